@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_app.h"
 #include "bench/bench_settings.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/keisan_main.h"
@@ -145,8 +146,7 @@ bool WriteTexts(const std::string& Out, TBays Size, bool KeepPdf) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DrawOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     TGridHouseProgram program;
     InstallReports();

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_app.h"
 #include "bench/bench_settings.h"
 #include "calc/driver/keisan_driver.h"
 #include "core/settings/nc_settings.h"
@@ -306,9 +307,7 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The progress window needs an application; without a display it draws offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DrawOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     TGridHouseProgram program;
     std::string out;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_app.h"
 #include "calc/driver/keisan_driver.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -83,9 +84,7 @@ BENCHMARK(BM_SampleWallQuantityWithProgressWindow)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The progress window needs an application; without a display it draws offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DrawOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     TGridHouseProgram program;
     benchmark::Initialize(&argc, argv);

@@ -125,6 +125,9 @@ function(nuperaku_library_unity target sources_var)
     return()
   endif()
   list(JOIN NUPERAKU_UNITY_RENAMED ":" candidates)
+  # A change to the rules draws the batches up again.
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               "${PROJECT_SOURCE_DIR}/tests/unity_check.py")
   execute_process(
     COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tests/unity_check.py" --groups
             ${NUPERAKU_LIBRARY_UNITY_BATCH} "${candidates}" ${${sources_var}}
