@@ -65,6 +65,20 @@ endif()
 # folders below. The ui libraries go without: they are few files, and one of
 # Qt's headers costs them more to load than it saves. Each library builds its
 # own, so no library waits for another's.
+# Every test executable links most of the folders' libraries; as static
+# libraries each executable carries its own copy of their code and of the
+# sanitizers' tables for it. Shared, they are written once. The release
+# program stays one static executable.
+option(NUPERAKU_SHARED_LIBRARIES "Build the folders' libraries as shared libraries that the executables share" OFF)
+set(NUPERAKU_LIBRARY_KIND STATIC)
+if(NUPERAKU_SHARED_LIBRARIES)
+  set(NUPERAKU_LIBRARY_KIND SHARED)
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+  # A library resolves every name in the folders below it at its own link,
+  # as a static link would: a call upwards is a link error, not a late one.
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+endif()
+
 option(NUPERAKU_LIBRARY_PCH "Precompile the common headers of each folder's library" ON)
 
 # nuperaku_library_pch(<target> <folder>)
