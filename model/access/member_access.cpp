@@ -408,11 +408,7 @@ void GetMemberName(const BuildingModel& building, Integer ofsId, std::string& te
 
 Byte GetMemberKindOfIndex(Integer pos) { return GetMemberKindOfIndex(Model(), pos); }
 
-Byte GetMemberKindOfIndex(const BuildingModel& building, Integer pos) {
-    TBuzaiInfoRec d;
-    FillMemberInfo(building, pos, d);
-    return d.Kind;
-}
+Byte GetMemberKindOfIndex(const BuildingModel& building, Integer pos) { return MemberViewKind(building, pos); }
 
 bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd) {
     return FindMemberByJointNo(Model(), number, member, isEnd);

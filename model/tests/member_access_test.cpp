@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
@@ -10,6 +11,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
+#include "platform/exceptions.h"
 
 namespace member_access_test {
 
@@ -248,3 +250,50 @@ TEST(MemberAccess, HeadTieKeepsItsSlopingTop) {
 }
 
 }  // namespace member_access_test
+
+// The kind read without the whole view is the view's, at every base and
+// at indexes on and past each table's ends (where both raise the same).
+TEST(MemberInfo, ViewKindWithoutTheViewIsTheViewsKind) {
+    TScopedModel m;
+    auto fill = [](auto& table, int n) {
+        table.SetCapacity(n);
+        table.SetCount(n);
+        if constexpr (requires { table[1].ID; })
+            for (int32_t i = 1; i <= n; ++i) table[i].ID = i;
+    };
+    fill(m->Sills, 2);
+    fill(m->Sleepers, 2);
+    fill(m->Beams, 2);
+    fill(m->Tuka, 1);
+    fill(m->Taru, 2);
+    fill(m->Floors, 1);
+    fill(m->Hiuchi, 1);
+    fill(m->RoofFaces, 2);
+    fill(m->Walls, 2);
+    fill(m->Rooms, 2);
+    fill(m->Rosu, 3);
+    m->Rosu[2].Kind = 33;  // a record that names a rafter's kind itself
+    const Byte joistTypes[] = {0, 3, 4, 5};
+    fill(m->Joists, 4);
+    for (int32_t i = 1; i <= 4; ++i) m->Joists[i].JoistType = joistTypes[i - 1];
+    const Byte columnTypes[] = {0, 1, 12};
+    fill(m->Columns, 3);
+    for (int32_t i = 1; i <= 3; ++i) m->Columns[i].ColmType = columnTypes[i - 1];
+
+    for (int base = 0; base <= kBaseBolt + 1; ++base)
+        for (Integer i = 0; i <= 5; ++i) {
+            const Integer pos = OfsBaseValue(base) + i;
+            std::optional<Byte> viewKind, kind;
+            try {
+                TBuzaiInfoRec d;
+                FillMemberInfo(*m, pos, d);
+                viewKind = d.Kind;
+            } catch (const Exception&) {
+            }
+            try {
+                kind = MemberViewKind(*m, pos);
+            } catch (const Exception&) {
+            }
+            EXPECT_EQ(kind, viewKind) << "base " << base << " index " << i;
+        }
+}
