@@ -208,9 +208,23 @@ option(NUPERAKU_TESTS_O0 "Compile the test files of the Debug builds without opt
 # the standard library and the heaviest project headers its folder can see
 # (a folder's tests see only their own folder and the folders below). Each
 # target builds its own, as the compile definitions differ between targets.
+# The slowest test files, about half a minute each, compile alone: a change
+# to one of them rebuilds only itself, and a change to a file beside it does
+# not rebuild it too.
+set(NUPERAKU_TESTS_ALONE
+  calc/tests/check_list_page_test.cpp
+  calc/tests/keisan_driver_test.cpp
+  project/tests/plan_data_file_test.cpp)
+
 function(nuperaku_test_target exe folder)
   if(NUPERAKU_UNITY_TESTS)
     set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${NUPERAKU_UNITY_BATCH})
+    foreach(file IN LISTS NUPERAKU_TESTS_ALONE)
+      if(file MATCHES "^${folder}/")
+        set_source_files_properties("${PROJECT_SOURCE_DIR}/${file}" TARGET_DIRECTORY ${exe}
+                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
     # A fixture in a test file's anonymous namespace is in a file included by
     # the batch's source: GCC takes that for a header and warns, though no
     # other object ever sees the fixture.
