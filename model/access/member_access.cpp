@@ -408,7 +408,32 @@ void GetMemberName(const BuildingModel& building, Integer ofsId, std::string& te
 
 Byte GetMemberKindOfIndex(Integer pos) { return GetMemberKindOfIndex(Model(), pos); }
 
-Byte GetMemberKindOfIndex(const BuildingModel& building, Integer pos) { return MemberViewKind(building, pos); }
+Byte GetMemberKindOfIndex(const BuildingModel& m, Integer pos) {
+    if (pos < 1) return 0;
+    const int base = OfsBaseOf(pos);
+    const Integer i = pos - OfsBaseValue(base);
+    // Bases of one kind, or of a kind read from one field, answer without
+    // the whole view; reading the record checks the index as the view would.
+    switch (base) {
+        case kBaseSill: return (void)m.Sills[i], kKindSill;
+        case kBaseSleeper: return (void)m.Sleepers[i], kKindSleeper;
+        case kBaseBeam: return (void)m.Beams[i], kKindBeam;
+        case kBaseJoist: return JoistKind(m.Joists[i].JoistType);
+        case kBaseColumn: return ColumnKind(m.Columns[i].ColmType);
+        case kBaseTuka: return (void)m.Tuka[i], kKindTuka;
+        case kBaseTaru: return (void)m.Taru[i], kKindTaru;
+        case kBaseFloor: return (void)m.Floors[i], kKindFloor;
+        case kBaseHiuchi: return (void)m.Hiuchi[i], kKindHiuchi;
+        case kBaseRoofFace: return (void)m.RoofFaces[i], kKindRoofFace;
+        case kBaseWall: return (void)m.Walls[i], kKindWall;
+        case kBaseRoom: return (void)m.Rooms[i], kKindRoom;
+        default: {
+            TMemberView d;
+            FillMemberInfo(m, pos, d);
+            return d.Kind;
+        }
+    }
+}
 
 bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd) {
     return FindMemberByJointNo(Model(), number, member, isEnd);

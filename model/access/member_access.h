@@ -37,6 +37,7 @@ void GetMemberFloor(Integer ofsId, Byte end, Byte& floor);
 void GetMemberName(Integer ofsId, std::string& text);
 Byte GetMemberKindOfIndex(Integer ofsIndex);
 void GetMemberName(const BuildingModel& building, Integer ofsId, std::string& text);
+// The kind of the view FillMemberInfo gives at ofsIndex.
 Byte GetMemberKindOfIndex(const BuildingModel& building, Integer ofsIndex);
 bool FindMemberByJointNo(const BuildingModel& building, Integer number, Integer& member, Byte& isEnd);
 bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd);

@@ -726,33 +726,6 @@ void FillMemberInfo(const BuildingModel& m, Integer pos, TMemberView& d) {
     });
 }
 
-Byte MemberViewKind(const BuildingModel& m, Integer pos) {
-    if (pos < 1) return 0;
-    const int base = OfsBaseOf(pos);
-    const Integer i = pos - OfsBaseValue(base);
-    // Bases of one kind, or of a kind read from one field, answer without
-    // the whole view; reading the record checks the index as the view would.
-    switch (base) {
-        case kBaseSill: return (void)m.Sills[i], kKindSill;
-        case kBaseSleeper: return (void)m.Sleepers[i], kKindSleeper;
-        case kBaseBeam: return (void)m.Beams[i], kKindBeam;
-        case kBaseJoist: return JoistKind(m.Joists[i].JoistType);
-        case kBaseColumn: return ColumnKind(m.Columns[i].ColmType);
-        case kBaseTuka: return (void)m.Tuka[i], kKindTuka;
-        case kBaseTaru: return (void)m.Taru[i], kKindTaru;
-        case kBaseFloor: return (void)m.Floors[i], kKindFloor;
-        case kBaseHiuchi: return (void)m.Hiuchi[i], kKindHiuchi;
-        case kBaseRoofFace: return (void)m.RoofFaces[i], kKindRoofFace;
-        case kBaseWall: return (void)m.Walls[i], kKindWall;
-        case kBaseRoom: return (void)m.Rooms[i], kKindRoom;
-        default: {
-            TMemberView d;
-            FillMemberInfo(m, pos, d);
-            return d.Kind;
-        }
-    }
-}
-
 void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info) { GetMemberInfo(Model(), ofsId, info); }
 
 void GetMemberInfo(const BuildingModel& m, Integer ofsId, TBuzaiInfoRec& info) {

@@ -65,9 +65,6 @@ class BuildingModel;
 
 void FillMemberInfo(const BuildingModel& building, Integer ofsIndex, TBuzaiInfoRec& info);
 void GetMemberInfo(const BuildingModel& building, Integer ofsId, TBuzaiInfoRec& info);
-// The kind FillMemberInfo gives the member at ofsIndex, without filling its
-// whole view where its base tells.
-Byte MemberViewKind(const BuildingModel& building, Integer ofsIndex);
 Byte GetMemberKind(const BuildingModel& building, Integer ofsId, Integer* localIndex = nullptr);
 // The same in the open building.
 void FillMemberInfo(Integer ofsIndex, TBuzaiInfoRec& info);

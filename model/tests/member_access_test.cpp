@@ -291,7 +291,7 @@ TEST(MemberInfo, ViewKindWithoutTheViewIsTheViewsKind) {
             } catch (const Exception&) {
             }
             try {
-                kind = MemberViewKind(*m, pos);
+                kind = GetMemberKindOfIndex(*m, pos);
             } catch (const Exception&) {
             }
             EXPECT_EQ(kind, viewKind) << "base " << base << " index " << i;
