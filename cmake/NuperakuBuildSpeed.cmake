@@ -73,7 +73,6 @@ option(NUPERAKU_SHARED_LIBRARIES "Build the folders' libraries as shared librari
 set(NUPERAKU_LIBRARY_KIND STATIC)
 if(NUPERAKU_SHARED_LIBRARIES)
   set(NUPERAKU_LIBRARY_KIND SHARED)
-  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
   # A library resolves every name in the folders below it at its own link,
   # as a static link would: a call upwards is a link error, not a late one.
   string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
