@@ -20,6 +20,7 @@
 #include "core/settings/environment_settings.h"
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/section_view_settings.h"
@@ -160,52 +161,103 @@ TEST(ShippedFiles, AreCp932WithCrLf) {
     EXPECT_GT(files, 40);
 }
 
-// Base strengths of notice 1452 (sawn timber), notice 1024 (embedment and
-// glulam) and the JAS glulam classes, N/mm².
+// Base strengths, N/mm², typed from the notices' tables (never from the
+// CSV). Every timber row shipped must be one of these.
+namespace timber_notices {
+
+struct TStrength {
+    double Fc, Ft, Fb, FbW;
+};
+// 告示1452 第六号 (無等級材), Fc / Ft / Fb by species group; sawn timber has
+// one Fb for both axes.
+constexpr TStrength kPineGroup{22.2, 17.7, 28.2, 28.2};      // あかまつ、くろまつ及びべいまつ
+constexpr TStrength kHinokiGroup{20.7, 16.2, 26.7, 26.7};    // からまつ、ひば、ひのき、べいひ及びべいひば
+constexpr TStrength kTsugaGroup{19.2, 14.7, 25.2, 25.2};     // つが及びべいつが
+constexpr TStrength kSugiGroup{17.7, 13.5, 22.2, 22.2};      // もみ、えぞまつ、とどまつ、べにまつ、すぎ、べいすぎ及びスプルース
+// 告示1452 第二号 (機械等級区分), by species group and grade.
+constexpr TStrength kMachineSugiE70{23.4, 17.4, 29.4, 29.4};     // すぎ E70
+constexpr TStrength kMachineSugiE90{28.2, 21.0, 34.8, 34.8};     // すぎ E90
+constexpr TStrength kMachineHinokiE90{24.6, 18.6, 30.6, 30.6};   // からまつ、ひのき及びひば E90
+constexpr TStrength kMachineHinokiE110{31.2, 23.4, 38.4, 38.4};  // からまつ、ひのき及びひば E110
+constexpr TStrength kMachinePineE110{24.6, 18.6, 30.6, 30.6};    // あかまつ、べいまつ … E110
+// 告示1024 対称異等級構成集成材: Fc, Ft, Fb (積層方向) and Fb (幅方向).
+constexpr TStrength kGlulamE120F330{25.9, 22.4, 33.0, 24.0};
+constexpr TStrength kGlulamE105F300{23.2, 20.2, 30.0, 21.6};
+constexpr TStrength kGlulamE95F270{21.7, 18.9, 27.0, 20.4};
+constexpr TStrength kGlulamE65F225{16.7, 14.6, 22.5, 15.0};
+
+// Shear Fs of sawn timber by species (告示1452): 2.4 あかまつ group, 2.1
+// ひのき and つが groups, 1.8 すぎ group. Glulam shear by species group
+// (告示1024): 3.6 べいまつ, 3.0 おうしゅうあかまつ, 2.7 すぎ.
+// Embedment Fcv (告示1024): 9.0 あかまつ group, 7.8 ひのき group, 6.0 the
+// つが and すぎ groups and おうしゅうあかまつ glulam.
+struct TRow {
+    const char* Source;  // the notice's table and row
+    const char* Species;
+    const char* Grade;
+    TStrength S;
+    double Fs, Fcv;
+    int Kind;  // 0 sawn, 1 glulam
+};
+const TRow kRows[] = {
+    {"告示1452 第六号 すぎ", "スギ", "無等級", kSugiGroup, 1.8, 6.0, 0},
+    {"告示1452 第六号 ひのき", "ヒノキ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
+    {"告示1452 第六号 べいまつ", "ベイマツ", "無等級", kPineGroup, 2.4, 9.0, 0},
+    {"告示1452 第六号 あかまつ", "アカマツ", "無等級", kPineGroup, 2.4, 9.0, 0},
+    {"告示1452 第六号 からまつ", "カラマツ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
+    {"告示1452 第六号 ひば", "ヒバ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
+    {"告示1452 第六号 べいひ", "ベイヒ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
+    {"告示1452 第六号 つが", "ツガ", "無等級", kTsugaGroup, 2.1, 6.0, 0},
+    {"告示1452 第六号 べいつが", "ベイツガ", "無等級", kTsugaGroup, 2.1, 6.0, 0},
+    {"告示1452 第六号 えぞまつ", "エゾマツ", "無等級", kSugiGroup, 1.8, 6.0, 0},
+    {"告示1452 第六号 とどまつ", "トドマツ", "無等級", kSugiGroup, 1.8, 6.0, 0},
+    {"告示1452 第六号 べいすぎ", "ベイスギ", "無等級", kSugiGroup, 1.8, 6.0, 0},
+    {"告示1452 第六号 スプルース", "スプルース", "無等級", kSugiGroup, 1.8, 6.0, 0},
+    {"告示1452 第二号 すぎ E70", "スギ", "E70", kMachineSugiE70, 1.8, 6.0, 0},
+    {"告示1452 第二号 すぎ E90", "スギ", "E90", kMachineSugiE90, 1.8, 6.0, 0},
+    {"告示1452 第二号 ひのき E90", "ヒノキ", "E90", kMachineHinokiE90, 2.1, 7.8, 0},
+    {"告示1452 第二号 ひのき E110", "ヒノキ", "E110", kMachineHinokiE110, 2.1, 7.8, 0},
+    {"告示1452 第二号 べいまつ E110", "ベイマツ", "E110", kMachinePineE110, 2.4, 9.0, 0},
+    {"告示1024 集成材 E120-F330 べいまつ", "ベイマツ集成材", "E120-F330", kGlulamE120F330, 3.6, 9.0, 1},
+    {"告示1024 集成材 E105-F300 おうしゅうあかまつ", "オウシュウアカマツ集成材", "E105-F300", kGlulamE105F300, 3.0, 6.0, 1},
+    {"告示1024 集成材 E95-F270 べいまつ", "ベイマツ集成材", "E95-F270", kGlulamE95F270, 3.6, 9.0, 1},
+    {"告示1024 集成材 E65-F225 すぎ", "スギ集成材", "E65-F225", kGlulamE65F225, 2.7, 6.0, 1},
+};
+
+}  // namespace timber_notices
+
 TEST_F(ShippedMasters, TimberStrengthsAreThoseOfTheNotices) {
-    struct Row {
-        const char* species;
-        const char* grade;
-        double E, Fc, Ft, Fb, Fs, Fcv;
-        int kind;
-    };
-    const Row rows[] = {
-        {"スギ", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0},
-        {"ヒノキ", "無等級", 9000, 20.7, 16.2, 26.7, 2.1, 7.8, 0},
-        {"ベイマツ", "無等級", 10000, 22.2, 17.7, 28.2, 2.4, 9.0, 0},
-        {"アカマツ", "無等級", 9000, 22.2, 17.7, 28.2, 2.4, 9.0, 0},
-        {"カラマツ", "無等級", 9000, 20.7, 16.2, 26.7, 2.1, 7.8, 0},
-        {"ヒバ", "無等級", 8000, 20.7, 16.2, 26.7, 2.1, 7.8, 0},
-        {"ベイツガ", "無等級", 8000, 19.2, 14.7, 25.2, 2.1, 6.0, 0},
-        {"エゾマツ", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0},
-        {"スプルース", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0},
-        {"スギ", "E70", 6900, 23.4, 17.4, 29.4, 1.8, 6.0, 0},
-        {"ヒノキ", "E90", 8800, 28.2, 21.0, 34.8, 2.1, 7.8, 0},
-        {"ベイマツ", "E110", 10800, 32.4, 24.6, 40.8, 2.4, 9.0, 0},
-        {"ベイマツ集成材", "E120-F330", 12000, 25.9, 22.4, 33.0, 3.6, 9.0, 1},
-        {"オウシュウアカマツ集成材", "E105-F300", 10500, 23.2, 20.2, 30.0, 3.6, 9.0, 1},
-        {"ベイマツ集成材", "E95-F270", 9500, 21.7, 18.9, 27.0, 3.6, 9.0, 1},
-        {"スギ集成材", "E65-F225", 6500, 16.7, 14.6, 22.5, 3.0, 6.0, 1},
-    };
+    using namespace timber_notices;
     const TMastSheet& sheet0 = gMastSet->GetSheet(0);
-    for (const Row& r : rows) {
-        SCOPED_TRACE(Cp932ToUtf8(std::string(r.species) + " " + r.grade));
-        Integer code = FindMaterialCode(*gMastSet, r.species, r.grade);
+    std::set<std::string> covered;
+    for (const TRow& r : kRows) {
+        SCOPED_TRACE(Cp932ToUtf8(r.Source));
+        Integer code = FindMaterialCode(*gMastSet, r.Species, r.Grade);
         ASSERT_GE(code, 0);
+        covered.insert(MaterialDisplayName(*gMastSet, code));
         TBuzaiKyoudo k;
         sheet0.GetStrengthByCode(code, k);
-        EXPECT_DOUBLE_EQ(k.E, r.E);
-        EXPECT_DOUBLE_EQ(k.Fc, r.Fc);
-        EXPECT_DOUBLE_EQ(k.Ft, r.Ft);
-        EXPECT_DOUBLE_EQ(k.Fb, r.Fb);
-        EXPECT_DOUBLE_EQ(k.FbW, r.Fb);
+        EXPECT_DOUBLE_EQ(k.Fc, r.S.Fc);
+        EXPECT_DOUBLE_EQ(k.Ft, r.S.Ft);
+        EXPECT_DOUBLE_EQ(k.Fb, r.S.Fb);
+        EXPECT_DOUBLE_EQ(k.FbW, r.S.FbW);
         EXPECT_DOUBLE_EQ(k.Fs, r.Fs);
         EXPECT_DOUBLE_EQ(k.Fcv, r.Fcv);
+        EXPECT_EQ(k.Kind, r.Kind);
+        // E and the specific gravity have no table in the notices: usual
+        // design values, only checked to be usable.
+        EXPECT_GT(k.E, 5000);
         EXPECT_GT(k.Gravity, 0.3);
+        EXPECT_LT(k.Gravity, 0.7);
         EXPECT_DOUBLE_EQ(k.H0, 300);
         EXPECT_DOUBLE_EQ(k.K, 0.11111);
-        EXPECT_EQ(k.Kind, r.kind);
-        EXPECT_EQ(MaterialDisplayName(*gMastSet, code), std::string(r.species) + " " + r.grade);
+        EXPECT_EQ(MaterialDisplayName(*gMastSet, code), std::string(r.Species) + " " + r.Grade);
+    }
+    // No row with a strength escapes the list above.
+    for (int i = 0; i < sheet0.Rows.Count(); ++i) {
+        const TMastRec& row = *sheet0.Rows.Get(i);
+        if (row.Strength.Fc == 0 && row.Strength.Fb == 0) continue;  // boards
+        EXPECT_TRUE(covered.count(MaterialDisplayName(*gMastSet, row.Code))) << Cp932ToUtf8(row.Name);
     }
     // The six member types the main window registers each have species to choose.
     for (int pos : {cPosColumn, cPosBeam, cPosSill, cPosSleeper, 20, cPosBrace}) {
@@ -529,6 +581,43 @@ TEST_F(ShippedMasters, SteelAndConcrete) {
                     EXPECT_GE(gMastTekin->IndexOfCode(r.GetInt(k)), 0);
                 }
         }
+}
+
+// The foundations meet the minima of notice 1347 and the covers of article
+// 79, and every strip gives the calculation a positive lever arm
+// j = 7/8 (Dg − Df − cover). Df and a mat's depth are levels: negative below
+// ground.
+TEST_F(ShippedMasters, FoundationsMeetNotice1347) {
+    using SF = TStripFoundationColumns;
+    using MF = TMatFoundationColumns;
+    ASSERT_GE(gMastKiso->Count(), 1);
+    for (int i = 0; i < gMastKiso->Count(); ++i) {
+        const TMastGeneral& r = *gMastKiso->Get(i);
+        SCOPED_TRACE(Cp932ToUtf8(r.Name));
+        const double b = r.GetFloat(SF::StemWidth), B = r.GetFloat(SF::FootingWidth), dg = r.GetFloat(SF::Dg),
+                     df = r.GetFloat(SF::Df), d = r.GetFloat(SF::FootingThickness);
+        EXPECT_GE(b, 120);   // 告示1347: 立上り部分の厚さ 12cm以上
+        EXPECT_GE(dg, 300);  // 告示1347: 立上り部分の高さ 地上部分で30cm以上
+        EXPECT_GE(r.GetFloat(SF::TopCover), 40);     // 令79条: 布基礎の立上り部分 4cm以上
+        EXPECT_GE(r.GetFloat(SF::BottomCover), 60);  // 令79条: 基礎 6cm以上
+        if (B > b) {
+            EXPECT_LE(df, -240);  // 告示1347 布基礎: 根入れ深さ 24cm以上
+            EXPECT_GE(d, 150);    // 告示1347 布基礎: 底盤の厚さ 15cm以上
+        } else {
+            EXPECT_LE(df, -120);  // 告示1347 べた基礎: 根入れ深さ 12cm以上
+        }
+        EXPECT_GT(dg - df - r.GetFloat(SF::TopCover), 0);
+        EXPECT_GT(dg - df - r.GetFloat(SF::BottomCover), 0);
+    }
+    ASSERT_GE(gMastFunb->Count(), 1);
+    for (int i = 0; i < gMastFunb->Count(); ++i) {
+        const TMastGeneral& r = *gMastFunb->Get(i);
+        SCOPED_TRACE(Cp932ToUtf8(r.Name));
+        EXPECT_LE(r.GetFloat(MF::Depth), -120);     // 告示1347 べた基礎: 根入れ深さ 12cm以上
+        EXPECT_GE(r.GetFloat(MF::Thickness), 120);  // 告示1347 べた基礎: 底盤の厚さ 12cm以上
+        EXPECT_GE(r.GetFloat(MF::BottomCover), 60);
+        EXPECT_GT(r.GetFloat(MF::Thickness) - r.GetFloat(MF::BottomCover), 0);
+    }
 }
 
 // The member defaults of the reference environment name material rows

@@ -90,35 +90,43 @@ TIMBER_POSITIONS = ALL_POSITIONS - BOARD_POSITIONS
 # --------------------------------------------------------- material set
 
 # Sheet 0: species and grade. Strengths in N/mm²: E, Fc, Ft, Fb, Fs, Fcv,
-# specific gravity; H0 and K are the size-effect constants (300 mm, 1/9).
-# (name, grade, E, Fc, Ft, Fb, Fs, Fcv, gravity, material, standard, kind, boards)
+# specific gravity, then FbW, the bending strength about the weak axis;
+# H0 and K are the size-effect constants (300 mm, 1/9).
+# (name, grade, E, Fc, Ft, Fb, Fs, Fcv, gravity, material, standard, kind, FbW)
+# Sawn timber has one Fb for either axis; glulam has its own FbW.
 SPECIES = [
-    # Sawn timber without grade (notice 1452, item 1; embedment notice 1024).
-    ("スギ", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0.38, "製材", "無等級材", 0),
-    ("ヒノキ", "無等級", 9000, 20.7, 16.2, 26.7, 2.1, 7.8, 0.44, "製材", "無等級材", 0),
-    ("ベイマツ", "無等級", 10000, 22.2, 17.7, 28.2, 2.4, 9.0, 0.50, "製材", "無等級材", 0),
-    ("アカマツ", "無等級", 9000, 22.2, 17.7, 28.2, 2.4, 9.0, 0.47, "製材", "無等級材", 0),
-    ("カラマツ", "無等級", 9000, 20.7, 16.2, 26.7, 2.1, 7.8, 0.50, "製材", "無等級材", 0),
-    ("ヒバ", "無等級", 8000, 20.7, 16.2, 26.7, 2.1, 7.8, 0.45, "製材", "無等級材", 0),
-    ("ベイヒ", "無等級", 9000, 20.7, 16.2, 26.7, 2.1, 7.8, 0.45, "製材", "無等級材", 0),
-    ("ツガ", "無等級", 8000, 19.2, 14.7, 25.2, 2.1, 6.0, 0.45, "製材", "無等級材", 0),
-    ("ベイツガ", "無等級", 8000, 19.2, 14.7, 25.2, 2.1, 6.0, 0.45, "製材", "無等級材", 0),
-    ("エゾマツ", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0.40, "製材", "無等級材", 0),
-    ("トドマツ", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0.40, "製材", "無等級材", 0),
-    ("ベイスギ", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0.37, "製材", "無等級材", 0),
-    ("スプルース", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0.42, "製材", "無等級材", 0),
-    # Machine-graded sawn timber (notice 1452, item 3); shear of the species.
-    ("スギ", "E70", 6900, 23.4, 17.4, 29.4, 1.8, 6.0, 0.38, "製材", "機械等級区分", 0),
-    ("スギ", "E90", 8800, 28.2, 21.0, 34.8, 1.8, 6.0, 0.38, "製材", "機械等級区分", 0),
-    ("ヒノキ", "E90", 8800, 28.2, 21.0, 34.8, 2.1, 7.8, 0.44, "製材", "機械等級区分", 0),
-    ("ヒノキ", "E110", 10800, 32.4, 24.6, 40.8, 2.1, 7.8, 0.44, "製材", "機械等級区分", 0),
-    ("ベイマツ", "E110", 10800, 32.4, 24.6, 40.8, 2.4, 9.0, 0.50, "製材", "機械等級区分", 0),
-    # Structural glulam (notice 1024, glulam base strengths; JAS classes).
-    ("ベイマツ集成材", "E120-F330", 12000, 25.9, 22.4, 33.0, 3.6, 9.0, 0.50, "集成材", "JAS 対称異等級構成", 1),
-    ("オウシュウアカマツ集成材", "E105-F300", 10500, 23.2, 20.2, 30.0, 3.6, 9.0, 0.45, "集成材",
-     "JAS 対称異等級構成", 1),
-    ("ベイマツ集成材", "E95-F270", 9500, 21.7, 18.9, 27.0, 3.6, 9.0, 0.50, "集成材", "JAS 対称異等級構成", 1),
-    ("スギ集成材", "E65-F225", 6500, 16.7, 14.6, 22.5, 3.0, 6.0, 0.38, "集成材", "JAS 対称異等級構成", 1),
+    # Sawn timber without grade: notice 1452 item 6 (Fc, Ft, Fb, Fs by
+    # species group); embedment Fcv notice 1024.
+    ("スギ", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0.38, "製材", "無等級材", 0, 22.2),
+    ("ヒノキ", "無等級", 9000, 20.7, 16.2, 26.7, 2.1, 7.8, 0.44, "製材", "無等級材", 0, 26.7),
+    ("ベイマツ", "無等級", 10000, 22.2, 17.7, 28.2, 2.4, 9.0, 0.50, "製材", "無等級材", 0, 28.2),
+    ("アカマツ", "無等級", 9000, 22.2, 17.7, 28.2, 2.4, 9.0, 0.47, "製材", "無等級材", 0, 28.2),
+    ("カラマツ", "無等級", 9000, 20.7, 16.2, 26.7, 2.1, 7.8, 0.50, "製材", "無等級材", 0, 26.7),
+    ("ヒバ", "無等級", 8000, 20.7, 16.2, 26.7, 2.1, 7.8, 0.45, "製材", "無等級材", 0, 26.7),
+    ("ベイヒ", "無等級", 9000, 20.7, 16.2, 26.7, 2.1, 7.8, 0.45, "製材", "無等級材", 0, 26.7),
+    ("ツガ", "無等級", 8000, 19.2, 14.7, 25.2, 2.1, 6.0, 0.45, "製材", "無等級材", 0, 25.2),
+    ("ベイツガ", "無等級", 8000, 19.2, 14.7, 25.2, 2.1, 6.0, 0.45, "製材", "無等級材", 0, 25.2),
+    ("エゾマツ", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0.40, "製材", "無等級材", 0, 22.2),
+    ("トドマツ", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0.40, "製材", "無等級材", 0, 22.2),
+    ("ベイスギ", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0.37, "製材", "無等級材", 0, 22.2),
+    ("スプルース", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0.42, "製材", "無等級材", 0, 22.2),
+    # Machine-graded sawn timber: notice 1452 item 2, by species group
+    # (すぎ; からまつ, ひのき and ひば; あかまつ, べいまつ and the others);
+    # shear and embedment of the species.
+    ("スギ", "E70", 6900, 23.4, 17.4, 29.4, 1.8, 6.0, 0.38, "製材", "機械等級区分", 0, 29.4),
+    ("スギ", "E90", 8800, 28.2, 21.0, 34.8, 1.8, 6.0, 0.38, "製材", "機械等級区分", 0, 34.8),
+    ("ヒノキ", "E90", 8800, 24.6, 18.6, 30.6, 2.1, 7.8, 0.44, "製材", "機械等級区分", 0, 30.6),
+    ("ヒノキ", "E110", 10800, 31.2, 23.4, 38.4, 2.1, 7.8, 0.44, "製材", "機械等級区分", 0, 38.4),
+    ("ベイマツ", "E110", 10800, 24.6, 18.6, 30.6, 2.4, 9.0, 0.50, "製材", "機械等級区分", 0, 30.6),
+    # Symmetric mixed-grade structural glulam: notice 1024 (Fc, Ft, Fb about
+    # the strong axis and FbW across the laminations; shear and embedment by
+    # species group).
+    ("ベイマツ集成材", "E120-F330", 12000, 25.9, 22.4, 33.0, 3.6, 9.0, 0.50, "集成材", "JAS 対称異等級構成", 1,
+     24.0),
+    ("オウシュウアカマツ集成材", "E105-F300", 10500, 23.2, 20.2, 30.0, 3.0, 6.0, 0.45, "集成材",
+     "JAS 対称異等級構成", 1, 21.6),
+    ("ベイマツ集成材", "E95-F270", 9500, 21.7, 18.9, 27.0, 3.6, 9.0, 0.50, "集成材", "JAS 対称異等級構成", 1, 20.4),
+    ("スギ集成材", "E65-F225", 6500, 16.7, 14.6, 22.5, 2.7, 6.0, 0.38, "集成材", "JAS 対称異等級構成", 1, 15.0),
 ]
 BOARDS = [
     ("構造用合板", "特類", "合板", "JAS"),
@@ -156,10 +164,10 @@ def usage_for_dimension(value, sheet):
 
 
 def sheet_row(code, name, usage, strength=None, material="", standard="", kind=0):
-    e = fc = ft = fb = fs = fcv = grav = 0.0
+    e = fc = ft = fb = fs = fcv = grav = fbw = 0.0
     if strength:
-        e, fc, ft, fb, fs, fcv, grav = strength
-    h0, k, fbw = 300.0, 0.11111, fb
+        e, fc, ft, fb, fs, fcv, grav, fbw = strength
+    h0, k = 300.0, 0.11111
     u = [1 if p in usage else 0 for p in range(100)]
     vals = ["%.2f" % v for v in (e, fc, ft, fb, fs, fcv, grav, h0)] + ["%.5f" % k, "%.2f" % fbw]
     fields = [str(code), check_field(name)] + [str(x) for x in u[:50]] + vals + \
@@ -178,9 +186,9 @@ def write_material_set():
     rows = []
     code = 0
     for sp in SPECIES:
-        name, grade, e, fc, ft, fb, fs, fcv, grav, material, standard, kind = sp
+        name, grade, e, fc, ft, fb, fs, fcv, grav, material, standard, kind, fbw = sp
         MATERIAL_CODE[(name, grade)] = code
-        rows.append(sheet_row(code, name + "?" + grade, TIMBER_POSITIONS, (e, fc, ft, fb, fs, fcv, grav),
+        rows.append(sheet_row(code, name + "?" + grade, TIMBER_POSITIONS, (e, fc, ft, fb, fs, fcv, grav, fbw),
                               material, standard, kind))
         code += 1
     for name, grade, material, standard in BOARDS:
@@ -628,22 +636,29 @@ def write_steel_and_concrete():
     d10, d13 = 0, 1
     # Strip foundations: concrete, centre offset, bottom bars at the ends,
     # top bars at the middle, stirrup hooks and bars, footing bars; sizes
-    # b, B, Dg, Df, d, covers and pitches in mm.
+    # b, B, Dg (top above ground), Df (bottom, negative below ground), d, covers
+    # and pitches in mm. Notice 2000 No. 1347 and article 79: the top at least
+    # 300 above ground (400 here), a strip at least 240 deep (300) on a footing
+    # at least 150 thick; a mat's stem reaches the slab's underside (120 deep)
+    # and has no footing of its own.
     write_general("Master/QMT/MastKiso.CSV", [
         by_column("TStripFoundationColumns", n,
                   ints=dict(Concrete=fc21, Offset=0, EdgeBottomCount=1, EdgeBottomBar=d13, CentreTopCount=1,
                             CentreTopBar=d13, StirrupHook=1, StirrupBar=d10, FootingBar=footing_bar),
                   texts=dict(Symbol=sym),
-                  floats=dict(StemWidth=150, FootingWidth=width, Dg=120, Df=150, FootingThickness=540, TopCover=40,
+                  floats=dict(StemWidth=150, FootingWidth=width, Dg=400, Df=df, FootingThickness=d, TopCover=40,
                               BottomCover=60, StirrupPitch=300, FootingBarPitch=footing_pitch))
-        for n, sym, width, footing_bar, footing_pitch in (("布基礎 立上り150 底盤450", "FG1", 450, d10, 300),
-                                                           ("布基礎 立上り150 底盤600", "FG2", 600, d10, 300),
-                                                           ("べた基礎 立上り150", "FG3", 150, -1, 0))])
+        for n, sym, width, df, d, footing_bar, footing_pitch in (
+            ("布基礎 立上り150 底盤450", "FG1", 450, -300, 150, d10, 300),
+            ("布基礎 立上り150 底盤600", "FG2", 600, -300, 150, d10, 300),
+            ("べた基礎 立上り150", "FG3", 150, -120, 0, -1, 0))])
+    # Mat foundations: the depth from ground level is negative below it, as
+    # the mat input takes it; embedment at least 120 (notice 1347).
     write_general("Master/QMT/MastFunb.CSV", [
         by_column("TMatFoundationColumns", n,
                   ints=dict(Concrete=fc21, XEdgeBottomBar=bar, XCentreTopBar=bar, YEdgeBottomBar=bar, YCentreTopBar=bar),
                   texts=dict(Symbol=sym),
-                  floats=dict(Depth=120, Thickness=thickness, TopCover=40, BottomCover=60, XEdgeBottomPitch=200,
+                  floats=dict(Depth=-120, Thickness=thickness, TopCover=40, BottomCover=60, XEdgeBottomPitch=200,
                               XCentreTopPitch=200, YEdgeBottomPitch=200, YCentreTopPitch=200))
         for n, sym, bar, thickness in (("べた基礎 底盤150 D10@200", "S1", d10, 150),
                                        ("べた基礎 底盤180 D13@200", "S2", d13, 180))])
