@@ -33,6 +33,10 @@ bool RunFoundationPhase(TCalcPhaseContext& C) {
     root.KisoInfos.Clear();
     root.FunbInfos.Clear();
     root.KisoColmLegs.Clear();
+    // Sizes that make the checks meaningless stop the run before any result.
+    bool usable = true;
+    for (int32_t k = 0; k < strips; ++k) usable = StripValuesUsable(run, k) && usable;
+    if (!usable) return false;
     for (int32_t p = 1; p <= mats; ++p) {
         SetCalcProgress(CalcElementStepText("べた基礎情報①", p, mats), C.Progress);
         CalcMatFoundation1(run, p);

@@ -72,6 +72,10 @@ void LookupBarMaster(Integer Code, TTekinData& Bar);
 // The share of a column load at P that one arm of strip Strip (0-based)
 // takes: 1 / the number of line ends meeting there, 1 along a free strip.
 double ColumnShareFactor(const BuildingModel& Building, int32_t Strip, const TPoint2D& P);
+// False, with a warning naming the master row the strip was made from (or
+// the strip), when its sizes give nothing to check: no stem, a bottom above
+// the ground, no depth over the bars, a footing no thicker than its cover.
+bool StripValuesUsable(TCalcRun& Run, int32_t Strip);
 // Material, bars, sections with their loads, ground pressure, columns and
 // spans of one strip (0-based).
 void CalcFoundations1(TCalcRun& Run, int32_t Strip);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/common/keisan_extract_context.h"
@@ -283,6 +284,53 @@ double ColumnShareFactor(const BuildingModel& Building, int32_t Strip, const TPo
         }
     }
     return count > 1 ? 1.0 / count : 1.0;
+}
+
+namespace {
+
+std::string WholeMm(double V) { return std::to_string(static_cast<long long>(std::llround(V))); }
+
+// The row of the strip foundation master whose sizes the strip carries
+// (the input copies them from the row chosen); -1 when none does.
+int StripMasterRow(const TKiso& K) {
+    if (!gMastKiso) return -1;
+    using SF = TStripFoundationColumns;
+    const std::pair<int, double> sizes[7] = {{SF::StemWidth, K.StemWidth}, {SF::FootingWidth, K.FootingWidth},
+                                             {SF::Dg, K.Dg},   {SF::Df, K.Df},
+                                             {SF::FootingThickness, K.FootingThickness},
+                                             {SF::TopCover, K.TopCover}, {SF::BottomCover, K.BottomCover}};
+    for (int i = 0; i < gMastKiso->Count(); ++i) {
+        const TMastGeneral& r = *gMastKiso->Get(i);
+        bool same = true;
+        for (const auto& [column, value] : sizes) same = same && EqualEps(r.GetFloat(column), value / 100, kTol);
+        if (same) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool StripValuesUsable(TCalcRun& Run, int32_t Strip) {
+    const TKiso& k = Run.Building.Lists.Kiso.GetItem(Strip);
+    const double b = k.StemWidth / 100, dg = k.Dg / 100, df = k.Df / 100, d = k.FootingThickness / 100;
+    const double top = dg - df - k.TopCover / 100, bottom = dg - df - k.BottomCover / 100;
+    const bool footing = k.FootingThickness != 0 && GreaterEps(k.FootingWidth, k.StemWidth, kTol);
+    std::string why;
+    if (LessEqEps(b, 0, kTol)) why = "立上がり部の幅ｂが0以下です";
+    else if (GreaterEps(df, 0, kTol))
+        why = "GLからの深さDf（" + WholeMm(df) + "mm）が正です（底が地盤面より上になります。地盤面より下は負で入れます）";
+    else if (LessEqEps(std::min(top, bottom), 0, kTol))
+        why = "鉄筋の有効せい Dg − Df − かぶり厚（" + WholeMm(std::min(top, bottom)) + "mm）が0以下で、応力中心間距離jが負になります";
+    else if (footing && LessEqEps(d - k.BottomCover / 100, 0, kTol))
+        why = "フーチング厚d − 下端筋かぶり厚（" + WholeMm(d - k.BottomCover / 100) + "mm）が0以下です";
+    if (why.empty()) return true;
+    const int row = StripMasterRow(k);
+    const std::string whose =
+        row >= 0 ? "基礎マスター（MastKiso.CSV） " + std::to_string(row + 3) + "行目（" + gMastKiso->Get(row)->Name + "）"
+                 : "基礎 " + std::to_string(Strip + 1) + "（符号 " + k.Symbol + "）";
+    Run.Warnings.AddWarning(TCalcWarning::UncheckableValues, kStripBase + Strip, 1, {},
+                            whose + "の値では検定できません：" + why, 0, -1);
+    return false;
 }
 
 void CalcFoundations1(TCalcRun& Run, int32_t Strip) {

@@ -35,6 +35,15 @@ void Warn(TSectionRunContext& Run, TCalcWarning W, int32_t OfsIndex, uint8_t Sto
     Run.Warnings.AddWarning(W, OfsIndex, Storey, {}, {}, 0, -1);
 }
 
+// "材種マスター 18行目（ヒノキ E90）": the file line of the material row (two
+// header lines before the first row), or its code when the row is gone.
+std::string MaterialMasterRowText(Integer Code) {
+    const int at = gMastSet ? gMastSet->GetSheet(0).IndexOfCode(Code) : -1;
+    if (at < 0) return "材種マスター（MastSet0.CSV）にコード" + std::to_string(Code) + "の行がありません";
+    return "材種マスター（MastSet0.CSV） " + std::to_string(at + 3) + "行目（" + MaterialDisplayName(*gMastSet, Code) +
+           "）の値を直してください";
+}
+
 // The polyline of a rafter, hip or valley rafter (at most 50 points).
 bool RoofPolyline(const BuildingModel& Building, const TBuzaiInfoRec& Info, std::vector<TPoint2D>& Points) {
     const BuildingModel& m = Building;
@@ -289,10 +298,15 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
         d.SetYoungE(k.E), d.SetBaseFc(k.Fc), d.SetBaseFt(k.Ft), d.SetBaseFb(k.Fb);
         d.SetBaseFbWidth(k.FbW), d.SetBaseFs(k.Fs), d.SetBaseFcv(k.Fcv);
         d.SetMaterial(k.Material), d.SetGrade(k.Standard);
-        // Their warnings follow one another in this order.
+        // Their warnings follow one another in this order; each names the
+        // material master's row, where the value has to be mended.
         const double values[7] = {k.E, k.Fc, k.Ft, k.Fb, k.FbW, k.Fs, k.Fcv};
-        for (int i = 0; i < 7; ++i)
-            warnIf(LessEqEps(values[i], 0, kEps), WarningAfter(TCalcWarning::SectionEZero, i), true);
+        for (int i = 0; i < 7; ++i) {
+            if (!LessEqEps(values[i], 0, kEps)) continue;
+            Run.Warnings.AddWarning(WarningAfter(TCalcWarning::SectionEZero, i), OfsIndex, storey, {},
+                                    MaterialMasterRowText(info.MatCode1), 0, -1);
+            ok = false;
+        }
     }
 
     // Section properties.

@@ -14,6 +14,8 @@
 #include "calc/common/keisan_storey_regions.h"
 #include "tests/support/houses/extract_house.h"
 #include "core/masters/general_masters.h"
+#include "core/masters/master_columns.h"
+#include "core/masters/master_catalogue.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "model/tables/joint_records.h"
@@ -501,6 +503,81 @@ TEST_F(StripFoundations, ColumnShareAtJunctions) {
     EXPECT_DOUBLE_EQ(ColumnShareFactor(Model(), 1, {mm(2000), mm(3000)}), 1);
 }
 
+// A strip whose sizes give no section to check stops the foundation phase
+// before any result, with a warning naming the master row it was made from
+// (file line: two header lines, then the rows) or, typed by hand, the strip.
+namespace strip_values {
+
+struct TCase {
+    const char* Name;
+    double Dg, Df, d, B;
+    bool FromMaster;
+    const char* Expect;  // the warning's detail; empty when the strip is usable
+};
+
+}  // namespace strip_values
+
+TEST_F(StripFoundations, SizesThatGiveNothingToCheckStopTheRun) {
+    using strip_values::TCase;
+    ClearCalcPhases();
+    InstallFoundationPhases();
+    using SF = TStripFoundationColumns;
+    auto row = [](const char* name, double Dg, double Df, double d, double B) {
+        TMastGeneral r;
+        r.Name = name;
+        r.Floats[SF::StemWidth] = 150, r.Floats[SF::FootingWidth] = B, r.Floats[SF::Dg] = Dg, r.Floats[SF::Df] = Df;
+        r.Floats[SF::FootingThickness] = d, r.Floats[SF::TopCover] = 40, r.Floats[SF::BottomCover] = 60;
+        return gMastKiso->Get(gMastKiso->Append(r))->Code;
+    };
+    // A sound row first, so that the faulty one is the file's fourth line.
+    const Integer sound = row("布基礎 正", 400, -300, 150, 450);
+    const Integer bad = row("布基礎 旧", 120, 150, 540, 450);
+    // 120 above ground, bottom 150 above it: j = 7/8 (120 − 150 − 40) < 0.
+    const TCase cases[] = {
+        {"sound strip", 400, -300, 150, 450, true, ""},
+        {"the old shipped row", 120, 150, 540, 450, true,
+         "基礎マスター（MastKiso.CSV） 4行目（布基礎 旧）の値では検定できません："
+         "GLからの深さDf（150mm）が正です（底が地盤面より上になります。地盤面より下は負で入れます）"},
+        // Dg − Df − cover: 0 − (−50) − 60 = −10.
+        {"no height over the bottom bars", 0, -50, 0, 150, false,
+         "基礎 1（符号 F1）の値では検定できません：鉄筋の有効せい Dg − Df − かぶり厚（-10mm）が0以下で、応力中心間距離jが負になります"},
+        // d − bottom cover: 50 − 60 = −10.
+        {"footing thinner than its cover", 400, -300, 50, 450, false,
+         "基礎 1（符号 F1）の値では検定できません：フーチング厚d − 下端筋かぶり厚（-10mm）が0以下です"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        H.M->Lists.Kiso.Clear();
+        H.Warnings.Clear();
+        H.Root.KisoInfos.Clear();
+        const int32_t i = Strip(0, 0, 3640, 0);
+        TKiso& k = H.M->Lists.Kiso.GetItem(i);
+        k.Symbol = "F1";
+        k.Dg = mm(c.Dg), k.Df = mm(c.Df), k.FootingThickness = mm(c.d), k.FootingWidth = mm(c.B);
+        k.TopCover = mm(40), k.BottomCover = mm(60);
+        if (!c.FromMaster) k.TopCover = k.BottomCover = mm(60);
+        TCalcStoreyRegions regions;
+        const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
+        TCalcPhaseContext context{H.Run, regions, nullptr, ncSet};
+        const bool ran = RunCalcPhase(TCalcPhaseId::Foundations, context);
+        const int at = H.Warnings.IndexOfCode(TCalcWarning::UncheckableValues);
+        if (std::string(c.Expect).empty()) {
+            EXPECT_TRUE(ran);
+            EXPECT_EQ(at, -1);
+            EXPECT_EQ(H.Root.KisoInfos.Count(), 1);
+            continue;
+        }
+        EXPECT_FALSE(ran);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(H.Warnings.GetItem(at)->Detail, c.Expect);
+        EXPECT_EQ(H.Warnings.GetItem(at)->ElementId, 36000001);
+        EXPECT_EQ(H.Root.KisoInfos.Count(), 0);
+    }
+    gMastKiso->Delete(gMastKiso->IndexOfCode(bad));
+    gMastKiso->Delete(gMastKiso->IndexOfCode(sound));
+    ClearCalcPhases();
+}
+
 // The T divides strip 0 into two sections at the junction.
 TEST_F(StripFoundations, CrossingStripsMakeSections) {
     Strip(0, 0, 4000, 0);
@@ -545,10 +622,12 @@ protected:
         r.P1 = {mm(x1), mm(y1)}, r.P2 = {mm(x2), mm(y2)};
         return H.M->BetaKiso.Append(r);
     }
+    // A mat's stem: top 400 above ground, bottom at the slab's underside.
     void Strip(double x1, double y1, double x2, double y2) {
         TKiso k;
         k.ID = H.M->Lists.Kiso.Count() + 1;
         k.StemWidth = k.FootingWidth = mm(150);
+        k.Dg = mm(400), k.Df = mm(-150);
         k.StartX = mm(x1), k.StartY = mm(y1), k.EndX = mm(x2), k.EndY = mm(y2);
         H.M->Lists.Kiso.Add(k);
     }

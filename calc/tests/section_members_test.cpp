@@ -320,6 +320,24 @@ TEST_F(SectionModel, WallLoadFollowsTheDistributionSetting) {
     }
 }
 
+// A material row without a weak-axis bending strength (as a row copied from
+// Fb-only data) stops the member with a warning that names the row to mend:
+// the second row of the material sheet is the file's fourth line.
+TEST_F(SectionModel, StrengthOfZeroNamesTheMaterialMasterRow) {
+    TMastRec r(902, "試験材?幅曲げなし");
+    r.Strength = TBuzaiKyoudo{7000, 17.7, 13.5, 22.2, 0, 1.8, 6.0, 0.5, 150, 1.0 / 9, "製材", "甲種", 0};
+    gMastSet->GetSheet(0).InsertRow(gMastSet->GetSheet(0).Rows.Count(), r);
+    const int32_t i = AddBeam(0, 0, 3640, 0);
+    TBeamRec b = M->Beams[i];
+    b.MatCode1 = 902;
+    M->Beams[i] = b;
+    EXPECT_FALSE(ExtractSectionMembers(NC, List[0], Ctx));
+    const int at = Warnings.IndexOfCode(TCalcWarning::SectionFbWidthZero);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(Warnings.GetItem(at)->Detail, "材種マスター（MastSet0.CSV） 4行目（試験材 幅曲げなし）の値を直してください");
+    EXPECT_EQ(Warnings.IndexOfCode(TCalcWarning::SectionFbZero), -1);
+}
+
 TEST_F(SectionModel, FoundationPostStandsOnTheMatAndIsARoot) {
     TKisoTukaRec t{};
     t.ID = 1, t.MatCode1 = cTimber, t.Width = t.Depth = mm(90);
