@@ -35,8 +35,9 @@ void Warn(TSectionRunContext& Run, TCalcWarning W, int32_t OfsIndex, uint8_t Sto
     Run.Warnings.AddWarning(W, OfsIndex, Storey, {}, {}, 0, -1);
 }
 
-// "材種マスター 18行目（ヒノキ E90）": the file line of the material row (two
-// header lines before the first row), or its code when the row is gone.
+// "材種マスター（MastSet0.CSV） 18行目（ヒノキ E90）…": the file line of the
+// material row (two header lines before the first row), or its code when
+// the row is gone.
 std::string MaterialMasterRowText(Integer Code) {
     const int at = gMastSet ? gMastSet->GetSheet(0).IndexOfCode(Code) : -1;
     if (at < 0) return "材種マスター（MastSet0.CSV）にコード" + std::to_string(Code) + "の行がありません";
