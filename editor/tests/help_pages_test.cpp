@@ -364,6 +364,8 @@ TEST(HelpPagesText, EveryStopOfTheAllowableStressRunSaysWhatToEnter) {
         {W::SectionNoGrade, member}, {W::SectionEZero, member}, {W::SectionFcZero, member},
         {W::SectionFtZero, member}, {W::SectionFbZero, member}, {W::SectionFbWidthZero, member},
         {W::SectionFsZero, member}, {W::SectionFcvZero, member}, {W::MemberBearingAreaZero, member},
+        // The foundation strips' sizes.
+        {W::UncheckableValues, member},
         // The route's eccentricity and Ai distribution.
         {W::SeismicWeightZero, storey}, {W::WindForceZero, storey}, {W::StiffnessZero, storey},
         {W::AiAlphaZero, storey}, {W::TorsionalStiffnessZero, storey}, {W::ElasticRadiusZero, storey},
