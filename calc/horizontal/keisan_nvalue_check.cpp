@@ -193,13 +193,15 @@ double BraceCorrection(const std::vector<TSideWall>& Plus, const std::vector<TSi
     return any ? best : 0;
 }
 
-// The walls of the storey that may touch a side of the column, in table
-// order. A wall whose plan box stays more than 10 mm off the column's box
+// The walls of the storey with a calculation wall that may touch a side
+// of the column, in table order, by the calculation wall's ends. A wall
+// whose plan box stays more than 10 mm off the column's box
 // touches no side: a slanted wall needs an end inside the outline, and an
 // axis wall must cross a side's line where an end projects onto the side,
 // which for a column square to the axes is on the side itself. A turned
 // column takes every axis wall.
-std::vector<int32_t> WallsNearColumn(const BuildingModel& Building, int32_t Storey, const TColmRec& C) {
+std::vector<int32_t> WallsNearColumn(const BuildingModel& Building, int32_t Storey, const TColmRec& C,
+                                     const TKeisanMain& Root) {
     const BuildingModel& m = Building;
     const auto o = ColumnOutline(C);
     bool square = true;
@@ -214,7 +216,10 @@ std::vector<int32_t> WallsNearColumn(const BuildingModel& Building, int32_t Stor
     for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec& r = m.Walls[w];
         if (r.FloorLo != Storey) continue;
-        const double x1 = r.P1.X, y1 = r.P1.Y, x2 = r.P2.X, y2 = r.P2.Y;
+        const int32_t at = Root.Walls.IndexOfId(w);
+        if (at < 0) continue;
+        const TKeisanWall& cw = *Root.Walls.GetItem(at);
+        const double x1 = cw.StartX * 100, y1 = cw.StartY * 100, x2 = cw.EndX * 100, y2 = cw.EndY * 100;
         // Comparisons with a value that is not finite are false: kept.
         const bool apart = std::min(x1, x2) > hx + cMargin || std::max(x1, x2) < lx - cMargin ||
                            std::min(y1, y2) > hy + cMargin || std::max(y1, y2) < ly - cMargin;
@@ -242,9 +247,13 @@ double SideWallMultiplier(const BuildingModel& Building, int32_t Storey, uint8_t
     for (const int32_t w : NearWalls) {
         const TWallRec& r = m.Walls[w];
         if (r.FloorLo != Storey) continue;
-        const TPoint2D p1{r.P1.X, r.P1.Y}, p2{r.P2.X, r.P2.Y};
         const int32_t at = Root.Walls.IndexOfId(w);
         if (at < 0) continue;
+        const TKeisanWall& cw = *Root.Walls.GetItem(at);
+        // The ends the wall quantity counted: an end that stops at a
+        // crossing wall's face, just short of the column, was moved onto
+        // the column's centre. They run in the wall's positive sense.
+        const TPoint2D p1{cw.StartX * 100, cw.StartY * 100}, p2{cw.EndX * 100, cw.EndY * 100};
         const double bottom = CalcLevelHeight(Building, r.FloorLo) + r.Z1,
                      top = CalcLevelHeight(Building, r.FloorHi) + r.Z2;
         if (!Val_Range(8, top, bottom, Range.Top, Range.Bottom, 0)) continue;
@@ -277,23 +286,15 @@ double SideWallMultiplier(const BuildingModel& Building, int32_t Storey, uint8_t
             }
         }
         if (!touches) continue;
-        // Braces by the wall's attribute bits: 11 or 13 at its start, 12 or
-        // 14 at its end; the ends follow the wall's positive sense.
+        // Braces by the wall's attribute bits: 11 or 13 at the record's
+        // start, 12 or 14 at its end, turned to the positive sense.
         bool braceStart = (r.Flags & (2048u | 8192u)) != 0, braceEnd = (r.Flags & (4096u | 16384u)) != 0;
-        TSideWall side{p1, p2, 0, 4};
-        if (IsBackwardDirection(p1.X, p1.Y, p2.X, p2.Y)) {
-            std::swap(side.P1, side.P2);
-            std::swap(braceStart, braceEnd);
-            startTouches = !startTouches;
-        }
+        if (IsBackwardDirection(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y)) std::swap(braceStart, braceEnd);
         uint8_t connection = 0;
         if (braceStart && braceEnd) connection = 3;
         else if (braceStart) connection = startTouches ? 2 : 1;
         else if (braceEnd) connection = startTouches ? 1 : 2;
-        side.Connection = connection;
-        side.Size = BraceSizeClass(Building, w, connection);
-        Braces.push_back(side);
-        const TKeisanWall& cw = *Root.Walls.GetItem(at);
+        Braces.push_back(TSideWall{p1, p2, connection, BraceSizeClass(Building, w, connection)});
         auto entry = std::make_unique<TKeisanNValuePlusMnusWall>(Root.RoundingMode);
         entry->SetWallIndex(w);
         entry->SetBraceConnection(connection);
@@ -494,7 +495,7 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
     TColumnRange range;
     range.Bottom = throughBelow ? CalcFloorLevel(Building, Storey) : info.ZTopS;
     range.Top = throughAbove ? CalcFloorLevel(Building, Storey + 1) : info.ZTopE;
-    const std::vector<int32_t> nearWalls = WallsNearColumn(Building, Storey, c);
+    const std::vector<int32_t> nearWalls = WallsNearColumn(Building, Storey, c, Root);
     for (uint8_t dir = 0; dir < 2; ++dir) {
         TKeisanNValueXY& xy = dir == 0 ? *d.DirX : *d.DirY;
         std::vector<TSideWall> plus, minus;
