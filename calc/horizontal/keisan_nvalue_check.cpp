@@ -195,14 +195,12 @@ double BraceCorrection(const std::vector<TSideWall>& Plus, const std::vector<TSi
 
 // The walls of the storey with a calculation wall that may touch a side
 // of the column, in table order, by the calculation wall's ends. A wall
-// whose plan box stays more than 10 mm off the column's box
-// touches no side: a slanted wall needs an end inside the outline, and an
-// axis wall must cross a side's line where an end projects onto the side,
-// which for a column square to the axes is on the side itself. A turned
-// column takes every axis wall.
-std::vector<int32_t> WallsNearColumn(const BuildingModel& Building, int32_t Storey, const TColmRec& C,
-                                     const TKeisanMain& Root) {
-    const BuildingModel& m = Building;
+// whose plan box stays more than 10 mm off the column's box touches no
+// side: a slanted wall needs an end inside the outline, and an axis wall
+// must cross a side's line where an end projects onto the side, which for
+// a column square to the axes is on the side itself. A turned column takes
+// every axis wall.
+std::vector<int32_t> WallsNearColumn(const TNValueStoreyIndex& Index, const TColmRec& C) {
     const auto o = ColumnOutline(C);
     bool square = true;
     double lx = o[0].X, hx = o[0].X, ly = o[0].Y, hy = o[0].Y;
@@ -212,20 +210,24 @@ std::vector<int32_t> WallsNearColumn(const BuildingModel& Building, int32_t Stor
         ly = std::min(ly, o[k].Y), hy = std::max(hy, o[k].Y);
     }
     constexpr double cMargin = 1000;
+    const auto& walls = Index.Walls();
+    std::vector<int32_t> places;
+    if (square) {
+        Index.WallsMeeting({lx - cMargin, ly - cMargin}, {hx + cMargin, hy + cMargin}, places);
+    } else {
+        places.resize(walls.size());
+        for (size_t k = 0; k < walls.size(); ++k) places[k] = static_cast<int32_t>(k);
+    }
     std::vector<int32_t> near;
-    for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
-        const TWallRec& r = m.Walls[w];
-        if (r.FloorLo != Storey) continue;
-        const int32_t at = Root.Walls.IndexOfId(w);
-        if (at < 0) continue;
-        const TKeisanWall& cw = *Root.Walls.GetItem(at);
-        const double x1 = cw.StartX * 100, y1 = cw.StartY * 100, x2 = cw.EndX * 100, y2 = cw.EndY * 100;
+    for (const int32_t k : places) {
+        const TNValueStoreyIndex::TWall& w = walls[static_cast<size_t>(k)];
+        const double x1 = w.X1, y1 = w.Y1, x2 = w.X2, y2 = w.Y2;
         // Comparisons with a value that is not finite are false: kept.
         const bool apart = std::min(x1, x2) > hx + cMargin || std::max(x1, x2) < lx - cMargin ||
                            std::min(y1, y2) > hy + cMargin || std::max(y1, y2) < ly - cMargin;
         const bool axis = Eq(x1, x2) || Eq(y1, y2);
         if (apart && (square || !axis)) continue;
-        near.push_back(w);
+        near.push_back(w.Wall);
     }
     return near;
 }
@@ -371,26 +373,58 @@ void LowerColumnShares(const BuildingModel& Building, int32_t Storey, int32_t Co
     for (size_t i = 0; i < found.size(); ++i) Data.AddLowerTarget(found[i].Column, s[i]);
 }
 
-void UpperColumnShares(int32_t Storey, int32_t Column, uint8_t Dir, const TKeisanMain& Root, TKeisanNValueXY& XY,
-                       double& Sum) {
+void UpperColumnShares(const TNValueStoreyIndex& Index, int32_t Column, uint8_t Dir, const TKeisanMain& Root,
+                       TKeisanNValueXY& XY, double& Sum) {
     Sum = 0;
-    for (const auto& n : Root.NValues)
-        for (const auto& d : n->Storeys) {
-            if (d->Storey != Storey + 1) continue;
-            const int32_t at = d->LowerTargets.IndexOf(Column);
-            if (at < 0) continue;
-            const TKeisanNValueXY& other = Dir == 0 ? *d->DirX : *d->DirY;
-            auto top = std::make_unique<TKeisanNValueXYTopColm>(Root.RoundingMode);
-            top->SetColumnIndex(n->ColumnIndex);
-            top->SetWallRatioDiffA2(other.WallRatioDiffA);
-            top->SetHoldEffectB2(d->HoldEffectB);
-            top->SetShareRatio(d->LowerRatios.Items()[at]);
-            Sum += top->ShareRatio * top->HoldEffectB2 * top->WallRatioDiffA2;
-            XY.TopColumns.Add(std::move(top));
-        }
+    for (const TNValueStoreyIndex::TUpperRow& u : Index.RowsAbove(Column)) {
+        const TKeisanNValueData& d = *u.Row;
+        const TKeisanNValueXY& other = Dir == 0 ? *d.DirX : *d.DirY;
+        auto top = std::make_unique<TKeisanNValueXYTopColm>(Root.RoundingMode);
+        top->SetColumnIndex(u.Column->ColumnIndex);
+        top->SetWallRatioDiffA2(other.WallRatioDiffA);
+        top->SetHoldEffectB2(d.HoldEffectB);
+        top->SetShareRatio(d.LowerRatios.Items()[u.At]);
+        Sum += top->ShareRatio * top->HoldEffectB2 * top->WallRatioDiffA2;
+        XY.TopColumns.Add(std::move(top));
+    }
 }
 
 }  // namespace
+
+TNValueStoreyIndex::TNValueStoreyIndex(const BuildingModel& Building, int32_t Storey, const TKeisanMain& Root)
+    : fStorey(Storey) {
+    const BuildingModel& m = Building;
+    for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
+        if (m.Walls[w].FloorLo != Storey) continue;
+        const int32_t at = Root.Walls.IndexOfId(w);
+        if (at < 0) continue;
+        const TKeisanWall& cw = *Root.Walls.GetItem(at);
+        const TWall e{w, cw.StartX * 100, cw.StartY * 100, cw.EndX * 100, cw.EndY * 100};
+        fWalls.push_back(e);
+        fGrid.Add({std::min(e.X1, e.X2), std::min(e.Y1, e.Y2)}, {std::max(e.X1, e.X2), std::max(e.Y1, e.Y2)});
+    }
+    fGrid.Build();
+    for (const auto& n : Root.NValues)
+        for (const auto& d : n->Storeys) {
+            if (d->Storey != Storey + 1) continue;
+            const int32_t count = d->LowerTargets.Count();
+            for (int32_t i = 0; i < count; ++i) {
+                auto& rows = fRowsAbove[d->LowerTargets.Items()[i]];
+                // A column listed twice in a row takes its first share once.
+                if (rows.empty() || rows.back().Row != d.get()) rows.push_back({n.get(), d.get(), i});
+            }
+        }
+}
+
+void TNValueStoreyIndex::WallsMeeting(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) const {
+    fGrid.Query(Lo, Hi, Out);
+}
+
+const std::vector<TNValueStoreyIndex::TUpperRow>& TNValueStoreyIndex::RowsAbove(int32_t Column) const {
+    static const std::vector<TUpperRow> kNone;
+    const auto it = fRowsAbove.find(Column);
+    return it == fRowsAbove.end() ? kNone : it->second;
+}
 
 TJointKindClassTable DefaultJointKindClasses() {
     struct TRange {
@@ -451,7 +485,7 @@ void SharesByWeight(int32_t Mode, const TPoint2D& Centre, const std::vector<TPoi
 
 void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Column, const TList_Point3D& Diaphragm,
                       const TDataWorkFile& Work, TList_KeisanWarning* Warnings, TKeisanMain& Root,
-                      const TList_Point3D& FloorOutline, const TKeisanEnv& Env) {
+                      const TList_Point3D& FloorOutline, const TKeisanEnv& Env, const TNValueStoreyIndex* Index) {
     (void)Work;
     const BuildingModel& m = Building;
     if (Column < 1 || Column > m.Columns.Count()) return;
@@ -495,7 +529,12 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
     TColumnRange range;
     range.Bottom = throughBelow ? CalcFloorLevel(Building, Storey) : info.ZTopS;
     range.Top = throughAbove ? CalcFloorLevel(Building, Storey + 1) : info.ZTopE;
-    const std::vector<int32_t> nearWalls = WallsNearColumn(Building, Storey, c, Root);
+    std::unique_ptr<TNValueStoreyIndex> own;
+    if (!Index || Index->Storey() != Storey) {
+        own = std::make_unique<TNValueStoreyIndex>(Building, Storey, Root);
+        Index = own.get();
+    }
+    const std::vector<int32_t> nearWalls = WallsNearColumn(*Index, c);
     for (uint8_t dir = 0; dir < 2; ++dir) {
         TKeisanNValueXY& xy = dir == 0 ? *d.DirX : *d.DirY;
         std::vector<TSideWall> plus, minus;
@@ -506,7 +545,7 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
         xy.SetBraceCorrection(BraceCorrection(plus, minus, Env));
         xy.SetWallRatioDiffA(std::fabs(xy.MinusSide->NWallRatio - xy.PlusSide->NWallRatio) + xy.BraceCorrection);
         double upperSum = 0;
-        UpperColumnShares(Storey, Column, dir, Root, xy, upperSum);
+        UpperColumnShares(*Index, Column, dir, Root, xy, upperSum);
         xy.SetNValue(xy.WallRatioDiffA * d.HoldEffectB + upperSum - d.HoldDownForceL);
         for (int k = 0; k < 2; ++k) {
             const double capacity = d.GetShiku(k)->JointRatio;
