@@ -65,10 +65,12 @@ void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_Keisan
                WarningBetween(c, TCalcWarning::NoFootHardwareMaster, TCalcWarning::NoHeadHardwareMaster);
     });
     const int32_t n = CalcStoreys(Building);
-    for (int32_t s = n; s >= 1; --s)
+    for (int32_t s = n; s >= 1; --s) {
+        const TNValueStoreyIndex index(Building, s, Root);
         for (int32_t c = 1; c <= Building.Columns.Count(); ++c)
             CalcColumnNValue(Building, s, c, regions.WallDiaphragm(s + 1), work, Warnings, Root,
-                             regions.FloorOutline(s + 1), env);
+                             regions.FloorOutline(s + 1), env, &index);
+    }
     Root.NValues.Sort();
     Finish(Root);
 }

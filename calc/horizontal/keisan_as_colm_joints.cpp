@@ -823,11 +823,9 @@ int FillColmMetalWork(const TMetalData& Row, TColmMetalWork& Work) {
     Work.MetalSymbol = Row.GetText(C::Symbol);
     Work.MetalTa = Row.GetInt2(C::ShortTension);
     Work.MetalQa = Row.GetInt2(C::ShortShear);
-    // The strength page edits these two the other way round: its 独立 box
-    // is read here as the foundation link and its 基礎接続 box as 独立.
-    Work.FoundationLink = Row.GetInt2(C::Independent) == 1;
+    Work.Independent = Row.GetInt2(C::Independent) == 1;
     Work.ExponentN = Row.GetInt2(C::Exponent);
-    Work.Independent = Row.GetInt2(C::FoundationJoint) == 1;
+    Work.FoundationLink = Row.GetInt2(C::FoundationJoint) == 1;
     Work.Value0 = Row.GetFloat(C::Multiplier);
     return 0;
 }

@@ -193,14 +193,14 @@ double BraceCorrection(const std::vector<TSideWall>& Plus, const std::vector<TSi
     return any ? best : 0;
 }
 
-// The walls of the storey that may touch a side of the column, in table
-// order. A wall whose plan box stays more than 10 mm off the column's box
-// touches no side: a slanted wall needs an end inside the outline, and an
-// axis wall must cross a side's line where an end projects onto the side,
-// which for a column square to the axes is on the side itself. A turned
-// column takes every axis wall.
-std::vector<int32_t> WallsNearColumn(const BuildingModel& Building, int32_t Storey, const TColmRec& C) {
-    const BuildingModel& m = Building;
+// The walls of the storey with a calculation wall that may touch a side
+// of the column, in table order, by the calculation wall's ends. A wall
+// whose plan box stays more than 10 mm off the column's box touches no
+// side: a slanted wall needs an end inside the outline, and an axis wall
+// must cross a side's line where an end projects onto the side, which for
+// a column square to the axes is on the side itself. A turned column takes
+// every axis wall.
+std::vector<int32_t> WallsNearColumn(const TNValueStoreyIndex& Index, const TColmRec& C) {
     const auto o = ColumnOutline(C);
     bool square = true;
     double lx = o[0].X, hx = o[0].X, ly = o[0].Y, hy = o[0].Y;
@@ -210,17 +210,24 @@ std::vector<int32_t> WallsNearColumn(const BuildingModel& Building, int32_t Stor
         ly = std::min(ly, o[k].Y), hy = std::max(hy, o[k].Y);
     }
     constexpr double cMargin = 1000;
+    const auto& walls = Index.Walls();
+    std::vector<int32_t> places;
+    if (square) {
+        Index.WallsMeeting({lx - cMargin, ly - cMargin}, {hx + cMargin, hy + cMargin}, places);
+    } else {
+        places.resize(walls.size());
+        for (size_t k = 0; k < walls.size(); ++k) places[k] = static_cast<int32_t>(k);
+    }
     std::vector<int32_t> near;
-    for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
-        const TWallRec& r = m.Walls[w];
-        if (r.FloorLo != Storey) continue;
-        const double x1 = r.P1.X, y1 = r.P1.Y, x2 = r.P2.X, y2 = r.P2.Y;
+    for (const int32_t k : places) {
+        const TNValueStoreyIndex::TWall& w = walls[static_cast<size_t>(k)];
+        const double x1 = w.X1, y1 = w.Y1, x2 = w.X2, y2 = w.Y2;
         // Comparisons with a value that is not finite are false: kept.
         const bool apart = std::min(x1, x2) > hx + cMargin || std::max(x1, x2) < lx - cMargin ||
                            std::min(y1, y2) > hy + cMargin || std::max(y1, y2) < ly - cMargin;
         const bool axis = Eq(x1, x2) || Eq(y1, y2);
         if (apart && (square || !axis)) continue;
-        near.push_back(w);
+        near.push_back(w.Wall);
     }
     return near;
 }
@@ -242,9 +249,13 @@ double SideWallMultiplier(const BuildingModel& Building, int32_t Storey, uint8_t
     for (const int32_t w : NearWalls) {
         const TWallRec& r = m.Walls[w];
         if (r.FloorLo != Storey) continue;
-        const TPoint2D p1{r.P1.X, r.P1.Y}, p2{r.P2.X, r.P2.Y};
         const int32_t at = Root.Walls.IndexOfId(w);
         if (at < 0) continue;
+        const TKeisanWall& cw = *Root.Walls.GetItem(at);
+        // The ends the wall quantity counted: an end that stops at a
+        // crossing wall's face, just short of the column, was moved onto
+        // the column's centre. They run in the wall's positive sense.
+        const TPoint2D p1{cw.StartX * 100, cw.StartY * 100}, p2{cw.EndX * 100, cw.EndY * 100};
         const double bottom = CalcLevelHeight(Building, r.FloorLo) + r.Z1,
                      top = CalcLevelHeight(Building, r.FloorHi) + r.Z2;
         if (!Val_Range(8, top, bottom, Range.Top, Range.Bottom, 0)) continue;
@@ -277,23 +288,15 @@ double SideWallMultiplier(const BuildingModel& Building, int32_t Storey, uint8_t
             }
         }
         if (!touches) continue;
-        // Braces by the wall's attribute bits: 11 or 13 at its start, 12 or
-        // 14 at its end; the ends follow the wall's positive sense.
+        // Braces by the wall's attribute bits: 11 or 13 at the record's
+        // start, 12 or 14 at its end, turned to the positive sense.
         bool braceStart = (r.Flags & (2048u | 8192u)) != 0, braceEnd = (r.Flags & (4096u | 16384u)) != 0;
-        TSideWall side{p1, p2, 0, 4};
-        if (IsBackwardDirection(p1.X, p1.Y, p2.X, p2.Y)) {
-            std::swap(side.P1, side.P2);
-            std::swap(braceStart, braceEnd);
-            startTouches = !startTouches;
-        }
+        if (IsBackwardDirection(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y)) std::swap(braceStart, braceEnd);
         uint8_t connection = 0;
         if (braceStart && braceEnd) connection = 3;
         else if (braceStart) connection = startTouches ? 2 : 1;
         else if (braceEnd) connection = startTouches ? 1 : 2;
-        side.Connection = connection;
-        side.Size = BraceSizeClass(Building, w, connection);
-        Braces.push_back(side);
-        const TKeisanWall& cw = *Root.Walls.GetItem(at);
+        Braces.push_back(TSideWall{p1, p2, connection, BraceSizeClass(Building, w, connection)});
         auto entry = std::make_unique<TKeisanNValuePlusMnusWall>(Root.RoundingMode);
         entry->SetWallIndex(w);
         entry->SetBraceConnection(connection);
@@ -370,26 +373,58 @@ void LowerColumnShares(const BuildingModel& Building, int32_t Storey, int32_t Co
     for (size_t i = 0; i < found.size(); ++i) Data.AddLowerTarget(found[i].Column, s[i]);
 }
 
-void UpperColumnShares(int32_t Storey, int32_t Column, uint8_t Dir, const TKeisanMain& Root, TKeisanNValueXY& XY,
-                       double& Sum) {
+void UpperColumnShares(const TNValueStoreyIndex& Index, int32_t Column, uint8_t Dir, const TKeisanMain& Root,
+                       TKeisanNValueXY& XY, double& Sum) {
     Sum = 0;
-    for (const auto& n : Root.NValues)
-        for (const auto& d : n->Storeys) {
-            if (d->Storey != Storey + 1) continue;
-            const int32_t at = d->LowerTargets.IndexOf(Column);
-            if (at < 0) continue;
-            const TKeisanNValueXY& other = Dir == 0 ? *d->DirX : *d->DirY;
-            auto top = std::make_unique<TKeisanNValueXYTopColm>(Root.RoundingMode);
-            top->SetColumnIndex(n->ColumnIndex);
-            top->SetWallRatioDiffA2(other.WallRatioDiffA);
-            top->SetHoldEffectB2(d->HoldEffectB);
-            top->SetShareRatio(d->LowerRatios.Items()[at]);
-            Sum += top->ShareRatio * top->HoldEffectB2 * top->WallRatioDiffA2;
-            XY.TopColumns.Add(std::move(top));
-        }
+    for (const TNValueStoreyIndex::TUpperRow& u : Index.RowsAbove(Column)) {
+        const TKeisanNValueData& d = *u.Row;
+        const TKeisanNValueXY& other = Dir == 0 ? *d.DirX : *d.DirY;
+        auto top = std::make_unique<TKeisanNValueXYTopColm>(Root.RoundingMode);
+        top->SetColumnIndex(u.Column->ColumnIndex);
+        top->SetWallRatioDiffA2(other.WallRatioDiffA);
+        top->SetHoldEffectB2(d.HoldEffectB);
+        top->SetShareRatio(d.LowerRatios.Items()[u.At]);
+        Sum += top->ShareRatio * top->HoldEffectB2 * top->WallRatioDiffA2;
+        XY.TopColumns.Add(std::move(top));
+    }
 }
 
 }  // namespace
+
+TNValueStoreyIndex::TNValueStoreyIndex(const BuildingModel& Building, int32_t Storey, const TKeisanMain& Root)
+    : fStorey(Storey) {
+    const BuildingModel& m = Building;
+    for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
+        if (m.Walls[w].FloorLo != Storey) continue;
+        const int32_t at = Root.Walls.IndexOfId(w);
+        if (at < 0) continue;
+        const TKeisanWall& cw = *Root.Walls.GetItem(at);
+        const TWall e{w, cw.StartX * 100, cw.StartY * 100, cw.EndX * 100, cw.EndY * 100};
+        fWalls.push_back(e);
+        fGrid.Add({std::min(e.X1, e.X2), std::min(e.Y1, e.Y2)}, {std::max(e.X1, e.X2), std::max(e.Y1, e.Y2)});
+    }
+    fGrid.Build();
+    for (const auto& n : Root.NValues)
+        for (const auto& d : n->Storeys) {
+            if (d->Storey != Storey + 1) continue;
+            const int32_t count = d->LowerTargets.Count();
+            for (int32_t i = 0; i < count; ++i) {
+                auto& rows = fRowsAbove[d->LowerTargets.Items()[i]];
+                // A column listed twice in a row takes its first share once.
+                if (rows.empty() || rows.back().Row != d.get()) rows.push_back({n.get(), d.get(), i});
+            }
+        }
+}
+
+void TNValueStoreyIndex::WallsMeeting(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) const {
+    fGrid.Query(Lo, Hi, Out);
+}
+
+const std::vector<TNValueStoreyIndex::TUpperRow>& TNValueStoreyIndex::RowsAbove(int32_t Column) const {
+    static const std::vector<TUpperRow> kNone;
+    const auto it = fRowsAbove.find(Column);
+    return it == fRowsAbove.end() ? kNone : it->second;
+}
 
 TJointKindClassTable DefaultJointKindClasses() {
     struct TRange {
@@ -450,7 +485,7 @@ void SharesByWeight(int32_t Mode, const TPoint2D& Centre, const std::vector<TPoi
 
 void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Column, const TList_Point3D& Diaphragm,
                       const TDataWorkFile& Work, TList_KeisanWarning* Warnings, TKeisanMain& Root,
-                      const TList_Point3D& FloorOutline, const TKeisanEnv& Env) {
+                      const TList_Point3D& FloorOutline, const TKeisanEnv& Env, const TNValueStoreyIndex* Index) {
     (void)Work;
     const BuildingModel& m = Building;
     if (Column < 1 || Column > m.Columns.Count()) return;
@@ -494,7 +529,12 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
     TColumnRange range;
     range.Bottom = throughBelow ? CalcFloorLevel(Building, Storey) : info.ZTopS;
     range.Top = throughAbove ? CalcFloorLevel(Building, Storey + 1) : info.ZTopE;
-    const std::vector<int32_t> nearWalls = WallsNearColumn(Building, Storey, c);
+    std::unique_ptr<TNValueStoreyIndex> own;
+    if (!Index || Index->Storey() != Storey) {
+        own = std::make_unique<TNValueStoreyIndex>(Building, Storey, Root);
+        Index = own.get();
+    }
+    const std::vector<int32_t> nearWalls = WallsNearColumn(*Index, c);
     for (uint8_t dir = 0; dir < 2; ++dir) {
         TKeisanNValueXY& xy = dir == 0 ? *d.DirX : *d.DirY;
         std::vector<TSideWall> plus, minus;
@@ -505,7 +545,7 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
         xy.SetBraceCorrection(BraceCorrection(plus, minus, Env));
         xy.SetWallRatioDiffA(std::fabs(xy.MinusSide->NWallRatio - xy.PlusSide->NWallRatio) + xy.BraceCorrection);
         double upperSum = 0;
-        UpperColumnShares(Storey, Column, dir, Root, xy, upperSum);
+        UpperColumnShares(*Index, Column, dir, Root, xy, upperSum);
         xy.SetNValue(xy.WallRatioDiffA * d.HoldEffectB + upperSum - d.HoldDownForceL);
         for (int k = 0; k < 2; ++k) {
             const double capacity = d.GetShiku(k)->JointRatio;

@@ -5,8 +5,10 @@
 // results after hardware has been placed.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "geometry/box_grid.h"
 #include "geometry/number_lists.h"
 #include "geometry/point_lists.h"
 #include "geometry/vector_math.h"
@@ -14,15 +16,50 @@
 
 class BuildingModel;
 class TKeisanMain;
+class TKeisanNValue;
+class TKeisanNValueData;
 class TList_KeisanWarning;
 class TDataWorkFile;
 class TKeisanEnv;
 
+// What the columns of one storey read around them: the storey's walls by
+// the boxes of their calculation walls, and the N-value rows of the storey
+// above by the columns they hand their share to. Made when the storey
+// above is done; walls and rows added later are not in it.
+class TNValueStoreyIndex {
+public:
+    TNValueStoreyIndex(const BuildingModel& Building, int32_t Storey, const TKeisanMain& Root);
+
+    struct TWall {
+        int32_t Wall;
+        double X1, Y1, X2, Y2;  // the calculation wall's ends, 1/100 mm
+    };
+    struct TUpperRow {
+        const TKeisanNValue* Column;
+        const TKeisanNValueData* Row;
+        int32_t At;  // the first place of the lower column in the row
+    };
+    int32_t Storey() const { return fStorey; }
+    const std::vector<TWall>& Walls() const { return fWalls; }
+    // Walls whose box meets the box Lo..Hi, as places in Walls(), ascending.
+    void WallsMeeting(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) const;
+    // The rows above that list the column, in the order of the results.
+    const std::vector<TUpperRow>& RowsAbove(int32_t Column) const;
+
+private:
+    int32_t fStorey = 0;
+    std::vector<TWall> fWalls;
+    TBoxGrid fGrid;
+    std::unordered_map<int32_t, std::vector<TUpperRow>> fRowsAbove;
+};
+
 // Column c (1-based) on storey s; the diaphragm outline of level s+1 and
-// the floor-area outline of storey s+1. Warnings may be absent.
+// the floor-area outline of storey s+1. Warnings may be absent. Without an
+// index of the storey (or with one of another) the call makes its own.
 void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Column, const TList_Point3D& Diaphragm,
                       const TDataWorkFile& Work, TList_KeisanWarning* Warnings, TKeisanMain& Root,
-                      const TList_Point3D& FloorOutline, const TKeisanEnv& Env);
+                      const TList_Point3D& FloorOutline, const TKeisanEnv& Env,
+                      const TNValueStoreyIndex* Index = nullptr);
 
 // The shares of the columns below: weight by distance (Mode 0) or by the
 // angular sector each candidate covers around Centre. A zero weight takes

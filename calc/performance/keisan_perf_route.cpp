@@ -46,14 +46,16 @@ bool PerformanceRoute(TCalcPhaseContext& C) {
                            run.Warnings, run.Work, run.Env);
     }
     const int32_t columns = run.Building.Columns.Count();
-    for (int32_t s = n; s >= 1; --s)
+    for (int32_t s = n; s >= 1; --s) {
+        const TNValueStoreyIndex index(run.Building, s, run.Root);
         for (int32_t c = 1; c <= columns; ++c) {
             SetCalcProgress(std::to_string(s) + "階 Ｎ値計算" + std::to_string(c) + "/" + std::to_string(columns) +
                                 "取得中..",
                             C.Progress);
             CalcColumnNValue(run.Building, s, c, C.Regions.WallDiaphragm(s + 1), run.Work, &run.Warnings, run.Root,
-                             C.Regions.FloorOutline(s + 1), run.Env);
+                             C.Regions.FloorOutline(s + 1), run.Env, &index);
         }
+    }
     run.Root.NValues.Sort();
     for (int32_t l = n + 1; l >= 2; --l)
         for (int32_t c = 1; c <= columns; ++c) {

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "calc/results/keisan_colm_joints.h"
+#include "calc/horizontal/keisan_as_joints.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/keisan_fall_moment.h"
 #include "calc/results/keisan_section_checks.h"
@@ -215,6 +218,70 @@ TEST_F(SillChecks, ColumnBetweenTwoColumns) {
     EXPECT_EQ(Count(H->Warnings, 152), 1);
     // The end columns have nothing beyond them on one side only.
     EXPECT_EQ(Count(H->Warnings, 149), 0);
+}
+
+// The column-hardware row's own flags: せん断と引張が独立 in its second
+// short-term value, 基礎接続 in its fourth, each ticked alone on the foot
+// of the middle column of the sill above (Ta 15,000 N, end columns 1,820
+// mm either side). Tied to the foundation the foot passes nothing to the
+// sill: T = 0. Independent only, the sill takes T = Ta = 15,000 N, so
+// Q = T × 1820 / 3640 = 7,500 N and M = T × 1820 × 1820 / 3640 =
+// 13,650,000 N·mm.
+TEST_F(SillChecks, ColumnHardwareFlagsAsTheMasterDefinesThem) {
+    constexpr Integer cCode = 9101;
+    struct TCase {
+        const char* Name;
+        Integer Independent, Foundation;
+        uint8_t IndependentFlag, FoundationLink;
+        double T, Q, M;
+    };
+    const TCase cases[] = {
+        {"せん断と引張が独立 alone", 1, 0, 255, 0, 15000, 7500, 13650000},
+        {"基礎接続 alone", 0, 1, 0, 255, 0, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        TMetalData row;
+        row.SetCode(cCode);
+        row.SetName("試験柱金物");
+        row.SetInt2(TColumnHardwareColumns::ShortShear, 5000);
+        row.SetInt2(TColumnHardwareColumns::Independent, c.Independent);
+        row.SetInt2(TColumnHardwareColumns::ShortTension, 15000);
+        row.SetInt2(TColumnHardwareColumns::FoundationJoint, c.Foundation);
+        row.SetInt2(TColumnHardwareColumns::Exponent, 1);
+        gMastColmMetal->AddCopy(row);
+        TDSantei& sill = Sill(0, 3640);
+        ColumnOn(sill, 0, 5, -1);
+        ColumnOn(sill, 1820, 0, -1);
+        ColumnOn(sill, 3640, 6, -1);
+        TKanaRec k{};
+        k.JointNo = 1;
+        k.Code = 1;  // hardware
+        k.Values.set(0, cCode);
+        H->M->Kana.Append(k);
+        TColmRec col = H->M->Columns[2];
+        col.JointNo1 = 1;
+        H->M->Columns[2] = col;
+        TDSantei column(H->Root.RoundingMode);
+        column.SetOfsIndex(OfsAddress(kBaseColumn, 2));
+        column.SetArea(105 * 105);
+        CalcColumnJoints(H->Run, 1, TList_Point3D{}, column, nullptr);
+        gMastColmMetal->Delete(gMastColmMetal->IndexOfCode(cCode));
+        ASSERT_EQ(H->Root.ColmJoints.Count(), 1);
+        const TColmJoint& joint = *H->Root.ColmJoints.GetItem(0);
+        EXPECT_DOUBLE_EQ(joint.Bottom->Ta, 15000);
+        EXPECT_EQ(joint.Bottom->IndependentFlag, c.IndependentFlag);
+        EXPECT_EQ(joint.FoundationLink, c.FoundationLink);
+        CalcSills(H->Run, sill);
+        const TBaseColmInfo& on = *H->Root.BaseInfos.GetItem(0)->Columns.GetItem(1);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_DOUBLE_EQ(on.Data->GetTension(i), c.T);
+            EXPECT_DOUBLE_EQ(on.Data->GetShearForce(i), c.Q);
+            EXPECT_DOUBLE_EQ(on.Data->GetMoment(i), c.M);
+        }
+    }
 }
 
 // Towards the start only the sill's end: a cantilever to the bolt, which

@@ -9,6 +9,7 @@
 #include "calc/results/keisan_girth_joints.h"
 #include "calc/common/keisan_member_meeting.h"
 #include "calc/entries/keisan_joint_recalc.h"
+#include "calc/extraction/keisan_extract_walls.h"
 #include "calc/horizontal/keisan_nvalue_check.h"
 #include "calc/performance/keisan_perf_checks.h"
 #include "calc/performance/keisan_perf_route.h"
@@ -19,6 +20,7 @@
 #include "model/tables/joint_records.h"
 #include "model/services/edit_services.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
 
 namespace {
 
@@ -271,11 +273,10 @@ public:
         for (double x : {0.0, 1820.0, 3640.0}) Column(x, 0, 1, 2);
         const double half = ToFaces ? M->Columns[2].Width / 200 : 0;
         const int32_t w = Wall(half, 0, 1820 - half, 0, 1);
-        auto cw = std::make_unique<TKeisanWall>();
-        cw->SetWallIndex(w);
-        cw->SetWallMultN(2.5);
-        cw->SetApportionRatio(2, 1.0);
-        Root.Walls.Add(std::move(cw));
+        ExtractWall(w, Run);
+        TKeisanWall& cw = *Root.Walls.GetItem(Root.Walls.IndexOfId(w));
+        cw.SetWallMultN(2.5);
+        cw.SetApportionRatio(2, 1.0);
         TColmRec c = M->Columns[2];
         c.Attr152[0] = 2;  // not a corner
         c.JointNo1 = 1, c.JointNo2 = 2;
@@ -525,6 +526,45 @@ TEST_F(PerfRoute, RecalcAfterHardwareReplacesOnlyTheNValues) {
     h.Root.SetCalcDate(stale.CalcDate);
     h.Root.SetAuxFlag(stale.ReportCurrent);
     EXPECT_EQ(h.Root.SaveToBytes(), stale.SaveToBytes());
+}
+
+// Walls of 120 mm on the one-storey house: the X walls run over the column
+// centres, the Y walls stop at the X walls' faces (60 mm off the centre
+// line, 7.5 mm short of the 105 columns' faces), as the wall command stores
+// a wall meeting a crossing wall at a column. The N values are those of the
+// Y walls drawn to the centres. By hand for the corner column (0, 0),
+// N = A × B − L with A the multiplier difference of its two sides, 2.5 − 0,
+// B 0.8 and L 0.4 for an outer corner of a one-storey house: 1.6 in X and
+// in Y.
+TEST_F(PerfRoute, WallsStoppingAtCrossingWallsKeepTheirColumnsNValues) {
+    std::string bytes[2];
+    for (const bool toFaces : {false, true}) {
+        SCOPED_TRACE(toFaces ? "to faces" : "to centres");
+        TOneStoreyHouse h;
+        WriteSettings();
+        for (int32_t w = 1; w <= h.M->Walls.Count(); ++w) {
+            TWallRec r = h.M->Walls[w];
+            r.Thickness = mm(120);
+            if (toFaces && r.P1.X == r.P2.X) {
+                r.P1.Y += mm(60);
+                r.P2.Y -= mm(60);
+            }
+            h.M->Walls[w] = r;
+        }
+        ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+        // Column 1 stands at (0, 0).
+        const int32_t at = h.Root.NValues.IndexOfId(1);
+        ASSERT_GE(at, 0);
+        const TKeisanNValueData& d = *h.Root.NValues.GetItem(at)->Storeys.GetItem(0);
+        EXPECT_NEAR(d.DirX->NValue, 1.6, 1e-12);
+        EXPECT_NEAR(d.DirY->NValue, 1.6, 1e-12);
+        ASSERT_EQ(d.DirY->PlusSide->Walls.Count(), 1);
+        EXPECT_EQ(d.DirY->PlusSide->Walls.GetItem(0)->WallIndex, 3);
+        TMemoryStream s;
+        h.Root.NValues.SaveToStream(s);
+        bytes[toFaces] = s.Bytes();
+    }
+    EXPECT_TRUE(bytes[0] == bytes[1]);
 }
 
 // Without valid results nothing changes, not even the date.
