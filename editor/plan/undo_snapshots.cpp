@@ -356,14 +356,26 @@ void TUndoSnapshots::Start(int32_t Depth) {
 
 void TUndoSnapshots::Restart() {
     fRing.Reset();
+    fShown.clear();
     Push();
 }
 
+// The model as a snapshot holds it, without the editor state (its update
+// time moves with every change).
+std::string TUndoSnapshots::ModelImage() {
+    const BuildingModel& m = Model();
+    return UndoMainImage(m, {}) + UndoStreamImage(m) + UndoSoffitImage(m);
+}
+
 void TUndoSnapshots::Push() {
+    // A command that changed nothing leaves nothing to undo.
+    std::string image = ModelImage();
+    if (!fShown.empty() && image == fShown) return;
     // The slot is complete on disk before the ring moves on.
     WriteUndoSnapshot(Folder(), NextSlot(), CurrentState());
     fRing.OnSave = nullptr;
     fRing.Push();
+    fShown = std::move(image);
 }
 
 bool TUndoSnapshots::Undo() {
@@ -372,6 +384,7 @@ bool TUndoSnapshots::Undo() {
     ReadUndoSnapshot(Folder(), PrevSlot(), state);
     fRing.OnLoad = nullptr;
     fRing.Undo();
+    fShown = ModelImage();
     if (SetState) SetState(state);
     return true;
 }
@@ -382,6 +395,7 @@ bool TUndoSnapshots::Redo() {
     ReadUndoSnapshot(Folder(), NextSlot(), state);
     fRing.OnLoad = nullptr;
     fRing.Redo();
+    fShown = ModelImage();
     if (SetState) SetState(state);
     return true;
 }
