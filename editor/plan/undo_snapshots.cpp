@@ -275,8 +275,11 @@ void ReadUndoSoffitImage(const std::string& Bytes, BuildingModel& M) {
 
 // ---------------------------------------------------------------- slots
 
+// The open document the snapshots are of.
+static BuildingModel& SnapshotModel() { return Model(); }
+
 void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEditorState& State) {
-    BuildingModel& m = Model();
+    BuildingModel& m = SnapshotModel();
     const std::string files[4] = {UndoSnapshotFile(Folder, Slot, cMainSuffix),
                                   UndoSnapshotFile(Folder, Slot, cStreamSuffix),
                                   UndoSnapshotFile(Folder, Slot, cSoffitSuffix),
@@ -297,7 +300,7 @@ void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEdito
 }
 
 bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState& State) {
-    BuildingModel& m = Model();
+    BuildingModel& m = SnapshotModel();
     std::string mainFile = UndoSnapshotFile(Folder, Slot, cMainSuffix);
     std::string streamFile = UndoSnapshotFile(Folder, Slot, cStreamSuffix);
     std::string soffitFile = UndoSnapshotFile(Folder, Slot, cSoffitSuffix);
@@ -363,7 +366,7 @@ void TUndoSnapshots::Restart() {
 // The model as a snapshot holds it, without the editor state (its update
 // time moves with every change).
 std::string TUndoSnapshots::ModelImage() {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = SnapshotModel();
     return UndoMainImage(m, {}) + UndoStreamImage(m) + UndoSoffitImage(m);
 }
 
