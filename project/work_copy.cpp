@@ -143,3 +143,18 @@ bool TFileControl::RenameProject(const std::string& NewName) {
     }
     return false;
 }
+
+bool KeepOutputInWorkCopy(const std::string& Path) {
+    if (gDataTmp.empty() || gDataDir.empty() || !DirectoryExists(gDataTmp)) return true;
+    const std::string live = IncludeTrailingPathDelimiter(gDataDir);
+    const std::string path = ExcludeTrailingPathDelimiter(Path);
+    if (path.size() <= live.size() || path.compare(0, live.size(), live) != 0) return true;
+    const std::string copy = IncludeTrailingPathDelimiter(gDataTmp) + path.substr(live.size());
+    try {
+        if (DirectoryExists(path)) return ReplaceTreeByVerifiedCopy(path, copy, TOldCopy::Delete);
+        if (!FileExists(path)) return true;
+        return ForceDirectories(ExtractFilePath(copy)) && CopyFile(path, copy, false);
+    } catch (const Exception&) {
+        return false;
+    }
+}

@@ -26,6 +26,12 @@ bool RenameFolderAside(const std::string& Folder, std::string& NewPath, int Limi
 void WaitForCopyThreads(const std::string& Folder);
 void WaitAllCopyThreads();
 
+// Output written into the project folder outlives a discard of the model's
+// changes: the same file or folder is put into the work copy, which a
+// discard restores. False when it could not be; nothing to do (no work copy,
+// a path outside the project) is true.
+bool KeepOutputInWorkCopy(const std::string& Path);
+
 // One copy, delete or move step on the live folder and the work folder of a
 // project. An empty path means "not set".
 class TFileControl {

@@ -1,6 +1,7 @@
 // The shipped command menus against the operation table: every operation
 // that has a command, interactive or immediate, has a visible entry in
-// MainMenu.dat or DMainMenu.dat, unless the list below says why not.
+// MainMenu.dat or DMainMenu.dat, unless the list below says why not, and
+// every entry has a command.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,11 @@ const std::map<std::string, std::string> kOffMenu = {
     {"cOpWallKumitate_All", "specified as an empty routine"},
     {"cOpWallBuhin_All", "specified as an empty routine"},
     {"cOpTuckSealPrint", "its printing is not specified: it answers not available"},
+};
+
+// Entries of MainMenu.dat the start-up hides, with the reason.
+const std::map<std::string, std::string> kHiddenAtStart = {
+    {"cOpDXFOut", "DXF output is not built: hidden at start-up"},
 };
 
 std::string ReadFile(const std::string& Path) {
@@ -122,6 +128,12 @@ TEST(MenuCoverage, EveryCommandHasAVisibleEntry) {
     }
     // Printing has no command of its own.
     EXPECT_FALSE(entries.count("cOpPrint"));
+    // The other way round: an entry of the main window a click runs has a
+    // command behind it; one without would run nothing.
+    for (const std::string& op : MenuOperations(master + "MainMenu.dat")) {
+        if (kHiddenAtStart.count(op)) continue;
+        EXPECT_TRUE(commands.count(op)) << op << " is on the menu and runs nothing";
+    }
 }
 
 // Two entries of one submenu never read the same: a designer could not tell

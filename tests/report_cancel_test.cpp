@@ -196,7 +196,7 @@ TEST_F(ReportCancel, CancellingTheComposingProgressGivesTheProgramBack) {
                 if (leave == TLeave::CancelThenClose) r->close();
                 return;
             }
-            // What was composed stays readable; the user closes it.
+            // A report left open after 中止 is closed by the user.
             QDialog* r = Report();
             if (r && closedAt < 0 && QApplication::activeModalWidget() == r) {
                 closedAt = now;
@@ -209,6 +209,11 @@ TEST_F(ReportCancel, CancellingTheComposingProgressGivesTheProgramBack) {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(Report(), nullptr);
         EXPECT_TRUE(seen.isNull()) << "the report window was left behind";
+        // 中止 stops the composition: with no report to show the window
+        // closes by itself, before the user closes it.
+        if (leave == TLeave::Cancel) {
+            EXPECT_LT(closedAt, 0) << "the composition went on after 中止";
+        }
     }
 
     // The report opens again and shows its pages.

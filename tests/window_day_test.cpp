@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +22,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -33,7 +36,11 @@
 
 #include "calc/results/keisan_main.h"
 #include "core/masters/master_catalogue.h"
+#include "core/operations/operation_codes.h"
 #include "core/paths/program_paths.h"
+#include "editor/commands/editor_project.h"
+#include "editor/plan/plan_editor_core.h"
+#include "editor/plan/undo_snapshots.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/ui/error_list_window.h"
 #include "machining/building_nc_output.h"
@@ -280,6 +287,12 @@ private:
             fWaitFrom = -1;
             return;
         }
+        // The window's own progress over it (its pages printed): the user
+        // waits for it, however long a loaded machine takes.
+        if (progressOnTop && top->parentWidget() && top->parentWidget()->window() == open) {
+            fWaitFrom = -1;
+            return;
+        }
         if (fWaitFrom < 0) fWaitFrom = now;
         if (now - fWaitFrom < kBlockedMs) return;
         Fail(next.Name + QStringLiteral(" is open but not the active window; on top: ") + Describe(top));
@@ -330,6 +343,41 @@ void ReportToPdf(TDay& Day, const std::string& Step, const std::string& Pdf) {
              Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); })});
 }
 
+// ファイル → 開く: the sample, chosen in the project list.
+bool OpenSample(TDay& Day) {
+    return Day.Run("開く", {QStringLiteral("ファイル"), QStringLiteral("開く")},
+                   {Form("PF100", [](QWidget* w) {
+                       auto* list = dynamic_cast<TPF100*>(w);
+                       const int row = list->Model.FindRow(kSample);
+                       ASSERT_GE(row, 0);
+                       list->grdData2->setCurrentCell(row, 0);
+                       Press(list, "btnOk");
+                   })}) &&
+           gDataDir == gDataPath + kSample;
+}
+
+// The entry Caption of the submenu Object, wherever it stands.
+QAction* EntryOf(const QList<QAction*>& Level, const QString& Object, const QString& Caption) {
+    for (QAction* a : Level) {
+        QMenu* m = a->menu();
+        if (!m) continue;
+        if (m->title() == Object)
+            for (QAction* e : m->actions())
+                if (!e->menu() && e->text() == Caption) return e;
+        if (QAction* found = EntryOf(m->actions(), Object, Caption)) return found;
+    }
+    return nullptr;
+}
+
+// Escape as the user presses it over the plan.
+void PressEscape(TPF900& Window) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Window.pntBrd, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Window.pntBrd, &up);
+    QApplication::processEvents();
+}
+
 class WindowDay : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
@@ -368,16 +416,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     TDay day(window);
     const QString ok = QStringLiteral("OK"), yes = QStringLiteral("はい");
 
-    // ファイル → 開く: the sample, chosen in the project list.
-    ASSERT_TRUE(day.Run("開く", {QStringLiteral("ファイル"), QStringLiteral("開く")},
-                        {Form("PF100", [](QWidget* w) {
-                            auto* list = dynamic_cast<TPF100*>(w);
-                            const int row = list->Model.FindRow(kSample);
-                            ASSERT_GE(row, 0);
-                            list->grdData2->setCurrentCell(row, 0);
-                            Press(list, "btnOk");
-                        })}));
-    ASSERT_EQ(gDataDir, gDataPath + kSample);
+    ASSERT_TRUE(OpenSample(day));
     ASSERT_GT(Model().Columns.Count(), 0);
     // The project's hardware maker's masters come with it.
     ASSERT_TRUE(gMastColmMetal);
@@ -447,7 +486,9 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     day.Play("エラーチェック 全検索", [errors] { Press(errors, "btnReAutoJiku1"); }, {});
     errors->close();
 
-    // NC出力 for the maker the installation serves, then for another.
+    // NC出力 for the maker the installation serves, then for another: an
+    // output leaves nothing to undo.
+    const int32_t undoAt = window.Project().Undo().Position();
     for (const char* maker : {"城南製作所", "トステム"}) {
         ServeMaker(maker);
         window.Project().RefreshCommandStates();
@@ -455,6 +496,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
         day.Run(std::string("NC出力 ") + maker, {QStringLiteral("出力"), QStringLiteral("NC出力")},
                 {Box(QStringLiteral("部材のNCデータを出力しました"), ok, &said)});
         EXPECT_FALSE(FilesUnder(folder + cNcOutputFolderName).empty()) << maker << " " << Utf8(said);
+        EXPECT_EQ(window.Project().Undo().Position(), undoAt) << "NC出力 " << maker << " pushed an undo step";
     }
 
     // 集計: the stock lengths, the tally, its list and its CSV.
@@ -482,6 +524,76 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
             {SaveAs(QStringLiteral("PDF出力"), planPdf), Box(QStringLiteral("平面図をPDFに出力しました"), ok)});
     EXPECT_TRUE(FileHasBytes(planPdf));
 
+    // 保存しないで閉じる: the model's changes go, every output stays.
+    const std::vector<std::string> ncFiles = FilesUnder(folder + cNcOutputFolderName);
+    std::vector<std::string> outputs = {wallPdf, allowablePdf, planPdf, folder + "PreD.Dat"};
+    for (const TSearchRec& f : ListFolder(gDataDir, std::string(kSample) + "_*.csv", faAnyFile))
+        outputs.push_back(folder + f.Name);
+    EXPECT_GT(outputs.size(), 4u) << "集計 wrote no CSV";
+    ASSERT_TRUE(day.Run("保存しないで閉じる", {QStringLiteral("ファイル"), QStringLiteral("保存しないで閉じる")},
+                        {Box(QStringLiteral("変更を破棄しますか"), yes)}));
+    EXPECT_TRUE(gDataDir.empty());
+    for (const std::string& f : outputs) EXPECT_TRUE(FileHasBytes(f)) << PathToUtf8(f) << " lost at the close";
+    EXPECT_EQ(FilesUnder(folder + cNcOutputFolderName), ncFiles);
+
+    services.RemoveWindowServices();
+}
+
+// The input commands: greyed with no project open; with the sample open
+// each starts from its menu entry, and Escape with no point given ends it,
+// as the status line says.
+TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
+    TProgramServices services;
+    TPF900 window(services.Handlers());
+    services.InstallWindowServices(window);
+    window.resize(1280, 900);
+    window.show();
+    QApplication::processEvents();
+    TDay day(window);
+    struct TInput {
+        QString Object, Caption;
+        TOpeType Op;
+    };
+    const TInput inputs[] = {{QStringLiteral("柱"), QStringLiteral("入力"), cOpColm_Inp},
+                             {QStringLiteral("桁"), QStringLiteral("入力"), cOpKeta_Inp},
+                             {QStringLiteral("梁"), QStringLiteral("入力"), cOpBeam_Inp},
+                             {QStringLiteral("壁"), QStringLiteral("入力"), cOpWall_Inp}};
+    for (const TInput& in : inputs) {
+        QAction* a = EntryOf(window.menuBar()->actions(), in.Object, in.Caption);
+        ASSERT_NE(a, nullptr) << Utf8(in.Object);
+        EXPECT_FALSE(a->isEnabled()) << Utf8(in.Object) << "[入力] with no project open";
+    }
+    // The automatic layouts edit members too.
+    QAction* joints = day.Action({QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")});
+    ASSERT_NE(joints, nullptr);
+    EXPECT_FALSE(joints->isEnabled()) << "仕口[全自動] with no project open";
+    ASSERT_TRUE(OpenSample(day));
+    for (const TInput& in : inputs) {
+        SCOPED_TRACE(Utf8(in.Object));
+        QAction* a = EntryOf(window.menuBar()->actions(), in.Object, in.Caption);
+        ASSERT_TRUE(a && a->isEnabled());
+        day.Play(Utf8(in.Object) + "[入力]", [a] { a->trigger(); }, {});
+        EXPECT_EQ(window.Core().CurrentOperation(), in.Op);
+        PressEscape(window);
+        EXPECT_EQ(window.Core().CurrentOperation(), cOpNone);
+        EXPECT_TRUE(window.sbrMsg[1]->text().contains(QStringLiteral("終了しました"))) << Utf8(window.sbrMsg[1]->text());
+    }
+
+    // 設定 → 計算環境 opens on a page with settings on it.
+    day.Run("計算環境", {QStringLiteral("設定"), QStringLiteral("計算環境")}, {Form("KF006", [](QWidget* w) {
+                auto* groups = w->findChild<QTabWidget*>(QStringLiteral("pgcMain"));
+                ASSERT_NE(groups, nullptr);
+                auto* pages = qobject_cast<QTabWidget*>(groups->currentWidget());
+                ASSERT_NE(pages, nullptr);
+                QWidget* page = pages->currentWidget();
+                int shown = 0;
+                for (QWidget* c : page->findChildren<QWidget*>())
+                    if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QLineEdit*>(c)) &&
+                        c->isVisible())
+                        ++shown;
+                EXPECT_GT(shown, 0) << "an empty page: " << Utf8(pages->tabText(pages->currentIndex()));
+                Press(w, "Btncan");
+            })});
     services.RemoveWindowServices();
 }
 

@@ -105,15 +105,34 @@ TModalResult TKF006::Execute(int32_t& Changes) {
 
 void TKF006::showEvent(QShowEvent* Event) {
     fModel->FormShow();
+    for (int g = 1; g < fGroups->count(); ++g) ShowPage(g, 0);
     ShowPage(0, 0);
-    for (int g = 1; g < fGroups->count(); ++g)
-        if (auto* sub = qobject_cast<QTabWidget*>(fGroups->widget(g))) sub->setCurrentIndex(0);
     QDialog::showEvent(Event);
 }
 
 void TKF006::ShowPage(int Group, int Index) {
     fGroups->setCurrentIndex(Group);
-    if (auto* sub = qobject_cast<QTabWidget*>(fGroups->widget(Group))) sub->setCurrentIndex(Index);
+    auto* sub = qobject_cast<QTabWidget*>(fGroups->widget(Group));
+    if (!sub) return;
+    // A page this route hides, or one whose every setting it hides, is never
+    // the one shown: the first page with something on it from Index on (else
+    // before it) takes its place.
+    auto filled = [sub](int I) {
+        if (!sub->isTabVisible(I)) return false;
+        QWidget* page = sub->widget(I);
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                 qobject_cast<QTableWidget*>(w)) &&
+                w->isVisibleTo(page))
+                return true;
+        return false;
+    };
+    int at = -1;
+    for (int i = Index; i < sub->count() && at < 0; ++i)
+        if (filled(i)) at = i;
+    for (int i = std::min(Index, sub->count()) - 1; i >= 0 && at < 0; --i)
+        if (filled(i)) at = i;
+    sub->setCurrentIndex(at < 0 ? Index : at);
 }
 
 void TKF006::Build() {

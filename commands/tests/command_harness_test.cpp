@@ -90,9 +90,17 @@ TEST_F(HarnessTest, KeysFloorsAndPostedEventsReachTheHandler) {
     H.PickCandidate(7, true);  // the handler posts a follow-up, run once the call has returned
     H.Delete();
     H.ChangeFloor(2);
+    // A step under way: Escape takes the command back to its first step.
+    H.Step().Step = 1;
     H.Escape();
     EXPECT_EQ(Events(), (std::vector<uint8_t>{ceCandidatePicked, ceIndexPicked, ceDeleteKey, ceFloorChanged, ceStart,
                                               ceRepainted, ceRestart}));
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpColm_Inp);
+    // Nothing under way: Escape ends the command.
+    H.ClearRecords();
+    H.Escape();
+    EXPECT_EQ(Events(), (std::vector<uint8_t>{ceEnd, ceRestart}));
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
     EXPECT_EQ(H.Core.PostedCount(), 0u);
     EXPECT_EQ(H.Core.CurrentFloor(), 2);
 }

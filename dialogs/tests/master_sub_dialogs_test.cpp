@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
@@ -54,18 +56,34 @@ TEST(MasterSubDialogs, MakerChoiceOffersOnlyFoldersWithTheirIni) {
     EXPECT_EQ(MetalFolderOf(choices, "MakerA"), scratch.Path() + "MakerA");
     for (const char* bad : {"NoIni", "../MakerA", "MakerA/..", ""}) EXPECT_EQ(MetalFolderOf(choices, bad), "/current/") << bad;
 
-    // One maker is still shown; closing it in any way takes the shown name.
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = dynamic_cast<TMFSelect*>(QApplication::activeModalWidget());
-        if (!dlg) return;
-        shown = true;
-        EXPECT_EQ(dlg->windowTitle(), ToQString("仕口選択"));
-        EXPECT_EQ(dlg->cmbList->count(), 1);
-        dlg->reject();
-    });
-    EXPECT_EQ(SelectMetalFolder(), scratch.Path() + "MakerA");
-    EXPECT_TRUE(shown);
+    // One maker is still shown: 確定 takes it; Escape and 中止 give up.
+    for (const char* answer : {"確定", "Escape", "中止"}) {
+        SCOPED_TRACE(answer);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = dynamic_cast<TMFSelect*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            shown = true;
+            EXPECT_EQ(dlg->windowTitle(), ToQString("仕口選択"));
+            EXPECT_EQ(dlg->cmbList->count(), 1);
+            if (std::string(answer) == "Escape") {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(dlg, &esc);
+                return;
+            }
+            auto* b = dlg->findChild<QPushButton*>(std::string(answer) == "確定" ? "btnOk" : "btnCancel");
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->text(), ToQString(answer));
+            b->click();
+        });
+        const std::optional<std::string> chosen = SelectMetalFolder();
+        EXPECT_TRUE(shown);
+        if (std::string(answer) == "確定") {
+            EXPECT_EQ(chosen, scratch.Path() + "MakerA");
+        } else {
+            EXPECT_FALSE(chosen.has_value());
+        }
+    }
 }
 
 TEST(MasterSubDialogs, PriceUserNames) {

@@ -1362,7 +1362,9 @@ int ShowMasterEditor(QWidget* Owner, int Mode, int Page) {
     // call is forgotten again afterwards.
     const bool metalFolderChosen = Mode == 1 && gMetalPath.empty();
     if (metalFolderChosen) {
-        gMetalPath = SelectMetalFolder(Owner);
+        const std::optional<std::string> chosen = SelectMetalFolder(Owner);
+        if (!chosen) return mrCancel;
+        gMetalPath = *chosen;
         try {
             if (!gMetalPath.empty() && gMastMetal && gMastBeamMetal && gMastColmMetal) {
                 gMastMetal->LoadFromFolder(gMetalPath);

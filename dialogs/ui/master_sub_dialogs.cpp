@@ -74,19 +74,29 @@ TMFSelect::TMFSelect(QWidget* Owner, const std::vector<std::string>& Choices) : 
     for (const std::string& name : Choices) cmbList->addItem(Q(name));
     if (cmbList->count() > 0) cmbList->setCurrentIndex(0);
     root->addWidget(cmbList);
+    auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(Q("確定"), this);
-    root->addWidget(ok, 0, Qt::AlignHCenter);
+    ok->setObjectName("btnOk");
+    ok->setDefault(true);
+    // Escape and 中止 give up: the master is not opened.
+    auto* cancel = new QPushButton(Q("中止"), this);
+    cancel->setObjectName("btnCancel");
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    root->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::string SelectMetalFolder(QWidget* Owner) {
+std::optional<std::string> SelectMetalFolder(QWidget* Owner) {
     const std::vector<std::string> choices = MetalMakerChoices();
     if (choices.empty()) return gMetalPath;
     TMFSelect dlg(Owner, choices);
     const QPoint at = QCursor::pos();
     MoveForm(dlg, 4, at.x(), at.y());
-    dlg.exec();
-    // However it was closed, the shown maker is the choice.
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return MetalFolderOf(choices, FromQString(dlg.cmbList->currentText()));
 }
 

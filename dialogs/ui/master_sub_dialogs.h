@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
 };
 
 // The chosen maker's folder (gMetalDir + name); with no maker folder the
-// current gMetalPath, without showing anything.
-std::string SelectMetalFolder(QWidget* Owner = nullptr);
+// current gMetalPath, without showing anything; nothing when the user gave
+// up (中止 or Escape).
+std::optional<std::string> SelectMetalFolder(QWidget* Owner = nullptr);
 
 // Places Form at the screen point by an anchor 0..8 (4: its centre).
 void MoveForm(QWidget& Form, int Anchor, int X, int Y);

@@ -278,7 +278,9 @@ bool TMF100::Confirm() {
 bool ShowSetMasters(QWidget* Owner) {
     const bool chosenHere = gMetalPath.empty();
     if (chosenHere) {
-        gMetalPath = SelectMetalFolder(Owner);
+        const std::optional<std::string> chosen = SelectMetalFolder(Owner);
+        if (!chosen) return false;
+        gMetalPath = *chosen;
         try {
             if (!gMetalPath.empty()) {
                 if (gMastMetal) gMastMetal->LoadFromFolder(gMetalPath);

@@ -25,6 +25,7 @@
 #include "platform/ini_file.h"
 #include "platform/progress.h"
 #include "platform/sysutils.h"
+#include "project/work_copy.h"
 #include "tally/tally_data_file.h"
 #include "tally/tally_records.h"
 #include "tally/tally_result_view.h"
@@ -133,21 +134,6 @@ int TallySelectorOf(TOpeType Op) {
 std::string ProjectNcFolder() {
     if (gDataDir.empty()) return "";
     return IncludeTrailingPathDelimiter(gDataDir) + cNcOutputFolderName;
-}
-
-bool KeepOutputInWorkCopy(const std::string& Path) {
-    if (gDataTmp.empty() || gDataDir.empty() || !DirectoryExists(gDataTmp)) return true;
-    const std::string live = IncludeTrailingPathDelimiter(gDataDir);
-    const std::string path = ExcludeTrailingPathDelimiter(Path);
-    if (path.size() <= live.size() || path.compare(0, live.size(), live) != 0) return true;
-    const std::string copy = IncludeTrailingPathDelimiter(gDataTmp) + path.substr(live.size());
-    try {
-        if (DirectoryExists(path)) return ReplaceTreeByVerifiedCopy(path, copy, TOldCopy::Delete);
-        if (!FileExists(path)) return true;
-        return ForceDirectories(ExtractFilePath(copy)) && CopyFile(path, copy, false);
-    } catch (const Exception&) {
-        return false;
-    }
 }
 
 std::string DefaultPlanPdfName(int Storey) {

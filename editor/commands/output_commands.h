@@ -43,12 +43,6 @@ void RunNcOutputCommand();
 // The project's NC folder ("" without a project).
 std::string ProjectNcFolder();
 
-// Output written into the project folder outlives a discard of the model's
-// changes: the same file or folder is put into the work copy, which a
-// discard restores. False when it could not be; nothing to do (no work copy,
-// a path outside the project) is true.
-bool KeepOutputInWorkCopy(const std::string& Path);
-
 // The default name of the plan PDF: project folder + project name + "_" +
 // storey ("R" above the top storey) + "階平面図.pdf".
 std::string DefaultPlanPdfName(int Storey);

@@ -716,6 +716,13 @@ void TSubMenuClick::Click(int32_t Tag) {
         NotAvailable();
         return;
     }
+    // Input and edits need the plan of an open project (a button of the
+    // panel may still carry one when the menu is greyed).
+    if (known && HasInteractiveCommand(op) && Project && !Project->ProjectOpen()) {
+        MessageDlg("物件が開かれていません。ファイル → 開く または 新規作成 で物件を開いてください。", mtInformation,
+                   {mbOK});
+        return;
+    }
     if (Project && Project->CopyWait && Project->ProjectOpen()) {
         WaitForCopyThreads(gDataDir);
         Project->CopyWait = false;

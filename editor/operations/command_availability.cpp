@@ -604,11 +604,18 @@ void CountLevelMembers(const BuildingModel& M, const TElementKindSet& K, uint8_t
 }
 
 void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContext& C, const TCommandStateSetter& Set) {
+    // An interactive command enters or edits on the open project's plan.
+    auto needsProject = [](const TOperationDescriptor& D) { return D.Has(ofNeedsProject) || D.Family != nullptr; };
     if (!C.ProjectOpen) {
         for (int op = 0; op < cOpeTypeCount; ++op)
-            if (OperationHas(static_cast<TOpeType>(op), ofNeedsProject)) Set(1, static_cast<TOpeType>(op), false);
+            if (needsProject(OperationDescriptor(static_cast<TOpeType>(op)))) Set(1, static_cast<TOpeType>(op), false);
         Set(0, cOpMachineMast, false);
         return;
+    }
+    // Those no rule sets come back with the project.
+    for (int op = 0; op < cOpeTypeCount; ++op) {
+        const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(op));
+        if (d.Family != nullptr && !d.Available) Set(1, d.Op, true);
     }
     CountFloor(M, C);
     // Each rule once; a command under a head is recomputed only while its head is enabled.

@@ -235,7 +235,6 @@ constexpr TImmediateEntry kImmediateMenu[] = {
     {"図面・計算", cOpKeisanGo},
     {"図面・計算", cOpKeisanCheck},
     {"図面・計算", cOpStressChartSet},
-    {"図面・計算", cOpJidou_ErrorList},
     {"図面・計算", cOpErrorCheck},
     {"図面・計算", cOpHekryo_StaOut},
     {"出力", cOpNCOut},

@@ -876,10 +876,14 @@ void TPF301::FillSizeDefaults(uint8_t Slot, TComboState* Material, TComboState* 
                               TComboState* Width, TComboState* Grade) {
     fCurSlot = Slot;
     const TInputSize& s = *fSlots[Slot];
-    if (Width) PanelSelectCode(*Width, true, 1, s.Size2);
-    if (Height) PanelSelectCode(*Height, true, 2, s.Size3);
-    if (Thickness) PanelSelectCode(*Thickness, true, 3, s.Size4);
-    if (Material && Grade) SelectMaterialPair(s.Category, s.Size1, *Material, false, *Grade);
+    // A size the project leaves open ("-1") keeps what the page shows, the
+    // designer's last choice, instead of clearing it.
+    auto open = [](const TComboState* C, Integer Code) { return Code < 0 && C->ItemIndex >= 0; };
+    if (Width && !open(Width, s.Size2)) PanelSelectCode(*Width, true, 1, s.Size2);
+    if (Height && !open(Height, s.Size3)) PanelSelectCode(*Height, true, 2, s.Size3);
+    if (Thickness && !open(Thickness, s.Size4)) PanelSelectCode(*Thickness, true, 3, s.Size4);
+    if (Material && Grade && !(open(Material, s.Size1) && Grade->ItemIndex >= 0))
+        SelectMaterialPair(s.Category, s.Size1, *Material, false, *Grade);
 }
 
 void TPF301::StoreSizeDefaults(int32_t Material, int32_t Width, int32_t Thickness, int32_t Height) {

@@ -218,10 +218,14 @@ void TPlanEditorCore::EscapeKey() {
             fPaintBox->SetDragMode(cQzNone);
             return;
         }
-        if (OperationHas(fCurOp, ofEscapeEnds)) {
+        // With no step under way there is nothing to go back to: Escape
+        // leaves the command.
+        if (OperationHas(fCurOp, ofEscapeEnds) || (fCurOp != cOpNone && StepCounters() == fRestingStep)) {
+            const std::string title = fStatus[0];
             OperationEnd();
             fCurOp = cOpNone;
             OperationStart(true);
+            SetStatusText(1, "Escで「" + title + "」を終了しました。");
         } else {
             OperationReset(true);
         }
@@ -508,6 +512,9 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
         default:
             break;
     }
+    if ((Result == crModelChanged || Result == crStepReset || Result == crChangedNoRefresh) && IsCurrent &&
+        &Step == fCurStep.get())
+        fRestingStep = StepCounters();
     if ((Result == crModelChanged || Result == crStepReset) && IsCurrent && fSusOp != cOpNone)
         Dispatch(ceRestart, 0, 0, 0, fSusStep.get(), fSusOp);
 }
@@ -537,7 +544,13 @@ void TPlanEditorCore::OperationReset(bool Redraw) {
     int32_t cursor = OperationHas(fCurOp, ofHandCursor) ? crHandPoint : crDefault;
     if (fView) fView->CursorChanged(cursor);
     Dispatch(ceStart, 0, 0, 0);
+    fRestingStep = StepCounters();
     if (Redraw) this->Redraw();
+}
+
+TPlanEditorCore::TRestingStep TPlanEditorCore::StepCounters() const {
+    const TInpVar& s = *fCurStep;
+    return {s.Step, s.Count1, s.Count2, s.Lines ? s.Lines->Count() : 0, s.Points ? s.Points->Count() : 0};
 }
 
 void TPlanEditorCore::OperationEnd() {

@@ -254,6 +254,14 @@ private:
     void ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bool IsCurrent);
     void ClearStepAfterChange(TInpVar& Step, bool ClearCounter);
     void Task(TEditorTask T, TOpeType Op);
+    // The step counters a command waits for its first input with; Escape
+    // ends the command when nothing has moved them since.
+    struct TRestingStep {
+        uint8_t Step = 0;
+        int32_t Count1 = 0, Count2 = 0, Lines = 0, Points = 0;
+        bool operator==(const TRestingStep&) const = default;
+    };
+    TRestingStep StepCounters() const;
     double SnapAxis(int32_t Division, double V, bool XAxis) const;
     void Redraw();
 
@@ -270,6 +278,7 @@ private:
     TOpeType fCurOp = cOpNone;
     uint8_t fCurKind = 0;
     std::unique_ptr<TInpVar> fCurStep;
+    TRestingStep fRestingStep;
     TOpeType fSusOp = cOpNone;
     uint8_t fSusKind = 0;
     std::unique_ptr<TInpVar> fSusStep;

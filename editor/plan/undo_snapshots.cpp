@@ -275,8 +275,11 @@ void ReadUndoSoffitImage(const std::string& Bytes, BuildingModel& M) {
 
 // ---------------------------------------------------------------- slots
 
+// The open document the snapshots are of.
+static BuildingModel& SnapshotModel() { return Model(); }
+
 void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEditorState& State) {
-    BuildingModel& m = Model();
+    BuildingModel& m = SnapshotModel();
     const std::string files[4] = {UndoSnapshotFile(Folder, Slot, cMainSuffix),
                                   UndoSnapshotFile(Folder, Slot, cStreamSuffix),
                                   UndoSnapshotFile(Folder, Slot, cSoffitSuffix),
@@ -297,7 +300,7 @@ void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEdito
 }
 
 bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState& State) {
-    BuildingModel& m = Model();
+    BuildingModel& m = SnapshotModel();
     std::string mainFile = UndoSnapshotFile(Folder, Slot, cMainSuffix);
     std::string streamFile = UndoSnapshotFile(Folder, Slot, cStreamSuffix);
     std::string soffitFile = UndoSnapshotFile(Folder, Slot, cSoffitSuffix);
@@ -356,14 +359,26 @@ void TUndoSnapshots::Start(int32_t Depth) {
 
 void TUndoSnapshots::Restart() {
     fRing.Reset();
+    fShown.clear();
     Push();
 }
 
+// The model as a snapshot holds it, without the editor state (its update
+// time moves with every change).
+std::string TUndoSnapshots::ModelImage() {
+    const BuildingModel& m = SnapshotModel();
+    return UndoMainImage(m, {}) + UndoStreamImage(m) + UndoSoffitImage(m);
+}
+
 void TUndoSnapshots::Push() {
+    // A command that changed nothing leaves nothing to undo.
+    std::string image = ModelImage();
+    if (!fShown.empty() && image == fShown) return;
     // The slot is complete on disk before the ring moves on.
     WriteUndoSnapshot(Folder(), NextSlot(), CurrentState());
     fRing.OnSave = nullptr;
     fRing.Push();
+    fShown = std::move(image);
 }
 
 bool TUndoSnapshots::Undo() {
@@ -372,6 +387,7 @@ bool TUndoSnapshots::Undo() {
     ReadUndoSnapshot(Folder(), PrevSlot(), state);
     fRing.OnLoad = nullptr;
     fRing.Undo();
+    fShown = ModelImage();
     if (SetState) SetState(state);
     return true;
 }
@@ -382,6 +398,7 @@ bool TUndoSnapshots::Redo() {
     ReadUndoSnapshot(Folder(), NextSlot(), state);
     fRing.OnLoad = nullptr;
     fRing.Redo();
+    fShown = ModelImage();
     if (SetState) SetState(state);
     return true;
 }

@@ -64,7 +64,8 @@ public:
     void Start(int32_t Depth);
     // After a save: the history restarts from the current state.
     void Restart();
-    // After a model change: the current state becomes the newest slot.
+    // After a model change: the current state becomes the newest slot,
+    // unless the model is what the current slot holds (nothing to undo).
     // Raises (the history unchanged) when the slot cannot be written.
     void Push();
     // True when a slot was read back.
@@ -81,8 +82,11 @@ private:
     int32_t NextSlot() const;
     int32_t PrevSlot() const;
     TUndoEditorState CurrentState() const;
+    static std::string ModelImage();
 
     TQUndo fRing;
     std::string fFolder;
     mutable std::string fResolved;
+    // The model image of the current slot ("" before the first).
+    std::string fShown;
 };

@@ -119,16 +119,26 @@ TEST(CommandAvailability, TableOfModelContents) {
     }
 }
 
-TEST(CommandAvailability, NoProjectDisablesOnlyTheProjectCommands) {
+TEST(CommandAvailability, NoProjectDisablesTheProjectAndInputCommands) {
     TScopedModel model;
     model->Beams.Append(BeamOn(1));
     TAvailabilityContext ctx;  // no project open
-    TStates s = Availability(*model, ctx, {{cOpBeam_Del, true}, {cOpKeisanGo, true}});
+    TStates s = Availability(*model, ctx, {{cOpBeam_Del, true}, {cOpKeisanGo, true}, {cOpBuzaiMast, true}});
     EXPECT_FALSE(s[cOpDataEnabled]);
     EXPECT_FALSE(s[cOpNCOut]);
     EXPECT_FALSE(s[cOpKeisanGo]);  // the calculation of the last project
-    EXPECT_TRUE(s[cOpBeam_Del]);  // left as it was
-    EXPECT_EQ(s.count(cOpBeam_Comb), 0u);
+    // Entering and editing members needs a plan to work on.
+    EXPECT_FALSE(s[cOpColm_Inp]);
+    EXPECT_FALSE(s[cOpBeam_Del]);  // the last project's beams are gone
+    EXPECT_FALSE(s[cOpKako_AutoAll]);
+    EXPECT_TRUE(s[cOpBuzaiMast]);  // a master works without a project: left as it was
+
+    // With a project the input commands no rule sets come back.
+    ctx.ProjectOpen = true;
+    ctx.CurLevel = 1;
+    s = Availability(*model, ctx, {{cOpColm_Inp, false}, {cOpKako_AutoAll, false}});
+    EXPECT_TRUE(s[cOpColm_Inp]);
+    EXPECT_TRUE(s[cOpKako_AutoAll]);
 }
 
 TEST(CommandAvailability, RoofFamilyKeepsItsStateUnderADisabledHead) {

@@ -87,7 +87,11 @@ const TFlagSet kFlagSets[] = {
       cOpZumen_All,     cOpZumen_Jiku,   cOpZumen_Hagara, cOpZumen_Gohan,  cOpSyukei,      cOpSyukei_Jiku,
       cOpSyukei_Hagara, cOpSyukei_Gohan, cOpSyukeiPanel,  cOpSyukeiHagara, cOpPrint,       cOpNCOut,
       cOpZumen_AllErr,  cOpPanel,        cOpSuperExport,  cOpBuilder_Open, cOpBuild_Open,  cOpOpenMaster_Change,
-      cOpKeisanGo,      cOpTuckSealPrint, cOpPlanDXFDel,   cOpDanDXFLoad,   cOpDanDXFDel}},
+      cOpKeisanGo,      cOpTuckSealPrint, cOpPlanDXFDel,   cOpDanDXFLoad,   cOpDanDXFDel,
+      // the automatic layouts, which edit members
+      cOpMune_Auto, cOpSumi_Auto, cOpTani_Auto, cOpKoro_Auto, cOpBolt_Auto, cOpHiuchi_ZAuto, cOpKako_AutoAll,
+      cOpKako_AutoN, cOpHago_Auto, cOpHago_AutoN, cOpDanS_AutoDan, cOpDan_Auto, cOpDanM_Auto, cOpDanD_Auto,
+      cOpNktn_Auto, cOpWariNameAll, cOpKasagi_Auto}},
 };
 
 TEST(OperationTable, EveryFlagMarksExactlyItsList) {
@@ -172,7 +176,8 @@ TEST(OperationTable, HeadsAreRuledCommandsOutsideAnyFamilyOfHeads) {
 }
 
 TEST(OperationTable, EveryAvailabilityRuleSetsSomething) {
-    // 459 commands share 153 rules.
+    // 470 commands share 153 rules (the automatic layouts without a rule of
+    // their own are always available once a project is open).
     std::set<TAvailabilityRule> rules;
     int ruled = 0;
     for (int i = 0; i < cOpeTypeCount; ++i) {
@@ -182,7 +187,7 @@ TEST(OperationTable, EveryAvailabilityRuleSetsSomething) {
         ++ruled;
     }
     EXPECT_EQ(rules.size(), 153u);
-    EXPECT_EQ(ruled, 459);
+    EXPECT_EQ(ruled, 470);
 }
 
 struct TRowCase {

@@ -4,6 +4,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
@@ -177,7 +178,21 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
             Window.PagePixelWidth = static_cast<int32_t>(100 * w);
             Window.PagePixelHeight = static_cast<int32_t>(100 * h);
             Window.PageView = {0, 0, w / 10, h / 10};
-            Window.Kijun.Paper.PageCount = RunReportTemplate(Building, Results, Window, TemplateFlag);
+            try {
+                Window.Kijun.Paper.PageCount = RunReportTemplate(Building, Results, Window, TemplateFlag);
+            } catch (const EAbort&) {
+                // A report stopped half way is not kept as if whole: its
+                // pages go (the check list stays), the next opening composes it.
+                Window.PageView = savedView;
+                Window.PagePixelWidth = savedW, Window.PagePixelHeight = savedH;
+                Window.Kijun.Paper.PageCount = 0;
+                bool aside = false;
+                if (SetCheckListAside(folder, aside)) {
+                    DeleteReportFolder(folder);
+                    if (aside) RestoreCheckList(folder);
+                }
+                throw;
+            }
             if (Window.Kijun.Paper.PageCount > 0) FinishPages(Window);
             LinkNGHeadings(Window, Window.Mode == 1 && t == 1);
             Window.NG.SaveToFile(folder);

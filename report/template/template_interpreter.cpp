@@ -12,6 +12,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/progress.h"
@@ -418,6 +419,7 @@ public:
     TRunProgress(const TRunProgress&) = delete;
     TRunProgress& operator=(const TRunProgress&) = delete;
     void Step(std::string_view Text) { ShowProgressStep(Text, fProgress); }
+    bool Cancelled() const { return fWindow && fWindow->CancelRequested(); }
 
 private:
     std::unique_ptr<TProgressWindow> fWindow;
@@ -477,6 +479,12 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
             TRunProgress steps(2, static_cast<int>(lines.size()));
             const std::string count = "/" + std::to_string(lines.size()) + "..";
             for (size_t i = 0; i < lines.size(); ++i) {
+                // 中止 on any of the windows over the composition stops it.
+                if (chapters.Cancelled() || steps.Cancelled() ||
+                    (Window.Progress.Window && Window.Progress.Window->CancelRequested())) {
+                    Window.Work.Clear();
+                    throw EAbort();
+                }
                 steps.Step(std::to_string(i + 1) + count);
                 run.LineNo = i + 1;
                 LayoutTemplateLine(run, lines[i]);

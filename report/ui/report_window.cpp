@@ -38,6 +38,7 @@
 #include "platform/sysutils.h"
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
+#include "project/work_copy.h"
 #include "report/check_lists/check_lists.h"
 #include "report/output/page_painting.h"
 #include "report/output/report_archives.h"
@@ -317,6 +318,8 @@ void TFKOZ10::showEvent(QShowEvent* Event) {
     fComposing = true;
     Guarded([this] { Open(); });
     fComposing = false;
+    // Composition stopped (中止) or failed: there is no report to show.
+    if (!fOpened && !fCloseAsked) fCloseAsked = Rejected;
     // exec() starts its loop only once this show has returned.
     if (fCloseAsked) QMetaObject::invokeMethod(this, [this, r = *fCloseAsked] { done(r); }, Qt::QueuedConnection);
 }
@@ -501,7 +504,13 @@ void TFKOZ10::Rebuild(bool KeepPage, const std::string& PageText, int Tab) {
         const QSignalBlocker block(TabControl1);
         TabControl1->setCurrentIndex(0);
         TStepProgress progress(this, fState, fState.Mode == 1 ? 2 : 1);
-        BuildReport(*fState.Building, *fState.Results, fState, 0, 0);
+        try {
+            BuildReport(*fState.Building, *fState.Results, fState, 0, 0);
+        } catch (const EAbort&) {
+            // Its pages are gone: the window closes.
+            QMetaObject::invokeMethod(this, [this] { done(Rejected); }, Qt::QueuedConnection);
+            throw;
+        }
     }
     {
         const QSignalBlocker block(TabControl1);
@@ -598,6 +607,10 @@ bool TFKOZ10::WritePdf(const std::string& FileName) {
         return false;
     }
     progress.Finish();
+    // A PDF in the project folder outlives a close without saving.
+    if (written && !KeepOutputInWorkCopy(FileName))
+        MessageDlg(FileName + "\n作業用コピーに反映できなかったため、保存しないで閉じるとこの出力は消えます。", mtWarning,
+                   {mbOK});
     PaintPage();
     return written;
 }

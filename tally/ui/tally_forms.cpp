@@ -176,6 +176,7 @@ void TSF002::PrintPages(int From, int To) {
         ShowError(e);
     }
     fPrinting = false;
+    KeepTallyPdf();
     pntBrd->Repaint();
 }
 

@@ -667,6 +667,7 @@ void TSF003::PrintSample() {
     } catch (const Exception& e) {
         MessageDlg(e.Message(), mtError, {mbOK});
     }
+    KeepTallyPdf();
     pntBrd->Repaint();
 }
 

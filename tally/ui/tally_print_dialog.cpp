@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/ui/qt_text.h"
+#include "project/work_copy.h"
 
 namespace {
 
@@ -22,6 +24,12 @@ namespace {
 std::function<bool(int, int, int&, int&)> gScriptedAnswer;
 
 }  // namespace
+
+void KeepTallyPdf() {
+    const std::string file = Printer().FileName();
+    if (file.empty() || KeepOutputInWorkCopy(file)) return;
+    MessageDlg(file + "\n作業用コピーに反映できなかったため、保存しないで閉じるとこの出力は消えます。", mtWarning, {mbOK});
+}
 
 void SetTallyPrintAnswer(std::function<bool(int, int, int&, int&)> Answer) { gScriptedAnswer = std::move(Answer); }
 

@@ -9,5 +9,10 @@ class QWidget;
 // the page shown. False when cancelled.
 bool AskTallyPrint(QWidget* Parent, int PageCount, int CurrentPage, int& From, int& To);
 
+// After a print: a PDF written into the project folder is put into its work
+// copy too, so that a close without saving keeps it (a warning when it
+// could not be).
+void KeepTallyPdf();
+
 // Replaces the dialog by an answer (nullptr shows it again).
 void SetTallyPrintAnswer(std::function<bool(int PageCount, int CurrentPage, int& From, int& To)> Answer);
