@@ -426,11 +426,11 @@ void TOU003Writer::EndStep(int End) {
     P.Clear();
     P.Name = EndSymbol(End);
     P.Pos = End == 0 ? 0 : K.Length;
-    if (c.CutKind == 1) {
+    if (c.CutKind == kRoofEdgeCutTwoFaces) {
         P.Code = "A30";
         P.Params[0] = Mm2(h2);
         P.Params[1] = Mm2(h1);
-    } else if (c.CutKind == 2) {
+    } else if (c.CutKind == kRoofEdgeCutOneFace) {
         P.Code = "A31";
         P.Params[0] = Mm2(h4);
         P.Params[1] = Mm2(h3);

@@ -878,11 +878,11 @@ void TOU005Writer::EndJointCut(int End) {
     P.Clear();
     P.Name = End == 1 ? fIni->MarkEnd : fIni->MarkStart;
     P.Pos = End == 1 ? K.Length : 0;
-    if (c.CutKind == 1) {
+    if (c.CutKind == kRoofEdgeCutTwoFaces) {
         P.Code = "J30";
         P.Params[0] = Mm2(drop);
         P.Params[1] = Mm2(edge);
-    } else if (c.CutKind == 2) {
+    } else if (c.CutKind == kRoofEdgeCutOneFace) {
         P.Code = "J31";
         P.Params[0] = Mm2(dropB);
         P.Params[1] = Mm2(dropA);
@@ -897,7 +897,7 @@ void TOU005Writer::EndJointCut(int End) {
 void TOU005Writer::HoldDownRecords() {
     TNCParam& P = fParam;
     for (const nc_fields::TCutItem& c : nc_fields::CutItems(*fKako)) {
-        if (c.Kind != kHoleHoldDown || c.SubKind != 0) continue;
+        if (c.Kind != kHoleHoldDown || c.SubKind != kHolePlain) continue;
         P.Clear();
         P.Code = "G81";
         P.Name = FaceSymbol(GreaterEps(c.Offset, 0, cTol) ? 1 : 0);
