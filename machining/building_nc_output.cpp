@@ -147,7 +147,7 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
         const bool isPost = memberKind == kKindColumn || memberKind == kKindTuka;
         // A writer that fails half way through a member may hold part of it:
         // the run stops rather than write that.
-        CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr);
+        CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr, MemberNumberOfName(kako->Name));
         ++result.Written;
         if (built != 0) {
             note.Reason = KakoLeftOutText(built);

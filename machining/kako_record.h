@@ -216,6 +216,13 @@ struct TTriCut {
 
 // Records whose inner fields belong to the builders that fill them; the
 // sizes are the record's.
+// How the top corners of a member end lie under roof faces
+// (TRoofEdgeCutRec::CutKind).
+enum TRoofEdgeCutKind : Byte {
+    kRoofEdgeCutNone = 0,
+    kRoofEdgeCutTwoFaces = 1,  // the two corners under different faces
+    kRoofEdgeCutOneFace = 2,   // both corners under one face
+};
 // The cut of a member end under a roof face near a verge.
 struct TRoofEdgeCutRec {
     Byte CutKind;     // 2 both corners under one face, 1 under two

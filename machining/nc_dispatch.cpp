@@ -93,12 +93,23 @@ INcWriter& RunWriter(TNcOutputRun& Run, const std::string& Form) {
 }  // namespace
 
 bool CollectNcMembersByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv,
-                            TKakoData& Kako, void* Extra) {
+                            TKakoData& Kako, void* Extra, int MemberNumber) {
     if (Kind < 1 || Kind > 20) return true;
     std::vector<std::string> forms = NcWriterFormsOfKind(Kind, Run.MetalMakerType());
     // Kind 20 collects with its own writer only; the kind-10 writer writes empty.
-    bool r = RunWriter(Run, forms.front()).CollectNcMembers(Set, IsPost, ErrorEnv, Kako, Extra);
+    INcWriter& w = RunWriter(Run, forms.front());
+    w.SetMemberNumber(MemberNumber);
+    bool r = w.CollectNcMembers(Set, IsPost, ErrorEnv, Kako, Extra);
     return Kind == kNcMiyakawaNew ? r : true;
+}
+
+int MemberNumberOfName(const std::string& Name) {
+    std::string digits;
+    for (char c : Name)
+        if (c >= '0' && c <= '9') digits += c;
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos || digits.size() - first > 9) return 0;
+    return std::stoi(digits.substr(first));
 }
 
 std::string NcMemberRefusedByKind(TNcOutputRun& Run, uint8_t Kind, const TKakoData& Kako) {

@@ -35,6 +35,14 @@ public:
     virtual std::string RefusedMemberReason(const TKakoData& /*Kako*/) const { return {}; }
     // Path may be changed by the writer (the folder it really wrote into).
     virtual void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) = 0;
+    // The number the next collect step gives its member where a format
+    // numbers members: the member's own in a whole-building run, 0 in the
+    // one-member check. The dispatch sets it before each collect step.
+    void SetMemberNumber(int Number) { fMemberNumber = Number; }
+    int MemberNumber() const { return fMemberNumber; }
+
+private:
+    int fMemberNumber = 0;
 };
 
 // Building: the model whose members the run writes.
@@ -74,8 +82,14 @@ private:
 void PrepareNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set);
 // True for every kind except 20, where it is the writer's own answer; kinds
 // outside 1..20 call nothing.
+// MemberNumber: the member's own number in a whole-building run, 0 in the
+// one-member check.
 bool CollectNcMembersByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv,
-                            TKakoData& Kako, void* Extra);
+                            TKakoData& Kako, void* Extra, int MemberNumber = 0);
+// A member's own number from its name as the numbering writes it (a letter,
+// the storey and a serial: "K1001" is 1001): the name's digits read as a
+// decimal number; 0 for a name without digits or with more than nine.
+int MemberNumberOfName(const std::string& Name);
 // The first writer of the kind's answer to RefusedMemberReason; empty
 // outside 1..20.
 std::string NcMemberRefusedByKind(TNcOutputRun& Run, uint8_t Kind, const TKakoData& Kako);

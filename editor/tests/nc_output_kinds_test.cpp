@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -317,15 +318,19 @@ int ListingRecords(const TTree& F, const TNcMember& M) {
     });
 }
 
-// Kinds 4 and 5: the member line of the .KZ file by its kind, floor and
-// the grid addresses of both ends.
+// Kinds 4 and 5: the member line of the .KZ file by its kind, floor, its
+// number (the digits of its name, "K1001" is 1001, in four places at least)
+// and the grid addresses of both ends.
 int MemberLineRecords(const TTree& F, const TNcMember& M) {
     const std::string floor = M.Column ? "1" : M.Level <= 2 ? "2" : "R";
+    std::string number = Digits(M.Number);
+    number.erase(0, std::min(number.find_first_not_of('0'), number.size()));
+    if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
     int n = 0;
     for (const std::string ext : {".KZA", ".KZD"})
         n += CountLines(LinesOf(F, ext), [&](const std::string& l) {
             const std::vector<std::string> f = Fields(l);
-            return f.size() > 12 && f[1] == (M.Column ? "PK" : "BE") && f[2] == floor &&
+            return f.size() > 12 && f[1] == (M.Column ? "PK" : "BE") && f[2] == floor && f[3] == number &&
                    f[11] == ToZenkaku(M.From) && f[12] == ToZenkaku(M.To);
         });
     return n;

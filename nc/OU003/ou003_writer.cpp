@@ -215,7 +215,7 @@ bool TOU003Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     if (Kako.KakoKind == kKakoFloorPanel)
         CollectPanel(Kako);
     else
-        CollectMember(Kako, 0);
+        CollectMember(Kako, MemberNumber());
     fKako = nullptr;
     fIni = nullptr;
     fSet = nullptr;
@@ -408,10 +408,50 @@ std::string TOU003Writer::EndAddress(int End) const {
 void TOU003Writer::GeneralRoute() {
     EndHardware(0);
     EndHardware(1);
+    if (!fVertical) EndStep(0);
+    if (!fVertical) EndStep(1);
     FaceJoints();
     BraceSeats();
     if (!fVertical) RafterSeats();
+    if (fVertical) ColumnHeads();
     if (!fVertical) StrutSeats();
+}
+
+void TOU003Writer::EndStep(int End) {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const TRoofEdgeCutRec c = End == 0 ? K.StartRoofCut : K.EndRoofCut;
+    const double h1 = c.EdgeDist, h2 = c.Drop, h3 = c.DropA, h4 = c.DropB;
+    if (!LessEps(h4, K.Height, cTol) && !LessEps(h3, K.Height, cTol) && !LessEps(h2, K.Height, cTol)) return;
+    P.Clear();
+    P.Name = EndSymbol(End);
+    P.Pos = End == 0 ? 0 : K.Length;
+    if (c.CutKind == kRoofEdgeCutTwoFaces) {
+        P.Code = "A30";
+        P.Params[0] = Mm2(h2);
+        P.Params[1] = Mm2(h1);
+    } else if (c.CutKind == kRoofEdgeCutOneFace) {
+        P.Code = "A31";
+        P.Params[0] = Mm2(h4);
+        P.Params[1] = Mm2(h3);
+        P.Params[2] = Mm2(h1);
+    }
+    Emit(true);
+}
+
+void TOU003Writer::ColumnHeads() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    for (int k = 1; k <= 4; ++k) {
+        if (!(K.PostTopCut.TopCutOn[k] != 0)) continue;
+        P.Clear();
+        P.Code = "A21";
+        P.Name = FaceSymbol(k - 1);
+        P.Pos = K.Length;
+        P.Params[0] = Mm2(K.PostTopCut.TopCutRise[k]);
+        P.Params[1] = Mm2(DivTol(K.Width, 2, 1e-11) - K.PostTopCut.TopCutRun[k]);
+        Emit(false);
+    }
 }
 
 void TOU003Writer::EndHardware(int End) {

@@ -121,6 +121,10 @@ private:
     // The general route.
     void GeneralRoute();
     void EndHardware(int End);
+    // The step of a member end cut under a roof face (A30, A31).
+    void EndStep(int End);
+    // The head of a post cut under the roof along its sides (A21).
+    void ColumnHeads();
     void FaceJoints();
     void BraceSeats();
     void RafterSeats();

@@ -218,9 +218,9 @@ bool TOU005Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     if (kind == kKakoFloorPanel)
         CollectPanel(Kako);
     else if (kind == kKakoNojiGohan)
-        CollectBoard(Kako);
+        CollectBoard(Kako, MemberNumber());
     else
-        CollectMember(Kako, 0);
+        CollectMember(Kako, MemberNumber());
     fKako = nullptr;
     fIni = nullptr;
     fSet = nullptr;
@@ -330,7 +330,7 @@ void TOU005Writer::CollectPanel(const TKakoData& K) {
     fPending.clear();
 }
 
-void TOU005Writer::CollectBoard(const TKakoData& K) {
+void TOU005Writer::CollectBoard(const TKakoData& K, int Number) {
     const std::vector<TPoint2D> outline = OutlineOf(K);
     if (outline.size() > 8) return;
     std::string species, grade;
@@ -341,7 +341,7 @@ void TOU005Writer::CollectBoard(const TKakoData& K) {
     std::vector<std::string> f = {fProjectCode,
                                   IsStandardBoard(outline, w, h) ? "NB" : "NG",
                                   FloorField(fBuilding, K.Floor),
-                                  Serial(0),
+                                  Serial(Number),
                                   dash == std::string::npos ? "" : K.Name.substr(0, dash),
                                   dash == std::string::npos ? K.Name : K.Name.substr(dash + 1),
                                   species,
@@ -455,6 +455,8 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
     if (IsStructural(kind)) {
         EndRoutine(0);
         EndRoutine(1);
+        EndJointCut(0);
+        EndJointCut(1);
         JointList();
         CollectHardwareItems();
     } else if (kind == kKakoJoist || kind == kKakoMabashira || kind == kKakoKirizumaMabashira ||
@@ -858,10 +860,51 @@ void TOU005Writer::JointList() {
         for (int f = 0; f < 4; ++f)
             if ((m.FaceUsed[f] != 0)) HardwareFaceRecords(i, f);
     }
-    if (fVertical)
+    if (fVertical) {
         PostHeadAndNotchRecords();
-    else
+    } else {
         BraceAndSeatRecords();
+        HoldDownRecords();
+    }
+}
+
+void TOU005Writer::EndJointCut(int End) {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const TRoofEdgeCutRec c = End == 0 ? K.StartRoofCut : K.EndRoofCut;
+    const double edge = c.EdgeDist, drop = c.Drop, dropA = c.DropA, dropB = c.DropB, pitch = c.Pitch;
+    if (!GreaterEps(K.Height, drop, cTol) && !GreaterEps(K.Height, dropA, cTol) && !GreaterEps(K.Height, dropB, cTol))
+        return;
+    P.Clear();
+    P.Name = End == 1 ? fIni->MarkEnd : fIni->MarkStart;
+    P.Pos = End == 1 ? K.Length : 0;
+    if (c.CutKind == kRoofEdgeCutTwoFaces) {
+        P.Code = "J30";
+        P.Params[0] = Mm2(drop);
+        P.Params[1] = Mm2(edge);
+    } else if (c.CutKind == kRoofEdgeCutOneFace) {
+        P.Code = "J31";
+        P.Params[0] = Mm2(dropB);
+        P.Params[1] = Mm2(dropA);
+        P.Params[2] = Mm2(edge);
+    } else {
+        return;
+    }
+    P.Params[7] = Mm2(pitch);
+    Emit(true);
+}
+
+void TOU005Writer::HoldDownRecords() {
+    TNCParam& P = fParam;
+    for (const nc_fields::TCutItem& c : nc_fields::CutItems(*fKako)) {
+        if (c.Kind != kHoleHoldDown || c.SubKind != kHolePlain) continue;
+        P.Clear();
+        P.Code = "G81";
+        P.Name = FaceSymbol(GreaterEps(c.Offset, 0, cTol) ? 1 : 0);
+        P.Pos = c.Pos;
+        P.Params[0] = Mm2(std::fabs(c.Offset));
+        Emit(false);
+    }
 }
 
 void TOU005Writer::PostHeadAndNotchRecords() {
@@ -887,6 +930,23 @@ void TOU005Writer::PostHeadAndNotchRecords() {
         P.Pos = n.Pos - DivTol(n.Width, 2, 1e-11);
         P.Params[0] = Mm2(n.Width);
         P.Params[1] = Mm2(n.Depth);
+        Emit(false);
+    }
+    // Corner cuts: a corner cut by a hip or a valley (kinds 1 and 2) is
+    // measured along the line of that member, which the record does not keep,
+    // so only the plain corner cut is written.
+    static const int cCornerFaces[4][2] = {{0, 3}, {0, 1}, {2, 1}, {2, 3}};
+    for (int k = 5; k <= 8; ++k) {
+        if (!(K.PostTopCut.TopCutOn[k] != 0) || K.PostTopCut.TopCutKind[k] != 0) continue;
+        P.Clear();
+        P.Code = "G11";
+        P.Name = FaceSymbol(cCornerFaces[k - 5][0]) + FaceSymbol(cCornerFaces[k - 5][1]);
+        P.Pos = K.Length;
+        P.Text = Address(K.StartGridName);
+        P.Params[0] = Mm2(K.PostTopCut.TopCutRise[k]);
+        P.Params[1] = Mm2(K.PostTopCut.TopCutRun[k]);
+        P.Params[2] = P.Params[1];
+        P.Params[7] = Mm2(K.PostTopCut.TopCutPitch[k]);
         Emit(false);
     }
 }

@@ -75,12 +75,16 @@ public:
 private:
     const BuildingModel& fBuilding;
     void CollectPanel(const TKakoData& K);
-    void CollectBoard(const TKakoData& K);
+    void CollectBoard(const TKakoData& K, int Number);
     void CollectMember(const TKakoData& K, int Number);
     void AddTallyRecord(const TKakoData& K);
     void Emit(bool NoShift);
 
     void EndRoutine(int End);
+    // The cut of a member end under a roof face (J30, J31).
+    void EndJointCut(int End);
+    // Hold-down holes away from the member's ends (G81).
+    void HoldDownRecords();
     void JointList();
     void HardwareFaceRecords(int Point, int Face);
     std::string HolePattern(int Face, int OrderMode, int Bearing,

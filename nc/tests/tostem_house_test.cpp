@@ -1,0 +1,322 @@
+// The two トステム formats (kinds 4 and 5) on a small house built from the
+// model: a 3,640 mm sill along y = 1,820 mm with an anchor bolt 300 mm from
+// its start and two hold-downs, one at the column 1,820 mm along and one
+// 50 mm from the start (inside the 100 mm the machine drills from the end);
+// the column, 1,000 mm from level 1 to level 2, stands under a roof face
+// rising northwards at 5 in 10 (z = y / 2 mm), its head cut to it on its
+// south side.
+// Each writer's file is read back field by field, the members under their
+// own numbers; the values are worked from the record layouts by hand.
+// Besides, the records of a member end cut under a roof face and of a plain
+// corner cut, which the model gives only on upper storeys under roof lines,
+// on records filled as the machining build leaves them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/nc_joint_env.h"
+#include "core/settings/nc_machine_settings.h"
+#include "core/settings/nc_settings.h"
+#include "core/settings/roof_settings.h"
+#include "errorcheck/error_kinds.h"
+#include "joints/runs/model_joint_rules.h"
+#include "machining/kako_build.h"
+#include "machining/kako_record.h"
+#include "machining/nc_dispatch.h"
+#include "model/access/element_address.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/element_records.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/roof_records.h"
+#include "nc/OU003/ou003_writer.h"
+#include "nc/OU005/ou005_writer.h"
+#include "nc/tests/kako_builder.h"
+#include "nc/tests/nc_test_helpers.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "tests/support/scoped_global.h"
+
+namespace tostem_house_test {
+
+namespace {
+
+std::vector<std::string> Fields(const std::string& Line) {
+    std::vector<std::string> r(1);
+    for (char c : Line) {
+        if (c == ',')
+            r.emplace_back();
+        else
+            r.back() += c;
+    }
+    return r;
+}
+
+class TostemHouse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ForceDirectories(Out());
+        TBuilder b;
+        b.SetItem(9, "abc123456");
+        b.Save(folder.Path());
+        OpenBuildInfo().FloorCount = 2;
+        Model().LevelHeights = {0, 0, 100000, 200000, 200000, 200000, 200000};
+        gRoofClearance.RoofSpec = 2;  // posts cut to the roof planes
+        RoofFaces();
+        TColmRec c{};
+        c.ColmType = 1;
+        c.Width = c.Depth = 10500;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        c.JointNo1 = c.JointNo2 = -1;
+        c.Pos = c.RefPoint = {182000, 182000};
+        c.HeadFlag = 1;
+        column = AddColm(c, false);
+        TSillRec s{};
+        s.Width = s.Depth = 10500;
+        s.JointNo1 = s.JointNo2 = -1;
+        s.Line = {{0, 182000}, {364000, 182000}};
+        s.Line2 = s.Line;
+        sill = AddSill(s);
+        const Integer sillId = MemberIdFromIndex(OfsAddress(kBaseSill, sill));
+        TAnkBoltRec a{};
+        a.Owner = sillId;
+        a.ID = 1;
+        a.TypeCode = 1;
+        a.X = 30000;
+        a.Y = 182000;
+        Model().AnkBolts.Append(a);
+        for (const TPoint2D p : {TPoint2D{182000, 182000}, TPoint2D{5000, 182000}}) {
+            THoldDownRec h{};
+            h.HardwareCode = 1;
+            h.HostID = sillId;
+            h.UpperColumnID = p.X == 182000 ? MemberIdFromIndex(OfsAddress(kBaseColumn, column)) : 0;
+            h.Machining = 1;
+            h.Position = p;
+            Model().HoldDowns.Append(h);
+        }
+        set = NcTestSettings(folder.Path(), 4);
+        set->EnvIni->AnchorNcOutput = 0;  // the precut drills the anchors
+    }
+    // The roof face over the post and, right after it, the planes 200 mm
+    // above and 100 mm below it that bound the post head.
+    void RoofFaces() {
+        TRoofBodyRec body{};
+        body.ID = 1;
+        Model().RoofBodies.Append(body);
+        TKetaRec keta{};
+        keta.ID = 3;
+        keta.SlopeNum = 5;
+        keta.SlopeDen = 10;
+        Model().Keta.Append(keta);
+        const TPoint2D ring[5] = {{0, 0}, {364000, 0}, {364000, 364000}, {0, 364000}, {0, 0}};
+        for (const auto& [layer, d] : {std::pair{Byte(0), 0.0}, std::pair{Byte(1), -200.0}, std::pair{Byte(1), 100.0}}) {
+            TRoofFaceRec f{};
+            f.Layer = layer;
+            f.RoofBodyID = 1;
+            f.KetaID = 3;
+            f.PlaneB = -0.5;
+            f.PlaneC = 1;
+            f.PlaneD = d;
+            f.PointCount = 4;
+            for (size_t i = 0; i < 5; ++i) f.Outline.set(i, ring[i]);
+            Model().RoofFaces.Append(f);
+        }
+    }
+    std::string Out() const { return folder.Path() + "out/"; }
+    void Build(int Base, int32_t Index, TKakoData& K) {
+        ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(Base, Index), K), 0);
+    }
+    // The lines of the member file of one run of a writer over the column
+    // and the sill, numbered 1001 and 1002 as a whole-building run hands
+    // them in, the machine taking the codes Codes.
+    std::vector<std::string> Run(INcWriter& W, int Kind, const std::string& Maker, const std::string& Codes,
+                                 const std::string& File) {
+        set->NcKind = static_cast<uint8_t>(Kind);
+        set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", Maker);
+        PassOnly(*set, Codes);
+        W.PrepareNcOutput(*set);
+        auto k = std::make_unique<TKakoData>();
+        Build(kBaseColumn, column, *k);
+        W.SetMemberNumber(1001);
+        W.CollectNcMembers(*set, true, env, *k, nullptr);
+        Build(kBaseSill, sill, *k);
+        W.SetMemberNumber(1002);
+        W.CollectNcMembers(*set, false, env, *k, nullptr);
+        std::string path = Out();
+        W.WriteNcFiles(*set, path, 1);
+        return CrlfLines(LoadFileBytes(Out() + File));
+    }
+
+    TPrivateFolder folder{"nuperaku-tostem-"};
+    TScopedModel model;
+    TModelJointRulesScope rules;  // the full build names the ends by them
+    TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
+    TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "debug/"};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
+    TScopedGlobal<TClear> clear{gRoofClearance};
+    std::unique_ptr<TNCSet> set;
+    TErrorEnvSet env;
+    int32_t column = 0, sill = 0;
+};
+
+// The post's south side runs eastwards along y = 1,767.5 mm, where the face
+// stands at 883.75 mm: the head is cut 1,000 - 883.75 = 116.25 mm deep over
+// 116.25 / 5 x 10 = 232.5 mm of run, so its offset from the post's middle is
+// 52.5 - 232.5 = -180.00 mm; pitch 5 in 10 is 500, 5.00. The build turns the
+// post's section 90 degrees from the Y axis, so its footprint starts at the
+// south-east corner and the south side is its fourth: face 3, 西 ("W").
+// The hold-down at the column lies on the sill line 1,820 mm from its start:
+// a G81 on the near face (手前, "H"), 0.00 mm across. The other, 50 mm from
+// the start, and the anchor give no record.
+TEST_F(TostemHouse, Kind5FileHoldsTheCutHeadAndTheSillsHoldDown) {
+    nc_ou005::TOU005Writer w{Model()};
+    const std::vector<std::string> l = Run(w, 5, "トステムＴＳ", "PJ21,FG81", "ABC12345.KZD");
+    ASSERT_EQ(l.size(), 4u);
+    const std::vector<std::string> post = Fields(l[0]), head = Fields(l[1]), sillLine = Fields(l[2]),
+                                   hold = Fields(l[3]);
+    ASSERT_EQ(post.size(), 25u);
+    EXPECT_EQ(post[1], "PK");
+    EXPECT_EQ(post[3], "1001");
+    EXPECT_EQ(post[8], "1000.00");
+    EXPECT_EQ(head, (std::vector<std::string>{"ABC12345", "PK", "1", "1001", "1", "0001", "PJ21", "W", "1000.00", "",
+                                              "116.25", "-180.00", "", "", "", "", "", "5.00"}));
+    ASSERT_EQ(sillLine.size(), 25u);
+    EXPECT_EQ(sillLine[1], "FO");
+    EXPECT_EQ(sillLine[3], "1002");
+    EXPECT_EQ(hold, (std::vector<std::string>{"ABC12345", "FO", "1", "1002", "1", "0001", "FG81", "H", "1820.00", "",
+                                              "0.00", "", "", "", "", "", "", ""}));
+}
+
+// Kind 4 writes the same head cut as A21 (no cross distances or pitch in its
+// record) and has no record for hold-down holes.
+TEST_F(TostemHouse, Kind4FileHoldsTheCutHead) {
+    nc_ou003::TOU003Writer w{Model()};
+    const std::vector<std::string> l = Run(w, 4, "トステム", "PA21,FA21", "ABC12345.KZA");
+    ASSERT_EQ(l.size(), 3u);
+    const std::vector<std::string> post = Fields(l[0]), head = Fields(l[1]), sillLine = Fields(l[2]);
+    ASSERT_EQ(post.size(), 22u);
+    EXPECT_EQ(post[3], "1001");
+    EXPECT_EQ(head, (std::vector<std::string>{"ABC12345", "PK", "1", "1001", "1", "0001", "PA21", "W", "1000.00", "",
+                                              "116.25", "-180.00", "", "", "", "", "", ""}));
+    ASSERT_EQ(sillLine.size(), 22u);
+    EXPECT_EQ(sillLine[1], "FO");
+    EXPECT_EQ(sillLine[3], "1002");
+}
+
+// A second-storey beam 3,640 mm long, 240 mm deep, with both ends under a
+// roof face: its start's corners under one face (kind 2) 40 and 60 mm below
+// its top, 30 mm at the end point, 450 mm from the end to the nearest
+// crossing; its end's corners under two faces (kind 1), 80 mm at the end
+// point, 200 mm to the crossing; pitch 4 in 10 (400).
+//   kind 5: J31 at the start: DropB 60, DropA 40, the distance 450 and the
+//     pitch 4.00; J30 at the end: the drop 80, the distance 200, 4.00.
+//   kind 4: A31 and A30 with the same values and no pitch.
+TEST_F(TostemHouse, EndsCutUnderARoofFace) {
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("B2001").Size(364000, 24000, 10500).Level(2);
+    beam.Get().EndPt = {364000, 0};
+    TRoofEdgeCutRec start{};
+    start.CutKind = 2;
+    start.EdgeDist = 45000;
+    start.Drop = 3000;
+    start.DropA = 4000;
+    start.DropB = 6000;
+    start.Pitch = 400;
+    TRoofEdgeCutRec end{};
+    end.CutKind = 1;
+    end.EdgeDist = 20000;
+    end.Drop = end.DropA = end.DropB = 8000;
+    end.Pitch = 400;
+    beam.Get().StartRoofCut = start;
+    beam.Get().EndRoofCut = end;
+    const auto run = [&](INcWriter& W, int Kind, const std::string& Maker, const std::string& Codes,
+                         const std::string& File) {
+        set->NcKind = static_cast<uint8_t>(Kind);
+        set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", Maker);
+        PassOnly(*set, Codes);
+        W.PrepareNcOutput(*set);
+        W.SetMemberNumber(2001);
+        W.CollectNcMembers(*set, false, env, beam.Get(), nullptr);
+        std::string path = Out();
+        W.WriteNcFiles(*set, path, 1);
+        return CrlfLines(LoadFileBytes(Out() + File));
+    };
+    nc_ou005::TOU005Writer w5{Model()};
+    const std::vector<std::string> l5 = run(w5, 5, "トステムＴＳ", "BJ30,BJ31", "ABC12345.KZD");
+    ASSERT_EQ(l5.size(), 3u);
+    EXPECT_EQ(Fields(l5[0])[3], "2001");
+    EXPECT_EQ(l5[1], "ABC12345,BE,2,2001,1,0001,BJ31,F,0.00,,60.00,40.00,450.00,,,,,4.00");
+    EXPECT_EQ(l5[2], "ABC12345,BE,2,2001,1,0002,BJ30,R,3640.00,,80.00,200.00,,,,,,4.00");
+    nc_ou003::TOU003Writer w4{Model()};
+    const std::vector<std::string> l4 = run(w4, 4, "トステム", "BA30,BA31", "ABC12345.KZA");
+    ASSERT_EQ(l4.size(), 3u);
+    EXPECT_EQ(l4[1], "ABC12345,BE,2,2001,1,0001,BA31,F,0.00,,60.00,40.00,450.00,,,,,");
+    EXPECT_EQ(l4[2], "ABC12345,BE,2,2001,1,0002,BA30,R,3640.00,,80.00,200.00,,,,,,");
+    // An end whose drops all reach the member's height is no step: no record.
+    end.Drop = end.DropA = end.DropB = 24000;
+    beam.Get().EndRoofCut = end;
+    nc_ou003::TOU003Writer again{Model()};
+    EXPECT_EQ(run(again, 4, "トステム", "BA30,BA31", "ABC12345.KZA").size(), 2u);
+}
+
+// A post corner cut plainly (kind 0) at corner 6, south-east: G11 with the
+// rise, the run twice and the pitch; a corner cut by a hip (kind 1) is
+// measured along the hip, which the record does not keep: no record. A
+// hold-down hole 20 mm to the far side of a sill names the far face.
+TEST_F(TostemHouse, Kind5CornerCutAndAHoldDownOffTheSillLine) {
+    TKakoBuilder post;
+    post.MemberKind(0).KindCode(1).Name("K1001").Size(270000, 10500, 10500).Level(1);
+    post.StartAddress("い", "1");
+    TPostTopCutGroup& g = post.Get().PostTopCut;
+    g.TopCutOn[6] = g.TopCutOn[7] = 255;
+    g.TopCutKind[6] = 0;
+    g.TopCutKind[7] = 1;
+    g.TopCutRise[6] = 5000;
+    g.TopCutRun[6] = 10000;
+    g.TopCutPitch[6] = 500;
+    g.TopCutRise[7] = 7000;
+    TKakoBuilder sillK;
+    sillK.MemberKind(2).Name("D1001").Size(364000, 10500, 10500).Level(1);
+    THoleRec h{};
+    h.HoleClass = kHoleHoldDown;
+    h.Face = 2;
+    h.X = 91000;
+    h.Y = 2000;
+    h.Radius = 850;
+    sillK.Get().Holes[++sillK.Get().HoleCount] = h;
+    set->NcKind = 5;
+    set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "トステムＴＳ");
+    PassOnly(*set, "PG11,PG21,FG81");
+    nc_ou005::TOU005Writer w{Model()};
+    w.PrepareNcOutput(*set);
+    w.CollectNcMembers(*set, true, env, post.Get(), nullptr);
+    w.CollectNcMembers(*set, false, env, sillK.Get(), nullptr);
+    std::string path = Out();
+    w.WriteNcFiles(*set, path, 1);
+    const std::vector<std::string> l = CrlfLines(LoadFileBytes(Out() + "ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 4u);
+    // The one-member check's number.
+    EXPECT_EQ(l[1], "ABC12345,PK,1,0000,1,0001,PG11,SE,2700.00,い１,50.00,100.00,100.00,,,,,5.00");
+    EXPECT_EQ(l[3], "ABC12345,FO,1,0000,1,0001,FG81,M,910.00,,20.00,,,,,,,");
+}
+
+// The whole-building run's number of a member is its name's digits.
+TEST(MemberNumberOfName, TheDigitsOfTheName) {
+    const struct {
+        const char* Name;
+        int Number;
+    } cases[] = {{"K1001", 1001}, {"B2012", 2012}, {"12", 12}, {"A-12", 12}, {"0012", 12},
+                 {"", 0},         {"柱", 0},       {"X", 0},   {"1234567890", 0}, {"123456789", 123456789}};
+    for (const auto& c : cases) EXPECT_EQ(MemberNumberOfName(c.Name), c.Number) << c.Name;
+}
+
+}  // namespace
+
+}  // namespace tostem_house_test
