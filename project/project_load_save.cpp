@@ -221,14 +221,16 @@ void LoadProjectData(TStringList& RenumberedList) {
     bool going = RunProjectLoadStep(plan, [&] { LoadPlanData(RenumberedList, planVersion); }) &&
                  RunProjectLoadStep(roof, [&] { LoadRoofData(roofVersion); });
 
-    if (going) {
-        try {
-            LoadKanaData(kanaVersion);
-        } catch (const Exception& e) {
-            ErrorBox("金物データがファイルから読み込めません\n" + e.Message());
-            Block("金物データ (" + std::string(cKanaDataFileName) + ")");
-        }
-    }
+    const std::string joints = "金物データ (" + std::string(cKanaDataFileName) + ")";
+    if (going)
+        going = RunProjectLoadStep(joints, [&] {
+            try {
+                LoadKanaData(kanaVersion);
+            } catch (const Exception& e) {
+                ErrorBox("金物データがファイルから読み込めません\n" + e.Message());
+                Block(joints);
+            }
+        });
 
     std::string newer;
     NoteNewer("平面データ", cPlanDataFileName, planVersion, DataFileKindInfo(TDataFileKind::Plan).version, newer);
@@ -251,17 +253,18 @@ void LoadProjectData(TStringList& RenumberedList) {
         });
     }
 
-    if (going && gCalcResults) {
-        bool read = false;
-        try {
-            read = gCalcResults->LoadFromProject(gDataDir);
-        } catch (const Exception& e) {
-            ErrorBox("計算結果がファイルから読み込めません\n" + e.Message());
-        }
-        // Results can be calculated again: a broken result file does not
-        // keep the project from being saved (its loader has reported it).
-        (void)read;
-    }
+    if (going && gCalcResults)
+        going = RunProjectLoadStep("計算結果 (Keisan.dat)", [] {
+            bool read = false;
+            try {
+                read = gCalcResults->LoadFromProject(gDataDir);
+            } catch (const Exception& e) {
+                ErrorBox("計算結果がファイルから読み込めません\n" + e.Message());
+            }
+            // Results can be calculated again: a broken result file does not
+            // keep the project from being saved (its loader has reported it).
+            (void)read;
+        });
 
     gState.PlanVersion = planVersion;
     gState.RoofVersion = roofVersion;

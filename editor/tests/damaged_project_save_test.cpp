@@ -232,8 +232,8 @@ TEST_F(DamagedProjectSave, AConversionThatFailsHalfWayIsSaidAndNothingIsSavedOve
 
     OpenFromList();
     ASSERT_GE(ScriptedDialogs().Count(), 1) << "the open says it";
-    EXPECT_TRUE(Said("RoofData.prs")) << ScriptedDialogs().LastText();
-    EXPECT_TRUE(Said("変換")) << ScriptedDialogs().LastText();
+    EXPECT_TRUE(Said("物件のデータを読み込めませんでした。\n旧バージョンのデータの変換 (RoofData.prs)\n"))
+        << ScriptedDialogs().LastText();
     EXPECT_TRUE(ProjectLoadState().SaveBlocked);
 
     ScriptedDialogs().Reset();
