@@ -16,13 +16,15 @@ namespace {
 
 [[noreturn]] void ReadError() { throw EReadError("ストリーム読み込みエラー"); }
 [[noreturn]] void WriteError(std::string_view name, int err) { throw EWriteError(FileWriteFailureText(name, err)); }
-[[noreturn]] void OpenError(std::string_view name) {
-    throw EFOpenError("ファイル " + std::string(name) + " を開けません");
+[[noreturn]] void OpenError(std::string_view name, int err) {
+    // A name the file system cannot take is said; the rest stay as they were.
+    throw EFOpenError("ファイル " + std::string(name) + " を開けません" +
+                      (err == ENAMETOOLONG ? "（" + WriteFailureReason(err) + "）" : std::string()));
 }
 // The reason is added where it tells the user what to do about it.
 [[noreturn]] void CreateError(std::string_view name, int err) {
     std::string why;
-    if (err == ENOSPC || err == EDQUOT || err == EACCES || err == EPERM || err == EROFS)
+    if (err == ENOSPC || err == EDQUOT || err == EACCES || err == EPERM || err == EROFS || err == ENAMETOOLONG)
         why = "（" + WriteFailureReason(err) + "）";
     throw EFCreateError("ファイル " + std::string(name) + " を作成できません" + why);
 }
@@ -94,6 +96,7 @@ std::string WriteFailureReason(int Errno) {
         case EIO: return "ディスクの入出力エラーです";
         case EISDIR: return "同じ名前のフォルダがあります";
         case EEXIST: return "同じ名前のファイルがあります";
+        case ENAMETOOLONG: return "ファイル名が長すぎます";
         case 0: return "書き込みが途中で終わりました";
         default: return "書き込みエラー " + std::to_string(Errno) + ": " + std::strerror(Errno);
     }
@@ -269,14 +272,16 @@ TFileStream::TFileStream(std::string_view fileName, unsigned mode) : fFileName(f
     }
     int flags = (mode & 3) == fmOpenWrite ? O_WRONLY : (mode & 3) == fmOpenReadWrite ? O_RDWR : O_RDONLY;
     fHandle = ::open(path.c_str(), flags | O_CLOEXEC);
+    int err = fHandle < 0 ? errno : 0;
     if (fHandle >= 0) {
         struct stat st {};
         if (::fstat(fHandle, &st) == 0 && S_ISDIR(st.st_mode)) {
             ::close(fHandle);
             fHandle = -1;
+            err = EISDIR;
         }
     }
-    if (fHandle < 0) OpenError(fileName);
+    if (fHandle < 0) OpenError(fileName, err);
 }
 
 TFileStream::~TFileStream() {
@@ -380,12 +385,14 @@ TReadAheadStream::TReadAheadStream(std::string bytes) : fBytes(std::move(bytes))
 
 TReadAheadStream::TReadAheadStream(std::string_view fileName, size_t bufferSize) : fFileName(fileName) {
     fHandle = ::open(PathToUtf8(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+    int err = fHandle < 0 ? errno : 0;
     struct stat st {};
     if (fHandle >= 0 && (::fstat(fHandle, &st) != 0 || S_ISDIR(st.st_mode))) {
         ::close(fHandle);
         fHandle = -1;
+        err = EISDIR;
     }
-    if (fHandle < 0) OpenError(fileName);
+    if (fHandle < 0) OpenError(fileName, err);
     if (!S_ISREG(st.st_mode)) {
         // No size to go by (a pipe, a device): read it whole.
         char buf[65536];

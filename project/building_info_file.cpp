@@ -1,5 +1,6 @@
 #include "project/building_info_file.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/text/numeric_helpers.h"
@@ -24,10 +25,24 @@ struct TBroken {
 
 std::string FilePathIn(std::string_view folder) { return IncludeTrailingPathDelimiter(folder) + cBuildInfoFileName; }
 
-// Storey counts and modules that later code can index and divide by.
+// Storey counts, modules and heights that later code can index, divide by
+// and hold as whole hundredths of a millimetre: a module or a rise far
+// beyond any house (10 m, in hundredths of mm) is not a building file's.
+constexpr Double cMaxBuildLength = 1000000;
+
 void CheckUsable(const TBuildInfoRec& r) {
     if (r.FloorCount < 1 || r.FloorCount > cMaxFloorCount) Broken("階数が1～5の範囲にありません");
     if (!(r.Module > 0)) Broken("モジュールが0以下です");
+    if (!(r.Module <= cMaxBuildLength)) Broken("モジュールが10000mmを超えています");
+    // Named as the building information dialog labels them.
+    for (size_t i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        if (i <= 5 && !(std::fabs(r.FL[i]) <= cMaxBuildLength)) Broken(n + "FLが±10000mmの範囲にありません");
+        if (!(std::fabs(r.BL[i]) <= cMaxBuildLength))
+            Broken((i == 1 ? std::string("土台天") : i == r.FloorCount + 1u ? std::string("R階梁天") : n + "階梁天") +
+                   "が±10000mmの範囲にありません");
+        if (i <= 5 && !(std::fabs(r.CL[i]) <= cMaxBuildLength)) Broken(n + "階天井高が±10000mmの範囲にありません");
+    }
 }
 
 Integer Int32At(std::string_view b, size_t at) {

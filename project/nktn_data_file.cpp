@@ -61,7 +61,7 @@ std::string SoffitFileImage(const TList_Nktn& List) {
     return s.Bytes();
 }
 
-Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List) {
+Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List, Integer* Version) {
     TDataFileHeaderInfo info;
     THeaderCheck check =
         ReadDataFileHeader(TDataFileKind::Nktn, reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size(), info);
@@ -115,16 +115,17 @@ Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List) {
     List.Clear();
     for (auto& it : items) List.Add(std::move(it));
     List.LastId = lastId;
+    if (Version) *Version = check == THeaderCheck::Foreign ? cNktnDataVersion : version;
     return 1;
 }
 
-Integer ReadSoffitFile(TList_Nktn& List, std::string_view Folder, std::string_view FileName) {
+Integer ReadSoffitFile(TList_Nktn& List, std::string_view Folder, std::string_view FileName, Integer* Version) {
     // No folder is no project: nothing to read, never a file at the root.
     if (Folder.empty()) return 0;
     std::string path = PathOf(Folder, FileName);
     if (!FileExists(path)) return 0;
     try {
-        return ReadSoffitFileBytes(LoadFileBytes(path), List);
+        return ReadSoffitFileBytes(LoadFileBytes(path), List, Version);
     } catch (const Exception&) {
         return -1;
     }

@@ -21,12 +21,14 @@ std::string SoffitFileImage(const TList_Nktn& List);
 // read as the current version rather than refused; damage still gives -1. Emptying the list keeps
 // nothing of its items; the counter comes from the file, never below the
 // largest identifier read.
-Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List);
+// Version, when given, receives the version the file was read as.
+Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List, Integer* Version = nullptr);
 
 // Folder + FileName (empty: "/Nktn.prs"). Read: 0 when there is no file (the
 // list unchanged). Write: creates the folder when missing and replaces the
 // file only once the new one is complete; 1, or -1 on failure (Detail, when
 // given, then says which file and why).
-Integer ReadSoffitFile(TList_Nktn& List, std::string_view Folder, std::string_view FileName);
+Integer ReadSoffitFile(TList_Nktn& List, std::string_view Folder, std::string_view FileName,
+                       Integer* Version = nullptr);
 Integer WriteSoffitFile(const TList_Nktn& List, std::string_view Folder, std::string_view FileName,
                         std::string* Detail = nullptr);

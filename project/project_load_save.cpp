@@ -6,6 +6,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/files/joint_data_file.h"
 #include "model/generation/derived_refresh.h"
+#include "model/access/element_address.h"
 #include "model/tables/id_counter_rebuild.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -36,6 +37,7 @@ namespace {
 IProjectCalcResults* gCalcResults = nullptr;
 TProjectLoadServices gServices;
 TProjectLoadState gState;
+Integer gSoffitVersion = 0;  // the version Nktn.prs was read as by the last roof load
 
 void ErrorBox(const std::string& msg) { MessageDlg(msg, mtError, {mbOK}, 0); }
 
@@ -69,31 +71,36 @@ std::string VersionDigits(Integer Version) {
 // beside at the first save so that what this version drops is not lost.
 void NoteNewer(const char* What, const char* FileName, Integer Version, Integer Ours, std::string& Lines) {
     if (Version <= Ours) return;
-    gState.NewerFiles.push_back(FileName);
+    gState.NewerFiles.push_back({FileName, Version});
     Lines += std::string("\n  ") + What + " (" + FileName + ")  版 " + VersionDigits(Version) + "（このバージョンは " +
              VersionDigits(Ours) + "）";
 }
 
 // Copies every newer file about to be written to its keep name; false (with
 // a message, nothing written) when a copy fails. Kept lists the copies.
-bool KeepNewerFiles(bool Plan, bool Roof, std::string& Kept) {
-    std::vector<std::string> left;
-    for (const std::string& name : gState.NewerFiles) {
-        const bool written = (name == cPlanDataFileName && Plan) || (name == cRoofDataFileName && Roof);
+bool KeepNewerFiles(bool Plan, bool Roof, bool Joints, std::string& Kept) {
+    std::vector<TProjectLoadState::TNewerFile> left;
+    for (const TProjectLoadState::TNewerFile& file : gState.NewerFiles) {
+        const std::string& name = file.Name;
+        // The soffit file is written with the roof.
+        const bool written = (name == cPlanDataFileName && Plan) ||
+                             ((name == cRoofDataFileName || name == cNktnDataFileName) && Roof) ||
+                             (name == cKanaDataFileName && Joints);
         const std::string from = gDataDir + "/" + name;
         if (!written || !FileExists(from)) {
             if (written) continue;  // gone meanwhile: nothing to keep
-            left.push_back(name);
+            left.push_back(file);
             continue;
         }
-        const Integer version = name == cPlanDataFileName ? gState.PlanVersion : gState.RoofVersion;
         // An earlier copy of the same name stays: a fresh name beside it.
-        std::string to = gDataDir + "/" + NewerVersionKeepName(name, version);
+        std::string to = gDataDir + "/" + NewerVersionKeepName(name, file.Version);
         for (int n = 2; FileExists(to) || DirectoryExists(to); ++n)
-            to = gDataDir + "/" + NewerVersionKeepName(name, version) + "-" + IntToStr(n);
+            to = gDataDir + "/" + NewerVersionKeepName(name, file.Version) + "-" + IntToStr(n);
+        TakeCopyFailure();
         if (!CopyFile(from, to, true)) {
-            ErrorBox("新しいバージョンのデータ " + from + " を " + to +
-                     " として残せなかったため、保存しませんでした。");
+            const std::string why = TakeCopyFailure();
+            ErrorBox("新しいバージョンのデータ " + from + " を " + to + " として残せなかったため、保存しませんでした。" +
+                     (why.empty() ? std::string() : "\n" + why));
             return false;
         }
         Kept += "\n  " + to;
@@ -168,7 +175,7 @@ bool LoadRoofData(Integer& RoofVersion) {
         ClearAllRoofMarks();
         RecountRoofTableKinds();
         // A damaged soffit file would be saved over as an empty list.
-        if (ReadSoffitFile(Model().Lists.Nktn, gDataDir, "") < 0) {
+        if (ReadSoffitFile(Model().Lists.Nktn, gDataDir, "", &gSoffitVersion) < 0) {
             ErrorBox("軒天データがファイルから読み込めません");
             Block("軒天データ (" + std::string(cNktnDataFileName) + ")");
         }
@@ -184,59 +191,91 @@ bool LoadRoofData(Integer& RoofVersion) {
     return false;
 }
 
+bool RunProjectLoadStep(const std::string& What, const std::function<void()>& Step) {
+    std::string why;
+    try {
+        Step();
+        return true;
+    } catch (const Exception& e) {
+        why = e.Message();
+    } catch (const std::exception& e) {
+        why = std::string("内部エラー (") + e.what() + ")";
+    }
+    ErrorBox("物件のデータを読み込めませんでした。\n" + What + (why.empty() ? std::string() : "\n" + why) +
+             "\nこの物件はこのままでは保存できません。");
+    Block(What);
+    return false;
+}
+
 void LoadProjectData(TStringList& RenumberedList) {
     ClearProjectLoadState();
+    gSoffitVersion = 0;
     // Its loader has said so; with the defaults in its place the plan would
     // be saved as another building.
     if (BuildingInfoFileDamaged(gDataDir)) Block("建物情報 (" + std::string(cBuildInfoFileName) + ")");
-    Integer planVersion = 0, roofVersion = 0;
-    LoadPlanData(RenumberedList, planVersion);
-    LoadRoofData(roofVersion);
+    const std::string plan = "平面データ (" + std::string(cPlanDataFileName) + ")";
+    const std::string roof = "屋根データ (" + std::string(cRoofDataFileName) + ")";
+    Integer planVersion = 0, roofVersion = 0, kanaVersion = 0;
+    // A step that raises ends the load: what follows would work on a model
+    // the file did not give.
+    bool going = RunProjectLoadStep(plan, [&] { LoadPlanData(RenumberedList, planVersion); }) &&
+                 RunProjectLoadStep(roof, [&] { LoadRoofData(roofVersion); });
+
+    const std::string joints = "金物データ (" + std::string(cKanaDataFileName) + ")";
+    if (going)
+        going = RunProjectLoadStep(joints, [&] {
+            try {
+                LoadKanaData(kanaVersion);
+            } catch (const Exception& e) {
+                ErrorBox("金物データがファイルから読み込めません\n" + e.Message());
+                Block(joints);
+            }
+        });
+
     std::string newer;
     NoteNewer("平面データ", cPlanDataFileName, planVersion, DataFileKindInfo(TDataFileKind::Plan).version, newer);
     NoteNewer("屋根データ", cRoofDataFileName, roofVersion, cRoofDataVersion, newer);
+    NoteNewer("軒天データ", cNktnDataFileName, gSoffitVersion, cNktnDataVersion, newer);
+    NoteNewer("金物データ", cKanaDataFileName, kanaVersion, cKanaDataVersion, newer);
     if (!newer.empty())
         MessageDlg("この物件のデータは新しいバージョンで作られています。" + newer +
                        "\n保存するとこのバージョンの形式に変換され、このバージョンが扱えない内容は失われます。"
                        "\n元のファイルは最初の保存のときに、同じフォルダに版の番号を付けた名前で残します。",
                    mtWarning, {mbOK}, 0);
 
-    try {
-        Integer kanaVersion = 0;
-        LoadKanaData(kanaVersion);
-    } catch (const Exception& e) {
-        ErrorBox("金物データがファイルから読み込めません\n" + e.Message());
-        Block("金物データ (" + std::string(cKanaDataFileName) + ")");
+    if (going && PlanDataExists(gDataDir)) {
+        // A missing, stale, empty or broken counter file: the counters never
+        // fall below the identifiers the tables hold.
+        going = RunProjectLoadStep("識別番号 (FixID.ini)", [] {
+            TDateTime planAge = 0;
+            if (FileAge(PlanPath(), planAge)) RestoreFixIDs(gDataDir, planAge);
+            else RebuildFixIdCounters(TElementKindSet::All());
+        });
     }
 
-    if (PlanDataExists(gDataDir)) {
-        TDateTime planAge = 0;
-        bool counted = false;
-        if (FileAge(PlanPath(), planAge)) {
+    if (going && gCalcResults)
+        going = RunProjectLoadStep("計算結果 (Keisan.dat)", [] {
+            bool read = false;
             try {
-                counted = Model().FixID.LoadFromIni(gDataDir, "", planAge);
-            } catch (const Exception&) {
-                counted = false;  // a broken counter file: rebuilt from the model below
+                read = gCalcResults->LoadFromProject(gDataDir);
+            } catch (const Exception& e) {
+                ErrorBox("計算結果がファイルから読み込めません\n" + e.Message());
             }
-        }
-        if (!counted) RebuildFixIdCounters(TElementKindSet::All());
-    }
-
-    if (gCalcResults) {
-        bool read = false;
-        try {
-            read = gCalcResults->LoadFromProject(gDataDir);
-        } catch (const Exception& e) {
-            ErrorBox("計算結果がファイルから読み込めません\n" + e.Message());
-        }
-        // Results can be calculated again: a broken result file does not
-        // keep the project from being saved (its loader has reported it).
-        (void)read;
-    }
+            // Results can be calculated again: a broken result file does not
+            // keep the project from being saved (its loader has reported it).
+            (void)read;
+        });
 
     gState.PlanVersion = planVersion;
     gState.RoofVersion = roofVersion;
-    ConvertLoadedData(planVersion, roofVersion);
+    if (!going) return;
+    // The files an older version wrote are the ones being converted.
+    std::string converted;
+    if (planVersion != 0 && planVersion < DataFileKindInfo(TDataFileKind::Plan).version) converted = cPlanDataFileName;
+    if (roofVersion != 0 && roofVersion < cRoofDataVersion)
+        converted += (converted.empty() ? "" : ", ") + std::string(cRoofDataFileName);
+    RunProjectLoadStep("旧バージョンのデータの変換" + (converted.empty() ? std::string() : " (" + converted + ")"),
+                       [&] { ConvertLoadedData(planVersion, roofVersion); });
 }
 
 bool SavePlanData() {
@@ -280,7 +319,7 @@ bool SaveProjectData(bool Plan, bool Roof, bool Joints) {
         return false;
     }
     std::string kept;
-    if (!KeepNewerFiles(Plan, Roof, kept)) return false;
+    if (!KeepNewerFiles(Plan, Roof, Joints, kept)) return false;
     bool ok = Plan || Roof;
     if (Plan && !SavePlanData()) ok = false;
     if (Roof && !SaveRoofData()) ok = false;

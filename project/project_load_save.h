@@ -50,11 +50,21 @@ struct TProjectLoadState {
     std::string Problems;  // one line per file that failed (CP932)
     // Files written by a newer version, read as far as this one knows them:
     // the first save keeps each original beside it (NewerVersionKeepName).
-    std::vector<std::string> NewerFiles;  // file names in gDataDir
+    struct TNewerFile {
+        std::string Name;  // file name in gDataDir
+        Integer Version = 0;
+    };
+    std::vector<TNewerFile> NewerFiles;
 };
 const TProjectLoadState& ProjectLoadState();
 // A new or freshly loaded project may be saved again.
 void ClearProjectLoadState();
+
+// One rule for every step of a project load (a read, a conversion, a derived
+// refresh): Step runs, and when it raises the project stays open with its
+// save blocked, and a message names the file (What) and the reason. False
+// when the step raised.
+bool RunProjectLoadStep(const std::string& What, const std::function<void()>& Step);
 
 // The message shown when a save is refused.
 extern const char* const cSaveBlockedMessage;

@@ -32,6 +32,7 @@
 #include "project/building_info_file.h"
 #include "project/new_project.h"
 #include "project/owner_dialog_model.h"
+#include "project/plan_data_file.h"
 #include "project/project_load_save.h"
 #include "project/work_copy.h"
 #include "roof/geometry/post_snapshot.h"
@@ -157,7 +158,7 @@ void TEditorProject::LoadProjectIntoEditor() {
     TStringList remap;
     if (ProjectOpen()) {
         LoadProjectData(remap);
-        NormaliseAxes();
+        RunProjectLoadStep("平面データの通り芯 (" + std::string(cPlanDataFileName) + ")", [this] { NormaliseAxes(); });
     } else {
         ClearBuildingModel();
         ClearRoofData();
@@ -223,8 +224,10 @@ void TEditorProject::LoadProjectIntoEditor() {
 }
 
 void TEditorProject::DeriveAfterLoad(bool AnotherProject) {
-    // A loaded project: roof framing shapes and opening numbers anew.
-    RefreshDerived(1, 0, 1);
+    // A loaded project: roof framing shapes and opening numbers anew. A
+    // refresh that fails leaves a model that is not the files': not saved.
+    if (ProjectOpen()) RunProjectLoadStep("読み込んだデータからの部材の作り直し", [this] { RefreshDerived(1, 0, 1); });
+    else RefreshDerived(1, 0, 1);
     if (Services.BuildMachiningLabels) {
         try {
             Services.BuildMachiningLabels();

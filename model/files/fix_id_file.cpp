@@ -1,6 +1,7 @@
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
 #include "model/tables/fix_id.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 
@@ -32,7 +33,12 @@ void RestoreFixIDs(const std::string& projectFolder, double planDataTime) {
     if (planDataTime < 0) return;
     BuildingModel& m = Model();
     TFixID fromFile;
-    bool read = fromFile.LoadFromIni(projectFolder, "", planDataTime);
+    bool read = false;
+    try {
+        read = fromFile.LoadFromIni(projectFolder, "", planDataTime);
+    } catch (const Exception&) {
+        read = false;  // an unreadable counter file: the tables alone decide
+    }
     RecountFixIDs(TElementKindSet::All());
     // A counter file that holds lower counters than the tables (written by an
     // older save, or edited) must not hand out identifiers already in use.

@@ -75,6 +75,39 @@ TEST(WriteFailureMessages, AFullDiskNamesTheFileAndTheReason) {
               "ファイル /dev/full に書き込めません（ディスクの空き容量が足りません）");
 }
 
+// A name longer than the file system takes (255 bytes): creating, writing
+// over, copying to and reading it say so, in Japanese.
+TEST(WriteFailureMessages, ANameTooLongSaysSo) {
+    TempFolder dir;
+    const std::string path = dir.path() + std::string(300, 'a') + ".csv";
+    const std::string tooLong = "（ファイル名が長すぎます）";
+    std::string created;
+    try {
+        SaveFileBytes(path, "x");
+    } catch (const EFCreateError& e) {
+        created = e.Message();
+    }
+    EXPECT_EQ(created, "ファイル " + path + " を作成できません" + tooLong);
+    try {
+        TFileStream f(path, fmCreate);
+        created.clear();
+    } catch (const EFCreateError& e) {
+        created = e.Message();
+    }
+    EXPECT_EQ(created, "ファイル " + path + " を作成できません" + tooLong);
+    std::string opened;
+    try {
+        LoadFileBytes(path);
+    } catch (const EFOpenError& e) {
+        opened = e.Message();
+    }
+    EXPECT_EQ(opened, "ファイル " + path + " を開けません" + tooLong);
+    SaveFileBytes(dir.path() + "a.csv", "x");
+    TakeCopyFailure();
+    EXPECT_FALSE(CopyFile(dir.path() + "a.csv", path, false));
+    EXPECT_EQ(TakeCopyFailure(), "ファイル " + path + " に書き込めません" + tooLong);
+}
+
 }  // namespace
 
 }  // namespace write_failure_messages_test

@@ -178,6 +178,12 @@ TEST(BuildingInfoFile, BrokenFilesAreReportedAndChangeNothing) {
         {"old form without storeys", OldForm('\x00')},
         {"old form with 200 storeys", OldForm('\xC8')},
         {"old form with module 0", OldForm('\x02', "\x00\x00\x00\x00")},
+        // Numbers beyond any house (lengths in hundredths of mm; 10 m is the limit).
+        {"module of 50 km", text("5000000000", "2", "1,2,3,4,5", "0")},
+        {"module just past 10 m", text("1000001", "2", "1,2,3,4,5", "0")},
+        {"floor level of 1 km", text("91000", "2", "1,100000000,3,4,5", "0")},
+        {"floor level of -1 km", text("91000", "2", "-100000000,2,3,4,5", "0")},
+        {"old form with module 2^31-1", OldForm('\x02', "\xFF\xFF\xFF\x7F")},
     };
     for (const auto& c : cases) {
         TFolder f;

@@ -18,7 +18,9 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
+#include "model/files/joint_data_file.h"
 #include "project/building_info_file.h"
+#include "project/nktn_data_file.h"
 #include "project/plan_data_file.h"
 #include "project/project_load_save.h"
 #include "project/roof_data_file.h"
@@ -122,6 +124,62 @@ TEST_F(DamagedProjectOpen, NewerVersionFilesAreSaidAndKeptAtTheFirstSave) {
     EXPECT_EQ(ScriptedDialogs().Count(), 0);
     EXPECT_FALSE(FileExists(keptPlan + "-2"));
     EXPECT_EQ(LoadFileBytes(keptPlan), plan);
+}
+
+// Joint and soffit files of a newer version are said and kept as the plan
+// and roof files are: nothing the newer version added is lost at the save.
+TEST_F(DamagedProjectOpen, NewerJointAndSoffitFilesAreSaidAndKept) {
+    ASSERT_TRUE(SaveProjectData(true, true, true));
+    StampVersion(cKanaDataFileName, "010100");
+    StampVersion(cNktnDataFileName, "010100");
+    const std::string kana = LoadFileBytes(Path(cKanaDataFileName));
+    const std::string soffit = LoadFileBytes(Path(cNktnDataFileName));
+
+    TStringList remap;
+    LoadProjectData(remap);
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    EXPECT_EQ(ScriptedDialogs().Records()[0].request.type, mtWarning);
+    const std::string said = ScriptedDialogs().LastText();
+    for (const char* part : {"新しいバージョン", "KanaData.prs", "Nktn.prs", "010100"})
+        EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+    EXPECT_FALSE(ProjectLoadState().SaveBlocked);
+
+    ScriptedDialogs().Reset();
+    ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+    EXPECT_EQ(LoadFileBytes(Path("KanaData.prs.ver010100")), kana);
+    EXPECT_EQ(LoadFileBytes(Path("Nktn.prs.ver010100")), soffit);
+    EXPECT_EQ(LoadFileBytes(Path(cKanaDataFileName)).substr(20, 6), "010020") << "saved at this version";
+    EXPECT_EQ(LoadFileBytes(Path(cNktnDataFileName)).substr(20, 6), "010002");
+    EXPECT_TRUE(Said("KanaData.prs.ver010100") && Said("Nktn.prs.ver010100")) << ScriptedDialogs().LastText();
+}
+
+// The copy that keeps a newer plan fails (the file-size limit): the message
+// says why, and nothing is written.
+TEST_F(DamagedProjectOpen, AKeepCopyThatFailsSaysWhy) {
+    ASSERT_TRUE(SaveProjectData(true, true, true));
+    StampVersion(cPlanDataFileName, "010200");
+    const std::string plan = LoadFileBytes(Path(cPlanDataFileName));
+    ASSERT_GT(plan.size(), 100u);
+    TStringList remap;
+    LoadProjectData(remap);
+    ScriptedDialogs().Reset();
+    bool saved = true;
+    {
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit lowered = old;
+        lowered.rlim_cur = 100;
+        auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+        saved = SaveProjectData(true, true, true);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, handler);
+    }
+    EXPECT_FALSE(saved);
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_NE(said.find("PlanData.prs.ver010200"), std::string::npos) << said;
+    EXPECT_NE(said.find("ファイルの大きさが上限を超えます"), std::string::npos) << said;
+    EXPECT_EQ(LoadFileBytes(Path(cPlanDataFileName)), plan);
 }
 
 // A file-size limit at the save (SIGXFSZ ignored, so the write fails with

@@ -11,6 +11,7 @@
 
 #include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
@@ -227,6 +228,36 @@ TEST_F(ProjectFolders, CountersFromAStaleCounterFileAreRebuilt) {
     TStringList renumbered;
     LoadProjectData(renumbered);
     EXPECT_EQ(loaded->FixID.GetCounter(1), 7);  // the largest column identifier
+}
+
+// A counter file not older than the plan that is empty, holds no numbers
+// or holds lower counters than the tables: the next column, wall and strut
+// never take an identifier a member of the project already holds.
+TEST_F(ProjectFolders, CountersNeverFallBelowTheIdentifiersTheProjectHolds) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"damaged", std::string("\x00\xff[LastID\r\n\x81", 12)},
+        {"low", "[LastID]\r\n柱=2\r\n壁=1\r\n"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        TScopedModel saved;
+        FillModel(*saved);
+        ASSERT_TRUE(SaveProjectData(true, true, false));
+        TDateTime planAge = 0;
+        ASSERT_TRUE(FileAge(gDataDir + "/PlanData.prs", planAge));
+        Write(gDataDir + "/FixID.ini", bytes);
+        ASSERT_TRUE(FileSetDate(gDataDir + "/FixID.ini", planAge + 1.0 / 24));
+        TScopedModel loaded;
+        TStringList renumbered;
+        LoadProjectData(renumbered);
+        EXPECT_FALSE(ProjectLoadState().SaveBlocked);
+        // FillModel holds column 7, wall 3, strut 4 and roof member 9.
+        EXPECT_EQ(loaded->FixID.NewID(kKindColumn), 8);
+        EXPECT_EQ(loaded->FixID.NewID(kKindWall), 4);
+        EXPECT_EQ(loaded->FixID.NewID(kKindTuka), 5);
+        EXPECT_EQ(loaded->FixID.NewID(kKindRosu), 10);
+    }
 }
 
 TEST_F(ProjectFolders, AFolderWithoutDataLoadsEmptyAndSilently) {

@@ -1,0 +1,245 @@
+// A project whose load fails part way, opened as the window opens it (the
+// project list's OK, then the editor takes the project in), then edited and
+// saved with 保存: the open says which file failed and why, and the save
+// leaves every file of the project as it was on disk.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "editor/commands/editor_project.h"
+#include "geometry/paint_box.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
+#include "project/building_info_file.h"
+#include "project/owner_dialog_model.h"
+#include "project/project_list_window_model.h"
+#include "project/project_load_save.h"
+#include "project/roof_data_file.h"
+#include "roof/geometry/roof_services.h"
+#include "tests/support/scratch_folder.h"
+
+namespace damaged_project_save_test {
+
+namespace {
+
+// The editor window's side of the open: the project list dialog, answered
+// with OK on one project as its button does.
+struct TListView : TEditorProjectView, TProjectListDialogs {
+    TProjectListModel List;
+    std::string Pick;
+
+    void EnableProjectControls(bool) override {}
+    void FillLayerCombo(const std::vector<std::string>&) override {}
+    void ShowViewControls(const TViewControls&) override {}
+    TViewControls ViewControls() const override { return {6, "50", "2", "10", "10"}; }
+    void SetCommandState(int, TOpeType, bool) override {}
+    void SetUndoButtons(bool, bool) override {}
+    void RefreshItemCounts() override {}
+    void ShowFirstMenuLevel() override {}
+    void ProjectChanged() override {}
+    bool ChooseProject(const std::function<void()>&) override {
+        List.Show();
+        List.SelectRow(List.FindRow(Pick));
+        if (!List.OpenCommand({})) return false;
+        TProjectListModel::FinishOpen();
+        return true;
+    }
+    bool AskSaveAsName(std::string&, std::string&) override { return false; }
+    void CloseWindow() override {}
+
+    bool AskProjectName(int, std::string&, std::string&) override { return false; }
+    bool EditOwner(const std::string&) override { return false; }
+    void EditBuildingInfo(int, const std::string&) override {}
+    bool TransferProjects(std::string&) override { return false; }
+};
+
+// Every file below the folder with its bytes.
+std::map<std::string, std::string> Snapshot(const std::string& Folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(PathToUtf8(Folder)))
+        if (e.is_regular_file()) out[e.path().string()] = LoadFileBytes(PathFromUtf8(e.path().string()));
+    return out;
+}
+
+class DamagedProjectSave : public ::testing::Test {
+protected:
+    TScratchFolder fScratch;
+    TQPaintBox box{400, 300};
+    TCommandHandlerTable table;
+    TPlanEditorCore core{box.Canvas(), &box, table};
+    TListView view;
+    TScopedModel model;
+    std::unique_ptr<TEditorProject> project;
+    std::string folder;
+
+    void SetUp() override {
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string root = PathFromUtf8(fScratch.Dir());
+        gDataPath = root + "/Data/";
+        gTmpPath = root + "/Tmp/";
+        gMastDir = root + "/Master";
+        ForceDirectories(gMastDir);
+        {
+            TMemIniFile clear(gMastDir + "/TClear.ini");
+            clear.WriteInteger("設定", "Count", 1);
+            clear.WriteInteger("設定", "LastID", 1);
+            clear.WriteInteger("0", "ID", 0);
+            clear.WriteString("0", "名称", "標準");
+            clear.UpdateFile();
+        }
+        ForceDirectories(gTmpPath);
+        // A project as the new-project command leaves it: marker, building
+        // information (two storeys) and the owner with a house code.
+        folder = gDataPath + "現場A";
+        ForceDirectories(folder);
+        SaveFileBytes(folder + "/" + cProjectMarkerFileName, "");
+        TBuildInfoRec info;
+        info.Module = 91000;
+        info.FloorCount = 2;
+        info.BL = {0, 40000, 280000, 280000, 0, 0, 0};
+        WriteBuildingInfoFile(folder, info);
+        TBuilder owner;
+        owner.SetItem(9, "G-01");
+        owner.Save(folder);
+        ScriptedDialogs().Reset();
+        ClearProjectLoadState();
+        view.List.IniFolder = root + "/";
+        view.List.Dialogs = &view;
+        view.List.Create();
+        view.Pick = "現場A";
+        project = std::make_unique<TEditorProject>(core, view, gTmpPath);
+        core.SetModelHooks(project.get());
+        InstallRoofGeometryServices();
+    }
+    void TearDown() override {
+        RemoveRoofGeometryServices();
+        core.SetModelHooks(nullptr);
+        project.reset();
+        ClearProjectLoadState();
+        for (std::string* s : {&gDataPath, &gTmpPath, &gDataDir, &gDataTmp, &gIniFile, &gIniSFile, &gMastDir}) s->clear();
+    }
+
+    void OpenFromList() {
+        ASSERT_TRUE(project->RunFileCommand(cOpOpenData));
+        ASSERT_EQ(gDataDir, folder);
+    }
+    // An edit, then 保存 answered with はい.
+    void EditAndSave() {
+        TBeamRec b{};
+        b.ID = 90;
+        b.Floor = 2;
+        b.Line = {{0, 0}, {182000, 0}};
+        b.Width = 10500;
+        b.Depth = 24000;
+        Model().Beams.Append(b);
+        project->MarkModifiedAndPushUndo();
+        ScriptedDialogs().QueueAnswer(mrYes);
+        project->RunFileCommand(cOpOverWrite);
+    }
+    // The project with a few members, saved through the editor.
+    void SaveHealthyProject(const std::function<void()>& More) {
+        OpenFromList();
+        TColmRec c{};
+        c.ID = 7;
+        c.FloorLo = 1;
+        c.Name.set("通柱");
+        c.Width = c.Depth = 12000;
+        Model().Columns.Append(c);
+        if (More) More();
+        EditAndSave();
+        ASSERT_FALSE(project->Modified()) << ScriptedDialogs().LastText();
+        ASSERT_TRUE(FileExists(folder + "/PlanData.prs"));
+        ScriptedDialogs().Reset();
+    }
+    static bool Said(const std::string& Part) {
+        for (const std::string& t : ScriptedDialogs().Texts())
+            if (t.find(Part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// A roof face whose outline lies far beyond any drawing (a damaged file):
+// the roof lines an old roof file gets again cannot be measured there.
+void FarOffRoof() {
+    BuildingModel& m = Model();
+    TKetaRec k{};
+    k.ID = 1;
+    k.Floor = 1;
+    k.RoofBodyID = 1;
+    k.SlopeNum = 300;
+    k.SlopeDen = 1000;
+    k.P1 = {0, 0};
+    k.P2 = {1e22, 0};
+    m.Keta.Append(k);
+    TRoofBodyRec body{};
+    body.ID = 1;
+    body.Floor = 1;
+    m.RoofBodies.Append(body);
+    TRoofFaceRec f{};
+    f.FaceNo = 1;
+    f.Layer = 1;
+    f.Floor = 1;
+    f.RoofBodyID = 1;
+    f.KetaID = 1;
+    f.PointCount = 4;
+    const TPoint2D pts[] = {{0, 0}, {1e22, 0}, {1e22, 1e22}, {0, 1e22}, {0, 0}};
+    for (size_t i = 0; i < 5; ++i) f.Outline.set(i, pts[i]);
+    m.RoofFaces.Append(f);
+}
+
+}  // namespace
+
+// BUILD.DAT whose module reads 5000000000 (hundredths of a millimetre: 50 km).
+TEST_F(DamagedProjectSave, AModuleBeyondAnyHouseIsSaidAndNothingIsSavedOver) {
+    SaveHealthyProject({});
+    ASSERT_TRUE(CopyFile(NUPERAKU_FIXTURES "/damaged/BUILD.DAT", folder + "/BUILD.DAT", false));
+    const auto before = Snapshot(folder);
+
+    OpenFromList();
+    ASSERT_GE(ScriptedDialogs().Count(), 1);
+    EXPECT_EQ(ScriptedDialogs().Texts()[0],
+              "物件情報ファイルが開けません\n" + folder + "/BUILD.DAT\nモジュールが10000mmを超えています");
+    EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+    EXPECT_EQ(Model().Columns.Count(), 1) << "the plan is still shown";
+
+    ScriptedDialogs().Reset();
+    EditAndSave();
+    EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+    EXPECT_TRUE(project->Modified()) << "not saved, not answered as saved";
+    EXPECT_EQ(Snapshot(folder), before);
+}
+
+// A roof file of an older version whose conversion raises half way: the
+// open names the file and the reason, and the half-converted roof is not
+// saved at this version.
+TEST_F(DamagedProjectSave, AConversionThatFailsHalfWayIsSaidAndNothingIsSavedOver) {
+    SaveHealthyProject(FarOffRoof);
+    // The same file as version 10013 wrote it (the roof lines came later).
+    std::string roof = LoadFileBytes(folder + "/" + cRoofDataFileName);
+    roof.replace(20, 6, "010013");
+    SaveFileBytes(folder + "/" + cRoofDataFileName, roof);
+    const auto before = Snapshot(folder);
+
+    OpenFromList();
+    ASSERT_GE(ScriptedDialogs().Count(), 1) << "the open says it";
+    EXPECT_TRUE(Said("物件のデータを読み込めませんでした。\n旧バージョンのデータの変換 (RoofData.prs)\n"))
+        << ScriptedDialogs().LastText();
+    EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+
+    ScriptedDialogs().Reset();
+    EditAndSave();
+    EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+    EXPECT_EQ(Snapshot(folder), before);
+}
+
+}  // namespace damaged_project_save_test
