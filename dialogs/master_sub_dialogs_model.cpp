@@ -7,6 +7,7 @@
 #include "core/masters/general_masters.h"
 #include "core/paths/program_paths.h"
 #include "core/text/text_helpers.h"
+#include "platform/file_names.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 
@@ -36,30 +37,11 @@ void SavePriceUserNames(const std::array<std::string, cPriceUsers>& Names) {
 std::string PriceUserLabel(int Index) { return "ユーザ" + ToZenkaku(IntToStr(Index + 1)); }
 
 bool IsSingleFolderName(std::string_view Name) {
-    if (Name.empty() || Name == "." || Name == "..") return false;
-    return std::none_of(Name.begin(), Name.end(), [](char c) {
-        return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
-    });
+    const TFileNameFault fault = FileNameFault(Name, ":");
+    return fault == TFileNameFault::None || fault == TFileNameFault::Hidden;
 }
 
-bool IsMasterFileStem(std::string_view Name) {
-    if (Name.empty() || Name[0] == '.') return false;
-    for (size_t i = 0; i < Name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(Name[i]);
-        if (IsCp932LeadByte(c)) {
-            // A lead byte needs its trail byte.
-            const bool trail = i + 1 < Name.size() && static_cast<unsigned char>(Name[i + 1]) >= 0x40 &&
-                               static_cast<unsigned char>(Name[i + 1]) != 0x7F;
-            if (!trail) return false;
-            ++i;
-            continue;
-        }
-        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' ||
-            c == '<' || c == '>' || c == '|')
-            return false;
-    }
-    return true;
-}
+bool IsMasterFileStem(std::string_view Name) { return IsPlainFileName(Name, ":*?\"<>|"); }
 
 std::vector<std::string> MetalMakerChoices() {
     TStringList found;

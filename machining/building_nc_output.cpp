@@ -190,6 +190,7 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     const std::string source = ExcludeTrailingPathDelimiter(stagingFolder);
     if (!ReplaceTreeByVerifiedCopy(source, target, TOldCopy::Delete))
         throw EInOutError("NCデータをフォルダ「" + target + "」に保存できませんでした。前回のNCデータはそのままです。" + why());
+    CommitNcOutputByKind(run, kind);
     result.Folder = IncludeTrailingPathDelimiter(target);
     // The code-record makers translate every machining step through the
     // maker's processing list: without it the files hold member lines only.

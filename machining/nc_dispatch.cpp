@@ -123,6 +123,12 @@ void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::strin
         RunWriter(Run, f).WriteNcFiles(Set, Path, Flag);
 }
 
+void CommitNcOutputByKind(TNcOutputRun& Run, uint8_t Kind) {
+    if (Kind < 1 || Kind > 20) return;
+    for (const std::string& f : NcWriterFormsOfKind(Kind, Run.MetalMakerType()))
+        if (INcWriter* w = Run.Writer(f)) w->CommitNcOutput();
+}
+
 bool RunNcChecker(int NcKind, const std::string& Parameters, std::string& Missing, const TNcCheckerHost* Host) {
     Missing.clear();
     TKolvantaIni ini;

@@ -35,6 +35,10 @@ public:
     virtual std::string RefusedMemberReason(const TKakoData& /*Kako*/) const { return {}; }
     // Path may be changed by the writer (the folder it really wrote into).
     virtual void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) = 0;
+    // Called once the run's output is saved: a file a writer keeps beside
+    // the output (in the project folder) is written only now, so a run that
+    // fails leaves it as it was.
+    virtual void CommitNcOutput() {}
     // The number the next collect step gives its member where a format
     // numbers members: the member's own in a whole-building run, 0 in the
     // one-member check. The dispatch sets it before each collect step.
@@ -94,6 +98,8 @@ int MemberNumberOfName(const std::string& Name);
 // outside 1..20.
 std::string NcMemberRefusedByKind(TNcOutputRun& Run, uint8_t Kind, const TKakoData& Kako);
 void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag);
+// After the output of the run is saved; kinds outside 1..20 call nothing.
+void CommitNcOutputByKind(TNcOutputRun& Run, uint8_t Kind);
 
 // The maker's checking program while it runs: the owner is disabled before
 // the start and enabled after the wait; Idle runs about once a second.

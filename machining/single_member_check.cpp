@@ -82,6 +82,7 @@ bool RunSingleMemberNcCheck(const BuildingModel& Building, TNCSet& Set, const TE
             return false;
         }
         WriteNcFilesByKind(run, kind, Set, folder, 1);
+        CommitNcOutputByKind(run, kind);
         if (OutputFolder) *OutputFolder = folder;
         std::string missing;
         if (RunNcChecker(kind, folder, missing, Host)) MessageDlg(missing + "が設定されていない。", mtError, {mbOK});

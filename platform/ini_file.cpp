@@ -38,7 +38,7 @@ struct TMemIniFile::Section {
 
 namespace {
 
-// Blanks are cut from both ends of a section or key name, but never a byte
+// Blanks are cut from both ends of a section or key name or a value, but never a byte
 // that completes a double-byte character: the name of "[\x83 ]" keeps its
 // blank, since "[\x83]" would read back with the bracket as a trail byte and
 // the section's keys would fall into the one before it.
@@ -66,21 +66,32 @@ TMemIniFile::TMemIniFile(std::string_view fileName) : fFileName(fileName) {
 
 TMemIniFile::~TMemIniFile() = default;
 
+size_t TMemIniFile::IndexOfSection(std::string_view section) const {
+    // Equal under AnsiCompareText is equal after AnsiUpperCase.
+    if (!fSectionsIndexed) {
+        fSectionIndex.clear();
+        for (size_t i = 0; i < fSections.size(); ++i) fSectionIndex.emplace(AnsiUpperCase(fSections[i]->name), i);
+        fSectionsIndexed = true;
+    }
+    const auto it = fSectionIndex.find(AnsiUpperCase(section));
+    return it == fSectionIndex.end() ? std::string::npos : it->second;
+}
+
 const TMemIniFile::Section* TMemIniFile::FindSection(std::string_view section) const {
-    for (const auto& s : fSections)
-        if (AnsiCompareText(s->name, section) == 0) return s.get();
-    return nullptr;
+    const size_t i = IndexOfSection(section);
+    return i == std::string::npos ? nullptr : fSections[i].get();
 }
 
 TMemIniFile::Section* TMemIniFile::FindSection(std::string_view section) {
-    for (auto& s : fSections)
-        if (AnsiCompareText(s->name, section) == 0) return s.get();
-    return nullptr;
+    const size_t i = IndexOfSection(section);
+    return i == std::string::npos ? nullptr : fSections[i].get();
 }
 
 TMemIniFile::Section& TMemIniFile::AddSection(std::string_view section) {
     fSections.push_back(std::make_unique<Section>());
     fSections.back()->name = std::string(section);
+    // emplace keeps an earlier section of the same name the one found.
+    if (fSectionsIndexed) fSectionIndex.emplace(AnsiUpperCase(section), fSections.size() - 1);
     return *fSections.back();
 }
 
@@ -157,11 +168,12 @@ void TMemIniFile::ReadSectionValues(std::string_view section, TStringList& lines
 }
 
 void TMemIniFile::EraseSection(std::string_view section) {
-    for (auto it = fSections.begin(); it != fSections.end(); ++it)
-        if (AnsiCompareText((*it)->name, section) == 0) {
-            fSections.erase(it);
-            return;
-        }
+    const size_t i = IndexOfSection(section);
+    if (i == std::string::npos) return;
+    fSections.erase(fSections.begin() + static_cast<std::ptrdiff_t>(i));
+    // The positions after it move, and a later section of the same name
+    // becomes the one found.
+    fSectionsIndexed = false;
 }
 
 void TMemIniFile::DeleteKey(std::string_view section, std::string_view ident) {
@@ -185,7 +197,10 @@ bool TMemIniFile::ValueExists(std::string_view section, std::string_view ident) 
     return idents.IndexOf(ident) >= 0;
 }
 
-void TMemIniFile::Clear() { fSections.clear(); }
+void TMemIniFile::Clear() {
+    fSections.clear();
+    fSectionsIndexed = false;
+}
 
 void TMemIniFile::GetStrings(TStringList& lines) const {
     lines.BeginUpdate();
@@ -202,7 +217,9 @@ void TMemIniFile::SetStrings(const TStringList& lines) {
     Clear();
     Section* current = nullptr;
     for (int i = 0; i < lines.Count(); ++i) {
-        std::string s = Trim(lines[i]);
+        // Values keep such a byte too: a value ending in a lead byte and a
+        // control byte would lose the control byte at its first save.
+        std::string s = TrimName(lines[i]);
         if (s.empty() || s[0] == ';') continue;
         // The closing bracket must be a character of its own, not the trail
         // byte of a double-byte character.
@@ -214,7 +231,7 @@ void TMemIniFile::SetStrings(const TStringList& lines) {
         int p = AnsiPos("=", s);
         if (p > 0)
             current->lines.Add(TrimName(std::string_view(s).substr(0, static_cast<size_t>(p - 1))) + "=" +
-                               Trim(std::string_view(s).substr(static_cast<size_t>(p))));
+                               TrimName(std::string_view(s).substr(static_cast<size_t>(p))));
         else
             current->lines.Add(s);
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/string_list.h"
@@ -61,10 +62,17 @@ public:
 
 private:
     struct Section;
+    // Position in fSections of the first section of that name, or npos.
+    size_t IndexOfSection(std::string_view section) const;
     const Section* FindSection(std::string_view section) const;
     Section* FindSection(std::string_view section);
     Section& AddSection(std::string_view section);
 
     std::string fFileName;
     std::vector<std::unique_ptr<Section>> fSections;
+    // Sections by their upper-cased name (the first of equal names), so that
+    // a file of thousands of sections reads in linear time. Built on first
+    // use; erasing a section drops it.
+    mutable std::unordered_map<std::string, size_t> fSectionIndex;
+    mutable bool fSectionsIndexed = false;
 };

@@ -10,6 +10,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "project/building_info_file.h"
 #include "project/owner_dialog_model.h"
@@ -148,7 +149,8 @@ void MakeProjectJointSettings(bool IsNew, const std::string& Folder, const std::
 void ReloadOpeningMaster() {
     if (!gMastOpen) return;
     gMastOpen->SetFileName(gOpenMaker + ".CSV");
-    if (gOpenMaker.empty() || gMastDir.empty()) gMastOpen->Clear();
+    // The maker comes from the project's settings file: one file name only.
+    if (!IsPlainFileName(gOpenMaker) || gMastDir.empty()) gMastOpen->Clear();
     else gMastOpen->LoadFromFolder(gMastDir + "/Open");
 }
 

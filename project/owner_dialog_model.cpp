@@ -4,6 +4,7 @@
 #include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/mbcs.h"
 #include "platform/streams.h"
@@ -16,24 +17,15 @@ namespace {
 
 const char* const cHouseCodeMissing = "邸コードが設定されておりませんので、設定して下さい";
 
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
 }  // namespace
 
 std::string ProjectNameProblem(std::string_view Name) {
     const char* const bad = "工事名にはフォルダの区切り（/ \\）、「.」「..」、先頭の「.」、制御文字は使えません";
     if (Trim(Name).empty()) return "工事名が入力されていません";
-    if (Name[0] == '.') return bad;
-    for (size_t i = 0; i < Name.size();) {
-        const auto b = static_cast<unsigned char>(Name[i]);
-        if (IsLeadByte(b)) {
-            if (i + 1 >= Name.size() || !IsCp932TrailByte(static_cast<unsigned char>(Name[i + 1])))
-                return "工事名に正しくない文字が含まれています";
-            i += 2;
-            continue;
-        }
-        if (b < 0x20 || b == 0x7F || b == '/' || b == '\\') return bad;
-        ++i;
+    switch (FileNameFault(Name)) {
+        case TFileNameFault::None: break;
+        case TFileNameFault::Broken: return "工事名に正しくない文字が含まれています";
+        default: return bad;
     }
     // The folder name as the file system stores it.
     if (PathToUtf8(Name).size() > cMaxProjectFolderBytes)

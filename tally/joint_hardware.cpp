@@ -53,7 +53,10 @@ int Mark(const TFaceMarks& M, int Storey, int Face) {
     return M[static_cast<size_t>(Storey - 1)][static_cast<size_t>(Face)];
 }
 
+// The fittings master counts in 本 when its integer 0 is 1.
 std::string UnitOf(Integer Int0) { return Int0 == 1 ? "本" : "個"; }
+// The bolt master's unit field is the index of its page's choice: 0 本, 1 個.
+std::string BoltUnitOf(Integer Int0) { return Int0 == 1 ? "個" : "本"; }
 
 }  // namespace
 
@@ -334,7 +337,7 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
                 if (at < 0) continue;
                 const TMastGeneral* b = gMastBoltMastFile->Get(at);
                 if (b->Name.empty()) continue;
-                AddNamed(Type, b->Name, UnitOf(b->GetInt(TBoltColumns::Unit)), b->Price, 0, 1, false);
+                AddNamed(Type, b->Name, BoltUnitOf(b->GetInt(TBoltColumns::Unit)), b->Price, 0, 1, false);
                 ++bolts;
             }
         }

@@ -4,6 +4,7 @@
 #include "core/paths/program_paths.h"
 #include "platform/cp932.h"
 #include "platform/dialogs.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/ini_counts.h"
 #include "platform/ini_file.h"
@@ -37,16 +38,6 @@ std::string RemoveCommas(std::string s) {
     return s;
 }
 
-// One path component: no separators, no "..", no control characters.
-bool PlainFileName(std::string_view name) {
-    if (name.find("..") != std::string_view::npos) return false;
-    for (size_t i = 0; i < name.size(); i += Cp932CharSize(name, i)) {
-        unsigned char c = static_cast<unsigned char>(name[i]);
-        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
-    }
-    return true;
-}
-
 // The text without lead bytes that lack their trail byte: in a file name
 // such a byte would take the "." of ".csv" with it into one character.
 std::string WholeCharacters(std::string_view s) {
@@ -61,6 +52,16 @@ std::string WholeCharacters(std::string_view s) {
         }
     }
     return out;
+}
+
+// The CSV's file name, or "" when the title cannot be part of one. The
+// name is checked as it will be written, after the lone lead bytes are
+// gone, so none of them can hide a separator or ".." behind it.
+std::string CsvFileName(std::string_view Title) {
+    const std::string title = WholeCharacters(Title);
+    if (title.find("..") != std::string::npos) return {};
+    const std::string name = WholeCharacters(GetProjectName()) + "_" + title + ".csv";
+    return IsPlainFileName(name, ":") ? name : std::string();
 }
 
 int ItemOfToken(std::string_view token) {
@@ -142,7 +143,8 @@ int ExportTallyCsv(std::string_view Title, const TList_PreData& Records, TProgre
         MessageDlg("CSV設定ファイルが見つかりません", mtError, {mbOK});
         return -1;
     }
-    if (!PlainFileName(Title)) {
+    const std::string fileName = CsvFileName(Title);
+    if (fileName.empty()) {
         MessageDlg(Format("帳票タイトル「%s」はファイル名に使えない文字を含むため、CSV出力できません。",
                           std::string(Title)),
                    mtError, {mbOK});
@@ -169,7 +171,7 @@ int ExportTallyCsv(std::string_view Title, const TList_PreData& Records, TProgre
     }
     std::string text;
     for (int i = 0; i < lines.Count(); ++i) text += lines[i] + "\r\n";
-    std::string path = folder + WholeCharacters(GetProjectName()) + "_" + WholeCharacters(Title) + ".csv";
+    std::string path = folder + fileName;
     try {
         SaveFileBytes(path, text);
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 #include "tally/tally_item_texts.h"
@@ -123,7 +124,13 @@ TallyLayout LoadTallyLayout(int ReportKind, const std::string& Path) {
     p.FrameTextSize = r.Len("枠文字サイズ", "6");
     p.Title.set(r.Str("$帳票タイトル$", TallyReportKindName(ReportKind)));
 
-    int areas = std::max<Integer>(0, r.Int("エリア数", 0));
+    // Each list takes the entries the file holds, whatever its count says.
+    const std::string sec = TallyReportKindName(ReportKind);
+    auto held = [&](Integer Count, std::initializer_list<std::string_view> Prefixes) {
+        return HeldEntryCount(ini, sec, Prefixes, Count, 1, cDefaultedEntries);
+    };
+    const Integer areas = held(r.Int("エリア数", 0), {"エリアＩＤ", "エリア種類", "エリア縦幅", "エリア始点Ｘ", "エリア始点Ｙ",
+                                                    "エリア終点Ｘ", "エリア終点Ｙ"});
     for (int n = 1; n <= areas; ++n) {
         TallyArea a;
         a.Id = r.Int(N("エリアＩＤ", n), n);
@@ -136,7 +143,9 @@ TallyLayout LoadTallyLayout(int ReportKind, const std::string& Path) {
         l.Areas.push_back(a);
     }
 
-    int texts = std::max<Integer>(0, r.Int("文字数", 0));
+    const Integer texts = held(r.Int("文字数", 0), {"文字種", "文字基点", "文字エリアＩＤ", "文字列", "文字横幅", "文字縦幅",
+                                                   "文字サイズ", "文字線種", "文字始点Ｘ", "文字始点Ｙ", "文字終点Ｘ",
+                                                   "文字終点Ｙ"});
     for (int n = 1; n <= texts; ++n) {
         TallyText t;
         t.Kind = r.Small(N("文字種", n), 0, cTallyItemKinds - 1);
@@ -154,7 +163,8 @@ TallyLayout LoadTallyLayout(int ReportKind, const std::string& Path) {
         l.Texts.push_back(t);
     }
 
-    int frames = std::max<Integer>(0, r.Int("枠数", 0));
+    const Integer frames = held(r.Int("枠数", 0), {"枠行幅", "枠行数", "枠線種１_", "枠線種２_", "枠始点Ｘ", "枠始点Ｙ",
+                                                  "枠終点Ｘ", "枠終点Ｙ", "枠線数"});
     for (int n = 1; n <= frames; ++n) {
         TallyFrame f;
         f.RowHeight = r.Int(N("枠行幅", n), 0);
@@ -194,10 +204,9 @@ TallyLayout LoadTallyLayout(int ReportKind, const std::string& Path) {
     l.PageLineNo = r.Bool("詳細頁LineNo", false);
     l.PageOmission = r.Bool("詳細頁Omission", false);
 
-    Integer cols = r.Int("列数", 0);
-    if (cols <= 0) cols = 1;
+    const Integer cols = std::max<Integer>(1, held(r.Int("列数", 0), {"列位置"}));
     for (int i = 1; i <= cols; ++i) {
-        Double v = ini.ReadFloat(TallyReportKindName(ReportKind), N("列位置", i), 0);
+        Double v = ini.ReadFloat(sec, N("列位置", i), 0);
         l.Columns.push_back(v);
     }
     return l;

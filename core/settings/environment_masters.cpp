@@ -4,9 +4,11 @@
 #include "core/paths/program_paths.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/ini_counts.h"
 #include "platform/ini_file.h"
+#include "platform/mbcs.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -80,19 +82,17 @@ void TEnvNameList::Delete(int Index) {
 
 std::string CheckEnvMasterName(std::string_view Name) {
     if (Name.empty()) return "名称を入力してください";
-    bool separator = false, control = false;
-    for (size_t i = 0; i < Name.size(); ++i) {
-        unsigned char b = static_cast<unsigned char>(Name[i]);
-        if (IsCp932LeadByte(b) && i + 1 < Name.size()) {
-            ++i;  // a trail byte may look like '[', ']', '_' or '\'
-            continue;
-        }
-        if (b == '[' || b == ']' || b == '_') return "[]_ は使用できません";
-        if (b == '/' || b == '\\') separator = true;
-        if (b < 0x20 || b == 0x7F) control = true;
+    // The name becomes a file name: decoded to characters first, so a lone
+    // lead byte never hides a separator or a "." behind it.
+    const TFileNameFault fault = FileNameFault(Name);
+    if (fault == TFileNameFault::Broken) return "この名称は使用できません";
+    // Whole characters from here: a trail byte may look like '[', ']', '_' or '\'.
+    for (size_t i = 0; i < Name.size(); i += Cp932CharSize(Name, i)) {
+        const char c = Name[i];
+        if (Cp932CharSize(Name, i) == 1 && (c == '[' || c == ']' || c == '_')) return "[]_ は使用できません";
     }
-    if (separator) return "/ \\ は使用できません";
-    if (control || Name[0] == '.') return "この名称は使用できません";
+    if (fault == TFileNameFault::Separator) return "/ \\ は使用できません";
+    if (fault != TFileNameFault::None) return "この名称は使用できません";
     return "";
 }
 

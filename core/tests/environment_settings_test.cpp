@@ -373,6 +373,8 @@ TEST(EnvironmentMasters, NamesThatCannotBeRegistered) {
     } cases[] = {
         {"参考値", true}, {"", false},        {"a_b", false},  {"[x]", false}, {"../etc", false},
         {"a/b", false},   {".hidden", false}, {"ソ", true},    {"表", true},   {"\x81\x5f", true},
+        // Lone lead bytes (no trail byte after them) in front of '/', "." and '\'.
+        {"\x81/..", false}, {"a\x82.\x82/x", false}, {"\xE0.", false}, {"x\x82", false},
     };
     // ソ and 表 carry the trail byte 0x5C ('\'); 0x81 0x5F is "＼" whose trail byte is '_'.
     for (const Case& c : cases) EXPECT_EQ(CheckEnvMasterName(c.name).empty(), c.ok) << c.name;

@@ -29,7 +29,7 @@ TEST(MasterSubDialogs, SingleFolderNames) {
     struct Case { const char* name; bool ok; };
     const Case cases[] = {{"Kanamono", true}, {"金物 A社", true}, {"", false},    {".", false},
                           {"..", false},      {"a/b", false},     {"a\\b", false}, {"C:", false},
-                          {"x\n", false},     {"..x", true}};
+                          {"x\n", false},     {"..x", true},      {"\x81/\x81.", false}, {"a\x82", false}};
     for (const Case& c : cases) EXPECT_EQ(IsSingleFolderName(c.name), c.ok) << c.name;
 }
 

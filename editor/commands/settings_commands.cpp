@@ -29,6 +29,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/record_types.h"
 #include "platform/dialogs.h"
+#include "platform/file_names.h"
 #include "platform/ini_file.h"
 #include "project/new_project.h"
 
@@ -37,10 +38,7 @@ namespace {
 // Only one path component: no separators, no "..", no leading ".", no
 // control characters.
 bool IsOnePathComponent(const std::string& Name) {
-    if (Name.empty() || Name[0] == '.' || HasInvalidNameChar(Name)) return false;
-    for (unsigned char c : Name)
-        if (c < 0x20 || c == 0x7F) return false;
-    return true;
+    return IsPlainFileName(Name) && !HasInvalidNameChar(Name);
 }
 
 // The dialog of the command is not there yet: nothing changes. The dialogs

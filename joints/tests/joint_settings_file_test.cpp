@@ -115,6 +115,26 @@ TEST(JointSettingsFile, SaveKeepsOutputSwitchesAndUnknownKeys) {
     EXPECT_TRUE(env.Outputs[0]);   // 柱
 }
 
+// Values of the file as another program or an older version wrote them,
+// ending in a lead byte and a control byte (or a blank): the first save keeps
+// every byte, as later ones do.
+TEST(JointSettingsFile, AValueEndingInALeadByteAndAControlByteKeepsItsBytes) {
+    TTempFolder f;
+    SaveFileBytes(f.Project(), "[仕口環境]\r\n未来のキー=ab\x82\x01\r\n別のキー=c\x83 \r\n");
+    TJointSettingsValues v(Context(1));
+    v.Load(f.Project());
+    v.Save(f.Project());
+    const std::string saved = LoadFileBytes(f.Project());
+    EXPECT_NE(saved.find("\r\n未来のキー=ab\x82\x01\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("\r\n別のキー=c\x83 \r\n"), std::string::npos);
+    TMemIniFile ini(f.Project());
+    EXPECT_EQ(ini.ReadString("仕口環境", "未来のキー", ""), "ab\x82\x01");
+    TJointSettingsValues again(Context(1));
+    again.Load(f.Project());
+    again.Save(f.Project());
+    EXPECT_EQ(LoadFileBytes(f.Project()), saved);
+}
+
 TEST(JointSettingsFile, UnchangedSaveKeepsTheFileAndTheJointDimensions) {
     TTempFolder f;
     TJointSettingsValues v(Context(7));

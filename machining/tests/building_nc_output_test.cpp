@@ -72,7 +72,9 @@ public:
             ++n;
         }
     }
+    void CommitNcOutput() override { ++commits; }
     std::vector<std::string> names;
+    static inline int commits = 0;
     static inline int failAfter = -1;
     static inline bool answerFile = false;
     static inline bool answerFolder = false;
@@ -96,6 +98,7 @@ protected:
         TFileWriter::limitAfterWrite = false;
         TFileWriter::flags.clear();
         TFileWriter::refused.clear();
+        TFileWriter::commits = 0;
         RegisterNcWriter("OU008", [](const BuildingModel&) { return std::make_unique<TFileWriter>(); });
         gTmpPath = folder.Path() + "Tmp/";
         gAppPath = folder.Path();
@@ -256,6 +259,25 @@ TEST_F(BuildingNcOutput, AFolderOfItsOwnCopiedShortFailsAndKeepsThePreviousOutpu
     EXPECT_NE(failure.find(WriteFailureReason(EFBIG)), std::string::npos) << failure;
     EXPECT_EQ(Files(target), before);
     EXPECT_EQ(LoadFileBytes(target + "/DATA/PIECES.DAM"), std::string(4096, 'x'));
+}
+
+// The writer keeps the files it writes beside the output (kind 10's count
+// file in the project folder) until the output is saved: a run that fails
+// at any step, a full disk half way, no file written or nothing to write,
+// never reaches that step.
+TEST_F(BuildingNcOutput, OnlyASavedRunCommitsTheWritersOtherFiles) {
+    EXPECT_THROW(WriteBuildingNcOutput(Model(), *set, env, target, progress), EInOutError);  // no member
+    Beam("B1", 2, 0);
+    Beam("B2", 2, 91000);
+    TFileWriter::failAfter = 1;
+    EXPECT_THROW(WriteBuildingNcOutput(Model(), *set, env, target, progress), EInOutError);
+    TFileWriter::failAfter = -1;
+    TFileWriter::writeNothing = true;
+    EXPECT_THROW(WriteBuildingNcOutput(Model(), *set, env, target, progress), EInOutError);
+    EXPECT_EQ(TFileWriter::commits, 0);
+    TFileWriter::writeNothing = false;
+    WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    EXPECT_EQ(TFileWriter::commits, 1);
 }
 
 // A run whose writer wrote no file fails and keeps the previous output.

@@ -116,12 +116,18 @@ void TOU011Writer::PrepareNcOutput(TNCSet&) {
     fLines.Add("*" + code + "," + GetProjectName() + "," + owner + "," + L(module) + "," + L(fSawKerf));
     SaveDataFile();
     fCount = 0;
-    WriteKidFile();
     fPrepared = true;
 }
 
 void TOU011Writer::SaveDataFile() const {
     NcSaveLines(fLines, IncludeTrailingPathDelimiter(fWorkFolder) + cDataFileName);
+}
+
+void TOU011Writer::CommitNcOutput() {
+    // The project's count file changes only with a run whose output is saved.
+    if (!fKidDue) return;
+    fKidDue = false;
+    WriteKidFile();
 }
 
 void TOU011Writer::WriteKidFile() {
@@ -241,9 +247,9 @@ void TOU011Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
     if (!fPrepared) PrepareNcOutput(Set);
     SaveDataFile();
     fCount = 0;
-    WriteKidFile();
     fRecords.Clear();
     fPrepared = false;
+    fKidDue = true;
     // The data file lies in the work folder: the caller takes it from there.
     Path = IncludeTrailingPathDelimiter(fWorkFolder);
 }

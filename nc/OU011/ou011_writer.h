@@ -61,6 +61,8 @@ public:
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
     void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) override;
+    // Writes "NCKID.DAT", once the run's output is saved.
+    void CommitNcOutput() override;
 
     // One record line of the current member; a value or text the kind
     // reads beyond the arrays raises ERangeError.
@@ -94,6 +96,7 @@ private:
     void WriteKidFile();
 
     bool fPrepared = false;
+    bool fKidDue = false;  // written, not yet committed
     std::string fWorkFolder;
     std::string fOwnerLabel;
     double fSawKerf = 1500;

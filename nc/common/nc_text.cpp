@@ -1,6 +1,7 @@
 #include "nc/common/nc_text.h"
 
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -11,20 +12,10 @@ std::string NcMm1(double Inner) { return Format("%.1f", Inner / 100.0); }
 std::string NcCutBytes(std::string_view S, size_t N) { return std::string(S.substr(0, Cp932FitLength(S, N))); }
 
 bool NcIsSafeFileName(std::string_view Name) {
-    if (Name.empty() || Name.front() == '.') return false;
-    if (Name.find("..") != std::string_view::npos) return false;
-    for (size_t i = 0; i < Name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(Name[i]);
-        if (c < 0x20 || c == 0x7F) return false;
-        // A trail byte of a double-byte character may be 0x5C; only a
-        // single-byte "\" or "/" is a separator.
-        if (IsCp932LeadByte(c) && i + 1 < Name.size()) {
-            ++i;
-            continue;
-        }
-        if (c == '/' || c == '\\' || c == ':') return false;
-    }
-    return true;
+    if (!IsPlainFileName(Name, ":")) return false;
+    // A ".." inside a name is refused too; after the check above every '.'
+    // is a character of its own.
+    return Name.find("..") == std::string_view::npos;
 }
 
 void NcSaveLines(const TStringList& Lines, const std::string& FileName) {

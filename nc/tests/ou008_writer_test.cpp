@@ -236,6 +236,9 @@ TEST(NcText, HelpersOfTheWriters) {
     EXPECT_TRUE(NcIsSafeFileName("表示"));  // trail byte 0x5C is no separator
     EXPECT_FALSE(NcIsSafeFileName("a..b"));
     EXPECT_FALSE(NcIsSafeFileName("a\tb"));
+    // Lone lead bytes (no trail byte after them) hide nothing behind them.
+    EXPECT_FALSE(NcIsSafeFileName("\x81/\x81."));
+    EXPECT_FALSE(NcIsSafeFileName("H\x82"));
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ protected:
         for (TKakoData* k : Members) W.CollectNcMembers(*set, false, env, *k, nullptr);
         std::string path = "/out/";
         W.WriteNcFiles(*set, path, 1);
+        W.CommitNcOutput();  // the run's output is saved
         // The answer is the work folder that holds the data file.
         EXPECT_EQ(path, Temp() + "~QMTHOUSE_NC/");
     }
@@ -87,6 +88,34 @@ TEST_F(OU011Writer, RunWithoutMembersWritesHeaderAndZeroCount) {
     EXPECT_EQ(LoadFileBytes(Project() + "/NCKID.DAT"), std::string(4, '\0'));
     EXPECT_FALSE(DirectoryExists(Temp() + "~QMTHOUSE_NC/old"));
     EXPECT_TRUE(w.Notes().empty());
+}
+
+// A run whose output is not saved (the copy to the output folder failed,
+// or no member could be written) says the previous data is kept: the
+// project's count file stays as it was, byte for byte, and a missing one
+// stays missing.
+TEST_F(OU011Writer, ARunNotSavedLeavesTheCountFileAsItWas) {
+    const std::string kid = Project() + "/NCKID.DAT";
+    const std::string previous("\x07\x00\x00\x00", 4);
+    SaveFileBytes(kid, previous);
+    {
+        TOU011Writer w{Model()};
+        w.PrepareNcOutput(*set);
+        EXPECT_EQ(LoadFileBytes(kid), previous);
+        std::string path = "/out/";
+        w.WriteNcFiles(*set, path, 1);
+        EXPECT_EQ(LoadFileBytes(kid), previous);
+    }
+    EXPECT_EQ(LoadFileBytes(kid), previous);
+    DeleteFile(kid);
+    {
+        TOU011Writer w{Model()};
+        w.PrepareNcOutput(*set);
+    }
+    EXPECT_FALSE(FileExists(kid));
+    TOU011Writer w{Model()};
+    Run(w, {});
+    EXPECT_EQ(LoadFileBytes(kid), std::string(4, '\0'));
 }
 
 TEST_F(OU011Writer, KerfComesFromTheProjectSettings) {

@@ -219,6 +219,40 @@ TEST(MemIniFile, KeyLookupFollowsEditsAndCase) {
     EXPECT_EQ(lines.Text(), "[S]\r\nＡｂ=3\r\nbare line\r\nnew=n\r\nKey=k\r\n\r\n");
 }
 
+// The section index behind every look-up follows every edit as the file's
+// own order does: letters of either case (full-width too) name one section,
+// the first of two equal sections is read and written, erasing it brings the
+// second forward, a section added after a look-up is found, and a section
+// whose name ends in a trail byte that is a lower-case letter ("ソ" is 0x83
+// 0x5C, "ピ" 0x83 0x73 's') is never taken for another.
+TEST(MemIniFile, SectionLookupFollowsEditsAndCase) {
+    TMemIniFile ini("");
+    TStringList lines;
+    lines.SetText("[Ｐｒｅｓｅｔ]\r\nk=1\r\n[preset]\r\nk=2\r\n[ＰＲＥＳＥＴ]\r\nk=3\r\n[PRESET]\r\nk=4\r\n"
+                  "[ピ]\r\nk=5\r\n");
+    ini.SetStrings(lines);
+    EXPECT_EQ(ini.ReadString("ｐｒｅｓｅｔ", "k", ""), "1");
+    EXPECT_EQ(ini.ReadString("Preset", "k", ""), "2");
+    EXPECT_EQ(ini.ReadString("ピ", "k", ""), "5");
+    EXPECT_EQ(ini.ReadString("\x83S", "k", ""), "") << "ピ with its trail byte upper-cased is another character";
+    ini.WriteString("PRESET", "k", "20");
+    EXPECT_EQ(ini.ReadString("preset", "k", ""), "20") << "the first of the equal sections takes the write";
+    ini.EraseSection("preSET");
+    EXPECT_EQ(ini.ReadString("preset", "k", ""), "4") << "the second comes forward";
+    EXPECT_EQ(ini.ReadString("Ｐｒｅｓｅｔ", "k", ""), "1");
+    ini.WriteString("New", "k", "6");
+    EXPECT_EQ(ini.ReadString("NEW", "k", ""), "6");
+    ini.EraseSection("Ｐｒｅｓｅｔ");
+    EXPECT_EQ(ini.ReadString("ＰＲＥＳＥＴ", "k", ""), "3");
+    EXPECT_EQ(ini.ReadString("new", "k", ""), "6") << "a section after an erased one is still found";
+    ini.GetStrings(lines);
+    EXPECT_EQ(lines.Text(), "[ＰＲＥＳＥＴ]\r\nk=3\r\n\r\n[PRESET]\r\nk=4\r\n\r\n[ピ]\r\nk=5\r\n\r\n[New]\r\nk=6\r\n\r\n");
+    ini.Clear();
+    EXPECT_FALSE(ini.SectionExists("new"));
+    ini.WriteString("new", "k", "7");
+    EXPECT_EQ(ini.ReadString("NEW", "k", ""), "7");
+}
+
 TEST(MemIniFile, NumberedKeys) {
     TMemIniFile ini("");
     TStringList lines;

@@ -540,10 +540,22 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
             const std::vector<size_t> starts = CharStarts(text);
             // One character that does not fit its column stays as it is.
             if (starts.size() < 2) continue;
-            size_t keep = starts.size();
-            while (keep > 1) {
-                --keep;
-                if (Measure(text.substr(0, starts[keep]), p.FontIndex) + margins - w <= 1e-4) break;
+            // The longest head of whole characters that fits, by halving: a
+            // head grows no narrower as it takes more characters, and each
+            // measure shapes the head again, so trying every shorter head in
+            // turn made a long text without a break take cubic time.
+            const auto fits = [&](size_t Chars) {
+                return Measure(text.substr(0, starts[Chars]), p.FontIndex) + margins - w <= 1e-4;
+            };
+            size_t keep = 1;
+            for (size_t lo = 1, hi = starts.size() - 1; lo <= hi;) {
+                const size_t mid = lo + (hi - lo) / 2;
+                if (fits(mid)) {
+                    keep = mid;
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
             }
             const std::string head = text.substr(0, starts[keep]);
             if (keep <= 1 && Measure(head, p.FontIndex) + margins - w > 1e-4) continue;

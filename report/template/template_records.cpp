@@ -7,6 +7,7 @@
 #include "core/keisan/keisan_labels.h"
 #include "core/text/numeric_helpers.h"
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/mbcs.h"
 #include "platform/streams.h"
@@ -130,15 +131,7 @@ void SetPlanBitmapDrawer(TPlanBitmapDrawer Drawer) {
     PlanDrawer() = std::move(Drawer);
 }
 
-bool IsSafeReportFileName(std::string_view Name) {
-    if (Name.empty() || Name == ".." || Name.front() == '.') return false;
-    for (size_t i = 0; i < Name.size(); i += std::max<size_t>(Cp932CharSize(Name, i), 1)) {
-        const unsigned char c = static_cast<unsigned char>(Name[i]);
-        // Only lead-byte positions are tested: a trail byte may look like '\'.
-        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return false;
-    }
-    return true;
-}
+bool IsSafeReportFileName(std::string_view Name) { return IsPlainFileName(Name, ":"); }
 
 void BeginTemplatePage(TemplateRunState& Run, uint8_t Kind) {
     NewPage(Run.Window, Run.PageNo);

@@ -364,7 +364,8 @@ TEST_F(TRunFixture, MalformedRecordsAreSkipped) {
 }
 
 TEST(TemplateFileNames, OnlyOneComponentIsAccepted) {
-    for (const char* bad : {"", "..", ".hidden", "a/b", "..\\x", "a\nb"}) EXPECT_FALSE(IsSafeReportFileName(bad)) << bad;
+    for (const char* bad : {"", "..", ".hidden", "a/b", "..\\x", "a\nb", "\x81/x.bmp", "\x82.\x82."})
+        EXPECT_FALSE(IsSafeReportFileName(bad)) << bad;
     for (const char* good : {"図1.bmp", "a..b.bmp", "表"}) EXPECT_TRUE(IsSafeReportFileName(good)) << good;
 }
 
@@ -440,6 +441,41 @@ TEST_F(TTableFixture, WideCellFlowsIntoAContinuationRow) {
     BeginTemplatePage(run, 3);
     run.CurY = 15 + 45;
     EXPECT_EQ(LayoutReportTable(run, 1), 4);
+}
+
+// A long text with no break wraps into rows of the longest heads that fit,
+// and finds each head by halving: at one millimetre a byte a 30 mm column
+// with two 1 mm margins takes 28 bytes a row. 750 bytes of ASCII give 26
+// rows of 28 and one of 22; "A" and 374 "壁" (2 bytes each) give "A" and 13
+// 壁 (27 mm, a fourteenth would make 29), then rows of 14 壁. Each row is
+// measured whole once and then at most ten times while halving (750 heads
+// need ten halvings); trying every shorter head took about ten thousand.
+TEST_F(TTableFixture, ALongTextWithoutABreakWrapsByHalving) {
+    std::string ascii;
+    for (int i = 0; i < 750; ++i) ascii += static_cast<char>('A' + i % 26);
+    std::vector<std::string> asciiRows;
+    for (size_t at = 0; at < ascii.size(); at += 28) asciiRows.push_back(ascii.substr(at, 28));
+    std::string kanji = "A";
+    for (int i = 0; i < 374; ++i) kanji += "壁";
+    std::vector<std::string> kanjiRows{kanji.substr(0, 27)};
+    for (size_t at = 27; at < kanji.size(); at += 28) kanjiRows.push_back(kanji.substr(at, 28));
+    for (const auto& [text, rows] : {std::pair{ascii, asciiRows}, std::pair{kanji, kanjiRows}}) {
+        Table();
+        TStatement_Work_Diagram& d = Window.Work.Diagram;
+        d.TextGrid.SetCell(1, 1, text);
+        d.TextMargin = 1;
+        TemplateRunState run(Window, Model(), KeisanMain());
+        size_t measures = 0;
+        WrapTableCells(run, 'D', [&](const std::string& T, int) {
+            ++measures;
+            return static_cast<double>(T.size());
+        });
+        ASSERT_EQ(d.TextGrid.RowCount(), static_cast<int>(8 + rows.size() - 1));
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(d.TextGrid.Cells(1, static_cast<int>(1 + i)), rows[i]) << i;
+        EXPECT_EQ(d.TextGrid.Cells(1, static_cast<int>(4 + rows.size() - 1)), "OK");
+        EXPECT_LE(measures, rows.size() * 11 + 4);  // and 1階, 2階, 3階 and OK once each
+    }
 }
 
 // One character wider than its column has nowhere to wrap: it stays, and the

@@ -283,6 +283,34 @@ TEST_F(JointHardwareTest, BoltHolesThroughTheHoldDownMasterAndTheReplacement) {
     EXPECT_EQ(Lines().count("M12 ボルト"), 1u);
 }
 
+// The bolt master's own unit field: 0 is 本, 1 is 個 (as its page offers
+// them), unlike the fittings master where 1 means 本.
+TEST_F(JointHardwareTest, BoltUnitsAsTheBoltMasterDefinesThem) {
+    struct Case {
+        Integer unit;
+        const char* expected;
+    };
+    for (const Case& c : {Case{0, "本"}, Case{1, "個"}}) {
+        gMastBoltMastFile->Clear();
+        gMastHoleDownPartFile->Clear();
+        gPreDataList->Clear();
+        const Integer bolt = General(*gMastBoltMastFile, "M12 ボルト", {{0, c.unit}}, 80);
+        General(*gMastHoleDownPartFile, "", {{0, 2000}, {1, 2500}, {2, 0}, {3, 1000}, {4, 1}, {5, bolt}});
+        TKakoData kako;
+        kako.Height = 24000;
+        kako.HoleCount = 1;
+        THoleRec h{};
+        h.HoleClass = 3;
+        h.SubKind = 1;
+        h.Value1 = 5000;
+        kako.Holes[1] = h;
+        TJointHardwareTakeOff t(Model(), 0);
+        t.TakeOffHoleHardware(1, kako, {});
+        ASSERT_EQ(gPreDataList->Count(), 1) << c.unit;
+        EXPECT_EQ(Rec(0).UnitName.str(), c.expected) << c.unit;
+    }
+}
+
 class HardwareTallyTest : public JointHardwareTest {
 protected:
     HardwareTallyTest() { model->LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000}; }

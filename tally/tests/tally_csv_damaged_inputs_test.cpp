@@ -35,4 +35,27 @@ TEST_F(TallyCsvDamagedInputs, ATitleEndingInALoneLeadByteKeepsItsExtension) {
     EXPECT_EQ(ScriptedDialogs().LastText(), gDataDir + "/物件A_集計.csv出力");
 }
 
+// Lead bytes with no trail byte after them, as a damaged title gives them,
+// in front of '/' and "..": once they drop out of the name the rest would
+// climb out of the project folder, so the title is refused as a whole.
+TEST_F(TallyCsvDamagedInputs, LoneLeadBytesNeverHideAClimb) {
+    SaveFileBytes(gMastDir + "/SYUKEI_CSV.ini", "[集計リスト]\r\ncount=1\r\n1=x\r\n");
+    TList_PreData list;
+    const std::string climbs[] = {
+        "\x81/\x81.\x81.\x81/x",     // "/../x" once the lone lead bytes drop out
+        ".\x82.\x82/\x82.\x82.\x82/t",  // "../../t"
+        "a\xE0/b",              // "a/b"
+    };
+    for (const std::string& title : climbs) {
+        ScriptedDialogs().Reset();
+        EXPECT_EQ(ExportTallyCsv(title, list), -3);
+        EXPECT_EQ(ScriptedDialogs().Count(), 1);
+    }
+    EXPECT_TRUE(ListFolder(gDataDir + "/..", "*.csv", 0).empty());
+    EXPECT_TRUE(ListFolder(gDataDir, "*.csv", 0).empty());
+    // A lead byte whose trail byte is 0x5C is one whole character.
+    EXPECT_EQ(ExportTallyCsv("a\x81\x5C" "b", list), 0);
+    EXPECT_TRUE(FileExists(gDataDir + "/物件A_a\x81\x5C" "b.csv"));
+}
+
 }  // namespace

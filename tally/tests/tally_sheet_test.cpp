@@ -242,6 +242,33 @@ TEST(TallyTextAnchor, BasePointsPutTheAnchorOnTheBox) {
     }
 }
 
+// A damaged layout file of a few dozen bytes whose counts run far past the
+// entries it holds: each list takes the entries held (and no more than a
+// short run of defaulted ones), never a list as long as the count. On the
+// old reader each of these counts took seconds and a large share of memory.
+TEST_F(TallySheetTest, CountsPastTheHeldEntriesNeverDriveTheLists) {
+    const size_t bound = 1 + 100;  // the held entry and at most a hundred defaulted ones
+    for (const char* count : {"100000", "2147483647"}) {
+        const std::string n(count);
+        SaveFileBytes(TallyLayoutPath(), "[集計リスト]\r\nエリア数=" + n + "\r\nエリア種類1=3\r\n文字数=" + n +
+                                             "\r\n文字種1=7\r\n枠数=" + n + "\r\n枠行数1=2\r\n列数=" + n +
+                                             "\r\n列位置1=25\r\n");
+        const TallyLayout l = LoadTallyLayout(0);
+        EXPECT_LE(l.Areas.size(), bound) << count;
+        EXPECT_LE(l.Texts.size(), bound) << count;
+        EXPECT_LE(l.Frames.size(), bound) << count;
+        EXPECT_LE(l.Columns.size(), bound) << count;
+        ASSERT_FALSE(l.Areas.empty() || l.Texts.empty() || l.Frames.empty() || l.Columns.empty());
+        EXPECT_EQ(l.Areas[0].Kind, 3);
+        EXPECT_EQ(l.Texts[0].Kind, 7);
+        EXPECT_EQ(l.Frames[0].RowCount, 2);
+        EXPECT_EQ(l.Columns[0], 25);
+    }
+    // A count below the entries held still ends the list.
+    SaveFileBytes(TallyLayoutPath(), "[集計リスト]\r\nエリア数=1\r\nエリア種類1=3\r\nエリア種類2=2\r\n");
+    EXPECT_EQ(LoadTallyLayout(0).Areas.size(), 1u);
+}
+
 // Range height 200 mm over rows of 5 mm: 40 rows a page, 45 records on two.
 TEST_F(TallySheetTest, FortyFiveRecordsFillTwoPages) {
     Ini({{"エリア数", "2"}, {"エリア種類1", "3"}, {"エリア縦幅1", "5"}, {"エリア始点Ｘ1", "5"},
