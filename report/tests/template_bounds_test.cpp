@@ -216,14 +216,15 @@ TEST(TemplateBounds, LoopsInsideLoopsAreBounded) {
 }
 
 // A loop over the building's own records is kept whole however many there
-// are: 30,000 marks of 2 lines, and the member-check chapter's loop over
+// are: 3,000 marks of 20 lines, and the member-check chapter's loop over
 // 8,000 members' diagrams, 2 load cases of 5 lines each.
 TEST(TemplateBounds, ALoopOverTheBuildingsRecordsIsKeptWhole) {
     TList_TDanmen& marks = *PlanCoreLists().Danmen;
     marks.Clear();
-    for (int i = 0; i < 30000; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         std::unique_ptr<TDanmen> d =
             TDanmen::CreateWith(0, 0, "X" + std::to_string(i + 1), i * 91000.0, 0, i * 91000.0, 1000, 0, 0);
+        d->ID = i + 1;  // as read from a file: no search for a free number
         marks.Add(d);
     }
     TReportWindowState window;
@@ -231,10 +232,12 @@ TEST(TemplateBounds, ALoopOverTheBuildingsRecordsIsKeptWhole) {
     window.Settings = std::make_unique<TKeisanEnv>();
     TemplateRunState run(window, Model(), KeisanMain());
     run.TemplateFile = "c.txt";
-    std::vector<std::string> lines = {"FOR,1,$X立面図数$,1", "T,左,1,$X立面図$", "S,1", "ENDFOR,1"};
+    std::vector<std::string> lines = {"FOR,1,$X立面図数$,1", "T,左,1,$X立面図$"};
+    lines.insert(lines.end(), 19, "S,1");
+    lines.push_back("ENDFOR,1");
     ResolveTemplateBlocks(run, lines);
     ASSERT_EQ(lines.size(), 60000u);
-    EXPECT_EQ(lines[59998], "T,左,1,X30000");
+    EXPECT_EQ(lines[59980], "T,左,1,X3000");
     marks.Clear();
 
     constexpr int cMembers = 8000;
