@@ -1,11 +1,14 @@
 // Whole-house commands on the grid house at 7 x 5, 14 x 10, 28 x 20 and
 // 56 x 40 bays (376, 1,381, 5,281 and 20,641 members): the wall-quantity and allowable-stress calculations, the automatic joint
-// re-set, the machining data of every machined member, the material tally
-// take-off and member picks beside a uniform-grid yardstick, and a plain
-// pass over the member records as the yardstick of them all. Targets at the
-// largest size: wall quantity under 0.5 s, allowable stress under 5 s, the
-// others under 1 s, picks within 5x of the yardstick; each growing at most
-// with exponent 1.2 between the two largest sizes.
+// re-set (a house's first and a later one), the machining data of every
+// machined member, the material tally take-off and member picks beside a
+// uniform-grid yardstick, and a plain pass over the member records as the
+// yardstick of them all. Targets: the wall quantity under 0.5 s at the
+// largest size; the wall quantity, both joint re-sets, the machining and the
+// tally each growing with an exponent k of at most 1.1 between the two
+// largest sizes (time ratio over member ratio, in logarithms); picks within
+// 5x of the yardstick. The sample project's wall-quantity run (under 20 ms)
+// is bench_sample_progress's.
 //
 // With --results=FOLDER it writes the result files of the 14 x 10 house
 // instead (Keisan.dat of both routes, the NC files, the tally CSV, the joint
@@ -108,6 +111,23 @@ void BM_JointReset(benchmark::State& State) {
     State.counters["joints"] = h.House.M->Kana.Count();
 }
 BENCHMARK(BM_JointReset)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// A house's first re-set, every joint new: a new house for every run.
+void BM_JointResetFirst(benchmark::State& State) {
+    int32_t joints = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto h = std::make_unique<TScaleHouse>(SizeOf(State));
+        State.ResumeTiming();
+        ResetGridHouseJoints(*h);
+        State.PauseTiming();
+        joints = h->House.M->Kana.Count();
+        h.reset();
+        State.ResumeTiming();
+    }
+    State.counters["joints"] = joints;
+}
+BENCHMARK(BM_JointResetFirst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The machining data of every machined member, as the NC output builds it.
 void BM_MachiningEveryMember(benchmark::State& State) {

@@ -37,7 +37,18 @@ bool Point3DEqualEps(const TPoint3D& P, const TPoint3D& Q, Extended Eps) {
 }
 
 double AngleOf(double X1, double Y1, double X2, double Y2) {
-    return static_cast<double>(std::atan2(static_cast<Extended>(Y2) - Y1, static_cast<Extended>(X2) - X1));
+    const Extended dy = static_cast<Extended>(Y2) - Y1, dx = static_cast<Extended>(X2) - X1;
+    // Along the axes the long atan2 is known; the call is dear.
+    static const double up = static_cast<double>(std::atan2(1.0L, 0.0L)),
+                        left = static_cast<double>(std::atan2(0.0L, -1.0L)),
+                        down = static_cast<double>(std::atan2(-1.0L, 0.0L));
+    if (dy == 0 && !std::signbit(dy)) {
+        if (dx > 0 || (dx == 0 && !std::signbit(dx))) return 0;
+        if (dx < 0) return left;
+    } else if (dx == 0 && (dy > 0 || dy < 0)) {
+        return dy > 0 ? up : down;
+    }
+    return static_cast<double>(std::atan2(dy, dx));
 }
 
 Extended AngleBetweenExt(Extended VX, Extended VY, Extended AX, Extended AY, Extended BX, Extended BY) {

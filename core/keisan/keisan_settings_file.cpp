@@ -3,6 +3,7 @@
 // never disagree on a key, its form or its order.
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "core/shapes/drawing_styles.h"
@@ -10,6 +11,7 @@
 #include "core/keisan/keisan_labels.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -88,7 +90,7 @@ void LoadPatternNames(const std::string& PatternFolder, const char* FileName, TP
 
 class TKeisanIniReader {
 public:
-    TKeisanIniReader(TMemIniFile& Ini, TKeisanLoadLog& Log, const TPatternNames& Kyoyou, const TPatternNames& Hekiryo)
+    TKeisanIniReader(const TMemIniFile& Ini, TKeisanLoadLog& Log, const TPatternNames& Kyoyou, const TPatternNames& Hekiryo)
         : fIni(Ini), fLog(Log), fKyoyou(Kyoyou), fHekiryo(Hekiryo) {}
 
     void Number(const char* Sec, const std::string& Key, double Def, double& Field) {
@@ -185,11 +187,14 @@ public:
         Field = list.IndexOf(name) >= 0 ? name : cNotSet;
     }
 
-    void Units(const TStaUnitSection& Section, std::span<TStaUnit> Units) { LoadStaUnits(fIni, Section, Units, &fLog); }
+    // These two take the file for writing but only read it.
+    void Units(const TStaUnitSection& Section, std::span<TStaUnit> Units) {
+        LoadStaUnits(const_cast<TMemIniFile&>(fIni), Section, Units, &fLog);
+    }
 
     template <class TTable>
     void Table(const char* Sec, TTable& Table) {
-        Table.LoadFromIni(fIni, Sec, &fLog);
+        Table.LoadFromIni(const_cast<TMemIniFile&>(fIni), Sec, &fLog);
     }
 
 private:
@@ -231,7 +236,7 @@ private:
         return Items;
     }
 
-    TMemIniFile& fIni;
+    const TMemIniFile& fIni;
     TKeisanLoadLog& fLog;
     const TPatternNames& fKyoyou;
     const TPatternNames& fHekiryo;
@@ -486,17 +491,27 @@ void TKeisanEnv::LoadFromIni(const std::string& PatternFolder, const std::string
     else if (!MasterFolder.empty())
         fileName = IncludeTrailingPathDelimiter(MasterFolder) + IniFileName;
 
-    TMemIniFile ini(fileName);  // a missing file reads as empty: every default
+    // Parsed again only when its bytes changed: every calculation reads it.
+    // A missing file reads as empty: every default.
+    const std::shared_ptr<const TMemIniFile> ini =
+        fileName.empty() ? std::make_shared<const TMemIniFile>(std::string()) : CachedIniFile(fileName);
     LoadProblems.clear();
-    TKeisanIniReader reader(ini, LoadProblems, kyoyou, hekiryo);
+    TKeisanIniReader reader(*ini, LoadProblems, kyoyou, hekiryo);
     ProcessSections(reader, *this);
 }
 
 void TKeisanEnv::SaveToIni(const std::string& Folder) const {
     // No folder is no project: never a file at the root.
     if (Folder.empty()) throw EInOutError(Format("%s の保存先フォルダーが指定されていません。", IniFileName));
-    TMemIniFile ini(IncludeTrailingPathDelimiter(Folder) + IniFileName);
+    const std::string path = IncludeTrailingPathDelimiter(Folder) + IniFileName;
+    TMemIniFile ini(path);
     TKeisanIniWriter writer(ini);
     ProcessSections(writer, *this);
+    // Settings as the file holds them are not written again: every
+    // calculation saves them, and a rewrite makes every reader parse anew.
+    TStringList lines;
+    ini.GetStrings(lines);
+    const TSettingsFileBytes now = ReadSettingsFileBytes(path);
+    if (now.Exists && now.Bytes == lines.Text()) return;
     ini.UpdateFile();
 }

@@ -1,10 +1,13 @@
 #include "core/settings/nc_dimension_sets.h"
 
+#include <memory>
+
 #include "core/settings/nc_settings_text.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 
 namespace {
@@ -171,7 +174,9 @@ void TArikamaSet::Assign(const TArikamaSet& Other) {
 void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<std::string>* Problems) {
     if (Mode != 0 && Mode != 1) return;
     if (Path.empty() || !FileExists(Path)) return;
-    TMemIniFile ini(Path);
+    // The sixteen sets share one file: parsed once for its bytes.
+    const std::shared_ptr<const TMemIniFile> held = CachedIniFile(Path);
+    const TMemIniFile& ini = *held;
     int32_t version = 0;
     if (Mode == 0) {
         version = ini.ReadInteger(Sec(fNumber, "File"), "Version", 0);

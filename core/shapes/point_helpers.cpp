@@ -117,7 +117,19 @@ bool Pt_LineRelPos(double AX, double AY, double BX, double BY, double PX, double
 }
 
 double Pt_Angle(double X1, double Y1, double X2, double Y2) {
-    Extended a = std::atan2(static_cast<Extended>(Y2) - Y1, static_cast<Extended>(X2) - X1);
+    const Extended dy = static_cast<Extended>(Y2) - Y1, dx = static_cast<Extended>(X2) - X1;
+    // Along the axes, as most members lie, the angle the long atan2 gives
+    // is known: that call costs more than the rest of many a command.
+    static const double right = 0, up = static_cast<double>(std::atan2(1.0L, 0.0L)),
+                        left = static_cast<double>(std::atan2(0.0L, -1.0L)),
+                        down = static_cast<double>(std::atan2(-1.0L, 0.0L) + c2Pi);
+    if (dy == 0 && !std::signbit(dy)) {
+        if (dx > 0 || (dx == 0 && !std::signbit(dx))) return right;
+        if (dx < 0) return left;
+    } else if (dx == 0 && (dy > 0 || dy < 0)) {
+        return dy > 0 ? up : down;
+    }
+    Extended a = std::atan2(dy, dx);
     if ((a < 0 ? -a : a) < 1e-14L) a = 0;
     if (a < 0) a += c2Pi;
     return static_cast<double>(a);

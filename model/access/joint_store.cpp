@@ -220,10 +220,12 @@ bool PurgeMarkedKanaRecs() { return PurgeMarkedKanaRecs(M()); }
 
 bool PurgeMarkedKanaRecs(BuildingModel& building) {
     auto& t = building.Kana;
-    int32_t before = t.Count();
-    for (int32_t i = t.Count(); i >= 1; --i)
-        if (t[i].Mark == 1) t.DeleteAt(i);
-    if (t.Count() == before) return false;
+    const auto& marks = t;
+    bool any = false;
+    for (int32_t i = 1; i <= marks.Count() && !any; ++i) any = marks[i].Mark == 1;
+    if (!any) return false;
+    // One pass: deleting each in turn moved the whole tail every time.
+    t.Pack([&](int32_t i) { return marks[i].Mark != 1; });
     Shrink(t);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
@@ -339,27 +341,74 @@ private:
 void RemoveHidden(TList_Face3D& faces) {
     ReclassifyHiddenParts(faces);
     const int32_t n = faces.Count();
+    // The exchange sort by depth, played on the faces' depths and tags so
+    // that no face is copied or measured again at every comparison.
+    std::vector<double> depth(static_cast<size_t>(n));
+    std::vector<int32_t> tag(static_cast<size_t>(n)), order(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        depth[static_cast<size_t>(i)] = FaceListMinDepth(faces.Face(i));
+        tag[static_cast<size_t>(i)] = faces.Tag(i);
+        order[static_cast<size_t>(i)] = i;
+    }
     for (int32_t i = 0; i < n - 1; ++i)
         for (int32_t j = i + 1; j < n; ++j) {
-            const double di = FaceListMinDepth(faces.Face(i)), dj = FaceListMinDepth(faces.Face(j));
-            const bool later = LessEps(dj, di, kEps) || (EqualEps(dj, di, kEps) && faces.Tag(j) < faces.Tag(i));
-            if (!later) continue;
-            TList_Point3D fi(faces.Face(i));
-            const int32_t ti = faces.Tag(i);
-            faces.Face(i).Assign(faces.Face(j));
-            faces.SetTag(i, faces.Tag(j));
-            faces.Face(j).Assign(fi);
-            faces.SetTag(j, ti);
+            const size_t a = static_cast<size_t>(order[static_cast<size_t>(i)]),
+                         b = static_cast<size_t>(order[static_cast<size_t>(j)]);
+            const double di = depth[a], dj = depth[b];
+            const bool later = LessEps(dj, di, kEps) || (EqualEps(dj, di, kEps) && tag[b] < tag[a]);
+            if (later) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(j)]);
         }
+    {
+        std::vector<TList_Point3D> copies;
+        copies.reserve(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) copies.emplace_back(faces.Face(i));
+        for (int32_t i = 0; i < n; ++i) {
+            const size_t from = static_cast<size_t>(order[static_cast<size_t>(i)]);
+            faces.Face(i).Assign(copies[from]);
+            faces.SetTag(i, tag[from]);
+        }
+    }
+    // Each step below changes only its own face and adds at the end, so the
+    // depths and plan boxes of the faces before it stay as sorted.
+    struct TPlanBox {
+        double X0, Y0, X1, Y1;
+    };
+    std::vector<double> sortedDepth(static_cast<size_t>(n));
+    std::vector<TPlanBox> boxes(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        const TList_Point3D& f = faces.Face(i);
+        sortedDepth[static_cast<size_t>(i)] = depth[static_cast<size_t>(order[static_cast<size_t>(i)])];
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        TPlanBox b{none, none, none, none};
+        if (f.Count() > 0) b = {f.Item(0).X, f.Item(0).Y, f.Item(0).X, f.Item(0).Y};
+        for (int32_t k = 1; k < f.Count(); ++k) {
+            const TPoint3D p = f.Item(k);
+            if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
+                b = {none, none, none, none};
+                break;
+            }
+            b.X0 = std::min(b.X0, p.X), b.Y0 = std::min(b.Y0, p.Y);
+            b.X1 = std::max(b.X1, p.X), b.Y1 = std::max(b.Y1, p.Y);
+        }
+        boxes[static_cast<size_t>(i)] = b;
+    }
+    // Faces whose plan boxes lie well apart cannot overlap; far more than
+    // any tolerance of the overlap test. Not a number is never apart.
+    constexpr double cApart = 1;
+    const auto apart = [](const TPlanBox& a, const TPlanBox& b) {
+        return a.X1 + cApart < b.X0 || b.X1 + cApart < a.X0 || a.Y1 + cApart < b.Y0 || b.Y1 + cApart < a.Y0;
+    };
     for (int32_t i = faces.Count() - 1; i >= 1; --i) {
         const TList_Point3D me(faces.Face(i));
-        const double dm = FaceListMinDepth(me);
+        const double dm = sortedDepth[static_cast<size_t>(i)];
+        const TPlanBox& bm = boxes[static_cast<size_t>(i)];
         const int32_t tm = faces.Tag(i);
         TList_Face3D nearer;
         for (int32_t j = 0; j < i; ++j) {
-            const double dj = FaceListMinDepth(faces.Face(j));
+            const double dj = sortedDepth[static_cast<size_t>(j)];
             const bool closer = LessEps(dj, dm, kEps) || (EqualEps(dj, dm, kEps) && faces.Tag(j) < tm);
-            if (closer && PolygonsOverlap(faces.Face(j), me, false)) nearer.AddPoints(faces.Face(j), 0);
+            if (closer && !apart(boxes[static_cast<size_t>(j)], bm) && PolygonsOverlap(faces.Face(j), me, false))
+                nearer.AddPoints(faces.Face(j), 0);
         }
         if (nearer.Count() == 0) continue;
         MergeAtCommonDepth(nearer, false);

@@ -1,6 +1,9 @@
 #include "report/filler/member_sorts.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <functional>
 #include <unordered_map>
 #include <initializer_list>
@@ -365,9 +368,80 @@ struct TJoistRoomsHash {
     }
 };
 
+// The rooms of a building by the plan cells their outlines' boxes cover,
+// so that a joist asks only the rooms near it. Not usable when a room's
+// outline is not finite: then every room is asked.
+class TRoomCells {
+public:
+    explicit TRoomCells(const BuildingModel& m) {
+        std::vector<std::array<double, 4>> boxes;
+        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
+            const TRoomRec& room = m.Rooms[r];
+            const int n = std::min<int>(room.PointCount, 40);
+            if (n < 3) continue;
+            std::array<double, 4> b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+            for (int k = 0; k < n; ++k) {
+                const TPoint2D p = room.Outline.get(static_cast<size_t>(k));
+                if (!std::isfinite(p.X) || !std::isfinite(p.Y) || std::fabs(p.X) > cFar || std::fabs(p.Y) > cFar)
+                    return;
+                b = {std::min(b[0], p.X), std::min(b[1], p.Y), std::max(b[2], p.X), std::max(b[3], p.Y)};
+            }
+            x0 = std::min(x0, b[0]), y0 = std::min(y0, b[1]), x1 = std::max(x1, b[2]), y1 = std::max(y1, b[3]);
+            fRooms.push_back(r);
+            boxes.push_back(b);
+        }
+        fUsable = true;
+        if (fRooms.empty()) return;
+        fX0 = x0, fY0 = y0;
+        // About one room a cell, at most 512 cells a side.
+        const double area = std::max((x1 - x0) * (y1 - y0), 1.0);
+        fCell = std::max({std::sqrt(area / static_cast<double>(fRooms.size())), (x1 - x0) / 512, (y1 - y0) / 512, 1.0});
+        fNx = static_cast<int>(std::floor((x1 - x0) / fCell)) + 1;
+        fNy = static_cast<int>(std::floor((y1 - y0) / fCell)) + 1;
+        fCells.resize(static_cast<size_t>(fNx * fNy));
+        for (size_t i = 0; i < fRooms.size(); ++i) {
+            const auto& b = boxes[i];
+            for (int y = IndexY(b[1] - cNear); y <= IndexY(b[3] + cNear); ++y)
+                for (int x = IndexX(b[0] - cNear); x <= IndexX(b[2] + cNear); ++x)
+                    fCells[static_cast<size_t>(y * fNx + x)].push_back(fRooms[i]);
+        }
+    }
+    bool Usable() const { return fUsable; }
+    // The rooms whose boxes may come within cNear of the box, in record order.
+    void Near(double X0, double Y0, double X1, double Y1, std::vector<int32_t>& Out) const {
+        Out.clear();
+        if (fRooms.empty()) return;
+        for (int y = IndexY(Y0); y <= IndexY(Y1); ++y)
+            for (int x = IndexX(X0); x <= IndexX(X1); ++x) {
+                const auto& c = fCells[static_cast<size_t>(y * fNx + x)];
+                Out.insert(Out.end(), c.begin(), c.end());
+            }
+        std::sort(Out.begin(), Out.end());
+        Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
+    }
+    // Far more than any tolerance of the overlap test.
+    static constexpr double cNear = 100;
+
+private:
+    static constexpr double cFar = 1e12;
+    int Index(double V, double Lo, int N) const {
+        return static_cast<int>(std::clamp(std::floor((V - Lo) / fCell), 0.0, static_cast<double>(N - 1)));
+    }
+    int IndexX(double V) const { return Index(V, fX0, fNx); }
+    int IndexY(double V) const { return Index(V, fY0, fNy); }
+    bool fUsable = false;
+    std::vector<int32_t> fRooms;
+    double fX0 = 0, fY0 = 0, fCell = 1;
+    int fNx = 1, fNy = 1;
+    std::vector<std::vector<int32_t>> fCells;
+};
+
 struct TJoistRoomsMemo {
     int Holds = 0;
     std::unordered_map<TJoistRoomsKey, bool, TJoistRoomsHash> Found;
+    // While held the rooms stand still, so their cells are kept.
+    std::unordered_map<const BuildingModel*, std::unique_ptr<TRoomCells>> Cells;
 };
 
 TJoistRoomsMemo& JoistRoomsMemo() {
@@ -384,7 +458,10 @@ TJoistRoomsHeld::TJoistRoomsHeld() { ++JoistRoomsMemo().Holds; }
 
 TJoistRoomsHeld::~TJoistRoomsHeld() {
     TJoistRoomsMemo& memo = JoistRoomsMemo();
-    if (--memo.Holds == 0) memo.Found.clear();
+    if (--memo.Holds == 0) {
+        memo.Found.clear();
+        memo.Cells.clear();
+    }
 }
 
 bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
@@ -408,14 +485,14 @@ bool JoistOverRoomUnheld(const BuildingModel& Building, const TBuzaiInfoRec& J, 
     const TPoint2D rect[5] = {{J.P1.X + ox, J.P1.Y + oy}, {J.P2.X + ox, J.P2.Y + oy}, {J.P2.X - ox, J.P2.Y - oy},
                               {J.P1.X - ox, J.P1.Y - oy}, {J.P1.X + ox, J.P1.Y + oy}};
     const BuildingModel& m = Building;
-    for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
+    const auto over = [&](int32_t r) {
         const TRoomRec& room = m.Rooms[r];
-        if (room.Floor != J.FloorS || room.PointCount < 3) continue;
+        if (room.Floor != J.FloorS || room.PointCount < 3) return false;
         if (Need == TCalcRecordNeed::Any) {
-            if (!RoomInCalc(Building, r, Rooms)) continue;
+            if (!RoomInCalc(Building, r, Rooms)) return false;
         } else {
             const int32_t k = Rooms.IndexOfId(r);
-            if (room.Mark != 0 || k < 0 || Rooms.GetItem(k)->JoistCheck != 0) continue;
+            if (room.Mark != 0 || k < 0 || Rooms.GetItem(k)->JoistCheck != 0) return false;
         }
         TPoint2D outline[41];
         const int n = std::min<int>(room.PointCount, 40);
@@ -424,8 +501,27 @@ bool JoistOverRoomUnheld(const BuildingModel& Building, const TBuzaiInfoRec& J, 
         int count = n;
         if (!EqualEps(outline[n - 1].X, outline[0].X, cEps) || !EqualEps(outline[n - 1].Y, outline[0].Y, cEps))
             outline[count++] = outline[0];
-        if (RectOrPolygonOverlap(rect, 4, outline, count - 1)) return true;
+        return RectOrPolygonOverlap(rect, 4, outline, count - 1);
+    };
+    TJoistRoomsMemo& memo = JoistRoomsMemo();
+    const TRoomCells* cells = nullptr;
+    if (memo.Holds > 0) {
+        auto& c = memo.Cells[&Building];
+        if (!c) c = std::make_unique<TRoomCells>(Building);
+        cells = c.get();
     }
+    double x0 = rect[0].X, y0 = rect[0].Y, x1 = rect[0].X, y1 = rect[0].Y;
+    for (const TPoint2D& p : rect) x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y), x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
+    const bool finite = std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1);
+    if (cells && cells->Usable() && finite) {
+        std::vector<int32_t> near;
+        cells->Near(x0 - TRoomCells::cNear, y0 - TRoomCells::cNear, x1 + TRoomCells::cNear, y1 + TRoomCells::cNear, near);
+        for (int32_t r : near)
+            if (over(r)) return true;
+        return false;
+    }
+    for (int32_t r = 1; r <= m.Rooms.Count(); ++r)
+        if (over(r)) return true;
     return false;
 }
 

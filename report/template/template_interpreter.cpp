@@ -155,32 +155,108 @@ void Insert(std::vector<std::string>& Lines, size_t& At, const std::string& Line
     ++At;
 }
 
-// The lines a chapter file may grow to through its loops, and the loops it
-// may expand: far more than any report's pages hold, yet loops nested in
-// loops (each copy of an inner loop expands again) would otherwise grow a
-// few hundred bytes of template into billions of lines.
-constexpr size_t cMaxTemplateLines = 50000;
-constexpr int cMaxTemplateLoops = 100;
+// What a loop repeats over: the records of the building it names, counted
+// for the loop's copies and for the message when a copy is left out.
+struct TLoopSource {
+    bool Known = false;
+    int Records = 0;
+    const char* What = "";
+};
 
-// Whether a loop adding Added lines fits; a loop that does not is dropped
-// and noted under its own line.
-bool LoopFits(TemplateRunState& Run, const std::vector<std::string>& Lines, size_t Added, const std::string& Line) {
-    if (Lines.size() + Added <= cMaxTemplateLines) return true;
-    const std::string shown = Run.LineText;
-    Run.LineText = Line;
-    NoteTemplateBound(Run, "繰り返しの行数が " + std::to_string(cMaxTemplateLines) + " 行を超えるため省きました");
-    Run.LineText = shown;
-    return false;
+TLoopSource SourceOf(const TemplateRunState& Run, const std::string& Src) {
+    const auto marks = [&](Byte Direction) {
+        int n = 0;
+        const TList_TDanmen& list = *Run.Building.CoreLists.Danmen;
+        for (int i = 0; i < list.Count(); ++i) n += list.GetItem(i)->Kind == Direction;
+        return n;
+    };
+    if (Src == "$X立面図数$") return {true, marks(0), "X 方向の断面マーク"};
+    if (Src == "$Y立面図数$") return {true, marks(1), "Y 方向の断面マーク"};
+    if (Src == "$X最大立面図数$") return {true, std::min(marks(0), 1), "X 方向の断面マーク"};
+    if (Src == "$Y最大立面図数$") return {true, std::min(marks(1), 1), "Y 方向の断面マーク"};
+    if (Src == "$応力図数$") {
+        const TDataWorkFile* p = Run.Window.ProjectSettings.get();
+        return {true, std::max(Run.SelectedCount, 0) * (p && p->Kouzou.HeavySnow ? 3 : 2), "応力図"};
+    }
+    return {};
+}
+
+// A loop runs over the building's own records, however many: its lines are
+// not bounded. A loop inside a loop expands again in every copy, so what a
+// damaged template can grow to is bounded there: one loop inside a loop,
+// the copies of all such loops of a chapter within cMaxNestedLoopLines.
+constexpr int cMaxLoopNesting = 2;
+constexpr size_t cMaxNestedLoopLines = 50000;
+
+void NoteLoopLeftOut(TemplateRunState& Run, const std::string& ForLine, int64_t Records, const char* What,
+                     const std::string& Why) {
+    std::string where;
+    if (!Run.ChapterTitle.empty()) where = "章「" + Run.ChapterTitle + "」の ";
+    where += Run.TemplateFile + "「" + ForLine + "」";
+    Run.LoopNotes.push_back(where + ": " + Why + "、" + What + " " + std::to_string(Records) + " 件分を省きました");
+}
+
+bool IsKnownLoop(const std::vector<std::string>& F) {
+    if (FieldN(F, 0) != "FOR") return false;
+    const std::string& src = FieldN(F, 2);
+    return src == "$応力図数$" || src == "$X立面図数$" || src == "$Y立面図数$" || src == "$X最大立面図数$" ||
+           src == "$Y最大立面図数$";
+}
+
+// Checks the body of a loop of Copies copies before it is copied. A body
+// holding a loop of its own label repeats itself without end: false, and
+// the loop is left out. A loop inside the body without its end there, one
+// holding a loop of its own, or one whose copies pass the chapter's bound is
+// taken out of the body.
+bool CheckLoopBody(TemplateRunState& Run, std::vector<std::string>& Body, const std::string& Label,
+                   const std::string& ForLine, const TLoopSource& Source) {
+    for (size_t i = 0; i < Body.size(); ++i) {
+        if (Body[i].find("FOR") == std::string::npos) continue;
+        const std::vector<std::string> f = SplitTemplateFields(Body[i]);
+        if (FieldN(f, 0) != "FOR") continue;
+        const TLoopSource inner = SourceOf(Run, FieldN(f, 2));
+        if (!inner.Known) continue;
+        if (FieldN(f, 1) == Label) {
+            NoteLoopLeftOut(Run, ForLine, Source.Records, Source.What, "繰り返しの中に同じ番号の繰り返しがあるため");
+            return false;
+        }
+        const int64_t left = int64_t(Source.Records) * inner.Records;
+        const size_t end = FindEnd(Body, i + 1, "ENDFOR", FieldN(f, 1));
+        if (end == Body.size()) {
+            // Its copies would reach into the next copy of the outer loop.
+            NoteLoopLeftOut(Run, Body[i], left, inner.What, "繰り返しの中の繰り返しに ENDFOR がないため");
+            Body.erase(Body.begin() + static_cast<std::ptrdiff_t>(i));
+            --i;
+            continue;
+        }
+        bool deeper = false;
+        for (size_t j = i + 1; j < end && !deeper; ++j)
+            deeper = Body[j].find("FOR") != std::string::npos && IsKnownLoop(SplitTemplateFields(Body[j]));
+        const size_t lines = static_cast<size_t>(left) * (end - i);
+        std::string why;
+        if (deeper) why = "繰り返しの入れ子は " + std::to_string(cMaxLoopNesting) + " 段までのため";
+        else if (Run.NestedLoopLines + lines > cMaxNestedLoopLines)
+            why = "繰り返しの中の繰り返しが " + std::to_string(cMaxNestedLoopLines) + " 行を超えるため";
+        if (why.empty()) {
+            Run.NestedLoopLines += lines;
+            i = end;
+            continue;
+        }
+        NoteLoopLeftOut(Run, Body[i], left, inner.What, why);
+        Body.erase(Body.begin() + static_cast<std::ptrdiff_t>(i), Body.begin() + static_cast<std::ptrdiff_t>(end + 1));
+        --i;
+    }
+    return true;
 }
 
 void ExpandElevationLoop(TemplateRunState& Run, std::vector<std::string>& Lines, size_t K, Byte Direction,
                          const std::vector<std::string>& F) {
     const std::string tag = Direction == 0 ? "$X立面図$" : "$Y立面図$";
     const std::string forLine = Lines[K];
-    const std::vector<std::string> body = TakeBody(Lines, K, FieldN(F, 1), false);
+    std::vector<std::string> body = TakeBody(Lines, K, FieldN(F, 1), false);
     const std::vector<const TDanmen*> marks = MarksOf(Run.Building, Direction);
     // Without a mark of the direction the body has nothing to name: it is dropped.
-    if (!LoopFits(Run, Lines, marks.size() * (body.size() + 1), forLine)) return;
+    if (!CheckLoopBody(Run, body, FieldN(F, 1), forLine, SourceOf(Run, FieldN(F, 2)))) return;
     std::vector<std::string> out;
     for (size_t m = 0; m < marks.size(); ++m) {
         if (m > 0 && FieldN(F, 3) == "0") out.push_back("N");
@@ -214,9 +290,11 @@ double WallStiffness(const BuildingModel& Building, const TKeisanMain& Results, 
 void ExpandWidestElevationLoop(TemplateRunState& Run, std::vector<std::string>& Lines, size_t K, Byte Direction,
                                const std::vector<std::string>& F) {
     const std::string tag = Direction == 0 ? "$X最大立面図$" : "$Y最大立面図$";
+    const std::string forLine = Lines[K];
     std::vector<std::string> body = TakeBody(Lines, K, FieldN(F, 1), false);
     const std::vector<const TDanmen*> marks = MarksOf(Run.Building, Direction);
     if (marks.empty()) return;
+    if (!CheckLoopBody(Run, body, FieldN(F, 1), forLine, SourceOf(Run, FieldN(F, 2)))) return;
     const TDanmen* best = nullptr;
     double bestTotal = 0;
     for (const TDanmen* m : marks) {
@@ -238,13 +316,13 @@ std::string LiveLoadName(const TKeisanMain& Results, int32_t MemberIndex);
 void ExpandStressDiagramLoop(TemplateRunState& Run, std::vector<std::string>& Lines, size_t K,
                              const std::vector<std::string>& F) {
     const std::string forLine = Lines[K];
-    const std::vector<std::string> body = TakeBody(Lines, K, FieldN(F, 1), true);
+    std::vector<std::string> body = TakeBody(Lines, K, FieldN(F, 1), true);
     const TDataWorkFile* p = Run.Window.ProjectSettings.get();
     const int cases = p && p->Kouzou.HeavySnow ? 3 : 2;
     const TStatement_Kijun_Paper& paper = Run.Window.Kijun.Paper;
     const std::string middle = "M," + FloatToStr((paper.PrintBottom + paper.PrintTop) / 2);
     const int n = Run.SelectedCount;
-    if (!LoopFits(Run, Lines, static_cast<size_t>(std::max(n, 0)) * cases * (body.size() + 1), forLine)) return;
+    if (!CheckLoopBody(Run, body, FieldN(F, 1), forLine, SourceOf(Run, FieldN(F, 2)))) return;
     std::vector<std::string> out;
     int onPage = 0;
     for (int m = 0; m < n; ++m) {
@@ -296,7 +374,6 @@ std::string LiveLoadName(const TKeisanMain& Results, int32_t MemberIndex) {
 
 void ResolveTemplateBlocks(TemplateRunState& Run, std::vector<std::string>& Lines) {
     size_t k = 0;
-    int loops = 0;
     while (k < Lines.size()) {
         const std::vector<std::string> f = SplitTemplateFields(Lines[k]);
         const std::string w = FieldN(f, 0);
@@ -304,21 +381,6 @@ void ResolveTemplateBlocks(TemplateRunState& Run, std::vector<std::string>& Line
             ApplyConditionalBlock(Run, Lines, k);
         } else if (w == "FOR") {
             const std::string src = FieldN(f, 2);
-            const bool stress = src == "$応力図数$";
-            const bool known = stress || src == "$X立面図数$" || src == "$Y立面図数$" || src == "$X最大立面図数$" ||
-                               src == "$Y最大立面図数$";
-            if (known && ++loops > cMaxTemplateLoops) {
-                // Copies of loops inside loops: the rest are left out, said once.
-                if (loops == cMaxTemplateLoops + 1) {
-                    const std::string shown = Run.LineText;
-                    Run.LineText = Lines[k];
-                    NoteTemplateBound(Run, "繰り返しが " + std::to_string(cMaxTemplateLoops) +
-                                               " 回を超えるため、以降の繰り返しを省きました");
-                    Run.LineText = shown;
-                }
-                TakeBody(Lines, k, FieldN(f, 1), stress);
-                continue;
-            }
             if (src == "$X立面図数$") ExpandElevationLoop(Run, Lines, k, 0, f);
             else if (src == "$Y立面図数$") ExpandElevationLoop(Run, Lines, k, 1, f);
             else if (src == "$X最大立面図数$") ExpandWidestElevationLoop(Run, Lines, k, 0, f);
@@ -466,6 +528,8 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
             chapters.Step(std::string(ChapterTitle(kind, content->Kind)) + "..");
             ReadTemplateLines(folder + "template/" + content->FileName, lines);
             run.TemplateFile = content->FileName;
+            run.ChapterTitle = ChapterTitle(kind, content->Kind);
+            run.NestedLoopLines = 0;
             ResolveTemplateBlocks(run, lines);
             RemoveRedundantBreaks(lines);
             if (lines.empty()) continue;
@@ -493,13 +557,21 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
     }
     run.LineNo = 0;
     run.LineText.clear();
-    if (!run.TemplateNotes.empty()) {
-        // Said once, after the progress windows of the run have gone.
-        std::string text = "テンプレートの指定がページに入らないため、次の行を切り詰めました。";
-        constexpr size_t cShown = 10;
-        for (size_t i = 0; i < run.TemplateNotes.size() && i < cShown; ++i) text += "\n" + run.TemplateNotes[i];
-        if (run.TemplateNotes.size() > cShown)
-            text += "\nほか " + std::to_string(run.TemplateNotes.size() - cShown) + " 件";
+    if (!run.TemplateNotes.empty() || !run.LoopNotes.empty()) {
+        // Said once, after the progress windows of the run have gone; what
+        // was left out of a chapter first.
+        std::string text;
+        const auto list = [&](const char* Head, const std::vector<std::string>& Notes) {
+            if (Notes.empty()) return;
+            if (!text.empty()) text += "\n\n";
+            text += Head;
+            constexpr size_t cShown = 10;
+            for (size_t i = 0; i < Notes.size() && i < cShown; ++i) text += "\n" + Notes[i];
+            if (Notes.size() > cShown) text += "\nほか " + std::to_string(Notes.size() - cShown) + " 件";
+        };
+        list("テンプレートの繰り返しが壊れているため、次の章から記録を省きました。この報告書にはその分がありません。",
+             run.LoopNotes);
+        list("テンプレートの指定がページに入らないため、次の行を切り詰めました。", run.TemplateNotes);
         MessageDlg(text, mtWarning, {mbOK});
     }
     k.Guides.Sort();

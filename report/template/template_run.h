@@ -63,6 +63,13 @@ struct TemplateRunState {
     std::string LineText;
     std::vector<std::string> TemplateNotes;
 
+    // The chapter being read, the loops of the run left out of it (one line
+    // each, naming the chapter and the records) and the lines the chapter's
+    // loops inside loops have grown to.
+    std::string ChapterTitle;
+    std::vector<std::string> LoopNotes;
+    size_t NestedLoopLines = 0;
+
     // The table definitions read in this run, by file: a member table's
     // definition is laid out again for every member.
     std::map<std::string, std::unique_ptr<TMemIniFile>, std::less<>> TableDefs;

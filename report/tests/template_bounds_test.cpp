@@ -145,26 +145,45 @@ TEST(TemplateBounds, DamagedLengthsAndColumnsAreCutToThePage) {
 
 // Loops inside loops: each copy of an inner loop expands again. A loop
 // whose body is a copy of itself ran without end; nested loops grew a few
-// hundred bytes of template into billions of lines. The loops a chapter
-// expands and the lines it grows to are bounded, and the cut is said.
+// hundred bytes of template into billions of lines. What is left out is
+// said with the records it held.
 TEST(TemplateBounds, LoopsInsideLoopsAreBounded) {
     TStringList repeated;
     repeated.LoadFromFile(NUPERAKU_FIXTURES "/damaged/repeated_loop.txt");
-    std::vector<std::string> nested;
-    for (int i = 1; i <= 20; ++i) nested.push_back("FOR," + std::to_string(i) + ",$X立面図数$,1");
-    nested.push_back("T,左,1,$X立面図$");
-    for (int i = 20; i >= 1; --i) nested.push_back("ENDFOR," + std::to_string(i));
+    const auto nest = [](int Depth) {
+        std::vector<std::string> lines;
+        for (int i = 1; i <= Depth; ++i) lines.push_back("FOR," + std::to_string(i) + ",$X立面図数$,1");
+        lines.push_back("T,左,1,$X立面図$");
+        for (int i = Depth; i >= 1; --i) lines.push_back("ENDFOR," + std::to_string(i));
+        return lines;
+    };
     const std::vector<std::string> wide = {"FOR,1,$X立面図数$,1", "FOR,2,$X立面図数$,1", "T,左,1,$X立面図$",
                                            "T,右,1,$X立面図$", "ENDFOR,2", "ENDFOR,1"};
+    const std::vector<std::string> open = {"FOR,1,$X立面図数$,1", "FOR,2,$X立面図数$,1", "T,左,1,$X立面図$",
+                                           "ENDFOR,1", "T,左,1,後"};
     struct Case {
         const char* name;
         std::vector<std::string> lines;
         int marks;
-        const char* note;
+        const char* note;  // what was left out
+        size_t kept;       // lines left
     } cases[] = {
-        {"a loop over itself", {repeated[0], repeated[1]}, 2, "繰り返しが 100 回を超えるため"},
-        {"twenty nested loops", nested, 2, "繰り返しが 100 回を超えるため"},
-        {"a loop of 300 over one of 300", wide, 300, "繰り返しの行数が 50000 行を超えるため"},
+        // The outer loop itself: its 2 marks.
+        {"a loop over itself", {repeated[0], repeated[1]}, 2,
+         "c.txt「FOR,1,$X立面図数$」: 繰り返しの中に同じ番号の繰り返しがあるため、X 方向の断面マーク 2 件分を省きました", 0},
+        // The second loop in each of 2 copies of the first: 2 x 2 marks.
+        {"twenty nested loops", nest(20), 2,
+         "c.txt「FOR,2,$X立面図数$,1」: 繰り返しの入れ子は 2 段までのため、X 方向の断面マーク 4 件分を省きました", 0},
+        // Three loops over 40 marks would be 64,000 lines; two are 1,600.
+        {"three nested loops", nest(3), 40,
+         "c.txt「FOR,2,$X立面図数$,1」: 繰り返しの入れ子は 2 段までのため、X 方向の断面マーク 1600 件分を省きました", 0},
+        {"two nested loops", nest(2), 40, nullptr, 1600},
+        // 300 x 300 marks of 3 lines would be 270,000 lines.
+        {"a loop of 300 over one of 300", wide, 300,
+         "c.txt「FOR,2,$X立面図数$,1」: 繰り返しの中の繰り返しが 50000 行を超えるため、X 方向の断面マーク 90000 件分を省きました", 0},
+        // The inner loop would take the next copies as its body.
+        {"an inner loop without its end", open, 3,
+         "c.txt「FOR,2,$X立面図数$,1」: 繰り返しの中の繰り返しに ENDFOR がないため、X 方向の断面マーク 9 件分を省きました", 4},
     };
     TList_TDanmen& marks = *PlanCoreLists().Danmen;
     for (const Case& c : cases) {
@@ -184,13 +203,82 @@ TEST(TemplateBounds, LoopsInsideLoopsAreBounded) {
         ResolveTemplateBlocks(run, lines);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, 1.0) << c.name;
-        EXPECT_LE(lines.size(), 50000u) << c.name;
-        ASSERT_FALSE(run.TemplateNotes.empty()) << c.name;
-        bool said = false;
-        for (const std::string& n : run.TemplateNotes) said = said || n.find(c.note) != std::string::npos;
-        EXPECT_TRUE(said) << c.name << ": " << run.TemplateNotes[0];
-        EXPECT_NE(run.TemplateNotes[0].find("c.txt「FOR,"), std::string::npos) << run.TemplateNotes[0];
+        if (c.note) {
+            ASSERT_EQ(run.LoopNotes.size(), 1u) << c.name;
+            EXPECT_EQ(run.LoopNotes[0], c.note) << c.name;
+        } else {
+            EXPECT_EQ(run.LoopNotes.size(), 0u) << c.name << ": " << run.LoopNotes[0];
+        }
+        EXPECT_EQ(lines.size(), c.kept) << c.name;
+        EXPECT_EQ(run.TemplateNotes.size(), 0u) << c.name;
     }
+    marks.Clear();
+}
+
+// A loop over the building's own records is kept whole however many there
+// are: 3,000 marks of 20 lines, and the member-check chapter's loop over
+// 8,000 members' diagrams, 2 load cases of 5 lines each.
+TEST(TemplateBounds, ALoopOverTheBuildingsRecordsIsKeptWhole) {
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    marks.Clear();
+    for (int i = 0; i < 3000; ++i) {
+        std::unique_ptr<TDanmen> d =
+            TDanmen::CreateWith(0, 0, "X" + std::to_string(i + 1), i * 91000.0, 0, i * 91000.0, 1000, 0, 0);
+        d->ID = i + 1;  // as read from a file: no search for a free number
+        marks.Add(d);
+    }
+    TReportWindowState window;
+    window.ProjectSettings = std::make_unique<TDataWorkFile>();
+    window.Settings = std::make_unique<TKeisanEnv>();
+    TemplateRunState run(window, Model(), KeisanMain());
+    run.TemplateFile = "c.txt";
+    std::vector<std::string> lines = {"FOR,1,$X立面図数$,1", "T,左,1,$X立面図$"};
+    lines.insert(lines.end(), 19, "S,1");
+    lines.push_back("ENDFOR,1");
+    ResolveTemplateBlocks(run, lines);
+    ASSERT_EQ(lines.size(), 60000u);
+    EXPECT_EQ(lines[59980], "T,左,1,X3000");
+    marks.Clear();
+
+    constexpr int cMembers = 8000;
+    run.SelectedCount = cMembers;
+    run.SelectedIndex.assign(cMembers, 0);
+    run.SelectedClass.assign(cMembers, 1);
+    run.SelectedLoads.assign(cMembers, 1);
+    lines = {"FOR,5,$応力図数$", "T,左,10,\"　荷重に対する曲げとたわみ（積載荷重＝\"", "S,1",
+             "Z,\"応力図\",\"\",\"図面\",0,0,180,55", "S,57", "D,応力図及び断面検定比図（応力）.ini,0,-1", "ENDFOR,5"};
+    ResolveTemplateBlocks(run, lines);
+    size_t figures = 0;
+    for (const std::string& l : lines) figures += l.rfind("Z,", 0) == 0;
+    EXPECT_EQ(figures, 2u * cMembers);
+    EXPECT_GT(lines.size(), 2u * cMembers * 5);
+    EXPECT_TRUE(run.LoopNotes.empty()) << run.LoopNotes[0];
+    EXPECT_TRUE(run.TemplateNotes.empty()) << run.TemplateNotes[0];
+}
+
+// The damaged chapter run as a report: at once, and the one message names
+// the chapter and what it left out.
+TEST(TemplateBounds, ARunSaysWhichChapterLostItsRecords) {
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    marks.Clear();
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<TDanmen> d =
+            TDanmen::CreateWith(0, 0, "X" + std::to_string(i + 1), i * 91000.0, 0, i * 91000.0, 1000, 0, 0);
+        marks.Add(d);
+    }
+    TDamagedRun run;
+    ASSERT_TRUE(CopyFile(NUPERAKU_FIXTURES "/damaged/repeated_loop.txt",
+                         run.window.Kijun.Paper.TemplateFolder + "/template/c.txt", false));
+    const auto start = std::chrono::steady_clock::now();
+    RunReportTemplate(Model(), KeisanMain(), run.window, 1);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    const std::string text = ScriptedDialogs().LastText();
+    EXPECT_EQ(text.rfind("テンプレートの繰り返しが壊れているため、次の章から記録を省きました。", 0), 0u) << text;
+    EXPECT_NE(text.find("章「一般事項」の c.txt「FOR,1,$X立面図数$」: 繰り返しの中に同じ番号の繰り返しがあるため、"
+                        "X 方向の断面マーク 3 件分を省きました"),
+              std::string::npos)
+        << text;
     marks.Clear();
 }
 
