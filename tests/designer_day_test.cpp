@@ -19,6 +19,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/driver/keisan_driver.h"
@@ -58,6 +59,7 @@
 #include "model/access/element_address.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/element_record_fields.h"
 #include "editor/view/plan_view_state.h"
 #include "commands/selection/nc_check_commands.h"
 #include "core/paths/owner_info.h"
@@ -451,7 +453,8 @@ protected:
 
     // The eave outline 455 mm outside the 5,460 square 2F walls and its hip
     // roof of 4/10, on the roof storey over the 2F.
-    void HipRoofOverThe2F() {
+    // Far: the 2F's north-east corner.
+    void HipRoofOverThe2F(TPoint2D Far = At(5460, 5460)) {
         Storey(3);
         TKetaInp1Values eave;
         eave.Name = "軒桁線";
@@ -460,14 +463,14 @@ protected:
         fRoof.Queue(eave);
         Begin(cOpKeta_Inp, kKindKeta);
         H.Click(At(-455, -455));
-        H.Click(At(5915, 5915));
+        H.Click({Far.X + 455 * kMm, Far.Y + 455 * kMm});
         Drawn();
         TRosuInp1Values faces;
         faces.SlopeNum = 400;
         faces.SlopeDen = 1000;
         fRoof.Queue(faces);
         Begin(cOpRosu_Auto, kKindRoofFace);
-        H.Click(At(-455, 2730));
+        H.Click({-455 * kMm, Far.Y / 2});
         H.Confirm();
         Drawn();
     }
@@ -2079,3 +2082,175 @@ TEST_F(DesignersDaySecondHouse, FlushWallLinesAreNamedByTheirAxes) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- floor loads
+
+namespace designer_day_floor_loads {
+
+// The floor live load a checked member hands its supports, N: all it carries.
+double FloorLiveLoadCarried(const TDSantei& D) {
+    double p = 0;
+    for (int32_t s = 0; s < D.Supports.Count(); ++s) p += D.Supports.GetItem(s)->FloorLiveLoadP;
+    return p;
+}
+
+// The lowest checked member of the kind from A to B (either way), or null:
+// the 2F floor's, not the roof level's over it.
+const TDSantei* CheckedMember(uint8_t Kind, TPoint2D A, TPoint2D B) {
+    const TList_DSantei& list = KeisanMain().SectionChecks;
+    auto near = [](TPoint2D P, TPoint2D Q) { return std::hypot(P.X - Q.X, P.Y - Q.Y) < 100; };
+    const TDSantei* found = nullptr;
+    double lowest = 0;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        TBuzaiInfoRec info;
+        FillMemberInfo(Model(), list.GetItem(i)->OfsIndex, info);
+        if (info.Kind != Kind) continue;
+        if (!(near(info.P1, A) && near(info.P2, B)) && !(near(info.P1, B) && near(info.P2, A))) continue;
+        if (found && info.ZTopS >= lowest) continue;
+        found = list.GetItem(i), lowest = info.ZTopS;
+    }
+    return found;
+}
+
+}  // namespace designer_day_floor_loads
+
+// With the room page's joists (この情報を使用) or the model's (実データを使用).
+class DesignersDayFloorLoads : public DesignersDay, public ::testing::WithParamInterface<bool> {};
+
+// A 2F floor of two rooms of 1,800 x 1,800 side by side on 105 x 240 beams
+// of one bay each (west room A, east room B), entered off the grid (its
+// snap off), joists of 45 x 45 laid through 根太[範囲] in room A only, 900
+// apart from x = 450 along Y, the room page's 12 mm plywood on joists @340
+// (落込み). Room A's floor goes to its joists, which hand it to the beams
+// at their ends; room B's goes to its own beams, whether the room's page
+// joists are ticked (この情報を使用) or the model's (実データを使用). Worked
+// by hand with the floor live load of 住宅の居室, 1,800 N/m2, on the 50 mm
+// cells of the tributary split:
+// - room A, the boards across the joists: each joist a 675 wide strip over
+//   the 34 rows of cells whose centres lie over it (it stops at the beam
+//   faces, 52.5 from their lines), 0.675 x 1.70 x 1800 = 2,065.5 N; room
+//   A's south and north beams half of each joist, 2,065.5 N; the west and
+//   middle beams the 225 strip beside them and the end rows' cells nearer
+//   them, (0.225 x 1.80 + 0.675 x 0.10) x 1800 = 850.5 N.
+// - room B with its page joists (X方向, onto the beams across them): the
+//   middle and east beams half the room each, 0.9 x 1.8 x 1800 = 2,916 N;
+//   its south and north beams nothing.
+// - room B with the model's joists (none there): each of its four beams the
+//   triangle on it, 1.8 x 1.8 / 4 x 1800 = 1,458 N.
+// The rooms' finishes are left alone on the page: they store none (-1) and
+// the calculation takes the project's (板張床 150, 竿縁天井 100 N/m2).
+TEST_P(DesignersDayFloorLoads, JoistsInOneRoomTakeItsFloorAndTheOtherRoomsBeamsKeepTheirs) {
+    using namespace designer_day_floor_loads;
+    const bool pageJoists = GetParam();
+    RoofingProduct();
+    LoadMakerMasters();
+    H.Core.SetGridDivision(0);
+    const auto frame = [&](uint8_t Floor) {
+        Storey(Floor);
+        Columns("105", {At(0, 0), At(1800, 0), At(3600, 0), At(0, 1800), At(1800, 1800), At(3600, 1800)});
+        Walls(0, kPlywood,
+              {{At(0, 0), At(3600, 0)}, {At(3600, 0), At(3600, 1800)}, {At(3600, 1800), At(0, 1800)},
+               {At(0, 1800), At(0, 0)}});
+        Walls(1, kPlywood, {{At(1800, 0), At(1800, 1800)}});
+    };
+    frame(1);
+    frame(2);
+    // One beam a bay under the 2F floor and at the roof level.
+    for (const uint8_t level : {2, 3}) {
+        Storey(level);
+        Beams({{At(0, 0), At(1800, 0)}, {At(1800, 0), At(3600, 0)}, {At(0, 1800), At(1800, 1800)},
+               {At(1800, 1800), At(3600, 1800)}, {At(0, 0), At(0, 1800)}, {At(1800, 0), At(1800, 1800)},
+               {At(3600, 0), At(3600, 1800)}});
+    }
+    HipRoofOverThe2F(At(3600, 1800));
+    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+
+    Storey(2);
+    Begin(cOpRoom_Poly, kKindRoom);
+    for (const auto& [name, from, to] :
+         {std::tuple{"主寝室", At(0, 0), At(1800, 1800)}, std::tuple{"子供室", At(1800, 0), At(3600, 1800)}}) {
+        TPF301& panel = *fReal->Panel;
+        TPanelPage& p = panel.Page(1);
+        Pick(p["cmbRomInp"].Combo, name);
+        PickCode(p["cmbRoomInp_dtype"].Combo, 0);
+        panel.cmbRoomInp_dtypeChange();
+        p["cmbRoomInp_Youto"].Combo.Select(0);  // 住宅の居室
+        PickCode(p["cmbRoomInp_FlplKouM"].Combo, 2);  // 構造用合板12mm以上 根太@340以下 落とし込み
+        panel.cmbRoomInp_FlplKouMChange();
+        p.CheckRadio(pageJoists ? "rdoRoomInp_JTrue" : "rdoRoomInp_JFalse");
+        panel.rdoRoomInp_JFalseClick(pageJoists ? 1 : 0, true);
+        FirstMaterial(panel, 1, "cmbRoomInp_JZai", "cmbRoomInp_JTou");
+        Pick(p["cmbRoomInp_JW"].Combo, "45");
+        Pick(p["cmbRoomInp_JH"].Combo, "45");
+        H.Click(from);
+        H.Click(to);
+    }
+    ASSERT_EQ(H.Model->Rooms.Count(), 2);
+    for (Integer i = 1; i <= 2; ++i) {
+        const TRoomRec& r = H.Model->Rooms[i];
+        EXPECT_EQ(RoomJoistCheckOn(r), pageJoists) << i;
+        EXPECT_EQ(RoomCeilingFinishCode(r), -1) << i;
+        EXPECT_EQ(RoomFloorFinishCode(r), -1) << i;
+    }
+
+    // 根太[範囲]: base x = 450, joists along Y, the rectangle of room A from
+    // beam to beam.
+    Begin(cOpJist_Rect, kKindJoist);
+    H.Click(At(450, 0));
+    H.Click(At(450, 1000));
+    H.Click(At(0, 0));
+    H.Click(At(1800, 1800));
+    fView->Then([](TPF301& P) {
+        TPanelPage& p = P.Page(27);
+        FirstMaterial(P, 27, "cmbJstAutJZai", "cmbJstAutJTou");
+        Pick(p["cmbJstAutJW"].Combo, "45");
+        Pick(p["cmbJstAutJH"].Combo, "45");
+        p["chkJstAutSid"].Checked = false;
+        p["chkJstAutHng"].Checked = false;
+        p.CheckRadio("rdoJstAutSpn");
+        p["edtJstAutSpn"].Text = "900";
+    });
+    H.Confirm();
+    ASSERT_EQ(H.Model->Joists.Count(), 2) << ::testing::PrintToString(H.Messages());
+
+    InstallCalcServices();
+    ASSERT_NO_FATAL_FAILURE(Calculate(true));
+    RemoveCalcServices();
+    const TList_KeisanRoom& rooms = KeisanMain().Rooms;
+    ASSERT_EQ(rooms.Count(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(rooms.GetItem(i)->FloorLoad, 150) << i;
+        EXPECT_DOUBLE_EQ(rooms.GetItem(i)->CeilingLoad, 100) << i;
+        EXPECT_DOUBLE_EQ(rooms.GetItem(i)->LiveLoadFloor, 1800) << i;
+    }
+    const double joist = 0.675 * 1.70 * 1800, side = (0.225 * 1.80 + 0.675 * 0.10) * 1800;
+    const double half = 0.9 * 1.8 * 1800, quarter = 1.8 * 1.8 / 4 * 1800;
+    struct TExpected {
+        const char* What;
+        uint8_t Kind;
+        TPoint2D A, B;
+        double P;
+    };
+    const TExpected expected[] = {
+        {"joist x = 450", kKindJoist, At(450, 52.5), At(450, 1747.5), joist},
+        {"joist x = 1350", kKindJoist, At(1350, 52.5), At(1350, 1747.5), joist},
+        {"room A south beam", kKindBeam, At(0, 0), At(1800, 0), joist},
+        {"room A north beam", kKindBeam, At(0, 1800), At(1800, 1800), joist},
+        {"west beam", kKindBeam, At(0, 0), At(0, 1800), side},
+        {"middle beam", kKindBeam, At(1800, 0), At(1800, 1800), side + (pageJoists ? half : quarter)},
+        {"east beam", kKindBeam, At(3600, 0), At(3600, 1800), pageJoists ? half : quarter},
+        {"room B south beam", kKindBeam, At(1800, 0), At(3600, 0), pageJoists ? 0 : quarter},
+        {"room B north beam", kKindBeam, At(1800, 1800), At(3600, 1800), pageJoists ? 0 : quarter},
+    };
+    for (const TExpected& e : expected) {
+        const TDSantei* d = CheckedMember(e.Kind, e.A, e.B);
+        ASSERT_NE(d, nullptr) << e.What;
+        // Each load entry is kept to 0.01 N and a beam sums dozens of them.
+        EXPECT_NEAR(FloorLiveLoadCarried(*d), e.P, 0.5) << e.What;
+    }
+    ClearCalcPhases();
+    KeisanMain().Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomJoists, DesignersDayFloorLoads, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& I) { return I.param ? "PageJoists" : "ModelJoists"; });

@@ -653,10 +653,12 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
                   fTop);
     }
 
-    // Rooms and floor-beam loads on 梁, 土台 and 大引.
-    if (o.Kind != kKindBeam && o.Kind != kKindSill && o.Kind != kKindSleeper) return;
+    // Rooms and floor-beam loads on 梁, 土台 and 大引; a joist carries the
+    // floor of its room too, or that floor would reach no member.
+    const bool joist = o.Kind == kKindJoist;
+    if (!joist && o.Kind != kKindBeam && o.Kind != kKindSill && o.Kind != kKindSleeper) return;
     const TList_FlplBeamLoad& beamLoads = m.Lists.FlplBeamLoad;
-    for (int32_t i : nearOwn(near.BeamLoads, beamLoads.Count())) {
+    for (int32_t i : nearOwn(near.BeamLoads, joist ? 0 : beamLoads.Count())) {
         const TFlplBeamLoad& f = beamLoads.GetItem(i);
         if (f.Storey != o.FloorS) continue;
         onTopFace(f.Points.data(), std::clamp<int>(f.PointCount, 0, 40), OfsAddress(kBaseFlplBeamLoad, i + 1), fBottom,
@@ -673,7 +675,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         const int32_t i = k + 1;
         const TRoomRec& r = m.Rooms[i];
         const bool floor = !topCovered && r.Floor == o.FloorS;
-        const bool ceiling = !bottomCovered && r.Floor + 1 == o.FloorS;
+        const bool ceiling = !joist && !bottomCovered && r.Floor + 1 == o.FloorS;
         if (!floor && !ceiling) continue;
         // A damaged count never reads past the ring.
         const int n = std::clamp<int>(r.PointCount, 0, 39);

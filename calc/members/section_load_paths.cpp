@@ -74,7 +74,7 @@ private:
     std::unordered_map<int32_t, std::vector<int32_t>> fFacesOf;  // element -> its faces, ascending
     std::vector<TOrientedMember> fInfo;
     std::unordered_map<int32_t, int32_t> fIndex;  // OfsIndex -> list index
-    bool fAnyJoist = false, fAnyRafter = false;
+    bool fAnyRafter = false;
 
     int32_t IndexOf(int32_t OfsIndex) const {
         const auto it = fIndex.find(OfsIndex);
@@ -312,7 +312,6 @@ bool TLoadPathRun::RoofFaceLoads(int32_t Local, uint8_t Kind, TUnitLoads& U) con
 void TLoadPathRun::NonAxialLoads(int32_t I) {
     TDSantei& M = *fList.GetItem(I);
     const uint8_t kind = KindOf(I);
-    const bool anyJoist = fAnyJoist;
     const int32_t total = fList.Count();
     for (int32_t c = 0; c < M.Connects.Count(); ++c) {
         SetCalcProgress("部材[ " + std::to_string(I + 1) + "/" + std::to_string(total) + " ]" + " 接続[ " +
@@ -342,9 +341,10 @@ void TLoadPathRun::NonAxialLoads(int32_t I) {
             if (k < 0) continue;
             const TKeisanRoom& r = *fRun.Root.Rooms.GetItem(k);
             TUnitLoads u;
+            // Each member under the floor takes the part the tributary split
+            // gave it: the joists under the room theirs, the beams the rest.
             if (C.OwnFace == 1) {
-                const bool floor = kind == 96 ? !r.JoistCheck : (r.JoistCheck || !anyJoist);
-                if (floor) u = {r.FloorLoad, r.LiveLoadFloor, r.LiveLoadBeam, r.LiveLoadSeismic, r.SnowLoad};
+                u = {r.FloorLoad, r.LiveLoadFloor, r.LiveLoadBeam, r.LiveLoadSeismic, r.SnowLoad};
             } else if (C.OwnFace == 2) {
                 u.G = r.CeilingLoad;
             }
@@ -481,7 +481,6 @@ void TLoadPathRun::Execute() {
         fIndex.emplace(fList.GetItem(i)->OfsIndex, i);
     }
     for (const TOrientedMember& o : fInfo) {
-        fAnyJoist = fAnyJoist || o.Info.Kind == kKindJoist;
         fAnyRafter = fAnyRafter || o.Info.Kind == kKindTaru;
     }
     std::vector<int32_t> axial;

@@ -21,6 +21,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
@@ -791,21 +792,22 @@ std::vector<TGableStrip> GableWallStrips(const TPlanRing& Outline, double CellSi
 
 namespace {
 
-// Direction of a room's span from its joists (-1 any).
-int RoomSpanDirection(const BuildingModel& Building, int32_t RoomIndex, const TPlanRing& Ring,
-                      const TList_KeisanRoom& Rooms) {
+// Direction of a room's floor span (-1 any). Joists under the room carry
+// its floor, so the boards span across the first of them; a room without
+// any that checks joists of its own spans along the joists its page gives,
+// onto the members across them.
+int RoomSpanDirection(const BuildingModel& Building, int32_t RoomIndex, const TList_KeisanRoom& Rooms,
+                      const std::vector<int32_t>& FloorBearers) {
     const int32_t k = Rooms.IndexOfId(RoomIndex);
     if (k < 0) return -1;
     const TKeisanRoom& r = *Rooms.GetItem(k);
     if (r.JoistEndKind == 0) return -1;
-    if (r.JoistCheck) return Building.Rooms[RoomIndex].JoistDir;
-    const BuildingModel& m = Building;
-    for (int32_t j = 1; j <= m.Joists.Count(); ++j) {
-        const TJoistRec& joist = m.Joists[j];
-        const TPoint2D mid{(joist.Line.P1.X + joist.Line.P2.X) / 2, (joist.Line.P1.Y + joist.Line.P2.Y) / 2};
-        if (!PointInRing(Ring, mid)) continue;
-        return EqualEps(joist.Line.P1.Y, joist.Line.P2.Y, kEps) ? 0 : 1;
+    for (const int32_t id : FloorBearers) {
+        const TOrientedMember joist = OrientMember(Building, id);
+        if (joist.Info.Kind != kKindJoist) continue;
+        return EqualEps(joist.Info.P1.Y, joist.Info.P2.Y, kEps) ? 1 : 0;
     }
+    if (r.JoistCheck) return Building.Rooms[RoomIndex].JoistDir;
     return -1;
 }
 
@@ -901,9 +903,9 @@ void BuildLoadFaces(const BuildingModel& Building, const std::vector<TPlanRing>&
         const TRoomRec& r = m.Rooms[local];
         const std::vector<TPoint2D> pts = RecordPoints(r.Outline, std::clamp<int>(r.PointCount, 0, 39));
         const TPlanRing ring = OpenRing(pts.data(), static_cast<int>(pts.size()));
-        const int dir = RoomSpanDirection(m, local, ring, Rooms);
         if (FindBearingMembers(Members, Element, 1, ids, Bearing))
-            BuildLoadFaceLines(m, Element, dir, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
+            BuildLoadFaceLines(m, Element, RoomSpanDirection(m, local, Rooms, ids), Faces, ids, ring, nullptr, 0,
+                               Members, 1, Interval);
         if (FindBearingMembers(Members, Element, 2, ids, Bearing))
             BuildLoadFaceLines(m, Element, -1, Faces, ids, ring, nullptr, 0, Members, 2, Interval);
     } else if (base == kBaseRoofFace) {

@@ -319,10 +319,11 @@ TEST(JointDrawable, TheLastFaceOrRoomAcrossTheJointOfTheSourcesKindDecides) {
         {"rafter, checked room across", rafter, {{roomChecked, 0, 2000}}, true},
         {"rafter, the later face decides", rafter, {{faceCarried, 0, 2000}, {faceDirect, 500, 1500}}, false},
         {"rafter, the later face decides again", rafter, {{faceDirect, 0, 2000}, {faceCarried, 500, 1500}}, true},
-        {"joist, checked room across", joist, {{roomChecked, 0, 2000}}, false},
+        // A joist carries its part of the floor whether the room checks joists of its own or not.
+        {"joist, checked room across", joist, {{roomChecked, 0, 2000}}, true},
         {"joist, unchecked room across", joist, {{roomUnchecked, 0, 2000}}, true},
         {"joist, direct face across", joist, {{faceDirect, 0, 2000}}, true},
-        {"joist, direct face and checked room", joist, {{faceDirect, 0, 2000}, {roomChecked, 0, 2000}}, false},
+        {"joist, direct face and checked room", joist, {{faceDirect, 0, 2000}, {roomChecked, 0, 2000}}, true},
         {"beam, direct face and checked room", beam, {{faceDirect, 0, 2000}, {roomChecked, 0, 2000}}, true},
         {"rafter, nothing else connected", rafter, {}, true},
     };

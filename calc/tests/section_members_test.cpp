@@ -782,3 +782,130 @@ TEST_F(SectionModel, DovetailEndsOnTheShippedMachineTablesNameThem) {
 }
 
 }  // namespace
+
+namespace section_members_room_joists {
+
+// The floor live load a checked member hands its supports, N.
+double FloorLiveLoadCarried(const TDSantei& D) {
+    double p = 0;
+    for (int32_t s = 0; s < D.Supports.Count(); ++s) p += D.Supports.GetItem(s)->FloorLiveLoadP;
+    return p;
+}
+
+}  // namespace section_members_room_joists
+
+// With the room's own joist check (the page's joists) or without (the model's).
+class SectionModelRoomJoists : public SectionModel, public ::testing::WithParamInterface<bool> {
+protected:
+    // A 100 × 240 beam of storey 2.
+    int32_t Beam100(double X1, double Y1, double X2, double Y2) {
+        const int32_t i = Beam(X1, Y1, X2, Y2, 2, 240, 100);
+        TBeamRec b = M->Beams[i];
+        b.MatCode1 = cTimber;
+        b.JointNo1 = b.JointNo2 = -1;
+        M->Beams[i] = b;
+        List.push_back(OfsAddress(kBaseBeam, i));
+        return i;
+    }
+    // A room of storey 2 over X0..X1 × 0..1,800 with the floor live load of
+    // 住宅の居室, 1,800 N/m², on a diaphragm with joists (落込み); its page's
+    // joists run along X.
+    void Room(double X0, double X1, bool PageJoists) {
+        TRoomRec r{};
+        r.ID = M->Rooms.Count() + 1;
+        r.Floor = 2;
+        r.PointCount = 4;
+        const TPoint2D pts[5] = {{mm(X0), 0}, {mm(X1), 0}, {mm(X1), mm(1800)}, {mm(X0), mm(1800)}, {mm(X0), 0}};
+        for (size_t p = 0; p < 5; ++p) r.Outline.set(p, pts[p]);
+        r.JoistDirMark = PageJoists ? 255 : 0;
+        r.JoistDir = 0;
+        const int32_t i = M->Rooms.Append(r);
+        auto k = std::make_unique<TKeisanRoom>();
+        k->SetRoomIndex(i);
+        k->SetLiveLoadFloor(1800);
+        k->SetJoistEndKind(1);
+        k->SetJoistCheck(PageJoists ? 255 : 0);
+        Root.Rooms.Add(std::move(k));
+    }
+    // A 45 × 45 joist along Y at X from beam face to beam face, its top
+    // flush with the beams', as the joist command lays it.
+    int32_t Joist(double X) {
+        TJoistRec j{};
+        j.ID = M->Joists.Count() + 1;
+        j.Floor = 2;
+        j.Width = mm(45), j.Depth = mm(45);
+        j.MatCode1 = cTimber;
+        j.JointNo1 = j.JointNo2 = -1;
+        j.Line = {{mm(X), mm(50)}, {mm(X), mm(1750)}};
+        const int32_t i = M->Joists.Append(j);
+        List.push_back(OfsAddress(kBaseJoist, i));
+        return i;
+    }
+    const TDSantei* Checked(int32_t OfsIndex) {
+        for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i)
+            if (Root.SectionChecks.GetItem(i)->OfsIndex == OfsIndex) return Root.SectionChecks.GetItem(i);
+        return nullptr;
+    }
+};
+
+// Two rooms of 1,800 × 1,800 side by side on beams of one bay each, two
+// joists at 900 under the west room A only (x = 450 and 1,350, 1,700 long
+// between the beam faces). Worked by hand with P = 1,800 N/m² on the 50 mm
+// cells of the split, whose edges fall on the strips' edges here:
+// - room A, the boards across the joists: each joist a 675 wide strip over
+//   its length, 0.675 × 1.70 × 1800 = 2,065.5 N; room A's south and north
+//   beams half of each, 2,065.5 N; the west and middle beams the 225 strip
+//   beside them and, past the joist ends (50 each end), the cells nearer
+//   them: (0.225 × 1.80 + 0.675 × 0.10) × 1800 = 850.5 N.
+// - room B with its page's joists (along X, onto the beams across them):
+//   the middle and east beams half the room each, 0.9 × 1.8 × 1800 =
+//   2,916 N; its south and north beams nothing.
+// - room B with the model's joists (none there): each of its four beams
+//   the triangle on it, 1.8 × 1.8 / 4 × 1800 = 1,458 N.
+TEST_P(SectionModelRoomJoists, JoistsUnderOneRoomTakeItsFloorAndTheOtherRoomsBeamsKeepTheirs) {
+    using namespace section_members_room_joists;
+    const bool pageJoists = GetParam();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1800.0, 0.0}, {3600.0, 0.0}, {0.0, 1800.0}, {1800.0, 1800.0},
+                        {3600.0, 1800.0}})
+        AddColumn(x, y);
+    const int32_t southA = Beam100(0, 0, 1800, 0), southB = Beam100(1800, 0, 3600, 0);
+    const int32_t northA = Beam100(0, 1800, 1800, 1800), northB = Beam100(1800, 1800, 3600, 1800);
+    const int32_t west = Beam100(0, 0, 0, 1800), middle = Beam100(1800, 0, 1800, 1800);
+    const int32_t east = Beam100(3600, 0, 3600, 1800);
+    Room(0, 1800, pageJoists);
+    Room(1800, 3600, pageJoists);
+    const int32_t j1 = Joist(450), j2 = Joist(1350);
+    BuildModel();
+    BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+    const double joist = 0.675 * 1.70 * 1800, side = (0.225 * 1.80 + 0.675 * 0.10) * 1800;
+    const double half = 0.9 * 1.8 * 1800, quarter = 1.8 * 1.8 / 4 * 1800;
+    struct TCase {
+        const char* Name;
+        int32_t OfsIndex;
+        double P;
+    };
+    const TCase cases[] = {
+        {"joist x = 450", OfsAddress(kBaseJoist, j1), joist},
+        {"joist x = 1350", OfsAddress(kBaseJoist, j2), joist},
+        {"room A south beam", OfsAddress(kBaseBeam, southA), joist},
+        {"room A north beam", OfsAddress(kBaseBeam, northA), joist},
+        {"west beam", OfsAddress(kBaseBeam, west), side},
+        {"middle beam", OfsAddress(kBaseBeam, middle), side + (pageJoists ? half : quarter)},
+        {"east beam", OfsAddress(kBaseBeam, east), pageJoists ? half : quarter},
+        {"room B south beam", OfsAddress(kBaseBeam, southB), pageJoists ? 0 : quarter},
+        {"room B north beam", OfsAddress(kBaseBeam, northB), pageJoists ? 0 : quarter},
+    };
+    double total = 0;
+    for (const TCase& c : cases) {
+        const TDSantei* d = Checked(c.OfsIndex);
+        ASSERT_NE(d, nullptr) << c.Name;
+        // Each load entry is kept to 0.01 N and a beam sums dozens of them.
+        EXPECT_NEAR(FloorLiveLoadCarried(*d), c.P, 0.5) << c.Name;
+        if (OfsBaseOf(c.OfsIndex) == kBaseBeam) total += FloorLiveLoadCarried(*d);
+    }
+    // Both floors reach the beams whole: 2 × 1.8 × 1.8 × 1800 = 11,664 N.
+    EXPECT_NEAR(total, 11664, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomJoists, SectionModelRoomJoists, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& I) { return I.param ? "PageJoists" : "ModelJoists"; });

@@ -707,8 +707,10 @@ bool IsJointDrawable(const BuildingModel& Building, const TList_DSanteiConnect& 
     } catch (const Exception&) {
         return true;
     }
-    if (kind != 33 && kind != 96) return true;
-    const int base = kind == 33 ? kBaseRoofFace : kBaseRoom;
+    // A joist always carries its part of the floor; a rafter carries nothing
+    // under a roof face borne directly.
+    if (kind != 33) return true;
+    const int base = kBaseRoofFace;
     const double pos = Connects.GetItem(ci)->PosMinus;
     int32_t last = 0;
     for (int32_t i = 0; i < Connects.Count(); ++i) {
@@ -719,12 +721,8 @@ bool IsJointDrawable(const BuildingModel& Building, const TList_DSanteiConnect& 
     if (last == 0) return true;
     const BuildingModel& m = Building;
     const int32_t local = last - OfsBaseValue(base);
-    if (base == kBaseRoofFace) {
-        if (local < 1 || local > m.RoofFaces.Count()) return true;
-        return !RoofFaceCarriedDirectly(m.RoofFaces[local]);
-    }
-    if (local < 1 || local > m.Rooms.Count()) return true;
-    return !RoomJoistCheckOn(m.Rooms[local]);
+    if (local < 1 || local > m.RoofFaces.Count()) return true;
+    return !RoofFaceCarriedDirectly(m.RoofFaces[local]);
 }
 
 void BuildGroupLoadShape(uint8_t PartType, uint8_t LoadCase, const TList_DSanteiConnect& Connects, double SlopeAngle,

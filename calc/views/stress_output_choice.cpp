@@ -117,11 +117,7 @@ bool IsStressOutputCandidate(const BuildingModel& Building, const TBuzaiInfoRec&
         const int32_t f = FindRoofFace(m, 0, t.FaceNo);
         return f < 1 || f > m.RoofFaces.Count() || !RoofFaceCarriedDirectly(m.RoofFaces[f]);
     }
-    if (Info.Kind == kKindJoist) {
-        const TPoint2D a = Info.P1, b = Info.P2;
-        const int32_t room = FindRoomAtPoint(m, Info.FloorS, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
-        return room == 0 || !RoomJoistCheckOn(m.Rooms[room]);
-    }
+    // A joist always carries its part of the floor above it.
     return true;
 }
 

@@ -100,6 +100,10 @@ private:
     void Room(int I, int J, Byte Floor) {
         TRoomRec r{};
         r.Floor = Floor;
+        // As the room command stores a page left alone: no use, finish,
+        // diaphragm or joist timber chosen, so the project's settings apply.
+        r.Attr679 = r.Attr683 = r.Attr687 = r.Attr692 = r.Attr696 = r.Attr700 = r.FloorSpec = -1;
+        r.MatCode = r.Attr713 = r.Attr717 = -1;
         const double x1 = mm(I * cBay), y1 = mm(J * cBay), x2 = mm((I + 1) * cBay), y2 = mm((J + 1) * cBay);
         const TPoint2D corners[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
         // The outline closes on its first corner, which the count does not include.
