@@ -1,5 +1,6 @@
 #include "drawing/draw_primitives.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/settings/environment_globals.h"
@@ -17,8 +18,13 @@
 void SetPlanPen(TExCanvas& Canvas, int32_t Style, int32_t Width) {
     TPen* pen = Canvas.GetPen();
     if (!pen) return;
-    const double f = gMonochrome == 1 ? gEnvSettings.PrintLineScale : 1.0;
-    pen->SetWidth(static_cast<int32_t>(std::ceil(static_cast<double>(Width) * f - 1e-9)));
+    double f = gMonochrome == 1 ? gEnvSettings.PrintLineScale : 1.0;
+    // The scale comes from the environment file: a value that is no number
+    // or below zero scales nothing, and no pen grows past any page's width.
+    if (!std::isfinite(f) || f < 0) f = 1.0;
+    constexpr double cMaxPenWidth = 1000;
+    const double w = std::ceil(static_cast<double>(Width) * f - 1e-9);
+    pen->SetWidth(static_cast<int32_t>(std::clamp(w, 0.0, cMaxPenWidth)));
     switch (Style) {
         case 1: pen->SetStyle(psDash); break;
         case 2: pen->SetStyle(psDashDot); break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/settings/environment_globals.h"
 #include "geometry/paint_box.h"
@@ -55,6 +56,31 @@ TEST(DrawPrimitives, PlanPenWidthIsScaledOnlyForPrinting) {
         EXPECT_EQ(canvas.Pen.Style(), styles[s]) << s;
         EXPECT_EQ(canvas.Pen.Width(), 3);
     }
+    gEnvSettings.PrintLineScale = saved;
+}
+
+TEST(DrawPrimitives, PlanPenWidthStaysOnThePageWhateverTheScaleFileSays) {
+    const double saved = gEnvSettings.PrintLineScale;
+    TRecordingCanvas canvas;
+    gMonochrome = 1;
+    const struct {
+        double scale;
+        int32_t width;
+        int32_t expected;
+    } cases[] = {
+        {2.1e9, 1, 1000},  // was cast to int32: -2147483648
+        {1e300, 3, 1000},
+        {-2, 3, 3},        // a negative scale scales nothing
+        {std::numeric_limits<double>::quiet_NaN(), 2, 2},
+        {std::numeric_limits<double>::infinity(), 2, 2},
+        {0, 5, 0},
+    };
+    for (const auto& c : cases) {
+        gEnvSettings.PrintLineScale = c.scale;
+        SetPlanPen(canvas, 0, c.width);
+        EXPECT_EQ(canvas.Pen.Width(), c.expected) << c.scale;
+    }
+    gMonochrome = 0;
     gEnvSettings.PrintLineScale = saved;
 }
 
