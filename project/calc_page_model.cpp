@@ -334,11 +334,18 @@ bool TCalcPageModel::CheckOk(int Storeys, std::string* Missing, int* OpenPage) c
         {"edtKeisan_RC", edit(RC)},
     };
     for (const auto& [name, ok] : rest) checks.emplace_back(name, ok);
-    for (const auto& [name, ok] : checks) {
-        if (ok) continue;
-        if (Missing) *Missing = name;
-        if (!RefuseEmptyMaster(name, OpenPage))
-            MessageDlg("構造計算用マスターが選択されていません\n" + CalcControlCaption(name), mtError, {mbOK});
+    // Every entry left open is named in one message, so the designer fills
+    // them in one go; a master with no rows at all is offered on its own.
+    std::vector<std::string> open;
+    for (const auto& [name, ok] : checks)
+        if (!ok) open.push_back(name);
+    if (!open.empty()) {
+        if (Missing) *Missing = open.front();
+        if (!RefuseEmptyMaster(open.front(), OpenPage)) {
+            std::string text = "構造計算用マスターが選択されていません";
+            for (const std::string& name : open) text += "\n" + CalcControlCaption(name);
+            MessageDlg(text, mtError, {mbOK});
+        }
         return false;
     }
     if (StrToFloatLoose(SenDanCo.Text) <= 0)
