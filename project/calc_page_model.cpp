@@ -477,12 +477,19 @@ bool TCalcPageModel::EditEmptyMaster(int Page, const TCalcMasters& Masters) {
     if (Page < 0 || !CalcMasterEditorSlot() || !CalcMasterEditorSlot()(Page)) return false;
     // The lists take the new rows; what was chosen stays chosen.
     std::vector<Integer> chosen;
-    for (const TComboValues& c : CodeCombos) chosen.push_back(c.Object());
+    std::vector<bool> empty;
+    for (const TComboValues& c : CodeCombos) {
+        chosen.push_back(c.Object());
+        empty.push_back(c.Items.empty());
+    }
     std::array<std::string, 4> texts;
     for (size_t k = 0; k < Statements.size(); ++k) texts[k] = Statements[k].Text();
     FillFixedLists(Masters);
+    // A list that was empty shows the row the designer just registered.
     for (size_t i = 0; i < CodeCombos.size(); ++i)
         if (chosen[i] >= 0) CodeCombos[i].SelectObject(chosen[i]);
+        else if (empty[i] && !CodeCombos[i].Items.empty())
+            CodeCombos[i].ItemIndex = static_cast<int>(CodeCombos[i].Items.size()) - 1;
     for (size_t k = 0; k < Statements.size(); ++k)
         if (!texts[k].empty()) Statements[k].SelectText(texts[k]);
     return true;

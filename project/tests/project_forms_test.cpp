@@ -181,7 +181,8 @@ TEST(ProjectForms, EmptyRoofingMasterIsOfferedAfterTheEditor) {
         EXPECT_NE(ScriptedDialogs().LastText().find("[屋根ふき材]"), std::string::npos);
         ASSERT_EQ(roofing->count(), 1);
         EXPECT_EQ(roofing->itemText(0), ToQString("瓦葺き"));
-        roofing->setCurrentIndex(0);
+        // The row just registered is the one chosen.
+        EXPECT_EQ(roofing->currentIndex(), 0);
         ScriptedDialogs().Reset();
         EXPECT_TRUE(form.OkClick()) << ScriptedDialogs().LastText();
     }
