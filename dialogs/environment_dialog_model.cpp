@@ -123,11 +123,14 @@ std::vector<TEnvChoice> TEnvironmentDialogModel::Choices(int Sheet, int Position
 
 void TEnvironmentDialogModel::NormaliseShownCodes() {
     // The brace material boxes are shown: a code no line carries selects
-    // the first line. Hidden boxes pass their codes through unchanged.
+    // the first line. Hidden boxes pass their codes through unchanged. A
+    // size left open (-1) stays open: written as the first line, every new
+    // wall page would be set back to it instead of the designer's last choice.
     const char* keys[3] = {"筋違_材種", "筋違_横幅", "筋違_高幅"};
     for (int sheet = 0; sheet < 3; ++sheet) {
         std::vector<TEnvChoice> c = Choices(sheet, 21);
         Integer code = Settings.Int("平面環境", keys[sheet]);
+        if (code < 0) continue;
         bool found = std::any_of(c.begin(), c.end(), [&](const TEnvChoice& x) { return x.Code == code; });
         if (!found) Settings.SetInt("平面環境", keys[sheet], c.empty() ? -1 : c.front().Code);
     }

@@ -334,11 +334,18 @@ bool TCalcPageModel::CheckOk(int Storeys, std::string* Missing, int* OpenPage) c
         {"edtKeisan_RC", edit(RC)},
     };
     for (const auto& [name, ok] : rest) checks.emplace_back(name, ok);
-    for (const auto& [name, ok] : checks) {
-        if (ok) continue;
-        if (Missing) *Missing = name;
-        if (!RefuseEmptyMaster(name, OpenPage))
-            MessageDlg("構造計算用マスターが選択されていません\n" + CalcControlCaption(name), mtError, {mbOK});
+    // Every entry left open is named in one message, so the designer fills
+    // them in one go; a master with no rows at all is offered on its own.
+    std::vector<std::string> open;
+    for (const auto& [name, ok] : checks)
+        if (!ok) open.push_back(name);
+    if (!open.empty()) {
+        if (Missing) *Missing = open.front();
+        if (!RefuseEmptyMaster(open.front(), OpenPage)) {
+            std::string text = "構造計算用マスターが選択されていません";
+            for (const std::string& name : open) text += "\n" + CalcControlCaption(name);
+            MessageDlg(text, mtError, {mbOK});
+        }
         return false;
     }
     if (StrToFloatLoose(SenDanCo.Text) <= 0)
@@ -470,12 +477,19 @@ bool TCalcPageModel::EditEmptyMaster(int Page, const TCalcMasters& Masters) {
     if (Page < 0 || !CalcMasterEditorSlot() || !CalcMasterEditorSlot()(Page)) return false;
     // The lists take the new rows; what was chosen stays chosen.
     std::vector<Integer> chosen;
-    for (const TComboValues& c : CodeCombos) chosen.push_back(c.Object());
+    std::vector<bool> empty;
+    for (const TComboValues& c : CodeCombos) {
+        chosen.push_back(c.Object());
+        empty.push_back(c.Items.empty());
+    }
     std::array<std::string, 4> texts;
     for (size_t k = 0; k < Statements.size(); ++k) texts[k] = Statements[k].Text();
     FillFixedLists(Masters);
+    // A list that was empty shows the row the designer just registered.
     for (size_t i = 0; i < CodeCombos.size(); ++i)
         if (chosen[i] >= 0) CodeCombos[i].SelectObject(chosen[i]);
+        else if (empty[i] && !CodeCombos[i].Items.empty())
+            CodeCombos[i].ItemIndex = static_cast<int>(CodeCombos[i].Items.size()) - 1;
     for (size_t k = 0; k < Statements.size(); ++k)
         if (!texts[k].empty()) Statements[k].SelectText(texts[k]);
     return true;

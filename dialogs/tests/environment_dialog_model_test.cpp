@@ -158,6 +158,10 @@ TEST(EnvironmentDialogModel, MaterialBoxesAndInputSizes) {
     }
     D dlg(f.Project(), "", true, false, 91000, 2, &set);
     EXPECT_EQ(dlg.Settings.Int("平面環境", "筋違_材種"), hinoki);  // the first line of its box
+    // The brace sizes the file leaves open stay open, so the wall page keeps
+    // the designer's last choice instead of the first line ("15").
+    EXPECT_EQ(dlg.Settings.Int("平面環境", "筋違_横幅"), -1);
+    EXPECT_EQ(dlg.Settings.Int("平面環境", "筋違_高幅"), -1);
 
     D::TInputSizeCells c = dlg.InputSizeCells(1);  // 管柱
     EXPECT_EQ(c.Species, "桧");

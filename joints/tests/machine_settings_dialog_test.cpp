@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,6 +92,33 @@ TEST(MachineSettingsDialog, DovetailPageColouredAndCancelLeavesTheSession) {
     }
     EXPECT_EQ(gIniMFile, f.Zairai() + "/標準.ini");
     EXPECT_EQ(FolderTree(f.root), before);
+}
+
+// The calculation's prompt for a project whose machine master is not
+// registered (a new project names "初期設定"): the combo offers the first
+// registered one with a line saying why, 確定 is open, and once confirmed
+// the session and the project name that master, so the next run asks no more.
+TEST(MachineSettingsDialog, AnUnregisteredProjectMasterOffersTheFirstOneWithAHint) {
+    TTempFolder f;
+    SaveFileBytes(f.Zairai() + "/_List.dat", "標準,0\r\n別,1\r\n");
+    WriteAbc(f.Zairai() + "/標準.ini");
+    TScopedGlobal<std::string> mfile(gIniMFile, f.Zairai() + "/初期設定.ini");
+    TScopedGlobal<std::string> data(gDataDir, std::string());
+    {
+        TKF003 dlg(nullptr, f.Zairai(), gIniMFile, 1, AllJoints());
+        EXPECT_EQ(dlg.cmbEnvMstr->currentText(), QStringLiteral("標準"));
+        EXPECT_TRUE(dlg.Btnok->isEnabled());
+        auto* hint = dlg.findChild<QLabel*>(QStringLiteral("lblEnvHint"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->text().contains(QStringLiteral("初期設定"))) << FromQString(hint->text());
+        dlg.BtnokClick();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(gIniMFile, f.Zairai() + "/標準.ini");
+    // A registered master is shown as it is, with no hint.
+    TKF003 again(nullptr, f.Zairai(), gIniMFile, 1, AllJoints());
+    EXPECT_EQ(again.cmbEnvMstr->currentText(), QStringLiteral("標準"));
+    EXPECT_EQ(again.findChild<QLabel*>(QStringLiteral("lblEnvHint")), nullptr);
 }
 
 TEST(MachineSettingsDialog, ConstantsTableFromTheDovetailPage) {

@@ -280,6 +280,10 @@ TKF003::TKF003(QWidget* Owner, std::string Folder, std::string EnvFile, int NcKi
     fValues.List.Load(fFolder);
     fValues.List.SelectFile(fEnvFile);
     fValues.Load(fEnvFile);
+    // The project's machine master is not registered: offer the first one,
+    // so 確定 settles the choice instead of the prompt coming back each run.
+    const bool offered = fValues.List.Index < 0 && !fValues.List.Entries.empty();
+    if (offered) fValues.PickEnv(fFolder, 0);
     auto* top = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -312,6 +316,15 @@ TKF003::TKF003(QWidget* Owner, std::string Folder, std::string EnvFile, int NcKi
     ll->addWidget(save);
     ll->addWidget(del);
     bar->addWidget(label);
+    if (offered) {
+        const std::string own = ChangeFileExt(ExtractFileName(fEnvFile), "");
+        auto* hint = new QLabel(ToQString((own.empty() ? std::string("物件の機械マスタが決まっていません。")
+                                                       : "物件の機械マスタ「" + own + "」は登録がありません。") +
+                                          "\n使う機械マスタを選んで［確定］を押してください。"),
+                                this);
+        hint->setObjectName(QStringLiteral("lblEnvHint"));
+        bar->addWidget(hint);
+    }
     bar->addStretch();
     bar->addWidget(Btnok);
     bar->addWidget(Btncan);
@@ -326,7 +339,7 @@ TKF003::TKF003(QWidget* Owner, std::string Folder, std::string EnvFile, int NcKi
         if (ok) btnEnvSavClick(FromQString(name));
     });
     connect(del, &QPushButton::clicked, this, [this] { btnEnvDelClick(); });
-    Btnok->setEnabled(!fEnvFile.empty());
+    Btnok->setEnabled(!ChosenFile().empty());
     Refresh();
     PageControl1->setCurrentIndex(first >= 0 ? first : PageControl1->count() - 1);
 }

@@ -336,7 +336,7 @@ TEST(CalcPageCaptions, EveryCodeComboHasACaptionAndItsOwnPlaceInItsGroup) {
     for (const Case& c : cases) EXPECT_EQ(CalcControlCaption(c.name), c.shown) << c.name;
 }
 
-TEST_F(CalcPage, UnchosenMastersStayUnchosenAndOkNamesTheFirstShownOne) {
+TEST_F(CalcPage, UnchosenMastersStayUnchosenAndOkNamesEveryShownOneAtOnce) {
     // A second sheathing panel: codes 0 and 1.
     fWallMen.Append(Row("構造用パネル", 0, 1, 0));
     // A project that never chose anything reads every key's default.
@@ -364,8 +364,14 @@ TEST_F(CalcPage, UnchosenMastersStayUnchosenAndOkNamesTheFirstShownOne) {
         std::string missing;
         EXPECT_FALSE(p.CheckOk(2, &missing));
         EXPECT_EQ(missing, c.first);
-        EXPECT_EQ(ScriptedDialogs().Texts(),
-                  (std::vector<std::string>{"構造計算用マスターが選択されていません\n" + CalcControlCaption(c.first)}));
+        // One message, the first open entry on its second line and the
+        // other open ones after it (Z and Vo are unchosen on every route).
+        ASSERT_EQ(ScriptedDialogs().Texts().size(), 1u);
+        const std::string text = ScriptedDialogs().LastText();
+        EXPECT_EQ(text.rfind("構造計算用マスターが選択されていません\n" + CalcControlCaption(c.first) + "\n", 0), 0u)
+            << text;
+        EXPECT_NE(text.find("\n地震地域係数Z\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\n基準風速Vo[m/s]"), std::string::npos) << text;
     }
     // Z and Vo are refused by name once every master is chosen, and a
     // hidden unchosen master is saved as -1, not as a first entry.
@@ -378,7 +384,8 @@ TEST_F(CalcPage, UnchosenMastersStayUnchosenAndOkNamesTheFirstShownOne) {
     std::string missing;
     EXPECT_FALSE(p.CheckOk(2, &missing));
     EXPECT_EQ(missing, "cmbKeisan_ZishinZ");
-    EXPECT_EQ(ScriptedDialogs().LastText(), "構造計算用マスターが選択されていません\n地震地域係数Z");
+    EXPECT_EQ(ScriptedDialogs().Texts(),
+              (std::vector<std::string>{"構造計算用マスターが選択されていません\n地震地域係数Z\n基準風速Vo[m/s]"}));
     p.ZishinZ.ItemIndex = 0;
     EXPECT_FALSE(p.CheckOk(2, &missing));
     EXPECT_EQ(missing, "cmbKeisan_FuuVo");

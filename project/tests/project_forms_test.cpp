@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "core/masters/master_catalogue.h"
 #include "core/settings/project_settings.h"
@@ -88,13 +90,19 @@ TEST(ProjectForms, BuildingInfoDialogControlsDriveTheModel) {
         form.edtBL[4]->setText(QStringLiteral("2700"));
         form.rdoTaly[2]->setChecked(true);
         form.rdoTugi[1]->setChecked(true);
-        // A new project starts with every master unchosen: the refusal
-        // names the first one the page shows and gives it the focus; with
-        // all others chosen, the one left is named next.
+        // A new project starts with every master unchosen: one refusal
+        // names them all, the first one the page shows first, and gives
+        // that one the focus; with all others chosen, the one left is
+        // named alone.
         auto* first = Child<QComboBox>(form, "cmbKeisan_Youto");
         EXPECT_EQ(first->currentIndex(), -1);
+        ScriptedDialogs().Reset();
         EXPECT_FALSE(form.OkClick());
-        EXPECT_EQ(ScriptedDialogs().LastText(), "構造計算用マスターが選択されていません\n荷重：用途");
+        ASSERT_EQ(ScriptedDialogs().Texts().size(), 1u);
+        const std::string all = ScriptedDialogs().LastText();
+        EXPECT_EQ(all.rfind("構造計算用マスターが選択されていません\n荷重：用途\n", 0), 0u) << all;
+        for (const char* caption : {"\n構面：内壁 壁面材倍率②", "\n地震地域係数Z", "\n基準風速Vo[m/s]"})
+            EXPECT_NE(all.find(caption), std::string::npos) << caption;
         EXPECT_EQ(form.pgcMain->currentIndex(), 1);
         EXPECT_EQ(form.focusWidget(), first);
         auto* cleared = Child<QComboBox>(form, "cmbKeisan_InWall_M2");
@@ -173,7 +181,8 @@ TEST(ProjectForms, EmptyRoofingMasterIsOfferedAfterTheEditor) {
         EXPECT_NE(ScriptedDialogs().LastText().find("[屋根ふき材]"), std::string::npos);
         ASSERT_EQ(roofing->count(), 1);
         EXPECT_EQ(roofing->itemText(0), ToQString("瓦葺き"));
-        roofing->setCurrentIndex(0);
+        // The row just registered is the one chosen.
+        EXPECT_EQ(roofing->currentIndex(), 0);
         ScriptedDialogs().Reset();
         EXPECT_TRUE(form.OkClick()) << ScriptedDialogs().LastText();
     }
@@ -240,6 +249,10 @@ TEST(ProjectForms, CalculationPageShowsCaptionsAndOnlyTheRoutesColumns) {
                 if (!b->isVisibleTo(&form)) continue;
                 EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
             }
+            // The dialog grown for the route's page still lies on the screen.
+            const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_TRUE(room.contains(form.frameGeometry())) << form.frameGeometry().width() << " x "
+                                                             << form.frameGeometry().height();
             for (const char* name : c.shown) EXPECT_TRUE(Child<QWidget>(form, name)->isVisibleTo(&form)) << name;
             for (const char* name : c.hidden) EXPECT_FALSE(Child<QWidget>(form, name)->isVisibleTo(&form)) << name;
         }
@@ -253,7 +266,8 @@ TEST(ProjectForms, CalculationPageShowsCaptionsAndOnlyTheRoutesColumns) {
         form.edtBL[3]->setText(QStringLiteral("2800"));
         ScriptedDialogs().Reset();
         EXPECT_FALSE(form.OkClick());
-        EXPECT_EQ(ScriptedDialogs().LastText(), "構造計算用マスターが選択されていません\n構面：屋根 構面倍率");
+        EXPECT_EQ(ScriptedDialogs().LastText().rfind("構造計算用マスターが選択されていません\n構面：屋根 構面倍率", 0), 0u)
+            << ScriptedDialogs().LastText();
         for (QComboBox* box : form.findChildren<QComboBox*>())
             if (box->objectName().startsWith(QStringLiteral("cmbKeisan_")) && box->currentIndex() < 0 && box->count() > 0)
                 box->setCurrentIndex(0);
