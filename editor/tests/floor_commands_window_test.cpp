@@ -34,6 +34,9 @@ class FloorCommandsWindowTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The box of beams and what the commands make of it go with the test:
+    // a later test of the process must not find them in its model.
+    TScopedModel fModel;
     void SetUp() override {
         fSavedInfo = OpenBuildInfo();
         fSavedData = gDataPath;
