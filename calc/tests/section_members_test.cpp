@@ -798,15 +798,7 @@ double FloorLiveLoadCarried(const TDSantei& D) {
 class SectionModelRoomJoists : public SectionModel, public ::testing::WithParamInterface<bool> {
 protected:
     // A 100 × 240 beam of storey 2.
-    int32_t Beam100(double X1, double Y1, double X2, double Y2) {
-        const int32_t i = Beam(X1, Y1, X2, Y2, 2, 240, 100);
-        TBeamRec b = M->Beams[i];
-        b.MatCode1 = cTimber;
-        b.JointNo1 = b.JointNo2 = -1;
-        M->Beams[i] = b;
-        List.push_back(OfsAddress(kBaseBeam, i));
-        return i;
-    }
+    int32_t Beam100(double X1, double Y1, double X2, double Y2) { return AddBeam(X1, Y1, X2, Y2, 100); }
     // A room of storey 2 over X0..X1 × 0..1,800 with the floor live load of
     // 住宅の居室, 1,800 N/m², on a diaphragm with joists (落込み); its page's
     // joists run along X.

@@ -17,7 +17,6 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "platform/files.h"
-#include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "project/building_info_file.h"
@@ -27,6 +26,7 @@
 #include "project/roof_data_file.h"
 #include "roof/geometry/roof_services.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/master_rows.h"
 
 namespace damaged_project_save_test {
 
@@ -89,14 +89,7 @@ protected:
         gTmpPath = root + "/Tmp/";
         gMastDir = root + "/Master";
         ForceDirectories(gMastDir);
-        {
-            TMemIniFile clear(gMastDir + "/TClear.ini");
-            clear.WriteInteger("設定", "Count", 1);
-            clear.WriteInteger("設定", "LastID", 1);
-            clear.WriteInteger("0", "ID", 0);
-            clear.WriteString("0", "名称", "標準");
-            clear.UpdateFile();
-        }
+        WriteStandardRoofSetting(gMastDir);
         ForceDirectories(gTmpPath);
         // A project as the new-project command leaves it: marker, building
         // information (two storeys) and the owner with a house code.

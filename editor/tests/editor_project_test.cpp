@@ -16,12 +16,12 @@
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
-#include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "project/project_load_save.h"
 #include "project/work_copy.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/master_rows.h"
 
 namespace editor_project_test {
 
@@ -94,14 +94,7 @@ protected:
         // A master folder with the one roof setting a new project names.
         gMastDir = root + "/Master";
         ForceDirectories(gMastDir);
-        {
-            TMemIniFile clear(gMastDir + "/TClear.ini");
-            clear.WriteInteger("設定", "Count", 1);
-            clear.WriteInteger("設定", "LastID", 1);
-            clear.WriteInteger("0", "ID", 0);
-            clear.WriteString("0", "名称", "標準");
-            clear.UpdateFile();
-        }
+        WriteStandardRoofSetting(gMastDir);
         ForceDirectories(gDataPath + "現場A");
         ForceDirectories(gTmpPath);
         ScriptedDialogs().Reset();

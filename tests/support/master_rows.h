@@ -7,6 +7,7 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/material_masters.h"
+#include "platform/ini_file.h"
 
 // Appends a row to a master sheet, usable at the given positions (usage byte
 // 1), and keeps the sheet's next code beyond it: the fixture masters of the
@@ -28,4 +29,15 @@ inline void AddMetalRow(TList_MetalData& List, Integer Code, const std::string& 
     m.SetName(Name);
     for (const auto& [i, v] : Ints) m.SetInt(i, v);
     List.AddCopy(m);
+}
+
+// Writes the roof settings master of a master folder with the one setting a
+// new project names (標準): the fixture of the project open and save tests.
+inline void WriteStandardRoofSetting(const std::string& MastDir) {
+    TMemIniFile clear(MastDir + "/TClear.ini");
+    clear.WriteInteger("設定", "Count", 1);
+    clear.WriteInteger("設定", "LastID", 1);
+    clear.WriteInteger("0", "ID", 0);
+    clear.WriteString("0", "名称", "標準");
+    clear.UpdateFile();
 }
