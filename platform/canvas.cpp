@@ -137,9 +137,25 @@ struct TCanvas::Impl {
         return FigurePainter();
     }
 
+    // Lines drawn one after another with the same pen on a device without
+    // pixels (a PDF or printer page), held back and drawn as one path: a
+    // chain of segments then costs its points, not a stroke of each. Drawn
+    // before anything else uses the painter.
+    QPainterPath heldLines;
+    QPoint heldEnd;
+    bool linesHeld = false;
+
+    void DrawHeldLines() {
+        if (!linesHeld) return;
+        linesHeld = false;
+        painter->drawPath(heldLines);
+        heldLines.clear();
+    }
+
     // The painter, started on first use; nullptr when the surface is an empty
     // image (nothing can show).
     QPainter* FigurePainter() {
+        DrawHeldLines();
         if (painter) return painter.get();
         if (!device) throw EInvalidGraphicOperation("描画先のないキャンバスには描画できません。");
         if (image && image->isNull()) return nullptr;
@@ -159,6 +175,7 @@ struct TCanvas::Impl {
     void End() {
         figureKeyValid = false;
         if (painter) {
+            DrawHeldLines();
             painter->end();
             painter.reset();
         }
@@ -404,6 +421,11 @@ void EndCanvasPainting(TCanvas& Canvas) { Canvas.impl().End(); }
 
 void BeginCanvasPainting(TCanvas& Canvas) { Canvas.impl().Painter(); }
 
+void FlushCanvasPainting(TCanvas& Canvas) {
+    TCanvas::Impl& impl = Canvas.impl();
+    if (impl.painter) impl.DrawHeldLines();
+}
+
 void SetCanvasDevice(TCanvas& Canvas, QPaintDevice* Device) {
     TCanvas::Impl& impl = Canvas.impl();
     impl.End();
@@ -619,7 +641,25 @@ void TCanvas::LineTo(int32_t X, int32_t Y) {
         else PutLine(*image, from.X, from.Y, X, Y, colour, fPen.Mode());
         return;
     }
-    if (QPainter* p = Figure(*fImpl, fPen, nullptr)) p->drawLine(QPoint(from.X, from.Y), QPoint(X, Y));
+    Impl& impl = *fImpl;
+    if (impl.image) {
+        if (QPainter* p = Figure(impl, fPen, nullptr)) p->drawLine(QPoint(from.X, from.Y), QPoint(X, Y));
+        return;
+    }
+    const QPoint a(from.X, from.Y), b(X, Y);
+    const Impl::FigureKey key{fPen.Color(), fPen.Width(), static_cast<int>(fPen.Style()),
+                              static_cast<int>(fPen.Mode()), false, TColor(0), 0};
+    if (impl.linesHeld && impl.figureKeyValid && impl.figureKey == key) {
+        if (a != impl.heldEnd) impl.heldLines.moveTo(a);
+        impl.heldLines.lineTo(b);
+        impl.heldEnd = b;
+        return;
+    }
+    if (!Figure(impl, fPen, nullptr)) return;
+    impl.heldLines.moveTo(a);
+    impl.heldLines.lineTo(b);
+    impl.heldEnd = b;
+    impl.linesHeld = true;
 }
 
 void TCanvas::Polyline(std::span<const TPoint> Points) {
@@ -1023,11 +1063,13 @@ TRect TCanvas::ClipRect() const {
 }
 
 void TCanvas::SetClipRect(const TRect& R) {
+    if (fImpl->painter) fImpl->DrawHeldLines();
     fImpl->clip = QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height()));
     if (fImpl->painter) fImpl->ApplyClip(*fImpl->painter);
 }
 
 void TCanvas::ResetClipRect() {
+    if (fImpl->painter) fImpl->DrawHeldLines();
     fImpl->clip.reset();
     if (fImpl->painter) fImpl->ApplyClip(*fImpl->painter);
 }

@@ -7,8 +7,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <zlib.h>
-
 #include <cmath>
 
 #include "platform/canvas.h"
@@ -16,28 +14,6 @@
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "platform/ui/qt_canvas.h"
-
-namespace {
-
-// Set while this thread writes a PDF.
-thread_local bool tWritingPdf = false;
-
-}  // namespace
-
-// Qt's PDF writer deflates every page at zlib's default level, whose search
-// for longer matches took about a quarter of the time of a long report; the
-// fastest level gives the same pages in a file about a quarter larger. The
-// writer has no setting for it, so zlib's entry point is taken over here
-// (this layer is linked into the program, whose definition the Qt libraries
-// bind to): while this thread writes a PDF the default level becomes the
-// fastest, and every other use gets exactly what it asks for.
-extern "C" int deflateInit_(z_streamp Stream, int Level, const char* Version, int StreamSize) {
-    if (tWritingPdf && Level == Z_DEFAULT_COMPRESSION) Level = Z_BEST_SPEED;
-    // What zlib's own deflateInit_ passes on: its default window and memory.
-    constexpr int cDefaultMemLevel = 8;
-    return deflateInit2_(Stream, Level, Z_DEFLATED, MAX_WBITS, cDefaultMemLevel, Z_DEFAULT_STRATEGY, Version,
-                         StreamSize);
-}
 
 struct TPrinter::Impl {
     std::string fileName;
@@ -106,7 +82,6 @@ struct TPrinter::Impl {
         device = nullptr;
         printing = false;
         pdf.reset();
-        tWritingPdf = false;
         if (pdfBytes) {
             const QByteArray bytes = pdfBytes->data();
             pdfBytes.reset();
@@ -243,7 +218,6 @@ void TPrinter::BeginDoc() {
             // No permission, a read-only folder, ...: the stream says which.
             throw EFCreateError("PDFファイル " + d.fileName + " を作成できません。\n" + e.Message());
         }
-        tWritingPdf = true;
         d.pdfBytes = std::make_unique<QBuffer>();
         d.pdfBytes->open(QIODevice::WriteOnly);
         d.pdf = std::make_unique<QPdfWriter>(d.pdfBytes.get());
@@ -274,6 +248,7 @@ void TPrinter::BeginDoc() {
 void TPrinter::NewPage() {
     Impl& d = *fImpl;
     if (!d.printing) throw EPrinter("印刷中ではありません。");
+    FlushCanvasPainting(*d.canvas);
     if (!d.device->newPage()) throw EPrinter("新しいページを始められません。");
     ++d.page;
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/cp932.h"
@@ -248,11 +249,11 @@ TEST_F(PrinterTest, PdfLevelTextsKeepTheirPlaceAmongTurnedTextsAndLines) {
     }
 }
 
-// The pages of a PDF are deflated at zlib's fastest level: each page stream
-// is what zlib makes of its content at level 1, not at the default level 6
-// (which differs on pages this long). Outside a PDF, and on another thread
-// while one is written, the default level stays zlib's own.
-TEST_F(PrinterTest, PdfPagesAreDeflatedFastAndOtherUsesKeepTheDefaultLevel) {
+// Writing a PDF leaves zlib as it is: a deflate made on the same thread
+// while a document is open, or on another thread, gets zlib's own default
+// level, and the pages are still deflated streams that read back to what
+// was drawn.
+TEST_F(PrinterTest, WritingAPdfLeavesZlibsOwnLevelsAlone) {
     std::string sample;
     for (int i = 0; i < 3000; ++i) sample += std::to_string(i * 37 % 1000) + " " + std::to_string(i % 7) + " l\n";
     ASSERT_NE(Deflated(sample, 1), Deflated(sample, 6));
@@ -261,6 +262,7 @@ TEST_F(PrinterTest, PdfPagesAreDeflatedFastAndOtherUsesKeepTheDefaultLevel) {
     printer.SetFileName(Path("pages.pdf"));
     ASSERT_TRUE(printer.SetPaperName("A4縦"));
     printer.BeginDoc();
+    EXPECT_EQ(DeflatedAtDefault(sample), Deflated(sample, 6));
     std::string other;
     std::thread([&] { other = DeflatedAtDefault(sample); }).join();
     EXPECT_EQ(other, Deflated(sample, 6));
@@ -295,10 +297,77 @@ TEST_F(PrinterTest, PdfPagesAreDeflatedFastAndOtherUsesKeepTheDefaultLevel) {
         if (content.find(" m\n") == std::string::npos || content.find(" l\n") == std::string::npos || content.size() < 20000)
             continue;
         ++long_pages;
-        EXPECT_EQ(stream.substr(0, stream.size() - 1), Deflated(content, 1));
-        EXPECT_NE(Deflated(content, 1), Deflated(content, 6));
     }
     EXPECT_EQ(long_pages, 2);
+}
+
+namespace {
+
+// The page streams of a PDF that hold drawing, inflated, in page order.
+std::vector<std::string> DrawingStreams(const QString& Pdf) {
+    QFile f(Pdf);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const std::string pdf = f.readAll().toStdString();
+    const std::string head = "/Filter /FlateDecode\n>>\nstream\n";
+    std::vector<std::string> pages;
+    for (size_t at = pdf.find(head); at != std::string::npos; at = pdf.find(head, at)) {
+        at += head.size();
+        const size_t end = pdf.find("endstream", at);
+        if (end == std::string::npos) break;
+        std::string content = Inflated(pdf.substr(at, end - at - 1));
+        if (content.find(" m\n") != std::string::npos) pages.push_back(std::move(content));
+    }
+    return pages;
+}
+
+size_t Occurrences(const std::string& Text, const std::string& Word) {
+    size_t n = 0;
+    for (size_t at = Text.find(Word); at != std::string::npos; at = Text.find(Word, at + Word.size())) ++n;
+    return n;
+}
+
+}  // namespace
+
+// Lines drawn one after another with one pen become one stroked path on a
+// PDF page, a chain keeping only its corner points; a pen change, a figure
+// or a new page first draws what was held, so every line lands on its own
+// page in its own colour and order.
+TEST_F(PrinterTest, PdfLinesInARowWithOnePenAreOnePathOnTheirOwnPage) {
+    printer.SetFileName(Path("lines.pdf"));
+    ASSERT_TRUE(printer.SetPaperName("A4縦"));
+    printer.BeginDoc();
+    TCanvas& c = *printer.Canvas();
+    c.Pen()->SetColor(clBlack);
+    c.MoveTo(1000, 1000);
+    c.LineTo(2000, 1000);
+    c.LineTo(2000, 2000);
+    c.LineTo(1000, 2000);
+    c.MoveTo(3000, 1000);
+    c.LineTo(3500, 1000);
+    c.Pen()->SetColor(clRed);
+    c.LineTo(3500, 1500);
+    c.Brush()->SetStyle(bsClear);
+    c.Rectangle(4000, 4000, 4400, 4400);
+    c.MoveTo(300, 300);
+    c.LineTo(300, 800);
+    printer.NewPage();
+    c.MoveTo(600, 600);
+    c.LineTo(900, 600);
+    printer.EndDoc();
+
+    const std::vector<std::string> pages = DrawingStreams(QPath("lines.pdf"));
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string& one = pages[0];
+    const size_t chain = one.find("1000 1000 m\n2000 1000 l\n2000 2000 l\n1000 2000 l\n3000 1000 m\n3500 1000 l\nS");
+    ASSERT_NE(chain, std::string::npos) << one;
+    const size_t red = one.find("3500 1000 m\n3500 1500 l\nS", chain);
+    const size_t box = one.find("4000 4000 399 399 re", red);
+    const size_t last = one.find("300 300 m\n300 800 l\nS", box);
+    EXPECT_NE(red, std::string::npos) << one;
+    EXPECT_NE(box, std::string::npos) << one;
+    EXPECT_NE(last, std::string::npos) << one;
+    EXPECT_EQ(Occurrences(pages[1], " m\n"), 1u) << pages[1];
+    EXPECT_NE(pages[1].find("600 600 m\n900 600 l\nS"), std::string::npos) << pages[1];
 }
 
 TEST_F(PrinterTest, AbortLeavesTheOldFileAndEndDocReplacesIt) {

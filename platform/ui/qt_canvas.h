@@ -26,6 +26,8 @@ std::unique_ptr<TCanvas> MakeDeviceCanvas(QPaintDevice* Device);
 void EndCanvasPainting(TCanvas& Canvas);
 // Starts the painter now (a printer page exists only once painting began).
 void BeginCanvasPainting(TCanvas& Canvas);
+// Draws what the canvas still holds back, before its device turns a page.
+void FlushCanvasPainting(TCanvas& Canvas);
 // Binds a canvas to another device without pixel access, or to none
 // (nullptr: drawing raises EInvalidGraphicOperation).
 void SetCanvasDevice(TCanvas& Canvas, QPaintDevice* Device);
