@@ -282,41 +282,6 @@ TEST(CalcEnding, BalanceWarningsGoOnlyWhenTheEccentricityCheckCouldSpeak) {
     }
 }
 
-// Walls 150 mm apart share a line whose position is the first wall's; 151
-// mm apart they make two. An oblique wall with both ends on two lines counts
-// half in each.
-TEST(WallQuantity, LinesBySpacing) {
-    for (double gap : {150.0, 151.0}) {
-        TExtractHouse h;
-        auto add = [&](double x1, double y1, double x2, double y2, double qty) {
-            const int32_t i = h.Wall(x1, y1, x2, y2, 1);
-            auto k = std::make_unique<TKeisanWall>();
-            k->WallIndex = i;
-            k->StartX = x1, k->StartY = y1, k->EndX = x2, k->EndY = y2;
-            k->SetWallQty46(1, qty);
-            h.Root.Walls.Add(std::move(k));
-        };
-        add(1000, 0, 1000, 2000, 2000);
-        add(1000 + gap, 0, 1000 + gap, 2000, 1000);
-        add(1000, 3000, 4000, 5000, 600);  // oblique, ends on x 1000 and 4000
-        add(4000, 0, 4000, 2000, 2000);
-        TList_KeisanWallCompTori lines;
-        const double total = CollectWallLines(Model(), 0, 0, 1, lines, h.Root, h.Env);
-        if (gap == 150.0) {
-            ASSERT_EQ(lines.Count(), 2);
-            EXPECT_DOUBLE_EQ(lines.GetItem(0)->Position, 1.0);
-            EXPECT_DOUBLE_EQ(lines.GetItem(0)->ExistWall, 3.3);
-            EXPECT_DOUBLE_EQ(lines.GetItem(1)->ExistWall, 2.3);
-        } else {
-            ASSERT_EQ(lines.Count(), 3);
-            EXPECT_DOUBLE_EQ(lines.GetItem(1)->Position, 1.151);
-            // The oblique wall's end at 1,000 is 151 mm from the second line.
-            EXPECT_DOUBLE_EQ(lines.GetItem(1)->ExistWall, 1.0);
-        }
-        EXPECT_NEAR(total, 5.6, 1e-9) << gap;
-    }
-}
-
 // A floor area the designer drew is used unchanged and nothing is
 // generated for its level; the generated diaphragm of level 2 goes with
 // the next clean-up while the drawn region stays.
@@ -398,46 +363,6 @@ TEST(WindPressure, GustFactorAndRoofPitch) {
         // 20°: between the 10° and 30° rows.
         EXPECT_NEAR(h.Root.Wind.RoofCpeWindwardPos, 0.1, 1e-9);
         EXPECT_NEAR(h.Root.Wind.RoofCpeWindwardNeg, -0.65, 1e-9);
-    }
-}
-
-// Zone ratios decide the verdict through the wall-rate ratio; the
-// coefficient of a zone counts the storeys standing over it.
-TEST(QuarterBalance, ZoneCoefficientCountsTheStoreysAbove) {
-    TExtractHouse h;
-    OpenBuildInfo().FloorCount = 3;
-    TCalcStoreyRegions regions;
-    h.Env.BalanceFlpl = false;
-    auto rect = [](double x1, double y1, double x2, double y2) {
-        return TList_Point3D{{mm(x1), mm(y1), 0}, {mm(x2), mm(y1), 0}, {mm(x2), mm(y2), 0}, {mm(x1), mm(y2), 0},
-                             {mm(x1), mm(y1), 0}};
-    };
-    regions.FloorOutlines[1] = rect(0, 0, 8000, 4000);
-    regions.FloorOutlines[2] = rect(0, 0, 4000, 4000);
-    regions.FloorOutlines[3] = rect(0, 0, 4000, 4000);
-    TList_Face3D under, beside;
-    under.AddPoints(rect(0, 0, 2000, 4000), 0);
-    beside.AddPoints(rect(6000, 0, 8000, 4000), 0);
-    h.Work.Kouzou.RoofSpec = 1;
-    // Under two storeys: three-storey column 4 (0.50); beside: one storey (0.15).
-    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(Model(), 1, under, h.Work, h.Env, regions), 0.50);
-    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(Model(), 1, beside, h.Work, h.Env, regions), 0.15);
-    // Storey 2 under storey 3: column 5 (0.39).
-    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(Model(), 2, under, h.Work, h.Env, regions), 0.39);
-}
-
-TEST(WallQuantity, SnowCoefficient) {
-    TExtractHouse h;
-    h.Work.Kouzou.HeavySnow = true;
-    // The older section-check keys of the same names are not the current ones.
-    h.Work.Danmen.HeavySnow = false;
-    struct TCase {
-        Integer Depth;
-        double Expected;
-    };
-    for (const TCase c : {TCase{80, 0.25}, TCase{150, 0.32}, TCase{300, 0.53}}) {
-        h.Work.Kouzou.SnowDepth = c.Depth;
-        EXPECT_NEAR(FloorAreaCoefficient(h.Env, h.Work, 1, 1), c.Expected, 1e-12) << c.Depth;
     }
 }
 

@@ -190,3 +190,20 @@ public:
     virtual void BeginModal() = 0;
     virtual void EndModal() = 0;
 };
+
+// Holds the editor's posted events back while a modal reader's loop runs,
+// however it ends.
+class TGateScope {
+public:
+    explicit TGateScope(TPanelModalGate* Gate) : fGate(Gate) {
+        if (fGate) fGate->BeginModal();
+    }
+    ~TGateScope() {
+        if (fGate) fGate->EndModal();
+    }
+    TGateScope(const TGateScope&) = delete;
+    TGateScope& operator=(const TGateScope&) = delete;
+
+private:
+    TPanelModalGate* fGate;
+};

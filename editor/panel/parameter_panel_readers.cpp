@@ -8,27 +8,6 @@
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 
-namespace {
-
-// Holds the editor's posted events back while the modal loop runs, however
-// it ends.
-class TGateScope {
-public:
-    explicit TGateScope(TPanelModalGate* Gate) : fGate(Gate) {
-        if (fGate) fGate->BeginModal();
-    }
-    ~TGateScope() {
-        if (fGate) fGate->EndModal();
-    }
-    TGateScope(const TGateScope&) = delete;
-    TGateScope& operator=(const TGateScope&) = delete;
-
-private:
-    TPanelModalGate* fGate;
-};
-
-}  // namespace
-
 bool TPF301::RunReader(const TPanelCall& Call, uint8_t PageIndex, bool ToolWindow, const std::function<void()>& Fill) {
     if (!gPF301Exists) throw Exception(cNoInstanceMessage);
     const uint8_t mode = ToolWindow ? Call.Mode : cPanelModeModal;

@@ -21,22 +21,6 @@
 
 namespace {
 
-// Holds the editor's posted events back while the modal loop runs.
-class TGateScope {
-public:
-    explicit TGateScope(TPanelModalGate* Gate) : fGate(Gate) {
-        if (fGate) fGate->BeginModal();
-    }
-    ~TGateScope() {
-        if (fGate) fGate->EndModal();
-    }
-    TGateScope(const TGateScope&) = delete;
-    TGateScope& operator=(const TGateScope&) = delete;
-
-private:
-    TPanelModalGate* fGate;
-};
-
 const TMastSheet* Sheet(int N) { return gMastSet ? &gMastSet->GetSheet(N) : nullptr; }
 
 double X100(const TPanelPage& P, const char* Name) { return static_cast<double>(StrToInner100(P[Name].Text)); }

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "calc/results/keisan_main.h"
+#include "calc/wall_quantity/keisan_wall_quantity.h"
+#include "model/tables/building_model.h"
+#include "tests/support/houses/extract_house.h"
+
+namespace {
+
+// Walls 150 mm apart share a line whose position is the first wall's; 151
+// mm apart they make two. An oblique wall with both ends on two lines counts
+// half in each.
+TEST(WallQuantity, LinesBySpacing) {
+    for (double gap : {150.0, 151.0}) {
+        TExtractHouse h;
+        auto add = [&](double x1, double y1, double x2, double y2, double qty) {
+            const int32_t i = h.Wall(x1, y1, x2, y2, 1);
+            auto k = std::make_unique<TKeisanWall>();
+            k->WallIndex = i;
+            k->StartX = x1, k->StartY = y1, k->EndX = x2, k->EndY = y2;
+            k->SetWallQty46(1, qty);
+            h.Root.Walls.Add(std::move(k));
+        };
+        add(1000, 0, 1000, 2000, 2000);
+        add(1000 + gap, 0, 1000 + gap, 2000, 1000);
+        add(1000, 3000, 4000, 5000, 600);  // oblique, ends on x 1000 and 4000
+        add(4000, 0, 4000, 2000, 2000);
+        TList_KeisanWallCompTori lines;
+        const double total = CollectWallLines(Model(), 0, 0, 1, lines, h.Root, h.Env);
+        if (gap == 150.0) {
+            ASSERT_EQ(lines.Count(), 2);
+            EXPECT_DOUBLE_EQ(lines.GetItem(0)->Position, 1.0);
+            EXPECT_DOUBLE_EQ(lines.GetItem(0)->ExistWall, 3.3);
+            EXPECT_DOUBLE_EQ(lines.GetItem(1)->ExistWall, 2.3);
+        } else {
+            ASSERT_EQ(lines.Count(), 3);
+            EXPECT_DOUBLE_EQ(lines.GetItem(1)->Position, 1.151);
+            // The oblique wall's end at 1,000 is 151 mm from the second line.
+            EXPECT_DOUBLE_EQ(lines.GetItem(1)->ExistWall, 1.0);
+        }
+        EXPECT_NEAR(total, 5.6, 1e-9) << gap;
+    }
+}
+
+TEST(WallQuantity, SnowCoefficient) {
+    TExtractHouse h;
+    h.Work.Kouzou.HeavySnow = true;
+    // The older section-check keys of the same names are not the current ones.
+    h.Work.Danmen.HeavySnow = false;
+    struct TCase {
+        Integer Depth;
+        double Expected;
+    };
+    for (const TCase c : {TCase{80, 0.25}, TCase{150, 0.32}, TCase{300, 0.53}}) {
+        h.Work.Kouzou.SnowDepth = c.Depth;
+        EXPECT_NEAR(FloorAreaCoefficient(h.Env, h.Work, 1, 1), c.Expected, 1e-12) << c.Depth;
+    }
+}
+
+}  // namespace
