@@ -10,17 +10,11 @@
 #include "drawing/member_texts.h"
 #include "geometry/point_lists.h"
 #include "geometry/tolerance.h"
+#include "geometry/vector_math.h"
 
 namespace {
 
 constexpr Integer kLoadLabelBase = 60000000;
-
-double SegmentDistance(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
-    const double dx = B.X - A.X, dy = B.Y - A.Y, L2 = dx * dx + dy * dy;
-    double t = L2 < 1e-18 ? 0 : ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / L2;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
 
 }  // namespace
 
@@ -124,7 +118,7 @@ bool MemberPickText(TExCanvas& Canvas, const TDrawParam& P, int32_t Slot, const 
         bool leader = false;
         if (!l.Layout(Canvas, P, Slot, base, e1, e2, leader)) continue;
         const double d1 = std::hypot(At.X - base.X, At.Y - base.Y);
-        const double d2 = SegmentDistance(At, e1, e2);
+        const double d2 = DistancePointSegment(At, e1, e2);
         const bool byBase = !leader || LessEqEps(d1, d2, 1e-4);
         const double d = byBase ? d1 : d2;
         if (!LessEps(d, best, 1e-4)) continue;

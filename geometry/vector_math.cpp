@@ -101,6 +101,10 @@ double DistancePointSegment(double X1, double Y1, double X2, double Y2, double P
     return static_cast<double>(std::hypot(PX - fx, PY - fy));
 }
 
+double DistancePointSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
+    return DistancePointSegment(A.X, A.Y, B.X, B.Y, P.X, P.Y);
+}
+
 double SignedDistancePointLine(double X1, double Y1, double X2, double Y2, double PX, double PY) {
     Extended dx = static_cast<Extended>(X2) - X1, dy = static_cast<Extended>(Y2) - Y1;
     Extended l = std::hypot(dx, dy);

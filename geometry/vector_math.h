@@ -58,6 +58,8 @@ int8_t TurnSign(double AX, double AY, double BX, double BY, double CX, double CY
 double Distance2D(double X1, double Y1, double X2, double Y2);
 double Distance3D(double X1, double Y1, double Z1, double X2, double Y2, double Z2);
 double DistancePointSegment(double X1, double Y1, double X2, double Y2, double PX, double PY);
+// The same, from P to the segment A-B.
+double DistancePointSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B);
 double SignedDistancePointLine(double X1, double Y1, double X2, double Y2, double PX, double PY);
 bool PointSegmentOffsets(double X1, double Y1, double X2, double Y2, double PX, double PY, double& Side,
                          double& Before, double& After);

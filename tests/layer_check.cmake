@@ -33,7 +33,11 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "layer check: SOURCE_DIR is not set")
 endif()
 
-# Bottom to top.
+# Bottom to top; folders of one rank stand side by side and do not include
+# each other: the project files beside the drawing, the roof beside the
+# calculation, the result views beside the joints, the report beside the
+# machining, the error check beside the tally, NC output beside the command
+# handlers.
 set(rank_platform 0)
 set(rank_geometry 1)
 set(rank_core 2)
@@ -41,19 +45,19 @@ set(rank_model 3)
 set(rank_project 4)
 set(rank_drawing 4)
 set(rank_roof 5)
-set(rank_calc 6)
-set(rank_views 7)
-set(rank_report 8)
-set(rank_joints 9)
-set(rank_machining 10)
-set(rank_errorcheck 11)
-set(rank_tally 12)
-set(rank_nc 13)
-set(rank_commands 14)
-set(rank_editor 15)
-set(rank_dialogs 16)
-set(rank_startup 17)
-set(rank_app 18)
+set(rank_calc 5)
+set(rank_views 6)
+set(rank_joints 6)
+set(rank_report 7)
+set(rank_machining 7)
+set(rank_errorcheck 8)
+set(rank_tally 8)
+set(rank_nc 9)
+set(rank_commands 9)
+set(rank_editor 10)
+set(rank_dialogs 11)
+set(rank_startup 12)
+set(rank_app 13)
 set(folders platform geometry core model project drawing roof calc views report joints machining errorcheck tally nc
     commands editor dialogs startup app)
 

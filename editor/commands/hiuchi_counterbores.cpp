@@ -7,6 +7,7 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "geometry/vector_math.h"
 #include "model/access/member_info.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
@@ -20,13 +21,6 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr double kRestDistance = 10500;  // 105 mm
 constexpr Byte kNoCounterbore = 255;
-
-double SegmentDistance(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
-    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2 : 0;
-    t = std::fmax(0, std::fmin(1, t));
-    return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
 
 bool RangesOverlap(double Lo1, double Hi1, double Lo2, double Hi2) {
     if (Hi1 - Lo1 < kEps) return Lo1 >= Lo2 - kEps && Lo1 <= Hi2 + kEps;
@@ -42,7 +36,7 @@ int32_t Nearest(int Base, int32_t Count, const TPoint2D& P, double Z, double Dep
         TBuzaiInfoRec d;
         FillMemberInfo(OfsAddress(Base, i), d);
         if (!Ok(d)) continue;
-        const double dist = SegmentDistance(P, d.P1, d.P2);
+        const double dist = DistancePointSegment(P, d.P1, d.P2);
         if (dist >= bestD - kEps) continue;
         if (!RangesOverlap(d.ZBotS, d.ZTopS, Z - Depth, Z)) continue;
         best = i;
@@ -77,7 +71,7 @@ bool OtherBraceMeets(int32_t Self, const TPoint2D& Q, double Z, double Within, c
         const THiuchiRec o = m.Hiuchi[i];
         if (std::fabs(MidHeight(o) - Z) > 10) continue;
         const TSegment2D l = o.Line;
-        const double d = SegmentDistance(Q, l.P1, l.P2);
+        const double d = DistancePointSegment(Q, l.P1, l.P2);
         if (d >= bestD - kEps) continue;
         best = i;
         bestD = d;

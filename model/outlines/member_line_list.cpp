@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/vector_math.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 
@@ -10,13 +11,6 @@ std::vector<TMemberLine> gMemberLines;
 namespace {
 
 constexpr Cardinal cBeamOnLevel = 1024;
-
-double SegmentDistance(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
-    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2 : 0;
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
 
 }  // namespace
 
@@ -46,7 +40,7 @@ int32_t NearestMemberLine(const TPoint2D& P, double MaxDist) {
     int32_t found = 0;
     double best = MaxDist;
     for (size_t i = 0; i < gMemberLines.size(); ++i) {
-        const double d = SegmentDistance(P, gMemberLines[i].P1, gMemberLines[i].P2);
+        const double d = DistancePointSegment(P, gMemberLines[i].P1, gMemberLines[i].P2);
         if (d < best - 1e-4) {
             best = d;
             found = static_cast<int32_t>(i + 1);

@@ -9,6 +9,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/panels/roof_panel_readers.h"
 #include "drawing/shape_input.h"
+#include "geometry/vector_math.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
@@ -62,13 +63,6 @@ void Erase(TShapeGuide& G, const TQPaintBox* Box, const TInpVar& V, uint8_t& Gui
     GuideShown = 0;
 }
 
-double SegDistance(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
-    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
-
 // The face edge or rafter running across the eave nearest to P, however
 // far; its start point.
 bool NearestCrossEdge(BuildingModel& Building, Integer Face, int32_t Direction, const TPoint2D& P, TPoint2D& Out) {
@@ -78,7 +72,7 @@ bool NearestCrossEdge(BuildingModel& Building, Integer Face, int32_t Direction, 
     const auto offer = [&](const TPoint2D& A, const TPoint2D& B) {
         const bool across = Direction == 0 ? std::fabs(A.X - B.X) < kEps : std::fabs(A.Y - B.Y) < kEps;
         if (!across || Pt_IsNear(A, B)) return;
-        const double d = SegDistance(A, B, P);
+        const double d = DistancePointSegment(P, A, B);
         if (d < best) best = d, Out = A, found = true;
     };
     if (Face >= 1 && Face <= m.RoofFaces.Count()) {

@@ -17,6 +17,7 @@
 #include "drawing/shape_input.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
+#include "geometry/vector_math.h"
 #include "model/access/element_address.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/edits/member_end_lists.h"
@@ -449,13 +450,6 @@ uint8_t ConfirmStretch(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TInp
 
 // ---- roof line kind ---------------------------------------------------------------
 
-double SegmentDistance(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
-    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return Pt_Dist(P.X, P.Y, A.X + t * dx, A.Y + t * dy);
-}
-
 uint8_t RoofLineKindClick(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TInpVar& V, const TPoint2D& P,
                           uint8_t& GuideShown) {
     BuildingModel& m = F.Building();
@@ -464,7 +458,7 @@ uint8_t RoofLineKindClick(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TIn
     for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
         const TRoofLineRec l = m.RoofLines[i];
         if (l.Floor != Floor) continue;
-        const double d = SegmentDistance(l.P1, l.P2, P);
+        const double d = DistancePointSegment(P, l.P1, l.P2);
         if (d < bestD - kEps) best = i, bestD = d;
     }
     if (best == 0) return crNothing;

@@ -5,6 +5,7 @@
 #include "core/text/numeric_helpers.h"
 #include "drawing/member_texts.h"
 #include "geometry/tolerance.h"
+#include "geometry/vector_math.h"
 #include "model/access/member_access.h"
 #include "model/access/member_labels.h"
 #include "model/tables/building_model.h"
@@ -13,13 +14,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-double SegmentDistance(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
-    const double dx = B.X - A.X, dy = B.Y - A.Y, L2 = dx * dx + dy * dy;
-    double t = L2 < 1e-18 ? 0 : ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / L2;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
 
 }  // namespace
 
@@ -97,7 +91,7 @@ Integer SecPickMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, const TElevPatter
                                  s.Member, s.Item, PatternId, Scale, false))
             continue;
         const double d1 = std::hypot(P.X - c.X, P.Y - c.Y);
-        const double d2 = SegmentDistance(P, a, b);
+        const double d2 = DistancePointSegment(P, a, b);
         const bool atAnchor = LessEqEps(d1, d2, 1e-4);
         const double d = atAnchor ? d1 : d2;
         if (!LessEps(d, bestDist, 1e-4)) continue;
