@@ -22,6 +22,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
@@ -38,6 +39,14 @@ template <class Table>
 bool InTable(const Table& T, Integer n) {
     return n >= 1 && n <= T.Count();
 }
+
+// Takes a figure's strokes and shows nothing: the snap wants the figure's
+// segments, not its picture.
+class TNoSurface final : public TExCanvas {
+public:
+    void SetPixel(double, double) override {}
+    TColor GetPixel(double, double) override { return 0; }
+};
 
 }  // namespace
 
@@ -89,7 +98,12 @@ bool TPlanDrawingService::MemberTextGeometry(Integer, int32_t, Byte&, TPoint2D&,
     return false;
 }
 
-void TPlanDrawingService::DimensionSegments(const TDrawParam&, int32_t, TList_Line3D&) {}
+void TPlanDrawingService::DimensionSegments(const TDrawParam& p, int32_t index, TList_Line3D& out) {
+    TList_Dimensions& dims = *DrawnBuilding(p).CoreLists.Dimensions;
+    if (index < 0 || index >= dims.Count()) return;
+    TNoSurface none;
+    dims[index]->Draw(none, p, false, &out);
+}
 
 TColor TPlanDrawingService::DrawColor(int entry) {
     if (entry < 0 || entry >= static_cast<int>(gEnvColors.size())) throw ERangeError("Range check error");

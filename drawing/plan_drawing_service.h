@@ -6,7 +6,8 @@
 
 // The plan drawing as the model asks for it: one element redrawn by its
 // address (selection marks, picking, rectangle selection), the braces of a
-// wall and the drawing colour table. Installing it also puts the element
+// wall, the segments of a dimension line's figure (the object snap) and the
+// drawing colour table. Installing it also puts the element
 // sub-passes into the drawing pass.
 
 class TPlanDrawingService : public IModelPlanDrawing {
@@ -16,6 +17,8 @@ public:
     // Where member texts stand is the member-text layout's; none here yet.
     bool MemberTextGeometry(Integer ofsId, int32_t pattern, Byte& grip, TPoint2D& s2, TPoint2D& s1, TPoint2D& r,
                             const TDrawParam& params, bool secondEnd, Byte category) override;
+    // Appends the bracket of dimension line `index` of the drawn building as
+    // it is drawn with `params`; nothing for an index outside the list.
     void DimensionSegments(const TDrawParam& params, int32_t index, TList_Line3D& out) override;
     // Entry 0..190 of gEnvColors; ERangeError outside.
     TColor DrawColor(int entry) override;

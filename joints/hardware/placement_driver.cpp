@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/paths/program_paths.h"
+#include "core/shapes/point_helpers.h"
+#include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 #include "joints/hardware/column_junctions.h"
@@ -89,6 +91,16 @@ void VisitHost(THardwareRun& Run, IHardwareSchemeFamily& F, int Group, Integer H
     }
 }
 
+// No girder line (桁線) of the floor passes within 100 mm of the point.
+bool IsFarFromRoofBodyLine(const BuildingModel& md, Byte Floor, const TPoint2D& At) {
+    for (int32_t i = 1; i <= md.Keta.Count(); ++i) {
+        const TKetaRec k = md.Keta[i];
+        if (k.Floor != Floor) continue;
+        if (LessEqEps(Pt_SegDist(k.P1.X, k.P1.Y, k.P2.X, k.P2.Y, At.X, At.Y), 10000.0, 1e-4)) return false;
+    }
+    return true;
+}
+
 void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, Integer OwnIndex, bool IsColumn) {
     TBuzaiInfoRec m;
     GetMemberInfo(Column, m);
@@ -114,8 +126,10 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, In
     RebuildColumnJunctions(Run.Building, Run.Scheme, bottom, Run.Junctions, Run.FaceFlags, w);
     F.PlaceColumn(Run, Column);
     const Integer upper = FindUpperColumn(Run.Building, OwnIndex, m.P1, ring, top);
-    const TColumnTop head =
+    TColumnTop head =
         AnalyseColumnTop(Run.Building, Run.Junctions, top - bottom, ring, top, Run.Settings.ColumnWinLose, m.FloorE);
+    // Scheme 1 puts roof hardware on a head under a hip only at the eaves.
+    if (Run.Scheme == 1 && IsFarFromRoofBodyLine(Run.Building, m.FloorE, m.P1)) head.Hip = false;
 
     Run.BeamAtTop = head.BeamAtTop;
     if (upper != 0 && !EndLocked(m.EndFlagsE))

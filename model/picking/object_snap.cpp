@@ -113,7 +113,7 @@ struct TSearch {
     }
 };
 
-// Rows A1 to A3: grid axes and temporary axis lines.
+// Grid axes and temporary axis lines.
 void CollectAxes(TSearch& s) {
     const BuildingModel& m = Model();
     if (s.Visible(4)) {
@@ -136,7 +136,7 @@ void CollectAxes(TSearch& s) {
         }
 }
 
-// Rows B1, B2: the grid through the raw point and the temporary grid points.
+// The grid through the raw point and the temporary grid points.
 void CollectGrid(TSearch& s) {
     const BuildingModel& m = Model();
     Double gx = s.Ed->GridSnapX(s.Raw.X), gy = s.Ed->GridSnapY(s.Raw.Y);
@@ -160,8 +160,8 @@ const TRosuExtRec* OutlineOf(const Table& t, Integer id) {
     return nullptr;
 }
 
-// Row C32: the segments of each displayed dimension line's figure, as the
-// plan drawing draws it (read with the current drawing parameters).
+// The segments of each displayed dimension line's figure, as the plan
+// drawing draws it (read with the current drawing parameters).
 void CollectDimensions(TSearch& s) {
     IModelPlanDrawing* drawing = ModelPlanDrawing();
     const TDrawParam* params = s.Ed->GetDrawParams();
@@ -178,8 +178,8 @@ void CollectDimensions(TSearch& s) {
     }
 }
 
-// Rows C1 to C31 (C10, the eave line of a roof body, is not in the roof
-// body record the model holds).
+// The model's elements, in the order the snap gathers them; the dimension
+// lines come last.
 void CollectMembers(TSearch& s) {
     const BuildingModel& m = Model();
     const bool edges = s.Mode == TCollect::Edges;
@@ -256,6 +256,16 @@ void CollectMembers(TSearch& s) {
                 !s.Visible(119))) continue;
             const TRosuExtRec* o = OutlineOf(m.RoofBoards, r.ID);
             if (o) s.AddPolygonEdges(r.Flags, o->PointCount, o->Outline);
+        }
+    if (s.Visible(106))
+        for (Integer i = 1; i <= m.Keta.Count(); ++i) {
+            const TKetaRec& r = m.Keta[i];
+            if (!(r.Flags & kFlagDisplayed)) continue;
+            const TPoint2D p1 = r.P1, p2 = r.P2;
+            if (s.IsNearLine(0, p1, p2)) s.AddSegment(s.AddEnds, 0, p1, p2);
+            // The extension switch reaches the girder line's crossings however
+            // far the cursor is from it.
+            if (s.Extension && !edges) s.AddSegment(s.AddEnds, 0, p1, p2);
         }
     if (s.Visible(107))
         for (Integer i = 1; i <= m.RoofFaces.Count(); ++i) {

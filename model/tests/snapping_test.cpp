@@ -6,6 +6,7 @@
 #include "model/picking/input_snap.h"
 #include "model/picking/object_snap.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/roof_records.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {
@@ -137,6 +138,64 @@ TEST(ObjectSnap, CentreLinesOnlyGivesMemberEnds) {
     f.Editor.Hidden = {36};  // the sill's kind
     SnapToModelEx(false, Switches({5}), true, r, {0, 0}, {3000, 4000});
     ExpectPoint(r, 3000, 4000, "columns are not read in centre-lines-only mode");
+}
+
+namespace {
+
+// An eave girder line of the upper floor 130 mm north of axis ろ, from
+// x = 2000 mm to beyond axis 3.
+void AddGirderLine(TTwoBayModel& f, Cardinal flags) {
+    TKetaRec k{};
+    k.ID = 1;
+    k.Floor = 2;
+    k.KetaKind = kKetaEave;
+    k.P1 = {200000, 195000};
+    k.P2 = {409500, 195000};
+    k.Flags = flags;
+    f.M->Keta.Append(k);
+}
+
+}  // namespace
+
+// Expected points worked out by hand: the axes' guide lines end 200 mm past
+// the grid, and the beams' faces lie at y = 1872.5 mm.
+TEST(ObjectSnap, GirderLineTable) {
+    struct {
+        const char* what;
+        TSnapSwitches sw;
+        TPoint2D raw;
+        Cardinal flags;
+        bool hidden;
+        double x, y;
+    } cases[] = {
+        {"end point", Switches({5}), {200800, 195600}, kFlagDisplayed, false, 200000, 195000},
+        {"not drawn", Switches({5}), {200800, 195600}, 0, false, 200800, 195600},
+        {"kind hidden", Switches({5}), {200800, 195600}, kFlagDisplayed, true, 200800, 195600},
+        // The temporary-line switch brings in the axes.
+        {"crossing with axis 3", Switches({3, 4}), {363000, 194000}, kFlagDisplayed, false, 364000, 195000},
+        // Axis 2 meets the girder line's extension only: the beam face's
+        // crossing with the axis is the nearest intersection on both lines.
+        {"axis 2 without extension", Switches({3, 4}), {183000, 194000}, kFlagDisplayed, false, 182000, 187250},
+        {"axis 2 with extension", Switches({3, 7}), {183000, 194000}, kFlagDisplayed, false, 182000, 195000},
+    };
+    for (const auto& c : cases) {
+        TTwoBayModel f;
+        AddGirderLine(f, c.flags);
+        if (c.hidden) f.Editor.Hidden = {106};
+        TPoint2D r{-1, -1};
+        SnapToModel(false, c.sw, c.raw, r, {180000, 180000});
+        ExpectPoint(r, c.x, c.y, c.what);
+    }
+
+    TTwoBayModel f;
+    AddGirderLine(f, kFlagDisplayed);
+    TSegment2D s;
+    ASSERT_TRUE(FindNearestModelEdge({300000, 197000}, s));
+    EXPECT_DOUBLE_EQ(s.P1.Y, 195000) << "the girder line, nearer than the beam's face";
+    EXPECT_DOUBLE_EQ(s.P2.Y, 195000);
+    f.Editor.Hidden = {106};
+    ASSERT_TRUE(FindNearestModelEdge({300000, 197000}, s));
+    EXPECT_DOUBLE_EQ(s.P1.Y, 187250) << "kind hidden: the beam's face";
 }
 
 TEST(NearestLineSearch, EdgesAndCentreLines) {
