@@ -438,8 +438,9 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
         const TMidJointRec& item = Kako.MidJoints[i];
         for (int f = 0; f < 4; ++f) {
             const auto fu = static_cast<size_t>(f);
-            if (!item.FaceUsed.get(fu) || nc_default::cFaceOff) continue;
             const TKanaRec J = item.FaceJoint.get(fu);
+            // A joining member that ends in hardware is left to its holes.
+            if (!item.FaceUsed.get(fu) || J.Code == 1) continue;
             static const int cBeamSide[4] = {1, -3, 4, 2};
             const int P = fVertical ? f : cBeamSide[f];
             double p = sloped ? Kako.Length2 - item.Pos + Zs : item.Pos + Zs;

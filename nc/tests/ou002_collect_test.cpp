@@ -308,6 +308,32 @@ TEST_F(OU002Collect, JointPointPatterns) {
     }
 }
 
+// A tenon hole whose face carries the bearing flag (MarkOnly, set by the
+// joint build for kinds 3 and 6) is the bearing form P1030, without the
+// tenon table's clearances; without it P1010 with them.
+TEST_F(OU002Collect, TheFacesBearingFlagPicksTheBearingTenonHole) {
+    set->HozoSet->Rows.Clear();
+    set->HozoSet->Rows.Add("105,30,90,0,0");
+    for (int bearing : {0, 1}) {
+        TOU002Writer w{Model()};
+        w.PrepareNcOutput(*set);
+        auto K = std::make_unique<TKakoData>();
+        Beam(*K, 364000);
+        K->MidJointCount = 1;
+        TMidJointRec& r = K->MidJoints[1];
+        r.Pos = 182000;
+        r.FaceUsed.set(2, 1);
+        r.MarkOnly.set(2, static_cast<Byte>(bearing));
+        TKanaRec j{};
+        j.Code = 20;
+        r.FaceJoint.set(2, j);
+        r.PartnerWidth.set(2, 10500), r.PartnerDepth.set(2, 10500);
+        w.CollectNcMembers(*set, false, env, *K, nullptr);
+        ASSERT_EQ(w.MemberLines().size(), 2u) << bearing;
+        EXPECT_EQ(Fields(w.MemberLines()[1])[3], bearing ? "P1030" : "P1010");
+    }
+}
+
 // A tenon hole that reaches past the member's start is shortened by the
 // overhang and moves inward by half of it.
 TEST_F(OU002Collect, TenonHoleClippedAtTheStart) {
