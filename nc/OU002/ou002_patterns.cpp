@@ -132,7 +132,7 @@ void TOU002Writer::Dims(TJointDimRec& D, int SetNo, bool Checked, double Wf, dou
                         int Letter, bool LetterOnly) const {
     const TArikamaSet& a = fSet->GetArikamaSet(SetNo);
     if (LetterOnly) {
-        if (Letter >= 0 && Letter < 26) a.GetAbcValues(std::string(1, static_cast<char>('A' + Letter)), D[1], D[2]);
+        if (Letter >= 0 && Letter < 26) a.GetAbcValues(std::string(1, static_cast<char>('A' + Letter)), D[0], D[1]);
         return;
     }
     D.Clear();
@@ -140,7 +140,7 @@ void TOU002Writer::Dims(TJointDimRec& D, int SetNo, bool Checked, double Wf, dou
         a.GetJointDimsChecked(D, Wf, Hf, Wm, Hm);
     else
         a.GetJointDims(D, 0, Wf, Hf, Wm, Hm);
-    if (Letter >= 0 && Letter < 26) a.GetAbcValues(std::string(1, static_cast<char>('A' + Letter)), D[1], D[2]);
+    if (Letter >= 0 && Letter < 26) a.GetAbcValues(std::string(1, static_cast<char>('A' + Letter)), D[0], D[1]);
 }
 
 bool TOU002Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) {

@@ -69,6 +69,13 @@ double EndShift(const TNCSet& Set, const TKakoData& K) {
 
 bool IsSloped(const TKakoData& K) { return K.KakoKind == kKakoNoboriBari; }
 
+// Depth of the mortise of a tenon record: through the member when the tenon
+// goes through (the record's first value 1, as the tenon placement sets it
+// for sills), else the tenon length and the tenon table's clearance.
+double MortiseDepth(const TKanaRec& J, double Depth, const TJointDimRec& T) {
+    return J.Values[0] == 1 ? Depth : J.Real161 + T[23];
+}
+
 }  // namespace
 
 // ------------------------------------------------------- part values
@@ -532,14 +539,14 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
                     if (code == 22 || code == 24) p += tenonShift;
                     p -= mw / 2;
                     const double y = f == 2 ? -Sh : Sh;
-                    Put(17, {P, Direction, Rotation}, Div100({p, W / 2, y, mw, X2 + T[23], mt, L}));
+                    Put(17, {P, Direction, Rotation}, Div100({p, W / 2, y, mw, MortiseDepth(J, H, T), mt, L}));
                     break;
                 }
                 case 26: {
                     TenonDims(Set, T, std::max(SA, SB));
                     const double mt = T[5] + T[21], mw = T[4] + T[21];
                     p += mw / 2;
-                    slot(P, {p, W / 2, (W - mt) / 2 + X1, mw, mt, X2 + T[23], L});
+                    slot(P, {p, W / 2, (W - mt) / 2 + X1, mw, mt, MortiseDepth(J, H, T), L});
                     break;
                 }
                 case 44:

@@ -308,6 +308,28 @@ TEST_F(OU002Collect, JointPointPatterns) {
     }
 }
 
+// The joint's letter replaces the dovetail values C and D (slots 0 and 1 of
+// the joint dimensions) by its ABC row: equal values (30 mm each) give the
+// plain form P0010, whose H1 is D and H2 the table's E (0 in empty tables).
+TEST_F(OU002Collect, TheLettersAbcValuesAreTheDovetailsCAndD) {
+    set->GetArikamaSet(0).AbcTable.Clear();
+    set->GetArikamaSet(0).AbcTable.Add("0,16777215,10,10");
+    set->GetArikamaSet(0).AbcTable.Add("0,16777215,30,30");
+    TOU002Writer w{Model()};
+    w.PrepareNcOutput(*set);
+    auto K = std::make_unique<TKakoData>();
+    Beam(*K, 364000);
+    K->StartJoint.Code = 2;
+    K->StartJoint.SizeIndex = 1;  // "B"
+    w.CollectNcMembers(*set, false, env, *K, nullptr);
+    ASSERT_EQ(w.MemberLines().size(), 2u);
+    const auto f = Fields(w.MemberLines()[1]);
+    EXPECT_EQ(f[3], "P0010");
+    EXPECT_EQ(f[6], "7");
+    EXPECT_EQ(f[8], "30");
+    EXPECT_EQ(f[10], "0");
+}
+
 // A tenon hole whose face carries the bearing flag (MarkOnly, set by the
 // joint build for kinds 3 and 6) is the bearing form P1030, without the
 // tenon table's clearances; without it P1010 with them.
