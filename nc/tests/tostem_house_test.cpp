@@ -29,6 +29,7 @@
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
@@ -37,6 +38,9 @@
 #include "model/tables/roof_records.h"
 #include "nc/OU003/ou003_writer.h"
 #include "nc/OU005/ou005_writer.h"
+#include "nc/OU002/ou002_writer.h"
+#include "nc/OU008/ou008_writer.h"
+#include "nc/hundegger/ou016_writer.h"
 #include "nc/tests/kako_builder.h"
 #include "nc/tests/nc_test_helpers.h"
 #include "platform/files.h"
@@ -63,6 +67,7 @@ protected:
     void SetUp() override {
         ForceDirectories(Out());
         TBuilder b;
+        b.SetItem(0, "見本邸");
         b.SetItem(9, "abc123456");
         b.Save(folder.Path());
         OpenBuildInfo().FloorCount = 2;
@@ -85,6 +90,10 @@ protected:
         s.Line2 = s.Line;
         sill = AddSill(s);
         const Integer sillId = MemberIdFromIndex(OfsAddress(kBaseSill, sill));
+        // The column stands on the sill with a plain tenon 45 mm long that
+        // goes through it, as the tenon placement stores it.
+        const Double tenon[1] = {1};
+        Model().Columns[column].JointNo1 = AddKanaRec(sillId, 20, 1, tenon, 0, 0, 4500, -1, -1, 0, 0, 0);
         TAnkBoltRec a{};
         a.Owner = sillId;
         a.ID = 1;
@@ -208,6 +217,69 @@ TEST_F(TostemHouse, Kind4FileHoldsTheCutHead) {
     ASSERT_EQ(sillLine.size(), 22u);
     EXPECT_EQ(sillLine[1], "FO");
     EXPECT_EQ(sillLine[3], "1002");
+}
+
+// Kind 1 writes one line per member, the column of 1,000 mm first, and the
+// sill's two hold-down holes, both on its top face (上, "T") on the sill line
+// (0 mm across), 1,820 and 50 mm from its start, as "TP8" entries; the
+// column's line holds no processing (kind 1 has no head cut).
+TEST_F(TostemHouse, Kind1FileHoldsTheSillsHoldDownHoles) {
+    TOU008Writer w{Model()};
+    const std::vector<std::string> l = Run(w, 1, "城南", "TP8,E,TP8,0,,0", "見本邸.CSV");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_NE(l[0].find(",SIZ=(1000.0 105.0 105.0),"), std::string::npos) << l[0];
+    EXPECT_EQ(l[0].find("PRC="), std::string::npos) << l[0];
+    EXPECT_NE(l[1].find(",SIZ=(3640.0 105.0 105.0),"), std::string::npos) << l[1];
+    const size_t prc = l[1].find(",PRC=");
+    ASSERT_NE(prc, std::string::npos) << l[1];
+    EXPECT_EQ(l[1].substr(prc), ",PRC=(TP8 1 1820.0 0.0 0.0 0.0 0.0 0.0 0.0),PRC=(TP8 1 50.0 0.0 0.0 0.0 0.0 0.0 0.0)");
+}
+
+// Kind 3 drills the column's through tenon into the sill's top face (上, 1)
+// at the column, 1,820 mm along: P1010 with the tenon table's 30 x 90 mm
+// and, the tenon going through, the sill's whole depth of 105 mm.
+TEST_F(TostemHouse, Kind3SillTakesTheColumnsTenonThroughIt) {
+    set->NcKind = 3;
+    set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "シンクス");
+    NumberFaceMarks(*set->MachineIni);
+    set->HozoSet->Rows.Clear();
+    set->HozoSet->Rows.Add("105,30,90,0,0");
+    TOU002Writer w{Model()};
+    w.PrepareNcOutput(*set);
+    auto k = std::make_unique<TKakoData>();
+    Build(kBaseSill, sill, *k);
+    w.CollectNcMembers(*set, false, env, *k, nullptr);
+    std::vector<std::string> tenon;
+    for (const auto& l : w.MemberLines())
+        if (Fields(l).size() > 3 && Fields(l)[3] == "P1010") tenon = Fields(l);
+    ASSERT_EQ(tenon.size(), 17u);
+    EXPECT_EQ(tenon[0], "1");
+    EXPECT_EQ(tenon[2], "1820");
+    EXPECT_EQ(tenon[6], "5");
+    EXPECT_EQ(tenon[12], "30");
+    EXPECT_EQ(tenon[14], "90");
+    EXPECT_EQ(tenon[16], "105");
+}
+
+// Kind 16 cuts the same mortise ("0502") through the sill's 105 mm.
+TEST_F(TostemHouse, Kind16SillTakesTheColumnsTenonThroughIt) {
+    set->NcKind = 16;
+    set->HozoSet->Rows.Clear();
+    set->HozoSet->Rows.Add("105,30,90,0,0");
+    nc_hundegger::THundeggerClock clock = [] { return nc_hundegger::TCivilDate{2000, 1, 1}; };
+    nc_hundegger::TOU016Writer w(Model(), clock);
+    w.PrepareNcOutput(*set);
+    auto k = std::make_unique<TKakoData>();
+    Build(kBaseSill, sill, *k);
+    w.CollectNcMembers(*set, false, env, *k, nullptr);
+    std::vector<std::string> mortises;
+    const TStringList& all = w.File()->Lines();
+    for (int i = 0; i < all.Count(); ++i)
+        if (all[i].size() > 11 && all[i].substr(7, 4) == "0502") mortises.push_back(all[i]);
+    ASSERT_EQ(mortises.size(), 1u);
+    // Reals from column 16, 8 wide, in tenths of a millimetre: width 30 mm, depth 105 mm.
+    EXPECT_EQ(std::stol(mortises[0].substr(15 + 8 * 3, 8)), 300);
+    EXPECT_EQ(std::stol(mortises[0].substr(15 + 8 * 4, 8)), 1050);
 }
 
 // A second-storey beam 3,640 mm long, 240 mm deep, with both ends under a
