@@ -40,6 +40,7 @@
 #include "nc/OU005/ou005_writer.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/OU008/ou008_writer.h"
+#include "nc/OU013/ou013_writer.h"
 #include "nc/hundegger/ou016_writer.h"
 #include "nc/tests/kako_builder.h"
 #include "nc/tests/nc_test_helpers.h"
@@ -280,6 +281,28 @@ TEST_F(TostemHouse, Kind16SillTakesTheColumnsTenonThroughIt) {
     // Reals from column 16, 8 wide, in tenths of a millimetre: width 30 mm, depth 105 mm.
     EXPECT_EQ(std::stol(mortises[0].substr(15 + 8 * 3, 8)), 300);
     EXPECT_EQ(std::stol(mortises[0].substr(15 + 8 * 4, 8)), 1050);
+}
+
+// Kind 12 writes the sill as one piece of 3,640 mm with its two hold-down
+// holes on the top face as code-43 records at 1,820 and 50 mm, on the sill
+// line (0 mm across).
+TEST_F(TostemHouse, Kind12SillPieceHoldsItsHoldDownHoles) {
+    TScopedGlobal<std::string> tmp{gTmpPath, folder.Path() + "tmp/"};
+    ForceDirectories(gTmpPath);
+    set->NcKind = 12;
+    nc_ou013::TOU013Writer w{Model()};
+    w.PrepareNcOutput(*set);
+    auto k = std::make_unique<TKakoData>();
+    Build(kBaseSill, sill, *k);
+    w.CollectNcMembers(*set, false, env, *k, nullptr);
+    std::string path = gTmpPath;
+    w.WriteNcFiles(*set, path, 0);
+    const TStringList& l = w.FileLines();
+    ASSERT_GE(l.Count(), 2);
+    EXPECT_EQ(l[1].rfind("#", 0), 0u) << l[1];
+    EXPECT_NE(l[1].find(",105,105,3640,"), std::string::npos) << l[1];
+    EXPECT_NE(l.IndexOf("1820,43,3,0,0,0,0"), -1) << l.Text();
+    EXPECT_NE(l.IndexOf("50,43,3,0,0,0,0"), -1) << l.Text();
 }
 
 // A second-storey beam 3,640 mm long, 240 mm deep, with both ends under a
