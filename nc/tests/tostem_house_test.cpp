@@ -39,6 +39,7 @@
 #include "nc/OU003/ou003_writer.h"
 #include "nc/OU005/ou005_writer.h"
 #include "nc/OU002/ou002_writer.h"
+#include "nc/coderecord/code_record_writer.h"
 #include "nc/OU008/ou008_writer.h"
 #include "nc/OU013/ou013_writer.h"
 #include "nc/hundegger/ou016_writer.h"
@@ -303,6 +304,50 @@ TEST_F(TostemHouse, Kind12SillPieceHoldsItsHoldDownHoles) {
     EXPECT_NE(l[1].find(",105,105,3640,"), std::string::npos) << l[1];
     EXPECT_NE(l.IndexOf("1820,43,3,0,0,0,0"), -1) << l.Text();
     EXPECT_NE(l.IndexOf("50,43,3,0,0,0,0"), -1) << l.Text();
+}
+
+// Kinds 2 and 8 write the sill's face joint of the column's tenon as "4A"
+// at the column, 1,820 mm along, and the column's foot as "6A" with the
+// plain tenon's digit 2, both with the tenon length, 45 mm, as P1.
+TEST_F(TostemHouse, Kind2And8RecordTheColumnsTenonInBothMembers) {
+    set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "田辺鉄工所");
+    set->MachineIni->KakoList.Add("4A,4A,ホゾ,?");
+    set->MachineIni->KakoList.Add("6A,6A,ホゾ,?");
+    for (int kind : {2, 8}) {
+        set->NcKind = static_cast<uint8_t>(kind);
+        auto k = std::make_unique<TKakoData>();
+        Build(kBaseSill, sill, *k);
+        int point = 0;
+        for (int i = 1; i <= k->MidJointCount; ++i)
+            if (k->MidJoints[i].FaceUsed.get(2) && k->MidJoints[i].FaceJoint.get(2).Code == 20) point = i;
+        ASSERT_GT(point, 0) << kind;
+        std::unique_ptr<nc_coderec::TCodeRecordWriter> w;
+        std::unique_ptr<nc_coderec::TCodeRecordMember> m;
+        if (kind == 2) {
+            w = std::make_unique<nc_coderec::TOU001Writer>(Model());
+            w->PrepareNcOutput(*set);
+            m = std::make_unique<nc_coderec::TCodeRecordMember>(*w, *set, false, 0, *k);
+        } else {
+            w = std::make_unique<nc_coderec::TOU009Writer>(Model());
+            w->PrepareNcOutput(*set);
+            m = std::make_unique<nc_coderec::TKind8Member>(*w, *set, false, 0, *k, false);
+        }
+        m->BuildJointItemFace(k->MidJoints[point], 2);
+        const auto& f = m->Param().Fields;
+        EXPECT_EQ(f[0], "4A") << kind;
+        EXPECT_EQ(f[1], "018200") << kind;
+        EXPECT_EQ(f[3], "0045") << kind;
+        auto c = std::make_unique<TKakoData>();
+        Build(kBaseColumn, column, *c);
+        std::unique_ptr<nc_coderec::TCodeRecordMember> foot =
+            kind == 2 ? std::make_unique<nc_coderec::TCodeRecordMember>(*w, *set, true, 0, *c)
+                      : std::make_unique<nc_coderec::TKind8Member>(*w, *set, true, 0, *c, false);
+        foot->BuildEndJointRecord(0);
+        const auto& e = foot->Param().Fields;
+        EXPECT_EQ(e[0], "6A") << kind;
+        EXPECT_EQ(e[2], "2") << kind;
+        EXPECT_EQ(e[3], "0045") << kind;
+    }
 }
 
 // A second-storey beam 3,640 mm long, 240 mm deep, with both ends under a
