@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/paths/owner_info.h"
@@ -112,6 +113,22 @@ protected:
             h.Position = p;
             Model().HoldDowns.Append(h);
         }
+        // A storey-2 beam of two halves along y = 0, spliced at 1,820 mm: a
+        // gooseneck (鎌継手), male at the first half's end, female at the
+        // second half's start.
+        TBeamRec beam{};
+        beam.Floor = 2;
+        beam.Width = 10500;
+        beam.Depth = 24000;
+        beam.JointNo1 = beam.JointNo2 = -1;
+        beam.Line = beam.Line2 = {{0, 0}, {182000, 0}};
+        male = AddBeam(beam, 0, 0);
+        beam.Line = beam.Line2 = {{182000, 0}, {364000, 0}};
+        female = AddBeam(beam, 0, 0);
+        const Integer maleId = MemberIdFromIndex(OfsAddress(kBaseBeam, male));
+        const Integer femaleId = MemberIdFromIndex(OfsAddress(kBaseBeam, female));
+        Model().Beams[male].JointNo2 = AddKanaRec(femaleId, 5, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+        Model().Beams[female].JointNo1 = AddKanaRec(maleId, 6, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
         set = NcTestSettings(folder.Path(), 4);
         set->EnvIni->AnchorNcOutput = 0;  // the precut drills the anchors
     }
@@ -174,7 +191,7 @@ protected:
     TScopedGlobal<TClear> clear{gRoofClearance};
     std::unique_ptr<TNCSet> set;
     TErrorEnvSet env;
-    int32_t column = 0, sill = 0;
+    int32_t column = 0, sill = 0, male = 0, female = 0;
 };
 
 // The post's south side runs eastwards along y = 1,767.5 mm, where the face
@@ -347,6 +364,55 @@ TEST_F(TostemHouse, Kind2And8RecordTheColumnsTenonInBothMembers) {
         EXPECT_EQ(e[0], "6A") << kind;
         EXPECT_EQ(e[2], "2") << kind;
         EXPECT_EQ(e[3], "0045") << kind;
+    }
+}
+
+// The spliced beam in kinds 2 and 8: the male half's far end at 1,820 mm
+// "0A", the female half's start "0B", each with its width and depth.
+TEST_F(TostemHouse, Kind2And8RecordBothEndsOfTheSplice) {
+    set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "田辺鉄工所");
+    set->MachineIni->KakoList.Add("0A,0A,鎌オス,?");
+    set->MachineIni->KakoList.Add("0B,0B,鎌メス,?");
+    for (int kind : {2, 8}) {
+        set->NcKind = static_cast<uint8_t>(kind);
+        std::unique_ptr<nc_coderec::TCodeRecordWriter> w;
+        if (kind == 2)
+            w = std::make_unique<nc_coderec::TOU001Writer>(Model());
+        else
+            w = std::make_unique<nc_coderec::TOU009Writer>(Model());
+        w->PrepareNcOutput(*set);
+        for (const auto& [index, end, key, pos] :
+             {std::tuple{male, 1, "0A", "018200"}, std::tuple{female, 0, "0B", "000000"}}) {
+            auto k = std::make_unique<TKakoData>();
+            Build(kBaseBeam, index, *k);
+            std::unique_ptr<nc_coderec::TCodeRecordMember> m =
+                kind == 2 ? std::make_unique<nc_coderec::TCodeRecordMember>(*w, *set, false, 0, *k)
+                          : std::make_unique<nc_coderec::TKind8Member>(*w, *set, false, 0, *k, false);
+            m->BuildEndJointRecord(end);
+            const auto& f = m->Param().Fields;
+            EXPECT_EQ(f[0], key) << kind;
+            EXPECT_EQ(f[1], pos) << kind << key;
+            EXPECT_EQ(f[3], "0105") << kind << key;
+            EXPECT_EQ(f[4], "0240") << kind << key;
+        }
+    }
+}
+
+// The spliced beam in kind 16: the gooseneck's male record "1710" at the
+// first half's far end, the female "1714" at the second half's start.
+TEST_F(TostemHouse, Kind16WritesBothEndsOfTheSplice) {
+    set->NcKind = 16;
+    nc_hundegger::THundeggerClock clock = [] { return nc_hundegger::TCivilDate{2000, 1, 1}; };
+    for (const auto& [index, code] : {std::pair{male, "1710"}, std::pair{female, "1714"}}) {
+        nc_hundegger::TOU016Writer w(Model(), clock);
+        w.PrepareNcOutput(*set);
+        auto k = std::make_unique<TKakoData>();
+        Build(kBaseBeam, index, *k);
+        w.CollectNcMembers(*set, false, env, *k, nullptr);
+        int found = 0;
+        const TStringList& all = w.File()->Lines();
+        for (int i = 0; i < all.Count(); ++i) found += all[i].size() > 11 && all[i].substr(7, 4) == code;
+        EXPECT_EQ(found, 1) << code;
     }
 }
 
