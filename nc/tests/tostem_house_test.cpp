@@ -86,12 +86,14 @@ protected:
         c.Pos = c.RefPoint = {182000, 182000};
         c.HeadFlag = 1;
         column = AddColm(c, false);
+        Model().Columns[column].Name.set("K1001");  // as the numbering names it
         TSillRec s{};
         s.Width = s.Depth = 10500;
         s.JointNo1 = s.JointNo2 = -1;
         s.Line = {{0, 182000}, {364000, 182000}};
         s.Line2 = s.Line;
         sill = AddSill(s);
+        Model().Sills[sill].Name.set("D1002");
         const Integer sillId = MemberIdFromIndex(OfsAddress(kBaseSill, sill));
         // The column stands on the sill with a plain tenon 45 mm long that
         // goes through it, as the tenon placement stores it.
@@ -125,6 +127,8 @@ protected:
         male = AddBeam(beam, 0, 0);
         beam.Line = beam.Line2 = {{182000, 0}, {364000, 0}};
         female = AddBeam(beam, 0, 0);
+        Model().Beams[male].Name.set("B2001");
+        Model().Beams[female].Name.set("B2002");
         const Integer maleId = MemberIdFromIndex(OfsAddress(kBaseBeam, male));
         const Integer femaleId = MemberIdFromIndex(OfsAddress(kBaseBeam, female));
         Model().Beams[male].JointNo2 = AddKanaRec(femaleId, 5, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
@@ -238,17 +242,17 @@ TEST_F(TostemHouse, Kind4FileHoldsTheCutHead) {
     EXPECT_EQ(sillLine[3], "1002");
 }
 
-// Kind 1 writes one line per member, the column of 1,000 mm first, and the
-// sill's two hold-down holes, both on its top face (上, "T") on the sill line
-// (0 mm across), 1,820 and 50 mm from its start, as "TP8" entries; the
-// column's line holds no processing (kind 1 has no head cut).
+// Kind 1 names each member by its kind and name and writes the sill's two
+// hold-down holes, both on its top face (上, "T") on the sill line (0 mm
+// across), 1,820 and 50 mm from its start, as "TP8" entries; the column's
+// line holds no processing (kind 1 has no head cut).
 TEST_F(TostemHouse, Kind1FileHoldsTheSillsHoldDownHoles) {
     TOU008Writer w{Model()};
     const std::vector<std::string> l = Run(w, 1, "城南", "TP8,E,TP8,0,,0", "見本邸.CSV");
     ASSERT_EQ(l.size(), 2u);
-    EXPECT_NE(l[0].find(",SIZ=(1000.0 105.0 105.0),"), std::string::npos) << l[0];
+    EXPECT_EQ(l[0].rfind("NAM=管柱－K1001,SIZ=(1000.0 105.0 105.0),", 0), 0u) << l[0];
     EXPECT_EQ(l[0].find("PRC="), std::string::npos) << l[0];
-    EXPECT_NE(l[1].find(",SIZ=(3640.0 105.0 105.0),"), std::string::npos) << l[1];
+    EXPECT_EQ(l[1].rfind("NAM=土台－D1002,SIZ=(3640.0 105.0 105.0),", 0), 0u) << l[1];
     const size_t prc = l[1].find(",PRC=");
     ASSERT_NE(prc, std::string::npos) << l[1];
     EXPECT_EQ(l[1].substr(prc), ",PRC=(TP8 1 1820.0 0.0 0.0 0.0 0.0 0.0 0.0),PRC=(TP8 1 50.0 0.0 0.0 0.0 0.0 0.0 0.0)");
@@ -301,7 +305,7 @@ TEST_F(TostemHouse, Kind16SillTakesTheColumnsTenonThroughIt) {
     EXPECT_EQ(std::stol(mortises[0].substr(15 + 8 * 4, 8)), 1050);
 }
 
-// Kind 12 writes the sill as one piece of 3,640 mm with its two hold-down
+// Kind 12 writes the sill, by its name, as one piece of 3,640 mm with its two hold-down
 // holes on the top face as code-43 records at 1,820 and 50 mm, on the sill
 // line (0 mm across).
 TEST_F(TostemHouse, Kind12SillPieceHoldsItsHoldDownHoles) {
@@ -317,8 +321,7 @@ TEST_F(TostemHouse, Kind12SillPieceHoldsItsHoldDownHoles) {
     w.WriteNcFiles(*set, path, 0);
     const TStringList& l = w.FileLines();
     ASSERT_GE(l.Count(), 2);
-    EXPECT_EQ(l[1].rfind("#", 0), 0u) << l[1];
-    EXPECT_NE(l[1].find(",105,105,3640,"), std::string::npos) << l[1];
+    EXPECT_EQ(l[1].rfind("#D1002,105,105,3640,", 0), 0u) << l[1];
     EXPECT_NE(l.IndexOf("1820,43,3,0,0,0,0"), -1) << l.Text();
     EXPECT_NE(l.IndexOf("50,43,3,0,0,0,0"), -1) << l.Text();
 }
