@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -42,6 +43,7 @@
 #include "nc/OU002/ou002_writer.h"
 #include "nc/coderecord/code_record_writer.h"
 #include "nc/OU008/ou008_writer.h"
+#include "nc/OU011/ou011_writer.h"
 #include "nc/OU013/ou013_writer.h"
 #include "nc/hundegger/ou016_writer.h"
 #include "nc/tests/kako_builder.h"
@@ -417,6 +419,37 @@ TEST_F(TostemHouse, Kind16WritesBothEndsOfTheSplice) {
         for (int i = 0; i < all.Count(); ++i) found += all[i].size() > 11 && all[i].substr(7, 4) == code;
         EXPECT_EQ(found, 1) << code;
     }
+}
+
+// Kind 10 heads each member with the digits of its name, its section and
+// length and its kind, and prints the number 300 mm from its start.
+TEST_F(TostemHouse, Kind10NamesEveryMemberByItsNumber) {
+    TScopedGlobal<std::string> tmp{gTmpPath, folder.Path() + "tmp/"};
+    ForceDirectories(gTmpPath);
+    set->NcKind = 10;
+    nc_ou011::TOU011Writer w{Model()};
+    w.PrepareNcOutput(*set);
+    for (const auto& [base, index] : {std::pair{kBaseColumn, column}, std::pair{kBaseSill, sill},
+                                      std::pair{kBaseBeam, male}, std::pair{kBaseBeam, female}}) {
+        auto k = std::make_unique<TKakoData>();
+        Build(base, index, *k);
+        w.CollectNcMembers(*set, base == kBaseColumn, env, *k, nullptr);
+    }
+    std::string path = folder.Path() + "out/";
+    w.WriteNcFiles(*set, path, 1);
+    const std::vector<std::string> l = CrlfLines(LoadFileBytes(gTmpPath + "~QMTHOUSE_NC/NCDAT.DAM"));
+    // The first five fields of every member line.
+    std::vector<std::vector<std::string>> heads;
+    for (const auto& line : l) {
+        const std::vector<std::string> f = Fields(line);
+        if (line.rfind("#", 0) == 0 && f.size() >= 5) heads.emplace_back(f.begin(), f.begin() + 5);
+    }
+    EXPECT_EQ(heads, (std::vector<std::vector<std::string>>{{"#1001", "105", "105", "1000", "柱"},
+                                                            {"#1002", "105", "105", "3640", "土台"},
+                                                            {"#2001", "105", "240", "1820", "梁"},
+                                                            {"#2002", "105", "240", "1820", "梁"}}));
+    for (const char* print : {"300,91,1,1001", "300,91,1,1002", "300,91,1,2001", "300,91,1,2002"})
+        EXPECT_NE(std::find(l.begin(), l.end(), print), l.end()) << print;
 }
 
 // A second-storey beam 3,640 mm long, 240 mm deep, with both ends under a
