@@ -45,6 +45,7 @@
 #include "nc/OU008/ou008_writer.h"
 #include "nc/OU011/ou011_writer.h"
 #include "nc/OU013/ou013_writer.h"
+#include "nc/hundegger/ou007_writer.h"
 #include "nc/hundegger/ou016_writer.h"
 #include "nc/tests/kako_builder.h"
 #include "nc/tests/nc_test_helpers.h"
@@ -450,6 +451,41 @@ TEST_F(TostemHouse, Kind10NamesEveryMemberByItsNumber) {
                                                             {"#2002", "105", "240", "1820", "梁"}}));
     for (const char* print : {"300,91,1,1001", "300,91,1,1002", "300,91,1,2001", "300,91,1,2002"})
         EXPECT_NE(std::find(l.begin(), l.end(), print), l.end()) << print;
+}
+
+// Kinds 7 and 16 start each member's part with its number and name (column
+// 8) and, on the second line, its width, height and length in tenths of a
+// millimetre (columns 34, 42 and 50).
+TEST_F(TostemHouse, Kind7And16PartsCarryEachMembersNameAndSizes) {
+    nc_hundegger::THundeggerClock clock = [] { return nc_hundegger::TCivilDate{2000, 1, 1}; };
+    for (int kind : {7, 16}) {
+        set->NcKind = static_cast<uint8_t>(kind);
+        std::unique_ptr<nc_hundegger::TOU007Writer> w =
+            kind == 7 ? std::make_unique<nc_hundegger::TOU007Writer>(Model(), clock)
+                      : std::make_unique<nc_hundegger::TOU016Writer>(Model(), clock);
+        w->PrepareNcOutput(*set);
+        for (const auto& [base, index] : {std::pair{kBaseColumn, column}, std::pair{kBaseSill, sill},
+                                          std::pair{kBaseBeam, male}, std::pair{kBaseBeam, female}}) {
+            auto k = std::make_unique<TKakoData>();
+            Build(base, index, *k);
+            w->CollectNcMembers(*set, base == kBaseColumn, env, *k, nullptr);
+        }
+        const TStringList& l = w->File()->Lines();
+        const struct {
+            const char *Part, *Name, *Sizes;
+        } parts[] = {{"000001", "K1001", "  1050  1050 10000"},
+                     {"000002", "D1002", "  1050  1050 36400"},
+                     {"000003", "B2001", "  1050  2400 18200"},
+                     {"000004", "B2002", "  1050  2400 18200"}};
+        for (const auto& p : parts) {
+            int at = -1;
+            for (int i = 0; i + 1 < l.Count(); ++i)
+                if (l[i].rfind(p.Part, 0) == 0 && l[i].substr(7, 5) == p.Name) at = i;
+            ASSERT_GE(at, 0) << kind << " " << p.Name;
+            const std::string two = l[at + 1];
+            EXPECT_EQ(two.substr(33, 6) + two.substr(41, 6) + two.substr(49, 6), p.Sizes) << kind << " " << p.Name;
+        }
+    }
 }
 
 // A second-storey beam 3,640 mm long, 240 mm deep, with both ends under a
