@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -43,6 +44,7 @@
 #include "nc/OU002/ou002_writer.h"
 #include "nc/coderecord/code_record_writer.h"
 #include "nc/OU008/ou008_writer.h"
+#include "nc/OU010/ou010_writer.h"
 #include "nc/OU011/ou011_writer.h"
 #include "nc/OU013/ou013_writer.h"
 #include "nc/hundegger/ou007_writer.h"
@@ -136,6 +138,25 @@ protected:
         const Integer femaleId = MemberIdFromIndex(OfsAddress(kBaseBeam, female));
         Model().Beams[male].JointNo2 = AddKanaRec(femaleId, 5, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
         Model().Beams[female].JointNo1 = AddKanaRec(maleId, 6, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+        // A storey-1 wall on the sill line, braced from its start to 1,000 mm
+        // along, up to the storey-2 level 1,000 mm above: 45 degrees.
+        TWallRec wall{};
+        wall.FloorLo = wall.FloorHi = 1;
+        wall.Thickness = 10500;
+        wall.P1 = {0, 182000};
+        wall.P2 = {364000, 182000};
+        const int32_t wi = AddWall(wall, 0, false, std::span<const TPoint2D>{});
+        THagaraRec brace{};
+        brace.FrameKind = 7;
+        brace.WallID = Model().Walls[wi].ID;
+        brace.FloorLo = 1;
+        brace.FloorHi = 2;
+        brace.Width = 4500;
+        brace.Depth = 9000;
+        brace.P1 = {0, 182000};
+        brace.P2 = {100000, 182000};
+        braced = AddHagara(brace, false, false, false, false);
+        Model().Hagara[braced].Name.set("S1003");
         set = NcTestSettings(folder.Path(), 4);
         set->EnvIni->AnchorNcOutput = 0;  // the precut drills the anchors
     }
@@ -198,7 +219,7 @@ protected:
     TScopedGlobal<TClear> clear{gRoofClearance};
     std::unique_ptr<TNCSet> set;
     TErrorEnvSet env;
-    int32_t column = 0, sill = 0, male = 0, female = 0;
+    int32_t column = 0, sill = 0, male = 0, female = 0, braced = 0;
 };
 
 // The post's south side runs eastwards along y = 1,767.5 mm, where the face
@@ -486,6 +507,23 @@ TEST_F(TostemHouse, Kind7And16PartsCarryEachMembersNameAndSizes) {
             EXPECT_EQ(two.substr(33, 6) + two.substr(41, 6) + two.substr(49, 6), p.Sizes) << kind << " " << p.Name;
         }
     }
+}
+
+// Kind 9 writes the wall's brace (file "D") with its end cuts: at 45
+// degrees and 90 mm deep each of the four figures is half the depth, 45 mm,
+// written in tenths.
+TEST_F(TostemHouse, Kind9WritesTheBraceWithItsEndCuts) {
+    set->NcKind = 9;
+    nc_ou010::TOU010Writer w;
+    w.PrepareNcOutput(*set);
+    auto k = std::make_unique<TKakoData>();
+    Build(kBaseHagara, braced, *k);
+    ASSERT_EQ(k->KakoKind, 15);
+    w.CollectNcMembers(*set, false, env, *k, nullptr);
+    std::string path = Out();
+    w.WriteNcFiles(*set, path, 1);
+    const std::string d = LoadFileBytes(Out() + "H23456.AD");
+    EXPECT_NE(d.find("\r\n 0000   450   450     0   450   450     0\r\n"), std::string::npos) << d;
 }
 
 // A second-storey beam 3,640 mm long, 240 mm deep, with both ends under a
