@@ -527,7 +527,8 @@ void TOU008Writer::AddJointPoints() {
                 if (p > cTol) {
                     name = "@NB";
                     r.Face = face;
-                    r.Values[0] = NcMm1(k.Real145 + (nc_default::cHardwareExtraDepthOn ? nc_default::cHardwareExtraDepth : 0));
+                    const double extra = nc_default::cHardwareExtraDepthOn ? nc_default::cHardwareExtraDepth : 0;
+                    r.Values[0] = NcMm1(k.Real145 + extra);
                     r.Values[1] = NcMm1(p);
                     r.Values[2] = NcMm1(R.PartnerWidth[j]);
                 }
