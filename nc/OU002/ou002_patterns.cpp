@@ -132,7 +132,7 @@ void TOU002Writer::Dims(TJointDimRec& D, int SetNo, bool Checked, double Wf, dou
                         int Letter, bool LetterOnly) const {
     const TArikamaSet& a = fSet->GetArikamaSet(SetNo);
     if (LetterOnly) {
-        if (Letter >= 0 && Letter < 26) a.GetAbcValues(std::string(1, static_cast<char>('A' + Letter)), D[1], D[2]);
+        if (Letter >= 0 && Letter < 26) a.GetAbcValues(std::string(1, static_cast<char>('A' + Letter)), D[0], D[1]);
         return;
     }
     D.Clear();
@@ -140,7 +140,7 @@ void TOU002Writer::Dims(TJointDimRec& D, int SetNo, bool Checked, double Wf, dou
         a.GetJointDimsChecked(D, Wf, Hf, Wm, Hm);
     else
         a.GetJointDims(D, 0, Wf, Hf, Wm, Hm);
-    if (Letter >= 0 && Letter < 26) a.GetAbcValues(std::string(1, static_cast<char>('A' + Letter)), D[1], D[2]);
+    if (Letter >= 0 && Letter < 26) a.GetAbcValues(std::string(1, static_cast<char>('A' + Letter)), D[0], D[1]);
 }
 
 bool TOU002Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) {
@@ -560,7 +560,7 @@ void TOU002Writer::JointPointPatterns() {
             const double W = R.PartnerWidth[f], T = R.PartnerDepth[f];
             const double B = R.PartnerLevel[f], O = R.PartnerOffset[f];
             const double X = nc_default::cFaceExtra;
-            const bool bearing = nc_default::cFaceBearing != 0;
+            const bool bearing = R.MarkOnly[f] != 0;
             const double gv = Ou002MiddleGap(B - T, B, L, 0), gh = Ou002MiddleGap(B - T, B, -depth, 0);
             const double J15 = J.Values.get(0), J23 = J.Values.get(1), J39 = J.Values.get(3);
             const double J145 = J.Real145, J161 = J.Real161, J80 = J.Real80, J88 = J.Real88;

@@ -466,9 +466,9 @@ void TOU003Writer::EndHardware(int End) {
     const double depth = nc_fields::HardwareDepthAt(K, End);
     if (kind == 1 && fVertical) {
         const int t = ColumnType(j.Values[0]);
-        const bool head = End == 1 && nc_default::cHardwareMarker1 == 1.0;
+        const bool head = End == 1 && j.Values[1] == 1.0;
         P.Code = CodeOf(head ? cTableA1 : cTableA, t);
-        const bool m2 = nc_default::cHardwareMarker2 == 1.0;
+        const bool m2 = j.Values[2] == 1.0;
         if (t == 5 || t == 6) {
             P.Params[0] = "0.00";
             P.Params[1] = m2 ? "S" : "E";
@@ -544,7 +544,7 @@ void TOU003Writer::FaceJoints() {
             if (s.Code == 1) {
                 if (!fVertical && (f == 2 || f == 3)) {
                     P.Code = CodeOf(cTableD, ColumnType(s.Values[0]));
-                    P.Params[0] = nc_default::cHardwareMarker2 == 1.0 ? "E" : "S";
+                    P.Params[0] = s.Values[2] == 1.0 ? "E" : "S";
                 } else {
                     const int t = BeamType(s.Values[0]);
                     P.Code = CodeOf(cTableC, t);

@@ -571,7 +571,7 @@ void TOU005Writer::EndRoutine(int End) {
         P.Params[0] = F2(DegOf(angle) + 90);
         if (code == 19 || (code >= 48 && code <= 50)) {
             P.Code = "H11";
-            P.Params[1] = Mm2(static_cast<double>(TanSnap(a) * SinSnap(a)) * nc_default::cHardwareOffsetA);
+            P.Params[1] = Mm2(static_cast<double>(TanSnap(a) * SinSnap(a)) * j.Real145);
             P.Params[2] = Mm2(K.Height - j.Values[1]);
         } else {
             P.Code = "H21";
@@ -579,7 +579,7 @@ void TOU005Writer::EndRoutine(int End) {
     } else if (code == 1 && fVertical) {
         const int u = ColumnType(j.Values[0]);
         if (u < 0) return;
-        const int q = static_cast<int>(std::lround(nc_default::cHardwareOrientation));
+        const int q = static_cast<int>(std::lround(j.Values[2]));
         int w = q;
         double m = 0;
         if (j.Values[1] == 1 && End == 1) {
@@ -588,12 +588,12 @@ void TOU005Writer::EndRoutine(int End) {
             m = (u == 1 || u == 4 || u == 7 || u == 8) ? 45 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 75 : 0;
         } else {
             P.Code = u >= 1 && u <= 3 ? "310" : u >= 4 && u <= 6 ? "312" : u == 7 ? "320" : u == 8 ? "322" : "";
-            m = nc_default::cHardwareFlagValue == 0 ? 1.5 : 0;
+            m = j.Values[3] == 0 ? 1.5 : 0;
             w = (u >= 4 && u <= 6) ? 1 - q : (u == 7 || u == 8) ? 2 : q;
             m += (u == 1 || u == 4) ? 75 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 45 : (u == 7 || u == 8) ? 100 : 0;
         }
         P.Params[0] = q == 1 ? "E" : "S";
-        m += (End == 0 ? 1 : -1) * Div100(nc_default::cHardwareHeightOffset);
+        m += (End == 0 ? 1 : -1) * Div100(j.Real161);
         P.Params[1] = F2(m);
         int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
         const int L = End == 1 && K.UpperFloor > 0 ? K.UpperFloor : K.Floor;
@@ -611,14 +611,14 @@ void TOU005Writer::EndRoutine(int End) {
             if (wB) s += f1 == 2 ? "E" : f3 == 2 ? "W" : "";
             P.Params[3] = s;
         }
-        P.Params[4] = FormatSignedN(1, 0.0 - Div100(nc_default::cHardwareOffsetB));
-        P.Params[5] = FormatSignedN(1, Div100(nc_default::cHardwareOffsetA));
+        P.Params[4] = FormatSignedN(1, 0.0 - Div100(j.Real153));
+        P.Params[5] = FormatSignedN(1, Div100(j.Real145));
     } else if (code == 1) {
         const int u = BeamType(j.Values[0]);
         if (u < 0) return;
         P.Code = u == 1 ? "260" : BeamHardwareCode(u, '0');
         const double m = u == 1 ? 0 : u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
-        P.Params[0] = F2(Div100(nc_default::cHardwareHeightOffset) + m);
+        P.Params[0] = F2(Div100(j.Real161) + m);
         const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
         int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
         if (f0 == 2 || f2 == 2)
@@ -649,8 +649,8 @@ void TOU005Writer::RoofEnds(int End) {
     const int code = j.Code;
     if (kind != kKakoTaru && (code == 29 || code == 30)) {
         P.Code = kind == kKakoSumigi ? (code == 29 ? "H91" : "H90") : (code == 29 ? "H71" : "H70");
-        P.Params[0] = Mm2(nc_default::cHardwareOffsetA);
-        P.Params[1] = Mm2(nc_default::cHardwareHeightOffset);
+        P.Params[0] = Mm2(j.Real145);
+        P.Params[1] = Mm2(j.Real161);
     } else if (kind == kKakoTaru) {
         const int eave = nc_fields::SpliceCodeAt(K, End);
         if (eave == 1 || eave == 2) {
@@ -732,7 +732,7 @@ std::string TOU005Writer::HolePattern(int Face, int OrderMode, int Bearing,
         if (row < 0) continue;
         const TMetalData& md = *gMastBeamMetal->Get(row);
         const int c = std::clamp<int>(md.GetInt(TBeamHardwareColumns::Holes), 0, 20);
-        double x = Div100(nc_default::cHardwareHeightOffset);
+        double x = Div100(r.Real161);
         for (int j = 0; j < c; ++j) {
             x += md.GetPosA(j).Y;
             const int64_t key = PositionKey(100 * x - Records[k].second);
@@ -779,7 +779,7 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
             P.Code = u >= 1 && u <= 3 ? "310" : u >= 4 && u <= 6 ? "312" : u == 7 ? "320" : u == 8 ? "322" : "";
         else
             P.Code = u >= 1 && u <= 3 ? "311" : u >= 4 && u <= 6 ? "313" : u == 7 ? "321" : u == 8 ? "323" : "";
-        P.Params[0] = nc_default::cHardwareVariant == 1.0 ? "E" : "S";
+        P.Params[0] = h.Values[2] == 1.0 ? "E" : "S";
         double mm = 0;
         if (shift) {
             mm = (u == 1 || u == 4) ? 75 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 45 : (u == 7 || u == 8) ? 100 : 0;
@@ -789,7 +789,7 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
         } else {
             mm = (u == 1 || u == 4 || u == 7 || u == 8) ? 45 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 75 : 0;
         }
-        P.Params[1] = F2(mm + Div100(nc_default::cHardwareHeightOffset) * (f == 2 ? -1 : 1));
+        P.Params[1] = F2(mm + Div100(h.Real161) * (f == 2 ? -1 : 1));
         const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
         int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
         t += (f0 == 2 || f2 == 2) ? 4 : (f0 == 1 || f2 == 1) ? 2 : 0;
@@ -803,10 +803,10 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
         const int o = fVertical ? (f + 2) % 4 : 1 - f;
         if (o < 0 || o > 3) return;
         if (fVertical) {
-            P.Params[0] = Mm2(K.Length - m.PartnerLevel[f] + nc_default::cHardwareHeightOffset);
+            P.Params[0] = Mm2(K.Length - m.PartnerLevel[f] + h.Real161);
             P.Pos = K.Length;
         } else {
-            P.Params[0] = Mm2(nc_default::cHardwareHeightOffset - m.PartnerLevel[f]);
+            P.Params[0] = Mm2(h.Real161 - m.PartnerLevel[f]);
         }
         P.Code = BeamHardwareCode(u, '1');
         std::vector<std::pair<TKanaRec, double>> recs = {{h, m.PartnerLevel[f]},
@@ -831,7 +831,7 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
             recs.push_back({other.FaceJoint[o], other.PartnerLevel[o]});
         }
         const int order = (u % 10 == 2) ? 1 : 0;
-        P.Params[1] = HolePattern(f, order, nc_default::cFaceBearing, recs);
+        P.Params[1] = HolePattern(f, order, m.MarkOnly[f], recs);
         if (fVertical) {
             const double s = (f == 2 || f == 3) ? -1 : 1;
             const double off = m.PartnerOffset[f];
@@ -841,13 +841,13 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
     } else if (code == 27 || code == 28) {
         P.Code = memberKind == kKakoMadodai ? "K32" : memberKind == kKakoMadoMagusa ? "K42" : "D21";
         P.Params[0] = Mm2(m.PartnerWidth[f]);
-        P.Params[1] = Mm2(nc_default::cHardwareHeightOffset);
+        P.Params[1] = Mm2(h.Real161);
     } else if (code == 19 || (code >= 48 && code <= 50)) {
         const double angle = m.PartnerAngle.get(static_cast<size_t>(f));
         P.Code = std::fabs(angle) > 1e-5 ? "H10" : "G71";
         P.Params[0] = Mm2(m.PartnerWidth[f]);
-        P.Params[1] = Mm2(m.PartnerDepth[f] - nc_default::cHardwareSideFlag - m.PartnerLevel[f]);
-        P.Params[2] = Mm2(nc_default::cHardwareOffsetA);
+        P.Params[1] = Mm2(m.PartnerDepth[f] - h.Values[1] - m.PartnerLevel[f]);
+        P.Params[2] = Mm2(h.Real145);
     }
     Emit(false);
 }
@@ -1020,7 +1020,7 @@ void TOU005Writer::SlopingBeamEnds(int End) {
     if (code.empty()) return;
     P.Code = code;
     const double m = u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
-    P.Params[1] = F2(Div100(nc_default::cHardwareHeightOffset) + m);
+    P.Params[1] = F2(Div100(j.Real161) + m);
     const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
     int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
     t += (f0 == 2 || f2 == 2) ? 4 : (f0 == 1 || f2 == 1) ? 2 : 0;
@@ -1045,9 +1045,9 @@ void TOU005Writer::SlopingBeamHardware() {
             P.Pos = m.Pos;
             P.Text = Address(m.GridName);
             P.Params[0] = F2(DegOf(std::atan2(K.PitchRatio, 1000.0)) + 90);
-            P.Params[1] = Mm2(nc_default::cHardwareHeightOffset - m.PartnerLevel[g]);
+            P.Params[1] = Mm2(h.Real161 - m.PartnerLevel[g]);
             P.Code = BeamHardwareCode(u, '1');
-            P.Params[2] = HolePattern(g, u % 10 == 2 ? 1 : 0, nc_default::cFaceBearing,
+            P.Params[2] = HolePattern(g, u % 10 == 2 ? 1 : 0, m.MarkOnly[g],
                                       {{h, m.PartnerLevel[g]},
                                        {m.FaceJoint[1 - g], m.PartnerLevel[1 - g]}});
             P.Params[7] = Mm2(K.PitchRatio);

@@ -252,7 +252,7 @@ void TOU008Writer::EmitProcessing(bool IsEnd, TNCParam& P) {
     const int kind = K.KakoKind;
     const bool verticalKind = kind == kKakoColumn || kind == kKakoTuka;
     const double mid = verticalKind ? fIni->PrintVertMiddle : fIni->PrintHorzMiddle;
-    if (!IsEnd && fIni->ZaiLong == 1) P.Pos += nc_default::cStartStockAllowance;
+    if (!IsEnd && fIni->ZaiLong == 1) P.Pos += K.StartExtension;
     if ((fVertical && fIni->ColmFR == 1) || (!fVertical && fIni->BeamFR == 1)) P.Pos = L - P.Pos;
     P.PosText = NcMm1(P.Pos);
     std::string e = P.Code + " 1 " + P.PosText;
@@ -354,12 +354,12 @@ void TOU008Writer::AddEndHardware(int End) {
         r.Pos = End == 1 ? K.Length : 0;
         r.PosText = NcMm1(r.Pos);
         if (vertical) {
-            double a = nc_default::cHardwareOffsetA, b = -nc_default::cHardwareOffsetB;
-            if (nc_default::cHardwareVariant == 0) a = nc_default::cHardwareOffsetB, b = nc_default::cHardwareOffsetA;
+            double a = hw.Real145, b = -hw.Real153;
+            if (hw.Values[2] == 0) a = hw.Real153, b = hw.Real145;
             r.Values[3] = NcMm1(a);
             r.Values[4] = NcMm1(b);
-            const long v = std::lround(nc_default::cHardwareVariant);
-            auto has = [](int) { return nc_default::cFaceFlagSet; };
+            const long v = std::lround(hw.Values[2]);
+            auto has = [&K](int n) { return ((K.PostFlags >> n) & 1u) != 0; };
             const bool marked = has(2) || has(5) || has(8) || has(11);
             int side;
             if (marked)
@@ -388,7 +388,7 @@ void TOU008Writer::AddEndHardware(int End) {
                     suffixSource = name;
                 }
             }
-            r.Values[4] = NcMm1(nc_default::cHardwareHeightOffset - static_cast<double>(off));
+            r.Values[4] = NcMm1(hw.Real161 - static_cast<double>(off));
         }
         std::vector<TMotaInfo> mota;
         if (LoadMotaInfo(name, mota)) {
@@ -495,14 +495,14 @@ void TOU008Writer::AddJointPoints() {
                         if (PlacementKind() == 7 && gMastBeamMetal->GetIntOfCode(BeamHw::Kind, f12, code) && f12 == 11)
                             FirstSeatRow(off, name);
                     }
-                    r.Values[2] = NcMm1(nc_default::cHardwareHeightOffset - static_cast<double>(off));
+                    r.Values[2] = NcMm1(k.Real161 - static_cast<double>(off));
                     const double fo = R.PartnerOffset[j];
                     r.Values[4] = NcMm1((j == 1 || j == 2) ? -fo : fo);
                 } else if (j < 2) {
                     Integer off = 0;
                     if (gMastBeamMetal) gMastBeamMetal->GetIntOfCode(BeamHw::ReferenceDepth, off, code);
                     r.Values[4] =
-                        NcMm1(nc_default::cHardwareHeightOffset - static_cast<double>(off) - R.PartnerLevel[j]);
+                        NcMm1(k.Real161 - static_cast<double>(off) - R.PartnerLevel[j]);
                 } else {
                     r.Values[3] = NcMm1(-R.PartnerOffset[j]);
                     if (PlacementKind() == 7) {
@@ -510,10 +510,10 @@ void TOU008Writer::AddJointPoints() {
                         if (gMastColmMetal) gMastColmMetal->GetIntOfCode(ColumnHw::Kind, n, code);
                         if (n == 30 || n == 31) {
                             const double s = nc_default::cHardwareShiftFlag != 1 ? 0 : 2000.0 * (j == 2 ? -1 : 1);
-                            r.Values[4] = NcMm1(-(R.PartnerLevel[j] + nc_default::cHardwareHeightOffset + s));
+                            r.Values[4] = NcMm1(-(R.PartnerLevel[j] + k.Real161 + s));
                             marked = true;
                         } else if (n == 50) {
-                            lookupFace = (nc_default::cFaceEndFlag ? I.MarkEnd : I.MarkStart) + face;
+                            lookupFace = (R.PartnerEnd[j] != 0 ? I.MarkEnd : I.MarkStart) + face;
                         }
                     }
                 }
@@ -522,12 +522,13 @@ void TOU008Writer::AddJointPoints() {
                 r.Label1 = (fVertical || AddressAllowed(i)) ? address : std::string();
                 r.Label2 = (fVertical || (marked && j == 2)) ? name : std::string();
             } else if ((c == 19 || c == 48 || c == 49) && !fVertical) {
-                double p = R.PartnerDepth[j] - nc_default::cHardwareSideFlag - R.PartnerLevel[j];
+                double p = R.PartnerDepth[j] - k.Values[1] - R.PartnerLevel[j];
                 if (H < p) p = H;
                 if (p > cTol) {
                     name = "@NB";
                     r.Face = face;
-                    r.Values[0] = NcMm1(0 + (nc_default::cHardwareExtraDepthOn ? nc_default::cHardwareExtraDepth : 0));
+                    const double extra = nc_default::cHardwareExtraDepthOn ? nc_default::cHardwareExtraDepth : 0;
+                    r.Values[0] = NcMm1(k.Real145 + extra);
                     r.Values[1] = NcMm1(p);
                     r.Values[2] = NcMm1(R.PartnerWidth[j]);
                 }
@@ -535,12 +536,12 @@ void TOU008Writer::AddJointPoints() {
                 name = "@MT0";
                 r.Face = face;
                 r.Values[0] = NcMm1(W);
-                r.Values[1] = NcMm1(nc_default::cHardwareHeightOffset);
+                r.Values[1] = NcMm1(k.Real161);
                 r.Values[2] = NcMm1(R.PartnerWidth[j]);
             }
 
             std::vector<TMotaInfo> mota;
-            if (c == 1 && (!fVertical || nc_default::cFaceBearing == 1) && LoadMotaInfo(name, mota)) {
+            if (c == 1 && (!fVertical || R.MarkOnly[j] == 1) && LoadMotaInfo(name, mota)) {
                 for (const auto& m : mota) {
                     if (m.Flag != (fVertical ? 1 : 0)) continue;
                     TNCParam rc = r;

@@ -12,7 +12,6 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "nc/common/kako_fields.h"
-#include "nc/common/nc_field_defaults.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -195,8 +194,8 @@ bool TOU010Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
             break;
         case kKakoSujikai:
             d.Start.Code = d.End.Code = "000";
-            SetParams(d.Start, nc_default::cBraceEndCut, nc_default::cBraceEndCut, 0);
-            SetParams(d.End, nc_default::cBraceEndCut, nc_default::cBraceEndCut, 0);
+            SetParams(d.Start, K.EndValues.BraceCut[0], K.EndValues.BraceCut[1], 0);
+            SetParams(d.End, K.EndValues.BraceCut[2], K.EndValues.BraceCut[3], 0);
             break;
         case kKakoHafuShita:
         case kKakoHanakakushi:

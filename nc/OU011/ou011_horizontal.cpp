@@ -12,7 +12,6 @@
 #include "model/tables/joint_records.h"
 #include "nc/OU011/ou011_writer.h"
 #include "nc/common/kako_fields.h"
-#include "nc/common/nc_field_defaults.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -82,7 +81,7 @@ void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K
     const int type = m->GetInt(BeamHw::Kind);
     const int kind = K.KakoKind;
     if (type == 2) {
-        const bool side70 = nc_default::cHardwareSideFlag == 1.0;
+        const bool side70 = H.Values[1] == 1.0;
         const double thp = Set.EnvIni ? (side70 ? Set.EnvIni->Thp1Side70 : Set.EnvIni->Thp1Side50) : 0;
         const double depth = (side70 ? m->GetInt(5) : m->GetInt(4)) / 10.0 * 100.0;
         double offsetMm = side70 ? 70 : 50;
@@ -92,10 +91,10 @@ void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K
         if (kind == kKakoSleeper) {
             AddRecord(3, {X, depth, 0, 0});
             const double q = IsZeroEps(X) ? offset : X - offset;
-            AddRecord(4, {1, q, nc_default::cHardwareVariant == 1.0 ? 0.0 : 1.0, 0}, {"00003"});
+            AddRecord(4, {1, q, H.Values[2] == 1.0 ? 0.0 : 1.0, 0}, {"00003"});
         } else if (kind == kKakoMunagi || kind == kKakoMoya) {
             const double gap = GreaterEqEps(K.Height, 15000, cTol) ? 3000 : 5000;
-            AddRecord(5, {X, depth, gap, offset, nc_default::cHardwareVariant + 1});
+            AddRecord(5, {X, depth, gap, offset, H.Values[2] + 1});
         }
     } else {
         int cut = 0;
@@ -155,8 +154,8 @@ void TOU011Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
         const std::string l2 = f2.Code == 1 ? ColumnHardwareLabel(Set, f2.Values[0]) : "";
         const std::string l3 = f3.Code == 1 ? ColumnHardwareLabel(Set, f3.Values[0]) : "";
         double d2 = ColumnDepth(f2), d3 = ColumnDepth(f3);
-        if (!IsZeroEps(d2)) d2 -= nc_default::cHardwareHeightOffset;
-        if (!IsZeroEps(d3)) d3 += nc_default::cHardwareHeightOffset;
+        if (!IsZeroEps(d2)) d2 -= f2.Real161;
+        if (!IsZeroEps(d3)) d3 += f3.Real161;
         if (!l2.empty() && !l3.empty()) {
             AddRecord(1, {P.Pos, 1, d2, d3});
             if (Trim(l2) == Trim(l3)) {

@@ -6,10 +6,10 @@
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
+#include "model/access/member_access.h"
 #include "model/tables/joint_records.h"
 #include "nc/OU011/ou011_writer.h"
 #include "nc/common/kako_fields.h"
-#include "nc/common/nc_field_defaults.h"
 #include "platform/sysutils.h"
 
 // The records of columns (柱) and roof struts (小屋束).
@@ -40,14 +40,22 @@ void TOU011Writer::AddVerticalEndRecords(const TNCSet& Set, const TKakoData& K, 
     if (H.Code != 1) return;
     const TMetalData* m = ColumnItem(H.Values[0]);
     if (!m) return;
-    const double a = UseOffsets ? nc_default::cHardwareOffsetA : 0;
-    const double b = UseOffsets ? nc_default::cHardwareOffsetB : 0;
+    const double a = UseOffsets ? H.Real145 : 0;
+    const double b = UseOffsets ? H.Real153 : 0;
     double d = m->GetInt(TColumnHardwareColumns::ColumnSideDepth) / 10.0 * 100.0;
     if (!Foot) {
-        if (nc_default::cHardwareSideFlag == 1.0) d = m->GetInt(TColumnHardwareColumns::BeamSideDepth) / 10.0 * 100.0;
-        d -= nc_default::cHardwareHeightOffset;
+        if (H.Values[1] == 1.0) {
+            d = m->GetInt(TColumnHardwareColumns::BeamSideDepth) / 10.0 * 100.0;
+            // A type-4 slot is not cut into the member above: the partner's depth comes off.
+            if (m->GetInt(TColumnHardwareColumns::Type) == 4) {
+                double pw = 0, ph = 0;
+                GetMemberSection(fBuilding, H.Partner, pw, ph);
+                d -= ph;
+            }
+        }
+        d -= H.Real161;
     } else {
-        d += nc_default::cHardwareHeightOffset;
+        d += H.Real161;
     }
     AddRecord(3, {X, d, -b, -a});
     if (K.KakoKind == kKakoColumn) AddRecord(8, {X, 0, 0, 4}, {HardwareLabel(Set, m->Name)});
@@ -63,7 +71,7 @@ void TOU011Writer::AddVerticalEndRecords(const TNCSet& Set, const TKakoData& K, 
     const TKanaRec& s = K.StartJoint;
     const TKanaRec& e = K.EndJoint;
     if (!UseOffsets && s.Code == 1 && e.Code == 1 &&
-        nc_default::cHardwareVariant == nc_default::cHardwareVariant && s.Values[0] == e.Values[0])
+        s.Values[2] == e.Values[2] && s.Values[0] == e.Values[0])
         for (auto& bolt : bolts) bolt.Face = 1;
     for (const auto& bolt : bolts) AddRecord(4, {1, bolt.Position, 1.0 - bolt.Face, -bolt.Offset}, {"00003"});
 }

@@ -152,7 +152,7 @@ void InitPiece(TTanzai& P, const TKakoData& K, bool Vertical, int32_t Number) {
         }
         const double code = r.Values[0];
         if (Vertical) {
-            P.EndMark[es] = static_cast<int8_t>(std::clamp(static_cast<int>(std::trunc(nc_default::cHardwareVariant)), -1, 1));
+            P.EndMark[es] = static_cast<int8_t>(std::clamp(static_cast<int>(std::trunc(r.Values[2])), -1, 1));
             P.EndCode[es] = HardwareNcCode(true, e == 0, RowOf(gMastColmMetal.get(), code));
         } else {
             P.EndMark[es] = 1;
@@ -404,7 +404,7 @@ void TOU013Writer::FlushRecords() {
 
 void TOU013Writer::VerticalBody(TNCSet& Set, const TKakoData& K, double Cut, double Offset) {
     if (K.MasterNamed) return;
-    const double allowance = Set.MachineIni && Set.MachineIni->ZaiLong == 1 ? nc_default::cStartStockAllowance : 0;
+    const double allowance = Set.MachineIni && Set.MachineIni->ZaiLong == 1 ? K.StartExtension : 0;
     if (!Zero(Cut) && Cut < Offset) AddRecord(8, {Cut}, {"＋", ""});
     AddRecord(7, {Offset}, {K.Name});
     AddRecord(8, {Offset}, {K.StartGridName.XName.str(), K.StartGridName.YName.str()});
@@ -420,8 +420,8 @@ void TOU013Writer::VerticalBody(TNCSet& Set, const TKakoData& K, double Cut, dou
         const int holes = static_cast<int>(row->GetInt(ColumnHw::FootHoles));
         const int n = side == 0 ? std::min(1, holes) : holes;
         for (int k = 0; k < n; ++k) shift += 100 * row->GetPosA(k).Y;
-        AddRecord(5, {side == 0 ? x + shift : x - shift, static_cast<double>(code), nc_default::cHardwareVariant + 1,
-                      nc_default::cHardwareOffsetA, nc_default::cHardwareOffsetB});
+        AddRecord(5, {side == 0 ? x + shift : x - shift, static_cast<double>(code), r.Values[2] + 1, r.Real145,
+                      r.Real153});
     }
     static const int faceNo[4] = {1, 4, 3, 2};
     for (int i = 1; i <= K.MidJointCount; ++i) {
@@ -449,8 +449,7 @@ void TOU013Writer::VerticalBody(TNCSet& Set, const TKakoData& K, double Cut, dou
             if (code == 0 || row->GetInt(BeamHw::Holes) == 0) continue;
             const TPoint3D p0 = row->GetPosA(0), p1 = row->GetPosA(1);
             AddRecord(6,
-                      {Offset + 100 * p0.Y + (K.Length - allowance - R.PartnerLevel[f] +
-                                              nc_default::cHardwareHeightOffset),
+                      {Offset + 100 * p0.Y + (K.Length - allowance - R.PartnerLevel[f] + r.Real161),
                        static_cast<double>(code), static_cast<double>(faceNo[f]), R.PartnerOffset[f],
                        row->GetInt(BeamHw::Holes) >= 2 ? 100 * p1.Y : 0, 100 * p0.X, K.Width, K.Height},
                       {mark});
@@ -467,7 +466,7 @@ void TOU013Writer::BeamEndHardware(TNCSet& Set, const TKakoData& K, int Side, co
     const int c = HardwareNcCode(false, Side == 0, row);
     if (c == 0 || row->GetInt(BeamHw::Pins) <= 0) return;
     const TPoint3D q0 = row->GetPosB(0);
-    const double z = 100 * q0.Y + nc_default::cHardwareHeightOffset;
+    const double z = 100 * q0.Y + R.Real161;
     if ((c >= 151 && c <= 153) || (c >= 161 && c <= 163)) {
         double y = 100 * q0.X;
         double pw = 0, ph = 0;
@@ -482,7 +481,7 @@ void TOU013Writer::BeamEndHardware(TNCSet& Set, const TKakoData& K, int Side, co
 
 void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, double Offset) {
     if (K.MasterNamed) return;
-    const double allowance = Set.MachineIni && Set.MachineIni->ZaiLong == 1 ? nc_default::cStartStockAllowance : 0;
+    const double allowance = Set.MachineIni && Set.MachineIni->ZaiLong == 1 ? K.StartExtension : 0;
     const bool prints = nc_default::cFinishCode == 0;
     if (!Zero(Cut) && Cut < Offset) AddRecord(8, {Cut}, {"＋", ""});
     const std::string s1 = K.StartGridName.XName.str(), s2 = K.StartGridName.YName.str();
@@ -556,7 +555,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             const double across = K.Width / 2 - 100 * p0.X;
             AddRecord(4,
                       {at(R.Pos), static_cast<double>(c1),
-                       100 * p0.Y - R.PartnerLevel[f] + nc_default::cHardwareHeightOffset,
+                       100 * p0.Y - R.PartnerLevel[f] + r.Real161,
                        static_cast<double>(f + 1), row->GetInt(BeamHw::Holes) >= 2 ? 100 * p1.Y : 0,
                        static_cast<double>(c2),
                        f == 1 ? -across : across},
@@ -569,7 +568,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             const TKanaRec r = R.FaceJoint.get(fs);
             if (!R.FaceUsed.get(fs) || !(r.Code == 19 || r.Code == 48)) continue;
             v[f][0] = R.PartnerWidth[f];
-            v[f][1] = nc_default::cHardwareOffsetA;
+            v[f][1] = r.Real145;
             v[f][2] = R.PartnerDepth[f] - R.PartnerLevel[f];
             side = f == 0 ? 0 : side == 0 ? 2 : 1;
         }
@@ -617,7 +616,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             if (!(type == 1 || type == 2 || type == 101 || type == 102 || type == 110)) continue;
             const int c1 = type == 110 ? 10 : (type == 2 || type == 102) ? 13 : 11, c2 = type == 110 ? 45 : 44;
             if (type == 2 || type == 102) flags |= f == 2 ? 1 : 2;
-            const int variant = static_cast<int>(nc_default::cHardwareVariant);
+            const int variant = static_cast<int>(r.Values[2]);
             const int selector = (K.AlongY && variant == 0) || (!K.AlongY && variant == 1) ? 1 : 0;
             int side = f - 2, matches = 0;
             double width = 0, depth = 0, second = 0, height = 0;
@@ -660,7 +659,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             const TKanaRec r = R.FaceJoint.get(static_cast<size_t>(f));
             if (!(r.Code == 27 || r.Code == 28)) continue;
             w[f - 2] = R.PartnerWidth[f];
-            h[f - 2] = nc_default::cHardwareHeightOffset;
+            h[f - 2] = r.Real161;
             side = f == 2 ? 0 : side == 0 ? 2 : 1;
         }
         if (side >= 0) AddRecord(11, {at(R.Pos), w[0], static_cast<double>(side), h[0], w[1], h[1]});

@@ -86,7 +86,7 @@ void TOU014Writer::AddVerticalEndRecords(const TNCSet& Set, int End, const TKana
     if (cls == 103 || cls == 104 || cls == 105) return;
     double d = m->GetInt(ColumnHw::ColumnSideDepth) * 10.0;  // tenths of mm
     if (End == 0) {
-        if (nc_default::cHardwareSideFlag == 1.0) {
+        if (H.Values[1] == 1.0) {
             d = m->GetInt(ColumnHw::BeamSideDepth) * 10.0;
             // A fitting reaching into the member above leaves out its height.
             if (m->GetInt(ColumnHw::Type) == 2) {
@@ -95,12 +95,12 @@ void TOU014Writer::AddVerticalEndRecords(const TNCSet& Set, int End, const TKana
                 d -= h;
             }
         }
-        d -= nc_default::cHardwareHeightOffset;
+        d -= H.Real161;
     } else {
-        d += nc_default::cHardwareHeightOffset;
+        d += H.Real161;
     }
     const double t = EqualEps(m->GetInt(ColumnHw::TenonHoleColumn) / 10.0, 27, cTol) ? 2 : 1;
-    AddRecord(3, {Length - Base, d, -nc_default::cHardwareOffsetB, -nc_default::cHardwareOffsetA, t});
+    AddRecord(3, {Length - Base, d, -H.Real153, -H.Real145, t});
     const std::string label = HardwareField(Set, m->Name, 1);
 
     struct TBolt {
@@ -179,7 +179,7 @@ void TOU014Writer::AddHorizontalEndRecord(const TNCSet& Set, int End, const TKan
     const double n = std::trunc(static_cast<double>(StrToFloatLoose(t)));
     if (n <= 0) return;
     double d = 5000;
-    if (m->GetInt(BeamHw::Pins) > 0) d = 100.0 * m->PosB[0].Y + nc_default::cHardwareHeightOffset;
+    if (m->GetInt(BeamHw::Pins) > 0) d = 100.0 * m->PosB[0].Y + H.Real161;
     AddRecord(0, {Base, n, d, 0});
 }
 
@@ -427,7 +427,7 @@ void TOU014Writer::AddStudRecords(const TKakoData& K) {
             const int hk = h.Code;
             if (hk != 27 && hk != 28) continue;
             double w = P.PartnerWidth[k];
-            double d = nc_default::cHardwareHeightOffset;
+            double d = h.Real161;
             const double s = LessEqEps(c45, w, cTol) ? o.MColmWide45 : o.MColmWide;
             if (s > cTol) w = o.MColmAdd ? w + s : s;
             if (o.MColmFuka > 0) d += o.MColmFuka;
@@ -488,7 +488,7 @@ void TOU014Writer::AddJoistRecords(const TKakoData& K) {
             const double nw = P.PartnerWidth[k];
             w[k] = Adjust(nw, LessEqEps(c45, nw, cTol) ? o.NetaKakiH45 : o.NetaKakiH, o.NetaWidthAdd);
             a[k] = Adjust(P.PartnerDepth[k] - P.PartnerLevel[k], o.NetaKakiT, o.NetaAmountAdd);
-            off[k] = nc_default::cHardwareOffsetA;
+            off[k] = h.Real145;
             q[k] = nw / 2 + P.Pos;
             state = k == 0 ? 0 : (state == 0 ? 2 : 1);
         }

@@ -20,7 +20,6 @@
 #include "model/tables/element_records.h"
 #include "nc/coderecord/code_record_writer.h"
 #include "nc/common/kako_fields.h"
-#include "nc/common/nc_field_defaults.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -356,8 +355,9 @@ std::string TCodeRecordMember::JointHardwareRecord(const TMidJointRec&, int, con
 void TCodeRecordMember::BuildJointItemFace(const TMidJointRec& Item, int a) {
     const auto f = static_cast<size_t>(a);
     if (!Item.FaceUsed.get(f)) return;
-    if (FaceOffSkips() && nc_default::cFaceOff) return;
     const TKanaRec J = Item.FaceJoint.get(f);
+    // The joining member's end is hardware: its holes stand for it.
+    if (FaceOffSkips() && J.Code == 1) return;
     const int code = J.Code;
     std::string name;
     if (code == 1) {
@@ -788,7 +788,8 @@ std::string TMetalMakerMember::JointHardwareRecord(const TMidJointRec& Item, int
         if (!abbreviation.empty()) P(1) = abbreviation + N3(sizeB);
         P(2) = HoleMatchMask(level, Item.PartnerLevel.get(static_cast<size_t>(o)), J,
                              Item.FaceJoint.get(static_cast<size_t>(o)));
-        P(3) = key == "EB" && nc_default::cFaceOff ? "M" + N3(SectionDepthOf(J.Partner)) : "0000";
+        // A hardware face is always one the joining member leaves out.
+        P(3) = key == "EB" ? "M" + N3(SectionDepthOf(J.Partner)) : "0000";
         P(4) = N4(HardwareSizeClass(code) * 100);
         P(5) = PlainSigned(HardwareOffset(J));
         P(7) = N4(counterbore);

@@ -69,6 +69,13 @@ double EndShift(const TNCSet& Set, const TKakoData& K) {
 
 bool IsSloped(const TKakoData& K) { return K.KakoKind == kKakoNoboriBari; }
 
+// Depth of the mortise of a tenon record: through the member when the tenon
+// goes through (the record's first value 1, as the tenon placement sets it
+// for sills), else the tenon length and the tenon table's clearance.
+double MortiseDepth(const TKanaRec& J, double Depth, const TJointDimRec& T) {
+    return J.Values[0] == 1 ? Depth : J.Real161 + T[23];
+}
+
 }  // namespace
 
 // ------------------------------------------------------- part values
@@ -438,8 +445,9 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
         const TMidJointRec& item = Kako.MidJoints[i];
         for (int f = 0; f < 4; ++f) {
             const auto fu = static_cast<size_t>(f);
-            if (!item.FaceUsed.get(fu) || nc_default::cFaceOff) continue;
             const TKanaRec J = item.FaceJoint.get(fu);
+            // A joining member that ends in hardware is left to its holes.
+            if (!item.FaceUsed.get(fu) || J.Code == 1) continue;
             static const int cBeamSide[4] = {1, -3, 4, 2};
             const int P = fVertical ? f : cBeamSide[f];
             double p = sloped ? Kako.Length2 - item.Pos + Zs : item.Pos + Zs;
@@ -531,14 +539,14 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
                     if (code == 22 || code == 24) p += tenonShift;
                     p -= mw / 2;
                     const double y = f == 2 ? -Sh : Sh;
-                    Put(17, {P, Direction, Rotation}, Div100({p, W / 2, y, mw, X2 + T[23], mt, L}));
+                    Put(17, {P, Direction, Rotation}, Div100({p, W / 2, y, mw, MortiseDepth(J, H, T), mt, L}));
                     break;
                 }
                 case 26: {
                     TenonDims(Set, T, std::max(SA, SB));
                     const double mt = T[5] + T[21], mw = T[4] + T[21];
                     p += mw / 2;
-                    slot(P, {p, W / 2, (W - mt) / 2 + X1, mw, mt, X2 + T[23], L});
+                    slot(P, {p, W / 2, (W - mt) / 2 + X1, mw, mt, MortiseDepth(J, H, T), L});
                     break;
                 }
                 case 44:

@@ -360,6 +360,33 @@ TEST_F(CodeRecordMembers, JointCodesOnlyKind8Knows) {
     }
 }
 
+// A face whose joining member ends in hardware is left to that hardware's
+// holes in kinds 2 and 8: no record of its own, where a dovetail face of the
+// same point gives one.
+TEST_F(CodeRecordMembers, AFaceJoinedByHardwareGivesNoRecordOfItsOwn) {
+    AddMetalRow(*gMastBeamMetal, 5, "羽子板ボルト", {{4, 10000}});
+    auto beam = BeamKako();
+    TMidJointRec item{};
+    item.Pos = 120000;
+    SetFace(item, 0, Hardware(5, 0), 10500, 12000, 0);
+    TKanaRec dovetail{};
+    dovetail.Code = 2;
+    SetFace(item, 1, dovetail, 10500, 12000, -3000);
+    TOU001Writer w2{Model()};
+    w2.PrepareNcOutput(*set);
+    TCodeRecordMember m2(w2, *set, false, 0, *beam);
+    TOU009Writer w8{Model()};
+    w8.PrepareNcOutput(*set);
+    TKind8Member m8(w8, *set, false, 0, *beam, true);
+    for (TCodeRecordMember* m : {&m2, static_cast<TCodeRecordMember*>(&m8)}) {
+        TCodeRecordWriter& w = m == &m2 ? static_cast<TCodeRecordWriter&>(w2) : w8;
+        m->BuildJointItemFace(item, 0);
+        EXPECT_EQ(w.Buffer(cListKdh).Count(), 0);
+        m->BuildJointItemFace(item, 1);
+        EXPECT_EQ(w.Buffer(cListKdh).Count(), 1);
+    }
+}
+
 TEST_F(CodeRecordMembers, DovetailSideAndEndHousingOfKind8) {
     // "2B" writes the level less the linked depth in kind 8 only.
     auto beam = BeamKako();

@@ -533,6 +533,33 @@ TEST_F(HundeggerWriter, JointsAlongTheMemberByCode) {
     EXPECT_EQ(Side(housing[0]), "02");
 }
 
+// The mortise of a column's tenon in a sill: as deep as the tenon (the
+// record's tenon length, 45 mm, with no clearance in an empty tenon table),
+// or through the sill (105 mm) when the record marks the tenon as going through.
+TEST_F(HundeggerWriter, ATenonThroughTheSillGetsAMortiseThroughIt) {
+    for (double through : {0.0, 1.0}) {
+        TKakoBuilder b;
+        TKakoData& k = Beam(b);
+        k.KakoKind = 2;
+        k.MidJointCount = 1;
+        TMidJointRec& j = k.MidJoints[1];
+        ClearMidJointRec(j);
+        j.Pos = 100000;
+        j.FaceUsed.set(2, 1);
+        TKanaRec r{};
+        r.Code = 20;
+        r.Values.set(0, through);
+        r.Real161 = 4500;
+        j.FaceJoint.set(2, r);
+        j.PartnerWidth.set(2, 10500);
+        j.PartnerDepth.set(2, 10500);
+        TOU016Writer w(Model(), clock);
+        const auto mortise = WithCode(Run(w, k), "0502");
+        ASSERT_EQ(mortise.size(), 1u) << through;
+        EXPECT_EQ(Param(mortise[0], 5), through == 1 ? 1050 : 450) << through;
+    }
+}
+
 TEST_F(HundeggerWriter, GooseneckJointsAtABeamEnd) {
     for (int code : {5, 6}) {
         TKakoBuilder b;

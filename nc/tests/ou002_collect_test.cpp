@@ -308,6 +308,54 @@ TEST_F(OU002Collect, JointPointPatterns) {
     }
 }
 
+// The joint's letter replaces the dovetail values C and D (slots 0 and 1 of
+// the joint dimensions) by its ABC row: equal values (30 mm each) give the
+// plain form P0010, whose H1 is D and H2 the table's E (0 in empty tables).
+TEST_F(OU002Collect, TheLettersAbcValuesAreTheDovetailsCAndD) {
+    set->GetArikamaSet(0).AbcTable.Clear();
+    set->GetArikamaSet(0).AbcTable.Add("0,16777215,10,10");
+    set->GetArikamaSet(0).AbcTable.Add("0,16777215,30,30");
+    TOU002Writer w{Model()};
+    w.PrepareNcOutput(*set);
+    auto K = std::make_unique<TKakoData>();
+    Beam(*K, 364000);
+    K->StartJoint.Code = 2;
+    K->StartJoint.SizeIndex = 1;  // "B"
+    w.CollectNcMembers(*set, false, env, *K, nullptr);
+    ASSERT_EQ(w.MemberLines().size(), 2u);
+    const auto f = Fields(w.MemberLines()[1]);
+    EXPECT_EQ(f[3], "P0010");
+    EXPECT_EQ(f[6], "7");
+    EXPECT_EQ(f[8], "30");
+    EXPECT_EQ(f[10], "0");
+}
+
+// A tenon hole whose face carries the bearing flag (MarkOnly, set by the
+// joint build for kinds 3 and 6) is the bearing form P1030, without the
+// tenon table's clearances; without it P1010 with them.
+TEST_F(OU002Collect, TheFacesBearingFlagPicksTheBearingTenonHole) {
+    set->HozoSet->Rows.Clear();
+    set->HozoSet->Rows.Add("105,30,90,0,0");
+    for (int bearing : {0, 1}) {
+        TOU002Writer w{Model()};
+        w.PrepareNcOutput(*set);
+        auto K = std::make_unique<TKakoData>();
+        Beam(*K, 364000);
+        K->MidJointCount = 1;
+        TMidJointRec& r = K->MidJoints[1];
+        r.Pos = 182000;
+        r.FaceUsed.set(2, 1);
+        r.MarkOnly.set(2, static_cast<Byte>(bearing));
+        TKanaRec j{};
+        j.Code = 20;
+        r.FaceJoint.set(2, j);
+        r.PartnerWidth.set(2, 10500), r.PartnerDepth.set(2, 10500);
+        w.CollectNcMembers(*set, false, env, *K, nullptr);
+        ASSERT_EQ(w.MemberLines().size(), 2u) << bearing;
+        EXPECT_EQ(Fields(w.MemberLines()[1])[3], bearing ? "P1030" : "P1010");
+    }
+}
+
 // A tenon hole that reaches past the member's start is shortened by the
 // overhang and moves inward by half of it.
 TEST_F(OU002Collect, TenonHoleClippedAtTheStart) {

@@ -281,6 +281,48 @@ TEST_F(OU003Writer, EndHardwareCodesAndAllowances) {
     EXPECT_EQ(l[9], "ABC12345,OB,1,0000,1,0001,O020,F,0.00,,17.00,,,,,,,");
 }
 
+// The two hardware markers of a fitting are the joint record's second and
+// third values: the first, on a column head, picks the codes of a column
+// joined to a column above (table A'); the second, the fitting turned to the
+// east, the side letter (the other way round for types 5 and 6), also on a
+// column fitting standing on a beam.
+TEST_F(OU003Writer, HardwareMarkersAreTheJointsSecondAndThirdValues) {
+    Pass("P080,P130,P131,B131");
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> cols{gMastColmMetal, std::make_unique<TList_MetalData>()};
+    for (auto [code, type] : {std::pair{1, 5}, std::pair{2, 3}}) {
+        TMetalData m;
+        m.SetCode(code);
+        m.SetInt(10, type);
+        gMastColmMetal->AddCopy(m);
+    }
+    auto joint = [](double Code, double Marker1, double Marker2) {
+        TKanaRec j{};
+        j.Code = 1;
+        j.Values.set(0, Code);
+        j.Values.set(1, Marker1);
+        j.Values.set(2, Marker2);
+        return j;
+    };
+    TKakoBuilder col;
+    col.MemberKind(0).Name("C1").Size(270000, 10500, 10500).Level(1);
+    col.Get().StartJoint = joint(1, 1, 1);  // the foot: marker 1 counts at the head only
+    col.Get().EndJoint = joint(2, 1, 1);
+    auto beam = Beam();
+    TMidJointRec m{};
+    ClearMidJointRec(m);
+    m.Pos = 100000;
+    m.FaceUsed.set(2, 1);
+    m.FaceJoint.set(2, joint(2, 0, 1));
+    beam.Get().MidJoints[1] = m;
+    beam.Get().MidJointCount = 1;
+    Run({&col.Get(), &beam.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZA"));
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[1], "ABC12345,PT,1,0000,1,0001,P080,F,0.00,,0.00,S,,,,,,");
+    EXPECT_EQ(l[2], "ABC12345,PT,1,0000,1,0002,P131,R,2700.00,,E,,,,,,,");
+    EXPECT_EQ(l[4], "ABC12345,BE,2,0000,1,0001,B131,T,1000.00,,E,,,,,,,");
+}
+
 TEST_F(OU003Writer, EmptyFilterListDropsEveryProcessingRecord) {
     set->MachineIni->KakoList.Clear();
     auto beam = Beam();

@@ -171,6 +171,32 @@ TEST_F(OU005Writer, OutputListFiltersAndHardwareNamesAreAppended) {
     EXPECT_EQ(m[1], "ABC12345,PK,1,0000,1,0001,P312,R,2700.00,い１,S,76.50,0,,0.0,0.0,,");
 }
 
+// A column head fitting as the placement leaves it: its third value turns
+// it (orientation 1: "E"), a fourth value not 0 drops the 1.5 mm, the height
+// offset of 10 mm comes off at the head (75 - 10), and the two plan offsets
+// (12 and 34 mm) close the record; an inclined end takes the housing depth
+// (100 mm) into its second value, tan 0.1 x sin 0.1 x 100 = 1.00 mm.
+TEST_F(OU005Writer, EndFittingTakesOrientationFlagAndOffsetsFromTheRecord) {
+    Pass("P310,PH11");
+    set->MachineIni->KanaList.Clear();
+    auto a = Column("C1");
+    TKanaRec& j = a.Get().EndJoint;
+    j.Code = 1;
+    j.Values.set(0, 5);  // column type 1: 310
+    j.Values.set(2, 1);
+    j.Values.set(3, 1);
+    j.Real145 = 1200, j.Real153 = 3400, j.Real161 = 1000;
+    auto b = Column("C2");
+    b.Get().SlopedBlock.StartCutAngle = 0.1;
+    b.Get().StartJoint.Code = 48;
+    b.Get().StartJoint.Real145 = 10000;
+    Run({&a.Get(), &b.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[1], "ABC12345,PK,1,0000,1,0001,P310,R,2700.00,い１,E,65.00,0,,-34.0,+12.0,,");
+    EXPECT_EQ(l[3], "ABC12345,PK,1,0000,1,0001,PH11,F,0.00,い１,95.73,1.00,105.00,,,,,");
+}
+
 TEST_F(OU005Writer, StartExtensionMovesRecordsThatAllowIt) {
     Pass("BD31,B260");
     set->MachineIni->ZaiLong = 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
@@ -192,6 +193,137 @@ TEST_F(OU008Writer, NotchBraceAndRafterSeatEntries) {
               "PRC=(HB 1 1500.0 30.0 35.0 127.3 0.0 0.0 0.0),"
               "PRC=(MT1 1 1000.0 27.5 0.0 45.0 52.5 10.0 0.0),"
               "PRC=(MT1 1 6.3 -27.5 0.0 12.5 -52.5 10.0 0.0)\r\n");
+}
+
+// A column's foot fitting: the record's plan offsets (12 and 34 mm) and its
+// variant pick value 4 and 5 and the side of the face text, the post's face
+// flags (8 and 11 mark the north and west corners) the corner mark "C".
+TEST_F(OU008Writer, ColumnFootFittingTakesItsOffsetsVariantAndCornerFromTheRecord) {
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> colm{gMastColmMetal, std::make_unique<TList_MetalData>()};
+    AddMetalRow(*gMastColmMetal, 3, "HD15", {});
+    set->MachineIni->FaceInfo = 1;
+    set->MachineIni->KakoList.Add("HD15,E,M,0,,0");
+    struct Case {
+        double Variant;
+        Cardinal Flags;
+        const char* Entry;
+    };
+    const Case cases[] = {
+        {1, 0, "PRC=(EEF 1 0.0 0.0 0.0 0.0 12.0 -34.0 0.0)"},
+        {0, 0, "PRC=(ESF 1 0.0 0.0 0.0 0.0 34.0 12.0 0.0)"},
+        {1, 1u << 11, "PRC=(ECWF 1 0.0 0.0 0.0 0.0 12.0 -34.0 0.0)"},
+        {0, 1u << 8, "PRC=(ECNF 1 0.0 0.0 0.0 0.0 34.0 12.0 0.0)"},
+        {0, 1u << 11, "PRC=(ECSF 1 0.0 0.0 0.0 0.0 34.0 12.0 0.0)"},
+    };
+    for (const Case& c : cases) {
+        TKakoBuilder col;
+        col.MemberKind(0).KindCode(1).Name("C7").Size(270000, 10500, 10500).Level(1);
+        TKakoData& k = col.Get();
+        k.StartJoint.Code = 1;
+        k.StartJoint.Values.set(0, 3);
+        k.StartJoint.Values.set(2, c.Variant);
+        k.StartJoint.Real145 = 1200;
+        k.StartJoint.Real153 = 3400;
+        k.PostFlags = c.Flags;
+        Run({&k});
+        EXPECT_NE(Bytes("見本邸.CSV").find(c.Entry), std::string::npos) << c.Entry << "\n" << Bytes("見本邸.CSV");
+    }
+}
+
+// A beam's housing on the front face with the machine working from the
+// stock (ZaiLong 1): the entry moves by the record's start extension
+// (25 mm) and its values are the joint's depth (OffsetA, 15 mm) and the
+// notch depth 210 - 20 (the joint's side value) - 90 = 100 mm; the end
+// entries stay where they are.
+TEST_F(OU008Writer, StockAllowanceAndHousingValuesComeFromTheRecord) {
+    set->MachineIni->ZaiLong = 1;
+    set->MachineIni->KakoList.Add("@NB,e,NB,0,,0");
+    set->MachineIni->KakoList.Add(",E0,M0,0,,0");
+    auto beam = Beam();
+    TKakoData& k = beam.Get();
+    k.StartExtension = 2500;
+    k.MidJointCount = 1;
+    TMidJointRec& p = k.MidJoints[1];
+    ClearMidJointRec(p);
+    p.Pos = 50000;
+    p.FaceUsed.set(0, 1);
+    TKanaRec kana{};
+    kana.Code = 19;
+    kana.Values.set(1, 2000);
+    kana.Real145 = 1500;
+    p.FaceJoint.set(0, kana);
+    p.PartnerDepth.set(0, 21000);
+    p.PartnerLevel.set(0, 9000);
+    p.PartnerWidth.set(0, 10500);
+    Run({&k});
+    const std::string line = Bytes("見本邸.CSV");
+    EXPECT_NE(line.find("PRC=(E0 1 0.0 0.0 0.0 0.0 0.0 0.0 0.0),PRC=(E0 1 0.0 0.0 0.0 0.0 0.0 0.0 0.0),"
+                        "PRC=(NB 1 525.0 15.0 100.0 105.0 0.0 0.0 0.0)"),
+              std::string::npos)
+        << line;
+}
+
+// A column joined on its south face by a beam's fitting: the face's bearing
+// flag (MarkOnly) selects the bearing entries, and the fitting's height
+// offset (30 mm) less the hardware's reference depth (50 mm) is value 3.
+TEST_F(OU008Writer, ColumnJointPointBearingAndHeightOffsetFromTheRecord) {
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> beamHw{gMastBeamMetal, std::make_unique<TList_MetalData>()};
+    AddMetalRow(*gMastBeamMetal, 5, "羽子板", {{TBeamHardwareColumns::ReferenceDepth, 5000}});
+    set->MachineIni->KakoList.Add("羽子板,e,HK,0,,0");
+    set->MachineIni->KakoList.Add("BR,e,BR,0,,0");
+    set->MachineIni->MotaseList.Add("羽子板,1,BR,10,1");
+    for (int bearing : {0, 1}) {
+        TKakoBuilder col;
+        col.MemberKind(0).KindCode(1).Name("C7").Size(270000, 10500, 10500).Level(1);
+        TKakoData& k = col.Get();
+        k.MidJointCount = 1;
+        TMidJointRec& p = k.MidJoints[1];
+        ClearMidJointRec(p);
+        p.Pos = 250000;
+        p.FaceUsed.set(0, 1);
+        p.MarkOnly.set(0, static_cast<Byte>(bearing));
+        TKanaRec kana{};
+        kana.Code = 1;
+        kana.Values.set(0, 5);
+        kana.Real161 = 3000;
+        p.FaceJoint.set(0, kana);
+        p.PartnerLevel.set(0, 240000);
+        Run({&k});
+        const std::string line = Bytes("見本邸.CSV");
+        // Bearing: at L with value 3 = 10 + (30 - 50) + (2700 - 2500) mm.
+        const char* entry = bearing ? "PRC=(BR 1 2700.0 0.0 0.0 190.0 0.0 0.0 0.0)"
+                                    : "PRC=(HK 1 2400.0 0.0 0.0 -20.0 0.0 0.0 0.0)";
+        EXPECT_NE(line.find(entry), std::string::npos) << bearing << "\n" << line;
+    }
+}
+
+// A column fitting standing on a beam (placement kind 7, column hardware of
+// kind 50): the face passed to the lookup names the joining member's end,
+// the far end ("R") when the record's PartnerEnd is set, else the start ("F").
+TEST_F(OU008Writer, ColumnFittingOnABeamNamesThePartnersEnd) {
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> colm{gMastColmMetal, std::make_unique<TList_MetalData>()};
+    TScopedGlobal<std::unique_ptr<TMetalMaker>> maker{gMetalMaker, std::make_unique<TMetalMaker>()};
+    gMetalMaker->Kind = 7;
+    AddMetalRow(*gMastColmMetal, 4, "柱金物", {{TColumnHardwareColumns::Kind, 50}});
+    set->MachineIni->FaceInfo = 1;
+    set->MachineIni->KakoList.Add("柱金物,e,K,0,,0");
+    for (int end : {0, 1}) {
+        auto beam = Beam();
+        TKakoData& k = beam.Get();
+        k.MidJointCount = 1;
+        TMidJointRec& p = k.MidJoints[1];
+        ClearMidJointRec(p);
+        p.Pos = 100000;
+        p.FaceUsed.set(2, 1);
+        p.PartnerEnd.set(2, static_cast<ShortInt>(end));
+        TKanaRec kana{};
+        kana.Code = 1;
+        kana.Values.set(0, 4);
+        p.FaceJoint.set(2, kana);
+        Run({&k});
+        const std::string code = end ? "PRC=(KRT 1 1000.0 " : "PRC=(KFT 1 1000.0 ";
+        EXPECT_NE(Bytes("見本邸.CSV").find(code), std::string::npos) << end << "\n" << Bytes("見本邸.CSV");
+    }
 }
 
 TEST(OU008Record, EqualPositionEntriesKeepTheFirst) {

@@ -126,6 +126,19 @@ TEST_F(OU010Writer, EqualSectionsShareOneLineLongestFirst) {
                              blank + "\r\n");
 }
 
+// A wall brace's two end cuts at each end, as the wall framing build leaves
+// them (start first, start second, end first, end second), in tenths of a mm.
+TEST_F(OU010Writer, BraceEndsCarryTheRecordsEndCuts) {
+    TKakoBuilder b;
+    b.MemberKind(15).Name("4").Size(300000, 9000, 4500);
+    TKakoData& k = b.Get();
+    const double cuts[5] = {1230, 4560, 7890, 1000, 9990};
+    for (size_t i = 0; i < 5; ++i) k.EndValues.BraceCut[i] = cuts[i];
+    TOU010Writer w;
+    Run(w, {&k});
+    EXPECT_NE(File('D').find("\r\n 0000   123   456     0   789   100     0\r\n"), std::string::npos) << File('D');
+}
+
 TEST(OU010Work, RafterAndFasciaEnds) {
     TKakoData k;
     k.KakoKind = 12;

@@ -524,6 +524,49 @@ TEST_F(OU011Horizontal, ColumnEndFittingsTopFirst) {
     EXPECT_TRUE(Lines(master.Get()).empty());
 }
 
+// The fittings as the placement leaves them: a column head fitting with
+// its side flag (the depth on the beam's side, 90 mm), height offset (10 mm
+// off at the head, 5 mm on at the foot) and plan offsets (12, 34 mm); a
+// sleeper's fitting on its 70 mm side (depth 150 mm) turned by its variant;
+// the column fittings below and above a beam with their height offsets.
+TEST_F(OU011Horizontal, FittingsTakeSideFlagVariantAndOffsetsFromTheRecord) {
+    AddMetalRow(*gMastColmMetal, 10, "短冊金物", {{1, 600}, {2, 900}});
+    TKakoBuilder c;
+    c.MemberKind(0).KindCode(1).Name("21").Size(290000, 10500, 10500);
+    TKanaRec& head = c.Get().EndJoint = Hardware(8);
+    head.Values.set(1, 1);
+    head.Real145 = 1200, head.Real153 = 3400, head.Real161 = 1000;
+    TKanaRec& foot = c.Get().StartJoint = Hardware(10);
+    foot.Real161 = 500;
+    EXPECT_EQ(Lines(c.Get()), (std::vector<std::string>{"300,91,1,21", "0,91,2", "700,91,4,見本", "2900,81,80,-34,-12",
+                                                        "2900,91,3,,HD", "0,81,65,0,0", "0,91,3,,TK"}));
+
+    TKakoBuilder s;
+    s.MemberKind(3).Name("3").Size(182000, 9000, 9000);
+    for (TKanaRec* j : {&s.Get().StartJoint, &s.Get().EndJoint}) {
+        *j = Hardware(5);
+        j->Values.set(1, 1);
+        j->Values.set(2, 1);
+    }
+    EXPECT_EQ(Lines(s.Get()), (std::vector<std::string>{"300,91,1,3", "0,91,2", "1820,91,2", "0,81,150,0,0",
+                                                        "70,74,0,00003,0", "0,91,3,,HB", "1820,81,150,0,0",
+                                                        "1750,74,0,00003,0", "1820,91,3,,HB"}));
+
+    TKakoBuilder b;
+    b.MemberKind(1).Name("12").Size(364000, 24000, 10500);
+    TMidJointRec& p = b.Get().MidJoints[1];
+    p.Pos = 273000;
+    SetFace(p, 2, 8);
+    SetFace(p, 3, 8);
+    TKanaRec below = p.FaceJoint.get(2), above = p.FaceJoint.get(3);
+    below.Real161 = 1000, above.Real161 = 500;
+    p.FaceJoint.set(2, below);
+    p.FaceJoint.set(3, above);
+    b.Get().MidJointCount = 1;
+    EXPECT_EQ(Lines(b.Get()), (std::vector<std::string>{"300,91,1,12", "0,91,2", "3640,91,2", "700,91,4,見本",
+                                                        "2730,71,1,80,95", "2730,91,3,上下,HD"}));
+}
+
 // A column's hardware hole from the hole table: one hole record at its
 // position from the foot, on the side of its face, across by its offset.
 TEST_F(OU011Horizontal, ColumnHardwareHoleFromTheHoleTable) {

@@ -53,6 +53,7 @@ protected:
             K.MemberId = m.MemberId, K.KakoKind = m.KakoKind, K.TypeByte = m.TypeByte, K.Name = m.Name;
             K.Width = m.Width, K.Height = m.Height, K.Length = m.Length, K.Length2 = m.Length2;
             K.StartGridName = m.StartGridName, K.EndGridName = m.EndGridName;
+            K.StartJoint = m.StartJoint, K.EndJoint = m.EndJoint, K.StartExtension = m.StartExtension;
             K.MidJointCount = m.MidJointCount;
             for (int i = 1; i <= m.MidJointCount; ++i) K.MidJoints[i] = m.MidJoints[i];
         });
@@ -266,6 +267,74 @@ TEST_F(OU013Writer, PieceEndCodes) {
     EXPECT_EQ(q.Kubun, 3);
     gMastBeamMetal.reset();
     gMastColmMetal.reset();
+}
+
+// The sill of the test above with the machine working from the stock: the
+// records along it move by the record's start extension of 25 mm.
+TEST_F(OU013Writer, StockAllowanceMovesTheRecordsAlongTheMember) {
+    SetOwner("B705", "見本");
+    set->MachineIni->ZaiLong = 1;
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> colm{gMastColmMetal, std::make_unique<TList_MetalData>()};
+    TMetalData row;
+    row.SetCode(8);
+    row.SetInt(10, 2);
+    row.SetInt(5, 1);
+    row.SetInt(2, 9);
+    row.SetPosB(0, {2.5, 3.0, 0});
+    gMastColmMetal->AddCopy(row);
+    TKakoData& sill = Member(1, 2, 3640, "土台");
+    sill.StartExtension = 2500;
+    sill.MidJointCount = 1;
+    sill.MidJoints[1].Pos = 91000;
+    sill.MidJoints[1].FaceUsed.set(3, 1);
+    TKanaRec j{};
+    j.Code = 1;
+    j.Values.set(0, 8);
+    sill.MidJoints[1].FaceJoint.set(3, j);
+    TOU013Writer w{Model()};
+    Builder(w);
+    w.PrepareNcOutput(*set);
+    w.CollectNcMembers(*set, false, env, sill, nullptr);
+    std::string path = Temp();
+    w.WriteNcFiles(*set, path, 0);
+    const TStringList& l = w.FileLines();
+    EXPECT_NE(l.IndexOf("935,13,102,0,0,0,0"), -1) << l.Text();
+    EXPECT_NE(l.IndexOf("935,91,3,下,20"), -1) << l.Text();
+}
+
+// A column's foot fitting: the piece's end mark is the record's variant, and
+// its code-30 record carries the variant + 1 and the two plan offsets (12
+// and 34 mm), second offset first for any variant but 0.
+TEST_F(OU013Writer, ColumnFittingTakesItsVariantAndOffsetsFromTheRecord) {
+    SetOwner("B705", "見本");
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> colm{gMastColmMetal, std::make_unique<TList_MetalData>()};
+    TMetalData c;
+    c.SetCode(6), c.SetInt(10, 1);
+    gMastColmMetal->AddCopy(c);
+    struct Case {
+        double Variant;
+        int Mark;
+        const char* Record;
+    } cases[] = {{1, 1, "2730,30,2,-34,-12"}, {0, 0, "2730,30,1,-12,-34"}, {-1, -1, "2730,30,0,-34,-12"}};
+    for (const Case& v : cases) {
+        members.clear();
+        TKakoData& post = Member(2, 0, 2730, "柱");
+        post.StartJoint.Code = 1;
+        post.StartJoint.Values.set(0, 6);
+        post.StartJoint.Values.set(2, v.Variant);
+        post.StartJoint.Real145 = 1200;
+        post.StartJoint.Real153 = 3400;
+        TTanzai q;
+        nc_ou013::InitPiece(q, post, true, 0);
+        EXPECT_EQ(q.EndMark[1], v.Mark) << v.Variant;
+        TOU013Writer w{Model()};
+        Builder(w);
+        w.PrepareNcOutput(*set);
+        w.CollectNcMembers(*set, true, env, post, nullptr);
+        std::string path = Temp();
+        w.WriteNcFiles(*set, path, 0);
+        EXPECT_NE(w.FileLines().IndexOf(v.Record), -1) << v.Variant << "\n" << w.FileLines().Text();
+    }
 }
 
 TEST(OU013Registration, KindTwelveRunsItsWriter) {

@@ -499,6 +499,23 @@ TEST_F(OU014Writer, ColumnEndFittingsBoltsAndLabels) {
                  }));
 }
 
+// The pipes of the test above as the placement leaves them: the head's
+// side flag takes the depth on the beam's side (90 mm), the height offsets
+// come off at the head (10 mm) and on at the foot (5 mm), and the head's
+// plan offsets (12 and 34 mm) follow, negated, second first.
+TEST_F(OU014Writer, ColumnEndFittingsTakeSideFlagAndOffsetsFromTheRecord) {
+    AddMetal(*gMastColmMetal, 10, "ホゾパイプ", {{1, 600}, {2, 900}, {8, 270}});
+    TKakoBuilder b;
+    b.MemberKind(0).KindCode(1).Name("C2").Size(280000, 10500, 10500);
+    TKakoData& k = b.Get();
+    k.EndJoint = Hardware(10);
+    k.EndJoint.Values.set(1, 1);
+    k.EndJoint.Real145 = 1200, k.EndJoint.Real153 = 3400, k.EndJoint.Real161 = 1000;
+    k.StartJoint = Hardware(10);
+    k.StartJoint.Real161 = 500;
+    EXPECT_EQ(Without(Lines(k), 3), (std::vector<std::string>{"0,81,80,-34,-12,2", "2800.0,81,65,0,0,2"}));
+}
+
 // --------------------------------------------------- horizontal members
 
 TEST_F(OU014Writer, BeamPrintsEndFittingsAndSeatHoles) {

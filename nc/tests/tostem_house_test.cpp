@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/paths/owner_info.h"
@@ -29,6 +32,7 @@
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
@@ -37,6 +41,14 @@
 #include "model/tables/roof_records.h"
 #include "nc/OU003/ou003_writer.h"
 #include "nc/OU005/ou005_writer.h"
+#include "nc/OU002/ou002_writer.h"
+#include "nc/coderecord/code_record_writer.h"
+#include "nc/OU008/ou008_writer.h"
+#include "nc/OU010/ou010_writer.h"
+#include "nc/OU011/ou011_writer.h"
+#include "nc/OU013/ou013_writer.h"
+#include "nc/hundegger/ou007_writer.h"
+#include "nc/hundegger/ou016_writer.h"
 #include "nc/tests/kako_builder.h"
 #include "nc/tests/nc_test_helpers.h"
 #include "platform/files.h"
@@ -63,6 +75,7 @@ protected:
     void SetUp() override {
         ForceDirectories(Out());
         TBuilder b;
+        b.SetItem(0, "見本邸");
         b.SetItem(9, "abc123456");
         b.Save(folder.Path());
         OpenBuildInfo().FloorCount = 2;
@@ -78,13 +91,19 @@ protected:
         c.Pos = c.RefPoint = {182000, 182000};
         c.HeadFlag = 1;
         column = AddColm(c, false);
+        Model().Columns[column].Name.set("K1001");  // as the numbering names it
         TSillRec s{};
         s.Width = s.Depth = 10500;
         s.JointNo1 = s.JointNo2 = -1;
         s.Line = {{0, 182000}, {364000, 182000}};
         s.Line2 = s.Line;
         sill = AddSill(s);
+        Model().Sills[sill].Name.set("D1002");
         const Integer sillId = MemberIdFromIndex(OfsAddress(kBaseSill, sill));
+        // The column stands on the sill with a plain tenon 45 mm long that
+        // goes through it, as the tenon placement stores it.
+        const Double tenon[1] = {1};
+        Model().Columns[column].JointNo1 = AddKanaRec(sillId, 20, 1, tenon, 0, 0, 4500, -1, -1, 0, 0, 0);
         TAnkBoltRec a{};
         a.Owner = sillId;
         a.ID = 1;
@@ -101,6 +120,43 @@ protected:
             h.Position = p;
             Model().HoldDowns.Append(h);
         }
+        // A storey-2 beam of two halves along y = 0, spliced at 1,820 mm: a
+        // gooseneck (鎌継手), male at the first half's end, female at the
+        // second half's start.
+        TBeamRec beam{};
+        beam.Floor = 2;
+        beam.Width = 10500;
+        beam.Depth = 24000;
+        beam.JointNo1 = beam.JointNo2 = -1;
+        beam.Line = beam.Line2 = {{0, 0}, {182000, 0}};
+        male = AddBeam(beam, 0, 0);
+        beam.Line = beam.Line2 = {{182000, 0}, {364000, 0}};
+        female = AddBeam(beam, 0, 0);
+        Model().Beams[male].Name.set("B2001");
+        Model().Beams[female].Name.set("B2002");
+        const Integer maleId = MemberIdFromIndex(OfsAddress(kBaseBeam, male));
+        const Integer femaleId = MemberIdFromIndex(OfsAddress(kBaseBeam, female));
+        Model().Beams[male].JointNo2 = AddKanaRec(femaleId, 5, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+        Model().Beams[female].JointNo1 = AddKanaRec(maleId, 6, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+        // A storey-1 wall on the sill line, braced from its start to 1,000 mm
+        // along, up to the storey-2 level 1,000 mm above: 45 degrees.
+        TWallRec wall{};
+        wall.FloorLo = wall.FloorHi = 1;
+        wall.Thickness = 10500;
+        wall.P1 = {0, 182000};
+        wall.P2 = {364000, 182000};
+        const int32_t wi = AddWall(wall, 0, false, std::span<const TPoint2D>{});
+        THagaraRec brace{};
+        brace.FrameKind = 7;
+        brace.WallID = Model().Walls[wi].ID;
+        brace.FloorLo = 1;
+        brace.FloorHi = 2;
+        brace.Width = 4500;
+        brace.Depth = 9000;
+        brace.P1 = {0, 182000};
+        brace.P2 = {100000, 182000};
+        braced = AddHagara(brace, false, false, false, false);
+        Model().Hagara[braced].Name.set("S1003");
         set = NcTestSettings(folder.Path(), 4);
         set->EnvIni->AnchorNcOutput = 0;  // the precut drills the anchors
     }
@@ -163,7 +219,7 @@ protected:
     TScopedGlobal<TClear> clear{gRoofClearance};
     std::unique_ptr<TNCSet> set;
     TErrorEnvSet env;
-    int32_t column = 0, sill = 0;
+    int32_t column = 0, sill = 0, male = 0, female = 0, braced = 0;
 };
 
 // The post's south side runs eastwards along y = 1,767.5 mm, where the face
@@ -208,6 +264,266 @@ TEST_F(TostemHouse, Kind4FileHoldsTheCutHead) {
     ASSERT_EQ(sillLine.size(), 22u);
     EXPECT_EQ(sillLine[1], "FO");
     EXPECT_EQ(sillLine[3], "1002");
+}
+
+// Kind 1 names each member by its kind and name and writes the sill's two
+// hold-down holes, both on its top face (上, "T") on the sill line (0 mm
+// across), 1,820 and 50 mm from its start, as "TP8" entries; the column's
+// line holds no processing (kind 1 has no head cut).
+TEST_F(TostemHouse, Kind1FileHoldsTheSillsHoldDownHoles) {
+    TOU008Writer w{Model()};
+    const std::vector<std::string> l = Run(w, 1, "城南", "TP8,E,TP8,0,,0", "見本邸.CSV");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].rfind("NAM=管柱－K1001,SIZ=(1000.0 105.0 105.0),", 0), 0u) << l[0];
+    EXPECT_EQ(l[0].find("PRC="), std::string::npos) << l[0];
+    EXPECT_EQ(l[1].rfind("NAM=土台－D1002,SIZ=(3640.0 105.0 105.0),", 0), 0u) << l[1];
+    const size_t prc = l[1].find(",PRC=");
+    ASSERT_NE(prc, std::string::npos) << l[1];
+    EXPECT_EQ(l[1].substr(prc), ",PRC=(TP8 1 1820.0 0.0 0.0 0.0 0.0 0.0 0.0),PRC=(TP8 1 50.0 0.0 0.0 0.0 0.0 0.0 0.0)");
+}
+
+// Kind 3 drills the column's through tenon into the sill's top face (上, 1)
+// at the column, 1,820 mm along: P1010 with the tenon table's 30 x 90 mm
+// and, the tenon going through, the sill's whole depth of 105 mm.
+TEST_F(TostemHouse, Kind3SillTakesTheColumnsTenonThroughIt) {
+    set->NcKind = 3;
+    set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "シンクス");
+    NumberFaceMarks(*set->MachineIni);
+    set->HozoSet->Rows.Clear();
+    set->HozoSet->Rows.Add("105,30,90,0,0");
+    TOU002Writer w{Model()};
+    w.PrepareNcOutput(*set);
+    auto k = std::make_unique<TKakoData>();
+    Build(kBaseSill, sill, *k);
+    w.CollectNcMembers(*set, false, env, *k, nullptr);
+    std::vector<std::string> tenon;
+    for (const auto& l : w.MemberLines())
+        if (Fields(l).size() > 3 && Fields(l)[3] == "P1010") tenon = Fields(l);
+    ASSERT_EQ(tenon.size(), 17u);
+    EXPECT_EQ(tenon[0], "1");
+    EXPECT_EQ(tenon[2], "1820");
+    EXPECT_EQ(tenon[6], "5");
+    EXPECT_EQ(tenon[12], "30");
+    EXPECT_EQ(tenon[14], "90");
+    EXPECT_EQ(tenon[16], "105");
+}
+
+// Kind 16 cuts the same mortise ("0502") through the sill's 105 mm.
+TEST_F(TostemHouse, Kind16SillTakesTheColumnsTenonThroughIt) {
+    set->NcKind = 16;
+    set->HozoSet->Rows.Clear();
+    set->HozoSet->Rows.Add("105,30,90,0,0");
+    nc_hundegger::THundeggerClock clock = [] { return nc_hundegger::TCivilDate{2000, 1, 1}; };
+    nc_hundegger::TOU016Writer w(Model(), clock);
+    w.PrepareNcOutput(*set);
+    auto k = std::make_unique<TKakoData>();
+    Build(kBaseSill, sill, *k);
+    w.CollectNcMembers(*set, false, env, *k, nullptr);
+    std::vector<std::string> mortises;
+    const TStringList& all = w.File()->Lines();
+    for (int i = 0; i < all.Count(); ++i)
+        if (all[i].size() > 11 && all[i].substr(7, 4) == "0502") mortises.push_back(all[i]);
+    ASSERT_EQ(mortises.size(), 1u);
+    // Reals from column 16, 8 wide, in tenths of a millimetre: width 30 mm, depth 105 mm.
+    EXPECT_EQ(std::stol(mortises[0].substr(15 + 8 * 3, 8)), 300);
+    EXPECT_EQ(std::stol(mortises[0].substr(15 + 8 * 4, 8)), 1050);
+}
+
+// Kind 12 writes the sill, by its name, as one piece of 3,640 mm with its two hold-down
+// holes on the top face as code-43 records at 1,820 and 50 mm, on the sill
+// line (0 mm across).
+TEST_F(TostemHouse, Kind12SillPieceHoldsItsHoldDownHoles) {
+    TScopedGlobal<std::string> tmp{gTmpPath, folder.Path() + "tmp/"};
+    ForceDirectories(gTmpPath);
+    set->NcKind = 12;
+    nc_ou013::TOU013Writer w{Model()};
+    w.PrepareNcOutput(*set);
+    auto k = std::make_unique<TKakoData>();
+    Build(kBaseSill, sill, *k);
+    w.CollectNcMembers(*set, false, env, *k, nullptr);
+    std::string path = gTmpPath;
+    w.WriteNcFiles(*set, path, 0);
+    const TStringList& l = w.FileLines();
+    ASSERT_GE(l.Count(), 2);
+    EXPECT_EQ(l[1].rfind("#D1002,105,105,3640,", 0), 0u) << l[1];
+    EXPECT_NE(l.IndexOf("1820,43,3,0,0,0,0"), -1) << l.Text();
+    EXPECT_NE(l.IndexOf("50,43,3,0,0,0,0"), -1) << l.Text();
+}
+
+// Kinds 2 and 8 write the sill's face joint of the column's tenon as "4A"
+// at the column, 1,820 mm along, and the column's foot as "6A" with the
+// plain tenon's digit 2, both with the tenon length, 45 mm, as P1.
+TEST_F(TostemHouse, Kind2And8RecordTheColumnsTenonInBothMembers) {
+    set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "田辺鉄工所");
+    set->MachineIni->KakoList.Add("4A,4A,ホゾ,?");
+    set->MachineIni->KakoList.Add("6A,6A,ホゾ,?");
+    for (int kind : {2, 8}) {
+        set->NcKind = static_cast<uint8_t>(kind);
+        auto k = std::make_unique<TKakoData>();
+        Build(kBaseSill, sill, *k);
+        int point = 0;
+        for (int i = 1; i <= k->MidJointCount; ++i)
+            if (k->MidJoints[i].FaceUsed.get(2) && k->MidJoints[i].FaceJoint.get(2).Code == 20) point = i;
+        ASSERT_GT(point, 0) << kind;
+        std::unique_ptr<nc_coderec::TCodeRecordWriter> w;
+        std::unique_ptr<nc_coderec::TCodeRecordMember> m;
+        if (kind == 2) {
+            w = std::make_unique<nc_coderec::TOU001Writer>(Model());
+            w->PrepareNcOutput(*set);
+            m = std::make_unique<nc_coderec::TCodeRecordMember>(*w, *set, false, 0, *k);
+        } else {
+            w = std::make_unique<nc_coderec::TOU009Writer>(Model());
+            w->PrepareNcOutput(*set);
+            m = std::make_unique<nc_coderec::TKind8Member>(*w, *set, false, 0, *k, false);
+        }
+        m->BuildJointItemFace(k->MidJoints[point], 2);
+        const auto& f = m->Param().Fields;
+        EXPECT_EQ(f[0], "4A") << kind;
+        EXPECT_EQ(f[1], "018200") << kind;
+        EXPECT_EQ(f[3], "0045") << kind;
+        auto c = std::make_unique<TKakoData>();
+        Build(kBaseColumn, column, *c);
+        std::unique_ptr<nc_coderec::TCodeRecordMember> foot =
+            kind == 2 ? std::make_unique<nc_coderec::TCodeRecordMember>(*w, *set, true, 0, *c)
+                      : std::make_unique<nc_coderec::TKind8Member>(*w, *set, true, 0, *c, false);
+        foot->BuildEndJointRecord(0);
+        const auto& e = foot->Param().Fields;
+        EXPECT_EQ(e[0], "6A") << kind;
+        EXPECT_EQ(e[2], "2") << kind;
+        EXPECT_EQ(e[3], "0045") << kind;
+    }
+}
+
+// The spliced beam in kinds 2 and 8: the male half's far end at 1,820 mm
+// "0A", the female half's start "0B", each with its width and depth.
+TEST_F(TostemHouse, Kind2And8RecordBothEndsOfTheSplice) {
+    set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "田辺鉄工所");
+    set->MachineIni->KakoList.Add("0A,0A,鎌オス,?");
+    set->MachineIni->KakoList.Add("0B,0B,鎌メス,?");
+    for (int kind : {2, 8}) {
+        set->NcKind = static_cast<uint8_t>(kind);
+        std::unique_ptr<nc_coderec::TCodeRecordWriter> w;
+        if (kind == 2)
+            w = std::make_unique<nc_coderec::TOU001Writer>(Model());
+        else
+            w = std::make_unique<nc_coderec::TOU009Writer>(Model());
+        w->PrepareNcOutput(*set);
+        for (const auto& [index, end, key, pos] :
+             {std::tuple{male, 1, "0A", "018200"}, std::tuple{female, 0, "0B", "000000"}}) {
+            auto k = std::make_unique<TKakoData>();
+            Build(kBaseBeam, index, *k);
+            std::unique_ptr<nc_coderec::TCodeRecordMember> m =
+                kind == 2 ? std::make_unique<nc_coderec::TCodeRecordMember>(*w, *set, false, 0, *k)
+                          : std::make_unique<nc_coderec::TKind8Member>(*w, *set, false, 0, *k, false);
+            m->BuildEndJointRecord(end);
+            const auto& f = m->Param().Fields;
+            EXPECT_EQ(f[0], key) << kind;
+            EXPECT_EQ(f[1], pos) << kind << key;
+            EXPECT_EQ(f[3], "0105") << kind << key;
+            EXPECT_EQ(f[4], "0240") << kind << key;
+        }
+    }
+}
+
+// The spliced beam in kind 16: the gooseneck's male record "1710" at the
+// first half's far end, the female "1714" at the second half's start.
+TEST_F(TostemHouse, Kind16WritesBothEndsOfTheSplice) {
+    set->NcKind = 16;
+    nc_hundegger::THundeggerClock clock = [] { return nc_hundegger::TCivilDate{2000, 1, 1}; };
+    for (const auto& [index, code] : {std::pair{male, "1710"}, std::pair{female, "1714"}}) {
+        nc_hundegger::TOU016Writer w(Model(), clock);
+        w.PrepareNcOutput(*set);
+        auto k = std::make_unique<TKakoData>();
+        Build(kBaseBeam, index, *k);
+        w.CollectNcMembers(*set, false, env, *k, nullptr);
+        int found = 0;
+        const TStringList& all = w.File()->Lines();
+        for (int i = 0; i < all.Count(); ++i) found += all[i].size() > 11 && all[i].substr(7, 4) == code;
+        EXPECT_EQ(found, 1) << code;
+    }
+}
+
+// Kind 10 heads each member with the digits of its name, its section and
+// length and its kind, and prints the number 300 mm from its start.
+TEST_F(TostemHouse, Kind10NamesEveryMemberByItsNumber) {
+    TScopedGlobal<std::string> tmp{gTmpPath, folder.Path() + "tmp/"};
+    ForceDirectories(gTmpPath);
+    set->NcKind = 10;
+    nc_ou011::TOU011Writer w{Model()};
+    w.PrepareNcOutput(*set);
+    for (const auto& [base, index] : {std::pair{kBaseColumn, column}, std::pair{kBaseSill, sill},
+                                      std::pair{kBaseBeam, male}, std::pair{kBaseBeam, female}}) {
+        auto k = std::make_unique<TKakoData>();
+        Build(base, index, *k);
+        w.CollectNcMembers(*set, base == kBaseColumn, env, *k, nullptr);
+    }
+    std::string path = folder.Path() + "out/";
+    w.WriteNcFiles(*set, path, 1);
+    const std::vector<std::string> l = CrlfLines(LoadFileBytes(gTmpPath + "~QMTHOUSE_NC/NCDAT.DAM"));
+    // The first five fields of every member line.
+    std::vector<std::vector<std::string>> heads;
+    for (const auto& line : l) {
+        const std::vector<std::string> f = Fields(line);
+        if (line.rfind("#", 0) == 0 && f.size() >= 5) heads.emplace_back(f.begin(), f.begin() + 5);
+    }
+    EXPECT_EQ(heads, (std::vector<std::vector<std::string>>{{"#1001", "105", "105", "1000", "柱"},
+                                                            {"#1002", "105", "105", "3640", "土台"},
+                                                            {"#2001", "105", "240", "1820", "梁"},
+                                                            {"#2002", "105", "240", "1820", "梁"}}));
+    for (const char* print : {"300,91,1,1001", "300,91,1,1002", "300,91,1,2001", "300,91,1,2002"})
+        EXPECT_NE(std::find(l.begin(), l.end(), print), l.end()) << print;
+}
+
+// Kinds 7 and 16 start each member's part with its number and name (column
+// 8) and, on the second line, its width, height and length in tenths of a
+// millimetre (columns 34, 42 and 50).
+TEST_F(TostemHouse, Kind7And16PartsCarryEachMembersNameAndSizes) {
+    nc_hundegger::THundeggerClock clock = [] { return nc_hundegger::TCivilDate{2000, 1, 1}; };
+    for (int kind : {7, 16}) {
+        set->NcKind = static_cast<uint8_t>(kind);
+        std::unique_ptr<nc_hundegger::TOU007Writer> w =
+            kind == 7 ? std::make_unique<nc_hundegger::TOU007Writer>(Model(), clock)
+                      : std::make_unique<nc_hundegger::TOU016Writer>(Model(), clock);
+        w->PrepareNcOutput(*set);
+        for (const auto& [base, index] : {std::pair{kBaseColumn, column}, std::pair{kBaseSill, sill},
+                                          std::pair{kBaseBeam, male}, std::pair{kBaseBeam, female}}) {
+            auto k = std::make_unique<TKakoData>();
+            Build(base, index, *k);
+            w->CollectNcMembers(*set, base == kBaseColumn, env, *k, nullptr);
+        }
+        const TStringList& l = w->File()->Lines();
+        const struct {
+            const char *Part, *Name, *Sizes;
+        } parts[] = {{"000001", "K1001", "  1050  1050 10000"},
+                     {"000002", "D1002", "  1050  1050 36400"},
+                     {"000003", "B2001", "  1050  2400 18200"},
+                     {"000004", "B2002", "  1050  2400 18200"}};
+        for (const auto& p : parts) {
+            int at = -1;
+            for (int i = 0; i + 1 < l.Count(); ++i)
+                if (l[i].rfind(p.Part, 0) == 0 && l[i].substr(7, 5) == p.Name) at = i;
+            ASSERT_GE(at, 0) << kind << " " << p.Name;
+            const std::string two = l[at + 1];
+            EXPECT_EQ(two.substr(33, 6) + two.substr(41, 6) + two.substr(49, 6), p.Sizes) << kind << " " << p.Name;
+        }
+    }
+}
+
+// Kind 9 writes the wall's brace (file "D") with its end cuts: at 45
+// degrees and 90 mm deep each of the four figures is half the depth, 45 mm,
+// written in tenths.
+TEST_F(TostemHouse, Kind9WritesTheBraceWithItsEndCuts) {
+    set->NcKind = 9;
+    nc_ou010::TOU010Writer w;
+    w.PrepareNcOutput(*set);
+    auto k = std::make_unique<TKakoData>();
+    Build(kBaseHagara, braced, *k);
+    ASSERT_EQ(k->KakoKind, 15);
+    w.CollectNcMembers(*set, false, env, *k, nullptr);
+    std::string path = Out();
+    w.WriteNcFiles(*set, path, 1);
+    const std::string d = LoadFileBytes(Out() + "H23456.AD");
+    EXPECT_NE(d.find("\r\n 0000   450   450     0   450   450     0\r\n"), std::string::npos) << d;
 }
 
 // A second-storey beam 3,640 mm long, 240 mm deep, with both ends under a
