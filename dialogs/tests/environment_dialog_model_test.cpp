@@ -238,7 +238,9 @@ TEST(EnvironmentDialogModel, ErrorSettingsPage) {
     dlg.ErrorEnv.GetEnv(0).SetEnabled(true);
     dlg.ErrorEnv.GetEnv(0).SetBackColor(0x00FFFF);
 
-    static int reloads = 0;
+    // Static for the plain-function hook; counted afresh on every run.
+    static int reloads;
+    reloads = 0;
     SetEnvErrorReload([](const TMemIniFile& Ini, const std::string&) {
         ++reloads;
         TErrorEnvSet set;

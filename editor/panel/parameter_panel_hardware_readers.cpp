@@ -178,7 +178,6 @@ void TPF301::chkHdwnInpNew_TClick(int32_t Tag) {
 
 bool TPF301::ReadHdwnInpNew(const TPanelCall& Call, THdwnInpNewValues& V) {
     if (!gPF301Exists) throw Exception(cNoInstanceMessage);
-    if (Call.Silent) return true;
     TPanelPage& p = fPages[kHoldDownPage];
     fHdwnCalcAllowed = V.CalcAllowed;
     auto fill = [&] {

@@ -219,6 +219,31 @@ TEST_F(HardwarePages, HoldDownNameGivesItsPValues) {
     EXPECT_DOUBLE_EQ(v.HeadP, 3000);
 }
 
+// With 連続 ticked the page is not shown and hands back what was confirmed
+// last, so the next column gets the same hold-downs.
+TEST_F(HardwarePages, HoldDownSilentReadGivesTheLastConfirmedValues) {
+    THdwnInpNewValues first;
+    Confirm([](TPF301& p) {
+        p.Page(68)["chkHdwnInpNew_B"].Checked = true;
+        p.Page(68)["cmbHdwnInpNew_Bn"].Combo.Select(1);
+        p.ControlChanged(68, "cmbHdwnInpNew_Bn", false);
+        p.Page(68)["edtHdwnInpNew_Bm"].Text = "30";
+    });
+    ASSERT_TRUE(fPanel->ReadHdwnInpNew(Call("ﾎｰﾙﾀﾞｳﾝの入力"), first));
+    ASSERT_TRUE(first.FootOn);
+    TPanelCall silent = Call("ﾎｰﾙﾀﾞｳﾝの入力");
+    silent.Silent = true;
+    THdwnInpNewValues again;
+    const int modals = fView->Modals;
+    ASSERT_TRUE(fPanel->ReadHdwnInpNew(silent, again));
+    EXPECT_EQ(fView->Modals, modals);
+    EXPECT_TRUE(again.FootOn);
+    EXPECT_FALSE(again.HeadOn);
+    EXPECT_EQ(again.FootCode, 2);
+    EXPECT_DOUBLE_EQ(again.FootP, 2500);
+    EXPECT_DOUBLE_EQ(again.FootOffset, 3000);
+}
+
 TEST_F(HardwarePages, SpeciesPageReturnsEightKindsInOrder) {
     TSpeciesChangeList list{{99, 5}};
     Confirm([](TPF301& p) {

@@ -18,7 +18,9 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
 
+#include "core/keisan/keisan_labels.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
 #include "core/paths/program_paths.h"
@@ -92,6 +94,20 @@ W* Find(QWidget* Page, const char* Name) {
     return Page ? Page->findChild<W*>(QString::fromUtf8(Name)) : nullptr;
 }
 
+// Runs Act once Window is the modal window on screen, however long the
+// reader takes to get there on a busy machine.
+void WhenModal(QWidget* Window, std::function<void()> Act) {
+    auto* poll = new QTimer(Window);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, Window, [Window, poll, Act = std::move(Act)] {
+        if (QApplication::activeModalWidget() != Window || !Window->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        Act();
+    });
+    poll->start();
+}
+
 TEST_F(ParameterPanelWindow, BeamPageShownWithoutWaitingAtTheCursor) {
     TPanelCall c;
     c.Mode = cPanelModeShow;
@@ -156,7 +172,7 @@ TEST_F(ParameterPanelWindow, WallPageModalAtTheCursor) {
     v.StudWidthCode = 1;
     v.StudPitch = 45500;
     bool looked = false;
-    QTimer::singleShot(50, [&] {
+    WhenModal(fWindow.get(), [&] {
         QWidget* page = fWindow->PageWidget();
         looked = page && page->objectName() == QStringLiteral("pnlWallInp");
         auto* code = Find<QComboBox>(page, "cmbWallInp_Code");
@@ -189,7 +205,7 @@ TEST_F(ParameterPanelWindow, SectionDeletionPageChecksTheMarksClicked) {
     TSectionDeleteValues v;
     v.Marks = &marks;
     bool looked = false;
-    QTimer::singleShot(50, [&] {
+    WhenModal(fWindow.get(), [&] {
         QWidget* page = fWindow->PageWidget();
         auto* list = Find<QListWidget>(page, "lstDanDel");
         auto* all = Find<QToolButton>(page, "btnSelect");
@@ -213,6 +229,9 @@ TEST_F(ParameterPanelWindow, SectionDeletionPageChecksTheMarksClicked) {
 // The hold-down page opened by its reader: both sides, the calculation
 // group on while the foot is ticked, a typed P read back.
 TEST_F(ParameterPanelWindow, HoldDownPageOpenedByItsReader) {
+    // The washer size belongs to the calculation group, which a wall-quantity
+    // project disables.
+    TScopedGlobal<uint8_t> kind(gKeisanKind, 1);
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> holdDowns(gMastHoleDown, std::make_unique<TList_MastGeneral>());
     gMastHoleDown->NextCode = 1;
     for (const char* n : {"HD-15", "HD-20"}) {
@@ -228,7 +247,7 @@ TEST_F(ParameterPanelWindow, HoldDownPageOpenedByItsReader) {
     c.Y = 450;
     THdwnInpNewValues v;
     bool looked = false;
-    QTimer::singleShot(50, [&] {
+    WhenModal(fWindow.get(), [&] {
         QWidget* page = fWindow->PageWidget();
         looked = page && page->objectName() == QStringLiteral("pnlHdwnInpNew");
         auto* foot = Find<QComboBox>(page, "cmbHdwnInpNew_Bn");
@@ -481,8 +500,7 @@ protected:
         c.Caption = Caption;
         c.X = 820;
         c.Y = 460;
-        QTimer::singleShot(50, [&, ShotName] {
-            QApplication::processEvents();
+        WhenModal(fWindow.get(), [&, ShotName] {
             Look(fWindow->PageWidget());
             Shot(*fWindow, ShotName, QPoint(c.X, c.Y));
             fWindow->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();

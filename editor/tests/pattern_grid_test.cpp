@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "editor/view/drawing_pattern_sets.h"
+#include "model/generation/groove_placement.h"
 #include "model/outlines/member_utilities.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/building_model.h"
 
 namespace {
@@ -141,6 +144,55 @@ TEST(DrawItemCounts, CountsByTypeAndKind) {
         {29, 2}, {31, 1}, {30, 1}, {33, 1}, {34, 0},  // beams: type 7 is 梁(床)
         {39, 2}, {45, 1}, {48, 1},                    // walls: type 7 is 外壁
         {36, 1}, {37, 0}, {4, 0},                     // 通り芯 counts nothing even with axes
+    };
+    for (const auto& c : cases) EXPECT_EQ(n[static_cast<size_t>(c.Item)], c.Count) << c.Item;
+}
+
+// A house with grid axes and its hardware placed: two columns on a sill
+// with a hold-down at each foot (placing the first again adds none) and
+// hardware records at the column heads and on the sill. The axes, their
+// dimensions and the N-value labels count nothing; hold-downs and joints do.
+TEST(DrawItemCounts, AxesAndPlacedHardware) {
+    TScopedModel m;
+    for (double at : {0.0, 182000.0}) {
+        TAxisPosRec a{};
+        a.Coord = at;
+        m->AxisPosX.Append(a);
+        m->AxisPosY.Append(a);
+    }
+    TSillRec sill{};
+    sill.ID = 1;
+    sill.JointNo1 = 30;
+    sill.JointNo2 = -1;
+    sill.Line = {{0, 0}, {182000, 0}};
+    m->Sills.Append(sill);
+    for (int i = 0; i < 2; ++i) {
+        TColmRec c{};
+        c.ID = i + 1;
+        c.ColmType = 1;
+        c.Pos = {182000.0 * i, 0};
+        c.JointNo1 = -1;
+        c.JointNo2 = 10 + i;
+        m->Columns.Append(c);
+    }
+    for (Integer joint : {10, 11, 30, 99}) {  // 99 belongs to no member
+        TKanaRec k{};
+        k.JointNo = joint;
+        m->Kana.Append(k);
+    }
+    const Integer sillId = OfsBaseValue(kBaseSill) + 1;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(PlaceHoldDown({182000.0 * i + 8000, 0}, 1, sillId, OfsBaseValue(kBaseColumn) + i + 1, 0, true,
+                                   1500, 0, 0, 0, false));
+    EXPECT_TRUE(PlaceHoldDown({8000, 0}, 1, sillId, OfsBaseValue(kBaseColumn) + 1, 0, true, 1500, 0, 0, 0, false));
+
+    const auto n = CountDrawItems(*m);
+    struct {
+        int Item, Count;
+    } cases[] = {
+        {130, 2}, {178, 2}, {179, 1},          // ﾎｰﾙﾀﾞｳﾝ, 仕口(柱系), 仕口(梁系)
+        {4, 0}, {173, 0}, {174, 0}, {187, 0},  // 通り芯, 通り芯ﾄｰﾀﾙ, 通り芯ﾋﾟｯﾁ, Ｎ値柱脚柱頭
+        {14, 2}, {36, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(n[static_cast<size_t>(c.Item)], c.Count) << c.Item;
 }

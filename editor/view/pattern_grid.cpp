@@ -4,6 +4,7 @@
 #include "editor/view/drawing_pattern_sets.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
+#include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/member_utilities.h"
 #include "model/tables/building_model.h"
@@ -104,8 +105,8 @@ std::array<int32_t, cDrawItemCount> CountDrawItems(const BuildingModel& M) {
     for (int32_t i = 1; i <= M.Kana.Count(); ++i) {
         Integer member = 0;
         Byte end = 0;
-        if (!FindMemberByJointNo(M.Kana[i].JointNo, member, end)) continue;
-        const Integer kind = member / kOfsBaseStep;
+        if (!FindMemberByJointNo(M, M.Kana[i].JointNo, member, end)) continue;
+        const Byte kind = GetMemberKind(M, member);
         if (kind == kKindColumn || kind == kKindTuka) ++n[178];
         else if (kind == kKindBeam || kind == kKindMunagi || kind == kKindMoya || kind == kKindSill ||
                  kind == kKindSleeper) ++n[179];

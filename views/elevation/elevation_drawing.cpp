@@ -275,7 +275,9 @@ void TFrameDrawer::StoreyLines() {
         PenColour(Colour(cColAxisLine));
         Line(l2, Hmax, r2, Hmax);
         const TDrawPtnParam name = Item(cElevMaxHeightName);
-        if (name.Visible) Name(name, {l2, Hmax}, 1, 1, "最高高さ");
+        // Ending where the line starts: the level names begin 10 mm further
+        // in, and one by this height would be overprinted.
+        if (name.Visible) Name(name, {l2, Hmax}, -1, 1, "最高高さ");
     }
     Dimension(cElevMaxHeightPitch, {l2, 0}, {l2, Hmax});
 }

@@ -195,10 +195,21 @@ void TReportFigures::StoreyLines() {
     const TDrawPtnParam levelPen = Item(cElevLevel);
     const int storeys = std::min<int>(Building.Info.FloorCount, cMaxFloorCount);
     const double width = std::hypot(Param.Mark.X2 - Param.Mark.X1, Param.Mark.Y2 - Param.Mark.Y1);
+    // Left of the frame, whose edge is the mark's start or an axis crossing
+    // before it, by one text height: an axis line may run along the edge.
+    double left = 0;
+    if (Item(cElevAxis).Visible) {
+        std::vector<double> axes;
+        ElevAxisPositions(Building, Param.Mark, axes);
+        for (const double e : axes) left = std::min(left, e);
+    }
+    left -= pitch.Values[2] * Param.Scale;
     for (int n = 1; n <= storeys; ++n) {
         const double base = Building.FloorLevels[static_cast<size_t>(n)], H = base + 135000;
         if (TPen* p = Canvas.GetPen()) p->SetColor(Colour(cColDimensionLine));
-        DrawElevDimension(Canvas, Param.Scale, pitch, {0, base}, {0, H}, 0, 0, &Segs);
+        // Drawn downwards, so that its distance and its text (side 1 is left
+        // of a downward dimension) go away from the frame.
+        DrawElevDimension(Canvas, Param.Scale, pitch, {left, H}, {left, base}, 1, 0, &Segs);
         Pen(levelPen, Colour(cColLevelLine));
         Canvas.Line(0, H, width, H);
         AddElevPickLine(Segs, 0, H, width, H, cElevFrameTag);

@@ -35,6 +35,7 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 #include "views/elevation/section_window_model.h"
+#include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_members.h"
 #include "views/elevation/extent_canvas.h"
 #include "views/ui/section_window.h"
@@ -417,6 +418,52 @@ TEST_F(SectionWindowUiTest, ReportFigureTextsDoNotOverlap) {
             EXPECT_FALSE(overlap) << a.Text << " [" << a.X1 << "," << a.Y1 << "," << a.X2 << "," << a.Y2 << "] over "
                                   << b.Text << " [" << b.X1 << "," << b.Y1 << "," << b.X2 << "," << b.Y2 << "]";
         }
+}
+
+// A calculated house whose maximum height lies just above, on or just below
+// the roof level (R階梁天 at 6.2 m) or by the second floor's (3.4 m): in the
+// elevation patterns of both calculation reports, seen from either side,
+// the name 最高高さ is drawn once and over no level name.
+TEST_F(SectionWindowUiTest, MaximumHeightNameKeepsClearOfTheLevelNames) {
+    AddMark("Y0通り北", 778000, -50000);
+    TKeisanMain& k = KeisanMain();
+    TScopedGlobal<uint8_t> calculated(k.Calculated, 255);
+    for (const double height : {6.25, 6.2, 6.15, 3.45}) {
+        TScopedGlobal<double> max(k.Build.MaxHeight, height);
+        for (const auto& [mode, pattern] : {std::pair<Byte, Byte>{1, 0}, std::pair<Byte, Byte>{2, 0}})
+            for (const int32_t mark : {0, 1}) {
+                SCOPED_TRACE(std::to_string(height) + " " + std::to_string(mode) + " " + std::to_string(mark));
+                const std::multiset<std::string> texts = TextsApartAndInsideTheFrame(mode, pattern, mark, 800);
+                EXPECT_EQ(texts.count("最高高さ"), 1u);
+            }
+    }
+}
+
+// The 見付図 on marks that start on an axis, either way round: the texts of
+// the 1350 mm pitches above the floors stand clear of every axis line.
+TEST_F(SectionWindowUiTest, ProjectedAreaPitchTextsStayOffTheAxisLines) {
+    AddMark("Y0通り軸", 0, 728000);
+    AddMark("Y0通り軸北", 728000, 0);
+    for (const int width : {800, 4000})
+        for (const auto& [mode, pattern] : {std::pair<Byte, Byte>{1, 3}, std::pair<Byte, Byte>{2, 2}})
+            for (const int32_t mark : {0, 1, 2}) {
+                SCOPED_TRACE(std::to_string(width) + " " + std::to_string(mode) + " " + std::to_string(mark));
+                TQPaintBox box(width, width * 3 / 4);
+                box.SetPixelRect(0, 0, width, width * 3 / 4);
+                TRecordingCanvas canvas;
+                DrawSectionForReport(canvas, box, mode, pattern, 1, mark);
+                std::vector<double> axes;
+                ElevAxisPositions(Model(), *PlanCoreLists().Danmen->GetItem(mark), axes);
+                ASSERT_EQ(axes.size(), 5u);
+                int pitches = 0;
+                for (const TTextBox& b : TextBoxes(canvas)) {
+                    if (b.Text != "1350") continue;
+                    ++pitches;
+                    for (const double e : axes)
+                        EXPECT_FALSE(b.X1 <= e && e <= b.X2) << "[" << b.X1 << "," << b.X2 << "] on the axis at " << e;
+                }
+                EXPECT_EQ(pitches, 2);
+            }
 }
 
 }  // namespace
