@@ -301,7 +301,6 @@ std::string RoofFacesNotMadeText(const BuildingModel& Building, const std::vecto
 
 namespace {
 
-
 uint8_t PlaceStrutAt(TEditorServices& F, TOpeType Op, uint8_t Floor, const TPoint2D& P) {
     const bool open = Op == cOpTuka_Inp2;
     TStrutInputValues page;

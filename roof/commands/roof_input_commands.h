@@ -80,7 +80,7 @@ constexpr const char* cRoofNoSlopeReason =
     "に勾配がありません（勾配の分母が0です）。\r\n「桁[詳細変更]」で勾配を入力してください。";
 constexpr const char* cRoofNotClosedReason =
     "の終点が次の桁線の始点につながっていません。\r\n桁線が外周を一周するように入力し直してください。";
-constexpr const char* cRoofOtherReason = "桁線の並びと向きから屋根の外周を作れません。\r\n桁線を入力し直してください。";
+constexpr const char* cRoofOtherReason = "桁線の並びと向きから屋根面を作れません。\r\n桁線を入力し直してください。";
 // The message for the outlines of these roof-body IDs whose faces were not
 // made: cRoofFacesNotMadeMessage, then per outline its roof body and reason.
 std::string RoofFacesNotMadeText(const BuildingModel& Building, const std::vector<Byte>& BodyIds);
