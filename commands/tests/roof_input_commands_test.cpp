@@ -173,6 +173,82 @@ TEST_F(RoofInput, ConfirmBuildsAHipRoofAndARepeatReplacesIt) {
     }
 }
 
+// An outline that gives no face is still told apart by why: the eave lines
+// stay, no roof body is left, and the message names the reason and the line.
+TEST_F(RoofInput, AnOutlineThatGivesNoFaceSaysWhy) {
+    struct TCase {
+        const char* Name;
+        const char* Kind;     // the 桁[入力] page's name for every line
+        uint8_t KindIndex;
+        double SlopeDen;
+        int32_t FlatLine;     // made 陸屋根桁線 by 桁[詳細変更] (1-based), 0 none
+        std::string Reason;
+    };
+    const std::string body = "屋根本体1：";
+    const TCase cases[] = {
+        {"every line a shed ridge", "片流れ棟桁線", kKetaShedRidge, 1000, 0, body + cRoofNoRisingLineReason},
+        {"every line a gable", "妻桁線", kKetaGable, 1000, 0, body + cRoofNoRisingLineReason},
+        {"eave lines without a run", "軒桁線", kKetaEave, 0, 0,
+         body + "1本目の桁線（X=0 Y=0 → X=10000 Y=0）" + cRoofNoSlopeReason},
+        {"one flat line among eaves", "軒桁線", kKetaEave, 1000, 3,
+         body + "3本目の桁線（X=10000 Y=6000 → X=0 Y=6000）" + cRoofFlatMixedReason},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScopedModel model;
+        TKetaInp1Values page;
+        page.Name = c.Kind;
+        page.NameIndex = c.KindIndex;
+        page.SlopeNum = 400;
+        page.SlopeDen = c.SlopeDen;
+        roof.Queue(page);
+        h.Start(cOpKeta_Inp, kKindKeta);
+        h.Click({0, 0});
+        h.Click({1000000, 600000});
+        ShowAll();
+        if (c.FlatLine != 0) {
+            roof.QueueEdit<TKetaInp1Values>([](TKetaInp1Values& v) {
+                v.Name = "陸屋根桁線";
+                v.NameIndex = kKetaFlat;
+            });
+            h.Start(cOpKeta_Deta1, kKindKeta);
+            h.Click({500000, 600000});
+            h.Confirm();
+        }
+        ScriptedDialogs().Reset();
+        h.Start(cOpRosu_Auto, kKindRoofFace);
+        h.Click({0, 300000});
+        MakeRoof();
+        const BuildingModel& m = Model();
+        EXPECT_EQ(m.RoofBodies.Count(), 0);
+        EXPECT_EQ(m.RoofFaces.Count(), 0);
+        EXPECT_EQ(m.Keta.Count(), 4);
+        EXPECT_EQ(ScriptedDialogs().LastText(), std::string(cRoofFacesNotMadeMessage) + "\r\n\r\n" + c.Reason);
+    }
+}
+
+// A roof whose lines 桁[詳細変更] turns into lines no face rises from goes,
+// and the change says so; the hip made again from eave lines says nothing.
+TEST_F(RoofInput, AChangeThatLeavesNoFaceSaysWhyAndKeepsTheLines) {
+    HipRoof();
+    ASSERT_EQ(Model().RoofBodies.Count(), 1);
+    roof.QueueEdit<TKetaInp1Values>([](TKetaInp1Values& v) {
+        v.Name = "壁際桁線";
+        v.NameIndex = kKetaWallSide;
+    });
+    h.Start(cOpKeta_Deta1, kKindKeta);
+    h.Drag({-50000, -50000}, {1050000, 650000});
+    ScriptedDialogs().Reset();
+    h.Confirm();
+    const BuildingModel& m = Model();
+    EXPECT_EQ(m.RoofBodies.Count(), 0);
+    EXPECT_EQ(m.RoofFaces.Count(), 0);
+    ASSERT_EQ(m.Keta.Count(), 4);
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(m.Keta[i].KetaKind, kKetaWallSide) << i;
+    EXPECT_EQ(ScriptedDialogs().LastText(),
+              std::string(cRoofFacesNotMadeMessage) + "\r\n\r\n屋根本体1：" + cRoofNoRisingLineReason);
+}
+
 TEST_F(RoofInput, ConfirmWithoutSelectionShowsNoPage) {
     DrawOutline({0, 0}, {1000000, 600000});
     h.Start(cOpRosu_Auto, kKindRoofFace);

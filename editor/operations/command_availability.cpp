@@ -513,14 +513,15 @@ void CountLevelMembers(const BuildingModel& M, const TElementKindSet& K, uint8_t
     if (ask(kKindBeam))
         for (int32_t i = 1; i <= M.Beams.Count(); ++i)
             if (M.Beams[i].Floor == L) add(kKindBeam);
-    if (ask(kKindKeta)) {
-        (void)Selector;  // the eave records hold no selector of their own
-        for (int32_t i = 1; i <= M.RoofBodies.Count(); ++i)
-            if (M.RoofBodies[i].Floor == L && M.RoofBodies[i].Mark == 0) add(kKindKeta);
-    }
+    // The eave lines' selector is their entry byte (0 full page, 1 short page).
+    if (ask(kKindKeta))
+        for (int32_t i = 1; i <= M.Keta.Count(); ++i) {
+            const TKetaRec& k = M.Keta[i];
+            if (k.Floor == L && (Selector == -1 || k.SimpleInput == Selector) && k.Mark == 0) add(kKindKeta);
+        }
     if (ask(kKindRoofBody))
-        for (int32_t i = 1; i <= M.Keta.Count(); ++i)
-            if (M.Keta[i].Floor == L) add(kKindRoofBody);
+        for (int32_t i = 1; i <= M.RoofBodies.Count(); ++i)
+            if (M.RoofBodies[i].Floor == L) add(kKindRoofBody);
     if (ask(kKindRoofFace))
         for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i)
             if (M.RoofFaces[i].Floor == L) add(kKindRoofFace);

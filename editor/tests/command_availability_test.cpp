@@ -31,6 +31,21 @@ TBeamRec BeamOn(uint8_t Floor) {
     return b;
 }
 
+// The four eave lines of a rectangle entered with 桁[入力] on the floor.
+void EaveOutline(BuildingModel& M, uint8_t Floor, Byte SimpleInput = 0) {
+    const TPoint2D c[4] = {{0, 0}, {364000, 0}, {364000, 273000}, {0, 273000}};
+    for (int i = 0; i < 4; ++i) {
+        TKetaRec k{};
+        k.Floor = Floor;
+        k.RoofBodyID = 1;
+        k.ID = static_cast<Byte>(i + 1);
+        k.SimpleInput = SimpleInput;
+        k.P1 = c[i];
+        k.P2 = c[(i + 1) % 4];
+        M.Keta.Append(k);
+    }
+}
+
 struct TCase {
     const char* Name;
     void (*Fill)(BuildingModel&, TAvailabilityContext&);
@@ -102,6 +117,26 @@ const TCase kCases[] = {
          M.Columns.Append(TColmRec{});
      },
      {{cOpColm_Ptch, true}, {cOpBeam_Auto, true}, {cOpBeam_CtoC, true}}},
+    // The eave commands count the eave lines themselves, not the roofs made of them.
+    {"an eave outline, no roof yet",
+     [](BuildingModel& M, TAvailabilityContext&) { EaveOutline(M, 1); },
+     {{cOpKeta_Deta1, true}, {cOpKeta_Move1, true}, {cOpKeta_Del1, true}, {cOpRosu, true}, {cOpRosu_Auto, true},
+      {cOpRosu_Inp, true}, {cOpRosu_High, false}}},
+    {"an eave outline on another floor",
+     [](BuildingModel& M, TAvailabilityContext&) { EaveOutline(M, 2); },
+     {{cOpKeta_Deta1, false}, {cOpKeta_Move1, false}, {cOpKeta_Del1, false}, {cOpRosu, false}}},
+    // The eave commands pick only the lines of the full page.
+    {"eave lines of the short page only",
+     [](BuildingModel& M, TAvailabilityContext&) { EaveOutline(M, 1, 1); },
+     {{cOpKeta_Deta1, false}, {cOpKeta_Del1, false}}},
+    {"a roof body whose eave lines are gone",
+     [](BuildingModel& M, TAvailabilityContext&) {
+         TRoofBodyRec b{};
+         b.Floor = 1;
+         b.ID = 1;
+         M.RoofBodies.Append(b);
+     },
+     {{cOpKeta_Deta1, false}, {cOpKeta_Move1, false}, {cOpKeta_Del1, false}, {cOpRosu, false}}},
 };
 
 TEST(CommandAvailability, TableOfModelContents) {

@@ -7,9 +7,14 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "commands/install/plan_input_commands.h"
 #include "core/settings/environment_globals.h"
@@ -24,13 +29,18 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
+#include "model/outlines/roof_plane_height.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
+#include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_input_commands.h"
+#include "roof/commands/roof_keta_edit_commands.h"
+#include "roof/placement/roof_engine.h"
 #include "tests/support/scripted_roof_panel.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/menu_action.h"
 
 namespace {
 
@@ -250,6 +260,221 @@ TEST_F(RoofOutlineWindowTest, EaveOutlineOnTheUpperStoreyIsDrawnAndMakesARoof) {
         w.Core().PostMenuCommand(&close);
         QApplication::processEvents();
     }
+}
+
+// The roofs a designer makes by the menu bar of the main window: the eave
+// commands are there as soon as the eave lines are, so the eave lines are
+// made gable and wall-side lines before the roof is generated.
+class RoofMenuWindowTest : public RoofOutlineWindowTest {
+protected:
+    static constexpr double kMm = 100;
+    static TPoint2D At(double X, double Y) { return {X * kMm, Y * kMm}; }
+
+    // The main window over the screen, its roof panel scripted, on a 455 mm grid.
+    struct TWindow {
+        explicit TWindow(TScriptedRoofPanel& Roof) : W(Handlers()) {
+            InstallRoofPlacementEngine();
+            ShowOnWholeScreen(W);
+            W.Core().SetRoofPanel(&Roof);
+            W.Core().SetBasicModule(91000);
+            W.Core().SetGridDivision(2);
+            Model().LevelHeights = {0, 50000, 340000, 630000, 630000, 630000, 630000};
+            W.pntBrd->ZoomToWorldRect(false, -100000, -100000, 1060000, 700000);
+            W.Core().PlanRepainted();
+            W.Core().RunTask(TEditorTask::RefreshCommandStates);
+            QApplication::processEvents();
+        }
+        ~TWindow() {
+            W.Core().StartCommand(cOpNone, 0);
+            W.Core().SetRoofPanel(nullptr);
+            ScriptedDialogs().QueueAnswer(mrYes);  // discard the changes
+            ScriptedDialogs().QueueAnswer(mrNo);   // the feedback question
+            W.close();
+            RemoveRoofPlacementEngine();
+        }
+        static TCommandHandlerTable& Handlers() {
+            static TCommandHandlerTable t = [] {
+                TCommandHandlerTable h;
+                InstallPlanInputCommands(h);
+                InstallRoofInputCommands(h);
+                InstallRoofKetaEditCommands(h);
+                InstallRoofDeleteCommands(h);
+                return h;
+            }();
+            return t;
+        }
+        // The entry and every menu on the way to it can be clicked.
+        bool Enabled(std::initializer_list<const char*> Path) {
+            QList<QAction*> level = W.menuBar()->actions();
+            for (const char* caption : Path) {
+                QAction* found = nullptr;
+                for (QAction* a : level)
+                    if (a->text() == ToQString(std::string(caption))) found = a;
+                if (!found || !found->isVisible() || !found->isEnabled()) return false;
+                level = found->menu() ? found->menu()->actions() : QList<QAction*>{};
+            }
+            return true;
+        }
+        // The entry's command, started as a click on it does; false when greyed.
+        bool Menu(std::initializer_list<const char*> Path) {
+            if (!TriggerMenuAction(W, Path)) return false;
+            QApplication::processEvents();
+            W.Core().DrainPosted();
+            W.Core().SetContinuousChecked(false);
+            return true;
+        }
+        void Click(const TPoint2D& P) {
+            TQPaintBox& box = *W.pntBrd;
+            const int32_t x = box.WorldToPixelX(P.X), y = box.WorldToPixelY(P.Y);
+            box.MouseMove(0, x, y);
+            box.MouseDown(mbLeft, ssLeft, x, y);
+            box.MouseUp(mbLeft, 0, x, y);
+            QApplication::processEvents();
+        }
+        void Confirm() {
+            W.Core().ConfirmClicked();
+            QApplication::processEvents();
+            W.Core().DrainPosted();
+            Repaint();
+        }
+        // What the user sees is what a click can pick.
+        void Repaint() {
+            W.pntBrd->Repaint();
+            QApplication::processEvents();
+        }
+        void Floor(uint8_t F) {
+            while (W.Core().CurrentFloor() < F) W.btnFlrUp->click();
+            while (W.Core().CurrentFloor() > F) W.btnFlrDn->click();
+            QApplication::processEvents();
+        }
+        TPF900 W;
+    };
+
+    // 桁 → 入力: the outline corner by corner, 4/10 with 455 mm eaves.
+    void EaveOutline(TWindow& W, std::initializer_list<TPoint2D> Corners) {
+        TKetaInp1Values page;
+        page.Name = "軒桁線";
+        page.SlopeNum = 400;
+        page.SlopeDen = 1000;
+        page.Width = 45500;
+        fRoof.Queue(page);
+        ASSERT_TRUE(W.Menu({"屋根・小屋", "桁", "入力"}));
+        for (const TPoint2D& p : Corners) W.Click(p);
+        W.Click(*Corners.begin());
+        W.Repaint();
+    }
+    // 桁 → 詳細変更: the lines under the points become Name.
+    void ChangeLines(TWindow& W, std::initializer_list<TPoint2D> On, const char* Name, uint8_t Index) {
+        fRoof.QueueEdit<TKetaInp1Values>([Name, Index](TKetaInp1Values& v) {
+            v.Name = Name;
+            v.NameIndex = Index;
+        });
+        ASSERT_TRUE(W.Menu({"屋根・小屋", "桁", "詳細変更"}));
+        for (const TPoint2D& p : On) W.Click(p);
+        W.Confirm();
+    }
+    // 屋根面 → 自動生成 on the outline of the line under the point; no message.
+    void GenerateRoof(TWindow& W, const TPoint2D& On) {
+        TRosuInp1Values faces;
+        faces.SlopeNum = 400;
+        faces.SlopeDen = 1000;
+        fRoof.Queue(faces);
+        ASSERT_TRUE(W.Menu({"屋根・小屋", "屋根面", "自動生成"}));
+        ScriptedDialogs().Reset();
+        W.Click(On);
+        W.Confirm();
+        EXPECT_TRUE(ScriptedDialogs().Records().empty()) << ScriptedDialogs().LastText();
+        EXPECT_EQ(fRoof.Pending(), 0);
+    }
+    // The faces of face set 1 on the floor.
+    static std::vector<TRoofFaceRec> Faces(uint8_t Floor) {
+        std::vector<TRoofFaceRec> out;
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+            if (m.RoofFaces[i].Layer == 1 && m.RoofFaces[i].Floor == Floor) out.push_back(m.RoofFaces[i]);
+        return out;
+    }
+    // Height of the face's plane at a plan point in millimetres (hundredths).
+    static double HeightAt(const TRoofFaceRec& F, double X, double Y) {
+        return PlaneHeightAt(X, Y, F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD);
+    }
+    static int LinesOfKind(uint8_t Floor, std::initializer_list<Byte> Kinds) {
+        const BuildingModel& m = Model();
+        int n = 0;
+        for (int32_t i = 1; i <= m.RoofLines.Count(); ++i)
+            for (Byte k : Kinds)
+                if (m.RoofLines[i].Floor == Floor && m.RoofLines[i].LineKind == k) ++n;
+        return n;
+    }
+
+    TScriptedRoofPanel fRoof;
+};
+
+// A 5,460 square 2F over a 1F that runs on east to 9,100: a gable roof over
+// the 2F, and a lean-to over the 1F part (the 下屋) entered on the 2F plan,
+// against the 2F's east wall.
+TEST_F(RoofMenuWindowTest, AGableAndALeanToOverTheLowerPartByTheMenu) {
+    TWindow w(fRoof);
+    const BuildingModel& m = Model();
+
+    // The gable over the 2F, on the roof storey.
+    w.Floor(3);
+    EXPECT_FALSE(w.Enabled({"屋根・小屋", "桁", "詳細変更"}));
+    EaveOutline(w, {At(-455, -455), At(5915, -455), At(5915, 5915), At(-455, 5915)});
+    ASSERT_EQ(m.Keta.Count(), 4);
+    // With the eave lines alone, before any roof: the eave commands are there.
+    for (const char* c : {"詳細変更", "移動", "削除"}) EXPECT_TRUE(w.Enabled({"屋根・小屋", "桁", c})) << c;
+    EXPECT_TRUE(w.Enabled({"屋根・小屋", "屋根面", "自動生成"}));
+    EXPECT_FALSE(w.Enabled({"屋根・小屋", "屋根面", "高さ"}));
+    ChangeLines(w, {At(5915, 2730), At(-455, 2730)}, "妻桁線", kKetaGable);
+    EXPECT_EQ(m.Keta[2].KetaKind, kKetaGable);
+    EXPECT_EQ(m.Keta[4].KetaKind, kKetaGable);
+    EXPECT_EQ(m.RoofBodies.Count(), 0);
+    GenerateRoof(w, At(2730, -455));
+    // Two faces meeting in one ridge over the middle, 2,730 + 455 mm from
+    // either eave: 3,185 x 4/10 = 1,274 mm above them.
+    const std::vector<TRoofFaceRec> gable = Faces(3);
+    ASSERT_EQ(gable.size(), 2u);
+    for (const TRoofFaceRec& f : gable)
+        EXPECT_NEAR(HeightAt(f, 2730, 2730) - std::min(HeightAt(f, 2730, -455), HeightAt(f, 2730, 5915)), 127400, 1);
+    EXPECT_EQ(LinesOfKind(3, {2}), 1);  // 棟
+    // The roof storey's eave lines are in 2F's menu no longer.
+    w.Floor(2);
+    EXPECT_FALSE(w.Enabled({"屋根・小屋", "桁", "詳細変更"}));
+
+    // The lean-to on the 2F plan: its eave lines show there.
+    EaveOutline(w, {At(5460, -455), At(9555, -455), At(9555, 5915), At(5460, 5915)});
+    ASSERT_EQ(m.Keta.Count(), 8);
+    EXPECT_EQ(m.Keta[5].Floor, 2);
+    int shown = 0;
+    for (int32_t i = 5; i <= 8; ++i) shown += (m.Keta[i].Flags & kFlagDisplayed) != 0;
+    EXPECT_EQ(shown, 4);
+    EXPECT_TRUE(w.Enabled({"屋根・小屋", "桁", "詳細変更"}));
+    ChangeLines(w, {At(7500, -455), At(7500, 5915)}, "妻桁線", kKetaGable);
+    ChangeLines(w, {At(5460, 2730)}, "壁際桁線", kKetaWallSide);
+    GenerateRoof(w, At(9555, 2730));
+    // One face falling east from the wall: 4,095 mm at 4/10 is 1,638 mm.
+    const std::vector<TRoofFaceRec> leanTo = Faces(2);
+    ASSERT_EQ(leanTo.size(), 1u);
+    EXPECT_NEAR(HeightAt(leanTo[0], 5460, 2730) - HeightAt(leanTo[0], 9555, 2730), 163800, 1);
+    EXPECT_NEAR(HeightAt(leanTo[0], 7500, 0) - HeightAt(leanTo[0], 7500, 5460), 0, 1);
+    EXPECT_EQ(Faces(3).size(), 2u);  // the gable stays
+}
+
+// An L-shaped plan, its eave outline entered corner by corner round the main
+// part and its wing: a hip roof of one face per eave line, the wing's inner
+// corner drained by a valley.
+TEST_F(RoofMenuWindowTest, AnLWingRoofByTheMenu) {
+    TWindow w(fRoof);
+    const BuildingModel& m = Model();
+    w.Floor(3);
+    EaveOutline(w, {At(0, 0), At(9100, 0), At(9100, 3640), At(5460, 3640), At(5460, 5460), At(0, 5460)});
+    ASSERT_EQ(m.Keta.Count(), 6);
+    EXPECT_TRUE(w.Enabled({"屋根・小屋", "桁", "削除"}));
+    GenerateRoof(w, At(7280, 0));
+    EXPECT_EQ(Faces(3).size(), 6u);
+    EXPECT_EQ(LinesOfKind(3, {5, 6}), 1);  // 平行谷 or 登り谷
+    EXPECT_TRUE(w.Enabled({"屋根・小屋", "屋根面", "高さ"}));
 }
 
 }  // namespace

@@ -250,7 +250,8 @@ uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
 
     const TRoofBodyRec values = BodyValues(page, Floor);
     const TRoofFaceRec faces = FaceValues(page);
-    bool solved = false, failed = false;
+    bool solved = false;
+    std::vector<Byte> failed;
     for (Byte id : bodies) {
         // The solver may add corner lines to the eave table: look the line up again.
         Integer line = 0;
@@ -262,16 +263,43 @@ uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
         if (body == 0) continue;
         SolveRoofFaces(F.Building(), line, body, Floor, &faces);
         solved = true;
-        if (FindRoofBody(id) == 0) failed = true;
+        if (FindRoofBody(id) == 0) failed.push_back(id);
     }
     ClearKetaMarks();
     if (solved) RefitOnFaces(F.Building());
-    if (failed) MessageDlg(cRoofFacesNotMadeMessage, mtWarning, {mbOK});
+    if (!failed.empty()) MessageDlg(RoofFacesNotMadeText(F.Building(), failed), mtWarning, {mbOK});
     return crModelChanged;
+}
+
+// "3本目の桁線（X=3640 Y=0 → X=3640 Y=2730）", in millimetres.
+std::string NamedLine(const TKetaRec& K, int32_t Position) {
+    const auto mm = [](double V) { return std::to_string(std::lround(V / 100)); };
+    return std::to_string(Position) + "本目の桁線（X=" + mm(K.P1.X) + " Y=" + mm(K.P1.Y) + " → X=" + mm(K.P2.X) +
+           " Y=" + mm(K.P2.Y) + "）";
 }
 
 constexpr Byte kKindStrut = 15;
 
+}  // namespace
+
+std::string RoofFacesNotMadeText(const BuildingModel& Building, const std::vector<Byte>& BodyIds) {
+    std::string text = cRoofFacesNotMadeMessage;
+    for (Byte id : BodyIds) {
+        const TRoofFaceFaultAt f = RoofFaceFault(Building, id);
+        const std::string line = f.Line > 0 ? NamedLine(Building.Keta[f.Line], f.Position) : std::string();
+        text += "\r\n\r\n" + std::string(cRoofBodyNamePrefix) + std::to_string(id) + "：";
+        switch (f.Fault) {
+            case TRoofFaceFault::FlatMixed: text += line + cRoofFlatMixedReason; break;
+            case TRoofFaceFault::NoRisingLine: text += cRoofNoRisingLineReason; break;
+            case TRoofFaceFault::NoSlope: text += line + cRoofNoSlopeReason; break;
+            case TRoofFaceFault::NotClosed: text += line + cRoofNotClosedReason; break;
+            default: text += cRoofOtherReason; break;
+        }
+    }
+    return text;
+}
+
+namespace {
 
 uint8_t PlaceStrutAt(TEditorServices& F, TOpeType Op, uint8_t Floor, const TPoint2D& P) {
     const bool open = Op == cOpTuka_Inp2;

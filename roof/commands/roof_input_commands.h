@@ -6,6 +6,8 @@
 // comes from the editor services.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/operations/command_handlers.h"
 #include "core/operations/editor_services.h"
@@ -67,8 +69,21 @@ TRoofFaceRec RoofFaceValuesFromPage(const TRosuInp1Values& Page);
 // its slope filled in; false when cancelled.
 bool AskNewRoofBodyValues(TEditorServices& Form, Integer Keta, TRosuInp1Values& Page);
 
-// Said when the face solver could not make the faces of a roof body.
+// Said when the face solver could not make the faces of a roof body, with
+// the reason for each outline below it.
 constexpr const char* cRoofFacesNotMadeMessage = "屋根面を作成できませんでした。";
+constexpr const char* cRoofFlatMixedReason =
+    "が陸屋根桁線で、ほかの種類の桁線と混ざっています。\r\n陸屋根は外周のすべての桁線を陸屋根桁線にしてください。";
+constexpr const char* cRoofNoRisingLineReason =
+    "屋根面が立ち上がる軒桁線・入母屋桁線がありません。\r\n「桁[詳細変更]」で軒になる桁線を軒桁線にしてください。";
+constexpr const char* cRoofNoSlopeReason =
+    "に勾配がありません（勾配の分母が0です）。\r\n「桁[詳細変更]」で勾配を入力してください。";
+constexpr const char* cRoofNotClosedReason =
+    "の終点が次の桁線の始点につながっていません。\r\n桁線が外周を一周するように入力し直してください。";
+constexpr const char* cRoofOtherReason = "桁線の並びと向きから屋根面を作れません。\r\n桁線を入力し直してください。";
+// The message for the outlines of these roof-body IDs whose faces were not
+// made: cRoofFacesNotMadeMessage, then per outline its roof body and reason.
+std::string RoofFacesNotMadeText(const BuildingModel& Building, const std::vector<Byte>& BodyIds);
 // Said when a click of the roof-face commands finds no eave line to pick:
 // none on the storey, none shown by the drawing pattern, or none near.
 constexpr const char* cNoEaveLineOnStoreyMessage =

@@ -18,6 +18,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "platform/dialogs.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/framing/member_refit.h"
 #include "roof/geometry/roof_body_clearing.h"
@@ -136,6 +137,7 @@ uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
     }
     const bool keepFaces = gRoofSettings.RoofPlaneOnEaveChange == 1;
     const TPoint2D newOffset{page.OffsetX, page.OffsetY};
+    std::vector<Byte> failed;
     int32_t i = 1;
     while (i <= m.Keta.Count()) {
         const Byte id = m.Keta[i].RoofBodyID;
@@ -175,6 +177,7 @@ uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
                 ClearRoofBodyMembers(F.Building(), body, true);
                 RebuildBodyOutline(F.Building(), i, body);
                 SolveRoofFaces(F.Building(), i, body, Floor, &values);
+                if (FindRoofBody(id) == 0) failed.push_back(id);
             }
             RefitOnFaces(F.Building());
         }
@@ -183,6 +186,8 @@ uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
         while (next <= m.Keta.Count() && m.Keta[next].RoofBodyID == id) ++next;
         i = std::max(next, i + 1);
     }
+    // The changed lines stay; the roof they no longer make is said with its reason.
+    if (!failed.empty()) MessageDlg(RoofFacesNotMadeText(F.Building(), failed), mtWarning, {mbOK});
     F.SetContinuousEnabled(true);
     return crModelChanged;
 }

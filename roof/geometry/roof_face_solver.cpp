@@ -367,6 +367,40 @@ void PushApart(Ring& poly, const TPoint2D& p) {
 
 }  // namespace
 
+TRoofFaceFaultAt RoofFaceFault(const BuildingModel& building, Byte BodyId) {
+    const auto& t = building.Keta;
+    std::vector<Integer> lines;
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (t[i].RoofBodyID == BodyId && t[i].Generated == 0) lines.push_back(i);
+    auto at = [&](TRoofFaceFault Fault, size_t k) {
+        return TRoofFaceFaultAt{Fault, lines[k], static_cast<int32_t>(k) + 1};
+    };
+    bool flat = false, other = false;
+    for (Integer i : lines) (t[i].KetaKind == cKetaFlat ? flat : other) = true;
+    if (flat && other)
+        for (size_t k = 0; k < lines.size(); ++k)
+            if (t[lines[k]].KetaKind == cKetaFlat) return at(TRoofFaceFault::FlatMixed, k);
+    if (!flat) {
+        // Gable and half-gable lines only shape the faces of the eave lines beside them.
+        const auto rises = [&](size_t k) {
+            const Byte kind = t[lines[k]].KetaKind;
+            return kind == cKetaEave || kind == cKetaIrimoya;
+        };
+        size_t first = lines.size();
+        bool sloped = false;
+        for (size_t k = 0; k < lines.size(); ++k)
+            if (rises(k)) {
+                first = std::min(first, k);
+                sloped = sloped || t[lines[k]].SlopeDen / 100 > 1e-11;
+            }
+        if (first == lines.size()) return {TRoofFaceFault::NoRisingLine, 0, 0};
+        if (!sloped) return at(TRoofFaceFault::NoSlope, first);
+    }
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (!Pt_IsNear(t[lines[k]].P2, t[lines[(k + 1) % lines.size()]].P1)) return at(TRoofFaceFault::NotClosed, k);
+    return {TRoofFaceFault::Other, 0, 0};
+}
+
 bool BuildGirderLineFaces(BuildingModel& building, Integer FirstGirder, Integer RoofBody, Byte Storey,
                           const TRoofFaceRec* Attributes, const TEdgeGirders& EdgeGirder,
                           const TEdgeHeights& EdgeHeight) {

@@ -29,6 +29,20 @@ using TEdgeHeights = std::array<Double, 51>;
 void SolveRoofFaces(BuildingModel& building, Integer FirstGirder, Integer RoofBody, Byte Storey,
                     const TRoofFaceRec* Attributes);
 
+// What keeps the eave lines of a roof body from giving any face, by the
+// solver's steps that can end without one: a flat-roof line among others, no
+// line a face rises from (軒桁線 or 入母屋桁線), such lines without a slope
+// run, or lines that do not run on round the outline end to start.
+enum class TRoofFaceFault : uint8_t { None, FlatMixed, NoRisingLine, NoSlope, NotClosed, Other };
+struct TRoofFaceFaultAt {
+    TRoofFaceFault Fault = TRoofFaceFault::None;
+    Integer Line = 0;      // the eave line (table index) the fault is found at, 0 none
+    int32_t Position = 0;  // its place among the outline's entered lines, from 1
+};
+// The first fault of the body's entered eave lines, in outline order; Other
+// when none of these is found.
+TRoofFaceFaultAt RoofFaceFault(const BuildingModel& building, Byte BodyId);
+
 // Maps the outline edges of the roof body to its eave lines; an edge that a
 // gable or eave line does not carry gets a 10 mm corner line (Generated 1).
 void MatchEdgeGirders(BuildingModel& building, Integer FirstGirder, Integer RoofBody, TEdgeGirders& EdgeGirder);

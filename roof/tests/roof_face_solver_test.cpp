@@ -331,6 +331,38 @@ TEST(RoofFaceSolver, AllFlatLinesGiveOneFlatFace) {
     EXPECT_NEAR(AreaM2(f.Ring(f.FaceOf(1, 1))), 96, 1e-6);
 }
 
+// Why a body's lines give no face, by the first fault in outline order.
+TEST(RoofFaceSolver, FaultsOfLinesThatGiveNoFace) {
+    struct TCase {
+        const char* Name;
+        Byte Kinds[4];
+        double SlopeDen;
+        bool Gap;  // the north line stops 1 m short of the north-west corner
+        TRoofFaceFault Fault;
+        int32_t Position;
+    };
+    const TCase cases[] = {
+        {"a hip roof", {0, 0, 0, 0}, 1000, false, TRoofFaceFault::Other, 0},
+        {"a flat line among eaves", {0, 0, 4, 0}, 1000, false, TRoofFaceFault::FlatMixed, 3},
+        {"gables and shed ridges only", {1, 3, 1, 3}, 1000, false, TRoofFaceFault::NoRisingLine, 0},
+        {"wall-side lines only", {6, 6, 6, 6}, 1000, false, TRoofFaceFault::NoRisingLine, 0},
+        {"eaves without a run", {0, 1, 0, 1}, 0, false, TRoofFaceFault::NoSlope, 1},
+        {"a hip-and-gable line without a run", {6, 2, 6, 6}, 0, false, TRoofFaceFault::NoSlope, 2},
+        {"an open outline", {0, 0, 0, 0}, 1000, true, TRoofFaceFault::NotClosed, 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSolverFixture f;
+        f.Rectangle(c.Kinds[0], c.Kinds[1], c.Kinds[2], c.Kinds[3]);
+        for (int32_t i = 1; i <= 4; ++i) f.M->Keta[i].SlopeDen = c.SlopeDen;
+        if (c.Gap) f.M->Keta[3].P2 = {100000, kD};
+        const TRoofFaceFaultAt at = RoofFaceFault(Model(), f.Body);
+        EXPECT_EQ(at.Fault, c.Fault);
+        EXPECT_EQ(at.Position, c.Position);
+        EXPECT_EQ(at.Line, c.Position);  // the lines are the table's first four
+    }
+}
+
 TEST(RoofFaceSolver, ResolvingReplacesTheOldFaces) {
     TSolverFixture f;
     f.Rectangle(0, 0, 0, 0);
