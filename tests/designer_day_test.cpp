@@ -700,19 +700,20 @@ protected:
     // settings. The folder is the same on every run and machine: no creation
     // date, a fixed calculation date, and the CSV folder left empty (the
     // project folder) instead of this program folder.
-    void SaveTheProject() {
+    // PickJointMaster: the joint settings dialog confirmed with the maker's
+    // first joint environment (仕口マスタ) picked; else with none picked.
+    void SaveTheProject(bool PickJointMaster = true) {
         { TFileStream marker(gDataDir + "/" + cProjectMarkerFileName, fmCreate); }
         WriteBuildingInfoFile(gDataDir, OpenBuildInfo());
         TEnvironmentSettings env(91000, OpenBuildInfo().FloorCount);
         env.SetText("集計", "CSV出力先パス", "");
         env.SaveToFile(gDataDir + "/環境.ini", false);
-        // The joint settings as their dialog confirms them with the maker's
-        // first joint environment picked.
+        // The joint settings as their dialog confirms them.
         TJointSettingsValues joints(JointSettingsContextFromGlobals());
         joints.Load(gIniSFile);
         joints.LoadEnvList(gIniSDir);
         ASSERT_FALSE(joints.EnvNames.empty());
-        joints.PickEnv(gIniSDir, 0);
+        if (PickJointMaster) joints.PickEnv(gIniSDir, 0);
         ASSERT_TRUE(joints.Confirm(gIniSFile));
         KeisanMain().SetCalcDate(EncodeDate(2026, 12, 28));
         Owner();
@@ -1449,8 +1450,38 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensInTheWindowWithItsAxesAndCalcula
     KeisanMain().Clear();
 }
 
-// 仕口[全自動] from the menu, over the program's own start-up, with the
-// rules of the maker's standard joint environment.
+struct TQuietProgress : TErrorSearchProgress {
+    void SetMax(int) override {}
+    void StepIt() override {}
+    void SetMessage(const std::string&) override {}
+    void MoveUp(int) override {}
+    void Show() override {}
+    void SetBusy(bool) override {}
+};
+
+// The kinds of the error search about joints at member ends: a partner met
+// and no joint (0 横材, 1 柱脚, 2 柱頭), a joint without its partner (67
+// 縦材, 68 横材).
+bool IsEndJointError(int Kind) { return Kind <= 2 || Kind == 67 || Kind == 68; }
+
+// The end joint errors of a full error search: kind, member, as comma texts.
+std::vector<std::string> EndJointErrors() {
+    TStringList errors;
+    TQuietProgress progress;
+    RunErrorSearch(1, errors, progress);
+    std::vector<std::string> found;
+    for (int i = 0; i < errors.Count(); ++i) {
+        TStringList f;
+        f.SetCommaText(errors[i]);
+        if (f.Count() >= 4 && IsEndJointError(StrToIntDef(f[2], -1))) found.push_back(f[2] + "/" + f[3]);
+    }
+    return found;
+}
+
+// 仕口[全自動] from the menu, over the program's own start-up, on each
+// house, with the rules of the maker's standard joint environment; then the
+// full error search finds no end joint error: every end that meets a
+// member took the joint of the rules, and no joint waits for a partner.
 TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
@@ -1469,6 +1500,7 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     H.Drain();
     EXPECT_EQ(ScriptedDialogs().LastText().find("まだ使用できません"), std::string::npos)
         << ScriptedDialogs().LastText();
+    EXPECT_EQ(ScriptedDialogs().LastText().find("仕口マスタ"), std::string::npos) << ScriptedDialogs().LastText();
     // The joint code at a member end; -1 for none.
     auto code = [&m](Integer No) {
         const Integer at = No < 0 ? 0 : FindKanaRec(No);
@@ -1485,11 +1517,82 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
         EXPECT_EQ(code(m.Beams[i].JointNo2), beams[i - 1][1]) << "beam " << i;
     }
     // The generic maker chooses column hardware from calculated forces
-    // only: before a calculation every column end records 加工なし.
+    // only: before a calculation a column end takes the rule's joint. Under
+    // a floor beam and on it that is the flat tenon, shifted (21, 22, 24,
+    // 25) within 120 mm of the beam's end: the heads of the twelve 1F
+    // columns on the outline, the feet of the nine 2F columns on it; the
+    // inner 1F column's head, the 1F feet (no sill), the 2F heads (no roof
+    // beam) and the 2F column off the beams meet nothing and keep none.
+    int tenons = 0;
     for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-        EXPECT_EQ(code(m.Columns[i].JointNo1), 0) << "column " << i;
-        EXPECT_EQ(code(m.Columns[i].JointNo2), 0) << "column " << i;
+        const TColmRec c = m.Columns[i];
+        for (const Integer no : {c.JointNo1, c.JointNo2}) {
+            const int k = code(no);
+            const Integer at = no < 0 ? 0 : FindKanaRec(no);
+            ASSERT_GT(at, 0) << "column " << i;
+            if (m.Kana[at].Partner == 0) {
+                EXPECT_EQ(k, 0) << "column " << i;
+                continue;
+            }
+            EXPECT_EQ(m.Kana[at].Partner / kOfsBaseStep, kBaseBeam) << "column " << i;
+            EXPECT_GE(k, 20) << "column " << i;
+            EXPECT_LE(k, 25) << "column " << i;
+            ++tenons;
+        }
     }
+    EXPECT_EQ(tenons, 12 + 9);
+    EXPECT_EQ(EndJointErrors(), std::vector<std::string>{});
+    KeisanMain().Clear();
+}
+
+// The second house: its through columns (通し柱) win over the floor beams,
+// which take 胴差し there; the check after 仕口[全自動] finds no end joint
+// error either.
+TEST_F(DesignersDaySecondHouse, AutomaticJointsPassTheErrorSearch) {
+    EnterTheSecondHouse();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    ScriptedDialogs().Reset();
+    TMenuItem item;
+    item.Tag = cOpKako_AutoAll;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    const std::string said = PathToUtf8(ScriptedDialogs().LastText());
+    EXPECT_NE(said.find(PathToUtf8("胴差し")), std::string::npos) << said;
+    EXPECT_NE(said.find(PathToUtf8("平ホゾ")), std::string::npos) << said;
+    EXPECT_EQ(EndJointErrors(), std::vector<std::string>{});
+    KeisanMain().Clear();
+}
+
+std::string MenuCommand(std::initializer_list<const char*> Path);
+
+// Joint settings confirmed without a joint environment hold no placement
+// rule: 仕口[全自動] gives no end a joint, the error search finds the ends
+// that meet a member, and the closing message says why and where the
+// environment is chosen, a path the menu has.
+TEST_F(DesignersDay, AutomaticJointsWithoutAJointMasterSayWhereItIsChosen) {
+    EnterTheHouse();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject(false));
+    const auto services = StartTheProgram();
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    ScriptedDialogs().Reset();
+    TMenuItem item;
+    item.Tag = cOpKako_AutoAll;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_NE(said.find("仕口マスタが選ばれていないため、仕口の配置規則がありません。"), std::string::npos)
+        << PathToUtf8(said);
+    EXPECT_NE(said.find("設定 → 仕口設定 の「仕口マスタ」"), std::string::npos) << PathToUtf8(said);
+    EXPECT_EQ(MenuCommand({"設定", "仕口設定"}), GetOpeTypeName(cOpShikuMast));
+    // The twelve 1F heads under the floor beams (the beam ends and the 2F
+    // feet carry no "meets a partner" flag; see the full search below).
+    std::vector<std::string> heads;
+    for (int i = 1; i <= 12; ++i) heads.push_back("2/" + IntToStr(OfsAddress(kBaseColumn, i)));
+    EXPECT_EQ(EndJointErrors(), heads);
     KeisanMain().Clear();
 }
 
@@ -1522,7 +1625,7 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     ASSERT_NE(r.Calculated, 0) << said << "\nwarnings: " << listed;
     const BuildingModel& m = *H.Model;
     // An end with an N value takes hardware that carries it; an end without
-    // one keeps no hardware (加工なし).
+    // one keeps no hardware.
     int placed = 0;
     for (Integer c = 1; c <= m.Columns.Count(); ++c) {
         const TColmRec col = m.Columns[c];
@@ -1533,7 +1636,11 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
             const TKanaRec k = m.Kana[at];
             const double n = ColumnEndNValue(m, r, OfsAddress(kBaseColumn, col.ID), head);
             if (n <= 0) {
-                EXPECT_EQ(+k.Code, 0) << "column " << c << " head " << head;
+                // No hardware: the joint of the rules, a flat tenon (平ホゾ
+                // and its shifted forms, 20 to 25) into the member the end
+                // meets, none where it meets nothing.
+                if (k.Partner != 0) EXPECT_TRUE(k.Code >= 20 && k.Code <= 25) << "column " << c << " head " << head;
+                else EXPECT_EQ(+k.Code, 0) << "column " << c << " head " << head;
                 continue;
             }
             ASSERT_EQ(+k.Code, 1) << "column " << c << " head " << head << " N " << n;
@@ -1560,15 +1667,6 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
         }
     KeisanMain().Clear();
 }
-
-struct TQuietProgress : TErrorSearchProgress {
-    void SetMax(int) override {}
-    void StepIt() override {}
-    void SetMessage(const std::string&) override {}
-    void MoveUp(int) override {}
-    void Show() override {}
-    void SetBusy(bool) override {}
-};
 
 // 全検索 of the error check over the program's start-up on the house as
 // entered (no sills, no joints): of the checks a full search offers, only

@@ -8,6 +8,7 @@
 
 #include "calc/results/keisan_main.h"
 #include "calc/views/keisan_warning_list.h"
+#include "core/paths/program_paths.h"
 #include "core/shapes/point_helpers.h"
 #include "editor/commands/auto_anchor_bolts.h"
 #include "editor/commands/auto_beams_foundations.h"
@@ -256,7 +257,9 @@ void AutoJoints(TSubMenuClick& M, TOpeType Op) {
     if (placed) {
         // Calculated joint results were run again; an open list shows them.
         if (WarningListWindow() && IsWarningListShowing()) RefreshWarningList(true, KeisanMain().Calculated != 0);
-        MessageDlg(PlacementReportText(TallyPlacedJoints(Model()), nullptr), mtInformation, {mbOK});
+        std::string said = PlacementReportText(TallyPlacedJoints(Model()), nullptr);
+        if (const std::string note = NoJointMasterNote(gIniSFile); !note.empty()) said += "\n\n" + note;
+        MessageDlg(said, mtInformation, {mbOK});
     }
     core.OperationEnd();
     M.ToNone();

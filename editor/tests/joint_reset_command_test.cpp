@@ -25,6 +25,7 @@
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/scratch_folder.h"
 
 namespace joint_reset_command_test {
 
@@ -164,6 +165,35 @@ TEST(PlacementReport, NamesWhatWasPlacedAndTheColumnsStillFailing) {
               "次の柱は、金物マスターに必要な耐力の金物がないためＮＧのままです（1件）:\n　1階 柱[3]  Ｎ値計算判定Ｙ方向柱脚");
     EXPECT_EQ(PlacementReportText(TPlacementTally{}, nullptr), "配置された仕口・金物はありません。");
     ClearBuildingModel();
+}
+
+// The note on a joint run whose joint settings give no rule: only when the
+// file names no joint environment and no placement rule gives a joint (a
+// rule of -1 or 0 gives none).
+TEST(PlacementReport, NoJointMasterNoteOnlyWhenNoRuleCanGiveAJoint) {
+    TScratchFolder folder;
+    const struct {
+        const char* Text;
+        bool Noted;
+    } cases[] = {
+        {"", true},
+        {"[環境名称]\r\n名称=\r\n\r\n[仕口環境]\r\nｱﾝｶｰｽパン=1820\r\n仕口配置1_0_8=-1\r\n仕口配置1_1_0=0\r\n", true},
+        {"[環境名称]\r\n名称=標準\r\n", false},
+        {"[仕口環境]\r\n仕口配置1_0_8=20\r\n", false},
+    };
+    for (const auto& c : cases) {
+        folder.Write("joints.ini", c.Text);
+        const std::string note = NoJointMasterNote(folder.File("joints.ini"));
+        if (!c.Noted) {
+            EXPECT_EQ(note, "") << c.Text;
+            continue;
+        }
+        EXPECT_EQ(note,
+                  "仕口マスタが選ばれていないため、仕口の配置規則がありません。\n"
+                  "仕口マスタは 設定 → 仕口設定 の「仕口マスタ」で選びます。")
+            << c.Text;
+    }
+    EXPECT_NE(NoJointMasterNote(folder.File("none.ini")), "");
 }
 
 }  // namespace

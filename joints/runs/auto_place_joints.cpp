@@ -107,6 +107,26 @@ Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m,
     return cls;
 }
 
+// The decided joint's own values on a column or strut end record.
+void FillTenonRecord(TRun& run, Integer member, const TShikuWorkRec& w, bool rewrite, TKanaRec& k) {
+    if (k.Code == 0) return;
+    k.Partner = w.MemberID;
+    k.Byte1 = w.SubType;
+    k.Real145 = w.TenonOffsetX;
+    k.Real153 = w.TenonOffsetY;
+    k.Real161 = w.DimC;
+    if (k.Code == 1) {
+        run.MetalPlaced = true;
+        if (!rewrite) k.Values.set(0, -1.0);
+    } else if (k.Code >= 20 && k.Code <= 26) {
+        k.Values.set(0, w.SubType);
+    } else if (k.Code == 43) {
+        double a = 0;
+        GetMemberAngle(member, a);
+        k.Values.set(0, (std::fabs(a - 900) < kEps || std::fabs(a - 2700) < kEps) ? 1.0 : 0.0);
+    }
+}
+
 void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     TBuzaiInfoRec m;
     GetMemberInfo(member, m);
@@ -127,23 +147,7 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     } else {
         k.Code = forceMetal ? Byte(1) : w.JointCode;
     }
-    if (k.Code != 0) {
-        k.Partner = w.MemberID;
-        k.Byte1 = w.SubType;
-        k.Real145 = w.TenonOffsetX;
-        k.Real153 = w.TenonOffsetY;
-        k.Real161 = w.DimC;
-        if (k.Code == 1) {
-            run.MetalPlaced = true;
-            if (!rewrite) k.Values.set(0, -1.0);
-        } else if (k.Code >= 20 && k.Code <= 26) {
-            k.Values.set(0, w.SubType);
-        } else if (k.Code == 43) {
-            double a = 0;
-            GetMemberAngle(member, a);
-            k.Values.set(0, (std::fabs(a - 900) < kEps || std::fabs(a - 2700) < kEps) ? 1.0 : 0.0);
-        }
-    }
+    FillTenonRecord(run, member, w, rewrite, k);
     if (forceMetal && k.Code == 1) {
         const Integer cls = ColumnClassFromForces(run, member, m, end);
         const Integer code = cls < 0 ? -1 : ColumnCodeOfClass(cls);
@@ -151,7 +155,18 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
         k.Values.set(1, 0);
         k.Values.set(2, 0);
         k.Real161 = 0;
-        if (code == -1) k.Code = 0;
+        if (code == -1) {
+            // No force asks for hardware (or none is calculated yet): the end
+            // keeps the joint its rules give, the tenon the error check
+            // expects where a member meets it.
+            if (rewrite) {
+                k.Code = 0;
+            } else {
+                k = TKanaRec{};
+                k.Code = w.JointCode == 1 ? Byte(0) : w.JointCode;
+                FillTenonRecord(run, member, w, rewrite, k);
+            }
+        }
         if (end == 1 && member / kOfsBaseStep == kBaseColumn && m.PostByte2 != 0 && w.MemberID == 0)
             k.Code = 0;
     }

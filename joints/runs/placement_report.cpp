@@ -12,6 +12,8 @@
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "platform/ini_file.h"
+#include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "core/keisan/keisan_labels.h"
 
@@ -77,6 +79,17 @@ std::vector<std::string> FailingColumnJointLines(const BuildingModel& Building, 
         lines.push_back((row.Columns[1].empty() ? std::string() : row.Columns[1] + "階 ") + row.Columns[3]);
     }
     return lines;
+}
+
+std::string NoJointMasterNote(const std::string& JointSettingsFile) {
+    TMemIniFile ini(JointSettingsFile);
+    if (!ini.ReadString("環境名称", "名称", "").empty()) return {};
+    TStringList keys;
+    ini.ReadSection("仕口環境", keys);
+    for (int i = 0; i < keys.Count(); ++i)
+        if (keys[i].rfind("仕口配置", 0) == 0 && ini.ReadInteger("仕口環境", keys[i], -1) > 0) return {};
+    return "仕口マスタが選ばれていないため、仕口の配置規則がありません。\n"
+           "仕口マスタは 設定 → 仕口設定 の「仕口マスタ」で選びます。";
 }
 
 std::string PlacementReportText(const TPlacementTally& Tally, const std::vector<std::string>* FailingColumns) {

@@ -25,6 +25,11 @@ TPlacementTally TallyPlacedJoints(const BuildingModel& Building);
 std::vector<std::string> FailingColumnJointLines(const BuildingModel& Building, const TList_KeisanWarning& Warnings,
                                                  int CalcKind);
 
+// Said after a joint run when the project's joint settings name no joint
+// environment (仕口マスタ) and hold no placement rule, so no rule gave any
+// end a joint: where the environment is chosen. "" otherwise.
+std::string NoJointMasterNote(const std::string& JointSettingsFile);
+
 // The closing message: what was placed, and for the hardware run the
 // columns no fitting of the master is strong enough for.
 std::string PlacementReportText(const TPlacementTally& Tally, const std::vector<std::string>* FailingColumns);

@@ -23,6 +23,7 @@
 #include "model/tables/roof_tables.h"
 #include "nc/OU003/ou003_writer.h"
 #include "nc/common/nc_text.h"
+#include "platform/text_field.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/element_records.h"
 #include "core/masters/master_columns.h"
@@ -31,9 +32,44 @@ namespace nc_ou003 {
 
 namespace {
 
+constexpr size_t cNameBytes = 20;
+
+bool IsAsciiAlnum(unsigned char C) { return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
+bool IsAsciiDigit(unsigned char C) { return C >= '0' && C <= '9'; }
+
+// The name as its 20-byte field holds it. The cut never splits a double-byte
+// character, and a cut that would end inside a word holding a number (an
+// opening's size such as "H1170") drops that word: a shortened size would
+// read as another size.
+std::string SummaryName(const std::string& Name) {
+    const size_t n = Cp932FitLength(Name, cNameBytes);
+    if (n == Name.size()) return Name;
+    size_t word = 0;
+    bool inWord = false, hasDigit = false;
+    for (size_t i = 0; i < n;) {
+        const auto c = static_cast<unsigned char>(Name[i]);
+        const size_t w = IsCp932LeadByte(c) && i + 1 < Name.size() ? 2 : 1;
+        if (w == 1 && IsAsciiAlnum(c)) {
+            if (!inWord) word = i, hasDigit = false;
+            inWord = true;
+            hasDigit = hasDigit || IsAsciiDigit(c);
+        } else {
+            inWord = false;
+        }
+        i += w;
+    }
+    const auto next = static_cast<unsigned char>(Name[n]);
+    const bool splitsWord = inWord && !IsCp932LeadByte(next) && IsAsciiAlnum(next);
+    if (!splitsWord || !(hasDigit || IsAsciiDigit(next))) return Name.substr(0, n);
+    size_t keep = word;
+    while (keep > 0 && Name[keep - 1] == ' ') --keep;
+    // A name that is that one word keeps what fits rather than nothing.
+    return Name.substr(0, keep > 0 ? keep : n);
+}
+
 struct TSummaryEntry {
     int Kind = 0;  // 0 count, 1 length or volume; not written
-    std::string Code, Floor, Name;
+    std::string Code, Floor, Name;  // Name: at most cNameBytes bytes
     double Amount = 0;
 };
 
@@ -41,7 +77,7 @@ struct TSummaryEntry {
 class TSummaryTable {
 public:
     void Add(int Kind, const std::string& Code, const std::string& Floor, const std::string& Name, double Amount) {
-        const std::string name = NcCutBytes(Name, 20);
+        const std::string name = SummaryName(Name);
         for (auto& e : fEntries)
             if (e.Code == Code && e.Floor == Floor && e.Name == name) {
                 e.Amount += Amount;

@@ -526,6 +526,39 @@ TEST_F(OU003Summary, OpeningsOnTheOutlineAndInside) {
     EXPECT_EQ(Summary(), "ABC12345,GK,1,窓A,2\r\nABC12345,NK,1,窓A,1\r\nABC12345,GM,1,,72\r\nABC12345,GI,1,,32760\r\n");
 }
 
+// The name field holds 20 bytes: a cut keeps whole double-byte characters
+// and never leaves part of a number (a size that would read as another).
+TEST_F(OU003Summary, OpeningNamesCutToTheirFieldOnCharactersAndWholeNumbers) {
+    OpenBuildInfo().FloorCount = 1;
+    const struct {
+        const char* Name;
+        const char* Written;
+    } cases[] = {
+        {"引違い窓 W1690×H117", "引違い窓 W1690×H117"},    // 20 bytes: fits
+        {"引違い窓 W1690×H1170", "引違い窓 W1690×"},       // 21: H1170 would read H117
+        {"片開き窓 W7800 H11700", "片開き窓 W7800"},      // the blank before the dropped word goes too
+        {"あいうえおかきくけこさ", "あいうえおかきくけこ"},  // 22 bytes: ten characters
+        {"ABCDEFGHIJKLMNOPQRS窓", "ABCDEFGHIJKLMNOPQRS"},  // the 20th byte would split 窓
+        {"片開きドア ABCDEFGHIJKL", "片開きドア ABCDEFGHI"},  // a word without a number is cut
+        {"1234567890123456789012", "12345678901234567890"},  // a name that is one number
+    };
+    for (const auto& c : cases) {
+        TScopedGlobal<std::unique_ptr<TList_MastGeneral>> open{gMastOpen, std::make_unique<TList_MastGeneral>()};
+        gMastOpen->NextCode = 4;
+        TMastGeneral g;
+        g.SetName(c.Name);
+        gMastOpen->Append(g);
+        model->Openings.Clear();
+        TOpeningRec o{};
+        o.Level = 1;
+        o.NameCode = 4;
+        o.P1 = {100000, 300000};
+        o.P2 = {200000, 300000};
+        model->Openings.Append(o);
+        EXPECT_EQ(Summary(), std::string("ABC12345,NK,1,") + c.Written + ",1\r\n") << PathToUtf8(c.Name);
+    }
+}
+
 TEST(OU003Corners, ReentrantCornersInBothWindings) {
     const std::vector<TPoint2D> rect = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
     const std::vector<TPoint2D> ell = {{0, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 200}, {0, 200}};
