@@ -8,9 +8,9 @@
 // member ratio, in logarithms); the two larger houses' reports with every
 // chapter of the 5,281-member one.
 //
-// With --texts=FOLDER it writes instead, for the two smaller houses, the
-// text of every page of the PDF (as pdftotext reads it) and the page work
-// files, so that two builds can be compared: the page files name the
+// With --texts=FOLDER it writes instead, for the two smaller houses and both
+// reports, the text of every page of the PDF (as pdftotext reads it) and the
+// page work files, so that two builds can be compared: the page files name the
 // project folder, a new temporary one at every run. With --keep-pdf the
 // PDF stays beside them, to compare the pages' look (pdftoppm).
 #include <benchmark/benchmark.h>
@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "bench/bench_app.h"
 #include "bench/bench_settings.h"
@@ -142,11 +143,11 @@ void BM_AllowableReportPdf(benchmark::State& State) {
 BENCHMARK(BM_AllowableReportPdf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The PDF's text page by page and the page work files of one house.
-bool WriteTexts(const std::string& Out, TBays Size, bool KeepPdf) {
+bool WriteTexts(const std::string& Out, TBays Size, bool KeepPdf, uint8_t Kind, uint8_t Mode) {
     namespace fs = std::filesystem;
-    TReportHouse h(Size);
+    TReportHouse h(Size, Kind);
     if (!h.Calculated) return false;
-    auto w = OpenComposed();
+    auto w = OpenComposed(Mode);
     const std::string pdf = Out + "/report.pdf";
     if (!w->WritePdf(pdf)) return false;
     const std::string text = Out + "/report.txt";
@@ -154,7 +155,7 @@ bool WriteTexts(const std::string& Out, TBays Size, bool KeepPdf) {
     if (!KeepPdf) fs::remove(pdf);
     // The work files of both reports of the mode.
     for (int tab = 0; tab < 2; ++tab) {
-        const fs::path from = PathToUtf8(ReportFolderOf(1, tab));
+        const fs::path from = PathToUtf8(ReportFolderOf(Mode, tab));
         if (!fs::is_directory(from)) continue;
         const fs::path to = fs::path(Out) / ("pages" + std::to_string(tab));
         fs::create_directories(to);
@@ -179,11 +180,13 @@ int main(int argc, char** argv) {
     }
     if (!out.empty()) {
         bool ok = true;
-        for (int s = 0; s < 2 && ok; ++s) {
-            const std::string folder = out + "/house" + std::to_string(s);
-            std::filesystem::create_directories(folder);
-            ok = WriteTexts(folder, cSizes[s], keepPdf);
-        }
+        for (int s = 0; s < 2 && ok; ++s)
+            for (const auto& [name, kind, mode] : {std::tuple{"allowable", cCalcKindAllowable, uint8_t{1}},
+                                                   std::tuple{"wall", cCalcKindWall, uint8_t{2}}}) {
+                const std::string folder = out + "/house" + std::to_string(s) + "/" + name;
+                std::filesystem::create_directories(folder);
+                ok = ok && WriteTexts(folder, cSizes[s], keepPdf, kind, mode);
+            }
         return ok ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);
