@@ -344,7 +344,8 @@ void LowerColumnShares(const BuildingModel& Building, int32_t Storey, int32_t Co
     };
     std::vector<TCand> found;
     std::vector<int32_t> near;
-    m.PlanIndex().Near(TPlanTable::Columns, {p.X - limit - 1, p.Y - limit - 1}, {p.X + limit + 1, p.Y + limit + 1}, near);
+    const double reach = limit + 1;
+    m.PlanIndex().Near(TPlanTable::Columns, {p.X - reach, p.Y - reach}, {p.X + reach, p.Y + reach}, near);
     for (const int32_t i : near) {
         if (i == Column) continue;
         // A column farther than the limit along either axis is passed by below

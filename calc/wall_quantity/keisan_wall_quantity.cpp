@@ -89,8 +89,8 @@ double CollectWallLines(const BuildingModel& Building, uint8_t Kind, uint8_t Dir
         TKeisanWallCompTori* line = nullptr;
         size_t first = SIZE_MAX;
         constexpr double cBeyond = 1e-3;  // past the tolerance of the test
-        for (auto it = byPosition.lower_bound(pos - w - cBeyond); it != byPosition.end() && it->first <= pos + w + cBeyond;
-             ++it)
+        const auto last = byPosition.upper_bound(pos + w + cBeyond);
+        for (auto it = byPosition.lower_bound(pos - w - cBeyond); it != last; ++it)
             if (it->second < first && LessEqEps(std::fabs(it->first - pos), w, kEps)) first = it->second;
         if (first != SIZE_MAX) {
             line = Lines.GetItem(static_cast<int32_t>(first));

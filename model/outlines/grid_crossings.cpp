@@ -184,7 +184,8 @@ public:
         }
         constexpr int cMaxCells = 1024;
         const double side = std::max(hi.X - lo.X, hi.Y - lo.Y);
-        fCell = side > 0 ? side / std::clamp(std::sqrt(static_cast<double>(fCrossings.size())), 1.0, 1.0 * cMaxCells) : 1;
+        const double across = std::clamp(std::sqrt(static_cast<double>(fCrossings.size())), 1.0, 1.0 * cMaxCells);
+        fCell = side > 0 ? side / across : 1;
         fLo = lo;
         fNx = std::clamp(static_cast<int>((hi.X - lo.X) / fCell) + 1, 1, cMaxCells);
         fNy = std::clamp(static_cast<int>((hi.Y - lo.Y) / fCell) + 1, 1, cMaxCells);
@@ -247,7 +248,9 @@ private:
     };
     int Column(Double X) const { return std::clamp(static_cast<int>(std::floor((X - fLo.X) / fCell)), 0, fNx - 1); }
     int Row(Double Y) const { return std::clamp(static_cast<int>(std::floor((Y - fLo.Y) / fCell)), 0, fNy - 1); }
-    size_t CellAt(int X, int Y) const { return static_cast<size_t>(Y) * static_cast<size_t>(fNx) + static_cast<size_t>(X); }
+    size_t CellAt(int X, int Y) const {
+        return static_cast<size_t>(Y) * static_cast<size_t>(fNx) + static_cast<size_t>(X);
+    }
 
     std::vector<TSegment2D> fSegs;
     bool fPlain = false;  // the lines and their crossings finite, some slanted

@@ -81,7 +81,8 @@ TEST(StringGrid, InsertsAnywhereAndResizesKeepEveryRowInOrder) {
         SCOPED_TRACE(Step);
         ASSERT_EQ(g.RowCount(), static_cast<int>(rows.size()));
         for (int r = 0; r < g.RowCount(); ++r)
-            for (int c = 0; c < cols; ++c) ASSERT_EQ(g.Cells(c, r), rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+            for (int c = 0; c < cols; ++c)
+                ASSERT_EQ(g.Cells(c, r), rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
     };
     unsigned seed = 5;
     const auto next = [&](int N) {
