@@ -416,14 +416,16 @@ TNValueStoreyIndex::TNValueStoreyIndex(const BuildingModel& Building, int32_t St
         fGrid.Add({std::min(e.X1, e.X2), std::min(e.Y1, e.Y2)}, {std::max(e.X1, e.X2), std::max(e.Y1, e.Y2)});
     }
     fGrid.Build();
+    // The packed records' fields are copied out: they are not aligned.
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec& h = m.Hagara[i];
-        if (h.FrameKind == kFrameSujikai) fFirstBrace.emplace(h.WallID, i);
+        const Integer wall = h.WallID;
+        if (h.FrameKind == kFrameSujikai) fFirstBrace.emplace(wall, i);
     }
     for (int32_t h = 1; h <= m.HoldDowns.Count(); ++h) {
-        const THoldDownRec& r = m.HoldDowns[h];
-        fHoldDowns[0][r.UpperColumnID].push_back(h);
-        fHoldDowns[1][r.LowerColumnID].push_back(h);
+        const Integer upper = m.HoldDowns[h].UpperColumnID, lower = m.HoldDowns[h].LowerColumnID;
+        fHoldDowns[0][upper].push_back(h);
+        fHoldDowns[1][lower].push_back(h);
     }
     for (const auto& n : Root.NValues)
         for (const auto& d : n->Storeys) {
