@@ -31,7 +31,11 @@ public:
 private:
     size_t Index(int Col, int Row) const;
     void Resize(int Cols, int Rows);
+    // The free rows to just above Row.
+    void MoveGap(int Row);
 
     int fCols = 0, fRows = 0;
-    std::vector<std::string> fCells;  // row by row
+    // Row by row, with fGap free rows after the first fGapAt rows.
+    std::vector<std::string> fCells;
+    int fGapAt = 0, fGap = 0;
 };

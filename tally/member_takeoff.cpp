@@ -10,6 +10,7 @@
 #include "core/settings/nc_settings.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
+#include "geometry/exchange_sort.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
 #include "machining/kako_build.h"
@@ -92,6 +93,31 @@ bool Before(const TEntry& j, const TEntry& i) {
         return GreaterEps(j.Ref.Y, i.Ref.Y, 1e-4);
     }
     return false;
+}
+
+// Puts a run of entries of one kind in the order the exchange sort by
+// Before leaves them: pass i swaps entry i with every later one that comes
+// before the one it holds by then. Where Before compares one number of the
+// entries (the order mark, or the name's number when every entry of the run
+// has the same mark), the passes are played on those numbers.
+void SortRun(std::vector<TEntry>::iterator First, std::vector<TEntry>::iterator Last) {
+    const size_t n = static_cast<size_t>(Last - First);
+    if (n < 2) return;
+    const int kind = First->Kind;
+    const bool sameOrder = std::all_of(First, Last, [&](const TEntry& e) { return e.Order == First->Order; });
+    if (kind == kKindHiuchi || (NameOrdered(kind) && !sameOrder)) {
+        for (auto i = First; i != Last; ++i)
+            for (auto j = i + 1; j != Last; ++j)
+                if (Before(*j, *i)) std::swap(*i, *j);
+        return;
+    }
+    std::vector<int64_t> keys(n);
+    for (size_t i = 0; i < n; ++i) keys[i] = NameOrdered(kind) ? NameKeyOf(First[i]) : First[i].Order;
+    const std::vector<uint32_t> order = ExchangeSortOrder(keys);
+    std::vector<TEntry> sorted;
+    sorted.reserve(n);
+    for (const uint32_t k : order) sorted.push_back(std::move(First[k]));
+    std::move(sorted.begin(), sorted.end(), First);
 }
 
 bool LineMember(int k) {
@@ -258,9 +284,11 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
         }
     }
     // 2. Within each run of one kind.
-    for (size_t i = 0; i < entries.size(); ++i)
-        for (size_t j = i + 1; j < entries.size() && entries[j].Kind == entries[i].Kind; ++j)
-            if (Before(entries[j], entries[i])) std::swap(entries[i], entries[j]);
+    for (auto run = entries.begin(); run != entries.end();) {
+        const auto end = std::find_if(run, entries.end(), [&](const TEntry& e) { return e.Kind != run->Kind; });
+        SortRun(run, end);
+        run = end;
+    }
 
     const bool bolts = gTallyFileSelector == 0 || gTallyFileSelector == 1;
     Progress.BeginPhase("部材情報作成中", (bolts ? model.Bolts.Count() : 0) + static_cast<int>(entries.size()) + 1);

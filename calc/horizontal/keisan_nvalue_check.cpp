@@ -31,6 +31,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/member_plan_index.h"
 #include "platform/sysutils.h"
 #include "model/access/member_type_codes.h"
 #include "core/masters/master_columns.h"
@@ -56,18 +57,17 @@ std::array<TPoint2D, 5> ColumnOutline(const TColmRec& C) {
 // The column's own joint: a through end, a joint record, or none. A
 // hardware joint is judged by its own hardware even with hold-downs beside
 // it; only the other joints take the hold-downs' capacity.
-void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer JointNo, int32_t Column,
-                    const TKeisanNValue& N, TList_KeisanWarning* Warnings, TKeisanNValueShiku& Joint) {
+void ColumnEndJoint(const BuildingModel& Building, const TNValueStoreyIndex& Index, int K, bool Through,
+                    Integer JointNo, int32_t Column, const TKeisanNValue& N, TList_KeisanWarning* Warnings,
+                    TKeisanNValueShiku& Joint) {
     const BuildingModel& m = Building;
     TKanaRec rec{};
     const Integer at = JointNo >= 0 ? FindKanaRec(Building, JointNo) : 0;
     if (at > 0) rec = m.Kana[at];
     Joint.SetJointKind(Through ? -1 : (at > 0 ? rec.Code : 0));
     if (!Through) {
-        const Integer own = OfsAddress(kBaseColumn, Column);
-        for (int32_t h = 1; h <= m.HoldDowns.Count(); ++h) {
+        for (const int32_t h : Index.HoldDownsAt(K, OfsAddress(kBaseColumn, Column))) {
             const THoldDownRec& r = m.HoldDowns[h];
-            if ((K == 0 ? r.UpperColumnID : r.LowerColumnID) != own) continue;
             Joint.AuxHardware.Add(OfsAddress(kBaseHoldDown, h));
             Joint.AuxHardwareNames.Add(gMastHoleDown ? gMastHoleDown->GetNameOfCode(r.HardwareCode) : std::string());
         }
@@ -118,7 +118,17 @@ bool ColumnHeadFree(const BuildingModel& Building, int32_t Column) {
     TBuzaiInfoRec self{};
     FillMemberInfo(Building, OfsAddress(kBaseColumn, Column), self);
     const auto own = ColumnOutline(c);
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+    // Only a column whose outline meets the box of this one's can overlap
+    // it; an outline not finite asks for every column.
+    TPoint2D lo = own[0], hi = own[0];
+    for (const TPoint2D& p : own) {
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) lo = hi = {NAN, NAN};
+        lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
+        hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
+    }
+    std::vector<int32_t> near;
+    m.PlanIndex().Near(TPlanTable::Columns, lo, hi, near);
+    for (const int32_t i : near) {
         if (i == Column) continue;
         TBuzaiInfoRec o{};
         FillMemberInfo(Building, OfsAddress(kBaseColumn, i), o);
@@ -142,13 +152,11 @@ struct TSideWall {
 };
 
 // 0 up to 15 mm thick, 1 up to 30, 2 up to 45, else 3; 4 without a brace.
-int BraceSizeClass(const BuildingModel& Building, int32_t Wall, uint8_t Connection) {
+int BraceSizeClass(const BuildingModel& Building, const TNValueStoreyIndex& Index, int32_t Wall, uint8_t Connection) {
     if (Connection == 0) return 4;
     const BuildingModel& m = Building;
-    const Integer id = m.Walls[Wall].ID;
-    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+    if (const int32_t i = Index.FirstBrace(m.Walls[Wall].ID); i > 0) {
         const THagaraRec& h = m.Hagara[i];
-        if (h.FrameKind != kFrameSujikai || h.WallID != id) continue;
         const double width = h.Width, depth = h.Depth;
         const double t = std::min(width, depth) / 100;
         if (LessEqEps(t, 15, kEps)) return 0;
@@ -232,10 +240,11 @@ std::vector<int32_t> WallsNearColumn(const TNValueStoreyIndex& Index, const TCol
     return near;
 }
 
-double SideWallMultiplier(const BuildingModel& Building, int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Column,
-                          const TColumnRange& Range, const TKeisanMain& Root, const TKeisanEnv& Env,
+double SideWallMultiplier(const BuildingModel& Building, const TNValueStoreyIndex& Index, uint8_t Dir, uint8_t Side,
+                          int32_t Column, const TColumnRange& Range, const TKeisanMain& Root, const TKeisanEnv& Env,
                           TKeisanNValuePlusMnus& Out, std::vector<TSideWall>& Braces,
                           const std::vector<int32_t>& NearWalls) {
+    const int32_t Storey = Index.Storey();
     const BuildingModel& m = Building;
     const TColmRec& c = m.Columns[Column];
     const auto o = ColumnOutline(c);
@@ -296,7 +305,7 @@ double SideWallMultiplier(const BuildingModel& Building, int32_t Storey, uint8_t
         if (braceStart && braceEnd) connection = 3;
         else if (braceStart) connection = startTouches ? 2 : 1;
         else if (braceEnd) connection = startTouches ? 1 : 2;
-        Braces.push_back(TSideWall{p1, p2, connection, BraceSizeClass(Building, w, connection)});
+        Braces.push_back(TSideWall{p1, p2, connection, BraceSizeClass(Building, Index, w, connection)});
         auto entry = std::make_unique<TKeisanNValuePlusMnusWall>(Root.RoundingMode);
         entry->SetWallIndex(w);
         entry->SetBraceConnection(connection);
@@ -334,7 +343,10 @@ void LowerColumnShares(const BuildingModel& Building, int32_t Storey, int32_t Co
         double Dist, Angle;
     };
     std::vector<TCand> found;
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+    std::vector<int32_t> near;
+    const double reach = limit + 1;
+    m.PlanIndex().Near(TPlanTable::Columns, {p.X - reach, p.Y - reach}, {p.X + reach, p.Y + reach}, near);
+    for (const int32_t i : near) {
         if (i == Column) continue;
         // A column farther than the limit along either axis is passed by below
         // whatever its heights; one with storeys out of range is still read, so
@@ -404,6 +416,17 @@ TNValueStoreyIndex::TNValueStoreyIndex(const BuildingModel& Building, int32_t St
         fGrid.Add({std::min(e.X1, e.X2), std::min(e.Y1, e.Y2)}, {std::max(e.X1, e.X2), std::max(e.Y1, e.Y2)});
     }
     fGrid.Build();
+    // The packed records' fields are copied out: they are not aligned.
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+        const THagaraRec& h = m.Hagara[i];
+        const Integer wall = h.WallID;
+        if (h.FrameKind == kFrameSujikai) fFirstBrace.emplace(wall, i);
+    }
+    for (int32_t h = 1; h <= m.HoldDowns.Count(); ++h) {
+        const Integer upper = m.HoldDowns[h].UpperColumnID, lower = m.HoldDowns[h].LowerColumnID;
+        fHoldDowns[0][upper].push_back(h);
+        fHoldDowns[1][lower].push_back(h);
+    }
     for (const auto& n : Root.NValues)
         for (const auto& d : n->Storeys) {
             if (d->Storey != Storey + 1) continue;
@@ -424,6 +447,18 @@ const std::vector<TNValueStoreyIndex::TUpperRow>& TNValueStoreyIndex::RowsAbove(
     static const std::vector<TUpperRow> kNone;
     const auto it = fRowsAbove.find(Column);
     return it == fRowsAbove.end() ? kNone : it->second;
+}
+
+int32_t TNValueStoreyIndex::FirstBrace(Integer WallID) const {
+    const auto it = fFirstBrace.find(WallID);
+    return it == fFirstBrace.end() ? 0 : it->second;
+}
+
+const std::vector<int32_t>& TNValueStoreyIndex::HoldDownsAt(int End, Integer Column) const {
+    static const std::vector<int32_t> kNone;
+    const auto& at = fHoldDowns[End == 0 ? 0 : 1];
+    const auto it = at.find(Column);
+    return it == at.end() ? kNone : it->second;
 }
 
 TJointKindClassTable DefaultJointKindClasses() {
@@ -510,10 +545,15 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
     TKeisanNValueData& d = *row;
     nv.Storeys.Add(std::move(row));
     d.SetStorey(static_cast<uint8_t>(Storey));
+    std::unique_ptr<TNValueStoreyIndex> own;
+    if (!Index || Index->Storey() != Storey) {
+        own = std::make_unique<TNValueStoreyIndex>(Building, Storey, Root);
+        Index = own.get();
+    }
     const bool headFree = ColumnHeadFree(Building, Column);
     const bool throughBelow = lower < Storey, throughAbove = Storey + 1 < upper;
-    ColumnEndJoint(Building, 0, throughBelow, c.JointNo1, Column, nv, Warnings, *d.GetShiku(0));
-    ColumnEndJoint(Building, 1, throughAbove, c.JointNo2, Column, nv, Warnings, *d.GetShiku(1));
+    ColumnEndJoint(Building, *Index, 0, throughBelow, c.JointNo1, Column, nv, Warnings, *d.GetShiku(0));
+    ColumnEndJoint(Building, *Index, 1, throughAbove, c.JointNo2, Column, nv, Warnings, *d.GetShiku(1));
     const Byte setting = Storey >= 1 && Storey <= 6 ? c.Attr152[Storey - 1] : 0;
     // Without an outline there is nothing to be a corner of.
     const bool corner = setting == 1   ? true
@@ -529,19 +569,14 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
     TColumnRange range;
     range.Bottom = throughBelow ? CalcFloorLevel(Building, Storey) : info.ZTopS;
     range.Top = throughAbove ? CalcFloorLevel(Building, Storey + 1) : info.ZTopE;
-    std::unique_ptr<TNValueStoreyIndex> own;
-    if (!Index || Index->Storey() != Storey) {
-        own = std::make_unique<TNValueStoreyIndex>(Building, Storey, Root);
-        Index = own.get();
-    }
     const std::vector<int32_t> nearWalls = WallsNearColumn(*Index, c);
     for (uint8_t dir = 0; dir < 2; ++dir) {
         TKeisanNValueXY& xy = dir == 0 ? *d.DirX : *d.DirY;
         std::vector<TSideWall> plus, minus;
         xy.PlusSide->SetNWallRatio(
-            SideWallMultiplier(Building, Storey, dir, 0, Column, range, Root, Env, *xy.PlusSide, plus, nearWalls));
+            SideWallMultiplier(Building, *Index, dir, 0, Column, range, Root, Env, *xy.PlusSide, plus, nearWalls));
         xy.MinusSide->SetNWallRatio(
-            SideWallMultiplier(Building, Storey, dir, 1, Column, range, Root, Env, *xy.MinusSide, minus, nearWalls));
+            SideWallMultiplier(Building, *Index, dir, 1, Column, range, Root, Env, *xy.MinusSide, minus, nearWalls));
         xy.SetBraceCorrection(BraceCorrection(plus, minus, Env));
         xy.SetWallRatioDiffA(std::fabs(xy.MinusSide->NWallRatio - xy.PlusSide->NWallRatio) + xy.BraceCorrection);
         double upperSum = 0;

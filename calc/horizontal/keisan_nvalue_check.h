@@ -23,9 +23,10 @@ class TDataWorkFile;
 class TKeisanEnv;
 
 // What the columns of one storey read around them: the storey's walls by
-// the boxes of their calculation walls, and the N-value rows of the storey
-// above by the columns they hand their share to. Made when the storey
-// above is done; walls and rows added later are not in it.
+// the boxes of their calculation walls, the N-value rows of the storey
+// above by the columns they hand their share to, the first brace of each
+// wall and the hold-downs at each column. Made when the storey above is
+// done; walls, rows and records added later are not in it.
 class TNValueStoreyIndex {
 public:
     TNValueStoreyIndex(const BuildingModel& Building, int32_t Storey, const TKeisanMain& Root);
@@ -45,12 +46,21 @@ public:
     void WallsMeeting(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) const;
     // The rows above that list the column, in the order of the results.
     const std::vector<TUpperRow>& RowsAbove(int32_t Column) const;
+    // The first brace frame (1-based) of the wall with the identifier, 0
+    // when none.
+    int32_t FirstBrace(Integer WallID) const;
+    // The hold-downs (1-based, ascending) under the column's foot (End 0:
+    // the column is their upper one) or over its head (End 1), by the
+    // column's address.
+    const std::vector<int32_t>& HoldDownsAt(int End, Integer Column) const;
 
 private:
     int32_t fStorey = 0;
     std::vector<TWall> fWalls;
     TBoxGrid fGrid;
     std::unordered_map<int32_t, std::vector<TUpperRow>> fRowsAbove;
+    std::unordered_map<Integer, int32_t> fFirstBrace;
+    std::unordered_map<Integer, std::vector<int32_t>> fHoldDowns[2];
 };
 
 // Column c (1-based) on storey s; the diaphragm outline of level s+1 and

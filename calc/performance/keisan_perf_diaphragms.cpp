@@ -285,18 +285,28 @@ struct TFacePiece {
     double Multiplier = 0;
 };
 
-void AddPieces(const TList_Point3D& Outline, const TList_Point3D& Division, int32_t Owner, double Multiplier,
-               std::vector<TFacePiece>& Out) {
-    for (const TList_Point3D& p : Intersection(Outline, Division)) Out.push_back({Corners(p), Owner, Multiplier});
+// A face of the level that may lie in a division: a room, a roof face or a
+// brace region, read once for all the storey's divisions.
+struct TFaceSource {
+    TList_Point3D Ring;
+    TBox Box;
+    int32_t Owner = 0;
+    double Multiplier = 0;
+};
+
+void AddFaceSource(TList_Point3D Ring, int32_t Owner, double Multiplier, std::vector<TFaceSource>& Out) {
+    TFaceSource f{std::move(Ring), {}, Owner, Multiplier};
+    f.Box.Add(f.Ring);
+    Out.push_back(std::move(f));
 }
 
-// The smallest Σ(multiplier × length in m) over the sections along the
-// lines through the division's faces; its faces go into the division.
-double DivisionFloorFaces(const BuildingModel& Building, uint8_t D, int32_t Storey, const TList_Point3D& Division,
-                          TKeisanFlplPowerDivi& Out, const TKeisanMain& Root, const TKeisanEnv& Env) {
+// The rooms, then the roof faces, then (without the brace count) the brace
+// regions of the level above the storey, each in table order.
+std::vector<TFaceSource> FloorFaceSources(const BuildingModel& Building, int32_t Storey, const TKeisanMain& Root,
+                                          const TKeisanEnv& Env) {
     const BuildingModel& m = Building;
     const int32_t level = Storey + 1;
-    std::vector<TFacePiece> pieces;
+    std::vector<TFaceSource> out;
     for (int32_t i = 0; i < Root.Rooms.Count(); ++i) {
         const TKeisanRoom& r = *Root.Rooms.GetItem(i);
         if (r.RoomIndex < 1 || r.RoomIndex > m.Rooms.Count()) continue;
@@ -304,7 +314,7 @@ double DivisionFloorFaces(const BuildingModel& Building, uint8_t D, int32_t Stor
         if (rec.Floor != level) continue;
         TList_Point3D ring;
         RoomRing(rec, ring);
-        AddPieces(ring, Division, kRoomOwner + r.RoomIndex, r.DiaphragmMultiplier, pieces);
+        AddFaceSource(std::move(ring), kRoomOwner + r.RoomIndex, r.DiaphragmMultiplier, out);
     }
     for (int32_t i = 0; i < Root.RoofFaces.Count(); ++i) {
         const TKeisanRosu& r = *Root.RoofFaces.GetItem(i);
@@ -318,7 +328,7 @@ double DivisionFloorFaces(const BuildingModel& Building, uint8_t D, int32_t Stor
             const TPoint2D p = f.Outline[static_cast<size_t>(k)];
             ring.AddPoint(p.X, p.Y, 0, 0);
         }
-        AddPieces(ring, Division, kRoofOwner + r.FaceIndex, r.DiaphragmMultiplier, pieces);
+        AddFaceSource(std::move(ring), kRoofOwner + r.FaceIndex, r.DiaphragmMultiplier, out);
     }
     if (Env.HiuchiKuga == 0)
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
@@ -328,8 +338,32 @@ double DivisionFloorFaces(const BuildingModel& Building, uint8_t D, int32_t Stor
             const double mult = at >= 0 ? Root.BraceRegions.GetItem(at)->RegionMultiplier : 0;
             TList_Point3D ring;
             ReadRegion(r, ring);
-            AddPieces(ring, Division, kBraceRegionOwner + i, mult, pieces);
+            AddFaceSource(std::move(ring), kBraceRegionOwner + i, mult, out);
         }
+    return out;
+}
+
+// Boxes more than 1 mm apart: the outlines have no common part. Anything
+// not finite is never apart.
+bool BoxesApart(const TBox& A, const TBox& B) {
+    constexpr double cMargin = 100;
+    if (A.Empty || B.Empty) return false;
+    return A.MaxX < B.MinX - cMargin || B.MaxX < A.MinX - cMargin || A.MaxY < B.MinY - cMargin ||
+           B.MaxY < A.MinY - cMargin;
+}
+
+// The smallest Σ(multiplier × length in m) over the sections along the
+// lines through the division's faces; its faces go into the division.
+double DivisionFloorFaces(uint8_t D, const std::vector<TFaceSource>& Sources, const TList_Point3D& Division,
+                          TKeisanFlplPowerDivi& Out) {
+    TBox box;
+    box.Add(Division);
+    std::vector<TFacePiece> pieces;
+    for (const TFaceSource& f : Sources) {
+        if (BoxesApart(f.Box, box)) continue;
+        for (const TList_Point3D& p : Intersection(f.Ring, Division))
+            pieces.push_back({Corners(p), f.Owner, f.Multiplier});
+    }
 
     // Breaks at the edges along the lines and at both ends of oblique ones.
     std::vector<double> breaks;
@@ -600,6 +634,7 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
     }
     const bool noBeams = model.Beams.Count() == 0;
     const Integer codes[4] = {k.JointLeanTo, k.JointInnerCorner, k.JointMiddle, k.JointOther};
+    const std::vector<TFaceSource> faces = FloorFaceSources(model, Storey, Root, Env);
     const uint8_t route = static_cast<uint8_t>(k.KeisanRoute);
     auto warn = [&](TCalcWarning W, const std::string& Text, const std::string& Detail) {
         Warnings.AddWarning(W, -1, static_cast<uint8_t>(Storey), Text, Detail, 0, -1);
@@ -659,8 +694,7 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
                     DivisionBraces(model, Storey, dj, div, Root, route, Env, sum, least);
                     const int32_t count = div.Braces.Count();
                     div.SetBraceRatio(count == 0 ? 0 : Env.HiucKMenMin ? least : sum / count);
-                    div.SetFaceMeanRatio(
-                        SafeDivide(DivisionFloorFaces(model, d, Storey, dj, div, Root, Env), div.WallLineDirDistance));
+                    div.SetFaceMeanRatio(SafeDivide(DivisionFloorFaces(d, faces, dj, div), div.WallLineDirDistance));
                     div.SetMeanExistingRatio(Env.HiuchiKuga != 0 ? div.FaceMeanRatio + div.BraceRatio
                                                                  : div.FaceMeanRatio);
                     const uint8_t divisionAxis = d == 0 ? 1 : 0;

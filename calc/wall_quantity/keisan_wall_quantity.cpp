@@ -1,6 +1,9 @@
 #include "calc/wall_quantity/keisan_wall_quantity.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/common/keisan_run_helpers.h"
@@ -69,6 +72,9 @@ double CollectWallLines(const BuildingModel& Building, uint8_t Kind, uint8_t Dir
     const double w = Env.WallLineDist * 0.001;
     const bool y = Direction == 0;
     std::vector<const TKeisanWall*> oblique;
+    // The lines by position, each with its place in the order made: a wall
+    // joins the first line made within the distance.
+    std::multimap<double, size_t> byPosition;
     for (const auto& cw : Root.Walls) {
         const TWallRec* r = ModelWall(Building, cw->WallIndex);
         if (!r || r->FloorLo != Storey) continue;
@@ -81,15 +87,18 @@ double CollectWallLines(const BuildingModel& Building, uint8_t Kind, uint8_t Dir
         if (y ? !alongY : !alongX) continue;
         const double pos = (y ? r->P1.X : r->P1.Y) / 100.0 * 0.001;
         TKeisanWallCompTori* line = nullptr;
-        for (const auto& l : Lines)
-            if (LessEqEps(std::fabs(l->Position - pos), w, kEps)) {
-                line = l.get();
-                break;
-            }
-        if (!line) {
+        size_t first = SIZE_MAX;
+        constexpr double cBeyond = 1e-3;  // past the tolerance of the test
+        const auto last = byPosition.upper_bound(pos + w + cBeyond);
+        for (auto it = byPosition.lower_bound(pos - w - cBeyond); it != last; ++it)
+            if (it->second < first && LessEqEps(std::fabs(it->first - pos), w, kEps)) first = it->second;
+        if (first != SIZE_MAX) {
+            line = Lines.GetItem(static_cast<int32_t>(first));
+        } else {
             auto made = std::make_unique<TKeisanWallCompTori>(Root.RoundingMode);
             made->SetPosition(pos);
             line = made.get();
+            byPosition.emplace(made->Position, static_cast<size_t>(Lines.Count()));
             Lines.Add(std::move(made));
         }
         line->WallIndices.Add(cw->WallIndex);
@@ -100,6 +109,15 @@ double CollectWallLines(const BuildingModel& Building, uint8_t Kind, uint8_t Dir
             if (LessEqEps(std::fabs(a - l->Position), w, kEps) || LessEqEps(std::fabs(b - l->Position), w, kEps))
                 l->WallIndices.Add(cw->WallIndex);
         }
+    // How many lines hold each wall.
+    std::unordered_map<int32_t, int32_t> holding;
+    std::vector<int32_t> held;
+    for (const auto& l : Lines) {
+        held.assign(l->WallIndices.Items(), l->WallIndices.Items() + l->WallIndices.Count());
+        std::sort(held.begin(), held.end());
+        held.erase(std::unique(held.begin(), held.end()), held.end());
+        for (const int32_t index : held) ++holding[index];
+    }
     const int dir = y ? 1 : 2;
     double total = 0;
     for (const auto& l : Lines) {
@@ -110,7 +128,7 @@ double CollectWallLines(const BuildingModel& Building, uint8_t Kind, uint8_t Dir
             if (at < 0) continue;
             const TKeisanWall* cw = Root.Walls.GetItem(at);
             const double q = Kind == kWallQuantity46 ? cw->GetWallQty46(dir) : cw->GetWallQtyPerf(dir);
-            sum += q / CountLinesWithWall(Lines, index) * 0.001;
+            sum += q / holding[index] * 0.001;
         }
         l->SetExistWall(sum);
         total += sum;

@@ -82,8 +82,15 @@ int TList_TDanmen::Add(std::unique_ptr<TDanmen>& View) {
             return i;
     }
     if (View->ID == 0) {
+        // The smallest identifier from 1 on that no view has.
+        std::vector<Integer> ids;
+        ids.reserve(fItems.size());
+        for (const auto& d : fItems) ids.push_back(d->ID);
+        std::sort(ids.begin(), ids.end());
         Integer id = 1;
-        while (IndexOfID(id) >= 0) ++id;
+        for (const Integer taken : ids)
+            if (taken == id) ++id;
+            else if (taken > id) break;
         View->ID = id;
     }
     fItems.push_back(std::move(View));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
@@ -152,6 +154,132 @@ TPoint2D NearestCrossing(const std::vector<TSegment2D>& Segs, const TPoint2D& P,
     return first->C;
 }
 
+// Every crossing of one set of lines, in a uniform grid of cells, so that
+// the crossings near a point are read without the other lines: a whole-house
+// command asks for thousands of points over the same axes. It gives the
+// answer NearestCrossing gives, and hands over to it for anything else.
+class TCrossingIndex {
+public:
+    explicit TCrossingIndex(std::vector<TSegment2D> Segs) : fSegs(std::move(Segs)) {
+        const TLineFacts facts(fSegs);
+        // Lines all upright cross nowhere: NearestCrossing says so at once.
+        fPlain = facts.Slanted > 0;
+        for (const TSegment2D& s : fSegs)
+            fPlain = fPlain && std::isfinite(s.P1.X) && std::isfinite(s.P1.Y) && std::isfinite(s.P2.X) &&
+                     std::isfinite(s.P2.Y);
+        if (!fPlain) return;
+        for (size_t i = 0; i < fSegs.size(); ++i)
+            for (size_t j = i + 1; j < fSegs.size(); ++j) {
+                if (facts.CannotCross(i, j)) continue;
+                TPoint2D c;
+                if (Seg_Cross(fSegs[i].P1, fSegs[i].P2, fSegs[j].P1, fSegs[j].P2, c) != 3) continue;
+                if (!std::isfinite(c.X) || !std::isfinite(c.Y)) fPlain = false;
+                fCrossings.push_back({i, j, c});
+            }
+        if (!fPlain || fCrossings.empty()) return;
+        TPoint2D lo = fCrossings[0].C, hi = lo;
+        for (const TCrossing& c : fCrossings) {
+            lo = {std::min(lo.X, c.C.X), std::min(lo.Y, c.C.Y)};
+            hi = {std::max(hi.X, c.C.X), std::max(hi.Y, c.C.Y)};
+        }
+        constexpr int cMaxCells = 1024;
+        const double side = std::max(hi.X - lo.X, hi.Y - lo.Y);
+        const double across = std::clamp(std::sqrt(static_cast<double>(fCrossings.size())), 1.0, 1.0 * cMaxCells);
+        fCell = side > 0 ? side / across : 1;
+        fLo = lo;
+        fNx = std::clamp(static_cast<int>((hi.X - lo.X) / fCell) + 1, 1, cMaxCells);
+        fNy = std::clamp(static_cast<int>((hi.Y - lo.Y) / fCell) + 1, 1, cMaxCells);
+        fCells.resize(static_cast<size_t>(fNx) * static_cast<size_t>(fNy));
+        for (size_t k = 0; k < fCrossings.size(); ++k)
+            fCells[CellAt(Column(fCrossings[k].C.X), Row(fCrossings[k].C.Y))].push_back(k);
+    }
+
+    const std::vector<TSegment2D>& Segs() const { return fSegs; }
+
+    TPoint2D Nearest(const TPoint2D& P, Double Dist, bool& Found, TPoint2D Cross) const {
+        constexpr Double cTied = 1e-6, cApart = 1;
+        if (!fPlain || !std::isfinite(P.X) || !std::isfinite(P.Y) || !std::isfinite(Dist))
+            return NearestCrossing(fSegs, P, Dist, Found, Cross);
+        Found = false;
+        if (fCrossings.empty()) return Cross;
+        // Rings of cells around the point's cell until every cell left is
+        // farther than the nearest crossing so far and the margin.
+        const int cx = Column(P.X), cy = Row(P.Y);
+        Double least = std::numeric_limits<Double>::infinity();
+        std::vector<std::pair<size_t, Double>> seen;
+        for (int r = 0;; ++r) {
+            const int x1 = cx - r, x2 = cx + r, y1 = cy - r, y2 = cy + r;
+            for (int y = std::max(y1, 0); y <= std::min(y2, fNy - 1); ++y)
+                for (int x = std::max(x1, 0); x <= std::min(x2, fNx - 1); ++x) {
+                    if (y != y1 && y != y2 && x != x1 && x != x2) continue;
+                    for (const size_t k : fCells[CellAt(x, y)]) {
+                        const TPoint2D& c = fCrossings[k].C;
+                        const Double d = Pt_Dist(P.X, P.Y, c.X, c.Y);
+                        if (!std::isfinite(d)) return NearestCrossing(fSegs, P, Dist, Found, Cross);
+                        seen.emplace_back(k, d);
+                        least = std::min(least, d);
+                    }
+                }
+            // How near a cell not yet read can be.
+            Double bound = std::numeric_limits<Double>::infinity();
+            if (x1 > 0) bound = std::min(bound, P.X - (fLo.X + x1 * fCell));
+            if (x2 < fNx - 1) bound = std::min(bound, fLo.X + (x2 + 1) * fCell - P.X);
+            if (y1 > 0) bound = std::min(bound, P.Y - (fLo.Y + y1 * fCell));
+            if (y2 < fNy - 1) bound = std::min(bound, fLo.Y + (y2 + 1) * fCell - P.Y);
+            // A crossing on a cell's edge may have been put on either side.
+            constexpr Double cEdge = 1;
+            if (bound - cEdge > least + cApart) break;
+        }
+        if (!(Dist >= least + cApart)) return NearestCrossing(fSegs, P, Dist, Found, Cross);
+        const TCrossing* first = nullptr;
+        for (const auto& [k, d] : seen) {
+            if (d > least + cTied && d <= least + cApart) return NearestCrossing(fSegs, P, Dist, Found, Cross);
+            const TCrossing& n = fCrossings[k];
+            if (d <= least + cTied && (!first || n.I < first->I || (n.I == first->I && n.J < first->J))) first = &n;
+        }
+        Found = true;
+        return first->C;
+    }
+
+private:
+    struct TCrossing {
+        size_t I, J;
+        TPoint2D C;
+    };
+    int Column(Double X) const { return std::clamp(static_cast<int>(std::floor((X - fLo.X) / fCell)), 0, fNx - 1); }
+    int Row(Double Y) const { return std::clamp(static_cast<int>(std::floor((Y - fLo.Y) / fCell)), 0, fNy - 1); }
+    size_t CellAt(int X, int Y) const {
+        return static_cast<size_t>(Y) * static_cast<size_t>(fNx) + static_cast<size_t>(X);
+    }
+
+    std::vector<TSegment2D> fSegs;
+    bool fPlain = false;  // the lines and their crossings finite, some slanted
+    std::vector<TCrossing> fCrossings;
+    TPoint2D fLo{};
+    Double fCell = 1;
+    int fNx = 1, fNy = 1;
+    std::vector<std::vector<size_t>> fCells;
+};
+
+bool SameSegs(const std::vector<TSegment2D>& A, const std::vector<TSegment2D>& B) {
+    return A.size() == B.size() && (A.empty() || std::memcmp(A.data(), B.data(), A.size() * sizeof(TSegment2D)) == 0);
+}
+
+// The indexes of the sets of lines asked about last, newest first: the axes
+// change seldom, and a command over the house asks about a few storeys.
+const TCrossingIndex& CrossingIndexOf(std::vector<TSegment2D>&& Segs) {
+    constexpr size_t cKept = 8;
+    thread_local std::vector<std::unique_ptr<TCrossingIndex>> kept;
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const auto& x) { return SameSegs(x->Segs(), Segs); });
+    if (it == kept.end()) {
+        if (kept.size() == cKept) kept.pop_back();
+        kept.insert(kept.begin(), std::make_unique<TCrossingIndex>(std::move(Segs)));
+    } else if (it != kept.begin()) {
+        std::rotate(kept.begin(), it, it + 1);
+    }
+    return *kept.front();
+}
+
 }  // namespace
 
 bool FindNearest_GridAxis(const TPoint2D& Point, Integer& Index, Byte& Kind, Double Dist, const TAxisKindSet& Kinds,
@@ -226,7 +354,7 @@ bool NearestGridIntersection(const BuildingModel& m, const TPoint2D& Point, TPoi
         }
     }
     bool found = false;
-    Cross = NearestCrossing(segs, Point, Dist, found, Cross);
+    Cross = CrossingIndexOf(std::move(segs)).Nearest(Point, Dist, found, Cross);
     return found;
 }
 

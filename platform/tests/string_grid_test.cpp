@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/exceptions.h"
 
@@ -66,4 +68,53 @@ TEST(StringGrid, InsertedRowIsEmptyAndTheRowsBelowMoveDown) {
     g.SetCell(0, 0, g.Cells(0, 0));
     EXPECT_EQ(g.Cells(0, 1), g.Cells(0, 0));
     EXPECT_EQ(g.Cells(0, 0), "long enough to be kept outside the string itself");
+}
+
+// Rows inserted here and there, with resizes between, read as a plain list
+// of rows edited the same way reads.
+TEST(StringGrid, InsertsAnywhereAndResizesKeepEveryRowInOrder) {
+    TStringGrid g;
+    std::vector<std::vector<std::string>> rows;  // what the grid should hold
+    int cols = 2;
+    g.SetColCount(cols);
+    const auto check = [&](int Step) {
+        SCOPED_TRACE(Step);
+        ASSERT_EQ(g.RowCount(), static_cast<int>(rows.size()));
+        for (int r = 0; r < g.RowCount(); ++r)
+            for (int c = 0; c < cols; ++c)
+                ASSERT_EQ(g.Cells(c, r), rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+    };
+    unsigned seed = 5;
+    const auto next = [&](int N) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(N));
+    };
+    for (int step = 0; step < 400; ++step) {
+        const int what = next(10);
+        if (what < 7) {
+            // Mostly just below the last insert, as the text wrap inserts.
+            const int at = what < 4 && !rows.empty() ? std::min(next(3) + static_cast<int>(rows.size()) / 2,
+                                                                static_cast<int>(rows.size()))
+                                                     : next(static_cast<int>(rows.size()) + 1);
+            g.InsertRow(at);
+            rows.insert(rows.begin() + at, std::vector<std::string>(static_cast<size_t>(cols)));
+            const int c = next(cols);
+            const std::string text = "s" + std::to_string(step);
+            g.SetCell(c, at, text);
+            rows[static_cast<size_t>(at)][static_cast<size_t>(c)] = text;
+        } else if (what == 7) {
+            const int n = next(static_cast<int>(rows.size()) + 3);
+            g.SetRowCount(n);
+            rows.resize(static_cast<size_t>(n), std::vector<std::string>(static_cast<size_t>(cols)));
+        } else if (what == 8) {
+            cols = 1 + next(4);
+            g.SetColCount(cols);
+            for (auto& r : rows) r.resize(static_cast<size_t>(cols));
+        } else if (!rows.empty()) {
+            const int r = next(static_cast<int>(rows.size()));
+            g.SetCell(0, r, "t" + std::to_string(step));
+            rows[static_cast<size_t>(r)][0] = "t" + std::to_string(step);
+        }
+        check(step);
+    }
 }

@@ -139,7 +139,7 @@ int TableGroupSize(int32_t K, bool HeavySnow) {
 
 namespace {
 
-void InsertRow(TStatement_Work_Diagram& D, int At, int Model, bool Ditto);
+void InsertRow(TStatement_Work_Diagram& D, int At, int Model, bool Ditto, TStringGrid* Heights = nullptr);
 
 void FixTimberStrengthTexts(TStatement_Work_Diagram& D) {
     TStringGrid& t = D.TextGrid;
@@ -440,7 +440,8 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
 
 namespace {
 
-void InsertRow(TStatement_Work_Diagram& D, int At, int Model, bool Ditto) {
+// Heights, when given, holds the row heights in place of the diagram's list.
+void InsertRow(TStatement_Work_Diagram& D, int At, int Model, bool Ditto, TStringGrid* Heights) {
     TStringGrid& t = D.TextGrid;
     TStringGrid& f = D.FormatGrid;
     const int cols = t.ColCount();
@@ -451,9 +452,37 @@ void InsertRow(TStatement_Work_Diagram& D, int At, int Model, bool Ditto) {
         t.SetCell(c, At, Ditto ? cDitto2 : "");
         f.SetCell(c, At, f.Cells(c, model));
     }
+    if (Heights) {
+        const std::string h = model < Heights->RowCount() ? Heights->Cells(0, model) : std::string("0");
+        Heights->InsertRow(At);
+        Heights->SetCell(0, At, h);
+        return;
+    }
     const std::string h = model < D.RowHeights.Count() ? D.RowHeights[model] : std::string("0");
     D.RowHeights.Insert(At, h);
 }
+
+// The row heights of a table in a grid of one column while rows go in one
+// by one (a list would move every height below each new row), back in the
+// list when done.
+class TRowHeightsHeld {
+public:
+    explicit TRowHeightsHeld(TStatement_Work_Diagram& D) : fD(D) {
+        Grid.SetColCount(1);
+        Grid.SetRowCount(D.RowHeights.Count());
+        for (int i = 0; i < D.RowHeights.Count(); ++i) Grid.SetCell(0, i, D.RowHeights[i]);
+    }
+    ~TRowHeightsHeld() {
+        fD.RowHeights.Clear();
+        for (int i = 0; i < Grid.RowCount(); ++i) fD.RowHeights.Add(Grid.Cells(0, i));
+    }
+    TRowHeightsHeld(const TRowHeightsHeld&) = delete;
+    TRowHeightsHeld& operator=(const TRowHeightsHeld&) = delete;
+    TStringGrid Grid;
+
+private:
+    TStatement_Work_Diagram& fD;
+};
 
 // The row above the first extra line below Row that spans Col (any column
 // when AnyColumn), or the last row.
@@ -528,6 +557,7 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
     TStringGrid& t = d.TextGrid;
     const bool modeA = Mode == 'A' || Mode == 'a';
     const double margins = d.TextMargin * (modeA ? 3 : 2);
+    TRowHeightsHeld heights(d);
     for (int r = t.FixedRows; r < t.RowCount(); ++r) {
         bool inserted = false;
         for (int c = Mode == 'C' ? 1 : 0; c < t.ColCount(); ++c) {
@@ -566,7 +596,7 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
                 for (int k = r + 1; k <= end && k < t.RowCount(); ++k)
                     if (t.Cells(c, k).empty()) hasEmpty = true;
                 if (!hasEmpty && !inserted) {
-                    InsertRow(d, end + 1, end, false);
+                    InsertRow(d, end + 1, end, false, &heights.Grid);
                     for (int cc = 0; cc < t.ColCount(); ++cc) t.SetCell(cc, end + 1, "");
                     ShiftExtraLines(d, end);
                     inserted = true;
@@ -589,7 +619,7 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
                 continue;
             }
             if (!inserted) {
-                InsertRow(d, r + 1, r, true);
+                InsertRow(d, r + 1, r, true, &heights.Grid);
                 if (Mode == 'B' || Mode == 'C') ShiftExtraLines(d, BlockEnd(d, r, c, Mode == 'B'));
                 inserted = true;
             }
