@@ -179,7 +179,7 @@ constexpr TStrength kMachineSugiE70{23.4, 17.4, 29.4, 29.4};     // すぎ E70
 constexpr TStrength kMachineSugiE90{28.2, 21.0, 34.8, 34.8};     // すぎ E90
 constexpr TStrength kMachineHinokiE90{24.6, 18.6, 30.6, 30.6};   // からまつ、ひのき及びひば E90
 constexpr TStrength kMachineHinokiE110{31.2, 23.4, 38.4, 38.4};  // からまつ、ひのき及びひば E110
-constexpr TStrength kMachinePineE110{24.6, 18.6, 30.6, 30.6};    // あかまつ、べいまつ … E110
+constexpr TStrength kMachinePineE110{31.8, 24.0, 39.6, 39.6};    // あかまつ、べいまつ、ダフリカからまつ、べいつが、えぞまつ及びとどまつ E110
 // 告示1024 対称異等級構成集成材: Fc, Ft, Fb (積層方向) and Fb (幅方向).
 constexpr TStrength kGlulamE120F330{25.9, 22.4, 33.0, 24.0};
 constexpr TStrength kGlulamE105F300{23.2, 20.2, 30.0, 21.6};
