@@ -110,7 +110,6 @@
 #include "project/ui/owner_dialog.h"
 #include "report/tags/allowable_stress_quantities.h"
 #include "report/tags/assumed_load_quantities.h"
-#include "report/filler/table_handlers.h"
 #include "report/tags/foundation_quantities.h"
 #include "report/tags/horizontal_force_quantities.h"
 #include "report/tags/horizontal_force_tags.h"
@@ -300,7 +299,6 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     InstallJointPlacementErrors();
 
     // ---- report kinds and chapters
-    InstallReportTableHandlers();
     InstallMaterialChapterQuantities();
     InstallOutlineChapterQuantities();
     InstallAssumedLoadChapterQuantities();
