@@ -66,7 +66,7 @@
 #include "core/paths/owner_info.h"
 #include "dialogs/grid_axis_dialog_model.h"
 #include "platform/ini_file.h"
-#include "nc/OU008/ou008_writer.h"
+#include "nc/nc_writers.h"
 #include "platform/string_list.h"
 #include "model/generation/derived_refresh.h"
 #include "model/tables/building_model.h"

@@ -88,7 +88,7 @@
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "nc/OU008/ou008_writer.h"
+#include "nc/nc_writers.h"
 #include "nc/ui/ou014_dialog.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
