@@ -34,7 +34,6 @@
 #include "platform/files.h"
 #include "report/tags/allowable_stress_quantities.h"
 #include "report/tags/assumed_load_quantities.h"
-#include "report/filler/table_handlers.h"
 #include "report/tags/foundation_quantities.h"
 #include "report/tags/horizontal_force_quantities.h"
 #include "report/tags/horizontal_force_tags.h"
@@ -57,7 +56,6 @@ constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}, {39, 28}, {56, 40}};
 
 // The report kinds, chapters and figures as the program installs them.
 void InstallReports() {
-    InstallReportTableHandlers();
     InstallMaterialChapterQuantities();
     InstallOutlineChapterQuantities();
     InstallAssumedLoadChapterQuantities();

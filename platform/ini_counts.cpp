@@ -48,7 +48,7 @@ Integer HeldRowCount(const std::vector<Integer>& Held, Integer Count, Integer De
     return std::min(Count, extent);
 }
 
-Integer HeldEntryCount(const TMemIniFile& Ini, std::string_view Section, std::initializer_list<std::string_view> Prefixes,
+Integer HeldEntryCount(const TMemIniFile& Ini, std::string_view Section, std::span<const std::string_view> Prefixes,
                        Integer Count, Integer First, Integer DefaultedRows) {
     TStringList keys;
     Ini.ReadSection(Section, keys);

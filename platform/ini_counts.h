@@ -5,6 +5,7 @@
 // numbers the section holds, never up to a number read from the file.
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -45,5 +46,11 @@ Integer HeldRowCount(const std::vector<Integer>& Held, Integer Count, Integer De
 // section whose keys are one of Prefixes followed by the entry's number
 // (HeldRowCount over the numbers those keys hold, each counted once): the
 // loop of a reader goes up to this, never up to a count read from the file.
-Integer HeldEntryCount(const TMemIniFile& Ini, std::string_view Section, std::initializer_list<std::string_view> Prefixes,
+Integer HeldEntryCount(const TMemIniFile& Ini, std::string_view Section, std::span<const std::string_view> Prefixes,
                        Integer Count, Integer First = 1, Integer DefaultedRows = 0);
+inline Integer HeldEntryCount(const TMemIniFile& Ini, std::string_view Section,
+                              std::initializer_list<std::string_view> Prefixes, Integer Count, Integer First = 1,
+                              Integer DefaultedRows = 0) {
+    return HeldEntryCount(Ini, Section, std::span<const std::string_view>(Prefixes.begin(), Prefixes.size()), Count,
+                          First, DefaultedRows);
+}

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
@@ -35,26 +38,6 @@ void CheckKind(int ReportKind) {
     if (ReportKind < 0 || ReportKind >= cTallyReportKinds) throw ERangeError("帳票の種類が範囲外です");
 }
 
-// Reads one section with the file's defaults.
-class TLayoutReader {
-public:
-    TLayoutReader(const TMemIniFile& Ini, std::string Section) : fIni(Ini), fSec(std::move(Section)) {}
-    double Len(const std::string& Key, const char* Def) const { return StrToInner100(fIni.ReadString(fSec, Key, Def)); }
-    Integer Int(const std::string& Key, Integer Def) const { return fIni.ReadInteger(fSec, Key, Def); }
-    // A stored value outside 0..Max reads as the default: the editor never
-    // writes one, so it can only come from a damaged file.
-    Byte Small(const std::string& Key, Byte Def, int Max) const {
-        Integer v = Int(Key, Def);
-        return (v < 0 || v > Max) ? Def : static_cast<Byte>(v);
-    }
-    bool Bool(const std::string& Key, bool Def) const { return fIni.ReadBool(fSec, Key, Def); }
-    std::string Str(const std::string& Key, const std::string& Def) const { return fIni.ReadString(fSec, Key, Def); }
-
-private:
-    const TMemIniFile& fIni;
-    std::string fSec;
-};
-
 // Millimetres of a length in hundredths, 8 significant digits, no exponent
 // and no trailing zeros.
 std::string MmText(double V) {
@@ -73,6 +56,229 @@ std::string MmText(double V) {
 }
 
 std::string N(const char* Key, int I) { return std::string(Key) + IntToStr(I); }
+
+// The keys of a section, in the order they are written, each with its
+// field: one list for the reader, the writer and the counts of the lists.
+// A visitor V takes, per key, the field and what a missing key reads as,
+// and gives the field back: the reader what the file holds, the others the
+// field as it was.
+//   Len   a length, millimetres in the file
+//   Int   a whole number
+//   Small a small number up to Max (the damaged file's value reads as the default)
+//   Bool  a flag, false when missing
+//   Text  a text (Cut: at most that many bytes)
+//   Whole a figure read as a whole number and written as it is
+// Entries of a list pass their number, appended to the key.
+
+template <class V>
+void PageFields(V& v, TallyPageSettings& p, const std::string& Title) {
+    p.PaperName = v.Text("用紙サイズ", p.PaperName, "A4横");
+    p.PaperStartX = v.Len("用紙始点Ｘ", p.PaperStartX, "0");
+    p.PaperStartY = v.Len("用紙始点Ｙ", p.PaperStartY, "0");
+    p.PaperEndX = v.Len("用紙終点Ｘ", p.PaperEndX, "297");
+    p.PaperEndY = v.Len("用紙終点Ｙ", p.PaperEndY, "210");
+    p.RangeStartX = v.Len("範囲始点Ｘ", p.RangeStartX, "5");
+    p.RangeStartY = v.Len("範囲始点Ｙ", p.RangeStartY, "5");
+    p.RangeEndX = v.Len("範囲終点Ｘ", p.RangeEndX, "292");
+    p.RangeEndY = v.Len("範囲終点Ｙ", p.RangeEndY, "205");
+    p.ScaleX = v.Int("縮尺Ｘ", p.ScaleX, 30);
+    p.ScaleY = v.Int("縮尺Ｙ", p.ScaleY, 30);
+    p.DimLineSize = v.Len("寸法線サイズ", p.DimLineSize, "4");
+    p.DimTextSize = v.Len("寸法文字サイズ", p.DimTextSize, "4");
+    p.FrameWidth = v.Len("枠幅", p.FrameWidth, "6");
+    p.FrameTextSize = v.Len("枠文字サイズ", p.FrameTextSize, "6");
+    p.Title = v.Text("$帳票タイトル$", p.Title, Title);
+}
+
+constexpr const char* cAreaCount = "エリア数";
+template <class V>
+void AreaFields(V& v, TallyArea& a, int n) {
+    a.Id = v.Int("エリアＩＤ", a.Id, n);
+    a.Kind = v.Small("エリア種類", a.Kind, 0, cTallyAreaKinds - 1);
+    a.Height = v.Len("エリア縦幅", a.Height, "0");
+    a.StartX = v.Len("エリア始点Ｘ", a.StartX, "0");
+    a.StartY = v.Len("エリア始点Ｙ", a.StartY, "0");
+    a.EndX = v.Len("エリア終点Ｘ", a.EndX, "0");
+    a.EndY = v.Len("エリア終点Ｙ", a.EndY, "0");
+}
+
+constexpr const char* cTextCount = "文字数";
+template <class V>
+void TextFields(V& v, TallyText& t) {
+    t.Kind = v.Small("文字種", t.Kind, 0, cTallyItemKinds - 1);
+    t.BasePoint = v.Small("文字基点", t.BasePoint, 0, 9);
+    t.AreaId = v.Int("文字エリアＩＤ", t.AreaId, 0);
+    t.Width = v.Len("文字横幅", t.Width, "0");
+    t.Height = v.Len("文字縦幅", t.Height, "0");
+    t.Size = v.Len("文字サイズ", t.Size, "0");
+    t.Text = v.Text("文字列", t.Text, "", 50);
+    t.LineType = v.Small("文字線種", t.LineType, 0, 5);
+    t.StartX = v.Len("文字始点Ｘ", t.StartX, "0");
+    t.StartY = v.Len("文字始点Ｙ", t.StartY, "0");
+    t.EndX = v.Len("文字終点Ｘ", t.EndX, "0");
+    t.EndY = v.Len("文字終点Ｙ", t.EndY, "0");
+}
+
+// A frame's line positions follow its fields, as 枠線位置<n>_<j>.
+constexpr const char* cFrameCount = "枠数";
+constexpr const char* cFrameLineCount = "枠線数";
+constexpr const char* cFrameLinePosition = "枠線位置";
+template <class V>
+void FrameFields(V& v, TallyFrame& f) {
+    f.RowHeight = v.Whole("枠行幅", f.RowHeight);
+    f.RowCount = v.Small("枠行数", f.RowCount, 0, 255);
+    f.OuterLine = v.Small("枠線種１_", f.OuterLine, 0, 5);
+    f.InnerLine = v.Small("枠線種２_", f.InnerLine, 0, 5);
+    f.StartX = v.Len("枠始点Ｘ", f.StartX, "0");
+    f.StartY = v.Len("枠始点Ｙ", f.StartY, "0");
+    f.EndX = v.Len("枠終点Ｘ", f.EndX, "0");
+    f.EndY = v.Len("枠終点Ｙ", f.EndY, "0");
+}
+
+// The details are always cTallyDetails; the file's count is not read.
+constexpr const char* cDetailCount = "詳細数";
+template <class V>
+void DetailFields(V& v, TallyDetail& d, int i) {
+    d.Id = v.Int("詳細ID", d.Id, i);
+    d.Used = v.Bool("詳細Visible", d.Used);
+    d.AreaKind = v.Small("詳細エリア", d.AreaKind, 3, cTallyAreaKinds - 1);
+    d.Name = v.Text("詳細名称", d.Name, TallyItemName(i), 50);
+    d.Sort = v.Int("詳細Sort", d.Sort, i);
+    d.Descending = v.Bool("詳細UpDown", d.Descending);
+    d.LineNo = v.Bool("詳細LineNo", d.LineNo);
+    d.TitleBreak = v.Bool("詳細Page", d.TitleBreak);
+    d.BreakKind = v.Small("詳細NewTyp", d.BreakKind, 0, 2);
+    d.SubTotal = v.Bool("詳細Sub", d.SubTotal);
+    d.Total = v.Bool("詳細Total", d.Total);
+    d.Omission = v.Bool("詳細Omission", d.Omission);
+    d.Blank = v.Bool("詳細Blank", d.Blank);
+}
+
+template <class V>
+void PageFlagFields(V& v, TallyLayout& l) {
+    l.PageSubTotal = v.Bool("詳細頁Sub", l.PageSubTotal);
+    l.PageLineNo = v.Bool("詳細頁LineNo", l.PageLineNo);
+    l.PageOmission = v.Bool("詳細頁Omission", l.PageOmission);
+}
+
+constexpr const char* cColumnCount = "列数";
+constexpr const char* cColumnPosition = "列位置";
+
+// Reads the fields of one section (of entry Number, 0 for none): each
+// gives what the file holds, or the default.
+class TFieldReader {
+public:
+    TFieldReader(const TMemIniFile& Ini, std::string Section) : fIni(Ini), fSec(std::move(Section)) {}
+    TFieldReader& Entry(int Number) {
+        fNumber = Number;
+        return *this;
+    }
+    double Len(const char* Key, double, const char* Def) const {
+        return StrToInner100(fIni.ReadString(fSec, K(Key), Def));
+    }
+    Integer Int(const char* Key, Integer, Integer Def) const { return fIni.ReadInteger(fSec, K(Key), Def); }
+    // A stored value outside 0..Max reads as the default: the editor never
+    // writes one, so it can only come from a damaged file.
+    Byte Small(const char* Key, Byte, Byte Def, int Max) const {
+        const Integer v = fIni.ReadInteger(fSec, K(Key), Def);
+        return (v < 0 || v > Max) ? Def : static_cast<Byte>(v);
+    }
+    bool Bool(const char* Key, bool) const { return fIni.ReadBool(fSec, K(Key), false); }
+    std::string Text(const char* Key, const std::string&, const std::string& Def, size_t Max) const {
+        return Cut(fIni.ReadString(fSec, K(Key), Def), Max);
+    }
+    template <size_t S>
+    std::string Text(const char* Key, const TText<S>&, const std::string& Def) const {
+        return fIni.ReadString(fSec, K(Key), Def);
+    }
+    double Whole(const char* Key, double) const { return fIni.ReadInteger(fSec, K(Key), 0); }
+    Integer Count(const char* Key) const { return fIni.ReadInteger(fSec, K(Key), 0); }
+
+private:
+    std::string K(const char* Key) const { return fNumber ? N(Key, fNumber) : Key; }
+    const TMemIniFile& fIni;
+    std::string fSec;
+    int fNumber = 0;
+};
+
+// Writes the fields of one section (of entry Number, 0 for none); each
+// field keeps its value.
+class TFieldWriter {
+public:
+    TFieldWriter(TMemIniFile& Ini, std::string Section) : fIni(Ini), fSec(std::move(Section)) {}
+    TFieldWriter& Entry(int Number) {
+        fNumber = Number;
+        return *this;
+    }
+    double Len(const char* Key, double F, const char*) {
+        fIni.WriteString(fSec, K(Key), MmText(F));
+        return F;
+    }
+    Integer Int(const char* Key, Integer F, Integer) {
+        fIni.WriteInteger(fSec, K(Key), F);
+        return F;
+    }
+    Byte Small(const char* Key, Byte F, Byte, int) {
+        fIni.WriteInteger(fSec, K(Key), F);
+        return F;
+    }
+    bool Bool(const char* Key, bool F) {
+        fIni.WriteBool(fSec, K(Key), F);
+        return F;
+    }
+    std::string Text(const char* Key, const std::string& F, const std::string&, size_t Max) {
+        fIni.WriteString(fSec, K(Key), Cut(F, Max));
+        return F;
+    }
+    template <size_t S>
+    TText<S> Text(const char* Key, const TText<S>& F, const std::string&) {
+        fIni.WriteString(fSec, K(Key), F.str());
+        return F;
+    }
+    double Whole(const char* Key, double F) {
+        fIni.WriteString(fSec, K(Key), FloatToStr(F));
+        return F;
+    }
+    void Count(const char* Key, size_t Value) { fIni.WriteInteger(fSec, K(Key), static_cast<Integer>(Value)); }
+
+private:
+    std::string K(const char* Key) const { return fNumber ? N(Key, fNumber) : Key; }
+    TMemIniFile& fIni;
+    std::string fSec;
+    int fNumber = 0;
+};
+
+// The keys of a list's entries, without their numbers; each field keeps
+// its value.
+struct TFieldKeys {
+    std::vector<std::string_view> Keys;
+    template <class T>
+    T Field(const char* Key, const T& F) {
+        Keys.push_back(Key);
+        return F;
+    }
+    template <class T, class... Rest>
+    T Len(const char* Key, const T& F, Rest&&...) { return Field(Key, F); }
+    template <class T, class... Rest>
+    T Int(const char* Key, const T& F, Rest&&...) { return Field(Key, F); }
+    template <class T, class... Rest>
+    T Small(const char* Key, const T& F, Rest&&...) { return Field(Key, F); }
+    template <class T, class... Rest>
+    T Bool(const char* Key, const T& F, Rest&&...) { return Field(Key, F); }
+    template <class T, class... Rest>
+    T Text(const char* Key, const T& F, Rest&&...) { return Field(Key, F); }
+    template <class T, class... Rest>
+    T Whole(const char* Key, const T& F, Rest&&...) { return Field(Key, F); }
+};
+
+// The entries a list takes: those the file holds under any key of Fields,
+// whatever its count says.
+template <class F>
+Integer HeldEntries(const TMemIniFile& Ini, const std::string& Section, Integer Count, F ListFields) {
+    TFieldKeys k;
+    ListFields(k);
+    return HeldEntryCount(Ini, Section, k.Keys, Count, 1, cDefaultedEntries);
+}
 
 }  // namespace
 
@@ -102,113 +308,51 @@ TallyLayout LoadTallyLayout(int ReportKind) { return LoadTallyLayout(ReportKind,
 TallyLayout LoadTallyLayout(int ReportKind, const std::string& Path) {
     CheckKind(ReportKind);
     TMemIniFile ini(Path);
-    TLayoutReader r(ini, TallyReportKindName(ReportKind));
-    TallyLayout l;
-
-    TallyPageSettings& p = l.Page;
-    p = TallyPageSettings{};
-    p.PaperName.set(r.Str("用紙サイズ", "A4横"));
-    p.PaperStartX = r.Len("用紙始点Ｘ", "0");
-    p.PaperStartY = r.Len("用紙始点Ｙ", "0");
-    p.PaperEndX = r.Len("用紙終点Ｘ", "297");
-    p.PaperEndY = r.Len("用紙終点Ｙ", "210");
-    p.RangeStartX = r.Len("範囲始点Ｘ", "5");
-    p.RangeStartY = r.Len("範囲始点Ｙ", "5");
-    p.RangeEndX = r.Len("範囲終点Ｘ", "292");
-    p.RangeEndY = r.Len("範囲終点Ｙ", "205");
-    p.ScaleX = r.Int("縮尺Ｘ", 30);
-    p.ScaleY = r.Int("縮尺Ｙ", 30);
-    p.DimLineSize = r.Len("寸法線サイズ", "4");
-    p.DimTextSize = r.Len("寸法文字サイズ", "4");
-    p.FrameWidth = r.Len("枠幅", "6");
-    p.FrameTextSize = r.Len("枠文字サイズ", "6");
-    p.Title.set(r.Str("$帳票タイトル$", TallyReportKindName(ReportKind)));
-
-    // Each list takes the entries the file holds, whatever its count says.
     const std::string sec = TallyReportKindName(ReportKind);
-    auto held = [&](Integer Count, std::initializer_list<std::string_view> Prefixes) {
-        return HeldEntryCount(ini, sec, Prefixes, Count, 1, cDefaultedEntries);
-    };
-    const Integer areas = held(r.Int("エリア数", 0), {"エリアＩＤ", "エリア種類", "エリア縦幅", "エリア始点Ｘ", "エリア始点Ｙ",
-                                                    "エリア終点Ｘ", "エリア終点Ｙ"});
-    for (int n = 1; n <= areas; ++n) {
+    TFieldReader r(ini, sec);
+    TallyLayout l;
+    l.Page = TallyPageSettings{};
+    PageFields(r, l.Page, sec);
+
+    const Integer areas = HeldEntries(ini, sec, r.Count(cAreaCount), [](TFieldKeys& k) {
         TallyArea a;
-        a.Id = r.Int(N("エリアＩＤ", n), n);
-        a.Kind = r.Small(N("エリア種類", n), 0, cTallyAreaKinds - 1);
-        a.Height = r.Len(N("エリア縦幅", n), "0");
-        a.StartX = r.Len(N("エリア始点Ｘ", n), "0");
-        a.StartY = r.Len(N("エリア始点Ｙ", n), "0");
-        a.EndX = r.Len(N("エリア終点Ｘ", n), "0");
-        a.EndY = r.Len(N("エリア終点Ｙ", n), "0");
-        l.Areas.push_back(a);
-    }
+        AreaFields(k, a, 0);
+    });
+    for (int n = 1; n <= areas; ++n) AreaFields(r.Entry(n), l.Areas.emplace_back(), n);
 
-    const Integer texts = held(r.Int("文字数", 0), {"文字種", "文字基点", "文字エリアＩＤ", "文字列", "文字横幅", "文字縦幅",
-                                                   "文字サイズ", "文字線種", "文字始点Ｘ", "文字始点Ｙ", "文字終点Ｘ",
-                                                   "文字終点Ｙ"});
-    for (int n = 1; n <= texts; ++n) {
+    const Integer texts = HeldEntries(ini, sec, r.Entry(0).Count(cTextCount), [](TFieldKeys& k) {
         TallyText t;
-        t.Kind = r.Small(N("文字種", n), 0, cTallyItemKinds - 1);
-        t.BasePoint = r.Small(N("文字基点", n), 0, 9);
-        t.AreaId = r.Int(N("文字エリアＩＤ", n), 0);
-        t.Text = Cut(r.Str(N("文字列", n), ""), 50);
-        t.Width = r.Len(N("文字横幅", n), "0");
-        t.Height = r.Len(N("文字縦幅", n), "0");
-        t.Size = r.Len(N("文字サイズ", n), "0");
-        t.LineType = r.Small(N("文字線種", n), 0, 5);
-        t.StartX = r.Len(N("文字始点Ｘ", n), "0");
-        t.StartY = r.Len(N("文字始点Ｙ", n), "0");
-        t.EndX = r.Len(N("文字終点Ｘ", n), "0");
-        t.EndY = r.Len(N("文字終点Ｙ", n), "0");
-        l.Texts.push_back(t);
-    }
+        TextFields(k, t);
+    });
+    for (int n = 1; n <= texts; ++n) TextFields(r.Entry(n), l.Texts.emplace_back());
 
-    const Integer frames = held(r.Int("枠数", 0), {"枠行幅", "枠行数", "枠線種１_", "枠線種２_", "枠始点Ｘ", "枠始点Ｙ",
-                                                  "枠終点Ｘ", "枠終点Ｙ", "枠線数"});
-    for (int n = 1; n <= frames; ++n) {
+    const Integer frames = HeldEntries(ini, sec, r.Entry(0).Count(cFrameCount), [](TFieldKeys& k) {
         TallyFrame f;
-        f.RowHeight = r.Int(N("枠行幅", n), 0);
-        f.RowCount = r.Small(N("枠行数", n), 0, 255);
-        f.OuterLine = r.Small(N("枠線種１_", n), 0, 5);
-        f.InnerLine = r.Small(N("枠線種２_", n), 0, 5);
-        f.StartX = r.Len(N("枠始点Ｘ", n), "0");
-        f.StartY = r.Len(N("枠始点Ｙ", n), "0");
-        f.EndX = r.Len(N("枠終点Ｘ", n), "0");
-        f.EndY = r.Len(N("枠終点Ｙ", n), "0");
+        FrameFields(k, f);
+        k.Keys.push_back(cFrameLineCount);
+    });
+    for (int n = 1; n <= frames; ++n) {
+        TallyFrame& f = l.Frames.emplace_back();
+        FrameFields(r.Entry(n), f);
         // The record holds 30 positions: further ones are dropped.
-        Integer count = std::clamp<Integer>(r.Int(N("枠線数", n), 0), 0, cMaxFrameLines);
-        f.LineCount = static_cast<Byte>(count);
-        for (int j = 1; j <= count; ++j)
-            f.LinePositions[static_cast<size_t>(j - 1)] = r.Int(N("枠線位置", n) + "_" + IntToStr(j), 0);
-        l.Frames.push_back(f);
+        const Integer lines = std::clamp<Integer>(r.Count(cFrameLineCount), 0, cMaxFrameLines);
+        f.LineCount = static_cast<Byte>(lines);
+        for (int j = 1; j <= lines; ++j)
+            f.LinePositions[static_cast<size_t>(j - 1)] =
+                ini.ReadInteger(sec, N(cFrameLinePosition, n) + "_" + IntToStr(j), 0);
     }
 
     for (int i = 1; i <= cTallyDetails; ++i) {
         TallyDetail& d = l.Details[static_cast<size_t>(i - 1)];
         d = TallyDetail{};
-        d.Id = r.Int(N("詳細ID", i), i);
-        d.Used = r.Bool(N("詳細Visible", i), false);
-        d.AreaKind = r.Small(N("詳細エリア", i), 3, cTallyAreaKinds - 1);
-        d.Name = Cut(r.Str(N("詳細名称", i), TallyItemName(i)), 50);
-        d.Sort = r.Int(N("詳細Sort", i), i);
-        d.Descending = r.Bool(N("詳細UpDown", i), false);
-        d.LineNo = r.Bool(N("詳細LineNo", i), false);
-        d.TitleBreak = r.Bool(N("詳細Page", i), false);
-        d.BreakKind = r.Small(N("詳細NewTyp", i), 0, 2);
-        d.SubTotal = r.Bool(N("詳細Sub", i), false);
-        d.Total = r.Bool(N("詳細Total", i), false);
-        d.Omission = r.Bool(N("詳細Omission", i), false);
-        d.Blank = r.Bool(N("詳細Blank", i), false);
+        DetailFields(r.Entry(i), d, i);
     }
-    l.PageSubTotal = r.Bool("詳細頁Sub", false);
-    l.PageLineNo = r.Bool("詳細頁LineNo", false);
-    l.PageOmission = r.Bool("詳細頁Omission", false);
+    PageFlagFields(r.Entry(0), l);
 
-    const Integer cols = std::max<Integer>(1, held(r.Int("列数", 0), {"列位置"}));
-    for (int i = 1; i <= cols; ++i) {
-        Double v = ini.ReadFloat(sec, N("列位置", i), 0);
-        l.Columns.push_back(v);
-    }
+    const Integer held =
+        HeldEntries(ini, sec, r.Count(cColumnCount), [](TFieldKeys& k) { k.Keys.push_back(cColumnPosition); });
+    for (int i = 1; i <= std::max<Integer>(1, held); ++i)
+        l.Columns.push_back(ini.ReadFloat(sec, N(cColumnPosition, i), 0));
     return l;
 }
 
@@ -223,97 +367,34 @@ void SaveTallyLayout(int ReportKind, TallyLayout& Layout, const std::string& Pat
     TMemIniFile ini(Path);
     const std::string sec = TallyReportKindName(ReportKind);
     ini.EraseSection(sec);
-    auto S = [&](const std::string& Key, const std::string& V) { ini.WriteString(sec, Key, V); };
-    auto L = [&](const std::string& Key, double V) { S(Key, MmText(V)); };
-    auto I = [&](const std::string& Key, Integer V) { ini.WriteInteger(sec, Key, V); };
-    auto B = [&](const std::string& Key, bool V) { ini.WriteBool(sec, Key, V); };
+    TFieldWriter w(ini, sec);
+    TallyLayout& l = Layout;
 
-    const TallyPageSettings& p = Layout.Page;
-    S("用紙サイズ", p.PaperName.str());
-    L("用紙始点Ｘ", p.PaperStartX);
-    L("用紙始点Ｙ", p.PaperStartY);
-    L("用紙終点Ｘ", p.PaperEndX);
-    L("用紙終点Ｙ", p.PaperEndY);
-    L("範囲始点Ｘ", p.RangeStartX);
-    L("範囲始点Ｙ", p.RangeStartY);
-    L("範囲終点Ｘ", p.RangeEndX);
-    L("範囲終点Ｙ", p.RangeEndY);
-    I("縮尺Ｘ", p.ScaleX);
-    I("縮尺Ｙ", p.ScaleY);
-    L("寸法線サイズ", p.DimLineSize);
-    L("寸法文字サイズ", p.DimTextSize);
-    L("枠幅", p.FrameWidth);
-    L("枠文字サイズ", p.FrameTextSize);
-    S("$帳票タイトル$", p.Title.str());
-
-    I("エリア数", static_cast<Integer>(Layout.Areas.size()));
-    for (size_t k = 0; k < Layout.Areas.size(); ++k) {
-        const TallyArea& a = Layout.Areas[k];
-        int n = static_cast<int>(k + 1);
-        I(N("エリアＩＤ", n), a.Id);
-        I(N("エリア種類", n), a.Kind);
-        L(N("エリア縦幅", n), a.Height);
-        L(N("エリア始点Ｘ", n), a.StartX);
-        L(N("エリア始点Ｙ", n), a.StartY);
-        L(N("エリア終点Ｘ", n), a.EndX);
-        L(N("エリア終点Ｙ", n), a.EndY);
+    PageFields(w, l.Page, sec);
+    w.Count(cAreaCount, l.Areas.size());
+    for (size_t k = 0; k < l.Areas.size(); ++k) {
+        const int n = static_cast<int>(k + 1);
+        AreaFields(w.Entry(n), l.Areas[k], n);
     }
-    I("文字数", static_cast<Integer>(Layout.Texts.size()));
-    for (size_t k = 0; k < Layout.Texts.size(); ++k) {
-        const TallyText& t = Layout.Texts[k];
-        int n = static_cast<int>(k + 1);
-        I(N("文字種", n), t.Kind);
-        I(N("文字基点", n), t.BasePoint);
-        I(N("文字エリアＩＤ", n), t.AreaId);
-        L(N("文字横幅", n), t.Width);
-        L(N("文字縦幅", n), t.Height);
-        L(N("文字サイズ", n), t.Size);
-        S(N("文字列", n), Cut(t.Text, 50));
-        I(N("文字線種", n), t.LineType);
-        L(N("文字始点Ｘ", n), t.StartX);
-        L(N("文字始点Ｙ", n), t.StartY);
-        L(N("文字終点Ｘ", n), t.EndX);
-        L(N("文字終点Ｙ", n), t.EndY);
+    w.Entry(0).Count(cTextCount, l.Texts.size());
+    for (size_t k = 0; k < l.Texts.size(); ++k) TextFields(w.Entry(static_cast<int>(k + 1)), l.Texts[k]);
+    w.Entry(0).Count(cFrameCount, l.Frames.size());
+    for (size_t k = 0; k < l.Frames.size(); ++k) {
+        TallyFrame& f = l.Frames[k];
+        const int n = static_cast<int>(k + 1);
+        FrameFields(w.Entry(n), f);
+        const int lines = std::min<int>(f.LineCount, cMaxFrameLines);
+        w.Count(cFrameLineCount, static_cast<size_t>(lines));
+        for (int j = 1; j <= lines; ++j)
+            ini.WriteString(sec, N(cFrameLinePosition, n) + "_" + IntToStr(j),
+                            FloatToStr(f.LinePositions[static_cast<size_t>(j - 1)]));
     }
-    I("枠数", static_cast<Integer>(Layout.Frames.size()));
-    for (size_t k = 0; k < Layout.Frames.size(); ++k) {
-        const TallyFrame& f = Layout.Frames[k];
-        int n = static_cast<int>(k + 1);
-        S(N("枠行幅", n), FloatToStr(f.RowHeight));
-        I(N("枠行数", n), f.RowCount);
-        I(N("枠線種１_", n), f.OuterLine);
-        I(N("枠線種２_", n), f.InnerLine);
-        L(N("枠始点Ｘ", n), f.StartX);
-        L(N("枠始点Ｙ", n), f.StartY);
-        L(N("枠終点Ｘ", n), f.EndX);
-        L(N("枠終点Ｙ", n), f.EndY);
-        int count = std::min<int>(f.LineCount, cMaxFrameLines);
-        I(N("枠線数", n), count);
-        for (int j = 1; j <= count; ++j)
-            S(N("枠線位置", n) + "_" + IntToStr(j), FloatToStr(f.LinePositions[static_cast<size_t>(j - 1)]));
-    }
-    I("詳細数", cTallyDetails);
-    for (int i = 1; i <= cTallyDetails; ++i) {
-        const TallyDetail& d = Layout.Details[static_cast<size_t>(i - 1)];
-        I(N("詳細ID", i), d.Id);
-        B(N("詳細Visible", i), d.Used);
-        I(N("詳細エリア", i), d.AreaKind);
-        S(N("詳細名称", i), Cut(d.Name, 50));
-        I(N("詳細Sort", i), d.Sort);
-        B(N("詳細UpDown", i), d.Descending);
-        B(N("詳細LineNo", i), d.LineNo);
-        B(N("詳細Page", i), d.TitleBreak);
-        I(N("詳細NewTyp", i), d.BreakKind);
-        B(N("詳細Sub", i), d.SubTotal);
-        B(N("詳細Total", i), d.Total);
-        B(N("詳細Omission", i), d.Omission);
-        B(N("詳細Blank", i), d.Blank);
-    }
-    B("詳細頁Sub", Layout.PageSubTotal);
-    B("詳細頁LineNo", Layout.PageLineNo);
-    B("詳細頁Omission", Layout.PageOmission);
-    I("列数", static_cast<Integer>(Layout.Columns.size()));
-    for (size_t k = 0; k < Layout.Columns.size(); ++k) S(N("列位置", static_cast<int>(k + 1)), FloatToStr(Layout.Columns[k]));
+    w.Entry(0).Count(cDetailCount, cTallyDetails);
+    for (int i = 1; i <= cTallyDetails; ++i) DetailFields(w.Entry(i), l.Details[static_cast<size_t>(i - 1)], i);
+    PageFlagFields(w.Entry(0), l);
+    w.Count(cColumnCount, l.Columns.size());
+    for (size_t k = 0; k < l.Columns.size(); ++k)
+        ini.WriteString(sec, N(cColumnPosition, static_cast<int>(k + 1)), FloatToStr(l.Columns[k]));
     ini.UpdateFile();
 }
 

@@ -66,7 +66,7 @@
 #include "core/paths/owner_info.h"
 #include "dialogs/grid_axis_dialog_model.h"
 #include "platform/ini_file.h"
-#include "nc/OU008/ou008_writer.h"
+#include "nc/nc_writers.h"
 #include "platform/string_list.h"
 #include "model/generation/derived_refresh.h"
 #include "model/tables/building_model.h"
@@ -99,7 +99,6 @@
 #include "project/work_copy.h"
 #include "tests/support/screenshots.h"
 #include "report/tags/assumed_load_quantities.h"
-#include "report/filler/table_handlers.h"
 #include "report/tags/material_quantities.h"
 #include "report/tags/outline_quantities.h"
 #include "report/output/page_painting.h"
@@ -869,7 +868,6 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     // The wall-quantity report composed from the shipped templates and
     // printed to PDF: pdftotext finds the chapters and the lengths above as
     // the shipped unit settings print them (m to three decimals).
-    InstallReportTableHandlers();
     InstallOutlineChapterQuantities();
     InstallMaterialChapterQuantities();
     InstallWallCheckChapterQuantities();
@@ -997,7 +995,6 @@ TEST_F(DesignersDaySecondHouse, AnLShapedHouseWithThickWallsCalculatesAsWorkedBy
         }
     ClearCalcPhases();
 
-    InstallReportTableHandlers();
     InstallOutlineChapterQuantities();
     InstallMaterialChapterQuantities();
     InstallWallCheckChapterQuantities();
@@ -2098,7 +2095,6 @@ TEST_F(DesignersDaySecondHouse, TheWingRoofedThroughTheRoofCommandsStandsAtItsPi
     EXPECT_NEAR(w.GetWindReqWallX(1), 0.5 * (16.2132 + 12.7067), 1e-3);
     EXPECT_NEAR(w.GetWindReqWallY(1), 0.5 * (24.4607 + 12.7067), 1e-3);
     ClearCalcPhases();
-    InstallReportTableHandlers();
     InstallOutlineChapterQuantities();
     InstallMaterialChapterQuantities();
     InstallWallCheckChapterQuantities();
@@ -2148,7 +2144,6 @@ TEST_F(DesignersDaySecondHouse, FlushWallLinesAreNamedByTheirAxes) {
     EXPECT_NEAR(KeisanMain().WallComp.GetExistWallX(1), 80.444, 1e-6);
     EXPECT_NEAR(KeisanMain().WallComp.GetExistWallY(1), 49.504, 1e-6);
     ClearCalcPhases();
-    InstallReportTableHandlers();
     InstallOutlineChapterQuantities();
     InstallMaterialChapterQuantities();
     InstallWallCheckChapterQuantities();

@@ -7,6 +7,7 @@
 
 #include "commands/edits/detail_change_commands.h"
 #include "commands/support/command_support.h"
+#include "commands/support/member_edit_support.h"
 #include "core/operations/input_state.h"
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
@@ -60,18 +61,6 @@ int32_t ColumnIndexOf(BuildingModel& Building, Integer Id) {
     return IndexOfBase(Id, kBaseColumn, Building.Columns.Count());
 }
 int32_t StrutIndexOf(BuildingModel& Building, Integer Id) { return IndexOfBase(Id, kBaseTuka, Building.Tuka.Count()); }
-
-void DrawMarked(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark) {
-    TCanvas* c = Form.GetCanvas();
-    if (!c || !Box) {
-        MarkElementNoRedraw(OfsId, Mark);
-        return;
-    }
-    TDrawParam p{};
-    Form.GetDrawParams(p);
-    TVCLCanvas ex(c, Box);
-    MarkElement(true, OfsId, Mark, &p, &ex);
-}
 
 void HidePanels(TEditorServices& Form) {
     if (TPF301Reader* p = Form.Panel()) p->HidePanel();
@@ -664,17 +653,17 @@ void ShowPick(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     if (V.Pick3 != V.Pick1) {
         if (V.Pick3 >= 1 &&
             (ColumnIndexOf(Form.Building(), V.Pick3) >= 1 || StrutIndexOf(Form.Building(), V.Pick3) >= 1))
-            DrawMarked(Form, Box, V.Pick3, 0);
+            MarkAndDraw(Form, Box, V.Pick3, 0);
         if (V.Pick3 >= 1 && V.Pick1 == 0) HidePanels(Form);
         V.Pick3 = V.Pick1;
     }
     if (const int32_t i = ColumnIndexOf(Form.Building(), V.Pick1); i >= 1) {
-        DrawMarked(Form, Box, V.Pick1, 1);
+        MarkAndDraw(Form, Box, V.Pick1, 1);
         const TColmRec c = Form.Building().Columns[i];
         ShowMemberInDetailPage(Form, c.ColmType == kReinforcementType ? kShowReinforcement : kShowColumn, i);
         if (TTF301Reader* r = Form.RoofPanel()) r->HidePanel();
     } else if (const int32_t k = StrutIndexOf(Form.Building(), V.Pick1); k >= 1) {
-        DrawMarked(Form, Box, V.Pick1, 1);
+        MarkAndDraw(Form, Box, V.Pick1, 1);
         ShowMemberInDetailPage(Form, kShowStrut, k);
         if (TPF301Reader* p = Form.Panel()) p->HidePanel();
     }

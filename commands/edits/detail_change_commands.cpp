@@ -9,6 +9,7 @@
 
 #include "commands/beams/beam_foundation_commands.h"
 #include "commands/support/command_support.h"
+#include "commands/support/member_edit_support.h"
 #include "core/operations/input_state.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/material_masters.h"
@@ -63,18 +64,6 @@ constexpr Cardinal kFlagSelected = 2;
 double LengthOfCode(int Sheet, Integer Code) {
     if (!gMastSet) return 0;
     return static_cast<double>(StrToInner100(gMastSet->GetSheet(Sheet).GetNameOfCode(Code)));
-}
-
-void DrawMarked(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark) {
-    TCanvas* c = Form.GetCanvas();
-    if (!c || !Box) {
-        MarkElementNoRedraw(OfsId, Mark);
-        return;
-    }
-    TDrawParam p{};
-    Form.GetDrawParams(p);
-    TVCLCanvas ex(c, Box);
-    MarkElement(true, OfsId, Mark, &p, &ex);
 }
 
 uint8_t PickKinds(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds, int32_t& Target) {
@@ -274,7 +263,7 @@ void TogglePick(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, const TSize
         if (Pick < 1 || Pick > m.Walls.Count()) return;
         TWallRec w = m.Walls[Pick];
         const bool on = (w.Flags & kFlagSelected) == 0;
-        DrawMarked(Form, Box, OfsBaseValue(kBaseWall) + w.ID, on ? 1 : 0);
+        MarkAndDraw(Form, Box, OfsBaseValue(kBaseWall) + w.ID, on ? 1 : 0);
         w = m.Walls[Pick];
         w.Flags = on ? (w.Flags | kFlagSelected) : (w.Flags & ~kFlagSelected);
         m.Walls[Pick] = w;
@@ -286,7 +275,7 @@ void TogglePick(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, const TSize
         const int32_t k = IndexOf(Pick, base, t.Count());
         if (k < 1) return;
         const Byte mark = t[k].Mark == 1 ? 0 : 1;
-        DrawMarked(Form, Box, OfsBaseValue(base) + t[k].ID, mark);
+        MarkAndDraw(Form, Box, OfsBaseValue(base) + t[k].ID, mark);
         auto r = t[k];
         r.Mark = mark;
         t[k] = r;
@@ -1057,7 +1046,7 @@ uint8_t Cmd_AttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
         case ceIndexPicked: {
             const int32_t count = base == kBaseJoist ? m.Joists.Count() : m.JoistLedgers.Count();
             if (IndexOf(V.Pick1, base, count) < 1) return crNothing;
-            if (Op != cOpJist_Dpl) DrawMarked(Form, Box, V.Pick1, 1);
+            if (Op != cOpJist_Dpl) MarkAndDraw(Form, Box, V.Pick1, 1);
             Form.PostCommandEvent(ceConfirm);
             return crNothing;
         }
@@ -1477,7 +1466,7 @@ void MarkDetail(TEditorServices& Form, TQPaintBox* Box, TDetailKind K, int32_t I
     switch (K) {
         case TDetailKind::Joist:
         case TDetailKind::Ledger:
-        case TDetailKind::Board: DrawMarked(Form, Box, Pick, 1); break;
+        case TDetailKind::Board: MarkAndDraw(Form, Box, Pick, 1); break;
         case TDetailKind::Opening: {
             TOpeningRec r = m.Openings[I];
             r.Flags = r.Flags | kFlagSelected;

@@ -9,6 +9,7 @@
 
 #include "calc/results/keisan_main.h"
 #include "commands/support/command_support.h"
+#include "commands/support/member_edit_support.h"
 #include "core/operations/input_state.h"
 #include "core/text/numeric_helpers.h"
 #include "core/panels/panel_column_wall_values.h"
@@ -77,20 +78,6 @@ int32_t& MemberAngle(TInpVar& V) { return V.IntA; }
 int32_t& Side(TInpVar& V) { return V.Count2; }
 
 double PtDist(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
-
-// Sets an element's mark and draws it again in that style where a plan
-// drawing and a canvas are there.
-void MarkAndDraw(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark) {
-    TCanvas* c = Form.GetCanvas();
-    if (!c || !Box) {
-        MarkElementNoRedraw(OfsId, Mark);
-        return;
-    }
-    TDrawParam p{};
-    Form.GetDrawParams(p);
-    TVCLCanvas ex(c, Box);
-    MarkElement(true, OfsId, Mark, &p, &ex);
-}
 
 Integer WallOfsId(BuildingModel& Building, Integer Index) { return OfsBaseValue(kBaseWall) + Building.Walls[Index].ID; }
 

@@ -91,7 +91,7 @@ int SideOf(TInpVar& V, const TPoint2D& R) {
 
 uint8_t Changed(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
     EraseBand(Form, Box, V, Shown);
-    MarkMemberAndDraw(Form, Box, PickedId(V), 0);
+    MarkAndDraw(Form, Box, PickedId(V), 0);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
@@ -207,7 +207,7 @@ uint8_t Cmd_MemberDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                 MessageDlg(cWallNotDividedMessage, mtWarning, {mbOK});
                 return crNothing;
             }
-            MarkMemberAndDraw(Form, Box, PickedId(V), 1);
+            MarkAndDraw(Form, Box, PickedId(V), 1);
             Count(V) = 1;
             return crNothing;
         case ceRestart: Shown = DrawDivideBand(Form, Box, V); return crNothing;
@@ -239,7 +239,7 @@ uint8_t Cmd_MemberDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         if (p.Code == 3) {
             EraseBand(Form, Box, V, Shown);
             Count(V) = 0;
-            MarkMemberAndDraw(Form, Box, PickedId(V), 0);
+            MarkAndDraw(Form, Box, PickedId(V), 0);
             return crNothing;
         }
         if (p.Code != 1) return crNothing;

@@ -218,7 +218,7 @@ uint8_t Cmd_MemberEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             MemberWidth(V) = m.W;
             Fixed(V) = MovesFirst(V) ? m.P2 : m.P1;
             OldEnd(V) = MovesFirst(V) ? m.P1 : m.P2;
-            MarkMemberAndDraw(Form, Box, V.Pick1, 1);
+            MarkAndDraw(Form, Box, V.Pick1, 1);
             NewEnd(V) = OldEnd(V);
             Count(V) = 1;
             Shown = DrawMemberEdgeBand(Form, Box, V);
@@ -250,7 +250,7 @@ uint8_t Cmd_MemberEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
         case 3:
             EraseBand(Form, Box, V, Shown);
             Count(V) = 0;
-            MarkMemberAndDraw(Form, Box, V.Pick1, 0);
+            MarkAndDraw(Form, Box, V.Pick1, 0);
             return crNothing;
         default: return crNothing;
     }

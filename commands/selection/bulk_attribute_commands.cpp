@@ -10,6 +10,7 @@
 
 #include "commands/edits/member_change_commands.h"
 #include "commands/support/command_support.h"
+#include "commands/support/member_edit_support.h"
 #include "core/operations/input_state.h"
 #include "core/panels/panel_hardware_values.h"
 #include "core/panels/panel_member_values.h"
@@ -153,29 +154,6 @@ Integer JoistOfsId(BuildingModel& Building, TOpeType Op, int32_t Index) {
 }
 int32_t JoistCount(BuildingModel& Building, TOpeType Op) {
     return Op == cOpJist_ChgA ? Building.Joists.Count() : Building.JoistLedgers.Count();
-}
-
-// Runs Draw with the plan's drawing parameters and canvas, or with none
-// when the editor has no canvas (the marks are still set).
-template <class F>
-void WithPlanCanvas(TEditorServices& Form, TQPaintBox* Box, F Draw) {
-    TCanvas* c = Form.GetCanvas();
-    if (!c || !Box) {
-        Draw(static_cast<const TDrawParam*>(nullptr), static_cast<TExCanvas*>(nullptr));
-        return;
-    }
-    TDrawParam p{};
-    Form.GetDrawParams(p);
-    TVCLCanvas ex(c, Box);
-    Draw(static_cast<const TDrawParam*>(&p), static_cast<TExCanvas*>(&ex));
-}
-
-void MarkAndDraw(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark) {
-    if (!Form.GetCanvas() || !Box) {
-        MarkElementNoRedraw(OfsId, Mark);
-        return;
-    }
-    WithPlanCanvas(Form, Box, [&](const TDrawParam* P, TExCanvas* C) { MarkElement(true, OfsId, Mark, P, C); });
 }
 
 std::vector<Integer> ListOfKind(Byte Kind) {

@@ -6,6 +6,7 @@
 
 #include "commands/selection/single_member_commands.h"
 #include "commands/support/command_support.h"
+#include "commands/support/member_edit_support.h"
 #include "core/operations/input_state.h"
 #include "core/operations/step_fields.h"
 #include "drawing/draw_params.h"
@@ -64,19 +65,6 @@ constexpr const char* kSelectableKindText = "土台,大引き,梁,棟木,母屋,
 int32_t& Target(TInpVar& V) { return V.Pick1; }
 int32_t& Choice(TInpVar& V) { return V.Pick2; }
 uint8_t& AutoDetail(TInpVar& V) { return V.Flag3; }
-
-template <class F>
-void WithPlanCanvas(TEditorServices& Form, TQPaintBox* Box, F Draw) {
-    TCanvas* c = Form.GetCanvas();
-    if (!c || !Box) {
-        Draw(static_cast<const TDrawParam*>(nullptr), static_cast<TExCanvas*>(nullptr));
-        return;
-    }
-    TDrawParam p{};
-    Form.GetDrawParams(p);
-    TVCLCanvas ex(c, Box);
-    Draw(static_cast<const TDrawParam*>(&p), static_cast<TExCanvas*>(&ex));
-}
 
 int KindIndexOfIndex(BuildingModel& Building, Integer OfsIndex) {
     const int base = OfsBaseOf(OfsIndex);

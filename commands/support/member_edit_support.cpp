@@ -15,16 +15,11 @@
 #include "model/tables/element_bases.h"
 #include "platform/string_list.h"
 
-void MarkMemberAndDraw(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark) {
-    TCanvas* c = Form.GetCanvas();
-    if (!c || !Box) {
-        MarkElementNoRedraw(OfsId, Mark);
-        return;
-    }
-    TDrawParam p{};
-    Form.GetDrawParams(p);
-    TVCLCanvas ex(c, Box);
-    MarkElement(true, OfsId, Mark, &p, &ex);
+void MarkAndDraw(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark) {
+    WithPlanCanvas(Form, Box, [&](const TDrawParam* P, TExCanvas* C) {
+        if (C) MarkElement(true, OfsId, Mark, P, C);
+        else MarkElementNoRedraw(OfsId, Mark);
+    });
 }
 
 uint8_t PickMemberOfKinds(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds,

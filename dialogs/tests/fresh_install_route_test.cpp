@@ -31,7 +31,6 @@
 #include "platform/ui/qt_text.h"
 #include "project/calc_page_model.h"
 #include "report/tags/allowable_stress_quantities.h"
-#include "report/filler/table_handlers.h"
 #include "report/tags/horizontal_force_quantities.h"
 #include "report/tags/horizontal_force_tags.h"
 #include "report/composition/tag_expansion.h"
@@ -57,7 +56,6 @@ protected:
         for (TList_MetalData* l : {gMastBeamMetal.get(), gMastColmMetal.get()}) l->LoadFromFolder(gMetalPath);
         fDataDir.emplace(gDataDir, fProgram.Path() + "Data/new");
         SetDialogService(&fDialogs);
-        InstallReportTableHandlers();
         InstallAllowableStressChapterQuantities();
         InstallHorizontalForceChapterQuantities();
         InstallAllowableStressTable2();

@@ -8,6 +8,7 @@
 
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
+#include "geometry/vector_math.h"
 #include "model/generation/beam_placement.h"
 #include "model/generation/foundation_placement.h"
 #include "model/outlines/member_pair.h"
@@ -46,14 +47,6 @@ TPoint2D Foot(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
 }
 
 Double LineDist(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) { return Len(Foot(A, B, P), P); }
-
-// Distance from P to the segment A-B (clamped).
-Double SegDist(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
-    const Double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-    Double t = l2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2 : 0;
-    t = std::clamp<Double>(t, 0, 1);
-    return Len({A.X + t * dx, A.Y + t * dy}, P);
-}
 
 // Crossing of the lines A-B and C-D; false when parallel.
 bool Crossing(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, const TPoint2D& D, TPoint2D& X) {
@@ -230,7 +223,7 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
                 if (!MultipleOf(ai - ak - 900, 1800)) continue;
                 const TPoint2D f = Foot(segs[k].P1, segs[k].P2, E);
                 const Double halfK = HalfOf(sills[static_cast<int32_t>(k) + 1].Width);
-                if (Len(f, E) <= halfK + kEps && SegDist(segs[k].P1, segs[k].P2, f) < halfI - kEps) {
+                if (Len(f, E) <= halfK + kEps && DistancePointSegment(f, segs[k].P1, segs[k].P2) < halfI - kEps) {
                     E = f;
                     break;
                 }
@@ -273,7 +266,7 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
                 if (!MultipleOf(ai - ak - 900, 1800)) continue;
                 const TPoint2D f = Foot(segs[k].P1, segs[k].P2, E);
                 if (!(Len(f, E) <= h + kEps)) continue;
-                if (!(SegDist(segs[k].P1, segs[k].P2, f) < h - kEps)) continue;
+                if (!(DistancePointSegment(f, segs[k].P1, segs[k].P2) < h - kEps)) continue;
                 const Double lk = Len(segs[k].P1, segs[k].P2), li = Len(segs[i].P1, segs[i].P2);
                 const TPoint2D mid{(segs[k].P1.X + segs[k].P2.X) / 2, (segs[k].P1.Y + segs[k].P2.Y) / 2};
                 if (!(lk >= li - kEps || Len(f, mid) + h < lk / 2 - kEps)) continue;
@@ -298,7 +291,8 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
                 const int64_t ak = AngleTenths(segs[k].P1, segs[k].P2);
                 if (!MultipleOf(ai - ak - 900, 1800)) continue;
                 const TPoint2D f = Foot(segs[k].P1, segs[k].P2, E);
-                if (!(Len(f, E) <= h + kEps) || !(SegDist(segs[k].P1, segs[k].P2, f) <= h + kEps)) continue;
+                if (!(Len(f, E) <= h + kEps) || !(DistancePointSegment(f, segs[k].P1, segs[k].P2) <= h + kEps))
+                    continue;
                 TPoint2D x;
                 if (!Crossing(O, E, segs[k].P1, segs[k].P2, x)) continue;
                 E = MoveAlong(x, O, E, h);

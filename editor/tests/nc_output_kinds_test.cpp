@@ -32,7 +32,7 @@
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
-#include "nc/OU008/ou008_writer.h"
+#include "nc/nc_writers.h"
 #include "nc/OU014/kako_set.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

@@ -29,7 +29,7 @@
 #include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/outlines/member_outlines.h"
-#include "nc/OU008/ou008_writer.h"
+#include "nc/nc_writers.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/menus.h"

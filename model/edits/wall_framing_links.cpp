@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/vector_math.h"
 #include "model/tables/building_model.h"
 
 namespace {
@@ -11,13 +12,6 @@ constexpr Cardinal kStartLinked = 0x10;
 constexpr Cardinal kEndLinked = 0x20;
 constexpr Double kNear = 100;  // 1 mm
 
-Double DistanceToSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
-    const Double dx = B.X - A.X, dy = B.Y - A.Y;
-    const Double len2 = dx * dx + dy * dy;
-    Double t = len2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / len2 : 0;
-    t = std::clamp<Double>(t, 0, 1);
-    return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
 
 }  // namespace
 
@@ -31,8 +25,8 @@ void UpdateWallFramingLinks() {
             if (k == i) continue;
             const THagaraRec o = hagara[k];
             if (o.WallID != r.WallID || o.FloorLo != r.FloorLo) continue;
-            if (DistanceToSegment(r.P1, o.P1, o.P2) <= kNear) r.Flags |= kStartLinked;
-            if (DistanceToSegment(r.P2, o.P1, o.P2) <= kNear) r.Flags |= kEndLinked;
+            if (DistancePointSegment(r.P1, o.P1, o.P2) <= kNear) r.Flags |= kStartLinked;
+            if (DistancePointSegment(r.P2, o.P1, o.P2) <= kNear) r.Flags |= kEndLinked;
         }
         hagara[i] = r;
     }

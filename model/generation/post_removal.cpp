@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/tolerance.h"
+#include "geometry/vector_math.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
@@ -63,13 +64,6 @@ struct TPostFrame {
         return {Centre.X + L.X * c - L.Y * s, Centre.Y + L.X * s + L.Y * c};
     }
 };
-
-Double SegmentDistance(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
-    const Double dx = B.X - A.X, dy = B.Y - A.Y, len2 = dx * dx + dy * dy;
-    Double t = len2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / len2 : 0;
-    t = std::clamp<Double>(t, 0, 1);
-    return std::hypot(A.X + dx * t - P.X, A.Y + dy * t - P.Y);
-}
 
 bool RangesOverlap(Double A0, Double A1, Double B0, Double B1) { return A0 < B1 && B0 < A1; }
 
@@ -169,7 +163,7 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
     for (size_t i = 0; i < all.size(); ++i) {
         const TMember& mb = all[i];
         if (!RangesOverlap(mb.Bottom, mb.Top, foot, head)) continue;
-        if (SegmentDistance(mb.P1, mb.P2, post.P1) > mb.Width / 2 + M) continue;
+        if (DistancePointSegment(post.P1, mb.P1, mb.P2) > mb.Width / 2 + M) continue;
         const Double dir = std::atan2(mb.P2.Y - mb.P1.Y, mb.P2.X - mb.P1.X) * 1800 / std::numbers::pi;
         Double diff = dir - post.Angle;
         while (diff < 0) diff += 3600;

@@ -131,3 +131,6 @@ private:
     std::string fBytes;
     TStringList fListing;
 };
+
+// Registers the writers of kinds 3, 6 and 12 with the NC dispatch.
+void RegisterMarkingAndPatternWriters();

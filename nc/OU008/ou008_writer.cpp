@@ -1,12 +1,5 @@
 #include "nc/OU008/ou008_writer.h"
 
-#include "nc/OU003/ou003_writer.h"
-#include "nc/OU005/ou005_writer.h"
-#include "nc/OU010/ou010_writer.h"
-#include "nc/OU011/ou011_writer.h"
-#include "nc/OU014/ou014_writer.h"
-#include "nc/coderecord/code_record_writer.h"
-#include "nc/hundegger/ou007_writer.h"
 
 #include <cmath>
 
@@ -683,14 +676,6 @@ void TOU008Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
     fRecords.clear();
 }
 
-void RegisterNcWriters() {
+void RegisterOU008Writer() {
     RegisterNcWriter("OU008", [](const BuildingModel& B) { return std::make_unique<TOU008Writer>(B); });
-    RegisterCodeRecordWriters();
-    RegisterOU011Writer();
-    RegisterOU010Writer();
-    RegisterHundeggerWriters();
-    RegisterOU003Writer();
-    RegisterOU005Writer();
-    RegisterMarkingAndPatternWriters();
-    RegisterOU014Writer();
 }

@@ -94,8 +94,5 @@ private:
     std::string fAddr1, fAddr2;
 };
 
-// The writers of kinds 3, 6 and 12.
-void RegisterMarkingAndPatternWriters();
-
-// Registers the writers of this folder with the NC dispatch (start-up).
-void RegisterNcWriters();
+// Registers the kind-1 writer with the NC dispatch.
+void RegisterOU008Writer();

@@ -4,7 +4,7 @@
 
 #include "model/tables/building_model.h"
 #include "nc/tests/code_record_fixture.h"
-#include "nc/OU008/ou008_writer.h"
+#include "nc/nc_writers.h"
 #include "platform/exceptions.h"
 
 namespace code_record_writer_test {

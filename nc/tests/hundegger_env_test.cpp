@@ -6,7 +6,7 @@
 
 #include "core/masters/general_masters.h"
 #include "machining/nc_dispatch.h"
-#include "nc/OU008/ou008_writer.h"
+#include "nc/nc_writers.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
 

@@ -23,6 +23,7 @@
 #include "model/tables/model_appends.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/OU008/ou008_writer.h"
+#include "nc/nc_writers.h"
 #include "nc/OU013/ou013_writer.h"
 #include "nc/common/kako_fields.h"
 #include "nc/tests/kako_builder.h"

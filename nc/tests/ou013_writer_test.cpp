@@ -16,7 +16,7 @@
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"
 #include "model/tables/building_model.h"
-#include "nc/OU008/ou008_writer.h"
+#include "nc/nc_writers.h"
 #include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

@@ -1,5 +1,6 @@
 #include "report/filler/table_filler.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/exceptions.h"
@@ -10,28 +11,10 @@
 
 namespace {
 
-constexpr size_t cSlotCount = cLastReportTableKind + 1;
-
-struct TSlots {
-    std::vector<TReportTableHandler> Mode1 = std::vector<TReportTableHandler>(cSlotCount, nullptr);
-    std::vector<TReportTableHandler> Mode2 = std::vector<TReportTableHandler>(cSlotCount, nullptr);
-    std::vector<TReportTableHandler> Mode3 = std::vector<TReportTableHandler>(cSlotCount, nullptr);
-    // The frame's own handler, there before the installer runs.
-    TSlots() {
-        Mode3[kTableSummaryFoundationMaterials] = FindReportTableKind(kTableSummaryFoundationMaterials)->Filler;
-    }
-};
-
-TSlots& Slots() {
-    static TSlots s;
-    return s;
-}
-
-TReportTableHandler* Slot(uint8_t Mode, int32_t Kind) {
-    if (!ReportKindHasHandler(Mode, Kind)) return nullptr;
-    auto& s = Slots();
-    auto& v = Mode == 1 ? s.Mode1 : Mode == 2 ? s.Mode2 : s.Mode3;
-    return &v[static_cast<size_t>(Kind)];
+// The tests' stand-ins, latest last.
+std::vector<TReportHandlerOverride::TSlot>& Overrides() {
+    static std::vector<TReportHandlerOverride::TSlot> v;
+    return v;
 }
 
 }  // namespace
@@ -42,16 +25,32 @@ bool ReportKindHasHandler(uint8_t ReportMode, int32_t TableKind) {
 }
 
 TReportTableHandler FindReportTableHandler(uint8_t ReportMode, int32_t TableKind) {
-    TReportTableHandler* s = Slot(ReportMode, TableKind);
-    return s ? *s : nullptr;
+    const TReportTableKindRow* row = FindReportTableKind(ReportMode, TableKind);
+    if (!row || !row->Filler) return nullptr;
+    const auto& o = Overrides();
+    for (auto it = o.rbegin(); it != o.rend(); ++it)
+        if (it->ReportMode == ReportMode && it->TableKind == TableKind) return it->Handler;
+    return row->Filler;
 }
 
-void InstallReportTableHandler(uint8_t ReportMode, int32_t TableKind, TReportTableHandler Handler) {
-    TReportTableHandler* s = Slot(ReportMode, TableKind);
-    if (!s)
-        throw ERangeError("帳票 " + std::to_string(ReportMode) + " の表種類 " + std::to_string(TableKind) +
-                          " には表の作成処理がありません");
-    *s = Handler;
+TReportHandlerOverride::TReportHandlerOverride(uint8_t ReportMode, int32_t TableKind, TReportTableHandler Handler)
+    : TReportHandlerOverride(std::vector<TSlot>{{ReportMode, TableKind, Handler}}) {}
+
+TReportHandlerOverride::TReportHandlerOverride(std::vector<TSlot> Slots) {
+    for (const TSlot& s : Slots)
+        if (!ReportKindHasHandler(s.ReportMode, s.TableKind))
+            throw ERangeError("帳票 " + std::to_string(s.ReportMode) + " の表種類 " + std::to_string(s.TableKind) +
+                              " には表の作成処理がありません");
+    auto& o = Overrides();
+    fFirst = o.size();
+    fCount = Slots.size();
+    o.insert(o.end(), Slots.begin(), Slots.end());
+}
+
+TReportHandlerOverride::~TReportHandlerOverride() {
+    // Scoped objects end in the reverse order of their start.
+    auto& o = Overrides();
+    o.erase(o.begin() + static_cast<std::ptrdiff_t>(fFirst), o.begin() + static_cast<std::ptrdiff_t>(fFirst + fCount));
 }
 
 void FillReportTable(TStatement_Work& Work, const TReportFillContext& Context) {

@@ -6,12 +6,12 @@
 // copies and mark repeated key texts.
 //
 // The kinds' rows (report/filler/report_table_kinds.h) name every kind
-// that has a handler; the installer puts each into its slots. A kind whose
-// slot is still empty builds no table.
+// that has a handler, and the handler itself: nothing is installed.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class BuildingModel;
 class TKeisanEnv;
@@ -40,10 +40,28 @@ using TReportTableHandler = void (*)(TStatement_Work& Work, const TReportFillCon
 
 // True when the kind's row gives it a handler in the report of the mode.
 bool ReportKindHasHandler(uint8_t ReportMode, int32_t TableKind);
-// The installed handler, nullptr while its family is not installed.
+// The handler the kind's row names in the report of the mode (or a test's
+// stand-in); nullptr for a kind without one.
 TReportTableHandler FindReportTableHandler(uint8_t ReportMode, int32_t TableKind);
-// Installs (nullptr removes) the handler of a kind the rows name;
-// ERangeError for any other mode and kind.
-void InstallReportTableHandler(uint8_t ReportMode, int32_t TableKind, TReportTableHandler Handler);
+
+// For tests: while it lives, the kinds' handlers are Handler (nullptr: none)
+// in the place of their rows' ones. ERangeError for a mode and kind whose row
+// names no handler. The latest override of a kind wins.
+class TReportHandlerOverride {
+public:
+    struct TSlot {
+        uint8_t ReportMode;
+        int32_t TableKind;
+        TReportTableHandler Handler;
+    };
+    TReportHandlerOverride(uint8_t ReportMode, int32_t TableKind, TReportTableHandler Handler);
+    explicit TReportHandlerOverride(std::vector<TSlot> Slots);
+    ~TReportHandlerOverride();
+    TReportHandlerOverride(const TReportHandlerOverride&) = delete;
+    TReportHandlerOverride& operator=(const TReportHandlerOverride&) = delete;
+
+private:
+    size_t fFirst, fCount;
+};
 
 void FillReportTable(TStatement_Work& Work, const TReportFillContext& Context);

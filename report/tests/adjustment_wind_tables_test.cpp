@@ -8,7 +8,6 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 #include "tests/support/scoped_global.h"
 
@@ -26,7 +25,6 @@ TReportFillContext Context(const TKeisanMain& Main, uint8_t Mode, int32_t Kind) 
 TEST(WindCoefficientTable, RoofRowsThenFourFacesPerStorey) {
     TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
     OpenBuildInfo().FloorCount = 2;
-    InstallReportTableHandlers();
     TKeisanMain m;
     m.Wind.SetVelocityPressure(1000);
     m.Wind.SetRoofCf(-0.5);
@@ -54,7 +52,6 @@ TEST(WindCoefficientTable, RoofRowsThenFourFacesPerStorey) {
 TEST(LoadAdjustmentTable, LevelsDownAreaAdjustmentsFirst) {
     TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
     OpenBuildInfo().FloorCount = 2;
-    InstallReportTableHandlers();
     TScopedModel model;
     for (const uint8_t level : {2, 3}) {
         TAdjstFace f;
@@ -80,7 +77,6 @@ TEST(LoadAdjustmentTable, LevelsDownAreaAdjustmentsFirst) {
 }
 
 TEST(SettingsTables, DeflectionLimitsAndSectionLoss) {
-    InstallReportTableHandlers();
     TKeisanMain m;
     TKeisanEnv env;
     TDataWorkFile dw;

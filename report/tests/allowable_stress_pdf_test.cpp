@@ -30,7 +30,6 @@
 #include "report/tests/chapter_quantities_fixture.h"
 #include "report/tests/report_pdf_text.h"
 #include "report/tests/report_window_pdf.h"
-#include "report/filler/table_handlers.h"
 #include "report/tags/horizontal_force_tags.h"
 #include "report/tags/summary_tags.h"
 #include "report/composition/tag_expansion.h"
@@ -57,7 +56,6 @@ protected:
     static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override {
-        InstallReportTableHandlers();
         InstallReportFigures();
         InstallAllChapterQuantities();
         InstallAllowableStressTable2();

@@ -10,7 +10,6 @@
 #include "model/tables/building_model.h"
 #include "report/tags/assumed_load_quantities.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/pages/report_format.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
@@ -95,7 +94,6 @@ TEST_F(AssumedLoadChapter, AnEmptyListRemovesThePlaceholder) {
 // kind-57 table of a run: G = 700 / cos θ = 700 × √1.16 = 753.9; with
 // heavy snow 900 the combination G + S = 1653.9, G + 0.35 S = 1068.9.
 TEST_F(AssumedLoadChapter, RowsOfTheLoadTablesOfARun) {
-    InstallReportTableHandlers();
     TScopedModel model;
     TKeisanMain root;
     auto r = std::make_unique<TKeisanRosu>();

@@ -10,7 +10,6 @@
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 
 namespace assumed_load_tables_test {
@@ -81,7 +80,6 @@ struct TLoads {
 };
 
 TEST(AssumedLoadTables, DeadLoadGroups) {
-    InstallReportTableHandlers();
     TLoads l;
     TKeisanEnv env;
     for (const bool openings : {false, true}) {
@@ -124,7 +122,6 @@ TEST(AssumedLoadTables, DeadLoadGroups) {
 }
 
 TEST(AssumedLoadTables, LiveAndSnowLoads) {
-    InstallReportTableHandlers();
     TLoads l;
     TStatement_Work w;
     FillReportTable(w, Context(l.Root, 2, 58));
@@ -149,7 +146,6 @@ TEST(AssumedLoadTables, LiveAndSnowLoads) {
 // other two faces); 部屋 floor G 500 + (1800, 1300, 600); ベランダ floor
 // G 600 with the live loads of 住宅 and the room snow 300.
 TEST(AssumedLoadTables, CombinationsOfTheRun) {
-    InstallReportTableHandlers();
     TLoads l;
     TDataWorkFile dw;
     dw.Kouzou.HeavySnow = true;

@@ -4,7 +4,6 @@
 
 #include "calc/results/keisan_main.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 #include "report/tests/report_axes_fixture.h"
 
@@ -18,7 +17,6 @@ using V = TBeamDecSectionData;
 class BeamWallTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallReportTableHandlers();
         TBeamRec beam{};
         beam.ID = 1;
         beam.Floor = 2;

@@ -17,7 +17,6 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tests/chapter_quantities_fixture.h"
 #include "report/tests/shipped_table_layout.h"
 #include "report/tables/report_work.h"
@@ -33,7 +32,6 @@ protected:
     void SetUp() override {
         OpenBuildInfo().FloorCount = 2;
         OpenBuildInfo().FL[2] = 290000;
-        InstallReportTableHandlers();
         AddColumn({136500, 91000}, 1, false);
         AddColumn({136500, 91000}, 2, false);
         AddColumn({0, 0}, 1, true);
@@ -196,7 +194,6 @@ TEST_F(ColumnBucklingTables, ColumnLoadsBesideTheReactionsAtTheFoot) {
 TEST(RafterTables, RafterCheckUpliftAndRoofing) {
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     OpenBuildInfo().FloorCount = 2;
-    InstallReportTableHandlers();
     TReportAxes axes;
     TKeisanMain main;
     for (const uint8_t level : {2, 3}) {
@@ -300,7 +297,6 @@ class RafterPage : public ::testing::Test {
 protected:
     void SetUp() override {
         OpenBuildInfo().FloorCount = 2;
-        InstallReportTableHandlers();
         InstallAllChapterQuantities();
         KeisanMain().Clear();
     }

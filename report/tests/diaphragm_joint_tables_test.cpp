@@ -9,7 +9,6 @@
 #include "model/tables/model_services.h"
 #include "report/filler/girth_joint_tables.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 #include "report/tests/report_axes_fixture.h"
 #include "tests/support/scoped_global.h"
@@ -39,7 +38,6 @@ class StoreyOneTables : public ::testing::Test {
 protected:
     void SetUp() override {
         OpenBuildInfo().FloorCount = 1;
-        InstallReportTableHandlers();
     }
     TScopedGlobal<TBuildInfoRec> fInfo{OpenBuildInfo()};
     TReportAxes fAxes;

@@ -17,7 +17,6 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 #include "report/tests/report_axes_fixture.h"
 #include "tests/support/scoped_global.h"
@@ -38,7 +37,6 @@ class FoundationTables : public ::testing::Test {
 protected:
     void SetUp() override {
         OpenBuildInfo().FloorCount = 2;
-        InstallReportTableHandlers();
         // The beam without footing comes first in the results.
         fBeamY0 = AddFoundation("F2", {0, 0}, {273000, 0}, 0, 0);
         fStripX0 = AddFoundation("F1", {0, 91000}, {0, 0}, 15000, 45000);
@@ -325,7 +323,6 @@ TEST_F(FoundationTables, ShearAndBendingUnderHorizontalForce) {
 
 TEST(MatFoundationTables, OneRowPerMatWithCornersAndCases) {
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
-    InstallReportTableHandlers();
     TReportAxes axes;
     TBetaKisoRec r{};
     r.Name.set("B1");
@@ -400,7 +397,6 @@ TEST(MatFoundationTables, OneRowPerMatWithCornersAndCases) {
 TEST(OverturningTables, StoreyForcesAndChecksAsStored) {
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     OpenBuildInfo().FloorCount = 2;
-    InstallReportTableHandlers();
     TKeisanMain main;
     main.Ai.SetQi(1, 52000), main.Ai.SetQi(2, 31000);
     main.Eccent.GetDataY(2)->SetWindForce(0, 10.0);
@@ -451,7 +447,6 @@ TEST(OverturningTables, StoreyForcesAndChecksAsStored) {
 TEST(ColumnFootTables, UpperColumnsAddTheirForcesAndShares) {
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     OpenBuildInfo().FloorCount = 2;
-    InstallReportTableHandlers();
     TReportAxes axes;
     TColmRec col{};
     col.FloorLo = col.FloorHi = 1;

@@ -15,7 +15,6 @@
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"
 #include "report/tests/allowable_route_stand_ins.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 
 namespace {
@@ -28,7 +27,6 @@ protected:
     static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override {
-        InstallReportTableHandlers();
         InstallStandInAllowableRoute();
         WriteAllowableRouteSettings(fFolder.Path());
         // Axes X1..X5 and Y1..Y3 name the line positions.

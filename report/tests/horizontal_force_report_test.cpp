@@ -10,7 +10,6 @@
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_warnings.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tags/horizontal_force_quantities.h"
 #include "report/tags/horizontal_force_tags.h"
 #include "report/tables/report_work.h"
@@ -25,7 +24,6 @@ namespace {
 class HorizontalForceReport : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallReportTableHandlers();
         InstallAllowableStressTable2();
         InstallHorizontalForceChapterQuantities();
         TKeisanMain& m = KeisanMain();

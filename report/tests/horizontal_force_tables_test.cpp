@@ -9,7 +9,6 @@
 #include "model/tables/level_heights.h"
 #include "report/filler/storey_force_tables.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 #include "tests/support/scoped_global.h"
 
@@ -20,7 +19,6 @@ namespace {
 class HorizontalForceTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallReportTableHandlers();
         OpenBuildInfo().FloorCount = 1;
     }
 

@@ -6,7 +6,6 @@
 #include "calc/results/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tags/horizontal_force_tags.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
@@ -92,7 +91,6 @@ TEST_F(HorizontalForceTags, EccentricityMarksByCode) {
 // Storey ratio 0.16 through the eccentricity table: above 13 m the limit is
 // 0.15 and the storey fails; at 12 m with 8 m eaves the limit is 0.3.
 TEST_F(HorizontalForceTags, EccentricityTableJudgesAgainstTheHeightLimit) {
-    InstallReportTableHandlers();
     TKeisanMain& m = KeisanMain();
     m.Eccent.GetDataX(1)->SetSeismicEccentRatio(0, 0.16);
     m.Eccent.GetDataX(1)->SetSeismicEccentRatio(1, 0.16);

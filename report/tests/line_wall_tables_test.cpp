@@ -7,7 +7,6 @@
 #include "core/keisan/keisan_env.h"
 #include "model/tables/building_model.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 #include "report/tests/report_axes_fixture.h"
 
@@ -91,7 +90,6 @@ struct TLineWalls {
 };
 
 TEST(LineWallTables, PerformanceRowsDescribeTheWalls) {
-    InstallReportTableHandlers();
     TLineWalls t;
     TStatement_Work w;
     FillReportTable(w, t.Context(1, 30));
@@ -130,7 +128,6 @@ TEST(LineWallTables, PerformanceRowsDescribeTheWalls) {
 }
 
 TEST(LineWallTables, Article46RowsAndTheAllowableStressTwin) {
-    InstallReportTableHandlers();
     TLineWalls t;
     TStatement_Work w;
     FillReportTable(w, t.Context(1, 52));
@@ -163,7 +160,6 @@ TEST(LineWallTables, Article46RowsAndTheAllowableStressTwin) {
 }
 
 TEST(LineWallTables, NValueRowsAndYLineEnds) {
-    InstallReportTableHandlers();
     TLineWalls t;
     TStatement_Work w;
     FillReportTable(w, t.Context(1, 55));

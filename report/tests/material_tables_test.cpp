@@ -11,7 +11,6 @@
 #include "model/tables/model_services.h"
 #include "report/filler/material_rows.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
@@ -28,7 +27,6 @@ public:
 class UsedMaterialTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallReportTableHandlers();
         OpenBuildInfo().FloorCount = 1;
         fModel->JointNames = &fNames;
     }

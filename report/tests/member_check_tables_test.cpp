@@ -21,7 +21,6 @@
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tags/member_check_quantities.h"
 #include "report/composition/report_window_state.h"
 #include "report/composition/tag_expansion.h"
@@ -52,7 +51,6 @@ class MemberCheckTables : public ::testing::Test {
 protected:
     void SetUp() override {
         OpenBuildInfo().FloorCount = 2;
-        InstallReportTableHandlers();
         TBeamRec beam{};
         beam.Floor = 2;
         beam.BeamType = 0;
@@ -297,7 +295,6 @@ TEST_F(MemberCheckTables, LocalWindSummaryKeepsTheSigns) {
 TEST(LocalWindJointTables, OneRowPerRafterSupportAndStrutEndNames) {
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     OpenBuildInfo().FloorCount = 2;
-    InstallReportTableHandlers();
     TReportAxes axes;
     TFakeJointNames names;
     axes.Model->JointNames = &names;
@@ -579,7 +576,6 @@ TEST_F(MemberCheckTables, BearingRowsLabelTheirGroupAndShowSnowOnlyInHeavySnow) 
 TEST(StoreyShearSummary, TheSenseWithTheLargerRatioGoverns) {
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     OpenBuildInfo().FloorCount = 3;
-    InstallReportTableHandlers();
     TKeisanMain main;
     TKeisanEccentData& x2 = *main.Eccent.GetDataX(2);
     x2.SetSeismicCheckRatio(0, 0.80), x2.SetSeismicCheckRatio(1, 0.80005);

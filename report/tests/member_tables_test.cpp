@@ -5,7 +5,6 @@
 #include "calc/results/keisan_main.h"
 #include "model/tables/building_model.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 
 namespace {
@@ -42,7 +41,6 @@ struct TMembers {
 };
 
 TEST(MemberTables, MemberRowsKeepTheStrongAxisAndLastTheRun) {
-    InstallReportTableHandlers();
     TMembers t;
     TStatement_Work w;
     FillReportTable(w, t.Context(2));
@@ -59,7 +57,6 @@ TEST(MemberTables, MemberRowsKeepTheStrongAxisAndLastTheRun) {
 }
 
 TEST(MemberTables, MaterialRowsInCaseOrder) {
-    InstallReportTableHandlers();
     TMembers t;
     TStatement_Work w;
     FillReportTable(w, t.Context(4));

@@ -6,7 +6,6 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/filler/report_table_kinds.h"
 
 namespace {
@@ -45,10 +44,9 @@ TEST(ReportTableKinds, EveryFilledKindNamesItsFiller) {
     }
 }
 
-// The installer puts each row's filler in the slot of every report the row
-// names, and the dispatch knows no other slot.
-TEST(ReportTableKinds, InstallerPutsEachFillerInItsReports) {
-    InstallReportTableHandlers();
+// Each row's filler is the handler of every report the row names, with
+// nothing installed, and the dispatch knows no other.
+TEST(ReportTableKinds, EachFillerIsTheHandlerOfItsReports) {
     for (int32_t kind = -1; kind <= cLastReportTableKind + 2; ++kind) {
         const TReportTableKindRow* row = FindReportTableKind(kind);
         for (uint8_t mode = 0; mode <= 4; ++mode) {

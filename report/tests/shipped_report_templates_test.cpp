@@ -13,7 +13,6 @@
 #include "platform/string_list.h"
 #include "report/tags/assumed_load_quantities.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tags/allowable_stress_quantities.h"
 #include "report/tags/foundation_quantities.h"
 #include "report/tags/horizontal_force_quantities.h"
@@ -257,7 +256,6 @@ class ShippedWallQuantityTemplates : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallAllChapterQuantities();
-        InstallReportTableHandlers();
         ASSERT_EQ(LoadPageStandard(fKijun, fFolder.File("report"), cSetFolder, cWallQuantityReport, cIni), 2);
     }
     void TearDown() override { RemoveAllChapterQuantities(); }
@@ -300,7 +298,6 @@ class ShippedAllowableStressTemplates : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallAllChapterQuantities();
-        InstallReportTableHandlers();
         ASSERT_EQ(LoadPageStandard(fKijun, fFolder.File("report"), cKyoSetFolder, cAllowableStressReport, cKyoIni), 2);
     }
     void TearDown() override { RemoveAllChapterQuantities(); }

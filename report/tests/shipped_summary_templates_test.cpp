@@ -10,7 +10,6 @@
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/pages/page_standard.h"
 #include "report/tags/summary_tags.h"
 #include "report/composition/tag_expansion.h"
@@ -60,7 +59,6 @@ bool IsPageMark(const std::string& Name, uint8_t Chapter) {
 // every "%" a heading's page mark, and every table a complete definition of
 // a summary kind with a handler; the four free-text folders are shipped.
 TEST(ShippedSummaryTemplates, EveryRecordTagAndTableIsKnown) {
-    InstallReportTableHandlers();
     TReportTestFolder folder;
     TStatement_Kijun kijun;
     ASSERT_EQ(LoadPageStandard(kijun, folder.File("report"), cSetFolder, cSummaryReport, cIni), 2);

@@ -19,7 +19,6 @@
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/pages/report_format.h"
 #include "report/pages/page_standard.h"
 #include "report/pages/report_page.h"
@@ -41,7 +40,6 @@ using TRows = std::vector<std::vector<std::string>>;
 // The texts (first Columns) of the summary rows a mode-3 table fills.
 TRows Fill(TStatement_Work& Work, const TKeisanMain& Root, int32_t Kind, int Columns = 3,
            const TDataWorkFile* Project = nullptr) {
-    InstallReportTableHandlers();
     TReportFillContext c;
     c.Building = &Model();
     c.KeisanMain = &Root;
@@ -313,7 +311,6 @@ TEST(SummaryTables, ConcreteRowsListTheDistinctBondStressesSorted) {
     TStatement_Work w;
     TKeisanEnv env;
     env.LoadFromIni("", "", "");
-    InstallReportTableHandlers();
     TReportFillContext c;
     c.Building = &Model();
     c.KeisanMain = &root, c.Env = &env, c.ReportMode = 3, c.TableKind = 175;
@@ -422,7 +419,6 @@ TEST_F(SummaryWallQuantityHouse, ShippedSummaryPrintsTheOutlineFreeTextAndStorey
     TTwoStoreyBoxHouse h;
     ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     TScopedGlobal<std::string> set(gGaiyouStatementDir, NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement");
-    InstallReportTableHandlers();
     InstallSummaryExpander();
     TReportWindowState w;
     w.Settings = std::make_unique<TKeisanEnv>();

@@ -75,54 +75,21 @@ void AddYuka(TStatement_Work& W, const TReportFillContext&) {
     }
 }
 
-// Installs a handler for the test and puts the one before it back.
-class TTestHandler {
-public:
-    TTestHandler(uint8_t Mode, int32_t Kind, TReportTableHandler H)
-        : fMode(Mode), fKind(Kind), fBefore(FindReportTableHandler(Mode, Kind)) {
-        InstallReportTableHandler(Mode, Kind, H);
-    }
-    ~TTestHandler() { InstallReportTableHandler(fMode, fKind, fBefore); }
+// Stands in for a kind's handler for the test.
+using TTestHandler = TReportHandlerOverride;
 
-private:
-    uint8_t fMode;
-    int32_t fKind;
-    TReportTableHandler fBefore;
-};
-
-// Every handler slot of the filler with what it holds.
-struct THandlerSlot {
-    uint8_t Mode;
-    int32_t Kind;
-    TReportTableHandler Handler;
-};
-
-std::vector<THandlerSlot> HandlerTable() {
-    std::vector<THandlerSlot> slots;
+// Every kind's handler left out for one test, as if the rows named none.
+std::vector<TReportHandlerOverride::TSlot> NoHandlers() {
+    std::vector<TReportHandlerOverride::TSlot> slots;
     for (const uint8_t mode : {uint8_t{1}, uint8_t{2}, uint8_t{3}})
         for (int32_t kind = 0; kind < 256; ++kind)
-            if (ReportKindHasHandler(mode, kind)) slots.push_back({mode, kind, FindReportTableHandler(mode, kind)});
+            if (ReportKindHasHandler(mode, kind)) slots.push_back({mode, kind, nullptr});
     return slots;
 }
 
-void Install(const std::vector<THandlerSlot>& Slots) {
-    for (const THandlerSlot& s : Slots) InstallReportTableHandler(s.Mode, s.Kind, s.Handler);
-}
-
-// The table as the filler holds it by itself, taken before any test runs:
-// other suites' tests install the program's handlers and keep them.
-const std::vector<THandlerSlot> cBareHandlers = HandlerTable();
-
-// The bare table for one test, and afterwards the table as it was.
-class TBareHandlerTable {
+class TBareHandlerTable : public TReportHandlerOverride {
 public:
-    TBareHandlerTable() : fBefore(HandlerTable()) { Install(cBareHandlers); }
-    ~TBareHandlerTable() { Install(fBefore); }
-    TBareHandlerTable(const TBareHandlerTable&) = delete;
-    TBareHandlerTable& operator=(const TBareHandlerTable&) = delete;
-
-private:
-    std::vector<THandlerSlot> fBefore;
+    TBareHandlerTable() : TReportHandlerOverride(NoHandlers()) {}
 };
 
 std::unique_ptr<TMemIniFile> Definition(const std::vector<std::string>& Lines) {

@@ -13,8 +13,7 @@ void AddLoads(TStatement_Work& W, const TReportFillContext& C) {
 }
 
 TEST(FillReportTable, EmptiesTheTableListsAndKeepsTheRunLists) {
-    InstallReportTableHandler(1, 57, AddLoads);
-    InstallReportTableHandler(1, 62, AddLoads);
+    const TReportHandlerOverride loads({{1, 57, AddLoads}, {1, 62, AddLoads}});
     TStatement_Work w;
     w.Buzai.AddRow(1, "土台", "檜", {});
     w.Zairyou.AddRow({"A"}, 0, 1, {});
@@ -43,8 +42,6 @@ TEST(FillReportTable, EmptiesTheTableListsAndKeepsTheRunLists) {
     w.Clear();
     EXPECT_EQ(w.Katei2.Count(), 0);
     EXPECT_EQ(w.Buzai.Count(), 0);
-    InstallReportTableHandler(1, 57, nullptr);
-    InstallReportTableHandler(1, 62, nullptr);
 }
 
 TEST(FillReportTable, DispatchTablesNameTheHandledKinds) {
@@ -60,8 +57,8 @@ TEST(FillReportTable, DispatchTablesNameTheHandledKinds) {
                            {3, 190, false}, {0, 2, false},   {4, 2, false}};
     for (const TCase& c : cases)
         EXPECT_EQ(ReportKindHasHandler(c.Mode, c.Kind), c.Handled) << int(c.Mode) << " " << c.Kind;
-    EXPECT_THROW(InstallReportTableHandler(1, 60, AddLoads), ERangeError);
-    EXPECT_THROW(InstallReportTableHandler(3, 190, AddLoads), ERangeError);
+    EXPECT_THROW(TReportHandlerOverride(1, 60, AddLoads), ERangeError);
+    EXPECT_THROW(TReportHandlerOverride(3, 190, AddLoads), ERangeError);
 }
 
 }  // namespace

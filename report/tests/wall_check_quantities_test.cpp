@@ -11,7 +11,6 @@
 #include "model/tables/building_model.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 #include "report/tags/wall_check_quantities.h"
@@ -83,7 +82,6 @@ TEST_F(WallCheckChapters, ColumnJointLinesOfTheNValueTable) {
     d->DirX->MinusSide->Walls.Add(std::move(wall));
     n->Storeys.Add(std::move(d));
     root.NValues.Add(std::move(n));
-    InstallReportTableHandlers();
     TReportFillContext c;
     c.Building = &Model();
     c.KeisanMain = &root;
@@ -139,7 +137,6 @@ TEST_F(WallCheckChapters, PerformanceCheckOfTheOneStoreyHouse) {
     FreeMasterLists();
     ASSERT_TRUE(ran) << ScriptedDialogs().LastText();
 
-    InstallReportTableHandlers();
     TReportFillContext c;
     c.Building = &Model();
     c.KeisanMain = &h.Root;

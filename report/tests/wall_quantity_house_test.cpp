@@ -9,7 +9,6 @@
 #include "core/settings/project_settings.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 #include "report/tags/wall_check_quantities.h"
@@ -30,7 +29,6 @@ protected:
     static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override {
-        InstallReportTableHandlers();
         InstallWallCheckChapterQuantities();
         ClearCalcPhases();
         SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });

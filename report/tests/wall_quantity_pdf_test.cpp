@@ -19,7 +19,6 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "report/tags/assumed_load_quantities.h"
-#include "report/filler/table_handlers.h"
 #include "report/tags/material_quantities.h"
 #include "report/tags/member_check_quantities.h"
 #include "report/tags/outline_quantities.h"
@@ -42,7 +41,6 @@ protected:
     static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override {
-        InstallReportTableHandlers();
         InstallOutlineChapterQuantities();
         InstallMaterialChapterQuantities();
         InstallWallCheckChapterQuantities();

@@ -12,7 +12,6 @@
 #include "platform/scripted_dialogs.h"
 #include "report/filler/column_joint_tables.h"
 #include "report/filler/table_filler.h"
-#include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 #include "report/tests/report_axes_fixture.h"
 #include "tests/support/scoped_global.h"
@@ -38,7 +37,6 @@ protected:
     static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override {
-        InstallReportTableHandlers();
         ClearCalcPhases();
         SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
         SetCalcPhase(TCalcPhaseId::PerformanceRoute, [](TCalcPhaseContext&) { return true; });
@@ -122,7 +120,6 @@ TEST_F(WallQuantityReport, OneStoreyHouseTables) {
 TEST(BalanceTables, StoreysDownAndSidesInTableOrder) {
     TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
     OpenBuildInfo().FloorCount = 2;
-    InstallReportTableHandlers();
     TKeisanMain m;
     for (int s = 1; s <= 2; ++s) {
         m.Balance.GetBalanceX(s)->PlusSide->SetArea(s * 10 + 1);
@@ -151,7 +148,6 @@ TEST(BalanceTables, StoreysDownAndSidesInTableOrder) {
 TEST(BalanceTables, EccentricityRatioVerdict) {
     TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
     OpenBuildInfo().FloorCount = 1;
-    InstallReportTableHandlers();
     for (const auto& [ratio, flag] : {std::pair{0.3, 1}, std::pair{0.30011, 2}, std::pair{0.30009, 1}}) {
         SCOPED_TRACE(ratio);
         TKeisanMain m;
@@ -175,7 +171,6 @@ TEST(BalanceTables, WallRowsMergePerLineAndSortByLineDescending) {
     TReportAxes axes;
     TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
     OpenBuildInfo().FloorCount = 1;
-    InstallReportTableHandlers();
     TKeisanMain m;
     auto wall = [&](int32_t Id, double Qty) {
         auto w = std::make_unique<TKeisanWall>();
@@ -222,7 +217,6 @@ TEST(BalanceTables, WallRowsMergePerLineAndSortByLineDescending) {
 TEST(WallQuantityTables, TwoStoreysAndElevationRegions) {
     TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
     OpenBuildInfo().FloorCount = 2;
-    InstallReportTableHandlers();
     TKeisanMain m;
     for (int s = 1; s <= 2; ++s) {
         auto r = std::make_unique<TFlplWHData>();
@@ -313,7 +307,6 @@ void ExpectCombinations(const TList_Statement_Work_Katei& L, const std::vector<T
 // ベランダ G 600 + the same live loads + S 300 → (2400, 2700, 1900, 2200,
 // 600 + 600 + 105 = 1305).
 TEST(LoadCombinationTable, GroupsByCategoryWithAndWithoutHeavySnow) {
-    InstallReportTableHandlers();
     TKeisanMain m;
     for (const bool heavy : {true, false}) {
         SCOPED_TRACE(heavy);
@@ -341,7 +334,6 @@ TEST(LoadCombinationTable, GroupsByCategoryWithAndWithoutHeavySnow) {
 }
 
 TEST(LoadCombinationTable, MissingEarlierTables) {
-    InstallReportTableHandlers();
     TKeisanMain m;
     TStatement_Work w;
     FillReportTable(w, Context(m, 1, 61));
@@ -360,7 +352,6 @@ TEST(LoadCombinationTable, MissingEarlierTables) {
 
 // A two-row group: only its last row, which carries the total, counts.
 TEST(LoadCombinationTable, OnlyTheLastRowOfAGroupCounts) {
-    InstallReportTableHandlers();
     TKeisanMain m;
     TStatement_Work w;
     w.Katei2.AddRow(0, {1}, {"天井"}, {4, 1, 0}, 2, {120, 0});
@@ -435,7 +426,6 @@ struct TNValueRoot {
 TEST(NValueTables, JointRowsCarryNamesAndVerdicts) {
     TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
     OpenBuildInfo().FloorCount = 1;
-    InstallReportTableHandlers();
     TNValueRoot calc;
     TStatement_Work w;
     FillReportTable(w, Context(calc.Root, 1, 25));
@@ -460,7 +450,6 @@ TEST(NValueTables, JointRowsCarryNamesAndVerdicts) {
 }
 
 TEST(NValueTables, WallAndUpperColumnRows) {
-    InstallReportTableHandlers();
     TNValueRoot calc;
     TStatement_Work w;
     FillReportTable(w, Context(calc.Root, 1, 23));  // storey 1, X

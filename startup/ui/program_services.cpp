@@ -88,7 +88,7 @@
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "nc/OU008/ou008_writer.h"
+#include "nc/nc_writers.h"
 #include "nc/ui/ou014_dialog.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
@@ -110,7 +110,6 @@
 #include "project/ui/owner_dialog.h"
 #include "report/tags/allowable_stress_quantities.h"
 #include "report/tags/assumed_load_quantities.h"
-#include "report/filler/table_handlers.h"
 #include "report/tags/foundation_quantities.h"
 #include "report/tags/horizontal_force_quantities.h"
 #include "report/tags/horizontal_force_tags.h"
@@ -300,7 +299,6 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     InstallJointPlacementErrors();
 
     // ---- report kinds and chapters
-    InstallReportTableHandlers();
     InstallMaterialChapterQuantities();
     InstallOutlineChapterQuantities();
     InstallAssumedLoadChapterQuantities();

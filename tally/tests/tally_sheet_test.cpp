@@ -390,6 +390,78 @@ TEST_F(TallySheetTest, SectionKeysInWritingOrder) {
     EXPECT_EQ(ini.ReadString("木拾い集計表", "詳細エリア3", ""), "3");
 }
 
+// A layout whose every field differs from the defaults, written, read back
+// and written again, gives the same file: no key is written that is not
+// read, or read under another name.
+TEST_F(TallySheetTest, EveryKeyRoundTrips) {
+    const TallyLayout blank = LoadTallyLayout(1);
+    TallyLayout l = blank;
+    TallyPageSettings& p = l.Page;
+    p.PaperName.set("B4縦");
+    p.PaperStartX = 110, p.PaperStartY = 120, p.PaperEndX = 36410, p.PaperEndY = 25730;
+    p.RangeStartX = 710, p.RangeStartY = 720, p.RangeEndX = 35010, p.RangeEndY = 24020;
+    p.ScaleX = 40, p.ScaleY = 50;
+    p.DimLineSize = 350, p.DimTextSize = 250, p.FrameWidth = 450, p.FrameTextSize = 550;
+    p.Title.set("木取り表（改）");
+    l.Areas = {{5, 4, 650, 100, 200, 29000, 800}, {6, 9, 700, 110, 900, 29100, 1600}};
+    TallyText t;
+    t.Kind = 13, t.BasePoint = 7, t.AreaId = 6, t.Width = 1200, t.Height = 450, t.Size = 300, t.Text = "長さ";
+    t.LineType = 2, t.StartX = 150, t.StartY = 250, t.EndX = 1350, t.EndY = 700;
+    l.Texts = {t};
+    TallyFrame f;
+    f.RowHeight = 500, f.RowCount = 12, f.OuterLine = 1, f.InnerLine = 3;
+    f.StartX = 200, f.StartY = 300, f.EndX = 28000, f.EndY = 9000;
+    f.LineCount = 3, f.LinePositions = {1500, 4200, 9900};
+    l.Frames = {f};
+    for (size_t i = 0; i < l.Details.size(); ++i) {
+        TallyDetail& d = l.Details[i];
+        const int n = static_cast<int>(i);
+        d.Id = 200 + n, d.Used = true, d.AreaKind = 5, d.Name = "項目" + std::to_string(n), d.Sort = 100 - n;
+        d.Descending = d.LineNo = d.TitleBreak = true;
+        d.BreakKind = 2;
+        d.SubTotal = d.Total = d.Omission = d.Blank = true;
+    }
+    l.PageSubTotal = l.PageLineNo = l.PageOmission = true;
+    l.Columns = {12.5, 40, 87.25};
+
+    auto section = [&] {
+        TMemIniFile ini(TallyLayoutPath());
+        TStringList keys;
+        ini.ReadSection("木取り表", keys);
+        std::vector<std::pair<std::string, std::string>> v;
+        for (int i = 0; i < keys.Count(); ++i) v.emplace_back(keys[i], ini.ReadString("木取り表", keys[i], ""));
+        return v;
+    };
+    TallyLayout defaults = blank;
+    defaults.Areas = {{}, {}};
+    defaults.Texts = {TallyText{}};
+    defaults.Frames = {TallyFrame{}};
+    defaults.Frames[0].LineCount = 3;
+    defaults.Columns = {0, 0, 0};
+    SaveTallyLayout(1, defaults);
+    const auto unset = section();
+    SaveTallyLayout(1, l);
+    const auto written = section();
+    ASSERT_EQ(written.size(), unset.size());
+    for (size_t i = 0; i < written.size(); ++i) {
+        ASSERT_EQ(written[i].first, unset[i].first);
+        // The counts are the same in both; every other key holds a figure of its own.
+        if (written[i].first == "エリア数" || written[i].first == "文字数" || written[i].first == "枠数" ||
+            written[i].first == "枠線数1" || written[i].first == "詳細数" || written[i].first == "列数")
+            continue;
+        EXPECT_NE(written[i].second, unset[i].second) << written[i].first;
+    }
+    TallyLayout back = LoadTallyLayout(1);
+    SaveTallyLayout(1, back);
+    EXPECT_EQ(section(), written);
+    EXPECT_EQ(back.Page.Title.str(), "木取り表（改）");
+    EXPECT_EQ(back.Areas[1].EndY, 1600);
+    EXPECT_EQ(back.Texts[0].Text, "長さ");
+    EXPECT_EQ(back.Frames[0].LinePositions[2], 9900);
+    EXPECT_EQ(back.Details[53].Name, "項目53");
+    EXPECT_EQ(back.Columns[3 - 1], 87.25);
+}
+
 // Pages 2 to 3 of 5: two printed pages holding records 41 to 120, and the
 // page shown before is loaded again.
 TEST_F(TallySheetTest, PrintingARangeRestoresTheShownPage) {

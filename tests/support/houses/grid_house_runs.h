@@ -32,7 +32,7 @@
 #include "machining/nc_dispatch.h"
 #include "model/access/member_access.h"
 #include "model/tables/element_kinds.h"
-#include "nc/OU008/ou008_writer.h"
+#include "nc/nc_writers.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "tally/member_takeoff.h"
