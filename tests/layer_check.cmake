@@ -102,7 +102,7 @@ set(floors_core paths text shapes keisan masters settings "operations|panels" ui
 set(floors_editor "operations|view" plan "panel|commands" ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
-set(bare_kind_limit 167)
+set(bare_kind_limit 166)
 # The files that keep some, "file|lines|why".
 set(bare_kind_files_allowed
   "geometry/polygon_cutting.cpp|1|result code of the segment intersection (2, 3: the segments cross), not a kind of the model"
@@ -167,7 +167,7 @@ set(bare_kind_files_allowed
   "tally/ui/tally_forms.cpp|2|tally report kinds of the form's buttons, numbers of the tally settings file"
   "tally/tally_summary.cpp|1|tally report kind 0 of a pre-data row"
   "tally/tally_result_view.cpp|1|tally report kinds 1 and 2 show red rows"
-  "tally/tally_csv.cpp|3|tally report kinds 1, 16, 17, 18 and 32, numbers of the tally settings file"
+  "tally/tally_csv.cpp|3|tally report kinds 1 and 18 list pieces; item kinds 16, 17 and 32 of a line token (a name, a quoted text), numbers of the tally settings file"
   "tally/joint_hardware.cpp|8|bolt, hole and column hardware kinds of the joint records and masters, numbered only"
   "nc/coderecord/member_records.cpp|1|hole kind 4 of a fixing hole carries its own sizes; the hole kinds name 4 only for merging"
   "nc/OU011/ou011_horizontal.cpp|1|sub-kind of a horizontal member as the writer's own code table reads it"
@@ -185,7 +185,6 @@ set(bare_kind_files_allowed
   "commands/edits/oblique_column_input.cpp|1|axis element kind 2 the axis element search returns"
   "commands/areas/joist_input.cpp|3|pick kind of the joist input's own step state (0 along X)"
   "commands/areas/ceiling_underlay_commands.cpp|1|underlay kind 0, the ceiling side of the panel switch"
-  "commands/columns/column_input.cpp|1|notch kind 0 of the column input's own preview"
   "commands/drawings/text_edit.cpp|1|text position kind 0, the default place"
   "commands/hardware/hardware_requests.cpp|1|placement kind 10 of the hardware dialog's caller"
   "commands/selection/object_select.cpp|1|the count of kinds picked, one"
