@@ -6,6 +6,7 @@
 #include "drawing/element_drawing_common.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
+#include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 
@@ -22,9 +23,9 @@ struct TKindMark {
 TKindMark KindMark(Byte Kind) {
     const TEnvSettings& e = gEnvSettings;
     switch (Kind) {
-        case 0: return {true, e.ThroughColmRadius, e.ThroughColmCircle};
-        case 2: return {true, e.VerandaColmRadius, e.VerandaColmCircle};
-        case 3: return {true, e.FreeColmRadius, e.FreeColmCircle};
+        case kColmTypeTooshi: return {true, e.ThroughColmRadius, e.ThroughColmCircle};
+        case kColmTypeVeranda: return {true, e.VerandaColmRadius, e.VerandaColmCircle};
+        case kColmTypeDokuritsu: return {true, e.FreeColmRadius, e.FreeColmCircle};
         default: return {};
     }
 }
@@ -53,10 +54,10 @@ void DrawKindMark(TExCanvas& Canvas, const TPoint2D& C, const TKindMark& M, int3
 
 TColumnStyle ColumnStyleOfKind(Byte Kind) {
     switch (Kind) {
-        case 0: return {41, 13};
-        case 1: return {42, 14};
-        case 2: return {43, 15};
-        case 3: return {44, 16};
+        case kColmTypeTooshi: return {41, 13};
+        case kColmTypeKuda: return {42, 14};
+        case kColmTypeVeranda: return {43, 15};
+        case kColmTypeDokuritsu: return {44, 16};
         default:
             if (Kind <= 12) return {static_cast<int32_t>(42 + Kind), static_cast<int32_t>(13 + Kind)};
             return {42, 14};

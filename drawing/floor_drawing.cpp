@@ -10,6 +10,7 @@
 #include "drawing/member_texts.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
+#include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 
@@ -22,8 +23,8 @@ TJoistStyle JoistStyle(Byte Kind) {
     switch (Kind) {
         case 1: return {88, 74};
         case 2: return {89, 74};
-        case 3: return {90, 76};
-        case 4: return {106, 74};
+        case kJoistTypeCeiling: return {90, 76};
+        case kJoistTypeGohanUke: return {106, 74};
         default: return {87, 74};
     }
 }

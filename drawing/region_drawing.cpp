@@ -35,9 +35,9 @@ std::vector<TPoint2D> Ring(const TRecArray<TPoint2D, N>& A, int32_t Count) {
 
 int32_t RoomItem(Byte Kind) {
     switch (Kind) {
-        case 1: return 8;
-        case 2: return 9;
-        case 3: return 10;
+        case kRoomVeranda: return 8;
+        case kRoomVoid: return 9;
+        case kRoomFloorPlane: return 10;
         default: return 7;
     }
 }

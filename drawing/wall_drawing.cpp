@@ -37,14 +37,14 @@ TFramingStyle FramingStyle(Byte Kind) {
         case kFrameMabashiraUke: case kFrameMabashiraUke2: return {68, 107, 'l'};
         case kFrameAtamaTsunagi: return {69, 108, 'l'};
         case kFrameIrisumiChosei: return {71, 110, 'p'};
-        case 12: return {72, 111, 'p'};
-        case 14: return {72, 111, 'l'};
-        case 15: return {89, 97, 'l'};
-        case 16: return {90, 98, 'l'};
-        case 17: return {91, 99, 'c'};
-        case 18: return {92, 100, 'l'};
+        case kFrameKabeShitajiTate: return {72, 111, 'p'};
+        case kFrameKabeShitajiYoko: return {72, 111, 'l'};
+        case kFrameNobuchi: return {89, 97, 'l'};
+        case kFrameNobuchiUke: return {90, 98, 'l'};
+        case kFrameTsurigi: return {91, 99, 'c'};
+        case kFrameTsurigiUke: return {92, 100, 'l'};
         case kFrameKasagi: return {70, 109, 'l'};
-        case 20: return {93, 101, 'l'};
+        case kFrameTsurigiUkeShiji: return {93, 101, 'l'};
         default: return {};
     }
 }

@@ -14,6 +14,7 @@
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
+#include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
@@ -158,8 +159,8 @@ void CheckFramingSupports(const TErrorCheckArgs& A) {
             noMemberHigh = on147;
             if (const Integer w = FindWallIndexByID(F.WallID); w > 0 && w <= walls.Count()) {
                 const Byte kind = walls[w].WallType, pos = F.SubKind;
-                noMemberLow = noMemberLow && kind != 2 && pos != 1 && pos != 5;
-                noMemberHigh = noMemberHigh && kind != 3 && kind != 4 && kind != 5 && pos != 2 && pos != 5;
+                noMemberLow = noMemberLow && kind != kWallHanging && pos != 1 && pos != 5;
+                noMemberHigh = noMemberHigh && kind != kWallWaist && kind != kWallBalcony && kind != kWallGable && pos != 2 && pos != kWallGable;
             }
         }
         for (size_t c = 0; brace && c < columns.size(); ++c) {

@@ -78,8 +78,8 @@ bool InSelector(const TTableSpec& t, int selector) {
 }
 
 bool NameOrdered(int kind) {
-    return kind == 1 || kind == 2 || kind == 15 || (kind >= 17 && kind <= 21) || kind == 88 || kind == 89 ||
-           kind == 98;
+    return kind == kKindColumn || kind == kKindBeam || kind == kKindTuka || (kind >= 17 && kind <= 21) || kind == kKindSill || kind == kKindSleeper ||
+           kind == kKindFloor;
 }
 
 // True when entry j comes before entry i.
@@ -159,11 +159,11 @@ void FloorPanelSize(const BuildingModel& model, Integer ofsId, TPreData& r) {
 // Host member kind -> member type of a bolt record's hardware line.
 int BoltHostType(Byte Kind) {
     switch (Kind) {
-        case 88: return 3;
-        case 89: return 4;
-        case 18: return 10;
-        case 2: return 1;
-        case 17: return 9;
+        case kKindSill: return 3;
+        case kKindSleeper: return 4;
+        case kKindMoya: return 10;
+        case kKindBeam: return 1;
+        case kKindMunagi: return 9;
         default: return 0;
     }
 }

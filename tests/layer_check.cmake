@@ -8,9 +8,11 @@
 #    report/, roof/, joints/, core/ and editor/) every source sits in a sub-folder, and a
 #    sub-folder includes only itself and the sub-folders below it.
 # It also counts the lines that compare a kind or a wall type with a bare
-# number ("Kind == 3", "r.FrameKind != 17", "w.WallType == 5", "JointKind == -1")
-# in the production sources: kinds are compared by their names (kKind...,
-# kFrame..., kWall..., cCalcKind..., kNc..., kRegion..., kTable...). The lines
+# number ("Kind == 3", "r.FrameKind != 17", "w.WallType == 5", "JointKind == -1",
+# "kind == 88", "StrengthKind1 == 0") in the production sources: kinds are
+# compared by their names (kKind..., kFrame..., kWall..., cCalcKind..., kNc...,
+# kRegion..., kTable...). The numbered case labels of the switches on a kind
+# are counted the same way by kind_case_check.py. The lines
 # left are listed below by file with the reason they stay numbers; a file
 # not listed, or holding more than its listed count, fails, and the count may
 # only fall.
@@ -100,47 +102,94 @@ set(floors_core paths text shapes keisan masters settings "operations|panels" ui
 set(floors_editor "operations|view" plan "panel|commands" ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
-set(bare_kind_limit 58)
+set(bare_kind_limit 166)
 # The files that keep some, "file|lines|why".
 set(bare_kind_files_allowed
+  "geometry/polygon_cutting.cpp|1|result code of the segment intersection (2, 3: the segments cross), not a kind of the model"
+  "geometry/vector_math.cpp|1|result code 255 (parallel) of the line intersection"
+  "geometry/segment_list.cpp|2|result code 255 (parallel) of the segment intersection"
+  "geometry/face_convex_split.cpp|1|result codes 2 and 3 (the segments cross) of the segment intersection"
   "core/shapes/paper_layout.cpp|2|paper class by process kind and sub-kind, a code table of the layout file; core sits below the member type names"
+  "core/shapes/dimension_lines.cpp|1|text position kind 0, the dimension text's default place"
   "core/masters/timber_stock.cpp|2|sub-kind column of a timber stock master row, which names no values"
   "core/keisan/keisan_env.cpp|1|grade kind of a settings row, the index of GradeNames"
-  "core/shapes/dimension_lines.cpp|1|text position kind 0, the dimension text's default place"
+  "model/generation/foundation_placement.cpp|1|post size kind 0, the small one of the two post sizes"
   "model/generation/column_placement.cpp|1|column kind 0 of the placement rule row"
+  "model/generation/foundation_bases.cpp|1|post size kind 1, the index of kPostSizes"
+  "model/tables/object_lists.cpp|1|label kind 1 of a drawing position, which alone carries a sub-kind; the labels name no kinds"
+  "model/access/joint_store.cpp|5|bolt kinds of a joint record slot (1 角座, 2 and 102 両ねじ, 3, 4 眼鏡), numbers of the bolt masters, which have no names"
   "model/access/board_labels.cpp|1|piece kind of a board outline, a numbering of the label search only"
   "model/edits/grid_stretch.cpp|1|the plan kind of a dimension record, which names only the elevation kind"
+  "model/edits/shiku_end_partners.cpp|1|bolt kinds 2 and 3 of a joint record slot, numbers of the bolt masters"
+  "project/roof_data_file.cpp|3|value kind byte of a roof data file record, a code of the file format"
+  "project/plan_data_legacy.cpp|1|element kind byte of a legacy plan file image, a code of the old file format"
+  "project/master_backup.cpp|1|the bit set of all six master kinds"
+  "roof/geometry/roof_element_search.cpp|1|an empty set of roof line kinds, which stands for every kind"
   "roof/placement/member_obstacle_spans.cpp|1|column kind 0 of a roof post entry"
+  "calc/extraction/keisan_wall_multipliers.cpp|8|strength kinds of a wall face (0 facing, 1 and 2 brace), codes of the wall master, which have no names"
+  "calc/horizontal/keisan_as_colm_joints.cpp|3|brace kinds of a calculation wall (1, 2, 3) and strength kind 3, codes of the calculation record"
   "calc/members/section_tributary.cpp|1|joist end kind 0 (none) of a calculation room"
+  "calc/foundations/keisan_as_sills.cpp|1|fixing kind of a sill point the search itself classifies (0 none, 1 bolt, 2 column)"
+  "calc/check_list/check_list_fill.cpp|1|kind 0 of a member not found, which names no element"
+  "calc/check_list/check_list_page_members.cpp|1|kind 0 of a member not found, which names no element"
   "views/elevation/elevation_geometry.cpp|1|view kind 0 takes every direction class"
+  "views/elevation/elevation_drawing.cpp|2|label placement kind of a name record's values (1, 2), which the records do not name"
+  "report/check_lists/check_list_rules.cpp|1|strength kind 0 (facing) of a calculation wall, a code of the wall master"
   "report/filler/foundation_materials.cpp|1|bar kind, the index of RebarKindNames"
+  "report/template/template_records.cpp|2|figure kind 2 of a template figure record, a code of the template file"
+  "report/template/template_member_conditions.cpp|1|member condition codes 9 and 10 of the template words, the condition table's own numbers"
+  "report/template/report_build.cpp|1|report kind 0: no report on the tab"
+  "report/template/report_table_layout.cpp|1|table kind 3, a layout code of the table definitions that no table row has"
   "joints/ui/joint_settings_dialog.cpp|1|metal maker type (配置) 9, which has no name"
+  "joints/services/placement_services.cpp|1|error kinds of the error check's settings"
   "joints/bolts/default_bolts.cpp|2|side of a column end found by the search itself (0 foot, 1 head)"
   "joints/settings/joint_rules.cpp|1|partner and member kinds of a joint rule row, numbers of the rule file"
-  "joints/services/placement_services.cpp|1|error kinds of the error check's settings"
+  "joints/settings/joint_settings_file.cpp|6|metal maker types (配置) 0, 4, 5, 7, 8 and 10, which have no name"
+  "joints/schemes/scheme1.cpp|2|column hardware kind 4 of the column hardware master, which names no kinds"
+  "joints/schemes/scheme3.cpp|1|column hardware kind 4 of the column hardware master, which names no kinds"
+  "joints/schemes/scheme457.cpp|4|hardware choices of the searches (0 and -1 none found; 13, 14 of the column hardware master)"
   "joints/decisions/beam_end_joints.cpp|3|metal maker types (配置) 6 and 10, which have no name"
   "joints/decisions/crossing_joints.cpp|1|metal maker type 1, which has no name"
   "joints/decisions/joint_environment.cpp|1|metal maker type 6, which has no name"
   "joints/decisions/column_tenons.cpp|1|metal maker type 0, which has no name"
   "joints/runs/post_placement.cpp|1|metal maker type 6, which has no name"
-  "machining/build/end_hardware.cpp|1|a pin kind the pin sets of the placement do not name"
-  "machining/linemembers/roof_plane_stages.cpp|2|kind of a rafter seat mark made by the stage itself"
+  "machining/kako_build.cpp|5|bolt kinds of a joint record slot (1 角座, 2 and 102 両ねじ, 4 眼鏡), numbers of the bolt masters"
+  "machining/posts/column_face_joints.cpp|1|fitting kind 2 of the fitting master, which names no kinds"
+  "machining/build/hole_generators.cpp|1|bolt kinds 0, 3 and 103 of a joint record slot, numbers of the bolt masters"
+  "machining/build/end_hardware.cpp|2|a pin kind the pin sets of the placement do not name"
+  "machining/linemembers/member_joints.cpp|4|machining kinds of the machining data, numbered only"
+  "machining/linemembers/roof_plane_stages.cpp|4|kind of a rafter seat mark made by the stage itself"
+  "errorcheck/brace_strap_checks.cpp|1|bolt kinds 0 and 3 of a joint record slot, numbers of the bolt masters"
+  "errorcheck/joist_end_checks.cpp|1|error kind 0: no error found"
   "errorcheck/end_partner_checks.cpp|2|metal maker types 0 and 5, which have no name"
+  "errorcheck/joist_housing_checks.cpp|1|bolt kinds 0 and 3 of a joint record slot, numbers of the bolt masters"
+  "errorcheck/region_checks.cpp|1|region kind 0: the joist type has no region"
   "tally/ui/tally_forms.cpp|2|tally report kinds of the form's buttons, numbers of the tally settings file"
   "tally/tally_summary.cpp|1|tally report kind 0 of a pre-data row"
   "tally/tally_result_view.cpp|1|tally report kinds 1 and 2 show red rows"
-  "tally/tally_csv.cpp|1|tally report kinds 1 and 18 list pieces"
+  "tally/tally_csv.cpp|3|tally report kinds 1 and 18 list pieces; item kinds 16, 17 and 32 of a line token (a name, a quoted text), numbers of the tally settings file"
+  "tally/joint_hardware.cpp|8|bolt, hole and column hardware kinds of the joint records and masters, numbered only"
+  "nc/coderecord/member_records.cpp|1|hole kind 4 of a fixing hole carries its own sizes; the hole kinds name 4 only for merging"
   "nc/OU011/ou011_horizontal.cpp|1|sub-kind of a horizontal member as the writer's own code table reads it"
   "nc/common/member_type_code.cpp|1|sub-kinds of process kind 20 in the member type code table"
   "nc/OU010/ou010_writer.cpp|7|rafter end-cut and eave-cut kinds of the machining data, numbered only"
   "nc/OU005/ou005_hardware.cpp|1|tally report kind 2 of a pre-data row"
   "nc/OU008/ou008_writer.cpp|3|label and hardware kinds of the writer's own work entries"
-  "nc/coderecord/member_records.cpp|1|hole kind 4 of a fixing hole carries its own sizes; the hole kinds name 4 only for merging"
+  "nc/OU002/ou002_patterns.cpp|2|bolt kinds of a joint record slot and column hardware kind 3, numbers of the masters"
+  "nc/OU003/ou003_writer.cpp|2|joint codes 29 and 30 (相欠き継), whose pair the joint codes do not name"
+  "commands/beams/brace_input.cpp|1|kind column 1 of the 火打ち master, which names no kinds"
+  "commands/lines/linear_member_input.cpp|2|axis kinds 0 and 1 the grid axis search returns"
+  "commands/joints/vertical_joint_commands.cpp|4|end kind 0 (no facing end) the facing end search returns"
+  "commands/joints/crossing_joint_command.cpp|2|entry codes 1 and 32 of a crossing joint's settings, numbers of the settings file"
   "commands/joints/member_end_joint_commands.cpp|3|metal maker type 9, which has no name"
+  "commands/edits/oblique_column_input.cpp|1|axis element kind 2 the axis element search returns"
   "commands/areas/joist_input.cpp|3|pick kind of the joist input's own step state (0 along X)"
   "commands/areas/ceiling_underlay_commands.cpp|1|underlay kind 0, the ceiling side of the panel switch"
   "commands/drawings/text_edit.cpp|1|text position kind 0, the default place"
-  "commands/hardware/hardware_requests.cpp|1|placement kind 10 of the hardware dialog's caller")
+  "commands/hardware/hardware_requests.cpp|1|placement kind 10 of the hardware dialog's caller"
+  "commands/selection/object_select.cpp|1|the count of kinds picked, one"
+  "editor/panel/parameter_panel_wall_readers.cpp|9|index of the partial-wall kind in the panel's list"
+  "dialogs/grid_axis_dialog_model.cpp|1|button column 0, the axis label without a number")
 
 # The most lines per folder that call Model() (folders not named: none).
 set(model_call_limit_model 624)
@@ -223,7 +272,7 @@ foreach(folder IN LISTS folders)
     if(folder STREQUAL "app" OR (folder STREQUAL "platform" AND src MATCHES "\\.cpp$"))
       set(qt_allowed TRUE)
     endif()
-    file(STRINGS "${SOURCE_DIR}/${src}" bare REGEX "(Kind|WallType)[ \t]*[!=]=[ \t]*-?[0-9]")
+    file(STRINGS "${SOURCE_DIR}/${src}" bare REGEX "([Kk]ind[A-Za-z0-9_]*|WallType)[ \t]*[!=]=[ \t]*-?[0-9]")
     list(LENGTH bare bare_count)
     if(bare_count GREATER 0)
       math(EXPR bare_kinds "${bare_kinds} + ${bare_count}")

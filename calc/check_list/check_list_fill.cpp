@@ -740,7 +740,7 @@ void TMainTreeFill::ColumnSides() {
                 TCheckNode* n = Add(sn, caption);
                 Add(n, "条件", beam.Condition);
                 F(n, "必要接合部倍率", [&] { return beam.RequiredRatio; }, "倍");
-                if (kind == 2) {
+                if (kind == kKindBeam) {
                     Add(n, "仕口", JointCodeText(beam.JointKind));
                     Add(n, "金物名称", beam.HardwareName);
                     Add(n, "金物記号", beam.HardwareMark);

@@ -24,15 +24,15 @@ bool IsMemberKindInCalc(uint32_t Flags, uint8_t Kind, const TKeisanEnv& Env) {
     if (Flags & (1u << 27)) return false;
     const auto& on = Env.KyoSta_Ouryoku;  // 梁 棟木 母屋 隅木 谷木 登り梁 大引き 根太 垂木
     switch (Kind) {
-        case 2: return on[0];
-        case 17: return on[1];
-        case 18: return on[2];
-        case 19: return on[3];
-        case 20: return on[4];
-        case 21: return on[5];
-        case 89: return on[6];
-        case 96: return on[7];
-        case 33: return on[8];
+        case kKindBeam: return on[0];
+        case kKindMunagi: return on[1];
+        case kKindMoya: return on[2];
+        case kKindSumigi: return on[3];
+        case kKindTanigi: return on[4];
+        case kKindNoboriBari: return on[5];
+        case kKindSleeper: return on[6];
+        case kKindJoist: return on[7];
+        case kKindTaru: return on[8];
         default: return true;
     }
 }

@@ -63,21 +63,21 @@ void ExtractRoom(int32_t I, TCalcRun& Run) {
     const Byte kind = r.RoomKind;
     std::string name;
     if (Run.Route() != 2) {
-        if (kind == 1 || kind == 3) {
+        if (kind == kRoomVeranda || kind == kRoomFloorPlane) {
             k.SetCeilingLoadName("");
             k.SetCeilingLoad(0);
         } else {
             k.SetCeilingLoad(GetFinishLoadEntry(RoomCeilingFinishCode(r), d.Ceiling, name));
             k.SetCeilingLoadName(name);
         }
-        if (kind == 2) {
+        if (kind == kRoomVoid) {
             k.SetFloorLoadName("");
             k.SetFloorLoad(0);
         } else {
             k.SetFloorLoad(GetFinishLoadEntry(RoomFloorFinishCode(r), d.FloorFloor, name));
             k.SetFloorLoadName(name);
         }
-        if (kind == 2 || kind == 3) {
+        if (kind == kRoomVoid || kind == kRoomFloorPlane) {
             k.SetUseName("");
             k.SetLiveLoadFloor(0);
             k.SetLiveLoadBeam(0);
@@ -88,7 +88,7 @@ void ExtractRoom(int32_t I, TCalcRun& Run) {
             k.SetLiveLoadSeismic(GetMastGeneralEntry(RoomUseCode(r), d.Youto, TLiveLoadColumns::Seismic, name));
             k.SetUseName(name);
         }
-        k.SetSnowLoad(kind == 1 || kind == 4 ? CalcSnowUnitLoad(Run) : 0);
+        k.SetSnowLoad(kind == kRoomVeranda || kind == kRoomEx ? CalcSnowUnitLoad(Run) : 0);
     }
 
     const Integer code = RoomDiaphragmCode(r);
@@ -101,7 +101,7 @@ void ExtractRoom(int32_t I, TCalcRun& Run) {
     GetDiaphragmEntry(code, d.FloorDiaphragm, TDiaphragmColumns::JoistEnd, iv, TDiaphragmColumns::Fsys, fv,
                       TDiaphragmColumns::Symbol, text, name);
     k.SetSystemFactor(fv);
-    if (kind == 2) {
+    if (kind == kRoomVoid) {
         k.SetDiaphragmSymbol("");
         k.SetDiaphragmName("");
         k.SetDiaphragmMultiplier(0);

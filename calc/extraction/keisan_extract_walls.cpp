@@ -379,7 +379,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
         bnd.LowerFound = true;
     }
     if (bnd.UpperFound && !KindIn(kind, {3, 4, 5, 8, 9})) top = J;
-    if (bnd.LowerFound && kind != 2) u = q;
+    if (bnd.LowerFound && kind != kWallHanging) u = q;
 
     std::string name;
     if (route != 2 && KindIn(kind, {0, 1, 2, 3, 4, 5, 8, 9})) {
@@ -393,7 +393,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     if (HasPanels(kind)) {
         CopyPanelRow(k, 1, GetWallPanelIndex(WallPanelCode(w, 1), defs.Panel1));
         CopyPanelRow(k, 2, GetWallPanelIndex(WallPanelCode(w, 2), defs.Panel2));
-    } else if (kind == 5) {
+    } else if (kind == kWallGable) {
         CopyPanelRow(k, 1, -1);
         CopyPanelRow(k, 2, -1);
     }
@@ -461,7 +461,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     if (KindIn(kind, {0, 1, 6}) && WallOpeningHeightRange(Run.Building, w.ID, highTop, lowBottom)) {
         k.SetUpperH((top - highTop + Du / 2) / 100);
         k.SetLowerH((lowBottom - u + Dl / 2) / 100);
-    } else if (kind == 2) {
+    } else if (kind == kWallHanging) {
         k.SetUpperH((top - u + Du / 2) / 100);
     } else if (KindIn(kind, {3, 4, 8, 9})) {
         k.SetLowerH((top - u + Dl / 2) / 100);
@@ -474,13 +474,13 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
         if (KindIn(kind, {0, 1, 6})) {
             k.SetUpperArea(GreaterEps(top + Du, h, cTol) ? (top + Du - h) * len * toM2 : 0);
             k.SetLowerArea(GreaterEps(h, u, cTol) ? (h - u) * len * toM2 : 0);
-        } else if (kind == 2) {
+        } else if (kind == kWallHanging) {
             k.SetUpperArea((top + Du - u) * len * toM2);
             k.SetLowerArea(0);
         } else if (KindIn(kind, {3, 4, 8, 9})) {
             k.SetUpperArea(0);
             k.SetLowerArea((top + Du - u) * len * toM2);
-        } else if (kind == 5) {
+        } else if (kind == kWallGable) {
             k.SetUpperArea(0);
             TList_Point3D outline;
             WallElevationOutline(Run.Building, I, S, E, outline);
@@ -489,14 +489,14 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     }
 
     Double clear = J - q;
-    if (kind == 5 || w.FloorLo == Run.StoreyCount() + 1) clear = top - u;
+    if (kind == kWallGable || w.FloorLo == Run.StoreyCount() + 1) clear = top - u;
     k.SetClearHeight(clear / 100);
     if (LessEqEps(clear, 0, cTol)) {
         Run.Warn(TCalcWarning::WallClearHeightZero, id, w.FloorLo, 1);
         result = false;
     }
     k.SetTopToTopHeight((clear + Du) / 100);
-    k.SetCentreHeight((kind == 5 ? clear + Du / 2 : clear + (Du + Dl) / 2) / 100);
+    k.SetCentreHeight((kind == kWallGable ? clear + Du / 2 : clear + (Du + Dl) / 2) / 100);
 
     if (route != 2) {
         const double G = k.FrameLoad + k.FinishLoad1 + k.FinishLoad2;
@@ -527,7 +527,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
 
     k.JoinCandidate1 = k.JoinCandidate2 = 0;
     if (HasPanels(kind)) {
-        const bool spandrel = kind != 0 && kind != 1;
+        const bool spandrel = kind != kWallOuter && kind != kWallInner;
         for (int f = 1; f <= 2; ++f) {
             Integer code = WallPanelHeightCode(w, f);
             if (code == -1) code = f == 1 ? defs.Height1 : defs.Height2;
@@ -548,7 +548,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
                 k.JoinCandidate2 = join;
             }
         }
-    } else if (kind == 5) {
+    } else if (kind == kWallGable) {
         k.SetPanelHeight1(0), k.SetPanelHeight2(0), k.SetPanelEffHeight1(0), k.SetPanelEffHeight2(0);
         k.SetStrengthKind1(3), k.SetStrengthKind2(3);
     }

@@ -78,12 +78,12 @@ bool TopIsFullHeight(const BuildingModel& Building, int32_t Level, int32_t Face)
             best = i, bestDist = d;
         } else if (EqualEps(d, bestDist, kEps)) {
             const Byte kind = keta[best].KetaKind;
-            if (kind == 1 || kind == 3) best = i, bestDist = d;
+            if (kind == kKetaGable || kind == kKetaShedRidge) best = i, bestDist = d;
         }
     }
     if (best == 0) return false;
     const Byte kind = keta[best].KetaKind;
-    return kind == 1 || kind == 3;
+    return kind == kKetaGable || kind == kKetaShedRidge;
 }
 
 void CalcWindPressure(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings,

@@ -809,7 +809,7 @@ bool UnloadedHead(const BuildingModel& Building, const TKeisanMain& Root, int32_
         if (c.OwnFace != 1) continue;
         if (c.IsVirtual()) return false;
         const Byte kind = GetMemberKindOfIndex(Building, c.TargetOfsIndex);
-        if (!(kind == 3 || kind == 19 || kind == 20 || (kind >= 144 && kind <= 146))) return false;
+        if (!(kind == kKindWall || kind == kKindSumigi || kind == kKindTanigi || (kind >= 144 && kind <= 146))) return false;
     }
     return true;
 }
@@ -925,7 +925,7 @@ void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& Corner
     FillMemberInfo(Run.Building, Member.OfsIndex, info);
     const Byte kind = info.Kind, b = info.FloorS, e = info.FloorE;
     TColmRec c{};
-    if (kind != 1 || !ColumnAt(Run.Building, Member.OfsIndex, c)) return;
+    if (kind != kKindColumn || !ColumnAt(Run.Building, Member.OfsIndex, c)) return;
     if (!(b <= Storey && Storey < e)) return;
     const bool footThrough = b < Storey && Storey < e;
     const bool headThrough = b < Storey + 1 && Storey + 1 < e;

@@ -463,7 +463,7 @@ void CalcCounterWeight(TCalcRun& Run, const TDSantei& Member) {
     TBuzaiInfoRec info{};
     FillMemberInfo(Run.Building, Member.OfsIndex, info);
     const Byte kind = info.Kind;
-    if (kind != 2) return;
+    if (kind != kKindBeam) return;
     TBeamAxis axis{Run.Building};
     if (Eq(info.P1.Y, info.P2.Y)) axis.AlongX = true;
     else if (Eq(info.P1.X, info.P2.X)) axis.AlongX = false;

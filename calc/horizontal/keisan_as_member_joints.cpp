@@ -210,7 +210,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
     const uint8_t calcKind = Run.Route();
     const bool tension = calcKind != cCalcKindWallSection && calcKind != cCalcKindSection;
     R.SetEndConnect(255);
-    if (kind == 2) {
+    if (kind == kKindBeam) {
         const TList_Point3D& section = Regions.SectionDiaphragms[std::min<size_t>(storey, 5)];
         const TList_Point3D& outline = section.Count() > 0 ? section : Regions.WallDiaphragm(storey);
         R.SetPerimeterBeam(OnOutlineEdge(outline, p) ? 255 : 0);
@@ -312,7 +312,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
         double seisTN2[2] = {0, 0}, windTN2[2] = {0, 0};
         // Storey 1 stands on nothing that has spans: no TN2.
         const int32_t below = storey - 1;
-        if (kind == 2 && below >= 1 && below <= TKeisanSectionCa::cStoreys) {
+        if (kind == kKindBeam && below >= 1 && below <= TKeisanSectionCa::cStoreys) {
             const TList_KeisanSectionData& spans =
                 alongY ? *Run.Root.SectionCalc.GetSpansX(below) : *Run.Root.SectionCalc.GetSpansY(below);
             for (int32_t i = 0; i < spans.Count(); ++i) {
@@ -340,7 +340,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
             }
         }
         TBraceWall brace;
-        if (kind == 2) brace = FindBeamEndBraceWall(m, Run.Root, M, p);
+        if (kind == kKindBeam) brace = FindBeamEndBraceWall(m, Run.Root, M, p);
         R.SetBraceWall(brace.Ofs);
         const double cmu = GreaterEps(R.GetAllowableReverseShearQa(1), 0, kEps)
                                ? std::max(0.0, 1 - 0.4 * SafeDivide(brace.H, brace.L))
@@ -434,7 +434,7 @@ bool IsNotFemaleSpliceEnd(const BuildingModel& Building, Integer Member, uint8_t
 void CalcBeamEndJoints(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& Member) {
     const TOriented o = Orient(Run.Building, Member.OfsIndex);
     const Byte kind = o.Info.Kind;
-    if (kind != 2 && !(kind >= 17 && kind <= 21)) return;
+    if (kind != kKindBeam && !(kind >= 17 && kind <= 21)) return;
     auto made = std::make_unique<TBeamJoint>(Run.Root.RoundingMode);
     TBeamJoint& joint = *made;
     Run.Root.BeamJoints.Add(std::move(made));
@@ -457,7 +457,7 @@ void CalcRafterJoints(TCalcRun& Run, const TDSantei& Member) {
     TBuzaiInfoRec info{};
     FillMemberInfo(Run.Building, Member.OfsIndex, info);
     const Byte kind = info.Kind, storey = info.FloorS;
-    if (kind != 33) return;
+    if (kind != kKindTaru) return;
     TKeisanMain& root = Run.Root;
     auto made = std::make_unique<TTaruJoint>(root.RoundingMode);
     TTaruJoint& joint = *made;
@@ -516,7 +516,7 @@ void CalcPurlinPostJoints(TCalcRun& Run, const TDSantei& Member) {
     TBuzaiInfoRec info{};
     FillMemberInfo(Run.Building, Member.OfsIndex, info);
     const Byte kind = info.Kind, storey = info.FloorS;
-    if (kind != 15) return;
+    if (kind != kKindTuka) return;
     TKeisanMain& root = Run.Root;
     TColmJointTopBtm work(root.RoundingMode);
     auto made = std::make_unique<TTukaJoint>(root.RoundingMode);

@@ -29,14 +29,14 @@ TPlanRing BearingOutline(const BuildingModel& Building, int32_t OfsIndex) {
 
 bool BearsOn(uint8_t Kind) {
     switch (Kind) {
-        case 1: case 2: case 15: case 17: case 18: case 88: case 89: case 94: return true;
+        case kKindColumn: case kKindBeam: case kKindTuka: case kKindMunagi: case kKindMoya: case kKindSill: case kKindSleeper: case kKindKisoTuka: return true;
         default: return false;
     }
 }
 
 bool NoBearingRecords(uint8_t Kind) {
     switch (Kind) {
-        case 1: case 15: case 19: case 20: case 21: case 33: case 94: case 96: return true;
+        case kKindColumn: case kKindTuka: case kKindSumigi: case kKindTanigi: case kKindNoboriBari: case kKindTaru: case kKindKisoTuka: case kKindJoist: return true;
         default: return false;
     }
 }

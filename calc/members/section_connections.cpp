@@ -788,9 +788,9 @@ void BuildMemberConnections(TSectionRunContext& Run, TDSantei& Member) {
     for (int32_t i = 0; i < Member.Connects.Count(); ++i)
         if (Member.Connects.GetItem(i)->OwnFace == fBottom) below = true;
     const uint8_t kind = own.Info.Kind;
-    if (!below && (kind == 1 || kind == 94) && LessEqEps(own.Foot(), Run.Building.LevelHeight(1), kEps))
+    if (!below && (kind == kKindColumn || kind == kKindKisoTuka) && LessEqEps(own.Foot(), Run.Building.LevelHeight(1), kEps))
         AddPoint(Member, cVirtualConnection, fTop, fBottom, dOut, 0);
-    else if (!below && kind == 88)
+    else if (!below && kind == kKindSill)
         Add(Member, cVirtualConnection, fTop, fBottom, dOut, 1, 0, Member.Length);
     Member.Connects.Sort();
 }

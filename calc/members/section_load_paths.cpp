@@ -240,7 +240,7 @@ void TLoadPathRun::AddWallLoad(TDSantei& M, const TDSanteiConnect& C) {
     }
     const int distribution = fRun.Env.KabeKazyuHaibun;
     const uint8_t kind = own.Info.Kind;
-    const bool sideOfPost = (kind == 1 || kind == 15) && C.OwnFace >= 7 && C.OwnFace <= 10;
+    const bool sideOfPost = (kind == kKindColumn || kind == kKindTuka) && C.OwnFace >= 7 && C.OwnFace <= 10;
     if (sideOfPost) {
         if (distribution != 2) return;
         const double area = (w.UpperArea + w.LowerArea) / 2;
@@ -458,8 +458,8 @@ void TLoadPathRun::AxialLoads(std::vector<int32_t>& Axial) {
             }
         }
         const uint8_t kind = KindOf(m);
-        const bool own = (framing && (kind == 1 || kind == 2 || kind == 88 || kind == 89 || kind == 94)) ||
-                         (roofFraming && (kind == 15 || (kind >= 17 && kind <= 21)));
+        const bool own = (framing && (kind == kKindColumn || kind == kKindBeam || kind == kKindSill || kind == kKindSleeper || kind == kKindKisoTuka)) ||
+                         (roofFraming && (kind == kKindTuka || (kind >= 17 && kind <= 21)));
         if (own)
             for (int32_t s = 0; s < M.Sections.Count(); ++s) {
                 TDSanteiSection& sec = *M.Sections.GetItem(s);

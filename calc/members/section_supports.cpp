@@ -92,13 +92,13 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
         const int32_t i = pending[static_cast<size_t>(p)];
         const uint8_t kind = r.Info[static_cast<size_t>(i)].Info.Kind;
         TDSantei& m = r.M(i);
-        bool root = kind == 88;
-        if (kind == 1 || kind == 94)
+        bool root = kind == kKindSill;
+        if (kind == kKindColumn || kind == kKindKisoTuka)
             for (int32_t c = 0; c < m.Connects.Count() && !root; ++c) {
                 const TDSanteiConnect& k = *m.Connects.GetItem(c);
                 root = k.IsVirtual() || OfsBaseOf(k.TargetOfsIndex) == kBaseBetaKiso;
             }
-        if (kind != 88 && kind != 1 && kind != 94 && kind != 15 && m.Connects.Count() == 1) {
+        if (kind != kKindSill && kind != kKindColumn && kind != kKindKisoTuka && kind != kKindTuka && m.Connects.Count() == kKindColumn) {
             root = true;
             TDSanteiConnect& k = *m.Connects.GetItem(0);
             if (k.LoadDirection == dIn) r.FlipOut(i, k);
@@ -181,7 +181,7 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
     for (int32_t i = 0; i < n; ++i) recorded[static_cast<size_t>(i)].assign(static_cast<size_t>(r.M(i).Connects.Count()), false);
     for (int32_t i = 0; i < n; ++i) {
         const uint8_t kind = r.Info[static_cast<size_t>(i)].Info.Kind;
-        if (IsVerticalKind(kind) || kind == 88) continue;
+        if (IsVerticalKind(kind) || kind == kKindSill) continue;
         for (int32_t c = 0; c < r.M(i).Connects.Count(); ++c) {
             if (recorded[static_cast<size_t>(i)][static_cast<size_t>(c)]) continue;
             TDSanteiConnect& k = *r.M(i).Connects.GetItem(c);

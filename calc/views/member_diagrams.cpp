@@ -709,7 +709,7 @@ bool IsJointDrawable(const BuildingModel& Building, const TList_DSanteiConnect& 
     }
     // A joist always carries its part of the floor; a rafter carries nothing
     // under a roof face borne directly.
-    if (kind != 33) return true;
+    if (kind != kKindTaru) return true;
     const int base = kBaseRoofFace;
     const double pos = Connects.GetItem(ci)->PosMinus;
     int32_t last = 0;

@@ -64,9 +64,9 @@ std::vector<std::string> SplitAtQuestion(const std::string& S) {
 
 int PageOfMember(const TBuzaiInfoRec& Info) {
     switch (Info.Kind) {
-        case 1: return 1;
-        case 15: return 2;
-        case 2:
+        case kKindColumn: return 1;
+        case kKindTuka: return 2;
+        case kKindBeam:
             switch (Info.SubType) {
                 case 4: return 4;
                 case 1: return 5;
@@ -76,15 +76,15 @@ int PageOfMember(const TBuzaiInfoRec& Info) {
                 case 3: return 9;
                 default: return 3;
             }
-        case 88: return 10;
-        case 89: return 11;
-        case 18: return 12;
-        case 17: return 13;
-        case 19: return 14;
-        case 20: return 15;
-        case 21: return 16;
-        case 96: return 17;
-        case 33: return 18;
+        case kKindSill: return 10;
+        case kKindSleeper: return 11;
+        case kKindMoya: return 12;
+        case kKindMunagi: return 13;
+        case kKindSumigi: return 14;
+        case kKindTanigi: return 15;
+        case kKindNoboriBari: return 16;
+        case kKindJoist: return 17;
+        case kKindTaru: return 18;
         default: return 0;
     }
 }

@@ -156,11 +156,11 @@ uint8_t Cmd_CeilingUnderlayInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
 
 int32_t CeilingMemberKindName(Byte Kind, std::string& Name) {
     switch (Kind) {
-        case 15: Name = "野縁"; return 48;
-        case 16: Name = "野縁受材"; return 49;
-        case 17: Name = "吊木"; return 50;
-        case 18: Name = "吊木受材"; return 51;
-        case 20: Name = "吊木受支持梁"; return 60;
+        case kFrameNobuchi: Name = "野縁"; return 48;
+        case kFrameNobuchiUke: Name = "野縁受材"; return 49;
+        case kFrameTsurigi: Name = "吊木"; return 50;
+        case kFrameTsurigiUke: Name = "吊木受材"; return 51;
+        case kFrameTsurigiUkeShiji: Name = "吊木受支持梁"; return 60;
         default: Name.clear(); return -1;
     }
 }
@@ -383,21 +383,21 @@ uint8_t ConfirmInputMember(TEditorServices& Form, TOpeType Op, uint8_t Floor, TI
     std::string name;
     TPage99Values page;
     page.Usage = static_cast<uint8_t>(CeilingMemberKindName(kind, name));
-    if (kind == 17) {
+    if (kind == kFrameTsurigi) {
         page.Rows = {{"下端", 0, CeilingHeightOf(Floor) / 100, ""},
                      {"上端", 0, UpperBeamTopOf(Form.Building(), Floor) / 100, ""}};
     } else {
-        const double h = kind == 18 ? UpperBeamTopOf(Form.Building(), Floor) : CeilingHeightOf(Floor);
+        const double h = kind == kFrameTsurigiUke ? UpperBeamTopOf(Form.Building(), Floor) : CeilingHeightOf(Floor);
         page.Rows = {{"高さ", 0, h / 100, ""}};
     }
-    const char* title = kind == 15 ? "野縁入力" : kind == 16 ? "野縁受け入力" : "吊木受け入力";
+    const char* title = kind == kFrameNobuchi ? "野縁入力" : kind == kFrameNobuchiUke ? "野縁受け入力" : "吊木受け入力";
     if (!CommandPanel(Form).ReadSubValuesB(PanelCallAtCursor(Form, title), page)) return crNothing;
     TFramingMember m;
     m.Kind = kind;
     m.Storey = Floor;
     m.Host = kAreaOwnerBase + planes[V.Pick1].ID;
     m.Section = {page.Material, page.WidthCode, page.HeightCode, page.W, page.H};
-    if (kind == 17) {
+    if (kind == kFrameTsurigi) {
         m.Bottom = (page.Rows.size() > 0 ? page.Rows[0].Value : 0) * 100;
         m.Top = (page.Rows.size() > 1 ? page.Rows[1].Value : 0) * 100;
         HagaraFromLines(m, V.Pt1, V.Pt1);

@@ -344,7 +344,7 @@ uint8_t Cmd_OutlineInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (PolygonVertexInput(*guide, Event, pt.Code, true, s.BandShown, InpVar, p) != 1) return crNothing;
 
     BuildingModel& m = Form.Building();
-    const bool replaces = kind == 3 || kind == 4 || kind == 8 || kind == 7;
+    const bool replaces = kind == kRegionFloorArea || kind == kRegionWallQtyDiaphragm || kind == kRegionDiaphragm || kind == kRegionFoundationSlab;
     if (replaces) {
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
             const TPerimeterRec r = m.Perimeters[i];
@@ -359,7 +359,7 @@ uint8_t Cmd_OutlineInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     v.RegionKind = static_cast<Byte>(kind);
     const int32_t at =
         AddPerimeter(m, v, std::span<const TPoint2D>(ring.data(), ring.size() - 1), std::span<const Byte>{});
-    if (kind == 5) {
+    if (kind == kRegionBracePlane) {
         // The new brace plane cuts the older ones of the storey, never itself.
         m.Perimeters[at].Flags = m.Perimeters[at].Flags | kFlagJustAdded;
         CutRegionsByPolygon(5, Floor, ring);

@@ -211,7 +211,7 @@ private:
         if (wi < 1 || wi > m.Walls.Count()) return crNothing;
         TWallRec wall = m.Walls[wi];
         m.Walls[wi].Flags = wall.Flags | 2u;
-        const Byte kind = wall.WallType == kWallGable ? 5 : 0;
+        const Byte kind = wall.WallType == kWallGable ? kFrameKirizumaMabashira : kFrameMabashira;
         const bool horizontal = EqualEps(wall.P1.Y, wall.P2.Y, kEps);
         TStudDetailValues v;
         v.YMove = !horizontal;
@@ -219,7 +219,7 @@ private:
         v.Material = PlanEnvironmentInteger("間柱_材種", -1);
         v.WidthCode = PlanEnvironmentInteger("間柱_横幅", -1);
         v.HeightCode = PlanEnvironmentInteger("間柱_高幅", -1);
-        v.ShowTopNotch = kind == 0;
+        v.ShowTopNotch = kind == kFrameMabashira;
         TPF301Reader* panel = PlanPanelOf(F);
         const bool ok = panel && panel->ReadWakuDtl(CommandPanelCall(F, "間柱単独入力"), v);
         m.Walls[wi].Flags = m.Walls[wi].Flags & ~2u;

@@ -188,7 +188,7 @@ void SyncFacingJointItems(BuildingModel& Building, Integer Member, const TKanaRe
     bool any = false;
     for (int k = 0; k < std::min(n, 5); ++k) {
         const Byte kind = Rec.Subs[k].Kind;
-        any = any || kind == 2 || kind == 3;
+        any = any || kind == kPinThroughNarrow || kind == kPinThroughWide;
     }
     if (Rec.SubCount == 0 || !any || Rec.Partner <= 0) return;
     const TBuzaiInfoRec partner = InfoOf(Rec.Partner), me = InfoOf(Member);

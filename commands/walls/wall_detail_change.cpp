@@ -559,9 +559,9 @@ uint8_t ConfirmWall(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S,
     EraseBand(Form, Box, S, RubberShown);
     TPF301Reader& panel = CommandPanel(Form);
     const Byte kind = Form.Building().Walls[wi].WallType;
-    if (kind == 6) return ConfirmPanelWall(Form, S, panel, wi);
-    if (kind == 5) return ConfirmGable(Form, S, panel, wi);
-    if (kind == 2 || kind == 3 || kind == 4 || kind == 8 || kind == 9) return ConfirmPartial(Form, S, panel, wi);
+    if (kind == kWallPanel) return ConfirmPanelWall(Form, S, panel, wi);
+    if (kind == kWallGable) return ConfirmGable(Form, S, panel, wi);
+    if (kind == kWallHanging || kind == kWallWaist || kind == kWallBalcony || kind == kWallParapet || kind == kWallPartition) return ConfirmPartial(Form, S, panel, wi);
     return ConfirmPlain(Form, S, panel, wi);
 }
 

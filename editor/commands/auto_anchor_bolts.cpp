@@ -10,6 +10,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "editor/plan/editor_settings.h"
 #include "geometry/tolerance.h"
+#include "model/access/member_type_codes.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
@@ -45,9 +46,9 @@ bool StrictlyInside(const TRing& R, const TPoint2D& P) { return Poly_PointInside
 bool ColumnKindOn(Byte Kind) {
     const TAnchorSettings& s = gAnchorSettings;
     switch (Kind) {
-        case 0: return s.ThroughColumnCheck;
-        case 2: return s.BalconyColumnCheck;
-        case 3: return s.FreeColumnCheck;
+        case kColmTypeTooshi: return s.ThroughColumnCheck;
+        case kColmTypeVeranda: return s.BalconyColumnCheck;
+        case kColmTypeDokuritsu: return s.FreeColumnCheck;
         default: return s.StoreyColumnCheck;
     }
 }

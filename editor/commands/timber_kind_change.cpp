@@ -1,6 +1,8 @@
 #include "editor/commands/timber_kind_change.h"
 
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 
@@ -10,20 +12,20 @@ namespace {
 // (0: never changed).
 int32_t CodeOfFrameKind(Byte Kind) {
     switch (Kind) {
-        case 0: case 5: return 18;
-        case 1: return 22;
-        case 2: return 23;
-        case 3: return 24;
-        case 4: case 8: return 29;
-        case 7: return 21;
+        case kFrameMabashira: case kFrameKirizumaMabashira: return 18;
+        case kFrameMadoMagusa: return 22;
+        case kFrameMadodai: return 23;
+        case kFrameHodate: return 24;
+        case kFrameMabashiraUke: case kFrameMabashiraUke2: return 29;
+        case kFrameSujikai: return 21;
         default: return 0;
     }
 }
 
 int32_t CodeOfBoardKind(Byte Kind) {
     switch (Kind) {
-        case 35: return 14;  // 鼻隠し
-        case 37: return 27;  // 破風下地板
+        case kKindHanakakushi: return 14;  // 鼻隠し
+        case kKindHafuShita: return 27;  // 破風下地板
         default: return 0;
     }
 }

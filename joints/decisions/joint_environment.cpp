@@ -9,6 +9,7 @@
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_cache.h"
@@ -122,12 +123,12 @@ void ReadHalfLapDims(Byte Kind, double& L, double& H) {
     H = -1.0;
     const char* name = nullptr;
     switch (Kind) {
-        case 17: name = "棟木"; break;
-        case 18: name = "母屋"; break;
-        case 19: name = "隅木"; break;
-        case 20: name = "谷木"; break;
-        case 88: name = "土台"; break;
-        case 89: name = "大引"; break;
+        case kKindMunagi: name = "棟木"; break;
+        case kKindMoya: name = "母屋"; break;
+        case kKindSumigi: name = "隅木"; break;
+        case kKindTanigi: name = "谷木"; break;
+        case kKindSill: name = "土台"; break;
+        case kKindSleeper: name = "大引"; break;
         default: return;
     }
     L = ReadLength(std::string("相欠き") + name + "_L", "135");

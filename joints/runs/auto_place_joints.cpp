@@ -183,7 +183,7 @@ void BeamLikeEnd(TRun& run, Byte kind, Integer member, Byte end, Byte mode, bool
     TShikuWorkRec w;
     ClearShikuWorkRec(w);
     TStringList scratch;
-    const Byte floor = kind == 88 || kind == 89 ? Byte(1) : m.FloorS;
+    const Byte floor = kind == kKindSill || kind == kKindSleeper ? Byte(1) : m.FloorS;
     const TPoint2D ep = end == 0 ? m.P1 : m.P2;
     const double level = (kind >= 17 && kind <= 21) ? RelTop(run.Building, m, end) : RelTop(run.Building, m, 0);
     DecideBeamEndJoints(run.Building, kind, member, floor, m.Angle, m.W, m.H, level, ep, w, scratch, mode);

@@ -167,7 +167,7 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
     if (!gMetalPath.empty()) maker.Load(IncludeTrailingPathDelimiter(gMetalPath) + "MetalMaker.ini");
     const int scheme = maker.Kind;
     const int kind = gKeisanKind;
-    bool askOption = (scheme == 9 && kind >= 1 && kind <= 3) || ((scheme == 4 || scheme == 7) && (kind == 2 || kind == 3));
+    bool askOption = (scheme == 9 && kind >= 1 && kind <= 3) || ((scheme == 4 || scheme == 7) && (kind == cCalcKindWall || kind == cCalcKindWallSection));
     bool useForces = false, type8 = false;
     if (scheme == 8) {
         useForces = true;
@@ -185,7 +185,7 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
             if (!hasJoints) dlg.Caption = "仕口自動配置";
             dlg.ShowOption = true;
             dlg.OptionChecked = true;
-            if (kind == 1) {
+            if (kind == cCalcKindAllowable) {
                 dlg.OptionCaption = "柱頭柱脚引張力を参照して配置";
                 dlg.OptionWidth = 240;
                 dlg.DialogWidth = 285;
@@ -218,7 +218,7 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
         PrepareKind(p, md.Columns, kBaseColumn, [&](const TColmRec& r) { return floorOf(r.FloorLo); }, false, false,
                     true);
         auto tukaOnFloor = [&](const TTukaRec& r) { return floorOf(r.Floor1); };
-        if (!ColumnsOnly && (!type8 || kind == 1))
+        if (!ColumnsOnly && (!type8 || kind == cCalcKindAllowable))
             PrepareKind(p, md.Tuka, kBaseTuka, tukaOnFloor, false, false, true);
         if (!type8) {
             PrepareKind(p, md.Rosu, kBaseRosu,
@@ -256,8 +256,8 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
     // The warnings of the column checks follow, so the list shows what is
     // still NG.
     try {
-        if (kind == 1) RecalcColumnJoints(md, Results, &KeisanWarnings());
-        else if (kind == 2 || kind == 3)
+        if (kind == cCalcKindAllowable) RecalcColumnJoints(md, Results, &KeisanWarnings());
+        else if (kind == cCalcKindWall || kind == cCalcKindWallSection)
             RecalcNValueJoints(md, Results, &KeisanWarnings());
     } catch (const EServiceNotAvailable& E) {
         ShowJointNotice("仕口再設定", E.Message());

@@ -38,10 +38,10 @@ std::vector<Integer> MembersOfKind(const BuildingModel& md, Byte kind) {
     auto all = [&](auto& t, int base) {
         for (int32_t i = 1; i <= t.Count(); ++i) out.push_back(OfsAddress(base, t[i].ID));
     };
-    if (kind == 88) all(md.Sills, kBaseSill);
-    if (kind == 89) all(md.Sleepers, kBaseSleeper);
-    if (kind == 2) all(md.Beams, kBaseBeam);
-    if (kind == 17 || kind == 18)
+    if (kind == kKindSill) all(md.Sills, kBaseSill);
+    if (kind == kKindSleeper) all(md.Sleepers, kBaseSleeper);
+    if (kind == kKindBeam) all(md.Beams, kBaseBeam);
+    if (kind == kKindMunagi || kind == kKindMoya)
         for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
             const TRosuRec r = md.Rosu[i];
             if (r.Kind == kind) out.push_back(OfsAddress(kBaseRosu, r.ID));

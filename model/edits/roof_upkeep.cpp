@@ -158,18 +158,18 @@ Byte GetKetaSideMode(const BuildingModel& building, Byte Default, Integer KetaIn
 Byte RoofMemberCategory(Byte Kind) {
     int pos;
     switch (Kind) {
-        case 15: pos = 1; break;
-        case 17: pos = 2; break;
-        case 18: pos = 3; break;
-        case 19: pos = 4; break;
-        case 20: pos = 5; break;
-        case 21: pos = 6; break;
-        case 26: pos = 7; break;
-        case 27: pos = 8; break;
-        case 33: pos = 9; break;
-        case 35: pos = 10; break;
-        case 48:
-        case 61: pos = 11; break;
+        case kKindTuka: pos = 1; break;
+        case kKindMunagi: pos = 2; break;
+        case kKindMoya: pos = 3; break;
+        case kKindSumigi: pos = 4; break;
+        case kKindTanigi: pos = 5; break;
+        case kKindNoboriBari: pos = 6; break;
+        case kKindKorobidome: pos = 7; break;
+        case kKindTaruTsunagi: pos = 8; break;
+        case kKindTaru: pos = 9; break;
+        case kKindHanakakushi: pos = 10; break;
+        case kKindNojiGohan:
+        case kKindNojiArea: pos = 11; break;
         default: return 1;
     }
     return gRoofClearance.GetFlag(pos);

@@ -201,7 +201,7 @@ void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material
 
     TSegment2D seg{StartPt, EndPt};
     const Double s10 = PlacementDirection10(StartPt, EndPt);
-    Byte kind = 0;
+    Byte kind = kJoistOrdinary;
     for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
         TJoistRec j = m.Joists[i];
         j.Mark = 0;
@@ -226,7 +226,7 @@ void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material
         }
         m.Joists[i] = j;
     }
-    if (kind == 0) {
+    if (kind == kJoistOrdinary) {
         for (int32_t k = 1; k <= m.JoistLedgers.Count(); ++k) {
             TJoistLedgerRec l = m.JoistLedgers[k];
             Double ltop = m.LevelHeight(l.Floor) + l.Z;
@@ -256,7 +256,7 @@ void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material
     r.MatCode1 = Material;
     r.MatCode2 = WCode;
     r.MatCode3 = HCode;
-    r.JoistType = kind == 0 ? kJoistPlaced : kind;
+    r.JoistType = kind == kJoistOrdinary ? kJoistPlaced : kind;
     r.Width = W;
     r.Depth = H;
     r.Z = Z;

@@ -102,12 +102,12 @@ Double MmTextValue(Double v) { return static_cast<Double>(StrToInner100(Inner100
 
 std::string WallCandidateName(Byte WallKind, const std::string& OwnName) {
     switch (WallKind) {
-        case 0: return "外壁";
-        case 1: return "内壁";
-        case 2: return "垂れ壁";
-        case 3: return "腰壁";
-        case 4: return "ﾍﾞﾗﾝﾀﾞ壁";
-        case 5: return "妻壁";
+        case kWallOuter: return "外壁";
+        case kWallInner: return "内壁";
+        case kWallHanging: return "垂れ壁";
+        case kWallWaist: return "腰壁";
+        case kWallBalcony: return "ﾍﾞﾗﾝﾀﾞ壁";
+        case kWallGable: return "妻壁";
         default: return OwnName;
     }
 }

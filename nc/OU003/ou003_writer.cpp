@@ -464,7 +464,7 @@ void TOU003Writer::EndHardware(int End) {
     P.Text = EndAddress(End);
     const int kind = j.Code;
     const double depth = nc_fields::HardwareDepthAt(K, End);
-    if (kind == 1 && fVertical) {
+    if (kind == kJointHardware && fVertical) {
         const int t = ColumnType(j.Values[0]);
         const bool head = End == 1 && j.Values[1] == 1.0;
         P.Code = CodeOf(head ? cTableA1 : cTableA, t);
@@ -475,7 +475,7 @@ void TOU003Writer::EndHardware(int End) {
         } else {
             P.Params[0] = m2 ? "E" : "S";
         }
-    } else if (kind == 1) {
+    } else if (kind == kJointHardware) {
         const int t = BeamType(j.Values[0]);
         P.Code = CodeOf(cTableB, t);
         double a = 0;

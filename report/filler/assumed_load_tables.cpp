@@ -65,9 +65,9 @@ uint8_t RoomCategory(const BuildingModel& Building, int32_t RoomRecord) {
     const auto& rooms = Building.Rooms;
     const int kind = RoomRecord >= 1 && RoomRecord <= rooms.Count() ? rooms[RoomRecord].RoomKind : -1;
     switch (kind) {
-        case 0: return 4;   // 部屋
-        case 1: return 6;   // ベランダ
-        case 4: return 8;   // 部屋Ex
+        case kRoomRoom: return 4;   // 部屋
+        case kRoomVeranda: return 6;   // ベランダ
+        case kRoomEx: return 8;   // 部屋Ex
         default: return 10;
     }
 }

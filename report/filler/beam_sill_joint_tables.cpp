@@ -23,6 +23,7 @@
 #include "report/filler/member_sorts.h"
 #include "report/filler/row_helpers.h"
 #include "report/filler/table_filler.h"
+#include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 
 namespace {
@@ -75,7 +76,7 @@ void FillBeamEndJointRows(TStatement_Work& Work, const TReportFillContext& Conte
     const int kind = Context.TableKind, s = t.Sense;
     const TList_BeamJoint& list = main.BeamJoints;
     std::vector<int> idx(static_cast<size_t>(list.Count()));
-    idx.resize(static_cast<size_t>(SelectBeamJoints(*Context.Building, list, kind == 126, t.Storey, idx)));
+    idx.resize(static_cast<size_t>(SelectBeamJoints(*Context.Building, list, kind == kTableBeamEndTensionShear, t.Storey, idx)));
     struct TItem {
         const TBeamJoint* Joint;
         TPoint2D S, E;
@@ -116,7 +117,7 @@ void FillBeamEndJointRows(TStatement_Work& Work, const TReportFillContext& Conte
             for (int x = 0; x < 2; ++x) {
                 const TBeamJointData& e = *ends[x];
                 switch (kind) {
-                    case 124: {
+                    case kTableBeamEndTension: {
                         int spanCount = 0;
                         const TList_KeisanSectionData* spans = nullptr;
                         if (ResultStoreyInRange(t.Storey - 1)) {
@@ -142,7 +143,7 @@ void FillBeamEndJointRows(TStatement_Work& Work, const TReportFillContext& Conte
                         r.Value(9 + x) = e.GetRequiredTN(s);
                         break;
                     }
-                    case 125: {
+                    case kTableBeamEndTensionCheck: {
                         r.Text(1 + x) = BeamEndJointText(*Context.Building, e);
                         r.Text(3 + x) = AuxHardwareText(e);
                         const bool hardware = (e.JointKind & 0xFF) != 0 || !r.Text(3 + x).empty();

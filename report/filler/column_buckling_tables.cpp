@@ -15,6 +15,7 @@
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"
 #include "report/filler/table_filler.h"
+#include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 
 namespace {
@@ -95,7 +96,7 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
     const bool snow = Context.DataWork && Context.DataWork->Kouzou.HeavySnow;
     const bool seismic = Context.Env && Context.Env->ForceKyoZakutu;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectCheckedMembers(*Context.Building, list, kind == 143 ? 3 : 2, Context.TableParam2, index);
+    const int n = SelectCheckedMembers(*Context.Building, list, kind == kTableColumnWindBending ? 3 : 2, Context.TableParam2, index);
     const std::vector<TBuzaiInfoRec> info = SelectedMemberInfos(*Context.Building, list, index, n);
     for (int p = 0; p < n;) {
         const int end = SamePointRunEnd(info, p);
@@ -106,7 +107,7 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
             const TPoint2D ref = info[static_cast<size_t>(q)].RefPoint;
             const std::string storey = ReportStoreyText(*Context.Building, lower);
             const std::string number =
-                kind == 144 ? MemberTexts(*Context.Building, Work, main, d.OfsIndex).Number : std::string();
+                kind == kTableColumnBuckling ? MemberTexts(*Context.Building, Work, main, d.OfsIndex).Number : std::string();
             for (int s = d.Sections.Count() - 1; s >= 0; --s) {
                 const TList_DSanteiZakutu& entries = d.Sections.GetItem(s)->Bucklings;
                 for (int e = entries.Count() - 1; e >= 0; --e) {
@@ -114,13 +115,13 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
                     TValues v{};
                     TFlags f{};
                     switch (kind) {
-                        case 141:
+                        case kTableColumnVerticalLoads:
                             Put(f, 12, 1), Put(f, 13, 1), Put(f, 14, 1);
                             Put(v, 1, row.Entry.DeadLoadG), Put(v, 2, row.Entry.BeamLiveLoadP);
                             Put(v, 3, row.Entry.SnowLoadS);
                             break;
-                        case 142: WallValues(*Context.Building, row, lower, f, v); break;
-                        case 143: {
+                        case kTableColumnAxialForces: WallValues(*Context.Building, row, lower, f, v); break;
+                        case kTableColumnWindBending: {
                             const TDSanteiZakutuData& w = row.Data();
                             if (!w.HasWindPressure) continue;
                             Put(f, 12, 1), Put(f, 13, 1), Put(f, 14, 1);

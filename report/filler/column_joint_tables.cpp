@@ -6,6 +6,7 @@
 #include "calc/results/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
 #include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/index_sorts.h"
 #include "report/filler/table_filler.h"
@@ -105,9 +106,9 @@ std::string WithoutPercent(std::string S) {
 std::string ColumnEndJointText(const BuildingModel& Building, const TJointTextSource& End) {
     std::string s;
     switch (End.JointKind) {
-        case -1: s = "通し"; break;
-        case 0: break;
-        case 1: s = End.HardwareMark; break;
+        case kJointThrough: s = "通し"; break;
+        case kJointNone: break;
+        case kJointHardware: s = End.HardwareMark; break;
         default: {
             // The top bit marks the joint's direction; codes past the 65
             // names are a damaged record and keep the report going.
@@ -123,8 +124,8 @@ std::string ColumnEndJointText(const BuildingModel& Building, const TJointTextSo
 void FillNValueRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const int kind = Context.TableKind;
-    const uint8_t storey = kind == 21 || kind == 22 ? 2 : 1;
-    const bool x = kind == 21 || kind == 23;
+    const uint8_t storey = kind == kTableNValueX2 || kind == kTableNValueY2 ? 2 : 1;
+    const bool x = kind == kTableNValueX2 || kind == kTableNValueX1;
     const TList_KeisanNValue& list = Context.KeisanMain->NValues;
     for (const int k : ColumnOrder(*Context.Building, list)) {
         const TKeisanNValue& n = *list.GetItem(k);

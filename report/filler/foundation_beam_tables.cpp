@@ -18,6 +18,7 @@
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"
 #include "report/filler/table_filler.h"
+#include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 
 namespace {
@@ -294,10 +295,10 @@ void FillFoundationSpans(TStatement_Work& Work, const TReportFillContext& Contex
     const int kind = Context.TableKind;
     const bool snow = HeavySnow(Context);
     TSpanCases cases;
-    if (kind == 159) cases = Context.TableParam4 == 1 ? TSpanCases{3, 1} : Context.TableParam4 == 2 ? TSpanCases{2, 0}
+    if (kind == kTableSpanCheck) cases = Context.TableParam4 == 1 ? TSpanCases{3, 1} : Context.TableParam4 == 2 ? TSpanCases{2, 0}
                                                                                                   : TSpanCases{0, 0};
     else cases = {snow ? 2 : 0, 1};
-    const bool firstSense = kind == 159 || Context.TableParam3 == 0;
+    const bool firstSense = kind == kTableSpanCheck || Context.TableParam3 == 0;
     const auto sense = [&](const auto& R) -> const auto& { return firstSense ? *R.PlusSide : *R.MinusSide; };
     for (const TBeam& b : Beams(*Context.Building, *Context.KeisanMain)) {
         const TKisoInfo& f = b.Info;
@@ -308,10 +309,10 @@ void FillFoundationSpans(TStatement_Work& Work, const TReportFillContext& Contex
             const int nS = s.Spans.Count();
             if (s.Columns.Count() == 0) {
                 TValues v{};
-                if (kind == 159) {
+                if (kind == kTableSpanCheck) {
                     PutBeamValues(v, b, cases.Term, true);
                     Put(v, 1, s.DistributedLoad.Get(cases.Load)), Put(v, 19, s.Length);
-                } else if (kind == 163) {
+                } else if (kind == kTableFoundationShear) {
                     PutBeamValues(v, b, cases.Term, false);
                 }
                 AddRow(*Context.Building, Work, b, p1, p2, cOrigin, cOrigin, 4, 0, 0, {1, n, 1, w + 1}, {}, v);
@@ -328,7 +329,7 @@ void FillFoundationSpans(TStatement_Work& Work, const TReportFillContext& Contex
                 TPoint2D p3 = cOrigin;
                 if (t.HasColumn)
                     p3 = Pt_Polar(p1, b.Angle, Mul100(s.Columns.GetItem(t.Column)->Pos * 1000));
-                if (kind == 159) {
+                if (kind == kTableSpanCheck) {
                     PutBeamValues(v, b, cases.Term, true);
                     Put(v, 1, s.DistributedLoad.Get(cases.Load)), Put(v, 19, s.Length);
                     Put(fl, 1, Code(s.PlusSide->JudgeOk.Get(cases.Term)));
@@ -343,7 +344,7 @@ void FillFoundationSpans(TStatement_Work& Work, const TReportFillContext& Contex
                         Put(v, 17, span->LongBendRatioCentre.Get(cases.Load));
                         Put(v, 18, span->LongBendRatioEnd.Get(cases.Load));
                     }
-                } else if (kind == 162) {
+                } else if (kind == kTableFoundationReactions) {
                     const auto reaction = [&](int Side) { return rec.GetSupportReactionNo(Side); };
                     if (t.First && t.HasSpan) {
                         Put(fl, 2, 1), Put(v, 4, reaction(nearSide));

@@ -79,8 +79,8 @@ void AddPerimeterEnd(const BuildingModel& Building, TStatement_Work& Work, int S
 std::string HorizontalJointText(const BuildingModel& Building, int32_t JointKind, const std::string& HardwareMark) {
     if (JointKind == kJointThrough) return "通し";
     switch (JointKind & 0xFF) {
-        case 0: return {};
-        case 1: return HardwareMark;
+        case kJointNone: return {};
+        case kJointHardware: return HardwareMark;
         default: break;
     }
     const IModelJointNames* names = Building.JointNames;

@@ -16,6 +16,7 @@
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"
 #include "report/filler/table_filler.h"
+#include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 
 namespace {
@@ -45,7 +46,7 @@ void MatRow(const BuildingModel& Building, TStatement_Work& Work, int32_t Kind, 
     const int cases[] = {0, 3, 2};
     const auto pitch = [&](int Code) { return Div100(R.Codes[static_cast<size_t>(Code)].Value); };
     switch (Kind) {
-        case 155:
+        case kTableMatShapes:
             texts[2] = F.ConcreteName;
             Put(v, 1, F.DesignStrengthF), Put(v, 2, F.UnitWeight);
             // The thickness is held as the downward extent below the top.
@@ -53,7 +54,7 @@ void MatRow(const BuildingModel& Building, TStatement_Work& Work, int32_t Kind, 
             Put(v, 8, Div100(R.Attr50)), Put(v, 9, Div100(R.Attr58));
             Put(v, 12, F.UpperWeight), Put(v, 13, F.LowerWeight), Put(v, 14, F.Area), Put(v, 15, F.LiveLoadFloorP);
             break;
-        case 157: {
+        case kTableSlabBars: {
             const TFunbSyukin* groups[] = {F.MainBarsX->CentreBars.get(), F.MainBarsY->CentreBars.get(),
                                            F.MainBarsX->EndBars.get(), F.MainBarsY->EndBars.get()};
             const int codes[] = {cXCentreTop, cYCentreTop, cXEndBottom, cYEndBottom};
@@ -66,7 +67,7 @@ void MatRow(const BuildingModel& Building, TStatement_Work& Work, int32_t Kind, 
             Put(v, 1, F.GetLeverJ(0)), Put(v, 2, F.GetLeverJ(1));
             break;
         }
-        case 166:
+        case kTableMatGroundPressure:
             flag8 = Snow ? 1 : 0;
             ints = {1, 1, 1, 1};
             Put(v, 1, F.ShortSideL), Put(v, 2, F.LongSideL), Put(v, 3, F.Area);

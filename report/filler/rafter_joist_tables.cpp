@@ -16,6 +16,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
 #include "platform/sysutils.h"
 #include "report/filler/member_check_rules.h"
@@ -52,9 +53,9 @@ struct TEndRow {
 TEndRow EndRow(const BuildingModel& Building, const TBeamJointData& End, const TDSanteiEdge* Edge) {
     TEndRow r;
     switch (End.JointKind) {
-        case -1:
-        case 0: break;
-        case 1:
+        case kJointThrough:
+        case kJointNone: break;
+        case kJointHardware:
             r.Text = End.MetalSymbol;
             r.Joint = r.Hardware = true;
             break;

@@ -136,7 +136,7 @@ void FillSpanShearRows(TStatement_Work& Work, const TReportFillContext& Context)
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
     const int kind = Context.TableKind;
-    const bool wind = kind == 110 || kind == 111;
+    const bool wind = kind == kTableSpanShearByWind || kind == kTableSpanShearByElevation;
     const int s = t.Sense;
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_KeisanStreetData& lines = StoreyLines(main, t.Storey, t.Dir);
@@ -176,16 +176,16 @@ void FillSpanShearRows(TStatement_Work& Work, const TReportFillContext& Context)
                     row.Value(6) = wind ? sp->GetWindCentreShearQ(s) : sp->GetCentreShearQ(s);
                     row.Value(7) = sp->CentreAllowPa;
                     switch (kind) {
-                        case 108:
+                        case kTableSpanShearByWeight:
                             row.Value(1) = sp->GetTorsionCorrAlpha(s);
                             row.Value(2) = sp->Weight;
                             row.Value(3) = sp->GetSpanForceW(s);
                             break;
-                        case 109:
+                        case kTableSpanShearByArea:
                             row.Value(1) = sp->Area;
                             row.Value(3) = sp->GetSpanForceW(s);
                             break;
-                        case 110:
+                        case kTableSpanShearByWind:
                             row.Value(1) = sp->GetWindTorsionCorr(s);
                             row.Value(2) = sp->GetSpanWindForce(s);
                             row.Value(3) = sp->GetWindSpanForceW(s);

@@ -72,7 +72,7 @@ void AddWallQuantityStorey(const BuildingModel& Building, TStatement_Work& Work,
     const TKeisanWallComp& w = Main.WallComp;
     const auto floor = static_cast<uint8_t>(Storey);
     switch (Kind) {
-        case 17: {
+        case kTableSeismicWallQuantity: {
             TRowValues<30> v{};
             v[11] = b.GetFloorArea(Storey);
             v[12] = w.GetSeismicUnitReqWall(Storey);
@@ -80,7 +80,7 @@ void AddWallQuantityStorey(const BuildingModel& Building, TStatement_Work& Work,
             Work.Hekiryou.AddRow(Building, floor, {}, "", "", 0, 0, 0, {}, 0, {}, v);
             break;
         }
-        case 18:
+        case kTableWindWallQuantity:
             for (const bool x : {true, false}) {
                 TRowValues<30> v{};
                 v[14] = x ? b.GetElevAreaY(Storey) : b.GetElevAreaX(Storey);
@@ -89,7 +89,7 @@ void AddWallQuantityStorey(const BuildingModel& Building, TStatement_Work& Work,
                 Work.Hekiryou.AddRow(Building, floor, {}, x ? "X" : "Y", "", 0, 0, 0, {}, 0, {}, v);
             }
             break;
-        case 20:
+        case kTableWallQuantityVerdicts:
             for (const bool x : {true, false}) {
                 TRowValues<30> v{};
                 v[25] = x ? w.GetExistWallX(Storey) : w.GetExistWallY(Storey);
@@ -102,8 +102,8 @@ void AddWallQuantityStorey(const BuildingModel& Building, TStatement_Work& Work,
                 Work.Hekiryou.AddRow(Building, floor, {}, x ? "X" : "Y", "", 0, 0, 0, {seismic, wind}, 0, {}, v);
             }
             break;
-        case 43: AddElevationRows(Building, Work, b, Storey, true); break;
-        case 44: AddElevationRows(Building, Work, b, Storey, false); break;
+        case kTableElevationAreasX: AddElevationRows(Building, Work, b, Storey, true); break;
+        case kTableElevationAreasY: AddElevationRows(Building, Work, b, Storey, false); break;
         default: break;
     }
 }
@@ -134,7 +134,7 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
     const auto floor = static_cast<uint8_t>(Storey);
     const int kind = C.TableKind;
     const bool perf = C.ReportMode == 2;
-    if (kind == 192) {
+    if (kind == kTableEccentricity) {
         const bool useEffic = C.Env && C.Env->EccentWallCompEffic;
         const TKeisanWallComp& w = main.WallComp;
         for (const bool x : {true, false}) {
@@ -166,8 +166,8 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
         const TKeisanBalancePlusMnus& z = *s.Side;
         TRowValues<19> v{};
         switch (kind) {
-            case 13:
-            case 83:
+            case kTableBalanceSides:
+            case kTableStressBalanceSides:
                 v[0] = z.Area;
                 if (C.Env && C.Env->BalanceFlpl) v[1] = z.BalconyArea;
                 v[2] = z.AtticAreaAdded;
@@ -176,8 +176,8 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
                 v[5] = z.ReqWall;
                 Work.Balance.AddRow(*C.Building, main, floor, s.Direction, -1, true, true, false, perf, z.Position, v);
                 break;
-            case 14:
-            case 84:
+            case kTableBalanceWalls:
+            case kTableStressBalanceWalls:
                 v[6] = z.ExistWall46;
                 if (perf) v[9] = z.ExistWallPerf;
                 // A wall the calculation no longer has gives no row
@@ -186,8 +186,8 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
                     Work.Balance.AddRow(*C.Building, main, floor, s.Direction, z.WallIndices.GetItem(i), true, true,
                                         false, perf, z.Position, v);
                 break;
-            case 15:
-            case 85:
+            case kTableBalanceVerdicts:
+            case kTableStressBalanceVerdicts:
                 v[5] = z.ReqWall;
                 v[6] = z.ExistWall46;
                 v[7] = z.SufficiencyRatio46;

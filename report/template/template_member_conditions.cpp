@@ -164,8 +164,8 @@ bool DiagramSwitch(const TemplateRunState& Run, bool Rafter) {
     const TKeisanEnv& e = ReportEnv(Run.Window);
     const size_t key = Rafter ? 8 : 7;
     switch (Run.ReportKind()) {
-        case 1: return e.HekSta_Ouryoku[key];
-        case 2: return e.KyoSta_Ouryoku[key];
+        case kReportWallQuantity: return e.HekSta_Ouryoku[key];
+        case kReportAllowableStress: return e.KyoSta_Ouryoku[key];
         default: return false;
     }
 }

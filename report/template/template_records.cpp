@@ -102,9 +102,9 @@ TFigureChoice FindFigure(const TemplateRunState& Run, const std::string& Name) {
             }
     };
     switch (Run.ReportKind()) {
-        case 1: look(HekStaFigureNames, env.HekSta_Zumen, 14); break;
-        case 2: look(KyoStaFigureNames, env.KyoSta_Zumen, 19); break;
-        case 3: look(GaiStaFigureNames, env.GaiSta_Zumen, 3); break;
+        case kReportWallQuantity: look(HekStaFigureNames, env.HekSta_Zumen, 14); break;
+        case kReportAllowableStress: look(KyoStaFigureNames, env.KyoSta_Zumen, 19); break;
+        case kReportSummary: look(GaiStaFigureNames, env.GaiSta_Zumen, 3); break;
         default: break;
     }
     if (c.Pattern == "未設定") c.Pattern.clear();
@@ -176,7 +176,7 @@ void ExpandRecordText(TemplateRunState& Run, std::string& Text, TStringList& Out
         ReplaceCommonTagsWrapped(Run.Window, Text, Out);
     } else if (const TReportTextExpander& e = Expander(kind)) {
         e(Run.Building, Run.Results, Run.Window, Text, Out, Argument, Run.PageKind);
-    } else if (kind == 2) {
+    } else if (kind == kReportAllowableStress) {
         ExpandAllowableStressTags(Run.Building, Run.Results, Run.Window, Text, Out, Run.PageKind, Argument);
     } else {
         ReplaceCommonTagsWrapped(Run.Window, Text, Out);

@@ -194,11 +194,11 @@ int PointedSide(const TInpVar& V, const TPoint2D& P) {
 
 const char* LayerCaption(Byte Kind) {
     switch (Kind) {
-        case 55: return "石膏ボードの変更";
-        case 56: return "軒天材の変更";
-        case 58: return "表面ＯＳＢの変更";
-        case 59: return "裏面ＯＳＢの変更";
-        case 61: return "野地領域の変更";
+        case kKindGypsumBoard: return "石膏ボードの変更";
+        case kKindNokitenZai: return "軒天材の変更";
+        case kKindOsbFront: return "表面ＯＳＢの変更";
+        case kKindOsbBack: return "裏面ＯＳＢの変更";
+        case kKindNojiArea: return "野地領域の変更";
         default: return "";
     }
 }

@@ -142,7 +142,7 @@ void PlaceParapetWalls(const BuildingModel& building, const TFlatRoofSpec& S, co
         const Integer line = FindNearestRoofLine(building, a, b, S.Storey, ~TRoofLineKinds(0), 1);
         if (line > 0) {
             const Byte kind = building.RoofLines[line].LineKind;
-            if (kind == 8 || kind == 9) continue;
+            if (kind == kRoofLineWallSloped || kind == kRoofLineWallLevel) continue;
         }
         PlaceWallsAlongLine(S.Storey, S.Storey, a, b, a, b, wall);
     }
@@ -221,9 +221,9 @@ Integer GenerateFlatRoof(BuildingModel& building, const TFlatRoofSpec& S) {
             for (int32_t e = 0; e < ne; ++e) {
                 const TPoint2D p = eaveRing[size_t(e)], q = eaveRing[size_t((e + 1) % ne)];
                 TPoint2D x;
-                Byte kind = 3;
-                if (OnBand(p, q, band)) kind = 0;
-                else if (Seg_Cross(p, q, band.A, band.B, x) > 0) kind = 1;
+                Byte kind = kKetaShedRidge;
+                if (OnBand(p, q, band)) kind = kKetaEave;
+                else if (Seg_Cross(p, q, band.A, band.B, x) > 0) kind = kKetaGable;
                 TKetaRec k{};
                 k.Floor = S.Storey;
                 k.RoofBodyID = bodyId;
@@ -231,18 +231,18 @@ Integer GenerateFlatRoof(BuildingModel& building, const TFlatRoofSpec& S) {
                 k.KetaKind = kind;
                 k.PosType = S.PositionType;
                 k.Height = S.DuctHeight;
-                k.Overhang = kind == 0 ? S.EaveOverhang : kind == 1 ? S.VergeOverhang : S.RidgeOverhang;
+                k.Overhang = kind == kKetaEave ? S.EaveOverhang : kind == kKetaGable ? S.VergeOverhang : S.RidgeOverhang;
                 k.PosOffset[0] = S.OffsetX;
                 k.PosOffset[1] = S.OffsetY;
                 k.SlopeNum = S.SlopeNum;
                 k.SlopeDen = S.SlopeDen;
                 k.P1 = p;
                 k.P2 = q;
-                const Byte nameIndex = kind == 0 ? 0 : kind == 1 ? 1 : 3;
+                const Byte nameIndex = kind == kKetaEave ? 0 : kind == kKetaGable ? 1 : 3;
                 const int32_t idx = AddKeta(building, k, cEaveLineNames[nameIndex]);
                 m.Keta[idx].Flags = m.Keta[idx].Flags | kFlatRoofLine;
                 appended.push_back(idx);
-                if (kind == 0) {
+                if (kind == kKetaEave) {
                     eaveLine = idx;
                     te = Pt_Angle(p.X, p.Y, q.X, q.Y);
                 }

@@ -183,14 +183,14 @@ Byte ClassifyRoofLineWithWalls(const BuildingModel& building, const TPoint2D& A,
                                std::vector<TPoint2D>& Outline, bool& WallFound, Double Widen) {
     WallFound = false;
     const Byte kind = ClassifyRoofLine(building, A, B, KetaIndex);
-    if (kind >= 3 && kind != 4) return kind;
+    if (kind >= 3 && kind != kRoofLineMonoRidge) return kind;
     const BuildingModel& m = building;
     if (KetaIndex < 1 || KetaIndex > m.Keta.Count()) return kind;
     const Byte storey = m.Keta[KetaIndex].Floor;
     bool found = false;
     TPoint2D c1{}, c2{};
     double thick = 0;
-    if (kind != 0)
+    if (kind != kRoofLineEave)
         for (int32_t i = 1; i <= m.Walls.Count() && !found; ++i) {
             const TWallRec w = m.Walls[i];
             if (w.FloorLo != storey) continue;
@@ -211,8 +211,8 @@ Byte ClassifyRoofLineWithWalls(const BuildingModel& building, const TPoint2D& A,
     WallFound = true;
     const auto band = Band(c1, c2, thick + 2 * Widen);
     Outline.assign(band.begin(), band.end());
-    if (kind == 1) return 8;
-    if (kind == 2 || kind == 4) return 9;
+    if (kind == kRoofLineVerge) return kRoofLineWallSloped;
+    if (kind == kRoofLineRidge || kind == kRoofLineMonoRidge) return kRoofLineWallLevel;
     return kind;
 }
 
@@ -253,7 +253,7 @@ Byte FaceEdgeLineKind(const BuildingModel& building, Integer KetaIndex, Integer 
         bool wall = false;
         const Byte k = ClassifyRoofLineWithWalls(building, a, b, KetaIndex, outline, wall);
         if (!matched) kind = k;
-        if ((kind == 8 || kind == 9) && wall && outline.size() >= 4) {
+        if ((kind == kRoofLineWallSloped || kind == kRoofLineWallLevel) && wall && outline.size() >= 4) {
             const double w = Pt_Dist(outline[0].X, outline[0].Y, outline[3].X, outline[3].Y);
             if (w > 100) Width = w;
         }

@@ -73,7 +73,7 @@ std::vector<TPoint2D> WidenedOutline(const BuildingModel& building, const TRoofF
         double d = 0;
         if (line != 0) {
             const Byte kind = m.RoofLines[line].LineKind;
-            d = kind == 0 ? eave : kind == 1 ? verge : 0;
+            d = kind == kRoofLineEave ? eave : kind == kRoofLineVerge ? verge : 0;
         }
         return TOffsetLine{Pt_Polar(a, normal, d), Pt_Polar(b, normal, d), normal};
     };

@@ -103,24 +103,24 @@ std::map<std::string, TSectionCommandHandler>& Handlers() {
 
 const char* ElementKindName(uint8_t Kind) {
     switch (Kind) {
-        case 0: return "通り芯";
-        case 3: return "壁";
-        case 9: return "開口";
-        case 81: return "記入文字";
-        case 109: return "羽柄枠材";
-        case 118: return "間柱受材";
-        case 125: return "間柱";
-        case 128: return "窓台";
-        case 129: return "窓まぐさ";
-        case 133: return "断熱材";
-        case 134: return "面材";
-        case 135: return "壁枠材";
-        case 136: return "壁面材";
-        case 137: return "壁断熱材";
-        case 138: return "記入線";
-        case 139: return "記入矩形";
-        case 140: return "記入円";
-        case 156: return "出隅調整材";
+        case kKindGrid: return "通り芯";
+        case kKindWall: return "壁";
+        case kKindOpening: return "開口";
+        case kKindNoteText: return "記入文字";
+        case kKindHagara: return "羽柄枠材";
+        case kKindMabashiraUke: return "間柱受材";
+        case kKindMabashira: return "間柱";
+        case kKindMadodai: return "窓台";
+        case kKindMadoMagusa: return "窓まぐさ";
+        case kKindDanNet: return "断熱材";
+        case kKindGohan: return "面材";
+        case kKindWallFrame: return "壁枠材";
+        case kKindWallBoard: return "壁面材";
+        case kKindWallInsulation: return "壁断熱材";
+        case kKindNoteLine: return "記入線";
+        case kKindNoteRect: return "記入矩形";
+        case kKindNoteCircle: return "記入円";
+        case kKindDesumiChosei: return "出隅調整材";
         default: return "";
     }
 }

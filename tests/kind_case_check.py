@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Counts the numbered case labels of the switches on a kind.
+
+A switch whose condition names a kind (`switch (Kind)`, `switch (r.BoltKind.get(s))`,
+`switch (kind)`) names its cases by the kinds' names (kKind..., kFrame...,
+kWall..., cCalcKind..., kNc..., kRegion..., kTable...), as the comparisons
+the layer check counts do. A case label of a bare number stays only where
+the number names nothing: an index, a code of a file format or master table
+that no name stands for. The files that keep some are listed below with
+their counts and why; a file not listed, or holding more than its count,
+fails, and a count may only fall. A switch nested in a switch on a kind is
+counted by its own condition.
+
+  kind_case_check.py <repository>      check the production sources
+  kind_case_check.py --files <a.cpp>... print the numbered kind cases of the files
+"""
+
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from unity_check import strip  # noqa: E402
+
+# The folders of the production sources; tests/ folders inside them are not.
+FOLDERS = ("platform geometry core model project drawing roof calc views report joints machining errorcheck "
+           "tally nc commands editor dialogs startup app").split()
+
+# The most numbered kind cases the production sources may hold.
+LIMIT = 292
+
+# "file": (cases, why)
+ALLOWED = {
+    "core/keisan/keisan_code_tables.cpp": (5, "deflection limit kinds, the row index of the deflection table"),
+    "core/settings/section_view_settings.cpp": (3,
+        "sort key kind of a section view entry (0 X, 1 Y, 2 extra), the settings' own index"),
+    "core/shapes/paper_layout.cpp": (10,
+        "process kinds and sub-kinds of the paper layout file's code table; core sits below the member type names"),
+    "model/access/member_labels.cpp": (2,
+        "finish word group of the label (0 beams, 1 columns), the label table's own index"),
+    "model/edits/wall_board_joining.cpp": (4, "wall board kinds of the board joining, numbered only"),
+    "model/outlines/member_end_shape.cpp": (46,
+        "joint codes of the joint name table, which names only the few tested elsewhere"),
+    "drawing/floor_drawing.cpp": (2,
+        "floor joist types 1 and 2, which the joist types do not name (below 3 a floor joist)"),
+    "drawing/styled_lines.cpp": (3, "end mark kind of a styled line, an index of the marks"),
+    "calc/extraction/keisan_wall_multipliers.cpp": (3,
+        "strength kinds of a wall face (0 facing, 1 and 2 brace), codes of the wall master"),
+    "calc/horizontal/keisan_as_forces.cpp": (16,
+        "sum kind (weight, moment, wind force, its moment), the caller's own index"),
+    "calc/horizontal/keisan_as_member_joints.cpp": (6,
+        "bolt kinds of a joint record slot, numbers of the bolt masters"),
+    "calc/horizontal/keisan_girth_check.cpp": (6,
+        "bolt kinds of a joint record slot, numbers of the bolt masters"),
+    "calc/views/member_diagrams.cpp": (2, "diagram kind (1 Q, 2 M), the index of the captions and colours"),
+    "report/check_lists/check_lists.cpp": (13,
+        "article numbers of a check list, the index of the articles' groups"),
+    "report/output/report_figures.cpp": (1, "figure item kind 1, a rectangle the example figures do not name"),
+    "machining/joint_lengths.cpp": (5, "APS joint kinds of the machine settings file, numbered only"),
+    "machining/build/hole_generators.cpp": (4, "bolt kinds of a joint record slot, numbers of the bolt masters"),
+    "tally/tally_result_view.cpp": (8, "tally report kinds, numbers of the tally settings file"),
+    "nc/OU003/ou003_writer.cpp": (11, "member kinds of the writer's own code table"),
+    "nc/OU010/ou010_writer.cpp": (9, "work kinds of the machining data, numbered only"),
+    "nc/OU011/ou011_writer.cpp": (10, "line kinds of the writer's own record table"),
+    "nc/OU013/ou013_writer.cpp": (41,
+        "hardware kinds of the column and beam hardware masters, which name no kinds"),
+    "nc/common/member_type_code.cpp": (44, "process kinds and sub-kinds of the member type code table"),
+    "commands/drawings/annotation_input.cpp": (2, "annotation step kind of the input's own state"),
+    "commands/drawings/section_mark_commands.cpp": (2, "axis kinds 0 and 1 the axis pick returns"),
+    "commands/hardware/hago_pages.cpp": (5, "bolt kinds of the hardware dialog, numbers of the bolt masters"),
+    "commands/selection/element_delete.cpp": (2, "axis kinds 0 and 1 the axis pick returns"),
+    "editor/panel/parameter_panel.cpp": (12,
+        "panel hint kinds and joist rows of the parameter panel's own tables"),
+    "editor/panel/parameter_panel_hardware_readers.cpp": (8,
+        "value kind of a hardware grid row (1 integer, 2 number, 3 check, 4 length)"),
+    "dialogs/set_masters_model.cpp": (7, "hardware kinds of the master set, the dialog's list index"),
+}
+
+_SWITCH = re.compile(r"\bswitch\s*\(")
+_CASE = re.compile(r"\bcase\s+(-?\s*(?:0[xX][0-9A-Fa-f]+|[0-9]+))\s*(?:\.\.\.\s*-?\s*[0-9A-Fa-fxX]+\s*)?:")
+
+
+def _close(text, i, open_, close):
+    """The index of the bracket closing the one at i, or len(text)."""
+    depth = 0
+    for j in range(i, len(text)):
+        if text[j] == open_:
+            depth += 1
+        elif text[j] == close:
+            depth -= 1
+            if depth == 0:
+                return j
+    return len(text)
+
+
+def _switches(text, start, end):
+    """(condition, condition offset, body start, body end) of the switches directly in text[start:end]."""
+    found = []
+    i = start
+    while True:
+        m = _SWITCH.search(text, i, end)
+        if not m:
+            return found
+        close = _close(text, m.end() - 1, "(", ")")
+        brace = text.find("{", close)
+        if brace < 0 or brace >= end:
+            return found
+        stop = _close(text, brace, "{", "}")
+        found.append((text[m.end():close], m.start(), brace + 1, stop))
+        i = stop + 1
+
+
+def kind_cases(text):
+    """(line, label, condition) of every numbered case label of a switch on a kind."""
+    text = strip(text.replace("\\\r\n", "").replace("\\\n", ""))
+    out = []
+
+    def scan(start, end):
+        for cond, at, body, stop in _switches(text, start, end):
+            inner = _switches(text, body, stop)
+            if re.search(r"kind", cond, re.IGNORECASE):
+                pos = body
+                for _, istart, _, istop in inner + [(None, stop, None, stop)]:
+                    for m in _CASE.finditer(text, pos, istart):
+                        out.append((text.count("\n", 0, m.start()) + 1, m.group(1), " ".join(cond.split())))
+                    pos = istop + 1
+            scan(body, stop)
+
+    scan(0, len(text))
+    return sorted(out)
+
+
+def sources(root):
+    for folder in FOLDERS:
+        for path, dirs, files in os.walk(os.path.join(root, folder)):
+            dirs[:] = sorted(d for d in dirs if d != "tests")
+            for name in sorted(files):
+                if name.endswith((".h", ".cpp")):
+                    yield os.path.relpath(os.path.join(path, name), root).replace(os.sep, "/")
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def check(root):
+    faults = []
+    total = 0
+    for src in sources(root):
+        cases = kind_cases(read(os.path.join(root, src)))
+        if not cases:
+            continue
+        total += len(cases)
+        allowed = ALLOWED.get(src, (0, ""))[0]
+        if len(cases) > allowed:
+            where = ", ".join("%d: case %s (switch on %s)" % c for c in cases)
+            faults.append("%s: %d numbered kind cases, %d allowed (name the kinds): %s"
+                          % (src, len(cases), allowed, where))
+    if total > LIMIT:
+        faults.append("%d numbered kind cases, more than %d (name the kinds)" % (total, LIMIT))
+    for src in ALLOWED:
+        if not os.path.isfile(os.path.join(root, src)):
+            faults.append("%s: listed but not found" % src)
+    if faults:
+        print("kind case check: %d fault(s):\n  %s" % (len(faults), "\n  ".join(faults)))
+        return 1
+    print("kind case check: %d numbered kind cases (at most %d)" % (total, LIMIT))
+    return 0
+
+
+def main(argv):
+    if len(argv) >= 2 and argv[0] == "--files":
+        for path in argv[1:]:
+            for line, label, cond in kind_cases(read(path)):
+                print("%s:%d: case %s (switch on %s)" % (path, line, label, cond))
+        return 0
+    if len(argv) == 1:
+        return check(argv[0])
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
