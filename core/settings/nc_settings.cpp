@@ -6,6 +6,7 @@
 #include "core/text/numeric_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/ini_counts.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -50,6 +51,8 @@ std::string MakerNameOf(const TMemIniFile& Ini) { return Ini.ReadString("機械�
 uint8_t NcKindOfMasterFolder(const std::string& MasterDir) { return NcKindOfMaker(MakerNameOf(MakerIni(MasterDir))); }
 
 TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPath, const std::string& MachineEnvPath) {
+    // The sixteen dimension sets read one file: its bytes once, not once a set.
+    const TSettingsFilesHeld held;
     {
         TMemIniFile ini = MakerIni(MasterDir);
         MakerName = MakerNameOf(ini);
