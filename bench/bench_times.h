@@ -1,28 +1,26 @@
 #pragma once
 
-// A console reporter that also keeps each run's CPU time, so that a
-// benchmark can check its targets at the end of the run.
+// The reporter --benchmark_format picks, keeping each run's CPU time as well
+// so that a benchmark can check its targets at the end of the run.
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
-class TCpuTimesReporter : public benchmark::ConsoleReporter {
+class TCpuTimesReporter : public benchmark::BenchmarkReporter {
 public:
-    // Coloured on a terminal only, as the default reporter is.
-    TCpuTimesReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
+    bool ReportContext(const Context& C) override { return fShown->ReportContext(C); }
     void ReportRuns(const std::vector<Run>& Runs) override {
         for (const Run& r : Runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
                 fMs[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] =
                     r.GetAdjustedCPUTime() * Milliseconds(r.time_unit);
-        ConsoleReporter::ReportRuns(Runs);
+        fShown->ReportRuns(Runs);
     }
+    void Finalize() override { fShown->Finalize(); }
+
     // The CPU milliseconds of one iteration of "BM_Name" or "BM_Name/args";
     // false when it did not run.
     bool Ms(const std::string& Key, double& Out) const {
@@ -41,5 +39,7 @@ private:
             default: return 1;
         }
     }
+    // The library's own, kept by it.
+    benchmark::BenchmarkReporter* fShown = benchmark::CreateDefaultDisplayReporter();
     std::map<std::string, double> fMs;
 };

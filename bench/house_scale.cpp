@@ -5,7 +5,7 @@
 // material tally take-off and member picks beside a uniform-grid yardstick,
 // and a plain pass over the member records as the yardstick of them all.
 //
-// Targets, each checked at the end of the run (CPU time):
+// Targets, each checked at the end of the run (CPU time, on stderr):
 // - the wall quantity under 0.5 s at 20,641 members;
 // - the wall quantity, both joint re-sets, the machining and the tally each
 //   growing with an exponent k of at most 1.1 between 5,281 and 20,641
@@ -313,16 +313,17 @@ void ReportTargets(const TCpuTimesReporter& R) {
         {"BM_MachiningEveryMember", "machining", false},
         {"BM_TallyTakeOff", "tally", false},
     };
-    std::printf("\nTargets (CPU time; k = growth exponent between the two largest houses, at most %.1f):\n", cMaxK);
+    std::fflush(stdout);
+    std::fprintf(stderr, "\nTargets (CPU time; k = growth exponent between the two largest houses, at most %.1f):\n", cMaxK);
     for (const TTarget& t : targets) {
         double a = 0, b = 0;
         if (!R.Ms(std::string(t.Name) + "/2", a) || !R.Ms(std::string(t.Name) + "/3", b)) continue;
         const double k = std::log(b / a) / std::log(cMembers[3] / cMembers[2]);
-        std::printf("  %-22s k %.2f %s", t.Caption, k, k <= cMaxK ? "met" : "MISSED");
+        std::fprintf(stderr, "  %-22s k %.2f %s", t.Caption, k, k <= cMaxK ? "met" : "MISSED");
         if (t.Timed)
-            std::printf("; %.0f ms at the largest size, under %.0f ms %s", b, cMaxWallMs,
+            std::fprintf(stderr, "; %.0f ms at the largest size, under %.0f ms %s", b, cMaxWallMs,
                         b < cMaxWallMs ? "met" : "MISSED");
-        std::printf("\n");
+        std::fprintf(stderr, "\n");
     }
 }
 

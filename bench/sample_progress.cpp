@@ -1,8 +1,8 @@
 // The shipped sample project (55 members) calculated through the
 // wall-quantity route, with and without the progress window on screen: on a
 // small house the window's own work is what a user waits for. Targets,
-// checked at the end of the run (CPU time): the run without the window under
-// 20 ms, and the run with it within 10 % of that.
+// checked at the end of the run (CPU time, on stderr): the run without the
+// window under 20 ms, and the run with it within 10 % of that.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -97,11 +97,12 @@ int main(int argc, char** argv) {
     TCpuTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double plain = 0, window = 0;
+    std::fflush(stdout);
     if (reporter.Ms("BM_SampleWallQuantity", plain))
-        std::printf("\nTargets (CPU time):\n  wall quantity %.1f ms, under %.0f ms %s\n", plain, cMaxSampleMs,
+        std::fprintf(stderr, "\nTargets (CPU time):\n  wall quantity %.1f ms, under %.0f ms %s\n", plain, cMaxSampleMs,
                     plain < cMaxSampleMs ? "met" : "MISSED");
     if (reporter.Ms("BM_SampleWallQuantity", plain) && reporter.Ms("BM_SampleWallQuantityWithProgressWindow", window))
-        std::printf("  with the progress window %+.1f %%, within %.0f %% %s\n", (window / plain - 1) * 100,
+        std::fprintf(stderr, "  with the progress window %+.1f %%, within %.0f %% %s\n", (window / plain - 1) * 100,
                     cMaxWindowPercent, window <= plain * (1 + cMaxWindowPercent / 100) ? "met" : "MISSED");
     benchmark::Shutdown();
     return 0;
