@@ -1,14 +1,19 @@
 // Whole-house commands on the grid house at 7 x 5, 14 x 10, 28 x 20 and
-// 56 x 40 bays (376, 1,381, 5,281 and 20,641 members): the wall-quantity and allowable-stress calculations, the automatic joint
-// re-set (a house's first and a later one), the machining data of every
-// machined member, the material tally take-off and member picks beside a
-// uniform-grid yardstick, and a plain pass over the member records as the
-// yardstick of them all. Targets: the wall quantity under 0.5 s at the
-// largest size; the wall quantity, both joint re-sets, the machining and the
-// tally each growing with an exponent k of at most 1.1 between the two
-// largest sizes (time ratio over member ratio, in logarithms); picks within
-// 5x of the yardstick. The sample project's wall-quantity run (under 20 ms)
-// is bench_sample_progress's.
+// 56 x 40 bays (376, 1,381, 5,281 and 20,641 members): the wall-quantity and
+// allowable-stress calculations, the automatic joint re-set (a house's first
+// and a later one), the machining data of every machined member, the
+// material tally take-off and member picks beside a uniform-grid yardstick,
+// and a plain pass over the member records as the yardstick of them all.
+//
+// Targets, each checked at the end of the run (CPU time, on stderr):
+// - the wall quantity under 0.5 s at 20,641 members;
+// - the wall quantity, both joint re-sets, the machining and the tally each
+//   growing with an exponent k of at most 1.1 between 5,281 and 20,641
+//   members (time ratio over member ratio, in logarithms).
+// The wall report's composition (k at most 1.1 as well) is measured by
+// bench_allowable_report, the sample project's wall-quantity run (under
+// 20 ms) by bench_sample_progress. The other figures have no target: they
+// show where the time goes.
 //
 // With --results=FOLDER it writes the result files of the 14 x 10 house
 // instead (Keisan.dat of both routes, the NC files, the tally CSV, the joint
@@ -30,6 +35,7 @@
 
 #include "bench/bench_app.h"
 #include "bench/bench_settings.h"
+#include "bench/bench_times.h"
 #include "calc/driver/keisan_driver.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
@@ -57,6 +63,8 @@ struct TBays {
     int X, Y;
 };
 constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}, {56, 40}};
+// The structural members of each size, as the runs count them.
+constexpr double cMembers[] = {376, 1381, 5281, 20641};
 
 // One house of a size with its project folder, which holds the settings
 // files the shipped sample project holds, the joint settings among them, so
@@ -285,6 +293,40 @@ void BM_PlainPassOverMembers(benchmark::State& State) {
 }
 BENCHMARK(BM_PlainPassOverMembers)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+constexpr double cMaxK = 1.1;
+constexpr double cMaxWallMs = 500;
+
+// --- The targets, reported after the runs. ---
+
+// The growth exponent between the two largest houses and, for the wall
+// quantity, the time at the largest, each against its target.
+void ReportTargets(const TCpuTimesReporter& R) {
+    struct TTarget {
+        const char* Name;
+        const char* Caption;
+        bool Timed;  // also the time at the largest size
+    };
+    const TTarget targets[] = {
+        {"BM_WallQuantityCalculation", "wall quantity", true},
+        {"BM_JointResetFirst", "joint re-set, first", false},
+        {"BM_JointReset", "joint re-set, later", false},
+        {"BM_MachiningEveryMember", "machining", false},
+        {"BM_TallyTakeOff", "tally", false},
+    };
+    std::fflush(stdout);
+    std::fprintf(stderr, "\nTargets (CPU time; k = growth exponent between the two largest houses, at most %.1f):\n", cMaxK);
+    for (const TTarget& t : targets) {
+        double a = 0, b = 0;
+        if (!R.Ms(std::string(t.Name) + "/2", a) || !R.Ms(std::string(t.Name) + "/3", b)) continue;
+        const double k = std::log(b / a) / std::log(cMembers[3] / cMembers[2]);
+        std::fprintf(stderr, "  %-22s k %.2f %s", t.Caption, k, k <= cMaxK ? "met" : "MISSED");
+        if (t.Timed)
+            std::fprintf(stderr, "; %.0f ms at the largest size, under %.0f ms %s", b, cMaxWallMs,
+                        b < cMaxWallMs ? "met" : "MISSED");
+        std::fprintf(stderr, "\n");
+    }
+}
+
 // --- The result files of the 14 x 10 house. ---
 
 bool WriteKeisan(const std::string& Out, TBays Size, uint8_t Kind, const char* Name) {
@@ -344,7 +386,9 @@ int main(int argc, char** argv) {
         return ok ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TCpuTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    ReportTargets(reporter);
     benchmark::Shutdown();
     return 0;
 }

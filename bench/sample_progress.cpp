@@ -1,15 +1,18 @@
 // The shipped sample project (55 members) calculated through the
 // wall-quantity route, with and without the progress window on screen: on a
-// small house the window's own work is what a user waits for. Target: the
-// run with the window within 10 % of the run without it.
+// small house the window's own work is what a user waits for. Targets,
+// checked at the end of the run (CPU time, on stderr): the run without the
+// window under 20 ms, and the run with it within 10 % of that.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench/bench_app.h"
+#include "bench/bench_times.h"
 #include "calc/driver/keisan_driver.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -81,6 +84,9 @@ BENCHMARK(BM_SampleWallQuantity)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 void BM_SampleWallQuantityWithProgressWindow(benchmark::State& State) { SampleRun(State, cCalcKindWall, true); }
 BENCHMARK(BM_SampleWallQuantityWithProgressWindow)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
+constexpr double cMaxSampleMs = 20;
+constexpr double cMaxWindowPercent = 10;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,7 +94,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     TGridHouseProgram program;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TCpuTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double plain = 0, window = 0;
+    std::fflush(stdout);
+    if (reporter.Ms("BM_SampleWallQuantity", plain))
+        std::fprintf(stderr, "\nTargets (CPU time):\n  wall quantity %.1f ms, under %.0f ms %s\n", plain, cMaxSampleMs,
+                    plain < cMaxSampleMs ? "met" : "MISSED");
+    if (reporter.Ms("BM_SampleWallQuantity", plain) && reporter.Ms("BM_SampleWallQuantityWithProgressWindow", window))
+        std::fprintf(stderr, "  with the progress window %+.1f %%, within %.0f %% %s\n", (window / plain - 1) * 100,
+                    cMaxWindowPercent, window <= plain * (1 + cMaxWindowPercent / 100) ? "met" : "MISSED");
     benchmark::Shutdown();
     return 0;
 }

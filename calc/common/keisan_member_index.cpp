@@ -16,6 +16,8 @@ TCalcMemberIndex::TCalcMemberIndex(const BuildingModel& Building, const std::vec
     for (Integer id : Members) {
         TBuzaiInfoRec m;
         FillMemberInfo(Building, id, m);
+        fKinds.push_back(static_cast<Byte>(m.Kind));
+        fSubTypes.push_back(static_cast<Byte>(m.SubType));
         // The line and, round its start, the footprint of a point member.
         const double r = (std::fabs(m.W) + std::fabs(m.H)) / 2 + cSlack;
         const double x1 = m.P1.X, y1 = m.P1.Y, x2 = m.P2.X, y2 = m.P2.Y;

@@ -19,7 +19,11 @@ public:
     // box, ascending (the order of the list).
     int32_t Count() const { return fGrid.Count(); }
     void Near(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) const { fGrid.Query(Lo, Hi, Out); }
+    // The kind and sub type of the member at a position, as read when built.
+    Byte Kind(int32_t Position) const { return fKinds[static_cast<size_t>(Position)]; }
+    Byte SubType(int32_t Position) const { return fSubTypes[static_cast<size_t>(Position)]; }
 
 private:
     TBoxGrid fGrid;
+    std::vector<Byte> fKinds, fSubTypes;
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "calc/common/keisan_calc_regions.h"
@@ -33,6 +34,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/outlines/projected_faces.h"
+#include "model/outlines/storey_outlines.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -131,6 +133,8 @@ private:
 
 void TCalcDriver::Regions() {
     const std::string R = "R";
+    // The diaphragms are built on floor areas asked for just before.
+    const TStoreyOutlinesHeld floorAreas;
     for (int32_t s = 1; s <= fN; ++s) {
         Step(std::to_string(s) + "階床面積取得中..");
         if (!AcquireCalcRegion(fBuilding, 0, static_cast<uint8_t>(s), &fRegions.FloorOutlines[static_cast<size_t>(s)]))
@@ -175,21 +179,23 @@ void TCalcDriver::Regions() {
 void TCalcDriver::Elevations() {
     const int32_t rule = fEnv.Mitsu;
     const double extra = fEnv.MitsuDist * 100;
-    Step("X方面立面形状取得中..");
-    ElevationFaces(fRun.Building, rule, 0, 0, extra, &fElevation[0], cNoLowerLimit, cNoUpperLimit);
-    if (fElevation[0].Count() == 0) WarnStopUnlessK4(TCalcWarning::NoElevationX, 0);
-    Step("Y方面立面形状取得中..");
-    ElevationFaces(fRun.Building, rule, 0, 1, extra, &fElevation[1], cNoLowerLimit, cNoUpperLimit);
-    if (fElevation[1].Count() == 0) WarnStopUnlessK4(TCalcWarning::NoElevationY, 0);
+    // Each side's faces are made once and clipped at every storey's heights.
+    std::unique_ptr<const TElevationSide> sides[2];
+    for (int d = 0; d < 2; ++d) {
+        Step(d == 0 ? "X方面立面形状取得中.." : "Y方面立面形状取得中..");
+        sides[d] = std::make_unique<const TElevationSide>(fRun.Building, rule, 0, static_cast<Byte>(d), extra);
+        sides[d]->Faces(&fElevation[d], cNoLowerLimit, cNoUpperLimit);
+        if (fElevation[d].Count() == 0)
+            WarnStopUnlessK4(d == 0 ? TCalcWarning::NoElevationX : TCalcWarning::NoElevationY, 0);
+    }
     for (int32_t s = 1; s <= fN; ++s) {
         const double lower = CalcFloorLevel(fBuilding, s) + 1350.0 * 100;
         const double upper = s < fN ? CalcFloorLevel(fBuilding, s + 1) + 1350.0 * 100 : cNoUpperLimit;
         for (int d = 0; d < 2; ++d) {
             Step(std::to_string(s) + (d == 0 ? "階X方面見付形状取得中.." : "階Y方面見付形状取得中.."));
             auto& facade = fUpperFacade[d][static_cast<size_t>(s)];
-            const Byte side = static_cast<Byte>(d);
-            ElevationFaces(fRun.Building, rule, 0, side, extra, &facade, lower, cNoUpperLimit);
-            ElevationFaces(fRun.Building, rule, 0, side, extra, &fBand[d][static_cast<size_t>(s)], lower, upper);
+            sides[d]->Faces(&facade, lower, cNoUpperLimit);
+            sides[d]->Faces(&fBand[d][static_cast<size_t>(s)], lower, upper);
             if (facade.Count() == 0)
                 WarnStopUnlessK4(d == 0 ? TCalcWarning::NoProjectionX : TCalcWarning::NoProjectionY, s);
         }

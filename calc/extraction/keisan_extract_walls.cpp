@@ -74,17 +74,28 @@ void Footprint(const TBuzaiInfoRec& M, TPoint2D (&Out)[5]) {
 }
 
 // The run's members that can meet the box widened by Reach, in list order:
-// every member without an index or with a box that is not finite.
-std::vector<Integer> MembersNear(const TCalcRun& Run, const TPoint2D& Lo, const TPoint2D& Hi, double Reach) {
-    if (!Run.MemberIndex || Run.MemberIndex->Count() != static_cast<int32_t>(Run.Members.size()) ||
-        !std::isfinite(Reach))
+// every member without an index or with a box that is not finite. With an
+// index, Keep (when given) drops the members whose kind and sub type it
+// refuses, without reading them.
+std::vector<Integer> MembersNear(const TCalcRun& Run, const TPoint2D& Lo, const TPoint2D& Hi, double Reach,
+                                 bool (*Keep)(Byte Kind, Byte SubType) = nullptr) {
+    const TCalcMemberIndex* index = Run.MemberIndex;
+    if (!index || index->Count() != static_cast<int32_t>(Run.Members.size()) || !std::isfinite(Reach))
         return Run.Members;
     std::vector<int32_t> at;
-    Run.MemberIndex->Near({Lo.X - Reach, Lo.Y - Reach}, {Hi.X + Reach, Hi.Y + Reach}, at);
+    index->Near({Lo.X - Reach, Lo.Y - Reach}, {Hi.X + Reach, Hi.Y + Reach}, at);
     std::vector<Integer> ids;
     ids.reserve(at.size());
-    for (int32_t k : at) ids.push_back(Run.Members[static_cast<size_t>(k)]);
+    for (int32_t k : at)
+        if (!Keep || Keep(index->Kind(k), index->SubType(k))) ids.push_back(Run.Members[static_cast<size_t>(k)]);
     return ids;
+}
+
+// The members a wall can stand under or on: beams (not of sub type 2 or
+// 3), ridges and purlins.
+bool BoundsWalls(Byte Kind, Byte SubType) {
+    const bool beam = Kind == kKindBeam && SubType != 2 && SubType != 3;
+    return beam || Kind == kKindMunagi || Kind == kKindMoya;
 }
 
 bool PointOnEdge(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
@@ -192,11 +203,10 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
     const TPoint2D p1 = w.P1, p2 = w.P2;
     const TPoint2D lo{std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)}, hi{std::max(p1.X, p2.X), std::max(p1.Y, p2.Y)};
     // A member within the half thickness of the wall's line comes that near its box.
-    for (Integer id : MembersNear(Run, lo, hi, std::fabs(half) + 1000)) {
+    for (Integer id : MembersNear(Run, lo, hi, std::fabs(half) + 1000, BoundsWalls)) {
         TBuzaiInfoRec m;
         FillMemberInfo(Run.Building, id, m);
-        const bool beam = m.Kind == kKindBeam && m.SubType != 2 && m.SubType != 3;
-        if (!beam && m.Kind != kKindMunagi && m.Kind != kKindMoya) continue;
+        if (!BoundsWalls(static_cast<Byte>(m.Kind), static_cast<Byte>(m.SubType))) continue;
         const int lv = MemberLevel(Run.Building, id);
         if (lv != upper && lv != lower) continue;
         const bool inside = Seg_Relation(m.P1, m.P2, w.P1, w.P2, half, 0, 1);

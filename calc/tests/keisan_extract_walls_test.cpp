@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/extraction/keisan_extract_walls.h"
+#include "calc/common/keisan_member_index.h"
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/extraction/keisan_wall_multipliers.h"
 #include "tests/support/houses/extract_house.h"
@@ -356,3 +357,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortWallEnds,
                                            // 1,820 - 2 x (52.5 + 61) = 1,593
                                            TShortEnd{"FartherThanHalfTheThickness", 61, false, 1593}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The members above and below a wall found through the run's member index
+// are those found over every member. Beams of sub types 2 and 3 lie nearer
+// than the ones that count, and columns and a crossing wall stand round it.
+// By hand: the 240 mm beam is the lowest one over the wall that counts (the
+// deeper 300 mm beam is of sub type 2), the 180 mm beam the highest below it.
+TEST_F(ExtractWalls, BoundsThroughTheMemberIndexAreThoseOverEveryMember) {
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(1820, 0, 2, 3);
+    const int32_t w = h.Wall(0, 0, 1820, 0, 2);
+    h.Wall(0, 0, 0, 1820, 2);
+    struct {
+        Byte Level;
+        double Depth;
+        Byte Type;
+    } beams[] = {{3, 240, 0}, {3, 300, 2}, {2, 180, 0}, {2, 150, 3}, {3, 360, 3}};
+    for (const auto& b : beams) {
+        const int32_t i = h.Beam(-910, 0, 2730, 0, b.Level, b.Depth);
+        TBeamRec r = h.M->Beams[i];
+        r.BeamType = b.Type;
+        h.M->Beams[i] = r;
+    }
+    h.Beam(0, 0, 0, 1820, 3, 420);  // over the crossing wall only
+    const TWallBounds plain = FindWallBoundingMembers(w, h.Run);
+    const TCalcMemberIndex index(*h.M, h.Members);
+    h.Run.MemberIndex = &index;
+    const TWallBounds indexed = FindWallBoundingMembers(w, h.Run);
+    h.Run.MemberIndex = nullptr;
+    for (const TWallBounds* b : {&plain, &indexed}) {
+        EXPECT_TRUE(b->UpperFound);
+        EXPECT_DOUBLE_EQ(b->UpperDepth, mm(240));
+        EXPECT_TRUE(b->LowerFound);
+        EXPECT_DOUBLE_EQ(b->LowerDepth, mm(180));
+    }
+    EXPECT_EQ(indexed.UpperFace, plain.UpperFace);
+    EXPECT_EQ(indexed.LowerFace, plain.LowerFace);
+}

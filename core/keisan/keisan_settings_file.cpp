@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <span>
 
 #include "core/shapes/drawing_styles.h"
@@ -478,12 +479,41 @@ void ProcessSections(IO& io, Env& e) {
 
 }  // namespace
 
+namespace {
+
+// The last load and the bytes of the files it read: while they are the same,
+// a load copies it instead of parsing the settings and the two pattern files
+// again (every calculation loads them). Bytes, not time and size: a rewrite
+// within the same second and of the same size must still be seen.
+struct TLastLoad {
+    std::string PatternFolder, FileName;
+    TSettingsFileBytes Ini, Kyoyou, Hekiryo;
+    std::unique_ptr<TKeisanEnv> Env;
+    std::vector<std::string> Problems;
+};
+
+// The last settings saved (or found already in the file) and the file's
+// bytes then: the same settings over the same bytes would write the same
+// text again, so nothing is built or compared.
+struct TLastSave {
+    std::string Path;
+    TSettingsFileBytes File;
+    std::unique_ptr<TKeisanEnv> Env;
+};
+
+std::mutex gLastLock;
+TLastLoad gLastLoad;
+TLastSave gLastSave;
+
+TSettingsFileBytes PatternFileBytes(const std::string& PatternFolder, const char* FileName) {
+    if (PatternFolder.empty()) return {};
+    return ReadSettingsFileBytes(IncludeTrailingPathDelimiter(PatternFolder) + FileName);
+}
+
+}  // namespace
+
 void TKeisanEnv::LoadFromIni(const std::string& PatternFolder, const std::string& ProjectFolder,
                              const std::string& MasterFolder) {
-    TPatternNames kyoyou, hekiryo;
-    LoadPatternNames(PatternFolder, "作図環境_許容.ini", kyoyou);
-    LoadPatternNames(PatternFolder, "作図環境_壁量.ini", hekiryo);
-
     // The project copy, when there is one, hides the master copy entirely.
     std::string fileName;
     if (!ProjectFolder.empty() && FileExists(IncludeTrailingPathDelimiter(ProjectFolder) + IniFileName))
@@ -491,19 +521,52 @@ void TKeisanEnv::LoadFromIni(const std::string& PatternFolder, const std::string
     else if (!MasterFolder.empty())
         fileName = IncludeTrailingPathDelimiter(MasterFolder) + IniFileName;
 
-    // Parsed again only when its bytes changed: every calculation reads it.
+    TSettingsFileBytes iniBytes = fileName.empty() ? TSettingsFileBytes{} : ReadSettingsFileBytes(fileName);
+    TSettingsFileBytes kyoyouBytes = PatternFileBytes(PatternFolder, "作図環境_許容.ini");
+    TSettingsFileBytes hekiryoBytes = PatternFileBytes(PatternFolder, "作図環境_壁量.ini");
+    {
+        const std::lock_guard<std::mutex> lock(gLastLock);
+        const TLastLoad& last = gLastLoad;
+        if (last.Env && last.PatternFolder == PatternFolder && last.FileName == fileName && last.Ini == iniBytes &&
+            last.Kyoyou == kyoyouBytes && last.Hekiryo == hekiryoBytes) {
+            Assign(*last.Env);
+            LoadProblems = last.Problems;
+            return;
+        }
+    }
+
+    TPatternNames kyoyou, hekiryo;
+    LoadPatternNames(PatternFolder, "作図環境_許容.ini", kyoyou);
+    LoadPatternNames(PatternFolder, "作図環境_壁量.ini", hekiryo);
     // A missing file reads as empty: every default.
     const std::shared_ptr<const TMemIniFile> ini =
         fileName.empty() ? std::make_shared<const TMemIniFile>(std::string()) : CachedIniFile(fileName);
     LoadProblems.clear();
     TKeisanIniReader reader(*ini, LoadProblems, kyoyou, hekiryo);
     ProcessSections(reader, *this);
+
+    const std::lock_guard<std::mutex> lock(gLastLock);
+    TLastLoad& last = gLastLoad;
+    if (!last.Env) last.Env = std::make_unique<TKeisanEnv>();
+    last.Env->Assign(*this);
+    last.Problems = LoadProblems;
+    last.PatternFolder = PatternFolder;
+    last.FileName = fileName;
+    last.Ini = std::move(iniBytes);
+    last.Kyoyou = std::move(kyoyouBytes);
+    last.Hekiryo = std::move(hekiryoBytes);
 }
 
 void TKeisanEnv::SaveToIni(const std::string& Folder) const {
     // No folder is no project: never a file at the root.
     if (Folder.empty()) throw EInOutError(Format("%s の保存先フォルダーが指定されていません。", IniFileName));
     const std::string path = IncludeTrailingPathDelimiter(Folder) + IniFileName;
+    TSettingsFileBytes before = ReadSettingsFileBytes(path);
+    {
+        const std::lock_guard<std::mutex> lock(gLastLock);
+        const TLastSave& last = gLastSave;
+        if (last.Env && last.Path == path && last.File == before && last.Env->Compare(*this) == 0) return;
+    }
     TMemIniFile ini(path);
     TKeisanIniWriter writer(ini);
     ProcessSections(writer, *this);
@@ -511,7 +574,14 @@ void TKeisanEnv::SaveToIni(const std::string& Folder) const {
     // calculation saves them, and a rewrite makes every reader parse anew.
     TStringList lines;
     ini.GetStrings(lines);
-    const TSettingsFileBytes now = ReadSettingsFileBytes(path);
-    if (now.Exists && now.Bytes == lines.Text()) return;
-    ini.UpdateFile();
+    if (!(before.Exists && before.Bytes == lines.Text())) {
+        ini.UpdateFile();
+        before = ReadSettingsFileBytes(path);
+    }
+    const std::lock_guard<std::mutex> lock(gLastLock);
+    TLastSave& last = gLastSave;
+    if (!last.Env) last.Env = std::make_unique<TKeisanEnv>();
+    last.Env->Assign(*this);
+    last.Path = path;
+    last.File = std::move(before);
 }

@@ -400,7 +400,8 @@ const THozoKey cHozoKeys[] = {{"幅ｸﾘｱ", 4, 0},      {"厚さｸﾘｱ", 5
 
 void THozoSet::LoadFromFile(const std::string& Path, std::vector<std::string>* Problems) {
     if (Path.empty() || !FileExists(Path)) return;
-    TMemIniFile ini(Path);
+    const std::shared_ptr<const TMemIniFile> held = CachedIniFile(Path);
+    const TMemIniFile& ini = *held;
     Rows.Clear();
     int32_t count = ReadHeldRowCount(ini, cHozoSec, "Count", "", 0, Problems);
     if (count == 0) {

@@ -5,6 +5,7 @@
 #include "core/text/numeric_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 #include "core/settings/nc_kinds.h"
 
@@ -41,7 +42,8 @@ TNCEnvIni::TNCEnvIni(const std::string& Path, int NcKind, std::vector<std::strin
 
 void TNCEnvIni::Load(const std::string& Path, int NcKind, std::vector<std::string>* Problems) {
     if (Path.empty() || !FileExists(Path)) return;
-    TMemIniFile ini(Path);
+    const std::shared_ptr<const TMemIniFile> held = CachedIniFile(Path);
+    const TMemIniFile& ini = *held;
     PairList(ini, "仕口長さ蟻", AriLengths, Problems);
     PairList(ini, "仕口長さ化粧蟻", KeshouAriLengths, Problems);
     PairList(ini, "仕口長さ桁差し持たせ", KetasashiMotaseLengths, Problems);

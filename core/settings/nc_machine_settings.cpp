@@ -7,6 +7,7 @@
 #include "core/shapes/paper_layout.h"
 #include "geometry/tolerance.h"
 #include "platform/ini_counts.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -40,7 +41,9 @@ TMachineIni::TMachineIni(const std::string& MasterDir, const std::string& MakerN
 }
 
 void TMachineIni::Load(const std::string& MasterDir, const std::string& MakerName, std::vector<std::string>* Problems) {
-    TMemIniFile ini(MasterDir.empty() ? std::string() : MasterDir + "/NCMaker.ini");
+    const std::shared_ptr<const TMemIniFile> held =
+        CachedIniFile(MasterDir.empty() ? std::string() : MasterDir + "/NCMaker.ini");
+    const TMemIniFile& ini = *held;
     const std::string set = MakerName + "_設定";
     ColmX = Small(ini, set, "柱X", 1);
     ColmY = Small(ini, set, "柱Y", 1);

@@ -6,6 +6,7 @@
 #include "core/text/numeric_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/ini_counts.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -50,8 +51,13 @@ std::string MakerNameOf(const TMemIniFile& Ini) { return Ini.ReadString("機械�
 uint8_t NcKindOfMasterFolder(const std::string& MasterDir) { return NcKindOfMaker(MakerNameOf(MakerIni(MasterDir))); }
 
 TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPath, const std::string& MachineEnvPath) {
+    // Each file read once, however many sets share it; parsed again only
+    // when its bytes changed since the last machine settings.
+    const TSettingsFilesHeld hold;
     {
-        TMemIniFile ini = MakerIni(MasterDir);
+        const std::shared_ptr<const TMemIniFile> held =
+            CachedIniFile(MasterDir.empty() ? std::string() : MasterDir + "/NCMaker.ini");
+        const TMemIniFile& ini = *held;
         MakerName = MakerNameOf(ini);
         int n = ReadHeldRowCount(ini, "機械メーカー", "リスト数", "リスト", 0, &LoadProblems);
         TStringList items;
@@ -90,7 +96,8 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
     HozoSet = std::make_unique<THozoSet>();
     HozoSet->LoadFromFile(MachineEnvPath, &LoadProblems);
 
-    TMemIniFile env(MachineEnvPath);
+    const std::shared_ptr<const TMemIniFile> heldEnv = CachedIniFile(MachineEnvPath);
+    const TMemIniFile& env = *heldEnv;
     CutterRadii[0] = static_cast<double>(StrToInner100(env.ReadString("工具径", "隅半径", "14")));
     CutterRadii[1] = static_cast<double>(StrToInner100(env.ReadString("工具径", "兜茶臼径", "38.5")));
     RouterMinLength = static_cast<double>(StrToInner100(env.ReadString("間柱加工", "ﾙｰﾀｰ加工部材長", "7000")));

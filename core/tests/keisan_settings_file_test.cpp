@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/keisan/keisan_labels.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/streams.h"
 #include "platform/string_list.h"
 #include "tests/support/scratch_folder.h"
 
@@ -62,6 +64,15 @@ protected:
     }
 
     void Load(TKeisanEnv& Env) { Env.LoadFromIni(patterns, project, master); }
+
+    // An edit of one text in the file, as a user makes it in an editor.
+    static void Replace(const std::string& Path, const std::string& From, const std::string& To) {
+        std::string bytes = LoadFileBytes(Path);
+        const size_t at = bytes.find(From);
+        ASSERT_NE(at, std::string::npos) << From;
+        bytes.replace(at, From.size(), To);
+        SaveFileBytes(Path, bytes);
+    }
 
     std::string root, project, master, patterns;
 };
@@ -330,6 +341,64 @@ TEST_F(SettingsFileTest, ReloadingReplacesEveryValue) {
     Load(fresh);
     EXPECT_EQ(env.Compare(fresh), 0);
     EXPECT_TRUE(env.LoadProblems.empty());
+}
+
+// Every calculation loads the settings again: while the files are as they
+// were the load gives the same settings and notes, and an edit between two
+// loads is seen, even one of the same size within the same second, of the
+// settings file or of a pattern file.
+TEST_F(SettingsFileTest, LoadingAgainSeesEveryEditBetweenLoads) {
+    UseFixtures();
+    TKeisanEnv first, again;
+    Load(first);
+    Load(again);
+    EXPECT_EQ(again.Compare(first), 0);
+    EXPECT_EQ(again.LoadProblems, first.LoadProblems);
+    EXPECT_EQ(again.LoadProblems.size(), 2u);
+
+    Replace(ProjectFile(), "最寄距離=1200", "最寄距離=1300");
+    Load(again);
+    EXPECT_DOUBLE_EQ(again.NValueDist, 1300);
+    EXPECT_EQ(again.KyoSta_Zumen[0], "梁伏図①");
+
+    Replace(patterns + "/作図環境_許容.ini", "名称1=梁伏図①", "名称1=梁伏図②");
+    Load(again);
+    EXPECT_EQ(again.KyoSta_Zumen[0], "未設定") << "the pattern it named is gone";
+
+    // The master copy once the project copy goes.
+    ASSERT_TRUE(CopyFile(kFixtures + "short_lists.ini", MasterFile(), false));
+    Replace(MasterFile(), "最寄距離=1200", "最寄距離=1500");
+    std::filesystem::remove(PathToUtf8(ProjectFile()));
+    Load(again);
+    EXPECT_DOUBLE_EQ(again.NValueDist, 1500);
+}
+
+// Saving settings the file already holds leaves the file alone, however
+// often; a changed setting, or a file changed by someone else since, is
+// written.
+TEST_F(SettingsFileTest, SavingWritesOnlyWhatChanged) {
+    UseFixtures();
+    TKeisanEnv env;
+    Load(env);
+    env.SaveToIni(project);
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    const std::filesystem::path file = PathToUtf8(ProjectFile());
+    std::filesystem::last_write_time(file, old);
+    env.SaveToIni(project);
+    env.SaveToIni(project);
+    EXPECT_EQ(std::filesystem::last_write_time(file), old) << "nothing changed: not written";
+
+    env.NValueDist = 1400;
+    env.SaveToIni(project);
+    EXPECT_TRUE(Has(Lines(ProjectFile()), "最寄距離=1400"));
+
+    // Someone edits the value; the same settings saved again put it back.
+    Replace(ProjectFile(), "最寄距離=1400", "最寄距離=1100");
+    env.SaveToIni(project);
+    EXPECT_TRUE(Has(Lines(ProjectFile()), "最寄距離=1400"));
+    TKeisanEnv loaded;
+    Load(loaded);
+    EXPECT_EQ(loaded.Compare(env), 0);
 }
 
 TEST_F(SettingsFileTest, SavingNeedsAFolderThatCanBeWritten) {

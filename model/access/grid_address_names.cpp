@@ -1,6 +1,9 @@
 #include "model/access/grid_address_names.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
@@ -56,7 +59,44 @@ TNamingSettings ReadSettings(const BuildingModel& m) {
     return s;
 }
 
-// One direction: axes of one table, the coordinate of the point.
+// The axes of one table that take part in naming, when their order lets a
+// position read only its neighbours: coordinates finite, far below the
+// rounding limit, and rising in record order by at least a unit, so that
+// distances fall to the nearest axis and rise after it by far more than the
+// tolerance. Kept while the table's bytes stay the same.
+struct TAxisOrder {
+    std::string Bytes;                // the table as it was read
+    bool Ordered = false;
+    std::vector<int32_t> Index;       // record numbers of the naming axes
+    std::vector<double> Coord;        // their coordinates, rising
+};
+
+constexpr double kOrderLimit = 1e9;
+
+const TAxisOrder& AxisOrderOf(const TRecordTable<TAxisPosRec>& axes, int dir) {
+    thread_local TAxisOrder kept[2];
+    TAxisOrder& o = kept[dir];
+    const size_t bytes = static_cast<size_t>(axes.Count()) * sizeof(TAxisPosRec);
+    const char* data = reinterpret_cast<const char*>(axes.Data());
+    if (o.Bytes.size() == bytes && (bytes == 0 || std::memcmp(o.Bytes.data(), data, bytes) == 0)) return o;
+    o.Bytes.assign(data, bytes);
+    o.Index.clear();
+    o.Coord.clear();
+    o.Ordered = true;
+    for (int32_t i = 1; i <= axes.Count(); ++i) {
+        const TAxisPosRec& a = axes[i];
+        if (a.NoNaming != 0) continue;
+        const double c = a.Coord;
+        if (!(std::fabs(c) < kOrderLimit) || (!o.Coord.empty() && !(c - o.Coord.back() >= 1))) o.Ordered = false;
+        o.Index.push_back(i);
+        o.Coord.push_back(c);
+    }
+    return o;
+}
+
+// One direction: axes of one table, the coordinate of the point. Both scans
+// keep the last axis that passes their test; with ordered axes only the axes
+// that can pass it are read, in the same order.
 void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNamingSettings& s, int dir,
                      Byte& index, std::string& name) {
     name.clear();
@@ -68,24 +108,46 @@ void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNam
         const std::string* l = over ? over->Label(dir, i) : nullptr;
         return l ? *l : axes[i].Label.str();
     };
+    // Record numbers to scan: every one, or the naming axes between two
+    // places of the ordered list.
+    const TAxisOrder& ao = AxisOrderOf(axes, dir);
+    const bool fast = ao.Ordered && std::fabs(x) < kOrderLimit;
+    const size_t at = fast ? static_cast<size_t>(std::lower_bound(ao.Coord.begin(), ao.Coord.end(), x) -
+                                                 ao.Coord.begin())
+                           : 0;
+    auto scan = [&](size_t from, size_t to, auto&& visit) {
+        if (!fast) {
+            for (int32_t i = 1; i <= count; ++i)
+                if (axes[i].NoNaming == 0) visit(i);
+            return;
+        }
+        for (size_t k = from; k < to; ++k) visit(ao.Index[k]);
+    };
+
+    // Within the judgement distance: an axis farther than it never passes.
+    size_t lo = at, hi = at;
+    if (fast) {
+        while (lo > 0 && std::fabs(x - ao.Coord[lo - 1]) < s.Judge) --lo;
+        while (hi < ao.Coord.size() && std::fabs(x - ao.Coord[hi]) < s.Judge) ++hi;
+    }
     Double best = s.Judge;
-    for (int32_t i = 1; i <= count; ++i) {
+    scan(lo, hi, [&](int32_t i) {
         const TAxisPosRec& a = axes[i];
-        if (a.NoNaming != 0) continue;
         Double d = std::fabs(x - a.Coord);
         if (LessEps(d, best, kEps)) {
             best = d;
             name = labelOf(i);
             index = static_cast<Byte>(2 * order(i) - 1);
         }
-    }
+    });
     if (!name.empty()) return;
+    // Off the axes: the axes on either side of the point are the last two
+    // that can pass.
     best = 2147483647.0;
-    for (int32_t i = 1; i <= count; ++i) {
+    scan(at > 0 ? at - 1 : 0, std::min(at + 1, ao.Coord.size()), [&](int32_t i) {
         const TAxisPosRec& a = axes[i];
-        if (a.NoNaming != 0) continue;
         Double d = std::fabs(x - a.Coord);
-        if (!(LessEps(d, best, kEps) || (backward && EqualEps(d, best, kEps)))) continue;
+        if (!(LessEps(d, best, kEps) || (backward && EqualEps(d, best, kEps)))) return;
         best = d;
         std::string label = labelOf(i);
         bool outside = false;
@@ -106,9 +168,9 @@ void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNam
         index = static_cast<Byte>(2 * n);
         if (outside) {
             name = s.Outside[dir];
-            continue;
+            return;
         }
-        if (s.TextRule == 1) continue;  // off-axis positions get no name of their own
+        if (s.TextRule == 1) return;  // off-axis positions get no name of their own
         std::string mark = "又";
         if (s.TextRule == 2) {
             Double r = LessEps(d, s.HalfModule, kEps) ? s.HalfModule - FloatModTol(d, s.HalfModule, 1e-7)
@@ -116,7 +178,7 @@ void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNam
             mark = r < s.Judge ? "又" : s.Mark;
         }
         name = s.TextPos == 1 ? label + mark : mark + label;
-    }
+    });
 }
 
 }  // namespace

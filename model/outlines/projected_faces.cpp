@@ -612,25 +612,28 @@ bool ElevationBaseLine(const BuildingModel& Building, Byte Direction, TSegment2D
     return true;
 }
 
-void ElevationFaces(const BuildingModel& Building, int32_t WidthRule, Byte Mode, Byte Direction, double FinishExtra,
-                    TList_Face3D* Faces, double Lowest, double Highest) {
-    if (!Faces) return;
-    TSegment2D line;
-    if (!ElevationBaseLine(Building, Direction, line)) return;
-    const TBase base = MakeBase(line.P1, line.P2);
+TElevationSide::TElevationSide(const BuildingModel& Building, int32_t WidthRule, Byte Mode, Byte Direction,
+                               double FinishExtra) {
+    fValid = ElevationBaseLine(Building, Direction, fLine);
+    if (!fValid) return;
+    TElevationBuilder b(Building, MakeBase(fLine.P1, fLine.P2), WidthRule, FinishExtra);
+    b.AddMembers();
+    b.AddRoofs();
+    b.Collect(fVisible);
+    if (Mode == 1) fVisible.Combine(false);
+    else RemoveHidden(fVisible);
+}
+
+TElevationSide::~TElevationSide() = default;
+
+void TElevationSide::Faces(TList_Face3D* Faces, double Lowest, double Highest) const {
+    if (!Faces || !fValid) return;
+    const TBase base = MakeBase(fLine.P1, fLine.P2);
     Faces->Clear();
     TList_Face3D boxes;
     if (Lowest != cNoLowerLimit) AddClipBox(boxes, Lowest, true);
     if (Highest != cNoUpperLimit) AddClipBox(boxes, Highest, false);
-
-    TElevationBuilder b(Building, base, WidthRule, FinishExtra);
-    b.AddMembers();
-    b.AddRoofs();
-    TList_Face3D all;
-    b.Collect(all);
-    if (Mode == 1) all.Combine(false);
-    else RemoveHidden(all);
-
+    const TList_Face3D& all = fVisible;
     for (int32_t tag = 0; tag <= 2; ++tag) {
         TList_Face3D group;
         for (int32_t i = 0; i < all.Count(); ++i)
@@ -649,6 +652,12 @@ void ElevationFaces(const BuildingModel& Building, int32_t WidthRule, Byte Mode,
             Faces->AddPoints(w, tag);
         }
     }
+}
+
+void ElevationFaces(const BuildingModel& Building, int32_t WidthRule, Byte Mode, Byte Direction, double FinishExtra,
+                    TList_Face3D* Faces, double Lowest, double Highest) {
+    if (!Faces) return;
+    TElevationSide(Building, WidthRule, Mode, Direction, FinishExtra).Faces(Faces, Lowest, Highest);
 }
 
 void WindAreaFaces(const BuildingModel& Building, const double BaseLine[4], const TList_Face3D& Faces,

@@ -53,6 +53,24 @@ bool ElevationBaseLine(const BuildingModel& Building, Byte Direction, TSegment2D
 void ElevationFaces(const BuildingModel& Building, int32_t WidthRule, Byte Mode, Byte Direction, double FinishExtra,
                     TList_Face3D* Faces, double Lowest, double Highest);
 
+// ElevationFaces of one side for many height limits: the faces are made and
+// their hidden parts removed once, and each call only clips them. Holds no
+// reference to the building, which may change afterwards without effect.
+class TElevationSide {
+public:
+    TElevationSide(const BuildingModel& Building, int32_t WidthRule, Byte Mode, Byte Direction, double FinishExtra);
+    TElevationSide(const TElevationSide&) = delete;
+    TElevationSide& operator=(const TElevationSide&) = delete;
+    ~TElevationSide();
+    // As ElevationFaces with the side's building and settings.
+    void Faces(TList_Face3D* Faces, double Lowest, double Highest) const;
+
+private:
+    bool fValid = false;
+    TSegment2D fLine{};
+    TList_Face3D fVisible;
+};
+
 // Cuts the elevation Faces of one side (base line X1, Y1, X2, Y2) storey by
 // storey into the pieces above each storey's level + 1350 mm (up to the next
 // storey's), split at the storey's wall lines (Lines[storey]; lines of

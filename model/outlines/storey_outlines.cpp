@@ -465,7 +465,31 @@ private:
 void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& End,
                   const TTrimIndex* Index);
 
+// The floor-area outlines kept inside a TStoreyOutlinesHeld.
+struct TKeptOutlines {
+    int Depth = 0;
+    std::map<std::pair<const BuildingModel*, Byte>, TList_Point3D> Floors;
+};
+thread_local TKeptOutlines gKept;
+
+void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out);
+
 void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out) {
+    if (mode != 0 || gKept.Depth == 0) {
+        StoreyOutlineMade(m, mode, storey, out);
+        return;
+    }
+    const auto key = std::make_pair(&m, storey);
+    const auto it = gKept.Floors.find(key);
+    if (it != gKept.Floors.end()) {
+        out.Assign(it->second);
+        return;
+    }
+    StoreyOutlineMade(m, mode, storey, out);
+    gKept.Floors[key].Assign(out);
+}
+
+void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out) {
     out.Clear();
     int s = -1;
     if (mode == 0 || mode == 2) s = storey;
@@ -546,6 +570,12 @@ void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 void StoreyOutline(const BuildingModel& Building, Byte Mode, Byte Storey, TList_Point3D* Outline) {
     if (!Outline) return;
     StoreyOutlineWork(Building, Mode, Storey, *Outline);
+}
+
+TStoreyOutlinesHeld::TStoreyOutlinesHeld() { ++gKept.Depth; }
+
+TStoreyOutlinesHeld::~TStoreyOutlinesHeld() {
+    if (--gKept.Depth == 0) gKept.Floors.clear();
 }
 
 void TrimBeamEndsToColumns(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& End) {

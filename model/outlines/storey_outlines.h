@@ -19,6 +19,19 @@ class BuildingModel;
 // Any other mode, or a working storey below 1, leaves Outline empty.
 void StoreyOutline(const BuildingModel& Building, Byte Mode, Byte Storey, TList_Point3D* Outline);
 
+// While one lives, the floor-area outlines (mode 0) StoreyOutline makes are
+// kept per building and storey and given again: the diaphragm of a floor is
+// built on the floor area of the storeys below and above it, which the
+// calculation has asked for already. Open one only where the buildings do
+// not change. They nest; the outlines go with the outermost.
+class TStoreyOutlinesHeld {
+public:
+    TStoreyOutlinesHeld();
+    ~TStoreyOutlinesHeld();
+    TStoreyOutlinesHeld(const TStoreyOutlinesHeld&) = delete;
+    TStoreyOutlinesHeld& operator=(const TStoreyOutlinesHeld&) = delete;
+};
+
 // The effective centre line of beam record Beam (1-based) for the outlines:
 // an end that meets no other beam end and overhangs past two or more
 // columns on its line is drawn back to the outer face of those columns

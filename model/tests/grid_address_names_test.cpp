@@ -2,9 +2,14 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/paths/program_paths.h"
+#include "core/text/numeric_helpers.h"
+#include "geometry/tolerance.h"
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
 #include "platform/ini_cache.h"
@@ -147,4 +152,111 @@ TEST_F(GridNames, SettingsReadOnceInsideAHold) {
         EXPECT_EQ(XName(-20000, index), "端");
     }
     EXPECT_EQ(XName(-20000, index), "遠");
+}
+
+namespace {
+
+// The names as a plain scan over every axis gives them, for the settings
+// the test writes: judgement distance 5000, module 91000, mark before.
+struct TPlainRules {
+    bool Backward = false;
+    int TextRule = 0;
+    std::string Outside = "外";
+};
+
+void PlainName(const TRecordTable<TAxisPosRec>& axes, double x, const TPlainRules& r, Byte& index,
+               std::string& name) {
+    constexpr double eps = 1e-4, judge = 5000, half = 45500;
+    const int32_t count = axes.Count();
+    name.clear();
+    double best = judge;
+    for (int32_t i = 1; i <= count; ++i) {
+        if (axes[i].NoNaming != 0) continue;
+        const double d = std::fabs(x - axes[i].Coord);
+        if (LessEps(d, best, eps)) {
+            best = d;
+            name = axes[i].Label.str();
+            index = static_cast<Byte>(2 * (r.Backward ? count - i + 1 : i) - 1);
+        }
+    }
+    if (!name.empty()) return;
+    best = 2147483647.0;
+    for (int32_t i = 1; i <= count; ++i) {
+        const TAxisPosRec& a = axes[i];
+        if (a.NoNaming != 0) continue;
+        const double d = std::fabs(x - a.Coord);
+        if (!(LessEps(d, best, eps) || (r.Backward && EqualEps(d, best, eps)))) continue;
+        best = d;
+        std::string label = a.Label.str();
+        bool outside = false;
+        if (r.Backward) {
+            if (i < count && GreaterEps(x, a.Coord, eps)) label = axes[i + 1].Label.str();
+            outside = i == count && GreaterEps(x, a.Coord, eps);
+            index = static_cast<Byte>(2 * (count - i + 1));
+        } else {
+            index = static_cast<Byte>(2 * i);
+            if (LessEps(x, a.Coord, eps)) {
+                if (i == 1) outside = true;
+                else label = axes[i - 1].Label.str();
+            }
+        }
+        if (outside) {
+            name = r.Outside;
+            continue;
+        }
+        if (r.TextRule == 1) continue;
+        std::string mark = "又";
+        if (r.TextRule == 2) {
+            const double m = LessEps(d, half, eps) ? half - FloatModTol(d, half, 1e-7) : FloatModTol(d, half, 1e-7);
+            mark = m < judge ? "又" : "＊";
+        }
+        name = mark + label;
+    }
+}
+
+}  // namespace
+
+// Random axis tables, ordered and not, with near ties, flagged axes and
+// points on, between, beside and outside the axes: the names and indexes
+// are those of the plain scan over every axis, for each counting direction
+// and text rule, and after the table changes under the same model.
+TEST_F(GridNames, NamesMatchThePlainScanOverEveryAxis) {
+    std::mt19937 rng(11);
+    const double gaps[] = {1, 4000, 5000, 10000, 45500, 91000};
+    for (int rule = 0; rule < 6; ++rule) {
+        TPlainRules r;
+        r.Backward = rule >= 3;
+        r.TextRule = rule % 3;
+        DataWork("X方向名称", "外");
+        DataWork("X方向割付", r.Backward ? "1" : "0");
+        Banzuke("文字ﾙｰﾙ", std::to_string(r.TextRule).c_str());
+        const TSettingsFilesHeld held;
+        for (int round = 0; round < 40; ++round) {
+            // Rising axes; every third table in no order, every fifth with
+            // two axes closer than the tolerance.
+            M->AxisPosX.Clear();
+            const int n = 1 + static_cast<int>(rng() % 12);
+            double c = -30000;
+            for (int i = 0; i < n; ++i) {
+                if (round % 3 == 0)
+                    c = static_cast<double>(static_cast<int>(rng() % 9) - 4) * 45500.0;
+                else
+                    c += round % 5 == 0 && i == n / 2 ? 0.00005 : gaps[rng() % std::size(gaps)];
+                Axis(M->AxisPosX, std::to_string(i + 1).c_str(), c);
+                if (rng() % 7 == 0) M->AxisPosX[M->AxisPosX.Count()].NoNaming = 1;
+            }
+            std::vector<double> xs = {-1e7, 1e7};
+            for (int32_t i = 1; i <= M->AxisPosX.Count(); ++i)
+                for (double o : {-45500.0, -5000.0, -4999.99995, -2000.5, -1.0, -0.00005, 0.0, 0.00005, 0.5, 3000.0,
+                                 5000.0, 22750.0})
+                    xs.push_back(M->AxisPosX[i].Coord + o);
+            for (double x : xs) {
+                Byte index = 77, want = 77;
+                std::string expected;
+                PlainName(M->AxisPosX, x, r, want, expected);
+                EXPECT_EQ(XName(x, index), expected) << "round " << round << " rule " << rule << " x " << x;
+                EXPECT_EQ(+index, +want) << "round " << round << " rule " << rule << " x " << x;
+            }
+        }
+    }
 }

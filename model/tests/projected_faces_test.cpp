@@ -361,3 +361,49 @@ TEST(ElevationFaces, CoveredFacesAreNotKeptAndFartherOnesGo) {
 }
 
 }  // namespace
+
+namespace {
+
+bool SameFaces(const TList_Face3D& A, const TList_Face3D& B) {
+    if (A.Count() != B.Count()) return false;
+    for (int32_t i = 0; i < A.Count(); ++i) {
+        const TList_Point3D& a = A.Face(i);
+        const TList_Point3D& b = B.Face(i);
+        if (A.Tag(i) != B.Tag(i) || a.Count() != b.Count()) return false;
+        for (int32_t k = 0; k < a.Count(); ++k) {
+            const TPoint3D p = a.Item(k), q = b.Item(k);
+            if (p.X != q.X || p.Y != q.Y || p.Z != q.Z || a.Tag(k) != b.Tag(k)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// One side made once answers every height limit, in any order and as often
+// as asked, exactly as a side made for each call.
+TEST_F(GableHouse, OneSideGivesEveryLimitAsAFreshOne) {
+    const std::pair<double, double> limits[] = {{cNoLowerLimit, cNoUpperLimit},
+                                                {mm(1800), cNoUpperLimit},
+                                                {mm(1800), mm(3500)},
+                                                {cNoLowerLimit, mm(2000)},
+                                                {mm(1800), cNoUpperLimit}};
+    for (Byte dir = 0; dir < 4; ++dir)
+        for (Byte mode : {0, 1}) {
+            const TElevationSide side(Model(), 2, mode, dir, mm(10));
+            for (const auto& [lo, hi] : limits) {
+                TList_Face3D once, fresh;
+                side.Faces(&once, lo, hi);
+                ElevationFaces(Model(), 2, mode, dir, mm(10), &fresh, lo, hi);
+                EXPECT_GT(fresh.Count(), 0);
+                EXPECT_TRUE(SameFaces(once, fresh)) << int(dir) << " " << int(mode) << " " << lo << " " << hi;
+            }
+        }
+    // A direction outside the four leaves the faces as they were.
+    TList_Face3D kept;
+    TList_Point3D ring;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {0.0, 0.0}}) ring.AddPoint(x, y, 0, 0);
+    kept.AddPoints(ring, 5);
+    TElevationSide(Model(), 0, 0, 9, 0).Faces(&kept, cNoLowerLimit, cNoUpperLimit);
+    EXPECT_EQ(kept.Count(), 1);
+}

@@ -305,3 +305,35 @@ TEST(StoreyOutline, WallsCutBackToColumnFacesGiveTheCentreLineOutline) {
     // Hand: 7.28 m x 5.46 m = 39.7488 m2.
     EXPECT_NEAR(AreaM2(r), 39.7488, 1e-9);
 }
+
+// Inside a hold the floor-area outlines are made once per storey and given
+// again, the same as made afresh; the diaphragm that reads them gives the
+// same too. Once the hold ends a changed building is seen again.
+TEST(StoreyOutline, HeldFloorAreasAreTheOnesMadeAfresh) {
+    TCalcHouse h;
+    OpenBuildInfo().FloorCount = 2;
+    LShape(h, 1, 1, 2);
+    h.Ring({{0, 0}, {3640, 0}, {3640, 7280}, {0, 7280}}, 2, 2, 3);
+    struct TAsk {
+        Byte Mode, Storey;
+    };
+    const TAsk asks[] = {{0, 1}, {0, 2}, {1, 2}, {0, 2}, {1, 3}, {2, 2}, {0, 1}};
+    std::vector<std::vector<std::pair<double, double>>> fresh;
+    for (const TAsk& a : asks) {
+        TList_Point3D r;
+        StoreyOutline(Model(), a.Mode, a.Storey, &r);
+        fresh.push_back(CornersMm(r));
+    }
+    {
+        const TStoreyOutlinesHeld held;
+        for (size_t i = 0; i < std::size(asks); ++i) {
+            TList_Point3D r;
+            StoreyOutline(Model(), asks[i].Mode, asks[i].Storey, &r);
+            EXPECT_EQ(CornersMm(r), fresh[i]) << i;
+        }
+    }
+    LShape(h, 2, 2, 3);  // the upper storey now the whole L
+    TList_Point3D r2;
+    StoreyOutline(Model(), 0, 2, &r2);
+    EXPECT_NEAR(AreaM2(r2), 39.7488, 1e-9);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// The reporter --benchmark_format picks, keeping each run's CPU time as well
+// so that a benchmark can check its targets at the end of the run.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class TCpuTimesReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& C) override { return fShown->ReportContext(C); }
+    void ReportRuns(const std::vector<Run>& Runs) override {
+        for (const Run& r : Runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                fMs[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] =
+                    r.GetAdjustedCPUTime() * Milliseconds(r.time_unit);
+        fShown->ReportRuns(Runs);
+    }
+    void Finalize() override { fShown->Finalize(); }
+
+    // The CPU milliseconds of one iteration of "BM_Name" or "BM_Name/args";
+    // false when it did not run.
+    bool Ms(const std::string& Key, double& Out) const {
+        const auto it = fMs.find(Key);
+        if (it == fMs.end()) return false;
+        Out = it->second;
+        return true;
+    }
+
+private:
+    static double Milliseconds(benchmark::TimeUnit U) {
+        switch (U) {
+            case benchmark::kNanosecond: return 1e-6;
+            case benchmark::kMicrosecond: return 1e-3;
+            case benchmark::kSecond: return 1e3;
+            default: return 1;
+        }
+    }
+    // The library's own, kept by it.
+    benchmark::BenchmarkReporter* fShown = benchmark::CreateDefaultDisplayReporter();
+    std::map<std::string, double> fMs;
+};
