@@ -19,7 +19,7 @@
 class TEditorProject;
 class TDerivedMemberHooks;
 
-// The element kind an interactive command edits; 0 for any other code.
+// The element kind an operation is armed with, from its row of the operation table.
 uint8_t ElementKindOfOperation(TOpeType Op);
 
 // True when a project name holds one of \ / : , ; * ? " < > |.

@@ -123,6 +123,10 @@ namespace avail {
 bool Always(const TAvailabilityContext&) { return true; }
 // The metal-maker settings file "\MetalMaker.ini" exists in the metal-maker folder `gMetalPath`
 bool HasMetalMakerSettings(const TAvailabilityContext& C) { return C.MetalMakerIniExists; }
+
+bool MachineEnvironmentReady(const TAvailabilityContext& C) { return C.MachineEnvSwitch && C.ZairaiListExists; }
+
+bool NamesNcMachine(const TAvailabilityContext& C) { return C.NCMachineKind != kNcNone; }
 // One of the environment settings `自動展開検索_縦材`, `自動展開検索_横材`, `自動展開検索_壁` (section [共通]) is on
 bool AutoUnfoldSearchOn(const TAvailabilityContext& C) { return C.AutoUnfoldSearch; }
 // A calculation kind is set (kind not 0)
@@ -608,9 +612,11 @@ void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContex
     // An interactive command enters or edits on the open project's plan.
     auto needsProject = [](const TOperationDescriptor& D) { return D.Has(ofNeedsProject) || D.Family != nullptr; };
     if (!C.ProjectOpen) {
-        for (int op = 0; op < cOpeTypeCount; ++op)
-            if (needsProject(OperationDescriptor(static_cast<TOpeType>(op)))) Set(1, static_cast<TOpeType>(op), false);
-        Set(0, cOpMachineMast, false);
+        for (int op = 0; op < cOpeTypeCount; ++op) {
+            const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(op));
+            if (needsProject(d)) Set(1, d.Op, false);
+            if (d.Shown) Set(0, d.Op, false);
+        }
         return;
     }
     // Those no rule sets come back with the project.
@@ -635,7 +641,8 @@ void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContex
         if (d.Head != cOpNone && !value(OperationDescriptor(d.Head).Available)) continue;
         Set(1, d.Op, value(d.Available));
     }
-    Set(1, cOpMachineMast, true);
-    Set(0, cOpMachineMast, C.MachineEnvSwitch && C.ZairaiListExists);
-    Set(1, cOpNCOut, C.NCMachineKind != kNcNone);
+    for (int i = 0; i < cOpeTypeCount; ++i) {
+        const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(i));
+        if (d.Shown) Set(0, d.Op, d.Shown(c));
+    }
 }

@@ -58,6 +58,11 @@ namespace avail {
 // The program's and the calculation's state.
 bool Always(const TAvailabilityContext& C);
 bool HasMetalMakerSettings(const TAvailabilityContext& C);
+// The machine settings: the metal maker's machine-environment switch is on and
+// the timber list of the master folder exists.
+bool MachineEnvironmentReady(const TAvailabilityContext& C);
+// The project's machining settings name a machine.
+bool NamesNcMachine(const TAvailabilityContext& C);
 bool AutoUnfoldSearchOn(const TAvailabilityContext& C);
 bool CalculationKindSet(const TAvailabilityContext& C);
 bool HasResults(const TAvailabilityContext& C);

@@ -4,15 +4,17 @@
 #include <string>
 
 #include "core/shapes/paper_layout.h"
+#include "editor/operations/operation_table.h"
 #include "platform/menus.h"
 
-const std::array<TDirectCommand, 5> cDirectCommands = {{
-    {cOpNewData, "新規作成", "btnファイル新規作成.bmp"},
-    {cOpOpenData, "開く", "btnファイル開く.bmp"},
-    {cOpOverWrite, "上書保存", "btnファイル上書保存.bmp"},
-    {cOpKeisanGo, "構造計算", "btnぬぺらく.bmp"},
-    {cOpHekryo_StaOut, "壁量計算書出力", "btn壁量計算書.bmp"},
-}};
+std::vector<TDirectCommand> DirectCommands() {
+    std::vector<TDirectCommand> out;
+    for (int i = 0; i < cOpeTypeCount; ++i) {
+        const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(i));
+        if (d.Button.Hint) out.push_back({d.Op, d.Button.Hint, d.Button.Bitmap});
+    }
+    return out;
+}
 
 namespace {
 
@@ -49,7 +51,7 @@ bool MenuCarriesOperation(const TMenuItem& Parent, TOpeType Op) {
 
 std::vector<TOpeType> DirectCommandsOfMenu(const TMenuItem& Root) {
     std::vector<TOpeType> ops;
-    for (const TDirectCommand& d : cDirectCommands)
+    for (const TDirectCommand& d : DirectCommands())
         if (MenuCarriesOperation(Root, d.Op)) ops.push_back(d.Op);
     return ops;
 }

@@ -4,7 +4,6 @@
 // by the button panel alike) and its direct-command buttons. Both follow one
 // walk, so a command never reads enabled in one place and disabled in another.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -19,7 +18,8 @@ struct TDirectCommand {
     const char* Hint;
     const char* Bitmap;  // in the program folder's Image folder
 };
-extern const std::array<TDirectCommand, 5> cDirectCommands;
+// The operations whose row gives a direct-command button, in code order.
+std::vector<TDirectCommand> DirectCommands();
 
 // True when a visible entry below Parent (at any depth) carries Op.
 bool MenuCarriesOperation(const TMenuItem& Parent, TOpeType Op);

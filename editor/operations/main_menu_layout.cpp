@@ -1,5 +1,6 @@
 #include "editor/operations/main_menu_layout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -12,11 +13,6 @@ namespace {
 struct TMenuObject {
     const char* Object;
     const char* Top;
-};
-
-struct TImmediateEntry {
-    const char* Top;
-    TOpeType Op;
 };
 
 // The top menus in menu order.
@@ -179,93 +175,6 @@ constexpr TMenuObject kMenuObjects[] = {
     {"NCCheck", "図面・計算"},
 };
 
-// The immediate commands of each top menu, in menu order, above its objects.
-constexpr TImmediateEntry kImmediateMenu[] = {
-    {"ファイル", cOpNewData},
-    {"ファイル", cOpOpenData},
-    {"ファイル", cOpOverWrite},
-    {"ファイル", cOpSaveAs},
-    {"ファイル", cOpSaveEnd},
-    {"ファイル", cOpCancelEnd},
-    {"ファイル", cOpDXFOut},
-    {"ファイル", cOpPlanDXFLoad},
-    {"ファイル", cOpPlanDXFDel},
-    {"ファイル", cOpDanDXFLoad},
-    {"ファイル", cOpDanDXFDel},
-    {"自動配置", cOpBeam_Auto},
-    {"自動配置", cOpFund_Auto},
-    {"自動配置", cOpDamp_Auto},
-    {"自動配置", cOpOutl_Auto},
-    {"自動配置", cOpKeta_Auto},
-    {"自動配置", cOpMune_Auto},
-    {"自動配置", cOpSumi_Auto},
-    {"自動配置", cOpTani_Auto},
-    {"自動配置", cOpKoro_Auto},
-    {"自動配置", cOpBolt_Auto},
-    {"自動配置", cOpHiuchi_ZAuto},
-    {"自動配置", cOpKako_AutoAll},
-    {"自動配置", cOpKako_AutoN},
-    {"自動配置", cOpHago_Auto},
-    {"自動配置", cOpHago_AutoN},
-    {"自動配置", cOpDanS_AutoDan},
-    {"自動配置", cOpDan_Auto},
-    {"自動配置", cOpDanM_Auto},
-    {"自動配置", cOpDanD_Auto},
-    {"自動配置", cOpNktn_Auto},
-    {"自動配置", cOpWariNameAll},
-    {"自動配置", cOpKasagi_Auto},
-    {"変更", cOpHagara_ZaiChg},
-    {"変更", cOpLoadFlow_Reset},
-    {"削除・消去", cOpShikuAllDel},
-    {"削除・消去", cOpRockAllNone},
-    {"削除・消去", cOpGnJs_NumDel},
-    {"削除・消去", cOpGnJsH_NumDel},
-    {"削除・消去", cOpFlpl_NumDel},
-    {"削除・消去", cOpFlplDanNet_NumDel},
-    {"削除・消去", cOpFlplGohan_NumDel},
-    {"削除・消去", cOpRosu_NumDel},
-    {"削除・消去", cOpRopl_NumDel},
-    {"削除・消去", cOpYukaOutl_Del},
-    {"削除・消去", cOpSuiHOutl_Del},
-    {"削除・消去", cOpSuiH_KOutl_Del},
-    {"削除・消去", cOpKisoOutl_Del},
-    {"削除・消去", cOpDan_Del},
-    {"削除・消去", cOpDanM_Del},
-    {"削除・消去", cOpDanD_Del},
-    {"図面・計算", cOpKeisanGo},
-    {"図面・計算", cOpKeisanCheck},
-    {"図面・計算", cOpStressChartSet},
-    {"図面・計算", cOpErrorCheck},
-    {"図面・計算", cOpHekryo_StaOut},
-    {"出力", cOpNCOut},
-    {"出力", cOpZumen_AllErr},
-    {"出力", cOpSyukei},
-    {"出力", cOpSyukei_Jiku},
-    {"出力", cOpSyukei_Hagara},
-    {"出力", cOpSyukei_Gohan},
-    {"出力", cOpPDFOut},
-    {"設定", cOpEnviMast},
-    {"設定", cOpShikuMast},
-    {"設定", cOpMachineMast},
-    {"設定", cOpKeisanEnv},
-    {"設定", cOpGridInp},
-    {"設定", cOpToriInp},
-    {"設定", cOpLayerInp},
-    {"設定", cOpBuilder_Open},
-    {"設定", cOpBuild_Open},
-    {"設定", cOpOpenMaster_Change},
-    {"マスター", cOpBuzaiMast},
-    {"マスター", cOpKanaMast},
-    {"マスター", cOpZumenMast},
-    {"マスター", cOpKeisanMast},
-    {"マスター", cOpMaster_Export},
-    {"マスター", cOpMaster_Import},
-    {"ヘルプ", cOpHelp},
-    {"ヘルプ", cOpHelp_H},
-    {"ヘルプ", cOpHelp_K},
-    {"ヘルプ", cOpWebPage1},
-};
-
 const char* TopOf(std::string_view Object) {
     for (const TMenuObject& o : kMenuObjects)
         if (Object == o.Object) return o.Top;
@@ -309,6 +218,18 @@ void ObjectAndCaption(const TOperationDescriptor& D, std::string& Object, std::s
     if (D.Menu.Caption) Caption = D.Menu.Caption;
 }
 
+// The immediate commands of a top menu, by rank.
+std::vector<const TOperationDescriptor*> ImmediateCommandsOf(const char* Top) {
+    std::vector<const TOperationDescriptor*> out;
+    for (int i = 0; i < cOpeTypeCount; ++i) {
+        const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(i));
+        if (d.Menu.Top && std::strcmp(d.Menu.Top, Top) == 0) out.push_back(&d);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const TOperationDescriptor* A, const TOperationDescriptor* B) { return A->Menu.Rank < B->Menu.Rank; });
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::string> MainMenuLines() {
@@ -337,11 +258,8 @@ std::vector<std::string> MainMenuLines() {
     std::vector<std::string> out;
     for (const char* top : kTopMenus) {
         std::vector<std::string> lines;
-        for (const TImmediateEntry& e : kImmediateMenu) {
-            if (std::strcmp(e.Top, top) != 0) continue;
-            const TOperationDescriptor& d = OperationDescriptor(e.Op);
-            lines.push_back(Entry(1, d.Menu.Caption ? d.Menu.Caption : d.Title.Text, e.Op, false));
-        }
+        for (const TOperationDescriptor* d : ImmediateCommandsOf(top))
+            lines.push_back(Entry(1, d->Menu.Caption ? d->Menu.Caption : d->Title.Text, d->Op, false));
         for (const TObjectCommands& o : objects) {
             if (std::strcmp(o.Top, top) != 0) continue;
             if (o.Object == top) {

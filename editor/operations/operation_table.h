@@ -1,16 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/operations/operation_codes.h"
+#include "model/tables/element_kinds.h"
 
 struct TAvailabilityContext;
 using TAvailabilityRule = bool (*)(const TAvailabilityContext& Context);
 
 // What the editor knows of each operation, in one row per code: the handler
 // family that runs it, its title, how the dispatcher and the lifecycle treat
-// it, which availability rule sets it and its place in the main menu. The editor core, the availability
-// and the titles all read this table, so a new command is described once.
+// it, which availability rule sets it, the element kind it works on, its
+// step prompts, its place in the main menu and its direct-command button.
+// The editor core, the menu click, the availability, the menu file and the
+// status texts all read this table, so a new command is its row and its
+// handler.
 
 enum TOperationFlag : uint32_t {
     ofDelete = 1u << 0,                // a change empties the calculation results
@@ -32,6 +37,7 @@ enum TOperationFlag : uint32_t {
     ofFinishReturnsToNone = 1u << 16,  // result "finished" ends the operation
     ofOpensSectionWindow = 1u << 17,   // after a change
     ofNeedsProject = 1u << 18,         // switched off while no project is open
+    ofInterruptsWithoutAsking = 1u << 19,  // a section computation under way is left without asking
 };
 
 struct TOperationTitle {
@@ -39,13 +45,31 @@ struct TOperationTitle {
     const char* Text = nullptr;    // nullptr: the handler answers the title request
 };
 
+// A step prompt: Prefix, the element kind's name when Kind, then Suffix.
+// Step -1 stands for every step; the first row that fits the step is shown.
+struct TStepPrompt {
+    int8_t Step;
+    const char* Prefix;
+    bool Kind = false;
+    const char* Suffix = "";
+};
+
 // Where an operation stands in the main menu. An interactive command stands
 // under its object with its caption, both read from its title "object[caption]"
-// unless given here; an immediate command of the menu layout shows Caption,
-// or its title when none is given.
+// unless given here. An immediate command stands in the top menu Top, above
+// its objects, ordered by Rank among that menu's immediate commands, and shows
+// Caption, or its title when none is given.
 struct TMenuEntry {
     const char* Object = nullptr;
     const char* Caption = nullptr;
+    const char* Top = nullptr;
+    int Rank = 0;
+};
+
+// The direct-command button of the tool bar row.
+struct TDirectButton {
+    const char* Hint = nullptr;
+    const char* Bitmap = nullptr;  // in the program folder's Image folder
 };
 
 struct TOperationDescriptor {
@@ -55,7 +79,11 @@ struct TOperationDescriptor {
     uint32_t Flags;
     TAvailabilityRule Available;   // the availability rule that sets it; nullptr: none
     TOpeType Head;                 // the head command that must be enabled first; cOpNone: none
+    uint8_t Kind = kKindGrid;      // the element kind the command is armed with
+    std::initializer_list<TStepPrompt> Prompts = {};  // none: the handler answers the prompt request
     TMenuEntry Menu = {};
+    TDirectButton Button = {};     // no hint: no button
+    TAvailabilityRule Shown = nullptr;  // the rule that shows it; nullptr: always shown
 
     bool Has(TOperationFlag F) const { return (Flags & F) != 0; }
 };

@@ -245,3 +245,39 @@ TEST(CommandAvailability, KasagiCountsOnEveryFloorStudReceiversOnTheirOwn) {
 }
 
 }  // namespace
+
+// 機械設定 is enabled with any project and shown only with the maker's machine
+// environment switched on and its timber list present; NC出力 is enabled when
+// the project's machining settings name a machine. No project disables and
+// hides both.
+TEST(CommandAvailability, MachineSettingsAndNcOutputFollowTheProject) {
+    struct TMachineCase {
+        bool Open, Switch, List;
+        int32_t Machine;
+        bool MachineEnabled, MachineShown, NcEnabled;
+    };
+    const TMachineCase cases[] = {
+        {false, true, true, 3, false, false, false},
+        {true, false, false, 0, true, false, false},
+        {true, true, false, 0, true, false, false},
+        {true, false, true, 1, true, false, true},
+        {true, true, true, 3, true, true, true},
+    };
+    TScopedModel model;
+    for (const TMachineCase& c : cases) {
+        TAvailabilityContext ctx;
+        ctx.ProjectOpen = c.Open;
+        ctx.MachineEnvSwitch = c.Switch;
+        ctx.ZairaiListExists = c.List;
+        ctx.NCMachineKind = c.Machine;
+        std::map<TOpeType, bool> enabled, shown;
+        UpdateCommandAvailability(*model, ctx, [&](int Mode, TOpeType Op, bool V) { (Mode == 1 ? enabled : shown)[Op] = V; });
+        SCOPED_TRACE(testing::Message() << c.Open << c.Switch << c.List << " machine " << c.Machine);
+        ASSERT_TRUE(enabled.count(cOpMachineMast) && shown.count(cOpMachineMast) && enabled.count(cOpNCOut));
+        EXPECT_EQ(enabled[cOpMachineMast], c.MachineEnabled);
+        EXPECT_EQ(shown[cOpMachineMast], c.MachineShown);
+        EXPECT_EQ(enabled[cOpNCOut], c.NcEnabled);
+        // No other command is hidden or shown by the availability.
+        EXPECT_EQ(shown.size(), 1u);
+    }
+}

@@ -12,6 +12,7 @@
 
 #include "editor/operations/command_availability.h"
 #include "editor/operations/command_families.h"
+#include "editor/operations/command_states.h"
 #include "editor/operations/operation_table.h"
 #include "editor/operations/operation_texts.h"
 
@@ -92,6 +93,13 @@ const TFlagSet kFlagSets[] = {
       cOpMune_Auto, cOpSumi_Auto, cOpTani_Auto, cOpKoro_Auto, cOpBolt_Auto, cOpHiuchi_ZAuto, cOpKako_AutoAll,
       cOpKako_AutoN, cOpHago_Auto, cOpHago_AutoN, cOpDanS_AutoDan, cOpDan_Auto, cOpDanM_Auto, cOpDanD_Auto,
       cOpNktn_Auto, cOpWariNameAll, cOpKasagi_Auto}},
+    {"interrupts without asking",
+     ofInterruptsWithoutAsking,
+     {cOpSuperImport, cOpSuperExport, cOpNewData, cOpOpenData, cOpOverWrite, cOpSaveAs, cOpSaveEnd,
+      cOpCancelEnd, cOpPrint, cOpKanaMast, cOpZumenMast, cOpEnviMast, cOpShikuMast, cOpMachineMast,
+      cOpPWWallMast, cOpPlanDXFLoad, cOpDanDXFLoad, cOpDXFOut, cOpErrorCheck, cOpNCOut, cOpZumen_AllErr,
+      cOpPanelSet, cOpPDFOut, cOpBuilder_Open, cOpBuild_Open, cOpMaster_Export, cOpMaster_Import,
+      cOpOpenMaster_Change, cOpJidou_ErrorList, cOpPlanDXFDel, cOpDanDXFDel}},
 };
 
 TEST(OperationTable, EveryFlagMarksExactlyItsList) {
@@ -104,6 +112,23 @@ TEST(OperationTable, EveryFlagMarksExactlyItsList) {
     uint32_t used = 0;
     for (int i = 0; i < cOpeTypeCount; ++i) used |= OperationDescriptor(static_cast<TOpeType>(i)).Flags;
     EXPECT_EQ(used & ~seen, 0u);
+}
+
+// The menu click once decided this by code ranges; the flag of each row must
+// give, for every code, what those ranges gave.
+TEST(OperationTable, InterruptingWithoutAskingKeepsTheCodeRangesItReplaced) {
+    const std::set<TOpeType> named = {cOpNCOut,      cOpZumen_AllErr,  cOpPanelSet,        cOpPDFOut,
+                                      cOpBuilder_Open, cOpBuild_Open,  cOpMaster_Export,   cOpMaster_Import,
+                                      cOpOpenMaster_Change, cOpJidou_ErrorList, cOpPlanDXFDel, cOpDanDXFDel};
+    int interrupting = 0;
+    for (int i = 0; i <= cOpeTypeCount; ++i) {
+        const TOpeType op = static_cast<TOpeType>(i);
+        const bool ranges = (i >= 16 && i <= 24) || (i >= 26 && i <= 31) || (i >= 53 && i <= 56) || named.count(op);
+        EXPECT_EQ(OperationHas(op, ofInterruptsWithoutAsking), ranges) << i;
+        interrupting += ranges;
+    }
+    EXPECT_EQ(interrupting, 31);
+    EXPECT_FALSE(OperationHas(cOpBuzaiMast, ofInterruptsWithoutAsking));  // code 25, between the ranges
 }
 
 struct TFamilyCase {
@@ -176,7 +201,7 @@ TEST(OperationTable, HeadsAreRuledCommandsOutsideAnyFamilyOfHeads) {
 }
 
 TEST(OperationTable, EveryAvailabilityRuleSetsSomething) {
-    // 470 commands share 153 rules (the automatic layouts without a rule of
+    // 471 commands share 154 rules (the automatic layouts without a rule of
     // their own are always available once a project is open).
     std::set<TAvailabilityRule> rules;
     int ruled = 0;
@@ -186,8 +211,8 @@ TEST(OperationTable, EveryAvailabilityRuleSetsSomething) {
         rules.insert(r);
         ++ruled;
     }
-    EXPECT_EQ(rules.size(), 153u);
-    EXPECT_EQ(ruled, 470);
+    EXPECT_EQ(rules.size(), 154u);
+    EXPECT_EQ(ruled, 471);
 }
 
 struct TRowCase {
@@ -198,25 +223,35 @@ struct TRowCase {
     uint32_t Flags;
     TAvailabilityRule Rule;
     TOpeType Head;
+    uint8_t Kind;
 };
 
 const TRowCase kRows[] = {
-    {cOpNone, nullptr, false, nullptr, 0, nullptr, cOpNone},
-    {cOpPrint, nullptr, false, nullptr, ofNeedsProject, avail::Always, cOpNone},
-    {cOpNCOut, nullptr, false, nullptr, ofNeedsProject, nullptr, cOpNone},
-    {cOpRoom_Del, "Cmd_ElementDelete", false, "部屋[削除]", ofDelete, avail::HasRooms, cOpNone},
+    {cOpNone, nullptr, false, nullptr, 0, nullptr, cOpNone, kKindGrid},
+    {cOpPrint, nullptr, false, nullptr, ofNeedsProject | ofInterruptsWithoutAsking, avail::Always, cOpNone, kKindGrid},
+    {cOpNCOut, nullptr, false, nullptr, ofNeedsProject | ofInterruptsWithoutAsking, avail::NamesNcMachine, cOpNone,
+     kKindGrid},
+    {cOpRoom_Del, "Cmd_ElementDelete", false, "部屋[削除]", ofDelete, avail::HasRooms, cOpNone, kKindRoom},
     {cOpTmpl_Ofs, "Cmd_MemberOffsetInput", false, "仮芯[オフセット]",
-     ofClearsTempLineMarks | ofNormalisesAxesAfter | ofNormalisesAxesAtEnd, avail::HasGridAxes, cOpNone},
-    {cOpRosu_Auto, "RoofCmdInputRoofFace", false, "屋根面[自動生成]", ofRoofBody, avail::FloorHasEaveLines, cOpRosu},
-    {cOpKeta_Del1, "RoofCmdEditRoofMembers", false, "桁[削除]", ofDelete | ofRoofBody, avail::FloorHasEaveLines, cOpNone},
-    {cOpTuka_Del, "RoofCmdEditRoofMembers", false, "小屋束[削除]", ofDelete | ofRebuildsRoofInput, avail::FloorHasStruts, cOpNone},
+     ofClearsTempLineMarks | ofNormalisesAxesAfter | ofNormalisesAxesAtEnd, avail::HasGridAxes, cOpNone, kKindGrid},
+    {cOpRosu_Auto, "RoofCmdInputRoofFace", false, "屋根面[自動生成]", ofRoofBody, avail::FloorHasEaveLines, cOpRosu,
+     kKindRoofFace},
+    {cOpKeta_Del1, "RoofCmdEditRoofMembers", false, "桁[削除]", ofDelete | ofRoofBody, avail::FloorHasEaveLines, cOpNone,
+     kKindKeta},
+    {cOpTuka_Del, "RoofCmdEditRoofMembers", false, "小屋束[削除]", ofDelete | ofRebuildsRoofInput, avail::FloorHasStruts,
+     cOpNone, kKindTuka},
     {cOpDxf_Load, "Cmd_DxfLoad", false, "図形処理[読込]",
-     ofHandCursor | ofChangeReturnsToNone | ofFinishReturnsToNone, nullptr, cOpNone},
-    {cOpGrid_Add, "Cmd_ColumnMove", true, "[追加]", 0, nullptr, cOpNone},
-    {cOpKeisanGo, nullptr, false, "構造計算[計算]", ofKeepsResults | ofNeedsProject, avail::CalculationKindSet, cOpNone},
-    {cOpRopl_Line, "RoofCmdChangeRopl", false, "野地合板[線移動]", ofRoofSheathing, avail::FloorHasRoofSheathing, cOpRopl},
-    {cOpBeam_ChgA, "Cmd_BulkAttributeChange", false, nullptr, 0, avail::HasBeams, cOpNone},
-    {cOpBeam_EdgA, "Cmd_MemberEdge", false, "横材[端部伸縮]", ofMemberLines, avail::HasLineMembers, cOpNone},
+     ofHandCursor | ofChangeReturnsToNone | ofFinishReturnsToNone, nullptr, cOpNone, kKindGrid},
+    {cOpGrid_Add, "Cmd_ColumnMove", true, "[追加]", 0, nullptr, cOpNone, kKindTempGrid},
+    {cOpKeisanGo, nullptr, false, "構造計算[計算]", ofKeepsResults | ofNeedsProject, avail::CalculationKindSet, cOpNone,
+     kKindGrid},
+    {cOpRopl_Line, "RoofCmdChangeRopl", false, "野地合板[線移動]", ofRoofSheathing, avail::FloorHasRoofSheathing, cOpRopl,
+     kKindNojiGohan},
+    {cOpBeam_ChgA, "Cmd_BulkAttributeChange", false, nullptr, 0, avail::HasBeams, cOpNone, kKindBeam},
+    {cOpBeam_EdgA, "Cmd_MemberEdge", false, "横材[端部伸縮]", ofMemberLines, avail::HasLineMembers, cOpNone, kKindBeam},
+    {cOpSikuB_ChgA, "Cmd_BulkAttributeChange", false, nullptr, 0, nullptr, cOpNone, kKindShikuchi},
+    {cOpOpnFm_Del, "Cmd_ElementDelete2", false, "開口フレーム[削除]", 0, avail::HasOpeningFrames, cOpNone,
+     kKindOpeningFrame},
 };
 
 TEST(OperationTable, RepresentativeRows) {
@@ -231,7 +266,29 @@ TEST(OperationTable, RepresentativeRows) {
         EXPECT_EQ(d.Flags, c.Flags);
         EXPECT_EQ(d.Available, c.Rule);
         EXPECT_EQ(d.Head, c.Head);
+        EXPECT_EQ(d.Kind, c.Kind);
         EXPECT_EQ(HasOperationTitle(c.Op), c.Title != nullptr);
+    }
+}
+
+TEST(OperationTable, DirectButtonsAreTheToolBarTable) {
+    struct TButtonCase {
+        TOpeType Op;
+        std::string Hint, Bitmap;
+    };
+    const std::vector<TButtonCase> expected = {
+        {cOpNewData, "新規作成", "btnファイル新規作成.bmp"},
+        {cOpOpenData, "開く", "btnファイル開く.bmp"},
+        {cOpOverWrite, "上書保存", "btnファイル上書保存.bmp"},
+        {cOpKeisanGo, "構造計算", "btnぬぺらく.bmp"},
+        {cOpHekryo_StaOut, "壁量計算書出力", "btn壁量計算書.bmp"},
+    };
+    const std::vector<TDirectCommand> made = DirectCommands();
+    ASSERT_EQ(made.size(), expected.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i].Op, expected[i].Op) << i;
+        EXPECT_EQ(made[i].Hint, expected[i].Hint) << i;
+        EXPECT_EQ(made[i].Bitmap, expected[i].Bitmap) << i;
     }
 }
 

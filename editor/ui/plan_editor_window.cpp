@@ -689,7 +689,7 @@ QWidget* TPF900::BuildEtcButton() {
 void TPF900::BuildDirectCommandButtons(QWidget* Row) {
     auto* h = static_cast<QHBoxLayout*>(Row->layout());
     const std::vector<TOpeType> carried = DirectCommandsOfMenu(MainMenu.Items);
-    for (const TDirectCommand& d : cDirectCommands) {
+    for (const TDirectCommand& d : DirectCommands()) {
         if (std::find(carried.begin(), carried.end(), d.Op) == carried.end()) continue;
         auto* b = new QToolButton(Row);
         b->setToolTip(ToQString(d.Hint));
