@@ -504,7 +504,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpTaru_EdgeKane, "RoofCmdEndShape", {true, "[端部矩形状]"}, 0, avail::FloorHasRafters, cOpTaru, kKindTaru, {{-1, "変更する", true, "を指示"}}, {"垂木"}},
     {cOpPanel, nullptr, {}, ofNeedsProject, nullptr, cOpNone},
     {cOpPanelSet, nullptr, {}, ofInterruptsWithoutAsking, nullptr, cOpNone},
-    {cOpFlplPanel_Poly, "Cmd_PanelPolygonInput", {true, "断熱[入力]"}, 0, nullptr, cOpNone, kKindDanNet, {{0, "エリア指示"}, {1, "領域ごとに割付方向を選択して[入力確定]"}}, {"床合板", "断熱[入力"}},
+    {cOpFlplPanel_Poly, "Cmd_PanelPolygonInput", {true, "断熱[入力]"}, 0, nullptr, cOpNone, kKindDanNet, {{0, "エリア指示"}, {1, "領域ごとに割付方向を選択して[入力確定]"}}, {"床合板", "断熱[入力]"}},
     {cOpFlplPanel_PolyO, "Cmd_PanelPolygonInput", {false, "外床断熱[入力]"}, 0, nullptr, cOpNone, kKindDanNet, {{0, "エリア指示"}, {1, "領域ごとに割付方向を選択して[入力確定]"}}},
     {cOpFlplPanel_PolyR, "Cmd_PanelPolygonInput", {false, "天井床断熱[入力]"}, 0, nullptr, cOpNone, kKindDanNet, {{0, "エリア指示"}, {1, "領域ごとに割付方向を選択して[入力確定]"}}},
     {cOpFlplDanNet_Del, "Cmd_ElementDelete2", {false, "断熱[削除]"}, 0, avail::HasFloorInsulation, cOpNone, kKindDanNet, {{-1, "削除する断熱を指示[入力確定]"}}},
