@@ -29,7 +29,7 @@ void BM_SideLists(benchmark::State& State) {
     TScopedModel model;
     const int members = BuildUpperPlan(*model);
     TStringList side, columns;
-    for (auto _ : State) BuildSideLists(side, columns);
+    for (auto _ : State) BuildSideLists(*model, side, columns);
     State.counters["members"] = members;
     State.counters["side_lines"] = side.Count();
     State.counters["column_lines"] = columns.Count();

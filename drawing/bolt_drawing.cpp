@@ -122,9 +122,9 @@ void DrawShikuEnd(TExCanvas& Canvas, const TShikuEndRec& R, const TDrawParam& P)
     }
     const int32_t style = ItemStyle(P, 127), width = ItemWidth(P, 127);
     Double w = 0, d = 0;
-    GetMemberSection(R.Member, w, d);
+    GetMemberSection(DrawnBuilding(P), R.Member, w, d);
     TSegment2D line{};
-    GetMemberLine(R.Member, line);
+    GetMemberLine(DrawnBuilding(P), R.Member, line);
     if (!PlanPointSane(line.P1) || !PlanPointSane(line.P2) || !PlanValueSane(w)) return;
     const TPoint2D joint = R.End ? line.P2 : line.P1, other = R.End ? line.P1 : line.P2;
     const double theta = Pt_Angle(joint.X, joint.Y, other.X, other.Y);
@@ -139,9 +139,9 @@ void DrawShikuEnd(TExCanvas& Canvas, const TShikuEndRec& R, const TDrawParam& P)
         if (R.InUse.get(k) == 0) continue;
         const Integer partner = R.Partner.get(k);
         Double pw = 0, pd = 0;
-        GetMemberSection(partner, pw, pd);
+        GetMemberSection(DrawnBuilding(P), partner, pw, pd);
         if (!PlanValueSane(pw)) pw = 0;
-        const double near = MemberLengthAt(joint, other, partner);
+        const double near = MemberLengthAt(DrawnBuilding(P), joint, other, partner);
         const bool lower = slot == 1 || slot == 3 || slot == 5;
         const Byte kind = R.BoltKind.get(k);
         double side = (slot == 2 || slot == 3 || slot == 6) ? 1 : -1;
@@ -162,7 +162,7 @@ void DrawShikuEnd(TExCanvas& Canvas, const TShikuEndRec& R, const TDrawParam& P)
         } else if (slot <= 5) {
             const bool upper = slot == 2 || slot == 4;
             const double lat = half + (upper ? 5000 : 10000);
-            const double far = MemberLengthAt(joint, Pt_Polar(joint, theta + kPi, 100), partner);
+            const double far = MemberLengthAt(DrawnBuilding(P), joint, Pt_Polar(joint, theta + kPi, 100), partner);
             const TPoint2D a = Pt_Polar(Pt_Polar(joint, theta + kPi, far), theta + side * kPi / 2, lat);
             const TPoint2D b = Pt_Polar(Pt_Polar(joint, theta, near + (upper ? 20000 : 25000)), theta + side * kPi / 2, lat);
             segs.Add(a, b);
@@ -208,9 +208,9 @@ void DrawPlan_BoltRec(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TPoint2D at{r.X, r.Y};
     if (!PlanPointSane(at)) return;
     TSegment2D line{};
-    GetMemberLine(r.Host, line);
+    GetMemberLine(m, r.Host, line);
     TBuzaiInfoRec info{};
-    GetMemberInfo(r.Host, info);
+    GetMemberInfo(m, r.Host, info);
     const double W = PlanValueSane(info.W) ? info.W : 0;
     double angle = Pt_Angle(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y);
     const Byte sub = r.Side;
@@ -320,7 +320,7 @@ void DrawPlan_Bolt(TExCanvas& Canvas, Integer OfsIndex, const TDrawParam& P) {
     const BuildingModel& m = DrawnBuilding(P);
     const int32_t n = m.ShikuEnds.Count();
     if (n == 0) return;
-    const Integer id = MemberIdFromIndex(OfsIndex);
+    const Integer id = MemberIdFromIndex(m, OfsIndex);
     if (id == 0) return;
     for (int32_t i = 1; i <= n; ++i) {
         if (m.ShikuEnds[i].Member != id) continue;

@@ -146,7 +146,7 @@ bool DrawBeamEndCalcLabel(TExCanvas& Canvas, int32_t Mode, Integer Beam, double 
     // Results and the model joints are kept by the beam's ends taken in
     // its normal direction.
     TBuzaiInfoRec info{};
-    FillMemberInfo(cOfsBeam + Beam, info);
+    FillMemberInfo(m, cOfsBeam + Beam, info);
     if (IsBackwardDirection(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y)) {
         ReverseMemberInfo(info);
         EndIndex = 1 - EndIndex;

@@ -254,7 +254,7 @@ void DrawPlan_Kiso(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     if (!SegmentInView(P, A, B, k.FootingWidth / 2)) return;
     if (!PlanValueSane(k.StemWidth) || !PlanValueSane(k.FootingWidth)) return;
     TPoint2D stem[5], footing[5];
-    FoundationStripOutline(Index, A, B, k.StemWidth, k.FootingWidth, k.CoreOffset, stem, footing);
+    FoundationStripOutline(DrawnBuilding(P), Index, A, B, k.StemWidth, k.FootingWidth, k.CoreOffset, stem, footing);
     SetPenColour(Canvas, ElementColour(P, 36, 0, static_cast<uint32_t>(k.Flags)));
     DrawRing(Canvas, stem, ItemStyle(P, 98), ItemWidth(P, 98));
     if (!IsZeroEps(k.FootingThickness) && GreaterEps(k.FootingWidth, k.StemWidth, 1e-4))

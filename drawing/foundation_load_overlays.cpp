@@ -78,7 +78,7 @@ void DrawCalc_FoundationLoad(TExCanvas& Canvas, int32_t Index, uint32_t Flags, T
     const Integer pos = f.OfsID - cOfsFoundations;
     if (pos < 1 || pos > m.Lists.Kiso.Count()) return;
     TBuzaiInfoRec info{};
-    FillMemberInfo(f.OfsID, info);
+    FillMemberInfo(m, f.OfsID, info);
     TPoint2D s = info.P1, e = info.P2;
     if (!PlanPointSane(s) || !PlanPointSane(e)) return;
     if (r->BackwardDirection(s.X, s.Y, e.X, e.Y)) std::swap(s, e);

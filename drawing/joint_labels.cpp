@@ -163,7 +163,7 @@ void DrawEndHardwareMarks(TExCanvas& Canvas, Integer StartJoint, Integer EndJoin
     for (size_t e = 0; e < 2; ++e) {
         if (joints[e] < 1) continue;  // no record has such a number
         TKanaRec k;
-        CopyKanaRec(joints[e], k);
+        CopyKanaRec(DrawnBuilding(P), joints[e], k);
         const int plates = k.SubCount > 5 ? 5 : k.SubCount;
         if (plates <= 0) continue;
         const TColor colour = (flags[e] & 1u) ? ElementColour(P, 188, 0, 0) : clBlack;

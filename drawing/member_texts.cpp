@@ -205,12 +205,11 @@ TPoint2D BoxCentre(const TPoint2D* Pts, int32_t N) {
     return {(mn.X + mx.X) / 2, (mn.Y + mx.Y) / 2};
 }
 
-TTextPlace PlaceOf(Integer OfsID, int32_t AnchorChoice, TTextPoint& T) {
+TTextPlace PlaceOf(BuildingModel& m, Integer OfsID, int32_t AnchorChoice, TTextPoint& T) {
     const int base = OfsBaseOf(OfsID);
-    const Integer index = ResolveMemberId(OfsID);
+    const Integer index = ResolveMemberId(m, OfsID);
     if (base < 0) return TTextPlace::None;
     const Integer i = index - base * kOfsBaseStep;
-    BuildingModel& m = Model();
     auto axis = [&](const TSegment2D& s, Byte storey) {
         MemberTextAxisBase(s.P1, s.P2, AnchorChoice, false, T.Base, T.Angle);
         T.Storey = storey;
@@ -279,7 +278,7 @@ TTextPlace PlaceOf(Integer OfsID, int32_t AnchorChoice, TTextPoint& T) {
         case kBaseHoldDown: {
             const THoldDownRec& h = m.HoldDowns[i];
             Double angle = 0;
-            GetMemberAngle(h.HostID, angle);
+            GetMemberAngle(m, h.HostID, angle);
             Byte storey = 0;
             GetMemberFloor(h.HostID, 0, storey);
             return point(h.Position, Deg10ToRad(angle), storey);
@@ -316,28 +315,27 @@ void SetMemberTextSources(TMemberTextSources S) {
     Sources() = std::move(S);
 }
 
-bool MemberTextStorey(Integer OfsID, Byte& Storey) {
+bool MemberTextStorey(BuildingModel& Building, Integer OfsID, Byte& Storey) {
     TTextPoint t;
-    if (PlaceOf(OfsID, 0, t) != TTextPlace::Placed) return false;
+    if (PlaceOf(Building, OfsID, 0, t) != TTextPlace::Placed) return false;
     Storey = t.Storey;
     return true;
 }
 
-
-bool DrawMemberTextByOfsID(TExCanvas& Canvas, TQPaintBox* PaintBox, TColor Colour, double Scale, int32_t Slot,
-                           int32_t ItemNo, Integer OfsID, TPoint2D& Base, TPoint2D& End1, TPoint2D& End2,
-                           bool& HasLeader, bool Draw) {
+bool DrawMemberTextByOfsID(BuildingModel& Building, TExCanvas& Canvas, TQPaintBox* PaintBox, TColor Colour,
+                           double Scale, int32_t Slot, int32_t ItemNo, Integer OfsID, TPoint2D& Base, TPoint2D& End1,
+                           TPoint2D& End2, bool& HasLeader, bool Draw) {
     TDrawPtnParam item;
     if (!Sources().PatternItem || !Sources().PatternItem(ItemNo, item) || !item.Visible) return false;
     TTextPoint t;
-    switch (PlaceOf(OfsID, item.Values[6], t)) {
+    switch (PlaceOf(Building, OfsID, item.Values[6], t)) {
         case TTextPlace::None: return true;
         case TTextPlace::NotServed: return false;
         case TTextPlace::Placed: break;
     }
     bool useGiven = false;
     TPoint2D given;
-    const TList_DrawPosi& moved = Model().Lists.DrawPosi;
+    const TList_DrawPosi& moved = Building.Lists.DrawPosi;
     const int32_t k = moved.IndexOf(OfsID, t.Storey, static_cast<Byte>(Slot), 0, 0);
     if (k >= 0) {
         const TDrawPosi& d = moved.GetItem(k);

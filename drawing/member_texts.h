@@ -77,12 +77,11 @@ void SetMemberTextSources(TMemberTextSources Sources);
 // moved text and for an address of a kind that carries no text. Kinds whose
 // tables are not served yet (the roof tables, foundations, wall framing,
 // insulation and boards, adjustment items) give false.
-bool DrawMemberTextByOfsID(TExCanvas& Canvas, TQPaintBox* PaintBox, TColor Colour, double Scale, int32_t Slot,
-                           int32_t ItemNo, Integer OfsID, TPoint2D& Base, TPoint2D& End1, TPoint2D& End2,
-                           bool& HasLeader, bool Draw);
+bool DrawMemberTextByOfsID(BuildingModel& Building, TExCanvas& Canvas, TQPaintBox* PaintBox, TColor Colour,
+                           double Scale, int32_t Slot, int32_t ItemNo, Integer OfsID, TPoint2D& Base, TPoint2D& End1,
+                           TPoint2D& End2, bool& HasLeader, bool Draw);
 
 // The storey a member text's moved position is stored for (the second
 // value of its drawing-position key); false for an address of a kind that
 // carries no text here.
-bool MemberTextStorey(Integer OfsID, Byte& Storey);
-
+bool MemberTextStorey(BuildingModel& Building, Integer OfsID, Byte& Storey);

@@ -56,8 +56,8 @@ void MemberText(TExCanvas& Canvas, const TDrawParam& P, int32_t Item, Integer Of
     if (!DrawItemShown(P, Item)) return;
     TPoint2D base, e1, e2;
     bool leader = false;
-    if (DrawMemberTextByOfsID(Canvas, P.PaintBox, ElementColour(P, 14, 0, Flags), P.Scale, gCurrentPatternSlot, Item,
-                              OfsID, base, e1, e2, leader, true))
+    if (DrawMemberTextByOfsID(DrawnBuilding(P), Canvas, P.PaintBox, ElementColour(P, 14, 0, Flags), P.Scale,
+                              gCurrentPatternSlot, Item, OfsID, base, e1, e2, leader, true))
         DrawnLabels().push_back(MemberTextLabel(OfsID, Item));
 }
 
@@ -316,7 +316,7 @@ void DrawOpeningsPass(TExCanvas& Canvas, const TDrawParam& P) {
         const TOpeningRec r = m.Openings[i];
         if (r.WallID != -1 || r.Level > 6) continue;
         double bottom = 0, top = 0;
-        OpeningHeightRange(r, bottom, top);
+        OpeningHeightRange(m, r, bottom, top);
         if (!HeightInLayer(DrawnBuilding(P), g, r.Level, top - m.LevelHeight(r.Level))) continue;
         DrawPlan_Opening(Canvas, i, P);
         MarkDrawn(m.Openings[i]);

@@ -183,7 +183,7 @@ void DrawPlan_RoofFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     // face whose own rafter information is set.
     if (!DrawItemShown(P, 273) || r.UseRafterInfo == 0) return;
     const TRoofDrawSources& s = Sources();
-    const int32_t body = FindKeta(r.KetaID);
+    const int32_t body = FindKeta(m, r.KetaID);
     if (body == 0) return;
     const TKetaRec k = m.Keta[body];
     double angle;
@@ -314,7 +314,7 @@ void DrawPlan_RoofMember(TExCanvas& Canvas, Integer Index, const TDrawParam& P) 
     const TRosuRec r = m.Rosu[Index];
     if (!SegmentInView(P, r.P1, r.P2, r.Width / 2)) return;
     std::vector<TPoint2D> shape;
-    const int32_t ext = FindRosu(r.ID);
+    const int32_t ext = FindRosu(m, r.ID);
     if (ext > 0) {
         if (!MemberShape(m.Rosu.Par(ext), 31, r.P1, r.P2, shape)) return;
     } else if (ShiftCtrlHeld()) {
@@ -347,7 +347,7 @@ void DrawPlan_Rafter(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TTaruRec r = m.Taru[Index];
     if (!SegmentInView(P, r.P1, r.P2, r.Width / 2)) return;
     if (!FaceGate(DrawnBuilding(P), r.Kind, r.FaceNo)) return;
-    const int32_t ext = FindTaru(r.ID);
+    const int32_t ext = FindTaru(m, r.ID);
     if (ext <= 0) return;
     std::vector<TPoint2D> shape;
     if (!MemberShape(m.Taru.Par(ext), 11, r.P1, r.P2, shape)) return;
@@ -369,7 +369,7 @@ void DrawPlan_RoofBoard(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TRoofBoardRec r = m.RoofBoards[Index];
     if (!SegmentInView(P, r.P1, r.P2, r.Width / 2)) return;
     if (!FaceGate(DrawnBuilding(P), r.Kind, r.FaceNo)) return;
-    const int32_t ext = FindRoofBoard(r.ID);
+    const int32_t ext = FindRoofBoard(m, r.ID);
     if (ext <= 0) return;
     std::vector<TPoint2D> shape;
     if (!MemberShape(m.RoofBoards.Par(ext), 7, r.P1, r.P2, shape)) return;
@@ -398,7 +398,7 @@ void DrawPlan_RoofPanel(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 void DrawPlan_RoofPanelLine(TExCanvas& Canvas, Integer Index, Byte Kind, const TDrawParam& P) {
     const TRoofRec40 r = DrawnBuilding(P).RoofRec40[Index];
     if (r.Tag != 2) {
-        const int32_t f = FindRoofFace(RoofMemberCategory(Kind), r.FaceNo);
+        const int32_t f = FindRoofFace(DrawnBuilding(P), RoofMemberCategory(Kind), r.FaceNo);
         if (f == 0 || !RoofFaceIsShown(DrawnBuilding(P), f)) return;
     }
     if (!SegmentInView(P, r.P1, r.P2, 0)) return;
@@ -433,7 +433,7 @@ bool ChainOf(const TList_Point3D& L, bool Close, std::vector<TPoint2D>& Out) {
 void DrawPlan_Soffit(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TNktn& item = DrawnBuilding(P).Lists.Nktn.GetItem(Index);
     const int32_t f = item.RoofFaceNo >= 0 && item.RoofFaceNo <= 65535
-                          ? FindRoofFace(RoofMemberCategory(82), static_cast<Word>(item.RoofFaceNo))
+                          ? FindRoofFace(DrawnBuilding(P), RoofMemberCategory(82), static_cast<Word>(item.RoofFaceNo))
                           : 0;
     const bool shown = f > 0 && RoofFaceIsShown(DrawnBuilding(P), f);
     SetPenColour(Canvas, ElementColour(P, shown ? 158 : 143, 0, static_cast<uint32_t>(item.Flags)));

@@ -54,8 +54,8 @@ bool DebugMarker(const char* Name) { return !gDebugDir.empty() && FileExists(gDe
 void MemberText(TExCanvas& Canvas, const TDrawParam& P, uint32_t Flags, Integer OfsID, int32_t Item) {
     TPoint2D base, e1, e2;
     bool leader = false;
-    DrawMemberTextByOfsID(Canvas, P.PaintBox, ElementColour(P, 14, 0, Flags), P.Scale, 0, Item, OfsID, base, e1, e2,
-                          leader, true);
+    DrawMemberTextByOfsID(DrawnBuilding(P), Canvas, P.PaintBox, ElementColour(P, 14, 0, Flags), P.Scale, 0, Item, OfsID,
+                          base, e1, e2, leader, true);
 }
 
 bool AnyShown(const TDrawParam& P, std::initializer_list<int32_t> Items) {
@@ -151,7 +151,7 @@ void DrawRoofFaceLines(TExCanvas& Canvas, const TDrawParam& P) {
         if (!DrawItemShown(P, 265)) continue;
         for (int32_t j = 1; j <= m.RoofFaces.Count(); ++j) {
             const TRoofFaceRec f = m.RoofFaces[j];
-            if (f.FaceNo != r.FaceNo || f.Layer != 1 || FindKeta(f.KetaID) == 0) continue;
+            if (f.FaceNo != r.FaceNo || f.Layer != 1 || FindKeta(m, f.KetaID) == 0) continue;
             MemberText(Canvas, P, r.Flags, cOfsRoofFace + r.FaceNo, 265);
             break;
         }

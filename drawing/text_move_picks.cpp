@@ -29,7 +29,8 @@ TDrawnLabel MemberTextLabel(Integer OfsID, int32_t Item) {
     l.Family = TLabelFamily::MemberText;
     l.Layout = [OfsID, Item](TExCanvas& Canvas, const TDrawParam& P, int32_t Slot, TPoint2D& Base, TPoint2D& E1,
                              TPoint2D& E2, bool& Leader) {
-        return DrawMemberTextByOfsID(Canvas, P.PaintBox, 0, P.Scale, Slot, Item, OfsID, Base, E1, E2, Leader, false);
+        return DrawMemberTextByOfsID(DrawnBuilding(P), Canvas, P.PaintBox, 0, P.Scale, Slot, Item, OfsID, Base, E1, E2,
+                                     Leader, false);
     };
     return l;
 }
@@ -88,7 +89,7 @@ bool KeyOf(const TDrawnLabel& L, const TDrawParam& P, int32_t Slot, TLabelPositi
             Key.Number = static_cast<Byte>(Slot);
             Kind = 0;
             Bit = 16;
-            return MemberTextStorey(L.OfsID, Key.Storey);
+            return MemberTextStorey(DrawnBuilding(P), L.OfsID, Key.Storey);
         case TLabelFamily::JointLabel:
             Key = {L.OfsID, P.Floor, static_cast<Byte>(P.PtnData.ID), 1, L.EndFlag};
             Kind = 1;

@@ -44,10 +44,10 @@ bool Parallel(const TPoint2D& A, const TPoint2D& B, double T) {
 // master: its bolt positions, the steps of the first list turned into
 // positions from the joint's set-up value. A record asking for more bolts
 // than it holds gives those it holds.
-bool JointBolts(const TBuzaiInfoRec& P, bool FinishEnd, std::vector<TPoint3D>& Bolts) {
+bool JointBolts(const BuildingModel& Building, const TBuzaiInfoRec& P, bool FinishEnd, std::vector<TPoint3D>& Bolts) {
     Bolts.clear();
     TKanaRec k{};
-    CopyKanaRec(FinishEnd ? P.JointNoE : P.JointNoS, k);
+    CopyKanaRec(Building, FinishEnd ? P.JointNoE : P.JointNoS, k);
     if (k.Code != 1 || !gMastBeamMetal) return false;
     TMetalData d;
     if (!gMastBeamMetal->CopyOfCode(d, k.Values.get(0))) return false;
@@ -71,14 +71,14 @@ void CheckColumnBolts(const TErrorCheckArgs& A) {
     TBuzaiInfoRec C{}, P{};
     std::vector<TPoint3D> bolts;
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
+        if (!ReadMember(A.Building, static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
         std::array<TFaceBolts, 4> faces;
         SideDataListFromCommaText(A.ColumnSideList[i], items);
         for (const auto& it : items)
             for (int n = 0; n < 4; ++n) {
                 const Integer id = it->GetSideId(n);
                 const bool finish = it->GetSideEnd(n) == 1;
-                if (id == 0 || !ReadMember(id, P) || !JointBolts(P, finish, bolts)) continue;
+                if (id == 0 || !ReadMember(A.Building, id, P) || !JointBolts(A.Building, P, finish, bolts)) continue;
                 const double r = C.ZTopE - (finish ? P.ZTopE : P.ZTopS);
                 for (const TPoint3D& b : bolts)
                     faces[size_t(n)].push_back({{n >= 2 ? -b.X : b.X, -(Div100(r) + b.Y)}, it->Pos, P.OfsID});
@@ -86,7 +86,7 @@ void CheckColumnBolts(const TErrorCheckArgs& A) {
         auto report = [&](int Kind, const TFaceBolt& B) {
             TBuzaiInfoRec partner{};
             double level = 0;
-            if (!ReadMember(B.Partner, partner) || !LevelHeightOf(partner.FloorS, level)) return;
+            if (!ReadMember(A.Building, B.Partner, partner) || !LevelHeightOf(partner.FloorS, level)) return;
             const double pos = static_cast<double>(StrToInner100(Inner100ToStr(B.EntryPos)));
             ReportError(A.Errors, Kind, partner.FloorS, C.OfsID, pos + C.ZTopS - level, C.P1);
         };
@@ -124,7 +124,7 @@ void CheckHorizontalBolts(const TErrorCheckArgs& A) {
     std::vector<TPoint3D> bolts;
     const auto& braces = Model().Hiuchi;
     for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(A.SideList.Objects(i)), B)) continue;
+        if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), B)) continue;
         double level = 0;
         if (!LevelHeightOf(B.FloorS, level)) continue;
         auto topAt = [&](const TPoint2D& Q) {
@@ -175,7 +175,8 @@ void CheckHorizontalBolts(const TErrorCheckArgs& A) {
                 for (int n = 0; n < 2; ++n) {
                     const Integer id = it.GetSideId(n);
                     const bool finish = it.GetSideEnd(n) == 1;
-                    if (id == 0 || !ReadMember(id, P) || !JointBolts(P, finish, bolts)) continue;
+                    if (id == 0 || !ReadMember(A.Building, id, P) || !JointBolts(A.Building, P, finish, bolts))
+                        continue;
                     TPoint2D x{};
                     Seg_Cross(P.P1, P.P2, B.P1, B.P2, x);
                     const double r = (finish ? P.ZTopE : P.ZTopS) - topAt(x);

@@ -47,15 +47,15 @@ std::vector<TBrace> ReadBraces() {
     return r;
 }
 
-std::vector<TBuzaiInfoRec> ReadMembersOfKinds(std::initializer_list<int> Kinds) {
+std::vector<TBuzaiInfoRec> ReadMembersOfKinds(const BuildingModel& Building, std::initializer_list<int> Kinds) {
     TElementKindSet set;
     for (int k : Kinds) set.Include(k);
     TStringList list;
-    CollectMembersOfKinds(set, list);
+    CollectMembersOfKinds(Building, set, list);
     std::vector<TBuzaiInfoRec> r;
     TBuzaiInfoRec M{};
     for (int i = 0; i < list.Count(); ++i)
-        if (ReadMember(static_cast<Integer>(list.Objects(i)), M)) r.push_back(M);
+        if (ReadMember(Building, static_cast<Integer>(list.Objects(i)), M)) r.push_back(M);
     return r;
 }
 
@@ -71,7 +71,7 @@ bool RestsOnSideFace(const TPoint2D& P, const TBuzaiInfoRec& M) {
 
 void CheckHiuchiPartner(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "火打ち相手材なし");
-    const std::vector<TBuzaiInfoRec> members = ReadMembersOfKinds({2, 88});
+    const std::vector<TBuzaiInfoRec> members = ReadMembersOfKinds(A.Building, {2, 88});
     for (const TBrace& h : ReadBraces())
         for (const TPoint2D& end : {h.P1, h.P2}) {
             bool partner = false;
@@ -89,13 +89,13 @@ void CheckSpliceHiuchi(const TErrorCheckArgs& A) {
     const std::unique_ptr<TNCSet> set = NewCheckNCSet();
     const auto kako = std::make_unique<TKakoData>();
     const std::vector<TBrace> braces = ReadBraces();
-    for (const TBuzaiInfoRec& B : ReadMembersOfKinds({2, 88})) {
-        if (!BuildCheckKakoData(KakoMode({1}), *set, B.OfsID, *kako)) continue;
+    for (const TBuzaiInfoRec& B : ReadMembersOfKinds(A.Building, {2, 88})) {
+        if (!BuildCheckKakoData(A.Building, KakoMode({1}), *set, B.OfsID, *kako)) continue;
         for (int end = 0; end < 2; ++end) {
             const TPoint2D nearPt = end == 0 ? B.P1 : B.P2;
             const TPoint2D farPt = end == 0 ? B.P2 : B.P1;
             const double projection = end == 0 ? kako->StartExtension : kako->EndExtension;
-            if (!IsMaleSpliceCode(JointCodeOf(end == 0 ? B.JointNoS : B.JointNoE))) continue;
+            if (!IsMaleSpliceCode(JointCodeOf(A.Building, end == 0 ? B.JointNoS : B.JointNoE))) continue;
             for (const TBrace& h : braces) {
                 if (!TopDepthRangesOverlap(B.ZTopS, B.H, h.Top, h.Height)) continue;
                 const double r = std::sqrt(2.0) * h.Width / 2;
@@ -118,8 +118,8 @@ void CheckSpliceHiuchi(const TErrorCheckArgs& A) {
 void CheckFloorHeight(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "床高さ");
     const double v = Mul100(A.Env.GetEnv(cErrorKindFloorHeight).Value1);
-    const std::vector<TBuzaiInfoRec> sills = ReadMembersOfKinds({88});
-    for (const TBuzaiInfoRec& S : ReadMembersOfKinds({89})) {
+    const std::vector<TBuzaiInfoRec> sills = ReadMembersOfKinds(A.Building, {88});
+    for (const TBuzaiInfoRec& S : ReadMembersOfKinds(A.Building, {89})) {
         double level = 0;
         if (!LevelHeightOf(S.FloorS, level)) continue;
         for (const TBuzaiInfoRec& T : sills) {

@@ -37,14 +37,14 @@ struct TObstacle {
     std::vector<TPoint2D> Ring;  // closed
 };
 
-bool BraceObstacle(int32_t Index, TObstacle& O) {
+bool BraceObstacle(const BuildingModel& Building, int32_t Index, TObstacle& O) {
     const THiuchiRec r = Model().Hiuchi[Index];
     double level = 0;
     if (!LevelHeightOf(r.Floor, level)) return false;
     std::array<TPoint2D, 10> pts{};
     std::array<TPoint2D, 2> line{};
     Integer n = 0;
-    BuildHiuchiShapeSimple(Index, 1, 0, n, std::span<TPoint2D>(pts), std::span<TPoint2D>(line));
+    BuildHiuchiShapeSimple(Building, Index, 1, 0, n, std::span<TPoint2D>(pts), std::span<TPoint2D>(line));
     O.Id = OfsAddress(kBaseHiuchi, r.ID);
     O.Floor = r.Floor;
     O.Top = level - r.Drop + r.Depth2 / 2;
@@ -55,9 +55,9 @@ bool BraceObstacle(int32_t Index, TObstacle& O) {
     return true;
 }
 
-bool MemberObstacle(Integer OfsId, TObstacle& O) {
+bool MemberObstacle(const BuildingModel& Building, Integer OfsId, TObstacle& O) {
     TBuzaiInfoRec M{};
-    if (!ReadMember(OfsId, M)) return false;
+    if (!ReadMember(Building, OfsId, M)) return false;
     std::array<TPoint2D, 5> ring{};
     MemberOutline(M.P1, M.P2, M.W, std::span<TPoint2D>(ring), M.CutAngleA, M.CutAngleB);
     O.Id = M.OfsID;
@@ -70,19 +70,19 @@ bool MemberObstacle(Integer OfsId, TObstacle& O) {
     return true;
 }
 
-void AddTable(std::vector<TObstacle>& Out, int Base, int32_t Count) {
+void AddTable(const BuildingModel& Building, std::vector<TObstacle>& Out, int Base, int32_t Count) {
     TObstacle o;
     for (int32_t i = 1; i <= Count; ++i)
-        if (MemberObstacle(MemberIdFromIndex(OfsAddress(Base, i)), o)) Out.push_back(o);
+        if (MemberObstacle(Building, MemberIdFromIndex(Building, OfsAddress(Base, i)), o)) Out.push_back(o);
 }
 
 // Joists of type 0 in table order.
-void AddJoists(std::vector<TObstacle>& Out) {
+void AddJoists(const BuildingModel& Building, std::vector<TObstacle>& Out) {
     const auto& joists = Model().Joists;
     for (int32_t i = 1; i <= joists.Count(); ++i) {
         if (joists[i].JoistType != 0) continue;
         TObstacle o;
-        if (MemberObstacle(MemberIdFromIndex(OfsAddress(kBaseJoist, i)), o)) Out.push_back(o);
+        if (MemberObstacle(Building, MemberIdFromIndex(Building, OfsAddress(kBaseJoist, i)), o)) Out.push_back(o);
     }
 }
 
@@ -96,13 +96,13 @@ void CheckHiuchiInterference(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "火打ちと部材の干渉");
     BuildingModel& m = Model();
     std::vector<TObstacle> candidates;
-    AddJoists(candidates);
-    AddTable(candidates, kBaseSleeper, m.Sleepers.Count());
-    AddTable(candidates, kBaseSill, m.Sills.Count());
-    AddTable(candidates, kBaseBeam, m.Beams.Count());
+    AddJoists(m, candidates);
+    AddTable(m, candidates, kBaseSleeper, m.Sleepers.Count());
+    AddTable(m, candidates, kBaseSill, m.Sills.Count());
+    AddTable(m, candidates, kBaseBeam, m.Beams.Count());
     for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
         TObstacle brace;
-        if (!BraceObstacle(i, brace)) continue;
+        if (!BraceObstacle(m, i, brace)) continue;
         for (const TObstacle& c : candidates) {
             if (!TopDepthRangesOverlap(c.Top, c.Depth, brace.Top, brace.Depth) || !Overlaps(c.Ring, brace.Ring)) continue;
             ReportError(A.Errors, cErrorKindHiuchiClash, brace.Floor, brace.Id, 0, Pt_Mid(brace.P1, brace.P2));
@@ -115,17 +115,17 @@ void CheckStrapBoltInterference(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "羽子板ボルトと部材の干渉");
     BuildingModel& m = Model();
     std::vector<TObstacle> candidates;
-    AddJoists(candidates);
+    AddJoists(m, candidates);
     for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
         TObstacle o;
-        if (BraceObstacle(i, o)) candidates.push_back(o);
+        if (BraceObstacle(m, i, o)) candidates.push_back(o);
     }
     TBuzaiInfoRec M{};
     for (int32_t e = 1; e <= m.ShikuEnds.Count(); ++e) {
         const TShikuEndRec E = m.ShikuEnds[e];
-        if (!ReadMember(E.Member, M)) continue;
+        if (!ReadMember(m, E.Member, M)) continue;
         TSegment2D line{};
-        GetMemberLine(E.Member, line);
+        GetMemberLine(m, E.Member, line);
         const TPoint2D base = E.End == 0 ? line.P1 : line.P2;
         const TPoint2D other = E.End == 0 ? line.P2 : line.P1;
         const double a = Pt_Angle(other.X, other.Y, base.X, base.Y);
@@ -136,7 +136,7 @@ void CheckStrapBoltInterference(const TErrorCheckArgs& A) {
             std::array<Double, 6> S{};
             GetMastSectionData(kind, E.BoltCode.get(j), S);
             Double pw = 0, pd = 0;
-            GetMemberSection(E.Partner.get(j), pw, pd);
+            GetMemberSection(m, E.Partner.get(j), pw, pd);
             const double d = std::max(S[0], S[1]) - pw;
             const TPoint2D far = Pt_Polar(base, a, d + cStrapReach);
             const int side = (j <= 3) == lowerHalf ? 1 : -1;

@@ -45,10 +45,10 @@ void CheckColumnTenonOffset(const TErrorCheckArgs& A) {
                  tHeadSmall = threshold(cErrorKindColumnHeadTenonOffsetSmall);
     TBuzaiInfoRec C{};
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
+        if (!ReadMember(A.Building, static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
         double level = 0;
         if (!LevelHeightOf(C.FloorS, level)) continue;
-        if (!BuildCheckKakoData(KakoMode({1}), *set, C.OfsID, *kako)) continue;
+        if (!BuildCheckKakoData(A.Building, KakoMode({1}), *set, C.OfsID, *kako)) continue;
         const double fx = kako->StartJoint.Real145, fy = kako->StartJoint.Real153;
         const double hx = kako->EndJoint.Real145, hy = kako->EndJoint.Real153;
         const double w = kako->Width;
@@ -80,7 +80,7 @@ void CheckSpliceCentreOffset(const TErrorCheckArgs& A) {
     std::vector<TBuzaiInfoRec> members;
     TBuzaiInfoRec M{};
     for (int i = 0; i < A.SideList.Count(); ++i)
-        if (ReadMember(static_cast<Integer>(A.SideList.Objects(i)), M)) members.push_back(M);
+        if (ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M)) members.push_back(M);
     for (size_t i = 0; i < members.size(); ++i)
         for (size_t j = i + 1; j < members.size(); ++j) {
             const TBuzaiInfoRec& a = members[i];
@@ -119,7 +119,7 @@ void CheckColumnSideCentreOffset(const TErrorCheckArgs& A) {
     TBuzaiInfoRec C{}, P{};
     try {
         for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
-            if (!ReadMember(static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
+            if (!ReadMember(A.Building, static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
             SideDataListFromCommaText(A.ColumnSideList[i], items);
             for (const auto& it : items) {
                 std::array<TFace, 4> faces{};
@@ -127,7 +127,7 @@ void CheckColumnSideCentreOffset(const TErrorCheckArgs& A) {
                 Byte floor = 0;
                 for (int k = 0; k < 4; ++k) {
                     const Integer id = it->GetSideId(k);
-                    if (id < 1 || !ReadMember(id, P)) continue;
+                    if (id < 1 || !ReadMember(A.Building, id, P)) continue;
                     const bool fromEnd = it->GetSideEnd(k) == 1;
                     const TPoint2D from = fromEnd ? P.P2 : P.P1, to = fromEnd ? P.P1 : P.P2;
                     double off = -std::round(Pt_SignedLineDist(from.X, from.Y, to.X, to.Y, C.P1.X, C.P1.Y));

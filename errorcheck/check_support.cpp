@@ -33,9 +33,9 @@ void BeginErrorCheck(const TErrorCheckArgs& Args, const std::string& Name) {
     Args.Progress.StepIt();
 }
 
-bool ReadMember(Integer OfsId, TBuzaiInfoRec& M) {
+bool ReadMember(const BuildingModel& Building, Integer OfsId, TBuzaiInfoRec& M) {
     try {
-        GetMemberInfo(OfsId, M);
+        GetMemberInfo(Building, OfsId, M);
     } catch (const ERangeError&) {
         return false;
     }
@@ -55,28 +55,29 @@ void ForEachSidePartner(const TErrorCheckArgs& Args,
     TSideDataList items;
     TBuzaiInfoRec M{}, P{};
     for (int i = 0; i < Args.SideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(Args.SideList.Objects(i)), M)) continue;
+        if (!ReadMember(Args.Building, static_cast<Integer>(Args.SideList.Objects(i)), M)) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
         SideDataListFromCommaText(Args.SideList[i], items);
         for (const auto& it : items)
             for (int side : {0, 1}) {
                 const Integer id = it->GetSideId(side);
-                if (id == 0 || !ReadMember(id, P)) continue;
+                if (id == 0 || !ReadMember(Args.Building, id, P)) continue;
                 Visit(M, level, P, it->GetSideEnd(side) == 1);
             }
     }
 }
 
-Byte JointCodeOf(Integer JointNo) {
+Byte JointCodeOf(const BuildingModel& Building, Integer JointNo) {
     TKanaRec k{};
-    CopyKanaRec(JointNo, k);
+    CopyKanaRec(Building, JointNo, k);
     return k.Code;
 }
 
-void CollectMembersOfKinds(const TElementKindSet& Kinds, TStringList& List) {
-    ListElementsOfKindsByMark(Kinds, &List, 0);
-    for (int i = 0; i < List.Count(); ++i) List.PutObject(i, MemberIdFromIndex(static_cast<Integer>(List.Objects(i))));
+void CollectMembersOfKinds(const BuildingModel& Building, const TElementKindSet& Kinds, TStringList& List) {
+    ListElementsOfKindsByMark(Building, Kinds, &List, 0);
+    for (int i = 0; i < List.Count(); ++i)
+        List.PutObject(i, MemberIdFromIndex(Building, static_cast<Integer>(List.Objects(i))));
 }
 
 bool TopDepthRangesOverlap(double Top1, double Depth1, double Top2, double Depth2) {
@@ -118,15 +119,15 @@ std::vector<TPoint2D> ClosedFloorPanelRing(const TFlplShapeRec& S) {
 
 double GridModule(const BuildingModel& Building) { return Building.Info.Module > 0 ? Building.Info.Module : 91000; }
 
-void ReportLineError(Integer Member, Integer Kind, const TPoint2D& P1, const TPoint2D& P2, double Value, Byte Floor,
-                     TStringList& Errors) {
+void ReportLineError(const BuildingModel& Building, Integer Member, Integer Kind, const TPoint2D& P1,
+                     const TPoint2D& P2, double Value, Byte Floor, TStringList& Errors) {
     const TPoint2D mid = Pt_Mid(P1, P2);
     if (!IsNewError(Errors, static_cast<Byte>(Kind), Floor, Value, mid)) return;
     TErrorData e = NewErrorEntry(Kind, Floor, Member, Value, mid);
     Byte xi = 0, yi = 0;
     std::string x1, y1, x2, y2;
-    GridAddressName(P1, xi, yi, x1, 255, y1, 255);
-    GridAddressName(P2, xi, yi, x2, 255, y2, 255);
+    GridAddressName(Building, P1, xi, yi, x1, 255, y1, 255);
+    GridAddressName(Building, P2, xi, yi, x2, 255, y2, 255);
     const double dir = RadToDeg10Rounded(Pt_Angle(P1.X, P1.Y, P2.X, P2.Y));
     if (LessEqEps(1350, dir, cCheckEps) && LessEqEps(dir, 3150, cCheckEps)) {
         std::swap(x1, x2);

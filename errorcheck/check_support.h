@@ -26,7 +26,7 @@ void BeginErrorCheck(const TErrorCheckArgs& Args, const std::string& Name);
 
 // False (the member is skipped) when no member has the OfsID or its record
 // carries a floor level outside 0..6, as a damaged file can.
-bool ReadMember(Integer OfsId, TBuzaiInfoRec& M);
+bool ReadMember(const BuildingModel& Building, Integer OfsId, TBuzaiInfoRec& M);
 // The height of a floor level; false outside 0..6.
 bool LevelHeightOf(int Floor, double& Height);
 // Calls Visit for every readable partner on either side of each member of the
@@ -36,12 +36,12 @@ void ForEachSidePartner(const TErrorCheckArgs& Args,
                         const std::function<void(const TBuzaiInfoRec& M, double Level, const TBuzaiInfoRec& P,
                                                  bool FinishEnd)>& Visit);
 // The joint code of the joint with that number; 0 when none carries it.
-Byte JointCodeOf(Integer JointNo);
+Byte JointCodeOf(const BuildingModel& Building, Integer JointNo);
 
 // OfsIDs (as objects, names as strings) of the members of the kinds in
 // table order. The model's kind lists hold positions; a deleted member
 // shifts those, so every entry is turned into its OfsID here.
-void CollectMembersOfKinds(const TElementKindSet& Kinds, TStringList& List);
+void CollectMembersOfKinds(const BuildingModel& Building, const TElementKindSet& Kinds, TStringList& List);
 
 // Two height ranges [top - depth, top] overlap, each top strictly above the
 // other's bottom; a range of no depth overlaps when it lies within the other.
@@ -65,8 +65,8 @@ std::vector<TPoint2D> ClosedFloorPanelRing(const TFlplShapeRec& S);
 double GridModule(const BuildingModel& Building);
 // The finding of a line member, at its midpoint, with the grid addresses of
 // its two ends (west or south end first) as its one item.
-void ReportLineError(Integer Member, Integer Kind, const TPoint2D& P1, const TPoint2D& P2, double Value, Byte Floor,
-                     TStringList& Errors);
+void ReportLineError(const BuildingModel& Building, Integer Member, Integer Kind, const TPoint2D& P1,
+                     const TPoint2D& P2, double Value, Byte Floor, TStringList& Errors);
 
 constexpr double cCheckEps = 1e-4;
 

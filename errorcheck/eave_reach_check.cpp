@@ -39,18 +39,20 @@ void CheckEaveReach(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "隅谷垂木の軒先まで伸びてるか");
     const double reach = Mul100(100);
     TStringList list;
-    CollectMembersOfKinds(TElementKindSet{kKindSumigi, kKindTanigi, kKindTaru}, list);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindSumigi, kKindTanigi, kKindTaru}, list);
     BuildingModel& m = Model();
     std::vector<TRoofMember> members;
     for (int i = 0; i < list.Count(); ++i) {
         TRoofMember R;
-        if (!ReadMember(static_cast<Integer>(list.Objects(i)), R.M)) continue;
+        if (!ReadMember(m, static_cast<Integer>(list.Objects(i)), R.M)) continue;
         // The lower end first.
         if (LessEps(R.M.ZTopE, R.M.ZTopS, cCheckEps)) ReverseMemberInfo(R.M);
         Integer local = 0;
-        R.Kind = GetMemberKind(R.M.OfsID, &local);
-        if (R.Kind == kKindTaru && local >= 1 && local <= m.Taru.Count()) R.Shape = FindTaru(m.Taru[local].ID);
-        else if (R.Kind != kKindTaru && local >= 1 && local <= m.Rosu.Count()) R.Shape = FindRosu(m.Rosu[local].ID);
+        R.Kind = GetMemberKind(m, R.M.OfsID, &local);
+        if (R.Kind == kKindTaru && local >= 1 && local <= m.Taru.Count())
+            R.Shape = FindTaru(m, m.Taru[local].ID);
+        else if (R.Kind != kKindTaru && local >= 1 && local <= m.Rosu.Count())
+            R.Shape = FindRosu(m, m.Rosu[local].ID);
         members.push_back(R);
     }
     for (const TRoofMember& R : members) {

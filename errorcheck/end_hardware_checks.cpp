@@ -38,12 +38,12 @@ void CheckEndHardwareProtrusion(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "端部金物はみ出し");
     TBuzaiInfoRec M{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(IdAt(A.SideList, i), M)) continue;
+        if (!ReadMember(A.Building, IdAt(A.SideList, i), M)) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
         for (int e = 0; e < 2; ++e) {
             TKanaRec K{};
-            CopyKanaRec(e == 0 ? M.JointNoS : M.JointNoE, K);
+            CopyKanaRec(A.Building, e == 0 ? M.JointNoS : M.JointNoE, K);
             const double D = e == 0 ? M.ZTopS - M.ZBotS : M.ZTopE - M.ZBotE;
             if (K.Code != cHardwareJoint || !gMastBeamMetal) continue;
             const int row = gMastBeamMetal->IndexOfCode(K.Values.get(0));
@@ -60,14 +60,15 @@ void CheckEndHardwareProtrusion(const TErrorCheckArgs& A) {
 void CheckKabutoEaveOverlap(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "兜蟻庇が重なる");
     TStringList members;
-    CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, members);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
+                          members);
     const auto& joints = Model().Kana;
     // A growing list: a main member may carry any number of dovetails.
     std::vector<TDovetailItem> items;
     items.reserve(size_t(std::max(joints.Count(), 0)));
     TBuzaiInfoRec M{}, P{};
     for (int i = 0; i < members.Count(); ++i) {
-        if (!ReadMember(IdAt(members, i), M)) continue;
+        if (!ReadMember(A.Building, IdAt(members, i), M)) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
         items.clear();
@@ -76,7 +77,9 @@ void CheckKabutoEaveOverlap(const TErrorCheckArgs& A) {
             if (K.Partner != M.OfsID || K.Byte1 > 1 || K.Code != cKabutoAri) continue;
             Integer entering = 0;
             Byte isEnd = 0;
-            if (!FindMemberByJointNo(K.JointNo, entering, isEnd) || entering <= 0 || !ReadMember(entering, P)) continue;
+            if (!FindMemberByJointNo(A.Building, K.JointNo, entering, isEnd) || entering <= 0 ||
+                !ReadMember(A.Building, entering, P))
+                continue;
             const TPoint2D Q = isEnd ? P.P2 : P.P1;
             double p = 0, before = 0, after = 0;
             if (!Pt_LineRelPos(M.P1.X, M.P1.Y, M.P2.X, M.P2.Y, Q.X, Q.Y, p, before, after)) continue;

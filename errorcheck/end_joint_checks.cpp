@@ -48,7 +48,7 @@ TEndVerdict AgainstBeams(const TErrorCheckArgs& A, Integer Self, const TPoint2D&
                          double Reach) {
     TBuzaiInfoRec B{};
     for (int j = 0; j < A.SideList.Count(); ++j) {
-        if (IdAt(A.SideList, j) == Self || !ReadMember(IdAt(A.SideList, j), B)) continue;
+        if (IdAt(A.SideList, j) == Self || !ReadMember(A.Building, IdAt(A.SideList, j), B)) continue;
         double p = 0, before = 0, after = 0;
         if (!Pt_LineRelPos(B.P1.X, B.P1.Y, B.P2.X, B.P2.Y, P.X, P.Y, p, before, after)) continue;
         const double t = -before, len = t - after;
@@ -69,7 +69,7 @@ TEndVerdict AgainstBeams(const TErrorCheckArgs& A, Integer Self, const TPoint2D&
 TEndVerdict AgainstColumns(const TErrorCheckArgs& A, const TPoint2D& P, double T, double B0, double Reach) {
     TBuzaiInfoRec C{};
     for (int j = 0; j < A.ColumnSideList.Count(); ++j) {
-        if (!ReadMember(IdAt(A.ColumnSideList, j), C)) continue;
+        if (!ReadMember(A.Building, IdAt(A.ColumnSideList, j), C)) continue;
         const auto ring = Footprint(C.P1, C);
         for (int k = 0; k < 4; ++k) {
             const TPoint2D& a = ring[k];
@@ -92,7 +92,7 @@ void NearHorizontalEnds(const TErrorCheckArgs& A) {
     const double reach = Mul100(A.Env.GetEnv(cErrorKindHorizontalEndNearPartner).Value1);
     TBuzaiInfoRec M{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(IdAt(A.SideList, i), M)) continue;
+        if (!ReadMember(A.Building, IdAt(A.SideList, i), M)) continue;
         for (bool start : {true, false}) {
             const TPoint2D P = start ? M.P1 : M.P2;
             const double T = start ? M.ZTopS : M.ZTopE;
@@ -107,16 +107,16 @@ void NearHorizontalEnds(const TErrorCheckArgs& A) {
 void NearColumnEnds(const TErrorCheckArgs& A) {
     TBuzaiInfoRec C{}, B{};
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
-        if (!ReadMember(IdAt(A.ColumnSideList, i), C)) continue;
+        if (!ReadMember(A.Building, IdAt(A.ColumnSideList, i), C)) continue;
         for (bool foot : {true, false}) {
             const int kind = foot ? cErrorKindColumnFootNearPartner : cErrorKindColumnHeadNearPartner;
-            if (!foot && IsColumnHeadCovered(A.ColumnSideList, C)) continue;
+            if (!foot && IsColumnHeadCovered(A.Building, A.ColumnSideList, C)) continue;
             const TPoint2D P = foot ? C.P1 : C.P2;
             const double H = foot ? C.ZTopS : C.ZTopE;
             const double sign = foot ? 1 : -1;
             const double reach = Mul100(A.Env.GetEnv(kind).Value1);
             for (int j = 0; j < A.SideList.Count(); ++j) {
-                if (!ReadMember(IdAt(A.SideList, j), B)) continue;
+                if (!ReadMember(A.Building, IdAt(A.SideList, j), B)) continue;
                 std::array<TPoint2D, 5> ring{};
                 MemberOutline(B.P1, B.P2, B.W, std::span<TPoint2D>(ring), 0, 0);
                 if ((Poly_PointInside(P, ring.data(), 4) & 0xFF) == 0) continue;
@@ -140,17 +140,17 @@ void CheckEndJointMissing(const TErrorCheckArgs& A) {
     TBuzaiInfoRec M{};
     if (A.Env.GetEnv(cErrorKindHorizontalEndNoJoint).Enabled)
         for (int i = 0; i < A.SideList.Count(); ++i) {
-            if (!ReadMember(IdAt(A.SideList, i), M)) continue;
-            if ((M.Flags & cStartMeets) && JointCodeOf(M.JointNoS) == 0) ReportEnd(A, 0, M, true);
-            if ((M.Flags & cFinishMeets) && JointCodeOf(M.JointNoE) == 0) ReportEnd(A, 0, M, false);
+            if (!ReadMember(A.Building, IdAt(A.SideList, i), M)) continue;
+            if ((M.Flags & cStartMeets) && JointCodeOf(A.Building, M.JointNoS) == 0) ReportEnd(A, 0, M, true);
+            if ((M.Flags & cFinishMeets) && JointCodeOf(A.Building, M.JointNoE) == 0) ReportEnd(A, 0, M, false);
         }
     const bool foot = A.Env.GetEnv(cErrorKindColumnFootNoJoint).Enabled,
                head = A.Env.GetEnv(cErrorKindColumnHeadNoJoint).Enabled;
     if (foot || head)
         for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
-            if (!ReadMember(IdAt(A.ColumnSideList, i), M)) continue;
-            if (foot && (M.Flags & cStartMeets) && JointCodeOf(M.JointNoS) == 0) ReportEnd(A, 1, M, true);
-            if (head && (M.Flags & cFinishMeets) && JointCodeOf(M.JointNoE) == 0) ReportEnd(A, 2, M, false);
+            if (!ReadMember(A.Building, IdAt(A.ColumnSideList, i), M)) continue;
+            if (foot && (M.Flags & cStartMeets) && JointCodeOf(A.Building, M.JointNoS) == 0) ReportEnd(A, 1, M, true);
+            if (head && (M.Flags & cFinishMeets) && JointCodeOf(A.Building, M.JointNoE) == 0) ReportEnd(A, 2, M, false);
         }
 }
 
@@ -161,11 +161,11 @@ void CheckNearPartner(const TErrorCheckArgs& A) {
         NearColumnEnds(A);
 }
 
-bool IsColumnHeadCovered(const TStringList& ColumnSideList, const TBuzaiInfoRec& C) {
+bool IsColumnHeadCovered(const BuildingModel& Building, const TStringList& ColumnSideList, const TBuzaiInfoRec& C) {
     const auto ring = Footprint(C.P2, C);
     TBuzaiInfoRec D{};
     for (int i = 0; i < ColumnSideList.Count(); ++i) {
-        if (!ReadMember(IdAt(ColumnSideList, i), D)) continue;
+        if (!ReadMember(Building, IdAt(ColumnSideList, i), D)) continue;
         if (EqualEps(D.ZTopS, C.ZTopE, cCheckEps) && (Poly_PointInside(D.P1, ring.data(), 4) & 0xFF) >= 2)
             return true;
     }

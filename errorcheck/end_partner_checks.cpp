@@ -64,15 +64,15 @@ void CheckEndJointPartner(const TErrorCheckArgs& A) {
     if (A.Env.GetEnv(cErrorKindHorizontalEndNoPartner).Enabled)
         for (int k : {kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}) kinds.Include(k);
     TStringList members;
-    CollectMembersOfKinds(kinds, members);
+    CollectMembersOfKinds(A.Building, kinds, members);
     TBuzaiInfoRec M{};
     for (int i = 0; i < members.Count(); ++i) {
-        if (!ReadMember(IdAt(members, i), M)) continue;
-        const Byte kind = GetMemberKind(M.OfsID);
+        if (!ReadMember(A.Building, IdAt(members, i), M)) continue;
+        const Byte kind = GetMemberKind(A.Building, M.OfsID);
         for (int e = 0; e < 2; ++e) {
             TKanaRec K{};
-            CopyKanaRec(e == 0 ? M.JointNoS : M.JointNoE, K);
-            if (ResolveMemberId(K.Partner) != 0 || !EndNeedsPartner(kind, K, A.Maker)) continue;
+            CopyKanaRec(A.Building, e == 0 ? M.JointNoS : M.JointNoE, K);
+            if (ResolveMemberId(A.Building, K.Partner) != 0 || !EndNeedsPartner(kind, K, A.Maker)) continue;
             ReportError(A.Errors, IsColumnKind(kind) ? cErrorKindColumnEndNoPartner : cErrorKindHorizontalEndNoPartner,
                         e == 0 ? M.FloorS : M.FloorE, M.OfsID, 0, e == 0 ? M.P1 : M.P2);
         }
@@ -101,12 +101,13 @@ void CheckCantilever(const TErrorCheckArgs& A) {
                on77 = A.Env.GetEnv(cErrorKindCantileverSupportOrder).Enabled;
     BeginErrorCheck(A, "横架材持出しエラー");
     TStringList members, supports;
-    CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSumigi, kKindTanigi}, members);
-    CollectMembersOfKinds(TElementKindSet{kKindColumn, kKindTuka}, supports);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSumigi, kKindTanigi},
+                          members);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindColumn, kKindTuka}, supports);
     const double module = GridModule(A.Building);
     TBuzaiInfoRec M{}, S{};
     for (int i = 0; i < members.Count(); ++i) {
-        if (!ReadMember(IdAt(members, i), M)) continue;
+        if (!ReadMember(A.Building, IdAt(members, i), M)) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
         const double L = Pt_Dist(M.P1.X, M.P1.Y, M.P2.X, M.P2.Y);
@@ -116,7 +117,7 @@ void CheckCantilever(const TErrorCheckArgs& A) {
         bool heldStart = false, heldEnd = false, inner = false;
         double nearStart = 0, nearEnd = 0;
         for (int j = 0; j < supports.Count(); ++j) {
-            if (!ReadMember(IdAt(supports, j), S) || !SupportMeetsMember(M, S)) continue;
+            if (!ReadMember(A.Building, IdAt(supports, j), S) || !SupportMeetsMember(M, S)) continue;
             double p = 0, n = 0, m = 0;
             if (!Pt_LineRelPos(M.P1.X, M.P1.Y, M.P2.X, M.P2.Y, S.P1.X, S.P1.Y, p, n, m)) continue;
             if (!LessEps(std::fabs(p), M.W / 2, cCheckEps) || !LessEps(n, cBeyondEnd, cCheckEps) ||
@@ -141,11 +142,13 @@ void CheckCantilever(const TErrorCheckArgs& A) {
             const double a = heldStart ? nearEnd : nearStart;
             const double b = L - a;
             if (on76 && LessEqEps(T76, a, cCheckEps))
-                ReportLineError(M.OfsID, cErrorKindCantileverSupport, M.P1, M.P2, value, M.FloorS, A.Errors);
+                ReportLineError(A.Building, M.OfsID, cErrorKindCantileverSupport, M.P1, M.P2, value, M.FloorS,
+                                A.Errors);
             if (on77 && LessEps(module, b, cCheckEps) && LessEps(b, a, cCheckEps))
-                ReportLineError(M.OfsID, cErrorKindCantileverSupportOrder, M.P1, M.P2, value, M.FloorS, A.Errors);
+                ReportLineError(A.Building, M.OfsID, cErrorKindCantileverSupportOrder, M.P1, M.P2, value, M.FloorS,
+                                A.Errors);
         } else if (on75 && LessEqEps(T75, L, cCheckEps)) {
-            ReportLineError(M.OfsID, cErrorKindCantileverLength, M.P1, M.P2, value, M.FloorS, A.Errors);
+            ReportLineError(A.Building, M.OfsID, cErrorKindCantileverLength, M.P1, M.P2, value, M.FloorS, A.Errors);
         }
     }
 }

@@ -43,22 +43,22 @@ std::string ReplaceCp932(std::string_view Text, std::string_view What, std::stri
     return out;
 }
 
-std::string ErrorRowPart(const TErrorData& E) {
+std::string ErrorRowPart(const BuildingModel& Building, const TErrorData& E) {
     const int k = E.Kind;
     const std::string floor = IntToStr(E.Floor) + "F";
-    if (In(k, 0, 82) || In(k, 131, 164)) return floor + ElementKindName(GetMemberKind(E.Member));
+    if (In(k, 0, 82) || In(k, 131, 164)) return floor + ElementKindName(GetMemberKind(Building, E.Member));
     if (In(k, 83, 94) || In(k, 97, 120) || k == 130) return floor;
     return "";
 }
 
-std::string ErrorRowAddress(const TErrorData& E) {
+std::string ErrorRowAddress(const BuildingModel& Building, const TErrorData& E) {
     const int k = E.Kind;
     if (k == cErrorKindPinwheel) return "";
     if (k == 70 || k == 71 || In(k, 75, 78)) return FirstItem(E);
     if (In(k, 83, 85) || k == 90 || In(k, 95, 98) || In(k, 121, 129)) return "";
     Byte xi = 0, yi = 0;
     std::string x, y;
-    GridAddressName(E.Point, xi, yi, x, 255, y, 255);
+    GridAddressName(Building, E.Point, xi, yi, x, 255, y, 255);
     return x + y;
 }
 
@@ -73,7 +73,8 @@ std::string ErrorRowName(const TErrorData& E, const TErrorEnvSet& Env) {
     return ReplaceCp932(s, "②", FloatToStrTrimTwin(env.Value2));
 }
 
-std::vector<TErrorListRow> ErrorListRows(const TStringList& List, const TErrorEnvSet& Env) {
+std::vector<TErrorListRow> ErrorListRows(const BuildingModel& Building, const TStringList& List,
+                                         const TErrorEnvSet& Env) {
     std::vector<TErrorListRow> rows;
     TErrorData e;
     for (int i = 0; i < List.Count(); ++i) {
@@ -82,8 +83,8 @@ std::vector<TErrorListRow> ErrorListRows(const TStringList& List, const TErrorEn
         TErrorListRow r;
         r.Index = i;
         r.Checked = e.Ticked;
-        r.Part = ErrorRowPart(e);
-        r.Address = ErrorRowAddress(e);
+        r.Part = ErrorRowPart(Building, e);
+        r.Address = ErrorRowAddress(Building, e);
         r.Name = ErrorRowName(e, Env);
         if (e.Kind >= 0 && e.Kind < cErrorKindCount) {
             r.TextColor = Env.GetEnv(e.Kind).TextColor;

@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TErrorData;
 class TErrorEnvSet;
 class TMemIniFile;
@@ -27,8 +28,8 @@ struct TErrorListRow {
 };
 
 // "部位", "通り" and "エラー名称" of an entry.
-std::string ErrorRowPart(const TErrorData& E);
-std::string ErrorRowAddress(const TErrorData& E);
+std::string ErrorRowPart(const BuildingModel& Building, const TErrorData& E);
+std::string ErrorRowAddress(const BuildingModel& Building, const TErrorData& E);
 std::string ErrorRowName(const TErrorData& E, const TErrorEnvSet& Env);
 
 // Every CP932 occurrence of What replaced (walking characters, so a trail
@@ -36,7 +37,8 @@ std::string ErrorRowName(const TErrorData& E, const TErrorEnvSet& Env);
 std::string ReplaceCp932(std::string_view Text, std::string_view What, std::string_view With);
 
 // The rows of the entries not done, in list order.
-std::vector<TErrorListRow> ErrorListRows(const TStringList& List, const TErrorEnvSet& Env);
+std::vector<TErrorListRow> ErrorListRows(const BuildingModel& Building, const TStringList& List,
+                                         const TErrorEnvSet& Env);
 
 // The count labels of a page after Shown rows of Total entries: pages 0 and
 // 1 "残: n件" and "済: m件", the others "n件" and no second label.

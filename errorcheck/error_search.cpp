@@ -234,7 +234,7 @@ void RunErrorSearch(Byte Mode, TStringList& Errors, TErrorSearchProgress& Progre
         Progress.MoveUp(20);
         if (Mode != 0) Progress.Show();
         Progress.SetMessage("エラー検索(初期化中)...");
-        BuildSideLists(side, columnSide);
+        BuildSideLists(building, side, columnSide);
 
         auto run = [&](const TErrorSearchSteps& steps) {
             for (const auto& s : steps) {
@@ -263,7 +263,7 @@ bool ConsumeErrorSearchDone() {
     for (int base = 0; base <= kBaseBolt; ++base) {
         if (base == kBaseBeamAlias) continue;  // the beam table again
         VisitElementTable(m, base, [&](auto& Table) {
-            for (Integer i = 1; i <= Table.Count(); ++i) ClearMemberFlagBitOfIndex(OfsAddress(base, i), 23);
+            for (Integer i = 1; i <= Table.Count(); ++i) ClearMemberFlagBitOfIndex(m, OfsAddress(base, i), 23);
         });
     }
     gErrorSearchDone = false;

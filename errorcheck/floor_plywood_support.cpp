@@ -161,15 +161,15 @@ struct TSupport {
     TList_Point2D Ring;
 };
 
-void CollectSupports(std::vector<TSupport>& Out) {
+void CollectSupports(const BuildingModel& Building, std::vector<TSupport>& Out) {
     TStringList columns, horizontals;
-    CollectMembersOfKinds(TElementKindSet{kKindColumn}, columns);
-    CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, horizontals);
+    CollectMembersOfKinds(Building, TElementKindSet{kKindColumn}, columns);
+    CollectMembersOfKinds(Building, TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, horizontals);
     for (const TStringList* list : {&horizontals, &columns}) {
         const bool column = list == &columns;
         for (int i = 0; i < list->Count(); ++i) {
             TBuzaiInfoRec m{};
-            if (!ReadMember(static_cast<Integer>(list->Objects(i)), m)) continue;
+            if (!ReadMember(Building, static_cast<Integer>(list->Objects(i)), m)) continue;
             std::array<TPoint2D, 5> ring{};
             if (column) PointMemberOutline(m.P1, std::span<TPoint2D>(ring), m.W, m.H, m.Angle);
             else MemberOutline(m.P1, m.P2, m.W, std::span<TPoint2D>(ring), m.CutAngleA, m.CutAngleB);
@@ -203,7 +203,7 @@ void CheckFloorPlywoodSupport(const TErrorCheckArgs& A) {
         tables[k] = EdgeTableOf(i, panels[k], levels[k]);
     }
     std::vector<TSupport> supports;
-    CollectSupports(supports);
+    CollectSupports(m, supports);
     for (size_t k = 0; k < panels.size(); ++k) {
         if (!examined[k]) continue;
         const TFlplRec& p = panels[k];

@@ -50,11 +50,11 @@ TRing SquareOutline(const TPoint2D& P1, const TPoint2D& P2, double W) {
     return r;
 }
 
-std::vector<TBuzaiInfoRec> ReadMembers(const TStringList& L) {
+std::vector<TBuzaiInfoRec> ReadMembers(const BuildingModel& Building, const TStringList& L) {
     std::vector<TBuzaiInfoRec> r;
     TBuzaiInfoRec M{};
     for (int i = 0; i < L.Count(); ++i)
-        if (ReadMember(IdAt(L, i), M)) r.push_back(M);
+        if (ReadMember(Building, IdAt(L, i), M)) r.push_back(M);
     return r;
 }
 
@@ -111,10 +111,10 @@ bool InsideRing(const TPoint2D& P, const std::vector<TPoint2D>& Ring) {
 
 }  // namespace
 
-double DepthOfMemberOnColumn(const TBuzaiInfoRec& C, const TStringList& Horizontals) {
+double DepthOfMemberOnColumn(const BuildingModel& Building, const TBuzaiInfoRec& C, const TStringList& Horizontals) {
     TBuzaiInfoRec H{};
     for (int i = 0; i < Horizontals.Count(); ++i) {
-        if (!ReadMember(IdAt(Horizontals, i), H)) continue;
+        if (!ReadMember(Building, IdAt(Horizontals, i), H)) continue;
         double side = 0, before = 0, after = 0;
         if (!Pt_LineRelPos(H.P1.X, H.P1.Y, H.P2.X, H.P2.Y, C.P1.X, C.P1.Y, side, before, after)) continue;
         // Strictly between the ends: along the line above 0 and below its length.
@@ -132,15 +132,18 @@ void CheckFramingSupports(const TErrorCheckArgs& A) {
     const bool on51 = A.Env.GetEnv(cErrorKindBraceEndNoColumn).Enabled,
                on52 = A.Env.GetEnv(cErrorKindBraceNoHorizontal).Enabled;
     TStringList columnList, horizontalList;
-    CollectMembersOfKinds(TElementKindSet{kKindColumn}, columnList);
-    if (brace) CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindSill}, horizontalList);
-    else CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill}, horizontalList);
-    const std::vector<TBuzaiInfoRec> horizontals = ReadMembers(horizontalList);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindColumn}, columnList);
+    if (brace)
+        CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam, kKindSill}, horizontalList);
+    else
+        CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill},
+                              horizontalList);
+    const std::vector<TBuzaiInfoRec> horizontals = ReadMembers(A.Building, horizontalList);
     std::vector<TBuzaiInfoRec> columns;
     std::vector<double> carried;  // the depth resting on each column's head
     if (brace) {
-        columns = ReadMembers(columnList);
-        for (const auto& c : columns) carried.push_back(DepthOfMemberOnColumn(c, horizontalList));
+        columns = ReadMembers(A.Building, columnList);
+        for (const auto& c : columns) carried.push_back(DepthOfMemberOnColumn(A.Building, c, horizontalList));
     }
     const std::vector<TPanel> panels = brace ? std::vector<TPanel>{} : FloorPanels();
     auto& table = Model().Hagara;
@@ -157,7 +160,7 @@ void CheckFramingSupports(const TErrorCheckArgs& A) {
             // A stud's end is judged only for an enabled kind, wall or not.
             noMemberLow = on146;
             noMemberHigh = on147;
-            if (const Integer w = FindWallIndexByID(F.WallID); w > 0 && w <= walls.Count()) {
+            if (const Integer w = FindWallIndexByID(A.Building, F.WallID); w > 0 && w <= walls.Count()) {
                 const Byte kind = walls[w].WallType, pos = F.SubKind;
                 noMemberLow = noMemberLow && kind != kWallHanging && pos != 1 && pos != 5;
                 noMemberHigh = noMemberHigh && kind != kWallWaist && kind != kWallBalcony && kind != kWallGable && pos != 2 && pos != kWallGable;
@@ -234,8 +237,8 @@ void CheckFramingSupports(const TErrorCheckArgs& A) {
 void CheckBraceSpan(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "筋違い１間以上");
     TStringList columnList;
-    CollectMembersOfKinds(TElementKindSet{kKindColumn}, columnList);
-    const std::vector<TBuzaiInfoRec> columns = ReadMembers(columnList);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindColumn}, columnList);
+    const std::vector<TBuzaiInfoRec> columns = ReadMembers(A.Building, columnList);
     const double module = GridModule(A.Building);
     const auto& table = A.Building.Hagara;
     for (int32_t i = 1; i <= table.Count(); ++i) {
@@ -269,11 +272,11 @@ void CheckBraceSpan(const TErrorCheckArgs& A) {
     }
 }
 
-bool IsColumnFootOnColumn(const TStringList& ColumnSideList, const TBuzaiInfoRec& C) {
+bool IsColumnFootOnColumn(const BuildingModel& Building, const TStringList& ColumnSideList, const TBuzaiInfoRec& C) {
     const TRing ring = Footprint(C);
     TBuzaiInfoRec D{};
     for (int i = 0; i < ColumnSideList.Count(); ++i) {
-        if (!ReadMember(IdAt(ColumnSideList, i), D)) continue;
+        if (!ReadMember(Building, IdAt(ColumnSideList, i), D)) continue;
         if (Equal(D.ZTopE, C.ZTopS) && Poly_PointInside(D.P1, ring.data(), 4) != 0) return true;
     }
     return false;
@@ -283,7 +286,7 @@ void CheckColumnSupport(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "柱材上下に横架材なし");
     const bool on148 = A.Env.GetEnv(cErrorKindColumnFootNoHorizontal).Enabled,
                on149 = A.Env.GetEnv(cErrorKindColumnHeadNoHorizontal).Enabled;
-    const std::vector<TBuzaiInfoRec> sides = ReadMembers(A.SideList);
+    const std::vector<TBuzaiInfoRec> sides = ReadMembers(A.Building, A.SideList);
     std::vector<TRing> outlines;
     for (const auto& M : sides) outlines.push_back(SquareOutline(M.P1, M.P2, M.W));
     auto supported = [&](const TPoint2D& P, double H, bool Foot) {
@@ -299,11 +302,11 @@ void CheckColumnSupport(const TErrorCheckArgs& A) {
     };
     TBuzaiInfoRec C{};
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
-        if (!ReadMember(IdAt(A.ColumnSideList, i), C)) continue;
+        if (!ReadMember(A.Building, IdAt(A.ColumnSideList, i), C)) continue;
         double level = 0;
         if (!Level(C.FloorS, level)) continue;
         const Byte type = C.SubType;
-        if (on148 && C.PostByte1 == 0 && type != 9 && !IsColumnFootOnColumn(A.ColumnSideList, C) &&
+        if (on148 && C.PostByte1 == 0 && type != 9 && !IsColumnFootOnColumn(A.Building, A.ColumnSideList, C) &&
             !supported(C.P1, C.ZTopS, true))
             Report(A, 148, C.FloorS, C.OfsID, C.ZTopS - level, C.P1);
         // The entry records the start floor, so its duplicate test does too:
@@ -318,14 +321,15 @@ void CheckPartitionSupport(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "上下間仕切りに横架材が無い");
     TStringList list;
     CollectMembersOfKinds(
-        TElementKindSet{kKindColumn, kKindBeam, kKindTuka, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, list);
+        A.Building, TElementKindSet{kKindColumn, kKindBeam, kKindTuka, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
+        list);
     struct TPiece {
         TRing Ring;
         double Bottom, Top;
     };
     std::vector<TPiece> pieces;
-    for (const auto& M : ReadMembers(list)) {
-        const Byte kind = GetMemberKind(M.OfsID);
+    for (const auto& M : ReadMembers(A.Building, list)) {
+        const Byte kind = GetMemberKind(A.Building, M.OfsID);
         if (kind == kKindColumn || kind == kKindHokyoColumn || kind == kKindTuka)
             pieces.push_back({Footprint(M), M.ZTopS, M.ZTopE});
         else
@@ -358,7 +362,8 @@ void CheckPartitionSupport(const TErrorCheckArgs& A) {
             if (line.Count() > 0) flagged = true;
         }
         if (flagged)
-            ReportLineError(W.ID + cWallBase, cErrorKindPartitionNoHorizontal, p1, p2, W.Z1, W.FloorLo, A.Errors);
+            ReportLineError(A.Building, W.ID + cWallBase, cErrorKindPartitionNoHorizontal, p1, p2, W.Z1, W.FloorLo,
+                            A.Errors);
     }
 }
 
@@ -366,8 +371,8 @@ void CheckStudReceiverSupport(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "間柱受材(下)下端に横架材・床なし");
     try {
         TStringList memberList;
-        CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, memberList);
-        const std::vector<TBuzaiInfoRec> members = ReadMembers(memberList);
+        CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, memberList);
+        const std::vector<TBuzaiInfoRec> members = ReadMembers(A.Building, memberList);
         const std::vector<TPanel> panels = FloorPanels();
         auto& table = Model().Hagara;
         for (int32_t i = 1; i <= table.Count(); ++i) {
@@ -466,7 +471,7 @@ void CheckFramingWidth(const TErrorCheckArgs& A) {
         const THagaraRec h = table[i];
         const Byte k = h.FrameKind;
         if (k != cStud && k != cLintel && k != cWindowSill && k != cMullion && k != cGableStud) continue;
-        const Integer w = FindWallIndexByID(h.WallID);
+        const Integer w = FindWallIndexByID(A.Building, h.WallID);
         if (w <= 0 || w > walls.Count()) continue;
         const bool across = k == cLintel || k == cWindowSill;
         if (Equal(walls[w].Thickness, across ? h.Width : h.Depth)) continue;

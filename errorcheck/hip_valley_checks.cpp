@@ -43,7 +43,7 @@ void CheckHipValleyEndShape(const TErrorCheckArgs& A) {
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec R = m.Rosu[i];
         if (!IsHipOrValley(R)) continue;
-        const int32_t ext = FindRosu(R.ID);
+        const int32_t ext = FindRosu(m, R.ID);
         if (ext < 1 || ext > m.Rosu.Count()) continue;
         const TRosuExtRec& X = m.Rosu.Par(ext);
         auto pt = [&](int k) { return X.Outline[size_t(k)]; };
@@ -84,7 +84,7 @@ void CheckLowPitchHipValley(const TErrorCheckArgs& A) {
         const double h = InterpolateAlongSegment(R.P1.X, R.P1.Y, R.Z1, R.P2.X, R.P2.Y, R.Z2, M.X, M.Y);
         const Integer f = FindRoofFaceAtHeight(M, h + level);
         if (f == 0) continue;
-        const int32_t b = FindRoofBody(m.RoofFaces[f].RoofBodyID);
+        const int32_t b = FindRoofBody(m, m.RoofFaces[f].RoofBodyID);
         if (b < 1) continue;
         const double pitch = m.RoofBodies[b].SlopeNum / 100;
         if (LessEps(pitch, least, cCheckEps))
@@ -95,13 +95,13 @@ void CheckLowPitchHipValley(const TErrorCheckArgs& A) {
 void CheckKabutoRafter(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "兜蟻に垂木が干渉する");
     TStringList beams;
-    CollectMembersOfKinds(TElementKindSet{kKindBeam}, beams);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam}, beams);
     BuildingModel& m = Model();
     TBuzaiInfoRec B{};
     for (int i = 0; i < beams.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(beams.Objects(i)), B)) continue;
+        if (!ReadMember(m, static_cast<Integer>(beams.Objects(i)), B)) continue;
         for (int e = 0; e < 2; ++e) {
-            const Integer k = FindKanaRec(e == 0 ? B.JointNoS : B.JointNoE);
+            const Integer k = FindKanaRec(m, e == 0 ? B.JointNoS : B.JointNoE);
             if (k < 1 || m.Kana[k].Code != cKabutoAri) continue;
             const TPoint2D E = e == 0 ? B.P1 : B.P2;
             const TPoint2D O = e == 0 ? B.P2 : B.P1;

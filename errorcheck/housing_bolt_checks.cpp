@@ -26,15 +26,15 @@
 
 namespace {
 
-std::vector<TBuzaiInfoRec> MembersOfKinds(std::initializer_list<int> Kinds) {
+std::vector<TBuzaiInfoRec> MembersOfKinds(const BuildingModel& Building, std::initializer_list<int> Kinds) {
     TElementKindSet set;
     for (int k : Kinds) set.Include(k);
     TStringList list;
-    CollectMembersOfKinds(set, list);
+    CollectMembersOfKinds(Building, set, list);
     std::vector<TBuzaiInfoRec> r;
     TBuzaiInfoRec M{};
     for (int i = 0; i < list.Count(); ++i)
-        if (ReadMember(static_cast<Integer>(list.Objects(i)), M)) r.push_back(M);
+        if (ReadMember(Building, static_cast<Integer>(list.Objects(i)), M)) r.push_back(M);
     return r;
 }
 
@@ -54,8 +54,8 @@ void CheckRafterHousingDepth(const TErrorCheckArgs& A) {
     const double t = Mul100(A.Env.GetEnv(cErrorKindRafterNotchOver).Value1);
     const std::unique_ptr<TNCSet> set = NewCheckNCSet();
     const auto kako = std::make_unique<TKakoData>();
-    for (const TBuzaiInfoRec& M : MembersOfKinds({2, 17, 18})) {
-        if (!BuildCheckKakoData(KakoMode({2}), *set, M.OfsID, *kako)) continue;
+    for (const TBuzaiInfoRec& M : MembersOfKinds(A.Building, {2, 17, 18})) {
+        if (!BuildCheckKakoData(A.Building, KakoMode({2}), *set, M.OfsID, *kako)) continue;
         double level = 0;
         if (!LevelHeightOf(kako->Floor, level)) continue;
         const TPoint2D s = kako->StartPt, e = kako->EndPt;
@@ -79,7 +79,7 @@ void CheckColumnTenonGap(const TErrorCheckArgs& A) {
     const double t = Mul100(A.Env.GetEnv(cErrorKindColumnTenonGap).Value1);
     const auto& joints = Model().Kana;
     TBuzaiInfoRec column{};
-    for (const TBuzaiInfoRec& M : MembersOfKinds({2, 18, 88})) {
+    for (const TBuzaiInfoRec& M : MembersOfKinds(A.Building, {2, 18, 88})) {
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
         std::vector<TTenonItem> feet, heads;
@@ -88,7 +88,8 @@ void CheckColumnTenonGap(const TErrorCheckArgs& A) {
             if (k.Partner != M.OfsID || k.Code < 20 || k.Code > 26) continue;
             Integer owner = 0;
             Byte atEnd = 0;
-            if (!FindMemberByJointNo(k.JointNo, owner, atEnd) || !ReadMember(owner, column)) continue;
+            if (!FindMemberByJointNo(A.Building, k.JointNo, owner, atEnd) || !ReadMember(A.Building, owner, column))
+                continue;
             const TTenonItem item{k.Code, k.Real161, {column.P1.X + k.Real145, column.P1.Y + k.Real153}};
             (atEnd ? heads : feet).push_back(item);
         }
@@ -111,11 +112,11 @@ void CheckTwoLevelBolts(const TErrorCheckArgs& A) {
         c = static_cast<double>(StrToInner100(ini.ReadString("仕口環境", "仕口ボルトＣ", "30")));
     }
     auto boltKind = [](Byte K) { return K == 1 || K == 2 || K == 102; };
-    for (const TBuzaiInfoRec& M : MembersOfKinds({2, 17, 18, 88})) {
+    for (const TBuzaiInfoRec& M : MembersOfKinds(A.Building, {2, 17, 18, 88})) {
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
         for (Byte e = 0; e < 2; ++e) {
-            const Integer at = FindShikuEnd(M.OfsID, e);
+            const Integer at = FindShikuEnd(A.Building, M.OfsID, e);
             if (at <= 0) continue;
             const TShikuEndRec r = Model().ShikuEnds[at];
             if (r.InUse.get(0) == 0 || r.InUse.get(1) == 0 || !boltKind(r.BoltKind.get(0)) ||
@@ -133,9 +134,9 @@ void CheckJointBoltPosition(const TErrorCheckArgs& A) {
     const auto& ends = Model().ShikuEnds;
     for (int32_t i = 1; i <= ends.Count(); ++i) {
         const TShikuEndRec S = ends[i];
-        if (!ReadMember(S.Member, M) || (M.Kind != kKindBeam && M.Kind != kKindMoya)) continue;
+        if (!ReadMember(A.Building, S.Member, M) || (M.Kind != kKindBeam && M.Kind != kKindMoya)) continue;
         TSegment2D line{};
-        GetMemberLine(S.Member, line);
+        GetMemberLine(A.Building, S.Member, line);
         const TPoint2D base = S.End == 0 ? line.P1 : line.P2;
         const TPoint2D other = S.End == 0 ? line.P2 : line.P1;
         const double theta = Pt_Angle(base.X, base.Y, other.X, other.Y);
@@ -144,7 +145,7 @@ void CheckJointBoltPosition(const TErrorCheckArgs& A) {
             if (S.InUse.get(j) == 0) continue;
             std::array<Double, 6> b{};
             GetMastSectionData(S.BoltKind.get(j), S.BoltCode.get(j), b);
-            if (!ReadMember(S.Partner.get(j), P)) continue;
+            if (!ReadMember(A.Building, S.Partner.get(j), P)) continue;
             const double reach = (LessEps(b[0], b[1], cCheckEps) ? b[1] : b[0]) - P.W;
             const TPoint2D far = Pt_Polar(base, theta, reach + 3000);
             const int sign = (j <= 3) == decreasingY ? 1 : -1;
@@ -165,9 +166,9 @@ void CheckLoweredBeamRafterNotch(const TErrorCheckArgs& A) {
     const auto& rafters = Model().Taru;
     TBuzaiInfoRec M{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(A.SideList.Objects(i)), M) || M.Kind != kKindBeam) continue;
+        if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M) || M.Kind != kKindBeam) continue;
         Integer local = 0;
-        GetMemberKind(M.OfsID, &local);
+        GetMemberKind(A.Building, M.OfsID, &local);
         if (local < 1 || local > Model().Beams.Count()) continue;
         const TBeamRec beam = Model().Beams[local];
         if (!LessEps(beam.Z, 0, cCheckEps)) continue;
@@ -178,7 +179,7 @@ void CheckLoweredBeamRafterNotch(const TErrorCheckArgs& A) {
             TPoint2D cross{};
             crossed = Seg_Cross(R.P1, R.P2, M.P1, M.P2, cross) == 3;
         }
-        if (!crossed || !BuildCheckKakoData(KakoMode({2}), *set, M.OfsID, *kako)) continue;
+        if (!crossed || !BuildCheckKakoData(A.Building, KakoMode({2}), *set, M.OfsID, *kako)) continue;
         if (kako->TaruList[0].Count() != 0 || kako->TaruList[1].Count() != 0) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorE, level)) continue;

@@ -32,7 +32,7 @@ void CheckHousingRemainder(const TErrorCheckArgs& A) {
     const double W = Mul100(A.Env.GetEnv(cErrorKindHousingRemainder).Value2);
     ForEachSidePartner(A, [&](const TBuzaiInfoRec& M, double level, const TBuzaiInfoRec& P, bool finish) {
         TKanaRec K{};
-        CopyKanaRec(finish ? P.JointNoE : P.JointNoS, K);
+        CopyKanaRec(A.Building, finish ? P.JointNoE : P.JointNoS, K);
         if (!IsHousingCode(K.Code)) return;
         const double top = finish ? P.ZTopE : P.ZTopS;
         const double d = top - M.ZTopS;
@@ -50,14 +50,14 @@ void CheckSpliceColumnBelow(const TErrorCheckArgs& A) {
     const bool on50 = A.Env.GetEnv(cErrorKindSpliceNoColumnBelow).Enabled,
                on161 = A.Env.GetEnv(cErrorKindChausuNoColumnBelow).Enabled;
     TStringList beams, columns;
-    CollectMembersOfKinds(TElementKindSet{kKindBeam}, beams);
-    CollectMembersOfKinds(TElementKindSet{kKindColumn, kKindTuka}, columns);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam}, beams);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindColumn, kKindTuka}, columns);
     TBuzaiInfoRec B{}, C{};
     for (int i = 0; i < beams.Count(); ++i) {
-        if (!ReadMember(IdAt(beams, i), B)) continue;
+        if (!ReadMember(A.Building, IdAt(beams, i), B)) continue;
         int kind[2] = {0, 0};
         for (int e = 0; e < 2; ++e) {
-            const Byte code = JointCodeOf(e == 0 ? B.JointNoS : B.JointNoE);
+            const Byte code = JointCodeOf(A.Building, e == 0 ? B.JointNoS : B.JointNoE);
             if (on50 && IsFemaleSpliceCode(code)) kind[e] = cErrorKindSpliceNoColumnBelow;
             if (on161 && code == cChausu) kind[e] = cErrorKindChausuNoColumnBelow;
         }
@@ -67,7 +67,7 @@ void CheckSpliceColumnBelow(const TErrorCheckArgs& A) {
         bool found[2] = {false, false};
         double nearest[2] = {0, 0};
         for (int j = 0; j < columns.Count(); ++j) {
-            if (!ReadMember(IdAt(columns, j), C)) continue;
+            if (!ReadMember(A.Building, IdAt(columns, j), C)) continue;
             double p = 0, before = 0, after = 0;
             if (!Pt_LineRelPos(B.P1.X, B.P1.Y, B.P2.X, B.P2.Y, C.P1.X, C.P1.Y, p, before, after)) continue;
             const double t = -before, len = t - after;
@@ -93,17 +93,17 @@ void CheckSpliceColumnBelow(const TErrorCheckArgs& A) {
 void CheckSpliceSection(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "継ぎ手材成・段差");
     TStringList members;
-    CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill}, members);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill}, members);
     TBuzaiInfoRec M{}, P{};
     for (int i = 0; i < members.Count(); ++i) {
-        if (!ReadMember(IdAt(members, i), M)) continue;
+        if (!ReadMember(A.Building, IdAt(members, i), M)) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
         for (int e = 0; e < 2; ++e) {
             TKanaRec K{};
-            CopyKanaRec(e == 0 ? M.JointNoS : M.JointNoE, K);
+            CopyKanaRec(A.Building, e == 0 ? M.JointNoS : M.JointNoE, K);
             // A partner that is gone is the missing-partner check's finding.
-            if (!IsMaleSpliceCode(K.Code) || !ReadMember(K.Partner, P)) continue;
+            if (!IsMaleSpliceCode(K.Code) || !ReadMember(A.Building, K.Partner, P)) continue;
             if (EqualEps(M.W, P.W, cCheckEps) && EqualEps(M.H, P.H, cCheckEps) && EqualEps(M.ZTopS, P.ZTopS, cCheckEps))
                 continue;
             ReportError(A.Errors, cErrorKindSpliceSection, M.FloorS, M.OfsID, M.ZTopS - level, e == 0 ? M.P1 : M.P2);

@@ -20,7 +20,7 @@ class TStringList;
 void CheckEndJointMissing(const TErrorCheckArgs& Args);
 void CheckNearPartner(const TErrorCheckArgs& Args);
 // True when a column of the list (C itself included) stands on C's head.
-bool IsColumnHeadCovered(const TStringList& ColumnSideList, const TBuzaiInfoRec& C);
+bool IsColumnHeadCovered(const BuildingModel& Building, const TStringList& ColumnSideList, const TBuzaiInfoRec& C);
 
 void CheckColumnAboveRoof(const TErrorCheckArgs& Args);
 void CheckCarriedDeeperMember(const TErrorCheckArgs& Args);

@@ -14,17 +14,17 @@ void CheckJoistEndPartner(const TErrorCheckArgs& A) {
     const bool on150 = A.Env.GetEnv(cErrorKindJoistEndNoJoint).Enabled,
                on151 = A.Env.GetEnv(cErrorKindJoistEndNoPartner).Enabled;
     const TStringList partners(A.SideList);
-    const auto& joists = Model().Joists;
+    const auto& joists = A.Building.Joists;
     TBuzaiInfoRec M{};
     for (int32_t i = 1; i <= joists.Count(); ++i) {
         const TJoistRec J = joists[i];
         double level = 0;
         if (!LevelHeightOf(J.Floor, level)) continue;
         const double top = level + J.Z;
-        const Byte codeS = JointCodeOf(J.JointNo1), codeE = JointCodeOf(J.JointNo2);
+        const Byte codeS = JointCodeOf(A.Building, J.JointNo1), codeE = JointCodeOf(A.Building, J.JointNo2);
         bool found[2] = {false, false};
         for (int j = 0; j < partners.Count(); ++j) {
-            if (!ReadMember(static_cast<Integer>(partners.Objects(j)), M)) continue;
+            if (!ReadMember(A.Building, static_cast<Integer>(partners.Objects(j)), M)) continue;
             TPoint2D X;
             if (Seg_Cross(J.Line.P1, J.Line.P2, M.P1, M.P2, X) < 0) continue;
             if (!TopDepthRangesOverlap(top, J.Depth, M.ZTopS, M.H)) continue;

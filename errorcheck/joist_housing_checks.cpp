@@ -83,7 +83,7 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
     TSideDataList items;
     TBuzaiInfoRec M{}, S{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
+        if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
         std::vector<THousing> housings;
@@ -104,13 +104,13 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
         for (const auto& it : items)
             for (int n = 0; n < 2; ++n) {
                 const Integer id = it->GetSideId(n);
-                if (id == 0 || !ReadMember(id, S)) continue;
+                if (id == 0 || !ReadMember(A.Building, id, S)) continue;
                 const Byte end = static_cast<Byte>(it->GetSideEnd(n) == 1 ? 1 : 0);
                 Integer jointNo = -1;
-                GetMemberEndJointNo(id, end, jointNo);
+                GetMemberEndJointNo(A.Building, id, end, jointNo);
                 if (jointNo >= 0) {
                     TKanaRec k{};
-                    CopyKanaRec(jointNo, k);
+                    CopyKanaRec(A.Building, jointNo, k);
                     TMetalData d;
                     if (k.Code == 1 && gMastBeamMetal && gMastBeamMetal->CopyOfCode(d, k.Values.get(0))) {
                         const TPoint2D p0 = Pt_Polar(M.P1, dir, it->Pos);
@@ -126,7 +126,7 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
                         }
                     }
                 }
-                const Integer at = FindShikuEnd(id, end);
+                const Integer at = FindShikuEnd(A.Building, id, end);
                 if (at <= 0) continue;
                 const TShikuEndRec r = Model().ShikuEnds[at];
                 for (size_t slot = 2; slot <= 5; ++slot) {
@@ -181,7 +181,7 @@ void CheckJoistHousingRemainder(const TErrorCheckArgs& A) {
     const auto& joists = Model().Joists;
     TBuzaiInfoRec M{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
+        if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
         for (int32_t j = 1; j <= joists.Count(); ++j) {
@@ -193,7 +193,7 @@ void CheckJoistHousingRemainder(const TErrorCheckArgs& A) {
             TJoistEnd e;
             if (!LandingEnd(J, M, e)) continue;
             TKanaRec k{};
-            CopyKanaRec(e.AtFinish ? J.JointNo2 : J.JointNo1, k);
+            CopyKanaRec(A.Building, e.AtFinish ? J.JointNo2 : J.JointNo1, k);
             if (!IsHousingCode(k.Code)) continue;
             const double a = top - M.ZTopS, b = top - J.Depth - M.ZTopS;
             const long place = std::lround(k.Values.get(3));

@@ -20,8 +20,8 @@ std::vector<std::string>& ErrorSearchNotes() {
     return notes;
 }
 
-bool BuildCheckKakoData(TKakoMode Mode, TNCSet& Set, Integer OfsId, TKakoData& Kako) {
-    const Integer index = ResolveMemberId(OfsId);
+bool BuildCheckKakoData(const BuildingModel& Building, TKakoMode Mode, TNCSet& Set, Integer OfsId, TKakoData& Kako) {
+    const Integer index = ResolveMemberId(Building, OfsId);
     if (index <= 0) return false;
     std::string reason;
     try {

@@ -27,7 +27,7 @@ void SetCheckKakoBuilder(TCheckKakoBuilder Builder);
 // Builds the machining data of the member with that OfsID; false, with a
 // note, when the member is gone or its build failed, so that the check
 // skips it rather than read half-built data.
-bool BuildCheckKakoData(TKakoMode Mode, TNCSet& Set, Integer OfsId, TKakoData& Kako);
+bool BuildCheckKakoData(const BuildingModel& Building, TKakoMode Mode, TNCSet& Set, Integer OfsId, TKakoData& Kako);
 
 // What the checks could not examine during the current search, one
 // Japanese line each; emptied when a search starts.

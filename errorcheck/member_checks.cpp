@@ -144,41 +144,43 @@ void CheckMemberOverlap(const TErrorCheckArgs& A) {
                on36 = A.Env.GetEnv(cErrorKindVerticalHorizontalOverlap).Enabled,
                on37 = A.Env.GetEnv(cErrorKindHorizontalHorizontalOverlap).Enabled;
     TStringList verticals, horizontals;
-    CollectMembersOfKinds(TElementKindSet{kKindColumn, kKindTuka}, verticals);
-    CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindNoboriBari, kKindSill, kKindSleeper,
-                                          kKindJoist},
-                          horizontals);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindColumn, kKindTuka}, verticals);
+    CollectMembersOfKinds(
+        A.Building,
+        TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindNoboriBari, kKindSill, kKindSleeper, kKindJoist},
+        horizontals);
     TBuzaiInfoRec a{}, b{};
     if (on35 || on36) {
         for (int i = 0; i < verticals.Count(); ++i) {
-            if (!ReadMember(IdAt(verticals, i), a)) continue;
+            if (!ReadMember(A.Building, IdAt(verticals, i), a)) continue;
             const TRing fa = Footprint(a);
             if (on35)
                 for (int j = i + 1; j < verticals.Count(); ++j)
-                    if (ReadMember(IdAt(verticals, j), b) && Overlap(fa, Footprint(b))) VerticalPair(A.Errors, a, b);
+                    if (ReadMember(A.Building, IdAt(verticals, j), b) && Overlap(fa, Footprint(b)))
+                        VerticalPair(A.Errors, a, b);
             if (on36)
                 for (int j = 0; j < horizontals.Count(); ++j)
-                    if (ReadMember(IdAt(horizontals, j), b)) VerticalWithHorizontal(A.Errors, a, fa, b);
+                    if (ReadMember(A.Building, IdAt(horizontals, j), b)) VerticalWithHorizontal(A.Errors, a, fa, b);
         }
     }
     if (!on37) return;
     for (int i = 0; i < horizontals.Count(); ++i) {
-        if (!ReadMember(IdAt(horizontals, i), a)) continue;
+        if (!ReadMember(A.Building, IdAt(horizontals, i), a)) continue;
         const TRing oa = CutOutline(a);
         for (int j = i + 1; j < horizontals.Count(); ++j)
-            if (ReadMember(IdAt(horizontals, j), b)) HorizontalPair(A.Errors, a, oa, b);
+            if (ReadMember(A.Building, IdAt(horizontals, j), b)) HorizontalPair(A.Errors, a, oa, b);
     }
 }
 
 void CheckCombinedBeamWidth(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "合わせ梁の幅");
     TStringList beams;
-    CollectMembersOfKinds(TElementKindSet{kKindBeam}, beams);
+    CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam}, beams);
     TBuzaiInfoRec a{}, b{};
     for (int i = 0; i < beams.Count(); ++i) {
-        if (!ReadMember(IdAt(beams, i), a)) continue;
+        if (!ReadMember(A.Building, IdAt(beams, i), a)) continue;
         for (int j = i + 1; j < beams.Count(); ++j) {
-            if (!ReadMember(IdAt(beams, j), b) || Equal(a.W, b.W)) continue;
+            if (!ReadMember(A.Building, IdAt(beams, j), b) || Equal(a.W, b.W)) continue;
             const TBuzaiInfoRec* lower = nullptr;
             if (Equal(a.ZTopS, b.ZBotS)) lower = &a;
             else if (Equal(a.ZBotS, b.ZTopS)) lower = &b;
@@ -208,11 +210,11 @@ void CheckMemberLength(const TErrorCheckArgs& A) {
     TElementKindSet kinds;
     for (const auto& k : cKinds) TakeLengthLimits(A.Env.GetEnv(k[0]), k[1], limits[size_t(k[1])], kinds);
     TStringList members;
-    CollectMembersOfKinds(kinds, members);
+    CollectMembersOfKinds(A.Building, kinds, members);
     TBuzaiInfoRec M{};
     for (int i = 0; i < members.Count(); ++i) {
-        if (!ReadMember(IdAt(members, i), M)) continue;
-        const Byte kind = GetMemberKind(M.OfsID);
+        if (!ReadMember(A.Building, IdAt(members, i), M)) continue;
+        const Byte kind = GetMemberKind(A.Building, M.OfsID);
         const Byte entry = kind == kKindHokyoColumn ? kKindColumn : kind;
         if (entry >= limits.size()) continue;
         const TLengthLimit& l = limits[entry];

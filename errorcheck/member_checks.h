@@ -56,12 +56,13 @@ void CheckFramingSupports(const TErrorCheckArgs& Args);
 void CheckBraceSpan(const TErrorCheckArgs& Args);
 // The depth of the first member of the list resting on the column's head in
 // mid-span; 0 when none does.
-double DepthOfMemberOnColumn(const TBuzaiInfoRec& Column, const TStringList& Horizontals);
+double DepthOfMemberOnColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column,
+                             const TStringList& Horizontals);
 
 void CheckColumnSupport(const TErrorCheckArgs& Args);
 // True when a column of the list (C included) has its head at C's foot
 // height within C's footprint.
-bool IsColumnFootOnColumn(const TStringList& ColumnSideList, const TBuzaiInfoRec& C);
+bool IsColumnFootOnColumn(const BuildingModel& Building, const TStringList& ColumnSideList, const TBuzaiInfoRec& C);
 // Walls not covered along their whole centre line by members directly
 // above or directly below.
 void CheckPartitionSupport(const TErrorCheckArgs& Args);

@@ -93,7 +93,7 @@ void CheckPinwheel(const TErrorCheckArgs& A) {
     std::vector<int> floors(rows.size(), -1);
     TBuzaiInfoRec M{};
     for (size_t i = 0; i < rows.size(); ++i)
-        if (ReadMember(rows[i].Id, M)) floors[i] = M.FloorS;
+        if (ReadMember(A.Building, rows[i].Id, M)) floors[i] = M.FloorS;
     std::vector<bool> taken(rows.size(), false);
     for (size_t i = 0; i < rows.size(); ++i) {
         if (taken[i] || floors[i] < 0) continue;

@@ -62,14 +62,14 @@ struct TPipe {
     Integer Diameter = 0;  // tenths of a millimetre
 };
 
-bool PipeOfSide(const TBuzaiInfoRec& A, const TSideDataE& It, int Side, TPipe& Pipe) {
+bool PipeOfSide(const BuildingModel& Building, const TBuzaiInfoRec& A, const TSideDataE& It, int Side, TPipe& Pipe) {
     THardwareJoint hj;
     bool hardware = false;
     TBuzaiInfoRec B{};
     const Integer id = It.GetSideId(Side);
-    if (id != 0 && ReadMember(id, B)) {
+    if (id != 0 && ReadMember(Building, id, B)) {
         TKanaRec k{};
-        CopyKanaRec(It.GetSideEnd(Side) == 1 ? B.JointNoE : B.JointNoS, k);
+        CopyKanaRec(Building, It.GetSideEnd(Side) == 1 ? B.JointNoE : B.JointNoS, k);
         if (k.Code == 1) {
             hardware = true;
             hj = {k.Values.get(0), k.Values.get(2), k.Real161, k.Values.get(3) == 1.0};
@@ -134,7 +134,7 @@ void CheckHorizontal(const TErrorCheckArgs& A) {
     TSideDataList items;
     TBuzaiInfoRec M{}, B{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
+        if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
         auto topAt = [&](const TPoint2D& Q) {
@@ -149,10 +149,10 @@ void CheckHorizontal(const TErrorCheckArgs& A) {
             std::vector<TPoint2D> holes;
             for (int n = 0; n < 2; ++n) {
                 const Integer id = it->GetSideId(n);
-                if (id == 0 || !ReadMember(id, B)) continue;
+                if (id == 0 || !ReadMember(A.Building, id, B)) continue;
                 const bool finish = it->GetSideEnd(n) == 1;
                 TKanaRec k{};
-                CopyKanaRec(finish ? B.JointNoE : B.JointNoS, k);
+                CopyKanaRec(A.Building, finish ? B.JointNoE : B.JointNoS, k);
                 TMetalData d;
                 if (k.Code != 1 || !gMastBeamMetal || !gMastBeamMetal->CopyOfCode(d, k.Values.get(0))) continue;
                 TPoint2D x{};
@@ -166,7 +166,7 @@ void CheckHorizontal(const TErrorCheckArgs& A) {
             }
             for (int side : {cSideBelow, cSideAbove}) {
                 TPipe pipe;
-                if (!PipeOfSide(M, *it, side, pipe)) continue;
+                if (!PipeOfSide(A.Building, M, *it, side, pipe)) continue;
                 int result = 0;
                 for (const TPoint2D& h : holes)
                     if ((result = TestHole(pipe, side, h, t, true)) != 0) break;
@@ -210,7 +210,7 @@ void CheckHorizontal(const TErrorCheckArgs& A) {
                 if (!LessEps(std::fabs(along), 5000 + t, cCheckEps)) continue;
                 for (int side : {cSideBelow, cSideAbove}) {
                     TPipe pipe;
-                    if (!PipeOfSide(M, *it, side, pipe)) continue;
+                    if (!PipeOfSide(A.Building, M, *it, side, pipe)) continue;
                     const double r = Mul100(pipe.Diameter / 10.0) / 2;
                     if (!LessEps(std::fabs(along), cBoltHalf + r + t, cCheckEps)) continue;
                     const int result = TestHole(pipe, side, {along, w}, t, false);
@@ -238,7 +238,7 @@ void CheckColumns(const TErrorCheckArgs& A) {
     TSideDataList items;
     TBuzaiInfoRec C{}, B{}, D{};
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
+        if (!ReadMember(A.Building, static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
         double level = 0;
         if (!LevelHeightOf(C.FloorS, level)) continue;
         const double F = C.ZTopS, Lc = C.ZTopE - F;
@@ -248,10 +248,10 @@ void CheckColumns(const TErrorCheckArgs& A) {
         for (const auto& it : items)
             for (int n = 0; n < 4; ++n) {
                 const Integer id = it->GetSideId(n);
-                if (id == 0 || !ReadMember(id, B)) continue;
+                if (id == 0 || !ReadMember(A.Building, id, B)) continue;
                 const bool finish = it->GetSideEnd(n) == 1;
                 TKanaRec k{};
-                CopyKanaRec(finish ? B.JointNoE : B.JointNoS, k);
+                CopyKanaRec(A.Building, finish ? B.JointNoE : B.JointNoS, k);
                 const double h0 = (finish ? B.ZTopE : B.ZTopS) - F;
                 const TPoint2D from = finish ? B.P2 : B.P1, to = finish ? B.P1 : B.P2;
                 double o = -std::round(Pt_SignedLineDist(from.X, from.Y, to.X, to.Y, C.P1.X, C.P1.Y));
@@ -268,7 +268,7 @@ void CheckColumns(const TErrorCheckArgs& A) {
             }
         for (const bool head : {false, true}) {
             TKanaRec k{};
-            CopyKanaRec(head ? C.JointNoE : C.JointNoS, k);
+            CopyKanaRec(A.Building, head ? C.JointNoE : C.JointNoS, k);
             TMetalData d;
             if (k.Code != 1 || !gMastColmMetal || !gMastColmMetal->CopyOfCode(d, k.Values.get(0)) || d.GetInt(7) != 0)
                 continue;
@@ -276,7 +276,7 @@ void CheckColumns(const TErrorCheckArgs& A) {
             const int g = k.Values.get(2) == 1.0 ? 1 : 0;
             int mode = 0;
             double I = 0, J = 0;
-            bool haveD = k.Partner != 0 && ReadMember(k.Partner, D);
+            bool haveD = k.Partner != 0 && ReadMember(A.Building, k.Partner, D);
             if (!head) {
                 J = Mul100(d.GetInt(ColumnHw::ColumnSideDepth) / 10.0) + K;
             } else {

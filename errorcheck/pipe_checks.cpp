@@ -91,7 +91,7 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
     if (e15.Enabled) {
         const double t = Mul100(e15.Value1);
         for (int i = 0; i < A.SideList.Count(); ++i) {
-            if (!ReadMember(static_cast<Integer>(A.SideList.Objects(i)), B)) continue;
+            if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), B)) continue;
             double level = 0;
             if (!LevelHeightOf(B.FloorS, level)) continue;
             auto report = [&](const TPoint2D& P) {
@@ -106,9 +106,9 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
                 const TPoint2D onAxis = Pt_Polar(B.P1, dir, it->Pos);
                 for (int side : {cSideBelow, cSideAbove}) {
                     const bool below = side == cSideBelow;
-                    if (it->GetSideId(side) == 0 || !ReadMember(it->GetSideId(side), C)) continue;
+                    if (it->GetSideId(side) == 0 || !ReadMember(A.Building, it->GetSideId(side), C)) continue;
                     TKanaRec j{};
-                    CopyKanaRec(below ? C.JointNoE : C.JointNoS, j);
+                    CopyKanaRec(A.Building, below ? C.JointNoE : C.JointNoS, j);
                     AddJointPipe(sum, j, below, placement, B.H);
                     if (sum.Stop) break;
                     const Integer at = FindBoltAtPoint(B.OfsID, onAxis, below ? 0 : 1);
@@ -153,13 +153,13 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
         const double t = Mul100(e28.Value1);
         TBuzaiInfoRec partner{};
         for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
-            if (!ReadMember(static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
+            if (!ReadMember(A.Building, static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
             double level = 0;
             if (!LevelHeightOf(C.FloorS, level)) continue;
             double total = 0;
             for (const bool head : {false, true}) {
                 TKanaRec j{};
-                CopyKanaRec(head ? C.JointNoE : C.JointNoS, j);
+                CopyKanaRec(A.Building, head ? C.JointNoE : C.JointNoS, j);
                 if (j.Code != 1) continue;
                 const Integer code = static_cast<Integer>(std::nearbyint(j.Values.get(0)));
                 const TPipeHardware hw = ColumnPipeHardware(code, placement, 0, false);
@@ -167,7 +167,7 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
                     // A through pipe runs on into the member above.
                     if (!gMastColmMetal || gMastColmMetal->IndexOfCode(code) < 0) continue;
                     double depth = 0;
-                    if (j.Partner != 0 && ReadMember(j.Partner, partner) && partner.Kind != kKindColumn &&
+                    if (j.Partner != 0 && ReadMember(A.Building, j.Partner, partner) && partner.Kind != kKindColumn &&
                         partner.Kind != kKindTuka)
                         depth = partner.H;
                     total = hw.Pipe2 + total - j.Real161 - depth;

@@ -285,7 +285,7 @@ void CheckBraceInsulation(const TErrorCheckArgs& A) {
         std::array<TPoint2D, 10> ring{};
         std::array<TPoint2D, 2> line{};
         Integer n = 0;
-        BuildHiuchiShapeSimple(i, 1, 0, n, std::span<TPoint2D>(ring), std::span<TPoint2D>(line));
+        BuildHiuchiShapeSimple(m, i, 1, 0, n, std::span<TPoint2D>(ring), std::span<TPoint2D>(line));
         const double depth = h.Depth2, top = level - h.Drop + depth / 2;
         bool clash = false;
         for (int32_t k = 0; k < pieces.Count() && !clash; ++k) {

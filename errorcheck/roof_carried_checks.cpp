@@ -35,7 +35,7 @@ bool RoofHeightOverColumn(const BuildingModel& Building, Integer Face, const TRo
     const TPoint2D pts[1] = {P};
     if (!ExtremeFaceHeight(Building, Face, pts, cHighest, 0, z)) return false;
     RoofHeightProbeRec probe{};
-    probe.KetaRec[0] = FindKeta(F.KetaID);
+    probe.KetaRec[0] = FindKeta(Building, F.KetaID);
     probe.Height[0] = z;
     double level = 0;
     if (!LevelHeightOf(F.Floor, level)) return false;
@@ -51,7 +51,7 @@ void CheckColumnAboveRoof(const TErrorCheckArgs& A) {
     const auto& faces = m.RoofFaces;
     TBuzaiInfoRec C{};
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
-        if (!ReadMember(IdAt(A.ColumnSideList, i), C)) continue;
+        if (!ReadMember(m, IdAt(A.ColumnSideList, i), C)) continue;
         double own = 0;
         if (!LevelHeightOf(C.FloorS, own)) continue;
         const TPoint2D P = C.P1;

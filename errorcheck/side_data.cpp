@@ -168,27 +168,29 @@ public:
     std::vector<bool> RoofExamined;
     // Roof framing members that touch others (棟木, 母屋, 登り梁).
     std::vector<bool> RoofUse;
-    void Load();
+    // The building the members were read from.
+    const BuildingModel* Building = nullptr;
+    void Load(const BuildingModel& From);
 };
 
 namespace {
 
 template <class Rec>
-TSideMember LineMember(const Rec& r, int Base, Integer I) {
+TSideMember LineMember(const BuildingModel& Building, const Rec& r, int Base, Integer I) {
     TSideMember m;
     m.OfsId = OfsAddress(Base, r.ID);
     m.Index = OfsAddress(Base, I);
     m.Width = r.Width;
     m.Depth = r.Depth;
     Double top = 0, bottom = 0;
-    GetMemberHeightsOfIndex(m.Index, 0, top, bottom);
+    GetMemberHeightsOfIndex(Building, m.Index, 0, top, bottom);
     m.Top1 = m.Top2 = top;
     m.Bottom = bottom;
     return m;
 }
 
 template <class Rec>
-TSideMember PointMember(const Rec& r, int Base, Integer I) {
+TSideMember PointMember(const BuildingModel& Building, const Rec& r, int Base, Integer I) {
     TSideMember m;
     m.OfsId = OfsAddress(Base, r.ID);
     m.Index = OfsAddress(Base, I);
@@ -199,7 +201,7 @@ TSideMember PointMember(const Rec& r, int Base, Integer I) {
     m.Joint1 = r.JointNo1;
     m.Joint2 = r.JointNo2;
     Double top = 0, bottom = 0;
-    GetMemberHeightsOfIndex(m.Index, 0, top, bottom);
+    GetMemberHeightsOfIndex(Building, m.Index, 0, top, bottom);
     m.Top1 = m.Top2 = top;
     m.Bottom = bottom;
     return m;
@@ -263,7 +265,8 @@ void CollectLine(const std::vector<TSideMember>& Table, const std::vector<bool>*
     }
 }
 
-void CollectPoint(const std::vector<TSideMember>& Table, const TSideExamined& E, TSideDataList& Work) {
+void CollectPoint(const BuildingModel& Building, const std::vector<TSideMember>& Table, const TSideExamined& E,
+                  TSideDataList& Work) {
     const TBox box = OutlineBox(E);
     for (const TSideMember& o : Table) {
         int side;
@@ -273,7 +276,7 @@ void CollectPoint(const std::vector<TSideMember>& Table, const TSideExamined& E,
         if (!InsideOrOn(box, E, o.P1)) continue;
         const Integer end = side == cSideBelow ? 1 : 0;
         TKanaRec joint{};
-        CopyKanaRec(side == cSideAbove ? o.Joint1 : o.Joint2, joint);
+        CopyKanaRec(Building, side == cSideAbove ? o.Joint1 : o.Joint2, joint);
         const TPoint2D at{o.P1.X + joint.Real80, o.P1.Y + joint.Real88};
         const TPoint2D foot = Pt_ProjectOnLine(E.P1, E.P2, at);
         AddSideContact(Work, o.OfsId, side, end, foot, Pt_Dist(E.P1.X, E.P1.Y, foot.X, foot.Y));
@@ -315,38 +318,39 @@ TSideExamined PointExamined(const TSideMember& M) {
 
 }  // namespace
 
-void TSideMemberCache::Load() {
-    BuildingModel& m = Model();
+void TSideMemberCache::Load(const BuildingModel& From) {
+    Building = &From;
+    const BuildingModel& m = From;
     for (Integer i = 1; i <= m.Sills.Count(); ++i) {
         const TSillRec r = m.Sills[i];
-        Sills.push_back(LineMember(r, kBaseSill, i));
+        Sills.push_back(LineMember(m, r, kBaseSill, i));
         Sills.back().P1 = r.Line.P1, Sills.back().P2 = r.Line.P2;
     }
     for (Integer i = 1; i <= m.Sleepers.Count(); ++i) {
         const TSillRec r = m.Sleepers[i];
-        Sleepers.push_back(LineMember(r, kBaseSleeper, i));
+        Sleepers.push_back(LineMember(m, r, kBaseSleeper, i));
         Sleepers.back().P1 = r.Line.P1, Sleepers.back().P2 = r.Line.P2;
     }
     for (Integer i = 1; i <= m.Beams.Count(); ++i) {
         const TBeamRec r = m.Beams[i];
-        Beams.push_back(LineMember(r, kBaseBeam, i));
+        Beams.push_back(LineMember(m, r, kBaseBeam, i));
         Beams.back().P1 = r.Line.P1, Beams.back().P2 = r.Line.P2;
     }
     std::vector<bool> use;
     for (Integer i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec r = m.Rosu[i];
-        TSideMember s = LineMember(r, kBaseRosu, i);
+        TSideMember s = LineMember(m, r, kBaseRosu, i);
         s.P1 = r.P1, s.P2 = r.P2;
         Double top = 0, bottom = 0;
-        GetMemberHeightsOfIndex(s.Index, 1, top, bottom);
+        GetMemberHeightsOfIndex(m, s.Index, 1, top, bottom);
         s.Top2 = top;
         Roof.push_back(s);
         use.push_back(IsSideRoofKind(r.Kind));
         RoofExamined.push_back(r.Kind == kKindMunagi || r.Kind == kKindMoya);
     }
     RoofUse = std::move(use);
-    for (Integer i = 1; i <= m.Columns.Count(); ++i) Columns.push_back(PointMember(m.Columns[i], kBaseColumn, i));
-    for (Integer i = 1; i <= m.Tuka.Count(); ++i) Struts.push_back(PointMember(m.Tuka[i], kBaseTuka, i));
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) Columns.push_back(PointMember(m, m.Columns[i], kBaseColumn, i));
+    for (Integer i = 1; i <= m.Tuka.Count(); ++i) Struts.push_back(PointMember(m, m.Tuka[i], kBaseTuka, i));
 }
 
 void CollectSideSills(const TSideMemberCache& C, const TSideExamined& E, TSideDataList& W) {
@@ -362,17 +366,17 @@ void CollectSideRoofMembers(const TSideMemberCache& C, const TSideExamined& E, T
     CollectLine(C.Roof, &C.RoofUse, true, E, W);
 }
 void CollectSideColumns(const TSideMemberCache& C, const TSideExamined& E, TSideDataList& W) {
-    CollectPoint(C.Columns, E, W);
+    CollectPoint(*C.Building, C.Columns, E, W);
 }
 void CollectSideStruts(const TSideMemberCache& C, const TSideExamined& E, TSideDataList& W) {
-    CollectPoint(C.Struts, E, W);
+    CollectPoint(*C.Building, C.Struts, E, W);
 }
 
-void BuildSideLists(TStringList& SideList, TStringList& ColumnSideList) {
+void BuildSideLists(const BuildingModel& Building, TStringList& SideList, TStringList& ColumnSideList) {
     SideList.Clear();
     ColumnSideList.Clear();
     TSideMemberCache c;
-    c.Load();
+    c.Load(Building);
     TSideDataList work;
     using TCollector = void (*)(const TSideMemberCache&, const TSideExamined&, TSideDataList&);
     auto run = [&](const TSideMember& m, const TSideExamined& e, std::initializer_list<TCollector> steps,

@@ -13,6 +13,7 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TStringList;
 
 // Sides of a horizontal member: 0 and 1 its long faces, 2 below, 3 above.
@@ -86,6 +87,6 @@ void CollectSideRoofMembers(const TSideMemberCache& C, const TSideExamined& E, T
 void CollectSideColumns(const TSideMemberCache& C, const TSideExamined& E, TSideDataList& Work);
 void CollectSideStruts(const TSideMemberCache& C, const TSideExamined& E, TSideDataList& Work);
 
-// Fills the side list and the column side list of the model (both cleared
-// first); each line's object is the member's OfsID.
-void BuildSideLists(TStringList& SideList, TStringList& ColumnSideList);
+// Fills the side list and the column side list of the building (both
+// cleared first); each line's object is the member's OfsID.
+void BuildSideLists(const BuildingModel& Building, TStringList& SideList, TStringList& ColumnSideList);

@@ -45,7 +45,7 @@ void ForEachEntry(const TErrorCheckArgs& A, F&& Visit) {
     TSideDataList items;
     TBuzaiInfoRec M{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
+        if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
         SideDataListFromCommaText(A.SideList[i], items);
@@ -55,11 +55,11 @@ void ForEachEntry(const TErrorCheckArgs& A, F&& Visit) {
 
 // The type number of the hardware of a column end's joint; -1 when the end
 // has no hardware joint or the master lacks its code.
-Integer HardwareType(Integer MemberId, bool Head) {
+Integer HardwareType(const BuildingModel& Building, Integer MemberId, bool Head) {
     TBuzaiInfoRec C{};
-    if (!ReadMember(MemberId, C)) return -1;
+    if (!ReadMember(Building, MemberId, C)) return -1;
     TKanaRec k{};
-    CopyKanaRec(Head ? C.JointNoE : C.JointNoS, k);
+    CopyKanaRec(Building, Head ? C.JointNoE : C.JointNoS, k);
     if (k.Code != cHardwareJoint || !gMastColmMetal) return -1;
     TMetalData d;
     if (!gMastColmMetal->CopyOfCode(d, k.Values.get(0))) return -1;
@@ -112,8 +112,8 @@ void CheckColumnHardwareAtBeam(const TErrorCheckArgs& A) {
     ForEachEntry(A, [&](const TBuzaiInfoRec& M, double Level, const TSideDataList& items) {
         for (const auto& c : items) {
             if (!Has(*c, cSideBelow) || !Has(*c, cSideAbove)) continue;
-            const Integer tU = HardwareType(c->GetSideId(cSideBelow), c->GetSideEnd(cSideBelow) == 1);
-            const Integer tD = HardwareType(c->GetSideId(cSideAbove), c->GetSideEnd(cSideAbove) == 1);
+            const Integer tU = HardwareType(A.Building, c->GetSideId(cSideBelow), c->GetSideEnd(cSideBelow) == 1);
+            const Integer tD = HardwareType(A.Building, c->GetSideId(cSideAbove), c->GetSideEnd(cSideAbove) == 1);
             if (tU < 0 || tD < 0) continue;
             double R = 0;
             if (tU == 1 && tD == 2) R = 21000;

@@ -42,9 +42,9 @@ Integer BraceValue(int Index, Integer Code) {
     return v;
 }
 
-bool HasSlit(Integer JointNo, int PlacementType) {
+bool HasSlit(const BuildingModel& Building, Integer JointNo, int PlacementType) {
     TKanaRec k{};
-    CopyKanaRec(JointNo, k);
+    CopyKanaRec(Building, JointNo, k);
     const double hardware = k.Values.get(0);
     if (k.Code == 1 && hardware > -1) {
         if (PlacementType == 1) {
@@ -75,10 +75,11 @@ void CheckSlitEndBoltPipe(const TErrorCheckArgs& A) {
     TSideDataList items;
     TBuzaiInfoRec M{}, B{}, Other{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
+        if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
         double levelS = 0, levelE = 0;
         if (!LevelHeightOf(M.FloorS, levelS) || !LevelHeightOf(M.FloorE, levelE)) continue;
-        const bool slitS = HasSlit(M.JointNoS, placement), slitE = HasSlit(M.JointNoE, placement);
+        const bool slitS = HasSlit(A.Building, M.JointNoS, placement),
+                   slitE = HasSlit(A.Building, M.JointNoE, placement);
         if (!slitS && !slitE) continue;
         const double len = Pt_Dist(M.P1.X, M.P1.Y, M.P2.X, M.P2.Y);
         auto heightAt = [&](const TPoint2D& P, bool Bottom) {
@@ -96,9 +97,9 @@ void CheckSlitEndBoltPipe(const TErrorCheckArgs& A) {
             const bool startSide = LessEqEps(p, t, cCheckEps);
             for (int side = 0; side < 4; ++side) {
                 const Integer id = it->GetSideId(side);
-                if (id == 0 || !ReadMember(id, B)) continue;
+                if (id == 0 || !ReadMember(A.Building, id, B)) continue;
                 TKanaRec k{};
-                CopyKanaRec(it->GetSideEnd(side) == 1 ? B.JointNoE : B.JointNoS, k);
+                CopyKanaRec(A.Building, it->GetSideEnd(side) == 1 ? B.JointNoE : B.JointNoS, k);
                 if (k.Code != 1) continue;
                 if (side < 2 && BeamField(9, k.Values.get(0), 0) <= 0) continue;
                 const TPoint2D& P = it->Point();
@@ -111,7 +112,7 @@ void CheckSlitEndBoltPipe(const TErrorCheckArgs& A) {
         // Bolts it shares with another horizontal member.
         for (int j = 0; j < A.SideList.Count(); ++j) {
             const Integer other = static_cast<Integer>(A.SideList.Objects(j));
-            if (j == i || !ReadMember(other, Other)) continue;
+            if (j == i || !ReadMember(A.Building, other, Other)) continue;
             for (int32_t u = 1; u <= bolts.Count(); ++u) {
                 const TBoltRec bu = bolts[u];
                 if (bu.Host != M.OfsID) continue;

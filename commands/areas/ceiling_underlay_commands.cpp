@@ -131,7 +131,7 @@ uint8_t Cmd_CeilingUnderlayInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
             page.WithJoists = Op != cOpClplSitaji_Inp2;
             page.WithHangers = Op != cOpClplSitaji_Inp1;
             page.Height = room > 0 ? RoomCeilingHeight(Form.Building().Rooms[room])
-                                   : (Floor >= 1 && Floor <= 5 ? OpenBuildInfo().CL[Floor] : 0);
+                                   : (Floor >= 1 && Floor <= 5 ? Form.Building().Info.CL[Floor] : 0);
             const char* title = Op == cOpClplSitaji_Inp    ? "天井下地割付"
                                 : Op == cOpClplSitaji_Inp1 ? "天井下地野縁割付"
                                                            : "天井下地吊木割付";
@@ -207,7 +207,7 @@ void SetMemberSelected(BuildingModel& Building, int32_t I, bool On) {
     Building.Hagara[I] = h;
 }
 
-double ModuleLength() { return OpenBuildInfo().Module > 0 ? OpenBuildInfo().Module : 91000; }
+double ModuleLength(BuildingModel& Building) { return Building.Info.Module > 0 ? Building.Info.Module : 91000; }
 
 // The direction a move goes, in radians.
 double MoveAngle(const THagaraRec& H, int32_t Code) {
@@ -223,7 +223,7 @@ uint8_t DrawEditPicture(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TIn
     const THagaraRec h = Form.Building().Hagara[Member(V)];
     if (Op != cOpClplSitaji_Edge) {
         const TPoint2D from = h.FrameKind == kFrameTsurigi ? TPoint2D(h.P1) : TPoint2D(NewEnd(V));
-        const double a = MoveAngle(h, Direction(V)), r = ModuleLength() / 2;
+        const double a = MoveAngle(h, Direction(V)), r = ModuleLength(Form.Building()) / 2;
         guide->Line(from, {from.X + r * std::cos(a), from.Y + r * std::sin(a)});
     } else {
         guide->Line(FixedEnd(V), NewEnd(V));
@@ -360,7 +360,9 @@ Byte InputKind(TOpeType Op) {
 
 // Heights above the storey's level: its ceiling, and the beam top of the
 // storey above.
-double CeilingHeightOf(uint8_t Storey) { return Storey >= 1 && Storey <= 5 ? OpenBuildInfo().CL[Storey] : 0; }
+double CeilingHeightOf(BuildingModel& Building, uint8_t Storey) {
+    return Storey >= 1 && Storey <= 5 ? Building.Info.CL[Storey] : 0;
+}
 double UpperBeamTopOf(BuildingModel& Building, uint8_t Storey) {
     return Building.LevelHeight(Storey + 1) - Building.LevelHeight(Storey);
 }
@@ -384,10 +386,10 @@ uint8_t ConfirmInputMember(TEditorServices& Form, TOpeType Op, uint8_t Floor, TI
     TPage99Values page;
     page.Usage = static_cast<uint8_t>(CeilingMemberKindName(kind, name));
     if (kind == kFrameTsurigi) {
-        page.Rows = {{"下端", 0, CeilingHeightOf(Floor) / 100, ""},
+        page.Rows = {{"下端", 0, CeilingHeightOf(Form.Building(), Floor) / 100, ""},
                      {"上端", 0, UpperBeamTopOf(Form.Building(), Floor) / 100, ""}};
     } else {
-        const double h = kind == kFrameTsurigiUke ? UpperBeamTopOf(Form.Building(), Floor) : CeilingHeightOf(Floor);
+        const double h = kind == kFrameTsurigiUke ? UpperBeamTopOf(Form.Building(), Floor) : CeilingHeightOf(Form.Building(), Floor);
         page.Rows = {{"高さ", 0, h / 100, ""}};
     }
     const char* title = kind == kFrameNobuchi ? "野縁入力" : kind == kFrameNobuchiUke ? "野縁受け入力" : "吊木受け入力";
@@ -491,7 +493,7 @@ uint8_t DrawCutPicture(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     if (V.Step == 2) {
         const THagaraRec h = Form.Building().Hagara[V.Pick1];
         const TPoint2D a = h.P1, b = h.P2;
-        const double len = std::hypot(b.X - a.X, b.Y - a.Y), r = ModuleLength() / 2;
+        const double len = std::hypot(b.X - a.X, b.Y - a.Y), r = ModuleLength(Form.Building()) / 2;
         if (len > 0) {
             const double k = V.Pick2 < 0 ? r / len : -r / len;
             guide->Line(V.Pt3, {V.Pt3.X + k * (b.X - a.X), V.Pt3.Y + k * (b.Y - a.Y)});

@@ -270,7 +270,7 @@ bool PositionTaken(const BuildingModel& M, uint8_t Floor, const TPoint2D& A, con
 
 uint8_t JoistAddFollowUp(TEditorServices& F, TStepFields& S) {
     BuildingModel& m = F.Building();
-    const Integer index = ResolveMemberId(S.Pick1) - kBaseJoist * 1000000;
+    const Integer index = ResolveMemberId(m, S.Pick1) - kBaseJoist * 1000000;
     if (index < 1 || index > m.Joists.Count()) return crNothing;
     m.Joists[index].Mark = 1;
     S.Pick1 = index;

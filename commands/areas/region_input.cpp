@@ -334,7 +334,7 @@ uint8_t Cmd_OutlineInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     const int kind = OutlineKindOf(Op);
     if (kind < 0) return crNothing;
     if (pt.Code == 1) {
-        const std::string refusal = OutlineFloorRefusal(Op, Floor, RoofLevelNumber());
+        const std::string refusal = OutlineFloorRefusal(Op, Floor, RoofLevelNumber(Form.Building()));
         if (!refusal.empty()) {
             MessageDlg(refusal, mtWarning, {mbOK});
             return crNothing;

@@ -171,7 +171,7 @@ uint8_t Cmd_BeamCentreToCentre(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     v.Level = Floor;
     v.MemberLevelRecord = LevelRecordOf(Form.Building(), Floor);
     Double roof = 0;
-    if (FindRoofFaceAtPoint(Floor, s.Pt1, 0, roof, 0) != 0) {
+    if (FindRoofFaceAtPoint(m, Floor, s.Pt1, 0, roof, 0) != 0) {
         v.WithRoofHeight = true;
         v.RoofHeight = [roof](double) { return roof; };
     }

@@ -100,7 +100,7 @@ uint8_t Complete(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
     }
     // The beam's top at the member's start, the member under its underside.
     TBuzaiInfoRec info{};
-    GetMemberInfo(OfsBaseValue(kBaseBeam) + beam.ID, info);
+    GetMemberInfo(m, OfsBaseValue(kBaseBeam) + beam.ID, info);
     const double top = InterpolateAlongSegment(info.P1.X, info.P1.Y, info.ZTopS, info.P2.X, info.P2.Y, info.ZTopE,
                                                l.P1.X, l.P1.Y);
     const double level = top - (beam.Depth + v.Distance);
@@ -138,7 +138,7 @@ uint8_t Cmd_BelowBeamMemberInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
             return crNothing;
         case ceIndexPicked: {
             if (s.PointCount != 0) return crNothing;
-            const Integer index = ResolveMemberId(s.Pick1) - OfsBaseValue(kBaseBeam);
+            const Integer index = ResolveMemberId(m, s.Pick1) - OfsBaseValue(kBaseBeam);
             if (index < 1 || index > m.Beams.Count()) return crNothing;
             s.Pick1 = index;
             MarkBeam(Form.Building(), index, true);

@@ -44,7 +44,7 @@ uint8_t PickOrOfferCandidates(TEditorServices& Form, const TPoint2D& P, const st
 
 // The brace index of a picked address, 0 when it is stale.
 Integer PickedBrace(BuildingModel& Building, Integer OfsID) {
-    const Integer index = ResolveMemberId(OfsID) - OfsBaseValue(kBaseHiuchi);
+    const Integer index = ResolveMemberId(Building, OfsID) - OfsBaseValue(kBaseHiuchi);
     return index >= 1 && index <= Building.Hiuchi.Count() ? index : 0;
 }
 
@@ -124,7 +124,7 @@ void MarkCounterboreByClick(TEditorServices& Form, const TPoint2D& P) {
                                       kKindNoboriBari},
                                      side, nullptr, nullptr, false);
     if (id != 0) {
-        const Integer at = ResolveMemberId(id);
+        const Integer at = ResolveMemberId(m, id);
         const int base = static_cast<int>((at - 1) / kOfsBaseStep);
         const Integer local = at - base * kOfsBaseStep;
         static constexpr int kCounterboreBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseRosu, kBaseJoist};

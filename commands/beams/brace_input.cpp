@@ -119,16 +119,16 @@ struct TBraceMember {
     bool Found() const { return OfsID != 0; }
 };
 
-TBraceMember MemberAt(const TPoint2D& P) {
+TBraceMember MemberAt(const BuildingModel& Building, const TPoint2D& P) {
     TBraceMember m;
     Byte side = 0;
     TStringList list;
     m.OfsID = PickElementAt(true, true, P, kMemberReach, {kKindSill, kKindBeam}, side, &list, nullptr, false);
     if (m.OfsID == 0 && list.Count() > 0) {
         m.OfsID = static_cast<Integer>(list.Objects(0));
-        m.Stacked = StackedDepthBelow(m.OfsID, list);
+        m.Stacked = StackedDepthBelow(Building, m.OfsID, list);
     }
-    if (m.OfsID != 0) GetMemberInfo(m.OfsID, m.Info);
+    if (m.OfsID != 0) GetMemberInfo(Building, m.OfsID, m.Info);
     return m;
 }
 
@@ -289,7 +289,7 @@ uint8_t PlaceBrace(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t 
     TSegment2D lineX = b.LineX(), lineY = b.LineY();
     const TPoint2D corner = b.Corner(), mouse = b.Mouse();
     TPoint2D band1 = b.End1(), band2 = b.End2();
-    MemberAt(band1);  // the first pick names the members to the panel, which shows nothing of them
+    MemberAt(Form.Building(), band1);  // the first pick names the members to the panel, which shows nothing of them
 
     THiuchiValues v;
     v.Storey = Floor;
@@ -299,7 +299,7 @@ uint8_t PlaceBrace(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t 
 
     TPoint2D end1 = Offset(corner, LeftNormal(lineX), d * SideOf(lineX, mouse));
     TPoint2D end2 = Offset(corner, LeftNormal(lineY), d * SideOf(lineY, mouse));
-    TBraceMember a = MemberAt(end1), bm = MemberAt(end2);
+    TBraceMember a = MemberAt(Form.Building(), end1), bm = MemberAt(Form.Building(), end2);
     if ((!a.Found() || !bm.Found()) && !wallQuantity) return crNothing;
     a.Info.ZBotS -= a.Stacked;
     a.Info.ZBotE -= a.Stacked;
@@ -370,15 +370,15 @@ double WoodenBraceDistance(double Distance, double Notch, double Width) {
     return static_cast<double>(RoundHalfUp((Distance - kSqrt2 * Notch) / kSqrt2 - kSqrt2 * Width / 2));
 }
 
-double StackedDepthBelow(Integer Member, const TStringList& Candidates) {
+double StackedDepthBelow(const BuildingModel& Building, Integer Member, const TStringList& Candidates) {
     TBuzaiInfoRec d{};
-    GetMemberInfo(Member, d);
+    GetMemberInfo(Building, Member, d);
     double level = d.ZBotS, sum = 0;
     for (bool found = true; found;) {
         found = false;
         for (int i = 1; i < Candidates.Count(); ++i) {
             TBuzaiInfoRec c{};
-            GetMemberInfo(static_cast<Integer>(Candidates.Objects(i)), c);
+            GetMemberInfo(Building, static_cast<Integer>(Candidates.Objects(i)), c);
             if (!EqualEps(c.ZTopE, level, kEps)) continue;
             level = c.ZBotE;
             sum += c.H;
@@ -400,7 +400,7 @@ bool FindBraceCorner(const BuildingModel& Building, const TPoint2D& P, bool Wall
     auto members = [&](int Base, int32_t Count) {
         for (int32_t i = 1; i <= Count; ++i) {
             TBuzaiInfoRec d{};
-            FillMemberInfo(OfsBaseValue(Base) + i, d);
+            FillMemberInfo(m, OfsBaseValue(Base) + i, d);
             if ((d.Kind != kKindBeam && d.Kind != kKindSill) || !(d.Flags & kFlagDisplayed)) continue;
             offer(d.P1, d.P2, d.ZTopS, d.ZTopE);
         }
@@ -472,7 +472,7 @@ uint8_t ChangeBraceDetail(TEditorServices& Form, Integer Brace, uint8_t Floor) {
     if (Brace < 1 || Brace > m.Hiuchi.Count()) return crNothing;
     const THiuchiRec old = m.Hiuchi[Brace];
     const bool wallQuantity = WallQuantityRun();
-    TBraceMember a = MemberAt(old.Line.P1), bm = MemberAt(old.Line.P2);
+    TBraceMember a = MemberAt(m, old.Line.P1), bm = MemberAt(m, old.Line.P2);
     if ((!a.Found() || !bm.Found()) && !wallQuantity) return crNothing;
     a.Info.ZBotS -= a.Stacked;
     a.Info.ZBotE -= a.Stacked;

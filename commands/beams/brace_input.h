@@ -30,7 +30,7 @@ bool FindBraceCorner(const BuildingModel& Building, const TPoint2D& P, bool Wall
                      TSegment2D& LineY, TPoint2D& Corner);
 // The summed depth of the members stacked directly under Member among the
 // candidates (OfsIDs as the list's objects, the first one skipped).
-double StackedDepthBelow(Integer Member, const TStringList& Candidates);
+double StackedDepthBelow(const BuildingModel& Building, Integer Member, const TStringList& Candidates);
 // The distance along a member of a wooden brace from the typed one: the
 // notch depth and half the brace's width taken off the diagonal (model units).
 double WoodenBraceDistance(double Distance, double Notch, double Width);

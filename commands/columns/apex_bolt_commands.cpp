@@ -62,12 +62,12 @@ void LineOffsets(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double
 }
 
 // The point reflected across the ridge member on whose side face it lies.
-TPoint2D MirrorAcrossRidgeMember(const TBeamEnd& E) {
+TPoint2D MirrorAcrossRidgeMember(const BuildingModel& Building, const TBeamEnd& E) {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{2, 17, 18}, &list, 0);
+    ListElementsOfKinds(Building, TElementKindSet{2, 17, 18}, &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(static_cast<Integer>(list.Objects(i)), info);
+        GetMemberInfo(Building, static_cast<Integer>(list.Objects(i)), info);
         const TPoint2D a = info.P1, b = info.P2;
         double side = 0, along = 0, len = 0;
         LineOffsets(a, b, E.P, side, along, len);
@@ -136,7 +136,7 @@ int32_t AddApexBolt(BuildingModel& Building, Integer Number, int32_t RosuIndex, 
 uint8_t EnterOrChange(TEditorServices& Form, TOpeType Op, const TBeamEnd& E) {
     auto& bolts = Form.Building().Bolts;
     const Integer host = Form.Building().Rosu[E.Index].ID + kRosuBase;
-    int32_t bolt = FindBoltOfMemberType(host, E.End);
+    int32_t bolt = FindBoltOfMemberType(Form.Building(), host, E.End);
     const bool input = Op == cOpGassyouBolt_Inp;
     if (input == (bolt != 0)) return crNothing;
     TGenericValue v;
@@ -153,10 +153,10 @@ uint8_t EnterOrChange(TEditorServices& Form, TOpeType Op, const TBeamEnd& E) {
         if (input) bolt = AddApexBolt(Form.Building(), NextFreeBoltNo(), E.Index, E.End, {});
         SetBoltHeight(Form.Building(), bolt, v.Value);
         TBeamEnd partner;
-        if (FindPartnerRisingBeam(Form.Building(), E, MirrorAcrossRidgeMember(E), partner)) {
+        if (FindPartnerRisingBeam(Form.Building(), E, MirrorAcrossRidgeMember(Form.Building(), E), partner)) {
             const TBoltRec first = bolts[bolt];
             const Integer partnerHost = Form.Building().Rosu[partner.Index].ID + kRosuBase;
-            int32_t other = FindBoltOfMemberType(partnerHost, partner.End);
+            int32_t other = FindBoltOfMemberType(Form.Building(), partnerHost, partner.End);
             if (other == 0) {
                 std::array<Double, 6> values{};
                 for (size_t k = 0; k < values.size(); ++k) values[k] = first.Params.get(k);
@@ -195,12 +195,12 @@ uint8_t Cmd_GassyouBolt(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
-            const Integer index = ResolveMemberId(u.Picked()) - kRosuBase;
+            const Integer index = ResolveMemberId(m, u.Picked()) - kRosuBase;
             if (u.Picked() <= 0 || index < 1 || index > m.Rosu.Count()) return crNothing;
             if (TRosuRec(m.Rosu[index]).Kind != kRisingBeam) return crNothing;
             const TBeamEnd e = EndOf(Form.Building(), index, u.AtEnd() ? 1 : 0);
             if (Op != cOpGassyouBolt_Del) return EnterOrChange(Form, Op, e);
-            const int32_t bolt = FindBoltOfMemberType(TRosuRec(m.Rosu[index]).ID + kRosuBase, e.End);
+            const int32_t bolt = FindBoltOfMemberType(m, TRosuRec(m.Rosu[index]).ID + kRosuBase, e.End);
             if (bolt == 0) return crNothing;
             MarkBolt(Form.Building(), bolt, !(TBoltRec(m.Bolts[bolt]).Flags & kMarked));
             return crRedraw;
@@ -234,7 +234,7 @@ uint8_t Cmd_GassyouBolt(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
             const TBoltRec b = m.Bolts[i];
             if (b.Code != kApexBolt) continue;
             TBuzaiInfoRec info{};
-            GetMemberInfo(b.Host, info);
+            GetMemberInfo(m, b.Host, info);
             const TPoint2D at = b.Side == 1 ? info.P2 : info.P1;
             if (!Pt_InSegmentBox(at, {r.X1, r.Y1}, {r.X2, r.Y2})) continue;
             MarkBolt(Form.Building(), i, true);

@@ -38,12 +38,6 @@ constexpr double kEps = 1e-4;
 constexpr double kPi = 3.14159265358979323846;
 const char* const kFloorRefused = "この階には入力できません";
 
-bool IsRoofLevel(uint8_t Floor) {
-    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
-    return Floor > storeys;
-}
-
-
 class TColumnInput {
 public:
     TColumnInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor, TInpVar& V)
@@ -119,7 +113,7 @@ private:
     }
 
     uint8_t Column(const TPoint2D& I) {
-        if (IsRoofLevel(Floor)) {
+        if (Floor > F.Building().StoreyCount()) {
             ShowMessage(kFloorRefused);
             return crNothing;
         }
@@ -157,7 +151,7 @@ private:
     uint8_t TempGrid(const TPoint2D& I) {
         TPF301Reader* panel = PlanPanelOf(F);
         if (!panel) return crNothing;
-        const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
+        const int storeys = F.Building().StoreyCount();
         TTempAngleValues v;
         v.Storeys.assign(static_cast<size_t>(storeys + 1), false);
         if (Floor >= 1 && Floor <= storeys + 1) v.Storeys[Floor - 1u] = true;
@@ -254,7 +248,7 @@ private:
 TPoint2D ColumnCursorPoint(TEditorServices& Form, const TPoint2D& Mouse, uint8_t Floor) {
     const TPoint2D s = Form.SnapPoint(-1, Mouse);
     TPoint2D g = Mouse;
-    if (!NearestGridIntersection(Mouse, g, {}, Form.PickDistance(), Floor, true)) return s;
+    if (!NearestGridIntersection(Form.Building(), Mouse, g, {}, Form.PickDistance(), Floor, true)) return s;
     const double ds = std::hypot(s.X - Mouse.X, s.Y - Mouse.Y), dg = std::hypot(g.X - Mouse.X, g.Y - Mouse.Y);
     return LessEps(ds, dg, kEps) ? s : g;
 }

@@ -45,13 +45,13 @@ struct TMember {
 };
 
 // Beams, ridge beams and purlins; at a foot also sills and sleepers.
-std::vector<TMember> EndMembers(int D) {
+std::vector<TMember> EndMembers(const BuildingModel& Building, int D) {
     TStringList list;
-    ListElementsOfKinds(D > 0 ? TElementKindSet{2, 17, 18} : TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
+    ListElementsOfKinds(Building, D > 0 ? TElementKindSet{2, 17, 18} : TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
     std::vector<TMember> out;
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec d;
-        GetMemberInfo(static_cast<Integer>(list.Objects(i)), d);
+        GetMemberInfo(Building, static_cast<Integer>(list.Objects(i)), d);
         out.push_back({d.OfsID, d.P1, d.P2, d.ZTopS, d.ZBotS, d.W, d.H});
     }
     return out;
@@ -159,27 +159,27 @@ bool JoinPossible(int D, const TColmRec& C, const std::vector<TMember>& List, do
     return true;
 }
 
-void SetEnd(Integer Id, Byte End, const TPoint2D& P) {
+void SetEnd(const BuildingModel& Building, Integer Id, Byte End, const TPoint2D& P) {
     TSegment2D line;
-    GetMemberLine(Id, line);
+    GetMemberLine(Building, Id, line);
     (End == 0 ? line.P1 : line.P2) = P;
     SetMemberLine(Id, line);
 }
 
 // Whatever was joined at one end of a member goes: its end bolts, its joint,
 // a strip plate there and its end code.
-void ClearMemberEndJoints(Integer Id, Byte End) {
+void ClearMemberEndJoints(BuildingModel& Building, Integer Id, Byte End) {
     ClearShikuEndMarks();
     SetShikuEndMark(Id, End, 1);
     PurgeMarkedShikuEnds();
     Integer no = -1;
-    GetMemberEndJointNo(Id, End, no);
+    GetMemberEndJointNo(Building, Id, End, no);
     if (no != -1) {
         DeleteKanaRec(no);
-        SetMemberEndJointNo(Id, End, -1);
+        SetMemberEndJointNo(Building, Id, End, -1);
     }
-    const int plate = OpenTanzakuList().IndexOfMemberEnd(Id, End);
-    if (plate >= 0) OpenTanzakuList().Delete(plate);
+    const int plate = Building.Tanzaku.IndexOfMemberEnd(Id, End);
+    if (plate >= 0) Building.Tanzaku.Delete(plate);
     SetMemberEndCode(Id, End, -1);
 }
 
@@ -192,29 +192,29 @@ TPoint2D LineCross(const TMember& A, const TMember& B, const TPoint2D& Fallback)
     return {A.P1.X + ax * t, A.P1.Y + ay * t};
 }
 
-TMember MemberOf(Integer Id) {
+TMember MemberOf(const BuildingModel& Building, Integer Id) {
     TBuzaiInfoRec d;
-    GetMemberInfo(Id, d);
+    GetMemberInfo(Building, Id, d);
     return {d.OfsID, d.P1, d.P2, d.ZTopS, d.ZBotS, d.W, d.H};
 }
 
 // Joins the members on opposite faces over the column end (or carries one
 // across it), then on through the stack; answers the end height reached.
-double JoinMembersOverColumnEnd(int D, const TColmRec& C, double H, int Depth = 0) {
-    const TFaces s = FaceSlots(D, C, EndMembers(D), H);
+double JoinMembersOverColumnEnd(BuildingModel& Building, int D, const TColmRec& C, double H, int Depth = 0) {
+    const TFaces s = FaceSlots(D, C, EndMembers(Building, D), H);
     const int f = JoinAxis(s);
     TSlot a = s[f], b = s[f + 2];
     double next = H;
     Integer through = 0;
     if (a.Id != 0 && b.Id != 0) {
         for (const TSlot* x : {&a, &b}) {
-            const TMember m = MemberOf(x->Id);
+            const TMember m = MemberOf(Building, x->Id);
             const TAlong al = Along(m, C.Pos);
-            SetEnd(x->Id, x->End, At(m, al, al.S));
+            SetEnd(Building, x->Id, x->End, At(m, al, al.S));
         }
         JoinMembersByOfsID(a.Id, a.End, b.Id, b.End == 0);
         const Integer gone = b.Id;
-        if (MemberOf(gone).Id == gone) DeleteLinearMember(gone);
+        if (MemberOf(Building, gone).Id == gone) DeleteLinearMember(gone);
         through = a.Id;
         next = H - D * a.Depth;
     } else if (a.Id != 0 || b.Id != 0) {
@@ -223,47 +223,47 @@ double JoinMembersOverColumnEnd(int D, const TColmRec& C, double H, int Depth = 
         PointMemberOutline(C.Pos, o, C.Width, C.Depth, C.Angle);
         const int e = f == 0 ? 1 : 0;
         const double size = std::hypot(o[e + 1].X - o[e].X, o[e + 1].Y - o[e].Y);
-        const TMember m = MemberOf(x.Id);
+        const TMember m = MemberOf(Building, x.Id);
         const TAlong al = Along(m, m.P2);
         const TPoint2D p = x.End == 1 ? m.P2 : m.P1;
         const double sign = x.End == 1 ? 1 : -1;
-        SetEnd(x.Id, x.End, {p.X + al.U.X * size * sign, p.Y + al.U.Y * size * sign});
-        ClearMemberEndJoints(x.Id, x.End);
+        SetEnd(Building, x.Id, x.End, {p.X + al.U.X * size * sign, p.Y + al.U.Y * size * sign});
+        ClearMemberEndJoints(Building, x.Id, x.End);
         through = x.Id;
         next = H - D * x.Depth;
     } else {
         return H;
     }
     // The side members end at the faces of the continuous one.
-    const TMember cont = MemberOf(through);
+    const TMember cont = MemberOf(Building, through);
     for (int g : {(f + 1) % 4, (f + 3) % 4}) {
         const TSlot& side = s[g];
         if (side.Id == 0) continue;
-        const TMember m = MemberOf(side.Id);
+        const TMember m = MemberOf(Building, side.Id);
         const TAlong al = Along(m, m.P2);
         const TPoint2D x = LineCross(m, cont, C.Pos);
         const double back = side.End == 1 ? -cont.Width / 2 : cont.Width / 2;
-        SetEnd(side.Id, side.End, {x.X + al.U.X * back, x.Y + al.U.Y * back});
-        ClearMemberEndJoints(side.Id, side.End);
+        SetEnd(Building, side.Id, side.End, {x.X + al.U.X * back, x.Y + al.U.Y * back});
+        ClearMemberEndJoints(Building, side.Id, side.End);
     }
     if (Depth > 16) return next;
-    return JoinMembersOverColumnEnd(D, C, next, Depth + 1);
+    return JoinMembersOverColumnEnd(Building, D, C, next, Depth + 1);
 }
 
 // The joint at one end of the column goes, with the start joint of the
 // member it names.
-void ClearColumnEndJoint(Integer& J, Cardinal& F) {
+void ClearColumnEndJoint(BuildingModel& Building, Integer& J, Cardinal& F) {
     if (J != -1) {
         Integer owner = 0;
         Byte isEnd = 0;
-        if (FindMemberByJointNo(J, owner, isEnd) && owner != 0) {
+        if (FindMemberByJointNo(Building, J, owner, isEnd) && owner != 0) {
             Integer no = -1;
-            GetMemberEndJointNo(owner, 0, no);
+            GetMemberEndJointNo(Building, owner, 0, no);
             if (no != -1) {
                 DeleteKanaRec(no);
-                SetMemberEndJointNo(owner, 0, -1);
-                SetMemberEndFlagBit(owner, 0, 1, 0);
-                SetMemberEndFlagBit(owner, 0, 1, 2);
+                SetMemberEndJointNo(Building, owner, 0, -1);
+                SetMemberEndFlagBit(Building, owner, 0, 1, 0);
+                SetMemberEndFlagBit(Building, owner, 0, 1, 2);
             }
         }
         DeleteKanaRec(J);
@@ -272,10 +272,10 @@ void ClearColumnEndJoint(Integer& J, Cardinal& F) {
     F = F & ~Cardinal{0x5};
 }
 
-void ClearColumnEndJoint(TColmRec& C, int D) {
+void ClearColumnEndJoint(BuildingModel& Building, TColmRec& C, int D) {
     Integer j = D > 0 ? C.JointNo2 : C.JointNo1;
     Cardinal f = D > 0 ? C.EndFlags2 : C.EndFlags1;
-    ClearColumnEndJoint(j, f);
+    ClearColumnEndJoint(Building, j, f);
     if (D > 0) {
         C.JointNo2 = j;
         C.EndFlags2 = f;
@@ -324,7 +324,7 @@ void StoreEndHeight(BuildingModel& Building, const TPost& P, int D, double H) {
     TColmRec c = ReadPost(Building, P);
     if (D > 0) c.Z2 = H - m.LevelHeight(c.FloorHi);
     else c.Z1 = H - m.LevelHeight(c.FloorLo);
-    ClearColumnEndJoint(c, D);
+    ClearColumnEndJoint(m, c, D);
     WritePost(Building, P, c);
 }
 
@@ -333,10 +333,10 @@ int SwitchColumnHeadLock(BuildingModel& Building, const TPost& P) {
     TColmRec c = ReadPost(Building, P);
     double h = HeadLevel(Building, c);
     if (c.HeadFlag == 0) {
-        h = CutMembersAtColumnEnd(+1, c, EndMembers(+1), h);
+        h = CutMembersAtColumnEnd(+1, c, EndMembers(Building, +1), h);
     } else {
-        if (!JoinPossible(+1, c, EndMembers(+1), h)) return 1;
-        h = JoinMembersOverColumnEnd(+1, c, h);
+        if (!JoinPossible(+1, c, EndMembers(Building, +1), h)) return 1;
+        h = JoinMembersOverColumnEnd(Building, +1, c, h);
     }
     c = ReadPost(Building, P);
     c.HeadFlag = c.HeadFlag == 0 ? kLocked : 0;
@@ -386,9 +386,9 @@ int DivideOrComposeColumn(BuildingModel& Building, int32_t Index) {
     if (c.ColmType == 1) {
         double h = HeadLevel(Building, c);
         if (c.HeadFlag == 0) {
-            const double above = CutMembersAtColumnEnd(+1, c, EndMembers(+1), h, false);
+            const double above = CutMembersAtColumnEnd(+1, c, EndMembers(m, +1), h, false);
             if (!EqualEps(above, h, kEps) && FindUpperColumn(Building, Index, above) > 0)
-                h = CutMembersAtColumnEnd(+1, c, EndMembers(+1), h, true);
+                h = CutMembersAtColumnEnd(+1, c, EndMembers(m, +1), h, true);
         }
         const int32_t upper = FindUpperColumn(Building, Index, h);
         if (upper == 0) return 1;
@@ -465,7 +465,7 @@ int ChangeColumnEndPriority(BuildingModel& Building, int D, const TPost& P) {
     const TColmRec c = ReadPost(Building, P);
     if ((D > 0 ? c.HeadFlag : c.PostByte131) != 0) return 2;
     const double h = D > 0 ? HeadLevel(Building, c) : FootLevel(Building, c);
-    const std::vector<TMember> list = EndMembers(D);
+    const std::vector<TMember> list = EndMembers(Building, D);
     bool resting = false;
     for (const TMember& m : list) {
         const TAlong a = Along(m, c.Pos);
@@ -481,7 +481,7 @@ int ChangeColumnEndPriority(BuildingModel& Building, int D, const TPost& P) {
         reached = CutMembersAtColumnEnd(D, c, list, h);
     } else {
         if (!JoinPossible(D, c, list, h)) return 1;
-        reached = JoinMembersOverColumnEnd(D, c, h);
+        reached = JoinMembersOverColumnEnd(Building, D, c, h);
     }
     StoreEndHeight(Building, P, D, reached);
     return 0;
@@ -495,11 +495,11 @@ Integer ColumnUnderBeamAt(BuildingModel& Building, const TPoint2D& P, double Dis
     const Integer one = PickElementAt(false, false, P, Dist, {2, 18, 17}, side, &list, nullptr, false);
     double lo = -2147483647.0, hi = 2147483647.0;
     if (one > 0) {
-        GetMemberHeights(one, 0, hi, lo);
+        GetMemberHeights(Building, one, 0, hi, lo);
     } else if (list.Count() > 0) {
         for (int i = 0; i < list.Count(); ++i) {
             double top = 0, bottom = 0;
-            GetMemberHeights(static_cast<Integer>(list.Objects(i)), 0, top, bottom);
+            GetMemberHeights(Building, static_cast<Integer>(list.Objects(i)), 0, top, bottom);
             hi = std::min(hi, top);
             lo = std::max(lo, bottom);
         }
@@ -532,7 +532,7 @@ Integer ColumnUnderBeamAt(BuildingModel& Building, const TPoint2D& P, double Dis
 
 // The column or strut an element address names; Index 0 when neither.
 TPost PostAt(BuildingModel& Building, Integer Address) {
-    const Integer pos = Address > 0 ? ResolveMemberId(Address) : 0;
+    const Integer pos = Address > 0 ? ResolveMemberId(Building, Address) : 0;
     if (pos < 1) return {};
     const int base = OfsBaseOf(pos);
     const int32_t i = pos - OfsBaseValue(base);

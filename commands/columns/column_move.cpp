@@ -147,15 +147,15 @@ bool TargetRefused(BuildingModel& Building, const TMovedBody& Self, const TPoint
 }
 
 // The members that run into the column follow a move within its outline.
-void StretchMembers(const TMovedBody& C, const TPoint2D& Move) {
+void StretchMembers(const BuildingModel& Building, const TMovedBody& C, const TPoint2D& Move) {
     const TRing& Outline = C.Outline;
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
+    ListElementsOfKinds(Building, TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
     const double cBot = C.Bottom, cTop = C.Top;
     for (int i = 0; i < list.Count(); ++i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
         TSegment2D line;
-        GetMemberLine(id, line);
+        GetMemberLine(Building, id, line);
         for (size_t e = 0; e < 4; ++e) {
             TPoint2D x;
             if (Seg_Cross(line.P1, line.P2, Outline[e], Outline[e + 1], x) != 3) continue;
@@ -202,7 +202,7 @@ uint8_t AddTempGridPoints(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
     if (U.Side() < 0) return crNothing;
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
-    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
+    const int storeys = Form.Building().StoreyCount();
     TTempOffsetValues v;
     v.Storeys.assign(static_cast<size_t>(storeys + 1), false);
     if (Floor >= 1 && Floor <= storeys + 1) v.Storeys[Floor - 1u] = true;
@@ -236,7 +236,7 @@ uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D&
     TTukaRec t = m.Tuka[Index];
     const TMovedBody body = BodyOf(Form.Building(), t);
     if (Poly_PointInside(Target, body.Outline.data(), 4) != 0) {
-        StretchMembers(body, Move);
+        StretchMembers(m, body, Move);
         FloorCutoutsPass(kKindTuka, Index);
         t.Pos = Target;
         t.Mark = 0;
@@ -303,7 +303,7 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
     TColmRec c = m.Columns[index];
     const TMovedBody body = BodyOf(Form.Building(), c);
     if (Poly_PointInside(target, body.Outline.data(), 4) != 0) {
-        StretchMembers(body, move);
+        StretchMembers(m, body, move);
         FloorCutoutsPass(1, index);
         c.Pos = target;
         c.Mark = 0;
@@ -370,7 +370,7 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             // A strut comes as its element address from the pick or the menu.
             if (u.Strut && u.Step() == 0 && u.Column() > m.Tuka.Count()) {
                 Integer local = 0;
-                u.Column() = GetMemberKind(u.Column(), &local) == kKindTuka ? local : 0;
+                u.Column() = GetMemberKind(m, u.Column(), &local) == kKindTuka ? local : 0;
             }
             if (Op == cOpGrid_Add) {
                 if (u.Step() != 0) return crNothing;

@@ -36,18 +36,13 @@ constexpr double kEps = 1e-4;
 constexpr double kPi = 3.14159265358979323846;
 const char* const kFloorRefused = "この階には入力できません";
 
-bool IsRoofLevel(uint8_t Floor) {
-    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
-    return Floor > storeys;
-}
-
 // The 1-based index of the column at the point, 0 when none.
 Integer ColumnAt(TEditorServices& Form, const TPoint2D& P) {
     Byte side = 0;
     const Integer ofs =
         PickElementAt(false, true, P, Form.PickDistance(), {kKindColumn}, side, nullptr, nullptr, false);
     if (ofs <= 0) return 0;
-    const Integer i = ResolveMemberId(ofs) - OfsBaseValue(kBaseColumn);
+    const Integer i = ResolveMemberId(Form.Building(), ofs) - OfsBaseValue(kBaseColumn);
     return i >= 1 && i <= Form.Building().Columns.Count() ? i : 0;
 }
 
@@ -116,7 +111,7 @@ uint8_t Cmd_ColumnPitchInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
         return crRedraw;
     }
     if (code != 1 && code != 9) return crNothing;
-    if (IsRoofLevel(Floor)) {
+    if (Floor > Form.Building().StoreyCount()) {
         ShowMessage(kFloorRefused);
         return crNothing;
     }
@@ -190,7 +185,7 @@ public:
                 return crNothing;
             case ceIndexPicked: {
                 if (S.PointCount != 0) return crNothing;
-                const Integer i = ResolveMemberId(S.Pick1) - OfsBaseValue(kBaseColumn);
+                const Integer i = ResolveMemberId(F.Building(), S.Pick1) - OfsBaseValue(kBaseColumn);
                 if (i < 1 || i > F.Building().Columns.Count()) return crNothing;
                 Select(F.Building(), i, 1);
                 S.Pick1 = i;
@@ -359,7 +354,7 @@ public:
                 return crNothing;
             case ceIndexPicked: {
                 if (S.PointCount != 0) return crNothing;
-                const Integer i = ResolveMemberId(S.Pick1) - OfsBaseValue(kBaseHagara);
+                const Integer i = ResolveMemberId(F.Building(), S.Pick1) - OfsBaseValue(kBaseHagara);
                 BuildingModel& m = F.Building();
                 if (i < 1 || i > m.Hagara.Count()) return crNothing;
                 const THagaraRec h = m.Hagara[i];
@@ -424,7 +419,7 @@ private:
     uint8_t Finish() {
         Unmark();
         const THagaraRec h = Stud();
-        const Integer wi = FindWallIndexByID(h.WallID);
+        const Integer wi = FindWallIndexByID(F.Building(), h.WallID);
         if (wi < 1) return crRedraw;
         const TWallRec w = F.Building().Walls[wi];
         if (Op == cOpMaba_Ofs) {

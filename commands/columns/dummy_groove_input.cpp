@@ -50,7 +50,7 @@ uint8_t ColumnGrooves(TEditorServices& Form, uint8_t Kind, uint8_t Floor, Intege
     TColumnGrooveValues v;
     if (!CommandPanel(Form).ReadClmSyaInp(PanelCallAtCursor(Form, "柱シャクリの入力", false), v)) return crNothing;
     TBuzaiInfoRec c{};
-    GetMemberInfo(Column, c);
+    GetMemberInfo(Form.Building(), Column, c);
     BuildingModel& m = Form.Building();
     const double level = m.LevelHeight(Floor), next = m.LevelHeight(static_cast<Byte>(std::min(6, Floor + 1)));
     const double foot = c.ZTopS, head = c.ZTopE;
@@ -153,7 +153,7 @@ uint8_t Cmd_DummyGrooveInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     for (int k = -1; k <= 1; ++k) S.SetSideLine(k, lines[static_cast<size_t>(k + 1)]);
     // The line between the columns through the first column's centre.
     TBuzaiInfoRec c{};
-    GetMemberInfo(S.Pick1, c);
+    GetMemberInfo(Form.Building(), S.Pick1, c);
     const TSegment2D mid = lines[1];
     const double dir = Pt_Angle(mid.P1.X, mid.P1.Y, mid.P2.X, mid.P2.Y);
     const TPoint2D centre = c.P1;

@@ -72,13 +72,13 @@ void AxisOffsets(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double
     Across = (p.Y - a.Y) * ux - (p.X - a.X) * uy;
 }
 
-std::vector<TBuzaiInfoRec> Candidates() {
+std::vector<TBuzaiInfoRec> Candidates(const BuildingModel& Building) {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{2, 88}, &list, 0);
+    ListElementsOfKinds(Building, TElementKindSet{2, 88}, &list, 0);
     std::vector<TBuzaiInfoRec> out;
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec d{};
-        GetMemberInfo(static_cast<Integer>(list.Objects(i)), d);
+        GetMemberInfo(Building, static_cast<Integer>(list.Objects(i)), d);
         out.push_back(d);
     }
     return out;
@@ -116,9 +116,9 @@ void Erase(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
     Shown = 0;
 }
 
-bool TakeColumn(TInpVar& V, Integer ColumnID, const TPoint2D& Mouse) {
+bool TakeColumn(const BuildingModel& Building, TInpVar& V, Integer ColumnID, const TPoint2D& Mouse) {
     TBuzaiInfoRec c{};
-    GetMemberInfo(ColumnID, c);
+    GetMemberInfo(Building, ColumnID, c);
     TStepFields s(V);
     s.Pick1 = ColumnID;
     Centre(V) = c.P1;
@@ -145,7 +145,7 @@ uint8_t PlaceNew(TEditorServices& Form, TInpVar& V, const THoldDownHost& Foot, c
     v.HeadAllowed = Head.Found;
     if (!CommandPanel(Form).ReadHdwnInpNew(PanelCallAtCursor(Form, "ﾎｰﾙﾀﾞｳﾝの入力"), v)) return crNothing;
     TBuzaiInfoRec c{};
-    GetMemberInfo(column, c);
+    GetMemberInfo(Form.Building(), column, c);
     const TPoint2D centre = Centre(V);
     bool placed = false;
     // A side without a host is never placed, whatever a silent panel returns.
@@ -179,7 +179,7 @@ uint8_t Replace(TEditorServices& Form, TInpVar& V, const THoldDownHost& Foot, co
     if (index < 1 || index > m.HoldDowns.Count()) return crNothing;
     const THoldDownRec old = m.HoldDowns[index];
     TBuzaiInfoRec c{};
-    GetMemberInfo(V.Pick1, c);
+    GetMemberInfo(m, V.Pick1, c);
     // The head when the column stands below the host's storey.
     Byte columnFloor = 0, hostFloor = 0;
     GetMemberFloor(V.Pick1, 0, columnFloor);
@@ -228,12 +228,12 @@ int HoldDownDirection(const TPoint2D& C, const TPoint2D& P) {
 THoldDownHost FindHoldDownHost(const BuildingModel& Building, uint8_t Side, uint8_t Face, Integer ColumnID) {
     THoldDownHost out;
     TBuzaiInfoRec col{};
-    GetMemberInfo(ColumnID, col);
+    GetMemberInfo(Building, ColumnID, col);
     const TRing ring = ColumnRing(col);
     const double level = (Side == 0 ? col.ZTopS : col.ZTopE) / 100;  // mm
     const TPoint2D m{(ring[Face].X + ring[Face + 1u].X) / 2, (ring[Face].Y + ring[Face + 1u].Y) / 2};
     const double arrowA = (Face == 0 || Face == 2) ? 900 : 0;
-    const std::vector<TBuzaiInfoRec> members = Candidates();
+    const std::vector<TBuzaiInfoRec> members = Candidates(Building);
 
     // The member flush with the face, at the level.
     double w1 = 0, d1 = 0;
@@ -277,7 +277,7 @@ THoldDownHost FindHoldDownHost(const BuildingModel& Building, uint8_t Side, uint
         const Integer id = kColumnOfs + columns[i].ID;
         if (id == ColumnID) continue;
         TBuzaiInfoRec o{};
-        GetMemberInfo(id, o);
+        GetMemberInfo(Building, id, o);
         const TPoint2D base = o.P1;
         if (Poly_PointInside(base, ring.data(), 4) < 2) continue;
         const double z = (Side == 0 ? o.ZTopE : o.ZTopS) / 100;
@@ -324,11 +324,11 @@ uint8_t Cmd_HoldDownInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
             if (column == 0) return crNothing;
             V.Pick2 = h;
             Form.Building().HoldDowns[h].Flags = r.Flags | kHoldDownMark;
-            TakeColumn(V, column, p);
+            TakeColumn(Form.Building(), V, column, p);
         } else {
             const Integer column = FindNearest_Columns(p, Floor, 0, Form.PickDistance(), 1);
             if (column < 1) return crNothing;
-            TakeColumn(V, column, p);
+            TakeColumn(Form.Building(), V, column, p);
         }
         Shown = DrawArrow(Form, Box, V);
         return crNothing;

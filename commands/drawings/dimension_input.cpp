@@ -72,7 +72,7 @@ TDimensionInit BaseInit(TEditorServices& Form, uint8_t Floor, const TPoint2D& A,
 
 void AddChain(TEditorServices& Form, uint8_t Floor, TStepFields& S, const std::vector<TPoint2D>& Points,
               bool Labelled) {
-    TList_Dimensions& list = *PlanCoreLists().Dimensions;
+    TList_Dimensions& list = *Form.Building().CoreLists.Dimensions;
     const int32_t group = Labelled ? list.NextNumber() : 0;
     const TPoint2D a = S.Pt1, b = S.Pt2;
     for (const TDimensionPiece& p : DimensionChain(a, b, Points, Labelled)) {
@@ -145,7 +145,7 @@ uint8_t AddSingle(TEditorServices& Form, uint8_t Floor, TOpeType Op, TStepFields
         d.CmdByte = 1;
         m.RoofFaces[S.Pick1].Mark = 0;
     }
-    PlanCoreLists().Dimensions->Add(d);
+    Form.Building().CoreLists.Dimensions->Add(d);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

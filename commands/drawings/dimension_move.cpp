@@ -9,6 +9,7 @@
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/edits/annotation_edits.h"
+#include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/string_list.h"
 
@@ -21,7 +22,7 @@ TPoint2D& CurPt2(TInpVar& V) { return V.Pt2; }
 // The indexes of the held lines, as texts.
 TStringList& PickList(TInpVar& V) { return *V.Names; }
 
-TList_Dimensions& Dimensions() { return *PlanCoreLists().Dimensions; }
+TList_Dimensions& Dimensions(BuildingModel& Building) { return *Building.CoreLists.Dimensions; }
 
 std::vector<int32_t> HeldLines(TInpVar& V) {
     std::vector<int32_t> held;
@@ -34,17 +35,17 @@ std::vector<int32_t> HeldLines(TInpVar& V) {
 // positive); 0 for a line of no length.
 double PointerOffset(TEditorServices& Form, TInpVar& V, const TPoint2D& P) {
     const int32_t i = PickIdx(V);
-    if (i < 0 || i >= Dimensions().Count()) return 0;
+    if (i < 0 || i >= Dimensions(Form.Building()).Count()) return 0;
     TPoint2D a, b;
-    Dimensions().GetItem(i)->OffsetLine(Form.ScaleDenominator(), a, b);
+    Dimensions(Form.Building()).GetItem(i)->OffsetLine(Form.ScaleDenominator(), a, b);
     double side = 0, before = 0, after = 0;
     if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, P.X, P.Y, side, before, after)) return 0;
     return side;
 }
 
-void ReleaseHeld(TInpVar& V) {
+void ReleaseHeld(BuildingModel& Building, TInpVar& V) {
     for (int32_t i : HeldLines(V))
-        if (i >= 0 && i < Dimensions().Count()) Dimensions().GetItem(i)->Mark = 0;
+        if (i >= 0 && i < Dimensions(Building).Count()) Dimensions(Building).GetItem(i)->Mark = 0;
     if (V.Names) PickList(V).Clear();
 }
 
@@ -55,14 +56,14 @@ uint8_t Cmd_DimensionMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     if (!V.Names) V.Names = std::make_unique<TStringList>();
     if (Event == ceIndexPicked) {
         const int32_t picked = PickIdx(V);
-        if (V.Step != 0 || picked < 0 || picked >= Dimensions().Count()) return crNothing;
+        if (V.Step != 0 || picked < 0 || picked >= Dimensions(Form.Building()).Count()) return crNothing;
         PickList(V).Clear();
-        for (int32_t i : DimensionMoveGroup(Dimensions(), picked)) {
+        for (int32_t i : DimensionMoveGroup(Dimensions(Form.Building()), picked)) {
             PickList(V).Add(std::to_string(i));
-            Dimensions().GetItem(i)->Mark = 1;
+            Dimensions(Form.Building()).GetItem(i)->Mark = 1;
         }
-        CurPt(V) = Dimensions().GetItem(picked)->P1;
-        CurPt2(V) = Dimensions().GetItem(picked)->P2;
+        CurPt(V) = Dimensions(Form.Building()).GetItem(picked)->P1;
+        CurPt2(V) = Dimensions(Form.Building()).GetItem(picked)->P2;
         OfsDist(V) = PointerOffset(Form, V, V.Pt3);
         RubberShown = 255;
         V.Step = 1;
@@ -74,8 +75,9 @@ uint8_t Cmd_DimensionMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
         if (p.Code != 1) return crNothing;
         double distance = 0;
         const TPoint2D none{0, 0};
-        PickIdx(V) = Dimensions().FindNearest(p.Raw, 0, 0, none, none, 0, distance, Form.ScaleDenominator(),
-                                              Form.PickDistance(), Form.GetCurrentPattern());
+        PickIdx(V) = Dimensions(Form.Building())
+                         .FindNearest(p.Raw, 0, 0, none, none, 0, distance, Form.ScaleDenominator(),
+                                      Form.PickDistance(), Form.GetCurrentPattern());
         if (PickIdx(V) >= 0) {
             V.Pt3 = p.Raw;
             Form.PostCommandEvent(ceIndexPicked);
@@ -91,14 +93,14 @@ uint8_t Cmd_DimensionMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
         case 1: {
             RubberShown = 0;
             const std::vector<int32_t> held = HeldLines(V);
-            DimensionMoveApply(Dimensions(), held, OfsDist(V));
+            DimensionMoveApply(Dimensions(Form.Building()), held, OfsDist(V));
             PickList(V).Clear();
             return crModelChanged;
         }
         case 3:
             RubberShown = 0;
             V.Step = 0;
-            ReleaseHeld(V);
+            ReleaseHeld(Form.Building(), V);
             return crRedraw;
         default: return crNothing;
     }

@@ -89,9 +89,9 @@ void FollowPointer(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& 
     Shown = DrawDxfPreview(Form, Box, V);
 }
 
-TDxfUnderlayValues DialogValues(int32_t Storeys, bool Own, double Num, double Den) {
+TDxfUnderlayValues DialogValues(BuildingModel& Building, int32_t Storeys, bool Own, double Num, double Den) {
     TDxfUnderlayValues v;
-    const int n = OpenBuildInfo().FloorCount;
+    const int n = Building.Info.FloorCount;
     v.Storeys.assign(static_cast<size_t>(n) + 1, false);
     for (int i = 1; i <= n + 1; ++i) v.Storeys[static_cast<size_t>(i) - 1] = (Storeys >> i) & 1;
     v.OwnScale = Own;
@@ -100,8 +100,8 @@ TDxfUnderlayValues DialogValues(int32_t Storeys, bool Own, double Num, double De
     return v;
 }
 
-int32_t StoreysOf(const TDxfUnderlayValues& v) {
-    const int n = OpenBuildInfo().FloorCount;
+int32_t StoreysOf(BuildingModel& Building, const TDxfUnderlayValues& v) {
+    const int n = Building.Info.FloorCount;
     int32_t bits = 0;
     for (int i = 1; i <= n + 1 && static_cast<size_t>(i) <= v.Storeys.size(); ++i)
         if (v.Storeys[static_cast<size_t>(i) - 1]) bits |= 1 << i;
@@ -178,9 +178,9 @@ uint8_t StartLoad(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar
         MessageDlg(cDxfUnreadableMessage, mtWarning, {mbOK});
         return crFinished;
     }
-    TDxfUnderlayValues values = DialogValues(1 << Form.CurrentFloor(), false, 100, 100);
+    TDxfUnderlayValues values = DialogValues(Form.Building(), 1 << Form.CurrentFloor(), false, 100, 100);
     if (!AskStoreysAndScale(Form, "図形処理", values)) return crNothing;
-    FigFloors(V) = StoreysOf(values);
+    FigFloors(V) = StoreysOf(Form.Building(), values);
     TakeScale(Form, V, values);
     return crNothing;
 }
@@ -190,7 +190,7 @@ void ChangePicked(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar
     const int32_t i = PickIdx(V);
     SetSelected(Form, Box, i, true);
     const TDXFData& d = Underlays(Form.Building()).GetItem(i);
-    TDxfUnderlayValues values = DialogValues(d.ShownStoreys, !d.FollowScale, d.ScaleNum, d.ScaleDen);
+    TDxfUnderlayValues values = DialogValues(Form.Building(), d.ShownStoreys, !d.FollowScale, d.ScaleNum, d.ScaleDen);
     if (!AskStoreysAndScale(Form, "図形変更", values)) {
         SetSelected(Form, Box, i, false);
         return;
@@ -204,7 +204,7 @@ void ChangePicked(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar
     fig.SetScale(1 / DrawingScale(Form));
     fig.SetX(0);
     fig.SetY(0);
-    FigFloors(V) = StoreysOf(values);
+    FigFloors(V) = StoreysOf(Form.Building(), values);
     if (FigFloors(V) == 0) {
         SetSelected(Form, Box, i, false);
         return;

@@ -78,7 +78,7 @@ bool SetRefLineOfPick(BuildingModel& Building, TInpVar& V) {
     return true;
 }
 
-uint8_t EnterMark(TOpeType Op, TInpVar& V) {
+uint8_t EnterMark(const BuildingModel& Building, TOpeType Op, TInpVar& V) {
     const TMarkWords w = MarkWords(Op);
     const double x1 = RefStart(V).X, y1 = RefStart(V).Y, x2 = RefEnd(V).X, y2 = RefEnd(V).Y;
     const Byte direction = LessEps(std::fabs(x1 - x2), 100, 1e-4) ? 0 : 1;
@@ -86,12 +86,12 @@ uint8_t EnterMark(TOpeType Op, TInpVar& V) {
                                               : TPoint2D{static_cast<double>(DivTol(x1 + x2, 2, 1e-11)), y1};
     Byte xi = 0, yi = 0;
     std::string xName, yName;
-    GridAddressName(namePoint, xi, yi, xName, 40, yName, 40);
+    GridAddressName(Building, namePoint, xi, yi, xName, 40, yName, 40);
     std::string name = w.Prefix + ToZenkaku(direction == 0 ? xName : yName) + w.Suffix;
     if (!InputQuery(w.Word + "立面図入力", w.Word + "立面図の名称を入力", name) || name.empty()) return crNothing;
     auto mark = TDanmen::CreateWith(direction, w.Kind, name, x1, y1, x2, y2, 0, 0);
     const std::string stored = mark->Name.str();  // cut to 40 bytes
-    TList_TDanmen& list = *PlanCoreLists().Danmen;
+    TList_TDanmen& list = *Building.CoreLists.Danmen;
     const int existing = list.Add(mark);
     if (existing >= 0) {
         TDanmen* held = list.GetItem(existing);
@@ -106,8 +106,8 @@ uint8_t EnterMark(TOpeType Op, TInpVar& V) {
 
 // The mark nearest the point: nearer only by more than 1e-4, ties keep the
 // earlier mark, none at exactly the pick distance.
-int32_t NearestMark(const TPoint2D& P, double Dist) {
-    const TList_TDanmen& list = *PlanCoreLists().Danmen;
+int32_t NearestMark(BuildingModel& Building, const TPoint2D& P, double Dist) {
+    const TList_TDanmen& list = *Building.CoreLists.Danmen;
     double best = Dist;
     int32_t result = -1;
     for (int i = 0; i < list.Count(); ++i) {
@@ -171,7 +171,7 @@ uint8_t Cmd_SectionMarkInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
                 }
                 return crNothing;
             }
-            if (Event == ceRelease && code == 1 && PickIdx(V) > 0) return EnterMark(Op, V);
+            if (Event == ceRelease && code == 1 && PickIdx(V) > 0) return EnterMark(Form.Building(), Op, V);
             return crNothing;
         }
         case ceStart: PickIdx(V) = 0; return crNothing;
@@ -193,12 +193,12 @@ uint8_t Cmd_SectionView(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
             TPoint2D p;
             const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
             if (code == 0) {
-                const int32_t found = NearestMark(p, Form.PickDistance());
+                const int32_t found = NearestMark(Form.Building(), p, Form.PickDistance());
                 if (found == PickIdx(V)) return crNothing;
                 EraseRefLine(Form, Box, V, Shown);
                 PickIdx(V) = found;
                 if (found >= 0) {
-                    const TDanmen* d = PlanCoreLists().Danmen->GetItem(found);
+                    const TDanmen* d = Form.Building().CoreLists.Danmen->GetItem(found);
                     RefStart(V) = {d->X1, d->Y1};
                     RefEnd(V) = {d->X2, d->Y2};
                     DrawRefLine(Form, Box, V);

@@ -72,7 +72,7 @@ void Show(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
 uint8_t Place(TEditorServices& Form, uint8_t Floor, TInpVar& V, TQPaintBox* Box, uint8_t& Shown) {
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
-    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
+    const int storeys = Form.Building().StoreyCount();
     TTempOffsetValues v;
     v.Storeys.assign(6, false);
     if (Floor >= 1 && Floor <= 6) v.Storeys[Floor - 1u] = true;
@@ -282,7 +282,7 @@ uint8_t AddOffsetAxis(TEditorServices& Form, TInpVar& V) {
     else if (t == 900 || t == 2700) kind = 0, coord = a.X;
     if (GreaterEqEps(t, 1800, 0.0001)) std::swap(a, b);
     const Cardinal patterns = 1u << (Form.GetCurrentPattern() & 31u);
-    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
+    const int storeys = Form.Building().StoreyCount();
     bool added = false;
     for (int n = 1; n <= storeys + 1 && n <= 6; ++n)
         if (StoreyFlags(V)[static_cast<size_t>(n - 1)] && AddAxisLine("", static_cast<Byte>(n), kind, patterns, coord, a, b) > 0)
@@ -296,7 +296,7 @@ uint8_t OffsetPage(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, TInpVa
                    uint8_t& Shown) {
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
-    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
+    const int storeys = Form.Building().StoreyCount();
     TTempOffsetValues v;
     v.Storeys.assign(6, false);
     if (Floor >= 1 && Floor <= 6) v.Storeys[Floor - 1u] = true;

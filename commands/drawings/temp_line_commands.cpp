@@ -154,7 +154,7 @@ uint8_t Cmd_TempLineFloorChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     ClearSelect_GridLines();
     if (!ok) return crStepReset;
     // Slots above the roof level are not part of the building.
-    const size_t slots = std::min<size_t>(6, RoofLevelNumber());
+    const size_t slots = std::min<size_t>(6, RoofLevelNumber(m));
     for (size_t k = 0; k < slots && k < v.Storeys.size(); ++k) {
         const bool was = present[k] != 0, now = v.Storeys[k];
         if (now && !was) {

@@ -56,13 +56,13 @@ void SetHeld(BuildingModel& Building, Integer OfsID, Byte Bit, bool On) {
         for (Integer i = 1; i <= bolts.Count() && pos == 0; ++i)
             if (bolts[i].BoltNo == OfsID - OfsBaseValue(kBaseBolt)) pos = OfsBaseValue(kBaseBolt) + i;
     } else {
-        pos = ResolveMemberId(OfsID);
+        pos = ResolveMemberId(Building, OfsID);
     }
     if (pos <= 0) return;
     if (On)
-        SetMemberFlagBitOfIndex(pos, Bit);
+        SetMemberFlagBitOfIndex(Building, pos, Bit);
     else
-        ClearMemberFlagBitOfIndex(pos, Bit);
+        ClearMemberFlagBitOfIndex(Building, pos, Bit);
 }
 void HoldKey(TInpVar& V, const TLabelPositionKey& K) {
     V.Pick1 = K.Element;
@@ -284,7 +284,7 @@ uint8_t ChangeText(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, const 
 }
 
 uint8_t ChangeDimension(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, const TPoint2D& P) {
-    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    TList_Dimensions& dims = *Form.Building().CoreLists.Dimensions;
     double distance = 0;
     const TPoint2D none{0, 0};
     const int32_t i = dims.FindNearest(P, 0, 0, none, none, 0, distance, Form.ScaleDenominator(),

@@ -49,18 +49,20 @@ constexpr uint8_t kShowColumn = 1, kShowReinforcement = 153, kShowStrut = 15;
 Integer ColumnOfsId(const TColmRec& C) { return OfsBaseValue(kBaseColumn) + C.ID; }
 
 // The 1-based column (or strut) index of an identifier; 0 when it is none.
-int32_t IndexOfBase(Integer Id, int Base, int32_t Count) {
+int32_t IndexOfBase(const BuildingModel& Building, Integer Id, int Base, int32_t Count) {
     if (Id < 1) return 0;
     const Integer base = OfsBaseValue(Base);
     if (Id < base || Id >= base + OfsBaseValue(1)) return 0;
-    const Integer k = ResolveMemberId(Id) - base;
+    const Integer k = ResolveMemberId(Building, Id) - base;
     return k >= 1 && k <= Count ? k : 0;
 }
 
 int32_t ColumnIndexOf(BuildingModel& Building, Integer Id) {
-    return IndexOfBase(Id, kBaseColumn, Building.Columns.Count());
+    return IndexOfBase(Building, Id, kBaseColumn, Building.Columns.Count());
 }
-int32_t StrutIndexOf(BuildingModel& Building, Integer Id) { return IndexOfBase(Id, kBaseTuka, Building.Tuka.Count()); }
+int32_t StrutIndexOf(BuildingModel& Building, Integer Id) {
+    return IndexOfBase(Building, Id, kBaseTuka, Building.Tuka.Count());
+}
 
 void HidePanels(TEditorServices& Form) {
     if (TPF301Reader* p = Form.Panel()) p->HidePanel();
@@ -181,7 +183,7 @@ struct TReinforcementPage {
 // The bolt of a reinforcement column and its partner's; false without either.
 bool ReinforcementBolts(BuildingModel& Building, const TColmRec& C, Integer& Bolt, Integer& Partner) {
     const Integer host = ColumnOfsId(C);
-    Bolt = FindBoltInBox(host, C.Pos, 255);
+    Bolt = FindBoltInBox(Building, host, C.Pos, 255);
     if (Bolt < 1) return false;
     const TBoltRec b = Building.Bolts[Bolt];
     Partner = FindBoltOther(b.Code, b.BoltNo, host);
@@ -269,7 +271,7 @@ void DropColumnHeadJoint(BuildingModel& Building, Integer& EndJoint, Cardinal& E
         for (int32_t i = 1; i <= m.Kana.Count(); ++i) {
             const TKanaRec k = m.Kana[i];
             if (k.JointNo != EndJoint) continue;
-            const Integer other = ResolveMemberId(k.Partner);
+            const Integer other = ResolveMemberId(m, k.Partner);
             // Only the horizontal members keep a start joint in their record.
             if (other > 0) {
                 const Integer base = other / OfsBaseValue(1), idx = other % OfsBaseValue(1);
@@ -277,7 +279,7 @@ void DropColumnHeadJoint(BuildingModel& Building, Integer& EndJoint, Cardinal& E
                     if (idx < 1 || idx > table.Count()) return;
                     auto r = table[idx];
                     if (r.JointNo1 < 0) return;
-                    SetKanaMark(r.JointNo1, 1);
+                    SetKanaMark(m, r.JointNo1, 1);
                     r.JointNo1 = -1;
                     r.EndFlags1 = r.EndFlags1 & ~Cardinal{5};
                     table[idx] = r;
@@ -288,14 +290,14 @@ void DropColumnHeadJoint(BuildingModel& Building, Integer& EndJoint, Cardinal& E
             }
             break;
         }
-        SetKanaMark(EndJoint, 1);
+        SetKanaMark(m, EndJoint, 1);
     }
     EndJoint = -1;
     EndFlags = EndFlags & ~Cardinal{5};
 }
 
-void MarkJointDropped(Integer& Joint) {
-    if (Joint >= 0) SetKanaMark(Joint, 1);
+void MarkJointDropped(BuildingModel& Building, Integer& Joint) {
+    if (Joint >= 0) SetKanaMark(Building, Joint, 1);
     Joint = -1;
 }
 
@@ -384,12 +386,12 @@ uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
     }
     if (HeightChanged(Form.Building(), old.FloorLo, old.Z1, c.FloorLo, c.Z1)) {
         Integer j = c.JointNo1;
-        MarkJointDropped(j);
+        MarkJointDropped(m, j);
         c.JointNo1 = j;
     }
     if (HeightChanged(Form.Building(), old.FloorHi, old.Z2, c.FloorHi, c.Z2)) {
         Integer j = c.JointNo2;
-        MarkJointDropped(j);
+        MarkJointDropped(m, j);
         c.JointNo2 = j;
     }
     const int32_t placed = Replace(Form.Building(), old, c, keptFlag);
@@ -588,12 +590,12 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     c.Pos = {c.Pos.X + v.StartX, c.Pos.Y + v.StartY};
     if (HeightChanged(Form.Building(), old.Floor1, old.Z1, c.Floor1, c.Z1)) {
         Integer j = c.JointNo1;
-        MarkJointDropped(j);
+        MarkJointDropped(m, j);
         c.JointNo1 = j;
     }
     if (HeightChanged(Form.Building(), old.Floor2, old.Z2, c.Floor2, c.Z2)) {
         Integer j = c.JointNo2;
-        MarkJointDropped(j);
+        MarkJointDropped(m, j);
         c.JointNo2 = j;
     }
     const TPostChangeSnapshot before(m);

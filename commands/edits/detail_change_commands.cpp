@@ -75,9 +75,9 @@ uint8_t PickKinds(TEditorServices& Form, const TPoint2D& P, const std::vector<By
 }
 
 // The record index of an OfsID of a table base; 0 when outside the table.
-int32_t IndexOf(Integer Id, int Base, int32_t Count) {
+int32_t IndexOf(const BuildingModel& Building, Integer Id, int Base, int32_t Count) {
     if (Id < 1) return 0;
-    const Integer k = ResolveMemberId(Id) - OfsBaseValue(Base);
+    const Integer k = ResolveMemberId(Building, Id) - OfsBaseValue(Base);
     return k >= 1 && k <= Count ? k : 0;
 }
 
@@ -272,7 +272,7 @@ void TogglePick(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, const TSize
     (void)Op;
     const int base = kTableBases[S->Table];
     auto toggle = [&](auto& t) {
-        const int32_t k = IndexOf(Pick, base, t.Count());
+        const int32_t k = IndexOf(m, Pick, base, t.Count());
         if (k < 1) return;
         const Byte mark = t[k].Mark == 1 ? 0 : 1;
         MarkAndDraw(Form, Box, OfsBaseValue(base) + t[k].ID, mark);
@@ -364,7 +364,7 @@ uint8_t ChangeLevel(TEditorServices& Form, TOpeType Op, int32_t Pick) {
     }
     THangerHeightValues v;
     if (Op == cOpJist_Chg) {
-        const int32_t k = IndexOf(Pick, kBaseJoist, m.Joists.Count());
+        const int32_t k = IndexOf(m, Pick, kBaseJoist, m.Joists.Count());
         if (k < 1) return crNothing;
         TJoistRec r = m.Joists[k];
         v.Current = v.Height = r.Z;
@@ -375,7 +375,7 @@ uint8_t ChangeLevel(TEditorServices& Form, TOpeType Op, int32_t Pick) {
         m.Joists[k] = r;
         return ok ? crModelChanged : crRedraw;
     }
-    const int32_t k = IndexOf(Pick, kBaseJoistLedger, m.JoistLedgers.Count());
+    const int32_t k = IndexOf(m, Pick, kBaseJoistLedger, m.JoistLedgers.Count());
     if (k < 1) return crNothing;
     TJoistLedgerRec r = m.JoistLedgers[k];
     v.Current = v.Height = r.Z;
@@ -1045,14 +1045,14 @@ uint8_t Cmd_AttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
             return crNothing;
         case ceIndexPicked: {
             const int32_t count = base == kBaseJoist ? m.Joists.Count() : m.JoistLedgers.Count();
-            if (IndexOf(V.Pick1, base, count) < 1) return crNothing;
+            if (IndexOf(m, V.Pick1, base, count) < 1) return crNothing;
             if (Op != cOpJist_Dpl) MarkAndDraw(Form, Box, V.Pick1, 1);
             Form.PostCommandEvent(ceConfirm);
             return crNothing;
         }
         case ceConfirm: {
             if (Op == cOpJist_Dpl) {
-                const int32_t k = IndexOf(V.Pick1, kBaseJoist, m.Joists.Count());
+                const int32_t k = IndexOf(m, V.Pick1, kBaseJoist, m.Joists.Count());
                 return k >= 1 ? DoubleJoist(Form, k, Floor) : uint8_t{crNothing};
             }
             return ChangeLevel(Form, Op, V.Pick1);
@@ -1310,7 +1310,7 @@ uint8_t ReceiverDetail(TEditorServices& Form, TInpVar& V, int32_t K) {
         r.Depth = LengthOfCode(2, r.MatCode3);
         if (!upper) r.Z1 = r.Z2 = h + r.Depth;
         if (v.HeightGiven) {
-            const Integer wi = FindWallIndexByID(r.WallID);
+            const Integer wi = FindWallIndexByID(m, r.WallID);
             bool low = false;
             if (wi >= 1) {
                 const TWallRec w = m.Walls[wi];
@@ -1356,13 +1356,13 @@ uint8_t PostDetail(TEditorServices& Form, int32_t K) {
 // body's eave side shows it so; the board's width otherwise.
 double FasciaPlanWidth(BuildingModel& Building, const TRoofBoardRec& B, double W) {
     const BuildingModel& m = Building;
-    const int32_t face = FindRoofFace(RoofMemberCategory(35), B.FaceNo);
+    const int32_t face = FindRoofFace(m, RoofMemberCategory(35), B.FaceNo);
     if (face < 1) return W;
     const TRoofFaceRec f = m.RoofFaces[face];
-    const int32_t keta = FindKeta(f.KetaID), body = FindRoofBody(f.RoofBodyID);
+    const int32_t keta = FindKeta(m, f.KetaID), body = FindRoofBody(m, f.RoofBodyID);
     if (keta < 1 || body < 1) return W;
     const TRoofBodyRec rb = m.RoofBodies[body];
-    const Byte mode = (rb.Flags & 4096) ? 0 : (rb.Flags & 8192) ? 1 : GetKetaSideMode(rb.EaveEndShape, keta);
+    const Byte mode = (rb.Flags & 4096) ? 0 : (rb.Flags & 8192) ? 1 : GetKetaSideMode(m, rb.EaveEndShape, keta);
     if (mode != 0) return W;
     const double p = rb.SlopeNum / 100, q = rb.SlopeDen / 100;
     const double l = std::hypot(p, q);
@@ -1451,12 +1451,12 @@ uint8_t MatDetail(TEditorServices& Form, int32_t K) {
 int32_t DetailIndex(BuildingModel& Building, TDetailKind K, Integer Pick) {
     BuildingModel& m = Building;
     switch (K) {
-        case TDetailKind::Joist: return IndexOf(Pick, kBaseJoist, m.Joists.Count());
-        case TDetailKind::Ledger: return IndexOf(Pick, kBaseJoistLedger, m.JoistLedgers.Count());
+        case TDetailKind::Joist: return IndexOf(m, Pick, kBaseJoist, m.Joists.Count());
+        case TDetailKind::Ledger: return IndexOf(m, Pick, kBaseJoistLedger, m.JoistLedgers.Count());
         case TDetailKind::Opening: return Pick >= 1 && Pick <= m.Openings.Count() ? Pick : 0;
         case TDetailKind::Post: return Pick >= 1 && Pick <= m.KisoTuka.Count() ? Pick : 0;
         case TDetailKind::Mat: return Pick >= 1 && Pick <= m.BetaKiso.Count() ? Pick : 0;
-        case TDetailKind::Board: return IndexOf(Pick, kBaseRoofBoard, m.RoofBoards.Count());
+        case TDetailKind::Board: return IndexOf(m, Pick, kBaseRoofBoard, m.RoofBoards.Count());
         default: return Pick >= 1 && Pick <= m.Hagara.Count() ? Pick : 0;
     }
 }
@@ -1538,7 +1538,7 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                 const Integer found = PickElementAt(true, true, p, dist, {static_cast<Byte>(Form.OpElementKind())},
                                                     end, &candidates, nullptr, false);
                 if (found > 0) {
-                    V.Pick1 = ResolveMemberId(found) - OfsBaseValue(kBaseKiso) - 1;
+                    V.Pick1 = ResolveMemberId(Form.Building(), found) - OfsBaseValue(kBaseKiso) - 1;
                     Form.PostCommandEvent(ceIndexPicked);
                     return crNothing;
                 }
@@ -1562,7 +1562,9 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     }
     switch (Event) {
         case ceCandidatePicked:
-            V.Pick1 = kind == TDetailKind::Kiso ? ResolveMemberId(V.PickTag) - OfsBaseValue(kBaseKiso) - 1 : V.PickTag;
+            V.Pick1 = kind == TDetailKind::Kiso
+                          ? ResolveMemberId(Form.Building(), V.PickTag) - OfsBaseValue(kBaseKiso) - 1
+                          : V.PickTag;
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {

@@ -57,7 +57,7 @@ Integer FindTwinJoist(BuildingModel& Building, Integer Index, Byte Storey);
 // owned by an opening: its 1-based index, 0 when none.
 int32_t FindOpeningMember(const BuildingModel& Building, Integer OpeningID, Byte Kind);
 // The Z that gives an opening the absolute top Top (OpeningHeightRange).
-double OpeningZForTop(const TOpeningRec& Opening, double Top);
+double OpeningZForTop(const BuildingModel& Building, const TOpeningRec& Opening, double Top);
 // The opening detail page for the opening at index K, its frame group and
 // framing changed with it.
 uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_t Mode);

@@ -102,7 +102,7 @@ uint8_t EditLineEnd(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar
             [](TNunoKisoRec& r, const TSegment2D& l) { r.Line = l; }, [](TNunoKisoRec& r, Byte b) { r.Mark = b; },
             DrawPlan_StripFoundation);
     } else {
-        i = MemberRecordIndex(V.Pick1, kBaseJoistLedger);
+        i = MemberRecordIndex(m, V.Pick1, kBaseJoistLedger);
         if (i < 1 || i > m.JoistLedgers.Count()) return crNothing;
         t = TargetOf<TJoistLedgerRec>(
             m.JoistLedgers, i, [](const TJoistLedgerRec& r) { return r.Line; },

@@ -81,9 +81,9 @@ double PtDist(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.
 
 Integer WallOfsId(BuildingModel& Building, Integer Index) { return OfsBaseValue(kBaseWall) + Building.Walls[Index].ID; }
 
-std::vector<Integer> MembersOfKinds(const TElementKindSet& Kinds) {
+std::vector<Integer> MembersOfKinds(const BuildingModel& Building, const TElementKindSet& Kinds) {
     TStringList list;
-    ListElementsOfKinds(Kinds, &list, 0);
+    ListElementsOfKinds(Building, Kinds, &list, 0);
     std::vector<Integer> ids;
     for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
     return ids;
@@ -106,9 +106,9 @@ void SelectMembersInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, c
     const TDragBox b = RoundedDragBox(*Box);
     TElementKindSet kinds;
     for (Byte k : Kinds) kinds.Include(k);
-    for (Integer id : MembersOfKinds(kinds)) {
+    for (Integer id : MembersOfKinds(Form.Building(), kinds)) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(id, info);
+        GetMemberInfo(Form.Building(), id, info);
         const Byte floor = info.FloorS;
         const TPoint2D p1 = info.P1, p2 = info.P2;
         if (floor != Floor || !InDragBox(b, p1) || !InDragBox(b, p2)) continue;
@@ -119,7 +119,7 @@ void SelectMembersInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, c
 void ApplyLevel(BuildingModel& Building, Integer Id, double Height) {
     const BuildingModel& m = Building;
     TBuzaiInfoRec info{};
-    GetMemberInfo(Id, info);
+    GetMemberInfo(m, Id, info);
     const Byte floor = info.FloorS;
     const double base = m.LevelHeight(floor);
     const double h0 = info.ZTopS - base;
@@ -136,7 +136,8 @@ void ApplyLevel(BuildingModel& Building, Integer Id, double Height) {
 
 uint8_t BeamLevelConfirm(TEditorServices& Form) {
     std::vector<Integer> chosen;
-    for (Integer id : MembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya}))
+    for (Integer id :
+         MembersOfKinds(Form.Building(), TElementKindSet{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya}))
         if (IsElementMarked(id) == 1) chosen.push_back(id);
     TBeamLevelValues v;
     v.LevelRecord = Form.CurrentLevelRecord();
@@ -181,9 +182,9 @@ struct TLine3 {
     TPoint3D A, B;
 };
 
-TLine3 Line3Of(bool Walls, Integer Id) {
+TLine3 Line3Of(const BuildingModel& Building, bool Walls, Integer Id) {
     TBuzaiInfoRec info{};
-    GetMemberInfo(Id, info);
+    GetMemberInfo(Building, Id, info);
     if (Walls) return {{info.P1.X, info.P1.Y, 0}, {info.P2.X, info.P2.Y, 0}};
     return {{info.P1.X, info.P1.Y, info.ZTopS}, {info.P2.X, info.P2.Y, info.ZTopE}};
 }
@@ -206,7 +207,8 @@ uint8_t CombineJoin(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, bool Wal
     bool joined;
     if (Walls) {
         // The wall of the lower table index is the one kept.
-        if (ResolveMemberId(PickIdx(V)) < ResolveMemberId(FirstIdx(V))) std::swap(FirstIdx(V), PickIdx(V));
+        if (ResolveMemberId(Form.Building(), PickIdx(V)) < ResolveMemberId(Form.Building(), FirstIdx(V)))
+            std::swap(FirstIdx(V), PickIdx(V));
         joined = JoinWalls(FirstIdx(V), PickIdx(V));
     } else {
         joined = JoinMembers(FirstIdx(V), PickIdx(V), 0);
@@ -281,10 +283,10 @@ void AlignChosenEnds(TEditorServices& Form, TInpVar& V, double Distance) {
     const TPoint2D target{ClickPt(V).X + d.X * Side(V) * Distance, ClickPt(V).Y + d.Y * Side(V) * Distance};
     const BuildingModel& m = Form.Building();
     const uint8_t kind = Form.OpElementKind();
-    for (Integer id : MembersOfKinds(TElementKindSet{kind})) {
+    for (Integer id : MembersOfKinds(m, TElementKindSet{kind})) {
         if (IsElementMarked(id) != 1) continue;
         TBuzaiInfoRec info{};
-        GetMemberInfo(id, info);
+        GetMemberInfo(m, id, info);
         TPoint2D s = info.P1, e = info.P2;
         double zs = info.ZTopS, ze = info.ZTopE;
         const int end = EndAtChosenPoint(V, s, e);
@@ -301,7 +303,7 @@ void AlignChosenEnds(TEditorServices& Form, TInpVar& V, double Distance) {
             ze = z;
         }
         SetMemberHeightOffsets(id, zs - m.LevelHeight(info.FloorS), ze - m.LevelHeight(info.FloorE));
-        SetMemberLineOfIndex(ResolveMemberId(id), TSegment2D{s, e});
+        SetMemberLineOfIndex(ResolveMemberId(m, id), TSegment2D{s, e});
         const double plan = PtDist(s, e);
         const double length = IsRoofLength(info.Kind) ? std::floor(std::hypot(plan, ze - zs) + 0.5) : plan;
         SetMemberLength(id, length / 100);
@@ -328,10 +330,10 @@ struct TMember {
     bool Reversed = false;
 };
 
-TMember MemberOf(Integer Id, bool Reverse) {
+TMember MemberOf(const BuildingModel& Building, Integer Id, bool Reverse) {
     TMember m;
     m.Id = Id;
-    GetMemberInfo(Id, m.Info);
+    GetMemberInfo(Building, Id, m.Info);
     m.P1 = m.Info.P1;
     m.P2 = m.Info.P2;
     m.S = Reverse ? m.P2 : m.P1;
@@ -382,15 +384,15 @@ bool AxisCross(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const
 // the end code; the joint of that end is dropped.
 void ChangeMemberEnd(BuildingModel& Building, Integer Id, bool AtEnd, int32_t Code, double D) {
     TSegment2D l;
-    GetMemberLine(Id, l);
+    GetMemberLine(Building, Id, l);
     const double len = PtDist(l.P1, l.P2);
     if (len <= kEps) return;
     const double ux = (l.P2.X - l.P1.X) / len, uy = (l.P2.Y - l.P1.Y) / len;
     const Byte end = AtEnd ? 1 : 0;
     Integer jno = -1;
-    GetMemberEndJointNo(Id, end, jno);
+    GetMemberEndJointNo(Building, Id, end, jno);
     if (jno != -1) {
-        const Integer k = FindKanaRec(jno);
+        const Integer k = FindKanaRec(Building, jno);
         if (k > 0) {
             TKanaRec r = Building.Kana[k];
             r.Mark = 1;
@@ -400,16 +402,19 @@ void ChangeMemberEnd(BuildingModel& Building, Integer Id, bool AtEnd, int32_t Co
     if (AtEnd) l.P2 = {l.P2.X + ux * D, l.P2.Y + uy * D};
     else l.P1 = {l.P1.X - ux * D, l.P1.Y - uy * D};
     SetMemberLine(Id, l);
-    SetMemberEndJointNo(Id, end, -1);
+    SetMemberEndJointNo(Building, Id, end, -1);
     SetMemberEndCode(Id, end, static_cast<int8_t>(Code));
-    if (D < -kEps) SetMemberEndFlagBit(Id, end, 1, 8);
-    else SetMemberEndFlagBit(Id, end, 0, 8);
+    if (D < -kEps)
+        SetMemberEndFlagBit(Building, Id, end, 1, 8);
+    else
+        SetMemberEndFlagBit(Building, Id, end, 0, 8);
 }
 
-std::vector<TMember> JunctionCandidates(Integer Except) {
+std::vector<TMember> JunctionCandidates(const BuildingModel& Building, Integer Except) {
     std::vector<TMember> out;
-    for (Integer id : MembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya}))
-        if (id != Except) out.push_back(MemberOf(id, false));
+    for (Integer id :
+         MembersOfKinds(Building, TElementKindSet{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya}))
+        if (id != Except) out.push_back(MemberOf(Building, id, false));
     return out;
 }
 
@@ -442,7 +447,7 @@ struct TSpliceShift {
 
 // When the junction lies one splice length from an end of B and a member of
 // B's kind and height continues B there, the splice moves onto the junction.
-std::optional<TSpliceShift> ShiftSpliceOntoJunction(const TMember& A, const TMember& B) {
+std::optional<TSpliceShift> ShiftSpliceOntoJunction(const BuildingModel& Building, const TMember& A, const TMember& B) {
     const double d = DivisionDimension(B.Info.Kind);
     if (d <= kEps) return std::nullopt;
     double across = 0, along = 0, length = 0;
@@ -453,10 +458,10 @@ std::optional<TSpliceShift> ShiftSpliceOntoJunction(const TMember& A, const TMem
     else return std::nullopt;
     const TPoint2D end = atEnd ? B.P2 : B.P1;
     const double bTop = atEnd ? B.Info.ZTopE : B.Info.ZTopS;
-    for (Integer id : MembersOfKinds(TElementKindSet{B.Info.Kind})) {
+    for (Integer id : MembersOfKinds(Building, TElementKindSet{B.Info.Kind})) {
         if (id == B.Id) continue;
         TBuzaiInfoRec n{};
-        GetMemberInfo(id, n);
+        GetMemberInfo(Building, id, n);
         int nEnd = -1;
         if (PtDist(n.P1, end) <= kEps && std::fabs(n.ZTopS - bTop) <= kEps) nEnd = 0;
         else if (PtDist(n.P2, end) <= kEps && std::fabs(n.ZTopE - bTop) <= kEps) nEnd = 1;
@@ -478,9 +483,9 @@ std::optional<TSpliceShift> ShiftSpliceOntoJunction(const TMember& A, const TMem
 }
 
 uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
-    TMember a = MemberOf(PickIdx(V), PickEnd(V) != 0);
+    TMember a = MemberOf(Building, PickIdx(V), PickEnd(V) != 0);
     std::optional<TMember> b, c;
-    for (const TMember& m : JunctionCandidates(a.Id)) {
+    for (const TMember& m : JunctionCandidates(Building, a.Id)) {
         if (!HeightsOverlap(a, m)) continue;
         const int r = AgainstSide(m, a.S, m.W / 2);
         if (r == -1) return crNothing;  // an L corner stays as it is
@@ -492,11 +497,11 @@ uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
     if (!b) {
         // The picked member may be the through one: a member butting into it
         // becomes the one to lengthen.
-        const TMember picked = MemberOf(PickIdx(V), false);
-        for (const TMember& m : JunctionCandidates(picked.Id)) {
+        const TMember picked = MemberOf(Building, PickIdx(V), false);
+        for (const TMember& m : JunctionCandidates(Building, picked.Id)) {
             if (!HeightsOverlap(picked, m)) continue;
             for (bool rev : {false, true}) {
-                const TMember cand = MemberOf(m.Id, rev);
+                const TMember cand = MemberOf(Building, m.Id, rev);
                 if (AgainstSide(picked, cand.S, picked.W / 2) != 1) continue;
                 a = cand;
                 b = picked;
@@ -506,14 +511,14 @@ uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
         }
         if (!b) return crNothing;
     }
-    const std::optional<TSpliceShift> shifted = ShiftSpliceOntoJunction(a, *b);
-    if (shifted) b = MemberOf(b->Id, false);
+    const std::optional<TSpliceShift> shifted = ShiftSpliceOntoJunction(Building, a, *b);
+    if (shifted) b = MemberOf(Building, b->Id, false);
     TPoint2D x;
     if (!AxisCross(a.S, a.E, b->P1, b->P2, x)) return crNothing;
-    for (const TMember& m : JunctionCandidates(a.Id)) {
+    for (const TMember& m : JunctionCandidates(Building, a.Id)) {
         if (m.Id == b->Id || !HeightsOverlap(a, m)) continue;
         for (bool rev : {false, true}) {
-            const TMember cand = MemberOf(m.Id, rev);
+            const TMember cand = MemberOf(Building, m.Id, rev);
             if (AgainstSide(*b, cand.S, b->W / 2) != 1) continue;
             TPoint2D cx;
             if (!AxisCross(cand.S, cand.E, b->P1, b->P2, cx) || PtDist(cx, x) >= cand.W) continue;
@@ -557,7 +562,7 @@ uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
         if (!JoinMembers(a.Id, c->Id, 0)) MarkElementNoRedraw(c->Id, 0);
         MarkElementNoRedraw(a.Id, 0);
     }
-    const TMember through = MemberOf(a.Id, false);
+    const TMember through = MemberOf(md, a.Id, false);
     std::vector<double> along;
     FaceCrossings(bm, through, along);
     std::sort(along.begin(), along.end());
@@ -576,7 +581,7 @@ uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
     }
     if (shifted) {
         // The continuing member is cut back to the through member's face.
-        const TMember n = MemberOf(shifted->Id, false);
+        const TMember n = MemberOf(md, shifted->Id, false);
         std::vector<double> at;
         FaceCrossings(n, through, at);
         std::sort(at.begin(), at.end());
@@ -588,7 +593,7 @@ uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
         }
     }
     RefitPostsAtBeamJoint(Building, x, a.Id, bm.Id);
-    PurgeMarkedKanaRecs();
+    PurgeMarkedKanaRecs(md);
     return crModelChanged;
 }
 
@@ -682,13 +687,14 @@ double TopAt(const TMember& M, bool AtEnd) { return AtEnd ? M.Info.ZTopE : M.Inf
 
 // The first other member of the kinds with an end on P whose height band
 // overlaps M's there.
-std::optional<TMember> MemberMeetingAt(const TMember& M, const TPoint2D& P, const std::vector<Integer>& Among) {
+std::optional<TMember> MemberMeetingAt(const BuildingModel& Building, const TMember& M, const TPoint2D& P,
+                                       const std::vector<Integer>& Among) {
     const bool mEnd = PtDist(M.P2, P) <= PtDist(M.P1, P);
     const double mTop = TopAt(M, mEnd), mDepth = M.Info.HV;
     for (Integer id : Among) {
         if (id == M.Id) continue;
-        const TMember o = MemberOf(id, false);
-        if (GetMemberKind(id) != GetMemberKind(M.Id)) continue;
+        const TMember o = MemberOf(Building, id, false);
+        if (GetMemberKind(Building, id) != GetMemberKind(Building, M.Id)) continue;
         for (bool atEnd : {false, true}) {
             const TPoint2D e = atEnd ? o.P2 : o.P1;
             if (!IsZeroEps(PtDist(e, P))) continue;
@@ -706,10 +712,10 @@ TPoint2D SnappedInput(TEditorServices& Form, TOpeType Op, const TPoint2D& Raw) {
     double bestD = PtDist(Raw, snapped);
     TElementKindSet kinds;
     for (Byte k : DandCKinds(Op)) kinds.Include(k);
-    for (Integer id : MembersOfKinds(kinds)) {
+    for (Integer id : MembersOfKinds(Form.Building(), kinds)) {
         if (!(static_cast<Cardinal>(GetElementFlags(id)) & kFlagDisplayed)) continue;
         TSegment2D l;
-        GetMemberLine(id, l);
+        GetMemberLine(Form.Building(), id, l);
         for (const TPoint2D e : {l.P1, l.P2}) {
             const double d = PtDist(Raw, e);
             if (LessEps(d, bestD, kEps)) best = e, bestD = d;
@@ -734,9 +740,9 @@ uint8_t DandCPick(TEditorServices& Form, TOpeType Op, TInpVar& V) {
     std::vector<bool> removed(ids.size(), false);
     for (size_t i = 0; i < ids.size(); ++i) {
         if (removed[i]) continue;
-        const TMember m = MemberOf(ids[i], false);
+        const TMember m = MemberOf(Form.Building(), ids[i], false);
         std::string name;
-        GetMemberName(ids[i], name);
+        GetMemberName(Form.Building(), ids[i], name);
         const int code = PositionCode(m, InputAt(V));
         if (code == 2) {
             kept.push_back({name + "【分割】", ids[i]});
@@ -744,7 +750,7 @@ uint8_t DandCPick(TEditorServices& Form, TOpeType Op, TInpVar& V) {
         }
         if (code != 0 && code != 1) continue;
         const std::vector<Integer> later(ids.begin() + static_cast<long>(i) + 1, ids.end());
-        const auto partner = MemberMeetingAt(m, InputAt(V), later);
+        const auto partner = MemberMeetingAt(Form.Building(), m, InputAt(V), later);
         if (!partner) continue;
         for (size_t j = i + 1; j < ids.size(); ++j)
             if (ids[j] == partner->Id) removed[j] = true;
@@ -760,14 +766,15 @@ uint8_t DandCPick(TEditorServices& Form, TOpeType Op, TInpVar& V) {
 }
 
 uint8_t DandCApply(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V) {
-    const TMember m = MemberOf(PickIdx(V), false);
+    const TMember m = MemberOf(Form.Building(), PickIdx(V), false);
     const int code = PositionCode(m, InputAt(V));
     if (code == 0 || code == 1) {
         TElementKindSet kinds;
         for (Byte k : DandCKinds(Op)) kinds.Include(k);
         MarkAndDraw(Form, Box, m.Id, 1);
         uint8_t result = crNothing;
-        if (const auto partner = MemberMeetingAt(m, InputAt(V), MembersOfKinds(kinds))) {
+        if (const auto partner =
+                MemberMeetingAt(Form.Building(), m, InputAt(V), MembersOfKinds(Form.Building(), kinds))) {
             MarkAndDraw(Form, Box, partner->Id, 1);
             if (JoinMembers(m.Id, partner->Id, 0)) result = crModelChanged;
             else MarkAndDraw(Form, Box, partner->Id, 0);
@@ -919,7 +926,7 @@ void DeleteOnly(T& Table, int32_t Index, bool (*DeleteMarked)()) {
 uint8_t ConvertSillSleeper(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     const Integer id = PickIdx(V);
     MarkAndDraw(Form, Box, id, 1);
-    const Byte kind = GetMemberKind(id);
+    const Byte kind = GetMemberKind(Form.Building(), id);
     if (kind != kKindSill && kind != kKindSleeper) return crNothing;
     TSillSleeperValues page;
     TPanelCall call = PanelCallAtCursor(Form, cSillSleeperCaption, false);
@@ -929,7 +936,7 @@ uint8_t ConvertSillSleeper(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     const bool toSleeper = kind == kKindSill;
     auto& from = toSleeper ? m.Sills : m.Sleepers;
     auto& to = toSleeper ? m.Sleepers : m.Sills;
-    const int32_t index = ResolveMemberId(id) - OfsBaseValue(toSleeper ? kBaseSill : kBaseSleeper);
+    const int32_t index = ResolveMemberId(m, id) - OfsBaseValue(toSleeper ? kBaseSill : kBaseSleeper);
     if (index < 1 || index > from.Count()) return crNothing;
     const TSillRec old = from[index];
     const TPanelMember values = toSleeper ? page.Sleeper : page.Sill;
@@ -1041,9 +1048,10 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
         // changed on the page moves the shown top along the slope.
         Double faceHeight = 0;
         const TPoint2D mid{(Info.P1.X + Info.P2.X) / 2, (Info.P1.Y + Info.P2.Y) / 2};
-        const Integer face = FindRoofFaceAtPoint(storey, mid, RoofMemberCategory(Info.Kind), faceHeight, 0);
+        const Integer face =
+            FindRoofFaceAtPoint(Form.Building(), storey, mid, RoofMemberCategory(Info.Kind), faceHeight, 0);
         if (face != 0) {
-            const int32_t eave = FindKeta(Form.Building().RoofFaces[face].KetaID);
+            const int32_t eave = FindKeta(Form.Building(), Form.Building().RoofFaces[face].KetaID);
             if (eave > 0) {
                 v.ShownProbe.KetaRec[0] = eave;
                 v.ShownProbe.Height[0] = faceHeight + Form.Building().LevelHeight(storey);
@@ -1247,7 +1255,7 @@ void ApplyDetailValues(BuildingModel& Building, Integer Id, const TBuzaiInfoRec&
     const TSegment2D line = Centre ? *Centre
                                    : TSegment2D{{Old.P1.X + Page.StartMove.X, Old.P1.Y + Page.StartMove.Y},
                                                 {Old.P2.X + Page.EndMove.X, Old.P2.Y + Page.EndMove.Y}};
-    const Integer index = ResolveMemberId(Id);
+    const Integer index = ResolveMemberId(m, Id);
     Cardinal options = 0;
     if (kind == kKindBeam) {
         const int32_t k = index - OfsBaseValue(kBaseBeam);
@@ -1314,8 +1322,8 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInp
     if (V.Step == 1) EraseSideLine(Form, Box, V, Shown);
     if (id < 1) return crNothing;
     TBuzaiInfoRec old{};
-    GetMemberInfo(id, old);
-    const Byte kind = GetMemberKind(id);
+    GetMemberInfo(Form.Building(), id, old);
+    const Byte kind = GetMemberKind(Form.Building(), id);
     if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper && !IsRidgeOrPurlin(kind)) return crNothing;
     TStringList ends;
     ListMemberEndJoints(id, ends, false);
@@ -1346,7 +1354,7 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInp
     ApplyDetailValues(Form.Building(), id, old, ends, page, centre ? &*centre : nullptr);
     if (CallMode(V) == 0) {
         TBuzaiInfoRec now{};
-        GetMemberInfo(id, now);
+        GetMemberInfo(Form.Building(), id, now);
         TDetailValues shown;
         ExchangeDetailPage(Form, cPanelModeShow, now, shown);
     }
@@ -1382,19 +1390,19 @@ void MergeSize(TChgValueRec& R, int32_t Code, double Value) {
     if (first) R.Value = Value;
 }
 
-std::vector<Integer> SelectedBulkMembers() {
+std::vector<Integer> SelectedBulkMembers(const BuildingModel& Building) {
     std::vector<Integer> ids;
-    for (Integer id : MembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper}))
+    for (Integer id : MembersOfKinds(Building, TElementKindSet{kKindBeam, kKindSill, kKindSleeper}))
         if (IsElementMarked(id) == 1) ids.push_back(id);
     return ids;
 }
 
 uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
-    const std::vector<Integer> chosen = SelectedBulkMembers();
+    const std::vector<Integer> chosen = SelectedBulkMembers(Form.Building());
     if (chosen.empty()) return crNothing;
     const BuildingModel& m = Form.Building();
     TBuzaiInfoRec first{};
-    GetMemberInfo(chosen.front(), first);
+    GetMemberInfo(m, chosen.front(), first);
     Double diff = 0;
     const Byte firstStorey = MemberStorey(first);
     Integer level = NearestGridRecByHeight(firstStorey, diff, 1, first.ZTopS - m.LevelHeight(firstStorey));
@@ -1404,7 +1412,7 @@ uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
     v.LevelRecord = level;
     for (Integer id : chosen) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(id, info);
+        GetMemberInfo(m, id, info);
         MergeCode(v.Material, info.MatCode1);
         MergeSize(v.Width, info.MatCode2, info.W);
         MergeSize(v.Height, info.MatCode3, info.HV);
@@ -1423,7 +1431,7 @@ uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
         for (Integer id : chosen) {
             MarkElementNoRedraw(id, 0);
             TBuzaiInfoRec old{};
-            GetMemberInfo(id, old);
+            GetMemberInfo(m, id, old);
             TStringList ends;
             ListMemberEndJoints(id, ends, false);
             auto given = [](const TChgValueRec& R) { return R.Enabled && R.Known; };
@@ -1465,7 +1473,7 @@ void DetailPicked(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     if (PickIdx(V) < 1) return;
     MarkAndDraw(Form, Box, PickIdx(V), 1);
     TBuzaiInfoRec info{};
-    GetMemberInfo(PickIdx(V), info);
+    GetMemberInfo(Form.Building(), PickIdx(V), info);
     TDetailValues shown;
     ExchangeDetailPage(Form, cPanelModeShow, info, shown);
 }
@@ -1477,8 +1485,8 @@ void DetailPicked(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
 void ApplyHorizontalMemberValues(BuildingModel& Building, Integer Id, const TPanelMember& Member, Byte Finish,
                                  double Top) {
     TBuzaiInfoRec old{};
-    GetMemberInfo(Id, old);
-    const Byte kind = GetMemberKind(Id);
+    GetMemberInfo(Building, Id, old);
+    const Byte kind = GetMemberKind(Building, Id);
     if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper && !IsRidgeOrPurlin(kind)) return;
     TStringList ends;
     ListMemberEndJoints(Id, ends, false);
@@ -1491,7 +1499,7 @@ void ApplyHorizontalMemberValues(BuildingModel& Building, Integer Id, const TPan
     page.StartClearance = GetEndCodeFromFlags(old.EndFlagsS);
     page.EndClearance = GetEndCodeFromFlags(old.EndFlagsE);
     if (kind == kKindMoya) {
-        const TRosuRec r = Building.Rosu[ResolveMemberId(Id) - OfsBaseValue(kBaseRosu)];
+        const TRosuRec r = Building.Rosu[ResolveMemberId(Building, Id) - OfsBaseValue(kBaseRosu)];
         page.Extra = r.Reserved105;
     }
     ApplyDetailValues(Building, Id, old, ends, page);
@@ -1505,7 +1513,7 @@ std::string StoredGroupName(const std::string& Name) {
 
 bool CombineAttrsDiffer(const BuildingModel& Building, bool Walls, Integer First, Integer Candidate) {
     if (!Walls) return !SameMemberAttributes(First, Candidate);
-    const Integer a = ResolveMemberId(First), b = ResolveMemberId(Candidate);
+    const Integer a = ResolveMemberId(Building, First), b = ResolveMemberId(Building, Candidate);
     if (OfsBaseOf(a) != kBaseWall || OfsBaseOf(b) != kBaseWall) return true;
     const BuildingModel& m = Building;
     return !SameWallAttributes(m.Walls[a - OfsBaseValue(kBaseWall)], m.Walls[b - OfsBaseValue(kBaseWall)]);
@@ -1513,12 +1521,12 @@ bool CombineAttrsDiffer(const BuildingModel& Building, bool Walls, Integer First
 
 Integer FindCombinePartner(const BuildingModel& Building, uint8_t Kind, const TPoint2D& Click, Integer First) {
     const bool walls = Kind == kKindWall;
-    const TLine3 a = Line3Of(walls, First);
+    const TLine3 a = Line3Of(Building, walls, First);
     const TPoint2D s{a.A.X, a.A.Y}, e{a.B.X, a.B.Y};
     const TPoint3D end = LessEps(PtDist(Click, s), PtDist(Click, e), kEps) ? a.A : a.B;
-    for (Integer id : MembersOfKinds(TElementKindSet{Kind})) {
+    for (Integer id : MembersOfKinds(Building, TElementKindSet{Kind})) {
         if (id == First || CombineAttrsDiffer(Building, walls, First, id)) continue;
-        const TLine3 b = Line3Of(walls, id);
+        const TLine3 b = Line3Of(Building, walls, id);
         if (!Parallel3(a, b)) continue;
         if (SamePoint3(end, b.A) || SamePoint3(end, b.B)) return id;
     }
@@ -1569,7 +1577,7 @@ uint8_t Cmd_BeamDetailB(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     switch (Event) {
         case ceConfirm: return BulkConfirm(Form, Box);
         case ceFloorChanged:
-            for (Integer id : SelectedBulkMembers()) MarkAndDraw(Form, Box, id, 0);
+            for (Integer id : SelectedBulkMembers(Form.Building())) MarkAndDraw(Form, Box, id, 0);
             return crNothing;
         case ceEnd: CommandPanel(Form).HidePanel(); return crNothing;
         default: return ToggleSelectionOfKinds(Form, Box, Event, Floor, V, kBulkKinds);
@@ -1707,14 +1715,14 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                 return crNothing;
             EraseEdgeBand(Form, Box, V, Shown);
             AlignChosenEnds(Form, V, amount.Amount);
-            for (Integer id : MembersOfKinds(TElementKindSet{kind})) MarkElementNoRedraw(id, 0);
+            for (Integer id : MembersOfKinds(Form.Building(), TElementKindSet{kind})) MarkElementNoRedraw(id, 0);
             InputPtCount(V) = 0;
             return crModelChanged;
         }
         if (code == 3) {
             EraseEdgeBand(Form, Box, V, Shown);
             if (V.Step == 1) {
-                for (Integer id : MembersOfKinds(TElementKindSet{kind}))
+                for (Integer id : MembersOfKinds(Form.Building(), TElementKindSet{kind}))
                     if (IsElementMarked(id) == 1) MarkAndDraw(Form, Box, id, 0);
                 InputPtCount(V) = 0;
                 V.Step = 0;
@@ -1733,7 +1741,7 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         case ceIndexPicked: {
             if (V.Step != 0 || PickIdx(V) < 1) return crNothing;
             TBuzaiInfoRec info{};
-            GetMemberInfo(PickIdx(V), info);
+            GetMemberInfo(Form.Building(), PickIdx(V), info);
             const int32_t angle = static_cast<int32_t>(info.Angle);
             if (InputPtCount(V) == 0) MemberAngle(V) = angle;
             else if (std::abs(angle - MemberAngle(V)) % 900 != 0) return crNothing;
@@ -1793,7 +1801,7 @@ uint8_t Cmd_BeamEdgeSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             PickIdx(V) = PopupIdx(V);
             // The end nearer the click of the chosen candidate.
             TBuzaiInfoRec info{};
-            GetMemberInfo(PickIdx(V), info);
+            GetMemberInfo(Form.Building(), PickIdx(V), info);
             const TPoint2D p = CurPt(V), p1 = info.P1, p2 = info.P2;
             PickEnd(V) = LessEps(PtDist(p, p1), PtDist(p, p2), kEps) ? 0 : 255;
             Form.PostCommandEvent(ceConfirm);

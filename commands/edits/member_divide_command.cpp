@@ -158,8 +158,8 @@ uint8_t LoadAdjustment(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8
 
 uint8_t Complete(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint8_t& Shown) {
     TBuzaiInfoRec m{};
-    GetMemberInfo(PickedId(V), m);
-    const Byte k = GetMemberKind(PickedId(V));
+    GetMemberInfo(Form.Building(), PickedId(V), m);
+    const Byte k = GetMemberKind(Form.Building(), PickedId(V));
     const double phi = std::atan2(Guide(V, 1 + Side(V)).Y - Guide(V, 1).Y, Guide(V, 1 + Side(V)).X - Guide(V, 1).X);
     if (IsBoltOp(Op)) return CompleteBolt(Form, Box, Op, V, Shown, m, phi);
     TMoveAmountValues page;
@@ -203,7 +203,7 @@ uint8_t Cmd_MemberDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             if (Count(V) != 0 || PickedId(V) < 1) return crNothing;
             // A wall has no division of its own; dividing it would only
             // pretend a change.
-            if (GetMemberKind(PickedId(V)) == kKindWall) {
+            if (GetMemberKind(Form.Building(), PickedId(V)) == kKindWall) {
                 MessageDlg(cWallNotDividedMessage, mtWarning, {mbOK});
                 return crNothing;
             }
@@ -220,7 +220,7 @@ uint8_t Cmd_MemberDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         return PickMemberOfKinds(Form, p.Raw, PickKinds(Form, Op), PickedId(V));
     }
     TBuzaiInfoRec m{};
-    GetMemberInfo(PickedId(V), m);
+    GetMemberInfo(Form.Building(), PickedId(V), m);
     if (Count(V) == 1) {
         if (p.Code == 0) {
             TPoint2D s = TrackedBase(m, p.Raw, p.Snapped);

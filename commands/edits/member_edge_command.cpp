@@ -84,18 +84,19 @@ void StretchLineRecord(Rec& R, const TSegment2D& Ends, bool First, const TPoint2
 // Columns and struts under the swept part of a stretched member: a column
 // standing on it or whose head lies within its depth is marked, the latter
 // raised or lowered to its top, and the marked ones are refitted.
-void MemberEdgeColumns(Integer Member, const TPoint2D& From, const TPoint2D& To, double Width) {
+void MemberEdgeColumns(const BuildingModel& Building, Integer Member, const TPoint2D& From, const TPoint2D& To,
+                       double Width) {
     TBuzaiInfoRec m{};
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     std::array<TPoint2D, 5> swept{};
     MemberOutline(From, To, Width, swept, 0, 0);
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindTuka}, &list, 0);
+    ListElementsOfKinds(Building, TElementKindSet{kKindColumn, kKindTuka}, &list, 0);
     bool any = false;
     for (int i = 0; i < list.Count(); ++i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
         TBuzaiInfoRec c{};
-        GetMemberInfo(id, c);
+        GetMemberInfo(Building, id, c);
         TPoint2D ring[5];
         PointMemberOutline(c.P1, ring, c.W, c.H, c.Angle);
         if (!Poly_OverlapSingle(ring, 5, swept.data(), 5)) continue;
@@ -126,15 +127,15 @@ uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
     }
     if (Point2DEqualEps(NewEnd(V), OldEnd(V), kEps)) return crNothing;
     const Integer id = V.Pick1;
-    const Byte k = GetMemberKind(id);
+    const Byte k = GetMemberKind(Form.Building(), id);
     const bool first = MovesFirst(V) != 0;
     const TSegment2D ends = first ? TSegment2D{NewEnd(V), Fixed(V)} : TSegment2D{Fixed(V), NewEnd(V)};
     const TPoint2D delta{NewEnd(V).X - OldEnd(V).X, NewEnd(V).Y - OldEnd(V).Y};
-    const Integer index = ResolveMemberId(id);
+    const Integer index = ResolveMemberId(Form.Building(), id);
     const Integer local = index % kOfsBaseStep;
     BuildingModel& m = Form.Building();
     TBuzaiInfoRec before{};
-    GetMemberInfo(id, before);
+    GetMemberInfo(m, id, before);
     switch (k) {
         case kKindBeam: {
             TBeamRec r = m.Beams[local];
@@ -188,14 +189,14 @@ uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
     MarkElementNoRedraw(id, 0);
     if (IsHorizontal(k)) {
         TBuzaiInfoRec after{};
-        GetMemberInfo(id, after);
+        GetMemberInfo(m, id, after);
         if (k == kKindBeam) LinkEnds_Beam(ends.P1, ends.P2, after.W / 2, after.HV, after.ZTopS);
         else if (k == kKindSill || k == kKindSleeper) {
             LinkEnds_Sill(ends.P1, ends.P2, after.W / 2, after.HV, after.ZTopS);
             LinkEnds_Sleeper(ends.P1, ends.P2, after.W / 2, after.HV, after.ZTopS);
         }
         CheckBoltsOfMember(id);
-        MemberEdgeColumns(id, OldEnd(V), NewEnd(V), after.W);
+        MemberEdgeColumns(m, id, OldEnd(V), NewEnd(V), after.W);
     }
     Form.SetContinuousEnabled(true);
     return crModelChanged;
@@ -213,7 +214,7 @@ uint8_t Cmd_MemberEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
         case ceIndexPicked: {
             if (V.Pick1 < 1) return crNothing;
             TBuzaiInfoRec m{};
-            GetMemberInfo(V.Pick1, m);
+            GetMemberInfo(Form.Building(), V.Pick1, m);
             MovesFirst(V) = PointDistance(PickPoint(V), m.P1) < PointDistance(PickPoint(V), m.P2) ? 1 : 0;
             MemberWidth(V) = m.W;
             Fixed(V) = MovesFirst(V) ? m.P2 : m.P1;

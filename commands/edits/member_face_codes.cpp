@@ -35,10 +35,10 @@ constexpr int32_t kStoreyBytes = 2;
 
 uint8_t Toggled(uint8_t Current, uint8_t Code) { return Current == Code ? 0 : Code; }
 
-void BuildFaceLines(TInpVar& V) {
+void BuildFaceLines(const BuildingModel& Building, TInpVar& V) {
     TBuzaiInfoRec info{};
-    GetMemberInfo(PickIdx(V), info);
-    const Integer index = ResolveMemberId(PickIdx(V));
+    GetMemberInfo(Building, PickIdx(V), info);
+    const Integer index = ResolveMemberId(Building, PickIdx(V));
     std::array<TPoint2D, 5> p{};
     if (index > 6000000 && index <= 8000000) {
         PointMemberOutline(info.RefPoint, p, info.W + 5000, info.H + 5000, info.Angle);
@@ -91,7 +91,7 @@ uint8_t FaceCodeOfLine(int Side, int Kind) { return static_cast<uint8_t>(10 * ((
 int FacePairOfLine(int Side) { return (Side - 1) / 2; }
 
 bool ToggleMemberFaceCode(BuildingModel& Building, Integer OfsId, int Side, int Kind, int Storey) {
-    const Integer index = ResolveMemberId(OfsId);
+    const Integer index = ResolveMemberId(Building, OfsId);
     if (index <= 0 || Side < 1) return false;
     const int base = (index - 1) / 1000000;
     const Integer n = index - base * 1000000;
@@ -176,7 +176,7 @@ uint8_t Cmd_MemberFaceCode(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
         }
         case ceConfirm:
             if (PickIdx(V) <= 0) return crNothing;
-            BuildFaceLines(V);
+            BuildFaceLines(Form.Building(), V);
             Side(V) = 0;
             V.Step = 1;
             return crNothing;

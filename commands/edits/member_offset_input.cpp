@@ -125,14 +125,14 @@ bool FollowUp(BuildingModel& Building, TOpeType Op, TInpVar& V) {
     if (IsFloorBeamOp(Op)) {
         if (V.Pick1 < 1) return false;
         TBuzaiInfoRec beam{};
-        GetMemberInfo(V.Pick1, beam);
+        GetMemberInfo(m, V.Pick1, beam);
         ref = {beam.P1, beam.P2};
     } else if (Op == cOpBBolt_Chg) {
         const Integer i = V.Pick1;
         if (i < 1 || i > m.Bolts.Count()) return false;
         const TBoltRec b = m.Bolts[i];
         TBuzaiInfoRec host{};
-        GetMemberInfo(b.Host, host);
+        GetMemberInfo(m, b.Host, host);
         ref = {host.P1, host.P2};
     } else if (Op == cOpTmpl_Ofs) {
         const Integer i = V.Pick1;
@@ -148,7 +148,7 @@ bool FollowUp(BuildingModel& Building, TOpeType Op, TInpVar& V) {
             ref = {a.P1, a.P2};
         }
     } else {
-        const Integer i = ResolveMemberId(V.Pick1) - OfsBaseValue(TableBase(Op));
+        const Integer i = ResolveMemberId(m, V.Pick1) - OfsBaseValue(TableBase(Op));
         auto line = [&](auto& T, bool WithSecond) {
             if (i < 1 || i > T.Count()) return false;
             const auto r = T[i];
@@ -224,7 +224,7 @@ bool AnyJoistClashes(BuildingModel& Building, uint8_t Floor, Integer Except, con
 }
 
 uint8_t ConfirmTempLine(TEditorServices& Form, TInpVar& V, uint8_t Floor) {
-    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
+    const int storeys = Form.Building().StoreyCount();
     TTempOffsetValues page;
     page.Distance = 91000;
     page.Storeys.assign(static_cast<size_t>(storeys + 1), false);
@@ -319,9 +319,10 @@ uint8_t ConfirmJoist(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t Flo
 
 // The new piece along a floor beam: beside the beam on the chosen side,
 // touching its face, set back by the clearance at both ends.
-bool LayAlongFloorBeam(Integer Beam, int Side, double Clearance, double Width, TSegment2D& Out) {
+bool LayAlongFloorBeam(const BuildingModel& Building, Integer Beam, int Side, double Clearance, double Width,
+                       TSegment2D& Out) {
     TBuzaiInfoRec b{};
-    GetMemberInfo(Beam, b);
+    GetMemberInfo(Building, Beam, b);
     const double len = PointDistance(b.P1, b.P2);
     if (len - 2 * Clearance < 1000 - kEps) return false;  // nothing of 10 mm left
     const double a = std::atan2(b.P2.Y - b.P1.Y, b.P2.X - b.P1.X);
@@ -342,7 +343,7 @@ uint8_t ConfirmAlongFloorBeam(TEditorServices& Form, TOpeType Op, TInpVar& V, ui
                          : panel.ReadHngInp(PanelCallAtCursor(Form, "根太掛の入力"), page);
     if (!ok) return crNothing;
     TSegment2D l;
-    if (LayAlongFloorBeam(V.Pick1, Side(V), page.Clearance, page.Member.Width, l)) {
+    if (LayAlongFloorBeam(Form.Building(), V.Pick1, Side(V), page.Clearance, page.Member.Width, l)) {
         const TPanelMember& mm = page.Member;
         if (side)
             PlaceJoistLine(Form.Building().Joists.Count(), Floor, l.P1, l.P2, mm.Material, mm.WidthCode, mm.HeightCode,
@@ -363,7 +364,7 @@ uint8_t ConfirmBolt(TEditorServices& Form, TInpVar& V) {
     TBoltRec b = t[V.Pick1];
     const bool single = b.Side == 0 || b.Side == 1;
     TBuzaiInfoRec host{};
-    GetMemberInfo(b.Host, host);
+    GetMemberInfo(Form.Building(), b.Host, host);
     const double deg = std::nearbyint(std::atan2(host.P2.Y - host.P1.Y, host.P2.X - host.P1.X) * 180 / M_PI + 360);
     const int d360 = static_cast<int>(deg) % 360;
     TBBoltInpValues page;

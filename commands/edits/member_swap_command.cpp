@@ -55,21 +55,21 @@ double SegDist(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     return Pt_SegDist(A.X, A.Y, B.X, B.Y, P.X, P.Y);
 }
 
-std::vector<Integer> MembersOfKind(Byte Kind) {
+std::vector<Integer> MembersOfKind(const BuildingModel& Building, Byte Kind) {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{Kind}, &list, 0);
+    ListElementsOfKinds(Building, TElementKindSet{Kind}, &list, 0);
     std::vector<Integer> ids;
     for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
     return ids;
 }
 
 // Keeps, of several candidates, those whose centre line lies nearest R.
-void NarrowCandidatesToNearest(const TPoint2D& R, std::vector<TCandidate>& List) {
+void NarrowCandidatesToNearest(const BuildingModel& Building, const TPoint2D& R, std::vector<TCandidate>& List) {
     double best = -1;
     std::vector<double> d;
     for (const TCandidate& c : List) {
         TBuzaiInfoRec m{};
-        GetMemberInfo(c.Number, m);
+        GetMemberInfo(Building, c.Number, m);
         d.push_back(SegDist(m.P1, m.P2, R));
         if (best < 0 || d.back() < best) best = d.back();
     }
@@ -93,22 +93,22 @@ uint8_t Pick(TEditorServices& Form, TInpVar& V, const TPoint2D& R) {
     for (int i = 0; i < list.Count(); ++i)
         entries.push_back({list.Strings(i), static_cast<int32_t>(list.Objects(i))});
     if (entries.empty()) return crNothing;
-    NarrowCandidatesToNearest(R, entries);
+    NarrowCandidatesToNearest(Form.Building(), R, entries);
     Form.ShowCandidateMenu(entries, false);
     return crNothing;
 }
 
-bool FindSwapPartner(const TPoint2D& R, Integer Pick1, Integer& Pick2, bool& Exchange) {
+bool FindSwapPartner(const BuildingModel& Building, const TPoint2D& R, Integer Pick1, Integer& Pick2, bool& Exchange) {
     TBuzaiInfoRec m1{};
-    GetMemberInfo(Pick1, m1);
+    GetMemberInfo(Building, Pick1, m1);
     const TPoint2D e = LessEps(PointDistance(R, m1.P1), PointDistance(R, m1.P2), kEps) ? m1.P1 : m1.P2;
-    const Byte kind = GetMemberKind(Pick1);
+    const Byte kind = GetMemberKind(Building, Pick1);
     double best = -1, bestE = 0;
     Pick2 = 0;
-    for (Integer id : MembersOfKind(kind)) {
+    for (Integer id : MembersOfKind(Building, kind)) {
         if (id == Pick1) continue;
         TBuzaiInfoRec o{};
-        GetMemberInfo(id, o);
+        GetMemberInfo(Building, id, o);
         if (!HeightsOverlap(m1, o)) continue;
         TPoint2D x;
         const int32_t code = Seg_Cross(m1.P1, m1.P2, o.P1, o.P2, x);
@@ -180,8 +180,8 @@ bool IsDovetailHardware(Byte Code) {
 template <class Table>
 bool SwapLineMembers(BuildingModel& Building, Table& T, Integer IA, Integer IB, Integer IdA, Integer IdB) {
     TBuzaiInfoRec ia{}, ib{};
-    GetMemberInfo(IdA, ia);
-    GetMemberInfo(IdB, ib);
+    GetMemberInfo(Building, IdA, ia);
+    GetMemberInfo(Building, IdB, ib);
     if (!HeightsOverlap(ia, ib)) return false;
     auto ra = T[IA];
     auto rb = T[IB];
@@ -203,7 +203,7 @@ bool SwapLineMembers(BuildingModel& Building, Table& T, Integer IA, Integer IB, 
     LoadFlowDeleteMemberKind(flows, IdB, eb == 0 ? 5 : 6);
     if (jointMoved) {
         // The joint at B's end now houses into A: its dovetail offset is A's.
-        const Integer k = FindKanaRec(b.Joint[eb]);
+        const Integer k = FindKanaRec(Building, b.Joint[eb]);
         if (k > 0) {
             TKanaRec h = Building.Kana[k];
             if (IsDovetailHardware(h.Code)) {
@@ -227,8 +227,8 @@ bool SwapLineMembers(BuildingModel& Building, Table& T, Integer IA, Integer IB, 
 
 bool SwapWalls(BuildingModel& Building, Integer IA, Integer IB, Integer IdA, Integer IdB) {
     TBuzaiInfoRec ia{}, ib{};
-    GetMemberInfo(IdA, ia);
-    GetMemberInfo(IdB, ib);
+    GetMemberInfo(Building, IdA, ia);
+    GetMemberInfo(Building, IdB, ib);
     if (!HeightsOverlap(ia, ib)) return false;
     auto& t = Building.Walls;
     TWallRec a = t[IA], b = t[IB];
@@ -245,7 +245,8 @@ bool SwapWalls(BuildingModel& Building, Integer IA, Integer IB, Integer IdA, Int
 uint8_t SwapMemberJunction(TEditorServices& Form, TOpeType Op, TInpVar& V) {
     const int base = BaseOf(Op);
     const Integer ia = V.Pick1, ib = V.Pick2;
-    const Integer idA = MemberIdFromIndex(OfsBaseValue(base) + ia), idB = MemberIdFromIndex(OfsBaseValue(base) + ib);
+    const Integer idA = MemberIdFromIndex(Form.Building(), OfsBaseValue(base) + ia),
+                  idB = MemberIdFromIndex(Form.Building(), OfsBaseValue(base) + ib);
     bool done = false;
     if (base == kBaseBeam) done = SwapLineMembers(Form.Building(), Form.Building().Beams, ia, ib, idA, idB);
     else if (base == kBaseSill) done = SwapLineMembers(Form.Building(), Form.Building().Sills, ia, ib, idA, idB);
@@ -294,11 +295,12 @@ uint8_t Cmd_MemberSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             if (V.Pick1 < 1) return crNothing;
             Integer partner = 0;
             bool exchange = false;
-            if (!FindSwapPartner(ClickPt(V), V.Pick1, partner, exchange)) return crNothing;
+            if (!FindSwapPartner(Form.Building(), ClickPt(V), V.Pick1, partner, exchange)) return crNothing;
             Integer a = V.Pick1, b = partner;
             if (exchange) std::swap(a, b);
             const int base = BaseOf(Op);
-            const Integer ia = ResolveMemberId(a) - OfsBaseValue(base), ib = ResolveMemberId(b) - OfsBaseValue(base);
+            const Integer ia = ResolveMemberId(Form.Building(), a) - OfsBaseValue(base),
+                          ib = ResolveMemberId(Form.Building(), b) - OfsBaseValue(base);
             BuildingModel& m = Form.Building();
             const Integer count = base == kBaseBeam  ? CountOf(m.Beams)
                                   : base == kBaseSill ? CountOf(m.Sills)

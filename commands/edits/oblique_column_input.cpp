@@ -46,11 +46,6 @@ void MarkAxisLine(TEditorServices& Form, TQPaintBox* Box, int32_t Index, Byte Ma
     DrawPlan_AxisLine(ex, Index, p);
 }
 
-bool IsRoofLevel(uint8_t Floor) {
-    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
-    return Floor > storeys;
-}
-
 // The reference point stays the input point while the placed point lies
 // strictly inside the member's footprint around it.
 TPoint2D FootprintReference(const TPoint2D& I, const TPoint2D& P, double Width, double Depth, double Angle) {
@@ -60,7 +55,7 @@ TPoint2D FootprintReference(const TPoint2D& I, const TPoint2D& P, double Width, 
 }
 
 uint8_t PlaceColumn(TEditorServices& Form, uint8_t Floor, TInpVar& V, int32_t Angle) {
-    if (IsRoofLevel(Floor)) {
+    if (Floor > Form.Building().StoreyCount()) {
         ShowMessage(cRoofLevelRefusedMessage);
         return crNothing;
     }

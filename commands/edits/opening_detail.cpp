@@ -73,9 +73,9 @@ int32_t FindOpeningMember(const BuildingModel& Building, Integer OpeningID, Byte
     return 0;
 }
 
-double OpeningZForTop(const TOpeningRec& Opening, double Top) {
+double OpeningZForTop(const BuildingModel& Building, const TOpeningRec& Opening, double Top) {
     Double bottom = 0, top = 0;
-    OpeningHeightRange(Opening, bottom, top);
+    OpeningHeightRange(Building, Opening, bottom, top);
     // Z gives the top or the bottom: either moves with the top alike.
     return Opening.Z + (Top - top);
 }
@@ -98,7 +98,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     (void)V;
     const TWallRec w = m.Walls[wallIndex];
     Double bottom = 0, top = 0;
-    OpeningHeightRange(o, bottom, top);
+    OpeningHeightRange(m, o, bottom, top);
     std::vector<Integer> group;
     ListOpeningFrameGroup(K, group);
     const TGroupMember lintel = FindInGroup(Form.Building(), group, 1, o.ID),
@@ -233,11 +233,11 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     m.Openings[K] = n;
 
     Double nb = 0, nt = 0;
-    OpeningHeightRange(n, nb, nt);
+    OpeningHeightRange(m, n, nb, nt);
     for (Integer k : group) {
         if (k == K) continue;
         TOpeningRec g = m.Openings[k];
-        g.Z = OpeningZForTop(g, nt);
+        g.Z = OpeningZForTop(m, g, nt);
         g.Flags = (n.Flags & kOpeningMullionsAtStuds) ? (g.Flags | kOpeningMullionsAtStuds)
                                                        : (g.Flags & ~kOpeningMullionsAtStuds);
         m.Openings[k] = g;

@@ -577,7 +577,7 @@ void StretchBoardEdge(BuildingModel& Building, int32_t I, int Edge, const TSegme
     r.Layout2 = b;
     t[I] = r;
 
-    TList_Flpb& boards = *PlanCoreLists().Flpb;
+    TList_Flpb& boards = *Building.CoreLists.Flpb;
     const int k = boards.IndexOfID(r.ID);
     if (k >= 0) {
         double offset = 0;

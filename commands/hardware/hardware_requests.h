@@ -61,7 +61,7 @@ bool AskTanzakuParams(std::string_view Caption, int X, int Y, TTanzakuValues& Va
 // end may take, line i of its combo standing for code i. Defaults: tenon
 // depth of foot and head, stud depth of foot and head. Locks 0, 1 or 2
 // (mixed). 確定 is refused until both ends have a joint line.
-bool AskVerticalJointParams(std::string_view Caption, const TStringList& HardwareNames,
+bool AskVerticalJointParams(const BuildingModel& Building, std::string_view Caption, const TStringList& HardwareNames,
                             const std::vector<uint8_t>& FootCodes, const std::vector<uint8_t>& HeadCodes,
                             const std::array<double, 4>& Defaults, TKanaRec& Foot, TKanaRec& Head, uint8_t& FootLock,
                             uint8_t& HeadLock, const std::vector<std::string>& PropLines);
@@ -104,10 +104,11 @@ public:
     virtual bool BulkVerticalJointParams(std::string_view Caption, int X, int Y, const TStringList& HardwareNames,
                                          const std::vector<uint8_t>& FootCodes, const std::vector<uint8_t>& HeadCodes,
                                          TBulkVerticalJointValues& Values) = 0;
-    virtual bool VerticalJointParams(std::string_view Caption, const TStringList& HardwareNames,
-                                     const std::vector<uint8_t>& FootCodes, const std::vector<uint8_t>& HeadCodes,
-                                     const std::array<double, 4>& Defaults, TKanaRec& Foot, TKanaRec& Head,
-                                     uint8_t& FootLock, uint8_t& HeadLock, const std::vector<std::string>& PropLines) = 0;
+    virtual bool VerticalJointParams(const BuildingModel& Building, std::string_view Caption,
+                                     const TStringList& HardwareNames, const std::vector<uint8_t>& FootCodes,
+                                     const std::vector<uint8_t>& HeadCodes, const std::array<double, 4>& Defaults,
+                                     TKanaRec& Foot, TKanaRec& Head, uint8_t& FootLock, uint8_t& HeadLock,
+                                     const std::vector<std::string>& PropLines) = 0;
     virtual bool HagoParams(std::string_view Caption, bool Skip, bool EastWest, double SectionHeight,
                             TShikuEndRec& Rec) = 0;
     virtual bool HagoAutoParams(std::string_view Caption, bool Skip, TShikuEndRec& Template,
@@ -146,12 +147,12 @@ public:
                                  TBulkVerticalJointValues& Values) override {
         return AskBulkVerticalJointParams(Caption, X, Y, HardwareNames, FootCodes, HeadCodes, Values);
     }
-    bool VerticalJointParams(std::string_view Caption, const TStringList& HardwareNames,
+    bool VerticalJointParams(const BuildingModel& Building, std::string_view Caption, const TStringList& HardwareNames,
                              const std::vector<uint8_t>& FootCodes, const std::vector<uint8_t>& HeadCodes,
                              const std::array<double, 4>& Defaults, TKanaRec& Foot, TKanaRec& Head, uint8_t& FootLock,
                              uint8_t& HeadLock, const std::vector<std::string>& PropLines) override {
-        return AskVerticalJointParams(Caption, HardwareNames, FootCodes, HeadCodes, Defaults, Foot, Head, FootLock,
-                                      HeadLock, PropLines);
+        return AskVerticalJointParams(Building, Caption, HardwareNames, FootCodes, HeadCodes, Defaults, Foot, Head,
+                                      FootLock, HeadLock, PropLines);
     }
     bool HagoParams(std::string_view Caption, bool Skip, bool EastWest, double SectionHeight,
                     TShikuEndRec& Rec) override {

@@ -97,7 +97,7 @@ void ChangedVerticalJointPage(TPF399& F, std::string_view Name) {
             VerticalJointChanged(F, end);
 }
 
-bool AskVerticalJointParams(std::string_view Caption, const TStringList& HardwareNames,
+bool AskVerticalJointParams(const BuildingModel& Building, std::string_view Caption, const TStringList& HardwareNames,
                             const std::vector<uint8_t>& FootCodes, const std::vector<uint8_t>& HeadCodes,
                             const std::array<double, 4>& Defaults, TKanaRec& Foot, TKanaRec& Head, uint8_t& FootLock,
                             uint8_t& HeadLock, const std::vector<std::string>& PropLines) {
@@ -138,7 +138,7 @@ bool AskVerticalJointParams(std::string_view Caption, const TStringList& Hardwar
         auto& mem = f.Ctx->Depth[static_cast<size_t>(end)];
         const double tenon = std::round(Defaults[static_cast<size_t>(end)]);
         const double stud = std::round(Defaults[static_cast<size_t>(2 + end)]);
-        mem.SillTenonAllowed = GetMemberKind(r.Partner) == kKindSill;
+        mem.SillTenonAllowed = GetMemberKind(Building, r.Partner) == kKindSill;
         if (current[end] >= 0) {
             const uint8_t code = r.Code;
             p[Joint(end)].Combo.Select(current[end]);

@@ -188,7 +188,7 @@ uint8_t Cmd_AnchorBoltInputCT(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (code == 0) {
         if (a.Step() == 0 && Op == cOpBolt_InpT) {
             TPoint2D cross;
-            if (!NearestGridIntersection(p, cross, {}, 1e300, -1, true)) return crNothing;
+            if (!NearestGridIntersection(Form.Building(), p, cross, {}, 1e300, -1, true)) return crNothing;
             if (Pt_Dist(cross.X, cross.Y, a.Base().X, a.Base().Y) < 100 && shown == 255) return crNothing;
             EraseMark(Form, Box, InpVar, Op, shown);
             a.Base() = cross;

@@ -93,7 +93,7 @@ void FindSideJointCrossings(BuildingModel& Building, const TPoint2D& P, const st
     if (gMastColmMetal) gMastColmMetal->FillStrings(names, true, 0);
     List.Clear();
     std::vector<TBuzaiInfoRec> info(Members.size());
-    for (size_t i = 0; i < Members.size(); ++i) GetMemberInfo(Members[i], info[i]);
+    for (size_t i = 0; i < Members.size(); ++i) GetMemberInfo(Building, Members[i], info[i]);
     for (size_t i = 0; i < info.size(); ++i) {
         for (size_t j = i + 1; j < info.size(); ++j) {
             const TBuzaiInfoRec &a = info[i], &b = info[j];

@@ -45,9 +45,9 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr double kNear = 100;  // the global near distance (1 mm)
 
-TBuzaiInfoRec InfoOf(Integer OfsID) {
+TBuzaiInfoRec InfoOf(const BuildingModel& Building, Integer OfsID) {
     TBuzaiInfoRec r{};
-    GetMemberInfo(OfsID, r);
+    GetMemberInfo(Building, OfsID, r);
     return r;
 }
 
@@ -99,7 +99,7 @@ Integer PickMemberEnd(TEditorServices& Form, const TPoint2D& P, const std::vecto
 // ---- Male/female swap ----------------------------------------------------
 
 void SwapRecordCode(BuildingModel& Building, Integer Number) {
-    const Integer i = FindKanaRec(Number);
+    const Integer i = FindKanaRec(Building, Number);
     if (i == 0) return;
     TKanaRec r = Building.Kana[i];
     Byte sex = 5;
@@ -114,16 +114,16 @@ void SwapRecordCode(BuildingModel& Building, Integer Number) {
 }
 
 uint8_t SwapSplice(BuildingModel& Building, TOpeType Op, Integer Member, const TPoint2D& Click) {
-    const TBuzaiInfoRec info = InfoOf(Member);
+    const TBuzaiInfoRec info = InfoOf(Building, Member);
     const uint8_t end = NearEnd(info, Click);
     Integer no = -1;
-    GetMemberEndJointNo(Member, end, no);
+    GetMemberEndJointNo(Building, Member, end, no);
     TKanaRec rec{};
-    CopyKanaRec(no, rec);
+    CopyKanaRec(Building, no, rec);
     if (!IsMaleSpliceCodeOf(rec.Code) && !IsFemaleSpliceCodeOf(rec.Code)) return crNothing;
     const Integer partner = rec.Partner;
-    if (partner <= 0 || ResolveMemberId(partner) <= 0) return crNothing;
-    const TBuzaiInfoRec pinfo = InfoOf(partner);
+    if (partner <= 0 || ResolveMemberId(Building, partner) <= 0) return crNothing;
+    const TBuzaiInfoRec pinfo = InfoOf(Building, partner);
     if (!EqualEps(info.H, pinfo.H, kEps)) {
         ShowMessage(cSwapDepthMessage);
         return crNothing;
@@ -131,7 +131,7 @@ uint8_t SwapSplice(BuildingModel& Building, TOpeType Op, Integer Member, const T
     const uint8_t pend = NearEnd(pinfo, EndPoint(info, end));
     if (Op == cOpKako_Swap1) ShiftSpliceAcrossPost(Building, rec.Code, Member, end, pend, partner);
     Integer pno = -1;
-    GetMemberEndJointNo(partner, pend, pno);
+    GetMemberEndJointNo(Building, partner, pend, pno);
     SwapRecordCode(Building, no);
     SwapRecordCode(Building, pno);
     return crModelChanged;
@@ -150,12 +150,12 @@ Integer BeamHwInt(int Field, double Code) {
 
 // The dovetail side between the stored form (signed, against the receiving
 // member's line turned into 0°..180°) and the page's 1 / 2.
-double ConvertDovetailSide(int Direction, Integer Member, const TShikuWorkRec& W) {
+double ConvertDovetailSide(const BuildingModel& Building, int Direction, Integer Member, const TShikuWorkRec& W) {
     const double v = W.DimS;
     if (Direction == 0 && v == 0) return 0;
-    TBuzaiInfoRec ref = InfoOf(W.MemberID);
+    TBuzaiInfoRec ref = InfoOf(Building, W.MemberID);
     if (Pt_Angle(ref.P1.X, ref.P1.Y, ref.P2.X, ref.P2.Y) >= 3.14159265358979323846 - kEps) std::swap(ref.P1, ref.P2);
-    const TBuzaiInfoRec me = InfoOf(Member);
+    const TBuzaiInfoRec me = InfoOf(Building, Member);
     const TPoint2D mid{(me.P1.X + me.P2.X) / 2, (me.P1.Y + me.P2.Y) / 2};
     const double d = LinePos(ref, mid).Side;
     if (Direction == 0) return d > 0 ? (v < 0 ? 1 : 2) : (v > 0 ? 1 : 2);
@@ -191,7 +191,7 @@ void SyncFacingJointItems(BuildingModel& Building, Integer Member, const TKanaRe
         any = any || kind == kPinThroughNarrow || kind == kPinThroughWide;
     }
     if (Rec.SubCount == 0 || !any || Rec.Partner <= 0) return;
-    const TBuzaiInfoRec partner = InfoOf(Rec.Partner), me = InfoOf(Member);
+    const TBuzaiInfoRec partner = InfoOf(Building, Rec.Partner), me = InfoOf(Building, Member);
     const double at = LinePos(partner, me.P1).Along;
     auto& t = Building.Kana;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -199,13 +199,13 @@ void SyncFacingJointItems(BuildingModel& Building, Integer Member, const TKanaRe
         if (o.JointNo == Rec.JointNo || o.Partner != Rec.Partner) continue;
         Integer owner = 0;
         Byte isEnd = 0;
-        if (!FindMemberByJointNo(o.JointNo, owner, isEnd) || owner == Member) continue;
-        if (!EqualEps(LinePos(partner, InfoOf(owner).P1).Along, at, kEps)) continue;
+        if (!FindMemberByJointNo(Building, o.JointNo, owner, isEnd) || owner == Member) continue;
+        if (!EqualEps(LinePos(partner, InfoOf(Building, owner).P1).Along, at, kEps)) continue;
         if ((Rec.SubCount < 0 && o.SubCount > 0) || (Rec.SubCount > 0 && o.SubCount < 0)) {
             o.SubCount = -o.SubCount;
             t[i] = o;
         }
-        SetMemberEndFlagBit(owner, isEnd, Lock >= 1 ? 0 : 1, 0);
+        SetMemberEndFlagBit(Building, owner, isEnd, Lock >= 1 ? 0 : 1, 0);
     }
 }
 
@@ -215,8 +215,8 @@ namespace {
 // has none or its number names no record.
 void StoreEndRecord(BuildingModel& Building, Integer Member, uint8_t End, TKanaRec Rec) {
     Integer no = -1;
-    GetMemberEndJointNo(Member, End, no);
-    const Integer at = FindKanaRec(no);
+    GetMemberEndJointNo(Building, Member, End, no);
+    const Integer at = FindKanaRec(Building, no);
     if (no > -1 && at > 0) {
         Rec.JointNo = no;
         Building.Kana[at] = Rec;
@@ -224,13 +224,13 @@ void StoreEndRecord(BuildingModel& Building, Integer Member, uint8_t End, TKanaR
     }
     Rec.JointNo = NextFreeKanaNo();
     Building.Kana.Append(Rec);
-    SetMemberEndJointNo(Member, End, Rec.JointNo);
+    SetMemberEndJointNo(Building, Member, End, Rec.JointNo);
 }
 
 // The partner's end lying at our end point (1 mm), or -1.
-int PartnerEndAt(Integer Partner, const TPoint2D& P) {
-    if (Partner <= 0 || ResolveMemberId(Partner) <= 0) return -1;
-    const TBuzaiInfoRec i = InfoOf(Partner);
+int PartnerEndAt(const BuildingModel& Building, Integer Partner, const TPoint2D& P) {
+    if (Partner <= 0 || ResolveMemberId(Building, Partner) <= 0) return -1;
+    const TBuzaiInfoRec i = InfoOf(Building, Partner);
     if (Pt_Dist(i.P1.X, i.P1.Y, P.X, P.Y) < kNear) return 0;
     if (Pt_Dist(i.P2.X, i.P2.Y, P.X, P.Y) < kNear) return 1;
     return -1;
@@ -241,7 +241,7 @@ int PartnerEndAt(Integer Partner, const TPoint2D& P) {
 bool DecideEnd(BuildingModel& Building, Integer Member, const TBuzaiInfoRec& I, uint8_t End, const TMetalMaker& Maker,
                TShikuWorkRec& Work, TStringList& Hardware, bool& HasCounterbore) {
     BuildingModel& m = Building;
-    const Integer at = ResolveMemberId(Member);
+    const Integer at = ResolveMemberId(m, Member);
     const int base = OfsBaseOf(at);
     const TPoint2D p = EndPoint(I, End);
     const double top = (End == 1 ? I.ZTopE : I.ZTopS) - m.LevelHeight(I.FloorS);
@@ -278,7 +278,7 @@ bool DecideEnd(BuildingModel& Building, Integer Member, const TBuzaiInfoRec& I, 
 
 uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPoint2D& Click) {
     const TMetalMaker maker = LoadMaker();
-    const TBuzaiInfoRec info = InfoOf(Member);
+    const TBuzaiInfoRec info = InfoOf(Building, Member);
     const uint8_t end = NearEnd(info, Click);
     TShikuWorkRec work;
     ClearShikuWorkRec(work);
@@ -288,14 +288,14 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
     int8_t zahori = -2;
     if (counterbore) {
         Integer code = 0;
-        GetMemberEndCode(Member, end, code);
+        GetMemberEndCode(Building, Member, end, code);
         zahori = static_cast<int8_t>(code);
     }
     uint8_t lock = TestMemberEndFlagBit(Member, end, 0) ? 1 : 0;
     Integer no = -1;
-    GetMemberEndJointNo(Member, end, no);
+    GetMemberEndJointNo(Building, Member, end, no);
     TKanaRec rec{};
-    CopyKanaRec(no, rec);
+    CopyKanaRec(Building, no, rec);
     work.JointCode = rec.Code;
     const Byte oldCode = rec.Code;
     const Integer oldPartner = rec.Partner;
@@ -312,12 +312,12 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
     } catch (const EServiceNotAvailable&) {
         // Without the machining data the page shows no length lines.
     }
-    if (IsDovetailWithSide(work.JointCode)) work.DimS = ConvertDovetailSide(0, Member, work);
+    if (IsDovetailWithSide(work.JointCode)) work.DimS = ConvertDovetailSide(Building, 0, Member, work);
     if (!HardwareRequests().HorizontalJointParams(maker.Kind, "仕口[横材]", hardware, codes, work, zahori, lock, items,
                                                   lines))
         return crStepReset;
-    if (IsDovetailWithSide(work.JointCode)) work.DimS = ConvertDovetailSide(1, Member, work);
-    SetMemberEndFlagBit(Member, end, lock >= 1 ? 0 : 1, 0);
+    if (IsDovetailWithSide(work.JointCode)) work.DimS = ConvertDovetailSide(Building, 1, Member, work);
+    SetMemberEndFlagBit(Building, Member, end, lock >= 1 ? 0 : 1, 0);
     if (counterbore) SetMemberEndCode(Member, end, zahori);
     rec.SubCount = items;
     rec.Code = work.JointCode;
@@ -333,7 +333,7 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
     if (pairedHardware && !keepMirror) rec.Values.set(1, 0.0);
     MarkJointItemsBySex(rec);
     StoreEndRecord(Building, Member, end, rec);
-    GetMemberEndJointNo(Member, end, no);
+    GetMemberEndJointNo(Building, Member, end, no);
     rec.JointNo = no;
     if (rec.Code == 0 || rec.Code == 1) {
         ClearShikuEndMarks();
@@ -344,7 +344,7 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
     const TPoint2D at = EndPoint(info, end);
     const Byte c = rec.Code;
     const bool mirror = IsMirroredSplice(c) || c == 64 || c == 0 || pairedHardware;
-    const int pend = PartnerEndAt(rec.Partner, at);
+    const int pend = PartnerEndAt(Building, rec.Partner, at);
     if (mirror && pend >= 0) {
         TKanaRec m = rec;
         Byte sex = 5;
@@ -368,19 +368,19 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
         m.Partner = Member;
         MarkJointItemsBySex(m);
         StoreEndRecord(Building, rec.Partner, static_cast<uint8_t>(pend), m);
-        SetMemberEndFlagBit(rec.Partner, static_cast<uint8_t>(pend), lock >= 1 ? 0 : 1, 0);
+        SetMemberEndFlagBit(Building, rec.Partner, static_cast<uint8_t>(pend), lock >= 1 ? 0 : 1, 0);
     } else if (!mirror && (IsMirroredSplice(oldCode) || oldCode == 64 || oldPair)) {
-        const int oend = PartnerEndAt(oldPartner, at);
+        const int oend = PartnerEndAt(Building, oldPartner, at);
         if (oend >= 0) {
             Integer pno = -1;
-            GetMemberEndJointNo(oldPartner, static_cast<uint8_t>(oend), pno);
-            const Integer pat = FindKanaRec(pno);
+            GetMemberEndJointNo(Building, oldPartner, static_cast<uint8_t>(oend), pno);
+            const Integer pat = FindKanaRec(Building, pno);
             if (pat > 0) {
                 TKanaRec r = Building.Kana[pat];
                 r.Code = 0;
                 Building.Kana[pat] = r;
             }
-            SetMemberEndFlagBit(oldPartner, static_cast<uint8_t>(oend), 1, 0);
+            SetMemberEndFlagBit(Building, oldPartner, static_cast<uint8_t>(oend), 1, 0);
         }
     }
     SyncFacingJointItems(Building, Member, rec, lock);
@@ -399,13 +399,13 @@ std::vector<TPost> ListPosts(BuildingModel& Building) {
     BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         TPost p;
-        FillMemberInfo(OfsAddress(kBaseColumn, i), p.Info);
+        FillMemberInfo(m, OfsAddress(kBaseColumn, i), p.Info);
         p.OfsID = p.Info.OfsID;
         out.push_back(p);
     }
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
         TPost p;
-        FillMemberInfo(OfsAddress(kBaseTuka, i), p.Info);
+        FillMemberInfo(m, OfsAddress(kBaseTuka, i), p.Info);
         p.OfsID = p.Info.OfsID;
         out.push_back(p);
     }
@@ -448,7 +448,7 @@ TEndPosts FindEndPosts(const std::vector<TPost>& Posts, const TBuzaiInfoRec& M, 
 }
 
 void SetKanaPartner(BuildingModel& Building, Integer Number, Integer Partner) {
-    const Integer i = FindKanaRec(Number);
+    const Integer i = FindKanaRec(Building, Number);
     if (i == 0) return;
     TKanaRec r = Building.Kana[i];
     r.Partner = Partner;
@@ -458,7 +458,7 @@ void SetKanaPartner(BuildingModel& Building, Integer Number, Integer Partner) {
 // Re-bases a post's head (Head) or foot on R's level at R's start.
 void RebasePost(BuildingModel& Building, const TPost& P, bool Head, const TBuzaiInfoRec& R, Integer A) {
     BuildingModel& m = Building;
-    const Integer at = ResolveMemberId(P.OfsID);
+    const Integer at = ResolveMemberId(m, P.OfsID);
     const int base = OfsBaseOf(at);
     const Integer local = at - OfsBaseValue(base);
     const double level = Head ? R.ZBotS : R.ZTopS;
@@ -488,12 +488,12 @@ void RebasePost(BuildingModel& Building, const TPost& P, bool Head, const TBuzai
 std::vector<Integer> ListCrossingMembers(BuildingModel& Building) {
     std::vector<Integer> out;
     BuildingModel& m = Building;
-    for (int32_t i = 1; i <= m.Sills.Count(); ++i) out.push_back(MemberIdFromIndex(OfsAddress(kBaseSill, i)));
-    for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) out.push_back(MemberIdFromIndex(OfsAddress(kBaseSleeper, i)));
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) out.push_back(MemberIdFromIndex(OfsAddress(kBaseBeam, i)));
+    for (int32_t i = 1; i <= m.Sills.Count(); ++i) out.push_back(MemberIdFromIndex(m, OfsAddress(kBaseSill, i)));
+    for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) out.push_back(MemberIdFromIndex(m, OfsAddress(kBaseSleeper, i)));
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) out.push_back(MemberIdFromIndex(m, OfsAddress(kBaseBeam, i)));
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         TBuzaiInfoRec r{};
-        FillMemberInfo(OfsAddress(kBaseRosu, i), r);
+        FillMemberInfo(m, OfsAddress(kBaseRosu, i), r);
         if (r.Kind == kKindMunagi || r.Kind == kKindMoya) out.push_back(r.OfsID);
     }
     return out;
@@ -507,7 +507,7 @@ void HandCrossingMembers(BuildingModel& Building, const TBuzaiInfoRec& V, uint8_
                          Integer A, Integer M, Integer P) {
     for (const Integer h : ListCrossingMembers(Building)) {
         if (h == V.OfsID || h == M || h == P) continue;
-        const TBuzaiInfoRec hi = InfoOf(h);
+        const TBuzaiInfoRec hi = InfoOf(Building, h);
         TSegment2D line{hi.P1, hi.P2};
         bool moved = false;
         for (uint8_t k = 0; k < 2; ++k) {
@@ -527,9 +527,9 @@ void HandCrossingMembers(BuildingModel& Building, const TBuzaiInfoRec& V, uint8_
                 moved = true;
             }
             Integer no = -1;
-            GetMemberEndJointNo(h, k, no);
+            GetMemberEndJointNo(Building, h, k, no);
             SetKanaPartner(Building, no, A);
-            const Integer s = FindShikuEnd(h, k);
+            const Integer s = FindShikuEnd(Building, h, k);
             if (s > 0) {
                 TShikuEndRec r = Building.ShikuEnds[s];
                 for (size_t f = 0; f < r.Partner.size(); ++f)
@@ -564,9 +564,9 @@ void HandPointItems(BuildingModel& Building, const TBuzaiInfoRec& V, uint8_t E, 
     }
 }
 
-void MoveJointEnd(Integer Member, uint8_t End, double Amount) {
+void MoveJointEnd(const BuildingModel& Building, Integer Member, uint8_t End, double Amount) {
     TSegment2D line{};
-    GetMemberLine(Member, line);
+    GetMemberLine(Building, Member, line);
     TPoint2D& p = End == 1 ? line.P2 : line.P1;
     const TPoint2D& o = End == 1 ? line.P1 : line.P2;
     const double len = Pt_Dist(o.X, o.Y, p.X, p.Y);
@@ -577,15 +577,15 @@ void MoveJointEnd(Integer Member, uint8_t End, double Amount) {
 
 // Drops every candidate that is the stored partner of an earlier
 // candidate's near end; a single survivor is the pick.
-Integer ReduceSpliceCandidates(const TPoint2D& P, TStringList& List) {
+Integer ReduceSpliceCandidates(const BuildingModel& Building, const TPoint2D& P, TStringList& List) {
     for (int a = 0; a + 1 < List.Count(); ++a) {
         const Integer id = static_cast<Integer>(List.Objects(a));
         if (id <= 0) continue;
-        const TBuzaiInfoRec info = InfoOf(id);
+        const TBuzaiInfoRec info = InfoOf(Building, id);
         Integer no = -1;
-        GetMemberEndJointNo(id, NearEnd(info, P), no);
+        GetMemberEndJointNo(Building, id, NearEnd(info, P), no);
         TKanaRec rec{};
-        CopyKanaRec(no, rec);
+        CopyKanaRec(Building, no, rec);
         const Integer partner = rec.Partner;
         for (int b = List.Count() - 1; b > a; --b)
             if (static_cast<Integer>(List.Objects(b)) == partner) List.Delete(b);
@@ -598,7 +598,7 @@ Integer ReduceSpliceCandidates(const TPoint2D& P, TStringList& List) {
 void ShiftSpliceAcrossPost(BuildingModel& Building, uint8_t Code, Integer Member, uint8_t End, uint8_t PartnerEnd,
                            Integer Partner) {
     const std::vector<TPost> posts = ListPosts(Building);
-    const TBuzaiInfoRec mi = InfoOf(Member), pi = InfoOf(Partner);
+    const TBuzaiInfoRec mi = InfoOf(Building, Member), pi = InfoOf(Building, Partner);
     const double half = Building.ModuleLength / 2;
     const TEndPosts me = FindEndPosts(posts, mi, End, half), pe = FindEndPosts(posts, pi, PartnerEnd, half);
 
@@ -615,9 +615,9 @@ void ShiftSpliceAcrossPost(BuildingModel& Building, uint8_t Code, Integer Member
         else v = Member, a = Partner, e = End, post = me.On, w = me.OnDist;
     }
     if (post == 0) return;
-    const TBuzaiInfoRec vi = InfoOf(v);
+    const TBuzaiInfoRec vi = InfoOf(Building, v);
     // A male pick keeps v as the reference: posts keep their levels.
-    const TBuzaiInfoRec ri = female ? InfoOf(a) : vi;
+    const TBuzaiInfoRec ri = female ? InfoOf(Building, a) : vi;
 
     for (const TPost& p : posts) {
         const bool on = StandsOn(p, vi), under = !on && StandsUnder(p, vi);
@@ -628,8 +628,8 @@ void ShiftSpliceAcrossPost(BuildingModel& Building, uint8_t Code, Integer Member
     }
     HandCrossingMembers(Building, vi, e, w, ri, a, Member, Partner);
     HandPointItems(Building, vi, e, w, a);
-    MoveJointEnd(Member, End, Member == v ? -2 * w : 2 * w);
-    MoveJointEnd(Partner, PartnerEnd, Partner == v ? -2 * w : 2 * w);
+    MoveJointEnd(Building, Member, End, Member == v ? -2 * w : 2 * w);
+    MoveJointEnd(Building, Partner, PartnerEnd, Partner == v ? -2 * w : 2 * w);
 }
 
 uint8_t Cmd_HorizontalJointChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
@@ -641,7 +641,7 @@ uint8_t Cmd_HorizontalJointChange(TEditorServices& Form, TQPaintBox* Box, uint8_
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
-            if (s.Pick1 <= 0 || ResolveMemberId(s.Pick1) <= 0) return crNothing;
+            if (s.Pick1 <= 0 || ResolveMemberId(Form.Building(), s.Pick1) <= 0) return crNothing;
             if (Op == cOpKako_Swap || Op == cOpKako_Swap1) return SwapSplice(Form.Building(), Op, s.Pick1, s.Pt1);
             return ChangeHorizontalJoint(Form.Building(), s.Pick1, s.Pt1);
         }
@@ -658,7 +658,8 @@ uint8_t Cmd_HorizontalJointChange(TEditorServices& Form, TQPaintBox* Box, uint8_
                                       kKindJoist, kKindSumigi, kKindTanigi, kKindHiuchi},
                                      &list, true);
     Integer found = id;
-    if (id == 0 && (Op == cOpKako_Swap || Op == cOpKako_Swap1)) found = ReduceSpliceCandidates(p, list);
+    if (id == 0 && (Op == cOpKako_Swap || Op == cOpKako_Swap1))
+        found = ReduceSpliceCandidates(Form.Building(), p, list);
     return PostPickOrOfferCandidates(Form, found, list, s.Pick1);
 }
 
@@ -688,7 +689,7 @@ std::string DepthKey(double Depth) {
 }
 
 uint8_t EditHago(TEditorServices& Form, Integer Member, uint8_t End) {
-    const Integer at = FindShikuEnd(Member, End);
+    const Integer at = FindShikuEnd(Form.Building(), Member, End);
     TShikuEndRec work{};
     TShikuCounterparts pairs{};
     if (at > 0) {
@@ -698,11 +699,11 @@ uint8_t EditHago(TEditorServices& Form, Integer Member, uint8_t End) {
         for (size_t f = 0; f < 8; ++f) work.BoltCode.set(f, -1);
         work.Member = Member;
         work.End = End;
-        SetHagoDefaultHeights(Member, work);
+        SetHagoDefaultHeights(Form.Building(), Member, work);
         work.BoltKind.set(6, 1);
         work.BoltKind.set(7, 1);
     }
-    const TBuzaiInfoRec info = InfoOf(Member);
+    const TBuzaiInfoRec info = InfoOf(Form.Building(), Member);
     const bool eastWest = IsEastWest(info.Angle);
     const bool mirror = LooksMirrored(info, End);
     if (mirror) MirrorHagoSides(work);
@@ -712,9 +713,10 @@ uint8_t EditHago(TEditorServices& Form, Integer Member, uint8_t End) {
     if (at > 0) ClearCounterpartSlots(work, pairs);
     ResolveShikuEndPartners(Member, End, work);
     // The partner resolution may append records: find ours again.
-    const Integer now = FindShikuEnd(Member, End);
+    const Integer now = FindShikuEnd(Form.Building(), Member, End);
     if (now > 0) Form.Building().ShikuEnds[now] = work;
-    else AddShikuEnd(work);
+    else
+        AddShikuEnd(Form.Building(), work);
     return crModelChanged;
 }
 
@@ -729,7 +731,7 @@ void MarkShikuEndsInBox(BuildingModel& Building, const TDragBox& R, uint8_t Floo
     auto visit = [&](int Base, int32_t Count, bool RosuOnly) {
         for (int32_t i = 1; i <= Count; ++i) {
             TBuzaiInfoRec r{};
-            FillMemberInfo(OfsAddress(Base, i), r);
+            FillMemberInfo(m, OfsAddress(Base, i), r);
             if (RosuOnly && r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
             mark(r);
         }
@@ -766,10 +768,10 @@ void MirrorHagoSides(TShikuEndRec& R) {
     SwapHagoFaces(R, 6, 7);
 }
 
-void SetHagoDefaultHeights(Integer Member, TShikuEndRec& R) {
+void SetHagoDefaultHeights(const BuildingModel& Building, Integer Member, TShikuEndRec& R) {
     Double width = 0, depth = 0, angle = 0;
-    GetMemberSection(Member, width, depth);
-    GetMemberAngle(Member, angle);
+    GetMemberSection(Building, Member, width, depth);
+    GetMemberAngle(Building, Member, angle);
     TMemIniFile ini(gIniSFile);
     const char* env = "仕口環境";
     const std::string key = DepthKey(depth);
@@ -800,8 +802,8 @@ uint8_t Cmd_HagoBoltInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked:
-            if (s.Pick1 <= 0 || ResolveMemberId(s.Pick1) <= 0) return crNothing;
-            return EditHago(Form, s.Pick1, NearEnd(InfoOf(s.Pick1), s.Pt1));
+            if (s.Pick1 <= 0 || ResolveMemberId(Form.Building(), s.Pick1) <= 0) return crNothing;
+            return EditHago(Form, s.Pick1, NearEnd(InfoOf(Form.Building(), s.Pick1), s.Pt1));
         default: break;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
@@ -823,8 +825,8 @@ uint8_t Cmd_HagoBoltDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     if (code == 1 || code == 9) {
         const Integer id = PickMemberEnd(Form, p, cHagoKinds, nullptr, false);
         if (id <= 0) return crNothing;
-        const uint8_t end = NearEnd(InfoOf(id), p);
-        const Integer at = FindShikuEnd(id, end);
+        const uint8_t end = NearEnd(InfoOf(Form.Building(), id), p);
+        const Integer at = FindShikuEnd(Form.Building(), id, end);
         if (at == 0) return crNothing;
         TShikuEndRec r = Form.Building().ShikuEnds[at];
         r.Mark = r.Mark == 0 ? 1 : 0;
@@ -845,23 +847,23 @@ const std::vector<Byte> cTanzakuKinds{kKindBeam, kKindSill, kKindMoya};
 // The member end meeting the picked one: the last match in list order.
 bool FindStrapPartner(const BuildingModel& Building, Integer Member, uint8_t End, Integer& Partner,
                       uint8_t& PartnerEnd) {
-    const TBuzaiInfoRec me = InfoOf(Member);
+    const TBuzaiInfoRec me = InfoOf(Building, Member);
     const TPoint2D p = EndPoint(me, End);
     const double h = End == 1 ? me.ZTopE : me.ZTopS, d = me.H;
     std::vector<Integer> ids;
     const BuildingModel& m = Building;
-    for (int32_t i = 1; i <= m.Sills.Count(); ++i) ids.push_back(MemberIdFromIndex(OfsAddress(kBaseSill, i)));
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) ids.push_back(MemberIdFromIndex(OfsAddress(kBaseBeam, i)));
+    for (int32_t i = 1; i <= m.Sills.Count(); ++i) ids.push_back(MemberIdFromIndex(m, OfsAddress(kBaseSill, i)));
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) ids.push_back(MemberIdFromIndex(m, OfsAddress(kBaseBeam, i)));
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         TBuzaiInfoRec r{};
-        FillMemberInfo(OfsAddress(kBaseRosu, i), r);
+        FillMemberInfo(m, OfsAddress(kBaseRosu, i), r);
         if (r.Kind == kKindMoya) ids.push_back(r.OfsID);
     }
     bool found = false;
     auto overlaps = [&](double Level, double Depth) { return h - d < Level && Level - Depth < h; };
     for (const Integer id : ids) {
         if (id == Member) continue;
-        const TBuzaiInfoRec o = InfoOf(id);
+        const TBuzaiInfoRec o = InfoOf(m, id);
         if (Pt_Dist(o.P1.X, o.P1.Y, p.X, p.Y) < kNear) {
             if (overlaps(o.ZTopS, o.H)) Partner = id, PartnerEnd = 0, found = true;
         } else if (Pt_Dist(o.P2.X, o.P2.Y, p.X, p.Y) < kNear && overlaps(o.ZTopE, o.H)) {
@@ -871,9 +873,9 @@ bool FindStrapPartner(const BuildingModel& Building, Integer Member, uint8_t End
     return found;
 }
 
-int IndexOfPair(Integer M1, uint8_t E1, Integer M2, uint8_t E2) {
-    for (int i = 0; i < OpenTanzakuList().Count(); ++i) {
-        const TTanzaku& t = OpenTanzakuList().GetItem(i);
+int IndexOfPair(BuildingModel& Building, Integer M1, uint8_t E1, Integer M2, uint8_t E2) {
+    for (int i = 0; i < Building.Tanzaku.Count(); ++i) {
+        const TTanzaku& t = Building.Tanzaku.GetItem(i);
         if (t.Member1 == M1 && t.End1 == E1 && t.Member2 == M2 && t.End2 == E2) return i;
     }
     return -1;
@@ -883,10 +885,10 @@ uint8_t EditStrap(TEditorServices& Form, Integer Member, uint8_t End) {
     Integer partner = 0;
     uint8_t pend = 0;
     if (!FindStrapPartner(Form.Building(), Member, End, partner, pend)) return crNothing;
-    const int at = IndexOfPair(Member, End, partner, pend);
+    const int at = IndexOfPair(Form.Building(), Member, End, partner, pend);
     TTanzakuValues v;
     if (at >= 0) {
-        TTanzaku& t = OpenTanzakuList().GetItem(at);
+        TTanzaku& t = Form.Building().Tanzaku.GetItem(at);
         t.SetMark();
         v.Count = t.PlateCount;
         v.Masters = t.MasterCodes;
@@ -901,14 +903,14 @@ uint8_t EditStrap(TEditorServices& Form, Integer Member, uint8_t End) {
     for (;;) {
         TTanzakuValues edit = v;
         if (!HardwareRequests().TanzakuParams("短冊金物入力", c.X, c.Y, edit)) {
-            if (at >= 0) OpenTanzakuList().GetItem(at).ClearMark();
+            if (at >= 0) Form.Building().Tanzaku.GetItem(at).ClearMark();
             return crStepReset;
         }
         if (edit.Count == 0) continue;
         std::array<Byte, 3> bores{};
         for (size_t k = 0; k < 3; ++k) bores[k] = edit.Counterbores[k] ? 1 : 0;
         if (at >= 0) {
-            TTanzaku& t = OpenTanzakuList().GetItem(at);
+            TTanzaku& t = Form.Building().Tanzaku.GetItem(at);
             t.ClearMark();
             t.PlateCount = edit.Count;
             t.MasterCodes = edit.Masters;
@@ -916,7 +918,8 @@ uint8_t EditStrap(TEditorServices& Form, Integer Member, uint8_t End) {
             t.Faces = edit.Sides;
             t.Counterbores = bores;
         } else {
-            OpenTanzakuList().Add(Member, End, partner, pend, edit.Count, edit.Masters, edit.Heights, edit.Sides, bores);
+            Form.Building().Tanzaku.Add(Member, End, partner, pend, edit.Count, edit.Masters, edit.Heights, edit.Sides,
+                                        bores);
         }
         return crModelChanged;
     }
@@ -928,8 +931,8 @@ uint8_t Cmd_TanzakuInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                          TInpVar& InpVar, uint8_t&) {
     TStepFields s(InpVar);
     if (Event == ceConfirm) {
-        if (s.Pick1 <= 0 || ResolveMemberId(s.Pick1) <= 0) return crNothing;
-        return EditStrap(Form, s.Pick1, NearEnd(InfoOf(s.Pick1), s.Pt1));
+        if (s.Pick1 <= 0 || ResolveMemberId(Form.Building(), s.Pick1) <= 0) return crNothing;
+        return EditStrap(Form, s.Pick1, NearEnd(InfoOf(Form.Building(), s.Pick1), s.Pt1));
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
     TPoint2D p;
@@ -948,18 +951,18 @@ uint8_t Cmd_TanzakuDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     switch (Event) {
         case ceConfirm: {
             bool any = false;
-            for (int i = OpenTanzakuList().Count() - 1; i >= 0; --i) {
-                if (!OpenTanzakuList().GetItem(i).IsMarked()) continue;
-                OpenTanzakuList().Delete(i);
+            for (int i = Form.Building().Tanzaku.Count() - 1; i >= 0; --i) {
+                if (!Form.Building().Tanzaku.GetItem(i).IsMarked()) continue;
+                Form.Building().Tanzaku.Delete(i);
                 any = true;
             }
             return any ? crModelChanged : crNothing;
         }
         case ceIndexPicked: {
-            if (s.Pick1 <= 0 || ResolveMemberId(s.Pick1) <= 0) return crNothing;
-            const uint8_t end = NearEnd(InfoOf(s.Pick1), s.Pt1);
-            for (int i = 0; i < OpenTanzakuList().Count(); ++i) {
-                TTanzaku& t = OpenTanzakuList().GetItem(i);
+            if (s.Pick1 <= 0 || ResolveMemberId(Form.Building(), s.Pick1) <= 0) return crNothing;
+            const uint8_t end = NearEnd(InfoOf(Form.Building(), s.Pick1), s.Pt1);
+            for (int i = 0; i < Form.Building().Tanzaku.Count(); ++i) {
+                TTanzaku& t = Form.Building().Tanzaku.GetItem(i);
                 if ((t.Member1 == s.Pick1 && t.End1 == end) || (t.Member2 == s.Pick1 && t.End2 == end)) {
                     if (t.IsMarked()) t.ClearMark();
                     else t.SetMark();
@@ -1015,8 +1018,8 @@ void TakePageFields(const TShikuWorkRec& Page, TShikuWorkRec& W) {
 
 }  // namespace
 
-bool ToggleHorizontalEndMark(Integer Member, const TPoint2D& Click) {
-    const TBuzaiInfoRec info = InfoOf(Member);
+bool ToggleHorizontalEndMark(const BuildingModel& Building, Integer Member, const TPoint2D& Click) {
+    const TBuzaiInfoRec info = InfoOf(Building, Member);
     const TPoint2D a = info.P1, b = info.P2;
     const bool nearStart = Pt_Dist(a.X, a.Y, Click.X, Click.Y) < Pt_Dist(b.X, b.Y, Click.X, Click.Y);
     const Byte bit = nearStart ? kStartMarkBit : kEndMarkBit;
@@ -1025,16 +1028,16 @@ bool ToggleHorizontalEndMark(Integer Member, const TPoint2D& Click) {
     return EndMarked(Member, 0) || EndMarked(Member, 1);
 }
 
-std::vector<Integer> MarkHorizontalEndsInBox(const TPoint2D& C1, const TPoint2D& C2) {
+std::vector<Integer> MarkHorizontalEndsInBox(const BuildingModel& Building, const TPoint2D& C1, const TPoint2D& C2) {
     const double x1 = std::min(C1.X, C2.X), x2 = std::max(C1.X, C2.X);
     const double y1 = std::min(C1.Y, C2.Y), y2 = std::max(C1.Y, C2.Y);
     auto inside = [&](const TPoint2D& P) { return P.X >= x1 && P.X <= x2 && P.Y >= y1 && P.Y <= y2; };
     std::vector<Integer> out;
     TStringList list;
-    ListElementsOfKinds(BulkHorizontalKinds(), &list, 0);
+    ListElementsOfKinds(Building, BulkHorizontalKinds(), &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
-        const TBuzaiInfoRec info = InfoOf(id);
+        const TBuzaiInfoRec info = InfoOf(Building, id);
         if (!(static_cast<Cardinal>(info.Flags) & kFlagDisplayed) || IsElementMarked(id) == 1) continue;
         const TPoint2D a = info.P1, b = info.P2;
         bool any = false;
@@ -1047,7 +1050,7 @@ std::vector<Integer> MarkHorizontalEndsInBox(const TPoint2D& C1, const TPoint2D&
 
 uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Editor, const std::string& Title) {
     TStringList list;
-    ListElementsOfKinds(BulkHorizontalKinds(), &list, 0);
+    ListElementsOfKinds(Editor.Building(), BulkHorizontalKinds(), &list, 0);
     std::vector<Integer> members;
     for (int i = 0; i < list.Count(); ++i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
@@ -1073,7 +1076,7 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Editor, const std::string& 
     }
     bool changed = false;
     for (Integer id : members) {
-        const TBuzaiInfoRec info = InfoOf(id);
+        const TBuzaiInfoRec info = InfoOf(Editor.Building(), id);
         for (uint8_t end = 0; end < 2; ++end) {
             if (!EndMarked(id, end)) continue;  // its joint, lock and 座彫 stay
             TShikuWorkRec w;
@@ -1082,16 +1085,16 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Editor, const std::string& 
             bool counterbore = false;
             DecideEnd(Editor.Building(), id, info, end, maker, w, hardware, counterbore);
             Integer no = -1;
-            GetMemberEndJointNo(id, end, no);
+            GetMemberEndJointNo(Editor.Building(), id, end, no);
             TKanaRec k{};
-            CopyKanaRec(no, k);
+            CopyKanaRec(Editor.Building(), no, k);
             TakePageFields(page, w);
             k.Code = w.JointCode;
             if (k.Code == 1 && w.DimW == 0 &&
                 !(BeamHwInt(12, w.HardwareNo) == 2 && maker.Kind == 9))  // bare: maker type 9 has no name
                 w.DimW = BeamHwInt(4, w.HardwareNo);
             PackKanaRec(w, k);
-            SetMemberEndFlagBit(id, end, lock >= 1 ? 0 : 1, 0);
+            SetMemberEndFlagBit(Editor.Building(), id, end, lock >= 1 ? 0 : 1, 0);
             SetMemberEndCode(id, end, zahori >= 1 ? 1 : -1);
             ClearMemberFlagBit(id, end == 0 ? kStartMarkBit : kEndMarkBit);
             // A number that names no record gets one appended and pointed at.

@@ -38,7 +38,7 @@ void ShiftSpliceAcrossPost(BuildingModel& Building, uint8_t Code, Integer Member
 
 // The eight mounting heights of a new 羽子板 record from the member's depth
 // and direction and the project's joint settings.
-void SetHagoDefaultHeights(Integer Member, TShikuEndRec& Rec);
+void SetHagoDefaultHeights(const BuildingModel& Building, Integer Member, TShikuEndRec& Rec);
 void SwapHagoFaces(TShikuEndRec& Rec, int A, int B);
 void MirrorHagoSides(TShikuEndRec& Rec);
 
@@ -58,7 +58,8 @@ constexpr const char* cSwapDepthMessage = "材成が異なる為、♂♀入替�
 uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Form, const std::string& Title);
 // The end nearer Click of the member toggles its end mark; true when either
 // end of the member is marked afterwards.
-bool ToggleHorizontalEndMark(Integer Member, const TPoint2D& Click);
+bool ToggleHorizontalEndMark(const BuildingModel& Building, Integer Member, const TPoint2D& Click);
 // Shown, unmarked members of those kinds: the ends inside the box get their
 // end marks; the members whose end was marked.
-std::vector<Integer> MarkHorizontalEndsInBox(const TPoint2D& Corner1, const TPoint2D& Corner2);
+std::vector<Integer> MarkHorizontalEndsInBox(const BuildingModel& Building, const TPoint2D& Corner1,
+                                             const TPoint2D& Corner2);

@@ -49,9 +49,9 @@ bool Switch(const TMetalMaker& M, int Key) { return M.Zairai && M.Joints[static_
 
 bool IsUpright(double AngleTenths) { return EqualEps(AngleTenths, 900, kEps) || EqualEps(AngleTenths, 2700, kEps); }
 
-TBuzaiInfoRec InfoOf(Integer OfsID) {
+TBuzaiInfoRec InfoOf(const BuildingModel& Building, Integer OfsID) {
     TBuzaiInfoRec r{};
-    GetMemberInfo(OfsID, r);
+    GetMemberInfo(Building, OfsID, r);
     return r;
 }
 
@@ -71,7 +71,7 @@ std::vector<Integer> HorizontalMembers(BuildingModel& Building) {
     auto add = [&](int Base, int32_t Count, bool RosuKinds) {
         for (int32_t i = 1; i <= Count; ++i) {
             TBuzaiInfoRec r{};
-            FillMemberInfo(OfsAddress(Base, i), r);
+            FillMemberInfo(m, OfsAddress(Base, i), r);
             if (RosuKinds && r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
             out.push_back(r.OfsID);
         }
@@ -100,8 +100,8 @@ struct TPostRef {
     bool Column = true;
     Integer Local = 0;
 };
-TPostRef PostOf(Integer OfsID) {
-    const Integer at = ResolveMemberId(OfsID);
+TPostRef PostOf(const BuildingModel& Building, Integer OfsID) {
+    const Integer at = ResolveMemberId(Building, OfsID);
     return {OfsBaseOf(at) == kBaseColumn, at - OfsBaseValue(OfsBaseOf(at))};
 }
 
@@ -113,7 +113,7 @@ void ListColumnEndJointCodes(BuildingModel& Building, uint8_t End, const TPoint2
     int state = 0;
     bool sloped = false;
     for (const Integer id : HorizontalMembers(Building)) {
-        const TBuzaiInfoRec r = InfoOf(id);
+        const TBuzaiInfoRec r = InfoOf(Building, id);
         double t = 0;
         if (!OnOutline(r.P1, r.P2, r.W, P, t)) continue;
         const double level = End == 0 ? r.ZTopS + (r.ZTopE - r.ZTopS) * t : r.ZBotS + (r.ZBotE - r.ZBotS) * t;
@@ -157,7 +157,7 @@ void ListColumnEndJointCodes(BuildingModel& Building, uint8_t End, const TPoint2
 }
 
 double ReadTenonLength(BuildingModel& Building, uint8_t End, Integer Member) {
-    const TPostRef p = PostOf(Member);
+    const TPostRef p = PostOf(Building, Member);
     std::string word = "小屋束ホゾ";
     if (p.Column) word = Building.Columns[p.Local].ColmType == 0 ? "通し柱ホゾ" : "管柱ホゾ";
     TMemIniFile ini(gIniSFile);
@@ -194,7 +194,7 @@ namespace {
 // Writes a record over the one with its number, or appends it with a new
 // number when the end has none or its number names no record.
 Integer StoreKana(BuildingModel& Building, Integer Number, TKanaRec Rec) {
-    const Integer at = FindKanaRec(Number);
+    const Integer at = FindKanaRec(Building, Number);
     if (Number > -1 && at > 0) {
         Rec.JointNo = Number;
         Building.Kana[at] = Rec;
@@ -207,7 +207,7 @@ Integer StoreKana(BuildingModel& Building, Integer Number, TKanaRec Rec) {
 
 // The partner's record named No stops sharing the joint.
 void EndSharing(BuildingModel& Building, Integer No) {
-    const Integer at = FindKanaRec(No);
+    const Integer at = FindKanaRec(Building, No);
     if (at <= 0) return;
     TKanaRec r = Building.Kana[at];
     r.Values.set(1, 0.0);
@@ -217,16 +217,18 @@ void EndSharing(BuildingModel& Building, Integer No) {
 // The member's own end record written back, the end pointed at it when it was appended.
 void StoreOwnEnd(BuildingModel& Building, Integer Member, uint8_t End, const TKanaRec& Rec) {
     Integer own = -1;
-    GetMemberEndJointNo(Member, End, own);
+    GetMemberEndJointNo(Building, Member, End, own);
     const Integer stored = StoreKana(Building, own, Rec);
-    if (stored != own) SetMemberEndJointNo(Member, End, stored);
+    if (stored != own) SetMemberEndJointNo(Building, Member, End, stored);
 }
 
-void SetLockBits(Integer Member, uint8_t End, uint8_t Lock) {
-    SetMemberEndFlagBit(Member, End, 1, 0);
-    SetMemberEndFlagBit(Member, End, 1, 2);
-    if (Lock == 1) SetMemberEndFlagBit(Member, End, 0, 0);
-    else if (Lock == 2) SetMemberEndFlagBit(Member, End, 0, 2);
+void SetLockBits(BuildingModel& Building, Integer Member, uint8_t End, uint8_t Lock) {
+    SetMemberEndFlagBit(Building, Member, End, 1, 0);
+    SetMemberEndFlagBit(Building, Member, End, 1, 2);
+    if (Lock == 1)
+        SetMemberEndFlagBit(Building, Member, End, 0, 0);
+    else if (Lock == 2)
+        SetMemberEndFlagBit(Building, Member, End, 0, 2);
 }
 
 // The continuing post's OfsID, plan centre and facing end.
@@ -251,10 +253,10 @@ TContinuing ContinuingOf(BuildingModel& Building, int Kind, Integer Index) {
 }
 
 // A code-43 joint records whether its partner stands upright.
-void MarkUprightPartner(TKanaRec& K) {
+void MarkUprightPartner(const BuildingModel& Building, TKanaRec& K) {
     if (K.Code != 43) return;
     const Integer partner = K.Partner;
-    K.Values.set(0, partner > 0 && IsUpright(InfoOf(partner).Angle) ? 1.0 : 0.0);
+    K.Values.set(0, partner > 0 && IsUpright(InfoOf(Building, partner).Angle) ? 1.0 : 0.0);
 }
 
 // The post the member's end E meets (Depth beyond its top) and the joint
@@ -275,15 +277,15 @@ TFacingEnd FacingEndAt(BuildingModel& Building, uint8_t E, const TBuzaiInfoRec& 
     f.Cont = ContinuingOf(Building, f.Kind, index);
     f.Facing = E == 0 ? 1 : 0;
     if (f.Kind != kNoPost) {
-        GetMemberEndJointNo(f.Cont.OfsID, f.Facing, f.OtherNo);
-        CopyKanaRec(f.OtherNo, f.Other);
+        GetMemberEndJointNo(Building, f.Cont.OfsID, f.Facing, f.OtherNo);
+        CopyKanaRec(Building, f.OtherNo, f.Other);
     }
     return f;
 }
 
 void ApplyEnd(BuildingModel& Building, uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec& Slot,
               double PartnerDepth, uint8_t Lock, int Placement) {
-    MarkUprightPartner(Slot);
+    MarkUprightPartner(Building, Slot);
     const auto [kind, cont, facing, otherNo, other] = FacingEndAt(Building, E, Info, PartnerDepth);
     int share = 0;
     const double hw = Slot.Values[0];
@@ -302,7 +304,7 @@ void ApplyEnd(BuildingModel& Building, uint8_t E, Integer Member, const TBuzaiIn
     if (share == 1 || share == 3) {
         if (share == 1) Slot.Values.set(1, E == 0 ? 1.0 : 2.0);
         if (otherNo > -1) {
-            const Integer at = FindKanaRec(otherNo);
+            const Integer at = FindKanaRec(Building, otherNo);
             if (at > 0) {
                 TKanaRec r = Slot;
                 r.JointNo = otherNo;
@@ -318,9 +320,9 @@ void ApplyEnd(BuildingModel& Building, uint8_t E, Integer Member, const TBuzaiIn
             TKanaRec r = Slot;
             r.Partner = Member;
             const Integer no = StoreKana(Building, -1, r);
-            SetMemberEndJointNo(cont.OfsID, facing, no);
+            SetMemberEndJointNo(Building, cont.OfsID, facing, no);
         }
-        SetLockBits(cont.OfsID, facing, Lock);
+        SetLockBits(Building, cont.OfsID, facing, Lock);
         if (share == 1) Slot.Values.set(1, std::lround(Slot.Values[1]) == 1 ? 2.0 : 1.0);
     } else if (share == 2) {
         Slot.Values.set(1, 0.0);
@@ -331,10 +333,10 @@ void ApplyEnd(BuildingModel& Building, uint8_t E, Integer Member, const TBuzaiIn
 
 uint8_t ChangeVerticalJoint(BuildingModel& Building, TEditorServices&, Integer Member) {
     const TMetalMaker mm = LoadMetalMaker();
-    const TBuzaiInfoRec info = InfoOf(Member);
+    const TBuzaiInfoRec info = InfoOf(Building, Member);
     std::array<TKanaRec, 2> slot{};
-    CopyKanaRec(info.JointNoS, slot[0]);
-    CopyKanaRec(info.JointNoE, slot[1]);
+    CopyKanaRec(Building, info.JointNoS, slot[0]);
+    CopyKanaRec(Building, info.JointNoE, slot[1]);
     uint8_t footLock = (info.EndFlagsS & 1u) ? 1 : 0, headLock = (info.EndFlagsE & 1u) ? 1 : 0;
     std::vector<uint8_t> footCodes{0}, headCodes{0};
     double footDepth = 0, headDepth = 0;
@@ -353,11 +355,11 @@ uint8_t ChangeVerticalJoint(BuildingModel& Building, TEditorServices&, Integer M
     } catch (const EServiceNotAvailable&) {
         // Without the machining data the page shows no length lines.
     }
-    if (!HardwareRequests().VerticalJointParams("仕口[縦材]", HardwareNames(), footCodes, headCodes, defaults, slot[0],
-                                                slot[1], footLock, headLock, lines))
+    if (!HardwareRequests().VerticalJointParams(Building, "仕口[縦材]", HardwareNames(), footCodes, headCodes, defaults,
+                                                slot[0], slot[1], footLock, headLock, lines))
         return crStepReset;
-    SetLockBits(Member, 0, footLock);
-    SetLockBits(Member, 1, headLock);
+    SetLockBits(Building, Member, 0, footLock);
+    SetLockBits(Building, Member, 1, headLock);
     ApplyEnd(Building, 0, Member, info, slot[0], footDepth, footLock, mm.Kind);
     ApplyEnd(Building, 1, Member, info, slot[1], headDepth, headLock, mm.Kind);
     return crModelChanged;
@@ -374,7 +376,7 @@ uint8_t Cmd_VerticalJointChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             Form.PostCommandEvent(ceConfirm);
             return crNothing;
         case ceConfirm:
-            if (s.Pick1 <= 0 || ResolveMemberId(s.Pick1) <= 0) return crNothing;
+            if (s.Pick1 <= 0 || ResolveMemberId(Form.Building(), s.Pick1) <= 0) return crNothing;
             return ChangeVerticalJoint(Form.Building(), Form, s.Pick1);
         default: break;
     }
@@ -425,7 +427,7 @@ std::vector<TBuzaiInfoRec> PartnerCandidates(BuildingModel& Building) {
     auto add = [&](int Base, int32_t Count, Byte Kind) {
         for (int32_t i = 1; i <= Count; ++i) {
             TBuzaiInfoRec r{};
-            FillMemberInfo(OfsAddress(Base, i), r);
+            FillMemberInfo(m, OfsAddress(Base, i), r);
             if (Kind == anyKind || r.Kind == Kind) out.push_back(r);
         }
     };
@@ -443,19 +445,19 @@ bool IsPostKind(Byte Kind) { return Kind == kKindColumn || Kind == kKindTuka || 
 
 Integer EnsureKana(BuildingModel& Building, Integer Member, uint8_t End, const TKanaRec* CopyParams) {
     Integer no = -1;
-    GetMemberEndJointNo(Member, End, no);
-    if (FindKanaRec(no) > 0) return no;
+    GetMemberEndJointNo(Building, Member, End, no);
+    if (FindKanaRec(Building, no) > 0) return no;
     TKanaRec r{};
     if (CopyParams) r.Values = CopyParams->Values;
     const Integer made = StoreKana(Building, -1, r);
-    SetMemberEndJointNo(Member, End, made);
+    SetMemberEndJointNo(Building, Member, End, made);
     return made;
 }
 
 void ApplyHardware(BuildingModel& Building, const TBuzaiInfoRec& Me, uint8_t End, int32_t Hw,
                    const std::vector<TBuzaiInfoRec>& Candidates, Byte Priority) {
     const Integer no = EnsureKana(Building, Me.OfsID, End, nullptr);
-    const Integer at = FindKanaRec(no);
+    const Integer at = FindKanaRec(Building, no);
     TKanaRec r = Building.Kana[at];
     if (Hw == -1 || Hw == kNoHardwareCode) {
         r.Code = 0;
@@ -495,7 +497,7 @@ void ApplyHardware(BuildingModel& Building, const TBuzaiInfoRec& Me, uint8_t End
             const uint8_t facingEnd = End == 1 ? 0 : 1;
             Building.Kana[at] = r;
             const Integer fno = EnsureKana(Building, partner->OfsID, facingEnd, &r);
-            const Integer fat = FindKanaRec(fno);
+            const Integer fat = FindKanaRec(Building, fno);
             TKanaRec f = Building.Kana[fat];
             f.Code = r.Code;
             f.Partner = Me.OfsID;
@@ -518,10 +520,10 @@ uint8_t ConfirmHardware(BuildingModel& Building) {
     TStringList names = HardwareNames();
     names.InsertObject(0, "金物無し", kNoHardwareCode);
     TBuzaiInfoRec first{};
-    FillMemberInfo(marked.front(), first);
-    auto current = [](Integer No) {
+    FillMemberInfo(Building, marked.front(), first);
+    auto current = [&](Integer No) {
         TKanaRec r{};
-        CopyKanaRec(No, r);
+        CopyKanaRec(Building, No, r);
         return r.Code == 1 ? static_cast<int32_t>(std::lround(r.Values[0])) : -1;
     };
     int32_t foot = current(first.JointNoS), head = current(first.JointNoE);
@@ -532,13 +534,13 @@ uint8_t ConfirmHardware(BuildingModel& Building) {
     for (const Integer at : marked) {
         SetPostMark(Building, at, 0);
         TBuzaiInfoRec me{};
-        FillMemberInfo(at, me);
+        FillMemberInfo(Building, at, me);
         for (uint8_t e = 0; e < 2; ++e) {
-            SetMemberEndFlagBit(me.OfsID, e, 1, 0);
-            SetMemberEndFlagBit(me.OfsID, e, 0, 2);
+            SetMemberEndFlagBit(Building, me.OfsID, e, 1, 0);
+            SetMemberEndFlagBit(Building, me.OfsID, e, 0, 2);
         }
         ApplyHardware(Building, me, 0, foot, candidates, priority);
-        FillMemberInfo(at, me);  // the foot may have received a new joint number
+        FillMemberInfo(Building, at, me);  // the foot may have received a new joint number
         ApplyHardware(Building, me, 1, head, candidates, priority);
     }
     return crModelChanged;
@@ -556,7 +558,7 @@ uint8_t Cmd_VerticalHardwareChange(TEditorServices& Form, TQPaintBox* Box, uint8
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
-            const Integer at = ResolveMemberId(s.Pick1);
+            const Integer at = ResolveMemberId(Form.Building(), s.Pick1);
             const int base = OfsBaseOf(at);
             if (s.Pick1 <= 0 || (base != kBaseColumn && base != kBaseTuka)) return crNothing;
             SetPostMark(Form.Building(), at, IsElementMarkedOfIndex(at) == 1 ? 0 : 1);
@@ -607,7 +609,7 @@ void ApplyBulkEnd(BuildingModel& Building, uint8_t E, Integer Member, const TBuz
     K.Code = code;
     if (code == 1) K.Values.set(0, static_cast<double>(hw));
     K.Real161 = depth;
-    MarkUprightPartner(K);
+    MarkUprightPartner(Building, K);
     const auto [kind, cont, facing, otherNo, other] = FacingEndAt(Building, E, Info, Depth);
     enum { kNone, kShare, kUndo } share = kNone;
     const double hwCode = K.Values[0];
@@ -628,17 +630,17 @@ void ApplyBulkEnd(BuildingModel& Building, uint8_t E, Integer Member, const TBuz
     if (share == kShare) {
         K.Values.set(1, E == 0 ? 1.0 : 2.0);
         if (otherNo > -1) {
-            const Integer at = FindKanaRec(otherNo);
+            const Integer at = FindKanaRec(Building, otherNo);
             TKanaRec r = K;
             r.Partner = Member;
             K.Partner = cont.OfsID;
             // A number naming no record gets one appended and pointed at.
             const Integer no = StoreKana(Building, at > 0 ? otherNo : -1, r);
-            if (no != otherNo) SetMemberEndJointNo(cont.OfsID, facing, no);
+            if (no != otherNo) SetMemberEndJointNo(Building, cont.OfsID, facing, no);
         } else {
             TKanaRec r = K;
             r.Partner = Member;
-            SetMemberEndJointNo(cont.OfsID, facing, StoreKana(Building, -1, r));
+            SetMemberEndJointNo(Building, cont.OfsID, facing, StoreKana(Building, -1, r));
         }
         K.Values.set(1, std::lround(K.Values[1]) == 1 ? 2.0 : 1.0);
     } else if (share == kUndo) {
@@ -653,22 +655,22 @@ void ApplyBulkEnd(BuildingModel& Building, uint8_t E, Integer Member, const TBuz
 uint8_t ConfirmBulkVerticalJoints(TEditorServices& Form, const std::string& Title) {
     std::vector<Integer> members;
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindTuka}, &list, 0);
+    ListElementsOfKinds(Form.Building(), TElementKindSet{kKindColumn, kKindTuka}, &list, 0);
     for (int i = list.Count() - 1; i >= 0; --i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
         if (IsElementMarked(id) == 1) members.push_back(id);
     }
     auto unmarkAll = [&]() {
-        for (Integer id : members) SetPostMark(Form.Building(), ResolveMemberId(id), 0);
+        for (Integer id : members) SetPostMark(Form.Building(), ResolveMemberId(Form.Building(), id), 0);
     };
     if (members.empty()) return crNothing;
     TBulkVerticalJointValues page;
     std::vector<uint8_t> footCodes{0}, headCodes{0};
     for (Integer id : members) {
-        const TBuzaiInfoRec info = InfoOf(id);
+        const TBuzaiInfoRec info = InfoOf(Form.Building(), id);
         TKanaRec foot{}, head{};
-        CopyKanaRec(info.JointNoS, foot);
-        CopyKanaRec(info.JointNoE, head);
+        CopyKanaRec(Form.Building(), info.JointNoS, foot);
+        CopyKanaRec(Form.Building(), info.JointNoE, head);
         UpdateSelectionState(0, foot.Code, 0, 0, page.FootJoint);
         UpdateSelectionState(0, head.Code, 0, 0, page.HeadJoint);
         if (foot.Code == 1) UpdateSelectionState(0, static_cast<Integer>(std::trunc(foot.Values[0])), 0, 0, page.FootHw);
@@ -691,10 +693,10 @@ uint8_t ConfirmBulkVerticalJoints(TEditorServices& Form, const std::string& Titl
         return crNothing;
     }
     for (Integer id : members) {
-        const TBuzaiInfoRec info = InfoOf(id);
+        const TBuzaiInfoRec info = InfoOf(Form.Building(), id);
         std::array<TKanaRec, 2> k{};
-        CopyKanaRec(info.JointNoS, k[0]);
-        CopyKanaRec(info.JointNoE, k[1]);
+        CopyKanaRec(Form.Building(), info.JointNoS, k[0]);
+        CopyKanaRec(Form.Building(), info.JointNoE, k[1]);
         std::array<double, 2> d{0, 0};
         Integer partner = k[0].Partner;
         std::vector<uint8_t> codes;
@@ -706,9 +708,9 @@ uint8_t ConfirmBulkVerticalJoints(TEditorServices& Form, const std::string& Titl
         for (uint8_t e = 0; e < 2; ++e) {
             const Cardinal flags = e == 0 ? info.EndFlagsS : info.EndFlagsE;
             if (flags & 1u) continue;  // a locked end is left alone
-            ApplyBulkEnd(Form.Building(), e, id, InfoOf(id), k[e], d[e], page);
+            ApplyBulkEnd(Form.Building(), e, id, InfoOf(Form.Building(), id), k[e], d[e], page);
         }
-        SetPostMark(Form.Building(), ResolveMemberId(id), 0);
+        SetPostMark(Form.Building(), ResolveMemberId(Form.Building(), id), 0);
     }
     return crModelChanged;
 }

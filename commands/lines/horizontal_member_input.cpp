@@ -132,7 +132,7 @@ uint8_t TCompletion::Beam(TPF301Reader& P) {
     v.MemberLevelRecord = LevelRecordOf(F.Building(), Floor);
     v.MovesEnabled = true;
     Double roof = 0;
-    if (FindRoofFaceAtPoint(Floor, S.Pt1, 0, roof, 0) != 0) {
+    if (FindRoofFaceAtPoint(F.Building(), Floor, S.Pt1, 0, roof, 0) != 0) {
         // On a roof face the page offers the roof height there.
         v.WithRoofHeight = true;
         v.RoofHeight = [roof](double) { return roof; };
@@ -275,7 +275,7 @@ uint8_t TCompletion::BlockLine() {
 }
 
 uint8_t TCompletion::TempLine(TPF301Reader& P) {
-    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
+    const int storeys = F.Building().StoreyCount();
     TTempAngleValues v;
     v.WithAngle = false;
     v.Storeys.assign(static_cast<size_t>(storeys + 1), false);

@@ -51,9 +51,10 @@ Integer FindStripFoundationUnderLine(const BuildingModel& Building, const TPoint
 // confirm lays the line's piece on every chosen member.
 uint8_t AdjustLineClick(TEditorServices& Form, TInpVar& InpVar, const TPoint2D& Cursor);
 uint8_t AdjustLineToggle(TInpVar& InpVar);
-void UnmarkAdjustLineMembers();
+void UnmarkAdjustLineMembers(const BuildingModel& Building);
 // EraseBand is called once the page was accepted.
 uint8_t CompleteAdjustLine(TEditorServices& Form, TInpVar& InpVar, const std::function<void()>& EraseBand);
 // The piece of P1-P2 that lies on the member (OfsID), in the member's
 // direction and cut at its ends; false when the line misses the member.
-bool ClipLineToMember(Integer OfsID, const TPoint2D& P1, const TPoint2D& P2, TSegment2D& Seg);
+bool ClipLineToMember(const BuildingModel& Building, Integer OfsID, const TPoint2D& P1, const TPoint2D& P2,
+                      TSegment2D& Seg);

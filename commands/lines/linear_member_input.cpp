@@ -84,15 +84,15 @@ Integer PointMemberAt(TEditorServices& Form, const TPoint2D& P) {
                          false);
 }
 
-TPoint2D MemberPosition(Integer OfsID) {
+TPoint2D MemberPosition(const BuildingModel& Building, Integer OfsID) {
     TBuzaiInfoRec info{};
-    GetMemberInfo(OfsID, info);
+    GetMemberInfo(Building, OfsID, info);
     return info.P1;
 }
 
-double MemberWidth(Integer OfsID) {
+double MemberWidth(const BuildingModel& Building, Integer OfsID) {
     TBuzaiInfoRec info{};
-    GetMemberInfo(OfsID, info);
+    GetMemberInfo(Building, OfsID, info);
     return info.W > 0 ? info.W : kDefaultWidth;
 }
 
@@ -167,7 +167,7 @@ uint8_t TLinearInput::Move(const TPoint2D& Cursor, const TPoint2D& Snapped, TShi
                 target = S.PointCount == 0 ? Cursor : Snapped;
                 return crNothing;
             }
-            cand = MemberPosition(m);
+            cand = MemberPosition(F.Building(), m);
         } else {
             cand = Candidate(Cursor, Snapped, Shift);
         }
@@ -195,7 +195,7 @@ uint8_t TLinearInput::Move(const TPoint2D& Cursor, const TPoint2D& Snapped, TShi
             const Integer m = PointMemberAt(F, Cursor);
             if (m != 0 && (m == S.Pick1 || m == S.Pick2)) {
                 // The line through that end member, parallel to the centre line.
-                const TPoint2D pos = MemberPosition(m);
+                const TPoint2D pos = MemberPosition(F.Building(), m);
                 const double d = std::fabs(Pt_SignedLineDist(centre.P1.X, centre.P1.Y, centre.P2.X, centre.P2.Y,
                                                              pos.X, pos.Y));
                 const int s = SideOf(centre, pos) < 0 ? -1 : 1;
@@ -231,7 +231,7 @@ bool TLinearInput::BuildFaceLines() {
         std::fabs(S.Pt1.X - S.Pt2.X) >= kEps && std::fabs(S.Pt1.Y - S.Pt2.Y) >= kEps;
     if ((S.Pick1 == 0 && S.Pick2 == 0) || slanted) {
         double width = kDefaultWidth;
-        if (IsCentreToCentreOp(Op) && S.Pick2 != 0) width = MemberWidth(S.Pick2);
+        if (IsCentreToCentreOp(Op) && S.Pick2 != 0) width = MemberWidth(F.Building(), S.Pick2);
         if (Op == cOpBord_Inp) width = WallThicknessAt(Pt_Mid(S.Pt1, S.Pt2));
         const double h = DivTol(width, 2, 1e-11);
         S.SetSideLine(0, centre);
@@ -277,7 +277,7 @@ uint8_t TLinearInput::Click(const TPoint2D& Cursor, const TPoint2D& Snapped) {
                 if (m == 0) return crNothing;
                 Erase();
                 S.Pick1 = m;
-                S.Pt1 = S.Pt2 = MemberPosition(m);
+                S.Pt1 = S.Pt2 = MemberPosition(F.Building(), m);
                 Highlight(m, true);
                 S.PointCount = 1;
                 return crRedraw;
@@ -292,7 +292,7 @@ uint8_t TLinearInput::Click(const TPoint2D& Cursor, const TPoint2D& Snapped) {
             if (IsCentreToCentreOp(Op)) {
                 const Integer m = PointMemberAt(F, Cursor);
                 if (m == 0) return crNothing;
-                const TPoint2D pos = MemberPosition(m);
+                const TPoint2D pos = MemberPosition(F.Building(), m);
                 if (Pt_IsNear(pos, S.Pt1)) return crNothing;
                 Erase();
                 const TPoint2D keep = S.Pt2;
@@ -310,8 +310,8 @@ uint8_t TLinearInput::Click(const TPoint2D& Cursor, const TPoint2D& Snapped) {
             }
             if (IsSideOp(Op)) {
                 Integer m1 = PointMemberAt(F, S.Pt1), m2 = PointMemberAt(F, S.Pt2);
-                DropIfOutsideMember(S.Pt1, m1);
-                DropIfOutsideMember(S.Pt2, m2);
+                DropIfOutsideMember(F.Building(), S.Pt1, m1);
+                DropIfOutsideMember(F.Building(), S.Pt2, m2);
                 S.Pick1 = m1;
                 S.Pick2 = m2;
                 if (!BuildFaceLines()) return crNothing;
@@ -376,7 +376,7 @@ uint8_t TLinearInput::RightClick(const TPoint2D& Snapped) {
     }
     if (S.PointCount == 2) {
         if (Op == cOpMaba_Inp) UnmarkAllWalls(F.Building());
-        if (Op == cOpAdjstLine_Inp) UnmarkAdjustLineMembers();
+        if (Op == cOpAdjstLine_Inp) UnmarkAdjustLineMembers(F.Building());
         const bool unmark = (IsCentreToCentreOp(Op) && S.Pick2 != 0) || IsSelectionOp(Op);
         if (unmark) Highlight(S.Pick2, false);
         Erase();
@@ -513,10 +513,10 @@ void AlignLineToGridAxis(const BuildingModel& Building, TSegment2D& Line) {
     else if (EqualEps(Line.P1.Y, Line.P2.Y, kEps)) Line.P1.Y = Line.P2.Y = q.Y;
 }
 
-void DropIfOutsideMember(const TPoint2D& P, Integer& Member) {
+void DropIfOutsideMember(const BuildingModel& Building, const TPoint2D& P, Integer& Member) {
     if (Member == 0) return;
     TBuzaiInfoRec info{};
-    GetMemberInfo(Member, info);
+    GetMemberInfo(Building, Member, info);
     TPoint2D ring[5];
     PointMemberOutline(info.P1, ring, info.W, info.H, info.Angle);
     if (PointInPolygon2D(ring, 4, P.X, P.Y) == 0) Member = 0;

@@ -32,7 +32,7 @@ void SnapToColumnPoint(const BuildingModel& Building, bool FaceMidpoints, const 
 void AlignLineToGridAxis(const BuildingModel& Building, TSegment2D& Line);
 
 // Member (a column or roof strut OfsID) := 0 unless P lies in its outline.
-void DropIfOutsideMember(const TPoint2D& P, Integer& Member);
+void DropIfOutsideMember(const BuildingModel& Building, const TPoint2D& P, Integer& Member);
 
 // Free turned about Base to the nearest multiple of 15 degrees at the same
 // distance; a remainder above 7.5 degrees rounds up.

@@ -36,11 +36,12 @@ TElementKindSet CarrierKinds() {
 }
 
 // The OfsIDs of the chosen carriers.
-std::vector<Integer> ChosenCarriers() {
+std::vector<Integer> ChosenCarriers(const BuildingModel& Building) {
     TStringList list;
-    ListElementsOfKindsByMark(CarrierKinds(), &list, 1);
+    ListElementsOfKindsByMark(Building, CarrierKinds(), &list, 1);
     std::vector<Integer> ids;
-    for (int i = 0; i < list.Count(); ++i) ids.push_back(MemberIdFromIndex(static_cast<Integer>(list.Objects(i))));
+    for (int i = 0; i < list.Count(); ++i)
+        ids.push_back(MemberIdFromIndex(Building, static_cast<Integer>(list.Objects(i))));
     return ids;
 }
 
@@ -62,13 +63,13 @@ uint8_t AdjustLineToggle(TInpVar& InpVar) {
     return crRedraw;
 }
 
-void UnmarkAdjustLineMembers() {
-    for (Integer id : ChosenCarriers()) MarkElementNoRedraw(id, 0);
+void UnmarkAdjustLineMembers(const BuildingModel& Building) {
+    for (Integer id : ChosenCarriers(Building)) MarkElementNoRedraw(id, 0);
 }
 
 uint8_t CompleteAdjustLine(TEditorServices& Form, TInpVar& InpVar, const std::function<void()>& EraseBand) {
     TStepFields S(InpVar);
-    const std::vector<Integer> chosen = ChosenCarriers();
+    const std::vector<Integer> chosen = ChosenCarriers(Form.Building());
     if (chosen.empty()) return crNothing;
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
@@ -85,7 +86,7 @@ uint8_t CompleteAdjustLine(TEditorServices& Form, TInpVar& InpVar, const std::fu
     bool changed = false;
     for (Integer id : chosen) {
         TSegment2D seg;
-        if (ClipLineToMember(id, S.Pt1, S.Pt2, seg)) {
+        if (ClipLineToMember(Form.Building(), id, S.Pt1, S.Pt2, seg)) {
             const int32_t at = list.IndexOf(id, seg);
             changed = changed || at < 0 || list.GetItem(at).Value != v.Value;
             list.Set(id, seg, v.Value);
@@ -97,9 +98,10 @@ uint8_t CompleteAdjustLine(TEditorServices& Form, TInpVar& InpVar, const std::fu
     return crModelChanged;
 }
 
-bool ClipLineToMember(Integer OfsID, const TPoint2D& P1, const TPoint2D& P2, TSegment2D& Seg) {
+bool ClipLineToMember(const BuildingModel& Building, Integer OfsID, const TPoint2D& P1, const TPoint2D& P2,
+                      TSegment2D& Seg) {
     TBuzaiInfoRec info{};
-    GetMemberInfo(OfsID, info);
+    GetMemberInfo(Building, OfsID, info);
     const TPoint2D a = info.P1, b = info.P2;
     const double len = std::hypot(b.X - a.X, b.Y - a.Y);
     if (len <= 0) return false;

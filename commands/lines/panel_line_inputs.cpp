@@ -102,11 +102,11 @@ struct TMemberLine {
 std::vector<TMemberLine> FloorFramingAt(BuildingModel& Building, uint8_t Floor) {
     std::vector<TMemberLine> out;
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, &list, 0);
+    ListElementsOfKinds(Building, TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, &list, 0);
     const double level = Building.LevelHeight(Floor);
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(static_cast<Integer>(list.Objects(i)), info);
+        GetMemberInfo(Building, static_cast<Integer>(list.Objects(i)), info);
         const double lo = std::min(+info.ZBotS, +info.ZBotE), hi = std::max(+info.ZTopS, +info.ZTopE);
         if (hi < level - kLevelReach - kEps || lo > level + kLevelReach + kEps) continue;
         out.push_back({info.P1, info.P2, info.W / 2});

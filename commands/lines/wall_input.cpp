@@ -174,7 +174,7 @@ bool OpeningOnWall(BuildingModel& Building, const TOpeningRec& O, const TWallRec
     const double len = std::hypot(W.P2.X - W.P1.X, W.P2.Y - W.P1.Y);
     if (!GreaterEps(std::max(t1, t2), 0, kEps) || !LessEps(std::min(t1, t2), len, kEps)) return false;
     Double ob = 0, ot = 0;
-    OpeningHeightRange(O, ob, ot);
+    OpeningHeightRange(Building, O, ob, ot);
     const BuildingModel& m = Building;
     const double wb = m.LevelHeight(W.FloorLo) + W.Z1, wt = m.LevelHeight(W.FloorHi) + W.Z2;
     return LessEps(ob, wt, kEps) && LessEps(wb, ot, kEps);
@@ -233,7 +233,7 @@ Double PanelWallTopValue(BuildingModel& Building, const TPoint2D& Start, const T
         std::vector<TPoint2D> ring;
         for (int k = 0; k <= n; ++k) ring.push_back(f.Outline[static_cast<size_t>(k)]);
         if (Poly_PointInside(Start, ring.data(), n) < 2 || Poly_PointInside(End, ring.data(), n) < 2) continue;
-        const int32_t b = FindKeta(f.KetaID);
+        const int32_t b = FindKeta(m, f.KetaID);
         if (b == 0) return 0;
         const TKetaRec body = m.Keta[b];
         const Double slope = static_cast<Double>(SafeDiv(body.SlopeNum, body.SlopeDen));
@@ -241,11 +241,11 @@ Double PanelWallTopValue(BuildingModel& Building, const TPoint2D& Start, const T
         if (body.PosType == 1) {
             // The eave line stands on the beam's centre: half the beam under the line counts.
             TStringList list;
-            ListElementsOfKindsByMark(TElementKindSet{kKindBeam}, &list, 0);
+            ListElementsOfKindsByMark(m, TElementKindSet{kKindBeam}, &list, 0);
             const TPoint2D mid{(Start.X + End.X) / 2, (Start.Y + End.Y) / 2};
             for (int k = 0; k < list.Count(); ++k) {
                 TBuzaiInfoRec beam{};
-                FillMemberInfo(static_cast<Integer>(list.Objects(k)), beam);
+                FillMemberInfo(m, static_cast<Integer>(list.Objects(k)), beam);
                 double fx = 0, fy = 0;
                 const double d = Pt_SegDistFoot(beam.P1.X, beam.P1.Y, beam.P2.X, beam.P2.Y, mid.X, mid.Y, fx, fy);
                 if (!LessEqEps(d, beam.W / 2, kEps)) continue;

@@ -156,17 +156,17 @@ int32_t JoistCount(BuildingModel& Building, TOpeType Op) {
     return Op == cOpJist_ChgA ? Building.Joists.Count() : Building.JoistLedgers.Count();
 }
 
-std::vector<Integer> ListOfKind(Byte Kind) {
+std::vector<Integer> ListOfKind(const BuildingModel& Building, Byte Kind) {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{Kind}, &list, 0);
+    ListElementsOfKinds(Building, TElementKindSet{Kind}, &list, 0);
     std::vector<Integer> ids;
     for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
     return ids;
 }
 
-std::vector<Integer> MarkedOfKind(Byte Kind) {
+std::vector<Integer> MarkedOfKind(const BuildingModel& Building, Byte Kind) {
     std::vector<Integer> ids;
-    for (Integer id : ListOfKind(Kind))
+    for (Integer id : ListOfKind(Building, Kind))
         if (IsElementMarked(id) == 1) ids.push_back(id);
     return ids;
 }
@@ -179,7 +179,7 @@ void UnmarkAll(TEditorServices& Form, TQPaintBox* Box, const std::vector<Integer
 // ---- selection ----
 
 Byte JoistKindOf(BuildingModel& Building, int32_t Index) {
-    return GetMemberKind(OfsBaseValue(kBaseJoist) + Building.Joists[Index].ID);
+    return GetMemberKind(Building, OfsBaseValue(kBaseJoist) + Building.Joists[Index].ID);
 }
 
 bool InBox(const TDragBox& B, const TPoint2D& P) { return P.X >= B.X1 && P.X <= B.X2 && P.Y >= B.Y1 && P.Y <= B.Y2; }
@@ -242,7 +242,7 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
         return;
     }
     if (Op == cOpSikuB_ChgA) {
-        for (Integer id : MarkHorizontalEndsInBox(c1, c2)) MarkAndDraw(Form, Box, id, 1);
+        for (Integer id : MarkHorizontalEndsInBox(Form.Building(), c1, c2)) MarkAndDraw(Form, Box, id, 1);
         return;
     }
     if (Op == cOpFlpl_ChgA) {
@@ -376,15 +376,15 @@ double LevelRecordZ(BuildingModel& Building, Integer Record) {
 bool CollectBulkMemberValues(TEditorServices& Form, const char* Title, Byte Kind, std::vector<Integer>& List,
                              Integer& LevelRecord, TPage105Values& Page) {
     const BuildingModel& m = Form.Building();
-    List = MarkedOfKind(Kind);
+    List = MarkedOfKind(m, Kind);
     if (List.empty()) return false;
     TBulkStates st;
     LevelRecord = Form.CurrentLevelRecord();
     bool first = true;
     for (Integer id : List) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(id, info);
-        const Integer index = ResolveMemberId(id);
+        GetMemberInfo(m, id, info);
+        const Integer index = ResolveMemberId(m, id);
         if (Kind == kKindColumn) {
             const TColmRec c = m.Columns[index - OfsBaseValue(kBaseColumn)];
             UpdateSelectionState(0, c.MatCode1, 0, 0, st.Material);
@@ -430,7 +430,7 @@ bool CollectBulkMemberValues(TEditorServices& Form, const char* Title, Byte Kind
     }
     Page = TPage105Values{};
     Page.LevelRecord = LevelRecord;
-    Page.Usage = GetMemberCategory(List.front());
+    Page.Usage = GetMemberCategory(m, List.front());
     Page.Material = ChgOf(st.Material);
     Page.Width = ChgOf(st.Width);
     Page.Height = ChgOf(st.Depth);
@@ -459,13 +459,13 @@ TPanelMember NewSection(const TPage105Values& P, Integer Material, Integer Width
 void ApplyHorizontal(BuildingModel& Building, Integer Id, const TPage105Values& P, Integer LevelRecord) {
     BuildingModel& m = Building;
     TBuzaiInfoRec info{};
-    GetMemberInfo(Id, info);
+    GetMemberInfo(m, Id, info);
     const TPanelMember s = NewSection(P, info.MatCode1, info.MatCode2, info.W, info.MatCode3, StoredDepth(info));
     const Byte finish = Given(P.Finish) ? static_cast<Byte>(P.Finish.Code) : info.Finish;
     MarkElementNoRedraw(Id, 0);
     if (IsRoofSlopeMember(info.Kind)) {
         // Hips, valleys and rafter beams keep their heights.
-        const int32_t k = ResolveMemberId(Id) - OfsBaseValue(kBaseRosu);
+        const int32_t k = ResolveMemberId(m, Id) - OfsBaseValue(kBaseRosu);
         TRosuRec r = m.Rosu[k];
         r.Mark = 0;
         r.Width = s.Width;
@@ -484,7 +484,7 @@ void ApplyHorizontal(BuildingModel& Building, Integer Id, const TPage105Values& 
 }
 
 void ApplyFloorPanel(BuildingModel& Building, Integer Id, const TPage105Values& P) {
-    const Integer k = ResolveMemberId(Id) - OfsBaseValue(kBaseFloor);
+    const Integer k = ResolveMemberId(Building, Id) - OfsBaseValue(kBaseFloor);
     auto& t = Building.Floors;
     if (k < 1 || k > t.Count()) return;
     TFlplRec r = t[k];
@@ -505,7 +505,7 @@ bool FlagOf(const TChgValueRec& R, bool Own) { return Given(R) ? R.Flag : Own; }
 // memo and the floor panels back exactly as they were.
 void ReplaceColumn(BuildingModel& Building, Integer Address, const TPage105Values& P) {
     BuildingModel& m = Building;
-    const Integer index = ResolveMemberId(Address) - OfsBaseValue(kBaseColumn);
+    const Integer index = ResolveMemberId(m, Address) - OfsBaseValue(kBaseColumn);
     if (index < 1 || index > m.Columns.Count()) return;
     TColmRec copy = m.Columns[index];
     const TPanelMember s = NewSection(P, copy.MatCode1, copy.MatCode2, copy.Width, copy.MatCode3, copy.Depth);
@@ -570,7 +570,7 @@ void ReplaceColumn(BuildingModel& Building, Integer Address, const TPage105Value
 // Places the changed roof strut again, as the columns above.
 void ReplaceStrut(BuildingModel& Building, Integer Address, const TPage105Values& P) {
     BuildingModel& m = Building;
-    const Integer index = ResolveMemberId(Address) - OfsBaseValue(kBaseTuka);
+    const Integer index = ResolveMemberId(m, Address) - OfsBaseValue(kBaseTuka);
     if (index < 1 || index > m.Tuka.Count()) return;
     TTukaRec copy = m.Tuka[index];
     const TPanelMember s = NewSection(P, copy.MaterialCode, copy.WidthCode, copy.Width, copy.DepthCode, copy.Depth);
@@ -645,13 +645,13 @@ double LowerTopOfBrace(BuildingModel& Building, int32_t Index) {
     std::array<TPoint2D, 10> points{};
     std::array<TPoint2D, 2> line{};
     THiuchiEndData ends{};
-    BuildHiuchiShape(Index, 1, 0, count, points, line, ends, &a, &b);
+    BuildHiuchiShape(m, Index, 1, 0, count, points, line, ends, &a, &b);
     double top = 0;
     bool found = false;
     for (Integer id : {a, b}) {
         if (id < 1) continue;
         TBuzaiInfoRec info{};
-        GetMemberInfo(id, info);
+        GetMemberInfo(m, id, info);
         const double t = info.ZTopS;
         if (!found || t < top) top = t;
         found = true;
@@ -722,7 +722,7 @@ uint8_t JoistConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
     bool first = true;
     for (Integer id : list) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(id, info);
+        GetMemberInfo(m, id, info);
         UpdateSelectionState(0, info.MatCode1, 0, 0, material);
         UpdateSelectionState(0, info.MatCode2, 0, info.W, width);
         UpdateSelectionState(0, info.MatCode3, 0, info.H, depth);
@@ -736,7 +736,7 @@ uint8_t JoistConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
     }
     TPage105Values page;
     page.LevelRecord = level;
-    page.Usage = GetMemberCategory(list.front());
+    page.Usage = GetMemberCategory(m, list.front());
     page.Material = ChgOf(material);
     page.Width = ChgOf(width);
     page.Height = ChgOf(depth);
@@ -749,13 +749,13 @@ uint8_t JoistConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
     }
     for (Integer id : list) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(id, info);
+        GetMemberInfo(m, id, info);
         const TPanelMember s = NewSection(page, info.MatCode1, info.MatCode2, info.W, info.MatCode3, info.H);
         const double relative =
             Given(page.TopHeight) ? page.TopHeight.Value : info.ZTopS - LevelRecordZ(Form.Building(), level);
         const double z = LevelRecordZ(Form.Building(), level) + relative - m.LevelHeight(info.FloorS);
         auto write = [&](auto& Table, int Base) {
-            const int32_t k = ResolveMemberId(id) - OfsBaseValue(Base);
+            const int32_t k = ResolveMemberId(m, id) - OfsBaseValue(Base);
             auto r = Table[k];
             r.Mark = 0;
             r.MatCode1 = s.Material;
@@ -805,7 +805,7 @@ uint8_t FramingConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
     }
     TPage105Values page;
     page.LevelRecord = Form.CurrentLevelRecord();
-    page.Usage = GetMemberCategory(FramingOfsId(Form.Building(), list.front()));
+    page.Usage = GetMemberCategory(m, FramingOfsId(Form.Building(), list.front()));
     page.Material = ChgOf(material);
     page.Width = ChgOf(width);
     page.Height = ChgOf(depth);
@@ -852,7 +852,7 @@ uint8_t BraceConfirm(TEditorServices& Form, TQPaintBox* Box) {
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         THagaraRec h = m.Hagara[i];
         if (h.FrameKind != kFrameSujikai) continue;
-        const Integer w = FindWallIndexByID(h.WallID);
+        const Integer w = FindWallIndexByID(m, h.WallID);
         if (w < 1 || w > m.Walls.Count() || !(m.Walls[w].Flags & kFlagMarked)) continue;
         h.Flags = h.Flags | kFlagMarked;
         m.Hagara[i] = h;
@@ -875,7 +875,7 @@ uint8_t BraceConfirm(TEditorServices& Form, TQPaintBox* Box) {
     }
     TPage105Values page;
     page.LevelRecord = Form.CurrentLevelRecord();
-    page.Usage = GetMemberCategory(FramingOfsId(Form.Building(), braces.front()));
+    page.Usage = GetMemberCategory(m, FramingOfsId(Form.Building(), braces.front()));
     page.Material = ChgOf(material);
     page.Width = ChgOf(width);
     page.Height = ChgOf(depth);
@@ -1127,12 +1127,12 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             }
             if (Op == cOpSikuB_ChgA) {
                 const Integer id = Target(V);
-                if (id < 1 || !IsHorizontal(GetMemberKind(id))) return crNothing;
-                MarkAndDraw(Form, Box, id, ToggleHorizontalEndMark(id, V.Pt1) ? 1 : 0);
+                if (id < 1 || !IsHorizontal(GetMemberKind(Form.Building(), id))) return crNothing;
+                MarkAndDraw(Form, Box, id, ToggleHorizontalEndMark(Form.Building(), id, V.Pt1) ? 1 : 0);
                 return crRedraw;
             }
             const Integer id = Target(V);
-            const Byte got = id < 1 ? 0 : GetMemberKind(id);
+            const Byte got = id < 1 ? 0 : GetMemberKind(Form.Building(), id);
             const bool post = Op == cOpSikuC_ChgA && (got == kKindColumn || got == kKindTuka);
             if (id < 1 || (got != kind && !post)) return crNothing;
             MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);

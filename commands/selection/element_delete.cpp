@@ -309,8 +309,8 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
             // The list counts from 0; the step keeps it from 1 so that 0 stays "none".
             double d = 0;
             const TPoint2D none{0, 0};
-            pick = PlanCoreLists().Dimensions->FindNearest(P, 0, 0, none, none, 0, d, C.F.ScaleDenominator(), dist,
-                                                           C.F.GetCurrentPattern()) +
+            pick = C.F.Building().CoreLists.Dimensions->FindNearest(P, 0, 0, none, none, 0, d, C.F.ScaleDenominator(),
+                                                                    dist, C.F.GetCurrentPattern()) +
                    1;
             break;
         }
@@ -373,7 +373,7 @@ uint8_t Toggle1(TCall& C) {
     BuildingModel& m = C.F.Building();
     const int32_t pick = PickIdx(C.V);
     auto member = [&](int Base) -> Integer {
-        const Integer at = ResolveMemberId(pick);
+        const Integer at = ResolveMemberId(m, pick);
         return at > Base * kOfsBaseStep ? at - Base * kOfsBaseStep : 0;
     };
     switch (C.Op) {
@@ -429,7 +429,7 @@ uint8_t Toggle1(TCall& C) {
         case cOpGrid_Del: C.Toggle(m.TempGrids, pick, -1); break;
         case cOpMoji_Del: C.Toggle(m.Annotations, pick, -1); break;
         case cOpDtld_Del: {
-            TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+            TList_Dimensions& dims = *m.CoreLists.Dimensions;
             if (pick < 1 || pick > dims.Count()) break;
             TDimensions& d = *dims.GetItem(pick - 1);
             SetMark(d, !IsMarked(d));
@@ -571,7 +571,7 @@ uint8_t Rect1(TCall& C) {
         }
         case cOpDtld_Del: {
             // Lines drawn on this storey whose measured points lie in the box.
-            TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+            TList_Dimensions& dims = *m.CoreLists.Dimensions;
             for (int32_t i = 0; i < dims.Count(); ++i) {
                 TDimensions& d = *dims.GetItem(i);
                 if ((d.Flags & cDimDrawnFlag) == 0 || d.Floor != floor || d.Kind >= 2) continue;
@@ -621,13 +621,13 @@ void MarkBoltedReinforcementColumns(BuildingModel& Building) {
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec& r = m.Columns[i];
         if (r.ColmType != 12 || r.Mark == 1) continue;
-        const Integer self = MemberIdFromIndex(OfsBaseValue(kBaseColumn) + i);
+        const Integer self = MemberIdFromIndex(m, OfsBaseValue(kBaseColumn) + i);
         for (int32_t b = 1; b <= m.Bolts.Count(); ++b) {
             const TBoltRec& bolt = m.Bolts[b];
             if (bolt.Host != self) continue;
             const Integer other = FindBoltOther(63, bolt.BoltNo, self);
             if (other <= 0) continue;
-            const Integer host = ResolveMemberId(m.Bolts[other].Host);
+            const Integer host = ResolveMemberId(m, m.Bolts[other].Host);
             if (OfsBaseOf(host) != kBaseColumn) continue;
             const Integer at = host - OfsBaseValue(kBaseColumn);
             if (at < 1 || at > m.Columns.Count() || m.Columns[at].Mark != 1) continue;
@@ -695,9 +695,9 @@ bool AnyMarked(const T& Table) {
 
 // The end joints of every marked beam, sill and sleeper: what was joined
 // to them is settled once they are gone.
-void ListEndJointsOfMarkedMembers(TStringList& List) {
+void ListEndJointsOfMarkedMembers(const BuildingModel& Building, TStringList& List) {
     TStringList members;
-    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, &members, 0);
+    ListElementsOfKinds(Building, TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, &members, 0);
     for (int i = 0; i < members.Count(); ++i) {
         const Integer id = static_cast<Integer>(members.Objects(i));
         if (IsElementMarked(id) == 1) ListMemberEndJoints(id, List, true);
@@ -716,7 +716,7 @@ bool RemoveMarkedColumnsWithDependants(BuildingModel& Building) {
             continue;
         }
         const int32_t count = m.Columns.Count();
-        RemovePostWithDependants(MemberIdFromIndex(OfsBaseValue(kBaseColumn) + i), nullptr);
+        RemovePostWithDependants(MemberIdFromIndex(m, OfsBaseValue(kBaseColumn) + i), nullptr);
         if (m.Columns.Count() == count) {
             TColmRec r = m.Columns[i];
             r.Mark = 0;
@@ -752,22 +752,23 @@ uint8_t Remove1(TCall& C) {
             for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
                 if (m.Beams[i].Mark != 1) continue;
                 TStringList one;
-                ListMemberEnds(MemberIdFromIndex(OfsBaseValue(kBaseBeam) + i), one);
+                ListMemberEnds(m, MemberIdFromIndex(m, OfsBaseValue(kBaseBeam) + i), one);
                 for (int k = 0; k < one.Count(); ++k) beamEnds.AddObject(one.Strings(k), one.Objects(k));
             }
-            ListEndJointsOfMarkedMembers(endJoints);
+            ListEndJointsOfMarkedMembers(m, endJoints);
             break;
-        case cOpBase_Del: case cOpPull_Del: ListEndJointsOfMarkedMembers(endJoints); break;
+        case cOpBase_Del:
+        case cOpPull_Del: ListEndJointsOfMarkedMembers(m, endJoints); break;
         case cOpColm_Del1:
             for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
                 if (m.Columns[i].Mark != 1) continue;
                 // The partner list names its members by table address; the
                 // settling after the removal takes them by identifier.
                 TStringList partners;
-                ListMemberEndPartners(MemberIdFromIndex(OfsBaseValue(kBaseColumn) + i), partners, false);
+                ListMemberEndPartners(m, MemberIdFromIndex(m, OfsBaseValue(kBaseColumn) + i), partners, false);
                 for (int k = 0; k < partners.Count(); ++k)
                     endJoints.AddObject(partners.Strings(k),
-                                        MemberIdFromIndex(static_cast<Integer>(partners.Objects(k))));
+                                        MemberIdFromIndex(m, static_cast<Integer>(partners.Objects(k))));
             }
             break;
         default: break;
@@ -814,7 +815,7 @@ uint8_t Remove1(TCall& C) {
         case cOpDamy_Del: removed = DeleteMarked_DummyMembers(); break;
         case cOpOpen_Del: removed = CountChanged(m.Openings, DeleteMarked_OpeningsWithFraming); break;
         case cOpMoji_Del: removed = DeleteMarked_Annotations(); break;
-        case cOpDtld_Del: removed = PlanCoreLists().Dimensions->DeleteMarked(); break;
+        case cOpDtld_Del: removed = m.CoreLists.Dimensions->DeleteMarked(); break;
         case cOpGrid_Del: {
             const std::vector<int32_t> copies = OverlappingTempGrid(C.F.Building());
             if (!copies.empty() && MessageDlg(cAskOverlappingTempGrid, mtConfirmation, {mbYes, mbNo}) == mrYes)

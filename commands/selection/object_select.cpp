@@ -77,7 +77,7 @@ int KindIndexOfIndex(BuildingModel& Building, Integer OfsIndex) {
         case kBaseTuka: return 9;
         case kBaseRosu: {
             TBuzaiInfoRec info{};
-            FillMemberInfo(OfsIndex, info);
+            FillMemberInfo(Building, OfsIndex, info);
             return info.Kind >= kKindMunagi && info.Kind <= kKindNoboriBari ? 3 + (info.Kind - kKindMunagi) : -1;
         }
         case kBaseWall: {
@@ -95,9 +95,9 @@ int KindIndexOfIndex(BuildingModel& Building, Integer OfsIndex) {
 }
 
 // The selected members (element indices) of the selectable kinds.
-std::vector<Integer> SelectedIndices() {
+std::vector<Integer> SelectedIndices(const BuildingModel& Building) {
     TStringList list;
-    ListElementsOfKindsByMark(SelectableKindSet(), &list, 1);
+    ListElementsOfKindsByMark(Building, SelectableKindSet(), &list, 1);
     std::vector<Integer> out;
     for (int i = 0; i < list.Count(); ++i) out.push_back(static_cast<Integer>(list.Objects(i)));
     return out;
@@ -136,12 +136,12 @@ uint8_t PickAt(TEditorServices& Form, const TPoint2D& P, bool DoubleClick, TInpV
         Form.PostCommandEvent(ceIndexPicked);
         return crNothing;
     }
-    const std::vector<Integer> selected = SelectedIndices();
+    const std::vector<Integer> selected = SelectedIndices(Form.Building());
     if (selected.empty()) {
         AutoDetail(V) = 1;
         Target(V) = found;
         Form.PostCommandEvent(ceIndexPicked);
-    } else if (selected.size() == 1 && selected.front() == ResolveMemberId(found)) {
+    } else if (selected.size() == 1 && selected.front() == ResolveMemberId(Form.Building(), found)) {
         Target(V) = found;
         OpenDetailForPicked(Form, V);
     }
@@ -185,7 +185,7 @@ uint8_t RunOn(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, TS
 
 // The one selected member of a kind index (element index), 0 when none.
 Integer SelectedOfKind(BuildingModel& Building, int K) {
-    for (Integer i : SelectedIndices())
+    for (Integer i : SelectedIndices(Building))
         if (KindIndexOfIndex(Building, i) == K) return i;
     return 0;
 }
@@ -209,7 +209,7 @@ uint8_t MenuAction(TEditorServices& Form, TQPaintBox* Box, TShiftState Shift, TI
         const Integer index = k < cObjectKindCount ? SelectedOfKind(Form.Building(), k) : 0;
         if (index > 0) {
             TBuzaiInfoRec info{};
-            FillMemberInfo(index, info);
+            FillMemberInfo(Form.Building(), index, info);
             const Integer id = info.OfsID;
             RunOn(Form, Box, cOpZumen_SingleT, kKinds[k].Kind, Shift, notAvailable,
                   [id](TInpVar& S) { SingleMemberTarget(S) = id; });
@@ -220,7 +220,7 @@ uint8_t MenuAction(TEditorServices& Form, TQPaintBox* Box, TShiftState Shift, TI
         if (n == 1) {
             const Integer index = SelectedOfKind(Form.Building(), k);
             TBuzaiInfoRec info{};
-            FillMemberInfo(index, info);
+            FillMemberInfo(Form.Building(), index, info);
             const bool wall = k >= 10;
             const Integer wallIndex = index - OfsBaseValue(kBaseWall);
             const Integer id = info.OfsID;
@@ -250,7 +250,7 @@ uint8_t MenuAction(TEditorServices& Form, TQPaintBox* Box, TShiftState Shift, TI
 }
 
 void ClearSelection(TEditorServices& Form, TQPaintBox* Box) {
-    const std::vector<Integer> selected = SelectedIndices();
+    const std::vector<Integer> selected = SelectedIndices(Form.Building());
     WithPlanCanvas(Form, Box, [&](const TDrawParam* P, TExCanvas* C) {
         for (Integer i : selected) {
             if (C) MarkElementOfIndex(true, i, 0, P, C);
@@ -267,7 +267,7 @@ int ObjectKindIndex(BuildingModel& Building, int32_t OfsId) {
 
 std::array<int32_t, cObjectKindCount> CountSelectedByKind(BuildingModel& Building) {
     std::array<int32_t, cObjectKindCount> counts{};
-    for (Integer i : SelectedIndices()) {
+    for (Integer i : SelectedIndices(Building)) {
         const int k = KindIndexOfIndex(Building, i);
         if (k >= 0) ++counts[static_cast<size_t>(k)];
     }
@@ -328,7 +328,7 @@ uint8_t Cmd_ObjectSelect(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         case ceStart:
         case ceEnd: ClearSelection(Form, Box); return crNothing;
         case ceDeleteKey:
-            if (SelectedIndices().empty()) return crNothing;
+            if (SelectedIndices(Form.Building()).empty()) return crNothing;
             V.Step = 1;
             Choice(V) = -1;
             Form.PostCommandEvent(ceIndexPicked);

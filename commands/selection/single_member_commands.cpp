@@ -52,7 +52,7 @@ uint8_t ConfirmPicked(TEditorServices& Form, TOpeType Op, TShiftState Shift, TIn
         case cOpNoProc_Select: {
             const uint8_t bit = Op == cOpDamy_Select ? cDummyMemberBit : cNoMachiningBit;
             TBuzaiInfoRec info{};
-            GetMemberInfo(id, info);
+            GetMemberInfo(Form.Building(), id, info);
             if (FlagBitOf(info, bit)) ClearMemberFlagBit(id, bit);
             else SetMemberFlagBit(id, bit);
             SingleMemberTarget(V) = -1;
@@ -60,7 +60,7 @@ uint8_t ConfirmPicked(TEditorServices& Form, TOpeType Op, TShiftState Shift, TIn
         }
         case cOpKeisanCheckOne: {
             const bool stress = (Shift & ssShift) != 0 || ShiftAtPick(V) != 0;
-            if (!Form.ShowMemberCheck(ResolveMemberId(id), stress))
+            if (!Form.ShowMemberCheck(ResolveMemberId(Form.Building(), id), stress))
                 MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
             return crNothing;
         }

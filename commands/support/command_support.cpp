@@ -49,7 +49,7 @@ std::unique_ptr<TShapeGuide> CommandGuide(TEditorServices& Form, TQPaintBox* Box
     return std::make_unique<TCanvasShapeGuide>(*canvas, *Box);
 }
 
-uint8_t RoofLevelNumber() { return static_cast<uint8_t>(OpenBuildInfo().FloorCount + 1); }
+uint8_t RoofLevelNumber(BuildingModel& Building) { return static_cast<uint8_t>(Building.Info.FloorCount + 1); }
 
 TDragBox RoundedDragBox(const TQPaintBox& Box) {
     const auto round = [](double V) { return static_cast<double>(RoundHalfUp(V)); };

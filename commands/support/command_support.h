@@ -50,7 +50,7 @@ struct TDragBox {
 TDragBox RoundedDragBox(const TQPaintBox& Box);
 
 // The roof level: the storey above the building's last.
-uint8_t RoofLevelNumber();
+uint8_t RoofLevelNumber(BuildingModel& Building);
 
 // The panel's missing-instance message.
 constexpr const char* cPanelMissingMessage = "TPF301のｲﾝｽﾀﾝｽが無い";

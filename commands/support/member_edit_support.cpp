@@ -55,7 +55,9 @@ void GuideOutline(TEditorServices& Form, TQPaintBox* Box, const TPoint2D& A, con
     for (size_t i = 0; i + 1 < o.size(); ++i) g->Line(o[i], o[i + 1]);
 }
 
-Integer MemberRecordIndex(Integer OfsId, int Base) { return ResolveMemberId(OfsId) - OfsBaseValue(Base); }
+Integer MemberRecordIndex(const BuildingModel& Building, Integer OfsId, int Base) {
+    return ResolveMemberId(Building, OfsId) - OfsBaseValue(Base);
+}
 
 double PointDistance(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
 

@@ -44,7 +44,7 @@ void GuideArrow(TEditorServices& Form, TQPaintBox* Box, const TPoint2D& From, co
 void GuideOutline(TEditorServices& Form, TQPaintBox* Box, const TPoint2D& A, const TPoint2D& B, double Width);
 
 // The record index of a member for its table base (OfsID form accepted).
-Integer MemberRecordIndex(Integer OfsId, int Base);
+Integer MemberRecordIndex(const BuildingModel& Building, Integer OfsId, int Base);
 
 double PointDistance(const TPoint2D& A, const TPoint2D& B);
 TPoint2D PointAt(const TPoint2D& From, double Angle, double Length);

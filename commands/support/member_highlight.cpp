@@ -9,7 +9,7 @@
 #include "model/tables/element_bases.h"
 
 void DrawMemberByOfsID(TEditorServices& Form, TQPaintBox* Box, bool Redraw, Integer OfsID, Byte Mark) {
-    const Integer index = ResolveMemberId(OfsID);
+    const Integer index = ResolveMemberId(Form.Building(), OfsID);
     if (index <= 0) return;
     const int base = OfsBaseOf(index);
     const Integer n = index - OfsBaseValue(base);

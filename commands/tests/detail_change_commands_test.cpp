@@ -1035,9 +1035,9 @@ TEST(OpeningTop, TheZOfAGivenTopFollowsItsReference) {
     o.Height = 100000;
     o.Z = 200000;
     o.HeightRef = 0;
-    EXPECT_DOUBLE_EQ(OpeningZForTop(o, 230000), 230000);
+    EXPECT_DOUBLE_EQ(OpeningZForTop(Model(), o, 230000), 230000);
     o.HeightRef = 1;  // Z is the bottom: the top lies 1000 mm above it
-    EXPECT_DOUBLE_EQ(OpeningZForTop(o, 230000), 130000);
+    EXPECT_DOUBLE_EQ(OpeningZForTop(Model(), o, 230000), 130000);
 }
 
 }  // namespace

@@ -266,7 +266,7 @@ TEST_F(HagoPagesTest, VerticalJointPageKeepsADepthPerKind) {
         p["cmbKakoChgT_PE"].Combo.Select(1);
         return true;
     });
-    ASSERT_TRUE(AskVerticalJointParams("仕口[縦材]", hw, codes, codes, {4500, 6000.6, 3000, 3000}, foot, head,
+    ASSERT_TRUE(AskVerticalJointParams(Model(), "仕口[縦材]", hw, codes, codes, {4500, 6000.6, 3000, 3000}, foot, head,
                                        footLock, headLock, {"部材,管柱"}));
     EXPECT_EQ(footLock, 2);
     EXPECT_EQ(foot.Code, 20);
@@ -289,7 +289,8 @@ TEST_F(HagoPagesTest, VerticalJointPageKeepsADepthPerKind) {
         EXPECT_TRUE(f.CanConfirm());
         return false;
     });
-    EXPECT_FALSE(AskVerticalJointParams("仕口[縦材]", hw, codes, codes, {0, 0, 0, 0}, odd, head, footLock, headLock, {}));
+    EXPECT_FALSE(AskVerticalJointParams(Model(), "仕口[縦材]", hw, codes, codes, {0, 0, 0, 0}, odd, head, footLock,
+                                        headLock, {}));
     EXPECT_EQ(odd.Code, 47);
 }
 

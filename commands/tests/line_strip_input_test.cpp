@@ -314,7 +314,7 @@ TEST_F(LineStripInputTest, PieceOfALineOnAMember) {
     };
     for (const TCase& c : cases) {
         TSegment2D s{};
-        ASSERT_EQ(ClipLineToMember(beam, c.A, c.B, s), c.On) << c.A.X << "," << c.A.Y;
+        ASSERT_EQ(ClipLineToMember(Model(), beam, c.A, c.B, s), c.On) << c.A.X << "," << c.A.Y;
         if (!c.On) continue;
         EXPECT_NEAR(+s.P1.X, c.From, 1e-6);
         EXPECT_NEAR(+s.P2.X, c.To, 1e-6);

@@ -84,11 +84,11 @@ TEST_F(LinearHelpersTest, AnEndMemberIsDroppedUnlessThePointIsInIt) {
     } cases[] = {{{0, 0}, true}, {{5900, -5900}, true}, {{6100, 0}, false}, {{0, -7000}, false}};
     for (const TCase& c : cases) {
         Integer m = Column;
-        DropIfOutsideMember(c.P, m);
+        DropIfOutsideMember(Model(), c.P, m);
         EXPECT_EQ(m, c.Kept ? Column : 0) << "case " << &c - cases;
     }
     Integer none = 0;
-    DropIfOutsideMember({0, 0}, none);
+    DropIfOutsideMember(Model(), {0, 0}, none);
     EXPECT_EQ(none, 0);
 }
 

@@ -74,7 +74,7 @@ public:
                                  const std::vector<uint8_t>&, TBulkVerticalJointValues&) override {
         return false;
     }
-    bool VerticalJointParams(std::string_view, const TStringList&, const std::vector<uint8_t>&,
+    bool VerticalJointParams(const BuildingModel&, std::string_view, const TStringList&, const std::vector<uint8_t>&,
                              const std::vector<uint8_t>&, const std::array<double, 4>&, TKanaRec&, TKanaRec&, uint8_t&,
                              uint8_t&, const std::vector<std::string>&) override {
         return false;
@@ -350,7 +350,7 @@ TEST(HagoDefaults, HeightsFromDepthAndDirection) {
         TBuzaiInfoRec info{};
         FillMemberInfo(2 * 1000000 + k, info);
         TShikuEndRec r{};
-        SetHagoDefaultHeights(info.OfsID, r);
+        SetHagoDefaultHeights(Model(), info.OfsID, r);
         EXPECT_DOUBLE_EQ(r.Height[0], c.F0) << c.Depth;
         EXPECT_DOUBLE_EQ(r.Height[1], c.F1) << c.Depth;
         EXPECT_DOUBLE_EQ(r.Height[2], c.Upper) << c.Depth;

@@ -327,7 +327,7 @@ protected:
         TRecordingCanvas c;
         TPoint2D base, e1, e2;
         bool leader = false;
-        EXPECT_TRUE(DrawMemberTextByOfsID(c, nullptr, 0, 1, Slot, 214, kSill, base, e1, e2, leader, false));
+        EXPECT_TRUE(DrawMemberTextByOfsID(Model(), c, nullptr, 0, 1, Slot, 214, kSill, base, e1, e2, leader, false));
         return base;
     }
 };

@@ -80,10 +80,10 @@ public:
         a(V);
         return true;
     }
-    bool VerticalJointParams(std::string_view Caption, const TStringList&, const std::vector<uint8_t>& F,
-                             const std::vector<uint8_t>& H, const std::array<double, 4>& D, TKanaRec& Foot,
-                             TKanaRec& Head, uint8_t& FootLock, uint8_t& HeadLock,
-                             const std::vector<std::string>&) override {
+    bool VerticalJointParams(const BuildingModel&, std::string_view Caption, const TStringList&,
+                             const std::vector<uint8_t>& F, const std::vector<uint8_t>& H,
+                             const std::array<double, 4>& D, TKanaRec& Foot, TKanaRec& Head, uint8_t& FootLock,
+                             uint8_t& HeadLock, const std::vector<std::string>&) override {
         Captions.emplace_back(Caption);
         FootCodes = F;
         HeadCodes = H;

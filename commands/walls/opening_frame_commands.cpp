@@ -40,9 +40,9 @@ Integer ColumnAt(const TPoint2D& P, double Dist) {
     return PickElementAt(false, true, P, Dist, {1}, side, nullptr, nullptr, false);
 }
 
-TPoint2D ColumnPoint(Integer OfsID) {
+TPoint2D ColumnPoint(const BuildingModel& Building, Integer OfsID) {
     TBuzaiInfoRec info{};
-    GetMemberInfo(OfsID, info);
+    GetMemberInfo(Building, OfsID, info);
     return info.P1;
 }
 
@@ -83,13 +83,13 @@ void Erase(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint
     Shown = 0;
 }
 
-void MemberValues(const TFrameSlot& Slot, int32_t& Material, int32_t& WidthCode, int32_t& HeightCode, double& W,
-                  double& H) {
+void MemberValues(const BuildingModel& Building, const TFrameSlot& Slot, int32_t& Material, int32_t& WidthCode,
+                  int32_t& HeightCode, double& W, double& H) {
     Material = WidthCode = HeightCode = -1;
     W = H = 0;
-    if (Slot.Count < 1 || Slot.First == 0 || ResolveMemberId(Slot.First) <= 0) return;
+    if (Slot.Count < 1 || Slot.First == 0 || ResolveMemberId(Building, Slot.First) <= 0) return;
     TBuzaiInfoRec info{};
-    GetMemberInfo(Slot.First, info);
+    GetMemberInfo(Building, Slot.First, info);
     Material = info.MatCode1, WidthCode = info.MatCode2, HeightCode = info.MatCode3;
     W = info.W, H = info.H;
 }
@@ -147,8 +147,8 @@ uint8_t ConfirmChange(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8
         V.Step = 0;
         return crNothing;
     }
-    Point1(V) = ColumnPoint(Column1(V));
-    Point2(V) = ColumnPoint(Column2(V));
+    Point1(V) = ColumnPoint(Form.Building(), Column1(V));
+    Point2(V) = ColumnPoint(Form.Building(), Column2(V));
     return ShowPageAndPlace(Form, Box, Op, Floor, V, Shown, OpeningFrameValuesOf(Form.Building(), Frame(V)));
 }
 
@@ -177,9 +177,9 @@ TOpeningFrameValues OpeningFrameValuesOf(const BuildingModel& Building, int32_t 
     v.TopClearance = f.ClearTop, v.BottomClearance = f.ClearBottom;
     v.LeftClearance = f.ClearLeft, v.RightClearance = f.ClearRight;
     v.Extension = f.BeamExtension;
-    MemberValues(f.Post1Slot, v.ColumnMaterial, v.ColumnWidthCode, v.ColumnHeightCode, v.ColumnW, v.ColumnH);
-    MemberValues(f.HeadSlot, v.BeamMaterial, v.BeamWidthCode, v.BeamHeightCode, v.BeamW, v.BeamH);
-    MemberValues(f.FootSlot, v.SillMaterial, v.SillWidthCode, v.SillHeightCode, v.SillW, v.SillH);
+    MemberValues(Building, f.Post1Slot, v.ColumnMaterial, v.ColumnWidthCode, v.ColumnHeightCode, v.ColumnW, v.ColumnH);
+    MemberValues(Building, f.HeadSlot, v.BeamMaterial, v.BeamWidthCode, v.BeamHeightCode, v.BeamW, v.BeamH);
+    MemberValues(Building, f.FootSlot, v.SillMaterial, v.SillWidthCode, v.SillHeightCode, v.SillW, v.SillH);
     v.ColumnBolt = f.PostBoltKind, v.ColumnBoltStart = f.PostBoltStart, v.ColumnBoltEnd = f.PostBoltEnd;
     v.ColumnBoltPitch = f.PostBoltPitch;
     v.BeamBolt = f.BeamBoltKind, v.BeamBoltStart = f.BeamBoltStart, v.BeamBoltEnd = f.BeamBoltEnd;
@@ -191,7 +191,7 @@ double DefaultOpeningFrameTop(BuildingModel& Building, uint8_t Storey, Integer C
                               const TPoint2D& P2) {
     auto& m = Building;
     TBuzaiInfoRec col{};
-    GetMemberInfo(Column1Id, col);
+    GetMemberInfo(Building, Column1Id, col);
     struct TBeam {
         double Top;
         TBuzaiInfoRec Info;
@@ -199,7 +199,7 @@ double DefaultOpeningFrameTop(BuildingModel& Building, uint8_t Storey, Integer C
     std::vector<TBeam> beams;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         TBuzaiInfoRec b{};
-        GetMemberInfo(OfsBaseValue(kBaseBeam) + m.Beams[i].ID, b);
+        GetMemberInfo(Building, OfsBaseValue(kBaseBeam) + m.Beams[i].ID, b);
         beams.push_back({std::max(b.ZTopS, b.ZTopE), b});
     }
     std::stable_sort(beams.begin(), beams.end(), [](const TBeam& a, const TBeam& b) { return a.Top < b.Top; });
@@ -253,7 +253,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             follow = V.Step == 0 ? pt.Raw : pt.Snapped;
             return crNothing;
         }
-        const TPoint2D p = ColumnPoint(c);
+        const TPoint2D p = ColumnPoint(Form.Building(), c);
         if (Near(p, follow) && Shown) return crNothing;
         Erase(Form, Box, Op, V, Shown);
         follow = p;
@@ -272,7 +272,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         const Integer c = ColumnAt(pt.Raw, reach);
         if (c == 0) return crNothing;
         Column1(V) = c;
-        Point1(V) = ColumnPoint(c);
+        Point1(V) = ColumnPoint(Form.Building(), c);
         SetColumnSelected(Form.Building(), c, true);
         Shown = 0;  // the cross stays on the canvas
         V.Step = 1;
@@ -282,7 +282,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     const Integer c = ColumnAt(pt.Raw, reach);
     if (c == 0) return crNothing;
     Column2(V) = c;
-    Point2(V) = ColumnPoint(c);
+    Point2(V) = ColumnPoint(Form.Building(), c);
     SetColumnSelected(Form.Building(), c, true);
     const TPoint2D a = Point1(V), b = Point2(V);
     std::array<TSegment2D, 3> sides{};

@@ -166,9 +166,9 @@ Integer EndMemberAt(TEditorServices& Form, const TPoint2D& P, double Reach) {
     return found > 0 ? found : 0;
 }
 
-TPoint2D MemberPosition(Integer OfsID) {
+TPoint2D MemberPosition(const BuildingModel& Building, Integer OfsID) {
     TBuzaiInfoRec info{};
-    GetMemberInfo(OfsID, info);
+    GetMemberInfo(Building, OfsID, info);
     const TPoint2D p = info.P1;
     return p;
 }
@@ -224,7 +224,7 @@ void ChooseSide(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uin
     const Integer over = EndMemberAt(Form, P, w.Thickness);
     int side = 0;
     if (over > 0 && (over == S.End1() || over == S.End2())) {
-        const TPoint2D m = MemberPosition(over);
+        const TPoint2D m = MemberPosition(Form.Building(), over);
         const int ms = Pt_Side(c.P1.X, c.P1.Y, c.P2.X, c.P2.Y, m.X, m.Y);
         side = 2 * ms;
         TPoint2D foot;
@@ -392,9 +392,9 @@ TSegment2D NewWallLine(TWallDetailState& S, double OldThickness, double NewThick
     return WallSideLine(S.SideLine(side), NewThickness, -side);
 }
 
-void AxisEnds(TWallDetailState& S, const TSegment2D& Line, TPoint2D& A, TPoint2D& B) {
-    A = S.End1() > 0 ? MemberPosition(S.End1()) : Line.P1;
-    B = S.End2() > 0 ? MemberPosition(S.End2()) : Line.P2;
+void AxisEnds(const BuildingModel& Building, TWallDetailState& S, const TSegment2D& Line, TPoint2D& A, TPoint2D& B) {
+    A = S.End1() > 0 ? MemberPosition(Building, S.End1()) : Line.P1;
+    B = S.End2() > 0 ? MemberPosition(Building, S.End2()) : Line.P2;
     TPoint2D fa, fb;
     Pt_LineFootDist(Line.P1, Line.P2, A, fa);
     Pt_LineFootDist(Line.P1, Line.P2, B, fb);
@@ -412,7 +412,7 @@ void RebuildNotchedStuds(BuildingModel& Building, TWallDetailState& S, int32_t W
     c.AtStart = V.StudAtStart;
     c.AtEnd = V.StudAtEnd;
     TPoint2D a, b;
-    AxisEnds(S, Line, a, b);
+    AxisEnds(Building, S, Line, a, b);
     RebuildStuds(Building, WallIndex, 0, c, Line, a, b);
 }
 
@@ -528,7 +528,7 @@ uint8_t ConfirmGable(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     TStudChoice c = StudChoiceOf(v);
     c.BottomFlag = v.LowerNotch ? 255 : 0;
     TPoint2D a, b;
-    AxisEnds(S, line, a, b);
+    AxisEnds(Form.Building(), S, line, a, b);
     RebuildStuds(Form.Building(), Wi, 5, c, line, a, b);
     return crModelChanged;
 }

@@ -256,7 +256,7 @@ TEST_F(TByOfsIDFixture, BeamTextStandsOnItsUprightAxis) {
     TRecordingCanvas canvas;
     TPoint2D base, e1, e2;
     bool leader = true;
-    ASSERT_TRUE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 0, 31, 2000001, base, e1, e2, leader, true));
+    ASSERT_TRUE(DrawMemberTextByOfsID(Model(), canvas, nullptr, clRed, 1, 0, 31, 2000001, base, e1, e2, leader, true));
     EXPECT_FALSE(leader);
     EXPECT_EQ(base.X, 0);  // S' after turning the right-to-left beam
     auto t = canvas.CallsOf("TextOut");
@@ -265,7 +265,7 @@ TEST_F(TByOfsIDFixture, BeamTextStandsOnItsUprightAxis) {
     EXPECT_NEAR(t[0].Args[2], 0, 1e-12);
 
     Items[31].Visible = false;
-    EXPECT_FALSE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 0, 31, 2000001, base, e1, e2, leader, true));
+    EXPECT_FALSE(DrawMemberTextByOfsID(Model(), canvas, nullptr, clRed, 1, 0, 31, 2000001, base, e1, e2, leader, true));
 }
 
 TEST_F(TByOfsIDFixture, MovedTextsAndUnservedKinds) {
@@ -279,14 +279,14 @@ TEST_F(TByOfsIDFixture, MovedTextsAndUnservedKinds) {
     TRecordingCanvas canvas;
     TPoint2D base, e1, e2;
     bool leader;
-    EXPECT_TRUE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 4, 31, 2000001, base, e1, e2, leader, true));
+    EXPECT_TRUE(DrawMemberTextByOfsID(Model(), canvas, nullptr, clRed, 1, 4, 31, 2000001, base, e1, e2, leader, true));
     EXPECT_TRUE(canvas.Calls.empty());
     // Another slot is not moved.
-    EXPECT_TRUE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 5, 31, 2000001, base, e1, e2, leader, true));
+    EXPECT_TRUE(DrawMemberTextByOfsID(Model(), canvas, nullptr, clRed, 1, 5, 31, 2000001, base, e1, e2, leader, true));
     EXPECT_EQ(canvas.Count("TextOut"), 1);
     // A roof framing member is not served yet; an address of no text kind is.
-    EXPECT_FALSE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 5, 31, 3000001, base, e1, e2, leader, true));
-    EXPECT_TRUE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 5, 31, 45000001, base, e1, e2, leader, true));
+    EXPECT_FALSE(DrawMemberTextByOfsID(Model(), canvas, nullptr, clRed, 1, 5, 31, 3000001, base, e1, e2, leader, true));
+    EXPECT_TRUE(DrawMemberTextByOfsID(Model(), canvas, nullptr, clRed, 1, 5, 31, 45000001, base, e1, e2, leader, true));
     EXPECT_EQ(canvas.Count("TextOut"), 1);
 }
 
@@ -320,7 +320,7 @@ TEST(MemberTexts, StoreyOfEachServedKind) {
             t[i] = r;
         });
         Byte storey = 99;
-        ASSERT_TRUE(MemberTextStorey(OfsAddress(c.base, 7), storey)) << c.base;
+        ASSERT_TRUE(MemberTextStorey(Model(), OfsAddress(c.base, 7), storey)) << c.base;
         EXPECT_EQ(+storey, c.storey) << c.base;
     }
 }

@@ -52,7 +52,7 @@ public:
                                  const std::vector<uint8_t>&, TBulkVerticalJointValues&) override {
         return false;
     }
-    bool VerticalJointParams(std::string_view, const TStringList&, const std::vector<uint8_t>&,
+    bool VerticalJointParams(const BuildingModel&, std::string_view, const TStringList&, const std::vector<uint8_t>&,
                              const std::vector<uint8_t>&, const std::array<double, 4>&, TKanaRec&, TKanaRec&, uint8_t&,
                              uint8_t&, const std::vector<std::string>&) override {
         return false;

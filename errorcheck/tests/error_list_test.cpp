@@ -64,20 +64,20 @@ TEST_F(ErrorRows, PartAndAddressByKind) {
     const Integer id = 6000077;
     TErrorData e = Entry(1, {}, id);
     e.SetPoint({182000, 0});
-    EXPECT_EQ(ErrorRowPart(e), "1F柱");
+    EXPECT_EQ(ErrorRowPart(Model(), e), "1F柱");
     Byte xi = 0, yi = 0;
     std::string x, y;
     GridAddressName({182000, 0}, xi, yi, x, 255, y, 255);
-    EXPECT_EQ(ErrorRowAddress(e), x + y);
+    EXPECT_EQ(ErrorRowAddress(Model(), e), x + y);
     e.SetKind(90);
     e.SetFloor(2);
-    EXPECT_EQ(ErrorRowPart(e), "2F");
-    EXPECT_EQ(ErrorRowAddress(e), "");
+    EXPECT_EQ(ErrorRowPart(Model(), e), "2F");
+    EXPECT_EQ(ErrorRowAddress(Model(), e), "");
     e.SetKind(95);
-    EXPECT_EQ(ErrorRowPart(e), "");
-    EXPECT_EQ(ErrorRowAddress(Entry(75, {"X3"})), "X3");
-    EXPECT_EQ(ErrorRowAddress(Entry(71)), "");
-    EXPECT_EQ(ErrorRowAddress(Entry(16, {"2000001"})), "");
+    EXPECT_EQ(ErrorRowPart(Model(), e), "");
+    EXPECT_EQ(ErrorRowAddress(Model(), Entry(75, {"X3"})), "X3");
+    EXPECT_EQ(ErrorRowAddress(Model(), Entry(71)), "");
+    EXPECT_EQ(ErrorRowAddress(Model(), Entry(16, {"2000001"})), "");
 }
 
 TEST_F(ErrorRows, RowsSkipDoneEntriesAndCarryColours) {
@@ -90,7 +90,7 @@ TEST_F(ErrorRows, RowsSkipDoneEntriesAndCarryColours) {
     e.SetDone(1);
     list.Add(e.ToCommaText());
     list.Add(Entry(0).ToCommaText());
-    const auto rows = ErrorListRows(list, env);
+    const auto rows = ErrorListRows(Model(), list, env);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Index, 0);
     EXPECT_TRUE(rows[0].Checked);

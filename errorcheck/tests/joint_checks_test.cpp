@@ -81,7 +81,7 @@ protected:
     Integer Joint(Integer Partner, Byte Code, std::vector<Double> Values = {}, Double Last = 0) {
         return AddKanaRec(Partner, Code, 0, Values, 0, 0, Last, 0, 0, 0, 0, 0);
     }
-    void BuildLists() { BuildSideLists(fSide, fColumnSide); }
+    void BuildLists() { BuildSideLists(Model(), fSide, fColumnSide); }
 
     TScratchFolder fFolder;
     TScopedModel fModel;
@@ -177,7 +177,7 @@ TEST_F(JointChecks, MemberListsHoldOfsIdsAfterADelete) {
     fModel->Beams.DeleteAt(1);
     TStringList positions, ids;
     ListElementsOfKindsByMark(TElementKindSet{2}, &positions, 0);
-    CollectMembersOfKinds(TElementKindSet{2}, ids);
+    CollectMembersOfKinds(Model(), TElementKindSet{2}, ids);
     ASSERT_EQ(ids.Count(), 2);
     EXPECT_EQ(positions.Objects(0), 2000001);  // the position of beam 2
     EXPECT_EQ(ids.Objects(0), 2000002);
@@ -748,10 +748,10 @@ TEST_F(JointChecks, ColumnHeadCarryingAnotherColumn) {
     fModel->Columns.Append(upper);
     BuildLists();
     TBuzaiInfoRec c{};
-    ASSERT_TRUE(ReadMember(lower, c));
-    EXPECT_TRUE(IsColumnHeadCovered(fColumnSide, c));
+    ASSERT_TRUE(ReadMember(Model(), lower, c));
+    EXPECT_TRUE(IsColumnHeadCovered(Model(), fColumnSide, c));
     fModel->Columns[2].Pos = {5251, 0};
-    EXPECT_FALSE(IsColumnHeadCovered(fColumnSide, c));
+    EXPECT_FALSE(IsColumnHeadCovered(Model(), fColumnSide, c));
 }
 
 TEST_F(JointChecks, StrapBoltRunsIntoAJoist) {

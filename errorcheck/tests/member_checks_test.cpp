@@ -318,7 +318,7 @@ TEST_F(MemberChecks, ColumnFeetAndHeadsOnNothing) {
     const Integer free = Column(2, {182000, 91000}, 0, -24000);
     // A gap of 0.01 mm under the foot counts.
     const Integer lifted = Column(3, {364000, 0}, 1);
-    BuildSideLists(fSide, fColumnSide);
+    BuildSideLists(Model(), fSide, fColumnSide);
     Run(CheckColumnSupport);
     const auto e = Entries();
     ASSERT_EQ(e.size(), 3u);
@@ -342,12 +342,12 @@ TEST_F(MemberChecks, ColumnFootOnAnotherColumnsHead) {
     Column(1, {0, 0});
     TBuzaiInfoRec upper{};
     const Integer id = Column(2, {2000, 0}, kLevel2 - 24000 - kLevel1);
-    BuildSideLists(fSide, fColumnSide);
-    ASSERT_TRUE(ReadMember(id, upper));
-    EXPECT_TRUE(IsColumnFootOnColumn(fColumnSide, upper));
+    BuildSideLists(Model(), fSide, fColumnSide);
+    ASSERT_TRUE(ReadMember(Model(), id, upper));
+    EXPECT_TRUE(IsColumnFootOnColumn(Model(), fColumnSide, upper));
     TBuzaiInfoRec lower{};
-    ASSERT_TRUE(ReadMember(6000001, lower));
-    EXPECT_FALSE(IsColumnFootOnColumn(fColumnSide, lower));
+    ASSERT_TRUE(ReadMember(Model(), 6000001, lower));
+    EXPECT_FALSE(IsColumnFootOnColumn(Model(), fColumnSide, lower));
 }
 
 // The walls of one floor meeting end to end and the studs at the seam.
@@ -461,7 +461,7 @@ TEST_F(MemberChecks, FullSearchNeverReachesThem) {
     // Called directly, the same model gives their findings.
     fErrors.Clear();
     Enable({35, 43, 45, 51, 69, 148});
-    BuildSideLists(fSide, fColumnSide);
+    BuildSideLists(Model(), fSide, fColumnSide);
     for (TErrorCheck c :
          {CheckMemberOverlap, CheckMemberLength, CheckFramingSupports, CheckColumnSupport, CheckBraceInsulation})
         Run(c);

@@ -28,7 +28,7 @@ protected:
         b.ID = Id;
         m->Beams.Append(b);
     }
-    void Build() { BuildSideLists(side, columns); }
+    void Build() { BuildSideLists(Model(), side, columns); }
     std::string LineOf(Integer OfsId) const {
         const int i = side.IndexOfObject(OfsId);
         return i < 0 ? "(none)" : side[i];

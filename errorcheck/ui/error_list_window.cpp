@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/program_ini.h"
 #include "core/ui/window_placement.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"
@@ -26,6 +26,7 @@
 #include "errorcheck/machining_checks.h"
 #include "geometry/key_guard.h"
 #include "model/outlines/member_utilities.h"
+#include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "model/ui/progress_window.h"
 #include "platform/dialogs.h"
@@ -235,7 +236,7 @@ void TEF000::ShowPage(bool ShowAllKako, Byte Page) {
     TErrorStringList* list = CurrentList();
     if (!list) return;
     QTreeWidget* view = CurrentListView();
-    const std::vector<TErrorListRow> rows = ErrorListRows(*list, ErrorListEnv());
+    const std::vector<TErrorListRow> rows = ErrorListRows(Model(), *list, ErrorListEnv());
     fFilling = true;
     view->setUpdatesEnabled(false);
     view->clear();

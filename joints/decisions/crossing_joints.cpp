@@ -83,7 +83,7 @@ bool FindContinuingMember(BuildingModel& Building, bool UseTop, const TPoint2D& 
     Double mt = 0, mb = 0;
     GetMemberHeightsAtPoint(M, P, mt, mb);
     TSegment2D ml;
-    GetMemberLine(M, ml);
+    GetMemberLine(Building, M, ml);
     const int ma = Direction10(ml);
     // A member running through P has P within half its width of its line:
     // the index finds every one at P.
@@ -91,7 +91,7 @@ bool FindContinuingMember(BuildingModel& Building, bool UseTop, const TPoint2D& 
     for (Integer id : CrossingCandidates(Building, false, &at)) {
         if (id == M) continue;
         TBuzaiInfoRec c;
-        GetMemberInfo(id, c);
+        GetMemberInfo(Building, id, c);
         double d, before, after;
         if (!Pt_LineRelPos(c.P1.X, c.P1.Y, c.P2.X, c.P2.Y, P.X, P.Y, d, before, after)) continue;
         if (!(std::fabs(d) < c.W / 2 && before < 0 && after < 0)) continue;
@@ -105,12 +105,12 @@ bool FindContinuingMember(BuildingModel& Building, bool UseTop, const TPoint2D& 
     return false;
 }
 
-TKanaRec NearestEndJoint(Integer Id, const TSegment2D& L, const TPoint2D& X) {
+TKanaRec NearestEndJoint(const BuildingModel& Building, Integer Id, const TSegment2D& L, const TPoint2D& X) {
     const double ds = Pt_Dist(L.P1.X, L.P1.Y, X.X, X.Y), de = Pt_Dist(L.P2.X, L.P2.Y, X.X, X.Y);
     Integer number = -1;
-    GetMemberEndJointNo(Id, LessEps(de, ds, kEps) ? 1 : 0, number);
+    GetMemberEndJointNo(Building, Id, LessEps(de, ds, kEps) ? 1 : 0, number);
     TKanaRec k;
-    CopyKanaRec(number, k);
+    CopyKanaRec(Building, number, k);
     return k;
 }
 
@@ -138,14 +138,14 @@ void DecideCrossingJoints(BuildingModel& Building, Integer MemberId, bool& Hardw
     BuildingModel& m = Building;
     const auto maker = CachedMetalMaker();
     TSegment2D ml;
-    GetMemberLine(MemberId, ml);
+    GetMemberLine(m, MemberId, ml);
     const int a = Direction10(ml);
-    const Integer memberCat = GetMemberCategory(MemberId);
+    const Integer memberCat = GetMemberCategory(m, MemberId);
     // A line whose record the index leaves out lies apart as well.
     for (Integer c : CrossingCandidates(Building, true, &ml)) {
         if (c == MemberId) continue;
         TSegment2D cl;
-        GetMemberLine(c, cl);
+        GetMemberLine(m, c, cl);
         // A crossing on both lines lies within 0.01 of both boxes.
         if (BoxesApart(ml, cl)) continue;
         TPoint2D x;
@@ -154,7 +154,7 @@ void DecideCrossingJoints(BuildingModel& Building, Integer MemberId, bool& Hardw
         GetMemberHeightsAtPoint(MemberId, x, t1, b1);
         GetMemberHeightsAtPoint(c, x, t2, b2);
         if (!Range_Relation(8, t1, t1 - b1, t2, t2 - b2, 0)) continue;
-        const Integer otherCat = GetMemberCategory(c);
+        const Integer otherCat = GetMemberCategory(m, c);
         Byte j = ReadJointRule(*maker, memberCat, otherCat, 15);
         if (j == 0) j = ReadJointRule(*maker, otherCat, memberCat, 15);
         if (j != 1 && j != 32 && j != 40) continue;
@@ -190,9 +190,9 @@ void DecideCrossingJoints(BuildingModel& Building, Integer MemberId, bool& Hardw
                 s = memberRises ? 0 : 1;
                 const Integer rising = memberRises ? MemberId : c, flat = memberRises ? c : MemberId;
                 Double w = 0, dp = 0;
-                GetMemberSection(flat, w, dp);
+                GetMemberSection(m, flat, w, dp);
                 TSegment2D rl;
-                GetMemberLine(rising, rl);
+                GetMemberLine(m, rising, rl);
                 const double dir = Pt_Angle(rl.P1.X, rl.P1.Y, rl.P2.X, rl.P2.Y);
                 const double half = DivTol(w, 2, 1e-11);
                 const double tl = std::min(TopAt(rising, Pt_Polar(x, dir, half)), TopAt(rising, Pt_Polar(x, dir, -half)));
@@ -203,7 +203,7 @@ void DecideCrossingJoints(BuildingModel& Building, Integer MemberId, bool& Hardw
         } else {
             s = GreaterEqEps(t1, t2, kEps) ? 1 : 0;
         }
-        const TKanaRec em = NearestEndJoint(MemberId, ml, x), ec = NearestEndJoint(c, cl, x);
+        const TKanaRec em = NearestEndJoint(m, MemberId, ml, x), ec = NearestEndJoint(m, c, cl, x);
         if (s == 255) continue;
         if (!NotJoinedAtCrossing(Building, em, c, x) || !NotJoinedAtCrossing(Building, ec, MemberId, x)) continue;
         Integer rc = FindBoltAtPoint(c, x, static_cast<Byte>(1 - s));

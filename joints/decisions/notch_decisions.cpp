@@ -84,7 +84,7 @@ void DecideJoistNotches(BuildingModel& Building, Integer JoistId, Byte Level, co
                         double Top, const TMetalMaker& Maker, TShikuWorkRec& Work) {
     BuildingModel& m = Building;
     TBuzaiInfoRec joist;
-    GetMemberInfo(JoistId, joist);
+    GetMemberInfo(m, JoistId, joist);
     const double jTop = Top + m.LevelHeight(Level);
     const double jBottom = jTop - Depth;
     std::vector<Integer> candidates;
@@ -95,10 +95,10 @@ void DecideJoistNotches(BuildingModel& Building, Integer JoistId, Byte Level, co
     const double notch = ReadJointLength("根太欠き", "15");
     double upper = 0, lower = 0;
     ReadHousingMakuri(upper, lower);
-    const Integer joistCat = GetMemberCategory(JoistId);
+    const Integer joistCat = GetMemberCategory(m, JoistId);
     for (Integer id : candidates) {
         TBuzaiInfoRec c;
-        GetMemberInfo(id, c);
+        GetMemberInfo(m, id, c);
         const double delta = Angle - c.Angle;
         if (IsMultipleOf(std::fabs(delta), 1800) || !IsMultipleOf(delta, 900)) continue;
         const auto o = SquareOutline(c);
@@ -109,7 +109,7 @@ void DecideJoistNotches(BuildingModel& Building, Integer JoistId, Byte Level, co
         FillNotch(Work, c, jTop, jBottom, cs, notch, upper, lower);
         Work.DimQ = GetYoseAriOffset(c.P1, c.P2, c.W, EndPoint, Work.SubType);
         Work.DimR = c.W;
-        Work.JointCode = ReadJointRule(Maker, GetMemberCategory(id), joistCat, -1);
+        Work.JointCode = ReadJointRule(Maker, GetMemberCategory(m, id), joistCat, -1);
     }
 }
 
@@ -117,19 +117,19 @@ void DecideHiuchiNotches(BuildingModel& Building, Integer BraceId, Byte Level, c
                          const TMetalMaker& Maker,
                          TShikuWorkRec& Work) {
     TBuzaiInfoRec brace;
-    GetMemberInfo(BraceId, brace);
+    GetMemberInfo(Building, BraceId, brace);
     const double bTop = Building.LevelHeight(Level) - Drop + brace.H / 2;
     const double bBottom = bTop - brace.H;
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindSill}, &list, 0);
+    ListElementsOfKinds(Building, TElementKindSet{kKindBeam, kKindSill}, &list, 0);
     const double notch = ReadJointLength("火打ち切欠深さ", "15");
     double upper = 0, lower = 0;
     ReadHousingMakuri(upper, lower);
-    const Integer braceCat = GetMemberCategory(BraceId);
+    const Integer braceCat = GetMemberCategory(Building, BraceId);
     for (int k = 0; k < list.Count(); ++k) {
         const Integer id = static_cast<Integer>(list.Objects(k));
         TBuzaiInfoRec c;
-        GetMemberInfo(id, c);
+        GetMemberInfo(Building, id, c);
         double d, before, after;
         if (!Pt_LineRelPos(c.P1.X / 100, c.P1.Y / 100, c.P2.X / 100, c.P2.Y / 100, EndPoint.X / 100,
                            EndPoint.Y / 100, d, before, after))
@@ -141,7 +141,7 @@ void DecideHiuchiNotches(BuildingModel& Building, Integer BraceId, Byte Level, c
         if (!CrossInSpace(brace, c, cs)) continue;
         AppendCandidate(Work, Maker.Joints[kFlagHiuchiBori] ? 50 : 19);
         FillNotch(Work, c, bTop, bBottom, cs, notch, upper, lower);
-        Work.JointCode = ReadJointRule(Maker, GetMemberCategory(id), braceCat, -1);
+        Work.JointCode = ReadJointRule(Maker, GetMemberCategory(Building, id), braceCat, -1);
     }
 }
 
@@ -178,8 +178,8 @@ void DecideHipValleySplice(BuildingModel& Building, Byte Kind, Integer Index, By
         if (Work.DimB == -1.0) Work.DimB = DivTol(Depth, 2, 1e-11);
         Work.PartnerID = OfsBaseValue(kBaseRosu) + p.ID;
         Work.WorkFlag = static_cast<Byte>(which - 1);
-        const Integer self = MemberIdFromIndex(OfsBaseValue(kBaseRosu) + Index);
-        Work.JointCode = ReadJointRule(*maker, GetMemberCategory(Work.PartnerID), GetMemberCategory(self), 2);
+        const Integer self = MemberIdFromIndex(m, OfsBaseValue(kBaseRosu) + Index);
+        Work.JointCode = ReadJointRule(*maker, GetMemberCategory(m, Work.PartnerID), GetMemberCategory(m, self), 2);
         // The piece rising away from the meeting point takes the male half.
         const bool risesAway = which == 1 ? LessEps(p.Z1, p.Z2, kEps) : LessEps(p.Z2, p.Z1, kEps);
         if (risesAway) {

@@ -47,7 +47,7 @@ void RebuildColumnJunctions(BuildingModel& Building, int Scheme, double Bottom, 
             c.Locked = it.EndLocked[k];
             c.EndCode = it.EndCode[k];
             TBuzaiInfoRec m;
-            GetMemberInfo(c.Member, m);
+            GetMemberInfo(Building, c.Member, m);
             c.Top = (c.End == 0 ? m.ZTopS : m.ZTopE) - Bottom;
             c.Upper = c.Top;
             c.SizeClass = LookupMetalSizeCode(static_cast<Integer>(std::floor(m.H / 100 + 0.5)));
@@ -61,14 +61,14 @@ void RebuildColumnJunctions(BuildingModel& Building, int Scheme, double Bottom, 
                 c.Extra = RisingBeamRangeOffset(Building, c.Member, !c.Higher, ColumnWidth);
             }
             Integer jno = -1;
-            GetMemberEndJointNo(c.Member, static_cast<Byte>(c.End), jno);
+            GetMemberEndJointNo(Building, c.Member, static_cast<Byte>(c.End), jno);
             double offset = 0, height = 0;
-            GetEndMetalOffsets(true, jno, c.SizeClass, offset, height, 0, m.H);
+            GetEndMetalOffsets(Building, true, jno, c.SizeClass, offset, height, 0, m.H);
             c.Lower = c.Upper - offset;
             if (Scheme != 9) {
                 TKanaRec kr{};
-                if (FindKanaRec(jno) == 0) continue;
-                CopyKanaRec(jno, kr);
+                if (FindKanaRec(Building, jno) == 0) continue;
+                CopyKanaRec(Building, jno, kr);
                 if (kr.Code == 0) continue;
             }
             cons.push_back(c);
@@ -115,7 +115,7 @@ void RebuildColumnJunctions(BuildingModel& Building, int Scheme, double Bottom, 
             for (size_t k = 0; k < 4; ++k) {
                 if (it.MemberId[k] == 0) continue;
                 double w = 0, d = 0;
-                GetMemberSection(it.MemberId[k], w, d);
+                GetMemberSection(Building, it.MemberId[k], w, d);
                 if (std::fabs(d - it.Pos) < 1e-4) {
                     it.Marked = 1;
                     break;

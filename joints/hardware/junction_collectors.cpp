@@ -31,10 +31,11 @@ double Along(const THostShape& H, const TPoint2D& P) {
     return len < kEps ? 0 : ((P.X - H.A.X) * dx + (P.Y - H.A.Y) * dy) / len;
 }
 
-void Candidate(int Scheme, const THostShape& H, Integer Id, bool IsBeamOrRoof, TJunctionList& List) {
+void Candidate(const BuildingModel& Building, int Scheme, const THostShape& H, Integer Id, bool IsBeamOrRoof,
+               TJunctionList& List) {
     if (Id == H.Host) return;
     TBuzaiInfoRec m;
-    GetMemberInfo(Id, m);
+    GetMemberInfo(Building, Id, m);
     const TPoint2D* ring = H.Outline.data();
     Byte end = 0;
     if (Poly_PointInside(m.P1, ring, 4) >= 2) end = 0;
@@ -52,7 +53,7 @@ void Candidate(int Scheme, const THostShape& H, Integer Id, bool IsBeamOrRoof, T
         if (Pt_OnSegment(p, H.Outline[0], H.Outline[1])) slot = 0;
         else if (Pt_OnSegment(p, H.Outline[2], H.Outline[3])) slot = 1;
         if (slot < 0) return;
-        AddJunctionPoint(Scheme, Id, slot, top - H.Top, Along(H, p), locked, kinds, 0, end, {}, List);
+        AddJunctionPoint(Building, Scheme, Id, slot, top - H.Top, Along(H, p), locked, kinds, 0, end, {}, List);
         return;
     }
     if (IsBeamOrRoof && H.ColumnTop && H.Top < top - kEps) return;
@@ -62,21 +63,22 @@ void Candidate(int Scheme, const THostShape& H, Integer Id, bool IsBeamOrRoof, T
     if (face < 0) return;
     const double bottom = H.Top - H.Second;
     const uint8_t mark = std::fabs(bottom - (top - m.H)) < 10 ? 1 : 0;
-    AddJunctionRange(Scheme, Id, face, (top - bottom) - m.H, top - bottom, locked, kinds, mark, end, {}, List);
+    AddJunctionRange(Building, Scheme, Id, face, (top - bottom) - m.H, top - bottom, locked, kinds, mark, end, {},
+                     List);
 }
 
 // A hip or valley passing over the host's centre line with the host's top
 // inside the member's vertical thickness there.
-void RoofCrossing(const THostShape& H, Integer Id) {
+void RoofCrossing(const BuildingModel& Building, const THostShape& H, Integer Id) {
     if (!H.RoofCrossings || H.IsPoint()) return;
     TBuzaiInfoRec m;
-    GetMemberInfo(Id, m);
+    GetMemberInfo(Building, Id, m);
     TPoint2D x;
     if (Seg_Cross(m.P1, m.P2, H.A, H.B, x) != 3) return;
     const TPoint2D* ring = H.Outline.data();
     if (Poly_PointInside(m.P1, ring, 4) >= 2 || Poly_PointInside(m.P2, ring, 4) >= 2) return;
     double zs = 0, ze = 0;
-    GetMemberHeights(Id, 2, zs, ze);
+    GetMemberHeights(Building, Id, 2, zs, ze);
     const double top = InterpolateAlongSegment(m.P1.X, m.P1.Y, zs, m.P2.X, m.P2.Y, ze, x.X, x.Y);
     const double plan = std::hypot(m.P2.X - m.P1.X, m.P2.Y - m.P1.Y);
     if (plan < kEps) return;
@@ -92,20 +94,20 @@ bool THostShape::IsPoint() const { return std::hypot(A.X - B.X, A.Y - B.Y) <= 10
 void CollectHorizontalJunctions(const BuildingModel& md, int Scheme, const THostShape& H, TJunctionList& List) {
     for (int32_t i = 1; i <= md.Sills.Count(); ++i) {
         const TSillRec r = md.Sills[i];
-        if ((r.Flags & kDeletedBits) == 0) Candidate(Scheme, H, OfsAddress(kBaseSill, r.ID), false, List);
+        if ((r.Flags & kDeletedBits) == 0) Candidate(md, Scheme, H, OfsAddress(kBaseSill, r.ID), false, List);
     }
     for (int32_t i = 1; i <= md.Sleepers.Count(); ++i)
-        Candidate(Scheme, H, OfsAddress(kBaseSleeper, md.Sleepers[i].ID), false, List);
+        Candidate(md, Scheme, H, OfsAddress(kBaseSleeper, md.Sleepers[i].ID), false, List);
     for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
         const TBeamRec r = md.Beams[i];
-        if ((r.Flags & kDeletedBits) == 0) Candidate(Scheme, H, OfsAddress(kBaseBeam, r.ID), true, List);
+        if ((r.Flags & kDeletedBits) == 0) Candidate(md, Scheme, H, OfsAddress(kBaseBeam, r.ID), true, List);
     }
     for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
         const TRosuRec r = md.Rosu[i];
         if (r.Kind == kKindMunagi || r.Kind == kKindMoya || r.Kind == kKindNoboriBari)
-            Candidate(Scheme, H, OfsAddress(kBaseRosu, r.ID), true, List);
+            Candidate(md, Scheme, H, OfsAddress(kBaseRosu, r.ID), true, List);
         else if (r.Kind == kKindSumigi || r.Kind == kKindTanigi)
-            RoofCrossing(H, OfsAddress(kBaseRosu, r.ID));
+            RoofCrossing(md, H, OfsAddress(kBaseRosu, r.ID));
     }
 }
 
@@ -114,10 +116,10 @@ void CollectColumnJunctions(const BuildingModel& md, int Scheme, const THostShap
     auto visit = [&](Integer id) {
         if (id == H.Host) return;
         TBuzaiInfoRec c;
-        GetMemberInfo(id, c);
+        GetMemberInfo(md, id, c);
         if (Poly_PointInside(c.P1, H.Outline.data(), 4) != 3) return;
         double top = 0, bottom = 0;
-        GetMemberHeights(id, 0, top, bottom);
+        GetMemberHeights(md, id, 0, top, bottom);
         int slot = -1;
         if (std::fabs(bottom - H.Top) < 10) slot = 3;
         else if (std::fabs(top - (H.Top - H.Second)) < 10) slot = 2;
@@ -125,12 +127,12 @@ void CollectColumnJunctions(const BuildingModel& md, int Scheme, const THostShap
         const Byte end = slot == 3 ? 0 : 1;
         const uint8_t locked = ((end == 0 ? c.EndFlagsS : c.EndFlagsE) & 1u) ? 1 : 0;
         TKanaRec k{};
-        CopyKanaRec(end == 0 ? c.JointNoS : c.JointNoE, k);
+        CopyKanaRec(md, end == 0 ? c.JointNoS : c.JointNoE, k);
         const TPoint2D at{c.P1.X + k.Real145, c.P1.Y + k.Real153};
         TJunctionKinds kinds;
         kinds.Bit8 = true;
         kinds.Bit4 = id / kOfsBaseStep == kBaseColumn && ListHolds(H.WallChangeColumns, id);
-        AddJunctionPoint(Scheme, id, slot, 0, Along(H, at), locked, kinds, 0, end, {}, List);
+        AddJunctionPoint(md, Scheme, id, slot, 0, Along(H, at), locked, kinds, 0, end, {}, List);
     };
     for (int32_t i = 1; i <= md.Columns.Count(); ++i) {
         const TColmRec r = md.Columns[i];
@@ -156,7 +158,7 @@ Integer SillTablePartner(const BuildingModel& md, int Base, int32_t Count, Integ
         if (i == OwnIndex) continue;
         const TSillRec r = Base == kBaseSill ? md.Sills[i] : md.Sleepers[i];
         TBuzaiInfoRec m;
-        GetMemberInfo(OfsAddress(Base, r.ID), m);
+        GetMemberInfo(md, OfsAddress(Base, r.ID), m);
         if (OnEndFace(m.P1, m.P2, m.W, End) && std::fabs(m.ZTopS - Top) < 10) return i;
     }
     return 0;
@@ -174,11 +176,11 @@ Integer FindSleeperEndPartner(const BuildingModel& Building, Integer OwnIndex, c
 
 Integer FindBeamEndPartner(const BuildingModel& md, Integer OwnId, const TPoint2D& End, double Top) {
     TBuzaiInfoRec own;
-    GetMemberInfo(OwnId, own);
+    GetMemberInfo(md, OwnId, own);
     auto partner = [&](Integer id) {
         if (id == OwnId) return false;
         TBuzaiInfoRec m;
-        GetMemberInfo(id, m);
+        GetMemberInfo(md, id, m);
         // In line: the directions differ by a whole number of half turns.
         const Extended r = FloatModTol(std::fabs(m.Angle - own.Angle), 1800, 1e-4);
         if (std::fabs(static_cast<double>(r)) > 1e-4) return false;
@@ -205,7 +207,7 @@ Integer FindUpperColumn(const BuildingModel& md, Integer OwnIndex, const TPoint2
         const Integer index = OfsAddress(Base, i);
         if (index == OwnIndex || Poly_PointInside(At, Footprint.data(), 4) < 2) return Integer(0);
         double top = 0, bottom = 0;
-        GetMemberHeightsOfIndex(index, 0, top, bottom);
+        GetMemberHeightsOfIndex(md, index, 0, top, bottom);
         return std::fabs(bottom - Top) < 10 ? index : Integer(0);
     };
     for (int32_t i = 1; i <= md.Columns.Count(); ++i)

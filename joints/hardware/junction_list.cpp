@@ -14,8 +14,8 @@ constexpr double kEps = 1e-4;
 
 bool Overlap(double a0, double a1, double b0, double b1) { return a0 <= b1 && b0 <= a1; }
 
-void FillSlot(TJunctionItem& it, int Slot, Integer Member, Integer End, double Level, uint8_t Locked,
-              const TJunctionKinds& Kinds, uint8_t Mark, const TSideCode& Side, int Scheme) {
+void FillSlot(const BuildingModel& Building, TJunctionItem& it, int Slot, Integer Member, Integer End, double Level,
+              uint8_t Locked, const TJunctionKinds& Kinds, uint8_t Mark, const TSideCode& Side, int Scheme) {
     const size_t k = static_cast<size_t>(Slot);
     it.MemberId[k] = Member;
     it.MemberEnd[k] = End;
@@ -26,7 +26,7 @@ void FillSlot(TJunctionItem& it, int Slot, Integer Member, Integer End, double L
     it.EndCode[k] = 0;
     if (Scheme == 9) {
         TBuzaiInfoRec m;
-        GetMemberInfo(Member, m);
+        GetMemberInfo(Building, Member, m);
         it.EndCode[k] = GetEndCodeFromFlags(End == 0 ? m.EndFlagsS : m.EndFlagsE);
     }
     it.SideCode[k] = Side;
@@ -44,26 +44,26 @@ TJunctionItem& TJunctionList::Item(int I) {
 const TJunctionItem& TJunctionList::Item(int I) const { return const_cast<TJunctionList*>(this)->Item(I); }
 TJunctionItem& TJunctionList::AddItem() { return fItems.emplace_back(); }
 
-void AddJunctionPoint(int Scheme, Integer Member, int Slot, double Level, double Position, uint8_t Locked,
-                      const TJunctionKinds& Kinds, uint8_t Mark, Integer MemberEnd, const TSideCode& Side,
-                      TJunctionList& List) {
+void AddJunctionPoint(const BuildingModel& Building, int Scheme, Integer Member, int Slot, double Level,
+                      double Position, uint8_t Locked, const TJunctionKinds& Kinds, uint8_t Mark, Integer MemberEnd,
+                      const TSideCode& Side, TJunctionList& List) {
     CheckSlot(Slot);
     const size_t k = static_cast<size_t>(Slot);
     for (int i = 1; i <= List.Count(); ++i) {
         TJunctionItem& it = List.Item(i);
         if (std::fabs(it.Pos - Position) < 10 && it.MemberId[k] == 0) {
-            FillSlot(it, Slot, Member, MemberEnd, Level, Locked, Kinds, Mark, Side, Scheme);
+            FillSlot(Building, it, Slot, Member, MemberEnd, Level, Locked, Kinds, Mark, Side, Scheme);
             return;
         }
     }
     TJunctionItem& it = List.AddItem();
     it.Pos = Position;
-    FillSlot(it, Slot, Member, MemberEnd, Level, Locked, Kinds, Mark, Side, Scheme);
+    FillSlot(Building, it, Slot, Member, MemberEnd, Level, Locked, Kinds, Mark, Side, Scheme);
 }
 
-void AddJunctionRange(int Scheme, Integer Member, int Slot, double From, double To, uint8_t Locked,
-                      const TJunctionKinds& Kinds, uint8_t Mark, Integer MemberEnd, const TSideCode& Side,
-                      TJunctionList& List) {
+void AddJunctionRange(const BuildingModel& Building, int Scheme, Integer Member, int Slot, double From, double To,
+                      uint8_t Locked, const TJunctionKinds& Kinds, uint8_t Mark, Integer MemberEnd,
+                      const TSideCode& Side, TJunctionList& List) {
     CheckSlot(Slot);
     const size_t k = static_cast<size_t>(Slot);
     for (int i = 1; i <= List.Count(); ++i) {
@@ -71,14 +71,14 @@ void AddJunctionRange(int Scheme, Integer Member, int Slot, double From, double 
         if (it.MemberId[k] == 0 && Overlap(it.RangeFrom, it.Pos, From, To)) {
             it.Pos = std::max(it.Pos, To);
             it.RangeFrom = std::min(it.RangeFrom, From);
-            FillSlot(it, Slot, Member, MemberEnd, 0, Locked, Kinds, Mark, Side, Scheme);
+            FillSlot(Building, it, Slot, Member, MemberEnd, 0, Locked, Kinds, Mark, Side, Scheme);
             return;
         }
     }
     TJunctionItem& it = List.AddItem();
     it.Pos = To;
     it.RangeFrom = From;
-    FillSlot(it, Slot, Member, MemberEnd, 0, Locked, Kinds, Mark, Side, Scheme);
+    FillSlot(Building, it, Slot, Member, MemberEnd, 0, Locked, Kinds, Mark, Side, Scheme);
 }
 
 void OrderJunctionSlots(TJunctionList& List) {
@@ -134,13 +134,13 @@ bool HasSchemeKindMetals(int Scheme) {
     return false;
 }
 
-void GetEndMetalOffsets(bool UseOwnHardware, Integer JointNo, Integer SizeClass, double& Offset, double& Height,
-                        double InitialHeight, double Depth) {
+void GetEndMetalOffsets(const BuildingModel& Building, bool UseOwnHardware, Integer JointNo, Integer SizeClass,
+                        double& Offset, double& Height, double InitialHeight, double Depth) {
     Height = InitialHeight;
     Offset = Depth;
-    if (FindKanaRec(JointNo) == 0) return;
+    if (FindKanaRec(Building, JointNo) == 0) return;
     TKanaRec k{};
-    CopyKanaRec(JointNo, k);
+    CopyKanaRec(Building, JointNo, k);
     if (k.Code != 1) return;
     const TList_MetalData* master = gMastBeamMetal.get();
     if (UseOwnHardware) {

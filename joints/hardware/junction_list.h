@@ -47,13 +47,13 @@ struct TJunctionKinds {
 
 // A member meeting a horizontal host at Position along it. Scheme 9 reads
 // the member's end code from its end flags.
-void AddJunctionPoint(int Scheme, Integer Member, int Slot, double Level, double Position, uint8_t Locked,
-                      const TJunctionKinds& Kinds, uint8_t Mark, Integer MemberEnd, const TSideCode& Side,
-                      TJunctionList& List);
+void AddJunctionPoint(const BuildingModel& Building, int Scheme, Integer Member, int Slot, double Level,
+                      double Position, uint8_t Locked, const TJunctionKinds& Kinds, uint8_t Mark, Integer MemberEnd,
+                      const TSideCode& Side, TJunctionList& List);
 // A member butting into face Slot of a column over [From, To].
-void AddJunctionRange(int Scheme, Integer Member, int Slot, double From, double To, uint8_t Locked,
-                      const TJunctionKinds& Kinds, uint8_t Mark, Integer MemberEnd, const TSideCode& Side,
-                      TJunctionList& List);
+void AddJunctionRange(const BuildingModel& Building, int Scheme, Integer Member, int Slot, double From, double To,
+                      uint8_t Locked, const TJunctionKinds& Kinds, uint8_t Mark, Integer MemberEnd,
+                      const TSideCode& Side, TJunctionList& List);
 // Among items at one position the member whose top is highest sits in the
 // lowest-numbered item (slots 0 and 1 only).
 void OrderJunctionSlots(TJunctionList& List);
@@ -66,8 +66,8 @@ Byte GetDepthClass(double X);
 // Schemes 4 and 5 with beam hardware of kinds 101..118.
 bool HasSchemeKindMetals(int Scheme);
 // The band a member end's hardware needs below its top.
-void GetEndMetalOffsets(bool UseOwnHardware, Integer JointNo, Integer SizeClass, double& Offset, double& Height,
-                        double InitialHeight, double Depth);
+void GetEndMetalOffsets(const BuildingModel& Building, bool UseOwnHardware, Integer JointNo, Integer SizeClass,
+                        double& Offset, double& Height, double InitialHeight, double Depth);
 // Integer 12 of the beam item of the record's hardware number; 0 when none.
 Integer GetKanaMetalKind(const TKanaRec& Rec);
 

@@ -43,7 +43,7 @@ Integer ColumnIdOfIndex(const BuildingModel& md, Integer Index) {
 // Index: the host's 1-based record index in its own table.
 void VisitHost(THardwareRun& Run, IHardwareSchemeFamily& F, int Group, Integer Host, int32_t Index) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Host, m);
+    GetMemberInfo(Run.Building, Host, m);
     const double dx = m.P2.X - m.P1.X, dy = m.P2.Y - m.P1.Y;
     double angle = std::atan2(dy, dx);
     if (angle < 0) angle += 2 * M_PI;
@@ -103,7 +103,7 @@ bool IsFarFromRoofBodyLine(const BuildingModel& md, Byte Floor, const TPoint2D& 
 
 void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, Integer OwnIndex, bool IsColumn) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Column, m);
+    GetMemberInfo(Run.Building, Column, m);
     Run.Junctions.Clear();
     THostShape h;
     h.Host = Column;
@@ -111,12 +111,12 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, In
     h.A = h.B = m.P1;
     std::array<TPoint2D, 5> ring{};
     double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Column, w, d, a);
+    GetMemberSectionAngle(Run.Building, Column, w, d, a);
     PointMemberOutline(m.P1, ring, w, d, a);
     ring[4] = ring[0];
     h.Outline = ring;
     double top = 0, bottom = 0;
-    GetMemberHeights(Column, 0, top, bottom);
+    GetMemberHeights(Run.Building, Column, 0, top, bottom);
     h.Top = top;
     h.Second = top - bottom;
     h.CarryingBeams = &Run.CarryingBeams;
@@ -147,7 +147,7 @@ void DropShortStrutMetals(BuildingModel& md) {
         if (t.Mark != 1) continue;
         const double h = (md.LevelHeight(t.Floor2) + t.Z2) - (md.LevelHeight(t.Floor1) + t.Z1);
         if (std::fabs(h - 14000) > 1e-4) continue;
-        const Integer a = FindKanaRec(t.JointNo1), b = FindKanaRec(t.JointNo2);
+        const Integer a = FindKanaRec(md, t.JointNo1), b = FindKanaRec(md, t.JointNo2);
         if (a == 0 || b == 0) continue;
         TKanaRec ka = md.Kana[a], kb = md.Kana[b];
         if (ka.Code != 1 || kb.Code != 1 || ka.Values.get(0) <= -1 || kb.Values.get(0) <= -1) continue;
@@ -174,7 +174,7 @@ void DropPairedBeamEndMetals(BuildingModel& md) {
     if (!HasSchemeKindMetals(4)) return;
     for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
         const TBeamRec b = md.Beams[i];
-        const Integer a = FindKanaRec(b.JointNo1), c = FindKanaRec(b.JointNo2);
+        const Integer a = FindKanaRec(md, b.JointNo1), c = FindKanaRec(md, b.JointNo2);
         if (a == 0 || c == 0) continue;
         TKanaRec ka = md.Kana[a], kc = md.Kana[c];
         if (ka.Code != 1 || kc.Code != 1) continue;

@@ -26,10 +26,10 @@ TRing LineOutline(const TBuzaiInfoRec& m) {
     return q;
 }
 
-TRing ColumnFootprint(Integer Id, const TPoint2D& At) {
+TRing ColumnFootprint(const BuildingModel& Building, Integer Id, const TPoint2D& At) {
     TRing q{};
     double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Id, w, d, a);
+    GetMemberSectionAngle(Building, Id, w, d, a);
     PointMemberOutline(At, q, w, d, a);
     q[4] = q[0];
     return q;
@@ -70,21 +70,21 @@ bool IsCarrying(const BuildingModel& md, const TBuzaiInfoRec& B) {
         const TColmRec c = md.Columns[i];
         if (Poly_PointInside(c.Pos, ring.data(), 4) != 3) continue;
         double top = 0, bottom = 0;
-        GetMemberHeightsOfIndex(OfsAddress(kBaseColumn, i), 0, top, bottom);
+        GetMemberHeightsOfIndex(md, OfsAddress(kBaseColumn, i), 0, top, bottom);
         if (std::fabs(bottom - B.ZTopS) < 10) return true;
     }
     for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
         const Integer id = OfsAddress(kBaseBeam, md.Beams[i].ID);
         if (id == B.OfsID) continue;
         TBuzaiInfoRec c;
-        GetMemberInfo(id, c);
+        GetMemberInfo(md, id, c);
         if (CarriesEnd(md, B, ring, c)) return true;
     }
     for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
         const TRosuRec r = md.Rosu[i];
         if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
         TBuzaiInfoRec c;
-        GetMemberInfo(OfsAddress(kBaseRosu, r.ID), c);
+        GetMemberInfo(md, OfsAddress(kBaseRosu, r.ID), c);
         if (CarriesEnd(md, B, ring, c)) return true;
     }
     return false;
@@ -95,10 +95,10 @@ bool IsCarrying(const BuildingModel& md, const TBuzaiInfoRec& B) {
 bool NoColumnCarriesAt(const BuildingModel& md, const TPoint2D& Point, double Level) {
     for (int32_t i = 1; i <= md.Columns.Count(); ++i) {
         const TColmRec c = md.Columns[i];
-        const TRing foot = ColumnFootprint(OfsAddress(kBaseColumn, c.ID), c.Pos);
+        const TRing foot = ColumnFootprint(md, OfsAddress(kBaseColumn, c.ID), c.Pos);
         if (Poly_PointInside(Point, foot.data(), 4) != 3) continue;
         double top = 0, bottom = 0;
-        GetMemberHeightsOfIndex(OfsAddress(kBaseColumn, i), 0, top, bottom);
+        GetMemberHeightsOfIndex(md, OfsAddress(kBaseColumn, i), 0, top, bottom);
         if (std::fabs(top - Level) < 10) return false;
     }
     return true;
@@ -108,7 +108,7 @@ std::vector<Integer> BuildCarryingBeamList(const BuildingModel& md) {
     std::vector<Integer> out;
     for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
         TBuzaiInfoRec b;
-        GetMemberInfo(OfsAddress(kBaseBeam, md.Beams[i].ID), b);
+        GetMemberInfo(md, OfsAddress(kBaseBeam, md.Beams[i].ID), b);
         b.OfsID = OfsAddress(kBaseBeam, md.Beams[i].ID);
         if (IsCarrying(md, b)) out.push_back(Integer{b.OfsID});  // copied: the field is packed
     }
@@ -124,9 +124,9 @@ std::vector<Integer> BuildWallChangeColumnList(const BuildingModel& md) {
     for (int32_t i = 1; i <= md.Columns.Count(); ++i) {
         const TColmRec c = md.Columns[i];
         const Integer id = OfsAddress(kBaseColumn, c.ID);
-        const TRing foot = ColumnFootprint(id, c.Pos);
+        const TRing foot = ColumnFootprint(md, id, c.Pos);
         double top = 0, bottom = 0;
-        GetMemberHeightsOfIndex(OfsAddress(kBaseColumn, i), 0, top, bottom);
+        GetMemberHeightsOfIndex(md, OfsAddress(kBaseColumn, i), 0, top, bottom);
         std::array<bool, 4> has{};
         std::array<double, 4> size{};
         for (int32_t k = 1; k <= md.Walls.Count(); ++k) {
@@ -151,7 +151,7 @@ std::vector<Integer> BuildWallChangeColumnList(const BuildingModel& md) {
 bool IsColumnTopUnderBeam(const BuildingModel& md, const TPoint2D& Position, double Top) {
     auto under = [&](Integer id) {
         TBuzaiInfoRec m;
-        GetMemberInfo(id, m);
+        GetMemberInfo(md, id, m);
         const TRing ring = LineOutline(m);
         if (Poly_PointInside(Position, ring.data(), 4) < 2) return false;
         double top = 0, bottom = 0;

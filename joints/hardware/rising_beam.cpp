@@ -102,7 +102,7 @@ int WidthCase(double W) { return EqualEps(W, 12000, kEps) ? 1 : 0; }
 double RisingBeamPitch(BuildingModel& Building, Integer Beam) {
     BuildingModel& md = Building;
     TBuzaiInfoRec b;
-    GetMemberInfo(Beam, b);
+    GetMemberInfo(md, Beam, b);
     const TPoint2D mid = Pt_Mid(b.P1, b.P2);
     const double h = InterpolateAlongSegment(b.P1.X, b.P1.Y, b.ZTopS, b.P2.X, b.P2.Y, b.ZTopE, mid.X, mid.Y) -
                      md.LevelHeight(b.FloorS);
@@ -118,7 +118,7 @@ double RisingBeamPitch(BuildingModel& Building, Integer Beam) {
         if (Poly_PointInside(mid, ring.data(), n) != 3) continue;
         const double plane = 100 * PlaneHeightAtRaw(mid.X / 100, mid.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
         if (!LessEps(100, h - plane, kEps)) continue;
-        const int32_t r = FindRoofBody(f.RoofBodyID);
+        const int32_t r = FindRoofBody(md, f.RoofBodyID);
         if (r <= 0) return 0;
         const TRoofBodyRec body = md.RoofBodies[r];
         if (IsZeroEps(body.SlopeDen)) return 0;
@@ -154,7 +154,7 @@ double RisingBeamOffsetAt(double Pitch, bool LowerEnd, double ColumnWidth) {
 int32_t RisingBeamHangerRank(BuildingModel& Building, Integer Beam, bool HigherEnd, double HostDepth,
                              double HostWidth, double& Drop) {
     TBuzaiInfoRec b;
-    GetMemberInfo(Beam, b);
+    GetMemberInfo(Building, Beam, b);
     return RisingBeamRankAt(RisingBeamPitch(Building, Beam), b.H, HigherEnd, HostDepth, HostWidth, Drop);
 }
 

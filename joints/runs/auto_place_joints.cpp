@@ -53,11 +53,11 @@ double RelTop(const BuildingModel& Building, const TBuzaiInfoRec& m, Byte end) {
     return (end == 0 ? m.ZTopS : m.ZTopE) - Building.LevelHeight(level);
 }
 
-void StoreNew(Integer member, Byte end, const TShikuWorkRec& w) {
+void StoreNew(BuildingModel& Building, Integer member, Byte end, const TShikuWorkRec& w) {
     TKanaRec k{};
     k.Code = w.JointCode;
     PackKanaRec(w, k);
-    SetMemberEndJointNo(member, end, AppendPackedKanaRec(k));
+    SetMemberEndJointNo(Building, member, end, AppendPackedKanaRec(k));
 }
 
 // A locked end keeps its record; only its owner follows what was found now.
@@ -74,7 +74,7 @@ void StoreDecision(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end, 
     if (KeepLocked(m, end, w)) return;
     if (w.JointCode == 0) return;
     if (w.JointCode == 1) run.MetalPlaced = true;
-    StoreNew(member, end, w);
+    StoreNew(run.Building, member, end, w);
 }
 
 Integer ColumnCodeOfClass(Integer cls) {
@@ -122,14 +122,14 @@ void FillTenonRecord(TRun& run, Integer member, const TShikuWorkRec& w, bool rew
         k.Values.set(0, w.SubType);
     } else if (k.Code == 43) {
         double a = 0;
-        GetMemberAngle(member, a);
+        GetMemberAngle(run.Building, member, a);
         k.Values.set(0, (std::fabs(a - 900) < kEps || std::fabs(a - 2700) < kEps) ? 1.0 : 0.0);
     }
 }
 
 void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     TBuzaiInfoRec m;
-    GetMemberInfo(member, m);
+    GetMemberInfo(run.Building, member, m);
     TShikuWorkRec w;
     ClearShikuWorkRec(w);
     const Byte level = end == 0 ? m.FloorS : m.FloorE;
@@ -140,7 +140,7 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     const bool rewrite = KeepRecord(flags);
     BuildingModel& md = run.Building;
     TKanaRec k{};
-    const Integer at = rewrite ? FindKanaRec(jno) : 0;
+    const Integer at = rewrite ? FindKanaRec(md, jno) : 0;
     if (rewrite) {
         if (at == 0) return;
         k = md.Kana[at];
@@ -174,12 +174,12 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
         md.Kana[at] = k;
         return;
     }
-    SetMemberEndJointNo(member, end, AppendPackedKanaRec(k));
+    SetMemberEndJointNo(md, member, end, AppendPackedKanaRec(k));
 }
 
 void BeamLikeEnd(TRun& run, Byte kind, Integer member, Byte end, Byte mode, bool chooseBeamHardware) {
     TBuzaiInfoRec m;
-    GetMemberInfo(member, m);
+    GetMemberInfo(run.Building, member, m);
     TShikuWorkRec w;
     ClearShikuWorkRec(w);
     TStringList scratch;
@@ -267,7 +267,7 @@ void CrossingsOf(TRun& run, std::initializer_list<int> bases) {
 
 void DropUnplacedMetal(BuildingModel& md, Integer StartJointNo, Integer EndJointNo) {
     for (Integer no : {StartJointNo, EndJointNo}) {
-        const Integer at = FindKanaRec(no);
+        const Integer at = FindKanaRec(md, no);
         if (at == 0) continue;
         TKanaRec k = md.Kana[at];
         if (k.Code != 1 || std::fabs(k.Values.get(0) + 1) > kEps) continue;
@@ -326,14 +326,14 @@ void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* Error
                     continue;
                 }
                 TBuzaiInfoRec m;
-                GetMemberInfo(id, m);
+                GetMemberInfo(md, id, m);
                 const bool startHigher = m.ZTopS > m.ZTopE + kEps;
                 const TPoint2D a = startHigher ? m.P2 : m.P1, b = startHigher ? m.P1 : m.P2;
                 double ang = RadToDeg10Rounded(MemberLineAngle(a, b));
                 TShikuWorkRec w;
                 ClearShikuWorkRec(w);
                 Integer local = 0;
-                GetMemberKind(id, &local);
+                GetMemberKind(md, id, &local);
                 DecideHipValleySplice(md, r.Kind, local, m.FloorS, ang, m.W, m.H, RelTop(md, m, e),
                                       e == 0 ? m.P1 : m.P2, w,
                                       nullptr);
@@ -342,7 +342,7 @@ void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* Error
         });
         ForMarked(md.Joists, kBaseJoist, [&](Integer id, const TJoistRec&) {
             TBuzaiInfoRec m;
-            GetMemberInfo(id, m);
+            GetMemberInfo(md, id, m);
             for (Byte e = 0; e <= 1; ++e) {
                 TShikuWorkRec w;
                 ClearShikuWorkRec(w);
@@ -361,7 +361,7 @@ void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* Error
         CrossingsOf(run, {kBaseBeam, kBaseRosu, kBaseSill});
         ForMarked(md.Hiuchi, kBaseHiuchi, [&](Integer id, const THiuchiRec& h) {
             TBuzaiInfoRec m;
-            GetMemberInfo(id, m);
+            GetMemberInfo(md, id, m);
             for (Byte e = 0; e <= 1; ++e) {
                 TShikuWorkRec w;
                 ClearShikuWorkRec(w);

@@ -41,9 +41,9 @@ Integer ColumnDefault(const TMetalPlaceSettings& S, Integer M) {
 
 // Through columns (kind 0) get their own pair of defaults.
 Integer DefaultIndex(BuildingModel& Building, Integer Member, int Slot) {
-    const Integer cat = GetMemberCategory(Member);
+    const Integer cat = GetMemberCategory(Building, Member);
     if (cat == kCategoryColumn) {
-        const Integer idx = ResolveMemberId(Member);
+        const Integer idx = ResolveMemberId(Building, Member);
         bool through = false;
         if (idx / kOfsBaseStep == kBaseColumn) {
             const int32_t i = idx % kOfsBaseStep;
@@ -262,18 +262,18 @@ void TScheme0Family::PlaceColumnFinish(THardwareRun& Run, Integer Column) {
         }
     }
     TBuzaiInfoRec c;
-    GetMemberInfo(Column, c);
+    GetMemberInfo(Run.Building, Column, c);
     double x = 0, y = 0;
     const Integer ym = it.MemberId[1] != 0 ? it.MemberId[1] : it.MemberId[3];
     const Integer xm = it.MemberId[0] != 0 ? it.MemberId[0] : it.MemberId[2];
     if (ym != 0) {
         TBuzaiInfoRec m;
-        GetMemberInfo(ym, m);
+        GetMemberInfo(Run.Building, ym, m);
         y = m.P1.Y - c.P1.Y;
     }
     if (xm != 0) {
         TBuzaiInfoRec m;
-        GetMemberInfo(xm, m);
+        GetMemberInfo(Run.Building, xm, m);
         x = m.P1.X - c.P1.X;
     }
     PlaceColumnFinishMetals0(Run.Building, Run.Settings, Column, x, y, special);

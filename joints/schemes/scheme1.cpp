@@ -47,19 +47,19 @@ bool AssignBeam(BuildingModel& Building, Integer Rec, Integer Key, Integer Owner
     return true;
 }
 
-double SectionWidth(Integer Member) {
+double SectionWidth(const BuildingModel& Building, Integer Member) {
     if (Member == 0) return 0;
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Member, w, d, a);
+    GetMemberSectionAngle(Building, Member, w, d, a);
     return w;
 }
 
-Integer KeyOfSlot(const TJunctionItem& It, size_t S, double& Height) {
+Integer KeyOfSlot(const BuildingModel& Building, const TJunctionItem& It, size_t S, double& Height) {
     const Integer m = It.MemberId[S];
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(m, w, d, a);
-    const Integer cat = GetMemberCategory(m);
-    const bool higher = cat == kCategorySloped && SlopedBeamHigherEnd(m, It.MemberEnd[S]);
+    GetMemberSectionAngle(Building, m, w, d, a);
+    const Integer cat = GetMemberCategory(Building, m);
+    const bool higher = cat == kCategorySloped && SlopedBeamHigherEnd(Building, m, It.MemberEnd[S]);
     return PickHorizontalKey1(cat, higher, It.Kinds[S], w, d, It.Level[S], It.SideCode[S], Height);
 }
 
@@ -74,12 +74,12 @@ void MarkPair(BuildingModel& Building, const TJunctionItem& It, size_t A, size_t
 bool CornerCode(Byte B) { return B == 1 || B == 2; }
 
 // The column hardware kind of the column or strut in slot 2 or 3.
-Integer ColumnKind(int Group, const TJunctionItem& It, size_t S) {
+Integer ColumnKind(const BuildingModel& Building, int Group, const TJunctionItem& It, size_t S) {
     const Integer m = It.MemberId[S];
     const Integer kinds = It.Kinds[S];
     const TSideCode& side = It.SideCode[S];
     auto wallChange = [&] { return (S == 2 || Group == 1) ? 3 : ((kinds & 8) != 0 ? 4 : 3); };
-    if (GetMemberCategory(m) == kCategoryStrut) return 1;
+    if (GetMemberCategory(Building, m) == kCategoryStrut) return 1;
     if ((kinds & 4) != 0) return wallChange();
     if (CornerCode(side[0])) {
         if (side[1] == 1 || side[0] == 2) {
@@ -96,7 +96,7 @@ Integer ColumnKind(int Group, const TJunctionItem& It, size_t S) {
 
 // Sill and sleeper ends that stand at an outer corner with a column on top.
 bool PlaceSillCorner(BuildingModel& Building, Integer Host, double Length, double Angle, const TJunctionItem& It) {
-    const double w = std::max(SectionWidth(It.MemberId[0]), SectionWidth(It.MemberId[1]));
+    const double w = std::max(SectionWidth(Building, It.MemberId[0]), SectionWidth(Building, It.MemberId[1]));
     const double half = DivTol(w, 2, 1e-11);
     const bool atStart = LessEqEps(It.Pos, half, kEps);
     const bool nearEnd = atStart || LessEqEps(Length - It.Pos, half, kEps);
@@ -145,10 +145,10 @@ bool PlaceSillCorner(BuildingModel& Building, Integer Host, double Length, doubl
 
 }  // namespace
 
-bool SlopedBeamHigherEnd(Integer Member, Integer End) {
+bool SlopedBeamHigherEnd(const BuildingModel& Building, Integer Member, Integer End) {
     Double t0 = 0, b0 = 0, t1 = 0, b1 = 0;
-    GetMemberHeights(Member, 0, t0, b0);
-    GetMemberHeights(Member, 1, t1, b1);
+    GetMemberHeights(Building, Member, 0, t0, b0);
+    GetMemberHeights(Building, Member, 1, t1, b1);
     return LessEps(b0, b1, kEps) ? End == 1 : End == 0;
 }
 
@@ -176,7 +176,8 @@ void PlaceHostMetals1(BuildingModel& Building, int Group, Integer Host, double L
                 for (size_t s = 0; s < 2; ++s) {
                     const Integer m = it.MemberId[s];
                     if (m == 0 || it.EndLocked[s] != 0) continue;
-                    const bool sunk = EqualEps(it.Level[s], -3800, kEps) && GetMemberCategory(m) == kCategorySleeper;
+                    const bool sunk =
+                        EqualEps(it.Level[s], -3800, kEps) && GetMemberCategory(Building, m) == kCategorySleeper;
                     AssignBeam(Building, HardwareJointOf(Building, m, it.MemberEnd[s]), sunk ? 16 : 2, Host);
                 }
                 MarkPair(Building, it, 0, 1);
@@ -186,8 +187,8 @@ void PlaceHostMetals1(BuildingModel& Building, int Group, Integer Host, double L
                 const Integer m = it.MemberId[s];
                 if (m == 0 || it.EndLocked[s] != 0) continue;
                 double height = 0;
-                const Integer key = KeyOfSlot(it, s, height);
-                const bool sloped = GetMemberCategory(m) == kCategorySloped;
+                const Integer key = KeyOfSlot(Building, it, s, height);
+                const bool sloped = GetMemberCategory(Building, m) == kCategorySloped;
                 AssignBeam(Building, HardwareJointOf(Building, m, it.MemberEnd[s]), key, Host,
                            sloped ? &height : nullptr);
             }
@@ -197,7 +198,7 @@ void PlaceHostMetals1(BuildingModel& Building, int Group, Integer Host, double L
             if (it.MemberId[s] == 0 || it.EndLocked[s] != 0) continue;
             const Integer rec = HardwareJointOf(Building, it.MemberId[s], it.MemberEnd[s]);
             if (rec == 0 || Kana(Building, rec).Values.get(0) != -1) continue;
-            const Integer kind = ColumnKind(Group, it, s);
+            const Integer kind = ColumnKind(Building, Group, it, s);
             const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
             if (!row) continue;
             const bool y = OnAxisY(Angle);
@@ -227,7 +228,7 @@ void SetCrossingBoltMetals1(BuildingModel& Building, Integer Host, const TRoofCr
     }
 }
 
-bool BoltsNearHostBottom(Integer Host, double Reference, double Number) {
+bool BoltsNearHostBottom(const BuildingModel& Building, Integer Host, double Reference, double Number) {
     if (!gMastBeamMetal) return false;
     const int i = gMastBeamMetal->IndexOfCode(Number);
     if (i < 0) return false;
@@ -238,7 +239,7 @@ bool BoltsNearHostBottom(Integer Host, double Reference, double Number) {
     double depth = Reference / 100;
     for (int b = 0; b < bolts; ++b) depth += row.GetPosA(b).Y;
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Host, w, d, a);
+    GetMemberSectionAngle(Building, Host, w, d, a);
     return LessEqEps(d - Mul100(depth), 3000, kEps);
 }
 
@@ -247,21 +248,21 @@ void CheckLowBoltMetals1(BuildingModel& Building, Integer Host, const TJunctionL
     const TMetalData* k8row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 8);
     const Integer k8 = k8row ? k8row->Code : -1;
     TSegment2D line{};
-    GetMemberLine(Host, line);
+    GetMemberLine(Building, Host, line);
     auto low = [&](const TJunctionItem& It, size_t S) {
         const Integer rec = HardwareJointOf(Building, It.MemberId[S], It.MemberEnd[S]);
         if (rec == 0) return false;
         const TKanaRec k = Kana(Building, rec);
-        return BoltsNearHostBottom(Host, k.Real161, k.Values.get(0));
+        return BoltsNearHostBottom(Building, Host, k.Real161, k.Values.get(0));
     };
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
         if (it.MemberId[2] == 0) continue;
         const std::array<bool, 2> near{low(it, 0), low(it, 1)};
         if (!near[0] && !near[1]) continue;
-        if ((it.MemberId[3] != 0 && GetMemberCategory(it.MemberId[3]) == kCategoryColumn) || k8 == -1) {
+        if ((it.MemberId[3] != 0 && GetMemberCategory(Building, it.MemberId[3]) == kCategoryColumn) || k8 == -1) {
             for (size_t s = 0; s < 2; ++s)
-                if (near[s]) SetMemberEndFlagBit(it.MemberId[s], static_cast<Byte>(it.MemberEnd[s]), 0, 1);
+                if (near[s]) SetMemberEndFlagBit(Building, it.MemberId[s], static_cast<Byte>(it.MemberEnd[s]), 0, 1);
             continue;
         }
         for (size_t s = 0; s < 2; ++s) {
@@ -311,7 +312,7 @@ void PlaceColumnMetals1(BuildingModel& Building, const TMetalPlaceSettings& Sett
             flag[1] = flag[3] = 1;
         }
         for (size_t f = 0; f < 4; ++f) {
-            if (!on(f) || GetMemberCategory(it.MemberId[f]) != kCategorySloped) continue;
+            if (!on(f) || GetMemberCategory(Building, it.MemberId[f]) != kCategorySloped) continue;
             flag = {};
             if (f == 0 || f == 2) flag[1] = flag[3] = 1;
             else flag[0] = flag[2] = 1;
@@ -324,8 +325,8 @@ void PlaceColumnMetals1(BuildingModel& Building, const TMetalPlaceSettings& Sett
                 const Integer rec = HardwareJointOf(Building, it.MemberId[h], it.MemberEnd[h]);
                 if (rec == 0 || Kana(Building, rec).Values.get(0) != -1) continue;
                 double height = 0;
-                const Integer key = KeyOfSlot(it, h, height);
-                const bool sloped = GetMemberCategory(it.MemberId[h]) == kCategorySloped;
+                const Integer key = KeyOfSlot(Building, it, h, height);
+                const bool sloped = GetMemberCategory(Building, it.MemberId[h]) == kCategorySloped;
                 AssignBeam(Building, rec, key + flag[h], Column, sloped ? &height : nullptr);
             }
             MarkPair(Building, it, p, p + 2);
@@ -399,7 +400,7 @@ void TScheme1Family::PlaceColumn(THardwareRun& Run, Integer Column) {
 
 void TScheme1Family::PlaceStacked(THardwareRun& Run, Integer Lower, Integer Upper, double HeadOffset) {
     TBuzaiInfoRec u;
-    GetMemberInfo(Upper, u);
+    GetMemberInfo(Run.Building, Upper, u);
     const TSideCode side = ComputeSideCode(Run.Building, Run.PerimeterEdges, u.FloorS, u.P1, u.P1, u.P1);
     PlaceStackedColumnMetals1(Run.Building, Lower, side, HeadOffset, Run.BeamAtTop,
                               ListHolds(&Run.WallChangeColumns, Upper), Upper);

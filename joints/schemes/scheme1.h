@@ -12,7 +12,7 @@
 Integer PickHorizontalKey1(Integer Category, bool HigherEnd, Integer Kinds, double Width, double Depth, double Level,
                            const TSideCode& Side, double& Height);
 // A sloped beam meeting something at End: whether that end is its higher one.
-bool SlopedBeamHigherEnd(Integer Member, Integer End);
+bool SlopedBeamHigherEnd(const BuildingModel& Building, Integer Member, Integer End);
 
 void PlaceHostMetals1(BuildingModel& Building, int Group, Integer Host, double Length, double Angle,
                       const TJunctionList& List);
@@ -20,7 +20,7 @@ void SetCrossingBoltMetals1(BuildingModel& Building, Integer Host, const TRoofCr
 // The lowest bolt of beam hardware Number, hung Reference below the host's
 // top, lies 30 mm or less above the host's bottom. False for a row without
 // bolt positions.
-bool BoltsNearHostBottom(Integer Host, double Reference, double Number);
+bool BoltsNearHostBottom(const BuildingModel& Building, Integer Host, double Reference, double Number);
 void CheckLowBoltMetals1(BuildingModel& Building, Integer Host, const TJunctionList& List,
                          const TRoofCrossings& Crossings);
 

@@ -51,12 +51,12 @@ void MakeHousing(BuildingModel& Building, Integer Rec) {
     Store(Building, Rec, k);
 }
 
-bool Is90Square(Integer Member) {
+bool Is90Square(const BuildingModel& Building, Integer Member) {
     if (Member <= 0) return false;
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Member, w, d, a);
+    GetMemberSectionAngle(Building, Member, w, d, a);
     return m.Kind == kKindBeam && EqualEps(w, 9000, kEps) && EqualEps(d, 9000, kEps);
 }
 
@@ -68,9 +68,9 @@ std::vector<double> Pitches(const TList_Ap_Pichi& Table, double Depth) {
     return out;
 }
 
-int WidthClassOf(Integer Member) {
+int WidthClassOf(const BuildingModel& Building, Integer Member) {
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Member, w, d, a);
+    GetMemberSectionAngle(Building, Member, w, d, a);
     return TApplePinSet::WidthClass(w / 100);
 }
 
@@ -84,15 +84,15 @@ Byte ApplePinKind(int Through, int WidthClass) {
     return 0;
 }
 
-bool HasNoSideOffset(Integer Member, int Slot, const TJunctionList& List) {
+bool HasNoSideOffset(const BuildingModel& Building, Integer Member, int Slot, const TJunctionList& List) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     if (Pt_IsNear(m.P1, m.P2)) return true;
     for (int n = 1; n <= List.Count(); ++n) {
         const Integer x = List.Item(n).MemberId[static_cast<size_t>(Slot)];
         if (x <= 0) continue;
         TBuzaiInfoRec o;
-        GetMemberInfo(x, o);
+        GetMemberInfo(Building, x, o);
         if (TApplePinSet::WidthClass(o.W / 100) == 0 || (o.Kind != kKindColumn && o.Kind != kKindBeam)) continue;
         double side = 0, before = 0, after = 0;
         if (!Pt_LineRelPos(m.P1.X, m.P1.Y, m.P2.X, m.P2.Y, o.P1.X, o.P1.Y, side, before, after)) continue;
@@ -106,8 +106,8 @@ void ReportPinError(BuildingModel& Building, Byte Row, Integer Reference, Intege
                     TStringList* Errors) {
     if (!Errors) return;
     TBuzaiInfoRec r, o;
-    GetMemberInfo(Reference, r);
-    GetMemberInfo(Other, o);
+    GetMemberInfo(Building, Reference, r);
+    GetMemberInfo(Building, Other, o);
     const double value = o.ZTopE - Building.LevelHeight(o.FloorS);
     AddPlacementError(Errors, Row, Reference, r.P1, value, o.FloorS, Text);
 }
@@ -116,7 +116,7 @@ void ReportPinErrorAlong(BuildingModel& Building, Byte Row, Integer Host, TStrin
                          const std::string& Text, double Position) {
     if (!Errors) return;
     TBuzaiInfoRec h;
-    GetMemberInfo(Host, h);
+    GetMemberInfo(Building, Host, h);
     const TPoint2D p = Pt_Polar(h.P1, Deg10ToRad(h.Angle), Position);
     const double top = InterpolateAlongSegment(h.P1.X, h.P1.Y, h.ZTopS, h.P2.X, h.P2.Y, h.ZTopE, p.X, p.Y);
     AddPlacementError(Errors, Row, Host, p, top - Building.LevelHeight(h.FloorS), h.FloorS, Text);
@@ -134,18 +134,18 @@ void AddApplePin(BuildingModel& Building, Integer Rec, Byte Kind, double Height,
 void PlaceEndMetals10(BuildingModel& Building, const TApplePinSet& Pins, Byte End, Integer Host, Integer Partner,
                       TStringList* Errors) {
     TBuzaiInfoRec h;
-    GetMemberInfo(Host, h);
+    GetMemberInfo(Building, Host, h);
     if (h.Kind != kKindBeam) return;
-    const Integer rec = EndJointRecord(Host, End);
+    const Integer rec = EndJointRecord(Building, Host, End);
     if (rec <= 0) return;
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Host, w, d, a);
+    GetMemberSectionAngle(Building, Host, w, d, a);
     if (TApplePinSet::WidthClass(w / 100) == 0) return;
     const Byte code = Kana(Building, rec).Code;
     Byte kind = 4;
     if (code != 5 && code != 7 && code != 29 && code != 34 && code != 36 && code != 38 && code != 57) {
         kind = 5;
-        GetMemberSectionAngle(Partner, w, d, a);
+        GetMemberSectionAngle(Building, Partner, w, d, a);
     }
     const Integer n = Pins.DepthCountJoint.PinsFor(d / 100);
     const std::vector<double> pitch = Pitches(Pins.PitchJoint, d / 100);
@@ -162,7 +162,7 @@ void PlaceColumnMetals10(BuildingModel& Building, const TApplePinSet& Pins, cons
                          Integer Column,
                          const TJunctionList& List, TStringList* Errors) {
     TBuzaiInfoRec c;
-    GetMemberInfo(Column, c);
+    GetMemberInfo(Building, Column, c);
     const int cw = TApplePinSet::WidthClass(c.W / 100);
     if (c.Kind != kKindColumn || cw == 0) return;
     struct TFace {
@@ -181,16 +181,16 @@ void PlaceColumnMetals10(BuildingModel& Building, const TApplePinSet& Pins, cons
             const Integer m = it.MemberId[d];
             if (m <= 0) continue;
             TBuzaiInfoRec r;
-            GetMemberInfo(m, r);
-            if (r.Kind != kKindBeam || WidthClassOf(m) == 0) continue;
+            GetMemberInfo(Building, m, r);
+            if (r.Kind != kKindBeam || WidthClassOf(Building, m) == 0) continue;
             f[d].Member = m;
             f[d].End = it.MemberEnd[d];
             f[d].Level = it.Level[d];
             f[d].Locked = it.EndLocked[d] != 0;
             Double w = 0, dd = 0, a = 0;
-            GetMemberSectionAngle(m, w, dd, a);
+            GetMemberSectionAngle(Building, m, w, dd, a);
             f[d].Depth = dd;
-            f[d].Rec = EndJointRecord(m, it.MemberEnd[d]);
+            f[d].Rec = EndJointRecord(Building, m, it.MemberEnd[d]);
             f[d].Count = Pins.DepthCount.PinsFor(dd / 100);
         }
         std::array<double, 4> offset{};
@@ -204,7 +204,7 @@ void PlaceColumnMetals10(BuildingModel& Building, const TApplePinSet& Pins, cons
             const size_t q = p + 2;
             const bool both = f[p].Member && f[q].Member;
             if (both && EqualEps(f[p].Level, f[q].Level, kEps)) {
-                if (!HasNoSideOffset(f[p].Member, static_cast<int>(q), List)) {
+                if (!HasNoSideOffset(Building, f[p].Member, static_cast<int>(q), List)) {
                     ReportPinError(Building, kRowPin, Column, f[p].Member, cSideOffset, Errors);
                     continue;
                 }
@@ -235,7 +235,7 @@ void PlaceColumnMetals10(BuildingModel& Building, const TApplePinSet& Pins, cons
             for (const auto& [a, b] : {std::pair{p, q}, std::pair{q, p}}) {
                 if (!f[a].Member || f[a].Locked || f[a].Count <= 0) continue;
                 const std::vector<double> pitch = Pitches(Pins.PitchColumn, f[a].Depth / 100);
-                if (!HasNoSideOffset(f[a].Member, static_cast<int>(b), List)) {
+                if (!HasNoSideOffset(Building, f[a].Member, static_cast<int>(b), List)) {
                     ReportPinError(Building, kRowPin, Column, f[a].Member, cSideOffset, Errors);
                     continue;
                 }
@@ -249,8 +249,8 @@ void PlaceColumnMetals10(BuildingModel& Building, const TApplePinSet& Pins, cons
                 }
                 PinsDone(Building, f[a].Rec);
                 const Integer other = it.MemberId[b];
-                if (Is90Square(other))
-                    if (const Integer r = EndJointRecord(other, it.MemberEnd[b])) MakeHousing(Building, r);
+                if (Is90Square(Building, other))
+                    if (const Integer r = EndJointRecord(Building, other, it.MemberEnd[b])) MakeHousing(Building, r);
             }
         }
         for (size_t d = 0; d < 4; ++d) {
@@ -277,9 +277,9 @@ void PlaceHostMetals10(BuildingModel& Building, const TApplePinSet& Pins, Intege
                        const TJunctionList& List,
                        TStringList* Errors) {
     TBuzaiInfoRec h;
-    GetMemberInfo(Host, h);
+    GetMemberInfo(Building, Host, h);
     Double hw = 0, H = 0, ha = 0;
-    GetMemberSectionAngle(Host, hw, H, ha);
+    GetMemberSectionAngle(Building, Host, hw, H, ha);
     const int hostWidth = TApplePinSet::WidthClass(hw / 100);
     if ((h.Kind != kKindBeam && h.Kind != kKindSill) || hostWidth == 0) return;
     const Byte hostClass = GetDepthClass(H);
@@ -294,18 +294,19 @@ void PlaceHostMetals10(BuildingModel& Building, const TApplePinSet& Pins, Intege
             const Integer x = it.MemberId[d];
             if (x <= 0) continue;
             TBuzaiInfoRec r;
-            GetMemberInfo(x, r);
-            if ((r.Kind != kKindColumn && r.Kind != kKindBeam) || WidthClassOf(x) == 0) continue;
+            GetMemberInfo(Building, x, r);
+            if ((r.Kind != kKindColumn && r.Kind != kKindBeam) || WidthClassOf(Building, x) == 0) continue;
             m[d] = x;
             locked[d] = it.EndLocked[d] != 0;
         }
-        std::array<Integer, 2> K{EndJointRecord(m[0], it.MemberEnd[0]), EndJointRecord(m[1], it.MemberEnd[1])};
+        std::array<Integer, 2> K{EndJointRecord(Building, m[0], it.MemberEnd[0]),
+                                 EndJointRecord(Building, m[1], it.MemberEnd[1])};
         std::array<double, 2> D{};
         std::array<Integer, 2> c{};
         for (size_t s = 0; s < 2; ++s) {
             if (!m[s]) continue;
             Double w = 0, a = 0;
-            GetMemberSectionAngle(m[s], w, D[s], a);
+            GetMemberSectionAngle(Building, m[s], w, D[s], a);
             c[s] = Pins.DepthCount.PinsFor(D[s] / 100);
         }
         const Integer count = std::max(c[0], c[1]);
@@ -319,7 +320,7 @@ void PlaceHostMetals10(BuildingModel& Building, const TApplePinSet& Pins, Intege
             const size_t s = m[0] ? 0 : 1, o = 1 - s;
             bool housing = !locked[0] && !locked[1];
             if (housing) {
-                if (!HasNoSideOffset(m[s], static_cast<int>(o), List)) {
+                if (!HasNoSideOffset(Building, m[s], static_cast<int>(o), List)) {
                     ReportPinErrorAlong(Building, kRowPin, Host, Errors, cSideOffset, it.Pos);
                     housing = false;
                 } else {
@@ -334,8 +335,9 @@ void PlaceHostMetals10(BuildingModel& Building, const TApplePinSet& Pins, Intege
                 }
             }
             const Integer other = it.MemberId[o];
-            if (housing && Is90Square(other) && !TestMemberEndFlagBit(other, static_cast<Byte>(it.MemberEnd[o]), 0))
-                if (const Integer r = EndJointRecord(other, it.MemberEnd[o])) MakeHousing(Building, r);
+            if (housing && Is90Square(Building, other) &&
+                !TestMemberEndFlagBit(other, static_cast<Byte>(it.MemberEnd[o]), 0))
+                if (const Integer r = EndJointRecord(Building, other, it.MemberEnd[o])) MakeHousing(Building, r);
         } else if (!blocked && m[0] && m[1] && EqualEps(level[0], level[1], kEps) && !locked[0] && !locked[1]) {
             const std::array<double, 2> bottom{level[0] - D[0], level[1] - D[1]};
             ClearPins(Building, K[0]);

@@ -11,7 +11,7 @@
 // Pin kinds: 0/1 one-sided (105/120), 2/3 through, 4 splice male, 5 splice.
 Byte ApplePinKind(int Through, int WidthClass);
 // No member in slot Slot of the list overlaps Member sideways off its axis.
-bool HasNoSideOffset(Integer Member, int Slot, const TJunctionList& List);
+bool HasNoSideOffset(const BuildingModel& Building, Integer Member, int Slot, const TJunctionList& List);
 void ReportPinError(BuildingModel& Building, Byte Row, Integer Reference, Integer Other, const std::string& Text,
                     TStringList* Errors);
 void ReportPinErrorAlong(BuildingModel& Building, Byte Row, Integer Host, TStringList* Errors,

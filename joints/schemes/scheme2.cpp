@@ -24,7 +24,7 @@ Integer ClassOfDepth(double Depth) { return LookupMetalSizeCode(static_cast<Inte
 Integer SlotClass(BuildingModel& Building, Integer Member, Integer End, double Cap) {
     if (Member == 0 || HardwareJointOf(Building, Member, End) == 0) return 0;
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Member, w, d, a);
+    GetMemberSectionAngle(Building, Member, w, d, a);
     if (Cap > 0 && GreaterEps(d, Cap, kEps)) d = Cap;
     return ClassOfDepth(d);
 }

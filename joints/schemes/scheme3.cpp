@@ -31,11 +31,11 @@ struct TSlot {
     std::vector<TBoltCandidate> Candidates;
 };
 
-TSlot SlotOf(const TJunctionItem& It, size_t K) {
+TSlot SlotOf(const BuildingModel& Building, const TJunctionItem& It, size_t K) {
     TSlot s;
     if (It.MemberId[K] == 0) return s;
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(It.MemberId[K], w, d, a);
+    GetMemberSectionAngle(Building, It.MemberId[K], w, d, a);
     s.Width = w;
     s.Depth = d;
     s.Candidates = BoltCandidates(GetDepthClass(d), It.Level[K]);
@@ -129,12 +129,12 @@ void PlaceHostMetals3(BuildingModel& Building, const TMetalPlaceSettings&, Integ
                       double Angle) {
     const TMetalData* k3row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 3);
     TBuzaiInfoRec h;
-    GetMemberInfo(Host, h);
+    GetMemberInfo(Building, Host, h);
     const int32_t deg10 = RadToDeg10(Angle);
     const Double s3 = (deg10 == 900 || deg10 == 2700) ? 1.0 : 0.0;
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
-        const std::array<TSlot, 2> slot{SlotOf(it, 0), SlotOf(it, 1)};
+        const std::array<TSlot, 2> slot{SlotOf(Building, it, 0), SlotOf(Building, it, 1)};
         std::array<int, 2> choice{-1, -1};
         if (!slot[0].Candidates.empty() && !slot[1].Candidates.empty()) {
             const size_t p = LessEps(slot[0].Depth, slot[1].Depth, kEps) ? 1 : 0;
@@ -185,14 +185,15 @@ void PlaceHostMetals3(BuildingModel& Building, const TMetalPlaceSettings&, Integ
 void PlaceColumnMetals3(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
                         const TJunctionList& List) {
     TBuzaiInfoRec c;
-    GetMemberInfo(Column, c);
+    GetMemberInfo(Building, Column, c);
     Double cw = 0, cd = 0, ca = 0;
-    GetMemberSectionAngle(Column, cw, cd, ca);
+    GetMemberSectionAngle(Building, Column, cw, cd, ca);
     double top = 0, foot = 0;
-    GetMemberHeights(Column, 0, top, foot);
+    GetMemberHeights(Building, Column, 0, top, foot);
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
-        const std::array<TSlot, 4> face{SlotOf(it, 0), SlotOf(it, 1), SlotOf(it, 2), SlotOf(it, 3)};
+        const std::array<TSlot, 4> face{SlotOf(Building, it, 0), SlotOf(Building, it, 1), SlotOf(Building, it, 2),
+                                        SlotOf(Building, it, 3)};
         const std::array<std::vector<TOption>, 2> options{PairOptions(face[0], face[2]), PairOptions(face[1], face[3])};
         std::array<int, 2> pick{-1, -1};
         if (!options[0].empty() && !options[1].empty()) {
@@ -237,7 +238,7 @@ void PlaceColumnMetals3(BuildingModel& Building, const TMetalPlaceSettings& Sett
 
 void PlaceColumnFinishMetals3(BuildingModel& Building, Integer Column) {
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Column, w, d, a);
+    GetMemberSectionAngle(Building, Column, w, d, a);
     Integer kind = 1;
     if (EqualEps(w, 24000, kEps) || EqualEps(d, 24000, kEps)) kind = 4;
     else if (EqualEps(w, 12000, kEps)) kind = 2;

@@ -64,9 +64,9 @@ Integer SettingsEntry(const TMetalPlaceSettings& S, Integer Category) {
 
 // Column category 1..6 of a vertical member standing above (or below) a
 // host; 0 for other members.
-Integer ColumnCategory(Integer Member, bool Above) {
+Integer ColumnCategory(const BuildingModel& Building, Integer Member, bool Above) {
     if (Member <= 0) return 0;
-    switch (GetMemberCategory(Member)) {
+    switch (GetMemberCategory(Building, Member)) {
         case kCategoryColumn: return Above ? 1 : 2;
         case kCategoryReinforcing: return Above ? 3 : 4;
         case kCategoryStrut: return Above ? 5 : 6;
@@ -79,10 +79,10 @@ bool OnAxisY(double Angle) {
     return EqualEps(d, 900, kEps) || EqualEps(d, 2700, kEps);
 }
 
-double Depth(Integer Member) {
+double Depth(const BuildingModel& Building, Integer Member) {
     if (Member <= 0) return 0;
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Member, w, d, a);
+    GetMemberSectionAngle(Building, Member, w, d, a);
     return d;
 }
 
@@ -123,7 +123,7 @@ TPresets PresetSillLevelKeys(BuildingModel& Building, const THost457& H, const T
     if (FirstBeamCode(100) < 0 || FirstBeamCode(101) < 0) return preset;
     auto sunk = [&](const TJunctionItem& It, size_t S) {
         return EqualEps(It.Level[S], -4800, kEps) && It.MemberId[S] > 0 &&
-               GetMemberCategory(It.MemberId[S]) == kCategorySleeper;
+               GetMemberCategory(Building, It.MemberId[S]) == kCategorySleeper;
     };
     BuildingModel& md = Building;
     for (int n = 1; n <= List.Count(); ++n) {
@@ -150,10 +150,10 @@ TPresets PresetSillLevelKeys(BuildingModel& Building, const THost457& H, const T
 }
 
 // 0 when the host sits on Other, 1 when Other sits on the host, else -1.
-int StackRelation(Integer Host, Integer Other) {
+int StackRelation(const BuildingModel& Building, Integer Host, Integer Other) {
     TBuzaiInfoRec h, o;
-    GetMemberInfo(Host, h);
-    GetMemberInfo(Other, o);
+    GetMemberInfo(Building, Host, h);
+    GetMemberInfo(Building, Other, o);
     if (EqualEps(h.ZBotS, o.ZTopS, kEps)) return 0;
     if (EqualEps(o.ZBotS, h.ZTopS, kEps)) return 1;
     return -1;
@@ -188,9 +188,10 @@ int StepVariant(Byte HostClass, Byte Rank, Byte Steps) {
     return 0;
 }
 
-TPoint2D HostPoint(Integer Host, double Angle, double Position, double& Top, double& Bottom, Byte& Floor) {
+TPoint2D HostPoint(const BuildingModel& Building, Integer Host, double Angle, double Position, double& Top,
+                   double& Bottom, Byte& Floor) {
     TBuzaiInfoRec h;
-    GetMemberInfo(Host, h);
+    GetMemberInfo(Building, Host, h);
     const TPoint2D p = Pt_Polar(h.P1, Angle, Position);
     Top = InterpolateAlongSegment(h.P1.X, h.P1.Y, h.ZTopS, h.P2.X, h.P2.Y, h.ZTopE, p.X, p.Y);
     Bottom = InterpolateAlongSegment(h.P1.X, h.P1.Y, h.ZBotS, h.P2.X, h.P2.Y, h.ZBotE, p.X, p.Y);
@@ -231,7 +232,7 @@ Integer WritableSlot(BuildingModel& Building, const TJunctionItem& It, size_t S)
 
 void ReportMemberError(BuildingModel& Building, TStringList* Errors, Byte Row, Integer Member, double Value) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     AddPlacementError(Errors, Row, Member, m.P1, Value - Building.LevelHeight(m.FloorS), m.FloorS);
 }
 
@@ -253,7 +254,7 @@ bool IsTensionColumnHardware(BuildingModel& Building, Integer FootRec, Integer M
         return r && (r->GetInt(TColumnHardwareColumns::Kind) == 13 || r->GetInt(TColumnHardwareColumns::Kind) == 14);
     };
     if (FootRec > 0) return tension(ColumnRowOf(Kana(Building, FootRec).Values.get(0)));
-    const Integer cat = ColumnCategory(Member, true);
+    const Integer cat = ColumnCategory(Building, Member, true);
     if (cat == 0) return false;
     return tension(ColumnRowOf(SettingsEntry(Settings, cat)));
 }
@@ -327,7 +328,7 @@ void ReportLevelErrorAtSide(BuildingModel& Building, const THost457& H, Byte Row
     if (!H.Errors) return;
     double top = 0, bottom = 0;
     Byte floor = 0;
-    const TPoint2D p = HostPoint(H.Host, H.Angle, Position, top, bottom, floor);
+    const TPoint2D p = HostPoint(Building, H.Host, H.Angle, Position, top, bottom, floor);
     const double value = (TopEdge ? top : bottom) - Building.LevelHeight(floor);
     AddPlacementError(H.Errors, Row, Member, p, value, floor);
 }
@@ -338,13 +339,13 @@ void ReportLevelError(BuildingModel& Building, const THost457& H, Byte Row, Inte
 
 void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJunctionList& List) {
     const TMetalPlaceSettings& S = *H.Settings;
-    const Integer hostCat = GetMemberCategory(H.Host);
+    const Integer hostCat = GetMemberCategory(Building, H.Host);
     const bool simple = HasBeamKeys2To8() && (hostCat == kCategorySill || hostCat == kCategorySleeper) && H.Scheme == 4;
     const bool oblique = HasSchemeKindMetals(H.Scheme);
     Double hostAngle10 = 0;
-    GetMemberAngle(H.Host, hostAngle10);
+    GetMemberAngle(Building, H.Host, hostAngle10);
     TBuzaiInfoRec host;
-    GetMemberInfo(H.Host, host);
+    GetMemberInfo(Building, H.Host, host);
     const TPresets preset = hostCat == kCategorySill ? PresetSillLevelKeys(Building, H, List, host.P1)
                                                      : TPresets(static_cast<size_t>(List.Count()) + 1, {-1, -1});
     const bool forces = HaveResults(H.Results) && H.NValueOption != 0;
@@ -358,9 +359,9 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
 
         for (size_t s = 0; s < 2; ++s) {
             const Integer m = it.MemberId[s];
-            double d = Depth(m);
+            double d = Depth(Building, m);
             if (H.Scheme == 5 && GreaterEps(d, H.Depth, kEps)) d = H.Depth;
-            Integer foot = EndJointRecord(it.MemberId[3], it.MemberEnd[3]);
+            Integer foot = EndJointRecord(Building, it.MemberId[3], it.MemberEnd[3]);
             if (NeedsTensionHardware(Building, H.Scheme, H.Results, it.MemberId[3]) && H.NValueOption != 0) {
                 if (foot > 0) {
                     TKanaRec k = Kana(Building, foot);
@@ -408,22 +409,22 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
                 }
                 if (oblique && m > 0) {
                     Double a = 0;
-                    GetMemberAngle(m, a);
+                    GetMemberAngle(Building, m, a);
                     if (it.MemberEnd[s] == 1) a = FloatModTol(a + 1800, 3600, 1e-7);
                     double diff = a - hostAngle10;
                     if (diff < 0) diff += 3600;
                     if (s == 0) diff -= 1800;
-                    if (!IsZeroEps(FloatModTol(diff, 900, 1e-4))) key = ObliqueHangerKey(diff, Depth(m));
+                    if (!IsZeroEps(FloatModTol(diff, 900, 1e-4))) key = ObliqueHangerKey(diff, Depth(Building, m));
                 }
             }
 
-            const Integer rec = EndJointRecord(m, it.MemberEnd[s]);
+            const Integer rec = EndJointRecord(Building, m, it.MemberEnd[s]);
             recs[s] = rec;
             Integer code = -1;
             if (m > 0 && rec > 0 && it.EndLocked[s] == 0) {
                 code = FirstBeamCode(key);
                 if (Kana(Building, rec).Code == 1 && code > -1) {
-                    if (H.Scheme == 7 && StackRelation(H.Host, Kana(Building, rec).Partner) == 1) code = -1;
+                    if (H.Scheme == 7 && StackRelation(Building, H.Host, Kana(Building, rec).Partner) == 1) code = -1;
                     if (code > -1) WriteHanger(Building, rec, H.Host, code);
                 }
             } else if (rec > 0) {
@@ -472,7 +473,7 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
             if (m <= 0) continue;
             const bool head = s == 2;
             Integer kind = 1;
-            const Integer cat = ColumnCategory(m, !head);
+            const Integer cat = ColumnCategory(Building, m, !head);
             if (cat != 0)
                 if (const TMetalData* r = ColumnRowOf(SettingsEntry(S, cat)))
                     kind = r->GetInt(TColumnHardwareColumns::Kind);
@@ -549,8 +550,8 @@ void PlaceEndHardware7(BuildingModel& Building, Byte End, Integer Partner, Integ
     const Integer rec = HardwareJointOf(Building, Host, End);
     if (one < 0 || two < 0 || rec == 0) return;
     TBuzaiInfoRec h, p;
-    GetMemberInfo(Host, h);
-    GetMemberInfo(Partner, p);
+    GetMemberInfo(Building, Host, h);
+    GetMemberInfo(Building, Partner, p);
     const double lh = Distance2D(h.P1.X, h.P1.Y, h.P2.X, h.P2.Y);
     const double lp = Distance2D(p.P1.X, p.P1.Y, p.P2.X, p.P2.Y);
     Integer key = 1;
@@ -569,12 +570,12 @@ void CheckColumnLevels457(BuildingModel& Building, int Scheme, const TMetalPlace
     if (Scheme == 4 || Scheme == 5) HipValleyOverColumn(Building, Column, side);
     const bool oblique = HasSchemeKindMetals(Scheme);
     TBuzaiInfoRec c;
-    GetMemberInfo(Column, c);
+    GetMemberInfo(Building, Column, c);
     for (int n = 1; n <= List.Count(); ++n) {
         TJunctionItem it = List.Item(n);
         if (Scheme == 7) {
             std::array<double, 4> d{};
-            for (size_t s = 0; s < 4; ++s) d[s] = it.MemberId[s] > 0 ? Depth(it.MemberId[s]) : 999900;
+            for (size_t s = 0; s < 4; ++s) d[s] = it.MemberId[s] > 0 ? Depth(Building, it.MemberId[s]) : 999900;
             const bool x = LessEps(d[0], 15000, kEps) || LessEps(d[2], 15000, kEps);
             const bool y = LessEps(d[1], 15000, kEps) || LessEps(d[3], 15000, kEps);
             if (x && y) {
@@ -590,7 +591,7 @@ void CheckColumnLevels457(BuildingModel& Building, int Scheme, const TMetalPlace
             for (size_t s = 0; s < 4; ++s) {
                 if (it.MemberId[s] <= 0) continue;
                 Double a = 0;
-                GetMemberAngle(it.MemberId[s], a);
+                GetMemberAngle(Building, it.MemberId[s], a);
                 if (IsZeroEps(FloatModTol(a, 900, 1e-4))) continue;
                 slant[s] = true;
                 (s % 2 == 0 ? even : odd) = true;
@@ -605,11 +606,11 @@ void CheckColumnLevels457(BuildingModel& Building, int Scheme, const TMetalPlace
         for (size_t s = 0; s < 4; ++s) {
             const Integer m = it.MemberId[s];
             if (m <= 0) continue;
-            const double d = Depth(m);
+            const double d = Depth(Building, m);
             Integer key = LookupMetalSizeCode(RoundHalfUpInt(d / 100)) * 10 + flag[s];
             if (oblique && slant[s]) {
                 Double a = 0;
-                GetMemberAngle(m, a);
+                GetMemberAngle(Building, m, a);
                 if (it.MemberEnd[s] == 1) a = FloatModTol(a + 1800, 3600, 1e-7);
                 static constexpr std::array<double, 4> kFace{1800, 2700, 0, 900};
                 double diff = a - kFace[s];
@@ -639,7 +640,7 @@ void CheckColumnLevels457(BuildingModel& Building, int Scheme, const TMetalPlace
 void PlaceColumnEndKind8(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Lower, double Offset,
                          Integer Upper) {
     Integer cat = 0;
-    switch (GetMemberCategory(Upper)) {
+    switch (GetMemberCategory(Building, Upper)) {
         case kCategoryColumn: cat = 2; break;
         case kCategoryReinforcing: cat = 4; break;
         case kCategoryStrut: cat = 6; break;
@@ -656,9 +657,9 @@ void PlaceColumnEndKind8(BuildingModel& Building, const TMetalPlaceSettings& Set
 int32_t HipValleyOverColumn(BuildingModel& Building, Integer Column, int32_t& Side) {
     BuildingModel& md = Building;
     TBuzaiInfoRec c;
-    GetMemberInfo(Column, c);
+    GetMemberInfo(md, Column, c);
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Column, w, d, a);
+    GetMemberSectionAngle(md, Column, w, d, a);
     std::array<TPoint2D, 5> ring{};
     PointMemberOutline(c.P1, ring, w, d, a);
     // From the leftmost corner (the lowest of equally left ones).

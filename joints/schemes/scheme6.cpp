@@ -42,9 +42,9 @@ const TMetalData* LastBeamWithKey(Integer Key) {
     return found;
 }
 
-bool IsRisingBeam(Integer Member) {
+bool IsRisingBeam(const BuildingModel& Building, Integer Member) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     return m.Kind == kKindNoboriBari;
 }
 
@@ -54,7 +54,7 @@ Integer HangerClass(BuildingModel& Building, Integer Member, Integer End, double
                     double& Drop) {
     Drop = 0;
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     if (m.Kind == kKindNoboriBari) {
         const double here = End == 1 ? m.ZTopE : m.ZTopS, other = End == 1 ? m.ZTopS : m.ZTopE;
         const bool higher = GreaterEps(here, other, kEps);
@@ -64,16 +64,16 @@ Integer HangerClass(BuildingModel& Building, Integer Member, Integer End, double
         return cls;
     }
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Member, w, d, a);
+    GetMemberSectionAngle(Building, Member, w, d, a);
     return LookupMetalSizeCode(RoundHalfUpInt(d / 100));
 }
 
-double VerticalDepth(Integer Member) {
+double VerticalDepth(const BuildingModel& Building, Integer Member) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     if (m.Kind == kKindNoboriBari) return m.ZTopS - m.ZBotS;
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Member, w, d, a);
+    GetMemberSectionAngle(Building, Member, w, d, a);
     return d;
 }
 
@@ -119,7 +119,7 @@ void SetHeadColumnKind(BuildingModel& Building, int N, Integer Rec, Integer K) {
 void ReportPipeClash(BuildingModel& Building, Integer Column, TStringList* Errors) {
     if (!Errors) return;
     TBuzaiInfoRec c;
-    GetMemberInfo(Column, c);
+    GetMemberInfo(Building, Column, c);
     AddPlacementError(Errors, kRowPipeClash, Column, c.P2, c.ZTopE - Building.LevelHeight(c.FloorE), c.FloorE);
 }
 
@@ -171,7 +171,7 @@ bool FitHangerPosition(Byte ElementKind, Integer RankCode, double FirstHole, dou
 void ReportHangerError(BuildingModel& Building, Byte Row, Integer Member, Integer End, TStringList* Errors) {
     if (!Errors) return;
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     const double top = End == 1 ? m.ZTopE : m.ZTopS;
     AddPlacementError(Errors, Row, Member, End == 1 ? m.P2 : m.P1, top - Building.LevelHeight(m.FloorS), m.FloorS);
 }
@@ -179,8 +179,8 @@ void ReportHangerError(BuildingModel& Building, Byte Row, Integer Member, Intege
 void PlaceMemberHardware6(BuildingModel& Building, Integer Host, double Depth, double Angle,
                           const TJunctionList& List, TStringList* Errors) {
     Double hostWidth = 0, hd = 0, ha = 0;
-    GetMemberSectionAngle(Host, hostWidth, hd, ha);
-    const bool hostRising = IsRisingBeam(Host);
+    GetMemberSectionAngle(Building, Host, hostWidth, hd, ha);
+    const bool hostRising = IsRisingBeam(Building, Host);
     const double a10 = RadToDeg10(Angle);
     const double s3 = (EqualEps(a10, 900, kEps) || EqualEps(a10, 2700, kEps)) ? 1.0 : 0.0;
 
@@ -198,16 +198,16 @@ void PlaceMemberHardware6(BuildingModel& Building, Integer Host, double Depth, d
             const Integer m = it.MemberId[k];
             if (m <= 0 || it.EndLocked[k] != 0) continue;
             TBuzaiInfoRec info;
-            GetMemberInfo(m, info);
+            GetMemberInfo(Building, m, info);
             if ((info.Kind == kKindSill || info.Kind == kKindSleeper) && LessEps(it.Level[k], -2000, kEps)) continue;
             if (cls[k] < 1 || cls[k] > 5) continue;
-            const Integer rec = EndJointRecord(m, it.MemberEnd[k]);
+            const Integer rec = EndJointRecord(Building, m, it.MemberEnd[k]);
             recs[k] = rec;
             if (rec <= 0 || Kana(Building, rec).Code != 1) continue;
             Integer key = 0;
             double reference = 0;
             int fit = 0;
-            if (FitHangerPosition(info.Kind, cls[k], 4500 + drop[k], VerticalDepth(m), Depth,
+            if (FitHangerPosition(info.Kind, cls[k], 4500 + drop[k], VerticalDepth(Building, m), Depth,
                                   hostRising ? 0 : it.Level[k], key, reference, fit)) {
                 ReportHangerError(Building, fit == 1 ? kRowOutOfFemale : kRowOutOfMale, m, it.MemberEnd[k], Errors);
                 continue;
@@ -248,9 +248,9 @@ void PlaceMemberHardware6(BuildingModel& Building, Integer Host, double Depth, d
                     level = o.Level[k];
                 }
             }
-            recs[k] = EndJointRecord(member, end);
+            recs[k] = EndJointRecord(Building, member, end);
         }
-        for (size_t k = 2; k < 4; ++k) recs[k] = EndJointRecord(it.MemberId[k], it.MemberEnd[k]);
+        for (size_t k = 2; k < 4; ++k) recs[k] = EndJointRecord(Building, it.MemberId[k], it.MemberEnd[k]);
         std::array<Integer, 4> kinds{};
         for (size_t k = 0; k < 4; ++k)
             kinds[k] = KindOfCode(Building, k < 2 ? gMastBeamMetal.get() : gMastColmMetal.get(), k < 2 ? 12 : 10,
@@ -290,9 +290,9 @@ void AdjustHeadColumnHardware6(BuildingModel& Building, const std::array<Integer
 
 bool IsBeamEndOnColumnTop(BuildingModel& Building, Integer Column) {
     TBuzaiInfoRec c;
-    GetMemberInfo(Column, c);
+    GetMemberInfo(Building, Column, c);
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Column, w, d, a);
+    GetMemberSectionAngle(Building, Column, w, d, a);
     std::array<TPoint2D, 5> ring{};
     PointMemberOutline(c.P1, ring, w, d, a);
     ring[4] = ring[0];
@@ -308,7 +308,7 @@ bool IsBeamEndOnColumnTop(BuildingModel& Building, Integer Column) {
         candidates.push_back(OfsAddress(kBaseJoistLedger, md.JoistLedgers[i].ID));
     for (Integer id : candidates) {
         TBuzaiInfoRec b;
-        GetMemberInfo(id, b);
+        GetMemberInfo(md, id, b);
         bool held = false;
         for (size_t e = 0; e < 4 && !held; ++e) {
             const TPoint2D& p = ring[e];
@@ -343,7 +343,7 @@ void PlaceColumnHardware6(BuildingModel& Building, const TMetalPlaceSettings& Se
                           const TJunctionList& List,
                           TStringList* Errors, const std::vector<uint8_t>& FaceFlags) {
     Double cw = 0, cd = 0, ca = 0;
-    GetMemberSectionAngle(Column, cw, cd, ca);
+    GetMemberSectionAngle(Building, Column, cw, cd, ca);
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
         const bool corner = static_cast<size_t>(n) < FaceFlags.size() && FaceFlags[static_cast<size_t>(n)] != 0;
@@ -355,14 +355,14 @@ void PlaceColumnHardware6(BuildingModel& Building, const TMetalPlaceSettings& Se
                 if (m <= 0 || it.EndLocked[s] != 0) continue;
                 double drop = 0;
                 const Integer cls = HangerClass(Building, m, it.MemberEnd[s], 99900, cw, drop);
-                const Integer rec = EndJointRecord(m, it.MemberEnd[s]);
+                const Integer rec = EndJointRecord(Building, m, it.MemberEnd[s]);
                 recs[static_cast<size_t>(b)] = rec;
                 if (rec <= 0 || cls < 1 || cls > 5 || Kana(Building, rec).Code != 1) continue;
                 const bool standard = !corner || a == Settings.ColumnWinLose;
                 const Integer rank = cls * 10 + (standard ? 1 : 2);
                 const double first = (standard ? 4500 : 7000) + drop;
                 TBuzaiInfoRec info;
-                GetMemberInfo(m, info);
+                GetMemberInfo(Building, m, info);
                 const double limit = (it.MemberEnd[s] == 1 ? info.ZTopE - info.ZBotE : info.ZTopS - info.ZBotS);
                 Integer key = 0;
                 double reference = 0;

@@ -45,10 +45,10 @@ double BeamHeight(Integer Code) {
 
 Integer SizeClass(double Depth) { return LookupMetalSizeCode(RoundHalfUpInt(Depth / 100)); }
 
-double DepthOf(Integer Member) {
+double DepthOf(const BuildingModel& Building, Integer Member) {
     if (Member <= 0) return 0;
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Member, w, d, a);
+    GetMemberSectionAngle(Building, Member, w, d, a);
     return d;
 }
 
@@ -56,12 +56,12 @@ double DepthOf(Integer Member) {
 // an unlocked one becomes hardware, a locked one only changes its owner.
 Integer PrepareRecord(BuildingModel& Building, Integer Member, Integer End, Integer Owner, Byte SubType, bool Locked) {
     if (Member <= 0) return 0;
-    Integer rec = EndJointRecord(Member, End);
+    Integer rec = EndJointRecord(Building, Member, End);
     if (rec == 0) {
         const std::array<Double, 7> v{};
         const Integer no = AddKanaRec(Owner, 1, SubType, v, 0, 0, 0, 0, 0, 0, 0, 0);
-        SetMemberEndJointNo(Member, static_cast<Byte>(End), no);
-        return FindKanaRec(no);
+        SetMemberEndJointNo(Building, Member, static_cast<Byte>(End), no);
+        return FindKanaRec(Building, no);
     }
     TKanaRec k = Kana(Building, rec);
     if (Locked) k.Partner = Owner;
@@ -74,7 +74,7 @@ bool HaveResults(const TKeisanMain* R) { return R && R->Calculated != 0; }
 
 // The column record of a column OfsID, or 0.
 int32_t ColumnIndex(BuildingModel& Building, Integer Column) {
-    const Integer idx = ResolveMemberId(Column);
+    const Integer idx = ResolveMemberId(Building, Column);
     if (idx / kOfsBaseStep != kBaseColumn) return 0;
     const int32_t i = idx % kOfsBaseStep;
     return i >= 1 && i <= Building.Columns.Count() ? i : 0;
@@ -176,13 +176,13 @@ void ForceCheck9(BuildingModel& Building, const TKeisanMain& Results, Integer Co
 
 void PlaceHostMetals9(BuildingModel& Building, Integer Host, double Angle, const TJunctionList& List, Byte NValueOption,
                       const TKeisanMain* Results, TStringList* Errors) {
-    const double D = DepthOf(Host);
+    const double D = DepthOf(Building, Host);
     TSegment2D line{};
-    GetMemberLine(Host, line);
+    GetMemberLine(Building, Host, line);
     const double L = Pt_Dist(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y);
     const Integer hostClass = SizeClass(D);
     TBuzaiInfoRec h;
-    GetMemberInfo(Host, h);
+    GetMemberInfo(Building, Host, h);
     THost457 report;
     report.Host = Host;
     report.Angle = Deg10ToRad(h.Angle);
@@ -198,7 +198,7 @@ void PlaceHostMetals9(BuildingModel& Building, Integer Host, double Angle, const
         for (size_t s = 0; s < 2; ++s) {
             const Integer m = it.MemberId[s];
             if (m <= 0) continue;
-            const double d = DepthOf(m);
+            const double d = DepthOf(Building, m);
             const bool coded = it.EndCode[s] == 1 || it.EndCode[s] == 2;
             Integer k = 0;
             if (SizeClass(d) > hostClass) {
@@ -243,12 +243,12 @@ void PlaceHostMetals9(BuildingModel& Building, Integer Host, double Angle, const
             const Integer m = it.MemberId[s];
             if (m <= 0) continue;
             const bool locked = it.EndLocked[s] != 0;
-            const Integer cat = GetMemberCategory(m);
+            const Integer cat = GetMemberCategory(Building, m);
             Byte floor = 0;
             GetMemberFloor(m, s == 2 ? 1 : 0, floor);
-            Integer rec = EndJointRecord(m, it.MemberEnd[s]);
+            Integer rec = EndJointRecord(Building, m, it.MemberEnd[s]);
             Double cw = 0, cd = 0, ca = 0;
-            GetMemberSectionAngle(m, cw, cd, ca);
+            GetMemberSectionAngle(Building, m, cw, cd, ca);
             const double half = std::max(cw, cd) / 2;
             const bool atEnd = LessEqEps(it.Pos, half, kEps) || LessEqEps(L - it.Pos, half, kEps);
             int32_t k = -1;
@@ -299,7 +299,7 @@ void PlaceHostMetals9(BuildingModel& Building, Integer Host, double Angle, const
                 const double dir = Pt_Angle(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y);
                 const TPoint2D q = Pt_Polar(line.P1, dir, List.Item(found).Pos);
                 TSegment2D cl{};
-                GetMemberLine(m, cl);
+                GetMemberLine(Building, m, cl);
                 r.Real145 = q.X - cl.P1.X;
                 r.Real153 = q.Y - cl.P1.Y;
             }
@@ -311,7 +311,7 @@ void PlaceHostMetals9(BuildingModel& Building, Integer Host, double Angle, const
 void PlaceColumnMetals9(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
                         const TJunctionList& List) {
     TBuzaiInfoRec c;
-    GetMemberInfo(Column, c);
+    GetMemberInfo(Building, Column, c);
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
         std::array<Integer, 4> f{};
@@ -324,7 +324,8 @@ void PlaceColumnMetals9(BuildingModel& Building, const TMetalPlaceSettings& Sett
         for (size_t d = 0; d < 4; ++d) {
             const Integer m = it.MemberId[d];
             if (m <= 0) continue;
-            const Integer k = (it.EndCode[d] == 1 || it.EndCode[d] == 2) ? 3 : SizeClass(DepthOf(m)) * 10 + f[d];
+            const Integer k =
+                (it.EndCode[d] == 1 || it.EndCode[d] == 2) ? 3 : SizeClass(DepthOf(Building, m)) * 10 + f[d];
             const bool locked = it.EndLocked[d] != 0;
             const Integer rec = PrepareRecord(Building, m, it.MemberEnd[d], Column, static_cast<Byte>(d), locked);
             recs[d] = rec;
@@ -353,10 +354,10 @@ void PlaceStackedColumnMetals9(BuildingModel& Building, Integer Lower, Integer U
                                const TKeisanMain* Results, TStringList* Errors) {
     Integer N = FirstColumnCode(2);
     if (N < 0) return;
-    if (HaveResults(Results) && NValueOption != 0 && GetMemberCategory(Lower) == kCategoryColumn &&
+    if (HaveResults(Results) && NValueOption != 0 && GetMemberCategory(Building, Lower) == kCategoryColumn &&
         !IsThroughColumn(Building, Lower)) {
         TBuzaiInfoRec l;
-        GetMemberInfo(Lower, l);
+        GetMemberInfo(Building, Lower, l);
         THost457 report;
         report.Host = Lower;
         report.Angle = Deg10ToRad(l.Angle);
@@ -388,9 +389,9 @@ void PlaceEndMetals9(BuildingModel& Building, Byte End, Integer Host, Integer Pa
     double dir = PartnerFirst ? 1 : 0;
     double support = 0;
     TBuzaiInfoRec h, p;
-    GetMemberInfo(Host, h);
-    GetMemberInfo(Partner, p);
-    const Integer cat = GetMemberCategory(Host);
+    GetMemberInfo(Building, Host, h);
+    GetMemberInfo(Building, Partner, p);
+    const Integer cat = GetMemberCategory(Building, Host);
     if (cat == kCategorySill) {
         N = FirstBeamCode(1);
     } else if (cat == kCategorySleeper || cat == kCategoryRidge || cat == kCategoryPurlin) {
@@ -404,7 +405,7 @@ void PlaceEndMetals9(BuildingModel& Building, Byte End, Integer Host, Integer Pa
             BuildingModel& md = Building;
             auto bears = [&](Integer Member) {
                 TBuzaiInfoRec c;
-                GetMemberInfo(Member, c);
+                GetMemberInfo(md, Member, c);
                 if (!EqualEps(c.ZTopE, h.ZBotS, kEps)) return false;
                 double side = 0, before = 0, after = 0;
                 if (!Pt_LineRelPos(h.P1.X, h.P1.Y, h.P2.X, h.P2.Y, c.P1.X, c.P1.Y, side, before, after))

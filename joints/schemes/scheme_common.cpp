@@ -14,8 +14,8 @@
 Integer HardwareJointOf(BuildingModel& Building, Integer Member, Integer End) {
     if (Member == 0) return 0;
     Integer no = 0;
-    GetMemberEndJointNo(Member, static_cast<Byte>(End), no);
-    const Integer rec = FindKanaRec(no);
+    GetMemberEndJointNo(Building, Member, static_cast<Byte>(End), no);
+    const Integer rec = FindKanaRec(Building, no);
     if (rec <= 0) return 0;
     const TKanaRec k = Building.Kana[rec];
     return k.Code == 1 ? rec : 0;
@@ -23,22 +23,22 @@ Integer HardwareJointOf(BuildingModel& Building, Integer Member, Integer End) {
 
 Integer HardwareJointOrNew(BuildingModel& Building, Integer Member, Byte End) {
     Integer no = 0;
-    GetMemberEndJointNo(Member, End, no);
-    Integer rec = FindKanaRec(no);
+    GetMemberEndJointNo(Building, Member, End, no);
+    Integer rec = FindKanaRec(Building, no);
     if (rec == 0) {
         const std::array<Double, 7> v{-1, 0, 0, 0, 0, 0, 0};
         no = AddKanaRec(0, 1, 0, v, 0, 0, 0, -1, -1, 0, 0, 0);
-        SetMemberEndJointNo(Member, End, no);
-        rec = FindKanaRec(no);
+        SetMemberEndJointNo(Building, Member, End, no);
+        rec = FindKanaRec(Building, no);
     }
     return rec > 0 && Building.Kana[rec].Code == 1 ? rec : 0;
 }
 
-Integer EndJointRecord(Integer Member, Integer End) {
+Integer EndJointRecord(const BuildingModel& Building, Integer Member, Integer End) {
     if (Member <= 0) return 0;
     Integer no = 0;
-    GetMemberEndJointNo(Member, static_cast<Byte>(End), no);
-    return FindKanaRec(no);
+    GetMemberEndJointNo(Building, Member, static_cast<Byte>(End), no);
+    return FindKanaRec(Building, no);
 }
 
 Integer FirstBeamCode(Integer Key) {
@@ -54,7 +54,7 @@ Integer FirstColumnCode(Integer Kind) {
 Integer HardwareSizeClass(BuildingModel& Building, Integer Member, Integer End) {
     if (HardwareJointOf(Building, Member, End) == 0) return 0;
     Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Member, w, d, a);
+    GetMemberSectionAngle(Building, Member, w, d, a);
     return LookupMetalSizeCode(static_cast<Integer>(std::floor(d / 100.0 + 0.5)));
 }
 

@@ -17,7 +17,7 @@ Integer HardwareSizeClass(BuildingModel& Building, Integer Member, Integer End);
 // yet) when the end has no joint; 0 when its joint is of another code.
 Integer HardwareJointOrNew(BuildingModel& Building, Integer Member, Byte End);
 // The stored record of a member end's joint of any code, or 0.
-Integer EndJointRecord(Integer Member, Integer End);
+Integer EndJointRecord(const BuildingModel& Building, Integer Member, Integer End);
 // The number of the first beam row with that placement key (integer 12),
 // or of the first column row of that kind (integer 10); -1 when none.
 Integer FirstBeamCode(Integer Key);

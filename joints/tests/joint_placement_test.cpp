@@ -363,17 +363,17 @@ TEST(PlacementDriver, FamilyVisitsMarkedMembers) {
 
 TEST(JunctionList, GrowsPastAHundredAndOrdersSlots) {
     TJunctionList list;
-    for (int i = 0; i < 150; ++i) AddJunctionPoint(0, 2000001 + i, 0, 0, i * 1000.0, 0, {}, 0, 0, {}, list);
+    for (int i = 0; i < 150; ++i) AddJunctionPoint(Model(), 0, 2000001 + i, 0, 0, i * 1000.0, 0, {}, 0, 0, {}, list);
     EXPECT_EQ(list.Count(), 150);
     // Opposite sides 0.05 mm apart share an item.
-    AddJunctionPoint(0, 2000999, 1, 0, 5, 0, {}, 0, 1, {}, list);
+    AddJunctionPoint(Model(), 0, 2000999, 1, 0, 5, 0, {}, 0, 1, {}, list);
     EXPECT_EQ(list.Count(), 150);
     EXPECT_EQ(list.Item(1).MemberId[1], 2000999);
     // Two on one side at one position: the higher top goes first.
     TJunctionList two;
-    AddJunctionPoint(0, 1, 0, -3000, 500, 0, {}, 0, 0, {}, two);
-    AddJunctionPoint(0, 2, 0, 0, 500, 0, {}, 0, 0, {}, two);
-    AddJunctionPoint(0, 3, 2, 0, 500, 0, {}, 0, 0, {}, two);
+    AddJunctionPoint(Model(), 0, 1, 0, -3000, 500, 0, {}, 0, 0, {}, two);
+    AddJunctionPoint(Model(), 0, 2, 0, 0, 500, 0, {}, 0, 0, {}, two);
+    AddJunctionPoint(Model(), 0, 3, 2, 0, 500, 0, {}, 0, 0, {}, two);
     ASSERT_EQ(two.Count(), 2);
     OrderJunctionSlots(two);
     EXPECT_EQ(two.Item(1).MemberId[0], 2);
@@ -679,10 +679,10 @@ TEST(ColumnJunctions, BandsFromTheBottomUp) {
     joint(f.Beam, 0);
     joint(f.West, 0);
     TJunctionList list;
-    AddJunctionRange(0, f.Girder, 0, 276000, 300000, 0, {}, 0, 0, {}, list);
-    AddJunctionRange(0, f.Beam, 1, 279000, 300000, 0, {}, 0, 0, {}, list);
-    AddJunctionRange(0, f.West, 0, 200000, 224000, 0, {}, 0, 0, {}, list);
-    AddJunctionRange(0, f.East, 2, 276000, 300000, 0, {}, 0, 0, {}, list);  // no joint
+    AddJunctionRange(Model(), 0, f.Girder, 0, 276000, 300000, 0, {}, 0, 0, {}, list);
+    AddJunctionRange(Model(), 0, f.Beam, 1, 279000, 300000, 0, {}, 0, 0, {}, list);
+    AddJunctionRange(Model(), 0, f.West, 0, 200000, 224000, 0, {}, 0, 0, {}, list);
+    AddJunctionRange(Model(), 0, f.East, 2, 276000, 300000, 0, {}, 0, 0, {}, list);  // no joint
     std::vector<uint8_t> flags;
     RebuildColumnJunctions(Model(), 0, 0, list, flags);
     ASSERT_EQ(list.Count(), 2);

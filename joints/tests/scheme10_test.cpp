@@ -144,17 +144,17 @@ TEST_F(TScheme10, SideOffsetReportsAndPlacesNothing) {
     TJunctionItem& two = list.AddItem();
     two.Pos = 191000;
     two.MemberId = {0, north, 0, 0};
-    EXPECT_FALSE(HasNoSideOffset(south, 1, list));
+    EXPECT_FALSE(HasNoSideOffset(Model(), south, 1, list));
     PlaceHostMetals10(Model(), Pins, host, 0, list, &Errors);
     EXPECT_TRUE(PinsOf(a).empty());
     EXPECT_GE(ErrorsWith("片引き芯ズレ"), 1);
     // 100 mm off, or on the axis: no offset.
     const Integer far = Beam({192000, 606000}, {192000, 800000}, 10500, 21000);
     list.Item(2).MemberId = {0, far, 0, 0};
-    EXPECT_TRUE(HasNoSideOffset(south, 1, list));
+    EXPECT_TRUE(HasNoSideOffset(Model(), south, 1, list));
     const Integer on = Beam({182000, 606000}, {182000, 800000}, 10500, 21000);
     list.Item(2).MemberId = {0, on, 0, 0};
-    EXPECT_TRUE(HasNoSideOffset(south, 1, list));
+    EXPECT_TRUE(HasNoSideOffset(Model(), south, 1, list));
 }
 
 // Faces 0 and 2 of the 105 mm west column: 105 x 120 beams at one level.

@@ -202,10 +202,10 @@ TEST_F(TScheme1, LowSideBoltsFlagTheEndOrMoveToTheNextKey) {
     BeamRow(900, 20, 15000, {30, 35});
     BeamRow(901, 21, 15000, {30, 35});
     BeamRow(910, 30, 15000, {30, 20});  // 200 mm down: 40 mm above
-    EXPECT_TRUE(BoltsNearHostBottom(P.Girder, 15000, 900));
-    EXPECT_FALSE(BoltsNearHostBottom(P.Girder, 15000, 910));
-    EXPECT_FALSE(BoltsNearHostBottom(P.Girder, 15000, 105));  // no bolt positions
-    EXPECT_FALSE(BoltsNearHostBottom(P.Girder, 15000, 4242));
+    EXPECT_TRUE(BoltsNearHostBottom(Model(), P.Girder, 15000, 900));
+    EXPECT_FALSE(BoltsNearHostBottom(Model(), P.Girder, 15000, 910));
+    EXPECT_FALSE(BoltsNearHostBottom(Model(), P.Girder, 15000, 105));  // no bolt positions
+    EXPECT_FALSE(BoltsNearHostBottom(Model(), P.Girder, 15000, 4242));
 
     auto run = [&](Integer Top) {
         const Integer w = Joint(P.West, 1, 900), lo = Joint(P.Col[0], 1), up = Top ? Joint(Top, 0) : 0;

@@ -66,6 +66,8 @@ Double BuildingModel::LevelHeight(int level) const {
     return LevelHeights[static_cast<size_t>(level)];
 }
 
+int BuildingModel::StoreyCount() const { return Info.FloorCount > 0 ? Info.FloorCount : 2; }
+
 BuildingModel& Model() { return gCurrent ? *gCurrent : ProgramModel(); }
 
 BuildingModel* SetModel(BuildingModel* model) {

@@ -194,6 +194,9 @@ public:
 
     // Absolute height of a level; ERangeError above 6.
     Double LevelHeight(int level) const;
+    // The storeys the input commands offer: Info.FloorCount, two while the
+    // building information sets none.
+    int StoreyCount() const;
 
     // Identifier lookup cache of the address conversions (see element_address.cpp).
     struct TIdCache {

@@ -71,7 +71,7 @@ bool AutoPlaceRidgeHipValley(BuildingModel& Building, TTF301Reader& Panel, const
     std::vector<TEdge> edges;
     for (int32_t fi = 1; fi <= m.RoofFaces.Count(); ++fi) {
         const TRoofFaceRec f = m.RoofFaces[fi];
-        if (f.Floor != Floor || f.Layer != layer || FindKeta(f.KetaID) == 0) continue;
+        if (f.Floor != Floor || f.Layer != layer || FindKeta(m, f.KetaID) == 0) continue;
         const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);
         for (int32_t k = 0; k < n; ++k) {
             const TPoint2D a = f.Outline[size_t(k)], b = f.Outline[size_t((k + 1) % n)];
@@ -83,7 +83,7 @@ bool AutoPlaceRidgeHipValley(BuildingModel& Building, TTF301Reader& Panel, const
             if (!matched) continue;
             bool known = false;
             for (const TEdge& e : edges) known = known || Same(e, a, b);
-            if (!known) edges.push_back({fi, FindRoofBody(f.RoofBodyID), a, b});
+            if (!known) edges.push_back({fi, FindRoofBody(m, f.RoofBodyID), a, b});
         }
     }
     if (edges.empty()) return false;

@@ -116,9 +116,9 @@ bool PlaceStruts(TEditorServices& F, TInpVar& V, uint8_t Floor, const TRoofSecti
     for (int32_t i = 0; i < pts.Count(); ++i) {
         const TPoint2D p = Plan(pts.Item(i));
         Double height = 0;
-        const Integer face = FindRoofFaceAtPoint(Floor, p, RoofMemberCategory(kKindStrut), height, 0);
+        const Integer face = FindRoofFaceAtPoint(m, Floor, p, RoofMemberCategory(kKindStrut), height, 0);
         if (face == 0) continue;
-        const Integer keta = FindKeta(m.RoofFaces[face].KetaID);
+        const Integer keta = FindKeta(m, m.RoofFaces[face].KetaID);
         if (keta == 0) continue;
         RoofHeightProbeRec probe = ProbeOf(F, keta, height);
         if (gRoofClearance.RoofSpec == 1) {
@@ -153,7 +153,7 @@ bool PlaceMembers(TEditorServices& F, TInpVar& V, uint8_t Floor, const TBuzaiAut
             double top = 0;
             if (face >= 1 && face <= m.RoofFaces.Count()) {
                 const TRoofFaceRec f = m.RoofFaces[face];
-                const Integer keta = FindKeta(f.KetaID);
+                const Integer keta = FindKeta(m, f.KetaID);
                 if (keta != 0) {
                     const double mm = RoofAdjustedHeight(ProbeOf(F, keta, PlaneZ(f, a)), s.Width) / 100;
                     top = std::round(mm * 10000) / 10000 * 100;
@@ -239,7 +239,7 @@ void BuildAutoRosuCandidates(BuildingModel& Building, TInpVar& V, uint8_t Floor,
             }
         }
         // Purlins: the eave line moved up the slope by whole spans while it still meets the face.
-        const Integer keta = FindKeta(f.KetaID);
+        const Integer keta = FindKeta(m, f.KetaID);
         if (keta == 0 || Span <= 0) continue;
         const TKetaRec k = m.Keta[keta];
         TList_Point3D poly;

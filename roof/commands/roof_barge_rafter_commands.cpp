@@ -135,7 +135,7 @@ uint8_t RoofCmdAutoKerabaTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             if (face == 0) return crNothing;
             SetFaceMark(Form, Box, face, 1);
             const TRoofFaceRec f = Form.Building().RoofFaces[face];
-            const Integer keta = FindKeta(f.KetaID);
+            const Integer keta = FindKeta(Form.Building(), f.KetaID);
             if (keta == 0) return crNothing;
             const TKetaRec k = Form.Building().Keta[keta];
             Step.Pick1 = face;

@@ -105,7 +105,7 @@ bool PlaceOnEdge(BuildingModel& Building, Byte Kind, Integer FaceIndex, int32_t 
     BuildingModel& m = Building;
     if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count()) return false;
     const TRoofFaceRec f = m.RoofFaces[FaceIndex];
-    const Integer body = FindRoofBody(f.RoofBodyID), keta = FindKeta(f.KetaID);
+    const Integer body = FindRoofBody(m, f.RoofBodyID), keta = FindKeta(m, f.KetaID);
     if (body == 0 || keta == 0) return false;
     const int32_t n = f.PointCount;
     if (EdgeNo < 1 || EdgeNo > n) return false;
@@ -116,7 +116,7 @@ bool PlaceOnEdge(BuildingModel& Building, Byte Kind, Integer FaceIndex, int32_t 
     if (IsFascia(Kind)) {
         // Square to the slope the board shows less than its width in plan.
         const TRoofBodyRec rb = m.RoofBodies[body];
-        if (GetKetaSideMode(rb.EaveEndShape, keta) == 0) {
+        if (GetKetaSideMode(m, rb.EaveEndShape, keta) == 0) {
             const double l = std::hypot(k.SlopeDen, k.SlopeNum);
             if (l > 0) plan = S.Width * k.SlopeDen / l;
         }

@@ -64,8 +64,8 @@ TBand BandOf(const TQPaintBox& Box) {
 }
 
 // The record index an element address names within a table base, else 0.
-int32_t IndexIn(int Base, Integer Picked, int32_t Count) {
-    const Integer index = ResolveMemberId(Picked), base = OfsBaseValue(Base);
+int32_t IndexIn(const BuildingModel& Building, int Base, Integer Picked, int32_t Count) {
+    const Integer index = ResolveMemberId(Building, Picked), base = OfsBaseValue(Base);
     return index > base && index - base <= Count ? index - base : 0;
 }
 
@@ -103,19 +103,19 @@ void ToggleMember(TEditorServices& F, TQPaintBox* Box, TTable T, Integer Picked)
     BuildingModel& m = F.Building();
     switch (T) {
         case TTable::Tuka:
-            if (const int32_t i = IndexIn(kBaseTuka, Picked, m.Tuka.Count())) {
+            if (const int32_t i = IndexIn(m, kBaseTuka, Picked, m.Tuka.Count())) {
                 m.Tuka[i].Mark = Flip(m.Tuka[i].Mark);
                 Redraw(F, Box, i, DrawPlan_RoofStrut);
             }
             break;
         case TTable::Rosu:
-            if (const int32_t i = IndexIn(kBaseRosu, Picked, m.Rosu.Count())) {
+            if (const int32_t i = IndexIn(m, kBaseRosu, Picked, m.Rosu.Count())) {
                 m.Rosu[i].Mark = Flip(m.Rosu[i].Mark);
                 Redraw(F, Box, i, DrawPlan_RoofMember);
             }
             break;
         case TTable::Taru:
-            if (const int32_t i = IndexIn(kBaseTaru, Picked, m.Taru.Count())) {
+            if (const int32_t i = IndexIn(m, kBaseTaru, Picked, m.Taru.Count())) {
                 m.Taru[i].Mark = Flip(m.Taru[i].Mark);
                 Redraw(F, Box, i, DrawPlan_Rafter);
             }
@@ -158,15 +158,15 @@ int32_t PresetCode(BuildingModel& Building, TTable T, Integer Picked, bool Heigh
     const BuildingModel& m = Building;
     switch (T) {
         case TTable::Tuka:
-            if (const int32_t i = IndexIn(kBaseTuka, Picked, m.Tuka.Count()))
+            if (const int32_t i = IndexIn(m, kBaseTuka, Picked, m.Tuka.Count()))
                 return Height ? m.Tuka[i].DepthCode : m.Tuka[i].MaterialCode;
             break;
         case TTable::Rosu:
-            if (const int32_t i = IndexIn(kBaseRosu, Picked, m.Rosu.Count()))
+            if (const int32_t i = IndexIn(m, kBaseRosu, Picked, m.Rosu.Count()))
                 return Height ? m.Rosu[i].DepthCode : m.Rosu[i].MaterialCode;
             break;
         case TTable::Taru:
-            if (const int32_t i = IndexIn(kBaseTaru, Picked, m.Taru.Count()))
+            if (const int32_t i = IndexIn(m, kBaseTaru, Picked, m.Taru.Count()))
                 return Height ? m.Taru[i].DepthCode : m.Taru[i].MaterialCode;
             break;
     }
@@ -266,12 +266,12 @@ void ToggleEnd(TRec& R, bool Start) {
 
 void ToggleKerabaEnd(TEditorServices& F, TQPaintBox* Box, Integer Picked, const TPoint2D& At) {
     BuildingModel& m = F.Building();
-    if (const int32_t i = IndexIn(kBaseBeam, Picked, m.Beams.Count())) {
+    if (const int32_t i = IndexIn(m, kBaseBeam, Picked, m.Beams.Count())) {
         TBeamRec b = m.Beams[i];
         ToggleEnd(b, FirstEndNearer(b.Line.P1, b.Line.P2, At));
         m.Beams[i] = b;
         Redraw(F, Box, i, DrawPlan_Beam);
-    } else if (const int32_t k = IndexIn(kBaseRosu, Picked, m.Rosu.Count())) {
+    } else if (const int32_t k = IndexIn(m, kBaseRosu, Picked, m.Rosu.Count())) {
         TRosuRec r = m.Rosu[k];
         if (!IsKerabaMember(r.Kind)) return;
         ToggleEnd(r, FirstEndNearer(r.P1, r.P2, At));

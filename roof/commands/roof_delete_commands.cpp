@@ -267,7 +267,7 @@ void TogglePicked(TEditorServices& F, TQPaintBox* Box, TTarget T, Integer Picked
     BuildingModel& m = F.Building();
     Integer i = Picked;
     if (const int base = TableBaseOf(T); base >= 0) {
-        const Integer index = ResolveMemberId(Picked);
+        const Integer index = ResolveMemberId(m, Picked);
         i = index >= OfsBaseValue(base) ? index - OfsBaseValue(base) : 0;
     }
     const auto within = [&](int32_t Count) { return i >= 1 && i <= Count; };
@@ -432,9 +432,9 @@ void CleanUpRoof(BuildingModel& Building, uint8_t Floor) {
             ClearRoofBodyMembers(Building, i, true);
         }
     }
-    PurgeMarkedRoofBodies();
+    PurgeMarkedRoofBodies(m);
     MarkRoofLinesWithoutFaceEdge(Building, Floor);
-    PurgeMarkedRoofLines();
+    PurgeMarkedRoofLines(m);
     MarkRoofOpeningsWithoutFace(Building);
     PurgeMarkedRoofOpenings();
     MarkTaruWithoutFace(Building);
@@ -453,7 +453,9 @@ void CleanUpRoof(BuildingModel& Building, uint8_t Floor) {
     RefitRoofFramingMembers(Building, 0);
 }
 
-Integer RosuId(int32_t I) { return MemberIdFromIndex(OfsBaseValue(kBaseRosu) + I); }
+Integer RosuId(const BuildingModel& Building, int32_t I) {
+    return MemberIdFromIndex(Building, OfsBaseValue(kBaseRosu) + I);
+}
 
 bool IsRidgeOrPurlinOp(TOpeType Op) { return Op == cOpMune_Del || Op == cOpMoya_Del; }
 
@@ -471,13 +473,13 @@ void ListEndsOfMarkedMembers(BuildingModel& Building, TStringList& Ends, TString
         const double top = std::max(z1, z2);
         UpdateRoofMemberShapeAt(Building, r.Floor, p1, p2, w, d, top, p1, p2, w, d, top);
         TStringList one;
-        ListMemberEnds(RosuId(i), one);
+        ListMemberEnds(m, RosuId(m, i), one);
         for (int k = 0; k < one.Count(); ++k) Ends.AddObject(one.Strings(k), one.Objects(k));
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         if (m.Rosu[i].Mark != 1) continue;
         TStringList one;
-        ListMemberEndJoints(RosuId(i), one, true);
+        ListMemberEndJoints(RosuId(m, i), one, true);
         for (int k = 0; k < one.Count(); ++k)
             if (IsElementMarked(static_cast<Integer>(one.Objects(k))) != 1) Joints.AddObject(one.Strings(k), one.Objects(k));
     }
@@ -489,9 +491,9 @@ void ListPartnersOfMarkedStruts(BuildingModel& Building, TStringList& Joints) {
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
         if (m.Tuka[i].Mark != 1) continue;
         TStringList partners;
-        ListMemberEndPartners(MemberIdFromIndex(OfsBaseValue(kBaseTuka) + i), partners, false);
+        ListMemberEndPartners(m, MemberIdFromIndex(m, OfsBaseValue(kBaseTuka) + i), partners, false);
         for (int k = 0; k < partners.Count(); ++k)
-            Joints.AddObject(partners.Strings(k), MemberIdFromIndex(static_cast<Integer>(partners.Objects(k))));
+            Joints.AddObject(partners.Strings(k), MemberIdFromIndex(m, static_cast<Integer>(partners.Objects(k))));
     }
 }
 
@@ -521,20 +523,20 @@ uint8_t ConfirmRoofElementDeletion(BuildingModel& Building, TOpeType Op, uint8_t
     bool removed = false;
     switch (TargetOf(Op)) {
         case TTarget::Eave:
-            removed = PurgeMarkedKeta();
+            removed = PurgeMarkedKeta(m);
             if (removed) {
                 MarkFacesWithoutEaves(Building);
-                PurgeMarkedRoofFaces();
+                PurgeMarkedRoofFaces(m);
                 CleanUpRoof(Building, Floor);
             }
             break;
         case TTarget::Face:
             for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
                 if (m.RoofFaces[i].Mark != 1) continue;
-                const Integer body = FindRoofBody(m.RoofFaces[i].RoofBodyID);
+                const Integer body = FindRoofBody(m, m.RoofFaces[i].RoofBodyID);
                 if (body >= 1) m.RoofBodies[body].Mark = 2;
             }
-            removed = PurgeMarkedRoofFaces();
+            removed = PurgeMarkedRoofFaces(m);
             if (removed) CleanUpRoof(Building, Floor);
             break;
         case TTarget::Strut: removed = PurgeMarkedTuka(true); break;

@@ -87,7 +87,7 @@ uint8_t Create(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TInpVar& V, ui
     if (!RoofCommandPanel(F).ReadKetaInp1(PanelCall(F, "桁の入力"), eave)) return Cancelled(G, V, Shown, P);
     // Both identifiers before anything is written.
     const Byte bodyId = NewRoofBodyId();
-    const Byte ketaId = NewKetaId();
+    const Byte ketaId = NewKetaId(m);
     TPoint2D a = V.Pt1, b = V.Pt2;
     if (V.Mode == 1) std::swap(a, b);
     TKetaRec k{};
@@ -104,14 +104,14 @@ uint8_t Create(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TInpVar& V, ui
     k.SlopeDen = eave.SlopeDen;
     k.P1 = a;
     k.P2 = b;
-    const int32_t keta = AddKeta(k, eave.Name);
+    const int32_t keta = AddKeta(m, k, eave.Name);
     const auto dropEave = [&] {
         m.Keta[keta].Mark = 1;
-        PurgeMarkedKeta();
+        PurgeMarkedKeta(m);
     };
 
     TRosuInp1Values page;
-    Integer body = FindRoofBody(bodyId);
+    Integer body = FindRoofBody(m, bodyId);
     if (body == 0 && !AskNewRoofBodyValues(F, keta, page)) {
         dropEave();
         return Cancelled(G, V, Shown, P);
@@ -127,7 +127,7 @@ uint8_t Create(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TInpVar& V, ui
     if (body == 0) {
         AddRoofBody(F.Building(), keta, RoofBodyFromPage(page, Floor),
                     std::string(cRoofBodyNamePrefix) + std::to_string(bodyId));
-        body = FindRoofBody(bodyId);
+        body = FindRoofBody(m, bodyId);
     }
     const Double top = body != 0 ? Double(m.RoofBodies[body].TopThickness) : 0;
     const Double bottom = body != 0 ? Double(m.RoofBodies[body].BottomThickness) : 0;

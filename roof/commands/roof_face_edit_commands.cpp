@@ -139,7 +139,7 @@ uint8_t ConfirmReferenceHeight(TEditorServices& F) {
     const Integer tpl = FirstMarked(F.Building(), 0);
     if (tpl == 0) return crNothing;
     TRosuInp2Values page;
-    if (const Integer e = FindKeta(m.RoofFaces[tpl].KetaID)) page.Height = m.Keta[e].Height;
+    if (const Integer e = FindKeta(m, m.RoofFaces[tpl].KetaID)) page.Height = m.Keta[e].Height;
     if (!RoofCommandPanel(F).ReadRosuInp2(PanelCall(F, "屋根面の変更"), page)) return crNothing;
 
     std::set<Byte> ketas;
@@ -156,7 +156,7 @@ uint8_t ConfirmReferenceHeight(TEditorServices& F) {
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
         const TRoofFaceRec f = m.RoofFaces[i];
         if (f.Mark != 1 || f.Layer != 0) continue;
-        const Integer e = FindKeta(f.KetaID), b = FindRoofBody(f.RoofBodyID);
+        const Integer e = FindKeta(m, f.KetaID), b = FindRoofBody(m, f.RoofBodyID);
         if (e == 0 || b == 0) continue;
         double up = 0, low = 0;
         if (!FaceClassOffsets(F.Building(), e, b, up, low)) {
@@ -194,11 +194,11 @@ uint8_t ConfirmStructuralValues(TEditorServices& F, TQPaintBox* Box) {
     const TRoofFaceRec t = m.RoofFaces[tpl];
     TRosuInp1Values page;
     page.NewBody = false;
-    if (const Integer e = FindKeta(t.KetaID)) {
+    if (const Integer e = FindKeta(m, t.KetaID)) {
         page.SlopeNum = m.Keta[e].SlopeNum;
         page.SlopeDen = m.Keta[e].SlopeDen;
     }
-    if (const Integer b = FindRoofBody(t.RoofBodyID)) {
+    if (const Integer b = FindRoofBody(m, t.RoofBodyID)) {
         page.SoffitShape = m.RoofBodies[b].SoffitShape;
         page.EaveEndShape = m.RoofBodies[b].EaveEndShape;
     }
@@ -291,10 +291,10 @@ void MoveMember(BuildingModel& Building, Integer Address, double Delta) {
 // The height (hundredths above the member's storey MemberStorey) of the face
 // of the member kind's layer with the face number of Face at P; 0 without it.
 double RoofMemberHeightAt(BuildingModel& Building, Byte Kind, Word FaceNo, const TPoint2D& P, Byte MemberStorey) {
-    const Integer face = FindRoofFace(RoofMemberCategory(Kind), FaceNo);
+    const Integer face = FindRoofFace(Building, RoofMemberCategory(Kind), FaceNo);
     if (face == 0) return 0;
     const TRoofFaceRec f = Building.RoofFaces[face];
-    if (FindKeta(f.KetaID) == 0) return 0;
+    if (FindKeta(Building, f.KetaID) == 0) return 0;
     return LevelOf(Building, f.Floor) + PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD) -
            LevelOf(Building, MemberStorey);
 }
@@ -422,7 +422,7 @@ uint8_t ConfirmRoofHeight(TEditorServices& F, TQPaintBox* Box, double NewHeight)
         const TRoofFaceRec f = m.RoofFaces[i];
         if (f.Mark != 1) continue;
         m.RoofFaces[i].Mark = 0;
-        const Integer e = FindKeta(f.KetaID), b = FindRoofBody(f.RoofBodyID);
+        const Integer e = FindKeta(m, f.KetaID), b = FindRoofBody(m, f.RoofBodyID);
         if (e == 0 || b == 0) continue;
         double up = 0, low = 0;
         if (!FaceClassOffsets(F.Building(), e, b, up, low)) {
@@ -477,7 +477,7 @@ uint8_t ConfirmRoofSlope(TEditorServices& F, double Num, double Den) {
         const TRoofFaceRec f = m.RoofFaces[i];
         if (f.Mark != 1) continue;
         m.RoofFaces[i].Mark = 0;
-        const Integer e = FindKeta(f.KetaID), b = FindRoofBody(f.RoofBodyID);
+        const Integer e = FindKeta(m, f.KetaID), b = FindRoofBody(m, f.RoofBodyID);
         if (e == 0 || b == 0) continue;
         const TKetaRec k = m.Keta[e];
         // Either part of the slope counts: 4/10 to 4/12 is a change.
@@ -491,7 +491,8 @@ uint8_t ConfirmRoofSlope(TEditorServices& F, double Num, double Den) {
         m.Keta[e].SlopeNum = Num;
         m.Keta[e].SlopeDen = Den;
         const double h = EaveLineBaseHeight(F.Building(), e);
-        const Integer cls[3] = {FindRoofFace(0, f.FaceNo), FindRoofFace(1, f.FaceNo), FindRoofFace(2, f.FaceNo)};
+        const Integer cls[3] = {FindRoofFace(m, 0, f.FaceNo), FindRoofFace(m, 1, f.FaceNo),
+                                FindRoofFace(m, 2, f.FaceNo)};
         if (cls[0] == 0 || cls[1] == 0 || cls[2] == 0) continue;
         for (Integer a : MembersOn(F.Building(), f.FaceNo, seen)) refits.emplace_back(a, f.FaceNo);
         const TRoofBodyRec body = m.RoofBodies[b];
@@ -541,12 +542,12 @@ uint8_t ConfirmConnected(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
     BuildingModel& m = F.Building();
     Integer tpl = 0;
     for (int32_t i = 1; i <= m.RoofFaces.Count() && tpl == 0; ++i)
-        if (m.RoofFaces[i].Mark == 1 && FindKeta(m.RoofFaces[i].KetaID) != 0) tpl = i;
+        if (m.RoofFaces[i].Mark == 1 && FindKeta(m, m.RoofFaces[i].KetaID) != 0) tpl = i;
     if (tpl == 0) {
         UnmarkAllFaces(F, Box);
         return crNothing;
     }
-    const TKetaRec k = m.Keta[FindKeta(m.RoofFaces[tpl].KetaID)];
+    const TKetaRec k = m.Keta[FindKeta(m, m.RoofFaces[tpl].KetaID)];
     if (Op == cOpRosu_HighBz) {
         TRosuInp2Values page;
         page.Height = k.Height;
@@ -574,13 +575,13 @@ uint8_t ConfirmCut(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
     Integer first = 0;
     for (int32_t i = 1; i <= m.RoofFaces.Count() && first == 0; ++i) {
         const TRoofFaceRec f = m.RoofFaces[i];
-        if (f.Mark != 0 && f.Layer == layer && FindRoofBody(f.RoofBodyID) != 0) first = i;
+        if (f.Mark != 0 && f.Layer == layer && FindRoofBody(m, f.RoofBodyID) != 0) first = i;
     }
     if (first == 0) return crNothing;
     const TRoofFaceRec ff = m.RoofFaces[first];
-    Byte mode = m.RoofBodies[FindRoofBody(ff.RoofBodyID)].EaveEndShape == 0 ? 1 : 0;
+    Byte mode = m.RoofBodies[FindRoofBody(m, ff.RoofBodyID)].EaveEndShape == 0 ? 1 : 0;
     if (Op == cOpRosuNokiChg_One)
-        if (const Integer e = FindKeta(ff.KetaID)) {
+        if (const Integer e = FindKeta(m, ff.KetaID)) {
             const Cardinal flags = m.Keta[e].Flags;
             if (flags & kCutSloped) mode = 1;
             else if (flags & kCutVertical) mode = 0;
@@ -595,9 +596,9 @@ uint8_t ConfirmCut(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
     for (int32_t i = 1; i <= count; ++i) {
         const TRoofFaceRec f = m.RoofFaces[i];
         if (f.Mark == 0 || f.Layer != layer) continue;
-        const Integer b = FindRoofBody(f.RoofBodyID);
+        const Integer b = FindRoofBody(m, f.RoofBodyID);
         if (b == 0) continue;
-        const Integer e = FindKeta(f.KetaID);
+        const Integer e = FindKeta(m, f.KetaID);
         if (e != 0) {
             Cardinal flags = m.Keta[e].Flags & ~(kCutSloped | kCutVertical);
             if (Op == cOpRosuNokiChg_One && m.RoofBodies[b].EaveEndShape != mode)
@@ -609,10 +610,10 @@ uint8_t ConfirmCut(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
         for (int32_t j = 1; j <= count; ++j) {
             const TRoofFaceRec g = m.RoofFaces[j];
             if (g.Layer != 1 || g.FaceNo != f.FaceNo || g.Mark == 0) continue;
-            const Integer ge = FindKeta(g.KetaID);
+            const Integer ge = FindKeta(m, g.KetaID);
             if (ge == 0) continue;
             double h = 0;
-            if (const Integer c0 = FindRoofFace(0, g.FaceNo)) {
+            if (const Integer c0 = FindRoofFace(m, 0, g.FaceNo)) {
                 const TRoofFaceRec z = m.RoofFaces[c0];
                 const TPoint2D s = m.Keta[ge].P1;
                 h = PlaneHeightAt(s.X / 100, s.Y / 100, z.PlaneA, z.PlaneB, z.PlaneC, z.PlaneD);
@@ -631,7 +632,7 @@ uint8_t ConfirmCut(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
         }
     }
     // The old faces go first, so that the boards take the new ones.
-    PurgeMarkedRoofFaces();
+    PurgeMarkedRoofFaces(m);
     std::string failure;
     try {
         UpdateBargeFasciaBoards(F.Building());
@@ -731,7 +732,7 @@ uint8_t RoofCmdToggleSlopeVertical(TEditorServices& Form, TQPaintBox* Box, uint8
     const Integer face = FindRoofFaceContaining(Form.Building(), raw, Floor, layer, Form.PickDistance());
     if (face == 0) return crNothing;
     const TRoofFaceRec f = m.RoofFaces[face];
-    if (Op == cOpRosuNokiChg_One && FindKeta(f.KetaID) == 0) return crNothing;
+    if (Op == cOpRosuNokiChg_One && FindKeta(m, f.KetaID) == 0) return crNothing;
     const Byte mark = f.Mark == 0 ? 1 : 0;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
         const TRoofFaceRec g = m.RoofFaces[i];

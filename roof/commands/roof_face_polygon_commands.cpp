@@ -101,7 +101,7 @@ void FollowFaces(BuildingModel& Building, Byte Storey, const std::vector<TPoint2
         TTaruRec t = m.Taru[i];
         if (t.Floor != Storey) continue;
         const Byte layer = RoofMemberCategory(t.Kind);
-        const bool lost = FindRoofFace(layer, t.FaceNo) == 0;
+        const bool lost = FindRoofFace(m, layer, t.FaceNo) == 0;
         const int32_t across = std::abs(RadToDeg10(Pt_Angle(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y)) - RadToDeg10(EaveAngle));
         const bool touched = RafterMeetsPolygon(t, Polygon) && across % 1800 == 900;
         if (!lost && !touched) continue;
@@ -119,7 +119,7 @@ void FollowFaces(BuildingModel& Building, Byte Storey, const std::vector<TPoint2
         TRoofBoardRec b = m.RoofBoards[i];
         if (b.Floor != Storey) continue;
         const Byte layer = RoofMemberCategory(b.Kind);
-        if (FindRoofFace(layer, b.FaceNo) != 0) continue;
+        if (FindRoofFace(m, layer, b.FaceNo) != 0) continue;
         for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
             const TRoofFaceRec face = m.RoofFaces[f];
             if (face.Layer != layer || face.Floor != Storey) continue;
@@ -160,13 +160,13 @@ bool ApplyFacePolygon(BuildingModel& Building, TOpeType Op, Byte Layer, uint8_t 
     std::vector<TRoofFaceRec> picked;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].Mark == 1 && m.RoofFaces[i].Layer == Layer) picked.push_back(m.RoofFaces[i]);
-    ClearRoofFaceMarks();
+    ClearRoofFaceMarks(m);
     const bool cut = Op != cOpRosu_Plus;
     bool changed = false, refused = false;
     double eaveAngle = 0;
     std::set<Byte> bodies;
     for (const TRoofFaceRec& f : picked) {
-        const Integer keta = FindKeta(f.KetaID), body = FindRoofBody(f.RoofBodyID);
+        const Integer keta = FindKeta(m, f.KetaID), body = FindRoofBody(m, f.RoofBodyID);
         if (keta == 0 || body == 0) continue;
         std::vector<TPoint2D> ring = RingOf(f);
         if (PlanArea(ring) < 0) std::reverse(ring.begin(), ring.end());
@@ -197,15 +197,15 @@ bool ApplyFacePolygon(BuildingModel& Building, TOpeType Op, Byte Layer, uint8_t 
         }
         const TKetaRec k = m.Keta[keta];
         double base = 0;
-        if (const Integer c0 = FindRoofFace(0, f.FaceNo)) {
+        if (const Integer c0 = FindRoofFace(m, 0, f.FaceNo)) {
             const TRoofFaceRec z = m.RoofFaces[c0];
             base = PlaneHeightAt(k.P1.X / 100, k.P1.Y / 100, z.PlaneA, z.PlaneB, z.PlaneC, z.PlaneD);
         }
         std::string name = f.Name.str();
-        if (const Integer c1 = FindRoofFace(1, f.FaceNo)) name = m.RoofFaces[c1].Name.str();
+        if (const Integer c1 = FindRoofFace(m, 1, f.FaceNo)) name = m.RoofFaces[c1].Name.str();
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
             if (m.RoofFaces[i].FaceNo == f.FaceNo) m.RoofFaces[i].Mark = 1;
-        PurgeMarkedRoofFaces();
+        PurgeMarkedRoofFaces(m);
         DropOrphans(Building, f.Floor);
         const TRoofBodyRec b = m.RoofBodies[body];
         for (std::vector<TPoint2D> r : results) {
@@ -235,7 +235,7 @@ bool ApplyFacePolygon(BuildingModel& Building, TOpeType Op, Byte Layer, uint8_t 
     if (refused) MessageDlg(cTooManyVerticesMessage, mtError, {mbOK});
     if (!changed) return false;
     for (Byte id : bodies)
-        if (const Integer body = FindRoofBody(id)) UnionRoofBodyOutline(Building, body);
+        if (const Integer body = FindRoofBody(m, id)) UnionRoofBodyOutline(Building, body);
     FollowFaces(Building, Floor, poly, eaveAngle);
     return true;
 }
@@ -316,8 +316,8 @@ bool ApplyAreaPolygon(BuildingModel& Building, TOpeType Op, Integer Area, std::s
         }
         if (drop) m.Ropl[i].Mark = 1;
     }
-    const Integer face = FindRoofFace(RoofMemberCategory(a.Kind), a.FaceNo);
-    const Integer keta = face != 0 ? FindKeta(m.RoofFaces[face].KetaID) : 0;
+    const Integer face = FindRoofFace(m, RoofMemberCategory(a.Kind), a.FaceNo);
+    const Integer keta = face != 0 ? FindKeta(m, m.RoofFaces[face].KetaID) : 0;
     bool written = false, refused = false;
     if (face != 0 && keta != 0) {
         const TRoofFaceRec f = m.RoofFaces[face];
@@ -364,7 +364,7 @@ uint8_t StretchStep(TEditorServices& F, TQPaintBox* Box, uint8_t Event, uint8_t 
     const Byte layer = RoofMemberCategory(F.OpElementKind());
     int32_t edge = 0;
     const Integer face = FindRoofFaceEdgeNear(F.Building(), raw, Floor, layer, edge, F.PickDistance());
-    if (face == 0 || FindRoofBody(F.Building().RoofFaces[face].RoofBodyID) == 0) return crNothing;
+    if (face == 0 || FindRoofBody(F.Building(), F.Building().RoofFaces[face].RoofBodyID) == 0) return crNothing;
     F.Building().RoofFaces[face].Mark = 1;
     RedrawRoofFace(F, Box, face);
     TPF301Reader* panel = F.Panel();
@@ -410,7 +410,7 @@ bool StretchFaceEdge(BuildingModel& Building, Integer Face, int32_t Edge, double
     if (Seg_Cross(a2, b2, prev, a, x) != -1) na = x;
     if (Seg_Cross(a2, b2, b, next, x) != -1) nb = x;
     const std::vector<TPoint2D> band{a, b, nb, na};
-    ClearRoofFaceMarks();
+    ClearRoofFaceMarks(m);
     m.RoofFaces[Face].Mark = 1;
     return ApplyFacePolygon(Building, Distance > 0 ? cOpRosu_Plus : cOpRosu_SCut, f.Layer, Floor, band);
 }
@@ -448,7 +448,8 @@ uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t E
             return crNothing;
         }
         const Integer face = FindRoofFaceContaining(Form.Building(), raw, Floor, layer, Form.PickDistance());
-        if (face == 0 || FindRoofBody(Form.Building().RoofFaces[face].RoofBodyID) == 0) return crNothing;
+        if (face == 0 || FindRoofBody(Form.Building(), Form.Building().RoofFaces[face].RoofBodyID) == 0)
+            return crNothing;
         Form.Building().RoofFaces[face].Mark = 1;
         RedrawRoofFace(Form, Box, face);
         Step.Pick1 = face;

@@ -242,10 +242,10 @@ uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
         for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f)
             if (m.RoofFaces[f].RoofBodyID == id) m.RoofFaces[f].Mark = 1;
     }
-    PurgeMarkedRoofBodies();
-    PurgeMarkedRoofFaces();
+    PurgeMarkedRoofBodies(m);
+    PurgeMarkedRoofFaces(m);
     MarkRoofLinesWithoutFaceEdge(F.Building(), Floor);
-    PurgeMarkedRoofLines();
+    PurgeMarkedRoofLines(m);
     RefitRoofFramingMembers(F.Building(), 0);
 
     const TRoofBodyRec values = BodyValues(page, Floor);
@@ -259,11 +259,11 @@ uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
             if (m.Keta[i].Mark == 1 && m.Keta[i].RoofBodyID == id) line = i;
         if (line == 0) continue;
         AddRoofBody(F.Building(), line, values, std::string(cRoofBodyNamePrefix) + std::to_string(id));
-        const Integer body = FindRoofBody(id);
+        const Integer body = FindRoofBody(m, id);
         if (body == 0) continue;
         SolveRoofFaces(F.Building(), line, body, Floor, &faces);
         solved = true;
-        if (FindRoofBody(id) == 0) failed.push_back(id);
+        if (FindRoofBody(m, id) == 0) failed.push_back(id);
     }
     ClearKetaMarks();
     if (solved) RefitOnFaces(F.Building());
@@ -433,9 +433,9 @@ uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V
         page.FallBack = Op == cOpMune_Inp2 || Op == cOpMoya_Inp2;
         page.InputGridRec = F.CurrentLevelRecord();
         Double h = 0;
-        const Integer face = FindRoofFaceAtPoint(Floor, V.Pt1, RoofMemberCategory(kind), h, 0);
+        const Integer face = FindRoofFaceAtPoint(F.Building(), Floor, V.Pt1, RoofMemberCategory(kind), h, 0);
         if (face != 0) {
-            const Integer keta = FindKeta(F.Building().RoofFaces[face].KetaID);
+            const Integer keta = FindKeta(F.Building(), F.Building().RoofFaces[face].KetaID);
             page.ShownProbe.GridRec[0] = F.CurrentLevelRecord();
             page.ShownProbe.KetaRec[0] = keta;
             page.ShownProbe.Height[0] = h + F.Building().LevelHeight(Floor);
@@ -703,7 +703,7 @@ uint8_t RaftersByDivision(TEditorServices& F, TQPaintBox* Box, uint8_t Floor, TI
         }
     }
     (void)Box;
-    const Integer again = FindRoofFace(f.Layer, f.FaceNo);
+    const Integer again = FindRoofFace(m, f.Layer, f.FaceNo);
     if (again != 0) m.RoofFaces[again].Mark = 0;
     return result;
 }
@@ -755,10 +755,10 @@ uint8_t PlaceBetweenPosts(TEditorServices& F, uint8_t Floor, TInpVar& V, TShapeG
     TRidgeInputValues page;
     page.InputGridRec = F.CurrentLevelRecord();
     Double h = 0;
-    const Integer face = FindRoofFaceAtPoint(Floor, V.Pt1, RoofMemberCategory(kind), h, 0);
+    const Integer face = FindRoofFaceAtPoint(F.Building(), Floor, V.Pt1, RoofMemberCategory(kind), h, 0);
     if (face != 0) {
         page.ShownProbe.GridRec[0] = F.CurrentLevelRecord();
-        page.ShownProbe.KetaRec[0] = FindKeta(F.Building().RoofFaces[face].KetaID);
+        page.ShownProbe.KetaRec[0] = FindKeta(F.Building(), F.Building().RoofFaces[face].KetaID);
         page.ShownProbe.Height[0] = h + F.Building().LevelHeight(Floor);
     }
     TPanelCall call = PanelCall(F, kind == kKindRidge ? "棟木の入力" : "母屋の入力", F.IsContinuous());
@@ -781,9 +781,9 @@ uint8_t PlaceBetweenPosts(TEditorServices& F, uint8_t Floor, TInpVar& V, TShapeG
 RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D& P) {
     RoofHeightProbeRec probe;
     Double height = 0;
-    const Integer face = FindRoofFaceAtPoint(Floor, P, RoofMemberCategory(kKindStrut), height, 0);
+    const Integer face = FindRoofFaceAtPoint(F.Building(), Floor, P, RoofMemberCategory(kKindStrut), height, 0);
     if (face == 0) return probe;
-    const Integer keta = FindKeta(F.Building().RoofFaces[face].KetaID);
+    const Integer keta = FindKeta(F.Building(), F.Building().RoofFaces[face].KetaID);
     if (keta == 0) return probe;
     probe.GridRec[0] = F.CurrentLevelRecord();
     probe.KetaRec[0] = keta;
@@ -873,7 +873,7 @@ uint8_t RoofCmdInputKeta(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         k.SlopeDen = page.SlopeDen;
         k.P1 = ring[size_t(i)];
         k.P2 = ring[size_t((i + 1) % n)];
-        AddKeta(k, page.Name);
+        AddKeta(Form.Building(), k, page.Name);
     }
     Form.SetContinuousEnabled(true);
     return crModelChanged;
@@ -1028,7 +1028,7 @@ uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     const Integer keta = FirstMarkedKeta(Form.Building());
     if (keta == 0) return crNothing;
     const TKetaRec k = m.Keta[keta];
-    Integer body = FindRoofBody(k.RoofBodyID);
+    Integer body = FindRoofBody(m, k.RoofBodyID);
     TRoofFaceRec faceValues{};
     TRosuInp1Values page;
     if (body != 0) {
@@ -1052,7 +1052,7 @@ uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (body == 0) {
         AddRoofBody(Form.Building(), keta, BodyValues(page, Floor),
                     std::string(cRoofBodyNamePrefix) + std::to_string(k.RoofBodyID));
-        body = FindRoofBody(k.RoofBodyID);
+        body = FindRoofBody(m, k.RoofBodyID);
     }
     const Double base = EaveLineBaseHeight(Form.Building(), keta);
     const Double top = body != 0 ? Double(m.RoofBodies[body].TopThickness) : 0;

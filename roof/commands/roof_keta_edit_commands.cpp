@@ -111,7 +111,7 @@ void RebuildSingleLineFace(BuildingModel& Building, Integer Keta, Integer Body, 
         for (int32_t j = 1; j <= count; ++j)
             if (m.RoofFaces[j].FaceNo == f.FaceNo) m.RoofFaces[j].Mark = 1;
     }
-    PurgeMarkedRoofFaces();
+    PurgeMarkedRoofFaces(m);
 }
 
 uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
@@ -167,17 +167,17 @@ uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
             m.Keta[j] = k;
             RedrawKeta(F, Box, j);
         }
-        const Integer body = FindRoofBody(id);
+        const Integer body = FindRoofBody(m, id);
         if (changed && !keepFaces && body != 0) {
             if (i == last) {
                 RebuildSingleLineFace(F.Building(), i, body, Floor);
             } else {
                 TRoofFaceRec values = DefaultFaceValues();
-                if (const int32_t f = FindRoofFaceOfKeta(1, m.Keta[last].ID)) values = m.RoofFaces[f];
+                if (const int32_t f = FindRoofFaceOfKeta(m, 1, m.Keta[last].ID)) values = m.RoofFaces[f];
                 ClearRoofBodyMembers(F.Building(), body, true);
                 RebuildBodyOutline(F.Building(), i, body);
                 SolveRoofFaces(F.Building(), i, body, Floor, &values);
-                if (FindRoofBody(id) == 0) failed.push_back(id);
+                if (FindRoofBody(m, id) == 0) failed.push_back(id);
             }
             RefitOnFaces(F.Building());
         }
@@ -231,10 +231,10 @@ uint8_t ConfirmMove(TEditorServices& F, uint8_t Floor) {
                 }
             for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f)
                 if (m.RoofFaces[f].RoofBodyID == id) m.RoofFaces[f].Mark = 1;
-            PurgeMarkedRoofBodies();
-            PurgeMarkedRoofFaces();
+            PurgeMarkedRoofBodies(m);
+            PurgeMarkedRoofFaces(m);
             MarkRoofLinesWithoutFaceEdge(F.Building(), Floor);
-            PurgeMarkedRoofLines();
+            PurgeMarkedRoofLines(m);
             RefitRoofFramingMembers(F.Building(), 0);
         }
         i = last + 1;

@@ -509,7 +509,7 @@ uint8_t RoofCmdChangeRosuKind(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
-            const Integer index = ResolveMemberId(Step.Pick1), base = OfsBaseValue(kBaseRosu);
+            const Integer index = ResolveMemberId(m, Step.Pick1), base = OfsBaseValue(kBaseRosu);
             const int32_t i = index > base ? index - base : 0;
             if (i >= 1 && i <= m.Rosu.Count()) {
                 m.Rosu[i].Mark = Flip(m.Rosu[i].Mark);

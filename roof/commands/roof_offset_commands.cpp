@@ -88,7 +88,7 @@ int32_t SideOf(const TInpVar& V, const TPoint2D& P) {
 
 Integer RafterFace(BuildingModel& Building, Integer Rafter) {
     const TTaruRec t = Building.Taru[Rafter];
-    return FindRoofFace(RoofMemberCategory(kKindRafter), t.FaceNo);
+    return FindRoofFace(Building, RoofMemberCategory(kKindRafter), t.FaceNo);
 }
 
 uint8_t Pick(TEditorServices& F, TQPaintBox* Box, TOpeType Op, TInpVar& V, const TPoint2D& P, uint8_t& GuideShown,
@@ -165,7 +165,7 @@ uint8_t Place(TEditorServices& F, TQPaintBox* Box, TOpeType Op, uint8_t Floor, T
     Integer placed = 0;
     if (IsRafterOp(Op)) {
         if (std::hypot(b.X - a.X, b.Y - a.Y) < gRoofSettings.ShortestRafter - kEps) {
-            ClearRoofFaceMarks();
+            ClearRoofFaceMarks(F.Building());
             MessageDlg("環境で設定した最短部材長より短いです。", mtWarning, {mbOK});
             return crNothing;
         }

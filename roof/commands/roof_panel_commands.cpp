@@ -164,7 +164,7 @@ bool ToggleLine(TEditorServices& F, TQPaintBox* Box, TInpVar& V, int32_t I, Byte
 }
 
 bool LineOnShownFace(BuildingModel& Building, const TRoofRec40& L, Byte Kind) {
-    const int32_t f = FindRoofFace(RoofMemberCategory(Kind), L.FaceNo);
+    const int32_t f = FindRoofFace(Building, RoofMemberCategory(Kind), L.FaceNo);
     return f != 0 && Building.RoofFaces.Par(f) != 0;
 }
 
@@ -264,7 +264,7 @@ bool SwapRoofBoardCorner(BuildingModel& Building, int32_t First, int32_t Second,
         return false;
     TRoofBoardRec a = m.RoofBoards[First], b = m.RoofBoards[Second];
     const Byte layer = RoofMemberCategory(Kind);
-    const Integer fa = FindRoofFace(layer, a.FaceNo), fb = FindRoofFace(layer, b.FaceNo);
+    const Integer fa = FindRoofFace(m, layer, a.FaceNo), fb = FindRoofFace(m, layer, b.FaceNo);
     if (fa == 0 || fb == 0) return false;
     TPoint2D x;
     const TPoint2D a1 = a.P1, a2 = a.P2, b1 = b.P1, b2 = b.P2;

@@ -132,7 +132,7 @@ void PickMember(TEditorServices& F, const TPoint2D& P, TInpVar& V) {
 // The record index the picked element address names in the table, 0 when
 // it lies in another one.
 int32_t PickedIndex(BuildingModel& Building, TTable T, Integer Picked) {
-    const Integer index = ResolveMemberId(Picked), base = OfsBaseValue(BaseOf(T));
+    const Integer index = ResolveMemberId(Building, Picked), base = OfsBaseValue(BaseOf(T));
     const int32_t i = index > base && index - base <= CountOf(Building, T) ? index - base : 0;
     return i;
 }
@@ -369,7 +369,7 @@ int32_t LineSide(const TInpVar& V, const TPoint2D& P) {
 // Horizontal for faces whose eave runs within 1 degree of the X axis either way.
 bool EaveRunsAlongX(BuildingModel& Building, int32_t Face) {
     const BuildingModel& m = Building;
-    const int32_t k = FindKeta(m.RoofFaces[Face].KetaID);
+    const int32_t k = FindKeta(m, m.RoofFaces[Face].KetaID);
     if (k < 1) return false;
     const TKetaRec e = m.Keta[k];
     const double tenths = std::fmod(Pt_Angle(e.P1.X, e.P1.Y, e.P2.X, e.P2.Y) * 1800 / std::numbers::pi, 1800.0);

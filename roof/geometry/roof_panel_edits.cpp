@@ -767,7 +767,7 @@ Byte OffsetRoofPanelEdge(BuildingModel& building, Integer Panel, int Turns, bool
     auto moved = [&](const TPoint2D& p) {
         if (PlanDistance) return Pt_Polar(p, dir, Distance);
         TPoint2D dev, back;
-        RoofFaceEaveOffset(face, eave, p, 0, dev);
+        RoofFaceEaveOffset(m, face, eave, p, 0, dev);
         RoofFaceEaveOffsetBack(face, eave, Pt_Polar(dev, dir, Distance), back);
         return back;
     };

@@ -20,7 +20,7 @@ void RoofPanelExtent(const BuildingModel& building, Integer FaceIndex, Byte Orie
     TPoint2D mn{}, mx{};
     for (int32_t k = 0; k < n; ++k) {
         TPoint2D p = Points[size_t(k)];
-        if (keta != 0) RoofFaceEaveOffset(FaceIndex, keta, Points[size_t(k)], 1, p);
+        if (keta != 0) RoofFaceEaveOffset(building, FaceIndex, keta, Points[size_t(k)], 1, p);
         if (k == 0) {
             mn = mx = p;
             continue;

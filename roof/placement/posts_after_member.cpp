@@ -111,11 +111,11 @@ void RefitPostsAtBeamJoint(BuildingModel& building, const TPoint2D& Point, Integ
         double Upper, Lower;
         TRing Band;
     };
-    auto beam = [](Integer id) {
+    auto beam = [&](Integer id) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(id, info);
+        GetMemberInfo(m, id, info);
         TSegment2D line{};
-        GetMemberLine(id, line);
+        GetMemberLine(m, id, line);
         TBeam b{id, info.ZTopS, info.ZBotS, {}};
         MemberOutline(line.P1, line.P2, info.W, b.Band, 0, 0);
         return b;
@@ -156,11 +156,11 @@ void RefitPostsAtBeamJoint(BuildingModel& building, const TPoint2D& Point, Integ
 }
 
 void OrientPostHardware(BuildingModel& building, Integer JointNo, Integer Beam, const TPoint2D& Point) {
-    const Integer k = FindKanaRec(JointNo);
+    const Integer k = FindKanaRec(building, JointNo);
     if (k <= 0) return;
     BuildingModel& m = building;
     TSegment2D line{};
-    GetMemberLine(Beam, line);
+    GetMemberLine(m, Beam, line);
     const double dir = RadToDeg10(Pt_Angle(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y));
     if (LessEps(900, dir, 1e-4) && LessEqEps(dir, 2700, 1e-4)) std::swap(line.P1, line.P2);
     const bool alongY = EqualEps(dir, 900, 1e-4) || EqualEps(dir, 2700, 1e-4);

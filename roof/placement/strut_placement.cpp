@@ -29,13 +29,13 @@ namespace {
 constexpr Extended kEps = 1e-4L;
 using TRing = std::array<TPoint2D, 5>;
 
-std::vector<TBuzaiInfoRec> DescribeMembers(const TElementKindSet& kinds, Byte mode) {
+std::vector<TBuzaiInfoRec> DescribeMembers(const BuildingModel& Building, const TElementKindSet& kinds, Byte mode) {
     TStringList l;
-    ListElementsOfKinds(kinds, &l, mode);
+    ListElementsOfKinds(Building, kinds, &l, mode);
     std::vector<TBuzaiInfoRec> out;
     for (int i = 0; i < l.Count(); ++i) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(static_cast<Integer>(l.Objects(i)), info);
+        GetMemberInfo(Building, static_cast<Integer>(l.Objects(i)), info);
         out.push_back(info);
     }
     return out;
@@ -95,7 +95,7 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
     static const TElementKindSet setB{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper};
 
     if (!HeadWins) {
-        for (const TBuzaiInfoRec& b : DescribeMembers(setA, 3)) {
+        for (const TBuzaiInfoRec& b : DescribeMembers(m, setA, 3)) {
             TRel r = RelPos(P, b);
             if (std::fabs(r.Side) < b.W / 2 && LessEps(r.Before, 0, kEps) && LessEps(r.After, 0, kEps) &&
                 F < b.ZBotS && b.ZBotS < H) {
@@ -105,7 +105,7 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
         }
     }
     if (!FootWins) {
-        std::vector<TBuzaiInfoRec> below = DescribeMembers(setB, 3);
+        std::vector<TBuzaiInfoRec> below = DescribeMembers(m, setB, 3);
         bool any = false;
         for (const TBuzaiInfoRec& b : below) {
             TRel r = RelPos(P, b);
@@ -124,7 +124,7 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
             }
     }
     if (!HeadWins) {
-        std::vector<TBuzaiInfoRec> above = DescribeMembers(setB, 4);
+        std::vector<TBuzaiInfoRec> above = DescribeMembers(m, setB, 4);
         bool any = false;
         for (const TBuzaiInfoRec& b : above) {
             TRel r = RelPos(P, b);

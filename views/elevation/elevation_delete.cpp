@@ -164,7 +164,7 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
                       TOpeType OpCode, TShiftState) {
     if (!Box) return crNothing;
     const int32_t markIndex = Form.GetMarkIndex();
-    const TDanmen* mark = SectionMarkAt(markIndex);
+    const TDanmen* mark = SectionMarkAt(Form.Building(), markIndex);
     if (!mark) return crNothing;
     // Marks left by an earlier run are not this run's to delete.
     if (Event == ceStart && OpCode == cOpTmpl_Del) {
@@ -205,7 +205,7 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
     if (code == 1) {
         if (OpCode == cOpDtld_Del) {
             double x = 0, y = 0, z = 0, dist = 0;
-            SecElevToPlan(markIndex, P, x, y, z);
+            SecElevToPlan(Form.Building(), markIndex, P, x, y, z);
             TList_Dimensions& dims = *Form.Building().CoreLists.Dimensions;
             const int32_t i = dims.FindNearest({x, y}, mark->Lower, mark->Upper, {mark->X1, mark->Y1},
                                                {mark->X2, mark->Y2}, z, dist, Form.GetScale(),
@@ -234,7 +234,7 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
         }
         if (IsPanelDelete(OpCode)) {
             double x = 0, y = 0, z = 0;
-            SecElevToPlan(markIndex, P, x, y, z);
+            SecElevToPlan(Form.Building(), markIndex, P, x, y, z);
             const TPoint2D a{mark->X1, mark->Y1}, b{mark->X2, mark->Y2};
             const double dist = gEnvSettings.SectionSearchDist;
             if (OpCode == cOpFlplGohan_Del) {

@@ -19,7 +19,7 @@ namespace {
 // The dimension line of the chosen mark nearest the click; -1 none.
 int32_t PickDimension(const TSectionWindowModel& Form, const TDanmen& Mark, int32_t MarkIndex, const TPoint2D& P) {
     double x = 0, y = 0, z = 0, dist = 0;
-    SecElevToPlan(MarkIndex, P, x, y, z);
+    SecElevToPlan(Form.Building(), MarkIndex, P, x, y, z);
     TList_Dimensions& dims = *Form.Building().CoreLists.Dimensions;
     const int32_t i = dims.FindNearest({x, y}, Mark.Lower, Mark.Upper, {Mark.X1, Mark.Y1}, {Mark.X2, Mark.Y2}, z, dist,
                                        Form.GetScale(), gEnvSettings.SectionSearchDist, Form.GetPatternId());
@@ -82,7 +82,7 @@ uint8_t ChangeText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& Ma
     TPoint2D dElev;
     OffsetPointByCode(T, v.BasePoint, dElev, 10000);
     double x = 0, y = 0, z = 0;
-    SecElevToPlan(MarkIndex, dElev, x, y, z);
+    SecElevToPlan(Form.Building(), MarkIndex, dElev, x, y, z);
     r.P3 = TPoint2D{x, y};
     r.Attr298 = z - Form.Building().LevelHeight(1);
     r.Attr306 = Form.GetDirClass();
@@ -97,7 +97,7 @@ uint8_t SecCmd_TextChange(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Ev
     if (!Box || (OpCode != cOpDtld_Chg && OpCode != cOpDtld_DistChg && OpCode != cOpMoji_Chg)) return crNothing;
     if (Event < cePress || Event > ceRelease || (Box->ClickState() & ~32) != 1) return crNothing;
     const int32_t markIndex = Form.GetMarkIndex();
-    const TDanmen* mark = SectionMarkAt(markIndex);
+    const TDanmen* mark = SectionMarkAt(Form.Building(), markIndex);
     ISectionWindowHost* host = SectionWindowHost();
     TPF301Reader* panel = host ? host->Panel() : nullptr;
     if (!mark || !panel) return crNothing;

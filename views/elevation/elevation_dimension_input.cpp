@@ -84,8 +84,8 @@ TPoint2D Candidate(const TSectionWindowModel& Form, const TQPaintBox& Box, const
 
 bool PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, TPoint2D& P, double& Z) {
     double x = 0, y = 0, z = 0;
-    if (!SectionMarkAt(Mark)) return false;
-    SecElevToPlan(Mark, E, x, y, z);
+    if (!SectionMarkAt(Building, Mark)) return false;
+    SecElevToPlan(Building, Mark, E, x, y, z);
     P = {x, y};
     Z = z - Building.LevelHeight(1);
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
@@ -93,7 +93,7 @@ bool PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, TPoi
 
 uint8_t AddDimension(TSectionWindowModel& Form, TInpVar& Inp, uint8_t Floor) {
     const int32_t mark = Form.GetMarkIndex();
-    const TDanmen* m = SectionMarkAt(mark);
+    const TDanmen* m = SectionMarkAt(Form.Building(), mark);
     if (!m) return crNothing;
     TDimensionInit d;
     double z1 = 0, z2 = 0, z3 = 0;

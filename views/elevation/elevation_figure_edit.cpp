@@ -92,7 +92,7 @@ void ClearFigureMarks() { ClearSelect_HojoData(); }
 int32_t PickElevFigure(const TSectionWindowModel& Form, int32_t MarkIndex, const TPoint2D& P, uint8_t Floor,
                        uint8_t Shape) {
     double x = 0, y = 0, z = 0;
-    SecElevToPlan(MarkIndex, P, x, y, z);
+    SecElevToPlan(Form.Building(), MarkIndex, P, x, y, z);
     const Integer pattern = Form.GetPatternId();
     if (pattern < 0 || pattern > 255) return -1;
     return FindNearest_AuxFigures({x, y}, Floor, static_cast<Byte>(pattern), gEnvSettings.SectionSearchDist, Shape,
@@ -170,7 +170,7 @@ uint8_t ChangeMarked(TSectionWindowModel& Form, const TEditKind& Kind) {
 uint8_t CopyOrMove(BuildingModel& Building, int32_t MarkIndex, TInpVar& Inp, bool Move) {
     if (!IsIndex(Building, PickIndex(Inp))) return crNothing;
     double x2 = 0, y2 = 0, h2 = 0;
-    SecElevToPlan(MarkIndex, PointB(Inp), x2, y2, h2);
+    SecElevToPlan(Building, MarkIndex, PointB(Inp), x2, y2, h2);
     if (!std::isfinite(x2) || !std::isfinite(y2) || !std::isfinite(h2)) return crNothing;
     THojoData& F = Figures(Building).GetItem(PickIndex(Inp));
     const double dX = x2 - F.GetX(0), dY = y2 - F.GetY(0), dH = h2 - (F.GetZ(0) + Building.LevelHeight(F.Storey));
@@ -205,8 +205,8 @@ uint8_t OffsetLine(TSectionWindowModel& Form, int32_t MarkIndex, TInpVar& Inp) {
     const TPoint2D Q0{A.X + d * std::cos(a), A.Y + d * std::sin(a)}, Q1{B.X + d * std::cos(a), B.Y + d * std::sin(a)};
     const THojoData f = Figures(Building).GetItem(PickIndex(Inp));
     double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
-    SecElevToPlan(MarkIndex, Q0, x0, y0, z0);
-    SecElevToPlan(MarkIndex, Q1, x1, y1, z1);
+    SecElevToPlan(Building, MarkIndex, Q0, x0, y0, z0);
+    SecElevToPlan(Building, MarkIndex, Q1, x1, y1, z1);
     if (!std::isfinite(x0 + y0 + z0 + x1 + y1 + z1)) return crNothing;
     const double lv = Building.LevelHeight(f.Storey);
     Figures(Building).Add(f.PatternSet, f.FigType, f.Window, f.Storey, f.SectionDir, f.Section, f.Colour, f.LineType,
@@ -223,7 +223,7 @@ uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
     if (!Box) return crNothing;
     // The conversions need a mark: nothing happens before one is chosen.
     const int32_t markIndex = Form.GetMarkIndex();
-    const TDanmen* mark = SectionMarkAt(markIndex);
+    const TDanmen* mark = SectionMarkAt(Building, markIndex);
     if (!mark) return crNothing;
     const TEditKind kind = KindOf(OpCode);
     if (kind.Action == TAction::None) return crNothing;

@@ -102,7 +102,7 @@ bool ReadStyle(TSectionWindowModel& Form, const char* Caption, TAnnotationStyleV
 
 bool PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, uint8_t Floor, TPoint2D& P, double& Z) {
     double x = 0, y = 0, z = 0;
-    SecElevToPlan(Mark, E, x, y, z);
+    SecElevToPlan(Building, Mark, E, x, y, z);
     P = {x, y};
     Z = z - Building.LevelHeight(Floor);
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
@@ -110,7 +110,7 @@ bool PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, uint
 
 uint8_t AddFigure(TSectionWindowModel& Form, TInpVar& Inp, uint8_t Floor, const TFigureKind& Kind) {
     const int32_t mark = Form.GetMarkIndex();
-    const TDanmen* m = SectionMarkAt(mark);
+    const TDanmen* m = SectionMarkAt(Form.Building(), mark);
     if (!m) return crNothing;
     TAnnotationStyleValues v;
     if (!ReadStyle(Form, Kind.Caption, v)) return crNothing;

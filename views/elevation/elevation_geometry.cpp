@@ -24,8 +24,8 @@ Byte DirectionClass(const TDanmen& Mark) {
     return 0;
 }
 
-TDanmen* SectionMarkAt(int32_t MarkIndex) {
-    const TList_TDanmen& marks = *PlanCoreLists().Danmen;
+TDanmen* SectionMarkAt(const BuildingModel& Building, int32_t MarkIndex) {
+    const TList_TDanmen& marks = *Building.CoreLists.Danmen;
     if (MarkIndex < 0 || MarkIndex >= marks.Count()) return nullptr;
     return marks.GetItem(MarkIndex);
 }
@@ -39,15 +39,16 @@ void SecLineElevToPlan(const TPoint2D& P0, const TPoint2D& P1, const TPoint2D& E
     Z = Elev.Y;
 }
 
-void SecElevToPlan(int32_t MarkIndex, const TPoint2D& Elev, double& X, double& Y, double& Z) {
-    const TDanmen* m = SectionMarkAt(MarkIndex);
+void SecElevToPlan(const BuildingModel& Building, int32_t MarkIndex, const TPoint2D& Elev, double& X, double& Y,
+                   double& Z) {
+    const TDanmen* m = SectionMarkAt(Building, MarkIndex);
     if (!m) return;
     SecLineElevToPlan({m->X1, m->Y1}, {m->X2, m->Y2}, Elev, X, Y, Z);
 }
 
 void SecPlanToElev(const BuildingModel& Building, int32_t MarkIndex, const TPoint2D& Plan, Byte Floor, double Z,
                    double& E, double& H) {
-    const TDanmen* m = SectionMarkAt(MarkIndex);
+    const TDanmen* m = SectionMarkAt(Building, MarkIndex);
     if (!m) return;
     const double dx = m->X2 - m->X1, dy = m->Y2 - m->Y1;
     const double L = std::hypot(dx, dy);
@@ -55,8 +56,8 @@ void SecPlanToElev(const BuildingModel& Building, int32_t MarkIndex, const TPoin
     H = Z + (Floor != 0 && Floor <= 6 ? Building.LevelHeight(Floor) : 0);
 }
 
-void SecGetMarkLine(int32_t MarkIndex, TPoint2D& Start, TPoint2D& End) {
-    const TDanmen* m = SectionMarkAt(MarkIndex);
+void SecGetMarkLine(const BuildingModel& Building, int32_t MarkIndex, TPoint2D& Start, TPoint2D& End) {
+    const TDanmen* m = SectionMarkAt(Building, MarkIndex);
     if (!m) return;
     Start = {m->X1, m->Y1};
     End = {m->X2, m->Y2};

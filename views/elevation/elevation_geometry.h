@@ -27,18 +27,19 @@ Byte DirectionClass(const TDanmen& Mark);
 
 // The mark with that index of the plan's section-mark list; nullptr for an
 // index outside it.
-TDanmen* SectionMarkAt(int32_t MarkIndex);
+TDanmen* SectionMarkAt(const BuildingModel& Building, int32_t MarkIndex);
 
 // The plan point and height of an elevation point on the mark with that
 // list index; nothing is written for an index outside the list.
-void SecElevToPlan(int32_t MarkIndex, const TPoint2D& Elev, double& X, double& Y, double& Z);
+void SecElevToPlan(const BuildingModel& Building, int32_t MarkIndex, const TPoint2D& Elev, double& X, double& Y,
+                   double& Z);
 void SecLineElevToPlan(const TPoint2D& P0, const TPoint2D& P1, const TPoint2D& Elev, double& X, double& Y,
                        double& Z);
 // The elevation point of a plan point at height Z above level Floor. A mark
 // whose ends coincide has no direction: E is then 0.
 void SecPlanToElev(const BuildingModel& Building, int32_t MarkIndex, const TPoint2D& Plan, Byte Floor, double Z,
                    double& E, double& H);
-void SecGetMarkLine(int32_t MarkIndex, TPoint2D& Start, TPoint2D& End);
+void SecGetMarkLine(const BuildingModel& Building, int32_t MarkIndex, TPoint2D& Start, TPoint2D& End);
 
 // The distance of a plan point from the mark's line, positive on the left
 // of start -> end, and whether it lies in the mark's depth band.

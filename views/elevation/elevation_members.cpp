@@ -147,7 +147,7 @@ bool TMemberDrawer::DrawBrace(const THagaraRec& R, Integer Index, bool Outline) 
 bool TMemberDrawer::OpeningHeights(const TOpeningRec& R, double& Bottom, double& Top) const {
     if (R.Level > 6) return false;
     Double lo = 0, hi = 0;
-    OpeningHeightRange(R, lo, hi);
+    OpeningHeightRange(Building, R, lo, hi);
     Bottom = lo;
     Top = hi;
     return true;

@@ -49,7 +49,7 @@ uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp) {
 }  // namespace
 
 void DrawElevTempLines(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& PickLines) {
-    const TDanmen* mark = SectionMarkAt(Param.MarkIndex);
+    const TDanmen* mark = SectionMarkAt(ElevBuilding(Param), Param.MarkIndex);
     if (!mark || Param.ReportMode) return;
     const TList_KariLine& lines = ElevBuilding(Param).Lists.KariLine;
     const double x1 = std::min(Param.WorldRect[0], Param.WorldRect[2]), x2 = std::max(Param.WorldRect[0], Param.WorldRect[2]);
@@ -81,7 +81,7 @@ uint8_t SecCmd_TempLineOffset(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
     if (!Box) return crNothing;
     // Without a chosen mark there is nothing to put a line on.
     const int32_t markIndex = Form.GetMarkIndex();
-    const TDanmen* mark = SectionMarkAt(markIndex);
+    const TDanmen* mark = SectionMarkAt(Form.Building(), markIndex);
     if (!mark) return crNothing;
     if (Event == ceRestart) {
         PreviewShown = DrawPreview(*Box, Inp);
@@ -143,7 +143,7 @@ uint8_t SecCmd_TempLineOffset(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
         const Integer set = static_cast<Integer>(1u << (static_cast<uint32_t>(Form.GetPatternId()) & 31u));
         const Byte horizontal = std::fabs(A.Y - B.Y) < 10 ? 1 : 0;
         double x = 0, y = 0, z = 0;
-        SecElevToPlan(markIndex, start, x, y, z);
+        SecElevToPlan(Form.Building(), markIndex, start, x, y, z);
         if (Form.Building().Lists.KariLine.AddUnique(set, horizontal, mark->ID, {x, y, z}) < 0) {
             ++Form.ModalDepth;
             MessageDlg("重複する為配置できませんでした", mtError, {mbOK});

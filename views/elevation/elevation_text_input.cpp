@@ -61,7 +61,7 @@ bool ReadText(TSectionWindowModel& Form, const char* Caption, TTextValues& V) {
 
 bool PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, TPoint2D& P, double& Z) {
     double x = 0, y = 0, z = 0;
-    SecElevToPlan(Mark, E, x, y, z);
+    SecElevToPlan(Building, Mark, E, x, y, z);
     P = {x, y};
     Z = z - Building.LevelHeight(1);
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
@@ -70,7 +70,7 @@ bool PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, TPoi
 // Stores the text at T (elevation) with its leader from L.
 uint8_t Store(TSectionWindowModel& Form, const TPoint2D& L, const TPoint2D& T, const TTextValues& V, uint8_t Floor) {
     const int32_t mark = Form.GetMarkIndex();
-    const TDanmen* m = SectionMarkAt(mark);
+    const TDanmen* m = SectionMarkAt(Form.Building(), mark);
     if (!m) return crNothing;
     TPoint2D pl, pt, pd;
     double zl = 0, zt = 0, zd = 0;

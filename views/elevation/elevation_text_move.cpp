@@ -78,13 +78,13 @@ bool PickMemberLabel(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, c
     LeaderStartPos(Inp) = TextPos(Inp) = anchor;
     Inp.Step = static_cast<uint8_t>(endFlag + 1);
     LabelMode(Inp) = 1;
-    SetMemberFlagBitOfIndex(member, kHighlightBit);
+    SetMemberFlagBitOfIndex(Form.Building(), member, kHighlightBit);
     DrawRecordedLabel(Form, Box, member, kColourHighlight);
     return true;
 }
 
 void ReleaseMemberLabel(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp) {
-    ClearMemberFlagBitOfIndex(Target(Inp), kHighlightBit);
+    ClearMemberFlagBitOfIndex(Form.Building(), Target(Inp), kHighlightBit);
     DrawRecordedLabel(Form, Box, Target(Inp), kColourLabel);
 }
 
@@ -107,7 +107,7 @@ void SetMarkCounter(BuildingModel& Building, Integer Index, Byte Value) {
 // The plan point and the height above level 1 of an elevation point.
 void PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, TPoint2D& P, double& Z) {
     double x = 0, y = 0, z = 0;
-    SecElevToPlan(Mark, E, x, y, z);
+    SecElevToPlan(Building, Mark, E, x, y, z);
     P = {x, y};
     Z = z - Building.LevelHeight(1);
 }
@@ -117,7 +117,7 @@ void PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, TPoi
 Integer PickElevText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& Mark, int32_t MarkIndex,
                      const TPoint2D& P, uint8_t Floor, Byte& Hit) {
     double x = 0, y = 0, z = 0;
-    SecElevToPlan(MarkIndex, P, x, y, z);
+    SecElevToPlan(Form.Building(), MarkIndex, P, x, y, z);
     const double scale = Form.GetScale();
     TExCanvas& canvas = Form.Canvas();
     const TAnnotationCharSize cell = [&](Integer Size, Double& W, Double& H) {
@@ -141,7 +141,7 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
                         TInpVar& Inp, uint8_t Floor, TOpeType, TShiftState) {
     if (!Box) return crNothing;
     const int32_t markIndex = Form.GetMarkIndex();
-    const TDanmen* mark = SectionMarkAt(markIndex);
+    const TDanmen* mark = SectionMarkAt(Form.Building(), markIndex);
     if (!mark) return crNothing;
     if (Event == ceRestart) {
         PreviewShown = DrawPreview(*Box, Inp);
@@ -190,7 +190,7 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
         const TPoint2D A = PointA(Inp), B = PointB(Inp);
         if (Pt_Near(A, B)) return crNothing;
         MoveLabelPosition(LabelKey(Form, Inp), Inp.Step, B, {B.X - A.X, B.Y - A.Y});
-        ClearMemberFlagBitOfIndex(Target(Inp), kHighlightBit);
+        ClearMemberFlagBitOfIndex(Form.Building(), Target(Inp), kHighlightBit);
         hide();
         return crModelChanged;
     }

@@ -58,9 +58,9 @@ void ElevEnds(const BuildingModel& Building, int32_t MarkIndex, const TTsuukiSo&
     SecPlanToElev(Building, MarkIndex, {T.Line.P2.X, T.Line.P2.Y}, 0, T.Line.P2.Z, B.X, B.Y);
 }
 
-TPoint3D PlanOf(int32_t MarkIndex, const TPoint2D& E) {
+TPoint3D PlanOf(const BuildingModel& Building, int32_t MarkIndex, const TPoint2D& E) {
     TPoint3D p;
-    SecElevToPlan(MarkIndex, E, p.X, p.Y, p.Z);
+    SecElevToPlan(Building, MarkIndex, E, p.X, p.Y, p.Z);
     return p;
 }
 
@@ -173,7 +173,7 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
             const double d = std::fabs(v.Distance) * SideOf(Inp);
             const TPoint2D q1{a.X + d * std::cos(t), a.Y + d * std::sin(t)};
             const TPoint2D q2{b.X + d * std::cos(t), b.Y + d * std::sin(t)};
-            const TPoint3D n1 = PlanOf(MarkIndex, q1), n2 = PlanOf(MarkIndex, q2);
+            const TPoint3D n1 = PlanOf(Building, MarkIndex, q1), n2 = PlanOf(Building, MarkIndex, q2);
             for (int32_t k = 0; k < Layers(Building).Count(); ++k) {
                 const TTsuukiSo& o = Layers(Building).GetItem(k);
                 if ((static_cast<uint32_t>(o.Flags) & cElevWallItemShown) == 0) continue;
@@ -223,8 +223,8 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
             else
                 b = {b.X + v.Amount * std::cos(t), b.Y + v.Amount * std::sin(t)};
             TTsuukiSo& l = Layers(Building).GetItem(i);
-            l.Line.P1 = PlanOf(MarkIndex, a);
-            l.Line.P2 = PlanOf(MarkIndex, b);
+            l.Line.P1 = PlanOf(Building, MarkIndex, a);
+            l.Line.P2 = PlanOf(Building, MarkIndex, b);
             SetMark(Building, i, false);
             return crModelChanged;
         }
@@ -235,7 +235,7 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
 }  // namespace
 
 void DrawElevVentLayers(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& PickLines) {
-    const TDanmen* mark = SectionMarkAt(Param.MarkIndex);
+    const TDanmen* mark = SectionMarkAt(ElevBuilding(Param), Param.MarkIndex);
     if (!mark) return;
     BuildingModel& Building = ElevBuilding(Param);
     for (int32_t i = 0; i < Layers(Building).Count(); ++i) {
@@ -282,7 +282,7 @@ uint8_t SecCmd_VentLayerEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t
         default: break;
     }
     const int32_t markIndex = Form.GetMarkIndex();
-    if (!Box || !SectionMarkAt(markIndex)) return crNothing;
+    if (!Box || !SectionMarkAt(Building, markIndex)) return crNothing;
     switch (Event) {
         case ceRestart: PreviewShown = DrawPreview(*Box, Inp, OpCode); return crNothing;
         case ceCandidatePicked:

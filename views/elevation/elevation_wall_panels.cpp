@@ -92,7 +92,7 @@ void DrawCrossHair(TQPaintBox& Box, TInpVar& Inp) {
 
 int32_t PickPanel(BuildingModel& Building, int32_t MarkIndex, const TDanmen& Mark, const TPoint2D& P) {
     double x = 0, y = 0, z = 0;
-    SecElevToPlan(MarkIndex, P, x, y, z);
+    SecElevToPlan(Building, MarkIndex, P, x, y, z);
     const int32_t i = FindNearest_SheathingInSection({Mark.X1, Mark.Y1}, {Mark.X2, Mark.Y2}, {x, y}, z,
                                                      WallPanelKinds(), gEnvSettings.SectionSearchDist);
     return Valid(Building, i) ? i : -1;
@@ -218,7 +218,7 @@ void FollowSnappedCursor(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& In
 }  // namespace
 
 void DrawElevWallPanels(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& PickLines) {
-    const TDanmen* mark = SectionMarkAt(Param.MarkIndex);
+    const TDanmen* mark = SectionMarkAt(ElevBuilding(Param), Param.MarkIndex);
     if (!mark) return;
     const TPoint2D a{mark->X1, mark->Y1}, b{mark->X2, mark->Y2};
     BuildingModel& Building = ElevBuilding(Param);
@@ -276,7 +276,7 @@ bool DivideWallPanel(BuildingModel& Building, int32_t MarkIndex, int32_t PanelIn
     if (g.Outline.size() < 4) return false;
     const TPoint2D b0{g.BaseLine.P1.X, g.BaseLine.P1.Y}, b1{g.BaseLine.P2.X, g.BaseLine.P2.Y};
     double x = 0, y = 0, z = 0;
-    SecElevToPlan(MarkIndex, P, x, y, z);
+    SecElevToPlan(Building, MarkIndex, P, x, y, z);
     const double u0 = Along(b0, b1, {x, y}), z0 = z;
     TList_Point3D o;
     double umin = 1e300, umax = -1e300, zmin = 1e300, zmax = -1e300;
@@ -331,8 +331,8 @@ bool MoveWallPanelEdge(BuildingModel& Building, int32_t MarkIndex, int32_t Panel
     double q = d >= 0 ? d + X : d - X;
     if (q == 0) return false;
     TPoint3D e1, e2;
-    SecElevToPlan(MarkIndex, Edge.P1, e1.X, e1.Y, e1.Z);
-    SecElevToPlan(MarkIndex, Edge.P2, e2.X, e2.Y, e2.Z);
+    SecElevToPlan(Building, MarkIndex, Edge.P1, e1.X, e1.Y, e1.Z);
+    SecElevToPlan(Building, MarkIndex, Edge.P2, e2.X, e2.Y, e2.Z);
     if (Turn == -1) {
         std::swap(e1, e2);
         q = -q;
@@ -406,7 +406,7 @@ uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8
         return crNothing;
     }
     const int32_t markIndex = Form.GetMarkIndex();
-    const TDanmen* mark = SectionMarkAt(markIndex);
+    const TDanmen* mark = SectionMarkAt(Building, markIndex);
     if (!Box || !mark) return crNothing;
     if (Event == ceRestart) {
         if (Inp.Step == 1) DrawEdgeMovePreview(*Box, Inp);
@@ -489,10 +489,10 @@ uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, ui
     }
     if (!Box || Event < cePress || Event > ceRelease || (Box->ClickState() & ~32) != 1) return crNothing;
     const int32_t markIndex = Form.GetMarkIndex();
-    const TDanmen* mark = SectionMarkAt(markIndex);
+    const TDanmen* mark = SectionMarkAt(Building, markIndex);
     if (!mark) return crNothing;
     double x = 0, y = 0, z = 0;
-    SecElevToPlan(markIndex, {Box->MouseWorldX(), Box->MouseWorldY()}, x, y, z);
+    SecElevToPlan(Building, markIndex, {Box->MouseWorldX(), Box->MouseWorldY()}, x, y, z);
     const TPoint2D a{mark->X1, mark->Y1}, b{mark->X2, mark->Y2};
     const int32_t i = FindSheathingAtSectionPoint(WallPanelKinds(), a, b, x, y, z);
     if (!Valid(Building, i)) return crNothing;
@@ -522,7 +522,7 @@ uint8_t SecCmd_WallPlywoodDivide(TSectionWindowModel& Form, TQPaintBox* Box, uin
         return crNothing;
     }
     const int32_t markIndex = Form.GetMarkIndex();
-    const TDanmen* mark = SectionMarkAt(markIndex);
+    const TDanmen* mark = SectionMarkAt(Building, markIndex);
     if (!Box || !mark) return crNothing;
     if (Event == ceRestart) {
         if (Inp.Step == 1) DrawCrossHair(*Box, Inp);

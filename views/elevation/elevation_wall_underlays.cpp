@@ -149,7 +149,7 @@ uint8_t ChangeUnderlay(TSectionWindowModel& Form, Integer I) {
 }  // namespace
 
 void DrawElevWallUnderlays(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& PickLines) {
-    const TDanmen* mark = SectionMarkAt(Param.MarkIndex);
+    const TDanmen* mark = SectionMarkAt(ElevBuilding(Param), Param.MarkIndex);
     if (!mark) return;
     BuildingModel& m = ElevBuilding(Param);
     for (Integer i = 1; i <= m.Hagara.Count(); ++i) {
@@ -193,7 +193,7 @@ uint8_t SecCmd_WallUnderlayEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint
     }
     // Nothing can be picked on no mark.
     const int32_t markIndex = Form.GetMarkIndex();
-    if (!SectionMarkAt(markIndex) || Inp.Step != 0) return crNothing;
+    if (!SectionMarkAt(Form.Building(), markIndex) || Inp.Step != 0) return crNothing;
     auto& t = Form.Building().Hagara;
     if (Event == ceCandidatePicked) {
         PickIndex(Inp) = StepPickedCandidate(Inp);
@@ -216,7 +216,7 @@ uint8_t SecCmd_WallUnderlayEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint
     }
     if (!Box || Event < cePress || Event > ceRelease || (Box->ClickState() & ~32) != 1) return crNothing;
     double x = 0, y = 0, z = 0;
-    SecElevToPlan(markIndex, {Box->MouseWorldX(), Box->MouseWorldY()}, x, y, z);
+    SecElevToPlan(Form.Building(), markIndex, {Box->MouseWorldX(), Box->MouseWorldY()}, x, y, z);
     PickIndex(Inp) = PickUnderlay(Form.Building(), {x, y}, z, ModelEditorServices().SearchDistance());
     if (PickIndex(Inp) > 0) Form.PostEvent(ceIndexPicked);
     return crNothing;
@@ -226,9 +226,9 @@ uint8_t SecCmd_OutTyoChange(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t 
                             TOpeType, TShiftState) {
     if (!Box || Event < cePress || Event > ceRelease || (Box->ClickState() & ~32) != 1) return crNothing;
     const int32_t markIndex = Form.GetMarkIndex();
-    if (!SectionMarkAt(markIndex)) return crNothing;
+    if (!SectionMarkAt(Form.Building(), markIndex)) return crNothing;
     double x = 0, y = 0, z = 0;
-    SecElevToPlan(markIndex, {Box->MouseWorldX(), Box->MouseWorldY()}, x, y, z);
+    SecElevToPlan(Form.Building(), markIndex, {Box->MouseWorldX(), Box->MouseWorldY()}, x, y, z);
     const double dist = gEnvSettings.SectionSearchDist;
     double best = dist;
     int32_t found = -1;

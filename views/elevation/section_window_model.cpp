@@ -228,7 +228,7 @@ int32_t TSectionWindowModel::GetMarkIndex() const {
 }
 
 double TSectionWindowModel::GetMarkAngle() const {
-    const TDanmen* m = SectionMarkAt(GetMarkIndex());
+    const TDanmen* m = SectionMarkAt(Building(), GetMarkIndex());
     return m ? Pt_Angle(m->X1, m->Y1, m->X2, m->Y2) : 0;
 }
 
@@ -271,7 +271,7 @@ void TSectionWindowModel::FillDrawParam(TElevDrawParam& Param) const {
     Param.MarkIndex = GetMarkIndex();
     Param.DirClass = GetDirClass();
     Param.PatternId = GetPatternId();
-    if (const TDanmen* m = SectionMarkAt(Param.MarkIndex)) {
+    if (const TDanmen* m = SectionMarkAt(ElevBuilding(Param), Param.MarkIndex)) {
         Param.Mark.ID = m->ID;
         Param.Mark.Kind = m->Kind;
         Param.Mark.X1 = m->X1;
@@ -306,7 +306,7 @@ void TSectionWindowModel::Initialise(int32_t StructMode) {
 
 void TSectionWindowModel::SelectMarkByIndex(int32_t MarkIndex) {
     if (MarkIndex == -1) return;
-    const TDanmen* m = SectionMarkAt(MarkIndex);
+    const TDanmen* m = SectionMarkAt(Building(), MarkIndex);
     if (!m) return;
     for (size_t i = 0; i < MarkItems.size(); ++i)
         if (MarkItems[i].Id == m->ID) {
@@ -400,7 +400,7 @@ void TSectionWindowModel::MarkAnnotations() {
         THojoData& h = lists.HojoData.GetItem(i);
         if (h.Window == 1) show(h.Flags, holds(h.PatternSet));
     }
-    const TDanmen* mark = SectionMarkAt(GetMarkIndex());
+    const TDanmen* mark = SectionMarkAt(Building(), GetMarkIndex());
     for (int32_t i = 0; i < lists.KariLine.Count(); ++i) {
         TKariLine& k = lists.KariLine.GetItem(i);
         show(k.Flags, mark && holds(k.PatternSet) && k.Section == mark->ID);
@@ -592,7 +592,7 @@ void TSectionWindowModel::Activated() {
 }
 
 void TSectionWindowModel::SwapMarkEnds() {
-    TDanmen* m = SectionMarkAt(GetMarkIndex());
+    TDanmen* m = SectionMarkAt(Building(), GetMarkIndex());
     if (!m) return;
     std::swap(m->X1, m->X2);
     std::swap(m->Y1, m->Y2);
@@ -636,7 +636,7 @@ void TSectionWindowModel::DrawForReport(TExCanvas& Canvas, TQPaintBox& PaintBox,
     LoadSettings(true);
     ElevDrawnLines.Clear();
     FitPaper(false);
-    const TDanmen* mark = SectionMarkAt(MarkIndex);
+    const TDanmen* mark = SectionMarkAt(Building(), MarkIndex);
     MarkItemIndex = -1;
     if (mark)
         for (size_t i = 0; i < MarkItems.size(); ++i)
@@ -824,7 +824,7 @@ void TSectionWindowModel::RunDrawingSettings() {
 }
 
 void TSectionWindowModel::RenameMark() {
-    TDanmen* m = SectionMarkAt(GetMarkIndex());
+    TDanmen* m = SectionMarkAt(Building(), GetMarkIndex());
     if (!m || !AskRename) return;
     std::string name = m->Name.str();
     ++ModalDepth;

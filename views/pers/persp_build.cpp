@@ -234,7 +234,7 @@ void BuildPerspMembers(TPerspScene& Scene, const BuildingModel& Model, const TPe
         for (int32_t i = 1; i <= Model.RoofFaces.Count(); ++i) {
             const TRoofFaceRec& f = Model.RoofFaces[i];
             if (f.Layer != 1 || !shown(f.Floor)) continue;
-            const int32_t lower = FindRoofFace(2, f.FaceNo);
+            const int32_t lower = FindRoofFace(Model, 2, f.FaceNo);
             if (lower > 0) Scene.AddRoofFaceSlab(Model, i, lower);
         }
     for (int32_t i = 1; i <= Model.Walls.Count(); ++i) {

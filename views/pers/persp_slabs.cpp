@@ -68,7 +68,7 @@ void TPerspScene::AddRoofFaceSlab(const BuildingModel& Building, int32_t Upper, 
     const TRoofFaceRec u = faces[Upper], d = faces[Lower];
     const int32_t flags = WithSelection(static_cast<int32_t>(u.Flags), u.Mark);
     const double baseU = LevelAt(u.Floor) / 100;
-    const double baseD = FindKeta(u.KetaID) > 0 ? LevelAt(d.Floor) / 100 : baseU;
+    const double baseD = FindKeta(Building, u.KetaID) > 0 ? LevelAt(d.Floor) / 100 : baseU;
     auto ring = [](const TRoofFaceRec& R, double Base) {
         const size_t n = static_cast<size_t>(std::max<Integer>(+R.PointCount, 0));
         Check(n, 50);
@@ -91,7 +91,7 @@ void TPerspScene::AddHiuchiSlab(const BuildingModel& Building, int32_t Index) {
     std::array<TPoint2D, 10> pts{};
     std::array<TPoint2D, 2> line{};
     Integer count = 0;
-    BuildHiuchiShapeSimple(Index, 1, 0, count, pts, line);
+    BuildHiuchiShapeSimple(Building, Index, 1, 0, count, pts, line);
     const size_t n = static_cast<size_t>(std::max<Integer>(count, 0));
     Check(n, 9);
     std::vector<TPoint3S> U, D;

@@ -175,7 +175,7 @@ TEST_F(ElevationTest, WheelStepsStartedPerHundredTwenty) {
 TEST_F(ElevationTest, ElevationAndPlanPointsConvertBothWays) {
     const int i = AddMark(1000, 2000, 4000, 6000);  // length 5000
     double X = -1, Y = -1, Z = -1;
-    SecElevToPlan(i, {5000, 123}, X, Y, Z);
+    SecElevToPlan(Model(), i, {5000, 123}, X, Y, Z);
     EXPECT_NEAR(X, 4000, 1e-9);
     EXPECT_NEAR(Y, 6000, 1e-9);
     EXPECT_DOUBLE_EQ(Z, 123);
@@ -188,7 +188,7 @@ TEST_F(ElevationTest, ElevationAndPlanPointsConvertBothWays) {
 
     // No mark: nothing written.
     X = Y = Z = E = H = 7;
-    SecElevToPlan(-1, {5000, 123}, X, Y, Z);
+    SecElevToPlan(Model(), -1, {5000, 123}, X, Y, Z);
     SecPlanToElev(Model(), -1, {4000, 6000}, 1, 123, E, H);
     EXPECT_EQ(X + Y + Z + E + H, 35);
 }
@@ -197,7 +197,7 @@ TEST_F(ElevationTest, DepthBandAndOwnership) {
     const int i = AddMark(0, 0, 0, 1000);
     const TDanmen& m = *PlanCoreLists().Danmen->GetItem(i);
     double X, Y, Z;
-    SecElevToPlan(i, {300, 5000}, X, Y, Z);
+    SecElevToPlan(Model(), i, {300, 5000}, X, Y, Z);
     EXPECT_NEAR(X, 0, 1e-9);
     EXPECT_NEAR(Y, 300, 1e-9);
     double E, H;
