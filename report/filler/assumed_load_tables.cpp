@@ -9,7 +9,7 @@
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_work.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "report/filler/row_helpers.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 

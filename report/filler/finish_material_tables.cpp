@@ -2,7 +2,7 @@
 
 #include "calc/results/keisan_main.h"
 #include "report/filler/material_rows.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 
 namespace {
 

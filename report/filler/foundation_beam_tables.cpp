@@ -17,7 +17,7 @@
 #include "model/tables/object_lists.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 

@@ -9,7 +9,7 @@
 #include "calc/results/keisan_sill_results.h"
 #include "report/filler/material_rows.h"
 #include "report/filler/member_section_label.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_work.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/tables/model_services.h"
 #include "report/filler/index_sorts.h"
 #include "report/filler/member_sorts.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_work.h"
 #include "model/tables/joint_records.h"
 

@@ -12,7 +12,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/material_rows.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 
 namespace {
 

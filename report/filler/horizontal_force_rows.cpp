@@ -6,7 +6,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/index_sorts.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_work.h"
 
 bool ReadHorizontalForceTable(const TReportFillContext& Context, THorizontalForceTable& Table) {

@@ -13,7 +13,7 @@
 #include "report/filler/horizontal_force_rows.h"
 #include "report/filler/index_sorts.h"
 #include "report/filler/member_sorts.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 #include "model/tables/joint_records.h"

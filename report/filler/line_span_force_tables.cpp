@@ -10,7 +10,7 @@
 #include "report/filler/horizontal_force_rows.h"
 #include "report/filler/index_sorts.h"
 #include "report/filler/line_wall_tables.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_work.h"
 
 namespace {

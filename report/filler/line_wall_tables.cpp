@@ -13,7 +13,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"
 #include "report/filler/index_sorts.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_work.h"
 
 namespace {

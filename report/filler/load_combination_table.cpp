@@ -1,7 +1,7 @@
 #include "report/filler/load_combination_table.h"
 
 #include "core/settings/project_settings.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_work.h"
 
 namespace {

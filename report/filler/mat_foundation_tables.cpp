@@ -15,7 +15,7 @@
 #include "model/tables/element_bases.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 

@@ -6,7 +6,7 @@
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "report/filler/member_section_label.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_work.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "geometry/tolerance.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/pages/report_format.h"
 #include "report/tables/report_work.h"
 

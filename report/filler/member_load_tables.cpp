@@ -12,7 +12,7 @@
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"
 #include "report/filler/row_helpers.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 

@@ -47,7 +47,7 @@
 #include "report/filler/summary_shear_tables.h"
 #include "report/filler/summary_storey_tables.h"
 #include "report/filler/summary_timber_tables.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/filler/wall_line_shear_tables.h"
 #include "report/filler/wall_quantity_tables.h"
 #include "report/filler/weight_breakdown_tables.h"

@@ -9,7 +9,7 @@
 #include "geometry/tolerance.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/horizontal_force_rows.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_work.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "calc/results/keisan_main.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_work.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "report/filler/natural_compare.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/pages/report_format.h"
 #include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"

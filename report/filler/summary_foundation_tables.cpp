@@ -15,7 +15,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "platform/sysutils.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/pages/report_format.h"
 #include "report/tables/report_work.h"
 

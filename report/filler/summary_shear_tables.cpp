@@ -9,7 +9,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/sysutils.h"
 #include "report/filler/member_check_rules.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 

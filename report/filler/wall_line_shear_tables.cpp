@@ -9,7 +9,7 @@
 #include "model/tables/level_heights.h"
 #include "report/filler/horizontal_force_rows.h"
 #include "report/filler/index_sorts.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 

@@ -10,7 +10,7 @@
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 

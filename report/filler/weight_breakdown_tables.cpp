@@ -14,7 +14,7 @@
 #include "platform/sysutils.h"
 #include "report/filler/horizontal_force_rows.h"
 #include "report/filler/row_helpers.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/table_fill_context.h"
 #include "report/tables/report_work.h"
 
 namespace {
