@@ -32,8 +32,8 @@
 
 #include "bench/large_plan.h"
 #include "core/shapes/drawing_styles.h"
-#include "drawing/grid_drawing.h"
-#include "drawing/plan_drawing_service.h"
+#include "drawing/elements/grid_drawing.h"
+#include "drawing/plan/plan_drawing_service.h"
 #include "editor/view/plan_redraw.h"
 #include "editor/view/plan_view_state.h"
 #include "geometry/paint_box.h"

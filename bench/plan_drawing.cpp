@@ -13,9 +13,9 @@
 
 #include "bench/large_plan.h"
 #include "core/shapes/drawing_styles.h"
-#include "drawing/grid_drawing.h"
-#include "drawing/plan_draw_pass.h"
-#include "drawing/plan_drawing_service.h"
+#include "drawing/elements/grid_drawing.h"
+#include "drawing/pass/plan_draw_pass.h"
+#include "drawing/plan/plan_drawing_service.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 

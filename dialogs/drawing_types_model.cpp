@@ -1,7 +1,7 @@
 #include "dialogs/drawing_types_model.h"
 
 #include "core/masters/master_base.h"
-#include "drawing/member_texts.h"
+#include "drawing/texts/member_texts.h"
 #include "platform/exceptions.h"
 #include "platform/ini_counts.h"
 #include "platform/ini_file.h"

@@ -11,7 +11,7 @@
 #include "core/settings/nc_settings.h"
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
-#include "drawing/grid_drawing.h"
+#include "drawing/elements/grid_drawing.h"
 #include "geometry/tolerance.h"
 #include "machining/joint_lengths.h"
 #include "model/access/element_address.h"

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "core/paths/program_paths.h"
-#include "drawing/draw_primitives.h"
+#include "drawing/params/draw_primitives.h"
 #include "geometry/vector_math.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"

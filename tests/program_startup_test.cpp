@@ -28,7 +28,7 @@
 #include "core/masters/master_catalogue.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
-#include "drawing/region_drawing.h"
+#include "drawing/elements/region_drawing.h"
 #include "drawing/tests/plan_fixture.h"
 #include "editor/commands/editor_project.h"
 #include "editor/commands/sub_menu_click.h"

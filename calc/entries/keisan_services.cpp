@@ -4,7 +4,7 @@
 
 #include "calc/results/keisan_main.h"
 #include "core/keisan/keisan_env_globals.h"
-#include "drawing/calc_overlay_results.h"
+#include "drawing/params/calc_overlay_results.h"
 #include "model/access/member_info.h"
 #include "model/access/member_labels.h"
 #include "model/tables/building_model.h"

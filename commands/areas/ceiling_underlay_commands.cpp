@@ -10,7 +10,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "core/shapes/polygon_measures.h"
 #include "core/operations/step_fields.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/candidate_pickers.h"

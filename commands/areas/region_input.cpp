@@ -12,7 +12,7 @@
 #include "core/operations/input_state.h"
 #include "core/shapes/polygon_measures.h"
 #include "core/operations/step_fields.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/edits/marked_deletion.h"

@@ -12,7 +12,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "core/paths/program_paths.h"
 #include "core/operations/step_fields.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"

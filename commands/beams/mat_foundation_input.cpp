@@ -7,7 +7,7 @@
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/generation/foundation_bases.h"
 #include "model/generation/foundation_placement.h"

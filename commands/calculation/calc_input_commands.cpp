@@ -13,7 +13,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/text/text_helpers.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"

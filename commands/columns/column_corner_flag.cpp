@@ -5,7 +5,7 @@
 #include "core/operations/input_state.h"
 #include "core/panels/panel_readers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/draw_primitives.h"
+#include "drawing/params/draw_primitives.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

@@ -15,7 +15,7 @@
 #include "core/panels/panel_readers.h"
 #include "core/paths/program_paths.h"
 #include "core/operations/step_fields.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/generation/foundation_placement.h"

@@ -11,7 +11,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "core/shapes/polygon_measures.h"
 #include "core/operations/step_fields.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"

@@ -13,7 +13,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "core/shapes/polygon_measures.h"
 #include "core/operations/step_fields.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/edits/marked_deletes.h"

@@ -7,7 +7,7 @@
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "model/access/joint_store.h"
 #include "model/generation/column_placement.h"
 #include "model/outlines/member_outlines.h"

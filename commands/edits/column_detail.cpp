@@ -13,7 +13,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/panels/roof_panel_readers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"

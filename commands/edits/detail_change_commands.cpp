@@ -21,7 +21,7 @@
 #include "core/shapes/segment_overlap.h"
 #include "core/operations/step_fields.h"
 #include "core/masters/timber_stock.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"

@@ -18,7 +18,7 @@
 #include "core/paths/program_paths.h"
 #include "core/panels/roof_panel_readers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"

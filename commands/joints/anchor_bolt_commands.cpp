@@ -8,7 +8,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/operations/step_fields.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/access/joint_store.h"
 #include "model/generation/braces_anchor_bolts.h"

@@ -14,7 +14,7 @@
 #include "core/operations/input_state.h"
 #include "core/shapes/point_helpers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"

@@ -14,7 +14,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "core/shapes/polygon_measures.h"
 #include "core/operations/step_fields.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"

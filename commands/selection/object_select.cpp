@@ -9,7 +9,7 @@
 #include "commands/support/member_edit_support.h"
 #include "core/operations/input_state.h"
 #include "core/operations/step_fields.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"

@@ -9,7 +9,7 @@
 
 #include "core/operations/editor_services.h"
 #include "core/panels/panel_readers.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
 #include "platform/string_list.h"

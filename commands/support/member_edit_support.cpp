@@ -4,7 +4,7 @@
 
 #include "commands/support/command_support.h"
 #include "core/shapes/point_helpers.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"

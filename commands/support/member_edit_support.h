@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/operations/editor_services.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "geometry/vector_math.h"

@@ -1,6 +1,6 @@
 #include "commands/support/member_highlight.h"
 
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"
 #include "model/access/element_table_visitor.h"

@@ -8,7 +8,7 @@
 
 #include "core/operations/editor_services.h"
 #include "core/panels/panel_member_values.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "editor/view/drawing_pattern_sets.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"

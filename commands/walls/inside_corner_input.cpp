@@ -8,7 +8,7 @@
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/tables/building_model.h"

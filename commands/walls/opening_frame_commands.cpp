@@ -8,7 +8,7 @@
 #include "commands/support/command_support.h"
 #include "core/operations/input_state.h"
 #include "core/shapes/point_helpers.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"

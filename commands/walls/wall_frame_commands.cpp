@@ -9,7 +9,7 @@
 #include "commands/support/command_support.h"
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/rect_selection_attrs.h"

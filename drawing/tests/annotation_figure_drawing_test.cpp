@@ -1,10 +1,10 @@
 // The plan figures a redraw draws get the drawn flag that picks and boxes test.
 
-#include "drawing/annotation_figure_drawing.h"
+#include "drawing/elements/annotation_figure_drawing.h"
 
 #include <gtest/gtest.h>
 
-#include "drawing/plan_draw_pass.h"
+#include "drawing/pass/plan_draw_pass.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "drawing/plan_draw_pass.h"
-#include "drawing/region_drawing.h"
+#include "drawing/pass/plan_draw_pass.h"
+#include "drawing/elements/region_drawing.h"
 #include "model/tables/building_model.h"
 #include "tests/support/recording_canvas.h"
 

@@ -1,4 +1,4 @@
-#include "drawing/area_hatching.h"
+#include "drawing/texts/area_hatching.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/settings/environment_globals.h"
-#include "drawing/bolt_drawing.h"
-#include "drawing/plan_draw_pass.h"
+#include "drawing/elements/bolt_drawing.h"
+#include "drawing/pass/plan_draw_pass.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "tests/support/recording_canvas.h"

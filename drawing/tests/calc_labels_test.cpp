@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/settings/environment_globals.h"
-#include "drawing/calc_labels.h"
-#include "drawing/calc_overlay_results.h"
+#include "drawing/overlays/calc_labels.h"
+#include "drawing/params/calc_overlay_results.h"
 #include "drawing/tests/overlay_results_fake.h"
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"

@@ -1,4 +1,4 @@
-#include "drawing/draw_primitives.h"
+#include "drawing/params/draw_primitives.h"
 
 #include <gtest/gtest.h>
 

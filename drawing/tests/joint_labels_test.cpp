@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/settings/environment_globals.h"
-#include "drawing/joint_label_sources.h"
-#include "drawing/joint_labels.h"
-#include "drawing/plan_sub_passes.h"
+#include "drawing/params/joint_label_sources.h"
+#include "drawing/pass/joint_labels.h"
+#include "drawing/plan/plan_sub_passes.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"

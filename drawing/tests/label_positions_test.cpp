@@ -1,11 +1,11 @@
-#include "drawing/label_positions.h"
+#include "drawing/pass/label_positions.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "drawing/draw_primitives.h"
-#include "drawing/plan_draw_pass.h"
+#include "drawing/params/draw_primitives.h"
+#include "drawing/pass/plan_draw_pass.h"
 #include "geometry/paint_box.h"
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"

@@ -1,11 +1,11 @@
-#include "drawing/member_texts.h"
+#include "drawing/texts/member_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_table_visitor.h"
 #include "model/tables/building_model.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "drawing/calc_overlay_results.h"
+#include "drawing/params/calc_overlay_results.h"
 
 struct TLabelResults : TCalcOverlayResults {
     bool IsCalculated = true;

@@ -1,4 +1,4 @@
-#include "drawing/plan_draw_pass.h"
+#include "drawing/pass/plan_draw_pass.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -11,8 +11,8 @@
 
 #include "core/settings/environment_globals.h"
 #include "core/paths/program_paths.h"
-#include "drawing/plan_sub_passes.h"
-#include "drawing/styled_lines.h"
+#include "drawing/plan/plan_sub_passes.h"
+#include "drawing/params/styled_lines.h"
 #include "geometry/key_guard.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"

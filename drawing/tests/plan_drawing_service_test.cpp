@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/shapes/dimension_lines.h"
-#include "drawing/dimension_services.h"
-#include "drawing/draw_params.h"
-#include "drawing/plan_drawing_service.h"
+#include "drawing/elements/dimension_services.h"
+#include "drawing/params/draw_params.h"
+#include "drawing/plan/plan_drawing_service.h"
 #include "geometry/segment_list.h"
 #include "model/picking/object_snap.h"
 #include "model/services/editor_services.h"

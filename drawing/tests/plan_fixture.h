@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/shapes/drawing_styles.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "geometry/vector_math.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"

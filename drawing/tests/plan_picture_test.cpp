@@ -15,9 +15,9 @@
 
 #include "core/shapes/drawing_styles.h"
 #include "core/settings/environment_globals.h"
-#include "drawing/grid_drawing.h"
-#include "drawing/plan_draw_pass.h"
-#include "drawing/plan_drawing_service.h"
+#include "drawing/elements/grid_drawing.h"
+#include "drawing/pass/plan_draw_pass.h"
+#include "drawing/plan/plan_drawing_service.h"
 #include "drawing/tests/plan_fixture.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"

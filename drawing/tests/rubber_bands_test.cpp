@@ -1,4 +1,4 @@
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 
 #include <gtest/gtest.h>
 

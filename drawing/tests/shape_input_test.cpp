@@ -1,4 +1,4 @@
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "drawing/styled_lines.h"
+#include "drawing/params/styled_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "drawing/text_blocks.h"
+#include "drawing/texts/text_blocks.h"
 
 #include <gtest/gtest.h>
 

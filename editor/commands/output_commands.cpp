@@ -7,7 +7,7 @@
 #include "core/settings/feature_switches.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "editor/commands/editor_project.h"
 #include "editor/commands/immediate_commands.h"
 #include "editor/plan/plan_editor_core.h"

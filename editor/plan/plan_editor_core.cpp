@@ -10,7 +10,7 @@
 #include "core/settings/environment_globals.h"
 #include "core/operations/input_state.h"
 #include "calc/results/keisan_main.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "editor/operations/command_families.h"
 #include "editor/view/drawing_pattern_sets.h"
 #include "editor/operations/operation_table.h"

@@ -11,7 +11,7 @@
 
 #include "core/shapes/dimension_lines.h"
 #include "core/paths/program_paths.h"
-#include "drawing/draw_params.h"
+#include "drawing/params/draw_params.h"
 #include "editor/view/plan_view_state.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"

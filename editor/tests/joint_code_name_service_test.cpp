@@ -7,8 +7,8 @@
 
 #include "core/masters/joint_code_names.h"
 #include "core/paths/program_paths.h"
-#include "drawing/joint_labels.h"
-#include "drawing/plan_sub_passes.h"
+#include "drawing/pass/joint_labels.h"
+#include "drawing/plan/plan_sub_passes.h"
 #include "editor/plan/joint_code_name_service.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"

@@ -18,7 +18,7 @@
 #include "core/masters/master_catalogue.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
-#include "drawing/plan_drawing_service.h"
+#include "drawing/plan/plan_drawing_service.h"
 #include "editor/view/plan_view_state.h"
 #include "editor/commands/sub_menu_click.h"
 #include "joints/runs/model_joint_rules.h"

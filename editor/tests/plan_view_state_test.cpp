@@ -6,9 +6,9 @@
 
 #include "core/shapes/drawing_styles.h"
 #include "core/settings/environment_globals.h"
-#include "drawing/draw_params.h"
-#include "drawing/grid_drawing.h"
-#include "drawing/plan_drawing_service.h"
+#include "drawing/params/draw_params.h"
+#include "drawing/elements/grid_drawing.h"
+#include "drawing/plan/plan_drawing_service.h"
 #include "drawing/tests/plan_fixture.h"
 #include "editor/view/plan_redraw.h"
 #include "geometry/paint_box.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "drawing/member_texts.h"
+#include "drawing/texts/member_texts.h"
 #include "geometry/tolerance.h"
 #include "platform/sysutils.h"
 

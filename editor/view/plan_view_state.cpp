@@ -7,8 +7,8 @@
 
 #include "core/settings/environment_globals.h"
 #include "core/text/numeric_helpers.h"
-#include "drawing/draw_params.h"
-#include "drawing/grid_drawing.h"
+#include "drawing/params/draw_params.h"
+#include "drawing/elements/grid_drawing.h"
 #include "geometry/paint_box.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"

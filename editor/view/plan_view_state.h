@@ -27,7 +27,7 @@ extern int32_t gScale;          // scale denominator × 100: sheet mm × gScale 
 extern int32_t gPaperNo;        // 1-based row of cPaperTable
 extern int32_t gOffsetX;        // sheet mm from the sheet's lower left to the axis legs' lower left
 extern int32_t gOffsetY;
-// gGridDiv (drawing/grid_drawing.h) and gGridExtent (model/outlines/member_outlines.h)
+// gGridDiv (drawing/elements/grid_drawing.h) and gGridExtent (model/outlines/member_outlines.h)
 // complete the view state.
 
 // The paper of gPaperNo (row 1 outside the table).

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/masters/master_catalogue.h"
-#include "drawing/grid_drawing.h"
+#include "drawing/elements/grid_drawing.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"

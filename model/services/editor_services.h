@@ -13,7 +13,7 @@
 // implementations at start-up; tests install fakes. With nothing installed
 // the model takes the neutral answer given per call and draws nothing.
 
-struct TDrawParam;  // the plan drawing's parameters (drawing/draw_params.h)
+struct TDrawParam;  // the plan drawing's parameters (drawing/params/draw_params.h)
 class TExCanvas;
 class TList_Line3D;
 

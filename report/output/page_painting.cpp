@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "drawing/draw_primitives.h"
+#include "drawing/params/draw_primitives.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/paint_box.h"
 #include "platform/bitmap.h"

@@ -11,7 +11,7 @@
 #include "core/panels/roof_height_probe.h"
 #include "core/panels/roof_panel_readers.h"
 #include "core/settings/roof_settings.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/point_lists.h"
 #include "geometry/polygon_cutting.h"

@@ -8,7 +8,7 @@
 #include "core/operations/input_state.h"
 #include "core/shapes/point_helpers.h"
 #include "core/panels/roof_panel_readers.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "geometry/vector_math.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"

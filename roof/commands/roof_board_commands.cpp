@@ -9,7 +9,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/panels/roof_panel_readers.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/shapes/point_helpers.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "model/picking/input_snap.h"
 #include "model/picking/object_snap.h"
 #include "model/services/editor_services.h"

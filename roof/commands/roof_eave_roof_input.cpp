@@ -11,7 +11,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/panels/roof_panel_readers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"

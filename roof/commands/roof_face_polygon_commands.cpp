@@ -14,7 +14,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "core/shapes/polygon_measures.h"
 #include "core/operations/step_fields.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"

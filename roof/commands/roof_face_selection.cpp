@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/shapes/polygon_boolean.h"
-#include "drawing/draw_params.h"
-#include "drawing/roof_drawing.h"
+#include "drawing/params/draw_params.h"
+#include "drawing/elements/roof_drawing.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/operations/editor_services.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"

@@ -8,7 +8,7 @@
 #include "core/operations/input_state.h"
 #include "core/panels/roof_panel_readers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "roof/commands/roof_face_selection.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/flat_roof.h"

@@ -7,7 +7,7 @@
 #include "core/operations/input_state.h"
 #include "core/shapes/point_helpers.h"
 #include "core/panels/roof_panel_readers.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/shape_input.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/picking/input_snap.h"
 #include "model/picking/object_snap.h"

@@ -6,9 +6,9 @@
 
 #include "core/operations/input_state.h"
 #include "core/operations/step_fields.h"
-#include "drawing/draw_params.h"
-#include "drawing/roof_drawing.h"
-#include "drawing/shape_input.h"
+#include "drawing/params/draw_params.h"
+#include "drawing/elements/roof_drawing.h"
+#include "drawing/params/shape_input.h"
 #include "geometry/vcl_canvas.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"

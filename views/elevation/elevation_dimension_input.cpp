@@ -4,7 +4,7 @@
 
 #include "core/shapes/dimension_lines.h"
 #include "core/shapes/point_helpers.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
 #include "views/elevation/elevation_annotations.h"

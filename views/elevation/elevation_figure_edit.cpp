@@ -9,7 +9,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_measures.h"
 #include "core/operations/step_fields.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/vector_math.h"
 #include "model/edits/object_list_deletion.h"
 #include "model/picking/section_pickers.h"

@@ -4,7 +4,7 @@
 
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/text/numeric_helpers.h"
-#include "drawing/member_texts.h"
+#include "drawing/texts/member_texts.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "model/access/member_access.h"

@@ -10,7 +10,7 @@
 #include "core/settings/environment_colour_kinds.h"
 #include "core/settings/environment_globals.h"
 #include "core/keisan/keisan_example.h"
-#include "drawing/draw_primitives.h"
+#include "drawing/params/draw_primitives.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/point_lists.h"

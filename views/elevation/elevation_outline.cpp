@@ -4,7 +4,7 @@
 
 #include "core/keisan/keisan_env_globals.h"
 #include "core/settings/section_view_settings.h"
-#include "drawing/draw_primitives.h"
+#include "drawing/params/draw_primitives.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/face_list.h"
 #include "geometry/key_guard.h"

@@ -5,7 +5,7 @@
 #include "core/settings/environment_globals.h"
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/segment_list.h"
 #include "model/picking/element_marks.h"

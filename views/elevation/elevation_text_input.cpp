@@ -4,7 +4,7 @@
 
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "model/access/plan_direction.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

@@ -4,8 +4,8 @@
 
 #include "core/settings/environment_globals.h"
 #include "core/shapes/point_helpers.h"
-#include "drawing/plan_draw_pass.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/pass/plan_draw_pass.h"
+#include "drawing/params/rubber_bands.h"
 #include "model/access/member_access.h"
 #include "model/edits/label_position_moves.h"
 #include "model/access/plan_direction.h"

@@ -6,7 +6,7 @@
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/segment_list.h"

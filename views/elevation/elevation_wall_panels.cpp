@@ -7,7 +7,7 @@
 #include "core/settings/environment_globals.h"
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
-#include "drawing/rubber_bands.h"
+#include "drawing/params/rubber_bands.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"

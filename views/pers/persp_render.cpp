@@ -6,8 +6,8 @@
 #include "core/shapes/drawing_styles.h"
 #include "core/settings/environment_globals.h"
 #include "core/text/numeric_helpers.h"
-#include "drawing/draw_primitives.h"
-#include "drawing/member_texts.h"
+#include "drawing/params/draw_primitives.h"
+#include "drawing/texts/member_texts.h"
 #include "geometry/ex_canvas.h"
 
 int PersRenderDepth = 0;

@@ -15,7 +15,7 @@
 #include "views/elevation/elevation_annotations.h"
 #include "views/elevation/elevation_dimension_input.h"
 #include "views/elevation/elevation_member_labels.h"
-#include "drawing/member_texts.h"
+#include "drawing/texts/member_texts.h"
 #include "views/elevation/section_window_model.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"

@@ -1,0 +1,177 @@
+#include "drawing/elements/region_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/shapes/point_helpers.h"
+#include "drawing/texts/area_hatching.h"
+#include "drawing/params/draw_primitives.h"
+#include "drawing/pass/element_drawing_common.h"
+#include "drawing/texts/member_texts.h"
+#include "drawing/params/styled_lines.h"
+#include "geometry/ex_canvas.h"
+#include "model/tables/building_model.h"
+#include "platform/service_seams.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TRoomNameLookup gRoomNames = nullptr;
+
+template <size_t N>
+std::vector<TPoint2D> Ring(const TRecArray<TPoint2D, N>& A, int32_t Count) {
+    const int32_t n = std::clamp<int32_t>(Count, 0, static_cast<int32_t>(N) - 1);
+    std::vector<TPoint2D> v;
+    v.reserve(static_cast<size_t>(n) + 1);
+    for (int32_t i = 0; i < n; ++i) v.push_back(A[static_cast<size_t>(i)]);
+    for (const TPoint2D& p : v)
+        if (!PlanPointSane(p)) return {};
+    if (v.size() >= 2 && (v.front().X != v.back().X || v.front().Y != v.back().Y)) v.push_back(v.front());
+    return v;
+}
+
+int32_t RoomItem(Byte Kind) {
+    switch (Kind) {
+        case kRoomVeranda: return 8;
+        case kRoomVoid: return 9;
+        case kRoomFloorPlane: return 10;
+        default: return 7;
+    }
+}
+
+struct TRegionStyle {
+    int32_t Item, Entry;
+};
+TRegionStyle RegionStyle(Byte Type) {
+    switch (Type) {
+        case 1: return {132, 16};
+        case 2: return {133, 17};
+        case 3: return {134, 18};
+        case 4: return {135, 19};
+        case 5: return {137, 21};
+        case 6: return {139, 23};
+        case 7: return {138, 22};
+        case 8: return {136, 20};
+        default: return {131, 15};
+    }
+}
+
+// Comma text lines of an annotation ("a,b" two lines; quotes keep commas).
+std::vector<std::string> CommaLines(const std::string& Text) {
+    std::vector<std::string> out(1);
+    bool quoted = false;
+    for (char c : Text) {
+        if (c == '"') quoted = !quoted;
+        else if (c == ',' && !quoted) out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+void SetRoomNameLookup(TRoomNameLookup Lookup) { NoteSeam("RoomNameLookup", Lookup != nullptr); gRoomNames = Lookup; }
+
+void DrawPlan_Room(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TRoomRec r = DrawnBuilding(P).Rooms[Index];
+    const std::vector<TPoint2D> ring = Ring(r.Outline, r.PointCount);
+    if (ring.size() < 2) return;
+    SetPenColour(Canvas, ElementColour(P, 34, r.Mark, r.Flags));
+    const TDrawPtnParam& it = DrawItem(P, RoomItem(r.RoomKind));
+    DrawStyledPolyline(Canvas, ring, &it, it.Values[0], it.Values[1]);
+    const double pitch = (it.Values[5] == 0 ? 10 : it.Values[5]) * P.Scale;
+    DrawAreaHatch(Canvas, it.Values[2], pitch, 1 * P.Scale, ring, static_cast<int32_t>(ring.size()), &it,
+                  it.Values[3], it.Values[4], nullptr);
+}
+
+void DrawPlan_LowerRoom(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TRoomRec r = DrawnBuilding(P).Rooms[Index];
+    const std::vector<TPoint2D> ring = Ring(r.Outline, r.PointCount);
+    if (ring.size() < 2) return;
+    SetPenColour(Canvas, ElementColour(P, 35, r.Mark, r.Flags));
+    DrawStyledPolyline(Canvas, ring, nullptr, ItemStyle(P, 11), ItemWidth(P, 11));
+}
+
+void DrawRoomName(TExCanvas& Canvas, Integer Index, const TDrawParam& P, bool Lower) {
+    const TRoomRec r = DrawnBuilding(P).Rooms[Index];
+    if (!gRoomNames || !PlanPointSane(r.AttrPoint)) return;
+    const std::string name = gRoomNames(r.RoomCode);
+    if (name.empty()) return;
+    const TDrawPtnParam& it = DrawItem(P, Lower ? 177 : 176);
+    const TColor c = ElementColour(P, Lower ? 35 : 34, r.Mark, r.Flags);
+    SetPenColour(Canvas, c);
+    DrawFramedLabel(Canvas, r.AttrPoint, it.Values[0], P.Scale, it.Values[1], it.Values[4], it.Values[3], c,
+                    it.Values[2], 0, 0, name);
+}
+
+void DrawPlan_PerimeterRegion(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TPerimeterRec r = DrawnBuilding(P).Perimeters[Index];
+    const std::vector<TPoint2D> ring = Ring(r.Outline, r.PointCount);
+    if (ring.size() < 2) return;
+    const TRegionStyle st = RegionStyle(r.RegionKind);
+    SetPenColour(Canvas, ElementColour(P, st.Entry, 0, r.Flags));
+    DrawStyledPolyline(Canvas, ring, nullptr, ItemStyle(P, st.Item), ItemWidth(P, st.Item));
+}
+
+void DrawPlan_KerabaArea(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TKerabaAreaRec r = DrawnBuilding(P).KerabaAreas[Index];
+    const int32_t item = r.OwnKind == 'r' ? 77 : r.OwnKind == 's' ? 78 : 140;
+    const int32_t entry = r.OwnKind == 'r' ? 123 : r.OwnKind == 's' ? 124 : 157;
+    const int32_t n = std::clamp<int32_t>(r.PointCount + 1, 0, static_cast<int32_t>(r.Points.size()));
+    std::vector<TPoint2D> pts;
+    for (int32_t i = 0; i < n; ++i) {
+        const TPoint3D q = r.Points[static_cast<size_t>(i)];
+        if (!PlanValueSane(q.X) || !PlanValueSane(q.Y)) return;
+        pts.push_back({q.X, q.Y});
+    }
+    SetPenColour(Canvas, ElementColour(P, entry, 0, r.Flags));
+    DrawStyledPolyline(Canvas, pts, nullptr, ItemStyle(P, item), ItemWidth(P, item));
+}
+
+void DrawPlan_Annotation(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TAnnotationRec r = DrawnBuilding(P).Annotations[Index];
+    // Display flags (byte 11, as the text commands write them): 1 leader,
+    // 2 frame, 4 arrow at the leader start. Byte 9 is the view.
+    const bool leader = (r.Attr11 & 1) != 0;
+    const int32_t item = leader ? 169 : 168;
+    const TColor c = ElementColour(P, leader ? 25 : 24, r.Mark, r.Flags);
+    SetPenColour(Canvas, c);
+    if (!PlanPointSane(r.P1) || !PlanPointSane(r.P2) || !PlanValueSane(r.Attr12)) return;
+    const double angle = r.Attr12 / 10.0 * kPi / 180.0;
+    // Heights from a file: 0 or less, or beyond any paper, write nothing.
+    const int32_t height = r.Attr20;
+    if (height <= 0 || height > 1000) return;
+    const double H = height * P.Scale;
+    const std::vector<std::string> lines = CommaLines(r.Text.str());
+    size_t longest = 0;
+    for (const std::string& l : lines) longest = std::max(longest, l.size());
+    const double W = static_cast<double>(longest) * H / 2;
+    const Byte align = r.Attr24;  // 0 right, 1 centre, 2 left
+    const double along = align == 0 ? W : align == 1 ? std::floor(W / 2) : 0;
+    TPoint2D origin = r.P2;
+    for (const std::string& l : lines) {
+        const TPoint2D a{origin.X + along * std::cos(angle), origin.Y + along * std::sin(angle)};
+        DrawMemberTextPlain(Canvas, l, c, P.Scale, height, a, angle, static_cast<int32_t>(align) - 1, -1, nullptr,
+                            "");
+        origin = {origin.X + H * std::cos(angle - kPi / 2), origin.Y + H * std::sin(angle - kPi / 2)};
+    }
+    if (leader) {
+        const int32_t L = ItemStyle(P, item), Wd = ItemWidth(P, item);
+        DrawStyledLine(Canvas, r.P1, r.P2, nullptr, L, Wd);
+        DrawStyledLine(Canvas, origin, {origin.X + W * std::cos(angle), origin.Y + W * std::sin(angle)}, nullptr, L,
+                       Wd);
+        if ((r.Attr11 & 4) != 0 && !Pt_IsNear(r.P1, r.P2)) {
+            // Two strokes of 3 printed millimetres, so the arrow keeps its size on paper.
+            const double len =
+                ScaleLenFromRange(PaperMmToPixels(3, P.WorldRect, P.PixelSize), P.WorldRect, P.PixelSize);
+            const double towards = std::atan2(r.P2.Y - r.P1.Y, r.P2.X - r.P1.X);
+            for (double turn : {kPi / 12, -kPi / 12}) {
+                const TPoint2D tip{r.P1.X + len * std::cos(towards + turn), r.P1.Y + len * std::sin(towards + turn)};
+                DrawStyledLine(Canvas, r.P1, tip, nullptr, L, Wd);
+            }
+        }
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "drawing/params/draw_params.h"
+#include "platform/types.h"
+
+class TExCanvas;
+
+// Walls with their faces, walls of the storey below, the brace marks of a
+// wall and the wall framing members (studs, posts, ledgers, ceiling
+// framing).
+
+constexpr uint32_t cWallBearingFace = 0x2000000;  // a face of the wall is shown as bearing
+
+struct TWallStyle {
+    int32_t Item, Entry;
+};
+TWallStyle WallStyleOfKind(Byte WallType);
+// Drawing item of a wall framing kind; 0 for kinds not drawn as framing.
+int32_t WallFramingItem(Byte FrameKind);
+
+// Sets or clears the wall's bearing-face bit before drawing.
+void DrawPlan_Wall(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+void DrawPlan_LowerWall(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+// Sets the drawn flag of the braces it finds, also when item 67 is hidden.
+void DrawPlan_WallBrace(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+void DrawPlan_WallFraming(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);

@@ -1,0 +1,25 @@
+#include "drawing/params/draw_params.h"
+
+#include "core/paths/program_paths.h"
+#include "model/tables/building_model.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+
+int32_t gDrawScale = 10000;
+Byte gMonochrome = 0;
+
+BuildingModel& DrawnBuilding(const TDrawParam& DrawParam) {
+    return DrawParam.Building ? *DrawParam.Building : Model();
+}
+
+const TDrawPtnParam& DrawItem(const TDrawParam& DrawParam, int32_t Item) {
+    if (Item < 0 || Item >= cDrawItemCount) throw ERangeError("Range check error");
+    return DrawParam.PtnData.Params[static_cast<size_t>(Item)];
+}
+
+bool DrawItemShown(const TDrawParam& DrawParam, int32_t Item) { return DrawItem(DrawParam, Item).Visible; }
+
+void ReadDrawPassSettings(TDrawPassSettings& Settings) {
+    Settings = TDrawPassSettings{};
+    if (!gDebugDir.empty()) Settings.DebugNames = FileExists(gDebugDir + "Debug_Name");
+}
