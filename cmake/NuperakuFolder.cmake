@@ -1,16 +1,16 @@
 # nuperaku_folder(<folder> [DEPS <folder>...])
 #
-# Builds <folder>/*.cpp into nuperaku_<folder>, <folder>/ui/*.cpp into
-# nuperaku_<folder>_ui and <folder>/tests/*.cpp into the test executable
-# nuperaku_<folder>_tests. Sources are globbed so that adding a file needs
-# no edit here. A folder without sources yet becomes an interface library.
+# Builds <folder>/*.cpp, with its sub-folders and their floors, into
+# nuperaku_<folder>, <folder>/ui/*.cpp into nuperaku_<folder>_ui and
+# <folder>/tests/*.cpp into the test executable nuperaku_<folder>_tests.
+# Sources are globbed so that adding a file needs no edit here. A folder without sources yet becomes an interface library.
 function(nuperaku_folder folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   set(dir "${PROJECT_SOURCE_DIR}/${folder}")
   set(lib "nuperaku_${folder}")
   set(ui "nuperaku_${folder}_ui")
 
-  file(GLOB core_src CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*/*.cpp")
+  file(GLOB core_src CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*/*.cpp" "${dir}/*/*/*.cpp")
   list(FILTER core_src EXCLUDE REGEX "/(ui|tests)/")
   file(GLOB ui_src CONFIGURE_DEPENDS "${dir}/ui/*.cpp" "${dir}/ui/*/*.cpp")
   file(GLOB ui_hdr CONFIGURE_DEPENDS "${dir}/ui/*.h" "${dir}/ui/*/*.h")
