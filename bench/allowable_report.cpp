@@ -28,7 +28,7 @@
 #include "bench/bench_app.h"
 #include "bench/bench_settings.h"
 #include "calc/driver/keisan_driver.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "platform/files.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/large_plan.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/masters/master_catalogue.h"
 #include "core/paths/program_paths.h"
 #include "joints/runs/reset_joints.h"

@@ -40,7 +40,7 @@
 #include <thread>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"
 #include "editor/ui/plan_editor_window.h"

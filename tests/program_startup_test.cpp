@@ -24,7 +24,7 @@
 #include <sstream>
 #include <string>
 
-#include "calc/results/keisan_message_info.h"
+#include "calc/results/basics/keisan_message_info.h"
 #include "core/masters/master_catalogue.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"

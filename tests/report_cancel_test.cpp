@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/paths/program_paths.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"

@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/masters/master_catalogue.h"
 #include "core/operations/operation_codes.h"
 #include "core/paths/program_paths.h"

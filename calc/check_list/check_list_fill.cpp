@@ -5,7 +5,7 @@
 #include "calc/check_list/check_list_rows.h"
 #include "calc/check_list/check_list_sections.h"
 #include "calc/check_list/check_list_tree.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/masters/joint_code_names.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/text/numeric_helpers.h"

@@ -2,7 +2,7 @@
 
 #include "calc/check_list/check_list_sections.h"
 #include "calc/check_list/check_list_tree.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 

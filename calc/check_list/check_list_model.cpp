@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calc/check_list/check_list_fill.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "calc/views/keisan_plan_jump.h"
 #include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"

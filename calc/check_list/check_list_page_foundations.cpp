@@ -3,7 +3,7 @@
 
 #include "calc/check_list/check_list_page.h"
 #include "calc/check_list/check_list_rows.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"

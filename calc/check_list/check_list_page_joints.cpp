@@ -6,7 +6,7 @@
 
 #include "calc/check_list/check_list_page.h"
 #include "calc/check_list/check_list_rows.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/shapes/point_helpers.h"
 #include "model/access/grid_address_names.h"

@@ -5,7 +5,7 @@
 
 #include "calc/check_list/check_list_page.h"
 #include "calc/check_list/check_list_rows.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

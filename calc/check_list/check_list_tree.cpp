@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "calc/results/keisan_load_infos.h"
+#include "calc/results/records/keisan_load_infos.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/material_masters.h"

@@ -1,6 +1,6 @@
 #include "calc/common/keisan_extract_context.h"
 
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/results/keisan_warning_codes.h"
+#include "calc/results/basics/keisan_warning_codes.h"
 #include "platform/types.h"
 
 class BuildingModel;

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "calc/common/keisan_run_helpers.h"
-#include "calc/results/keisan_bend_check.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_bend_check.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_code_tables.h"
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"

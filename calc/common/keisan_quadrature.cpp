@@ -6,8 +6,8 @@
 
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/search_wall_lines.h"
-#include "calc/results/keisan_floor_regions.h"
-#include "calc/results/keisan_member_joints.h"
+#include "calc/results/parts/keisan_floor_regions.h"
+#include "calc/results/records/keisan_member_joints.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/polygon_cutting.h"
 #include "geometry/tolerance.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env_globals.h"
 #include "drawing/params/calc_overlay_results.h"
 #include "model/access/member_info.h"

@@ -7,7 +7,7 @@
 #include "calc/common/keisan_extract_context.h"
 #include "calc/common/keisan_member_bending.h"
 #include "calc/common/keisan_run_helpers.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/shapes/polygon_measures.h"
 #include "core/settings/project_settings.h"
 #include "geometry/face_list.h"

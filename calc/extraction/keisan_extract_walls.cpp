@@ -9,7 +9,7 @@
 #include "calc/common/keisan_member_index.h"
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/masters/master_columns.h"
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"

@@ -6,9 +6,9 @@
 
 #include "calc/common/keisan_extract_context.h"
 #include "calc/foundations/keisan_as_foundations.h"
-#include "calc/results/keisan_foundations.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/records/keisan_foundations.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/shapes/point_helpers.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"

@@ -5,9 +5,9 @@
 #include "calc/common/keisan_storey_regions.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/foundations/keisan_as_foundations.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_mat_foundation.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_mat_foundation.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/results/keisan_rebar.h"
+#include "calc/results/parts/keisan_rebar.h"
 #include "geometry/number_lists.h"
 #include "geometry/point_lists.h"
 #include "geometry/vector_math.h"

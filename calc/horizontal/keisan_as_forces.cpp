@@ -6,8 +6,8 @@
 
 #include "calc/common/keisan_extract_context.h"
 #include "calc/common/keisan_run_helpers.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"

@@ -8,7 +8,7 @@
 #include "calc/common/keisan_extract_context.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/horizontal/keisan_as_joints.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"

@@ -6,7 +6,7 @@
 #include "calc/driver/keisan_driver.h"
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/horizontal/keisan_as_route.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 
 namespace {
 

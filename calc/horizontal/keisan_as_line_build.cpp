@@ -9,7 +9,7 @@
 #include "calc/common/section_roofs.h"
 #include "calc/horizontal/keisan_as_lines.h"
 #include "calc/horizontal/keisan_as_plan_cuts.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"

@@ -13,8 +13,8 @@
 #include "calc/common/keisan_storey_regions.h"
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/horizontal/keisan_nvalue_check.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/masters/general_masters.h"
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
@@ -36,7 +36,7 @@
 #include "model/tables/roof_tables.h"
 #include "model/access/member_type_codes.h"
 #include "core/keisan/keisan_labels.h"
-#include "calc/results/keisan_member_joints.h"
+#include "calc/results/records/keisan_member_joints.h"
 #include "core/masters/master_columns.h"
 
 namespace {

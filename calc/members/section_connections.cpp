@@ -6,8 +6,8 @@
 
 #include "calc/common/section_roofs.h"
 #include "calc/members/section_members.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "geometry/box_grid.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"

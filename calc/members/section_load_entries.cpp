@@ -3,8 +3,8 @@
 
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/section_loads.h"
-#include "calc/results/keisan_load_infos.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/records/keisan_load_infos.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 

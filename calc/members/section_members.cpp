@@ -6,9 +6,9 @@
 #include <string>
 
 #include "calc/common/keisan_run_helpers.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_code_tables.h"
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"

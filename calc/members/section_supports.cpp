@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "calc/members/section_members.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/outlines/load_flows.h"

@@ -13,7 +13,7 @@
 #include "calc/performance/keisan_perf_beam_joints.h"
 #include "calc/performance/keisan_perf_checks.h"
 #include "calc/performance/keisan_perf_diaphragms.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "model/outlines/bearing_wall_lines.h"
 #include "model/tables/building_model.h"

@@ -20,7 +20,7 @@
 #include "calc/ui/check_list_window.h"
 #include "core/paths/program_paths.h"
 #include "platform/ui/qt_text.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "calc/members/section_members.h"
 #include "calc/members/section_phases.h"
 #include "tests/support/houses/extract_house.h"

@@ -9,9 +9,9 @@
 
 #include "calc/common/section_loads.h"
 #include "calc/members/member_checks.h"
-#include "calc/results/keisan_load_infos.h"
-#include "calc/results/keisan_section_checks.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/records/keisan_load_infos.h"
+#include "calc/results/records/keisan_section_checks.h"
+#include "calc/results/parts/keisan_warnings.h"
 
 struct TDiagramBeam {
     std::unique_ptr<TDSantei> Owned = std::make_unique<TDSantei>();

@@ -5,7 +5,7 @@
 #include "calc/horizontal/keisan_as_lines.h"
 #include "calc/horizontal/keisan_as_plan_cuts.h"
 #include "calc/horizontal/keisan_as_spans.h"
-#include "calc/results/keisan_member_joints.h"
+#include "calc/results/records/keisan_member_joints.h"
 #include "calc/common/search_wall_lines.h"
 #include "tests/support/houses/extract_house.h"
 #include "model/tables/element_bases.h"

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/records/keisan_colm_joints.h"
 #include "calc/horizontal/keisan_as_joints.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"
 #include "calc/driver/keisan_driver.h"
-#include "calc/results/keisan_fall_moment.h"
-#include "calc/results/keisan_section_checks.h"
-#include "calc/results/keisan_sill_results.h"
+#include "calc/results/parts/keisan_fall_moment.h"
+#include "calc/results/records/keisan_section_checks.h"
+#include "calc/results/records/keisan_sill_results.h"
 #include "calc/common/keisan_storey_regions.h"
 #include "tests/support/houses/extract_house.h"
 #include "core/masters/general_masters.h"

@@ -8,7 +8,7 @@
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/horizontal/keisan_as_route.h"
 #include "calc/driver/keisan_driver.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/masters/master_catalogue.h"
 #include "model/tables/element_bases.h"

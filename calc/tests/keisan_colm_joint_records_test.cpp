@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "calc/results/keisan_colm_joints.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/main/keisan_main.h"
 #include "calc/tests/record_bytes.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_bases.h"

@@ -9,7 +9,7 @@
 #include "calc/extraction/keisan_extract_walls.h"
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "tests/support/houses/extract_house.h"
 #include "geometry/geometry_routines.h"
 #include "model/tables/joint_records.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_message_info.h"
-#include "calc/results/keisan_progress.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/basics/keisan_message_info.h"
+#include "calc/results/basics/keisan_progress.h"
 #include "model/tables/roof_records.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/horizontal/keisan_girth_check.h"
-#include "calc/results/keisan_girth_joints.h"
+#include "calc/results/records/keisan_girth_joints.h"
 #include "calc/horizontal/keisan_nvalue_check.h"
 #include "tests/support/houses/extract_house.h"
 #include "model/tables/element_bases.h"

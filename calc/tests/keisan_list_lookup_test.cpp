@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_colm_joints.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_nvalues.h"
-#include "calc/results/keisan_rooms.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_nvalues.h"
+#include "calc/results/records/keisan_rooms.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "platform/streams.h"
 
 namespace keisan_list_lookup_test {

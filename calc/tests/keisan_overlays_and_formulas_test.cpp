@@ -25,7 +25,7 @@
 #include "drawing/overlays/wall_quantity_overlays.h"
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/projected_faces.h"
-#include "calc/results/keisan_member_joints.h"
+#include "calc/results/records/keisan_member_joints.h"
 #include "calc/common/search_wall_lines.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"

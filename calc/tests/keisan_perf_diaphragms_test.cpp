@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "calc/extraction/keisan_extract_braces.h"
-#include "calc/results/keisan_floor_diaphragms.h"
-#include "calc/results/keisan_girth_joints.h"
+#include "calc/results/parts/keisan_floor_diaphragms.h"
+#include "calc/results/records/keisan_girth_joints.h"
 #include "calc/horizontal/keisan_nvalue_check.h"
 #include "calc/performance/keisan_perf_beam_joints.h"
 #include "calc/performance/keisan_perf_diaphragms.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "calc/driver/keisan_driver.h"
-#include "calc/results/keisan_floor_diaphragms.h"
-#include "calc/results/keisan_girth_joints.h"
+#include "calc/results/parts/keisan_floor_diaphragms.h"
+#include "calc/results/records/keisan_girth_joints.h"
 #include "calc/common/keisan_member_meeting.h"
 #include "calc/entries/keisan_joint_recalc.h"
 #include "calc/extraction/keisan_extract_walls.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "calc/common/keisan_calc_regions.h"
-#include "calc/results/keisan_floor_regions.h"
-#include "calc/results/keisan_member_joints.h"
+#include "calc/results/parts/keisan_floor_regions.h"
+#include "calc/results/records/keisan_member_joints.h"
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_quadrature.h"
 #include "calc/wall_quantity/keisan_quarter_balance.h"

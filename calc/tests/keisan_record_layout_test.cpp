@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "calc/results/keisan_build.h"
-#include "calc/results/keisan_roof_faces.h"
-#include "calc/results/keisan_rooms.h"
-#include "calc/results/keisan_walls.h"
+#include "calc/results/records/keisan_build.h"
+#include "calc/results/records/keisan_roof_faces.h"
+#include "calc/results/records/keisan_rooms.h"
+#include "calc/results/parts/keisan_walls.h"
 #include "platform/streams.h"
 #include "tests/support/byte_builder.h"
 

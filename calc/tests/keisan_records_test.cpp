@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "calc/common/search_wall_lines.h"
-#include "calc/results/keisan_braces.h"
-#include "calc/results/keisan_build.h"
-#include "calc/results/keisan_roof_faces.h"
-#include "calc/results/keisan_rooms.h"
-#include "calc/results/keisan_walls.h"
+#include "calc/results/parts/keisan_braces.h"
+#include "calc/results/records/keisan_build.h"
+#include "calc/results/records/keisan_roof_faces.h"
+#include "calc/results/records/keisan_rooms.h"
+#include "calc/results/parts/keisan_walls.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 

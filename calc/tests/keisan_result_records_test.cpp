@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "model/tables/element_bases.h"
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"

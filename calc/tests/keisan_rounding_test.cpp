@@ -1,4 +1,4 @@
-#include "calc/results/keisan_rounding.h"
+#include "calc/results/basics/keisan_rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "calc/results/keisan_floor_regions.h"
+#include "calc/results/parts/keisan_floor_regions.h"
 #include "platform/exceptions.h"
 
 namespace {

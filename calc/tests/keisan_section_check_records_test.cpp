@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "calc/tests/record_bytes.h"
 #include "model/tables/element_bases.h"
 #include "platform/exceptions.h"

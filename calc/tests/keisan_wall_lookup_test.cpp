@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "calc/results/keisan_walls.h"
+#include "calc/results/parts/keisan_walls.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "calc/wall_quantity/keisan_wall_quantity.h"
 #include "model/tables/building_model.h"
 #include "tests/support/houses/extract_house.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_plan_jump.h"
 #include "calc/views/keisan_warning_list.h"
 #include "core/settings/program_ini.h"

@@ -1,4 +1,4 @@
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_warnings.h"
 
 #include <gtest/gtest.h>
 

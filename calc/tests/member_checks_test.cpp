@@ -11,10 +11,10 @@
 
 #include "calc/common/section_loads.h"
 #include "calc/members/member_checks.h"
-#include "calc/results/keisan_beam_reduction.h"
-#include "calc/results/keisan_load_infos.h"
-#include "calc/results/keisan_section_checks.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_beam_reduction.h"
+#include "calc/results/records/keisan_load_infos.h"
+#include "calc/results/records/keisan_section_checks.h"
+#include "calc/results/parts/keisan_warnings.h"
 
 namespace {
 

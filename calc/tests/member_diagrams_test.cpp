@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "calc/tests/diagram_fixture.h"
 #include "calc/views/member_diagrams.h"
 #include "calc/views/stress_diagram_grids.h"

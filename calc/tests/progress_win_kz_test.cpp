@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QProgressBar>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "platform/ui/qt_text.h"
 
 namespace {

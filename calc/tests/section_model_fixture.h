@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_beam_reduction.h"
+#include "calc/results/parts/keisan_beam_reduction.h"
 #include "calc/driver/keisan_driver.h"
-#include "calc/results/keisan_eave_ceilings.h"
-#include "calc/results/keisan_load_infos.h"
-#include "calc/results/keisan_roof_faces.h"
-#include "calc/results/keisan_rooms.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/parts/keisan_eave_ceilings.h"
+#include "calc/results/records/keisan_load_infos.h"
+#include "calc/results/records/keisan_roof_faces.h"
+#include "calc/results/records/keisan_rooms.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "calc/common/keisan_storey_regions.h"
-#include "calc/results/keisan_walls.h"
+#include "calc/results/parts/keisan_walls.h"
 #include "calc/common/section_loads.h"
 #include "calc/members/section_members.h"
 #include "calc/members/member_checks.h"
@@ -33,7 +33,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "tests/support/scratch_folder.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "platform/files.h"
 
 inline constexpr int32_t cTimber = 901;

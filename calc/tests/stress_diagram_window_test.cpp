@@ -11,7 +11,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "calc/tests/diagram_fixture.h"
 #include "calc/ui/stress_diagram_window.h"
 #include "core/settings/environment_globals.h"

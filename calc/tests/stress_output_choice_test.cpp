@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "calc/tests/diagram_fixture.h"
 #include "calc/ui/stress_output_dialog.h"
 #include "calc/views/stress_output_choice.h"

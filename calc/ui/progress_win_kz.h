@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "calc/results/keisan_progress.h"
+#include "calc/results/basics/keisan_progress.h"
 #include "platform/ui/progress_hold.h"
 
 class QLabel;

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/environment_globals.h"
 #include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"

@@ -1,6 +1,6 @@
 #include "calc/views/keisan_warning_list.h"
 
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_plan_jump.h"
 #include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "platform/exceptions.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "calc/common/section_roofs.h"
-#include "calc/results/keisan_load_infos.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_rounding.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/records/keisan_load_infos.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/basics/keisan_rounding.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "core/keisan/keisan_env_globals.h"
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/results/keisan_load_infos.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_rounding.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/records/keisan_load_infos.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/basics/keisan_rounding.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "calc/views/member_diagrams.h"
 #include "core/masters/general_masters.h"
 #include "core/keisan/keisan_env_globals.h"

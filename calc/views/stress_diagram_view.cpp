@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "calc/common/section_roofs.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "core/masters/general_masters.h"
 #include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_env_globals.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "commands/support/command_support.h"
 #include "core/settings/environment_globals.h"
 #include "core/operations/input_state.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "commands/support/command_support.h"
 #include "core/masters/general_masters.h"
 #include "core/operations/input_state.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "commands/support/command_support.h"
 #include "commands/support/member_edit_support.h"
 #include "core/operations/input_state.h"

@@ -10,7 +10,7 @@
 
 #include "calc/common/search_wall_lines.h"
 #include "calc/performance/keisan_perf_checks.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

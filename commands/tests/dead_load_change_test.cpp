@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/panels/panel_member_values.h"
 #include "core/paths/program_paths.h"
 #include "model/edits/roof_upkeep.h"

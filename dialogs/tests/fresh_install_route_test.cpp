@@ -18,7 +18,7 @@
 #include <string>
 
 #include "calc/driver/keisan_driver.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
 #include "core/paths/program_paths.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "calc/views/keisan_warning_list.h"
 #include "core/paths/program_paths.h"
 #include "core/shapes/point_helpers.h"

@@ -7,8 +7,8 @@
 
 #include "calc/check_list/check_list_model.h"
 #include "calc/driver/keisan_driver.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/shapes/point_helpers.h"

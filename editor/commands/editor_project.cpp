@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc/check_list/check_list_model.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/masters/master_catalogue.h"
 #include "core/settings/environment_globals.h"
 #include "core/keisan/keisan_env_globals.h"

@@ -3,7 +3,7 @@
 // timber's species changed throughout, and the wall framing commands whose
 // routines are empty.
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "editor/commands/immediate_commands.h"
 #include "editor/commands/sub_menu_click.h"
 #include "editor/commands/timber_kind_change.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/environment_globals.h"
 #include "core/settings/feature_switches.h"
 #include "core/keisan/keisan_env.h"

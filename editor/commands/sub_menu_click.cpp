@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calc/check_list/check_list_model.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "calc/views/keisan_warning_list.h"
 #include "core/paths/program_paths.h"
 #include "core/operations/step_fields.h"

@@ -1,6 +1,6 @@
 #include "editor/plan/derived_members.h"
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "model/edits/marked_deletion.h"
 #include "model/edits/wall_framing_links.h"
 #include "model/generation/derived_refresh.h"

@@ -9,7 +9,7 @@
 
 #include "core/settings/environment_globals.h"
 #include "core/operations/input_state.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "drawing/params/draw_params.h"
 #include "editor/operations/command_families.h"
 #include "editor/view/drawing_pattern_sets.h"

@@ -24,7 +24,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/operations/operation_codes.h"
 #include "core/shapes/paper_layout.h"
 #include "editor/operations/command_states.h"

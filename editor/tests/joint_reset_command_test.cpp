@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "calc/results/keisan_warning_codes.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/basics/keisan_warning_codes.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/masters/master_catalogue.h"
 #include "editor/commands/sub_menu_click.h"
 #include "editor/plan/undo_snapshots.h"

@@ -15,9 +15,9 @@
 
 #include "calc/check_list/check_list_model.h"
 #include "calc/views/keisan_plan_jump.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "calc/views/keisan_warning_list.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "calc/ui/check_list_window.h"
 #include "calc/ui/warning_list_window.h"
 #include "core/paths/program_paths.h"

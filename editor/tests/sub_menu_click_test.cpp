@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"

@@ -1,8 +1,8 @@
 #include "editor/ui/keisan_result_binding.h"
 
 #include "calc/check_list/check_list_model.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "calc/ui/check_list_window.h"
 #include "calc/ui/warning_list_window.h"
 #include "calc/views/keisan_warning_list.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "calc/results/keisan_colm_joints.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_member_joints.h"
-#include "calc/results/keisan_nvalues.h"
+#include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_member_joints.h"
+#include "calc/results/records/keisan_nvalues.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"
 #include "model/access/element_address.h"

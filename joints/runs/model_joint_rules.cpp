@@ -1,6 +1,6 @@
 #include "joints/runs/model_joint_rules.h"
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "joints/bolts/default_bolts.h"
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/perimeter_sides.h"

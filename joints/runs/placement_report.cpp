@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "calc/results/keisan_warning_codes.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/basics/keisan_warning_codes.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/joint_code_names.h"

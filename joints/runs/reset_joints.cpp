@@ -1,8 +1,8 @@
 #include "joints/runs/reset_joints.h"
 
 #include "calc/entries/keisan_joint_recalc.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"

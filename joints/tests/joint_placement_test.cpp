@@ -7,8 +7,8 @@
 
 #include "calc/driver/keisan_driver.h"
 #include "calc/horizontal/keisan_as_joints.h"
-#include "calc/results/keisan_colm_joints.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
 #include "core/settings/nc_settings.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_colm_joints.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_nvalues.h"
+#include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_nvalues.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
 #include "joints/hardware/placement_driver.h"

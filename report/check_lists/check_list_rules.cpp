@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/paths/program_paths.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/feature_switches.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"

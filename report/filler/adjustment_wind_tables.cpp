@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_code_tables.h"
 #include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_labels.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
-#include "calc/results/keisan_walls.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
+#include "calc/results/parts/keisan_walls.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_colm_joints.h"
-#include "calc/results/keisan_column_legs.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/records/keisan_column_legs.h"
+#include "calc/results/main/keisan_main.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_bases.h"
 #include "platform/sysutils.h"

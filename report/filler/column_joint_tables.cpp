@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"

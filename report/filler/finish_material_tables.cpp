@@ -1,6 +1,6 @@
 #include "report/filler/finish_material_tables.h"
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "report/filler/material_rows.h"
 #include "report/filler/table_fill_context.h"
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/results/keisan_foundations.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_rebar.h"
+#include "calc/results/records/keisan_foundations.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_rebar.h"
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/settings/project_settings.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "calc/results/keisan_foundations.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_mat_foundation.h"
-#include "calc/results/keisan_rebar.h"
-#include "calc/results/keisan_sill_results.h"
+#include "calc/results/records/keisan_foundations.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_mat_foundation.h"
+#include "calc/results/parts/keisan_rebar.h"
+#include "calc/results/records/keisan_sill_results.h"
 #include "report/filler/material_rows.h"
 #include "report/filler/member_section_label.h"
 #include "report/filler/table_fill_context.h"

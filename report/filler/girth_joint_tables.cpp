@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"

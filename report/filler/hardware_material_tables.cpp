@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "calc/results/keisan_colm_joints.h"
-#include "calc/results/keisan_floor_diaphragms.h"
-#include "calc/results/keisan_girth_joints.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_member_joints.h"
-#include "calc/results/keisan_nvalues.h"
+#include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/parts/keisan_floor_diaphragms.h"
+#include "calc/results/records/keisan_girth_joints.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_member_joints.h"
+#include "calc/results/records/keisan_nvalues.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/material_rows.h"

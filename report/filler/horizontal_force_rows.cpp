@@ -1,6 +1,6 @@
 #include "report/filler/horizontal_force_rows.h"
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/text/numeric_helpers.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "geometry/number_lists.h"
 #include "geometry/tolerance.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_member_joints.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_member_joints.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "model/access/member_info.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"

@@ -1,6 +1,6 @@
 #include "report/filler/material_tables.h"
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <utility>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/text/through_text.h"

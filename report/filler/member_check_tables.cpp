@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_report_units.h"
 #include "core/settings/project_settings.h"

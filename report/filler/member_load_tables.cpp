@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "calc/views/member_diagrams.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_member_joints.h"
-#include "calc/results/keisan_roof_faces.h"
-#include "calc/results/keisan_rooms.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_member_joints.h"
+#include "calc/results/records/keisan_roof_faces.h"
+#include "calc/results/records/keisan_rooms.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "core/keisan/keisan_env.h"
 #include "core/text/numeric_helpers.h"
 #include "core/settings/project_settings.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/tables/level_heights.h"

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/table_fill_context.h"

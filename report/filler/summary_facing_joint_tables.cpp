@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/masters/joint_code_names.h"
 #include "core/text/text_helpers.h"
 #include "model/access/member_type_codes.h"

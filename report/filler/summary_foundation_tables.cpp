@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_foundations.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_mat_foundation.h"
-#include "calc/results/keisan_rebar.h"
-#include "calc/results/keisan_sill_results.h"
+#include "calc/results/records/keisan_foundations.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_mat_foundation.h"
+#include "calc/results/parts/keisan_rebar.h"
+#include "calc/results/records/keisan_sill_results.h"
 #include "core/keisan/keisan_env.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"

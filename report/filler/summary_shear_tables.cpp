@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_roof_faces.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_roof_faces.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/project_settings.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/material_masters.h"
 #include "model/access/member_info.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_labels.h"
 #include "geometry/tolerance.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/number_lists.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_load_infos.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/records/keisan_load_infos.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "core/settings/project_settings.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"

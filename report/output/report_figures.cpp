@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "calc/views/member_diagrams.h"
 #include "core/settings/environment_globals.h"
 #include "core/keisan/keisan_example.h"

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_rounding.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/basics/keisan_rounding.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/text/numeric_helpers.h"
 

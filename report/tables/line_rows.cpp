@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "report/tables/axis_labels.h"

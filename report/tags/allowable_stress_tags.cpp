@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/feature_switches.h"
 #include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_labels.h"

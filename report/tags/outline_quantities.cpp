@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_code_tables.h"
 #include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_report_units.h"

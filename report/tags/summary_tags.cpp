@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_rounding.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/basics/keisan_rounding.h"
 #include "core/settings/feature_switches.h"
 #include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_labels.h"

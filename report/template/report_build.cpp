@@ -1,6 +1,6 @@
 #include "report/template/report_build.h"
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
 #include "platform/dialogs.h"

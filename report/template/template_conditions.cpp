@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"

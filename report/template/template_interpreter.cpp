@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/section_view_settings.h"
 #include "model/tables/building_model.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"

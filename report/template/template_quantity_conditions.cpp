@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_code_tables.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"

@@ -11,9 +11,9 @@
 
 #include "calc/horizontal/keisan_as_route.h"
 #include "calc/driver/keisan_driver.h"
-#include "calc/results/keisan_member_joints.h"
-#include "calc/results/keisan_section_checks.h"
-#include "calc/results/keisan_walls.h"
+#include "calc/results/records/keisan_member_joints.h"
+#include "calc/results/records/keisan_section_checks.h"
+#include "calc/results/parts/keisan_walls.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "report/tags/allowable_stress_quantities.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "model/tables/building_model.h"
 #include "report/tags/assumed_load_quantities.h"
 #include "report/filler/table_filler.h"

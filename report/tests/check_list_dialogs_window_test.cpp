@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <cstdlib>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "model/tables/building_model.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/screenshots.h"

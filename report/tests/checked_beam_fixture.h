@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "calc/results/keisan_load_infos.h"
-#include "calc/results/keisan_member_joints.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/records/keisan_load_infos.h"
+#include "calc/results/records/keisan_member_joints.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
 

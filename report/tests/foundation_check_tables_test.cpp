@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_colm_joints.h"
-#include "calc/results/keisan_column_legs.h"
-#include "calc/results/keisan_foundations.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_mat_foundation.h"
-#include "calc/results/keisan_rebar.h"
+#include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/records/keisan_column_legs.h"
+#include "calc/results/records/keisan_foundations.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_mat_foundation.h"
+#include "calc/results/parts/keisan_rebar.h"
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_foundations.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_mat_foundation.h"
-#include "calc/results/keisan_rebar.h"
-#include "calc/results/keisan_sill_results.h"
+#include "calc/results/records/keisan_foundations.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_mat_foundation.h"
+#include "calc/results/parts/keisan_rebar.h"
+#include "calc/results/records/keisan_sill_results.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

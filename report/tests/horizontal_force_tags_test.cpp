@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "report/filler/table_filler.h"
 #include "report/tags/horizontal_force_tags.h"

@@ -6,11 +6,11 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/results/keisan_border_beam.h"
-#include "calc/results/keisan_column_legs.h"
-#include "calc/results/keisan_nvalues.h"
-#include "calc/results/keisan_street.h"
-#include "calc/results/keisan_walls.h"
+#include "calc/results/records/keisan_border_beam.h"
+#include "calc/results/records/keisan_column_legs.h"
+#include "calc/results/records/keisan_nvalues.h"
+#include "calc/results/records/keisan_street.h"
+#include "calc/results/parts/keisan_walls.h"
 #include "geometry/number_lists.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "report/tests/report_axes_fixture.h"
 
 // Wall-quantity rows: the line by the other axis, the stretch along it

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/masters/master_catalogue.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "core/settings/section_view_settings.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
 #include "report/composition/report_window_state.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_openings.h"
-#include "calc/results/keisan_roof_faces.h"
-#include "calc/results/keisan_rooms.h"
-#include "calc/results/keisan_section_checks.h"
-#include "calc/results/keisan_walls.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_openings.h"
+#include "calc/results/records/keisan_roof_faces.h"
+#include "calc/results/records/keisan_rooms.h"
+#include "calc/results/records/keisan_section_checks.h"
+#include "calc/results/parts/keisan_walls.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"

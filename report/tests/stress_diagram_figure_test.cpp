@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "calc/tests/diagram_fixture.h"
 #include "core/keisan/keisan_env_globals.h"
 #include "geometry/paint_box.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/driver/keisan_driver.h"
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "calc/performance/keisan_perf_route.h"
 #include "core/masters/joint_code_names.h"
 #include "core/masters/master_catalogue.h"

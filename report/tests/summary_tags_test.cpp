@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"

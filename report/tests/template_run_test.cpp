@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_section_checks.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"

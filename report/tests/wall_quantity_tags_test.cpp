@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_report_units.h"
 #include "report/tables/report_work.h"
 #include "report/template/template_run.h"

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/environment_globals.h"
 #include "core/shapes/drawing_styles.h"
 #include "core/settings/feature_switches.h"

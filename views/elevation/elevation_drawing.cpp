@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/environment_globals.h"
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/environment_globals.h"
 #include "core/keisan/keisan_env_globals.h"
 #include "core/text/numeric_helpers.h"

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/shapes/dimension_lines.h"
 #include "core/keisan/keisan_example.h"
 #include "core/paths/program_paths.h"

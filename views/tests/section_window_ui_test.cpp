@@ -19,7 +19,7 @@
 #include <vector>
 #include <set>
 
-#include "calc/results/keisan_main.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/shapes/dimension_lines.h"
 #include "core/settings/environment_globals.h"
 #include "core/paths/program_paths.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calc/common/keisan_extract_context.h"
-#include "calc/results/keisan_main.h"
-#include "calc/results/keisan_warnings.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
 #include "core/settings/project_settings.h"

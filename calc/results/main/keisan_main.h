@@ -1,0 +1,134 @@
+#pragma once
+
+// The root of the calculation results: status flags, rounding mode, date and
+// the 37 result members, in the order of their sections in Keisan.dat.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/results/parts/keisan_ai.h"
+#include "calc/results/parts/keisan_balance.h"
+#include "calc/results/parts/keisan_beam_reduction.h"
+#include "calc/results/records/keisan_border_beam.h"
+#include "calc/results/parts/keisan_braces.h"
+#include "calc/results/records/keisan_build.h"
+#include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/records/keisan_column_legs.h"
+#include "calc/results/records/keisan_counterweights.h"
+#include "calc/results/parts/keisan_eave_ceilings.h"
+#include "calc/results/records/keisan_eccentricity.h"
+#include "calc/results/parts/keisan_fall_moment.h"
+#include "calc/results/parts/keisan_floor_diaphragms.h"
+#include "calc/results/records/keisan_foundations.h"
+#include "calc/results/records/keisan_girth_joints.h"
+#include "calc/results/parts/keisan_load_adjustments.h"
+#include "calc/results/records/keisan_mat_foundation.h"
+#include "calc/results/records/keisan_member_joints.h"
+#include "calc/results/records/keisan_nvalues.h"
+#include "calc/results/parts/keisan_openings.h"
+#include "calc/results/records/keisan_perf_walls.h"
+#include "calc/results/records/keisan_roof_faces.h"
+#include "calc/results/records/keisan_rooms.h"
+#include "calc/results/records/keisan_section_checks.h"
+#include "calc/results/records/keisan_sill_results.h"
+#include "calc/results/records/keisan_spans.h"
+#include "calc/results/records/keisan_street.h"
+#include "calc/results/records/keisan_wall_results.h"
+#include "calc/results/parts/keisan_walls.h"
+#include "calc/results/parts/keisan_wind.h"
+#include "platform/sysutils.h"
+
+class TStringList;
+
+constexpr int32_t cKeisanFileVersion = 10009;
+constexpr int cKeisanMemberCount = 37;
+extern const char* const cKeisanFileName;  // "Keisan.dat"
+
+// The change notes of the versions after FromVersion up to the current one,
+// one line each, without the lines that concern only the allowable-stress
+// results ("【許容】").
+void KeisanChangeNotes(int32_t FromVersion, TStringList& Lines);
+
+class TKeisanMain {
+public:
+    TKeisanMain();
+    TKeisanMain(const TKeisanMain&) = delete;
+    TKeisanMain& operator=(const TKeisanMain&) = delete;
+
+    uint8_t Calculated = 0;
+    uint8_t ReportCurrent = 0;
+    uint8_t NeedsRecalc = 0;
+    int32_t RoundingMode = 0;
+    TDateTime CalcDate = 0;
+
+    TKeisanBuild Build;                    // 1
+    TList_KeisanRoom Rooms;                // 2
+    TList_KeisanRosu RoofFaces;            // 3
+    TList_KeisanNktn EaveCeilings;         // 4
+    TList_KeisanHiuc Braces;               // 5
+    TList_KeisanHiucKouM BraceRegions;     // 6
+    TList_KeisanOpen Openings;             // 7
+    TList_KeisanWall Walls;                // 8
+    TList_KeisanAjsL LineLoadAdjs;         // 9
+    TList_KeisanAjsF FaceLoadAdjs;         // 10
+    TList_KeisanFlplBeam FloorBeamLoads;   // 11
+    TKeisanWallComp WallComp;              // 12
+    TKeisanBalance Balance;                // 13
+    TKeisanWindCa Wind;                    // 14
+    TKeisanStreetCa StreetCalc;            // 15
+    TKeisanSectionCa SectionCalc;          // 16
+    TKeisanEccentEtc Eccent;               // 17
+    TKeisanAi Ai;                          // 18
+    TList_DSantei SectionChecks;           // 19
+    TList_CounterWeight CounterWeights;    // 20
+    TBorderBeamQ BorderBeamQ;              // 21
+    TList_ColmJoint ColmJoints;            // 22
+    TList_TaruJoint TaruJoints;            // 23
+    TList_TukaJoint TukaJoints;            // 24
+    TList_BeamJoint BeamJoints;            // 25
+    TList_BaseInfo BaseInfos;              // 26
+    TList_KisoInfo KisoInfos;              // 27
+    TList_KisoColmLeg KisoColmLegs;        // 28
+    TList_FunbInfo FunbInfos;              // 29
+    TList_BeamDec BeamDecs;                // 30
+    TKeisanWallCompEffic WallCompEffic;    // 31
+    TKeisanWallLine WallLine;              // 32
+    TKeisanFlplPower FlplPower;            // 33
+    TList_KeisanNValue NValues;            // 34
+    TList_KeisanColmSide ColmSides;        // 35
+    TList_KeisanOutBeamEdge OutBeamEdges;  // 36
+    TKeisanFallMoment FallMoment;          // 37
+
+    // Flags and date to 0 and every member emptied, so nothing of an earlier
+    // project or run stays; the rounding mode stays.
+    void Clear();
+    void SetCalculated(uint8_t V) { Calculated = V; }
+    void SetAuxFlag(uint8_t V) { ReportCurrent = V; }
+    void SetNeedsRecalc(uint8_t V) { NeedsRecalc = V; }
+    void SetCalcDate(TDateTime V) { CalcDate = V; }
+    void SetRoundingMode(int32_t Mode);
+
+    // Folder without a trailing separator. A missing, foreign or uncalculated
+    // file leaves the results cleared without a word; a file of another
+    // version shows its change notes; a damaged one is reported and loads
+    // as not calculated, never with part of its sections.
+    void LoadFromProject(std::string_view Folder);
+    // Writes folder/Keisan.dat through a temporary file; a missing folder
+    // writes nothing. Write errors reach the caller.
+    void SaveToProject(std::string_view Folder) const;
+
+    // The file image; LoadFromBytes returns false (and shows the message)
+    // for a damaged file.
+    std::string SaveToBytes() const;
+    bool LoadFromBytes(const std::string& Bytes);
+
+private:
+    void SaveSections(TStream& Stream, class TKeisanProgressWin& Progress) const;
+    void LoadSections(int32_t Version, TStream& Stream);
+    void ClearMembers();
+    void ReportDamagedFile();
+};
+
+// The one result root of the program, made at start and kept until exit.
+TKeisanMain& KeisanMain();
