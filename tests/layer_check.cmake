@@ -140,7 +140,7 @@ set(bare_kind_files_allowed
   "views/elevation/elevation_geometry.cpp|1|view kind 0 takes every direction class"
   "views/elevation/elevation_drawing.cpp|2|label placement kind of a name record's values (1, 2), which the records do not name"
   "report/check_lists/check_list_rules.cpp|1|strength kind 0 (facing) of a calculation wall, a code of the wall master"
-  "report/filler/foundation_materials.cpp|1|bar kind, the index of RebarKindNames"
+  "report/filler/summaries/foundation_materials.cpp|1|bar kind, the index of RebarKindNames"
   "report/template/template_records.cpp|2|figure kind 2 of a template figure record, a code of the template file"
   "report/template/template_member_conditions.cpp|1|member condition codes 9 and 10 of the template words, the condition table's own numbers"
   "report/template/report_build.cpp|1|report kind 0: no report on the tab"

@@ -7,7 +7,7 @@
 
 #include "core/keisan/keisan_report_units.h"
 #include "platform/exceptions.h"
-#include "report/filler/ditto_marks.h"
+#include "report/filler/kinds/ditto_marks.h"
 #include "report/pages/report_format.h"
 #include "report/composition/report_window_state.h"
 #include "report/composition/tag_expansion.h"

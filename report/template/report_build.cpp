@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
-#include "report/filler/member_sorts.h"
+#include "report/filler/rows/member_sorts.h"
 #include "report/composition/report_tags.h"
 #include "report/composition/tag_expansion.h"
 #include "report/template/template_run.h"

@@ -14,7 +14,7 @@
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
-#include "report/filler/report_table_kinds.h"
+#include "report/filler/kinds/report_table_kinds.h"
 #include "report/template/table_builder.h"
 #include "report/composition/tag_expansion.h"
 #include "report/template/template_run.h"

@@ -16,9 +16,9 @@
 #include "platform/mbcs.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tables/record_groups.h"
-#include "report/filler/report_table_kinds.h"
+#include "report/filler/kinds/report_table_kinds.h"
 #include "report/tables/report_work.h"
 #include "report/composition/tag_expansion.h"
 

@@ -16,7 +16,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
-#include "report/filler/member_sorts.h"
+#include "report/filler/rows/member_sorts.h"
 #include "report/composition/tag_expansion.h"
 #include "report/template/template_condition_table.h"
 #include "report/template/template_run.h"

@@ -9,7 +9,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "model/tables/building_model.h"
 #include "report/tags/assumed_load_quantities.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/pages/report_format.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"

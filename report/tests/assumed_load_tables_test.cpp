@@ -9,7 +9,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 
 namespace assumed_load_tables_test {

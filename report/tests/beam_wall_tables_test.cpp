@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "calc/results/main/keisan_main.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 #include "report/tests/report_axes_fixture.h"
 

@@ -16,7 +16,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tests/chapter_quantities_fixture.h"
 #include "report/tests/shipped_table_layout.h"
 #include "report/tables/report_work.h"

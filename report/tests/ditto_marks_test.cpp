@@ -1,4 +1,4 @@
-#include "report/filler/ditto_marks.h"
+#include "report/filler/kinds/ditto_marks.h"
 
 #include <gtest/gtest.h>
 

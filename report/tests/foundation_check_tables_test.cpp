@@ -16,7 +16,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 #include "report/tests/report_axes_fixture.h"
 #include "tests/support/scoped_global.h"

@@ -1,4 +1,4 @@
-#include "report/filler/foundation_materials.h"
+#include "report/filler/summaries/foundation_materials.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 
 namespace foundation_materials_test {

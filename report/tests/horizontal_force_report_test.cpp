@@ -9,7 +9,7 @@
 #include "calc/horizontal/keisan_as_spans.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tags/horizontal_force_quantities.h"
 #include "report/tags/horizontal_force_tags.h"
 #include "report/tables/report_work.h"

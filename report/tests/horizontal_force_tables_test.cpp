@@ -7,8 +7,8 @@
 #include "core/keisan/keisan_env.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "report/filler/storey_force_tables.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/loads/storey_force_tables.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 #include "tests/support/scoped_global.h"
 

@@ -5,7 +5,7 @@
 
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tags/horizontal_force_tags.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"

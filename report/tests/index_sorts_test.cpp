@@ -1,4 +1,4 @@
-#include "report/filler/index_sorts.h"
+#include "report/filler/rows/index_sorts.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "model/tables/building_model.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 #include "report/tests/report_axes_fixture.h"
 

@@ -20,7 +20,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tags/member_check_quantities.h"
 #include "report/composition/report_window_state.h"
 #include "report/composition/tag_expansion.h"

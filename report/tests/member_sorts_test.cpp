@@ -1,4 +1,4 @@
-#include "report/filler/member_sorts.h"
+#include "report/filler/rows/member_sorts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
-#include "report/filler/index_sorts.h"
+#include "report/filler/rows/index_sorts.h"
 
 namespace {
 

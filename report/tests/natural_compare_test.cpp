@@ -1,4 +1,4 @@
-#include "report/filler/natural_compare.h"
+#include "report/filler/rows/natural_compare.h"
 
 #include <gtest/gtest.h>
 

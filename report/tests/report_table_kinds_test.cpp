@@ -5,8 +5,8 @@
 
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "report/filler/table_filler.h"
-#include "report/filler/report_table_kinds.h"
+#include "report/filler/kinds/table_filler.h"
+#include "report/filler/kinds/report_table_kinds.h"
 
 namespace {
 

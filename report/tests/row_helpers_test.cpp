@@ -1,4 +1,4 @@
-#include "report/filler/row_helpers.h"
+#include "report/filler/rows/row_helpers.h"
 
 #include <gtest/gtest.h>
 

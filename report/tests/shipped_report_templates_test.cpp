@@ -12,7 +12,7 @@
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "report/tags/assumed_load_quantities.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tags/allowable_stress_quantities.h"
 #include "report/tags/foundation_quantities.h"
 #include "report/tags/horizontal_force_quantities.h"

@@ -9,7 +9,7 @@
 #include "platform/ini_file.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/pages/page_standard.h"
 #include "report/tags/summary_tags.h"
 #include "report/composition/tag_expansion.h"

@@ -18,7 +18,7 @@
 #include "core/settings/project_settings.h"
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/pages/report_format.h"
 #include "report/pages/page_standard.h"
 #include "report/pages/report_page.h"

@@ -14,7 +14,7 @@
 #include "model/tables/level_heights.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 #include "report/composition/tag_expansion.h"
 #include "tests/support/scoped_global.h"

@@ -1,4 +1,4 @@
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "core/masters/master_catalogue.h"
 #include "model/tables/building_model.h"
 #include "platform/scripted_dialogs.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 #include "report/tags/wall_check_quantities.h"

@@ -8,7 +8,7 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "core/settings/project_settings.h"
 #include "platform/scripted_dialogs.h"
-#include "report/filler/table_filler.h"
+#include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 #include "report/tags/wall_check_quantities.h"

@@ -1,4 +1,4 @@
-#include "report/filler/work_rows_sort.h"
+#include "report/filler/kinds/work_rows_sort.h"
 
 #include <gtest/gtest.h>
 
