@@ -5,7 +5,7 @@
 #    files; platform/ headers outside ui/ stay free of Qt;
 #  - app/ holds main() over the whole program and may include anything below it;
 #  - inside the folders given floors below (model/, commands/, calc/,
-#    report/, roof/, joints/, core/ and editor/) every source sits in a sub-folder, and a
+#    report/, roof/, joints/, core/, editor/ and drawing/) every source sits in a sub-folder, and a
 #    sub-folder includes only itself and the sub-folders below it; a
 #    sub-folder given floors of its own (floors_<folder>_<sub>) is split the
 #    same way one level further down.
@@ -70,6 +70,10 @@ set(folders platform geometry core model project drawing roof calc views report 
 
 # The floors inside a folder, bottom to top. Sub-folders joined by "|" share
 # a floor and do not include each other.
+# drawing/: the drawing parameters, primitives and styled lines under the
+# texts, the draw pass with the labels every drawer places, the calculation
+# overlays, the element drawers, then the whole plan and its sub-passes.
+set(floors_drawing params texts pass overlays elements plan)
 set(floors_model tables services access outlines picking edits generation numbering files ui)
 # commands/: what the handlers share, the hardware dialog and the line input
 # under the element families; the edits of entered elements, the selection
@@ -82,12 +86,20 @@ set(floors_commands support hardware lines "columns|walls|beams|areas|joints|dra
 # beside a run, the result views and the check list.
 set(floors_calc results common extraction wall_quantity driver horizontal "performance|members" foundations entries
     views check_list ui)
+# calc/results/: the record stream, rounding and warning codes under the
+# records of one subject, the records built on them, then the root record
+# that holds them all.
+set(floors_calc_results basics parts records main)
 # report/: the report's page files and its number formatter under the work
 # lists of the tables and the check lists; the table fillers with the rows of
 # their kinds, the state of a report being composed with the tag expansion,
 # the templates and the table builder, then the chapter tag tables and the
 # painting, printing and archives of the pages, side by side.
 set(floors_report pages "tables|check_lists" filler composition template "tags|output" ui)
+# report/filler/: the fill context, the sorts and the shared rows under the
+# tables, side by side by subject, then the kinds' rows that name every table
+# with the filler that runs them.
+set(floors_report_filler rows "loads|walls|members|foundations|materials|summaries" kinds)
 # roof/: the roof bodies, faces and lines under the member outlines, the
 # member placement, then the roof commands and the option panel side by side
 # (the roof logic reads the panel through its reader in core/).
