@@ -37,15 +37,6 @@ TPoint2D& PickPoint(TInpVar& V) { return V.Pt2; }
 
 using TDrawOne = void (*)(TExCanvas&, Integer, const TDrawParam&);
 
-void Redraw(TEditorServices& Form, TQPaintBox* Box, TDrawOne Draw, Integer Index) {
-    TCanvas* c = Form.GetCanvas();
-    if (!c || !Box) return;
-    TDrawParam p{};
-    Form.GetDrawParams(p);
-    TVCLCanvas ex(c, Box);
-    Draw(ex, Index, p);
-}
-
 // The direction of a line whichever way it was entered: in [-π/4, 3π/4).
 double CanonicalLineAngle(const TPoint2D& A, const TPoint2D& B) {
     double a = std::atan2(B.Y - A.Y, B.X - A.X);
@@ -113,7 +104,7 @@ uint8_t EditLineEnd(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar
     const bool first = LessEps(PointDistance(line.P1, PickPoint(V)), PointDistance(line.P2, PickPoint(V)), kEps);
     ChosenEnd(V) = first ? line.P1 : line.P2;
     t.Mark(1);
-    Redraw(Form, Box, t.Draw, i);
+    RedrawOnPlan(Form, Box, i, t.Draw);
     Count(V) = 1;
     Shown = DrawLineEdgeBand(Form, Box, V);
 
@@ -122,7 +113,7 @@ uint8_t EditLineEnd(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar
         Shown = 0;
         Count(V) = 0;
         t.Mark(0);
-        Redraw(Form, Box, t.Draw, i);
+        RedrawOnPlan(Form, Box, i, t.Draw);
         return crNothing;
     };
     double amount = 0;
@@ -185,7 +176,7 @@ void MarkLedger(TEditorServices& Form, TQPaintBox* Box, Integer I, Byte Mark) {
     TJoistLedgerRec r = Form.Building().JoistLedgers[I];
     r.Mark = Mark;
     Form.Building().JoistLedgers[I] = r;
-    Redraw(Form, Box, DrawPlan_JoistLedger, I);
+    RedrawOnPlan(Form, Box, I, DrawPlan_JoistLedger);
 }
 
 int32_t LineAngle10(const TSegment2D& L) { return RadToDeg10(Pt_Angle(L.P1.X, L.P1.Y, L.P2.X, L.P2.Y)); }

@@ -7,28 +7,12 @@
 #include <vector>
 
 #include "core/operations/editor_services.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "geometry/paint_box.h"
-#include "geometry/vcl_canvas.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
 class TInpVar;
-
-// Runs Draw with the plan's drawing parameters and canvas, or with none
-// when the editor has no canvas (the marks are still set).
-template <class F>
-void WithPlanCanvas(TEditorServices& Form, TQPaintBox* Box, F Draw) {
-    TCanvas* c = Form.GetCanvas();
-    if (!c || !Box) {
-        Draw(static_cast<const TDrawParam*>(nullptr), static_cast<TExCanvas*>(nullptr));
-        return;
-    }
-    TDrawParam p{};
-    Form.GetDrawParams(p);
-    TVCLCanvas ex(c, Box);
-    Draw(static_cast<const TDrawParam*>(&p), static_cast<TExCanvas*>(&ex));
-}
 
 // Sets an element's mark and draws it in that style where a canvas is there.
 void MarkAndDraw(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark);

@@ -12,11 +12,10 @@
 #include "core/shapes/polygon_measures.h"
 #include "core/panels/roof_panel_readers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/frame_member_drawing.h"
 #include "drawing/elements/roof_drawing.h"
 #include "geometry/tolerance.h"
-#include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"
 #include "model/edits/column_heights.h"
 #include "model/edits/edit_follow_up.h"
@@ -42,16 +41,6 @@ constexpr double kEps = 1e-4;
 constexpr Byte kKindStrut = 15, kKindRidge = 17, kKindPurlin = 18, kKindRafter = 33;
 
 Byte Flip(Byte Mark) { return Mark == 0 ? 1 : 0; }
-
-template <class TDraw>
-void Redraw(TEditorServices& F, TQPaintBox* Box, Integer Index, TDraw Draw) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    Draw(ex, Index, p);
-}
 
 struct TBand {
     TPoint2D C1, C2;
@@ -105,19 +94,19 @@ void ToggleMember(TEditorServices& F, TQPaintBox* Box, TTable T, Integer Picked)
         case TTable::Tuka:
             if (const int32_t i = IndexIn(m, kBaseTuka, Picked, m.Tuka.Count())) {
                 m.Tuka[i].Mark = Flip(m.Tuka[i].Mark);
-                Redraw(F, Box, i, DrawPlan_RoofStrut);
+                RedrawOnPlan(F, Box, i, DrawPlan_RoofStrut);
             }
             break;
         case TTable::Rosu:
             if (const int32_t i = IndexIn(m, kBaseRosu, Picked, m.Rosu.Count())) {
                 m.Rosu[i].Mark = Flip(m.Rosu[i].Mark);
-                Redraw(F, Box, i, DrawPlan_RoofMember);
+                RedrawOnPlan(F, Box, i, DrawPlan_RoofMember);
             }
             break;
         case TTable::Taru:
             if (const int32_t i = IndexIn(m, kBaseTaru, Picked, m.Taru.Count())) {
                 m.Taru[i].Mark = Flip(m.Taru[i].Mark);
-                Redraw(F, Box, i, DrawPlan_Rafter);
+                RedrawOnPlan(F, Box, i, DrawPlan_Rafter);
             }
             break;
     }
@@ -270,13 +259,13 @@ void ToggleKerabaEnd(TEditorServices& F, TQPaintBox* Box, Integer Picked, const 
         TBeamRec b = m.Beams[i];
         ToggleEnd(b, FirstEndNearer(b.Line.P1, b.Line.P2, At));
         m.Beams[i] = b;
-        Redraw(F, Box, i, DrawPlan_Beam);
+        RedrawOnPlan(F, Box, i, DrawPlan_Beam);
     } else if (const int32_t k = IndexIn(m, kBaseRosu, Picked, m.Rosu.Count())) {
         TRosuRec r = m.Rosu[k];
         if (!IsKerabaMember(r.Kind)) return;
         ToggleEnd(r, FirstEndNearer(r.P1, r.P2, At));
         m.Rosu[k] = r;
-        Redraw(F, Box, k, DrawPlan_RoofMember);
+        RedrawOnPlan(F, Box, k, DrawPlan_RoofMember);
     }
 }
 
@@ -298,13 +287,13 @@ void KerabaBand(TEditorServices& F, TQPaintBox* Box) {
         TBeamRec b = m.Beams[i];
         if (!SelectEndsInBand(b, b.Line.P1, b.Line.P2, band)) continue;
         m.Beams[i] = b;
-        Redraw(F, Box, i, DrawPlan_Beam);
+        RedrawOnPlan(F, Box, i, DrawPlan_Beam);
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         TRosuRec r = m.Rosu[i];
         if (!IsKerabaMember(r.Kind) || !SelectEndsInBand(r, r.P1, r.P2, band)) continue;
         m.Rosu[i] = r;
-        Redraw(F, Box, i, DrawPlan_RoofMember);
+        RedrawOnPlan(F, Box, i, DrawPlan_RoofMember);
     }
 }
 

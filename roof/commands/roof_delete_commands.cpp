@@ -10,12 +10,11 @@
 #include "core/shapes/polygon_boolean.h"
 #include "core/shapes/polygon_measures.h"
 #include "core/operations/step_fields.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/region_drawing.h"
 #include "drawing/elements/roof_drawing.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
-#include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
 #include "model/edits/column_heights.h"
@@ -71,21 +70,11 @@ TTarget TargetOf(TOpeType Op) {
     }
 }
 
-template <class TDraw>
-void Redraw(TEditorServices& F, TQPaintBox* Box, Integer Index, TDraw Draw) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    Draw(ex, Index, p);
-}
-
 Byte Flip(Byte Mark) { return Mark == 0 ? 1 : 0; }
 
 void SetEaveMark(TEditorServices& F, TQPaintBox* Box, Integer I, Byte Mark) {
     F.Building().Keta[I].Mark = Mark;
-    Redraw(F, Box, I, DrawPlan_RoofBody);
+    RedrawOnPlan(F, Box, I, DrawPlan_RoofBody);
 }
 
 // Each line of the picked line's roof body is inverted on its own, so lines
@@ -109,7 +98,7 @@ constexpr Byte kKindSheathing = 48;
 
 void SetPanelMark(TEditorServices& F, TQPaintBox* Box, Integer I, Byte Mark) {
     F.Building().Ropl[I].Mark = Mark;
-    Redraw(F, Box, I, DrawPlan_RoofPanel);
+    RedrawOnPlan(F, Box, I, DrawPlan_RoofPanel);
 }
 
 // The panels of the command's kind laid on the faces numbered like face Face.
@@ -189,7 +178,7 @@ Integer FindAreaAt(BuildingModel& Building, Byte Kind, const TPoint2D& P, uint8_
 void ToggleAreaMark(TEditorServices& F, TQPaintBox* Box, Integer I) {
     BuildingModel& m = F.Building();
     m.KerabaAreas[I].Flags = m.KerabaAreas[I].Flags ^ kFlagMarked;
-    Redraw(F, Box, I, DrawPlan_KerabaArea);
+    RedrawOnPlan(F, Box, I, DrawPlan_KerabaArea);
 }
 
 // The table of the member operations' picks, whose answer is an OfsID.
@@ -259,7 +248,7 @@ void PickAt(TEditorServices& F, TTarget T, uint8_t Floor, const TPoint2D& P, TIn
 void ToggleSoffit(TEditorServices& F, TQPaintBox* Box, Integer I) {
     TNktn& item = F.Building().Lists.Nktn.GetItem(I);
     item.Flags ^= static_cast<Integer>(kFlagMarked);
-    Redraw(F, Box, I, DrawPlan_Soffit);
+    RedrawOnPlan(F, Box, I, DrawPlan_Soffit);
 }
 
 // Inverts the mark of the picked element (and of its group).
@@ -281,22 +270,22 @@ void TogglePicked(TEditorServices& F, TQPaintBox* Box, TTarget T, Integer Picked
         case TTarget::Strut:
             if (!within(m.Tuka.Count())) break;
             m.Tuka[i].Mark = Flip(m.Tuka[i].Mark);
-            Redraw(F, Box, i, DrawPlan_RoofStrut);
+            RedrawOnPlan(F, Box, i, DrawPlan_RoofStrut);
             break;
         case TTarget::Member:
             if (!within(m.Rosu.Count())) break;
             m.Rosu[i].Mark = Flip(m.Rosu[i].Mark);
-            Redraw(F, Box, i, DrawPlan_RoofMember);
+            RedrawOnPlan(F, Box, i, DrawPlan_RoofMember);
             break;
         case TTarget::Rafter:
             if (!within(m.Taru.Count())) break;
             m.Taru[i].Mark = Flip(m.Taru[i].Mark);
-            Redraw(F, Box, i, DrawPlan_Rafter);
+            RedrawOnPlan(F, Box, i, DrawPlan_Rafter);
             break;
         case TTarget::Board:
             if (!within(m.RoofBoards.Count())) break;
             m.RoofBoards[i].Mark = Flip(m.RoofBoards[i].Mark);
-            Redraw(F, Box, i, DrawPlan_RoofBoard);
+            RedrawOnPlan(F, Box, i, DrawPlan_RoofBoard);
             break;
         case TTarget::PanelFace:
             if (!within(m.RoofFaces.Count())) break;
@@ -383,7 +372,7 @@ void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
                 for (int32_t k = 0; k < n && !hit; ++k)
                     hit = Seg_CrossRect(r.Outline[size_t(k)], r.Outline[size_t((k + 1) % n)], b.C1, b.C2);
                 if (hit) m.Ropl[i].Mark = 1;
-                Redraw(F, Box, i, DrawPlan_RoofPanel);
+                RedrawOnPlan(F, Box, i, DrawPlan_RoofPanel);
             }
             break;
         case TTarget::Area:

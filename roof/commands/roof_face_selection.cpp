@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/shapes/polygon_boolean.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/roof_drawing.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
@@ -12,12 +12,7 @@
 #include "roof/geometry/roof_element_search.h"
 
 void RedrawRoofFace(TEditorServices& F, TQPaintBox* Box, Integer Index) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    DrawPlan_RoofFace(ex, Index, p);
+    RedrawOnPlan(F, Box, Index, DrawPlan_RoofFace);
 }
 
 bool ToggleRoofFaceAt(TEditorServices& F, TQPaintBox* Box, const TPoint2D& P, Byte Layer, uint8_t Floor) {

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "core/shapes/polygon_measures.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/roof_drawing.h"
-#include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
@@ -17,16 +16,6 @@ bool Shown(Cardinal Flags) { return (Flags & kFlagDisplayed) != 0; }
 
 bool KindListed(Byte Kind, std::span<const Byte> Kinds, Byte Wildcard) {
     return std::any_of(Kinds.begin(), Kinds.end(), [&](Byte k) { return k == Kind || k == Wildcard; });
-}
-
-template <class TDraw>
-void Highlight(TEditorServices& F, TQPaintBox* Box, Integer Index, TDraw Draw) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    Draw(ex, Index, p);
 }
 
 // The line members of one table: kind listed, plan line in or across the box.
@@ -42,7 +31,7 @@ bool PickLinesOfKinds(TEditorServices& F, TQPaintBox* Box, TTable& Table, Byte S
         r.Mark = 1;
         Table[i] = r;
         any = true;
-        if (Draw) Highlight(F, Box, i, DrawFn);
+        if (Draw) RedrawOnPlan(F, Box, i, DrawFn);
     }
     return any;
 }
@@ -64,7 +53,7 @@ bool PickTukaInBox(TEditorServices& Form, TQPaintBox* Box, Byte Selector, const 
         t.Mark = 1;
         m.Tuka[i] = t;
         any = true;
-        if (Draw) Highlight(Form, Box, i, DrawPlan_RoofStrut);
+        if (Draw) RedrawOnPlan(Form, Box, i, DrawPlan_RoofStrut);
     }
     return any;
 }

@@ -12,7 +12,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/panels/roof_panel_readers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/roof_drawing.h"
 #include "drawing/params/shape_input.h"
 #include "geometry/tolerance.h"
@@ -43,16 +43,6 @@ constexpr Byte kKindRidge = 17, kKindPurlin = 18, kKindHip = 19, kKindValley = 2
 constexpr Byte kKindStop = 26, kKindTie = 27, kKindRafter = 33;
 
 Byte Flip(Byte Mark) { return Mark == 0 ? 1 : 0; }
-
-template <class TDraw>
-void Redraw(TEditorServices& F, TQPaintBox* Box, Integer Index, TDraw Draw) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    Draw(ex, Index, p);
-}
 
 std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
     TCanvas* c = F.GetCanvas();
@@ -247,7 +237,7 @@ uint8_t ConfirmRosuChange(TEditorServices& F, TQPaintBox* Box, Byte CommandKind)
         for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
             if (m.Rosu[i].Mark != 0) {
                 m.Rosu[i].Mark = 0;
-                Redraw(F, Box, i, DrawPlan_RoofMember);
+                RedrawOnPlan(F, Box, i, DrawPlan_RoofMember);
             }
         return crNothing;
     }
@@ -283,7 +273,7 @@ uint8_t ConfirmTaruChange(TEditorServices& F, TQPaintBox* Box) {
         for (int32_t i = 1; i <= m.Taru.Count(); ++i)
             if (m.Taru[i].Mark != 0) {
                 m.Taru[i].Mark = 0;
-                Redraw(F, Box, i, DrawPlan_Rafter);
+                RedrawOnPlan(F, Box, i, DrawPlan_Rafter);
             }
         return crNothing;
     }
@@ -317,11 +307,11 @@ uint8_t EndShapeClick(TEditorServices& F, TQPaintBox* Box, TOpeType Op, const TP
     uint32_t flags = 0;
     if (rafter) {
         m.Taru[i].Mark = Flip(m.Taru[i].Mark);
-        Redraw(F, Box, i, DrawPlan_Rafter);
+        RedrawOnPlan(F, Box, i, DrawPlan_Rafter);
         a = m.Taru[i].P1, b = m.Taru[i].P2, flags = m.Taru[i].Flags;
     } else {
         m.Rosu[i].Mark = Flip(m.Rosu[i].Mark);
-        Redraw(F, Box, i, DrawPlan_RoofMember);
+        RedrawOnPlan(F, Box, i, DrawPlan_RoofMember);
         a = m.Rosu[i].P1, b = m.Rosu[i].P2, flags = m.Rosu[i].Flags;
     }
     const bool start = NearerStart(a, b, P);
@@ -343,10 +333,10 @@ uint8_t EndShapeClick(TEditorServices& F, TQPaintBox* Box, TOpeType Op, const TP
     }
     if (rafter) {
         m.Taru[i].Mark = 0;
-        Redraw(F, Box, i, DrawPlan_Rafter);
+        RedrawOnPlan(F, Box, i, DrawPlan_Rafter);
     } else {
         m.Rosu[i].Mark = 0;
-        Redraw(F, Box, i, DrawPlan_RoofMember);
+        RedrawOnPlan(F, Box, i, DrawPlan_RoofMember);
     }
     return result;
 }
@@ -401,7 +391,7 @@ void StretchPick(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TInpVar& V
         --V.Count1;
         if (EntryOf(V, i, 1 - end) < 0) {
             m.Taru[i].Mark = 0;
-            Redraw(F, Box, i, DrawPlan_Rafter);
+            RedrawOnPlan(F, Box, i, DrawPlan_Rafter);
         }
     } else if (V.Count1 >= kMaxStretchEnds) {
         MessageDlg("一括選択は" + std::to_string(kMaxStretchEnds) + "本までです。", mtWarning, {mbOK});
@@ -410,7 +400,7 @@ void StretchPick(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TInpVar& V
         V.PointArrays[1][size_t(V.Count1)] = {double(i), double(end)};
         ++V.Count1;
         m.Taru[i].Mark = 1;
-        Redraw(F, Box, i, DrawPlan_Rafter);
+        RedrawOnPlan(F, Box, i, DrawPlan_Rafter);
     }
     GuideShown = DrawStretchCrosses(G, V);
 }
@@ -443,7 +433,7 @@ uint8_t ConfirmStretch(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TInp
         else t.EndCut2 = c;
         t.Mark = 0;
         m.Taru[i] = t;
-        Redraw(F, Box, i, DrawPlan_Rafter);
+        RedrawOnPlan(F, Box, i, DrawPlan_Rafter);
     }
     return crModelChanged;
 }
@@ -513,7 +503,7 @@ uint8_t RoofCmdChangeRosuKind(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             const int32_t i = index > base ? index - base : 0;
             if (i >= 1 && i <= m.Rosu.Count()) {
                 m.Rosu[i].Mark = Flip(m.Rosu[i].Mark);
-                Redraw(Form, Box, i, DrawPlan_RoofMember);
+                RedrawOnPlan(Form, Box, i, DrawPlan_RoofMember);
             }
             return crNothing;
         }
@@ -544,7 +534,7 @@ uint8_t RoofCmdChangeTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
         const int32_t i = FindTaruNear(Form.Building(), kKindRafter, p, Form.PickDistance());
         if (i >= 1) {
             m.Taru[i].Mark = Flip(m.Taru[i].Mark);
-            Redraw(Form, Box, i, DrawPlan_Rafter);
+            RedrawOnPlan(Form, Box, i, DrawPlan_Rafter);
         }
     } else if (code == 5 && Box) {
         const TBand b = BandOf(*Box);

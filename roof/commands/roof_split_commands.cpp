@@ -13,7 +13,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_measures.h"
 #include "core/operations/step_fields.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/roof_drawing.h"
 #include "drawing/params/shape_input.h"
 #include "geometry/tolerance.h"
@@ -91,14 +91,10 @@ std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
 }
 
 void Redraw(TEditorServices& F, TQPaintBox* Box, TTable T, int32_t I) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box || I < 1 || I > CountOf(F.Building(), T)) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    if (T == TTable::Taru) DrawPlan_Rafter(ex, I, p);
-    else if (T == TTable::Board) DrawPlan_RoofBoard(ex, I, p);
-    else DrawPlan_RoofMember(ex, I, p);
+    if (I < 1 || I > CountOf(F.Building(), T)) return;
+    if (T == TTable::Taru) RedrawOnPlan(F, Box, I, DrawPlan_Rafter);
+    else if (T == TTable::Board) RedrawOnPlan(F, Box, I, DrawPlan_RoofBoard);
+    else RedrawOnPlan(F, Box, I, DrawPlan_RoofMember);
 }
 
 void SetMark(TEditorServices& F, TQPaintBox* Box, TTable T, int32_t I, Byte Mark) {
