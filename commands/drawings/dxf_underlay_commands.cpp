@@ -12,7 +12,7 @@
 #include "core/panels/panel_member_values.h"
 #include "core/shapes/point_helpers.h"
 #include "core/paths/program_paths.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/other_element_drawing.h"
 #include "geometry/vcl_canvas.h"
 #include "model/generation/dxf_underlays.h"
@@ -141,19 +141,10 @@ void StorePlacing(TEditorServices& Form, TInpVar& V, TDXFData& D) {
     D.SetY(off.Y);
 }
 
-void DrawUnderlay(TEditorServices& Form, TQPaintBox* Box, int32_t Index) {
-    TCanvas* c = Form.GetCanvas();
-    if (!c || !Box) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p;
-    Form.GetDrawParams(p);
-    DrawPlan_DXFData(ex, Index, p);
-}
-
 void SetSelected(TEditorServices& Form, TQPaintBox* Box, int32_t Index, bool On) {
     TDXFData& d = Underlays(Form.Building()).GetItem(Index);
     d.Flags = On ? (d.Flags | Integer(kFlagMarked)) : (d.Flags & ~Integer(kFlagMarked));
-    DrawUnderlay(Form, Box, Index);
+    RedrawOnPlan(Form, Box, Index, DrawPlan_DXFData);
 }
 
 uint8_t StartLoad(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V) {

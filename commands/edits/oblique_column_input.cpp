@@ -14,7 +14,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/panels/roof_panel_readers.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/grid_drawing.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
@@ -38,12 +38,7 @@ void MarkAxisLine(TEditorServices& Form, TQPaintBox* Box, int32_t Index, Byte Ma
     TAxisLineRec r = t[Index];
     r.Status = Mark;
     t[Index] = r;
-    TCanvas* c = Form.GetCanvas();
-    if (!c || !Box) return;
-    TDrawParam p{};
-    Form.GetDrawParams(p);
-    TVCLCanvas ex(c, Box);
-    DrawPlan_AxisLine(ex, Index, p);
+    RedrawOnPlan(Form, Box, Index, DrawPlan_AxisLine);
 }
 
 // The reference point stays the input point while the placed point lies

@@ -12,7 +12,7 @@
 #include "core/shapes/polygon_measures.h"
 #include "core/panels/roof_panel_readers.h"
 #include "core/operations/step_fields.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/roof_drawing.h"
 #include "drawing/params/shape_input.h"
 #include "geometry/tolerance.h"
@@ -72,19 +72,9 @@ TPanelCall PanelCall(TEditorServices& F, const char* Caption, bool Silent) {
     return call;
 }
 
-// Draws one eave line again so that its mark shows.
-void RedrawKeta(TEditorServices& F, TQPaintBox* Box, Integer Index) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    DrawPlan_RoofBody(ex, Index, p);
-}
-
 void SetKetaMark(TEditorServices& F, TQPaintBox* Box, Integer Index, Byte Mark) {
     F.Building().Keta[Index].Mark = Mark;
-    RedrawKeta(F, Box, Index);
+    RedrawOnPlan(F, Box, Index, DrawPlan_RoofBody);
 }
 
 // Drops a finished outline whose values were not given: the ring is already

@@ -10,7 +10,7 @@
 #include "core/shapes/polygon_measures.h"
 #include "core/panels/roof_panel_readers.h"
 #include "core/settings/roof_settings.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/roof_drawing.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
@@ -42,21 +42,12 @@ TPanelCall PanelCall(TEditorServices& F, const char* Caption) {
     return call;
 }
 
-void RedrawKeta(TEditorServices& F, TQPaintBox* Box, Integer Index) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    DrawPlan_RoofBody(ex, Index, p);
-}
-
 void UnmarkKeta(TEditorServices& F, TQPaintBox* Box) {
     BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.Keta.Count(); ++i)
         if (m.Keta[i].Mark != 0) {
             m.Keta[i].Mark = 0;
-            RedrawKeta(F, Box, i);
+            RedrawOnPlan(F, Box, i, DrawPlan_RoofBody);
         }
 }
 
@@ -165,7 +156,7 @@ uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
             k.PosOffset[1] = page.OffsetY;
             k.Mark = 0;
             m.Keta[j] = k;
-            RedrawKeta(F, Box, j);
+            RedrawOnPlan(F, Box, j, DrawPlan_RoofBody);
         }
         const Integer body = FindRoofBody(m, id);
         if (changed && !keepFaces && body != 0) {
@@ -254,7 +245,7 @@ void MarkInBand(TEditorServices& F, TQPaintBox* Box, uint8_t Floor, int32_t Clas
         if (ClassFilter != -1 && k.SimpleInput != ClassFilter) continue;
         if (!Seg_CrossRect(k.P1, k.P2, c1, c2)) continue;
         m.Keta[i].Mark = 1;
-        RedrawKeta(F, Box, i);
+        RedrawOnPlan(F, Box, i, DrawPlan_RoofBody);
     }
 }
 
@@ -272,7 +263,7 @@ uint8_t RoofCmdChangeKeta(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
         const Integer k = FindKetaNear(Form.Building(), kClassFilter, raw, Floor, Form.PickDistance());
         if (k == 0) return crNothing;
         Form.Building().Keta[k].Mark = Form.Building().Keta[k].Mark == 1 ? 0 : 1;
-        RedrawKeta(Form, Box, k);
+        RedrawOnPlan(Form, Box, k, DrawPlan_RoofBody);
     } else if (code == 5) {
         MarkInBand(Form, Box, Floor, kClassFilter);
     }

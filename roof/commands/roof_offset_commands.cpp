@@ -8,7 +8,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/panels/roof_panel_readers.h"
 #include "core/settings/roof_settings.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/roof_drawing.h"
 #include "drawing/params/shape_input.h"
 #include "geometry/tolerance.h"
@@ -37,13 +37,8 @@ std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
 bool IsRafterOp(TOpeType Op) { return Op == cOpTaru_Ofs; }
 
 void RedrawPicked(TEditorServices& F, TQPaintBox* Box, TOpeType Op, Integer Index) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    if (IsRafterOp(Op)) DrawPlan_Rafter(ex, Index, p);
-    else DrawPlan_RoofMember(ex, Index, p);
+    if (IsRafterOp(Op)) RedrawOnPlan(F, Box, Index, DrawPlan_Rafter);
+    else RedrawOnPlan(F, Box, Index, DrawPlan_RoofMember);
 }
 
 void SetPickedMark(TEditorServices& F, TQPaintBox* Box, TOpeType Op, Integer Index, Byte Mark) {

@@ -10,7 +10,7 @@
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/roof_drawing.h"
 #include "drawing/params/shape_input.h"
 #include "geometry/tolerance.h"
@@ -44,12 +44,7 @@ std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
 }
 
 void RedrawPanel(TEditorServices& F, TQPaintBox* Box, int32_t I) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box || I < 1 || I > F.Building().Ropl.Count()) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    DrawPlan_RoofPanel(ex, I, p);
+    if (I >= 1 && I <= F.Building().Ropl.Count()) RedrawOnPlan(F, Box, I, DrawPlan_RoofPanel);
 }
 
 void SetPanelMark(TEditorServices& F, TQPaintBox* Box, int32_t I, Byte Mark) {
@@ -134,12 +129,10 @@ int LineOrientation(const TRoofRec40& L) {
 }
 
 void RedrawLine(TEditorServices& F, TQPaintBox* Box, int32_t I, Byte Kind) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box || I < 1 || I > F.Building().RoofRec40.Count()) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    DrawPlan_RoofPanelLine(ex, I, Kind, p);
+    if (I < 1 || I > F.Building().RoofRec40.Count()) return;
+    RedrawOnPlan(F, Box, I, [Kind](TExCanvas& C, Integer Index, const TDrawParam& P) {
+        DrawPlan_RoofPanelLine(C, Index, Kind, P);
+    });
 }
 
 // Vertical lines picked: Flag9; horizontal: Flag10. True when the line
@@ -206,12 +199,7 @@ const char* LayerCaption(Byte Kind) {
 // ---- board corner --------------------------------------------------------------
 
 void RedrawBoard(TEditorServices& F, TQPaintBox* Box, int32_t I) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box || I < 1 || I > F.Building().RoofBoards.Count()) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    DrawPlan_RoofBoard(ex, I, p);
+    if (I >= 1 && I <= F.Building().RoofBoards.Count()) RedrawOnPlan(F, Box, I, DrawPlan_RoofBoard);
 }
 
 void SetBoardMark(TEditorServices& F, TQPaintBox* Box, int32_t I, Byte Mark) {

@@ -6,7 +6,7 @@
 
 #include "core/operations/input_state.h"
 #include "core/operations/step_fields.h"
-#include "drawing/params/draw_params.h"
+#include "drawing/params/plan_canvas.h"
 #include "drawing/elements/roof_drawing.h"
 #include "drawing/params/shape_input.h"
 #include "geometry/vcl_canvas.h"
@@ -30,22 +30,13 @@ std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
     return std::make_unique<TCanvasShapeGuide>(*c, *Box);
 }
 
-void RedrawSoffit(TEditorServices& F, TQPaintBox* Box, Integer Index) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    DrawPlan_Soffit(ex, Index, p);
-}
-
 void FlagSoffitsOf(TEditorServices& F, TQPaintBox* Box, Integer FaceNo, bool On) {
     TList_Nktn& list = F.Building().Lists.Nktn;
     for (int32_t i = 0; i < list.Count(); ++i) {
         TNktn& n = list.GetItem(i);
         if (n.RoofFaceNo != FaceNo) continue;
         n.Flags = On ? (n.Flags | cSoffitEditFlag) : (n.Flags & ~cSoffitEditFlag);
-        RedrawSoffit(F, Box, i);
+        RedrawOnPlan(F, Box, i, DrawPlan_Soffit);
     }
 }
 
@@ -56,7 +47,7 @@ void ClearSelection(TEditorServices& F, TQPaintBox* Box) {
         TNktn& n = list.GetItem(i);
         if ((n.Flags & cSoffitEditFlag) == 0) continue;
         n.Flags = n.Flags & ~cSoffitEditFlag;
-        RedrawSoffit(F, Box, i);
+        RedrawOnPlan(F, Box, i, DrawPlan_Soffit);
     }
 }
 
