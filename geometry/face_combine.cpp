@@ -334,6 +334,11 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
     for (int32_t i = 0; i < nf; ++i) {
         grid.Query({box[i].Min.X - reach, box[i].Min.Y - reach}, {box[i].Max.X + reach, box[i].Max.Y + reach},
                    nearFace);
+        // The faces whose box meets this one's, for every edge of it.
+        size_t meeting = 0;
+        for (const int32_t j : nearFace)
+            if (j != i && BoxesOverlap(box[i], box[j], tol, OnPlane)) nearFace[meeting++] = j;
+        nearFace.resize(meeting);
         const TList_Point3D& fi = *fFaces[i];
         const TPoint3D* P = fi.Items();
         for (int32_t k = 0; k + 1 < fi.Count(); ++k) {
@@ -353,7 +358,6 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
             }
             const TEdgeBox* ek = OnPlane ? nullptr : &edgeBox[edgeAt[static_cast<size_t>(i)] + static_cast<size_t>(k)];
             for (int32_t j : nearFace) {
-                if (j == i || !BoxesOverlap(box[i], box[j], tol, OnPlane)) continue;
                 if (ek && !EdgeMayMeetFace(*ek, box[j])) continue;
                 const TList_Point3D& fj = *fFaces[j];
                 const TPoint3D* Q = fj.Items();
