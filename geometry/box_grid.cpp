@@ -17,8 +17,24 @@ bool Regular(const TPoint2D& Lo, const TPoint2D& Hi) {
 
 // About this many cells along the longer side at most.
 constexpr int cMaxCells = 512;
+// Up to this many items, a query reads them all: cheaper than finding cells.
+constexpr int32_t cScanItems = 16;
 
 }  // namespace
+
+void TBoxGrid::Clear() {
+    fLo.clear();
+    fHi.clear();
+    fEverywhere.clear();
+    fMoved.clear();
+    fIsMoved.clear();
+    fBuilt = 0;
+}
+
+void TBoxGrid::Reserve(int32_t Items) {
+    fLo.reserve(static_cast<size_t>(Items));
+    fHi.reserve(static_cast<size_t>(Items));
+}
 
 void TBoxGrid::Add(const TPoint2D& Lo, const TPoint2D& Hi) {
     fLo.push_back(Lo);
@@ -35,13 +51,20 @@ int TBoxGrid::CellY(double Y) const {
 
 void TBoxGrid::Build() {
     fEverywhere.clear();
-    fCells.clear();
+    fMoved.clear();
+    fIsMoved.assign(fLo.size(), false);
+    fBuilt = Count();
+    fScan = fBuilt <= cScanItems;
+    if (fScan) return;
     bool any = false;
     TPoint2D lo{}, hi{};
     double meanSide = 0;
     int boxes = 0;
     for (int32_t i = 0; i < Count(); ++i) {
-        if (!Regular(fLo[i], fHi[i])) continue;
+        if (!Regular(fLo[i], fHi[i])) {
+            fEverywhere.push_back(i);
+            continue;
+        }
         lo = any ? TPoint2D{std::min(lo.X, fLo[i].X), std::min(lo.Y, fLo[i].Y)} : fLo[i];
         hi = any ? TPoint2D{std::max(hi.X, fHi[i].X), std::max(hi.Y, fHi[i].Y)} : fHi[i];
         meanSide += std::max(fHi[i].X - fLo[i].X, fHi[i].Y - fLo[i].Y);
@@ -49,31 +72,35 @@ void TBoxGrid::Build() {
         any = true;
     }
     fOrigin = lo;
-    const double extent = any ? std::max(hi.X - lo.X, hi.Y - lo.Y) : 0;
-    // Cells about the size of a box, never so many that the grid outgrows the items.
-    fCell = std::max({boxes > 0 ? meanSide / boxes : 1.0, extent / cMaxCells, 1.0});
-    fNx = any ? static_cast<int>(std::floor((hi.X - lo.X) / fCell)) + 1 : 1;
-    fNy = any ? static_cast<int>(std::floor((hi.Y - lo.Y) / fCell)) + 1 : 1;
-    fCells.assign(static_cast<size_t>(fNx) * static_cast<size_t>(fNy), {});
-    for (int32_t i = 0; i < Count(); ++i) {
-        if (!Regular(fLo[i], fHi[i])) {
-            fEverywhere.push_back(i);
-            continue;
-        }
+    const double w = any ? hi.X - lo.X : 0, h = any ? hi.Y - lo.Y : 0;
+    // Cells about the size of a box, never so many that the grid outgrows
+    // the items (points and short boxes would ask for far more).
+    fCell = std::max({boxes > 0 ? meanSide / boxes : 1.0, std::max(w, h) / cMaxCells, 1.0,
+                      std::sqrt(w * h / (2.0 * std::max(boxes, 1)))});
+    fNx = static_cast<int>(std::floor(w / fCell)) + 1;
+    fNy = static_cast<int>(std::floor(h / fCell)) + 1;
+    const size_t cells = static_cast<size_t>(fNx) * static_cast<size_t>(fNy);
+    fStart.assign(cells + 1, 0);
+    const auto eachCell = [&](int32_t i, auto&& Visit) {
         for (int y = CellY(fLo[i].Y); y <= CellY(fHi[i].Y); ++y)
             for (int x = CellX(fLo[i].X); x <= CellX(fHi[i].X); ++x)
-                fCells[static_cast<size_t>(y) * static_cast<size_t>(fNx) + static_cast<size_t>(x)].push_back(i);
-    }
+                Visit(static_cast<size_t>(y) * static_cast<size_t>(fNx) + static_cast<size_t>(x));
+    };
+    for (int32_t i = 0; i < Count(); ++i)
+        if (Regular(fLo[i], fHi[i])) eachCell(i, [&](size_t c) { ++fStart[c + 1]; });
+    for (size_t c = 0; c < cells; ++c) fStart[c + 1] += fStart[c];
+    fItems.resize(static_cast<size_t>(fStart[cells]));
+    std::vector<int32_t> fill(fStart.begin(), fStart.end() - 1);
+    for (int32_t i = 0; i < Count(); ++i)
+        if (Regular(fLo[i], fHi[i])) eachCell(i, [&](size_t c) { fItems[static_cast<size_t>(fill[c]++)] = i; });
     fSeen.assign(fLo.size(), 0);
     fStamp = 0;
-    fMoved.clear();
-    fIsMoved.assign(fLo.size(), false);
 }
 
 bool TBoxGrid::Move(int32_t Item, const TPoint2D& Lo, const TPoint2D& Hi) {
     const size_t k = static_cast<size_t>(Item);
     if (Item < 0 || k >= fIsMoved.size() || !Regular(fLo[k], fHi[k]) || !Regular(Lo, Hi)) return false;
-    if (!fIsMoved[k]) {
+    if (!fScan && !fIsMoved[k]) {
         if (fMoved.size() >= 64 + fIsMoved.size() / 16) return false;
         fIsMoved[k] = true;
         fMoved.push_back(Item);
@@ -85,27 +112,42 @@ bool TBoxGrid::Move(int32_t Item, const TPoint2D& Lo, const TPoint2D& Hi) {
 }
 
 void TBoxGrid::Query(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) const {
+    Out.clear();
+    if (!Finite(Lo) || !Finite(Hi) || Lo.X > Hi.X || Lo.Y > Hi.Y) {
+        // Such a box may meet anything; the caller's own test decides.
+        for (int32_t i = 0; i < fBuilt; ++i) Out.push_back(i);
+        return;
+    }
+    if (fScan) {
+        for (int32_t i = 0; i < fBuilt; ++i)
+            if (!Regular(fLo[i], fHi[i]) || Meets(i, Lo, Hi)) Out.push_back(i);
+        return;
+    }
     Out = fEverywhere;
-    if (fCells.empty()) return;
+    const int x0 = CellX(Lo.X), x1 = CellX(Hi.X), y0 = CellY(Lo.Y), y1 = CellY(Hi.Y);
+    const auto cell = [&](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(fNx) + static_cast<size_t>(x); };
+    if (x0 == x1 && y0 == y1 && fMoved.empty()) {
+        // One cell lists each item once, ascending.
+        const size_t c = cell(x0, y0);
+        for (int32_t k = fStart[c]; k < fStart[c + 1]; ++k)
+            if (Meets(fItems[static_cast<size_t>(k)], Lo, Hi)) Out.push_back(fItems[static_cast<size_t>(k)]);
+        if (!fEverywhere.empty()) std::inplace_merge(Out.begin(), Out.begin() + static_cast<std::ptrdiff_t>(fEverywhere.size()), Out.end());
+        return;
+    }
     if (++fStamp == 0) {
         std::fill(fSeen.begin(), fSeen.end(), 0);
         fStamp = 1;
     }
-    if (!Finite(Lo) || !Finite(Hi) || Lo.X > Hi.X || Lo.Y > Hi.Y) {
-        // Such a box may meet anything; the caller's own test decides.
-        Out.clear();
-        for (int32_t i = 0; i < Count(); ++i) Out.push_back(i);
-        return;
-    }
     auto test = [&](int32_t i) {
         if (fSeen[static_cast<size_t>(i)] == fStamp) return;
         fSeen[static_cast<size_t>(i)] = fStamp;
-        if (fLo[i].X <= Hi.X && Lo.X <= fHi[i].X && fLo[i].Y <= Hi.Y && Lo.Y <= fHi[i].Y) Out.push_back(i);
+        if (Meets(i, Lo, Hi)) Out.push_back(i);
     };
-    for (int y = CellY(Lo.Y); y <= CellY(Hi.Y); ++y)
-        for (int x = CellX(Lo.X); x <= CellX(Hi.X); ++x)
-            for (int32_t i : fCells[static_cast<size_t>(y) * static_cast<size_t>(fNx) + static_cast<size_t>(x)])
-                test(i);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const size_t c = cell(x, y);
+            for (int32_t k = fStart[c]; k < fStart[c + 1]; ++k) test(fItems[static_cast<size_t>(k)]);
+        }
     for (int32_t i : fMoved) test(i);
     std::sort(Out.begin(), Out.end());
 }

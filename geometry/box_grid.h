@@ -3,7 +3,9 @@
 // A uniform grid over axis-parallel plan boxes, for "which of these items
 // can meet this box" without reading every item. Items are numbered in the
 // order they were added; a query answers them in that order, so a caller
-// that took the first or the last match of a full scan still does.
+// that took the first or the last match of a full scan still does. The
+// answer is exact (edges included), whatever the cells: the cells only
+// decide which items a query reads.
 
 #include <cstdint>
 #include <vector>
@@ -12,6 +14,9 @@
 
 class TBoxGrid {
 public:
+    // Forgets every item; the buffers are kept for the next set.
+    void Clear();
+    void Reserve(int32_t Items);
     // Boxes by their lowest and highest corners; an item whose box is not
     // finite, lies far beyond any plan or is inverted is answered by every
     // query.
@@ -30,17 +35,30 @@ public:
     // The items whose box meets the query box (edges included), ascending;
     // every item for a query box that is not finite or is inverted.
     void Query(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) const;
+    // Query for the box of a point widened by Reach on every side.
+    void QueryNear(const TPoint2D& P, double Reach, std::vector<int32_t>& Out) const {
+        Query({P.X - Reach, P.Y - Reach}, {P.X + Reach, P.Y + Reach}, Out);
+    }
 
 private:
     int CellX(double X) const;
     int CellY(double Y) const;
+    bool Meets(int32_t I, const TPoint2D& Lo, const TPoint2D& Hi) const {
+        const size_t i = static_cast<size_t>(I);
+        return fLo[i].X <= Hi.X && Lo.X <= fHi[i].X && fLo[i].Y <= Hi.Y && Lo.Y <= fHi[i].Y;
+    }
 
     std::vector<TPoint2D> fLo, fHi;
     std::vector<int32_t> fEverywhere;
     // Items whose box has changed since Build: tested by every query.
     std::vector<int32_t> fMoved;
     std::vector<bool> fIsMoved;
-    std::vector<std::vector<int32_t>> fCells;
+    // A few items are read one by one instead of through cells.
+    bool fScan = true;
+    // The items laid out by the last Build; later ones are not answered.
+    int32_t fBuilt = 0;
+    // The items of cell c are fItems[fStart[c] .. fStart[c + 1]), ascending.
+    std::vector<int32_t> fStart, fItems;
     TPoint2D fOrigin{};
     double fCell = 1;
     int fNx = 0, fNy = 0;

@@ -9,6 +9,7 @@
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/number_lists.h"
+#include "geometry/point_sort.h"
 
 namespace {
 
@@ -84,8 +85,11 @@ int EdgePieceSideAny(const TList_Point3D& face, const TPoint3D& M, const TPoint3
     Dir = 0;
     Extended sum = 0;
     const TPoint3D* P = face.Items();
-    const TPoint3D am = PlanUnit(A, M, cx.OnPlane);
+    // The piece's direction, made when an edge first lies on its line.
+    TPoint3D am{};
+    bool haveAm = false;
     const auto onLineDir = [&](int32_t k) {
+        if (!haveAm) am = PlanUnit(A, M, cx.OnPlane), haveAm = true;
         TPoint3D e = PlanUnit(P[k], P[k + 1], cx.OnPlane);
         if (Point3DEqualEps(e, am, 1e-6L)) Dir = 1;
         else if (Point3DEqualEps(e, TPoint3D{-am.X, -am.Y, -am.Z}, 1e-6L)) Dir = 2;
@@ -99,14 +103,26 @@ int EdgePieceSideAny(const TList_Point3D& face, const TPoint3D& M, const TPoint3
             if (!SurelyOffLine(P[k], P[k + 1], M) && planOnLine(k)) onLineDir(k);
         return code;
     }
+    // AngleBetweenExt's two directions from M, each vertex's taken once:
+    // the end of one edge is the start of the next.
+    int32_t known = -1;
+    Extended knownAngle = 0;
+    const auto towards = [&](int32_t k) {
+        if (k == known) return knownAngle;
+        return std::atan2(static_cast<Extended>(P[k].Y) - static_cast<Extended>(M.Y),
+                          static_cast<Extended>(P[k].X) - static_cast<Extended>(M.X));
+    };
     for (int32_t k = 0; k + 1 < face.Count(); ++k) {
-        bool onLine = cx.OnPlane ? IsZeroEps(DistancePointSegment3D(P[k], P[k + 1], M, true)) : planOnLine(k);
+        bool onLine = cx.OnPlane ? IsZeroEps(DistancePointSegment3D(P[k], P[k + 1], M, true))
+                                 : !SurelyOffLine(P[k], P[k + 1], M) && planOnLine(k);
         if (onLine) {
             onLineDir(k);
         } else if (cx.OnPlane) {
             sum += SignedAngleAroundExt(cx.Normal, M, P[k], P[k + 1]) * cRadToDeg;
         } else {
-            sum += AngleBetweenExt(M.X, M.Y, P[k].X, P[k].Y, P[k + 1].X, P[k + 1].Y) * cRadToDeg;
+            const Extended from = towards(k), to = towards(k + 1);
+            known = k + 1, knownAngle = to;
+            sum += NormalizeAngle(to - from) * cRadToDeg;
         }
     }
     int64_t r = RoundHalfUp(sum);
@@ -115,90 +131,28 @@ int EdgePieceSideAny(const TList_Point3D& face, const TPoint3D& M, const TPoint3
 }
 
 // The pieces by one of their ends, for "which pieces may end at P" without
-// reading every piece: a grid of about one cell per piece, never finer than
-// the reach, which is wider than the sameness tolerance. Answers come
-// ascending, in the order a full scan meets them. Ends that are not finite
-// or lie far beyond any plan are answered by every query.
+// reading every piece; the reach is wider than the sameness tolerance.
+// Answers come ascending, in the order a full scan meets them.
 class TEndIndex {
 public:
     TEndIndex(const TPieceStore& S, bool ByB, Extended Tol) : fReach(2 * static_cast<double>(Tol) + 1) {
-        const size_t n = S.size();
-        fEnds.reserve(n);
-        bool any = false;
+        fGrid.Reserve(static_cast<int32_t>(S.size()));
         for (const TPiece& p : S) {
-            const TPoint3D e3 = ByB ? p.B : p.A;
-            const TPoint2D e{e3.X, e3.Y};
-            fEnds.push_back(e);
-            if (!Regular(e)) continue;
-            fLo = any ? TPoint2D{std::min(fLo.X, e.X), std::min(fLo.Y, e.Y)} : e;
-            fHi = any ? TPoint2D{std::max(fHi.X, e.X), std::max(fHi.Y, e.Y)} : e;
-            any = true;
+            const TPoint2D e{ByB ? p.B.X : p.A.X, ByB ? p.B.Y : p.A.Y};
+            fGrid.Add(e, e);
         }
-        // A tolerance that is not a number (or below zero) leaves every piece a candidate.
-        fAll = !(fReach >= 1) || !std::isfinite(fReach);
-        if (fAll) return;
-        const double side = std::max(1.0, std::floor(std::sqrt(static_cast<double>(n))));
-        fCell = std::max({(fHi.X - fLo.X) / side, (fHi.Y - fLo.Y) / side, fReach});
-        fNx = any ? static_cast<int>((fHi.X - fLo.X) / fCell) + 1 : 1;
-        fNy = any ? static_cast<int>((fHi.Y - fLo.Y) / fCell) + 1 : 1;
-        const size_t cells = static_cast<size_t>(fNx) * static_cast<size_t>(fNy);
-        std::vector<int64_t> cellOf(n, -1);
-        fStart.assign(cells + 1, 0);
-        for (size_t i = 0; i < n; ++i) {
-            if (!Regular(fEnds[i])) {
-                fEverywhere.push_back(static_cast<int32_t>(i));
-                continue;
-            }
-            cellOf[i] = static_cast<int64_t>(Cell(CellX(fEnds[i].X), CellY(fEnds[i].Y)));
-            ++fStart[static_cast<size_t>(cellOf[i]) + 1];
-        }
-        for (size_t c = 0; c < cells; ++c) fStart[c + 1] += fStart[c];
-        fItems.resize(static_cast<size_t>(fStart[cells]));
-        std::vector<int32_t> fill(fStart.begin(), fStart.end() - 1);
-        for (size_t i = 0; i < n; ++i)
-            if (cellOf[i] >= 0) fItems[static_cast<size_t>(fill[static_cast<size_t>(cellOf[i])]++)] = static_cast<int32_t>(i);
+        fGrid.Build();
     }
     // Valid until the next call.
     const std::vector<int32_t>& Near(const TPoint3D& P) {
-        fOut.clear();
-        if (fAll || !std::isfinite(P.X) || !std::isfinite(P.Y)) {
-            for (size_t i = 0; i < fEnds.size(); ++i) fOut.push_back(static_cast<int32_t>(i));
-            return fOut;
-        }
-        fOut = fEverywhere;
-        for (int y = CellY(P.Y - fReach); y <= CellY(P.Y + fReach); ++y)
-            for (int x = CellX(P.X - fReach); x <= CellX(P.X + fReach); ++x) {
-                const size_t c = Cell(x, y);
-                for (int32_t k = fStart[c]; k < fStart[c + 1]; ++k) {
-                    const int32_t i = fItems[static_cast<size_t>(k)];
-                    const TPoint2D& e = fEnds[static_cast<size_t>(i)];
-                    if (std::fabs(e.X - P.X) <= fReach && std::fabs(e.Y - P.Y) <= fReach) fOut.push_back(i);
-                }
-            }
-        std::sort(fOut.begin(), fOut.end());
+        fGrid.QueryNear({P.X, P.Y}, fReach, fOut);
         return fOut;
     }
 
 private:
-    static bool Regular(const TPoint2D& E) {
-        constexpr double cFar = 1e15;
-        return std::isfinite(E.X) && std::isfinite(E.Y) && std::fabs(E.X) < cFar && std::fabs(E.Y) < cFar;
-    }
-    int CellX(double X) const {
-        return static_cast<int>(std::clamp(std::floor((X - fLo.X) / fCell), 0.0, static_cast<double>(fNx - 1)));
-    }
-    int CellY(double Y) const {
-        return static_cast<int>(std::clamp(std::floor((Y - fLo.Y) / fCell), 0.0, static_cast<double>(fNy - 1)));
-    }
-    size_t Cell(int X, int Y) const { return static_cast<size_t>(Y) * static_cast<size_t>(fNx) + static_cast<size_t>(X); }
-
     double fReach;
-    bool fAll = false;
-    std::vector<TPoint2D> fEnds;
-    TPoint2D fLo{}, fHi{};
-    double fCell = 1;
-    int fNx = 1, fNy = 1;
-    std::vector<int32_t> fStart, fItems, fEverywhere, fOut;
+    TBoxGrid fGrid;
+    std::vector<int32_t> fOut;
 };
 
 void KeepUnmarked(TPieceStore& s, const std::vector<uint8_t>& Gone) {
@@ -283,10 +237,29 @@ double Turn(const TPiece& cur, const TPiece& t, const TCombineContext& cx) {
     return static_cast<double>(NormalizeAngle(static_cast<Extended>(Line3DDirection(lt)) - Line3DDirection(lc)));
 }
 
-bool EdgeBoxesMeet(const TPoint3D& a, const TPoint3D& b, const TPoint3D& c, const TPoint3D& d) {
-    constexpr double m = 1e-6;
-    return std::fmin(a.X, b.X) - m <= std::fmax(c.X, d.X) && std::fmin(c.X, d.X) - m <= std::fmax(a.X, b.X) &&
-           std::fmin(a.Y, b.Y) - m <= std::fmax(c.Y, d.Y) && std::fmin(c.Y, d.Y) - m <= std::fmax(a.Y, b.Y);
+// The plan box of an edge, for the test below: its lowest corner less the
+// margin and its highest corner.
+struct TEdgeBox {
+    double LoX, LoY, HiX, HiY;
+};
+constexpr double cEdgeMargin = 1e-6;
+
+TEdgeBox EdgeBoxOf(const TPoint3D& a, const TPoint3D& b) {
+    return {std::fmin(a.X, b.X) - cEdgeMargin, std::fmin(a.Y, b.Y) - cEdgeMargin, std::fmax(a.X, b.X),
+            std::fmax(a.Y, b.Y)};
+}
+
+// Whether the boxes of two edges meet within the margin.
+bool EdgeBoxesMeet(const TEdgeBox& e, const TEdgeBox& f) {
+    return e.LoX <= f.HiX && f.LoX <= e.HiX && e.LoY <= f.HiY && f.LoY <= e.HiY;
+}
+
+// False when the edge's box surely meets no edge box of a face inside Box:
+// every edge's lowest corner lies at or above the box's, its highest at or
+// below. A box that is not a number never rules out.
+bool EdgeMayMeetFace(const TEdgeBox& e, const TBox3D& Box) {
+    return !(e.LoX > Box.Max.X || Box.Min.X - cEdgeMargin > e.HiX || e.LoY > Box.Max.Y ||
+             Box.Min.Y - cEdgeMargin > e.HiY);
 }
 
 bool BoxesOverlap(const TBox3D& a, const TBox3D& b, Extended tol, bool z) {
@@ -340,53 +313,87 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
     for (int32_t i = 0; i < nf; ++i) grid.Add({box[i].Min.X, box[i].Min.Y}, {box[i].Max.X, box[i].Max.Y});
     grid.Build();
     const double reach = static_cast<double>(tol) + 1;
-    std::vector<int32_t> nearFace, nearPiece;
+    std::vector<int32_t> nearFace, nearEdge, nearOdd;
+
+    // Each face's edge boxes from edgeAt[face] on, for the plan crossings.
+    std::vector<TEdgeBox> edgeBox;
+    std::vector<size_t> edgeAt(static_cast<size_t>(nf) + 1, 0);
+    if (!OnPlane) {
+        for (int32_t i = 0; i < nf; ++i) {
+            const TList_Point3D& f = *fFaces[i];
+            for (int32_t k = 0; k + 1 < f.Count(); ++k) edgeBox.push_back(EdgeBoxOf(f.Items()[k], f.Items()[k + 1]));
+            edgeAt[static_cast<size_t>(i) + 1] = edgeBox.size();
+        }
+    }
 
     TPieceStore store;
-    TList_Point3D work;
+    // One edge's cut points with their tags, and the sort's scratch.
+    std::vector<TPoint3D> cutAt;
+    std::vector<int32_t> cutTag;
+    std::vector<double> cutKey;
     for (int32_t i = 0; i < nf; ++i) {
         grid.Query({box[i].Min.X - reach, box[i].Min.Y - reach}, {box[i].Max.X + reach, box[i].Max.Y + reach},
                    nearFace);
+        // The faces whose box meets this one's, for every edge of it.
+        size_t meeting = 0;
+        for (const int32_t j : nearFace)
+            if (j != i && BoxesOverlap(box[i], box[j], tol, OnPlane)) nearFace[meeting++] = j;
+        nearFace.resize(meeting);
         const TList_Point3D& fi = *fFaces[i];
         const TPoint3D* P = fi.Items();
         for (int32_t k = 0; k + 1 < fi.Count(); ++k) {
-            work.Clear();
+            cutAt.clear();
+            cutTag.clear();
             const int32_t tagK = fi.Tags()[k];
+            const auto cut = [&](double X, double Y, double Z, int32_t Tag) {
+                cutAt.push_back({X, Y, Z});
+                cutTag.push_back(Tag);
+            };
             if (OnPlane) {
-                work.AddPoint(P[k].X, P[k].Y, P[k].Z, tagK);
-                work.AddPoint(P[k + 1].X, P[k + 1].Y, P[k + 1].Z, fi.Tags()[k + 1]);
+                cut(P[k].X, P[k].Y, P[k].Z, tagK);
+                cut(P[k + 1].X, P[k + 1].Y, P[k + 1].Z, fi.Tags()[k + 1]);
             } else {
-                work.AddPoint(P[k].X, P[k].Y, 0, tagK);
-                work.AddPoint(P[k + 1].X, P[k + 1].Y, 0, fi.Tags()[k + 1]);
+                cut(P[k].X, P[k].Y, 0, tagK);
+                cut(P[k + 1].X, P[k + 1].Y, 0, fi.Tags()[k + 1]);
             }
+            const TEdgeBox* ek = OnPlane ? nullptr : &edgeBox[edgeAt[static_cast<size_t>(i)] + static_cast<size_t>(k)];
             for (int32_t j : nearFace) {
-                if (j == i || !BoxesOverlap(box[i], box[j], tol, OnPlane)) continue;
+                if (ek && !EdgeMayMeetFace(*ek, box[j])) continue;
                 const TList_Point3D& fj = *fFaces[j];
                 const TPoint3D* Q = fj.Items();
                 for (int32_t m = 0; m + 1 < fj.Count(); ++m) {
                     if (OnPlane) {
                         TPoint3D x;
                         if (IntersectSegments3D(P[k], P[k + 1], Q[m], Q[m + 1], GeomEps, AngleEps, x) == 3)
-                            work.AddPoint(x.X, x.Y, x.Z, tagK);
+                            cut(x.X, x.Y, x.Z, tagK);
                     } else {
                         // A crossing on both edges lies in both boxes (ends
                         // count within GeomEps): skip edges whose boxes are apart.
-                        if (!EdgeBoxesMeet(P[k], P[k + 1], Q[m], Q[m + 1])) continue;
+                        if (!EdgeBoxesMeet(*ek, edgeBox[edgeAt[static_cast<size_t>(j)] + static_cast<size_t>(m)])) continue;
                         double x = 0, y = 0;
-                        if (IntersectSegments2D(P[k], P[k + 1], Q[m], Q[m + 1], x, y) == 3) work.AddPoint(x, y, 0, tagK);
+                        if (IntersectSegments2D(P[k], P[k + 1], Q[m], Q[m + 1], x, y) == 3) cut(x, y, 0, tagK);
                     }
                 }
             }
-            work.SortAlongDirection(true, P[k + 1].X - P[k].X, P[k + 1].Y - P[k].Y,
-                                    OnPlane ? P[k + 1].Z - P[k].Z : 0);
-            const TPoint3D* W = work.Items();
-            for (int32_t o = 0; o + 1 < work.Count(); ++o) {
+            const int32_t cuts =
+                SortPointsAlong(cutAt.data(), cutTag.data(), static_cast<int32_t>(cutAt.size()), true,
+                                P[k + 1].X - P[k].X, P[k + 1].Y - P[k].Y, OnPlane ? P[k + 1].Z - P[k].Z : 0, cutKey);
+            // Every piece's midpoint lies on the edge: the faces whose box
+            // holds one within the tolerance are among those near the edge.
+            const double edgeReach = reach + 1;
+            grid.Query({std::min(P[k].X, P[k + 1].X) - edgeReach, std::min(P[k].Y, P[k + 1].Y) - edgeReach},
+                       {std::max(P[k].X, P[k + 1].X) + edgeReach, std::max(P[k].Y, P[k + 1].Y) + edgeReach},
+                       nearEdge);
+            const TPoint3D* W = cutAt.data();
+            for (int32_t o = 0; o + 1 < cuts; ++o) {
                 const TPoint3D A = W[o], B = W[o + 1];
                 TPoint3D M{(A.X + B.X) / 2, (A.Y + B.Y) / 2, OnPlane ? (A.Z + B.Z) / 2 : 0};
                 int u = 1, v = 0;
                 if (sign[i] == -1) u = 0, v = -1;
-                grid.Query({M.X - reach, M.Y - reach}, {M.X + reach, M.Y + reach}, nearPiece);
-                for (int32_t j : nearPiece) {
+                // A midpoint that overflowed meets every box, as before.
+                const bool odd = !std::isfinite(M.X) || !std::isfinite(M.Y);
+                if (odd) grid.QueryNear({M.X, M.Y}, reach, nearOdd);
+                for (int32_t j : odd ? nearOdd : nearEdge) {
                     if (j == i || !BoxContains(box[j], M, tol, OnPlane)) continue;
                     int dir = 0;
                     int code = EdgePieceSideAny(*fFaces[j], M, A, dir, cx);
@@ -404,7 +411,7 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
                     }
                 }
                 bool keep = Intersect ? (u == nCCW && v < nCCW) : (u >= 1 && v <= 0);
-                if (keep) store.push_back({A, B, work.Tags()[o]});
+                if (keep) store.push_back({A, B, cutTag[static_cast<size_t>(o)]});
             }
         }
     }
@@ -422,6 +429,7 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
     const int64_t ns = static_cast<int64_t>(store.size());
     std::vector<uint8_t> mark(ns, 0);
     TEndIndex starts(store, false, cx.Tol);
+    TList_Point3D work;
     TList_Longint chain;
     for (int64_t s = 0; s < ns; ++s) {
         if (mark[s] != 0) continue;

@@ -82,11 +82,11 @@ int32_t TList_Face3D::AddFace() {
 
 int32_t TList_Face3D::AddPoints(const TList_Point3D& Points, int32_t Tag) {
     if (Points.Count() < 3) return -1;
-    TList_Point3D copy;
-    copy.Assign(Points);
+    // Points may be one of this list's faces: each face lives on its own,
+    // so adding a face leaves it where it is.
     int32_t at = AddFace();
     TList_Point3D& f = *fFaces[at];
-    f.Assign(copy);
+    f.AddArrays(Points.Items(), Points.Tags(), Points.Count());
     const TPoint3D first = f.Items()[0];
     if (!Point3DEqualEps(f.Items()[f.Count() - 1], first, GeomEps)) f.AddPoint(first.X, first.Y, first.Z, 0);
     fTags[at] = Tag;

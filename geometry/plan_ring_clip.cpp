@@ -14,6 +14,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "geometry/box_grid.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/point_lists.h"
 #include "geometry/tolerance.h"
@@ -61,44 +62,34 @@ double SegmentDistance2(const TPoint2D& p, const TPoint2D& a, const TPoint2D& b)
     return ex * ex + ey * ey;
 }
 
-// The edges of both rings bucketed by a uniform grid over their extent, so
-// that a result point finds the two edges it is the crossing of.
+// The edges of both rings by their boxes widened by the margin, so that a
+// result point finds the two edges it is the crossing of. The widening has
+// room for rounding: every edge within the margin of a point is asked.
 class TEdgeGrid {
 public:
     TEdgeGrid(const TPoint2D* A, int32_t NA, const TPoint2D* B, int32_t NB, double Margin)
         : fA(A), fB(B), fNA(NA), fMargin(Margin) {
-        double x0 = A[0].X, y0 = A[0].Y, x1 = x0, y1 = y0;
-        auto extend = [&](const TPoint2D& p) {
-            x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y), x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
-        };
-        for (int32_t i = 0; i <= NA; ++i) extend(A[i]);
-        for (int32_t i = 0; i <= NB; ++i) extend(B[i]);
-        const double edges = NA + NB, w = x1 - x0 + 2 * Margin, h = y1 - y0 + 2 * Margin;
-        fCell = std::max(std::sqrt(w * h / edges), std::max(w, h) / 2048);
-        fX0 = x0 - Margin, fY0 = y0 - Margin;
-        fNX = std::max(1, static_cast<int>(w / fCell) + 1);
-        fNY = std::max(1, static_cast<int>(h / fCell) + 1);
-        fCells.resize(static_cast<size_t>(fNX) * static_cast<size_t>(fNY));
+        const double wide = Margin * (1 + 1e-6);
+        fGrid.Reserve(NA + NB);
         for (int32_t e = 0; e < NA + NB; ++e) {
             const TPoint2D p = Start(e), q = End(e);
-            const int ix0 = Col(std::min(p.X, q.X) - Margin), ix1 = Col(std::max(p.X, q.X) + Margin);
-            const int iy0 = Row(std::min(p.Y, q.Y) - Margin), iy1 = Row(std::max(p.Y, q.Y) + Margin);
-            for (int iy = iy0; iy <= iy1; ++iy)
-                for (int ix = ix0; ix <= ix1; ++ix) fCells[Index(ix, iy)].push_back(e);
+            const double slack = 1e-12 * (std::fabs(p.X) + std::fabs(p.Y) + std::fabs(q.X) + std::fabs(q.Y));
+            fGrid.Add({std::min(p.X, q.X) - wide - slack, std::min(p.Y, q.Y) - wide - slack},
+                      {std::max(p.X, q.X) + wide + slack, std::max(p.Y, q.Y) + wide + slack});
         }
+        fGrid.Build();
     }
 
     // The crossing of an edge of A with an edge of B nearest to P, within
     // the margin; false when there is none.
     bool Crossing(const TPoint2D& P, TPoint2D& X) const {
-        const int ix = Col(P.X), iy = Row(P.Y);
-        const std::vector<int32_t>& cell = fCells[Index(ix, iy)];
+        fGrid.Query(P, P, fNear);
         const double m2 = fMargin * fMargin;
         double best = m2;
         bool found = false;
-        for (int32_t ea : cell) {
+        for (int32_t ea : fNear) {
             if (ea >= fNA || SegmentDistance2(P, Start(ea), End(ea)) > m2) continue;
-            for (int32_t eb : cell) {
+            for (int32_t eb : fNear) {
                 if (eb < fNA || SegmentDistance2(P, Start(eb), End(eb)) > m2) continue;
                 const TPoint2D a = Start(ea), b = End(ea), c = Start(eb), d = End(eb);
                 double x = 0, y = 0;
@@ -120,7 +111,8 @@ public:
         const TPoint2D m{(V.X + W.X) / 2, (V.Y + W.Y) / 2};
         double best = Tol * Tol;
         bool found = false;
-        for (int32_t e : fCells[Index(Col(m.X), Row(m.Y))]) {
+        fGrid.Query(m, m, fNear);
+        for (int32_t e : fNear) {
             if ((e < fNA) != (Face == 0)) continue;
             const TPoint2D a = Start(e), b = End(e);
             const double run = (W.X - V.X) * (b.X - a.X) + (W.Y - V.Y) * (b.Y - a.Y);
@@ -138,16 +130,13 @@ public:
 private:
     TPoint2D Start(int32_t e) const { return e < fNA ? fA[e] : fB[e - fNA]; }
     TPoint2D End(int32_t e) const { return e < fNA ? fA[e + 1] : fB[e - fNA + 1]; }
-    int Col(double x) const { return std::clamp(static_cast<int>((x - fX0) / fCell), 0, fNX - 1); }
-    int Row(double y) const { return std::clamp(static_cast<int>((y - fY0) / fCell), 0, fNY - 1); }
-    size_t Index(int ix, int iy) const { return static_cast<size_t>(iy) * static_cast<size_t>(fNX) + static_cast<size_t>(ix); }
 
     const TPoint2D* fA;
     const TPoint2D* fB;
     int32_t fNA;
-    double fMargin, fCell = 1, fX0 = 0, fY0 = 0;
-    int fNX = 1, fNY = 1;
-    std::vector<std::vector<int32_t>> fCells;
+    double fMargin;
+    TBoxGrid fGrid;
+    mutable std::vector<int32_t> fNear;
 };
 
 // The open ring cut into loops at every point it passes twice.

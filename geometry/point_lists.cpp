@@ -1,6 +1,9 @@
 #include "geometry/point_lists.h"
 
+#include <algorithm>
+
 #include "geometry/geometry_routines.h"
+#include "geometry/point_sort.h"
 
 namespace {
 
@@ -192,12 +195,18 @@ void TList_Point3D::AddArrays2D(const TPoint2D* Points, const int32_t* Tags, int
     InsertArrays(fCount, p.data(), Tags, N);
 }
 
-void TList_Point3D::SortAlongDirection(bool Merge, double DX, double DY, double DZ) {
+int32_t SortPointsAlong(TPoint3D* Items, int32_t* Tags, int32_t Count, bool Merge, double DX, double DY, double DZ,
+                        std::vector<double>& Key) {
     TPoint3D u;
     Vec3Normalize(DX, DY, DZ, u.X, u.Y, u.Z);
-    std::vector<double> key(fCount);
-    for (int32_t i = 0; i < fCount; ++i) key[i] = Vec3Dot(fItems[i], u);
-    fCount = SortByKeys(fItems.data(), fTags.data(), key, fCount, Merge);
+    Key.resize(static_cast<size_t>(std::max(Count, 0)));
+    for (int32_t i = 0; i < Count; ++i) Key[static_cast<size_t>(i)] = Vec3Dot(Items[i], u);
+    return SortByKeys(Items, Tags, Key, Count, Merge);
+}
+
+void TList_Point3D::SortAlongDirection(bool Merge, double DX, double DY, double DZ) {
+    std::vector<double> key;
+    fCount = SortPointsAlong(fItems.data(), fTags.data(), fCount, Merge, DX, DY, DZ, key);
     SetCapacity(-1);
 }
 

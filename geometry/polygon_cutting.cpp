@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/box_grid.h"
 #include "geometry/geometry_routines.h"
 
 namespace {
@@ -114,58 +115,34 @@ bool ClipLineToPolygon(const TPoint3D& A, const TPoint3D& B, const TList_Point3D
 
 namespace {
 
-// Segments by the cells of one unit their starts or ends lie in. A cell is
-// far wider than twice GeomEps, so the points within GeomEps of a point lie
-// in the three by three cells around its own: the chaining asks those
-// instead of every segment. With a point not finite or far beyond any plan,
-// every segment is asked.
+// Segments by their starts and by their ends, so that the chaining asks
+// only the segments whose start (or end) lies within a reach of a point,
+// wider than twice GeomEps, instead of every segment.
 class TSegmentEnds {
 public:
-    TSegmentEnds(const TLine3D* Segs, int32_t Count) : fCount(Count) {
-        for (int32_t i = 0; i < Count; ++i)
-            if (!Regular(Segs[i].P1) || !Regular(Segs[i].P2)) return;
-        fUsable = true;
-        fStarts.reserve(static_cast<size_t>(Count));
-        fEnds.reserve(static_cast<size_t>(Count));
+    TSegmentEnds(const TLine3D* Segs, int32_t Count) : fReach(2 * static_cast<double>(GeomEps) + 1) {
+        fStarts.Reserve(Count);
+        fEnds.Reserve(Count);
         for (int32_t i = 0; i < Count; ++i) {
-            fStarts.push_back({Cell(Segs[i].P1.Y), Cell(Segs[i].P1.X), i});
-            fEnds.push_back({Cell(Segs[i].P2.Y), Cell(Segs[i].P2.X), i});
+            const TPoint2D a{Segs[i].P1.X, Segs[i].P1.Y}, b{Segs[i].P2.X, Segs[i].P2.Y};
+            fStarts.Add(a, a);
+            fEnds.Add(b, b);
         }
-        std::sort(fStarts.begin(), fStarts.end());
-        std::sort(fEnds.begin(), fEnds.end());
+        fStarts.Build();
+        fEnds.Build();
     }
     // Calls Visit for every segment whose start (or end) may lie within
-    // GeomEps of P, and maybe others; in no particular order.
+    // GeomEps of P, and maybe others; ascending.
     template <class F>
     void Near(bool Starts, const TPoint3D& P, F&& Visit) const {
-        if (!fUsable || !Regular(P)) {
-            for (int32_t i = 0; i < fCount; ++i) Visit(i);
-            return;
-        }
-        const std::vector<TEntry>& list = Starts ? fStarts : fEnds;
-        const int64_t cx = Cell(P.X), cy = Cell(P.Y);
-        for (int64_t y = cy - 1; y <= cy + 1; ++y) {
-            auto it = std::lower_bound(list.begin(), list.end(), TEntry{y, cx - 1, -1});
-            for (; it != list.end() && it->Y == y && it->X <= cx + 1; ++it) Visit(it->Seg);
-        }
+        (Starts ? fStarts : fEnds).QueryNear({P.X, P.Y}, fReach, fNear);
+        for (const int32_t i : fNear) Visit(i);
     }
 
 private:
-    struct TEntry {
-        int64_t Y, X;
-        int32_t Seg;
-        bool operator<(const TEntry& O) const {
-            return Y != O.Y ? Y < O.Y : X != O.X ? X < O.X : Seg < O.Seg;
-        }
-    };
-    static bool Regular(const TPoint3D& p) {
-        return std::isfinite(p.X) && std::isfinite(p.Y) && std::fabs(p.X) < 1e15 && std::fabs(p.Y) < 1e15;
-    }
-    static int64_t Cell(double v) { return static_cast<int64_t>(std::floor(v)); }
-
-    int32_t fCount = 0;
-    bool fUsable = false;
-    std::vector<TEntry> fStarts, fEnds;
+    double fReach;
+    TBoxGrid fStarts, fEnds;
+    mutable std::vector<int32_t> fNear;
 };
 
 // False only where the segments meet nowhere within Margin of each other

@@ -16,6 +16,7 @@
 #include "calc/results/records/keisan_rooms.h"
 #include "calc/results/records/keisan_section_checks.h"
 #include "core/shapes/point_helpers.h"
+#include "geometry/box_grid.h"
 #include "geometry/point_lists.h"
 #include "geometry/polygon_cutting.h"
 #include "geometry/tolerance.h"
@@ -127,42 +128,23 @@ private:
 // line below it starts again), chosen from the estimates; false when a
 // choice lies too near the tolerance for the estimates to tell.
 // MaxStart and MaxEnd are the largest SizeOf of the lines' two ends.
-// The boxes of a load area's bearing lines in square buckets, so that a
-// cell finds the lines whose box may lie within a reach of it without
-// asking every line.
+// The boxes of a load area's bearing lines, so that a cell finds the lines
+// whose box may lie within a reach of it without asking every line.
 class TLineBoxGrid {
 public:
     explicit TLineBoxGrid(const std::vector<TBearingLine>& Bearing) {
         double size = 0, length = 0;
+        fGrid.Reserve(static_cast<int32_t>(Bearing.size()));
         for (const TBearingLine& b : Bearing) {
-            fX0 = std::min({fX0, b.SegS.X, b.SegE.X}), fX1 = std::max({fX1, b.SegS.X, b.SegE.X});
-            fY0 = std::min({fY0, b.SegS.Y, b.SegE.Y}), fY1 = std::max({fY1, b.SegS.Y, b.SegE.Y});
             size = std::max({size, SizeOf(b.SegS), SizeOf(b.SegE)});
             length += std::hypot(b.SegE.X - b.SegS.X, b.SegE.Y - b.SegS.Y);
+            fGrid.Add({std::min(b.SegS.X, b.SegE.X), std::min(b.SegS.Y, b.SegE.Y)},
+                      {std::max(b.SegS.X, b.SegE.X), std::max(b.SegS.Y, b.SegE.Y)});
         }
         fUsable = !Bearing.empty() && std::isfinite(size) && std::isfinite(length) && size < 1e15;
         if (!fUsable) return;
         fPad = 1 + 1e-9 * size;
-        const double extent = std::max(fX1 - fX0, fY1 - fY0);
-        const double spacing = length > 0 ? std::max(fX1 - fX0, 1.0) * std::max(fY1 - fY0, 1.0) / length : extent;
-        // Buckets about the lines' spacing, at most 49 x 49: a cell's nearest
-        // lines lie in the few buckets about it however many lines the area
-        // has; a reach spanning too many buckets asks every line.
-        fStep = std::max({spacing, extent / 48, 1.0});
-        fNx = static_cast<int>((fX1 - fX0) / fStep) + 1, fNy = static_cast<int>((fY1 - fY0) / fStep) + 1;
-        fBuckets.resize(static_cast<size_t>(fNx) * static_cast<size_t>(fNy));
-        for (size_t k = 0; k < Bearing.size(); ++k) {
-            const TBearingLine& b = Bearing[k];
-            for (int j = Row(std::min(b.SegS.Y, b.SegE.Y)); j <= Row(std::max(b.SegS.Y, b.SegE.Y)); ++j)
-                for (int i = Col(std::min(b.SegS.X, b.SegE.X)); i <= Col(std::max(b.SegS.X, b.SegE.X)); ++i)
-                    fBuckets[Bucket(i, j)].push_back(k);
-        }
-        // Up to 64 lines, a bucket's lines as bits: joined and in order without a sort.
-        if (Bearing.size() <= 64) {
-            fMasks.assign(fBuckets.size(), 0);
-            for (size_t n = 0; n < fBuckets.size(); ++n)
-                for (size_t k : fBuckets[n]) fMasks[n] |= uint64_t{1} << k;
-        }
+        fGrid.Build();
     }
     // In order, every line whose box lies within Reach of R, and others;
     // false when every line is to be asked.
@@ -170,35 +152,16 @@ public:
         Out.clear();
         const double r = Reach + fPad;
         if (!fUsable || !std::isfinite(r) || !std::isfinite(SizeOf(R))) return false;
-        const int i0 = Col(R.X - r), i1 = Col(R.X + r), j0 = Row(R.Y - r), j1 = Row(R.Y + r);
-        if (static_cast<double>(i1 - i0 + 1) * static_cast<double>(j1 - j0 + 1) > 64) return false;
-        if (!fMasks.empty()) {
-            uint64_t bits = 0;
-            for (int j = j0; j <= j1; ++j)
-                for (int i = i0; i <= i1; ++i) bits |= fMasks[Bucket(i, j)];
-            for (; bits != 0; bits &= bits - 1) Out.push_back(static_cast<size_t>(std::countr_zero(bits)));
-            return true;
-        }
-        for (int j = j0; j <= j1; ++j)
-            for (int i = i0; i <= i1; ++i) {
-                const auto& v = fBuckets[Bucket(i, j)];
-                Out.insert(Out.end(), v.begin(), v.end());
-            }
-        std::sort(Out.begin(), Out.end());
-        Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
+        fGrid.QueryNear(R, r, fNear);
+        Out.assign(fNear.begin(), fNear.end());
         return true;
     }
 
 private:
-    int Col(double X) const { return std::clamp(static_cast<int>(std::floor(std::clamp((X - fX0) / fStep, -1.0, 1e9))), 0, fNx - 1); }
-    int Row(double Y) const { return std::clamp(static_cast<int>(std::floor(std::clamp((Y - fY0) / fStep, -1.0, 1e9))), 0, fNy - 1); }
-    size_t Bucket(int I, int J) const { return static_cast<size_t>(J) * static_cast<size_t>(fNx) + static_cast<size_t>(I); }
-
     bool fUsable = false;
-    double fX0 = 1e300, fY0 = 1e300, fX1 = -1e300, fY1 = -1e300, fStep = 1, fPad = 1;
-    int fNx = 1, fNy = 1;
-    std::vector<std::vector<size_t>> fBuckets;
-    std::vector<uint64_t> fMasks;
+    double fPad = 1;
+    TBoxGrid fGrid;
+    mutable std::vector<int32_t> fNear;
 };
 
 // The lines are asked nearest box first: a line whose box lies farther

@@ -111,4 +111,44 @@ TEST(BoxGrid, EdgesTouchingMeetAndAnOpenQueryMeetsAll) {
     EXPECT_TRUE(got.empty());
 }
 
+// Sets of every size around the point where queries stop reading every item
+// and start reading cells: points (many on one spot), short and long boxes,
+// one that is not finite, queried at points widened by a reach and by boxes;
+// a grid cleared and filled again answers only its new items.
+TEST(BoxGrid, PointsAndFewItemsAnswerWhatAFullScanFinds) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> at(-1000, 91000), len(0, 3000), reach(0, 40);
+    TBoxGrid grid;
+    std::vector<int32_t> got;
+    for (const int count : {0, 1, 2, 15, 16, 17, 40, 3000}) {
+        std::vector<TBox> boxes;
+        for (int i = 0; i < count; ++i) {
+            TPoint2D p{at(rng), at(rng)};
+            if (i % 7 == 3 && i > 0) p = boxes[static_cast<size_t>(i - 1)].Lo;
+            const double w = i % 4 == 0 ? len(rng) : 0, h = i % 4 == 0 ? len(rng) / 10 : 0;
+            boxes.push_back({p, {p.X + w, p.Y + h}});
+        }
+        if (count > 5) boxes[5] = {{0, INFINITY}, {10, INFINITY}};
+        grid.Clear();
+        for (const TBox& b : boxes) grid.Add(b.Lo, b.Hi);
+        grid.Build();
+        ASSERT_EQ(grid.Count(), count);
+        for (int q = 0; q < 400; ++q) {
+            // Half the queries at an item's own place.
+            size_t own = count > 0 ? rng() % boxes.size() : 0;
+            if (own == 5) own = 0;
+            const TPoint2D p = count > 0 && q % 2 ? boxes[own].Lo : TPoint2D{at(rng), at(rng)};
+            const double r = q % 5 == 0 ? 0 : reach(rng);
+            const TBox query = q % 3 == 0 ? TBox{p, {p.X + len(rng), p.Y + len(rng)}}
+                                          : TBox{{p.X - r, p.Y - r}, {p.X + r, p.Y + r}};
+            if (q % 3 == 0) grid.Query(query.Lo, query.Hi, got);
+            else grid.QueryNear(p, r, got);
+            std::vector<int32_t> want;
+            for (int32_t i = 0; i < count; ++i)
+                if ((count > 5 && i == 5) || Meet(boxes[static_cast<size_t>(i)], query)) want.push_back(i);
+            ASSERT_EQ(got, want) << count << " " << q;
+        }
+    }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
+#include "geometry/box_grid.h"
 #include "geometry/geometry_routines.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
@@ -286,31 +287,28 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
 }
 
 // The nodes whose squares may hold a wall's end or be met within a reach
-// beyond it, by cells of a metre over the squares' boxes: every wall asks
-// them. A closed square holds no point farther than 1,000 units beyond its
-// box, and a crossing with its edges lies within a hundredth of it; so the
-// squares whose boxes miss the reach answer no. Squares not closed or not
-// finite are asked every time, as is every square for an end or a reach
-// that is not finite or lies far beyond any plan.
+// beyond it, by the squares' boxes: every wall asks them. A closed square
+// holds no point farther than 1,000 units beyond its box, and a crossing
+// with its edges lies within a hundredth of it; so the squares whose boxes
+// miss the reach answer no. Squares not closed or not finite are asked
+// every time, as is every square for an end or a reach that is not finite
+// or lies far beyond any plan.
 class TNodeBoxes {
 public:
-    explicit TNodeBoxes(const std::vector<TNode>& Nodes) : fCount(Nodes.size()) {
-        for (size_t k = 0; k < Nodes.size(); ++k) {
-            const std::array<TPoint2D, 5>& sq = Nodes[k].Square;
-            double x0 = sq[0].X, x1 = x0, y0 = sq[0].Y, y1 = y0;
+    explicit TNodeBoxes(const std::vector<TNode>& Nodes) {
+        fGrid.Reserve(static_cast<int32_t>(Nodes.size()));
+        for (const TNode& n : Nodes) {
+            const std::array<TPoint2D, 5>& sq = n.Square;
+            TPoint2D lo = sq[0], hi = lo;
             for (const TPoint2D& p : sq) {
-                x0 = std::min(x0, p.X), x1 = std::max(x1, p.X);
-                y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+                lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
+                hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
             }
-            const bool closed = sq[4].X == sq[0].X && sq[4].Y == sq[0].Y;
-            if (!closed || !Regular(x0) || !Regular(x1) || !Regular(y0) || !Regular(y1) ||
-                static_cast<double>(Metre(x1) - Metre(x0) + 1) * static_cast<double>(Metre(y1) - Metre(y0) + 1) > 64) {
-                fAlways.push_back(k);
-                continue;
-            }
-            for (int64_t y = Metre(y0); y <= Metre(y1); ++y)
-                for (int64_t x = Metre(x0); x <= Metre(x1); ++x) fCells[Key(x, y)].push_back(k);
+            // The grid asks an inverted box every time.
+            if (sq[4].X != sq[0].X || sq[4].Y != sq[0].Y) lo = {1, 1}, hi = {0, 0};
+            fGrid.Add(lo, hi);
         }
+        fGrid.Build();
     }
     // In order, the nodes whose squares may hold P or be met within Reach
     // of it; false when every node is to be asked.
@@ -319,31 +317,16 @@ public:
         if (!Regular(P.X) || !Regular(P.Y) || !Regular(Reach)) return false;
         const double r =
             std::max<double>(1000, std::fabs(Reach)) * (1 + 1e-9) + 1 + 1e-9 * (std::fabs(P.X) + std::fabs(P.Y));
-        const int64_t x0 = Metre(P.X - r), x1 = Metre(P.X + r), y0 = Metre(P.Y - r), y1 = Metre(P.Y + r);
-        if (static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) > static_cast<double>(fCount))
-            return false;
-        Out = fAlways;
-        for (int64_t y = y0; y <= y1; ++y)
-            for (int64_t x = x0; x <= x1; ++x) {
-                const auto it = fCells.find(Key(x, y));
-                if (it != fCells.end()) Out.insert(Out.end(), it->second.begin(), it->second.end());
-            }
-        std::sort(Out.begin(), Out.end());
-        Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
+        fGrid.QueryNear(P, r, fNear);
+        Out.assign(fNear.begin(), fNear.end());
         return true;
     }
 
 private:
     static bool Regular(double v) { return std::isfinite(v) && std::fabs(v) < 1e15; }
-    static int64_t Metre(double v) { return static_cast<int64_t>(std::floor(v / (1000 * kMm))); }
-    // Cells that share a key only add candidates.
-    static uint64_t Key(int64_t x, int64_t y) {
-        return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(y);
-    }
 
-    size_t fCount = 0;
-    std::unordered_map<uint64_t, std::vector<size_t>> fCells;
-    std::vector<size_t> fAlways;
+    TBoxGrid fGrid;
+    mutable std::vector<int32_t> fNear;
 };
 
 // A wall that stops at a thicker crossing wall's face ends short of the
@@ -373,34 +356,31 @@ void ReachColumnFaces(const std::vector<TNode>& columns, const TNodeBoxes& boxes
     extend(a0, b0, b);
 }
 
-// Places TrimBeamEnds asks about across the whole plan: the beam ends by
-// cells of one unit, wider than twice the sameness tolerance, so a point's
-// matches lie in the nine cells around it; the columns by cells of a metre.
-// What the cells cannot place (not finite, far beyond any plan) is asked
-// every time, as are beams whose level is out of range, which raise their
-// error when read.
+// Places TrimBeamEnds asks about across the whole plan: the beam ends
+// within a unit of a point, wider than twice the sameness tolerance, and
+// the columns by their places. What the grid cannot place (not finite, far
+// beyond any plan) is asked every time, as are beams whose level is out of
+// range, which raise their error when read.
 class TTrimIndex {
 public:
     explicit TTrimIndex(const BuildingModel& m) {
+        // Item 2 (i - 1) is beam i's first end, the next its second.
+        fEnds.Reserve(2 * m.Beams.Count());
         for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
             const TBeamRec& b = m.Beams[i];
-            if (b.Floor > 6 || !Regular(b.Line.P1) || !Regular(b.Line.P2)) {
-                fBeamsAlways.push_back(i);
-                continue;
-            }
-            fEnds[Key(Cell(b.Line.P1.X), Cell(b.Line.P1.Y))].push_back(i);
-            fEnds[Key(Cell(b.Line.P2.X), Cell(b.Line.P2.Y))].push_back(i);
+            // The grid asks an inverted box every time.
+            const bool always = b.Floor > 6 || !Regular(b.Line.P1) || !Regular(b.Line.P2);
+            for (const TPoint2D& p : {b.Line.P1, b.Line.P2})
+                always ? fEnds.Add({1, 1}, {0, 0}) : fEnds.Add(p, p);
         }
-        fColumnCount = m.Columns.Count();
+        fEnds.Build();
+        fColumns.Reserve(m.Columns.Count());
         for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
             const TColmRec c = m.Columns[i];
             fColumnWidth = std::fmax(fColumnWidth, std::fabs(c.Width));
-            if (!Regular(c.Pos)) {
-                fColumnsAlways.push_back(i);
-                continue;
-            }
-            fColumns[Key(Metre(c.Pos.X), Metre(c.Pos.Y))].push_back(i);
+            fColumns.Add(c.Pos, c.Pos);
         }
+        fColumns.Build();
     }
 
     // In order, the beams other than Beam that may have an end at S or E;
@@ -408,14 +388,9 @@ public:
     bool BeamsMeeting(int32_t Beam, const TPoint2D& S, const TPoint2D& E, std::vector<int32_t>& Out) const {
         Out.clear();
         if (!Regular(S) || !Regular(E)) return false;
-        Out = fBeamsAlways;
         for (const TPoint2D& p : {S, E}) {
-            const int64_t cx = Cell(p.X), cy = Cell(p.Y);
-            for (int64_t y = cy - 1; y <= cy + 1; ++y)
-                for (int64_t x = cx - 1; x <= cx + 1; ++x) {
-                    const auto it = fEnds.find(Key(x, y));
-                    if (it != fEnds.end()) Out.insert(Out.end(), it->second.begin(), it->second.end());
-                }
+            fEnds.QueryNear(p, 1, fNear);
+            for (const int32_t k : fNear) Out.push_back(k / 2 + 1);
         }
         std::sort(Out.begin(), Out.end());
         Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
@@ -431,17 +406,9 @@ public:
         const double size = std::fabs(S.X) + std::fabs(S.Y) + std::fabs(E.X) + std::fabs(E.Y);
         const double r = Reach + fColumnWidth + 1 + 1e-9 * size;
         if (!Regular(S) || !Regular(E) || !std::isfinite(r)) return false;
-        const int64_t x0 = Metre(std::min(S.X, E.X) - r), x1 = Metre(std::max(S.X, E.X) + r);
-        const int64_t y0 = Metre(std::min(S.Y, E.Y) - r), y1 = Metre(std::max(S.Y, E.Y) + r);
-        if (static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) > fColumnCount) return false;
-        Out = fColumnsAlways;
-        for (int64_t y = y0; y <= y1; ++y)
-            for (int64_t x = x0; x <= x1; ++x) {
-                const auto it = fColumns.find(Key(x, y));
-                if (it != fColumns.end()) Out.insert(Out.end(), it->second.begin(), it->second.end());
-            }
-        std::sort(Out.begin(), Out.end());
-        Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
+        fColumns.Query({std::min(S.X, E.X) - r, std::min(S.Y, E.Y) - r}, {std::max(S.X, E.X) + r, std::max(S.Y, E.Y) + r},
+                       fNear);
+        for (const int32_t k : fNear) Out.push_back(k + 1);
         return true;
     }
 
@@ -449,17 +416,10 @@ private:
     static bool Regular(const TPoint2D& p) {
         return std::isfinite(p.X) && std::isfinite(p.Y) && std::fabs(p.X) < 1e15 && std::fabs(p.Y) < 1e15;
     }
-    static int64_t Cell(double v) { return static_cast<int64_t>(std::floor(v)); }
-    static int64_t Metre(double v) { return static_cast<int64_t>(std::floor(v / (1000 * kMm))); }
-    // Cells that share a key only add candidates.
-    static uint64_t Key(int64_t x, int64_t y) {
-        return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(y);
-    }
 
-    std::unordered_map<uint64_t, std::vector<int32_t>> fEnds, fColumns;
-    std::vector<int32_t> fBeamsAlways, fColumnsAlways;
+    TBoxGrid fEnds, fColumns;
+    mutable std::vector<int32_t> fNear;
     double fColumnWidth = 0;
-    int32_t fColumnCount = 0;
 };
 
 void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& End,
