@@ -77,7 +77,7 @@ bool PipeOfSide(const BuildingModel& Building, const TBuzaiInfoRec& A, const TSi
     }
     if (!hardware) {
         const TPoint2D at = Pt_Polar(A.P1, Pt_Angle(A.P1.X, A.P1.Y, A.P2.X, A.P2.Y), It.Pos);
-        const Integer n = FindBoltAtPoint(A.OfsID, at, Side == cSideBelow ? 1 : 0);
+        const Integer n = FindBoltAtPoint(Building, A.OfsID, at, Side == cSideBelow ? 1 : 0);
         if (n <= 0) return false;
         const TBoltRec b = Model().Bolts[n];
         if (b.Code != 1) return false;

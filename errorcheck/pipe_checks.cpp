@@ -111,7 +111,7 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
                     CopyKanaRec(A.Building, below ? C.JointNoE : C.JointNoS, j);
                     AddJointPipe(sum, j, below, placement, B.H);
                     if (sum.Stop) break;
-                    const Integer at = FindBoltAtPoint(B.OfsID, onAxis, below ? 0 : 1);
+                    const Integer at = FindBoltAtPoint(A.Building, B.OfsID, onAxis, below ? 0 : 1);
                     if (at <= 0) continue;
                     const TBoltRec bolt = bolts[at];
                     if (bolt.Code != 1) continue;

@@ -39,7 +39,7 @@ bool RoofHeightOverColumn(const BuildingModel& Building, Integer Face, const TRo
     probe.Height[0] = z;
     double level = 0;
     if (!LevelHeightOf(F.Floor, level)) return false;
-    H = RoofAdjustedHeight(probe, W) + level;
+    H = RoofAdjustedHeight(Building, probe, W) + level;
     return true;
 }
 

@@ -37,13 +37,18 @@ struct TRunResults {
     int32_t OpenJoints = 0;  // joint records of the document open during the run
 };
 
-// Joints re-set on the open house, then the NC output of every kind above
-// over every machined member and the tally take-off of the house, with the
-// house open or handed in while another, empty document is the open one;
-// with OtherStoreys that document has a storey table of its own (one storey
-// more, other rises, module and layout corner).
+// Joints re-set on the house, then the NC output of every kind above over
+// every machined member and the tally take-off of the house, with the house
+// open or handed in: then it is a building of its own, never the open
+// document, and another, empty document is the open one; with OtherStoreys
+// that document has a storey table of its own (one storey more, other
+// rises, module and layout corner).
 TRunResults MachinedResults(bool HandedIn, bool OtherStoreys = false) {
-    TGridHouseProject h(3, 2);
+    // Open from the start, so whatever the house's re-set, writers or
+    // take-off put into the open document is counted below.
+    std::optional<TScopedModel> other;
+    if (HandedIn) other.emplace();
+    TGridHouseProject h(3, 2, !HandedIn);
     ResetGridHouseJoints(h);
     // The re-set with empty joint settings leaves the column ends without a
     // joint; flat tenons give the writers joints to machine.
@@ -53,8 +58,6 @@ TRunResults MachinedResults(bool HandedIn, bool OtherStoreys = false) {
         h.House.M->Kana[i] = k;
     }
     const BuildingModel& house = *h.House.M;
-    std::optional<TScopedModel> other;
-    if (HandedIn) other.emplace();
     if (other && OtherStoreys) {
         TBuildInfoRec& info = (*other)->Info;
         info.FloorCount = static_cast<Byte>(house.Info.FloorCount + 1);

@@ -249,6 +249,9 @@ set(open_forms
   PurgeMarkedKeta|0 PurgeMarkedRoofBodies|0 PurgeMarkedRoofFaces|0 PurgeMarkedRoofLines|0 ResolveMemberId|1
   RoofFaceEaveOffset|5 SetKanaMark|2 SetMemberEndFlagBit|4 SetMemberEndJointNo|3 SetMemberEndJointNoOfIndex|3
   SetMemberFlagBitOfIndex|2)
+list(APPEND open_forms AddBolt|6 ClearBoltMarks|0 ClearMemberFlagBit|2 DeleteAnkBoltsOfOwner|1 DeleteKanaRec|1
+  DeleteShikuEndsOfMember|2 GetElementFlags|1 GetElementFlagsOfIndex|1 IsElementMarked|1 NextFreeBoltNo|0
+  PurgeMarkedBolts|0 SetMemberLine|2)
 # The most calls of open-document forms per folder (folders not named: none).
 set(open_form_limit_model 206)
 set(open_form_limit_project 7)

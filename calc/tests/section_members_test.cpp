@@ -50,8 +50,8 @@ TEST_F(SectionModel, DovetailEndReadsTheAbcRowOfItsJointRecord) {
     for (const char* row : {"0,16777215,10,20", "0,16777215,11,21", "0,16777215,12,33"}) set.AbcTable.Add(row);
     const int32_t i = AddBeam(0, 0, 3640, 0);
     TBeamRec b = M->Beams[i];
-    b.JointNo1 = AddKanaRec(0, 3, 0, {}, 0, 0, 0, 2, 0, 0, 0, 0);
-    b.JointNo2 = AddKanaRec(0, 3, 0, {}, 0, 0, 0, 1, 0, 0, 0, 0);
+    b.JointNo1 = AddKanaRec(Model(), 0, 3, 0, {}, 0, 0, 0, 2, 0, 0, 0, 0);
+    b.JointNo2 = AddKanaRec(Model(), 0, 3, 0, {}, 0, 0, 0, 1, 0, 0, 0, 0);
     M->Beams[i] = b;
     ASSERT_TRUE(ExtractAll());
     const TDSantei& d = Member(0);
@@ -217,8 +217,8 @@ TEST_F(SectionModel, FixedLoadFlowDecidesThePair) {
     AddBeam(1820, 0, 3640, 0);
     TLoadFlow f;
     f.Flags = 2048;
-    f.Member = MemberIdFromIndex(List[4]);
-    f.Receiver = MemberIdFromIndex(List[5]);
+    f.Member = MemberIdFromIndex(Model(), List[4]);
+    f.Receiver = MemberIdFromIndex(Model(), List[5]);
     f.Dir1 = 0;  // the first passes its load to the second
     M->Lists.LoadFlow.Add(f);
     TLoadFlow ignored = f;
@@ -245,7 +245,7 @@ TEST_F(SectionModel, SillOnAFoundationAndALoadAdjustmentOnABeam) {
     k.ID = 1, k.StemWidth = mm(150), k.StartX = 0, k.StartY = 0, k.EndX = mm(3640), k.EndY = 0;
     M->Lists.Kiso.Add(k);
     TAdjstPos a;
-    a.Element = MemberIdFromIndex(List[4]);
+    a.Element = MemberIdFromIndex(Model(), List[4]);
     a.Pos = {mm(910), 0};
     a.Value = 1000;
     M->Lists.AdjstPos.Add(a);
@@ -768,8 +768,8 @@ TEST_F(SectionModel, DovetailEndsOnTheShippedMachineTablesNameThem) {
     const int32_t beam = AddBeam(0, 1820, 3640, 1820);
     const double values[1] = {0};
     TBeamRec b = M->Beams[beam];
-    b.JointNo1 = AddKanaRec(OfsAddress(kBaseBeam, girder), 2, 0, values, 0, 0, 0, 1, 0, 0, 0, 0);
-    b.JointNo2 = AddKanaRec(OfsAddress(kBaseBeam, girder), 2, 0, values, 0, 0, 0, 1, 0, 0, 0, 0);
+    b.JointNo1 = AddKanaRec(Model(), OfsAddress(kBaseBeam, girder), 2, 0, values, 0, 0, 0, 1, 0, 0, 0, 0);
+    b.JointNo2 = AddKanaRec(Model(), OfsAddress(kBaseBeam, girder), 2, 0, values, 0, 0, 0, 1, 0, 0, 0, 0);
     M->Beams[beam] = b;
     for (int32_t ofs : List) ExtractSectionMembers(shipped, ofs, Ctx);
     std::vector<std::string> named;

@@ -199,7 +199,7 @@ uint8_t Cmd_HiuchiDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     TStepFields s(InpVar);
     auto& braces = Form.Building().Hiuchi;
     switch (Event) {
-        case ceConfirm: return PurgeMarkedHiuchi() ? crModelChanged : crNothing;
+        case ceConfirm: return PurgeMarkedHiuchi(Form.Building()) ? crModelChanged : crNothing;
         case ceCandidatePicked:
             s.Pick1 = s.PickTag;
             Form.PostCommandEvent(ceIndexPicked);

@@ -129,7 +129,7 @@ void SetBoltHeight(BuildingModel& Building, int32_t I, double Z) {
 int32_t AddApexBolt(BuildingModel& Building, Integer Number, int32_t RosuIndex, Byte End,
                     const std::array<Double, 6>& Values) {
     const Integer host = Building.Rosu[RosuIndex].ID + kRosuBase;
-    AddBolt(Number, host, End, kApexBolt, Values, TPoint2D{0, 0});
+    AddBolt(Building, Number, host, End, kApexBolt, Values, TPoint2D{0, 0});
     return Building.Bolts.Count();
 }
 
@@ -150,7 +150,7 @@ uint8_t EnterOrChange(TEditorServices& Form, TOpeType Op, const TBeamEnd& E) {
     TPF301Reader* panel = Form.Panel();
     uint8_t result = crNothing;
     if (panel && panel->ReadGeneFpEdit(PanelCallAtCursor(Form, "合掌頂部ボルト"), v)) {
-        if (input) bolt = AddApexBolt(Form.Building(), NextFreeBoltNo(), E.Index, E.End, {});
+        if (input) bolt = AddApexBolt(Form.Building(), NextFreeBoltNo(Form.Building()), E.Index, E.End, {});
         SetBoltHeight(Form.Building(), bolt, v.Value);
         TBeamEnd partner;
         if (FindPartnerRisingBeam(Form.Building(), E, MirrorAcrossRidgeMember(Form.Building(), E), partner)) {
@@ -207,12 +207,12 @@ uint8_t Cmd_GassyouBolt(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         }
         case ceConfirm:
             if (Op != cOpGassyouBolt_Del) return crNothing;
-            return PurgeMarkedBolts() ? crModelChanged : crNothing;
+            return PurgeMarkedBolts(Form.Building()) ? crModelChanged : crNothing;
         case ceStart:
-            if (Op == cOpGassyouBolt_Del) ClearBoltMarks();
+            if (Op == cOpGassyouBolt_Del) ClearBoltMarks(Form.Building());
             return crNothing;
         case ceEnd:
-            if (Op == cOpGassyouBolt_Del) ClearBoltMarks();
+            if (Op == cOpGassyouBolt_Del) ClearBoltMarks(Form.Building());
             return crNothing;
         default: break;
     }

@@ -159,28 +159,28 @@ bool JoinPossible(int D, const TColmRec& C, const std::vector<TMember>& List, do
     return true;
 }
 
-void SetEnd(const BuildingModel& Building, Integer Id, Byte End, const TPoint2D& P) {
+void SetEnd(BuildingModel& Building, Integer Id, Byte End, const TPoint2D& P) {
     TSegment2D line;
     GetMemberLine(Building, Id, line);
     (End == 0 ? line.P1 : line.P2) = P;
-    SetMemberLine(Id, line);
+    SetMemberLine(Building, Id, line);
 }
 
 // Whatever was joined at one end of a member goes: its end bolts, its joint,
 // a strip plate there and its end code.
 void ClearMemberEndJoints(BuildingModel& Building, Integer Id, Byte End) {
-    ClearShikuEndMarks();
-    SetShikuEndMark(Id, End, 1);
-    PurgeMarkedShikuEnds();
+    ClearShikuEndMarks(Building);
+    SetShikuEndMark(Building, Id, End, 1);
+    PurgeMarkedShikuEnds(Building);
     Integer no = -1;
     GetMemberEndJointNo(Building, Id, End, no);
     if (no != -1) {
-        DeleteKanaRec(no);
+        DeleteKanaRec(Building, no);
         SetMemberEndJointNo(Building, Id, End, -1);
     }
     const int plate = Building.Tanzaku.IndexOfMemberEnd(Id, End);
     if (plate >= 0) Building.Tanzaku.Delete(plate);
-    SetMemberEndCode(Id, End, -1);
+    SetMemberEndCode(Building, Id, End, -1);
 }
 
 // Crossing of two centre lines; the column centre when they are parallel.
@@ -260,13 +260,13 @@ void ClearColumnEndJoint(BuildingModel& Building, Integer& J, Cardinal& F) {
             Integer no = -1;
             GetMemberEndJointNo(Building, owner, 0, no);
             if (no != -1) {
-                DeleteKanaRec(no);
+                DeleteKanaRec(Building, no);
                 SetMemberEndJointNo(Building, owner, 0, -1);
                 SetMemberEndFlagBit(Building, owner, 0, 1, 0);
                 SetMemberEndFlagBit(Building, owner, 0, 1, 2);
             }
         }
-        DeleteKanaRec(J);
+        DeleteKanaRec(Building, J);
     }
     J = -1;
     F = F & ~Cardinal{0x5};

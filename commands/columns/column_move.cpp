@@ -147,7 +147,7 @@ bool TargetRefused(BuildingModel& Building, const TMovedBody& Self, const TPoint
 }
 
 // The members that run into the column follow a move within its outline.
-void StretchMembers(const BuildingModel& Building, const TMovedBody& C, const TPoint2D& Move) {
+void StretchMembers(BuildingModel& Building, const TMovedBody& C, const TPoint2D& Move) {
     const TRing& Outline = C.Outline;
     TStringList list;
     ListElementsOfKinds(Building, TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
@@ -162,14 +162,14 @@ void StretchMembers(const BuildingModel& Building, const TMovedBody& C, const TP
             const bool endSide = GreaterEps(Pt_Dist(line.P1.X, line.P1.Y, x.X, x.Y),
                                             Pt_Dist(line.P2.X, line.P2.Y, x.X, x.Y), kEps);
             double top = 0, bottom = 0;
-            GetMemberHeightsAtPoint(id, endSide ? line.P2 : line.P1, top, bottom);
+            GetMemberHeightsAtPoint(Building, id, endSide ? line.P2 : line.P1, top, bottom);
             const bool meets = (GreaterEps(top, cBot, kEps) && !GreaterEps(top, cTop, kEps)) ||
                                (LessEps(bottom, cTop, kEps) && !GreaterEps(cTop, top, kEps) && C.HeadFlag);
             if (meets) {
                 TPoint2D& p = endSide ? line.P2 : line.P1;
                 if (e == 0 || e == 2) p.Y += Move.Y;
                 else p.X += Move.X;
-                SetMemberLine(id, line);
+                SetMemberLine(Building, id, line);
             }
             break;
         }
@@ -277,8 +277,8 @@ uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D&
     m.Tuka[m.Tuka.Count()] = r;
     m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, address);
     // The joints of the old place go with it.
-    if (copy.JointNo1 != -1) DeleteKanaRec(copy.JointNo1);
-    if (copy.JointNo2 != -1) DeleteKanaRec(copy.JointNo2);
+    if (copy.JointNo1 != -1) DeleteKanaRec(Form.Building(), copy.JointNo1);
+    if (copy.JointNo2 != -1) DeleteKanaRec(Form.Building(), copy.JointNo2);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

@@ -138,7 +138,7 @@ void ClearHoldDownMarks(BuildingModel& Building) {
 uint8_t PlaceNew(TEditorServices& Form, TInpVar& V, const THoldDownHost& Foot, const THoldDownHost& Head) {
     const Integer column = V.Pick1;
     Byte floor = 0;
-    GetMemberFloor(column, 0, floor);
+    GetMemberFloor(Form.Building(), column, 0, floor);
     THdwnInpNewValues v;
     v.CalcAllowed = floor == 1 ? 1 : 0;
     v.FootAllowed = Foot.Found;
@@ -182,9 +182,9 @@ uint8_t Replace(TEditorServices& Form, TInpVar& V, const THoldDownHost& Foot, co
     GetMemberInfo(m, V.Pick1, c);
     // The head when the column stands below the host's storey.
     Byte columnFloor = 0, hostFloor = 0;
-    GetMemberFloor(V.Pick1, 0, columnFloor);
+    GetMemberFloor(m, V.Pick1, 0, columnFloor);
     const THoldDownHost& any = Foot.Found ? Foot : Head;
-    GetMemberFloor(any.HostID, 0, hostFloor);
+    GetMemberFloor(m, any.HostID, 0, hostFloor);
     const bool head = Head.Found && (!Foot.Found || columnFloor < hostFloor);
     const THoldDownHost& side = head ? Head : Foot;
     THdwnChgNewValues v;

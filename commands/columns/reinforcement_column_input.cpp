@@ -109,10 +109,11 @@ uint8_t Place(TEditorServices& Form, TQPaintBox* Box, THokyoStep& U, uint8_t Flo
     const size_t side = static_cast<size_t>(U.Side() & 3);
     const std::array<Double, 4> values{v.BoltStart, v.BoltPitch, static_cast<Double>(v.BoltCount),
                                        static_cast<Double>(v.BoltCode)};
-    const Integer number = NextFreeBoltNo();
+    const Integer number = NextFreeBoltNo(Form.Building());
     const TColmRec added = t[placed];
-    AddBolt(number, added.ID + kColumnBase, kNewFace[side], kReinforcementBolt, values, added.Pos);
-    AddBolt(number, picked.ID + kColumnBase, kPickedFace[side], kReinforcementBolt, values, picked.Pos);
+    AddBolt(Form.Building(), number, added.ID + kColumnBase, kNewFace[side], kReinforcementBolt, values, added.Pos);
+    AddBolt(Form.Building(), number, picked.ID + kColumnBase, kPickedFace[side], kReinforcementBolt, values,
+            picked.Pos);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

@@ -186,7 +186,7 @@ bool ReinforcementBolts(BuildingModel& Building, const TColmRec& C, Integer& Bol
     Bolt = FindBoltInBox(Building, host, C.Pos, 255);
     if (Bolt < 1) return false;
     const TBoltRec b = Building.Bolts[Bolt];
-    Partner = FindBoltOther(b.Code, b.BoltNo, host);
+    Partner = FindBoltOther(Building, b.Code, b.BoltNo, host);
     return Partner >= 1;
 }
 

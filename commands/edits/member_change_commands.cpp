@@ -117,7 +117,7 @@ void SelectMembersInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, c
 }
 
 void ApplyLevel(BuildingModel& Building, Integer Id, double Height) {
-    const BuildingModel& m = Building;
+    BuildingModel& m = Building;
     TBuzaiInfoRec info{};
     GetMemberInfo(m, Id, info);
     const Byte floor = info.FloorS;
@@ -126,7 +126,7 @@ void ApplyLevel(BuildingModel& Building, Integer Id, double Height) {
     const double h1 = Height - base;
     TStringList ends;
     ListMemberEndJoints(Id, ends, false);
-    SetMemberHeightOffsets(Id, h1, h1);
+    SetMemberHeightOffsets(m, Id, h1, h1);
     const TPoint2D p1 = info.P1, p2 = info.P2;
     const double w = info.W, h = info.HV;
     const Cardinal options = info.Kind == kKindSill || info.Kind == kKindSleeper ? 0 : kMemberChangeRoofShape;
@@ -138,7 +138,7 @@ uint8_t BeamLevelConfirm(TEditorServices& Form) {
     std::vector<Integer> chosen;
     for (Integer id :
          MembersOfKinds(Form.Building(), TElementKindSet{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya}))
-        if (IsElementMarked(id) == 1) chosen.push_back(id);
+        if (IsElementMarked(Form.Building(), id) == 1) chosen.push_back(id);
     TBeamLevelValues v;
     v.LevelRecord = Form.CurrentLevelRecord();
     if (!CommandPanel(Form).ReadBeam_ChgZ(PanelCallAtCursor(Form, cBeamLevelCaption, false), v)) return crNothing;
@@ -281,10 +281,10 @@ bool IsRoofLength(Byte Kind) {
 void AlignChosenEnds(TEditorServices& Form, TInpVar& V, double Distance) {
     const TPoint2D d = DirectionOf(MemberAngle(V));
     const TPoint2D target{ClickPt(V).X + d.X * Side(V) * Distance, ClickPt(V).Y + d.Y * Side(V) * Distance};
-    const BuildingModel& m = Form.Building();
+    BuildingModel& m = Form.Building();
     const uint8_t kind = Form.OpElementKind();
     for (Integer id : MembersOfKinds(m, TElementKindSet{kind})) {
-        if (IsElementMarked(id) != 1) continue;
+        if (IsElementMarked(m, id) != 1) continue;
         TBuzaiInfoRec info{};
         GetMemberInfo(m, id, info);
         TPoint2D s = info.P1, e = info.P2;
@@ -302,11 +302,11 @@ void AlignChosenEnds(TEditorServices& Form, TInpVar& V, double Distance) {
             e = foot;
             ze = z;
         }
-        SetMemberHeightOffsets(id, zs - m.LevelHeight(info.FloorS), ze - m.LevelHeight(info.FloorE));
-        SetMemberLineOfIndex(ResolveMemberId(m, id), TSegment2D{s, e});
+        SetMemberHeightOffsets(m, id, zs - m.LevelHeight(info.FloorS), ze - m.LevelHeight(info.FloorE));
+        SetMemberLineOfIndex(m, ResolveMemberId(m, id), TSegment2D{s, e});
         const double plan = PtDist(s, e);
         const double length = IsRoofLength(info.Kind) ? std::floor(std::hypot(plan, ze - zs) + 0.5) : plan;
-        SetMemberLength(id, length / 100);
+        SetMemberLength(m, id, length / 100);
     }
 }
 
@@ -401,9 +401,9 @@ void ChangeMemberEnd(BuildingModel& Building, Integer Id, bool AtEnd, int32_t Co
     }
     if (AtEnd) l.P2 = {l.P2.X + ux * D, l.P2.Y + uy * D};
     else l.P1 = {l.P1.X - ux * D, l.P1.Y - uy * D};
-    SetMemberLine(Id, l);
+    SetMemberLine(Building, Id, l);
     SetMemberEndJointNo(Building, Id, end, -1);
-    SetMemberEndCode(Id, end, static_cast<int8_t>(Code));
+    SetMemberEndCode(Building, Id, end, static_cast<int8_t>(Code));
     if (D < -kEps)
         SetMemberEndFlagBit(Building, Id, end, 1, 8);
     else
@@ -447,7 +447,7 @@ struct TSpliceShift {
 
 // When the junction lies one splice length from an end of B and a member of
 // B's kind and height continues B there, the splice moves onto the junction.
-std::optional<TSpliceShift> ShiftSpliceOntoJunction(const BuildingModel& Building, const TMember& A, const TMember& B) {
+std::optional<TSpliceShift> ShiftSpliceOntoJunction(BuildingModel& Building, const TMember& A, const TMember& B) {
     const double d = DivisionDimension(B.Info.Kind);
     if (d <= kEps) return std::nullopt;
     double across = 0, along = 0, length = 0;
@@ -473,10 +473,10 @@ std::optional<TSpliceShift> ShiftSpliceOntoJunction(const BuildingModel& Buildin
         const TPoint2D moved{end.X + u.X, end.Y + u.Y};
         TSegment2D lb{B.P1, B.P2};
         (atEnd ? lb.P2 : lb.P1) = moved;
-        SetMemberLine(B.Id, lb);
+        SetMemberLine(Building, B.Id, lb);
         TSegment2D ln{n.P1, n.P2};
         (nEnd == 1 ? ln.P2 : ln.P1) = moved;
-        SetMemberLine(id, ln);
+        SetMemberLine(Building, id, ln);
         return TSpliceShift{id, nEnd == 1};
     }
     return std::nullopt;
@@ -713,7 +713,7 @@ TPoint2D SnappedInput(TEditorServices& Form, TOpeType Op, const TPoint2D& Raw) {
     TElementKindSet kinds;
     for (Byte k : DandCKinds(Op)) kinds.Include(k);
     for (Integer id : MembersOfKinds(Form.Building(), kinds)) {
-        if (!(static_cast<Cardinal>(GetElementFlags(id)) & kFlagDisplayed)) continue;
+        if (!(static_cast<Cardinal>(GetElementFlags(Form.Building(), id)) & kFlagDisplayed)) continue;
         TSegment2D l;
         GetMemberLine(Form.Building(), id, l);
         for (const TPoint2D e : {l.P1, l.P2}) {
@@ -1058,7 +1058,7 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
             }
         }
         // Corrected so that the page shows the member's own top above the level.
-        const double adjusted = RoofAdjustedHeight(v.ShownProbe, Info.W);
+        const double adjusted = RoofAdjustedHeight(Form.Building(), v.ShownProbe, Info.W);
         const double wanted = HeightAboveGridRec(level, storey, top);
         if (std::fabs(adjusted - wanted) >= kEps) v.ShownProbe.Height[0] += wanted - adjusted;
         v.PanelProbe = v.ShownProbe;
@@ -1310,7 +1310,7 @@ void ApplyDetailValues(BuildingModel& Building, Integer Id, const TBuzaiInfoRec&
     }
     if (line.P1.X != oldLine.P1.X || line.P1.Y != oldLine.P1.Y || line.P2.X != oldLine.P2.X ||
         line.P2.Y != oldLine.P2.Y)
-        SetMemberLength(Id, PtDist(line.P1, line.P2) / 100);
+        SetMemberLength(m, Id, PtDist(line.P1, line.P2) / 100);
     UpdateAfterMemberChange(options, storey, Id, Old.JointNoS, Old.JointNoE, Old.W, oldDepth, oldTop, Page.Member.Width,
                             Page.Member.Height, top, oldLine.P1, oldLine.P2, line.P1, line.P2, Old.CutAngleA,
                             Old.CutAngleB, Ends);
@@ -1393,7 +1393,7 @@ void MergeSize(TChgValueRec& R, int32_t Code, double Value) {
 std::vector<Integer> SelectedBulkMembers(const BuildingModel& Building) {
     std::vector<Integer> ids;
     for (Integer id : MembersOfKinds(Building, TElementKindSet{kKindBeam, kKindSill, kKindSleeper}))
-        if (IsElementMarked(id) == 1) ids.push_back(id);
+        if (IsElementMarked(Building, id) == 1) ids.push_back(id);
     return ids;
 }
 
@@ -1457,7 +1457,7 @@ uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
         }
     }
     for (Integer id : chosen)
-        if (IsElementMarked(id) == 1) MarkAndDraw(Form, Box, id, 0);
+        if (IsElementMarked(Form.Building(), id) == 1) MarkAndDraw(Form, Box, id, 0);
     return ok ? crModelChanged : crNothing;
 }
 
@@ -1559,7 +1559,7 @@ uint8_t ToggleSelectionOfKinds(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     }
     if (Event == ceCandidatePicked) {
         const Integer id = PopupIdx(V);
-        if (id >= 1) MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
+        if (id >= 1) MarkAndDraw(Form, Box, id, IsElementMarked(Form.Building(), id) == 1 ? 0 : 1);
     }
     return crNothing;
 }
@@ -1723,7 +1723,7 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
             EraseEdgeBand(Form, Box, V, Shown);
             if (V.Step == 1) {
                 for (Integer id : MembersOfKinds(Form.Building(), TElementKindSet{kind}))
-                    if (IsElementMarked(id) == 1) MarkAndDraw(Form, Box, id, 0);
+                    if (IsElementMarked(Form.Building(), id) == 1) MarkAndDraw(Form, Box, id, 0);
                 InputPtCount(V) = 0;
                 V.Step = 0;
             } else if (V.Step == 2) {
@@ -1747,7 +1747,7 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
             else if (std::abs(angle - MemberAngle(V)) % 900 != 0) return crNothing;
             EraseEdgeBand(Form, Box, V, Shown);
             const TPoint2D p1 = info.P1, p2 = info.P2;
-            if (IsElementMarked(PickIdx(V)) == 1) {
+            if (IsElementMarked(Form.Building(), PickIdx(V)) == 1) {
                 DropChosenEndsOf(V, p1, p2);
                 MarkAndDraw(Form, Box, PickIdx(V), 0);
             } else if (InputPtCount(V) < TInpVar::cPointArraySize) {

@@ -116,14 +116,14 @@ uint8_t CompleteBolt(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVa
         if (!panel.ReadDaboInp(PanelCallAtCursor(Form, "ダボ穴入力"), page)) return crNothing;
         if (!BoltPoint(M, BasePt(V), Phi, page.Move, q)) return crNothing;
         // The two holes share one bolt number.
-        const Integer n = NextFreeBoltNo();
+        const Integer n = NextFreeBoltNo(Form.Building());
         if (page.Top) {
             const std::array<Double, 6> v{page.TopDepth, 0, 0, 0, 0, 0};
-            AddBolt(n, PickedId(V), 0, 44, v, q);
+            AddBolt(Form.Building(), n, PickedId(V), 0, 44, v, q);
         }
         if (page.Bottom) {
             const std::array<Double, 6> v{page.BottomDepth, 0, 0, 0, 0, 0};
-            AddBolt(n, PickedId(V), 1, 44, v, q);
+            AddBolt(Form.Building(), n, PickedId(V), 1, 44, v, q);
         }
         return Changed(Form, Box, V, Shown);
     }
@@ -138,11 +138,12 @@ uint8_t CompleteBolt(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVa
     const Double counterbore = page.Counterbore == 1 || page.Counterbore == 2 ? 1.0 : 0.0;
     if (two) {
         const std::array<Double, 6> v{page.HeightA, page.HeightB, counterbore, -1, 0, 0};
-        AddBolt(NextFreeBoltNo(), PickedId(V), page.Counterbore == 2 ? 3 : 2, 31, v, q);
+        AddBolt(Form.Building(), NextFreeBoltNo(Form.Building()), PickedId(V), page.Counterbore == 2 ? 3 : 2, 31, v, q);
         return Changed(Form, Box, V, Shown);
     }
     const std::array<Double, 6> v{0, 0, counterbore, -1, 0, 0};
-    if (!AddBoltUnlessPresent(NextFreeBoltNo(), PickedId(V), page.Counterbore == 2 ? 1 : 0, 31, v, q, true)) {
+    if (!AddBoltUnlessPresent(NextFreeBoltNo(Form.Building()), PickedId(V), page.Counterbore == 2 ? 1 : 0, 31, v, q,
+                              true)) {
         MessageDlg("重複するため入力できません。", mtWarning, {mbOK});
         return crNothing;
     }

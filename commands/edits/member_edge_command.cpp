@@ -182,7 +182,7 @@ uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
         case kKindMabashiraUke:
         case kKindKasagi:
         case kKindKiso:
-        case kKindFloorSpacer: SetMemberLine(id, ends); break;
+        case kKindFloorSpacer: SetMemberLine(m, id, ends); break;
         default: return crNothing;
     }
     EraseBand(Form, Box, V, Shown);

@@ -451,7 +451,7 @@ uint8_t Cmd_MemberOffsetInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             return PickMemberOfKinds(Form, p.Raw, FloorBeamKinds(Floor), V.Pick1);
         }
         if (Op == cOpBBolt_Chg) {
-            V.Pick1 = FindBoltNear(31, p.Raw, Form.PickDistance());
+            V.Pick1 = FindBoltNear(Form.Building(), 31, p.Raw, Form.PickDistance());
             if (V.Pick1 >= 1) Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         }

@@ -220,7 +220,7 @@ bool SwapLineMembers(BuildingModel& Building, Table& T, Integer IA, Integer IB, 
     ra.Mark = 0;
     T[IA] = ra;
     T[IB] = rb;
-    MoveBoltsAtPoint(IdB, IdA, x);
+    MoveBoltsAtPoint(Building, IdB, IdA, x);
     if (ColumnStandsAt(Building, x)) RefitPostsAtBeamJoint(Building, x, IdA, IdB);
     return true;
 }

@@ -317,7 +317,7 @@ uint8_t Cmd_AnchorBoltChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 uint8_t Cmd_AnchorBoltDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType, uint8_t,
                              TInpVar&, uint8_t&) {
     auto& bolts = Form.Building().AnkBolts;
-    if (Event == ceConfirm) return PurgeMarkedAnkBolts() ? crModelChanged : crNothing;
+    if (Event == ceConfirm) return PurgeMarkedAnkBolts(Form.Building()) ? crModelChanged : crNothing;
     if (Event < cePress || Event > ceRelease) return crNothing;
     TPoint2D p;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);

@@ -172,7 +172,7 @@ void WriteSideRecord(BuildingModel& Building, Integer Member, Byte Side, Integer
                      const std::array<double, 6>& Values, bool Lock) {
     Integer at = FindSideRecord(Building, Member, Side, P);
     if (at == 0) {
-        AddBolt(Number, Member, Side, Kind, Values, P);
+        AddBolt(Building, Number, Member, Side, Kind, Values, P);
         at = Building.Bolts.Count();
     }
     TBoltRec r = Building.Bolts[at];
@@ -221,7 +221,7 @@ uint8_t Cmd_JointDirectionChange(TEditorServices& Form, TQPaintBox* Box, uint8_t
         const TSokuWork& w = *crossings.GetItem(i);
         const TBuzaiInfoRec& up = UpperOf(w);
         const TBuzaiInfoRec& lo = LowerOf(w);
-        const Integer number = NextFreeBoltNo();
+        const Integer number = NextFreeBoltNo(Form.Building());
         const Byte kind = w.Flag1;
         const int at = w.Entries.IndexOfCode(kind);
         if (at < 0) continue;

@@ -222,7 +222,7 @@ void StoreEndRecord(BuildingModel& Building, Integer Member, uint8_t End, TKanaR
         Building.Kana[at] = Rec;
         return;
     }
-    Rec.JointNo = NextFreeKanaNo();
+    Rec.JointNo = NextFreeKanaNo(Building);
     Building.Kana.Append(Rec);
     SetMemberEndJointNo(Building, Member, End, Rec.JointNo);
 }
@@ -291,7 +291,7 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
         GetMemberEndCode(Building, Member, end, code);
         zahori = static_cast<int8_t>(code);
     }
-    uint8_t lock = TestMemberEndFlagBit(Member, end, 0) ? 1 : 0;
+    uint8_t lock = TestMemberEndFlagBit(Building, Member, end, 0) ? 1 : 0;
     Integer no = -1;
     GetMemberEndJointNo(Building, Member, end, no);
     TKanaRec rec{};
@@ -318,7 +318,7 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
         return crStepReset;
     if (IsDovetailWithSide(work.JointCode)) work.DimS = ConvertDovetailSide(Building, 1, Member, work);
     SetMemberEndFlagBit(Building, Member, end, lock >= 1 ? 0 : 1, 0);
-    if (counterbore) SetMemberEndCode(Member, end, zahori);
+    if (counterbore) SetMemberEndCode(Building, Member, end, zahori);
     rec.SubCount = items;
     rec.Code = work.JointCode;
     // Hardware without a size takes the master's (field 4), except the
@@ -336,9 +336,9 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
     GetMemberEndJointNo(Building, Member, end, no);
     rec.JointNo = no;
     if (rec.Code == 0 || rec.Code == 1) {
-        ClearShikuEndMarks();
-        SetShikuEndMark(Member, end, 1);
-        PurgeMarkedShikuEnds();
+        ClearShikuEndMarks(Building);
+        SetShikuEndMark(Building, Member, end, 1);
+        PurgeMarkedShikuEnds(Building);
     }
 
     const TPoint2D at = EndPoint(info, end);
@@ -537,7 +537,7 @@ void HandCrossingMembers(BuildingModel& Building, const TBuzaiInfoRec& V, uint8_
                 Building.ShikuEnds[s] = r;
             }
         }
-        if (moved) SetMemberLine(h, line);
+        if (moved) SetMemberLine(Building, h, line);
     }
 }
 
@@ -564,7 +564,7 @@ void HandPointItems(BuildingModel& Building, const TBuzaiInfoRec& V, uint8_t E, 
     }
 }
 
-void MoveJointEnd(const BuildingModel& Building, Integer Member, uint8_t End, double Amount) {
+void MoveJointEnd(BuildingModel& Building, Integer Member, uint8_t End, double Amount) {
     TSegment2D line{};
     GetMemberLine(Building, Member, line);
     TPoint2D& p = End == 1 ? line.P2 : line.P1;
@@ -572,7 +572,7 @@ void MoveJointEnd(const BuildingModel& Building, Integer Member, uint8_t End, do
     const double len = Pt_Dist(o.X, o.Y, p.X, p.Y);
     if (len <= 0) return;
     p = {p.X + (p.X - o.X) / len * Amount, p.Y + (p.Y - o.Y) / len * Amount};
-    SetMemberLine(Member, line);
+    SetMemberLine(Building, Member, line);
 }
 
 // Drops every candidate that is the stored partner of an earlier
@@ -694,7 +694,7 @@ uint8_t EditHago(TEditorServices& Form, Integer Member, uint8_t End) {
     TShikuCounterparts pairs{};
     if (at > 0) {
         work = Form.Building().ShikuEnds[at];
-        FindCounterpartSlots(at, work, pairs);
+        FindCounterpartSlots(Form.Building(), at, work, pairs);
     } else {
         for (size_t f = 0; f < 8; ++f) work.BoltCode.set(f, -1);
         work.Member = Member;
@@ -710,7 +710,7 @@ uint8_t EditHago(TEditorServices& Form, Integer Member, uint8_t End) {
     if (!HardwareRequests().HagoParams("仕口ﾎﾞﾙﾄ[設定]", Form.IsContinuous(), eastWest, info.H, work))
         return crStepReset;
     if (mirror) MirrorHagoSides(work);
-    if (at > 0) ClearCounterpartSlots(work, pairs);
+    if (at > 0) ClearCounterpartSlots(Form.Building(), work, pairs);
     ResolveShikuEndPartners(Member, End, work);
     // The partner resolution may append records: find ours again.
     const Integer now = FindShikuEnd(Form.Building(), Member, End);
@@ -725,8 +725,8 @@ void MarkShikuEndsInBox(BuildingModel& Building, const TDragBox& R, uint8_t Floo
     auto inside = [&](const TPoint2D& p) { return p.X >= R.X1 && p.X <= R.X2 && p.Y >= R.Y1 && p.Y <= R.Y2; };
     auto mark = [&](const TBuzaiInfoRec& I) {
         if ((I.Flags & kFlagDisplayed) == 0) return;
-        if (inside(I.P1)) SetShikuEndMark(I.OfsID, 0, 1);
-        if (inside(I.P2)) SetShikuEndMark(I.OfsID, 1, 1);
+        if (inside(I.P1)) SetShikuEndMark(m, I.OfsID, 0, 1);
+        if (inside(I.P2)) SetShikuEndMark(m, I.OfsID, 1, 1);
     };
     auto visit = [&](int Base, int32_t Count, bool RosuOnly) {
         for (int32_t i = 1; i <= Count; ++i) {
@@ -818,7 +818,7 @@ uint8_t Cmd_HagoBoltInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
 
 uint8_t Cmd_HagoBoltDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                            uint8_t Floor, TInpVar&, uint8_t&) {
-    if (Event == ceConfirm) return PurgeMarkedShikuEnds() ? crModelChanged : crStepReset;
+    if (Event == ceConfirm) return PurgeMarkedShikuEnds(Form.Building()) ? crModelChanged : crStepReset;
     if (Event < cePress || Event > ceRelease) return crNothing;
     TPoint2D p;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
@@ -993,13 +993,13 @@ const TElementKindSet& BulkHorizontalKinds() {
     return kinds;
 }
 
-bool EndMarked(Integer Member, uint8_t End) {
-    return (static_cast<Cardinal>(GetElementFlags(Member)) >> (End == 0 ? kStartMarkBit : kEndMarkBit)) & 1u;
+bool EndMarked(const BuildingModel& Building, Integer Member, uint8_t End) {
+    return (static_cast<Cardinal>(GetElementFlags(Building, Member)) >> (End == 0 ? kStartMarkBit : kEndMarkBit)) & 1u;
 }
 
-void ClearEndMarks(Integer Member) {
-    ClearMemberFlagBit(Member, kStartMarkBit);
-    ClearMemberFlagBit(Member, kEndMarkBit);
+void ClearEndMarks(BuildingModel& Building, Integer Member) {
+    ClearMemberFlagBit(Building, Member, kStartMarkBit);
+    ClearMemberFlagBit(Building, Member, kEndMarkBit);
 }
 
 // The page's joint code, 大入れ and 金物 values over the rule-decided record.
@@ -1018,17 +1018,17 @@ void TakePageFields(const TShikuWorkRec& Page, TShikuWorkRec& W) {
 
 }  // namespace
 
-bool ToggleHorizontalEndMark(const BuildingModel& Building, Integer Member, const TPoint2D& Click) {
+bool ToggleHorizontalEndMark(BuildingModel& Building, Integer Member, const TPoint2D& Click) {
     const TBuzaiInfoRec info = InfoOf(Building, Member);
     const TPoint2D a = info.P1, b = info.P2;
     const bool nearStart = Pt_Dist(a.X, a.Y, Click.X, Click.Y) < Pt_Dist(b.X, b.Y, Click.X, Click.Y);
     const Byte bit = nearStart ? kStartMarkBit : kEndMarkBit;
-    if (EndMarked(Member, nearStart ? 0 : 1)) ClearMemberFlagBit(Member, bit);
-    else SetMemberFlagBit(Member, bit);
-    return EndMarked(Member, 0) || EndMarked(Member, 1);
+    if (EndMarked(Building, Member, nearStart ? 0 : 1)) ClearMemberFlagBit(Building, Member, bit);
+    else SetMemberFlagBit(Building, Member, bit);
+    return EndMarked(Building, Member, 0) || EndMarked(Building, Member, 1);
 }
 
-std::vector<Integer> MarkHorizontalEndsInBox(const BuildingModel& Building, const TPoint2D& C1, const TPoint2D& C2) {
+std::vector<Integer> MarkHorizontalEndsInBox(BuildingModel& Building, const TPoint2D& C1, const TPoint2D& C2) {
     const double x1 = std::min(C1.X, C2.X), x2 = std::max(C1.X, C2.X);
     const double y1 = std::min(C1.Y, C2.Y), y2 = std::max(C1.Y, C2.Y);
     auto inside = [&](const TPoint2D& P) { return P.X >= x1 && P.X <= x2 && P.Y >= y1 && P.Y <= y2; };
@@ -1038,11 +1038,11 @@ std::vector<Integer> MarkHorizontalEndsInBox(const BuildingModel& Building, cons
     for (int i = 0; i < list.Count(); ++i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
         const TBuzaiInfoRec info = InfoOf(Building, id);
-        if (!(static_cast<Cardinal>(info.Flags) & kFlagDisplayed) || IsElementMarked(id) == 1) continue;
+        if (!(static_cast<Cardinal>(info.Flags) & kFlagDisplayed) || IsElementMarked(Building, id) == 1) continue;
         const TPoint2D a = info.P1, b = info.P2;
         bool any = false;
-        if (inside(a)) SetMemberFlagBit(id, kStartMarkBit), any = true;
-        if (inside(b)) SetMemberFlagBit(id, kEndMarkBit), any = true;
+        if (inside(a)) SetMemberFlagBit(Building, id, kStartMarkBit), any = true;
+        if (inside(b)) SetMemberFlagBit(Building, id, kEndMarkBit), any = true;
         if (any) out.push_back(id);
     }
     return out;
@@ -1054,10 +1054,10 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Editor, const std::string& 
     std::vector<Integer> members;
     for (int i = 0; i < list.Count(); ++i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
-        if (EndMarked(id, 0) || EndMarked(id, 1)) members.push_back(id);
+        if (EndMarked(Editor.Building(), id, 0) || EndMarked(Editor.Building(), id, 1)) members.push_back(id);
     }
-    auto unmark = [](Integer Id) {
-        ClearEndMarks(Id);
+    auto unmark = [&Editor](Integer Id) {
+        ClearEndMarks(Editor.Building(), Id);
         MarkElementNoRedraw(Id, 0);
     };
     if (members.empty()) return crNothing;
@@ -1078,7 +1078,7 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Editor, const std::string& 
     for (Integer id : members) {
         const TBuzaiInfoRec info = InfoOf(Editor.Building(), id);
         for (uint8_t end = 0; end < 2; ++end) {
-            if (!EndMarked(id, end)) continue;  // its joint, lock and 座彫 stay
+            if (!EndMarked(Editor.Building(), id, end)) continue;  // its joint, lock and 座彫 stay
             TShikuWorkRec w;
             ClearShikuWorkRec(w);
             TStringList hardware;
@@ -1095,8 +1095,8 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Editor, const std::string& 
                 w.DimW = BeamHwInt(4, w.HardwareNo);
             PackKanaRec(w, k);
             SetMemberEndFlagBit(Editor.Building(), id, end, lock >= 1 ? 0 : 1, 0);
-            SetMemberEndCode(id, end, zahori >= 1 ? 1 : -1);
-            ClearMemberFlagBit(id, end == 0 ? kStartMarkBit : kEndMarkBit);
+            SetMemberEndCode(Editor.Building(), id, end, zahori >= 1 ? 1 : -1);
+            ClearMemberFlagBit(Editor.Building(), id, end == 0 ? kStartMarkBit : kEndMarkBit);
             // A number that names no record gets one appended and pointed at.
             StoreEndRecord(Editor.Building(), id, end, k);
             changed = true;

@@ -58,8 +58,8 @@ constexpr const char* cSwapDepthMessage = "材成が異なる為、♂♀入替�
 uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Form, const std::string& Title);
 // The end nearer Click of the member toggles its end mark; true when either
 // end of the member is marked afterwards.
-bool ToggleHorizontalEndMark(const BuildingModel& Building, Integer Member, const TPoint2D& Click);
+bool ToggleHorizontalEndMark(BuildingModel& Building, Integer Member, const TPoint2D& Click);
 // Shown, unmarked members of those kinds: the ends inside the box get their
 // end marks; the members whose end was marked.
-std::vector<Integer> MarkHorizontalEndsInBox(const BuildingModel& Building, const TPoint2D& Corner1,
+std::vector<Integer> MarkHorizontalEndsInBox(BuildingModel& Building, const TPoint2D& Corner1,
                                              const TPoint2D& Corner2);

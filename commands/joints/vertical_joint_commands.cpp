@@ -200,7 +200,7 @@ Integer StoreKana(BuildingModel& Building, Integer Number, TKanaRec Rec) {
         Building.Kana[at] = Rec;
         return Number;
     }
-    Rec.JointNo = NextFreeKanaNo();
+    Rec.JointNo = NextFreeKanaNo(Building);
     Building.Kana.Append(Rec);
     return Rec.JointNo;
 }
@@ -561,7 +561,7 @@ uint8_t Cmd_VerticalHardwareChange(TEditorServices& Form, TQPaintBox* Box, uint8
             const Integer at = ResolveMemberId(Form.Building(), s.Pick1);
             const int base = OfsBaseOf(at);
             if (s.Pick1 <= 0 || (base != kBaseColumn && base != kBaseTuka)) return crNothing;
-            SetPostMark(Form.Building(), at, IsElementMarkedOfIndex(at) == 1 ? 0 : 1);
+            SetPostMark(Form.Building(), at, IsElementMarkedOfIndex(Form.Building(), at) == 1 ? 0 : 1);
             return crRedraw;
         }
         default: break;
@@ -658,7 +658,7 @@ uint8_t ConfirmBulkVerticalJoints(TEditorServices& Form, const std::string& Titl
     ListElementsOfKinds(Form.Building(), TElementKindSet{kKindColumn, kKindTuka}, &list, 0);
     for (int i = list.Count() - 1; i >= 0; --i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
-        if (IsElementMarked(id) == 1) members.push_back(id);
+        if (IsElementMarked(Form.Building(), id) == 1) members.push_back(id);
     }
     auto unmarkAll = [&]() {
         for (Integer id : members) SetPostMark(Form.Building(), ResolveMemberId(Form.Building(), id), 0);

@@ -431,7 +431,7 @@ uint8_t TLinearInput::Other(uint8_t Event) {
             return crNothing;
         case ceIndexPicked:
             if (S.PointCount == 2 && Op == cOpMaba_Inp) return StudWallToggle(F.Building(), S.Var);
-            if (S.PointCount == 2 && Op == cOpAdjstLine_Inp) return AdjustLineToggle(S.Var);
+            if (S.PointCount == 2 && Op == cOpAdjstLine_Inp) return AdjustLineToggle(F.Building(), S.Var);
             return crNothing;
         default:
             return crNothing;

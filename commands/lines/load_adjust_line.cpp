@@ -55,11 +55,11 @@ uint8_t AdjustLineClick(TEditorServices& Form, TInpVar& InpVar, const TPoint2D& 
     return PostPickOrOfferCandidates(Form, id, list, S.Pick1);
 }
 
-uint8_t AdjustLineToggle(TInpVar& InpVar) {
+uint8_t AdjustLineToggle(const BuildingModel& Building, TInpVar& InpVar) {
     TStepFields S(InpVar);
     // Pick1 comes from the pick or the candidate menu of the carrier kinds.
     if (S.Pick1 <= 0) return crNothing;
-    MarkElementNoRedraw(S.Pick1, IsElementMarked(S.Pick1) == 1 ? 0 : 1);
+    MarkElementNoRedraw(S.Pick1, IsElementMarked(Building, S.Pick1) == 1 ? 0 : 1);
     return crRedraw;
 }
 

@@ -167,13 +167,13 @@ std::vector<Integer> ListOfKind(const BuildingModel& Building, Byte Kind) {
 std::vector<Integer> MarkedOfKind(const BuildingModel& Building, Byte Kind) {
     std::vector<Integer> ids;
     for (Integer id : ListOfKind(Building, Kind))
-        if (IsElementMarked(id) == 1) ids.push_back(id);
+        if (IsElementMarked(Building, id) == 1) ids.push_back(id);
     return ids;
 }
 
 void UnmarkAll(TEditorServices& Form, TQPaintBox* Box, const std::vector<Integer>& Ids) {
     for (Integer id : Ids)
-        if (IsElementMarked(id) == 1) MarkAndDraw(Form, Box, id, 0);
+        if (IsElementMarked(Form.Building(), id) == 1) MarkAndDraw(Form, Box, id, 0);
 }
 
 // ---- selection ----
@@ -563,8 +563,8 @@ void ReplaceColumn(BuildingModel& Building, Integer Address, const TPage105Value
     m.Columns[placed] = fresh;
     m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, Address);
     // The joints of an end whose rule changed go with it.
-    if (dropHead != -1) DeleteKanaRec(dropHead);
-    if (dropFoot != -1) DeleteKanaRec(dropFoot);
+    if (dropHead != -1) DeleteKanaRec(m, dropHead);
+    if (dropFoot != -1) DeleteKanaRec(m, dropFoot);
 }
 
 // Places the changed roof strut again, as the columns above.
@@ -591,7 +591,7 @@ void ReplaceStrut(BuildingModel& Building, Integer Address, const TPage105Values
         RoofHeightProbeRec query{};
         query.Chosen = head ? 2 : 1;
         query.Height[1] = query.Height[2] = copy.Z2;
-        copy.Z2 = RoofAdjustedHeight(query, copy.Width);
+        copy.Z2 = RoofAdjustedHeight(m, query, copy.Width);
         dropHead = copy.JointNo2;
         copy.JointNo2 = -1;
     }
@@ -630,8 +630,8 @@ void ReplaceStrut(BuildingModel& Building, Integer Address, const TPage105Values
     m.Tuka[m.Tuka.Count()] = fresh;
     m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, Address);
     // The joints of an end whose rule changed go with it.
-    if (dropHead != -1) DeleteKanaRec(dropHead);
-    if (dropFoot != -1) DeleteKanaRec(dropFoot);
+    if (dropHead != -1) DeleteKanaRec(m, dropHead);
+    if (dropFoot != -1) DeleteKanaRec(m, dropFoot);
 }
 
 // ---- corner braces ----
@@ -714,7 +714,7 @@ uint8_t JoistConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
     std::vector<Integer> list;
     for (int32_t i = 1; i <= JoistCount(Form.Building(), Op); ++i) {
         const Integer id = JoistOfsId(Form.Building(), Op, i);
-        if (IsElementMarked(id) == 1) list.push_back(id);
+        if (IsElementMarked(Form.Building(), id) == 1) list.push_back(id);
     }
     if (list.empty()) return crNothing;
     TSelectionState material, width, depth, top;
@@ -1100,7 +1100,7 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
                 if (k < 1 || k > JoistCount(Form.Building(), Op)) return crNothing;
                 if (Op == cOpJist_ChgA && JoistKindOf(Form.Building(), k) != kKindJoist) return crNothing;
                 const Integer id = JoistOfsId(Form.Building(), Op, k);
-                MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
+                MarkAndDraw(Form, Box, id, IsElementMarked(Form.Building(), id) == 1 ? 0 : 1);
                 return crNothing;
             }
             if (IsFramingCode(Op)) {
@@ -1135,7 +1135,7 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             const Byte got = id < 1 ? 0 : GetMemberKind(Form.Building(), id);
             const bool post = Op == cOpSikuC_ChgA && (got == kKindColumn || got == kKindTuka);
             if (id < 1 || (got != kind && !post)) return crNothing;
-            MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
+            MarkAndDraw(Form, Box, id, IsElementMarked(Form.Building(), id) == 1 ? 0 : 1);
             return crNothing;
         }
         case ceConfirm: return Confirm(Form, Box, Op, Floor);

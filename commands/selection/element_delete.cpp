@@ -625,7 +625,7 @@ void MarkBoltedReinforcementColumns(BuildingModel& Building) {
         for (int32_t b = 1; b <= m.Bolts.Count(); ++b) {
             const TBoltRec& bolt = m.Bolts[b];
             if (bolt.Host != self) continue;
-            const Integer other = FindBoltOther(63, bolt.BoltNo, self);
+            const Integer other = FindBoltOther(m, 63, bolt.BoltNo, self);
             if (other <= 0) continue;
             const Integer host = ResolveMemberId(m, m.Bolts[other].Host);
             if (OfsBaseOf(host) != kBaseColumn) continue;
@@ -700,7 +700,7 @@ void ListEndJointsOfMarkedMembers(const BuildingModel& Building, TStringList& Li
     ListElementsOfKinds(Building, TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, &members, 0);
     for (int i = 0; i < members.Count(); ++i) {
         const Integer id = static_cast<Integer>(members.Objects(i));
-        if (IsElementMarked(id) == 1) ListMemberEndJoints(id, List, true);
+        if (IsElementMarked(Building, id) == 1) ListMemberEndJoints(id, List, true);
     }
 }
 
@@ -1026,7 +1026,7 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
     } else if (FramingFamilyOf(C.Op, click, rect)) {
         pick = FindNearest_Hagara(P, click, 0, dist, &list);
     } else if (const Byte kind = BoltKindOf(C.Op)) {
-        pick = FindBoltNear(kind, P, dist);
+        pick = FindBoltNear(C.F.Building(), kind, P, dist);
     } else if (const Byte groove = GrooveKindOf(C.Op)) {
         TKindSet160 kinds;
         kinds.set(groove);
@@ -1212,7 +1212,7 @@ uint8_t Remove2(TCall& C) {
         return removed ? crModelChanged : crNothing;
     }
     if (FramingFamilyOf(C.Op, click, rect)) return DeleteMarked_WallFraming() ? crModelChanged : crNothing;
-    if (BoltKindOf(C.Op) != 0) return PurgeMarkedBolts() ? crModelChanged : crNothing;
+    if (BoltKindOf(C.Op) != 0) return PurgeMarkedBolts(m) ? crModelChanged : crNothing;
     if (GrooveKindOf(C.Op) != 0) return DeleteMarked_WallGrooves() ? crModelChanged : crNothing;
     if (C.Op == cOpHisashi_Del) return DeleteMarked_Canopies() ? crModelChanged : crNothing;
     if (C.Op == cOpOpnFm_Del) return DeleteMarked_OpeningFrames() ? crModelChanged : crNothing;

@@ -315,7 +315,7 @@ uint8_t Cmd_ObjectSelect(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             if (V.Step == 1) return MenuAction(Form, Box, Shift, V);
             const Integer id = Target(V);
             if (id < 1 || ObjectKindIndex(Form.Building(), id) < 0) return crNothing;
-            const Byte mark = IsElementMarked(id) == 1 ? 0 : 1;
+            const Byte mark = IsElementMarked(Form.Building(), id) == 1 ? 0 : 1;
             WithPlanCanvas(Form, Box, [&](const TDrawParam* P, TExCanvas* C) {
                 if (C) MarkElement(true, id, mark, P, C);
                 else MarkElementNoRedraw(id, mark);

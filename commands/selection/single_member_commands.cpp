@@ -53,8 +53,8 @@ uint8_t ConfirmPicked(TEditorServices& Form, TOpeType Op, TShiftState Shift, TIn
             const uint8_t bit = Op == cOpDamy_Select ? cDummyMemberBit : cNoMachiningBit;
             TBuzaiInfoRec info{};
             GetMemberInfo(Form.Building(), id, info);
-            if (FlagBitOf(info, bit)) ClearMemberFlagBit(id, bit);
-            else SetMemberFlagBit(id, bit);
+            if (FlagBitOf(info, bit)) ClearMemberFlagBit(Form.Building(), id, bit);
+            else SetMemberFlagBit(Form.Building(), id, bit);
             SingleMemberTarget(V) = -1;
             return crModelChanged;
         }

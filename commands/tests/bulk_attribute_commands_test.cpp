@@ -349,7 +349,7 @@ TEST_F(ColumnBulkChange, AChangedColumnKeepsItsIdentifierNameAndMemo) {
     TColmRec n = H.Model->Columns[Neighbour];
     n.Pos = {300000, 0};
     H.Model->Columns[Neighbour] = n;
-    const Integer foot = AppendPackedKanaRec(TKanaRec{}), head = AppendPackedKanaRec(TKanaRec{});
+    const Integer foot = AppendPackedKanaRec(Model(), TKanaRec{}), head = AppendPackedKanaRec(Model(), TKanaRec{});
     TColmRec c3 = H.Model->Columns[Marked[2]];
     c3.JointNo1 = foot;
     c3.JointNo2 = head;

@@ -215,7 +215,7 @@ TEST_F(ElementDeleteTest, AThroughColumnOfAnotherStoreyCannotBeToggledFromThisOn
 TEST_F(ElementDeleteTest, ABeamGoesWithItsReferencesAndTheColumnsUnderItGrowByItsDepth) {
     BuildingModel& m = *H.Model;
     const Integer beam = BeamId();
-    const Integer joint = AddKanaRec(beam, 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    const Integer joint = AddKanaRec(Model(), beam, 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
     m.Beams[Beam].JointNo1 = joint;
     m.Lists.BuzaiMemo.Add(TBuzaiMemo{beam, "梁メモ"});
     const Double values[6] = {};
@@ -606,7 +606,7 @@ TEST_F(ColumnDeleteTest, ABeamEndingInTheColumnLosesItsEndJoint) {
     b.Floor = 2;
     b.JointNo1 = -1;
     const int32_t beam = AddBeam(b, 0, 0);
-    const Integer joint = AddKanaRec(IdOf(Column), 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    const Integer joint = AddKanaRec(Model(), IdOf(Column), 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
     m.Beams[beam].JointNo2 = joint;
     H.Start(cOpColm_Del1);
     H.Click({182000, 0});

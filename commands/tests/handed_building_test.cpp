@@ -96,9 +96,9 @@ protected:
             return r.OfsID;
         };
         const auto joint = [&](int32_t K, bool End, Integer Partner, Byte Code) {
-            const Integer no = AddKanaRec(Partner, Code, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+            const Integer no = AddKanaRec(Model(), Partner, Code, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
             const Integer at = FindKanaRec(no);
-            for (int i = 0; i < 2; ++i) AddKanaSubEntry(at, 2, 0);
+            for (int i = 0; i < 2; ++i) AddKanaSubEntry(Model(), at, 2, 0);
             TBeamRec r = B.Beams[K];
             (End ? r.JointNo2 : r.JointNo1) = no;
             B.Beams[K] = r;

@@ -112,7 +112,7 @@ protected:
         Sill = AddSill(s);
         Show(H.Model->Sills[Sill]);
         // A top dovetail at the start of beam A: its height goes with the beam.
-        Joint = AppendPackedKanaRec(TKanaRec{});
+        Joint = AppendPackedKanaRec(Model(), TKanaRec{});
         TBeamRec a = H.Model->Beams[BeamA];
         a.JointNo1 = Joint;
         H.Model->Beams[BeamA] = a;
@@ -762,7 +762,7 @@ TEST_F(MemberChange, ASillBecomesASleeperWithItsHardwareAndOtherMarkedSillsStay)
     H.Model->Sills[other] = marked;
     const Integer oldId = OfsBaseValue(kBaseSill) + H.Model->Sills[sill].ID;
     const Integer keptOtherId = H.Model->Sills[other].ID;
-    const Integer joint = AppendPackedKanaRec(TKanaRec{});
+    const Integer joint = AppendPackedKanaRec(Model(), TKanaRec{});
     for (int32_t i = 1; i <= H.Model->Kana.Count(); ++i)
         if (H.Model->Kana[i].JointNo == joint) {
             TKanaRec k = H.Model->Kana[i];
@@ -1059,7 +1059,7 @@ TEST_F(RoofMemberDetail, PurlinKeepsItsPlusValueApartFromTheTop) {
     EXPECT_EQ(Roof.Calls.back().Call.Caption.rfind("母屋変更(", 0), 0u);
     Roof.QueueEdit<TRidgeInputValues>([this](TRidgeInputValues& v) {
         EXPECT_EQ(v.InputGridRec, Level);
-        EXPECT_DOUBLE_EQ(RoofAdjustedHeight(v.ShownProbe, v.Section.Width), 25000);
+        EXPECT_DOUBLE_EQ(RoofAdjustedHeight(Model(), v.ShownProbe, v.Section.Width), 25000);
         EXPECT_DOUBLE_EQ(v.Extra, 5000);
         EXPECT_DOUBLE_EQ(v.Section.Width, 10500);
         v.Section.Width = 12000;
@@ -1088,7 +1088,7 @@ TEST_F(RoofMemberDetail, PurlinKeepsItsPlusValueApartFromTheTop) {
     const auto* shown = std::any_cast<TRidgeInputValues>(&Roof.Calls.back().Values);
     ASSERT_NE(shown, nullptr);
     EXPECT_DOUBLE_EQ(shown->Extra, 8000);
-    EXPECT_DOUBLE_EQ(RoofAdjustedHeight(shown->ShownProbe, shown->Section.Width), 30000);
+    EXPECT_DOUBLE_EQ(RoofAdjustedHeight(Model(), shown->ShownProbe, shown->Section.Width), 30000);
 }
 
 // A ridge's face line is its centre line, and its plus values are its own.
@@ -1175,7 +1175,7 @@ TEST_F(RoofMemberDetail, PurlinOverARoofFaceRefersToItsEaveLine) {
     double shown = 0;
     Roof.QueueEdit<TRidgeInputValues>([&](TRidgeInputValues& v) {
         eaveRec = v.ShownProbe.KetaRec[0];
-        shown = RoofAdjustedHeight(v.ShownProbe, v.Section.Width);
+        shown = RoofAdjustedHeight(Model(), v.ShownProbe, v.Section.Width);
     });
     H.Confirm();
     EXPECT_GT(eaveRec, 0);

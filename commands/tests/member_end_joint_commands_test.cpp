@@ -125,9 +125,9 @@ protected:
     }
     // A joint record at a beam end naming its partner.
     Integer SetBeamJoint(int32_t K, uint8_t End, Integer Partner, Byte Code, Integer Items = 0) {
-        const Integer no = AddKanaRec(Partner, Code, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer no = AddKanaRec(Model(), Partner, Code, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
         const Integer at = FindKanaRec(no);
-        for (Integer i = 0; i < Items; ++i) AddKanaSubEntry(at, 2, 0);
+        for (Integer i = 0; i < Items; ++i) AddKanaSubEntry(Model(), at, 2, 0);
         TBeamRec r = H.Model->Beams[K];
         (End == 0 ? r.JointNo1 : r.JointNo2) = no;
         H.Model->Beams[K] = r;
@@ -223,7 +223,7 @@ TEST_F(SpliceSwapTest, SwapAcrossThePostMovesTheJointPointTwiceItsDistance) {
     cr.Z1 = beam.ZBotS - 270000 - H.Model->LevelHeight(1);
     cr.Z2 = beam.ZBotS - H.Model->LevelHeight(2);
     cr.Flags = cr.Flags | kFlagDisplayed;
-    cr.JointNo2 = AddKanaRec(BeamId(A), 0, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    cr.JointNo2 = AddKanaRec(Model(), BeamId(A), 0, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
     H.Model->Columns[k] = cr;
     const Integer head = cr.JointNo2;
     const double z2 = cr.Z2;
@@ -674,7 +674,7 @@ TEST_F(BulkHorizontalJointTest, MarkedEndsTakeThePageJointLockAndCounterbore) {
     d.Name = "金物9";
     d.Ints[4] = 3000;
     gMastBeamMetal->AddCopy(d);
-    SetMemberEndCode(BeamId(A), 1, 1);  // the end end had 座彫 on
+    SetMemberEndCode(Model(), BeamId(A), 1, 1);  // the end end had 座彫 on
     H.Start(cOpSikuB_ChgA);
     H.Click({20000, 0});       // A's start
     H.Click({20000, 91000});   // B's start
@@ -703,16 +703,16 @@ TEST_F(BulkHorizontalJointTest, MarkedEndsTakeThePageJointLockAndCounterbore) {
         EXPECT_DOUBLE_EQ(r.Values[0], 9);
         EXPECT_DOUBLE_EQ(r.Real161, 3000);  // the master's depth for a 0 on the page
         Integer code = 0;
-        GetMemberEndCode(BeamId(k), static_cast<uint8_t>(end), code);
+        GetMemberEndCode(Model(), BeamId(k), static_cast<uint8_t>(end), code);
         EXPECT_EQ(code, -1);
-        EXPECT_TRUE(TestMemberEndFlagBit(BeamId(k), static_cast<uint8_t>(end), 0));
+        EXPECT_TRUE(TestMemberEndFlagBit(Model(), BeamId(k), static_cast<uint8_t>(end), 0));
     }
     // A's end was not marked: no joint, its 座彫 and lock stay.
     EXPECT_EQ(JointNo(A, 1), -1);
     Integer code = 0;
-    GetMemberEndCode(BeamId(A), 1, code);
+    GetMemberEndCode(Model(), BeamId(A), 1, code);
     EXPECT_EQ(code, 1);
-    EXPECT_FALSE(TestMemberEndFlagBit(BeamId(A), 1, 0));
+    EXPECT_FALSE(TestMemberEndFlagBit(Model(), BeamId(A), 1, 0));
     EXPECT_EQ(Flags(A) & 0xCu, 0u);
     EXPECT_EQ(Flags(B) & 0xCu, 0u);
 }

@@ -370,7 +370,7 @@ TEST_F(VerticalJointTest, BulkHardwareFootIsSharedWithTheColumnBelowTheBeam) {
     TKanaRec h{};
     h.Code = 1;
     h.Values.set(0, 7);
-    h.JointNo = NextFreeKanaNo();
+    h.JointNo = NextFreeKanaNo(Model());
     H.Model->Kana.Append(h);
     TColmRec lr = H.Model->Columns[lower];
     lr.JointNo2 = h.JointNo;

@@ -234,7 +234,7 @@ TEST_F(TCalcLabels, BeamEndLabelAndColumnLoads) {
 }
 
 TEST_F(TCalcLabels, BeamEndWithoutAResultShowsTheModelJoint) {
-    const Integer j = AddKanaRec(0, 19, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    const Integer j = AddKanaRec(Model(), 0, 19, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
     M->Beams[1].JointNo2 = j;
     M->Beams[1].EndFlags2 = 1;  // locked
     ASSERT_TRUE(DrawBeamEndCalcLabel(C, 0, 1, P.Scale, 1, {300000, 0}, 0, 2.5, 300, P, Lead, E1, E2, true));

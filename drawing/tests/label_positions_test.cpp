@@ -52,7 +52,7 @@ struct TLabelFixture : ::testing::Test {
     }
     Integer AddJoint(Byte Code) {
         const Double values[1] = {0};
-        return AddKanaRec(0, Code, 0, values, 0, 0, 0, -1, 0, 0, 0, 0);
+        return AddKanaRec(Model(), 0, Code, 0, values, 0, 0, 0, -1, 0, 0, 0, 0);
     }
 };
 

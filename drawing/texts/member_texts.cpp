@@ -272,7 +272,7 @@ TTextPlace PlaceOf(BuildingModel& m, Integer OfsID, int32_t AnchorChoice, TTextP
         case kBaseBolt: {
             const TBoltRec& b = m.Bolts[i];
             Byte storey = 0;
-            GetMemberFloor(b.Host, 0, storey);
+            GetMemberFloor(m, b.Host, 0, storey);
             return point(TPoint2D{b.X, b.Y}, 0, storey);
         }
         case kBaseHoldDown: {
@@ -280,7 +280,7 @@ TTextPlace PlaceOf(BuildingModel& m, Integer OfsID, int32_t AnchorChoice, TTextP
             Double angle = 0;
             GetMemberAngle(m, h.HostID, angle);
             Byte storey = 0;
-            GetMemberFloor(h.HostID, 0, storey);
+            GetMemberFloor(m, h.HostID, 0, storey);
             return point(h.Position, Deg10ToRad(angle), storey);
         }
         case kBaseFloor: {

@@ -266,7 +266,7 @@ bool RoofHeightOver(const TBuzaiInfoRec& I, double& H) {
         h = raised + extra;
     }
     probe.Height[0] = h;
-    H = RoofAdjustedHeight(probe, I.W) + md.LevelHeight(f.Floor);
+    H = RoofAdjustedHeight(md, probe, I.W) + md.LevelHeight(f.Floor);
     return true;
 }
 
@@ -373,6 +373,7 @@ void RunHeightPass(TProgressWindow* Progress, Byte MarkValue, int& Position, std
 }
 
 void RunMemberInfoPass(TProgressWindow* Progress, std::vector<std::string>& Skipped, int Position = 0) {
+    BuildingModel& md = Model();
     const std::vector<Integer> list = MemberList();
     const int n = static_cast<int>(list.size());
     if (Progress) Progress->SetCaption("部材情報更新中...");
@@ -406,7 +407,7 @@ void RunMemberInfoPass(TProgressWindow* Progress, std::vector<std::string>& Skip
             Progress->SetCaption("部材情報更新中...[ " + IntToStr(i + 1) + "/" + IntToStr(n) + " ]");
         }
         TPassMember& m = members[static_cast<size_t>(i)];
-        if (haveLengths) SetMemberLengthOfIndex(m.Ofs, lengths[static_cast<size_t>(i)]);
+        if (haveLengths) SetMemberLengthOfIndex(md, m.Ofs, lengths[static_cast<size_t>(i)]);
         Cardinal flags = m.I.Flags & ~(kFlagStartConnected | kFlagEndConnected);
         for (Byte end = 0; end <= 1; ++end) {
             if (m.Horizontal && rules) {
@@ -428,7 +429,7 @@ void RunMemberInfoPass(TProgressWindow* Progress, std::vector<std::string>& Skip
                 }
             }
         }
-        if (flags != m.I.Flags) SetMemberFlagsOfIndex(m.Ofs, flags);
+        if (flags != m.I.Flags) SetMemberFlagsOfIndex(md, m.Ofs, flags);
     }
 }
 

@@ -239,7 +239,7 @@ TEST_F(ErrorListBinding, WindowListsAndThePlan) {
     EXPECT_NEAR(box.PixelToWorldX(box.Width() / 2.0), 546000, 2000);
 
     // After a search the end of an operation clears the search's member marks.
-    SetMemberFlagBit(2000009, 23);
+    SetMemberFlagBit(Model(), 2000009, 23);
     ASSERT_NE(Model().Beams[Model().Beams.Count()].Flags & (1u << 23), 0u);
     gErrorSearchDone = true;
     w.Core().ReturnToNoOperation();

@@ -86,7 +86,7 @@ public:
             r.JointNo1 = r.JointNo2 = -1;
             r.Line = {{mm(s.X1), mm(s.Y1)}, {mm(s.X2), mm(s.Y2)}};
             r.Line2 = r.Line;
-            const Integer id = MemberIdFromIndex(OfsAddress(kBaseSill, AddSill(r)));
+            const Integer id = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, AddSill(r)));
             SillIds.push_back(id);
             // 300 mm in from each end, one of each type.
             const double dx = s.X2 - s.X1, dy = s.Y2 - s.Y1, len = dx + dy;
@@ -101,14 +101,14 @@ public:
             THoldDownRec h{};
             h.HardwareCode = 1;  // 引き寄せ金物 15kN
             h.HostID = SillIds[p.Y == 0 ? 0 : 1];
-            h.UpperColumnID = MemberIdFromIndex(OfsAddress(kBaseColumn, i));
+            h.UpperColumnID = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, i));
             h.Machining = 1;
             h.Position = p;
             M->HoldDowns.Append(h);
         }
         for (int32_t beam : {1, 2}) {
             TBoltRec bolt{};
-            bolt.Host = MemberIdFromIndex(OfsAddress(kBaseBeam, beam));
+            bolt.Host = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, beam));
             bolt.Code = 31;
             bolt.Side = 2;
             bolt.X = mm(1500);
@@ -125,7 +125,7 @@ public:
         stud.FloorLo = wall.FloorLo, stud.FloorHi = wall.FloorHi;
         stud.Width = mm(30), stud.Depth = mm(105);
         stud.P1 = stud.P2 = {mm(cBay / 2), 0};
-        StudId = MemberIdFromIndex(OfsAddress(kBaseHagara, AddHagara(stud, false, false, false, false)));
+        StudId = MemberIdFromIndex(Model(), OfsAddress(kBaseHagara, AddHagara(stud, false, false, false, false)));
         Brace(1, false);
         // A 30 x 90 mm board receiver along the wall's north face, its
         // centre 60 mm off the wall line and 2,000 mm above level 1.

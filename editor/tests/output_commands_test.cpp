@@ -184,7 +184,7 @@ TEST_F(OutputCommands, NcOutputWritesEveryColumnAndBeamIntoTheProjectForKinds1An
 // through from the far side: the kind-1 file drills it in that beam's line.
 TEST_F(OutputCommands, ABeamWithABoltCarriesItsHoleInTheKind1File) {
     TBoltRec bolt{};
-    bolt.Host = MemberIdFromIndex(OfsAddress(kBaseBeam, 1));
+    bolt.Host = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, 1));
     bolt.Code = 31;
     bolt.Side = 2;
     bolt.X = mm(1500);

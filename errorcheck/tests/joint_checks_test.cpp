@@ -79,7 +79,7 @@ protected:
         return 6000000 + Id;
     }
     Integer Joint(Integer Partner, Byte Code, std::vector<Double> Values = {}, Double Last = 0) {
-        return AddKanaRec(Partner, Code, 0, Values, 0, 0, Last, 0, 0, 0, 0, 0);
+        return AddKanaRec(Model(), Partner, Code, 0, Values, 0, 0, Last, 0, 0, 0, 0, 0);
     }
     void BuildLists() { BuildSideLists(Model(), fSide, fColumnSide); }
 

@@ -62,7 +62,7 @@ std::vector<Integer>& BuiltMembers() {
     return v;
 }
 TKakoResultSet FakeBuild(TKakoMode, TNCSet&, Integer Index, TKakoData& Kako) {
-    const Integer id = MemberIdFromIndex(Index);
+    const Integer id = MemberIdFromIndex(Model(), Index);
     BuiltMembers().push_back(id);
     Kako.Clear();
     Kako.StartJoint = TKanaRec{};
@@ -156,7 +156,7 @@ protected:
     }
     Integer Joint(Integer Partner, Byte Code, std::vector<Double> Values = {}, Double X = 0, Double Y = 0,
                   Double Last = 0) {
-        return AddKanaRec(Partner, Code, 0, Values, X, Y, Last, 0, 0, 0, 0, 0);
+        return AddKanaRec(Model(), Partner, Code, 0, Values, X, Y, Last, 0, 0, 0, 0, 0);
     }
     void Threshold(int Kind, double Mm) { fEnv.GetEnv(Kind).SetValue1(Mm); }
 

@@ -71,9 +71,9 @@ bool BoxesApart(const TSegment2D& A, const TSegment2D& B) {
            std::max(a1.Y, a2.Y) + 1 < std::min(b1.Y, b2.Y) || std::max(b1.Y, b2.Y) + 1 < std::min(a1.Y, a2.Y);
 }
 
-double TopAt(Integer Id, const TPoint2D& P) {
+double TopAt(const BuildingModel& Building, Integer Id, const TPoint2D& P) {
     Double t = 0, b = 0;
-    GetMemberHeightsAtPoint(Id, P, t, b);
+    GetMemberHeightsAtPoint(Building, Id, P, t, b);
     return t;
 }
 
@@ -81,7 +81,7 @@ double TopAt(Integer Id, const TPoint2D& P) {
 // through P, its top (or bottom) there level with M's.
 bool FindContinuingMember(BuildingModel& Building, bool UseTop, const TPoint2D& P, Integer M, Integer& N) {
     Double mt = 0, mb = 0;
-    GetMemberHeightsAtPoint(M, P, mt, mb);
+    GetMemberHeightsAtPoint(Building, M, P, mt, mb);
     TSegment2D ml;
     GetMemberLine(Building, M, ml);
     const int ma = Direction10(ml);
@@ -96,7 +96,7 @@ bool FindContinuingMember(BuildingModel& Building, bool UseTop, const TPoint2D& 
         if (!Pt_LineRelPos(c.P1.X, c.P1.Y, c.P2.X, c.P2.Y, P.X, P.Y, d, before, after)) continue;
         if (!(std::fabs(d) < c.W / 2 && before < 0 && after < 0)) continue;
         Double t = 0, b = 0;
-        GetMemberHeightsAtPoint(id, P, t, b);
+        GetMemberHeightsAtPoint(Building, id, P, t, b);
         if (!EqualEps(UseTop ? t : b, UseTop ? mt : mb, kEps)) continue;
         if (!EqualEps(FloatModTol(std::fabs(static_cast<double>(ma) - c.Angle), 1800, 1e-7), 0, 1e-7)) continue;
         N = id;
@@ -151,8 +151,8 @@ void DecideCrossingJoints(BuildingModel& Building, Integer MemberId, bool& Hardw
         TPoint2D x;
         if (Seg_Cross(ml.P1, ml.P2, cl.P1, cl.P2, x) != 3) continue;
         Double t1 = 0, b1 = 0, t2 = 0, b2 = 0;
-        GetMemberHeightsAtPoint(MemberId, x, t1, b1);
-        GetMemberHeightsAtPoint(c, x, t2, b2);
+        GetMemberHeightsAtPoint(m, MemberId, x, t1, b1);
+        GetMemberHeightsAtPoint(m, c, x, t2, b2);
         if (!Range_Relation(8, t1, t1 - b1, t2, t2 - b2, 0)) continue;
         const Integer otherCat = GetMemberCategory(m, c);
         Byte j = ReadJointRule(*maker, memberCat, otherCat, 15);
@@ -160,8 +160,8 @@ void DecideCrossingJoints(BuildingModel& Building, Integer MemberId, bool& Hardw
         if (j != 1 && j != 32 && j != 40) continue;
 
         if (j == 1 || j == 40) {
-            const Integer rc = FindBoltAtPoint(c, x, 255), rm = FindBoltAtPoint(MemberId, x, 255);
-            const Integer number = rc != 0 && rm == 0 ? TBoltRec(m.Bolts[rc]).BoltNo : NextFreeBoltNo();
+            const Integer rc = FindBoltAtPoint(m, c, x, 255), rm = FindBoltAtPoint(m, MemberId, x, 255);
+            const Integer number = rc != 0 && rm == 0 ? TBoltRec(m.Bolts[rc]).BoltNo : NextFreeBoltNo(m);
             if (rm != 0) {
                 TBoltRec r = m.Bolts[rm];
                 if ((r.Flags & kLocked) == 0) {
@@ -171,7 +171,7 @@ void DecideCrossingJoints(BuildingModel& Building, Integer MemberId, bool& Hardw
                 }
             } else {
                 const std::array<Double, 6> zero{};
-                AddBolt(number, MemberId, 0, j, zero, x);
+                AddBolt(m, number, MemberId, 0, j, zero, x);
             }
             if (j == 1) HardwarePlaced = true;
             continue;
@@ -195,8 +195,9 @@ void DecideCrossingJoints(BuildingModel& Building, Integer MemberId, bool& Hardw
                 GetMemberLine(m, rising, rl);
                 const double dir = Pt_Angle(rl.P1.X, rl.P1.Y, rl.P2.X, rl.P2.Y);
                 const double half = DivTol(w, 2, 1e-11);
-                const double tl = std::min(TopAt(rising, Pt_Polar(x, dir, half)), TopAt(rising, Pt_Polar(x, dir, -half)));
-                depth = dp - (TopAt(flat, x) - tl);
+                const double tl =
+                    std::min(TopAt(m, rising, Pt_Polar(x, dir, half)), TopAt(m, rising, Pt_Polar(x, dir, -half)));
+                depth = dp - (TopAt(m, flat, x) - tl);
             } else {
                 s = 255;
             }
@@ -206,21 +207,21 @@ void DecideCrossingJoints(BuildingModel& Building, Integer MemberId, bool& Hardw
         const TKanaRec em = NearestEndJoint(m, MemberId, ml, x), ec = NearestEndJoint(m, c, cl, x);
         if (s == 255) continue;
         if (!NotJoinedAtCrossing(Building, em, c, x) || !NotJoinedAtCrossing(Building, ec, MemberId, x)) continue;
-        Integer rc = FindBoltAtPoint(c, x, static_cast<Byte>(1 - s));
-        Integer rm = FindBoltAtPoint(MemberId, x, static_cast<Byte>(s));
+        Integer rc = FindBoltAtPoint(m, c, x, static_cast<Byte>(1 - s));
+        Integer rm = FindBoltAtPoint(m, MemberId, x, static_cast<Byte>(s));
         // Two members level at the crossing both read themselves as the
         // upper one: the second takes the other side of the first's record.
-        if (rc == 0 && rm == 0) rc = FindBoltAtPoint(c, x, static_cast<Byte>(s));
+        if (rc == 0 && rm == 0) rc = FindBoltAtPoint(m, c, x, static_cast<Byte>(s));
         Integer number = 0;
         if (rc != 0 && rm == 0) {
             const TBoltRec r = m.Bolts[rc];
             s = r.Side == 0 ? 1 : 0;
             number = r.BoltNo;
             depth = r.Params.get(0);
-            rm = FindBoltAtPoint(MemberId, x, static_cast<Byte>(s));
+            rm = FindBoltAtPoint(m, MemberId, x, static_cast<Byte>(s));
         } else {
             if (!inclined) depth = std::min(std::fabs(t1 - b2), std::fabs(t2 - b1));
-            number = NextFreeBoltNo();
+            number = NextFreeBoltNo(m);
         }
         if (rm != 0) {
             TBoltRec r = m.Bolts[rm];
@@ -231,7 +232,7 @@ void DecideCrossingJoints(BuildingModel& Building, Integer MemberId, bool& Hardw
             m.Bolts[rm] = r;
         } else {
             const std::array<Double, 6> values{depth, 0, 0, 0, 0, 0};
-            AddBolt(number, MemberId, static_cast<Byte>(s), 32, values, x);
+            AddBolt(m, number, MemberId, static_cast<Byte>(s), 32, values, x);
         }
     }
 }

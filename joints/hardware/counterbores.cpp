@@ -81,6 +81,6 @@ void MarkEndCounterbores(BuildingModel& Building, const std::array<Integer, 2>& 
             }
             qualifies = s1 || s2;
         }
-        if (qualifies && LockedEnds[e] == 0) SetMemberEndCode(MemberIds[e], EndFlags[e], 1);
+        if (qualifies && LockedEnds[e] == 0) SetMemberEndCode(Building, MemberIds[e], EndFlags[e], 1);
     }
 }

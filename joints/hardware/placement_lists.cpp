@@ -155,7 +155,7 @@ bool IsColumnTopUnderBeam(const BuildingModel& md, const TPoint2D& Position, dou
         const TRing ring = LineOutline(m);
         if (Poly_PointInside(Position, ring.data(), 4) < 2) return false;
         double top = 0, bottom = 0;
-        GetMemberHeightsAtPoint(id, Position, top, bottom);
+        GetMemberHeightsAtPoint(md, id, Position, top, bottom);
         return std::fabs(bottom - Top) < 100;
     };
     for (int32_t i = 1; i <= md.Beams.Count(); ++i)

@@ -57,21 +57,21 @@ void StoreNew(BuildingModel& Building, Integer member, Byte end, const TShikuWor
     TKanaRec k{};
     k.Code = w.JointCode;
     PackKanaRec(w, k);
-    SetMemberEndJointNo(Building, member, end, AppendPackedKanaRec(k));
+    SetMemberEndJointNo(Building, member, end, AppendPackedKanaRec(Building, k));
 }
 
 // A locked end keeps its record; only its owner follows what was found now.
-bool KeepLocked(const TBuzaiInfoRec& m, Byte end, TShikuWorkRec& w) {
+bool KeepLocked(BuildingModel& Building, const TBuzaiInfoRec& m, Byte end, TShikuWorkRec& w) {
     if (!Locked(end == 0 ? m.EndFlagsS : m.EndFlagsE)) return false;
     if (w.MemberID == 0) w.MemberID = -1;
     if (w.PartnerID == 0) w.PartnerID = -1;
-    RehostKanaRec(end == 0 ? m.JointNoS : m.JointNoE, w.MemberID, w.PartnerID);
+    RehostKanaRec(Building, end == 0 ? m.JointNoS : m.JointNoE, w.MemberID, w.PartnerID);
     return true;
 }
 
 // The per-end protocol after the decision.
 void StoreDecision(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end, TShikuWorkRec& w) {
-    if (KeepLocked(m, end, w)) return;
+    if (KeepLocked(run.Building, m, end, w)) return;
     if (w.JointCode == 0) return;
     if (w.JointCode == 1) run.MetalPlaced = true;
     StoreNew(run.Building, member, end, w);
@@ -134,7 +134,7 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     ClearShikuWorkRec(w);
     const Byte level = end == 0 ? m.FloorS : m.FloorE;
     DecideColumnTenons(run.Building, member, end, level, RelTop(run.Building, m, end), m.P1, run.Settings, w, false);
-    if (KeepLocked(m, end, w)) return;
+    if (KeepLocked(run.Building, m, end, w)) return;
     const Cardinal flags = end == 0 ? m.EndFlagsS : m.EndFlagsE;
     const Integer jno = end == 0 ? m.JointNoS : m.JointNoE;
     const bool rewrite = KeepRecord(flags);
@@ -174,7 +174,7 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
         md.Kana[at] = k;
         return;
     }
-    SetMemberEndJointNo(md, member, end, AppendPackedKanaRec(k));
+    SetMemberEndJointNo(md, member, end, AppendPackedKanaRec(md, k));
 }
 
 void BeamLikeEnd(TRun& run, Byte kind, Integer member, Byte end, Byte mode, bool chooseBeamHardware) {

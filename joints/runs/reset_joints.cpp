@@ -88,7 +88,7 @@ template <class Rec>
 void PrepareMember(TPrepare& p, int base, Rec& r, bool bolts, bool endCode, bool keepBit) {
     BuildingModel& md = p.Building;
     const Integer id = OfsAddress(base, r.ID);
-    if (bolts) SetBoltMarksOfHost(id, 1);
+    if (bolts) SetBoltMarksOfHost(md, id, 1);
     for (Byte e = 0; e <= 1; ++e) {
         TBuzaiInfoRec m;
         GetMemberInfo(md, id, m);
@@ -101,7 +101,7 @@ void PrepareMember(TPrepare& p, int base, Rec& r, bool bolts, bool endCode, bool
         if (locked) continue;
         SetKanaMark(md, jno, 1);
         SetMemberEndJointNo(md, id, e, -1);
-        if (endCode) SetMemberEndCode(id, e, -1);  // 255 as the stored byte
+        if (endCode) SetMemberEndCode(md, id, e, -1);  // 255 as the stored byte
     }
     for (Byte e = 0; e <= 1; ++e) SetMemberEndFlagBit(md, id, e, 1, 1);
 }
@@ -127,7 +127,7 @@ void DeleteClearedJointsAndBolts(BuildingModel& md) {
             md.Bolts[i] = b;
         }
     }
-    PurgeMarkedBolts();
+    PurgeMarkedBolts(md);
 }
 
 }  // namespace

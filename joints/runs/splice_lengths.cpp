@@ -141,7 +141,7 @@ void ApplySpliceLengths(BuildingModel& Building, const TMetalMaker& Maker, const
                 line.P1 = {was.P1.X + s * length * ux, was.P1.Y + s * length * uy};
             if (u != 0 && IsEndAtDrawnPosition(Building, members[i], 1))
                 line.P2 = {was.P2.X - u * length * ux, was.P2.Y - u * length * uy};
-            SetMemberLine(members[i], line);
+            SetMemberLine(Building, members[i], line);
         }
     }
 }

@@ -85,7 +85,7 @@ Integer ColumnKind(const BuildingModel& Building, int Group, const TJunctionItem
         if (side[1] == 1 || side[0] == 2) {
             if (S == 2) return 3;
             Byte floor = 0;
-            GetMemberFloor(m, 0, floor);
+            GetMemberFloor(Building, m, 0, floor);
             return floor > 1 ? 1 : 3;
         }
         return 1;
@@ -218,7 +218,7 @@ void SetCrossingBoltMetals1(BuildingModel& Building, Integer Host, const TRoofCr
     if (!row || Crossings.Count() == 0) return;
     auto& bolts = Building.Bolts;
     for (int c = 1; c <= Crossings.Count(); ++c) {
-        const Integer b = FindBoltAtPoint(Host, Crossings.Item(c).Point, 255);
+        const Integer b = FindBoltAtPoint(Building, Host, Crossings.Item(c).Point, 255);
         if (b == 0) continue;
         TBoltRec r = bolts[b];
         if (r.Code != 1) continue;
@@ -280,7 +280,7 @@ void CheckLowBoltMetals1(BuildingModel& Building, Integer Host, const TJunctionL
             const TRoofCrossing& x = Crossings.Item(c);
             const double along = Distance2D(line.P1.X, line.P1.Y, x.Point.X, x.Point.Y);
             if (!LessEps(std::fabs(along - it.Pos), 100, kEps)) continue;
-            const Integer b = FindBoltAtPoint(Host, x.Point, 255);
+            const Integer b = FindBoltAtPoint(Building, Host, x.Point, 255);
             if (b == 0) continue;
             TBoltRec r = Building.Bolts[b];
             r.Params.set(0, static_cast<Double>(k8));

@@ -128,7 +128,7 @@ void AddApplePin(BuildingModel& Building, Integer Rec, Byte Kind, double Height,
         ReportPinError(Building, kRowPin, Member, Member, cTooManyPins, Errors);
         return;
     }
-    AddKanaSubEntry(Rec, Kind, Height);
+    AddKanaSubEntry(Building, Rec, Kind, Height);
 }
 
 void PlaceEndMetals10(BuildingModel& Building, const TApplePinSet& Pins, Byte End, Integer Host, Integer Partner,
@@ -336,7 +336,7 @@ void PlaceHostMetals10(BuildingModel& Building, const TApplePinSet& Pins, Intege
             }
             const Integer other = it.MemberId[o];
             if (housing && Is90Square(Building, other) &&
-                !TestMemberEndFlagBit(other, static_cast<Byte>(it.MemberEnd[o]), 0))
+                !TestMemberEndFlagBit(Building, other, static_cast<Byte>(it.MemberEnd[o]), 0))
                 if (const Integer r = EndJointRecord(Building, other, it.MemberEnd[o])) MakeHousing(Building, r);
         } else if (!blocked && m[0] && m[1] && EqualEps(level[0], level[1], kEps) && !locked[0] && !locked[1]) {
             const std::array<double, 2> bottom{level[0] - D[0], level[1] - D[1]};

@@ -164,7 +164,7 @@ void PlaceHostMetals3(BuildingModel& Building, const TMetalPlaceSettings&, Integ
             const int32_t other = choice[o] >= 0 ? slot[o].Candidates[static_cast<size_t>(choice[o])].Mask : 0;
             if (HasUnshared(c.Mask, other) &&
                 PerimeterSideTest(Building, at, k == 1 ? Byte(10) : Byte(11), h.ZTopS + it.Level[k], h.W / 2))
-                SetMemberEndCode(it.MemberId[k], static_cast<Byte>(it.MemberEnd[k]), 1);
+                SetMemberEndCode(Building, it.MemberId[k], static_cast<Byte>(it.MemberEnd[k]), 1);
         }
         if (!k3row) continue;
         for (size_t k = 2; k < 4; ++k) {
@@ -231,7 +231,7 @@ void PlaceColumnMetals3(BuildingModel& Building, const TMetalPlaceSettings& Sett
             if (HasUnshared(cand.Mask, other) &&
                 PerimeterSideTest(Building, c.P1, static_cast<Byte>(opp), foot + it.Pos + it.Level[k],
                                   std::max(cw, cd) / 2))
-                SetMemberEndCode(it.MemberId[k], static_cast<Byte>(it.MemberEnd[k]), 1);
+                SetMemberEndCode(Building, it.MemberId[k], static_cast<Byte>(it.MemberEnd[k]), 1);
         }
     }
 }

@@ -97,9 +97,9 @@ double RequiredForce(const BuildingModel& Building, const TKeisanMain* R, Intege
 bool HardwareLacks(Integer Code, double Force) {
     return gKeisanKind == cCalcKindAllowable ? TensionHardwareInsufficient(Code, Force) : NValueHardwareInsufficient(Code, Force);
 }
-int32_t BestKind(Integer Member, bool Head, double Force) {
+int32_t BestKind(const BuildingModel& Building, Integer Member, bool Head, double Force) {
     Byte floor = 0;
-    GetMemberFloor(Member, 0, floor);
+    GetMemberFloor(Building, Member, 0, floor);
     TColumnEndQuery q;
     MakeColumnEndQuery(floor, Head ? 1 : 0, 0, q, 0, 0);
     return gKeisanKind == cCalcKindAllowable ? ChooseColumnHardwareForTension(q, Force) : ChooseColumnHardwareForNValue(q, Force);
@@ -496,7 +496,7 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
                         kind = 0;
                         ReportLevelErrorAtSide(Building, H, 81, head, m, it.Pos);
                     } else {
-                        kind = BestKind(m, head, force);
+                        kind = BestKind(Building, m, head, force);
                         if (kind == 0) ReportLevelErrorAtSide(Building, H, 82, head, m, it.Pos);
                     }
                 }
@@ -515,7 +515,7 @@ void SetBoltHardware457(BuildingModel& Building, Integer Host, const TRoofCrossi
     const double dir = OnAxisY(Angle) ? 1.0 : 0.0;
     auto& bolts = Building.Bolts;
     for (int c = 1; c <= Crossings.Count(); ++c) {
-        const Integer b = FindBoltAtPoint(Host, Crossings.Item(c).Point, 255);
+        const Integer b = FindBoltAtPoint(Building, Host, Crossings.Item(c).Point, 255);
         if (b == 0) continue;
         TBoltRec r = bolts[b];
         if (r.Code != 1) continue;
@@ -523,7 +523,7 @@ void SetBoltHardware457(BuildingModel& Building, Integer Host, const TRoofCrossi
         r.Params.set(2, dir);
         r.Params.set(4, 1);
         bolts[b] = r;
-        const Integer o = FindBoltOther(r.Code, r.BoltNo, Host);
+        const Integer o = FindBoltOther(Building, r.Code, r.BoltNo, Host);
         if (o == 0) continue;
         TBoltRec q = bolts[o];
         q.Params.set(0, static_cast<Double>(code));

@@ -59,7 +59,7 @@ Integer PrepareRecord(BuildingModel& Building, Integer Member, Integer End, Inte
     Integer rec = EndJointRecord(Building, Member, End);
     if (rec == 0) {
         const std::array<Double, 7> v{};
-        const Integer no = AddKanaRec(Owner, 1, SubType, v, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer no = AddKanaRec(Building, Owner, 1, SubType, v, 0, 0, 0, 0, 0, 0, 0, 0);
         SetMemberEndJointNo(Building, Member, static_cast<Byte>(End), no);
         return FindKanaRec(Building, no);
     }
@@ -245,7 +245,7 @@ void PlaceHostMetals9(BuildingModel& Building, Integer Host, double Angle, const
             const bool locked = it.EndLocked[s] != 0;
             const Integer cat = GetMemberCategory(Building, m);
             Byte floor = 0;
-            GetMemberFloor(m, s == 2 ? 1 : 0, floor);
+            GetMemberFloor(Building, m, s == 2 ? 1 : 0, floor);
             Integer rec = EndJointRecord(Building, m, it.MemberEnd[s]);
             Double cw = 0, cd = 0, ca = 0;
             GetMemberSectionAngle(Building, m, cw, cd, ca);

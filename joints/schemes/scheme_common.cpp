@@ -27,7 +27,7 @@ Integer HardwareJointOrNew(BuildingModel& Building, Integer Member, Byte End) {
     Integer rec = FindKanaRec(Building, no);
     if (rec == 0) {
         const std::array<Double, 7> v{-1, 0, 0, 0, 0, 0, 0};
-        no = AddKanaRec(0, 1, 0, v, 0, 0, 0, -1, -1, 0, 0, 0);
+        no = AddKanaRec(Building, 0, 1, 0, v, 0, 0, 0, -1, -1, 0, 0, 0);
         SetMemberEndJointNo(Building, Member, End, no);
         rec = FindKanaRec(Building, no);
     }

@@ -201,7 +201,7 @@ TEST_F(PortalJoints, SecondSpliceEndTakesTheComplementOfTheStoredOne) {
     k.Code = w.W.JointCode;
     PackKanaRec(w.W, k);
     EXPECT_EQ(Integer(k.Partner), F.East);  // a splice belongs to the partner
-    SetMemberEndJointNo(F.West, 1, AppendPackedKanaRec(k));
+    SetMemberEndJointNo(F.West, 1, AppendPackedKanaRec(Model(), k));
     TDecided e = Decide(F.East, 0, 2);
     EXPECT_EQ(e.W.JointCode, 5);
     EXPECT_EQ(e.W.PartnerID, F.West);

@@ -73,7 +73,7 @@ TEST(EndPartners, UpperColumnBeforeStrut) {
     PointMemberOutline(lower.Pos, foot, lower.Width, lower.Depth, 0);
     foot[4] = foot[0];
     double top = 0, bottom = 0;
-    GetMemberHeightsOfIndex(OfsAddress(kBaseColumn, 1), 0, top, bottom);
+    GetMemberHeightsOfIndex(Model(), OfsAddress(kBaseColumn, 1), 0, top, bottom);
 
     TTukaRec t{};
     t.ID = 1;

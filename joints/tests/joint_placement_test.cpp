@@ -85,7 +85,7 @@ Integer AddJoint(Byte Code, Integer Partner) {
     TKanaRec k{};
     k.Code = Code;
     k.Partner = Partner;
-    return AppendPackedKanaRec(k);
+    return AppendPackedKanaRec(Model(), k);
 }
 
 Integer EndJointNo(Integer Member, Byte End) {
@@ -238,7 +238,7 @@ TEST_F(PortalReset, CancelledConfirmationChangesNoJoint) {
 TEST_F(PortalReset, UserLockedEndKeepsRecordAndNumber) {
     const Integer no = AddJoint(19, 0);
     SetMemberEndJointNo(F.Girder, 0, no);
-    SetMemberEndFlagBit(F.Girder, 0, 0, 0);
+    SetMemberEndFlagBit(Model(), F.Girder, 0, 0, 0);
     Run(false);
     EXPECT_EQ(EndJointNo(F.Girder, 0), no);
     EXPECT_EQ(int(Joint(no).Code), 19);
@@ -287,11 +287,11 @@ TEST_F(PortalReset, KeptEndsAreGivenBack) {
     TStringList kept;
     const Integer no = AddJoint(20, 0);
     SetMemberEndJointNo(F.Col[0], 1, no);
-    SetMemberEndFlagBit(F.Col[0], 1, 0, 2);
+    SetMemberEndFlagBit(Model(), F.Col[0], 1, 0, 2);
     KeepEndForRun(Model(), F.Col[0], 1, no, kept, EndFlags(F.Col[0], 1));
     ASSERT_EQ(kept.Count(), 1);
     EXPECT_EQ(kept[0], "11");
-    SetMemberEndFlagBit(F.Col[0], 1, 1, 2);
+    SetMemberEndFlagBit(Model(), F.Col[0], 1, 1, 2);
     kept.AddObject("00", 99 * 1000000 + 1);
     RestoreKeptEnds(Model(), kept);
     EXPECT_EQ(EndFlags(F.Col[0], 1) & 5u, 4u);
@@ -397,7 +397,7 @@ TEST(PostPlacement, ReleasedLocksMessage) {
 TEST_F(PortalReset, OrphanedLocksAreReleasedUnderSchemeSix) {
     const Integer no = AddJoint(19, -1);
     SetMemberEndJointNo(F.Girder, 0, no);
-    SetMemberEndFlagBit(F.Girder, 0, 0, 0);
+    SetMemberEndFlagBit(Model(), F.Girder, 0, 0, 0);
     EXPECT_EQ(ReleaseOrphanedLocks(Model()), 1);
     EXPECT_EQ(EndJointNo(F.Girder, 0), -1);
     EXPECT_EQ(EndFlags(F.Girder, 0) & 1u, 0u);
@@ -436,7 +436,7 @@ std::unique_ptr<TPortal> PortalWithOrphanedLock() {
     auto p = std::make_unique<TPortal>();
     const Integer no = AddJoint(19, -1);
     SetMemberEndJointNo(p->Girder, 0, no);
-    SetMemberEndFlagBit(p->Girder, 0, 0, 0);
+    SetMemberEndFlagBit(Model(), p->Girder, 0, 0, 0);
     return p;
 }
 
@@ -560,7 +560,7 @@ TEST(Counterbores, OppositeHardwareEnds) {
         TKanaRec k{};
         k.Code = 1;
         k.Values.set(0, code);
-        return FindKanaRec(AppendPackedKanaRec(k));
+        return FindKanaRec(AppendPackedKanaRec(Model(), k));
     };
     TBoltPointList pts;
     bool allows = true;
@@ -578,7 +578,7 @@ TEST(Counterbores, OppositeHardwareEnds) {
 
     auto code = [&](Integer member, Byte end) {
         Integer c = 0;
-        GetMemberEndCode(member, end, c);
+        GetMemberEndCode(Model(), member, end, c);
         return c;
     };
     struct Case {
@@ -590,15 +590,15 @@ TEST(Counterbores, OppositeHardwareEnds) {
                  {"never counterbored", 4, 1, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetMemberEndCode(f.West, 1, 0);
-        SetMemberEndCode(f.East, 0, 0);
+        SetMemberEndCode(Model(), f.West, 1, 0);
+        SetMemberEndCode(Model(), f.East, 0, 0);
         MarkEndCounterbores(Model(), {hardware(c.hw0), hardware(c.hw1)}, {f.West, f.East}, {1, 0}, {0, 0}, {0, 0}, -1,
                             0, 0, 0);
         EXPECT_EQ(code(f.West, 1), c.code0);
         EXPECT_EQ(code(f.East, 0), c.code1);
     }
     // Nothing opposite: flagged unless locked.
-    SetMemberEndCode(f.West, 1, 0);
+    SetMemberEndCode(Model(), f.West, 1, 0);
     MarkEndCounterbores(Model(), {hardware(1), 0}, {f.West, 0}, {1, 0}, {0, 0}, {1, 0}, -1, 0, 0, 0);
     EXPECT_EQ(code(f.West, 1), 0);
     MarkEndCounterbores(Model(), {hardware(1), 0}, {f.West, 0}, {1, 0}, {0, 0}, {0, 0}, -1, 0, 0, 0);

@@ -92,7 +92,7 @@ protected:
     // A hardware joint (or another code) at a member end.
     Integer Joint(Integer Member, Byte End, Byte Code = 1) {
         const std::array<Double, 3> v{-1, 0, 0};
-        const Integer no = AddKanaRec(Member, Code, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer no = AddKanaRec(Model(), Member, Code, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
         SetMemberEndJointNo(Member, End, no);
         return no;
     }

@@ -51,7 +51,7 @@ protected:
     }
     Integer Joint(Integer Member, Byte End, Byte Code = 1) {
         const std::array<Double, 3> v{-1, 0, 0};
-        const Integer no = AddKanaRec(Member, Code, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer no = AddKanaRec(Model(), Member, Code, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
         SetMemberEndJointNo(Member, End, no);
         return no;
     }

@@ -79,7 +79,7 @@ protected:
     }
     Integer Joint(Integer Member, Byte End, double S1 = -1) {
         const std::array<Double, 3> v{S1, 0, 0};
-        const Integer no = AddKanaRec(Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
         SetMemberEndJointNo(Member, End, no);
         return no;
     }
@@ -90,7 +90,7 @@ protected:
     }
     static Integer EndJoint(Integer Member, Byte End) {
         Integer no = 0;
-        GetMemberEndJointNo(Member, End, no);
+        GetMemberEndJointNo(Model(), Member, End, no);
         return no;
     }
 };
@@ -212,7 +212,7 @@ TEST_F(TScheme1, LowSideBoltsFlagTheEndOrMoveToTheNextKey) {
         TKanaRec k = Rec(w);
         k.Real161 = 15000;
         P.M->Kana[FindKanaRec(w)] = k;
-        SetMemberEndFlagBit(P.West, 1, 1, 1);
+        SetMemberEndFlagBit(Model(), P.West, 1, 1, 1);
         TJunctionList list;
         TJunctionItem& it = list.AddItem();
         it.MemberId = {P.West, 0, P.Col[0], Top};
@@ -368,8 +368,8 @@ TEST_F(TScheme1, CounterboresOfOppositeEnds) {
         gMastBeamMetal = std::make_unique<TList_MetalData>();
         BeamRow(106, 6, 3000, {60, 60});
         BeamRow(108, 8, 3000, c.Steps8);
-        SetMemberEndCode(P.West, 1, 0);
-        SetMemberEndCode(P.Beam, 0, 0);
+        SetMemberEndCode(Model(), P.West, 1, 0);
+        SetMemberEndCode(Model(), P.Beam, 0, 0);
         Joint(P.West, 1);
         Joint(P.Beam, 0);
         TJunctionList list;
@@ -381,8 +381,8 @@ TEST_F(TScheme1, CounterboresOfOppositeEnds) {
         it.EndLocked = {Byte(c.LockWest ? 1 : 0), 0, 0, 0};
         PlaceHostMetals1(Model(), 0, P.Girder, 353500, 0, list);
         Integer w = -9, b = -9;
-        GetMemberEndCode(P.West, 1, w);
-        GetMemberEndCode(P.Beam, 0, b);
+        GetMemberEndCode(Model(), P.West, 1, w);
+        GetMemberEndCode(Model(), P.Beam, 0, b);
         EXPECT_EQ(w, c.West) << c.Steps8[1] << " " << c.LockWest;
         EXPECT_EQ(b, c.Beam) << c.Steps8[1] << " " << c.LockWest;
     }

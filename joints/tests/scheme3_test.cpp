@@ -69,7 +69,7 @@ protected:
     }
     Integer Joint(Integer Member, Byte End) {
         const std::array<Double, 3> v{-1, 0, 0};
-        const Integer no = AddKanaRec(Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
         SetMemberEndJointNo(Member, End, no);
         return no;
     }

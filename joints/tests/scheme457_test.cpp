@@ -79,7 +79,7 @@ protected:
     }
     Integer Joint(Integer Member, Byte End, double S1 = -1) {
         const std::array<Double, 3> v{S1, 0, 0};
-        const Integer no = AddKanaRec(Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
         SetMemberEndJointNo(Member, End, no);
         return no;
     }
@@ -374,7 +374,7 @@ TEST_F(TScheme457, HeadUnderAHipGetsARecord) {
     EXPECT_EQ(HipValleyOverColumn(Model(), P.Col[0], side), 100);
     PlaceHipValleyHead45(Model(), S, P.Col[0], 900);
     Integer no = 0;
-    GetMemberEndJointNo(P.Col[0], 1, no);
+    GetMemberEndJointNo(Model(), P.Col[0], 1, no);
     ASSERT_GT(FindKanaRec(no), 0);
     EXPECT_EQ(Rec(no).Values.get(0), 800);  // kind 100
     EXPECT_EQ(Rec(no).Values.get(1), 2);
@@ -383,7 +383,7 @@ TEST_F(TScheme457, HeadUnderAHipGetsARecord) {
     // The east column has no hip over it: nothing is created.
     SetMemberEndJointNo(P.Col[1], 1, 0);
     PlaceHipValleyHead45(Model(), S, P.Col[1], 0);
-    GetMemberEndJointNo(P.Col[1], 1, no);
+    GetMemberEndJointNo(Model(), P.Col[1], 1, no);
     EXPECT_EQ(FindKanaRec(no), 0);
 }
 
@@ -413,7 +413,7 @@ TEST_F(TScheme457, DriverGivesTheHipHeadItsHardware) {
     PlaceMetalsByType(Model(), 4, S, 0, nullptr, progress);
     for (int k : {4, 5, 7}) SetHardwareSchemeFamily(k, nullptr);
     Integer no = 0;
-    GetMemberEndJointNo(P.Col[1], 1, no);
+    GetMemberEndJointNo(Model(), P.Col[1], 1, no);
     ASSERT_GT(FindKanaRec(no), 0);
     EXPECT_EQ(Rec(no).Values.get(0), 800);
     EXPECT_EQ(Rec(no).Values.get(1), 2);
@@ -430,7 +430,7 @@ namespace {
 TEST_F(TScheme457, DriverKeysTheBeamIntoTheGirder) {
     for (int scheme : {4, 7}) {
         const std::array<Double, 3> v{-1, 0, 0};
-        const Integer no = AddKanaRec(P.Beam, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer no = AddKanaRec(Model(), P.Beam, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
         SetMemberEndJointNo(P.Beam, 0, no);
         TBeamRec g = P.M->Beams[1];
         g.Mark = 1;

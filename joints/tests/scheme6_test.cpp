@@ -46,7 +46,7 @@ protected:
     }
     Integer Joint(Integer Member, Byte End, double S1 = -1) {
         const std::array<Double, 3> v{S1, 0, 0};
-        const Integer no = AddKanaRec(Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
         SetMemberEndJointNo(Member, End, no);
         return no;
     }

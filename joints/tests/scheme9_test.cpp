@@ -79,7 +79,7 @@ protected:
     }
     static Integer EndJoint(Integer Member, Byte End) {
         Integer no = 0;
-        GetMemberEndJointNo(Member, End, no);
+        GetMemberEndJointNo(Model(), Member, End, no);
         return no;
     }
     int ErrorsOfRow(int Row) const {

@@ -57,7 +57,7 @@ protected:
     }
     Integer Joint(Integer Member, Byte End) {
         const std::array<Double, 3> v{-1, 0, 0};
-        const Integer no = AddKanaRec(Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
         SetMemberEndJointNo(Member, End, no);
         return no;
     }
@@ -143,14 +143,14 @@ TEST(Scheme3Run, PatternCounterboreAndLockedEndOnThePortal) {
         const Integer locked = p.AddBeamAt({100000, 5250}, {100000, 150000}, 21000);
         auto joint = [](Integer Member, Byte End) {
             const std::array<Double, 3> v{-1, 0, 0};
-            const Integer no = AddKanaRec(Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
+            const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
             SetMemberEndJointNo(Member, End, no);
             return no;
         };
         const Integer b = joint(p.Beam, 0), l = joint(locked, 0);
-        SetMemberEndFlagBit(locked, 0, 0, 0);
-        SetMemberEndCode(p.Beam, 0, 0);
-        SetMemberEndCode(locked, 0, 0);
+        SetMemberEndFlagBit(Model(), locked, 0, 0, 0);
+        SetMemberEndCode(Model(), p.Beam, 0, 0);
+        SetMemberEndCode(Model(), locked, 0, 0);
         TBeamRec g = p.M->Beams[1];
         g.Mark = 1;
         p.M->Beams[1] = g;
@@ -167,11 +167,11 @@ TEST(Scheme3Run, PatternCounterboreAndLockedEndOnThePortal) {
         EXPECT_EQ(Integer(kb.Partner), p.Girder);
         EXPECT_DOUBLE_EQ(double(kb.Real161), 2500);
         Integer code = -9;
-        GetMemberEndCode(p.Beam, 0, code);
+        GetMemberEndCode(Model(), p.Beam, 0, code);
         EXPECT_EQ(code, withOutline ? 1 : 0);  // off the outline the nut needs no counterbore
         EXPECT_EQ(kl.Values.get(0), -1);
         EXPECT_EQ(Integer(kl.Partner), locked);
-        GetMemberEndCode(locked, 0, code);
+        GetMemberEndCode(Model(), locked, 0, code);
         EXPECT_EQ(code, 0);
     }
 }

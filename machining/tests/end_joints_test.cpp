@@ -20,8 +20,8 @@ class EndJoints : public ::testing::Test {
 protected:
     void SetUp() override {
         Levels(*model);
-        a = MemberIdFromIndex(OfsAddress(kBaseBeam, AddBeam(BeamRec({0, 0}, {182000, 0}), 0, 0)));
-        b = MemberIdFromIndex(
+        a = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(BeamRec({0, 0}, {182000, 0}), 0, 0)));
+        b = MemberIdFromIndex(Model(), 
             OfsAddress(kBaseBeam, AddBeam(BeamRec({182000, -91000}, {182000, 91000}), 0, 0)));
         TBeamRec r = model->Beams[2];
         r.Z = -3000;

@@ -83,7 +83,7 @@ TEST_F(JointLength, APostCarriesABeamThatEndsOnItBesideTheBearer) {
     using namespace machining_fixture;
     Levels(*model);
     const Integer post =
-        MemberIdFromIndex(OfsAddress(kBaseColumn, AddColm(ColumnRec({182000, 0}, 1), false)));
+        MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(ColumnRec({182000, 0}, 1), false)));
     TBeamRec girder = BeamRec({0, 0}, {364000, 0});
     girder.Z = 24000;  // its bottom on the post top
     const int32_t g = AddBeam(girder, 0, 0);
@@ -98,7 +98,7 @@ TEST_F(JointLength, APostCarriesABeamThatEndsOnItBesideTheBearer) {
         const int32_t b = AddBeam(beam, 0, 0);
         const std::array<Double, 7> values{};
         TBeamRec joined = model->Beams[b];
-        joined.JointNo2 = AddKanaRec(post, c.Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+        joined.JointNo2 = AddKanaRec(Model(), post, c.Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
         model->Beams[b] = joined;
         EXPECT_EQ(EndJointPartnerTest(Model(), *set, post), c.Carried) << int(c.Code);
         TBeamRec gone = model->Beams[b];

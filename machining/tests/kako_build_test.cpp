@@ -80,7 +80,7 @@ TEST_F(KakoBuild, TwoBuildsInOneRecordLeaveNothingOfTheFirst) {
 
     EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, column), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 0);
-    EXPECT_EQ(kako->MemberId, MemberIdFromIndex(OfsAddress(kBaseColumn, column)));
+    EXPECT_EQ(kako->MemberId, MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, column)));
     EXPECT_EQ(kako->HoleCount, 0);
     EXPECT_EQ(kako->MidJointCount, 0);
     EXPECT_EQ(kako->HipCutCount, 0);
@@ -108,7 +108,7 @@ TEST_F(KakoBuild, AFailedBuildSaysWhy) {
     kako->KakoKind = 5;
     EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseWall, wall), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 0);
-    EXPECT_EQ(kako->MemberId, MemberIdFromIndex(OfsAddress(kBaseWall, wall)));
+    EXPECT_EQ(kako->MemberId, MemberIdFromIndex(Model(), OfsAddress(kBaseWall, wall)));
 }
 
 TEST_F(KakoBuild, BraceMissingFromItsMasterHasNoLength) {

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         Levels(*model);
         beam = AddBeam(BeamRec({0, 0}, {400000, 0}), 0, 0);
-        beamId = MemberIdFromIndex(OfsAddress(kBaseBeam, beam));
+        beamId = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, beam));
     }
     TKakoResultSet Build(TKakoMode Mode = KakoMode({0})) {
         return MakeKakoData(Model(), Mode, *set, OfsAddress(kBaseBeam, beam), *kako);
@@ -52,7 +52,7 @@ TEST_F(LineMemberHoles, DoubledBeamBoltsOnlyInsideTheDepth) {
         Levels(*local);
         beam = AddBeam(BeamRec({0, 0}, {400000, 0}), 0, 0);
         TBoltRec b{};
-        b.Host = MemberIdFromIndex(OfsAddress(kBaseBeam, beam));
+        b.Host = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, beam));
         b.Code = 31;
         b.Side = 2;
         b.X = 150000;
@@ -93,9 +93,9 @@ TEST_F(LineMemberHoles, LapNotchesInPositionOrderAndOnlyWithBothHalves) {
         model->Bolts.Append(b);
     };
     lap(1, beamId, 300000, 4000, 1);
-    lap(1, MemberIdFromIndex(OfsAddress(kBaseBeam, cross1)), 300000, 4000, 2);
+    lap(1, MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, cross1)), 300000, 4000, 2);
     lap(2, beamId, 100000, 6000, 1);  // nearer the start, recorded second
-    lap(2, MemberIdFromIndex(OfsAddress(kBaseBeam, cross2)), 100000, 6000, 2);
+    lap(2, MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, cross2)), 100000, 6000, 2);
     lap(3, beamId, 200000, 5000, 1);  // its other half is missing
     ASSERT_EQ(Build(), 0);
     ASSERT_EQ(kako->SokuList.Count(), 2);
@@ -136,7 +136,7 @@ TEST_F(LineMemberHoles, StripPlateOnBothSidesHasNoCounterbore) {
     row->Code = 4;
     row->SetInt(0, 600);  // 60 mm from the end
     row->SetInt(1, 12);   // 12 mm hole
-    const Integer other = MemberIdFromIndex(OfsAddress(kBaseBeam, AddBeam(BeamRec({400000, 0}, {800000, 0}), 0, 0)));
+    const Integer other = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(BeamRec({400000, 0}, {800000, 0}), 0, 0)));
     const std::array<Integer, 1> masters{4};
     const std::array<Double, 1> heights{12000};
     const std::array<Byte, 1> both{2}, one{0}, bored{1};
@@ -203,8 +203,8 @@ TEST_F(LineMemberHoles, PartnerFootprintLimitsOnlyWhenWhollyBeyondTheSide) {
     TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
     // Side 0 runs along y = -52.5 mm; a post wholly south of it reaches 10 mm
     // beyond, one touching the side does not limit.
-    const Integer beyond = MemberIdFromIndex(OfsAddress(kBaseColumn, AddColm(ColumnRec({100000, -11500}, 1), false)));
-    const Integer touching = MemberIdFromIndex(OfsAddress(kBaseColumn, AddColm(ColumnRec({200000, -10500}, 1), false)));
+    const Integer beyond = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(ColumnRec({100000, -11500}, 1), false)));
+    const Integer touching = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(ColumnRec({200000, -10500}, 1), false)));
     EXPECT_NEAR(b.LimitByPartnerOutline(0, beyond, 0), 1000, 1e-6);
     EXPECT_NEAR(b.LimitByPartnerOutline(0, beyond, 2000), 2000, 1e-6);
     EXPECT_NEAR(b.LimitByPartnerOutline(0, touching, 0), 0, 1e-6);

@@ -154,8 +154,8 @@ TEST_F(MachinedMembers, LabelsOfTheModelService) {
     TMachinedMemberList list;
     ListMachinedMembersOfKind(Model(), 3, AllKinds(), list);
     service.SetMachiningLabels(list);
-    EXPECT_EQ(service.MachiningNameOf(MemberIdFromIndex(OfsAddress(kBaseSleeper, 1))), "1001");
-    EXPECT_EQ(service.MachiningNameOf(MemberIdFromIndex(OfsAddress(kBaseHagara, 1))), "");
+    EXPECT_EQ(service.MachiningNameOf(MemberIdFromIndex(Model(), OfsAddress(kBaseSleeper, 1))), "1001");
+    EXPECT_EQ(service.MachiningNameOf(MemberIdFromIndex(Model(), OfsAddress(kBaseHagara, 1))), "");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
         TBeamRec g = model->Beams[girder];
         g.JointNo2 = 501;
         model->Beams[girder] = g;
-        girderId = MemberIdFromIndex(OfsAddress(kBaseBeam, girder));
+        girderId = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, girder));
     }
     std::unique_ptr<TNCSet> Set(uint8_t Kind = 1) { return Settings(folder, Kind); }
     TKakoResultSet Build(TKakoMode Mode, TNCSet& S) {
@@ -406,7 +406,7 @@ TEST_F(MemberJoints, BoltsAtASidePartnersEndDrillTheGirder) {
     k4->SetInt(1, 16);
     const int32_t side = AddBeam(BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
     TShikuEndRec r{};
-    r.Member = MemberIdFromIndex(OfsAddress(kBaseBeam, side));
+    r.Member = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, side));
     r.End = 1;
     r.CoreOffset = 500;
     r.Partner.set(0, girderId);
@@ -467,7 +467,7 @@ TEST_F(MemberJoints, AHipRunsUphillAndTakesNoJointsAlongIt) {
     h.P2 = {300000, 300000};
     h.Q1 = h.P1, h.Q2 = h.P2;
     const int32_t n = model->Rosu.Append(h);
-    const Integer hip = MemberIdFromIndex(OfsAddress(kBaseRosu, n));
+    const Integer hip = MemberIdFromIndex(Model(), OfsAddress(kBaseRosu, n));
     for (Integer host : {hip, girderId}) {
         TBoltRec b{};
         b.BoltNo = 8;

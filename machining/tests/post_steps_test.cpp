@@ -201,7 +201,7 @@ TEST_F(PostSteps, HoldDownSpacingsCountFromThePosition) {
     hd->Add(std::move(row));
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> master(gMastHoleDown, std::move(hd));
     const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
-    const Integer id = MemberIdFromIndex(OfsAddress(kBaseColumn, c));
+    const Integer id = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, c));
     THoldDownRec h{};
     h.HardwareCode = 5;
     h.UpperColumnID = id;  // first member: counted upwards
@@ -232,7 +232,7 @@ TEST_F(PostSteps, TenonBoltHolesLieInTheBandAroundTheTenonMiddle) {
     empty.Add(";");
     empty.SaveToFile(folder.Path() + "machine.ini");
     const int32_t s = AddSill(SillRec({0, 0}, {364000, 0}));
-    const Integer sillId = MemberIdFromIndex(OfsAddress(kBaseSill, s));
+    const Integer sillId = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, s));
     struct Case {
         double Tolerance, Candidate;
         bool Drilled;
@@ -305,9 +305,9 @@ TEST_F(PostSteps, RoofFaceAtTheEndOfTheTableCutsNoSide) {
 
 TEST_F(PostSteps, HousedBeamEndingInAColumnOpensOneLevel) {
     const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
-    const Integer columnId = MemberIdFromIndex(OfsAddress(kBaseColumn, c));
+    const Integer columnId = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, c));
     const std::array<Double, 7> values{};
-    const Integer housing = AddKanaRec(columnId, 19, 0, values, 0, 0, 1500, 0, 0, 0, 0, 0);
+    const Integer housing = AddKanaRec(Model(), columnId, 19, 0, values, 0, 0, 1500, 0, 0, 0, 0, 0);
     const int32_t bi = AddBeam(BeamRec({91000, 91000}, {273000, 91000}), 0, 0);
     TBeamRec beam = model->Beams[bi];
     beam.JointNo1 = housing;
@@ -345,13 +345,13 @@ TEST_F(PostSteps, BeamOnTheColumnTopIsTheBearer) {
     deep.Depth = 30000;
     const int32_t di = AddBeam(deep, 0, 0);
     TBeamRec d = model->Beams[di];
-    d.JointNo2 = AddKanaRec(MemberIdFromIndex(OfsAddress(kBaseBeam, 1)), 2, 0, std::array<Double, 7>{}, 0, 0, 0, 0,
+    d.JointNo2 = AddKanaRec(Model(), MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, 1)), 2, 0, std::array<Double, 7>{}, 0, 0, 0, 0,
                             0, 0, 0, 0);
     model->Beams[di] = d;
     auto set = Set(1);
     EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), 0);
     ASSERT_NE(kako->ColmTop.Used[3], 0);
-    EXPECT_EQ(kako->ColmTop.Member[3], MemberIdFromIndex(OfsAddress(kBaseBeam, di)));
+    EXPECT_EQ(kako->ColmTop.Member[3], MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, di)));
     EXPECT_NEAR(kako->ColmTop.Values[3][ctBearerWidth], 12000, 1e-6);
     EXPECT_NEAR(kako->ColmTop.Values[3][ctSeat], 0, 1e-6);
     EXPECT_NEAR(kako->ColmTop.Values[3][ctCutDepth], 6000, 1e-6);
@@ -369,14 +369,14 @@ TEST_F(PostSteps, HousingAtTheColumnFootKeepsItsUpperAllowance) {
         TScopedModel fresh;
         Levels(*fresh);
         const int32_t col = AddColm(ColumnRec({91000, 91000}, 1), false);
-        const Integer columnId = MemberIdFromIndex(OfsAddress(kBaseColumn, col));
+        const Integer columnId = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, col));
         std::array<Double, 7> values{};
         values[static_cast<size_t>(c.Slot)] = 1500;
         TBeamRec low = BeamRec({91000, 91000}, {273000, 91000}, 1);
         low.Z = 1000;
         const int32_t bi = AddBeam(low, 0, 0);
         TBeamRec beam = fresh->Beams[bi];
-        beam.JointNo1 = AddKanaRec(columnId, 19, 0, values, 2000, 0, 0, 0, 0, 0, 0, 0);
+        beam.JointNo1 = AddKanaRec(Model(), columnId, 19, 0, values, 2000, 0, 0, 0, 0, 0, 0, 0);
         fresh->Beams[bi] = beam;
         auto set = Set(1);
         EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, col), *kako), 0);

@@ -230,7 +230,7 @@ TEST_F(RafterKako, HalfLapScarfAtASquareStart) {
     };
     for (Case c : {Case{29, 6}, Case{30, 6}, Case{5, 4}}) {
         SCOPED_TRACE(int(c.Code));
-        const Integer joint = AddKanaRec(0, c.Code, 0, values, 6000, 0, 2000, 0, 0, 0, 0, 0);
+        const Integer joint = AddKanaRec(Model(), 0, c.Code, 0, values, 6000, 0, 2000, 0, 0, 0, 0, 0);
         const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000, joint);
         ASSERT_EQ(Build(kBaseTaru, r), 0);
         EXPECT_EQ(kako->SlopedBlock.ProfileHigh, c.High);
@@ -449,10 +449,10 @@ TEST_F(RoofBoardKako, TheBuildingHandedInIsBuiltWhileAnotherIsOpen) {
     model->RoofLines.Append(eave);
     const int32_t first = Board(kKindHanakakushi, {0, 0}, {100000, 0});
     const int32_t second = Board(kKindHanakakushi, {100000, 0}, {200000, 0}, 5);
-    const Integer lap = AddKanaRec(0, 29, 0, std::array<Double, 7>{}, 6000, 0, 2000, 0, 0, 0, 0, 0);
+    const Integer lap = AddKanaRec(Model(), 0, 29, 0, std::array<Double, 7>{}, 6000, 0, 2000, 0, 0, 0, 0, 0);
     const int32_t rafter = Rafter({0, 0}, 0, {100000, 0}, 40000, lap);
     const int32_t column = AddColm(ColumnRec({91000, 91000}, 1), false);
-    const Integer housing = AddKanaRec(MemberIdFromIndex(OfsAddress(kBaseColumn, column)), 19, 0,
+    const Integer housing = AddKanaRec(Model(), MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, column)), 19, 0,
                                        std::array<Double, 7>{}, 0, 0, 1500, 0, 0, 0, 0, 0);
     const int32_t beam = AddBeam(BeamRec({91000, 91000}, {273000, 91000}), 0, 0);
     TBeamRec b = model->Beams[beam];

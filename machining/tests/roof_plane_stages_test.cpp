@@ -220,7 +220,7 @@ TEST_F(UpperRoofCuts, NoCutOnTheFirstStoreyOrAtAJointedEnd) {
     r.Floor = 2;
     r.Z = 0;
     const std::array<Double, 7> values{};
-    r.JointNo1 = AddKanaRec(0, 19, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+    r.JointNo1 = AddKanaRec(Model(), 0, 19, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
     model->Beams[beam] = r;
     ASSERT_EQ(Build(*set), 0);
     EXPECT_EQ(kako->StartJoint.Code, 19);

@@ -46,7 +46,7 @@ protected:
     static Integer Joint(Byte Code) {
         if (Code == 0) return -1;
         const std::array<Double, 7> values{};
-        return AddKanaRec(0, Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+        return AddKanaRec(Model(), 0, Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
     }
     TKakoResultSet Build(int32_t Record) {
         return MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseRosu, Record), *kako);

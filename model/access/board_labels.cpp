@@ -38,20 +38,15 @@ Double NameNumber(const std::string& name) { return std::floor(static_cast<Doubl
 
 bool IsWallBoardKind(Byte Kind) { return Kind >= 3 && Kind <= 6; }
 
-void OpeningHeightRange(Integer OpeningIndex, Double& Bottom, Double& Top) {
-    OpeningHeightRange(Model().Openings[OpeningIndex], Bottom, Top);
-}
-
-void BoardPositionLabel(Integer BoardIndex, Byte Mode, std::string& Text) {
+void BoardPositionLabel(const BuildingModel& m, Integer BoardIndex, Byte Mode, std::string& Text) {
     Text.clear();
-    const BuildingModel& m = Model();
     const auto& boards = m.Lists.Gohan;
     const TGohan& g = boards.GetItem(BoardIndex);
     if (!IsWallBoardKind(g.PieceKind)) {
         if ((static_cast<Cardinal>(g.Flags) & kInspectionOpening) != 0) Text = "点検口";
         return;
     }
-    const Integer wall = FindWallIndexByID(g.Wall);
+    const Integer wall = FindWallIndexByID(m, g.Wall);
     if (wall < 1) return;
     const Integer wallId = m.Walls[wall].ID;
     const TBox3D box = BoxOf(g.Outline);
@@ -65,7 +60,7 @@ void BoardPositionLabel(Integer BoardIndex, Byte Mode, std::string& Text) {
         const TOpeningRec o = m.Openings[i];
         if (o.WallID != wallId) continue;
         Double bottom = 0, top = 0;
-        OpeningHeightRange(i, bottom, top);
+        OpeningHeightRange(m, o, bottom, top);
         if (!any || bottom < lowest) lowest = bottom;
         if (!any || top > highest) highest = top;
         any = true;
@@ -109,8 +104,8 @@ void BoardPositionLabel(Integer BoardIndex, Byte Mode, std::string& Text) {
     Text += ToZenkaku(std::to_string(number));
 }
 
-void RenameInsulationSeries(Integer ItemIndex) {
-    auto& list = Model().Lists.DanNet;
+void RenameInsulationSeries(BuildingModel& Building, Integer ItemIndex) {
+    auto& list = Building.Lists.DanNet;
     const TDanNet& item = list.GetItem(ItemIndex);
     if (item.Group == -1) return;
     const std::string base = RemoveLetters(item.Name.str());
@@ -133,17 +128,18 @@ void RenameInsulationSeries(Integer ItemIndex) {
         list.GetItem(members[j]).Name.set(base + CharOffsetA(static_cast<int32_t>(j)));
 }
 
-Integer OpeningsOfSameHeight(Integer OpeningIndex, std::vector<TOpeningGroupEntry>& Group) {
+Integer OpeningsOfSameHeight(const BuildingModel& Building, Integer OpeningIndex,
+                             std::vector<TOpeningGroupEntry>& Group) {
     if (OpeningIndex < 1) return 0;
-    const auto& t = Model().Openings;
+    const auto& t = Building.Openings;
     const Integer wallId = t[OpeningIndex].WallID;
     Double bottom = 0, top = 0;
-    OpeningHeightRange(OpeningIndex, bottom, top);
+    OpeningHeightRange(Building, t[OpeningIndex], bottom, top);
     Integer count = 0;
     for (Integer i = 1; i <= t.Count(); ++i) {
         if (t[i].WallID != wallId) continue;
         Double b = 0, u = 0;
-        OpeningHeightRange(i, b, u);
+        OpeningHeightRange(Building, t[i], b, u);
         if (!EqualEps(b, bottom, kEps) || !EqualEps(u, top, kEps)) continue;
         Group.push_back({-1, i, -1});
         ++count;

@@ -113,8 +113,6 @@ Integer ResolveMemberId(const BuildingModel& m, Integer v) {
     return 0;
 }
 
-Integer MemberIdFromIndex(Integer v) { return MemberIdFromIndex(Model(), v); }
-
 Integer MemberIdFromIndex(const BuildingModel& m, Integer v) {
     if (v < 1) return 0;
     int base = OfsBaseOf(v);

@@ -17,7 +17,6 @@ class BuildingModel;
 Integer MemberIdFromIndex(const BuildingModel& building, Integer ofsIndex);
 Integer ResolveMemberId(const BuildingModel& building, Integer ofsId);
 // The same in the open building.
-Integer MemberIdFromIndex(Integer ofsIndex);
 Integer ResolveMemberId(Integer ofsId);
 Integer GetMemberLocalId(Integer v);
 

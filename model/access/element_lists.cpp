@@ -367,32 +367,39 @@ constexpr int kStateBases[] = {kBaseSill,  kBaseSleeper,    kBaseBeam,        kB
                                kBaseKisoTuka, kBaseRoofLine, kBaseCanopy,     kBaseFloorSpacer};
 
 template <class F>
-void WithStateRecord(Integer pos, F&& f) {
+void WithStateRecord(const BuildingModel& m, Integer pos, F&& f) {
     if (pos < 1) return;
     int b = OfsBaseOf(pos);
     if (std::find(std::begin(kStateBases), std::end(kStateBases), b) == std::end(kStateBases)) return;
     Integer i = pos - OfsBaseValue(b);
-    VisitElementTable(Model(), b, [&](auto& t) { f(TRecordOf<decltype(t)>(t[i]), b); });
+    VisitElementTable(m, b, [&](auto& t) { f(TRecordOf<decltype(t)>(t[i]), b); });
 }
 
 }  // namespace
 
-Byte IsElementMarkedOfIndex(Integer pos) {
+Byte IsElementMarkedOfIndex(const BuildingModel& building, Integer pos) {
     Byte mark = 0;
-    WithStateRecord(pos, [&](const auto& r, int b) {
+    WithStateRecord(building, pos, [&](const auto& r, int b) {
         if (b != kBaseOpening && b != kBaseKisoTuka) mark = RecordMark(r);
     });
     return mark;
 }
 
-Integer GetElementFlagsOfIndex(Integer pos) {
+Integer GetElementFlagsOfIndex(const BuildingModel& building, Integer pos) {
     Integer flags = 0;
-    WithStateRecord(pos, [&](const auto& r, int) { flags = static_cast<Integer>(r.Flags); });
+    WithStateRecord(building, pos, [&](const auto& r, int) { flags = static_cast<Integer>(r.Flags); });
     return flags;
 }
 
-Byte IsElementMarked(Integer ofsId) { return IsElementMarkedOfIndex(ResolveMemberId(ofsId)); }
-Integer GetElementFlags(Integer ofsId) { return GetElementFlagsOfIndex(ResolveMemberId(ofsId)); }
+Byte IsElementMarked(const BuildingModel& building, Integer ofsId) {
+    return IsElementMarkedOfIndex(building, ResolveMemberId(building, ofsId));
+}
+Integer GetElementFlags(const BuildingModel& building, Integer ofsId) {
+    return GetElementFlagsOfIndex(building, ResolveMemberId(building, ofsId));
+}
+Byte IsElementMarked(Integer ofsId) { return IsElementMarked(Model(), ofsId); }
+Integer GetElementFlags(Integer ofsId) { return GetElementFlags(Model(), ofsId); }
+Integer GetElementFlagsOfIndex(Integer pos) { return GetElementFlagsOfIndex(Model(), pos); }
 
 namespace {
 
@@ -403,17 +410,19 @@ Double HeightAlong(const TBuzaiInfoRec& d, bool tops, const TPoint2D& p) {
 
 }  // namespace
 
-bool FindStackedMemberAt(bool upper, const TPoint2D& p, Integer member, Integer& found) {
+bool FindStackedMemberAt(const BuildingModel& building, bool upper, const TPoint2D& p, Integer member,
+                         Integer& found) {
     found = 0;
     TBuzaiInfoRec a;
-    GetMemberInfo(member, a);
+    GetMemberInfo(building, member, a);
     Double ha = HeightAlong(a, upper, p);
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list, 0);
+    ListElementsOfKinds(building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list,
+                        0);
     for (int i = 0; i < list.Count(); ++i) {
         Integer id = static_cast<Integer>(list.Objects(i));
         TBuzaiInfoRec b;
-        GetMemberInfo(id, b);
+        GetMemberInfo(building, id, b);
         double perp = 0, along = 0, beyond = 0;
         if (!Pt_LineRelPos(b.P1.X, b.P1.Y, b.P2.X, b.P2.Y, p.X, p.Y, perp, along, beyond)) continue;
         if (!LessEps(std::fabs(perp), b.W / 2, 1e-4L) || !(along < 0) || !(beyond < 0)) continue;
@@ -426,9 +435,10 @@ bool FindStackedMemberAt(bool upper, const TPoint2D& p, Integer member, Integer&
     return false;
 }
 
-Double DistanceToMemberSide(const TPoint2D& p, const TPoint2D& sidePoint, Integer member) {
+Double DistanceToMemberSide(const BuildingModel& building, const TPoint2D& p, const TPoint2D& sidePoint,
+                            Integer member) {
     TBuzaiInfoRec d;
-    GetMemberInfo(member, d);
+    GetMemberInfo(building, member, d);
     Double dx = d.P2.X - d.P1.X, dy = d.P2.Y - d.P1.Y;
     Double len = std::hypot(dx, dy);
     if (len == 0) return 0;

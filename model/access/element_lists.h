@@ -19,8 +19,12 @@ void ListElementsOfKindsByMark(const BuildingModel& building, const TElementKind
 void ListElementsOfKinds(const TElementKindSet& kinds, TStringList* list, Byte mode);
 void ListElementsOfKindsByMark(const TElementKindSet& kinds, TStringList* list, Byte mode);
 
+Byte IsElementMarked(const BuildingModel& building, Integer ofsId);
+Byte IsElementMarkedOfIndex(const BuildingModel& building, Integer ofsIndex);
+Integer GetElementFlags(const BuildingModel& building, Integer ofsId);
+Integer GetElementFlagsOfIndex(const BuildingModel& building, Integer ofsIndex);
+// The same in the open building.
 Byte IsElementMarked(Integer ofsId);
-Byte IsElementMarkedOfIndex(Integer ofsIndex);
 Integer GetElementFlags(Integer ofsId);
 Integer GetElementFlagsOfIndex(Integer ofsIndex);
 
@@ -29,6 +33,8 @@ std::string RoofLineKindName(int kind);
 
 // The first beam, ridge beam, purlin, sill or sleeper sitting on (upper) or
 // carrying (not upper) the member at a point, parallel to it; 0 when none.
-bool FindStackedMemberAt(bool upper, const TPoint2D& p, Integer member, Integer& found);
+bool FindStackedMemberAt(const BuildingModel& building, bool upper, const TPoint2D& p, Integer member,
+                         Integer& found);
 // Distance from a point to the member's side face on the side of sidePoint.
-Double DistanceToMemberSide(const TPoint2D& p, const TPoint2D& sidePoint, Integer member);
+Double DistanceToMemberSide(const BuildingModel& building, const TPoint2D& p, const TPoint2D& sidePoint,
+                            Integer member);

@@ -20,8 +20,6 @@
 
 namespace {
 
-BuildingModel& M() { return Model(); }
-
 template <class Table>
 void Shrink(Table& t) {
     t.SetCapacity(t.Count());
@@ -126,24 +124,23 @@ TKanaPositions& KanaPositions(const TRecordTable<TKanaRec>& Table) {
     where.Follow(Table);
     return where;
 }
-TKanaPositions& KanaPositions() { return KanaPositions(M().Kana); }
 
 }  // namespace
 
-void SetKanaCapacity(Integer n) { M().Kana.SetCapacity(n); }
-void SetBoltCapacity(Integer n) { M().Bolts.SetCapacity(n); }
-void SetShikuEndCapacity(Integer n) { M().ShikuEnds.SetCapacity(n); }
-void SetAnkBoltCapacity(Integer n) { M().AnkBolts.SetCapacity(n); }
-void SetHiuchiCapacity(Integer n) { M().Hiuchi.SetCapacity(n); }
+void SetKanaCapacity(BuildingModel& building, Integer n) { building.Kana.SetCapacity(n); }
+void SetBoltCapacity(BuildingModel& building, Integer n) { building.Bolts.SetCapacity(n); }
+void SetShikuEndCapacity(BuildingModel& building, Integer n) { building.ShikuEnds.SetCapacity(n); }
+void SetAnkBoltCapacity(BuildingModel& building, Integer n) { building.AnkBolts.SetCapacity(n); }
+void SetHiuchiCapacity(BuildingModel& building, Integer n) { building.Hiuchi.SetCapacity(n); }
 
-Integer AddKanaRec(Integer partner, Byte code, Byte byte1, std::span<const Double> values, Double real145,
-                   Double real153, Double real161, Integer sizeIndex, Integer index2, Byte byte79, Double real80,
-                   Double real88) {
+Integer AddKanaRec(BuildingModel& building, Integer partner, Byte code, Byte byte1, std::span<const Double> values,
+                   Double real145, Double real153, Double real161, Integer sizeIndex, Integer index2, Byte byte79,
+                   Double real80, Double real88) {
     if (values.size() > 7) throw ERangeError("Range check error");
-    auto& t = M().Kana;
+    auto& t = building.Kana;
     TKanaRec r{};
     r.Byte1 = byte1;
-    r.JointNo = NextFreeKanaNo();
+    r.JointNo = NextFreeKanaNo(building);
     r.Partner = partner;
     r.Code = code;
     for (size_t i = 0; i < values.size(); ++i) r.Values.set(i, values[i]);
@@ -160,8 +157,8 @@ Integer AddKanaRec(Integer partner, Byte code, Byte byte1, std::span<const Doubl
     return r.JointNo;
 }
 
-void AddKanaSubEntry(Integer index, Byte kind, Double value) {
-    auto& t = M().Kana;
+void AddKanaSubEntry(BuildingModel& building, Integer index, Byte kind, Double value) {
+    auto& t = building.Kana;
     TKanaRec r = t[index];
     if (r.SubCount >= 5 || r.SubCount < 0) throw ERangeError("仕口の副データは5件までです。");
     r.Subs.set(static_cast<size_t>(r.SubCount), TKanaSubEntry{kind, value});
@@ -170,8 +167,6 @@ void AddKanaSubEntry(Integer index, Byte kind, Double value) {
 }
 
 // The first record with the number, 0 when none.
-Integer FindKanaRec(Integer number) { return FindKanaRec(M(), number); }
-
 Integer FindKanaRec(const BuildingModel& building, Integer number) {
     if (number <= 0) return 0;  // joint numbers start at 1; 0 is "no joint"
     const TKanaPositions& where = KanaPositions(building.Kana);
@@ -181,18 +176,16 @@ Integer FindKanaRec(const BuildingModel& building, Integer number) {
 
 Double KanaOffsetBound(const BuildingModel& building) { return KanaPositions(building.Kana).OffsetBound; }
 
-void CopyKanaRec(Integer number, TKanaRec& rec) { CopyKanaRec(M(), number, rec); }
-
 void CopyKanaRec(const BuildingModel& building, Integer number, TKanaRec& rec) {
     rec = TKanaRec{};
     const Integer i = FindKanaRec(building, number);
     if (i > 0) rec = building.Kana[i];
 }
 
-void RehostKanaRec(Integer number, Integer first, Integer second) {
-    Integer i = FindKanaRec(number);
+void RehostKanaRec(BuildingModel& building, Integer number, Integer first, Integer second) {
+    Integer i = FindKanaRec(building, number);
     if (i == 0) return;
-    auto& t = M().Kana;
+    auto& t = building.Kana;
     TKanaRec r = t[i];
     if (r.Code == 1) {
         if (second != -1)
@@ -207,16 +200,14 @@ void RehostKanaRec(Integer number, Integer first, Integer second) {
     t[i] = r;
 }
 
-bool DeleteKanaRec(Integer number) {
-    Integer i = FindKanaRec(number);
+bool DeleteKanaRec(BuildingModel& building, Integer number) {
+    Integer i = FindKanaRec(building, number);
     if (i == 0) return false;
-    auto& t = M().Kana;
+    auto& t = building.Kana;
     t.DeleteAt(i);
     Shrink(t);
     return true;
 }
-
-bool PurgeMarkedKanaRecs() { return PurgeMarkedKanaRecs(M()); }
 
 bool PurgeMarkedKanaRecs(BuildingModel& building) {
     auto& t = building.Kana;
@@ -230,25 +221,17 @@ bool PurgeMarkedKanaRecs(BuildingModel& building) {
     return true;
 }
 
-void ClearKanaMarks() { ClearKanaMarks(M()); }
-
 void ClearKanaMarks(BuildingModel& building) {
     auto& t = building.Kana;
     for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
 }
-
-void SetKanaMark(Integer number, Byte value) { SetKanaMark(M(), number, value); }
 
 void SetKanaMark(BuildingModel& building, Integer number, Byte value) {
     Integer i = FindKanaRec(building, number);
     if (i > 0) building.Kana[i].Mark = value;
 }
 
-Integer NextFreeKanaNo() { return KanaPositions().NextFree(); }
-
-void GetKanaLabel(Integer number, ShortInt& stepX, ShortInt& stepY, std::string& text, Double angle) {
-    GetKanaLabel(M(), number, stepX, stepY, text, angle);
-}
+Integer NextFreeKanaNo(const BuildingModel& building) { return KanaPositions(building.Kana).NextFree(); }
 
 void GetKanaLabel(const BuildingModel& building, Integer number, ShortInt& stepX, ShortInt& stepY, std::string& text,
                   Double angle) {
@@ -274,7 +257,8 @@ void GetKanaLabel(const BuildingModel& building, Integer number, ShortInt& stepX
         stepX = 1;
 }
 
-void AddBolt(Integer number, Integer host, Byte side, Byte code, std::span<const Double> params, const TPoint2D& pos) {
+void AddBolt(BuildingModel& building, Integer number, Integer host, Byte side, Byte code, std::span<const Double> params,
+             const TPoint2D& pos) {
     if (params.size() > 6) throw ERangeError("Range check error");
     TBoltRec r{};
     r.BoltNo = number;
@@ -284,15 +268,15 @@ void AddBolt(Integer number, Integer host, Byte side, Byte code, std::span<const
     for (size_t i = 0; i < params.size(); ++i) r.Params.set(i, params[i]);
     r.X = pos.X;
     r.Y = pos.Y;
-    M().Bolts.Append(r);
+    building.Bolts.Append(r);
 }
 
-Integer NextFreeBoltNo() {
-    return NextFree(M().Bolts, [](const TBoltRec& r) { return r.BoltNo; });
+Integer NextFreeBoltNo(const BuildingModel& building) {
+    return NextFree(building.Bolts, [](const TBoltRec& r) { return r.BoltNo; });
 }
 
-Integer FindBoltNear(Byte code, const TPoint2D& p, Double maxDist) {
-    auto& t = M().Bolts;
+Integer FindBoltNear(const BuildingModel& building, Byte code, const TPoint2D& p, Double maxDist) {
+    const auto& t = building.Bolts;
     Double best = maxDist;
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -307,16 +291,14 @@ Integer FindBoltNear(Byte code, const TPoint2D& p, Double maxDist) {
     return result;
 }
 
-Integer FindBoltAtPoint(Integer host, const TPoint2D& p, Byte side) {
-    auto& t = M().Bolts;
+Integer FindBoltAtPoint(const BuildingModel& building, Integer host, const TPoint2D& p, Byte side) {
+    const auto& t = building.Bolts;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TBoltRec r = t[i];
         if (r.Host == host && PtNear(p, TPoint2D{r.X, r.Y}) && (side == 255 || r.Side == side)) return i;
     }
     return 0;
 }
-
-Integer FindBoltOfMemberType(Integer host, Byte side) { return FindBoltOfMemberType(M(), host, side); }
 
 Integer FindBoltOfMemberType(const BuildingModel& building, Integer host, Byte side) {
     const auto& t = building.Bolts;
@@ -325,10 +307,6 @@ Integer FindBoltOfMemberType(const BuildingModel& building, Integer host, Byte s
         if (r.Host == host && r.Side == side && r.Code == 62) return i;
     }
     return 0;
-}
-
-Integer FindBoltInBox(Integer host, const TPoint2D& p, Byte typeFilter) {
-    return FindBoltInBox(M(), host, p, typeFilter);
 }
 
 Integer FindBoltInBox(const BuildingModel& building, Integer host, const TPoint2D& p, Byte typeFilter) {
@@ -341,8 +319,8 @@ Integer FindBoltInBox(const BuildingModel& building, Integer host, const TPoint2
     return 0;
 }
 
-Integer FindBoltOther(Byte code, Integer number, Integer host) {
-    auto& t = M().Bolts;
+Integer FindBoltOther(const BuildingModel& building, Byte code, Integer number, Integer host) {
+    const auto& t = building.Bolts;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TBoltRec r = t[i];
         if (r.BoltNo == number && r.Code == code && r.Host != host) return i;
@@ -350,28 +328,28 @@ Integer FindBoltOther(Byte code, Integer number, Integer host) {
     return 0;
 }
 
-void MoveBoltsAtPoint(Integer host, Integer newHost, const TPoint2D& p) {
+void MoveBoltsAtPoint(BuildingModel& building, Integer host, Integer newHost, const TPoint2D& p) {
     if (host == newHost) return;  // would never finish
-    auto& t = M().Bolts;
-    for (Integer i = FindBoltAtPoint(host, p, 255); i > 0; i = FindBoltAtPoint(host, p, 255)) t[i].Host = newHost;
+    auto& t = building.Bolts;
+    for (Integer i = FindBoltAtPoint(building, host, p, 255); i > 0; i = FindBoltAtPoint(building, host, p, 255))
+        t[i].Host = newHost;
 }
 
 namespace {
 
 // Remove every record of the bolt of record i.
-void DeleteBoltGroup(Integer i) {
-    auto& t = M().Bolts;
+void DeleteBoltGroup(TRecordTable<TBoltRec>& t, Integer i) {
     Integer no = t[i].BoltNo;
     t.Pack([&](int32_t k) { return t[k].BoltNo != no; });
 }
 
 template <class Pred>
-bool DeleteBoltGroupsWhere(Pred pred) {
-    auto& t = M().Bolts;
+bool DeleteBoltGroupsWhere(BuildingModel& building, Pred pred) {
+    auto& t = building.Bolts;
     int32_t before = t.Count();
     for (int32_t i = 1; i <= t.Count();) {
         if (pred(t[i]))
-            DeleteBoltGroup(i);  // position i is examined again
+            DeleteBoltGroup(t, i);  // position i is examined again
         else
             ++i;
     }
@@ -381,30 +359,26 @@ bool DeleteBoltGroupsWhere(Pred pred) {
 
 }  // namespace
 
-bool DeleteBoltsOfMember(Integer host) {
-    return DeleteBoltGroupsWhere([&](const TBoltRec& r) { return r.Host == host; });
+bool DeleteBoltsOfMember(BuildingModel& building, Integer host) {
+    return DeleteBoltGroupsWhere(building, [&](const TBoltRec& r) { return r.Host == host; });
 }
 
-bool PurgeMarkedBolts() {
-    return DeleteBoltGroupsWhere([](const TBoltRec& r) { return (r.Flags & kFlagMarked) != 0; });
+bool PurgeMarkedBolts(BuildingModel& building) {
+    return DeleteBoltGroupsWhere(building, [](const TBoltRec& r) { return (r.Flags & kFlagMarked) != 0; });
 }
 
-void ClearBoltMarks() {
-    auto& t = M().Bolts;
+void ClearBoltMarks(BuildingModel& building) {
+    auto& t = building.Bolts;
     for (int32_t i = 1; i <= t.Count(); ++i) t[i].Flags = t[i].Flags & ~kFlagMarked;
 }
 
-void SetBoltMarksOfHost(Integer host, Byte on) {
-    auto& t = M().Bolts;
+void SetBoltMarksOfHost(BuildingModel& building, Integer host, Byte on) {
+    auto& t = building.Bolts;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].Host == host) t[i].Flags = on == 1 ? (t[i].Flags | kFlagMarked) : (t[i].Flags & ~kFlagMarked);
 }
 
-void AddShikuEnd(const TShikuEndRec& rec) { AddShikuEnd(M(), rec); }
-
 void AddShikuEnd(BuildingModel& building, const TShikuEndRec& rec) { building.ShikuEnds.Append(rec); }
-
-Integer FindShikuEnd(Integer member, Byte end) { return FindShikuEnd(M(), member, end); }
 
 Integer FindShikuEnd(const BuildingModel& building, Integer member, Byte end) {
     const auto& t = building.ShikuEnds;
@@ -413,23 +387,27 @@ Integer FindShikuEnd(const BuildingModel& building, Integer member, Byte end) {
     return 0;
 }
 
-Integer FindShikuEndOfIndex(Integer memberIndex, Byte end) { return FindShikuEnd(MemberIdFromIndex(memberIndex), end); }
-
-void SetShikuEndMark(Integer member, Byte end, Byte value) {
-    Integer i = FindShikuEnd(member, end);
-    if (i > 0) M().ShikuEnds[i].Mark = value;
+Integer FindShikuEndOfIndex(const BuildingModel& building, Integer memberIndex, Byte end) {
+    return FindShikuEnd(building, MemberIdFromIndex(building, memberIndex), end);
 }
 
-void SetShikuEndMember(Integer index, Integer member) { M().ShikuEnds[index].Member = member; }
+void SetShikuEndMark(BuildingModel& building, Integer member, Byte end, Byte value) {
+    Integer i = FindShikuEnd(building, member, end);
+    if (i > 0) building.ShikuEnds[i].Mark = value;
+}
 
-void ClearShikuEndMarks() {
-    auto& t = M().ShikuEnds;
+void SetShikuEndMember(BuildingModel& building, Integer index, Integer member) {
+    building.ShikuEnds[index].Member = member;
+}
+
+void ClearShikuEndMarks(BuildingModel& building) {
+    auto& t = building.ShikuEnds;
     for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
 }
 
-bool DeleteShikuEndsOfMember(Integer member, Byte end) {
-    auto& t = M().ShikuEnds;
-    Integer i = FindShikuEnd(member, end);
+bool DeleteShikuEndsOfMember(BuildingModel& building, Integer member, Byte end) {
+    auto& t = building.ShikuEnds;
+    Integer i = FindShikuEnd(building, member, end);
     bool existed = i > 0;
     if (existed) {
         t.DeleteAt(i);
@@ -447,8 +425,8 @@ bool DeleteShikuEndsOfMember(Integer member, Byte end) {
     return existed;
 }
 
-bool PurgeMarkedShikuEnds() {
-    auto& t = M().ShikuEnds;
+bool PurgeMarkedShikuEnds(BuildingModel& building) {
+    auto& t = building.ShikuEnds;
     int32_t before = t.Count();
     for (int32_t i = t.Count(); i >= 1; --i)
         if (t[i].Mark == 1) t.DeleteAt(i);
@@ -457,8 +435,8 @@ bool PurgeMarkedShikuEnds() {
     return true;
 }
 
-void ReplaceShikuEndPartner(Integer oldMember, Integer newMember) {
-    auto& t = M().ShikuEnds;
+void ReplaceShikuEndPartner(BuildingModel& building, Integer oldMember, Integer newMember) {
+    auto& t = building.ShikuEnds;
     for (int32_t k = 1; k <= t.Count(); ++k) {
         TShikuEndRec r = t[k];
         for (size_t s = 0; s < 8; ++s)
@@ -467,8 +445,8 @@ void ReplaceShikuEndPartner(Integer oldMember, Integer newMember) {
     }
 }
 
-void ClearShikuEndSlot(Integer index, int slot) {
-    auto& t = M().ShikuEnds;
+void ClearShikuEndSlot(BuildingModel& building, Integer index, int slot) {
+    auto& t = building.ShikuEnds;
     TShikuEndRec r = t[index];
     size_t s = static_cast<size_t>(slot);
     r.InUse.set(s, 0);
@@ -498,34 +476,35 @@ bool Compatible(size_t j, size_t k) {
     return false;
 }
 
-void EndOf(const TShikuEndRec& r, Double& z, TPoint2D& p) {
+void EndOf(const BuildingModel& building, const TShikuEndRec& r, Double& z, TPoint2D& p) {
     TBuzaiInfoRec d;
-    GetMemberInfo(r.Member, d);
+    GetMemberInfo(building, r.Member, d);
     z = r.End == 0 ? d.ZTopS : d.ZTopE;
     p = r.End == 0 ? d.P1 : d.P2;
 }
 
 }  // namespace
 
-void FindCounterpartSlots(Integer selfIndex, const TShikuEndRec& rec, TShikuCounterparts& found) {
+void FindCounterpartSlots(const BuildingModel& building, Integer selfIndex, const TShikuEndRec& rec,
+                          TShikuCounterparts& found) {
     found = TShikuCounterparts{};
-    auto& t = M().ShikuEnds;
+    const auto& t = building.ShikuEnds;
     Double z;
     TPoint2D p;
-    EndOf(rec, z, p);
+    EndOf(building, rec, z, p);
     for (size_t j = 0; j < 8; ++j) {
         Byte kind = rec.BoltKind.get(j);
         if (kind != 2 && kind != 3) continue;
         Integer partner = rec.Partner.get(j);
         TBuzaiInfoRec pd;
-        GetMemberInfo(partner, pd);
+        GetMemberInfo(building, partner, pd);
         TSegment2D pl{pd.P1, pd.P2};
         for (int32_t i = 1; i <= t.Count(); ++i) {
             if (i == selfIndex) continue;
             TShikuEndRec o = t[i];
             Double zi;
             TPoint2D pi;
-            EndOf(o, zi, pi);
+            EndOf(building, o, zi, pi);
             for (size_t k = 0; k < 8; ++k) {
                 if (!Compatible(j, k)) continue;
                 if (o.Partner.get(k) != partner || o.BoltKind.get(k) != kind + 100) continue;
@@ -539,20 +518,20 @@ void FindCounterpartSlots(Integer selfIndex, const TShikuEndRec& rec, TShikuCoun
     }
 }
 
-bool ClearCounterpartSlots(const TShikuEndRec& rec, const TShikuCounterparts& found) {
+bool ClearCounterpartSlots(BuildingModel& building, const TShikuEndRec& rec, const TShikuCounterparts& found) {
     bool any = false;
     for (size_t j = 0; j < 8; ++j) {
         Byte kind = rec.BoltKind.get(j);
         if ((kind == 2 || kind == 3) && found[j].Index > 0) {
-            ClearShikuEndSlot(found[j].Index, found[j].Slot);
+            ClearShikuEndSlot(building, found[j].Index, found[j].Slot);
             any = true;
         }
     }
     return any;
 }
 
-bool DeleteAnkBoltsOfOwner(Integer owner) {
-    auto& t = M().AnkBolts;
+bool DeleteAnkBoltsOfOwner(BuildingModel& building, Integer owner) {
+    auto& t = building.AnkBolts;
     int32_t before = t.Count();
     for (int32_t i = t.Count(); i >= 1; --i)
         if (t[i].Owner == owner) t.DeleteAt(i);
@@ -560,8 +539,8 @@ bool DeleteAnkBoltsOfOwner(Integer owner) {
     return t.Count() != before;
 }
 
-bool PurgeMarkedAnkBolts() {
-    auto& t = M().AnkBolts;
+bool PurgeMarkedAnkBolts(BuildingModel& building) {
+    auto& t = building.AnkBolts;
     int32_t before = t.Count();
     for (int32_t i = t.Count(); i >= 1; --i)
         if (t[i].Mark == 1) t.DeleteAt(i);
@@ -570,20 +549,20 @@ bool PurgeMarkedAnkBolts() {
     return true;
 }
 
-void ClearAnkBoltMarks() {
-    auto& t = M().AnkBolts;
+void ClearAnkBoltMarks(BuildingModel& building) {
+    auto& t = building.AnkBolts;
     for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
 }
 
-bool PurgeMarkedHiuchi() {
-    auto& t = M().Hiuchi;
+bool PurgeMarkedHiuchi(BuildingModel& building) {
+    auto& t = building.Hiuchi;
     int32_t removed = t.Pack([&](int32_t i) { return t[i].Mark != 1; });
     Shrink(t);
     return removed > 0;
 }
 
-void ClearHiuchiMarks() {
-    auto& t = M().Hiuchi;
+void ClearHiuchiMarks(BuildingModel& building) {
+    auto& t = building.Hiuchi;
     for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
 }
 
@@ -614,8 +593,29 @@ void GetBoltMasterDims(Byte kind, Integer code, std::array<Double, 6>& dims) {
     dims[5] = Mul100(field(gMastHagoBolt, SB::BoltDiameter));
 }
 
-Byte GetJoistVariant(Integer member) {
-    Integer pos = ResolveMemberId(member);
+Byte GetJoistVariant(const BuildingModel& building, Integer member) {
+    Integer pos = ResolveMemberId(building, member);
     if (pos < 1 || OfsBaseOf(pos) != kBaseJoist) return 255;
-    return M().Joists[pos - OfsBaseValue(kBaseJoist)].JoistType;
+    return building.Joists[pos - OfsBaseValue(kBaseJoist)].JoistType;
 }
+
+// The open building's forms, for the editing helpers that still work on it.
+namespace {
+BuildingModel& Open() { return Model(); }
+}  // namespace
+
+Integer FindKanaRec(Integer number) { return FindKanaRec(Open(), number); }
+void CopyKanaRec(Integer number, TKanaRec& rec) { CopyKanaRec(Open(), number, rec); }
+bool DeleteKanaRec(Integer number) { return DeleteKanaRec(Open(), number); }
+bool PurgeMarkedKanaRecs() { return PurgeMarkedKanaRecs(Open()); }
+void SetKanaMark(Integer number, Byte value) { SetKanaMark(Open(), number, value); }
+void AddBolt(Integer number, Integer host, Byte side, Byte code, std::span<const Double> params, const TPoint2D& pos) {
+    AddBolt(Open(), number, host, side, code, params, pos);
+}
+Integer NextFreeBoltNo() { return NextFreeBoltNo(Open()); }
+bool PurgeMarkedBolts() { return PurgeMarkedBolts(Open()); }
+void ClearBoltMarks() { ClearBoltMarks(Open()); }
+void AddShikuEnd(const TShikuEndRec& rec) { AddShikuEnd(Open(), rec); }
+Integer FindShikuEnd(Integer member, Byte end) { return FindShikuEnd(Open(), member, end); }
+bool DeleteShikuEndsOfMember(Integer member, Byte end) { return DeleteShikuEndsOfMember(Open(), member, end); }
+bool DeleteAnkBoltsOfOwner(Integer owner) { return DeleteAnkBoltsOfOwner(Open(), owner); }

@@ -163,10 +163,9 @@ void WriteEnds(TRosuRec& r, const TLineMemberEnds& e) {
 
 }  // namespace
 
-bool ReadLineMemberEnds(Integer pos, TLineMemberEnds& e) {
+bool ReadLineMemberEnds(const BuildingModel& m, Integer pos, TLineMemberEnds& e) {
     e = TLineMemberEnds{};
     if (pos < 1) return false;
-    const BuildingModel& m = Model();
     const bool served = WithEndViewRecord(m, pos, [&](const auto& r) {
         ReadCore(r, e);
         ReadEnds(r, e);
@@ -175,9 +174,9 @@ bool ReadLineMemberEnds(Integer pos, TLineMemberEnds& e) {
     return served;
 }
 
-void WriteLineMemberEnds(Integer pos, const TLineMemberEnds& e, int heightEnd) {
+void WriteLineMemberEnds(BuildingModel& m, Integer pos, const TLineMemberEnds& e, int heightEnd) {
     if (pos < 1) return;
-    WithEndViewRecord(Model(), pos, [&](auto& r) {
+    WithEndViewRecord(m, pos, [&](auto& r) {
         WriteCore(r, e, heightEnd);
         WriteEnds(r, e);
     });

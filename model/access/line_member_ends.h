@@ -5,6 +5,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The per-end fields of a sill, sleeper, beam, roof framing member, rafter
 // or roof board record, read and written as one view for joining and
 // dividing. Index 0 is the start, 1 the end. Fields a container lacks read 0
@@ -29,9 +31,9 @@ struct TLineMemberEnds {
 };
 
 // False when the position is not in one of those containers.
-bool ReadLineMemberEnds(Integer ofsIndex, TLineMemberEnds& e);
+bool ReadLineMemberEnds(const BuildingModel& building, Integer ofsIndex, TLineMemberEnds& e);
 // Writes the view back; a one-offset record takes Z[HeightEnd].
-void WriteLineMemberEnds(Integer ofsIndex, const TLineMemberEnds& e, int heightEnd = 0);
+void WriteLineMemberEnds(BuildingModel& building, Integer ofsIndex, const TLineMemberEnds& e, int heightEnd = 0);
 // 3-D length in millimetres: the distance between the ends at their height
 // offsets, rounded half up to a whole internal unit.
 Double LineMemberLength3D(const TLineMemberEnds& e);

@@ -20,7 +20,6 @@
 namespace {
 
 Double L(const BuildingModel& m, int level) { return m.LevelHeight(level); }
-Double L(int level) { return L(Model(), level); }
 
 struct TPos {
     int base = -1;
@@ -36,7 +35,6 @@ TPos Split(Integer pos) {
 }
 
 TPos Resolve(const BuildingModel& m, Integer ofsId) { return Split(ResolveMemberId(m, ofsId)); }
-TPos Resolve(Integer ofsId) { return Resolve(Model(), ofsId); }
 
 Double LineAngle(const TPoint2D& a, const TPoint2D& b) { return RadToDeg10Rounded(MemberLineAngle(a, b)); }
 
@@ -56,10 +54,6 @@ void Modify(Table& t, Integer i, F f) {
 template <class M, size_t N, class F>
 void InTables(M& m, const TPos& p, const int (&bases)[N], F&& f) {
     VisitElementTableIn(m, p.base, bases, f);
-}
-template <size_t N, class F>
-void InTables(const TPos& p, const int (&bases)[N], F&& f) {
-    InTables(Model(), p, bases, f);
 }
 
 // The members whose section, end joints and names the readers serve.
@@ -87,8 +81,6 @@ bool ModifyFlags(BuildingModel& m, Integer pos, F f) {
 }
 
 }  // namespace
-
-void GetMemberSection(Integer ofsId, Double& w, Double& d) { GetMemberSection(Model(), ofsId, w, d); }
 
 void GetMemberSection(const BuildingModel& m, Integer ofsId, Double& w, Double& d) {
     w = d = 0;
@@ -146,24 +138,12 @@ void GetMemberSectionAngle(const BuildingModel& m, Integer ofsId, Double& w, Dou
     }
 }
 
-void GetMemberAngle(Integer ofsId, Double& angle) {
-    angle = 0;
-    TPos p = Resolve(ofsId);
-    if (p.base == kBaseHagara) return;
-    Double w, d;
-    GetMemberSectionAngle(ofsId, w, d, angle);
-}
-
 void GetMemberAngle(const BuildingModel& building, Integer ofsId, Double& angle) {
     angle = 0;
     TPos p = Resolve(building, ofsId);
     if (p.base == kBaseHagara) return;
     Double w, d;
     GetMemberSectionAngle(building, ofsId, w, d, angle);
-}
-
-void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& second) {
-    GetMemberHeightsOfIndex(Model(), pos, mode, first, second);
 }
 
 void GetMemberHeightsOfIndex(const BuildingModel& m, Integer pos, Byte mode, Double& first, Double& second) {
@@ -279,12 +259,13 @@ void GetMemberHeights(const BuildingModel& m, Integer ofsId, Byte mode, Double& 
     GetMemberHeightsOfIndex(m, ResolveMemberId(m, ofsId), mode, first, second);
 }
 
-void GetMemberHeightsAtPoint(Integer ofsId, const TPoint2D& pt, Double& top, Double& bottom) {
+void GetMemberHeightsAtPoint(const BuildingModel& building, Integer ofsId, const TPoint2D& pt, Double& top,
+                             Double& bottom) {
     Double w, d, zs, ze;
-    GetMemberSection(ofsId, w, d);
-    GetMemberHeights(ofsId, 2, zs, ze);
+    GetMemberSection(building, ofsId, w, d);
+    GetMemberHeights(building, ofsId, 2, zs, ze);
     TSegment2D l;
-    GetMemberLine(ofsId, l);
+    GetMemberLine(building, ofsId, l);
     Double l2 = std::hypot(l.P2.X - l.P1.X, l.P2.Y - l.P1.Y);
     if (IsZeroEps(l2)) l2 = 1;
     Double l3 = std::floor(std::sqrt(std::pow(l.P2.X - l.P1.X, 2) + std::pow(l.P2.Y - l.P1.Y, 2) +
@@ -297,10 +278,6 @@ void GetMemberLine(Integer ofsId, TSegment2D& line) { GetMemberLine(Model(), ofs
 
 void GetMemberLine(const BuildingModel& m, Integer ofsId, TSegment2D& line) { LineOf(m, Resolve(m, ofsId), line); }
 
-void GetMemberEndJointNo(Integer ofsId, Byte end, Integer& number) {
-    GetMemberEndJointNo(Model(), ofsId, end, number);
-}
-
 void GetMemberEndJointNo(const BuildingModel& m, Integer ofsId, Byte end, Integer& number) {
     number = -1;
     TPos p = Resolve(m, ofsId);
@@ -309,8 +286,6 @@ void GetMemberEndJointNo(const BuildingModel& m, Integer ofsId, Byte end, Intege
         if constexpr (TEndJointRecord<R>) number = RecordEndJointNo(R(t[p.i]), end);
     });
 }
-
-void GetMemberEndCode(Integer ofsId, Byte end, Integer& code) { GetMemberEndCode(Model(), ofsId, end, code); }
 
 void GetMemberEndCode(const BuildingModel& m, Integer ofsId, Byte end, Integer& code) {
     code = -1;
@@ -365,32 +340,28 @@ bool ModifyEndFlags(BuildingModel& m, const TPos& p, Byte end, F f) {
         default: return false;
     }
 }
-template <class F>
-bool ModifyEndFlags(const TPos& p, Byte end, F f) {
-    return ModifyEndFlags(Model(), p, end, f);
-}
 
 }  // namespace
 
-bool TestMemberEndFlagBit(Integer ofsId, Byte end, Cardinal bit) {
+bool TestMemberEndFlagBit(BuildingModel& building, Integer ofsId, Byte end, Cardinal bit) {
     if (bit > 31) return false;
     bool set = false;
-    ModifyEndFlags(Resolve(ofsId), end, [&](Cardinal v) {
+    ModifyEndFlags(building, Resolve(building, ofsId), end, [&](Cardinal v) {
         set = (v >> bit & 1u) != 0;
         return v;
     });
     return set;
 }
 
-void GetMemberFloor(Integer ofsId, Byte end, Byte& floor) {
+void GetMemberFloor(const BuildingModel& building, Integer ofsId, Byte end, Byte& floor) {
     floor = 0;
-    TPos p = Resolve(ofsId);
+    TPos p = Resolve(building, ofsId);
     if (p.base == kBaseBolt) {
-        Integer host = Model().Bolts[p.i].Host;
-        if (OfsBaseOf(host) != kBaseBolt) GetMemberFloor(host, 0, floor);
+        Integer host = building.Bolts[p.i].Host;
+        if (OfsBaseOf(host) != kBaseBolt) GetMemberFloor(building, host, 0, floor);
         return;
     }
-    InTables(p, kMemberBases, [&](auto& t) { floor = RecordStorey(TRecordOf<decltype(t)>(t[p.i]), end); });
+    InTables(building, p, kMemberBases, [&](auto& t) { floor = RecordStorey(TRecordOf<decltype(t)>(t[p.i]), end); });
 }
 
 void GetMemberName(Integer ofsId, std::string& text) { GetMemberName(Model(), ofsId, text); }
@@ -405,8 +376,6 @@ void GetMemberName(const BuildingModel& building, Integer ofsId, std::string& te
         if constexpr (requires { t[p.i].Name; }) text = t[p.i].Name.str();
     });
 }
-
-Byte GetMemberKindOfIndex(Integer pos) { return GetMemberKindOfIndex(Model(), pos); }
 
 Byte GetMemberKindOfIndex(const BuildingModel& m, Integer pos) {
     if (pos < 1) return 0;
@@ -484,28 +453,20 @@ auto EndJointNoWriter(const TPos& p, Byte end, Integer number) {
 
 }  // namespace
 
-void SetMemberEndJointNoOfIndex(Integer pos, Byte end, Integer number) {
-    TPos p = Split(pos);
-    InTables(p, kEndJointBases, EndJointNoWriter(p, end, number));
-}
-
 void SetMemberEndJointNoOfIndex(BuildingModel& building, Integer pos, Byte end, Integer number) {
     TPos p = Split(pos);
     InTables(building, p, kEndJointBases, EndJointNoWriter(p, end, number));
 }
 
-void SetMemberEndJointNo(Integer ofsId, Byte end, Integer number) {
-    SetMemberEndJointNoOfIndex(ResolveMemberId(ofsId), end, number);
-}
+void SetMemberEndJointNo(Integer ofsId, Byte end, Integer number) { SetMemberEndJointNo(Model(), ofsId, end, number); }
 
 void SetMemberEndJointNo(BuildingModel& building, Integer ofsId, Byte end, Integer number) {
     SetMemberEndJointNoOfIndex(building, ResolveMemberId(building, ofsId), end, number);
 }
 
-void SetMemberEndCode(Integer ofsId, Byte end, Integer code) {
+void SetMemberEndCode(BuildingModel& m, Integer ofsId, Byte end, Integer code) {
     if (code < -128 || code > 127) throw ERangeError("Range check error");
-    BuildingModel& m = Model();
-    TPos p = Resolve(ofsId);
+    TPos p = Resolve(m, ofsId);
     ShortInt c = static_cast<ShortInt>(code);
     auto put = [&](auto& t) {
         Modify(t, p.i, [&](auto& r) {
@@ -532,22 +493,16 @@ void SetMemberEndCode(Integer ofsId, Byte end, Integer code) {
     }
 }
 
-void SetMemberEndFlagBit(Integer ofsId, Byte end, Cardinal operation, Cardinal bit) {
-    if (bit > 31) return;
-    ModifyEndFlags(Resolve(ofsId), end, [&](Cardinal v) { return operation == 1 ? v & ~(1u << bit) : v | (1u << bit); });
-}
-
 void SetMemberEndFlagBit(BuildingModel& building, Integer ofsId, Byte end, Cardinal operation, Cardinal bit) {
     if (bit > 31) return;
     ModifyEndFlags(building, Resolve(building, ofsId), end,
                    [&](Cardinal v) { return operation == 1 ? v & ~(1u << bit) : v | (1u << bit); });
 }
 
-void SetMemberLineOfIndex(Integer pos, const TSegment2D& line) {
-    BuildingModel& m = Model();
+void SetMemberLineOfIndex(BuildingModel& m, Integer pos, const TSegment2D& line) {
     TPos p = Split(pos);
     if (p.base != kBaseHagara) {
-        InTables(p, kLineBases, [&](auto& t) {
+        InTables(m, p, kLineBases, [&](auto& t) {
             using R = TRecordOf<decltype(t)>;
             if constexpr (TLineFieldRecord<R> || TEndPointRecord<R> || TPositionRecord<R>)
                 Modify(t, p.i, [&](R& r) { SetRecordLine(r, line); });
@@ -557,7 +512,7 @@ void SetMemberLineOfIndex(Integer pos, const TSegment2D& line) {
     Modify(m.Hagara, p.i, [&](THagaraRec& r) {
         if (r.FrameKind == kFrameAtamaTsunagi || r.FrameKind == kFrameUnset) {
             // A head tie keeps its sloping top line while its ends move.
-            Double ls = L(r.FloorLo), le = L(r.FloorHi);
+            Double ls = L(m, r.FloorLo), le = L(m, r.FloorHi);
             Double zs = Interpolate(r.P1, ls + r.Z1, r.P2, le + r.Z2, line.P1) - ls;
             Double ze = Interpolate(r.P1, ls + r.Z1, r.P2, le + r.Z2, line.P2) - le;
             r.Z1 = zs;
@@ -567,42 +522,46 @@ void SetMemberLineOfIndex(Integer pos, const TSegment2D& line) {
     });
 }
 
-void SetMemberLine(Integer ofsId, const TSegment2D& line) { SetMemberLineOfIndex(ResolveMemberId(ofsId), line); }
+void SetMemberLine(BuildingModel& building, Integer ofsId, const TSegment2D& line) {
+    SetMemberLineOfIndex(building, ResolveMemberId(building, ofsId), line);
+}
 
-void SetMemberLengthOfIndex(Integer pos, Double length) {
+void SetMemberLengthOfIndex(BuildingModel& building, Integer pos, Double length) {
     static constexpr int kBases[] = {kBaseSill,   kBaseSleeper, kBaseBeam,   kBaseRosu,        kBaseJoist,
                                      kBaseColumn, kBaseTuka,    kBaseTaru,   kBaseHiuchi,      kBaseJoistLedger,
                                      kBaseHagara, kBaseRoofBoard};
     TPos p = Split(pos);
-    InTables(p, kBases, [&](auto& t) {
+    InTables(building, p, kBases, [&](auto& t) {
         if constexpr (requires { t[p.i].Length; }) Modify(t, p.i, [&](auto& r) { r.Length = length; });
     });
 }
 
-void SetMemberLength(Integer ofsId, Double length) { SetMemberLengthOfIndex(ResolveMemberId(ofsId), length); }
+void SetMemberLength(BuildingModel& building, Integer ofsId, Double length) {
+    SetMemberLengthOfIndex(building, ResolveMemberId(building, ofsId), length);
+}
 
-void SetMemberFlagsOfIndex(Integer pos, Cardinal flags) {
+void SetMemberFlagsOfIndex(BuildingModel& building, Integer pos, Cardinal flags) {
     switch (OfsBaseOf(pos)) {
         case kBaseBeamAlias: case kBaseFloor: case kBaseHiuchi: case kBaseRopl: case kBaseKerabaArea:
         case kBaseRoofFace: case kBaseHoldDown: return;  // not served by this writer
         default: break;
     }
-    ModifyFlags(Model(), pos, [&](Cardinal) { return flags; });
+    ModifyFlags(building, pos, [&](Cardinal) { return flags; });
 }
 
-void SetMemberHeightOffsetsOfIndex(Integer pos, Double first, Double second) {
+void SetMemberHeightOffsetsOfIndex(BuildingModel& building, Integer pos, Double first, Double second) {
     static constexpr int kBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseJoist,
                                      kBaseRosu, kBaseTaru,    kBaseColumn, kBaseTuka};
     TPos p = Split(pos);
-    InTables(p, kBases, [&](auto& t) {
+    InTables(building, p, kBases, [&](auto& t) {
         using R = TRecordOf<decltype(t)>;
         if constexpr (TOneOffsetRecord<R> || TTwoOffsetRecord<R>)
             Modify(t, p.i, [&](R& r) { SetRecordHeightOffsets(r, first, second); });
     });
 }
 
-void SetMemberHeightOffsets(Integer ofsId, Double first, Double second) {
-    SetMemberHeightOffsetsOfIndex(ResolveMemberId(ofsId), first, second);
+void SetMemberHeightOffsets(BuildingModel& building, Integer ofsId, Double first, Double second) {
+    SetMemberHeightOffsetsOfIndex(building, ResolveMemberId(building, ofsId), first, second);
 }
 
 namespace {
@@ -626,12 +585,12 @@ void ChangeFlagBit(BuildingModel& m, Integer pos, Byte bit, bool on) {
 
 void SetMemberFlagBitOfIndex(BuildingModel& m, Integer pos, Byte bit) { ChangeFlagBit(m, pos, bit, true); }
 void ClearMemberFlagBitOfIndex(BuildingModel& m, Integer pos, Byte bit) { ChangeFlagBit(m, pos, bit, false); }
-void SetMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(Model(), pos, bit, true); }
-void SetMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(Model(), ResolveMemberId(ofsId), bit, true); }
-void ClearMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(Model(), pos, bit, false); }
-void ClearMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(Model(), ResolveMemberId(ofsId), bit, false); }
-
-Integer FindWallIndexByID(Integer ID) { return FindWallIndexByID(Model(), ID); }
+void SetMemberFlagBit(BuildingModel& m, Integer ofsId, Byte bit) {
+    ChangeFlagBit(m, ResolveMemberId(m, ofsId), bit, true);
+}
+void ClearMemberFlagBit(BuildingModel& m, Integer ofsId, Byte bit) {
+    ChangeFlagBit(m, ResolveMemberId(m, ofsId), bit, false);
+}
 
 Integer FindWallIndexByID(const BuildingModel& building, Integer ID) {
     const auto& t = building.Walls;
@@ -640,9 +599,14 @@ Integer FindWallIndexByID(const BuildingModel& building, Integer ID) {
     return 0;
 }
 
-Integer FindOpeningByID(Integer ID) {
-    const auto& t = Model().Openings;
+Integer FindOpeningByID(const BuildingModel& building, Integer ID) {
+    const auto& t = building.Openings;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].ID == ID) return i;
     return 0;
 }
+
+// The open building's forms.
+void GetMemberFloor(Integer ofsId, Byte end, Byte& floor) { GetMemberFloor(Model(), ofsId, end, floor); }
+void SetMemberLine(Integer ofsId, const TSegment2D& line) { SetMemberLine(Model(), ofsId, line); }
+void ClearMemberFlagBit(Integer ofsId, Byte bit) { ClearMemberFlagBit(Model(), ofsId, bit); }

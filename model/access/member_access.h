@@ -14,53 +14,49 @@ class BuildingModel;
 // then change nothing. The forms without a building read the open one.
 
 void GetMemberSection(const BuildingModel& building, Integer ofsId, Double& width, Double& depth);
-void GetMemberSection(Integer ofsId, Double& width, Double& depth);
 void GetMemberSectionAngle(const BuildingModel& building, Integer ofsId, Double& width, Double& depth,
                            Double& angle);
 void GetMemberSectionAngle(Integer ofsId, Double& width, Double& depth, Double& angle);
-void GetMemberAngle(Integer ofsId, Double& angle);
 void GetMemberAngle(const BuildingModel& building, Integer ofsId, Double& angle);
 void GetMemberHeightsOfIndex(const BuildingModel& building, Integer ofsIndex, Byte mode, Double& first,
                              Double& second);
-void GetMemberHeightsOfIndex(Integer ofsIndex, Byte mode, Double& first, Double& second);
 void GetMemberHeights(const BuildingModel& building, Integer ofsId, Byte mode, Double& first, Double& second);
 void GetMemberHeights(Integer ofsId, Byte mode, Double& first, Double& second);
-void GetMemberHeightsAtPoint(Integer ofsId, const TPoint2D& p, Double& top, Double& bottom);
+void GetMemberHeightsAtPoint(const BuildingModel& building, Integer ofsId, const TPoint2D& p, Double& top,
+                             Double& bottom);
 void GetMemberLine(const BuildingModel& building, Integer ofsId, TSegment2D& line);
 void GetMemberLine(Integer ofsId, TSegment2D& line);
 void GetMemberEndJointNo(const BuildingModel& building, Integer ofsId, Byte end, Integer& number);
-void GetMemberEndJointNo(Integer ofsId, Byte end, Integer& number);
 void GetMemberEndCode(const BuildingModel& building, Integer ofsId, Byte end, Integer& code);
-void GetMemberEndCode(Integer ofsId, Byte end, Integer& code);
-bool TestMemberEndFlagBit(Integer ofsId, Byte end, Cardinal bit);
+// Reads through the flag writer, which passes the flags back unchanged.
+bool TestMemberEndFlagBit(BuildingModel& building, Integer ofsId, Byte end, Cardinal bit);
+void GetMemberFloor(const BuildingModel& building, Integer ofsId, Byte end, Byte& floor);
 void GetMemberFloor(Integer ofsId, Byte end, Byte& floor);
 void GetMemberName(Integer ofsId, std::string& text);
-Byte GetMemberKindOfIndex(Integer ofsIndex);
 void GetMemberName(const BuildingModel& building, Integer ofsId, std::string& text);
 // The kind of the view FillMemberInfo gives at ofsIndex.
 Byte GetMemberKindOfIndex(const BuildingModel& building, Integer ofsIndex);
 bool FindMemberByJointNo(const BuildingModel& building, Integer number, Integer& member, Byte& isEnd);
 bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd);
 
-void SetMemberEndJointNoOfIndex(Integer ofsIndex, Byte end, Integer number);
 void SetMemberEndJointNoOfIndex(BuildingModel& building, Integer ofsIndex, Byte end, Integer number);
 void SetMemberEndJointNo(Integer ofsId, Byte end, Integer number);
 void SetMemberEndJointNo(BuildingModel& building, Integer ofsId, Byte end, Integer number);
-void SetMemberEndCode(Integer ofsId, Byte end, Integer code);  // ERangeError outside -128..127
-void SetMemberEndFlagBit(Integer ofsId, Byte end, Cardinal operation, Cardinal bit);
+// ERangeError outside -128..127.
+void SetMemberEndCode(BuildingModel& building, Integer ofsId, Byte end, Integer code);
 void SetMemberEndFlagBit(BuildingModel& building, Integer ofsId, Byte end, Cardinal operation, Cardinal bit);
-void SetMemberLineOfIndex(Integer ofsIndex, const TSegment2D& line);
+void SetMemberLineOfIndex(BuildingModel& building, Integer ofsIndex, const TSegment2D& line);
+void SetMemberLine(BuildingModel& building, Integer ofsId, const TSegment2D& line);
 void SetMemberLine(Integer ofsId, const TSegment2D& line);
-void SetMemberLengthOfIndex(Integer ofsIndex, Double length);
-void SetMemberLength(Integer ofsId, Double length);
-void SetMemberFlagsOfIndex(Integer ofsIndex, Cardinal flags);
-void SetMemberHeightOffsetsOfIndex(Integer ofsIndex, Double first, Double second);
-void SetMemberHeightOffsets(Integer ofsId, Double first, Double second);
+void SetMemberLengthOfIndex(BuildingModel& building, Integer ofsIndex, Double length);
+void SetMemberLength(BuildingModel& building, Integer ofsId, Double length);
+void SetMemberFlagsOfIndex(BuildingModel& building, Integer ofsIndex, Cardinal flags);
+void SetMemberHeightOffsetsOfIndex(BuildingModel& building, Integer ofsIndex, Double first, Double second);
+void SetMemberHeightOffsets(BuildingModel& building, Integer ofsId, Double first, Double second);
 void SetMemberFlagBitOfIndex(BuildingModel& building, Integer ofsIndex, Byte bit);
-void SetMemberFlagBitOfIndex(Integer ofsIndex, Byte bit);
-void SetMemberFlagBit(Integer ofsId, Byte bit);
+void SetMemberFlagBit(BuildingModel& building, Integer ofsId, Byte bit);
 void ClearMemberFlagBitOfIndex(BuildingModel& building, Integer ofsIndex, Byte bit);
-void ClearMemberFlagBitOfIndex(Integer ofsIndex, Byte bit);
+void ClearMemberFlagBit(BuildingModel& building, Integer ofsId, Byte bit);
 void ClearMemberFlagBit(Integer ofsId, Byte bit);
 
 struct TShikuEndRec;
@@ -71,6 +67,5 @@ struct TShikuEndRec;
 void ResolveShikuEndPartners(Integer member, Byte end, TShikuEndRec& rec);
 
 // Record index (1-based) of the wall or opening with the identifier; 0 when none.
-Integer FindWallIndexByID(Integer ID);
 Integer FindWallIndexByID(const BuildingModel& building, Integer ID);
-Integer FindOpeningByID(Integer ID);
+Integer FindOpeningByID(const BuildingModel& building, Integer ID);

@@ -763,8 +763,6 @@ void ReverseMemberInfo(TBuzaiInfoRec& d) {
     d.P2 = p;
 }
 
-Integer GetMemberCategory(Integer ofsId) { return GetMemberCategory(Model(), ofsId); }
-
 Integer GetMemberCategory(const BuildingModel& m, Integer ofsId) {
     Integer pos = ResolveMemberId(m, ofsId);
     if (pos < 1) return -1;

@@ -71,7 +71,6 @@ void FillMemberInfo(Integer ofsIndex, TBuzaiInfoRec& info);
 void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info);
 void ReverseMemberInfo(TBuzaiInfoRec& info);
 Integer GetMemberCategory(const BuildingModel& building, Integer ofsId);
-Integer GetMemberCategory(Integer ofsId);
 Byte GetMemberKind(Integer ofsId, Integer* localIndex = nullptr);
 
 // Angle and height helpers of the member descriptions (over the core helpers).

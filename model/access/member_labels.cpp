@@ -125,10 +125,9 @@ std::string MaterialGradeName(Integer Code) {
     return name.substr(0, a) + " " + name.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
 }
 
-bool FindFramingOfOpening(Integer OpeningID, Byte FramingKind, Integer& Code1, Integer& Code2, Integer& Code3,
-                          Integer& Index) {
+bool FindFramingOfOpening(const BuildingModel& m, Integer OpeningID, Byte FramingKind, Integer& Code1,
+                          Integer& Code2, Integer& Code3, Integer& Index) {
     Index = 0;
-    const BuildingModel& m = Model();
     for (Integer i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec& r = m.Hagara[i];
         if (r.OpeningID != OpeningID || r.FrameKind != FramingKind) continue;
@@ -141,10 +140,11 @@ bool FindFramingOfOpening(Integer OpeningID, Byte FramingKind, Integer& Code1, I
     return false;
 }
 
-void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
+void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) { MemberLabelText(Model(), OfsID, t); }
+
+void MemberLabelText(const BuildingModel& m, Integer OfsID, TMemberLabelTexts& t) {
     t = TMemberLabelTexts{};
-    const BuildingModel& m = Model();
-    Integer P = ResolveMemberId(OfsID);
+    Integer P = ResolveMemberId(m, OfsID);
     int base = P > 0 ? OfsBaseOf(P) : -1;
     Integer i = base >= 0 ? P - base * kOfsBaseStep : 0;
     Integer p = i - 1;  // list position of object-list items
@@ -401,17 +401,17 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Floor = Dec(r.Level);
             t.Height = Mm(r.Z);
             Double top, bottom;
-            OpeningHeightRange(r, bottom, top);
+            OpeningHeightRange(m, r, bottom, top);
             Integer c1, c2, c3, idx;
-            if (FindFramingOfOpening(r.ID, 1, c1, c2, c3, idx)) {
+            if (FindFramingOfOpening(m, r.ID, 1, c1, c2, c3, idx)) {
                 const THagaraRec& f = m.Hagara[idx];
                 t.LintelClear = Mm(m.LevelHeight(f.FloorLo) + f.Z1 - top);
             }
-            if (FindFramingOfOpening(r.ID, 2, c1, c2, c3, idx)) {
+            if (FindFramingOfOpening(m, r.ID, 2, c1, c2, c3, idx)) {
                 const THagaraRec& f = m.Hagara[idx];
                 t.SillClear = Mm(bottom - (m.LevelHeight(f.FloorHi) + f.Z2));
             }
-            if (FindFramingOfOpening(r.ID, 3, c1, c2, c3, idx)) {
+            if (FindFramingOfOpening(m, r.ID, 3, c1, c2, c3, idx)) {
                 const THagaraRec& f = m.Hagara[idx];
                 TPoint2D fp = f.P1, a = r.P1, b = r.P2;
                 double d, al, be;

@@ -7,6 +7,8 @@
 #include "core/shapes/drawing_styles.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The values of the label placeholders of one element ("%W%", "%L%", ...).
 struct TMemberLabelTexts {
     std::string W, H, L, Drop, WName, Area, WallMult, SlopeNum, SlopeDen, Finish, EaveShape, MachNo, MachNo3,
@@ -16,15 +18,16 @@ struct TMemberLabelTexts {
 };
 
 // Clears all texts and fills them for the element at the address.
-void MemberLabelText(Integer OfsID, TMemberLabelTexts& Texts);
+void MemberLabelText(const BuildingModel& Building, Integer OfsID, TMemberLabelTexts& Texts);
+void MemberLabelText(Integer OfsID, TMemberLabelTexts& Texts);  // in the open building
 // The texts in the order of the TDrawSize record.
 TDrawSize ToDrawSize(const TMemberLabelTexts& Texts);
 
 // The first wall framing member of the opening with the framing kind (1
 // lintel, 2 window sill, 3 mullion): its three material codes and 1-based
 // index. False (index 0, codes unchanged) when there is none.
-bool FindFramingOfOpening(Integer OpeningID, Byte FramingKind, Integer& Code1, Integer& Code2, Integer& Code3,
-                          Integer& Index);
+bool FindFramingOfOpening(const BuildingModel& Building, Integer OpeningID, Byte FramingKind, Integer& Code1,
+                          Integer& Code2, Integer& Code3, Integer& Index);
 
 // Material grade name of a code: the first two "?"-separated parts of its
 // name in the grade sheet, joined by a blank; empty for an unknown code.

@@ -5,9 +5,8 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 
-Double RoofAdjustedHeight(const RoofHeightProbeRec& Probe, Double Width) {
+Double RoofAdjustedHeight(const BuildingModel& m, const RoofHeightProbeRec& Probe, Double Width) {
     const size_t i = Probe.Chosen < 5 ? Probe.Chosen : 0;
-    const BuildingModel& m = Model();
     Double h = Probe.Height[i];
     const int32_t k = Probe.KetaRec[i];
     if (k > 0 && k <= m.Keta.Count()) {
@@ -21,4 +20,8 @@ Double RoofAdjustedHeight(const RoofHeightProbeRec& Probe, Double Width) {
     const int32_t g = Probe.GridRec[i];
     if (g > 0 && g <= m.Grids.Count()) return h - m.Grids[g].Z;
     return h;
+}
+
+Double RoofAdjustedHeight(const RoofHeightProbeRec& Probe, Double Width) {
+    return RoofAdjustedHeight(Model(), Probe, Width);
 }

@@ -8,4 +8,8 @@
 #include "core/panels/roof_height_probe.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
+Double RoofAdjustedHeight(const BuildingModel& Building, const RoofHeightProbeRec& Probe, Double Width);
+// In the open building, for the roof option panel, which has no building of its own.
 Double RoofAdjustedHeight(const RoofHeightProbeRec& Probe, Double Width);

@@ -50,10 +50,10 @@ bool FitColumnToMembers(const TPoint2D& P, Byte Lo, Byte Up, double w, double, d
     double headV = 0, footV = 0, endHeadBot = 0, endHeadTop = 0, endFootV = 0;
     auto between = [&](double lo, double v, double hi) { return LessEqEps(lo, v, eps) && LessEqEps(v, hi, eps); };
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya}, &list, 0);
+    ListElementsOfKinds(md, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya}, &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec m;
-        GetMemberInfo(static_cast<Integer>(list.Objects(i)), m);
+        GetMemberInfo(md, static_cast<Integer>(list.Objects(i)), m);
         TEditRelPos r;
         if (!EditRelPos(P, m.P1, m.P2, r)) continue;
         if (!LessEps(std::fabs(r.D), (m.W + w) / 2, eps)) continue;

@@ -57,16 +57,16 @@ void MoveBrace(THiuchiRec& b, double dx, double dy) {
 
 }  // namespace
 
-Integer AppendPackedKanaRec(const TKanaRec& rec) {
+Integer AppendPackedKanaRec(BuildingModel& building, const TKanaRec& rec) {
     Double values[7];
     for (size_t i = 0; i < 7; ++i) values[i] = rec.Values.get(i);
-    Integer no = AddKanaRec(rec.Partner, rec.Code, rec.Byte1, std::span<const Double>(values, 7), rec.Real145,
+    Integer no = AddKanaRec(building, rec.Partner, rec.Code, rec.Byte1, std::span<const Double>(values, 7), rec.Real145,
                             rec.Real153, rec.Real161, rec.SizeIndex, rec.Index2, rec.Byte79, rec.Real80, rec.Real88);
-    Integer k = FindKanaRec(no);
+    Integer k = FindKanaRec(building, no);
     TKanaRec r = rec;
     r.Mark = 0;
     r.JointNo = no;
-    Model().Kana[k] = r;
+    building.Kana[k] = r;
     return no;
 }
 
@@ -93,9 +93,9 @@ void MoveMemberEndsToSide(Integer Member, const TStringList& EndJointList, doubl
             BuildingModel& md = Model();
             double s = ni.ZTopS - md.LevelHeight(ni.FloorS);
             double e = ni.ZTopE - md.LevelHeight(ni.FloorE);
-            SetMemberHeightOffsets(n, s + Dz, e + Dz);
+            SetMemberHeightOffsets(md, n, s + Dz, e + Dz);
             TBuzaiInfoRec now;
-            GetMemberInfo(n, now);
+            GetMemberInfo(md, n, now);
             ModelRoofEngine().UpdatePostsUnderMember(now.FloorS, now.P1, now.P2, now.W, now.H, s + Dz, now.H, s,
                                                      now.CutAngleA, now.CutAngleB);
         }
@@ -203,7 +203,7 @@ void UpdateBracesAfterMemberMove(Byte Level, const TPoint2D& OldStart, const TPo
                                  double NewWidth, double NewDepth, double NewTop) {
     BuildingModel& md = Model();
     TStringList cands;
-    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindSill}, &cands, 0);
+    ListElementsOfKinds(md, TElementKindSet{kKindBeam, kKindSill}, &cands, 0);
     double level = md.LevelHeight(Level);
     double oldTopAbs = level + OldTop, newTopAbs = level + NewTop;
     auto onOldSide = [&](const TPoint2D& p, bool& failed) {
@@ -217,7 +217,7 @@ void UpdateBracesAfterMemberMove(Byte Level, const TPoint2D& OldStart, const TPo
         b.Mark = 0;
         t[i] = b;
         TBuzaiInfoRec bi;
-        GetMemberInfo(OfsBaseValue(kBaseHiuchi) + b.ID, bi);
+        GetMemberInfo(md, OfsBaseValue(kBaseHiuchi) + b.ID, bi);
         double bTop = bi.ZTopS, bDepth = bi.H;
         bool f1, f2;
         bool firstOn = onOldSide(b.Line.P1, f1);
@@ -232,7 +232,7 @@ void UpdateBracesAfterMemberMove(Byte Level, const TPoint2D& OldStart, const TPo
         for (int c = 0; c < cands.Count(); ++c) {
             Integer id = static_cast<Integer>(cands.Objects(c));
             TBuzaiInfoRec ci;
-            GetMemberInfo(id, ci);
+            GetMemberInfo(md, id, ci);
             if (IsOnMemberSide(3, ci.P1, ci.P2, bTop, bDepth, ci.ZTopS, ci.H, ci.W, other)) {
                 partner = id;
                 pi = ci;
@@ -267,7 +267,7 @@ void UpdateBracesAfterMemberMove(Byte Level, const TPoint2D& OldStart, const TPo
                 Integer id = static_cast<Integer>(cands.Objects(c));
                 if (id == partner) continue;
                 TBuzaiInfoRec di;
-                GetMemberInfo(id, di);
+                GetMemberInfo(md, id, di);
                 if (!Range_Relation(8, di.ZTopS, di.H, bTop, bDepth, 0)) continue;
                 MemberOutline(di.P1, di.P2, di.W, dout, di.CutAngleA, di.CutAngleB);
                 if (Poly_OverlapSingle(bo.data(), 5, dout.data(), 5) != 0) ok = false;
@@ -276,7 +276,7 @@ void UpdateBracesAfterMemberMove(Byte Level, const TPoint2D& OldStart, const TPo
         if (!ok) b.Mark = 1;
         t[i] = b;
     }
-    PurgeMarkedHiuchi();
+    PurgeMarkedHiuchi(md);
 }
 
 void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
@@ -286,8 +286,8 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
     TShikuEndRec tmpl{};
     ReadBoltAutoSettings(settings, tmpl);
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
-    Byte kind = GetMemberKind(Member);
+    GetMemberInfo(md, Member, m);
+    Byte kind = GetMemberKind(md, Member);
     double relTop = m.ZTopS - md.LevelHeight(m.FloorS);
     bool boltRemoved = false;
     for (Byte end = 0; end <= 1; ++end) {
@@ -297,7 +297,7 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
         TPoint2D ep = end == 0 ? m.P1 : m.P2;
         rules.DecideBeamEndJoints(md, kind, Member, m.FloorS, m.Angle, m.W, m.H, relTop, ep, w, scratch, 2);
         Integer jno = end == 0 ? m.JointNoS : m.JointNoE;
-        Integer rk = FindKanaRec(jno);
+        Integer rk = FindKanaRec(md, jno);
         bool handSet = HasHandSetJoint(end == 0 ? m.EndFlagsS : m.EndFlagsE);
         if (!handSet) {
             if (rk != 0) {
@@ -309,17 +309,17 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
                 TKanaRec r{};
                 r.Code = w.JointCode;  // the packing goes by the record's code
                 rules.PackKanaRec(w, r);
-                SetMemberEndJointNo(Member, end, AppendPackedKanaRec(r));
+                SetMemberEndJointNo(md, Member, end, AppendPackedKanaRec(md, r));
             }
         } else if (rk != 0) {
             w.JointCode = md.Kana[rk].Code;
         }
         if (w.JointCode == 1) continue;
-        Integer si = FindShikuEnd(Member, end);
+        Integer si = FindShikuEnd(md, Member, end);
         TShikuEndRec s{};
         rules.PlaceHagoitaDefaults(md, 1, Member, end, 0, s, settings, tmpl);
         if (si > 0) md.ShikuEnds[si] = s;
-        else AddShikuEnd(s);
+        else AddShikuEnd(md, s);
         if (si == 0 || EqualEps(OldDepth, NewDepth, 1e-4) || s.InUse.get(1) == 0) continue;
         Byte bk = s.BoltKind.get(1);
         if (bk == 1) {
@@ -330,7 +330,7 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
             md.ShikuEnds[si] = s;
             Integer partner = s.Partner.get(1);
             TBuzaiInfoRec p;
-            GetMemberInfo(partner, p);
+            GetMemberInfo(md, partner, p);
             TPoint2D x0;
             if (Seg_Cross(m.P1, m.P2, p.P1, p.P2, x0) != -1) {
                 auto& t = md.ShikuEnds;
@@ -339,7 +339,7 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
                     TShikuEndRec o = t[k];
                     if (o.Partner.get(1) != partner) continue;
                     TBuzaiInfoRec om;
-                    GetMemberInfo(o.Member, om);
+                    GetMemberInfo(md, o.Member, om);
                     TPoint2D x1;
                     if (Seg_Cross(om.P1, om.P2, p.P1, p.P2, x1) == -1 || !Pt_Near(x1, x0)) continue;
                     o.InUse.set(1, 0);
@@ -355,10 +355,10 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
     ListMemberEndJoints(Member, l, false);
     for (int i = 0; i < l.Count(); ++i) {
         Integer n = static_cast<Integer>(l.Objects(i));
-        Byte nk = GetMemberKind(n);
+        Byte nk = GetMemberKind(md, n);
         if (!(nk == 2 || nk == 17 || nk == 18 || nk == 88 || nk == 89)) continue;
         TBuzaiInfoRec ni;
-        GetMemberInfo(n, ni);
+        GetMemberInfo(md, n, ni);
         Byte end = l[i].find("終") != std::string::npos ? 1 : 0;
         if (HasHandSetJoint(end == 0 ? ni.EndFlagsS : ni.EndFlagsE)) continue;
         TShikuWorkRec w;
@@ -367,13 +367,13 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
         rules.DecideBeamEndJoints(md, nk, n, ni.FloorS, ni.Angle, ni.W, ni.H, ni.ZTopS - md.LevelHeight(ni.FloorS),
                                   end == 0 ? ni.P1 : ni.P2, w, scratch, 2);
         Integer jno;
-        GetMemberEndJointNo(n, end, jno);
+        GetMemberEndJointNo(md, n, end, jno);
         // A dangling number gets a fresh record, as an end without one does.
-        if (jno == -1 || FindKanaRec(jno) == 0) {
-            jno = AppendPackedKanaRec(TKanaRec{});
-            SetMemberEndJointNo(n, end, jno);
+        if (jno == -1 || FindKanaRec(md, jno) == 0) {
+            jno = AppendPackedKanaRec(md, TKanaRec{});
+            SetMemberEndJointNo(md, n, end, jno);
         }
-        Integer k = FindKanaRec(jno);
+        Integer k = FindKanaRec(md, jno);
         TKanaRec r = md.Kana[k];
         r.Code = w.JointCode;
         rules.PackKanaRec(w, r);

@@ -6,6 +6,8 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Repairs of what hangs on a horizontal member after its line, section or
 // height changed. The member's record already holds its new values.
 
@@ -39,4 +41,4 @@ void UpdateAfterMemberChange(Cardinal Options, Byte Level, Integer Member, Integ
 
 // Appends a joint record packed elsewhere (its number is drawn anew) and
 // returns the new joint number.
-Integer AppendPackedKanaRec(const TKanaRec& rec);
+Integer AppendPackedKanaRec(BuildingModel& building, const TKanaRec& rec);

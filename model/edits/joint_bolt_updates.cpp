@@ -110,13 +110,13 @@ void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const T
     Integer owner = 0;
     Byte isEnd = 0;
     // A joint that no member end holds has no owner to revise for.
-    if (!FindMemberByJointNo(JointNo, owner, isEnd)) return;
+    if (!FindMemberByJointNo(md, JointNo, owner, isEnd)) return;
     TBuzaiInfoRec o;
-    GetMemberInfo(owner, o);
+    GetMemberInfo(md, owner, o);
     if (o.Kind == kKindColumn || o.Kind == kKindTuka) return;
     TKanaRec j = md.Kana[k];
     TBuzaiInfoRec r;
-    GetMemberInfo(j.Partner, r);
+    GetMemberInfo(md, j.Partner, r);
     TPoint2D jp = isEnd == 1 ? o.P2 : o.P1;
     TPoint2D foot = Pt_ProjectOnLine(r.P1, r.P2, jp);
     double dist = Pt_Dist(foot.X, foot.Y, r.P1.X, r.P1.Y);
@@ -184,7 +184,7 @@ void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const T
     TShikuWorkRec w;
     rules.ClearShikuWorkRec(w);
     TStringList scratch;
-    rules.DecideBeamEndJoints(md, GetMemberKind(owner), owner, o.FloorS, o.Angle, o.W, o.H,
+    rules.DecideBeamEndJoints(md, GetMemberKind(md, owner), owner, o.FloorS, o.Angle, o.W, o.H,
                               o.ZTopS - md.LevelHeight(o.FloorS), jp, w, scratch, 0);
     bool allowed = false;
     for (int i = 0; i < w.CandidateCount && i < 65; ++i)
@@ -244,10 +244,10 @@ void ValidateStripPlates(BuildingModel& Building) {
     for (int i = 0; i < plates.Count(); ++i) {
         TTanzaku& t = plates.GetItem(i);
         t.SetMark();
-        if (ResolveMemberId(t.Member1) > 0 && ResolveMemberId(t.Member2) > 0) {
+        if (ResolveMemberId(Building, t.Member1) > 0 && ResolveMemberId(Building, t.Member2) > 0) {
             TBuzaiInfoRec d1{}, d2{};
-            GetMemberInfo(t.Member1, d1);
-            GetMemberInfo(t.Member2, d2);
+            GetMemberInfo(Building, t.Member1, d1);
+            GetMemberInfo(Building, t.Member2, d2);
             TPoint2D a = t.End1 == 1 ? d1.P2 : d1.P1;
             TPoint2D b = t.End2 == 1 ? d2.P2 : d2.P1;
             if (Pt_Near(a, b)) t.ClearMark();

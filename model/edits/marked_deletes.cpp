@@ -26,11 +26,11 @@ void ClearFlagMark(TRecordTable<T, P>& t) {
 // Removes what refers to a line member before its record goes.
 void DeleteMemberRefs(Integer member, Integer joint1, Integer joint2) {
     BuildingModel& m = Model();
-    DeleteBoltsOfMember(member);
-    if (joint1 != -1) DeleteKanaRec(joint1);
-    if (joint2 != -1) DeleteKanaRec(joint2);
-    DeleteShikuEndsOfMember(member, 0);
-    DeleteShikuEndsOfMember(member, 1);
+    DeleteBoltsOfMember(m, member);
+    if (joint1 != -1) DeleteKanaRec(m, joint1);
+    if (joint2 != -1) DeleteKanaRec(m, joint2);
+    DeleteShikuEndsOfMember(m, member, 0);
+    DeleteShikuEndsOfMember(m, member, 1);
     for (int i = m.Tanzaku.Count() - 1; i >= 0; --i) {
         const TTanzaku& t = m.Tanzaku.GetItem(i);
         if (t.Member1 == member || t.Member2 == member) m.Tanzaku.Delete(i);

@@ -89,7 +89,7 @@ void DeleteColumnWithRefs(Integer Count, Integer Index, bool ShrinkTable, bool F
         DeleteJoints(c.JointNo1, c.JointNo2);
         LoadFlowDeleteMember(m.Lists.LoadFlow, member);
         AdjstPosDeleteElem(m.Lists.AdjstPos, member);
-        DeleteBoltsOfMember(member);
+        DeleteBoltsOfMember(m, member);
     }
     m.Lists.BuzaiMemo.DeleteMemo(member);
     t.DeleteAt(Index);

@@ -77,7 +77,7 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
                 double minLength, bool redecide) {
     BuildingModel& m = Model();
     TLineMemberEnds a;
-    ReadLineMemberEnds(pos, a);
+    ReadLineMemberEnds(m, pos, a);
     TPoint2D q = Pt_ProjectOnLine(a.Q[0], a.Q[1], P3);
     double h1 = a.Z[1], h2 = a.Z2[1];
     if (base == kBaseRosu) {
@@ -107,7 +107,7 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
         default: return;
     }
     Integer bPos = base * kOfsBaseStep + k;
-    Integer aId = MemberIdFromIndex(pos), bId = MemberIdFromIndex(bPos);
+    Integer aId = MemberIdFromIndex(m, pos), bId = MemberIdFromIndex(m, bPos);
     std::string memo = m.Lists.BuzaiMemo.GetMemo(aId);
     if (!memo.empty()) m.Lists.BuzaiMemo.Add(TBuzaiMemo{bId, memo});
 
@@ -128,10 +128,10 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
     else a.Flags |= kEndSplice;
     b.Flags |= kStartSplice;
     b.Length = LineMemberLength3D(b);
-    WriteLineMemberEnds(bPos, b);
+    WriteLineMemberEnds(m, bPos, b);
 
-    Integer se = FindShikuEndOfIndex(pos, 1);
-    if (se > 0) SetShikuEndMember(se, bId);
+    Integer se = FindShikuEndOfIndex(m, pos, 1);
+    if (se > 0) SetShikuEndMember(m, se, bId);
 
     a.P[1] = P1;
     a.Q[1] = q;
@@ -145,7 +145,7 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
         a.Z2[1] = h2;
     }
     a.Length = LineMemberLength3D(a);
-    WriteLineMemberEnds(pos, a);
+    WriteLineMemberEnds(m, pos, a);
 
     RelinkEndPartners(aId, bId);
     MoveBoltsToNewMember(1, aId, bId);
@@ -159,10 +159,10 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
     }
     if (m.Lists.InpLowerH.IndexOf(aId) >= 0) m.Lists.InpLowerH.Set(bId, b.Depth);
 
-    if (LessEps(PlanLength(a), minLength, 1e-4)) DeleteWithRefs(base, ResolveMemberId(aId) - base * kOfsBaseStep);
+    if (LessEps(PlanLength(a), minLength, 1e-4)) DeleteWithRefs(base, ResolveMemberId(m, aId) - base * kOfsBaseStep);
     int32_t last = TableCount(base);
     TLineMemberEnds lb;
-    if (last > 0 && ReadLineMemberEnds(base * kOfsBaseStep + last, lb) && LessEps(PlanLength(lb), minLength, 1e-4))
+    if (last > 0 && ReadLineMemberEnds(m, base * kOfsBaseStep + last, lb) && LessEps(PlanLength(lb), minLength, 1e-4))
         DeleteWithRefs(base, last);
 }
 
@@ -257,9 +257,9 @@ void DivideMemberAtById(Integer Member, const TPoint2D& P1, const TPoint2D& P2, 
 void RedecideMemberEndJoint(Integer Member, Byte End) {
     IModelJointRules& rules = ModelJointRules();
     BuildingModel& m = Model();
-    Byte kind = GetMemberKind(Member);
+    Byte kind = GetMemberKind(m, Member);
     TBuzaiInfoRec d;
-    GetMemberInfo(Member, d);
+    GetMemberInfo(m, Member, d);
     double z = (End == 1 ? d.ZTopE : d.ZTopS) - m.LevelHeight(d.FloorS);
     TShikuWorkRec w;
     rules.ClearShikuWorkRec(w);
@@ -273,9 +273,9 @@ void RedecideMemberEndJoint(Integer Member, Byte End) {
             rec.Code = 0;
         } else {
             rec.Code = w.JointCode;
-            SetMemberEndCode(Member, End, -1);
+            SetMemberEndCode(m, Member, End, -1);
         }
-        SetMemberEndJointNo(Member, End, AppendPackedKanaRec(rec));
+        SetMemberEndJointNo(m, Member, End, AppendPackedKanaRec(m, rec));
     }
     if (w.JointCode == 1) return;
     TBoltAutoSettings settings;
@@ -283,7 +283,7 @@ void RedecideMemberEndJoint(Integer Member, Byte End) {
     ReadBoltAutoSettings(settings, tmpl);
     TShikuEndRec s{};
     rules.PlaceHagoitaDefaults(m, 1, Member, End, 0, s, settings, tmpl);
-    Integer k = FindShikuEnd(Member, End);
+    Integer k = FindShikuEnd(m, Member, End);
     if (k > 0) m.ShikuEnds[k] = s;
-    else AddShikuEnd(s);
+    else AddShikuEnd(m, s);
 }

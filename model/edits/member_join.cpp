@@ -92,21 +92,22 @@ void DeleteJoinedMember(Integer b) {
 Byte LoadFlowPointKind(Byte End) { return End == 1 ? 6 : 5; }
 
 void SetMemberSize(Integer Member, Integer HeightCode, double Depth) {
+    BuildingModel& m = Model();
     TLineMemberEnds e;
-    if (!ReadLineMemberEnds(Member, e)) return;
+    if (!ReadLineMemberEnds(m, Member, e)) return;
     e.HeightCode = HeightCode;
     e.Depth = Depth;
-    WriteLineMemberEnds(Member, e);
+    WriteLineMemberEnds(m, Member, e);
 }
 
 bool JoinMemberRecords(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart, bool AllowDepthChange) {
     BuildingModel& m = Model();
     TLineMemberEnds ea, eb;
-    if (!ReadLineMemberEnds(A, ea) || IsZeroEps(ea.Depth)) return false;
-    if (!ReadLineMemberEnds(B, eb)) return false;
-    Integer aId = MemberIdFromIndex(A), bId = MemberIdFromIndex(B);
+    if (!ReadLineMemberEnds(m, A, ea) || IsZeroEps(ea.Depth)) return false;
+    if (!ReadLineMemberEnds(m, B, eb)) return false;
+    Integer aId = MemberIdFromIndex(m, A), bId = MemberIdFromIndex(m, B);
     TBuzaiInfoRec ib;
-    FillMemberInfo(B, ib);
+    FillMemberInfo(m, B, ib);
     Byte bFar = BJoinsAtStart ? 1 : 0;
     Byte bJoined = static_cast<Byte>(1 - bFar);
     Byte aEnd = AEnd == 1 ? 1 : 0;
@@ -128,23 +129,23 @@ bool JoinMemberRecords(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart, bool
     else ea.Z = {farOffset, farOffset};
     ea.Z2[aEnd] = eb.Z2[bFar];
     Integer takenJoint = eb.Joint[bFar];
-    SetMemberEndJointNoOfIndex(B, bFar, -1);
+    SetMemberEndJointNoOfIndex(m, B, bFar, -1);
     ea.Flags = (ea.Flags & ~EndBit(aEnd)) | ((eb.Flags & EndBit(bFar)) ? EndBit(aEnd) : 0);
     ea.Length = LineMemberLength3D(ea);
-    WriteLineMemberEnds(A, ea, aEnd);
+    WriteLineMemberEnds(m, A, ea, aEnd);
 
-    ClearShikuEndMarks();
-    SetShikuEndMark(aId, aEnd, 1);
-    SetShikuEndMark(bId, bJoined, 1);
-    Integer far = FindShikuEnd(bId, bFar);
+    ClearShikuEndMarks(m);
+    SetShikuEndMark(m, aId, aEnd, 1);
+    SetShikuEndMark(m, bId, bJoined, 1);
+    Integer far = FindShikuEnd(m, bId, bFar);
     if (far > 0) {
         TShikuEndRec r = m.ShikuEnds[far];
         r.Member = aId;
         r.End = aEnd;
         m.ShikuEnds[far] = r;
     }
-    PurgeMarkedShikuEnds();
-    ReplaceShikuEndPartner(bId, aId);
+    PurgeMarkedShikuEnds(m);
+    ReplaceShikuEndPartner(m, bId, aId);
 
     MoveBoltsToNewMember(0, bId, aId);
     MoveHoldDownsToNewMember(0, bId, aId);
@@ -158,7 +159,7 @@ bool JoinMemberRecords(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart, bool
 
     if (AllowDepthChange && !EqualEps(aDepthBefore, eb.Depth, 1e-4)) {
         TBuzaiInfoRec ia;
-        FillMemberInfo(A, ia);
+        FillMemberInfo(m, A, ia);
         Byte aFar = static_cast<Byte>(1 - aEnd);
         if (aDepthBefore < eb.Depth) {
             double top = ia.ZTopS - m.LevelHeight(ia.FloorS);
@@ -166,17 +167,17 @@ bool JoinMemberRecords(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart, bool
             ModelRoofEngine().UpdatePostsUnderMember(ia.FloorS, ia.P1, ia.P2, ia.W, eb.Depth, top, aDepthBefore, top,
                                                      ea.Real[0], ea.Real[1]);
             Integer no = aFar == 1 ? ia.JointNoE : ia.JointNoS;
-            SetKanaMark(no, 1);
-            SetMemberEndJointNoOfIndex(A, aFar, -1);
+            SetKanaMark(m, no, 1);
+            SetMemberEndJointNoOfIndex(m, A, aFar, -1);
         } else {
             double top = ib.ZTopS - m.LevelHeight(ib.FloorS);
             ModelRoofEngine().UpdatePostsUnderMember(ib.FloorS, ib.P1, ib.P2, ib.W, aDepthBefore, top, eb.Depth, top,
                                                      eb.Real[0], eb.Real[1]);
-            SetKanaMark(takenJoint, 1);
-            SetMemberEndJointNoOfIndex(A, aEnd, -1);
+            SetKanaMark(m, takenJoint, 1);
+            SetMemberEndJointNoOfIndex(m, A, aEnd, -1);
         }
         // The detached joint belongs to no end any more.
-        PurgeMarkedKanaRecs();
+        PurgeMarkedKanaRecs(m);
     }
     return true;
 }
@@ -240,7 +241,7 @@ bool SameMemberAttributes(Integer A, Integer B) {
 
 bool JoinWalls(Integer A, Integer B) {
     BuildingModel& m = Model();
-    Integer ai = ResolveMemberId(A), bi = ResolveMemberId(B);
+    Integer ai = ResolveMemberId(m, A), bi = ResolveMemberId(m, B);
     if (ai < 1 || bi < 1 || OfsBaseOf(ai) != kBaseWall || OfsBaseOf(bi) != kBaseWall) return false;
     TWallRec a = m.Walls[ai - OfsBaseValue(kBaseWall)], b = m.Walls[bi - OfsBaseValue(kBaseWall)];
     TPoint3D a1{a.P1.X, a.P1.Y, 0}, a2{a.P2.X, a.P2.Y, 0}, b1{b.P1.X, b.P1.Y, 0}, b2{b.P2.X, b.P2.Y, 0};

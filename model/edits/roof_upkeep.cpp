@@ -306,11 +306,11 @@ void DeleteRosuAt(Integer Count, Integer Index, bool Shrink) {
     CheckDeleteIndex(Count, Index, t.Count());
     const TRosuRec r = t[Index];
     const Integer address = OfsBaseValue(kBaseRosu) + r.ID;
-    if (r.JointNo1 != -1) DeleteKanaRec(r.JointNo1);
-    if (r.JointNo2 != -1) DeleteKanaRec(r.JointNo2);
-    DeleteShikuEndsOfMember(address, 0);
-    DeleteShikuEndsOfMember(address, 1);
-    DeleteBoltsOfMember(address);
+    if (r.JointNo1 != -1) DeleteKanaRec(m, r.JointNo1);
+    if (r.JointNo2 != -1) DeleteKanaRec(m, r.JointNo2);
+    DeleteShikuEndsOfMember(m, address, 0);
+    DeleteShikuEndsOfMember(m, address, 1);
+    DeleteBoltsOfMember(m, address);
     m.Lists.InpLowerH.DeleteOf(address);
     AdjstPosDeleteElem(m.Lists.AdjstPos, address);
     AdjstLineDeleteElem(m.Lists.AdjstLine, address);
@@ -363,8 +363,8 @@ void DeleteTukaAt(Integer Count, Integer Index, bool Shrink, bool FloorUpdate, b
     const TTukaRec r = t[Index];
     const Integer address = OfsBaseValue(kBaseTuka) + r.ID;
     if (WithHardware) {
-        if (r.JointNo1 != -1) DeleteKanaRec(r.JointNo1);
-        if (r.JointNo2 != -1) DeleteKanaRec(r.JointNo2);
+        if (r.JointNo1 != -1) DeleteKanaRec(m, r.JointNo1);
+        if (r.JointNo2 != -1) DeleteKanaRec(m, r.JointNo2);
         AdjstPosDeleteElem(m.Lists.AdjstPos, address);
     }
     m.Lists.BuzaiMemo.DeleteMemo(address);

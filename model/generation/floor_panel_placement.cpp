@@ -81,10 +81,10 @@ void PlaceFloorPanels(Integer ExistingCount, const TPoint2D& C1, const TPoint2D&
     if (std::nearbyint(Clearance) >= 0) {
         const Double bandLo = m.LevelHeight(Spec.Floor) + Spec.Z, bandHi = bandLo + Spec.Thickness;
         TStringList l;
-        ListElementsOfKinds(TElementKindSet{kKindColumn, kKindTuka}, &l, 0);
+        ListElementsOfKinds(m, TElementKindSet{kKindColumn, kKindTuka}, &l, 0);
         for (int i = 0; i < l.Count(); ++i) {
             TBuzaiInfoRec c{};
-            GetMemberInfo(static_cast<Integer>(l.Objects(i)), c);
+            GetMemberInfo(m, static_cast<Integer>(l.Objects(i)), c);
             if (!(c.ZTopS < bandHi && c.ZTopE > bandLo)) continue;
             TRing foot{};
             PointMemberOutline(c.P1, foot, c.W + Clearance, c.H + Clearance, c.Angle);

@@ -115,6 +115,6 @@ bool AddBoltUnlessPresent(Integer BoltNo, Integer HostOfsID, Byte BoltType, Byte
         const TBoltRec b = m.Bolts[i];
         if (b.Host == HostOfsID && (b.Side == 0 || b.Side == 1) && Pt_Near({b.X, b.Y}, Position)) return false;
     }
-    if (Add) AddBolt(BoltNo, HostOfsID, BoltType, BoltKind, Values, Position);
+    if (Add) AddBolt(m, BoltNo, HostOfsID, BoltType, BoltKind, Values, Position);
     return true;
 }

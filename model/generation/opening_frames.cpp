@@ -178,7 +178,7 @@ void ReplaceOpeningFrameBolts(int32_t FrameIndex) {
             any = true;
         }
     }
-    if (any) PurgeMarkedBolts();
+    if (any) PurgeMarkedBolts(m);
 
     const int q = FrameQuarter(f.P1, f.P2);
     const int postSide[2] = {q, (q + 2) % 4};
@@ -335,10 +335,10 @@ Byte PlaceOpeningFrame(Byte Level, Integer BaseColumn1, Integer BaseColumn2, con
         const Integer row = gMastBeamMetal->IndexOfIntValue(TBeamHardwareColumns::Kind, 100);
         const Integer code = row >= 0 ? gMastBeamMetal->Get(row)->Code : -1;
         const Double values[7] = {};
-        const Integer j1 = AddKanaRec(head.Second, 6, 0, values, 0, 0, 0, code, 0, 0, 0, 0);
-        const Integer j2 = AddKanaRec(head.First, 6, 0, values, 0, 0, 0, code, 0, 0, 0, 0);
-        SetMemberEndJointNo(head.First, 1, j1);
-        SetMemberEndJointNo(head.Second, 0, j2);
+        const Integer j1 = AddKanaRec(m, head.Second, 6, 0, values, 0, 0, 0, code, 0, 0, 0, 0);
+        const Integer j2 = AddKanaRec(m, head.First, 6, 0, values, 0, 0, 0, code, 0, 0, 0, 0);
+        SetMemberEndJointNo(m, head.First, 1, j1);
+        SetMemberEndJointNo(m, head.Second, 0, j2);
     }
     return 255;
 }

@@ -130,7 +130,7 @@ Integer OfsIdOf(const TMember& Mb) {
 void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
     BuildingModel& m = Model();
     TBuzaiInfoRec post;
-    GetMemberInfo(Post, post);
+    GetMemberInfo(m, Post, post);
     const int base = OfsBaseOf(Post);
     const TPostFrame frame{post.P1, post.Angle * std::numbers::pi / 1800};
     const Double halfX = post.W / 2, halfY = post.H / 2;
@@ -146,7 +146,7 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
             r.Mark = 0;
             m.Rosu[i] = r;
         }
-    ClearShikuEndMarks();
+    ClearShikuEndMarks(m);
     ClearSelect_Walls();
     ClearSelect_WallFraming();
 
@@ -324,11 +324,11 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
                 const TPoint2D p = frame.ToPlan(s.Local);
                 setEnd(mb, s.End, p, s.Through);
                 // A member running through the corner keeps no joint at that end.
-                if (s.Through && mb.Type != kWall) SetShikuEndMark(OfsIdOf(mb), static_cast<Byte>(s.End - 1), 1);
+                if (s.Through && mb.Type != kWall) SetShikuEndMark(m, OfsIdOf(mb), static_cast<Byte>(s.End - 1), 1);
                 (s.End == 1 ? mb.P1 : mb.P2) = p;
             }
 
-    PurgeMarkedShikuEnds();
+    PurgeMarkedShikuEnds(m);
 
     // Joins: the first takes the second's far end; the second goes.
     for (const auto& [first, second] : joins) {
@@ -361,7 +361,7 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
     }
 
     // The post itself, then everything marked.
-    const Integer local = ResolveMemberId(Post) - base * kOfsBaseStep;
+    const Integer local = ResolveMemberId(m, Post) - base * kOfsBaseStep;
     if (base == kBaseColumn) DeleteColumnWithRefs(m.Columns.Count(), local, true, false, Replacement == nullptr);
     else if (base == kBaseTuka) DeleteTukaAt(m.Tuka.Count(), local, true, true, Replacement == nullptr);
     DeleteMarked_Beams();

@@ -186,8 +186,10 @@ bool BuildVentilationBattens(const BuildingModel& Building, bool Horizontal, Int
     if (Lines == nullptr) return false;
     Lines->Clear();
     TStringList members;
-    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindBeam, kKindWall, kKindTuka, kKindMunagi, kKindMoya,
-                                              kKindSill, kKindSleeper}, &members, 0);
+    ListElementsOfKindsByMark(Building,
+                              TElementKindSet{kKindColumn, kKindBeam, kKindWall, kKindTuka, kKindMunagi, kKindMoya,
+                                              kKindSill, kKindSleeper},
+                              &members, 0);
     if (members.Count() == 0 || Pitch <= 0) return false;
     const int n = std::clamp<int>(Building.Info.FloorCount, 1, cMaxFloorCount);
     for (int s = 1; s <= n; ++s) {

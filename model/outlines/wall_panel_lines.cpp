@@ -185,7 +185,8 @@ void CutLineOutsideBoards(const TLine3D& Line, const TList_Line3D& BoardBoxes, D
                           Double Clearance22, TList_Line3D& Out) {
     Out.Clear();
     Out.AddSegment(Line.P1, Line.P2, 0);
-    const auto& boards = Model().Lists.Gohan;
+    const BuildingModel& m = Model();
+    const auto& boards = m.Lists.Gohan;
     const Double z1 = Line.P1.Z, z2 = Line.P2.Z;
     const Double top = std::max(z1, z2), bottom = std::min(z1, z2);
     TList_Face3D faces;
@@ -197,7 +198,7 @@ void CutLineOutsideBoards(const TLine3D& Line, const TList_Line3D& BoardBoxes, D
         if (index < 0 || index >= boards.Count()) continue;
         TList_Point3D copy = ClosedOutlineRing(boards.GetItem(index).Outline);
         std::string label;
-        BoardPositionLabel(index, 0, label);
+        BoardPositionLabel(m, index, 0, label);
         if (label.find("左") != std::string::npos || label.find("右") != std::string::npos ||
             label.find("中") != std::string::npos) {
             TBox3D ob;
@@ -243,7 +244,7 @@ void GeneratePanelLines(TList_Line3D& Out) {
 
     TList_Line3D candidates;
     TStringList members;
-    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindWall, kKindTuka}, &members, 0);
+    ListElementsOfKindsByMark(m, TElementKindSet{kKindColumn, kKindWall, kKindTuka}, &members, 0);
     for (int i = 0; i < members.Count(); ++i) {
         const Integer tag = static_cast<Integer>(members.Objects(i));
         const TBuzaiInfoRec d = Info(tag);
@@ -261,16 +262,16 @@ void GeneratePanelLines(TList_Line3D& Out) {
                 const TList_Point3D outline = ClosedOutlineRing(g.Outline);
                 VerticalEndLines(ring[e], ring[e + 1], tag, box.P1.Z, box.P2.Z, candidates, &outline);
                 touched[static_cast<size_t>(e)] = true;
-                const Integer opening = g.SecondNo > 0 ? FindOpeningByID(g.SecondNo) : 0;
+                const Integer opening = g.SecondNo > 0 ? FindOpeningByID(m, g.SecondNo) : 0;
                 if (opening <= 0) continue;
                 Double ob = 0, ot = 0;
-                OpeningHeightRange(opening, ob, ot);
+                OpeningHeightRange(m, m.Openings[opening], ob, ot);
                 if (!HeightsOverlap(top, bottom, ot, ob)) continue;
                 OpeningFramingHeights(g.SecondNo, ob, ot);
                 ob -= clearance(6);
                 ot += clearance(5);
                 if (LessEps(ob, Level(1), kEps)) {
-                    const Integer wall = FindWallIndexByID(m.Openings[opening].WallID);
+                    const Integer wall = FindWallIndexByID(m, m.Openings[opening].WallID);
                     if (wall > 0) {
                         const TWallRec w = m.Walls[wall];
                         for (Integer s = 1; s <= m.Sills.Count(); ++s) {
@@ -305,7 +306,7 @@ void GeneratePanelLines(TList_Line3D& Out) {
 
     candidates.MergeParallel(false);
     TStringList lineMembers;
-    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
+    ListElementsOfKindsByMark(m, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
                               &lineMembers, 0);
     for (int32_t c = 0; c < candidates.Count(); ++c) {
         TList_Line3D pieces;

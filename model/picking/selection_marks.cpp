@@ -89,7 +89,7 @@ void MarkWallFramingByKind(Integer WallID, Integer OpeningID, Byte Kind, bool Cl
 
 void MarkFrameMember(Integer OfsID) {
     BuildingModel& m = Model();
-    const Integer v = ResolveMemberId(OfsID);
+    const Integer v = ResolveMemberId(m, OfsID);
     if (v >= 1 && v <= kOfsBaseStep)
         m.Sills[v].Mark = 1;
     else if (v > 0 && OfsBaseOf(v) == kBaseBeam)

@@ -50,7 +50,7 @@ protected:
     }
     std::string Label(int32_t board, Byte mode = 0) {
         std::string s = "left over";
-        BoardPositionLabel(board, mode, s);
+        BoardPositionLabel(Model(), board, mode, s);
         return s;
     }
     TScopedModel M;
@@ -105,12 +105,12 @@ TEST_F(BoardLabels, InsulationSeriesByHeightHighestFirst) {
     const int32_t b = add("xx", 7, 30);
     const int32_t c = add("zz", 7, 20);
     const int32_t other = add("9", -1, 50);
-    RenameInsulationSeries(a);
+    RenameInsulationSeries(Model(), a);
     EXPECT_EQ(M->Lists.DanNet.GetItem(b).Name.str(), "12A");
     EXPECT_EQ(M->Lists.DanNet.GetItem(c).Name.str(), "12B");
     EXPECT_EQ(M->Lists.DanNet.GetItem(a).Name.str(), "12C");
     EXPECT_EQ(M->Lists.DanNet.GetItem(other).Name.str(), "9");
-    RenameInsulationSeries(other);  // outside a group: unchanged
+    RenameInsulationSeries(Model(), other);  // outside a group: unchanged
     EXPECT_EQ(M->Lists.DanNet.GetItem(other).Name.str(), "9");
 }
 
@@ -120,15 +120,15 @@ TEST_F(BoardLabels, OpeningsSharingTheirHeights) {
     const int32_t o3 = AddOpening(1, 40000, 50000, 0, 80000, 100000);
     AddOpening(2, 0, 10000, 100000, 80000, 120000);
     std::vector<TOpeningGroupEntry> group;
-    EXPECT_EQ(OpeningsOfSameHeight(o1, group), 2);
+    EXPECT_EQ(OpeningsOfSameHeight(Model(), o1, group), 2);
     ASSERT_EQ(group.size(), 2u);
     EXPECT_EQ(group[0].First, -1);
     EXPECT_EQ(group[0].Index, 1);
     EXPECT_EQ(group[1].Index, 2);
     EXPECT_EQ(group[1].Third, -1);
     group.clear();
-    EXPECT_EQ(OpeningsOfSameHeight(o3, group), 1);
-    EXPECT_EQ(OpeningsOfSameHeight(0, group), 0);
+    EXPECT_EQ(OpeningsOfSameHeight(Model(), o3, group), 1);
+    EXPECT_EQ(OpeningsOfSameHeight(Model(), 0, group), 0);
 }
 
 }  // namespace

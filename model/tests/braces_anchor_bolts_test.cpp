@@ -57,7 +57,7 @@ bool Near(const TPoint2D& a, double x, double y) { return std::fabs(a.X - x) < 1
 }  // namespace
 
 TEST_F(Braces, TimberBraceEndsOnTheFacesWithAHousing) {
-    Integer joint = AddKanaRec(0, 50, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    Integer joint = AddKanaRec(Model(), 0, 50, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
     int32_t b = AddBrace(*m, 1500, joint);
     Integer count = 0, ma = 0, mb = 0;
     std::array<TPoint2D, 10> pts{};
@@ -88,7 +88,7 @@ TEST_F(Braces, TimberBraceEndsOnTheFacesWithAHousing) {
 // The outline is built from the building handed in: its members, its joint
 // record, not those of another document opened meanwhile.
 TEST_F(Braces, BuildingHandedInGivesItsMembersAndHousingWhileAnotherIsOpen) {
-    Integer joint = AddKanaRec(0, 50, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    Integer joint = AddKanaRec(Model(), 0, 50, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
     int32_t b = AddBrace(*m, 1500, joint);
     const BuildingModel& building = *m;
     TScopedModel open;

@@ -98,10 +98,10 @@ TEST(ElementAddress, ResolveAndIndexForms) {
         EXPECT_EQ(ResolveMemberId(c.in), c.resolved) << c.in;
         EXPECT_EQ(GetMemberLocalId(c.in), c.local) << c.in;
     }
-    EXPECT_EQ(MemberIdFromIndex(2000003), 2000005);
-    EXPECT_EQ(MemberIdFromIndex(4000001), 4000009);
-    EXPECT_EQ(MemberIdFromIndex(39000002), 0);
-    EXPECT_EQ(MemberIdFromIndex(30000002), 30000002);
+    EXPECT_EQ(MemberIdFromIndex(Model(), 2000003), 2000005);
+    EXPECT_EQ(MemberIdFromIndex(Model(), 4000001), 4000009);
+    EXPECT_EQ(MemberIdFromIndex(Model(), 39000002), 0);
+    EXPECT_EQ(MemberIdFromIndex(Model(), 30000002), 30000002);
 }
 
 TEST(ElementAddress, ListsAndInclineCeilingExtraOne) {
@@ -114,10 +114,10 @@ TEST(ElementAddress, ListsAndInclineCeilingExtraOne) {
     m->Lists.InclineCeilling.Add(TInclineCeilling{});
     m->Lists.InclineCeilling.Add(c);
     EXPECT_EQ(ResolveMemberId(23000007), 23000001);
-    EXPECT_EQ(MemberIdFromIndex(23000001), 23000007);
+    EXPECT_EQ(MemberIdFromIndex(Model(), 23000001), 23000007);
     EXPECT_EQ(ResolveMemberId(42000006), 42000002);
     EXPECT_EQ(ResolveMemberId(42000005), 0);
-    EXPECT_EQ(MemberIdFromIndex(42000002), 42000006);
+    EXPECT_EQ(MemberIdFromIndex(Model(), 42000002), 42000006);
 }
 
 TEST(ElementAddress, UnknownBaseRaisesAndSwallowsAssertion) {

@@ -156,10 +156,10 @@ TEST(ElementLists, StackedMemberAndSideDistance) {
         {{50000, 0}, false, 1000001, 0},
     };
     for (auto& c : cases) {
-        bool ok = FindStackedMemberAt(c.upper, c.p, c.member, found);
+        bool ok = FindStackedMemberAt(Model(), c.upper, c.p, c.member, found);
         EXPECT_EQ(ok, c.want != 0) << c.p.X << "," << c.p.Y;
         EXPECT_EQ(found, c.want) << c.p.X << "," << c.p.Y;
     }
-    EXPECT_DOUBLE_EQ(DistanceToMemberSide(TPoint2D{50000, 20000}, TPoint2D{0, 1}, 1000001), 20000 - 5250);
-    EXPECT_DOUBLE_EQ(DistanceToMemberSide(TPoint2D{50000, 20000}, TPoint2D{0, -1}, 1000001), 20000 + 5250);
+    EXPECT_DOUBLE_EQ(DistanceToMemberSide(Model(), TPoint2D{50000, 20000}, TPoint2D{0, 1}, 1000001), 20000 - 5250);
+    EXPECT_DOUBLE_EQ(DistanceToMemberSide(Model(), TPoint2D{50000, 20000}, TPoint2D{0, -1}, 1000001), 20000 + 5250);
 }

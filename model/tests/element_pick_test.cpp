@@ -163,7 +163,7 @@ TEST(ElementPick, JointPullsTheEndIn) {
     // A joint with a code at the end and end bit 32: the end moves in 30 mm,
     // so the point lies 5000 beyond it, past the search distance.
     std::vector<Double> values(7, 0.0);
-    f.M->Sills[1].JointNo2 = AddKanaRec(f.Sill, 2, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+    f.M->Sills[1].JointNo2 = AddKanaRec(Model(), f.Sill, 2, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
     f.M->Sills[1].Flags = f.M->Sills[1].Flags | 32u;
     EXPECT_EQ(PickElementAt(false, true, {366000, 0}, 2500, {88}, side, nullptr, nullptr, false), 0);
 }

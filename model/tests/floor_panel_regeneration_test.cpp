@@ -360,7 +360,7 @@ TEST(FloorPanelRegeneration, FloorOpeningTakesWhatItGenerated) {
     DeleteMarked_Floors(0);
     ASSERT_EQ(Stored(m, 1).size(), 7u);  // the corner notch
     // Items of opening 7 (bit 8192, owner 7), and some that are not.
-    const Integer joint = AddKanaRec(f.Joist, 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    const Integer joint = AddKanaRec(Model(), f.Joist, 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
     TJoistRec j = m.Joists[1];
     const int32_t own = m.Joists.Append(j);
     m.Joists[own].ID = 99;

@@ -15,7 +15,7 @@
 namespace {
 
 void AddKana(Byte code, Integer sizeIndex = -1) {
-    AddKanaRec(0, code, 0, {}, 0, 0, 0, sizeIndex, -1, 0, 0, 0);
+    AddKanaRec(Model(), 0, code, 0, {}, 0, 0, 0, sizeIndex, -1, 0, 0, 0);
 }
 
 struct FakeNames : IModelJointNames {
@@ -26,7 +26,7 @@ struct FakeNames : IModelJointNames {
 
 TEST(JointStore, NextFreeNumbersAndExactCapacity) {
     TScopedModel m;
-    EXPECT_EQ(+NextFreeKanaNo(), 1);
+    EXPECT_EQ(+NextFreeKanaNo(Model()), 1);
     AddKana(2);
     AddKana(2);
     AddKana(2);
@@ -34,9 +34,9 @@ TEST(JointStore, NextFreeNumbersAndExactCapacity) {
     EXPECT_TRUE(DeleteKanaRec(3));
     AddKana(2);  // takes 3 again
     m->Kana[3].JointNo = 4;
-    EXPECT_EQ(+NextFreeKanaNo(), 3) << "numbers 1, 2 and 4";
+    EXPECT_EQ(+NextFreeKanaNo(Model()), 3) << "numbers 1, 2 and 4";
     EXPECT_TRUE(DeleteKanaRec(1));
-    EXPECT_EQ(+NextFreeKanaNo(), 1);
+    EXPECT_EQ(+NextFreeKanaNo(Model()), 1);
     EXPECT_EQ(+m->Kana.Capacity(), 2);
     EXPECT_FALSE(DeleteKanaRec(1));
 }
@@ -49,30 +49,30 @@ TEST(JointStore, NumbersFollowAppendsRenumberingsAndSnapshots) {
     TScopedModel m;
     for (int k = 0; k < 6; ++k) AddKana(2);  // 1..6
     m->Kana[2].JointNo = 9;                   // 1, 9, 3, 4, 5, 6
-    EXPECT_EQ(+NextFreeKanaNo(), 2);
+    EXPECT_EQ(+NextFreeKanaNo(Model()), 2);
     AddKana(2);  // takes 2, at 7
     EXPECT_EQ(+FindKanaRec(2), 7);
-    EXPECT_EQ(+NextFreeKanaNo(), 7);
+    EXPECT_EQ(+NextFreeKanaNo(Model()), 7);
     m->Kana[5].JointNo = 3;  // an earlier record now has 3 too: 1, 9, 3, 4, 3, 6, 2
     EXPECT_EQ(+FindKanaRec(3), 3);
     EXPECT_EQ(+FindKanaRec(5), 0);
-    EXPECT_EQ(+NextFreeKanaNo(), 5);
+    EXPECT_EQ(+NextFreeKanaNo(Model()), 5);
     m->Kana[3].JointNo = 8;  // 1, 9, 8, 4, 3, 6, 2
     EXPECT_EQ(+FindKanaRec(3), 5);
-    EXPECT_EQ(+NextFreeKanaNo(), 5);
+    EXPECT_EQ(+NextFreeKanaNo(Model()), 5);
     const TRecordTable<TKanaRec> snapshot = m->Kana;
     EXPECT_TRUE(DeleteKanaRec(1));
-    EXPECT_EQ(+NextFreeKanaNo(), 1);
+    EXPECT_EQ(+NextFreeKanaNo(Model()), 1);
     EXPECT_EQ(+FindKanaRec(2), 6);
     m->Kana = snapshot;
     EXPECT_EQ(+FindKanaRec(2), 7);
-    EXPECT_EQ(+NextFreeKanaNo(), 5);
+    EXPECT_EQ(+NextFreeKanaNo(Model()), 5);
     AddKana(2);  // 5, at 8
     AddKana(2);  // 7, at 9
     EXPECT_EQ(+FindKanaRec(3), 5);
     EXPECT_EQ(+FindKanaRec(5), 8);
     EXPECT_EQ(+FindKanaRec(7), 9);
-    EXPECT_EQ(+NextFreeKanaNo(), 10);
+    EXPECT_EQ(+NextFreeKanaNo(Model()), 10);
 }
 
 // Tenon offsets of the joints bound how far a post's tenon can stand from
@@ -81,7 +81,7 @@ TEST(JointStore, NumbersFollowAppendsRenumberingsAndSnapshots) {
 TEST(JointStore, OffsetBoundCoversEveryJoint) {
     TScopedModel m;
     EXPECT_EQ(KanaOffsetBound(Model()), 0);
-    AddKanaRec(0, 2, 0, {}, 1500, -2500, 0, -1, -1, 0, 0, 0);
+    AddKanaRec(Model(), 0, 2, 0, {}, 1500, -2500, 0, -1, -1, 0, 0, 0);
     EXPECT_GE(KanaOffsetBound(Model()), 2500);
     TKanaRec r = m->Kana[1];
     r.Real145 = -40000;
@@ -114,7 +114,7 @@ TEST(JointStore, NextFreeNumberOfUnorderedTables) {
         TScopedModel m;
         for (size_t k = 0; k < c.Numbers.size(); ++k) AddKana(2);
         for (size_t k = 0; k < c.Numbers.size(); ++k) m->Kana[static_cast<int32_t>(k + 1)].JointNo = c.Numbers[k];
-        EXPECT_EQ(NextFreeKanaNo(), c.Free);
+        EXPECT_EQ(NextFreeKanaNo(Model()), c.Free);
     }
 }
 
@@ -162,8 +162,8 @@ TEST(JointStore, PurgeOnlyMarkByteOne) {
 TEST(JointStore, SubEntriesAreLimitedToFive) {
     TScopedModel m;
     AddKana(2);
-    for (int k = 0; k < 5; ++k) AddKanaSubEntry(1, 1, k);
-    EXPECT_THROW(AddKanaSubEntry(1, 1, 9), ERangeError);
+    for (int k = 0; k < 5; ++k) AddKanaSubEntry(Model(), 1, 1, k);
+    EXPECT_THROW(AddKanaSubEntry(Model(), 1, 1, 9), ERangeError);
     EXPECT_EQ(+m->Kana[1].SubCount, 5);
 }
 
@@ -186,7 +186,7 @@ TEST(JointStore, LabelsAndSteps) {
     for (auto& c : cases) {
         ShortInt sx = 9, sy = 9;
         std::string t = "x";
-        GetKanaLabel(c.number, sx, sy, t, c.angle);
+        GetKanaLabel(Model(), c.number, sx, sy, t, c.angle);
         EXPECT_EQ(t, c.text) << c.number;
         EXPECT_EQ(+sx, c.stepX) << c.angle;
         EXPECT_EQ(+sy, c.stepY) << c.angle;
@@ -195,14 +195,14 @@ TEST(JointStore, LabelsAndSteps) {
 
 TEST(JointStore, RehostByJointCode) {
     TScopedModel m;
-    AddKanaRec(100, 1, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
-    AddKanaRec(100, 5, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
-    AddKanaRec(100, 2, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    AddKanaRec(Model(), 100, 1, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    AddKanaRec(Model(), 100, 5, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    AddKanaRec(Model(), 100, 2, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
     struct Case {
         Integer number, first, second, partner;
     } cases[] = {{1, 7, -1, 7}, {1, -1, -1, 7}, {1, 3, 8, 8}, {2, 3, 9, 9}, {3, 4, 9, 4}, {77, 1, 1, 0}};
     for (auto c : cases) {
-        RehostKanaRec(c.number, c.first, c.second);
+        RehostKanaRec(Model(), c.number, c.first, c.second);
         if (c.number <= 3) {
             EXPECT_EQ(+m->Kana[c.number].Partner, c.partner) << c.number;
         }
@@ -216,11 +216,11 @@ TEST(JointStore, BoltGroupsDisappearTogether) {
     AddBolt(2, 6000001, 0, 45, {}, TPoint2D{5, 0});
     AddBolt(3, 2000002, 0, 45, {}, TPoint2D{9, 0});
     EXPECT_EQ(+NextFreeBoltNo(), 4);
-    EXPECT_TRUE(DeleteBoltsOfMember(2000001));
+    EXPECT_TRUE(DeleteBoltsOfMember(Model(), 2000001));
     ASSERT_EQ(m->Bolts.Count(), 2);
     EXPECT_EQ(+m->Bolts[1].BoltNo, 2);
     EXPECT_EQ(+m->Bolts.Capacity(), 2);
-    SetBoltMarksOfHost(2000002, 1);
+    SetBoltMarksOfHost(Model(), 2000002, 1);
     EXPECT_TRUE(PurgeMarkedBolts());
     ASSERT_EQ(m->Bolts.Count(), 1);
     EXPECT_FALSE(PurgeMarkedBolts());
@@ -235,13 +235,13 @@ TEST(JointStore, NearestDisplayedBolt) {
     AddBolt(4, 1, 0, 31, {}, TPoint2D{0.5, 0});
     for (int i = 1; i <= 2; ++i) m->Bolts[i].Flags = kFlagDisplayed;
     m->Bolts[4].Flags = kFlagDisplayed;
-    EXPECT_EQ(+FindBoltNear(44, TPoint2D{0, 0}, 10), 1);
-    EXPECT_EQ(+FindBoltNear(44, TPoint2D{0, 0}, 3.0), 0) << "a bolt exactly at the limit is not found";
-    EXPECT_EQ(+FindBoltNear(31, TPoint2D{0, 0}, 10), 4);
-    EXPECT_EQ(+FindBoltAtPoint(1, TPoint2D{3.5, 0}, 255), 1);
+    EXPECT_EQ(+FindBoltNear(Model(), 44, TPoint2D{0, 0}, 10), 1);
+    EXPECT_EQ(+FindBoltNear(Model(), 44, TPoint2D{0, 0}, 3.0), 0) << "a bolt exactly at the limit is not found";
+    EXPECT_EQ(+FindBoltNear(Model(), 31, TPoint2D{0, 0}, 10), 4);
+    EXPECT_EQ(+FindBoltAtPoint(Model(), 1, TPoint2D{3.5, 0}, 255), 1);
     m->Bolts[1].Side = 1;
-    EXPECT_EQ(+FindBoltAtPoint(1, TPoint2D{3.5, 0}, 0), 2);
-    MoveBoltsAtPoint(1, 9, TPoint2D{3, 0});
+    EXPECT_EQ(+FindBoltAtPoint(Model(), 1, TPoint2D{3.5, 0}, 0), 2);
+    MoveBoltsAtPoint(Model(), 1, 9, TPoint2D{3, 0});
     EXPECT_EQ(+m->Bolts[1].Host, 9);
     EXPECT_EQ(+m->Bolts[2].Host, 9);
     EXPECT_EQ(+m->Bolts[3].Host, 2);
@@ -268,7 +268,7 @@ TEST(JointStore, MemberEndRecordsAndPartners) {
     EXPECT_EQ(+r.Partner.get(3), 0);
     EXPECT_EQ(+r.InUse.get(3), 0);
     EXPECT_EQ(+r.BoltKind.get(3), 2) << "other fields stay";
-    ClearShikuEndSlot(1, 3);
+    ClearShikuEndSlot(Model(), 1, 3);
     r = m->ShikuEnds[1];
     EXPECT_EQ(+r.NameCode.get(3), -1);
     EXPECT_EQ(+r.BoltKind.get(3), 0);
@@ -289,7 +289,7 @@ TEST(JointStore, AnchorBoltsUseListStepsAndBracesPack) {
     for (int k = 0; k < 3; ++k) m->Hiuchi.Append();
     m->Hiuchi[2].Mark = 1;
     m->Hiuchi[3].ID = 33;
-    EXPECT_TRUE(PurgeMarkedHiuchi());
+    EXPECT_TRUE(PurgeMarkedHiuchi(Model()));
     EXPECT_EQ(+m->Hiuchi[2].ID, 33);
     EXPECT_EQ(+m->Hiuchi.Capacity(), 2);
 }

@@ -78,12 +78,12 @@ TEST(MemberAccessBases, ReadersServeTheirBasesOnly) {
         const bool member = In(base, {0, 1, 2, 3, 5, 6, 7, 8, 11});
 
         Double w = -9, d = -9;
-        GetMemberSection(id, w, d);
+        GetMemberSection(Model(), id, w, d);
         EXPECT_EQ(w, member ? 11 : 0) << base;
         EXPECT_EQ(d, member ? 22 : 0) << base;
 
         Integer joint = 0;
-        GetMemberEndJointNo(id, 1, joint);
+        GetMemberEndJointNo(Model(), id, 1, joint);
         EXPECT_EQ(joint, member ? 32 : -1) << base;
 
         Byte floor = 9;
@@ -112,10 +112,10 @@ TEST(MemberAccessBases, WritersServeTheirBasesOnly) {
         TScopedModel m;
         AddProbeRecord(*m, base);
         const Integer pos = OfsAddress(base, 1);
-        SetMemberEndJointNoOfIndex(pos, 0, 61);
-        SetMemberLengthOfIndex(pos, 62);
-        SetMemberHeightOffsetsOfIndex(pos, 63, 64);
-        SetMemberLineOfIndex(pos, TSegment2D{{5, 6}, {7, 8}});
+        SetMemberEndJointNoOfIndex(Model(), pos, 0, 61);
+        SetMemberLengthOfIndex(Model(), pos, 62);
+        SetMemberHeightOffsetsOfIndex(Model(), pos, 63, 64);
+        SetMemberLineOfIndex(Model(), pos, TSegment2D{{5, 6}, {7, 8}});
         VisitElementTable(*m, base, [&](auto& t) {
             auto r = t[1];
             if constexpr (requires { r.JointNo1; }) {
@@ -170,11 +170,11 @@ TEST(MemberAccessBases, MarkAndFlagsReadersByBase) {
             });
             const Integer pos = OfsAddress(base, 1);
             const Byte want = In(base, byteMark) ? c.mark : In(base, bitMark) ? (c.flags & 2 ? 1 : 0) : 0;
-            EXPECT_EQ(+IsElementMarkedOfIndex(pos), +want) << base << " flags " << c.flags;
+            EXPECT_EQ(+IsElementMarkedOfIndex(Model(), pos), +want) << base << " flags " << c.flags;
             EXPECT_EQ(GetElementFlagsOfIndex(pos), In(base, flagsWord) ? Integer(c.flags) : 0) << base;
         }
     }
-    EXPECT_EQ(+IsElementMarkedOfIndex(0), 0);
+    EXPECT_EQ(+IsElementMarkedOfIndex(Model(), 0), 0);
     EXPECT_EQ(GetElementFlagsOfIndex(-5), 0);
 }
 
@@ -237,10 +237,10 @@ TEST(MemberAccessBases, FlagBitWritersByBase) {
             return f & bit;
         };
         const Integer pos = OfsAddress(base, 1);
-        SetMemberFlagBitOfIndex(pos, 5);
+        SetMemberFlagBitOfIndex(Model(), pos, 5);
         EXPECT_EQ(flags(), In(base, unserved) ? 0u : bit) << base;
-        SetMemberFlagBitOfIndex(pos, 32);  // beyond the word: nothing
-        ClearMemberFlagBitOfIndex(pos, 5);
+        SetMemberFlagBitOfIndex(Model(), pos, 32);  // beyond the word: nothing
+        ClearMemberFlagBitOfIndex(Model(), pos, 5);
         EXPECT_EQ(flags(), 0u) << base;
     }
 }
@@ -256,7 +256,7 @@ TEST(MemberAccessBases, LineMemberEndsByBase) {
         AddProbeRecord(*m, base);
         const Integer pos = OfsAddress(base, 1);
         TLineMemberEnds e;
-        const bool ok = ReadLineMemberEnds(pos, e);
+        const bool ok = ReadLineMemberEnds(Model(), pos, e);
         EXPECT_EQ(ok, In(base, served)) << base;
         if (!ok) {
             EXPECT_EQ(e.Base, -1) << base;
@@ -299,9 +299,9 @@ TEST(MemberAccessBases, LineMemberEndsByBase) {
         w.Depth = 23;
         w.Length = 45;
         w.HeightCode = 77;
-        WriteLineMemberEnds(pos, w, 1);
+        WriteLineMemberEnds(Model(), pos, w, 1);
         TLineMemberEnds r;
-        ASSERT_TRUE(ReadLineMemberEnds(pos, r)) << base;
+        ASSERT_TRUE(ReadLineMemberEnds(Model(), pos, r)) << base;
         EXPECT_EQ(+r.P[0].X, 5) << base;
         EXPECT_EQ(+r.P[1].Y, 8) << base;
         EXPECT_EQ(+r.Q[1].X, e.HasSecondLine ? 17 : 0) << base;
@@ -339,7 +339,7 @@ TEST(MemberAccessBases, HeightsOfLevelMembersAndPosts) {
         const bool post = In(c.base, {kBaseColumn, kBaseTuka, kBaseWall});
         for (Byte mode : {0, 1, 2}) {
             Double first = -1, second = -1;
-            GetMemberHeightsOfIndex(OfsAddress(c.base, 1), mode, first, second);
+            GetMemberHeightsOfIndex(Model(), OfsAddress(c.base, 1), mode, first, second);
             EXPECT_EQ(first, c.first) << c.base << " mode " << +mode;
             EXPECT_EQ(second, mode == 2 && !post ? c.first : c.second) << c.base << " mode " << +mode;
         }

@@ -82,8 +82,8 @@ TEST(MemberInfo, KindsAndCategoriesByType) {
         int32_t i = AddJoist(j);
         Integer id = OfsBaseValue(kBaseJoist) + m->Joists[i].ID;
         EXPECT_EQ(+GetMemberKind(id), c.kind) << int(c.type);
-        EXPECT_EQ(+GetMemberCategory(id), c.category) << int(c.type);
-        EXPECT_EQ(+GetJoistVariant(id), c.type);
+        EXPECT_EQ(+GetMemberCategory(Model(), id), c.category) << int(c.type);
+        EXPECT_EQ(+GetJoistVariant(Model(), id), c.type);
     }
     TColmRec col{};
     col.ColmType = 12;
@@ -91,9 +91,9 @@ TEST(MemberInfo, KindsAndCategoriesByType) {
     col.ColmType = 1;
     AddColm(col, false);
     EXPECT_EQ(+GetMemberKind(6000001), 153);
-    EXPECT_EQ(+GetMemberCategory(6000001), 45);
+    EXPECT_EQ(+GetMemberCategory(Model(), 6000001), 45);
     EXPECT_EQ(+GetMemberKind(6000002), 1);
-    EXPECT_EQ(+GetMemberCategory(6000002), 0);
+    EXPECT_EQ(+GetMemberCategory(Model(), 6000002), 0);
     Integer local = -5;
     EXPECT_EQ(+GetMemberKind(9999999, &local), 0);
     EXPECT_EQ(+local, 0);
@@ -185,24 +185,24 @@ TEST(MemberAccess, EndCodesFlagsAndJointNumbers) {
     TScopedModel m;
     Integer beam = AddBeamAt(Seg(0, 0, 100, 0), 0, 0, 100);
     Integer code = 0;
-    GetMemberEndCode(beam, 0, code);
+    GetMemberEndCode(Model(), beam, 0, code);
     EXPECT_EQ(+code, -1);
-    EXPECT_THROW(SetMemberEndCode(beam, 0, 200), ERangeError);
-    GetMemberEndCode(beam, 0, code);
+    EXPECT_THROW(SetMemberEndCode(Model(), beam, 0, 200), ERangeError);
+    GetMemberEndCode(Model(), beam, 0, code);
     EXPECT_EQ(+code, -1) << "unchanged after the refused write";
-    SetMemberEndCode(beam, 1, 5);
-    GetMemberEndCode(beam, 1, code);
+    SetMemberEndCode(Model(), beam, 1, 5);
+    GetMemberEndCode(Model(), beam, 1, code);
     EXPECT_EQ(+code, 5);
 
-    EXPECT_FALSE(TestMemberEndFlagBit(beam, 0, 40));
-    SetMemberEndFlagBit(beam, 0, 0, 40);
+    EXPECT_FALSE(TestMemberEndFlagBit(Model(), beam, 0, 40));
+    SetMemberEndFlagBit(Model(), beam, 0, 0, 40);
     EXPECT_EQ(+m->Beams[1].EndFlags1, 0u);
-    SetMemberEndFlagBit(beam, 0, 0, 3);
-    EXPECT_TRUE(TestMemberEndFlagBit(beam, 0, 3));
-    SetMemberEndFlagBit(beam, 0, 1, 3);
-    EXPECT_FALSE(TestMemberEndFlagBit(beam, 0, 3));
+    SetMemberEndFlagBit(Model(), beam, 0, 0, 3);
+    EXPECT_TRUE(TestMemberEndFlagBit(Model(), beam, 0, 3));
+    SetMemberEndFlagBit(Model(), beam, 0, 1, 3);
+    EXPECT_FALSE(TestMemberEndFlagBit(Model(), beam, 0, 3));
 
-    SetMemberHeightOffsets(beam, 5000, 9000);
+    SetMemberHeightOffsets(Model(), beam, 5000, 9000);
     EXPECT_DOUBLE_EQ(+m->Beams[1].Z, 5000);
 
     TColmRec c{};
@@ -225,10 +225,10 @@ TEST(MemberAccess, BoltFlagBitsChangeTheWholeBolt) {
         int32_t i = m->Bolts.Append();
         m->Bolts[i].BoltNo = no;
     }
-    SetMemberFlagBitOfIndex(50000001, 3);
+    SetMemberFlagBitOfIndex(Model(), 50000001, 3);
     EXPECT_EQ(+m->Bolts[2].Flags, 8u);
     EXPECT_EQ(+m->Bolts[3].Flags, 0u);
-    SetMemberFlagsOfIndex(50000002, 1);
+    SetMemberFlagsOfIndex(Model(), 50000002, 1);
     EXPECT_EQ(+m->Bolts[1].Flags, 8u) << "replacing the flags word touches one record";
     EXPECT_EQ(+m->Bolts[2].Flags, 1u);
 }

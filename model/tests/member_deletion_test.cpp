@@ -132,8 +132,8 @@ TEST(MemberDeletion, OpeningFrameTakesItsListedMembers) {
 TEST(MemberDeletion, JoistsAndLedgersLoseTheirJoints) {
     TTwoBayModel f;
     BuildingModel& m = *f.M;
-    const Integer j1 = AddKanaRec(f.Joist, 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
-    const Integer other = AddKanaRec(f.Beam[0], 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    const Integer j1 = AddKanaRec(Model(), f.Joist, 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    const Integer other = AddKanaRec(Model(), f.Beam[0], 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
     m.Joists[1].JointNo1 = j1;
     m.Joists[1].JointNo2 = -1;
     EXPECT_FALSE(DeleteMarked_Joists());

@@ -39,7 +39,7 @@ template <class T>
 T V(T v) {
     return v;
 }
-Integer NewJoint(Integer partner, Byte code) { return AddKanaRec(partner, code, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0); }
+Integer NewJoint(Integer partner, Byte code) { return AddKanaRec(Model(), partner, code, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0); }
 Integer AddBeamAt(TPoint2D a, TPoint2D b) {
     TBeamRec r{};
     r.Line = {a, b};
@@ -549,7 +549,7 @@ TEST(JointRevisions, TableOfDovetailSwitches) {
         j.Depth = 30000;
         j.Line.P2 = P(91000, 182000 - 5250);
         double vals[3] = {100, 200, 300};
-        Integer no = AddKanaRec(f.Beam[0], cs.code, 0, vals, 0, 0, cs.d, 0, 0, 0, 0, 0);
+        Integer no = AddKanaRec(Model(), f.Beam[0], cs.code, 0, vals, 0, 0, cs.d, 0, 0, 0, 0, 0);
         j.JointNo2 = no;
         Model().Joists[1] = j;
         if (cs.opposite) {
@@ -575,7 +575,7 @@ TEST(JointRevisions, TableOfDovetailSwitches) {
 TEST(JointRevisions, ZeroDeltaLeavesTheJointAlone) {
     TTwoBayModel f;
     TEditServicesScope s;
-    Integer no = AddKanaRec(f.Beam[1], 2, 0, {}, 0, 0, 1000, 0, 0, 0, 0, 0);
+    Integer no = AddKanaRec(Model(), f.Beam[1], 2, 0, {}, 0, 0, 1000, 0, 0, 0, 0, 0);
     EditBeam(f.Beam[0], [&](TBeamRec& r) { r.JointNo2 = no; });
     TJointCondition k{3000, 7500}, c{3000, 7500};
     ReviseEndJoints(-1, no, k, 500, 0, c);
@@ -717,7 +717,7 @@ TEST(MemberUtilities, BlendKeysAndLabels) {
 
 TEST(MemberUtilities, JointSymbols) {
     TScopedModel m;
-    Integer no = AddKanaRec(0, 21, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    Integer no = AddKanaRec(Model(), 0, 21, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
     TJointSymbol s;
     ASSERT_TRUE(JointSymbolOutline(false, P(0, 0), no, s, 1));
     EXPECT_EQ(s.Count1, 4);
@@ -725,7 +725,7 @@ TEST(MemberUtilities, JointSymbols) {
     // 15 × 40 mm around the point moved 10 mm towards 270°.
     EXPECT_NEAR(V(s.Outline1[0].X), -750, 1e-6);
     EXPECT_NEAR(V(s.Outline1[0].Y), -1000 - 2000, 1e-6);
-    Integer other = AddKanaRec(0, 2, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    Integer other = AddKanaRec(Model(), 0, 2, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_FALSE(JointSymbolOutline(true, P(0, 0), other, s, 1));
     EXPECT_EQ(s.Count1, 0);
 }

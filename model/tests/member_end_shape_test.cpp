@@ -53,7 +53,7 @@ protected:
     static Integer Joint(const TJointSpec& J) {
         if (J.Code == 0 && J.Hardware == 0) return -1;
         const Double values[1] = {J.Hardware};
-        return AddKanaRec(0, J.Code, J.Side, values, J.Dovetail, J.Splice, 0, -1, -1, 0, 0, 0);
+        return AddKanaRec(Model(), 0, J.Code, J.Side, values, J.Dovetail, J.Splice, 0, -1, -1, 0, 0, 0);
     }
     TMemberEndShapeRec Shape(const TJointSpec& Start, const TJointSpec& End, double StartCut = 0, double EndCut = 0,
                              Cardinal Flags = 0) {

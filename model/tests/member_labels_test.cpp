@@ -150,10 +150,10 @@ TEST(MemberLabels, OpeningClearances) {
     EXPECT_EQ(t.W, "1600");
 
     Integer c1 = -5, c2 = -5, c3 = -5, idx = 9;
-    EXPECT_FALSE(FindFramingOfOpening(oid, 2, c1, c2, c3, idx));
+    EXPECT_FALSE(FindFramingOfOpening(Model(), oid, 2, c1, c2, c3, idx));
     EXPECT_EQ(idx, 0);
     EXPECT_EQ(c1, -5) << "codes unchanged";
-    EXPECT_TRUE(FindFramingOfOpening(oid, 1, c1, c2, c3, idx));
+    EXPECT_TRUE(FindFramingOfOpening(Model(), oid, 1, c1, c2, c3, idx));
     EXPECT_EQ(idx, li);
 }
 

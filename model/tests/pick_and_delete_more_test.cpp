@@ -241,8 +241,8 @@ TEST(MorePickers, RegionsHoldingThePoint) {
 TEST(MoreDeletions, SillsSleepersAndBeamsGoWithTheirReferences) {
     TTwoBayModel f;
     BuildingModel& m = *f.M;
-    const Integer j1 = AddKanaRec(f.Beam[0], 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
-    const Integer j2 = AddKanaRec(f.Beam[1], 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    const Integer j1 = AddKanaRec(Model(), f.Beam[0], 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    const Integer j2 = AddKanaRec(Model(), f.Beam[1], 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
     m.Beams[1].JointNo1 = j1;
     m.Beams[1].JointNo2 = -1;
     m.Beams[2].JointNo1 = j2;

@@ -42,7 +42,7 @@ TEST(PostRemoval, CornerColumnLetsTheDeeperBeamRunThrough) {
     f.Beam({52.5, 0}, {2000, 0}, 105, 240);  // A
     f.Beam({0, 52.5}, {0, 2000}, 105, 120);  // B
     const Double none[7] = {};
-    const Integer joint = AddKanaRec(f.Post, 1, 0, none, 0, 0, 0, 0, 0, 0, 0, 0);
+    const Integer joint = AddKanaRec(Model(), f.Post, 1, 0, none, 0, 0, 0, 0, 0, 0, 0, 0);
     TColmRec c = f.M->Columns[1];
     c.JointNo1 = joint;
     f.M->Columns[1] = c;

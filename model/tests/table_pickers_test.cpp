@@ -181,10 +181,10 @@ TEST(TablePickers, LookupsById) {
         f.M->Walls[f.M->Walls.Append()].ID = id;
         f.M->Openings[f.M->Openings.Append()].ID = id;
     }
-    EXPECT_EQ(FindWallIndexByID(7), 1);
-    EXPECT_EQ(FindWallIndexByID(9), 2);
-    EXPECT_EQ(FindOpeningByID(9), 2);
-    EXPECT_EQ(FindOpeningByID(8), 0);
+    EXPECT_EQ(FindWallIndexByID(Model(), 7), 1);
+    EXPECT_EQ(FindWallIndexByID(Model(), 9), 2);
+    EXPECT_EQ(FindOpeningByID(Model(), 9), 2);
+    EXPECT_EQ(FindOpeningByID(Model(), 8), 0);
 }
 
 }  // namespace

@@ -59,14 +59,14 @@ protected:
         b.Line2 = b.Line;
         return b;
     }
-    Integer BearerId() const { return MemberIdFromIndex(OfsAddress(kBaseBeam, bearer)); }
+    Integer BearerId() const { return MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, bearer)); }
     // The meeting beam with joint code Code at its end on the bearer.
     Integer AddMeetingBeam(Byte Code, const std::array<Double, 7>& Values, double DX) {
         const int32_t i = AddBeam(Beam({182000, 0}, {182000, 182000}, 30000), 0, 0);
         TBeamRec b = Model().Beams[i];
-        b.JointNo2 = AddKanaRec(BearerId(), Code, 0, Values, DX, 0, 0, 0, 0, 0, 0, 0);
+        b.JointNo2 = AddKanaRec(Model(), BearerId(), Code, 0, Values, DX, 0, 0, 0, 0, 0, 0, 0);
         Model().Beams[i] = b;
-        return MemberIdFromIndex(OfsAddress(kBaseBeam, i));
+        return MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, i));
     }
     std::unique_ptr<TKakoData> Build() {
         auto k = std::make_unique<TKakoData>();

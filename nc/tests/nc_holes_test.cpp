@@ -187,7 +187,7 @@ protected:
         r.Line2 = r.Line;
         beam = AddBeam(r, 0, 0);
         TBoltRec bolt{};
-        bolt.Host = MemberIdFromIndex(OfsAddress(kBaseBeam, beam));
+        bolt.Host = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, beam));
         bolt.Code = 31;
         bolt.Side = 2;  // the far side
         bolt.X = 150000;
@@ -211,7 +211,7 @@ TEST_F(NcHolesFromTheModel, AnchorBoltsOfASillAndTheWritersThatTakeThem) {
     const int32_t sill = AddSill(r);
     for (const auto& [id, x] : {std::pair{3, 30000.0}, std::pair{4, 300000.0}}) {
         TAnkBoltRec a{};
-        a.Owner = MemberIdFromIndex(OfsAddress(kBaseSill, sill));
+        a.Owner = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, sill));
         a.ID = id;
         a.TypeCode = id - 2;  // the anchor-bolt master codes 1 and 2
         a.X = x;
@@ -293,7 +293,7 @@ TEST_F(NcHolesFromTheModel, TheOneMemberCheckOfAPostUnderTheRoofWritesItsFile) {
     c.JointNo1 = c.JointNo2 = -1;
     c.Pos = c.RefPoint = {91000, 91000};
     c.HeadFlag = 1;
-    const Integer post = MemberIdFromIndex(OfsAddress(kBaseColumn, AddColm(c, false)));
+    const Integer post = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(c, false)));
     std::string out;
     EXPECT_TRUE(RunSingleMemberNcCheck(Model(), *set, env, post, nullptr, &out));
     EXPECT_TRUE(FileExists(out + "見本邸.CSV")) << out;

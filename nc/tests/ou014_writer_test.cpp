@@ -855,7 +855,7 @@ TEST_F(OU014Writer, PickingAJoistEndsWithTheMessageAndNoOutput) {
     j.Depth = 4500;
     j.JointNo1 = j.JointNo2 = -1;
     j.Line = {{0, 0}, {182000, 0}};
-    const Integer id = MemberIdFromIndex(OfsAddress(kBaseJoist, AddJoist(j)));
+    const Integer id = MemberIdFromIndex(Model(), OfsAddress(kBaseJoist, AddJoist(j)));
     RegisterOU014Writer();
     ScriptedDialogs().Reset();
     std::string out;
@@ -898,7 +898,7 @@ TEST_F(OU014Writer, AnchorBoltsTakeTheRecordCodeOfTheirType) {
     } anchors[] = {{1, 2, 30000}, {2, 1, 120000}, {3, 2, 240000}, {4, 1, 300000}};
     for (const auto& a : anchors) {
         TAnkBoltRec rec{};
-        rec.Owner = MemberIdFromIndex(OfsAddress(kBaseSill, sill));
+        rec.Owner = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, sill));
         rec.ID = a.Id;
         rec.TypeCode = a.Type;
         rec.X = a.X;

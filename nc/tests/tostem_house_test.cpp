@@ -99,11 +99,11 @@ protected:
         s.Line2 = s.Line;
         sill = AddSill(s);
         Model().Sills[sill].Name.set("D1002");
-        const Integer sillId = MemberIdFromIndex(OfsAddress(kBaseSill, sill));
+        const Integer sillId = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, sill));
         // The column stands on the sill with a plain tenon 45 mm long that
         // goes through it, as the tenon placement stores it.
         const Double tenon[1] = {1};
-        Model().Columns[column].JointNo1 = AddKanaRec(sillId, 20, 1, tenon, 0, 0, 4500, -1, -1, 0, 0, 0);
+        Model().Columns[column].JointNo1 = AddKanaRec(Model(), sillId, 20, 1, tenon, 0, 0, 4500, -1, -1, 0, 0, 0);
         TAnkBoltRec a{};
         a.Owner = sillId;
         a.ID = 1;
@@ -115,7 +115,7 @@ protected:
             THoldDownRec h{};
             h.HardwareCode = 1;
             h.HostID = sillId;
-            h.UpperColumnID = p.X == 182000 ? MemberIdFromIndex(OfsAddress(kBaseColumn, column)) : 0;
+            h.UpperColumnID = p.X == 182000 ? MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, column)) : 0;
             h.Machining = 1;
             h.Position = p;
             Model().HoldDowns.Append(h);
@@ -134,10 +134,10 @@ protected:
         female = AddBeam(beam, 0, 0);
         Model().Beams[male].Name.set("B2001");
         Model().Beams[female].Name.set("B2002");
-        const Integer maleId = MemberIdFromIndex(OfsAddress(kBaseBeam, male));
-        const Integer femaleId = MemberIdFromIndex(OfsAddress(kBaseBeam, female));
-        Model().Beams[male].JointNo2 = AddKanaRec(femaleId, 5, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
-        Model().Beams[female].JointNo1 = AddKanaRec(maleId, 6, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+        const Integer maleId = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, male));
+        const Integer femaleId = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, female));
+        Model().Beams[male].JointNo2 = AddKanaRec(Model(), femaleId, 5, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+        Model().Beams[female].JointNo1 = AddKanaRec(Model(), maleId, 6, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
         // A storey-1 wall on the sill line, braced from its start to 1,000 mm
         // along, up to the storey-2 level 1,000 mm above: 45 degrees.
         TWallRec wall{};

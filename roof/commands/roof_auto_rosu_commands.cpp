@@ -128,7 +128,7 @@ bool PlaceStruts(TEditorServices& F, TInpVar& V, uint8_t Floor, const TRoofSecti
             probe.KetaRec[0] = k;
             probe.Height[0] = h + extra;
         }
-        const Double top = RoofAdjustedHeight(probe, S.Width);
+        const Double top = RoofAdjustedHeight(F.Building(), probe, S.Width);
         const bool wins = pts.Tag(i) == 1;
         const Integer before = m.Tuka.Count();
         PlaceTuka(F.Building(), before, p, p, S.Material, S.WidthCode, S.HeightCode, S.Width, S.Height, top, 0, 0,
@@ -155,7 +155,7 @@ bool PlaceMembers(TEditorServices& F, TInpVar& V, uint8_t Floor, const TBuzaiAut
                 const TRoofFaceRec f = m.RoofFaces[face];
                 const Integer keta = FindKeta(m, f.KetaID);
                 if (keta != 0) {
-                    const double mm = RoofAdjustedHeight(ProbeOf(F, keta, PlaneZ(f, a)), s.Width) / 100;
+                    const double mm = RoofAdjustedHeight(m, ProbeOf(F, keta, PlaneZ(f, a)), s.Width) / 100;
                     top = std::round(mm * 10000) / 10000 * 100;
                 }
             }

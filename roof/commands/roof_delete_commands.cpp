@@ -470,7 +470,8 @@ void ListEndsOfMarkedMembers(BuildingModel& Building, TStringList& Ends, TString
         TStringList one;
         ListMemberEndJoints(RosuId(m, i), one, true);
         for (int k = 0; k < one.Count(); ++k)
-            if (IsElementMarked(static_cast<Integer>(one.Objects(k))) != 1) Joints.AddObject(one.Strings(k), one.Objects(k));
+            if (IsElementMarked(m, static_cast<Integer>(one.Objects(k))) != 1)
+                Joints.AddObject(one.Strings(k), one.Objects(k));
     }
 }
 

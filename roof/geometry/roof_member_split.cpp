@@ -34,13 +34,13 @@ bool SplitsWithin(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
 }
 
 // The joint-end record of the old end follows the piece that now holds it.
-void PassEndJoint(int Base, int32_t OldIndex, Integer NewId) {
-    const Integer k = FindShikuEndOfIndex(OfsAddress(Base, OldIndex), 1);
-    if (k > 0) SetShikuEndMember(k, OfsAddress(Base, NewId));
+void PassEndJoint(BuildingModel& Building, int Base, int32_t OldIndex, Integer NewId) {
+    const Integer k = FindShikuEndOfIndex(Building, OfsAddress(Base, OldIndex), 1);
+    if (k > 0) SetShikuEndMember(Building, k, OfsAddress(Base, NewId));
 }
 
 template <class TTable, class TAdd>
-int32_t SplitLinear(TTable& Table, int Base, int32_t I, const TPoint2D& Foot, TAdd Add) {
+int32_t SplitLinear(BuildingModel& Building, TTable& Table, int Base, int32_t I, const TPoint2D& Foot, TAdd Add) {
     const auto old = Table[I];
     const double t = ParamOn(old.P1, old.P2, Foot);
     const double z = old.Z1 + t * (old.Z2 - old.Z1);
@@ -55,7 +55,7 @@ int32_t SplitLinear(TTable& Table, int Base, int32_t I, const TPoint2D& Foot, TA
     piece.JointNo2 = old.JointNo2;
     piece.Length = RoofMemberLength(piece.P1, piece.Z1, piece.P2, piece.Z2);
     Table[k] = piece;
-    PassEndJoint(Base, I, piece.ID);
+    PassEndJoint(Building, Base, I, piece.ID);
     auto cut = old;
     cut.P2 = Foot;
     cut.Z2 = z;
@@ -113,7 +113,7 @@ int32_t SplitAt(BuildingModel& building, Byte Kind, Integer Index, const TPoint2
         int32_t done = 0;
         // A board is cut at the point itself, not at its foot.
         if (SplitsWithin(b.P1, b.P2, S)) {
-            SplitLinear(m.RoofBoards, kBaseRoofBoard, Index, S,
+            SplitLinear(m, m.RoofBoards, kBaseRoofBoard, Index, S,
                         [](const TRoofBoardRec& r) { return AddRoofBoard(r, true); });
             done = 1;
         } else {
@@ -135,8 +135,8 @@ int32_t SplitAt(BuildingModel& building, Byte Kind, Integer Index, const TPoint2
 
 }  // namespace
 
-int32_t SplitRafterAt(const BuildingModel& building, int32_t Rafter, const TPoint2D& Foot) {
-    return SplitLinear(building.Taru, kBaseTaru, Rafter, Foot,
+int32_t SplitRafterAt(BuildingModel& building, int32_t Rafter, const TPoint2D& Foot) {
+    return SplitLinear(building, building.Taru, kBaseTaru, Rafter, Foot,
                        [](const TTaruRec& r) { return AddTaru(r, true, true); });
 }
 

@@ -777,7 +777,7 @@ bool TTF301::ReadRidgePage(const TPanelCall& Call, uint8_t Index, TRidgeInputVal
             p["edtMoyaInpPlus"].Text = input ? "0" : Inner100ToStr(V.Extra);
         }
         const Double width = static_cast<Double>(StrToInner100(p[section.W].Combo.Text));
-        p["edt" + n + "Z"].Text = FloatToStrTrim(RoundToPow10(static_cast<Extended>(RoofAdjustedHeight(V.ShownProbe, width)) / 100, -4));
+        p["edt" + n + "Z"].Text = FloatToStrTrim(RoundToPow10(static_cast<Extended>(RoofAdjustedHeight(m, V.ShownProbe, width)) / 100, -4));
         p["chk" + n + "RZ"].Visible = V.RoofHeightSwitch;
         p["edt" + n + "Z"].Width = V.RoofHeightSwitch ? 70 : 128;
     };
@@ -792,7 +792,7 @@ bool TTF301::ReadRidgePage(const TPanelCall& Call, uint8_t Index, TRidgeInputVal
     } else
         V.StartX = V.StartY = V.EndX = V.EndY = 0;
     const bool fromRoof = Call.Silent || (p["chk" + n + "RZ"].Visible && p["chk" + n + "RZ"].Checked);
-    const double height = fromRoof ? static_cast<double>(RoofAdjustedHeight(V.ShownProbe, V.Section.Width))
+    const double height = fromRoof ? static_cast<double>(RoofAdjustedHeight(m, V.ShownProbe, V.Section.Width))
                                    : X100(p, ("edt" + n + "Z").c_str());
     V.Top = levelOffset() + height;
     if (purlin) {
@@ -890,7 +890,7 @@ bool TTF301::ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& V) {
             V.StartY = X100(p, "edtTukaInpY");
         }
         const bool extend = p["chkTukaInpERof"].Checked;
-        V.Top = V.ExtendAllowed && extend ? std::nearbyint(static_cast<double>(RoofAdjustedHeight(fProbe, V.Section.Width)))
+        V.Top = V.ExtendAllowed && extend ? std::nearbyint(static_cast<double>(RoofAdjustedHeight(m, fProbe, V.Section.Width)))
                                           : X100(p, "edtTukaInpTop");
         V.Bottom = X100(p, "edtTukaInpBtm");
         V.ColumnHead = p["chkTukaInpE"].Checked ? cRoofYes : 0;
@@ -955,7 +955,7 @@ bool TTF301::ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& V) {
     }
     // What the user sees is the roof height at the point for the width chosen.
     const Double width = static_cast<Double>(StrToInner100(p[section.W].Combo.Text));
-    p["edtTukaInpTop"].Text = rounded(static_cast<double>(RoofAdjustedHeight(fProbe, width)));
+    p["edtTukaInpTop"].Text = rounded(static_cast<double>(RoofAdjustedHeight(m, fProbe, width)));
     if (!fView) return false;
     FormShow();
     fView->PageChanged();

@@ -1471,7 +1471,7 @@ TEST_F(RoofInput, RidgeDeletionTakesABandAcrossAndAsksWhichOfTwoMembersUnderTheC
     h.Click({500000, 100000}, mbLeft, kCtrl);  // a held Ctrl is ignored
     ASSERT_EQ(h.Popped.size(), 2u);
     EXPECT_EQ(RosuMark(1) + RosuMark(2), 0);
-    h.PickCandidate(MemberIdFromIndex(OfsBaseValue(kBaseRosu) + 2));
+    h.PickCandidate(MemberIdFromIndex(Model(), OfsBaseValue(kBaseRosu) + 2));
     EXPECT_EQ(RosuMark(1), 0);
     EXPECT_EQ(RosuMark(2), 1);
     h.Confirm();
@@ -1576,7 +1576,7 @@ TEST_F(RoofInput, DeletingAStrutDetachesTheJointsOfTheMembersEndingOnIt) {
     const std::vector<Double> none;
     for (int32_t i : {on, off}) {
         m.Rosu[i].Z1 = m.Rosu[i].Z2 = 120000;
-        m.Rosu[i].JointNo1 = AddKanaRec(0, 1, 0, none, 0, 0, 0, 0, 0, 0, 0, 0);
+        m.Rosu[i].JointNo1 = AddKanaRec(Model(), 0, 1, 0, none, 0, 0, 0, 0, 0, 0, 0, 0);
     }
     const Integer joint = m.Rosu[on].JointNo1, kept = m.Rosu[off].JointNo1;
     ASSERT_NE(FindKanaRec(joint), 0);

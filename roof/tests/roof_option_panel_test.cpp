@@ -725,10 +725,10 @@ TEST_F(TTF301Test, RoofHeightUnderTheEaveSeat) {
     probe.KetaRec[1] = 1;
     probe.GridRec[1] = 1;
     // 300000 − 10500/2·0.4 − 3000 − 5000·0.4 − 500 = 292400 (by hand).
-    EXPECT_DOUBLE_EQ(RoofAdjustedHeight(probe, 10500), 292400);
+    EXPECT_DOUBLE_EQ(RoofAdjustedHeight(Model(), probe, 10500), 292400);
     probe.KetaRec[1] = 0;
     probe.GridRec[1] = 0;
-    EXPECT_DOUBLE_EQ(RoofAdjustedHeight(probe, 10500), 300000);
+    EXPECT_DOUBLE_EQ(RoofAdjustedHeight(Model(), probe, 10500), 300000);
     ClearBuildingModel();
 }
 

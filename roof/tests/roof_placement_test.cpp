@@ -543,7 +543,7 @@ TEST(OrientPostHardware, BeamDrawnRightToLeftCountsAsDrawnLeftToRight) {
     } const cases[] = {{21, {290000, 0}, 25}, {22, {10000, 0}, 24}, {20, {100000, 0}, 23}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.Code));
-        const Integer number = AddKanaRec(0, c.Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer number = AddKanaRec(Model(), 0, c.Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
         const Integer k = FindKanaRec(number);
         ASSERT_GT(k, 0);
         OrientPostHardware(Model(), number, 2000000 + t.M->Beams[beam].ID, c.Point);

@@ -339,8 +339,8 @@ TEST_F(HardwareTallyTest, TheTakeOffListsMembersAndTheirHardware) {
     MetalRow(*gMastBeamMetal, 5, {{0, hanger}, {1, 1}});
     gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
     const Double hw[7] = {5, 0, 0, 0, 0, 0, 0};
-    const Integer j1 = AddKanaRec(0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0);
-    const Integer j2 = AddKanaRec(0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0);
+    const Integer j1 = AddKanaRec(Model(), 0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0);
+    const Integer j2 = AddKanaRec(Model(), 0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0);
     Beam({0, 0}, {91000, 0}, j1);
     Beam({0, 91000}, {91000, 91000}, j2, 0x200000);  // a dummy: hardware only
     MakeMemberTally(Model(), 0, false);
@@ -368,7 +368,7 @@ TEST_F(HardwareTallyTest, TheTakeOffReadsTheBuildingHandedInWhileAnotherIsOpen) 
     MetalRow(*gMastBeamMetal, 5, {{0, hanger}, {1, 1}});
     gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
     const Double hw[7] = {5, 0, 0, 0, 0, 0, 0};
-    Beam({0, 0}, {91000, 0}, AddKanaRec(0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0));
+    Beam({0, 0}, {91000, 0}, AddKanaRec(Model(), 0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0));
     for (const auto& [table, label, at] :
          {std::tuple{&model->AxisPosX, "1", 0.0}, {&model->AxisPosX, "2", 91000.0}, {&model->AxisPosY, "い", 0.0}}) {
         TAxisPosRec a{};
@@ -459,7 +459,7 @@ TEST_F(HardwareTallyTest, PanelJointPinsOnBothSides) {
     SetMaster("\\MastJSPinSelfSet.CSV", {{{0, 0}, {1, 5}, {2, b}, {3, 2}, {8, 100}, {9, 110}}});
     const Integer beam = 2000000 + Beam({0, 0}, {91000, 0}, -1);
     const Double hw[7] = {5, 0, 0, 0, 0, 0, 0};
-    const Integer joint = AddKanaRec(beam, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0);
+    const Integer joint = AddKanaRec(Model(), beam, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0);
     TJointHardwareTakeOff t(Model(), 0);
     t.TakeOffPanelJointHardware(0, 0, "C1", joint, -1, 10500);
     auto lines = Lines();
@@ -482,8 +482,8 @@ TEST_F(HardwareTallyTest, TheDebugMarkerDumpsTheHardwareLines) {
     MetalRow(*gMastBeamMetal, 5, {{0, hanger}, {1, 1}});
     gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
     const Double hw[7] = {5, 0, 0, 0, 0, 0, 0};
-    Beam({0, 0}, {91000, 0}, AddKanaRec(0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0));
-    Beam({0, 91000}, {91000, 91000}, AddKanaRec(0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0), 0x200000);
+    Beam({0, 0}, {91000, 0}, AddKanaRec(Model(), 0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0));
+    Beam({0, 91000}, {91000, 91000}, AddKanaRec(Model(), 0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0), 0x200000);
     const std::string list = gDataDir + "/KanaDebugList.csv";
     MakeMemberTally(Model(), 0, true);
     EXPECT_FALSE(FileExists(list));  // only with the marker

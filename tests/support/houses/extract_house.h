@@ -6,6 +6,7 @@
 // settings with the project's defaults.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,24 @@
 
 inline double mm(double v) { return v * 100.0; }
 
+// The house's building: the open document for the life of the house, or,
+// not open, a building of its own, as a layer is handed one.
+class THouseModel {
+public:
+    explicit THouseModel(bool Open) {
+        if (Open) fOpen.emplace();
+    }
+    BuildingModel& operator*() { return fOpen ? **fOpen : fOwn; }
+    BuildingModel* operator->() { return &**this; }
+
+private:
+    BuildingModel fOwn;
+    std::optional<TScopedModel> fOpen;
+};
+
 class TExtractHouse {
 public:
-    TScopedModel M;
+    THouseModel M;
     TKeisanMain Root;
     TList_KeisanWarning Warnings;
     TDataWorkFile Work;
@@ -42,17 +58,17 @@ public:
         gMastSet->LoadFromFolder(folder);
     }
 
-    TExtractHouse() : fInfo(OpenBuildInfo()), fFloorLevel(OpenFloorLevels()) {
+    explicit TExtractHouse(bool Open = true) : M(Open), fInfo(M->Info), fFloorLevel(M->FloorLevels) {
         M->LevelHeights = {0, mm(450), mm(3350), mm(6250), mm(6250), mm(6250), mm(6250)};
-        OpenBuildInfo() = TBuildInfoRec{};
-        OpenBuildInfo().FloorCount = 2;
-        OpenFloorLevels() = M->LevelHeights;
+        M->Info = TBuildInfoRec{};
+        M->Info.FloorCount = 2;
+        M->FloorLevels = M->LevelHeights;
         Env.LoadFromIni("", "", NUPERAKU_SOURCE_DIR "/data/program/Master");
         Work.Read("");
     }
     ~TExtractHouse() {
-        OpenBuildInfo() = fInfo;
-        OpenFloorLevels() = fFloorLevel;
+        M->Info = fInfo;
+        M->FloorLevels = fFloorLevel;
     }
 
     int32_t Column(double x, double y, Byte lo, Byte hi, Byte type = 1) {

@@ -22,8 +22,8 @@ class TGridHouse : public TExtractHouse {
 public:
     static constexpr double cBay = 1820;
 
-    TGridHouse(int BaysX, int BaysY) : fBaysX(BaysX), fBaysY(BaysY) {
-        OpenBuildInfo().FloorCount = 2;
+    TGridHouse(int BaysX, int BaysY, bool Open = true) : TExtractHouse(Open), fBaysX(BaysX), fBaysY(BaysY) {
+        M->Info.FloorCount = 2;
         for (Byte floor : {Byte(1), Byte(2)}) {
             TGridRec g{};
             g.Kind = 1;
@@ -124,24 +124,24 @@ private:
             TKetaRec k{};
             k.Floor = cRoofStorey;
             k.RoofBodyID = cBody;
-            k.ID = NewKetaId();
+            k.ID = NewKetaId(*M);
             k.SlopeNum = 400;
             k.SlopeDen = 1000;
             k.P1 = c[i];
             k.P2 = c[(i + 1) % 4];
-            AddKeta(k, "軒桁線");
+            AddKeta(*M, k, "軒桁線");
         }
         TRoofBodyRec b{};
         b.Floor = cRoofStorey;
         b.SlopeNum = 400;
         b.SlopeDen = 1000;
         b.GableVergeOverhang = b.GableWallOffset = b.HalfGableRidgeOverhang = -1;
-        AddRoofBody(Model(), 1, b, std::string(cRoofBodyNamePrefix) + std::to_string(cBody));
+        AddRoofBody(*M, 1, b, std::string(cRoofBodyNamePrefix) + std::to_string(cBody));
         // The face page's codes when nothing is chosen.
         TRoofFaceRec f{};
         f.FinishLoadCode = f.PurlinLoadCode = f.Reserved76 = f.DiaphragmCode = f.RoofingCode = -1;
         f.EaveJointCode = f.PurlinJointCode = -1;
-        SolveRoofFaces(Model(), 1, FindRoofBody(cBody), cRoofStorey, &f);
+        SolveRoofFaces(*M, 1, FindRoofBody(*M, cBody), cRoofStorey, &f);
     }
 
     int fBaysX, fBaysY;

@@ -87,9 +87,10 @@ private:
     TModelMachiningScope fMachining{Model()};
 };
 
-// One grid house with its project folder (house code "123").
+// One grid house with its project folder (house code "123"); the house is
+// the open document unless Open is false.
 struct TGridHouseProject {
-    TGridHouseProject(int BaysX, int BaysY) : House(BaysX, BaysY) {
+    TGridHouseProject(int BaysX, int BaysY, bool Open = true) : House(BaysX, BaysY, Open) {
         TBuilder b;
         b.SetItem(9, "123");
         b.Save(Folder.Path());
@@ -98,9 +99,9 @@ struct TGridHouseProject {
     TGridHouse House;
 };
 
-// The automatic joint re-set over the whole house (the open building).
+// The automatic joint re-set over the whole house.
 inline void ResetGridHouseJoints(TGridHouseProject& H) {
-    ResetJointsCommand(Model(), false, 0, {0, 0}, false, nullptr, H.House.Root);
+    ResetJointsCommand(*H.House.M, false, 0, {0, 0}, false, nullptr, H.House.Root);
 }
 
 inline TProcessKindSet EveryProcessKind() {
