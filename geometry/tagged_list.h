@@ -58,20 +58,23 @@ public:
     }
 
     // Tags may be null (all 0). The caller's arrays are copied first, so a
-    // list may insert its own contents.
+    // list may insert its own contents; a short insert (a point added) copies
+    // on the stack, because it runs for every point a face gains.
     virtual void InsertArrays(int32_t Index, const T* Points, const int32_t* Tags, int32_t N) {
         if (N <= 0 || Index < 0 || Index > fCount) return;
+        constexpr int32_t cShort = 4;
+        if (N <= cShort) {
+            T items[cShort];
+            int32_t tags[cShort] = {};
+            std::memcpy(items, Points, sizeof(T) * N);
+            if (Tags) std::memcpy(tags, Tags, sizeof(int32_t) * N);
+            PlaceArrays(Index, items, tags, N);
+            return;
+        }
         std::vector<T> items(Points, Points + N);
         std::vector<int32_t> tags(N, 0);
         if (Tags) std::memcpy(tags.data(), Tags, sizeof(int32_t) * N);
-        int32_t need = 0;
-        if (__builtin_add_overflow(fCount, N, &need)) throw EIntOverflow("Integer overflow");
-        if (Capacity() < need) SetCapacity(need);
-        std::memmove(fItems.data() + Index + N, fItems.data() + Index, sizeof(T) * (fCount - Index));
-        std::memmove(fTags.data() + Index + N, fTags.data() + Index, sizeof(int32_t) * (fCount - Index));
-        std::memcpy(fItems.data() + Index, items.data(), sizeof(T) * N);
-        std::memcpy(fTags.data() + Index, tags.data(), sizeof(int32_t) * N);
-        fCount = need;
+        PlaceArrays(Index, items.data(), tags.data(), N);
     }
 
     virtual void Delete(int32_t Index) {
@@ -113,6 +116,17 @@ protected:
         std::vector<int32_t> tags(Other.fTags.begin(), Other.fTags.begin() + Other.fCount);
         Clear();
         InsertArrays(0, items.data(), tags.data(), static_cast<int32_t>(items.size()));
+    }
+    // Opens N places at Index and fills them from arrays outside the list.
+    void PlaceArrays(int32_t Index, const T* Items, const int32_t* Tags, int32_t N) {
+        int32_t need = 0;
+        if (__builtin_add_overflow(fCount, N, &need)) throw EIntOverflow("Integer overflow");
+        if (Capacity() < need) SetCapacity(need);
+        std::memmove(fItems.data() + Index + N, fItems.data() + Index, sizeof(T) * (fCount - Index));
+        std::memmove(fTags.data() + Index + N, fTags.data() + Index, sizeof(int32_t) * (fCount - Index));
+        std::memcpy(fItems.data() + Index, Items, sizeof(T) * N);
+        std::memcpy(fTags.data() + Index, Tags, sizeof(int32_t) * N);
+        fCount = need;
     }
     // Copies element Src over element Dst (both in range).
     void CopyElement(int32_t Dst, int32_t Src) {
