@@ -492,7 +492,7 @@ int ChangeColumnEndPriority(BuildingModel& Building, int D, const TPost& P) {
 Integer ColumnUnderBeamAt(BuildingModel& Building, const TPoint2D& P, double Dist) {
     TStringList list;
     Byte side = 0;
-    const Integer one = PickElementAt(false, false, P, Dist, {2, 18, 17}, side, &list, nullptr, false);
+    const Integer one = PickElementAt(Building, false, false, P, Dist, {2, 18, 17}, side, &list, nullptr, false);
     double lo = -2147483647.0, hi = 2147483647.0;
     if (one > 0) {
         GetMemberHeights(Building, one, 0, hi, lo);
@@ -586,8 +586,8 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     if (Op == cOpColm_WinLose || Op == cOpColmSpriorChg) {
         TStringList list;
         Byte side = 0;
-        const Integer found = PickElementAt(false, false, pt.Raw, Form.PickDistance(), {kKindColumn, kKindTuka}, side,
-                                            &list, nullptr, false);
+        const Integer found = PickElementAt(Form.Building(), false, false, pt.Raw, Form.PickDistance(),
+                                            {kKindColumn, kKindTuka}, side, &list, nullptr, false);
         return PostPickOrOfferCandidates(Form, found, list, s.Pick1, false);
     }
     Integer address = 0;
@@ -597,7 +597,8 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
         TByteSet storeyTypes;
         storeyTypes.set(0);
         storeyTypes.set(1);
-        const Integer i = FindNearest_ColumnsOfKinds(storeyTypes, pt.Raw, Floor, Form.PickDistance(), 0, 0);
+        const Integer i =
+            FindNearest_ColumnsOfKinds(Form.Building(), storeyTypes, pt.Raw, Floor, Form.PickDistance(), 0, 0);
         if (i > 0) address = OfsAddress(kBaseColumn, Form.Building().Columns[i].ID);
     }
     if (address <= 0) return crNothing;

@@ -423,12 +423,12 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     if (code == 1 && u.Step() == 0 && u.Strut) {
         Byte side = 0;
         TStringList list;
-        const Integer found = PickElementAt(false, false, p, Form.PickDistance(), {kKindTuka}, side, &list, nullptr,
-                                            false);
+        const Integer found =
+            PickElementAt(m, false, false, p, Form.PickDistance(), {kKindTuka}, side, &list, nullptr, false);
         return PostPickOrOfferCandidates(Form, found, list, u.Column());
     }
     if (code == 1 && u.Step() == 0) {
-        const Integer i = FindNearest_Columns(p, Floor, 0, Form.PickDistance(), 0);
+        const Integer i = FindNearest_Columns(m, p, Floor, 0, Form.PickDistance(), 0);
         if (i <= 0) return crNothing;
         u.Column() = i;
         Form.PostCommandEvent(ceIndexPicked);

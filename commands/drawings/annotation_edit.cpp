@@ -369,17 +369,17 @@ uint8_t ShapeEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, uint8_t
     TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, placing ? 0 : 1, raw);
     TPoint2D snapped;
-    SnapInputPoint(raw, true, snapped);
+    SnapInputPoint(Form.Building(), raw, true, snapped);
     switch (code) {
         case 0:
             if (V.Step == 0) {
                 CurPt(V) = raw;
-                const TPoint2D q = SnapBySwitches(raw, snapped);
+                const TPoint2D q = SnapBySwitches(Form.Building(), raw, snapped);
                 if (Dist(q, CurPt(V)) > kNearDistance) CurPt(V) = q;
                 return crNothing;
             }
             if (placing && V.Step == 1) {
-                const TPoint2D q = SnapBySwitches(raw, snapped);
+                const TPoint2D q = SnapBySwitches(Form.Building(), raw, snapped);
                 if (Shown && Dist(q, Destination(V)) < kNearDistance) return crNothing;
                 ErasePlacedBand(Form, Box, V, Shown);
                 Destination(V) = q;

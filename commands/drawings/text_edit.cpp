@@ -119,8 +119,8 @@ void RedrawDimension(TEditorServices& Form, TQPaintBox* Box, TDimensions& D) {
 }
 
 Integer PickText(TEditorServices& Form, const TPoint2D& P, uint8_t Floor, bool PointsMode, Byte& PointNo) {
-    return FindNearest_Annotations(P, Floor, Form.GetCurrentPattern(), 0, 0, {}, {}, 0, false, 0, PointNo,
-                                   PlanCharSize(DrawParams(Form)), PointsMode, Form.PickDistance());
+    return FindNearest_Annotations(Form.Building(), P, Floor, Form.GetCurrentPattern(), 0, 0, {}, {}, 0, false, 0,
+                                   PointNo, PlanCharSize(DrawParams(Form)), PointsMode, Form.PickDistance());
 }
 
 void DrawMoveBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
@@ -157,7 +157,7 @@ bool PickForMove(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t Flo
     const TDrawParam params = DrawParams(Form);
     if (DrawItemShown(params, kRoomNameItem)) {
         double best = 0;
-        const Integer room = FindNearest_RoomLabels(P, Floor, best, Form.PickDistance());
+        const Integer room = FindNearest_RoomLabels(Form.Building(), P, Floor, best, Form.PickDistance());
         if (room > 0) {
             PickIdx(V) = room;
             CurPt(V) = Form.Building().Rooms[room].AttrPoint;

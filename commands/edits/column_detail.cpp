@@ -700,7 +700,8 @@ uint8_t Cmd_ColumnDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         else kinds = {static_cast<Byte>(Form.OpElementKind())};
         TStringList list;
         Byte end = 0;
-        const Integer found = PickElementAt(true, true, p, Form.PickDistance(), kinds, end, &list, nullptr, false);
+        const Integer found =
+            PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), kinds, end, &list, nullptr, false);
         V.Pick1 = found > 0 ? found : 0;
         return PostPickOrOfferCandidates(Form, found, list, V.Pick1, false);
     }

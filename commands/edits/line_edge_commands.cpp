@@ -270,7 +270,7 @@ uint8_t Cmd_LineEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
             PickKind(V) = kind;
         }
     } else if (Op == cOpFund_Edge) {
-        V.Pick1 = FindNearest_StripFoundations(p.Raw, Form.PickDistance());
+        V.Pick1 = FindNearest_StripFoundations(Form.Building(), p.Raw, Form.PickDistance());
     } else {
         return PickMemberOfKinds(Form, p.Raw, {kKindJoistLedger}, V.Pick1);
     }

@@ -92,7 +92,8 @@ std::vector<Integer> MembersOfKinds(const BuildingModel& Building, const TElemen
 uint8_t PickOfKinds(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds, int32_t& Target) {
     TStringList list;
     Byte end = 0;
-    const Integer found = PickElementAt(true, true, P, Form.PickDistance(), Kinds, end, &list, nullptr, false);
+    const Integer found =
+        PickElementAt(Form.Building(), true, true, P, Form.PickDistance(), Kinds, end, &list, nullptr, false);
     return PostPickOrOfferCandidates(Form, found, list, Target, false);
 }
 
@@ -145,7 +146,7 @@ uint8_t BeamLevelConfirm(TEditorServices& Form) {
     const Integer level = v.LevelRecord;
     const double top = (level >= 1 && level <= Form.Building().Grids.Count() ? GridRecZ(level) : 0) + v.Height;
     for (Integer id : chosen) ApplyLevel(Form.Building(), id, top);
-    for (Integer id : chosen) MarkElementNoRedraw(id, 0);
+    for (Integer id : chosen) MarkElementNoRedraw(Form.Building(), id, 0);
     // Nothing chosen changes nothing: the plan needs no refresh.
     return chosen.empty() ? crNothing : crModelChanged;
 }
@@ -163,7 +164,7 @@ uint8_t GroupNameConfirm(TEditorServices& Form) {
     v.Fill = true;
     v.Name = m.Walls[first].GroupName.str();
     if (!CommandPanel(Form).ReadGneNam2(PanelCallAtCursor(Form, cGroupNameCaption, false), v)) {
-        ClearSelect_Walls();
+        ClearSelect_Walls(m);
         return crNothing;
     }
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
@@ -557,10 +558,10 @@ uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
     ChangeMemberEnd(Building, a.Id, a.Reversed, 255, PtDist(a.S, x) + (c ? 0 : halfAlong));
     if (c) {
         ChangeMemberEnd(Building, c->Id, c->Reversed, 255, PtDist(c->S, x));
-        MarkElementNoRedraw(a.Id, 1);
-        MarkElementNoRedraw(c->Id, 1);
-        if (!JoinMembers(a.Id, c->Id, 0)) MarkElementNoRedraw(c->Id, 0);
-        MarkElementNoRedraw(a.Id, 0);
+        MarkElementNoRedraw(md, a.Id, 1);
+        MarkElementNoRedraw(md, c->Id, 1);
+        if (!JoinMembers(a.Id, c->Id, 0)) MarkElementNoRedraw(md, c->Id, 0);
+        MarkElementNoRedraw(md, a.Id, 0);
     }
     const TMember through = MemberOf(md, a.Id, false);
     std::vector<double> along;
@@ -707,7 +708,7 @@ std::optional<TMember> MemberMeetingAt(const BuildingModel& Building, const TMem
 
 TPoint2D SnappedInput(TEditorServices& Form, TOpeType Op, const TPoint2D& Raw) {
     TPoint2D snapped;
-    SnapInputPoint(Raw, false, snapped);
+    SnapInputPoint(Form.Building(), Raw, false, snapped);
     TPoint2D best = snapped;
     double bestD = PtDist(Raw, snapped);
     TElementKindSet kinds;
@@ -728,12 +729,13 @@ TPoint2D SnappedInput(TEditorServices& Form, TOpeType Op, const TPoint2D& Raw) {
 uint8_t DandCPick(TEditorServices& Form, TOpeType Op, TInpVar& V) {
     TStringList list;
     Byte end = 0;
-    PickElementAt(true, false, InputAt(V), Form.PickDistance(), DandCKinds(Op), end, &list, nullptr, false);
+    PickElementAt(Form.Building(), true, false, InputAt(V), Form.PickDistance(), DandCKinds(Op), end, &list, nullptr,
+                  false);
     std::vector<Integer> ids;
     for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
     if (ids.empty()) {
-        const Integer one = PickElementAt(true, true, InputAt(V), Form.PickDistance(), DandCKinds(Op), end, nullptr,
-                                          nullptr, false);
+        const Integer one = PickElementAt(Form.Building(), true, true, InputAt(V), Form.PickDistance(), DandCKinds(Op),
+                                          end, nullptr, nullptr, false);
         if (one >= 1) ids.push_back(one);
     }
     std::vector<TCandidate> kept;
@@ -780,7 +782,7 @@ uint8_t DandCApply(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar&
             else MarkAndDraw(Form, Box, partner->Id, 0);
         }
         if (result == crNothing) MarkAndDraw(Form, Box, m.Id, 0);
-        else MarkElementNoRedraw(m.Id, 0);
+        else MarkElementNoRedraw(Form.Building(), m.Id, 0);
         return result;
     }
     if (code != 2) return crNothing;
@@ -1429,7 +1431,7 @@ uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
     const bool ok = CommandPanel(Form).ReadYokoChg(call, v);
     if (ok) {
         for (Integer id : chosen) {
-            MarkElementNoRedraw(id, 0);
+            MarkElementNoRedraw(Form.Building(), id, 0);
             TBuzaiInfoRec old{};
             GetMemberInfo(m, id, old);
             TStringList ends;
@@ -1546,7 +1548,8 @@ uint8_t ToggleSelectionOfKinds(TEditorServices& Form, TQPaintBox* Box, uint8_t E
         if (code == 1) {
             TStringList list;
             Byte end = 0;
-            const Integer found = PickElementAt(true, true, p, Form.PickDistance(), Kinds, end, &list, nullptr, false);
+            const Integer found =
+                PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), Kinds, end, &list, nullptr, false);
             if (found >= 1) {
                 PickIdx(V) = PopupIdx(V) = found;
                 Form.PostCommandEvent(ceCandidatePicked);
@@ -1594,7 +1597,7 @@ uint8_t Cmd_GroupNameInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
         if (Event != ceRelease) return crNothing;
         if (code == 1) {
             TStringList list;
-            const Integer found = FindNearest_WallsListed(p, Floor, list, Form.PickDistance(), 1);
+            const Integer found = FindNearest_WallsListed(m, p, Floor, list, Form.PickDistance(), 1);
             return PostPickOrOfferCandidates(Form, found, list, PickIdx(V), false);
         }
         if (code == 5) {
@@ -1679,8 +1682,8 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         if (code == 0) {
             if (V.Step == 1) {
                 TPoint2D snapped;
-                SnapInputPoint(p, false, snapped);
-                snapped = SnapBySwitches(p, snapped);
+                SnapInputPoint(Form.Building(), p, false, snapped);
+                snapped = SnapBySwitches(Form.Building(), p, snapped);
                 if (PtDist(snapped, ClickPt(V)) >= kSameEnd) {
                     EraseEdgeBand(Form, Box, V, Shown);
                     ClickPt(V) = snapped;
@@ -1715,7 +1718,8 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                 return crNothing;
             EraseEdgeBand(Form, Box, V, Shown);
             AlignChosenEnds(Form, V, amount.Amount);
-            for (Integer id : MembersOfKinds(Form.Building(), TElementKindSet{kind})) MarkElementNoRedraw(id, 0);
+            for (Integer id : MembersOfKinds(Form.Building(), TElementKindSet{kind}))
+                MarkElementNoRedraw(Form.Building(), id, 0);
             InputPtCount(V) = 0;
             return crModelChanged;
         }
@@ -1762,8 +1766,8 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
             if (V.Step != 0 || InputPtCount(V) == 0) return crNothing;
             EraseEdgeBand(Form, Box, V, Shown);
             TPoint2D raw = CurPt(V), snapped;
-            SnapInputPoint(raw, false, snapped);
-            ClickPt(V) = SnapBySwitches(raw, snapped);
+            SnapInputPoint(Form.Building(), raw, false, snapped);
+            ClickPt(V) = SnapBySwitches(Form.Building(), raw, snapped);
             V.Step = 1;
             DrawEdgeBand(Form, Box, V, Shown);
             return crNothing;
@@ -1786,8 +1790,8 @@ uint8_t Cmd_BeamEdgeSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         CurPt(V) = p;
         TStringList list;
         Byte end = 0;
-        const Integer found =
-            PickElementAt(true, true, p, Form.PickDistance(), kHorizontalKinds, end, &list, nullptr, false);
+        const Integer found = PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), kHorizontalKinds, end,
+                                            &list, nullptr, false);
         if (found >= 1) {
             PickIdx(V) = found;
             PickEnd(V) = end == 1 ? 255 : 0;
@@ -1937,7 +1941,7 @@ uint8_t Cmd_DummyChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
         if (Event != ceRelease || code != 1) return crNothing;
         TStringList list;
-        const Integer found = FindNearest_DummyMembers(p, &list, Form.PickDistance());
+        const Integer found = FindNearest_DummyMembers(Form.Building(), p, &list, Form.PickDistance());
         if (found >= 1) {
             PickIdx(V) = found;
             Form.PostCommandEvent(ceConfirm);

@@ -82,7 +82,8 @@ void NarrowCandidatesToNearest(const BuildingModel& Building, const TPoint2D& R,
 uint8_t Pick(TEditorServices& Form, TInpVar& V, const TPoint2D& R) {
     TStringList list;
     Byte end = 0;
-    V.Pick1 = PickElementAt(true, true, R, Form.PickDistance(), {Form.OpElementKind()}, end, &list, nullptr, false);
+    V.Pick1 = PickElementAt(Form.Building(), true, true, R, Form.PickDistance(), {Form.OpElementKind()}, end, &list,
+                            nullptr, false);
     ClickPt(V) = R;
     PairFound(V) = 0;
     if (V.Pick1 >= 1) {

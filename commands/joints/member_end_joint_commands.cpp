@@ -93,7 +93,8 @@ void LevelsAt(const TBuzaiInfoRec& I, const TPoint2D& P, double& Top, double& Bo
 Integer PickMemberEnd(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds, TStringList* List,
                       bool IncludeExcluded) {
     Byte side = 0;
-    return PickElementAt(false, true, P, Form.PickDistance(), Kinds, side, List, nullptr, IncludeExcluded);
+    return PickElementAt(Form.Building(), false, true, P, Form.PickDistance(), Kinds, side, List, nullptr,
+                         IncludeExcluded);
 }
 
 // ---- Male/female swap ----------------------------------------------------
@@ -1056,9 +1057,9 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Editor, const std::string& 
         const Integer id = static_cast<Integer>(list.Objects(i));
         if (EndMarked(id, 0) || EndMarked(id, 1)) members.push_back(id);
     }
-    auto unmark = [](Integer Id) {
+    auto unmark = [&Editor](Integer Id) {
         ClearEndMarks(Id);
-        MarkElementNoRedraw(Id, 0);
+        MarkElementNoRedraw(Editor.Building(), Id, 0);
     };
     if (members.empty()) return crNothing;
     const TMetalMaker maker = LoadMaker();

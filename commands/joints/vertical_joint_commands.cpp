@@ -385,8 +385,8 @@ uint8_t Cmd_VerticalJointChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     if (Form.PaintBoxBandRect(Box, Event, 0, p) != 1) return crNothing;
     TStringList list;
     Byte side = 0;
-    const Integer id = PickElementAt(true, true, p, Form.PickDistance(), {kKindColumn, kKindTuka}, side, &list,
-                                     nullptr, false);
+    const Integer id = PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), {kKindColumn, kKindTuka},
+                                     side, &list, nullptr, false);
     s.Pick1 = id;
     if (id > 0) {
         Form.PostCommandEvent(ceConfirm);
@@ -572,8 +572,8 @@ uint8_t Cmd_VerticalHardwareChange(TEditorServices& Form, TQPaintBox* Box, uint8
     if (code == 1) {
         TStringList list;
         Byte side = 0;
-        const Integer id = PickElementAt(true, true, p, Form.PickDistance(), {kKindColumn, kKindTuka}, side, &list,
-                                         nullptr, false);
+        const Integer id = PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), {kKindColumn, kKindTuka},
+                                         side, &list, nullptr, false);
         return PostPickOrOfferCandidates(Form, id, list, s.Pick1);
     }
     if (code != 5 || !Box) return crNothing;

@@ -204,15 +204,16 @@ bool SegmentMeetsBox(const TDragBox& B, const TPoint2D& P, const TPoint2D& Q) {
 uint8_t ClickSelect(TEditorServices& Form, const TPoint2D& P, Byte Kind, TInpVar& V) {
     TStringList list;
     Byte end = 0;
-    const Integer found = PickElementAt(true, true, P, Form.PickDistance(), {Kind}, end, &list, nullptr, false);
+    const Integer found =
+        PickElementAt(Form.Building(), true, true, P, Form.PickDistance(), {Kind}, end, &list, nullptr, false);
     return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
 }
 
 uint8_t ClickSelectPosts(TEditorServices& Form, const TPoint2D& P, TInpVar& V) {
     TStringList list;
     Byte end = 0;
-    const Integer found =
-        PickElementAt(true, true, P, Form.PickDistance(), {kKindColumn, kKindTuka}, end, &list, nullptr, false);
+    const Integer found = PickElementAt(Form.Building(), true, true, P, Form.PickDistance(), {kKindColumn, kKindTuka},
+                                        end, &list, nullptr, false);
     return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
 }
 
@@ -462,7 +463,7 @@ void ApplyHorizontal(BuildingModel& Building, Integer Id, const TPage105Values& 
     GetMemberInfo(m, Id, info);
     const TPanelMember s = NewSection(P, info.MatCode1, info.MatCode2, info.W, info.MatCode3, StoredDepth(info));
     const Byte finish = Given(P.Finish) ? static_cast<Byte>(P.Finish.Code) : info.Finish;
-    MarkElementNoRedraw(Id, 0);
+    MarkElementNoRedraw(m, Id, 0);
     if (IsRoofSlopeMember(info.Kind)) {
         // Hips, valleys and rafter beams keep their heights.
         const int32_t k = ResolveMemberId(m, Id) - OfsBaseValue(kBaseRosu);
@@ -1048,13 +1049,14 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         if (Event != ceRelease || V.Step != 0) return crNothing;
         if (code == 1 && (IsWallCode(Op) || IsBraceWallCode(Op))) {
             TStringList list;
-            const Integer found =
-                FindNearest_Walls(p, Floor, WallKindsOf(Op), Form.PickDistance(), &list, {0, 0}, {0, 0}, 1);
+            const Integer found = FindNearest_Walls(Form.Building(), p, Floor, WallKindsOf(Op), Form.PickDistance(),
+                                                    &list, {0, 0}, {0, 0}, 1);
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
         if (code == 1 && IsJoistCode(Op)) {
-            const Integer found = Op == cOpJist_ChgA ? FindNearest_Joists(p, Floor, {}, Form.PickDistance())
-                                                     : FindNearest_JoistLedgers(p, Floor, Form.PickDistance());
+            const Integer found = Op == cOpJist_ChgA
+                                      ? FindNearest_Joists(Form.Building(), p, Floor, {}, Form.PickDistance())
+                                      : FindNearest_JoistLedgers(Form.Building(), p, Floor, Form.PickDistance());
             if (found >= 1) {
                 Target(V) = found;
                 Form.PostCommandEvent(ceIndexPicked);
@@ -1063,12 +1065,13 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         }
         if (code == 1 && IsFramingCode(Op)) {
             TStringList list;
-            const Integer found = FindNearest_HagaraListed(p, FramingKindsOf(Op), list, Form.PickDistance());
+            const Integer found =
+                FindNearest_HagaraListed(Form.Building(), p, FramingKindsOf(Op), list, Form.PickDistance());
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
         if (code == 1 && Op == cOpSikuC_ChgA) return ClickSelectPosts(Form, p, V);
         if (code == 1 && Op == cOpFlpl_ChgA) {
-            const Integer found = FindFloorAt(p, 0, Floor, Form.PickDistance(), 0);
+            const Integer found = FindFloorAt(Form.Building(), p, 0, Floor, Form.PickDistance(), 0);
             if (found >= 1) {
                 Target(V) = found;
                 Form.PostCommandEvent(ceIndexPicked);
@@ -1081,7 +1084,8 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             TStringList list;
             Byte end = 0;
             const std::vector<Byte> kinds{kKindSill, kKindSleeper, kKindBeam, kKindMoya, kKindMunagi};
-            const Integer found = PickElementAt(true, true, p, Form.PickDistance(), kinds, end, &list, nullptr, false);
+            const Integer found =
+                PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), kinds, end, &list, nullptr, false);
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
         if (code == 1) return ClickSelect(Form, p, kind, V);

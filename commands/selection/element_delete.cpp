@@ -275,7 +275,9 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
     const double dist = C.F.PickDistance();
     TStringList list;
     switch (C.Op) {
-        case cOpRoom_Del: pick = FindRoomAt(P, C.Floor, dist); break;
+        case cOpRoom_Del:
+            pick = FindRoomAt(C.F.Building(), P, C.Floor, dist);
+            break;
         case cOpTmpl_Del: {
             uint8_t kind = 0;
             const bool found = FindAxisAt(C.F.Building(), P, C.Floor, C.F.GetCurrentPattern(), dist, pick, kind);
@@ -288,23 +290,51 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
             std::vector<Byte> kinds{MemberKindOf(C.Op)};
             if (C.Op == cOpJist_Del) kinds.push_back(132);
             Byte side = 0;
-            pick = PickElementAt(true, true, P, dist, kinds, side, &list, nullptr, false);
+            pick = PickElementAt(C.F.Building(), true, true, P, dist, kinds, side, &list, nullptr, false);
             break;
         }
-        case cOpFund_Del: pick = FindNearest_StripFoundations(P, dist); break;
-        case cOpBlck_Del: pick = FindNearest_FoundationBlocks(P, dist); break;
-        case cOpFunb_Del: pick = FindNearest_MatFoundations(P, dist); break;
-        case cOpDamp_Del: pick = FindNearest_Dampers(P, dist); break;
-        case cOpPost_Del: pick = FindNearest_FoundationPosts(P, dist); break;
-        case cOpGbem_Del: pick = FindNearest_GroundBeams(P, dist); break;
-        case cOpFlpl_Del: pick = FindFloorAt(P, 0, C.Floor, dist, 0); break;
-        case cOpFlop_Del: pick = FindNearest_FloorOpenings(P, 0, C.Floor, dist, 0); break;
-        case cOpFlplOpen_Del: pick = FindNearest_FloorOpenings(P, 0, C.Floor, dist, 8192); break;
-        case cOpWall_Del: pick = FindNearest_WallsListed(P, C.Floor, list, dist, 0); break;
-        case cOpHdwn_Del: pick = FindNearest_HoldDowns(P, dist); break;
-        case cOpDamy_Del: pick = FindNearest_DummyMembers(P, &list, dist); break;
-        case cOpOpen_Del: pick = FindNearest_Openings(P, C.Floor, &list, dist); break;
-        case cOpGrid_Del: pick = FindNearest_TempGrid(P, dist); break;
+        case cOpFund_Del:
+            pick = FindNearest_StripFoundations(C.F.Building(), P, dist);
+            break;
+        case cOpBlck_Del:
+            pick = FindNearest_FoundationBlocks(C.F.Building(), P, dist);
+            break;
+        case cOpFunb_Del:
+            pick = FindNearest_MatFoundations(C.F.Building(), P, dist);
+            break;
+        case cOpDamp_Del:
+            pick = FindNearest_Dampers(C.F.Building(), P, dist);
+            break;
+        case cOpPost_Del:
+            pick = FindNearest_FoundationPosts(C.F.Building(), P, dist);
+            break;
+        case cOpGbem_Del:
+            pick = FindNearest_GroundBeams(C.F.Building(), P, dist);
+            break;
+        case cOpFlpl_Del:
+            pick = FindFloorAt(C.F.Building(), P, 0, C.Floor, dist, 0);
+            break;
+        case cOpFlop_Del:
+            pick = FindNearest_FloorOpenings(C.F.Building(), P, 0, C.Floor, dist, 0);
+            break;
+        case cOpFlplOpen_Del:
+            pick = FindNearest_FloorOpenings(C.F.Building(), P, 0, C.Floor, dist, 8192);
+            break;
+        case cOpWall_Del:
+            pick = FindNearest_WallsListed(C.F.Building(), P, C.Floor, list, dist, 0);
+            break;
+        case cOpHdwn_Del:
+            pick = FindNearest_HoldDowns(C.F.Building(), P, dist);
+            break;
+        case cOpDamy_Del:
+            pick = FindNearest_DummyMembers(C.F.Building(), P, &list, dist);
+            break;
+        case cOpOpen_Del:
+            pick = FindNearest_Openings(C.F.Building(), P, C.Floor, &list, dist);
+            break;
+        case cOpGrid_Del:
+            pick = FindNearest_TempGrid(C.F.Building(), P, dist);
+            break;
         case cOpDtld_Del: {
             // The list counts from 0; the step keeps it from 1 so that 0 stays "none".
             double d = 0;
@@ -318,8 +348,8 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
             // Texts are picked at their position (and a leader's start): the
             // plan gives no character sizes to pick them by their box.
             Byte pointNo = 0;
-            pick = FindNearest_Annotations(P, C.Floor, C.F.GetCurrentPattern(), 0, 0, {}, {}, 0, false, 0, pointNo,
-                                           nullptr, true, dist);
+            pick = FindNearest_Annotations(C.F.Building(), P, C.Floor, C.F.GetCurrentPattern(), 0, 0, {}, {}, 0, false,
+                                           0, pointNo, nullptr, true, dist);
             break;
         }
         case cOpNuki_Del:
@@ -327,7 +357,7 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
         case cOpDouB_Del: {
             // Lines of the other two kinds are no candidates.
             TStringList all;
-            const Integer found = FindNearest_NukiInfo(P, 0, C.Floor, dist, &all);
+            const Integer found = FindNearest_NukiInfo(C.F.Building(), P, 0, C.Floor, dist, &all);
             const int kind = NukiKindOf(C.Op);
             auto ofKind = [&](Integer i) {
                 return i >= 1 && i <= C.F.Building().NukiInfo.Count() && C.F.Building().NukiInfo[i].Kind == kind;
@@ -344,7 +374,7 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
         case cOpDxf_Del: {
             // Underlays shown on this storey under the point (0-based).
             TStringList all;
-            FindFigureDataAt(P, C.F.GetCurrentPattern(), all);
+            FindFigureDataAt(C.F.Building(), P, C.F.GetCurrentPattern(), all);
             const auto& underlays = C.F.Building().Lists.DXFData;
             for (int i = 0; i < all.Count(); ++i) {
                 const auto at = static_cast<int32_t>(all.Objects(i));
@@ -564,7 +594,7 @@ uint8_t Rect1(TCall& C) {
             const Byte pattern = C.F.GetCurrentPattern();
             for (int32_t i = 1; i <= m.Annotations.Count(); ++i) {
                 const TAnnotationRec a = m.Annotations[i];
-                if (!IsShown(a) || a.Attr9 != 0 || !AnnotationOnLevelAndPattern(i, floor, pattern)) continue;
+                if (!IsShown(a) || a.Attr9 != 0 || !AnnotationOnLevelAndPattern(m, i, floor, pattern)) continue;
                 if (box.Holds(a.P2) || ((a.Attr11 & 1) != 0 && box.Holds(a.P1))) C.Mark(m.Annotations, i, -1);
             }
             break;
@@ -595,7 +625,7 @@ uint8_t Rect1(TCall& C) {
             for (int32_t i = 0; i < m.Lists.DXFData.Count(); ++i) {
                 TDXFData& d = m.Lists.DXFData.GetItem(i);
                 if (!IsShown(d)) continue;
-                const TRect2D e = FigureDataExtent(i);
+                const TRect2D e = FigureDataExtent(m, i);
                 if (e.X1 > e.X2 || e.X1 > box.Hi.X || e.X2 < box.Lo.X || e.Y1 > box.Hi.Y || e.Y2 < box.Lo.Y) continue;
                 SetMark(d, true);
                 C.WholeRedraw = true;
@@ -845,7 +875,7 @@ uint8_t Remove1(TCall& C) {
             const std::string line = beamEnds.Strings(k);
             if (CommaField(line, 1) != "1") continue;
             const Integer id = static_cast<Integer>(beamEnds.Objects(k));
-            MarkElementNoRedraw(id, 1);
+            MarkElementNoRedraw(m, id, 1);
             AdjustColumnHeight(id, std::stod("0" + CommaField(line, 3)) * 100);
         }
         RecalcMarkedColumnHeights();
@@ -1022,25 +1052,26 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
     TPlaneFamily plane;
     TKindSet32 click, rect;
     if (PlaneFamilyOf(C.Op, plane)) {
-        pick = FindPlaneAt(P, C.Floor, plane.Kinds, dist, plane.CurrentStoreyOnly ? 0 : 1);
+        pick = FindPlaneAt(C.F.Building(), P, C.Floor, plane.Kinds, dist, plane.CurrentStoreyOnly ? 0 : 1);
     } else if (FramingFamilyOf(C.Op, click, rect)) {
-        pick = FindNearest_Hagara(P, click, 0, dist, &list);
+        pick = FindNearest_Hagara(C.F.Building(), P, click, 0, dist, &list);
     } else if (const Byte kind = BoltKindOf(C.Op)) {
         pick = FindBoltNear(kind, P, dist);
     } else if (const Byte groove = GrooveKindOf(C.Op)) {
         TKindSet160 kinds;
         kinds.set(groove);
-        pick = FindNearest_WallGrooves(P, C.Floor, kinds, dist, &list);
+        pick = FindNearest_WallGrooves(C.F.Building(), P, C.Floor, kinds, dist, &list);
     } else if (C.Op == cOpHisashi_Del) {
-        pick = FindNearest_Canopies(P, C.Floor, 0, dist);
+        pick = FindNearest_Canopies(C.F.Building(), P, C.Floor, 0, dist);
     } else if (C.Op == cOpOpnFm_Del) {
-        pick = FindNearest_OpeningFrames(P, C.Floor, dist);
+        pick = FindNearest_OpeningFrames(C.F.Building(), P, C.Floor, dist);
     } else if (IsListFamily2(C.Op)) {
         const auto& lists = C.F.Building().Lists;
         if (const int kind = HojoKindOf(C.Op); kind >= 0) {
-            pick = FindNearest_AuxFigures(P, C.Floor, C.F.GetCurrentPattern(), dist, static_cast<Byte>(kind), 0, false);
+            pick = FindNearest_AuxFigures(C.F.Building(), P, C.Floor, C.F.GetCurrentPattern(), dist,
+                                          static_cast<Byte>(kind), 0, false);
         } else if (C.Op == cOpFlplBeam_Del) {
-            pick = FindFloorBeamLoadsAt(P, &list);
+            pick = FindFloorBeamLoadsAt(C.F.Building(), P, &list);
         } else if (C.Op == cOpIncCeil_Del) {
             pick = FindInclineCeilingAt(C.F.Building(), P, &list);
         } else if (C.Op == cOpAdjstPos_Del) {
@@ -1050,10 +1081,10 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
         } else if (C.Op == cOpAdjstFace_Del) {
             pick = AdjstFaceAt(C.F.Building(), P);
         } else if (TPieceFamily pf; PieceFamilyOf(C.Op, pf)) {
-            pick = pf.Nets ? FindNearest_Insulation(P, pf.Kinds, &list, dist)
-                           : FindNearest_Sheathing(P, pf.Kinds, &list, dist);
+            pick = pf.Nets ? FindNearest_Insulation(C.F.Building(), P, pf.Kinds, &list, dist)
+                           : FindNearest_Sheathing(C.F.Building(), P, pf.Kinds, &list, dist);
         } else {
-            pick = FindNearest_KouzouBlockLine(P, dist);
+            pick = FindNearest_KouzouBlockLine(C.F.Building(), P, dist);
             if (pick >= 0 && lists.KouzouBlockLine.GetItem(pick).Storey != C.Floor) pick = -1;
         }
         // The first item of a list is index 0.

@@ -154,7 +154,7 @@ bool DeleteMarked_Floors(Byte Mode) {
         t.SetCount(kept);
         t.SetCapacity(kept);
     }
-    ClearSelect_Floors();
+    ClearSelect_Floors(m);
     for (const TRemovedPanel& r : removed)
         if (r.Direction <= 3)
             RecheckTonguesAroundRect(kept, r.Direction, r.TongueState, r.Corner1, r.Corner2, r.Bottom, r.Top);
@@ -165,7 +165,7 @@ bool DeleteMarked_FloorsDefault() { return DeleteMarked_Floors(0); }
 
 bool DeleteMarked_FloorOpenings() {
     BuildingModel& m = Model();
-    ClearSelect_Floors();
+    ClearSelect_Floors(m);
     ClearSelect_DanNet();
     ClearSelect_Gohan();
     ClearSelect_Joists();

@@ -80,12 +80,12 @@ void DeleteColumnWithRefs(Integer Count, Integer Index, bool ShrinkTable, bool F
     BuildingModel& m = Model();
     auto& t = m.Columns;
     CheckIndex(Count, Index, t.Count());
-    if (FloorFlag) ClearSelect_Floors();
+    if (FloorFlag) ClearSelect_Floors(m);
     FloorCutoutsPass(1, Index);
     const TColmRec c = t[Index];
     const Integer member = OfsBaseValue(kBaseColumn) + c.ID;
     if (References) {
-        MarkHoldDownsOf(1, member);
+        MarkHoldDownsOf(m, 1, member);
         DeleteJoints(c.JointNo1, c.JointNo2);
         LoadFlowDeleteMember(m.Lists.LoadFlow, member);
         AdjstPosDeleteElem(m.Lists.AdjstPos, member);
@@ -98,7 +98,7 @@ void DeleteColumnWithRefs(Integer Count, Integer Index, bool ShrinkTable, bool F
 }
 
 bool DeleteMarked_Columns(bool References) {
-    ClearSelect_Floors();
+    ClearSelect_Floors(Model());
     const bool changed = DeleteMarkedFromEnd(Model().Columns, [References](Integer count, Integer i) {
         DeleteColumnWithRefs(count, i, false, false, References);
     });
@@ -151,14 +151,14 @@ bool DeleteMarked_OpeningFrames() {
     ClearSelect_Beams();
     ClearSelect_Columns();
     auto& t = m.OpeningFrames;
-    const bool changed = t.Pack([&t](int32_t i) {
+    const bool changed = t.Pack([&t, &m](int32_t i) {
         const TOpeningFrameRec& r = t[i];
         if ((r.Flags & kFlagMarked) == 0) return true;
         for (int g = 0; g < 4; ++g) {
             Integer ids[2] = {0, 0};
             int n = 0;
             FrameGroupMembers(r, g, ids, n);
-            for (int k = 0; k < n; ++k) MarkFrameMember(ids[k]);
+            for (int k = 0; k < n; ++k) MarkFrameMember(m, ids[k]);
         }
         return false;
     }) > 0;

@@ -207,7 +207,7 @@ bool JoinMembers(Integer A, Integer B, Byte) {
     // The joints where A and B met belong to no end once B is gone.
     Integer oldJoints[2] = {aEnd == 1 ? ia.JointNoE : ia.JointNoS, bAtStart ? ib.JointNoS : ib.JointNoE};
     if (!JoinMemberRecords(ResolveMemberId(A), aEnd, ResolveMemberId(B), bAtStart, false)) return false;
-    MarkElementNoRedraw(A, 0);
+    MarkElementNoRedraw(Model(), A, 0);
     switch (bKind) {
         case kKindBeam: case kKindMunagi: case kKindMoya: case kKindSumigi: case kKindTanigi: case kKindNoboriBari:
         case kKindTaru: case kKindHanakakushi: case kKindHafuShita: case kKindSill: case kKindSleeper:
@@ -256,7 +256,7 @@ bool JoinWalls(Integer A, Integer B) {
     }
     Byte aEnd = result >= 2 ? 1 : 0;
     JoinWallRecords(ai, aEnd, bi, result == 0 || result == 2);
-    MarkElementNoRedraw(A, 0);
+    MarkElementNoRedraw(m, A, 0);
     DeleteMarked_WallsWithParts();
     return true;
 }

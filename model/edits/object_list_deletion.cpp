@@ -83,7 +83,7 @@ bool DeleteMarked_TDanmen() {
     TList_TDanmen& marks = *m.CoreLists.Danmen;
     TList_Dimensions& dims = *m.CoreLists.Dimensions;
     dims.ClearMarks();
-    ClearSelect_Annotations();
+    ClearSelect_Annotations(m);
     bool any = false;
     for (int i = marks.Count() - 1; i >= 0; --i) {
         const TDanmen& mark = *marks.GetItem(i);

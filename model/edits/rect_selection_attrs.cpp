@@ -125,7 +125,7 @@ void CopySelectionState(const TSelectionState& State, Integer& IntValue, Double&
 }
 
 bool DeletePlanesByKind(Byte Storey, Byte Kind, Byte SubKind) {
-    ClearSelect_Planes();
+    ClearSelect_Planes(Model());
     BuildingModel& m = Model();
     auto& t = m.Perimeters;
     for (int32_t i = 1; i <= t.Count(); ++i) {

@@ -179,7 +179,7 @@ bool DeleteMarked_KerabaRegionsWithRooms() {
         premarked.push_back(r.ID);
         r.Flags = r.Flags & ~kFlagMarked;
     }
-    ClearSelect_KerabaRegions();
+    ClearSelect_KerabaRegions(m);
     std::vector<Integer> dropped;
     for (int32_t i = 1; i <= m.Rooms.Count(); ++i)
         if (m.Rooms[i].Mark == 1) dropped.push_back(m.Rooms[i].ID);

@@ -358,7 +358,7 @@ void DeleteTukaAt(Integer Count, Integer Index, bool Shrink, bool FloorUpdate, b
     BuildingModel& m = Model();
     auto& t = m.Tuka;
     CheckDeleteIndex(Count, Index, t.Count());
-    if (FloorUpdate) ClearSelect_Floors();
+    if (FloorUpdate) ClearSelect_Floors(m);
     FloorCutoutsPass(15, Index);
     const TTukaRec r = t[Index];
     const Integer address = OfsBaseValue(kBaseTuka) + r.ID;
@@ -378,7 +378,7 @@ void DeleteTukaAt(Integer Count, Integer Index, bool Shrink, bool FloorUpdate, b
 
 bool PurgeMarkedTuka(bool WithHardware) {
     auto& t = Model().Tuka;
-    ClearSelect_Floors();
+    ClearSelect_Floors(Model());
     const int32_t count = t.Count();
     int32_t running = count;
     for (int32_t i = count; i >= 1; --i)

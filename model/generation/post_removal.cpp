@@ -147,7 +147,7 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
             m.Rosu[i] = r;
         }
     ClearShikuEndMarks();
-    ClearSelect_Walls();
+    ClearSelect_Walls(m);
     ClearSelect_WallFraming();
 
     bool carried = false;

@@ -54,7 +54,7 @@ TEST(MarkedDeletion, FlagTablesUseBitTwoAndKeepOtherBits) {
         m->Canopies[k].Flags = flags[i];
         m->Walls[m->Walls.Append()].Flags = flags[i];
     }
-    ClearSelect_Walls();
+    ClearSelect_Walls(Model());
     EXPECT_EQ(+m->Walls[2].Flags, kFlagDisplayed);
     EXPECT_EQ(+m->Walls[3].Flags, Cardinal(1 | 4));
     EXPECT_EQ(+m->Walls[4].Flags, 0u);
@@ -75,7 +75,7 @@ TEST(MarkedDeletion, FlagTablesUseBitTwoAndKeepOtherBits) {
     EXPECT_EQ(+m->Annotations[2].Attr5, 3);
     m->Annotations[2].Mark = 1;
     m->Annotations[1].Flags = kFlagMarked | kFlagDisplayed;
-    ClearSelect_Annotations();
+    ClearSelect_Annotations(Model());
     EXPECT_EQ(+m->Annotations[2].Mark, 0);
     EXPECT_EQ(+m->Annotations[1].Flags, kFlagDisplayed);
 }
@@ -103,7 +103,7 @@ TEST(MarkedDeletion, ThroughBraceInfoTakesOnlyItsOwnBraces) {
     EXPECT_EQ(Ids(m->NukiInfo), (std::vector<Integer>{10, 30}));
     EXPECT_EQ(Ids(m->Nuki), (std::vector<Integer>{1, 3}));
     EXPECT_FALSE(DeleteMarked_NukiInfo());
-    MarkNukiOfInfo(30);
+    MarkNukiOfInfo(Model(), 30);
     EXPECT_TRUE(DeleteMarked_Nuki());
     EXPECT_EQ(Ids(m->Nuki), (std::vector<Integer>{1}));
 }
@@ -135,7 +135,7 @@ TEST(MarkedDeletion, HoldDownsByHostOrColumn) {
             }
             bool changed;
             if (viaMarks) {
-                MarkHoldDownsOf(c.mode, c.ofsId);
+                MarkHoldDownsOf(Model(), c.mode, c.ofsId);
                 changed = DeleteMarked_HoldDowns();
             } else {
                 changed = DeleteHoldDownsOf(c.mode, c.ofsId);
@@ -168,23 +168,23 @@ TEST(SelectionMarks, WallFramingByKind) {
             if (m->Hagara[i].Flags & kFlagMarked) v.push_back(i);
         return v;
     };
-    MarkWallFramingByKind(1, 7, 1, true);  // kind 1 by opening
+    MarkWallFramingByKind(Model(), 1, 7, 1, true);  // kind 1 by opening
     EXPECT_EQ(marked(), (std::vector<int>{1, 3}));
-    MarkWallFramingByKind(1, 0, 1, true);  // no opening: by wall
+    MarkWallFramingByKind(Model(), 1, 0, 1, true);  // no opening: by wall
     EXPECT_EQ(marked(), (std::vector<int>{1, 2}));
-    MarkWallFramingByKind(1, 7, 4, false);  // kind 4 ignores the opening
+    MarkWallFramingByKind(Model(), 1, 7, 4, false);  // kind 4 ignores the opening
     EXPECT_EQ(marked(), (std::vector<int>{1, 2, 4}));
-    MarkWallFramingByKind(9, 0, 4, true);
+    MarkWallFramingByKind(Model(), 9, 0, 4, true);
     EXPECT_TRUE(marked().empty());
 }
 
 TEST(SelectionMarks, FrameMemberResolvesSillBeamColumnOnly) {
     TTwoBayModel f;
-    MarkFrameMember(f.Col[4]);
-    MarkFrameMember(f.Beam[1]);
-    MarkFrameMember(f.Sill);
-    MarkFrameMember(f.Joist);      // not a frame member
-    MarkFrameMember(OfsBaseValue(kBaseColumn) + 99);  // no such column
+    MarkFrameMember(Model(), f.Col[4]);
+    MarkFrameMember(Model(), f.Beam[1]);
+    MarkFrameMember(Model(), f.Sill);
+    MarkFrameMember(Model(), f.Joist);                         // not a frame member
+    MarkFrameMember(Model(), OfsBaseValue(kBaseColumn) + 99);  // no such column
     for (int32_t i = 1; i <= 6; ++i) EXPECT_EQ(+f.M->Columns[i].Mark, i == 5 ? 1 : 0) << i;
     EXPECT_EQ(+f.M->Beams[1].Mark, 0);
     EXPECT_EQ(+f.M->Beams[2].Mark, 1);
@@ -194,7 +194,7 @@ TEST(SelectionMarks, FrameMemberResolvesSillBeamColumnOnly) {
     EXPECT_EQ(+f.M->Columns[5].Mark, 0);
     f.M->Floors.Append();
     f.M->Floors[1].Mark = 3;
-    ClearSelect_Floors();
+    ClearSelect_Floors(Model());
     EXPECT_EQ(+f.M->Floors[1].Mark, 0);
 }
 

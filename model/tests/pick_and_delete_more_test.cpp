@@ -55,11 +55,11 @@ TEST(MorePickers, WallGroovesStackByHeight) {
     TKindSet160 walls;
     walls.set(3);
     TStringList list;
-    EXPECT_EQ(FindNearest_WallGrooves({91000, 91500}, 1, walls, 1000, &list), 0);
+    EXPECT_EQ(FindNearest_WallGrooves(m, {91000, 91500}, 1, walls, 1000, &list), 0);
     EXPECT_EQ(Lines(list), (std::vector<std::string>{Named(123, "高さ: 50,1,1,0 #2"), Named(123, "高さ: 10,0,1,0 #1")}));
-    EXPECT_EQ(FindNearest_WallGrooves({91000, 91500}, 1, walls, 1000, nullptr), 1);
-    EXPECT_EQ(FindNearest_WallGrooves({91000, 91500}, 1, walls, 500, nullptr), 0);  // exactly at the distance
-    EXPECT_EQ(FindNearest_WallGrooves({91000, 91500}, 1, TKindSet160{}, 1000, nullptr), 0);
+    EXPECT_EQ(FindNearest_WallGrooves(m, {91000, 91500}, 1, walls, 1000, nullptr), 1);
+    EXPECT_EQ(FindNearest_WallGrooves(m, {91000, 91500}, 1, walls, 500, nullptr), 0);  // exactly at the distance
+    EXPECT_EQ(FindNearest_WallGrooves(m, {91000, 91500}, 1, TKindSet160{}, 1000, nullptr), 0);
 }
 
 TEST(MorePickers, DummyMembersTakeEveryOneWhoseFootIsInside) {
@@ -93,9 +93,9 @@ TEST(MorePickers, DummyMembersTakeEveryOneWhoseFootIsInside) {
         SCOPED_TRACE(c.name);
         TStringList list;
         list.Add("cleared at the start");
-        EXPECT_EQ(FindNearest_DummyMembers(c.at, &list, 1500), c.withList);
+        EXPECT_EQ(FindNearest_DummyMembers(m, c.at, &list, 1500), c.withList);
         EXPECT_EQ(Lines(list), c.lines);
-        EXPECT_EQ(FindNearest_DummyMembers(c.at, nullptr, 1500), c.withoutList);
+        EXPECT_EQ(FindNearest_DummyMembers(m, c.at, nullptr, 1500), c.withoutList);
     }
 }
 
@@ -128,11 +128,11 @@ TEST(MorePickers, ThroughBraceLinesByTheirLowestBrace) {
     nuki(2, 0, 75000);  // B: 75000, equal to A
     nuki(3, 2, 0);      // C: 300000; D has none
     TStringList list;
-    EXPECT_EQ(FindNearest_NukiInfo({91000, 91000}, 0, 1, 100, &list), 0);
+    EXPECT_EQ(FindNearest_NukiInfo(m, {91000, 91000}, 0, 1, 100, &list), 0);
     EXPECT_EQ(Lines(list), (std::vector<std::string>{Named(141, "D,0,1,0 #4"), Named(141, "C,0,1,0 #3"),
                                                      Named(141, "A,0,1,0 #1"), Named(141, "B,0,1,0 #2")}));
-    EXPECT_EQ(FindNearest_NukiInfo({91000, 91000}, 0, 1, 100, nullptr), 1);
-    EXPECT_EQ(FindNearest_NukiInfo({91000, 91000}, 0, 2, 100, nullptr), 0);
+    EXPECT_EQ(FindNearest_NukiInfo(m, {91000, 91000}, 0, 1, 100, nullptr), 1);
+    EXPECT_EQ(FindNearest_NukiInfo(m, {91000, 91000}, 0, 2, 100, nullptr), 0);
 }
 
 TEST(MorePickers, ColumnsAndStrutsAtOnePlaceTheHigherWins) {
@@ -163,7 +163,7 @@ TEST(MorePickers, ColumnsAndStrutsAtOnePlaceTheHigherWins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FindNearest_ColumnsAndStruts(c.kinds, {1000, 1000}, c.form, c.low, c.high, 50000), c.want);
+        EXPECT_EQ(FindNearest_ColumnsAndStruts(m, c.kinds, {1000, 1000}, c.form, c.low, c.high, 50000), c.want);
     }
 }
 
@@ -185,11 +185,11 @@ TEST(MorePickers, ColumnAtFaceWantsThePointOnTheFace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Double size = -1;
-        EXPECT_EQ(FindColumnAtFace(c.at, c.storey, size, 0, 24000, c.margin), c.want);
+        EXPECT_EQ(FindColumnAtFace(Model(), c.at, c.storey, size, 0, 24000, c.margin), c.want);
         EXPECT_EQ(size, c.want ? 10500 : 0);
     }
     Double size = 0;
-    EXPECT_THROW(FindColumnAtFace({0, 0}, 7, size, 0, 24000, 0), ERangeError);
+    EXPECT_THROW(FindColumnAtFace(Model(), {0, 0}, 7, size, 0, 24000, 0), ERangeError);
 }
 
 TEST(MorePickers, RegionsHoldingThePoint) {
@@ -209,11 +209,11 @@ TEST(MorePickers, RegionsHoldingThePoint) {
     keraba(1, 0, kFlagDisplayed);
     keraba(2, 50000, kFlagDisplayed);
     keraba(3, 50000, 0);
-    EXPECT_EQ(FindKerabaAreaAt({60000, 50000}, 1, 2, 0, 0), 3);  // the last one wins
-    EXPECT_EQ(FindKerabaAreaAt({60000, 50000}, 1, 2, 0, 1), 2);
-    EXPECT_EQ(FindKerabaAreaAt({0, 50000}, 1, 2, 0, 1), 1);       // on the edge
-    EXPECT_EQ(FindKerabaAreaAt({60000, 50000}, 2, 2, 0, 0), 0);
-    EXPECT_EQ(FindKerabaAreaAt({60000, 50000}, 1, 3, 0, 0), 0);
+    EXPECT_EQ(FindKerabaAreaAt(m, {60000, 50000}, 1, 2, 0, 0), 3);  // the last one wins
+    EXPECT_EQ(FindKerabaAreaAt(m, {60000, 50000}, 1, 2, 0, 1), 2);
+    EXPECT_EQ(FindKerabaAreaAt(m, {0, 50000}, 1, 2, 0, 1), 1);  // on the edge
+    EXPECT_EQ(FindKerabaAreaAt(m, {60000, 50000}, 2, 2, 0, 0), 0);
+    EXPECT_EQ(FindKerabaAreaAt(m, {60000, 50000}, 1, 3, 0, 0), 0);
 
     auto plane = [&](Byte kind, Byte storey, Double x, Cardinal flags) {
         TPerimeterRec r{};
@@ -230,10 +230,10 @@ TEST(MorePickers, RegionsHoldingThePoint) {
     plane(5, 1, 0, kFlagDisplayed);
     TSmallSet floorArea;
     floorArea.set(3);
-    EXPECT_EQ(FindPlaneAt({60000, 50000}, 1, floorArea, 0, 0), 2);  // the first of the storey
-    EXPECT_EQ(FindPlaneAt({60000, 50000}, 2, floorArea, 0, 0), 1);
-    EXPECT_EQ(FindPlaneAt({60000, 50000}, 2, floorArea, 0, 1), 2);  // shown ones, any storey
-    EXPECT_EQ(FindPlaneAt({60000, 50000}, 1, TSmallSet{}, 0, 0), 0);
+    EXPECT_EQ(FindPlaneAt(m, {60000, 50000}, 1, floorArea, 0, 0), 2);  // the first of the storey
+    EXPECT_EQ(FindPlaneAt(m, {60000, 50000}, 2, floorArea, 0, 0), 1);
+    EXPECT_EQ(FindPlaneAt(m, {60000, 50000}, 2, floorArea, 0, 1), 2);  // shown ones, any storey
+    EXPECT_EQ(FindPlaneAt(m, {60000, 50000}, 1, TSmallSet{}, 0, 0), 0);
 }
 
 // The older mark-driven deletions of sills, sleepers and beams now take the

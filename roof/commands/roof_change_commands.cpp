@@ -414,7 +414,8 @@ uint8_t RoofCmdChangeMaterial(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (code == 1) {
         TStringList list;
         Byte side = 0;
-        const Integer found = PickElementAt(true, true, p, Form.PickDistance(), {kind}, side, &list, nullptr, false);
+        const Integer found =
+            PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), {kind}, side, &list, nullptr, false);
         if (found >= 1) {
             Step.Pick1 = found;
             Form.PostCommandEvent(ceIndexPicked);
@@ -440,8 +441,8 @@ uint8_t RoofCmdKerabaCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (code == 1) {
         TStringList list;
         Byte side = 0;
-        const Integer found = PickElementAt(true, true, p, Form.PickDistance(), {kKindBeam, kKindRidge, kKindPurlin},
-                                            side, &list, nullptr, false);
+        const Integer found = PickElementAt(Form.Building(), true, true, p, Form.PickDistance(),
+                                            {kKindBeam, kKindRidge, kKindPurlin}, side, &list, nullptr, false);
         Step.Pt4 = p;
         if (found >= 1) {
             StepPickedCandidate(Step) = found;

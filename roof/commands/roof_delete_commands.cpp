@@ -232,7 +232,7 @@ void PickAt(TEditorServices& F, TTarget T, uint8_t Floor, const TPoint2D& P, TIn
         case TTarget::Rafter:
         case TTarget::Board: {
             Byte side = 0;
-            found = PickElementAt(true, true, P, dist, {kind}, side, &list, nullptr, false);
+            found = PickElementAt(F.Building(), true, true, P, dist, {kind}, side, &list, nullptr, false);
             break;
         }
         case TTarget::Soffit: {
@@ -505,7 +505,7 @@ void RefitPostsAtEnds(BuildingModel& Building, const TStringList& Ends) {
         const std::string line = Ends.Strings(k);
         if (CommaField(line, 1) != "1") continue;
         const Integer id = static_cast<Integer>(Ends.Objects(k));
-        MarkElementNoRedraw(id, 1);
+        MarkElementNoRedraw(Building, id, 1);
         AdjustColumnHeight(id, static_cast<double>(StrToInner100(CommaField(line, 3))));
     }
     RecalcMarkedColumnHeights();

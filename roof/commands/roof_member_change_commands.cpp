@@ -490,7 +490,8 @@ uint8_t RoofLineKindClick(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TIn
 void PickForChange(TEditorServices& F, TInpVar& V, const TPoint2D& P) {
     TStringList list;
     Byte side = 0;
-    const Integer found = PickElementAt(true, true, P, F.PickDistance(), {F.OpElementKind()}, side, &list, nullptr, false);
+    const Integer found =
+        PickElementAt(F.Building(), true, true, P, F.PickDistance(), {F.OpElementKind()}, side, &list, nullptr, false);
     V.Pick1 = found;
     if (found >= 1) F.PostCommandEvent(ceIndexPicked);
     else if (list.Count() > 0) OfferRoofCandidates(F, list);

@@ -377,7 +377,7 @@ uint8_t RoofCmdDivideRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     if (Event > 3) return crNothing;
     if (Step.Step == 0) {
         if (code == 0) {
-            const TPoint2D s = RoofSnappedPlanPoint(raw);
+            const TPoint2D s = RoofSnappedPlanPoint(m, raw);
             if (GuideShown && Pt_IsNear(s, Step.Pt1)) return crNothing;
             EraseCrossHair(g, Box, Step, GuideShown);
             Step.Pt1 = s;

@@ -178,7 +178,7 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
         return crNothing;
     }
     if (Event == ceStart && OpCode == cOpMoji_Del) {
-        ClearSelect_Annotations();
+        ClearSelect_Annotations(Form.Building());
         return crNothing;
     }
     if (Event == ceStart && OpCode == cOpFlplGohan_Del) {
@@ -218,7 +218,7 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
             return crRedraw;
         }
         if (OpCode == cOpTmpl_Del) {
-            const Integer i = FindNearest_SectionTempLines(*mark, P, gEnvSettings.SectionSearchDist);
+            const Integer i = FindNearest_SectionTempLines(Form.Building(), *mark, P, gEnvSettings.SectionSearchDist);
             if (i < 0 || i >= Form.Building().Lists.KariLine.Count()) return crNothing;
             Form.Building().Lists.KariLine.GetItem(i).Flags ^= cTempLineMarked;
             return crRedraw;
@@ -238,11 +238,13 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
             const TPoint2D a{mark->X1, mark->Y1}, b{mark->X2, mark->Y2};
             const double dist = gEnvSettings.SectionSearchDist;
             if (OpCode == cOpFlplGohan_Del) {
-                const Integer i = FindNearest_SheathingInSection(a, b, {x, y}, z, WallPanelKinds(), dist);
+                const Integer i =
+                    FindNearest_SheathingInSection(Form.Building(), a, b, {x, y}, z, WallPanelKinds(), dist);
                 if (i < 0 || i >= Form.Building().Lists.Gohan.Count()) return crNothing;
                 Form.Building().Lists.Gohan.GetItem(i).Flags ^= 2;
             } else {
-                const Integer i = FindNearest_InsulationInSection(a, b, {x, y}, z, WallPanelKinds(), dist);
+                const Integer i =
+                    FindNearest_InsulationInSection(Form.Building(), a, b, {x, y}, z, WallPanelKinds(), dist);
                 if (i < 0 || i >= Form.Building().Lists.DanNet.Count()) return crNothing;
                 Form.Building().Lists.DanNet.GetItem(i).Flags ^= 2;
             }

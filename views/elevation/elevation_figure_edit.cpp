@@ -95,8 +95,8 @@ int32_t PickElevFigure(const TSectionWindowModel& Form, int32_t MarkIndex, const
     SecElevToPlan(Form.Building(), MarkIndex, P, x, y, z);
     const Integer pattern = Form.GetPatternId();
     if (pattern < 0 || pattern > 255) return -1;
-    return FindNearest_AuxFigures({x, y}, Floor, static_cast<Byte>(pattern), gEnvSettings.SectionSearchDist, Shape,
-                                  z, true);
+    return FindNearest_AuxFigures(Form.Building(), {x, y}, Floor, static_cast<Byte>(pattern),
+                                  gEnvSettings.SectionSearchDist, Shape, z, true);
 }
 
 void MarkElevFiguresInRect(const TSectionWindowModel& Form, const TDanmen& Mark, TPoint2D C1, TPoint2D C2, uint8_t Shape) {

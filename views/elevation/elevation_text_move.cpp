@@ -125,11 +125,11 @@ Integer PickElevText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& 
     };
     const Byte pattern = static_cast<Byte>(Form.GetPatternId());
     Hit = 0;
-    Integer i = FindNearest_Annotations({x, y}, Floor, pattern, Mark.Upper, Mark.Lower, {Mark.X1, Mark.Y1},
-                                        {Mark.X2, Mark.Y2}, Form.GetMarkAngle(), true, z, Hit, cell, true,
-                                        gEnvSettings.SectionSearchDist);
+    Integer i = FindNearest_Annotations(Form.Building(), {x, y}, Floor, pattern, Mark.Upper, Mark.Lower,
+                                        {Mark.X1, Mark.Y1}, {Mark.X2, Mark.Y2}, Form.GetMarkAngle(), true, z, Hit, cell,
+                                        true, gEnvSettings.SectionSearchDist);
     if (i == 0) {
-        i = FindNearest_Annotations({x, y}, Floor, pattern, Mark.Upper, Mark.Lower, {Mark.X1, Mark.Y1},
+        i = FindNearest_Annotations(Form.Building(), {x, y}, Floor, pattern, Mark.Upper, Mark.Lower, {Mark.X1, Mark.Y1},
                                     {Mark.X2, Mark.Y2}, Form.GetMarkAngle(), true, z, Hit, cell, false,
                                     gEnvSettings.SectionSearchDist);
         Hit = 2;  // a hit on the text block counts as the text point
