@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "model/access/joint_store.h"
+#include "model/picking/element_marks.h"
 #include "model/picking/element_pick.h"
+#include "model/picking/input_snap.h"
 #include "model/tables/element_bases.h"
 #include "model/tests/two_bay_fixture.h"
 
@@ -295,4 +297,40 @@ TEST(ElementPick, LabelTexts) {
         << "exactly at the max distance";
     EXPECT_EQ(+cat, 9) << "outputs untouched";
     SetModelPlanDrawing(nullptr);
+}
+
+// A command handed a building other than the open document picks, marks and
+// snaps in that building and leaves the open document as it was. The open
+// house below is the same frame without the middle column and without its
+// い and ろ axes.
+TEST(ElementPick, HandedBuildingIsTheOneSearched) {
+    TTwoBayModel handed;
+    TColmRec c{};
+    c.Pos = {91000, 91000};
+    c.Width = c.Depth = 10500;
+    c.ColmType = 1;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    const int32_t k = AddColm(c, false);
+    TTwoBayModel::Shown(handed.M->Columns[k]);
+    const Integer middle = OfsBaseValue(kBaseColumn) + handed.M->Columns[k].ID;
+
+    TTwoBayModel open;  // the open document from here on
+    open.M->AxisPosY.Clear();
+    Byte side = 0;
+    EXPECT_EQ(PickElementAt(*handed.M, true, true, {91000, 91000}, 15000, {1}, side, nullptr, nullptr, false), middle);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {91000, 91000}, 15000, {1}, side, nullptr, nullptr, false), 0);
+
+    MarkElementNoRedraw(*handed.M, handed.Col[0], 1);
+    EXPECT_EQ(handed.M->Columns[1].Mark, 1);
+    EXPECT_EQ(open.M->Columns[1].Mark, 0);
+
+    // The handed house's axes cross at (182000, 0); the open one has no
+    // crossing there, so its snap keeps the 300 mm grid point.
+    TPoint2D r;
+    SnapInputPoint(*handed.M, {183000, 1000}, false, r);
+    EXPECT_NEAR(r.X, 182000, 1e-6);
+    EXPECT_NEAR(r.Y, 0, 1e-6);
+    SnapInputPoint(Model(), {183000, 1000}, false, r);
+    EXPECT_NEAR(r.X, 180000, 1e-6);
 }
