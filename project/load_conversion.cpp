@@ -95,7 +95,7 @@ void DropStrayHoldDowns() {
         if (stray) h.Flags |= kFlagMarked;
         m.HoldDowns[i] = h;
     }
-    DeleteMarked_HoldDowns();
+    DeleteMarked_HoldDowns(m);
 }
 
 struct TRange {

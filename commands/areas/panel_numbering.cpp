@@ -258,7 +258,7 @@ uint8_t TierCount(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, int32_t
             }
             result = crChangedNoRefresh;
         }
-        ClearRoplMarks();
+        ClearRoplMarks(m);
         return result == crNothing ? uint8_t{crRedraw} : result;
     }
     if (Event != ceRelease) return crNothing;

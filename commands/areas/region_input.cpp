@@ -137,7 +137,7 @@ void AddRoomFromPage(BuildingModel& Building, uint8_t Floor, const TRegionValues
     const int32_t at = AddRoom(r, std::span<const TPoint2D>(Ring.data(), static_cast<size_t>(n)), V.DisplayName);
     // The new room takes its area out of the older rooms under the same ceiling.
     m.Rooms[at].Mark = 2;
-    CutRoomsByPolygon(Ring, m.LevelHeight(Floor) + V.CeilingHeight);
+    CutRoomsByPolygon(m, Ring, m.LevelHeight(Floor) + V.CeilingHeight);
     ClearSelect_Rooms(m);
 }
 
@@ -363,7 +363,7 @@ uint8_t Cmd_OutlineInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (kind == kRegionBracePlane) {
         // The new brace plane cuts the older ones of the storey, never itself.
         m.Perimeters[at].Flags = m.Perimeters[at].Flags | kFlagJustAdded;
-        CutRegionsByPolygon(5, Floor, ring);
+        CutRegionsByPolygon(m, 5, Floor, ring);
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i)
             m.Perimeters[i].Flags = m.Perimeters[i].Flags & ~kFlagJustAdded;
     }

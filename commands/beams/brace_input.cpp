@@ -512,7 +512,7 @@ uint8_t ChangeBraceDetail(TEditorServices& Form, Integer Brace, uint8_t Floor) {
     call.X = at.X;
     call.Y = at.Y;
     TStringList lengths;
-    ListMemberLengthInfo(OfsBaseValue(kBaseHiuchi) + old.ID, lengths);
+    ListMemberLengthInfo(m, OfsBaseValue(kBaseHiuchi) + old.ID, lengths);
     for (int i = 0; i < lengths.Count(); ++i) call.PropertyLines.push_back(lengths.Strings(i));
     if (!panel->ReadHiuchiInp(call, v)) return crNothing;
 

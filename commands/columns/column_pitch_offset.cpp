@@ -89,7 +89,7 @@ uint8_t PitchPlacement(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
         }
     }
     S.PointCount = 0;
-    ClearSelect_Columns();
+    ClearSelect_Columns(Form.Building());
     return crModelChanged;
 }
 

@@ -213,7 +213,7 @@ uint8_t Replace(TEditorServices& Form, TInpVar& V, const THoldDownHost& Foot, co
     r.Hook = v.Hook ? 1 : 0;
     r.Position = HoldDownPosition(Centre(V), Direction(V), c.W, c.H, v.Code, v.Offset);
     AddHoldDown(r);
-    DeleteMarked_HoldDowns();
+    DeleteMarked_HoldDowns(m);
     return crModelChanged;
 }
 

@@ -375,7 +375,8 @@ uint8_t Cmd_TextMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
             EraseMoveBand(Form, Box, V, RubberShown);
             if (TextTarget(V) == kTargetMember || TextTarget(V) == kTargetPlaneLabel) {
                 const TLabelPositionKey key = HeldKey(V);
-                MoveLabelPosition(key, V.Step, CurPt2(V), {CurPt2(V).X - CurPt(V).X, CurPt2(V).Y - CurPt(V).Y});
+                MoveLabelPosition(Form.Building(), key, V.Step, CurPt2(V),
+                                  {CurPt2(V).X - CurPt(V).X, CurPt2(V).Y - CurPt(V).Y});
                 if (TextTarget(V) == kTargetMember) SetHeld(Form.Building(), key.Element, HeldBit(V), false);
             } else if (TextTarget(V) == kTargetRoom) {
                 TRoomRec r = Form.Building().Rooms[PickIdx(V)];

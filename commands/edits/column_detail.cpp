@@ -223,7 +223,7 @@ TPanelCall PageCall(TEditorServices& Form, uint8_t Mode, const std::string& Capt
     if (OfsId > 0) {
         TStringList lengths;
         try {
-            ListMemberLengthInfo(OfsId, lengths);
+            ListMemberLengthInfo(Form.Building(), OfsId, lengths);
         } catch (const EServiceNotAvailable&) {
             // Until the machining data is there the page shows no length lines.
         }
@@ -414,7 +414,7 @@ uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
         n.JointNo2 = j;
         n.EndFlags2 = f;
     }
-    ClearSelect_HoldDowns();
+    ClearSelect_HoldDowns(m);
     n.Flags = keptFlag ? (n.Flags | kKeptFlag) : (n.Flags & ~kKeptFlag);
     std::memcpy(n.SideData, c.SideData, sizeof n.SideData);
     n.Mark = mode == cPanelModeReadBack ? 1 : 0;

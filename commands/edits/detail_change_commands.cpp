@@ -87,7 +87,7 @@ TPanelCall CallWithLengths(TEditorServices& Form, const std::string& Caption, ui
     call.Mode = Mode;
     TStringList lengths;
     try {
-        ListMemberLengthInfo(OfsId, lengths);
+        ListMemberLengthInfo(Form.Building(), OfsId, lengths);
     } catch (const EServiceNotAvailable&) {
         // Until the machining data is there the page shows no length lines.
     }
@@ -212,7 +212,7 @@ uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
                     continue;
                 }
                 const Integer id = OfsBaseValue(kBaseBeam) + r.ID;
-                AdjustColumnsAtMemberEnds(id);
+                AdjustColumnsAtMemberEnds(m, id);
                 r = m.Beams[i];
                 const double old = r.Depth;
                 r.MatCode3 = v.Value;
@@ -299,14 +299,22 @@ void MarkInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, const TSi
     if (canvas) ex = std::make_unique<TVCLCanvas>(canvas, Box);
     const TDrawParam* params = canvas ? &p : nullptr;
     if (!S) {
-        SelectInRect_Walls(0, Storey, c1, c2, params, ex.get(), {});
+        SelectInRect_Walls(Form.Building(), 0, Storey, c1, c2, params, ex.get(), {});
         return;
     }
     switch (S->Table) {
-        case 0: SelectInRect_Columns(0, Storey, c1, c2, params, ex.get()); break;
-        case 1: SelectInRect_Beams(0, Storey, c1, c2, params, ex.get()); break;
-        case 2: SelectInRect_Sills(0, Storey, c1, c2, params, ex.get()); break;
-        default: SelectInRect_Sleepers(0, Storey, c1, c2, params, ex.get()); break;
+        case 0:
+            SelectInRect_Columns(Form.Building(), 0, Storey, c1, c2, params, ex.get());
+            break;
+        case 1:
+            SelectInRect_Beams(Form.Building(), 0, Storey, c1, c2, params, ex.get());
+            break;
+        case 2:
+            SelectInRect_Sills(Form.Building(), 0, Storey, c1, c2, params, ex.get());
+            break;
+        default:
+            SelectInRect_Sleepers(Form.Building(), 0, Storey, c1, c2, params, ex.get());
+            break;
     }
 }
 
@@ -351,7 +359,7 @@ uint8_t DoubleJoist(TEditorServices& Form, int32_t K, uint8_t Storey) {
     TJoistRec tr = m.Joists[t];
     tr.Mark = 1;
     m.Joists[t] = tr;
-    DeleteMarked_Joists();
+    DeleteMarked_Joists(m);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
@@ -634,7 +642,7 @@ uint8_t ApplyNukiLine(TEditorServices& Form, TOpeType Op, int32_t K) {
     TNukiInfoRec r = m.NukiInfo[K];
     r.Flags = r.Flags | kFlagSelected;
     m.NukiInfo[K] = r;
-    DeleteMarked_NukiInfo();
+    DeleteMarked_NukiInfo(m);
     TStringList rows;
     for (const std::string& row : v.Rows) rows.Add(row);
     PlaceNukiInfo(line.P1, line.P2, v.Level, line.Kind, v.BaseHeight, v.StartExtension, v.EndExtension, v.Name, rows);
@@ -764,7 +772,7 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
         const TPoint2D at{old.Pos.X + v.MoveX, old.Pos.Y + v.MoveY};
         const TRecordTable<TKisoTukaRec> before = m.KisoTuka;
         MarkAttribute(Form.Building(), Op, K, true);
-        DeleteMarked_FoundationPosts();
+        DeleteMarked_FoundationPosts(m);
         if (PlaceFoundationPost(ref, at, old.Attr9, old.MatCode1, old.MatCode2, old.MatCode3, old.Width, old.Depth)) {
             Form.SetContinuousEnabled(true);
             return crModelChanged;

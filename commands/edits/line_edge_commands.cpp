@@ -240,7 +240,7 @@ uint8_t MergeLedgers(BuildingModel& Building, TInpVar& V) {
         a.JointNo1 = b.JointNo1;
     }
     t[V.Pick1] = a;
-    DeleteMarked_JoistLedgers();
+    DeleteMarked_JoistLedgers(Building);
     return crModelChanged;
 }
 

@@ -126,7 +126,7 @@ void ApplyLevel(BuildingModel& Building, Integer Id, double Height) {
     const double h0 = info.ZTopS - base;
     const double h1 = Height - base;
     TStringList ends;
-    ListMemberEndJoints(Id, ends, false);
+    ListMemberEndJoints(m, Id, ends, false);
     SetMemberHeightOffsets(Id, h1, h1);
     const TPoint2D p1 = info.P1, p2 = info.P2;
     const double w = info.W, h = info.HV;
@@ -210,9 +210,9 @@ uint8_t CombineJoin(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, bool Wal
         // The wall of the lower table index is the one kept.
         if (ResolveMemberId(Form.Building(), PickIdx(V)) < ResolveMemberId(Form.Building(), FirstIdx(V)))
             std::swap(FirstIdx(V), PickIdx(V));
-        joined = JoinWalls(FirstIdx(V), PickIdx(V));
+        joined = JoinWalls(Form.Building(), FirstIdx(V), PickIdx(V));
     } else {
-        joined = JoinMembers(FirstIdx(V), PickIdx(V), 0);
+        joined = JoinMembers(Form.Building(), FirstIdx(V), PickIdx(V), 0);
     }
     if (joined) {
         V.Step = 0;
@@ -560,7 +560,7 @@ uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
         ChangeMemberEnd(Building, c->Id, c->Reversed, 255, PtDist(c->S, x));
         MarkElementNoRedraw(md, a.Id, 1);
         MarkElementNoRedraw(md, c->Id, 1);
-        if (!JoinMembers(a.Id, c->Id, 0)) MarkElementNoRedraw(md, c->Id, 0);
+        if (!JoinMembers(md, a.Id, c->Id, 0)) MarkElementNoRedraw(md, c->Id, 0);
         MarkElementNoRedraw(md, a.Id, 0);
     }
     const TMember through = MemberOf(md, a.Id, false);
@@ -577,7 +577,7 @@ uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
         else {
             const TPoint2D p1{bm.P1.X + ux * nearT, bm.P1.Y + uy * nearT};
             const TPoint2D p2{bm.P1.X + ux * farT, bm.P1.Y + uy * farT};
-            DivideMemberAtById(bm.Id, p1, p2, p2, 0, false);
+            DivideMemberAtById(md, bm.Id, p1, p2, p2, 0, false);
         }
     }
     if (shifted) {
@@ -656,7 +656,7 @@ uint8_t AskAndStretch(TEditorServices& Form, TInpVar& V) {
         ShowMessage(cStretchNotANumber);
         return crNothing;
     }
-    StretchPlan(StretchDir(V), static_cast<ShortInt>(Side(V)), LineCoord(V), amount);
+    StretchPlan(Form.Building(), StretchDir(V), static_cast<ShortInt>(Side(V)), LineCoord(V), amount);
     // The dispatcher keeps the results of this operation as they are: a
     // stretched plan must not show them as current.
     if (Form.Results().Calculated) Form.Results().SetNeedsRecalc(1);
@@ -778,7 +778,7 @@ uint8_t DandCApply(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar&
         if (const auto partner =
                 MemberMeetingAt(Form.Building(), m, InputAt(V), MembersOfKinds(Form.Building(), kinds))) {
             MarkAndDraw(Form, Box, partner->Id, 1);
-            if (JoinMembers(m.Id, partner->Id, 0)) result = crModelChanged;
+            if (JoinMembers(Form.Building(), m.Id, partner->Id, 0)) result = crModelChanged;
             else MarkAndDraw(Form, Box, partner->Id, 0);
         }
         if (result == crNothing) MarkAndDraw(Form, Box, m.Id, 0);
@@ -789,7 +789,7 @@ uint8_t DandCApply(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar&
     const TPoint2D cut = Pt_ProjectOnLine(m.P1, m.P2, InputAt(V));
     const TSegment2D face = m.Info.Line2;
     const TPoint2D onFace = PtDist(face.P1, face.P2) > kEps ? Pt_ProjectOnLine(face.P1, face.P2, cut) : cut;
-    DivideMemberAtById(m.Id, cut, cut, onFace, 0, false);
+    DivideMemberAtById(Form.Building(), m.Id, cut, cut, onFace, 0, false);
     return crModelChanged;
 }
 
@@ -908,7 +908,7 @@ void RepointMember(T& Table, Integer From, Integer To) {
 // Removes the one record of the table with its references, keeping the
 // marks of every other record.
 template <class T>
-void DeleteOnly(T& Table, int32_t Index, bool (*DeleteMarked)()) {
+void DeleteOnly(BuildingModel& Building, T& Table, int32_t Index, bool (*DeleteMarked)(BuildingModel&)) {
     std::vector<Integer> marked;
     for (int32_t i = 1; i <= Table.Count(); ++i) {
         auto r = Table[i];
@@ -916,7 +916,7 @@ void DeleteOnly(T& Table, int32_t Index, bool (*DeleteMarked)()) {
         r.Mark = i == Index ? 1 : 0;
         Table[i] = r;
     }
-    DeleteMarked();
+    DeleteMarked(Building);
     for (int32_t i = 1; i <= Table.Count(); ++i) {
         auto r = Table[i];
         if (std::find(marked.begin(), marked.end(), r.ID) == marked.end()) continue;
@@ -970,7 +970,7 @@ uint8_t ConvertSillSleeper(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     TSillRec gone = from[index];
     gone.JointNo1 = gone.JointNo2 = -1;
     from[index] = gone;
-    DeleteOnly(from, index, toSleeper ? DeleteMarked_Sills : DeleteMarked_Sleepers);
+    DeleteOnly(m, from, index, toSleeper ? DeleteMarked_Sills : DeleteMarked_Sleepers);
     return crModelChanged;
 }
 
@@ -1034,7 +1034,7 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
     call.Mode = Mode;
     TStringList lengths;
     try {
-        ListMemberLengthInfo(Info.OfsID, lengths);
+        ListMemberLengthInfo(Form.Building(), Info.OfsID, lengths);
     } catch (const EServiceNotAvailable&) {
         // Without the machining data the page simply shows no lengths.
     }
@@ -1244,7 +1244,7 @@ void ApplyDetailValues(BuildingModel& Building, Integer Id, const TBuzaiInfoRec&
     const Byte kind = Old.Kind;
     TStringList splices;
     SpliceJointList(Id, Ends, splices);
-    AdjustColumnsAtMemberEnds(Id);
+    AdjustColumnsAtMemberEnds(Building, Id);
     BuildingModel& m = Building;
     const Byte storey = MemberStorey(Old);
     const double top =
@@ -1316,7 +1316,7 @@ void ApplyDetailValues(BuildingModel& Building, Integer Id, const TBuzaiInfoRec&
     UpdateAfterMemberChange(options, storey, Id, Old.JointNoS, Old.JointNoE, Old.W, oldDepth, oldTop, Page.Member.Width,
                             Page.Member.Height, top, oldLine.P1, oldLine.P2, line.P1, line.P2, Old.CutAngleA,
                             Old.CutAngleB, Ends);
-    if (Page.Member.Width != Old.W || Page.Member.Height != oldDepth) ApplyEndJointList(splices);
+    if (Page.Member.Width != Old.W || Page.Member.Height != oldDepth) ApplyEndJointList(m, splices);
 }
 
 uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInpVar& V, uint8_t& Shown) {
@@ -1328,7 +1328,7 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInp
     const Byte kind = GetMemberKind(Form.Building(), id);
     if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper && !IsRidgeOrPurlin(kind)) return crNothing;
     TStringList ends;
-    ListMemberEndJoints(id, ends, false);
+    ListMemberEndJoints(Form.Building(), id, ends, false);
     TDetailValues page;
     if (!ExchangeDetailPage(Form, CallMode(V) != 0 ? cPanelModeModal : cPanelModeReadBack, old, page)) {
         MarkAndDraw(Form, Box, id, 0);
@@ -1435,7 +1435,7 @@ uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
             TBuzaiInfoRec old{};
             GetMemberInfo(m, id, old);
             TStringList ends;
-            ListMemberEndJoints(id, ends, false);
+            ListMemberEndJoints(m, id, ends, false);
             auto given = [](const TChgValueRec& R) { return R.Enabled && R.Known; };
             TDetailValues page;
             page.Member.Material = given(v.Material) ? v.Material.Code : old.MatCode1;
@@ -1491,7 +1491,7 @@ void ApplyHorizontalMemberValues(BuildingModel& Building, Integer Id, const TPan
     const Byte kind = GetMemberKind(Building, Id);
     if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper && !IsRidgeOrPurlin(kind)) return;
     TStringList ends;
-    ListMemberEndJoints(Id, ends, false);
+    ListMemberEndJoints(Building, Id, ends, false);
     TDetailValues page;
     page.Member = Member;
     page.BeamType = old.SubType;
@@ -1514,7 +1514,7 @@ std::string StoredGroupName(const std::string& Name) {
 }
 
 bool CombineAttrsDiffer(const BuildingModel& Building, bool Walls, Integer First, Integer Candidate) {
-    if (!Walls) return !SameMemberAttributes(First, Candidate);
+    if (!Walls) return !SameMemberAttributes(Building, First, Candidate);
     const Integer a = ResolveMemberId(Building, First), b = ResolveMemberId(Building, Candidate);
     if (OfsBaseOf(a) != kBaseWall || OfsBaseOf(b) != kBaseWall) return true;
     const BuildingModel& m = Building;

@@ -184,7 +184,7 @@ uint8_t Complete(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V
     const TSegment2D face = m.Line2;
     const TPoint2D onFace =
         PointDistance(face.P1, face.P2) > kEps ? Pt_ProjectOnLine(face.P1, face.P2, d) : d;
-    DivideMemberAtById(PickedId(V), d, d, onFace, kMinPiece, false);
+    DivideMemberAtById(Form.Building(), PickedId(V), d, d, onFace, kMinPiece, false);
     MarkElementNoRedraw(Form.Building(), PickedId(V), 0);
     Form.SetContinuousEnabled(true);
     return crModelChanged;

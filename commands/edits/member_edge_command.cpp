@@ -109,10 +109,10 @@ void MemberEdgeColumns(BuildingModel& Building, Integer Member, const TPoint2D& 
             mark = 1;
         if (!mark) continue;
         MarkElementNoRedraw(Building, id, mark);
-        if (mark == 1) AdjustColumnHeight(id, m.ZTopE - cTop);
+        if (mark == 1) AdjustColumnHeight(Building, id, m.ZTopE - cTop);
         any = true;
     }
-    if (any) RecalcMarkedColumnHeights();
+    if (any) RecalcMarkedColumnHeights(Building);
 }
 
 uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
@@ -176,7 +176,7 @@ uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
         case kKindWall: {
             TWallRec w = m.Walls[local];
             w.P1 = ends.P1, w.P2 = ends.P2;
-            InsertWalls(w.ID, std::span<const TWallRec>(&w, 1), 0);
+            InsertWalls(m, w.ID, std::span<const TWallRec>(&w, 1), 0);
             break;
         }
         case kKindMabashiraUke:

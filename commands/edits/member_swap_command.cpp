@@ -238,8 +238,8 @@ bool SwapWalls(BuildingModel& Building, Integer IA, Integer IB, Integer IdA, Int
     a.P1 = la.P1, a.P2 = la.P2, b.P1 = lb.P1, b.P2 = lb.P2;
     a.Flags &= ~2u;  // the wall's mark bit
     const Integer idA = a.ID, idB = b.ID;
-    InsertWalls(idB, std::span<const TWallRec>(&b, 1), 0);
-    InsertWalls(idA, std::span<const TWallRec>(&a, 1), 0);
+    InsertWalls(Building, idB, std::span<const TWallRec>(&b, 1), 0);
+    InsertWalls(Building, idA, std::span<const TWallRec>(&a, 1), 0);
     return true;
 }
 

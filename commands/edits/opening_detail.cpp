@@ -59,7 +59,7 @@ int32_t WallIndexOf(BuildingModel& Building, Integer WallID) {
 
 void DeleteOwned(BuildingModel& Building, Integer WallID, Integer OpeningID, Byte Kind) {
     MarkWallFramingByKind(Building, WallID, OpeningID, Kind, true);
-    DeleteMarked_WallFraming();
+    DeleteMarked_WallFraming(Building);
 }
 
 }  // namespace

@@ -563,7 +563,7 @@ void MarkLaterOverlapping(BuildingModel& Building, int32_t I) {
 // overlaps.
 void StretchBoardEdge(BuildingModel& Building, int32_t I, int Edge, const TSegment2D& EdgeLine, double D) {
     auto& t = Building.Floors;
-    LowerStudBearersOffFloorPanels(1);
+    LowerStudBearersOffFloorPanels(Building, 1);
     MarkLaterOverlapping(Building, I);
     TFlplRec r = t[I];
     TPoint2D a = r.Layout1, b = r.Layout2;
@@ -605,7 +605,7 @@ void StretchBoardEdge(BuildingModel& Building, int32_t I, int Edge, const TSegme
     const TPoint2D ring[5] = {a, {b.X, a.Y}, b, {a.X, b.Y}, a};
     for (size_t j = 0; j < 4; ++j) s.Outline.set(j, ring[j]);
     s.PointCount = 5;
-    DeleteMarked_Floors(0);
+    DeleteMarked_Floors(Building, 0);
 }
 
 }  // namespace
@@ -672,7 +672,7 @@ uint8_t Cmd_FloorPanelCompose(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             t[V.Pick1].Mark = 0;
             t[V.Pick2].Mark = 1;
             RecheckIrregular(Form.Building(), V.Pick1);
-            DeleteMarked_Floors(1);
+            DeleteMarked_Floors(Form.Building(), 1);
             return crModelChanged;
         }
         case ceEnd:

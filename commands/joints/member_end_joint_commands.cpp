@@ -308,7 +308,7 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
     std::vector<std::string> lines;
     try {
         TStringList l;
-        ListMemberLengthInfo(Member, l);
+        ListMemberLengthInfo(Building, Member, l);
         for (int i = 0; i < l.Count(); ++i) lines.push_back(l[i]);
     } catch (const EServiceNotAvailable&) {
         // Without the machining data the page shows no length lines.
@@ -712,7 +712,7 @@ uint8_t EditHago(TEditorServices& Form, Integer Member, uint8_t End) {
         return crStepReset;
     if (mirror) MirrorHagoSides(work);
     if (at > 0) ClearCounterpartSlots(work, pairs);
-    ResolveShikuEndPartners(Member, End, work);
+    ResolveShikuEndPartners(Form.Building(), Member, End, work);
     // The partner resolution may append records: find ours again.
     const Integer now = FindShikuEnd(Form.Building(), Member, End);
     if (now > 0) Form.Building().ShikuEnds[now] = work;

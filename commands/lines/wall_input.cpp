@@ -210,7 +210,7 @@ void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double Ent
             if (PlaceOpeningFraming(1, o.P1, o.P2, w, o.ID, o, framing)) attached = true;
         }
         // The studs were placed before the openings: they are split around them now.
-        if (attached) RebuildWallStuds(w);
+        if (attached) RebuildWallStuds(m, w);
     }
 }
 

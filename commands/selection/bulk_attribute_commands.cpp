@@ -262,16 +262,20 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
     }
     switch (Op) {
         case cOpBase_ChgA:
-            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Sills(0, Floor, c1, c2, P, C); });
+            WithPlanCanvas(Form, Box,
+                           [&](auto P, auto C) { SelectInRect_Sills(Form.Building(), 0, Floor, c1, c2, P, C); });
             break;
         case cOpPull_ChgA:
-            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Sleepers(0, Floor, c1, c2, P, C); });
+            WithPlanCanvas(Form, Box,
+                           [&](auto P, auto C) { SelectInRect_Sleepers(Form.Building(), 0, Floor, c1, c2, P, C); });
             break;
         case cOpBeam_ChgA:
-            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Beams(0, Floor, c1, c2, P, C); });
+            WithPlanCanvas(Form, Box,
+                           [&](auto P, auto C) { SelectInRect_Beams(Form.Building(), 0, Floor, c1, c2, P, C); });
             break;
         case cOpColm_ChgA:
-            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Columns(0, Floor, c1, c2, P, C); });
+            WithPlanCanvas(Form, Box,
+                           [&](auto P, auto C) { SelectInRect_Columns(Form.Building(), 0, Floor, c1, c2, P, C); });
             break;
         case cOpHiuchi_ChgA: {
             // Corner braces go by their storey, not by the display flag.
@@ -287,12 +291,14 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
         case cOpWall_ChgA:
         case cOpWall_ChgA1:
         case cOpWall_ChgA2:
-            WithPlanCanvas(Form, Box,
-                           [&](auto P, auto C) { SelectInRect_Walls(0, Floor, c1, c2, P, C, WallKindsOf(Op)); });
+            WithPlanCanvas(Form, Box, [&](auto P, auto C) {
+                SelectInRect_Walls(Form.Building(), 0, Floor, c1, c2, P, C, WallKindsOf(Op));
+            });
             break;
         case cOpSuji_ChgA: {
-            WithPlanCanvas(Form, Box,
-                           [&](auto P, auto C) { SelectInRect_Walls(0, Floor, c1, c2, P, C, WallKindsOf(Op)); });
+            WithPlanCanvas(Form, Box, [&](auto P, auto C) {
+                SelectInRect_Walls(Form.Building(), 0, Floor, c1, c2, P, C, WallKindsOf(Op));
+            });
             // Walls without a brace have nothing to change: their marks go again.
             const BuildingModel& m = Form.Building();
             for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
@@ -538,7 +544,7 @@ void ReplaceColumn(BuildingModel& Building, Integer Address, const TPage105Value
     // The memo waits under a key no element has while the column is away.
     constexpr Integer kParkedMemo = -1;
     m.Lists.BuzaiMemo.MoveMemo(Address, kParkedMemo);
-    DeleteColumnWithRefs(m.Columns.Count(), index, true, false, false);
+    DeleteColumnWithRefs(m, m.Columns.Count(), index, true, false, false);
     const Integer placed = PlaceColumnLike(copy, copy.Pos, (copy.Flags & (Cardinal{1} << 25)) != 0);
     if (placed <= 0) {
         m.Columns = columns;
@@ -606,7 +612,7 @@ void ReplaceStrut(BuildingModel& Building, Integer Address, const TPage105Values
     const auto floors = m.Floors;
     constexpr Integer kParkedMemo = -1;
     m.Lists.BuzaiMemo.MoveMemo(Address, kParkedMemo);
-    DeleteTukaAt(m.Tuka.Count(), index, true, false, false);
+    DeleteTukaAt(m, m.Tuka.Count(), index, true, false, false);
     const Integer before = m.Tuka.Count();
     PlaceTukaLike(m, copy, copy.Pos, copy.Pos2);
     if (m.Tuka.Count() <= before) {
@@ -861,7 +867,7 @@ uint8_t BraceConfirm(TEditorServices& Form, TQPaintBox* Box) {
     }
     auto release = [&] {
         for (int32_t i : walls) MarkAndDraw(Form, Box, WallOfsId(Form.Building(), i), 0);
-        ClearSelect_WallFraming();
+        ClearSelect_WallFraming(m);
     };
     if (braces.empty()) {
         release();

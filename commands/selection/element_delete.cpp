@@ -512,29 +512,34 @@ uint8_t Rect1(TCall& C) {
         }
         case cOpColm_Del1:
         case cOpColm_Del2:
-            WithCanvas(
-                C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Columns(1, floor, box.Lo, box.Hi, p, c); });
+            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
+                SelectInRect_Columns(DrawnBuilding(*p), 1, floor, box.Lo, box.Hi, p, c);
+            });
             break;
         case cOpHokyoColm_Del:
             WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
-                SelectInRect_ReinforcementColumns(0, floor, box.Lo, box.Hi, p, c);
+                SelectInRect_ReinforcementColumns(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
             });
             break;
         case cOpBeam_Del:
-            WithCanvas(C,
-                       [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Beams(0, floor, box.Lo, box.Hi, p, c); });
+            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
+                SelectInRect_Beams(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
+            });
             break;
         case cOpBase_Del:
-            WithCanvas(C,
-                       [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Sills(0, floor, box.Lo, box.Hi, p, c); });
+            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
+                SelectInRect_Sills(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
+            });
             break;
         case cOpPull_Del:
-            WithCanvas(
-                C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Sleepers(0, floor, box.Lo, box.Hi, p, c); });
+            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
+                SelectInRect_Sleepers(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
+            });
             break;
         case cOpWall_Del:
-            WithCanvas(
-                C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Walls(0, floor, box.Lo, box.Hi, p, c, {}); });
+            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
+                SelectInRect_Walls(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c, {});
+            });
             break;
         // Foundations are marked whether shown or not.
         case cOpFund_Del: C.MarkWhere(m.NunoKiso, -1, lineOf); break;
@@ -730,7 +735,7 @@ void ListEndJointsOfMarkedMembers(const BuildingModel& Building, TStringList& Li
     ListElementsOfKinds(Building, TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, &members, 0);
     for (int i = 0; i < members.Count(); ++i) {
         const Integer id = static_cast<Integer>(members.Objects(i));
-        if (IsElementMarked(id) == 1) ListMemberEndJoints(id, List, true);
+        if (IsElementMarked(id) == 1) ListMemberEndJoints(Building, id, List, true);
     }
 }
 
@@ -758,9 +763,9 @@ bool RemoveMarkedColumnsWithDependants(BuildingModel& Building) {
 }
 
 template <class T>
-bool CountChanged(T& Table, void (*Remove)()) {
+bool CountChanged(BuildingModel& Building, T& Table, void (*Remove)(BuildingModel&)) {
     const int32_t before = Table.Count();
-    Remove();
+    Remove(Building);
     return Table.Count() != before;
 }
 
@@ -806,7 +811,9 @@ uint8_t Remove1(TCall& C) {
 
     bool removed = false;
     switch (C.Op) {
-        case cOpRoom_Del: removed = DeleteMarked_KerabaRegionsWithRooms(); break;
+        case cOpRoom_Del:
+            removed = DeleteMarked_KerabaRegionsWithRooms(m);
+            break;
         case cOpTmpl_Del: {
             const std::vector<int32_t> copies = OverlappingAxisLines(C.F.Building());
             if (!copies.empty() && MessageDlg(cAskOverlappingAxes, mtConfirmation, {mbYes, mbNo}) == mrYes)
@@ -820,31 +827,68 @@ uint8_t Remove1(TCall& C) {
         }
         case cOpColm_Del1: case cOpHokyoColm_Del:
             MarkBoltedReinforcementColumns(C.F.Building());
-            removed = DeleteMarked_Columns(true);
-            if (removed) DeleteMarked_HoldDowns();
+            removed = DeleteMarked_Columns(m, true);
+            if (removed) DeleteMarked_HoldDowns(m);
             break;
         case cOpColm_Del2:
             MarkBoltedReinforcementColumns(C.F.Building());
             removed = RemoveMarkedColumnsWithDependants(C.F.Building());
             break;
-        case cOpBeam_Del: removed = DeleteMarked_Beams(); break;
-        case cOpBase_Del: removed = DeleteMarked_Sills(); break;
-        case cOpPull_Del: removed = DeleteMarked_Sleepers(); break;
-        case cOpFund_Del: removed = DeleteMarked_StripFoundations(); break;
-        case cOpBlck_Del: removed = DeleteMarked_FoundationBlocks(); break;
-        case cOpFunb_Del: removed = DeleteMarked_MatFoundations(); break;
-        case cOpDamp_Del: removed = DeleteMarked_Dampers(); break;
-        case cOpPost_Del: removed = DeleteMarked_FoundationPosts(); break;
-        case cOpGbem_Del: removed = DeleteMarked_GroundBeams(); break;
-        case cOpJist_Del: removed = DeleteMarked_Joists(); break;
-        case cOpHang_Del: removed = DeleteMarked_JoistLedgers(); break;
-        case cOpFlpl_Del: removed = DeleteMarked_FloorsDefault(); break;
-        case cOpFlop_Del: case cOpFlplOpen_Del: removed = DeleteMarked_FloorOpenings(); break;
-        case cOpWall_Del: removed = CountChanged(m.Walls, DeleteMarked_WallsWithParts); break;
-        case cOpHdwn_Del: removed = DeleteMarked_HoldDowns(); break;
-        case cOpDamy_Del: removed = DeleteMarked_DummyMembers(); break;
-        case cOpOpen_Del: removed = CountChanged(m.Openings, DeleteMarked_OpeningsWithFraming); break;
-        case cOpMoji_Del: removed = DeleteMarked_Annotations(); break;
+        case cOpBeam_Del:
+            removed = DeleteMarked_Beams(m);
+            break;
+        case cOpBase_Del:
+            removed = DeleteMarked_Sills(m);
+            break;
+        case cOpPull_Del:
+            removed = DeleteMarked_Sleepers(m);
+            break;
+        case cOpFund_Del:
+            removed = DeleteMarked_StripFoundations(m);
+            break;
+        case cOpBlck_Del:
+            removed = DeleteMarked_FoundationBlocks(m);
+            break;
+        case cOpFunb_Del:
+            removed = DeleteMarked_MatFoundations(m);
+            break;
+        case cOpDamp_Del:
+            removed = DeleteMarked_Dampers(m);
+            break;
+        case cOpPost_Del:
+            removed = DeleteMarked_FoundationPosts(m);
+            break;
+        case cOpGbem_Del:
+            removed = DeleteMarked_GroundBeams(m);
+            break;
+        case cOpJist_Del:
+            removed = DeleteMarked_Joists(m);
+            break;
+        case cOpHang_Del:
+            removed = DeleteMarked_JoistLedgers(m);
+            break;
+        case cOpFlpl_Del:
+            removed = DeleteMarked_FloorsDefault(m);
+            break;
+        case cOpFlop_Del:
+        case cOpFlplOpen_Del:
+            removed = DeleteMarked_FloorOpenings(m);
+            break;
+        case cOpWall_Del:
+            removed = CountChanged(m, m.Walls, DeleteMarked_WallsWithParts);
+            break;
+        case cOpHdwn_Del:
+            removed = DeleteMarked_HoldDowns(m);
+            break;
+        case cOpDamy_Del:
+            removed = DeleteMarked_DummyMembers(m);
+            break;
+        case cOpOpen_Del:
+            removed = CountChanged(m, m.Openings, DeleteMarked_OpeningsWithFraming);
+            break;
+        case cOpMoji_Del:
+            removed = DeleteMarked_Annotations(m);
+            break;
         case cOpDtld_Del: removed = m.CoreLists.Dimensions->DeleteMarked(); break;
         case cOpGrid_Del: {
             const std::vector<int32_t> copies = OverlappingTempGrid(C.F.Building());
@@ -854,33 +898,43 @@ uint8_t Remove1(TCall& C) {
                     SetMarkBoth(r, true);
                     m.TempGrids[i] = r;
                 }
-            removed = DeleteMarked_TempGrid();
+            removed = DeleteMarked_TempGrid(m);
             break;
         }
-        case cOpFlsp_Del: removed = DeleteMarked_FloorSpacers(); break;
-        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: removed = DeleteMarked_NukiInfo(); break;
-        case cOpKiso_Del: removed = DeleteMarked_Kiso(); break;
-        case cOpDxf_Del: removed = DeleteMarked_DXFData(); break;
+        case cOpFlsp_Del:
+            removed = DeleteMarked_FloorSpacers(m);
+            break;
+        case cOpNuki_Del:
+        case cOpBord_Del:
+        case cOpDouB_Del:
+            removed = DeleteMarked_NukiInfo(m);
+            break;
+        case cOpKiso_Del:
+            removed = DeleteMarked_Kiso(m);
+            break;
+        case cOpDxf_Del:
+            removed = DeleteMarked_DXFData(m);
+            break;
         default: break;
     }
     if (!removed) return crNothing;
 
     if (C.Op == cOpColm_Del1 || C.Op == cOpBeam_Del || C.Op == cOpBase_Del || C.Op == cOpPull_Del)
-        ApplyEndJointList(endJoints);
+        ApplyEndJointList(m, endJoints);
     if (C.Op == cOpBeam_Del) {
         // The columns and struts that stood on the beam grow down to what is under it.
-        ClearSelect_Columns();
-        ClearTukaMarks();
+        ClearSelect_Columns(m);
+        ClearTukaMarks(m);
         for (int k = 0; k < beamEnds.Count(); ++k) {
             const std::string line = beamEnds.Strings(k);
             if (CommaField(line, 1) != "1") continue;
             const Integer id = static_cast<Integer>(beamEnds.Objects(k));
             MarkElementNoRedraw(m, id, 1);
-            AdjustColumnHeight(id, std::stod("0" + CommaField(line, 3)) * 100);
+            AdjustColumnHeight(m, id, std::stod("0" + CommaField(line, 3)) * 100);
         }
-        RecalcMarkedColumnHeights();
+        RecalcMarkedColumnHeights(m);
         RefitFlaggedWalls(m);
-        ApplyEndJointList(beamEnds);
+        ApplyEndJointList(m, beamEnds);
     }
     return crModelChanged;
 }
@@ -1239,23 +1293,23 @@ uint8_t Remove2(TCall& C) {
     }
     if (PlaneFamilyOf(C.Op, plane)) {
         const bool removed = DeleteMarked_Planes(m);
-        if (removed && plane.Underlay.any()) DeleteMarked_WallFraming();
+        if (removed && plane.Underlay.any()) DeleteMarked_WallFraming(m);
         return removed ? crModelChanged : crNothing;
     }
-    if (FramingFamilyOf(C.Op, click, rect)) return DeleteMarked_WallFraming() ? crModelChanged : crNothing;
+    if (FramingFamilyOf(C.Op, click, rect)) return DeleteMarked_WallFraming(m) ? crModelChanged : crNothing;
     if (BoltKindOf(C.Op) != 0) return PurgeMarkedBolts() ? crModelChanged : crNothing;
-    if (GrooveKindOf(C.Op) != 0) return DeleteMarked_WallGrooves() ? crModelChanged : crNothing;
-    if (C.Op == cOpHisashi_Del) return DeleteMarked_Canopies() ? crModelChanged : crNothing;
-    if (C.Op == cOpOpnFm_Del) return DeleteMarked_OpeningFrames() ? crModelChanged : crNothing;
-    if (HojoKindOf(C.Op) >= 0) return DeleteMarked_HojoData() ? crModelChanged : crNothing;
-    if (C.Op == cOpFlplBeam_Del) return DeleteMarked_FlplBeamLoad() ? crModelChanged : crNothing;
-    if (C.Op == cOpKouzouBlockLine_Del) return DeleteMarked_KouzouBlockLine() ? crModelChanged : crNothing;
-    if (C.Op == cOpIncCeil_Del) return PurgeFlaggedInclineCeilings() ? crModelChanged : crNothing;
+    if (GrooveKindOf(C.Op) != 0) return DeleteMarked_WallGrooves(m) ? crModelChanged : crNothing;
+    if (C.Op == cOpHisashi_Del) return DeleteMarked_Canopies(m) ? crModelChanged : crNothing;
+    if (C.Op == cOpOpnFm_Del) return DeleteMarked_OpeningFrames(m) ? crModelChanged : crNothing;
+    if (HojoKindOf(C.Op) >= 0) return DeleteMarked_HojoData(m) ? crModelChanged : crNothing;
+    if (C.Op == cOpFlplBeam_Del) return DeleteMarked_FlplBeamLoad(m) ? crModelChanged : crNothing;
+    if (C.Op == cOpKouzouBlockLine_Del) return DeleteMarked_KouzouBlockLine(m) ? crModelChanged : crNothing;
+    if (C.Op == cOpIncCeil_Del) return PurgeFlaggedInclineCeilings(m) ? crModelChanged : crNothing;
     if (C.Op == cOpAdjstPos_Del) return DeleteMarkedItems(m.Lists.AdjstPos) ? crModelChanged : crNothing;
     if (C.Op == cOpAdjstLine_Del) return DeleteMarkedItems(m.Lists.AdjstLine) ? crModelChanged : crNothing;
     if (C.Op == cOpAdjstFace_Del) return DeleteMarkedItems(m.Lists.AdjstFace) ? crModelChanged : crNothing;
     if (TPieceFamily pf; PieceFamilyOf(C.Op, pf))
-        return (pf.Nets ? DeleteMarked_DanNet() : DeleteMarked_Gohan()) ? crModelChanged : crNothing;
+        return (pf.Nets ? DeleteMarked_DanNet(m) : DeleteMarked_Gohan(m)) ? crModelChanged : crNothing;
     return crNothing;
 }
 

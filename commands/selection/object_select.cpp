@@ -105,17 +105,29 @@ std::vector<Integer> SelectedIndices(const BuildingModel& Building) {
 
 void ClearSelectionOfKind(BuildingModel& Building, int K) {
     switch (K) {
-        case 0: ClearSelect_Sills(); break;
-        case 1: ClearSelect_Sleepers(); break;
-        case 2: ClearSelect_Beams(); break;
-        case 8: ClearSelect_Columns(); break;
-        case 9: ClearTukaMarks(); break;
+        case 0:
+            ClearSelect_Sills(Building);
+            break;
+        case 1:
+            ClearSelect_Sleepers(Building);
+            break;
+        case 2:
+            ClearSelect_Beams(Building);
+            break;
+        case 8:
+            ClearSelect_Columns(Building);
+            break;
+        case 9:
+            ClearTukaMarks(Building);
+            break;
         case 10:
         case 11:
         case 12:
             ClearSelect_Walls(Building);
             break;
-        default: ClearRosuMarks(); break;
+        default:
+            ClearRosuMarks(Building);
+            break;
     }
 }
 

@@ -113,14 +113,14 @@ uint8_t ShowPageAndPlace(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, ui
             MessageDlg("配置できません", mtInformation, {mbOK});
             SetFrameMarked(Form.Building(), Frame(V), false);
         } else {
-            DeleteMarked_OpeningFrames();
+            DeleteMarked_OpeningFrames(Form.Building());
             PlaceOpeningFrame(Floor, Column1(V), Column2(V), Point1(V), Point2(V), in);
             result = crModelChanged;
         }
     } else if (change) {
         SetFrameMarked(Form.Building(), Frame(V), false);
     }
-    ClearSelect_Columns();
+    ClearSelect_Columns(Form.Building());
     V.Step = 0;
     return result;
 }
@@ -143,7 +143,7 @@ uint8_t ConfirmChange(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8
     if (Column1(V) == 0 || Column2(V) == 0) {
         MessageDlg(cFrameColumnsMissing, mtInformation, {mbOK});
         SetFrameMarked(Form.Building(), Frame(V), false);
-        ClearSelect_Columns();
+        ClearSelect_Columns(Form.Building());
         V.Step = 0;
         return crNothing;
     }

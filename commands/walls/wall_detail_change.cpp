@@ -270,7 +270,7 @@ void DeleteWallFramingWhere(BuildingModel& Building, Integer WallID, bool (*Kind
         }
         t[i] = r;
     }
-    if (any) DeleteMarked_WallFraming();
+    if (any) DeleteMarked_WallFraming(Building);
 }
 
 void DeleteWallStuds(BuildingModel& Building, Integer WallID) {

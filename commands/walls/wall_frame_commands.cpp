@@ -382,7 +382,7 @@ uint8_t DeleteMarkedUnderlays(BuildingModel& Building) {
             others.push_back(t[i].ID);
             MarkFraming(Building, i, false);
         }
-    const bool deleted = DeleteMarked_WallFraming();
+    const bool deleted = DeleteMarked_WallFraming(Building);
     for (int32_t i = 1; i <= t.Count(); ++i)
         for (Integer id : others)
             if (t[i].ID == id) MarkFraming(Building, i, true);
@@ -583,7 +583,7 @@ uint8_t Cmd_WallFrameUnderlay(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
                 if (inside(h.P1) || inside(h.P2)) MarkFraming(Form.Building(), i, true);
             }
         } else {
-            SelectInRect_Walls(0, Floor, c1, c2, nullptr, nullptr, {});
+            SelectInRect_Walls(m, 0, Floor, c1, c2, nullptr, nullptr, {});
         }
         return crRedraw;
     }

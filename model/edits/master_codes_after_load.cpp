@@ -115,12 +115,12 @@ void ResolveMemberMasterCodes(Integer Category, Integer& Grade, Integer& WidthCo
     ResolveCode(set.GetSheet(3), Category, ThirdCode, Third);
 }
 
-void RefreshAllMemberMasterCodes() {
+void RefreshAllMemberMasterCodes(BuildingModel& m) {
     if (!gMastSet) return;
-    BuildingModel& m = Model();
     const TCodeOffsets c31{31, 35, 39, -1, 52, 60, -1};
 
-    ResolveTable(m.Columns, c31, [](const TColmRec& r) { return GetMemberCategory(OfsBaseValue(kBaseColumn) + r.ID); });
+    ResolveTable(m.Columns, c31,
+                 [&m](const TColmRec& r) { return GetMemberCategory(m, OfsBaseValue(kBaseColumn) + r.ID); });
     ResolveTable(m.Beams, {31, 35, 39, -1, 53, 61, -1}, [](const TBeamRec&) { return 1; });
     ResolveTable(m.Sills, {30, 34, 38, -1, 50, 58, -1}, [](const TSillRec&) { return 2; });
     ResolveTable(m.Sleepers, {30, 34, 38, -1, 50, 58, -1}, [](const TSillRec&) { return 3; });

@@ -181,7 +181,7 @@ bool InsideWall(const TWallRec& w, const TPoint2D& p, Double inset, bool strict)
 // removes them.
 void DeleteFraming(Integer wallID, Integer ownerID, Byte kind) {
     MarkWallFramingByKind(Model(), wallID, ownerID, kind, true);
-    DeleteMarked_WallFraming();
+    DeleteMarked_WallFraming(Model());
 }
 
 }  // namespace
@@ -331,7 +331,7 @@ Byte PlaceOpeningMember(Byte Kind, Byte SubKind, Integer WallIndex, Integer Owne
                 MarkWallFramingByKind(m, w.ID, m.Openings[g].ID, Kind, false);
             }
         }
-        DeleteMarked_WallFraming();
+        DeleteMarked_WallFraming(m);
     }
     const Double width = MastSectionValue(1, WidthCode), depth = MastSectionValue(2, DepthCode);
     Double bottom = 0, top = 0;  // offsets above their levels

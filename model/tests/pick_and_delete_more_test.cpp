@@ -256,10 +256,10 @@ TEST(MoreDeletions, SillsSleepersAndBeamsGoWithTheirReferences) {
         LoadFlowAdd(m.Lists.LoadFlow, beam, f.Col[4], 1, 0, 0, {0, 182000}, 0);
     }
     LoadFlowAdd(m.Lists.LoadFlow, f.Col[3], f.Beam[0], 1, 0, 0, {0, 182000}, 0);  // received by the beam
-    EXPECT_FALSE(DeleteMarked_Beams());
+    EXPECT_FALSE(DeleteMarked_Beams(m));
     m.Beams[1].Mark = 1;
     m.Beams[2].Mark = 2;  // not a deletion mark
-    EXPECT_TRUE(DeleteMarked_Beams());
+    EXPECT_TRUE(DeleteMarked_Beams(m));
     ASSERT_EQ(m.Beams.Count(), 1);
     EXPECT_EQ(OfsBaseValue(kBaseBeam) + m.Beams[1].ID, f.Beam[1]);
     EXPECT_EQ(m.Beams.Capacity(), 1);
@@ -285,12 +285,12 @@ TEST(MoreDeletions, SillsSleepersAndBeamsGoWithTheirReferences) {
     m.Sleepers.Append(s);
     m.Sills[1].Mark = 1;
     m.Sleepers[1].Mark = 1;
-    EXPECT_TRUE(DeleteMarked_Sills());
+    EXPECT_TRUE(DeleteMarked_Sills(m));
     ASSERT_EQ(m.Sills.Count(), 1);
     EXPECT_EQ(+m.Sills[1].ID, 50);
     EXPECT_EQ(m.Sills.Capacity(), 1);
     EXPECT_EQ(m.AnkBolts.Count(), 0);
-    EXPECT_TRUE(DeleteMarked_Sleepers());
+    EXPECT_TRUE(DeleteMarked_Sleepers(m));
     EXPECT_EQ(m.Sleepers.Count(), 0);
     EXPECT_EQ(m.Sleepers.Capacity(), 0);
 }
@@ -309,16 +309,16 @@ TEST(MoreDeletions, HoldDownsAndFramingShrinkTheirTables) {
         const int32_t k = m.Hagara.Append(g);
         m.Hagara.Par(k).Code1 = 10 * i;
     }
-    EXPECT_TRUE(DeleteMarked_HoldDowns());
+    EXPECT_TRUE(DeleteMarked_HoldDowns(m));
     EXPECT_EQ(m.HoldDowns.Count(), 2);
     EXPECT_EQ(m.HoldDowns.Capacity(), 2);
     EXPECT_EQ(+m.HoldDowns[2].ID, 3);
-    EXPECT_TRUE(DeleteMarked_WallFraming());
+    EXPECT_TRUE(DeleteMarked_WallFraming(m));
     ASSERT_EQ(m.Hagara.Count(), 1);
     EXPECT_EQ(m.Hagara.Capacity(), 1);
     EXPECT_EQ(+m.Hagara[1].ID, 2);
     EXPECT_EQ(+m.Hagara.Par(1).Code1, 20);
-    EXPECT_FALSE(DeleteMarked_WallFraming());
+    EXPECT_FALSE(DeleteMarked_WallFraming(m));
 }
 
 // Every object list: items 0 and 2 of four are marked; 1 and 3 stay in order.
@@ -328,7 +328,7 @@ TEST(MoreDeletions, ObjectListsDeleteExactlyTheMarkedItems) {
         void (*fill)(TModelObjects&, int, bool);
         int (*count)(TModelObjects&);
         Integer (*id)(TModelObjects&, int);
-        bool (*deleteMarked)();
+        bool (*deleteMarked)(BuildingModel&);
     };
 #define NPK_LIST_CASE(L, T, marking)                                                              \
     {#L,                                                                                          \
@@ -357,28 +357,28 @@ TEST(MoreDeletions, ObjectListsDeleteExactlyTheMarkedItems) {
         SCOPED_TRACE(c.name);
         TTwoBayModel f;
         TModelObjects& o = f.M->Lists;
-        EXPECT_FALSE(c.deleteMarked());
+        EXPECT_FALSE(c.deleteMarked(Model()));
         for (int i = 0; i < 4; ++i) c.fill(o, i, i % 2 == 0);
         const Integer second = c.id(o, 1), fourth = c.id(o, 3);  // some lists number their items
         EXPECT_NE(second, fourth);
-        EXPECT_TRUE(c.deleteMarked());
+        EXPECT_TRUE(c.deleteMarked(Model()));
         ASSERT_EQ(c.count(o), 2);
         EXPECT_EQ(c.id(o, 0), second);
         EXPECT_EQ(c.id(o, 1), fourth);
-        EXPECT_FALSE(c.deleteMarked());
+        EXPECT_FALSE(c.deleteMarked(Model()));
     }
     // The figures are deleted by their delete byte, not the selection bit.
     TTwoBayModel f;
     THojoData h;
     h.Flags = 2;
     f.M->Lists.HojoData.Add(h);
-    EXPECT_FALSE(DeleteMarked_HojoData());
-    ClearSelect_HojoData();
+    EXPECT_FALSE(DeleteMarked_HojoData(Model()));
+    ClearSelect_HojoData(Model());
     EXPECT_EQ(f.M->Lists.HojoData.GetItem(0).Flags, 0);
     TGohan g;
     g.Flags = 2 | 8192;
     f.M->Lists.Gohan.Add(g);
-    ClearSelect_Gohan();
+    ClearSelect_Gohan(Model());
     EXPECT_EQ(f.M->Lists.Gohan.GetItem(0).Flags, 8192);
 }
 
@@ -390,7 +390,7 @@ TEST(MoreDeletions, SectionMarksTakeWhatWasDrawnOnThem) {
     TList_Dimensions& dims = *PlanCoreLists().Dimensions;
     marks.Clear();
     dims.Clear();
-    EXPECT_FALSE(DeleteMarked_TDanmen());
+    EXPECT_FALSE(DeleteMarked_TDanmen(Model()));
     for (double x : {0.0, 91000.0}) {
         auto d = TDanmen::CreateWith(0, 0, "X", x, 0, x, 100000, 0, 0);
         ASSERT_EQ(marks.Add(d), -1);
@@ -420,7 +420,7 @@ TEST(MoreDeletions, SectionMarksTakeWhatWasDrawnOnThem) {
         h.Section = owner;
         f.M->Lists.HojoData.Add(h);
     }
-    EXPECT_TRUE(DeleteMarked_TDanmen());
+    EXPECT_TRUE(DeleteMarked_TDanmen(Model()));
     ASSERT_EQ(marks.Count(), 1);
     EXPECT_EQ(marks.GetItem(0)->ID, keptId);
     ASSERT_EQ(dims.Count(), 2);
@@ -431,7 +431,7 @@ TEST(MoreDeletions, SectionMarksTakeWhatWasDrawnOnThem) {
     ASSERT_EQ(f.M->Lists.HojoData.Count(), 2);
     EXPECT_EQ(f.M->Lists.HojoData.GetItem(0).Section, -1);
     EXPECT_EQ(f.M->Lists.HojoData.GetItem(1).Section, keptId);
-    EXPECT_FALSE(DeleteMarked_TDanmen());
+    EXPECT_FALSE(DeleteMarked_TDanmen(Model()));
     marks.Clear();
     dims.Clear();
 }

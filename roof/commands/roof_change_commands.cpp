@@ -180,7 +180,7 @@ void ChangeRosuDepth(BuildingModel& Building, int32_t I, int32_t Code, double De
     TRosuRec r = m.Rosu[I];
     const Integer address = OfsBaseValue(kBaseRosu) + r.ID;
     const bool ridgeOrPurlin = r.Kind == kKindRidge || r.Kind == kKindPurlin;
-    if (ridgeOrPurlin) AdjustColumnsAtMemberEnds(address);
+    if (ridgeOrPurlin) AdjustColumnsAtMemberEnds(m, address);
     r = m.Rosu[I];
     const double oldDepth = r.Depth, top = r.Z1;
     r.DepthCode = Code;
@@ -385,8 +385,8 @@ uint8_t ConfirmKerabaCut(TEditorServices& F, TOpeType Op) {
         r.KerabaCut2 = w2;
         m.Rosu[i] = r;
     }
-    ClearSelect_Beams();
-    ClearRosuMarks();
+    ClearSelect_Beams(m);
+    ClearRosuMarks(m);
     if (!go || listed == 0) return crRedraw;
     if (!remove) F.SetContinuousEnabled(true);
     return crModelChanged;

@@ -265,7 +265,7 @@ uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
         solved = true;
         if (FindRoofBody(m, id) == 0) failed.push_back(id);
     }
-    ClearKetaMarks();
+    ClearKetaMarks(m);
     if (solved) RefitOnFaces(F.Building());
     if (!failed.empty()) MessageDlg(RoofFacesNotMadeText(F.Building(), failed), mtWarning, {mbOK});
     return crModelChanged;

@@ -71,11 +71,11 @@ TBand BandOf(const TQPaintBox& Box) {
 
 // The length summary a page shows for one marked member; none without the
 // machining data.
-std::vector<std::string> LengthLines(Integer Member) {
+std::vector<std::string> LengthLines(const BuildingModel& Building, Integer Member) {
     std::vector<std::string> out;
     try {
         TStringList l;
-        ListMemberLengthInfo(Member, l);
+        ListMemberLengthInfo(Building, Member, l);
         for (int k = 0; k < l.Count(); ++k) out.push_back(l.Strings(k));
     } catch (const EServiceNotAvailable&) {
     }
@@ -112,7 +112,7 @@ bool AskRosuPage(TEditorServices& F, const TRosuRec& T, int32_t Marked, TRosuPag
     TTF301Reader& panel = RoofCommandPanel(F);
     const std::string caption = ElementKindName(T.Kind) + "の変更";
     TPanelCall call = RoofPanelCallAt(F, caption, false);
-    if (Marked == 1) call.PropertyLines = LengthLines(OfsBaseValue(kBaseRosu) + T.ID);
+    if (Marked == 1) call.PropertyLines = LengthLines(F.Building(), OfsBaseValue(kBaseRosu) + T.ID);
     Out.Section = SectionOf(T);
     Out.Finish = T.Method;
     switch (T.Kind) {
@@ -198,7 +198,7 @@ void ApplyRosuPage(BuildingModel& Building, int32_t I, const TRosuPage& P, Byte 
     // Hips and valleys keep their square-end setting in that bit.
     if (r.Kind != kKindHip && r.Kind != kKindValley) r.Flags = r.Flags & ~Cardinal(0x2000);
     TStringList joints;
-    ListMemberEndJoints(address, joints, false);
+    ListMemberEndJoints(m, address, joints, false);
     r.MaterialCode = P.Section.Material;
     r.WidthCode = P.Section.WidthCode;
     r.DepthCode = P.Section.HeightCode;
@@ -254,7 +254,7 @@ uint8_t ConfirmRosuChange(TEditorServices& F, TQPaintBox* Box, Byte CommandKind)
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
         if (m.Rosu[i].Mark == 1) ApplyRosuPage(F.Building(), i, page, tmpl.Kind);
     if (CommandKind != kKindRidge && CommandKind != kKindPurlin) RefitRoofFramingMembers(F.Building(), -1);
-    ClearRosuMarks();
+    ClearRosuMarks(m);
     return crModelChanged;
 }
 
@@ -278,7 +278,7 @@ uint8_t ConfirmTaruChange(TEditorServices& F, TQPaintBox* Box) {
     page.Rafter.Width = tmpl.Width;
     page.Rafter.Height = tmpl.Depth;
     TPanelCall call = RoofPanelCallAt(F, "垂木の変更", false);
-    if (marked == 1) call.PropertyLines = LengthLines(OfsBaseValue(kBaseTaru) + tmpl.ID);
+    if (marked == 1) call.PropertyLines = LengthLines(m, OfsBaseValue(kBaseTaru) + tmpl.ID);
     if (!RoofCommandPanel(F).ReadTaruChg(call, page)) {
         for (int32_t i = 1; i <= m.Taru.Count(); ++i)
             if (m.Taru[i].Mark != 0) {
@@ -299,7 +299,7 @@ uint8_t ConfirmTaruChange(TEditorServices& F, TQPaintBox* Box) {
         m.Taru[i] = r;
     }
     RefreshRafterHeights(F.Building(), -1);
-    ClearTaruMarks();
+    ClearTaruMarks(m);
     return crModelChanged;
 }
 

@@ -54,7 +54,7 @@ void EraseBand(TShapeGuide& G, TQPaintBox* Box, TOpeType Op, const TInpVar& V, u
 // Old sheathing goes with the panel-frame records left without a panel.
 bool RemoveOldSheathing(BuildingModel& Building, Byte Kind, Word FaceNo) {
     if (MarkRoplOfFace(Building, Kind, FaceNo) == 0) return false;
-    PurgeMarkedRopl();
+    PurgeMarkedRopl(Building);
     PurgeRecordsWithoutPanel(Building);
     return true;
 }

@@ -174,7 +174,7 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
     }
     const int shape = FigureShapeOf(OpCode);
     if (Event == ceStart && shape >= 0) {
-        ClearSelect_HojoData();
+        ClearSelect_HojoData(Form.Building());
         return crNothing;
     }
     if (Event == ceStart && OpCode == cOpMoji_Del) {
@@ -192,11 +192,11 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
     if (Event == ceConfirm) {
         bool deleted = false;
         if (OpCode == cOpDtld_Del) deleted = Form.Building().CoreLists.Dimensions->DeleteMarked();
-        else if (OpCode == cOpTmpl_Del) deleted = DeleteMarked_KariLine();
-        else if (shape >= 0) deleted = DeleteMarked_HojoData();
-        else if (OpCode == cOpMoji_Del) deleted = DeleteMarked_Annotations();
-        else if (OpCode == cOpFlplGohan_Del) deleted = DeleteMarked_Gohan();
-        else if (OpCode == cOpWallDanNet_Del) deleted = DeleteMarked_DanNet();
+        else if (OpCode == cOpTmpl_Del) deleted = DeleteMarked_KariLine(Form.Building());
+        else if (shape >= 0) deleted = DeleteMarked_HojoData(Form.Building());
+        else if (OpCode == cOpMoji_Del) deleted = DeleteMarked_Annotations(Form.Building());
+        else if (OpCode == cOpFlplGohan_Del) deleted = DeleteMarked_Gohan(Form.Building());
+        else if (OpCode == cOpWallDanNet_Del) deleted = DeleteMarked_DanNet(Form.Building());
         return deleted ? crModelChanged : crNothing;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;

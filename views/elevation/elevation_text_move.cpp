@@ -73,7 +73,7 @@ bool PickMemberLabel(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, c
     LabelKind(Inp) = kElevLabelKind;
     LabelSubFlag(Inp) = 255;  // the pick always answers sub value 0
     LabelFloor(Inp) = ElevMemberLabelFloor(member);
-    if (LabelPositionFixed(LabelKey(Form, Inp))) return false;
+    if (LabelPositionFixed(Form.Building(), LabelKey(Form, Inp))) return false;
     PointA(Inp) = anchor;
     LeaderStartPos(Inp) = TextPos(Inp) = anchor;
     Inp.Step = static_cast<uint8_t>(endFlag + 1);
@@ -189,7 +189,7 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
     if (s == 1 && (Inp.Step == 1 || Inp.Step == 2) && LabelMode(Inp) == 1) {
         const TPoint2D A = PointA(Inp), B = PointB(Inp);
         if (Pt_Near(A, B)) return crNothing;
-        MoveLabelPosition(LabelKey(Form, Inp), Inp.Step, B, {B.X - A.X, B.Y - A.Y});
+        MoveLabelPosition(Form.Building(), LabelKey(Form, Inp), Inp.Step, B, {B.X - A.X, B.Y - A.Y});
         ClearMemberFlagBitOfIndex(Form.Building(), Target(Inp), kHighlightBit);
         hide();
         return crModelChanged;

@@ -401,7 +401,7 @@ uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8
                                TInpVar& Inp, uint8_t, TOpeType, TShiftState) {
     BuildingModel& Building = Form.Building();
     if (Event == ceStart || Event == ceEnd) {
-        ClearSelect_Gohan();
+        ClearSelect_Gohan(Building);
         PickIndex(Inp) = -1;
         return crNothing;
     }
@@ -484,7 +484,7 @@ uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, ui
                                   uint8_t, TOpeType, TShiftState) {
     BuildingModel& Building = Form.Building();
     if (Event == ceStart || Event == ceEnd) {
-        ClearSelect_Gohan();
+        ClearSelect_Gohan(Building);
         return crNothing;
     }
     if (!Box || Event < cePress || Event > ceRelease || (Box->ClickState() & ~32) != 1) return crNothing;
@@ -499,17 +499,17 @@ uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, ui
     Panels(Building).GetItem(i).Flags |= kMarked;
     Form.DrawNow();
     PickIndex(Inp) = i;
-    const Integer r = ComposeWallBoards(i, true, a, b, {x, y, z});
+    const Integer r = ComposeWallBoards(Building, i, true, a, b, {x, y, z});
     if (r < 0) {
         MessageDlg(cBoardJoinFailed, mtError, {mbOK});
-        ClearSelect_Gohan();
+        ClearSelect_Gohan(Building);
         Form.DrawNow();
         return crNothing;
     }
     TStringList members;
     CollectMembersOnLine(Building, *mark, members);
-    RebuildBoardStudLines(r, members);
-    ClearSelect_Gohan();
+    RebuildBoardStudLines(Building, r, members);
+    ClearSelect_Gohan(Building);
     return crModelChanged;
 }
 
@@ -517,7 +517,7 @@ uint8_t SecCmd_WallPlywoodDivide(TSectionWindowModel& Form, TQPaintBox* Box, uin
                                  TInpVar& Inp, uint8_t, TOpeType, TShiftState) {
     BuildingModel& Building = Form.Building();
     if (Event == ceStart || Event == ceEnd) {
-        ClearSelect_Gohan();
+        ClearSelect_Gohan(Building);
         PickIndex(Inp) = -1;
         return crNothing;
     }
