@@ -201,7 +201,7 @@ void BM_PickNearest(benchmark::State& State) {
         hits = 0;
         for (const auto& p : pts) {
             Byte side = 0;
-            hits += PickElementAt(true, true, p, cPickDist, cPickKinds, side, nullptr, nullptr, false) != 0;
+            hits += PickElementAt(Model(), true, true, p, cPickDist, cPickKinds, side, nullptr, nullptr, false) != 0;
         }
         benchmark::DoNotOptimize(hits);
     }
@@ -360,7 +360,8 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
     std::string picks;
     for (const auto& p : PickPoints(h.House)) {
         Byte side = 0;
-        picks += std::to_string(PickElementAt(true, true, p, cPickDist, cPickKinds, side, nullptr, nullptr, false)) +
+        picks += std::to_string(
+                     PickElementAt(Model(), true, true, p, cPickDist, cPickKinds, side, nullptr, nullptr, false)) +
                  " " + std::to_string(side) + "\n";
     }
     WriteResultFile(Out + "/picks.txt", picks);

@@ -79,7 +79,7 @@ void BM_PickNearest(benchmark::State& state) {
         Integer hits = 0;
         for (const auto& p : pts) {
             Byte side = 0;
-            hits += PickElementAt(true, true, p, 15000, kinds, side, nullptr, nullptr, false) != 0;
+            hits += PickElementAt(Model(), true, true, p, 15000, kinds, side, nullptr, nullptr, false) != 0;
         }
         benchmark::DoNotOptimize(hits);
     }
@@ -97,7 +97,7 @@ void BM_PickCandidateList(benchmark::State& state) {
         Integer lines = 0;
         for (const auto& p : pts) {
             Byte side = 0;
-            PickElementAt(true, false, p, 15000, kinds, side, &list, nullptr, false);
+            PickElementAt(Model(), true, false, p, 15000, kinds, side, &list, nullptr, false);
             lines += list.Count();
         }
         benchmark::DoNotOptimize(lines);

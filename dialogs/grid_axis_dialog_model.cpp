@@ -378,11 +378,11 @@ bool TSectionMarkViews::Empty() const {
     return !marks || marks->Count() == 0;
 }
 
-void TSectionMarkViews::DeleteAll() {
-    TList_TDanmen* marks = PlanCoreLists().Danmen.get();
+void TSectionMarkViews::DeleteAll(BuildingModel& Building) {
+    TList_TDanmen* marks = Building.CoreLists.Danmen.get();
     if (!marks) return;
     for (int i = 0; i < marks->Count(); ++i) marks->GetItem(i)->Flags |= cSectionMarkDeleteBit;
-    DeleteMarked_TDanmen();
+    DeleteMarked_TDanmen(Building);
 }
 
 bool TGridAxisDialogModel::Apply(TGridAxisElevationViews* Views, std::string_view ProjectFolder) {
@@ -441,7 +441,7 @@ bool TGridAxisDialogModel::Apply(TGridAxisElevationViews* Views, std::string_vie
         if (!fit &&
             MessageDlg("既存の立面図データと整合しません。\r立面図データを消去しますか？", mtConfirmation, mbYesNo) ==
                 mrYes)
-            Views->DeleteAll();
+            Views->DeleteAll(m);
     }
 
     if (!ProjectFolder.empty()) {

@@ -12,6 +12,7 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
 class TMemIniFile;
 struct TDataWorkNaming;
 
@@ -24,14 +25,14 @@ public:
     virtual ~TGridAxisElevationViews() = default;
     virtual bool Empty() const = 0;
     // Marks every view for deletion and removes them with their dimension lines.
-    virtual void DeleteAll() = 0;
+    virtual void DeleteAll(BuildingModel& Building) = 0;
 };
 
 // The section marks of the plan, the views the elevations are drawn from.
 class TSectionMarkViews : public TGridAxisElevationViews {
 public:
     bool Empty() const override;
-    void DeleteAll() override;
+    void DeleteAll(BuildingModel& Building) override;
 };
 
 // How the axis names of a direction are made (MakeAxisNames).

@@ -95,7 +95,7 @@ void DropStrayHoldDowns() {
         if (stray) h.Flags |= kFlagMarked;
         m.HoldDowns[i] = h;
     }
-    DeleteMarked_HoldDowns();
+    DeleteMarked_HoldDowns(m);
 }
 
 struct TRange {
@@ -139,7 +139,7 @@ void MarkFramingOnModule() {
                 }
         }
         TPoint2D snapped;
-        SnapInputPointEx(ref, 0, 8, snapped, false);
+        SnapInputPointEx(m, ref, 0, 8, snapped, false);
         TPoint2D wallStart = wall.P1;
         ref = Pt_ProjectOnLine(wallStart, wallEnd, snapped);
         for (int32_t h = 1; h <= m.Hagara.Count(); ++h) {

@@ -172,10 +172,11 @@ bool LoadRoofData(Integer& RoofVersion) {
     std::string detail;
     Byte code = ReadRoofData(RoofVersion, &detail);
     if (code == cRoofReadOk) {
-        ClearAllRoofMarks();
-        RecountRoofTableKinds();
+        BuildingModel& m = Model();
+        ClearAllRoofMarks(m);
+        RecountRoofTableKinds(m);
         // A damaged soffit file would be saved over as an empty list.
-        if (ReadSoffitFile(Model().Lists.Nktn, gDataDir, "", &gSoffitVersion) < 0) {
+        if (ReadSoffitFile(m.Lists.Nktn, gDataDir, "", &gSoffitVersion) < 0) {
             ErrorBox("軒天データがファイルから読み込めません");
             Block("軒天データ (" + std::string(cNktnDataFileName) + ")");
         }

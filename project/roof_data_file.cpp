@@ -466,7 +466,7 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
     BuildingModel& m = Model();
     m.RoofTables() = std::move(t);
     m.Lists.InclineCeilling = std::move(incline);
-    RecountRoofTableKinds();
+    RecountRoofTableKinds(m);
     Version = version;
     return cRoofReadOk;
 }
@@ -527,4 +527,4 @@ ShortInt WriteRoofData(std::string* Detail) {
     return cRoofWriteOk;
 }
 
-void RecountRoofTableKinds() { RecountAllRoofKinds(); }
+void RecountRoofTableKinds(BuildingModel& Building) { RecountAllRoofKinds(Building); }

@@ -15,6 +15,8 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
+
 extern const char* const cRoofDataFileName;  // "RoofData.prs"
 constexpr Integer cRoofDataVersion = 10030;
 
@@ -50,4 +52,4 @@ ShortInt WriteRoofData(std::string* Detail = nullptr);  // Detail: the file erro
 
 // The per-kind counters beside the framing-member, rafter, roof-board,
 // roof-wall, sheathing and roof-region tables, counted from their records.
-void RecountRoofTableKinds();
+void RecountRoofTableKinds(BuildingModel& Building);

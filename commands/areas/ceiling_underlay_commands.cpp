@@ -100,7 +100,7 @@ uint8_t Cmd_CeilingUnderlayInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
     if (Op != cOpClplSitaji_Inp && Op != cOpClplSitaji_Inp1 && Op != cOpClplSitaji_Inp2) return crNothing;
     TStepFields S(V);
     const TCommandPoint pt = CommandPointOf(Form, Box, Event);
-    const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
+    const TPoint2D p = SnapBySwitches(Form.Building(), pt.Raw, pt.Snapped);
     if (Event == ceStart) S.VertexMax = 40;
     if (Stage(V) == 0) {
         auto guide = CommandGuide(Form, Box);
@@ -416,7 +416,7 @@ uint8_t ConfirmInputMember(TEditorServices& Form, TOpeType Op, uint8_t Floor, TI
 uint8_t RunInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TOpeType Op, uint8_t Floor, TInpVar& V,
                  uint8_t& Shown) {
     const TCommandPoint pt = CommandPointOf(Form, Box, Event);
-    const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
+    const TPoint2D p = SnapBySwitches(Form.Building(), pt.Raw, pt.Snapped);
     if (Event == ceIndexPicked) {
         if (V.Pick1 < 1 || V.Pick1 > Form.Building().Perimeters.Count()) return crNothing;
         SetAreaSelected(Form.Building(), V.Pick1, true);
@@ -504,7 +504,7 @@ uint8_t DrawCutPicture(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
 
 uint8_t RunCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V, uint8_t& Shown) {
     const TCommandPoint pt = CommandPointOf(Form, Box, Event);
-    const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
+    const TPoint2D p = SnapBySwitches(Form.Building(), pt.Raw, pt.Snapped);
     if (Event == ceCandidatePicked) V.Pick1 = V.PickTag;
     if (Event == ceCandidatePicked || Event == ceIndexPicked) {
         if (!ValidMember(Form.Building(), V.Pick1)) return crNothing;
@@ -522,7 +522,8 @@ uint8_t RunCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V
     if (V.Step == 0) {
         if (pt.Code != 1) return crNothing;
         TStringList list;
-        const Integer found = FindNearest_Hagara(pt.Raw, EditKinds(cOpClplSitaji_Cut), 0, Form.PickDistance(), &list);
+        const Integer found =
+            FindNearest_Hagara(Form.Building(), pt.Raw, EditKinds(cOpClplSitaji_Cut), 0, Form.PickDistance(), &list);
         return PostPickOrOfferCandidates(Form, found, list, V.Pick1);
     }
     if (!ValidMember(Form.Building(), V.Pick1)) return crNothing;
@@ -615,7 +616,7 @@ uint8_t Cmd_CeilingUnderlayEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     if (V.Step == 0) {
         if (pt.Code != 1) return crNothing;
         TStringList list;
-        const Integer found = FindNearest_Hagara(pt.Raw, EditKinds(Op), 0, Form.PickDistance(), &list);
+        const Integer found = FindNearest_Hagara(Form.Building(), pt.Raw, EditKinds(Op), 0, Form.PickDistance(), &list);
         return PostPickOrOfferCandidates(Form, found, list, Member(V));
     }
     if (!ValidMember(Form.Building(), Member(V))) return crNothing;
@@ -631,7 +632,7 @@ uint8_t Cmd_CeilingUnderlayEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t 
                     Shown = DrawEditPicture(Form, Box, Op, V);
                 }
             } else {
-                const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
+                const TPoint2D p = SnapBySwitches(Form.Building(), pt.Raw, pt.Snapped);
                 const TPoint2D foot = FootOn(a, b, p);
                 const TPoint2D cur = NewEnd(V);
                 const bool keep = std::hypot(pt.Raw.X - cur.X, pt.Raw.Y - cur.Y) <

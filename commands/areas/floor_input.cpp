@@ -53,7 +53,7 @@ private:
 
 uint8_t TFloorPanelInput::Run(uint8_t Event) {
     const TCommandPoint pt = CommandPointOf(F, B, Event);
-    const TPoint2D snapped = SnapBySwitches(pt.Raw, pt.Snapped);
+    const TPoint2D snapped = SnapBySwitches(F.Building(), pt.Raw, pt.Snapped);
     if (Op == cOpFlpl_Rect2 && S.PointCount == 0) S.PointCount = 1;
     if (S.PointCount == 0) {
         if (Event == ceRestart) {

@@ -79,7 +79,7 @@ private:
 
 uint8_t TJoistArea::Run(uint8_t Event) {
     const TCommandPoint pt = CommandPointOf(F, B, Event);
-    const TPoint2D snapped = SnapBySwitches(pt.Raw, pt.Snapped);
+    const TPoint2D snapped = SnapBySwitches(F.Building(), pt.Raw, pt.Snapped);
     if (Event == ceConfirm) {
         if (Op == cOpJist_Room) return Confirm();
         if (S.PointCount != 2) return crNothing;
@@ -159,7 +159,7 @@ uint8_t TJoistArea::Run(uint8_t Event) {
         return crNothing;
     }
     if (pt.Code == 1) {
-        const Integer room = FindRoomAt(pt.Raw, Floor, F.PickDistance());
+        const Integer room = FindRoomAt(F.Building(), pt.Raw, Floor, F.PickDistance());
         if (room == 0) return crNothing;
         TRoomRec r = F.Building().Rooms[room];
         r.Mark = static_cast<Byte>(r.Mark == 1 ? 0 : 1);
@@ -167,7 +167,7 @@ uint8_t TJoistArea::Run(uint8_t Event) {
         return crRedraw;
     }
     if (pt.Code == 3) {
-        ClearSelect_Rooms();
+        ClearSelect_Rooms(F.Building());
         S.BandShown = 255;
         S.PointCount = 1;
         return crRedraw;
@@ -391,8 +391,8 @@ uint8_t Cmd_JoistAdd(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
     (void)Floor;
     TStringList candidates;
     Byte side = 0;
-    const Integer found = PickElementAt(true, false, pt.Raw, Form.PickDistance(), {Form.OpElementKind()}, side,
-                                        &candidates, nullptr, false);
+    const Integer found = PickElementAt(Form.Building(), true, false, pt.Raw, Form.PickDistance(),
+                                        {Form.OpElementKind()}, side, &candidates, nullptr, false);
     if (found >= 1) {
         s.Pick1 = found;
         Form.PostCommandEvent(ceIndexPicked);
@@ -422,7 +422,7 @@ uint8_t Cmd_JoistSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
     }
     const TCommandPoint pt = CommandPointOf(Form, Box, Event);
     if (pt.Code != 1) return crNothing;
-    const Integer area = FindKerabaAreaAt(pt.Raw, Floor, kKindJoist, Form.PickDistance(), 0);
+    const Integer area = FindKerabaAreaAt(Form.Building(), pt.Raw, Floor, kKindJoist, Form.PickDistance(), 0);
     if (area == 0) return crNothing;
     BuildingModel& m = Form.Building();
     TKerabaAreaRec a = m.KerabaAreas[area];

@@ -85,7 +85,7 @@ uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, uint8_t Ki
     BuildingModel& m = Form.Building();
     const double dist = Form.PickDistance();
     if (IsAreaOp(Op)) {
-        const Integer i = FindKerabaAreaAt(P, Floor, Kind, dist, 1);
+        const Integer i = FindKerabaAreaAt(m, P, Floor, Kind, dist, 1);
         if (i < 1 || !m.KerabaAreas[i].Name.str().empty()) return crNothing;
         ++V.Pick1;
         SetName(m.KerabaAreas[i], NumberText(V.Pick1));
@@ -93,7 +93,7 @@ uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, uint8_t Ki
     }
     if (Op == cOpFlplDanNet_Num) {
         auto& nets = m.Lists.DanNet;
-        const Integer i = FindNearest_Insulation(P, TPieceKindSet(), nullptr, dist);
+        const Integer i = FindNearest_Insulation(m, P, TPieceKindSet(), nullptr, dist);
         if (i < 0 || i >= nets.Count() || !nets.GetItem(i).Name.str().empty()) return crNothing;
         TDanNet& n = nets.GetItem(i);
         V.Pick1 = MaxDanNetNumber(Form.Building(), n.Storey, n.PieceKind) + 1;
@@ -103,7 +103,7 @@ uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, uint8_t Ki
     }
     if (Op == cOpFlplGohan_Num) {
         auto& boards = m.Lists.Gohan;
-        const Integer i = FindNearest_Sheathing(P, TPieceKindSet(), nullptr, dist);
+        const Integer i = FindNearest_Sheathing(m, P, TPieceKindSet(), nullptr, dist);
         if (i < 0 || i >= boards.Count() || !boards.GetItem(i).Name.str().empty()) return crNothing;
         TGohan& b = boards.GetItem(i);
         V.Pick1 = MaxGohanNumber(Form.Building(), b.Storey, b.PieceKind) + 1;
@@ -111,7 +111,7 @@ uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, uint8_t Ki
         return crChangedNoRefresh;
     }
     if (Op == cOpFlpl_Num) {
-        const Integer i = FindFloorAt(P, 0, Floor, dist, 0);
+        const Integer i = FindFloorAt(m, P, 0, Floor, dist, 0);
         if (i < 1 || !m.Floors[i].Name.str().empty()) return crNothing;
         ++V.Pick1;
         TText<100> name;
@@ -162,7 +162,7 @@ uint8_t ChangeNumber(TEditorServices& Form, Integer Index, FindFn Find, MaxFn Ma
 
 uint8_t ChangeFloorPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoint2D& P) {
     BuildingModel& m = Form.Building();
-    const Integer i = FindFloorAt(P, 0, Floor, Form.PickDistance(), 0);
+    const Integer i = FindFloorAt(m, P, 0, Floor, Form.PickDistance(), 0);
     if (i < 1) return crNothing;
     const Byte storey = m.Floors[i].Floor;
     return ChangeNumber(
@@ -197,7 +197,7 @@ uint8_t ChangeRoofPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoint
 
 uint8_t ChangeDanNetNumber(TEditorServices& Form, const TPoint2D& P) {
     auto& nets = Form.Building().Lists.DanNet;
-    const Integer i = FindNearest_Insulation(P, TPieceKindSet(), nullptr, Form.PickDistance());
+    const Integer i = FindNearest_Insulation(Form.Building(), P, TPieceKindSet(), nullptr, Form.PickDistance());
     if (i < 0 || i >= nets.Count()) return crNothing;
     const Byte storey = nets.GetItem(i).Storey, kind = nets.GetItem(i).PieceKind;
     const uint8_t r = ChangeNumber(
@@ -219,7 +219,7 @@ uint8_t ChangeDanNetNumber(TEditorServices& Form, const TPoint2D& P) {
 
 uint8_t ChangeGohanNumber(TEditorServices& Form, const TPoint2D& P) {
     auto& boards = Form.Building().Lists.Gohan;
-    const Integer i = FindNearest_Sheathing(P, TPieceKindSet(), nullptr, Form.PickDistance());
+    const Integer i = FindNearest_Sheathing(Form.Building(), P, TPieceKindSet(), nullptr, Form.PickDistance());
     if (i < 0 || i >= boards.Count()) return crNothing;
     const Byte storey = boards.GetItem(i).Storey, kind = boards.GetItem(i).PieceKind;
     return ChangeNumber(
@@ -258,7 +258,7 @@ uint8_t TierCount(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, int32_t
             }
             result = crChangedNoRefresh;
         }
-        ClearRoplMarks();
+        ClearRoplMarks(m);
         return result == crNothing ? uint8_t{crRedraw} : result;
     }
     if (Event != ceRelease) return crNothing;
@@ -545,7 +545,7 @@ uint8_t Cmd_PanelNumberRectChange(TEditorServices& Form, TQPaintBox* Box, uint8_
         return crNothing;
     }
     if (cp.Code == 128) return crNothing;
-    const TPoint2D s = SnapBySwitches(cp.Raw, cp.Snapped);
+    const TPoint2D s = SnapBySwitches(Form.Building(), cp.Raw, cp.Snapped);
     const auto direction = [&] {
         return RenumberDirection(StartCorner(V), RadToDeg10(Pt_Angle(Corner1(V).X, Corner1(V).Y, s.X, s.Y)));
     };

@@ -68,7 +68,8 @@ TPoint2D SnapToRoofFaces(BuildingModel& Building, uint8_t Floor, const TPoint2D&
     constexpr Byte kFaceType = 2;
     TPoint2D p = Snapped;
     TPoint2D q;
-    if (FindRoofFaceVertexNear(Floor, kFaceType, Raw, q, Distance) && LessEps(Dist(q, Raw), Dist(p, Raw), 1e-4))
+    if (FindRoofFaceVertexNear(Building, Floor, kFaceType, Raw, q, Distance) &&
+        LessEps(Dist(q, Raw), Dist(p, Raw), 1e-4))
         p = q;
     const BuildingModel& m = Building;
     bool taken = false;
@@ -80,7 +81,7 @@ TPoint2D SnapToRoofFaces(BuildingModel& Building, uint8_t Floor, const TPoint2D&
         for (int32_t k = 0; k < n; ++k) {
             const TPoint2D a = f.Outline.get(static_cast<size_t>(k)), b = f.Outline.get(static_cast<size_t>(k + 1));
             TPoint2D x;
-            if (!NearestEdgeAxisCrossing(a, b, Raw, x, Distance)) continue;
+            if (!NearestEdgeAxisCrossing(m, a, b, Raw, x, Distance)) continue;
             const bool inBox = x.X >= std::min(a.X, b.X) - 100 && x.X <= std::max(a.X, b.X) + 100 &&
                                x.Y >= std::min(a.Y, b.Y) - 100 && x.Y <= std::max(a.Y, b.Y) + 100;
             if (!inBox) continue;
@@ -136,8 +137,8 @@ void AddRoomFromPage(BuildingModel& Building, uint8_t Floor, const TRegionValues
     const int32_t at = AddRoom(r, std::span<const TPoint2D>(Ring.data(), static_cast<size_t>(n)), V.DisplayName);
     // The new room takes its area out of the older rooms under the same ceiling.
     m.Rooms[at].Mark = 2;
-    CutRoomsByPolygon(Ring, m.LevelHeight(Floor) + V.CeilingHeight);
-    ClearSelect_Rooms();
+    CutRoomsByPolygon(m, Ring, m.LevelHeight(Floor) + V.CeilingHeight);
+    ClearSelect_Rooms(m);
 }
 
 class TPolygonInput {
@@ -165,7 +166,7 @@ private:
 uint8_t TPolygonInput::Run(uint8_t Event) {
     const TCommandPoint pt = CommandPointOf(F, B, Event);
     TPoint2D p = pt.Snapped;
-    if (Op == cOpHojoPoly_Inp) p = SnapBySwitches(pt.Raw, pt.Snapped);
+    if (Op == cOpHojoPoly_Inp) p = SnapBySwitches(F.Building(), pt.Raw, pt.Snapped);
     if (Op == cOpIncCeil_Inp && pt.Code != 128) p = SnapToRoofFaces(F.Building(), Floor, pt.Raw, p, F.PickDistance());
     if (pt.Code == 128) {
         if (Event == ceStart) {
@@ -330,7 +331,7 @@ uint8_t Cmd_OutlineInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                          uint8_t Floor, TInpVar& InpVar, uint8_t&) {
     TStepFields s(InpVar);
     const TCommandPoint pt = CommandPointOf(Form, Box, Event);
-    const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
+    const TPoint2D p = SnapBySwitches(Form.Building(), pt.Raw, pt.Snapped);
     const int kind = OutlineKindOf(Op);
     if (kind < 0) return crNothing;
     if (pt.Code == 1) {
@@ -362,7 +363,7 @@ uint8_t Cmd_OutlineInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (kind == kRegionBracePlane) {
         // The new brace plane cuts the older ones of the storey, never itself.
         m.Perimeters[at].Flags = m.Perimeters[at].Flags | kFlagJustAdded;
-        CutRegionsByPolygon(5, Floor, ring);
+        CutRegionsByPolygon(m, 5, Floor, ring);
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i)
             m.Perimeters[i].Flags = m.Perimeters[i].Flags & ~kFlagJustAdded;
     }

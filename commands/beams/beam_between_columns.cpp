@@ -33,7 +33,8 @@ Integer ColumnOfsID(BuildingModel& Building, Integer Index) {
 }
 
 void MarkColumn(BuildingModel& Building, Integer Index, bool On) {
-    if (Index > 0 && Index <= Building.Columns.Count()) MarkElementNoRedraw(ColumnOfsID(Building, Index), On ? 1 : 0);
+    if (Index > 0 && Index <= Building.Columns.Count())
+        MarkElementNoRedraw(Building, ColumnOfsID(Building, Index), On ? 1 : 0);
 }
 
 bool PairLines(BuildingModel& Building, Integer C1, Integer C2, std::array<TSegment2D, 3>& Lines) {
@@ -141,7 +142,7 @@ uint8_t Cmd_BeamCentreToCentre(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     }
     const BuildingModel& m = Form.Building();
     if (s.PointCount == 0 || s.PointCount == 1) {
-        const Integer c = FindNearest_Columns(p, Floor, 2, Form.PickDistance(), 0);
+        const Integer c = FindNearest_Columns(m, p, Floor, 2, Form.PickDistance(), 0);
         if (c <= 0) return crNothing;
         if (s.PointCount == 0) {
             s.Pick1 = c;

@@ -187,7 +187,7 @@ uint8_t Cmd_BelowBeamMemberInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
     switch (s.PointCount) {
         case 0: {
             Byte side = 0;
-            const Integer id = PickElementAt(true, true, p, Form.PickDistance(), {Form.OpElementKind()}, side,
+            const Integer id = PickElementAt(m, true, true, p, Form.PickDistance(), {Form.OpElementKind()}, side,
                                              nullptr, nullptr, false);
             if (id == 0) return crNothing;
             s.Pick1 = id;
@@ -195,7 +195,7 @@ uint8_t Cmd_BelowBeamMemberInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
             return crNothing;
         }
         case 1: {
-            const Integer c = FindNearest_Columns(p, Floor, 2, Form.PickDistance(), 0);
+            const Integer c = FindNearest_Columns(m, p, Floor, 2, Form.PickDistance(), 0);
             if (c <= 0 || s.Pick1 < 1 || s.Pick1 > m.Beams.Count()) return crNothing;
             if (!StandsUnder(m.Beams[s.Pick1], m.Columns[c])) return crNothing;
             s.Pick2 = c;
@@ -206,7 +206,7 @@ uint8_t Cmd_BelowBeamMemberInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
             return crRedraw;
         }
         case 2: {
-            const Integer c = FindNearest_Columns(p, Floor, 2, Form.PickDistance(), 0);
+            const Integer c = FindNearest_Columns(m, p, Floor, 2, Form.PickDistance(), 0);
             if (c <= 0) return crNothing;
             std::array<TSegment2D, 3> lines{};
             lines[1] = {m.Columns[s.Pick2].Pos, m.Columns[c].Pos};

@@ -38,7 +38,8 @@ uint8_t PickOrOfferCandidates(TEditorServices& Form, const TPoint2D& P, const st
     Byte side = 0;
     TStringList list;
     // A brace is short: it is picked anywhere along its length.
-    const Integer id = PickElementAt(true, true, P, Form.PickDistance(), Kinds, side, &list, nullptr, false);
+    const Integer id =
+        PickElementAt(Form.Building(), true, true, P, Form.PickDistance(), Kinds, side, &list, nullptr, false);
     return PostPickOrOfferCandidates(Form, id, list, S.Pick1);
 }
 
@@ -119,10 +120,10 @@ TPoint2D RosuEnd(const TRosuRec& R, int E) { return E == 0 ? R.P1 : R.P2; }
 void MarkCounterboreByClick(TEditorServices& Form, const TPoint2D& P) {
     BuildingModel& m = Form.Building();
     Byte side = 0;
-    const Integer id = PickElementAt(false, true, P, Form.PickDistance(),
-                                     {kKindSill, kKindSleeper, kKindBeam, kKindPairedBeam, kKindMunagi, kKindMoya,
-                                      kKindNoboriBari},
-                                     side, nullptr, nullptr, false);
+    const Integer id =
+        PickElementAt(m, false, true, P, Form.PickDistance(),
+                      {kKindSill, kKindSleeper, kKindBeam, kKindPairedBeam, kKindMunagi, kKindMoya, kKindNoboriBari},
+                      side, nullptr, nullptr, false);
     if (id != 0) {
         const Integer at = ResolveMemberId(m, id);
         const int base = static_cast<int>((at - 1) / kOfsBaseStep);

@@ -123,7 +123,7 @@ TBraceMember MemberAt(const BuildingModel& Building, const TPoint2D& P) {
     TBraceMember m;
     Byte side = 0;
     TStringList list;
-    m.OfsID = PickElementAt(true, true, P, kMemberReach, {kKindSill, kKindBeam}, side, &list, nullptr, false);
+    m.OfsID = PickElementAt(Building, true, true, P, kMemberReach, {kKindSill, kKindBeam}, side, &list, nullptr, false);
     if (m.OfsID == 0 && list.Count() > 0) {
         m.OfsID = static_cast<Integer>(list.Objects(0));
         m.Stacked = StackedDepthBelow(Building, m.OfsID, list);
@@ -512,7 +512,7 @@ uint8_t ChangeBraceDetail(TEditorServices& Form, Integer Brace, uint8_t Floor) {
     call.X = at.X;
     call.Y = at.Y;
     TStringList lengths;
-    ListMemberLengthInfo(OfsBaseValue(kBaseHiuchi) + old.ID, lengths);
+    ListMemberLengthInfo(m, OfsBaseValue(kBaseHiuchi) + old.ID, lengths);
     for (int i = 0; i < lengths.Count(); ++i) call.PropertyLines.push_back(lengths.Strings(i));
     if (!panel->ReadHiuchiInp(call, v)) return crNothing;
 

@@ -159,7 +159,7 @@ uint8_t Cmd_DamperOnFoundation(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     if (code != 1 && code != 9) return crNothing;
     const BuildingModel& m = Form.Building();
     if (s.PointCount == 0) {
-        const Integer k = FindNearest_StripFoundations(p, Form.PickDistance());
+        const Integer k = FindNearest_StripFoundations(m, p, Form.PickDistance());
         if (k <= 0) return crNothing;
         s.Pick1 = k;
         MarkFoundation(Form.Building(), k, true);
@@ -266,7 +266,7 @@ struct TGridDamper {
         return FindGridLineCrossing(F.Building(), fs[S.Pick1].Line, P, F.PickDistance(), Kind, Index, X) == 1;
     }
     uint8_t PickFoundation(const TPoint2D& P) {
-        const Integer k = FindNearest_StripFoundations(P, F.PickDistance());
+        const Integer k = FindNearest_StripFoundations(F.Building(), P, F.PickDistance());
         if (k <= 0) return crNothing;
         S.Pick1 = k;
         MarkFoundation(F.Building(), k, true);

@@ -90,7 +90,7 @@ uint8_t Cmd_MatFoundationRect(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (Event < cePress || Event > ceRelease) return crNothing;
     TPoint2D cursor, p;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, cursor);
-    SnapInputPoint(cursor, true, p);
+    SnapInputPoint(Form.Building(), cursor, true, p);
     TPoint2D& moving = s.PointCount == 0 ? s.Pt1 : s.Pt2;
     switch (code) {
         case 0:

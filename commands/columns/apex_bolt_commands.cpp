@@ -223,7 +223,7 @@ uint8_t Cmd_GassyouBolt(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         Byte side = 0;
         TStringList list;
         const Integer id =
-            PickElementAt(true, true, p, Form.PickDistance(), {kRisingBeam}, side, &list, nullptr, false);
+            PickElementAt(m, true, true, p, Form.PickDistance(), {kRisingBeam}, side, &list, nullptr, false);
         u.AtEnd() = side == 1 ? 255 : 0;
         return PostPickOrOfferCandidates(Form, id, list, u.Picked(), false);
     }

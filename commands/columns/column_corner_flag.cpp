@@ -79,7 +79,7 @@ uint8_t Cmd_ColumnCornerFlag(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     if (Event < cePress || Event > ceRelease) return crNothing;
     TPoint2D p;
     if (Form.PaintBoxBandRect(Box, Event, 0, p) != 1) return crNothing;
-    s.Pick1 = FindNearest_Columns(p, Floor, 0, Form.PickDistance(), 0);
+    s.Pick1 = FindNearest_Columns(Form.Building(), p, Floor, 0, Form.PickDistance(), 0);
     if (s.Pick1 > 0) Form.PostCommandEvent(ceConfirm);
     return crNothing;
 }

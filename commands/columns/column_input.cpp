@@ -51,7 +51,7 @@ public:
             // A single stud may take a point of the drawn model instead.
             if (Op == cOpMaba_InpG && (Shift & ssCtrl)) {
                 TPoint2D q = p;
-                SnapToModel(false, ModelEditorServices().GetSnapFlags(), mouse, q, p);
+                SnapToModel(F.Building(), false, ModelEditorServices().GetSnapFlags(), mouse, q, p);
                 p = q;
             }
             if (S.InputPoint.MoveTo(p)) S.BandShown = 255;
@@ -181,7 +181,7 @@ private:
 
     uint8_t PickStudWall(const TPoint2D& I) {
         TStringList list;
-        const Integer wi = FindNearest_Walls(I, Floor, {}, F.PickDistance(), &list, {}, {}, 1);
+        const Integer wi = FindNearest_Walls(F.Building(), I, Floor, {}, F.PickDistance(), &list, {}, {}, 1);
         S.Pick1 = wi;
         if (wi >= 1) {
             F.PostCommandEvent(ceIndexPicked);

@@ -85,7 +85,8 @@ double FarFace(const TMember& M, int D) { return D > 0 ? M.Top : M.Bottom; }
 
 // Cuts the members the column end meets at the column faces, on through the
 // stack; answers the height beyond the last one.
-double CutMembersAtColumnEnd(int D, const TColmRec& C, const std::vector<TMember>& List, double H, bool Cut = true) {
+double CutMembersAtColumnEnd(BuildingModel& Building, int D, const TColmRec& C, const std::vector<TMember>& List,
+                             double H, bool Cut = true) {
     double reached = H;
     for (const TMember& m : List) {
         if (!EqualEps(NearFace(m, D), H, kEps)) continue;
@@ -97,8 +98,8 @@ double CutMembersAtColumnEnd(int D, const TColmRec& C, const std::vector<TMember
         const double h = (std::fabs(r) < 0.1 || std::fabs(r - 1800) < 0.1) ? C.Width / 2 : C.Depth / 2;
         const bool nearEnd = a.S < h || a.S > a.Length - h;
         const TPoint2D from = At(m, a, a.S - h), to = At(m, a, a.S + h);
-        if (Cut) DivideMemberAtById(m.Id, from, to, to, nearEnd ? 2 * h : 1000, false);
-        const double beyond = CutMembersAtColumnEnd(D, C, List, H + D * m.Depth, Cut);
+        if (Cut) DivideMemberAtById(Building, m.Id, from, to, to, nearEnd ? 2 * h : 1000, false);
+        const double beyond = CutMembersAtColumnEnd(Building, D, C, List, H + D * m.Depth, Cut);
         if (D > 0 ? GreaterEps(beyond, reached, kEps) : LessEps(beyond, reached, kEps)) reached = beyond;
     }
     return reached;
@@ -212,9 +213,9 @@ double JoinMembersOverColumnEnd(BuildingModel& Building, int D, const TColmRec& 
             const TAlong al = Along(m, C.Pos);
             SetEnd(Building, x->Id, x->End, At(m, al, al.S));
         }
-        JoinMembersByOfsID(a.Id, a.End, b.Id, b.End == 0);
+        JoinMembersByOfsID(Building, a.Id, a.End, b.Id, b.End == 0);
         const Integer gone = b.Id;
-        if (MemberOf(Building, gone).Id == gone) DeleteLinearMember(gone);
+        if (MemberOf(Building, gone).Id == gone) DeleteLinearMember(Building, gone);
         through = a.Id;
         next = H - D * a.Depth;
     } else if (a.Id != 0 || b.Id != 0) {
@@ -333,7 +334,7 @@ int SwitchColumnHeadLock(BuildingModel& Building, const TPost& P) {
     TColmRec c = ReadPost(Building, P);
     double h = HeadLevel(Building, c);
     if (c.HeadFlag == 0) {
-        h = CutMembersAtColumnEnd(+1, c, EndMembers(Building, +1), h);
+        h = CutMembersAtColumnEnd(Building, +1, c, EndMembers(Building, +1), h);
     } else {
         if (!JoinPossible(+1, c, EndMembers(Building, +1), h)) return 1;
         h = JoinMembersOverColumnEnd(Building, +1, c, h);
@@ -386,9 +387,9 @@ int DivideOrComposeColumn(BuildingModel& Building, int32_t Index) {
     if (c.ColmType == 1) {
         double h = HeadLevel(Building, c);
         if (c.HeadFlag == 0) {
-            const double above = CutMembersAtColumnEnd(+1, c, EndMembers(m, +1), h, false);
+            const double above = CutMembersAtColumnEnd(Building, +1, c, EndMembers(m, +1), h, false);
             if (!EqualEps(above, h, kEps) && FindUpperColumn(Building, Index, above) > 0)
-                h = CutMembersAtColumnEnd(+1, c, EndMembers(m, +1), h, true);
+                h = CutMembersAtColumnEnd(Building, +1, c, EndMembers(m, +1), h, true);
         }
         const int32_t upper = FindUpperColumn(Building, Index, h);
         if (upper == 0) return 1;
@@ -409,8 +410,8 @@ int DivideOrComposeColumn(BuildingModel& Building, int32_t Index) {
         l.EndFlags1 = flags;
         m.Columns[upper] = u;
         m.Columns[Index] = l;
-        DeleteColumnWithRefs(m.Columns.Count(), Index, true, true, true);
-        DeleteMarked_HoldDowns();
+        DeleteColumnWithRefs(m, m.Columns.Count(), Index, true, true, true);
+        DeleteMarked_HoldDowns(m);
         return 0;
     }
     const double foot = FootLevel(Building, c), head = HeadLevel(Building, c);
@@ -478,7 +479,7 @@ int ChangeColumnEndPriority(BuildingModel& Building, int D, const TPost& P) {
     }
     double reached = h;
     if (resting) {
-        reached = CutMembersAtColumnEnd(D, c, list, h);
+        reached = CutMembersAtColumnEnd(Building, D, c, list, h);
     } else {
         if (!JoinPossible(D, c, list, h)) return 1;
         reached = JoinMembersOverColumnEnd(Building, D, c, h);
@@ -492,7 +493,7 @@ int ChangeColumnEndPriority(BuildingModel& Building, int D, const TPost& P) {
 Integer ColumnUnderBeamAt(BuildingModel& Building, const TPoint2D& P, double Dist) {
     TStringList list;
     Byte side = 0;
-    const Integer one = PickElementAt(false, false, P, Dist, {2, 18, 17}, side, &list, nullptr, false);
+    const Integer one = PickElementAt(Building, false, false, P, Dist, {2, 18, 17}, side, &list, nullptr, false);
     double lo = -2147483647.0, hi = 2147483647.0;
     if (one > 0) {
         GetMemberHeights(Building, one, 0, hi, lo);
@@ -586,8 +587,8 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     if (Op == cOpColm_WinLose || Op == cOpColmSpriorChg) {
         TStringList list;
         Byte side = 0;
-        const Integer found = PickElementAt(false, false, pt.Raw, Form.PickDistance(), {kKindColumn, kKindTuka}, side,
-                                            &list, nullptr, false);
+        const Integer found = PickElementAt(Form.Building(), false, false, pt.Raw, Form.PickDistance(),
+                                            {kKindColumn, kKindTuka}, side, &list, nullptr, false);
         return PostPickOrOfferCandidates(Form, found, list, s.Pick1, false);
     }
     Integer address = 0;
@@ -597,7 +598,8 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
         TByteSet storeyTypes;
         storeyTypes.set(0);
         storeyTypes.set(1);
-        const Integer i = FindNearest_ColumnsOfKinds(storeyTypes, pt.Raw, Floor, Form.PickDistance(), 0, 0);
+        const Integer i =
+            FindNearest_ColumnsOfKinds(Form.Building(), storeyTypes, pt.Raw, Floor, Form.PickDistance(), 0, 0);
         if (i > 0) address = OfsAddress(kBaseColumn, Form.Building().Columns[i].ID);
     }
     if (address <= 0) return crNothing;

@@ -237,12 +237,12 @@ uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D&
     const TMovedBody body = BodyOf(Form.Building(), t);
     if (Poly_PointInside(Target, body.Outline.data(), 4) != 0) {
         StretchMembers(m, body, Move);
-        FloorCutoutsPass(kKindTuka, Index);
+        FloorCutoutsPass(m, kKindTuka, Index);
         t.Pos = Target;
         t.Mark = 0;
         m.Tuka[Index] = t;
-        FloorCutoutsPass(kKindTuka, Index);
-        DeleteMarked_Floors(0);
+        FloorCutoutsPass(m, kKindTuka, Index);
+        DeleteMarked_Floors(m, 0);
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
@@ -257,7 +257,7 @@ uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D&
     const auto floors = m.Floors;
     constexpr Integer kParkedMemo = -1;
     m.Lists.BuzaiMemo.MoveMemo(address, kParkedMemo);
-    DeleteTukaAt(m.Tuka.Count(), Index, true, true, false);
+    DeleteTukaAt(m, m.Tuka.Count(), Index, true, true, false);
     const Integer before = m.Tuka.Count();
     const TPoint2D q{copy.Pos2.X + Move.X, copy.Pos2.Y + Move.Y};
     PlaceTukaLike(m, copy, Target, q);
@@ -304,12 +304,12 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
     const TMovedBody body = BodyOf(Form.Building(), c);
     if (Poly_PointInside(target, body.Outline.data(), 4) != 0) {
         StretchMembers(m, body, move);
-        FloorCutoutsPass(1, index);
+        FloorCutoutsPass(m, 1, index);
         c.Pos = target;
         c.Mark = 0;
         m.Columns[index] = c;
-        FloorCutoutsPass(1, index);
-        DeleteMarked_Floors(0);
+        FloorCutoutsPass(m, 1, index);
+        DeleteMarked_Floors(m, 0);
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
@@ -323,7 +323,7 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
     const Integer address = OfsBaseValue(kBaseColumn) + copy.ID;
     constexpr Integer kParkedMemo = -1;
     m.Lists.BuzaiMemo.MoveMemo(address, kParkedMemo);
-    DeleteColumnWithRefs(m.Columns.Count(), index, true, true, true);
+    DeleteColumnWithRefs(m, m.Columns.Count(), index, true, true, true);
     const Integer placed = PlaceColumnLike(copy, target, false);
     if (placed > 0) {
         // The placed record keeps its new position, heights and joints; the
@@ -423,12 +423,12 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     if (code == 1 && u.Step() == 0 && u.Strut) {
         Byte side = 0;
         TStringList list;
-        const Integer found = PickElementAt(false, false, p, Form.PickDistance(), {kKindTuka}, side, &list, nullptr,
-                                            false);
+        const Integer found =
+            PickElementAt(m, false, false, p, Form.PickDistance(), {kKindTuka}, side, &list, nullptr, false);
         return PostPickOrOfferCandidates(Form, found, list, u.Column());
     }
     if (code == 1 && u.Step() == 0) {
-        const Integer i = FindNearest_Columns(p, Floor, 0, Form.PickDistance(), 0);
+        const Integer i = FindNearest_Columns(m, p, Floor, 0, Form.PickDistance(), 0);
         if (i <= 0) return crNothing;
         u.Column() = i;
         Form.PostCommandEvent(ceIndexPicked);

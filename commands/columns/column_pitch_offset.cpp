@@ -39,8 +39,8 @@ const char* const kFloorRefused = "この階には入力できません";
 // The 1-based index of the column at the point, 0 when none.
 Integer ColumnAt(TEditorServices& Form, const TPoint2D& P) {
     Byte side = 0;
-    const Integer ofs =
-        PickElementAt(false, true, P, Form.PickDistance(), {kKindColumn}, side, nullptr, nullptr, false);
+    const Integer ofs = PickElementAt(Form.Building(), false, true, P, Form.PickDistance(), {kKindColumn}, side,
+                                      nullptr, nullptr, false);
     if (ofs <= 0) return 0;
     const Integer i = ResolveMemberId(Form.Building(), ofs) - OfsBaseValue(kBaseColumn);
     return i >= 1 && i <= Form.Building().Columns.Count() ? i : 0;
@@ -73,9 +73,9 @@ uint8_t PitchPlacement(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
     TPoint2D a = Form.Building().Columns[S.Pick1].Pos, b = Form.Building().Columns[S.Pick2].Pos;
     if (pitch.Base == 1) {
         TPoint2D q;
-        SnapInputPointEx(a, 0, -1, q, false);
+        SnapInputPointEx(Form.Building(), a, 0, -1, q, false);
         a = q;
-        SnapInputPointEx(b, 0, -1, q, false);
+        SnapInputPointEx(Form.Building(), b, 0, -1, q, false);
         b = q;
     }
     if (p > 0) {
@@ -89,7 +89,7 @@ uint8_t PitchPlacement(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
         }
     }
     S.PointCount = 0;
-    ClearSelect_Columns();
+    ClearSelect_Columns(Form.Building());
     return crModelChanged;
 }
 
@@ -165,8 +165,8 @@ public:
         if (code != 1 && code != 9) return crNothing;
         if (S.PointCount == 0) {
             Byte side = 0;
-            const Integer ofs =
-                PickElementAt(false, true, at, F.PickDistance(), {kKindColumn}, side, nullptr, nullptr, false);
+            const Integer ofs = PickElementAt(F.Building(), false, true, at, F.PickDistance(), {kKindColumn}, side,
+                                              nullptr, nullptr, false);
             if (ofs <= 0) return crNothing;
             S.Pick1 = ofs;
             F.PostCommandEvent(ceIndexPicked);
@@ -292,7 +292,7 @@ public:
         if (code == 0 && Event == ceMove && S.PointCount == 1) {
             if (Op == cOpMaba_MoveM) {
                 TPoint2D p;
-                SnapInputPoint(at, true, p);
+                SnapInputPoint(F.Building(), at, true, p);
                 if (!Pt_IsNear(p, S.Pt1) || S.BandShown == 0) {
                     Erase();
                     S.Pt1 = p;
@@ -317,8 +317,8 @@ public:
         if (code != 1 && code != 9) return crNothing;
         if (S.PointCount == 0) {
             Byte side = 0;
-            const Integer ofs =
-                PickElementAt(false, true, at, F.PickDistance(), PickKinds(), side, nullptr, nullptr, false);
+            const Integer ofs = PickElementAt(F.Building(), false, true, at, F.PickDistance(), PickKinds(), side,
+                                              nullptr, nullptr, false);
             if (ofs <= 0) return crNothing;
             S.Pick1 = ofs;
             F.PostCommandEvent(ceIndexPicked);

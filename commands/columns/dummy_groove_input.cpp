@@ -139,7 +139,7 @@ uint8_t Cmd_DummyGrooveInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     }
     if (cp.Code != 1) return crNothing;
     if (S.PointCount == 2) return Place(Form, Box, Op, Kind, S, Shown);
-    const Integer column = FindNearest_Columns(cp.Raw, Floor, 0, Form.PickDistance(), 1);
+    const Integer column = FindNearest_Columns(Form.Building(), cp.Raw, Floor, 0, Form.PickDistance(), 1);
     if (column < 1 || (S.PointCount == 1 && column == S.Pick1)) return crNothing;
     if (S.PointCount == 0) {
         if (Op == cOpClmSya_Inp) return ColumnGrooves(Form, Kind, Floor, column);

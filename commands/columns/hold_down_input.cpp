@@ -213,7 +213,7 @@ uint8_t Replace(TEditorServices& Form, TInpVar& V, const THoldDownHost& Foot, co
     r.Hook = v.Hook ? 1 : 0;
     r.Position = HoldDownPosition(Centre(V), Direction(V), c.W, c.H, v.Code, v.Offset);
     AddHoldDown(r);
-    DeleteMarked_HoldDowns();
+    DeleteMarked_HoldDowns(m);
     return crModelChanged;
 }
 
@@ -317,7 +317,7 @@ uint8_t Cmd_HoldDownInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     if (Event != ceRelease) return crNothing;
     if (V.Step == 0 && code == 1) {
         if (Op == cOpHdwn_Chg) {
-            const Integer h = FindNearest_HoldDowns(p, Form.PickDistance());
+            const Integer h = FindNearest_HoldDowns(Form.Building(), p, Form.PickDistance());
             if (h < 1) return crNothing;
             const THoldDownRec r = Form.Building().HoldDowns[h];
             const Integer column = r.LowerColumnID != 0 ? r.LowerColumnID : r.UpperColumnID;
@@ -326,7 +326,7 @@ uint8_t Cmd_HoldDownInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
             Form.Building().HoldDowns[h].Flags = r.Flags | kHoldDownMark;
             TakeColumn(Form.Building(), V, column, p);
         } else {
-            const Integer column = FindNearest_Columns(p, Floor, 0, Form.PickDistance(), 1);
+            const Integer column = FindNearest_Columns(Form.Building(), p, Floor, 0, Form.PickDistance(), 1);
             if (column < 1) return crNothing;
             TakeColumn(Form.Building(), V, column, p);
         }

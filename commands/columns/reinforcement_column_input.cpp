@@ -140,7 +140,7 @@ uint8_t Cmd_ReinforcementColumnInput(TEditorServices& Form, TQPaintBox* Box, uin
     const int code = Form.PaintBoxBandRect(Box, Event, 0, p);
     auto& t = Form.Building().Columns;
     if (code == 1 && u.Step() == 0) {
-        const Integer i = FindNearest_Columns(p, Floor, 0, Form.PickDistance(), 0);
+        const Integer i = FindNearest_Columns(Form.Building(), p, Floor, 0, Form.PickDistance(), 0);
         if (i <= 0) return crNothing;
         const TColmRec c = t[i];
         Select(Form.Building(), i, true);

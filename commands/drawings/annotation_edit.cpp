@@ -138,7 +138,7 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V,
             TMoveAmountValues amount;
             if (!panel.ReadGneMov(PanelCallAtCursor(Form, "記入線の伸縮", false), amount))
                 return BackToStart(Form, Box, Op, V, Shown);
-            ClearSelect_HojoData();
+            ClearSelect_HojoData(Form.Building());
             // Too short a result is refused quietly; the cross stays.
             return AnnotationLineStretch(Items(Form.Building()).GetItem(PickIdx(V)), end, amount.Amount)
                        ? crModelChanged
@@ -152,7 +152,7 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V,
                                         size.SizeY))
                 return BackToStart(Form, Box, Op, V, Shown);
             Form.SetContinuousEnabled(true);
-            ClearSelect_HojoData();
+            ClearSelect_HojoData(Form.Building());
             return crModelChanged;
         }
         case cOpHojoData_OfsL: {
@@ -312,7 +312,7 @@ uint8_t ChangeMarked(TEditorServices& Form, const TEditKind& K) {
         h.HatchLineType = v.HatchLineType;
         h.HatchPitch = v.HatchPitch;
     }
-    ClearSelect_HojoData();
+    ClearSelect_HojoData(Form.Building());
     return crModelChanged;
 }
 
@@ -339,7 +339,7 @@ uint8_t PlacePicked(BuildingModel& Building, TInpVar& V, const TEditKind& K) {
                     h.LineWidth, {h.GetX(0) + d.X, h.GetY(0) + d.Y}, {h.GetX(1) + d.X, h.GetY(1) + d.Y}, h.GetZ(0),
                     h.GetZ(1), 0, 0, 0);
     }
-    ClearSelect_HojoData();
+    ClearSelect_HojoData(Building);
     return crModelChanged;
 }
 
@@ -356,7 +356,7 @@ uint8_t ShapeEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, uint8_t
             return crNothing;
         case ceEnd:
             ErasePlacedBand(Form, Box, V, Shown);
-            ClearSelect_HojoData();
+            ClearSelect_HojoData(Form.Building());
             return crNothing;
         case ceConfirm:
             if (!placing) return ChangeMarked(Form, K);
@@ -369,17 +369,17 @@ uint8_t ShapeEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, uint8_t
     TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, placing ? 0 : 1, raw);
     TPoint2D snapped;
-    SnapInputPoint(raw, true, snapped);
+    SnapInputPoint(Form.Building(), raw, true, snapped);
     switch (code) {
         case 0:
             if (V.Step == 0) {
                 CurPt(V) = raw;
-                const TPoint2D q = SnapBySwitches(raw, snapped);
+                const TPoint2D q = SnapBySwitches(Form.Building(), raw, snapped);
                 if (Dist(q, CurPt(V)) > kNearDistance) CurPt(V) = q;
                 return crNothing;
             }
             if (placing && V.Step == 1) {
-                const TPoint2D q = SnapBySwitches(raw, snapped);
+                const TPoint2D q = SnapBySwitches(Form.Building(), raw, snapped);
                 if (Shown && Dist(q, Destination(V)) < kNearDistance) return crNothing;
                 ErasePlacedBand(Form, Box, V, Shown);
                 Destination(V) = q;

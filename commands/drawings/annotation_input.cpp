@@ -78,7 +78,7 @@ uint8_t Cmd_AnnotationInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
     const TCommandPoint p = CommandPointOf(Form, Box, Event);
     switch (p.Code) {
         case 0: {
-            const TPoint2D q = SnapBySwitches(p.Raw, p.Snapped);
+            const TPoint2D q = SnapBySwitches(Form.Building(), p.Raw, p.Snapped);
             TPoint2D& tracked = V.Step == 0 ? CurPt(V) : CurPt2(V);
             if (V.Step > 1) return crNothing;
             if (RubberShown && std::hypot(q.X - tracked.X, q.Y - tracked.Y) < kNearDistance) return crNothing;
@@ -112,7 +112,7 @@ uint8_t Cmd_AnnotationInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
             if (V.Step != 1) return crNothing;
             erase();
             V.Step = 0;
-            CurPt(V) = SnapBySwitches(p.Raw, p.Snapped);
+            CurPt(V) = SnapBySwitches(Form.Building(), p.Raw, p.Snapped);
             RubberShown = DrawAnnotationInputBand(Form, Box, Op, V);
             return crNothing;
         }

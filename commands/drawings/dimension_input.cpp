@@ -220,7 +220,7 @@ uint8_t Cmd_DimensionInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     }
     const TCommandPoint cp = CommandPointOf(Form, Box, Event);
     if (cp.Code == 128) return crNothing;
-    const TPoint2D model = SnapBySwitches(cp.Raw, cp.Snapped);
+    const TPoint2D model = SnapBySwitches(Form.Building(), cp.Raw, cp.Snapped);
     const bool click = Event == ceRelease && cp.Code == 1, right = Event == ceRelease && cp.Code == 3;
     const bool move = Event == ceMove && cp.Code == 0;
     const auto redraw = [&](auto Change) {
@@ -383,7 +383,7 @@ uint8_t Cmd_DimensionInput1(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
     }
     const TCommandPoint cp = CommandPointOf(Form, Box, Event);
     if (cp.Code == 128) return crNothing;
-    const TPoint2D model = SnapBySwitches(cp.Raw, cp.Snapped);
+    const TPoint2D model = SnapBySwitches(Form.Building(), cp.Raw, cp.Snapped);
     const bool click = Event == ceRelease && cp.Code == 1, right = Event == ceRelease && cp.Code == 3;
     const bool move = Event == ceMove && cp.Code == 0;
     if (S.PointCount == 0) {

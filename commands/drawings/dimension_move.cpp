@@ -86,7 +86,7 @@ uint8_t Cmd_DimensionMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     }
     switch (p.Code) {
         case 0: {
-            const double d = PointerOffset(Form, V, SnapBySwitches(p.Raw, p.Snapped));
+            const double d = PointerOffset(Form, V, SnapBySwitches(Form.Building(), p.Raw, p.Snapped));
             if (!EqualEps(d, OfsDist(V), 1e-4)) OfsDist(V) = d;
             return crNothing;
         }

@@ -81,7 +81,7 @@ void ErasePreview(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& S
 // A pointer move while the figure is in hand: follow it, but not for less
 // than 1 mm.
 void FollowPointer(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown, const TCommandPoint& At) {
-    const TPoint2D q = SnapBySwitches(At.Raw, At.Snapped);
+    const TPoint2D q = SnapBySwitches(Form.Building(), At.Raw, At.Snapped);
     if (Pt_Near(q, CurPt(V))) return;
     ErasePreview(Form, Box, V, Shown);
     CurPt(V) = q;

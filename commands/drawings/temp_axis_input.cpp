@@ -122,8 +122,8 @@ uint8_t Cmd_TempLineInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     if (code == 0) {
         if (V.Step == 0) {
             TPoint2D snapped;
-            SnapInputPoint(p, true, snapped);
-            BasePt(V) = SnapBySwitches(p, snapped);
+            SnapInputPoint(Form.Building(), p, true, snapped);
+            BasePt(V) = SnapBySwitches(Form.Building(), p, snapped);
             if (!Pt_Near(BasePt(V), CurPt(V))) {
                 Erase(Form, Box, V, Shown);
                 CurPt(V) = BasePt(V);
@@ -220,7 +220,7 @@ bool FindNearestDrawnLine(TEditorServices& Form, const TPoint2D& P, TSegment2D& 
     double best = Form.PickDistance();
     bool found = false;
     TSegment2D seg;
-    if (FindNearestCentreLine(P, seg)) {
+    if (FindNearestCentreLine(Form.Building(), P, seg)) {
         best = Pt_SegDist(seg.P1.X, seg.P1.Y, seg.P2.X, seg.P2.Y, P.X, P.Y);
         Line = seg;
         found = true;

@@ -105,7 +105,7 @@ uint8_t Cmd_LineDistance(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     const TPoint2D foot = Pt_ProjectOnLine(line.P1, line.P2, pt1);
     const double d = Pt_Dist(pt1.X, pt1.Y, foot.X, foot.Y);
     MessageDlg("２線の距離は " + Inner100ToStr(d) + "です。", mtCustom, {mbOK});
-    ClearSelect_GridLines();
+    ClearSelect_GridLines(Form.Building());
     return crStepReset;
 }
 
@@ -151,7 +151,7 @@ uint8_t Cmd_TempLineFloorChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     v.Storeys.assign(6, false);
     for (size_t k = 0; k < 6; ++k) v.Storeys[k] = present[k] != 0;
     const bool ok = CommandPanel(Form).ReadTmpGtoG(PanelCallAtCursor(Form, "仮芯の階数変更", false), v);
-    ClearSelect_GridLines();
+    ClearSelect_GridLines(m);
     if (!ok) return crStepReset;
     // Slots above the roof level are not part of the building.
     const size_t slots = std::min<size_t>(6, RoofLevelNumber(m));

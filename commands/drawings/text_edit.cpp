@@ -119,8 +119,8 @@ void RedrawDimension(TEditorServices& Form, TQPaintBox* Box, TDimensions& D) {
 }
 
 Integer PickText(TEditorServices& Form, const TPoint2D& P, uint8_t Floor, bool PointsMode, Byte& PointNo) {
-    return FindNearest_Annotations(P, Floor, Form.GetCurrentPattern(), 0, 0, {}, {}, 0, false, 0, PointNo,
-                                   PlanCharSize(DrawParams(Form)), PointsMode, Form.PickDistance());
+    return FindNearest_Annotations(Form.Building(), P, Floor, Form.GetCurrentPattern(), 0, 0, {}, {}, 0, false, 0,
+                                   PointNo, PlanCharSize(DrawParams(Form)), PointsMode, Form.PickDistance());
 }
 
 void DrawMoveBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
@@ -157,7 +157,7 @@ bool PickForMove(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t Flo
     const TDrawParam params = DrawParams(Form);
     if (DrawItemShown(params, kRoomNameItem)) {
         double best = 0;
-        const Integer room = FindNearest_RoomLabels(P, Floor, best, Form.PickDistance());
+        const Integer room = FindNearest_RoomLabels(Form.Building(), P, Floor, best, Form.PickDistance());
         if (room > 0) {
             PickIdx(V) = room;
             CurPt(V) = Form.Building().Rooms[room].AttrPoint;
@@ -375,7 +375,8 @@ uint8_t Cmd_TextMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
             EraseMoveBand(Form, Box, V, RubberShown);
             if (TextTarget(V) == kTargetMember || TextTarget(V) == kTargetPlaneLabel) {
                 const TLabelPositionKey key = HeldKey(V);
-                MoveLabelPosition(key, V.Step, CurPt2(V), {CurPt2(V).X - CurPt(V).X, CurPt2(V).Y - CurPt(V).Y});
+                MoveLabelPosition(Form.Building(), key, V.Step, CurPt2(V),
+                                  {CurPt2(V).X - CurPt(V).X, CurPt2(V).Y - CurPt(V).Y});
                 if (TextTarget(V) == kTargetMember) SetHeld(Form.Building(), key.Element, HeldBit(V), false);
             } else if (TextTarget(V) == kTargetRoom) {
                 TRoomRec r = Form.Building().Rooms[PickIdx(V)];

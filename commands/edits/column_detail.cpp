@@ -223,7 +223,7 @@ TPanelCall PageCall(TEditorServices& Form, uint8_t Mode, const std::string& Capt
     if (OfsId > 0) {
         TStringList lengths;
         try {
-            ListMemberLengthInfo(OfsId, lengths);
+            ListMemberLengthInfo(Form.Building(), OfsId, lengths);
         } catch (const EServiceNotAvailable&) {
             // Until the machining data is there the page shows no length lines.
         }
@@ -414,7 +414,7 @@ uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
         n.JointNo2 = j;
         n.EndFlags2 = f;
     }
-    ClearSelect_HoldDowns();
+    ClearSelect_HoldDowns(m);
     n.Flags = keptFlag ? (n.Flags | kKeptFlag) : (n.Flags & ~kKeptFlag);
     std::memcpy(n.SideData, c.SideData, sizeof n.SideData);
     n.Mark = mode == cPanelModeReadBack ? 1 : 0;
@@ -700,7 +700,8 @@ uint8_t Cmd_ColumnDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         else kinds = {static_cast<Byte>(Form.OpElementKind())};
         TStringList list;
         Byte end = 0;
-        const Integer found = PickElementAt(true, true, p, Form.PickDistance(), kinds, end, &list, nullptr, false);
+        const Integer found =
+            PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), kinds, end, &list, nullptr, false);
         V.Pick1 = found > 0 ? found : 0;
         return PostPickOrOfferCandidates(Form, found, list, V.Pick1, false);
     }

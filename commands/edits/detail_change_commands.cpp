@@ -69,7 +69,8 @@ double LengthOfCode(int Sheet, Integer Code) {
 uint8_t PickKinds(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds, int32_t& Target) {
     TStringList list;
     Byte end = 0;
-    const Integer found = PickElementAt(true, true, P, Form.PickDistance(), Kinds, end, &list, nullptr, false);
+    const Integer found =
+        PickElementAt(Form.Building(), true, true, P, Form.PickDistance(), Kinds, end, &list, nullptr, false);
     Target = found > 0 ? found : 0;
     return PostPickOrOfferCandidates(Form, found, list, Target, false);
 }
@@ -86,7 +87,7 @@ TPanelCall CallWithLengths(TEditorServices& Form, const std::string& Caption, ui
     call.Mode = Mode;
     TStringList lengths;
     try {
-        ListMemberLengthInfo(OfsId, lengths);
+        ListMemberLengthInfo(Form.Building(), OfsId, lengths);
     } catch (const EServiceNotAvailable&) {
         // Until the machining data is there the page shows no length lines.
     }
@@ -211,7 +212,7 @@ uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
                     continue;
                 }
                 const Integer id = OfsBaseValue(kBaseBeam) + r.ID;
-                AdjustColumnsAtMemberEnds(id);
+                AdjustColumnsAtMemberEnds(m, id);
                 r = m.Beams[i];
                 const double old = r.Depth;
                 r.MatCode3 = v.Value;
@@ -298,14 +299,22 @@ void MarkInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, const TSi
     if (canvas) ex = std::make_unique<TVCLCanvas>(canvas, Box);
     const TDrawParam* params = canvas ? &p : nullptr;
     if (!S) {
-        SelectInRect_Walls(0, Storey, c1, c2, params, ex.get(), {});
+        SelectInRect_Walls(Form.Building(), 0, Storey, c1, c2, params, ex.get(), {});
         return;
     }
     switch (S->Table) {
-        case 0: SelectInRect_Columns(0, Storey, c1, c2, params, ex.get()); break;
-        case 1: SelectInRect_Beams(0, Storey, c1, c2, params, ex.get()); break;
-        case 2: SelectInRect_Sills(0, Storey, c1, c2, params, ex.get()); break;
-        default: SelectInRect_Sleepers(0, Storey, c1, c2, params, ex.get()); break;
+        case 0:
+            SelectInRect_Columns(Form.Building(), 0, Storey, c1, c2, params, ex.get());
+            break;
+        case 1:
+            SelectInRect_Beams(Form.Building(), 0, Storey, c1, c2, params, ex.get());
+            break;
+        case 2:
+            SelectInRect_Sills(Form.Building(), 0, Storey, c1, c2, params, ex.get());
+            break;
+        default:
+            SelectInRect_Sleepers(Form.Building(), 0, Storey, c1, c2, params, ex.get());
+            break;
     }
 }
 
@@ -350,7 +359,7 @@ uint8_t DoubleJoist(TEditorServices& Form, int32_t K, uint8_t Storey) {
     TJoistRec tr = m.Joists[t];
     tr.Mark = 1;
     m.Joists[t] = tr;
-    DeleteMarked_Joists();
+    DeleteMarked_Joists(m);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
@@ -572,7 +581,7 @@ uint8_t Cmd_MaterialSizeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t E
         if (!s) {
             TKindSet32 gable;
             gable.set(5);
-            const Integer w = FindNearest_WallsOfKind(p, Floor, gable, Form.PickDistance());
+            const Integer w = FindNearest_WallsOfKind(Form.Building(), p, Floor, gable, Form.PickDistance());
             if (w >= 1) {
                 V.Pick1 = w;
                 Form.PostCommandEvent(ceIndexPicked);
@@ -633,7 +642,7 @@ uint8_t ApplyNukiLine(TEditorServices& Form, TOpeType Op, int32_t K) {
     TNukiInfoRec r = m.NukiInfo[K];
     r.Flags = r.Flags | kFlagSelected;
     m.NukiInfo[K] = r;
-    DeleteMarked_NukiInfo();
+    DeleteMarked_NukiInfo(m);
     TStringList rows;
     for (const std::string& row : v.Rows) rows.Add(row);
     PlaceNukiInfo(line.P1, line.P2, v.Level, line.Kind, v.BaseHeight, v.StartExtension, v.EndExtension, v.Name, rows);
@@ -763,7 +772,7 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
         const TPoint2D at{old.Pos.X + v.MoveX, old.Pos.Y + v.MoveY};
         const TRecordTable<TKisoTukaRec> before = m.KisoTuka;
         MarkAttribute(Form.Building(), Op, K, true);
-        DeleteMarked_FoundationPosts();
+        DeleteMarked_FoundationPosts(m);
         if (PlaceFoundationPost(ref, at, old.Attr9, old.MatCode1, old.MatCode2, old.MatCode3, old.Width, old.Depth)) {
             Form.SetContinuousEnabled(true);
             return crModelChanged;
@@ -830,23 +839,23 @@ uint8_t IndexAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
         TStringList list;
         Integer found = 0;
         if (Op == cOpDamp_Mov) {
-            found = FindNearest_Dampers(p, dist);
+            found = FindNearest_Dampers(Form.Building(), p, dist);
         } else if (Op == cOpPost_Mov) {
-            found = FindNearest_FoundationPosts(p, dist);
+            found = FindNearest_FoundationPosts(Form.Building(), p, dist);
         } else if (Op == cOpRoom_Chg) {
-            found = FindRoomAt(p, Floor, dist);
+            found = FindRoomAt(Form.Building(), p, Floor, dist);
         } else if (IsNukiOp(Op)) {
-            found = FindNearest_NukiInfo(p, 0, Floor, dist, &list);
+            found = FindNearest_NukiInfo(Form.Building(), p, 0, Floor, dist, &list);
             const Byte want = Op == cOpNuki_Chg ? 0 : Op == cOpBord_Chg ? 1 : 2;
             // The finder does not tell the kinds apart: another kind's line is no pick.
             if (found >= 1 && found <= Form.Building().NukiInfo.Count() && Form.Building().NukiInfo[found].Kind != want)
                 found = 0;
         } else if (Op == cOpHisashi_Chg) {
-            found = FindNearest_Canopies(p, Floor, 0, dist);
+            found = FindNearest_Canopies(Form.Building(), p, Floor, 0, dist);
         } else {
             TKindSet160 kinds;
             kinds.set(Op == cOpKabSya_Chg ? 123 : 124);
-            found = FindNearest_WallGrooves(p, Floor, kinds, dist, &list);
+            found = FindNearest_WallGrooves(Form.Building(), p, Floor, kinds, dist, &list);
         }
         V.Pick1 = found > 0 ? found : 0;
         return PostPickOrOfferCandidates(Form, found, list, V.Pick1, false);
@@ -1003,7 +1012,7 @@ uint8_t FloorTongueCommand(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
         if (Event != ceRelease || code != 1) return crNothing;
-        const Integer found = FindFloorAt(p, 0, Floor, Form.PickDistance(), 0);
+        const Integer found = FindFloorAt(m, p, 0, Floor, Form.PickDistance(), 0);
         if (found < 1) return crNothing;
         V.Pick1 = found;
         V.Pt1 = p;
@@ -1505,16 +1514,19 @@ Integer PickDetail(TEditorServices& Form, TDetailKind K, TOpeType Op, const TPoi
             std::vector<Byte> k = {static_cast<Byte>(Form.OpElementKind())};
             if (Op == cOpJist_Dtl) k.push_back(132);
             Byte end = 0;
-            return PickElementAt(true, true, P, dist, k, end, &List, nullptr, false);
+            return PickElementAt(Form.Building(), true, true, P, dist, k, end, &List, nullptr, false);
         }
-        case TDetailKind::Opening: return FindNearest_Openings(P, Floor, &List, dist);
-        case TDetailKind::Post: return FindNearest_FoundationPosts(P, dist);
-        case TDetailKind::Mat: return FindNearest_MatFoundations(P, dist);
+        case TDetailKind::Opening:
+            return FindNearest_Openings(Form.Building(), P, Floor, &List, dist);
+        case TDetailKind::Post:
+            return FindNearest_FoundationPosts(Form.Building(), P, dist);
+        case TDetailKind::Mat:
+            return FindNearest_MatFoundations(Form.Building(), P, dist);
         case TDetailKind::Stud: kinds.set(0), kinds.set(5); break;
         case TDetailKind::Receiver: kinds.set(4), kinds.set(8); break;
         default: kinds.set(19); break;
     }
-    return FindNearest_Hagara(P, kinds, 0, dist, &List);
+    return FindNearest_Hagara(Form.Building(), P, kinds, 0, dist, &List);
 }
 
 }  // namespace
@@ -1535,8 +1547,9 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                 // Foundations are picked as members: their OfsID names a list index from 1.
                 TStringList candidates;
                 Byte end = 0;
-                const Integer found = PickElementAt(true, true, p, dist, {static_cast<Byte>(Form.OpElementKind())},
-                                                    end, &candidates, nullptr, false);
+                const Integer found =
+                    PickElementAt(Form.Building(), true, true, p, dist, {static_cast<Byte>(Form.OpElementKind())}, end,
+                                  &candidates, nullptr, false);
                 if (found > 0) {
                     V.Pick1 = ResolveMemberId(Form.Building(), found) - OfsBaseValue(kBaseKiso) - 1;
                     Form.PostCommandEvent(ceIndexPicked);

@@ -231,7 +231,7 @@ uint8_t MergeLedgers(BuildingModel& Building, TInpVar& V) {
         a.JointNo1 = b.JointNo1;
     }
     t[V.Pick1] = a;
-    DeleteMarked_JoistLedgers();
+    DeleteMarked_JoistLedgers(Building);
     return crModelChanged;
 }
 
@@ -261,7 +261,7 @@ uint8_t Cmd_LineEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
             PickKind(V) = kind;
         }
     } else if (Op == cOpFund_Edge) {
-        V.Pick1 = FindNearest_StripFoundations(p.Raw, Form.PickDistance());
+        V.Pick1 = FindNearest_StripFoundations(Form.Building(), p.Raw, Form.PickDistance());
     } else {
         return PickMemberOfKinds(Form, p.Raw, {kKindJoistLedger}, V.Pick1);
     }

@@ -92,7 +92,8 @@ std::vector<Integer> MembersOfKinds(const BuildingModel& Building, const TElemen
 uint8_t PickOfKinds(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds, int32_t& Target) {
     TStringList list;
     Byte end = 0;
-    const Integer found = PickElementAt(true, true, P, Form.PickDistance(), Kinds, end, &list, nullptr, false);
+    const Integer found =
+        PickElementAt(Form.Building(), true, true, P, Form.PickDistance(), Kinds, end, &list, nullptr, false);
     return PostPickOrOfferCandidates(Form, found, list, Target, false);
 }
 
@@ -125,7 +126,7 @@ void ApplyLevel(BuildingModel& Building, Integer Id, double Height) {
     const double h0 = info.ZTopS - base;
     const double h1 = Height - base;
     TStringList ends;
-    ListMemberEndJoints(Id, ends, false);
+    ListMemberEndJoints(m, Id, ends, false);
     SetMemberHeightOffsets(m, Id, h1, h1);
     const TPoint2D p1 = info.P1, p2 = info.P2;
     const double w = info.W, h = info.HV;
@@ -145,7 +146,7 @@ uint8_t BeamLevelConfirm(TEditorServices& Form) {
     const Integer level = v.LevelRecord;
     const double top = (level >= 1 && level <= Form.Building().Grids.Count() ? GridRecZ(level) : 0) + v.Height;
     for (Integer id : chosen) ApplyLevel(Form.Building(), id, top);
-    for (Integer id : chosen) MarkElementNoRedraw(id, 0);
+    for (Integer id : chosen) MarkElementNoRedraw(Form.Building(), id, 0);
     // Nothing chosen changes nothing: the plan needs no refresh.
     return chosen.empty() ? crNothing : crModelChanged;
 }
@@ -163,7 +164,7 @@ uint8_t GroupNameConfirm(TEditorServices& Form) {
     v.Fill = true;
     v.Name = m.Walls[first].GroupName.str();
     if (!CommandPanel(Form).ReadGneNam2(PanelCallAtCursor(Form, cGroupNameCaption, false), v)) {
-        ClearSelect_Walls();
+        ClearSelect_Walls(m);
         return crNothing;
     }
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
@@ -209,9 +210,9 @@ uint8_t CombineJoin(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, bool Wal
         // The wall of the lower table index is the one kept.
         if (ResolveMemberId(Form.Building(), PickIdx(V)) < ResolveMemberId(Form.Building(), FirstIdx(V)))
             std::swap(FirstIdx(V), PickIdx(V));
-        joined = JoinWalls(FirstIdx(V), PickIdx(V));
+        joined = JoinWalls(Form.Building(), FirstIdx(V), PickIdx(V));
     } else {
-        joined = JoinMembers(FirstIdx(V), PickIdx(V), 0);
+        joined = JoinMembers(Form.Building(), FirstIdx(V), PickIdx(V), 0);
     }
     if (joined) {
         V.Step = 0;
@@ -557,10 +558,10 @@ uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
     ChangeMemberEnd(Building, a.Id, a.Reversed, 255, PtDist(a.S, x) + (c ? 0 : halfAlong));
     if (c) {
         ChangeMemberEnd(Building, c->Id, c->Reversed, 255, PtDist(c->S, x));
-        MarkElementNoRedraw(a.Id, 1);
-        MarkElementNoRedraw(c->Id, 1);
-        if (!JoinMembers(a.Id, c->Id, 0)) MarkElementNoRedraw(c->Id, 0);
-        MarkElementNoRedraw(a.Id, 0);
+        MarkElementNoRedraw(md, a.Id, 1);
+        MarkElementNoRedraw(md, c->Id, 1);
+        if (!JoinMembers(md, a.Id, c->Id, 0)) MarkElementNoRedraw(md, c->Id, 0);
+        MarkElementNoRedraw(md, a.Id, 0);
     }
     const TMember through = MemberOf(md, a.Id, false);
     std::vector<double> along;
@@ -576,7 +577,7 @@ uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
         else {
             const TPoint2D p1{bm.P1.X + ux * nearT, bm.P1.Y + uy * nearT};
             const TPoint2D p2{bm.P1.X + ux * farT, bm.P1.Y + uy * farT};
-            DivideMemberAtById(bm.Id, p1, p2, p2, 0, false);
+            DivideMemberAtById(md, bm.Id, p1, p2, p2, 0, false);
         }
     }
     if (shifted) {
@@ -655,7 +656,7 @@ uint8_t AskAndStretch(TEditorServices& Form, TInpVar& V) {
         ShowMessage(cStretchNotANumber);
         return crNothing;
     }
-    StretchPlan(StretchDir(V), static_cast<ShortInt>(Side(V)), LineCoord(V), amount);
+    StretchPlan(Form.Building(), StretchDir(V), static_cast<ShortInt>(Side(V)), LineCoord(V), amount);
     // The dispatcher keeps the results of this operation as they are: a
     // stretched plan must not show them as current.
     if (Form.Results().Calculated) Form.Results().SetNeedsRecalc(1);
@@ -707,7 +708,7 @@ std::optional<TMember> MemberMeetingAt(const BuildingModel& Building, const TMem
 
 TPoint2D SnappedInput(TEditorServices& Form, TOpeType Op, const TPoint2D& Raw) {
     TPoint2D snapped;
-    SnapInputPoint(Raw, false, snapped);
+    SnapInputPoint(Form.Building(), Raw, false, snapped);
     TPoint2D best = snapped;
     double bestD = PtDist(Raw, snapped);
     TElementKindSet kinds;
@@ -728,12 +729,13 @@ TPoint2D SnappedInput(TEditorServices& Form, TOpeType Op, const TPoint2D& Raw) {
 uint8_t DandCPick(TEditorServices& Form, TOpeType Op, TInpVar& V) {
     TStringList list;
     Byte end = 0;
-    PickElementAt(true, false, InputAt(V), Form.PickDistance(), DandCKinds(Op), end, &list, nullptr, false);
+    PickElementAt(Form.Building(), true, false, InputAt(V), Form.PickDistance(), DandCKinds(Op), end, &list, nullptr,
+                  false);
     std::vector<Integer> ids;
     for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
     if (ids.empty()) {
-        const Integer one = PickElementAt(true, true, InputAt(V), Form.PickDistance(), DandCKinds(Op), end, nullptr,
-                                          nullptr, false);
+        const Integer one = PickElementAt(Form.Building(), true, true, InputAt(V), Form.PickDistance(), DandCKinds(Op),
+                                          end, nullptr, nullptr, false);
         if (one >= 1) ids.push_back(one);
     }
     std::vector<TCandidate> kept;
@@ -776,18 +778,18 @@ uint8_t DandCApply(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar&
         if (const auto partner =
                 MemberMeetingAt(Form.Building(), m, InputAt(V), MembersOfKinds(Form.Building(), kinds))) {
             MarkAndDraw(Form, Box, partner->Id, 1);
-            if (JoinMembers(m.Id, partner->Id, 0)) result = crModelChanged;
+            if (JoinMembers(Form.Building(), m.Id, partner->Id, 0)) result = crModelChanged;
             else MarkAndDraw(Form, Box, partner->Id, 0);
         }
         if (result == crNothing) MarkAndDraw(Form, Box, m.Id, 0);
-        else MarkElementNoRedraw(m.Id, 0);
+        else MarkElementNoRedraw(Form.Building(), m.Id, 0);
         return result;
     }
     if (code != 2) return crNothing;
     const TPoint2D cut = Pt_ProjectOnLine(m.P1, m.P2, InputAt(V));
     const TSegment2D face = m.Info.Line2;
     const TPoint2D onFace = PtDist(face.P1, face.P2) > kEps ? Pt_ProjectOnLine(face.P1, face.P2, cut) : cut;
-    DivideMemberAtById(m.Id, cut, cut, onFace, 0, false);
+    DivideMemberAtById(Form.Building(), m.Id, cut, cut, onFace, 0, false);
     return crModelChanged;
 }
 
@@ -906,7 +908,7 @@ void RepointMember(T& Table, Integer From, Integer To) {
 // Removes the one record of the table with its references, keeping the
 // marks of every other record.
 template <class T>
-void DeleteOnly(T& Table, int32_t Index, bool (*DeleteMarked)()) {
+void DeleteOnly(BuildingModel& Building, T& Table, int32_t Index, bool (*DeleteMarked)(BuildingModel&)) {
     std::vector<Integer> marked;
     for (int32_t i = 1; i <= Table.Count(); ++i) {
         auto r = Table[i];
@@ -914,7 +916,7 @@ void DeleteOnly(T& Table, int32_t Index, bool (*DeleteMarked)()) {
         r.Mark = i == Index ? 1 : 0;
         Table[i] = r;
     }
-    DeleteMarked();
+    DeleteMarked(Building);
     for (int32_t i = 1; i <= Table.Count(); ++i) {
         auto r = Table[i];
         if (std::find(marked.begin(), marked.end(), r.ID) == marked.end()) continue;
@@ -968,7 +970,7 @@ uint8_t ConvertSillSleeper(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     TSillRec gone = from[index];
     gone.JointNo1 = gone.JointNo2 = -1;
     from[index] = gone;
-    DeleteOnly(from, index, toSleeper ? DeleteMarked_Sills : DeleteMarked_Sleepers);
+    DeleteOnly(m, from, index, toSleeper ? DeleteMarked_Sills : DeleteMarked_Sleepers);
     return crModelChanged;
 }
 
@@ -1032,7 +1034,7 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
     call.Mode = Mode;
     TStringList lengths;
     try {
-        ListMemberLengthInfo(Info.OfsID, lengths);
+        ListMemberLengthInfo(Form.Building(), Info.OfsID, lengths);
     } catch (const EServiceNotAvailable&) {
         // Without the machining data the page simply shows no lengths.
     }
@@ -1242,7 +1244,7 @@ void ApplyDetailValues(BuildingModel& Building, Integer Id, const TBuzaiInfoRec&
     const Byte kind = Old.Kind;
     TStringList splices;
     SpliceJointList(Id, Ends, splices);
-    AdjustColumnsAtMemberEnds(Id);
+    AdjustColumnsAtMemberEnds(Building, Id);
     BuildingModel& m = Building;
     const Byte storey = MemberStorey(Old);
     const double top =
@@ -1314,7 +1316,7 @@ void ApplyDetailValues(BuildingModel& Building, Integer Id, const TBuzaiInfoRec&
     UpdateAfterMemberChange(options, storey, Id, Old.JointNoS, Old.JointNoE, Old.W, oldDepth, oldTop, Page.Member.Width,
                             Page.Member.Height, top, oldLine.P1, oldLine.P2, line.P1, line.P2, Old.CutAngleA,
                             Old.CutAngleB, Ends);
-    if (Page.Member.Width != Old.W || Page.Member.Height != oldDepth) ApplyEndJointList(splices);
+    if (Page.Member.Width != Old.W || Page.Member.Height != oldDepth) ApplyEndJointList(m, splices);
 }
 
 uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInpVar& V, uint8_t& Shown) {
@@ -1326,7 +1328,7 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInp
     const Byte kind = GetMemberKind(Form.Building(), id);
     if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper && !IsRidgeOrPurlin(kind)) return crNothing;
     TStringList ends;
-    ListMemberEndJoints(id, ends, false);
+    ListMemberEndJoints(Form.Building(), id, ends, false);
     TDetailValues page;
     if (!ExchangeDetailPage(Form, CallMode(V) != 0 ? cPanelModeModal : cPanelModeReadBack, old, page)) {
         MarkAndDraw(Form, Box, id, 0);
@@ -1429,11 +1431,11 @@ uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
     const bool ok = CommandPanel(Form).ReadYokoChg(call, v);
     if (ok) {
         for (Integer id : chosen) {
-            MarkElementNoRedraw(id, 0);
+            MarkElementNoRedraw(Form.Building(), id, 0);
             TBuzaiInfoRec old{};
             GetMemberInfo(m, id, old);
             TStringList ends;
-            ListMemberEndJoints(id, ends, false);
+            ListMemberEndJoints(m, id, ends, false);
             auto given = [](const TChgValueRec& R) { return R.Enabled && R.Known; };
             TDetailValues page;
             page.Member.Material = given(v.Material) ? v.Material.Code : old.MatCode1;
@@ -1489,7 +1491,7 @@ void ApplyHorizontalMemberValues(BuildingModel& Building, Integer Id, const TPan
     const Byte kind = GetMemberKind(Building, Id);
     if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper && !IsRidgeOrPurlin(kind)) return;
     TStringList ends;
-    ListMemberEndJoints(Id, ends, false);
+    ListMemberEndJoints(Building, Id, ends, false);
     TDetailValues page;
     page.Member = Member;
     page.BeamType = old.SubType;
@@ -1512,7 +1514,7 @@ std::string StoredGroupName(const std::string& Name) {
 }
 
 bool CombineAttrsDiffer(const BuildingModel& Building, bool Walls, Integer First, Integer Candidate) {
-    if (!Walls) return !SameMemberAttributes(First, Candidate);
+    if (!Walls) return !SameMemberAttributes(Building, First, Candidate);
     const Integer a = ResolveMemberId(Building, First), b = ResolveMemberId(Building, Candidate);
     if (OfsBaseOf(a) != kBaseWall || OfsBaseOf(b) != kBaseWall) return true;
     const BuildingModel& m = Building;
@@ -1546,7 +1548,8 @@ uint8_t ToggleSelectionOfKinds(TEditorServices& Form, TQPaintBox* Box, uint8_t E
         if (code == 1) {
             TStringList list;
             Byte end = 0;
-            const Integer found = PickElementAt(true, true, p, Form.PickDistance(), Kinds, end, &list, nullptr, false);
+            const Integer found =
+                PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), Kinds, end, &list, nullptr, false);
             if (found >= 1) {
                 PickIdx(V) = PopupIdx(V) = found;
                 Form.PostCommandEvent(ceCandidatePicked);
@@ -1594,7 +1597,7 @@ uint8_t Cmd_GroupNameInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
         if (Event != ceRelease) return crNothing;
         if (code == 1) {
             TStringList list;
-            const Integer found = FindNearest_WallsListed(p, Floor, list, Form.PickDistance(), 1);
+            const Integer found = FindNearest_WallsListed(m, p, Floor, list, Form.PickDistance(), 1);
             return PostPickOrOfferCandidates(Form, found, list, PickIdx(V), false);
         }
         if (code == 5) {
@@ -1679,8 +1682,8 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         if (code == 0) {
             if (V.Step == 1) {
                 TPoint2D snapped;
-                SnapInputPoint(p, false, snapped);
-                snapped = SnapBySwitches(p, snapped);
+                SnapInputPoint(Form.Building(), p, false, snapped);
+                snapped = SnapBySwitches(Form.Building(), p, snapped);
                 if (PtDist(snapped, ClickPt(V)) >= kSameEnd) {
                     EraseEdgeBand(Form, Box, V, Shown);
                     ClickPt(V) = snapped;
@@ -1715,7 +1718,8 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                 return crNothing;
             EraseEdgeBand(Form, Box, V, Shown);
             AlignChosenEnds(Form, V, amount.Amount);
-            for (Integer id : MembersOfKinds(Form.Building(), TElementKindSet{kind})) MarkElementNoRedraw(id, 0);
+            for (Integer id : MembersOfKinds(Form.Building(), TElementKindSet{kind}))
+                MarkElementNoRedraw(Form.Building(), id, 0);
             InputPtCount(V) = 0;
             return crModelChanged;
         }
@@ -1762,8 +1766,8 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
             if (V.Step != 0 || InputPtCount(V) == 0) return crNothing;
             EraseEdgeBand(Form, Box, V, Shown);
             TPoint2D raw = CurPt(V), snapped;
-            SnapInputPoint(raw, false, snapped);
-            ClickPt(V) = SnapBySwitches(raw, snapped);
+            SnapInputPoint(Form.Building(), raw, false, snapped);
+            ClickPt(V) = SnapBySwitches(Form.Building(), raw, snapped);
             V.Step = 1;
             DrawEdgeBand(Form, Box, V, Shown);
             return crNothing;
@@ -1786,8 +1790,8 @@ uint8_t Cmd_BeamEdgeSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         CurPt(V) = p;
         TStringList list;
         Byte end = 0;
-        const Integer found =
-            PickElementAt(true, true, p, Form.PickDistance(), kHorizontalKinds, end, &list, nullptr, false);
+        const Integer found = PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), kHorizontalKinds, end,
+                                            &list, nullptr, false);
         if (found >= 1) {
             PickIdx(V) = found;
             PickEnd(V) = end == 1 ? 255 : 0;
@@ -1937,7 +1941,7 @@ uint8_t Cmd_DummyChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
         if (Event != ceRelease || code != 1) return crNothing;
         TStringList list;
-        const Integer found = FindNearest_DummyMembers(p, &list, Form.PickDistance());
+        const Integer found = FindNearest_DummyMembers(Form.Building(), p, &list, Form.PickDistance());
         if (found >= 1) {
             PickIdx(V) = found;
             Form.PostCommandEvent(ceConfirm);

@@ -185,8 +185,8 @@ uint8_t Complete(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V
     const TSegment2D face = m.Line2;
     const TPoint2D onFace =
         PointDistance(face.P1, face.P2) > kEps ? Pt_ProjectOnLine(face.P1, face.P2, d) : d;
-    DivideMemberAtById(PickedId(V), d, d, onFace, kMinPiece, false);
-    MarkElementNoRedraw(PickedId(V), 0);
+    DivideMemberAtById(Form.Building(), PickedId(V), d, d, onFace, kMinPiece, false);
+    MarkElementNoRedraw(Form.Building(), PickedId(V), 0);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
@@ -227,7 +227,8 @@ uint8_t Cmd_MemberDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             TPoint2D s = TrackedBase(m, p.Raw, p.Snapped);
             // Bolts and dowels take the snapped point, the bolts with Ctrl the model's.
             if (IsBoltOp(Op))
-                s = (Op != cOpDabo_Inp && (Shift & ssCtrl)) ? SnapBySwitches(p.Raw, p.Snapped) : p.Snapped;
+                s = (Op != cOpDabo_Inp && (Shift & ssCtrl)) ? SnapBySwitches(Form.Building(), p.Raw, p.Snapped)
+                                                            : p.Snapped;
             if (!Pt_IsNear(s, BasePt(V)) || !Shown) {
                 EraseBand(Form, Box, V, Shown);
                 BasePt(V) = s;

@@ -84,7 +84,7 @@ void StretchLineRecord(Rec& R, const TSegment2D& Ends, bool First, const TPoint2
 // Columns and struts under the swept part of a stretched member: a column
 // standing on it or whose head lies within its depth is marked, the latter
 // raised or lowered to its top, and the marked ones are refitted.
-void MemberEdgeColumns(const BuildingModel& Building, Integer Member, const TPoint2D& From, const TPoint2D& To,
+void MemberEdgeColumns(BuildingModel& Building, Integer Member, const TPoint2D& From, const TPoint2D& To,
                        double Width) {
     TBuzaiInfoRec m{};
     GetMemberInfo(Building, Member, m);
@@ -108,11 +108,11 @@ void MemberEdgeColumns(const BuildingModel& Building, Integer Member, const TPoi
                  (LessEqEps(cBot, m.ZBotS, kEps) && LessEqEps(m.ZTopS, cTop, kEps)))
             mark = 1;
         if (!mark) continue;
-        MarkElementNoRedraw(id, mark);
-        if (mark == 1) AdjustColumnHeight(id, m.ZTopE - cTop);
+        MarkElementNoRedraw(Building, id, mark);
+        if (mark == 1) AdjustColumnHeight(Building, id, m.ZTopE - cTop);
         any = true;
     }
-    if (any) RecalcMarkedColumnHeights();
+    if (any) RecalcMarkedColumnHeights(Building);
 }
 
 uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
@@ -176,7 +176,7 @@ uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
         case kKindWall: {
             TWallRec w = m.Walls[local];
             w.P1 = ends.P1, w.P2 = ends.P2;
-            InsertWalls(w.ID, std::span<const TWallRec>(&w, 1), 0);
+            InsertWalls(m, w.ID, std::span<const TWallRec>(&w, 1), 0);
             break;
         }
         case kKindMabashiraUke:
@@ -186,7 +186,7 @@ uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
         default: return crNothing;
     }
     EraseBand(Form, Box, V, Shown);
-    MarkElementNoRedraw(id, 0);
+    MarkElementNoRedraw(m, id, 0);
     if (IsHorizontal(k)) {
         TBuzaiInfoRec after{};
         GetMemberInfo(m, id, after);
@@ -237,7 +237,7 @@ uint8_t Cmd_MemberEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     }
     switch (p.Code) {
         case 0: {
-            const TPoint2D s = SnapBySwitches(p.Raw, p.Snapped);
+            const TPoint2D s = SnapBySwitches(Form.Building(), p.Raw, p.Snapped);
             TPoint2D f = Pt_ProjectOnLine(Fixed(V), OldEnd(V), s);
             if (PointDistance(OldEnd(V), p.Raw) < PointDistance(f, p.Raw)) f = OldEnd(V);
             if (!Point2DEqualEps(f, NewEnd(V), kEps)) {

@@ -153,8 +153,8 @@ uint8_t Cmd_MemberFaceCode(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
             if (code == 1 && V.Step == 0) {
                 TStringList list;
                 Byte end = 0;
-                const Integer found =
-                    PickElementAt(true, true, p, Form.PickDistance(), kPickKinds, end, &list, nullptr, false);
+                const Integer found = PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), kPickKinds,
+                                                    end, &list, nullptr, false);
                 PickIdx(V) = found;
                 return PostPickOrOfferCandidates(Form, found, list, PickIdx(V), false);
             }

@@ -87,7 +87,7 @@ void EraseBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
 void Highlight(BuildingModel& Building, TOpeType Op, TInpVar& V, Byte Mark) {
     BuildingModel& m = Building;
     if (IsFloorBeamOp(Op)) {
-        if (V.Pick1 >= 1) MarkElementNoRedraw(V.Pick1, Mark);
+        if (V.Pick1 >= 1) MarkElementNoRedraw(m, V.Pick1, Mark);
         return;
     }
     const Integer i = V.Pick1;

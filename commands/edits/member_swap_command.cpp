@@ -82,7 +82,8 @@ void NarrowCandidatesToNearest(const BuildingModel& Building, const TPoint2D& R,
 uint8_t Pick(TEditorServices& Form, TInpVar& V, const TPoint2D& R) {
     TStringList list;
     Byte end = 0;
-    V.Pick1 = PickElementAt(true, true, R, Form.PickDistance(), {Form.OpElementKind()}, end, &list, nullptr, false);
+    V.Pick1 = PickElementAt(Form.Building(), true, true, R, Form.PickDistance(), {Form.OpElementKind()}, end, &list,
+                            nullptr, false);
     ClickPt(V) = R;
     PairFound(V) = 0;
     if (V.Pick1 >= 1) {
@@ -237,8 +238,8 @@ bool SwapWalls(BuildingModel& Building, Integer IA, Integer IB, Integer IdA, Int
     a.P1 = la.P1, a.P2 = la.P2, b.P1 = lb.P1, b.P2 = lb.P2;
     a.Flags &= ~2u;  // the wall's mark bit
     const Integer idA = a.ID, idB = b.ID;
-    InsertWalls(idB, std::span<const TWallRec>(&b, 1), 0);
-    InsertWalls(idA, std::span<const TWallRec>(&a, 1), 0);
+    InsertWalls(Building, idB, std::span<const TWallRec>(&b, 1), 0);
+    InsertWalls(Building, idA, std::span<const TWallRec>(&a, 1), 0);
     return true;
 }
 

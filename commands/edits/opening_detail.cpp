@@ -57,9 +57,9 @@ int32_t WallIndexOf(BuildingModel& Building, Integer WallID) {
     return 0;
 }
 
-void DeleteOwned(Integer WallID, Integer OpeningID, Byte Kind) {
-    MarkWallFramingByKind(WallID, OpeningID, Kind, true);
-    DeleteMarked_WallFraming();
+void DeleteOwned(BuildingModel& Building, Integer WallID, Integer OpeningID, Byte Kind) {
+    MarkWallFramingByKind(Building, WallID, OpeningID, Kind, true);
+    DeleteMarked_WallFraming(Building);
 }
 
 }  // namespace
@@ -253,19 +253,19 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
                            nt + v.LintelClearance - lowBase, 0, 0, v.LintelMaterial, v.LintelWidthCode,
                            v.LintelHeightCode, 0, v.Rough, v.LintelColumnNotch);
     } else {
-        DeleteOwned(w.ID, lintel.Owner, 1);
+        DeleteOwned(m, w.ID, lintel.Owner, 1);
     }
     if (sillOn) {
         PlaceOpeningMember(2, 0, wallIndex, sill.Owner, w.P1, w.P2, w.FloorLo, w.FloorLo,
                            nb - v.SillClearance - lowBase, 0, 0, v.SillMaterial, v.SillWidthCode, v.SillHeightCode, 0,
                            v.Rough, v.SillColumnNotch);
     } else {
-        DeleteOwned(w.ID, sill.Owner, 2);
+        DeleteOwned(m, w.ID, sill.Owner, 2);
     }
     const double wm = MastSectionValue(1, v.MullionWidthCode);
     for (Integer k : group) {
         const TOpeningRec g = m.Openings[k];
-        DeleteOwned(w.ID, g.ID, 3);
+        DeleteOwned(m, w.ID, g.ID, 3);
         if (v.Mullion == 0 || v.Shape != 0) continue;
         const double ga = Pt_Angle(g.P1.X, g.P1.Y, g.P2.X, g.P2.Y);
         const double r = wm / 2 + v.MullionClearance;

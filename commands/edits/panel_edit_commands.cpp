@@ -298,7 +298,7 @@ uint8_t Cmd_InsulationNetCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
         TStringList list;
         TPieceKindSet floorKinds;
         for (int k = 0; k <= 2; ++k) floorKinds.set(static_cast<size_t>(k));
-        const Integer found = FindNearest_Insulation(p.Raw, floorKinds, &list, Form.PickDistance());
+        const Integer found = FindNearest_Insulation(Form.Building(), p.Raw, floorKinds, &list, Form.PickDistance());
         V.Pt3 = p.Raw;
         if (found >= 0) {
             NetIdx(V) = found;
@@ -362,7 +362,7 @@ uint8_t Cmd_FloorPanelTongueSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t
     if (Event < cePress || Event > ceRelease) return crNothing;
     const TCommandPoint p = CommandPointOf(Form, Box, Event);
     if (p.Code != 1) return crNothing;
-    const Integer found = FindFloorAt(p.Raw, 0, Floor, Form.PickDistance(), 0);
+    const Integer found = FindFloorAt(Form.Building(), p.Raw, 0, Floor, Form.PickDistance(), 0);
     if (found < 1) return crNothing;
     V.Pick1 = found;
     Form.PostCommandEvent(ceIndexPicked);
@@ -373,7 +373,7 @@ uint8_t Cmd_PanelPolygonInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
                               TInpVar& InpVar, uint8_t&) {
     TStepFields s(InpVar);
     const TCommandPoint pt = CommandPointOf(Form, Box, Event);
-    const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
+    const TPoint2D p = SnapBySwitches(Form.Building(), pt.Raw, pt.Snapped);
     auto guide = CommandGuide(Form, Box);
     if (PolygonVertexInput(*guide, Event, pt.Code, false, s.BandShown, InpVar, p) != 1) return crNothing;
     // No record is made from the ring yet; say so rather than end silently,
@@ -427,7 +427,7 @@ uint8_t Cmd_FloorPanelBoardGroup(TEditorServices& Form, TQPaintBox* Box, uint8_t
                 for (int32_t i = 1; i <= t.Count(); ++i)
                     if (t[i].Mark == kGroupMark) t[i].LayoutGroup = static_cast<Byte>(v.Number);
             V.Step = 0;
-            ClearSelect_Floors();
+            ClearSelect_Floors(Form.Building());
             return ok ? crModelChanged : crRedraw;
         }
         default: break;
@@ -435,7 +435,7 @@ uint8_t Cmd_FloorPanelBoardGroup(TEditorServices& Form, TQPaintBox* Box, uint8_t
     if (Event < cePress || Event > ceRelease || V.Step != 0) return crNothing;
     const TCommandPoint p = CommandPointOf(Form, Box, Event);
     if (p.Code == 1) {
-        const Integer found = FindFloorAt(p.Raw, 0, Floor, Form.PickDistance(), 0);
+        const Integer found = FindFloorAt(Form.Building(), p.Raw, 0, Floor, Form.PickDistance(), 0);
         if (found < 1) return crNothing;
         V.Pick1 = found;
         Form.PostCommandEvent(ceIndexPicked);
@@ -459,7 +459,7 @@ namespace {
 std::optional<uint8_t> PickOrBoxFloorBoards(TEditorServices& Form, TQPaintBox* Box, const TCommandPoint& P,
                                             uint8_t Floor, TInpVar& V) {
     if (P.Code == 1) {
-        const Integer found = FindFloorAt(P.Raw, 0, Floor, Form.PickDistance(), 0);
+        const Integer found = FindFloorAt(Form.Building(), P.Raw, 0, Floor, Form.PickDistance(), 0);
         if (found < 1) return uint8_t{crNothing};
         V.Pick1 = found;
         Form.PostCommandEvent(ceIndexPicked);
@@ -563,7 +563,7 @@ void MarkLaterOverlapping(BuildingModel& Building, int32_t I) {
 // overlaps.
 void StretchBoardEdge(BuildingModel& Building, int32_t I, int Edge, const TSegment2D& EdgeLine, double D) {
     auto& t = Building.Floors;
-    LowerStudBearersOffFloorPanels(1);
+    LowerStudBearersOffFloorPanels(Building, 1);
     MarkLaterOverlapping(Building, I);
     TFlplRec r = t[I];
     TPoint2D a = r.Layout1, b = r.Layout2;
@@ -605,7 +605,7 @@ void StretchBoardEdge(BuildingModel& Building, int32_t I, int Edge, const TSegme
     const TPoint2D ring[5] = {a, {b.X, a.Y}, b, {a.X, b.Y}, a};
     for (size_t j = 0; j < 4; ++j) s.Outline.set(j, ring[j]);
     s.PointCount = 5;
-    DeleteMarked_Floors(0);
+    DeleteMarked_Floors(Building, 0);
 }
 
 }  // namespace
@@ -620,7 +620,7 @@ uint8_t Cmd_FloorPanelEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     const TCommandPoint p = CommandPointOf(Form, Box, Event);
     if (p.Code != 1) return crNothing;
     const Byte category = Form.OpElementKind() == 98 ? 1 : 0;
-    const Integer found = FindFloorAt(p.Raw, category, Floor, Form.PickDistance(), 0);
+    const Integer found = FindFloorAt(Form.Building(), p.Raw, category, Floor, Form.PickDistance(), 0);
     if (found < 1) return crNothing;
     V.Pick1 = found;
     TSegment2D edgeLine;
@@ -672,7 +672,7 @@ uint8_t Cmd_FloorPanelCompose(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             t[V.Pick1].Mark = 0;
             t[V.Pick2].Mark = 1;
             RecheckIrregular(Form.Building(), V.Pick1);
-            DeleteMarked_Floors(1);
+            DeleteMarked_Floors(Form.Building(), 1);
             return crModelChanged;
         }
         case ceEnd:
@@ -690,7 +690,7 @@ uint8_t Cmd_FloorPanelCompose(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         return crRedraw;
     }
     if (p.Code != 1 || V.Step > 1) return crNothing;
-    const Integer found = FindFloorAt(p.Raw, 0, Floor, Form.PickDistance(), 0);
+    const Integer found = FindFloorAt(Form.Building(), p.Raw, 0, Floor, Form.PickDistance(), 0);
     if (found < 1) return crNothing;
     target = found;
     Form.PostCommandEvent(ceIndexPicked);
@@ -725,7 +725,7 @@ uint8_t Cmd_FloorPanelDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             if (V.Step != 1) return crNothing;
             if (DivideFloorPanels(1, V.Pt1, V.Pt1, 0)) return crModelChanged;
             V.Step = 0;
-            ClearSelect_Floors();
+            ClearSelect_Floors(Form.Building());
             return crRedraw;
         }
         case ceRestart:
@@ -735,14 +735,14 @@ uint8_t Cmd_FloorPanelDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             return crNothing;
         case ceEnd:
             if (RubberShown == 255) guides();
-            ClearSelect_Floors();
+            ClearSelect_Floors(Form.Building());
             return crNothing;
         default: break;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
     const TCommandPoint p = CommandPointOf(Form, Box, Event);
     if (V.Step == 0) {
-        const TPoint2D q = SnapBySwitches(p.Raw, p.Snapped);
+        const TPoint2D q = SnapBySwitches(Form.Building(), p.Raw, p.Snapped);
         if (p.Code == 0) {
             if (RubberShown == 255 && std::fabs(q.X - V.Pt1.X) < kEps && std::fabs(q.Y - V.Pt1.Y) < kEps)
                 return crNothing;
@@ -761,7 +761,7 @@ uint8_t Cmd_FloorPanelDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     }
     if (const auto picked = PickOrBoxFloorBoards(Form, Box, p, Floor, V)) return *picked;
     if (p.Code == 3) {
-        ClearSelect_Floors();
+        ClearSelect_Floors(Form.Building());
         if (RubberShown == 255) guides();
         V.Step = 0;
         return crRedraw;

@@ -151,7 +151,7 @@ uint8_t Cmd_AnchorBoltInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
     if (Event < cePress || Event > ceRelease) return crNothing;
     TPoint2D p;
     if (Form.PaintBoxBandRect(Box, Event, 0, p) != 1) return crNothing;
-    const Integer k = FindNearest_Sills(p, 1, Form.PickDistance());
+    const Integer k = FindNearest_Sills(Form.Building(), p, 1, Form.PickDistance());
     if (k <= 0) return crNothing;
     MarkSill(Form.Building(), k, true);
     TBoltValues v;
@@ -217,7 +217,7 @@ uint8_t Cmd_AnchorBoltInputCT(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         if (Op == cOpBolt_InpC) {
             TByteSet kinds;
             for (int k = 0; k <= 12; ++k) kinds.set(static_cast<size_t>(k));
-            const Integer c = FindNearest_ColumnsOfKinds(kinds, p, Floor, Form.PickDistance(), 0, 0);
+            const Integer c = FindNearest_ColumnsOfKinds(Form.Building(), kinds, p, Floor, Form.PickDistance(), 0, 0);
             if (c <= 0) return crNothing;
             MarkColumn(Form.Building(), c, true);
             const TColmRec& col = Form.Building().Columns[c];
@@ -242,7 +242,7 @@ uint8_t Cmd_AnchorBoltInputCT(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     EraseMark(Form, Box, InpVar, Op, shown);
     const TPoint2D at = Towards(a.Base(), a.BaseAngle() + (a.Direction() & 3) * 900, std::fabs(v.Start) * 100);
     bool added = false;
-    const Integer k = FindNearest_Sills(at, 0, kSillReach);
+    const Integer k = FindNearest_Sills(Form.Building(), at, 0, kSillReach);
     if (k > 0) {
         const TSillRec sill = Form.Building().Sills[k];
         std::array<TPoint2D, 5> outline{};

@@ -193,7 +193,7 @@ uint8_t Cmd_JointDirectionChange(TEditorServices& Form, TQPaintBox* Box, uint8_t
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
     const TCommandPoint cp = CommandPointOf(Form, Box, Event);
-    const TPoint2D p = SnapBySwitches(cp.Raw, cp.Snapped);
+    const TPoint2D p = SnapBySwitches(Form.Building(), cp.Raw, cp.Snapped);
     if (cp.Code == 0) {
         s.PointCount = 255;
         return crNothing;
@@ -202,10 +202,10 @@ uint8_t Cmd_JointDirectionChange(TEditorServices& Form, TQPaintBox* Box, uint8_t
 
     TStringList list;
     Byte side = 0;
-    PickElementAt(true, false, p, kCrossingReach,
-                  {kKindSill, kKindSleeper, kKindBeam, kKindMunagi, kKindMoya, kKindNoboriBari, kKindSumigi,
-                   kKindTanigi},
-                  side, &list, nullptr, false);
+    PickElementAt(
+        Form.Building(), true, false, p, kCrossingReach,
+        {kKindSill, kKindSleeper, kKindBeam, kKindMunagi, kKindMoya, kKindNoboriBari, kKindSumigi, kKindTanigi}, side,
+        &list, nullptr, false);
     if (list.Count() < 2) return crNothing;
     std::vector<Integer> members;
     for (int i = 0; i < list.Count(); ++i) members.push_back(static_cast<Integer>(list.Objects(i)));

@@ -93,7 +93,8 @@ void LevelsAt(const TBuzaiInfoRec& I, const TPoint2D& P, double& Top, double& Bo
 Integer PickMemberEnd(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds, TStringList* List,
                       bool IncludeExcluded) {
     Byte side = 0;
-    return PickElementAt(false, true, P, Form.PickDistance(), Kinds, side, List, nullptr, IncludeExcluded);
+    return PickElementAt(Form.Building(), false, true, P, Form.PickDistance(), Kinds, side, List, nullptr,
+                         IncludeExcluded);
 }
 
 // ---- Male/female swap ----------------------------------------------------
@@ -307,7 +308,7 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
     std::vector<std::string> lines;
     try {
         TStringList l;
-        ListMemberLengthInfo(Member, l);
+        ListMemberLengthInfo(Building, Member, l);
         for (int i = 0; i < l.Count(); ++i) lines.push_back(l[i]);
     } catch (const EServiceNotAvailable&) {
         // Without the machining data the page shows no length lines.
@@ -711,7 +712,7 @@ uint8_t EditHago(TEditorServices& Form, Integer Member, uint8_t End) {
         return crStepReset;
     if (mirror) MirrorHagoSides(work);
     if (at > 0) ClearCounterpartSlots(Form.Building(), work, pairs);
-    ResolveShikuEndPartners(Member, End, work);
+    ResolveShikuEndPartners(Form.Building(), Member, End, work);
     // The partner resolution may append records: find ours again.
     const Integer now = FindShikuEnd(Form.Building(), Member, End);
     if (now > 0) Form.Building().ShikuEnds[now] = work;
@@ -1058,7 +1059,7 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Editor, const std::string& 
     }
     auto unmark = [&Editor](Integer Id) {
         ClearEndMarks(Editor.Building(), Id);
-        MarkElementNoRedraw(Id, 0);
+        MarkElementNoRedraw(Editor.Building(), Id, 0);
     };
     if (members.empty()) return crNothing;
     const TMetalMaker maker = LoadMaker();

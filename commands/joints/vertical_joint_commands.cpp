@@ -350,7 +350,7 @@ uint8_t ChangeVerticalJoint(BuildingModel& Building, TEditorServices&, Integer M
     std::vector<std::string> lines;
     try {
         TStringList l;
-        ListMemberLengthInfo(Member, l);
+        ListMemberLengthInfo(Building, Member, l);
         for (int i = 0; i < l.Count(); ++i) lines.push_back(l.Strings(i));
     } catch (const EServiceNotAvailable&) {
         // Without the machining data the page shows no length lines.
@@ -385,8 +385,8 @@ uint8_t Cmd_VerticalJointChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     if (Form.PaintBoxBandRect(Box, Event, 0, p) != 1) return crNothing;
     TStringList list;
     Byte side = 0;
-    const Integer id = PickElementAt(true, true, p, Form.PickDistance(), {kKindColumn, kKindTuka}, side, &list,
-                                     nullptr, false);
+    const Integer id = PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), {kKindColumn, kKindTuka},
+                                     side, &list, nullptr, false);
     s.Pick1 = id;
     if (id > 0) {
         Form.PostCommandEvent(ceConfirm);
@@ -572,13 +572,13 @@ uint8_t Cmd_VerticalHardwareChange(TEditorServices& Form, TQPaintBox* Box, uint8
     if (code == 1) {
         TStringList list;
         Byte side = 0;
-        const Integer id = PickElementAt(true, true, p, Form.PickDistance(), {kKindColumn, kKindTuka}, side, &list,
-                                         nullptr, false);
+        const Integer id = PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), {kKindColumn, kKindTuka},
+                                         side, &list, nullptr, false);
         return PostPickOrOfferCandidates(Form, id, list, s.Pick1);
     }
     if (code != 5 || !Box) return crNothing;
     const TDragBox r = RoundedDragBox(*Box);
-    SelectInRect_Columns(0, Floor, {r.X1, r.Y1}, {r.X2, r.Y2}, nullptr, nullptr);
+    SelectInRect_Columns(Form.Building(), 0, Floor, {r.X1, r.Y1}, {r.X2, r.Y2}, nullptr, nullptr);
     BuildingModel& m = Form.Building();
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
         const TTukaRec t = m.Tuka[i];

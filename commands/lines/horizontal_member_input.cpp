@@ -246,7 +246,8 @@ uint8_t TCompletion::Coping(TPF301Reader& P) {
     // The balcony wall under the line offers its top as the height.
     TKindSet32 balcony;
     balcony.set(4);
-    const Integer w = FindNearest_Walls(Pt_Mid(S.Pt1, S.Pt2), Floor, balcony, F.PickDistance(), nullptr, {}, {}, 1);
+    const Integer w =
+        FindNearest_Walls(F.Building(), Pt_Mid(S.Pt1, S.Pt2), Floor, balcony, F.PickDistance(), nullptr, {}, {}, 1);
     v.Height = w > 0 ? F.Building().Walls[w].Z2 : 0;
     if (!P.ReadPage103(Call("笠木の入力"), v)) return crNothing;
     const double len = std::hypot(S.Pt2.X - S.Pt1.X, S.Pt2.Y - S.Pt1.Y);
@@ -324,7 +325,7 @@ uint8_t TCompletion::Strip(TPF301Reader& P) {
     const bool board = Op == cOpBord_Inp;
     if (!(board ? P.ReadBordInp(Call("ボード受材の入力"), v) : P.ReadDouB(Call("胴縁の入力"), v))) return crNothing;
     // The wall the strips are fixed to gives the band the columns are looked for in.
-    const Integer w = FindNearest_Walls(Pt_Mid(S.Pt1, S.Pt2), Floor, {}, kWallSearch, nullptr, {}, {}, 1);
+    const Integer w = FindNearest_Walls(F.Building(), Pt_Mid(S.Pt1, S.Pt2), Floor, {}, kWallSearch, nullptr, {}, {}, 1);
     const double wall = w > 0 ? static_cast<double>(F.Building().Walls[w].Thickness) : 0.0;
     const double thickness = wall > 0 ? wall : kDefaultThickness;
     const int side = S.Side;

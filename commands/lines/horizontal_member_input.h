@@ -50,8 +50,8 @@ Integer FindStripFoundationUnderLine(const BuildingModel& Building, const TPoint
 // A click toggles the member under it (or offers the candidates); the
 // confirm lays the line's piece on every chosen member.
 uint8_t AdjustLineClick(TEditorServices& Form, TInpVar& InpVar, const TPoint2D& Cursor);
-uint8_t AdjustLineToggle(const BuildingModel& Building, TInpVar& InpVar);
-void UnmarkAdjustLineMembers(const BuildingModel& Building);
+uint8_t AdjustLineToggle(BuildingModel& Building, TInpVar& InpVar);
+void UnmarkAdjustLineMembers(BuildingModel& Building);
 // EraseBand is called once the page was accepted.
 uint8_t CompleteAdjustLine(TEditorServices& Form, TInpVar& InpVar, const std::function<void()>& EraseBand);
 // The piece of P1-P2 that lies on the member (OfsID), in the member's

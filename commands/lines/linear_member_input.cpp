@@ -80,8 +80,8 @@ TSegment2D Offset(const TSegment2D& L, double D) {
 // The column or roof strut under the point: its OfsID, 0 when none.
 Integer PointMemberAt(TEditorServices& Form, const TPoint2D& P) {
     Byte side = 0;
-    return PickElementAt(false, true, P, Form.PickDistance(), {kKindColumn, kKindTuka}, side, nullptr, nullptr,
-                         false);
+    return PickElementAt(Form.Building(), false, true, P, Form.PickDistance(), {kKindColumn, kKindTuka}, side, nullptr,
+                         nullptr, false);
 }
 
 TPoint2D MemberPosition(const BuildingModel& Building, Integer OfsID) {
@@ -96,8 +96,8 @@ double MemberWidth(const BuildingModel& Building, Integer OfsID) {
     return info.W > 0 ? info.W : kDefaultWidth;
 }
 
-void Highlight(Integer OfsID, bool On) {
-    if (OfsID > 0) MarkElementNoRedraw(OfsID, On ? 1 : 0);
+void Highlight(BuildingModel& Building, Integer OfsID, bool On) {
+    if (OfsID > 0) MarkElementNoRedraw(Building, OfsID, On ? 1 : 0);
 }
 
 class TLinearInput {
@@ -145,12 +145,12 @@ TPoint2D TLinearInput::Candidate(const TPoint2D& Cursor, const TPoint2D& Snapped
         if (ctrl) {
             // The end snap keeps to the constrained direction.
             TPoint2D q = c;
-            SnapToModelAlongLine(false, ModelEditorServices().GetSnapFlags(), Cursor, q, {S.Pt1, c}, c);
+            SnapToModelAlongLine(F.Building(), false, ModelEditorServices().GetSnapFlags(), Cursor, q, {S.Pt1, c}, c);
             c = q;
         }
     } else if (ctrl) {
         TPoint2D q = c;
-        SnapToModel(false, ModelEditorServices().GetSnapFlags(), Cursor, q, c);
+        SnapToModel(F.Building(), false, ModelEditorServices().GetSnapFlags(), Cursor, q, c);
         c = q;
     }
     return c;
@@ -250,7 +250,7 @@ bool TLinearInput::BuildFaceLines() {
 
 double TLinearInput::WallThicknessAt(const TPoint2D& P) const {
     // The wall the receiver is fixed to: the nearest of the storey.
-    const Integer i = FindNearest_Walls(P, Floor, {}, F.PickDistance(), nullptr, {}, {}, 1);
+    const Integer i = FindNearest_Walls(F.Building(), P, Floor, {}, F.PickDistance(), nullptr, {}, {}, 1);
     if (i <= 0) return kDefaultWidth;
     const double t = F.Building().Walls[i].Thickness;
     return t > 0 ? t : kDefaultWidth;
@@ -278,7 +278,7 @@ uint8_t TLinearInput::Click(const TPoint2D& Cursor, const TPoint2D& Snapped) {
                 Erase();
                 S.Pick1 = m;
                 S.Pt1 = S.Pt2 = MemberPosition(F.Building(), m);
-                Highlight(m, true);
+                Highlight(F.Building(), m, true);
                 S.PointCount = 1;
                 return crRedraw;
             }
@@ -304,7 +304,7 @@ uint8_t TLinearInput::Click(const TPoint2D& Cursor, const TPoint2D& Snapped) {
                     S.Pick2 = keepPick;
                     return crNothing;
                 }
-                Highlight(m, true);
+                Highlight(F.Building(), m, true);
                 S.PointCount = 2;
                 return crRedraw;
             }
@@ -369,7 +369,7 @@ uint8_t TLinearInput::Click(const TPoint2D& Cursor, const TPoint2D& Snapped) {
 uint8_t TLinearInput::RightClick(const TPoint2D& Snapped) {
     if (S.PointCount == 1) {
         const bool unmark = IsCentreToCentreOp(Op) && S.Pick1 != 0;
-        if (unmark) Highlight(S.Pick1, false);
+        if (unmark) Highlight(F.Building(), S.Pick1, false);
         Erase();
         S.PointCount = 0;
         return unmark ? crRedraw : crNothing;
@@ -378,7 +378,7 @@ uint8_t TLinearInput::RightClick(const TPoint2D& Snapped) {
         if (Op == cOpMaba_Inp) UnmarkAllWalls(F.Building());
         if (Op == cOpAdjstLine_Inp) UnmarkAdjustLineMembers(F.Building());
         const bool unmark = (IsCentreToCentreOp(Op) && S.Pick2 != 0) || IsSelectionOp(Op);
-        if (unmark) Highlight(S.Pick2, false);
+        if (unmark) Highlight(F.Building(), S.Pick2, false);
         Erase();
         S.Pt2 = Snapped;
         S.PointCount = 1;
@@ -392,7 +392,7 @@ uint8_t TLinearInput::Mouse(uint8_t Event, TShiftState Shift) {
     TPoint2D cursor;
     const int32_t code = F.PaintBoxBandRect(B, Event, IsSelectionOp(Op) ? 1 : 0, cursor);
     TPoint2D snapped;
-    SnapInputPoint(cursor, true, snapped);
+    SnapInputPoint(F.Building(), cursor, true, snapped);
     switch (code) {
         case 0:
             // A press takes nothing: the click uses the point of the last move,

@@ -51,20 +51,21 @@ uint8_t AdjustLineClick(TEditorServices& Form, TInpVar& InpVar, const TPoint2D& 
     TStepFields S(InpVar);
     TStringList list;
     Byte side = 0;
-    const Integer id = PickElementAt(true, true, Cursor, Form.PickDistance(), kCarriers, side, &list, nullptr, false);
+    const Integer id =
+        PickElementAt(Form.Building(), true, true, Cursor, Form.PickDistance(), kCarriers, side, &list, nullptr, false);
     return PostPickOrOfferCandidates(Form, id, list, S.Pick1);
 }
 
-uint8_t AdjustLineToggle(const BuildingModel& Building, TInpVar& InpVar) {
+uint8_t AdjustLineToggle(BuildingModel& Building, TInpVar& InpVar) {
     TStepFields S(InpVar);
     // Pick1 comes from the pick or the candidate menu of the carrier kinds.
     if (S.Pick1 <= 0) return crNothing;
-    MarkElementNoRedraw(S.Pick1, IsElementMarked(Building, S.Pick1) == 1 ? 0 : 1);
+    MarkElementNoRedraw(Building, S.Pick1, IsElementMarked(Building, S.Pick1) == 1 ? 0 : 1);
     return crRedraw;
 }
 
-void UnmarkAdjustLineMembers(const BuildingModel& Building) {
-    for (Integer id : ChosenCarriers(Building)) MarkElementNoRedraw(id, 0);
+void UnmarkAdjustLineMembers(BuildingModel& Building) {
+    for (Integer id : ChosenCarriers(Building)) MarkElementNoRedraw(Building, id, 0);
 }
 
 uint8_t CompleteAdjustLine(TEditorServices& Form, TInpVar& InpVar, const std::function<void()>& EraseBand) {
@@ -91,7 +92,7 @@ uint8_t CompleteAdjustLine(TEditorServices& Form, TInpVar& InpVar, const std::fu
             changed = changed || at < 0 || list.GetItem(at).Value != v.Value;
             list.Set(id, seg, v.Value);
         }
-        MarkElementNoRedraw(id, 0);
+        MarkElementNoRedraw(Form.Building(), id, 0);
     }
     if (!changed) return crStepReset;
     Form.SetContinuousEnabled(true);

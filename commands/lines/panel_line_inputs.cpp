@@ -79,14 +79,13 @@ void ShowCornerKinds(TEditorServices& Form) {
     Form.ShowCandidateMenu(list, true);
 }
 
-TPoint2D SecondPoint(const TInpVar& V, const TCommandPoint& P, TShiftState Shift) {
+TPoint2D SecondPoint(const BuildingModel& Building, const TInpVar& V, const TCommandPoint& P, TShiftState Shift) {
     TPoint2D q = (Shift & ssShift) ? TurnToStep15(V.Pt1, P.Raw) : P.Snapped;
     if (Shift & ssCtrl) {
         TPoint2D r = q;
         if (Shift & ssShift)
-            SnapToModelAlongLine(false, ModelEditorServices().GetSnapFlags(), P.Raw, r, {V.Pt1, q}, q);
-        else
-            SnapToModel(false, ModelEditorServices().GetSnapFlags(), P.Raw, r, q);
+            SnapToModelAlongLine(Building, false, ModelEditorServices().GetSnapFlags(), P.Raw, r, {V.Pt1, q}, q);
+        else SnapToModel(Building, false, ModelEditorServices().GetSnapFlags(), P.Raw, r, q);
         q = r;
     }
     return q;
@@ -185,13 +184,13 @@ uint8_t Cmd_WallPanelGtoG(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     const TCommandPoint p = CommandPointOf(Form, Box, Event);
     if (p.Code == 0) {
         if (V.Step == 0) {
-            const TPoint2D q = (Shift & ssCtrl) ? SnapBySwitches(p.Raw, p.Snapped) : p.Snapped;
+            const TPoint2D q = (Shift & ssCtrl) ? SnapBySwitches(Form.Building(), p.Raw, p.Snapped) : p.Snapped;
             if (RubberShown == 255 && std::hypot(q.X - V.Pt1.X, q.Y - V.Pt1.Y) < kSamePoint) return crNothing;
             EraseGtoG(Form, Box, V, RubberShown);
             V.Pt1 = q;
             RubberShown = DrawGtoGBand(Form, Box, V);
         } else if (V.Step == 1) {
-            const TPoint2D q = SecondPoint(V, p, Shift);
+            const TPoint2D q = SecondPoint(Form.Building(), V, p, Shift);
             if (RubberShown == 255 && std::hypot(q.X - V.Pt2.X, q.Y - V.Pt2.Y) < 1) return crNothing;
             EraseGtoG(Form, Box, V, RubberShown);
             V.Pt2 = q;
@@ -257,7 +256,7 @@ uint8_t Cmd_FloorPanelOpeningInput(TEditorServices& Form, TQPaintBox* Box, uint8
     switch (Event) {
         case ceStart: {
             const TCommandPoint p = CommandPointOf(Form, Box, ceMove);
-            V.Pt1 = SnapBySwitches(p.Raw, p.Snapped);
+            V.Pt1 = SnapBySwitches(Form.Building(), p.Raw, p.Snapped);
             RubberShown = 0;
             DrawOpeningBand(Form, Box, V, Floor, RubberShown);
             return crNothing;
@@ -276,7 +275,7 @@ uint8_t Cmd_FloorPanelOpeningInput(TEditorServices& Form, TQPaintBox* Box, uint8
     if (Event < cePress || Event > ceRelease) return crNothing;
     const TCommandPoint p = CommandPointOf(Form, Box, Event);
     if (p.Code == 0) {
-        const TPoint2D q = SnapBySwitches(p.Raw, p.Snapped);
+        const TPoint2D q = SnapBySwitches(Form.Building(), p.Raw, p.Snapped);
         if (RubberShown == 255 && std::hypot(q.X - V.Pt1.X, q.Y - V.Pt1.Y) < kSamePoint) return crNothing;
         erase();
         V.Pt1 = q;

@@ -210,7 +210,7 @@ void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double Ent
             if (PlaceOpeningFraming(1, o.P1, o.P2, w, o.ID, o, framing)) attached = true;
         }
         // The studs were placed before the openings: they are split around them now.
-        if (attached) RebuildWallStuds(w);
+        if (attached) RebuildWallStuds(m, w);
     }
 }
 
@@ -352,7 +352,8 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
 uint8_t StudWallClick(TEditorServices& Form, uint8_t Floor, TInpVar& InpVar, const TPoint2D& Cursor) {
     TStepFields S(InpVar);
     TStringList list;
-    const Integer wi = FindNearest_Walls(Cursor, Floor, {}, Form.PickDistance(), &list, S.Pt1, S.Pt2, 1);
+    const Integer wi =
+        FindNearest_Walls(Form.Building(), Cursor, Floor, {}, Form.PickDistance(), &list, S.Pt1, S.Pt2, 1);
     return PostPickOrOfferCandidates(Form, wi, list, S.Pick1);
 }
 

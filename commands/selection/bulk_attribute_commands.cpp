@@ -204,15 +204,16 @@ bool SegmentMeetsBox(const TDragBox& B, const TPoint2D& P, const TPoint2D& Q) {
 uint8_t ClickSelect(TEditorServices& Form, const TPoint2D& P, Byte Kind, TInpVar& V) {
     TStringList list;
     Byte end = 0;
-    const Integer found = PickElementAt(true, true, P, Form.PickDistance(), {Kind}, end, &list, nullptr, false);
+    const Integer found =
+        PickElementAt(Form.Building(), true, true, P, Form.PickDistance(), {Kind}, end, &list, nullptr, false);
     return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
 }
 
 uint8_t ClickSelectPosts(TEditorServices& Form, const TPoint2D& P, TInpVar& V) {
     TStringList list;
     Byte end = 0;
-    const Integer found =
-        PickElementAt(true, true, P, Form.PickDistance(), {kKindColumn, kKindTuka}, end, &list, nullptr, false);
+    const Integer found = PickElementAt(Form.Building(), true, true, P, Form.PickDistance(), {kKindColumn, kKindTuka},
+                                        end, &list, nullptr, false);
     return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
 }
 
@@ -261,16 +262,20 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
     }
     switch (Op) {
         case cOpBase_ChgA:
-            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Sills(0, Floor, c1, c2, P, C); });
+            WithPlanCanvas(Form, Box,
+                           [&](auto P, auto C) { SelectInRect_Sills(Form.Building(), 0, Floor, c1, c2, P, C); });
             break;
         case cOpPull_ChgA:
-            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Sleepers(0, Floor, c1, c2, P, C); });
+            WithPlanCanvas(Form, Box,
+                           [&](auto P, auto C) { SelectInRect_Sleepers(Form.Building(), 0, Floor, c1, c2, P, C); });
             break;
         case cOpBeam_ChgA:
-            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Beams(0, Floor, c1, c2, P, C); });
+            WithPlanCanvas(Form, Box,
+                           [&](auto P, auto C) { SelectInRect_Beams(Form.Building(), 0, Floor, c1, c2, P, C); });
             break;
         case cOpColm_ChgA:
-            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Columns(0, Floor, c1, c2, P, C); });
+            WithPlanCanvas(Form, Box,
+                           [&](auto P, auto C) { SelectInRect_Columns(Form.Building(), 0, Floor, c1, c2, P, C); });
             break;
         case cOpHiuchi_ChgA: {
             // Corner braces go by their storey, not by the display flag.
@@ -286,12 +291,14 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
         case cOpWall_ChgA:
         case cOpWall_ChgA1:
         case cOpWall_ChgA2:
-            WithPlanCanvas(Form, Box,
-                           [&](auto P, auto C) { SelectInRect_Walls(0, Floor, c1, c2, P, C, WallKindsOf(Op)); });
+            WithPlanCanvas(Form, Box, [&](auto P, auto C) {
+                SelectInRect_Walls(Form.Building(), 0, Floor, c1, c2, P, C, WallKindsOf(Op));
+            });
             break;
         case cOpSuji_ChgA: {
-            WithPlanCanvas(Form, Box,
-                           [&](auto P, auto C) { SelectInRect_Walls(0, Floor, c1, c2, P, C, WallKindsOf(Op)); });
+            WithPlanCanvas(Form, Box, [&](auto P, auto C) {
+                SelectInRect_Walls(Form.Building(), 0, Floor, c1, c2, P, C, WallKindsOf(Op));
+            });
             // Walls without a brace have nothing to change: their marks go again.
             const BuildingModel& m = Form.Building();
             for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
@@ -462,7 +469,7 @@ void ApplyHorizontal(BuildingModel& Building, Integer Id, const TPage105Values& 
     GetMemberInfo(m, Id, info);
     const TPanelMember s = NewSection(P, info.MatCode1, info.MatCode2, info.W, info.MatCode3, StoredDepth(info));
     const Byte finish = Given(P.Finish) ? static_cast<Byte>(P.Finish.Code) : info.Finish;
-    MarkElementNoRedraw(Id, 0);
+    MarkElementNoRedraw(m, Id, 0);
     if (IsRoofSlopeMember(info.Kind)) {
         // Hips, valleys and rafter beams keep their heights.
         const int32_t k = ResolveMemberId(m, Id) - OfsBaseValue(kBaseRosu);
@@ -537,7 +544,7 @@ void ReplaceColumn(BuildingModel& Building, Integer Address, const TPage105Value
     // The memo waits under a key no element has while the column is away.
     constexpr Integer kParkedMemo = -1;
     m.Lists.BuzaiMemo.MoveMemo(Address, kParkedMemo);
-    DeleteColumnWithRefs(m.Columns.Count(), index, true, false, false);
+    DeleteColumnWithRefs(m, m.Columns.Count(), index, true, false, false);
     const Integer placed = PlaceColumnLike(copy, copy.Pos, (copy.Flags & (Cardinal{1} << 25)) != 0);
     if (placed <= 0) {
         m.Columns = columns;
@@ -605,7 +612,7 @@ void ReplaceStrut(BuildingModel& Building, Integer Address, const TPage105Values
     const auto floors = m.Floors;
     constexpr Integer kParkedMemo = -1;
     m.Lists.BuzaiMemo.MoveMemo(Address, kParkedMemo);
-    DeleteTukaAt(m.Tuka.Count(), index, true, false, false);
+    DeleteTukaAt(m, m.Tuka.Count(), index, true, false, false);
     const Integer before = m.Tuka.Count();
     PlaceTukaLike(m, copy, copy.Pos, copy.Pos2);
     if (m.Tuka.Count() <= before) {
@@ -860,7 +867,7 @@ uint8_t BraceConfirm(TEditorServices& Form, TQPaintBox* Box) {
     }
     auto release = [&] {
         for (int32_t i : walls) MarkAndDraw(Form, Box, WallOfsId(Form.Building(), i), 0);
-        ClearSelect_WallFraming();
+        ClearSelect_WallFraming(m);
     };
     if (braces.empty()) {
         release();
@@ -1048,13 +1055,14 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         if (Event != ceRelease || V.Step != 0) return crNothing;
         if (code == 1 && (IsWallCode(Op) || IsBraceWallCode(Op))) {
             TStringList list;
-            const Integer found =
-                FindNearest_Walls(p, Floor, WallKindsOf(Op), Form.PickDistance(), &list, {0, 0}, {0, 0}, 1);
+            const Integer found = FindNearest_Walls(Form.Building(), p, Floor, WallKindsOf(Op), Form.PickDistance(),
+                                                    &list, {0, 0}, {0, 0}, 1);
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
         if (code == 1 && IsJoistCode(Op)) {
-            const Integer found = Op == cOpJist_ChgA ? FindNearest_Joists(p, Floor, {}, Form.PickDistance())
-                                                     : FindNearest_JoistLedgers(p, Floor, Form.PickDistance());
+            const Integer found = Op == cOpJist_ChgA
+                                      ? FindNearest_Joists(Form.Building(), p, Floor, {}, Form.PickDistance())
+                                      : FindNearest_JoistLedgers(Form.Building(), p, Floor, Form.PickDistance());
             if (found >= 1) {
                 Target(V) = found;
                 Form.PostCommandEvent(ceIndexPicked);
@@ -1063,12 +1071,13 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         }
         if (code == 1 && IsFramingCode(Op)) {
             TStringList list;
-            const Integer found = FindNearest_HagaraListed(p, FramingKindsOf(Op), list, Form.PickDistance());
+            const Integer found =
+                FindNearest_HagaraListed(Form.Building(), p, FramingKindsOf(Op), list, Form.PickDistance());
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
         if (code == 1 && Op == cOpSikuC_ChgA) return ClickSelectPosts(Form, p, V);
         if (code == 1 && Op == cOpFlpl_ChgA) {
-            const Integer found = FindFloorAt(p, 0, Floor, Form.PickDistance(), 0);
+            const Integer found = FindFloorAt(Form.Building(), p, 0, Floor, Form.PickDistance(), 0);
             if (found >= 1) {
                 Target(V) = found;
                 Form.PostCommandEvent(ceIndexPicked);
@@ -1081,7 +1090,8 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             TStringList list;
             Byte end = 0;
             const std::vector<Byte> kinds{kKindSill, kKindSleeper, kKindBeam, kKindMoya, kKindMunagi};
-            const Integer found = PickElementAt(true, true, p, Form.PickDistance(), kinds, end, &list, nullptr, false);
+            const Integer found =
+                PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), kinds, end, &list, nullptr, false);
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
         if (code == 1) return ClickSelect(Form, p, kind, V);

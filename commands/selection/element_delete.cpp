@@ -275,7 +275,9 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
     const double dist = C.F.PickDistance();
     TStringList list;
     switch (C.Op) {
-        case cOpRoom_Del: pick = FindRoomAt(P, C.Floor, dist); break;
+        case cOpRoom_Del:
+            pick = FindRoomAt(C.F.Building(), P, C.Floor, dist);
+            break;
         case cOpTmpl_Del: {
             uint8_t kind = 0;
             const bool found = FindAxisAt(C.F.Building(), P, C.Floor, C.F.GetCurrentPattern(), dist, pick, kind);
@@ -288,23 +290,51 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
             std::vector<Byte> kinds{MemberKindOf(C.Op)};
             if (C.Op == cOpJist_Del) kinds.push_back(132);
             Byte side = 0;
-            pick = PickElementAt(true, true, P, dist, kinds, side, &list, nullptr, false);
+            pick = PickElementAt(C.F.Building(), true, true, P, dist, kinds, side, &list, nullptr, false);
             break;
         }
-        case cOpFund_Del: pick = FindNearest_StripFoundations(P, dist); break;
-        case cOpBlck_Del: pick = FindNearest_FoundationBlocks(P, dist); break;
-        case cOpFunb_Del: pick = FindNearest_MatFoundations(P, dist); break;
-        case cOpDamp_Del: pick = FindNearest_Dampers(P, dist); break;
-        case cOpPost_Del: pick = FindNearest_FoundationPosts(P, dist); break;
-        case cOpGbem_Del: pick = FindNearest_GroundBeams(P, dist); break;
-        case cOpFlpl_Del: pick = FindFloorAt(P, 0, C.Floor, dist, 0); break;
-        case cOpFlop_Del: pick = FindNearest_FloorOpenings(P, 0, C.Floor, dist, 0); break;
-        case cOpFlplOpen_Del: pick = FindNearest_FloorOpenings(P, 0, C.Floor, dist, 8192); break;
-        case cOpWall_Del: pick = FindNearest_WallsListed(P, C.Floor, list, dist, 0); break;
-        case cOpHdwn_Del: pick = FindNearest_HoldDowns(P, dist); break;
-        case cOpDamy_Del: pick = FindNearest_DummyMembers(P, &list, dist); break;
-        case cOpOpen_Del: pick = FindNearest_Openings(P, C.Floor, &list, dist); break;
-        case cOpGrid_Del: pick = FindNearest_TempGrid(P, dist); break;
+        case cOpFund_Del:
+            pick = FindNearest_StripFoundations(C.F.Building(), P, dist);
+            break;
+        case cOpBlck_Del:
+            pick = FindNearest_FoundationBlocks(C.F.Building(), P, dist);
+            break;
+        case cOpFunb_Del:
+            pick = FindNearest_MatFoundations(C.F.Building(), P, dist);
+            break;
+        case cOpDamp_Del:
+            pick = FindNearest_Dampers(C.F.Building(), P, dist);
+            break;
+        case cOpPost_Del:
+            pick = FindNearest_FoundationPosts(C.F.Building(), P, dist);
+            break;
+        case cOpGbem_Del:
+            pick = FindNearest_GroundBeams(C.F.Building(), P, dist);
+            break;
+        case cOpFlpl_Del:
+            pick = FindFloorAt(C.F.Building(), P, 0, C.Floor, dist, 0);
+            break;
+        case cOpFlop_Del:
+            pick = FindNearest_FloorOpenings(C.F.Building(), P, 0, C.Floor, dist, 0);
+            break;
+        case cOpFlplOpen_Del:
+            pick = FindNearest_FloorOpenings(C.F.Building(), P, 0, C.Floor, dist, 8192);
+            break;
+        case cOpWall_Del:
+            pick = FindNearest_WallsListed(C.F.Building(), P, C.Floor, list, dist, 0);
+            break;
+        case cOpHdwn_Del:
+            pick = FindNearest_HoldDowns(C.F.Building(), P, dist);
+            break;
+        case cOpDamy_Del:
+            pick = FindNearest_DummyMembers(C.F.Building(), P, &list, dist);
+            break;
+        case cOpOpen_Del:
+            pick = FindNearest_Openings(C.F.Building(), P, C.Floor, &list, dist);
+            break;
+        case cOpGrid_Del:
+            pick = FindNearest_TempGrid(C.F.Building(), P, dist);
+            break;
         case cOpDtld_Del: {
             // The list counts from 0; the step keeps it from 1 so that 0 stays "none".
             double d = 0;
@@ -318,8 +348,8 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
             // Texts are picked at their position (and a leader's start): the
             // plan gives no character sizes to pick them by their box.
             Byte pointNo = 0;
-            pick = FindNearest_Annotations(P, C.Floor, C.F.GetCurrentPattern(), 0, 0, {}, {}, 0, false, 0, pointNo,
-                                           nullptr, true, dist);
+            pick = FindNearest_Annotations(C.F.Building(), P, C.Floor, C.F.GetCurrentPattern(), 0, 0, {}, {}, 0, false,
+                                           0, pointNo, nullptr, true, dist);
             break;
         }
         case cOpNuki_Del:
@@ -327,7 +357,7 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
         case cOpDouB_Del: {
             // Lines of the other two kinds are no candidates.
             TStringList all;
-            const Integer found = FindNearest_NukiInfo(P, 0, C.Floor, dist, &all);
+            const Integer found = FindNearest_NukiInfo(C.F.Building(), P, 0, C.Floor, dist, &all);
             const int kind = NukiKindOf(C.Op);
             auto ofKind = [&](Integer i) {
                 return i >= 1 && i <= C.F.Building().NukiInfo.Count() && C.F.Building().NukiInfo[i].Kind == kind;
@@ -344,7 +374,7 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
         case cOpDxf_Del: {
             // Underlays shown on this storey under the point (0-based).
             TStringList all;
-            FindFigureDataAt(P, C.F.GetCurrentPattern(), all);
+            FindFigureDataAt(C.F.Building(), P, C.F.GetCurrentPattern(), all);
             const auto& underlays = C.F.Building().Lists.DXFData;
             for (int i = 0; i < all.Count(); ++i) {
                 const auto at = static_cast<int32_t>(all.Objects(i));
@@ -482,29 +512,34 @@ uint8_t Rect1(TCall& C) {
         }
         case cOpColm_Del1:
         case cOpColm_Del2:
-            WithCanvas(
-                C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Columns(1, floor, box.Lo, box.Hi, p, c); });
+            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
+                SelectInRect_Columns(DrawnBuilding(*p), 1, floor, box.Lo, box.Hi, p, c);
+            });
             break;
         case cOpHokyoColm_Del:
             WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
-                SelectInRect_ReinforcementColumns(0, floor, box.Lo, box.Hi, p, c);
+                SelectInRect_ReinforcementColumns(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
             });
             break;
         case cOpBeam_Del:
-            WithCanvas(C,
-                       [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Beams(0, floor, box.Lo, box.Hi, p, c); });
+            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
+                SelectInRect_Beams(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
+            });
             break;
         case cOpBase_Del:
-            WithCanvas(C,
-                       [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Sills(0, floor, box.Lo, box.Hi, p, c); });
+            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
+                SelectInRect_Sills(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
+            });
             break;
         case cOpPull_Del:
-            WithCanvas(
-                C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Sleepers(0, floor, box.Lo, box.Hi, p, c); });
+            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
+                SelectInRect_Sleepers(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
+            });
             break;
         case cOpWall_Del:
-            WithCanvas(
-                C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Walls(0, floor, box.Lo, box.Hi, p, c, {}); });
+            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
+                SelectInRect_Walls(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c, {});
+            });
             break;
         // Foundations are marked whether shown or not.
         case cOpFund_Del: C.MarkWhere(m.NunoKiso, -1, lineOf); break;
@@ -564,7 +599,7 @@ uint8_t Rect1(TCall& C) {
             const Byte pattern = C.F.GetCurrentPattern();
             for (int32_t i = 1; i <= m.Annotations.Count(); ++i) {
                 const TAnnotationRec a = m.Annotations[i];
-                if (!IsShown(a) || a.Attr9 != 0 || !AnnotationOnLevelAndPattern(i, floor, pattern)) continue;
+                if (!IsShown(a) || a.Attr9 != 0 || !AnnotationOnLevelAndPattern(m, i, floor, pattern)) continue;
                 if (box.Holds(a.P2) || ((a.Attr11 & 1) != 0 && box.Holds(a.P1))) C.Mark(m.Annotations, i, -1);
             }
             break;
@@ -595,7 +630,7 @@ uint8_t Rect1(TCall& C) {
             for (int32_t i = 0; i < m.Lists.DXFData.Count(); ++i) {
                 TDXFData& d = m.Lists.DXFData.GetItem(i);
                 if (!IsShown(d)) continue;
-                const TRect2D e = FigureDataExtent(i);
+                const TRect2D e = FigureDataExtent(m, i);
                 if (e.X1 > e.X2 || e.X1 > box.Hi.X || e.X2 < box.Lo.X || e.Y1 > box.Hi.Y || e.Y2 < box.Lo.Y) continue;
                 SetMark(d, true);
                 C.WholeRedraw = true;
@@ -700,7 +735,7 @@ void ListEndJointsOfMarkedMembers(const BuildingModel& Building, TStringList& Li
     ListElementsOfKinds(Building, TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, &members, 0);
     for (int i = 0; i < members.Count(); ++i) {
         const Integer id = static_cast<Integer>(members.Objects(i));
-        if (IsElementMarked(Building, id) == 1) ListMemberEndJoints(id, List, true);
+        if (IsElementMarked(Building, id) == 1) ListMemberEndJoints(Building, id, List, true);
     }
 }
 
@@ -728,9 +763,9 @@ bool RemoveMarkedColumnsWithDependants(BuildingModel& Building) {
 }
 
 template <class T>
-bool CountChanged(T& Table, void (*Remove)()) {
+bool CountChanged(BuildingModel& Building, T& Table, void (*Remove)(BuildingModel&)) {
     const int32_t before = Table.Count();
-    Remove();
+    Remove(Building);
     return Table.Count() != before;
 }
 
@@ -776,7 +811,9 @@ uint8_t Remove1(TCall& C) {
 
     bool removed = false;
     switch (C.Op) {
-        case cOpRoom_Del: removed = DeleteMarked_KerabaRegionsWithRooms(); break;
+        case cOpRoom_Del:
+            removed = DeleteMarked_KerabaRegionsWithRooms(m);
+            break;
         case cOpTmpl_Del: {
             const std::vector<int32_t> copies = OverlappingAxisLines(C.F.Building());
             if (!copies.empty() && MessageDlg(cAskOverlappingAxes, mtConfirmation, {mbYes, mbNo}) == mrYes)
@@ -790,31 +827,68 @@ uint8_t Remove1(TCall& C) {
         }
         case cOpColm_Del1: case cOpHokyoColm_Del:
             MarkBoltedReinforcementColumns(C.F.Building());
-            removed = DeleteMarked_Columns(true);
-            if (removed) DeleteMarked_HoldDowns();
+            removed = DeleteMarked_Columns(m, true);
+            if (removed) DeleteMarked_HoldDowns(m);
             break;
         case cOpColm_Del2:
             MarkBoltedReinforcementColumns(C.F.Building());
             removed = RemoveMarkedColumnsWithDependants(C.F.Building());
             break;
-        case cOpBeam_Del: removed = DeleteMarked_Beams(); break;
-        case cOpBase_Del: removed = DeleteMarked_Sills(); break;
-        case cOpPull_Del: removed = DeleteMarked_Sleepers(); break;
-        case cOpFund_Del: removed = DeleteMarked_StripFoundations(); break;
-        case cOpBlck_Del: removed = DeleteMarked_FoundationBlocks(); break;
-        case cOpFunb_Del: removed = DeleteMarked_MatFoundations(); break;
-        case cOpDamp_Del: removed = DeleteMarked_Dampers(); break;
-        case cOpPost_Del: removed = DeleteMarked_FoundationPosts(); break;
-        case cOpGbem_Del: removed = DeleteMarked_GroundBeams(); break;
-        case cOpJist_Del: removed = DeleteMarked_Joists(); break;
-        case cOpHang_Del: removed = DeleteMarked_JoistLedgers(); break;
-        case cOpFlpl_Del: removed = DeleteMarked_FloorsDefault(); break;
-        case cOpFlop_Del: case cOpFlplOpen_Del: removed = DeleteMarked_FloorOpenings(); break;
-        case cOpWall_Del: removed = CountChanged(m.Walls, DeleteMarked_WallsWithParts); break;
-        case cOpHdwn_Del: removed = DeleteMarked_HoldDowns(); break;
-        case cOpDamy_Del: removed = DeleteMarked_DummyMembers(); break;
-        case cOpOpen_Del: removed = CountChanged(m.Openings, DeleteMarked_OpeningsWithFraming); break;
-        case cOpMoji_Del: removed = DeleteMarked_Annotations(); break;
+        case cOpBeam_Del:
+            removed = DeleteMarked_Beams(m);
+            break;
+        case cOpBase_Del:
+            removed = DeleteMarked_Sills(m);
+            break;
+        case cOpPull_Del:
+            removed = DeleteMarked_Sleepers(m);
+            break;
+        case cOpFund_Del:
+            removed = DeleteMarked_StripFoundations(m);
+            break;
+        case cOpBlck_Del:
+            removed = DeleteMarked_FoundationBlocks(m);
+            break;
+        case cOpFunb_Del:
+            removed = DeleteMarked_MatFoundations(m);
+            break;
+        case cOpDamp_Del:
+            removed = DeleteMarked_Dampers(m);
+            break;
+        case cOpPost_Del:
+            removed = DeleteMarked_FoundationPosts(m);
+            break;
+        case cOpGbem_Del:
+            removed = DeleteMarked_GroundBeams(m);
+            break;
+        case cOpJist_Del:
+            removed = DeleteMarked_Joists(m);
+            break;
+        case cOpHang_Del:
+            removed = DeleteMarked_JoistLedgers(m);
+            break;
+        case cOpFlpl_Del:
+            removed = DeleteMarked_FloorsDefault(m);
+            break;
+        case cOpFlop_Del:
+        case cOpFlplOpen_Del:
+            removed = DeleteMarked_FloorOpenings(m);
+            break;
+        case cOpWall_Del:
+            removed = CountChanged(m, m.Walls, DeleteMarked_WallsWithParts);
+            break;
+        case cOpHdwn_Del:
+            removed = DeleteMarked_HoldDowns(m);
+            break;
+        case cOpDamy_Del:
+            removed = DeleteMarked_DummyMembers(m);
+            break;
+        case cOpOpen_Del:
+            removed = CountChanged(m, m.Openings, DeleteMarked_OpeningsWithFraming);
+            break;
+        case cOpMoji_Del:
+            removed = DeleteMarked_Annotations(m);
+            break;
         case cOpDtld_Del: removed = m.CoreLists.Dimensions->DeleteMarked(); break;
         case cOpGrid_Del: {
             const std::vector<int32_t> copies = OverlappingTempGrid(C.F.Building());
@@ -824,33 +898,43 @@ uint8_t Remove1(TCall& C) {
                     SetMarkBoth(r, true);
                     m.TempGrids[i] = r;
                 }
-            removed = DeleteMarked_TempGrid();
+            removed = DeleteMarked_TempGrid(m);
             break;
         }
-        case cOpFlsp_Del: removed = DeleteMarked_FloorSpacers(); break;
-        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: removed = DeleteMarked_NukiInfo(); break;
-        case cOpKiso_Del: removed = DeleteMarked_Kiso(); break;
-        case cOpDxf_Del: removed = DeleteMarked_DXFData(); break;
+        case cOpFlsp_Del:
+            removed = DeleteMarked_FloorSpacers(m);
+            break;
+        case cOpNuki_Del:
+        case cOpBord_Del:
+        case cOpDouB_Del:
+            removed = DeleteMarked_NukiInfo(m);
+            break;
+        case cOpKiso_Del:
+            removed = DeleteMarked_Kiso(m);
+            break;
+        case cOpDxf_Del:
+            removed = DeleteMarked_DXFData(m);
+            break;
         default: break;
     }
     if (!removed) return crNothing;
 
     if (C.Op == cOpColm_Del1 || C.Op == cOpBeam_Del || C.Op == cOpBase_Del || C.Op == cOpPull_Del)
-        ApplyEndJointList(endJoints);
+        ApplyEndJointList(m, endJoints);
     if (C.Op == cOpBeam_Del) {
         // The columns and struts that stood on the beam grow down to what is under it.
-        ClearSelect_Columns();
-        ClearTukaMarks();
+        ClearSelect_Columns(m);
+        ClearTukaMarks(m);
         for (int k = 0; k < beamEnds.Count(); ++k) {
             const std::string line = beamEnds.Strings(k);
             if (CommaField(line, 1) != "1") continue;
             const Integer id = static_cast<Integer>(beamEnds.Objects(k));
-            MarkElementNoRedraw(id, 1);
-            AdjustColumnHeight(id, std::stod("0" + CommaField(line, 3)) * 100);
+            MarkElementNoRedraw(m, id, 1);
+            AdjustColumnHeight(m, id, std::stod("0" + CommaField(line, 3)) * 100);
         }
-        RecalcMarkedColumnHeights();
+        RecalcMarkedColumnHeights(m);
         RefitFlaggedWalls(m);
-        ApplyEndJointList(beamEnds);
+        ApplyEndJointList(m, beamEnds);
     }
     return crModelChanged;
 }
@@ -1022,25 +1106,26 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
     TPlaneFamily plane;
     TKindSet32 click, rect;
     if (PlaneFamilyOf(C.Op, plane)) {
-        pick = FindPlaneAt(P, C.Floor, plane.Kinds, dist, plane.CurrentStoreyOnly ? 0 : 1);
+        pick = FindPlaneAt(C.F.Building(), P, C.Floor, plane.Kinds, dist, plane.CurrentStoreyOnly ? 0 : 1);
     } else if (FramingFamilyOf(C.Op, click, rect)) {
-        pick = FindNearest_Hagara(P, click, 0, dist, &list);
+        pick = FindNearest_Hagara(C.F.Building(), P, click, 0, dist, &list);
     } else if (const Byte kind = BoltKindOf(C.Op)) {
         pick = FindBoltNear(C.F.Building(), kind, P, dist);
     } else if (const Byte groove = GrooveKindOf(C.Op)) {
         TKindSet160 kinds;
         kinds.set(groove);
-        pick = FindNearest_WallGrooves(P, C.Floor, kinds, dist, &list);
+        pick = FindNearest_WallGrooves(C.F.Building(), P, C.Floor, kinds, dist, &list);
     } else if (C.Op == cOpHisashi_Del) {
-        pick = FindNearest_Canopies(P, C.Floor, 0, dist);
+        pick = FindNearest_Canopies(C.F.Building(), P, C.Floor, 0, dist);
     } else if (C.Op == cOpOpnFm_Del) {
-        pick = FindNearest_OpeningFrames(P, C.Floor, dist);
+        pick = FindNearest_OpeningFrames(C.F.Building(), P, C.Floor, dist);
     } else if (IsListFamily2(C.Op)) {
         const auto& lists = C.F.Building().Lists;
         if (const int kind = HojoKindOf(C.Op); kind >= 0) {
-            pick = FindNearest_AuxFigures(P, C.Floor, C.F.GetCurrentPattern(), dist, static_cast<Byte>(kind), 0, false);
+            pick = FindNearest_AuxFigures(C.F.Building(), P, C.Floor, C.F.GetCurrentPattern(), dist,
+                                          static_cast<Byte>(kind), 0, false);
         } else if (C.Op == cOpFlplBeam_Del) {
-            pick = FindFloorBeamLoadsAt(P, &list);
+            pick = FindFloorBeamLoadsAt(C.F.Building(), P, &list);
         } else if (C.Op == cOpIncCeil_Del) {
             pick = FindInclineCeilingAt(C.F.Building(), P, &list);
         } else if (C.Op == cOpAdjstPos_Del) {
@@ -1050,10 +1135,10 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
         } else if (C.Op == cOpAdjstFace_Del) {
             pick = AdjstFaceAt(C.F.Building(), P);
         } else if (TPieceFamily pf; PieceFamilyOf(C.Op, pf)) {
-            pick = pf.Nets ? FindNearest_Insulation(P, pf.Kinds, &list, dist)
-                           : FindNearest_Sheathing(P, pf.Kinds, &list, dist);
+            pick = pf.Nets ? FindNearest_Insulation(C.F.Building(), P, pf.Kinds, &list, dist)
+                           : FindNearest_Sheathing(C.F.Building(), P, pf.Kinds, &list, dist);
         } else {
-            pick = FindNearest_KouzouBlockLine(P, dist);
+            pick = FindNearest_KouzouBlockLine(C.F.Building(), P, dist);
             if (pick >= 0 && lists.KouzouBlockLine.GetItem(pick).Storey != C.Floor) pick = -1;
         }
         // The first item of a list is index 0.
@@ -1208,23 +1293,23 @@ uint8_t Remove2(TCall& C) {
     }
     if (PlaneFamilyOf(C.Op, plane)) {
         const bool removed = DeleteMarked_Planes(m);
-        if (removed && plane.Underlay.any()) DeleteMarked_WallFraming();
+        if (removed && plane.Underlay.any()) DeleteMarked_WallFraming(m);
         return removed ? crModelChanged : crNothing;
     }
-    if (FramingFamilyOf(C.Op, click, rect)) return DeleteMarked_WallFraming() ? crModelChanged : crNothing;
+    if (FramingFamilyOf(C.Op, click, rect)) return DeleteMarked_WallFraming(m) ? crModelChanged : crNothing;
     if (BoltKindOf(C.Op) != 0) return PurgeMarkedBolts(m) ? crModelChanged : crNothing;
-    if (GrooveKindOf(C.Op) != 0) return DeleteMarked_WallGrooves() ? crModelChanged : crNothing;
-    if (C.Op == cOpHisashi_Del) return DeleteMarked_Canopies() ? crModelChanged : crNothing;
-    if (C.Op == cOpOpnFm_Del) return DeleteMarked_OpeningFrames() ? crModelChanged : crNothing;
-    if (HojoKindOf(C.Op) >= 0) return DeleteMarked_HojoData() ? crModelChanged : crNothing;
-    if (C.Op == cOpFlplBeam_Del) return DeleteMarked_FlplBeamLoad() ? crModelChanged : crNothing;
-    if (C.Op == cOpKouzouBlockLine_Del) return DeleteMarked_KouzouBlockLine() ? crModelChanged : crNothing;
-    if (C.Op == cOpIncCeil_Del) return PurgeFlaggedInclineCeilings() ? crModelChanged : crNothing;
+    if (GrooveKindOf(C.Op) != 0) return DeleteMarked_WallGrooves(m) ? crModelChanged : crNothing;
+    if (C.Op == cOpHisashi_Del) return DeleteMarked_Canopies(m) ? crModelChanged : crNothing;
+    if (C.Op == cOpOpnFm_Del) return DeleteMarked_OpeningFrames(m) ? crModelChanged : crNothing;
+    if (HojoKindOf(C.Op) >= 0) return DeleteMarked_HojoData(m) ? crModelChanged : crNothing;
+    if (C.Op == cOpFlplBeam_Del) return DeleteMarked_FlplBeamLoad(m) ? crModelChanged : crNothing;
+    if (C.Op == cOpKouzouBlockLine_Del) return DeleteMarked_KouzouBlockLine(m) ? crModelChanged : crNothing;
+    if (C.Op == cOpIncCeil_Del) return PurgeFlaggedInclineCeilings(m) ? crModelChanged : crNothing;
     if (C.Op == cOpAdjstPos_Del) return DeleteMarkedItems(m.Lists.AdjstPos) ? crModelChanged : crNothing;
     if (C.Op == cOpAdjstLine_Del) return DeleteMarkedItems(m.Lists.AdjstLine) ? crModelChanged : crNothing;
     if (C.Op == cOpAdjstFace_Del) return DeleteMarkedItems(m.Lists.AdjstFace) ? crModelChanged : crNothing;
     if (TPieceFamily pf; PieceFamilyOf(C.Op, pf))
-        return (pf.Nets ? DeleteMarked_DanNet() : DeleteMarked_Gohan()) ? crModelChanged : crNothing;
+        return (pf.Nets ? DeleteMarked_DanNet(m) : DeleteMarked_Gohan(m)) ? crModelChanged : crNothing;
     return crNothing;
 }
 

@@ -68,8 +68,8 @@ uint8_t Cmd_NCCheckOne(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             if (Form.PaintBoxBandRect(Box, Event, 0, p) != 1) return crNothing;
             TStringList list;
             Byte side = 0;
-            const Integer found = PickElementAt(true, true, p, Form.PickDistance(), kPickKinds, side, &list, nullptr,
-                                                false);
+            const Integer found = PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), kPickKinds, side,
+                                                &list, nullptr, false);
             PickIdx(V) = found;
             if (found > 0) {
                 Form.PostCommandEvent(ceConfirm);

@@ -103,15 +103,31 @@ std::vector<Integer> SelectedIndices(const BuildingModel& Building) {
     return out;
 }
 
-void ClearSelectionOfKind(int K) {
+void ClearSelectionOfKind(BuildingModel& Building, int K) {
     switch (K) {
-        case 0: ClearSelect_Sills(); break;
-        case 1: ClearSelect_Sleepers(); break;
-        case 2: ClearSelect_Beams(); break;
-        case 8: ClearSelect_Columns(); break;
-        case 9: ClearTukaMarks(); break;
-        case 10: case 11: case 12: ClearSelect_Walls(); break;
-        default: ClearRosuMarks(); break;
+        case 0:
+            ClearSelect_Sills(Building);
+            break;
+        case 1:
+            ClearSelect_Sleepers(Building);
+            break;
+        case 2:
+            ClearSelect_Beams(Building);
+            break;
+        case 8:
+            ClearSelect_Columns(Building);
+            break;
+        case 9:
+            ClearTukaMarks(Building);
+            break;
+        case 10:
+        case 11:
+        case 12:
+            ClearSelect_Walls(Building);
+            break;
+        default:
+            ClearRosuMarks(Building);
+            break;
     }
 }
 
@@ -126,7 +142,8 @@ uint8_t PickAt(TEditorServices& Form, const TPoint2D& P, bool DoubleClick, TInpV
     if (!DoubleClick) AutoDetail(V) = 0;
     TStringList list;
     Byte end = 0;
-    const Integer found = PickElementAt(true, true, P, Form.PickDistance(), kPickKinds, end, &list, nullptr, false);
+    const Integer found =
+        PickElementAt(Form.Building(), true, true, P, Form.PickDistance(), kPickKinds, end, &list, nullptr, false);
     if (found < 1) {
         if (!DoubleClick && list.Count() > 0) PostPickOrOfferCandidates(Form, 0, list, Target(V), true);
         return crNothing;
@@ -235,7 +252,7 @@ uint8_t MenuAction(TEditorServices& Form, TQPaintBox* Box, TShiftState Shift, TI
                 }
             });
             note(r);
-            if (r == crModelChanged) ClearSelectionOfKind(k);
+            if (r == crModelChanged) ClearSelectionOfKind(Form.Building(), k);
         } else if (n >= 2) {
             note(RunOn(Form, Box, kKinds[k].Bulk, kKinds[k].Kind, Shift, notAvailable));
         }
@@ -253,8 +270,8 @@ void ClearSelection(TEditorServices& Form, TQPaintBox* Box) {
     const std::vector<Integer> selected = SelectedIndices(Form.Building());
     WithPlanCanvas(Form, Box, [&](const TDrawParam* P, TExCanvas* C) {
         for (Integer i : selected) {
-            if (C) MarkElementOfIndex(true, i, 0, P, C);
-            else MarkElementOfIndexNoRedraw(i, 0);
+            if (C) MarkElementOfIndex(Form.Building(), true, i, 0, P, C);
+            else MarkElementOfIndexNoRedraw(Form.Building(), i, 0);
         }
     });
 }
@@ -298,7 +315,7 @@ uint8_t Cmd_ObjectSelect(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                 AutoDetail(V) = 0;
                 const TDragBox b = RoundedDragBox(*Box);
                 WithPlanCanvas(Form, Box, [&](const TDrawParam* P, TExCanvas* C) {
-                    SelectElementsInRect(SelectableKindSet(), {b.X1, b.Y1}, {b.X2, b.Y2}, P, C);
+                    SelectElementsInRect(Form.Building(), SelectableKindSet(), {b.X1, b.Y1}, {b.X2, b.Y2}, P, C);
                 });
                 return crNothing;
             }
@@ -317,8 +334,8 @@ uint8_t Cmd_ObjectSelect(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             if (id < 1 || ObjectKindIndex(Form.Building(), id) < 0) return crNothing;
             const Byte mark = IsElementMarked(Form.Building(), id) == 1 ? 0 : 1;
             WithPlanCanvas(Form, Box, [&](const TDrawParam* P, TExCanvas* C) {
-                if (C) MarkElement(true, id, mark, P, C);
-                else MarkElementNoRedraw(id, mark);
+                if (C) MarkElement(DrawnBuilding(*P), true, id, mark, P, C);
+                else MarkElementNoRedraw(DrawnBuilding(*P), id, mark);
             });
             if (AutoDetail(V)) OpenDetailForPicked(Form, V);
             return crNothing;

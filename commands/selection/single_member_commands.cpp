@@ -34,7 +34,8 @@ uint8_t Pick(TEditorServices& Form, TOpeType Op, const TPoint2D& P, TInpVar& V) 
     TPickCheckFn check;
     if (Op == cOpDamy_Select) check = IsDummyMember;
     if (Op == cOpNoProc_Select) check = IsNoMachiningMember;
-    const Integer found = PickElementAt(true, true, P, Form.PickDistance(), kinds, end, &list, check, false);
+    const Integer found =
+        PickElementAt(Form.Building(), true, true, P, Form.PickDistance(), kinds, end, &list, check, false);
     if (found >= 1) {
         SingleMemberTarget(V) = found;
         V.Flag3 = end;

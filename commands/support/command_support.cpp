@@ -16,13 +16,13 @@
 TCommandPoint CommandPointOf(TEditorServices& Form, TQPaintBox* Box, uint8_t Event) {
     TCommandPoint p;
     p.Code = Form.PaintBoxBandRect(Box, Event, 0, p.Raw);
-    SnapInputPoint(p.Raw, true, p.Snapped);
+    SnapInputPoint(Form.Building(), p.Raw, true, p.Snapped);
     return p;
 }
 
-TPoint2D SnapBySwitches(const TPoint2D& Raw, const TPoint2D& Snapped) {
+TPoint2D SnapBySwitches(const BuildingModel& Building, const TPoint2D& Raw, const TPoint2D& Snapped) {
     TPoint2D q = Snapped;
-    SnapToModel(false, ModelEditorServices().GetSnapFlags(), Raw, q, Snapped);
+    SnapToModel(Building, false, ModelEditorServices().GetSnapFlags(), Raw, q, Snapped);
     return q;
 }
 

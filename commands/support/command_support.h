@@ -15,6 +15,8 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The point of one event: the paint box's click code (128 for the events
 // above 3), the world point and the input snap of it.
 struct TCommandPoint {
@@ -25,7 +27,7 @@ struct TCommandPoint {
 TCommandPoint CommandPointOf(TEditorServices& Form, TQPaintBox* Box, uint8_t Event);
 
 // Snapped improved by the object snapping of the editor's snap buttons.
-TPoint2D SnapBySwitches(const TPoint2D& Raw, const TPoint2D& Snapped);
+TPoint2D SnapBySwitches(const BuildingModel& Building, const TPoint2D& Raw, const TPoint2D& Snapped);
 
 // The panel the main window hands to the handlers; without one the handler
 // stops with the panel's own message.

@@ -17,8 +17,8 @@
 
 void MarkAndDraw(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark) {
     WithPlanCanvas(Form, Box, [&](const TDrawParam* P, TExCanvas* C) {
-        if (C) MarkElement(true, OfsId, Mark, P, C);
-        else MarkElementNoRedraw(OfsId, Mark);
+        if (C) MarkElement(Form.Building(), true, OfsId, Mark, P, C);
+        else MarkElementNoRedraw(Form.Building(), OfsId, Mark);
     });
 }
 
@@ -26,7 +26,8 @@ uint8_t PickMemberOfKinds(TEditorServices& Form, const TPoint2D& P, const std::v
                           int32_t& Target) {
     TStringList list;
     Byte end = 0;
-    const Integer found = PickElementAt(true, true, P, Form.PickDistance(), Kinds, end, &list, nullptr, false);
+    const Integer found =
+        PickElementAt(Form.Building(), true, true, P, Form.PickDistance(), Kinds, end, &list, nullptr, false);
     return PostPickOrOfferCandidates(Form, found, list, Target, false);
 }
 

@@ -122,8 +122,8 @@ TEST_F(FloorInputTest, BoardsEnteredOnAStoreyArePickedOnIt) {
     EXPECT_EQ(+p.Floor, 1);
     p.Flags = p.Flags | kFlagDisplayed;
     H.Model->Floors[1] = p;
-    EXPECT_EQ(FindFloorAt({45500, -91000}, 0, 1, 10, 0), 1);
-    EXPECT_EQ(FindFloorAt({45500, -91000}, 0, 2, 10, 0), 0);
+    EXPECT_EQ(FindFloorAt(Model(), {45500, -91000}, 0, 1, 10, 0), 1);
+    EXPECT_EQ(FindFloorAt(Model(), {45500, -91000}, 0, 2, 10, 0), 0);
     // A floor opening entered there is picked there as well.
     H.Start(cOpFlop_Grid1);
     H.Panel.Queue(Opening(3, 91000, 182000));  // upper left at (0, 0)
@@ -132,7 +132,7 @@ TEST_F(FloorInputTest, BoardsEnteredOnAStoreyArePickedOnIt) {
     TFloorOpeningRec o = H.Model->FloorOpenings[1];
     o.Flags = o.Flags | kFlagDisplayed;
     H.Model->FloorOpenings[1] = o;
-    EXPECT_EQ(FindNearest_FloorOpenings({45500, -91000}, 0, 1, 10, 0), 1);
+    EXPECT_EQ(FindNearest_FloorOpenings(Model(), {45500, -91000}, 0, 1, 10, 0), 1);
 }
 
 TEST_F(FloorInputTest, RightClickWithoutRectangleReturnsToTheBasePoint) {

@@ -145,7 +145,7 @@ uint8_t Cmd_InTyoInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     if (code == 1) {
         if (u.Step() == 1) return PlaceMember(Form, Box, u, Floor);
         if (u.Step() != 0) return crNothing;
-        const Integer w = FindNearest_Walls(p, Floor, {}, Form.PickDistance(), nullptr, {}, {}, 1);
+        const Integer w = FindNearest_Walls(Form.Building(), p, Floor, {}, Form.PickDistance(), nullptr, {}, {}, 1);
         if (w <= 0) return crNothing;
         u.Wall() = w;
         MarkWall(Form.Building(), w, true);

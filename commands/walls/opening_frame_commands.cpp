@@ -35,9 +35,9 @@ TPoint2D& Point2(TInpVar& V) { return V.Pt2; }
 
 bool Near(TPoint2D A, TPoint2D B) { return std::hypot(A.X - B.X, A.Y - B.Y) < kSamePoint; }
 
-Integer ColumnAt(const TPoint2D& P, double Dist) {
+Integer ColumnAt(const BuildingModel& Building, const TPoint2D& P, double Dist) {
     Byte side = 0;
-    return PickElementAt(false, true, P, Dist, {1}, side, nullptr, nullptr, false);
+    return PickElementAt(Building, false, true, P, Dist, {1}, side, nullptr, nullptr, false);
 }
 
 TPoint2D ColumnPoint(const BuildingModel& Building, Integer OfsID) {
@@ -113,14 +113,14 @@ uint8_t ShowPageAndPlace(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, ui
             MessageDlg("配置できません", mtInformation, {mbOK});
             SetFrameMarked(Form.Building(), Frame(V), false);
         } else {
-            DeleteMarked_OpeningFrames();
+            DeleteMarked_OpeningFrames(Form.Building());
             PlaceOpeningFrame(Floor, Column1(V), Column2(V), Point1(V), Point2(V), in);
             result = crModelChanged;
         }
     } else if (change) {
         SetFrameMarked(Form.Building(), Frame(V), false);
     }
-    ClearSelect_Columns();
+    ClearSelect_Columns(Form.Building());
     V.Step = 0;
     return result;
 }
@@ -138,12 +138,12 @@ uint8_t ConfirmChange(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8
     if (Frame(V) < 1 || Frame(V) > frames.Count()) return crNothing;
     const TOpeningFrameRec f = frames[Frame(V)];
     const double reach = Form.PickDistance();
-    Column1(V) = ColumnAt(f.P1, reach);
-    Column2(V) = ColumnAt(f.P2, reach);
+    Column1(V) = ColumnAt(Form.Building(), f.P1, reach);
+    Column2(V) = ColumnAt(Form.Building(), f.P2, reach);
     if (Column1(V) == 0 || Column2(V) == 0) {
         MessageDlg(cFrameColumnsMissing, mtInformation, {mbOK});
         SetFrameMarked(Form.Building(), Frame(V), false);
-        ClearSelect_Columns();
+        ClearSelect_Columns(Form.Building());
         V.Step = 0;
         return crNothing;
     }
@@ -238,7 +238,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     const bool left = pt.Code == 1 || pt.Code == 9;
     if (Op == cOpOpnFm_Chg) {
         if (!left || V.Step != 0) return crNothing;
-        const Integer found = FindNearest_OpeningFrames(pt.Raw, Floor, reach);
+        const Integer found = FindNearest_OpeningFrames(Form.Building(), pt.Raw, Floor, reach);
         if (found < 1) return crNothing;
         Frame(V) = found;
         SetFrameMarked(Form.Building(), found, true);
@@ -246,7 +246,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         return crRedraw;
     }
     if (pt.Code == 0) {
-        const Integer c = ColumnAt(pt.Raw, reach);
+        const Integer c = ColumnAt(Form.Building(), pt.Raw, reach);
         TPoint2D& follow = V.Step == 0 ? Point1(V) : Point2(V);
         if (c == 0) {
             Erase(Form, Box, Op, V, Shown);
@@ -269,7 +269,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     }
     if (!left) return crNothing;
     if (V.Step == 0) {
-        const Integer c = ColumnAt(pt.Raw, reach);
+        const Integer c = ColumnAt(Form.Building(), pt.Raw, reach);
         if (c == 0) return crNothing;
         Column1(V) = c;
         Point1(V) = ColumnPoint(Form.Building(), c);
@@ -279,7 +279,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         return crRedraw;
     }
     if (Near(Point2(V), Point1(V))) return crNothing;
-    const Integer c = ColumnAt(pt.Raw, reach);
+    const Integer c = ColumnAt(Form.Building(), pt.Raw, reach);
     if (c == 0) return crNothing;
     Column2(V) = c;
     Point2(V) = ColumnPoint(Form.Building(), c);

@@ -94,9 +94,9 @@ bool PlaceFromPage(TEditorServices& Form, uint8_t Floor, Integer WallIndex, cons
 }
 
 // The model snap of the mouse, or the wall's midpoint when that lies nearer.
-TPoint2D CtrlSnap(const TPoint2D& Mouse, const TPoint2D& Snapped, const TWallRec& W) {
+TPoint2D CtrlSnap(const BuildingModel& Building, const TPoint2D& Mouse, const TPoint2D& Snapped, const TWallRec& W) {
     TPoint2D q = Snapped;
-    SnapToModel(false, ModelEditorServices().GetSnapFlags(), Mouse, q, Snapped);
+    SnapToModel(Building, false, ModelEditorServices().GetSnapFlags(), Mouse, q, Snapped);
     const TPoint2D mid{(W.P1.X + W.P2.X) / 2, (W.P1.Y + W.P2.Y) / 2};
     const double dq = std::hypot(q.X - Mouse.X, q.Y - Mouse.Y), dm = std::hypot(mid.X - Mouse.X, mid.Y - Mouse.Y);
     return LessEps(dm, dq, kEps) ? mid : q;
@@ -169,8 +169,8 @@ uint8_t Cmd_OpeningInput12(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     if (code == 0) {
         if (S.PointCount < 1) return crNothing;
         TPoint2D p;
-        SnapInputPoint(at, false, p);
-        if ((Shift & ssCtrl) && S.Pick1 >= 1 && S.Pick1 <= m.Walls.Count()) p = CtrlSnap(at, p, m.Walls[S.Pick1]);
+        SnapInputPoint(m, at, false, p);
+        if ((Shift & ssCtrl) && S.Pick1 >= 1 && S.Pick1 <= m.Walls.Count()) p = CtrlSnap(m, at, p, m.Walls[S.Pick1]);
         TPoint2D& target = S.PointCount == 1 ? S.Pt1 : S.Pt2;
         if (Pt_IsNear(p, target) && S.BandShown == 255) return crNothing;
         erase();
@@ -191,7 +191,7 @@ uint8_t Cmd_OpeningInput12(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     }
     if (code != 1) return crNothing;
     if (S.PointCount == 0) {
-        const Integer wi = FindNearest_Walls(at, Floor, {}, Form.PickDistance(), nullptr, {}, {}, 1);
+        const Integer wi = FindNearest_Walls(m, at, Floor, {}, Form.PickDistance(), nullptr, {}, {}, 1);
         if (wi <= 0 || wi > m.Walls.Count() || !TakesOpenings(m.Walls[wi].WallType)) return crNothing;
         m.Walls[wi].Flags = m.Walls[wi].Flags | 2u;
         S.Pick1 = wi;
@@ -234,7 +234,7 @@ uint8_t Cmd_OpeningInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (Event != ceRelease) return crNothing;
     TPoint2D at;
     if (Form.PaintBoxBandRect(Box, Event, 0, at) != 1) return crNothing;
-    const Integer wi = FindNearest_Walls(at, Floor, {}, Form.PickDistance(), nullptr, {}, {}, 1);
+    const Integer wi = FindNearest_Walls(Form.Building(), at, Floor, {}, Form.PickDistance(), nullptr, {}, {}, 1);
     if (wi <= 0 || wi > Form.Building().Walls.Count()) return crNothing;
     const TWallRec wall = Form.Building().Walls[wi];
     if (!TakesOpenings(wall.WallType)) return crNothing;

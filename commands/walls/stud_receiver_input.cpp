@@ -141,7 +141,7 @@ uint8_t Cmd_StudReceiverInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         if (!click) return crNothing;
         TStringList list;
         const TPoint2D none{};
-        const Integer found = FindNearest_Walls(cp.Raw, Floor, {}, Form.PickDistance(), &list, none, none, 1);
+        const Integer found = FindNearest_Walls(m, cp.Raw, Floor, {}, Form.PickDistance(), &list, none, none, 1);
         if (found < 1 && list.Count() == 0) return crNothing;
         return PostPickOrOfferCandidates(Form, found, list, V.Pick1);
     }

@@ -161,7 +161,8 @@ void EraseBand(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint
 // A column or strut at P within the wall's thickness, as an OfsID; 0 none.
 Integer EndMemberAt(TEditorServices& Form, const TPoint2D& P, double Reach) {
     Byte side = 0;
-    const Integer found = PickElementAt(true, true, P, Reach, {kKindColumn, kKindTuka}, side, nullptr, nullptr, false);
+    const Integer found =
+        PickElementAt(Form.Building(), true, true, P, Reach, {kKindColumn, kKindTuka}, side, nullptr, nullptr, false);
     (void)Form;
     return found > 0 ? found : 0;
 }
@@ -269,7 +270,7 @@ void DeleteWallFramingWhere(BuildingModel& Building, Integer WallID, bool (*Kind
         }
         t[i] = r;
     }
-    if (any) DeleteMarked_WallFraming();
+    if (any) DeleteMarked_WallFraming(Building);
 }
 
 void DeleteWallStuds(BuildingModel& Building, Integer WallID) {
@@ -603,7 +604,7 @@ uint8_t Cmd_WallDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     if (V.Step == 0) {
         if (p.Code != 1) return crNothing;
         TStringList list;
-        const Integer found = FindNearest_WallsListed(p.Raw, Floor, list, Form.PickDistance(), 1);
+        const Integer found = FindNearest_WallsListed(Form.Building(), p.Raw, Floor, list, Form.PickDistance(), 1);
         S.Wall() = found > 0 ? found : 0;
         return PostPickOrOfferCandidates(Form, found, list, S.Wall(), false);
     }

@@ -77,7 +77,7 @@ uint8_t Cmd_BraceSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
     kinds.set(1);
     // Two walls equally near answer 0 with both listed: nothing is picked.
     TStringList tied;
-    const Integer w = FindNearest_Walls(p, Floor, kinds, Form.PickDistance(), &tied, {}, {}, 0);
+    const Integer w = FindNearest_Walls(m, p, Floor, kinds, Form.PickDistance(), &tied, {}, {}, 0);
     if (w <= 0) return crNothing;
     s.Pick1 = w;
     Form.PostCommandEvent(ceIndexPicked);
@@ -190,11 +190,11 @@ uint8_t PickTarget(TEditorServices& Form, TOpeType Op, uint8_t Floor, const TPoi
     TStringList list;
     Integer found = 0;
     if (Op == cOpWallShitaji_Inp || Op == cOpWallKeisan_Chg) {
-        found = FindNearest_WallsListed(P, Floor, list, Form.PickDistance(), 0);
+        found = FindNearest_WallsListed(Form.Building(), P, Floor, list, Form.PickDistance(), 0);
     } else {
         TKindSet32 kinds;
         kinds.set(Op == cOpWallWaku_Ofs ? kKindStud : kKindUnderlay);
-        found = FindNearest_Hagara(P, kinds, 0, Form.PickDistance(), &list);
+        found = FindNearest_Hagara(Form.Building(), P, kinds, 0, Form.PickDistance(), &list);
     }
     return PostPickOrOfferCandidates(Form, found, list, U.Target(), false);
 }
@@ -382,7 +382,7 @@ uint8_t DeleteMarkedUnderlays(BuildingModel& Building) {
             others.push_back(t[i].ID);
             MarkFraming(Building, i, false);
         }
-    const bool deleted = DeleteMarked_WallFraming();
+    const bool deleted = DeleteMarked_WallFraming(Building);
     for (int32_t i = 1; i <= t.Count(); ++i)
         for (Integer id : others)
             if (t[i].ID == id) MarkFraming(Building, i, true);
@@ -583,7 +583,7 @@ uint8_t Cmd_WallFrameUnderlay(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
                 if (inside(h.P1) || inside(h.P2)) MarkFraming(Form.Building(), i, true);
             }
         } else {
-            SelectInRect_Walls(0, Floor, c1, c2, nullptr, nullptr, {});
+            SelectInRect_Walls(m, 0, Floor, c1, c2, nullptr, nullptr, {});
         }
         return crRedraw;
     }

@@ -234,7 +234,7 @@ TEST(GridAxisDialogModel, OkKeepsOtherAxesAndChecksTheElevationViews) {
     struct TViews : TGridAxisElevationViews {
         int deleted = 0;
         bool Empty() const override { return false; }
-        void DeleteAll() override { ++deleted; }
+        void DeleteAll(BuildingModel&) override { ++deleted; }
     } views;
     TScopedModel model;
     auto add = [](TRecordTable<TAxisPosRec>& t, const char* name, double coord, Byte flag) {

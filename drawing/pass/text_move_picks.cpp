@@ -114,7 +114,7 @@ bool MemberPickText(TExCanvas& Canvas, const TDrawParam& P, int32_t Slot, const 
     for (const TDrawnLabel& l : labels) {
         TLabelPositionKey key;
         Byte kind = 0, bit = 0;
-        if (!l.Layout || !KeyOf(l, P, Slot, key, kind, bit) || LabelPositionFixed(key)) continue;
+        if (!l.Layout || !KeyOf(l, P, Slot, key, kind, bit) || LabelPositionFixed(DrawnBuilding(P), key)) continue;
         TPoint2D base, e1, e2;
         bool leader = false;
         if (!l.Layout(Canvas, P, Slot, base, e1, e2, leader)) continue;

@@ -226,7 +226,7 @@ TEST_F(TRoomsAndLoads, AFoundationLoadLabelIsPickedAndMovedInItsPattern) {
     EXPECT_EQ(picked.TextKind, 0);
     EXPECT_NEAR(picked.At.X, 100000, 1e-6);
     EXPECT_NEAR(picked.At.Y, 60000, 1e-6);
-    MoveLabelPosition(picked.Key, 1, {150000, 90000}, {50000, 30000});
+    MoveLabelPosition(Model(), picked.Key, 1, {150000, 90000}, {50000, 30000});
     TList_Point3D points;
     DrawCalc_FoundationLoad(C, 0, 0, &points, false, P);
     ASSERT_EQ(points.Count(), 1);

@@ -96,16 +96,16 @@ TEST_F(TDimensionFigure, SegmentsAreTheBracketTheDrawingDraws) {
 TEST_F(TDimensionFigure, SnapFindsTheDrawnBracket) {
     const TPoint2D raw{181000, 50500};
     TPoint2D r;
-    SnapToModel(false, Switch(5), raw, r, raw);
+    SnapToModel(Model(), false, Switch(5), raw, r, raw);
     EXPECT_EQ(r.X, raw.X) << "not drawn yet";
     EXPECT_EQ(r.Y, raw.Y);
 
     TRecordingCanvas c;
     DrawDimensionsPass(c, P);
-    SnapToModel(false, Switch(5), raw, r, raw);
+    SnapToModel(Model(), false, Switch(5), raw, r, raw);
     EXPECT_NEAR(r.X, 182000, 1e-6);
     EXPECT_NEAR(r.Y, 51000, 1e-6);
-    SnapToModel(false, Switch(4), raw, r, raw);
+    SnapToModel(Model(), false, Switch(4), raw, r, raw);
     EXPECT_NEAR(r.X, 182000, 1e-6);
     EXPECT_NEAR(r.Y, 49000, 1e-6);
 }

@@ -307,7 +307,7 @@ void AutoSections(TSubMenuClick& M, TOpeType Op) {
             if (SectionMarkOfKind(d, kind)) d.Flags |= cSectionMarkDeleteBit;
             else d.Flags &= ~cSectionMarkDeleteBit;
         }
-        DeleteMarked_TDanmen();
+        DeleteMarked_TDanmen(building);
     }
     if (AutoSectionMarks(building, kind)) {
         M.ModelChangedTail();

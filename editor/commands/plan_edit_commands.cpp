@@ -64,7 +64,7 @@ void DeleteSections(TSubMenuClick& M, TOpeType Op) {
     v.Marks = PlanCoreLists().Danmen.get();
     v.Kind = Op == cOpDan_Del ? cSectionFraming : Op == cOpDanM_Del ? cSectionBoards : cSectionInsulation;
     // The plan is drawn again when the operation restarts.
-    if (panel->ReadDanDel(call, v) && DeleteMarked_TDanmen()) {
+    if (panel->ReadDanDel(call, v) && DeleteMarked_TDanmen(Model())) {
         M.ModelChangedTail();
         KeisanMain().SetAuxFlag(0);
     }

@@ -107,7 +107,8 @@ void BuildingInfo(TSubMenuClick& M, TOpeType) {
 
 void OpeningMaker(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.OpeningMaker) return DialogMissing(M, false);
-    const bool any = Model().Openings.Count() > 0;
+    BuildingModel& m = Model();
+    const bool any = m.Openings.Count() > 0;
     if (any && MessageDlg("既存の開口を削除します。\r宜しいですか？", mtConfirmation, {mbOK, mbCancel}) != mrOk)
         return;
     // The openings go only after the maker dialog's OK: a cancelled
@@ -115,13 +116,13 @@ void OpeningMaker(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.OpeningMaker()) return;
     ReloadOpeningMaster();
     if (any) {
-        auto& openings = Model().Openings;
+        auto& openings = m.Openings;
         for (int32_t i = 1; i <= openings.Count(); ++i) {
             TOpeningRec r = openings[i];
             r.Flags |= kFlagMarked;
             openings[i] = r;
         }
-        DeleteMarked_OpeningsWithFraming();
+        DeleteMarked_OpeningsWithFraming(m);
     }
     if (M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
     if (any) {

@@ -37,7 +37,7 @@ TEST(EditorCoreServicesTest, ModelSnapUsesTheEditorGrid) {
     };
     for (const TCase& c : cases) {
         TPoint2D r;
-        SnapInputPoint(c.In, true, r);
+        SnapInputPoint(Model(), c.In, true, r);
         EXPECT_DOUBLE_EQ(r.X, c.Out.X) << c.In.X;
         EXPECT_DOUBLE_EQ(r.Y, c.Out.Y) << c.In.Y;
     }

@@ -203,7 +203,7 @@ void PlaceMetalsByType(BuildingModel& Building, int Scheme, const TMetalPlaceSet
             h.Flags |= kHoldDownMarked;
             md.HoldDowns[i] = h;
         }
-        DeleteMarked_HoldDowns();
+        DeleteMarked_HoldDowns(md);
     }
 
     IHardwareSchemeFamily* family = HardwareSchemeFamily(Scheme);

@@ -74,7 +74,7 @@ void ClearSelections(BuildingModel& md, bool withJointsAndWalls) {
     clear(md.Rosu);
     clear(md.Tuka);
     clear(md.Joists);
-    if (withJointsAndWalls) ClearSelect_WallFraming();
+    if (withJointsAndWalls) ClearSelect_WallFraming(md);
 }
 
 struct TPrepare {

@@ -414,7 +414,7 @@ TEST_F(PortalJoints, MemberEditsRebuildEndJointsThroughTheRules) {
     EXPECT_EQ(rules.BoltCalls, 2);
 
     // Dividing the girder at mid-span: both new ends meet in line.
-    DivideMemberAtById(F.Girder, {182000, 0}, {182000, 0}, {182000, 0}, 1000, true);
+    DivideMemberAtById(Model(), F.Girder, {182000, 0}, {182000, 0}, {182000, 0}, 1000, true);
     const Integer second = OfsBaseValue(kBaseBeam) + Model().Beams[Model().Beams.Count()].ID;
     TBuzaiInfoRec a, b;
     GetMemberInfo(F.Girder, a);

@@ -210,7 +210,7 @@ TEST_F(PortalBolts, ModelAndCommandsReachTheBoltsAndSideCodesThroughTheSeam) {
     ASSERT_GT(b, 0);
     EXPECT_EQ(TShikuEndRec(F.M->ShikuEnds[b]).BoltKind.get(2), 0);
     // Dividing the girder decides and bolts the two new ends.
-    EXPECT_NO_THROW(DivideMemberAtById(F.Girder, {182000, 0}, {182000, 0}, {182000, 0}, 1000, true));
+    EXPECT_NO_THROW(DivideMemberAtById(Model(), F.Girder, {182000, 0}, {182000, 0}, {182000, 0}, 1000, true));
     EXPECT_GT(FindShikuEnd(F.Girder, 1), 0);
 }
 

@@ -64,7 +64,7 @@ struct TShikuEndRec;
 // record, switches off the slots that find none, records the core offset and
 // keeps the counterpart slots of two-sided pull bolts and through hanger
 // bolts on the member beyond the partner.
-void ResolveShikuEndPartners(Integer member, Byte end, TShikuEndRec& rec);
+void ResolveShikuEndPartners(BuildingModel& Building, Integer member, Byte end, TShikuEndRec& rec);
 
 // Record index (1-based) of the wall or opening with the identifier; 0 when none.
 Integer FindWallIndexByID(const BuildingModel& building, Integer ID);

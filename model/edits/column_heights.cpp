@@ -14,9 +14,8 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 
-void AdjustColumnHeight(Integer Member, double Amount) {
-    Integer pos = ResolveMemberId(Member);
-    BuildingModel& m = Model();
+void AdjustColumnHeight(BuildingModel& m, Integer Member, double Amount) {
+    Integer pos = ResolveMemberId(m, Member);
     const int base = OfsBaseOf(pos);
     if (base == kBaseColumn) {
         TColmRec c = m.Columns[pos - OfsBaseValue(kBaseColumn)];
@@ -31,19 +30,19 @@ void AdjustColumnHeight(Integer Member, double Amount) {
     }
 }
 
-void AdjustColumnsAtMemberEnds(Integer Member) {
+void AdjustColumnsAtMemberEnds(BuildingModel& Building, Integer Member) {
     TStringList l;
-    ListMemberEnds(Member, l);
+    ListMemberEnds(Building, Member, l);
     for (int i = 0; i < l.Count(); ++i) {
         const std::string& s = l[i];
         if (s.find(',') == std::string::npos || CommaField(s, 1) != "1") continue;
-        AdjustColumnHeight(static_cast<Integer>(l.Objects(i)), static_cast<double>(StrToInner100(CommaField(s, 3))));
+        AdjustColumnHeight(Building, static_cast<Integer>(l.Objects(i)),
+                           static_cast<double>(StrToInner100(CommaField(s, 3))));
     }
 }
 
-bool FitColumnToMembers(const TPoint2D& P, Byte Lo, Byte Up, double w, double, double, Integer, bool typeFlag,
-                        double& Foot, double& Head) {
-    BuildingModel& md = Model();
+bool FitColumnToMembers(BuildingModel& md, const TPoint2D& P, Byte Lo, Byte Up, double w, double, double, Integer,
+                        bool typeFlag, double& Foot, double& Head) {
     const double eps = 1e-4;
     double F = md.LevelHeight(Lo) + Foot, H = md.LevelHeight(Up) + Head;
     bool head = false, foot = false, endHead = false, endFoot = false;
@@ -93,15 +92,14 @@ bool FitColumnToMembers(const TPoint2D& P, Byte Lo, Byte Up, double w, double, d
     return head || endHead;
 }
 
-void RecalcMarkedColumnHeights() {
-    BuildingModel& m = Model();
+void RecalcMarkedColumnHeights(BuildingModel& m) {
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         TColmRec c = m.Columns[i];
         if (c.Mark != 1 && c.Mark != 2) continue;
         c.Mark = 0;
         if (c.HeadFlag == 0) {
             double foot = c.Z1, oldHead = c.Z2, head = c.Z2b;
-            bool found = FitColumnToMembers(c.Pos, c.FloorLo, c.FloorHi, c.Width, c.Depth, c.Angle, -1,
+            bool found = FitColumnToMembers(m, c.Pos, c.FloorLo, c.FloorHi, c.Width, c.Depth, c.Angle, -1,
                                             c.ColmType == 0, foot, head);
             if (!EqualEps(foot, c.Z1, 1e-4)) c.Flags |= 0x10;
             if (!EqualEps(head, oldHead, 1e-4) || found) c.Flags |= 0x20;
@@ -116,7 +114,7 @@ void RecalcMarkedColumnHeights() {
         t.Mark = 0;
         if (t.HeadWins == 0) {
             double foot = t.Z1, oldHead = t.Z2, head = t.SavedZ2;
-            FitColumnToMembers(t.Pos, t.Floor1, t.Floor2, t.Width, t.Depth, t.Angle, -1, false, foot, head);
+            FitColumnToMembers(m, t.Pos, t.Floor1, t.Floor2, t.Width, t.Depth, t.Angle, -1, false, foot, head);
             if (!EqualEps(foot, t.Z1, 1e-4)) t.Flags |= 0x10;
             if (!EqualEps(head, oldHead, 1e-4)) t.Flags |= 0x20;
             t.Z1 = foot;

@@ -37,11 +37,11 @@ void WriteLines(const TBlock& a, const TPoint2D& q, Double qhx, Double y0, Doubl
 
 }  // namespace
 
-bool ConnectingMemberLines(Integer A, Integer B, std::span<TSegment2D> Lines) {
+bool ConnectingMemberLines(const BuildingModel& Building, Integer A, Integer B, std::span<TSegment2D> Lines) {
     if (Lines.size() < 3) throw Exception(cOutlineArrayTooSmall);
     TBuzaiInfoRec ia{}, ib{};
     bool hasA = A >= 1, hasB = B >= 1;
-    if (hasA) GetMemberInfo(A, ia);
+    if (hasA) GetMemberInfo(Building, A, ia);
     if (hasB) GetMemberInfo(B, ib);
     if (!hasA && !hasB) return false;
 

@@ -5,6 +5,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The plan lines of a member entered between two point members (or from one
 // point member to a picked point): Lines[0] and Lines[2] are its edges,
 // Lines[1] its centre line, each from the face of the first member to the
@@ -13,4 +15,4 @@
 // when the members are not square to each other, overlap or lie diagonally;
 // fewer than three elements raise the internal error before anything is
 // written.
-bool ConnectingMemberLines(Integer A, Integer B, std::span<TSegment2D> Lines);
+bool ConnectingMemberLines(const BuildingModel& Building, Integer A, Integer B, std::span<TSegment2D> Lines);

@@ -142,7 +142,7 @@ bool CheckBoltsOfMember(Integer Member) {
 }
 
 bool CheckHoldDownsOfMember(Integer Member) {
-    ClearSelect_HoldDowns();
+    ClearSelect_HoldDowns(Model());
     TBuzaiInfoRec m;
     GetMemberInfo(Member, m);
     auto& t = Model().HoldDowns;
@@ -155,7 +155,7 @@ bool CheckHoldDownsOfMember(Integer Member) {
             h.Flags &= ~Cardinal(kFlagMarked);
         t[i] = h;
     }
-    return DeleteMarked_HoldDowns();
+    return DeleteMarked_HoldDowns(Model());
 }
 
 void UpdateSpliceOffsets(Integer StartJointNo, Integer EndJointNo, const TPoint2D& NewStart, const TPoint2D& NewEnd,
@@ -352,7 +352,7 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
     }
     if (boltRemoved) MessageBox("端部下面の両引きボルトが削除されました。確認してください", "確認", MB_OK);
     TStringList l;
-    ListMemberEndJoints(Member, l, false);
+    ListMemberEndJoints(md, Member, l, false);
     for (int i = 0; i < l.Count(); ++i) {
         Integer n = static_cast<Integer>(l.Objects(i));
         Byte nk = GetMemberKind(md, n);

@@ -32,8 +32,8 @@ struct TRemovedPanel {
     TPoint2D Corner1, Corner2;
 };
 
-void PanelRange(const TFlplRec& p, Double& bottom, Double& top) {
-    bottom = Model().LevelHeight(p.Floor) + p.Z;
+void PanelRange(const BuildingModel& Building, const TFlplRec& p, Double& bottom, Double& top) {
+    bottom = Building.LevelHeight(p.Floor) + p.Z;
     top = bottom + p.Thickness;
 }
 
@@ -70,8 +70,7 @@ void StoreOutline(TFlplRec& p, TFlplShapeRec& shape, const TList_Point3D& ring) 
 
 }  // namespace
 
-void FloorCutoutsPass(Byte Kind, Integer Index) {
-    BuildingModel& m = Model();
+void FloorCutoutsPass(BuildingModel& m, Byte Kind, Integer Index) {
     std::array<TPoint2D, 5> fp{};
     Double bottom = 0, top = 0;
     if (Kind == kKindColumn) {
@@ -99,7 +98,7 @@ void FloorCutoutsPass(Byte Kind, Integer Index) {
     for (int32_t j = 1; j <= m.Floors.Count(); ++j) {
         const TFlplRec p = m.Floors[j];
         Double fb = 0, ft = 0;
-        PanelRange(p, fb, ft);
+        PanelRange(m, p, fb, ft);
         const bool meets = flat ? LessEqEps(fb, bottom, kEps) && LessEqEps(bottom, ft, kEps)
                                 : LessEps(fb, top, kEps) && LessEps(bottom, ft, kEps);
         if (!meets) continue;
@@ -108,8 +107,7 @@ void FloorCutoutsPass(Byte Kind, Integer Index) {
     }
 }
 
-bool DeleteMarked_Floors(Byte Mode) {
-    BuildingModel& m = Model();
+bool DeleteMarked_Floors(BuildingModel& m, Byte Mode) {
     auto& t = m.Floors;
     const int32_t count = t.Count();
     std::vector<TRemovedPanel> removed;
@@ -118,13 +116,13 @@ bool DeleteMarked_Floors(Byte Mode) {
             const TFlplRec p = t[i];
             if (p.Mark != 1) continue;
             Double bi = 0, ti = 0;
-            PanelRange(p, bi, ti);
+            PanelRange(m, p, bi, ti);
             // Only later panels are cut against this one.
             for (int32_t j = i + 1; j <= count; ++j) {
                 const TFlplRec q = t[j];
                 if (q.Mark == 1) continue;
                 Double bj = 0, tj = 0;
-                PanelRange(q, bj, tj);
+                PanelRange(m, q, bj, tj);
                 const TPoint2D p1 = p.Layout1, p2 = p.Layout2, q1 = q.Layout1, q2 = q.Layout2;
                 if (LessEps(bi, tj, kEps) && LessEps(bj, ti, kEps) && Seg_Overlap(p1, p2, q1, q2))
                     t[j].Mark = 2;
@@ -132,7 +130,7 @@ bool DeleteMarked_Floors(Byte Mode) {
             removed.push_back({p.Direction, p.TongueState, bi, ti, p.Layout1, p.Layout2});
         }
     }
-    LowerStudBearersOffFloorPanels(1);
+    LowerStudBearersOffFloorPanels(m, 1);
     const TElementKindSet all = TElementKindSet::All();
     int32_t kept = 0;
     for (int32_t pos = 1; pos <= count; ++pos) {
@@ -154,21 +152,20 @@ bool DeleteMarked_Floors(Byte Mode) {
         t.SetCount(kept);
         t.SetCapacity(kept);
     }
-    ClearSelect_Floors();
+    ClearSelect_Floors(m);
     for (const TRemovedPanel& r : removed)
         if (r.Direction <= 3)
             RecheckTonguesAroundRect(kept, r.Direction, r.TongueState, r.Corner1, r.Corner2, r.Bottom, r.Top);
     return kept != count;
 }
 
-bool DeleteMarked_FloorsDefault() { return DeleteMarked_Floors(0); }
+bool DeleteMarked_FloorsDefault(BuildingModel& Building) { return DeleteMarked_Floors(Building, 0); }
 
-bool DeleteMarked_FloorOpenings() {
-    BuildingModel& m = Model();
-    ClearSelect_Floors();
-    ClearSelect_DanNet();
-    ClearSelect_Gohan();
-    ClearSelect_Joists();
+bool DeleteMarked_FloorOpenings(BuildingModel& m) {
+    ClearSelect_Floors(m);
+    ClearSelect_DanNet(m);
+    ClearSelect_Gohan(m);
+    ClearSelect_Joists(m);
     auto& t = m.FloorOpenings;
     const int32_t removed = t.Pack([&](int32_t i) {
         const TFloorOpeningRec o = t[i];
@@ -199,15 +196,14 @@ bool DeleteMarked_FloorOpenings() {
     });
     if (removed == 0) return false;
     t.SetCapacity(t.Count());
-    DeleteMarked_Floors(0);
-    DeleteMarked_DanNet();
-    DeleteMarked_Gohan();
-    DeleteMarked_Joists();
+    DeleteMarked_Floors(m, 0);
+    DeleteMarked_DanNet(m);
+    DeleteMarked_Gohan(m);
+    DeleteMarked_Joists(m);
     return true;
 }
 
-void LowerStudBearersOffFloorPanels(Integer MarkValue) {
-    BuildingModel& m = Model();
+void LowerStudBearersOffFloorPanels(BuildingModel& m, Integer MarkValue) {
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec h = m.Hagara[i];
         if (h.FrameKind != kFrameMabashiraUke) continue;
@@ -219,7 +215,7 @@ void LowerStudBearersOffFloorPanels(Integer MarkValue) {
             const TFlplRec p = m.Floors[j];
             if (MarkValue != -1 && p.Mark != MarkValue) continue;
             Double zf = 0, zt = 0;
-            PanelRange(p, zf, zt);
+            PanelRange(m, p, zf, zt);
             if (!EqualEps(underside, zt, kEps)) continue;
             const TFlplShapeRec& shape = m.Floors.Par(j);
             const int32_t n = std::clamp<int32_t>(shape.PointCount, 0, kFloorOutlinePoints);

@@ -129,8 +129,7 @@ void StretchLine(const TStretch& s, TRecordTable<T, P>& t) {
 
 }  // namespace
 
-void StretchPlan(Byte Axis, ShortInt Direction, Double Line, Double Amount) {
-    BuildingModel& m = Model();
+void StretchPlan(BuildingModel& m, Byte Axis, ShortInt Direction, Double Line, Double Amount) {
     const TStretch s(Axis, Direction, Line, Amount);
 
     EachRec(Axis == 0 ? m.AxisPosX : m.AxisPosY, [&](TAxisPosRec& r) { r.Coord = s.Coord(r.Coord); });

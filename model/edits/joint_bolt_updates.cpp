@@ -83,7 +83,7 @@ bool MoveBoltsToNewMember(Byte KeepOnOld, Integer Old, Integer New) {
 }
 
 bool MoveHoldDownsToNewMember(Byte KeepOnOld, Integer Old, Integer New) {
-    ClearSelect_HoldDowns();
+    ClearSelect_HoldDowns(Model());
     TBuzaiInfoRec a, b;
     GetMemberInfo(Old, a);
     GetMemberInfo(New, b);
@@ -100,7 +100,7 @@ bool MoveHoldDownsToNewMember(Byte KeepOnOld, Integer Old, Integer New) {
         }
         t[i] = r;
     }
-    return DeleteMarked_HoldDowns();
+    return DeleteMarked_HoldDowns(Model());
 }
 
 void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const TJointCondition& Chausu) {
@@ -123,7 +123,7 @@ void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const T
     bool opposite = false;
     {
         TStringList ends;
-        ListMemberEnds(j.Partner, ends);
+        ListMemberEnds(md, j.Partner, ends);
         for (int i = 0; i < ends.Count(); ++i) {
             const std::string& s = ends[i];
             if (CommaField(s, 1) == "1" &&

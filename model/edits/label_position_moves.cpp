@@ -5,20 +5,21 @@
 
 namespace {
 
-int32_t Find(const TLabelPositionKey& K) {
-    return Model().Lists.DrawPosi.IndexOf(K.Element, K.Storey, K.Number, K.Kind, K.SubKind);
+int32_t Find(const BuildingModel& Building, const TLabelPositionKey& K) {
+    return Building.Lists.DrawPosi.IndexOf(K.Element, K.Storey, K.Number, K.Kind, K.SubKind);
 }
 
 }  // namespace
 
-bool LabelPositionFixed(const TLabelPositionKey& Key) {
-    const int32_t i = Find(Key);
-    return i >= 0 && Model().Lists.DrawPosi.GetItem(i).Shown == 0;
+bool LabelPositionFixed(const BuildingModel& Building, const TLabelPositionKey& Key) {
+    const int32_t i = Find(Building, Key);
+    return i >= 0 && Building.Lists.DrawPosi.GetItem(i).Shown == 0;
 }
 
-void MoveLabelPosition(const TLabelPositionKey& Key, Byte Step, const TPoint2D& To, const TPoint2D& Delta) {
-    TList_DrawPosi& list = Model().Lists.DrawPosi;
-    const int32_t i = Find(Key);
+void MoveLabelPosition(BuildingModel& Building, const TLabelPositionKey& Key, Byte Step, const TPoint2D& To,
+                       const TPoint2D& Delta) {
+    TList_DrawPosi& list = Building.Lists.DrawPosi;
+    const int32_t i = Find(Building, Key);
     if (i < 0) {
         TDrawPosi d;
         d.Element = Key.Element;

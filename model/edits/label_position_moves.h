@@ -3,6 +3,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // A label (member text, joint mark, calculation label) dragged to a new
 // place: its drawing position, found by the key the drawing reads, keeps
 // the moved base (First) and the text's own place (Second, the end of its
@@ -16,9 +18,10 @@ struct TLabelPositionKey {
 };
 
 // Whether a stored position hides the label and fixes it in place.
-bool LabelPositionFixed(const TLabelPositionKey& Key);
+bool LabelPositionFixed(const BuildingModel& Building, const TLabelPositionKey& Key);
 
 // Step 1: the base goes to To and a given text place follows by Delta.
 // Step 2: only the text place goes to To. A missing entry is added with
 // just that point set.
-void MoveLabelPosition(const TLabelPositionKey& Key, Byte Step, const TPoint2D& To, const TPoint2D& Delta);
+void MoveLabelPosition(BuildingModel& Building, const TLabelPositionKey& Key, Byte Step, const TPoint2D& To,
+                       const TPoint2D& Delta);

@@ -24,8 +24,7 @@ void ClearFlagMark(TRecordTable<T, P>& t) {
 }
 
 // Removes what refers to a line member before its record goes.
-void DeleteMemberRefs(Integer member, Integer joint1, Integer joint2) {
-    BuildingModel& m = Model();
+void DeleteMemberRefs(BuildingModel& m, Integer member, Integer joint1, Integer joint2) {
     DeleteBoltsOfMember(m, member);
     if (joint1 != -1) DeleteKanaRec(m, joint1);
     if (joint2 != -1) DeleteKanaRec(m, joint2);
@@ -47,29 +46,30 @@ void CheckIndex(Integer count, Integer index, int32_t tableCount) {
         throw ERangeError("Range check error (record " + std::to_string(index) + ")");
 }
 
-void DeleteSillLike(TRecordTable<TSillRec>& t, Integer base, Integer count, Integer index, bool sill) {
+void DeleteSillLike(BuildingModel& Building, TRecordTable<TSillRec>& t, Integer base, Integer count, Integer index,
+                    bool sill) {
     CheckIndex(count, index, t.Count());
     TSillRec r = t[index];
     Integer member = base + r.ID;
-    DeleteMemberRefs(member, r.JointNo1, r.JointNo2);
+    DeleteMemberRefs(Building, member, r.JointNo1, r.JointNo2);
     if (sill) DeleteAnkBoltsOfOwner(member);
     t.DeleteAt(index);
 }
 
 }  // namespace
 
-void ClearSelect_Columns() { ClearMarkByte(Model().Columns); }
-void ClearSelect_Beams() { ClearMarkByte(Model().Beams); }
-void ClearSelect_Sills() { ClearMarkByte(Model().Sills); }
-void ClearSelect_Sleepers() { ClearMarkByte(Model().Sleepers); }
-void ClearSelect_Joists() { ClearMarkByte(Model().Joists); }
-void ClearSelect_JoistLedgers() { ClearMarkByte(Model().JoistLedgers); }
-void ClearSelect_HoldDowns() { ClearFlagMark(Model().HoldDowns); }
-void ClearSelect_Openings() { ClearFlagMark(Model().Openings); }
-void ClearSelect_WallFraming() { ClearFlagMark(Model().Hagara); }
+void ClearSelect_Columns(BuildingModel& Building) { ClearMarkByte(Building.Columns); }
+void ClearSelect_Beams(BuildingModel& Building) { ClearMarkByte(Building.Beams); }
+void ClearSelect_Sills(BuildingModel& Building) { ClearMarkByte(Building.Sills); }
+void ClearSelect_Sleepers(BuildingModel& Building) { ClearMarkByte(Building.Sleepers); }
+void ClearSelect_Joists(BuildingModel& Building) { ClearMarkByte(Building.Joists); }
+void ClearSelect_JoistLedgers(BuildingModel& Building) { ClearMarkByte(Building.JoistLedgers); }
+void ClearSelect_HoldDowns(BuildingModel& Building) { ClearFlagMark(Building.HoldDowns); }
+void ClearSelect_Openings(BuildingModel& Building) { ClearFlagMark(Building.Openings); }
+void ClearSelect_WallFraming(BuildingModel& Building) { ClearFlagMark(Building.Hagara); }
 
-bool DeleteMarked_HoldDowns() {
-    auto& t = Model().HoldDowns;
+bool DeleteMarked_HoldDowns(BuildingModel& Building) {
+    auto& t = Building.HoldDowns;
     int32_t before = t.Count();
     for (int32_t i = t.Count(); i >= 1; --i)
         if ((t[i].Flags & kFlagMarked) != 0) t.DeleteAt(i);
@@ -81,25 +81,25 @@ bool DeleteMarked_HoldDowns() {
 // DeleteMarked_Beams, DeleteMarked_Sills and DeleteMarked_Sleepers remove
 // the references too: member_deletion.cpp.
 
-bool DeleteMarked_WallFraming() {
-    auto& t = Model().Hagara;
+bool DeleteMarked_WallFraming(BuildingModel& Building) {
+    auto& t = Building.Hagara;
     if (t.Pack([&t](int32_t i) { return (t[i].Flags & kFlagMarked) == 0; }) == 0) return false;
     t.SetCapacity(t.Count());
     return true;
 }
 
-void DeleteSillWithRefs(Integer count, Integer index, Byte) {
-    DeleteSillLike(Model().Sills, 0, count, index, true);
+void DeleteSillWithRefs(BuildingModel& Building, Integer count, Integer index, Byte) {
+    DeleteSillLike(Building, Building.Sills, 0, count, index, true);
 }
 
-void DeleteSleeperWithRefs(Integer count, Integer index, Byte) {
-    DeleteSillLike(Model().Sleepers, OfsBaseValue(kBaseSleeper), count, index, false);
+void DeleteSleeperWithRefs(BuildingModel& Building, Integer count, Integer index, Byte) {
+    DeleteSillLike(Building, Building.Sleepers, OfsBaseValue(kBaseSleeper), count, index, false);
 }
 
-void DeleteBeamWithRefs(Integer count, Integer index, Byte) {
-    auto& t = Model().Beams;
+void DeleteBeamWithRefs(BuildingModel& Building, Integer count, Integer index, Byte) {
+    auto& t = Building.Beams;
     CheckIndex(count, index, t.Count());
     TBeamRec r = t[index];
-    DeleteMemberRefs(OfsBaseValue(kBaseBeam) + r.ID, r.JointNo1, r.JointNo2);
+    DeleteMemberRefs(Building, OfsBaseValue(kBaseBeam) + r.ID, r.JointNo1, r.JointNo2);
     t.DeleteAt(index);
 }

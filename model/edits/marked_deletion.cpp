@@ -32,24 +32,23 @@ bool HoldDownNames(const THoldDownRec& r, Byte mode, Integer ofsId) {
 
 }  // namespace
 
-bool DeleteMarked_Dampers() { return PackByMarkByte(Model().Dampers); }
-bool DeleteMarked_StripFoundations() { return PackByMarkByte(Model().NunoKiso); }
-bool DeleteMarked_MatFoundations() { return PackByMarkByte(Model().BetaKiso); }
-bool DeleteMarked_FoundationBlocks() { return PackByMarkByte(Model().KisoBlocks); }
-bool DeleteMarked_FoundationPosts() { return PackByMarkByte(Model().KisoTuka); }
-bool DeleteMarked_GroundBeams() { return PackByMarkByte(Model().GroundBeams); }
-bool DeleteMarked_FloorSpacers() { return PackByFlagMark(Model().FloorSpacers); }
+bool DeleteMarked_Dampers(BuildingModel& Building) { return PackByMarkByte(Building.Dampers); }
+bool DeleteMarked_StripFoundations(BuildingModel& Building) { return PackByMarkByte(Building.NunoKiso); }
+bool DeleteMarked_MatFoundations(BuildingModel& Building) { return PackByMarkByte(Building.BetaKiso); }
+bool DeleteMarked_FoundationBlocks(BuildingModel& Building) { return PackByMarkByte(Building.KisoBlocks); }
+bool DeleteMarked_FoundationPosts(BuildingModel& Building) { return PackByMarkByte(Building.KisoTuka); }
+bool DeleteMarked_GroundBeams(BuildingModel& Building) { return PackByMarkByte(Building.GroundBeams); }
+bool DeleteMarked_FloorSpacers(BuildingModel& Building) { return PackByFlagMark(Building.FloorSpacers); }
 bool DeleteMarked_Planes(BuildingModel& Building) { return PackByFlagMark(Building.Perimeters); }
-bool DeleteMarked_Annotations() { return PackByMarkByte(Model().Annotations); }
-bool DeleteMarked_KerabaRegions() { return PackByFlagMark(Model().KerabaAreas); }
-bool DeleteMarked_DummyMembers() { return PackByFlagMark(Model().DummyMembers); }
-bool DeleteMarked_WallGrooves() { return PackByFlagMark(Model().WallGrooves); }
-bool DeleteMarked_Canopies() { return PackByFlagMark(Model().Canopies); }
-bool DeleteMarked_TempGrid() { return PackByFlagMark(Model().TempGrids); }
-bool DeleteMarked_Nuki() { return PackByFlagMark(Model().Nuki); }
+bool DeleteMarked_Annotations(BuildingModel& Building) { return PackByMarkByte(Building.Annotations); }
+bool DeleteMarked_KerabaRegions(BuildingModel& Building) { return PackByFlagMark(Building.KerabaAreas); }
+bool DeleteMarked_DummyMembers(BuildingModel& Building) { return PackByFlagMark(Building.DummyMembers); }
+bool DeleteMarked_WallGrooves(BuildingModel& Building) { return PackByFlagMark(Building.WallGrooves); }
+bool DeleteMarked_Canopies(BuildingModel& Building) { return PackByFlagMark(Building.Canopies); }
+bool DeleteMarked_TempGrid(BuildingModel& Building) { return PackByFlagMark(Building.TempGrids); }
+bool DeleteMarked_Nuki(BuildingModel& Building) { return PackByFlagMark(Building.Nuki); }
 
-bool DeleteMarked_NukiInfo() {
-    BuildingModel& m = Model();
+bool DeleteMarked_NukiInfo(BuildingModel& m) {
     // Only the through-braces of the dropped records go; one the caller had
     // marked for some other purpose stays.
     std::vector<Integer> dropped;
@@ -66,19 +65,19 @@ bool DeleteMarked_NukiInfo() {
     return changed;
 }
 
-void DeleteHoldDownAt(Integer Count, Integer Index, bool Shrink) {
-    auto& t = Model().HoldDowns;
+void DeleteHoldDownAt(BuildingModel& Building, Integer Count, Integer Index, bool Shrink) {
+    auto& t = Building.HoldDowns;
     if (Index < 1 || Index > Count || Count > t.Count())
         throw ERangeError("Range check error (record " + std::to_string(Index) + ")");
     t.DeleteAt(Index);
     if (Shrink) t.SetCapacity(t.Count());
 }
 
-bool DeleteHoldDownsOf(Byte Mode, Integer OfsID) {
-    auto& t = Model().HoldDowns;
+bool DeleteHoldDownsOf(BuildingModel& Building, Byte Mode, Integer OfsID) {
+    auto& t = Building.HoldDowns;
     const int32_t before = t.Count();
     for (int32_t i = t.Count(); i >= 1; --i)
-        if (HoldDownNames(t[i], Mode, OfsID)) DeleteHoldDownAt(t.Count(), i, false);
+        if (HoldDownNames(t[i], Mode, OfsID)) DeleteHoldDownAt(Building, t.Count(), i, false);
     if (t.Count() == before) return false;
     t.SetCapacity(t.Count());
     return true;

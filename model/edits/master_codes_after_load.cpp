@@ -115,9 +115,8 @@ void ResolveMemberMasterCodes(Integer Category, Integer& Grade, Integer& WidthCo
     ResolveCode(set.GetSheet(3), Category, ThirdCode, Third);
 }
 
-void RefreshAllMemberMasterCodes() {
+void RefreshAllMemberMasterCodes(BuildingModel& m) {
     if (!gMastSet) return;
-    BuildingModel& m = Model();
     const TCodeOffsets c31{31, 35, 39, -1, 52, 60, -1};
 
     ResolveTable(m.Columns, c31,

@@ -2,6 +2,8 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Timber master codes of the members re-derived from their sizes after a
 // project load: the master set may have changed since the project was saved.
 
@@ -14,4 +16,4 @@ void ResolveMemberMasterCodes(Integer Category, Integer& Grade, Integer& WidthCo
 
 // Every member of the timber tables, table by table in record order; walls
 // take the codes of their brace. Without a master set nothing changes.
-void RefreshAllMemberMasterCodes();
+void RefreshAllMemberMasterCodes(BuildingModel& Building);

@@ -53,39 +53,39 @@ void FrameGroupMembers(const TOpeningFrameRec& r, int g, Integer out[2], int& n)
 
 }  // namespace
 
-void DeleteSillAt(Integer Count, Integer Index, bool ShrinkTable) {
-    auto& t = Model().Sills;
+void DeleteSillAt(BuildingModel& Building, Integer Count, Integer Index, bool ShrinkTable) {
+    auto& t = Building.Sills;
     CheckIndex(Count, Index, t.Count());
-    DeleteHoldDownsOf(0, t[Index].ID);
-    DeleteSillWithRefs(Count, Index, 0);
+    DeleteHoldDownsOf(Building, 0, t[Index].ID);
+    DeleteSillWithRefs(Building, Count, Index, 0);
     if (ShrinkTable) Shrink(t);
 }
 
-void DeleteSleeperAt(Integer Count, Integer Index, bool ShrinkTable) {
-    auto& t = Model().Sleepers;
+void DeleteSleeperAt(BuildingModel& Building, Integer Count, Integer Index, bool ShrinkTable) {
+    auto& t = Building.Sleepers;
     CheckIndex(Count, Index, t.Count());
-    DeleteSleeperWithRefs(Count, Index, 0);
+    DeleteSleeperWithRefs(Building, Count, Index, 0);
     if (ShrinkTable) Shrink(t);
 }
 
-void DeleteBeamAt(Integer Count, Integer Index, bool ShrinkTable) {
-    auto& t = Model().Beams;
+void DeleteBeamAt(BuildingModel& Building, Integer Count, Integer Index, bool ShrinkTable) {
+    auto& t = Building.Beams;
     CheckIndex(Count, Index, t.Count());
-    DeleteHoldDownsOf(0, OfsBaseValue(kBaseBeam) + t[Index].ID);
-    DeleteBeamWithRefs(Count, Index, 0);
+    DeleteHoldDownsOf(Building, 0, OfsBaseValue(kBaseBeam) + t[Index].ID);
+    DeleteBeamWithRefs(Building, Count, Index, 0);
     if (ShrinkTable) Shrink(t);
 }
 
-void DeleteColumnWithRefs(Integer Count, Integer Index, bool ShrinkTable, bool FloorFlag, bool References) {
-    BuildingModel& m = Model();
+void DeleteColumnWithRefs(BuildingModel& m, Integer Count, Integer Index, bool ShrinkTable, bool FloorFlag,
+                          bool References) {
     auto& t = m.Columns;
     CheckIndex(Count, Index, t.Count());
-    if (FloorFlag) ClearSelect_Floors();
-    FloorCutoutsPass(1, Index);
+    if (FloorFlag) ClearSelect_Floors(m);
+    FloorCutoutsPass(m, 1, Index);
     const TColmRec c = t[Index];
     const Integer member = OfsBaseValue(kBaseColumn) + c.ID;
     if (References) {
-        MarkHoldDownsOf(1, member);
+        MarkHoldDownsOf(m, 1, member);
         DeleteJoints(c.JointNo1, c.JointNo2);
         LoadFlowDeleteMember(m.Lists.LoadFlow, member);
         AdjstPosDeleteElem(m.Lists.AdjstPos, member);
@@ -94,32 +94,35 @@ void DeleteColumnWithRefs(Integer Count, Integer Index, bool ShrinkTable, bool F
     m.Lists.BuzaiMemo.DeleteMemo(member);
     t.DeleteAt(Index);
     if (ShrinkTable) Shrink(t);
-    if (FloorFlag) DeleteMarked_Floors(0);
+    if (FloorFlag) DeleteMarked_Floors(m, 0);
 }
 
-bool DeleteMarked_Columns(bool References) {
-    ClearSelect_Floors();
-    const bool changed = DeleteMarkedFromEnd(Model().Columns, [References](Integer count, Integer i) {
-        DeleteColumnWithRefs(count, i, false, false, References);
+bool DeleteMarked_Columns(BuildingModel& Building, bool References) {
+    ClearSelect_Floors(Building);
+    const bool changed = DeleteMarkedFromEnd(Building.Columns, [&Building, References](Integer count, Integer i) {
+        DeleteColumnWithRefs(Building, count, i, false, false, References);
     });
-    if (changed) DeleteMarked_Floors(0);
+    if (changed) DeleteMarked_Floors(Building, 0);
     return changed;
 }
 
-bool DeleteMarked_Sills() {
-    return DeleteMarkedFromEnd(Model().Sills, [](Integer count, Integer i) { DeleteSillAt(count, i, false); });
+bool DeleteMarked_Sills(BuildingModel& Building) {
+    return DeleteMarkedFromEnd(Building.Sills,
+                               [&Building](Integer count, Integer i) { DeleteSillAt(Building, count, i, false); });
 }
 
-bool DeleteMarked_Sleepers() {
-    return DeleteMarkedFromEnd(Model().Sleepers, [](Integer count, Integer i) { DeleteSleeperAt(count, i, false); });
+bool DeleteMarked_Sleepers(BuildingModel& Building) {
+    return DeleteMarkedFromEnd(Building.Sleepers,
+                               [&Building](Integer count, Integer i) { DeleteSleeperAt(Building, count, i, false); });
 }
 
-bool DeleteMarked_Beams() {
-    return DeleteMarkedFromEnd(Model().Beams, [](Integer count, Integer i) { DeleteBeamAt(count, i, false); });
+bool DeleteMarked_Beams(BuildingModel& Building) {
+    return DeleteMarkedFromEnd(Building.Beams,
+                               [&Building](Integer count, Integer i) { DeleteBeamAt(Building, count, i, false); });
 }
 
-bool DeleteMarked_Joists() {
-    auto& t = Model().Joists;
+bool DeleteMarked_Joists(BuildingModel& Building) {
+    auto& t = Building.Joists;
     const bool changed = t.Pack([&t](int32_t i) {
         const TJoistRec& r = t[i];
         if (r.Mark != 1) return true;
@@ -133,8 +136,8 @@ bool DeleteMarked_Joists() {
     return changed;
 }
 
-bool DeleteMarked_JoistLedgers() {
-    auto& t = Model().JoistLedgers;
+bool DeleteMarked_JoistLedgers(BuildingModel& Building) {
+    auto& t = Building.JoistLedgers;
     const bool changed = t.Pack([&t](int32_t i) {
         const TJoistLedgerRec& r = t[i];
         if (r.Mark != 1) return true;
@@ -145,27 +148,26 @@ bool DeleteMarked_JoistLedgers() {
     return changed;
 }
 
-bool DeleteMarked_OpeningFrames() {
-    BuildingModel& m = Model();
-    ClearSelect_Sills();
-    ClearSelect_Beams();
-    ClearSelect_Columns();
+bool DeleteMarked_OpeningFrames(BuildingModel& m) {
+    ClearSelect_Sills(m);
+    ClearSelect_Beams(m);
+    ClearSelect_Columns(m);
     auto& t = m.OpeningFrames;
-    const bool changed = t.Pack([&t](int32_t i) {
+    const bool changed = t.Pack([&t, &m](int32_t i) {
         const TOpeningFrameRec& r = t[i];
         if ((r.Flags & kFlagMarked) == 0) return true;
         for (int g = 0; g < 4; ++g) {
             Integer ids[2] = {0, 0};
             int n = 0;
             FrameGroupMembers(r, g, ids, n);
-            for (int k = 0; k < n; ++k) MarkFrameMember(ids[k]);
+            for (int k = 0; k < n; ++k) MarkFrameMember(m, ids[k]);
         }
         return false;
     }) > 0;
     if (!changed) return false;
     Shrink(t);
-    DeleteMarked_Sills();
-    DeleteMarked_Beams();
-    DeleteMarked_Columns(true);
+    DeleteMarked_Sills(m);
+    DeleteMarked_Beams(m);
+    DeleteMarked_Columns(m, true);
     return true;
 }

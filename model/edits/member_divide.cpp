@@ -32,21 +32,21 @@ constexpr Cardinal kStartSplice = 16, kEndSplice = 32;
 
 // A copy of record i appended to its table under a new identifier.
 template <class T>
-int32_t AppendCopy(TRecordTable<T>& t, int32_t i, Byte kind) {
+int32_t AppendCopy(BuildingModel& Building, TRecordTable<T>& t, int32_t i, Byte kind) {
     T r = t[i];
     t.ReserveNext();
-    r.ID = Model().FixID.NewID(kind);
+    r.ID = Building.FixID.NewID(kind);
     r.Mark = 0;
     r.Flags = r.Flags & ~Cardinal(kFlagMarked);
     return t.Append(r);
 }
 
 template <class T, class P>
-int32_t AppendCopyPar(TRecordTable<T, P>& t, int32_t i, Byte kind) {
+int32_t AppendCopyPar(BuildingModel& Building, TRecordTable<T, P>& t, int32_t i, Byte kind) {
     T r = t[i];
     P p = t.Par(i);
     t.ReserveNext();
-    r.ID = Model().FixID.NewID(kind);
+    r.ID = Building.FixID.NewID(kind);
     r.Flags = r.Flags & ~Cardinal(kFlagMarked);
     int32_t k = t.Append(r);
     t.Par(k) = p;
@@ -56,26 +56,32 @@ int32_t AppendCopyPar(TRecordTable<T, P>& t, int32_t i, Byte kind) {
 double PlanLength(const TLineMemberEnds& e) { return Pt_Dist(e.P[0].X, e.P[0].Y, e.P[1].X, e.P[1].Y); }
 
 // Each table has its own delete, which clears what refers to the member.
-void DeleteWithRefs(int base, Integer index) {
-    BuildingModel& m = Model();
+void DeleteWithRefs(BuildingModel& m, int base, Integer index) {
     switch (base) {
-        case kBaseSill: DeleteSillWithRefs(m.Sills.Count(), index, 1); break;
-        case kBaseSleeper: DeleteSleeperWithRefs(m.Sleepers.Count(), index, 1); break;
-        case kBaseBeam: DeleteBeamWithRefs(m.Beams.Count(), index, 1); break;
-        case kBaseRosu: DeleteRosuAt(m.Rosu.Count(), index, true); break;
+        case kBaseSill:
+            DeleteSillWithRefs(m, m.Sills.Count(), index, 1);
+            break;
+        case kBaseSleeper:
+            DeleteSleeperWithRefs(m, m.Sleepers.Count(), index, 1);
+            break;
+        case kBaseBeam:
+            DeleteBeamWithRefs(m, m.Beams.Count(), index, 1);
+            break;
+        case kBaseRosu:
+            DeleteRosuAt(m, m.Rosu.Count(), index, true);
+            break;
         default: break;
     }
 }
 
-int32_t TableCount(int base) {
+int32_t TableCount(const BuildingModel& Building, int base) {
     int32_t n = 0;
-    VisitElementTable(Model(), base, [&](const auto& t) { n = t.Count(); });
+    VisitElementTable(Building, base, [&](const auto& t) { n = t.Count(); });
     return n;
 }
 
-void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3,
-                double minLength, bool redecide) {
-    BuildingModel& m = Model();
+void DivideFull(BuildingModel& m, Integer pos, int base, Integer i, const TPoint2D& P1, const TPoint2D& P2,
+                const TPoint2D& P3, double minLength, bool redecide) {
     TLineMemberEnds a;
     ReadLineMemberEnds(m, pos, a);
     TPoint2D q = Pt_ProjectOnLine(a.Q[0], a.Q[1], P3);
@@ -88,9 +94,15 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
     // The copy takes an identifier of its table's kind; the roof append keeps
     // counters of its own.
     switch (base) {
-        case kBaseSill: k = AppendCopy(m.Sills, i, kKindSill); break;
-        case kBaseSleeper: k = AppendCopy(m.Sleepers, i, kKindSleeper); break;
-        case kBaseBeam: k = AppendCopy(m.Beams, i, kKindBeam); break;
+        case kBaseSill:
+            k = AppendCopy(m, m.Sills, i, kKindSill);
+            break;
+        case kBaseSleeper:
+            k = AppendCopy(m, m.Sleepers, i, kKindSleeper);
+            break;
+        case kBaseBeam:
+            k = AppendCopy(m, m.Beams, i, kKindBeam);
+            break;
         case kBaseRosu: {
             // The roof append keeps the per-kind counters; the record then takes A's values.
             k = AddRosu(m.Rosu[i], true);
@@ -154,23 +166,23 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
     LoadFlowDeleteMemberKind(m.Lists.LoadFlow, aId, 6);
 
     if (redecide) {
-        RedecideMemberEndJoint(aId, 1);
-        RedecideMemberEndJoint(bId, 0);
+        RedecideMemberEndJoint(m, aId, 1);
+        RedecideMemberEndJoint(m, bId, 0);
     }
     if (m.Lists.InpLowerH.IndexOf(aId) >= 0) m.Lists.InpLowerH.Set(bId, b.Depth);
 
-    if (LessEps(PlanLength(a), minLength, 1e-4)) DeleteWithRefs(base, ResolveMemberId(m, aId) - base * kOfsBaseStep);
-    int32_t last = TableCount(base);
+    if (LessEps(PlanLength(a), minLength, 1e-4)) DeleteWithRefs(m, base, ResolveMemberId(m, aId) - base * kOfsBaseStep);
+    int32_t last = TableCount(m, base);
     TLineMemberEnds lb;
     if (last > 0 && ReadLineMemberEnds(m, base * kOfsBaseStep + last, lb) && LessEps(PlanLength(lb), minLength, 1e-4))
-        DeleteWithRefs(base, last);
+        DeleteWithRefs(m, base, last);
 }
 
-void DivideJoist(Integer i, const TPoint2D& P1, const TPoint2D& P3) {
-    auto& t = Model().Joists;
+void DivideJoist(BuildingModel& Building, Integer i, const TPoint2D& P1, const TPoint2D& P3) {
+    auto& t = Building.Joists;
     TJoistRec a = t[i];
     TPoint2D q = Pt_ProjectOnLine(a.Line.P1, a.Line.P2, P3);
-    int32_t k = AppendCopy(t, i, kKindJoist);
+    int32_t k = AppendCopy(Building, t, i, kKindJoist);
     TJoistRec b = t[k];
     b.Line = TSegment2D{q, a.Line.P2};
     b.JointNo1 = -1;
@@ -207,25 +219,24 @@ void DivideSimple(T a, T& outA, T& outB, const TPoint2D& P3) {
 
 }  // namespace
 
-void DivideMemberAt(Integer Member, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3, double MinLength,
-                    bool RedecideJoints) {
+void DivideMemberAt(BuildingModel& m, Integer Member, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3,
+                    double MinLength, bool RedecideJoints) {
     if (Member < 1) return;
-    BuildingModel& m = Model();
     int base = OfsBaseOf(Member);
     Integer i = Member - base * kOfsBaseStep;
     // Each kind divides its own way: the line members with their end values
     // and second line, joists, ledgers and copings with fewer.
     switch (base) {
         case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseRosu:
-            DivideFull(Member, base, i, P1, P2, P3, MinLength, RedecideJoints);
+            DivideFull(m, Member, base, i, P1, P2, P3, MinLength, RedecideJoints);
             break;
         case kBaseJoist:
-            DivideJoist(i, P1, P3);
+            DivideJoist(m, i, P1, P3);
             break;
         case kBaseJoistLedger: {
             auto& t = m.JoistLedgers;
             TJoistLedgerRec a = t[i];
-            int32_t k = AppendCopy(t, i, kKindJoistLedger);
+            int32_t k = AppendCopy(m, t, i, kKindJoistLedger);
             TJoistLedgerRec na, nb = t[k];
             DivideSimple(a, na, nb, P3);
             t[i] = na;
@@ -236,7 +247,7 @@ void DivideMemberAt(Integer Member, const TPoint2D& P1, const TPoint2D& P2, cons
             auto& t = m.Hagara;
             if (t[i].FrameKind != kFrameKasagi) return;
             THagaraRec a = t[i];
-            int32_t k = AppendCopyPar(t, i, kKindHagara);
+            int32_t k = AppendCopyPar(m, t, i, kKindHagara);
             THagaraRec na, nb = t[k];
             DivideSimple(a, na, nb, P3);
             nb.EndFlags1 = nb.EndFlags2 = 0;
@@ -249,14 +260,13 @@ void DivideMemberAt(Integer Member, const TPoint2D& P1, const TPoint2D& P2, cons
     }
 }
 
-void DivideMemberAtById(Integer Member, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3,
-                        double MinLength, bool RedecideJoints) {
-    DivideMemberAt(ResolveMemberId(Member), P1, P2, P3, MinLength, RedecideJoints);
+void DivideMemberAtById(BuildingModel& Building, Integer Member, const TPoint2D& P1, const TPoint2D& P2,
+                        const TPoint2D& P3, double MinLength, bool RedecideJoints) {
+    DivideMemberAt(Building, ResolveMemberId(Building, Member), P1, P2, P3, MinLength, RedecideJoints);
 }
 
-void RedecideMemberEndJoint(Integer Member, Byte End) {
+void RedecideMemberEndJoint(BuildingModel& m, Integer Member, Byte End) {
     IModelJointRules& rules = ModelJointRules();
-    BuildingModel& m = Model();
     Byte kind = GetMemberKind(m, Member);
     TBuzaiInfoRec d;
     GetMemberInfo(m, Member, d);

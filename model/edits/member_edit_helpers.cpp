@@ -28,30 +28,41 @@ bool IsMaleSplice(Byte c) { return c == 5 || c == 7 || c == 29 || c == 34 || c =
 
 }  // namespace
 
-void ClearMarksOfKind(Byte Kind) {
-    BuildingModel& m = Model();
+void ClearMarksOfKind(BuildingModel& m, Byte Kind) {
     switch (Kind) {
-        case kKindColumn: ClearSelect_Columns(); break;
-        case kKindBeam: ClearSelect_Beams(); break;
+        case kKindColumn:
+            ClearSelect_Columns(m);
+            break;
+        case kKindBeam:
+            ClearSelect_Beams(m);
+            break;
         case kKindTuka: ClearMarks(m.Tuka); break;
         case kKindMunagi: case kKindMoya: case kKindSumigi: case kKindTanigi: case kKindNoboriBari:
             ClearMarks(m.Rosu); break;
         case kKindTaru: ClearMarks(m.Taru); break;
         case kKindRoofBoard: case kKindHanakakushi: ClearMarks(m.RoofBoards); break;
-        case kKindSill: ClearSelect_Sills(); break;
-        case kKindSleeper: ClearSelect_Sleepers(); break;
-        case kKindJoist: ClearSelect_Joists(); break;
-        case kKindJoistLedger: ClearSelect_JoistLedgers(); break;
+        case kKindSill:
+            ClearSelect_Sills(m);
+            break;
+        case kKindSleeper:
+            ClearSelect_Sleepers(m);
+            break;
+        case kKindJoist:
+            ClearSelect_Joists(m);
+            break;
+        case kKindJoistLedger:
+            ClearSelect_JoistLedgers(m);
+            break;
         default: break;
     }
 }
 
-void ClearJointCode(Integer JointNo) {
-    Integer k = FindKanaRec(JointNo);
+void ClearJointCode(BuildingModel& Building, Integer JointNo) {
+    Integer k = FindKanaRec(Building, JointNo);
     if (k == 0) return;
-    TKanaRec r = Model().Kana[k];
+    TKanaRec r = Building.Kana[k];
     r.Code = 0;
-    Model().Kana[k] = r;
+    Building.Kana[k] = r;
 }
 
 void ColumnRecordFromStrut(TTukaRec s, TColmRec& c) {
@@ -94,30 +105,33 @@ void ColumnRecordFromStrut(TTukaRec s, TColmRec& c) {
     c.RefPoint = s.Pos;
 }
 
-bool HasNamedMembers() {
+bool HasNamedMembers(const BuildingModel& Building) {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindBeam, kKindRoofFace, kKindTuka, kKindMunagi, kKindMoya,
+    ListElementsOfKinds(Building,
+                        TElementKindSet{kKindColumn, kKindBeam, kKindRoofFace, kKindTuka, kKindMunagi, kKindMoya,
                                         kKindSumigi, kKindTanigi, kKindNoboriBari, kKindTaru, kKindHanakakushi,
-                                        kKindHafuShita, kKindSill, kKindSleeper, kKindFloor}, &list, 0);
+                                        kKindHafuShita, kKindSill, kKindSleeper, kKindFloor},
+                        &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         std::string name;
-        GetMemberName(static_cast<Integer>(list.Objects(i)), name);
+        GetMemberName(Building, static_cast<Integer>(list.Objects(i)), name);
         if (!name.empty()) return true;
     }
     return false;
 }
 
-void DeleteLinearMemberOfIndex(Integer Index) {
-    BuildingModel& m = Model();
+void DeleteLinearMemberOfIndex(BuildingModel& m, Integer Index) {
     const int base = OfsBaseOf(Index);
     const Integer i = Index - OfsBaseValue(base);
-    if (base == kBaseSill) DeleteSillWithRefs(m.Sills.Count(), i, 1);
-    else if (base == kBaseSleeper) DeleteSleeperWithRefs(m.Sleepers.Count(), i, 1);
-    else if (base == kBaseBeam) DeleteBeamWithRefs(m.Beams.Count(), i, 1);
-    else if (base == kBaseRosu) DeleteRosuAt(m.Rosu.Count(), i, true);
+    if (base == kBaseSill) DeleteSillWithRefs(m, m.Sills.Count(), i, 1);
+    else if (base == kBaseSleeper) DeleteSleeperWithRefs(m, m.Sleepers.Count(), i, 1);
+    else if (base == kBaseBeam) DeleteBeamWithRefs(m, m.Beams.Count(), i, 1);
+    else if (base == kBaseRosu) DeleteRosuAt(m, m.Rosu.Count(), i, true);
 }
 
-void DeleteLinearMember(Integer Member) { DeleteLinearMemberOfIndex(ResolveMemberId(Member)); }
+void DeleteLinearMember(BuildingModel& Building, Integer Member) {
+    DeleteLinearMemberOfIndex(Building, ResolveMemberId(Building, Member));
+}
 
 Byte SwapSpliceSex(Byte Code, Byte& SubKind) {
     Byte r = Code;
@@ -130,22 +144,23 @@ Byte SwapSpliceSex(Byte Code, Byte& SubKind) {
     return r;
 }
 
-void ClearFlagBitOfKinds(const TElementKindSet& Kinds, Byte Bit) {
+void ClearFlagBitOfKinds(BuildingModel& Building, const TElementKindSet& Kinds, Byte Bit) {
     TStringList list;
-    ListElementsOfKinds(Kinds, &list, 0);
+    ListElementsOfKinds(Building, Kinds, &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         Integer id = static_cast<Integer>(list.Objects(i));
-        if (Kinds.Contains(GetMemberKind(id))) ClearMemberFlagBit(id, Bit);
+        if (Kinds.Contains(GetMemberKind(Building, id))) ClearMemberFlagBit(id, Bit);
     }
 }
 
-void StackedMemberRange(const TPoint2D& Point, double& Low, double& High, double Width, double LowStart,
-                        double HighStart) {
+void StackedMemberRange(const BuildingModel& Building, const TPoint2D& Point, double& Low, double& High, double Width,
+                        double LowStart, double HighStart) {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list, 0);
+    ListElementsOfKinds(Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list,
+                        0);
     for (int i = list.Count() - 1; i >= 0; --i) {
         TBuzaiInfoRec m;
-        GetMemberInfo(static_cast<Integer>(list.Objects(i)), m);
+        GetMemberInfo(Building, static_cast<Integer>(list.Objects(i)), m);
         TEditRelPos r;
         // A member of no length has no plan rectangle to hold the point.
         bool keep = EditRelPos(Point, m.P1, m.P2, r) && LessEps(std::fabs(r.D), m.W / 2 + Width / 2, 1e-4) &&
@@ -153,7 +168,7 @@ void StackedMemberRange(const TPoint2D& Point, double& Low, double& High, double
         if (!keep) list.Delete(i);
     }
     auto heights = [&](int i, double& top, double& bottom) {
-        GetMemberHeights(static_cast<Integer>(list.Objects(i)), 0, top, bottom);
+        GetMemberHeights(Building, static_cast<Integer>(list.Objects(i)), 0, top, bottom);
     };
     for (int i = 0; i + 1 < list.Count(); ++i)
         for (int j = i + 1; j < list.Count(); ++j) {

@@ -110,7 +110,7 @@ void LinkFlat(Table& t, const TPoint2D& P1, const TPoint2D& P2, Double H) {
 // Members (columns, struts) listed as carrying the beam: end field "1".
 std::set<Integer> SupportedMembers(Integer beam) {
     TStringList list;
-    ListMemberEnds(beam, list);
+    ListMemberEnds(Model(), beam, list);
     std::set<Integer> out;
     for (int k = 0; k < list.Count(); ++k)
         if (CommaField(list[k], 1) == "1") out.insert(static_cast<Integer>(list.Objects(k)));
@@ -135,7 +135,7 @@ void LinkEnds_Beam(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, D
         t[i] = r;
         const std::set<Integer> after = SupportedMembers(beam);
         for (Integer member : before)
-            if (!after.contains(member)) AdjustColumnHeight(member, r.Depth);
+            if (!after.contains(member)) AdjustColumnHeight(Model(), member, r.Depth);
     }
 }
 

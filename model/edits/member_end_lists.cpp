@@ -51,8 +51,6 @@ std::string CommaField(const std::string& text, int i) {
     return text.substr(start, c == std::string::npos ? std::string::npos : c - start);
 }
 
-void ListMemberEnds(Integer Member, TStringList& List) { ListMemberEnds(Model(), Member, List); }
-
 namespace {
 
 // The line of ListMemberEnds for post N (its view Ni) on member M, if the
@@ -195,18 +193,18 @@ void ListMemberEnds(const BuildingModel& Building, Integer Member, TStringList& 
     }
 }
 
-void ListMemberEndJoints(Integer Member, TStringList& List, bool WithSplices) {
+void ListMemberEndJoints(const BuildingModel& Building, Integer Member, TStringList& List, bool WithSplices) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     auto o = EditMemberOutline(m.P1, m.P2, m.W);
     TStringList cands;
-    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper, kKindJoist}, &cands,
-                        0);
+    ListElementsOfKinds(
+        Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper, kKindJoist}, &cands, 0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer n = static_cast<Integer>(cands.Objects(i));
         if (n == Member) continue;
         TBuzaiInfoRec ni;
-        GetMemberInfo(n, ni);
+        GetMemberInfo(Building, n, ni);
         if (!RangesOverlap(m.ZTopS, m.H, ni.ZTopS, ni.H)) continue;
         bool added = false;
         const char* sides[2] = {"-1", "1"};
@@ -241,10 +239,6 @@ void ListMemberEndJoints(Integer Member, TStringList& List, bool WithSplices) {
             }
         }
     }
-}
-
-void ListMemberEndPartners(Integer Column, TStringList& List, bool WithSlopedBeams) {
-    ListMemberEndPartners(Model(), Column, List, WithSlopedBeams);
 }
 
 void ListMemberEndPartners(const BuildingModel& Building, Integer Column, TStringList& List, bool WithSlopedBeams) {
@@ -313,9 +307,9 @@ void ListMemberEndPartners(const BuildingModel& Building, Integer Column, TStrin
     }
 }
 
-void ListMemberLengthInfo(Integer Member, TStringList& Lines) {
+void ListMemberLengthInfo(const BuildingModel& Building, Integer Member, TStringList& Lines) {
     IModelMachining& mc = ModelMachining();
-    Integer index = ResolveMemberId(Member);
+    Integer index = ResolveMemberId(Building, Member);
     TKakoSummary k = mc.MakeKakoSummary(index);
     std::string label = mc.MachiningNameOf(Member);
     IModelEditorServices& ed = ModelEditorServices();
@@ -346,13 +340,13 @@ void ListMemberLengthInfo(Integer Member, TStringList& Lines) {
     Lines.AddObject(b, 0);
 }
 
-void ApplyEndJointList(const TStringList& List) {
+void ApplyEndJointList(BuildingModel& Building, const TStringList& List) {
     if (List.Count() == 0) return;
     for (int i = 0; i < List.Count(); ++i) {
         Integer n = static_cast<Integer>(List.Objects(i));
         const std::string& text = List[i];
         TBuzaiInfoRec d;
-        GetMemberInfo(n, d);
+        GetMemberInfo(Building, n, d);
         int end = -1;
         if (d.Kind == kKindColumn || d.Kind == kKindTuka) {
             std::string f1 = CommaField(text, 1);
@@ -371,8 +365,8 @@ void ApplyEndJointList(const TStringList& List) {
             continue;
         }
         if (end < 0) continue;
-        SetKanaMark(end == 0 ? d.JointNoS : d.JointNoE, 1);
-        SetMemberEndJointNo(n, static_cast<Byte>(end), -1);
+        SetKanaMark(Building, end == 0 ? d.JointNoS : d.JointNoE, 1);
+        SetMemberEndJointNo(Building, n, static_cast<Byte>(end), -1);
     }
-    PurgeMarkedKanaRecs();
+    PurgeMarkedKanaRecs(Building);
 }

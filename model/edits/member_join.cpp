@@ -49,10 +49,9 @@ void Refuse(const char* text) { MessageDlg(text, mtError, TMsgDlgButtons{mbOK});
 
 // Removes B's record and nothing else of its table: records the caller
 // marked besides A and B keep their marks and stay.
-void DeleteJoinedMember(Integer b) {
+void DeleteJoinedMember(BuildingModel& m, Integer b) {
     Integer pos = ResolveMemberId(b);
     if (pos < 1) return;
-    BuildingModel& m = Model();
     int base = OfsBaseOf(pos);
     Integer i = pos - base * kOfsBaseStep;
     auto onlyMarked = [&](auto& t, auto deleteMarked) {
@@ -80,9 +79,15 @@ void DeleteJoinedMember(Integer b) {
         case kBaseSill: m.Sills.DeleteAt(i); break;
         case kBaseSleeper: m.Sleepers.DeleteAt(i); break;
         case kBaseBeam: m.Beams.DeleteAt(i); break;
-        case kBaseRosu: onlyMarked(m.Rosu, [] { PurgeMarkedRosu(); }); break;
-        case kBaseTaru: onlyMarked(m.Taru, [] { PurgeMarkedTaru(); }); break;
-        case kBaseRoofBoard: onlyMarked(m.RoofBoards, [] { PurgeMarkedRoofBoards(); }); break;
+        case kBaseRosu:
+            onlyMarked(m.Rosu, [&m] { PurgeMarkedRosu(m); });
+            break;
+        case kBaseTaru:
+            onlyMarked(m.Taru, [&m] { PurgeMarkedTaru(m); });
+            break;
+        case kBaseRoofBoard:
+            onlyMarked(m.RoofBoards, [&m] { PurgeMarkedRoofBoards(m); });
+            break;
         default: break;
     }
 }
@@ -100,8 +105,7 @@ void SetMemberSize(Integer Member, Integer HeightCode, double Depth) {
     WriteLineMemberEnds(m, Member, e);
 }
 
-bool JoinMemberRecords(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart, bool AllowDepthChange) {
-    BuildingModel& m = Model();
+bool JoinMemberRecords(BuildingModel& m, Integer A, Byte AEnd, Integer B, bool BJoinsAtStart, bool AllowDepthChange) {
     TLineMemberEnds ea, eb;
     if (!ReadLineMemberEnds(m, A, ea) || IsZeroEps(ea.Depth)) return false;
     if (!ReadLineMemberEnds(m, B, eb)) return false;
@@ -182,18 +186,18 @@ bool JoinMemberRecords(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart, bool
     return true;
 }
 
-bool JoinMembersByOfsID(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart) {
-    return JoinMemberRecords(ResolveMemberId(A), AEnd, ResolveMemberId(B), BJoinsAtStart, false);
+bool JoinMembersByOfsID(BuildingModel& Building, Integer A, Byte AEnd, Integer B, bool BJoinsAtStart) {
+    return JoinMemberRecords(Building, ResolveMemberId(Building, A), AEnd, ResolveMemberId(B), BJoinsAtStart, false);
 }
 
-bool JoinMembers(Integer A, Integer B, Byte) {
+bool JoinMembers(BuildingModel& Building, Integer A, Integer B, Byte) {
     TBuzaiInfoRec ia, ib;
-    GetMemberInfo(A, ia);
+    GetMemberInfo(Building, A, ia);
     GetMemberInfo(B, ib);
     TPoint3D a1{ia.P1.X, ia.P1.Y, ia.ZTopS}, a2{ia.P2.X, ia.P2.Y, ia.ZTopE};
     TPoint3D b1{ib.P1.X, ib.P1.Y, ib.ZTopS}, b2{ib.P2.X, ib.P2.Y, ib.ZTopE};
     int result;
-    if (!SameMemberAttributes(A, B)) result = -1;
+    if (!SameMemberAttributes(Building, A, B)) result = -1;
     else if (LinesMeet3D(a1, a2, b1, b2)) result = -2;
     else result = EndMatch(a1, a2, b1, b2);
     switch (result) {
@@ -207,16 +211,17 @@ bool JoinMembers(Integer A, Integer B, Byte) {
     Byte bKind = GetMemberKind(B);
     // The joints where A and B met belong to no end once B is gone.
     Integer oldJoints[2] = {aEnd == 1 ? ia.JointNoE : ia.JointNoS, bAtStart ? ib.JointNoS : ib.JointNoE};
-    if (!JoinMemberRecords(ResolveMemberId(A), aEnd, ResolveMemberId(B), bAtStart, false)) return false;
-    MarkElementNoRedraw(A, 0);
+    if (!JoinMemberRecords(Building, ResolveMemberId(Building, A), aEnd, ResolveMemberId(B), bAtStart, false))
+        return false;
+    MarkElementNoRedraw(Building, A, 0);
     switch (bKind) {
         case kKindBeam: case kKindMunagi: case kKindMoya: case kKindSumigi: case kKindTanigi: case kKindNoboriBari:
         case kKindTaru: case kKindHanakakushi: case kKindHafuShita: case kKindSill: case kKindSleeper:
-            DeleteJoinedMember(B);
+            DeleteJoinedMember(Building, B);
             for (Integer no : oldJoints) {
                 Integer owner = 0;
                 Byte isEnd = 0;
-                if (no != -1 && !FindMemberByJointNo(no, owner, isEnd)) DeleteKanaRec(no);
+                if (no != -1 && !FindMemberByJointNo(Building, no, owner, isEnd)) DeleteKanaRec(no);
             }
             break;
         default:
@@ -232,15 +237,14 @@ bool SameWallAttributes(const TWallRec& a, const TWallRec& b) {
            a.Attr219 == b.Attr219 && a.GroupName.str() == b.GroupName.str();
 }
 
-bool SameMemberAttributes(Integer A, Integer B) {
+bool SameMemberAttributes(const BuildingModel& Building, Integer A, Integer B) {
     TBuzaiInfoRec ia, ib;
-    GetMemberInfo(A, ia);
+    GetMemberInfo(Building, A, ia);
     GetMemberInfo(B, ib);
     return ia.MatCode1 == ib.MatCode1 && ia.MatCode2 == ib.MatCode2 && ia.MatCode3 == ib.MatCode3;
 }
 
-bool JoinWalls(Integer A, Integer B) {
-    BuildingModel& m = Model();
+bool JoinWalls(BuildingModel& m, Integer A, Integer B) {
     Integer ai = ResolveMemberId(m, A), bi = ResolveMemberId(m, B);
     if (ai < 1 || bi < 1 || OfsBaseOf(ai) != kBaseWall || OfsBaseOf(bi) != kBaseWall) return false;
     TWallRec a = m.Walls[ai - OfsBaseValue(kBaseWall)], b = m.Walls[bi - OfsBaseValue(kBaseWall)];
@@ -256,14 +260,13 @@ bool JoinWalls(Integer A, Integer B) {
         default: break;
     }
     Byte aEnd = result >= 2 ? 1 : 0;
-    JoinWallRecords(ai, aEnd, bi, result == 0 || result == 2);
-    MarkElementNoRedraw(A, 0);
-    DeleteMarked_WallsWithParts();
+    JoinWallRecords(m, ai, aEnd, bi, result == 0 || result == 2);
+    MarkElementNoRedraw(m, A, 0);
+    DeleteMarked_WallsWithParts(m);
     return true;
 }
 
-bool JoinWallRecords(Integer A, Byte AEnd, Integer B, bool TakeBEnd) {
-    BuildingModel& m = Model();
+bool JoinWallRecords(BuildingModel& m, Integer A, Byte AEnd, Integer B, bool TakeBEnd) {
     Integer ai = A - OfsBaseOf(A) * kOfsBaseStep, bi = B - OfsBaseOf(B) * kOfsBaseStep;
     TWallRec a = m.Walls[ai];
     TWallRec b = m.Walls[bi];
@@ -284,12 +287,13 @@ bool JoinWallRecords(Integer A, Byte AEnd, Integer B, bool TakeBEnd) {
             m.Hagara[i] = h;
         }
     TWallRec copy = m.Walls[ai];
-    MoveWallContents(copy.ID, std::span<const TWallRec>(&copy, 1));
+    MoveWallContents(m, copy.ID, std::span<const TWallRec>(&copy, 1));
     return true;
 }
 
-bool MemberLoadFlowUpdate(Integer First, Byte FirstEnd, Integer Second, Integer, Byte SecondEnd) {
-    const Integer a = ResolveMemberId(First), b = ResolveMemberId(Second);
+bool MemberLoadFlowUpdate(BuildingModel& Building, Integer First, Byte FirstEnd, Integer Second, Integer,
+                          Byte SecondEnd) {
+    const Integer a = ResolveMemberId(Building, First), b = ResolveMemberId(Building, Second);
     if (a <= 0 || b <= 0 || a == b) return false;
-    return JoinMemberRecords(a, FirstEnd == 1 ? 1 : 0, b, SecondEnd == 0, false);
+    return JoinMemberRecords(Building, a, FirstEnd == 1 ? 1 : 0, b, SecondEnd == 0, false);
 }

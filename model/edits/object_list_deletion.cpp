@@ -33,57 +33,56 @@ bool MarkBit(Integer flags) { return (flags & kMarkBit) != 0; }
 
 }  // namespace
 
-void ClearSelect_Kiso() { ClearMarkBits(Model().Lists.Kiso); }
-void ClearSelect_DXFData() { ClearMarkBits(Model().Lists.DXFData); }
-void ClearSelect_DanNet() { ClearMarkBits(Model().Lists.DanNet); }
-void ClearSelect_Gohan() { ClearMarkBits(Model().Lists.Gohan); }
-void ClearSelect_HojoData() {
-    auto& l = Model().Lists.HojoData;
+void ClearSelect_Kiso(BuildingModel& Building) { ClearMarkBits(Building.Lists.Kiso); }
+void ClearSelect_DXFData(BuildingModel& Building) { ClearMarkBits(Building.Lists.DXFData); }
+void ClearSelect_DanNet(BuildingModel& Building) { ClearMarkBits(Building.Lists.DanNet); }
+void ClearSelect_Gohan(BuildingModel& Building) { ClearMarkBits(Building.Lists.Gohan); }
+void ClearSelect_HojoData(BuildingModel& Building) {
+    auto& l = Building.Lists.HojoData;
     for (int32_t i = 0; i < l.Count(); ++i) {
         THojoData& h = l.GetItem(i);
         h.Flags &= ~kMarkBit;
         h.Mark = 0;
     }
 }
-void ClearSelect_TsuukiSo() { ClearMarkBits(Model().Lists.TsuukiSo); }
-void ClearSelect_FlplBeamLoad() { ClearMarkBits(Model().Lists.FlplBeamLoad); }
-void ClearSelect_KouzouBlockLine() { ClearMarkBits(Model().Lists.KouzouBlockLine); }
-void ClearSelect_KouzouBlock() { ClearMarkBits(Model().Lists.KouzouBlock); }
+void ClearSelect_TsuukiSo(BuildingModel& Building) { ClearMarkBits(Building.Lists.TsuukiSo); }
+void ClearSelect_FlplBeamLoad(BuildingModel& Building) { ClearMarkBits(Building.Lists.FlplBeamLoad); }
+void ClearSelect_KouzouBlockLine(BuildingModel& Building) { ClearMarkBits(Building.Lists.KouzouBlockLine); }
+void ClearSelect_KouzouBlock(BuildingModel& Building) { ClearMarkBits(Building.Lists.KouzouBlock); }
 
-bool DeleteMarked_Kiso() {
-    return DeleteFromEnd(Model().Lists.Kiso, [](const TKiso& k) { return MarkBit(k.Flags); });
+bool DeleteMarked_Kiso(BuildingModel& Building) {
+    return DeleteFromEnd(Building.Lists.Kiso, [](const TKiso& k) { return MarkBit(k.Flags); });
 }
-bool DeleteMarked_DXFData() {
-    return DeleteFromEnd(Model().Lists.DXFData, [](const TDXFData& d) { return MarkBit(d.Flags); });
+bool DeleteMarked_DXFData(BuildingModel& Building) {
+    return DeleteFromEnd(Building.Lists.DXFData, [](const TDXFData& d) { return MarkBit(d.Flags); });
 }
-bool DeleteMarked_DanNet() {
-    return DeleteFromEnd(Model().Lists.DanNet, [](const TDanNet& d) { return MarkBit(d.Flags); });
+bool DeleteMarked_DanNet(BuildingModel& Building) {
+    return DeleteFromEnd(Building.Lists.DanNet, [](const TDanNet& d) { return MarkBit(d.Flags); });
 }
-bool DeleteMarked_Gohan() {
-    return DeleteFromEnd(Model().Lists.Gohan, [](const TGohan& g) { return MarkBit(g.Flags); });
+bool DeleteMarked_Gohan(BuildingModel& Building) {
+    return DeleteFromEnd(Building.Lists.Gohan, [](const TGohan& g) { return MarkBit(g.Flags); });
 }
-bool DeleteMarked_HojoData() {
-    return DeleteFromEnd(Model().Lists.HojoData, [](const THojoData& h) { return h.Mark == 1; });
+bool DeleteMarked_HojoData(BuildingModel& Building) {
+    return DeleteFromEnd(Building.Lists.HojoData, [](const THojoData& h) { return h.Mark == 1; });
 }
-bool DeleteMarked_KariLine() {
-    return DeleteFromEnd(Model().Lists.KariLine, [](const TKariLine& k) { return MarkBit(k.Flags); });
+bool DeleteMarked_KariLine(BuildingModel& Building) {
+    return DeleteFromEnd(Building.Lists.KariLine, [](const TKariLine& k) { return MarkBit(k.Flags); });
 }
-bool DeleteMarked_FlplBeamLoad() {
-    return DeleteFromEnd(Model().Lists.FlplBeamLoad, [](const TFlplBeamLoad& f) { return MarkBit(f.Flags); });
+bool DeleteMarked_FlplBeamLoad(BuildingModel& Building) {
+    return DeleteFromEnd(Building.Lists.FlplBeamLoad, [](const TFlplBeamLoad& f) { return MarkBit(f.Flags); });
 }
-bool DeleteMarked_KouzouBlockLine() {
-    return DeleteFromEnd(Model().Lists.KouzouBlockLine, [](const TKouzouBlockLine& k) { return MarkBit(k.Flags); });
+bool DeleteMarked_KouzouBlockLine(BuildingModel& Building) {
+    return DeleteFromEnd(Building.Lists.KouzouBlockLine, [](const TKouzouBlockLine& k) { return MarkBit(k.Flags); });
 }
-bool DeleteMarked_TsuukiSo() {
-    return DeleteFromEnd(Model().Lists.TsuukiSo, [](const TTsuukiSo& t) { return MarkBit(t.Flags); });
+bool DeleteMarked_TsuukiSo(BuildingModel& Building) {
+    return DeleteFromEnd(Building.Lists.TsuukiSo, [](const TTsuukiSo& t) { return MarkBit(t.Flags); });
 }
 
-bool DeleteMarked_TDanmen() {
-    BuildingModel& m = Model();
+bool DeleteMarked_TDanmen(BuildingModel& m) {
     TList_TDanmen& marks = *m.CoreLists.Danmen;
     TList_Dimensions& dims = *m.CoreLists.Dimensions;
     dims.ClearMarks();
-    ClearSelect_Annotations();
+    ClearSelect_Annotations(m);
     bool any = false;
     for (int i = marks.Count() - 1; i >= 0; --i) {
         const TDanmen& mark = *marks.GetItem(i);
@@ -109,8 +108,8 @@ bool DeleteMarked_TDanmen() {
     }
     if (any) {
         dims.DeleteMarked();
-        DeleteMarked_Annotations();
-        DeleteMarked_HojoData();
+        DeleteMarked_Annotations(m);
+        DeleteMarked_HojoData(m);
     }
     return any;
 }

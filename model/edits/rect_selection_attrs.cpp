@@ -22,10 +22,10 @@ void Redraw(int base, Integer i, const TDrawParam* params, TExCanvas* canvas) {
         drawing->DrawPlanRecord(base, i, *canvas, *params);
 }
 
-bool SelectColumns(bool reinforcement, Byte mode, Byte storey, const TPoint2D& c1, const TPoint2D& c2,
-                   const TDrawParam* params, TExCanvas* canvas) {
+bool SelectColumns(BuildingModel& Building, bool reinforcement, Byte mode, Byte storey, const TPoint2D& c1,
+                   const TPoint2D& c2, const TDrawParam* params, TExCanvas* canvas) {
     if (mode > 1 || (reinforcement && mode != 0)) return false;
-    auto& t = Model().Columns;
+    auto& t = Building.Columns;
     bool any = false;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TColmRec& r = t[i];
@@ -59,31 +59,31 @@ bool SelectLines(TRecordTable<T>& t, int base, bool excludedTest, Byte mode, con
 
 }  // namespace
 
-bool SelectInRect_Columns(Byte Mode, Byte Storey, const TPoint2D& Corner1, const TPoint2D& Corner2,
-                          const TDrawParam* Params, TExCanvas* Canvas) {
-    return SelectColumns(false, Mode, Storey, Corner1, Corner2, Params, Canvas);
+bool SelectInRect_Columns(BuildingModel& Building, Byte Mode, Byte Storey, const TPoint2D& Corner1,
+                          const TPoint2D& Corner2, const TDrawParam* Params, TExCanvas* Canvas) {
+    return SelectColumns(Building, false, Mode, Storey, Corner1, Corner2, Params, Canvas);
 }
-bool SelectInRect_ReinforcementColumns(Byte Mode, Byte Storey, const TPoint2D& Corner1, const TPoint2D& Corner2,
-                                       const TDrawParam* Params, TExCanvas* Canvas) {
-    return SelectColumns(true, Mode, Storey, Corner1, Corner2, Params, Canvas);
+bool SelectInRect_ReinforcementColumns(BuildingModel& Building, Byte Mode, Byte Storey, const TPoint2D& Corner1,
+                                       const TPoint2D& Corner2, const TDrawParam* Params, TExCanvas* Canvas) {
+    return SelectColumns(Building, true, Mode, Storey, Corner1, Corner2, Params, Canvas);
 }
-bool SelectInRect_Beams(Byte Mode, Byte, const TPoint2D& Corner1, const TPoint2D& Corner2, const TDrawParam* Params,
-                        TExCanvas* Canvas) {
-    return SelectLines(Model().Beams, 2, true, Mode, Corner1, Corner2, Params, Canvas);
+bool SelectInRect_Beams(BuildingModel& Building, Byte Mode, Byte, const TPoint2D& Corner1, const TPoint2D& Corner2,
+                        const TDrawParam* Params, TExCanvas* Canvas) {
+    return SelectLines(Building.Beams, 2, true, Mode, Corner1, Corner2, Params, Canvas);
 }
-bool SelectInRect_Sills(Byte Mode, Byte, const TPoint2D& Corner1, const TPoint2D& Corner2, const TDrawParam* Params,
-                        TExCanvas* Canvas) {
-    return SelectLines(Model().Sills, 0, true, Mode, Corner1, Corner2, Params, Canvas);
+bool SelectInRect_Sills(BuildingModel& Building, Byte Mode, Byte, const TPoint2D& Corner1, const TPoint2D& Corner2,
+                        const TDrawParam* Params, TExCanvas* Canvas) {
+    return SelectLines(Building.Sills, 0, true, Mode, Corner1, Corner2, Params, Canvas);
 }
-bool SelectInRect_Sleepers(Byte Mode, Byte, const TPoint2D& Corner1, const TPoint2D& Corner2,
+bool SelectInRect_Sleepers(BuildingModel& Building, Byte Mode, Byte, const TPoint2D& Corner1, const TPoint2D& Corner2,
                            const TDrawParam* Params, TExCanvas* Canvas) {
-    return SelectLines(Model().Sleepers, 1, false, Mode, Corner1, Corner2, Params, Canvas);
+    return SelectLines(Building.Sleepers, 1, false, Mode, Corner1, Corner2, Params, Canvas);
 }
 
-bool SelectInRect_Walls(Byte Mode, Byte, const TPoint2D& Corner1, const TPoint2D& Corner2, const TDrawParam* Params,
-                        TExCanvas* Canvas, const std::bitset<32>& WallKinds) {
+bool SelectInRect_Walls(BuildingModel& Building, Byte Mode, Byte, const TPoint2D& Corner1, const TPoint2D& Corner2,
+                        const TDrawParam* Params, TExCanvas* Canvas, const std::bitset<32>& WallKinds) {
     if (Mode != 0) return false;
-    auto& t = Model().Walls;
+    auto& t = Building.Walls;
     bool any = false;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TWallRec& r = t[i];
@@ -124,9 +124,8 @@ void CopySelectionState(const TSelectionState& State, Integer& IntValue, Double&
     ByteValue = State.ByteValue;
 }
 
-bool DeletePlanesByKind(Byte Storey, Byte Kind, Byte SubKind) {
-    ClearSelect_Planes();
-    BuildingModel& m = Model();
+bool DeletePlanesByKind(BuildingModel& m, Byte Storey, Byte Kind, Byte SubKind) {
+    ClearSelect_Planes(m);
     auto& t = m.Perimeters;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TPerimeterRec& r = t[i];

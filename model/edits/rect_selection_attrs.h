@@ -5,6 +5,7 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
 struct TDrawParam;
 class TExCanvas;
 
@@ -14,19 +15,20 @@ class TExCanvas;
 // given. Columns: mode 0 all, mode 1 a through column (kind 0) only on its
 // lower storey; the other routines accept mode 0 only.
 
-bool SelectInRect_Columns(Byte Mode, Byte Storey, const TPoint2D& Corner1, const TPoint2D& Corner2,
-                          const TDrawParam* Params, TExCanvas* Canvas);
-bool SelectInRect_ReinforcementColumns(Byte Mode, Byte Storey, const TPoint2D& Corner1, const TPoint2D& Corner2,
-                                       const TDrawParam* Params, TExCanvas* Canvas);
-bool SelectInRect_Beams(Byte Mode, Byte Storey, const TPoint2D& Corner1, const TPoint2D& Corner2,
-                        const TDrawParam* Params, TExCanvas* Canvas);
-bool SelectInRect_Sills(Byte Mode, Byte Storey, const TPoint2D& Corner1, const TPoint2D& Corner2,
-                        const TDrawParam* Params, TExCanvas* Canvas);
-bool SelectInRect_Sleepers(Byte Mode, Byte Storey, const TPoint2D& Corner1, const TPoint2D& Corner2,
-                           const TDrawParam* Params, TExCanvas* Canvas);
+bool SelectInRect_Columns(BuildingModel& Building, Byte Mode, Byte Storey, const TPoint2D& Corner1,
+                          const TPoint2D& Corner2, const TDrawParam* Params, TExCanvas* Canvas);
+bool SelectInRect_ReinforcementColumns(BuildingModel& Building, Byte Mode, Byte Storey, const TPoint2D& Corner1,
+                                       const TPoint2D& Corner2, const TDrawParam* Params, TExCanvas* Canvas);
+bool SelectInRect_Beams(BuildingModel& Building, Byte Mode, Byte Storey, const TPoint2D& Corner1,
+                        const TPoint2D& Corner2, const TDrawParam* Params, TExCanvas* Canvas);
+bool SelectInRect_Sills(BuildingModel& Building, Byte Mode, Byte Storey, const TPoint2D& Corner1,
+                        const TPoint2D& Corner2, const TDrawParam* Params, TExCanvas* Canvas);
+bool SelectInRect_Sleepers(BuildingModel& Building, Byte Mode, Byte Storey, const TPoint2D& Corner1,
+                           const TPoint2D& Corner2, const TDrawParam* Params, TExCanvas* Canvas);
 // An empty kind set takes every wall kind.
-bool SelectInRect_Walls(Byte Mode, Byte Storey, const TPoint2D& Corner1, const TPoint2D& Corner2,
-                        const TDrawParam* Params, TExCanvas* Canvas, const std::bitset<32>& WallKinds);
+bool SelectInRect_Walls(BuildingModel& Building, Byte Mode, Byte Storey, const TPoint2D& Corner1,
+                        const TPoint2D& Corner2, const TDrawParam* Params, TExCanvas* Canvas,
+                        const std::bitset<32>& WallKinds);
 
 // Whether every counted member had the same value of one attribute.
 struct TSelectionState {
@@ -42,4 +44,4 @@ void UpdateSelectionState(Byte Mode, Integer IntValue, Byte ByteValue, Double Re
 void CopySelectionState(const TSelectionState& State, Integer& IntValue, Double& RealValue, Byte& ByteValue);
 
 // Deletes the regions of one storey, kind and sub-kind; true when any went.
-bool DeletePlanesByKind(Byte Storey, Byte Kind, Byte SubKind);
+bool DeletePlanesByKind(BuildingModel& Building, Byte Storey, Byte Kind, Byte SubKind);

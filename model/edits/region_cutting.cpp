@@ -91,8 +91,7 @@ void WriteRegionRing(TPerimeterRec& r, const TRing& ring) {
 
 }  // namespace
 
-void CutRoomsByPolygon(std::span<const TPoint2D> Polygon, Double Height) {
-    BuildingModel& m = Model();
+void CutRoomsByPolygon(BuildingModel& m, std::span<const TPoint2D> Polygon, Double Height) {
     const TList_Point3D cutter = ReversedCutter(Polygon);
     const TRing closed = ClosedRing(Polygon);
     const int32_t count = m.Rooms.Count();
@@ -124,11 +123,10 @@ void CutRoomsByPolygon(std::span<const TPoint2D> Polygon, Double Height) {
             m.Rooms.Append(part);
         }
     }
-    DeleteMarked_KerabaRegionsWithRooms();
+    DeleteMarked_KerabaRegionsWithRooms(m);
 }
 
-void CutRegionsByPolygon(Byte Kind, Byte Level, std::span<const TPoint2D> Polygon) {
-    BuildingModel& m = Model();
+void CutRegionsByPolygon(BuildingModel& m, Byte Kind, Byte Level, std::span<const TPoint2D> Polygon) {
     const TList_Point3D cutter = ReversedCutter(Polygon);
     const TRing closed = ClosedRing(Polygon);
     const int32_t count = m.Perimeters.Count();
@@ -170,8 +168,7 @@ void CutRegionsByPolygon(Byte Kind, Byte Level, std::span<const TPoint2D> Polygo
     DeleteMarked_Planes(m);
 }
 
-bool DeleteMarked_KerabaRegionsWithRooms() {
-    BuildingModel& m = Model();
+bool DeleteMarked_KerabaRegionsWithRooms(BuildingModel& m) {
     std::vector<Integer> premarked;
     for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
         TKerabaAreaRec& r = m.KerabaAreas[i];
@@ -179,7 +176,7 @@ bool DeleteMarked_KerabaRegionsWithRooms() {
         premarked.push_back(r.ID);
         r.Flags = r.Flags & ~kFlagMarked;
     }
-    ClearSelect_KerabaRegions();
+    ClearSelect_KerabaRegions(m);
     std::vector<Integer> dropped;
     for (int32_t i = 1; i <= m.Rooms.Count(); ++i)
         if (m.Rooms[i].Mark == 1) dropped.push_back(m.Rooms[i].ID);
@@ -196,7 +193,7 @@ bool DeleteMarked_KerabaRegionsWithRooms() {
     }
     if (removed > 0) {
         m.Rooms.SetCapacity(m.Rooms.Count());
-        if (regionMarked) DeleteMarked_KerabaRegions();
+        if (regionMarked) DeleteMarked_KerabaRegions(m);
     }
     for (Integer id : premarked) {
         for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {

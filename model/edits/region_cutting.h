@@ -5,6 +5,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // A newly drawn room or plane region takes its area away from the rooms at
 // the same height, or the regions of its kind on its level, that it covers.
 // A polygon is given by its points 0..n (a closing copy of the first point
@@ -15,14 +17,14 @@
 // vanishes is deleted with the verge regions made from it; a room split in
 // parts keeps the first and the others are appended. A part with more points
 // than the record holds leaves that room uncut.
-void CutRoomsByPolygon(std::span<const TPoint2D> Polygon, Double Height);
+void CutRoomsByPolygon(BuildingModel& Building, std::span<const TPoint2D> Polygon, Double Height);
 
 // The same for plane regions of the kind on the level; the region just drawn
 // carries bit value 4 of its flags word and is passed over.
-void CutRegionsByPolygon(Byte Kind, Byte Level, std::span<const TPoint2D> Polygon);
+void CutRegionsByPolygon(BuildingModel& Building, Byte Kind, Byte Level, std::span<const TPoint2D> Polygon);
 
 // Removes the rooms of mark byte 1 (packing the table) together with the
 // verge regions generated from them; the verge regions marked before the
 // call are kept and their marks move to the roof panels of the same
 // identifier. True when the room count changed.
-bool DeleteMarked_KerabaRegionsWithRooms();
+bool DeleteMarked_KerabaRegionsWithRooms(BuildingModel& Building);

@@ -145,8 +145,6 @@ void RecountOne(const Table& t, Byte kind, Integer& out) {
 
 }  // namespace
 
-Byte GetKetaSideMode(Byte Default, Integer KetaIndex) { return GetKetaSideMode(Model(), Default, KetaIndex); }
-
 Byte GetKetaSideMode(const BuildingModel& building, Byte Default, Integer KetaIndex) {
     if (KetaIndex == 0) return Default;
     const Cardinal flags = building.Keta[KetaIndex].Flags;
@@ -175,59 +173,55 @@ Byte RoofMemberCategory(Byte Kind) {
     return gRoofClearance.GetFlag(pos);
 }
 
-void ClearKetaMarks() { ClearMarks(Model().Keta); }
-void ClearRoofBodyMarks() { ClearMarks(Model().RoofBodies); }
-void ClearRoofFaceMarks() { ClearRoofFaceMarks(Model()); }
+void ClearKetaMarks(BuildingModel& Building) { ClearMarks(Building.Keta); }
+void ClearRoofBodyMarks(BuildingModel& Building) { ClearMarks(Building.RoofBodies); }
 void ClearRoofFaceMarks(BuildingModel& building) { ClearMarks(building.RoofFaces); }
-void ClearRoofLineMarks() { ClearMarks(Model().RoofLines); }
-void ClearRoofOpeningMarks() { ClearMarks(Model().RoofOpenings); }
-void ClearTukaMarks() { ClearMarks(Model().Tuka); }
-void ClearRosuMarks() { ClearMarks(Model().Rosu); }
-void ClearTaruMarks() { ClearMarks(Model().Taru); }
-void ClearRoofBoardMarks() { ClearMarks(Model().RoofBoards); }
-void ClearRoofWallMarks() { ClearMarks(Model().RoofWalls); }
-void ClearRoplMarks() { ClearMarks(Model().Ropl); }
-void ClearRoofRegionMarks() { ClearMarks(Model().RoofRegions); }
-void ClearPanelFrameMarks() { ClearMarks(Model().PanelFrames); }
-void ClearUrethanePortMarks() { ClearMarks(Model().UrethanePorts); }
-void ClearScrewNailHoleMarks() { ClearMarks(Model().ScrewNailHoles); }
-void ClearLiftingFixtureMarks() { ClearMarks(Model().LiftingFixtures); }
+void ClearRoofLineMarks(BuildingModel& Building) { ClearMarks(Building.RoofLines); }
+void ClearRoofOpeningMarks(BuildingModel& Building) { ClearMarks(Building.RoofOpenings); }
+void ClearTukaMarks(BuildingModel& Building) { ClearMarks(Building.Tuka); }
+void ClearRosuMarks(BuildingModel& Building) { ClearMarks(Building.Rosu); }
+void ClearTaruMarks(BuildingModel& Building) { ClearMarks(Building.Taru); }
+void ClearRoofBoardMarks(BuildingModel& Building) { ClearMarks(Building.RoofBoards); }
+void ClearRoofWallMarks(BuildingModel& Building) { ClearMarks(Building.RoofWalls); }
+void ClearRoplMarks(BuildingModel& Building) { ClearMarks(Building.Ropl); }
+void ClearRoofRegionMarks(BuildingModel& Building) { ClearMarks(Building.RoofRegions); }
+void ClearPanelFrameMarks(BuildingModel& Building) { ClearMarks(Building.PanelFrames); }
+void ClearUrethanePortMarks(BuildingModel& Building) { ClearMarks(Building.UrethanePorts); }
+void ClearScrewNailHoleMarks(BuildingModel& Building) { ClearMarks(Building.ScrewNailHoles); }
+void ClearLiftingFixtureMarks(BuildingModel& Building) { ClearMarks(Building.LiftingFixtures); }
 
-void ClearRoplLineMarks() {
-    auto& t = Model().RoofRec40;
+void ClearRoplLineMarks(BuildingModel& Building) {
+    auto& t = Building.RoofRec40;
     for (int32_t i = 1; i <= t.Count(); ++i) t[i].Flags = 0;
 }
 
-void ClearSoffitFlags() {
-    auto& l = Model().Lists.Nktn;
+void ClearSoffitFlags(BuildingModel& Building) {
+    auto& l = Building.Lists.Nktn;
     for (int32_t i = 0; i < l.Count(); ++i) l.GetItem(i).Flags &= ~kFlagRemove;
 }
 
-void ClearAllRoofMarks() {
-    ClearKetaMarks();
-    ClearRoofBodyMarks();
-    ClearRoofFaceMarks();
-    ClearRoofLineMarks();
-    ClearRoofOpeningMarks();
-    ClearTukaMarks();
-    ClearRosuMarks();
-    ClearTaruMarks();
-    ClearRoofBoardMarks();
-    ClearRoofWallMarks();
-    ClearRoplMarks();
-    ClearRoofRegionMarks();
-    ClearPanelFrameMarks();
-    ClearUrethanePortMarks();
-    ClearScrewNailHoleMarks();
-    ClearLiftingFixtureMarks();
+void ClearAllRoofMarks(BuildingModel& Building) {
+    ClearKetaMarks(Building);
+    ClearRoofBodyMarks(Building);
+    ClearRoofFaceMarks(Building);
+    ClearRoofLineMarks(Building);
+    ClearRoofOpeningMarks(Building);
+    ClearTukaMarks(Building);
+    ClearRosuMarks(Building);
+    ClearTaruMarks(Building);
+    ClearRoofBoardMarks(Building);
+    ClearRoofWallMarks(Building);
+    ClearRoplMarks(Building);
+    ClearRoofRegionMarks(Building);
+    ClearPanelFrameMarks(Building);
+    ClearUrethanePortMarks(Building);
+    ClearScrewNailHoleMarks(Building);
+    ClearLiftingFixtureMarks(Building);
 }
 
-bool PurgeMarkedKeta() { return PurgeMarkedKeta(Model()); }
 bool PurgeMarkedKeta(BuildingModel& building) { return PurgePlain(building.Keta); }
-bool PurgeMarkedRoofBodies() { return PurgeMarkedRoofBodies(Model()); }
 bool PurgeMarkedRoofBodies(BuildingModel& building) { return PurgePlain(building.RoofBodies); }
 
-bool PurgeMarkedRoofFaces() { return PurgeMarkedRoofFaces(Model()); }
 bool PurgeMarkedRoofFaces(BuildingModel& building) {
     auto& soffits = building.Lists.Nktn;
     return PurgeTable<true>(
@@ -241,12 +235,10 @@ bool PurgeMarkedRoofFaces(BuildingModel& building) {
         [](const TRoofFaceRec&) {});
 }
 
-bool PurgeMarkedRoofLines() { return PurgeMarkedRoofLines(Model()); }
 bool PurgeMarkedRoofLines(BuildingModel& building) { return PurgePlain(building.RoofLines); }
-bool PurgeMarkedRoofOpenings() { return PurgePlain(Model().RoofOpenings); }
+bool PurgeMarkedRoofOpenings(BuildingModel& Building) { return PurgePlain(Building.RoofOpenings); }
 
-bool PurgeMarkedTaru() {
-    BuildingModel& m = Model();
+bool PurgeMarkedTaru(BuildingModel& m) {
     CompactOutlinesOfMarked(m.Taru);
     std::array<Integer, 1> tally{};
     if (!PurgeTable<false>(m.Taru, [](const auto&) {}, [&](const TTaruRec& r) {
@@ -257,8 +249,7 @@ bool PurgeMarkedTaru() {
     return true;
 }
 
-bool PurgeMarkedRoofBoards() {
-    BuildingModel& m = Model();
+bool PurgeMarkedRoofBoards(BuildingModel& m) {
     CompactOutlinesOfMarked(m.RoofBoards);
     TKindTally<6> tally{35};
     if (!PurgeTable<false>(m.RoofBoards, [](const auto&) {}, [&](const TRoofBoardRec& r) { tally.Add(r.Kind); }))
@@ -267,8 +258,7 @@ bool PurgeMarkedRoofBoards() {
     return true;
 }
 
-bool PurgeMarkedRoofWalls() {
-    BuildingModel& m = Model();
+bool PurgeMarkedRoofWalls(BuildingModel& m) {
     TKindTally<4> tally{42};
     if (!PurgeTable<false>(m.RoofWalls, [](const auto&) {}, [&](const TRoofWallRec& r) { tally.Add(r.Kind); }))
         return false;
@@ -276,16 +266,14 @@ bool PurgeMarkedRoofWalls() {
     return true;
 }
 
-bool PurgeMarkedRopl() {
-    BuildingModel& m = Model();
+bool PurgeMarkedRopl(BuildingModel& m) {
     TKindTally<14> tally{48};
     if (!PurgeTable<false>(m.Ropl, [](const auto&) {}, [&](const TRoplRec& r) { tally.Add(r.Kind); })) return false;
     m.RoplKindCount = tally.Counts;
     return true;
 }
 
-bool PurgeMarkedRoofRegions() {
-    BuildingModel& m = Model();
+bool PurgeMarkedRoofRegions(BuildingModel& m) {
     Integer n = 0;
     if (!PurgeTable<false>(m.RoofRegions, [](const auto&) {}, [&](const TRoofRegionRec& r) {
             if (r.Kind == kKindNoUrethaneArea) ++n;
@@ -295,13 +283,12 @@ bool PurgeMarkedRoofRegions() {
     return true;
 }
 
-bool PurgeMarkedPanelFrames() { return PurgePlain(Model().PanelFrames); }
-bool PurgeMarkedUrethanePorts() { return PurgePlain(Model().UrethanePorts); }
-bool PurgeMarkedScrewNailHoles() { return PurgePlain(Model().ScrewNailHoles); }
-bool PurgeMarkedLiftingFixtures() { return PurgePlain(Model().LiftingFixtures); }
+bool PurgeMarkedPanelFrames(BuildingModel& Building) { return PurgePlain(Building.PanelFrames); }
+bool PurgeMarkedUrethanePorts(BuildingModel& Building) { return PurgePlain(Building.UrethanePorts); }
+bool PurgeMarkedScrewNailHoles(BuildingModel& Building) { return PurgePlain(Building.ScrewNailHoles); }
+bool PurgeMarkedLiftingFixtures(BuildingModel& Building) { return PurgePlain(Building.LiftingFixtures); }
 
-void DeleteRosuAt(Integer Count, Integer Index, bool Shrink) {
-    BuildingModel& m = Model();
+void DeleteRosuAt(BuildingModel& m, Integer Count, Integer Index, bool Shrink) {
     auto& t = m.Rosu;
     CheckDeleteIndex(Count, Index, t.Count());
     const TRosuRec r = t[Index];
@@ -332,8 +319,7 @@ void DeleteRosuAt(Integer Count, Integer Index, bool Shrink) {
     }
 }
 
-bool PurgeMarkedRosu() {
-    BuildingModel& m = Model();
+bool PurgeMarkedRosu(BuildingModel& m) {
     auto& t = m.Rosu;
     const int32_t count = t.Count();
     int32_t running = count;
@@ -341,7 +327,7 @@ bool PurgeMarkedRosu() {
     for (int32_t i = count; i >= 1; --i) {
         const TRosuRec r = t[i];
         if (r.Mark == 1) {
-            DeleteRosuAt(running, i, false);
+            DeleteRosuAt(m, running, i, false);
             --running;
         } else {
             tally.Add(r.Kind);
@@ -354,12 +340,11 @@ bool PurgeMarkedRosu() {
     return true;
 }
 
-void DeleteTukaAt(Integer Count, Integer Index, bool Shrink, bool FloorUpdate, bool WithHardware) {
-    BuildingModel& m = Model();
+void DeleteTukaAt(BuildingModel& m, Integer Count, Integer Index, bool Shrink, bool FloorUpdate, bool WithHardware) {
     auto& t = m.Tuka;
     CheckDeleteIndex(Count, Index, t.Count());
-    if (FloorUpdate) ClearSelect_Floors();
-    FloorCutoutsPass(15, Index);
+    if (FloorUpdate) ClearSelect_Floors(m);
+    FloorCutoutsPass(m, 15, Index);
     const TTukaRec r = t[Index];
     const Integer address = OfsBaseValue(kBaseTuka) + r.ID;
     if (WithHardware) {
@@ -373,29 +358,29 @@ void DeleteTukaAt(Integer Count, Integer Index, bool Shrink, bool FloorUpdate, b
         t.SetCount(t.Count() - 1);
         t.SetCapacity(t.Count());
     }
-    if (FloorUpdate) DeleteMarked_FloorsDefault();
+    if (FloorUpdate) DeleteMarked_FloorsDefault(m);
 }
 
-bool PurgeMarkedTuka(bool WithHardware) {
-    auto& t = Model().Tuka;
-    ClearSelect_Floors();
+bool PurgeMarkedTuka(BuildingModel& Building, bool WithHardware) {
+    auto& t = Building.Tuka;
+    ClearSelect_Floors(Building);
     const int32_t count = t.Count();
     int32_t running = count;
     for (int32_t i = count; i >= 1; --i)
         if (t[i].Mark == 1) {
-            DeleteTukaAt(running, i, false, false, WithHardware);
+            DeleteTukaAt(Building, running, i, false, false, WithHardware);
             --running;
         }
     if (running != count) {
         t.SetCount(running);
         t.SetCapacity(running);
     }
-    DeleteMarked_FloorsDefault();
+    DeleteMarked_FloorsDefault(Building);
     return running != count;
 }
 
-bool PurgeFlaggedSoffits() {
-    auto& l = Model().Lists.Nktn;
+bool PurgeFlaggedSoffits(BuildingModel& Building) {
+    auto& l = Building.Lists.Nktn;
     bool any = false;
     for (int32_t i = l.Count() - 1; i >= 0; --i)
         if ((l.GetItem(i).Flags & kFlagRemove) != 0) {
@@ -405,8 +390,8 @@ bool PurgeFlaggedSoffits() {
     return any;
 }
 
-bool PurgeFlaggedInclineCeilings() {
-    auto& l = Model().Lists.InclineCeilling;
+bool PurgeFlaggedInclineCeilings(BuildingModel& Building) {
+    auto& l = Building.Lists.InclineCeilling;
     bool any = false;
     for (int32_t i = l.Count() - 1; i >= 0; --i)
         if ((l.GetItem(i).Flags & kFlagRemove) != 0) {
@@ -416,22 +401,24 @@ bool PurgeFlaggedInclineCeilings() {
     return any;
 }
 
-void SyncRosuExt() { SyncOutlines(Model().Rosu); }
-void SyncTaruExt() { SyncOutlines(Model().Taru); }
-void SyncRoofBoardExt() { SyncOutlines(Model().RoofBoards); }
+void SyncRosuExt(BuildingModel& Building) { SyncOutlines(Building.Rosu); }
+void SyncTaruExt(BuildingModel& Building) { SyncOutlines(Building.Taru); }
+void SyncRoofBoardExt(BuildingModel& Building) { SyncOutlines(Building.RoofBoards); }
 
-void RecountRosuKinds() { Recount(Model().Rosu, 17, Model().RosuKindCount); }
-void RecountTaruKinds() { RecountOne(Model().Taru, 33, Model().TaruKindCount); }
-void RecountRoofBoardKinds() { Recount(Model().RoofBoards, 35, Model().RoofBoardKindCount); }
-void RecountRoofWallKinds() { Recount(Model().RoofWalls, 42, Model().RoofWallKindCount); }
-void RecountRoplKinds() { Recount(Model().Ropl, 48, Model().RoplKindCount); }
-void RecountRoofRegionKinds() { RecountOne(Model().RoofRegions, 63, Model().RoofRegionKindCount); }
+void RecountRosuKinds(BuildingModel& Building) { Recount(Building.Rosu, 17, Building.RosuKindCount); }
+void RecountTaruKinds(BuildingModel& Building) { RecountOne(Building.Taru, 33, Building.TaruKindCount); }
+void RecountRoofBoardKinds(BuildingModel& Building) { Recount(Building.RoofBoards, 35, Building.RoofBoardKindCount); }
+void RecountRoofWallKinds(BuildingModel& Building) { Recount(Building.RoofWalls, 42, Building.RoofWallKindCount); }
+void RecountRoplKinds(BuildingModel& Building) { Recount(Building.Ropl, 48, Building.RoplKindCount); }
+void RecountRoofRegionKinds(BuildingModel& Building) {
+    RecountOne(Building.RoofRegions, 63, Building.RoofRegionKindCount);
+}
 
-void RecountAllRoofKinds() {
-    RecountRosuKinds();
-    RecountTaruKinds();
-    RecountRoofBoardKinds();
-    RecountRoofWallKinds();
-    RecountRoplKinds();
-    RecountRoofRegionKinds();
+void RecountAllRoofKinds(BuildingModel& Building) {
+    RecountRosuKinds(Building);
+    RecountTaruKinds(Building);
+    RecountRoofBoardKinds(Building);
+    RecountRoofWallKinds(Building);
+    RecountRoplKinds(Building);
+    RecountRoofRegionKinds(Building);
 }

@@ -62,24 +62,25 @@ double AlongFrom(const TBuzaiInfoRec& c, const TPoint2D& p) {
 
 }  // namespace
 
-void ResolveShikuEndPartners(Integer member, Byte end, TShikuEndRec& rec) {
+void ResolveShikuEndPartners(BuildingModel& Building, Integer member, Byte end, TShikuEndRec& rec) {
     TBuzaiInfoRec m;
-    GetMemberInfo(member, m);
+    GetMemberInfo(Building, member, m);
     if (end == 1) ReverseMemberInfo(m);
     TStringList postList, beamList;
-    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindTuka}, &postList, 0);
-    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &beamList, 0);
+    ListElementsOfKinds(Building, TElementKindSet{kKindColumn, kKindTuka}, &postList, 0);
+    ListElementsOfKinds(Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
+                        &beamList, 0);
     std::vector<TBuzaiInfoRec> posts, beams;
     for (int i = 0; i < postList.Count(); ++i) {
         TBuzaiInfoRec d;
-        GetMemberInfo(static_cast<Integer>(postList.Objects(i)), d);
+        GetMemberInfo(Building, static_cast<Integer>(postList.Objects(i)), d);
         posts.push_back(d);
     }
     for (int i = 0; i < beamList.Count(); ++i) {
         Integer id = static_cast<Integer>(beamList.Objects(i));
         if (id == member) continue;
         TBuzaiInfoRec d;
-        GetMemberInfo(id, d);
+        GetMemberInfo(Building, id, d);
         beams.push_back(d);
     }
     const TPoint2D start = m.P1;
@@ -160,7 +161,7 @@ void ResolveShikuEndPartners(Integer member, Byte end, TShikuEndRec& rec) {
             TRel across = Relate(d.P1, d.P2, start);
             if (!across.ok || !(std::fabs(across.perp) < m.W / 4)) continue;
 
-            Integer idx = FindShikuEnd(d.OfsID, static_cast<Byte>(dEnd));
+            Integer idx = FindShikuEnd(Building, d.OfsID, static_cast<Byte>(dEnd));
             TPoint2D ldStart = ends[dEnd], ldEnd = ends[1 - dEnd];
             double off = 0;
             if (m.W < d.W) {
@@ -181,7 +182,7 @@ void ResolveShikuEndPartners(Integer member, Byte end, TShikuEndRec& rec) {
                     t.End = static_cast<Byte>(dEnd);
                     for (size_t j = 0; j < 8; ++j) t.BoltCode.set(j, -1);
                 } else {
-                    t = Model().ShikuEnds[idx];
+                    t = Building.ShikuEnds[idx];
                 }
                 t.Flags = rec.Flags;
                 t.CoreOffset = off;
@@ -195,12 +196,10 @@ void ResolveShikuEndPartners(Integer member, Byte end, TShikuEndRec& rec) {
                 };
                 put(k, 255);
                 if (k == 6) put(7, 0);
-                if (idx == 0)
-                    AddShikuEnd(t);
-                else
-                    Model().ShikuEnds[idx] = t;
+                if (idx == 0) AddShikuEnd(Building, t);
+                else Building.ShikuEnds[idx] = t;
             } else if (idx > 0) {
-                TShikuEndRec t = Model().ShikuEnds[idx];
+                TShikuEndRec t = Building.ShikuEnds[idx];
                 Byte kk = t.BoltKind.get(k);
                 if (t.InUse.get(k) != 0 && (kk == 102 || kk == 103)) {
                     t.InUse.set(k, 0);
@@ -210,7 +209,7 @@ void ResolveShikuEndPartners(Integer member, Byte end, TShikuEndRec& rec) {
                     t.OwnCounterbore.set(k, 0);
                     t.PartnerCounterbore.set(k, 0);
                     t.CoreOffset = 0;
-                    Model().ShikuEnds[idx] = t;
+                    Building.ShikuEnds[idx] = t;
                 }
             }
         }

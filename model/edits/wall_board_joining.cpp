@@ -233,9 +233,9 @@ Integer MatchBoardMaster(Integer MasterKind, Integer WidthCode, Integer Material
     return result;
 }
 
-Integer ComposeWallBoards(Integer BoardIndex, bool ShowMessageFlag, const TPoint2D& A, const TPoint2D& B,
-                          const TPoint3D& Clicked) {
-    auto& boards = Model().Lists.Gohan;
+Integer ComposeWallBoards(BuildingModel& Building, Integer BoardIndex, bool ShowMessageFlag, const TPoint2D& A,
+                          const TPoint2D& B, const TPoint3D& Clicked) {
+    auto& boards = Building.Lists.Gohan;
     TGohan& board = boards.GetItem(BoardIndex);
     TList_Point3D copy = ClosedOutlineRing(board.Outline);
     OutlineToSectionFrame(copy, copy, A, B);
@@ -299,8 +299,9 @@ Integer ComposeWallBoards(Integer BoardIndex, bool ShowMessageFlag, const TPoint
     return partner < BoardIndex ? BoardIndex - 1 : BoardIndex;
 }
 
-bool BoardStudLines(const TPoint3D& BaseStart, const TPoint3D& BaseEnd, Integer BoardIndex, TList_Line3D& Out,
-                    const TStringList& Members, const TList_Point3D& FrameOutline) {
+bool BoardStudLines(const BuildingModel& Building, const TPoint3D& BaseStart, const TPoint3D& BaseEnd,
+                    Integer BoardIndex, TList_Line3D& Out, const TStringList& Members,
+                    const TList_Point3D& FrameOutline) {
     const TBox3D box = BoxOf(FrameOutline);
     const TList_Point3D ring = ClosedOutlineRing(Points(FrameOutline));
     std::vector<TPoint2D> ring2;
@@ -310,7 +311,7 @@ bool BoardStudLines(const TPoint3D& BaseStart, const TPoint3D& BaseEnd, Integer 
     bool added = false;
     for (int i = 0; i < Members.Count(); ++i) {
         TBuzaiInfoRec d{};
-        GetMemberInfo(static_cast<Integer>(Members.Objects(i)), d);
+        GetMemberInfo(Building, static_cast<Integer>(Members.Objects(i)), d);
         if (d.Kind != kKindColumn && d.Kind != kKindTuka && d.Kind != kKindMabashira &&
             d.Kind != kKindKirizumaMabashira) continue;
         const TPoint3D f = ToSectionFrame({d.P1.X, d.P1.Y, 0}, P2(BaseStart), P2(BaseEnd));
@@ -338,12 +339,12 @@ bool BoardStudLines(const TPoint3D& BaseStart, const TPoint3D& BaseEnd, Integer 
     return added;
 }
 
-bool RebuildBoardStudLines(Integer BoardIndex, const TStringList& Members) {
-    TGohan& board = Model().Lists.Gohan.GetItem(BoardIndex);
+bool RebuildBoardStudLines(BuildingModel& Building, Integer BoardIndex, const TStringList& Members) {
+    TGohan& board = Building.Lists.Gohan.GetItem(BoardIndex);
     TList_Point3D frame;
     BoardFrameOutline(board.Outline, board.BaseLine, frame);
     TList_Line3D studs;
-    BoardStudLines(board.BaseLine.P1, board.BaseLine.P2, BoardIndex, studs, Members, frame);
+    BoardStudLines(Building, board.BaseLine.P1, board.BaseLine.P2, BoardIndex, studs, Members, frame);
     TList_Line3D plan;
     for (int32_t i = 0; i < studs.Count(); ++i) {
         const TLine3D l = studs.Item(i);
@@ -357,4 +358,3 @@ bool RebuildBoardStudLines(Integer BoardIndex, const TStringList& Members) {
     for (int32_t i = 0; i < plan.Count(); ++i) board.JointLines.push_back(plan.Item(i));
     return !board.JointLines.empty();
 }
-

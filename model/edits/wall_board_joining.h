@@ -7,6 +7,8 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Joining two exterior wall boards into one in the section (elevation)
 // window, and the stud lines drawn on a board. Outlines are worked in the
 // section frame of section_frame.h (X along the line, Y height, Z offset).
@@ -40,15 +42,16 @@ Integer MatchBoardMaster(Integer MasterKind, Integer WidthCode, Integer Material
 
 // The board's index after the partner's removal, or -1 with the model as it
 // was. ShowMessage: tell the user the board's kind.
-Integer ComposeWallBoards(Integer BoardIndex, bool ShowMessage, const TPoint2D& A, const TPoint2D& B,
-                          const TPoint3D& Clicked);
+Integer ComposeWallBoards(BuildingModel& Building, Integer BoardIndex, bool ShowMessage, const TPoint2D& A,
+                          const TPoint2D& B, const TPoint3D& Clicked);
 
 // Stud lines of the members (OfsIDs) standing clearly inside the board,
 // 82.5 mm from its sides, clipped to the board; in the board's own frame.
-bool BoardStudLines(const TPoint3D& BaseStart, const TPoint3D& BaseEnd, Integer BoardIndex, TList_Line3D& Out,
-                    const TStringList& Members, const TList_Point3D& FrameOutline);
+bool BoardStudLines(const BuildingModel& Building, const TPoint3D& BaseStart, const TPoint3D& BaseEnd,
+                    Integer BoardIndex, TList_Line3D& Out, const TStringList& Members,
+                    const TList_Point3D& FrameOutline);
 
 // After a join: the board's stud lines rebuilt for the members (OfsIDs) of
 // the current section, back in plan, replacing the old ones. True when the
 // board has stud lines afterwards.
-bool RebuildBoardStudLines(Integer BoardIndex, const TStringList& Members);
+bool RebuildBoardStudLines(BuildingModel& Building, Integer BoardIndex, const TStringList& Members);

@@ -58,8 +58,7 @@ bool ClipToBox(const TWallShape& w, const TPoint2D& p1, const TPoint2D& p2, TPoi
 bool Marked(Cardinal flags) { return (flags & kFlagMarked) != 0; }
 
 // Appends a copy of a framing member with all its fields; a new identifier.
-int32_t AppendFraming(const THagaraRec& v, const THagaraEndRec& codes) {
-    BuildingModel& m = Model();
+int32_t AppendFraming(BuildingModel& m, const THagaraRec& v, const THagaraEndRec& codes) {
     int32_t i = AddHagara(v, false, false, false, false);
     THagaraRec r = v;
     r.ID = m.Hagara[i].ID;
@@ -96,9 +95,9 @@ bool ClipLintel(const THagaraRec& h, const TWallShape& w, TPoint2D& q1, TPoint2D
 
 }  // namespace
 
-void FindOpeningFraming(Integer OpeningID, TStringList& List) {
+void FindOpeningFraming(const BuildingModel& Building, Integer OpeningID, TStringList& List) {
     List.Clear();
-    auto& t = Model().Hagara;
+    auto& t = Building.Hagara;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THagaraRec h = t[i];
         if (h.OpeningID == OpeningID && (h.FrameKind == kFrameMadoMagusa || h.FrameKind == kFrameMadodai ||
@@ -107,19 +106,18 @@ void FindOpeningFraming(Integer OpeningID, TStringList& List) {
     }
 }
 
-Integer FindWallIndexOrNone(Integer WallID) {
-    auto& t = Model().Walls;
+Integer FindWallIndexOrNone(const BuildingModel& Building, Integer WallID) {
+    auto& t = Building.Walls;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].ID == WallID) return i;
     return -1;
 }
 
-Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls) {
-    BuildingModel& m = Model();
+Cardinal MoveWallContents(BuildingModel& m, Integer OldWallID, std::span<const TWallRec> NewWalls) {
     std::vector<TWallShape> walls;
     for (const TWallRec& w : NewWalls.first(std::min<size_t>(NewWalls.size(), 2))) walls.push_back(ShapeOf(w));
-    ClearSelect_Openings();
-    ClearSelect_WallFraming();
+    ClearSelect_Openings(m);
+    ClearSelect_WallFraming(m);
     Cardinal result = 0;
     bool hadOpening = false;
     int32_t openingCount = m.Openings.Count();
@@ -128,7 +126,7 @@ Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls)
         if (op.WallID != OldWallID) continue;
         hadOpening = true;
         TStringList fl;
-        FindOpeningFraming(op.ID, fl);
+        FindOpeningFraming(m, op.ID, fl);
         std::vector<std::pair<THagaraRec, THagaraEndRec>> framing;
         for (int k = 0; k < fl.Count(); ++k) {
             int32_t hi = static_cast<int32_t>(fl.Objects(k));
@@ -137,7 +135,7 @@ Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls)
             h.Flags |= kFlagMarked;
             m.Hagara[hi] = h;
         }
-        DeleteMarked_WallFraming();
+        DeleteMarked_WallFraming(m);
         bool reached = false;
         for (const TWallShape& w : walls) {
             TPoint2D q1, q2;
@@ -173,7 +171,7 @@ Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls)
                 } else if (!MullionOnWall(h, w)) {
                     continue;
                 }
-                AppendFraming(c, codes);
+                AppendFraming(m, c, codes);
             }
         }
         if (!reached) {
@@ -182,7 +180,7 @@ Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls)
             m.Openings[oi] = r;
         }
     }
-    DeleteMarked_OpeningsWithFraming();
+    DeleteMarked_OpeningsWithFraming(m);
 
     int32_t framingCount = m.Hagara.Count();
     for (int32_t i = 1; i <= framingCount; ++i) {
@@ -229,7 +227,7 @@ Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls)
                     c.Z1 = z1;
                     c.Z2 = z2;
                     c.WallID = w.ID;
-                    AppendFraming(c, codes);
+                    AppendFraming(m, c, codes);
                     if (k == kFrameSujikai) result |= kWallContentsBraceSplit;
                 }
             }
@@ -240,15 +238,15 @@ Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls)
             }
         }
     }
-    DeleteMarked_WallFraming();
+    DeleteMarked_WallFraming(m);
 
     if (hadOpening)
         for (const TWallShape& w : walls) {
             bool owns = false;
             for (int32_t i = 1; i <= m.Openings.Count() && !owns; ++i) owns = m.Openings[i].WallID == w.ID;
             if (!owns) {
-                Integer wi = FindWallIndexOrNone(w.ID);
-                if (wi > 0) RebuildWallStuds(wi);
+                Integer wi = FindWallIndexOrNone(m, w.ID);
+                if (wi > 0) RebuildWallStuds(m, wi);
             }
         }
     return result;
@@ -270,12 +268,11 @@ Byte NearestStudFlag(int Which, const TPoint2D& P, int Count, std::span<const TH
     return (Studs[static_cast<size_t>(best)].Flags & bits[Which]) ? 255 : 0;
 }
 
-void RebuildWallStuds(Integer WallIndex) {
-    BuildingModel& m = Model();
+void RebuildWallStuds(BuildingModel& m, Integer WallIndex) {
     IModelGeneration& gen = ModelGeneration();
     TWallRec wall = m.Walls[WallIndex];
     double dir = Pt_Angle(wall.P1.X, wall.P1.Y, wall.P2.X, wall.P2.Y);
-    ClearSelect_WallFraming();
+    ClearSelect_WallFraming(m);
     std::vector<THagaraRec> a, b;
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         THagaraRec h = m.Hagara[i];
@@ -285,7 +282,7 @@ void RebuildWallStuds(Integer WallIndex) {
         h.Flags |= kFlagMarked;
         m.Hagara[i] = h;
     }
-    DeleteMarked_WallFraming();
+    DeleteMarked_WallFraming(m);
     double module = m.ModuleLength;
     auto place = [&](const THagaraRec& s, Cardinal bits) {
         TPoint2D q = Pt_Polar(s.P1, dir, module / 2);
@@ -315,8 +312,7 @@ void RebuildWallStuds(Integer WallIndex) {
     }
 }
 
-void DeleteMarked_OpeningsWithFraming() {
-    BuildingModel& m = Model();
+void DeleteMarked_OpeningsWithFraming(BuildingModel& m) {
     std::vector<Integer> walls;
     for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
         TOpeningRec o = m.Openings[i];
@@ -334,17 +330,16 @@ void DeleteMarked_OpeningsWithFraming() {
         }
     }
     if (walls.empty()) return;
-    DeleteMarked_WallFraming();
+    DeleteMarked_WallFraming(m);
     auto& t = m.Openings;
     t.Pack([&t](int32_t i) { return !Marked(t[i].Flags); });
     for (Integer w : walls) {
-        Integer wi = FindWallIndexOrNone(w);
-        if (wi > 0) RebuildWallStuds(wi);
+        Integer wi = FindWallIndexOrNone(m, w);
+        if (wi > 0) RebuildWallStuds(m, wi);
     }
 }
 
-void DeleteMarked_WallsWithParts() {
-    BuildingModel& m = Model();
+void DeleteMarked_WallsWithParts(BuildingModel& m) {
     std::vector<Integer> gone;
     for (int32_t i = 1; i <= m.Walls.Count(); ++i)
         if (Marked(m.Walls[i].Flags)) gone.push_back(m.Walls[i].ID);

@@ -6,6 +6,8 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Carrying openings and wall framing over from a wall to its one or two
 // replacement walls, and rebuilding a wall's studs.
 
@@ -13,16 +15,16 @@ constexpr Cardinal kWallContentsOpeningSplit = 2;
 constexpr Cardinal kWallContentsBraceSplit = 4;
 
 // NewWalls holds one or two wall records already in the wall table.
-Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls);
+Cardinal MoveWallContents(BuildingModel& Building, Integer OldWallID, std::span<const TWallRec> NewWalls);
 // Clears List and adds the 1-based indexes of the lintel, window sill and
 // mullions of the opening, in table order.
-void FindOpeningFraming(Integer OpeningID, TStringList& List);
-Integer FindWallIndexOrNone(Integer WallID);
+void FindOpeningFraming(const BuildingModel& Building, Integer OpeningID, TStringList& List);
+Integer FindWallIndexOrNone(const BuildingModel& Building, Integer WallID);
 // Needs the member generation (EServiceNotAvailable without).
-void RebuildWallStuds(Integer WallIndex);
+void RebuildWallStuds(BuildingModel& Building, Integer WallIndex);
 Byte NearestStudFlag(int Which, const TPoint2D& P, int Count, std::span<const THagaraRec> Studs);
 // Removes the marked openings with their framing and rebuilds the studs of
 // the walls that lost an opening.
-void DeleteMarked_OpeningsWithFraming();
+void DeleteMarked_OpeningsWithFraming(BuildingModel& Building);
 // Removes the marked walls (bit value 2) with their framing and openings.
-void DeleteMarked_WallsWithParts();
+void DeleteMarked_WallsWithParts(BuildingModel& Building);

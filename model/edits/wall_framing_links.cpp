@@ -15,8 +15,8 @@ constexpr Double kNear = 100;  // 1 mm
 
 }  // namespace
 
-void UpdateWallFramingLinks() {
-    auto& hagara = Model().Hagara;
+void UpdateWallFramingLinks(BuildingModel& Building) {
+    auto& hagara = Building.Hagara;
     const Integer n = hagara.Count();
     for (Integer i = 1; i <= n; ++i) {
         THagaraRec r = hagara[i];

@@ -5,9 +5,8 @@
 #include "model/edits/wall_contents.h"
 #include "model/tables/building_model.h"
 
-Cardinal InsertWalls(Integer WallID, std::span<const TWallRec> Images, Byte /*Flag*/) {
-    BuildingModel& m = Model();
-    const Integer own = FindWallIndexOrNone(WallID);
+Cardinal InsertWalls(BuildingModel& m, Integer WallID, std::span<const TWallRec> Images, Byte /*Flag*/) {
+    const Integer own = FindWallIndexOrNone(m, WallID);
     if (own < 1 || Images.empty()) return 0;
     for (size_t i = 0; i < Images.size(); ++i) {
         TWallRec w = Images[i];
@@ -15,7 +14,7 @@ Cardinal InsertWalls(Integer WallID, std::span<const TWallRec> Images, Byte /*Fl
         if (i == 0) {
             w.ID = WallID;
         } else {
-            at = FindWallIndexOrNone(w.ID);
+            at = FindWallIndexOrNone(m, w.ID);
             if (at < 1 || at == own) continue;
         }
         m.Walls[at] = w;
@@ -23,8 +22,8 @@ Cardinal InsertWalls(Integer WallID, std::span<const TWallRec> Images, Byte /*Fl
     std::vector<TWallRec> placed;
     placed.reserve(Images.size());
     for (size_t i = 0; i < Images.size(); ++i) {
-        const Integer at = i == 0 ? own : FindWallIndexOrNone(Images[i].ID);
+        const Integer at = i == 0 ? own : FindWallIndexOrNone(m, Images[i].ID);
         if (at >= 1) placed.push_back(m.Walls[at]);
     }
-    return MoveWallContents(WallID, placed);
+    return MoveWallContents(m, WallID, placed);
 }

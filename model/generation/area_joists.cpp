@@ -350,19 +350,19 @@ void JoistsInArea(Integer Region, bool DeleteOld) {
         }
         return any;
     };
-    ClearSelect_Joists();
-    ClearSelect_JoistLedgers();
+    ClearSelect_Joists(m);
+    ClearSelect_JoistLedgers(m);
     if (DeleteOld) {
-        if (markJoists(1, true)) DeleteMarked_Joists();
-        if (markLedgers(1, true)) DeleteMarked_JoistLedgers();
+        if (markJoists(1, true)) DeleteMarked_Joists(m);
+        if (markLedgers(1, true)) DeleteMarked_JoistLedgers(m);
     }
     const int32_t joists = m.Joists.Count(), ledgers = m.JoistLedgers.Count();
     TPoint2D mn{}, mx{};
     Poly_Extent(outline.data(), static_cast<int32_t>(outline.size()), mn, mx);
     const TSegment2D rect[] = {{mn, mx}};
     GenerateJoistsInArea(static_cast<Byte>(r.Floor), rect, AreaJoistSettingsOf(r));
-    ClearSelect_Joists();
-    ClearSelect_JoistLedgers();
-    if (markJoists(joists + 1, false)) DeleteMarked_Joists();
-    if (markLedgers(ledgers + 1, false)) DeleteMarked_JoistLedgers();
+    ClearSelect_Joists(m);
+    ClearSelect_JoistLedgers(m);
+    if (markJoists(joists + 1, false)) DeleteMarked_Joists(m);
+    if (markLedgers(ledgers + 1, false)) DeleteMarked_JoistLedgers(m);
 }

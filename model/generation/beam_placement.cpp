@@ -299,7 +299,7 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
         }
         ++count;
     }
-    RecalcMarkedColumnHeights();
+    RecalcMarkedColumnHeights(m);
     if (roof)
         for (const TPiece& p : pieces)
             roof->UpdateRoofMemberShape(Level, p.A, p.B, Width, Depth, Height, p.A, p.B, Width, Depth, Height);

@@ -135,7 +135,9 @@ void CutLineMember(const TColumnCut& col, Rec& r, Integer ofsIndex, bool& write)
         case TCover::None: return;
         case TCover::Start: r.Line.P1 = hi; write = true; return;
         case TCover::End: r.Line.P2 = lo; write = true; return;
-        case TCover::Middle: DivideMemberAt(ofsIndex, lo, hi, col.Ref, r.Width, false); return;
+        case TCover::Middle:
+            DivideMemberAt(Model(), ofsIndex, lo, hi, col.Ref, r.Width, false);
+            return;
     }
 }
 
@@ -296,7 +298,7 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
                 case TCover::Start: r.P1 = hi; m.Rosu[i] = r; break;
                 case TCover::End: r.P2 = lo; m.Rosu[i] = r; break;
                 case TCover::Middle:
-                    DivideMemberAt(OfsBaseValue(kBaseRosu) + i, lo, hi, RefPoint, r.Width, false);
+                    DivideMemberAt(m, OfsBaseValue(kBaseRosu) + i, lo, hi, RefPoint, r.Width, false);
                     break;
             }
         }
@@ -316,7 +318,7 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
             if (cover == TCover::None) continue;
             if (cover == TCover::Start || cover == TCover::End) {
                 (cover == TCover::Start ? w.P1 : w.P2) = cover == TCover::Start ? faceHi : faceLo;
-                InsertWalls(w.ID, {&w, 1}, 0);
+                InsertWalls(m, w.ID, {&w, 1}, 0);
                 continue;
             }
             // The far piece is a new wall with every attribute of the old one.
@@ -327,7 +329,7 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
             m.Walls[k] = far;
             w.P2 = faceLo;
             const std::array<TWallRec, 2> images{w, far};
-            InsertWalls(w.ID, images, 0);
+            InsertWalls(m, w.ID, images, 0);
         }
     }
 
@@ -364,8 +366,8 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
         f.Mark = 0;
         m.Floors[i] = f;
     }
-    FloorCutoutsPass(kKindColumn, index);
-    DeleteMarked_FloorsDefault();
+    FloorCutoutsPass(m, kKindColumn, index);
+    DeleteMarked_FloorsDefault(m);
     return index;
 }
 

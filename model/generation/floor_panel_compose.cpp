@@ -255,6 +255,6 @@ bool DivideFloorPanels(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Double
                                            static_cast<Byte>(FlplAheadSide(p.Direction)), p.TongueState, 1);
         if (code == 3 || code == 6) t[i].TongueState = 1;
     }
-    DeleteMarked_Floors(0);
+    DeleteMarked_Floors(m, 0);
     return true;
 }

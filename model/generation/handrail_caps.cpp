@@ -103,14 +103,14 @@ TRegenerationResult RegenerateHandrailCaps(Integer Code1, Integer Code2, Integer
     // Refuse before anything is removed.
     if (gCapPlacement == nullptr) throw EServiceNotAvailable("笠木の配置が使えません。");
     auto& t = Model().Hagara;
-    ClearSelect_WallFraming();
+    ClearSelect_WallFraming(Model());
     for (Integer i = 1; i <= t.Count(); ++i) {
         THagaraRec h = t[i];
         if (h.FrameKind != kCapFrameKind) continue;
         h.Flags |= kFlagMarked;
         t[i] = h;
     }
-    r.Removed = DeleteMarked_WallFraming();
+    r.Removed = DeleteMarked_WallFraming(Model());
     r.Placed = PlaceHandrailCaps(Code1, Code2, Code3, Length1, Length2);
     return r;
 }

@@ -197,7 +197,7 @@ void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material
         j.Mark = 1;
         m.Joists[i] = j;
     }
-    DeleteMarked_Joists();
+    DeleteMarked_Joists(m);
 
     TSegment2D seg{StartPt, EndPt};
     const Double s10 = PlacementDirection10(StartPt, EndPt);

@@ -138,8 +138,8 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
     const Double foot = std::min(post.ZTopS, post.ZTopE), head = std::max(post.ZTopS, post.ZTopE);
 
     // Only what this removal marks is deleted at its end.
-    ClearSelect_Beams();
-    ClearSelect_Sills();
+    ClearSelect_Beams(m);
+    ClearSelect_Sills(m);
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
         if (m.Rosu[i].Mark != 0) {
             TRosuRec r = m.Rosu[i];
@@ -147,8 +147,8 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
             m.Rosu[i] = r;
         }
     ClearShikuEndMarks(m);
-    ClearSelect_Walls();
-    ClearSelect_WallFraming();
+    ClearSelect_Walls(m);
+    ClearSelect_WallFraming(m);
 
     bool carried = false;
     if (Replacement) {
@@ -312,7 +312,7 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
                 TWallRec r = m.Walls[mb.Index];
                 (End == 1 ? r.P1 : r.P2) = P;
                 const TWallRec image[1] = {r};
-                InsertWalls(r.ID, image, 0);
+                InsertWalls(m, r.ID, image, 0);
                 break;
             }
         }
@@ -340,7 +340,7 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
         const Double e2 = std::hypot(a.P2.X - post.P1.X, a.P2.Y - post.P1.Y);
         if (b.Type == kWall) {
             setEnd(a, e1 < e2 ? 1 : 2, far, false);
-        } else if (!MemberLoadFlowUpdate(OfsIdOf(a), e1 < e2 ? 0 : 1, OfsIdOf(b), 0, d1 > d2 ? 1 : 0)) {
+        } else if (!MemberLoadFlowUpdate(m, OfsIdOf(a), e1 < e2 ? 0 : 1, OfsIdOf(b), 0, d1 > d2 ? 1 : 0)) {
             continue;  // left as two pieces meeting at the post's centre
         }
         switch (b.Type) {
@@ -351,7 +351,7 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
                 // The second wall's contents go to the merged wall where they lie on it.
                 TWallRec r = m.Walls[b.Index];
                 const TWallRec images[2] = {r, m.Walls[a.Index]};
-                InsertWalls(r.ID, images, 0);
+                InsertWalls(m, r.ID, images, 0);
                 r = m.Walls[b.Index];
                 r.Flags |= kFlagMarked;
                 m.Walls[b.Index] = r;
@@ -362,12 +362,12 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
 
     // The post itself, then everything marked.
     const Integer local = ResolveMemberId(m, Post) - base * kOfsBaseStep;
-    if (base == kBaseColumn) DeleteColumnWithRefs(m.Columns.Count(), local, true, false, Replacement == nullptr);
-    else if (base == kBaseTuka) DeleteTukaAt(m.Tuka.Count(), local, true, true, Replacement == nullptr);
-    DeleteMarked_Beams();
-    DeleteMarked_Sills();
+    if (base == kBaseColumn) DeleteColumnWithRefs(m, m.Columns.Count(), local, true, false, Replacement == nullptr);
+    else if (base == kBaseTuka) DeleteTukaAt(m, m.Tuka.Count(), local, true, true, Replacement == nullptr);
+    DeleteMarked_Beams(m);
+    DeleteMarked_Sills(m);
     for (int32_t i = m.Rosu.Count(); i >= 1; --i)
-        if (m.Rosu[i].Mark == 1) DeleteRosuAt(m.Rosu.Count(), i, true);
-    SyncRosuExt();
-    DeleteMarked_WallsWithParts();
+        if (m.Rosu[i].Mark == 1) DeleteRosuAt(m, m.Rosu.Count(), i, true);
+    SyncRosuExt(m);
+    DeleteMarked_WallsWithParts(m);
 }

@@ -180,8 +180,8 @@ bool InsideWall(const TWallRec& w, const TPoint2D& p, Double inset, bool strict)
 // Marks the wall's members of one kind (owner ID selects an opening's) and
 // removes them.
 void DeleteFraming(Integer wallID, Integer ownerID, Byte kind) {
-    MarkWallFramingByKind(wallID, ownerID, kind, true);
-    DeleteMarked_WallFraming();
+    MarkWallFramingByKind(Model(), wallID, ownerID, kind, true);
+    DeleteMarked_WallFraming(Model());
 }
 
 }  // namespace
@@ -235,8 +235,8 @@ void WallFramingStep(Byte Kind, Integer WallIndex, bool GridStart, const TPoint2
         Double step = ModelEditorServices().GridStep();
         if (!(step > 0)) step = m.ModuleLength;
         TPoint2D a, b;
-        SnapInputPointEx(w.P1, 0, -1, a, false);
-        SnapInputPointEx(w.P2, 0, -1, b, false);
+        SnapInputPointEx(m, w.P1, 0, -1, a, false);
+        SnapInputPointEx(m, w.P2, 0, -1, b, false);
         refStart = Pt_ProjectOnLine(w.P1, w.P2, a);
         refEnd = Pt_ProjectOnLine(w.P1, w.P2, b);
         if (Pt_OnSegment(refStart, w.P1, w.P2)) refStart = Pt_Polar(refStart, wallDir + cPi, step);
@@ -318,7 +318,7 @@ Byte PlaceOpeningMember(Byte Kind, Byte SubKind, Integer WallIndex, Integer Owne
     BuildingModel& m = Model();
     const TWallRec w = m.Walls[WallIndex];
     if (Kind == kKindLintel || Kind == kKindWindowSill) {
-        MarkWallFramingByKind(w.ID, Owner, Kind, true);
+        MarkWallFramingByKind(m, w.ID, Owner, Kind, true);
         // The other openings of the frame group share this member.
         Integer at = 0;
         for (Integer i = 1; i <= m.Openings.Count() && Owner >= 1; ++i)
@@ -328,10 +328,10 @@ Byte PlaceOpeningMember(Byte Kind, Byte SubKind, Integer WallIndex, Integer Owne
             ListOpeningFrameGroup(at, group);
             for (Integer g : group) {
                 if (g == at) continue;
-                MarkWallFramingByKind(w.ID, m.Openings[g].ID, Kind, false);
+                MarkWallFramingByKind(m, w.ID, m.Openings[g].ID, Kind, false);
             }
         }
-        DeleteMarked_WallFraming();
+        DeleteMarked_WallFraming(m);
     }
     const Double width = MastSectionValue(1, WidthCode), depth = MastSectionValue(2, DepthCode);
     Double bottom = 0, top = 0;  // offsets above their levels

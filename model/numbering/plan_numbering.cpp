@@ -144,7 +144,7 @@ void MarkMainBeams(std::vector<Byte>& Marks) {
     const BuildingModel& m = Model();
     Marks.assign(static_cast<size_t>(m.Beams.Count()) + 1, 0);
     auto onColumn = [&m](const TPoint2D& p, Byte storey) {
-        const Integer c = FindNearest_Columns(p, storey, 1, 2147483647.0, 0);
+        const Integer c = FindNearest_Columns(m, p, storey, 1, 2147483647.0, 0);
         if (c == 0) return false;
         const TColmRec col = m.Columns[c];
         const Double h = std::trunc(Pt_DistRound(col.Width, col.Depth) / 2);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr Double kEps = 1e-4;
 
-Double Level(Byte storey) { return storey <= 6 ? Model().LevelHeight(storey) : 0; }
+Double Level(const BuildingModel& Building, Byte storey) { return storey <= 6 ? Building.LevelHeight(storey) : 0; }
 
 // Comma-separated lines: count and the longest in bytes (columns).
 void TextLines(const std::string& text, Integer& count, Integer& widest) {
@@ -38,16 +38,17 @@ void TextLines(const std::string& text, Integer& count, Integer& widest) {
 
 }  // namespace
 
-bool AnnotationOnLevelAndPattern(Integer Index, Byte Storey, Byte Pattern) {
-    const TAnnotationRec a = Model().Annotations[Index];
+bool AnnotationOnLevelAndPattern(const BuildingModel& Building, Integer Index, Byte Storey, Byte Pattern) {
+    const TAnnotationRec a = Building.Annotations[Index];
     return a.Attr10 == Storey && Pattern < 32 && ((static_cast<Cardinal>(a.Attr5) >> Pattern) & 1u) != 0;
 }
 
-Integer FindNearest_Annotations(const TPoint2D& Point, Byte Storey, Byte Pattern, Double Upper, Double Lower,
-                                const TPoint2D& A, const TPoint2D& B, Double H, bool SectionMode, Double L,
-                                Byte& PointNo, const TAnnotationCharSize& CharSize, bool PointsMode, Double Dist) {
+Integer FindNearest_Annotations(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, Byte Pattern,
+                                Double Upper, Double Lower, const TPoint2D& A, const TPoint2D& B, Double H,
+                                bool SectionMode, Double L, Byte& PointNo, const TAnnotationCharSize& CharSize,
+                                bool PointsMode, Double Dist) {
     PointNo = 0;
-    const auto& t = Model().Annotations;
+    const auto& t = Building.Annotations;
     Integer result = 0;
     Double best = Dist;
     // Section frame: along X when the direction is a multiple of 180 degrees.
@@ -56,7 +57,7 @@ Integer FindNearest_Annotations(const TPoint2D& Point, Byte Storey, Byte Pattern
     const int J = (GreaterEps(hp, cPi / 2, kEps) && LessEps(hp, 3 * cPi / 2, kEps)) ? -1 : 1;
     auto toView = [&](const TPoint2D& p, Double z) -> TPoint2D { return {J * (alongX ? p.X : p.Y), z}; };
     for (Integer i = 1; i <= t.Count(); ++i) {
-        if (!AnnotationOnLevelAndPattern(i, Storey, Pattern)) continue;
+        if (!AnnotationOnLevelAndPattern(Building, i, Storey, Pattern)) continue;
         const TAnnotationRec a = t[i];
         if ((a.Flags & kFlagDisplayed) == 0) continue;
         if (a.Attr9 != (SectionMode ? 1 : 0)) continue;
@@ -70,7 +71,7 @@ Integer FindNearest_Annotations(const TPoint2D& Point, Byte Storey, Byte Pattern
             }
             if (!inBand) continue;
         }
-        const Double lv = Level(a.Attr10);
+        const Double lv = Level(Building, a.Attr10);
         if (PointsMode) {
             const bool both = (a.Attr11 & 1) != 0;
             for (Byte j = both ? 1 : 2; j <= 2; ++j) {

@@ -134,9 +134,8 @@ std::string HagaraCandidateName(Byte FrameKind, Byte SubKind, const std::string&
     }
 }
 
-Integer FindNearest_Walls(const TPoint2D& Point, Byte Storey, const TKindSet32& Kinds, Double Dist,
-                          TStringList* List, const TPoint2D& A, const TPoint2D& B, Byte Mode) {
-    const BuildingModel& m = Model();
+Integer FindNearest_Walls(const BuildingModel& m, const TPoint2D& Point, Byte Storey, const TKindSet32& Kinds,
+                          Double Dist, TStringList* List, const TPoint2D& A, const TPoint2D& B, Byte Mode) {
     const auto& t = m.Walls;
     const bool direction = !Pt_Near(A, B);
     TCandidateSearch search(Dist, List);
@@ -159,37 +158,39 @@ Integer FindNearest_Walls(const TPoint2D& Point, Byte Storey, const TKindSet32& 
     return search.Finish();
 }
 
-Integer FindNearest_WallsShown(const TPoint2D& Point, Byte Storey, Double Dist) {
-    return FindNearest_Walls(Point, Storey, {}, Dist, nullptr, {}, {}, 0);
+Integer FindNearest_WallsShown(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, Double Dist) {
+    return FindNearest_Walls(Building, Point, Storey, {}, Dist, nullptr, {}, {}, 0);
 }
-Integer FindNearest_WallsOfKind(const TPoint2D& Point, Byte Storey, const TKindSet32& Kinds, Double Dist) {
-    return FindNearest_Walls(Point, Storey, Kinds, Dist, nullptr, {}, {}, 0);
+Integer FindNearest_WallsOfKind(const BuildingModel& Building, const TPoint2D& Point, Byte Storey,
+                                const TKindSet32& Kinds, Double Dist) {
+    return FindNearest_Walls(Building, Point, Storey, Kinds, Dist, nullptr, {}, {}, 0);
 }
-Integer FindNearest_WallsListed(const TPoint2D& Point, Byte Storey, TStringList& List, Double Dist, Byte Mode) {
-    return FindNearest_Walls(Point, Storey, {}, Dist, &List, {}, {}, Mode);
+Integer FindNearest_WallsListed(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, TStringList& List,
+                                Double Dist, Byte Mode) {
+    return FindNearest_Walls(Building, Point, Storey, {}, Dist, &List, {}, {}, Mode);
 }
-Integer FindNearest_WallsParallel(const TPoint2D& Point, Byte Storey, TStringList& List, Double Dist,
-                                  const TPoint2D& A, const TPoint2D& B) {
-    return FindNearest_Walls(Point, Storey, {}, Dist, &List, A, B, 0);
+Integer FindNearest_WallsParallel(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, TStringList& List,
+                                  Double Dist, const TPoint2D& A, const TPoint2D& B) {
+    return FindNearest_Walls(Building, Point, Storey, {}, Dist, &List, A, B, 0);
 }
 
-Integer FindNearest_Openings(const TPoint2D& Point, Byte Storey, TStringList* List, Double Dist) {
-    const auto& t = Model().Openings;
+Integer FindNearest_Openings(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, TStringList* List,
+                             Double Dist) {
+    const auto& t = Building.Openings;
     TCandidateSearch search(Dist, List);
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TOpeningRec& o = t[i];
         if (o.Level != Storey) continue;
         const Double d = SegDist(o.P1, o.P2, Point);
         Double bottom = 0, top = 0;
-        OpeningHeightRange(o, bottom, top);
+        OpeningHeightRange(Building, o, bottom, top);
         search.Offer(i, d, "開口" + Inner100ToStr(o.Z), Marked(o.Flags), top);
     }
     return search.Finish();
 }
 
-Integer FindNearest_Hagara(const TPoint2D& Point, const TKindSet32& Kinds, Byte ResultForm, Double Dist,
-                           TStringList* List) {
-    const BuildingModel& m = Model();
+Integer FindNearest_Hagara(const BuildingModel& m, const TPoint2D& Point, const TKindSet32& Kinds, Byte ResultForm,
+                           Double Dist, TStringList* List) {
     const auto& t = m.Hagara;
     TCandidateSearch search(Dist, List);
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -204,13 +205,13 @@ Integer FindNearest_Hagara(const TPoint2D& Point, const TKindSet32& Kinds, Byte 
     return r;
 }
 
-Integer FindNearest_HagaraListed(const TPoint2D& Point, const TKindSet32& Kinds, TStringList& List, Double Dist) {
-    return FindNearest_Hagara(Point, Kinds, 0, Dist, &List);
+Integer FindNearest_HagaraListed(const BuildingModel& Building, const TPoint2D& Point, const TKindSet32& Kinds,
+                                 TStringList& List, Double Dist) {
+    return FindNearest_Hagara(Building, Point, Kinds, 0, Dist, &List);
 }
 
-Integer FindNearest_HagaraNearHeight(const TPoint2D& Point, const TKindSet32& Kinds, Byte ResultForm,
-                                     Double Height, Double Dist) {
-    const BuildingModel& m = Model();
+Integer FindNearest_HagaraNearHeight(const BuildingModel& m, const TPoint2D& Point, const TKindSet32& Kinds,
+                                     Byte ResultForm, Double Height, Double Dist) {
     const auto& t = m.Hagara;
     Double best = Dist, bestH = Dist;
     Integer result = 0;
@@ -229,9 +230,8 @@ Integer FindNearest_HagaraNearHeight(const TPoint2D& Point, const TKindSet32& Ki
     return result;
 }
 
-Integer FindNearest_WallGrooves(const TPoint2D& Point, Byte Storey, const TKindSet160& Kinds, Double Dist,
-                                TStringList* List) {
-    const BuildingModel& m = Model();
+Integer FindNearest_WallGrooves(const BuildingModel& m, const TPoint2D& Point, Byte Storey, const TKindSet160& Kinds,
+                                Double Dist, TStringList* List) {
     const auto& t = m.WallGrooves;
     TCandidateSearch search(Dist, List);
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -246,8 +246,7 @@ Integer FindNearest_WallGrooves(const TPoint2D& Point, Byte Storey, const TKindS
     return search.Finish();
 }
 
-Integer FindNearest_DummyMembers(const TPoint2D& Point, TStringList* List, Double Dist) {
-    const BuildingModel& m = Model();
+Integer FindNearest_DummyMembers(const BuildingModel& m, const TPoint2D& Point, TStringList* List, Double Dist) {
     const auto& t = m.DummyMembers;
     if (List != nullptr) List->Clear();
     TCandidateSearch search(Dist, List);
@@ -268,8 +267,8 @@ Integer FindNearest_DummyMembers(const TPoint2D& Point, TStringList* List, Doubl
     return search.Finish();
 }
 
-Integer FindNearest_NukiInfo(const TPoint2D& Point, Byte, Byte Storey, Double Dist, TStringList* List) {
-    const BuildingModel& m = Model();
+Integer FindNearest_NukiInfo(const BuildingModel& m, const TPoint2D& Point, Byte, Byte Storey, Double Dist,
+                             TStringList* List) {
     const auto& t = m.NukiInfo;
     TCandidateSearch search(Dist, List);
     for (int32_t i = 1; i <= t.Count(); ++i) {

@@ -41,8 +41,7 @@ constexpr int kMarkBases[] = {kBaseSill,     kBaseSleeper, kBaseBeam,        kBa
 constexpr int kEndMarkBases[] = {kBaseSill, kBaseSleeper, kBaseBeam,        kBaseRosu,   kBaseJoist,    kBaseColumn,
                                  kBaseTuka, kBaseTaru,    kBaseJoistLedger, kBaseHagara, kBaseRoofBoard};
 
-void SetMarkOf(int base, Integer i, Byte mark) {
-    BuildingModel& m = Model();
+void SetMarkOf(BuildingModel& m, int base, Integer i, Byte mark) {
     auto set = [&](auto& t) {
         if (InRange(t, i)) SetRecordMark(t[i], mark);
     };
@@ -56,14 +55,13 @@ bool DrawnBase(int base) {
 
 }  // namespace
 
-void DrawDisplayedElement(Integer OfsIndex, TExCanvas* Canvas, const TDrawParam* Params) {
+void DrawDisplayedElement(const BuildingModel& m, Integer OfsIndex, TExCanvas* Canvas, const TDrawParam* Params) {
     int base;
     Integer idx;
     if (!Split(OfsIndex, base, idx) || !DrawnBase(base)) return;
     IModelPlanDrawing* drawing = ModelPlanDrawing();
     if (!drawing || !Canvas || !Params) return;
     if (!(static_cast<Cardinal>(GetElementFlagsOfIndex(OfsIndex)) & kFlagDisplayed)) return;
-    const BuildingModel& m = Model();
     if (base == kBaseHagara) {
         if (!InRange(m.Hagara, idx)) return;
         const THagaraRec& r = m.Hagara[idx];
@@ -79,42 +77,46 @@ void DrawDisplayedElement(Integer OfsIndex, TExCanvas* Canvas, const TDrawParam*
     drawing->DrawPlanRecord(base, idx, *Canvas, *Params);
 }
 
-void MarkElementOfIndex(bool Redraw, Integer OfsIndex, Byte Mark, const TDrawParam* Params, TExCanvas* Canvas) {
+void MarkElementOfIndex(BuildingModel& Building, bool Redraw, Integer OfsIndex, Byte Mark, const TDrawParam* Params,
+                        TExCanvas* Canvas) {
     int base;
     Integer idx;
     if (!Split(OfsIndex, base, idx)) return;
-    SetMarkOf(base, idx, Mark);
-    if (Redraw) DrawDisplayedElement(OfsIndex, Canvas, Params);
+    SetMarkOf(Building, base, idx, Mark);
+    if (Redraw) DrawDisplayedElement(Building, OfsIndex, Canvas, Params);
 }
 
-void MarkElement(bool Redraw, Integer OfsID, Byte Mark, const TDrawParam* Params, TExCanvas* Canvas) {
-    Integer p = ResolveMemberId(OfsID);
+void MarkElement(BuildingModel& Building, bool Redraw, Integer OfsID, Byte Mark, const TDrawParam* Params,
+                 TExCanvas* Canvas) {
+    Integer p = ResolveMemberId(Building, OfsID);
     if (p <= 0) return;  // no such element: nothing marked, nothing drawn
-    MarkElementOfIndex(Redraw, p, Mark, Params, Canvas);
+    MarkElementOfIndex(Building, Redraw, p, Mark, Params, Canvas);
 }
 
-void MarkElementNoRedraw(Integer OfsID, Byte Mark) { MarkElement(false, OfsID, Mark, nullptr, nullptr); }
-void MarkElementOfIndexNoRedraw(Integer OfsIndex, Byte Mark) {
-    MarkElementOfIndex(false, OfsIndex, Mark, nullptr, nullptr);
+void MarkElementNoRedraw(BuildingModel& Building, Integer OfsID, Byte Mark) {
+    MarkElement(Building, false, OfsID, Mark, nullptr, nullptr);
+}
+void MarkElementOfIndexNoRedraw(BuildingModel& Building, Integer OfsIndex, Byte Mark) {
+    MarkElementOfIndex(Building, false, OfsIndex, Mark, nullptr, nullptr);
 }
 
-void SetMemberEndMark(bool Redraw, int32_t Value, Integer OfsID, const TDrawParam* Params, TExCanvas* Canvas,
-                      Byte Side) {
-    Integer p = ResolveMemberId(OfsID);
+void SetMemberEndMark(BuildingModel& Building, bool Redraw, int32_t Value, Integer OfsID, const TDrawParam* Params,
+                      TExCanvas* Canvas, Byte Side) {
+    Integer p = ResolveMemberId(Building, OfsID);
     int base;
     Integer idx;
     if (p <= 0 || !Split(p, base, idx)) return;
     const Cardinal bit = Side == 1 ? 8u : 4u;
-    VisitElementTableIn(Model(), base, kEndMarkBases, [&](auto& t) {
+    VisitElementTableIn(Building, base, kEndMarkBases, [&](auto& t) {
         if (!InRange(t, idx)) return;
         auto& r = t[idx];
         r.Flags = Value == -1 ? (r.Flags & ~bit) : (r.Flags | bit);
     });
-    if (Redraw) DrawDisplayedElement(p, Canvas, Params);
+    if (Redraw) DrawDisplayedElement(Building, p, Canvas, Params);
 }
 
-void SetMemberEndMarkNoRedraw(int32_t Value, Integer OfsID, Byte Side) {
-    SetMemberEndMark(false, Value, OfsID, nullptr, nullptr, Side);
+void SetMemberEndMarkNoRedraw(BuildingModel& Building, int32_t Value, Integer OfsID, Byte Side) {
+    SetMemberEndMark(Building, false, Value, OfsID, nullptr, nullptr, Side);
 }
 
 int MemberColorEntry(Byte Entry, Byte Black, Byte Mark, Cardinal Flags, bool CommonOwnColour, bool ShowUnmachined) {
@@ -147,8 +149,7 @@ struct TStyleRow {
     int16_t A, B, EA, EB;
 };
 
-TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
-    const BuildingModel& m = Model();
+TStyleRow StyleRowOf(const BuildingModel& m, int base, Integer idx, bool& known) {
     known = true;
     // Each kind has entries of its own in the colour and style tables.
     switch (base) {
@@ -278,13 +279,14 @@ TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
 
 }  // namespace
 
-void MemberStyleByOfsID(Byte View, Integer OfsID, Byte& Entry, int16_t& StyleA, int16_t& StyleB) {
-    Integer p = ResolveMemberId(OfsID);
+void MemberStyleByOfsID(const BuildingModel& Building, Byte View, Integer OfsID, Byte& Entry, int16_t& StyleA,
+                        int16_t& StyleB) {
+    Integer p = ResolveMemberId(Building, OfsID);
     int base;
     Integer idx;
     if (p <= 0 || !Split(p, base, idx)) return;
     bool known = false;
-    TStyleRow r = StyleRowOf(base, idx, known);
+    TStyleRow r = StyleRowOf(Building, base, idx, known);
     if (!known) return;
     if (r.Entry >= 0) Entry = static_cast<Byte>(r.Entry);
     StyleA = View == 1 ? r.EA : r.A;

@@ -93,12 +93,11 @@ void Add(std::vector<TCandidate>& out, const TStringList* list, Integer base, In
 // Candidates of one wanted kind in record order. Records that cannot be hit
 // (not displayed, or far from the point) are left out early: they would be
 // skipped by the measuring step anyway.
-void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TStringList* list,
+void CollectKind(const BuildingModel& m, Byte kind, const TPickBox& box, bool includeExcluded, const TStringList* list,
                  std::vector<TCandidate>& out) {
-    const BuildingModel& m = Model();
     std::vector<int32_t> near;
     auto frameShown = [&](const THagaraRec& r) {
-        return Displayed(r.Flags) || IsFramingOpeningDisplayed(OfsBaseValue(kBaseHagara) + r.ID);
+        return Displayed(r.Flags) || IsFramingOpeningDisplayed(m, OfsBaseValue(kBaseHagara) + r.ID);
     };
     if (kind == kKindColumn || kind == kKindHokyoColumn) {
         for (Integer i : Nearby(m, TPlanTable::Columns, box, near)) {
@@ -287,30 +286,27 @@ bool InsideRing(const TPoint2D& p, const auto& outline, int32_t edges) {
     return Poly_PointInside(p, ring.data(), n) == 3;
 }
 
-const TOpeningRec* FirstOpening(Integer id) {
-    const BuildingModel& m = Model();
+const TOpeningRec* FirstOpening(const BuildingModel& m, Integer id) {
     for (Integer i = 1; i <= m.Openings.Count(); ++i)
         if (m.Openings[i].ID == id) return &m.Openings[i];
     return nullptr;
 }
 
-const TWallRec* FirstWall(Integer id) {
-    const BuildingModel& m = Model();
+const TWallRec* FirstWall(const BuildingModel& m, Integer id) {
     for (Integer i = 1; i <= m.Walls.Count(); ++i)
         if (m.Walls[i].ID == id) return &m.Walls[i];
     return nullptr;
 }
 
-bool JointPullsIn(Integer jointNo) {
-    if (jointNo < 0 || FindKanaRec(jointNo) < 1) return false;
+bool JointPullsIn(const BuildingModel& Building, Integer jointNo) {
+    if (jointNo < 0 || FindKanaRec(Building, jointNo) < 1) return false;
     TKanaRec k{};
-    CopyKanaRec(jointNo, k);
+    CopyKanaRec(Building, jointNo, k);
     return k.Code != 0;
 }
 
 // P, A, B and the hit flag of one candidate (Algorithms, step 2).
-bool Measure(const TCandidate& c, const TBuzaiInfoRec& d, const TPoint2D& pt, TMeasure& m) {
-    const BuildingModel& model = Model();
+bool Measure(const BuildingModel& model, const TCandidate& c, const TBuzaiInfoRec& d, const TPoint2D& pt, TMeasure& m) {
     int base = OfsBaseOf(c.OfsIndex);
     Integer idx = c.OfsIndex - base * kOfsBaseStep;
     m.W = d.W;
@@ -327,13 +323,13 @@ bool Measure(const TCandidate& c, const TBuzaiInfoRec& d, const TPoint2D& pt, TM
         return true;
     }
     if (frame == 1 || frame == 2) {
-        const TOpeningRec* o = FirstOpening(model.Hagara[idx].OpeningID);
+        const TOpeningRec* o = FirstOpening(model, model.Hagara[idx].OpeningID);
         if (!o) return false;
         m.Hit = RelPosMm(o->P1, o->P2, pt, m);
         return m.Hit;
     }
     if (frame == 7) {
-        const TWallRec* w = FirstWall(model.Hagara[idx].WallID);
+        const TWallRec* w = FirstWall(model, model.Hagara[idx].WallID);
         if (!w) return false;
         TPoint2D mid = Pt_Mid(p1, p2);
         TPoint2D wp1 = w->P1, wp2 = w->P2;
@@ -385,8 +381,9 @@ bool Measure(const TCandidate& c, const TBuzaiInfoRec& d, const TPoint2D& pt, TM
     }
     // Line.
     Extended ang = Deg10ToRadians(d.Angle);
-    if ((d.Flags & 16) && JointPullsIn(d.JointNoS)) p1 = Pt_Polar(p1, static_cast<double>(ang), Mul100(JointEndInset));
-    if ((d.Flags & 32) && JointPullsIn(d.JointNoE))
+    if ((d.Flags & 16) && JointPullsIn(model, d.JointNoS))
+        p1 = Pt_Polar(p1, static_cast<double>(ang), Mul100(JointEndInset));
+    if ((d.Flags & 32) && JointPullsIn(model, d.JointNoE))
         p2 = Pt_Polar(p2, static_cast<double>(ang + cPi), Mul100(JointEndInset));
     if (d.Kind == kKindKiso) {
         const TKiso& k = model.Lists.Kiso.GetItem(idx - 1);
@@ -401,41 +398,39 @@ bool Measure(const TCandidate& c, const TBuzaiInfoRec& d, const TPoint2D& pt, TM
     return m.Hit;
 }
 
-
 }  // namespace
 
-bool IsFramingOpeningDisplayed(Integer OfsID) {
+bool IsFramingOpeningDisplayed(const BuildingModel& m, Integer OfsID) {
     if (OfsID < 1 || OfsBaseOf(OfsID) != kBaseHagara) return false;
-    Integer p = ResolveMemberId(OfsID);
+    Integer p = ResolveMemberId(m, OfsID);
     if (OfsBaseOf(p) != kBaseHagara) return false;
-    const BuildingModel& m = Model();
     Integer i = p - OfsBaseValue(kBaseHagara);
     if (i < 1 || i > m.Hagara.Count()) return false;
     const THagaraRec& r = m.Hagara[i];
     if (r.FrameKind != kFrameMadoMagusa && r.FrameKind != kFrameMadodai) return false;
-    const TOpeningRec* o = FirstOpening(r.OpeningID);
+    const TOpeningRec* o = FirstOpening(m, r.OpeningID);
     return o && Displayed(o->Flags);
 }
 
-Integer PickElementAt(bool WholeLength, bool NearestOnly, const TPoint2D& Point, Double SearchDist,
-                      const std::vector<Byte>& Kinds, Byte& Side, TStringList* List, const TPickCheckFn& CheckFn,
-                      bool IncludeExcluded) {
+Integer PickElementAt(const BuildingModel& Building, bool WholeLength, bool NearestOnly, const TPoint2D& Point,
+                      Double SearchDist, const std::vector<Byte>& Kinds, Byte& Side, TStringList* List,
+                      const TPickCheckFn& CheckFn, bool IncludeExcluded) {
     if (List) List->Clear();
     // The early bound must not cut what step 2 could still take: beside hits
     // reach |A|, |B| and |P| up to the search distance.
     TPickBox box{Point.X, Point.Y, std::fabs(SearchDist)};
     std::vector<TCandidate> cands;
-    for (Byte k : Kinds) CollectKind(k, box, IncludeExcluded, List, cands);
+    for (Byte k : Kinds) CollectKind(Building, k, box, IncludeExcluded, List, cands);
 
     Double bestDist = SearchDist, bestPerp = SearchDist;
     Integer result = 0;
     std::vector<Double> keys;  // parallel to the list lines
     TBuzaiInfoRec d{};
     for (const TCandidate& c : cands) {
-        FillMemberInfo(c.OfsIndex, d);
-        if (!(d.Flags & kFlagDisplayed) && !IsFramingOpeningDisplayed(c.OfsID)) continue;
+        FillMemberInfo(Building, c.OfsIndex, d);
+        if (!(d.Flags & kFlagDisplayed) && !IsFramingOpeningDisplayed(Building, c.OfsID)) continue;
         TMeasure ms;
-        if (!Measure(c, d, Point, ms) || !ms.Hit) continue;
+        if (!Measure(Building, c, d, Point, ms) || !ms.Hit) continue;
 
         Double P = std::fabs(Mul100(ms.P)), A = std::fabs(Mul100(ms.A)), B = std::fabs(Mul100(ms.B));
         Byte side = 0;
@@ -458,7 +453,7 @@ Integer PickElementAt(bool WholeLength, bool NearestOnly, const TPoint2D& Point,
         if (!hit) continue;
         bool check = CheckFn ? CheckFn(d) : IsElementMarked(c.OfsID) == 1;
         auto addLine = [&] {
-            AddNamedMemberCsvLine(c.OfsID, c.Text, check, 1, *List, side == 1);
+            AddNamedMemberCsvLine(Building, c.OfsID, c.Text, check, 1, *List, side == 1);
             keys.push_back(std::max(d.ZTopS, d.ZTopE));
         };
         auto take = [&] {
@@ -495,12 +490,12 @@ Integer PickElementAt(bool WholeLength, bool NearestOnly, const TPoint2D& Point,
     return result;
 }
 
-Integer PickMemberLabelAt(const TPoint2D& Point, int32_t Pattern, Double MaxDist, const TDrawParam& Params,
-                          Byte& Category, bool& SecondEnd, TPoint2D& GripPoint, Byte& Grip) {
+Integer PickMemberLabelAt(const BuildingModel& Building, const TPoint2D& Point, int32_t Pattern, Double MaxDist,
+                          const TDrawParam& Params, Byte& Category, bool& SecondEnd, TPoint2D& GripPoint, Byte& Grip) {
     IModelPlanDrawing* drawing = ModelPlanDrawing();
     if (!drawing) return -1;
     TStringList all;
-    ListElementsOfKinds(TElementKindSet::All(), &all, 0);
+    ListElementsOfKinds(Building, TElementKindSet::All(), &all, 0);
     Double best = MaxDist;
     Integer result = -1;
     for (int32_t e = 0; e < all.Count(); ++e) {

@@ -9,6 +9,7 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
 struct TDrawParam;
 
 // Picking the element under the cursor among the kinds a command accepts.
@@ -20,17 +21,17 @@ using TPickCheckFn = std::function<bool(const TBuzaiInfoRec&)>;
 // The element at or nearest the point (OfsID), 0 when none, or when the list
 // holds two or more candidates at the end (then sorted, highest first).
 // side: 1 nearer the end point, 0 otherwise; written only with a result.
-Integer PickElementAt(bool WholeLength, bool NearestOnly, const TPoint2D& Point, Double SearchDist,
-                      const std::vector<Byte>& Kinds, Byte& Side, TStringList* List, const TPickCheckFn& CheckFn,
-                      bool IncludeExcluded);
+Integer PickElementAt(const BuildingModel& Building, bool WholeLength, bool NearestOnly, const TPoint2D& Point,
+                      Double SearchDist, const std::vector<Byte>& Kinds, Byte& Side, TStringList* List,
+                      const TPickCheckFn& CheckFn, bool IncludeExcluded);
 
 // The element whose text lies nearest the point, -1 when none lies nearer
 // than MaxDist; the outputs are written only for a result.
-Integer PickMemberLabelAt(const TPoint2D& Point, int32_t Pattern, Double MaxDist, const TDrawParam& Params,
-                          Byte& Category, bool& SecondEnd, TPoint2D& GripPoint, Byte& Grip);
+Integer PickMemberLabelAt(const BuildingModel& Building, const TPoint2D& Point, int32_t Pattern, Double MaxDist,
+                          const TDrawParam& Params, Byte& Category, bool& SecondEnd, TPoint2D& GripPoint, Byte& Grip);
 
 // A window head or sill framing member whose opening is displayed.
-bool IsFramingOpeningDisplayed(Integer OfsID);
+bool IsFramingOpeningDisplayed(const BuildingModel& Building, Integer OfsID);
 
 // Pulls a line member's end in from a joint with a joint code.
 constexpr Double JointEndInset = 30;  // mm

@@ -14,9 +14,8 @@ constexpr Double kEps = 1e-4;
 
 }  // namespace
 
-bool NearestLineIntersection(const TPoint2D& Point, TPoint2D& Crossing, TSnapOptions Options, bool MarkedOnly,
-                             int32_t LineKind, Double MaxDist) {
-    const BuildingModel& m = Model();
+bool NearestLineIntersection(const BuildingModel& m, const TPoint2D& Point, TPoint2D& Crossing, TSnapOptions Options,
+                             bool MarkedOnly, int32_t LineKind, Double MaxDist) {
     std::vector<TSegment2D> lines;
     auto wanted = [&](Cardinal flags) { return !MarkedOnly || (flags & kFlagDisplayed) != 0; };
     for (Integer i = 1; i <= m.AxisPosX.Count(); ++i) {
@@ -64,17 +63,17 @@ bool NearestLineIntersection(const TPoint2D& Point, TPoint2D& Crossing, TSnapOpt
     return found;
 }
 
-void SnapInputPointEx(const TPoint2D& Point, TSnapOptions Options, int32_t Divisions, TPoint2D& Result,
-                      bool MarkedOnly) {
+void SnapInputPointEx(const BuildingModel& Building, const TPoint2D& Point, TSnapOptions Options, int32_t Divisions,
+                      TPoint2D& Result, bool MarkedOnly) {
     Result = ModelEditorServices().SnapPoint(Divisions, Point);
     TPoint2D crossing;
-    if (NearestLineIntersection(Point, crossing, Options, MarkedOnly, -1, 2147483647.0)) {
+    if (NearestLineIntersection(Building, Point, crossing, Options, MarkedOnly, -1, 2147483647.0)) {
         Double dc = Pt_Dist(Point.X, Point.Y, crossing.X, crossing.Y);
         Double dg = Pt_Dist(Point.X, Point.Y, Result.X, Result.Y);
         if (LessEps(dc, dg, kEps)) Result = crossing;
     }
 }
 
-void SnapInputPoint(const TPoint2D& Point, bool MarkedOnly, TPoint2D& Result) {
-    SnapInputPointEx(Point, 0, -1, Result, MarkedOnly);
+void SnapInputPoint(const BuildingModel& Building, const TPoint2D& Point, bool MarkedOnly, TPoint2D& Result) {
+    SnapInputPointEx(Building, Point, 0, -1, Result, MarkedOnly);
 }

@@ -5,6 +5,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Snapping of a picked input point: the editor's grid snap and the nearest
 // crossing of two grid axes or temporary lines, the nearer of the two.
 
@@ -18,9 +20,9 @@ constexpr int32_t kMainWindowTempLines = -1;
 // those nearer than MaxDist: the full-length grid axes and, when the options
 // are empty or hold 1, the temporary lines of LineKind (kMainWindowTempLines: the main window's).
 // With MarkedOnly only lines whose flag set holds 1024 take part.
-bool NearestLineIntersection(const TPoint2D& Point, TPoint2D& Crossing, TSnapOptions Options, bool MarkedOnly,
-                             int32_t LineKind, Double MaxDist);
+bool NearestLineIntersection(const BuildingModel& Building, const TPoint2D& Point, TPoint2D& Crossing,
+                             TSnapOptions Options, bool MarkedOnly, int32_t LineKind, Double MaxDist);
 
-void SnapInputPointEx(const TPoint2D& Point, TSnapOptions Options, int32_t Divisions, TPoint2D& Result,
-                      bool MarkedOnly);
-void SnapInputPoint(const TPoint2D& Point, bool MarkedOnly, TPoint2D& Result);
+void SnapInputPointEx(const BuildingModel& Building, const TPoint2D& Point, TSnapOptions Options, int32_t Divisions,
+                      TPoint2D& Result, bool MarkedOnly);
+void SnapInputPoint(const BuildingModel& Building, const TPoint2D& Point, bool MarkedOnly, TPoint2D& Result);

@@ -114,8 +114,7 @@ struct TSearch {
 };
 
 // Grid axes and temporary axis lines.
-void CollectAxes(TSearch& s) {
-    const BuildingModel& m = Model();
+void CollectAxes(const BuildingModel& m, TSearch& s) {
     if (s.Visible(4)) {
         for (Integer i = 1; i <= m.AxisPosX.Count(); ++i) {
             TSegment2D g;
@@ -137,8 +136,7 @@ void CollectAxes(TSearch& s) {
 }
 
 // The grid through the raw point and the temporary grid points.
-void CollectGrid(TSearch& s) {
-    const BuildingModel& m = Model();
+void CollectGrid(const BuildingModel& m, TSearch& s) {
     Double gx = s.Ed->GridSnapX(s.Raw.X), gy = s.Ed->GridSnapY(s.Raw.Y);
     TSegment2D v, h;
     GridLineX(v, gx);
@@ -162,11 +160,11 @@ const TRosuExtRec* OutlineOf(const Table& t, Integer id) {
 
 // The segments of each displayed dimension line's figure, as the plan
 // drawing draws it (read with the current drawing parameters).
-void CollectDimensions(TSearch& s) {
+void CollectDimensions(const BuildingModel& Building, TSearch& s) {
     IModelPlanDrawing* drawing = ModelPlanDrawing();
     const TDrawParam* params = s.Ed->GetDrawParams();
     if (!drawing || !params || !s.Visible(167)) return;
-    const TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    const TList_Dimensions& dims = *Building.CoreLists.Dimensions;
     for (int i = 0; i < dims.Count(); ++i) {
         if (!(static_cast<Cardinal>(dims[i]->Flags) & kFlagDisplayed)) continue;
         TList_Line3D fig;
@@ -180,8 +178,7 @@ void CollectDimensions(TSearch& s) {
 
 // The model's elements, in the order the snap gathers them; the dimension
 // lines come last.
-void CollectMembers(TSearch& s) {
-    const BuildingModel& m = Model();
+void CollectMembers(const BuildingModel& m, TSearch& s) {
     const bool edges = s.Mode == TCollect::Edges;
     const bool centre = s.CentreLinesOnly;
     auto lineOf = [](const TSegment2D& l) { return l; };
@@ -391,7 +388,7 @@ void CollectMembers(TSearch& s) {
             const TDanNet& d = m.Lists.DanNet.GetItem(p);
             s.AddPolylineEdges(static_cast<Cardinal>(d.Flags), d.Outline);
         }
-    CollectDimensions(s);
+    CollectDimensions(m, s);
 }
 
 // The segment clearly nearest (1e-4) the point within the search distance.
@@ -412,8 +409,9 @@ bool NearestSegment(const TSearch& s, const TPoint2D& p, TSegment2D& out) {
 
 }  // namespace
 
-void SnapToModelGeometry(bool SkipMembers, const TSnapSwitches& Switches, bool CentreLinesOnly, TPoint2D& Result,
-                         const TSegment2D& Reference, const TPoint2D& Snapped, const TPoint2D& Raw) {
+void SnapToModelGeometry(const BuildingModel& Building, bool SkipMembers, const TSnapSwitches& Switches,
+                         bool CentreLinesOnly, TPoint2D& Result, const TSegment2D& Reference, const TPoint2D& Snapped,
+                         const TPoint2D& Raw) {
     TSearch s;
     s.Ed = &ModelEditorServices();
     s.Raw = Raw;
@@ -428,9 +426,9 @@ void SnapToModelGeometry(bool SkipMembers, const TSnapSwitches& Switches, bool C
     s.AddEnds = freeMode;
     s.Extension = Switches.On[7];
     s.CentreLinesOnly = CentreLinesOnly;
-    if (SnapSwitchOn(Switches, 9)) CollectAxes(s);
-    if (SnapSwitchOn(Switches, 7)) CollectGrid(s);
-    if (SnapSwitchOn(Switches, 241) && !SkipMembers) CollectMembers(s);
+    if (SnapSwitchOn(Switches, 9)) CollectAxes(Building, s);
+    if (SnapSwitchOn(Switches, 7)) CollectGrid(Building, s);
+    if (SnapSwitchOn(Switches, 241) && !SkipMembers) CollectMembers(Building, s);
     if (!SnapSwitchOn(Switches, 33))
         for (int32_t i = s.Pts.Count() - 1; i >= 0; --i)
             if (s.Pts.Tag(i) == 0) s.Pts.Delete(i);
@@ -467,39 +465,38 @@ void SnapToModelGeometry(bool SkipMembers, const TSnapSwitches& Switches, bool C
     }
 }
 
-void SnapToModel(bool SkipMembers, const TSnapSwitches& Switches, const TPoint2D& Raw, TPoint2D& Result,
-                 const TPoint2D& Snapped) {
-    SnapToModelGeometry(SkipMembers, Switches, false, Result, TSegment2D{}, Snapped, Raw);
+void SnapToModel(const BuildingModel& Building, bool SkipMembers, const TSnapSwitches& Switches, const TPoint2D& Raw,
+                 TPoint2D& Result, const TPoint2D& Snapped) {
+    SnapToModelGeometry(Building, SkipMembers, Switches, false, Result, TSegment2D{}, Snapped, Raw);
 }
 
-void SnapToModelAlongLine(bool SkipMembers, const TSnapSwitches& Switches, const TPoint2D& Raw, TPoint2D& Result,
-                          const TSegment2D& Reference, const TPoint2D& Snapped) {
-    SnapToModelGeometry(SkipMembers, Switches, false, Result, Reference, Snapped, Raw);
+void SnapToModelAlongLine(const BuildingModel& Building, bool SkipMembers, const TSnapSwitches& Switches,
+                          const TPoint2D& Raw, TPoint2D& Result, const TSegment2D& Reference, const TPoint2D& Snapped) {
+    SnapToModelGeometry(Building, SkipMembers, Switches, false, Result, Reference, Snapped, Raw);
 }
 
-void SnapToModelEx(bool SkipMembers, const TSnapSwitches& Switches, bool CentreLinesOnly, TPoint2D& Result,
-                   const TPoint2D& Snapped, const TPoint2D& Raw) {
-    SnapToModelGeometry(SkipMembers, Switches, CentreLinesOnly, Result, TSegment2D{}, Snapped, Raw);
+void SnapToModelEx(const BuildingModel& Building, bool SkipMembers, const TSnapSwitches& Switches, bool CentreLinesOnly,
+                   TPoint2D& Result, const TPoint2D& Snapped, const TPoint2D& Raw) {
+    SnapToModelGeometry(Building, SkipMembers, Switches, CentreLinesOnly, Result, TSegment2D{}, Snapped, Raw);
 }
 
-bool FindNearestModelEdge(const TPoint2D& Point, TSegment2D& Segment) {
+bool FindNearestModelEdge(const BuildingModel& Building, const TPoint2D& Point, TSegment2D& Segment) {
     TSearch s;
     s.Ed = &ModelEditorServices();
     s.Raw = Point;
     s.Radius = s.Ed->SearchDistance();
     s.Mode = TCollect::Edges;
-    CollectAxes(s);
-    CollectMembers(s);
+    CollectAxes(Building, s);
+    CollectMembers(Building, s);
     return NearestSegment(s, Point, Segment);
 }
 
-bool FindNearestCentreLine(const TPoint2D& Point, TSegment2D& Segment) {
+bool FindNearestCentreLine(const BuildingModel& m, const TPoint2D& Point, TSegment2D& Segment) {
     TSearch s;
     s.Ed = &ModelEditorServices();
     s.Raw = Point;
     s.Radius = s.Ed->SearchDistance();
     s.Mode = TCollect::CentreLines;
-    const BuildingModel& m = Model();
     // Grid axes and temporary lines, as in the snap, but only when drawn.
     auto axis = [&](const TSegment2D& g, Cardinal flags) {
         if ((flags & kFlagDisplayed) && s.IsNearLine(0, g.P1, g.P2))

@@ -36,11 +36,10 @@ void AddMemberCsvLine(Integer ObjectValue, std::string_view Text, bool Selected,
     List.AddObject(EntryText(Text, Selected, Number, Flag), ObjectValue);
 }
 
-void AddNamedMemberCsvLine(Integer OfsID, std::string_view Text, bool Selected, Integer Number, TStringList& List,
-                           bool Flag) {
+void AddNamedMemberCsvLine(const BuildingModel& m, Integer OfsID, std::string_view Text, bool Selected, Integer Number,
+                           TStringList& List, bool Flag) {
     Integer index = 0;
-    Byte kind = GetMemberKind(OfsID, &index);
-    const BuildingModel& m = Model();
+    Byte kind = GetMemberKind(m, OfsID, &index);
     std::string name;
     if (kind == kKindColumn)
         name = ColumnTypeName(m.Columns[index].ColmType);

@@ -5,6 +5,8 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // One entry of the candidate menu: "name,selected,flag,number" (CP932, no
 // quoting) with the element's identifier or index as the entry's object.
 
@@ -14,5 +16,5 @@ void AddMemberCsvLine(Integer ObjectValue, std::string_view Text, bool Selected,
 // The same, the name being the element's column or beam type name (by the
 // record's type byte) or its kind name, a blank, then Text; the OfsID is the
 // object.
-void AddNamedMemberCsvLine(Integer OfsID, std::string_view Text, bool Selected, Integer Number, TStringList& List,
-                           bool Flag);
+void AddNamedMemberCsvLine(const BuildingModel& Building, Integer OfsID, std::string_view Text, bool Selected,
+                           Integer Number, TStringList& List, bool Flag);

@@ -39,9 +39,8 @@ void Redraw(int base, Integer i, const TDrawParam* params, TExCanvas* canvas) {
 
 }  // namespace
 
-void SelectElementsInRect(const TElementKindSet& Kinds, const TPoint2D& Corner1, const TPoint2D& Corner2,
-                          const TDrawParam* Params, TExCanvas* Canvas) {
-    BuildingModel& m = Model();
+void SelectElementsInRect(BuildingModel& m, const TElementKindSet& Kinds, const TPoint2D& Corner1,
+                          const TPoint2D& Corner2, const TDrawParam* Params, TExCanvas* Canvas) {
     TRing rect;
     RectOutline(Corner1, Corner2, rect, false);
     auto shown = [](Cardinal f) { return (f & kFlagDisplayed) != 0; };

@@ -36,10 +36,6 @@ bool AbutmentAlong(const BuildingModel& building, Byte Floor, const TPoint2D& A,
 
 }  // namespace
 
-Integer FindRoofFaceAtPoint(Byte Floor, const TPoint2D& P, Byte Layer, Double& Height, Byte Mode) {
-    return FindRoofFaceAtPoint(Model(), Floor, P, Layer, Height, Mode);
-}
-
 Integer FindRoofFaceAtPoint(const BuildingModel& building, Byte Floor, const TPoint2D& P, Byte Layer, Double& Height,
                             Byte Mode) {
     const auto& faces = building.RoofFaces;

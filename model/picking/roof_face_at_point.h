@@ -12,5 +12,3 @@ class BuildingModel;
 // roof line. Answers the 1-based face index; 0 leaves Height untouched.
 Integer FindRoofFaceAtPoint(const BuildingModel& building, Byte Floor, const TPoint2D& P, Byte Layer, Double& Height,
                             Byte Mode);
-// In the open building.
-Integer FindRoofFaceAtPoint(Byte Floor, const TPoint2D& P, Byte Layer, Double& Height, Byte Mode);

@@ -16,8 +16,8 @@ Double Dist(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.X,
 
 }  // namespace
 
-bool FindRoofFaceVertexNear(Byte Storey, Byte Type, const TPoint2D& P, TPoint2D& Q, Double Distance) {
-    const BuildingModel& m = Model();
+bool FindRoofFaceVertexNear(const BuildingModel& m, Byte Storey, Byte Type, const TPoint2D& P, TPoint2D& Q,
+                            Double Distance) {
     bool found = false;
     Double best = Distance;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
@@ -36,9 +36,8 @@ bool FindRoofFaceVertexNear(Byte Storey, Byte Type, const TPoint2D& P, TPoint2D&
     return found;
 }
 
-bool NearestEdgeAxisCrossing(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, TPoint2D& Q,
-                             Double Distance) {
-    const BuildingModel& m = Model();
+bool NearestEdgeAxisCrossing(const BuildingModel& m, const TPoint2D& A, const TPoint2D& B, const TPoint2D& P,
+                             TPoint2D& Q, Double Distance) {
     bool found = false;
     Double best = Distance;
     auto consider = [&](const TPoint2D& X) {

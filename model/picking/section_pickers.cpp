@@ -29,7 +29,7 @@ bool InPattern(Integer set, Byte pattern) { return pattern < 32 && ((static_cast
 bool KindIn(const TPieceKindSet& kinds, Byte kind) { return kind < 32 && kinds.test(kind); }
 
 // Level height of a storey byte; a byte beyond the levels counts as 0.
-Double Level(Byte storey) { return storey <= 6 ? Model().LevelHeight(storey) : 0; }
+Double Level(const BuildingModel& Building, Byte storey) { return storey <= 6 ? Building.LevelHeight(storey) : 0; }
 
 // Closed plan ring of points (the last repeats the first).
 std::vector<TPoint2D> PlanRing(const std::vector<TPoint3D>& pts) {
@@ -65,8 +65,8 @@ void OrderHighestFirst(TStringList& list, std::vector<Double> keys) {
 }
 
 template <class Piece>
-Integer PlanPiecePick(const std::vector<const Piece*>& items, const char* word, const TPoint2D& point,
-                      const TPieceKindSet& kinds, TStringList* list, Double dist) {
+Integer PlanPiecePick(const BuildingModel& Building, const std::vector<const Piece*>& items, const char* word,
+                      const TPoint2D& point, const TPieceKindSet& kinds, TStringList* list, Double dist) {
     Integer result = -1;
     Double best = dist;
     bool lineTaken = false;
@@ -81,7 +81,7 @@ Integer PlanPiecePick(const std::vector<const Piece*>& items, const char* word, 
         const Integer i = static_cast<Integer>(k);
         if (!Shown(it.Flags)) continue;
         if (kinds.any() && !KindIn(kinds, it.PieceKind)) continue;
-        const Double key = Level(it.Storey) + it.Height;
+        const Double key = Level(Building, it.Storey) + it.Height;
         if (it.PieceKind <= 2) {
             const std::vector<TPoint2D> ring = PlanRing(it.Outline);
             if (ring.size() < 4) continue;
@@ -173,29 +173,31 @@ struct TNearest {
 
 }  // namespace
 
-Integer FindNearest_Insulation(const TPoint2D& Point, const TPieceKindSet& Kinds, TStringList* List, Double Dist) {
-    return PlanPiecePick(Pointers(Model().Lists.DanNet), "断熱", Point, Kinds, List, Dist);
+Integer FindNearest_Insulation(const BuildingModel& Building, const TPoint2D& Point, const TPieceKindSet& Kinds,
+                               TStringList* List, Double Dist) {
+    return PlanPiecePick(Building, Pointers(Building.Lists.DanNet), "断熱", Point, Kinds, List, Dist);
 }
 
-Integer FindNearest_Sheathing(const TPoint2D& Point, const TPieceKindSet& Kinds, TStringList* List, Double Dist) {
-    return PlanPiecePick(Pointers(Model().Lists.Gohan), "面材", Point, Kinds, List, Dist);
+Integer FindNearest_Sheathing(const BuildingModel& Building, const TPoint2D& Point, const TPieceKindSet& Kinds,
+                              TStringList* List, Double Dist) {
+    return PlanPiecePick(Building, Pointers(Building.Lists.Gohan), "面材", Point, Kinds, List, Dist);
 }
 
-Integer FindNearest_InsulationInSection(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, Double Height,
-                                        const TPieceKindSet& Kinds, Double Dist) {
-    return SectionPiecePick(Pointers(Model().Lists.DanNet), false, A, B, P, Height, Kinds, Dist);
+Integer FindNearest_InsulationInSection(const BuildingModel& Building, const TPoint2D& A, const TPoint2D& B,
+                                        const TPoint2D& P, Double Height, const TPieceKindSet& Kinds, Double Dist) {
+    return SectionPiecePick(Pointers(Building.Lists.DanNet), false, A, B, P, Height, Kinds, Dist);
 }
 
-Integer FindNearest_SheathingInSection(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, Double Height,
-                                       const TPieceKindSet& Kinds, Double Dist) {
-    return SectionPiecePick(Pointers(Model().Lists.Gohan), true, A, B, P, Height, Kinds, Dist);
+Integer FindNearest_SheathingInSection(const BuildingModel& Building, const TPoint2D& A, const TPoint2D& B,
+                                       const TPoint2D& P, Double Height, const TPieceKindSet& Kinds, Double Dist) {
+    return SectionPiecePick(Pointers(Building.Lists.Gohan), true, A, B, P, Height, Kinds, Dist);
 }
 
-Integer FindSheathingAtSectionPoint(const TPieceKindSet& Kinds, const TPoint2D& A, const TPoint2D& B, Double X,
-                                    Double Y, Double Height) {
+Integer FindSheathingAtSectionPoint(const BuildingModel& Building, const TPieceKindSet& Kinds, const TPoint2D& A,
+                                    const TPoint2D& B, Double X, Double Y, Double Height) {
     const TPoint3D q = ToSectionFrame({X, Y, Height}, A, B);
     const Double sectionAngle = Pt_Angle(A.X, A.Y, B.X, B.Y);
-    const auto& list = Model().Lists.Gohan;
+    const auto& list = Building.Lists.Gohan;
     for (int32_t i = 0; i < list.Count(); ++i) {
         const TGohan& g = list.GetItem(i);
         if (!KindIn(Kinds, g.PieceKind)) continue;
@@ -212,8 +214,8 @@ Integer FindSheathingAtSectionPoint(const TPieceKindSet& Kinds, const TPoint2D& 
     return -1;
 }
 
-TRect2D FigureDataExtent(Integer Index) {
-    const TDXFData& f = Model().Lists.DXFData.GetItem(Index);
+TRect2D FigureDataExtent(const BuildingModel& Building, Integer Index) {
+    const TDXFData& f = Building.Lists.DXFData.GetItem(Index);
     TCadBox box;
     if (f.Entities) CadRecordsBox(*f.Entities, 0, false, false, box);
     if (box.MinX > box.MaxX) return {box.MinX, box.MinY, box.MaxX, box.MaxY};  // empty
@@ -221,13 +223,13 @@ TRect2D FigureDataExtent(Integer Index) {
             f.RelY + f.Scale * box.MaxY};
 }
 
-Integer FindFigureDataAt(const TPoint2D& Point, Byte Pattern, TStringList& List) {
-    const auto& list = Model().Lists.DXFData;
+Integer FindFigureDataAt(const BuildingModel& Building, const TPoint2D& Point, Byte Pattern, TStringList& List) {
+    const auto& list = Building.Lists.DXFData;
     Integer result = -1;
     for (int32_t i = 0; i < list.Count(); ++i) {
         const TDXFData& f = list.GetItem(i);
         if (!InPattern(f.PatternSet, Pattern)) continue;
-        const TRect2D e = FigureDataExtent(i);
+        const TRect2D e = FigureDataExtent(Building, i);
         if (!LessEqEps(e.X1, Point.X, kEps) || !LessEqEps(Point.X, e.X2, kEps) || !LessEqEps(e.Y1, Point.Y, kEps) ||
             !LessEqEps(Point.Y, e.Y2, kEps))
             continue;
@@ -239,9 +241,9 @@ Integer FindFigureDataAt(const TPoint2D& Point, Byte Pattern, TStringList& List)
     return List.Count() > 1 ? -1 : result;
 }
 
-Integer FindNearest_AuxFigures(const TPoint2D& Point, Byte Storey, Byte Pattern, Double Dist, Byte FigType,
-                               Double Height, bool SectionMode) {
-    const auto& list = Model().Lists.HojoData;
+Integer FindNearest_AuxFigures(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, Byte Pattern,
+                               Double Dist, Byte FigType, Double Height, bool SectionMode) {
+    const auto& list = Building.Lists.HojoData;
     TNearest n{Dist};
     const TPoint3D q{Point.X, Point.Y, Height};
     for (int32_t i = 0; i < list.Count(); ++i) {
@@ -250,7 +252,7 @@ Integer FindNearest_AuxFigures(const TPoint2D& Point, Byte Storey, Byte Pattern,
         if (h.FigType != FigType || h.Window != (SectionMode ? 1 : 0)) continue;
         std::vector<TPoint3D> pts = h.Points;
         if (pts.size() < 2) continue;
-        const Double lv = Level(h.Storey);
+        const Double lv = Level(Building, h.Storey);
         for (TPoint3D& p : pts) p.Z += lv;
         auto segDist = [&](const TPoint3D& a, const TPoint3D& b) -> Double {
             if (SectionMode) return DistancePointSegment3D(a, b, q, false);
@@ -294,8 +296,9 @@ Integer FindNearest_AuxFigures(const TPoint2D& Point, Byte Storey, Byte Pattern,
     return n.Result;
 }
 
-Integer FindNearest_SectionTempLines(const TDanmen& Section, const TPoint2D& ViewPoint, Double Dist) {
-    const auto& list = Model().Lists.KariLine;
+Integer FindNearest_SectionTempLines(const BuildingModel& Building, const TDanmen& Section, const TPoint2D& ViewPoint,
+                                     Double Dist) {
+    const auto& list = Building.Lists.KariLine;
     const TPoint2D a{Section.X1, Section.Y1}, b{Section.X2, Section.Y2};
     TNearest n{Dist};
     for (int32_t i = 0; i < list.Count(); ++i) {
@@ -313,9 +316,9 @@ Integer FindNearest_SectionTempLines(const TDanmen& Section, const TPoint2D& Vie
     return n.Result;
 }
 
-Integer FindFloorBeamLoadsAt(const TPoint2D& Point, TStringList* List) {
+Integer FindFloorBeamLoadsAt(const BuildingModel& Building, const TPoint2D& Point, TStringList* List) {
     if (List != nullptr) List->Clear();
-    const auto& list = Model().Lists.FlplBeamLoad;
+    const auto& list = Building.Lists.FlplBeamLoad;
     Integer result = -1;
     for (int32_t i = 0; i < list.Count(); ++i) {
         const TFlplBeamLoad& f = list.GetItem(i);
@@ -333,8 +336,8 @@ Integer FindFloorBeamLoadsAt(const TPoint2D& Point, TStringList* List) {
     return result;
 }
 
-Integer FindNearest_KouzouBlockLine(const TPoint2D& Point, Double Dist) {
-    const auto& list = Model().Lists.KouzouBlockLine;
+Integer FindNearest_KouzouBlockLine(const BuildingModel& Building, const TPoint2D& Point, Double Dist) {
+    const auto& list = Building.Lists.KouzouBlockLine;
     TNearest n{Dist};
     for (int32_t i = 0; i < list.Count(); ++i) {
         const TKouzouBlockLine& l = list.GetItem(i);
@@ -344,8 +347,8 @@ Integer FindNearest_KouzouBlockLine(const TPoint2D& Point, Double Dist) {
     return n.Result;
 }
 
-Integer FindKouzouBlockAt(const TPoint2D& Point, Double /*Dist*/) {
-    const auto& list = Model().Lists.KouzouBlock;
+Integer FindKouzouBlockAt(const BuildingModel& Building, const TPoint2D& Point, Double /*Dist*/) {
+    const auto& list = Building.Lists.KouzouBlock;
     for (int32_t i = 0; i < list.Count(); ++i) {
         const TKouzouBlock& b = list.GetItem(i);
         if (!Shown(b.Flags)) continue;

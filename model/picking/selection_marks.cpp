@@ -23,42 +23,41 @@ void SetFlagMark(R& r) {
 
 }  // namespace
 
-void ClearSelect_Rooms() { ClearMarkByte(Model().Rooms); }
-void ClearSelect_GridLines() {
-    BuildingModel& m = Model();
+void ClearSelect_Rooms(BuildingModel& Building) { ClearMarkByte(Building.Rooms); }
+void ClearSelect_GridLines(BuildingModel& m) {
     // The axis records keep their mark in the leading status byte.
     for (auto* t : {&m.AxisPosX, &m.AxisPosY})
         for (int32_t i = 1; i <= t->Count(); ++i) (*t)[i].Status = 0;
     for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) m.AxisLines[i].Status = 0;
 }
-void ClearSelect_Walls() { ClearFlagMark(Model().Walls); }
-void ClearSelect_NukiInfo() { ClearFlagMark(Model().NukiInfo); }
-void ClearSelect_Nuki() { ClearFlagMark(Model().Nuki); }
-void ClearSelect_StripFoundations() { ClearMarkByte(Model().NunoKiso); }
-void ClearSelect_MatFoundations() { ClearMarkByte(Model().BetaKiso); }
-void ClearSelect_FoundationBlocks() { ClearMarkByte(Model().KisoBlocks); }
-void ClearSelect_Dampers() { ClearMarkByte(Model().Dampers); }
-void ClearSelect_FoundationPosts() { ClearMarkByte(Model().KisoTuka); }
-void ClearSelect_GroundBeams() { ClearMarkByte(Model().GroundBeams); }
-void ClearSelect_Floors() { ClearMarkByte(Model().Floors); }
-void ClearSelect_FloorsForward() { ClearSelect_Floors(); }
-void ClearSelect_FloorOpenings() { ClearMarkByte(Model().FloorOpenings); }
-void ClearSelect_FloorSpacers() { ClearFlagMark(Model().FloorSpacers); }
-void ClearSelect_Planes() { ClearFlagMark(Model().Perimeters); }
-void ClearSelect_Annotations() {
-    auto& t = Model().Annotations;
+void ClearSelect_Walls(BuildingModel& Building) { ClearFlagMark(Building.Walls); }
+void ClearSelect_NukiInfo(BuildingModel& Building) { ClearFlagMark(Building.NukiInfo); }
+void ClearSelect_Nuki(BuildingModel& Building) { ClearFlagMark(Building.Nuki); }
+void ClearSelect_StripFoundations(BuildingModel& Building) { ClearMarkByte(Building.NunoKiso); }
+void ClearSelect_MatFoundations(BuildingModel& Building) { ClearMarkByte(Building.BetaKiso); }
+void ClearSelect_FoundationBlocks(BuildingModel& Building) { ClearMarkByte(Building.KisoBlocks); }
+void ClearSelect_Dampers(BuildingModel& Building) { ClearMarkByte(Building.Dampers); }
+void ClearSelect_FoundationPosts(BuildingModel& Building) { ClearMarkByte(Building.KisoTuka); }
+void ClearSelect_GroundBeams(BuildingModel& Building) { ClearMarkByte(Building.GroundBeams); }
+void ClearSelect_Floors(BuildingModel& Building) { ClearMarkByte(Building.Floors); }
+void ClearSelect_FloorsForward(BuildingModel& Building) { ClearSelect_Floors(Building); }
+void ClearSelect_FloorOpenings(BuildingModel& Building) { ClearMarkByte(Building.FloorOpenings); }
+void ClearSelect_FloorSpacers(BuildingModel& Building) { ClearFlagMark(Building.FloorSpacers); }
+void ClearSelect_Planes(BuildingModel& Building) { ClearFlagMark(Building.Perimeters); }
+void ClearSelect_Annotations(BuildingModel& Building) {
+    auto& t = Building.Annotations;
     ClearFlagMark(t);
     ClearMarkByte(t);
 }
-void ClearSelect_KerabaRegions() { ClearFlagMark(Model().KerabaAreas); }
-void ClearSelect_DummyMembers() { ClearFlagMark(Model().DummyMembers); }
-void ClearSelect_WallGrooves() { ClearFlagMark(Model().WallGrooves); }
-void ClearSelect_Canopies() { ClearFlagMark(Model().Canopies); }
-void ClearSelect_OpeningFrames() { ClearFlagMark(Model().OpeningFrames); }
-void ClearSelect_TempGrid() { ClearFlagMark(Model().TempGrids); }
+void ClearSelect_KerabaRegions(BuildingModel& Building) { ClearFlagMark(Building.KerabaAreas); }
+void ClearSelect_DummyMembers(BuildingModel& Building) { ClearFlagMark(Building.DummyMembers); }
+void ClearSelect_WallGrooves(BuildingModel& Building) { ClearFlagMark(Building.WallGrooves); }
+void ClearSelect_Canopies(BuildingModel& Building) { ClearFlagMark(Building.Canopies); }
+void ClearSelect_OpeningFrames(BuildingModel& Building) { ClearFlagMark(Building.OpeningFrames); }
+void ClearSelect_TempGrid(BuildingModel& Building) { ClearFlagMark(Building.TempGrids); }
 
-void MarkHoldDownsOf(Byte Mode, Integer OfsID) {
-    auto& t = Model().HoldDowns;
+void MarkHoldDownsOf(BuildingModel& Building, Byte Mode, Integer OfsID) {
+    auto& t = Building.HoldDowns;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THoldDownRec& r = t[i];
         const bool hit = Mode == 1 ? (r.UpperColumnID == OfsID || r.LowerColumnID == OfsID) : r.HostID == OfsID;
@@ -66,14 +65,14 @@ void MarkHoldDownsOf(Byte Mode, Integer OfsID) {
     }
 }
 
-void MarkNukiOfInfo(Integer InfoID) {
-    auto& t = Model().Nuki;
+void MarkNukiOfInfo(BuildingModel& Building, Integer InfoID) {
+    auto& t = Building.Nuki;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].InfoID == InfoID) SetFlagMark(t[i]);
 }
 
-void MarkWallFramingByKind(Integer WallID, Integer OpeningID, Byte Kind, bool ClearFirst) {
-    auto& t = Model().Hagara;
+void MarkWallFramingByKind(BuildingModel& Building, Integer WallID, Integer OpeningID, Byte Kind, bool ClearFirst) {
+    auto& t = Building.Hagara;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THagaraRec& r = t[i];
         if (ClearFirst) r.Flags = r.Flags & ~Cardinal(kFlagMarked);
@@ -87,8 +86,7 @@ void MarkWallFramingByKind(Integer WallID, Integer OpeningID, Byte Kind, bool Cl
     }
 }
 
-void MarkFrameMember(Integer OfsID) {
-    BuildingModel& m = Model();
+void MarkFrameMember(BuildingModel& m, Integer OfsID) {
     const Integer v = ResolveMemberId(m, OfsID);
     if (v >= 1 && v <= kOfsBaseStep)
         m.Sills[v].Mark = 1;

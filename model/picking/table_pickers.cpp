@@ -63,9 +63,9 @@ constexpr Cardinal kColumnSkip = 2048 | 4096;
 
 }  // namespace
 
-Integer FindNearest_ColumnsOfKinds(const TByteSet& Kinds, const TPoint2D& Point, Byte Storey, Double Dist,
-                                   Byte Mode, Byte ResultForm) {
-    const auto& t = Model().Columns;
+Integer FindNearest_ColumnsOfKinds(const BuildingModel& Building, const TByteSet& Kinds, const TPoint2D& Point,
+                                   Byte Storey, Double Dist, Byte Mode, Byte ResultForm) {
+    const auto& t = Building.Columns;
     Double best = Dist;
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -98,14 +98,15 @@ Integer FindNearest_ColumnsOfKinds(const TByteSet& Kinds, const TPoint2D& Point,
     return result;
 }
 
-Integer FindNearest_Columns(const TPoint2D& Point, Byte Storey, Byte Mode, Double Dist, Byte ResultForm) {
+Integer FindNearest_Columns(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, Byte Mode, Double Dist,
+                            Byte ResultForm) {
     TByteSet kinds;
     for (int k = 0; k <= 12; ++k) kinds.set(static_cast<size_t>(k));
-    return FindNearest_ColumnsOfKinds(kinds, Point, Storey, Dist, Mode, ResultForm);
+    return FindNearest_ColumnsOfKinds(Building, kinds, Point, Storey, Dist, Mode, ResultForm);
 }
 
-Integer FindNearest_Sills(const TPoint2D& Point, Byte OnlyShown, Double Dist) {
-    return NearestOf(Model().Sills, Dist, [&](const TSillRec& r, Double& d) {
+Integer FindNearest_Sills(const BuildingModel& Building, const TPoint2D& Point, Byte OnlyShown, Double Dist) {
+    return NearestOf(Building.Sills, Dist, [&](const TSillRec& r, Double& d) {
         if ((r.Flags & kColumnSkip) != 0) return false;
         if (OnlyShown != 0 && !IsShown(r.Flags)) return false;
         d = SegDist(r.Line, Point);
@@ -113,37 +114,37 @@ Integer FindNearest_Sills(const TPoint2D& Point, Byte OnlyShown, Double Dist) {
     });
 }
 
-Integer FindNearest_JoistLedgers(const TPoint2D& Point, Byte, Double Dist) {
-    return NearestShownLine(Model().JoistLedgers, Point, Dist);
+Integer FindNearest_JoistLedgers(const BuildingModel& Building, const TPoint2D& Point, Byte, Double Dist) {
+    return NearestShownLine(Building.JoistLedgers, Point, Dist);
 }
-Integer FindNearest_StripFoundations(const TPoint2D& Point, Double Dist) {
-    return NearestShownLine(Model().NunoKiso, Point, Dist);
+Integer FindNearest_StripFoundations(const BuildingModel& Building, const TPoint2D& Point, Double Dist) {
+    return NearestShownLine(Building.NunoKiso, Point, Dist);
 }
-Integer FindNearest_FoundationBlocks(const TPoint2D& Point, Double Dist) {
-    return NearestShownLine(Model().KisoBlocks, Point, Dist);
+Integer FindNearest_FoundationBlocks(const BuildingModel& Building, const TPoint2D& Point, Double Dist) {
+    return NearestShownLine(Building.KisoBlocks, Point, Dist);
 }
-Integer FindNearest_Dampers(const TPoint2D& Point, Double Dist) {
-    return NearestShownLine(Model().Dampers, Point, Dist);
+Integer FindNearest_Dampers(const BuildingModel& Building, const TPoint2D& Point, Double Dist) {
+    return NearestShownLine(Building.Dampers, Point, Dist);
 }
-Integer FindNearest_GroundBeams(const TPoint2D& Point, Double Dist) {
-    return NearestShownLine(Model().GroundBeams, Point, Dist);
+Integer FindNearest_GroundBeams(const BuildingModel& Building, const TPoint2D& Point, Double Dist) {
+    return NearestShownLine(Building.GroundBeams, Point, Dist);
 }
-Integer FindNearest_FoundationPosts(const TPoint2D& Point, Double Dist) {
-    return NearestShownPos(Model().KisoTuka, Point, Dist);
+Integer FindNearest_FoundationPosts(const BuildingModel& Building, const TPoint2D& Point, Double Dist) {
+    return NearestShownPos(Building.KisoTuka, Point, Dist);
 }
-Integer FindNearest_HoldDowns(const TPoint2D& Point, Double Dist) {
-    return NearestOf(Model().HoldDowns, Dist, [&Point](const THoldDownRec& r, Double& d) {
+Integer FindNearest_HoldDowns(const BuildingModel& Building, const TPoint2D& Point, Double Dist) {
+    return NearestOf(Building.HoldDowns, Dist, [&Point](const THoldDownRec& r, Double& d) {
         if (!IsShown(r.Flags)) return false;
         d = PtDist(r.Position, Point);
         return true;
     });
 }
-Integer FindNearest_TempGrid(const TPoint2D& Point, Double Dist) {
-    return NearestShownPos(Model().TempGrids, Point, Dist);
+Integer FindNearest_TempGrid(const BuildingModel& Building, const TPoint2D& Point, Double Dist) {
+    return NearestShownPos(Building.TempGrids, Point, Dist);
 }
 
-Integer FindNearest_MatFoundations(const TPoint2D& Point, Double Dist) {
-    const auto& t = Model().BetaKiso;
+Integer FindNearest_MatFoundations(const BuildingModel& Building, const TPoint2D& Point, Double Dist) {
+    const auto& t = Building.BetaKiso;
     Double best = Dist;
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -160,8 +161,9 @@ Integer FindNearest_MatFoundations(const TPoint2D& Point, Double Dist) {
     return result;
 }
 
-Integer FindNearest_Joists(const TPoint2D& Point, Byte, const TSmallSet& Kinds, Double Dist) {
-    return NearestOf(Model().Joists, Dist, [&](const TJoistRec& r, Double& d) {
+Integer FindNearest_Joists(const BuildingModel& Building, const TPoint2D& Point, Byte, const TSmallSet& Kinds,
+                           Double Dist) {
+    return NearestOf(Building.Joists, Dist, [&](const TJoistRec& r, Double& d) {
         if (Kinds.any() && (r.JoistType > 31 || !Kinds.test(r.JoistType))) return false;
         if (!IsShown(r.Flags)) return false;
         d = SegDist(r.Line, Point);
@@ -169,8 +171,9 @@ Integer FindNearest_Joists(const TPoint2D& Point, Byte, const TSmallSet& Kinds, 
     });
 }
 
-Integer FindNearest_Canopies(const TPoint2D& Point, Byte Storey, Byte CanopyKind, Double Dist) {
-    const auto& t = Model().Canopies;
+Integer FindNearest_Canopies(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, Byte CanopyKind,
+                             Double Dist) {
+    const auto& t = Building.Canopies;
     Double best = Dist;
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -185,8 +188,8 @@ Integer FindNearest_Canopies(const TPoint2D& Point, Byte Storey, Byte CanopyKind
     return result;
 }
 
-Integer FindNearest_OpeningFrames(const TPoint2D& Point, Byte Storey, Double Dist) {
-    const auto& t = Model().OpeningFrames;
+Integer FindNearest_OpeningFrames(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, Double Dist) {
+    const auto& t = Building.OpeningFrames;
     Double best = Dist;
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -201,8 +204,9 @@ Integer FindNearest_OpeningFrames(const TPoint2D& Point, Byte Storey, Double Dis
     return result;
 }
 
-Integer FindNearest_FloorOpenings(const TPoint2D& Point, Byte, Byte Storey, Double Dist, Cardinal FlagMask) {
-    const auto& t = Model().FloorOpenings;
+Integer FindNearest_FloorOpenings(const BuildingModel& Building, const TPoint2D& Point, Byte, Byte Storey, Double Dist,
+                                  Cardinal FlagMask) {
+    const auto& t = Building.FloorOpenings;
     Double best = Dist;
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -223,8 +227,8 @@ Integer FindNearest_FloorOpenings(const TPoint2D& Point, Byte, Byte Storey, Doub
     return result;
 }
 
-Integer FindRoomAt(const TPoint2D& Point, Byte, Double) {
-    const auto& t = Model().Rooms;
+Integer FindRoomAt(const BuildingModel& Building, const TPoint2D& Point, Byte, Double) {
+    const auto& t = Building.Rooms;
     std::vector<TPoint2D> ring;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoomRec& r = t[i];
@@ -240,8 +244,9 @@ Integer FindRoomAt(const TPoint2D& Point, Byte, Double) {
     return 0;
 }
 
-Integer FindNearest_RoomLabels(const TPoint2D& Point, Byte Storey, Double& BestDist, Double Dist) {
-    const auto& t = Model().Rooms;
+Integer FindNearest_RoomLabels(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, Double& BestDist,
+                               Double Dist) {
+    const auto& t = Building.Rooms;
     Double best = Dist;
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -257,8 +262,9 @@ Integer FindNearest_RoomLabels(const TPoint2D& Point, Byte Storey, Double& BestD
     return result;
 }
 
-Integer FindFloorAt(const TPoint2D& Point, Byte, Byte Storey, Double Dist, Byte PanelTest) {
-    const auto& t = Model().Floors;
+Integer FindFloorAt(const BuildingModel& Building, const TPoint2D& Point, Byte, Byte Storey, Double Dist,
+                    Byte PanelTest) {
+    const auto& t = Building.Floors;
     Double best = Dist;
     Integer result = 0;
     std::vector<TPoint2D> pts;
@@ -284,18 +290,18 @@ Integer FindFloorAt(const TPoint2D& Point, Byte, Byte Storey, Double Dist, Byte 
     return result;
 }
 
-Integer FindNearest_ColumnsAndStruts(const TByteSet& Kinds, const TPoint2D& Point, Byte ResultForm, Double LowTop,
-                                     Double HighTop, Double Dist) {
+Integer FindNearest_ColumnsAndStruts(const BuildingModel& Building, const TByteSet& Kinds, const TPoint2D& Point,
+                                     Byte ResultForm, Double LowTop, Double HighTop, Double Dist) {
     // Every column and roof strut, the entry's object being its OfsIndex.
     TStringList members;
-    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindTuka}, &members, 0);
+    ListElementsOfKindsByMark(Building, TElementKindSet{kKindColumn, kKindTuka}, &members, 0);
     Double best = Dist, bestTop = 0;
     TPoint2D bestAt{};
     Integer result = 0, resultId = 0;
     for (int k = 0; k < members.Count(); ++k) {
         const Integer ofsIndex = static_cast<Integer>(members.Objects(k));
         TBuzaiInfoRec info{};
-        FillMemberInfo(ofsIndex, info);
+        FillMemberInfo(Building, ofsIndex, info);
         if (info.Kind == kKindColumn && !Kinds.test(info.SubType)) continue;
         const Double top = info.ZTopE;
         if (!LessEqEps(LowTop, top, kPickEps) || !LessEqEps(top, HighTop, kPickEps)) continue;
@@ -314,9 +320,8 @@ Integer FindNearest_ColumnsAndStruts(const TByteSet& Kinds, const TPoint2D& Poin
     return ResultForm == 1 ? resultId : result;
 }
 
-Integer FindColumnAtFace(const TPoint2D& Point, Byte Storey, Double& Size, Double HeightOffset, Double Depth,
-                         Double Margin) {
-    const BuildingModel& m = Model();
+Integer FindColumnAtFace(const BuildingModel& m, const TPoint2D& Point, Byte Storey, Double& Size, Double HeightOffset,
+                         Double Depth, Double Margin) {
     Size = 0;
     const Double r = m.LevelHeight(Storey) + HeightOffset;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
@@ -334,8 +339,9 @@ Integer FindColumnAtFace(const TPoint2D& Point, Byte Storey, Double& Size, Doubl
     return 0;
 }
 
-Integer FindKerabaAreaAt(const TPoint2D& Point, Byte Storey, Byte RegionKind, Double, Byte OnlyShown) {
-    const auto& t = Model().KerabaAreas;
+Integer FindKerabaAreaAt(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, Byte RegionKind, Double,
+                         Byte OnlyShown) {
+    const auto& t = Building.KerabaAreas;
     Integer result = 0;
     std::vector<TPoint2D> ring;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -356,8 +362,9 @@ Integer FindKerabaAreaAt(const TPoint2D& Point, Byte Storey, Byte RegionKind, Do
     return result;
 }
 
-Integer FindPlaneAt(const TPoint2D& Point, Byte Storey, const TSmallSet& Kinds, Double, Byte OnlyShown) {
-    const auto& t = Model().Perimeters;
+Integer FindPlaneAt(const BuildingModel& Building, const TPoint2D& Point, Byte Storey, const TSmallSet& Kinds, Double,
+                    Byte OnlyShown) {
+    const auto& t = Building.Perimeters;
     std::vector<TPoint2D> ring;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TPerimeterRec& r = t[i];

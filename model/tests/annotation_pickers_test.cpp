@@ -34,7 +34,7 @@ const TAnnotationCharSize kCells = [](Integer, Double& w, Double& h) {
 };
 
 Integer Plan(const TPoint2D& p, bool points, Byte& no, Double dist = 3000) {
-    return FindNearest_Annotations(p, 1, 0, 0, 0, {}, {}, 0, false, 0, no, kCells, points, dist);
+    return FindNearest_Annotations(Model(), p, 1, 0, 0, 0, {}, {}, 0, false, 0, no, kCells, points, dist);
 }
 
 TEST(AnnotationPickers, LeaderEndsByTheOptionBit) {
@@ -89,8 +89,8 @@ TEST(AnnotationPickers, SectionDepthBandAndHeights) {
     add({0, 4900}, {40000, 0});
     Byte no = 0;
     auto pick = [&](TPoint2D p, Double l, bool points) {
-        return FindNearest_Annotations(p, 1, 0, 5000, -5000, {0, 0}, {100000, 0}, 0, true, l, no, kCells, points,
-                                       3000);
+        return FindNearest_Annotations(Model(), p, 1, 0, 5000, -5000, {0, 0}, {100000, 0}, 0, true, l, no, kCells,
+                                       points, 3000);
     };
     EXPECT_EQ(pick({20000, 0}, 55000, true), 0);
     EXPECT_EQ(pick({40000, 0}, 55500, true), 2);  // 5 mm below P2 in space

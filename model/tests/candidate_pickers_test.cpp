@@ -28,31 +28,31 @@ TEST(CandidatePickers, StackedWallsOfferTheHigherFirst) {
     AddWall(*f.M, 1, 2, 0, kFlagDisplayed | kFlagMarked);
     TStringList list;
     list.Add("left by the caller");
-    EXPECT_EQ(FindNearest_WallsListed({91000, 500}, 0, list, 1000, 0), 0);
+    EXPECT_EQ(FindNearest_WallsListed(Model(), {91000, 500}, 0, list, 1000, 0), 0);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list[0], "内壁,1,1,0");
     EXPECT_EQ(list.Objects(0), 2);
     EXPECT_EQ(list[1], "外壁,0,1,0");
     EXPECT_EQ(list.Objects(1), 1);
-    EXPECT_EQ(FindNearest_WallsShown({91000, 500}, 0, 1000), 1);  // without a list: the first
+    EXPECT_EQ(FindNearest_WallsShown(Model(), {91000, 500}, 0, 1000), 1);  // without a list: the first
 
     // Mode 1 by lower storey; mode 2 finds nothing.
     list.Clear();
-    EXPECT_EQ(FindNearest_WallsListed({91000, 500}, 2, list, 1000, 1), 2);
+    EXPECT_EQ(FindNearest_WallsListed(Model(), {91000, 500}, 2, list, 1000, 1), 2);
     EXPECT_EQ(list.Count(), 1);
     list.Clear();
-    EXPECT_EQ(FindNearest_WallsListed({91000, 500}, 2, list, 1000, 2), 0);
+    EXPECT_EQ(FindNearest_WallsListed(Model(), {91000, 500}, 2, list, 1000, 2), 0);
     EXPECT_EQ(list.Count(), 0);
 
     // Nothing found: the caller's list stays as it was.
     list.Add("keep");
-    EXPECT_EQ(FindNearest_WallsListed({91000, 50000}, 0, list, 1000, 0), 0);
+    EXPECT_EQ(FindNearest_WallsListed(Model(), {91000, 50000}, 0, list, 1000, 0), 0);
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list[0], "keep");
 
     TKindSet32 inner;
     inner.set(1);
-    EXPECT_EQ(FindNearest_WallsOfKind({91000, 500}, 0, inner, 1000), 2);
+    EXPECT_EQ(FindNearest_WallsOfKind(Model(), {91000, 500}, 0, inner, 1000), 2);
 }
 
 TEST(CandidatePickers, WallAtTheSearchDistanceIsNeitherFoundNorListed) {
@@ -60,7 +60,7 @@ TEST(CandidatePickers, WallAtTheSearchDistanceIsNeitherFoundNorListed) {
     AddWall(*f.M, 0, 1, 0, kFlagDisplayed);
     AddWall(*f.M, 0, 1, 0, kFlagDisplayed, {0, 1000}, {182000, 1000});
     TStringList list;
-    EXPECT_EQ(FindNearest_WallsListed({91000, 0}, 0, list, 1000, 0), 1);
+    EXPECT_EQ(FindNearest_WallsListed(Model(), {91000, 0}, 0, list, 1000, 0), 1);
     EXPECT_EQ(list.Count(), 1);
 }
 
@@ -80,7 +80,7 @@ TEST(CandidatePickers, WallDirectionTest) {
     };
     for (const auto& c : cases) {
         TStringList list;
-        EXPECT_EQ(FindNearest_WallsParallel({1000, 800}, 0, list, 5000, c.a, c.b), c.expect) << c.what;
+        EXPECT_EQ(FindNearest_WallsParallel(Model(), {1000, 800}, 0, list, 5000, c.a, c.b), c.expect) << c.what;
     }
 }
 
@@ -108,23 +108,23 @@ TEST(CandidatePickers, FramingNamesKindsAndHeights) {
     EXPECT_EQ(HagaraCandidateName(9, 0, "自由名"), "自由名");
 
     TKindSet32 none;
-    EXPECT_EQ(FindNearest_Hagara({5000, 50100}, none, 0, 1000, nullptr), 0);
+    EXPECT_EQ(FindNearest_Hagara(Model(), {5000, 50100}, none, 0, 1000, nullptr), 0);
 
     TKindSet32 kinds;
     kinds.set(0);
     kinds.set(9);
     TStringList list;
-    EXPECT_EQ(FindNearest_HagaraListed({5000, 50100}, kinds, list, 1000), 0);
+    EXPECT_EQ(FindNearest_HagaraListed(Model(), {5000, 50100}, kinds, list, 1000), 0);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list[0], "自由名,0,1,0");  // 45000 + 10000 above 45000 + 0
     EXPECT_EQ(list[1], "間柱,0,1,0");
     kinds.reset(9);
-    EXPECT_EQ(FindNearest_Hagara({5000, 50100}, kinds, 1, 1000, nullptr), OfsBaseValue(kBaseHagara) + 41);
+    EXPECT_EQ(FindNearest_Hagara(Model(), {5000, 50100}, kinds, 1, 1000, nullptr), OfsBaseValue(kBaseHagara) + 41);
 
     TKindSet32 k14;
     k14.set(14);
-    EXPECT_EQ(FindNearest_HagaraNearHeight({5000, 50100}, k14, 0, 45000 + 80000, 1000), 4);
-    EXPECT_EQ(FindNearest_HagaraNearHeight({5000, 50100}, k14, 0, 45000 + 30000, 1000), 3);
+    EXPECT_EQ(FindNearest_HagaraNearHeight(Model(), {5000, 50100}, k14, 0, 45000 + 80000, 1000), 4);
+    EXPECT_EQ(FindNearest_HagaraNearHeight(Model(), {5000, 50100}, k14, 0, 45000 + 30000, 1000), 3);
 }
 
 }  // namespace
@@ -145,12 +145,12 @@ TEST(CandidatePickers, StackedOpeningsByTop) {
         o.P2 = {80000, 0};
     }
     TStringList list;
-    EXPECT_EQ(FindNearest_Openings({40000, 100}, 1, &list, 1000), 0);
+    EXPECT_EQ(FindNearest_Openings(Model(), {40000, 100}, 1, &list, 1000), 0);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Objects(0), 2);
     EXPECT_EQ(list[0], "開口" + Inner100ToStr(50000) + ",0,1,0");
-    EXPECT_EQ(FindNearest_Openings({40000, 100}, 1, nullptr, 1000), 1);
-    EXPECT_EQ(FindNearest_Openings({40000, 100}, 2, nullptr, 1000), 0);
+    EXPECT_EQ(FindNearest_Openings(Model(), {40000, 100}, 1, nullptr, 1000), 1);
+    EXPECT_EQ(FindNearest_Openings(Model(), {40000, 100}, 2, nullptr, 1000), 0);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(WallFramingLinks, AnEndIsLinkedWhereAnotherMemberOfItsWallPasses) {
     const auto sill = add(7, {0, 0}, {91000, 0}, 0);
     const auto stud = add(7, {45500, 50}, {45500, 240000}, 0x30);  // foot 0.5 mm off the plate
     const auto other = add(8, {0, 240000}, {91000, 240000}, 0x20);  // another wall: no link
-    UpdateWallFramingLinks();
+    UpdateWallFramingLinks(Model());
     EXPECT_EQ(m->Hagara[sill].Flags & 0x30, 0u);
     EXPECT_EQ(m->Hagara[stud].Flags & 0x30, 0x10u);
     EXPECT_EQ(m->Hagara[other].Flags & 0x30, 0u);

@@ -78,7 +78,7 @@ TEST(MemberColor, RuleOrder) {
 TEST(ElementMarks, MarkBytesFlagMarksAndRedraw) {
     TTwoBayModel f;
     TDrawContext d;
-    MarkElement(true, f.Beam[0], 2, d.Params, d.Canvas);
+    MarkElement(Model(), true, f.Beam[0], 2, d.Params, d.Canvas);
     EXPECT_EQ(+f.M->Beams[1].Mark, 2);
     ASSERT_EQ(d.Drawing.Calls.size(), 1u);
     EXPECT_EQ(d.Drawing.Calls[0].base, 2);
@@ -89,13 +89,13 @@ TEST(ElementMarks, MarkBytesFlagMarksAndRedraw) {
     w.Thickness = 12000;
     int32_t wi = AddWall(w, 0, false, {});
     f.M->Walls[wi].Flags = f.M->Walls[wi].Flags | kFlagMarked;
-    MarkElementOfIndex(true, OfsBaseValue(kBaseWall) + wi, 2, d.Params, d.Canvas);
+    MarkElementOfIndex(Model(), true, OfsBaseValue(kBaseWall) + wi, 2, d.Params, d.Canvas);
     EXPECT_EQ(f.M->Walls[wi].Flags & kFlagMarked, 0u) << "a flags-word mark knows only 1";
     EXPECT_EQ(d.Drawing.Calls.size(), 1u) << "the wall is not displayed: no redraw";
 
-    MarkElement(true, OfsBaseValue(kBaseBeam) + 999, 1, d.Params, d.Canvas);
+    MarkElement(Model(), true, OfsBaseValue(kBaseBeam) + 999, 1, d.Params, d.Canvas);
     EXPECT_EQ(d.Drawing.Calls.size(), 1u) << "no such element";
-    MarkElementNoRedraw(f.Col[0], 1);
+    MarkElementNoRedraw(Model(), f.Col[0], 1);
     EXPECT_EQ(+f.M->Columns[1].Mark, 1);
     EXPECT_EQ(d.Drawing.Calls.size(), 1u);
 }
@@ -103,11 +103,11 @@ TEST(ElementMarks, MarkBytesFlagMarksAndRedraw) {
 TEST(ElementMarks, EndMarksAndBraceRedraw) {
     TTwoBayModel f;
     TDrawContext d;
-    SetMemberEndMark(false, 1, f.Beam[1], d.Params, d.Canvas, 0);
+    SetMemberEndMark(Model(), false, 1, f.Beam[1], d.Params, d.Canvas, 0);
     EXPECT_EQ(f.M->Beams[2].Flags & 12u, 4u);
-    SetMemberEndMark(false, 1, f.Beam[1], d.Params, d.Canvas, 1);
+    SetMemberEndMark(Model(), false, 1, f.Beam[1], d.Params, d.Canvas, 1);
     EXPECT_EQ(f.M->Beams[2].Flags & 12u, 12u);
-    SetMemberEndMarkNoRedraw(-1, f.Beam[1], 0);
+    SetMemberEndMarkNoRedraw(Model(), -1, f.Beam[1], 0);
     EXPECT_EQ(f.M->Beams[2].Flags & 12u, 8u);
 
     // A wall brace is drawn with its wall; without the wall nothing is drawn.
@@ -116,13 +116,13 @@ TEST(ElementMarks, EndMarksAndBraceRedraw) {
     h.WallID = 77;
     int32_t hi = AddHagara(h, false, false, false, false);
     f.M->Hagara[hi].Flags = f.M->Hagara[hi].Flags | kFlagDisplayed;
-    DrawDisplayedElement(OfsBaseValue(kBaseHagara) + hi, d.Canvas, d.Params);
+    DrawDisplayedElement(Model(), OfsBaseValue(kBaseHagara) + hi, d.Canvas, d.Params);
     EXPECT_TRUE(d.Drawing.Braces.empty() && d.Drawing.Calls.empty());
     TWallRec w{};
     w.P2 = {91000, 0};
     int32_t wi = AddWall(w, 0, false, {});
     f.M->Hagara[hi].WallID = f.M->Walls[wi].ID;
-    DrawDisplayedElement(OfsBaseValue(kBaseHagara) + hi, d.Canvas, d.Params);
+    DrawDisplayedElement(Model(), OfsBaseValue(kBaseHagara) + hi, d.Canvas, d.Params);
     ASSERT_EQ(d.Drawing.Braces.size(), 1u);
     EXPECT_EQ(d.Drawing.Braces[0], wi);
 }
@@ -131,15 +131,15 @@ TEST(ElementMarks, StylesByAddress) {
     TTwoBayModel f;
     Byte e = 0;
     int16_t a = 0, b = 0;
-    MemberStyleByOfsID(0, f.Sill, e, a, b);
+    MemberStyleByOfsID(Model(), 0, f.Sill, e, a, b);
     EXPECT_EQ(+e, 63);
     EXPECT_EQ(a, 36);
     EXPECT_EQ(b, 214);
-    MemberStyleByOfsID(1, f.Sill, e, a, b);
+    MemberStyleByOfsID(Model(), 1, f.Sill, e, a, b);
     EXPECT_EQ(a, 318);
     EXPECT_EQ(b, 407);
     f.M->Beams[1].BeamType = 6;
-    MemberStyleByOfsID(1, f.Beam[0], e, a, b);
+    MemberStyleByOfsID(Model(), 1, f.Beam[0], e, a, b);
     EXPECT_EQ(+e, 60);
     EXPECT_EQ(a, 315);
     EXPECT_EQ(b, 0);
@@ -150,16 +150,16 @@ TEST(ElementMarks, StylesByAddress) {
     } cols[] = {{0, 41, 13}, {1, 42, 14}, {2, 43, 15}, {3, 44, 16}, {4, 46, 17}, {12, 54, 25}, {13, 42, 14}};
     for (const auto& c : cols) {
         f.M->Columns[1].ColmType = c.type;
-        MemberStyleByOfsID(0, f.Col[0], e, a, b);
+        MemberStyleByOfsID(Model(), 0, f.Col[0], e, a, b);
         EXPECT_EQ(+e, c.entry) << +c.type;
         EXPECT_EQ(a, c.a) << +c.type;
         EXPECT_EQ(b, c.a + 181) << +c.type;
-        MemberStyleByOfsID(1, f.Col[0], e, a, b);
+        MemberStyleByOfsID(Model(), 1, f.Col[0], e, a, b);
         EXPECT_EQ(a, c.a + 285);
         EXPECT_EQ(b, c.a + 374);
     }
     e = 99, a = b = 7;
-    MemberStyleByOfsID(0, 45000001, e, a, b);
+    MemberStyleByOfsID(Model(), 0, 45000001, e, a, b);
     EXPECT_EQ(+e, 99) << "no listed table: nothing written";
     EXPECT_EQ(a, 7);
 }
@@ -169,7 +169,7 @@ TEST(RectSelect, MarksWhatTheRectangleMeets) {
     TDrawContext d;
     const TElementKindSet kinds{1, 2, 3, 15, 17, 18, 19, 20, 21, 88, 89};
     // Wholly inside column 2's footprint and the sill's plan.
-    SelectElementsInRect(kinds, {181000, -1000}, {183000, 1000}, d.Params, d.Canvas);
+    SelectElementsInRect(Model(), kinds, {181000, -1000}, {183000, 1000}, d.Params, d.Canvas);
     EXPECT_EQ(+f.M->Columns[2].Mark, 1);
     EXPECT_EQ(+f.M->Sills[1].Mark, 1);
     EXPECT_EQ(+f.M->Columns[1].Mark, 0);
@@ -179,19 +179,19 @@ TEST(RectSelect, MarksWhatTheRectangleMeets) {
     // Given the other way round: the same members; the column is marked
     // already and is not redrawn, the sill is marked and drawn again.
     d.Drawing.Calls.clear();
-    SelectElementsInRect(kinds, {183000, 1000}, {181000, -1000}, d.Params, d.Canvas);
+    SelectElementsInRect(Model(), kinds, {183000, 1000}, {181000, -1000}, d.Params, d.Canvas);
     ASSERT_EQ(d.Drawing.Calls.size(), 1u);
     EXPECT_EQ(d.Drawing.Calls[0].base, 0);
 
     // Crossing beam 1 and the joist's upper end.
-    SelectElementsInRect(kinds, {80000, 170000}, {100000, 190000}, d.Params, d.Canvas);
+    SelectElementsInRect(Model(), kinds, {80000, 170000}, {100000, 190000}, d.Params, d.Canvas);
     EXPECT_EQ(+f.M->Beams[1].Mark, 1);
     EXPECT_EQ(+f.M->Joists[1].Mark, 0) << "joists are not a kind of this selection";
     EXPECT_EQ(+f.M->Beams[2].Mark, 0);
 
     // Not drawn: never selected.
     f.M->Beams[2].Flags = f.M->Beams[2].Flags & ~kFlagDisplayed;
-    SelectElementsInRect(kinds, {200000, 170000}, {300000, 190000}, d.Params, d.Canvas);
+    SelectElementsInRect(Model(), kinds, {200000, 170000}, {300000, 190000}, d.Params, d.Canvas);
     EXPECT_EQ(+f.M->Beams[2].Mark, 0);
 }
 
@@ -199,9 +199,9 @@ TEST(RectSelect, ZeroWidthMemberAlongAnEdge) {
     TTwoBayModel f;
     f.M->Sills[1].Width = 0;
     // The sill runs along the rectangle's lower side with both ends beyond it.
-    SelectElementsInRect({88}, {100000, 0}, {200000, 50000}, nullptr, nullptr);
+    SelectElementsInRect(Model(), {88}, {100000, 0}, {200000, 50000}, nullptr, nullptr);
     EXPECT_EQ(+f.M->Sills[1].Mark, 0);
     // With an end strictly inside it is selected.
-    SelectElementsInRect({88}, {-10000, -10000}, {10000, 10000}, nullptr, nullptr);
+    SelectElementsInRect(Model(), {88}, {-10000, -10000}, {10000, 10000}, nullptr, nullptr);
     EXPECT_EQ(+f.M->Sills[1].Mark, 1);
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "model/access/joint_store.h"
+#include "model/picking/element_marks.h"
 #include "model/picking/element_pick.h"
+#include "model/picking/input_snap.h"
 #include "model/tables/element_bases.h"
 #include "model/tests/two_bay_fixture.h"
 
@@ -66,7 +68,8 @@ TEST(ElementPick, TwoBayTable) {
     for (const auto& c : cases) {
         TTwoBayModel f;
         Byte side = 9;
-        Integer got = PickElementAt(c.wholeLength, true, c.point, 15000, kFrameKinds, side, nullptr, nullptr, false);
+        Integer got =
+            PickElementAt(Model(), c.wholeLength, true, c.point, 15000, kFrameKinds, side, nullptr, nullptr, false);
         EXPECT_EQ(got, Expected(f, c.expect)) << c.what;
         if (c.expect != 0) {
             EXPECT_EQ(+side, +c.side) << c.what;
@@ -81,15 +84,15 @@ TEST(ElementPick, LaterEqualHitReplaces) {
     Byte side = 0;
     // At the column's centre the column and the sill's start are equally
     // near: the later kind in the sequence takes the result.
-    EXPECT_EQ(PickElementAt(true, true, {0, 0}, 15000, {1, 88}, side, nullptr, nullptr, false), f.Sill);
-    EXPECT_EQ(PickElementAt(true, true, {0, 0}, 15000, {88, 1}, side, nullptr, nullptr, false), f.Col[0]);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {0, 0}, 15000, {1, 88}, side, nullptr, nullptr, false), f.Sill);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {0, 0}, 15000, {88, 1}, side, nullptr, nullptr, false), f.Col[0]);
 }
 
 TEST(ElementPick, EqualHitsWithListSortHighestFirst) {
     TTwoBayModel f;
     TStringList list;
     Byte side = 7;
-    Integer got = PickElementAt(true, true, {0, 0}, 15000, {88, 1}, side, &list, nullptr, false);
+    Integer got = PickElementAt(Model(), true, true, {0, 0}, 15000, {88, 1}, side, &list, nullptr, false);
     EXPECT_EQ(got, 0) << "two candidates: the caller chooses";
     ASSERT_EQ(list.Count(), 2);
     // The column (top at level 2) is higher than the sill (top at level 1).
@@ -99,12 +102,12 @@ TEST(ElementPick, EqualHitsWithListSortHighestFirst) {
     EXPECT_EQ(list[1].substr(list[1].size() - 6), ",0,0,1") << "sill: not marked, start side";
 
     // A strictly nearer hit clears the lines kept so far.
-    got = PickElementAt(true, true, {91000, 184000}, 15000, {96, 2}, side, &list, nullptr, false);
+    got = PickElementAt(Model(), true, true, {91000, 184000}, 15000, {96, 2}, side, &list, nullptr, false);
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(got, f.Beam[0]);
 
     // Every hit: all members under the cursor.
-    got = PickElementAt(true, false, {182000, 182000}, 15000, {1, 2}, side, &list, nullptr, false);
+    got = PickElementAt(Model(), true, false, {182000, 182000}, 15000, {1, 2}, side, &list, nullptr, false);
     EXPECT_EQ(got, 0);
     EXPECT_EQ(list.Count(), 3) << "the column and both beam ends";
 }
@@ -114,13 +117,14 @@ TEST(ElementPick, CheckFunctionAndMarkGiveTheCheckDigit) {
     TStringList list;
     Byte side = 0;
     f.M->Columns[1].Mark = 1;
-    PickElementAt(true, true, {0, 0}, 15000, {1, 88}, side, &list, nullptr, false);
+    PickElementAt(Model(), true, true, {0, 0}, 15000, {1, 88}, side, &list, nullptr, false);
     ASSERT_EQ(list.Count(), 2);
     auto tail = [&](int i) { return list[i].substr(list[i].size() - 6); };
     EXPECT_EQ(tail(0), ",1,1,1") << "the marked column";
     EXPECT_EQ(tail(1), ",0,0,1");
-    PickElementAt(true, true, {0, 0}, 15000, {1, 88}, side, &list,
-                  [](const TBuzaiInfoRec& d) { return d.Kind == 88; }, false);
+    PickElementAt(
+        Model(), true, true, {0, 0}, 15000, {1, 88}, side, &list, [](const TBuzaiInfoRec& d) { return d.Kind == 88; },
+        false);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(tail(0), ",0,1,1") << "the check function decides, not the mark";
     EXPECT_EQ(tail(1), ",1,0,1");
@@ -131,18 +135,19 @@ TEST(ElementPick, FiltersDisplayedExcludedAndReinforcement) {
     Byte side = 0;
     const TPoint2D nearBeam{91000, 184000};
     f.M->Beams[1].Flags = f.M->Beams[1].Flags | 2048u;
-    EXPECT_EQ(PickElementAt(true, true, nearBeam, 15000, kFrameKinds, side, nullptr, nullptr, false), f.Joist)
+    EXPECT_EQ(PickElementAt(Model(), true, true, nearBeam, 15000, kFrameKinds, side, nullptr, nullptr, false), f.Joist)
         << "the excluded beam gives way to the joist end 20 mm away";
-    EXPECT_EQ(PickElementAt(true, true, nearBeam, 15000, kFrameKinds, side, nullptr, nullptr, true), f.Beam[0]);
+    EXPECT_EQ(PickElementAt(Model(), true, true, nearBeam, 15000, kFrameKinds, side, nullptr, nullptr, true),
+              f.Beam[0]);
 
     f.M->Sills[1].Flags = f.M->Sills[1].Flags & ~kFlagDisplayed;
-    EXPECT_EQ(PickElementAt(true, true, {300000, 1000}, 15000, kFrameKinds, side, nullptr, nullptr, false), 0)
+    EXPECT_EQ(PickElementAt(Model(), true, true, {300000, 1000}, 15000, kFrameKinds, side, nullptr, nullptr, false), 0)
         << "an element the plan did not draw is never picked";
 
     f.M->Columns[3].ColmType = 12;
-    EXPECT_EQ(PickElementAt(true, true, {364000, 0}, 15000, {1}, side, nullptr, nullptr, false), 0);
-    EXPECT_EQ(PickElementAt(true, true, {364000, 0}, 15000, {153}, side, nullptr, nullptr, false), f.Col[2]);
-    EXPECT_EQ(PickElementAt(true, true, {364000, 0}, 15000, {}, side, nullptr, nullptr, false), 0);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {364000, 0}, 15000, {1}, side, nullptr, nullptr, false), 0);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {364000, 0}, 15000, {153}, side, nullptr, nullptr, false), f.Col[2]);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {364000, 0}, 15000, {}, side, nullptr, nullptr, false), 0);
 }
 
 TEST(ElementPick, FootprintCornerIsHitBesideTheBody) {
@@ -150,22 +155,22 @@ TEST(ElementPick, FootprintCornerIsHitBesideTheBody) {
     Byte side = 0;
     // Inside the footprint, 5000 off in x and y: 7071 from the centre,
     // more than half the width (5250): hit beside the body with cur 100.
-    EXPECT_EQ(PickElementAt(true, true, {187000, 5000}, 15000, {1}, side, nullptr, nullptr, false), f.Col[1]);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {187000, 5000}, 15000, {1}, side, nullptr, nullptr, false), f.Col[1]);
     // With a search distance under 1 mm the beside hit fails.
-    EXPECT_EQ(PickElementAt(true, true, {187000, 5000}, 50, {1}, side, nullptr, nullptr, false), 0);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {187000, 5000}, 50, {1}, side, nullptr, nullptr, false), 0);
 }
 
 TEST(ElementPick, JointPullsTheEndIn) {
     TTwoBayModel f;
     Byte side = 0;
     // 2000 past the end of the sill: picked at its end.
-    EXPECT_EQ(PickElementAt(false, true, {366000, 0}, 2500, {88}, side, nullptr, nullptr, false), f.Sill);
+    EXPECT_EQ(PickElementAt(Model(), false, true, {366000, 0}, 2500, {88}, side, nullptr, nullptr, false), f.Sill);
     // A joint with a code at the end and end bit 32: the end moves in 30 mm,
     // so the point lies 5000 beyond it, past the search distance.
     std::vector<Double> values(7, 0.0);
     f.M->Sills[1].JointNo2 = AddKanaRec(Model(), f.Sill, 2, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
     f.M->Sills[1].Flags = f.M->Sills[1].Flags | 32u;
-    EXPECT_EQ(PickElementAt(false, true, {366000, 0}, 2500, {88}, side, nullptr, nullptr, false), 0);
+    EXPECT_EQ(PickElementAt(Model(), false, true, {366000, 0}, 2500, {88}, side, nullptr, nullptr, false), 0);
 }
 
 TEST(ElementPick, SlantingMemberBesideItsEnd) {
@@ -179,7 +184,7 @@ TEST(ElementPick, SlantingMemberBesideItsEnd) {
     // within the search distance both ways, so it is hit at the start.
     const double a = 14000 / std::sqrt(2.0);
     Byte side = 9;
-    EXPECT_EQ(PickElementAt(true, true, {-2 * a, 0}, 15000, {96}, side, nullptr, nullptr, false),
+    EXPECT_EQ(PickElementAt(Model(), true, true, {-2 * a, 0}, 15000, {96}, side, nullptr, nullptr, false),
               OfsBaseValue(kBaseJoist) + m->Joists[k].ID);
     EXPECT_EQ(+side, 0);
 }
@@ -202,11 +207,11 @@ TEST(ElementPick, WindowSillBraceMarkAndRoom) {
     sill.P2 = {91000, 250000};
     int32_t si = AddHagara(sill, false, false, false, false);
     const Integer sillId = OfsBaseValue(kBaseHagara) + f.M->Hagara[si].ID;
-    EXPECT_TRUE(IsFramingOpeningDisplayed(sillId));
-    EXPECT_EQ(PickElementAt(true, true, {45500, 301000}, 15000, {128}, side, nullptr, nullptr, false), sillId);
+    EXPECT_TRUE(IsFramingOpeningDisplayed(Model(), sillId));
+    EXPECT_EQ(PickElementAt(Model(), true, true, {45500, 301000}, 15000, {128}, side, nullptr, nullptr, false), sillId);
     f.M->Openings[oi].Flags = 0;
-    EXPECT_FALSE(IsFramingOpeningDisplayed(sillId));
-    EXPECT_EQ(PickElementAt(true, true, {45500, 301000}, 15000, {128}, side, nullptr, nullptr, false), 0);
+    EXPECT_FALSE(IsFramingOpeningDisplayed(Model(), sillId));
+    EXPECT_EQ(PickElementAt(Model(), true, true, {45500, 301000}, 15000, {128}, side, nullptr, nullptr, false), 0);
 
     // A wall brace is picked by the 100 mm square 150 mm + half the wall
     // thickness beside the wall's middle, on the brace's side.
@@ -228,7 +233,8 @@ TEST(ElementPick, WindowSillBraceMarkAndRoom) {
         bool hit;
     } marks[] = {{{91000, 421000}, true}, {{91000, 434000}, true}, {{91000, 437000}, false}, {{91000, 401000}, false}};
     for (const auto& c : marks)
-        EXPECT_EQ(PickElementAt(true, true, c.p, 15000, {130}, side, nullptr, nullptr, false), c.hit ? braceId : 0)
+        EXPECT_EQ(PickElementAt(Model(), true, true, c.p, 15000, {130}, side, nullptr, nullptr, false),
+                  c.hit ? braceId : 0)
             << c.p.Y;
 
     // Rooms only from inside their outline, not on the edge.
@@ -236,8 +242,9 @@ TEST(ElementPick, WindowSillBraceMarkAndRoom) {
     TPoint2D ring[] = {{500000, 500000}, {600000, 500000}, {600000, 600000}, {500000, 600000}, {500000, 500000}};
     int32_t ri = AddRoom(r, ring, "");
     f.M->Rooms[ri].Flags = f.M->Rooms[ri].Flags | kFlagDisplayed;
-    EXPECT_EQ(PickElementAt(true, true, {550000, 550000}, 15000, {102}, side, nullptr, nullptr, false), OfsBaseValue(kBaseRoom) + ri);
-    EXPECT_EQ(PickElementAt(true, true, {500000, 550000}, 15000, {102}, side, nullptr, nullptr, false), 0);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {550000, 550000}, 15000, {102}, side, nullptr, nullptr, false),
+              OfsBaseValue(kBaseRoom) + ri);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {500000, 550000}, 15000, {102}, side, nullptr, nullptr, false), 0);
 }
 
 namespace {
@@ -274,20 +281,56 @@ TEST(ElementPick, LabelTexts) {
     Byte cat = 9, grip = 9;
     bool second = true;
     TPoint2D gp{-1, -1};
-    EXPECT_EQ(PickMemberLabelAt({91000, 194000}, 0, 15000, params, cat, second, gp, grip), f.Beam[0]);
+    EXPECT_EQ(PickMemberLabelAt(Model(), {91000, 194000}, 0, 15000, params, cat, second, gp, grip), f.Beam[0]);
     EXPECT_EQ(+cat, 0);
     EXPECT_FALSE(second);
     EXPECT_EQ(+grip, 1) << "the figure is nearer than the text point";
     EXPECT_DOUBLE_EQ(gp.X, 80000);
 
     d.GripFlag = 0;
-    PickMemberLabelAt({91000, 194000}, 0, 15000, params, cat, second, gp, grip);
+    PickMemberLabelAt(Model(), {91000, 194000}, 0, 15000, params, cat, second, gp, grip);
     EXPECT_EQ(+grip, 0) << "no grip: the text point, found by the figure's distance";
     EXPECT_DOUBLE_EQ(gp.Y, 190000);
 
     cat = 9;
-    EXPECT_EQ(PickMemberLabelAt({91000, 194000}, 0, 1000, params, cat, second, gp, grip), -1)
+    EXPECT_EQ(PickMemberLabelAt(Model(), {91000, 194000}, 0, 1000, params, cat, second, gp, grip), -1)
         << "exactly at the max distance";
     EXPECT_EQ(+cat, 9) << "outputs untouched";
     SetModelPlanDrawing(nullptr);
+}
+
+// A command handed a building other than the open document picks, marks and
+// snaps in that building and leaves the open document as it was. The open
+// house below is the same frame without the middle column and without its
+// い and ろ axes.
+TEST(ElementPick, HandedBuildingIsTheOneSearched) {
+    TTwoBayModel handed;
+    TColmRec c{};
+    c.Pos = {91000, 91000};
+    c.Width = c.Depth = 10500;
+    c.ColmType = 1;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    const int32_t k = AddColm(c, false);
+    TTwoBayModel::Shown(handed.M->Columns[k]);
+    const Integer middle = OfsBaseValue(kBaseColumn) + handed.M->Columns[k].ID;
+
+    TTwoBayModel open;  // the open document from here on
+    open.M->AxisPosY.Clear();
+    Byte side = 0;
+    EXPECT_EQ(PickElementAt(*handed.M, true, true, {91000, 91000}, 15000, {1}, side, nullptr, nullptr, false), middle);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {91000, 91000}, 15000, {1}, side, nullptr, nullptr, false), 0);
+
+    MarkElementNoRedraw(*handed.M, handed.Col[0], 1);
+    EXPECT_EQ(handed.M->Columns[1].Mark, 1);
+    EXPECT_EQ(open.M->Columns[1].Mark, 0);
+
+    // The handed house's axes cross at (182000, 0); the open one has no
+    // crossing there, so its snap keeps the 300 mm grid point.
+    TPoint2D r;
+    SnapInputPoint(*handed.M, {183000, 1000}, false, r);
+    EXPECT_NEAR(r.X, 182000, 1e-6);
+    EXPECT_NEAR(r.Y, 0, 1e-6);
+    SnapInputPoint(Model(), {183000, 1000}, false, r);
+    EXPECT_NEAR(r.X, 180000, 1e-6);
 }

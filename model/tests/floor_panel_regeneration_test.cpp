@@ -186,7 +186,7 @@ TEST(FloorPanelRegeneration, ColumnDeletionRegeneratesTheBaysItCut) {
         AddPanel(m, 3, {0, 0}, {182000, 182000}, 2, kTriangle);  // level 2: not cut by any column
         m.Floors[1].Mark = 2;
         m.Floors[2].Mark = 2;
-        EXPECT_FALSE(DeleteMarked_Floors(0));
+        EXPECT_FALSE(DeleteMarked_Floors(m, 0));
         ASSERT_TRUE(SameRing(Stored(m, 1), BayLessColumns(15)));
         ASSERT_EQ(Stored(m, 2).size(), 13u);
         const TRing bay2 = Stored(m, 2);
@@ -194,9 +194,9 @@ TEST(FloorPanelRegeneration, ColumnDeletionRegeneratesTheBaysItCut) {
         // Column 1 at (0,0) cuts bay 1 only.
         if (marked) {
             m.Columns[1].Mark = 1;
-            EXPECT_TRUE(DeleteMarked_Columns(false));
+            EXPECT_TRUE(DeleteMarked_Columns(m, false));
         } else {
-            DeleteColumnWithRefs(m.Columns.Count(), 1, true, true, false);
+            DeleteColumnWithRefs(m, m.Columns.Count(), 1, true, true, false);
         }
         EXPECT_EQ(m.Columns.Count(), 5);
         EXPECT_TRUE(SameRing(Stored(m, 1), BayLessColumns(2 | 4 | 8)));
@@ -207,7 +207,7 @@ TEST(FloorPanelRegeneration, ColumnDeletionRegeneratesTheBaysItCut) {
         for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(+m.Floors[i].Mark, 0);
         // Column 2 at (182000,0) cuts both bays: both lose that notch.
         m.Columns[1].Mark = 1;
-        EXPECT_TRUE(DeleteMarked_Columns(false));
+        EXPECT_TRUE(DeleteMarked_Columns(m, false));
         EXPECT_TRUE(SameRing(Stored(m, 1), BayLessColumns(4 | 8)));
         EXPECT_EQ(Stored(m, 2).size(), 11u);  // three notches left
         EXPECT_EQ(m.Floors.Count(), 3);
@@ -272,7 +272,7 @@ TEST(FloorPanelRegeneration, CutoutsPassMarksThePanelsTheElementMeets) {
         AddRectPanel(m, 3, 200000, 20000, 300000, 100000, 1);  // beside the bay
         c.add(m);
         const Integer last = c.kind == 3 ? m.Walls.Count() : c.kind == 15 ? m.Tuka.Count() : m.Columns.Count();
-        FloorCutoutsPass(c.kind, c.first ? 1 : last);
+        FloorCutoutsPass(m, c.kind, c.first ? 1 : last);
         std::vector<Byte> marks;
         for (int32_t i = 1; i <= 3; ++i) marks.push_back(m.Floors[i].Mark);
         EXPECT_EQ(marks, c.marks);
@@ -291,13 +291,13 @@ TEST(FloorPanelRegeneration, AnOutlineTooLongForTheRecordLeavesThePanelAsItWas) 
         m.Columns.Append(c);
     }
     m.Floors[1].Mark = 2;
-    EXPECT_FALSE(DeleteMarked_Floors(0));
+    EXPECT_FALSE(DeleteMarked_Floors(m, 0));
     EXPECT_TRUE(SameRing(Stored(m, 1), kTriangle));
     EXPECT_EQ(+m.Floors[1].Mark, 0);
     // With nine of them: 56 corners and the closing point fit the 60 places.
     m.Columns.SetCount(6 + 9);
     m.Floors[1].Mark = 2;
-    DeleteMarked_Floors(0);
+    DeleteMarked_Floors(m, 0);
     EXPECT_EQ(Stored(m, 1).size(), 57u);
 }
 
@@ -329,7 +329,7 @@ TEST(FloorPanelRegeneration, DeleteMarkedFloorsCases) {
         AddPanel(m, 3, {50000, 50000}, {150000, 150000}, 2, kTriangle, 2400);
         AddPanel(m, 4, {0, 0}, {100000, 100000}, 3, kTriangle);
         for (int32_t i = 1; i <= 4; ++i) m.Floors[i].Mark = c.marks[static_cast<size_t>(i - 1)];
-        EXPECT_EQ(DeleteMarked_Floors(c.mode), c.keptIds.size() != 4);
+        EXPECT_EQ(DeleteMarked_Floors(m, c.mode), c.keptIds.size() != 4);
         ASSERT_EQ(m.Floors.Count(), static_cast<int32_t>(c.keptIds.size()));
         EXPECT_EQ(m.Floors.Capacity(), c.keptIds.size() != 4 ? m.Floors.Count() : m.Floors.Capacity());
         for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
@@ -357,7 +357,7 @@ TEST(FloorPanelRegeneration, FloorOpeningTakesWhatItGenerated) {
     other.Corner = {300000, 100000};
     m.FloorOpenings.Append(other);
     m.Floors[1].Mark = 2;
-    DeleteMarked_Floors(0);
+    DeleteMarked_Floors(m, 0);
     ASSERT_EQ(Stored(m, 1).size(), 7u);  // the corner notch
     // Items of opening 7 (bit 8192, owner 7), and some that are not.
     const Integer joint = AddKanaRec(Model(), f.Joist, 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -383,7 +383,7 @@ TEST(FloorPanelRegeneration, FloorOpeningTakesWhatItGenerated) {
     m.Lists.Gohan.Add(plain);
     m.Floors[2].Mark = 1;  // a stale mark: cleared, not obeyed
     m.FloorOpenings[1].Mark = 1;
-    EXPECT_TRUE(DeleteMarked_FloorOpenings());
+    EXPECT_TRUE(DeleteMarked_FloorOpenings(m));
     ASSERT_EQ(m.FloorOpenings.Count(), 1);
     EXPECT_EQ(+m.FloorOpenings[1].ID, 8);
     EXPECT_EQ(m.FloorOpenings.Capacity(), 1);
@@ -398,7 +398,7 @@ TEST(FloorPanelRegeneration, FloorOpeningTakesWhatItGenerated) {
     EXPECT_EQ(m.Lists.Gohan.GetItem(1).Flags, 0);
     ASSERT_EQ(m.Lists.DanNet.Count(), 1);
     EXPECT_EQ(m.Lists.DanNet.GetItem(0).SecondNo, 8);
-    EXPECT_FALSE(DeleteMarked_FloorOpenings());
+    EXPECT_FALSE(DeleteMarked_FloorOpenings(m));
 }
 
 TEST(FloorPanelRegeneration, LowerStudBearersDropToTheRemovedPanel) {
@@ -428,7 +428,7 @@ TEST(FloorPanelRegeneration, LowerStudBearersDropToTheRemovedPanel) {
         h.P2 = {140000, 91000};
         m.Hagara[k] = h;
         m.Floors[1].Mark = 1;
-        EXPECT_TRUE(DeleteMarked_Floors(0));
+        EXPECT_TRUE(DeleteMarked_Floors(m, 0));
         EXPECT_NEAR(+m.Hagara[k].Z1, c.wantZ, 1e-9);
         EXPECT_NEAR(+m.Hagara[k].Z2, c.wantZ, 1e-9);
     }

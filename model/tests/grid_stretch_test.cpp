@@ -291,7 +291,7 @@ TEST(GridStretch, EveryElementKindMovesAsItsRuleSays) {
         PlanCoreLists().Clear();
         c.add(*m);
         ASSERT_EQ(c.read(*m), c.before) << c.kind;
-        StretchPlan(0, 1, L, A);
+        StretchPlan(Model(), 0, 1, L, A);
         EXPECT_EQ(c.read(*m), c.after) << c.kind;
         PlanCoreLists().Clear();
     }
@@ -305,12 +305,12 @@ TEST(GridStretch, BackwardsAndOnY) {
     auto& c = m->Columns[m->Columns.Append()];
     c.Pos = {300000, 600000};
     // Direction -1: the points at or left of the line move by -amount.
-    StretchPlan(0, -1, L, A);
+    StretchPlan(Model(), 0, -1, L, A);
     EXPECT_DOUBLE_EQ(+m->Walls[1].P1.X, 455000 - A);
     EXPECT_DOUBLE_EQ(+m->Walls[1].P2.X, 500000);
     EXPECT_DOUBLE_EQ(+m->Columns[1].Pos.X, 300000 - A);
     // Axis 1 works on Y only.
-    StretchPlan(1, 1, 500000, 1000);
+    StretchPlan(Model(), 1, 1, 500000, 1000);
     EXPECT_DOUBLE_EQ(+m->Columns[1].Pos.Y, 601000);
     EXPECT_DOUBLE_EQ(+m->Columns[1].Pos.X, 300000 - A);
     EXPECT_DOUBLE_EQ(+m->Walls[1].P1.Y, 455000);

@@ -389,7 +389,7 @@ TEST(JointStore, PartnersOfFaceSlotsAndTheFarCounterpart) {
     r.InUse.set(1, 1);
     r.Height.set(1, 299990);  // 10 above the column's foot, but no beam there
     r.InUse.set(2, 1);        // side slot with no beam beside: switched off
-    ResolveShikuEndPartners(2000001, 1, r);
+    ResolveShikuEndPartners(Model(), 2000001, 1, r);
     EXPECT_EQ(r.Partner.get(0), 6000001);
     EXPECT_EQ(r.Partner.get(1), 6000001);
     EXPECT_EQ(r.InUse.get(2), 0);
@@ -405,7 +405,7 @@ TEST(JointStore, PartnersOfFaceSlotsAndTheFarCounterpart) {
 
     // The same slot changed to a hanger bolt clears the counterpart again.
     r.BoltKind.set(0, 0);
-    ResolveShikuEndPartners(2000001, 1, r);
+    ResolveShikuEndPartners(Model(), 2000001, 1, r);
     far = m->ShikuEnds[1];
     EXPECT_EQ(far.InUse.get(0), 0);
     EXPECT_EQ(far.NameCode.get(0), -1);

@@ -39,7 +39,7 @@ TEST(MarkedDeletion, MarkBytePackingKeepsOrder) {
             m->Dampers[k].Mark = c.marks[static_cast<size_t>(id - 1)];
         }
         const int32_t capBefore = m->Dampers.Capacity();
-        EXPECT_EQ(DeleteMarked_Dampers(), c.changed) << c.what;
+        EXPECT_EQ(DeleteMarked_Dampers(Model()), c.changed) << c.what;
         EXPECT_EQ(Ids(m->Dampers), c.kept) << c.what;
         EXPECT_EQ(+m->Dampers.Capacity(), c.changed ? static_cast<int32_t>(c.kept.size()) : capBefore) << c.what;
     }
@@ -54,13 +54,13 @@ TEST(MarkedDeletion, FlagTablesUseBitTwoAndKeepOtherBits) {
         m->Canopies[k].Flags = flags[i];
         m->Walls[m->Walls.Append()].Flags = flags[i];
     }
-    ClearSelect_Walls();
+    ClearSelect_Walls(Model());
     EXPECT_EQ(+m->Walls[2].Flags, kFlagDisplayed);
     EXPECT_EQ(+m->Walls[3].Flags, Cardinal(1 | 4));
     EXPECT_EQ(+m->Walls[4].Flags, 0u);
-    EXPECT_TRUE(DeleteMarked_Canopies());
+    EXPECT_TRUE(DeleteMarked_Canopies(Model()));
     EXPECT_EQ(Ids(m->Canopies), (std::vector<Integer>{1, 3}));
-    EXPECT_FALSE(DeleteMarked_Canopies());
+    EXPECT_FALSE(DeleteMarked_Canopies(Model()));
 
     // Annotations go by their delete byte, not by the selection bit.
     for (int i = 0; i < 3; ++i) {
@@ -69,13 +69,13 @@ TEST(MarkedDeletion, FlagTablesUseBitTwoAndKeepOtherBits) {
         m->Annotations[k].Flags = i == 0 ? kFlagMarked : 0;
         m->Annotations[k].Mark = i == 1 ? 1 : 0;
     }
-    EXPECT_TRUE(DeleteMarked_Annotations());
+    EXPECT_TRUE(DeleteMarked_Annotations(Model()));
     ASSERT_EQ(m->Annotations.Count(), 2);
     EXPECT_EQ(+m->Annotations[1].Attr5, 1);
     EXPECT_EQ(+m->Annotations[2].Attr5, 3);
     m->Annotations[2].Mark = 1;
     m->Annotations[1].Flags = kFlagMarked | kFlagDisplayed;
-    ClearSelect_Annotations();
+    ClearSelect_Annotations(Model());
     EXPECT_EQ(+m->Annotations[2].Mark, 0);
     EXPECT_EQ(+m->Annotations[1].Flags, kFlagDisplayed);
 }
@@ -99,12 +99,12 @@ TEST(MarkedDeletion, ThroughBraceInfoTakesOnlyItsOwnBraces) {
         m->Nuki[k].InfoID = b.owner;
         m->Nuki[k].Flags = b.marked ? kFlagMarked : 0;
     }
-    EXPECT_TRUE(DeleteMarked_NukiInfo());
+    EXPECT_TRUE(DeleteMarked_NukiInfo(Model()));
     EXPECT_EQ(Ids(m->NukiInfo), (std::vector<Integer>{10, 30}));
     EXPECT_EQ(Ids(m->Nuki), (std::vector<Integer>{1, 3}));
-    EXPECT_FALSE(DeleteMarked_NukiInfo());
-    MarkNukiOfInfo(30);
-    EXPECT_TRUE(DeleteMarked_Nuki());
+    EXPECT_FALSE(DeleteMarked_NukiInfo(Model()));
+    MarkNukiOfInfo(Model(), 30);
+    EXPECT_TRUE(DeleteMarked_Nuki(Model()));
     EXPECT_EQ(Ids(m->Nuki), (std::vector<Integer>{1}));
 }
 
@@ -135,10 +135,10 @@ TEST(MarkedDeletion, HoldDownsByHostOrColumn) {
             }
             bool changed;
             if (viaMarks) {
-                MarkHoldDownsOf(c.mode, c.ofsId);
-                changed = DeleteMarked_HoldDowns();
+                MarkHoldDownsOf(Model(), c.mode, c.ofsId);
+                changed = DeleteMarked_HoldDowns(Model());
             } else {
-                changed = DeleteHoldDownsOf(c.mode, c.ofsId);
+                changed = DeleteHoldDownsOf(Model(), c.mode, c.ofsId);
             }
             EXPECT_EQ(changed, c.kept.size() != 4) << c.what << viaMarks;
             EXPECT_EQ(Ids(m->HoldDowns), c.kept) << c.what << viaMarks;
@@ -146,8 +146,8 @@ TEST(MarkedDeletion, HoldDownsByHostOrColumn) {
     }
     TScopedModel m;
     m->HoldDowns.Append();
-    EXPECT_THROW(DeleteHoldDownAt(1, 2, true), ERangeError);
-    DeleteHoldDownAt(1, 1, true);
+    EXPECT_THROW(DeleteHoldDownAt(Model(), 1, 2, true), ERangeError);
+    DeleteHoldDownAt(Model(), 1, 1, true);
     EXPECT_EQ(+m->HoldDowns.Count(), 0);
     EXPECT_EQ(+m->HoldDowns.Capacity(), 0);
 }
@@ -168,33 +168,33 @@ TEST(SelectionMarks, WallFramingByKind) {
             if (m->Hagara[i].Flags & kFlagMarked) v.push_back(i);
         return v;
     };
-    MarkWallFramingByKind(1, 7, 1, true);  // kind 1 by opening
+    MarkWallFramingByKind(Model(), 1, 7, 1, true);  // kind 1 by opening
     EXPECT_EQ(marked(), (std::vector<int>{1, 3}));
-    MarkWallFramingByKind(1, 0, 1, true);  // no opening: by wall
+    MarkWallFramingByKind(Model(), 1, 0, 1, true);  // no opening: by wall
     EXPECT_EQ(marked(), (std::vector<int>{1, 2}));
-    MarkWallFramingByKind(1, 7, 4, false);  // kind 4 ignores the opening
+    MarkWallFramingByKind(Model(), 1, 7, 4, false);  // kind 4 ignores the opening
     EXPECT_EQ(marked(), (std::vector<int>{1, 2, 4}));
-    MarkWallFramingByKind(9, 0, 4, true);
+    MarkWallFramingByKind(Model(), 9, 0, 4, true);
     EXPECT_TRUE(marked().empty());
 }
 
 TEST(SelectionMarks, FrameMemberResolvesSillBeamColumnOnly) {
     TTwoBayModel f;
-    MarkFrameMember(f.Col[4]);
-    MarkFrameMember(f.Beam[1]);
-    MarkFrameMember(f.Sill);
-    MarkFrameMember(f.Joist);      // not a frame member
-    MarkFrameMember(OfsBaseValue(kBaseColumn) + 99);  // no such column
+    MarkFrameMember(Model(), f.Col[4]);
+    MarkFrameMember(Model(), f.Beam[1]);
+    MarkFrameMember(Model(), f.Sill);
+    MarkFrameMember(Model(), f.Joist);                         // not a frame member
+    MarkFrameMember(Model(), OfsBaseValue(kBaseColumn) + 99);  // no such column
     for (int32_t i = 1; i <= 6; ++i) EXPECT_EQ(+f.M->Columns[i].Mark, i == 5 ? 1 : 0) << i;
     EXPECT_EQ(+f.M->Beams[1].Mark, 0);
     EXPECT_EQ(+f.M->Beams[2].Mark, 1);
     EXPECT_EQ(+f.M->Sills[1].Mark, 1);
     EXPECT_EQ(+f.M->Joists[1].Mark, 0);
-    ClearSelect_Columns();
+    ClearSelect_Columns(Model());
     EXPECT_EQ(+f.M->Columns[5].Mark, 0);
     f.M->Floors.Append();
     f.M->Floors[1].Mark = 3;
-    ClearSelect_Floors();
+    ClearSelect_Floors(Model());
     EXPECT_EQ(+f.M->Floors[1].Mark, 0);
 }
 

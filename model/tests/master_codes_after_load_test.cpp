@@ -53,7 +53,7 @@ TEST_F(MasterCodes, SizesMatchTheirMillimetreTextAndGradesMustBeUsable) {
     m->Beams[c].MatCode1 = gradeBeam2;  // usable, although another row comes first
     m->Beams[c].MatCode2 = 77;
     m->Beams[c].Width = 11000;  // no row "110": the code stays
-    RefreshAllMemberMasterCodes();
+    RefreshAllMemberMasterCodes(Model());
 
     EXPECT_EQ(+m->Beams[b].MatCode1, gradeBeam1);
     EXPECT_EQ(+m->Beams[b].MatCode2, w105) << "105, not 105.0";
@@ -109,7 +109,7 @@ TEST_F(MasterCodes, FramingKindsRoofPanelsAndWallsOfBraces) {
         std::memcpy(reinterpret_cast<char*>(&r) + 34, &none, 4);
         std::memcpy(reinterpret_cast<char*>(&r) + 42, &none, 4);
     }
-    RefreshAllMemberMasterCodes();
+    RefreshAllMemberMasterCodes(Model());
 
     EXPECT_EQ(+m->Hagara[f].MatCode1, grade18);
     EXPECT_EQ(+m->Hagara[f].MatCode2, w45);

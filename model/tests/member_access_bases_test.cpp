@@ -190,8 +190,8 @@ TEST(MemberAccessBases, MarkWritersByBase) {
         TScopedModel m;
         AddProbeRecord(*m, base);
         const Integer pos = OfsAddress(base, 1);
-        MarkElementOfIndexNoRedraw(pos, 1);
-        SetMemberEndMarkNoRedraw(1, OfsAddress(base, kId), 0);
+        MarkElementOfIndexNoRedraw(Model(), pos, 1);
+        SetMemberEndMarkNoRedraw(Model(), 1, OfsAddress(base, kId), 0);
         VisitElementTable(*m, base, [&](auto& t) {
             auto r = t[1];
             if constexpr (requires { r.Mark; }) {
@@ -205,7 +205,7 @@ TEST(MemberAccessBases, MarkWritersByBase) {
     }
     TScopedModel m;
     m->Rooms.Append();
-    MarkElementOfIndexNoRedraw(OfsAddress(kBaseRoom, 1), 1);
+    MarkElementOfIndexNoRedraw(Model(), OfsAddress(kBaseRoom, 1), 1);
     EXPECT_EQ(+m->Rooms[1].Mark, 1);
 }
 

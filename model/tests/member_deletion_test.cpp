@@ -51,14 +51,14 @@ TEST(MemberDeletion, BeamTakesItsHostedHoldDownsBoltsAndMemo) {
     AddHostedBolt(m, f.Beam[1]);
     m.Lists.BuzaiMemo.Add(TBuzaiMemo{f.Beam[0], "memo"});
     const Integer firstId = m.Beams[1].ID, secondId = m.Beams[2].ID;
-    DeleteBeamAt(m.Beams.Count(), 1, true);
+    DeleteBeamAt(m, m.Beams.Count(), 1, true);
     EXPECT_EQ(Ids(m.Beams), (std::vector<Integer>{secondId}));
     EXPECT_NE(firstId, secondId);
     EXPECT_EQ(m.Beams.Capacity(), 1);
     EXPECT_EQ(Ids(m.HoldDowns), (std::vector<Integer>{2, 3}));
     EXPECT_EQ(BoltHosts(m), (std::vector<Integer>{f.Beam[1]}));
     EXPECT_EQ(m.Lists.BuzaiMemo.IndexOf(f.Beam[0]), -1);
-    EXPECT_THROW(DeleteBeamAt(1, 2, false), ERangeError);
+    EXPECT_THROW(DeleteBeamAt(m, 1, 2, false), ERangeError);
 }
 
 TEST(MemberDeletion, SillAndSleeper) {
@@ -72,11 +72,11 @@ TEST(MemberDeletion, SillAndSleeper) {
     const int32_t k = m.Sleepers.Append(s);  // a sleeper with the same identifier
     const Integer sleeper = kOfsBaseStep + m.Sleepers[k].ID;
     AddHoldDown(m, 2, sleeper, 0);
-    DeleteSleeperAt(1, 1, true);
+    DeleteSleeperAt(m, 1, 1, true);
     EXPECT_EQ(m.Sleepers.Count(), 0);
     EXPECT_EQ(Ids(m.HoldDowns), (std::vector<Integer>{1, 2}));  // sleepers leave hold-downs
     EXPECT_EQ(m.AnkBolts.Count(), 1);
-    DeleteSillAt(1, 1, true);
+    DeleteSillAt(m, 1, 1, true);
     EXPECT_EQ(m.Sills.Count(), 0);
     EXPECT_EQ(Ids(m.HoldDowns), (std::vector<Integer>{2}));
     EXPECT_EQ(m.AnkBolts.Count(), 0);
@@ -92,7 +92,7 @@ TEST(MemberDeletion, ColumnReferencesByFlag) {
         m.Lists.BuzaiMemo.Add(TBuzaiMemo{f.Col[1], "memo"});
         m.Columns[2].Mark = 1;
         m.Columns[5].Mark = 1;
-        EXPECT_TRUE(DeleteMarked_Columns(refs));
+        EXPECT_TRUE(DeleteMarked_Columns(m, refs));
         // Columns 1, 3, 4, 6 keep their order.
         std::vector<Integer> kept;
         for (int32_t i = 1; i <= m.Columns.Count(); ++i) kept.push_back(OfsBaseValue(kBaseColumn) + m.Columns[i].ID);
@@ -103,8 +103,8 @@ TEST(MemberDeletion, ColumnReferencesByFlag) {
         EXPECT_EQ(+m.HoldDowns[1].Flags & kFlagMarked, refs ? kFlagMarked : 0u) << refs;
         EXPECT_EQ(+m.HoldDowns[2].Flags & kFlagMarked, 0u);
         EXPECT_EQ(m.Bolts.Count(), refs ? 0 : 1);
-        EXPECT_EQ(DeleteMarked_HoldDowns(), refs);
-        EXPECT_FALSE(DeleteMarked_Columns(refs));
+        EXPECT_EQ(DeleteMarked_HoldDowns(m), refs);
+        EXPECT_FALSE(DeleteMarked_Columns(m, refs));
     }
 }
 
@@ -119,7 +119,7 @@ TEST(MemberDeletion, OpeningFrameTakesItsListedMembers) {
     r.FootSlot = TFrameSlot{1, f.Joist, 0};
     m.OpeningFrames.Append();  // an unmarked frame stays
     m.Columns[1].Mark = 1;      // a stale mark is cleared, not obeyed
-    EXPECT_TRUE(DeleteMarked_OpeningFrames());
+    EXPECT_TRUE(DeleteMarked_OpeningFrames(m));
     EXPECT_EQ(m.OpeningFrames.Count(), 1);
     EXPECT_EQ(m.Columns.Count(), 5);
     EXPECT_EQ(OfsBaseValue(kBaseColumn) + m.Columns[1].ID, f.Col[0]);
@@ -136,9 +136,9 @@ TEST(MemberDeletion, JoistsAndLedgersLoseTheirJoints) {
     const Integer other = AddKanaRec(Model(), f.Beam[0], 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
     m.Joists[1].JointNo1 = j1;
     m.Joists[1].JointNo2 = -1;
-    EXPECT_FALSE(DeleteMarked_Joists());
+    EXPECT_FALSE(DeleteMarked_Joists(m));
     m.Joists[1].Mark = 1;
-    EXPECT_TRUE(DeleteMarked_Joists());
+    EXPECT_TRUE(DeleteMarked_Joists(m));
     EXPECT_EQ(m.Joists.Count(), 0);
     EXPECT_EQ(FindKanaRec(j1), 0);
     EXPECT_NE(FindKanaRec(other), 0);
@@ -147,3 +147,19 @@ TEST(MemberDeletion, JoistsAndLedgersLoseTheirJoints) {
 }  // namespace
 
 }  // namespace member_deletion_test
+
+// A deletion in a building handed in takes that building's marked records;
+// the open document, the same frame with other marks, keeps all of its own.
+TEST(MemberDeletion, HandedBuildingOnly) {
+    TTwoBayModel handed;
+    TTwoBayModel open;  // the open document from here on
+    handed.M->Columns[2].Mark = 1;
+    open.M->Columns[5].Mark = 1;
+    EXPECT_TRUE(DeleteMarked_Columns(*handed.M, false));
+    EXPECT_EQ(handed.M->Columns.Count(), 5);
+    EXPECT_EQ(open.M->Columns.Count(), 6);
+    EXPECT_EQ(open.M->Columns[5].Mark, 1);
+    DeleteBeamAt(*handed.M, handed.M->Beams.Count(), 1, true);
+    EXPECT_EQ(handed.M->Beams.Count(), 1);
+    EXPECT_EQ(open.M->Beams.Count(), 2);
+}

@@ -92,7 +92,7 @@ TEST(JoinMembers, TableOfRefusalsAndJoins) {
         c.setup(f);
         EditBeam(f.Beam[0], [](TBeamRec& r) { r.Mark = 1; });
         EditBeam(f.Beam[1], [](TBeamRec& r) { r.Mark = 1; });
-        EXPECT_EQ(JoinMembers(f.Beam[0], f.Beam[1], 0), c.ok);
+        EXPECT_EQ(JoinMembers(Model(), f.Beam[0], f.Beam[1], 0), c.ok);
         EXPECT_EQ(ScriptedDialogs().LastText(), c.message);
         TBeamRec a = BeamOf(f.Beam[0]);
         EXPECT_EQ(V(a.Line.P1.X), c.aStart.X);
@@ -140,7 +140,7 @@ TEST(JoinMembers, TakesOverTheFarEndAndDeletesOnlyB) {
     AddShikuEnd(naming);
     for (Integer id : {a, b, other}) EditBeam(id, [](TBeamRec& r) { r.Mark = 1; });
 
-    ASSERT_TRUE(JoinMembers(a, b, 0));
+    ASSERT_TRUE(JoinMembers(Model(), a, b, 0));
 
     TBeamRec ra = BeamOf(a);
     EXPECT_EQ(V(ra.JointNo2), far);
@@ -167,10 +167,10 @@ TEST(JoinMembers, TakesOverTheFarEndAndDeletesOnlyB) {
 
 TEST(JoinMembers, RoundTripWithDivideOnTheSill) {
     TTwoBayModel f;
-    DivideMemberAtById(f.Sill, P(182000, 0), P(182000, 0), P(182000, 0), 1000, false);
+    DivideMemberAtById(Model(), f.Sill, P(182000, 0), P(182000, 0), P(182000, 0), 1000, false);
     ASSERT_EQ(Model().Sills.Count(), 2);
     Integer b = Model().Sills[2].ID;
-    EXPECT_TRUE(JoinMembersByOfsID(f.Sill, 1, b, true));
+    EXPECT_TRUE(JoinMembersByOfsID(Model(), f.Sill, 1, b, true));
     TSillRec s = Model().Sills[1];
     double x2 = s.Line.P2.X;
     EXPECT_EQ(x2, 364000);
@@ -202,7 +202,7 @@ TEST(DivideMember, TableOfBeamDivisions) {
             if (c.endSpliceBefore) r.Flags |= 32;
         });
         int before = Model().Beams.Count();
-        DivideMemberAtById(a, P(c.at, 0), P(c.at, 0), P(c.at, 0), 1000, false);
+        DivideMemberAtById(Model(), a, P(c.at, 0), P(c.at, 0), P(c.at, 0), 1000, false);
         ASSERT_EQ(Model().Beams.Count(), before - 1 + c.beamsAfter);
         TBeamRec last = Model().Beams[Model().Beams.Count()];
         EXPECT_EQ(V(last.JointNo2), endJoint);
@@ -239,7 +239,7 @@ TEST(DivideMember, BoltsAndHoldDownsFollowThePieces) {
     h.HostID = a;
     h.Position = P(250000, 0);
     AddHoldDown(h);
-    DivideMemberAtById(a, P(182000, 0), P(182000, 0), P(182000, 0), 1000, false);
+    DivideMemberAtById(Model(), a, P(182000, 0), P(182000, 0), P(182000, 0), 1000, false);
     Integer b = OfsBaseValue(kBaseBeam) + Model().Beams[Model().Beams.Count()].ID;
     auto& bolts = Model().Bolts;
     std::vector<std::pair<Integer, Integer>> got;
@@ -252,7 +252,7 @@ TEST(DivideMember, BoltsAndHoldDownsFollowThePieces) {
 TEST(DivideMember, ZeroLengthMemberWritesNoNaN) {
     TTwoBayModel f;
     Integer a = AddBeamAt(P(1000, 1000), P(1000, 1000));
-    DivideMemberAtById(a, P(1000, 1000), P(1000, 1000), P(5000, 7000), 0, false);
+    DivideMemberAtById(Model(), a, P(1000, 1000), P(1000, 1000), P(5000, 7000), 0, false);
     for (int32_t i = 1; i <= Model().Beams.Count(); ++i) {
         TBeamRec r = Model().Beams[i];
         for (double v : {r.Line.P1.X, r.Line.P1.Y, r.Line.P2.X, r.Line.P2.Y, r.Line2.P1.X, r.Line2.P2.Y, r.Length, r.Z})
@@ -269,7 +269,8 @@ TEST(DivideMember, OtherTablesAndJoistLedgers) {
     TJoistLedgerRec lr = Model().JoistLedgers[k];
     lr.JointNo2 = NewJoint(0, 1);
     Model().JoistLedgers[k] = lr;
-    DivideMemberAt(OfsBaseValue(kBaseJoistLedger) + k, P(91000, 50000), P(91000, 50000), P(91000, 50000), 1000, false);
+    DivideMemberAt(Model(), OfsBaseValue(kBaseJoistLedger) + k, P(91000, 50000), P(91000, 50000), P(91000, 50000), 1000,
+                   false);
     ASSERT_EQ(Model().JoistLedgers.Count(), 2);
     EXPECT_EQ(V(Model().JoistLedgers[1].JointNo2), V(lr.JointNo2));
     EXPECT_EQ(V(Model().JoistLedgers[2].JointNo2), -1);
@@ -277,18 +278,19 @@ TEST(DivideMember, OtherTablesAndJoistLedgers) {
     EXPECT_EQ(l2, 91000);
     // A column is left as it is.
     int columns = Model().Columns.Count();
-    DivideMemberAt(OfsBaseValue(kBaseColumn) + 1, P(0, 0), P(0, 0), P(0, 0), 1000, false);
+    DivideMemberAt(Model(), OfsBaseValue(kBaseColumn) + 1, P(0, 0), P(0, 0), P(0, 0), 1000, false);
     EXPECT_EQ(Model().Columns.Count(), columns);
 }
 
 TEST(DivideMember, RedecidingJointsNeedsTheJointRules) {
     TTwoBayModel f;
     Integer a = AddBeamAt(P(0, 0), P(364000, 0));
-    EXPECT_THROW(DivideMemberAtById(a, P(182000, 0), P(182000, 0), P(182000, 0), 1000, true), EServiceNotAvailable);
+    EXPECT_THROW(DivideMemberAtById(Model(), a, P(182000, 0), P(182000, 0), P(182000, 0), 1000, true),
+                 EServiceNotAvailable);
     TEditServicesScope s;
     s.Rules.Code = 2;
     Integer b = AddBeamAt(P(0, 20000), P(364000, 20000));
-    DivideMemberAtById(b, P(182000, 20000), P(182000, 20000), P(182000, 20000), 1000, true);
+    DivideMemberAtById(Model(), b, P(182000, 20000), P(182000, 20000), P(182000, 20000), 1000, true);
     Integer second = OfsBaseValue(kBaseBeam) + Model().Beams[Model().Beams.Count()].ID;
     TKanaRec ka, kb;
     CopyKanaRec(BeamOf(b).JointNo2, ka);
@@ -319,12 +321,12 @@ TEST(MemberEndLists, ColumnsUnderABeam) {
     TTwoBayModel f;
     CarryBeams(f);
     TStringList l;
-    ListMemberEnds(f.Beam[0], l);
+    ListMemberEnds(Model(), f.Beam[0], l);
     EXPECT_EQ(Lines(l), (std::vector<std::string>{"0,1,-1,240|" + Id(f.Col[3]), "1820,1,-1,240|" + Id(f.Col[4])}));
     // 30 mm beyond the end with a 105 mm column is listed; 60 mm is not.
     for (auto [dx, listed] : {std::pair{3000.0, true}, std::pair{6000.0, false}}) {
         EditBeam(f.Beam[0], [&](TBeamRec& r) { r.Line.P2 = P(182000 - dx, 182000); });
-        ListMemberEnds(f.Beam[0], l);
+        ListMemberEnds(Model(), f.Beam[0], l);
         bool found = false;
         for (int i = 0; i < l.Count(); ++i) found = found || l.Objects(i) == f.Col[4];
         EXPECT_EQ(found, listed) << dx;
@@ -344,11 +346,11 @@ TEST(MemberEndLists, HeldListsAsAFullScan) {
     for (const auto& c : cases) {
         EditBeam(f.Beam[0], [&](TBeamRec& r) { r.Line.P2 = P(182000 - c.Dx, 182000 + c.Dy); });
         TStringList full, held;
-        ListMemberEnds(f.Beam[0], full);
+        ListMemberEnds(Model(), f.Beam[0], full);
         {
             const TMemberEndsHeld hold(Model());
-            ListMemberEnds(f.Beam[0], held);
-            ListMemberEnds(f.Beam[0], held);  // asked again, the same
+            ListMemberEnds(Model(), f.Beam[0], held);
+            ListMemberEnds(Model(), f.Beam[0], held);  // asked again, the same
         }
         EXPECT_EQ(Lines(held), Lines(full)) << c.Dx << "," << c.Dy;
         EXPECT_EQ(Lines(full).size(), c.Lines) << c.Dx << "," << c.Dy;
@@ -359,17 +361,17 @@ TEST(MemberEndLists, EndsOnTheSideAndEndFaces) {
     TTwoBayModel f;
     CarryBeams(f);
     TStringList l;
-    ListMemberEndJoints(f.Beam[0], l, true);
+    ListMemberEndJoints(Model(), f.Beam[0], l, true);
     EXPECT_EQ(Lines(l), (std::vector<std::string>{"継始,-1|" + Id(f.Beam[1]), "終,-1|" + Id(f.Joist)}));
     l.Clear();
-    ListMemberEndJoints(f.Beam[0], l, false);
+    ListMemberEndJoints(Model(), f.Beam[0], l, false);
     EXPECT_EQ(Lines(l), (std::vector<std::string>{"終,-1|" + Id(f.Joist)}));
     // Touching only the outline's corner is not on a face.
     TJoistRec j = Model().Joists[1];
     j.Line.P2 = P(182000, 182000 - 5250);
     Model().Joists[1] = j;
     l.Clear();
-    ListMemberEndJoints(f.Beam[0], l, false);
+    ListMemberEndJoints(Model(), f.Beam[0], l, false);
     EXPECT_EQ(l.Count(), 0);
 }
 
@@ -377,7 +379,7 @@ TEST(MemberEndLists, PartnersInTheFaceZonesOfAColumn) {
     TTwoBayModel f;
     TStringList l;
     l.AddObject("keep", 1);
-    ListMemberEndPartners(f.Col[4], l, false);
+    ListMemberEndPartners(Model(), f.Col[4], l, false);
     EXPECT_EQ(Lines(l), (std::vector<std::string>{"keep|1", "終,0|2000001", "始,0|2000002"}));
 }
 
@@ -390,7 +392,7 @@ TEST(MemberEndLists, ApplyEndJointListDetachesTheEnd) {
     });
     TStringList l;
     l.AddObject("継終,1", f.Beam[0]);
-    ApplyEndJointList(l);
+    ApplyEndJointList(Model(), l);
     TBeamRec r = BeamOf(f.Beam[0]);
     EXPECT_EQ(V(r.JointNo2), -1);
     EXPECT_EQ(FindKanaRec(jn), 0);
@@ -405,7 +407,7 @@ TEST(FollowUp, WidthChangeMovesSideEndsAndSkipsTheJointDecision) {
     CarryBeams(f);
     TEditServicesScope s;
     TStringList ends;
-    ListMemberEndJoints(f.Beam[0], ends, false);
+    ListMemberEndJoints(Model(), f.Beam[0], ends, false);
     EditBeam(f.Beam[0], [](TBeamRec& r) { r.Width = 12000; });
     UpdateAfterMemberChange(0, 2, f.Beam[0], -1, -1, 10500, 24000, 0, 12000, 24000, 0, P(0, 182000),
                             P(182000, 182000), P(0, 182000), P(182000, 182000), 0, 0, ends);
@@ -422,7 +424,7 @@ TEST(FollowUp, RaisingWithOptionFourLiftsTheSideMembers) {
         CarryBeams(f);
         TEditServicesScope s;
         TStringList ends;
-        ListMemberEndJoints(f.Beam[0], ends, false);
+        ListMemberEndJoints(Model(), f.Beam[0], ends, false);
         EditBeam(f.Beam[0], [](TBeamRec& r) { r.Z = 3000; });
         UpdateAfterMemberChange(options, 2, f.Beam[0], -1, -1, 10500, 24000, 0, 10500, 24000, 3000, P(0, 182000),
                                 P(182000, 182000), P(0, 182000), P(182000, 182000), 0, 0, ends);
@@ -623,7 +625,7 @@ TEST(MemberEditHelpers, StackedMemberRangeClimbsAndStopsAtAGap) {
     Integer third = AddBeamAt(P(0, 182000), P(182000, 182000));
     EditBeam(third, [](TBeamRec& r) { r.Z = 60000; });
     double low = 0, high = 0;
-    StackedMemberRange(P(91000, 182000), low, high, 10500, 200000, 276000);
+    StackedMemberRange(Model(), P(91000, 182000), low, high, 10500, 200000, 276000);
     EXPECT_EQ(high, 324000);
     EXPECT_EQ(low, 200000);
 }
@@ -667,7 +669,7 @@ TEST(ColumnHeights, HeadFitsTheLowestBeamBottomAbove) {
     Integer low = AddBeamAt(P(182000, 100000), P(182000, 250000));
     EditBeam(low, [](TBeamRec& r) { r.Z = -40000; });  // top 2600, bottom 2360 mm
     double foot = 0, head = 0;
-    bool found = FitColumnToMembers(P(182000, 182000), 1, 2, 10500, 10500, 0, -1, false, foot, head);
+    bool found = FitColumnToMembers(Model(), P(182000, 182000), 1, 2, 10500, 10500, 0, -1, false, foot, head);
     EXPECT_TRUE(found);
     EXPECT_EQ(head, 236000 - 300000);
     EXPECT_EQ(foot, 0);
@@ -681,7 +683,7 @@ TEST(ColumnHeights, AdjustColumnHeightKeepsAHeadFlagColumn) {
         c.Z2 = 1000;
         c.Z2b = 0;
         Model().Columns[1] = c;
-        AdjustColumnHeight(f.Col[0], 24000);
+        AdjustColumnHeight(Model(), f.Col[0], 24000);
         EXPECT_EQ(V(Model().Columns[1].Z2b), flag == 0 ? 25000 : 0) << int(flag);
     }
 }
@@ -799,7 +801,7 @@ public:
 TEST(MemberEndLists, LengthSummaryFromTheMachiningRecord) {
     TTwoBayModel f;
     TStringList l;
-    EXPECT_THROW(ListMemberLengthInfo(f.Beam[0], l), EServiceNotAvailable);
+    EXPECT_THROW(ListMemberLengthInfo(Model(), f.Beam[0], l), EServiceNotAvailable);
     TFakeMachining mc;
     mc.S.Name = "2B1";
     mc.S.Start = P(1500, 182000);
@@ -811,14 +813,14 @@ TEST(MemberEndLists, LengthSummaryFromTheMachiningRecord) {
     mc.S.GridXEnd = "2";
     mc.S.GridYEnd = "ろ";
     SetModelMachining(&mc);
-    ListMemberLengthInfo(f.Beam[0], l);
+    ListMemberLengthInfo(Model(), f.Beam[0], l);
     std::vector<std::string> lines;
     for (int i = 0; i < l.Count(); ++i) lines.push_back(l[i]);
     EXPECT_EQ(lines, (std::vector<std::string>{"材番,2B1(B1)", "全長,1820", "胴付長,1715", "始点距離　1ろ,15",
                                                "終点距離　2ろ,15"}));
     mc.S.Reversed = true;
     mc.S.End = P(181500, 100000);  // diagonal: no offsets
-    ListMemberLengthInfo(f.Beam[0], l);
+    ListMemberLengthInfo(Model(), f.Beam[0], l);
     EXPECT_EQ(l[3], "終点距離　2ろ,");
     EXPECT_EQ(l[4], "始点距離　1ろ,");
     SetModelMachining(nullptr);

@@ -184,10 +184,10 @@ TEST(MemberPlanIndex, PicksFollowAMemberMovedInPlace) {
     const std::vector<Byte> kinds = {kKindBeam};
     Byte side = 0;
     const Integer beam = OfsBaseValue(kBaseBeam) + 1;
-    EXPECT_EQ(PickElementAt(true, true, {182000, 0}, 15000, kinds, side, nullptr, nullptr, false), beam);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {182000, 0}, 15000, kinds, side, nullptr, nullptr, false), beam);
     m->Beams[1].Line = {{0, 910000}, {364000, 910000}};
-    EXPECT_EQ(PickElementAt(true, true, {182000, 0}, 15000, kinds, side, nullptr, nullptr, false), 0);
-    EXPECT_EQ(PickElementAt(true, true, {182000, 910000}, 15000, kinds, side, nullptr, nullptr, false), beam);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {182000, 0}, 15000, kinds, side, nullptr, nullptr, false), 0);
+    EXPECT_EQ(PickElementAt(Model(), true, true, {182000, 910000}, 15000, kinds, side, nullptr, nullptr, false), beam);
 }
 
 }  // namespace

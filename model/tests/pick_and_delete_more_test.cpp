@@ -55,11 +55,11 @@ TEST(MorePickers, WallGroovesStackByHeight) {
     TKindSet160 walls;
     walls.set(3);
     TStringList list;
-    EXPECT_EQ(FindNearest_WallGrooves({91000, 91500}, 1, walls, 1000, &list), 0);
+    EXPECT_EQ(FindNearest_WallGrooves(m, {91000, 91500}, 1, walls, 1000, &list), 0);
     EXPECT_EQ(Lines(list), (std::vector<std::string>{Named(123, "高さ: 50,1,1,0 #2"), Named(123, "高さ: 10,0,1,0 #1")}));
-    EXPECT_EQ(FindNearest_WallGrooves({91000, 91500}, 1, walls, 1000, nullptr), 1);
-    EXPECT_EQ(FindNearest_WallGrooves({91000, 91500}, 1, walls, 500, nullptr), 0);  // exactly at the distance
-    EXPECT_EQ(FindNearest_WallGrooves({91000, 91500}, 1, TKindSet160{}, 1000, nullptr), 0);
+    EXPECT_EQ(FindNearest_WallGrooves(m, {91000, 91500}, 1, walls, 1000, nullptr), 1);
+    EXPECT_EQ(FindNearest_WallGrooves(m, {91000, 91500}, 1, walls, 500, nullptr), 0);  // exactly at the distance
+    EXPECT_EQ(FindNearest_WallGrooves(m, {91000, 91500}, 1, TKindSet160{}, 1000, nullptr), 0);
 }
 
 TEST(MorePickers, DummyMembersTakeEveryOneWhoseFootIsInside) {
@@ -93,9 +93,9 @@ TEST(MorePickers, DummyMembersTakeEveryOneWhoseFootIsInside) {
         SCOPED_TRACE(c.name);
         TStringList list;
         list.Add("cleared at the start");
-        EXPECT_EQ(FindNearest_DummyMembers(c.at, &list, 1500), c.withList);
+        EXPECT_EQ(FindNearest_DummyMembers(m, c.at, &list, 1500), c.withList);
         EXPECT_EQ(Lines(list), c.lines);
-        EXPECT_EQ(FindNearest_DummyMembers(c.at, nullptr, 1500), c.withoutList);
+        EXPECT_EQ(FindNearest_DummyMembers(m, c.at, nullptr, 1500), c.withoutList);
     }
 }
 
@@ -128,11 +128,11 @@ TEST(MorePickers, ThroughBraceLinesByTheirLowestBrace) {
     nuki(2, 0, 75000);  // B: 75000, equal to A
     nuki(3, 2, 0);      // C: 300000; D has none
     TStringList list;
-    EXPECT_EQ(FindNearest_NukiInfo({91000, 91000}, 0, 1, 100, &list), 0);
+    EXPECT_EQ(FindNearest_NukiInfo(m, {91000, 91000}, 0, 1, 100, &list), 0);
     EXPECT_EQ(Lines(list), (std::vector<std::string>{Named(141, "D,0,1,0 #4"), Named(141, "C,0,1,0 #3"),
                                                      Named(141, "A,0,1,0 #1"), Named(141, "B,0,1,0 #2")}));
-    EXPECT_EQ(FindNearest_NukiInfo({91000, 91000}, 0, 1, 100, nullptr), 1);
-    EXPECT_EQ(FindNearest_NukiInfo({91000, 91000}, 0, 2, 100, nullptr), 0);
+    EXPECT_EQ(FindNearest_NukiInfo(m, {91000, 91000}, 0, 1, 100, nullptr), 1);
+    EXPECT_EQ(FindNearest_NukiInfo(m, {91000, 91000}, 0, 2, 100, nullptr), 0);
 }
 
 TEST(MorePickers, ColumnsAndStrutsAtOnePlaceTheHigherWins) {
@@ -163,7 +163,7 @@ TEST(MorePickers, ColumnsAndStrutsAtOnePlaceTheHigherWins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FindNearest_ColumnsAndStruts(c.kinds, {1000, 1000}, c.form, c.low, c.high, 50000), c.want);
+        EXPECT_EQ(FindNearest_ColumnsAndStruts(m, c.kinds, {1000, 1000}, c.form, c.low, c.high, 50000), c.want);
     }
 }
 
@@ -185,11 +185,11 @@ TEST(MorePickers, ColumnAtFaceWantsThePointOnTheFace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Double size = -1;
-        EXPECT_EQ(FindColumnAtFace(c.at, c.storey, size, 0, 24000, c.margin), c.want);
+        EXPECT_EQ(FindColumnAtFace(Model(), c.at, c.storey, size, 0, 24000, c.margin), c.want);
         EXPECT_EQ(size, c.want ? 10500 : 0);
     }
     Double size = 0;
-    EXPECT_THROW(FindColumnAtFace({0, 0}, 7, size, 0, 24000, 0), ERangeError);
+    EXPECT_THROW(FindColumnAtFace(Model(), {0, 0}, 7, size, 0, 24000, 0), ERangeError);
 }
 
 TEST(MorePickers, RegionsHoldingThePoint) {
@@ -209,11 +209,11 @@ TEST(MorePickers, RegionsHoldingThePoint) {
     keraba(1, 0, kFlagDisplayed);
     keraba(2, 50000, kFlagDisplayed);
     keraba(3, 50000, 0);
-    EXPECT_EQ(FindKerabaAreaAt({60000, 50000}, 1, 2, 0, 0), 3);  // the last one wins
-    EXPECT_EQ(FindKerabaAreaAt({60000, 50000}, 1, 2, 0, 1), 2);
-    EXPECT_EQ(FindKerabaAreaAt({0, 50000}, 1, 2, 0, 1), 1);       // on the edge
-    EXPECT_EQ(FindKerabaAreaAt({60000, 50000}, 2, 2, 0, 0), 0);
-    EXPECT_EQ(FindKerabaAreaAt({60000, 50000}, 1, 3, 0, 0), 0);
+    EXPECT_EQ(FindKerabaAreaAt(m, {60000, 50000}, 1, 2, 0, 0), 3);  // the last one wins
+    EXPECT_EQ(FindKerabaAreaAt(m, {60000, 50000}, 1, 2, 0, 1), 2);
+    EXPECT_EQ(FindKerabaAreaAt(m, {0, 50000}, 1, 2, 0, 1), 1);  // on the edge
+    EXPECT_EQ(FindKerabaAreaAt(m, {60000, 50000}, 2, 2, 0, 0), 0);
+    EXPECT_EQ(FindKerabaAreaAt(m, {60000, 50000}, 1, 3, 0, 0), 0);
 
     auto plane = [&](Byte kind, Byte storey, Double x, Cardinal flags) {
         TPerimeterRec r{};
@@ -230,10 +230,10 @@ TEST(MorePickers, RegionsHoldingThePoint) {
     plane(5, 1, 0, kFlagDisplayed);
     TSmallSet floorArea;
     floorArea.set(3);
-    EXPECT_EQ(FindPlaneAt({60000, 50000}, 1, floorArea, 0, 0), 2);  // the first of the storey
-    EXPECT_EQ(FindPlaneAt({60000, 50000}, 2, floorArea, 0, 0), 1);
-    EXPECT_EQ(FindPlaneAt({60000, 50000}, 2, floorArea, 0, 1), 2);  // shown ones, any storey
-    EXPECT_EQ(FindPlaneAt({60000, 50000}, 1, TSmallSet{}, 0, 0), 0);
+    EXPECT_EQ(FindPlaneAt(m, {60000, 50000}, 1, floorArea, 0, 0), 2);  // the first of the storey
+    EXPECT_EQ(FindPlaneAt(m, {60000, 50000}, 2, floorArea, 0, 0), 1);
+    EXPECT_EQ(FindPlaneAt(m, {60000, 50000}, 2, floorArea, 0, 1), 2);  // shown ones, any storey
+    EXPECT_EQ(FindPlaneAt(m, {60000, 50000}, 1, TSmallSet{}, 0, 0), 0);
 }
 
 // The older mark-driven deletions of sills, sleepers and beams now take the
@@ -256,10 +256,10 @@ TEST(MoreDeletions, SillsSleepersAndBeamsGoWithTheirReferences) {
         LoadFlowAdd(m.Lists.LoadFlow, beam, f.Col[4], 1, 0, 0, {0, 182000}, 0);
     }
     LoadFlowAdd(m.Lists.LoadFlow, f.Col[3], f.Beam[0], 1, 0, 0, {0, 182000}, 0);  // received by the beam
-    EXPECT_FALSE(DeleteMarked_Beams());
+    EXPECT_FALSE(DeleteMarked_Beams(m));
     m.Beams[1].Mark = 1;
     m.Beams[2].Mark = 2;  // not a deletion mark
-    EXPECT_TRUE(DeleteMarked_Beams());
+    EXPECT_TRUE(DeleteMarked_Beams(m));
     ASSERT_EQ(m.Beams.Count(), 1);
     EXPECT_EQ(OfsBaseValue(kBaseBeam) + m.Beams[1].ID, f.Beam[1]);
     EXPECT_EQ(m.Beams.Capacity(), 1);
@@ -285,12 +285,12 @@ TEST(MoreDeletions, SillsSleepersAndBeamsGoWithTheirReferences) {
     m.Sleepers.Append(s);
     m.Sills[1].Mark = 1;
     m.Sleepers[1].Mark = 1;
-    EXPECT_TRUE(DeleteMarked_Sills());
+    EXPECT_TRUE(DeleteMarked_Sills(m));
     ASSERT_EQ(m.Sills.Count(), 1);
     EXPECT_EQ(+m.Sills[1].ID, 50);
     EXPECT_EQ(m.Sills.Capacity(), 1);
     EXPECT_EQ(m.AnkBolts.Count(), 0);
-    EXPECT_TRUE(DeleteMarked_Sleepers());
+    EXPECT_TRUE(DeleteMarked_Sleepers(m));
     EXPECT_EQ(m.Sleepers.Count(), 0);
     EXPECT_EQ(m.Sleepers.Capacity(), 0);
 }
@@ -309,16 +309,16 @@ TEST(MoreDeletions, HoldDownsAndFramingShrinkTheirTables) {
         const int32_t k = m.Hagara.Append(g);
         m.Hagara.Par(k).Code1 = 10 * i;
     }
-    EXPECT_TRUE(DeleteMarked_HoldDowns());
+    EXPECT_TRUE(DeleteMarked_HoldDowns(m));
     EXPECT_EQ(m.HoldDowns.Count(), 2);
     EXPECT_EQ(m.HoldDowns.Capacity(), 2);
     EXPECT_EQ(+m.HoldDowns[2].ID, 3);
-    EXPECT_TRUE(DeleteMarked_WallFraming());
+    EXPECT_TRUE(DeleteMarked_WallFraming(m));
     ASSERT_EQ(m.Hagara.Count(), 1);
     EXPECT_EQ(m.Hagara.Capacity(), 1);
     EXPECT_EQ(+m.Hagara[1].ID, 2);
     EXPECT_EQ(+m.Hagara.Par(1).Code1, 20);
-    EXPECT_FALSE(DeleteMarked_WallFraming());
+    EXPECT_FALSE(DeleteMarked_WallFraming(m));
 }
 
 // Every object list: items 0 and 2 of four are marked; 1 and 3 stay in order.
@@ -328,7 +328,7 @@ TEST(MoreDeletions, ObjectListsDeleteExactlyTheMarkedItems) {
         void (*fill)(TModelObjects&, int, bool);
         int (*count)(TModelObjects&);
         Integer (*id)(TModelObjects&, int);
-        bool (*deleteMarked)();
+        bool (*deleteMarked)(BuildingModel&);
     };
 #define NPK_LIST_CASE(L, T, marking)                                                              \
     {#L,                                                                                          \
@@ -357,28 +357,28 @@ TEST(MoreDeletions, ObjectListsDeleteExactlyTheMarkedItems) {
         SCOPED_TRACE(c.name);
         TTwoBayModel f;
         TModelObjects& o = f.M->Lists;
-        EXPECT_FALSE(c.deleteMarked());
+        EXPECT_FALSE(c.deleteMarked(Model()));
         for (int i = 0; i < 4; ++i) c.fill(o, i, i % 2 == 0);
         const Integer second = c.id(o, 1), fourth = c.id(o, 3);  // some lists number their items
         EXPECT_NE(second, fourth);
-        EXPECT_TRUE(c.deleteMarked());
+        EXPECT_TRUE(c.deleteMarked(Model()));
         ASSERT_EQ(c.count(o), 2);
         EXPECT_EQ(c.id(o, 0), second);
         EXPECT_EQ(c.id(o, 1), fourth);
-        EXPECT_FALSE(c.deleteMarked());
+        EXPECT_FALSE(c.deleteMarked(Model()));
     }
     // The figures are deleted by their delete byte, not the selection bit.
     TTwoBayModel f;
     THojoData h;
     h.Flags = 2;
     f.M->Lists.HojoData.Add(h);
-    EXPECT_FALSE(DeleteMarked_HojoData());
-    ClearSelect_HojoData();
+    EXPECT_FALSE(DeleteMarked_HojoData(Model()));
+    ClearSelect_HojoData(Model());
     EXPECT_EQ(f.M->Lists.HojoData.GetItem(0).Flags, 0);
     TGohan g;
     g.Flags = 2 | 8192;
     f.M->Lists.Gohan.Add(g);
-    ClearSelect_Gohan();
+    ClearSelect_Gohan(Model());
     EXPECT_EQ(f.M->Lists.Gohan.GetItem(0).Flags, 8192);
 }
 
@@ -390,7 +390,7 @@ TEST(MoreDeletions, SectionMarksTakeWhatWasDrawnOnThem) {
     TList_Dimensions& dims = *PlanCoreLists().Dimensions;
     marks.Clear();
     dims.Clear();
-    EXPECT_FALSE(DeleteMarked_TDanmen());
+    EXPECT_FALSE(DeleteMarked_TDanmen(Model()));
     for (double x : {0.0, 91000.0}) {
         auto d = TDanmen::CreateWith(0, 0, "X", x, 0, x, 100000, 0, 0);
         ASSERT_EQ(marks.Add(d), -1);
@@ -420,7 +420,7 @@ TEST(MoreDeletions, SectionMarksTakeWhatWasDrawnOnThem) {
         h.Section = owner;
         f.M->Lists.HojoData.Add(h);
     }
-    EXPECT_TRUE(DeleteMarked_TDanmen());
+    EXPECT_TRUE(DeleteMarked_TDanmen(Model()));
     ASSERT_EQ(marks.Count(), 1);
     EXPECT_EQ(marks.GetItem(0)->ID, keptId);
     ASSERT_EQ(dims.Count(), 2);
@@ -431,7 +431,7 @@ TEST(MoreDeletions, SectionMarksTakeWhatWasDrawnOnThem) {
     ASSERT_EQ(f.M->Lists.HojoData.Count(), 2);
     EXPECT_EQ(f.M->Lists.HojoData.GetItem(0).Section, -1);
     EXPECT_EQ(f.M->Lists.HojoData.GetItem(1).Section, keptId);
-    EXPECT_FALSE(DeleteMarked_TDanmen());
+    EXPECT_FALSE(DeleteMarked_TDanmen(Model()));
     marks.Clear();
     dims.Clear();
 }

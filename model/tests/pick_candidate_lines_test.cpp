@@ -52,7 +52,7 @@ TEST(PickCandidateLines, NamesByColumnTypeBeamTypeOrKind) {
     };
     for (const auto& c : cases) {
         TStringList list;
-        AddNamedMemberCsvLine(c.ofsId, c.text, true, 3, list, false);
+        AddNamedMemberCsvLine(Model(), c.ofsId, c.text, true, 3, list, false);
         ASSERT_EQ(list.Count(), 1);
         EXPECT_EQ(list[0], c.expected);
         EXPECT_EQ(list.Objects(0), c.ofsId);

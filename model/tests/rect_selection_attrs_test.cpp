@@ -36,8 +36,8 @@ TEST(RectSelection, ColumnsAndBeamsInARectangle) {
     };
     for (const auto& c : cases) {
         TTwoBayModel f;
-        SelectInRect_Columns(0, 1, c.c1, c.c2, nullptr, nullptr);
-        SelectInRect_Beams(0, 1, c.c1, c.c2, nullptr, nullptr);
+        SelectInRect_Columns(Model(), 0, 1, c.c1, c.c2, nullptr, nullptr);
+        SelectInRect_Beams(Model(), 0, 1, c.c1, c.c2, nullptr, nullptr);
         EXPECT_EQ(MarkedColumns(*f.M), c.columns) << c.what;
         EXPECT_EQ(MarkedBeams(*f.M), c.beams) << c.what;
     }
@@ -50,17 +50,17 @@ TEST(RectSelection, FiltersModesAndRepeats) {
     m.Columns[6].ColmType = 12;  // a reinforcement column
     m.Columns[3].Flags &= ~Cardinal(kFlagDisplayed);
     const TPoint2D a{-1000, -1000}, b{370000, 190000};
-    EXPECT_TRUE(SelectInRect_Columns(1, 2, a, b, nullptr, nullptr));
+    EXPECT_TRUE(SelectInRect_Columns(m, 1, 2, a, b, nullptr, nullptr));
     EXPECT_EQ(MarkedColumns(m), (std::vector<int>{1, 2, 5}));
-    EXPECT_FALSE(SelectInRect_Columns(1, 2, a, b, nullptr, nullptr));  // nothing new
-    EXPECT_TRUE(SelectInRect_Columns(1, 1, a, b, nullptr, nullptr));   // on its own storey
+    EXPECT_FALSE(SelectInRect_Columns(m, 1, 2, a, b, nullptr, nullptr));  // nothing new
+    EXPECT_TRUE(SelectInRect_Columns(m, 1, 1, a, b, nullptr, nullptr));   // on its own storey
     EXPECT_EQ(MarkedColumns(m), (std::vector<int>{1, 2, 4, 5}));
-    EXPECT_FALSE(SelectInRect_ReinforcementColumns(1, 1, a, b, nullptr, nullptr));
-    EXPECT_TRUE(SelectInRect_ReinforcementColumns(0, 1, a, b, nullptr, nullptr));
+    EXPECT_FALSE(SelectInRect_ReinforcementColumns(m, 1, 1, a, b, nullptr, nullptr));
+    EXPECT_TRUE(SelectInRect_ReinforcementColumns(m, 0, 1, a, b, nullptr, nullptr));
     EXPECT_EQ(MarkedColumns(m), (std::vector<int>{1, 2, 4, 5, 6}));
-    EXPECT_FALSE(SelectInRect_Beams(1, 1, a, b, nullptr, nullptr));
+    EXPECT_FALSE(SelectInRect_Beams(m, 1, 1, a, b, nullptr, nullptr));
     m.Sills[1].Flags |= 4096;
-    EXPECT_FALSE(SelectInRect_Sills(0, 1, a, b, nullptr, nullptr));
+    EXPECT_FALSE(SelectInRect_Sills(m, 0, 1, a, b, nullptr, nullptr));
 
     // Walls by kind set, mark bit only.
     for (Byte kind : {0, 5}) {
@@ -72,7 +72,7 @@ TEST(RectSelection, FiltersModesAndRepeats) {
     }
     std::bitset<32> kinds;
     kinds.set(5);
-    EXPECT_TRUE(SelectInRect_Walls(0, 1, a, b, nullptr, nullptr, kinds));
+    EXPECT_TRUE(SelectInRect_Walls(m, 0, 1, a, b, nullptr, nullptr, kinds));
     EXPECT_EQ(+m.Walls[1].Flags, kFlagDisplayed | 1);
     EXPECT_EQ(+m.Walls[2].Flags, kFlagDisplayed | 1 | kFlagMarked);
 }
@@ -120,9 +120,9 @@ TEST(RectSelection, DeletePlanesByKind) {
         m->Perimeters[j].Attr9 = rows[k][2];
     }
     m->Perimeters[2].Flags = kFlagMarked;  // a stale mark elsewhere is not obeyed
-    EXPECT_FALSE(DeletePlanesByKind(1, 4, 0));
+    EXPECT_FALSE(DeletePlanesByKind(Model(), 1, 4, 0));
     EXPECT_EQ(m->Perimeters.Count(), 4);
-    EXPECT_TRUE(DeletePlanesByKind(1, 3, 0));
+    EXPECT_TRUE(DeletePlanesByKind(Model(), 1, 3, 0));
     ASSERT_EQ(m->Perimeters.Count(), 2);
     EXPECT_EQ(+m->Perimeters[1].ID, 2);
     EXPECT_EQ(+m->Perimeters[2].ID, 3);

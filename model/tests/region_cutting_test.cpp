@@ -73,7 +73,7 @@ TEST(RegionCutting, RoomAreasAgainstHandShoelace) {
         TScopedModel m;
         m->LevelHeights = {0, 45000, 300000, 0, 0, 0, 0};
         AddRoomRec(*m, Rect(0, 0, 10000, 6000), 2, 0);
-        CutRoomsByPolygon(c.cutter, 300000);
+        CutRoomsByPolygon(Model(), c.cutter, 300000);
         ASSERT_EQ(m->Rooms.Count(), static_cast<int32_t>(c.areas.size())) << c.what;
         for (int32_t i = 1; i <= m->Rooms.Count(); ++i) {
             const TRoomRec r = m->Rooms[i];
@@ -103,7 +103,7 @@ TEST(RegionCutting, OnlyRoomsWithin10mmOfTheHeightAndNotTheNewOne) {
         TScopedModel m;
         m->LevelHeights = {0, 45000, 300000, 0, 0, 0, 0};
         AddRoomRec(*m, Rect(0, 0, 10000, 6000), 2, c.offset, c.mark);
-        CutRoomsByPolygon(Rect(-1000, -1000, 4000, 7000), 300000);
+        CutRoomsByPolygon(Model(), Rect(-1000, -1000, 4000, 7000), 300000);
         ASSERT_EQ(m->Rooms.Count(), 1);
         EXPECT_NEAR(RoomArea(m->Rooms[1]), c.cut ? 36000000 : 60000000, 1) << c.offset << " mark " << int(c.mark);
     }
@@ -122,7 +122,7 @@ TEST(RegionCutting, VanishedRoomTakesItsVergeRegionsOnly) {
         m->KerabaAreas[k].Attr13 = 102;
         m->KerabaAreas[k].Attr4 = owner;
     }
-    CutRoomsByPolygon(Rect(-1000, -1000, 11000, 7000), 300000);
+    CutRoomsByPolygon(Model(), Rect(-1000, -1000, 11000, 7000), 300000);
     ASSERT_EQ(m->Rooms.Count(), 1);
     EXPECT_DOUBLE_EQ(+m->Rooms[1].Outline[0].X, 20000);
     ASSERT_EQ(m->KerabaAreas.Count(), 1);
@@ -150,14 +150,14 @@ TEST(RegionCutting, PlaneRegionsOfTheKindAndLevel) {
     addRegion(*m, 5, 2, 4);  // the one just drawn
     // Triangle over the corner (10000, 0): inside the square it keeps the
     // triangle (6000,0)-(10000,0)-(10000,4000), 8,000,000.
-    CutRegionsByPolygon(5, 2, std::vector<TPoint2D>{{5000, -1000}, {11000, -1000}, {11000, 5000}});
+    CutRegionsByPolygon(Model(), 5, 2, std::vector<TPoint2D>{{5000, -1000}, {11000, -1000}, {11000, 5000}});
     ASSERT_EQ(m->Perimeters.Count(), 4);
     EXPECT_NEAR(RegionArea(m->Perimeters[1]), 100000000 - 8000000, 1);
     EXPECT_EQ(+m->Perimeters[1].PointCount, 5);
     for (int32_t i = 2; i <= 4; ++i) EXPECT_NEAR(RegionArea(m->Perimeters[i]), 100000000, 1) << i;
 
     // A band splits the first region; the new part keeps kind, level and byte.
-    CutRegionsByPolygon(5, 2, Rect(3000, -2000, 4000, 12000));
+    CutRegionsByPolygon(Model(), 5, 2, Rect(3000, -2000, 4000, 12000));
     ASSERT_EQ(m->Perimeters.Count(), 5);
     const TPerimeterRec added = m->Perimeters[5];
     EXPECT_EQ(+added.RegionKind, 5);
@@ -166,7 +166,7 @@ TEST(RegionCutting, PlaneRegionsOfTheKindAndLevel) {
     EXPECT_NEAR(RegionArea(m->Perimeters[1]) + RegionArea(added), 92000000 - 1000 * 10000, 1);
 
     // Covering one completely deletes it.
-    CutRegionsByPolygon(4, 2, Rect(-1, -1, 10001, 10001));
+    CutRegionsByPolygon(Model(), 4, 2, Rect(-1, -1, 10001, 10001));
     EXPECT_EQ(m->Perimeters.Count(), 4);
 }
 
@@ -184,7 +184,7 @@ TEST(RegionCutting, WindingOfRoomAndCutterDoesNotMatter) {
             if (roomCw) std::reverse(room.begin(), room.end());
             if (cutterCw) std::reverse(cutter.begin(), cutter.end());
             AddRoomRec(*m, room, 2, 0);
-            CutRoomsByPolygon(cutter, 300000);
+            CutRoomsByPolygon(Model(), cutter, 300000);
             ASSERT_EQ(m->Rooms.Count(), 1) << roomCw << cutterCw;
             EXPECT_NEAR(RoomArea(m->Rooms[1]), 36000000, 1) << roomCw << cutterCw;
         }

@@ -30,10 +30,10 @@ TEST(RoofFaceSnaps, NearestShownVertexOfTheStoreyAndType) {
     AddFace(*m, 2, 2, kFlagDisplayed, {{99500, 500}, {99500, 900}, {99000, 900}, {99500, 500}});      // storey 2
     AddFace(*m, 3, 2, 0, {{99800, 200}, {99800, 300}, {99700, 300}, {99800, 200}});                  // not shown
     TPoint2D q;
-    ASSERT_TRUE(FindRoofFaceVertexNear(3, 2, {98000, 3000}, q, 5000));
+    ASSERT_TRUE(FindRoofFaceVertexNear(Model(), 3, 2, {98000, 3000}, q, 5000));
     EXPECT_DOUBLE_EQ(q.X, 100000);
     EXPECT_DOUBLE_EQ(q.Y, 0);
-    EXPECT_FALSE(FindRoofFaceVertexNear(3, 2, {50000, 25000}, q, 5000));
+    EXPECT_FALSE(FindRoofFaceVertexNear(Model(), 3, 2, {50000, 25000}, q, 5000));
 }
 
 TEST(RoofFaceSnaps, EdgeCrossingWithAShownAxis) {
@@ -48,12 +48,12 @@ TEST(RoofFaceSnaps, EdgeCrossingWithAShownAxis) {
     axis(m->AxisPosY, 91000, kFlagDisplayed);
     TPoint2D q;
     // A sloping edge from (0, 0) to (91000, 91000) crosses x = 455 at y = 455.
-    ASSERT_TRUE(NearestEdgeAxisCrossing({0, 0}, {91000, 91000}, {47000, 46000}, q, 5000));
+    ASSERT_TRUE(NearestEdgeAxisCrossing(Model(), {0, 0}, {91000, 91000}, {47000, 46000}, q, 5000));
     EXPECT_DOUBLE_EQ(q.X, 45500);
     EXPECT_DOUBLE_EQ(q.Y, 45500);
-    ASSERT_TRUE(NearestEdgeAxisCrossing({0, 0}, {91000, 91000}, {90000, 90500}, q, 5000));
+    ASSERT_TRUE(NearestEdgeAxisCrossing(Model(), {0, 0}, {91000, 91000}, {90000, 90500}, q, 5000));
     EXPECT_DOUBLE_EQ(q.Y, 91000);
-    EXPECT_FALSE(NearestEdgeAxisCrossing({0, 0}, {91000, 91000}, {20000, 20000}, q, 5000));
+    EXPECT_FALSE(NearestEdgeAxisCrossing(Model(), {0, 0}, {91000, 91000}, {20000, 20000}, q, 5000));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(RoofUpkeep, SeventyAppendsThenPurgeEverything) {
     EXPECT_EQ(steps, (std::vector<int32_t>{4, 8, 12, 28, 44, 60, 76}));
     EXPECT_EQ(m->Ropl.Capacity(), 76);
     for (int32_t i = 1; i <= m->Ropl.Count(); ++i) m->Ropl[i].Mark = 1;
-    EXPECT_TRUE(PurgeMarkedRopl());
+    EXPECT_TRUE(PurgeMarkedRopl(Model()));
     EXPECT_EQ(m->Ropl.Count(), 0);
     EXPECT_EQ(m->Ropl.Capacity(), 0);
     EXPECT_EQ(m->RoplKindCount[0], 0);
@@ -75,16 +75,16 @@ TEST(RoofUpkeep, PurgeKeepsOrderMarkTwoAndCapacityWhenNothingGoes) {
         m->Keta.Append(k);
     }
     const int32_t cap = m->Keta.Capacity();
-    EXPECT_FALSE(PurgeMarkedKeta());
+    EXPECT_FALSE(PurgeMarkedKeta(Model()));
     EXPECT_EQ(m->Keta.Capacity(), cap);
     m->Keta[1].Mark = 1;
     m->Keta[3].ID = 9;
-    EXPECT_TRUE(PurgeMarkedKeta());
+    EXPECT_TRUE(PurgeMarkedKeta(Model()));
     ASSERT_EQ(m->Keta.Count(), 2);
     EXPECT_EQ(m->Keta[1].Mark, 2);  // mark 2 survives
     EXPECT_EQ(m->Keta[2].ID, 9);
     EXPECT_EQ(m->Keta.Capacity(), 2);
-    EXPECT_FALSE(PurgeMarkedKeta());
+    EXPECT_FALSE(PurgeMarkedKeta(Model()));
 }
 
 TEST(RoofUpkeep, PurgeMarkedRosuWithHardwareCountersAndOutlines) {
@@ -95,10 +95,10 @@ TEST(RoofUpkeep, PurgeMarkedRosuWithHardwareCountersAndOutlines) {
     AddMember(18, 103, 0, 31, 32, 3000);
     AddMember(20, 104, 1, 41, 42, 4000);
     m->Lists.BuzaiMemo.Add(TBuzaiMemo{OfsBaseValue(kBaseRosu) + 104, "memo"});
-    RecountRosuKinds();
+    RecountRosuKinds(Model());
     EXPECT_EQ(m->RosuKindCount[1], 2);
 
-    EXPECT_TRUE(PurgeMarkedRosu());
+    EXPECT_TRUE(PurgeMarkedRosu(Model()));
     ASSERT_EQ(m->Rosu.Count(), 2);
     EXPECT_EQ(m->Rosu[1].Kind, 17);
     EXPECT_EQ(m->Rosu[2].Kind, 18);
@@ -131,8 +131,8 @@ TEST(RoofUpkeep, DeleteRosuAtLastIndexAndOutlinesOutOfOrder) {
     m->Rosu.Par(1) = e3;
     m->Rosu.Par(2) = e1;
     m->Rosu.Par(3) = e2;
-    RecountRosuKinds();
-    DeleteRosuAt(m->Rosu.Count(), 3, true);
+    RecountRosuKinds(Model());
+    DeleteRosuAt(Model(), m->Rosu.Count(), 3, true);
     EXPECT_EQ(m->Rosu.Count(), 2);
     EXPECT_EQ(FindKanaRec(5), 0);
     EXPECT_EQ(m->RosuKindCount[2], 0);
@@ -142,10 +142,10 @@ TEST(RoofUpkeep, DeleteRosuAtLastIndexAndOutlinesOutOfOrder) {
         ASSERT_NE(k, 0);
         EXPECT_DOUBLE_EQ(OutlineX(m->Rosu.Par(k)), x);
     }
-    SyncRosuExt();
+    SyncRosuExt(Model());
     EXPECT_EQ(m->Rosu.Par(1).OwnerID, 1);
     EXPECT_EQ(m->Rosu.Par(2).OwnerID, 2);
-    EXPECT_THROW(DeleteRosuAt(3, 1, true), ERangeError);  // count above the table's
+    EXPECT_THROW(DeleteRosuAt(Model(), 3, 1, true), ERangeError);  // count above the table's
 }
 
 TEST(RoofUpkeep, PurgeMarkedTaruDropsOutlinesByIdAndKeepsStrays) {
@@ -164,7 +164,7 @@ TEST(RoofUpkeep, PurgeMarkedTaruDropsOutlinesByIdAndKeepsStrays) {
         e.OwnerID = id;
         t.Par(k) = e;
     }
-    EXPECT_TRUE(PurgeMarkedTaru());
+    EXPECT_TRUE(PurgeMarkedTaru(Model()));
     ASSERT_EQ(t.Count(), 2);
     EXPECT_EQ(t.Par(1).OwnerID, 9);  // the stray stays
     EXPECT_EQ(t.Par(2).OwnerID, 3);
@@ -185,16 +185,16 @@ TEST(RoofUpkeep, PurgeFacesFlagsSoffitsThenRemovesThem) {
     m->Lists.Nktn.Add(7, 1, faces);
     m->Lists.Nktn.Add(8, 1, faces);
     m->Lists.Nktn.Add(7, 1, faces);
-    EXPECT_TRUE(PurgeMarkedRoofFaces());
+    EXPECT_TRUE(PurgeMarkedRoofFaces(Model()));
     ASSERT_EQ(m->RoofFaces.Count(), 1);
     EXPECT_EQ(m->RoofFaces.Par(1), 8);  // the shown byte moves with its face
     EXPECT_EQ(m->Lists.Nktn.Count(), 3);
     EXPECT_EQ(m->Lists.Nktn.GetItem(0).Flags & 2, 2);
     EXPECT_EQ(m->Lists.Nktn.GetItem(1).Flags & 2, 0);
-    EXPECT_TRUE(PurgeFlaggedSoffits());
+    EXPECT_TRUE(PurgeFlaggedSoffits(Model()));
     ASSERT_EQ(m->Lists.Nktn.Count(), 1);
     EXPECT_EQ(m->Lists.Nktn.GetItem(0).RoofFaceNo, 8);
-    EXPECT_FALSE(PurgeFlaggedSoffits());
+    EXPECT_FALSE(PurgeFlaggedSoffits(Model()));
 }
 
 TEST(RoofUpkeep, PurgeMarkedTukaRemovesHardwareOnlyWhenAsked) {
@@ -210,7 +210,7 @@ TEST(RoofUpkeep, PurgeMarkedTukaRemovesHardwareOnlyWhenAsked) {
             s.JointNo2 = -1;
             m->Tuka.Append(s);
         }
-        EXPECT_TRUE(PurgeMarkedTuka(hardware));
+        EXPECT_TRUE(PurgeMarkedTuka(Model(), hardware));
         ASSERT_EQ(m->Tuka.Count(), 1);
         EXPECT_EQ(m->Tuka[1].ID, 2);
         EXPECT_EQ(FindKanaRec(1) == 0, hardware);
@@ -226,7 +226,7 @@ TEST(RoofUpkeep, RecountsAfterLoadWhateverTheCountersHeld) {
         m->Rosu.Append(r);
     }
     m->RosuKindCount.fill(99);
-    RecountAllRoofKinds();
+    RecountAllRoofKinds(Model());
     EXPECT_EQ(m->RosuKindCount[0], 3);
     EXPECT_EQ(m->RosuKindCount[1], 2);
     Integer total = 0;
@@ -244,10 +244,10 @@ TEST(RoofUpkeep, EaveEndShapeAndMemberLayer) {
     m->Keta.Append(k);
     k.Flags = 0;
     m->Keta.Append(k);
-    EXPECT_EQ(GetKetaSideMode(1, 0), 1);
-    EXPECT_EQ(GetKetaSideMode(1, 1), 0);
-    EXPECT_EQ(GetKetaSideMode(0, 2), 1);
-    EXPECT_EQ(GetKetaSideMode(1, 3), 1);
+    EXPECT_EQ(GetKetaSideMode(Model(), 1, 0), 1);
+    EXPECT_EQ(GetKetaSideMode(Model(), 1, 1), 0);
+    EXPECT_EQ(GetKetaSideMode(Model(), 0, 2), 1);
+    EXPECT_EQ(GetKetaSideMode(Model(), 1, 3), 1);
 
     const TClear saved = gRoofClearance;
     for (int i = 0; i < 12; ++i) gRoofClearance.Osae[size_t(i)] = static_cast<Byte>(i % 3);
@@ -280,16 +280,16 @@ TEST(RoofUpkeep, ClearAllRoofMarksAndSoffitFlags) {
     TList_Face3D faces;
     m->Lists.Nktn.Add(1, 1, faces);
     m->Lists.Nktn.GetItem(0).Flags = 2 | 1024;
-    ClearAllRoofMarks();
+    ClearAllRoofMarks(Model());
     EXPECT_EQ(m->Keta[1].Mark, 0);
     EXPECT_EQ(m->Tuka[1].Mark, 0);
     EXPECT_EQ(m->Ropl[1].Mark, 0);
     EXPECT_EQ(m->LiftingFixtures[1].Mark, 0);
     EXPECT_EQ(m->RoofRec40[1].Tag, 2);  // the panel edit lines are cleared on their own
-    ClearRoplLineMarks();
+    ClearRoplLineMarks(Model());
     EXPECT_EQ(m->RoofRec40[1].Flags, 0u);
     EXPECT_EQ(m->RoofRec40[1].Tag, 2);  // the builder's tags stay for the strip search
-    ClearSoffitFlags();
+    ClearSoffitFlags(Model());
     EXPECT_EQ(m->Lists.Nktn.GetItem(0).Flags, 1024);
 }
 

@@ -49,18 +49,18 @@ TEST_F(SectionPickers, OverlappingFaceNetsOfferTheHigherFirst) {
     nets.Add(FlatPiece<TDanNet>(1, 2, 1000, 0, 0, 91000, 91000, kShown | kFlagMarked));  // 301000
     nets.Add(FlatPiece<TDanNet>(0, 1, 0, 0, 0, 91000, 91000, 0));                         // not shown
     TStringList list;
-    EXPECT_EQ(FindNearest_Insulation({1000, 1000}, {}, &list, 500), -1);
+    EXPECT_EQ(FindNearest_Insulation(Model(), {1000, 1000}, {}, &list, 500), -1);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list[0], "断熱3010,1,1,0");
     EXPECT_EQ(list.Objects(0), 1);
     EXPECT_EQ(list[1], "断熱450,0,1,0");
-    EXPECT_EQ(FindNearest_Insulation({1000, 1000}, {}, nullptr, 500), 1);  // the later one
+    EXPECT_EQ(FindNearest_Insulation(Model(), {1000, 1000}, {}, nullptr, 500), 1);  // the later one
     TPieceKindSet kind0;
     kind0.set(0);
     list.Clear();
-    EXPECT_EQ(FindNearest_Insulation({1000, 1000}, kind0, &list, 500), 0);
+    EXPECT_EQ(FindNearest_Insulation(Model(), {1000, 1000}, kind0, &list, 500), 0);
     EXPECT_EQ(list.Count(), 1);
-    EXPECT_EQ(FindNearest_Insulation({100000, 1000}, {}, nullptr, 500), -1);  // outside both
+    EXPECT_EQ(FindNearest_Insulation(Model(), {100000, 1000}, {}, nullptr, 500), -1);  // outside both
 }
 
 TEST_F(SectionPickers, LineKindBoardsByTheirBoxDiagonal) {
@@ -82,7 +82,7 @@ TEST_F(SectionPickers, LineKindBoardsByTheirBoxDiagonal) {
     };
     for (const Case& c : cases) {
         TStringList list;
-        EXPECT_EQ(FindNearest_Sheathing(c.p, {}, &list, c.dist), c.want) << c.p.X << "," << c.p.Y;
+        EXPECT_EQ(FindNearest_Sheathing(Model(), c.p, {}, &list, c.dist), c.want) << c.p.X << "," << c.p.Y;
         EXPECT_EQ(list.Count(), c.lines) << c.p.X << "," << c.p.Y;
         if (c.lines == 1) {
             EXPECT_EQ(list[0], "面材450,0,1,0");
@@ -98,18 +98,18 @@ TEST_F(SectionPickers, SectionPicksNeedThePlaneTheHeightAndTheDirection) {
     TPieceKindSet three;
     three.set(3);
     const TPoint2D a{0, -5000}, b{364000, -5000};  // along X
-    EXPECT_EQ(FindNearest_SheathingInSection(a, b, {91000, 0}, 100000, three, 5000), 0);
-    EXPECT_EQ(FindNearest_SheathingInSection(a, b, {91000, 0}, 30000, three, 5000), -1);  // below the board
-    EXPECT_EQ(FindNearest_SheathingInSection(a, b, {91000, 0}, 100000, {}, 5000), -1);    // empty set
+    EXPECT_EQ(FindNearest_SheathingInSection(Model(), a, b, {91000, 0}, 100000, three, 5000), 0);
+    EXPECT_EQ(FindNearest_SheathingInSection(Model(), a, b, {91000, 0}, 30000, three, 5000), -1);  // below the board
+    EXPECT_EQ(FindNearest_SheathingInSection(Model(), a, b, {91000, 0}, 100000, {}, 5000), -1);    // empty set
     // The reversed board is nearer but faces the other way; insulation has no direction.
-    EXPECT_EQ(FindNearest_SheathingInSection(a, b, {91000, 900}, 100000, three, 5000), 0);
-    EXPECT_EQ(FindNearest_InsulationInSection(a, b, {91000, 900}, 100000, three, 5000), 0);
+    EXPECT_EQ(FindNearest_SheathingInSection(Model(), a, b, {91000, 900}, 100000, three, 5000), 0);
+    EXPECT_EQ(FindNearest_InsulationInSection(Model(), a, b, {91000, 900}, 100000, three, 5000), 0);
     // A section along Y takes only pieces without X extent.
-    EXPECT_EQ(FindNearest_SheathingInSection({0, 0}, {0, 100}, {91000, 0}, 100000, three, 5000), -1);
+    EXPECT_EQ(FindNearest_SheathingInSection(Model(), {0, 0}, {0, 100}, {91000, 0}, 100000, three, 5000), -1);
 
-    EXPECT_EQ(FindSheathingAtSectionPoint(three, a, b, 50000, -3000, 100000), 0);
-    EXPECT_EQ(FindSheathingAtSectionPoint(three, a, b, 190000, -3000, 100000), -1);
-    EXPECT_EQ(FindSheathingAtSectionPoint(three, b, a, 50000, -3000, 100000), 1);  // the reversed one
+    EXPECT_EQ(FindSheathingAtSectionPoint(Model(), three, a, b, 50000, -3000, 100000), 0);
+    EXPECT_EQ(FindSheathingAtSectionPoint(Model(), three, a, b, 190000, -3000, 100000), -1);
+    EXPECT_EQ(FindSheathingAtSectionPoint(Model(), three, b, a, 50000, -3000, 100000), 1);  // the reversed one
 }
 
 TEST_F(SectionPickers, FiguresByExtentAndLabel) {
@@ -132,14 +132,14 @@ TEST_F(SectionPickers, FiguresByExtentAndLabel) {
     add("", 1 << 2, 500, 500, 2000, 2000);
     add("other.dxf", 1 << 3, 0, 0, 1000, 1000);
     TStringList list;
-    EXPECT_EQ(FindFigureDataAt({800, 800}, 2, list), -1);
+    EXPECT_EQ(FindFigureDataAt(Model(), {800, 800}, 2, list), -1);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list[0], "plan.dxf,0,1,0");
     EXPECT_EQ(list[1], "(不明な図形データ),0,1,0");
     list.Clear();
-    EXPECT_EQ(FindFigureDataAt({100, 0}, 2, list), 0);  // corner of the placed extent, ends included
+    EXPECT_EQ(FindFigureDataAt(Model(), {100, 0}, 2, list), 0);  // corner of the placed extent, ends included
     list.Clear();
-    EXPECT_EQ(FindFigureDataAt({50, 0}, 2, list), -1);  // left of the placed figure
+    EXPECT_EQ(FindFigureDataAt(Model(), {50, 0}, 2, list), -1);  // left of the placed figure
     EXPECT_EQ(list.Count(), 0);
 }
 
@@ -178,7 +178,7 @@ TEST_F(SectionPickers, AuxFiguresInPlanAndSection) {
         {{25000, 50300}, 3, 0, false, 1000, 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindNearest_AuxFigures(c.p, 1, 0, c.dist, c.type, c.height, c.section), c.want)
+        EXPECT_EQ(FindNearest_AuxFigures(Model(), c.p, 1, 0, c.dist, c.type, c.height, c.section), c.want)
             << c.p.X << "," << c.p.Y << " type " << int(c.type);
 }
 
@@ -195,9 +195,9 @@ TEST_F(SectionPickers, TempLinesLoadsAndBlocks) {
     v.Direction = 0;
     v.Point = {30000, 50000, 0};
     M->Lists.KariLine.Add(v);
-    EXPECT_EQ(FindNearest_SectionTempLines(section, {0, 249000}, 1000.01), 0);  // distance 1000
-    EXPECT_EQ(FindNearest_SectionTempLines(section, {0, 249000}, 1000), -1);
-    EXPECT_EQ(FindNearest_SectionTempLines(section, {30500, 0}, 1000), 1);
+    EXPECT_EQ(FindNearest_SectionTempLines(Model(), section, {0, 249000}, 1000.01), 0);  // distance 1000
+    EXPECT_EQ(FindNearest_SectionTempLines(Model(), section, {0, 249000}, 1000), -1);
+    EXPECT_EQ(FindNearest_SectionTempLines(Model(), section, {30500, 0}, 1000), 1);
 
     TFlplBeamLoad load;
     load.Flags = kShown | kFlagMarked;
@@ -208,25 +208,25 @@ TEST_F(SectionPickers, TempLinesLoadsAndBlocks) {
     M->Lists.FlplBeamLoad.Add(load);
     TStringList list;
     list.Add("cleared first");
-    EXPECT_EQ(FindFloorBeamLoadsAt({500, 500}, &list), -1);
+    EXPECT_EQ(FindFloorBeamLoadsAt(Model(), {500, 500}, &list), -1);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list[0], "床ばり荷重,1,1,0");
-    EXPECT_EQ(FindFloorBeamLoadsAt({500, 500}, nullptr), 1);
-    EXPECT_EQ(FindFloorBeamLoadsAt({1000, 500}, nullptr), 1);  // on the edge counts
-    EXPECT_EQ(FindFloorBeamLoadsAt({1500, 500}, nullptr), -1);
+    EXPECT_EQ(FindFloorBeamLoadsAt(Model(), {500, 500}, nullptr), 1);
+    EXPECT_EQ(FindFloorBeamLoadsAt(Model(), {1000, 500}, nullptr), 1);  // on the edge counts
+    EXPECT_EQ(FindFloorBeamLoadsAt(Model(), {1500, 500}, nullptr), -1);
 
     TKouzouBlockLine line;
     line.Flags = kShown;
     line.Seg = {{0, 0}, {10000, 0}};
     M->Lists.KouzouBlockLine.Add(line);
-    EXPECT_EQ(FindNearest_KouzouBlockLine({5000, 300}, 500), 0);
-    EXPECT_EQ(FindNearest_KouzouBlockLine({5000, 600}, 500), -1);
+    EXPECT_EQ(FindNearest_KouzouBlockLine(Model(), {5000, 300}, 500), 0);
+    EXPECT_EQ(FindNearest_KouzouBlockLine(Model(), {5000, 600}, 500), -1);
     TKouzouBlock block;
     block.Flags = kShown;
     block.Outline = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}};  // open ring
     M->Lists.KouzouBlock.Add(block);
-    EXPECT_EQ(FindKouzouBlockAt({500, 500}, 0), 0);
-    EXPECT_EQ(FindKouzouBlockAt({1500, 500}, 0), -1);
+    EXPECT_EQ(FindKouzouBlockAt(Model(), {500, 500}, 0), 0);
+    EXPECT_EQ(FindKouzouBlockAt(Model(), {1500, 500}, 0), -1);
 }
 
 TEST(SectionFrame, RoundTripAndSide) {

@@ -45,7 +45,7 @@ TEST(InputSnap, GridPointOrAxisCrossingTable) {
         TTwoBayModel f;
         f.Editor.TempLines.push_back({{{100000, -10000}, {100000, 200000}}, kFlagDisplayed});
         TPoint2D r{-1, -1};
-        SnapInputPointEx(c.point, c.options, -1, r, c.markedOnly);
+        SnapInputPointEx(Model(), c.point, c.options, -1, r, c.markedOnly);
         ExpectPoint(r, c.x, c.y, c.what);
     }
 }
@@ -54,16 +54,16 @@ TEST(InputSnap, MarkedOnlyAndEmptyModel) {
     TTwoBayModel f;
     TPoint2D r;
     for (Integer i = 1; i <= f.M->AxisPosY.Count(); ++i) f.M->AxisPosY[i].Flags = 0;
-    SnapInputPoint({183000, 1000}, true, r);
+    SnapInputPoint(Model(), {183000, 1000}, true, r);
     ExpectPoint(r, 180000, 0, "only flagged axes: the X axes alone never cross");
-    SnapInputPoint({183000, 1000}, false, r);
+    SnapInputPoint(Model(), {183000, 1000}, false, r);
     ExpectPoint(r, 182000, 0, "all axes");
 
     TPoint2D c;
     f.M->AxisPosY.Clear();
-    EXPECT_FALSE(NearestLineIntersection({183000, 1000}, c, 0, false, -1, 2147483647.0)) << "parallel axes";
+    EXPECT_FALSE(NearestLineIntersection(Model(), {183000, 1000}, c, 0, false, -1, 2147483647.0)) << "parallel axes";
     f.M->AxisPosX.Clear();
-    SnapInputPoint({183000, 1000}, false, r);
+    SnapInputPoint(Model(), {183000, 1000}, false, r);
     ExpectPoint(r, 180000, 0, "no axes: the grid point");
 }
 
@@ -92,7 +92,7 @@ TEST(ObjectSnap, SwitchTable) {
         TTwoBayModel f;
         if (c.hideColumns) f.Editor.Hidden = {13, 14, 15, 16};
         TPoint2D r{-1, -1};
-        SnapToModel(false, c.sw, c.raw, r, c.snapped);
+        SnapToModel(Model(), false, c.sw, c.raw, r, c.snapped);
         ExpectPoint(r, c.x, c.y, c.what);
     }
 }
@@ -104,13 +104,13 @@ TEST(ObjectSnap, TemporaryGridPointAndSkipMembers) {
     int32_t k = AddTempGrid(t);
     f.M->TempGrids[k].Flags = kFlagDisplayed;
     TPoint2D r;
-    SnapToModel(false, Switches({1}), {181500, 500}, r, {180000, 0});
+    SnapToModel(Model(), false, Switches({1}), {181500, 500}, r, {180000, 0});
     ExpectPoint(r, 181000, 0, "a temporary grid point within the radius");
     f.M->TempGrids[k].Flags = 0;
-    SnapToModel(false, Switches({1}), {181500, 500}, r, {180000, 0});
+    SnapToModel(Model(), false, Switches({1}), {181500, 500}, r, {180000, 0});
     ExpectPoint(r, 180000, 0, "one the plan did not draw is no candidate");
 
-    SnapToModel(true, Switches({4}), {184000, 6000}, r, {180000, 0});
+    SnapToModel(Model(), true, Switches({4}), {184000, 6000}, r, {180000, 0});
     ExpectPoint(r, 184000, 6000, "SkipMembers reads no model element");
 }
 
@@ -119,11 +119,12 @@ TEST(ObjectSnap, ReferenceLine) {
     TPoint2D r;
     // On-line switch with a reference line across the joist: the nearer of
     // the joist's two side faces where they cross the reference.
-    SnapToModelAlongLine(false, Switches({6}), {93000, 95000}, r, {{0, 91000}, {364000, 91000}}, {90000, 90000});
+    SnapToModelAlongLine(Model(), false, Switches({6}), {93000, 95000}, r, {{0, 91000}, {364000, 91000}},
+                         {90000, 90000});
     ExpectPoint(r, 93250, 91000, "reference mode");
     // A reference under 1 mm is no reference: free mode drops untagged
     // segments without the intersection switches, and nothing is left.
-    SnapToModelAlongLine(false, Switches({6}), {93000, 95000}, r, {{0, 91000}, {50, 91000}}, {90000, 90000});
+    SnapToModelAlongLine(Model(), false, Switches({6}), {93000, 95000}, r, {{0, 91000}, {50, 91000}}, {90000, 90000});
     ExpectPoint(r, 93000, 95000, "short reference");
 }
 
@@ -133,10 +134,10 @@ TEST(ObjectSnap, CentreLinesOnlyGivesMemberEnds) {
     // Near the sill's start with the end-point switch: the sill's end point
     // (0, 0); the column there is not read in centre-lines-only mode, but
     // its centre is the same point.
-    SnapToModelEx(false, Switches({5}), true, r, {0, 0}, {3000, 4000});
+    SnapToModelEx(Model(), false, Switches({5}), true, r, {0, 0}, {3000, 4000});
     ExpectPoint(r, 0, 0, "centre lines only");
     f.Editor.Hidden = {36};  // the sill's kind
-    SnapToModelEx(false, Switches({5}), true, r, {0, 0}, {3000, 4000});
+    SnapToModelEx(Model(), false, Switches({5}), true, r, {0, 0}, {3000, 4000});
     ExpectPoint(r, 3000, 4000, "columns are not read in centre-lines-only mode");
 }
 
@@ -183,37 +184,38 @@ TEST(ObjectSnap, GirderLineTable) {
         AddGirderLine(f, c.flags);
         if (c.hidden) f.Editor.Hidden = {106};
         TPoint2D r{-1, -1};
-        SnapToModel(false, c.sw, c.raw, r, {180000, 180000});
+        SnapToModel(Model(), false, c.sw, c.raw, r, {180000, 180000});
         ExpectPoint(r, c.x, c.y, c.what);
     }
 
     TTwoBayModel f;
     AddGirderLine(f, kFlagDisplayed);
     TSegment2D s;
-    ASSERT_TRUE(FindNearestModelEdge({300000, 197000}, s));
+    ASSERT_TRUE(FindNearestModelEdge(Model(), {300000, 197000}, s));
     EXPECT_DOUBLE_EQ(s.P1.Y, 195000) << "the girder line, nearer than the beam's face";
     EXPECT_DOUBLE_EQ(s.P2.Y, 195000);
     f.Editor.Hidden = {106};
-    ASSERT_TRUE(FindNearestModelEdge({300000, 197000}, s));
+    ASSERT_TRUE(FindNearestModelEdge(Model(), {300000, 197000}, s));
     EXPECT_DOUBLE_EQ(s.P1.Y, 187250) << "kind hidden: the beam's face";
 }
 
 TEST(NearestLineSearch, EdgesAndCentreLines) {
     TTwoBayModel f;
     TSegment2D s;
-    ASSERT_TRUE(FindNearestModelEdge({100000, 7000}, s));
+    ASSERT_TRUE(FindNearestModelEdge(Model(), {100000, 7000}, s));
     EXPECT_DOUBLE_EQ(s.P1.Y, 5250) << "the sill's upper face";
     EXPECT_DOUBLE_EQ(s.P2.Y, 5250);
     EXPECT_DOUBLE_EQ(std::fabs(s.P2.X - s.P1.X), 364000);
 
-    EXPECT_FALSE(FindNearestModelEdge({300000, 20250}, s)) << "the sill's face lies exactly at the search distance";
+    EXPECT_FALSE(FindNearestModelEdge(Model(), {300000, 20250}, s))
+        << "the sill's face lies exactly at the search distance";
 
-    ASSERT_TRUE(FindNearestCentreLine({100000, 7000}, s));
+    ASSERT_TRUE(FindNearestCentreLine(Model(), {100000, 7000}, s));
     EXPECT_DOUBLE_EQ(s.P1.X, -20000) << "axis い and the sill's centre line tie: the axis came first";
     for (Integer i = 1; i <= f.M->AxisPosY.Count(); ++i) f.M->AxisPosY[i].Flags = 0;
-    ASSERT_TRUE(FindNearestCentreLine({100000, 7000}, s));
+    ASSERT_TRUE(FindNearestCentreLine(Model(), {100000, 7000}, s));
     EXPECT_DOUBLE_EQ(s.P1.X, 0) << "an axis the plan did not draw is skipped";
-    EXPECT_FALSE(FindNearestCentreLine({100000, 40000}, s));
+    EXPECT_FALSE(FindNearestCentreLine(Model(), {100000, 40000}, s));
 }
 
 TEST(SnapDirectionToStep, FifteenDegreeSteps) {
@@ -269,13 +271,13 @@ TEST(ObjectSnap, DimensionLineFigure) {
     TList_Dimensions& dims = *PlanCoreLists().Dimensions;
     dims.Add(TDimensionInit{});
     TPoint2D r;
-    SnapToModel(false, Switches({5}), {51000, 249000}, r, {0, 0});
+    SnapToModel(Model(), false, Switches({5}), {51000, 249000}, r, {0, 0});
     ExpectPoint(r, 51000, 249000, "a dimension the plan did not draw");
     dims[0]->Flags = kFlagDisplayed;
-    SnapToModel(false, Switches({5}), {51000, 249000}, r, {0, 0});
+    SnapToModel(Model(), false, Switches({5}), {51000, 249000}, r, {0, 0});
     ExpectPoint(r, 50000, 250000, "the end of the drawn dimension line");
     ed.Hidden = {167};
-    SnapToModel(false, Switches({5}), {51000, 249000}, r, {0, 0});
+    SnapToModel(Model(), false, Switches({5}), {51000, 249000}, r, {0, 0});
     ExpectPoint(r, 51000, 249000, "dimension kind hidden");
     dims.Clear();
     SetModelPlanDrawing(nullptr);

@@ -34,24 +34,24 @@ TEST(TablePickers, ColumnsNearestAndStoreyModes) {
         {"mode 1 at storey 2 without continuation", {0, 0}, 2, 1, 100, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FindNearest_ColumnsOfKinds(AllColumnKinds(), c.point, c.storey, c.dist, c.mode, 0), c.expect)
+        EXPECT_EQ(FindNearest_ColumnsOfKinds(Model(), AllColumnKinds(), c.point, c.storey, c.dist, c.mode, 0), c.expect)
             << c.what;
 }
 
 TEST(TablePickers, ColumnFiltersAndResultForm) {
     TTwoBayModel f;
     const TPoint2D p{100, 0};
-    EXPECT_EQ(FindNearest_Columns(p, 0, 0, 1000, 1), f.Col[0]);  // the OfsID
+    EXPECT_EQ(FindNearest_Columns(Model(), p, 0, 0, 1000, 1), f.Col[0]);  // the OfsID
     f.M->Columns[1].HeadFlag = 1;
-    EXPECT_EQ(FindNearest_Columns(p, 2, 1, 1000, 0), 1);  // continuation byte set
+    EXPECT_EQ(FindNearest_Columns(Model(), p, 2, 1, 1000, 0), 1);  // continuation byte set
     TByteSet other;
     other.set(5);
-    EXPECT_EQ(FindNearest_ColumnsOfKinds(other, p, 0, 1000, 0, 0), 0);
+    EXPECT_EQ(FindNearest_ColumnsOfKinds(Model(), other, p, 0, 1000, 0, 0), 0);
     f.M->Columns[1].Flags |= 2048;
-    EXPECT_EQ(FindNearest_Columns(p, 0, 0, 1000, 0), 0);
+    EXPECT_EQ(FindNearest_Columns(Model(), p, 0, 0, 1000, 0), 0);
     f.M->Columns[1].Flags &= ~Cardinal(2048 | kFlagDisplayed);
-    EXPECT_EQ(FindNearest_Columns(p, 0, 0, 1000, 0), 0);  // mode 0 needs the shown bit
-    EXPECT_EQ(FindNearest_Columns(p, 2, 2, 1000, 0), 1);  // storey modes do not
+    EXPECT_EQ(FindNearest_Columns(Model(), p, 0, 0, 1000, 0), 0);  // mode 0 needs the shown bit
+    EXPECT_EQ(FindNearest_Columns(Model(), p, 2, 2, 1000, 0), 1);  // storey modes do not
 }
 
 TEST(TablePickers, StackedColumnsTakeTheHighestBottom) {
@@ -63,20 +63,20 @@ TEST(TablePickers, StackedColumnsTakeTheHighestBottom) {
         f.M->Columns[1].Z1 = higherFirst ? 10000 : 0;
         const int32_t k = f.M->Columns.Append(c);
         const Integer higher = higherFirst ? 1 : k;
-        EXPECT_EQ(FindNearest_Columns({0, 500}, 0, 0, 1000, 0), higher) << higherFirst;
+        EXPECT_EQ(FindNearest_Columns(Model(), {0, 500}, 0, 0, 1000, 0), higher) << higherFirst;
     }
 }
 
 TEST(TablePickers, LineAndPointTables) {
     TTwoBayModel f;
     // The sill along い from 0 to 364000.
-    EXPECT_EQ(FindNearest_Sills({200000, 900}, 1, 1000), 1);
-    EXPECT_EQ(FindNearest_Sills({200000, 1000}, 1, 1000), 0);
+    EXPECT_EQ(FindNearest_Sills(Model(), {200000, 900}, 1, 1000), 1);
+    EXPECT_EQ(FindNearest_Sills(Model(), {200000, 1000}, 1, 1000), 0);
     f.M->Sills[1].Flags &= ~Cardinal(kFlagDisplayed);
-    EXPECT_EQ(FindNearest_Sills({200000, 900}, 1, 1000), 0);
-    EXPECT_EQ(FindNearest_Sills({200000, 900}, 0, 1000), 1);  // any sill without only-shown
+    EXPECT_EQ(FindNearest_Sills(Model(), {200000, 900}, 1, 1000), 0);
+    EXPECT_EQ(FindNearest_Sills(Model(), {200000, 900}, 0, 1000), 1);  // any sill without only-shown
     f.M->Sills[1].Flags |= 4096;
-    EXPECT_EQ(FindNearest_Sills({200000, 900}, 0, 1000), 0);
+    EXPECT_EQ(FindNearest_Sills(Model(), {200000, 900}, 0, 1000), 0);
 
     // Hold-downs at equal distance: the earlier one.
     for (Double x : {1000.0, -1000.0, 500.0}) {
@@ -84,19 +84,19 @@ TEST(TablePickers, LineAndPointTables) {
         f.M->HoldDowns[k].Position = {x, 50000};
         f.M->HoldDowns[k].Flags = kFlagDisplayed;
     }
-    EXPECT_EQ(FindNearest_HoldDowns({0, 50000}, 2000), 3);
+    EXPECT_EQ(FindNearest_HoldDowns(Model(), {0, 50000}, 2000), 3);
     f.M->HoldDowns[3].Flags = 0;
-    EXPECT_EQ(FindNearest_HoldDowns({0, 50000}, 2000), 1);
-    EXPECT_EQ(FindNearest_HoldDowns({0, 50000}, 1000), 0);
+    EXPECT_EQ(FindNearest_HoldDowns(Model(), {0, 50000}, 2000), 1);
+    EXPECT_EQ(FindNearest_HoldDowns(Model(), {0, 50000}, 1000), 0);
 
     // Joists by type set.
     f.M->Joists[1].JoistType = 3;
     TSmallSet kinds;
-    EXPECT_EQ(FindNearest_Joists({91500, 1000}, 0, kinds, 1000), 1);
+    EXPECT_EQ(FindNearest_Joists(Model(), {91500, 1000}, 0, kinds, 1000), 1);
     kinds.set(2);
-    EXPECT_EQ(FindNearest_Joists({91500, 1000}, 0, kinds, 1000), 0);
+    EXPECT_EQ(FindNearest_Joists(Model(), {91500, 1000}, 0, kinds, 1000), 0);
     kinds.set(3);
-    EXPECT_EQ(FindNearest_Joists({91500, 1000}, 0, kinds, 1000), 1);
+    EXPECT_EQ(FindNearest_Joists(Model(), {91500, 1000}, 0, kinds, 1000), 1);
 }
 
 TEST(TablePickers, CanopyKindModuloTenAndPlainCompare) {
@@ -107,10 +107,10 @@ TEST(TablePickers, CanopyKindModuloTenAndPlainCompare) {
     c.Attr13 = 13;
     c.P1 = {0, 0};
     c.P2 = {10000, 0};
-    EXPECT_EQ(FindNearest_Canopies({5000, 100}, 2, 3, 200), 1);
-    EXPECT_EQ(FindNearest_Canopies({5000, 100}, 2, 3, 100.00001), 1);  // plain: no tolerance
-    EXPECT_EQ(FindNearest_Canopies({5000, 100}, 1, 3, 200), 0);
-    EXPECT_EQ(FindNearest_Canopies({5000, 100}, 2, 1, 200), 0);
+    EXPECT_EQ(FindNearest_Canopies(Model(), {5000, 100}, 2, 3, 200), 1);
+    EXPECT_EQ(FindNearest_Canopies(Model(), {5000, 100}, 2, 3, 100.00001), 1);  // plain: no tolerance
+    EXPECT_EQ(FindNearest_Canopies(Model(), {5000, 100}, 1, 3, 200), 0);
+    EXPECT_EQ(FindNearest_Canopies(Model(), {5000, 100}, 2, 1, 200), 0);
 }
 
 TEST(TablePickers, RoomsAndFloorPanelsContainment) {
@@ -125,15 +125,15 @@ TEST(TablePickers, RoomsAndFloorPanelsContainment) {
         for (size_t j = 0; j < 4; ++j) r.Outline.set(j, sq[j]);
         r.AttrPoint = {50000.0 + i * 100, 50000};
     }
-    EXPECT_EQ(FindRoomAt({50000, 50000}, 0, 0), 1);
-    EXPECT_EQ(FindRoomAt({100000, 50000}, 0, 0), 1);  // on the edge counts
-    EXPECT_EQ(FindRoomAt({150000, 50000}, 0, 0), 0);
+    EXPECT_EQ(FindRoomAt(Model(), {50000, 50000}, 0, 0), 1);
+    EXPECT_EQ(FindRoomAt(Model(), {100000, 50000}, 0, 0), 1);  // on the edge counts
+    EXPECT_EQ(FindRoomAt(Model(), {150000, 50000}, 0, 0), 0);
     f.M->Rooms[1].PointCount = 41;  // damaged count: skipped, never read past the record
-    EXPECT_EQ(FindRoomAt({50000, 50000}, 0, 0), 2);
+    EXPECT_EQ(FindRoomAt(Model(), {50000, 50000}, 0, 0), 2);
     Double best = 0;
-    EXPECT_EQ(FindNearest_RoomLabels({50100, 50000}, 1, best, 1000), 2);
+    EXPECT_EQ(FindNearest_RoomLabels(Model(), {50100, 50000}, 1, best, 1000), 2);
     EXPECT_DOUBLE_EQ(best, 0);
-    EXPECT_EQ(FindNearest_RoomLabels({50100, 50000}, 2, best, 1000), 0);
+    EXPECT_EQ(FindNearest_RoomLabels(Model(), {50100, 50000}, 2, best, 1000), 0);
     EXPECT_DOUBLE_EQ(best, 1000);
 
     const int32_t k = f.M->Floors.Append();
@@ -147,13 +147,13 @@ TEST(TablePickers, RoomsAndFloorPanelsContainment) {
     TFlplShapeRec& s = f.M->Floors.Par(k);
     s.PointCount = 5;
     for (size_t j = 0; j < 5; ++j) s.Outline.set(j, sq[j % 4]);
-    EXPECT_EQ(FindFloorAt({50000, 50000}, 0, 1, 10, 0), 1);
-    EXPECT_EQ(FindFloorAt({50000, 50000}, 0, 1, 10, 4), 1);
-    EXPECT_EQ(FindFloorAt({50000, 50000}, 0, 1, 10, 1), 0);
-    EXPECT_EQ(FindFloorAt({50000, 50000}, 0, 2, 10, 0), 0);
+    EXPECT_EQ(FindFloorAt(Model(), {50000, 50000}, 0, 1, 10, 0), 1);
+    EXPECT_EQ(FindFloorAt(Model(), {50000, 50000}, 0, 1, 10, 4), 1);
+    EXPECT_EQ(FindFloorAt(Model(), {50000, 50000}, 0, 1, 10, 1), 0);
+    EXPECT_EQ(FindFloorAt(Model(), {50000, 50000}, 0, 2, 10, 0), 0);
     // On the edge is not inside: the box-edge distance 0 is below 10.
-    EXPECT_EQ(FindFloorAt({100000, 50000}, 0, 1, 10, 0), 1);
-    EXPECT_EQ(FindFloorAt({100020, 50000}, 0, 1, 10, 0), 0);
+    EXPECT_EQ(FindFloorAt(Model(), {100000, 50000}, 0, 1, 10, 0), 1);
+    EXPECT_EQ(FindFloorAt(Model(), {100020, 50000}, 0, 1, 10, 0), 0);
 }
 
 TEST(TablePickers, FloorOpeningsInsideOrNearestEdge) {
@@ -168,11 +168,11 @@ TEST(TablePickers, FloorOpeningsInsideOrNearestEdge) {
         o.SizeX = 40000;
         o.SizeY = 40000;
     }
-    EXPECT_EQ(FindNearest_FloorOpenings({60000, 20000}, 0, 1, 10, 0), 2);      // inside the second
-    EXPECT_EQ(FindNearest_FloorOpenings({45000, 20000}, 0, 1, 10000, 0), 1);   // 5000 from both: the first
-    EXPECT_EQ(FindNearest_FloorOpenings({40000, 20000}, 0, 1, 10, 0), 1);      // on the edge: distance 0
-    EXPECT_EQ(FindNearest_FloorOpenings({45000, 20000}, 0, 1, 10000, 8192), 2);
-    EXPECT_EQ(FindNearest_FloorOpenings({60000, 20000}, 0, 2, 10, 0), 0);
+    EXPECT_EQ(FindNearest_FloorOpenings(Model(), {60000, 20000}, 0, 1, 10, 0), 2);     // inside the second
+    EXPECT_EQ(FindNearest_FloorOpenings(Model(), {45000, 20000}, 0, 1, 10000, 0), 1);  // 5000 from both: the first
+    EXPECT_EQ(FindNearest_FloorOpenings(Model(), {40000, 20000}, 0, 1, 10, 0), 1);     // on the edge: distance 0
+    EXPECT_EQ(FindNearest_FloorOpenings(Model(), {45000, 20000}, 0, 1, 10000, 8192), 2);
+    EXPECT_EQ(FindNearest_FloorOpenings(Model(), {60000, 20000}, 0, 2, 10, 0), 0);
 }
 
 TEST(TablePickers, LookupsById) {

@@ -83,7 +83,7 @@ TEST_F(WallBoardJoining, TwoBoardsAcrossTheGap) {
     AddBoard(3, 0, 91000, 45000, 300000);
     const int32_t right = AddBoard(5, 91500, 182000, 45000, 300000);
     M->Lists.Gohan.GetItem(right).JointLines.push_back({{150000, 0, 45000}, {150000, 0, 300000}});
-    const int32_t at = ComposeWallBoards(right, true, A, B, {91600, 0, 150000});
+    const int32_t at = ComposeWallBoards(Model(), right, true, A, B, {91600, 0, 150000});
     EXPECT_EQ(at, 0);  // the left board went
     ASSERT_EQ(M->Lists.Gohan.Count(), 1);
     const TGohan& g = M->Lists.Gohan.GetItem(0);
@@ -104,7 +104,7 @@ TEST_F(WallBoardJoining, TwoBoardsAcrossTheGap) {
 TEST_F(WallBoardJoining, StepBetweenBoardsOfDifferentHeights) {
     AddBoard(3, 0, 91000, 45000, 300000);
     AddBoard(3, 91000, 182000, 45000, 200000);
-    EXPECT_EQ(ComposeWallBoards(0, false, A, B, {90900, 0, 100000}), 0);
+    EXPECT_EQ(ComposeWallBoards(Model(), 0, false, A, B, {90900, 0, 100000}), 0);
     ASSERT_EQ(M->Lists.Gohan.Count(), 1);
     const TGohan& g = M->Lists.Gohan.GetItem(0);
     // The outline follows each board: the corner at (1820, 2000) is kept.
@@ -122,7 +122,7 @@ TEST_F(WallBoardJoining, RefusalsLeaveTheBoards) {
     AddBoard(3, 0, 91000, 45000, 300000);
     AddBoard(3, 112000, 182000, 45000, 300000);  // 210 mm away
     AddBoard(0, 91000, 100000, 45000, 300000);    // not a wall board
-    EXPECT_EQ(ComposeWallBoards(0, true, A, B, {90900, 0, 150000}), -1);
+    EXPECT_EQ(ComposeWallBoards(Model(), 0, true, A, B, {90900, 0, 150000}), -1);
     EXPECT_EQ(M->Lists.Gohan.Count(), 3);
     // A notched board: its facing edge has a collinear twin.
     M->Lists.Gohan.Clear();
@@ -134,7 +134,7 @@ TEST_F(WallBoardJoining, RefusalsLeaveTheBoards) {
     l.BaseLine = {{0, 0, 0}, {364000, 0, 0}};
     M->Lists.Gohan.Add(l);
     AddBoard(3, 91000, 182000, 45000, 300000);
-    EXPECT_EQ(ComposeWallBoards(1, false, A, B, {91100, 0, 100000}), -1);
+    EXPECT_EQ(ComposeWallBoards(Model(), 1, false, A, B, {91100, 0, 100000}), -1);
     EXPECT_EQ(M->Lists.Gohan.Count(), 2);
     EXPECT_EQ(dialogs.Count(), 0);
 }
@@ -183,7 +183,7 @@ TEST_F(WallBoardJoining, StudLinesOfColumnsInsideTheBoard) {
     TList_Point3D frame;
     BoardFrameOutline(g.Outline, g.BaseLine, frame);
     TList_Line3D out;
-    EXPECT_TRUE(BoardStudLines(g.BaseLine.P1, g.BaseLine.P2, b, out, members, frame));
+    EXPECT_TRUE(BoardStudLines(Model(), g.BaseLine.P1, g.BaseLine.P2, b, out, members, frame));
     ASSERT_EQ(out.Count(), 2);
     const double x0 = out.Item(0).P1.X, x1 = out.Item(1).P1.X;
     EXPECT_NEAR(x0, 91000, 1e-6);
@@ -196,7 +196,7 @@ TEST_F(WallBoardJoining, StudLinesOfColumnsInsideTheBoard) {
     }
     // Back in plan on the board, replacing its old lines.
     M->Lists.Gohan.GetItem(b).JointLines.push_back({{1, 1, 1}, {2, 2, 2}});
-    EXPECT_TRUE(RebuildBoardStudLines(b, members));
+    EXPECT_TRUE(RebuildBoardStudLines(Model(), b, members));
     const TGohan& after = M->Lists.Gohan.GetItem(b);
     ASSERT_EQ(after.JointLines.size(), 2u);
     const double px = after.JointLines[0].P1.X, py = after.JointLines[0].P1.Y;

@@ -99,7 +99,8 @@ TEST(JoinWalls, TableOfRefusals) {
         TWallRec b = f.M->Walls[2];
         c.change(b);
         f.M->Walls[2] = b;
-        EXPECT_FALSE(JoinWalls(OfsBaseValue(kBaseWall) + f.WallA, OfsBaseValue(kBaseWall) + f.WallB)) << c.name;
+        EXPECT_FALSE(JoinWalls(Model(), OfsBaseValue(kBaseWall) + f.WallA, OfsBaseValue(kBaseWall) + f.WallB))
+            << c.name;
         EXPECT_EQ(ScriptedDialogs().LastText(), c.message) << c.name;
         EXPECT_EQ(f.M->Walls.Count(), 2) << c.name;
     }
@@ -112,7 +113,7 @@ TEST(JoinWalls, TheWindowAndStudsOfBMoveToA) {
         w.Flags |= kFlagMarked;
         f.M->Walls[i] = w;
     }
-    ASSERT_TRUE(JoinWalls(OfsBaseValue(kBaseWall) + f.WallA, OfsBaseValue(kBaseWall) + f.WallB));
+    ASSERT_TRUE(JoinWalls(Model(), OfsBaseValue(kBaseWall) + f.WallA, OfsBaseValue(kBaseWall) + f.WallB));
     ASSERT_EQ(f.M->Walls.Count(), 1);
     TWallRec a = f.M->Walls[1];
     EXPECT_EQ(V(a.P2.X), 364000);
@@ -136,7 +137,7 @@ TEST(MoveWallContents, CuttingAWallSplitsTheWindowAndTheBrace) {
     f.M->Walls[2] = b;
     Integer c = f.AddWallAt(P(260000, 0), P(364000, 0));
     TWallRec walls[2] = {f.M->Walls[2], f.M->Walls[3]};
-    Cardinal r = MoveWallContents(f.WallB, walls);
+    Cardinal r = MoveWallContents(Model(), f.WallB, walls);
     EXPECT_EQ(r, kWallContentsOpeningSplit | kWallContentsBraceSplit);
     ASSERT_EQ(f.M->Openings.Count(), 2);
     TOpeningRec o1 = f.M->Openings[1], o2 = f.M->Openings[2];
@@ -182,7 +183,7 @@ TEST(MoveWallContents, TrimmingAwayTheWindowRebuildsTheStuds) {
     b.P2 = P(210000, 0);
     f.M->Walls[2] = b;
     TWallRec walls[1] = {f.M->Walls[2]};
-    MoveWallContents(f.WallB, walls);
+    MoveWallContents(Model(), f.WallB, walls);
     EXPECT_EQ(f.M->Openings.Count(), 0);
     // The stud at 2000 mm is placed again by the generation; nothing of the window is left.
     ASSERT_EQ(f.Services.Generation.Calls.size(), 1u);
@@ -198,7 +199,7 @@ TEST(MoveWallContents, WithoutTheGenerationTheRebuildRefuses) {
     w.P2 = P(100000, 0);
     w.Thickness = 10500;
     AddWall(w, 0, false, {});
-    EXPECT_THROW(RebuildWallStuds(1), EServiceNotAvailable);
+    EXPECT_THROW(RebuildWallStuds(Model(), 1), EServiceNotAvailable);
 }
 
 }  // namespace

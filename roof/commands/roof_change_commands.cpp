@@ -169,7 +169,7 @@ void ChangeRosuDepth(BuildingModel& Building, int32_t I, int32_t Code, double De
     TRosuRec r = m.Rosu[I];
     const Integer address = OfsBaseValue(kBaseRosu) + r.ID;
     const bool ridgeOrPurlin = r.Kind == kKindRidge || r.Kind == kKindPurlin;
-    if (ridgeOrPurlin) AdjustColumnsAtMemberEnds(address);
+    if (ridgeOrPurlin) AdjustColumnsAtMemberEnds(m, address);
     r = m.Rosu[I];
     const double oldDepth = r.Depth, top = r.Z1;
     r.DepthCode = Code;
@@ -374,8 +374,8 @@ uint8_t ConfirmKerabaCut(TEditorServices& F, TOpeType Op) {
         r.KerabaCut2 = w2;
         m.Rosu[i] = r;
     }
-    ClearSelect_Beams();
-    ClearRosuMarks();
+    ClearSelect_Beams(m);
+    ClearRosuMarks(m);
     if (!go || listed == 0) return crRedraw;
     if (!remove) F.SetContinuousEnabled(true);
     return crModelChanged;
@@ -403,7 +403,8 @@ uint8_t RoofCmdChangeMaterial(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (code == 1) {
         TStringList list;
         Byte side = 0;
-        const Integer found = PickElementAt(true, true, p, Form.PickDistance(), {kind}, side, &list, nullptr, false);
+        const Integer found =
+            PickElementAt(Form.Building(), true, true, p, Form.PickDistance(), {kind}, side, &list, nullptr, false);
         if (found >= 1) {
             Step.Pick1 = found;
             Form.PostCommandEvent(ceIndexPicked);
@@ -429,8 +430,8 @@ uint8_t RoofCmdKerabaCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (code == 1) {
         TStringList list;
         Byte side = 0;
-        const Integer found = PickElementAt(true, true, p, Form.PickDistance(), {kKindBeam, kKindRidge, kKindPurlin},
-                                            side, &list, nullptr, false);
+        const Integer found = PickElementAt(Form.Building(), true, true, p, Form.PickDistance(),
+                                            {kKindBeam, kKindRidge, kKindPurlin}, side, &list, nullptr, false);
         Step.Pt4 = p;
         if (found >= 1) {
             StepPickedCandidate(Step) = found;

@@ -16,11 +16,11 @@ TPF301Reader& RoofParameterPanel(TEditorServices& F) {
     return *p;
 }
 
-TPoint2D RoofSnappedPlanPoint(const TPoint2D& Raw) {
+TPoint2D RoofSnappedPlanPoint(const BuildingModel& Building, const TPoint2D& Raw) {
     TPoint2D s;
-    SnapInputPoint(Raw, false, s);
+    SnapInputPoint(Building, Raw, false, s);
     TPoint2D q = s;
-    SnapToModel(false, ModelEditorServices().GetSnapFlags(), Raw, q, s);
+    SnapToModel(Building, false, ModelEditorServices().GetSnapFlags(), Raw, q, s);
     return q;
 }
 

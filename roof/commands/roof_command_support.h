@@ -10,6 +10,7 @@
 #include "geometry/vector_math.h"
 #include "platform/string_list.h"
 
+class BuildingModel;
 class TShapeGuide;
 
 // The panel the main window owns; without one the command stops with the
@@ -20,6 +21,6 @@ TPanelCall RoofPanelCallAt(TEditorServices& F, const std::string& Caption, bool 
 // The candidate menu of the lines of List (their objects are the numbers).
 void OfferRoofCandidates(TEditorServices& F, const TStringList& List);
 // The editor's input snap of Raw, improved by the object snap of the snap buttons.
-TPoint2D RoofSnappedPlanPoint(const TPoint2D& Raw);
+TPoint2D RoofSnappedPlanPoint(const BuildingModel& Building, const TPoint2D& Raw);
 // The open head of a guide arrow at Tip, a quarter of its length long.
 void RoofGuideArrowHead(TShapeGuide& G, const TPoint2D& From, const TPoint2D& Tip);

@@ -221,7 +221,7 @@ void PickAt(TEditorServices& F, TTarget T, uint8_t Floor, const TPoint2D& P, TIn
         case TTarget::Rafter:
         case TTarget::Board: {
             Byte side = 0;
-            found = PickElementAt(true, true, P, dist, {kind}, side, &list, nullptr, false);
+            found = PickElementAt(F.Building(), true, true, P, dist, {kind}, side, &list, nullptr, false);
             break;
         }
         case TTarget::Soffit: {
@@ -425,20 +425,20 @@ void CleanUpRoof(BuildingModel& Building, uint8_t Floor) {
     MarkRoofLinesWithoutFaceEdge(Building, Floor);
     PurgeMarkedRoofLines(m);
     MarkRoofOpeningsWithoutFace(Building);
-    PurgeMarkedRoofOpenings();
+    PurgeMarkedRoofOpenings(m);
     MarkTaruWithoutFace(Building);
-    PurgeMarkedTaru();
-    SyncTaruExt();
+    PurgeMarkedTaru(m);
+    SyncTaruExt(m);
     MarkRoofBoardsWithoutFace(Building);
-    PurgeMarkedRoofBoards();
-    SyncRoofBoardExt();
+    PurgeMarkedRoofBoards(m);
+    SyncRoofBoardExt(m);
     MarkRoplWithoutFace(Building, false);
-    PurgeMarkedRopl();
+    PurgeMarkedRopl(m);
     MarkRoofRegionsWithoutFace(Building);
-    PurgeMarkedRoofRegions();
+    PurgeMarkedRoofRegions(m);
     PurgeRecordsWithoutPanel(Building);
     FlagKerabaAreasWithoutFace(Building);
-    DeleteMarked_KerabaRegions();
+    DeleteMarked_KerabaRegions(m);
     RefitRoofFramingMembers(Building, 0);
 }
 
@@ -468,7 +468,7 @@ void ListEndsOfMarkedMembers(BuildingModel& Building, TStringList& Ends, TString
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         if (m.Rosu[i].Mark != 1) continue;
         TStringList one;
-        ListMemberEndJoints(RosuId(m, i), one, true);
+        ListMemberEndJoints(m, RosuId(m, i), one, true);
         for (int k = 0; k < one.Count(); ++k)
             if (IsElementMarked(m, static_cast<Integer>(one.Objects(k))) != 1)
                 Joints.AddObject(one.Strings(k), one.Objects(k));
@@ -489,18 +489,18 @@ void ListPartnersOfMarkedStruts(BuildingModel& Building, TStringList& Joints) {
 
 // The posts that carried a deleted ridge or purlin take up its depth.
 void RefitPostsAtEnds(BuildingModel& Building, const TStringList& Ends) {
-    ClearSelect_Columns();
-    ClearTukaMarks();
+    ClearSelect_Columns(Building);
+    ClearTukaMarks(Building);
     for (int k = 0; k < Ends.Count(); ++k) {
         const std::string line = Ends.Strings(k);
         if (CommaField(line, 1) != "1") continue;
         const Integer id = static_cast<Integer>(Ends.Objects(k));
-        MarkElementNoRedraw(id, 1);
-        AdjustColumnHeight(id, static_cast<double>(StrToInner100(CommaField(line, 3))));
+        MarkElementNoRedraw(Building, id, 1);
+        AdjustColumnHeight(Building, id, static_cast<double>(StrToInner100(CommaField(line, 3))));
     }
-    RecalcMarkedColumnHeights();
+    RecalcMarkedColumnHeights(Building);
     RefitFlaggedWalls(Building);
-    ApplyEndJointList(Ends);
+    ApplyEndJointList(Building, Ends);
 }
 
 }  // namespace
@@ -529,30 +529,38 @@ uint8_t ConfirmRoofElementDeletion(BuildingModel& Building, TOpeType Op, uint8_t
             removed = PurgeMarkedRoofFaces(m);
             if (removed) CleanUpRoof(Building, Floor);
             break;
-        case TTarget::Strut: removed = PurgeMarkedTuka(true); break;
+        case TTarget::Strut:
+            removed = PurgeMarkedTuka(m, true);
+            break;
         case TTarget::Member:
-            removed = PurgeMarkedRosu();
-            if (removed) SyncRosuExt();
+            removed = PurgeMarkedRosu(m);
+            if (removed) SyncRosuExt(m);
             break;
         case TTarget::Rafter:
-            removed = PurgeMarkedTaru();
-            if (removed) SyncTaruExt();
+            removed = PurgeMarkedTaru(m);
+            if (removed) SyncTaruExt(m);
             break;
         case TTarget::Board:
-            removed = PurgeMarkedRoofBoards();
-            if (removed) SyncRoofBoardExt();
+            removed = PurgeMarkedRoofBoards(m);
+            if (removed) SyncRoofBoardExt(m);
             break;
         case TTarget::PanelArea:
             MarkSheetsInsideMarkedAreas(Building, 61);
             [[fallthrough]];
         case TTarget::PanelFace:
-        case TTarget::Panel: removed = PurgeMarkedRopl(); break;
-        case TTarget::Area: removed = DeleteMarked_KerabaRegions(); break;
-        case TTarget::Soffit: removed = PurgeFlaggedSoffits(); break;
+        case TTarget::Panel:
+            removed = PurgeMarkedRopl(m);
+            break;
+        case TTarget::Area:
+            removed = DeleteMarked_KerabaRegions(m);
+            break;
+        case TTarget::Soffit:
+            removed = PurgeFlaggedSoffits(m);
+            break;
         case TTarget::None: break;
     }
     if (!removed) return crNothing;
-    if (IsRidgeOrPurlinOp(Op) || Op == cOpTuka_Del) ApplyEndJointList(joints);
+    if (IsRidgeOrPurlinOp(Op) || Op == cOpTuka_Del) ApplyEndJointList(m, joints);
     if (IsRidgeOrPurlinOp(Op)) RefitPostsAtEnds(Building, ends);
     return crModelChanged;
 }

@@ -382,7 +382,7 @@ void FollowRidgeOrPurlin(BuildingModel& Building, Integer Address, const std::se
     const Integer id = RefOf(Address).Id;
     const TRosuRec old = m.Rosu[IndexById(m.Rosu, id)];
     TStringList joined, rest;
-    ListMemberEndJoints(Address, joined, false);
+    ListMemberEndJoints(m, Address, joined, false);
     for (int k = 0; k < joined.Count(); ++k) {
         const Integer n = static_cast<Integer>(joined.Objects(k));
         if (Moved.count(n) != 0) continue;
@@ -517,7 +517,7 @@ uint8_t ConfirmRoofSlope(TEditorServices& F, double Num, double Den) {
         m.RoofFaces.SetCount(before);
         for (int32_t j = 1; j <= m.Ropl.Count(); ++j)
             if (m.Ropl[j].FaceNo == f.FaceNo) m.Ropl[j].Mark = 1;
-        PurgeMarkedRopl();
+        PurgeMarkedRopl(m);
         changed = true;
     }
     if (refused) MessageDlg(kZeroRunMessage, mtWarning, {mbOK});
@@ -591,7 +591,7 @@ uint8_t ConfirmCut(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
         UnmarkAllFaces(F, Box);
         return crFinished;
     }
-    ClearRoofBoardMarks();
+    ClearRoofBoardMarks(m);
     const int32_t count = m.RoofFaces.Count();
     for (int32_t i = 1; i <= count; ++i) {
         const TRoofFaceRec f = m.RoofFaces[i];

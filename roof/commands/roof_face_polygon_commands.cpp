@@ -86,17 +86,17 @@ void DropOrphans(BuildingModel& Building, Byte Storey) {
     MarkRoofLinesWithoutFaceEdge(Building, Storey);
     PurgeMarkedRoofLines(Building);
     MarkRoplWithoutFace(Building, true);
-    PurgeMarkedRopl();
+    PurgeMarkedRopl(Building);
     PurgeRecordsWithoutPanel(Building);
     MarkRoofRegionsWithoutFace(Building);
-    PurgeMarkedRoofRegions();
+    PurgeMarkedRoofRegions(Building);
 }
 
 // The rafters and boards on a changed face go to the new face under them;
 // a rafter across the drawn polygon that no face holds whole goes.
 void FollowFaces(BuildingModel& Building, Byte Storey, const std::vector<TPoint2D>& Polygon, double EaveAngle) {
     BuildingModel& m = Building;
-    ClearTaruMarks();
+    ClearTaruMarks(m);
     for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
         TTaruRec t = m.Taru[i];
         if (t.Floor != Storey) continue;
@@ -114,7 +114,7 @@ void FollowFaces(BuildingModel& Building, Byte Storey, const std::vector<TPoint2
         }
         m.Taru[i] = t;
     }
-    PurgeMarkedTaru();
+    PurgeMarkedTaru(m);
     for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
         TRoofBoardRec b = m.RoofBoards[i];
         if (b.Floor != Storey) continue;
@@ -135,8 +135,8 @@ void FollowFaces(BuildingModel& Building, Byte Storey, const std::vector<TPoint2
     RefreshRafterHeights(Building, 0);
     RefreshRoofBoardHeights(Building, 0);
     RefitRoofFramingMembers(Building, 0);
-    ClearTaruMarks();
-    ClearRoofBoardMarks();
+    ClearTaruMarks(m);
+    ClearRoofBoardMarks(m);
 }
 
 }  // namespace
@@ -346,7 +346,7 @@ bool ApplyAreaPolygon(BuildingModel& Building, TOpeType Op, Integer Area, std::s
         }
     }
     if (refused) TooManyCornersInArea();
-    if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel(Building);
+    if (PurgeMarkedRopl(m)) PurgeRecordsWithoutPanel(Building);
     return true;
 }
 

@@ -112,7 +112,7 @@ uint8_t RoofCmdInputTaruLine(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
                              uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
     TPoint2D raw, s;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, Step.Step == 1 ? 1 : 0, raw);
-    SnapInputPoint(raw, false, s);
+    SnapInputPoint(Form.Building(), raw, false, s);
     const Byte layer = RoofMemberCategory(KindOf(Op));
     auto guide = Guide(Form, Box);
     TShapeGuide& g = *guide;

@@ -255,7 +255,7 @@ uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
         solved = true;
         if (FindRoofBody(m, id) == 0) failed.push_back(id);
     }
-    ClearKetaMarks();
+    ClearKetaMarks(m);
     if (solved) RefitOnFaces(F.Building());
     if (!failed.empty()) MessageDlg(RoofFacesNotMadeText(F.Building(), failed), mtWarning, {mbOK});
     return crModelChanged;
@@ -351,9 +351,9 @@ void ShowGuide(TShapeGuide& G, const TInpVar& V, uint8_t& GuideShown) {
 bool Near(const TPoint2D& A, const TPoint2D& B) { return Pt_Distance(A, B) < 100; }
 
 // Snapped improved by the object snap of the editor's snap buttons.
-TPoint2D ObjectSnap(const TPoint2D& Raw, const TPoint2D& Snapped) {
+TPoint2D ObjectSnap(const BuildingModel& Building, const TPoint2D& Raw, const TPoint2D& Snapped) {
     TPoint2D q = Snapped;
-    SnapToModel(false, ModelEditorServices().GetSnapFlags(), Raw, q, Snapped);
+    SnapToModel(Building, false, ModelEditorServices().GetSnapFlags(), Raw, q, Snapped);
     return q;
 }
 
@@ -361,8 +361,8 @@ TPoint2D ObjectSnap(const TPoint2D& Raw, const TPoint2D& Snapped) {
 TPoint2D SnapRoofPoint(TEditorServices& F, TShiftState Shift, Byte Layer, uint8_t Floor, const TPoint2D& Raw) {
     TPoint2D s;
     if (Shift & 4) {
-        SnapInputPoint(Raw, false, s);
-        return ObjectSnap(Raw, s);
+        SnapInputPoint(F.Building(), Raw, false, s);
+        return ObjectSnap(F.Building(), Raw, s);
     }
     SnapToRoofFaces(F.Building(), Layer, Floor, Raw, F.PickDistance(), s);
     return s;
@@ -791,7 +791,7 @@ RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D&
 void SnapToRoofFaces(const BuildingModel& Building, Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance,
                      TPoint2D& Out) {
     TPoint2D s;
-    SnapInputPoint(P, false, s);
+    SnapInputPoint(Building, P, false, s);
     TPoint2D r = s;
     TPoint2D v;
     if (FindRoofFaceVertexNear(Building, Storey, FaceSet, P, Distance, v) &&
@@ -829,7 +829,7 @@ uint8_t RoofCmdInputKeta(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                          uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
     TPoint2D raw, p;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, raw);
-    SnapInputPoint(raw, false, p);
+    SnapInputPoint(Form.Building(), raw, false, p);
     auto guide = Guide(Form, Box);
     if (PolygonVertexInput(*guide, Event, code, true, GuideShown, Step, p) != 1) return crNothing;
 
@@ -1006,7 +1006,7 @@ uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         return crNothing;
     }
     // The grid and temporary lines first, then the editor's object snap.
-    const TPoint2D p = ObjectSnap(raw, Form.SnapPoint(-1, raw));
+    const TPoint2D p = ObjectSnap(m, raw, Form.SnapPoint(-1, raw));
     auto guide = Guide(Form, Box);
     const uint8_t r = PolygonVertexInput(*guide, Event, code, true, GuideShown, Step, p);
     if (r == 3) {

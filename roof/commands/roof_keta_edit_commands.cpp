@@ -190,7 +190,7 @@ uint8_t ConfirmMove(TEditorServices& F, uint8_t Floor) {
     if (!RoofCommandPanel(F).ReadKetaMov(PanelCall(F, "桁の移動"), page)) return crNothing;
     F.SetContinuousEnabled(true);
     if (IsZeroEps(page.Distance)) {
-        ClearKetaMarks();
+        ClearKetaMarks(m);
         return crModelChanged;
     }
     const double turn = page.Side == 0 ? M_PI / 2 : -M_PI / 2;

@@ -61,11 +61,11 @@ TBand BandOf(const TQPaintBox& Box) {
 
 // The length summary a page shows for one marked member; none without the
 // machining data.
-std::vector<std::string> LengthLines(Integer Member) {
+std::vector<std::string> LengthLines(const BuildingModel& Building, Integer Member) {
     std::vector<std::string> out;
     try {
         TStringList l;
-        ListMemberLengthInfo(Member, l);
+        ListMemberLengthInfo(Building, Member, l);
         for (int k = 0; k < l.Count(); ++k) out.push_back(l.Strings(k));
     } catch (const EServiceNotAvailable&) {
     }
@@ -102,7 +102,7 @@ bool AskRosuPage(TEditorServices& F, const TRosuRec& T, int32_t Marked, TRosuPag
     TTF301Reader& panel = RoofCommandPanel(F);
     const std::string caption = ElementKindName(T.Kind) + "の変更";
     TPanelCall call = RoofPanelCallAt(F, caption, false);
-    if (Marked == 1) call.PropertyLines = LengthLines(OfsBaseValue(kBaseRosu) + T.ID);
+    if (Marked == 1) call.PropertyLines = LengthLines(F.Building(), OfsBaseValue(kBaseRosu) + T.ID);
     Out.Section = SectionOf(T);
     Out.Finish = T.Method;
     switch (T.Kind) {
@@ -188,7 +188,7 @@ void ApplyRosuPage(BuildingModel& Building, int32_t I, const TRosuPage& P, Byte 
     // Hips and valleys keep their square-end setting in that bit.
     if (r.Kind != kKindHip && r.Kind != kKindValley) r.Flags = r.Flags & ~Cardinal(0x2000);
     TStringList joints;
-    ListMemberEndJoints(address, joints, false);
+    ListMemberEndJoints(m, address, joints, false);
     r.MaterialCode = P.Section.Material;
     r.WidthCode = P.Section.WidthCode;
     r.DepthCode = P.Section.HeightCode;
@@ -244,7 +244,7 @@ uint8_t ConfirmRosuChange(TEditorServices& F, TQPaintBox* Box, Byte CommandKind)
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
         if (m.Rosu[i].Mark == 1) ApplyRosuPage(F.Building(), i, page, tmpl.Kind);
     if (CommandKind != kKindRidge && CommandKind != kKindPurlin) RefitRoofFramingMembers(F.Building(), -1);
-    ClearRosuMarks();
+    ClearRosuMarks(m);
     return crModelChanged;
 }
 
@@ -268,7 +268,7 @@ uint8_t ConfirmTaruChange(TEditorServices& F, TQPaintBox* Box) {
     page.Rafter.Width = tmpl.Width;
     page.Rafter.Height = tmpl.Depth;
     TPanelCall call = RoofPanelCallAt(F, "垂木の変更", false);
-    if (marked == 1) call.PropertyLines = LengthLines(OfsBaseValue(kBaseTaru) + tmpl.ID);
+    if (marked == 1) call.PropertyLines = LengthLines(m, OfsBaseValue(kBaseTaru) + tmpl.ID);
     if (!RoofCommandPanel(F).ReadTaruChg(call, page)) {
         for (int32_t i = 1; i <= m.Taru.Count(); ++i)
             if (m.Taru[i].Mark != 0) {
@@ -289,7 +289,7 @@ uint8_t ConfirmTaruChange(TEditorServices& F, TQPaintBox* Box) {
         m.Taru[i] = r;
     }
     RefreshRafterHeights(F.Building(), -1);
-    ClearTaruMarks();
+    ClearTaruMarks(m);
     return crModelChanged;
 }
 
@@ -480,7 +480,8 @@ uint8_t RoofLineKindClick(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TIn
 void PickForChange(TEditorServices& F, TInpVar& V, const TPoint2D& P) {
     TStringList list;
     Byte side = 0;
-    const Integer found = PickElementAt(true, true, P, F.PickDistance(), {F.OpElementKind()}, side, &list, nullptr, false);
+    const Integer found =
+        PickElementAt(F.Building(), true, true, P, F.PickDistance(), {F.OpElementKind()}, side, &list, nullptr, false);
     V.Pick1 = found;
     if (found >= 1) F.PostCommandEvent(ceIndexPicked);
     else if (list.Count() > 0) OfferRoofCandidates(F, list);

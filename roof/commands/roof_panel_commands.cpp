@@ -309,7 +309,7 @@ uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         // Both boards take their face heights at their new ends; a board
         // whose face is gone stays marked and goes.
         RefreshRoofBoardHeights(Form.Building(), -1);
-        PurgeMarkedRoofBoards();
+        PurgeMarkedRoofBoards(Form.Building());
         return crModelChanged;
     }
     if (code != 1 || (Op != cOpRopl_Plus && Op != cOpRoplA_Plus)) return crNothing;
@@ -335,10 +335,10 @@ uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         return crNothing;
     }
     if (!IsLayerKind(a.Kind)) {
-        if (MarkPanelFramesOfPanel(a.PanelNo) > 0) PurgeMarkedPanelFrames();
-        if (MarkUrethanePortsOfPanel(a.PanelNo) > 0) PurgeMarkedUrethanePorts();
-        if (MarkScrewNailHolesOfPanel(a.PanelNo) > 0) PurgeMarkedScrewNailHoles();
-        if (MarkLiftingFixturesOfPanel(a.PanelNo) > 0) PurgeMarkedLiftingFixtures();
+        if (MarkPanelFramesOfPanel(a.PanelNo) > 0) PurgeMarkedPanelFrames(m);
+        if (MarkUrethanePortsOfPanel(a.PanelNo) > 0) PurgeMarkedUrethanePorts(m);
+        if (MarkScrewNailHolesOfPanel(a.PanelNo) > 0) PurgeMarkedScrewNailHoles(m);
+        if (MarkLiftingFixturesOfPanel(a.PanelNo) > 0) PurgeMarkedLiftingFixtures(m);
     }
     return crModelChanged;
 }
@@ -365,7 +365,7 @@ uint8_t RoofCmdDivideRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     if (Event > 3) return crNothing;
     if (Step.Step == 0) {
         if (code == 0) {
-            const TPoint2D s = RoofSnappedPlanPoint(raw);
+            const TPoint2D s = RoofSnappedPlanPoint(m, raw);
             if (GuideShown && Pt_IsNear(s, Step.Pt1)) return crNothing;
             EraseCrossHair(g, Box, Step, GuideShown);
             Step.Pt1 = s;
@@ -457,10 +457,10 @@ uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     EraseMoveArrow(g, Step, module, GuideShown);
     Step.Len1 = std::fabs(page.Amount);
     if (MoveRoofPanels(Form.Building(), Step.IntA, Step.Pick1, page.Amount) != 0) {
-        if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel(Form.Building());
+        if (PurgeMarkedRopl(m)) PurgeRecordsWithoutPanel(Form.Building());
         // No mark stays behind: other panel commands read mark 2 as "to drop".
         BuildRoplEditLines(Form.Building(), kind, Floor);
-        ClearRoplMarks();
+        ClearRoplMarks(m);
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
@@ -488,7 +488,7 @@ uint8_t RoofCmdChangeRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
             return crNothing;
         const bool changed =
             MoveRoofPanelJoints(Form.Building(), kind, Step.Flag9 != 0, Floor, page.Distance, page.Direction == 1) != 0;
-        ClearRoplLineMarks();
+        ClearRoplLineMarks(Form.Building());
         Step.Flag9 = Step.Flag10 = 0;
         if (!changed) return crNothing;
         BuildRoplEditLines(Form.Building(), kind, Floor);
@@ -607,7 +607,7 @@ uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t E
             if (inside) s.Mark = 1;
         }
     }
-    if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel(Form.Building());
+    if (PurgeMarkedRopl(m)) PurgeRecordsWithoutPanel(Form.Building());
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

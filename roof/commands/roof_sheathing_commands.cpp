@@ -54,7 +54,7 @@ void EraseBand(TShapeGuide& G, TQPaintBox* Box, TOpeType Op, const TInpVar& V, u
 // Old sheathing goes with the panel-frame records left without a panel.
 bool RemoveOldSheathing(BuildingModel& Building, Byte Kind, Word FaceNo) {
     if (MarkRoplOfFace(Building, Kind, FaceNo) == 0) return false;
-    PurgeMarkedRopl();
+    PurgeMarkedRopl(Building);
     PurgeRecordsWithoutPanel(Building);
     return true;
 }
@@ -140,7 +140,7 @@ uint8_t RoofCmdInputRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (Step.Step == 0 && !WithBasePoint(Op)) Step.Step = 1;
     const Byte layer = RoofMemberCategory(Form.OpElementKind());
     if (Step.Step == 0) {
-        const TPoint2D s = RoofSnappedPlanPoint(raw);
+        const TPoint2D s = RoofSnappedPlanPoint(Form.Building(), raw);
         if (code == 0) {
             if (Pt_Near(s, Step.Pt1) && GuideShown) return crNothing;
             EraseBand(g, Box, Op, Step, GuideShown);

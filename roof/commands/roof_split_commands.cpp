@@ -115,7 +115,8 @@ TPanelCall CallAt(TEditorServices& F, const std::string& Caption) {
 void PickMember(TEditorServices& F, const TPoint2D& P, TInpVar& V) {
     TStringList list;
     Byte side = 0;
-    const Integer found = PickElementAt(true, true, P, F.PickDistance(), {F.OpElementKind()}, side, &list, nullptr, false);
+    const Integer found =
+        PickElementAt(F.Building(), true, true, P, F.PickDistance(), {F.OpElementKind()}, side, &list, nullptr, false);
     V.Pt4 = P;
     if (found >= 1) {
         V.Pick1 = found;
@@ -159,8 +160,9 @@ int32_t SplitSide(const TInpVar& V, const TMemberLine& L, const TPoint2D& R) {
     return dot > 0 ? -1 : 1;
 }
 
-void TrackSplitPoint(TShapeGuide& G, TInpVar& V, const TMemberLine& L, const TPoint2D& R, uint8_t& GuideShown) {
-    const TPoint2D s = RoofSnappedPlanPoint(R);
+void TrackSplitPoint(const BuildingModel& Building, TShapeGuide& G, TInpVar& V, const TMemberLine& L, const TPoint2D& R,
+                     uint8_t& GuideShown) {
+    const TPoint2D s = RoofSnappedPlanPoint(Building, R);
     TPoint2D p = Pt_ProjectOnLine(L.A, L.B, s);
     const double len = Pt_Distance(L.A, L.B);
     const double along = len > 0 ? ((p.X - L.A.X) * (L.B.X - L.A.X) + (p.Y - L.A.Y) * (L.B.Y - L.A.Y)) / len : 0;
@@ -240,11 +242,11 @@ void StartEndEdit(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TTable T,
     GuideShown = DrawMemberEndBand(G, V);
 }
 
-void SlideEnd(TShapeGuide& G, TInpVar& V, const TPoint2D& R, uint8_t& GuideShown) {
+void SlideEnd(const BuildingModel& Building, TShapeGuide& G, TInpVar& V, const TPoint2D& R, uint8_t& GuideShown) {
     TPoint2D s;
-    SnapInputPoint(R, false, s);
+    SnapInputPoint(Building, R, false, s);
     TPoint2D q = s;
-    SnapToModelAlongLine(false, ModelEditorServices().GetSnapFlags(), R, q, TSegment2D{V.Pt1, V.Pt2}, s);
+    SnapToModelAlongLine(Building, false, ModelEditorServices().GetSnapFlags(), R, q, TSegment2D{V.Pt1, V.Pt2}, s);
     TPoint2D p = Pt_ProjectOnLine(V.Pt1, V.Pt2, q);
     if (Pt_Distance(R, V.Pt2) < Pt_Distance(R, p)) p = V.Pt2;
     if (Pt_Distance(p, V.Pt3) < NearDist) return;
@@ -445,7 +447,7 @@ uint8_t RoofCmdSplitMember(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     if (i < 1 || i > CountOf(Form.Building(), t)) return crNothing;
     const TMemberLine l = LineOf(Form.Building(), t, i);
     if (Step.Step == 1) {
-        if (code == 0) TrackSplitPoint(g, Step, l, r, GuideShown);
+        if (code == 0) TrackSplitPoint(Form.Building(), g, Step, l, r, GuideShown);
         else if (code == 1) FixSplitPoint(Form, g, Step, l, r, GuideShown);
         else if (code == 3) BackToPick(Form, Box, g, t, Step, GuideShown);
         return crNothing;
@@ -507,7 +509,9 @@ uint8_t RoofCmdMoveMember(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     }
     if (Step.Step != 1) return crNothing;
     switch (code) {
-        case 0: SlideEnd(g, Step, r, GuideShown); return crNothing;
+        case 0:
+            SlideEnd(Form.Building(), g, Step, r, GuideShown);
+            return crNothing;
         case 1: return ConfirmEndEdit(Form, Box, g, t, Step, GuideShown);
         case 3:
             EraseEndBand(g, Step, GuideShown);
@@ -548,7 +552,7 @@ uint8_t RoofCmdSplitTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             Step.Pick1 = face;
             Step.Flag4 = EaveRunsAlongX(Form.Building(), face) ? 255 : 0;
             Step.Step = 1;
-            Step.Pt1 = RoofSnappedPlanPoint(r);
+            Step.Pt1 = RoofSnappedPlanPoint(m, r);
             GuideShown = DrawSplitLine(g, Box, Step);
             return crNothing;
         }
@@ -559,7 +563,7 @@ uint8_t RoofCmdSplitTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                 Step.Step = 0;
                 return crNothing;
             }
-            const TPoint2D s = RoofSnappedPlanPoint(r);
+            const TPoint2D s = RoofSnappedPlanPoint(m, r);
             if (!Pt_IsNear(s, Step.Pt1) || !GuideShown) {
                 EraseSplitLine(g, Box, Step, GuideShown);
                 Step.Pt1 = s;

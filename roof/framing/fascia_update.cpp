@@ -46,7 +46,7 @@ struct TPlannedBoard {
 
 void MarkFasciaOfFace(BuildingModel& building, int32_t FaceNo) {
     if (FaceNo == -1) {
-        ClearRoofBoardMarks();
+        ClearRoofBoardMarks(building);
         return;
     }
     BuildingModel& m = building;

@@ -159,7 +159,7 @@ void RefreshRafterHeights(BuildingModel& building, int32_t Sel) {
         else RefitRafter(building, r, false);
         t[i] = r;
     }
-    SyncTaruExt();
+    SyncTaruExt(building);
 }
 
 void RefreshStretchedRafterHeights(BuildingModel& building, int32_t Sel) {
@@ -170,7 +170,7 @@ void RefreshStretchedRafterHeights(BuildingModel& building, int32_t Sel) {
         RefitRafter(building, r, true);
         t[i] = r;
     }
-    SyncTaruExt();
+    SyncTaruExt(building);
 }
 
 void RefreshRoofBoardHeights(BuildingModel& building, int32_t Sel) {
@@ -182,7 +182,7 @@ void RefreshRoofBoardHeights(BuildingModel& building, int32_t Sel) {
         else RefitBoard(building, b);
         t[i] = b;
     }
-    SyncRoofBoardExt();
+    SyncRoofBoardExt(building);
 }
 
 void RefreshStretchedRoofBoardHeights(BuildingModel& building, int32_t Sel) {
@@ -193,7 +193,7 @@ void RefreshStretchedRoofBoardHeights(BuildingModel& building, int32_t Sel) {
         RefitBoard(building, b);
         t[i] = b;
     }
-    SyncRoofBoardExt();
+    SyncRoofBoardExt(building);
 }
 
 void RefitRoofFramingMembers(BuildingModel& building, int32_t Sel) {
@@ -251,5 +251,5 @@ void RefitRoofFramingMembers(BuildingModel& building, int32_t Sel) {
         if (M.Mark == 1 && TopOnAFace(building, M)) M.Mark = 0;
         t[i] = M;
     }
-    SyncRosuExt();
+    SyncRosuExt(m);
 }

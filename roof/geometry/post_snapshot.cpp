@@ -39,9 +39,9 @@ bool ColumnStands(const BuildingModel& building, const TColmRec& c, Byte S) {
     return LessEps(m.LevelHeight(S), m.LevelHeight(c.FloorHi) + c.Z2, cEps);
 }
 
-void SetSnap(TPostSnapshotRec& r) {
+void SetSnap(const BuildingModel& Building, TPostSnapshotRec& r) {
     TPoint2D snapped;
-    SnapInputPoint(r.Pos, false, snapped);
+    SnapInputPoint(Building, r.Pos, false, snapped);
     const auto fp = Footprint(r.Pos, r.Width, r.Depth, r.Angle);
     r.SnapPos = Poly_PointInside(snapped, fp.data(), 4) >= 2 ? snapped : r.Pos;
 }
@@ -97,7 +97,7 @@ void BuildPostSnapshot(BuildingModel& building, Byte Storey) {
         r.Flag1 = c.Attr119 == 1 ? Byte(255) : c.Attr119 == 2 ? Byte(0) : c.HeadFlag;
         r.Flag2 = c.Attr120;
         r.Pos = c.Pos;
-        SetSnap(r);
+        SetSnap(m, r);
         gSnapshot.push_back(r);
     }
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
@@ -116,7 +116,7 @@ void BuildPostSnapshot(BuildingModel& building, Byte Storey) {
         r.Flag1 = t.HeadWins;
         r.Flag2 = t.Reserved119;
         r.Pos = t.Pos;
-        SetSnap(r);
+        SetSnap(m, r);
         gSnapshot.push_back(r);
     }
 }

@@ -100,22 +100,22 @@ void ClearRoofBodyMembers(BuildingModel& building, Integer RoofBody, bool WithFa
         if (r.Floor == storey && r.RoofBodyID == body.ID) m.RoofRegions[i].Mark = 1;
     }
 
-    PurgeMarkedRoofOpenings();
-    PurgeMarkedTuka(true);
-    PurgeMarkedRosu();
+    PurgeMarkedRoofOpenings(m);
+    PurgeMarkedTuka(m, true);
+    PurgeMarkedRosu(m);
     if (WithFaceMembers) {
-        PurgeMarkedTaru();
-        PurgeMarkedRoofBoards();
-        PurgeMarkedRopl();
+        PurgeMarkedTaru(m);
+        PurgeMarkedRoofBoards(m);
+        PurgeMarkedRopl(m);
         // What hung on the panels gone (the layer panels share their base's frame).
         MarkPanelFramesWithoutPanel(building);
         MarkUrethanePortsWithoutPanel(building);
         MarkScrewNailHolesWithoutPanel(building);
         MarkLiftingFixturesWithoutPanel(building);
-        PurgeMarkedPanelFrames();
-        PurgeMarkedUrethanePorts();
-        PurgeMarkedScrewNailHoles();
-        PurgeMarkedLiftingFixtures();
+        PurgeMarkedPanelFrames(m);
+        PurgeMarkedUrethanePorts(m);
+        PurgeMarkedScrewNailHoles(m);
+        PurgeMarkedLiftingFixtures(m);
         for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
             const TRoofFaceRec face = m.RoofFaces[f];
             if (face.Floor != storey || face.RoofBodyID != body.ID) continue;
@@ -127,9 +127,9 @@ void ClearRoofBodyMembers(BuildingModel& building, Integer RoofBody, bool WithFa
                 }
             }
         }
-        DeleteMarked_KerabaRegions();
+        DeleteMarked_KerabaRegions(m);
     }
-    PurgeMarkedRoofWalls();
-    PurgeMarkedRoofRegions();
+    PurgeMarkedRoofWalls(m);
+    PurgeMarkedRoofRegions(m);
     BuildPostSnapshot(building, storey);
 }

@@ -129,7 +129,7 @@ int32_t SplitAt(BuildingModel& building, Byte Kind, Integer Index, const TPoint2
         RefuseAtEnd();
         return 0;
     }
-    DivideMemberAt(OfsAddress(kBaseRosu, Index), S, S, S, 1000, false);
+    DivideMemberAt(m, OfsAddress(kBaseRosu, Index), S, S, S, 1000, false);
     return 1;
 }
 

@@ -138,13 +138,13 @@ void MarkLiftingFixturesWithoutPanel(BuildingModel& building) { MarkWithoutPanel
 
 void PurgeRecordsWithoutPanel(BuildingModel& building) {
     MarkPanelFramesWithoutPanel(building);
-    PurgeMarkedPanelFrames();
+    PurgeMarkedPanelFrames(building);
     MarkUrethanePortsWithoutPanel(building);
-    PurgeMarkedUrethanePorts();
+    PurgeMarkedUrethanePorts(building);
     MarkScrewNailHolesWithoutPanel(building);
-    PurgeMarkedScrewNailHoles();
+    PurgeMarkedScrewNailHoles(building);
     MarkLiftingFixturesWithoutPanel(building);
-    PurgeMarkedLiftingFixtures();
+    PurgeMarkedLiftingFixtures(building);
 }
 
 void FlagKerabaAreasWithoutFace(BuildingModel& building) {

@@ -222,17 +222,17 @@ bool JoinRopl(BuildingModel& building, Integer First, Integer Second, Byte Comma
     m.Ropl[Second].Mark = 1;
     // The frame records of the panel that goes would be left pointing at nothing.
     if (b.PanelNo != a.PanelNo) {
-        if (MarkPanelFramesOfPanel(b.PanelNo) > 0) PurgeMarkedPanelFrames();
-        if (MarkUrethanePortsOfPanel(b.PanelNo) > 0) PurgeMarkedUrethanePorts();
-        if (MarkScrewNailHolesOfPanel(b.PanelNo) > 0) PurgeMarkedScrewNailHoles();
-        if (MarkLiftingFixturesOfPanel(b.PanelNo) > 0) PurgeMarkedLiftingFixtures();
+        if (MarkPanelFramesOfPanel(b.PanelNo) > 0) PurgeMarkedPanelFrames(m);
+        if (MarkUrethanePortsOfPanel(b.PanelNo) > 0) PurgeMarkedUrethanePorts(m);
+        if (MarkScrewNailHolesOfPanel(b.PanelNo) > 0) PurgeMarkedScrewNailHoles(m);
+        if (MarkLiftingFixturesOfPanel(b.PanelNo) > 0) PurgeMarkedLiftingFixtures(m);
     }
     if (CommandKind == kKindRoofPanel)
         for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
             TRoplRec& s = m.Ropl[i];
             if (IsLayerKind(s.Kind) && (s.PanelNo == a.PanelNo || s.PanelNo == b.PanelNo)) s.Mark = 1;
         }
-    PurgeMarkedRopl();
+    PurgeMarkedRopl(m);
     return true;
 }
 
@@ -476,10 +476,10 @@ Byte DivideMarkedRoofPanels(BuildingModel& building, const TPoint2D& P) {
                     TRoplRec& s = m.Ropl[j];
                     if (j != i && s.Mark == 0 && s.PanelNo == r.PanelNo && IsLayerKind(s.Kind)) s.Mark = 2;
                 }
-                if (MarkPanelFramesOfPanel(r.PanelNo) > 0) PurgeMarkedPanelFrames();
-                if (MarkUrethanePortsOfPanel(r.PanelNo) > 0) PurgeMarkedUrethanePorts();
-                if (MarkScrewNailHolesOfPanel(r.PanelNo) > 0) PurgeMarkedScrewNailHoles();
-                if (MarkLiftingFixturesOfPanel(r.PanelNo) > 0) PurgeMarkedLiftingFixtures();
+                if (MarkPanelFramesOfPanel(r.PanelNo) > 0) PurgeMarkedPanelFrames(m);
+                if (MarkUrethanePortsOfPanel(r.PanelNo) > 0) PurgeMarkedUrethanePorts(m);
+                if (MarkScrewNailHolesOfPanel(r.PanelNo) > 0) PurgeMarkedScrewNailHoles(m);
+                if (MarkLiftingFixturesOfPanel(r.PanelNo) > 0) PurgeMarkedLiftingFixtures(m);
             }
             for (size_t k = 1; k < keep.size(); ++k) AddPiece(building, r, keep[k], face, eave);
             for (const auto& ring : other) AddPiece(building, r, ring, face, eave);
@@ -487,14 +487,14 @@ Byte DivideMarkedRoofPanels(BuildingModel& building, const TPoint2D& P) {
         }
     }
     if (result == 0) {
-        ClearRoplMarks();
+        ClearRoplMarks(m);
         return 0;
     }
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         TRoplRec& r = m.Ropl[i];
         r.Mark = r.Mark == 2 ? 1 : 0;
     }
-    PurgeMarkedRopl();
+    PurgeMarkedRopl(m);
     return result;
 }
 
@@ -549,11 +549,11 @@ void UpdateExtent(const BuildingModel& building, TRoplRec& r, Integer Face) {
     r.Depth = b;
 }
 
-void PurgeFramesOf(Word Frame) {
-    if (MarkPanelFramesOfPanel(Frame) > 0) PurgeMarkedPanelFrames();
-    if (MarkUrethanePortsOfPanel(Frame) > 0) PurgeMarkedUrethanePorts();
-    if (MarkScrewNailHolesOfPanel(Frame) > 0) PurgeMarkedScrewNailHoles();
-    if (MarkLiftingFixturesOfPanel(Frame) > 0) PurgeMarkedLiftingFixtures();
+void PurgeFramesOf(BuildingModel& Building, Word Frame) {
+    if (MarkPanelFramesOfPanel(Frame) > 0) PurgeMarkedPanelFrames(Building);
+    if (MarkUrethanePortsOfPanel(Frame) > 0) PurgeMarkedUrethanePorts(Building);
+    if (MarkScrewNailHolesOfPanel(Frame) > 0) PurgeMarkedScrewNailHoles(Building);
+    if (MarkLiftingFixturesOfPanel(Frame) > 0) PurgeMarkedLiftingFixtures(Building);
 }
 
 double NameLength(int Sheet, Integer Code) {
@@ -732,7 +732,7 @@ Byte MoveRoofPanels(BuildingModel& building, int Direction, Integer Panel, doubl
         ClearEdgeKinds(r);
         UpdateExtent(building, r, face);
         m.Ropl[i] = r;
-        if (r.Width > 0 && r.Depth > 0 && !IsLayerKind(r.Kind)) PurgeFramesOf(r.PanelNo);
+        if (r.Width > 0 && r.Depth > 0 && !IsLayerKind(r.Kind)) PurgeFramesOf(m, r.PanelNo);
     }
 
     // Phase 5: the layers of moved roof panels go; the kept panels take their edge kinds.
@@ -906,7 +906,7 @@ Byte MoveRoofPanelJoints(BuildingModel& building, Byte Kind, bool AlongX, Byte F
             }
             if (!IsLayerKind(r.Kind)) {
                 frames.push_back(r.PanelNo);
-                PurgeFramesOf(r.PanelNo);
+                PurgeFramesOf(m, r.PanelNo);
             }
             if (!(r.Width > 0 && r.Depth > 0) || ring.size() < 3) r.Mark = 1;
             m.Ropl[index] = r;
@@ -944,7 +944,7 @@ Byte MoveRoofPanelJoints(BuildingModel& building, Byte Kind, bool AlongX, Byte F
                     s.Mark = 1;
             }
         // A panel the move left without area goes whatever its kind.
-        PurgeMarkedRopl();
+        PurgeMarkedRopl(m);
     }
     return result;
 }

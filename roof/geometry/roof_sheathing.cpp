@@ -230,7 +230,7 @@ bool LayoutRoplOnGrid(BuildingModel& building, Byte Kind, Integer FaceIndex, dou
     const TRoofFaceRec face = m.RoofFaces[FaceIndex];
     bool changed = false;
     if (MarkRoplOfFace(building, Kind, face.FaceNo) > 0) {
-        PurgeMarkedRopl();
+        PurgeMarkedRopl(m);
         changed = true;
     }
     const Integer keta = FindKeta(building, face.KetaID);

@@ -248,7 +248,7 @@ bool LayoutRoplOnRafters(BuildingModel& building, Byte Kind, Integer FaceIndex, 
     const TRoofFaceRec face = m.RoofFaces[FaceIndex];
     bool changed = false;
     if (MarkRoplOfFace(building, Kind, face.FaceNo) > 0) {
-        PurgeMarkedRopl();
+        PurgeMarkedRopl(m);
         changed = true;
     }
     const Integer keta = FindKeta(building, face.KetaID);

@@ -172,6 +172,6 @@ bool EditSoffitByPolygon(BuildingModel& building, Byte Mode, std::span<const TPo
         flush();
         rebuilt = true;
     }
-    PurgeFlaggedSoffits();
+    PurgeFlaggedSoffits(m);
     return rebuilt;
 }

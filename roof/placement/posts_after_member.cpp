@@ -95,13 +95,13 @@ void UpdatePostsUnderMember(BuildingModel& building, Byte Level, const TPoint2D&
         s.Z2 = s.Z1;
         m.Hagara[i] = s;
     }
-    if (marked) RecalcMarkedColumnHeights();
+    if (marked) RecalcMarkedColumnHeights(m);
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         TColmRec c = m.Columns[i];
         c.Mark = 0;
         m.Columns[i] = c;
     }
-    ClearTukaMarks();
+    ClearTukaMarks(m);
 }
 
 void RefitPostsAtBeamJoint(BuildingModel& building, const TPoint2D& Point, Integer BeamA, Integer BeamB) {

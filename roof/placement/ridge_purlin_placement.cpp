@@ -259,7 +259,7 @@ Integer PlaceRidgeOrPurlin(BuildingModel& building, Byte Kind, const TPoint2D& P
         return h;
     };
     const std::vector<double> before = heights();
-    if (postsMarked) RecalcMarkedColumnHeights();
+    if (postsMarked) RecalcMarkedColumnHeights(m);
     const std::vector<double> after = heights();
     bool moved = false;
     for (size_t k = 0; k < before.size(); ++k) moved = moved || !EqualEps(before[k], after[k], kEps);

@@ -207,7 +207,7 @@ void PlaceRoofBoards(BuildingModel& building, Byte Kind, Integer ExistingCount, 
                 for (int32_t j = 0; j < f.PointCount; ++j) ring[size_t(j)] = f.Outline[size_t(j)];
                 cutAt(f.Axis.P1, f.Axis.P2, ring.data(), f.PointCount - 1);
             }
-            ClearPanelFrameMarks();
+            ClearPanelFrameMarks(m);
         }
     }
 

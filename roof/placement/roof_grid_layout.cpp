@@ -282,14 +282,14 @@ void ClearUnderBargePanels(BuildingModel& building) {
         const TRoplRec r = m.Ropl[i];
         if (r.Kind != kKindBargePanel) continue;
         const bool framed = MarkPanelFramesOfPanel(r.PanelNo) > 0;
-        ClearPanelFrameMarks();
+        ClearPanelFrameMarks(m);
         if (!framed) continue;
         const size_t n = std::min<size_t>(r.PointCount, 20);
         std::vector<TPoint2D> ring(n);
         for (size_t k = 0; k < n; ++k) ring[k] = r.Outline[k];
         if (n < 3) continue;
-        if (MarkTaruInRegion(building, every, r.FaceNo, ring) > 0) PurgeMarkedTaru();
-        if (ClearRoofBoardsInRegion(building, every, r.FaceNo, ring) > 0) PurgeMarkedRoofBoards();
+        if (MarkTaruInRegion(building, every, r.FaceNo, ring) > 0) PurgeMarkedTaru(m);
+        if (ClearRoofBoardsInRegion(building, every, r.FaceNo, ring) > 0) PurgeMarkedRoofBoards(m);
     }
 }
 

@@ -203,7 +203,7 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
         if (!mustCut(m.LevelHeight(r.Floor) + r.Z, r.Depth, r.Line.P1, r.Line.P2, r.Width)) continue;
         TPoint2D x1, x2;
         int how = cutLine(r.Line.P1, r.Line.P2, x1, x2);
-        if (how == 3) DivideMemberAt(OfsBaseValue(kBaseBeam) + i, x1, x2, Q, 0, false);
+        if (how == 3) DivideMemberAt(m, OfsBaseValue(kBaseBeam) + i, x1, x2, Q, 0, false);
         else m.Beams[i] = r;
     }
     for (Integer i = 1, n = m.Rosu.Count(); i <= n && i <= m.Rosu.Count(); ++i) {
@@ -212,7 +212,7 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
         if (!mustCut(m.LevelHeight(r.Floor) + r.Z1, r.Depth, r.P1, r.P2, r.Width)) continue;
         TPoint2D x1, x2;
         int how = cutLine(r.P1, r.P2, x1, x2);
-        if (how == 3) DivideMemberAt(OfsBaseValue(kBaseRosu) + i, x1, x2, Q, 0, false);
+        if (how == 3) DivideMemberAt(m, OfsBaseValue(kBaseRosu) + i, x1, x2, Q, 0, false);
         else m.Rosu[i] = r;
     }
 
@@ -225,10 +225,10 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
         if (Poly_Overlap(LineRing(w.P1, w.P2, w.Thickness).data(), 5, foot.data(), 5) == 0) continue;
         if (Poly_PointInside(w.P1, foot.data(), 4) != 0) {
             w.P1 = ClipToOutline(w.P1, w.P2, foot.data(), 4);
-            InsertWalls(w.ID, {&w, 1}, 0);
+            InsertWalls(m, w.ID, {&w, 1}, 0);
         } else if (Poly_PointInside(w.P2, foot.data(), 4) != 0) {
             w.P2 = ClipToOutline(w.P2, w.P1, foot.data(), 4);
-            InsertWalls(w.ID, {&w, 1}, 0);
+            InsertWalls(m, w.ID, {&w, 1}, 0);
         } else {
             TPoint2D nearEnd = ClipToOutline(w.P1, w.P2, foot.data(), 4);
             TPoint2D nearStart = ClipToOutline(w.P2, w.P1, foot.data(), 4);
@@ -239,7 +239,7 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
             m.Walls[k] = far;
             w.P2 = nearStart;
             const std::array<TWallRec, 2> images{w, far};
-            InsertWalls(w.ID, images, 0);
+            InsertWalls(m, w.ID, images, 0);
         }
     }
 
@@ -278,8 +278,8 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
         f.Mark = 0;
         m.Floors[i] = f;
     }
-    FloorCutoutsPass(kKindTuka, index);
-    DeleteMarked_FloorsDefault();
+    FloorCutoutsPass(m, kKindTuka, index);
+    DeleteMarked_FloorsDefault(m);
     return index;
 }
 

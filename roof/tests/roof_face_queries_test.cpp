@@ -48,27 +48,27 @@ TEST(RoofFaceAtPoint, EdgeCases) {
     LevelFace(*m, 1, 1, 800, 100000, 0, 200000, 100000);  // 2: higher, sharing x = 100000
     LevelFace(*m, 1, 1, 500, 200000, 0, 300000, 100000);  // 3: as high as 1, sharing x = 200000 with 2
     Double h = -1;
-    EXPECT_EQ(FindRoofFaceAtPoint(1, {100000, 50000}, 1, h, 0), 1);
+    EXPECT_EQ(FindRoofFaceAtPoint(Model(), 1, {100000, 50000}, 1, h, 0), 1);
     EXPECT_EQ(h, 50000);
-    EXPECT_EQ(FindRoofFaceAtPoint(1, {100000, 50000}, 1, h, 1), 2);
+    EXPECT_EQ(FindRoofFaceAtPoint(Model(), 1, {100000, 50000}, 1, h, 1), 2);
     EXPECT_EQ(h, 80000);
     // Just outside the outline but within 1 mm of an edge.
-    EXPECT_EQ(FindRoofFaceAtPoint(1, {50000, -80}, 1, h, 0), 1);
+    EXPECT_EQ(FindRoofFaceAtPoint(Model(), 1, {50000, -80}, 1, h, 0), 1);
     // Outside, another layer or storey: Height stays.
     h = -1;
-    EXPECT_EQ(FindRoofFaceAtPoint(1, {50000, -300}, 1, h, 0), 0);
-    EXPECT_EQ(FindRoofFaceAtPoint(2, {50000, 500}, 1, h, 0), 0);
-    EXPECT_EQ(FindRoofFaceAtPoint(1, {50000, 500}, 0, h, 0), 0);
+    EXPECT_EQ(FindRoofFaceAtPoint(Model(), 1, {50000, -300}, 1, h, 0), 0);
+    EXPECT_EQ(FindRoofFaceAtPoint(Model(), 2, {50000, 500}, 1, h, 0), 0);
+    EXPECT_EQ(FindRoofFaceAtPoint(Model(), 1, {50000, 500}, 0, h, 0), 0);
     EXPECT_EQ(h, -1);
 
     // A wall-abutment line along face 1's west edge: a point on that edge is
     // not on face 1; one 2 mm inside still is. A collinear abutment line
     // elsewhere on the same line does not count.
     AbutmentLine(*m, 1, 8, {0, 0}, {0, 100000});
-    EXPECT_EQ(FindRoofFaceAtPoint(1, {0, 50000}, 1, h, 0), 0);
-    EXPECT_EQ(FindRoofFaceAtPoint(1, {200, 50000}, 1, h, 0), 1);
+    EXPECT_EQ(FindRoofFaceAtPoint(Model(), 1, {0, 50000}, 1, h, 0), 0);
+    EXPECT_EQ(FindRoofFaceAtPoint(Model(), 1, {200, 50000}, 1, h, 0), 1);
     AbutmentLine(*m, 1, 9, {300000, 200000}, {300000, 400000});
-    EXPECT_EQ(FindRoofFaceAtPoint(1, {300000, 50000}, 1, h, 0), 3);
+    EXPECT_EQ(FindRoofFaceAtPoint(Model(), 1, {300000, 50000}, 1, h, 0), 3);
 }
 
 TEST(RoofFaceHeights, ExtremeQueries) {

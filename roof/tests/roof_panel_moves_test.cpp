@@ -103,7 +103,7 @@ struct TColumn : TMoveFace {
 TEST(RoplMove, AColumnMovedUpTheSlopeBy500MovesItsProjectionInPlan) {
     TColumn c;
     ASSERT_EQ(MoveRoofPanels(Model(), 1, c.low, 50000), 255);
-    PurgeMarkedRopl();
+    PurgeMarkedRopl(Model());
     const double shift = 50000 * kPlan;  // 464.24 mm
     EXPECT_NEAR(shift, 46424, 1);
     ASSERT_EQ(c.r.M->Ropl.Count(), 4);
@@ -170,7 +170,7 @@ TEST(RoplMove, APanelFillingItsFaceIsNotMoved) {
 TEST(RoplMove, MovedDownToTheEaveTheStripAtTheTopIsFilled) {
     TColumn c;
     ASSERT_EQ(MoveRoofPanels(Model(), 3, c.low, 50000), 255);
-    PurgeMarkedRopl();
+    PurgeMarkedRopl(Model());
     const double shift = 50000 * kPlan;
     ASSERT_EQ(c.r.M->Ropl.Count(), 4);
     const TBounds low = BoundsOf(c.r.M->Ropl[c.ByFrame(c.lowFrame)]);
@@ -187,7 +187,7 @@ TEST(RoplMove, MovedDownToTheEaveTheStripAtTheTopIsFilled) {
 TEST(RoplMove, ALeadingGypsumBoardAlreadyFullLengthStaysWhereItWas) {
     TColumn c(55);  // 石膏ボード: the board sizes are its own extents, 910 x 1820 on the slope
     ASSERT_EQ(MoveRoofPanels(Model(), 1, c.low, 50000), 255);
-    PurgeMarkedRopl();
+    PurgeMarkedRopl(Model());
     const double shift = 50000 * kPlan;
     const TBounds low = BoundsOf(c.r.M->Ropl[c.ByFrame(c.lowFrame)]);
     EXPECT_NEAR(low.Y1, shift, 1e-3);

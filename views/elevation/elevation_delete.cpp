@@ -174,11 +174,11 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
     }
     const int shape = FigureShapeOf(OpCode);
     if (Event == ceStart && shape >= 0) {
-        ClearSelect_HojoData();
+        ClearSelect_HojoData(Form.Building());
         return crNothing;
     }
     if (Event == ceStart && OpCode == cOpMoji_Del) {
-        ClearSelect_Annotations();
+        ClearSelect_Annotations(Form.Building());
         return crNothing;
     }
     if (Event == ceStart && OpCode == cOpFlplGohan_Del) {
@@ -192,11 +192,11 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
     if (Event == ceConfirm) {
         bool deleted = false;
         if (OpCode == cOpDtld_Del) deleted = Form.Building().CoreLists.Dimensions->DeleteMarked();
-        else if (OpCode == cOpTmpl_Del) deleted = DeleteMarked_KariLine();
-        else if (shape >= 0) deleted = DeleteMarked_HojoData();
-        else if (OpCode == cOpMoji_Del) deleted = DeleteMarked_Annotations();
-        else if (OpCode == cOpFlplGohan_Del) deleted = DeleteMarked_Gohan();
-        else if (OpCode == cOpWallDanNet_Del) deleted = DeleteMarked_DanNet();
+        else if (OpCode == cOpTmpl_Del) deleted = DeleteMarked_KariLine(Form.Building());
+        else if (shape >= 0) deleted = DeleteMarked_HojoData(Form.Building());
+        else if (OpCode == cOpMoji_Del) deleted = DeleteMarked_Annotations(Form.Building());
+        else if (OpCode == cOpFlplGohan_Del) deleted = DeleteMarked_Gohan(Form.Building());
+        else if (OpCode == cOpWallDanNet_Del) deleted = DeleteMarked_DanNet(Form.Building());
         return deleted ? crModelChanged : crNothing;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
@@ -218,7 +218,7 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
             return crRedraw;
         }
         if (OpCode == cOpTmpl_Del) {
-            const Integer i = FindNearest_SectionTempLines(*mark, P, gEnvSettings.SectionSearchDist);
+            const Integer i = FindNearest_SectionTempLines(Form.Building(), *mark, P, gEnvSettings.SectionSearchDist);
             if (i < 0 || i >= Form.Building().Lists.KariLine.Count()) return crNothing;
             Form.Building().Lists.KariLine.GetItem(i).Flags ^= cTempLineMarked;
             return crRedraw;
@@ -238,11 +238,13 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
             const TPoint2D a{mark->X1, mark->Y1}, b{mark->X2, mark->Y2};
             const double dist = gEnvSettings.SectionSearchDist;
             if (OpCode == cOpFlplGohan_Del) {
-                const Integer i = FindNearest_SheathingInSection(a, b, {x, y}, z, WallPanelKinds(), dist);
+                const Integer i =
+                    FindNearest_SheathingInSection(Form.Building(), a, b, {x, y}, z, WallPanelKinds(), dist);
                 if (i < 0 || i >= Form.Building().Lists.Gohan.Count()) return crNothing;
                 Form.Building().Lists.Gohan.GetItem(i).Flags ^= 2;
             } else {
-                const Integer i = FindNearest_InsulationInSection(a, b, {x, y}, z, WallPanelKinds(), dist);
+                const Integer i =
+                    FindNearest_InsulationInSection(Form.Building(), a, b, {x, y}, z, WallPanelKinds(), dist);
                 if (i < 0 || i >= Form.Building().Lists.DanNet.Count()) return crNothing;
                 Form.Building().Lists.DanNet.GetItem(i).Flags ^= 2;
             }

@@ -85,7 +85,7 @@ uint8_t DrawPreview(BuildingModel& Building, TQPaintBox& Box, TInpVar& Inp, cons
     return 255;
 }
 
-void ClearFigureMarks() { ClearSelect_HojoData(); }
+void ClearFigureMarks(BuildingModel& Building) { ClearSelect_HojoData(Building); }
 
 }  // namespace
 
@@ -95,8 +95,8 @@ int32_t PickElevFigure(const TSectionWindowModel& Form, int32_t MarkIndex, const
     SecElevToPlan(Form.Building(), MarkIndex, P, x, y, z);
     const Integer pattern = Form.GetPatternId();
     if (pattern < 0 || pattern > 255) return -1;
-    return FindNearest_AuxFigures({x, y}, Floor, static_cast<Byte>(pattern), gEnvSettings.SectionSearchDist, Shape,
-                                  z, true);
+    return FindNearest_AuxFigures(Form.Building(), {x, y}, Floor, static_cast<Byte>(pattern),
+                                  gEnvSettings.SectionSearchDist, Shape, z, true);
 }
 
 void MarkElevFiguresInRect(const TSectionWindowModel& Form, const TDanmen& Mark, TPoint2D C1, TPoint2D C2, uint8_t Shape) {
@@ -163,7 +163,7 @@ uint8_t ChangeMarked(TSectionWindowModel& Form, const TEditKind& Kind) {
         h.Colour = v.Colour, h.LineType = v.LineType, h.LineWidth = v.LineWidth;
         h.HatchType = F.HatchType, h.HatchLineType = F.HatchLineType, h.HatchPitch = F.HatchPitch;
     }
-    ClearFigureMarks();
+    ClearFigureMarks(Building);
     return crModelChanged;
 }
 
@@ -187,7 +187,7 @@ uint8_t CopyOrMove(BuildingModel& Building, int32_t MarkIndex, TInpVar& Inp, boo
                       f.LineWidth, {f.GetX(0) + dX, f.GetY(0) + dY}, {f.GetX(1) + dX, f.GetY(1) + dY},
                       f.GetZ(0) + dH, f.GetZ(1) + dH, 0, 0, 0);
     }
-    ClearFigureMarks();
+    ClearFigureMarks(Building);
     return crModelChanged;
 }
 
@@ -229,7 +229,7 @@ uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
     if (kind.Action == TAction::None) return crNothing;
     // Marks left by another command are not this one's to change.
     if (Event == ceStart) {
-        ClearFigureMarks();
+        ClearFigureMarks(Building);
         return crNothing;
     }
     auto draw = [&] { return DrawPreview(Building, *Box, Inp, kind, *mark); };

@@ -160,7 +160,7 @@ void TMemberDrawer::DrawOpening(const TOpeningRec& R, Integer Index) {
     const Integer element = cElevOpeningBase + Index;
     Byte entry = 0;
     int16_t kind = 0, label = 0;
-    MemberStyleByOfsID(1, element, entry, kind, label);
+    MemberStyleByOfsID(Building, 1, element, entry, kind, label);
     if (label <= 0 || !Item(static_cast<Word>(label)).Visible) return;
     Label(Colour(cColLabel, R.Flags), static_cast<Word>(label), {E1, bottom}, {E2, top}, 0, element);
 }
@@ -256,7 +256,7 @@ void TMemberDrawer::Columns() {
         const TColmRec c = m.Columns[i];
         Byte entry = 0;
         int16_t kind = 0, label = 0;
-        MemberStyleByOfsID(1, cElevColumnBase + c.ID, entry, kind, label);
+        MemberStyleByOfsID(Building, 1, cElevColumnBase + c.ID, entry, kind, label);
         if (kind <= 0) continue;
         const TDrawPtnParam it = Item(static_cast<Word>(kind));
         if (!it.Visible) continue;
@@ -343,7 +343,7 @@ void TMemberDrawer::Horizontal(const TRecordTable<TSillRec>* Sills, Word Switch,
         }
         Byte entry = 0;
         int16_t kind = 0, label = 0;
-        MemberStyleByOfsID(1, Base + id, entry, kind, label);
+        MemberStyleByOfsID(Building, 1, Base + id, entry, kind, label);
         const Word drawKind = Switch != 0 ? Switch : static_cast<Word>(std::max<int16_t>(kind, 0));
         const TDrawPtnParam it = Item(drawKind);
         if (!Sills && !it.Visible) continue;

@@ -73,7 +73,7 @@ bool PickMemberLabel(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, c
     LabelKind(Inp) = kElevLabelKind;
     LabelSubFlag(Inp) = 255;  // the pick always answers sub value 0
     LabelFloor(Inp) = ElevMemberLabelFloor(member);
-    if (LabelPositionFixed(LabelKey(Form, Inp))) return false;
+    if (LabelPositionFixed(Form.Building(), LabelKey(Form, Inp))) return false;
     PointA(Inp) = anchor;
     LeaderStartPos(Inp) = TextPos(Inp) = anchor;
     Inp.Step = static_cast<uint8_t>(endFlag + 1);
@@ -125,11 +125,11 @@ Integer PickElevText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& 
     };
     const Byte pattern = static_cast<Byte>(Form.GetPatternId());
     Hit = 0;
-    Integer i = FindNearest_Annotations({x, y}, Floor, pattern, Mark.Upper, Mark.Lower, {Mark.X1, Mark.Y1},
-                                        {Mark.X2, Mark.Y2}, Form.GetMarkAngle(), true, z, Hit, cell, true,
-                                        gEnvSettings.SectionSearchDist);
+    Integer i = FindNearest_Annotations(Form.Building(), {x, y}, Floor, pattern, Mark.Upper, Mark.Lower,
+                                        {Mark.X1, Mark.Y1}, {Mark.X2, Mark.Y2}, Form.GetMarkAngle(), true, z, Hit, cell,
+                                        true, gEnvSettings.SectionSearchDist);
     if (i == 0) {
-        i = FindNearest_Annotations({x, y}, Floor, pattern, Mark.Upper, Mark.Lower, {Mark.X1, Mark.Y1},
+        i = FindNearest_Annotations(Form.Building(), {x, y}, Floor, pattern, Mark.Upper, Mark.Lower, {Mark.X1, Mark.Y1},
                                     {Mark.X2, Mark.Y2}, Form.GetMarkAngle(), true, z, Hit, cell, false,
                                     gEnvSettings.SectionSearchDist);
         Hit = 2;  // a hit on the text block counts as the text point
@@ -189,7 +189,7 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
     if (s == 1 && (Inp.Step == 1 || Inp.Step == 2) && LabelMode(Inp) == 1) {
         const TPoint2D A = PointA(Inp), B = PointB(Inp);
         if (Pt_Near(A, B)) return crNothing;
-        MoveLabelPosition(LabelKey(Form, Inp), Inp.Step, B, {B.X - A.X, B.Y - A.Y});
+        MoveLabelPosition(Form.Building(), LabelKey(Form, Inp), Inp.Step, B, {B.X - A.X, B.Y - A.Y});
         ClearMemberFlagBitOfIndex(Form.Building(), Target(Inp), kHighlightBit);
         hide();
         return crModelChanged;

@@ -152,7 +152,7 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
     if (Op == cOpTsuukiSo_Del) {
         if (Inp.Step != 0) return crNothing;
         // Nothing marked: nothing to take back.
-        return DeleteMarked_TsuukiSo() ? crModelChanged : crNothing;
+        return DeleteMarked_TsuukiSo(Building) ? crModelChanged : crNothing;
     }
     const int32_t i = PickIndex(Inp);
     if (!Valid(Building, i)) return crNothing;

@@ -93,7 +93,7 @@ void DrawCrossHair(TQPaintBox& Box, TInpVar& Inp) {
 int32_t PickPanel(BuildingModel& Building, int32_t MarkIndex, const TDanmen& Mark, const TPoint2D& P) {
     double x = 0, y = 0, z = 0;
     SecElevToPlan(Building, MarkIndex, P, x, y, z);
-    const int32_t i = FindNearest_SheathingInSection({Mark.X1, Mark.Y1}, {Mark.X2, Mark.Y2}, {x, y}, z,
+    const int32_t i = FindNearest_SheathingInSection(Building, {Mark.X1, Mark.Y1}, {Mark.X2, Mark.Y2}, {x, y}, z,
                                                      WallPanelKinds(), gEnvSettings.SectionSearchDist);
     return Valid(Building, i) ? i : -1;
 }
@@ -401,7 +401,7 @@ uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8
                                TInpVar& Inp, uint8_t, TOpeType, TShiftState) {
     BuildingModel& Building = Form.Building();
     if (Event == ceStart || Event == ceEnd) {
-        ClearSelect_Gohan();
+        ClearSelect_Gohan(Building);
         PickIndex(Inp) = -1;
         return crNothing;
     }
@@ -484,7 +484,7 @@ uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, ui
                                   uint8_t, TOpeType, TShiftState) {
     BuildingModel& Building = Form.Building();
     if (Event == ceStart || Event == ceEnd) {
-        ClearSelect_Gohan();
+        ClearSelect_Gohan(Building);
         return crNothing;
     }
     if (!Box || Event < cePress || Event > ceRelease || (Box->ClickState() & ~32) != 1) return crNothing;
@@ -494,22 +494,22 @@ uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, ui
     double x = 0, y = 0, z = 0;
     SecElevToPlan(Building, markIndex, {Box->MouseWorldX(), Box->MouseWorldY()}, x, y, z);
     const TPoint2D a{mark->X1, mark->Y1}, b{mark->X2, mark->Y2};
-    const int32_t i = FindSheathingAtSectionPoint(WallPanelKinds(), a, b, x, y, z);
+    const int32_t i = FindSheathingAtSectionPoint(Building, WallPanelKinds(), a, b, x, y, z);
     if (!Valid(Building, i)) return crNothing;
     Panels(Building).GetItem(i).Flags |= kMarked;
     Form.DrawNow();
     PickIndex(Inp) = i;
-    const Integer r = ComposeWallBoards(i, true, a, b, {x, y, z});
+    const Integer r = ComposeWallBoards(Building, i, true, a, b, {x, y, z});
     if (r < 0) {
         MessageDlg(cBoardJoinFailed, mtError, {mbOK});
-        ClearSelect_Gohan();
+        ClearSelect_Gohan(Building);
         Form.DrawNow();
         return crNothing;
     }
     TStringList members;
     CollectMembersOnLine(Building, *mark, members);
-    RebuildBoardStudLines(r, members);
-    ClearSelect_Gohan();
+    RebuildBoardStudLines(Building, r, members);
+    ClearSelect_Gohan(Building);
     return crModelChanged;
 }
 
@@ -517,7 +517,7 @@ uint8_t SecCmd_WallPlywoodDivide(TSectionWindowModel& Form, TQPaintBox* Box, uin
                                  TInpVar& Inp, uint8_t, TOpeType, TShiftState) {
     BuildingModel& Building = Form.Building();
     if (Event == ceStart || Event == ceEnd) {
-        ClearSelect_Gohan();
+        ClearSelect_Gohan(Building);
         PickIndex(Inp) = -1;
         return crNothing;
     }
