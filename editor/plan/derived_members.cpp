@@ -30,7 +30,7 @@ std::string RefreshDerivedMembers(uint8_t ElementKind, uint8_t RoofMode, uint8_t
     std::string missing;
     const bool roof = RoofMode == 1 || (RoofMode == 0 && RoofKind(ElementKind));
     // Without roof members, faces or regions there is no shape to recompute.
-    const BuildingModel& m = Model();
+    BuildingModel& m = Model();
     const bool anyRoof = m.Rosu.Count() > 0 || m.Taru.Count() > 0 || m.RoofBoards.Count() > 0 ||
                          m.RoofFaces.Count() > 0 || m.RosuPoly.Count() > 0;
     if (roof && anyRoof) {
@@ -43,10 +43,11 @@ std::string RefreshDerivedMembers(uint8_t ElementKind, uint8_t RoofMode, uint8_t
     if (WallFramingMode < 2) {
         // The framing heights follow the members around them; a program
         // without the head-tie rule (the editor's own tests) keeps them.
-        if (SeamInstalled("HeadTieEndCodes")) RecalcWallFramingHeights();
+        if (SeamInstalled("HeadTieEndCodes")) RecalcWallFramingHeights(m);
         UpdateWallFramingLinks();
     }
-    if (OpeningMode == 1 || (OpeningMode == 0 && (ElementKind == kKindWall || ElementKind == kKindOpening))) RenumberOpenings();
+    if (OpeningMode == 1 || (OpeningMode == 0 && (ElementKind == kKindWall || ElementKind == kKindOpening)))
+        RenumberOpenings(m);
     return missing;
 }
 

@@ -93,7 +93,7 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
         case kBaseBeam: k = AppendCopy(m.Beams, i, kKindBeam); break;
         case kBaseRosu: {
             // The roof append keeps the per-kind counters; the record then takes A's values.
-            k = AddRosu(m.Rosu[i], true);
+            k = AddRosu(m, m.Rosu[i], true);
             TRosuRec r = m.Rosu[i];
             r.ID = m.Rosu[k].ID;
             r.Mark = 0;

@@ -347,10 +347,10 @@ uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         return crNothing;
     }
     if (!IsLayerKind(a.Kind)) {
-        if (MarkPanelFramesOfPanel(a.PanelNo) > 0) PurgeMarkedPanelFrames();
-        if (MarkUrethanePortsOfPanel(a.PanelNo) > 0) PurgeMarkedUrethanePorts();
-        if (MarkScrewNailHolesOfPanel(a.PanelNo) > 0) PurgeMarkedScrewNailHoles();
-        if (MarkLiftingFixturesOfPanel(a.PanelNo) > 0) PurgeMarkedLiftingFixtures();
+        if (MarkPanelFramesOfPanel(m, a.PanelNo) > 0) PurgeMarkedPanelFrames();
+        if (MarkUrethanePortsOfPanel(m, a.PanelNo) > 0) PurgeMarkedUrethanePorts();
+        if (MarkScrewNailHolesOfPanel(m, a.PanelNo) > 0) PurgeMarkedScrewNailHoles();
+        if (MarkLiftingFixturesOfPanel(m, a.PanelNo) > 0) PurgeMarkedLiftingFixtures();
     }
     return crModelChanged;
 }

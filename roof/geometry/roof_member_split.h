@@ -33,4 +33,4 @@ bool SplitMarkedMembers(BuildingModel& building, TPF301Reader& Panel, const TPan
 // The rafter (1-based) cut at plan point Foot, which must lie on it clear of
 // its ends: the old record ends there, a new one runs on to the old end and
 // takes over its end joint. Returns the new record's index.
-int32_t SplitRafterAt(const BuildingModel& building, int32_t Rafter, const TPoint2D& Foot);
+int32_t SplitRafterAt(BuildingModel& building, int32_t Rafter, const TPoint2D& Foot);

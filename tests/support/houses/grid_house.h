@@ -124,12 +124,12 @@ private:
             TKetaRec k{};
             k.Floor = cRoofStorey;
             k.RoofBodyID = cBody;
-            k.ID = NewKetaId();
+            k.ID = NewKetaId(Model());
             k.SlopeNum = 400;
             k.SlopeDen = 1000;
             k.P1 = c[i];
             k.P2 = c[(i + 1) % 4];
-            AddKeta(k, "軒桁線");
+            AddKeta(Model(), k, "軒桁線");
         }
         TRoofBodyRec b{};
         b.Floor = cRoofStorey;
@@ -141,7 +141,7 @@ private:
         TRoofFaceRec f{};
         f.FinishLoadCode = f.PurlinLoadCode = f.Reserved76 = f.DiaphragmCode = f.RoofingCode = -1;
         f.EaveJointCode = f.PurlinJointCode = -1;
-        SolveRoofFaces(Model(), 1, FindRoofBody(cBody), cRoofStorey, &f);
+        SolveRoofFaces(Model(), 1, FindRoofBody(Model(), cBody), cRoofStorey, &f);
     }
 
     int fBaysX, fBaysY;
