@@ -237,8 +237,8 @@ set(open_forms
   SetMemberFlagBitOfIndex|2)
 # The most calls of open-document forms per folder (folders not named: none).
 set(open_form_limit_model 206)
-set(open_form_limit_project 7)
-set(open_form_limit_editor 16)
+set(open_form_limit_project 0)
+set(open_form_limit_editor 0)
 
 set(open_form_names "")
 foreach(entry IN LISTS open_forms)
