@@ -18,9 +18,9 @@ void BM_PlaceColumn(benchmark::State& State) {
         BuildUpperPlan(*model);
         State.ResumeTiming();
         // Mid-span of the beam along y = 910 mm, through levels 1 to 3: cuts it.
-        const Integer r = PlaceColumnOrStrut(model->Columns.Count(), {45500 + 5 * kCell, 10 * kCell},
-                                             {45500 + 5 * kCell, 10 * kCell}, 0, 0, 0, 10500, 10500, 0, 0, 1, 3, 0,
-                                             0, 0, 0, 0, 0, 0, 0, 0, 0, false);
+        const Integer r = PlaceColumnOrStrut(*model, model->Columns.Count(), {45500 + 5 * kCell, 10 * kCell},
+                                             {45500 + 5 * kCell, 10 * kCell}, 0, 0, 0, 10500, 10500, 0, 0, 1, 3, 0, 0,
+                                             0, 0, 0, 0, 0, 0, 0, 0, false);
         benchmark::DoNotOptimize(r);
     }
 }
@@ -33,8 +33,8 @@ void BM_PlaceBeam(benchmark::State& State) {
         State.ResumeTiming();
         // Across ten cells halfway between two beam rows: cut at every beam it crosses.
         const TPoint2D a{0, 10.5 * kCell}, b{10 * kCell, 10.5 * kCell};
-        const Integer n = PlaceBeam(2, TElementKindSet{1, 15, 2, 88, 89}, a, b, a, b, 0, 0, 0, 0, 2, 10500, 24000,
-                                    0, 0, 0, 0);
+        const Integer n = PlaceBeam(Model(), 2, TElementKindSet{1, 15, 2, 88, 89}, a, b, a, b, 0, 0, 0, 0, 2, 10500,
+                                    24000, 0, 0, 0, 0);
         benchmark::DoNotOptimize(n);
     }
 }

@@ -21,11 +21,11 @@ void FillMixed(int n) {
     TWallRec w{};
     for (int i = 0; i < n; ++i) {
         switch (i % 5) {
-            case 0: AddBeam(b, 0, 0); break;
-            case 1: AddColm(c, false); break;
-            case 2: AddSill(s); break;
-            case 3: AddJoist(j); break;
-            default: AddWall(w, 0, false, {}); break;
+            case 0: AddBeam(Model(), b, 0, 0); break;
+            case 1: AddColm(Model(), c, false); break;
+            case 2: AddSill(Model(), s); break;
+            case 3: AddJoist(Model(), j); break;
+            default: AddWall(Model(), w, 0, false, {}); break;
         }
     }
 }

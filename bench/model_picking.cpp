@@ -29,7 +29,7 @@ void FillPlan(BuildingModel& m) {
                 c.Pos = p;
                 c.Width = c.Depth = 10500;
                 c.ColmType = 1;
-                int32_t k = AddColm(c, false);
+                int32_t k = AddColm(m, c, false);
                 m.Columns[k].Flags = m.Columns[k].Flags | kFlagDisplayed;
                 break;
             }
@@ -38,7 +38,7 @@ void FillPlan(BuildingModel& m) {
                 b.Line = {p, q};
                 b.Width = 10500;
                 b.Depth = 24000;
-                int32_t k = AddBeam(b, 0, 0);
+                int32_t k = AddBeam(m, b, 0, 0);
                 m.Beams[k].Flags = m.Beams[k].Flags | kFlagDisplayed;
                 break;
             }
@@ -46,7 +46,7 @@ void FillPlan(BuildingModel& m) {
                 TSillRec s{};
                 s.Line = {p, q};
                 s.Width = 10500;
-                int32_t k = AddSill(s);
+                int32_t k = AddSill(m, s);
                 m.Sills[k].Flags = m.Sills[k].Flags | kFlagDisplayed;
                 break;
             }
@@ -54,7 +54,7 @@ void FillPlan(BuildingModel& m) {
                 TJoistRec j{};
                 j.Line = {p, q};
                 j.Width = 4500;
-                int32_t k = AddJoist(j);
+                int32_t k = AddJoist(m, j);
                 m.Joists[k].Flags = m.Joists[k].Flags | kFlagDisplayed;
                 break;
             }

@@ -32,12 +32,12 @@ void BuildBody(const std::vector<TPoint2D>& corners) {
         TKetaRec k{};
         k.Floor = 1;
         k.RoofBodyID = 1;
-        k.ID = NewKetaId();
+        k.ID = NewKetaId(Model());
         k.SlopeNum = 400;
         k.SlopeDen = 1000;
         k.P1 = corners[i];
         k.P2 = corners[(i + 1) % corners.size()];
-        AddKeta(k, "軒桁線");
+        AddKeta(Model(), k, "軒桁線");
     }
     TRoofBodyRec b{};
     b.Floor = 1;

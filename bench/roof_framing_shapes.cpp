@@ -41,7 +41,7 @@ void Member(Byte kind, TPoint2D a, double za, TPoint2D b, double zb) {
     r.Width = 12000;
     r.Depth = 12000;
     r.P1 = a, r.P2 = b, r.Z1 = za, r.Z2 = zb;
-    AddRosu(r, false);
+    AddRosu(Model(), r, false);
 }
 
 void BuildRoof() {
@@ -50,12 +50,12 @@ void BuildRoof() {
         TKetaRec k{};
         k.Floor = 1;
         k.RoofBodyID = 1;
-        k.ID = NewKetaId();
+        k.ID = NewKetaId(Model());
         k.SlopeNum = 400;
         k.SlopeDen = 1000;
         k.P1 = c[i];
         k.P2 = c[(i + 1) % 4];
-        AddKeta(k, "桁");
+        AddKeta(Model(), k, "桁");
     }
     TRoofBodyRec b{};
     b.Floor = 1;
@@ -94,7 +94,7 @@ void BuildRoof() {
             const TPoint2D a = c[i], z = c[(i + 1) % 4];
             r.P1 = {a.X + (z.X - a.X) * s / 10, a.Y + (z.Y - a.Y) * s / 10};
             r.P2 = {a.X + (z.X - a.X) * (s + 1) / 10, a.Y + (z.Y - a.Y) * (s + 1) / 10};
-            AddRoofBoard(r, false);
+            AddRoofBoard(Model(), r, false);
         }
     }
     // Rafters up the south and north faces (to the hips or the ridge) and the
@@ -110,7 +110,7 @@ void BuildRoof() {
         r.Width = 4500;
         r.Depth = 4500;
         r.P1 = a, r.P2 = b, r.Z2 = zb;
-        AddTaru(r, false, false);
+        AddTaru(Model(), r, false, false);
         ++n;
     };
     const double pitch = kW / 210;

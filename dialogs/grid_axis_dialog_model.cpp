@@ -406,7 +406,7 @@ bool TGridAxisDialogModel::Apply(TGridAxisElevationViews* Views, std::string_vie
         l.Status = 0;
         m.AxisLines[i] = l;
     }
-    PurgeDeletedAxes();
+    PurgeDeletedAxes(m);
 
     std::vector<TAxisPosRec> written[2];
     for (int d : {dirX, dirY}) {

@@ -55,7 +55,7 @@ bool BoxesOverlap(const TBox& A, const TBox& B) {
 int MapEdgeClass(int Class) { return Class == 6 ? 3 : Class; }
 
 // Rectangle edges k = 0..3 are the material rule's sides 3, 0, 1, 2.
-TEdgeTable EdgeTableOf(Integer Index, const TFlplRec& P, double Level) {
+TEdgeTable EdgeTableOf(const BuildingModel& Building, Integer Index, const TFlplRec& P, double Level) {
     static constexpr std::array<Byte, 4> cSide = {3, 0, 1, 2};
     std::array<TPoint2D, 5> rect{};
     RectOutline(P.Layout1, P.Layout2, std::span<TPoint2D>(rect), false);
@@ -64,8 +64,8 @@ TEdgeTable EdgeTableOf(Integer Index, const TFlplRec& P, double Level) {
         t[k].Edge = {rect[k], rect[k + 1]};
         // A direction outside the rule's four has no tongue and joins nothing.
         if (P.Direction <= 3)
-            t[k].Class = MapEdgeClass(CheckFlplMaterial(Index, P.Layout1, P.Layout2, P.Attr222, P.Attr238, Level + P.Z,
-                                                        P.Direction, cSide[k], P.TongueState, 0));
+            t[k].Class = MapEdgeClass(CheckFlplMaterial(Building, Index, P.Layout1, P.Layout2, P.Attr222, P.Attr238,
+                                                        Level + P.Z, P.Direction, cSide[k], P.TongueState, 0));
     }
     return t;
 }
@@ -200,7 +200,7 @@ void CheckFloorPlywoodSupport(const TErrorCheckArgs& A) {
         const size_t k = size_t(i - 1);
         if (panels[k].FloorNo != 0 || !LevelHeightOf(panels[k].Floor, levels[k])) continue;
         examined[k] = true;
-        tables[k] = EdgeTableOf(i, panels[k], levels[k]);
+        tables[k] = EdgeTableOf(m, i, panels[k], levels[k]);
     }
     std::vector<TSupport> supports;
     CollectSupports(m, supports);

@@ -5,6 +5,7 @@
 
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
+#include "model/tables/building_model.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -170,11 +171,12 @@ void ClearBuildingInfo() { OpenBuildInfo() = TBuildInfoRec{}; }
 
 bool LoadBuildingInfo() {
     ClearBuildingInfo();
-    OpenBuildInfo().Module = 91000;
-    OpenBuildInfo().FloorCount = 1;
-    switch (ReadBuildingInfoFile(gDataDir, OpenBuildInfo(), "物件情報ファイルが開けません")) {
-        case TBuildInfoRead::Read: DeriveBuildingLevels(); return true;
-        case TBuildInfoRead::Refused: DeriveBuildingLevels(); return false;
+    BuildingModel& building = Model();
+    building.Info.Module = 91000;
+    building.Info.FloorCount = 1;
+    switch (ReadBuildingInfoFile(gDataDir, building.Info, "物件情報ファイルが開けません")) {
+        case TBuildInfoRead::Read: DeriveBuildingLevels(building); return true;
+        case TBuildInfoRead::Refused: DeriveBuildingLevels(building); return false;
         case TBuildInfoRead::NoFile: return false;
     }
     return false;

@@ -67,7 +67,7 @@ void CorrectHeightsForLevelChanges(const std::array<Double, 6>& OldBL, const std
     for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
         const TOpeningRec o = m.Openings[i];
         if (o.Level > 6) continue;  // a damaged storey: no range
-        OpeningHeightRange(o, ranges[size_t(i)].bottom, ranges[size_t(i)].top);
+        OpeningHeightRange(m, o, ranges[size_t(i)].bottom, ranges[size_t(i)].top);
     }
     auto near = [](Double a, Double b) { return a - b <= 1e-4 && b - a <= 1e-4; };
     for (int32_t i = 1; i <= m.Openings.Count(); ++i) {

@@ -29,40 +29,38 @@ namespace {
 
 // Every later record that repeats an identifier gets a new one of the kind.
 template <class Table>
-void RenumberDuplicates(Table& t, Byte kind) {
+void RenumberDuplicates(BuildingModel& Building, Table& t, Byte kind) {
     std::unordered_set<Integer> seen;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         Integer id = t[i].ID;
         if (seen.insert(id).second) continue;
-        Integer fresh = Model().FixID.NewID(kind);
+        Integer fresh = Building.FixID.NewID(kind);
         t[i].ID = fresh;
         seen.insert(fresh);
     }
 }
 
-void SetFramingSubKind(Byte wallType, Byte from, Byte to) {
-    BuildingModel& m = Model();
-    for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
-        if (m.Walls[w].WallType != wallType) continue;
-        Integer wallId = m.Walls[w].ID;
-        for (int32_t h = 1; h <= m.Hagara.Count(); ++h)
-            if (m.Hagara[h].WallID == wallId && m.Hagara[h].FrameKind == kFrameMabashira && m.Hagara[h].SubKind == from)
-                m.Hagara[h].SubKind = to;
+void SetFramingSubKind(BuildingModel& Building, Byte wallType, Byte from, Byte to) {
+    for (int32_t w = 1; w <= Building.Walls.Count(); ++w) {
+        if (Building.Walls[w].WallType != wallType) continue;
+        Integer wallId = Building.Walls[w].ID;
+        for (int32_t h = 1; h <= Building.Hagara.Count(); ++h)
+            if (Building.Hagara[h].WallID == wallId && Building.Hagara[h].FrameKind == kFrameMabashira &&
+                Building.Hagara[h].SubKind == from)
+                Building.Hagara[h].SubKind = to;
     }
 }
 
 // Insulation and board pieces of kinds 3 to 6 on a wall of kind 5 are of kind 6.
 template <class Item>
-void AdjustWallItemKind(Item& item) {
+void AdjustWallItemKind(const BuildingModel& Building, Item& item) {
     if (item.PieceKind < 3 || item.PieceKind > 6) return;
-    const BuildingModel& m = Model();
-    for (int32_t w = 1; w <= m.Walls.Count(); ++w)
-        if (m.Walls[w].ID == item.Wall) {
-            if (m.Walls[w].WallType == kWallGable) item.PieceKind = 6;
+    for (int32_t w = 1; w <= Building.Walls.Count(); ++w)
+        if (Building.Walls[w].ID == item.Wall) {
+            if (Building.Walls[w].WallType == kWallGable) item.PieceKind = 6;
             return;
         }
 }
-
 
 TLoadConversionServices gServices;
 
@@ -73,27 +71,28 @@ bool ValidLevel(int level) { return level >= 0 && level <= 6; }
 
 // Plan < 10028: hold-downs whose member or columns are gone, or that lie off
 // their member, are deleted.
-void DropStrayHoldDowns() {
-    BuildingModel& m = Model();
+void DropStrayHoldDowns(BuildingModel& Building) {
     std::unordered_set<Integer> columns, horizontals;
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) columns.insert(m.Columns[i].ID + OfsBaseValue(kBaseColumn));
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) horizontals.insert(m.Beams[i].ID + OfsBaseValue(kBaseBeam));
-    for (int32_t i = 1; i <= m.Sills.Count(); ++i) horizontals.insert(m.Sills[i].ID);
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i)
+        columns.insert(Building.Columns[i].ID + OfsBaseValue(kBaseColumn));
+    for (int32_t i = 1; i <= Building.Beams.Count(); ++i)
+        horizontals.insert(Building.Beams[i].ID + OfsBaseValue(kBaseBeam));
+    for (int32_t i = 1; i <= Building.Sills.Count(); ++i) horizontals.insert(Building.Sills[i].ID);
     auto missing = [](const std::unordered_set<Integer>& set, Integer v) { return v > 0 && !set.count(v); };
-    for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
-        THoldDownRec h = m.HoldDowns[i];
+    for (int32_t i = 1; i <= Building.HoldDowns.Count(); ++i) {
+        THoldDownRec h = Building.HoldDowns[i];
         h.Flags &= ~kFlagMarked;
         bool stray = missing(horizontals, h.HostID) || missing(columns, h.UpperColumnID) || missing(columns, h.LowerColumnID);
         if (!stray && h.HostID > 0) {
             TBuzaiInfoRec info;
-            GetMemberInfo(h.HostID, info);
+            GetMemberInfo(Building, h.HostID, info);
             double side = 0, before = 0, after = 0;
             if (Pt_LineRelPos(info.P1.X / 100, info.P1.Y / 100, info.P2.X / 100, info.P2.Y / 100, h.Position.X / 100,
                               h.Position.Y / 100, side, before, after))
                 stray = side * 100 > info.W / 2 + 1e-4 || before > 1e-4 || after > 1e-4;
         }
         if (stray) h.Flags |= kFlagMarked;
-        m.HoldDowns[i] = h;
+        Building.HoldDowns[i] = h;
     }
     DeleteMarked_HoldDowns(m);
 }
@@ -116,19 +115,18 @@ std::array<TPoint2D, 5> PointOutline(TPoint2D pos, Double w, Double d, Double an
 
 // Plan < 10041: framing members that stand a whole number of modules from
 // the wall's reference point are marked as lying on the module.
-void MarkFramingOnModule() {
-    BuildingModel& m = Model();
-    Double module = m.ModuleLength;
+void MarkFramingOnModule(BuildingModel& Building) {
+    Double module = Building.ModuleLength;
     if (!(module > 0)) return;  // no building information: nothing is on a module
-    for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
-        const TWallRec wall = m.Walls[w];
+    for (int32_t w = 1; w <= Building.Walls.Count(); ++w) {
+        const TWallRec wall = Building.Walls[w];
         if (!ValidLevel(wall.FloorLo) || !ValidLevel(wall.FloorHi)) continue;
-        TRange wr{m.LevelHeight(wall.FloorLo) - wall.Z1, m.LevelHeight(wall.FloorHi) + wall.Z2};
+        TRange wr{Building.LevelHeight(wall.FloorLo) - wall.Z1, Building.LevelHeight(wall.FloorHi) + wall.Z2};
         TPoint2D ref = wall.P1, wallEnd = wall.P2;
-        for (int32_t c = 1; c <= m.Columns.Count(); ++c) {
-            const TColmRec col = m.Columns[c];
+        for (int32_t c = 1; c <= Building.Columns.Count(); ++c) {
+            const TColmRec col = Building.Columns[c];
             if (!ValidLevel(col.FloorLo) || !ValidLevel(col.FloorHi)) continue;
-            TRange cr{m.LevelHeight(col.FloorLo) - col.Z1, m.LevelHeight(col.FloorHi) + col.Z2};
+            TRange cr{Building.LevelHeight(col.FloorLo) - col.Z1, Building.LevelHeight(col.FloorHi) + col.Z2};
             if (!RangesOverlap(wr, cr)) continue;
             TPoint2D pos = col.Pos;
             auto o = PointOutline(pos, col.Width, col.Depth, col.Angle);
@@ -142,14 +140,14 @@ void MarkFramingOnModule() {
         SnapInputPointEx(m, ref, 0, 8, snapped, false);
         TPoint2D wallStart = wall.P1;
         ref = Pt_ProjectOnLine(wallStart, wallEnd, snapped);
-        for (int32_t h = 1; h <= m.Hagara.Count(); ++h) {
-            THagaraRec f = m.Hagara[h];
+        for (int32_t h = 1; h <= Building.Hagara.Count(); ++h) {
+            THagaraRec f = Building.Hagara[h];
             if (f.WallID != wall.ID || (f.FrameKind != kFrameMabashira &&
                 f.FrameKind != kFrameKirizumaMabashira)) continue;
             Double d = Pt_Dist(ref.X, ref.Y, f.P1.X, f.P1.Y);
             if (FloatModTol(d, module, 1e-7) == 0) {
                 f.Flags |= 0x2000;
-                m.Hagara[h] = f;
+                Building.Hagara[h] = f;
             }
         }
     }
@@ -163,8 +161,7 @@ Integer GridDivisions() {
 
 // Plan < 10061 or roof < 10019: reference positions and lines derived from
 // the member lines and the grid.
-void DeriveReferencePositions(bool plan, bool roof) {
-    BuildingModel& m = Model();
+void DeriveReferencePositions(BuildingModel& Building, bool plan, bool roof) {
     Integer n = GridDivisions();
     std::vector<TSegment2D> lines;
     auto centre = [&](const auto& t) {
@@ -173,16 +170,16 @@ void DeriveReferencePositions(bool plan, bool roof) {
             lines.push_back(l);
         }
     };
-    centre(m.Sills);
-    centre(m.Sleepers);
-    centre(m.Beams);
+    centre(Building.Sills);
+    centre(Building.Sleepers);
+    centre(Building.Beams);
     if (plan) {
-        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-            TColmRec c = m.Columns[i];
+        for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+            TColmRec c = Building.Columns[i];
             TPoint2D pos = c.Pos;
             auto o = PointOutline(pos, c.Width, c.Depth, c.Angle);
             c.RefPoint = SnapPointToMemberLines(pos, lines, o, Larger(c.Width, c.Depth));
-            m.Columns[i] = c;
+            Building.Columns[i] = c;
         }
         auto lineTable = [&](auto& t) {
             for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -192,52 +189,51 @@ void DeriveReferencePositions(bool plan, bool roof) {
                 t[i] = r;
             }
         };
-        lineTable(m.Sills);
-        lineTable(m.Sleepers);
-        lineTable(m.Beams);
+        lineTable(Building.Sills);
+        lineTable(Building.Sleepers);
+        lineTable(Building.Beams);
     }
     if (roof) {
-        for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
-            if (m.Rosu[i].Kind == kKindMunagi || m.Rosu[i].Kind == kKindMoya) {
-                TPoint2D a = m.Rosu[i].P1, b = m.Rosu[i].P2;
+        for (int32_t i = 1; i <= Building.Rosu.Count(); ++i)
+            if (Building.Rosu[i].Kind == kKindMunagi || Building.Rosu[i].Kind == kKindMoya) {
+                TPoint2D a = Building.Rosu[i].P1, b = Building.Rosu[i].P2;
                 lines.push_back({a, b});
             }
-        for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
-            TTukaRec t = m.Tuka[i];
+        for (int32_t i = 1; i <= Building.Tuka.Count(); ++i) {
+            TTukaRec t = Building.Tuka[i];
             TPoint2D pos = t.Pos;
             auto o = PointOutline(pos, t.Width, t.Depth, t.Angle);
             t.Pos2 = SnapPointToMemberLines(pos, lines, o, Larger(t.Width, t.Depth));
-            m.Tuka[i] = t;
+            Building.Tuka[i] = t;
         }
-        for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
-            TRosuRec r = m.Rosu[i];
+        for (int32_t i = 1; i <= Building.Rosu.Count(); ++i) {
+            TRosuRec r = Building.Rosu[i];
             if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
             TPoint2D a = r.P1, b = r.P2;
             TSegment2D s = SnapLineToGridDivisions(n, {a, b}, r.Width);
             r.Q1 = s.P1;
             r.Q2 = s.P2;
-            m.Rosu[i] = r;
+            Building.Rosu[i] = r;
         }
     }
 }
 
 // Roof < 10014: the roof lines are the outline edges of the surface faces.
-void RebuildRoofLines() {
+void RebuildRoofLines(BuildingModel& Building) {
     // Without the roof geometry the lines stay as read rather than vanish.
     if (!gServices.ClassifyRoofEdge || !gServices.AddRoofLine) return;
-    BuildingModel& m = Model();
-    m.RoofLines.Clear();
-    for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
-        const TRoofFaceRec face = m.RoofFaces[f];
+    Building.RoofLines.Clear();
+    for (int32_t f = 1; f <= Building.RoofFaces.Count(); ++f) {
+        const TRoofFaceRec face = Building.RoofFaces[f];
         if (face.Layer != 1) continue;
-        if (FindRoofBody(face.RoofBodyID) < 1) continue;
-        const int32_t keta = FindKeta(face.KetaID);
+        if (FindRoofBody(Building, face.RoofBodyID) < 1) continue;
+        const int32_t keta = FindKeta(Building, face.KetaID);
         if (keta < 1) continue;
         int32_t points = face.PointCount;
         points = std::clamp(points, 0, 50);
         for (int32_t k = 1; k <= points; ++k) {
             TPoint2D a = face.Outline.get(k - 1), b = face.Outline.get(k);
-            gServices.AddRoofLine(m, a, b, face.Floor, f, gServices.ClassifyRoofEdge(m, a, b, keta));
+            gServices.AddRoofLine(Building, a, b, face.Floor, f, gServices.ClassifyRoofEdge(Building, a, b, keta));
         }
     }
 }
@@ -315,16 +311,15 @@ TSegment2D SnapLineToGridDivisions(Integer Divisions, const TSegment2D& Line, Do
     return {{snap(xs, Line.P1.X), snap(ys, Line.P1.Y)}, {snap(xs, Line.P2.X), snap(ys, Line.P2.Y)}};
 }
 
-void PurgeOrphanDrawPositions() {
-    BuildingModel& m = Model();
+void PurgeOrphanDrawPositions(BuildingModel& Building) {
     bool calc = !gServices.CalcResultsPresent || gServices.CalcResultsPresent();
-    for (int32_t i = m.Lists.DrawPosi.Count() - 1; i >= 0; --i) {
-        Integer e = m.Lists.DrawPosi.GetItem(i).Element;
+    for (int32_t i = Building.Lists.DrawPosi.Count() - 1; i >= 0; --i) {
+        Integer e = Building.Lists.DrawPosi.GetItem(i).Element;
         bool exists;
         if (OfsBaseOf(e) == 60) exists = calc;
-        else if (OfsBaseOf(e) == kBaseRoom) exists = e - OfsBaseValue(kBaseRoom) <= m.Rooms.Count();
-        else exists = ResolveMemberId(e) != 0;
-        if (!exists) m.Lists.DrawPosi.Delete(i);
+        else if (OfsBaseOf(e) == kBaseRoom) exists = e - OfsBaseValue(kBaseRoom) <= Building.Rooms.Count();
+        else exists = ResolveMemberId(Building, e) != 0;
+        if (!exists) Building.Lists.DrawPosi.Delete(i);
     }
 }
 
@@ -338,38 +333,39 @@ void ConvertLoadedData(Integer PlanVersion, Integer RoofVersion) {
                 if (m.Hagara[h].WallID == wallId && m.Hagara[h].FrameKind <= 2) m.Hagara[h].OpeningID = openingId;
         }
     }
-    if (PlanVersion < 10028) DropStrayHoldDowns();
+    if (PlanVersion < 10028) DropStrayHoldDowns(m);
     if (PlanVersion < 10029) {
-        SetFramingSubKind(2, 0, 3);
-        SetFramingSubKind(3, 0, 4);
+        SetFramingSubKind(m, 2, 0, 3);
+        SetFramingSubKind(m, 3, 0, 4);
     }
-    if (PlanVersion < 10032) SetFramingSubKind(4, 4, 6);
+    if (PlanVersion < 10032) SetFramingSubKind(m, 4, 4, 6);
     if (PlanVersion < 10033)
         for (int32_t i = 1; i <= m.Floors.Count(); ++i) m.Floors[i].ID = i;
     // Older versions left stray bits in these flag words.
     if (PlanVersion < 10038)
         for (int32_t i = 1; i <= m.Annotations.Count(); ++i) m.Annotations[i].Flags = 0;
-    if (PlanVersion < 10041) MarkFramingOnModule();
+    if (PlanVersion < 10041) MarkFramingOnModule(m);
     if (PlanVersion < 10044)
         for (int32_t i = 1; i <= m.FloorOpenings.Count(); ++i) m.FloorOpenings[i].Flags = 0;
     if (PlanVersion < 10055) {
-        for (int32_t i = 0; i < m.Lists.DanNet.Count(); ++i) AdjustWallItemKind(m.Lists.DanNet.GetItem(i));
-        for (int32_t i = 0; i < m.Lists.Gohan.Count(); ++i) AdjustWallItemKind(m.Lists.Gohan.GetItem(i));
+        for (int32_t i = 0; i < m.Lists.DanNet.Count(); ++i) AdjustWallItemKind(m, m.Lists.DanNet.GetItem(i));
+        for (int32_t i = 0; i < m.Lists.Gohan.Count(); ++i) AdjustWallItemKind(m, m.Lists.Gohan.GetItem(i));
     }
-    if (PlanVersion < 10061 || RoofVersion < 10019) DeriveReferencePositions(PlanVersion < 10061, RoofVersion < 10019);
+    if (PlanVersion < 10061 || RoofVersion < 10019)
+        DeriveReferencePositions(m, PlanVersion < 10061, RoofVersion < 10019);
     if (PlanVersion < 10085)
         for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
             TRoomRec r = m.Rooms[i];
             if (r.Floor > 6) continue;
             // The room's FL height (+839); +671 holds its ceiling height and stays.
-            r.LabelLength = OpenFloorLevels()[r.Floor] - m.LevelHeight(r.Floor);
+            r.LabelLength = m.FloorLevels[r.Floor] - m.LevelHeight(r.Floor);
             m.Rooms[i] = r;
         }
-    if (RoofVersion < 10014) RebuildRoofLines();
+    if (RoofVersion < 10014) RebuildRoofLines(m);
     if (RoofVersion < 10020) {
-        RenumberDuplicates(m.Taru, 32);
-        RenumberDuplicates(m.RoofBoards, 34);
+        RenumberDuplicates(m, m.Taru, 32);
+        RenumberDuplicates(m, m.RoofBoards, 34);
     }
-    if (PlanVersion < 10103) RenumberDuplicates(m.FloorSpacers, 154);
-    PurgeOrphanDrawPositions();
+    if (PlanVersion < 10103) RenumberDuplicates(m, m.FloorSpacers, 154);
+    PurgeOrphanDrawPositions(m);
 }

@@ -51,4 +51,4 @@ TPoint2D SnapPointToMemberLines(const TPoint2D& Point, const std::vector<TSegmen
 TSegment2D SnapLineToGridDivisions(Integer Divisions, const TSegment2D& Line, Double Distance);
 
 // Deletes every label position whose element no longer exists.
-void PurgeOrphanDrawPositions();
+void PurgeOrphanDrawPositions(BuildingModel& Building);

@@ -107,7 +107,7 @@ void EnsureProjectIniFiles() {
             ClearBuildingModel();
             ClearRoofData();
             // The first plan file already holds the floors of the building.
-            EnsureStoreyLevelRecords(OpenBuildInfo().FloorCount);
+            EnsureStoreyLevelRecords(Model(), OpenBuildInfo().FloorCount);
             if (gDialogs) gDialogs->AskGridAxes();
             SaveProjectData(true, false, false);
         }

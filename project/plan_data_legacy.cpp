@@ -472,7 +472,7 @@ void ReadIntegerLayoutTable(int section, BuildingModel& m, TByteReader& c, TPlan
         case 18: ReadItemsTable(m.Rooms, it, c, v, [](uint8_t* img, int32_t i) { Put<int32_t>(img, 0, i); }); return;
         case 21:
             ReadItemsTable(m.Grids, it, c, v, [](uint8_t* img, int32_t i) { Put<int32_t>(img, 0, i); });
-            RebuildFixIdCounters(TElementKindSet{kKindDisplayLayer});
+            RebuildFixIdCounters(m, TElementKindSet{kKindDisplayLayer});
             return;
         case 22: ReadItemsTable(m.Walls, it, c, v); return;
         case 23: ReadItemsTable(m.Openings, it, c, v); return;

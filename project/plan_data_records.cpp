@@ -769,5 +769,5 @@ void ReadPlanTable(int section, BuildingModel& m, TReadAheadStream& c, TPlanRead
         default: throw EAssertionFailed("plan data: no table section " + std::to_string(section));
     }
     // Grids before 10104 were numbered by position just now.
-    if (section == 21 && v < 10104) RebuildFixIdCounters(TElementKindSet{kKindDisplayLayer});
+    if (section == 21 && v < 10104) RebuildFixIdCounters(m, TElementKindSet{kKindDisplayLayer});
 }

@@ -129,6 +129,7 @@ void ClearProjectLoadState() { gState = TProjectLoadState{}; }
 
 bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
     PlanVersion = 0;
+    BuildingModel& building = Model();
     ClearBuildingModel();
     Run(gServices.ReadPlanPatterns, gIniFile);
     Byte code = 252;
@@ -148,15 +149,15 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
     else if (!ok && code != 252 && code != cPlanReadNoFile) ErrorBox(message);
     if (ok) {
         Run(gServices.SortAxisPositions);
-        EnsureStoreyLevelRecords(OpenBuildInfo().FloorCount);
-        ClearAllSelections();
+        EnsureStoreyLevelRecords(building, building.Info.FloorCount);
+        ClearAllSelections(building);
         return true;
     }
     if (code != 252 && code != cPlanReadNoFile) Block("平面データ (" + std::string(cPlanDataFileName) + ")");
     PlanVersion = 0;
     ClearBuildingModel();
     // Even an empty plan lists the building's floors.
-    EnsureStoreyLevelRecords(OpenBuildInfo().FloorCount);
+    EnsureStoreyLevelRecords(building, building.Info.FloorCount);
     return false;
 }
 
@@ -226,7 +227,7 @@ void LoadProjectData(TStringList& RenumberedList) {
     if (going)
         going = RunProjectLoadStep(joints, [&] {
             try {
-                LoadKanaData(kanaVersion);
+                LoadKanaData(Model(), kanaVersion);
             } catch (const Exception& e) {
                 ErrorBox("金物データがファイルから読み込めません\n" + e.Message());
                 Block(joints);
@@ -250,7 +251,7 @@ void LoadProjectData(TStringList& RenumberedList) {
         going = RunProjectLoadStep("識別番号 (FixID.ini)", [] {
             TDateTime planAge = 0;
             if (FileAge(PlanPath(), planAge)) RestoreFixIDs(gDataDir, planAge);
-            else RebuildFixIdCounters(TElementKindSet::All());
+            else RebuildFixIdCounters(Model(), TElementKindSet::All());
         });
     }
 
@@ -281,7 +282,7 @@ void LoadProjectData(TStringList& RenumberedList) {
 
 bool SavePlanData() {
     Run(gServices.SortAxisPositions);
-    ClearAllSelections();
+    ClearAllSelections(Model());
     try {
         WritePlanData();
     } catch (const EFCreateError& e) {
@@ -321,19 +322,20 @@ bool SaveProjectData(bool Plan, bool Roof, bool Joints) {
     }
     std::string kept;
     if (!KeepNewerFiles(Plan, Roof, Joints, kept)) return false;
+    BuildingModel& building = Model();
     bool ok = Plan || Roof;
     if (Plan && !SavePlanData()) ok = false;
     if (Roof && !SaveRoofData()) ok = false;
     if (Joints && ok) {
         try {
-            SaveKanaData();
+            SaveKanaData(building);
         } catch (const Exception& e) {
             ErrorBox("金物データがファイルに書き込めません\n" + e.Message());
             ok = false;
         }
     }
     try {
-        Model().FixID.SaveToIni(gDataDir, "");
+        building.FixID.SaveToIni(gDataDir, "");
     } catch (const Exception& e) {
         ErrorBox("識別番号ファイル (FixID.ini) が書き込めません\n" + e.Message());
         ok = false;

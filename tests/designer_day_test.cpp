@@ -228,8 +228,8 @@ protected:
         OpenBuildInfo().Module = 91000;
         OpenBuildInfo().BL = {0, 45000, 290000, 290000, 0, 0, 0};
         OpenBuildInfo().FL = {0, 45000, 290000, 290000, 0, 0};
-        DeriveBuildingLevels();
-        EnsureStoreyLevelRecords(2);
+        DeriveBuildingLevels(Model());
+        EnsureStoreyLevelRecords(Model(), 2);
 
         fReal = std::make_unique<TRealPanel>(H, 2);
         fView = &fReal->View;

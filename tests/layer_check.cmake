@@ -254,8 +254,8 @@ list(APPEND open_forms AddBolt|6 ClearBoltMarks|0 ClearMemberFlagBit|2 DeleteAnk
   PurgeMarkedBolts|0 SetMemberLine|2)
 # The most calls of open-document forms per folder (folders not named: none).
 set(open_form_limit_model 206)
-set(open_form_limit_project 7)
-set(open_form_limit_editor 16)
+set(open_form_limit_project 0)
+set(open_form_limit_editor 0)
 
 set(open_form_names "")
 foreach(entry IN LISTS open_forms)

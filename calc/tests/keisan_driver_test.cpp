@@ -326,7 +326,7 @@ TEST_F(CalcDriver, BalconiesCountInTheQuarterZones) {
     TRoomRec r{};
     r.ID = 1, r.Floor = 2, r.RoomKind = 1;
     const std::vector<TPoint2D> balcony = {{0, mm(-910)}, {mm(8190), mm(-910)}, {mm(8190), 0}, {0, 0}};
-    AddRoom(r, balcony, "");
+    AddRoom(Model(), r, balcony, "");
     ASSERT_TRUE(Run(h)) << ScriptedDialogs().LastText();
     const TKeisanBalanceXY& y = *h.Root.Balance.GetBalanceY(1);
     EXPECT_NEAR(y.MinusSide->BalconyArea, 1.863225, 1e-9);

@@ -66,7 +66,7 @@ void Room(TExtractHouse& H, const std::vector<TPoint2D>& Corners, Byte Floor, do
     r.Floor = Floor;
     std::vector<TPoint2D> pts;
     for (const TPoint2D& p : Corners) pts.push_back({mm(p.X), mm(p.Y)});
-    const int32_t i = AddRoom(r, pts, "");
+    const int32_t i = AddRoom(Model(), r, pts, "");
     auto k = std::make_unique<TKeisanRoom>();
     k->SetRoomIndex(i);
     k->SetDiaphragmMultiplier(Multiplier);

@@ -186,13 +186,13 @@ TEST(VerandaFaces, PartsOutsideTheRegion) {
     TRoomRec r{};
     r.ID = 1, r.Floor = 2, r.RoomKind = 1;
     const std::vector<TPoint2D> outside = {{0, mm(-910)}, {mm(8190), mm(-910)}, {mm(8190), 0}, {0, 0}};
-    AddRoom(r, outside, "");
+    AddRoom(Model(), r, outside, "");
     r.ID = 2;
     const std::vector<TPoint2D> inside = {{mm(1000), mm(1000)}, {mm(2000), mm(1000)}, {mm(2000), mm(2000)},
                                           {mm(1000), mm(2000)}};
-    AddRoom(r, inside, "");
+    AddRoom(Model(), r, inside, "");
     r.ID = 3, r.RoomKind = 0;  // a room of another kind does not count
-    AddRoom(r, outside, "");
+    AddRoom(Model(), r, outside, "");
     const TList_Point3D region = Ring({{0, 0}, {8190, 0}, {8190, 5460}, {0, 5460}});
     TList_Face3D faces;
     CollectVerandaFaces(Model(), 2, region, faces);

@@ -675,9 +675,9 @@ TEST_F(SectionModel, RaftersCarryAFaceThatIsNotCarriedDirectly) {
 TEST_F(SectionModel, GableGirderLineWidensTheStoreyOutline) {
     TKetaRec g{};
     g.ID = 1, g.Floor = 2, g.KetaKind = 1, g.P1 = {mm(3640), 0}, g.P2 = {mm(3640), mm(2730)};
-    AddKeta(g, "");
+    AddKeta(Model(), g, "");
     g.ID = 2, g.KetaKind = 0, g.P1 = {0, 0}, g.P2 = {mm(3640), 0};
-    AddKeta(g, "");
+    AddKeta(Model(), g, "");
     const TPlanRing square{{0, 0}, {mm(3640), 0}, {mm(3640), mm(2730)}, {0, mm(2730)}};
     const std::vector<TPlanRing> out = ExtendStoreyOutlines(Model(), {square, square});
     ASSERT_EQ(out.size(), 5u);
@@ -728,7 +728,7 @@ TEST_F(SectionModel, GableWallLoadFollowsItsElevationOutline) {
         r.Floor = 2, r.Layer = 2, r.FaceNo = no++;
         r.PlaneA = f.A, r.PlaneC = 1, r.PlaneD = f.D;
         const TPoint2D ring[4] = {{mm(f.X0), mm(-500)}, {mm(f.X1), mm(-500)}, {mm(f.X1), mm(500)}, {mm(f.X0), mm(500)}};
-        AddRoofFace(r, ring);
+        AddRoofFace(Model(), r, ring);
     }
     BuildModel();
     BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));

@@ -129,15 +129,15 @@ protected:
     int32_t RoofOverTheBay(bool Direct, double Underside, double FrontEave = 0) {
         TKetaRec g{};
         g.ID = 1, g.Floor = 2, g.P1 = {0, 0}, g.P2 = {mm(3640), 0};
-        AddKeta(g, "");
+        AddKeta(Model(), g, "");
         TRoofFaceRec f{};
         f.Floor = 2, f.KetaID = 1, f.FaceNo = 1, f.UseRafterInfo = Direct ? 255 : 0;
         f.PlaneC = 1, f.PlaneD = -Underside;
         const TPoint2D ring[4] = {{0, mm(-FrontEave)}, {mm(3640), mm(-FrontEave)}, {mm(3640), mm(2730)}, {0, mm(2730)}};
         f.Layer = 2;
-        AddRoofFace(f, ring);
+        AddRoofFace(Model(), f, ring);
         f.Layer = 1;
-        const int32_t i = AddRoofFace(f, ring);
+        const int32_t i = AddRoofFace(Model(), f, ring);
         auto k = std::make_unique<TKeisanRosu>();
         k->SetFaceIndex(i);
         k->SetSlopeAngle(std::atan(0.5));

@@ -137,7 +137,7 @@ uint8_t Cmd_CeilingUnderlayInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
                                                            : "天井下地吊木割付";
             if (!CommandPanel(Form).ReadClplSitaji(PanelCallAtCursor(Form, title, false), page)) return crNothing;
             const TPlaneFramingInput in = PlaneFramingInputOf(Op, Floor, ring, BasePoint(V), page, Form.GridModule());
-            if (!GeneratePlaneFraming(in)) return crNothing;
+            if (!GeneratePlaneFraming(Form.Building(), in)) return crNothing;
             Stage(V) = 0;
             return crModelChanged;
         }
@@ -285,7 +285,7 @@ uint8_t ConfirmEdit(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t& Sho
         m.Section = {h.MatCode1, h.MatCode2, h.MatCode3, h.Width, h.Depth};
         m.Bottom = h.Z1;
         m.Top = h.Z2;
-        HagaraFromLines(m, q1, q2);
+        HagaraFromLines(Form.Building(), m, q1, q2);
         SetMemberSelected(Form.Building(), Member(V), false);
         Form.SetContinuousEnabled(true);
         return crModelChanged;
@@ -402,11 +402,11 @@ uint8_t ConfirmInputMember(TEditorServices& Form, TOpeType Op, uint8_t Floor, TI
     if (kind == kFrameTsurigi) {
         m.Bottom = (page.Rows.size() > 0 ? page.Rows[0].Value : 0) * 100;
         m.Top = (page.Rows.size() > 1 ? page.Rows[1].Value : 0) * 100;
-        HagaraFromLines(m, V.Pt1, V.Pt1);
+        HagaraFromLines(Form.Building(), m, V.Pt1, V.Pt1);
     } else {
         m.Bottom = (page.Rows.empty() ? 0 : page.Rows[0].Value) * 100;
         m.Top = m.Bottom + page.H;
-        HagaraFromLines(m, V.Pt1, V.Pt2);
+        HagaraFromLines(Form.Building(), m, V.Pt1, V.Pt2);
     }
     SetAreaSelected(Form.Building(), V.Pick1, false);
     Form.SetContinuousEnabled(true);
@@ -577,7 +577,7 @@ uint8_t RunCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V
             h.Flags &= ~kFlagMarked;
             Form.Building().Hagara[V.Pick1] = h;
             const Cardinal f = rest.Flags;
-            AddHagara(rest, (f & 2048u) != 0, (f & 4096u) != 0, (f & 8192u) != 0, (f & 16384u) != 0);
+            AddHagara(Form.Building(), rest, (f & 2048u) != 0, (f & 4096u) != 0, (f & 8192u) != 0, (f & 16384u) != 0);
             Form.SetContinuousEnabled(true);
             return crModelChanged;
         }

@@ -119,14 +119,14 @@ uint8_t TFloorPanelInput::Confirm() {
 
     BuildingModel& m = F.Building();
     const int32_t before = m.Floors.Count();
-    if (v.Pattern == 2 || v.Pattern == 6) LayFloorPanelsByColumns(rects, spec);
-    else LayFloorPanelsByRows(rects, spec, v.Pattern == 3 || v.Pattern == 5 ? 2 : 1);
+    if (v.Pattern == 2 || v.Pattern == 6) LayFloorPanelsByColumns(m, rects, spec);
+    else LayFloorPanelsByRows(m, rects, spec, v.Pattern == 3 || v.Pattern == 5 ? 2 : 1);
     if (v.Tongue) {
         for (int32_t i = before + 1; i <= m.Floors.Count(); ++i) {
             const TFlplRec p = m.Floors[i];
             if (p.Direction > 3) continue;
             const int code =
-                CheckFlplMaterial(i, p.Layout1, p.Layout2, p.Attr222, p.Attr238, m.LevelHeight(p.Floor) + p.Z,
+                CheckFlplMaterial(m, i, p.Layout1, p.Layout2, p.Attr222, p.Attr238, m.LevelHeight(p.Floor) + p.Z,
                                   p.Direction, static_cast<Byte>(FlplAheadSide(p.Direction)), p.TongueState, 1);
             if (code == 3 || code == 6) m.Floors[i].TongueState = 1;
         }
@@ -137,7 +137,7 @@ uint8_t TFloorPanelInput::Confirm() {
         const double bottom = m.LevelHeight(last.Floor) + last.Z, top = bottom + last.Thickness;
         if (last.Direction <= 3)
             for (const TBoardRect& r : rects)
-                RecheckTonguesAroundRect(before, last.Direction, last.TongueState, r.C1, r.C2, bottom, top);
+                RecheckTonguesAroundRect(m, before, last.Direction, last.TongueState, r.C1, r.C2, bottom, top);
     }
     S.PointCount = 0;
     S.PickFlag = 0;
@@ -147,11 +147,11 @@ uint8_t TFloorPanelInput::Confirm() {
 
 // ------------------------------------------------------------ floor openings
 
-void PlaceOpeningFromPage(uint8_t Floor, const TPoint2D& Point, const TFloorOpeningValues& V) {
+void PlaceOpeningFromPage(BuildingModel& Building, uint8_t Floor, const TPoint2D& Point, const TFloorOpeningValues& V) {
     const TPoint2D lo = FloorOpeningOrigin(Point, V.MoveX, V.MoveY, V.Corner, V.Width, V.Depth);
     TPoint2D outline[5];
     RectOutline(lo, {lo.X + V.Width, lo.Y + V.Depth}, outline, true);
-    PlaceFloorOpening(lo, Floor, 0, outline, 4, "", V.Height, V.Depth, V.Width);
+    PlaceFloorOpening(Building, lo, Floor, 0, outline, 4, "", V.Height, V.Depth, V.Width);
 }
 
 void Cross(TEditorServices& F, TQPaintBox* B, const TPoint2D& P) {
@@ -212,7 +212,7 @@ uint8_t Cmd_FloorOpeningGrid1(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     const bool ok = CommandPanel(Form).ReadFlopGrid1(PanelCallAtCursor(Form, "床開口の入力", false), v);
     s.PointCount = 0;
     if (!ok) return crNothing;
-    PlaceOpeningFromPage(Floor, s.Pt1, v);
+    PlaceOpeningFromPage(Form.Building(), Floor, s.Pt1, v);
     return crModelChanged;
 }
 
@@ -269,7 +269,7 @@ uint8_t Cmd_FloorOpeningGrid2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     v.Depth = std::fabs(s.Pt2.Y - s.Pt1.Y);
     v.Corner = DraggedOpeningCorner(s.Pt1, s.Pt2);
     if (!CommandPanel(Form).ReadFlopGrid1(PanelCallAtCursor(Form, "床開口の入力", false), v)) return crNothing;
-    PlaceOpeningFromPage(Floor, s.Pt1, v);
+    PlaceOpeningFromPage(Form.Building(), Floor, s.Pt1, v);
     s.PointCount = 0;
     return crModelChanged;
 }

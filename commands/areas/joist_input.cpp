@@ -208,7 +208,7 @@ uint8_t TJoistArea::Confirm() {
     s.LedgerOffset = v.HangerHeightOffset;
     if (Op == cOpJist_Rect) {
         const std::vector<TSegment2D> rects = InputRectangles(V);
-        GenerateJoistsInArea(Floor, rects, s);
+        GenerateJoistsInArea(F.Building(), Floor, rects, s);
     } else {
         BuildingModel& m = F.Building();
         S.VertexCount = 1;
@@ -232,12 +232,12 @@ uint8_t TJoistArea::Confirm() {
                     const TPoint2D p = room.Outline.get(static_cast<size_t>(k));
                     pts.push_back({p.X, p.Y, 0});
                 }
-                area = AddKerabaArea(a, pts, "");
+                area = AddKerabaArea(m, a, pts, "");
             }
             TKerabaAreaRec a = m.KerabaAreas[area];
             StoreAreaJoistSettings(a, s, 0, 0);
             m.KerabaAreas[area] = a;
-            JoistsInArea(area, true);
+            JoistsInArea(m, area, true);
             m.Rooms[i].Mark = 0;
         }
     }
@@ -363,7 +363,7 @@ void BundleJoist(BuildingModel& Building, int32_t Index, int32_t N) {
                 TJoistRec j = picked;
                 j.Line = {a, b};
                 j.Mark = 0;
-                AddJoist(j);
+                AddJoist(Building, j);
             }
         }
         a = {a.X - w * rx, a.Y - w * ry};
@@ -428,7 +428,7 @@ uint8_t Cmd_JoistSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
     TKerabaAreaRec a = m.KerabaAreas[area];
     a.JoistInts.set(0, a.JoistInts.get(0) != 0 ? 0 : 1);
     m.KerabaAreas[area] = a;
-    JoistsInArea(area, true);
+    JoistsInArea(m, area, true);
     // The redraw that follows the result restarts the marks.
     return crChangedNoRefresh;
 }

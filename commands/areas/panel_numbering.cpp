@@ -98,7 +98,7 @@ uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, uint8_t Ki
         TDanNet& n = nets.GetItem(i);
         V.Pick1 = MaxDanNetNumber(Form.Building(), n.Storey, n.PieceKind) + 1;
         SetName(n, NumberText(V.Pick1));
-        DanNetText(i);
+        DanNetText(m, i);
         return crChangedNoRefresh;
     }
     if (Op == cOpFlplGohan_Num) {
@@ -173,7 +173,7 @@ uint8_t ChangeFloorPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoin
             name.set(t);
             m.Floors[k].Name = name;
         },
-        [&](Integer N, Integer N0) { RenumberFloorPanels(storey, 1, TStringList(), N0, N); });
+        [&](Integer N, Integer N0) { RenumberFloorPanels(m, storey, 1, TStringList(), N0, N); });
 }
 
 uint8_t ChangeRoofPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoint2D& P) {
@@ -192,7 +192,7 @@ uint8_t ChangeRoofPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoint
             name.set(t);
             m.Ropl[k].Name = name;
         },
-        [&](Integer N, Integer N0) { RenumberRoofPanels(kRoofPanelKind, face, storey, 1, TStringList(), N0, N); });
+        [&](Integer N, Integer N0) { RenumberRoofPanels(m, kRoofPanelKind, face, storey, 1, TStringList(), N0, N); });
 }
 
 uint8_t ChangeDanNetNumber(TEditorServices& Form, const TPoint2D& P) {
@@ -211,9 +211,9 @@ uint8_t ChangeDanNetNumber(TEditorServices& Form, const TPoint2D& P) {
             if (group != -1)
                 for (int32_t k = 0; k < nets.Count(); ++k)
                     if (nets.GetItem(k).Group == group) nets.GetItem(k).Name = TText<20>{};
-            RenumberInsulationPieces(storey, kind, 1, TStringList(), N0, N);
+            RenumberInsulationPieces(Form.Building(), storey, kind, 1, TStringList(), N0, N);
         });
-    if (r != crNothing) DanNetText(i);
+    if (r != crNothing) DanNetText(Form.Building(), i);
     return r;
 }
 
@@ -227,7 +227,7 @@ uint8_t ChangeGohanNumber(TEditorServices& Form, const TPoint2D& P) {
         [&] { return MaxGohanNumber(Form.Building(), storey, kind); },
         [&](Integer k) { return boards.GetItem(k).Name.str(); },
         [&](Integer k, const std::string& t) { SetName(boards.GetItem(k), t); },
-        [&](Integer N, Integer N0) { RenumberBoardPieces(storey, kind, 1, TStringList(), N0, N); });
+        [&](Integer N, Integer N0) { RenumberBoardPieces(Form.Building(), storey, kind, 1, TStringList(), N0, N); });
 }
 
 bool RoofPanelCrossesBox(const TRoplRec& R, const TPoint2D& C1, const TPoint2D& C2) {
@@ -504,7 +504,7 @@ uint8_t Renumber(TEditorServices& Form, uint8_t Floor, TInpVar& V) {
         const Integer n = first + static_cast<Integer>(k);
         // The model's routine takes the old number first: n .. max move up.
         if (FindFloorPanelByNumber(Form.Building(), n, Floor) >= 0)
-            RenumberFloorPanels(Floor, 1, TStringList(), MaxFloorPanelNumber(Form.Building(), Floor) + 1, n);
+            RenumberFloorPanels(m, Floor, 1, TStringList(), MaxFloorPanelNumber(Form.Building(), Floor) + 1, n);
         TText<100> name;
         name.set(NumberText(n));
         m.Floors[items[k].Index].Name = name;

@@ -134,7 +134,8 @@ void AddRoomFromPage(BuildingModel& Building, uint8_t Floor, const TRegionValues
     r.JoistDir = V.JoistDirection;
     r.LabelLength = V.FLHeight;
     r.LabelLengthOn = V.FloorWins ? 255 : 0;
-    const int32_t at = AddRoom(r, std::span<const TPoint2D>(Ring.data(), static_cast<size_t>(n)), V.DisplayName);
+    const int32_t at =
+        AddRoom(Building, r, std::span<const TPoint2D>(Ring.data(), static_cast<size_t>(n)), V.DisplayName);
     // The new room takes its area out of the older rooms under the same ceiling.
     m.Rooms[at].Mark = 2;
     CutRoomsByPolygon(m, Ring, m.LevelHeight(Floor) + V.CeilingHeight);
@@ -213,7 +214,7 @@ uint8_t TPolygonInput::Finish() {
             const std::vector<TPoint2D> ring = FinishedRing(S);
             TPoint2D lo, hi;
             BoundingBox(ring, lo, hi);
-            PlaceFloorOpening(lo, Floor, 0, ring, static_cast<Integer>(ring.size()) - 1, "", v.Height, hi.Y - lo.Y,
+            PlaceFloorOpening(m, lo, Floor, 0, ring, static_cast<Integer>(ring.size()) - 1, "", v.Height, hi.Y - lo.Y,
                               hi.X - lo.X);
             return crModelChanged;
         }

@@ -41,7 +41,7 @@ bool PairLines(BuildingModel& Building, Integer C1, Integer C2, std::array<TSegm
     const BuildingModel& m = Building;
     if (C1 < 1 || C2 < 1 || C1 > m.Columns.Count() || C2 > m.Columns.Count()) return false;
     Lines[1] = {m.Columns[C1].Pos, m.Columns[C2].Pos};
-    return MemberPairPolygon(ColumnOfsID(Building, C1), ColumnOfsID(Building, C2), Lines, 2);
+    return MemberPairPolygon(Building, ColumnOfsID(Building, C1), ColumnOfsID(Building, C2), Lines, 2);
 }
 
 int SideOf(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
@@ -89,7 +89,7 @@ Integer PlaceBeamBetweenColumns(BuildingModel& Building, Integer Column1, Intege
         }
     }
     const BuildingModel& m = Building;
-    return PlaceBeam(kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, l.P1, l.P2, m.Columns[Column1].Pos,
+    return PlaceBeam(Building, kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, l.P1, l.P2, m.Columns[Column1].Pos,
                      m.Columns[Column2].Pos, Values.Material, Values.WidthCode, Values.HeightCode, Values.Kind, Floor,
                      Values.Width, Values.Height, Values.TopHeight, 0, 0, 0);
 }

@@ -104,7 +104,7 @@ uint8_t Complete(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
     const double top = InterpolateAlongSegment(info.P1.X, info.P1.Y, info.ZTopS, info.P2.X, info.P2.Y, info.ZTopE,
                                                l.P1.X, l.P1.Y);
     const double level = top - (beam.Depth + v.Distance);
-    const Integer n = PlaceBeam(kKindBeam, TElementKindSet{1}, l.P1, l.P2, beam.Line2.P1, beam.Line2.P2,
+    const Integer n = PlaceBeam(m, kKindBeam, TElementKindSet{1}, l.P1, l.P2, beam.Line2.P1, beam.Line2.P2,
                                 v.Member.Material, v.Member.WidthCode, v.Member.HeightCode, 0, beam.Floor,
                                 v.Member.Width, v.Member.Height, level - m.LevelHeight(beam.Floor), 0, 0, 0);
     if (n <= 0) {
@@ -210,7 +210,7 @@ uint8_t Cmd_BelowBeamMemberInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
             if (c <= 0) return crNothing;
             std::array<TSegment2D, 3> lines{};
             lines[1] = {m.Columns[s.Pick2].Pos, m.Columns[c].Pos};
-            if (!MemberPairPolygon(ColumnOfsID(Form.Building(), s.Pick2), ColumnOfsID(Form.Building(), c), lines, 2))
+            if (!MemberPairPolygon(m, ColumnOfsID(Form.Building(), s.Pick2), ColumnOfsID(Form.Building(), c), lines, 2))
                 return crNothing;
             for (int i = -1; i <= 1; ++i) s.SetSideLine(i, lines[static_cast<size_t>(i + 1)]);
             s.Side = -1;

@@ -132,7 +132,7 @@ void MarkCounterboreByClick(TEditorServices& Form, const TPoint2D& P) {
         VisitElementTableIn(m, base, kCounterboreBases, [&](auto& t) { ToggleEndMark(t, local, side); });
         return;
     }
-    const Integer b = FindHiuchiNear(P, Form.PickDistance());
+    const Integer b = FindHiuchiNear(m, P, Form.PickDistance());
     if (b <= 0) return;
     THiuchiRec r = m.Hiuchi[b];
     const double dist = Form.PickDistance();

@@ -99,7 +99,8 @@ TPanelCall DamperCall(TEditorServices& Form) {
 
 uint8_t Place(TEditorServices& Form, Integer Foundation, const TPoint2D& P1, const TPoint2D& P2,
               const TDamperValues& V) {
-    const bool placed = PlaceDamper(Foundation, P1, P2, V.Width, V.Height, V.HeightBase, V.MountingHeight);
+    const bool placed =
+        PlaceDamper(Form.Building(), Foundation, P1, P2, V.Width, V.Height, V.HeightBase, V.MountingHeight);
     MarkFoundation(Form.Building(), Foundation, false);
     if (!placed) {
         MessageDlg(cNotPlacedMessage, mtInformation, {mbOK});
@@ -191,7 +192,7 @@ uint8_t Cmd_DamperOnFoundation(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     }
     TPoint2D p1, p2;
     DamperEnds(a, b, s.Pt1, v, p1, p2);
-    const bool placed = PlaceDamper(s.Pick1, p1, p2, v.Width, v.Height, v.HeightBase, v.MountingHeight);
+    const bool placed = PlaceDamper(Form.Building(), s.Pick1, p1, p2, v.Width, v.Height, v.HeightBase, v.MountingHeight);
     MarkFoundation(Form.Building(), s.Pick1, false);
     erase();
     if (!placed) {

@@ -149,8 +149,8 @@ uint8_t Cmd_MatFoundationRect(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (!panel->ReadFnbInp(call, v)) return crNothing;
     erase();
     s.Pt2 = p;
-    AddMatFoundationRec(MatFoundationRecord(v, s.Pt1, s.Pt2));
-    UpdateFoundationPostBases();
+    AddMatFoundationRec(Form.Building(), MatFoundationRecord(v, s.Pt1, s.Pt2));
+    UpdateFoundationPostBases(Form.Building());
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

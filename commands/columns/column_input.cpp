@@ -141,8 +141,8 @@ private:
         v.Reset = true;
         if (!panel->ReadPstInp(CommandPanelCall(F, "基礎束の入力"), v)) return crNothing;
         const TPoint2D p{I.X + v.MoveX, I.Y + v.MoveY};
-        if (!PlaceFoundationPost(I, p, v.Kind, v.Member.Material, v.Member.WidthCode, v.Member.HeightCode,
-                                 v.Member.Width, v.Member.Height))
+        if (!PlaceFoundationPost(F.Building(), I, p, v.Kind, v.Member.Material, v.Member.WidthCode,
+                                 v.Member.HeightCode, v.Member.Width, v.Member.Height))
             return crNothing;
         F.SetContinuousEnabled(true);
         return crModelChanged;
@@ -172,7 +172,8 @@ private:
         const Cardinal patterns = 1u << (F.GetCurrentPattern() & 31u);
         bool added = false;
         for (size_t s = 1; s <= v.Storeys.size(); ++s)
-            if (v.Storeys[s - 1] && AddAxisLine("", static_cast<Byte>(s), kind, patterns, coord, p2, p1) > 0)
+            if (v.Storeys[s - 1] &&
+                AddAxisLine(F.Building(), "", static_cast<Byte>(s), kind, patterns, coord, p2, p1) > 0)
                 added = true;
         if (!added) return crNothing;
         F.SetContinuousEnabled(true);
@@ -225,7 +226,7 @@ private:
         // The joint settings' head and foot notch depths: a stud is notched where one is set.
         TMemIniFile joint(gIniSFile);
         auto set = [&](const char* Key) -> Byte { return joint.ReadString("ｸﾘｱﾗﾝｽ", Key, "0") != "0" ? 255 : 0; };
-        PlaceStudRun(wi, kind, p, p, 0, v.Material, v.WidthCode, v.HeightCode, w, d, v.TopNotch ? 255 : 0,
+        PlaceStudRun(m, wi, kind, p, p, 0, v.Material, v.WidthCode, v.HeightCode, w, d, v.TopNotch ? 255 : 0,
                      v.BottomNotch ? 255 : 0, set("間柱ｸﾘｱ9"), set("間柱ｸﾘｱ2"), true);
         F.SetContinuousEnabled(true);
         return crModelChanged;

@@ -436,7 +436,7 @@ int DivideOrComposeColumn(BuildingModel& Building, int32_t Index) {
         piece.Z1 = lo.Above;
         piece.FloorHi = hi.Storey;
         piece.Z2 = hi.Above;
-        const int32_t added = AddColm(piece, false);
+        const int32_t added = AddColm(Building, piece, false);
         TColmRec r = m.Columns[added];
         r.Flags = c.Flags & ~Cardinal{0x10};
         r.Name = c.Name;

@@ -223,7 +223,7 @@ uint8_t AddTempGridPoints(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
         TTempGridRec r{};
         r.Attr9 = storey;
         r.Pos = target;
-        AddTempGrid(r);
+        AddTempGrid(m, r);
     }
     Form.SetContinuousEnabled(true);
     return crModelChanged;
@@ -324,7 +324,7 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
     constexpr Integer kParkedMemo = -1;
     m.Lists.BuzaiMemo.MoveMemo(address, kParkedMemo);
     DeleteColumnWithRefs(m, m.Columns.Count(), index, true, true, true);
-    const Integer placed = PlaceColumnLike(copy, target, false);
+    const Integer placed = PlaceColumnLike(m, copy, target, false);
     if (placed > 0) {
         // The placed record keeps its new position, heights and joints; the
         // rest, with the identifier and name, is the old column's.

@@ -237,8 +237,8 @@ private:
         const double d = std::fabs(v.Distance);
         const double a = (c.Angle + S.Side * 900) * kPi / 1800;
         const TPoint2D pos = Polar(c.Pos, d, a), ref = Polar(c.RefPoint, d, a);
-        PlaceColumnOrStrut(F.Building().Columns.Count(), pos, ref, c.MatCode1, c.MatCode2, c.MatCode3, c.Width, c.Depth,
-                           c.Angle, c.ColmType, c.FloorLo, c.FloorHi, c.EndFlags1 != 0 ? 1 : 0,
+        PlaceColumnOrStrut(F.Building(), F.Building().Columns.Count(), pos, ref, c.MatCode1, c.MatCode2, c.MatCode3,
+                           c.Width, c.Depth, c.Angle, c.ColmType, c.FloorLo, c.FloorHi, c.EndFlags1 != 0 ? 1 : 0,
                            c.EndFlags2 != 0 ? 1 : 0, c.Z1, c.Z2, c.Finish, c.Attr132, c.Attr133,
                            static_cast<Integer>(c.Exposure), c.Attr150, c.Attr151, (c.Flags & (1u << 25)) != 0);
         F.SetContinuousEnabled(true);
@@ -423,7 +423,7 @@ private:
         if (wi < 1) return crRedraw;
         const TWallRec w = F.Building().Walls[wi];
         if (Op == cOpMaba_Ofs) {
-            PlaceStudRun(wi, h.FrameKind, S.BasePoint, S.BasePoint, F.GridModule(), h.MatCode1, h.MatCode2,
+            PlaceStudRun(F.Building(), wi, h.FrameKind, S.BasePoint, S.BasePoint, F.GridModule(), h.MatCode1, h.MatCode2,
                          h.MatCode3, h.Width, h.Depth, (h.Flags & 0x800u) ? 255 : 0, (h.Flags & 0x1000u) ? 255 : 0,
                          (h.Flags & 0x2000u) ? 255 : 0, (h.Flags & 0x4000u) ? 255 : 0, true);
         } else {

@@ -60,7 +60,7 @@ uint8_t ColumnGrooves(TEditorServices& Form, uint8_t Kind, uint8_t Floor, Intege
     for (int h = 1; h <= 8; ++h) {
         if ((v.Positions & (1u << h)) == 0) continue;
         const TSegment2D a = ColumnGrooveAxis(c.P1, c.W, c.H, h, kGrooveThickness);
-        PlaceGroove(a.P1, a.P2, Floor, Kind, kGrooveThickness, bottom, top, 0, kGrooveEndExtension, true);
+        PlaceGroove(m, a.P1, a.P2, Floor, Kind, kGrooveThickness, bottom, top, 0, kGrooveEndExtension, true);
         any = true;
     }
     if (!any) return crNothing;
@@ -77,8 +77,8 @@ uint8_t Place(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Kind,
         if (!CommandPanel(Form).ReadDamyInp(PanelCallAtCursor(Form, "ダミー材の入力"), v)) return crNothing;
         Erase(Form, Box, S, Shown);
         const TSegment2D a = Shifted(p1, p2, alpha + s * kPi / 2, std::round(v.Move));
-        PlaceDummyMember(a.P1, a.P2, v.NameCode, v.Level, v.Z, v.Width, v.Height, v.TopGroove, v.BottomGroove,
-                         v.SideGroove, v.StartExtension, v.StartExtension);
+        PlaceDummyMember(Form.Building(), a.P1, a.P2, v.NameCode, v.Level, v.Z, v.Width, v.Height, v.TopGroove,
+                         v.BottomGroove, v.SideGroove, v.StartExtension, v.StartExtension);
     } else {
         TGrooveValues v;
         v.FillMode = Op == cOpKabSya_Inp ? 0 : 1;
@@ -92,7 +92,8 @@ uint8_t Place(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Kind,
             const TSegment2D face = S.SideLine(s);
             a = Shifted(face.P1, face.P2, alpha - s * kPi / 2, v.Thickness / 2);
         }
-        PlaceGroove(a.P1, a.P2, v.Level, Kind, v.Thickness, v.Bottom, v.Top, v.StartExtension, v.EndExtension, true);
+        PlaceGroove(Form.Building(), a.P1, a.P2, v.Level, Kind, v.Thickness, v.Bottom, v.Top, v.StartExtension,
+                    v.EndExtension, true);
     }
     Form.SetContinuousEnabled(true);
     return crModelChanged;
@@ -148,7 +149,7 @@ uint8_t Cmd_DummyGrooveInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
         return crNothing;
     }
     std::array<TSegment2D, 3> lines{};
-    if (!MemberPairPolygon(S.Pick1, column, lines, 0)) return crNothing;
+    if (!MemberPairPolygon(Form.Building(), S.Pick1, column, lines, 0)) return crNothing;
     S.Pick2 = column;
     for (int k = -1; k <= 1; ++k) S.SetSideLine(k, lines[static_cast<size_t>(k + 1)]);
     // The line between the columns through the first column's centre.

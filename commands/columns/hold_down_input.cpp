@@ -150,15 +150,15 @@ uint8_t PlaceNew(TEditorServices& Form, TInpVar& V, const THoldDownHost& Foot, c
     bool placed = false;
     // A side without a host is never placed, whatever a silent panel returns.
     if (v.FootOn && Foot.Found) {
-        PlaceHoldDown(HoldDownPosition(centre, Direction(V), c.W, c.H, v.FootCode, v.FootOffset), v.FootCode,
-                      Foot.HostID, Foot.UpperColumnID, Foot.LowerColumnID, true, v.FootP, v.FootCounterbore,
+        PlaceHoldDown(Form.Building(), HoldDownPosition(centre, Direction(V), c.W, c.H, v.FootCode, v.FootOffset),
+                      v.FootCode, Foot.HostID, Foot.UpperColumnID, Foot.LowerColumnID, true, v.FootP, v.FootCounterbore,
                       v.WasherSize, v.EmbedLength, v.Hook);
         placed = true;
     }
     if (v.HeadOn && Head.Found) {
-        PlaceHoldDown(HoldDownPosition(centre, Direction(V), c.W, c.H, v.HeadCode, v.HeadOffset), v.HeadCode,
-                      Head.HostID, Head.UpperColumnID, Head.LowerColumnID, true, v.HeadP, v.HeadCounterbore, 0, 0,
-                      false);
+        PlaceHoldDown(Form.Building(), HoldDownPosition(centre, Direction(V), c.W, c.H, v.HeadCode, v.HeadOffset),
+                      v.HeadCode, Head.HostID, Head.UpperColumnID, Head.LowerColumnID, true, v.HeadP, v.HeadCounterbore,
+                      0, 0, false);
         placed = true;
     }
     if (!placed) return crStepReset;
@@ -212,7 +212,7 @@ uint8_t Replace(TEditorServices& Form, TInpVar& V, const THoldDownHost& Foot, co
     r.EmbedLength = v.EmbedLength;
     r.Hook = v.Hook ? 1 : 0;
     r.Position = HoldDownPosition(Centre(V), Direction(V), c.W, c.H, v.Code, v.Offset);
-    AddHoldDown(r);
+    AddHoldDown(m, r);
     DeleteMarked_HoldDowns(m);
     return crModelChanged;
 }

@@ -95,10 +95,10 @@ uint8_t Place(TEditorServices& Form, TQPaintBox* Box, THokyoStep& U, uint8_t Flo
         default: break;
     }
     const Byte head = v.HeadLevel > Floor ? v.HeadLevel : static_cast<Byte>(Floor + 1);
-    const Integer placed = PlaceColumnOrStrut(t.Count(), at, at, v.Member.Material, v.Member.WidthCode,
-                                              v.Member.HeightCode, v.Member.Width, v.Member.Height, angle,
-                                              kReinforcementType, Floor, head, v.FootWins, v.HeadWins, v.FootHeight,
-                                              v.HeadHeight, 0, 0, 0, 0, 0, 0, false);
+    const Integer placed =
+        PlaceColumnOrStrut(Form.Building(), t.Count(), at, at, v.Member.Material, v.Member.WidthCode,
+                           v.Member.HeightCode, v.Member.Width, v.Member.Height, angle, kReinforcementType, Floor, head,
+                           v.FootWins, v.HeadWins, v.FootHeight, v.HeadHeight, 0, 0, 0, 0, 0, 0, false);
     // The picked column may have moved in the table when members were cut.
     Integer pickedIndex = 0;
     for (int32_t i = 1; i <= t.Count(); ++i)

@@ -93,7 +93,8 @@ uint8_t Place(TEditorServices& Form, uint8_t Floor, TInpVar& V, TQPaintBox* Box,
     const Cardinal patterns = 1u << (Form.GetCurrentPattern() & 31u);
     bool added = false;
     for (int n = 1; n <= storeys + 1 && n <= static_cast<int>(v.Storeys.size()); ++n)
-        if (v.Storeys[static_cast<size_t>(n - 1)] && AddAxisLine("", static_cast<Byte>(n), 2, patterns, coord, p1, p2) > 0)
+        if (v.Storeys[static_cast<size_t>(n - 1)] &&
+            AddAxisLine(Form.Building(), "", static_cast<Byte>(n), 2, patterns, coord, p1, p2) > 0)
             added = true;
     if (!added) {
         Show(Form, Box, V, Shown);
@@ -285,7 +286,8 @@ uint8_t AddOffsetAxis(TEditorServices& Form, TInpVar& V) {
     const int storeys = Form.Building().StoreyCount();
     bool added = false;
     for (int n = 1; n <= storeys + 1 && n <= 6; ++n)
-        if (StoreyFlags(V)[static_cast<size_t>(n - 1)] && AddAxisLine("", static_cast<Byte>(n), kind, patterns, coord, a, b) > 0)
+        if (StoreyFlags(V)[static_cast<size_t>(n - 1)] &&
+            AddAxisLine(Form.Building(), "", static_cast<Byte>(n), kind, patterns, coord, a, b) > 0)
             added = true;
     if (!added) return crNothing;
     Form.SetContinuousEnabled(true);

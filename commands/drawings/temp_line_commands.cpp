@@ -159,14 +159,14 @@ uint8_t Cmd_TempLineFloorChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         const bool was = present[k] != 0, now = v.Storeys[k];
         if (now && !was) {
             const TPoint2D p1 = tmpl.P1, p2 = tmpl.P2;
-            const int32_t at = AddAxisLine(tmpl.Label.str(), static_cast<Byte>(k + 1), tmpl.Direction,
+            const int32_t at = AddAxisLine(m, tmpl.Label.str(), static_cast<Byte>(k + 1), tmpl.Direction,
                                            Cardinal{tmpl.LineFlags}, Double{tmpl.Coord}, p1, p2);
             if (at > 0) m.AxisLines[at].Flags = tmpl.Flags;
         } else if (!now && was && records[k] > 0) {
             m.AxisLines[records[k]].Status = 1;
         }
     }
-    PurgeDeletedAxes();
+    PurgeDeletedAxes(m);
     return crModelChanged;
 }
 

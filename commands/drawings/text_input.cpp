@@ -69,7 +69,7 @@ void WriteText(TEditorServices& Form, uint8_t Floor, const TTextValues& T, const
     TPoint2D direction;
     OffsetPointByCode(At, T.BasePoint, direction, kDirectionLength);
     r.P3 = direction;
-    AddAnnotation(r, T.Text, T.ShortText);
+    AddAnnotation(Form.Building(), r, T.Text, T.ShortText);
 }
 
 }  // namespace

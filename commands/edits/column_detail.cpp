@@ -133,11 +133,11 @@ struct TColumnPage {
     Integer FootRec = 0, HeadRec = 0;
 };
 
-std::string ColumnCaption(const TColmRec& C) {
+std::string ColumnCaption(const BuildingModel& Building, const TColmRec& C) {
     std::string caption = "柱の変更";
     if (C.Attr5 == 1) caption += " (グリッド)";
     else if (C.Attr5 == 2) caption += " (通り線)";
-    return TitleWithPoint(caption, C.RefPoint);
+    return TitleWithPoint(Building, caption, C.RefPoint);
 }
 
 double GridOffset(BuildingModel& Building, Integer Rec) {
@@ -150,9 +150,9 @@ double GridOffset(BuildingModel& Building, Integer Rec) {
 TColumnPage ColumnPageOf(BuildingModel& Building, const TColmRec& C) {
     TColumnPage p;
     BuildingModel& m = Building;
-    p.FootRec = FindGridRecOfLevel(C.FloorLo);
+    p.FootRec = FindGridRecOfLevel(Building, C.FloorLo);
     double above = 0;
-    p.HeadRec = NearestGridRecByHeight(C.FloorHi, above, 1, C.Z2);
+    p.HeadRec = NearestGridRecByHeight(Building, C.FloorHi, above, 1, C.Z2);
     TColumnChangeValues& v = p.V;
     v.Layer = p.FootRec;
     v.HeadLayer = p.HeadRec;
@@ -241,7 +241,7 @@ void ShowMemberInDetailPage(TEditorServices& Form, uint8_t Kind, int32_t Index) 
         if (!roof || Index < 1 || Index > m.Tuka.Count()) return;
         const TTukaRec t = m.Tuka[Index];
         TStrutInputValues v;
-        roof->ShowRoofPanelPage(PageCall(Form, cPanelModeShow, TitleWithPoint("小屋束の変更", t.Pos2)), v);
+        roof->ShowRoofPanelPage(PageCall(Form, cPanelModeShow, TitleWithPoint(m, "小屋束の変更", t.Pos2)), v);
         return;
     }
     TPF301Reader* panel = Form.Panel();
@@ -255,7 +255,7 @@ void ShowMemberInDetailPage(TEditorServices& Form, uint8_t Kind, int32_t Index) 
         return;
     }
     TColumnPage p = ColumnPageOf(Form.Building(), c);
-    panel->ReadClmChg(PageCall(Form, cPanelModeShow, ColumnCaption(c), ColumnOfsId(c)), p.V);
+    panel->ReadClmChg(PageCall(Form, cPanelModeShow, ColumnCaption(m, c), ColumnOfsId(c)), p.V);
 }
 
 uint8_t ExchangeMode(TInpVar& V) {
@@ -309,9 +309,9 @@ int32_t Replace(BuildingModel& Building, const TColmRec& Old, const TColmRec& C,
     const Integer id = ColumnOfsId(Old);
     Integer n0 = 0;
     try {
-        RemovePostWithDependants(id, &C);
+        RemovePostWithDependants(Building, id, &C);
         n0 = m.Columns.Count();
-        PlaceColumnLike(C, C.Pos, KeptFlag);
+        PlaceColumnLike(Building, C, C.Pos, KeptFlag);
     } catch (const EServiceNotAvailable& e) {
         before.Restore(m);
         MessageDlg(e.Message(), mtError, {mbOK});
@@ -362,7 +362,7 @@ uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
     const bool keptFlag = (c.Flags & kKeptFlag) != 0;
     const std::string memo = p.V.Text;
     const uint8_t mode = ExchangeMode(V);
-    if (!panel->ReadClmChg(PageCall(Form, mode, ColumnCaption(c), ColumnOfsId(c)), p.V)) {
+    if (!panel->ReadClmChg(PageCall(Form, mode, ColumnCaption(m, c), ColumnOfsId(c)), p.V)) {
         if (mode == cPanelModeReadBack) ShowMemberInDetailPage(Form, kShowColumn, I);
         return crNothing;
     }
@@ -378,7 +378,7 @@ uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
     c.Angle = v.Angle;
     // The head goes to the level nearest its absolute height.
     double above = 0;
-    const Integer rec = NearestGridRecByHeight(c.FloorHi, above, -1, c.Z2);
+    const Integer rec = NearestGridRecByHeight(m, c.FloorHi, above, -1, c.Z2);
     if (rec > 0) {
         const Byte level = m.Grids[rec].Floor;
         c.Z2 = m.LevelHeight(c.FloorHi) + c.Z2 - m.LevelHeight(level);
@@ -457,7 +457,7 @@ uint8_t ApplyReinforcement(TEditorServices& Form, TInpVar& V, int32_t I) {
     }
     TakeSectionAndHeights(c, v);
     double above = 0;
-    const Integer rec = NearestGridRecByHeight(c.FloorHi, above, -1, c.Z2);
+    const Integer rec = NearestGridRecByHeight(m, c.FloorHi, above, -1, c.Z2);
     if (rec > 0) {
         const Byte level = m.Grids[rec].Floor;
         c.Z2 = m.LevelHeight(c.FloorHi) + c.Z2 - m.LevelHeight(level);
@@ -545,9 +545,9 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     const TTukaRec old = m.Tuka[I];
     TTukaRec c = old;
     const Integer ofsId = OfsBaseValue(kBaseTuka) + c.ID;
-    const Integer footRec = FindGridRecOfLevel(c.Floor1);
+    const Integer footRec = FindGridRecOfLevel(m, c.Floor1);
     double above = 0;
-    const Integer headRec = NearestGridRecByHeight(c.Floor2, above, 1, c.Z2);
+    const Integer headRec = NearestGridRecByHeight(m, c.Floor2, above, 1, c.Z2);
     const std::string memo = m.Lists.BuzaiMemo.GetMemo(ofsId);
     TStrutInputValues v;
     v.Change = true;
@@ -562,7 +562,7 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     v.Text = memo;
     const bool headWins = c.HeadWins != 0;
     const uint8_t mode = ExchangeMode(V);
-    if (!roof->ShowRoofPanelPage(PageCall(Form, mode, TitleWithPoint("小屋束の変更", c.Pos2)), v)) {
+    if (!roof->ShowRoofPanelPage(PageCall(Form, mode, TitleWithPoint(m, "小屋束の変更", c.Pos2)), v)) {
         if (mode == cPanelModeReadBack) ShowMemberInDetailPage(Form, kShowStrut, I);
         return crNothing;
     }
@@ -580,7 +580,7 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
         Byte level = head ? c.Floor2 : c.Floor1;
         double ofs = head ? c.Z2 : c.Z1;
         double d = 0;
-        const Integer rec = NearestGridRecByHeight(level, d, -1, ofs);
+        const Integer rec = NearestGridRecByHeight(m, level, d, -1, ofs);
         if (rec < 1) continue;
         const Byte to = m.Grids[rec].Floor;
         ofs = m.LevelHeight(level) + ofs - m.LevelHeight(to);
@@ -602,7 +602,7 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     const TColmRec asColumn = StrutRecToColumnRec(c);
     Integer n0 = 0;
     try {
-        RemovePostWithDependants(ofsId, &asColumn);
+        RemovePostWithDependants(m, ofsId, &asColumn);
         n0 = m.Tuka.Count();
         engine->PlaceTuka(n0, c.Pos, c.Pos2, c.MaterialCode, c.WidthCode, c.DepthCode, c.Width, c.Depth, c.Z2, c.Z1,
                           c.Angle, c.Floor1, c.Floor2, c.FootWins != 0, c.HeadWins != 0, v.FinishKind, v.SplitSide,
@@ -673,9 +673,9 @@ void ShowPick(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
 
 }  // namespace
 
-std::string TitleWithPoint(const std::string& Caption, const TPoint2D& Point) {
+std::string TitleWithPoint(const BuildingModel& Building, const std::string& Caption, const TPoint2D& Point) {
     std::string x, y;
-    FormatPointTexts(Point, x, y);
+    FormatPointTexts(Building, Point, x, y);
     return Caption + "(" + x + "," + y + ")";
 }
 

@@ -342,7 +342,7 @@ uint8_t DoubleJoist(TEditorServices& Form, int32_t K, uint8_t Storey) {
         n.Mark = 0;
         j.Line = {Moved(j.Line.P1, a, -d), Moved(j.Line.P2, a, -d)};
         m.Joists[K] = j;
-        AddJoist(n);
+        AddJoist(m, n);
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
@@ -472,7 +472,7 @@ uint8_t JoistDetail(TEditorServices& Form, TInpVar& V, TOpeType Op, int32_t K) {
         member = {j.MatCode1, j.MatCode2, j.MatCode3, j.Width, j.Depth};
     }
     double rel = top;
-    const Integer rec = NearestGridRecByHeight(storey, rel, 1, top);
+    const Integer rec = NearestGridRecByHeight(m, storey, rel, 1, top);
     const double recOffset = rec > 0 ? static_cast<double>(m.Grids[rec].Z) : 0;
     if (rec < 1) rel = top;
     TJoistInputValues v;
@@ -616,7 +616,7 @@ uint8_t ApplyNukiLine(TEditorServices& Form, TOpeType Op, int32_t K) {
     TNukiInfoRec line = m.NukiInfo[K];
     const double baseAbs = m.LevelHeight(line.Level) + line.BaseZ;
     double above = line.BaseZ;
-    const Integer rec = NearestGridRecByHeight(line.Level, above, -1, line.BaseZ);
+    const Integer rec = NearestGridRecByHeight(m, line.Level, above, -1, line.BaseZ);
     if (rec < 1) above = line.BaseZ;
     TMemberSetValues v;
     v.Change = true;
@@ -645,7 +645,8 @@ uint8_t ApplyNukiLine(TEditorServices& Form, TOpeType Op, int32_t K) {
     DeleteMarked_NukiInfo(m);
     TStringList rows;
     for (const std::string& row : v.Rows) rows.Add(row);
-    PlaceNukiInfo(line.P1, line.P2, v.Level, line.Kind, v.BaseHeight, v.StartExtension, v.EndExtension, v.Name, rows);
+    PlaceNukiInfo(m, line.P1, line.P2, v.Level, line.Kind, v.BaseHeight, v.StartExtension, v.EndExtension, v.Name,
+                  rows);
     return crModelChanged;
 }
 
@@ -773,7 +774,8 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
         const TRecordTable<TKisoTukaRec> before = m.KisoTuka;
         MarkAttribute(Form.Building(), Op, K, true);
         DeleteMarked_FoundationPosts(m);
-        if (PlaceFoundationPost(ref, at, old.Attr9, old.MatCode1, old.MatCode2, old.MatCode3, old.Width, old.Depth)) {
+        if (PlaceFoundationPost(m, ref, at, old.Attr9, old.MatCode1, old.MatCode2, old.MatCode3, old.Width,
+                                old.Depth)) {
             Form.SetContinuousEnabled(true);
             return crModelChanged;
         }
@@ -805,7 +807,7 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
     TWallGrooveRec r = m.WallGrooves[K];
     TGrooveValues v;
     double above = 0;
-    v.Layer = NearestGridRecByHeight(r.Level, above, -1, r.Bottom);
+    v.Layer = NearestGridRecByHeight(m, r.Level, above, -1, r.Bottom);
     v.FillMode = 2;
     v.Level = r.Level;
     v.Thickness = r.Thickness;
@@ -995,14 +997,14 @@ uint8_t TongueChange(TEditorServices& Form, TInpVar& V, int32_t K) {
     p.Mark = 0;
     m.Floors[K] = p;
     static const Byte sideOfDirection[4] = {0, 2, 1, 3};
-    const int check = CheckFlplMaterial(K, p.Layout1, p.Layout2, s1, s2, m.LevelHeight(p.Floor) + p.Z, p.Direction,
+    const int check = CheckFlplMaterial(m, K, p.Layout1, p.Layout2, s1, s2, m.LevelHeight(p.Floor) + p.Z, p.Direction,
                                         sideOfDirection[p.Direction & 3], p.TongueState, 0);
     if (check == 6) {
         p = m.Floors[K];
         p.TongueState = 1;
         m.Floors[K] = p;
     }
-    RecheckTonguesAround(K);
+    RecheckTonguesAround(m, K);
     return crModelChanged;
 }
 

@@ -68,7 +68,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
 std::vector<std::string> NukiRowLines(const BuildingModel& Building, Integer InfoID, double BaseHeight);
 
 // The caption of a post's page followed by its grid point.
-std::string TitleWithPoint(const std::string& Caption, const TPoint2D& Point);
+std::string TitleWithPoint(const BuildingModel& Building, const std::string& Caption, const TPoint2D& Point);
 
 // Page events of the column detail page: apply and drop, drop.
 constexpr uint8_t ceDetailApplyAndDrop = 9;

@@ -144,7 +144,8 @@ uint8_t BeamLevelConfirm(TEditorServices& Form) {
     v.LevelRecord = Form.CurrentLevelRecord();
     if (!CommandPanel(Form).ReadBeam_ChgZ(PanelCallAtCursor(Form, cBeamLevelCaption, false), v)) return crNothing;
     const Integer level = v.LevelRecord;
-    const double top = (level >= 1 && level <= Form.Building().Grids.Count() ? GridRecZ(level) : 0) + v.Height;
+    const double top =
+        (level >= 1 && level <= Form.Building().Grids.Count() ? GridRecZ(Form.Building(), level) : 0) + v.Height;
     for (Integer id : chosen) ApplyLevel(Form.Building(), id, top);
     for (Integer id : chosen) MarkElementNoRedraw(Form.Building(), id, 0);
     // Nothing chosen changes nothing: the plan needs no refresh.
@@ -828,7 +829,7 @@ uint8_t DummyApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& 
     if (k < 1 || k > m.DummyMembers.Count()) return crNothing;
     TDummyMemberRec d = m.DummyMembers[k];
     double diff = 0;
-    const Integer layer = NearestGridRecByHeight(d.Level, diff, -1, d.Top);
+    const Integer layer = NearestGridRecByHeight(m, d.Level, diff, -1, d.Top);
     DummyStart(V) = RoundedPoint(d.P1);
     DummyEnd(V) = RoundedPoint(d.P2);
     const double f = ColumnOffset(Form.Building(), d, DummyStart(V), DummyEnd(V));
@@ -858,7 +859,7 @@ uint8_t DummyApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& 
     v.StartExtension = d.StartExt;
     v.EndExtension = d.EndExt;
     v.Move = f;
-    v.Z = layer >= 1 ? HeightAboveGridRec(layer, d.Level, d.Top) : d.Top;
+    v.Z = layer >= 1 ? HeightAboveGridRec(m, layer, d.Level, d.Top) : d.Top;
     const bool ok = CommandPanel(Form).ReadDamyInp(PanelCallAtCursor(Form, cDummyChangeCaption), v);
     uint8_t result = crNothing;
     if (ok) {
@@ -944,7 +945,7 @@ uint8_t ConvertSillSleeper(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     const TPanelMember values = toSleeper ? page.Sleeper : page.Sill;
     const int32_t before = to.Count();
     const TSegment2D line = old.Line, face = old.Line2;
-    PlaceBeam(toSleeper ? kKindSleeper : kKindSill, TElementKindSet{toSleeper ? kKindSleeper : kKindSill}, line.P1,
+    PlaceBeam(m, toSleeper ? kKindSleeper : kKindSill, TElementKindSet{toSleeper ? kKindSleeper : kKindSill}, line.P1,
               line.P2, face.P1, face.P2, values.Material, values.WidthCode, values.HeightCode, 0, 1, values.Width,
               values.Height, old.Z, 0, old.EndCode1, old.EndCode2);
     // Nothing placed: the member stays as it was.
@@ -990,10 +991,10 @@ const char* DetailPrefix(Byte Kind) {
     }
 }
 
-std::string DetailCaption(const TBuzaiInfoRec& Info) {
+std::string DetailCaption(const BuildingModel& Building, const TBuzaiInfoRec& Info) {
     std::string sx, sy, ex, ey;
-    FormatPointTexts(Info.P1, sx, sy);
-    FormatPointTexts(Info.P2, ex, ey);
+    FormatPointTexts(Building, Info.P1, sx, sy);
+    FormatPointTexts(Building, Info.P2, ex, ey);
     return std::string(DetailPrefix(Info.Kind)) + sx + sy + " ～ " + ex + ey + ")";
 }
 
@@ -1028,9 +1029,9 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
     const double plus = Info.Kind == kKindMoya ? Info.ZS2 : 0;
     const double top = Info.ZTopS - Form.Building().LevelHeight(storey) - plus;
     Double diff = 0;
-    Integer level = NearestGridRecByHeight(storey, diff, 1, top);
+    Integer level = NearestGridRecByHeight(Form.Building(), storey, diff, 1, top);
     if (level < 1) level = Form.CurrentLevelRecord();
-    TPanelCall call = PanelCallAtCursor(Form, DetailCaption(Info), false);
+    TPanelCall call = PanelCallAtCursor(Form, DetailCaption(Form.Building(), Info), false);
     call.Mode = Mode;
     TStringList lengths;
     try {
@@ -1061,7 +1062,7 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
         }
         // Corrected so that the page shows the member's own top above the level.
         const double adjusted = RoofAdjustedHeight(Form.Building(), v.ShownProbe, Info.W);
-        const double wanted = HeightAboveGridRec(level, storey, top);
+        const double wanted = HeightAboveGridRec(Form.Building(), level, storey, top);
         if (std::fabs(adjusted - wanted) >= kEps) v.ShownProbe.Height[0] += wanted - adjusted;
         v.PanelProbe = v.ShownProbe;
         v.Section.Material = Info.MatCode1;
@@ -1090,7 +1091,7 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
         v.KeepSelection = true;
         v.MemberLevelRecord = level;
         v.Member = {Info.MatCode1, Info.MatCode2, Info.MatCode3, Info.W, Info.HV};
-        v.TopHeight = HeightAboveGridRec(level, storey, top);
+        v.TopHeight = HeightAboveGridRec(Form.Building(), level, storey, top);
         v.StartClearance = startClr;
         v.EndClearance = endClr;
         const bool ok = Info.Kind == kKindSill ? panel.ReadBasInp(call, v) : panel.ReadPulInp(call, v);
@@ -1110,7 +1111,7 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
     v.MovesEnabled = true;
     v.MemberLevelRecord = level;
     v.Level = storey;
-    const double shown = HeightAboveGridRec(level, storey, top);
+    const double shown = HeightAboveGridRec(Form.Building(), level, storey, top);
     v.RoofHeight = [shown](double) { return shown; };
     v.Material = Info.MatCode1;
     v.WidthCode = Info.MatCode2;
@@ -1407,9 +1408,9 @@ uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
     GetMemberInfo(m, chosen.front(), first);
     Double diff = 0;
     const Byte firstStorey = MemberStorey(first);
-    Integer level = NearestGridRecByHeight(firstStorey, diff, 1, first.ZTopS - m.LevelHeight(firstStorey));
+    Integer level = NearestGridRecByHeight(m, firstStorey, diff, 1, first.ZTopS - m.LevelHeight(firstStorey));
     if (level < 1) level = Form.CurrentLevelRecord();
-    const double levelZ = level >= 1 && level <= m.Grids.Count() ? GridRecZ(level) : 0;
+    const double levelZ = level >= 1 && level <= m.Grids.Count() ? GridRecZ(m, level) : 0;
     TYokoChgValues v;
     v.LevelRecord = level;
     for (Integer id : chosen) {

@@ -142,7 +142,7 @@ uint8_t CompleteBolt(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVa
         return Changed(Form, Box, V, Shown);
     }
     const std::array<Double, 6> v{0, 0, counterbore, -1, 0, 0};
-    if (!AddBoltUnlessPresent(NextFreeBoltNo(Form.Building()), PickedId(V), page.Counterbore == 2 ? 1 : 0, 31, v, q,
+    if (!AddBoltUnlessPresent(Form.Building(), NextFreeBoltNo(Form.Building()), PickedId(V), page.Counterbore == 2 ? 1 : 0, 31, v, q,
                               true)) {
         MessageDlg("重複するため入力できません。", mtWarning, {mbOK});
         return crNothing;

@@ -238,7 +238,8 @@ uint8_t ConfirmTempLine(TEditorServices& Form, TInpVar& V, uint8_t Floor) {
     const Cardinal patterns = 1u << (Form.GetCurrentPattern() & 31u);
     bool added = false;
     for (size_t s = 1; s <= page.Storeys.size(); ++s)
-        if (page.Storeys[s - 1] && AddAxisLine("", static_cast<Byte>(s), dir, patterns, coord, l.P1, l.P2) >= 1)
+        if (page.Storeys[s - 1] &&
+            AddAxisLine(Form.Building(), "", static_cast<Byte>(s), dir, patterns, coord, l.P1, l.P2) >= 1)
             added = true;
     if (!added) return crNothing;
     Highlight(Form.Building(), cOpTmpl_Ofs, V, 0);
@@ -266,9 +267,10 @@ uint8_t ConfirmLineMember(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_
     if (Op == cOpPull_Ofs) kind = kKindSleeper, kinds = {kKindColumn, kKindBeam, kKindSill, kKindSleeper}, type = 0,
         storey = 1;
     if constexpr (requires { R.Finish; }) attr = R.Finish;
-    const Integer placed = PlaceBeam(kind, kinds, l.P1, l.P2, s.P1, s.P2, page.Member.Material, page.Member.WidthCode,
-                                     page.Member.HeightCode, type, storey, page.Member.Width, page.Member.Height, R.Z,
-                                     attr, GetEndCodeFromFlags(R.EndFlags1), GetEndCodeFromFlags(R.EndFlags2));
+    const Integer placed =
+        PlaceBeam(Form.Building(), kind, kinds, l.P1, l.P2, s.P1, s.P2, page.Member.Material, page.Member.WidthCode,
+                  page.Member.HeightCode, type, storey, page.Member.Width, page.Member.Height, R.Z, attr,
+                  GetEndCodeFromFlags(R.EndFlags1), GetEndCodeFromFlags(R.EndFlags2));
     if (placed < 1) return crNothing;
     Highlight(Form.Building(), Op, V, 0);
     Form.SetContinuousEnabled(true);
@@ -298,7 +300,7 @@ uint8_t ConfirmJoist(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t Flo
         n.Floor = Floor;
         n.JoistType = page.JoistKind;
         n.JointNo1 = n.JointNo2 = -1;
-        AddJoist(n);
+        AddJoist(Form.Building(), n);
         Highlight(Form.Building(), Op, V, 0);
         Form.SetContinuousEnabled(true);
         return crModelChanged;
@@ -346,11 +348,11 @@ uint8_t ConfirmAlongFloorBeam(TEditorServices& Form, TOpeType Op, TInpVar& V, ui
     if (LayAlongFloorBeam(Form.Building(), V.Pick1, Side(V), page.Clearance, page.Member.Width, l)) {
         const TPanelMember& mm = page.Member;
         if (side)
-            PlaceJoistLine(Form.Building().Joists.Count(), Floor, l.P1, l.P2, mm.Material, mm.WidthCode, mm.HeightCode,
-                           mm.Width, mm.Height, page.Top, page.Clearance, 0);
+            PlaceJoistLine(Form.Building(), Form.Building().Joists.Count(), Floor, l.P1, l.P2, mm.Material,
+                           mm.WidthCode, mm.HeightCode, mm.Width, mm.Height, page.Top, page.Clearance, 0);
         else
-            PlaceJoistLedgers(l.P1, l.P2, mm.Material, page.Top, mm.Height, mm.Width, Floor, mm.WidthCode,
-                              mm.HeightCode);
+            PlaceJoistLedgers(Form.Building(), l.P1, l.P2, mm.Material, page.Top, mm.Height, mm.Width, Floor,
+                              mm.WidthCode, mm.HeightCode);
     }
     // The beam is let go whether a piece resulted or not.
     Highlight(Form.Building(), Op, V, 0);
@@ -386,7 +388,7 @@ uint8_t ConfirmBolt(TEditorServices& Form, TInpVar& V) {
         const std::array<Double, 6> none{};
         if (Poly_PointInside(q, o.data(), 4) < 2)
             MessageDlg("横架材内に指示した点がないので移動できません。", mtWarning, {mbOK});
-        else if (single && !AddBoltUnlessPresent(0, b.Host, b.Side, b.Code, none, q, false))
+        else if (single && !AddBoltUnlessPresent(Form.Building(), 0, b.Host, b.Side, b.Code, none, q, false))
             MessageDlg("重複するため移動できません。", mtWarning, {mbOK});
         else
             b.X = q.X, b.Y = q.Y;

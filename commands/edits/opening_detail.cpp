@@ -100,7 +100,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     Double bottom = 0, top = 0;
     OpeningHeightRange(m, o, bottom, top);
     std::vector<Integer> group;
-    ListOpeningFrameGroup(K, group);
+    ListOpeningFrameGroup(m, K, group);
     const TGroupMember lintel = FindInGroup(Form.Building(), group, 1, o.ID),
                        sill = FindInGroup(Form.Building(), group, 2, o.ID),
                        mullion = FindInGroup(Form.Building(), group, 3, o.ID);
@@ -210,8 +210,8 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     n.HeightBase = v.HeightBase;
     n.HeightRef = v.HeightType == 1 ? 1 : 0;
     n.Z = v.Z;
-    if (!CheckOpeningPlacement(e1, e2, wallIndex, n, K)) {
-        MessageDlg(NotFittingMessage(OpeningPlacementProblem(e1, e2, wallIndex, n, K)), mtError, {mbOK});
+    if (!CheckOpeningPlacement(m, e1, e2, wallIndex, n, K)) {
+        MessageDlg(NotFittingMessage(OpeningPlacementProblem(m, e1, e2, wallIndex, n, K)), mtError, {mbOK});
         return crNothing;
     }
     n.P1 = e1;
@@ -249,14 +249,14 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     const bool lintelOn = v.Lintel != 0 && GreaterEps(wallTop - nt, limits.Lintel, kEps) && v.Shape == 0;
     const bool sillOn = v.Sill != 0 && GreaterEps(nb - wallBottom, limits.Sill, kEps);
     if (lintelOn) {
-        PlaceOpeningMember(1, 0, wallIndex, lintel.Owner, w.P1, w.P2, w.FloorLo, w.FloorLo,
+        PlaceOpeningMember(m, 1, 0, wallIndex, lintel.Owner, w.P1, w.P2, w.FloorLo, w.FloorLo,
                            nt + v.LintelClearance - lowBase, 0, 0, v.LintelMaterial, v.LintelWidthCode,
                            v.LintelHeightCode, 0, v.Rough, v.LintelColumnNotch);
     } else {
         DeleteOwned(m, w.ID, lintel.Owner, 1);
     }
     if (sillOn) {
-        PlaceOpeningMember(2, 0, wallIndex, sill.Owner, w.P1, w.P2, w.FloorLo, w.FloorLo,
+        PlaceOpeningMember(m, 2, 0, wallIndex, sill.Owner, w.P1, w.P2, w.FloorLo, w.FloorLo,
                            nb - v.SillClearance - lowBase, 0, 0, v.SillMaterial, v.SillWidthCode, v.SillHeightCode, 0,
                            v.Rough, v.SillColumnNotch);
     } else {
@@ -274,10 +274,10 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
         double bottomOfs = sillOn ? nb - v.SillClearance - lowBase : w.Z1;
         if (nb < wallBottom) bottomOfs = wallBottom - lowBase;
         if (GreaterEps(Pt_Dist(w.P1.X, w.P1.Y, g.P1.X, g.P1.Y), limits.Mullion, kEps))
-            PlaceOpeningMember(3, 0, wallIndex, g.ID, m1, m1, w.FloorLo, w.FloorHi, topOfs, bottomOfs, 0,
+            PlaceOpeningMember(m, 3, 0, wallIndex, g.ID, m1, m1, w.FloorLo, w.FloorHi, topOfs, bottomOfs, 0,
                                v.MullionMaterial, v.MullionWidthCode, v.MullionHeightCode, 0, 0, 255);
         if (GreaterEps(Pt_Dist(w.P2.X, w.P2.Y, g.P2.X, g.P2.Y), limits.Mullion, kEps))
-            PlaceOpeningMember(3, 0, wallIndex, g.ID, m2, m2, w.FloorLo, w.FloorHi, topOfs, bottomOfs, 0,
+            PlaceOpeningMember(m, 3, 0, wallIndex, g.ID, m2, m2, w.FloorLo, w.FloorHi, topOfs, bottomOfs, 0,
                                v.MullionMaterial, v.MullionWidthCode, v.MullionHeightCode, 0, 0, 255);
     }
     return crModelChanged;

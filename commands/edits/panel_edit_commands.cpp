@@ -157,7 +157,7 @@ void RecheckIrregular(BuildingModel& Building, int32_t I) {
     t[I] = r;
     const Double height = Building.LevelHeight(r.Floor) + r.Z;
     const TPoint2D c1 = r.Layout1, c2 = r.Layout2, c3 = r.Attr222, c4 = r.Attr238;
-    const int code = CheckFlplMaterial(I, c1, c2, c3, c4, height, r.Direction,
+    const int code = CheckFlplMaterial(Building, I, c1, c2, c3, c4, height, r.Direction,
                                        static_cast<Byte>(FlplAheadSide(r.Direction)), r.TongueState, 1);
     if (code == 3 || code == 6) {
         r.TongueState = 1;
@@ -663,7 +663,7 @@ uint8_t Cmd_FloorPanelCompose(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             return crRedraw;
         case ceConfirm: {
             if (V.Step != 2 || !valid(V.Pick1) || !valid(V.Pick2)) return crNothing;
-            if (!ComposeFloorPlywood(V.Pick1, V.Pick2, 0)) {
+            if (!ComposeFloorPlywood(Form.Building(), V.Pick1, V.Pick2, 0)) {
                 t[V.Pick1].Mark = 0;
                 t[V.Pick2].Mark = 0;
                 V.Step = 0;
@@ -723,7 +723,7 @@ uint8_t Cmd_FloorPanelDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             return crRedraw;
         case ceConfirm: {
             if (V.Step != 1) return crNothing;
-            if (DivideFloorPanels(1, V.Pt1, V.Pt1, 0)) return crModelChanged;
+            if (DivideFloorPanels(Form.Building(), 1, V.Pt1, V.Pt1, 0)) return crModelChanged;
             V.Step = 0;
             ClearSelect_Floors(Form.Building());
             return crRedraw;

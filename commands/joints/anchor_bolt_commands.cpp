@@ -61,8 +61,8 @@ bool IsDuplicateBolt(BuildingModel& Building, Integer Owner, const TPoint2D& P) 
     return false;
 }
 
-void AddBolt(Integer Owner, const TPoint2D& P, const TBoltValues& V) {
-    AddAnkBolt(Owner, P, V.Type, V.Washer, V.Embed, V.Hook ? 0xFF : 0);
+void AddBolt(BuildingModel& Building, Integer Owner, const TPoint2D& P, const TBoltValues& V) {
+    AddAnkBolt(Building, Owner, P, V.Type, V.Washer, V.Embed, V.Hook ? 0xFF : 0);
 }
 
 TPoint2D Towards(const TPoint2D& P, double AngleTenths, double Length) {
@@ -161,7 +161,7 @@ uint8_t Cmd_AnchorBoltInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
             const TSillRec sill = Form.Building().Sills[k];
             const TPoint2D at = BoltPositionOnSill(sill.Line.P1, sill.Line.P2, p, v.Start * 100);
             if (!IsDuplicateBolt(Form.Building(), sill.ID, at)) {
-                AddBolt(sill.ID, at, v);
+                AddBolt(Form.Building(), sill.ID, at, v);
                 Form.SetContinuousEnabled(true);
                 added = true;
             }
@@ -252,7 +252,7 @@ uint8_t Cmd_AnchorBoltInputCT(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
                 if (Op == cOpBolt_InpC) MarkColumn(Form.Building(), a.Column(), false);
                 return crNothing;
             }
-            AddBolt(sill.ID, at, v);
+            AddBolt(Form.Building(), sill.ID, at, v);
             added = true;
         }
     }
@@ -270,7 +270,7 @@ uint8_t Cmd_AnchorBoltChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     if (Event < cePress || Event > ceRelease) return crNothing;
     TPoint2D p;
     if (Form.PaintBoxBandRect(Box, Event, 0, p) != 1) return crNothing;
-    const Integer b = FindAnkBoltNear(p, Form.PickDistance());
+    const Integer b = FindAnkBoltNear(Form.Building(), p, Form.PickDistance());
     if (b <= 0) return crNothing;
     MarkBolt(Form.Building(), b, 1);
     bool changed = false;
@@ -322,7 +322,7 @@ uint8_t Cmd_AnchorBoltDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     TPoint2D p;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
     if (code == 1) {
-        const Integer b = FindAnkBoltNear(p, Form.PickDistance());
+        const Integer b = FindAnkBoltNear(Form.Building(), p, Form.PickDistance());
         if (b <= 0) return crNothing;
         MarkBolt(Form.Building(), b, bolts[b].Mark == 0 ? 1 : 0);
         return crRedraw;

@@ -140,8 +140,9 @@ uint8_t TCompletion::Beam(TPF301Reader& P) {
     if (!P.ReadBeamInput(Call("梁の入力"), v)) return crNothing;
     const TPoint2D a{S.Pt1.X + v.StartMoveX, S.Pt1.Y + v.StartMoveY};
     const TPoint2D b{S.Pt2.X + v.EndMoveX, S.Pt2.Y + v.EndMoveY};
-    const Integer n = PlaceBeam(kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, a, b, S.Pt1, S.Pt2, v.Material,
-                                v.WidthCode, v.HeightCode, v.Kind, Floor, v.Width, v.Height, v.TopHeight, 0, 0, 0);
+    const Integer n =
+        PlaceBeam(F.Building(), kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, a, b, S.Pt1, S.Pt2, v.Material,
+                  v.WidthCode, v.HeightCode, v.Kind, Floor, v.Width, v.Height, v.TopHeight, 0, 0, 0);
     return Placed(n > 0, !IsBesideOp(Op));
 }
 
@@ -154,9 +155,9 @@ uint8_t TCompletion::Sill(TPF301Reader& P) {
     const TPoint2D a{S.Pt1.X + v.StartMoveX, S.Pt1.Y + v.StartMoveY};
     const TPoint2D b{S.Pt2.X + v.EndMoveX, S.Pt2.Y + v.EndMoveY};
     // Sills and sleepers always lie on the first storey.
-    const Integer n = PlaceBeam(sleeper ? kKindSleeper : kKindSill, TElementKindSet{1, 2, 88, 89}, a, b, S.Pt1, S.Pt2,
-                                v.Member.Material, v.Member.WidthCode, v.Member.HeightCode, 0, 1, v.Member.Width,
-                                v.Member.Height, v.TopHeight, 0, 0, 0);
+    const Integer n = PlaceBeam(F.Building(), sleeper ? kKindSleeper : kKindSill, TElementKindSet{1, 2, 88, 89}, a, b,
+                                S.Pt1, S.Pt2, v.Member.Material, v.Member.WidthCode, v.Member.HeightCode, 0, 1,
+                                v.Member.Width, v.Member.Height, v.TopHeight, 0, 0, 0);
     return Placed(n > 0, !IsBesideOp(Op));
 }
 
@@ -169,15 +170,15 @@ uint8_t TCompletion::StripFoundation(TPF301Reader& P) {
     if (onSill) v.TopHeight = underSill;
     if (!P.ReadFndInp(Call("布基礎の入力"), v)) return crNothing;
     const Double top = onSill ? underSill : v.TopHeight;
-    const Integer n = PlaceStripFoundation(S.Pt1, S.Pt2, v.Thickness, top);
-    if (n > 0) UpdateFoundationPostBases();
+    const Integer n = PlaceStripFoundation(F.Building(), S.Pt1, S.Pt2, v.Thickness, top);
+    if (n > 0) UpdateFoundationPostBases(F.Building());
     return Placed(n > 0);
 }
 
 uint8_t TCompletion::Block(TPF301Reader& P) {
     TBlockValues v;
     if (!P.ReadBlkInp(Call("基礎ブロックの入力"), v)) return crNothing;
-    return Placed(PlaceFoundationBlocks(S.Pt1, S.Pt2, v.Width, v.Height, v.Length) > 0);
+    return Placed(PlaceFoundationBlocks(F.Building(), S.Pt1, S.Pt2, v.Width, v.Height, v.Length) > 0);
 }
 
 uint8_t TCompletion::GroundBeam(TPF301Reader& P) {
@@ -213,8 +214,8 @@ uint8_t TCompletion::GroundBeam(TPF301Reader& P) {
             width = v.Width;
         }
     }
-    const Integer n = PlaceGroundBeam(line.P1, line.P2, width, v.Height, v.TopHeight);
-    if (n > 0) StripFoundationGroundBeamPass();
+    const Integer n = PlaceGroundBeam(F.Building(), line.P1, line.P2, width, v.Height, v.TopHeight);
+    if (n > 0) StripFoundationGroundBeamPass(F.Building());
     return Placed(n > 0);
 }
 
@@ -222,7 +223,7 @@ uint8_t TCompletion::Canopy(TPF301Reader& P) {
     TCanopyValues v;
     v.OnOpening = OpeningOnLine(F.Building(), Floor, S.Pt1, S.Pt2);
     if (!P.ReadHisashiInp(Call("庇の入力"), v)) return crNothing;
-    if (!AddCanopyOverOpening(Floor, S.Pt1, S.Pt2, v.MountingHeight, v.HSize)) {
+    if (!AddCanopyOverOpening(F.Building(), Floor, S.Pt1, S.Pt2, v.MountingHeight, v.HSize)) {
         MessageDlg("配置できません。", mtInformation, {mbOK});
         return crNothing;
     }
@@ -236,8 +237,8 @@ uint8_t TCompletion::Joists(TPF301Reader& P) {
     v.Storey = Floor;
     if (!P.ReadJstInp(Call("根太の入力"), v)) return crNothing;
     const Integer before = F.Building().Joists.Count();
-    PlaceJoistLine(before, Floor, S.Pt1, S.Pt2, v.Member.Material, v.Member.WidthCode, v.Member.HeightCode,
-                   v.Member.Width, v.Member.Height, v.Top, v.Clearance, 0);
+    PlaceJoistLine(F.Building(), before, Floor, S.Pt1, S.Pt2, v.Member.Material, v.Member.WidthCode,
+                   v.Member.HeightCode, v.Member.Width, v.Member.Height, v.Top, v.Clearance, 0);
     return Placed(F.Building().Joists.Count() > before);
 }
 
@@ -255,8 +256,8 @@ uint8_t TCompletion::Coping(TPF301Reader& P) {
     const double ux = (S.Pt2.X - S.Pt1.X) / len, uy = (S.Pt2.Y - S.Pt1.Y) / len;
     const TPoint2D a{S.Pt1.X - ux * v.StartStretch, S.Pt1.Y - uy * v.StartStretch};
     const TPoint2D b{S.Pt2.X + ux * v.EndStretch, S.Pt2.Y + uy * v.EndStretch};
-    if (!PlaceCopingRail(a, b, Floor, v.Member.Material, v.Member.WidthCode, v.Member.HeightCode, v.Member.Width,
-                         v.Member.Height, v.Height))
+    if (!PlaceCopingRail(F.Building(), a, b, Floor, v.Member.Material, v.Member.WidthCode, v.Member.HeightCode,
+                         v.Member.Width, v.Member.Height, v.Height))
         return crNothing;
     F.SetContinuousEnabled(true);
     return crModelChanged;
@@ -302,7 +303,8 @@ uint8_t TCompletion::TempLine(TPF301Reader& P) {
     const Cardinal patterns = 1u << (F.GetCurrentPattern() & 31u);
     bool added = false;
     for (size_t s = 1; s <= v.Storeys.size(); ++s)
-        if (v.Storeys[s - 1] && AddAxisLine("", static_cast<Byte>(s), direction, patterns, coord, a, b) > 0)
+        if (v.Storeys[s - 1] &&
+            AddAxisLine(F.Building(), "", static_cast<Byte>(s), direction, patterns, coord, a, b) > 0)
             added = true;
     if (!added) return crNothing;
     F.SetContinuousEnabled(true);
@@ -316,7 +318,8 @@ uint8_t TCompletion::Nuki(TPF301Reader& P) {
     const TSegment2D line = Offset(S.SideLine(0), side * v.Shift);
     TStringList rows;
     for (const std::string& r : v.Rows) rows.Add(r);
-    PlaceNukiInfo(line.P1, line.P2, v.Level, 0, v.BaseHeight, v.StartExtension, v.EndExtension, v.Name, rows);
+    PlaceNukiInfo(F.Building(), line.P1, line.P2, v.Level, 0, v.BaseHeight, v.StartExtension, v.EndExtension, v.Name,
+                  rows);
     return crModelChanged;
 }
 
@@ -342,7 +345,7 @@ uint8_t TCompletion::Strip(TPF301Reader& P) {
     }
     TStringList rows;
     for (const std::string& r : v.Rows) rows.Add(r);
-    GenerateNuki(board || Op == cOpDouB_InpC, line.P1, line.P2, v.Level, board ? 1 : 2, v.BaseHeight,
+    GenerateNuki(F.Building(), board || Op == cOpDouB_InpC, line.P1, line.P2, v.Level, board ? 1 : 2, v.BaseHeight,
                  v.StartExtension, v.EndExtension, v.Name, rows, thickness);
     return crModelChanged;
 }

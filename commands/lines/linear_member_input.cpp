@@ -240,7 +240,7 @@ bool TLinearInput::BuildFaceLines() {
     } else {
         std::array<TSegment2D, 3> lines{};
         lines[1] = centre;
-        if (!MemberPairPolygon(S.Pick1, S.Pick2, lines, 2)) return false;
+        if (!MemberPairPolygon(F.Building(), S.Pick1, S.Pick2, lines, 2)) return false;
         AlignLineToGridAxis(F.Building(), lines[1]);
         for (int i = -1; i <= 1; ++i) S.SetSideLine(i, lines[static_cast<size_t>(i + 1)]);
     }
@@ -492,7 +492,7 @@ void AlignLineToGridAxis(const BuildingModel& Building, TSegment2D& Line) {
     Integer index = 0;
     Byte kind = 0;
     const BuildingModel& m = Building;
-    if (FindNearest_GridAxis(mid, index, kind, kAxisSearch, kinds, true)) {
+    if (FindNearest_GridAxis(Building, mid, index, kind, kAxisSearch, kinds, true)) {
         if (kind == 0) {
             Line.P1.X = Line.P2.X = m.AxisPosX[index].Coord;
         } else if (kind == 1) {

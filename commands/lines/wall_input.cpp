@@ -207,7 +207,7 @@ void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double Ent
             m.Openings[i] = o;
             TOpeningFramingSpec framing = OpeningFramingFromEnvironment();
             OpeningFrameSizes(o.NameCode, framing);
-            if (PlaceOpeningFraming(1, o.P1, o.P2, w, o.ID, o, framing)) attached = true;
+            if (PlaceOpeningFraming(Building, 1, o.P1, o.P2, w, o.ID, o, framing)) attached = true;
         }
         // The studs were placed before the openings: they are split around them now.
         if (attached) RebuildWallStuds(m, w);
@@ -340,7 +340,7 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
         spec.EaveOffsetWidth = PanelWallTopValue(Form.Building(), line.P1, line.P2, level.Level, upper);
     const double entered = std::atan2(S.Pt2.Y - S.Pt1.Y, S.Pt2.X - S.Pt1.X);
     const Integer before = Form.Building().Walls.Count();
-    if (PlaceWallsAlongLine(level.Level, upper, line.P1, line.P2, S.Pt1, S.Pt2, spec) <= 0) {
+    if (PlaceWallsAlongLine(Form.Building(), level.Level, upper, line.P1, line.P2, S.Pt1, S.Pt2, spec) <= 0) {
         MessageDlg(kNotPlaced, mtError, {mbOK});
         return crStepReset;
     }
@@ -417,7 +417,7 @@ uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
     if (!panel || !panel->ReadMabaInp(CommandPanelCall(Form, "間柱入力"), v)) return crNothing;
     for (Integer wi : marked) {
         const Byte kind = m.Walls[wi].WallType == kWallGable ? 5 : 0;
-        PlaceStudRun(wi, kind, S.Pt1, S.Pt2, v.Pitch, v.StudMaterial, v.StudWidthCode, v.StudHeightCode, v.StudW,
+        PlaceStudRun(m, wi, kind, S.Pt1, S.Pt2, v.Pitch, v.StudMaterial, v.StudWidthCode, v.StudHeightCode, v.StudW,
                      v.StudH, v.UpperNotch ? 255 : 0, v.LowerNotch ? 255 : 0, 0, 0, false);
     }
     UnmarkAllWalls(Form.Building());

@@ -375,7 +375,7 @@ bool Given(const TChgValueRec& R) { return R.Enabled && R.Known; }
 // The absolute height of a level record's level (its storey's base and its
 // own offset).
 double LevelRecordZ(BuildingModel& Building, Integer Record) {
-    return Record >= 1 && Record <= Building.Grids.Count() ? GridRecZ(Record) : 0;
+    return Record >= 1 && Record <= Building.Grids.Count() ? GridRecZ(Building, Record) : 0;
 }
 
 // Collects over the marked members (the list keeps them in table order) and
@@ -426,7 +426,7 @@ bool CollectBulkMemberValues(TEditorServices& Form, const char* Title, Byte Kind
             if (first) {
                 // The level nearest the first member's top is the page's reference.
                 Double diff = 0;
-                const Integer level = NearestGridRecByHeight(storey, diff, 1, info.ZTopS - m.LevelHeight(storey));
+                const Integer level = NearestGridRecByHeight(m, storey, diff, 1, info.ZTopS - m.LevelHeight(storey));
                 if (level >= 1) LevelRecord = level;
             }
             UpdateSelectionState(1, 0, 0, info.ZTopS - LevelRecordZ(Form.Building(), LevelRecord), st.TopHeight);
@@ -545,7 +545,7 @@ void ReplaceColumn(BuildingModel& Building, Integer Address, const TPage105Value
     constexpr Integer kParkedMemo = -1;
     m.Lists.BuzaiMemo.MoveMemo(Address, kParkedMemo);
     DeleteColumnWithRefs(m, m.Columns.Count(), index, true, false, false);
-    const Integer placed = PlaceColumnLike(copy, copy.Pos, (copy.Flags & (Cardinal{1} << 25)) != 0);
+    const Integer placed = PlaceColumnLike(Building, copy, copy.Pos, (copy.Flags & (Cardinal{1} << 25)) != 0);
     if (placed <= 0) {
         m.Columns = columns;
         m.Floors = floors;
@@ -735,7 +735,8 @@ uint8_t JoistConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
         UpdateSelectionState(0, info.MatCode3, 0, info.H, depth);
         if (first) {
             Double diff = 0;
-            const Integer near = NearestGridRecByHeight(info.FloorS, diff, 1, info.ZTopS - m.LevelHeight(info.FloorS));
+            const Integer near =
+                NearestGridRecByHeight(m, info.FloorS, diff, 1, info.ZTopS - m.LevelHeight(info.FloorS));
             if (near >= 1) level = near;
             first = false;
         }

@@ -751,7 +751,7 @@ bool RemoveMarkedColumnsWithDependants(BuildingModel& Building) {
             continue;
         }
         const int32_t count = m.Columns.Count();
-        RemovePostWithDependants(MemberIdFromIndex(m, OfsBaseValue(kBaseColumn) + i), nullptr);
+        RemovePostWithDependants(Building, MemberIdFromIndex(m, OfsBaseValue(kBaseColumn) + i), nullptr);
         if (m.Columns.Count() == count) {
             TColmRec r = m.Columns[i];
             r.Mark = 0;
@@ -822,7 +822,7 @@ uint8_t Remove1(TCall& C) {
                     r.Status = 1;
                     m.AxisLines[i] = r;
                 }
-            removed = PurgeDeletedAxes();
+            removed = PurgeDeletedAxes(m);
             break;
         }
         case cOpColm_Del1: case cOpHokyoColm_Del:

@@ -118,7 +118,7 @@ TPageLevel CurrentPageLevel(TEditorServices& Form, uint8_t Floor) {
     const auto& grids = Form.Building().Grids;
     TPageLevel out;
     int32_t r = Form.CurrentLevelRecord();
-    if (r < 1 || r > grids.Count() || grids[r].Floor != Floor) r = FindGridRecOfLevel(Floor);
+    if (r < 1 || r > grids.Count() || grids[r].Floor != Floor) r = FindGridRecOfLevel(Form.Building(), Floor);
     if (r >= 1 && r <= grids.Count()) {
         out.Record = r;
         out.Level = grids[r].Floor;
@@ -139,7 +139,7 @@ Integer PlaceColumnFromPanel(BuildingModel& Building, const TColumnInputValues& 
                              const TPoint2D& Ref) {
     const Byte lo = Level;
     const Byte hi = V.HeadLevel > lo ? V.HeadLevel : static_cast<Byte>(lo + 1);
-    return PlaceColumnOrStrut(Building.Columns.Count(), Position, Ref, V.Member.Material, V.Member.WidthCode,
+    return PlaceColumnOrStrut(Building, Building.Columns.Count(), Position, Ref, V.Member.Material, V.Member.WidthCode,
                               V.Member.HeightCode, V.Member.Width, V.Member.Height, V.Angle, V.Kind, lo, hi, V.FootWins,
                               V.HeadWins, V.FootHeight, V.HeadHeight, V.Finish, V.Split, V.Lamina,
                               static_cast<Integer>(V.Faces), static_cast<Byte>(V.ToRoof), V.Zero, V.Zero != 0);

@@ -105,7 +105,7 @@ protected:
         TSillRec s{};
         s.Width = s.Depth = 12000;
         s.Line = {A, B};
-        const int32_t k = AddSill(s);
+        const int32_t k = AddSill(Model(), s);
         H.Model->Sills[k].Flags = H.Model->Sills[k].Flags | kFlagDisplayed;
         return k;
     }
@@ -117,7 +117,7 @@ protected:
         c.ColmType = 1;
         c.FloorLo = 1;
         c.FloorHi = 2;
-        const int32_t k = AddColm(c, false);
+        const int32_t k = AddColm(*H.Model, c, false);
         H.Model->Columns[k].Flags = H.Model->Columns[k].Flags | kFlagDisplayed;
         return k;
     }
@@ -285,7 +285,7 @@ TEST(AnchorBoltGeometry, SillShiftRunsTowardsTheLargerCoordinates) {
 }
 
 TEST_F(AnchorBoltTest, MoveShiftsAlongTheSillAndDetailChangesTheData) {
-    AddAnkBolt(H.Model->Sills[Sill].ID, {91000, 0}, 3, 4000, 25000, 0);
+    AddAnkBolt(Model(), H.Model->Sills[Sill].ID, {91000, 0}, 3, 4000, 25000, 0);
     ShowBolts();
     H.Start(cOpBolt_Chg);
     Requests.Moves = {100, 0};
@@ -312,7 +312,7 @@ TEST_F(AnchorBoltTest, MoveShiftsAlongTheSillAndDetailChangesTheData) {
 }
 
 TEST_F(AnchorBoltTest, ABoltWhoseSillIsGoneKeepsItsPlace) {
-    AddAnkBolt(999, {91000, 0}, 3, 4000, 25000, 0);
+    AddAnkBolt(Model(), 999, {91000, 0}, 3, 4000, 25000, 0);
     ShowBolts();
     H.Start(cOpBolt_Chg);
     Requests.Moves = {100};
@@ -329,9 +329,9 @@ TEST_F(AnchorBoltTest, ABoltWhoseSillIsGoneKeepsItsPlace) {
 
 TEST_F(AnchorBoltTest, DeleteRemovesOnlyMarkedBoltsOnConfirm) {
     const Integer id = H.Model->Sills[Sill].ID;
-    AddAnkBolt(id, {91000, 0}, 3, 0, 0, 0);
-    AddAnkBolt(id, {182000, 0}, 3, 0, 0, 0);
-    AddAnkBolt(id, {273000, 0}, 3, 0, 0, 0);
+    AddAnkBolt(*H.Model, id, {91000, 0}, 3, 0, 0, 0);
+    AddAnkBolt(*H.Model, id, {182000, 0}, 3, 0, 0, 0);
+    AddAnkBolt(*H.Model, id, {273000, 0}, 3, 0, 0, 0);
     ShowBolts();
     H.Start(cOpBolt_Del);
     H.Click({91000, 0});
@@ -357,7 +357,7 @@ TEST_F(AnchorBoltTest, DeleteRemovesOnlyMarkedBoltsOnConfirm) {
 }
 
 TEST_F(AnchorBoltTest, ABoxOnTheSecondStoreyStillMarksTheSillBolts) {
-    AddAnkBolt(H.Model->Sills[Sill].ID, {91000, 0}, 3, 0, 0, 0);
+    AddAnkBolt(Model(), H.Model->Sills[Sill].ID, {91000, 0}, 3, 0, 0, 0);
     ShowBolts();
     H.ChangeFloor(2);
     H.Start(cOpBolt_Del);

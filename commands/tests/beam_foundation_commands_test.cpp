@@ -49,7 +49,7 @@ protected:
         c.FloorLo = 1;
         c.FloorHi = 2;
         c.Flags = kFlagDisplayed;
-        const int32_t k = AddColm(c, false);
+        const int32_t k = AddColm(*H.Model, c, false);
         H.Model->Columns[k].Flags = H.Model->Columns[k].Flags | kFlagDisplayed;
         return k;
     }
@@ -60,7 +60,7 @@ protected:
         TNunoKisoRec f{};
         f.Width = Width;
         f.Line = {A, B};
-        const int32_t k = AddNunoKiso(f);
+        const int32_t k = AddNunoKiso(*H.Model, f);
         H.Model->NunoKiso[k].Flags = H.Model->NunoKiso[k].Flags | kFlagDisplayed;
         return k;
     }
@@ -68,7 +68,7 @@ protected:
         TBetaKisoRec r{};
         r.P1 = A;
         r.P2 = B;
-        AddBetaKiso(r);
+        AddBetaKiso(*H.Model, r);
     }
     static TBeamInputValues Beam(double Width, double Depth, double Top = 0) {
         TBeamInputValues v;
@@ -212,7 +212,7 @@ TEST_F(BeamFoundationTest, StripFoundationAlongASillTakesTheSillsUnderside) {
     s.Width = s.Depth = 10500;
     s.Z = 0;
     s.Line = {{0, 0}, {364000, 0}};
-    AddSill(s);
+    AddSill(Model(), s);
     H.ChangeFloor(1);
     TStripFoundationValues v;
     v.Thickness = 12000;
@@ -235,11 +235,11 @@ TEST_F(BeamFoundationTest, SillHeightLookUpRules) {
     s.Depth = 12000;
     s.Z = 3000;
     s.Line = {{0, 0}, {364000, 0}};
-    AddSill(s);
+    AddSill(Model(), s);
     TSillRec p = s;
     p.Depth = 9000;
     p.Line = {{0, 100000}, {364000, 100000}};
-    AddSleeper(p, 0, 0);
+    AddSleeper(Model(), p, 0, 0);
     struct TCase {
         TPoint2D A, B;
         bool Found;
@@ -409,7 +409,7 @@ TEST_F(BeamFoundationTest, MemberUnderABeamBetweenTheColumnsUnderIt) {
     b.Width = 10500;
     b.Depth = 24000;
     b.Line = b.Line2 = {{0, 0}, {364000, 0}};
-    const int32_t k = AddBeam(b, 0, 0);
+    const int32_t k = AddBeam(Model(), b, 0, 0);
     H.Model->Beams[k].Flags = H.Model->Beams[k].Flags | kFlagDisplayed;
     H.ChangeFloor(2);
     H.Start(cOpBmdp_Inp, kKindBeam);

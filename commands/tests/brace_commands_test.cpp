@@ -52,7 +52,7 @@ protected:
         b.Depth = 24000;
         b.Floor = 2;
         b.Line = {A, B};
-        const int32_t k = AddBeam(b, 0, 0);
+        const int32_t k = AddBeam(*H.Model, b, 0, 0);
         TBeamRec r = H.Model->Beams[k];
         r.Flags = r.Flags | kFlagDisplayed;
         r.EndCode1 = Start;
@@ -64,7 +64,7 @@ protected:
         TSillRec s{};
         s.Width = s.Depth = 12000;
         s.Line = {A, B};
-        const int32_t k = AddSill(s);
+        const int32_t k = AddSill(*H.Model, s);
         TSillRec r = H.Model->Sills[k];
         r.Flags = r.Flags | kFlagDisplayed;
         r.EndCode1 = Start;

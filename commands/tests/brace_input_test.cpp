@@ -60,7 +60,7 @@ protected:
         b.Depth = 24000;
         b.Floor = 2;
         b.Line = {From, To};
-        return AddBeam(b, 0, 0);
+        return AddBeam(*H.Model, b, 0, 0);
     }
     // The harness draws no members: the tests flag them as shown.
     void Show() {

@@ -63,13 +63,13 @@ protected:
         b.MatCode2 = 105;
         b.MatCode3 = static_cast<Integer>(Depth / 100);
         b.JointNo1 = b.JointNo2 = -1;
-        const int32_t k = AddBeam(b, 0, 0);
+        const int32_t k = AddBeam(*H.Model, b, 0, 0);
         Show(H.Model->Beams[k]);
         return k;
     }
     int32_t AddShownColumn(const TPoint2D& At) {
-        const int32_t k = PlaceColumnOrStrut(H.Model->Columns.Count(), At, At, 1, 105, 105, 10500, 10500, 0, 1, 1,
-                                             2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
+        const int32_t k = PlaceColumnOrStrut(*H.Model, H.Model->Columns.Count(), At, At, 1, 105, 105, 10500, 10500, 0,
+                                             1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
         Show(H.Model->Columns[k]);
         return k;
     }
@@ -432,7 +432,7 @@ protected:
         w.P1 = {0, Y};
         w.P2 = {100000, Y};
         std::array<TPoint2D, 0> none{};
-        const int32_t k = AddWall(w, 0, true, none);
+        const int32_t k = AddWall(*H.Model, w, 0, true, none);
         Show(H.Model->Walls[k]);
         return k;
     }
@@ -488,7 +488,7 @@ TEST_F(BulkChange, BoxedJoistsTakeTheDepthAndATypedTopAgainstTheLevel) {
     g.Kind = 1;
     g.Floor = 2;
     g.Z = 0;
-    const int32_t level = AddGrid(g, "2FL");
+    const int32_t level = AddGrid(Model(), g, "2FL");
     std::vector<int32_t> joists;
     for (double x : {10000.0, 40000.0}) {
         TJoistRec j{};
@@ -499,7 +499,7 @@ TEST_F(BulkChange, BoxedJoistsTakeTheDepthAndATypedTopAgainstTheLevel) {
         j.MatCode1 = 1;
         j.Line = {{x, 0}, {x, 91000}};
         j.JointNo1 = j.JointNo2 = -1;
-        const int32_t k = AddJoist(j);
+        const int32_t k = AddJoist(Model(), j);
         Show(H.Model->Joists[k]);
         joists.push_back(k);
     }
@@ -542,7 +542,7 @@ TEST_F(BulkChange, ALowerStudReceiverKeepsItsTopWhenItsDepthChanges) {
         h.P1 = {0, Y};
         h.P2 = {91000, Y};
         h.JointNo1 = h.JointNo2 = -1;
-        const int32_t k = AddHagara(h, false, false, false, false);
+        const int32_t k = AddHagara(Model(), h, false, false, false, false);
         Show(H.Model->Hagara[k]);
         return k;
     };
@@ -584,7 +584,7 @@ TEST_F(WallBulkChange, BracesChangeOnlyInWallsThatHaveThem) {
         h.P1 = w.P1;
         h.P2 = w.P2;
         h.JointNo1 = h.JointNo2 = -1;
-        braces.push_back(AddHagara(h, false, false, false, false));
+        braces.push_back(AddHagara(*H.Model, h, false, false, false, false));
     }
     H.Start(cOpSuji_ChgA, 130);
     H.ChangeFloor(2);
@@ -764,7 +764,7 @@ TEST_F(ObjectSelect, OneWallOffersNoDrawingAndItsDetailRunsTheWallPage) {
     w.P1 = {0, 150000};
     w.P2 = {100000, 150000};
     std::array<TPoint2D, 0> none{};
-    const int32_t k = AddWall(w, 0, true, none);
+    const int32_t k = AddWall(Model(), w, 0, true, none);
     Show(H.Model->Walls[k]);
     H.Start(cOpBuzaiSelect, 0);
     H.ChangeFloor(2);

@@ -75,7 +75,7 @@ TEST_F(CeilingUnderlayArea, TheHangerLayoutTakesTheSoffitSwitchReversed) {
     r.Floor = 1;
     r.Attr671 = 250000;
     const std::vector<TPoint2D> ring = {{100000, 100000}, {300000, 100000}, {300000, 300000}, {100000, 300000}};
-    AddRoom(r, ring, "");
+    AddRoom(Model(), r, ring, "");
     H.Start(cOpClplSitaji_Inp2);
     double proposed = 0;
     H.Panel.QueueEdit<TClplSitajiValues>([&](TClplSitajiValues& v) {

@@ -34,7 +34,7 @@ protected:
         c.FloorHi = 2;
         c.Width = c.Depth = 10500;
         c.Pos = At;
-        const int32_t i = AddColm(c, true);
+        const int32_t i = AddColm(*H.Model, c, true);
         TColmRec r = H.Model->Columns[i];
         r.Flags = Shown ? (r.Flags | kFlagDisplayed) : (r.Flags & ~kFlagDisplayed);
         H.Model->Columns[i] = r;

@@ -51,7 +51,7 @@ protected:
         c.FloorLo = 1;
         c.FloorHi = 2;
         c.JointNo1 = c.JointNo2 = -1;
-        const int32_t i = AddColm(c, false);
+        const int32_t i = AddColm(*H.Model, c, false);
         TColmRec r = H.Model->Columns[i];
         r.Flags = kFlagDisplayed;
         H.Model->Columns[i] = r;
@@ -65,7 +65,7 @@ protected:
         b.JointNo1 = b.JointNo2 = -1;
         b.Line = {A, B};
         b.Length = std::hypot(B.X - A.X, B.Y - A.Y);
-        return AddBeam(b, 0, 0);
+        return AddBeam(*H.Model, b, 0, 0);
     }
     void SetHead(Byte Lock, double Z2) {
         TColmRec c = H.Model->Columns[1];
@@ -140,7 +140,7 @@ TEST_F(ColumnJoinRuleTest, StackedBeamsAreAllPassedThrough) {
     top.JointNo1 = top.JointNo2 = -1;
     top.Line = {{0, -91000}, {0, 91000}};
     top.Length = 182000;
-    AddBeam(top, 0, 0);
+    AddBeam(Model(), top, 0, 0);
     SetHead(0, -10500);
     EXPECT_EQ(Switch(), 2);
     EXPECT_NEAR(+H.Model->Columns[1].Z2, 12000, 1e-6);
@@ -153,7 +153,7 @@ TEST_F(ColumnJoinRuleTest, FootPriorityCutsTheSillItStandsOnAndJoinsItAgain) {
     sill.JointNo1 = sill.JointNo2 = -1;
     sill.Line = {{-182000, 0}, {182000, 0}};
     sill.Length = 364000;
-    AddSill(sill);
+    AddSill(Model(), sill);
     Beam({-182000, 0}, {182000, 0}, 10500);
     SetHead(0, -10500);
 
@@ -260,7 +260,7 @@ TEST_F(ColumnDivideTest, NothingToDivideOrComposeIsSaid) {
     u.FloorLo = 2;
     u.FloorHi = 3;
     u.Pos = {100, 0};
-    const int32_t i = AddColm(u, false);
+    const int32_t i = AddColm(*H.Model, u, false);
     TColmRec r = H.Model->Columns[i];
     r.Flags = kFlagDisplayed;
     H.Model->Columns[i] = r;
@@ -424,7 +424,7 @@ protected:
         r.Length = 364000;
         r.Flags = kFlagDisplayed;
         r.JointNo1 = r.JointNo2 = -1;
-        AddRosu(r, false);
+        AddRosu(*H.Model, r, false);
     }
     uint8_t Run(TOpeType Op) {
         return LastResultOfClick(H, Op);

@@ -37,8 +37,8 @@ protected:
         Show();
     }
     int32_t PlaceAt(const TPoint2D& At) {
-        return PlaceColumnOrStrut(H.Model->Columns.Count(), At, At, -1, 1, 2, 10500, 10500, 0, 1, 1, 2, 0, 0, 0, 0,
-                                  0, 0, 0, 0, 0, 0, false);
+        return PlaceColumnOrStrut(*H.Model, H.Model->Columns.Count(), At, At, -1, 1, 2, 10500, 10500, 0, 1, 1, 2, 0, 0,
+                                  0, 0, 0, 0, 0, 0, 0, 0, false);
     }
     int32_t Beam(const TPoint2D& A, const TPoint2D& B) {
         TBeamRec b{};
@@ -49,7 +49,7 @@ protected:
         b.JointNo1 = b.JointNo2 = -1;
         b.Line = {A, B};
         b.Length = Pt(A, B);
-        return AddBeam(b, 0, 0);
+        return AddBeam(*H.Model, b, 0, 0);
     }
     static double Pt(const TPoint2D& A, const TPoint2D& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
     void Show() {
@@ -148,7 +148,7 @@ TEST(TempGridAddTest, PointsGoOnTheTickedStoreysAtTheDistance) {
     TTempGridRec there{};
     there.Attr9 = 2;
     there.Pos = {91050, 0};  // within 1 mm of the target on storey 2
-    AddTempGrid(there);
+    AddTempGrid(Model(), there);
     TTempOffsetValues v;
     v.Distance = 91000;
     v.Storeys = {true, true, false};
@@ -190,8 +190,8 @@ protected:
         memo->Element = Address(t.ID);
         memo->Memo = "束メモ";
         H.Model->Lists.BuzaiMemo.Add(std::move(memo));
-        PlaceColumnOrStrut(H.Model->Columns.Count(), {-91000, 0}, {-91000, 0}, -1, 1, 2, 10500, 10500, 0, 1, 3, 3, 0,
-                           0, 0, 150000, 0, 0, 0, 0, 0, 0, false);
+        PlaceColumnOrStrut(*H.Model, H.Model->Columns.Count(), {-91000, 0}, {-91000, 0}, -1, 1, 2, 10500, 10500, 0, 1,
+                           3, 3, 0, 0, 0, 150000, 0, 0, 0, 0, 0, 0, false);
         H.Core.PlanRepainted();
     }
     static Integer Address(Integer ID) { return OfsBaseValue(kBaseTuka) + ID; }

@@ -94,7 +94,7 @@ TEST_F(DeadLoadChange, AMarkedRoomOpensWithTheCeilingDefaultAndItsOwnFloorItem) 
     r.Attr692 = -1;
     r.Attr700 = 5;
     const std::vector<TPoint2D> ring = {{0, 0}, {200000, 0}, {200000, 200000}, {0, 200000}};
-    const int32_t room = AddRoom(r, ring, "");
+    const int32_t room = AddRoom(Model(), r, ring, "");
     TRoomRec shown = H.Model->Rooms[room];
     shown.Flags |= kFlagDisplayed;
     H.Model->Rooms[room] = shown;

@@ -78,8 +78,8 @@ protected:
         return s.Rows.Get(s.AddRow(Name))->Code;
     }
     int32_t AddColumn(const TPoint2D& At, double Width, Byte Type = 1) {
-        const Integer k = PlaceColumnOrStrut(H.Model->Columns.Count(), At, At, 1, W105, D105, Width, Width, 0, Type,
-                                             1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
+        const Integer k = PlaceColumnOrStrut(*H.Model, H.Model->Columns.Count(), At, At, 1, W105, D105, Width, Width, 0,
+                                             Type, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
         TColmRec r = H.Model->Columns[k];
         r.Flags = r.Flags | kFlagDisplayed;
         H.Model->Columns[k] = r;
@@ -340,7 +340,7 @@ protected:
         s.MatCode3 = Code;
         s.Line = s.Line2 = {{0, Y}, {182000, Y}};
         s.JointNo1 = s.JointNo2 = -1;
-        const int32_t k = AddSill(s);
+        const int32_t k = AddSill(*H.Model, s);
         TSillRec r = H.Model->Sills[k];
         r.Flags = r.Flags | kFlagDisplayed;
         H.Model->Sills[k] = r;
@@ -394,7 +394,7 @@ TEST_F(SizeChange, ABeamDepthWithoutTheRoofPlacementChangesNothing) {
     b.Depth = 24000;
     b.Line = b.Line2 = {{0, 0}, {182000, 0}};
     b.JointNo1 = b.JointNo2 = -1;
-    const int32_t k = AddBeam(b, 0, 0);
+    const int32_t k = AddBeam(Model(), b, 0, 0);
     TBeamRec r = H.Model->Beams[k];
     r.Mark = 1;
     H.Model->Beams[k] = r;
@@ -442,7 +442,7 @@ TEST_F(DetailChange, AJoistDoubledThenMergedBackOnItsMiddleLine) {
     j.MatCode1 = 1;
     j.Line = {{0, 0}, {182000, 0}};
     j.Flags = kFlagDisplayed;
-    const int32_t k = AddJoist(j);
+    const int32_t k = AddJoist(Model(), j);
     TJoistRec r = H.Model->Joists[k];
     r.Flags = r.Flags | kFlagDisplayed;
     H.Model->Joists[k] = r;
@@ -475,10 +475,10 @@ TEST_F(DetailChange, JoistsOfAnotherKindAreNoPair) {
     j.Width = 6000;
     j.Depth = 4500;
     j.Line = {{0, 0}, {182000, 0}};
-    AddJoist(j);
+    AddJoist(Model(), j);
     j.Line = {{0, 6000}, {182000, 6000}};
     j.JoistType = 3;
-    AddJoist(j);
+    AddJoist(Model(), j);
     EXPECT_EQ(FindTwinJoist(Model(), 1, 1), 0);
 }
 
@@ -737,7 +737,7 @@ TEST_F(DetailChange, AJoistDetailTitlesByKindAndTakesTheSectionOfItsCodes) {
     j.Depth = 4500;
     j.Z = 3000;
     j.Line = {{0, 0}, {91000, 0}};
-    const int32_t k = AddJoist(j);
+    const int32_t k = AddJoist(Model(), j);
     H.Panel.QueueEdit<TJoistInputValues>([this](TJoistInputValues& v) { v.Member.WidthCode = W105; });
     TInpVar step(nullptr, nullptr);
     step.Pick1 = 5000000 + H.Model->Joists[k].ID;

@@ -37,7 +37,7 @@ protected:
             c.FloorLo = 1;
             c.FloorHi = 2;
             c.Pos = {x, 0};
-            const int32_t i = AddColm(c, false);
+            const int32_t i = AddColm(*H.Model, c, false);
             H.Model->Columns[i].Flags = kFlagDisplayed;
         }
     }

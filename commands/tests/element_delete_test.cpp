@@ -95,7 +95,7 @@ protected:
         b.Depth = 24000;
         b.Floor = 2;
         b.JointNo1 = b.JointNo2 = -1;
-        Beam = AddBeam(b, 0, 0);
+        Beam = AddBeam(*H.Model, b, 0, 0);
         Show(H.Model->Beams[Beam]);
     }
     ~ElementDeleteTest() override {
@@ -112,7 +112,7 @@ protected:
         c.FloorHi = Hi;
         c.Z2 = HeadOffset;
         c.JointNo1 = c.JointNo2 = -1;
-        const int32_t k = AddColm(c, false);
+        const int32_t k = AddColm(*H.Model, c, false);
         Show(H.Model->Columns[k]);
         return k;
     }
@@ -121,7 +121,7 @@ protected:
         s.Width = s.Depth = 10500;
         s.Line = {{0, Y}, {364000, Y}};
         s.JointNo1 = s.JointNo2 = -1;
-        const int32_t k = AddSill(s);
+        const int32_t k = AddSill(*H.Model, s);
         Show(H.Model->Sills[k]);
         return k;
     }
@@ -258,7 +258,7 @@ TEST_F(ElementDeleteTest, ATemporaryAxisOnEveryStoreyAsksForItsCopies) {
         BuildingModel& m = *H.Model;
         m.AxisLines.Clear();
         for (Byte storey = 1; storey <= 3; ++storey) {
-            const int32_t k = AddAxisLine("", storey, 2, 0xFFFFFFFFu, 0, {50000, 100000}, {50000, 300000});
+            const int32_t k = AddAxisLine(m, "", storey, 2, 0xFFFFFFFFu, 0, {50000, 100000}, {50000, 300000});
             ASSERT_EQ(k, storey);
         }
         H.ClearRecords();
@@ -287,7 +287,7 @@ TEST_F(ElementDeleteTest, ColumnsRemovedWithDependantsJoinTheBeamsThatMetThere) 
         b.Depth = 24000;
         b.Floor = 2;
         b.JointNo1 = b.JointNo2 = -1;
-        Show(m.Beams[AddBeam(b, 0, 0)]);
+        Show(m.Beams[AddBeam(m, b, 0, 0)]);
     }
     const int32_t columns = m.Columns.Count();
     H.Start(cOpColm_Del2);
@@ -399,11 +399,11 @@ TEST(ElementDeleteEntryTest, TheObjectSelectionCallsTheConfirmOncePerFamily) {
     s.Width = s.Depth = 10500;
     s.Line = {{0, 0}, {182000, 0}};
     s.JointNo1 = s.JointNo2 = -1;
-    const int32_t sill = AddSill(s);
+    const int32_t sill = AddSill(Model(), s);
     h.Model->Sills[sill].Mark = 1;
     TSillRec p = s;
     p.Line = {{0, 91000}, {182000, 91000}};
-    AddSleeper(p, 0, 0);
+    AddSleeper(Model(), p, 0, 0);
     TInpVar step{nullptr, nullptr};
     uint8_t shown = 0;
     EXPECT_EQ(Cmd_ElementDelete(h.Core, &h.Box, ceConfirm, 0, cOpBase_Del, 1, step, shown), crModelChanged);
@@ -424,7 +424,7 @@ TEST(TempGridDeleteTest, ACopyOnAnotherStoreyIsAskedForAndKeptOnNo) {
         for (Byte storey : {1, 2}) {
             TTempGridRec g{};
             g.Pos = {50000, 50000 + storey * 10.0};  // 0.1 mm apart: the same point
-            const int32_t k = AddTempGrid(g);
+            const int32_t k = AddTempGrid(Model(), g);
             Show(h.Model->TempGrids[k]);
         }
         h.Start(cOpGrid_Del);
@@ -587,7 +587,7 @@ protected:
         c.FloorLo = 1;
         c.FloorHi = 2;
         c.JointNo1 = c.JointNo2 = -1;
-        const int32_t k = AddColm(c, false);
+        const int32_t k = AddColm(*H.Model, c, false);
         Show(H.Model->Columns[k]);
         return k;
     }
@@ -605,7 +605,7 @@ TEST_F(ColumnDeleteTest, ABeamEndingInTheColumnLosesItsEndJoint) {
     b.Depth = 24000;
     b.Floor = 2;
     b.JointNo1 = -1;
-    const int32_t beam = AddBeam(b, 0, 0);
+    const int32_t beam = AddBeam(m, b, 0, 0);
     const Integer joint = AddKanaRec(Model(), IdOf(Column), 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
     m.Beams[beam].JointNo2 = joint;
     H.Start(cOpColm_Del1);

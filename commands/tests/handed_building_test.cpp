@@ -48,9 +48,7 @@ protected:
         r.P1 = At;
         r.P2 = At;
         r.P3 = {At.X + 10000, At.Y - 10000};
-        BuildingModel* prev = SetModel(&B);
-        const int32_t i = AddAnnotation(r, Text, "");
-        SetModel(prev);
+        const int32_t i = AddAnnotation(B, r, Text, "");
         TAnnotationRec shown = B.Annotations[i];
         shown.Flags |= 1024;
         B.Annotations[i] = shown;
@@ -84,7 +82,7 @@ protected:
             b.Depth = 24000;
             b.Floor = 2;
             b.Line = {{200000.0 * i, 0}, {200000.0 * (i + 1), 0}};
-            k[i] = AddBeam(b, 0, 0);
+            k[i] = AddBeam(B, b, 0, 0);
             TBeamRec r = B.Beams[k[i]];
             r.Flags = r.Flags | kFlagDisplayed;
             r.JointNo1 = r.JointNo2 = -1;
@@ -118,9 +116,7 @@ protected:
         r.Z1 = r.Z2 = 500000;
         r.P1 = {100000, 300000};
         r.P2 = {900000, 300000};
-        BuildingModel* prev = SetModel(&B);
-        const int32_t i = AddRosu(r, false);
-        SetModel(prev);
+        const int32_t i = AddRosu(B, r, false);
         B.Rosu[i].Flags = B.Rosu[i].Flags | kFlagDisplayed;
     }
     static Byte CodeOf(BuildingModel& B, Integer No) {

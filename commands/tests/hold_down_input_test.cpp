@@ -33,7 +33,7 @@ protected:
         c.FloorLo = 1;
         c.FloorHi = 2;
         c.Pos = {0, 0};
-        const int32_t i = AddColm(c, false);
+        const int32_t i = AddColm(*H.Model, c, false);
         H.Model->Columns[i].Flags = kFlagDisplayed;
         Column = kColumnOfs + H.Model->Columns[i].ID;
         TSillRec s{};
@@ -41,7 +41,7 @@ protected:
         s.Flags = kFlagDisplayed;
         s.Line = {{-100000, 0}, {300000, 0}};
         s.Line2 = s.Line;
-        AddSill(s);
+        AddSill(*H.Model, s);
         // Code 3: 45 mm from the face (tenths of a millimetre).
         auto list = std::make_unique<TList_MastGeneral>();
         TMastGeneral row;

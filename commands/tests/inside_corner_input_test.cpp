@@ -33,7 +33,7 @@ protected:
         w.P1 = {0, 0};
         w.P2 = {0, 182000};
         std::array<TPoint2D, 0> none{};
-        Wall = AddWall(w, 0, true, none);
+        Wall = AddWall(*H.Model, w, 0, true, none);
         TWallRec r = H.Model->Walls[Wall];
         r.Flags = r.Flags | kFlagDisplayed;
         H.Model->Walls[Wall] = r;

@@ -41,7 +41,7 @@ protected:
         j.Depth = 4500;
         j.MatCode1 = 7;
         j.Line = {A, B};
-        const int32_t k = AddJoist(j);
+        const int32_t k = AddJoist(Model(), j);
         H.Model->Joists[k].Flags = H.Model->Joists[k].Flags | kFlagDisplayed;
         return k;
     }
@@ -142,7 +142,7 @@ TEST(JoistBundle, TakenPositionsAreSkipped) {
         j.Floor = 1;
         j.Width = 4500;
         j.Line = {{0, Y}, {364000, Y}};
-        return AddJoist(j);
+        return AddJoist(Model(), j);
     };
     const int32_t picked = add(0);
     add(3000);
@@ -167,7 +167,7 @@ TEST_F(JoistInputTest, SwapTurnsARoomAreaAndAClickOutsideChangesNothing) {
     a.Attr13 = kKindRoom;
     a.Floor = 1;
     std::vector<TPoint3D> pts = {{0, 0, 0}, {182000, 0, 0}, {182000, 91000, 0}, {0, 91000, 0}, {0, 0, 0}};
-    const int32_t k = AddKerabaArea(a, pts, "");
+    const int32_t k = AddKerabaArea(Model(), a, pts, "");
     TAreaJoistSettings s;
     s.AlongX = false;
     s.Pitch = 45500;
@@ -175,7 +175,7 @@ TEST_F(JoistInputTest, SwapTurnsARoomAreaAndAClickOutsideChangesNothing) {
     TKerabaAreaRec r = H.Model->KerabaAreas[k];
     StoreAreaJoistSettings(r, s, 0, 0);
     H.Model->KerabaAreas[k] = r;
-    JoistsInArea(k, true);
+    JoistsInArea(*H.Model, k, true);
     const int32_t along = H.Model->Joists.Count();
     EXPECT_EQ(along, 3);  // x = 455, 910, 1365 across 1820 mm
 
@@ -197,7 +197,7 @@ TEST_F(JoistInputTest, RoomsJoistedTwiceKeepOneAreaAndTheContinuousBoxSkipsThePa
     TRoomRec room{};
     room.Floor = 1;
     const TPoint2D ring[] = {{0, 0}, {182000, 0}, {182000, 91000}, {0, 91000}};
-    const int32_t r = AddRoom(room, ring, "");
+    const int32_t r = AddRoom(Model(), room, ring, "");
     H.Model->Rooms[r].Flags = H.Model->Rooms[r].Flags | kFlagDisplayed;
     H.Start(cOpJist_Room, kKindJoist);
     for (int pass = 0; pass < 2; ++pass) {
@@ -227,7 +227,7 @@ TEST_F(JoistInputTest, AreasSharingABasePointShareItsMark) {
         a.Attr13 = kKindRoom;
         a.Floor = Floor;
         std::vector<TPoint3D> pts = {{X0, 0, 0}, {X0 + 91000, 0, 0}, {X0 + 91000, 91000, 0}, {X0, 91000, 0}, {X0, 0, 0}};
-        const int32_t k = AddKerabaArea(a, pts, "");
+        const int32_t k = AddKerabaArea(Model(), a, pts, "");
         TKerabaAreaRec r = H.Model->KerabaAreas[k];
         r.JoistValues.set(0, Base.X);
         r.JoistValues.set(1, Base.Y);

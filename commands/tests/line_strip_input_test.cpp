@@ -64,7 +64,7 @@ protected:
         c.ColmType = 1;
         c.FloorLo = 1;
         c.FloorHi = 2;
-        const int32_t k = AddColm(c, false);
+        const int32_t k = AddColm(Model(), c, false);
         Model().Columns[k].Flags = Model().Columns[k].Flags | kFlagDisplayed;
     }
     void AddWall(const TPoint2D& A, const TPoint2D& B, double Thickness, uint8_t Storey) {
@@ -84,7 +84,7 @@ protected:
         b.Width = 10500;
         b.Depth = 24000;
         b.Line = b.Line2 = {A, B};
-        const int32_t k = AddBeam(b, 0, 0);
+        const int32_t k = AddBeam(Model(), b, 0, 0);
         Model().Beams[k].Flags = Model().Beams[k].Flags | kFlagDisplayed;
         return OfsBaseValue(kBaseBeam) + Model().Beams[k].ID;
     }

@@ -22,7 +22,7 @@ protected:
         c.FloorLo = 1;
         c.FloorHi = 2;
         c.Flags = kFlagDisplayed;
-        const int32_t k = AddColm(c, false);
+        const int32_t k = AddColm(Model(), c, false);
         M->Columns[k].Flags = M->Columns[k].Flags | kFlagDisplayed;
         Column = OfsBaseValue(kBaseColumn) + M->Columns[k].ID;
         const int32_t x = M->AxisPosX.Append();

@@ -41,7 +41,7 @@ protected:
         c.FloorLo = 1;
         c.FloorHi = 2;
         c.Flags = kFlagDisplayed;
-        const int32_t k = AddColm(c, false);
+        const int32_t k = AddColm(Model(), c, false);
         H.Model->Columns[k].Flags = H.Model->Columns[k].Flags | kFlagDisplayed;
         return OfsBaseValue(kBaseColumn) + H.Model->Columns[k].ID;
     }

@@ -71,7 +71,7 @@ protected:
     ~MemberChange() override { RemoveRoofPlacementEngine(); }
 
     int32_t AddShownBeam(const TBeamRec& b) {
-        const int32_t k = AddBeam(b, 0, 0);
+        const int32_t k = AddBeam(*H.Model, b, 0, 0);
         Show(H.Model->Beams[k]);
         return k;
     }
@@ -100,7 +100,7 @@ protected:
         g.Kind = 1;
         g.Floor = 2;
         g.Z = 270000;  // 2700 mm above storey 2's base
-        Level = AddGrid(g, "2F+2700");
+        Level = AddGrid(*H.Model, g, "2F+2700");
         gCurLevelIndex = Level;
         BeamA = AddShownBeam(Beam({0, 20000}, {100000, 20000}, 10500, 2));
         BeamB = AddShownBeam(Beam({0, 60000}, {100000, 60000}, 10500, 2));
@@ -109,7 +109,7 @@ protected:
         s.Line = {{0, 90000}, {100000, 90000}};
         s.JointNo1 = s.JointNo2 = -1;
         s.MatCode1 = 1;
-        Sill = AddSill(s);
+        Sill = AddSill(*H.Model, s);
         Show(H.Model->Sills[Sill]);
         // A top dovetail at the start of beam A: its height goes with the beam.
         Joint = AppendPackedKanaRec(Model(), TKanaRec{});
@@ -208,7 +208,7 @@ protected:
             w.Thickness = 12000;
             w.P1 = {0, 20000.0 + 30000 * i};
             w.P2 = {100000, 20000.0 + 30000 * i};
-            Walls[i] = AddWall(w, 0, false, {});
+            Walls[i] = AddWall(*H.Model, w, 0, false, {});
             Show(H.Model->Walls[Walls[i]]);
         }
     }
@@ -313,7 +313,7 @@ protected:
         w.Thickness = Thickness;
         w.P1 = A;
         w.P2 = B;
-        const int32_t k = AddWall(w, 0, false, {});
+        const int32_t k = AddWall(*H.Model, w, 0, false, {});
         Show(H.Model->Walls[k]);
         return k;
     }
@@ -365,7 +365,7 @@ protected:
         j.Depth = 10500;
         j.Line = {{420000, Y}, {RightX, Y}};
         j.JointNo1 = j.JointNo2 = -1;
-        const int32_t k = AddJoist(j);
+        const int32_t k = AddJoist(*H.Model, j);
         Show(H.Model->Joists[k]);
         return k;
     }
@@ -420,7 +420,7 @@ TEST_F(EndAlignment, ASlopedRaftersMovedEndTakesTheHeightOnItsSlope) {
     t.Z1 = 0;
     t.Z2 = 30000;  // rises 300 mm over 600 mm
     t.JointNo1 = t.JointNo2 = -1;
-    const int32_t k = AddTaru(t, false, false);
+    const int32_t k = AddTaru(Model(), t, false, false);
     Show(H.Model->Taru[k]);
     const Integer id = OfsBaseValue(kBaseTaru) + H.Model->Taru[k].ID;
     const double base = Info(id).ZTopS;
@@ -694,7 +694,7 @@ protected:
         c.FloorLo = 1;
         c.FloorHi = 2;
         c.JointNo1 = c.JointNo2 = -1;
-        Show(H.Model->Columns[AddColm(c, false)]);
+        Show(H.Model->Columns[AddColm(*H.Model, c, false)]);
         TDummyMemberRec d{};
         d.Level = 1;
         d.Width = 3000;
@@ -702,7 +702,7 @@ protected:
         d.Top = 120000;
         d.P1 = {48000, 47000};
         d.P2 = {52000, 47000};
-        Dummy = AddDummyMember(d);
+        Dummy = AddDummyMember(*H.Model, d);
         TDummyMemberRec shown = H.Model->DummyMembers[Dummy];
         Show(shown);
         H.Model->DummyMembers[Dummy] = shown;
@@ -753,10 +753,10 @@ TEST_F(MemberChange, ASillBecomesASleeperWithItsHardwareAndOtherMarkedSillsStay)
     s.MatCode1 = 1;
     s.Line = s.Line2 = {{0, 40000}, {100000, 40000}};
     s.JointNo1 = s.JointNo2 = -1;
-    const int32_t sill = AddSill(s);
+    const int32_t sill = AddSill(Model(), s);
     Show(H.Model->Sills[sill]);
     s.Line = s.Line2 = {{0, 90000}, {100000, 90000}};
-    const int32_t other = AddSill(s);
+    const int32_t other = AddSill(*H.Model, s);
     TSillRec marked = H.Model->Sills[other];
     marked.Mark = 1;  // chosen by some earlier step: must not go with the conversion
     H.Model->Sills[other] = marked;
@@ -796,7 +796,7 @@ TEST_F(MemberChange, AConversionPageNotReadChangesNothing) {
     s.Width = s.Depth = 10500;
     s.Line = s.Line2 = {{0, 40000}, {100000, 40000}};
     s.JointNo1 = s.JointNo2 = -1;
-    Show(H.Model->Sills[AddSill(s)]);
+    Show(H.Model->Sills[AddSill(*H.Model, s)]);
     H.Start(cOpBasePull, 132);
     H.Click({50000, 40000});
     H.Panel.QueueCancel();
@@ -873,12 +873,12 @@ TEST_F(MemberDetail, SleeperClearancesGoIntoTheEndFlags) {
     TGridRec g{};
     g.Kind = 1;
     g.Floor = 1;
-    const int32_t ground = AddGrid(g, "1FL");
+    const int32_t ground = AddGrid(Model(), g, "1FL");
     TSillRec r{};
     r.Width = r.Depth = 9000;
     r.Line = r.Line2 = {{0, 120000}, {100000, 120000}};
     r.JointNo1 = r.JointNo2 = -1;
-    const int32_t k = AddSleeper(r, 0, 0);
+    const int32_t k = AddSleeper(Model(), r, 0, 0);
     Show(H.Model->Sleepers[k]);
     H.Start(cOpPull_Dtl, kKindSleeper);
     H.Click({50000, 120000});
@@ -962,7 +962,7 @@ TEST_F(MemberDetail, WidenedBeamOverAColumnKeepsTheChosenFaceFlush) {
     c.FloorLo = 1;
     c.FloorHi = 2;
     c.JointNo1 = c.JointNo2 = -1;
-    AddColm(c, false);
+    AddColm(Model(), c, false);
     H.ChangeFloor(2);
     struct Case {
         double ClickY, CentreY;
@@ -1006,7 +1006,7 @@ TEST_F(MemberDetail, RightClickLeavesTheWidenedBeamUnchanged) {
     c.FloorLo = 1;
     c.FloorHi = 2;
     c.JointNo1 = c.JointNo2 = -1;
-    AddColm(c, false);
+    AddColm(Model(), c, false);
     H.ChangeFloor(2);
     H.Start(cOpBeam_Dtl, kKindBeam);
     H.Click({30000, 20000});
@@ -1039,7 +1039,7 @@ protected:
         r.Reserved105 = r.Reserved113 = Plus;
         r.Flags = 0x2000;
         r.JointNo1 = r.JointNo2 = -1;
-        const int32_t k = AddRosu(r, false);
+        const int32_t k = AddRosu(*H.Model, r, false);
         Show(H.Model->Rosu[k]);
         return k;
     }

@@ -62,7 +62,7 @@ protected:
         H.Model->LevelHeights = {0, 0, 290000, 580000, 580000, 580000, 580000};
     }
     int32_t AddShownBeam(const TBeamRec& b) {
-        const int32_t k = AddBeam(b, 0, 0);
+        const int32_t k = AddBeam(*H.Model, b, 0, 0);
         Show(H.Model->Beams[k]);
         return k;
     }
@@ -143,7 +143,7 @@ TEST_F(MemberDivide, AWallIsNotDividedAndSaysSo) {
     w.FloorLo = 1;
     w.FloorHi = 2;
     std::array<TPoint2D, 0> none{};
-    const int32_t k = AddWall(w, 0, true, none);
+    const int32_t k = AddWall(Model(), w, 0, true, none);
     Show(H.Model->Walls[k]);
     H.Start(cOpWall_Divi, kKindWall);
     H.Click({100000, 0});
@@ -177,7 +177,7 @@ TEST_F(LineEdge, AStripFoundationEndMovesAlongTheCanonicalDirection) {
         TNunoKisoRec f{};
         f.Line = {c.P1, c.P2};
         f.Width = 15000;
-        const int32_t k = AddNunoKiso(f);
+        const int32_t k = AddNunoKiso(*H.Model, f);
         Show(H.Model->NunoKiso[k]);
         H.ClearRecords();
         H.Start(cOpFund_Edge);
@@ -196,7 +196,7 @@ TEST_F(LineEdge, AStripFoundationEndMovesAlongTheCanonicalDirection) {
 TEST_F(LineEdge, ALengthUnderTenMillimetresIsIgnored) {
     TNunoKisoRec f{};
     f.Line = {{0, 0}, {100000, 0}};
-    const int32_t k = AddNunoKiso(f);
+    const int32_t k = AddNunoKiso(Model(), f);
     Show(H.Model->NunoKiso[k]);
     H.Start(cOpFund_Edge);
     H.Panel.Queue(Amount(99100));  // 9 mm left
@@ -215,7 +215,7 @@ TEST_F(LineEdge, AJoistLedgerTakesTheMoveOfItsPage) {
     l.Line = {{0, 0}, {182000, 0}};
     l.Width = 4500;
     l.Floor = 2;
-    const int32_t k = AddJoistLedger(l);
+    const int32_t k = AddJoistLedger(Model(), l);
     Show(H.Model->JoistLedgers[k]);
     H.Start(cOpHang_Edge, kKindJoistLedger);
     H.Panel.QueueEdit<THangerEdgeValues>([](THangerEdgeValues& v) {
@@ -239,7 +239,7 @@ protected:
         l.MatCode1 = 1, l.MatCode2 = 45, l.MatCode3 = DepthCode;
         l.Floor = 1;
         l.Z = 20000;
-        const int32_t k = AddJoistLedger(l);
+        const int32_t k = AddJoistLedger(*H.Model, l);
         TJoistLedgerRec r = H.Model->JoistLedgers[k];
         r.JointNo1 = J1, r.JointNo2 = J2;
         r.Flags = r.Flags | kFlagDisplayed;
@@ -442,7 +442,7 @@ TEST_F(MemberOffset, AJoistOffsetWithinHalfTheSummedWidthsIsRefused) {
     j.Z = 20000;
     j.Floor = 2;
     j.MatCode1 = 1, j.MatCode2 = 30, j.MatCode3 = 45;
-    const int32_t k = AddJoist(j);
+    const int32_t k = AddJoist(Model(), j);
     Show(H.Model->Joists[k]);
     struct TCase {
         double Distance;
@@ -469,7 +469,7 @@ TEST_F(MemberOffset, AJoistMovedOntoAnotherIsRefusedAndElseMoves) {
         j.Depth = 4500;
         j.Z = 20000;
         j.Floor = 2;
-        Show(H.Model->Joists[AddJoist(j)]);
+        Show(H.Model->Joists[AddJoist(*H.Model, j)]);
     }
     H.Start(cOpJist_Ofmv, kKindJoist);
     H.Click({100000, -500});
@@ -490,7 +490,7 @@ TEST_F(MemberOffset, AJoistMovedOntoAnotherIsRefusedAndElseMoves) {
 }
 
 TEST_F(MemberOffset, AVerticalTemporaryLineGivesAnXPositionOnTheTickedStoreys) {
-    AddAxisLine("", 2, 0, 1u << (H.Core.GetCurrentPattern() & 31u), 50000, {50000, -100000}, {50000, 300000});
+    AddAxisLine(Model(), "", 2, 0, 1u << (H.Core.GetCurrentPattern() & 31u), 50000, {50000, -100000}, {50000, 300000});
     H.Start(cOpTmpl_Ofs);
     H.ChangeFloor(2);
     H.Start(cOpTmpl_Ofs);
@@ -661,7 +661,7 @@ TEST_F(LineEdge, ATemporaryLineGrowsOutwardsAtEitherEndAndGridPositionsStay) {
     for (const TCase& c : std::vector<TCase>{{{99000, 0}, {{0, 0}, {150000, 0}}},
                                              {{1000, 0}, {{-50000, 0}, {100000, 0}}}}) {
         H.Model->AxisLines.Clear();
-        const int32_t k = AddAxisLine("", 1, 2, pattern, 0, {0, 0}, {100000, 0});
+        const int32_t k = AddAxisLine(*H.Model, "", 1, 2, pattern, 0, {0, 0}, {100000, 0});
         H.ClearRecords();
         H.Start(cOpTmpl_Edge);
         H.Panel.Queue(Amount(50000));
@@ -755,7 +755,7 @@ TEST_F(MemberEdit, AtAWallCornerTheThroughWallIsSwapped) {
         w.Thickness = 12000;
         w.FloorLo = 1, w.FloorHi = 2;
         std::array<TPoint2D, 0> none{};
-        const int32_t k = AddWall(w, 0, true, none);
+        const int32_t k = AddWall(Model(), w, 0, true, none);
         Show(H.Model->Walls[k]);
         return k;
     };
@@ -784,7 +784,7 @@ TEST_F(MemberEdge, AColumnWhoseHeadLiesInTheSweptDepthIsRefittedToTheBeam) {
     c.FloorLo = 1, c.FloorHi = 2;
     c.Z2 = -10000;  // 100 mm below the beam's top, within its 240 mm depth
     c.JointNo1 = c.JointNo2 = -1;
-    const int32_t k = AddColm(c, false);
+    const int32_t k = AddColm(Model(), c, false);
     Show(H.Model->Columns[k]);
     H.Start(cOpBeam_Edge, kKindBeam);
     H.Click({340000, 0});
@@ -845,7 +845,7 @@ TEST_F(MemberDivide, ARisingBeamIsDividedAtTheSlopeLengthsPlanProjection) {
     r.Z1 = 0;
     r.Z2 = 300000;
     r.JointNo1 = r.JointNo2 = -1;
-    const int32_t k = AddRosu(r, false);
+    const int32_t k = AddRosu(Model(), r, false);
     Show(H.Model->Rosu[k]);
     H.Start(cOpClim_DivA);
     H.Click({100000, 0});
@@ -872,7 +872,7 @@ TEST_F(MemberEdit, ARidgeEndMovesOnlyWithTheRoofEngine) {
     r.Width = r.Depth = 12000;
     r.Z1 = r.Z2 = 100000;
     r.JointNo1 = r.JointNo2 = -1;
-    const int32_t k = AddRosu(r, false);
+    const int32_t k = AddRosu(Model(), r, false);
     Show(H.Model->Rosu[k]);
     auto stretch = [&] {
         H.ClearRecords();

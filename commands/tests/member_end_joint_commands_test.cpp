@@ -110,7 +110,7 @@ protected:
         b.Floor = 2;
         b.Z = Z;
         b.Line = {A, B};
-        const int32_t k = AddBeam(b, 0, 0);
+        const int32_t k = AddBeam(Model(), b, 0, 0);
         TBeamRec r = H.Model->Beams[k];
         r.Flags = r.Flags | kFlagDisplayed;
         r.JointNo1 = r.JointNo2 = -1;
@@ -218,7 +218,7 @@ TEST_F(SpliceSwapTest, SwapAcrossThePostMovesTheJointPointTwiceItsDistance) {
     c.ColmType = 1;
     c.FloorLo = 1;
     c.FloorHi = 2;
-    const int32_t k = AddColm(c, false);
+    const int32_t k = AddColm(Model(), c, false);
     TColmRec cr = H.Model->Columns[k];
     cr.Z1 = beam.ZBotS - 270000 - H.Model->LevelHeight(1);
     cr.Z2 = beam.ZBotS - H.Model->LevelHeight(2);
@@ -346,7 +346,7 @@ TEST(HagoDefaults, HeightsFromDepthAndDirection) {
         b.Depth = c.Depth;
         b.Floor = 2;
         b.Line = {{0, 0}, c.End};
-        const int32_t k = AddBeam(b, 0, 0);
+        const int32_t k = AddBeam(Model(), b, 0, 0);
         TBuzaiInfoRec info{};
         FillMemberInfo(2 * 1000000 + k, info);
         TShikuEndRec r{};
@@ -522,11 +522,11 @@ TEST_F(MemberEndJointTest, JointDataSurvivesASaveAndReload) {
         return true;
     });
     H.Click({195000, 0});
-    const std::string before = BuildKanaDataBytes();
+    const std::string before = BuildKanaDataBytes(Model());
     Integer version = 0;
-    ReadKanaDataBytes(before, version);
+    ReadKanaDataBytes(Model(), before, version);
     EXPECT_EQ(version, cKanaDataVersion);
-    EXPECT_EQ(BuildKanaDataBytes(), before);
+    EXPECT_EQ(BuildKanaDataBytes(Model()), before);
     EXPECT_EQ(H.Model->ShikuEnds.Count(), 1);
     EXPECT_EQ(OpenTanzakuList().Count(), 1);
 }
@@ -603,10 +603,10 @@ TEST_F(CrossingTest, ABeamOnAGirderTakesHardwareWithOneNumberOnBoth) {
         EXPECT_EQ(Cardinal(x.Flags) & 0x40, 0u);
     }
     // Both survive the joint data file byte for byte.
-    const std::string bytes = BuildKanaDataBytes();
+    const std::string bytes = BuildKanaDataBytes(Model());
     Integer version = 0;
-    ReadKanaDataBytes(bytes, version);
-    EXPECT_EQ(BuildKanaDataBytes(), bytes);
+    ReadKanaDataBytes(Model(), bytes, version);
+    EXPECT_EQ(BuildKanaDataBytes(Model()), bytes);
 }
 
 TEST_F(CrossingTest, ANotchedBeamOffersTheLapCutAndCancelWritesNothing) {

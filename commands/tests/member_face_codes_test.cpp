@@ -31,7 +31,7 @@ protected:
         b.Depth = 24000;
         b.Floor = 2;
         b.JointNo1 = b.JointNo2 = -1;
-        Beam = AddBeam(b, 0, 0);
+        Beam = AddBeam(*H.Model, b, 0, 0);
         TBeamRec kept = H.Model->Beams[Beam];
         kept.AttrA = 21;  // a new record starts without a code
         H.Model->Beams[Beam] = kept;
@@ -43,7 +43,7 @@ protected:
         c.FloorLo = 1;
         c.FloorHi = 2;
         c.JointNo1 = c.JointNo2 = -1;
-        Column = AddColm(c, false);
+        Column = AddColm(*H.Model, c, false);
         Show(H.Model->Columns[Column]);
     }
     Integer BeamId() { return OfsBaseValue(kBaseBeam) + H.Model->Beams[Beam].ID; }

@@ -91,7 +91,7 @@ protected:
         c.FloorLo = 1;
         c.FloorHi = 2;
         c.JointNo1 = c.JointNo2 = -1;
-        Column = AddColm(c, false);
+        Column = AddColm(*H.Model, c, false);
         Show(H.Model->Columns[Column]);
     }
     ~NcCheckCommand() override {
@@ -113,7 +113,7 @@ protected:
         b.Depth = 24000;
         b.Floor = 2;
         b.JointNo1 = b.JointNo2 = -1;
-        const int32_t k = AddBeam(b, 0, 0);
+        const int32_t k = AddBeam(*H.Model, b, 0, 0);
         Show(H.Model->Beams[k]);
         return k;
     }

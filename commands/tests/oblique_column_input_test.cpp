@@ -62,7 +62,7 @@ protected:
         const double a = Degrees * kPi / 180;
         const TPoint2D p1{-200000 * std::cos(a), -200000 * std::sin(a)};
         const TPoint2D p2{200000 * std::cos(a), 200000 * std::sin(a)};
-        return AddAxisLine("", Storey, 2, 1u << (H.Core.GetCurrentPattern() & 31u), 0, p1, p2);
+        return AddAxisLine(*H.Model, "", Storey, 2, 1u << (H.Core.GetCurrentPattern() & 31u), 0, p1, p2);
     }
     TColumnInputValues Column105() const {
         TColumnInputValues v;

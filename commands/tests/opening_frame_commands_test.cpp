@@ -30,7 +30,7 @@ protected:
             c.FloorLo = 1;
             c.FloorHi = 2;
             c.JointNo1 = c.JointNo2 = -1;
-            const int32_t i = AddColm(c, false);
+            const int32_t i = AddColm(*H.Model, c, false);
             TColmRec shown = H.Model->Columns[i];
             shown.Flags |= kFlagDisplayed;
             H.Model->Columns[i] = shown;
@@ -39,7 +39,7 @@ protected:
         In.Z = 240000;
         In.Post = {1, 1, 1, 10500, 10500};
         In.Beam = {1, 1, 1, 10500, 12000};
-        PlaceOpeningFrame(1, Ids[0], Ids[1], {0, 0}, {300000, 0}, In);
+        PlaceOpeningFrame(*H.Model, 1, Ids[0], Ids[1], {0, 0}, {300000, 0}, In);
         Show(1);
         ColumnsBefore = H.Model->Columns.Count();
     }
@@ -61,7 +61,7 @@ protected:
 TEST_F(OpeningFrameChange, ARefusedChangeKeepsTheOldFrameAndAnswersNothing) {
     ASSERT_EQ(H.Model->OpeningFrames.Count(), 1);
     // Another frame record overlapping the line, as an older file may hold.
-    AddOpeningFrame({100000, 0}, {400000, 0}, 1, In);
+    AddOpeningFrame(*H.Model, {100000, 0}, {400000, 0}, 1, In);
     Show(2);
     H.Start(cOpOpnFm_Chg);
     H.Panel.QueueEdit<TOpeningFrameValues>([](TOpeningFrameValues& v) { v.Top = 200000; });
@@ -122,7 +122,7 @@ TEST_F(OpeningFrameInput, TwoColumnsOnALineOpenThePageAndPlaceAFrame) {
         c.FloorLo = 1;
         c.FloorHi = 2;
         c.JointNo1 = c.JointNo2 = -1;
-        const int32_t i = AddColm(c, false);
+        const int32_t i = AddColm(Model(), c, false);
         TColmRec shown = H.Model->Columns[i];
         shown.Flags |= kFlagDisplayed;
         H.Model->Columns[i] = shown;
@@ -157,7 +157,7 @@ TEST_F(OpeningFrameInput, ADiagonalPairIsNotAccepted) {
     c.FloorLo = 1;
     c.FloorHi = 2;
     c.JointNo1 = c.JointNo2 = -1;
-    const int32_t i = AddColm(c, false);
+    const int32_t i = AddColm(Model(), c, false);
     TColmRec shown = H.Model->Columns[i];
     shown.Flags |= kFlagDisplayed;
     H.Model->Columns[i] = shown;

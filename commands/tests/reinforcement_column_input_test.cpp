@@ -25,8 +25,8 @@ protected:
     ReinforcementColumnTest() {
         H.Core.SetGridDivision(0);
         H.Model->LevelHeights = {0, 0, 273000, 546000, 546000, 546000, 546000};
-        PlaceColumnOrStrut(0, {0, 0}, {0, 0}, -1, 1, 2, 10500, 10500, 0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                           false);
+        PlaceColumnOrStrut(*H.Model, 0, {0, 0}, {0, 0}, -1, 1, 2, 10500, 10500, 0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                           0, false);
         TColmRec r = H.Model->Columns[1];
         r.Flags = r.Flags | kFlagDisplayed;
         H.Model->Columns[1] = r;

@@ -52,7 +52,7 @@ protected:
         r.P1 = Start;
         r.P2 = At;
         r.P3 = Direction;
-        const int32_t i = AddAnnotation(r, Text, "");
+        const int32_t i = AddAnnotation(Model(), r, Text, "");
         H.Core.PlanRepainted();
         Show(i);
         return i;

@@ -119,7 +119,7 @@ protected:
         TSillRec s{};
         s.Width = s.Depth = 12000;
         s.Line = {{0, 0}, {300000, 0}};
-        const int32_t k = AddSill(s);
+        const int32_t k = AddSill(Model(), s);
         H.Model->Sills[k].Flags = H.Model->Sills[k].Flags | kFlagDisplayed;
         return k;
     }
@@ -129,7 +129,7 @@ protected:
         b.Depth = 24000;
         b.Floor = 2;
         b.Line = {{0, 0}, {300000, 0}};
-        const int32_t k = AddBeam(b, 0, 0);
+        const int32_t k = AddBeam(*H.Model, b, 0, 0);
         TBeamRec r = H.Model->Beams[k];
         r.Flags = r.Flags | kFlagDisplayed;
         H.Model->Beams[k] = r;
@@ -143,7 +143,7 @@ protected:
         c.ColmType = Type;
         c.FloorLo = 1;
         c.FloorHi = 2;
-        const int32_t k = AddColm(c, false);
+        const int32_t k = AddColm(*H.Model, c, false);
         TColmRec r = H.Model->Columns[k];
         r.Z1 = Foot - H.Model->LevelHeight(1);
         r.Z2 = Head - H.Model->LevelHeight(2);
@@ -264,7 +264,7 @@ TEST_F(VerticalJointTest, TheMakersSwitchesAddTheTenonCodes) {
     TSillRec sill{};
     sill.Width = sill.Depth = 12000;
     sill.Line = {{100000, -100000}, {100000, 200000}};
-    const int32_t k = AddSill(sill);
+    const int32_t k = AddSill(Model(), sill);
     H.Model->Sills[k].Flags = H.Model->Sills[k].Flags | kFlagDisplayed;
     const double top = Info(0, k).ZTopS;
     AddShownColumn(top, top + 270000);
@@ -348,10 +348,10 @@ TEST_F(VerticalJointTest, HardwareChangeLinksAStackedColumnAndSurvivesTheFile) {
     EXPECT_DOUBLE_EQ(foot.Values[0], 7);
     EXPECT_DOUBLE_EQ(head.Values[1], 1.0);
     EXPECT_DOUBLE_EQ(foot.Values[1], 2.0);
-    const std::string bytes = BuildKanaDataBytes();
+    const std::string bytes = BuildKanaDataBytes(*H.Model);
     Integer version = 0;
-    ReadKanaDataBytes(bytes, version);
-    EXPECT_EQ(BuildKanaDataBytes(), bytes);
+    ReadKanaDataBytes(*H.Model, bytes, version);
+    EXPECT_EQ(BuildKanaDataBytes(*H.Model), bytes);
 }
 
 }  // namespace

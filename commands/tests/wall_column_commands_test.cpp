@@ -229,7 +229,7 @@ TEST_F(WallColumnCommands, OpeningGivenByItsTopIsFramedListedAndLabelledAlike) {
     ASSERT_EQ(H.Model->Openings.Count(), 1);
     const TOpeningRec o = H.Model->Openings[1];
     Double bottom = 0, top = 0;
-    OpeningHeightRange(o, bottom, top);
+    OpeningHeightRange(*H.Model, o, bottom, top);
     EXPECT_DOUBLE_EQ(bottom, 90000);
     EXPECT_DOUBLE_EQ(top, 200000);
     ASSERT_EQ(Framing(1).size(), 1u);
@@ -238,7 +238,7 @@ TEST_F(WallColumnCommands, OpeningGivenByItsTopIsFramedListedAndLabelledAlike) {
     EXPECT_NEAR(H.Model->LevelHeight(Framing(2)[0].FloorHi) + Framing(2)[0].Z2, 88500, 1e-6);
     std::vector<TWallOpeningEntry> list;
     TWallLooseFraming loose;
-    ASSERT_EQ(OpeningsOfWall(o.WallID, list, loose), 1);
+    ASSERT_EQ(OpeningsOfWall(*H.Model, o.WallID, list, loose), 1);
     EXPECT_DOUBLE_EQ(list[0].Bottom, 90000);
     EXPECT_DOUBLE_EQ(list[0].Top, 200000);
     TMemberLabelTexts t;
@@ -306,7 +306,7 @@ TEST_F(WallColumnCommands, ColumnsAtAPitchStopOnlyWhereTheyOverlap) {
 }
 
 TEST_F(WallColumnCommands, ColumnCopyGoesWhereTheCursorPointsAndKeepsItsReferenceOffset) {
-    PlaceColumnOrStrut(0, {182000, 3000}, {182000, 0}, -1, W105, D105, 10500, 10500, 0, 1, 1, 2, 0, 0, 0, 0, 0,
+    PlaceColumnOrStrut(Model(), 0, {182000, 3000}, {182000, 0}, -1, W105, D105, 10500, 10500, 0, 1, 1, 2, 0, 0, 0, 0, 0,
                        0, 0, 0, 0, 0, false);
     ASSERT_EQ(H.Model->Columns.Count(), 1);
     ShowAll();

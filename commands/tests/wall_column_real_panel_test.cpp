@@ -45,7 +45,7 @@ protected:
         H.Model->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
         OpenBuildInfo().FloorCount = 2;
         // As a new project has them: Ｒ階, ２階, １階 in table order.
-        EnsureStoreyLevelRecords(2);
+        EnsureStoreyLevelRecords(*H.Model, 2);
         fReal = std::make_unique<TRealPanel>(H, 2);
         fPanel = fReal->Panel.get();
         fView = &fReal->View;

@@ -35,7 +35,7 @@ protected:
         w.P1 = {0, 0};
         w.P2 = {182000, 0};
         std::array<TPoint2D, 0> none{};
-        Wall = AddWall(w, 0, true, none);
+        Wall = AddWall(Model(), w, 0, true, none);
         TWallRec shown = H.Model->Walls[Wall];
         shown.Flags = shown.Flags | kFlagDisplayed;
         H.Model->Walls[Wall] = shown;
@@ -237,7 +237,7 @@ TEST_F(WallDetailCommand, BetweenTwoColumnsTheColumnFacesAreTheSides) {
         c.ColmType = 1;
         c.FloorLo = 1;
         c.FloorHi = 2;
-        const int32_t k = AddColm(c, false);
+        const int32_t k = AddColm(Model(), c, false);
         TColmRec r = H.Model->Columns[k];
         r.Z2 = 0;
         r.Flags = r.Flags | kFlagDisplayed;

@@ -65,7 +65,7 @@ protected:
         w.MatCode2 = w45;
         w.MatCode3 = d90;
         std::array<TPoint2D, 0> none{};
-        Wall = AddWall(w, 0, true, none);
+        Wall = AddWall(*H.Model, w, 0, true, none);
     }
     void Show() {
         TWallRec w = H.Model->Walls[Wall];
@@ -157,7 +157,7 @@ protected:
         w.P1 = {0, 0};
         w.P2 = {364000, 0};
         std::array<TPoint2D, 0> none{};
-        Wall = AddWall(w, 0, true, none);
+        Wall = AddWall(*H.Model, w, 0, true, none);
         THagaraRec s{};
         s.WallID = H.Model->Walls[Wall].ID;
         s.OpeningID = 77;
@@ -170,7 +170,7 @@ protected:
         s.Z1 = 500;
         s.Z2 = -300;
         s.P1 = s.P2 = {91000, 0};
-        Stud = AddHagara(s, true, false, false, true);
+        Stud = AddHagara(*H.Model, s, true, false, false, true);
     }
     void Show() {
         for (int32_t i = 1; i <= H.Model->Walls.Count(); ++i) {
@@ -198,7 +198,7 @@ protected:
         u.Width = 3000;
         u.Depth = 4500;
         u.P1 = u.P2 = At;
-        return AddHagara(u, false, false, false, false);
+        return AddHagara(*H.Model, u, false, false, false, false);
     }
     static TPage99Values Sizes(double W, double H, int32_t Material = 5) {
         TPage99Values v;
@@ -335,7 +335,7 @@ TEST_F(WallUnderlayTest, CalculationSettingsGoToEveryMarkedWall) {
     second.P1 = {0, 100000};
     second.P2 = {364000, 100000};
     std::array<TPoint2D, 0> none{};
-    const int32_t other = AddWall(second, 0, true, none);
+    const int32_t other = AddWall(Model(), second, 0, true, none);
     TWallInputValues v;
     v.FrontBoard = 11;
     v.FrontBoardHeight = 12;

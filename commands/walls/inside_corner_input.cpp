@@ -112,7 +112,7 @@ uint8_t PlaceMember(TEditorServices& Form, TQPaintBox* Box, TCornerStep& U, uint
     r.Width = v.Member.Width;
     r.Depth = v.Member.Height;
     r.P1 = r.P2 = p;
-    AddHagara(r, false, false, false, false);
+    AddHagara(m, r, false, false, false, false);
     MarkWall(Form.Building(), U.Wall(), false);
     Form.SetContinuousEnabled(true);
     return crModelChanged;

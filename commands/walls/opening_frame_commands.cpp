@@ -106,15 +106,15 @@ uint8_t ShowPageAndPlace(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, ui
         Erase(Form, Box, Op, V, Shown);
         const TOpeningFrameInput in = OpeningFrameInputOf(Values);
         if (!change) {
-            PlaceOpeningFrame(Floor, Column1(V), Column2(V), Point1(V), Point2(V), in);
+            PlaceOpeningFrame(Form.Building(), Floor, Column1(V), Column2(V), Point1(V), Point2(V), in);
             result = crModelChanged;
-        } else if (OpeningFrameLineTaken(Floor, Point1(V), Point2(V), Frame(V))) {
+        } else if (OpeningFrameLineTaken(Form.Building(), Floor, Point1(V), Point2(V), Frame(V))) {
             // The new frame could not stand there: keep the old one.
             MessageDlg("配置できません", mtInformation, {mbOK});
             SetFrameMarked(Form.Building(), Frame(V), false);
         } else {
             DeleteMarked_OpeningFrames(Form.Building());
-            PlaceOpeningFrame(Floor, Column1(V), Column2(V), Point1(V), Point2(V), in);
+            PlaceOpeningFrame(Form.Building(), Floor, Column1(V), Column2(V), Point1(V), Point2(V), in);
             result = crModelChanged;
         }
     } else if (change) {
@@ -287,7 +287,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     const TPoint2D a = Point1(V), b = Point2(V);
     std::array<TSegment2D, 3> sides{};
     const bool inLine = EqualEps(a.X, b.X, kEps) || EqualEps(a.Y, b.Y, kEps);
-    if (!inLine || !MemberPairPolygon(Column1(V), Column2(V), sides, 0)) return crNothing;
+    if (!inLine || !MemberPairPolygon(Form.Building(), Column1(V), Column2(V), sides, 0)) return crNothing;
     Erase(Form, Box, Op, V, Shown);
     Form.PostCommandEvent(ceConfirm);
     return crNothing;

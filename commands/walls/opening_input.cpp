@@ -83,12 +83,14 @@ bool PlaceFromPage(TEditorServices& Form, uint8_t Floor, Integer WallIndex, cons
                    const TPoint2D& E1, const TPoint2D& E2, const TPoint2D& Base) {
     TOpeningRec o = OpeningFromPanel(V, CurrentPageLevel(Form, Floor).Level);
     o.BasePoint = Base;
-    if (!PlaceOpeningFraming(0, E1, E2, WallIndex, 0, o, OpeningFramingFromPanel(V))) {
-        MessageDlg(NotFittingMessage(OpeningPlacementProblem(E1, E2, WallIndex, o, 0)), mtError, {mbOK});
+    if (!PlaceOpeningFraming(Form.Building(), 0, E1, E2, WallIndex, 0, o, OpeningFramingFromPanel(V))) {
+        MessageDlg(NotFittingMessage(OpeningPlacementProblem(Form.Building(), E1, E2, WallIndex, o, 0)), mtError,
+                   {mbOK});
         return false;
     }
     // The pattern's label style is not read here: the labels take the plain layout.
-    ArrangeOpeningLabels(Form.Building().Walls[WallIndex].ID, kOpeningLabelKind, 0, TOpeningLabelStyle{});
+    ArrangeOpeningLabels(Form.Building(), Form.Building().Walls[WallIndex].ID, kOpeningLabelKind, 0,
+                         TOpeningLabelStyle{});
     Form.SetContinuousEnabled(true);
     return true;
 }

@@ -96,7 +96,7 @@ uint8_t Place(TEditorServices& Form, TQPaintBox* Box, TStepFields& S, uint8_t& S
     r.Angle = 0;
     r.P1 = a;
     r.P2 = b;
-    AddHagara(r, false, false, false, false);
+    AddHagara(m, r, false, false, false, false);
     Erase(Form, Box, S, Shown);
     MarkWall(Form.Building(), S.Pick1, false);
     Form.SetContinuousEnabled(true);

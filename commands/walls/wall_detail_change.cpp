@@ -16,6 +16,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/edits/marked_deletes.h"
+#include "model/generation/derived_refresh.h"
 #include "model/generation/wall_framing.h"
 #include "model/outlines/member_pair.h"
 #include "model/outlines/wall_heights.h"
@@ -191,7 +192,7 @@ bool TakeWall(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8
     const bool axis = std::fabs(p1.X - p2.X) < kEps || std::fabs(p1.Y - p2.Y) < kEps;
     if (a > 0 && b > 0 && a != b && axis) {
         std::array<TSegment2D, 3> lines{TSegment2D{}, TSegment2D{p1, p2}, TSegment2D{}};
-        if (!MemberPairPolygon(a, b, lines, 2)) {
+        if (!MemberPairPolygon(Form.Building(), a, b, lines, 2)) {
             SetWallSelected(Form.Building(), S.Wall(), false);
             return false;
         }
@@ -241,16 +242,6 @@ void ChooseSide(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uin
     EraseBand(Form, Box, S, RubberShown);
     S.Side() = side;
     DrawWallSideBand(Form, Box, S, RubberShown);
-}
-
-// The first framing member of the wall of a kind (1-based), 0 none.
-int32_t FindWallFramingOfKind(BuildingModel& Building, Integer WallID, Byte Kind) {
-    const auto& t = Building.Hagara;
-    for (int32_t i = 1; i <= t.Count(); ++i) {
-        const THagaraRec r = t[i];
-        if (r.WallID == WallID && r.FrameKind == Kind) return i;
-    }
-    return 0;
 }
 
 int32_t FirstStud(BuildingModel& Building, Integer WallID) {
@@ -347,7 +338,7 @@ void RebuildStuds(BuildingModel& Building, int32_t WallIndex, Byte Kind, const T
         case 0: DeleteWallStuds(Building, id); break;
         case 3: RealignWallStuds(Building, id, Line); break;
         default:
-            WallFramingStep(Kind, WallIndex, true, AxisStart, AxisEnd, C.Method, C.Material, C.WidthCode,
+            WallFramingStep(Building, Kind, WallIndex, true, AxisStart, AxisEnd, C.Method, C.Material, C.WidthCode,
                             C.DepthCode, C.Pitch, C.Count, C.TopFlag, C.BottomFlag, 0, C.AtStart, C.AtEnd);
             break;
     }
@@ -361,16 +352,16 @@ void RebuildTopMember(BuildingModel& Building, int32_t WallIndex, bool Gable, In
     Byte code = 0, up = w.FloorHi, low = w.FloorLo;
     Double fe = 0, fs = 0, re = 0, rs = 0, top = 0, bottom = 0;
     const TPoint2D p1 = w.P1, p2 = w.P2;
-    WallHeightRange(WallIndex, w.WallType, p1, p2, code, fe, fs, re, rs, top, bottom, up, low, 0, 0, 0, 0, w.Z2, w.Z1,
-                    w.Thickness);
+    WallHeightRange(Building, WallIndex, w.WallType, p1, p2, code, fe, fs, re, rs, top, bottom, up, low, 0, 0, 0, 0,
+                    w.Z2, w.Z1, w.Thickness);
     Byte mode = 0;
     if (Gable) mode = (code == 2 || code == 4) ? 255 : (code == 3 || code == 5) ? 6 : 0;
     else mode = (code == 2 || code == 3) ? 255 : 0;
     if (mode == 0) return;
     const Double base = m.LevelHeight(w.FloorLo);
     const bool alternate = Gable && code == 4;
-    WallFramingHelper(mode, WallIndex, p1, p2, w.FloorLo, (alternate ? fs : rs) - base, (alternate ? fe : re) - base,
-                      Material, WidthCode, DepthCode);
+    WallFramingHelper(Building, mode, WallIndex, p1, p2, w.FloorLo, (alternate ? fs : rs) - base,
+                      (alternate ? fe : re) - base, Material, WidthCode, DepthCode);
 }
 
 void WriteLine(BuildingModel& Building, int32_t WallIndex, const TSegment2D& Line, double Thickness) {
@@ -452,7 +443,8 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     // The wall keeps its brace pattern in its flags; the braces follow it.
     r.Flags = (r.Flags & ~kBraceBits) | (v.Flags & kBraceBits);
     Form.Building().Walls[Wi] = r;
-    RegenerateWallFramingKind7(Wi, v.Flags & kBraceBits, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
+    RegenerateWallFramingKind7(Form.Building(), Wi, v.Flags & kBraceBits, v.BraceMaterial, v.BraceWidthCode,
+                               v.BraceHeightCode);
     RebuildTopMember(Form.Building(), Wi, false, -1, -1, -1);
     RebuildNotchedStuds(Form.Building(), S, Wi, v, line);
     return crModelChanged;
@@ -493,10 +485,10 @@ uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader&
     DeleteWallFramingWhere(Form.Building(), w.ID, [](Byte K, Integer O) { return (K == 1 || K == 2) && O <= 0; });
     BuildingModel& m = Form.Building();
     if (r.WallType == kWallHanging && v.Lintel)
-        PlaceOpeningMember(1, 0, Wi, -1, line.P1, line.P2, r.FloorLo, r.FloorLo, r.Z1, 0, 0, v.LintelMaterial,
+        PlaceOpeningMember(m, 1, 0, Wi, -1, line.P1, line.P2, r.FloorLo, r.FloorLo, r.Z1, 0, 0, v.LintelMaterial,
                            v.LintelWidthCode, v.LintelHeightCode, v.LintelNotchesStuds ? 255 : 0, 0, 0);
     if ((r.WallType == kWallWaist || r.WallType == kWallBalcony) && v.Sill)
-        PlaceOpeningMember(2, 0, Wi, -1, line.P1, line.P2, r.FloorLo, r.FloorLo,
+        PlaceOpeningMember(m, 2, 0, Wi, -1, line.P1, line.P2, r.FloorLo, r.FloorLo,
                            m.LevelHeight(r.FloorHi) + r.Z2 - m.LevelHeight(r.FloorLo), 0, 0, v.SillMaterial,
                            v.SillWidthCode, v.SillHeightCode, v.SillNotchesStuds ? 255 : 0, 0, 0);
     RebuildTopMember(Form.Building(), Wi, false, -1, -1, -1);

@@ -64,7 +64,7 @@ uint8_t Cmd_BraceSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
             TWallRec w = m.Walls[s.Pick1];
             w.Flags = (w.Flags & ~cBraceBits) | NextBraceBits(w.Flags);
             m.Walls[s.Pick1] = w;
-            RegenerateWallFramingKind7(s.Pick1, w.Flags, w.MatCode1, w.MatCode2, w.MatCode3);
+            RegenerateWallFramingKind7(m, s.Pick1, w.Flags, w.MatCode1, w.MatCode2, w.MatCode3);
             return crModelChanged;
         }
         default: break;
@@ -246,7 +246,7 @@ uint8_t ConfirmOffset(TEditorServices& Form, TInpVar& InpVar) {
     r.Depth = v.H;
     r.P1 = r.P2 = Polar(stud.P1, dir, d);
     const Cardinal bits = stud.Flags & kStudOptionBits;
-    AddHagara(r, bits & 0x800, bits & 0x1000, bits & 0x2000, bits & 0x4000);
+    AddHagara(m, r, bits & 0x800, bits & 0x1000, bits & 0x2000, bits & 0x4000);
     MarkFraming(Form.Building(), u.Target(), false);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
@@ -334,7 +334,7 @@ uint8_t ConfirmUnderlay(TEditorServices& Form, TInpVar& InpVar, uint8_t Floor) {
     r.Z1 = bottom;
     r.Z2 = top;
     r.P1 = r.P2 = p;
-    AddHagara(r, false, false, false, false);
+    AddHagara(m, r, false, false, false, false);
     MarkWall(Form.Building(), u.PickedWall(), false);
     Form.SetContinuousEnabled(true);
     return crModelChanged;

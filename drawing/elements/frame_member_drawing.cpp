@@ -174,7 +174,8 @@ void DrawFramingMember(TExCanvas& Canvas, const TDrawParam& P, const TFramingMem
     // One buffer for every member (the plan is drawn on the main thread
     // only): the builder zero-fills it, so nothing else need clear it.
     static TMemberEndShapeRec shape;
-    MemberEndShape(F.OfsIndex, F.A, F.B, F.Cut2, F.Cut1, shape, 1.0, cMemberEndPullBack, F.Joint2, F.Joint1, Width);
+    MemberEndShape(DrawnBuilding(P), F.OfsIndex, F.A, F.B, F.Cut2, F.Cut1, shape, 1.0, cMemberEndPullBack, F.Joint2,
+                   F.Joint1, Width);
     SetPenColour(Canvas, Colour);
     const TDrawPtnParam& it = DrawItem(P, F.Item);
     if (it.Values[2] == 0) {

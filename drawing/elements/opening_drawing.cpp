@@ -54,7 +54,7 @@ void DrawPlan_NukiInfo(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const int32_t item = r.Kind == kWallLineBoardUke ? 80 : r.Kind == kWallLineDobuchi ? 81 : 79;
     const int32_t entry = r.Kind == kWallLineBoardUke ? 115 : r.Kind == kWallLineDobuchi ? 116 : 114;
     TPoint2D a, b;
-    NukiInfoExtendedEnds(r.ID, a, b);
+    NukiInfoExtendedEnds(DrawnBuilding(P), r.ID, a, b);
     DrawMarkedLine(Canvas, P, a, b, item, ElementColour(P, entry, 0, r.Flags));
 }
 
@@ -63,7 +63,7 @@ void DrawPlan_WallGroove(TExCanvas& Canvas, Integer Index, const TDrawParam& P) 
     const int32_t item = r.Kind == kKindLathGroove ? 83 : r.Kind == kKindColumnGroove ? 84 : 82;
     const int32_t entry = r.Kind == kKindLathGroove ? 85 : r.Kind == kKindColumnGroove ? 86 : 84;
     TPoint2D a, b;
-    WallGrooveExtendedEnds(r.ID, a, b);
+    WallGrooveExtendedEnds(DrawnBuilding(P), r.ID, a, b);
     DrawMarkedLine(Canvas, P, a, b, item, ElementColour(P, entry, 0, r.Flags));
 }
 

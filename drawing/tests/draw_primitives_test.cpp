@@ -145,7 +145,7 @@ TEST_F(TBoxFixture, ClippedSegmentsOutsideTheViewDrawNothing) {
 TEST_F(TBoxFixture, MemberEndLeadLinesAreAQuarterOfTheMemberAtMost150mm) {
     // Straight ends of a member 200 wide: the start end runs (100, 600)-(100, 400).
     TMemberEndShapeRec shapes;
-    MemberEndShape(0, {100, 500}, {500, 500}, 0, 0, shapes, 1.0, cMemberEndPullBack, -1, -1, 200);
+    MemberEndShape(Model(), 0, {100, 500}, {500, 500}, 0, 0, shapes, 1.0, cMemberEndPullBack, -1, -1, 200);
     shapes.OutlineCount[1] = 0;
     // A member 400 long: leads of 100 from each outline point along the member.
     DrawMemberEndShapes(C, Box, {100, 500}, {500, 500}, 4, shapes, 0);

@@ -487,8 +487,8 @@ TEST_F(TElementFixture, TemporaryAxisLinesAreDrawnOnTheirOwnStorey) {
     gGridExtent = {0, 0, 182000, 91000};
     gGridLegs = {};
     P.PtnData.ID = 0;
-    ASSERT_GT(AddAxisLine("", 2, 2, 1u, 0, {-50000, -50000}, {50000, 50000}), 0);
-    ASSERT_GT(AddAxisLine("", 1, 0, 1u, 20000, {20000, 0}, {20000, 0}), 0);
+    ASSERT_GT(AddAxisLine(Model(), "", 2, 2, 1u, 0, {-50000, -50000}, {50000, 50000}), 0);
+    ASSERT_GT(AddAxisLine(Model(), "", 1, 0, 1u, 20000, {20000, 0}, {20000, 0}), 0);
     M->AxisLines[2].Length = 0;  // measured by the drawing along the X guide
     P.Floor = 2;
     DrawAxisLinesPass(C, P);

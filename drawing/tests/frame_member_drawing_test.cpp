@@ -311,7 +311,7 @@ struct TShiftHeld : TKeyboardState {
 // Plate strips at the ends of a beam 4 m along +X, 105 wide, straight ends.
 TEST_F(TFrameFixture, HardwareStripsAtTheEndFaces) {
     TMemberEndShapeRec shape;
-    MemberEndShape(0, {0, 0}, {400000, 0}, 0, 0, shape, 1.0, cMemberEndPullBack, -1, -1, 10500);
+    MemberEndShape(Model(), 0, {0, 0}, {400000, 0}, 0, 0, shape, 1.0, cMemberEndPullBack, -1, -1, 10500);
     struct TCase {
         const char* Name;
         std::vector<Byte> Plates;
@@ -357,7 +357,7 @@ TEST_F(TFrameFixture, HardwareStripsAtTheEndFaces) {
 
 TEST_F(TFrameFixture, ShiftWritesThePlateCounts) {
     TMemberEndShapeRec shape;
-    MemberEndShape(0, {0, 0}, {400000, 0}, 0, 0, shape, 1.0, cMemberEndPullBack, -1, -1, 10500);
+    MemberEndShape(Model(), 0, {0, 0}, {400000, 0}, 0, 0, shape, 1.0, cMemberEndPullBack, -1, -1, 10500);
     const Integer j = Joint(1);
     for (Byte k : {0, 0, 2}) AddKanaSubEntry(Model(), FindKanaRec(j), k, 0);
     TShiftHeld shift;

@@ -254,7 +254,7 @@ bool AutoPlaceAnchorBolts() {
         if (angle % 900 != 0) continue;
         for (const TPoint2D& p : TSillBolts(s, i).Run()) {
             if (InsideFirstStoreyColumn(p)) continue;
-            AddAnkBolt(s.ID, p, v.Type, v.Washer, v.Embed, v.Hook ? 1 : 0);
+            AddAnkBolt(m, s.ID, p, v.Type, v.Washer, v.Embed, v.Hook ? 1 : 0);
         }
     }
     return true;

@@ -154,7 +154,8 @@ bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, In
     const Double h = HalfOf(v.Width);
 
     // Candidates between every pair of qualifying columns.
-    const auto& cols = Model().Columns;
+    BuildingModel& Building = Model();
+    const auto& cols = Building.Columns;
     std::vector<int32_t> q;
     for (int32_t i = 1; i <= cols.Count(); ++i) {
         const TColmRec c = cols[i];
@@ -166,7 +167,7 @@ bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, In
         for (size_t j = i + 1; j < q.size(); ++j) {
             std::array<TSegment2D, 3> lines{};
             const Integer a = cols[q[i]].ID + 6000000, b = cols[q[j]].ID + 6000000;
-            if (MemberPairPolygon(a, b, lines, 2)) segs.push_back({lines[1].P1, lines[1].P2, 0});
+            if (MemberPairPolygon(Building, a, b, lines, 2)) segs.push_back({lines[1].P1, lines[1].P2, 0});
         }
     DropOverlapped(segs);
 
@@ -183,7 +184,7 @@ bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, In
             s.P2 = {s.P2.X + std::cos(dir) * d, s.P2.Y + std::sin(dir) * d};
         }
         const TPoint2D r1 = Foot(c1.Centre, c2.Centre, s.P1), r2 = Foot(c1.Centre, c2.Centre, s.P2);
-        Beams += PlaceBeam(kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, s.P1, s.P2, r1, r2, v.Material,
+        Beams += PlaceBeam(Building, kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, s.P1, s.P2, r1, r2, v.Material,
                            v.WidthCode, v.HeightCode, v.Kind, Storey, v.Width, v.Height, v.TopHeight, 0, 0, 0);
     }
     return true;
@@ -202,7 +203,7 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
 
     BuildingModel& m = Model();
     m.NunoKiso.SetCount(0);
-    ResizeNunoKisoTable(4);
+    ResizeNunoKisoTable(m, 4);
 
     const auto& sills = m.Sills;
     std::vector<TSeg> segs;
@@ -307,6 +308,6 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
         const TSillRec s = sills[1];
         top = OpenBuildInfo().BL[1] + s.Z - s.Depth;
     }
-    for (const TSeg& s : segs) Foundations += PlaceStripFoundation(s.P1, s.P2, v.Thickness, top);
+    for (const TSeg& s : segs) Foundations += PlaceStripFoundation(m, s.P1, s.P2, v.Thickness, top);
     return true;
 }

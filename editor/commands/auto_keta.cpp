@@ -36,9 +36,9 @@ int FreeEaveIds() {
 
 }  // namespace
 
-std::vector<std::vector<TPoint2D>> BuildEaveRings(uint8_t Storey) {
+std::vector<std::vector<TPoint2D>> BuildEaveRings(BuildingModel& Building, uint8_t Storey) {
     // The column rings (mode 1) join nothing, so nothing is cut out of these.
-    const int n = BuildMemberRings(Storey, 2, -1);
+    const int n = BuildMemberRings(Building, Storey, 2, -1);
     std::vector<std::vector<TPoint2D>> rings;
     for (int r = 1; r <= n; ++r) {
         std::vector<TPoint2D> p;
@@ -51,7 +51,7 @@ std::vector<std::vector<TPoint2D>> BuildEaveRings(uint8_t Storey) {
 }
 
 bool AutoPlaceKeta(BuildingModel& Building, TTF301Reader& Panel, TPanelCall Call, uint8_t Storey) {
-    const std::vector<std::vector<TPoint2D>> rings = BuildEaveRings(Storey);
+    const std::vector<std::vector<TPoint2D>> rings = BuildEaveRings(Building, Storey);
     if (rings.empty()) return false;
     int edges = 0;
     for (const auto& r : rings) edges += static_cast<int>(r.size()) - 1;
@@ -66,7 +66,7 @@ bool AutoPlaceKeta(BuildingModel& Building, TTF301Reader& Panel, TPanelCall Call
     const std::vector<Byte> ids = FreeKetaIds(Building, edges);
     size_t next = 0;
     for (const auto& ring : rings) {
-        const Byte body = NewRoofBodyId();
+        const Byte body = NewRoofBodyId(Building);
         for (size_t k = 0; k + 1 < ring.size(); ++k) {
             TKetaRec v{};
             v.Floor = Storey;
@@ -83,7 +83,7 @@ bool AutoPlaceKeta(BuildingModel& Building, TTF301Reader& Panel, TPanelCall Call
             v.SlopeDen = page.SlopeDen;
             v.P1 = ring[k];
             v.P2 = ring[k + 1];
-            AddKeta(v, page.Name);
+            AddKeta(Building, v, page.Name);
         }
     }
     return true;

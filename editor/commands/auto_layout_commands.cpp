@@ -207,8 +207,8 @@ void AutoStrapBolts(TSubMenuClick& M, TOpeType Op) {
 
 // The automatic copings: true when the model changed. The old copings go
 // only once the panel is confirmed, so a cancelled panel loses nothing.
-bool PlaceCopings(TPF301Reader& Panel, const TPanelCall& Call) {
-    if (HandrailCapsExist() &&
+bool PlaceCopings(BuildingModel& building, TPF301Reader& Panel, const TPanelCall& Call) {
+    if (HandrailCapsExist(building) &&
         MessageDlg("入力中の笠木が破棄されますが\r実行しますか？", mtInformation, {mbOK, mbCancel}) != mrOk)
         return false;
     TCopingValues v;
@@ -216,8 +216,8 @@ bool PlaceCopings(TPF301Reader& Panel, const TPanelCall& Call) {
     v.KeepValues = true;
     if (!Panel.ReadPage103(Call, v)) return false;
     try {
-        return RegenerateHandrailCaps(v.Member.Material, v.Member.WidthCode, v.Member.HeightCode, v.Member.Width,
-                                      v.Member.Height)
+        return RegenerateHandrailCaps(building, v.Member.Material, v.Member.WidthCode, v.Member.HeightCode,
+                                      v.Member.Width, v.Member.Height)
             .Changed();
     } catch (const EServiceNotAvailable& E) {
         MessageDlg(E.Message(), mtInformation, {mbOK});
@@ -231,7 +231,7 @@ void AutoCopings(TSubMenuClick& M, TOpeType Op) {
     TPlanEditorCore& core = M.Core();
     core.SetOperation(Op, 155);
     core.OperationStart(true);
-    if (PlaceCopings(*panel, M.CallAtMouse("笠木自動配置"))) M.ModelChangedTail();
+    if (PlaceCopings(core.Building(), *panel, M.CallAtMouse("笠木自動配置"))) M.ModelChangedTail();
     core.OperationEnd();
     M.ToNone();
 }
@@ -269,8 +269,9 @@ void AutoLayoutNumbers(TSubMenuClick& M, TOpeType) {
     TPlanEditorCore& core = M.Core();
     core.SetOperation(cOpNone, 0);
     core.OperationStart(true);
+    BuildingModel& building = core.Building();
     TNumberingChoices choices;  // 0: every kind renumbered
-    if (AnyMemberNumbered()) {
+    if (AnyMemberNumbered(building)) {
         TPF301Reader* panel = M.PanelOf ? M.PanelOf() : nullptr;
         if (!panel) {
             M.NotAvailable();
@@ -285,8 +286,8 @@ void AutoLayoutNumbers(TSubMenuClick& M, TOpeType) {
     TNumberingModes modes{};
     for (size_t k = 0; k < modes.size(); ++k) modes[k] = choices.Choices[k];
     const TSaveNumbering kinds = SaveNumbering();
-    NumberPlanMembers(kinds.PlanKinds, modes);
-    NumberRoofMembers(kinds.RoofKinds, modes);
+    NumberPlanMembers(building, kinds.PlanKinds, modes);
+    NumberRoofMembers(building, kinds.RoofKinds, modes);
     M.ModelChangedTail();
     core.OperationEnd();
     M.ToNone();

@@ -58,21 +58,21 @@ TSpliceLengths ReadSpliceLengths() {
 
 // The end of a line member back on the foot of its reference point when its
 // joint has a splice length.
-bool PullsBack(const TSpliceLengths& S, Integer JointNo) {
+bool PullsBack(const BuildingModel& Building, const TSpliceLengths& S, Integer JointNo) {
     TKanaRec k{};
-    CopyKanaRec(JointNo, k);
+    CopyKanaRec(Building, JointNo, k);
     return GreaterEps(S.Of(k.Code), 0, 1e-4);
 }
 
 template <class Rec>
-void ClearLineMemberJoints(TRecordTable<Rec>& T, const TSpliceLengths& S) {
+void ClearLineMemberJoints(const BuildingModel& Building, TRecordTable<Rec>& T, const TSpliceLengths& S) {
     for (int32_t i = 1; i <= T.Count(); ++i) {
         Rec r = T[i];
         TSegment2D line = r.Line;
         const TSegment2D refs = r.Line2;
         const TSegment2D was = line;
-        if (PullsBack(S, r.JointNo1)) line.P1 = Pt_ProjectOnLine(was.P1, was.P2, refs.P1);
-        if (PullsBack(S, r.JointNo2)) line.P2 = Pt_ProjectOnLine(was.P1, was.P2, refs.P2);
+        if (PullsBack(Building, S, r.JointNo1)) line.P1 = Pt_ProjectOnLine(was.P1, was.P2, refs.P1);
+        if (PullsBack(Building, S, r.JointNo2)) line.P2 = Pt_ProjectOnLine(was.P1, was.P2, refs.P2);
         r.Line = line;
         r.JointNo1 = r.JointNo2 = -1;
         r.EndCode1 = r.EndCode2 = -1;
@@ -115,9 +115,9 @@ void ClearJointInfo(TSubMenuClick& M, TOpeType) {
     BuildingModel& m = Model();
     ClearJointNumbers(m.Columns);
     ClearEndLocks(m.Columns, kLockColumn);
-    ClearLineMemberJoints(m.Beams, s);
-    ClearLineMemberJoints(m.Sills, s);
-    ClearLineMemberJoints(m.Sleepers, s);
+    ClearLineMemberJoints(m, m.Beams, s);
+    ClearLineMemberJoints(m, m.Sills, s);
+    ClearLineMemberJoints(m, m.Sleepers, s);
     for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
         TJoistRec r = m.Joists[i];
         r.JointNo1 = r.JointNo2 = -1;
@@ -130,8 +130,8 @@ void ClearJointInfo(TSubMenuClick& M, TOpeType) {
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         TRosuRec r = m.Rosu[i];
         const TPoint2D p1 = r.P1, p2 = r.P2, q1 = r.Q1, q2 = r.Q2;
-        if (PullsBack(s, r.JointNo1)) r.P1 = Pt_ProjectOnLine(p1, p2, q1);
-        if (PullsBack(s, r.JointNo2)) r.P2 = Pt_ProjectOnLine(p1, p2, q2);
+        if (PullsBack(m, s, r.JointNo1)) r.P1 = Pt_ProjectOnLine(p1, p2, q1);
+        if (PullsBack(m, s, r.JointNo2)) r.P2 = Pt_ProjectOnLine(p1, p2, q2);
         r.JointNo1 = r.JointNo2 = -1;
         r.EndByte1 = r.EndByte2 = -1;
         r.HardwareBits1 = r.HardwareBits1 & ~kLockLine;

@@ -29,12 +29,13 @@ bool RangesOverlap(double Lo1, double Hi1, double Lo2, double Hi2) {
 }
 
 template <class Candidate>
-int32_t Nearest(int Base, int32_t Count, const TPoint2D& P, double Z, double Depth, double MaxDist, Candidate Ok) {
+int32_t Nearest(const BuildingModel& Building, int Base, int32_t Count, const TPoint2D& P, double Z, double Depth,
+                double MaxDist, Candidate Ok) {
     int32_t best = 0;
     double bestD = MaxDist;
     for (int32_t i = 1; i <= Count; ++i) {
         TBuzaiInfoRec d;
-        FillMemberInfo(OfsAddress(Base, i), d);
+        FillMemberInfo(Building, OfsAddress(Base, i), d);
         if (!Ok(d)) continue;
         const double dist = DistancePointSegment(P, d.P1, d.P2);
         if (dist >= bestD - kEps) continue;
@@ -85,16 +86,17 @@ bool OtherBraceMeets(int32_t Self, const TPoint2D& Q, double Z, double Within, c
 }  // namespace
 
 int32_t NearestSillAt(const TPoint2D& P, double Z, double Depth, double MaxDist) {
-    return Nearest(kBaseSill, Model().Sills.Count(), P, Z, Depth, MaxDist, [](const TBuzaiInfoRec&) { return true; });
+    return Nearest(Model(), kBaseSill, Model().Sills.Count(), P, Z, Depth, MaxDist,
+                   [](const TBuzaiInfoRec&) { return true; });
 }
 
 int32_t NearestSleeperAt(const TPoint2D& P, double Z, double Depth, double MaxDist) {
-    return Nearest(kBaseSleeper, Model().Sleepers.Count(), P, Z, Depth, MaxDist,
+    return Nearest(Model(), kBaseSleeper, Model().Sleepers.Count(), P, Z, Depth, MaxDist,
                    [](const TBuzaiInfoRec&) { return true; });
 }
 
 int32_t NearestBeamAt(const TPoint2D& P, uint8_t Storey, double Z, double Depth, double MaxDist) {
-    return Nearest(kBaseBeam, Model().Beams.Count(), P, Z, Depth, MaxDist,
+    return Nearest(Model(), kBaseBeam, Model().Beams.Count(), P, Z, Depth, MaxDist,
                    [Storey](const TBuzaiInfoRec& d) { return d.FloorS == Storey; });
 }
 
@@ -124,7 +126,7 @@ bool AutoPlaceHiuchiCounterbores() {
             }
             if (host == 0) continue;
             TBuzaiInfoRec d;
-            FillMemberInfo(OfsAddress(base, host), d);
+            FillMemberInfo(m, OfsAddress(base, host), d);
             const double w = d.W, th = std::atan2(d.P2.Y - d.P1.Y, d.P2.X - d.P1.X);
             const TPoint2D right{std::cos(th - M_PI / 2), std::sin(th - M_PI / 2)};
             const TPoint2D c[4] = {{d.P1.X + right.X * w / 2, d.P1.Y + right.Y * w / 2},

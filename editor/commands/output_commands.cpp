@@ -65,7 +65,7 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
         return;
     }
     if (gEnvSettings.RenumberAllDrawings) {
-        NumberMembersWithoutNumber();
+        NumberMembersWithoutNumber(Menu.Core().Building());
         if (Menu.Project && Menu.Project->Services.BuildMachiningLabels) Menu.Project->Services.BuildMachiningLabels();
         Menu.ModelChangedTail();
     }

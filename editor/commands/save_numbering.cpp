@@ -2,6 +2,7 @@
 
 #include "model/numbering/plan_numbering.h"
 #include "model/numbering/roof_numbering.h"
+#include "model/tables/building_model.h"
 
 const std::array<int, 11> cSaveNumberingRoofKinds = {12, 15, 17, 18, 19, 20, 21, 33, 35, 37, 48};
 
@@ -14,8 +15,8 @@ TSaveNumbering SaveNumbering() {
     return s;
 }
 
-void NumberMembersWithoutNumber() {
+void NumberMembersWithoutNumber(BuildingModel& Building) {
     const TSaveNumbering s = SaveNumbering();
-    NumberPlanMembers(s.PlanKinds, s.Modes);
-    NumberRoofMembers(s.RoofKinds, s.Modes);
+    NumberPlanMembers(Building, s.PlanKinds, s.Modes);
+    NumberRoofMembers(Building, s.RoofKinds, s.Modes);
 }

@@ -18,4 +18,4 @@ struct TSaveNumbering {
 TSaveNumbering SaveNumbering();
 
 // Numbers the members without number, as saving does.
-void NumberMembersWithoutNumber();
+void NumberMembersWithoutNumber(BuildingModel& Building);

@@ -68,11 +68,11 @@ void ReadAttributes(const TPanelPage& P, const std::string& Pre, V& Values) {
 int32_t FootReference(int32_t Layer) {
     if (!HasGrid(Layer)) return Layer;
     Double diff = 0;
-    const Integer r = NearestGridRecByHeight(LevelByteOf(Layer), diff, 1, 0);
+    const Integer r = NearestGridRecByHeight(Model(), LevelByteOf(Layer), diff, 1, 0);
     return HasGrid(r) ? r : Layer;
 }
 
-double RecordHeight(int32_t Record) { return HasGrid(Record) ? static_cast<double>(GridRecZ(Record)) : 0; }
+double RecordHeight(int32_t Record) { return HasGrid(Record) ? static_cast<double>(GridRecZ(Model(), Record)) : 0; }
 
 void RaiseRoofHeights(TRoofHeights& Heights, int32_t Layer, int32_t Reference) {
     if (Reference == Layer) return;

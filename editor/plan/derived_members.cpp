@@ -43,10 +43,11 @@ std::string RefreshDerivedMembers(uint8_t ElementKind, uint8_t RoofMode, uint8_t
     if (WallFramingMode < 2) {
         // The framing heights follow the members around them; a program
         // without the head-tie rule (the editor's own tests) keeps them.
-        if (SeamInstalled("HeadTieEndCodes")) RecalcWallFramingHeights();
+        if (SeamInstalled("HeadTieEndCodes")) RecalcWallFramingHeights(m);
         UpdateWallFramingLinks(m);
     }
-    if (OpeningMode == 1 || (OpeningMode == 0 && (ElementKind == kKindWall || ElementKind == kKindOpening))) RenumberOpenings();
+    if (OpeningMode == 1 || (OpeningMode == 0 && (ElementKind == kKindWall || ElementKind == kKindOpening)))
+        RenumberOpenings(m);
     return missing;
 }
 

@@ -191,18 +191,17 @@ bool VerticalEndMeets(const TPassMember& M, Byte End, const TPassMember& N) {
     return std::fabs(h - z) < kEps && QuadsOverlap(M.Q, N.Q);
 }
 
-void SetPartner(IModelJointRules& Rules, const TPassMember& M, Byte End, TStringList& Work) {
+void SetPartner(BuildingModel& Building, IModelJointRules& Rules, const TPassMember& M, Byte End, TStringList& Work) {
     const Integer jno = End == 0 ? M.I.JointNoS : M.I.JointNoE;
-    const Integer rk = FindKanaRec(jno);
+    const Integer rk = FindKanaRec(Building, jno);
     if (rk == 0) return;
-    BuildingModel& md = Model();
-    TKanaRec k = md.Kana[rk];
+    TKanaRec k = Building.Kana[rk];
     if (k.Code == 0) return;
     TShikuWorkRec w;
     Rules.ClearShikuWorkRec(w);
     const Byte level = End == 0 ? M.I.FloorS : M.I.FloorE;
-    const double top = (End == 0 ? M.I.ZTopS : M.I.ZTopE) - md.LevelHeight(level);
-    Rules.DecideBeamEndJoints(md, M.I.Kind, M.I.OfsID, level, M.I.Angle, M.I.W, M.I.H, top,
+    const double top = (End == 0 ? M.I.ZTopS : M.I.ZTopE) - Building.LevelHeight(level);
+    Rules.DecideBeamEndJoints(Building, M.I.Kind, M.I.OfsID, level, M.I.Angle, M.I.W, M.I.H, top,
                               End == 0 ? M.I.P1 : M.I.P2, w, Work, 2);
     Integer partner = 0;
     if (IsSpliceCode(k.Code)) partner = w.PartnerID;
@@ -216,21 +215,26 @@ void SetPartner(IModelJointRules& Rules, const TPassMember& M, Byte End, TString
             partner = w.PartnerID;
     }
     if (partner < 1) return;
-    k = md.Kana[rk];
+    k = Building.Kana[rk];
     k.Partner = partner;
-    md.Kana[rk] = k;
+    Building.Kana[rk] = k;
 }
 
 // The members in the order of processing, with their OfsIndex.
-std::vector<Integer> MemberList() {
-    const BuildingModel& m = Model();
+std::vector<Integer> MemberList(const BuildingModel& Building) {
     const std::array<std::pair<int, int32_t>, 12> tables{{
-        {kBaseColumn, m.Columns.Count()},       {kBaseBeam, m.Beams.Count()},
-        {kBaseSill, m.Sills.Count()},           {kBaseSleeper, m.Sleepers.Count()},
-        {kBaseJoist, m.Joists.Count()},         {kBaseJoistLedger, m.JoistLedgers.Count()},
-        {kBaseHagara, m.Hagara.Count()},        {kBaseTuka, m.Tuka.Count()},
-        {kBaseRosu, m.Rosu.Count()},            {kBaseTaru, m.Taru.Count()},
-        {kBaseRoofBoard, m.RoofBoards.Count()}, {kBaseHiuchi, m.Hiuchi.Count()},
+        {kBaseColumn, Building.Columns.Count()},
+        {kBaseBeam, Building.Beams.Count()},
+        {kBaseSill, Building.Sills.Count()},
+        {kBaseSleeper, Building.Sleepers.Count()},
+        {kBaseJoist, Building.Joists.Count()},
+        {kBaseJoistLedger, Building.JoistLedgers.Count()},
+        {kBaseHagara, Building.Hagara.Count()},
+        {kBaseTuka, Building.Tuka.Count()},
+        {kBaseRosu, Building.Rosu.Count()},
+        {kBaseTaru, Building.Taru.Count()},
+        {kBaseRoofBoard, Building.RoofBoards.Count()},
+        {kBaseHiuchi, Building.Hiuchi.Count()},
     }};
     std::vector<Integer> list;
     for (const auto& [base, count] : tables)
@@ -249,36 +253,36 @@ std::string SkippedMessage(const std::vector<std::string>& Steps) {
 // of its lower level or above holding its point, rounded to 4 decimals of a
 // millimetre, probed at a roof vertex, lowered by the eave seat for its
 // width and taken absolute. False when no face is above it.
-bool RoofHeightOver(const TBuzaiInfoRec& I, double& H) {
-    BuildingModel& md = Model();
+bool RoofHeightOver(const BuildingModel& Building, const TBuzaiInfoRec& I, double& H) {
     Double h = 0;
-    const Integer face = ExtremeFaceAbovePoint(md, I.FloorS, I.P1, 0, 0, h);
+    const Integer face = ExtremeFaceAbovePoint(Building, I.FloorS, I.P1, 0, 0, h);
     if (face == 0) return false;
-    const TRoofFaceRec f = md.RoofFaces[face];
+    const TRoofFaceRec f = Building.RoofFaces[face];
     h = static_cast<Double>(RoundToPow10(static_cast<Extended>(h) / 100, -4) * 100);
     RoofHeightProbeRec probe;
-    probe.KetaRec[0] = FindKeta(f.KetaID);
+    probe.KetaRec[0] = FindKeta(Building, f.KetaID);
     if (gRoofClearance.RoofSpec == 1 && probe.KetaRec[0] > 0) {
         Integer k = probe.KetaRec[0];
         Double raised = h;
-        const Double extra = ProbeRoofHeightAt(md, f.Floor, I.P1, k, md.Keta[probe.KetaRec[0]].SlopeNum / 100, raised);
+        const Double extra =
+            ProbeRoofHeightAt(Building, f.Floor, I.P1, k, Building.Keta[probe.KetaRec[0]].SlopeNum / 100, raised);
         probe.KetaRec[0] = k;
         h = raised + extra;
     }
     probe.Height[0] = h;
-    H = RoofAdjustedHeight(md, probe, I.W) + md.LevelHeight(f.Floor);
+    H = RoofAdjustedHeight(md, probe, I.W) + Building.LevelHeight(f.Floor);
     return true;
 }
 
 // The lowest beam, ridge beam or purlin over the point whose underside lies
 // between the foot and H: H drops to it; answers its OfsID, -1 for none.
-Integer BeamBetween(const TBuzaiInfoRec& I, double& H) {
+Integer BeamBetween(const BuildingModel& Building, const TBuzaiInfoRec& I, double& H) {
     static const TElementKindSet kinds{2, 17, 18};
     TStringList list;
-    ListElementsOfKinds(kinds, &list, 3);
+    ListElementsOfKinds(Building, kinds, &list, 3);
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec b{};
-        GetMemberInfo(static_cast<Integer>(list.Objects(i)), b);
+        GetMemberInfo(Building, static_cast<Integer>(list.Objects(i)), b);
         const double dx = b.P2.X - b.P1.X, dy = b.P2.Y - b.P1.Y, len = std::hypot(dx, dy);
         if (len < kEps) continue;
         const double s = ((I.P1.X - b.P1.X) * dx + (I.P1.Y - b.P1.Y) * dy) / len;
@@ -293,27 +297,26 @@ Integer BeamBetween(const TBuzaiInfoRec& I, double& H) {
     return -1;
 }
 
-void SetHeadPartner(Integer JointNo, Integer Partner) {
-    const Integer rk = FindKanaRec(JointNo);
+void SetHeadPartner(BuildingModel& Building, Integer JointNo, Integer Partner) {
+    const Integer rk = FindKanaRec(Building, JointNo);
     if (rk == 0) return;
-    BuildingModel& md = Model();
-    TKanaRec k = md.Kana[rk];
+    TKanaRec k = Building.Kana[rk];
     if (k.Code == 0) return;
     k.Partner = Partner;
-    md.Kana[rk] = k;
+    Building.Kana[rk] = k;
 }
 
 // Columns and struts that follow the roof take the roof height over them
 // (stopped by a beam between), then the placement re-cuts what they now
 // pass through. Struts need the roof placement; without it they keep their
 // height and the step is named.
-void RunHeightPass(TProgressWindow* Progress, Byte MarkValue, int& Position, std::vector<std::string>& Skipped) {
-    BuildingModel& md = Model();
+void RunHeightPass(BuildingModel& Building, TProgressWindow* Progress, Byte MarkValue, int& Position,
+                   std::vector<std::string>& Skipped) {
     std::vector<Integer> list;
-    for (int32_t i = 1; i <= md.Columns.Count(); ++i)
-        if (MarkValue == 0 || md.Columns[i].Mark == MarkValue) list.push_back(OfsAddress(kBaseColumn, i));
-    for (int32_t i = 1; i <= md.Tuka.Count(); ++i)
-        if (MarkValue == 0 || md.Tuka[i].Mark == MarkValue) list.push_back(OfsAddress(kBaseTuka, i));
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i)
+        if (MarkValue == 0 || Building.Columns[i].Mark == MarkValue) list.push_back(OfsAddress(kBaseColumn, i));
+    for (int32_t i = 1; i <= Building.Tuka.Count(); ++i)
+        if (MarkValue == 0 || Building.Tuka[i].Mark == MarkValue) list.push_back(OfsAddress(kBaseTuka, i));
     if (list.empty()) return;
     if (Progress) Progress->SetCaption("柱,束材高さ情報更新中...");
     bool strutsSkipped = false;
@@ -321,27 +324,27 @@ void RunHeightPass(TProgressWindow* Progress, Byte MarkValue, int& Position, std
         if (Progress) Progress->SetPosition(++Position);
         const bool column = OfsBaseOf(ofs) == kBaseColumn;
         const int32_t idx = ofs - OfsAddress(column ? kBaseColumn : kBaseTuka, 0);
-        const Byte follows = column ? md.Columns[idx].Attr5 : md.Tuka[idx].Reserved5;
+        const Byte follows = column ? Building.Columns[idx].Attr5 : Building.Tuka[idx].Reserved5;
         double H = 0;
         TBuzaiInfoRec I{};
         if (follows == 1 && !(strutsSkipped && !column)) {
-            FillMemberInfo(ofs, I);
-            if (RoofHeightOver(I, H) && LessEps(I.ZTopS, H, kEps)) {
-                const Integer partner = I.PostByte2 == 0 ? BeamBetween(I, H) : -1;
+            FillMemberInfo(Building, ofs, I);
+            if (RoofHeightOver(Building, I, H) && LessEps(I.ZTopS, H, kEps)) {
+                const Integer partner = I.PostByte2 == 0 ? BeamBetween(Building, I, H) : -1;
                 bool placed = true;
                 if (column) {
-                    TColmRec c = md.Columns[idx];
-                    c.Z2 = H - md.LevelHeight(c.FloorHi);
-                    md.Columns[idx] = c;
-                    PlaceColumnOrStrut(-1, c.Pos, c.RefPoint, c.MatCode1, c.MatCode2, c.MatCode3, c.Width, c.Depth,
-                                       c.Angle, c.ColmType, c.FloorLo, c.FloorHi, c.PostByte131, c.HeadFlag, c.Z1,
-                                       c.Z2, c.Finish, c.Attr132, c.Attr133, static_cast<Integer>(c.Exposure),
+                    TColmRec c = Building.Columns[idx];
+                    c.Z2 = H - Building.LevelHeight(c.FloorHi);
+                    Building.Columns[idx] = c;
+                    PlaceColumnOrStrut(Building, -1, c.Pos, c.RefPoint, c.MatCode1, c.MatCode2, c.MatCode3, c.Width,
+                                       c.Depth, c.Angle, c.ColmType, c.FloorLo, c.FloorHi, c.PostByte131, c.HeadFlag,
+                                       c.Z1, c.Z2, c.Finish, c.Attr132, c.Attr133, static_cast<Integer>(c.Exposure),
                                        c.Attr150, c.Attr151, false);
                 } else {
-                    const TTukaRec before = md.Tuka[idx];
+                    const TTukaRec before = Building.Tuka[idx];
                     TTukaRec t = before;
-                    t.Z2 = H - md.LevelHeight(t.Floor2);
-                    md.Tuka[idx] = t;
+                    t.Z2 = H - Building.LevelHeight(t.Floor2);
+                    Building.Tuka[idx] = t;
                     try {
                         ModelRoofEngine().PlaceTuka(-1, t.Pos, t.Pos2, t.MaterialCode, t.WidthCode, t.DepthCode,
                                                     t.Width, t.Depth, t.Z2, t.Z1, t.Angle, t.Floor1, t.Floor2,
@@ -349,32 +352,33 @@ void RunHeightPass(TProgressWindow* Progress, Byte MarkValue, int& Position, std
                                                     t.Reserved144, t.Reserved141, t.Reserved142, t.Reserved145,
                                                     t.Name.str());
                     } catch (const EServiceNotAvailable&) {
-                        md.Tuka[idx] = before;
+                        Building.Tuka[idx] = before;
                         strutsSkipped = true;
                         placed = false;
                         Skipped.push_back("小屋束の高さ");
                     }
                 }
-                if (placed) SetHeadPartner(I.JointNoE, partner);
+                if (placed) SetHeadPartner(Building, I.JointNoE, partner);
             }
         }
         if (MarkValue != 0) {
             if (column) {
-                TColmRec c = md.Columns[idx];
+                TColmRec c = Building.Columns[idx];
                 c.Mark = 0;
-                md.Columns[idx] = c;
+                Building.Columns[idx] = c;
             } else {
-                TTukaRec t = md.Tuka[idx];
+                TTukaRec t = Building.Tuka[idx];
                 t.Mark = 0;
-                md.Tuka[idx] = t;
+                Building.Tuka[idx] = t;
             }
         }
     }
 }
 
-void RunMemberInfoPass(TProgressWindow* Progress, std::vector<std::string>& Skipped, int Position = 0) {
+void RunMemberInfoPass(BuildingModel& Building, TProgressWindow* Progress, std::vector<std::string>& Skipped,
+                       int Position = 0) {
     BuildingModel& md = Model();
-    const std::vector<Integer> list = MemberList();
+    const std::vector<Integer> list = MemberList(Building);
     const int n = static_cast<int>(list.size());
     if (Progress) Progress->SetCaption("部材情報更新中...");
     const auto skip = [&](const std::string& Step) { Skipped.push_back(Step); };
@@ -394,7 +398,7 @@ void RunMemberInfoPass(TProgressWindow* Progress, std::vector<std::string>& Skip
     for (size_t i = 0; i < list.size(); ++i) {
         TPassMember& p = members[i];
         p.Ofs = list[i];
-        FillMemberInfo(list[i], p.I);
+        FillMemberInfo(Building, list[i], p.I);
         p.Horizontal = IsHorizontalKind(p.I.Kind);
         p.Vertical = IsVerticalKind(p.I.Kind);
         if (p.Horizontal || p.Vertical) BuildShape(p);
@@ -412,7 +416,7 @@ void RunMemberInfoPass(TProgressWindow* Progress, std::vector<std::string>& Skip
         for (Byte end = 0; end <= 1; ++end) {
             if (m.Horizontal && rules) {
                 try {
-                    SetPartner(*rules, m, end, work);
+                    SetPartner(Building, *rules, m, end, work);
                 } catch (const EServiceNotAvailable&) {
                     // A rule without the beam-end decision leaves the partner as it was.
                 }
@@ -435,37 +439,37 @@ void RunMemberInfoPass(TProgressWindow* Progress, std::vector<std::string>& Skip
 
 }  // namespace
 
-int MemberInfoCount() { return static_cast<int>(MemberList().size()); }
+int MemberInfoCount() { return static_cast<int>(MemberList(Model()).size()); }
 
 std::string RefreshMemberInfo(TProgressWindow* Progress) {
     std::vector<std::string> skipped;
-    RunMemberInfoPass(Progress, skipped);
+    RunMemberInfoPass(Model(), Progress, skipped);
     return SkippedMessage(skipped);
 }
 
 std::string UpdateColumnStrutHeights(TProgressWindow* Progress, Byte MarkValue) {
     std::vector<std::string> skipped;
     int position = 0;
-    RunHeightPass(Progress, MarkValue, position, skipped);
+    RunHeightPass(Model(), Progress, MarkValue, position, skipped);
     return SkippedMessage(skipped);
 }
 
 void UpdateButtonClick(TPlanEditorCore& Core) {
-    const BuildingModel& m = Model();
+    BuildingModel& m = Model();
     std::unique_ptr<TProgressWindow> win = NewCommandProgressWindow();
-    const int max = static_cast<int>(MemberList().size()) + m.Columns.Count() + m.Tuka.Count();
+    const int max = static_cast<int>(MemberList(m).size()) + m.Columns.Count() + m.Tuka.Count();
     std::vector<std::string> skipped;
     {
         TProgressScope scope(*win, "部材情報更新中...", max);
         int position = 0;
-        RunHeightPass(win.get(), 0, position, skipped);
+        RunHeightPass(m, win.get(), 0, position, skipped);
         try {
             if (m.Rosu.Count() > 0 || m.Taru.Count() > 0 || m.RoofBoards.Count() > 0 || m.RoofFaces.Count() > 0)
                 ModelRoofEngine().UpdateRoofFramingShapes();
         } catch (const EServiceNotAvailable&) {
             skipped.push_back("屋根部材の形状");
         }
-        RunMemberInfoPass(win.get(), skipped, position);
+        RunMemberInfoPass(m, win.get(), skipped, position);
     }
     const std::string missing = SkippedMessage(skipped);
     // The roof shapes and openings were settled above; only the wall framing links remain.

@@ -65,13 +65,13 @@ protected:
         s.Width = s.Depth = 12000;
         s.Line = {{X1 * 100, Y1 * 100}, {X2 * 100, Y2 * 100}};
         s.Line2 = s.Line;
-        return AddSill(s);
+        return AddSill(Model(), s);
     }
     void AddFoundationMm(double X1, double Y1, double X2, double Y2) {
         TNunoKisoRec f{};
         f.Width = 15000;
         f.Line = {{X1 * 100, Y1 * 100}, {X2 * 100, Y2 * 100}};
-        AddNunoKiso(f);
+        AddNunoKiso(Model(), f);
     }
     std::vector<std::pair<double, double>> BoltsMm() {
         std::vector<std::pair<double, double>> out;

@@ -77,7 +77,7 @@ TEST_F(BeamInputWindowTest, BeamsSillsAndStripFoundationsOnTheBox) {
             c.ColmType = 1;
             c.FloorLo = 1;
             c.FloorHi = 2;
-            const int32_t k = AddColm(c, false);
+            const int32_t k = AddColm(m, c, false);
             m.Columns[k].Flags = m.Columns[k].Flags | kFlagDisplayed;
         }
         TQPaintBox& box = *w.pntBrd;

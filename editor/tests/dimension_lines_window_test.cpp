@@ -68,7 +68,7 @@ TEST_F(DimensionLinesWindowTest, AStoredDimensionIsDrawnAndPicked) {
 
     BuildingModel& m = Model();
     m.LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
-    EnsureStoreyLevelRecords(2);
+    EnsureStoreyLevelRecords(m, 2);
     const int32_t keptLevel = gCurLevelIndex;
     gCurLevelIndex = 3;
     TQPaintBox& box = *w.pntBrd;

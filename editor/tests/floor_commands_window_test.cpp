@@ -72,7 +72,7 @@ void AddBoxBeam(const TPoint2D& A, const TPoint2D& B) {
     b.Width = 10500;
     b.Depth = 24000;
     b.Line = {A, B};
-    AddBeam(b, 0, 0);
+    AddBeam(Model(), b, 0, 0);
 }
 
 TEST_F(FloorCommandsWindowTest, RoomsJoistsAndFloorPanelsOnABoxOfBeams) {

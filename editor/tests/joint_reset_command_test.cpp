@@ -97,12 +97,12 @@ TEST_F(JointResetCommand, Scheme9RunIsUndoneInOneStep) {
     c.ColmType = 1;
     c.FloorLo = 2;
     c.FloorHi = 3;
-    const Integer upper = OfsBaseValue(kBaseColumn) + F.M->Columns[AddColm(c, false)].ID;
+    const Integer upper = OfsBaseValue(kBaseColumn) + F.M->Columns[AddColm(Model(), c, false)].ID;
     for (int i = 0; i < 2; ++i) {
         THoldDownRec h{};
         h.HardwareCode = 5 + i;
         h.LowerColumnID = F.M->Columns[1].ID;
-        AddHoldDown(h);
+        AddHoldDown(Model(), h);
     }
     TMetalData hw;
     hw.SetCode(802);

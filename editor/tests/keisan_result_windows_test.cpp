@@ -221,7 +221,7 @@ TEST_F(KeisanResultWindowsTest, AStoppedCalculationListsItsWarningsWithTheirStor
     work.Write(gDataDir);
     OpenBuildInfo().BL = {0, 45000, 290000, 290000, 0, 0, 0};
     OpenBuildInfo().FL = {0, 45000, 290000, 290000, 0, 0};
-    DeriveBuildingLevels();
+    DeriveBuildingLevels(Model());
     TCommandHandlerTable handlers;
     TPF900 w(handlers);
     w.resize(1400, 900);

@@ -111,7 +111,7 @@ TEST_F(MemberLines, AxisLinesGetTheirEndsAndFollowLevelAndPattern) {
     ASSERT_EQ(gAxisSegments.size(), 2u);
     EXPECT_EQ(gAxisSegments[0].Source, 1);
     TPoint2D cross{};
-    ASSERT_TRUE(NearestGridIntersection({92000, 46000}, cross, TAxisKindSet{}, 5000, -1, false));
+    ASSERT_TRUE(NearestGridIntersection(Model(), {92000, 46000}, cross, TAxisKindSet{}, 5000, -1, false));
     EXPECT_DOUBLE_EQ(cross.X, 91000);
     EXPECT_DOUBLE_EQ(cross.Y, 45500);
     RebuildLevelAxisLines(*m, 1, 3);  // another pattern leaves the first line out

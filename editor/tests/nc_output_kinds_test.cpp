@@ -86,12 +86,12 @@ public:
             r.JointNo1 = r.JointNo2 = -1;
             r.Line = {{mm(s.X1), mm(s.Y1)}, {mm(s.X2), mm(s.Y2)}};
             r.Line2 = r.Line;
-            const Integer id = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, AddSill(r)));
+            const Integer id = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, AddSill(Model(), r)));
             SillIds.push_back(id);
             // 300 mm in from each end, one of each type.
             const double dx = s.X2 - s.X1, dy = s.Y2 - s.Y1, len = dx + dy;
             for (const auto& [at, type] : {std::pair{300.0, 1}, std::pair{len - 300, 2}})
-                AddAnkBolt(id, {mm(s.X1 + dx / len * at), mm(s.Y1 + dy / len * at)}, type, mm(40), mm(360), 0);
+                AddAnkBolt(Model(), id, {mm(s.X1 + dx / len * at), mm(s.Y1 + dy / len * at)}, type, mm(40), mm(360), 0);
         }
         for (int32_t i = 1; i <= M->Columns.Count(); ++i) {
             const TColmRec c = M->Columns[i];
@@ -125,7 +125,7 @@ public:
         stud.FloorLo = wall.FloorLo, stud.FloorHi = wall.FloorHi;
         stud.Width = mm(30), stud.Depth = mm(105);
         stud.P1 = stud.P2 = {mm(cBay / 2), 0};
-        StudId = MemberIdFromIndex(Model(), OfsAddress(kBaseHagara, AddHagara(stud, false, false, false, false)));
+        StudId = MemberIdFromIndex(Model(), OfsAddress(kBaseHagara, AddHagara(Model(), stud, false, false, false, false)));
         Brace(1, false);
         // A 30 x 90 mm board receiver along the wall's north face, its
         // centre 60 mm off the wall line and 2,000 mm above level 1.
@@ -135,11 +135,11 @@ public:
         line.P1 = {0, mm(60)};
         line.P2 = {mm(cBay), mm(60)};
         TNukiRec rail{};
-        rail.InfoID = M->NukiInfo[AddNukiInfo(line, "胴縁受け")].ID;
+        rail.InfoID = M->NukiInfo[AddNukiInfo(Model(), line, "胴縁受け")].ID;
         rail.Level = 1;
         rail.Z = mm(2000);
         rail.Width = mm(30), rail.Depth = mm(90);
-        AddNuki(rail);
+        AddNuki(Model(), rail);
         TFlplRec ply{};
         ply.Floor = 1;
         ply.Thickness = mm(24);

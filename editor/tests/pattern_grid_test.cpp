@@ -182,9 +182,10 @@ TEST(DrawItemCounts, AxesAndPlacedHardware) {
     }
     const Integer sillId = OfsBaseValue(kBaseSill) + 1;
     for (int i = 0; i < 2; ++i)
-        EXPECT_FALSE(PlaceHoldDown({182000.0 * i + 8000, 0}, 1, sillId, OfsBaseValue(kBaseColumn) + i + 1, 0, true,
-                                   1500, 0, 0, 0, false));
-    EXPECT_TRUE(PlaceHoldDown({8000, 0}, 1, sillId, OfsBaseValue(kBaseColumn) + 1, 0, true, 1500, 0, 0, 0, false));
+        EXPECT_FALSE(PlaceHoldDown(Model(), {182000.0 * i + 8000, 0}, 1, sillId, OfsBaseValue(kBaseColumn) + i + 1, 0,
+                                   true, 1500, 0, 0, 0, false));
+    EXPECT_TRUE(
+        PlaceHoldDown(Model(), {8000, 0}, 1, sillId, OfsBaseValue(kBaseColumn) + 1, 0, true, 1500, 0, 0, 0, false));
 
     const auto n = CountDrawItems(*m);
     struct {

@@ -72,7 +72,7 @@ TEST_F(PlanLevel, FloorTextButtonsAndCaptionFollowTheList) {
 // list to ２階 and then Ｒ階, ▼ (下の階) comes back; neither leaves it.
 TEST_F(PlanLevel, TheFloorsOfATwoStoreyBuildingAndTheFloorButtons) {
     TScopedModel fresh;
-    EnsureStoreyLevelRecords(2);
+    EnsureStoreyLevelRecords(Model(), 2);
     ASSERT_EQ(fresh->Grids.Count(), 3);
     auto pick = [&](int Entry) {
         gCurLevelIndex = Entry + 1;

@@ -112,7 +112,7 @@ TEST_F(RoofOutlineWindowTest, EaveOutlineOnTheUpperStoreyIsDrawnAndMakesARoof) {
             c.ColmType = 1;
             c.FloorLo = 1;
             c.FloorHi = 2;
-            AddColm(c, false);
+            AddColm(m, c, false);
         }
         TQPaintBox& box = *w.pntBrd;
         box.ZoomToWorldRect(false, -60000, -60000, 424000, 333000);

@@ -142,7 +142,7 @@ TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
     m.LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
     AxisBox(m);
     // The level records of a new project, the floor list on its last line (１階).
-    EnsureStoreyLevelRecords(2);
+    EnsureStoreyLevelRecords(m, 2);
     const int32_t keptLevel = gCurLevelIndex;
     gCurLevelIndex = 3;
     w.Core().SetContinuousChecked(false);
@@ -227,7 +227,7 @@ TEST_F(WallColumnWindowTest, TheWallPageStaysOnScreenFollowsTheClassAndKeepsTheB
 
     BuildingModel& m = Model();
     m.LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
-    EnsureStoreyLevelRecords(2);
+    EnsureStoreyLevelRecords(m, 2);
     const int32_t keptLevel = gCurLevelIndex;
     gCurLevelIndex = 3;
     AxisBox(m);

@@ -8,6 +8,7 @@
 #include "core/shapes/point_helpers.h"
 #include "editor/plan/editor_settings.h"
 #include "editor/view/member_locate.h"
+#include "editor/plan/plan_editor_core.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"
@@ -22,17 +23,17 @@
 
 namespace {
 
-bool MemberLine(int32_t OfsId, TSegment2D& Line) {
-    if (OfsId <= 0 || ResolveMemberId(OfsId) == 0) return false;
-    GetMemberLine(OfsId, Line);
+bool MemberLine(const BuildingModel& Building, int32_t OfsId, TSegment2D& Line) {
+    if (OfsId <= 0 || ResolveMemberId(Building, OfsId) == 0) return false;
+    GetMemberLine(Building, OfsId, Line);
     return true;
 }
 
-bool MemberOutlineEdges(int32_t OfsId, std::vector<TSegment2D>& Edges) {
+bool MemberOutlineEdges(const BuildingModel& Building, int32_t OfsId, std::vector<TSegment2D>& Edges) {
     TSegment2D line;
-    if (!MemberLine(OfsId, line)) return false;
+    if (!MemberLine(Building, OfsId, line)) return false;
     Double w = 0, d = 0, angle = 0;
-    GetMemberSectionAngle(OfsId, w, d, angle);
+    GetMemberSectionAngle(Building, OfsId, w, d, angle);
     std::array<TPoint2D, 5> ring{};
     if (Pt_IsNear(line.P1, line.P2)) PointMemberOutline(line.P1, std::span<TPoint2D>(ring), w, d, angle);
     else MemberOutline(line.P1, line.P2, w, std::span<TPoint2D>(ring), 0, 0);
@@ -93,7 +94,11 @@ void TEditorErrorCheck::ShowErrorOnPlan(const TErrorData& E) {
     e.Tag = E.Floor;
     e.Value = E.Value;
     for (int i = 0; i < E.Items.Count(); ++i) e.References.push_back(E.Items[i]);
-    fWindow.ShowLocation(PlanErrorLocation(e, MemberLine, MemberOutlineEdges), IsKeyDown(VK_SHIFT));
+    // The list was checked on the editor's building.
+    const BuildingModel& building = fWindow.Core().Building();
+    auto line = [&](int32_t Id, TSegment2D& Line) { return MemberLine(building, Id, Line); };
+    auto outline = [&](int32_t Id, std::vector<TSegment2D>& Edges) { return MemberOutlineEdges(building, Id, Edges); };
+    fWindow.ShowLocation(PlanErrorLocation(e, line, outline), IsKeyDown(VK_SHIFT));
 }
 
 void TEditorErrorCheck::ShowAllMachiningDrawings() {

@@ -7,6 +7,7 @@
 #include "calc/ui/warning_list_window.h"
 #include "calc/views/keisan_warning_list.h"
 #include "editor/view/member_locate.h"
+#include "editor/plan/plan_editor_core.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/key_guard.h"
 #include "model/access/member_info.h"
@@ -42,7 +43,7 @@ void TEditorKeisanResults::ShowWarningOnPlan(const TKeisanWarning& W) {
     const int32_t element = W.LocateId != -1 ? W.LocateId : W.ElementId;
     TBuzaiInfoRec info;
     try {
-        FillMemberInfo(element, info);
+        FillMemberInfo(fWindow.Core().Building(), element, info);
     } catch (const Exception&) {
         return;  // the element is no longer in the model
     }

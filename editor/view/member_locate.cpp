@@ -79,7 +79,8 @@ bool ExpandLabel(int32_t Id, const TDrawSize& Values, int32_t& Layout, int32_t& 
     return ExpandDrawingType(Id, Values, Layout, Text, Style);
 }
 
-TLocatePlan PlanErrorLocation(const TLocateError& E, TMemberLineLookup Line, TMemberOutlineLookup Outline) {
+TLocatePlan PlanErrorLocation(const TLocateError& E, const TMemberLineLookup& Line,
+                              const TMemberOutlineLookup& Outline) {
     TLocatePlan p;
     p.Centre = E.Point;
     TBox box;

@@ -6,6 +6,7 @@
 // The window zooms and flashes the marker on a timer.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,12 @@ struct TLocatePlan {
 };
 
 // The start and end points of a member (false when the address is none).
-using TMemberLineLookup = bool (*)(int32_t OfsId, TSegment2D& Line);
+using TMemberLineLookup = std::function<bool(int32_t OfsId, TSegment2D& Line)>;
 // The four edges of a member's outline (false when none).
-using TMemberOutlineLookup = bool (*)(int32_t OfsId, std::vector<TSegment2D>& Edges);
+using TMemberOutlineLookup = std::function<bool(int32_t OfsId, std::vector<TSegment2D>& Edges)>;
 
-TLocatePlan PlanErrorLocation(const TLocateError& Error, TMemberLineLookup Line, TMemberOutlineLookup Outline);
+TLocatePlan PlanErrorLocation(const TLocateError& Error, const TMemberLineLookup& Line,
+                              const TMemberOutlineLookup& Outline);
 // A warning or a check-list point: a 5 m view with a cross at Centre.
 TLocatePlan PlanPointLocation(const TPoint2D& Centre);
 

@@ -98,7 +98,7 @@ double RoofSlopeOfFloor(const BuildingModel& M, int32_t I) {
     for (int32_t f = 1; f <= M.RoofFaces.Count(); ++f) {
         const TRoofFaceRec& face = M.RoofFaces[f];
         if (face.Floor != I + 1) continue;
-        const int32_t body = FindKeta(face.KetaID);
+        const int32_t body = FindKeta(M, face.KetaID);
         if (body < 1 || body > M.Keta.Count()) return -1;
         return M.Keta[body].SlopeNum;
     }

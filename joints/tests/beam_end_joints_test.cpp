@@ -260,7 +260,7 @@ Integer AddBeamAt(TPoint2D a, TPoint2D b, double depth, double z = 0, Byte floor
     r.Depth = depth;
     r.Z = z;
     r.Floor = floor;
-    int32_t k = AddBeam(r, 0, 0);
+    int32_t k = AddBeam(Model(), r, 0, 0);
     return OfsBaseValue(kBaseBeam) + Model().Beams[k].ID;
 }
 
@@ -314,7 +314,7 @@ TEST(BeamEndJoints, ShoulderFamilyOfPlacementType10) {
     c.Width = c.Depth = 10500;
     c.FloorLo = 1;
     c.FloorHi = 2;
-    const Integer col = OfsBaseValue(kBaseColumn) + m->Columns[AddColm(c, false)].ID;
+    const Integer col = OfsBaseValue(kBaseColumn) + m->Columns[AddColm(Model(), c, false)].ID;
     const Integer beam = AddBeamAt({5250, 0}, {182000, 0}, 24000);
     TDecided d = Decide(beam, 0, 0);
     EXPECT_EQ(d.W.MemberID, col);
@@ -332,7 +332,7 @@ TEST(BeamEndJoints, ShoulderFamilyOfPlacementType10) {
     // from its own depth.
     s.Rules({{"同横差し180_1", "100"}});
     c.Pos = {0, 300000};
-    AddColm(c, false);
+    AddColm(Model(), c, false);
     const Integer shallow = AddBeamAt({5250, 300000}, {100000, 300000}, 17500);
     TDecided h = Decide(shallow, 0, 0);
     EXPECT_EQ(h.W.CodeDim1[9], 10000);

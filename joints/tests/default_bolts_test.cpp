@@ -225,7 +225,7 @@ TEST(HangerBolts, ASixthPartnerIsLeftOut) {
         r.Depth = depth;
         r.Z = z;
         r.Floor = 2;
-        return OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(r, 0, 0)].ID;
+        return OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(Model(), r, 0, 0)].ID;
     };
     // Six shallow girders stacked along y = 0, each 60 mm deep, all within
     // the 360 mm depth of the beam that ends on them.

@@ -22,7 +22,7 @@ TEST(EndPartners, SillsMeetOnlyAtTheirEndFaces) {
     TSillRec s{};
     s.Line = {{364000, 0}, {500000, 0}};
     s.Width = s.Depth = 10500;
-    const int32_t second = AddSill(s);
+    const int32_t second = AddSill(Model(), s);
     const double top = TopOf(p.Sill);
     EXPECT_EQ(FindSillEndPartner(Model(), 1, {364000, 0}, top), second);
     EXPECT_EQ(FindSillEndPartner(Model(), second, {364000, 0}, top), 1);
@@ -58,7 +58,7 @@ TEST(EndPartners, BeamsInLineWhicheverWayTheyRun) {
             r.Depth = 24000;
             r.Floor = 2;
             r.Z = z;
-            return OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(r, 0, 0)].ID;
+            return OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(Model(), r, 0, 0)].ID;
         };
         const Integer host = beam({0, 0}, {100000, 0}, 0);
         const Integer other = beam(c.A, c.B, c.Z);
@@ -92,7 +92,7 @@ TEST(EndPartners, UpperColumnBeforeStrut) {
     up.ColmType = 1;
     up.FloorLo = 2;
     up.FloorHi = 3;
-    const int32_t upper = AddColm(up, false);
+    const int32_t upper = AddColm(Model(), up, false);
     EXPECT_EQ(FindUpperColumn(Model(), OfsAddress(kBaseColumn, 1), lower.Pos, foot, top),
               OfsAddress(kBaseColumn, upper));
 

@@ -92,7 +92,7 @@ TEST(FaceSideCodes, OutsideSideOfMembersAndColumnAxes) {
         r.Width = 10500;
         r.Depth = 24000;
         r.Floor = 2;
-        return AddBeam(r, 0, 0);
+        return AddBeam(Model(), r, 0, 0);
     };
     const int32_t westEast = beam({100000, 0}, {500000, 0});
     const int32_t eastWest = beam({500000, 0}, {100000, 0});
@@ -110,7 +110,7 @@ TEST(FaceSideCodes, OutsideSideOfMembersAndColumnAxes) {
     c.ColmType = 1;
     c.FloorLo = 1;
     c.FloorHi = 2;
-    const int32_t col = AddColm(c, false);
+    const int32_t col = AddColm(Model(), c, false);
     {
         TColmRec r = m->Columns[col];
         r.SideData[3] = 22;  // level 2, axis 1 already set
@@ -162,7 +162,7 @@ protected:
         c.ColmType = 1;
         c.FloorLo = Lo;
         c.FloorHi = Hi;
-        return OfsBaseValue(kBaseColumn) + F.M->Columns[AddColm(c, false)].ID;
+        return OfsBaseValue(kBaseColumn) + F.M->Columns[AddColm(Model(), c, false)].ID;
     }
 };
 
@@ -346,7 +346,7 @@ TEST_F(PortalCrossings, JoistNotchIntoTheBeamItCrosses) {
     j.Depth = 4500;
     j.Floor = 2;
     j.Z = 2000;
-    const int32_t k = AddJoist(j);
+    const int32_t k = AddJoist(Model(), j);
     const Integer joist = OfsBaseValue(kBaseJoist) + F.M->Joists[k].ID;
     TMetalMaker maker;
     maker.Load(gMetalPath + "/MetalMaker.ini");

@@ -104,13 +104,13 @@ public:
             c.ColmType = 1;
             c.FloorLo = 1;
             c.FloorHi = 2;
-            int32_t k = AddColm(c, false);
+            int32_t k = AddColm(Model(), c, false);
             Col[i] = OfsBaseValue(kBaseColumn) + M->Columns[k].ID;
         }
         TSillRec s{};
         s.Line = {{0, 0}, {364000, 0}};
         s.Width = s.Depth = 10500;
-        Sill = OfsBaseValue(kBaseSill) + M->Sills[AddSill(s)].ID;
+        Sill = OfsBaseValue(kBaseSill) + M->Sills[AddSill(Model(), s)].ID;
         Girder = AddBeamAt({5250, 0}, {358750, 0}, 24000);
         Beam = AddBeamAt({182000, 5250}, {182000, 150000}, 21000);
         West = AddBeamAt({0, 300000}, {182000, 300000}, 24000);
@@ -122,7 +122,7 @@ public:
         r.Width = 10500;
         r.Depth = depth;
         r.Floor = 2;
-        int32_t k = AddBeam(r, 0, 0);
+        int32_t k = AddBeam(Model(), r, 0, 0);
         return OfsBaseValue(kBaseBeam) + M->Beams[k].ID;
     }
 };

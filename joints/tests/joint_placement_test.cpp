@@ -275,10 +275,10 @@ TEST_F(PortalReset, ProtectedBoltsSurviveAndTheJointFileRoundTrips) {
     }
     EXPECT_EQ(codes, (std::vector<int>{31, 44, 8}));
 
-    const std::string bytes = BuildKanaDataBytes();
+    const std::string bytes = BuildKanaDataBytes(Model());
     Integer version = 0;
-    ReadKanaDataBytes(bytes, version);
-    EXPECT_TRUE(BuildKanaDataBytes() == bytes);
+    ReadKanaDataBytes(Model(), bytes, version);
+    EXPECT_TRUE(BuildKanaDataBytes(Model()) == bytes);
 }
 
 // A kept-ends entry outside every table is skipped; a column's keep-record
@@ -638,7 +638,7 @@ TEST_F(PortalReset, HousingMeetingAPinIsRemovedOnce) {
     TSillRec s{};
     s.Line = {{182000, 5250}, {182000, 100000}};
     s.Width = s.Depth = 10500;
-    const Integer branch = OfsAddress(kBaseSill, F.M->Sills[AddSill(s)].ID);
+    const Integer branch = OfsAddress(kBaseSill, F.M->Sills[AddSill(Model(), s)].ID);
     const Integer housing = AddJoint(19, F.Sill);
     SetMemberEndJointNo(branch, 0, housing);
     SetMemberEndJointNo(F.Col[1], 0, AddJoint(1, F.Sill));  // far along: no conflict
@@ -654,7 +654,7 @@ TEST_F(PortalReset, HousingMeetingAPinIsRemovedOnce) {
     c.ColmType = 1;
     c.FloorLo = 1;
     c.FloorHi = 2;
-    const Integer column = OfsAddress(kBaseColumn, F.M->Columns[AddColm(c, false)].ID);
+    const Integer column = OfsAddress(kBaseColumn, F.M->Columns[AddColm(Model(), c, false)].ID);
     SetMemberEndJointNo(column, 0, AddJoint(1, F.Sill));
     CheckHousingConflicts(Model(), nc, &errors);
     EXPECT_EQ(int(Joint(housing).Code), 0);

@@ -37,7 +37,7 @@ protected:
             c.ColmType = 1;
             c.FloorLo = 2;
             c.FloorHi = 3;
-            const int32_t k = AddColm(c, false);
+            const int32_t k = AddColm(Model(), c, false);
             TColmRec r = M->Columns[k];
             r.Mark = 1;
             M->Columns[k] = r;

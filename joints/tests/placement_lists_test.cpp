@@ -29,7 +29,7 @@ Integer AddColumn(BuildingModel& M, TPoint2D At, Byte Lo, Byte Hi, double Z1, do
     c.FloorHi = Hi;
     c.Z1 = Z1;
     c.Z2 = Z2;
-    return OfsBaseValue(kBaseColumn) + M.Columns[AddColm(c, false)].ID;
+    return OfsBaseValue(kBaseColumn) + M.Columns[AddColm(M, c, false)].ID;
 }
 
 THostShape LineHost(Integer Id) {

@@ -80,7 +80,7 @@ protected:
         r.Z2 = 200000;
         r.Width = 10500;
         r.Depth = 27000;
-        Beam = OfsBaseValue(kBaseRosu) + M->Rosu[AddRosu(r, false)].ID;
+        Beam = OfsBaseValue(kBaseRosu) + M->Rosu[AddRosu(Model(), r, false)].ID;
     }
     void Face(Byte Layer, Byte Body, double D = 0) {
         TRoofFaceRec f{};
@@ -90,7 +90,7 @@ protected:
         f.PlaneC = 1;
         f.PlaneD = D;
         const std::vector<TPoint2D> pts = {{-10000, -100000}, {500000, -100000}, {500000, 100000}, {-10000, 100000}};
-        AddRoofFace(f, pts);
+        AddRoofFace(Model(), f, pts);
     }
     void Body(Byte Id, double Rise, double Run) {
         TRoofBodyRec b{};

@@ -47,7 +47,7 @@ protected:
         r.Depth = D;
         r.Z = Z;
         r.Floor = 2;
-        return OfsBaseValue(kBaseBeam) + P.M->Beams[AddBeam(r, 0, 0)].ID;
+        return OfsBaseValue(kBaseBeam) + P.M->Beams[AddBeam(Model(), r, 0, 0)].ID;
     }
     Integer Joint(Integer Member, Byte End, Byte Code = 1) {
         const std::array<Double, 3> v{-1, 0, 0};

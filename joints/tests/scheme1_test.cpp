@@ -130,7 +130,7 @@ TEST_F(TScheme1, SillWithoutColumnOnTopTakesTheGeneralKeys) {
     TSillRec r{};
     r.Line = {{0, 100000}, {364000, 100000}};
     r.Width = r.Depth = 9000;
-    const Integer sleeper = OfsBaseValue(kBaseSleeper) + P.M->Sleepers[AddSleeper(r, 0, 0)].ID;
+    const Integer sleeper = OfsBaseValue(kBaseSleeper) + P.M->Sleepers[AddSleeper(Model(), r, 0, 0)].ID;
     const Integer b = Joint(P.Beam, 0), s = Joint(sleeper, 0);
     const Integer sillEnd = EndJoint(P.Sill, 0);
     TJunctionList list;

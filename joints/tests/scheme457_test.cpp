@@ -75,7 +75,7 @@ protected:
         c.ColmType = 1;
         c.FloorLo = Lo;
         c.FloorHi = Hi;
-        return OfsBaseValue(kBaseColumn) + P.M->Columns[AddColm(c, false)].ID;
+        return OfsBaseValue(kBaseColumn) + P.M->Columns[AddColm(Model(), c, false)].ID;
     }
     Integer Joint(Integer Member, Byte End, double S1 = -1) {
         const std::array<Double, 3> v{S1, 0, 0};
@@ -368,7 +368,7 @@ TEST_F(TScheme457, HeadUnderAHipGetsARecord) {
     r.Z1 = r.Z2 = 5000;
     r.Width = 10500;
     r.Depth = 12000;
-    AddRosu(r, false);
+    AddRosu(Model(), r, false);
     SetMemberEndJointNo(P.Col[0], 1, 0);
     int32_t side = 0;
     EXPECT_EQ(HipValleyOverColumn(Model(), P.Col[0], side), 100);
@@ -402,7 +402,7 @@ TEST_F(TScheme457, DriverGivesTheHipHeadItsHardware) {
     r.Z1 = r.Z2 = 5000;
     r.Width = 10500;
     r.Depth = 12000;
-    AddRosu(r, false);
+    AddRosu(Model(), r, false);
     SetMemberEndJointNo(P.Col[1], 1, 0);
     TColmRec c = P.M->Columns[2];
     c.Mark = 1;

@@ -152,7 +152,7 @@ TEST_F(TScheme9, HostPlacerCreatesRecordsAndChecksForces) {
         c.ColmType = 1;
         c.FloorLo = Lo;
         c.FloorHi = Hi;
-        return OfsBaseValue(kBaseColumn) + P.M->Columns[AddColm(c, false)].ID;
+        return OfsBaseValue(kBaseColumn) + P.M->Columns[AddColm(Model(), c, false)].ID;
     };
     const Integer under = column({100000, 0}, 1, 2), over = column({100000, 0}, 2, 3);
     const Integer side = P.AddBeamAt({100000, 5250}, {100000, 200000}, 21000);
@@ -216,7 +216,7 @@ TEST_F(TScheme9, OutlineTests) {
         c.Width = c.Depth = 10500;
         c.FloorLo = Lo;
         c.FloorHi = Hi;
-        return AddColm(c, false);
+        return AddColm(Model(), c, false);
     };
     const int32_t edge = column({182000, 4900}, 1, 2), off = column({182000, 5100}, 1, 2);
     EXPECT_TRUE(IsNearOutlineEdge(Model(), edge));
@@ -233,7 +233,7 @@ TEST_F(TScheme9, RunStartsWithoutHoldDowns) {
         THoldDownRec h{};
         h.HardwareCode = 5 + i;
         h.LowerColumnID = P.M->Columns[1].ID;
-        AddHoldDown(h);
+        AddHoldDown(Model(), h);
     }
     ASSERT_EQ(P.M->HoldDowns.Count(), 2);
     TColmRec c{};
@@ -241,7 +241,7 @@ TEST_F(TScheme9, RunStartsWithoutHoldDowns) {
     c.ColmType = 1;
     c.FloorLo = 2;
     c.FloorHi = 3;
-    const Integer upper = OfsBaseValue(kBaseColumn) + P.M->Columns[AddColm(c, false)].ID;
+    const Integer upper = OfsBaseValue(kBaseColumn) + P.M->Columns[AddColm(Model(), c, false)].ID;
     TColmRec lo = P.M->Columns[1];
     lo.Mark = 1;
     P.M->Columns[1] = lo;

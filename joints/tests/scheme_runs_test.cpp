@@ -44,7 +44,7 @@ protected:
         c.ColmType = 1;
         c.FloorLo = 2;
         c.FloorHi = 3;
-        Upper = OfsBaseValue(kBaseColumn) + P.M->Columns[AddColm(c, false)].ID;
+        Upper = OfsBaseValue(kBaseColumn) + P.M->Columns[AddColm(Model(), c, false)].ID;
         for (int32_t i : {3, 4}) {
             TBeamRec r = P.M->Beams[i];
             r.Mark = 1;

@@ -110,13 +110,13 @@ protected:
         UnregisterNcWriter("OU008");
     }
     void Beam(const char* Name, Byte Floor, double Y) {
-        const int32_t i = AddBeam(BeamRec({0, Y}, {182000, Y}, Floor), 0, 0);
+        const int32_t i = AddBeam(Model(), BeamRec({0, Y}, {182000, Y}, Floor), 0, 0);
         TBeamRec b = model->Beams[i];
         b.Name.set(Name);
         model->Beams[i] = b;
     }
     void Column(const char* Name, double X, Byte Hi = 2) {
-        const int32_t i = AddColm(ColumnRec({X, 0}, 1, 1, Hi), false);
+        const int32_t i = AddColm(*model, ColumnRec({X, 0}, 1, 1, Hi), false);
         TColmRec c = model->Columns[i];
         c.Name.set(Name);
         model->Columns[i] = c;

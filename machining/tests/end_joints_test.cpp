@@ -20,9 +20,9 @@ class EndJoints : public ::testing::Test {
 protected:
     void SetUp() override {
         Levels(*model);
-        a = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(BeamRec({0, 0}, {182000, 0}), 0, 0)));
+        a = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(Model(), BeamRec({0, 0}, {182000, 0}), 0, 0)));
         b = MemberIdFromIndex(Model(), 
-            OfsAddress(kBaseBeam, AddBeam(BeamRec({182000, -91000}, {182000, 91000}), 0, 0)));
+            OfsAddress(kBaseBeam, AddBeam(Model(), BeamRec({182000, -91000}, {182000, 91000}), 0, 0)));
         TBeamRec r = model->Beams[2];
         r.Z = -3000;
         model->Beams[2] = r;
@@ -57,7 +57,7 @@ TEST_F(EndJoints, AnEndOnALowerBeamAndThePostOnIt) {
     // beyond the end, 1872.5 mm from A's start.
     TColmRec c = ColumnRec({182000, 0}, 1, 2, 3);
     c.Z1 = -3000;
-    AddColm(c, false);
+    AddColm(Model(), c, false);
     build.ComputeEndCutInfo(1, j, info);
     EXPECT_NEAR(V(info.PostFaceDist), 187250, 1e-6);
     // No joint, no cut.

@@ -82,11 +82,10 @@ TEST_F(JointLength, NoExtensionUnlessThePartnerEndsAbove) {
 TEST_F(JointLength, APostCarriesABeamThatEndsOnItBesideTheBearer) {
     using namespace machining_fixture;
     Levels(*model);
-    const Integer post =
-        MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(ColumnRec({182000, 0}, 1), false)));
+    const Integer post = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(Model(), ColumnRec({182000, 0}, 1), false)));
     TBeamRec girder = BeamRec({0, 0}, {364000, 0});
     girder.Z = 24000;  // its bottom on the post top
-    const int32_t g = AddBeam(girder, 0, 0);
+    const int32_t g = AddBeam(Model(), girder, 0, 0);
     struct Case {
         Byte Code;
         bool Carried;
@@ -95,7 +94,7 @@ TEST_F(JointLength, APostCarriesABeamThatEndsOnItBesideTheBearer) {
         TBeamRec beam = BeamRec({182000, 182000}, {182000, 0});
         beam.Z = 24000;
         beam.Depth = 30000;  // reaches 60 mm below the post top
-        const int32_t b = AddBeam(beam, 0, 0);
+        const int32_t b = AddBeam(Model(), beam, 0, 0);
         const std::array<Double, 7> values{};
         TBeamRec joined = model->Beams[b];
         joined.JointNo2 = AddKanaRec(Model(), post, c.Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -109,7 +108,7 @@ TEST_F(JointLength, APostCarriesABeamThatEndsOnItBesideTheBearer) {
     TBeamRec beam = BeamRec({182000, 182000}, {182000, 0});
     beam.Z = 24000;
     beam.Depth = 30000;
-    AddBeam(beam, 0, 0);
+    AddBeam(*model, beam, 0, 0);
     EXPECT_TRUE(EndJointPartnerTest(Model(), *set, post));
     TBeamRec far = model->Beams[g];
     far.Line = far.Line2 = {{0, 300000}, {364000, 300000}};

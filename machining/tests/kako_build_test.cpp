@@ -29,7 +29,7 @@ protected:
 
 TEST_F(KakoBuild, SleeperEndCodeTwoExtendsItsStart) {
     const TPoint2D a{91000, 182000}, b{455000, 182000};
-    int32_t n = AddSleeper(SillRec(a, b), 0, 0);
+    int32_t n = AddSleeper(Model(), SillRec(a, b), 0, 0);
     TSillRec s = model->Sleepers[n];
     s.EndFlags1 = 0x20;  // end code 2 at the start
     model->Sleepers[n] = s;
@@ -47,12 +47,12 @@ TEST_F(KakoBuild, SleeperEndCodeTwoExtendsItsStart) {
 TEST_F(KakoBuild, GridOffsetOnlyAlongTheAxes) {
     auto set = Set(1);
     // 45 degrees: no offset.
-    int32_t diag = AddBeam(BeamRec({0, 0}, {91000, 91000}), 0, 0);
+    int32_t diag = AddBeam(Model(), BeamRec({0, 0}, {91000, 91000}), 0, 0);
     MakeKakoData(Model(), KakoMode({1}), *set, OfsAddress(kBaseBeam, diag), *kako);
     EXPECT_EQ(V(kako->SnapOffset.X), 0);
     EXPECT_EQ(V(kako->SnapOffset.Y), 0);
     // 90 degrees, 3 mm beside the grid line: ±300 by the sign of 梁Y.
-    int32_t along = AddBeam(BeamRec({91300, 0}, {91300, 182000}), 0, 0);
+    int32_t along = AddBeam(Model(), BeamRec({91300, 0}, {91300, 182000}), 0, 0);
     MakeKakoData(Model(), KakoMode({1}), *set, OfsAddress(kBaseBeam, along), *kako);
     EXPECT_NEAR(std::fabs(V(kako->SnapOffset.X)), 300, 1e-6);
     EXPECT_EQ(V(kako->SnapOffset.Y), 0);
@@ -64,8 +64,8 @@ TEST_F(KakoBuild, GridOffsetOnlyAlongTheAxes) {
 
 TEST_F(KakoBuild, TwoBuildsInOneRecordLeaveNothingOfTheFirst) {
     auto set = Set(1);
-    int32_t beam = AddBeam(BeamRec({0, 0}, {182000, 0}), 0, 0);
-    int32_t column = AddColm(ColumnRec({0, 0}, 1), false);
+    int32_t beam = AddBeam(Model(), BeamRec({0, 0}, {182000, 0}), 0, 0);
+    int32_t column = AddColm(Model(), ColumnRec({0, 0}, 1), false);
     MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *kako);
     // What the first member's builders might have left.
     kako->HoleCount = 4;
@@ -95,7 +95,7 @@ TEST_F(KakoBuild, TwoBuildsInOneRecordLeaveNothingOfTheFirst) {
 
 TEST_F(KakoBuild, AFailedBuildSaysWhy) {
     auto set = Set(1);
-    int32_t beam = AddBeam(BeamRec({0, 0}, {182000, 0}, 9), 0, 0);  // no storey 9
+    int32_t beam = AddBeam(Model(), BeamRec({0, 0}, {182000, 0}, 9), 0, 0);  // no storey 9
     try {
         MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *kako);
         ADD_FAILURE() << "the build of a beam on a missing storey went through";
@@ -104,7 +104,7 @@ TEST_F(KakoBuild, AFailedBuildSaysWhy) {
         EXPECT_EQ(E.Message(), "部材の値が範囲を超えています（Range check error）。");
     }
     // A base without machining: a cleared record with its identifier.
-    int32_t wall = AddWall(TWallRec{}, 0, false, {});
+    int32_t wall = AddWall(Model(), TWallRec{}, 0, false, {});
     kako->KakoKind = 5;
     EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseWall, wall), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 0);
@@ -137,7 +137,7 @@ TEST_F(KakoBuild, JoistsOfKindFiveTakeTheDefaultEndJoint) {
     j.Depth = 4500;
     j.JointNo1 = j.JointNo2 = -1;
     j.Line = {{0, 0}, {91000, 0}};
-    int32_t n = AddJoist(j);
+    int32_t n = AddJoist(Model(), j);
     auto set = Set(5);
     MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseJoist, n), *kako);
     EXPECT_EQ(kako->KakoKind, 7);

@@ -25,7 +25,7 @@ class LineMemberHoles : public ::testing::Test {
 protected:
     void SetUp() override {
         Levels(*model);
-        beam = AddBeam(BeamRec({0, 0}, {400000, 0}), 0, 0);
+        beam = AddBeam(Model(), BeamRec({0, 0}, {400000, 0}), 0, 0);
         beamId = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, beam));
     }
     TKakoResultSet Build(TKakoMode Mode = KakoMode({0})) {
@@ -50,7 +50,7 @@ TEST_F(LineMemberHoles, DoubledBeamBoltsOnlyInsideTheDepth) {
     for (const Case c : {Case{12000, 1.0, true}, Case{23999, 0, true}, Case{24000, 0, false}}) {
         TScopedModel local;
         Levels(*local);
-        beam = AddBeam(BeamRec({0, 0}, {400000, 0}), 0, 0);
+        beam = AddBeam(Model(), BeamRec({0, 0}, {400000, 0}), 0, 0);
         TBoltRec b{};
         b.Host = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, beam));
         b.Code = 31;
@@ -78,10 +78,10 @@ TEST_F(LineMemberHoles, DoubledBeamBoltsOnlyInsideTheDepth) {
 }
 
 TEST_F(LineMemberHoles, LapNotchesInPositionOrderAndOnlyWithBothHalves) {
-    const int32_t cross1 = AddBeam(BeamRec({300000, -50000}, {300000, 50000}), 0, 0);
+    const int32_t cross1 = AddBeam(Model(), BeamRec({300000, -50000}, {300000, 50000}), 0, 0);
     TBeamRec wide = BeamRec({100000, -50000}, {100000, 50000});
     wide.Width = 12000;
-    const int32_t cross2 = AddBeam(wide, 0, 0);
+    const int32_t cross2 = AddBeam(Model(), wide, 0, 0);
     auto lap = [&](Integer No, Integer Host, double X, double Depth, Byte Type) {
         TBoltRec b{};
         b.BoltNo = No;
@@ -136,7 +136,8 @@ TEST_F(LineMemberHoles, StripPlateOnBothSidesHasNoCounterbore) {
     row->Code = 4;
     row->SetInt(0, 600);  // 60 mm from the end
     row->SetInt(1, 12);   // 12 mm hole
-    const Integer other = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(BeamRec({400000, 0}, {800000, 0}), 0, 0)));
+    const Integer other =
+        MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(Model(), BeamRec({400000, 0}, {800000, 0}), 0, 0)));
     const std::array<Integer, 1> masters{4};
     const std::array<Double, 1> heights{12000};
     const std::array<Byte, 1> both{2}, one{0}, bored{1};
@@ -203,8 +204,10 @@ TEST_F(LineMemberHoles, PartnerFootprintLimitsOnlyWhenWhollyBeyondTheSide) {
     TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
     // Side 0 runs along y = -52.5 mm; a post wholly south of it reaches 10 mm
     // beyond, one touching the side does not limit.
-    const Integer beyond = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(ColumnRec({100000, -11500}, 1), false)));
-    const Integer touching = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(ColumnRec({200000, -10500}, 1), false)));
+    const Integer beyond =
+        MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(Model(), ColumnRec({100000, -11500}, 1), false)));
+    const Integer touching =
+        MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(Model(), ColumnRec({200000, -10500}, 1), false)));
     EXPECT_NEAR(b.LimitByPartnerOutline(0, beyond, 0), 1000, 1e-6);
     EXPECT_NEAR(b.LimitByPartnerOutline(0, beyond, 2000), 2000, 1e-6);
     EXPECT_NEAR(b.LimitByPartnerOutline(0, touching, 0), 0, 1e-6);
@@ -229,8 +232,8 @@ TEST_F(LineMemberHoles, EndNamesMoveToAMidJointNearTheEnd) {
     model->AxisPosY.Append(y);
     // Beams framing into its north side at 910 mm from the start and at
     // 1000 mm from the end.
-    AddBeam(BeamRec({91000, 100000}, {91000, 5250}), 0, 0);
-    AddBeam(BeamRec({300000, 100000}, {300000, 5250}), 0, 0);
+    AddBeam(*model, BeamRec({91000, 100000}, {91000, 5250}), 0, 0);
+    AddBeam(*model, BeamRec({300000, 100000}, {300000, 5250}), 0, 0);
     TGridNameRec atStart{}, atFirst{}, atEnd{}, atSecond{};
     MakeGridName(Model(), {0, 0}, atStart);
     MakeGridName(Model(), {91000, 0}, atFirst);
@@ -290,7 +293,7 @@ TEST_F(LineMemberHoles, JoistsOfKindFiveMeetALedgerWithTheDefaultHousing) {
     l.Depth = 10500;
     l.JointNo1 = l.JointNo2 = -1;
     l.Line = {{0, 500000}, {364000, 500000}};
-    const int32_t ledger = AddJoistLedger(l);
+    const int32_t ledger = AddJoistLedger(Model(), l);
     TKanaRec stored{};
     stored.JointNo = 801;
     stored.Code = 2;
@@ -302,7 +305,7 @@ TEST_F(LineMemberHoles, JoistsOfKindFiveMeetALedgerWithTheDefaultHousing) {
         j.Width = j.Depth = 4500;
         const double x = type == 2 ? 100000 : 200000;
         j.Line = {{x, 600000}, {x, 502250}};
-        const int32_t n = AddJoist(j);
+        const int32_t n = AddJoist(*model, j);
         TJoistRec r = model->Joists[n];
         r.JointNo1 = -1;
         r.JointNo2 = 801;

@@ -28,11 +28,11 @@ class MachinedMembers : public ::testing::Test {
 protected:
     void SetUp() override {
         Levels(*model);
-        AddColm(ColumnRec({0, 0}, 0), false);
-        AddColm(ColumnRec({91000, 0}, 2), false);
-        AddBeam(BeamRec({0, 0}, {91000, 0}), 0, 0);
-        AddSill(SillRec({0, 0}, {91000, 0}));
-        AddSleeper(SillRec({0, 45500}, {91000, 45500}), 0, 0);
+        AddColm(Model(), ColumnRec({0, 0}, 0), false);
+        AddColm(Model(), ColumnRec({91000, 0}, 2), false);
+        AddBeam(Model(), BeamRec({0, 0}, {91000, 0}), 0, 0);
+        AddSill(Model(), SillRec({0, 0}, {91000, 0}));
+        AddSleeper(Model(), SillRec({0, 45500}, {91000, 45500}), 0, 0);
         TTukaRec t{};
         t.ID = 1;
         t.Floor1 = t.Floor2 = 3;
@@ -80,7 +80,7 @@ TEST_F(MachinedMembers, SwitchedOffKindsTakeNoNumber) {
 }
 
 TEST_F(MachinedMembers, NamesSortWithinAKind) {
-    int32_t second = AddSill(SillRec({0, 91000}, {91000, 91000}));
+    int32_t second = AddSill(Model(), SillRec({0, 91000}, {91000, 91000}));
     TSillRec s = model->Sills[second];
     s.Name.set("12");
     model->Sills[second] = s;
@@ -98,7 +98,7 @@ TEST_F(MachinedMembers, NamesSortWithinAKind) {
 
 TEST_F(MachinedMembers, HeianGroupsBeamsByLevel) {
     TScopedGlobal<Byte> storeys(OpenBuildInfo().FloorCount, 2);
-    AddBeam(BeamRec({0, 91000}, {91000, 91000}, 3), 0, 0);
+    AddBeam(Model(), BeamRec({0, 91000}, {91000, 91000}, 3), 0, 0);
     TMachinedMemberList list;
     ListMachinedMembersOfKind(Model(), 18, AllKinds(), list);
     std::vector<Integer> beams;
@@ -119,7 +119,7 @@ TEST_F(MachinedMembers, CodesAndCountersPerCategoryAndLevel) {
 
 TEST_F(MachinedMembers, MembersFromTheMaterialMasterSortLast) {
     TScopedGlobal<std::unique_ptr<TList_MastData>> none(gMastData, nullptr);
-    const int32_t n = AddBeam(BeamRec({0, 91000}, {91000, 91000}), 0, 0);
+    const int32_t n = AddBeam(Model(), BeamRec({0, 91000}, {91000, 91000}), 0, 0);
     TBeamRec b = model->Beams[n];
     b.Flags |= 1u << 28;
     b.Name.set("1");

@@ -32,14 +32,14 @@ protected:
         Levels(*model);
         TColmRec c = ColumnRec({0, 0}, 1);
         c.Z2 = -24000;  // the head carries the girder's underside
-        AddColm(c, false);
+        AddColm(Model(), c, false);
         c.Pos = c.RefPoint = {364000, 0};
-        AddColm(c, false);
+        AddColm(Model(), c, false);
         TKanaRec drawnEnd{};
         drawnEnd.JointNo = 501;
         drawnEnd.Code = 19;
         model->Kana.Append(drawnEnd);
-        girder = AddBeam(BeamRec({364000, 0}, {0, 0}), 0, 0);
+        girder = AddBeam(*model, BeamRec({364000, 0}, {0, 0}), 0, 0);
         TBeamRec g = model->Beams[girder];
         g.JointNo2 = 501;
         model->Beams[girder] = g;
@@ -61,9 +61,9 @@ protected:
 TEST_F(MemberJoints, ReversedGirderTakesBothSideBeamsInOneRecord) {
     // North side (face 1 once turned west to east) and south side, 0.5 mm
     // apart along the girder; a third beam stops 1.0 mm short of the side.
-    AddBeam(BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
-    AddBeam(BeamRec({182050, -100000}, {182050, -5250}), 0, 0);
-    AddBeam(BeamRec({273000, 100000}, {273000, 5350}), 0, 0);
+    AddBeam(Model(), BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
+    AddBeam(Model(), BeamRec({182050, -100000}, {182050, -5250}), 0, 0);
+    AddBeam(Model(), BeamRec({273000, 100000}, {273000, 5350}), 0, 0);
     auto set = Set();
     ASSERT_EQ(Build(KakoMode({0}), *set), 0);
     EXPECT_EQ(kako->Reversed, 255);
@@ -147,7 +147,7 @@ TEST_F(MemberJoints, BracesFromBothSidesShareOnePlaceAndOneHole) {
 }
 
 TEST_F(MemberJoints, ModeTwoRunsOnlyTheSeatsAndEndHardware) {
-    AddBeam(BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
+    AddBeam(Model(), BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
     THoldDownRec hd{};
     hd.HostID = girderId;
     hd.Position = {50000, 0};
@@ -186,7 +186,7 @@ TEST_F(MemberJoints, ReversalAtTheBoundaryDirections) {
     const TPoint2D o{500000, 500000};
     for (const Case t : {Case{o, at(135.0), 255, 0}, Case{o, at(315.0), 255, 0}, Case{o, at(134.9), 0, 0},
                          Case{o, at(315.1), 0, 0}, Case{o, at(90.0), 0, 1}, Case{o, at(270.0), 255, 1}}) {
-        const int32_t n = AddBeam(BeamRec(t.A, t.B), 0, 0);
+        const int32_t n = AddBeam(Model(), BeamRec(t.A, t.B), 0, 0);
         ASSERT_EQ(MakeKakoData(Model(), KakoMode({2}), *set, OfsAddress(kBaseBeam, n), *kako), 0);
         EXPECT_EQ(kako->Reversed, t.Reversed) << t.B.X << "," << t.B.Y;
         EXPECT_EQ(kako->AlongY, t.AlongY) << t.B.X << "," << t.B.Y;
@@ -329,7 +329,7 @@ TEST_F(MemberJoints, PostsStandOnTheTopWithinATenthOfAMillimetre) {
     for (const Case c : {Case{100000, 9}, Case{200000, 10}}) {
         TColmRec p = ColumnRec({c.X, 0}, 1, 2, 3);
         p.Z1 = c.Foot;
-        const int32_t n = AddColm(p, false);
+        const int32_t n = AddColm(*model, p, false);
         TColmRec q = model->Columns[n];
         q.JointNo1 = 601;
         model->Columns[n] = q;
@@ -404,7 +404,7 @@ TEST_F(MemberJoints, BoltsAtASidePartnersEndDrillTheGirder) {
     auto* k4 = gMastMeganeBolt->Get(gMastMeganeBolt->Add(std::make_unique<TMastGeneral>()));
     k4->Code = 5;
     k4->SetInt(1, 16);
-    const int32_t side = AddBeam(BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
+    const int32_t side = AddBeam(Model(), BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
     TShikuEndRec r{};
     r.Member = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, side));
     r.End = 1;

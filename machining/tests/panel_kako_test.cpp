@@ -43,7 +43,7 @@ protected:
         TColmRec c = ColumnRec(At, 1);
         c.Depth = 12000;
         c.Angle = Turn;
-        AddColm(c, false);
+        AddColm(*model, c, false);
     }
     TKakoResultSet Build(int32_t Record) {
         return MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseFloor, Record), *kako);
@@ -116,13 +116,13 @@ TEST_F(FloorPanelKako, SkewedOpeningIsCutFromTheOutline) {
     const int32_t p = Panel({0, 0}, {200000, 100000});
     TFloorOpeningRec box{};
     box.Floor = 2, box.Z = -1200, box.SizeX = 20000, box.SizeY = 10000, box.Corner = {20000, 20000};
-    AddFloorOpening(box, std::vector<TPoint2D>{{20000, 20000}, {40000, 20000}, {40000, 30000}, {20000, 30000},
-                                               {20000, 20000}},
-                    "");
+    AddFloorOpening(
+        Model(), box,
+        std::vector<TPoint2D>{{20000, 20000}, {40000, 20000}, {40000, 30000}, {20000, 30000}, {20000, 20000}}, "");
     TFloorOpeningRec skew{};
     skew.Floor = 2, skew.Z = -1200, skew.ShapeFlag = 1;
-    AddFloorOpening(skew, std::vector<TPoint2D>{{150000, -10000}, {250000, -10000}, {250000, 50000}, {150000, -10000}},
-                    "");
+    AddFloorOpening(Model(), skew,
+                    std::vector<TPoint2D>{{150000, -10000}, {250000, -10000}, {250000, 50000}, {150000, -10000}}, "");
     ASSERT_EQ(Build(p), 0);
     ASSERT_EQ(kako->PanelCutoutCount, 1);
     EXPECT_DOUBLE_EQ(TPanelCutout(kako->PanelCutouts[1]).Centre.X, 30000);

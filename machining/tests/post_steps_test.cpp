@@ -55,7 +55,7 @@ TEST_F(PostSteps, LintelAgainstItsWallIsTurnedAndExtendedAtBothEnds) {
     w.Thickness = 10500;
     w.P1 = {0, 0};
     w.P2 = {364000, 0};  // west to east
-    const int32_t wi = AddWall(w, 0, false, std::span<const TPoint2D>{});
+    const int32_t wi = AddWall(Model(), w, 0, false, std::span<const TPoint2D>{});
     const Integer wallId = model->Walls[wi].ID;
     THagaraRec h{};
     h.FrameKind = 1;  // window lintel
@@ -66,7 +66,7 @@ TEST_F(PostSteps, LintelAgainstItsWallIsTurnedAndExtendedAtBothEnds) {
     h.Z1 = h.Z2 = 200000;
     h.P1 = {200000, 0};  // east to west, 1,000 mm
     h.P2 = {100000, 0};
-    const int32_t hi = AddHagara(h, false, false, false, false);
+    const int32_t hi = AddHagara(*model, h, false, false, false, false);
     auto set = Set(1);
     set->EnvIni->FrameClear2 = 1000;  // 窓台マグサｸﾘｱ2 10 mm
     set->EnvIni->FrameClear1 = 0;
@@ -95,7 +95,7 @@ TEST_F(PostSteps, FramingWithoutItsWallKeepsOnlyTheHeader) {
     h.Width = 3000;
     h.Depth = 10500;
     h.P1 = h.P2 = {91000, 0};
-    const int32_t hi = AddHagara(h, false, false, false, false);
+    const int32_t hi = AddHagara(Model(), h, false, false, false, false);
     auto set = Set(1);
     EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseHagara, hi), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 20);
@@ -124,7 +124,7 @@ TEST_F(PostSteps, BraceOfNoPlanLengthGetsItsHeaderWithoutACut) {
     w.FloorLo = w.FloorHi = 1;
     w.P1 = {0, 0};
     w.P2 = {182000, 0};
-    const int32_t wi = AddWall(w, 0, false, std::span<const TPoint2D>{});
+    const int32_t wi = AddWall(Model(), w, 0, false, std::span<const TPoint2D>{});
     THagaraRec h{};
     h.FrameKind = 7;
     h.WallID = model->Walls[wi].ID;
@@ -133,7 +133,7 @@ TEST_F(PostSteps, BraceOfNoPlanLengthGetsItsHeaderWithoutACut) {
     h.Width = 4500;
     h.Depth = 9000;
     h.P1 = h.P2 = {91000, 0};
-    const int32_t hi = AddHagara(h, false, false, false, false);
+    const int32_t hi = AddHagara(*model, h, false, false, false, false);
     auto set = Set(1);
     EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseHagara, hi), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 15);
@@ -200,14 +200,14 @@ TEST_F(PostSteps, HoldDownSpacingsCountFromThePosition) {
     row->Ints[5] = 150;
     hd->Add(std::move(row));
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> master(gMastHoleDown, std::move(hd));
-    const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
+    const int32_t c = AddColm(Model(), ColumnRec({91000, 91000}, 1), false);
     const Integer id = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, c));
     THoldDownRec h{};
     h.HardwareCode = 5;
     h.UpperColumnID = id;  // first member: counted upwards
     h.P = 0;
     h.Position = {91000, 91000 - 8000};  // outside one face
-    AddHoldDown(h);
+    AddHoldDown(Model(), h);
     auto set = Set(1);
     TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako);
     kako->MemberId = id;
@@ -231,7 +231,7 @@ TEST_F(PostSteps, TenonBoltHolesLieInTheBandAroundTheTenonMiddle) {
     TStringList empty;
     empty.Add(";");
     empty.SaveToFile(folder.Path() + "machine.ini");
-    const int32_t s = AddSill(SillRec({0, 0}, {364000, 0}));
+    const int32_t s = AddSill(Model(), SillRec({0, 0}, {364000, 0}));
     const Integer sillId = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, s));
     struct Case {
         double Tolerance, Candidate;
@@ -304,11 +304,11 @@ TEST_F(PostSteps, RoofFaceAtTheEndOfTheTableCutsNoSide) {
 // --- Face joints ------------------------------------------------------------
 
 TEST_F(PostSteps, HousedBeamEndingInAColumnOpensOneLevel) {
-    const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
+    const int32_t c = AddColm(Model(), ColumnRec({91000, 91000}, 1), false);
     const Integer columnId = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, c));
     const std::array<Double, 7> values{};
     const Integer housing = AddKanaRec(Model(), columnId, 19, 0, values, 0, 0, 1500, 0, 0, 0, 0, 0);
-    const int32_t bi = AddBeam(BeamRec({91000, 91000}, {273000, 91000}), 0, 0);
+    const int32_t bi = AddBeam(Model(), BeamRec({91000, 91000}, {273000, 91000}), 0, 0);
     TBeamRec beam = model->Beams[bi];
     beam.JointNo1 = housing;
     model->Beams[bi] = beam;
@@ -335,15 +335,15 @@ TEST_F(PostSteps, HousedBeamEndingInAColumnOpensOneLevel) {
 // here), not the deeper beam ending on it, which is recorded on the face it
 // enters (the south side, face 3 of the oriented section).
 TEST_F(PostSteps, BeamOnTheColumnTopIsTheBearer) {
-    const int32_t c = AddColm(ColumnRec({182000, 182000}, 1), false);
+    const int32_t c = AddColm(Model(), ColumnRec({182000, 182000}, 1), false);
     TBeamRec bearer = BeamRec({0, 182000}, {364000, 182000});
     bearer.Z = 24000;
     bearer.Width = 12000;
-    AddBeam(bearer, 0, 0);
+    AddBeam(Model(), bearer, 0, 0);
     TBeamRec deep = BeamRec({182000, 0}, {182000, 182000});
     deep.Z = 24000;
     deep.Depth = 30000;
-    const int32_t di = AddBeam(deep, 0, 0);
+    const int32_t di = AddBeam(Model(), deep, 0, 0);
     TBeamRec d = model->Beams[di];
     d.JointNo2 = AddKanaRec(Model(), MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, 1)), 2, 0, std::array<Double, 7>{}, 0, 0, 0, 0,
                             0, 0, 0, 0);
@@ -368,13 +368,13 @@ TEST_F(PostSteps, HousingAtTheColumnFootKeepsItsUpperAllowance) {
     for (const auto& c : cases) {
         TScopedModel fresh;
         Levels(*fresh);
-        const int32_t col = AddColm(ColumnRec({91000, 91000}, 1), false);
+        const int32_t col = AddColm(Model(), ColumnRec({91000, 91000}, 1), false);
         const Integer columnId = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, col));
         std::array<Double, 7> values{};
         values[static_cast<size_t>(c.Slot)] = 1500;
         TBeamRec low = BeamRec({91000, 91000}, {273000, 91000}, 1);
         low.Z = 1000;
-        const int32_t bi = AddBeam(low, 0, 0);
+        const int32_t bi = AddBeam(Model(), low, 0, 0);
         TBeamRec beam = fresh->Beams[bi];
         beam.JointNo1 = AddKanaRec(Model(), columnId, 19, 0, values, 2000, 0, 0, 0, 0, 0, 0, 0);
         fresh->Beams[bi] = beam;
@@ -385,7 +385,7 @@ TEST_F(PostSteps, HousingAtTheColumnFootKeepsItsUpperAllowance) {
 }
 
 TEST_F(PostSteps, ThroughRailsFillTheirTableAndTheBuildGoesOn) {
-    const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
+    const int32_t c = AddColm(Model(), ColumnRec({91000, 91000}, 1), false);
     TNukiInfoRec line{};
     line.ID = 7;
     line.Kind = 0;

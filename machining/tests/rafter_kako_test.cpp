@@ -48,7 +48,7 @@ protected:
         k.SlopeNum = 400;
         k.SlopeDen = 1000;
         k.P1 = {-50000, -50000}, k.P2 = {250000, -50000};
-        AddKeta(k, "桁");
+        AddKeta(*model, k, "桁");
         Face(kKindTaru, 1, {{-50000, -50000}, {250000, -50000}, {250000, 250000}, {-50000, 250000}});
     }
     void Face(Byte Kind, Word No, std::vector<TPoint2D> Outline) {
@@ -58,7 +58,7 @@ protected:
         f.RoofBodyID = 1;
         f.KetaID = 9;
         f.FaceNo = No;
-        AddRoofFace(f, Outline);
+        AddRoofFace(*model, f, Outline);
     }
     void Outline(TRosuExtRec& Ext, Integer Id, TPoint2D S, TPoint2D E, double W) {
         const double a = std::atan2(E.Y - S.Y, E.X - S.X), h = W / 2;
@@ -78,7 +78,7 @@ protected:
         t.Width = t.Depth = 4500;
         t.Z1 = ZA, t.Z2 = ZB;
         t.P1 = A, t.P2 = B;
-        const int32_t i = AddTaru(t, false, false);
+        const int32_t i = AddTaru(*model, t, false, false);
         TTaruRec r = model->Taru[i];
         r.JointNo1 = Joint1;
         model->Taru[i] = r;
@@ -92,7 +92,7 @@ protected:
         r.Width = 10500, r.Depth = 10500;
         r.Z1 = ZA, r.Z2 = ZB;
         r.P1 = A, r.P2 = B, r.Q1 = A, r.Q2 = B;
-        const int32_t i = AddRosu(r, false);
+        const int32_t i = AddRosu(*model, r, false);
         Outline(model->Rosu.Par(i), model->Rosu[i].ID, A, B, 10500);
         return i;
     }
@@ -261,7 +261,7 @@ TEST_F(RafterKako, NoRoofFaceBuildsNoProfile) {
     t.Width = t.Depth = 4500;
     t.Z2 = 40000;
     t.P2 = {100000, 0};
-    const int32_t r = AddTaru(t, false, false);
+    const int32_t r = AddTaru(Model(), t, false, false);
     ASSERT_EQ(Build(kBaseTaru, r), 0);
     EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 0);
     EXPECT_EQ(kako->PitchRatio, 0);
@@ -353,7 +353,7 @@ protected:
         r.Thickness = 2400;
         r.Z1 = r.Z2 = Z;
         r.P1 = A, r.P2 = B;
-        const int32_t i = AddRoofBoard(r, false);
+        const int32_t i = AddRoofBoard(*model, r, false);
         // Corners 0 and 3 at the start, 1 and 2 at the far end.
         TRosuExtRec& ext = model->RoofBoards.Par(i);
         ext.OwnerID = model->RoofBoards[i].ID;
@@ -451,10 +451,10 @@ TEST_F(RoofBoardKako, TheBuildingHandedInIsBuiltWhileAnotherIsOpen) {
     const int32_t second = Board(kKindHanakakushi, {100000, 0}, {200000, 0}, 5);
     const Integer lap = AddKanaRec(Model(), 0, 29, 0, std::array<Double, 7>{}, 6000, 0, 2000, 0, 0, 0, 0, 0);
     const int32_t rafter = Rafter({0, 0}, 0, {100000, 0}, 40000, lap);
-    const int32_t column = AddColm(ColumnRec({91000, 91000}, 1), false);
+    const int32_t column = AddColm(*model, ColumnRec({91000, 91000}, 1), false);
     const Integer housing = AddKanaRec(Model(), MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, column)), 19, 0,
                                        std::array<Double, 7>{}, 0, 0, 1500, 0, 0, 0, 0, 0);
-    const int32_t beam = AddBeam(BeamRec({91000, 91000}, {273000, 91000}), 0, 0);
+    const int32_t beam = AddBeam(*model, BeamRec({91000, 91000}, {273000, 91000}), 0, 0);
     TBeamRec b = model->Beams[beam];
     b.JointNo1 = housing;
     model->Beams[beam] = b;
@@ -505,7 +505,7 @@ protected:
         p.Z1 = p.Z2 = 20000 - 4846.65;
         p.P1 = p.Q1 = {50000, -40000};
         p.P2 = p.Q2 = {50000, 40000};
-        AddRosu(p, false);
+        AddRosu(*model, p, false);
     }
     std::unique_ptr<TNCSet> WithSeatNotch() {
         TStringList ini;
@@ -623,7 +623,7 @@ TEST(RoofMemberCuts, SupportsUnderAPoint) {
     EXPECT_DOUBLE_EQ(dst.Y, 2000);
     // A diagonal beam through the point, its top at 3300 + 0: X moves onto
     // the beam's start, Y stays.
-    AddBeam(BeamRec({-4000, -4000}, {100000, 100000}), 0, 0);
+    AddBeam(Model(), BeamRec({-4000, -4000}, {100000, 100000}), 0, 0);
     SnapToSupportAxes(Model(), {1000, 1500}, dst, 400000, 300000, 10500);
     EXPECT_DOUBLE_EQ(dst.X, -4000);
     EXPECT_DOUBLE_EQ(dst.Y, 1500);
@@ -631,7 +631,7 @@ TEST(RoofMemberCuts, SupportsUnderAPoint) {
     SnapToSupportAxes(Model(), {1000, 1500}, dst, 320000, 300000, 10500);
     EXPECT_DOUBLE_EQ(dst.X, 1000);
 
-    AddColm(ColumnRec({50000, 0}, 1), false);
+    AddColm(Model(), ColumnRec({50000, 0}, 1), false);
     EXPECT_TRUE(PointOverSupport(Model(), {50000, 0}, 200000));
     EXPECT_FALSE(PointOverSupport(Model(), {50000 + 5250, 0}, 200000));  // on its face
     EXPECT_FALSE(PointOverSupport(Model(), {50000, 0}, 400000));         // above its top
@@ -651,7 +651,7 @@ TEST_F(RafterKako, EaveAllowanceSetsTheCutInFromTheStart) {
     k.ID = 1;
     k.SlopeNum = 400, k.SlopeDen = 1000;
     k.P1 = {0, -50000}, k.P2 = {0, 250000};
-    AddKeta(k, "桁");
+    AddKeta(Model(), k, "桁");
     TRoofFaceRec f{};
     f.Floor = 2;
     f.Layer = RoofMemberCategory(kKindTaru);
@@ -659,7 +659,7 @@ TEST_F(RafterKako, EaveAllowanceSetsTheCutInFromTheStart) {
     f.KetaID = 1;
     f.FaceNo = 2;
     const std::vector<TPoint2D> outline{{0, -50000}, {250000, -50000}, {250000, 250000}, {0, 250000}};
-    AddRoofFace(f, outline);
+    AddRoofFace(Model(), f, outline);
     TRoofLineRec eave{};
     eave.Floor = 2;
     eave.LineKind = 0;
@@ -715,7 +715,7 @@ TEST_F(RoofBoardKako, BargeBoardAtARidgeMovesItsLowBottomCorner) {
     k.ID = 1;
     k.SlopeNum = 400, k.SlopeDen = 1000;
     k.P1 = {-50000, -50000}, k.P2 = {250000, -50000};
-    const int32_t ki = AddKeta(k, "桁");
+    const int32_t ki = AddKeta(Model(), k, "桁");
     TKetaRec kk = model->Keta[ki];
     kk.Flags = 8192;  // square-cut eave end
     model->Keta[ki] = kk;
@@ -725,7 +725,7 @@ TEST_F(RoofBoardKako, BargeBoardAtARidgeMovesItsLowBottomCorner) {
     f.RoofBodyID = 1;
     f.KetaID = 1;
     f.FaceNo = 3;
-    AddRoofFace(f, std::vector<TPoint2D>{{-50000, -50000}, {250000, -50000}, {250000, 250000}});
+    AddRoofFace(*model, f, std::vector<TPoint2D>{{-50000, -50000}, {250000, -50000}, {250000, 250000}});
     TRoofLineRec ridge{};
     ridge.Floor = 2;
     ridge.LineKind = 2;

@@ -32,7 +32,7 @@ class RoofStages : public ::testing::Test {
 protected:
     void SetUp() override {
         Levels(*model);
-        beam = AddBeam(BeamRec({0, 0}, {100000, 0}), 0, 0);
+        beam = AddBeam(Model(), BeamRec({0, 0}, {100000, 0}), 0, 0);
     }
     std::unique_ptr<TNCSet> Env(const std::string& Line) {
         TStringList ini;
@@ -52,7 +52,7 @@ protected:
         r.Width = r.Depth = 10500;
         r.Z1 = r.Z2 = Z;
         r.P1 = r.Q1 = {X, -50000}, r.P2 = r.Q2 = {X, 50000};
-        AddRosu(r, false);
+        AddRosu(Model(), r, false);
     }
     TKakoResultSet Build(TNCSet& Set) {
         return MakeKakoData(Model(), KakoMode({0}), Set, OfsAddress(kBaseBeam, beam), *kako);
@@ -121,7 +121,7 @@ protected:
         TKetaRec k{};
         k.Floor = 2, k.RoofBodyID = 1, k.ID = 1, k.SlopeNum = 400, k.SlopeDen = 1000;
         k.P1 = {-50000, -50000}, k.P2 = {150000, -50000};
-        AddKeta(k, "桁");
+        AddKeta(*model, k, "桁");
         clear.emplace(gRoofClearance);
         gRoofClearance.RoofSpec = 2;
     }
@@ -129,7 +129,8 @@ protected:
         TRoofFaceRec f{};
         f.Floor = 2, f.Layer = 0, f.RoofBodyID = 1, f.KetaID = 1, f.FaceNo = 1;
         f.PlaneB = PlaneB, f.PlaneC = -1, f.PlaneD = PlaneD;
-        AddRoofFace(f, std::vector<TPoint2D>{{-50000, -50000}, {150000, -50000}, {150000, 50000}, {-50000, 50000}});
+        AddRoofFace(*model, f,
+                    std::vector<TPoint2D>{{-50000, -50000}, {150000, -50000}, {150000, 50000}, {-50000, 50000}});
     }
     std::optional<TScopedGlobal<TClear>> clear;
 };
@@ -167,15 +168,15 @@ protected:
         TKetaRec k{};
         k.Floor = 2, k.RoofBodyID = 1, k.ID = 1, k.SlopeNum = 400, k.SlopeDen = 1000, k.Overhang = 5000;
         k.P1 = {-1000, -50000}, k.P2 = {150000, -50000};
-        AddKeta(k, "桁");
+        AddKeta(*model, k, "桁");
         TKetaRec cross = k;
         cross.ID = 2, cross.P1 = {80000, -50000}, cross.P2 = {80000, 50000};
-        AddKeta(cross, "桁");
+        AddKeta(*model, cross, "桁");
         for (Byte layer : {Byte(1), Byte(2)}) {
             TRoofFaceRec f{};
             f.Floor = 2, f.Layer = layer, f.RoofBodyID = 1, f.KetaID = layer == 1 ? 1 : 0, f.FaceNo = 1;
             f.PlaneC = -1, f.PlaneD = layer == 1 ? 50 : -200;  // z = 50 mm, -200 mm
-            AddRoofFace(f, std::vector<TPoint2D>{{-1000, -50000}, {150000, -50000}, {150000, 50000}, {-1000, 50000}});
+            AddRoofFace(*model, f, std::vector<TPoint2D>{{-1000, -50000}, {150000, -50000}, {150000, 50000}, {-1000, 50000}});
         }
         TRoofLineRec verge{};
         verge.Floor = 2, verge.LineKind = 1;
@@ -212,7 +213,7 @@ TEST_F(UpperRoofCuts, NoCutOnTheFirstStoreyOrAtAJointedEnd) {
     model->Beams[beam] = r;
     TKetaRec cross = model->Keta[2];
     cross.Floor = 1, cross.ID = 3;
-    AddKeta(cross, "桁");
+    AddKeta(*model, cross, "桁");
     ASSERT_EQ(Build(*set), 0);
     EXPECT_EQ(TRoofEdgeCutRec(kako->StartRoofCut).CutKind, 0);
     EXPECT_DOUBLE_EQ(TRoofEdgeCutRec(kako->StartRoofCut).EdgeDist, 0);

@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override { UnregisterNcWriter("OU008"); }
     Integer BeamId(Byte Floor) {
-        return MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(BeamRec({0, 0}, {182000, 0}, Floor), 0, 0)));
+        return MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(Model(), BeamRec({0, 0}, {182000, 0}, Floor), 0, 0)));
     }
     TScopedModel model;
     TPrivateFolder folder{"nuperaku-onemember-"};
@@ -87,7 +87,7 @@ TEST_F(SingleMemberCheck, APostUnderARoofBuiltToItsLinesWritesItsFile) {
     gRoofClearance.RoofSpec = 1;
     TColmRec c = ColumnRec({91000, 91000}, 1);
     c.HeadFlag = 1;  // cut to the roof
-    const Integer post = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(c, false)));
+    const Integer post = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(Model(), c, false)));
     std::string out;
     EXPECT_TRUE(RunSingleMemberNcCheck(Model(), *set, env, post, nullptr, &out));
     EXPECT_EQ(gSteps, (std::vector<std::string>{"prepare", "collect 0", "write 1"}));

@@ -37,7 +37,7 @@ protected:
         r.Width = 10500, r.Depth = 24000;
         r.Z1 = ZA, r.Z2 = ZB;
         r.P1 = r.Q1 = A, r.P2 = r.Q2 = B;
-        const int32_t i = AddRosu(r, false);
+        const int32_t i = AddRosu(Model(), r, false);
         TRosuRec stored = model->Rosu[i];
         stored.JointNo1 = Joint(Code1), stored.JointNo2 = Joint(Code2);
         model->Rosu[i] = stored;
@@ -143,7 +143,7 @@ TEST_F(SlopedBeamKako, PostNotchesOnlyWhenItReachesIntoTheBeam) {
         SCOPED_TRACE(c.Into);
         TColmRec col = ColumnRec({50000, 0}, 1);
         col.Z2 = -24000 + c.Into;  // head offset at storey 2
-        const int32_t at = AddColm(col, false);
+        const int32_t at = AddColm(Model(), col, false);
         ASSERT_EQ(Build(b), 0);
         const TSlopedBlock& s = kako->SlopedBlock;
         EXPECT_EQ(s.ProfileHigh, c.High);
@@ -167,7 +167,7 @@ TEST_F(SlopedBeamKako, CrossingRecordsBeyondTenAreRefused) {
     for (int i = 0; i < 11; ++i) {
         TBeamRec r = BeamRec({10000.0 + 15000 * i, -50000}, {10000.0 + 15000 * i, 50000});
         r.Z = -24000 + 1000;  // 10 mm up into the sloped beam
-        AddBeam(r, 0, 0);
+        AddBeam(Model(), r, 0, 0);
     }
     const TKakoResultSet result = Build(b);
     EXPECT_EQ(result, KakoBit(BuildFailed));
@@ -228,10 +228,10 @@ namespace {
 // same side there takes a new record.
 TEST_F(SlopedBeamKako, BeamsEndingAgainstItsSidesBecomeSideJoints) {
     const int32_t b = Beam({0, 0}, 0, {100000, 0}, 0);
-    AddBeam(BeamRec({50000, 5250}, {50000, 100000}), 0, 0);
-    AddBeam(BeamRec({50000, -100000}, {50000, -5250}), 0, 0);
-    AddBeam(BeamRec({50000, 5250}, {50000, 80000}), 0, 0);
-    AddBeam(BeamRec({70000, 6000}, {70000, 80000}), 0, 0);  // 7.5 mm off the side
+    AddBeam(Model(), BeamRec({50000, 5250}, {50000, 100000}), 0, 0);
+    AddBeam(Model(), BeamRec({50000, -100000}, {50000, -5250}), 0, 0);
+    AddBeam(Model(), BeamRec({50000, 5250}, {50000, 80000}), 0, 0);
+    AddBeam(Model(), BeamRec({70000, 6000}, {70000, 80000}), 0, 0);  // 7.5 mm off the side
     ASSERT_EQ(Build(b), 0);
     ASSERT_EQ(kako->MidJointCount, 2);
     const TMidJointRec& shared = kako->MidJoints[1];

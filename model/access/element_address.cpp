@@ -144,4 +144,4 @@ Integer GetMemberLocalId(Integer v) {
     return 0;
 }
 
-void RecountFixIDs(const TElementKindSet& kinds) { RebuildFixIdCounters(kinds); }
+void RecountFixIDs(const TElementKindSet& kinds) { RebuildFixIdCounters(Model(), kinds); }

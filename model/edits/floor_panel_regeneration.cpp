@@ -140,7 +140,7 @@ bool DeleteMarked_Floors(BuildingModel& m, Byte Mode) {
         if (p.Mark == 2) {
             // Cut against the panels already placed in the packed table.
             TList_Point3D ring;
-            FloorPanelShape(all, pos, kept, &ring);
+            FloorPanelShape(m, all, pos, kept, &ring);
             // An outline the record cannot hold leaves the panel as it was.
             if (FitOutline(ring)) StoreOutline(p, shape, ring);
         }
@@ -155,7 +155,7 @@ bool DeleteMarked_Floors(BuildingModel& m, Byte Mode) {
     ClearSelect_Floors(m);
     for (const TRemovedPanel& r : removed)
         if (r.Direction <= 3)
-            RecheckTonguesAroundRect(kept, r.Direction, r.TongueState, r.Corner1, r.Corner2, r.Bottom, r.Top);
+            RecheckTonguesAroundRect(m, kept, r.Direction, r.TongueState, r.Corner1, r.Corner2, r.Bottom, r.Top);
     return kept != count;
 }
 

@@ -105,7 +105,7 @@ void DivideFull(BuildingModel& m, Integer pos, int base, Integer i, const TPoint
             break;
         case kBaseRosu: {
             // The roof append keeps the per-kind counters; the record then takes A's values.
-            k = AddRosu(m.Rosu[i], true);
+            k = AddRosu(m, m.Rosu[i], true);
             TRosuRec r = m.Rosu[i];
             r.ID = m.Rosu[k].ID;
             r.Mark = 0;

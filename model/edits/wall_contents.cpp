@@ -59,7 +59,7 @@ bool Marked(Cardinal flags) { return (flags & kFlagMarked) != 0; }
 
 // Appends a copy of a framing member with all its fields; a new identifier.
 int32_t AppendFraming(BuildingModel& m, const THagaraRec& v, const THagaraEndRec& codes) {
-    int32_t i = AddHagara(v, false, false, false, false);
+    int32_t i = AddHagara(m, v, false, false, false, false);
     THagaraRec r = v;
     r.ID = m.Hagara[i].ID;
     r.Flags = r.Flags & ~Cardinal(kFlagMarked);
@@ -156,7 +156,7 @@ Cardinal MoveWallContents(BuildingModel& m, Integer OldWallID, std::span<const T
                 c.P1 = q1;
                 c.P2 = q2;
                 c.Width = Pt_Dist(q1.X, q1.Y, q2.X, q2.Y);
-                owner = m.Openings[AddOpening(c)].ID;
+                owner = m.Openings[AddOpening(m, c)].ID;
                 result |= kWallContentsOpeningSplit;
             }
             for (auto& [h, codes] : framing) {
@@ -286,7 +286,7 @@ void RebuildWallStuds(BuildingModel& m, Integer WallIndex) {
     double module = m.ModuleLength;
     auto place = [&](const THagaraRec& s, Cardinal bits) {
         TPoint2D q = Pt_Polar(s.P1, dir, module / 2);
-        gen.PlaceStudColumn(WallIndex, s.FrameKind, s.P1, q, module, {s.MatCode1, s.MatCode2, s.MatCode3}, s.Width,
+        gen.PlaceStudColumn(m, WallIndex, s.FrameKind, s.P1, q, module, {s.MatCode1, s.MatCode2, s.MatCode3}, s.Width,
                             s.Depth, bits);
     };
     auto flagBit = [](Byte v, Cardinal bit) { return v != 0 ? bit : Cardinal(0); };

@@ -465,23 +465,22 @@ private:
 
 }  // namespace
 
-std::string BuildKanaDataBytes() {
-    BuildingModel& m = Model();
+std::string BuildKanaDataBytes(const BuildingModel& Building) {
     std::string out;
     TDataFileHeader h = MakeDataFileHeader(TDataFileKind::Kana);
     out.append(reinterpret_cast<const char*>(h.data()), h.size());
-    WriteSection(out, m.AnkBolts, cAnkBoltSize);
-    WriteSection(out, m.Hiuchi, cHiuchiSize);
-    WriteSection(out, m.Kana, cKanaSize);
-    WriteSection(out, m.ShikuEnds, cShikuEndSize);
-    WriteSection(out, m.Bolts, cBoltSize);
+    WriteSection(out, Building.AnkBolts, cAnkBoltSize);
+    WriteSection(out, Building.Hiuchi, cHiuchiSize);
+    WriteSection(out, Building.Kana, cKanaSize);
+    WriteSection(out, Building.ShikuEnds, cShikuEndSize);
+    WriteSection(out, Building.Bolts, cBoltSize);
     TMemoryStream plates;
-    m.Tanzaku.SaveToStream(plates);
+    Building.Tanzaku.SaveToStream(plates);
     out += plates.Bytes();
     return out;
 }
 
-void ReadKanaDataBytes(const std::string& bytes, Integer& Version) {
+void ReadKanaDataBytes(BuildingModel& Building, const std::string& bytes, Integer& Version) {
     Version = 0;
     if (bytes.size() < cDataFileHeaderSize) Damaged();
     TDataFileHeaderInfo info;
@@ -493,12 +492,11 @@ void ReadKanaDataBytes(const std::string& bytes, Integer& Version) {
 
     // Everything is read into fresh tables first: a damaged file leaves the
     // store as it was.
-    BuildingModel& m = Model();
-    TRecordTable<TAnkBoltRec> ank{m.AnkBolts.Growth()};
-    TRecordTable<THiuchiRec> hiuchi{m.Hiuchi.Growth()};
-    TRecordTable<TKanaRec> kana{m.Kana.Growth()};
-    TRecordTable<TShikuEndRec> shiku{m.ShikuEnds.Growth()};
-    TRecordTable<TBoltRec> bolts{m.Bolts.Growth()};
+    TRecordTable<TAnkBoltRec> ank{Building.AnkBolts.Growth()};
+    TRecordTable<THiuchiRec> hiuchi{Building.Hiuchi.Growth()};
+    TRecordTable<TKanaRec> kana{Building.Kana.Growth()};
+    TRecordTable<TShikuEndRec> shiku{Building.ShikuEnds.Growth()};
+    TRecordTable<TBoltRec> bolts{Building.Bolts.Growth()};
     TList_Tanzaku plates;
 
     TSectionReader s(bytes, cDataFileHeaderSize);
@@ -539,12 +537,12 @@ void ReadKanaDataBytes(const std::string& bytes, Integer& Version) {
         }
     }
 
-    m.AnkBolts = std::move(ank);
-    m.Hiuchi = std::move(hiuchi);
-    m.Kana = std::move(kana);
-    m.ShikuEnds = std::move(shiku);
-    m.Bolts = std::move(bolts);
-    m.Tanzaku.TakeFrom(plates);
+    Building.AnkBolts = std::move(ank);
+    Building.Hiuchi = std::move(hiuchi);
+    Building.Kana = std::move(kana);
+    Building.ShikuEnds = std::move(shiku);
+    Building.Bolts = std::move(bolts);
+    Building.Tanzaku.TakeFrom(plates);
     Version = N;
 }
 
@@ -554,22 +552,21 @@ std::string KanaDataPath() { return IncludeTrailingPathDelimiter(gDataDir) + cKa
 
 }  // namespace
 
-void SaveKanaData() {
+void SaveKanaData(BuildingModel& Building) {
     if (gDataDir.empty()) throw EInOutError("プロジェクトのフォルダが決まっていないため仕口データを保存できません。");
-    SaveFileBytes(KanaDataPath(), BuildKanaDataBytes());
+    SaveFileBytes(KanaDataPath(), BuildKanaDataBytes(Building));
 }
 
-void LoadKanaData(Integer& Version) {
+void LoadKanaData(BuildingModel& Building, Integer& Version) {
     Version = 0;
     if (gDataDir.empty() || !FileExists(KanaDataPath())) {
-        BuildingModel& m = Model();
-        m.AnkBolts.Clear();
-        m.Hiuchi.Clear();
-        m.Kana.Clear();
-        m.ShikuEnds.Clear();
-        m.Bolts.Clear();
-        m.Tanzaku.Clear();
+        Building.AnkBolts.Clear();
+        Building.Hiuchi.Clear();
+        Building.Kana.Clear();
+        Building.ShikuEnds.Clear();
+        Building.Bolts.Clear();
+        Building.Tanzaku.Clear();
         return;
     }
-    ReadKanaDataBytes(LoadFileBytes(KanaDataPath()), Version);
+    ReadKanaDataBytes(Building, LoadFileBytes(KanaDataPath()), Version);
 }

@@ -78,15 +78,15 @@ TPoint2D Along(const TPoint2D& p, Double angle10, Double d) { return Pt_Polar(p,
 
 bool BandMeets(Double lo1, Double hi1, Double lo2, Double hi2) { return HeightRangesOverlap(lo1, hi1, lo2, hi2); }
 
-void LayEdgeMembers(Byte Floor, const TEdgeRun& e, const std::vector<std::pair<TPoint2D, TPoint2D>>& rects,
+void LayEdgeMembers(BuildingModel& Building, Byte Floor, const TEdgeRun& e,
+                    const std::vector<std::pair<TPoint2D, TPoint2D>>& rects,
                     const std::vector<TSegment2D>& joistLines) {
-    BuildingModel& m = Model();
     const TAreaMember& mem = *e.M;
     const Double W = mem.W, C = mem.Clr, bandLo = e.T - mem.H, bandHi = e.T;
     const bool skipSleepers = gEnvSettings.JoistsOnSleepers != 0;
-    const Double floorH = m.LevelHeight(Floor);
+    const Double floorH = Building.LevelHeight(Floor);
     auto entryBand = [&](const TMemberLine& l, Double& lo, Double& hi) {
-        hi = m.LevelHeight(l.Floor) + l.TopHeight;
+        hi = Building.LevelHeight(l.Floor) + l.TopHeight;
         lo = hi - l.Height;
     };
     for (int s : {-1, 1}) {
@@ -103,9 +103,9 @@ void LayEdgeMembers(Byte Floor, const TEdgeRun& e, const std::vector<std::pair<T
             if (between) cand.push_back(c);
         }
         std::vector<TSegment2D> faces;
-        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-            const TColmRec c = m.Columns[i];
-            const Double lo = m.LevelHeight(c.FloorLo) + c.Z1, hi = m.LevelHeight(c.FloorHi) + c.Z2;
+        for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+            const TColmRec c = Building.Columns[i];
+            const Double lo = Building.LevelHeight(c.FloorLo) + c.Z1, hi = Building.LevelHeight(c.FloorHi) + c.Z2;
             if (!BandMeets(lo, hi, bandLo, bandHi) || !AngleMultipleOf(c.Angle, e.R10, 900)) continue;
             const bool par = AngleMultipleOf(c.Angle, e.R10, 1800);
             const Double span = par ? c.Width : c.Depth, dist = (W + (par ? c.Depth : c.Width)) / 2;
@@ -181,7 +181,8 @@ void LayEdgeMembers(Byte Floor, const TEdgeRun& e, const std::vector<std::pair<T
                     bool meets = false;
                     for (const auto& [lo, hi] : rects) meets |= Seg_CrossRect(a, b, lo, hi);
                     if (meets)
-                        PlaceJoist(a, b, mem.Material, mem.WCode, mem.HCode, Floor, W, mem.H, e.T - floorH, C);
+                        PlaceJoist(Building, a, b, mem.Material, mem.WCode, mem.HCode, Floor, W, mem.H, e.T - floorH,
+                                   C);
                 } else {
                     bool crosses = false;
                     for (const TSegment2D& j : joistLines) {
@@ -190,7 +191,8 @@ void LayEdgeMembers(Byte Floor, const TEdgeRun& e, const std::vector<std::pair<T
                                    !Pt_Near(x, j.P1) && !Pt_Near(x, j.P2);
                     }
                     if (crosses)
-                        PlaceJoistLedgers(a, b, mem.Material, e.T - floorH, mem.H, W, Floor, mem.WCode, mem.HCode);
+                        PlaceJoistLedgers(Building, a, b, mem.Material, e.T - floorH, mem.H, W, Floor, mem.WCode,
+                                          mem.HCode);
                 }
             }
         }
@@ -218,7 +220,8 @@ void AreaJoistPositions(Double Lo, Double Hi, Double Origin, Double Pitch, bool 
     for (; x < Hi; x += Pitch) put(x);
 }
 
-void GenerateJoistsInArea(Byte Floor, std::span<const TSegment2D> Rects, const TAreaJoistSettings& S) {
+void GenerateJoistsInArea(BuildingModel& Building, Byte Floor, std::span<const TSegment2D> Rects,
+                          const TAreaJoistSettings& S) {
     std::vector<TSegment2D> lines;
     lines.reserve(20);
     std::vector<Double> pos;
@@ -239,16 +242,16 @@ void GenerateJoistsInArea(Byte Floor, std::span<const TSegment2D> Rects, const T
         }
     }
     const Double joistDir = S.AlongX ? 0 : 900, otherDir = S.AlongX ? 900 : 0;
-    const Double top = Model().LevelHeight(Floor) + S.JoistTop;
+    const Double top = Building.LevelHeight(Floor) + S.JoistTop;
     if (S.Ledgers) {
         const Double t = S.LedgerUnderJoist ? top - S.Joist.H + S.LedgerOffset : top;
-        LayEdgeMembers(Floor, {97, &S.Ledger, t, otherDir, joistDir}, rects, lines);
+        LayEdgeMembers(Building, Floor, {97, &S.Ledger, t, otherDir, joistDir}, rects, lines);
     }
-    const Integer existing = Model().Joists.Count();
+    const Integer existing = Building.Joists.Count();
     for (const TSegment2D& l : lines)
-        PlaceJoistLine(existing, Floor, l.P1, l.P2, S.Joist.Material, S.Joist.WCode, S.Joist.HCode, S.Joist.W,
+        PlaceJoistLine(Building, existing, Floor, l.P1, l.P2, S.Joist.Material, S.Joist.WCode, S.Joist.HCode, S.Joist.W,
                        S.Joist.H, S.JoistTop, S.Joist.Clr, S.JoistKind);
-    if (S.SideJoists) LayEdgeMembers(Floor, {96, &S.SideJoist, top, joistDir, otherDir}, rects, lines);
+    if (S.SideJoists) LayEdgeMembers(Building, Floor, {96, &S.SideJoist, top, joistDir, otherDir}, rects, lines);
 }
 
 void MasterSectionSizes(Integer WCode, Integer HCode, Double& W, Double& H) {
@@ -313,10 +316,9 @@ void StoreAreaJoistSettings(TKerabaAreaRec& R, const TAreaJoistSettings& S, Byte
     R.JoistValues.set(8, static_cast<Double>(SecondH));
 }
 
-void JoistsInArea(Integer Region, bool DeleteOld) {
-    BuildingModel& m = Model();
-    if (Region < 1 || Region > m.KerabaAreas.Count()) return;
-    const TKerabaAreaRec r = m.KerabaAreas[Region];
+void JoistsInArea(BuildingModel& Building, Integer Region, bool DeleteOld) {
+    if (Region < 1 || Region > Building.KerabaAreas.Count()) return;
+    const TKerabaAreaRec r = Building.KerabaAreas[Region];
     const int32_t count = r.PointCount;
     const int32_t last = std::clamp<int32_t>(count, 0, 50);
     std::vector<TPoint2D> outline;
@@ -332,21 +334,21 @@ void JoistsInArea(Integer Region, bool DeleteOld) {
     };
     auto markJoists = [&](int32_t from, bool in) {
         bool any = false;
-        for (int32_t i = from; i <= m.Joists.Count(); ++i) {
-            TJoistRec j = m.Joists[i];
+        for (int32_t i = from; i <= Building.Joists.Count(); ++i) {
+            TJoistRec j = Building.Joists[i];
             j.Mark = inside(j.Line) == in ? 1 : 0;
             any |= j.Mark == 1;
-            m.Joists[i] = j;
+            Building.Joists[i] = j;
         }
         return any;
     };
     auto markLedgers = [&](int32_t from, bool in) {
         bool any = false;
-        for (int32_t i = from; i <= m.JoistLedgers.Count(); ++i) {
-            TJoistLedgerRec l = m.JoistLedgers[i];
+        for (int32_t i = from; i <= Building.JoistLedgers.Count(); ++i) {
+            TJoistLedgerRec l = Building.JoistLedgers[i];
             l.Mark = inside(l.Line) == in ? 1 : 0;
             any |= l.Mark == 1;
-            m.JoistLedgers[i] = l;
+            Building.JoistLedgers[i] = l;
         }
         return any;
     };
@@ -356,11 +358,11 @@ void JoistsInArea(Integer Region, bool DeleteOld) {
         if (markJoists(1, true)) DeleteMarked_Joists(m);
         if (markLedgers(1, true)) DeleteMarked_JoistLedgers(m);
     }
-    const int32_t joists = m.Joists.Count(), ledgers = m.JoistLedgers.Count();
+    const int32_t joists = Building.Joists.Count(), ledgers = Building.JoistLedgers.Count();
     TPoint2D mn{}, mx{};
     Poly_Extent(outline.data(), static_cast<int32_t>(outline.size()), mn, mx);
     const TSegment2D rect[] = {{mn, mx}};
-    GenerateJoistsInArea(static_cast<Byte>(r.Floor), rect, AreaJoistSettingsOf(r));
+    GenerateJoistsInArea(Building, static_cast<Byte>(r.Floor), rect, AreaJoistSettingsOf(r));
     ClearSelect_Joists(m);
     ClearSelect_JoistLedgers(m);
     if (markJoists(joists + 1, false)) DeleteMarked_Joists(m);

@@ -5,6 +5,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // One member kind of the area generator.
 struct TAreaMember {
     Integer Material = 0, WCode = 0, HCode = 0;
@@ -36,7 +38,8 @@ void AreaJoistPositions(Double Lo, Double Hi, Double Origin, Double Pitch, bool 
 
 // Lays the joists of the rectangles (two opposite corners each, at most 20)
 // on floor level Floor.
-void GenerateJoistsInArea(Byte Floor, std::span<const TSegment2D> Rects, const TAreaJoistSettings& S);
+void GenerateJoistsInArea(BuildingModel& Building, Byte Floor, std::span<const TSegment2D> Rects,
+                          const TAreaJoistSettings& S);
 
 struct TKerabaAreaRec;
 
@@ -61,4 +64,4 @@ void StoreAreaJoistSettings(TKerabaAreaRec& R, const TAreaJoistSettings& S, Byte
 // Lays the joists of processing region Region (1-based) again from its
 // stored settings, clipped to its outline; DeleteOld first removes the joists
 // and ledgers whose midpoints lie inside it. An index out of range does nothing.
-void JoistsInArea(Integer Region, bool DeleteOld);
+void JoistsInArea(BuildingModel& Building, Integer Region, bool DeleteOld);

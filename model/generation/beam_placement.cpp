@@ -54,43 +54,41 @@ struct TRange {
     }
 };
 
-std::vector<TBuzaiInfoRec> ListByIndex(const TElementKindSet& kinds) {
+std::vector<TBuzaiInfoRec> ListByIndex(const BuildingModel& Building, const TElementKindSet& kinds) {
     TStringList l;
-    ListElementsOfKindsByMark(kinds, &l, 0);
+    ListElementsOfKindsByMark(Building, kinds, &l, 0);
     std::vector<TBuzaiInfoRec> out;
     for (int i = 0; i < l.Count(); ++i) {
         TBuzaiInfoRec info{};
-        FillMemberInfo(static_cast<Integer>(l.Objects(i)), info);
+        FillMemberInfo(Building, static_cast<Integer>(l.Objects(i)), info);
         info.Index = static_cast<Integer>(l.Objects(i));
         out.push_back(info);
     }
     return out;
 }
 
-void SetColumnMark(Integer ofsIndex, Byte mark) {
-    BuildingModel& m = Model();
+void SetColumnMark(BuildingModel& Building, Integer ofsIndex, Byte mark) {
     if (ofsIndex <= 0) return;
     const int base = OfsBaseOf(ofsIndex);
     const Integer i = ofsIndex - OfsBaseValue(base);
     if (base == kBaseColumn) {
-        TColmRec c = m.Columns[i];
+        TColmRec c = Building.Columns[i];
         c.Mark = mark;
-        m.Columns[i] = c;
+        Building.Columns[i] = c;
     } else if (base == kBaseTuka) {
-        TTukaRec t = m.Tuka[i];
+        TTukaRec t = Building.Tuka[i];
         t.Mark = mark;
-        m.Tuka[i] = t;
+        Building.Tuka[i] = t;
     }
 }
 
-bool StoreyHasRoofMembers(Byte level) {
-    BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
-        TTukaRec t = m.Tuka[i];
+bool StoreyHasRoofMembers(const BuildingModel& Building, Byte level) {
+    for (int32_t i = 1; i <= Building.Tuka.Count(); ++i) {
+        TTukaRec t = Building.Tuka[i];
         if (t.Floor1 == level || t.Floor2 == level) return true;
     }
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
-        TRosuRec r = m.Rosu[i];
+    for (int32_t i = 1; i <= Building.Rosu.Count(); ++i) {
+        TRosuRec r = Building.Rosu[i];
         if (r.Floor == level) return true;
     }
     return false;
@@ -98,23 +96,22 @@ bool StoreyHasRoofMembers(Byte level) {
 
 }  // namespace
 
-Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& StartPt, const TPoint2D& EndPt,
-                  const TPoint2D& RefStart, const TPoint2D& RefEnd, Integer MatCode1, Integer MatCode2,
-                  Integer MatCode3, Byte BeamType, Byte Level, Double Width, Double Depth, Double Height,
-                  Byte Attribute, Integer StartEndCode, Integer EndEndCode) {
-    BuildingModel& m = Model();
+Integer PlaceBeam(BuildingModel& Building, Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& StartPt,
+                  const TPoint2D& EndPt, const TPoint2D& RefStart, const TPoint2D& RefEnd, Integer MatCode1,
+                  Integer MatCode2, Integer MatCode3, Byte BeamType, Byte Level, Double Width, Double Depth,
+                  Double Height, Byte Attribute, Integer StartEndCode, Integer EndEndCode) {
     TElementKindSet colKinds, horKinds;
     for (int k : {1, 15})
         if (Kinds.Contains(k)) colKinds.Include(k);
     for (int k : {2, 88, 89})
         if (Kinds.Contains(k)) horKinds.Include(k);
-    const std::vector<TBuzaiInfoRec> C = ListByIndex(colKinds);
-    const std::vector<TBuzaiInfoRec> Hm = ListByIndex(horKinds);
+    const std::vector<TBuzaiInfoRec> C = ListByIndex(Building, colKinds);
+    const std::vector<TBuzaiInfoRec> Hm = ListByIndex(Building, horKinds);
 
     const Double theta = Pt_Angle(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y);
     const Double th10 = PlacementDirection10(StartPt, EndPt);
     const Double L = Pt_Dist(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y);
-    const Double T = m.LevelHeight(Level) + Height, B = T - Depth, W = Width;
+    const Double T = Building.LevelHeight(Level) + Height, B = T - Depth, W = Width;
     auto local = [&](const TPoint2D& p) { return ToLocalFrame(p, StartPt, theta); };
 
     std::vector<TGap> gaps;
@@ -148,10 +145,10 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
                             if (EqualEps(h.ZBotS, T, kEps) && Pt_OnSegment(*inside, h.P1, h.P2)) carried = true;
                 }
                 if (headFixed || carried) cut = true;
-                else SetColumnMark(c.Index, 1);
+                else SetColumnMark(Building, c.Index, 1);
             } else if (LessEqEps(B, F, kEps) && LessEps(F, T, kEps)) {
                 if (footFixed) cut = true;
-                else SetColumnMark(c.Index, 2);
+                else SetColumnMark(Building, c.Index, 2);
             } else if (LessEps(F, T, kEps) && LessEqEps(T, Hc, kEps)) {
                 cut = true;
                 const TPoint2D r = local(c.RefPoint);
@@ -159,7 +156,7 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
                 const bool through = c.SubType == 0 && c.FloorE != Level;
                 if (inSpan && !headFixed && !through) {
                     cut = false;
-                    SetColumnMark(c.Index, 1);
+                    SetColumnMark(Building, c.Index, 1);
                 }
             }
             if (!cut || !AngleMultipleOf(c.Angle, th10, 900)) continue;
@@ -176,9 +173,9 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
         for (const TBuzaiInfoRec& c : C) {
             if (!nearLine(c)) continue;
             if (EqualEps(c.ZTopE, B, kEps)) {
-                if (c.PostByte2 == 0) SetColumnMark(c.Index, 1);
+                if (c.PostByte2 == 0) SetColumnMark(Building, c.Index, 1);
             } else if (EqualEps(c.ZTopS, T, kEps)) {
-                if (c.PostByte1 == 0) SetColumnMark(c.Index, 2);
+                if (c.PostByte1 == 0) SetColumnMark(Building, c.Index, 2);
             }
         }
     }
@@ -253,13 +250,13 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
 
     // The roof members of the storey follow a new beam: refuse the whole beam
     // before the first record when nobody can update them.
-    const bool roofUpdate = KindCode == kKindBeam && !pieces.empty() && StoreyHasRoofMembers(Level);
+    const bool roofUpdate = KindCode == kKindBeam && !pieces.empty() && StoreyHasRoofMembers(Building, Level);
     IModelRoofEngine* roof = nullptr;
     if (roofUpdate) {
         try {
             roof = &ModelRoofEngine();
         } catch (const EServiceNotAvailable&) {
-            for (const TBuzaiInfoRec& c : C) SetColumnMark(c.Index, 0);
+            for (const TBuzaiInfoRec& c : C) SetColumnMark(Building, c.Index, 0);
             throw;
         }
     }
@@ -283,7 +280,7 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
             r.Finish = Attribute;
             r.Line = {p.A, p.B};
             r.Line2 = {p.RA, p.RB};
-            AddBeam(r, static_cast<Byte>(StartEndCode), static_cast<Byte>(EndEndCode));
+            AddBeam(Building, r, static_cast<Byte>(StartEndCode), static_cast<Byte>(EndEndCode));
         } else {
             TSillRec r{};
             r.MatCode1 = MatCode1;
@@ -294,8 +291,8 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
             r.Z = Height;
             r.Line = {p.A, p.B};
             r.Line2 = {p.RA, p.RB};
-            if (KindCode == kKindSill) AddSill(r);
-            else AddSleeper(r, static_cast<Byte>(StartEndCode), static_cast<Byte>(EndEndCode));
+            if (KindCode == kKindSill) AddSill(Building, r);
+            else AddSleeper(Building, r, static_cast<Byte>(StartEndCode), static_cast<Byte>(EndEndCode));
         }
         ++count;
     }

@@ -12,7 +12,7 @@
 // their heights recomputed. Returns the number of pieces appended. Raises
 // EServiceNotAvailable, before anything is appended, when a beam would need
 // the roof engine and none is installed.
-Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& StartPt, const TPoint2D& EndPt,
-                  const TPoint2D& RefStart, const TPoint2D& RefEnd, Integer MatCode1, Integer MatCode2,
-                  Integer MatCode3, Byte BeamType, Byte Level, Double Width, Double Depth, Double Height,
-                  Byte Attribute, Integer StartEndCode, Integer EndEndCode);
+Integer PlaceBeam(BuildingModel& Building, Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& StartPt,
+                  const TPoint2D& EndPt, const TPoint2D& RefStart, const TPoint2D& RefEnd, Integer MatCode1,
+                  Integer MatCode2, Integer MatCode3, Byte BeamType, Byte Level, Double Width, Double Depth,
+                  Double Height, Byte Attribute, Integer StartEndCode, Integer EndEndCode);

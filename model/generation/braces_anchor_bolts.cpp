@@ -151,29 +151,18 @@ void BuildHiuchiShape(const BuildingModel& Building, Integer Index, Double F, Do
     Line[1] = e1;
 }
 
-void BuildHiuchiShape(Integer Index, Double F, Double G, Integer& Count, std::span<TPoint2D> Points,
-                      std::span<TPoint2D> Line, THiuchiEndData& EndData, Integer* MemberA, Integer* MemberB) {
-    BuildHiuchiShape(Model(), Index, F, G, Count, Points, Line, EndData, MemberA, MemberB);
-}
-
 void BuildHiuchiShapeSimple(const BuildingModel& Building, Integer Index, Double F, Double G, Integer& Count,
                             std::span<TPoint2D> Points, std::span<TPoint2D> Line) {
     THiuchiEndData discard;
     BuildHiuchiShape(Building, Index, F, G, Count, Points, Line, discard);
 }
 
-void BuildHiuchiShapeSimple(Integer Index, Double F, Double G, Integer& Count, std::span<TPoint2D> Points,
-                            std::span<TPoint2D> Line) {
-    BuildHiuchiShapeSimple(Model(), Index, F, G, Count, Points, Line);
-}
-
-void AddAnkBolt(Integer Owner, const TPoint2D& Position, Integer TypeCode, Double Washer, Double Embedment,
-                Byte Hook) {
-    BuildingModel& m = Model();
-    m.AnkBolts.ReserveNext();  // a failure here leaves the table and the counter as they were
+void AddAnkBolt(BuildingModel& Building, Integer Owner, const TPoint2D& Position, Integer TypeCode, Double Washer,
+                Double Embedment, Byte Hook) {
+    Building.AnkBolts.ReserveNext();  // a failure here leaves the table and the counter as they were
     TAnkBoltRec r{};
     r.Owner = Owner;
-    r.ID = m.FixID.NewID(103);
+    r.ID = Building.FixID.NewID(103);
     r.Mark = 0;
     r.Flags = 0;
     r.TypeCode = TypeCode;
@@ -182,11 +171,11 @@ void AddAnkBolt(Integer Owner, const TPoint2D& Position, Integer TypeCode, Doubl
     r.Hook = Hook;
     r.X = Position.X;
     r.Y = Position.Y;
-    m.AnkBolts.Append(r);
+    Building.AnkBolts.Append(r);
 }
 
-Integer FindAnkBoltNear(const TPoint2D& Point, Double MaxDist) {
-    const auto& t = Model().AnkBolts;
+Integer FindAnkBoltNear(const BuildingModel& Building, const TPoint2D& Point, Double MaxDist) {
+    const auto& t = Building.AnkBolts;
     Double best = MaxDist;
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -201,8 +190,8 @@ Integer FindAnkBoltNear(const TPoint2D& Point, Double MaxDist) {
     return result;
 }
 
-Integer FindHiuchiNear(const TPoint2D& Point, Double MaxDist) {
-    const auto& t = Model().Hiuchi;
+Integer FindHiuchiNear(const BuildingModel& Building, const TPoint2D& Point, Double MaxDist) {
+    const auto& t = Building.Hiuchi;
     Double best = MaxDist;
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {

@@ -34,17 +34,11 @@ void BuildHiuchiShape(const BuildingModel& Building, Integer Index, Double F, Do
                       Integer* MemberA = nullptr, Integer* MemberB = nullptr);
 void BuildHiuchiShapeSimple(const BuildingModel& Building, Integer Index, Double F, Double G, Integer& Count,
                             std::span<TPoint2D> Points, std::span<TPoint2D> Line);
-// The same in the open building.
-void BuildHiuchiShape(Integer Index, Double F, Double G, Integer& Count, std::span<TPoint2D> Points,
-                      std::span<TPoint2D> Line, THiuchiEndData& EndData, Integer* MemberA = nullptr,
-                      Integer* MemberB = nullptr);
-void BuildHiuchiShapeSimple(Integer Index, Double F, Double G, Integer& Count, std::span<TPoint2D> Points,
-                            std::span<TPoint2D> Line);
 
-void AddAnkBolt(Integer Owner, const TPoint2D& Position, Integer TypeCode, Double Washer, Double Embedment,
-                Byte Hook);
+void AddAnkBolt(BuildingModel& Building, Integer Owner, const TPoint2D& Position, Integer TypeCode, Double Washer,
+                Double Embedment, Byte Hook);
 
 // 1-based index of the nearest displayed record clearly nearer than MaxDist;
 // 0 when none. Ties keep the earlier record.
-Integer FindAnkBoltNear(const TPoint2D& Point, Double MaxDist);
-Integer FindHiuchiNear(const TPoint2D& Point, Double MaxDist);
+Integer FindAnkBoltNear(const BuildingModel& Building, const TPoint2D& Point, Double MaxDist);
+Integer FindHiuchiNear(const BuildingModel& Building, const TPoint2D& Point, Double MaxDist);

@@ -92,7 +92,8 @@ void Subtract(std::vector<TRange>& Keep, const TRange& Cut) {
     Keep = out;
 }
 
-void AddOne(const TFramingMember& M, const TPoint2D& P1, const TPoint2D& P2, Double Bottom, Double Top) {
+void AddOne(BuildingModel& Building, const TFramingMember& M, const TPoint2D& P1, const TPoint2D& P2, Double Bottom,
+            Double Top) {
     THagaraRec r{};
     r.FrameKind = M.Kind;
     r.SubKind = M.SubKind;
@@ -108,7 +109,7 @@ void AddOne(const TFramingMember& M, const TPoint2D& P1, const TPoint2D& P2, Dou
     r.Angle = M.Angle;
     r.P1 = P2;  // the second end first
     r.P2 = P1;
-    AddHagara(r, false, false, false, false);
+    AddHagara(Building, r, false, false, false, false);
 }
 
 }  // namespace
@@ -136,13 +137,12 @@ void SplitLineByLength(const TPoint2D& P1, const TPoint2D& P2, std::vector<TSegm
     }
 }
 
-void HagaraFromLines(const TFramingMember& M, const TPoint2D& P1, const TPoint2D& P2) {
-    const BuildingModel& m = Model();
-    const Double base = m.LevelHeight(M.Storey);
+void HagaraFromLines(BuildingModel& Building, const TFramingMember& M, const TPoint2D& P1, const TPoint2D& P2) {
+    const Double base = Building.LevelHeight(M.Storey);
     Double top = base + M.Top, bottom = base + M.Bottom;
     if (EqualEps(P1.X, P2.X, kEps) && EqualEps(P1.Y, P2.Y, kEps)) {
         if (M.Clip && !PointStrictlyInside(*M.Clip, P1)) return;
-        AddOne(M, P1, P2, M.Bottom, M.Top);
+        AddOne(Building, M, P1, P2, M.Bottom, M.Top);
         return;
     }
     std::vector<TRange> keep = M.Clip ? InsideRanges(*M.Clip, P1, P2) : std::vector<TRange>{{0, 1}};
@@ -156,24 +156,24 @@ void HagaraFromLines(const TFramingMember& M, const TPoint2D& P1, const TPoint2D
             Subtract(keep, r);
     };
     if (M.ObstacleKinds.Contains(1))
-        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-            const TColmRec c = m.Columns[i];
-            if (!overlaps(m.LevelHeight(c.FloorLo) + c.Z1, m.LevelHeight(c.FloorHi) + c.Z2)) continue;
+        for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+            const TColmRec c = Building.Columns[i];
+            if (!overlaps(Building.LevelHeight(c.FloorLo) + c.Z1, Building.LevelHeight(c.FloorHi) + c.Z2)) continue;
             const Double a = c.Angle * 3.14159265358979323846 / 1800;
             TRange r;
             if (RectRange(c.Pos, std::cos(a), std::sin(a), c.Width / 2, c.Depth / 2, P1, P2, r)) Subtract(keep, r);
         }
     if (M.ObstacleKinds.Contains(3))
-        for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
-            const TWallRec w = m.Walls[i];
+        for (int32_t i = 1; i <= Building.Walls.Count(); ++i) {
+            const TWallRec w = Building.Walls[i];
             if (w.FloorLo > 6 || w.FloorHi > 6) continue;
-            if (!overlaps(m.LevelHeight(w.FloorLo) + w.Z1, m.LevelHeight(w.FloorHi) + w.Z2)) continue;
+            if (!overlaps(Building.LevelHeight(w.FloorLo) + w.Z1, Building.LevelHeight(w.FloorHi) + w.Z2)) continue;
             cutLine(w.P1, w.P2, w.Thickness);
         }
     if (M.ObstacleKinds.Contains(2))
-        for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-            const TBeamRec b = m.Beams[i];
-            const Double bt = m.LevelHeight(b.Floor) + b.Z, bb = bt - b.Depth;
+        for (int32_t i = 1; i <= Building.Beams.Count(); ++i) {
+            const TBeamRec b = Building.Beams[i];
+            const Double bt = Building.LevelHeight(b.Floor) + b.Z, bb = bt - b.Depth;
             if (!overlaps(bb, bt)) continue;
             TRange r;
             const TPoint2D a = b.Line.P1, e = b.Line.P2;
@@ -193,22 +193,22 @@ void HagaraFromLines(const TFramingMember& M, const TPoint2D& P1, const TPoint2D
                 Subtract(keep, r);
             }
         }
-    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
-        const THagaraRec h = m.Hagara[i];
+    for (int32_t i = 1; i <= Building.Hagara.Count(); ++i) {
+        const THagaraRec h = Building.Hagara[i];
         if (h.FrameKind >= 32 || (M.ObstacleFraming & (1u << h.FrameKind)) == 0) continue;
-        if (!overlaps(m.LevelHeight(h.FloorLo) + h.Z1, m.LevelHeight(h.FloorHi) + h.Z2)) continue;
+        if (!overlaps(Building.LevelHeight(h.FloorLo) + h.Z1, Building.LevelHeight(h.FloorHi) + h.Z2)) continue;
         cutLine(h.P1, h.P2, h.Width);
     }
     const Double dx = P2.X - P1.X, dy = P2.Y - P1.Y;
     for (const TRange& r : keep) {
         if (r.To - r.From <= 1e-9) continue;
-        AddOne(M, {P1.X + dx * r.From, P1.Y + dy * r.From}, {P1.X + dx * r.To, P1.Y + dy * r.To}, bottom - base,
-               top - base);
+        AddOne(Building, M, {P1.X + dx * r.From, P1.Y + dy * r.From}, {P1.X + dx * r.To, P1.Y + dy * r.To},
+               bottom - base, top - base);
     }
 }
 
-bool LayoutMembersAtPitch(const TFramingMember& M, const TPoint2D& Origin, const TPoint2D& Min, const TPoint2D& Max,
-                          Double Pitch1, Double Pitch2, int Mode) {
+bool LayoutMembersAtPitch(BuildingModel& Building, const TFramingMember& M, const TPoint2D& Origin, const TPoint2D& Min,
+                          const TPoint2D& Max, Double Pitch1, Double Pitch2, int Mode) {
     const Double w = M.Section.Width;
     auto positions = [&](Double o, Double lo, Double hi, Double pitch) {
         std::vector<Double> v;
@@ -224,12 +224,12 @@ bool LayoutMembersAtPitch(const TFramingMember& M, const TPoint2D& Origin, const
     const bool needs1 = Mode != 0, needs2 = Mode != 1;
     if ((needs1 && Pitch1 <= 0) || (needs2 && Pitch2 <= 0)) return false;
     if (Mode == 0) {
-        for (Double x : positions(Origin.X, Min.X, Max.X, Pitch2)) HagaraFromLines(M, {x, Max.Y}, {x, Min.Y});
+        for (Double x : positions(Origin.X, Min.X, Max.X, Pitch2)) HagaraFromLines(Building, M, {x, Max.Y}, {x, Min.Y});
     } else if (Mode == 1) {
-        for (Double y : positions(Origin.Y, Min.Y, Max.Y, Pitch1)) HagaraFromLines(M, {Max.X, y}, {Min.X, y});
+        for (Double y : positions(Origin.Y, Min.Y, Max.Y, Pitch1)) HagaraFromLines(Building, M, {Max.X, y}, {Min.X, y});
     } else {
         for (Double x : positions(Origin.X, Min.X, Max.X, Pitch2))
-            for (Double y : positions(Origin.Y, Min.Y, Max.Y, Pitch1)) HagaraFromLines(M, {x, y}, {x, y});
+            for (Double y : positions(Origin.Y, Min.Y, Max.Y, Pitch1)) HagaraFromLines(Building, M, {x, y}, {x, y});
     }
     return true;
 }
@@ -246,11 +246,10 @@ void KeepLargestFace(const std::vector<std::vector<TPoint2D>>& Faces, std::vecto
     }
 }
 
-void SplitFramingByLength(int32_t From, Double Length) {
-    BuildingModel& m = Model();
-    const int32_t last = m.Hagara.Count();
+void SplitFramingByLength(BuildingModel& Building, int32_t From, Double Length) {
+    const int32_t last = Building.Hagara.Count();
     for (int32_t i = std::max<int32_t>(From, 1); i <= last; ++i) {
-        THagaraRec r = m.Hagara[i];
+        THagaraRec r = Building.Hagara[i];
         if (r.FrameKind != kFrameNobuchi && r.FrameKind != kFrameNobuchiUke && r.FrameKind != kFrameTsurigiUke &&
             r.FrameKind != kFrameTsurigiUkeShiji)
             continue;
@@ -259,15 +258,15 @@ void SplitFramingByLength(int32_t From, Double Length) {
         if (pieces.size() < 2) continue;
         r.P1 = pieces[0].P1;
         r.P2 = pieces[0].P2;
-        m.Hagara[i] = r;
+        Building.Hagara[i] = r;
         for (size_t k = 1; k < pieces.size(); ++k) {
             THagaraRec c = r;
             c.P1 = pieces[k].P1;
             c.P2 = pieces[k].P2;
-            const int32_t at = AddHagara(c, false, false, false, false);
-            THagaraRec added = m.Hagara[at];
+            const int32_t at = AddHagara(Building, c, false, false, false, false);
+            THagaraRec added = Building.Hagara[at];
             added.Flags = r.Flags ^ (1u << 20);
-            m.Hagara[at] = added;
+            Building.Hagara[at] = added;
         }
     }
 }
@@ -342,18 +341,18 @@ Double Turn(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C) {
 }
 
 // Each edge moved onto the inner face of a wall that runs along it.
-std::vector<Double> WallFaceOffsets(const std::vector<TPoint2D>& Ring, Byte Storey, Double Low, Double High) {
-    const BuildingModel& m = Model();
+std::vector<Double> WallFaceOffsets(const BuildingModel& Building, const std::vector<TPoint2D>& Ring, Byte Storey,
+                                    Double Low, Double High) {
     std::vector<Double> off(Ring.size() - 1, 0);
     for (size_t i = 0; i + 1 < Ring.size(); ++i) {
         const TPoint2D a = Ring[i], b = Ring[i + 1];
         const Double len = std::hypot(b.X - a.X, b.Y - a.Y);
         if (len <= 0) continue;
         const Double lx = -(b.Y - a.Y) / len, ly = (b.X - a.X) / len;  // left: inside
-        for (int32_t k = 1; k <= m.Walls.Count(); ++k) {
-            const TWallRec w = m.Walls[k];
+        for (int32_t k = 1; k <= Building.Walls.Count(); ++k) {
+            const TWallRec w = Building.Walls[k];
             if (w.FloorLo > 6 || w.FloorHi > 6) continue;
-            const Double wb = m.LevelHeight(w.FloorLo) + w.Z1, wt = m.LevelHeight(w.FloorHi) + w.Z2;
+            const Double wb = Building.LevelHeight(w.FloorLo) + w.Z1, wt = Building.LevelHeight(w.FloorHi) + w.Z2;
             if (!(wb < High && Low < wt)) continue;
             const Double wl = std::hypot(w.P2.X - w.P1.X, w.P2.Y - w.P1.Y);
             if (wl <= 0) continue;
@@ -383,7 +382,7 @@ void Bounds(const std::vector<TPoint2D>& P, TPoint2D& Min, TPoint2D& Max) {
 
 }  // namespace
 
-bool GeneratePlaneFraming(const TPlaneFramingInput& In) {
+bool GeneratePlaneFraming(BuildingModel& Building, const TPlaneFramingInput& In) {
     // A pitch of 0 would lay members for ever: refuse before anything is added.
     std::string refused;
     auto need = [&](bool Used, Double Pitch, const char* Message) {
@@ -398,8 +397,7 @@ bool GeneratePlaneFraming(const TPlaneFramingInput& In) {
         return false;
     }
     if (In.Polygon.size() < 4) return false;
-    BuildingModel& m = Model();
-    const int32_t first = m.Hagara.Count() + 1;
+    const int32_t first = Building.Hagara.Count() + 1;
 
     TPerimeterRec region{};
     region.RegionKind = In.Joists ? 10 : In.Hangers ? 11 : 9;
@@ -408,19 +406,20 @@ bool GeneratePlaneFraming(const TPlaneFramingInput& In) {
     region.Attr21 = In.D2;
     region.Attr9 = In.Byte1;
     region.Attr12 = In.Byte2;
-    const int32_t at = AddPerimeter(m, region, In.Polygon, {});
-    const Integer host = 45000000 + m.Perimeters[at].ID;
+    const int32_t at = AddPerimeter(Building, region, In.Polygon, {});
+    const Integer host = 45000000 + Building.Perimeters[at].ID;
 
     const Double v = In.Height;
-    const Double storeyHeight = m.LevelHeight(static_cast<Byte>(In.Storey + 1)) - m.LevelHeight(In.Storey);
+    const Double storeyHeight =
+        Building.LevelHeight(static_cast<Byte>(In.Storey + 1)) - Building.LevelHeight(In.Storey);
 
     // Edges along walls are moved onto the walls' inner faces; the region is
     // then shrunk by the inset.
     std::vector<TPoint2D> ring = In.Polygon;
     if (!Point2DEqualEps(ring.front(), ring.back(), 1e-6)) ring.push_back(ring.front());
     if (SignedArea(ring) < 0) std::reverse(ring.begin(), ring.end());
-    ring = Offset(ring, WallFaceOffsets(ring, In.Storey, m.LevelHeight(In.Storey) + v,
-                                        m.LevelHeight(static_cast<Byte>(In.Storey + 1))));
+    ring = Offset(ring, WallFaceOffsets(Building, ring, In.Storey, Building.LevelHeight(In.Storey) + v,
+                                        Building.LevelHeight(static_cast<Byte>(In.Storey + 1))));
     const std::vector<TPoint2D> layout = ring;
     std::vector<TPoint2D> shrunk = ring;
     if (In.Inset != 0) {
@@ -469,7 +468,8 @@ bool GeneratePlaneFraming(const TPlaneFramingInput& In) {
             const Double ix = -uy * ew / 2, iy = ux * ew / 2;  // half the width inwards
             TFramingMember e = member(15, In.EdgeJoist, v, v + In.EdgeJoist.Depth);
             e.SubKind = across ? 2 : 1;
-            HagaraFromLines(e, {a.X + ux * from + ix, a.Y + uy * from + iy}, {a.X + ux * to + ix, a.Y + uy * to + iy});
+            HagaraFromLines(Building, e, {a.X + ux * from + ix, a.Y + uy * from + iy},
+                            {a.X + ux * to + ix, a.Y + uy * to + iy});
         }
         const std::vector<TPoint2D> joistRing = ew > 0 ? LargestFace(Offset(layout, -ew)) : layout;
         TFramingMember j = member(15, In.Joist, v, v + In.Joist.Depth);
@@ -477,12 +477,12 @@ bool GeneratePlaneFraming(const TPlaneFramingInput& In) {
         j.ObstacleKinds = TElementKindSet{3};
         j.ObstacleFraming = 1u << 15;
         const auto pj = pitchFor(dir, In.JoistPitch, In.Oblique == 0 || In.DirB == In.Dir);
-        LayoutMembersAtPitch(j, In.BasePoint, lo, hi, pj.first, pj.second, dir);
+        LayoutMembersAtPitch(Building, j, In.BasePoint, lo, hi, pj.first, pj.second, dir);
         const std::vector<TPoint2D> bearerRing = ew > 0 ? LargestFace(Offset(joistRing, ew)) : layout;
         TFramingMember b = member(16, In.Bearer, v + In.Joist.Depth, v + In.Joist.Depth + In.Bearer.Depth);
         b.Clip = &bearerRing;
         const auto pb = pitchFor(across, In.BearerPitch, In.Oblique == 0 || In.DirB == across);
-        LayoutMembersAtPitch(b, In.BasePoint, lo, hi, pb.first, pb.second, across);
+        LayoutMembersAtPitch(Building, b, In.BasePoint, lo, hi, pb.first, pb.second, across);
     }
     if (In.Hangers) {
         TFramingMember h = member(17, In.Hanger, v + In.Joist.Depth, storeyHeight);
@@ -495,17 +495,17 @@ bool GeneratePlaneFraming(const TPlaneFramingInput& In) {
             if (In.DirB == In.Dir) py = ScaledPitch(In, In.HangerPitch);
             else px = ScaledPitch(In, In.HangerPitch);
         }
-        LayoutMembersAtPitch(h, o, lo, hi, py, px, 2);
+        LayoutMembersAtPitch(Building, h, o, lo, hi, py, px, 2);
         TFramingMember s = member(20, In.SupportBeam, storeyHeight - In.SupportBeam.Depth, storeyHeight);
         s.ObstacleKinds = TElementKindSet{1, 2, 3};
         const auto ps = pitchFor(dir, 2 * In.HangerBearerPitch, In.Oblique == 0 || In.DirB == across);
-        LayoutMembersAtPitch(s, In.BasePoint, lo, hi, ps.first, ps.second, dir);
+        LayoutMembersAtPitch(Building, s, In.BasePoint, lo, hi, ps.first, ps.second, dir);
         TFramingMember hb = member(18, In.HangerBearer, storeyHeight - In.HangerBearer.Depth, storeyHeight);
         hb.ObstacleKinds = TElementKindSet{1, 2, 3};
         hb.ObstacleFraming = 1u << 20;
         const auto ph = pitchFor(across, In.HangerBearerPitch, In.Oblique == 0 || In.DirB == across);
-        LayoutMembersAtPitch(hb, In.BasePoint, lo, hi, ph.first, ph.second, across);
+        LayoutMembersAtPitch(Building, hb, In.BasePoint, lo, hi, ph.first, ph.second, across);
     }
-    if (In.Module > 0) SplitFramingByLength(first, 4 * In.Module);
+    if (In.Module > 0) SplitFramingByLength(Building, first, 4 * In.Module);
     return true;
 }

@@ -7,6 +7,8 @@
 #include "model/tables/element_kinds.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Ceiling underlay framing (天井下地): joists, joist bearers, hangers and the
 // hanger bearers, laid at pitches over a region as THagaraRec members whose
 // owner is the region. Lengths are internal units.
@@ -34,20 +36,20 @@ void SplitLineByLength(const TPoint2D& P1, const TPoint2D& P2, std::vector<TSegm
 
 // The framing members that remain of the line P1-P2 (a point member when
 // P1 = P2) after the clip polygon and the obstacles.
-void HagaraFromLines(const TFramingMember& M, const TPoint2D& P1, const TPoint2D& P2);
+void HagaraFromLines(BuildingModel& Building, const TFramingMember& M, const TPoint2D& P1, const TPoint2D& P2);
 
 // Lines (mode 0 along y, 1 along x) or grid points (any other mode) at the
 // pitches from Origin inside the box [Min, Max]. A pitch of 0 or below lays
 // nothing and returns false (the caller names the pitch).
-bool LayoutMembersAtPitch(const TFramingMember& M, const TPoint2D& Origin, const TPoint2D& Min, const TPoint2D& Max,
-                          Double Pitch1, Double Pitch2, int Mode);
+bool LayoutMembersAtPitch(BuildingModel& Building, const TFramingMember& M, const TPoint2D& Origin, const TPoint2D& Min,
+                          const TPoint2D& Max, Double Pitch1, Double Pitch2, int Mode);
 
 // The points become the face of largest area (the first of equal faces).
 void KeepLargestFace(const std::vector<std::vector<TPoint2D>>& Faces, std::vector<TPoint2D>& Points);
 
 // Cuts every framing member from index From on whose kind is 15, 16, 18 or 20
 // into pieces of at most Length; further pieces are new records.
-void SplitFramingByLength(int32_t From, Double Length);
+void SplitFramingByLength(BuildingModel& Building, int32_t From, Double Length);
 
 // The inputs of one ceiling underlay region.
 struct TPlaneFramingInput {
@@ -69,4 +71,4 @@ struct TPlaneFramingInput {
 // Lays the region's framing and records the region. A pitch of 0 or below
 // that the layout needs is refused before anything is added: the message
 // names it ("野縁の割付ピッチが０です" ...) and the result is false.
-bool GeneratePlaneFraming(const TPlaneFramingInput& In);
+bool GeneratePlaneFraming(BuildingModel& Building, const TPlaneFramingInput& In);

@@ -61,14 +61,14 @@ const TElementKindSet& HorizontalKinds() {
     return k;
 }
 
-std::vector<TBuzaiInfoRec> ListHorizontal(Byte mode) {
+std::vector<TBuzaiInfoRec> ListHorizontal(const BuildingModel& Building, Byte mode) {
     TStringList l;
-    ListElementsOfKinds(HorizontalKinds(), &l, mode);
+    ListElementsOfKinds(Building, HorizontalKinds(), &l, mode);
     std::vector<TBuzaiInfoRec> out;
     out.reserve(static_cast<size_t>(l.Count()));
     for (int i = 0; i < l.Count(); ++i) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(static_cast<Integer>(l.Objects(i)), info);
+        GetMemberInfo(Building, static_cast<Integer>(l.Objects(i)), info);
         out.push_back(info);
     }
     return out;
@@ -145,10 +145,10 @@ bool Overlaps(const TRing& a, const TRing& b) { return Poly_OverlapSingle(a.data
 
 }  // namespace
 
-void PlaceStudByHeights(const TPoint2D& Centre, Double ColumnWidth, Double Foot, Double Head, Double& Lo,
-                        Double& Hi) {
+void PlaceStudByHeights(const BuildingModel& Building, const TPoint2D& Centre, Double ColumnWidth, Double Foot,
+                        Double Head, Double& Lo, Double& Hi) {
     std::vector<TBuzaiInfoRec> list;
-    for (const TBuzaiInfoRec& m : ListHorizontal(3)) {
+    for (const TBuzaiInfoRec& m : ListHorizontal(Building, 3)) {
         TLinePos q = LinePos(Centre, m.P1, m.P2);
         if (q.L == 0) continue;
         if (std::fabs(q.P) < (m.W + ColumnWidth) / 2 && q.T > -ColumnWidth / 2 && q.L - q.T > -ColumnWidth / 2)
@@ -176,20 +176,19 @@ void PlaceStudByHeights(const TPoint2D& Centre, Double ColumnWidth, Double Foot,
     }
 }
 
-Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoint2D& RefPoint, Integer MatCode1,
-                           Integer MatCode2, Integer MatCode3, Double Width, Double Depth, Double Angle,
-                           Byte ColmKind, Byte LowerLevel, Byte UpperLevel, Byte FootFixed, Byte HeadFixed,
-                           Double FootHeight, Double HeadHeight, Byte Attr1, Byte Attr2, Byte Attr3,
+Integer PlaceColumnOrStrut(BuildingModel& Building, Integer TestCount, const TPoint2D& Centre, const TPoint2D& RefPoint,
+                           Integer MatCode1, Integer MatCode2, Integer MatCode3, Double Width, Double Depth,
+                           Double Angle, Byte ColmKind, Byte LowerLevel, Byte UpperLevel, Byte FootFixed,
+                           Byte HeadFixed, Double FootHeight, Double HeadHeight, Byte Attr1, Byte Attr2, Byte Attr3,
                            Integer Attr4, Byte Attr5, Byte Attr6, bool ExtraFlag) {
-    BuildingModel& m = Model();
     const TColumnCut col{Centre, ColumnFootprint(Centre, Width, Depth, Angle), Width, Depth, Angle, RefPoint};
-    Double F = m.LevelHeight(LowerLevel) + FootHeight;
-    Double H = m.LevelHeight(UpperLevel) + HeadHeight;
+    Double F = Building.LevelHeight(LowerLevel) + FootHeight;
+    Double H = Building.LevelHeight(UpperLevel) + HeadHeight;
 
     if (FootFixed == 0) {
         Double full = 0, part = 0;
         bool hasFull = false, hasPart = false;
-        for (const TBuzaiInfoRec& b : ListHorizontal(3)) {
+        for (const TBuzaiInfoRec& b : ListHorizontal(Building, 3)) {
             if (!(LessEqEps(b.ZBotS, F, kEps) && LessEqEps(F, b.ZTopS, kEps))) continue;
             TCarry c = Carries(b, Centre, Width);
             if (c == TCarry::Fully) full = b.ZTopS, hasFull = true;
@@ -202,7 +201,7 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
     if (HeadFixed == 0) {
         bool hasA = false, hasB = false;
         Double aBot = 0, bTop = 0, bBot = 0;
-        for (const TBuzaiInfoRec& b : ListHorizontal(4)) {
+        for (const TBuzaiInfoRec& b : ListHorizontal(Building, 4)) {
             bool inside = LessEqEps(b.ZBotS, H, kEps) && LessEqEps(H, b.ZTopS, kEps);
             bool ok = inside;
             if (!ok) {
@@ -231,9 +230,9 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
     // re-cutting mode (-1) cuts without appending.
     if (TestCount != -1 && !LessEps(F, H, kEps)) return 0;
 
-    for (Integer i = 1; i <= TestCount && i <= m.Columns.Count(); ++i) {
-        TColmRec c = m.Columns[i];
-        Double f = m.LevelHeight(c.FloorLo) + c.Z1, h = m.LevelHeight(c.FloorHi) + c.Z2;
+    for (Integer i = 1; i <= TestCount && i <= Building.Columns.Count(); ++i) {
+        TColmRec c = Building.Columns[i];
+        Double f = Building.LevelHeight(c.FloorLo) + c.Z1, h = Building.LevelHeight(c.FloorHi) + c.Z2;
         if (!HeightRangesOverlap(f, h, F, H)) continue;
         TRing other = ColumnFootprint(c.Pos, c.Width, c.Depth, c.Angle);
         if (Poly_Overlap(other.data(), 5, col.Foot.data(), 5) != 0) {
@@ -241,9 +240,9 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
             return 0;
         }
     }
-    for (Integer i = 1; i <= m.Tuka.Count(); ++i) {
-        TTukaRec t = m.Tuka[i];
-        Double f = m.LevelHeight(t.Floor1) + t.Z1, h = m.LevelHeight(t.Floor2) + t.Z2;
+    for (Integer i = 1; i <= Building.Tuka.Count(); ++i) {
+        TTukaRec t = Building.Tuka[i];
+        Double f = Building.LevelHeight(t.Floor1) + t.Z1, h = Building.LevelHeight(t.Floor2) + t.Z2;
         if (!HeightRangesOverlap(f, h, F, H)) continue;
         TRing other = ColumnFootprint(t.Pos, t.Width, t.Depth, t.Angle);
         if (Overlaps(other, col.Foot)) {
@@ -257,7 +256,7 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
         for (Integer i = 1; i <= n && i <= table.Count(); ++i) {
             TSillRec r = table[i];
             if (!Overlaps(LineFootprint(r.Line.P1, r.Line.P2, r.Width), col.Foot)) continue;
-            Double top = m.LevelHeight(1) + r.Z, bot = top - r.Depth;
+            Double top = Building.LevelHeight(1) + r.Z, bot = top - r.Depth;
             bool footBelow = LessEps(F, bot, kEps) || (FootFixed != 0 && LessEps(F, top, kEps));
             if (!(footBelow && GreaterEps(H, top, kEps))) continue;
             bool write = false;
@@ -270,33 +269,39 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
         if (LessEqEps(bot, F, kEps) && LessEps(F, top, kEps)) return FootFixed != 0;
         return LessEps(F, top, kEps) && LessEqEps(top, H, kEps);
     };
-    sillPass(m.Sills, kBaseSill);
-    sillPass(m.Sleepers, kBaseSleeper);
+    sillPass(Building.Sills, kBaseSill);
+    sillPass(Building.Sleepers, kBaseSleeper);
     {
-        Integer n = m.Beams.Count();
-        for (Integer i = 1; i <= n && i <= m.Beams.Count(); ++i) {
-            TBeamRec r = m.Beams[i];
+        Integer n = Building.Beams.Count();
+        for (Integer i = 1; i <= n && i <= Building.Beams.Count(); ++i) {
+            TBeamRec r = Building.Beams[i];
             if (!Overlaps(LineFootprint(r.Line.P1, r.Line.P2, r.Width), col.Foot)) continue;
-            Double top = m.LevelHeight(r.Floor) + r.Z;
+            Double top = Building.LevelHeight(r.Floor) + r.Z;
             if (!horizontalCut(top - r.Depth, top)) continue;
             bool write = false;
             CutLineMember(col, r, OfsBaseValue(kBaseBeam) + i, write);
-            if (write) m.Beams[i] = r;
+            if (write) Building.Beams[i] = r;
         }
     }
     {
-        Integer n = m.Rosu.Count();
-        for (Integer i = 1; i <= n && i <= m.Rosu.Count(); ++i) {
-            TRosuRec r = m.Rosu[i];
+        Integer n = Building.Rosu.Count();
+        for (Integer i = 1; i <= n && i <= Building.Rosu.Count(); ++i) {
+            TRosuRec r = Building.Rosu[i];
             if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
             if (!Overlaps(LineFootprint(r.P1, r.P2, r.Width), col.Foot)) continue;
-            Double top = m.LevelHeight(r.Floor) + r.Z1;
+            Double top = Building.LevelHeight(r.Floor) + r.Z1;
             if (!horizontalCut(top - r.Depth, top)) continue;
             TPoint2D lo{}, hi{};
             switch (CoverOf(col, r.P1, r.P2, lo, hi)) {
                 case TCover::None: break;
-                case TCover::Start: r.P1 = hi; m.Rosu[i] = r; break;
-                case TCover::End: r.P2 = lo; m.Rosu[i] = r; break;
+                case TCover::Start:
+                    r.P1 = hi;
+                    Building.Rosu[i] = r;
+                    break;
+                case TCover::End:
+                    r.P2 = lo;
+                    Building.Rosu[i] = r;
+                    break;
                 case TCover::Middle:
                     DivideMemberAt(m, OfsBaseValue(kBaseRosu) + i, lo, hi, RefPoint, r.Width, false);
                     break;
@@ -305,13 +310,13 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
     }
 
     Double lo = F, hi = H;
-    PlaceStudByHeights(Centre, Width, F, H, lo, hi);
+    PlaceStudByHeights(Building, Centre, Width, F, H, lo, hi);
     {
-        const Integer n = m.Walls.Count();
-        for (Integer i = 1; i <= n && i <= m.Walls.Count(); ++i) {
-            TWallRec w = m.Walls[i];
+        const Integer n = Building.Walls.Count();
+        for (Integer i = 1; i <= n && i <= Building.Walls.Count(); ++i) {
+            TWallRec w = Building.Walls[i];
             if (Poly_Overlap(LineFootprint(w.P1, w.P2, w.Thickness).data(), 5, col.Foot.data(), 5) == 0) continue;
-            const Double bottom = m.LevelHeight(w.FloorLo) + w.Z1, top = m.LevelHeight(w.FloorHi) + w.Z2;
+            const Double bottom = Building.LevelHeight(w.FloorLo) + w.Z1, top = Building.LevelHeight(w.FloorHi) + w.Z2;
             if (!(lo <= bottom && top <= hi)) continue;
             TPoint2D faceLo{}, faceHi{};
             const TCover cover = CoverOf(col, w.P1, w.P2, faceLo, faceHi);
@@ -322,11 +327,11 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
                 continue;
             }
             // The far piece is a new wall with every attribute of the old one.
-            const int32_t k = AddWall(w, 0, false, {});
+            const int32_t k = AddWall(Building, w, 0, false, {});
             TWallRec far = w;
-            far.ID = m.Walls[k].ID;
+            far.ID = Building.Walls[k].ID;
             far.P1 = faceHi;
-            m.Walls[k] = far;
+            Building.Walls[k] = far;
             w.P2 = faceLo;
             const std::array<TWallRec, 2> images{w, far};
             InsertWalls(m, w.ID, images, 0);
@@ -343,8 +348,8 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
     r.Width = Width;
     r.Depth = Depth;
     r.Angle = Angle;
-    r.Z1 = F - m.LevelHeight(LowerLevel);
-    r.Z2 = H - m.LevelHeight(UpperLevel);
+    r.Z1 = F - Building.LevelHeight(LowerLevel);
+    r.Z2 = H - Building.LevelHeight(UpperLevel);
     r.FloorLo = LowerLevel;
     r.FloorHi = UpperLevel;
     r.HeadFlag = HeadFixed;
@@ -358,22 +363,22 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
     r.Attr151 = Attr6;
     r.Pos = Centre;
     r.RefPoint = RefPoint;
-    AddColm(r, ExtraFlag);
-    Integer index = m.Columns.Count();
+    AddColm(Building, r, ExtraFlag);
+    Integer index = Building.Columns.Count();
 
-    for (Integer i = 1; i <= m.Floors.Count(); ++i) {
-        TFlplRec f = m.Floors[i];
+    for (Integer i = 1; i <= Building.Floors.Count(); ++i) {
+        TFlplRec f = Building.Floors[i];
         f.Mark = 0;
-        m.Floors[i] = f;
+        Building.Floors[i] = f;
     }
     FloorCutoutsPass(m, kKindColumn, index);
     DeleteMarked_FloorsDefault(m);
     return index;
 }
 
-Integer PlaceColumnLike(const TColmRec& C, const TPoint2D& Centre, bool ExtraFlag) {
-    return PlaceColumnOrStrut(Model().Columns.Count(), Centre, C.RefPoint, C.MatCode1, C.MatCode2, C.MatCode3,
-                              C.Width, C.Depth, C.Angle, C.ColmType, C.FloorLo, C.FloorHi, C.PostByte131,
-                              C.HeadFlag, C.Z1, C.Z2, C.Finish, C.Attr132, C.Attr133,
-                              static_cast<Integer>(C.Exposure), C.Attr150, C.Attr151, ExtraFlag);
+Integer PlaceColumnLike(BuildingModel& Building, const TColmRec& C, const TPoint2D& Centre, bool ExtraFlag) {
+    return PlaceColumnOrStrut(Building, Building.Columns.Count(), Centre, C.RefPoint, C.MatCode1, C.MatCode2,
+                              C.MatCode3, C.Width, C.Depth, C.Angle, C.ColmType, C.FloorLo, C.FloorHi, C.PostByte131,
+                              C.HeadFlag, C.Z1, C.Z2, C.Finish, C.Attr132, C.Attr133, static_cast<Integer>(C.Exposure),
+                              C.Attr150, C.Attr151, ExtraFlag);
 }

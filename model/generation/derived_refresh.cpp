@@ -35,11 +35,12 @@ THeadTieEndCodes& HeadTieHook() {
     return fn;
 }
 
-std::vector<TBuzaiInfoRec> MembersOfKinds(std::initializer_list<int> kinds) {
+std::vector<TBuzaiInfoRec> MembersOfKinds(const BuildingModel& Building, std::initializer_list<int> kinds) {
     TStringList list;
-    ListElementsOfKindsByMark(TElementKindSet(kinds), &list, 0);
+    ListElementsOfKindsByMark(Building, TElementKindSet(kinds), &list, 0);
     std::vector<TBuzaiInfoRec> out(static_cast<size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) FillMemberInfo(static_cast<Integer>(list.Objects(i)), out[size_t(i)]);
+    for (int i = 0; i < list.Count(); ++i)
+        FillMemberInfo(Building, static_cast<Integer>(list.Objects(i)), out[size_t(i)]);
     return out;
 }
 
@@ -84,12 +85,11 @@ void SetHeadTieEndCodes(THeadTieEndCodes fn) {
     HeadTieHook() = std::move(fn);
 }
 
-void RecalcWallFramingHeights() {
+void RecalcWallFramingHeights(BuildingModel& Building) {
     if (!HeadTieHook()) throw EAssertionFailed("頭つなぎの端部コードを求める処理が組み込まれていません。");
-    BuildingModel& m = Model();
-    auto& hagara = m.Hagara;
-    std::vector<TBuzaiInfoRec> horizontal = MembersOfKinds({2, 17, 18, 88, 89});
-    const std::vector<TBuzaiInfoRec> vertical = MembersOfKinds({1, 15});
+    auto& hagara = Building.Hagara;
+    std::vector<TBuzaiInfoRec> horizontal = MembersOfKinds(Building, {2, 17, 18, 88, 89});
+    const std::vector<TBuzaiInfoRec> vertical = MembersOfKinds(Building, {1, 15});
 
     // The stored codes: the head ties' go to the end-code rule, which may keep them.
     std::vector<THagaraEndRec> stored(static_cast<size_t>(hagara.Count()) + 1, THagaraEndRec{-1, -1});
@@ -100,10 +100,10 @@ void RecalcWallFramingHeights() {
     }
 
     bool anyMarked = false;
-    for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
-        const TWallRec wall = m.Walls[w];
-        const Double wb = m.LevelHeight(wall.FloorLo) + wall.Z1;
-        const Double wt = m.LevelHeight(wall.FloorHi) + wall.Z2;
+    for (int32_t w = 1; w <= Building.Walls.Count(); ++w) {
+        const TWallRec wall = Building.Walls[w];
+        const Double wb = Building.LevelHeight(wall.FloorLo) + wall.Z1;
+        const Double wt = Building.LevelHeight(wall.FloorHi) + wall.Z2;
         THeadTieMemo memo;
         std::vector<int32_t> own;
         for (int32_t i = 1; i <= hagara.Count(); ++i)
@@ -114,7 +114,7 @@ void RecalcWallFramingHeights() {
 
         for (int32_t i : own) {
             THagaraRec r = hagara[i];
-            TFraming f{m, r};
+            TFraming f{Building, r};
             const Byte kind = r.FrameKind, sub = r.SubKind;
             const TPoint2D p1 = r.P1, p2 = r.P2;
             if (kind == kFrameMabashira || kind == kFrameKirizumaMabashira) {
@@ -126,12 +126,12 @@ void RecalcWallFramingHeights() {
             } else if (kind == kFrameMabashiraUke) {
                 std::array<TPoint2D, 5> ring{};
                 MemberOutline(p1, p2, r.Width, ring, 0, 0);
-                for (int32_t k = 1; k <= m.Floors.Count(); ++k) {
-                    const TFlplRec fl = m.Floors[k];
-                    const Double floorBottom = m.LevelHeight(fl.Floor) + fl.Z;
+                for (int32_t k = 1; k <= Building.Floors.Count(); ++k) {
+                    const TFlplRec fl = Building.Floors[k];
+                    const Double floorBottom = Building.LevelHeight(fl.Floor) + fl.Z;
                     const Double floorTop = floorBottom + fl.Thickness;
                     if (LessEps(wb + 10000, floorBottom, kEps) || LessEps(floorTop, wb, kEps)) continue;
-                    const TFlplShapeRec& shape = m.Floors.Par(k);
+                    const TFlplShapeRec& shape = Building.Floors.Par(k);
                     std::array<TPoint2D, 60> outline{};
                     const int n = std::clamp<int>(shape.PointCount, 0, 60);
                     for (int j = 0; j < n; ++j) outline[size_t(j)] = shape.Outline.get(size_t(j));
@@ -166,14 +166,14 @@ void RecalcWallFramingHeights() {
                 if (hagara[j].FrameKind == bearerKind && SpanHolds(hagara[j], p)) return j;
             return 0;
         };
-        auto lowerBearerTop = [&](int32_t j) { return m.LevelHeight(hagara[j].FloorLo) + hagara[j].Z1; };
+        auto lowerBearerTop = [&](int32_t j) { return Building.LevelHeight(hagara[j].FloorLo) + hagara[j].Z1; };
         auto upperBearerBottom = [&](int32_t j) {
-            return m.LevelHeight(hagara[j].FloorHi) + hagara[j].Z1 - hagara[j].Depth;
+            return Building.LevelHeight(hagara[j].FloorHi) + hagara[j].Z1 - hagara[j].Depth;
         };
 
         for (int32_t i : own) {
             THagaraRec r = hagara[i];
-            TFraming f{m, r};
+            TFraming f{Building, r};
             const Byte kind = r.FrameKind, sub = r.SubKind;
             const TPoint2D p1 = r.P1;
             if (kind == kFrameMabashira || kind == kFrameKirizumaMabashira) {
@@ -203,11 +203,11 @@ void RecalcWallFramingHeights() {
             if (kind == kFrameMabashira && InSet(sub, {0, 1, 3, 7, 8}))
                 if (int32_t j = firstBearer(8, p1)) f.StoreEnd(upperBearerBottom(j));
             if (kind == kFrameHodate) {
-                if (FindWallFramingOfKind(wall.ID, 2) == 0) {
+                if (FindWallFramingOfKind(Building, wall.ID, 2) == 0) {
                     int32_t j = firstBearer(4, p1);
                     f.StoreStart(j ? lowerBearerTop(j) : wb);
                 }
-                if (FindWallFramingOfKind(wall.ID, 1) == 0)
+                if (FindWallFramingOfKind(Building, wall.ID, 1) == 0)
                     if (int32_t j = firstBearer(8, p1)) f.StoreEnd(upperBearerBottom(j));
             }
             hagara[i] = r;
@@ -215,7 +215,7 @@ void RecalcWallFramingHeights() {
 
         for (int32_t i : own) {
             THagaraRec r = hagara[i];
-            TFraming f{m, r};
+            TFraming f{Building, r};
             const TPoint2D p1 = r.P1, p2 = r.P2;
             if (EqualEps(p1.X, p2.X, kEps) && EqualEps(p1.Y, p2.Y, kEps) && LessEqEps(f.Top(), f.Bottom(), kEps)) {
                 r.Flags = r.Flags | kFlagMarked;
@@ -237,7 +237,7 @@ void RecalcWallFramingHeights() {
     for (int32_t i = 1; i <= hagara.Count(); ++i) {
         THagaraRec r = hagara[i];
         if (r.FrameKind != kFrameAtamaTsunagi) continue;
-        TFraming f{m, r};
+        TFraming f{Building, r};
         const THagaraEndRec was = tieNo < headTieCodes.size() ? headTieCodes[tieNo] : THagaraEndRec{-1, -1};
         ++tieNo;
         Integer c1 = was.Code1, c2 = was.Code2;
@@ -267,15 +267,15 @@ TAboveBelow FindMembersAboveBelow(std::span<const TBuzaiInfoRec> Members, Intege
     return r;
 }
 
-Integer FindWallFramingOfKind(Integer WallID, Byte Kind) {
-    const auto& t = Model().Hagara;
+Integer FindWallFramingOfKind(const BuildingModel& Building, Integer WallID, Byte Kind) {
+    const auto& t = Building.Hagara;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].WallID == WallID && t[i].FrameKind == Kind) return i;
     return 0;
 }
 
-void EnsureStoreyLevelRecords(Byte StoreyCount) {
-    auto& grids = Model().Grids;
+void EnsureStoreyLevelRecords(BuildingModel& Building, Byte StoreyCount) {
+    auto& grids = Building.Grids;
     int32_t count = 0;
     for (int32_t i = 1; i <= grids.Count(); ++i)
         if (grids[i].Kind == kLevelKindStorey) ++count;

@@ -37,14 +37,14 @@ void SetHeadTieEndCodes(THeadTieEndCodes fn);
 // members around them, deletes vertical members left without height and
 // rewrites every framing member's end codes (head ties by their ends, gable
 // studs lowered under a beam 0 at the top, all others -1).
-void RecalcWallFramingHeights();
+void RecalcWallFramingHeights(BuildingModel& Building);
 
 // 1-based index of the first wall framing member of the wall with that kind;
 // 0 when none.
-Integer FindWallFramingOfKind(Integer WallID, Byte Kind);
+Integer FindWallFramingOfKind(const BuildingModel& Building, Integer WallID, Byte Kind);
 
 // One storey level record (kind 1) per level 1 .. StoreyCount + 1, named
 // "１階" .. "Ｒ階" unless the user named the level; sorted from the top level
 // down. Nothing changes when the count already fits or StoreyCount is 0.
 // StoreyCount is the building information's (not held by the model).
-void EnsureStoreyLevelRecords(Byte StoreyCount);
+void EnsureStoreyLevelRecords(BuildingModel& Building, Byte StoreyCount);

@@ -34,7 +34,8 @@ Double FirstGridDistance(Double base, Double c, int8_t dir, Double step, bool ha
 
 // The rows layout in a frame where rows run along X; Swapped: the caller's
 // axes are exchanged (the columns layout).
-void Lay(const std::vector<TBoardRect>& rects, const TFloorBoardSpec& spec, bool staggered, bool swapped) {
+void Lay(BuildingModel& Building, const std::vector<TBoardRect>& rects, const TFloorBoardSpec& spec, bool staggered,
+         bool swapped) {
     Double SX = spec.Direction == 2 ? spec.Length : spec.Width;
     Double SY = spec.Direction == 2 ? spec.Width : spec.Length;
     if (!(SX > 0) || !(SY > 0)) return;
@@ -49,7 +50,7 @@ void Lay(const std::vector<TBoardRect>& rects, const TFloorBoardSpec& spec, bool
     }
     std::vector<TBoardRect> frame;
     for (const TBoardRect& r : rects) frame.push_back(swapped ? TBoardRect{Swap(r.C1), Swap(r.C2)} : r);
-    const Integer prevCount = Model().Floors.Count();
+    const Integer prevCount = Building.Floors.Count();
 
     for (size_t k = 0; k < frame.size(); ++k) {
         const TBoardRect& r = frame[k];
@@ -86,7 +87,7 @@ void Lay(const std::vector<TBoardRect>& rects, const TFloorBoardSpec& spec, bool
                         f1 = Swap(f1);
                         f2 = Swap(f2);
                     }
-                    PlaceFloorPanelRect(prevCount, mn, mx, dirCode, spec, f1, f2);
+                    PlaceFloorPanelRect(Building, prevCount, mn, mx, dirCode, spec, f1, f2);
                 }
                 colStart = colEnd;
                 colGrid += P * SX;
@@ -124,9 +125,9 @@ std::array<bool, 4> PanelOuterEdges(const TPoint2D& Min, const TPoint2D& Max, co
     return out;
 }
 
-void PlaceFloorPanelRect(Integer PrevCount, const TPoint2D& ClippedMin, const TPoint2D& ClippedMax,
-                         Byte DirectionCode, const TFloorBoardSpec& Spec, const TPoint2D& FullC1,
-                         const TPoint2D& FullC2) {
+void PlaceFloorPanelRect(BuildingModel& Building, Integer PrevCount, const TPoint2D& ClippedMin,
+                         const TPoint2D& ClippedMax, Byte DirectionCode, const TFloorBoardSpec& Spec,
+                         const TPoint2D& FullC1, const TPoint2D& FullC2) {
     TFloorPanelSpec s;
     // In record order: the thickness code (+14), then the material (+18) and
     // the width and length codes (+22, +26), as the detail, bulk and master
@@ -144,13 +145,15 @@ void PlaceFloorPanelRect(Integer PrevCount, const TPoint2D& ClippedMin, const TP
     s.MaterialKind = DirectionCode;
     s.FlagByte = Spec.Tongue;
     // No clearance round columns here: boards are cut by panels only.
-    PlaceFloorPanels(PrevCount, ClippedMin, ClippedMax, FullC1, FullC2, Spec.Name, s, 0, -1);
+    PlaceFloorPanels(Building, PrevCount, ClippedMin, ClippedMax, FullC1, FullC2, Spec.Name, s, 0, -1);
 }
 
-void LayFloorPanelsByRows(const std::vector<TBoardRect>& Rects, const TFloorBoardSpec& Spec, Byte Layout) {
-    Lay(Rects, Spec, Layout == 2, false);
+void LayFloorPanelsByRows(BuildingModel& Building, const std::vector<TBoardRect>& Rects, const TFloorBoardSpec& Spec,
+                          Byte Layout) {
+    Lay(Building, Rects, Spec, Layout == 2, false);
 }
 
-void LayFloorPanelsByColumns(const std::vector<TBoardRect>& Rects, const TFloorBoardSpec& Spec) {
-    Lay(Rects, Spec, true, true);
+void LayFloorPanelsByColumns(BuildingModel& Building, const std::vector<TBoardRect>& Rects,
+                             const TFloorBoardSpec& Spec) {
+    Lay(Building, Rects, Spec, true, true);
 }

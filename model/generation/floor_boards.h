@@ -7,6 +7,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Floor boards laid on a board grid over a set of rectangles: clipped to the
 // rectangles, pulled back from the outer edges by the side clearances and
 // cut by the panels already there.
@@ -41,12 +43,14 @@ std::array<bool, 4> PanelOuterEdges(const TPoint2D& Min, const TPoint2D& Max, co
 // Adds one floor panel for the clipped board rectangle, cut by the first
 // PrevCount panels of the same storey, floor and height; the full board
 // rectangle is kept with it.
-void PlaceFloorPanelRect(Integer PrevCount, const TPoint2D& ClippedMin, const TPoint2D& ClippedMax,
-                         Byte DirectionCode, const TFloorBoardSpec& Spec, const TPoint2D& FullC1,
-                         const TPoint2D& FullC2);
+void PlaceFloorPanelRect(BuildingModel& Building, Integer PrevCount, const TPoint2D& ClippedMin,
+                         const TPoint2D& ClippedMax, Byte DirectionCode, const TFloorBoardSpec& Spec,
+                         const TPoint2D& FullC1, const TPoint2D& FullC2);
 
 // Layout 1 straight, 2 rows staggered by half a board. A rectangle without
 // width or depth is skipped; a board size of 0 or below lays nothing.
-void LayFloorPanelsByRows(const std::vector<TBoardRect>& Rects, const TFloorBoardSpec& Spec, Byte Layout);
+void LayFloorPanelsByRows(BuildingModel& Building, const std::vector<TBoardRect>& Rects, const TFloorBoardSpec& Spec,
+                          Byte Layout);
 // Columns staggered by half a board.
-void LayFloorPanelsByColumns(const std::vector<TBoardRect>& Rects, const TFloorBoardSpec& Spec);
+void LayFloorPanelsByColumns(BuildingModel& Building, const std::vector<TBoardRect>& Rects,
+                             const TFloorBoardSpec& Spec);

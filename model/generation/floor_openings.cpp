@@ -46,8 +46,8 @@ void StoreRing(TFlplRec& p, TFlplShapeRec& s, const std::vector<TPoint2D>& ring)
 }
 
 // Opens a slot right after panel i (both tables move up).
-void InsertPanelAfter(int32_t i, const TFlplRec& p, const TFlplShapeRec& s) {
-    auto& t = Model().Floors;
+void InsertPanelAfter(BuildingModel& Building, int32_t i, const TFlplRec& p, const TFlplShapeRec& s) {
+    auto& t = Building.Floors;
     t.ReserveNext();
     const int32_t last = t.Append(p);
     for (int32_t k = last; k > i + 1; --k) {
@@ -60,20 +60,20 @@ void InsertPanelAfter(int32_t i, const TFlplRec& p, const TFlplShapeRec& s) {
 
 }  // namespace
 
-void PlaceFloorOpening(const TPoint2D& Corner, Byte Floor, Byte LevelKind, std::span<const TPoint2D> Outline,
-                       Integer LastIndex, const std::string& Code, Double Z, Double Depth, Double Width) {
-    BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
-        TFlplRec p = m.Floors[i];
+void PlaceFloorOpening(BuildingModel& Building, const TPoint2D& Corner, Byte Floor, Byte LevelKind,
+                       std::span<const TPoint2D> Outline, Integer LastIndex, const std::string& Code, Double Z,
+                       Double Depth, Double Width) {
+    for (int32_t i = 1; i <= Building.Floors.Count(); ++i) {
+        TFlplRec p = Building.Floors[i];
         p.Mark = 0;
-        m.Floors[i] = p;
+        Building.Floors[i] = p;
     }
     TPoint2D c = Corner;
     if (Width < 0) c.X += Width, Width = -Width;
     if (Depth < 0) c.Y += Depth, Depth = -Depth;
 
-    for (int32_t i = 1; i <= m.FloorOpenings.Count(); ++i) {
-        TFloorOpeningRec o = m.FloorOpenings[i];
+    for (int32_t i = 1; i <= Building.FloorOpenings.Count(); ++i) {
+        TFloorOpeningRec o = Building.FloorOpenings[i];
         if (o.Floor == Floor && o.FloorNo == LevelKind && Pt_Near(o.Corner, c) && EqualEps(o.SizeX, Width, kEps) &&
             EqualEps(o.SizeY, Depth, kEps) && EqualEps(o.Z, Z, kEps))
             return;
@@ -83,12 +83,12 @@ void PlaceFloorOpening(const TPoint2D& Corner, Byte Floor, Byte LevelKind, std::
     std::vector<TPoint2D> hole(Outline.begin(), Outline.begin() + nOut + 1);
     const TPoint2D far{c.X + Width, c.Y + Depth};
     std::vector<int32_t> emptied;
-    for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
-        TFlplRec p = m.Floors[i];
+    for (int32_t i = 1; i <= Building.Floors.Count(); ++i) {
+        TFlplRec p = Building.Floors[i];
         if (p.Floor != Floor || p.FloorNo != LevelKind) continue;
         if (!(LessEqEps(p.Z, Z, kEps) && LessEqEps(Z, p.Z + p.Thickness, kEps))) continue;
         if (!Seg_Overlap(p.Layout1, p.Layout2, c, far)) continue;
-        std::vector<TPoint2D> ring = ClosedPanelRing(m.Floors.Par(i));
+        std::vector<TPoint2D> ring = ClosedPanelRing(Building.Floors.Par(i));
         if (ring.size() < 4 || hole.size() < 4) continue;
         const int32_t k = Poly_Boolean(ring.data(), static_cast<int32_t>(ring.size()) - 1, hole.data(),
                                        static_cast<int32_t>(hole.size()) - 1, 2);
@@ -103,17 +103,17 @@ void PlaceFloorOpening(const TPoint2D& Corner, Byte Floor, Byte LevelKind, std::
             emptied.push_back(i);
             continue;
         }
-        TFlplShapeRec s = m.Floors.Par(i);
+        TFlplShapeRec s = Building.Floors.Par(i);
         StoreRing(p, s, rings[0]);
-        m.Floors[i] = p;
-        m.Floors.Par(i) = s;
+        Building.Floors[i] = p;
+        Building.Floors.Par(i) = s;
         for (int32_t r = 1; r < k; ++r) {
-            TFlplRec q = m.Floors[i];
-            TFlplShapeRec qs = m.Floors.Par(i);
-            q.ID = m.FixID.NewID(98);
+            TFlplRec q = Building.Floors[i];
+            TFlplShapeRec qs = Building.Floors.Par(i);
+            q.ID = Building.FixID.NewID(98);
             qs.Attr0 = q.ID;
             StoreRing(q, qs, rings[static_cast<size_t>(r)]);
-            InsertPanelAfter(i + r - 1, q, qs);
+            InsertPanelAfter(Building, i + r - 1, q, qs);
         }
         // The shifted panels after the inserted ones are examined next.
         for (int32_t& e : emptied)
@@ -129,21 +129,21 @@ void PlaceFloorOpening(const TPoint2D& Corner, Byte Floor, Byte LevelKind, std::
     o.SizeX = Width;
     o.SizeY = Depth;
     o.Corner = c;
-    AddFloorOpening(o, std::span<const TPoint2D>(hole), Code);
+    AddFloorOpening(Building, o, std::span<const TPoint2D>(hole), Code);
 
-    for (auto it = emptied.rbegin(); it != emptied.rend(); ++it) m.Floors.DeleteAt(*it);
-    for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
-        TFlplRec p = m.Floors[i];
+    for (auto it = emptied.rbegin(); it != emptied.rend(); ++it) Building.Floors.DeleteAt(*it);
+    for (int32_t i = 1; i <= Building.Floors.Count(); ++i) {
+        TFlplRec p = Building.Floors[i];
         if (p.Mark != kOutlineChanged) continue;
         p.Mark = 0;
         p.TongueState = 0;
-        m.Floors[i] = p;
-        const int code = CheckFlplMaterial(i, p.Layout1, p.Layout2, p.Attr222, p.Attr238,
-                                           m.LevelHeight(p.Floor) + p.Z, p.Direction,
+        Building.Floors[i] = p;
+        const int code = CheckFlplMaterial(Building, i, p.Layout1, p.Layout2, p.Attr222, p.Attr238,
+                                           Building.LevelHeight(p.Floor) + p.Z, p.Direction,
                                            static_cast<Byte>(FlplAheadSide(p.Direction)), 0, 1);
         if (code == 3 || code == 6) {
             p.TongueState = 1;
-            m.Floors[i] = p;
+            Building.Floors[i] = p;
         }
     }
 }

@@ -31,8 +31,8 @@ void OffsetAll(TList_Face3D& faces, Double d) {
 }
 
 // The stored outline of a panel (its n points), scaled by the factor.
-TList_Point3D PanelOutline(Integer panel, Double scale) {
-    const TFlplShapeRec& s = Model().Floors.Par(panel);
+TList_Point3D PanelOutline(const BuildingModel& Building, Integer panel, Double scale) {
+    const TFlplShapeRec& s = Building.Floors.Par(panel);
     const int32_t n = std::clamp<int32_t>(s.PointCount, 0, kFloorOutlinePoints);
     TList_Point3D f;
     for (int32_t k = 0; k < n; ++k) {
@@ -72,10 +72,9 @@ void Widen(TPoint2D& mn, TPoint2D& mx, const TPoint2D& q) {
 }
 
 // Writes a ring into panel i's outline and extent; the caller checked its size.
-void StoreRing(Integer i, const TList_Point3D& ring, Double scale) {
-    BuildingModel& m = Model();
-    TFlplRec p = m.Floors[i];
-    TFlplShapeRec s = m.Floors.Par(i);
+void StoreRing(BuildingModel& Building, Integer i, const TList_Point3D& ring, Double scale) {
+    TFlplRec p = Building.Floors[i];
+    TFlplShapeRec s = Building.Floors.Par(i);
     TPoint2D mn{kNoMin, kNoMin}, mx{kNoMax, kNoMax};
     s.PointCount = static_cast<SmallInt>(ring.Count());
     for (int32_t k = 0; k < ring.Count(); ++k) {
@@ -86,8 +85,8 @@ void StoreRing(Integer i, const TList_Point3D& ring, Double scale) {
     for (size_t k = static_cast<size_t>(ring.Count()); k < s.Outline.size(); ++k) s.Outline.set(k, TPoint2D{});
     p.Layout1 = mn;
     p.Layout2 = mx;
-    m.Floors[i] = p;
-    m.Floors.Par(i) = s;
+    Building.Floors[i] = p;
+    Building.Floors.Par(i) = s;
 }
 
 bool FitsRecord(TList_Point3D& ring) {
@@ -121,13 +120,12 @@ void CutAll(TList_Face3D& faces, const std::vector<TSegment2D>& lines) {
 
 bool FloorPanelSizeAcceptable(Double, Double) { return true; }
 
-bool ComposeFloorPlywood(Integer A, Integer B, Double Clearance) {
-    BuildingModel& m = Model();
-    const TFlplRec a = m.Floors[A], b = m.Floors[B];
+bool ComposeFloorPlywood(BuildingModel& Building, Integer A, Integer B, Double Clearance) {
+    const TFlplRec a = Building.Floors[A], b = Building.Floors[B];
     const Double half = Clearance / 2;
     TList_Face3D f;
     for (Integer i : {A, B}) {
-        TList_Point3D face = PanelOutline(i, 1.0 / 100);
+        TList_Point3D face = PanelOutline(Building, i, 1.0 / 100);
         Offset(face, half);
         f.AddPoints(face, 0);
     }
@@ -141,7 +139,7 @@ bool ComposeFloorPlywood(Integer A, Integer B, Double Clearance) {
     if (f.Count() != 1) cond |= 32;
     TList_Face3D g;
     if (cond == 0) {
-        for (const TFlplRec* p : {&a, &b}) g.AddPoints(BoardOutline(m, *p), 0);
+        for (const TFlplRec* p : {&a, &b}) g.AddPoints(BoardOutline(Building, *p), 0);
         OffsetAll(g, half);
         g.Combine(false);
         if (g.Count() != 1) cond |= 32;
@@ -163,19 +161,18 @@ bool ComposeFloorPlywood(Integer A, Integer B, Double Clearance) {
     }
     TList_Point3D board = g.Face(0);
     Offset(board, -half);
-    SetBoardOutline(m, a.ID, board);
-    StoreRing(A, joined, 100);
-    TFlplRec p = m.Floors[A];
+    SetBoardOutline(Building, a.ID, board);
+    StoreRing(Building, A, joined, 100);
+    TFlplRec p = Building.Floors[A];
     const TPoint2D amin = a.Attr222, bmin = b.Attr222, amax = a.Attr238, bmax = b.Attr238;
     p.Attr222 = {std::min(amin.X, bmin.X), std::min(amin.Y, bmin.Y)};
     p.Attr238 = {std::max(amax.X, bmax.X), std::max(amax.Y, bmax.Y)};
-    m.Floors[A] = p;
+    Building.Floors[A] = p;
     return true;
 }
 
-bool DivideFloorPanels(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Double Clearance) {
-    BuildingModel& m = Model();
-    auto& t = m.Floors;
+bool DivideFloorPanels(BuildingModel& Building, Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Double Clearance) {
+    auto& t = Building.Floors;
     std::vector<Integer> panels;
     TPoint2D emn{kNoMin, kNoMin}, emx{kNoMax, kNoMax};
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -205,8 +202,8 @@ bool DivideFloorPanels(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Double
     std::vector<TCut> cuts;
     for (Integer o : panels) {
         TCut c{o, {}, {}};
-        c.Pieces.AddPoints(PanelOutline(o, 1), o);
-        c.Boards.AddPoints(BoardOutline(m, t[o]), 0);
+        c.Pieces.AddPoints(PanelOutline(Building, o, 1), o);
+        c.Boards.AddPoints(BoardOutline(Building, t[o]), 0);
         CutAll(c.Pieces, lines);
         CutAll(c.Boards, lines);
         for (int32_t k = 0; k < c.Pieces.Count(); ++k) {
@@ -228,18 +225,18 @@ bool DivideFloorPanels(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Double
             Integer u = o;
             if (f > 0) {
                 TFlplRec r = t[o];
-                r.ID = m.FixID.NewID(98);
+                r.ID = Building.FixID.NewID(98);
                 r.Name.set("");
                 const TFlplShapeRec s = t.Par(o);
                 u = t.Append(r);
                 t.Par(u) = s;
             }
             const TList_Point3D& piece = c.Pieces.Face(f);
-            StoreRing(u, piece, 1);
+            StoreRing(Building, u, piece, 1);
             const int sig = SideSignature(piece, lines);
             for (int32_t k = 0; k < c.Boards.Count(); ++k) {
                 if (SideSignature(c.Boards.Face(k), lines) != sig) continue;
-                SetBoardOutline(m, t[u].ID, c.Boards.Face(k));
+                SetBoardOutline(Building, t[u].ID, c.Boards.Face(k));
                 break;
             }
         }
@@ -249,9 +246,9 @@ bool DivideFloorPanels(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Double
         if (p.Mark != 2 || p.Direction > 3) continue;
         if (!FloorPanelSizeAcceptable(std::fabs(p.Layout2.X - p.Layout1.X), std::fabs(p.Layout2.Y - p.Layout1.Y)))
             continue;
-        const Double height = m.LevelHeight(p.Floor) + p.Z;
+        const Double height = Building.LevelHeight(p.Floor) + p.Z;
         const TPoint2D c1 = p.Layout1, c2 = p.Layout2, c3 = p.Attr222, c4 = p.Attr238;
-        const int code = CheckFlplMaterial(i, c1, c2, c3, c4, height, p.Direction,
+        const int code = CheckFlplMaterial(Building, i, c1, c2, c3, c4, height, p.Direction,
                                            static_cast<Byte>(FlplAheadSide(p.Direction)), p.TongueState, 1);
         if (code == 3 || code == 6) t[i].TongueState = 1;
     }

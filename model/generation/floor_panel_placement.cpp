@@ -41,19 +41,18 @@ void AddPolygonToFaces(TList_Face3D& Faces, const TPoint2D* Points, int32_t N) {
     Faces.Face(f).AddPoints2D(Points, N, 0);
 }
 
-void PlaceFloorPanels(Integer ExistingCount, const TPoint2D& C1, const TPoint2D& C2, const TPoint2D& Ref1,
-                      const TPoint2D& Ref2, const std::string& Code, const TFloorPanelSpec& Spec, Double Gap,
-                      Double Clearance) {
+void PlaceFloorPanels(BuildingModel& Building, Integer ExistingCount, const TPoint2D& C1, const TPoint2D& C2,
+                      const TPoint2D& Ref1, const TPoint2D& Ref2, const std::string& Code, const TFloorPanelSpec& Spec,
+                      Double Gap, Double Clearance) {
     (void)Code;  // the code text is not stored with the panel
-    BuildingModel& m = Model();
     const TRing area = Rect(C1, C2);
     TList_Face3D faces, obstacles;
     AddPolygonToFaces(faces, area.data(), 5);
 
     const Double grow = std::nearbyint(2 * Gap);
-    const Integer n = std::min<Integer>(ExistingCount, m.Floors.Count());
+    const Integer n = std::min<Integer>(ExistingCount, Building.Floors.Count());
     for (Integer i = 1; i <= n; ++i) {
-        const TFlplRec p = m.Floors[i];
+        const TFlplRec p = Building.Floors[i];
         if (p.Floor != Spec.Floor || p.FloorNo != Spec.LevelKind || !EqualEps(p.Z, Spec.Z, kEps)) continue;
         TPoint2D lo = p.Layout1, hi = p.Layout2;
         if (!MemberLineAlong({lo.X, lo.Y}, {hi.X, lo.Y})) lo.Y -= grow;
@@ -63,8 +62,8 @@ void PlaceFloorPanels(Integer ExistingCount, const TPoint2D& C1, const TPoint2D&
         const TRing box = Rect(lo, hi);
         AddPolygonToFaces(obstacles, box.data(), 5);
     }
-    for (int32_t i = 1; i <= m.FloorOpenings.Count(); ++i) {
-        const TFloorOpeningRec o = m.FloorOpenings[i];
+    for (int32_t i = 1; i <= Building.FloorOpenings.Count(); ++i) {
+        const TFloorOpeningRec o = Building.FloorOpenings[i];
         if (o.Floor != Spec.Floor || o.FloorNo != Spec.LevelKind) continue;
         if (!(LessEqEps(Spec.Z, o.Z, kEps) && LessEqEps(o.Z, Spec.Z + Spec.Thickness, kEps))) continue;
         if (o.ShapeFlag == 0) {
@@ -79,12 +78,12 @@ void PlaceFloorPanels(Integer ExistingCount, const TPoint2D& C1, const TPoint2D&
         }
     }
     if (std::nearbyint(Clearance) >= 0) {
-        const Double bandLo = m.LevelHeight(Spec.Floor) + Spec.Z, bandHi = bandLo + Spec.Thickness;
+        const Double bandLo = Building.LevelHeight(Spec.Floor) + Spec.Z, bandHi = bandLo + Spec.Thickness;
         TStringList l;
-        ListElementsOfKinds(m, TElementKindSet{kKindColumn, kKindTuka}, &l, 0);
+        ListElementsOfKinds(Building, TElementKindSet{kKindColumn, kKindTuka}, &l, 0);
         for (int i = 0; i < l.Count(); ++i) {
             TBuzaiInfoRec c{};
-            GetMemberInfo(m, static_cast<Integer>(l.Objects(i)), c);
+            GetMemberInfo(Building, static_cast<Integer>(l.Objects(i)), c);
             if (!(c.ZTopS < bandHi && c.ZTopE > bandLo)) continue;
             TRing foot{};
             PointMemberOutline(c.P1, foot, c.W + Clearance, c.H + Clearance, c.Angle);
@@ -106,7 +105,7 @@ void PlaceFloorPanels(Integer ExistingCount, const TPoint2D& C1, const TPoint2D&
         const TList_Point3D& f = faces.Face(i);
         if (f.Count() < 4 || PolygonTurnSign(f.Items(), f.Count() - 1) != 1) continue;
         TFlplRec p{};
-        p.ID = m.FixID.NewID(98);
+        p.ID = Building.FixID.NewID(98);
         p.Attr4 = -1;
         p.Floor = Spec.Floor;
         p.MatCode4 = Spec.Codes[0];
@@ -135,8 +134,8 @@ void PlaceFloorPanels(Integer ExistingCount, const TPoint2D& C1, const TPoint2D&
         }
         p.Layout1 = mn;
         p.Layout2 = mx;
-        m.Floors.ReserveNext();
-        const int32_t at = m.Floors.Append(p);
-        m.Floors.Par(at) = s;
+        Building.Floors.ReserveNext();
+        const int32_t at = Building.Floors.Append(p);
+        Building.Floors.Par(at) = s;
     }
 }

@@ -6,6 +6,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The panel values a floor-panel command passes through unchanged.
 struct TFloorPanelSpec {
     Integer Codes[4] = {0, 0, 0, 0};
@@ -20,9 +22,9 @@ struct TFloorPanelSpec {
 // (kept twice Gap away unless a member line runs along their side), the
 // floor openings at the floor's height and the columns and roof struts in its
 // band (enlarged by Clearance; none when it is negative).
-void PlaceFloorPanels(Integer ExistingCount, const TPoint2D& C1, const TPoint2D& C2, const TPoint2D& Ref1,
-                      const TPoint2D& Ref2, const std::string& Code, const TFloorPanelSpec& Spec, Double Gap,
-                      Double Clearance);
+void PlaceFloorPanels(BuildingModel& Building, Integer ExistingCount, const TPoint2D& C1, const TPoint2D& C2,
+                      const TPoint2D& Ref1, const TPoint2D& Ref2, const std::string& Code, const TFloorPanelSpec& Spec,
+                      Double Gap, Double Clearance);
 
 // Adds the closed polygon as one face (z = 0).
 void AddPolygonToFaces(TList_Face3D& Faces, const TPoint2D* Points, int32_t N);

@@ -23,15 +23,14 @@ Double PostTolerance(Byte kind) { return kind == 1 ? kPostSizes[1] / 4 : kPostSi
 
 }  // namespace
 
-void UpdateFoundationPostBases() {
-    BuildingModel& m = Model();
-    for (Integer i = 1; i <= m.KisoTuka.Count(); ++i) {
-        TKisoTukaRec p = m.KisoTuka[i];
+void UpdateFoundationPostBases(BuildingModel& Building) {
+    for (Integer i = 1; i <= Building.KisoTuka.Count(); ++i) {
+        TKisoTukaRec p = Building.KisoTuka[i];
         const Double t = PostTolerance(p.Attr9), top = p.Z2;
         Double best = -2147483647.0;
         bool found = false;
-        for (Integer k = 1; k <= m.NunoKiso.Count(); ++k) {
-            const TNunoKisoRec s = m.NunoKiso[k];
+        for (Integer k = 1; k <= Building.NunoKiso.Count(); ++k) {
+            const TNunoKisoRec s = Building.NunoKiso[k];
             const Double sTop = s.Attr25;
             if (!(GreaterEps(sTop, best, kEps) && LessEps(sTop, top, kEps))) continue;
             const double lineDist =
@@ -42,8 +41,8 @@ void UpdateFoundationPostBases() {
             best = sTop;
             found = true;
         }
-        for (Integer k = 1; k <= m.BetaKiso.Count(); ++k) {
-            const TBetaKisoRec b = m.BetaKiso[k];
+        for (Integer k = 1; k <= Building.BetaKiso.Count(); ++k) {
+            const TBetaKisoRec b = Building.BetaKiso[k];
             const Double bTop = b.ZTop + b.ZBottomAdd;
             if (!(GreaterEps(bTop, best, kEps) && LessEps(bTop, top, kEps))) continue;
             const bool inside = LessEqEps(b.P1.X, p.Pos.X, kEps) && LessEqEps(p.Pos.X, b.P2.X, kEps) &&
@@ -53,18 +52,17 @@ void UpdateFoundationPostBases() {
             found = true;
         }
         p.Z1 = found && LessEps(best, top, kEps) ? best : 0;
-        m.KisoTuka[i] = p;
+        Building.KisoTuka[i] = p;
     }
 }
 
-void StripFoundationGroundBeamPass() {
-    BuildingModel& m = Model();
-    for (Integer i = 1; i <= m.NunoKiso.Count(); ++i) {
-        TNunoKisoRec s = m.NunoKiso[i];
+void StripFoundationGroundBeamPass(BuildingModel& Building) {
+    for (Integer i = 1; i <= Building.NunoKiso.Count(); ++i) {
+        TNunoKisoRec s = Building.NunoKiso[i];
         bool found = false;
         Double best = 0;
-        for (Integer k = 1; k <= m.GroundBeams.Count(); ++k) {
-            const TGroundBeamRec g = m.GroundBeams[k];
+        for (Integer k = 1; k <= Building.GroundBeams.Count(); ++k) {
+            const TGroundBeamRec g = Building.GroundBeams[k];
             if (!Seg_IsParallel(s.Line.P1, s.Line.P2, g.Line.P1, g.Line.P2, 1e-4)) continue;
             if (!Seg_Relation(s.Line.P1, s.Line.P2, g.Line.P1, g.Line.P2, (s.Width + g.Width) / 2, 0, 0)) continue;
             if (!found || g.Attr25 > best) {
@@ -74,23 +72,23 @@ void StripFoundationGroundBeamPass() {
         }
         if (!found) continue;
         s.Attr17 = best;
-        m.NunoKiso[i] = s;
+        Building.NunoKiso[i] = s;
     }
 }
 
-bool AddCanopyOverOpening(Byte Level, const TPoint2D& P1, const TPoint2D& P2, Double MountHeight, Double HSize) {
+bool AddCanopyOverOpening(BuildingModel& Building, Byte Level, const TPoint2D& P1, const TPoint2D& P2,
+                          Double MountHeight, Double HSize) {
     if (MountHeight < HSize) return false;
-    BuildingModel& m = Model();
     Integer best = -1;
     Double bestTop = 0;
-    for (Integer i = 1; i <= m.Openings.Count(); ++i) {
-        const TOpeningRec o = m.Openings[i];
+    for (Integer i = 1; i <= Building.Openings.Count(); ++i) {
+        const TOpeningRec o = Building.Openings[i];
         if (o.Level != Level) continue;
         const Double reach = Mul100(105);
         if (!(Seg_Relation(o.P1, o.P2, P1, P2, reach, 0, 1) || Seg_Relation(o.P1, o.P2, P1, P2, reach, 0, 4)))
             continue;
         Double bottom = 0, top = 0;
-        OpeningHeightRange(o, bottom, top);
+        OpeningHeightRange(Building, o, bottom, top);
         if (best < 0 || top > bestTop) {
             best = o.ID;
             bestTop = top;
@@ -104,15 +102,14 @@ bool AddCanopyOverOpening(Byte Level, const TPoint2D& P1, const TPoint2D& P2, Do
     c.Attr22 = MountHeight;
     c.P1 = P1;
     c.P2 = P2;
-    AddCanopy(c);
+    AddCanopy(Building, c);
     return true;
 }
 
-bool AddBoltUnlessPresent(Integer BoltNo, Integer HostOfsID, Byte BoltType, Byte BoltKind,
+bool AddBoltUnlessPresent(BuildingModel& Building, Integer BoltNo, Integer HostOfsID, Byte BoltType, Byte BoltKind,
                           std::span<const Double> Values, const TPoint2D& Position, bool Add) {
-    BuildingModel& m = Model();
-    for (Integer i = 1; i <= m.Bolts.Count(); ++i) {
-        const TBoltRec b = m.Bolts[i];
+    for (Integer i = 1; i <= Building.Bolts.Count(); ++i) {
+        const TBoltRec b = Building.Bolts[i];
         if (b.Host == HostOfsID && (b.Side == 0 || b.Side == 1) && Pt_Near({b.X, b.Y}, Position)) return false;
     }
     if (Add) AddBolt(m, BoltNo, HostOfsID, BoltType, BoltKind, Values, Position);

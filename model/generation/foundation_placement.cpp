@@ -84,21 +84,19 @@ void CollectFamily(const TLineFrame& f, Table& table, Byte spanKind, TCoveredSpa
     }
 }
 
-Double GroundBeamTopUnder(const TRing& piece) {
-    BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.GroundBeams.Count(); ++i) {
-        TGroundBeamRec g = m.GroundBeams[i];
+Double GroundBeamTopUnder(const BuildingModel& Building, const TRing& piece) {
+    for (int32_t i = 1; i <= Building.GroundBeams.Count(); ++i) {
+        TGroundBeamRec g = Building.GroundBeams[i];
         TRing r = LineRing(g.Line.P1, g.Line.P2, g.Width);
         if (Poly_OverlapSingle(piece.data(), 5, r.data(), 5) != 0) return g.Attr25;
     }
     return 0;
 }
 
-Double MatTopUnder(const TRing& piece) {
-    BuildingModel& m = Model();
+Double MatTopUnder(const BuildingModel& Building, const TRing& piece) {
     Double best = 0;
-    for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) {
-        TBetaKisoRec b = m.BetaKiso[i];
+    for (int32_t i = 1; i <= Building.BetaKiso.Count(); ++i) {
+        TBetaKisoRec b = Building.BetaKiso[i];
         TRing r{};
         RectOutline(b.P1, b.P2, r, true);
         if (Poly_OverlapSingle(piece.data(), 5, r.data(), 5) == 0) continue;
@@ -125,10 +123,9 @@ bool SupportsPiece(const TSillRec& s, const TPoint2D& a, const TPoint2D& b) {
     return Pt_SegDist(s.Line.P1.X, s.Line.P1.Y, s.Line.P2.X, s.Line.P2.Y, mid.X, mid.Y) < s.Width / 2;
 }
 
-Double SupportLevelOver(const TPoint2D& a, const TPoint2D& b) {
-    BuildingModel& m = Model();
-    Double level1 = m.LevelHeight(1);
-    for (auto* t : {&m.Sills, &m.Sleepers}) {
+Double SupportLevelOver(const BuildingModel& Building, const TPoint2D& a, const TPoint2D& b) {
+    Double level1 = Building.LevelHeight(1);
+    for (auto* t : {&Building.Sills, &Building.Sleepers}) {
         for (int32_t i = 1; i <= t->Count(); ++i) {
             TSillRec s = (*t)[i];
             if (SupportsPiece(s, a, b)) return level1 + (s.Z - s.Depth);
@@ -138,8 +135,8 @@ Double SupportLevelOver(const TPoint2D& a, const TPoint2D& b) {
 }
 
 template <class Append>
-Integer PlaceAlongLine(TFamily family, const TPoint2D& StartPt, const TPoint2D& EndPt, Double W, Append append) {
-    BuildingModel& m = Model();
+Integer PlaceAlongLine(BuildingModel& Building, TFamily family, const TPoint2D& StartPt, const TPoint2D& EndPt,
+                       Double W, Append append) {
     TLineFrame f{StartPt, Pt_Angle(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y), 0,
                  Pt_Dist(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y), W};
     f.A10 = PlacementDirection10(StartPt, EndPt);
@@ -148,8 +145,8 @@ Integer PlaceAlongLine(TFamily family, const TPoint2D& StartPt, const TPoint2D& 
     Double s0 = 0, s1 = f.Len;
 
     if (family == TFamily::Block) {
-        for (int32_t i = 1; i <= m.NunoKiso.Count(); ++i) {
-            TNunoKisoRec r = m.NunoKiso[i];
+        for (int32_t i = 1; i <= Building.NunoKiso.Count(); ++i) {
+            TNunoKisoRec r = Building.NunoKiso[i];
             TPoint2D uv{};
             Double hA = 0, hB = 0;
             bool parallel = false;
@@ -158,11 +155,11 @@ Integer PlaceAlongLine(TFamily family, const TPoint2D& StartPt, const TPoint2D& 
                 LessEps(-W / 2, uv.Y + hB, kEps))
                 AddCoveredSpan(spans, kSpanFoundation, uv.X - hA, uv.X + hA);
         }
-        CollectFamily(f, m.KisoBlocks, kSpanBlock, spans, startSide, endSide);
+        CollectFamily(f, Building.KisoBlocks, kSpanBlock, spans, startSide, endSide);
     } else if (family == TFamily::Strip) {
-        CollectFamily(f, m.NunoKiso, kSpanFoundation, spans, startSide, endSide);
+        CollectFamily(f, Building.NunoKiso, kSpanFoundation, spans, startSide, endSide);
     } else {
-        CollectFamily(f, m.GroundBeams, kSpanFoundation, spans, startSide, endSide);
+        CollectFamily(f, Building.GroundBeams, kSpanFoundation, spans, startSide, endSide);
     }
 
     auto counts = [&](const TCoveredSpan& s) {
@@ -231,44 +228,48 @@ void AddCoveredSpan(TCoveredSpanList& List, Byte Kind, Double Lo, Double Hi) {
     List.Items.push_back({Lo, Hi, 0, Kind});
 }
 
-Integer PlaceStripFoundation(const TPoint2D& StartPt, const TPoint2D& EndPt, Double Thickness, Double TopZ) {
-    return PlaceAlongLine(TFamily::Strip, StartPt, EndPt, Thickness, [&](const TPoint2D& a, const TPoint2D& b) {
-        LinkEnds_StripFoundation(a, b, Thickness / 2);
-        TNunoKisoRec r{};
-        r.Width = Thickness;
-        r.Attr17 = GroundBeamTopUnder(LineRing(a, b, Thickness));
-        r.Attr25 = TopZ;
-        r.Line = {a, b};
-        AddNunoKiso(r);
-    });
+Integer PlaceStripFoundation(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Thickness,
+                             Double TopZ) {
+    return PlaceAlongLine(Building, TFamily::Strip, StartPt, EndPt, Thickness,
+                          [&](const TPoint2D& a, const TPoint2D& b) {
+                              LinkEnds_StripFoundation(a, b, Thickness / 2);
+                              TNunoKisoRec r{};
+                              r.Width = Thickness;
+                              r.Attr17 = GroundBeamTopUnder(Building, LineRing(a, b, Thickness));
+                              r.Attr25 = TopZ;
+                              r.Line = {a, b};
+                              AddNunoKiso(Building, r);
+                          });
 }
 
-Integer PlaceFoundationBlocks(const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width, Double Height,
-                              Double Length) {
-    return PlaceAlongLine(TFamily::Block, StartPt, EndPt, Width, [&](const TPoint2D& a, const TPoint2D& b) {
+Integer PlaceFoundationBlocks(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width,
+                              Double Height, Double Length) {
+    return PlaceAlongLine(Building, TFamily::Block, StartPt, EndPt, Width, [&](const TPoint2D& a, const TPoint2D& b) {
         LinkEnds_FoundationBlock(a, b, Width / 2);
         TKisoBlockRec r{};
         r.Width = Width;
         r.Attr17 = Height;
         r.Attr25 = Length;
         r.Attr33 = 0;
-        r.Attr34 = MatTopUnder(LineRing(a, b, Width));
-        r.Attr42 = SupportLevelOver(a, b);
+        r.Attr34 = MatTopUnder(Building, LineRing(a, b, Width));
+        r.Attr42 = SupportLevelOver(Building, a, b);
         r.Line = {a, b};
-        AddKisoBlock(r);
+        AddKisoBlock(Building, r);
     });
 }
 
-Integer PlaceGroundBeam(const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width, Double Height, Double TopZ) {
-    return PlaceAlongLine(TFamily::GroundBeam, StartPt, EndPt, Width, [&](const TPoint2D& a, const TPoint2D& b) {
-        LinkEnds_GroundBeam(a, b, Width / 2);
-        TGroundBeamRec r{};
-        r.Width = Width;
-        r.Attr17 = Height;
-        r.Attr25 = TopZ;
-        r.Line = {a, b};
-        AddGroundBeam(r);
-    });
+Integer PlaceGroundBeam(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width,
+                        Double Height, Double TopZ) {
+    return PlaceAlongLine(Building, TFamily::GroundBeam, StartPt, EndPt, Width,
+                          [&](const TPoint2D& a, const TPoint2D& b) {
+                              LinkEnds_GroundBeam(a, b, Width / 2);
+                              TGroundBeamRec r{};
+                              r.Width = Width;
+                              r.Attr17 = Height;
+                              r.Attr25 = TopZ;
+                              r.Line = {a, b};
+                              AddGroundBeam(Building, r);
+                          });
 }
 
 namespace {
@@ -286,11 +287,10 @@ bool NearSegment(const TSegment2D& s, const TPoint2D& p, Double across, Double a
 
 }  // namespace
 
-bool PlaceDamper(Integer FoundationIndex, const TPoint2D& StartPt, const TPoint2D& EndPt, Double DamperWidth,
-                 Double DamperHeight, Byte HeightRef, Double HeightZ) {
-    BuildingModel& m = Model();
-    if (FoundationIndex < 1 || FoundationIndex > m.NunoKiso.Count()) return false;
-    const TNunoKisoRec f = m.NunoKiso[FoundationIndex];
+bool PlaceDamper(BuildingModel& Building, Integer FoundationIndex, const TPoint2D& StartPt, const TPoint2D& EndPt,
+                 Double DamperWidth, Double DamperHeight, Byte HeightRef, Double HeightZ) {
+    if (FoundationIndex < 1 || FoundationIndex > Building.NunoKiso.Count()) return false;
+    const TNunoKisoRec f = Building.NunoKiso[FoundationIndex];
     const TPoint2D a = f.Line.P1, b = f.Line.P2;
     const Double ds = std::nearbyint(Pt_SignedLineDist(a.X, a.Y, b.X, b.Y, StartPt.X, StartPt.Y));
     const Double de = std::nearbyint(Pt_SignedLineDist(a.X, a.Y, b.X, b.Y, EndPt.X, EndPt.Y));
@@ -300,8 +300,8 @@ bool PlaceDamper(Integer FoundationIndex, const TPoint2D& StartPt, const TPoint2
     const Double slack = (Pt_Dist(a.X, a.Y, b.X, b.Y) - Pt_Dist(ps.X, ps.Y, pe.X, pe.Y)) / 2;
     if (!LessEqEps(Pt_Dist(mf.X, mf.Y, md.X, md.Y), slack, kEps)) return false;
     const TRing foot = LineRing(StartPt, EndPt, f.Width);
-    for (int32_t i = 1; i <= m.Dampers.Count(); ++i) {
-        const TDamperRec d = m.Dampers[i];
+    for (int32_t i = 1; i <= Building.Dampers.Count(); ++i) {
+        const TDamperRec d = Building.Dampers[i];
         const TRing other = LineRing(d.Line.P1, d.Line.P2, d.Attr25);
         if (Poly_OverlapSingle(foot.data(), 5, other.data(), 5) != 0) return false;
     }
@@ -312,22 +312,21 @@ bool PlaceDamper(Integer FoundationIndex, const TPoint2D& StartPt, const TPoint2
     r.Attr33 = HeightRef;
     r.Attr34 = HeightZ;
     r.Line = {StartPt, EndPt};
-    AddDamper(r);
+    AddDamper(Building, r);
     return true;
 }
 
-bool PlaceFoundationPost(const TPoint2D& PickedPt, const TPoint2D& Position, Byte PostKind, Integer Material,
-                         Integer WCode, Integer HCode, Double PostW, Double PostH) {
-    BuildingModel& m = Model();
+bool PlaceFoundationPost(BuildingModel& Building, const TPoint2D& PickedPt, const TPoint2D& Position, Byte PostKind,
+                         Integer Material, Integer WCode, Integer HCode, Double PostW, Double PostH) {
     const Double clr = PostClearance(PostKind);
-    for (int32_t i = 1; i <= m.KisoTuka.Count(); ++i) {
-        const TKisoTukaRec p = m.KisoTuka[i];
+    for (int32_t i = 1; i <= Building.KisoTuka.Count(); ++i) {
+        const TKisoTukaRec p = Building.KisoTuka[i];
         if (Pt_Dist(p.Pos.X, p.Pos.Y, Position.X, Position.Y) < PostClearance(p.Attr9) + clr) return false;
     }
-    const Double level1 = m.LevelHeight(1);
+    const Double level1 = Building.LevelHeight(1);
     Double lowest = 2147483647.0;
     bool above = false;
-    for (auto* t : {&m.Sills, &m.Sleepers}) {
+    for (auto* t : {&Building.Sills, &Building.Sleepers}) {
         for (int32_t i = 1; i <= t->Count(); ++i) {
             const TSillRec s = (*t)[i];
             const Double bottom = s.Z - s.Depth;
@@ -340,15 +339,15 @@ bool PlaceFoundationPost(const TPoint2D& PickedPt, const TPoint2D& Position, Byt
     const Double top = above ? level1 + lowest : level1;
     Double best = -2147483647.0;
     bool below = false;
-    for (int32_t i = 1; i <= m.NunoKiso.Count(); ++i) {
-        const TNunoKisoRec f = m.NunoKiso[i];
+    for (int32_t i = 1; i <= Building.NunoKiso.Count(); ++i) {
+        const TNunoKisoRec f = Building.NunoKiso[i];
         if (best < f.Attr25 && f.Attr25 < top && NearSegment(f.Line, Position, f.Width / 2 + clr, clr)) {
             best = f.Attr25;
             below = true;
         }
     }
-    for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) {
-        const TBetaKisoRec b = m.BetaKiso[i];
+    for (int32_t i = 1; i <= Building.BetaKiso.Count(); ++i) {
+        const TBetaKisoRec b = Building.BetaKiso[i];
         const Double t = b.ZTop + b.ZBottomAdd;
         const TPoint2D c1 = b.P1, c2 = b.P2;
         if (best < t && t < top && c1.X <= Position.X && Position.X <= c2.X && c1.Y <= Position.Y &&
@@ -370,15 +369,15 @@ bool PlaceFoundationPost(const TPoint2D& PickedPt, const TPoint2D& Position, Byt
     r.Z2 = top;
     r.Pos = Position;
     r.AttrPoint = PickedPt;
-    m.KisoTuka.ReserveNext();
-    r.ID = m.FixID.NewID(94);
-    m.KisoTuka.Append(r);
+    Building.KisoTuka.ReserveNext();
+    r.ID = Building.FixID.NewID(94);
+    Building.KisoTuka.Append(r);
     return true;
 }
 
-bool AddMatFoundationRec(const TBetaKisoRec& Rec) {
+bool AddMatFoundationRec(BuildingModel& Building, const TBetaKisoRec& Rec) {
     // The append starts every record without a name; the mat keeps its sign.
-    const int32_t i = AddBetaKiso(Rec);
-    Model().BetaKiso[i].Name = Rec.Name.str();
+    const int32_t i = AddBetaKiso(Building, Rec);
+    Building.BetaKiso[i].Name = Rec.Name.str();
     return true;
 }

@@ -6,6 +6,8 @@
 #include "model/tables/element_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Spans already covered along the line of a linear placement, in the line's
 // own coordinate (x from its start).
 struct TCoveredSpan {
@@ -26,21 +28,23 @@ void AddCoveredSpan(TCoveredSpanList& List, Byte Kind, Double Lo, Double Hi);
 // Linear foundation members laid along StartPt-EndPt: only the stretches not
 // yet covered by members of the same family are appended, their ends meeting
 // the members they abut. Each returns the number of records appended.
-Integer PlaceStripFoundation(const TPoint2D& StartPt, const TPoint2D& EndPt, Double Thickness, Double TopZ);
-Integer PlaceFoundationBlocks(const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width, Double Height,
-                              Double Length);
-Integer PlaceGroundBeam(const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width, Double Height, Double TopZ);
+Integer PlaceStripFoundation(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Thickness,
+                             Double TopZ);
+Integer PlaceFoundationBlocks(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width,
+                              Double Height, Double Length);
+Integer PlaceGroundBeam(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width,
+                        Double Height, Double TopZ);
 
 // A damper on the centre line of strip foundation FoundationIndex (1-based),
 // clear of the other dampers; True when appended.
-bool PlaceDamper(Integer FoundationIndex, const TPoint2D& StartPt, const TPoint2D& EndPt, Double DamperWidth,
-                 Double DamperHeight, Byte HeightRef, Double HeightZ);
+bool PlaceDamper(BuildingModel& Building, Integer FoundationIndex, const TPoint2D& StartPt, const TPoint2D& EndPt,
+                 Double DamperWidth, Double DamperHeight, Byte HeightRef, Double HeightZ);
 
 // A foundation post at Position (PickedPt is kept with it) between the floor
 // above and the foundation below; False when another post is too near or no
 // room is left between bottom and top.
-bool PlaceFoundationPost(const TPoint2D& PickedPt, const TPoint2D& Position, Byte PostKind, Integer Material,
-                         Integer WCode, Integer HCode, Double PostW, Double PostH);
+bool PlaceFoundationPost(BuildingModel& Building, const TPoint2D& PickedPt, const TPoint2D& Position, Byte PostKind,
+                         Integer Material, Integer WCode, Integer HCode, Double PostW, Double PostH);
 
 // Appends a mat foundation as given; always True.
-bool AddMatFoundationRec(const TBetaKisoRec& Rec);
+bool AddMatFoundationRec(BuildingModel& Building, const TBetaKisoRec& Rec);

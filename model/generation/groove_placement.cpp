@@ -72,13 +72,13 @@ struct TSegmentFrame {
 
 // Adds the spans of the columns that the strip [Bottom, Top] × width Size
 // along the segment runs through.
-void AddColumnSpans(const TSegmentFrame& F, Double Bottom, Double Top, Double Size, TSpanList& Spans) {
-    const BuildingModel& m = Model();
+void AddColumnSpans(BuildingModel& Building, const TSegmentFrame& F, Double Bottom, Double Top, Double Size,
+                    TSpanList& Spans) {
     const Double theta10 = std::round(F.Theta * 1800 / std::numbers::pi);
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-        const TColmRec c = m.Columns[i];
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+        const TColmRec c = Building.Columns[i];
         if (c.FloorLo >= 7 || c.FloorHi >= 7) continue;
-        const Double cb = m.LevelHeight(c.FloorLo) + c.Z1, ct = m.LevelHeight(c.FloorHi) + c.Z2;
+        const Double cb = Building.LevelHeight(c.FloorLo) + c.Z1, ct = Building.LevelHeight(c.FloorHi) + c.Z2;
         if (!(cb < Top && Bottom < ct)) continue;
         const Double diff = c.Angle - theta10;
         if (!EqualEps(FloatModTol(std::fabs(diff), 900, 1e-7), 0, 1e-7)) continue;
@@ -115,13 +115,12 @@ void ExtendedAxis(const TPoint2D& P1, const TPoint2D& P2, Double StartExt, Doubl
     B = {P2.X + ux * EndExt, P2.Y + uy * EndExt};
 }
 
-bool OverlapsGroove(const TWallGrooveRec& New) {
-    const BuildingModel& m = Model();
+bool OverlapsGroove(const BuildingModel& Building, const TWallGrooveRec& New) {
     TPoint2D a, b;
     ExtendedAxis(New.P1, New.P2, New.StartExt, New.EndExt, a, b);
     const TSegmentFrame f(a, b);
-    for (int32_t i = 1; i <= m.WallGrooves.Count(); ++i) {
-        const TWallGrooveRec g = m.WallGrooves[i];
+    for (int32_t i = 1; i <= Building.WallGrooves.Count(); ++i) {
+        const TWallGrooveRec g = Building.WallGrooves[i];
         if (g.Level != New.Level) continue;
         TPoint2D c, d;
         ExtendedAxis(g.P1, g.P2, g.StartExt, g.EndExt, c, d);
@@ -136,8 +135,8 @@ bool OverlapsGroove(const TWallGrooveRec& New) {
 
 }  // namespace
 
-void PlaceGroove(const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind, Double Thickness, Double Bottom,
-                 Double Top, Double StartExt, Double EndExt, bool CheckOverlap) {
+void PlaceGroove(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind,
+                 Double Thickness, Double Bottom, Double Top, Double StartExt, Double EndExt, bool CheckOverlap) {
     TWallGrooveRec r{};
     r.Level = Level;
     r.Kind = Kind;
@@ -149,27 +148,27 @@ void PlaceGroove(const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind, 
     if (Kind == kKindColumnGroove) {
         r.P1 = P1;
         r.P2 = P2;
-        if (CheckOverlap && OverlapsGroove(r)) {
+        if (CheckOverlap && OverlapsGroove(Building, r)) {
             MessageDlg("柱シャクリと重なりがあり配置できません。", mtInformation, {mbOK});
             return;
         }
-        AddWallGroove(r);
+        AddWallGroove(Building, r);
         return;
     }
     const TSegmentFrame f(P1, P2);
     TSpanList spans = EndSpans(f);
-    const Double base = Model().LevelHeight(Level);
-    AddColumnSpans(f, base + Bottom, base + Top, Thickness, spans);
+    const Double base = Building.LevelHeight(Level);
+    AddColumnSpans(Building, f, base + Bottom, base + Top, Thickness, spans);
     EachPiece(f, spans, [&](const TPoint2D& a, const TPoint2D& b) {
         r.P1 = a;
         r.P2 = b;
-        AddWallGroove(r);
+        AddWallGroove(Building, r);
     });
 }
 
-void PlaceDummyMember(const TPoint2D& P1, const TPoint2D& P2, Integer NameCode, Byte Level, Double Top, Double Width,
-                      Double Height, Double UpperGroove, Double LowerGroove, Double SideGroove, Double StartExt,
-                      Double EndExt) {
+void PlaceDummyMember(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Integer NameCode, Byte Level,
+                      Double Top, Double Width, Double Height, Double UpperGroove, Double LowerGroove,
+                      Double SideGroove, Double StartExt, Double EndExt) {
     TDummyMemberRec r{};
     r.NameCode = NameCode;
     r.Level = Level;
@@ -183,19 +182,19 @@ void PlaceDummyMember(const TPoint2D& P1, const TPoint2D& P2, Integer NameCode, 
     r.EndExt = EndExt;
     const TSegmentFrame f(P1, P2);
     TSpanList spans = EndSpans(f);
-    const Double top = Model().LevelHeight(Level) + Top;
-    AddColumnSpans(f, top - Height, top, Width, spans);
+    const Double top = Building.LevelHeight(Level) + Top;
+    AddColumnSpans(Building, f, top - Height, top, Width, spans);
     EachPiece(f, spans, [&](const TPoint2D& a, const TPoint2D& b) {
         r.P1 = a;
         r.P2 = b;
-        AddDummyMember(r);
+        AddDummyMember(Building, r);
     });
 }
 
-bool PlaceHoldDown(const TPoint2D& Position, Integer HardwareCode, Integer HostID, Integer UpperColumnID,
-                   Integer LowerColumnID, bool Machining, Double P, Integer CounterboreFlags, Double WasherSize,
-                   Double EmbedLength, bool Hook) {
-    const auto& t = Model().HoldDowns;
+bool PlaceHoldDown(BuildingModel& Building, const TPoint2D& Position, Integer HardwareCode, Integer HostID,
+                   Integer UpperColumnID, Integer LowerColumnID, bool Machining, Double P, Integer CounterboreFlags,
+                   Double WasherSize, Double EmbedLength, bool Hook) {
+    const auto& t = Building.HoldDowns;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const THoldDownRec h = t[i];
         if (h.HostID != HostID || h.UpperColumnID != UpperColumnID || h.LowerColumnID != LowerColumnID) continue;
@@ -213,6 +212,6 @@ bool PlaceHoldDown(const TPoint2D& Position, Integer HardwareCode, Integer HostI
     r.EmbedLength = EmbedLength;
     r.Hook = Hook ? 1 : 0;
     r.Position = Position;
-    AddHoldDown(r);
+    AddHoldDown(Building, r);
     return false;
 }

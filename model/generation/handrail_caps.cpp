@@ -29,9 +29,10 @@ void SetHandrailCapPlacement(IHandrailCapPlacement* placement) {
     gCapPlacement = placement;
 }
 
-bool PlaceHandrailCaps(Integer Code1, Integer Code2, Integer Code3, Double Length1, Double Length2) {
+bool PlaceHandrailCaps(BuildingModel& Building, Integer Code1, Integer Code2, Integer Code3, Double Length1,
+                       Double Length2) {
     TStringList list;
-    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindWall}, &list, 0);
+    ListElementsOfKindsByMark(Building, TElementKindSet{kKindColumn, kKindWall}, &list, 0);
     std::vector<Integer> members;
     for (int i = 0; i < list.Count(); ++i) members.push_back(static_cast<Integer>(list.Objects(i)));
     bool result = false;
@@ -42,7 +43,7 @@ bool PlaceHandrailCaps(Integer Code1, Integer Code2, Integer Code3, Double Lengt
         bool open = false;
         for (size_t k = members.size(); k-- > 0;) {
             TBuzaiInfoRec d{};
-            FillMemberInfo(members[k], d);
+            FillMemberInfo(Building, members[k], d);
             TList_Line3D segs;
             Double h = d.ZTopE;
             Double size = 0;
@@ -76,33 +77,33 @@ bool PlaceHandrailCaps(Integer Code1, Integer Code2, Integer Code3, Double Lengt
         }
         if (!open) break;
         group.MergeParallel(true);
-        const Double height = z + Length2 - (storey <= 6 ? Model().LevelHeight(storey) : 0);
+        const Double height = z + Length2 - (storey <= 6 ? Building.LevelHeight(storey) : 0);
         for (int32_t s = 0; s < group.Count(); ++s) {
             const TLine3D l = group.Item(s);
             const Double len = Distance2D(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y);
             if (!LessEps(w, len, kEps)) continue;
             if (gCapPlacement == nullptr) throw EServiceNotAvailable("笠木の配置が使えません。");
-            if (gCapPlacement->PlaceHandrailCap({l.P1.X, l.P1.Y}, {l.P2.X, l.P2.Y}, storey, Code1, Code2, Code3,
-                                                Length1, Length2, height))
+            if (gCapPlacement->PlaceHandrailCap(Building, {l.P1.X, l.P1.Y}, {l.P2.X, l.P2.Y}, storey, Code1, Code2,
+                                                Code3, Length1, Length2, height))
                 result = true;
         }
     }
     return result;
 }
 
-bool HandrailCapsExist() {
-    const auto& t = Model().Hagara;
+bool HandrailCapsExist(const BuildingModel& Building) {
+    const auto& t = Building.Hagara;
     for (Integer i = 1; i <= t.Count(); ++i)
         if (t[i].FrameKind == kCapFrameKind) return true;
     return false;
 }
 
-TRegenerationResult RegenerateHandrailCaps(Integer Code1, Integer Code2, Integer Code3, Double Length1,
-                                           Double Length2) {
+TRegenerationResult RegenerateHandrailCaps(BuildingModel& Building, Integer Code1, Integer Code2, Integer Code3,
+                                           Double Length1, Double Length2) {
     TRegenerationResult r;
     // Refuse before anything is removed.
     if (gCapPlacement == nullptr) throw EServiceNotAvailable("笠木の配置が使えません。");
-    auto& t = Model().Hagara;
+    auto& t = Building.Hagara;
     ClearSelect_WallFraming(Model());
     for (Integer i = 1; i <= t.Count(); ++i) {
         THagaraRec h = t[i];
@@ -111,6 +112,6 @@ TRegenerationResult RegenerateHandrailCaps(Integer Code1, Integer Code2, Integer
         t[i] = h;
     }
     r.Removed = DeleteMarked_WallFraming(Model());
-    r.Placed = PlaceHandrailCaps(Code1, Code2, Code3, Length1, Length2);
+    r.Placed = PlaceHandrailCaps(Building, Code1, Code2, Code3, Length1, Length2);
     return r;
 }

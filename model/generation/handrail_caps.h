@@ -3,6 +3,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Handrail caps (笠木, wall framing kind 19) along the tops of balcony walls
 // and balcony columns.
 
@@ -12,8 +14,9 @@
 class IHandrailCapPlacement {
 public:
     virtual ~IHandrailCapPlacement() = default;
-    virtual bool PlaceHandrailCap(const TPoint2D& P1, const TPoint2D& P2, Byte Storey, Integer Code1, Integer Code2,
-                                  Integer Code3, Double Length1, Double Length2, Double Height) = 0;
+    virtual bool PlaceHandrailCap(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Byte Storey,
+                                  Integer Code1, Integer Code2, Integer Code3, Double Length1, Double Length2,
+                                  Double Height) = 0;
 };
 void SetHandrailCapPlacement(IHandrailCapPlacement* placement);
 
@@ -21,7 +24,8 @@ void SetHandrailCapPlacement(IHandrailCapPlacement* placement);
 // places a cap on every line longer than the group's largest column size.
 // True when a cap was placed. Raises EServiceNotAvailable when a cap is to
 // be placed and no placement is installed.
-bool PlaceHandrailCaps(Integer Code1, Integer Code2, Integer Code3, Double Length1, Double Length2);
+bool PlaceHandrailCaps(BuildingModel& Building, Integer Code1, Integer Code2, Integer Code3, Double Length1,
+                       Double Length2);
 
 // The automatic command's model part: removes every existing cap, then
 // places them anew. Changed is true whenever the model changed, also when
@@ -33,6 +37,6 @@ struct TRegenerationResult {
     bool Placed = false;
     bool Changed() const { return Removed || Placed; }
 };
-bool HandrailCapsExist();
-TRegenerationResult RegenerateHandrailCaps(Integer Code1, Integer Code2, Integer Code3, Double Length1,
-                                           Double Length2);
+bool HandrailCapsExist(const BuildingModel& Building);
+TRegenerationResult RegenerateHandrailCaps(BuildingModel& Building, Integer Code1, Integer Code2, Integer Code3,
+                                           Double Length1, Double Length2);

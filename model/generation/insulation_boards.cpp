@@ -139,8 +139,8 @@ std::string DirectionText(const TGohan& Board) {
     }
 }
 
-void DanNetText(int32_t Position) {
-    TList_DanNet& list = Model().Lists.DanNet;
+void DanNetText(BuildingModel& Building, int32_t Position) {
+    TList_DanNet& list = Building.Lists.DanNet;
     const TDanNet& asked = list.GetItem(Position);
     if (asked.Group == -1) return;
     const Integer group = asked.Group;

@@ -4,6 +4,8 @@
 
 #include "model/tables/object_lists.h"
 
+class BuildingModel;
+
 class TList_Point3D;
 
 // Insulation (TList_DanNet) and board (TList_Gohan) pieces. The list members
@@ -23,4 +25,4 @@ std::string DirectionText(const TGohan& Board);
 // (nothing when its group is -1): its number (the name without Latin
 // letters) followed by "A" for the highest piece of the group, "B" for the
 // next and so on, cut to 20 bytes.
-void DanNetText(int32_t Position);
+void DanNetText(BuildingModel& Building, int32_t Position);

@@ -29,8 +29,8 @@ struct TBand {
 
 bool Overlap(const TBand& a, const TBand& b) { return HeightRangesOverlap(a.Lo, a.Hi, b.Lo, b.Hi); }
 
-TBand JoistBand(const TJoistRec& j) {
-    Double top = Model().LevelHeight(j.Floor) + j.Z;
+TBand JoistBand(const BuildingModel& Building, const TJoistRec& j) {
+    Double top = Building.LevelHeight(j.Floor) + j.Z;
     return {top - j.Depth, top};
 }
 
@@ -64,17 +64,16 @@ void SetBack(TPoint2D& a, TPoint2D& b, const TPoint2D& x, Double dist) {
 
 }  // namespace
 
-void PlaceJoistLine(Integer ExistingCount, Byte Floor, const TPoint2D& StartPt, const TPoint2D& EndPt,
-                    Integer Material, Integer WCode, Integer HCode, Double W, Double H, Double Z, Double Clr,
-                    Byte Kind) {
-    BuildingModel& m = Model();
+void PlaceJoistLine(BuildingModel& Building, Integer ExistingCount, Byte Floor, const TPoint2D& StartPt,
+                    const TPoint2D& EndPt, Integer Material, Integer WCode, Integer HCode, Double W, Double H, Double Z,
+                    Double Clr, Byte Kind) {
     const Double theta = Pt_Angle(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y);
     const Double a10 = PlacementDirection10(StartPt, EndPt);
     const Double s0 = 0, s1 = Pt_Dist(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y);
     TCoveredSpanList spans;
     AddCoveredSpan(spans, 1, s0, s0);
     AddCoveredSpan(spans, 1, s1, s1);
-    const Double top = m.LevelHeight(Floor) + Z;
+    const Double top = Building.LevelHeight(Floor) + Z;
     const TBand band{top - H, top};
 
     auto addIfInside = [&](const TPoint2D& uv, Double hA, Double hB, Byte kind) {
@@ -82,9 +81,9 @@ void PlaceJoistLine(Integer ExistingCount, Byte Floor, const TPoint2D& StartPt, 
             LessEps(-W / 2, uv.Y + hB, kEps))
             AddCoveredSpan(spans, kind, uv.X - hA, uv.X + hA);
     };
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-        TColmRec c = m.Columns[i];
-        TBand cb{m.LevelHeight(c.FloorLo) + c.Z1, m.LevelHeight(c.FloorHi) + c.Z2};
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+        TColmRec c = Building.Columns[i];
+        TBand cb{Building.LevelHeight(c.FloorLo) + c.Z1, Building.LevelHeight(c.FloorHi) + c.Z2};
         if (!Overlap(cb, band) || !AngleMultipleOf(c.Angle, a10, 900)) continue;
         bool parallel = AngleMultipleOf(c.Angle, a10, 1800);
         Double hA = (parallel ? c.Width : c.Depth) / 2, hB = (parallel ? c.Depth : c.Width) / 2;
@@ -93,7 +92,7 @@ void PlaceJoistLine(Integer ExistingCount, Byte Floor, const TPoint2D& StartPt, 
     const bool skipSleepers = gEnvSettings.JoistsOnSleepers != 0;
     for (const TMemberLine& e : gMemberLines) {
         if (skipSleepers && e.Kind == kKindSleeper) continue;
-        Double etop = m.LevelHeight(e.Floor) + e.TopHeight;
+        Double etop = Building.LevelHeight(e.Floor) + e.TopHeight;
         if (!Overlap({etop - e.Height, etop}, band)) continue;
         Double d10 = PlacementDirection10(e.P1, e.P2);
         if (!AngleMultipleOf(d10, a10, 900)) continue;
@@ -108,23 +107,23 @@ void PlaceJoistLine(Integer ExistingCount, Byte Floor, const TPoint2D& StartPt, 
         for (size_t j = i + 1; j < v.size(); ++j)
             if (v[j].Lo < v[i].Lo) std::swap(v[i], v[j]);
 
-    const Integer existing = std::min<Integer>(ExistingCount, m.Joists.Count());
+    const Integer existing = std::min<Integer>(ExistingCount, Building.Joists.Count());
     for (size_t i = 0; i + 1 < v.size(); ++i) {
         if (!LessEqEps(kMinPiece, v[i + 1].Lo - v[i].Hi, kEps)) continue;
         TPoint2D a = FromLocalFrame({v[i].Hi, 0}, StartPt, theta);
         TPoint2D b = FromLocalFrame({v[i + 1].Lo, 0}, StartPt, theta);
         bool refused = false;
         for (Integer k = 1; k <= existing && !refused; ++k) {
-            TJoistRec j = m.Joists[k];
-            refused = Overlap(JoistBand(j), band) &&
+            TJoistRec j = Building.Joists[k];
+            refused = Overlap(JoistBand(Building, j), band) &&
                       Seg_Relation(a, b, j.Line.P1, j.Line.P2, (j.Width + W) / 2 - 1, 0, 0);
         }
         if (refused) continue;
         TPoint2D pa = Towards(a, b, Clr), pb = Towards(b, a, Clr);
         const Double p10 = PlacementDirection10(pa, pb);
-        for (int32_t k = 1; k <= m.JoistLedgers.Count(); ++k) {
-            TJoistLedgerRec l = m.JoistLedgers[k];
-            Double ltop = m.LevelHeight(l.Floor) + l.Z;
+        for (int32_t k = 1; k <= Building.JoistLedgers.Count(); ++k) {
+            TJoistLedgerRec l = Building.JoistLedgers[k];
+            Double ltop = Building.LevelHeight(l.Floor) + l.Z;
             if (!Overlap({ltop - l.Depth, ltop}, band)) continue;
             if (!Perpendicular10(PlacementDirection10(l.Line.P1, l.Line.P2), p10)) continue;
             TPoint2D x{};
@@ -134,8 +133,8 @@ void PlaceJoistLine(Integer ExistingCount, Byte Floor, const TPoint2D& StartPt, 
             SetBack(pa, pb, x, l.Width / 2 + Clr);
         }
         for (Integer k = 1; k <= existing; ++k) {
-            TJoistRec j = m.Joists[k];
-            if (j.JoistType != kJoistReceiving || !Overlap(JoistBand(j), band)) continue;
+            TJoistRec j = Building.Joists[k];
+            if (j.JoistType != kJoistReceiving || !Overlap(JoistBand(Building, j), band)) continue;
             if (!Perpendicular10(PlacementDirection10(j.Line.P1, j.Line.P2), p10)) continue;
             TPoint2D x{};
             if (!LineCrossing(pa, pb, j.Line.P1, j.Line.P2, x)) continue;
@@ -153,7 +152,7 @@ void PlaceJoistLine(Integer ExistingCount, Byte Floor, const TPoint2D& StartPt, 
         r.Depth = H;
         r.Z = Z;
         r.Line = {pa, pb};
-        AddJoist(r);
+        AddJoist(Building, r);
     }
 }
 
@@ -161,12 +160,11 @@ namespace {
 
 constexpr Byte kJoistOrdinary = 0, kJoistPlaced = 1, kJoistOther = 4;
 
-void ClearJoistMarks() {
-    BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
-        TJoistRec j = m.Joists[i];
+void ClearJoistMarks(BuildingModel& Building) {
+    for (int32_t i = 1; i <= Building.Joists.Count(); ++i) {
+        TJoistRec j = Building.Joists[i];
         j.Mark = 0;
-        m.Joists[i] = j;
+        Building.Joists[i] = j;
     }
 }
 
@@ -179,34 +177,33 @@ Double SegDist(const TSegment2D& s, const TPoint2D& p) { return Pt_SegDist(s.P1.
 
 }  // namespace
 
-void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material, Integer WCode, Integer HCode,
-                Byte Floor, Double W, Double H, Double Z, Double Clr) {
-    BuildingModel& m = Model();
-    ClearJoistMarks();
-    const Double top = m.LevelHeight(Floor) + Z;
+void PlaceJoist(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material,
+                Integer WCode, Integer HCode, Byte Floor, Double W, Double H, Double Z, Double Clr) {
+    ClearJoistMarks(Building);
+    const Double top = Building.LevelHeight(Floor) + Z;
     const TBand band{top - H, top};
-    for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
-        TJoistRec j = m.Joists[i];
-        if (!Overlap(JoistBand(j), band) ||
+    for (int32_t i = 1; i <= Building.Joists.Count(); ++i) {
+        TJoistRec j = Building.Joists[i];
+        if (!Overlap(JoistBand(Building, j), band) ||
             !Seg_Relation(StartPt, EndPt, j.Line.P1, j.Line.P2, (W + j.Width) / 2 - 1, 0, 0))
             continue;
         if (j.JoistType != kJoistOrdinary) {
-            ClearJoistMarks();
+            ClearJoistMarks(Building);
             return;
         }
         j.Mark = 1;
-        m.Joists[i] = j;
+        Building.Joists[i] = j;
     }
     DeleteMarked_Joists(m);
 
     TSegment2D seg{StartPt, EndPt};
     const Double s10 = PlacementDirection10(StartPt, EndPt);
     Byte kind = kJoistOrdinary;
-    for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
-        TJoistRec j = m.Joists[i];
+    for (int32_t i = 1; i <= Building.Joists.Count(); ++i) {
+        TJoistRec j = Building.Joists[i];
         j.Mark = 0;
-        m.Joists[i] = j;
-        if (j.JoistType == kJoistOther || !Overlap(JoistBand(j), band)) continue;
+        Building.Joists[i] = j;
+        if (j.JoistType == kJoistOther || !Overlap(JoistBand(Building, j), band)) continue;
         if (!Perpendicular10(PlacementDirection10(j.Line.P1, j.Line.P2), s10)) continue;
         TPoint2D x{};
         if (!LineCrossing(StartPt, EndPt, j.Line.P1, j.Line.P2, x)) continue;
@@ -224,12 +221,12 @@ void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material
         } else {
             j.Mark = 3;
         }
-        m.Joists[i] = j;
+        Building.Joists[i] = j;
     }
     if (kind == kJoistOrdinary) {
-        for (int32_t k = 1; k <= m.JoistLedgers.Count(); ++k) {
-            TJoistLedgerRec l = m.JoistLedgers[k];
-            Double ltop = m.LevelHeight(l.Floor) + l.Z;
+        for (int32_t k = 1; k <= Building.JoistLedgers.Count(); ++k) {
+            TJoistLedgerRec l = Building.JoistLedgers[k];
+            Double ltop = Building.LevelHeight(l.Floor) + l.Z;
             if (!Overlap({ltop - l.Depth, ltop}, band)) continue;
             if (!Perpendicular10(PlacementDirection10(l.Line.P1, l.Line.P2), s10)) continue;
             TPoint2D x{};
@@ -240,8 +237,8 @@ void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material
             const TPoint2D other = (&e == &seg.P1) ? seg.P2 : seg.P1;
             e = Towards(x, other, back);
         }
-        for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
-            const TJoistRec j = m.Joists[i];
+        for (int32_t i = 1; i <= Building.Joists.Count(); ++i) {
+            const TJoistRec j = Building.Joists[i];
             if (j.Mark != 3) continue;
             TPoint2D x{};
             if (!LineCrossing(seg.P1, seg.P2, j.Line.P1, j.Line.P2, x)) continue;
@@ -250,7 +247,7 @@ void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material
             e = Towards(x, other, Clr + j.Width / 2);
         }
     }
-    ClearJoistMarks();
+    ClearJoistMarks(Building);
     TJoistRec r{};
     r.Floor = Floor;
     r.MatCode1 = Material;
@@ -261,30 +258,29 @@ void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material
     r.Depth = H;
     r.Z = Z;
     r.Line = seg;
-    AddJoist(r);
+    AddJoist(Building, r);
 }
 
-void PlaceJoistLedgers(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material, Double Z, Double H,
-                       Double W, Byte Floor, Integer Code1, Integer Code2) {
-    BuildingModel& m = Model();
+void PlaceJoistLedgers(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material,
+                       Double Z, Double H, Double W, Byte Floor, Integer Code1, Integer Code2) {
     if (!LessEqEps(kMinPiece, Pt_Dist(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y), kEps)) return;
-    const Double top = m.LevelHeight(Floor) + Z;
+    const Double top = Building.LevelHeight(Floor) + Z;
     const TBand band{top - H, top};
-    for (int32_t k = 1; k <= m.JoistLedgers.Count(); ++k) {
-        const TJoistLedgerRec l = m.JoistLedgers[k];
-        const Double ltop = m.LevelHeight(l.Floor) + l.Z;
+    for (int32_t k = 1; k <= Building.JoistLedgers.Count(); ++k) {
+        const TJoistLedgerRec l = Building.JoistLedgers[k];
+        const Double ltop = Building.LevelHeight(l.Floor) + l.Z;
         if (Overlap({ltop - l.Depth, ltop}, band) &&
             Seg_Relation(StartPt, EndPt, l.Line.P1, l.Line.P2, (l.Width + W) / 2 - 1, 0, 0)) {
-            ClearJoistMarks();
+            ClearJoistMarks(Building);
             return;
         }
     }
     const TSegment2D seg{StartPt, EndPt};
     const Double s10 = PlacementDirection10(StartPt, EndPt);
-    for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
-        TJoistRec j = m.Joists[i];
+    for (int32_t i = 1; i <= Building.Joists.Count(); ++i) {
+        TJoistRec j = Building.Joists[i];
         j.Mark = 0;
-        const TBand jb = JoistBand(j);
+        const TBand jb = JoistBand(Building, j);
         const bool related = j.JoistType == kJoistReceiving ? Overlap(jb, band) : jb.Hi == band.Hi;
         TPoint2D x{};
         if (related && Perpendicular10(PlacementDirection10(j.Line.P1, j.Line.P2), s10) &&
@@ -300,7 +296,7 @@ void PlaceJoistLedgers(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer M
                 j.Length = Pt_Dist(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y) / 100;
             }
         }
-        m.Joists[i] = j;
+        Building.Joists[i] = j;
     }
     TJoistLedgerRec r{};
     r.Floor = Floor;
@@ -311,13 +307,14 @@ void PlaceJoistLedgers(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer M
     r.Depth = H;
     r.Z = Z;
     r.Line = seg;
-    AddJoistLedger(r);
+    AddJoistLedger(Building, r);
 }
 
-void TrimLowEndToHeight(TPoint2D& P1, TPoint2D& P2, Double TargetHeight, Double SecondHeight) {
+void TrimLowEndToHeight(BuildingModel& Building, TPoint2D& P1, TPoint2D& P2, Double TargetHeight, Double SecondHeight) {
     Byte underBeam = 0;
     Double face2 = 0, face1 = 0, h1 = 0, h2 = 0;
-    if (!SegmentEndHeights(P1, P2, 2147483647, -1, underBeam, face2, face1, h1, h2, TargetHeight, SecondHeight))
+    if (!SegmentEndHeights(Building, P1, P2, 2147483647, -1, underBeam, face2, face1, h1, h2, TargetHeight,
+                           SecondHeight))
         return;
     const bool firstIsLow = LessEps(h1, h2, kEps);
     TPoint2D& low = firstIsLow ? P1 : P2;

@@ -45,11 +45,10 @@ bool IsColumnOnStorey(const TColmRec& c, Byte storey) {
     return c.FloorLo < storey && storey <= c.FloorHi;
 }
 
-void StretchToColumns(std::vector<TItem>& items, Byte storey) {
-    BuildingModel& m = Model();
+void StretchToColumns(BuildingModel& Building, std::vector<TItem>& items, Byte storey) {
     for (TItem& it : items) {
-        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-            TColmRec c = m.Columns[i];
+        for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+            TColmRec c = Building.Columns[i];
             if (!IsColumnOnStorey(c, storey)) continue;
             Double r = static_cast<Double>(RoundHalfUp(std::hypot(static_cast<Double>(c.Width), static_cast<Double>(c.Depth)))) / 2;
             TPoint2D foot{};
@@ -261,23 +260,22 @@ void DropNested(std::vector<TRing>& rings) {
 
 }  // namespace
 
-ShortInt BuildMemberRings(Byte Storey, Byte Mode, Integer StraightOut) {
+ShortInt BuildMemberRings(BuildingModel& Building, Byte Storey, Byte Mode, Integer StraightOut) {
     Poly_FreeWork();
     if (Mode != 2) return 0;  // columns alone are nodes without edges
-    BuildingModel& m = Model();
     std::vector<TItem> items;
     if (Storey < 2) {
-        for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
-            TSillRec r = m.Sills[i];
+        for (int32_t i = 1; i <= Building.Sills.Count(); ++i) {
+            TSillRec r = Building.Sills[i];
             items.push_back({r.Width, r.Line.P1, r.Line.P2});
         }
     } else {
-        for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-            TBeamRec r = m.Beams[i];
+        for (int32_t i = 1; i <= Building.Beams.Count(); ++i) {
+            TBeamRec r = Building.Beams[i];
             if (r.Floor == Storey) items.push_back({r.Width, r.Line.P1, r.Line.P2});
         }
     }
-    StretchToColumns(items, Storey);
+    StretchToColumns(Building, items, Storey);
     std::vector<TNode> nodes;
     std::vector<TEdge> edges;
     BuildGraph(items, nodes, edges);

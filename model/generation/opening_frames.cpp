@@ -30,16 +30,18 @@ constexpr Cardinal kBoxMark = 1u << 12;
 constexpr Byte kPostBolt = 45;
 constexpr Byte kBeamBolt = 31;
 
-int32_t ColumnIndexOf(Integer OfsID) {
-    const auto& t = Model().Columns;
+int32_t ColumnIndexOf(const BuildingModel& Building, Integer OfsID) {
+    const auto& t = Building.Columns;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (OfsBaseValue(kBaseColumn) + t[i].ID == OfsID) return i;
     return 0;
 }
 
-Integer ColumnOfs(int32_t i) { return OfsBaseValue(kBaseColumn) + Model().Columns[i].ID; }
-Integer BeamOfs(int32_t i) { return OfsBaseValue(kBaseBeam) + Model().Beams[i].ID; }
-Integer SillOfs(int32_t i) { return OfsBaseValue(kBaseSill) + Model().Sills[i].ID; }
+Integer ColumnOfs(const BuildingModel& Building, int32_t i) {
+    return OfsBaseValue(kBaseColumn) + Building.Columns[i].ID;
+}
+Integer BeamOfs(const BuildingModel& Building, int32_t i) { return OfsBaseValue(kBaseBeam) + Building.Beams[i].ID; }
+Integer SillOfs(const BuildingModel& Building, int32_t i) { return OfsBaseValue(kBaseSill) + Building.Sills[i].ID; }
 
 // Half the footprint's extent along the unit direction (ux, uy).
 Double HalfExtent(const TColmRec& c, Double ux, Double uy) {
@@ -78,9 +80,9 @@ void NotPlaced(const std::string& what) { MessageDlg(what + "を配置できま�
 
 // Adds one frame bolt on a post (kind 45, at a height) or a beam or sill
 // (kind 31, at a distance from its first end).
-void AddFrameBolt(Integer Member, int Side, Double Position, Integer BoltKind) {
+void AddFrameBolt(BuildingModel& Building, Integer Member, int Side, Double Position, Integer BoltKind) {
     TBuzaiInfoRec info;
-    GetMemberInfo(Member, info);
+    GetMemberInfo(Building, Member, info);
     const bool post = OfsBaseOf(Member) == kBaseColumn;
     Byte type = 0;
     TPoint2D at = info.P1;
@@ -97,9 +99,9 @@ void AddFrameBolt(Integer Member, int Side, Double Position, Integer BoltKind) {
     AddBolt(NextFreeBoltNo(), Member, type, post ? kPostBolt : kBeamBolt, params, at);
 }
 
-Double PieceLength(Integer Member) {
+Double PieceLength(const BuildingModel& Building, Integer Member) {
     TBuzaiInfoRec info;
-    GetMemberInfo(Member, info);
+    GetMemberInfo(Building, Member, info);
     if (OfsBaseOf(Member) == kBaseColumn) return info.ZTopE - info.ZTopS;  // foot to head
     return std::hypot(info.P2.X - info.P1.X, info.P2.Y - info.P1.Y);
 }
@@ -129,7 +131,8 @@ std::vector<Double> BoltPositionsAlong(bool Reverse, Double Pitch, Double EndDis
     return out;
 }
 
-int32_t AddOpeningFrame(const TPoint2D& P1, const TPoint2D& P2, Byte Level, const TOpeningFrameInput& V) {
+int32_t AddOpeningFrame(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Byte Level,
+                        const TOpeningFrameInput& V) {
     TOpeningFrameRec r{};
     r.Level = Level;
     r.FrameType = V.FrameType;
@@ -150,12 +153,11 @@ int32_t AddOpeningFrame(const TPoint2D& P1, const TPoint2D& P2, Byte Level, cons
     r.ClearRight = V.ClearRight;
     r.P1 = P1;
     r.P2 = P2;
-    return AddOpeningFrame(r);
+    return AddOpeningFrame(Building, r);
 }
 
-void ReplaceOpeningFrameBolts(int32_t FrameIndex) {
-    BuildingModel& m = Model();
-    const TOpeningFrameRec f = m.OpeningFrames[FrameIndex];
+void ReplaceOpeningFrameBolts(BuildingModel& Building, int32_t FrameIndex) {
+    const TOpeningFrameRec f = Building.OpeningFrames[FrameIndex];
     const TFrameSlot posts[2] = {f.Post1Slot, f.Post2Slot};
     const TFrameSlot beams[2] = {f.HeadSlot, f.FootSlot};
     auto members = [](const TFrameSlot& s) {
@@ -165,8 +167,8 @@ void ReplaceOpeningFrameBolts(int32_t FrameIndex) {
         return v;
     };
     bool any = false;
-    for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
-        TBoltRec b = m.Bolts[i];
+    for (int32_t i = 1; i <= Building.Bolts.Count(); ++i) {
+        TBoltRec b = Building.Bolts[i];
         bool hit = false;
         for (const TFrameSlot& s : posts)
             for (Integer id : members(s)) hit |= b.Code == kPostBolt && b.Host == id;
@@ -174,7 +176,7 @@ void ReplaceOpeningFrameBolts(int32_t FrameIndex) {
             for (Integer id : members(s)) hit |= b.Code == kBeamBolt && b.Host == id;
         if (hit) {
             b.Flags |= kFlagMarked;
-            m.Bolts[i] = b;
+            Building.Bolts[i] = b;
             any = true;
         }
     }
@@ -188,47 +190,46 @@ void ReplaceOpeningFrameBolts(int32_t FrameIndex) {
             for (size_t n = 0; n < pieces.size(); ++n) {
                 // The lower piece of a split post counts from its far end.
                 const bool reverse = pieces.size() == 2 && n == 0;
-                for (Double at :
-                     BoltPositionsAlong(reverse, f.PostBoltPitch, f.PostBoltEnd, f.PostBoltStart, PieceLength(pieces[n])))
-                    AddFrameBolt(pieces[n], postSide[k], at, f.PostBoltKind);
+                for (Double at : BoltPositionsAlong(reverse, f.PostBoltPitch, f.PostBoltEnd, f.PostBoltStart,
+                                                    PieceLength(Building, pieces[n])))
+                    AddFrameBolt(Building, pieces[n], postSide[k], at, f.PostBoltKind);
             }
         }
     if (f.BeamBoltPitch > 0)
         for (int k = 0; k < 2; ++k)
             for (Integer piece : members(beams[k]))
-                for (Double at :
-                     BoltPositionsAlong(false, f.BeamBoltPitch, f.BeamBoltEnd, f.BeamBoltStart, PieceLength(piece)))
-                    AddFrameBolt(piece, k == 0 ? 0 : 1, at, f.BeamBoltKind);
+                for (Double at : BoltPositionsAlong(false, f.BeamBoltPitch, f.BeamBoltEnd, f.BeamBoltStart,
+                                                    PieceLength(Building, piece)))
+                    AddFrameBolt(Building, piece, k == 0 ? 0 : 1, at, f.BeamBoltKind);
 }
 
-bool OpeningFrameLineTaken(Byte Level, const TPoint2D& P1, const TPoint2D& P2, int32_t Except) {
-    const BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.OpeningFrames.Count(); ++i) {
+bool OpeningFrameLineTaken(const BuildingModel& Building, Byte Level, const TPoint2D& P1, const TPoint2D& P2,
+                           int32_t Except) {
+    for (int32_t i = 1; i <= Building.OpeningFrames.Count(); ++i) {
         if (i == Except) continue;
-        const TOpeningFrameRec o = m.OpeningFrames[i];
+        const TOpeningFrameRec o = Building.OpeningFrames[i];
         if (o.Level == Level && OnSameLine(P1, P2, o.P1, o.P2)) return true;
     }
     return false;
 }
 
-Byte PlaceOpeningFrame(Byte Level, Integer BaseColumn1, Integer BaseColumn2, const TPoint2D& P1, const TPoint2D& P2,
-                       const TOpeningFrameInput& V) {
-    BuildingModel& m = Model();
-    if (OpeningFrameLineTaken(Level, P1, P2)) {
+Byte PlaceOpeningFrame(BuildingModel& Building, Byte Level, Integer BaseColumn1, Integer BaseColumn2,
+                       const TPoint2D& P1, const TPoint2D& P2, const TOpeningFrameInput& V) {
+    if (OpeningFrameLineTaken(Building, Level, P1, P2)) {
         MessageDlg("配置できません", mtInformation, {mbOK});
         return 255;
     }
-    const int32_t c1 = ColumnIndexOf(BaseColumn1), c2 = ColumnIndexOf(BaseColumn2);
-    const int32_t fi = AddOpeningFrame(P1, P2, Level, V);
+    const int32_t c1 = ColumnIndexOf(Building, BaseColumn1), c2 = ColumnIndexOf(Building, BaseColumn2);
+    const int32_t fi = AddOpeningFrame(Building, P1, P2, Level, V);
     if (c1 == 0 || c2 == 0) {
         NotPlaced("開口フレーム");
         return 255;
     }
-    const TColmRec col1 = m.Columns[c1], col2 = m.Columns[c2];
+    const TColmRec col1 = Building.Columns[c1], col2 = Building.Columns[c2];
     const int q = FrameQuarter(P1, P2);
     const Double ux = q == 1 ? 0 : q == 2 ? -1 : q == 3 ? 0 : 1, uy = q == 1 ? 1 : q == 3 ? -1 : 0;
-    const Double lv = m.LevelHeight(Level);
-    const Double bottom = m.LevelHeight(col1.FloorLo) + col1.Z1 - lv + V.ClearBottom;
+    const Double lv = Building.LevelHeight(Level);
+    const Double bottom = Building.LevelHeight(col1.FloorLo) + col1.Z1 - lv + V.ClearBottom;
     const Double top = V.Z - V.ClearTop;
     const Cardinal mark = V.FrameType == 2 ? kBoxMark : kPortalMark;
 
@@ -239,28 +240,28 @@ Byte PlaceOpeningFrame(Byte Level, Integer BaseColumn1, Integer BaseColumn2, con
                                 {col2.Pos.X - ux * off2, col2.Pos.Y - uy * off2}};
     TFrameSlot slots[2] = {};
     for (int k = 0; k < 2; ++k) {
-        const Integer at = PlaceColumnOrStrut(m.Columns.Count(), centre[k], centre[k], V.Post.Material,
-                                              V.Post.WidthCode, V.Post.DepthCode, V.Post.Width, V.Post.Depth,
-                                              q % 2 == 0 ? 0 : 900, 0, Level, Level, 1, 1, bottom, top, 0, 0, 0, 0,
-                                              0, 0, false);
+        const Integer at =
+            PlaceColumnOrStrut(Building, Building.Columns.Count(), centre[k], centre[k], V.Post.Material,
+                               V.Post.WidthCode, V.Post.DepthCode, V.Post.Width, V.Post.Depth, q % 2 == 0 ? 0 : 900, 0,
+                               Level, Level, 1, 1, bottom, top, 0, 0, 0, 0, 0, 0, false);
         if (at <= 0) {
             NotPlaced(k == 0 ? "1本目の柱" : "2本目の柱");
             continue;
         }
-        TColmRec c = m.Columns[at];
+        TColmRec c = Building.Columns[at];
         MarkFrameMember(c, mark);
         Integer second = 0;
         if (V.FrameType == 2) {
-            const Double mid = (m.LevelHeight(c.FloorLo) + c.Z1 + m.LevelHeight(c.FloorHi) + c.Z2) / 2;
+            const Double mid = (Building.LevelHeight(c.FloorLo) + c.Z1 + Building.LevelHeight(c.FloorHi) + c.Z2) / 2;
             TColmRec upper = c;
-            c.Z2 = mid - m.LevelHeight(c.FloorHi);
-            upper.Z1 = mid - m.LevelHeight(upper.FloorLo);
-            m.Columns[at] = c;
-            second = ColumnOfs(AddColm(upper, false));
+            c.Z2 = mid - Building.LevelHeight(c.FloorHi);
+            upper.Z1 = mid - Building.LevelHeight(upper.FloorLo);
+            Building.Columns[at] = c;
+            second = ColumnOfs(Building, AddColm(Building, upper, false));
         } else {
-            m.Columns[at] = c;
+            Building.Columns[at] = c;
         }
-        FillSlot(slots[k], ColumnOfs(at), second);
+        FillSlot(slots[k], ColumnOfs(Building, at), second);
     }
 
     // The beams run between the posts' inner faces.
@@ -271,23 +272,23 @@ Byte PlaceOpeningFrame(Byte Level, Integer BaseColumn1, Integer BaseColumn2, con
     const TElementKindSet kinds{1, 2, 15, 88, 89};
     TFrameSlot head{}, foot{};
     const Byte upperLevel = static_cast<Byte>(Level + 1);
-    const Double headTop = lv + top - m.LevelHeight(upperLevel);
-    if (PlaceBeam(kKindBeam, kinds, a, b, a, b, V.Beam.Material, V.Beam.WidthCode, V.Beam.DepthCode, 0, upperLevel,
-                  V.Beam.Width, V.Beam.Depth, headTop, 0, 0, 0) > 0) {
-        const int32_t at = m.Beams.Count();
-        TBeamRec r = m.Beams[at];
+    const Double headTop = lv + top - Building.LevelHeight(upperLevel);
+    if (PlaceBeam(Building, kKindBeam, kinds, a, b, a, b, V.Beam.Material, V.Beam.WidthCode, V.Beam.DepthCode, 0,
+                  upperLevel, V.Beam.Width, V.Beam.Depth, headTop, 0, 0, 0) > 0) {
+        const int32_t at = Building.Beams.Count();
+        TBeamRec r = Building.Beams[at];
         MarkFrameMember(r, mark);
         Integer second = 0;
         if (split) {
             TBeamRec rest = r;
             r.Line.P2 = mid;
             rest.Line.P1 = mid;
-            m.Beams[at] = r;
-            second = BeamOfs(AddBeam(rest, 0, 0));
+            Building.Beams[at] = r;
+            second = BeamOfs(Building, AddBeam(Building, rest, 0, 0));
         } else {
-            m.Beams[at] = r;
+            Building.Beams[at] = r;
         }
-        FillSlot(head, BeamOfs(at), second);
+        FillSlot(head, BeamOfs(Building, at), second);
     } else {
         NotPlaced("梁");
     }
@@ -296,49 +297,49 @@ Byte PlaceOpeningFrame(Byte Level, Integer BaseColumn1, Integer BaseColumn2, con
         const bool sill = Level == 1;
         const TOpeningFrameMember& s = sill ? V.Sill : V.Beam;
         const Double footTop = bottom + s.Depth;
-        if (PlaceBeam(sill ? kKindSill : kKindBeam, kinds, a, b, a, b, s.Material, s.WidthCode, s.DepthCode, 0,
-                      Level, s.Width, s.Depth, footTop, 0, 0, 0) > 0) {
+        if (PlaceBeam(Building, sill ? kKindSill : kKindBeam, kinds, a, b, a, b, s.Material, s.WidthCode, s.DepthCode,
+                      0, Level, s.Width, s.Depth, footTop, 0, 0, 0) > 0) {
             if (sill) {
-                const int32_t at = m.Sills.Count();
-                TSillRec r = m.Sills[at];
+                const int32_t at = Building.Sills.Count();
+                TSillRec r = Building.Sills[at];
                 MarkFrameMember(r, mark);
                 TSillRec rest = r;
                 r.Line.P2 = mid;
                 rest.Line.P1 = mid;
-                m.Sills[at] = r;
-                FillSlot(foot, SillOfs(at), SillOfs(AddSill(rest)));
+                Building.Sills[at] = r;
+                FillSlot(foot, SillOfs(Building, at), SillOfs(Building, AddSill(Building, rest)));
             } else {
-                const int32_t at = m.Beams.Count();
-                TBeamRec r = m.Beams[at];
+                const int32_t at = Building.Beams.Count();
+                TBeamRec r = Building.Beams[at];
                 MarkFrameMember(r, mark);
                 TBeamRec rest = r;
                 r.Line.P2 = mid;
                 rest.Line.P1 = mid;
-                m.Beams[at] = r;
-                FillSlot(foot, BeamOfs(at), BeamOfs(AddBeam(rest, 0, 0)));
+                Building.Beams[at] = r;
+                FillSlot(foot, BeamOfs(Building, at), BeamOfs(Building, AddBeam(Building, rest, 0, 0)));
             }
         } else {
             NotPlaced(sill ? "土台" : "下の梁");
         }
     }
 
-    TOpeningFrameRec f = m.OpeningFrames[fi];
+    TOpeningFrameRec f = Building.OpeningFrames[fi];
     f.Post1Slot = slots[0];
     f.Post2Slot = slots[1];
     f.HeadSlot = head;
     f.FootSlot = foot;
-    m.OpeningFrames[fi] = f;
-    ReplaceOpeningFrameBolts(fi);
+    Building.OpeningFrames[fi] = f;
+    ReplaceOpeningFrameBolts(Building, fi);
 
     // The joint at the middle of a split portal head beam.
     if (V.FrameType != 2 && head.Count == 2 && gMastBeamMetal) {
         const Integer row = gMastBeamMetal->IndexOfIntValue(TBeamHardwareColumns::Kind, 100);
         const Integer code = row >= 0 ? gMastBeamMetal->Get(row)->Code : -1;
         const Double values[7] = {};
-        const Integer j1 = AddKanaRec(m, head.Second, 6, 0, values, 0, 0, 0, code, 0, 0, 0, 0);
-        const Integer j2 = AddKanaRec(m, head.First, 6, 0, values, 0, 0, 0, code, 0, 0, 0, 0);
-        SetMemberEndJointNo(m, head.First, 1, j1);
-        SetMemberEndJointNo(m, head.Second, 0, j2);
+        const Integer j1 = AddKanaRec(Building, head.Second, 6, 0, values, 0, 0, 0, code, 0, 0, 0, 0);
+        const Integer j2 = AddKanaRec(Building, head.First, 6, 0, values, 0, 0, 0, code, 0, 0, 0, 0);
+        SetMemberEndJointNo(Building, head.First, 1, j1);
+        SetMemberEndJointNo(Building, head.Second, 0, j2);
     }
     return 255;
 }

@@ -5,6 +5,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Opening frames (開口フレーム): two posts set in from the facing faces of two
 // base columns, a head beam over them and, for the box type, a foot member,
 // with the frame's own bolt rows. Lengths are internal units.
@@ -33,19 +35,21 @@ struct TOpeningFrameInput {
 // frame on the same line of the level is refused with "配置できません"; a
 // member that the placement refuses is named in a message and its slot stays
 // empty. The result is always 255.
-Byte PlaceOpeningFrame(Byte Level, Integer BaseColumn1, Integer BaseColumn2, const TPoint2D& P1, const TPoint2D& P2,
-                       const TOpeningFrameInput& V);
+Byte PlaceOpeningFrame(BuildingModel& Building, Byte Level, Integer BaseColumn1, Integer BaseColumn2,
+                       const TPoint2D& P1, const TPoint2D& P2, const TOpeningFrameInput& V);
 
 // True when a frame of the level other than record Except (1-based; 0 none)
 // lies on the line P1-P2 and overlaps it: the place PlaceOpeningFrame refuses.
-bool OpeningFrameLineTaken(Byte Level, const TPoint2D& P1, const TPoint2D& P2, int32_t Except = 0);
+bool OpeningFrameLineTaken(const BuildingModel& Building, Byte Level, const TPoint2D& P1, const TPoint2D& P2,
+                           int32_t Except = 0);
 
 // Appends the frame record with a new identifier; returns its index.
-int32_t AddOpeningFrame(const TPoint2D& P1, const TPoint2D& P2, Byte Level, const TOpeningFrameInput& V);
+int32_t AddOpeningFrame(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Byte Level,
+                        const TOpeningFrameInput& V);
 
 // Bolt positions along a piece of length L.
 std::vector<Double> BoltPositionsAlong(bool Reverse, Double Pitch, Double EndDistance, Double StartDistance, Double L);
 
 // Removes the automatic bolts of the frame's members (kind 45 on posts, 31
 // on beams and sills) and adds the frame's own rows.
-void ReplaceOpeningFrameBolts(int32_t FrameIndex);
+void ReplaceOpeningFrameBolts(BuildingModel& Building, int32_t FrameIndex);

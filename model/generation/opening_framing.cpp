@@ -24,32 +24,30 @@ bool OverlapAlong(const TPoint2D& a1, const TPoint2D& a2, const TPoint2D& b1, co
 }
 
 // Why the opening does not fit the wall, or empty when it does.
-std::string Misfit(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
-                   Integer Exclude) {
-    BuildingModel& m = Model();
-    const TWallRec w = m.Walls[WallIndex];
+std::string Misfit(const BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
+                   const TOpeningRec& Values, Integer Exclude) {
+    const TWallRec w = Building.Walls[WallIndex];
     const TPoint2D f1 = Pt_ProjectOnLine(w.P1, w.P2, P1), f2 = Pt_ProjectOnLine(w.P1, w.P2, P2);
     auto onWall = [&](const TPoint2D& p) {
         return Pt_OnSegment(p, w.P1, w.P2) || Pt_Near(p, w.P1) || Pt_Near(p, w.P2);
     };
     if (!onWall(f1) || !onWall(f2) || Pt_Near(f1, f2)) return "開口が壁の範囲に収まりません。";
     Double bottom = 0, top = 0;
-    OpeningHeightRange(Values, bottom, top);
-    const Double wallBottom = m.LevelHeight(w.FloorLo) + w.Z1, wallTop = m.LevelHeight(w.FloorHi) + w.Z2;
+    OpeningHeightRange(Building, Values, bottom, top);
+    const Double wallBottom = Building.LevelHeight(w.FloorLo) + w.Z1, wallTop = Building.LevelHeight(w.FloorHi) + w.Z2;
     if (GreaterEps(top, wallTop, kEps) || LessEps(top, wallBottom, kEps)) return "開口の高さが壁の高さの範囲を外れます。";
-    for (Integer i = 1; i <= m.Openings.Count(); ++i) {
+    for (Integer i = 1; i <= Building.Openings.Count(); ++i) {
         if (i == Exclude) continue;
-        const TOpeningRec o = m.Openings[i];
+        const TOpeningRec o = Building.Openings[i];
         if (o.WallID != w.ID) continue;
         const TPoint2D g1 = Pt_ProjectOnLine(w.P1, w.P2, o.P1), g2 = Pt_ProjectOnLine(w.P1, w.P2, o.P2);
         if (!OverlapAlong(f1, f2, g1, g2)) continue;
         Double ob = 0, ot = 0;
-        OpeningHeightRange(o, ob, ot);
+        OpeningHeightRange(Building, o, ob, ot);
         if (LessEps(bottom, ot, kEps) && LessEps(ob, top, kEps)) return "同じ壁の他の開口と重なります。";
     }
     return {};
 }
-
 
 }  // namespace
 
@@ -74,57 +72,56 @@ TFramingLimits ReadOpeningFramingLimits() {
     return l;
 }
 
-bool CheckOpeningPlacement(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
-                           Integer ExcludeIndex) {
-    return Misfit(P1, P2, WallIndex, Values, ExcludeIndex).empty();
+bool CheckOpeningPlacement(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
+                           const TOpeningRec& Values, Integer ExcludeIndex) {
+    return Misfit(Building, P1, P2, WallIndex, Values, ExcludeIndex).empty();
 }
 
-std::string OpeningPlacementProblem(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
-                                    Integer ExcludeIndex) {
-    return Misfit(P1, P2, WallIndex, Values, ExcludeIndex);
+std::string OpeningPlacementProblem(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
+                                    const TOpeningRec& Values, Integer ExcludeIndex) {
+    return Misfit(Building, P1, P2, WallIndex, Values, ExcludeIndex);
 }
 
-bool PlaceOpeningFraming(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, Integer OpeningID,
-                         const TOpeningRec& Values, const TOpeningFramingSpec& F) {
-    BuildingModel& m = Model();
+bool PlaceOpeningFraming(BuildingModel& Building, Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
+                         Integer OpeningID, const TOpeningRec& Values, const TOpeningFramingSpec& F) {
     const TFramingLimits limits = ReadOpeningFramingLimits();
     Integer exclude = 0;
     if (Mode != 0)
-        for (Integer i = 1; i <= m.Openings.Count(); ++i)
-            if (m.Openings[i].ID == OpeningID) exclude = i;
-    if (!Misfit(P1, P2, WallIndex, Values, exclude).empty()) return false;
+        for (Integer i = 1; i <= Building.Openings.Count(); ++i)
+            if (Building.Openings[i].ID == OpeningID) exclude = i;
+    if (!Misfit(Building, P1, P2, WallIndex, Values, exclude).empty()) return false;
 
-    const TWallRec w = m.Walls[WallIndex];
+    const TWallRec w = Building.Walls[WallIndex];
     Integer owner = OpeningID;
     if (Mode == 0) {
         TOpeningRec r = Values;
         r.WallID = w.ID;
         r.P1 = P1;
         r.P2 = P2;
-        const int32_t at = AddOpening(r);
+        const int32_t at = AddOpening(Building, r);
         // The page's choices are flag bits of the record, as the detail
         // change stores them.
-        TOpeningRec added = m.Openings[at];
+        TOpeningRec added = Building.Openings[at];
         added.Flags |= OpeningChoiceFlags(F.RoughOpening, F.MullionsAtStuds, F.DoorChoice);
-        m.Openings[at] = added;
+        Building.Openings[at] = added;
         owner = added.ID;
     }
     Double bottom = 0, top = 0;
-    OpeningHeightRange(Values, bottom, top);
-    const Double wallBottom = m.LevelHeight(w.FloorLo) + w.Z1, wallTop = m.LevelHeight(w.FloorHi) + w.Z2;
-    const Double lowBase = m.LevelHeight(w.FloorLo);
+    OpeningHeightRange(Building, Values, bottom, top);
+    const Double wallBottom = Building.LevelHeight(w.FloorLo) + w.Z1, wallTop = Building.LevelHeight(w.FloorHi) + w.Z2;
+    const Double lowBase = Building.LevelHeight(w.FloorLo);
 
     bool lintel = false, sill = false;
     if (GreaterEps(wallTop - top, limits.Lintel, kEps) && Values.Shape == 0 && F.LintelOn) {
-        PlaceOpeningMember(1, 0, WallIndex, owner, w.P1, w.P2, w.FloorLo, w.FloorLo, top + F.LintelClearance - lowBase,
-                           0, 0, F.LintelMaterial, F.LintelWidthCode, F.LintelDepthCode, F.LintelStudNotch,
-                           F.RoughOpening, F.LintelColumnNotch);
+        PlaceOpeningMember(Building, 1, 0, WallIndex, owner, w.P1, w.P2, w.FloorLo, w.FloorLo,
+                           top + F.LintelClearance - lowBase, 0, 0, F.LintelMaterial, F.LintelWidthCode,
+                           F.LintelDepthCode, F.LintelStudNotch, F.RoughOpening, F.LintelColumnNotch);
         lintel = true;
     }
     if (GreaterEps(bottom - wallBottom, limits.Sill, kEps) && F.SillOn) {
-        PlaceOpeningMember(2, 0, WallIndex, owner, w.P1, w.P2, w.FloorLo, w.FloorLo, bottom - F.SillClearance - lowBase,
-                           0, 0, F.SillMaterial, F.SillWidthCode, F.SillDepthCode, F.SillStudNotch, F.RoughOpening,
-                           F.SillColumnNotch);
+        PlaceOpeningMember(Building, 2, 0, WallIndex, owner, w.P1, w.P2, w.FloorLo, w.FloorLo,
+                           bottom - F.SillClearance - lowBase, 0, 0, F.SillMaterial, F.SillWidthCode, F.SillDepthCode,
+                           F.SillStudNotch, F.RoughOpening, F.SillColumnNotch);
         sill = true;
     }
     if (Values.Shape == 0 && F.MullionOn) {
@@ -133,14 +130,14 @@ bool PlaceOpeningFraming(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Inte
         const Extended r = wm / 2 + F.MullionClearance;
         const TPoint2D m1{static_cast<double>(P1.X + r * std::cos(a + cPi)), static_cast<double>(P1.Y + r * std::sin(a + cPi))};
         const TPoint2D m2{static_cast<double>(P2.X + r * std::cos(a)), static_cast<double>(P2.Y + r * std::sin(a))};
-        const Double topOfs = lintel ? top + F.LintelClearance - m.LevelHeight(w.FloorHi) : w.Z2;
+        const Double topOfs = lintel ? top + F.LintelClearance - Building.LevelHeight(w.FloorHi) : w.Z2;
         Double bottomOfs = sill ? bottom - F.SillClearance - lowBase : w.Z1;
         if (bottom < wallBottom) bottomOfs = wallBottom - lowBase;
         if (GreaterEps(Pt_Dist(w.P1.X, w.P1.Y, P1.X, P1.Y), limits.Mullion, kEps))
-            PlaceOpeningMember(3, 0, WallIndex, owner, m1, m1, w.FloorLo, w.FloorHi, topOfs, bottomOfs, 0,
+            PlaceOpeningMember(Building, 3, 0, WallIndex, owner, m1, m1, w.FloorLo, w.FloorHi, topOfs, bottomOfs, 0,
                                F.MullionMaterial, F.MullionWidthCode, F.MullionDepthCode, 0, 0, 255);
         if (GreaterEps(Pt_Dist(w.P2.X, w.P2.Y, P2.X, P2.Y), limits.Mullion, kEps))
-            PlaceOpeningMember(3, 0, WallIndex, owner, m2, m2, w.FloorLo, w.FloorHi, topOfs, bottomOfs, 0,
+            PlaceOpeningMember(Building, 3, 0, WallIndex, owner, m2, m2, w.FloorLo, w.FloorHi, topOfs, bottomOfs, 0,
                                F.MullionMaterial, F.MullionWidthCode, F.MullionDepthCode, 0, 0, 255);
     }
     return true;

@@ -6,6 +6,8 @@
 #include "model/tables/element_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Framing of an opening in its wall: a lintel above it and a window sill
 // below it, both along the whole wall, and a mullion on each side.
 
@@ -34,8 +36,8 @@ struct TOpeningFramingSpec {
 // WallIndex and frames it; any other mode frames the existing opening
 // OpeningID, whose values Values must hold. False when the opening does not
 // fit on the wall or overlaps another of its openings; nothing is changed.
-bool PlaceOpeningFraming(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, Integer OpeningID,
-                         const TOpeningRec& Values, const TOpeningFramingSpec& Framing);
+bool PlaceOpeningFraming(BuildingModel& Building, Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
+                         Integer OpeningID, const TOpeningRec& Values, const TOpeningFramingSpec& Framing);
 
 // The placement limits of lintel, sill and mullion (project 環境.ini,
 // 150 mm each by default), read on every call: the settings may change.
@@ -46,9 +48,9 @@ TFramingLimits ReadOpeningFramingLimits();
 
 // The fitting tests of PlaceOpeningFraming alone; the opening record at
 // ExcludeIndex (the one being changed) takes no part.
-bool CheckOpeningPlacement(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
-                           Integer ExcludeIndex);
+bool CheckOpeningPlacement(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
+                           const TOpeningRec& Values, Integer ExcludeIndex);
 // Why those tests refuse the opening (a sentence for the user), or empty when
 // it fits.
-std::string OpeningPlacementProblem(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
-                                    Integer ExcludeIndex);
+std::string OpeningPlacementProblem(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
+                                    const TOpeningRec& Values, Integer ExcludeIndex);

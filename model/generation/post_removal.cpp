@@ -67,31 +67,30 @@ struct TPostFrame {
 
 bool RangesOverlap(Double A0, Double A1, Double B0, Double B1) { return A0 < B1 && B0 < A1; }
 
-std::vector<TMember> ListMembers() {
-    const BuildingModel& m = Model();
+std::vector<TMember> ListMembers(const BuildingModel& Building) {
     std::vector<TMember> v;
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        const TBeamRec b = m.Beams[i];
-        const Double top = m.LevelHeight(b.Floor) + b.Z;
+    for (int32_t i = 1; i <= Building.Beams.Count(); ++i) {
+        const TBeamRec b = Building.Beams[i];
+        const Double top = Building.LevelHeight(b.Floor) + b.Z;
         v.push_back({kBeam, i, b.Line.P1, b.Line.P2, b.Width, b.Depth, top, top - b.Depth, 0, false});
     }
-    for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
-        const TSillRec s = m.Sills[i];
-        const Double top = m.LevelHeight(1) + s.Z;
+    for (int32_t i = 1; i <= Building.Sills.Count(); ++i) {
+        const TSillRec s = Building.Sills[i];
+        const Double top = Building.LevelHeight(1) + s.Z;
         v.push_back({kSill, i, s.Line.P1, s.Line.P2, s.Width, s.Depth, top, top - s.Depth, 0, false});
     }
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
-        const TRosuRec r = m.Rosu[i];
+    for (int32_t i = 1; i <= Building.Rosu.Count(); ++i) {
+        const TRosuRec r = Building.Rosu[i];
         if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
-        const Double top = m.LevelHeight(r.Floor) + r.Z1;
+        const Double top = Building.LevelHeight(r.Floor) + r.Z1;
         v.push_back({kRoof, i, r.P1, r.P2, r.Width, r.Depth, top, top - r.Depth, 0, false});
     }
-    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
-        const TWallRec w = m.Walls[i];
+    for (int32_t i = 1; i <= Building.Walls.Count(); ++i) {
+        const TWallRec w = Building.Walls[i];
         if (w.FloorLo > 6 || w.FloorHi > 6) continue;
-        const Double bottom = m.LevelHeight(w.FloorLo) + w.Z1, top = m.LevelHeight(w.FloorHi) + w.Z2;
+        const Double bottom = Building.LevelHeight(w.FloorLo) + w.Z1, top = Building.LevelHeight(w.FloorHi) + w.Z2;
         bool opening = false;
-        for (int32_t k = 1; k <= m.Openings.Count(); ++k) opening |= m.Openings[k].WallID == w.ID;
+        for (int32_t k = 1; k <= Building.Openings.Count(); ++k) opening |= Building.Openings[k].WallID == w.ID;
         v.push_back({kWall, i, w.P1, w.P2, w.Thickness, top - bottom, top, bottom, w.WallType, opening});
     }
     return v;
@@ -115,22 +114,20 @@ bool MemberEndIsFree(const std::vector<TMember>& All, size_t Self, const TPoint2
 }
 
 // The member's address, as the join routines take it.
-Integer OfsIdOf(const TMember& Mb) {
-    const BuildingModel& m = Model();
+Integer OfsIdOf(const BuildingModel& Building, const TMember& Mb) {
     switch (Mb.Type) {
-        case kBeam: return OfsBaseValue(kBaseBeam) + m.Beams[Mb.Index].ID;
-        case kSill: return OfsBaseValue(kBaseSill) + m.Sills[Mb.Index].ID;
-        case kRoof: return OfsBaseValue(kBaseRosu) + m.Rosu[Mb.Index].ID;
-        default: return OfsBaseValue(kBaseWall) + m.Walls[Mb.Index].ID;
+        case kBeam: return OfsBaseValue(kBaseBeam) + Building.Beams[Mb.Index].ID;
+        case kSill: return OfsBaseValue(kBaseSill) + Building.Sills[Mb.Index].ID;
+        case kRoof: return OfsBaseValue(kBaseRosu) + Building.Rosu[Mb.Index].ID;
+        default: return OfsBaseValue(kBaseWall) + Building.Walls[Mb.Index].ID;
     }
 }
 
 }  // namespace
 
-void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
-    BuildingModel& m = Model();
+void RemovePostWithDependants(BuildingModel& Building, Integer Post, const TColmRec* Replacement) {
     TBuzaiInfoRec post;
-    GetMemberInfo(m, Post, post);
+    GetMemberInfo(Building, Post, post);
     const int base = OfsBaseOf(Post);
     const TPostFrame frame{post.P1, post.Angle * std::numbers::pi / 1800};
     const Double halfX = post.W / 2, halfY = post.H / 2;
@@ -140,11 +137,11 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
     // Only what this removal marks is deleted at its end.
     ClearSelect_Beams(m);
     ClearSelect_Sills(m);
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
-        if (m.Rosu[i].Mark != 0) {
-            TRosuRec r = m.Rosu[i];
+    for (int32_t i = 1; i <= Building.Rosu.Count(); ++i)
+        if (Building.Rosu[i].Mark != 0) {
+            TRosuRec r = Building.Rosu[i];
             r.Mark = 0;
-            m.Rosu[i] = r;
+            Building.Rosu[i] = r;
         }
     ClearShikuEndMarks(m);
     ClearSelect_Walls(m);
@@ -158,7 +155,7 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
     }
 
     // Collect the members that end at the post into bands.
-    std::vector<TMember> all = ListMembers();
+    std::vector<TMember> all = ListMembers(Building);
     std::vector<TBand> bands;
     for (size_t i = 0; i < all.size(); ++i) {
         const TMember& mb = all[i];
@@ -234,8 +231,8 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
         // A replacement whose head does not win and stops inside the band
         // carries nothing of it: the members meet as without one.
         const bool headInBand = Replacement && Replacement->HeadFlag == 0 && Replacement->FloorHi <= 6 &&
-                                m.LevelHeight(Replacement->FloorHi) + Replacement->Z2 > band.Bottom + kEps &&
-                                m.LevelHeight(Replacement->FloorHi) + Replacement->Z2 <= band.Top + kEps;
+                                Building.LevelHeight(Replacement->FloorHi) + Replacement->Z2 > band.Bottom + kEps &&
+                                Building.LevelHeight(Replacement->FloorHi) + Replacement->Z2 <= band.Top + kEps;
         if (band.Type != kWall && Replacement && carried && !headInBand) {
             for (int s = 0; s < 4; ++s)
                 if (present(band, s)) toCentre(s);
@@ -288,28 +285,28 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
     auto setEnd = [&](const TMember& mb, int End, const TPoint2D& P, bool Through) {
         switch (mb.Type) {
             case kBeam: {
-                TBeamRec r = m.Beams[mb.Index];
+                TBeamRec r = Building.Beams[mb.Index];
                 (End == 1 ? r.Line.P1 : r.Line.P2) = P;
                 if (Through) (End == 1 ? r.EndFlags1 : r.EndFlags2) &= ~Cardinal(7);
-                m.Beams[mb.Index] = r;
+                Building.Beams[mb.Index] = r;
                 break;
             }
             case kSill: {
-                TSillRec r = m.Sills[mb.Index];
+                TSillRec r = Building.Sills[mb.Index];
                 (End == 1 ? r.Line.P1 : r.Line.P2) = P;
                 if (Through) (End == 1 ? r.EndFlags1 : r.EndFlags2) &= ~Cardinal(7);
-                m.Sills[mb.Index] = r;
+                Building.Sills[mb.Index] = r;
                 break;
             }
             case kRoof: {
-                TRosuRec r = m.Rosu[mb.Index];
+                TRosuRec r = Building.Rosu[mb.Index];
                 (End == 1 ? r.P1 : r.P2) = P;
-                m.Rosu[mb.Index] = r;
+                Building.Rosu[mb.Index] = r;
                 break;
             }
             case kWall: {
                 // Re-inserted so that its openings and framing follow the new end.
-                TWallRec r = m.Walls[mb.Index];
+                TWallRec r = Building.Walls[mb.Index];
                 (End == 1 ? r.P1 : r.P2) = P;
                 const TWallRec image[1] = {r};
                 InsertWalls(m, r.ID, image, 0);
@@ -324,7 +321,8 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
                 const TPoint2D p = frame.ToPlan(s.Local);
                 setEnd(mb, s.End, p, s.Through);
                 // A member running through the corner keeps no joint at that end.
-                if (s.Through && mb.Type != kWall) SetShikuEndMark(m, OfsIdOf(mb), static_cast<Byte>(s.End - 1), 1);
+                if (s.Through && mb.Type != kWall)
+                    SetShikuEndMark(m, OfsIdOf(Building, mb), static_cast<Byte>(s.End - 1), 1);
                 (s.End == 1 ? mb.P1 : mb.P2) = p;
             }
 
@@ -340,34 +338,50 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
         const Double e2 = std::hypot(a.P2.X - post.P1.X, a.P2.Y - post.P1.Y);
         if (b.Type == kWall) {
             setEnd(a, e1 < e2 ? 1 : 2, far, false);
-        } else if (!MemberLoadFlowUpdate(m, OfsIdOf(a), e1 < e2 ? 0 : 1, OfsIdOf(b), 0, d1 > d2 ? 1 : 0)) {
+        } else if (!MemberLoadFlowUpdate(m, OfsIdOf(Building, a), e1 < e2 ? 0 : 1, OfsIdOf(Building, b), 0,
+                                         d1 > d2 ? 1 : 0)) {
             continue;  // left as two pieces meeting at the post's centre
         }
         switch (b.Type) {
-            case kBeam: { TBeamRec r = m.Beams[b.Index]; r.Mark = 1; m.Beams[b.Index] = r; break; }
-            case kSill: { TSillRec r = m.Sills[b.Index]; r.Mark = 1; m.Sills[b.Index] = r; break; }
-            case kRoof: { TRosuRec r = m.Rosu[b.Index]; r.Mark = 1; m.Rosu[b.Index] = r; break; }
+            case kBeam: {
+                TBeamRec r = Building.Beams[b.Index];
+                r.Mark = 1;
+                Building.Beams[b.Index] = r;
+                break;
+            }
+            case kSill: {
+                TSillRec r = Building.Sills[b.Index];
+                r.Mark = 1;
+                Building.Sills[b.Index] = r;
+                break;
+            }
+            case kRoof: {
+                TRosuRec r = Building.Rosu[b.Index];
+                r.Mark = 1;
+                Building.Rosu[b.Index] = r;
+                break;
+            }
             case kWall: {
                 // The second wall's contents go to the merged wall where they lie on it.
-                TWallRec r = m.Walls[b.Index];
-                const TWallRec images[2] = {r, m.Walls[a.Index]};
+                TWallRec r = Building.Walls[b.Index];
+                const TWallRec images[2] = {r, Building.Walls[a.Index]};
                 InsertWalls(m, r.ID, images, 0);
-                r = m.Walls[b.Index];
+                r = Building.Walls[b.Index];
                 r.Flags |= kFlagMarked;
-                m.Walls[b.Index] = r;
+                Building.Walls[b.Index] = r;
                 break;
             }
         }
     }
 
     // The post itself, then everything marked.
-    const Integer local = ResolveMemberId(m, Post) - base * kOfsBaseStep;
-    if (base == kBaseColumn) DeleteColumnWithRefs(m, m.Columns.Count(), local, true, false, Replacement == nullptr);
-    else if (base == kBaseTuka) DeleteTukaAt(m, m.Tuka.Count(), local, true, true, Replacement == nullptr);
-    DeleteMarked_Beams(m);
-    DeleteMarked_Sills(m);
-    for (int32_t i = m.Rosu.Count(); i >= 1; --i)
-        if (m.Rosu[i].Mark == 1) DeleteRosuAt(m, m.Rosu.Count(), i, true);
-    SyncRosuExt(m);
-    DeleteMarked_WallsWithParts(m);
+    const Integer local = ResolveMemberId(Building, Post) - base * kOfsBaseStep;
+    if (base == kBaseColumn) DeleteColumnWithRefs(Building, Building.Columns.Count(), local, true, false, Replacement == nullptr);
+    else if (base == kBaseTuka) DeleteTukaAt(Building, Building.Tuka.Count(), local, true, true, Replacement == nullptr);
+    DeleteMarked_Beams(Building);
+    DeleteMarked_Sills(Building);
+    for (int32_t i = Building.Rosu.Count(); i >= 1; --i)
+        if (Building.Rosu[i].Mark == 1) DeleteRosuAt(Building, Building.Rosu.Count(), i, true);
+    SyncRosuExt(Building);
+    DeleteMarked_WallsWithParts(Building);
 }

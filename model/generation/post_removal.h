@@ -2,6 +2,8 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
+
 struct TColmRec;
 
 // Settles the beams, sills, ridges, purlins and walls that end at a column or
@@ -10,4 +12,4 @@ struct TColmRec;
 // a corner are lengthened to meet, walls are lengthened to the post's centre.
 // With a replacement that still carries the post's point, the members it
 // carries are only brought to its centre and nothing is joined.
-void RemovePostWithDependants(Integer Post, const TColmRec* Replacement);
+void RemovePostWithDependants(BuildingModel& Building, Integer Post, const TColmRec* Replacement);

@@ -51,12 +51,13 @@ void Merge(Byte mark, std::vector<double>& pos, std::vector<Integer>& marks, dou
     marks.push_back(mark);
 }
 
-void CollectMembers(TSectionPositions& p, std::initializer_list<int> kinds, bool withAngle) {
+void CollectMembers(const BuildingModel& Building, TSectionPositions& p, std::initializer_list<int> kinds,
+                    bool withAngle) {
     TStringList list;
-    ListElementsOfKindsByMark(TElementKindSet(kinds), &list, 0);
+    ListElementsOfKindsByMark(Building, TElementKindSet(kinds), &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec info;
-        FillMemberInfo(static_cast<Integer>(list.Objects(i)), info);
+        FillMemberInfo(Building, static_cast<Integer>(list.Objects(i)), info);
         AddSectionPosition(0, p, info.P1.X, info.P1.Y, withAngle ? +info.Angle : -1);
     }
 }
@@ -73,8 +74,8 @@ TSectionPositions Collect(BuildingModel& m, Byte kind, bool allSources) {
         }
         return p;
     }
-    if (allSources || gEnvSettings.SectionSearchColumns) CollectMembers(p, {1, 15}, false);
-    if (allSources || gEnvSettings.SectionSearchBeams) CollectMembers(p, {2, 17, 18, 88, 89}, true);
+    if (allSources || gEnvSettings.SectionSearchColumns) CollectMembers(m, p, {1, 15}, false);
+    if (allSources || gEnvSettings.SectionSearchBeams) CollectMembers(m, p, {2, 17, 18, 88, 89}, true);
     if (allSources || gEnvSettings.SectionSearchWalls)
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec w = m.Walls[i];
@@ -91,8 +92,8 @@ void AddMark(TList_TDanmen& marks, Byte direction, Byte kind, const std::string&
 }
 
 // The mark (or the pair of opposite marks) of one position.
-void MarkPosition(TList_TDanmen& marks, Byte direction, Byte kind, const TMarkTexts& texts, double v,
-                  Integer& mark) {
+void MarkPosition(BuildingModel& Building, TList_TDanmen& marks, Byte direction, Byte kind, const TMarkTexts& texts,
+                  double v, Integer& mark) {
     TSegment2D seg;
     if (direction == 0) GridLineX(seg, v);
     else GridLineY(seg, v);
@@ -100,10 +101,11 @@ void MarkPosition(TList_TDanmen& marks, Byte direction, Byte kind, const TMarkTe
     const TPoint2D namePoint = direction == 0 ? TPoint2D{v, (s.Y + t.Y) / 2} : TPoint2D{(s.X + t.X) / 2, v};
     Byte xi = 0, yi = 0;
     std::string xName, yName;
-    GridAddressName(namePoint, xi, yi, xName, 40, yName, 40);
+    GridAddressName(Building, namePoint, xi, yi, xName, 40, yName, 40);
     const std::string name = texts.Prefix + ToZenkaku(direction == 0 ? xName : yName) + texts.Suffix;
     if (IsPieceKind(kind) && mark == 0) {
-        const int facing = kind == cSectionInsulation ? InsulationOnSectionLine(s, t) : BoardsOnSectionLine(s, t);
+        const int facing =
+            kind == cSectionInsulation ? InsulationOnSectionLine(Building, s, t) : BoardsOnSectionLine(Building, s, t);
         if (facing == 1) std::swap(s, t);
         else if (facing == 2) mark = 1;
     }
@@ -112,20 +114,20 @@ void MarkPosition(TList_TDanmen& marks, Byte direction, Byte kind, const TMarkTe
 }
 
 template <class Piece>
-void FacingOf(const TModelObjectList<Piece>& list, const TPoint2D& s, const TPoint2D& t, bool& same, bool& other) {
-    BuildingModel& m = Model();
+void FacingOf(const BuildingModel& Building, const TModelObjectList<Piece>& list, const TPoint2D& s, const TPoint2D& t,
+              bool& same, bool& other) {
     const double lineAngle = Pt_Angle(s.X, s.Y, t.X, t.Y);
     same = other = false;
     for (int32_t i = 0; i < list.Count() && !(same && other); ++i) {
         const Piece& p = list.GetItem(i);
         int32_t w = 0;
-        for (int32_t k = 1; k <= m.Walls.Count(); ++k)
-            if (m.Walls[k].ID == p.Wall) {
+        for (int32_t k = 1; k <= Building.Walls.Count(); ++k)
+            if (Building.Walls[k].ID == p.Wall) {
                 w = k;
                 break;
             }
         if (w == 0) continue;
-        const TWallRec wall = m.Walls[w];
+        const TWallRec wall = Building.Walls[w];
         const bool onLine = (EqualEps(s.X, wall.P1.X, 1e-4L) && EqualEps(t.X, wall.P2.X, 1e-4L)) ||
                             (EqualEps(s.Y, wall.P1.Y, 1e-4L) && EqualEps(t.Y, wall.P2.Y, 1e-4L));
         if (!onLine) continue;
@@ -154,15 +156,15 @@ void SortSectionPositions(std::vector<double>& Positions, std::vector<Integer>& 
             }
 }
 
-int BoardsOnSectionLine(const TPoint2D& S, const TPoint2D& T) {
+int BoardsOnSectionLine(const BuildingModel& Building, const TPoint2D& S, const TPoint2D& T) {
     bool same = false, other = false;
-    FacingOf(Model().Lists.Gohan, S, T, same, other);
+    FacingOf(Building, Building.Lists.Gohan, S, T, same, other);
     return same && other ? 2 : other ? 1 : 0;
 }
 
-int InsulationOnSectionLine(const TPoint2D& S, const TPoint2D& T) {
+int InsulationOnSectionLine(const BuildingModel& Building, const TPoint2D& S, const TPoint2D& T) {
     bool same = false, other = false;
-    FacingOf(Model().Lists.DanNet, S, T, same, other);
+    FacingOf(Building, Building.Lists.DanNet, S, T, same, other);
     return same && other ? 2 : same ? 1 : 0;
 }
 
@@ -172,9 +174,9 @@ bool AutoSectionMarks(BuildingModel& Building, Byte Kind) {
     const TMarkTexts texts = ReadMarkTexts(Kind);
     TSectionPositions p = Collect(Building, Kind, false);
     SortSectionPositions(p.X, p.XMark);
-    for (size_t i = 0; i < p.X.size(); ++i) MarkPosition(marks, 0, Kind, texts, p.X[i], p.XMark[i]);
+    for (size_t i = 0; i < p.X.size(); ++i) MarkPosition(Building, marks, 0, Kind, texts, p.X[i], p.XMark[i]);
     SortSectionPositions(p.Y, p.YMark);
-    for (size_t i = 0; i < p.Y.size(); ++i) MarkPosition(marks, 1, Kind, texts, p.Y[i], p.YMark[i]);
+    for (size_t i = 0; i < p.Y.size(); ++i) MarkPosition(Building, marks, 1, Kind, texts, p.Y[i], p.YMark[i]);
     return marks.Count() != before;
 }
 
@@ -191,11 +193,11 @@ bool EnsureSectionMarks(BuildingModel& Building, Byte Kind) {
     TSectionPositions p = Collect(Building, Kind, true);
     if (!has[0] && !p.X.empty()) {
         SortSectionPositions(p.X, p.XMark);
-        MarkPosition(marks, 0, Kind, texts, p.X[0], p.XMark[0]);
+        MarkPosition(Building, marks, 0, Kind, texts, p.X[0], p.XMark[0]);
     }
     if (!has[1] && !p.Y.empty()) {
         SortSectionPositions(p.Y, p.YMark);
-        MarkPosition(marks, 1, Kind, texts, p.Y[0], p.YMark[0]);
+        MarkPosition(Building, marks, 1, Kind, texts, p.Y[0], p.YMark[0]);
     }
     return marks.Count() != before;
 }

@@ -37,8 +37,8 @@ void SortSectionPositions(std::vector<double>& Positions, std::vector<Integer>& 
 // How the board (insulation) pieces of the walls on the segment face it:
 // boards 2 both ways, 1 only against the segment's direction, 0 otherwise;
 // insulation 2 both ways, 1 only along it, 0 otherwise.
-int BoardsOnSectionLine(const TPoint2D& S, const TPoint2D& T);
-int InsulationOnSectionLine(const TPoint2D& S, const TPoint2D& T);
+int BoardsOnSectionLine(const BuildingModel& Building, const TPoint2D& S, const TPoint2D& T);
+int InsulationOnSectionLine(const BuildingModel& Building, const TPoint2D& S, const TPoint2D& T);
 
 // Adds to the building the marks of the kind for every collected position;
 // existing marks stay. True when the mark list's count changed. The framing

@@ -37,8 +37,8 @@ std::vector<TNukiRow> RowsBottomUp(const TStringList& List) {
     return rows;
 }
 
-void AddLine(const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind, Double BaseHeight, Double StartExt,
-             Double EndExt, const std::string& Name, const std::vector<TNukiRow>& rows) {
+void AddLine(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind, Double BaseHeight,
+             Double StartExt, Double EndExt, const std::string& Name, const std::vector<TNukiRow>& rows) {
     TNukiInfoRec info{};
     info.Level = Level;
     info.Kind = Kind;
@@ -47,8 +47,8 @@ void AddLine(const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind, Doub
     info.EndExt = EndExt;
     info.P1 = P1;
     info.P2 = P2;
-    const int32_t at = AddNukiInfo(info, Name);
-    const Integer id = Model().NukiInfo[at].ID;
+    const int32_t at = AddNukiInfo(Building, info, Name);
+    const Integer id = Building.NukiInfo[at].ID;
     Double z = BaseHeight;
     for (const TNukiRow& r : rows) {
         z += r.Step;
@@ -62,7 +62,7 @@ void AddLine(const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind, Doub
         n.Material = r.Material;
         n.WidthCode = r.WidthCode;
         n.DepthCode = r.DepthCode;
-        AddNuki(n);
+        AddNuki(Building, n);
     }
 }
 
@@ -83,28 +83,28 @@ void AddSpan(std::vector<TSpan>& list, const TSpan& n) {
 
 }  // namespace
 
-void PlaceNukiInfo(const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind, Double BaseHeight,
-                   Double StartExt, Double EndExt, const std::string& Name, const TStringList& List) {
-    AddLine(P1, P2, Level, Kind, BaseHeight, StartExt, EndExt, Name, RowsBottomUp(List));
+void PlaceNukiInfo(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind,
+                   Double BaseHeight, Double StartExt, Double EndExt, const std::string& Name,
+                   const TStringList& List) {
+    AddLine(Building, P1, P2, Level, Kind, BaseHeight, StartExt, EndExt, Name, RowsBottomUp(List));
 }
 
-void GenerateNuki(bool UseColumns, const TPoint2D& Start, const TPoint2D& End, Byte Level, Byte Kind,
-                  Double BaseHeight, Double StartExt, Double EndExt, const std::string& Name,
+void GenerateNuki(BuildingModel& Building, bool UseColumns, const TPoint2D& Start, const TPoint2D& End, Byte Level,
+                  Byte Kind, Double BaseHeight, Double StartExt, Double EndExt, const std::string& Name,
                   const TStringList& List, Double BandWidth) {
-    BuildingModel& m = Model();
     const double a = Pt_Angle(Start.X, Start.Y, End.X, End.Y);
     const Double a10 = RadToDeg10(a);
     auto local = [&](const TPoint2D& p) { return Pt_Rotate({p.X - Start.X, p.Y - Start.Y}, -a); };
     const Double L = local(End).X;
     std::vector<TSpan> spans;
     if (UseColumns) {
-        const Double h = m.LevelHeight(Level);
-        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-            TColmRec c = m.Columns[i];
+        const Double h = Building.LevelHeight(Level);
+        for (Integer i = 1; i <= Building.Columns.Count(); ++i) {
+            TColmRec c = Building.Columns[i];
             c.Mark = 0;
-            m.Columns[i] = c;
-            if (!LessEqEps(m.LevelHeight(c.FloorLo) + c.Z1, h, kEps) ||
-                !LessEps(h, m.LevelHeight(c.FloorHi) + c.Z2, kEps))
+            Building.Columns[i] = c;
+            if (!LessEqEps(Building.LevelHeight(c.FloorLo) + c.Z1, h, kEps) ||
+                !LessEps(h, Building.LevelHeight(c.FloorHi) + c.Z2, kEps))
                 continue;
             const Extended d = std::fabs(static_cast<Extended>(c.Angle) - a10);
             if (std::fabs(FloatModTol(d, 900, 1e-7L)) >= 1e-7L) continue;
@@ -122,7 +122,7 @@ void GenerateNuki(bool UseColumns, const TPoint2D& Start, const TPoint2D& End, B
     const std::vector<TNukiRow> rows = RowsBottomUp(List);
     for (size_t i = 0; i + 1 < spans.size(); ++i) {
         if (!LessEqEps(1000, spans[i + 1].S - spans[i].E, kEps)) continue;
-        AddLine(Pt_Polar(Start, a, spans[i].E), Pt_Polar(Start, a, spans[i + 1].S), Level, Kind, BaseHeight, StartExt,
-                EndExt, Name, rows);
+        AddLine(Building, Pt_Polar(Start, a, spans[i].E), Pt_Polar(Start, a, spans[i + 1].S), Level, Kind, BaseHeight,
+                StartExt, EndExt, Name, rows);
     }
 }

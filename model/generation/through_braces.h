@@ -6,6 +6,8 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Through-brace lines (貫情報) with their members: through-braces, board
 // receivers or furring strips at listed heights.
 
@@ -13,11 +15,11 @@
 // top row first; every member stands its own step above the one below it,
 // the lowest its step above the base height. The caller's list is read,
 // never changed.
-void PlaceNukiInfo(const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind, Double BaseHeight,
-                   Double StartExt, Double EndExt, const std::string& Name, const TStringList& List);
+void PlaceNukiInfo(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind,
+                   Double BaseHeight, Double StartExt, Double EndExt, const std::string& Name, const TStringList& List);
 
 // One line per gap of at least 10 mm between the columns standing square
 // across the band of the line Start-End (the whole line without columns).
-void GenerateNuki(bool UseColumns, const TPoint2D& Start, const TPoint2D& End, Byte Level, Byte Kind,
-                  Double BaseHeight, Double StartExt, Double EndExt, const std::string& Name,
+void GenerateNuki(BuildingModel& Building, bool UseColumns, const TPoint2D& Start, const TPoint2D& End, Byte Level,
+                  Byte Kind, Double BaseHeight, Double StartExt, Double EndExt, const std::string& Name,
                   const TStringList& List, Double BandWidth);

@@ -23,11 +23,11 @@ constexpr Double kEps = 1e-4;
 constexpr Double kOpen = 2147483647.0;
 constexpr Double kGableRise = 4500;  // 45 mm
 
-Double Level(int i) { return i >= 0 && i <= 6 ? Model().LevelHeight(i) : 0; }
+Double Level(const BuildingModel& Building, int i) { return i >= 0 && i <= 6 ? Building.LevelHeight(i) : 0; }
 
-TBuzaiInfoRec Info(Integer ofsIndex) {
+TBuzaiInfoRec Info(const BuildingModel& Building, Integer ofsIndex) {
     TBuzaiInfoRec d{};
-    FillMemberInfo(ofsIndex, d);
+    FillMemberInfo(Building, ofsIndex, d);
     return d;
 }
 
@@ -75,12 +75,12 @@ void ElevationToPlan(const TPoint3D& P1, const TPoint3D& P2, const TPoint2D& Loc
     Z = Local.Y;
 }
 
-void StoreyOuterWallLines(Byte Storey, const TStringList& Members, TList_Line3D& Lines) {
+void StoreyOuterWallLines(const BuildingModel& Building, Byte Storey, const TStringList& Members, TList_Line3D& Lines) {
     Lines.Clear();
     Double w = 0;
     TList_Face3D faces;
     for (int i = 0; i < Members.Count(); ++i) {
-        const TBuzaiInfoRec d = Info(static_cast<Integer>(Members.Objects(i)));
+        const TBuzaiInfoRec d = Info(Building, static_cast<Integer>(Members.Objects(i)));
         std::array<TPoint2D, 5> r{};
         if (d.Kind == kKindColumn && d.FloorS <= Storey && Storey < d.FloorE) {
             PointMemberOutline(d.P1, r, d.W, d.H, d.Angle);
@@ -106,16 +106,15 @@ void StoreyOuterWallLines(Byte Storey, const TStringList& Members, TList_Line3D&
     }
 }
 
-void WallLineElevationFaces(const TPoint3D& P1, const TPoint3D& P2, const TStringList& Members, Double Bottom,
-                            Double Top, TList_Face3D& Faces) {
-    const BuildingModel& m = Model();
+void WallLineElevationFaces(const BuildingModel& Building, const TPoint3D& P1, const TPoint3D& P2,
+                            const TStringList& Members, Double Bottom, Double Top, TList_Face3D& Faces) {
     const Double len = Distance2D(P1.X, P1.Y, P2.X, P2.Y);
     TList_Face3D window;
     Rect(window, 0, len, Bottom, Top, 0);
     TList_Face3D member;
     for (int i = 0; i < Members.Count(); ++i) {
         const Integer ofsIndex = static_cast<Integer>(Members.Objects(i));
-        const TBuzaiInfoRec d = Info(ofsIndex);
+        const TBuzaiInfoRec d = Info(Building, ofsIndex);
         const Double w = d.W;
         if (d.Kind == kKindColumn || d.Kind == kKindTuka) {
             Double a = 0, s = 0;
@@ -143,13 +142,13 @@ void WallLineElevationFaces(const TPoint3D& P1, const TPoint3D& P2, const TStrin
         }
         // Gable wall: its top follows the first gable framing member.
         const Integer wallIndex = ofsIndex - OfsBaseOf(ofsIndex) * kOfsBaseStep;
-        const TWallRec wall = m.Walls[wallIndex];
+        const TWallRec wall = Building.Walls[wallIndex];
         Double hs = kOpen, he = kOpen;
-        for (Integer k = 1; k <= m.Hagara.Count(); ++k) {
-            const THagaraRec h = m.Hagara[k];
+        for (Integer k = 1; k <= Building.Hagara.Count(); ++k) {
+            const THagaraRec h = Building.Hagara[k];
             if (h.WallID != wall.ID || (h.FrameKind != kFrameAtamaTsunagi && h.FrameKind != kFrameUnset)) continue;
-            hs = kGableRise + Level(h.FloorLo) + h.Z1;
-            he = kGableRise + Level(h.FloorLo) + h.Z2;
+            hs = kGableRise + Level(Building, h.FloorLo) + h.Z1;
+            he = kGableRise + Level(Building, h.FloorLo) + h.Z2;
             if (LessEps(Distance2D(h.P2.X, h.P2.Y, wall.P1.X, wall.P1.Y),
                         Distance2D(h.P1.X, h.P1.Y, wall.P1.X, wall.P1.Y), kEps))
                 std::swap(hs, he);
@@ -186,21 +185,21 @@ bool BuildVentilationBattens(const BuildingModel& Building, bool Horizontal, Int
     if (Lines == nullptr) return false;
     Lines->Clear();
     TStringList members;
-    ListElementsOfKindsByMark(Building,
-                              TElementKindSet{kKindColumn, kKindBeam, kKindWall, kKindTuka, kKindMunagi, kKindMoya,
-                                              kKindSill, kKindSleeper},
-                              &members, 0);
+    ListElementsOfKindsByMark(
+        Building,
+        TElementKindSet{kKindColumn, kKindBeam, kKindWall, kKindTuka, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
+        &members, 0);
     if (members.Count() == 0 || Pitch <= 0) return false;
     const int n = std::clamp<int>(Building.Info.FloorCount, 1, cMaxFloorCount);
     for (int s = 1; s <= n; ++s) {
-        const Double bottom = s == 1 ? 0 : Level(s);
-        const Double top = s == n ? kOpen : Level(s + 1);
+        const Double bottom = s == 1 ? 0 : Level(Building, s);
+        const Double top = s == n ? kOpen : Level(Building, s + 1);
         TList_Line3D wallLines;
-        StoreyOuterWallLines(static_cast<Byte>(s), members, wallLines);
+        StoreyOuterWallLines(Building, static_cast<Byte>(s), members, wallLines);
         for (int32_t li = 0; li < wallLines.Count(); ++li) {
             const TLine3D wl = wallLines.Item(li);
             TList_Face3D faces;
-            WallLineElevationFaces(wl.P1, wl.P2, members, bottom, top, faces);
+            WallLineElevationFaces(Building, wl.P1, wl.P2, members, bottom, top, faces);
             if (faces.Count() == 0) continue;
             auto toPlan = [&](const TPoint3D& e) {
                 TPoint3D p;
@@ -262,19 +261,18 @@ bool BuildVentilationBattens(const BuildingModel& Building, bool Horizontal, Int
     return Lines->Count() > 0;
 }
 
-bool GenerateTsuukiSo(bool SidingVertical) {
-    BuildingModel& m = Model();
-    auto& list = m.Lists.TsuukiSo;
+bool GenerateTsuukiSo(BuildingModel& Building, bool SidingVertical) {
+    auto& list = Building.Lists.TsuukiSo;
     list.Clear();
     TList_Line3D lines;
-    BuildVentilationBattens(m, SidingVertical, cBattenMarkInterval, &lines, cBattenPitch);
+    BuildVentilationBattens(Building, SidingVertical, cBattenMarkInterval, &lines, cBattenPitch);
     for (int32_t i = 0; i < lines.Count(); ++i) list.Add(static_cast<Byte>(lines.Tag(i)), lines.Item(i));
     return list.Count() > 0;
 }
 
-TTsuukiSoRegeneration RegenerateTsuukiSo(bool SidingVertical) {
+TTsuukiSoRegeneration RegenerateTsuukiSo(BuildingModel& Building, bool SidingVertical) {
     TTsuukiSoRegeneration r;
-    r.Removed = Model().Lists.TsuukiSo.Count() > 0;
-    r.Generated = GenerateTsuukiSo(SidingVertical);
+    r.Removed = Building.Lists.TsuukiSo.Count() > 0;
+    r.Generated = GenerateTsuukiSo(Building, SidingVertical);
     return r;
 }

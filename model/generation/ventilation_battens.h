@@ -18,11 +18,11 @@ constexpr Double cBattenPitch = 45500;  // 455 mm
 constexpr Integer cBattenMarkInterval = 6;
 
 // The outer wall lines of storey S (members: OfsIndex list).
-void StoreyOuterWallLines(Byte Storey, const TStringList& Members, TList_Line3D& Lines);
+void StoreyOuterWallLines(const BuildingModel& Building, Byte Storey, const TStringList& Members, TList_Line3D& Lines);
 // Elevation faces of the wall line P1-P2 between Bottom and Top, added to
 // Faces; points are (along the line, height, offset from the line).
-void WallLineElevationFaces(const TPoint3D& P1, const TPoint3D& P2, const TStringList& Members, Double Bottom,
-                            Double Top, TList_Face3D& Faces);
+void WallLineElevationFaces(const BuildingModel& Building, const TPoint3D& P1, const TPoint3D& P2,
+                            const TStringList& Members, Double Bottom, Double Top, TList_Face3D& Faces);
 void ElevationToPlan(const TPoint3D& P1, const TPoint3D& P2, const TPoint2D& Local, Double& X, Double& Y, Double& Z);
 // Horizontal battens for vertical siding, else vertical ones, storey by
 // storey of the building. False when no line came out (or Lines is nullptr).
@@ -32,7 +32,7 @@ bool BuildVentilationBattens(const BuildingModel& Building, bool Horizontal, Int
 // Replaces the model's ventilation-layer list by generated battens;
 // SidingVertical is the building's vertical-siding setting. True when the
 // list holds items afterwards.
-bool GenerateTsuukiSo(bool SidingVertical);
+bool GenerateTsuukiSo(BuildingModel& Building, bool SidingVertical);
 
 // The regeneration command's model part. Changed is true whenever the list
 // changed, also when the old items went and nothing could be generated, so
@@ -42,4 +42,4 @@ struct TTsuukiSoRegeneration {
     bool Generated = false;
     bool Changed() const { return Removed || Generated; }
 };
-TTsuukiSoRegeneration RegenerateTsuukiSo(bool SidingVertical);
+TTsuukiSoRegeneration RegenerateTsuukiSo(BuildingModel& Building, bool SidingVertical);

@@ -39,8 +39,8 @@ TRing Footprint(const TPoint2D& at, Double width, Double depth, Double angle10) 
     return r;
 }
 
-Double WallBottom(const TWallRec& w) { return Model().LevelHeight(w.FloorLo) + w.Z1; }
-Double WallTop(const TWallRec& w) { return Model().LevelHeight(w.FloorHi) + w.Z2; }
+Double WallBottom(const BuildingModel& Building, const TWallRec& w) { return Building.LevelHeight(w.FloorLo) + w.Z1; }
+Double WallTop(const BuildingModel& Building, const TWallRec& w) { return Building.LevelHeight(w.FloorHi) + w.Z2; }
 Double Angle10Of(const TWallRec& w) { return RadToDeg10(Pt_Angle(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y)); }
 
 // The section and end bits of the studs a generator places.
@@ -57,24 +57,24 @@ struct TWallBands {
     TWallLooseFraming Loose;
 };
 
-TWallBands CollectBands(const TWallRec& w) {
+TWallBands CollectBands(const BuildingModel& Building, const TWallRec& w) {
     TWallBands b;
-    OpeningsOfWall(w.ID, b.Openings, b.Loose);
+    OpeningsOfWall(Building, w.ID, b.Openings, b.Loose);
     return b;
 }
 
-Double MemberBottom(Integer i) {
-    const THagaraRec h = Model().Hagara[i];
-    return Model().LevelHeight(h.FloorLo) + h.Z1;
+Double MemberBottom(const BuildingModel& Building, Integer i) {
+    const THagaraRec h = Building.Hagara[i];
+    return Building.LevelHeight(h.FloorLo) + h.Z1;
 }
-Double MemberTop(Integer i) {
-    const THagaraRec h = Model().Hagara[i];
-    return Model().LevelHeight(h.FloorHi) + h.Z2;
+Double MemberTop(const BuildingModel& Building, Integer i) {
+    const THagaraRec h = Building.Hagara[i];
+    return Building.LevelHeight(h.FloorHi) + h.Z2;
 }
 
 // One stud position cut into its vertical segments at the wall's openings.
-void PlaceStudSegments(const TWallRec& w, const TWallBands& bands, const TPoint2D& at, const TStudSpec& s) {
-    BuildingModel& m = Model();
+void PlaceStudSegments(BuildingModel& Building, const TWallRec& w, const TWallBands& bands, const TPoint2D& at,
+                       const TStudSpec& s) {
     const auto& e = bands.Openings;
     const int n = static_cast<int>(e.size());
     const Double angle = Angle10Of(w);
@@ -83,27 +83,27 @@ void PlaceStudSegments(const TWallRec& w, const TWallBands& bands, const TPoint2
         Double bottom = 0, top = 0;
         if (k == -1) {
             onBottom = true;
-            bottom = bands.Loose.Lintel > 0 ? MemberTop(bands.Loose.Lintel) : WallBottom(w);
+            bottom = bands.Loose.Lintel > 0 ? MemberTop(Building, bands.Loose.Lintel) : WallBottom(Building, w);
         } else if (e[static_cast<size_t>(k)].Lintel > 0) {
             above = true;
-            bottom = MemberTop(e[static_cast<size_t>(k)].Lintel);
+            bottom = MemberTop(Building, e[static_cast<size_t>(k)].Lintel);
         } else {
             continue;  // never against the bare top of an opening
         }
         if (k == n - 1) {
             onTop = true;
-            top = bands.Loose.WindowSill > 0 ? MemberBottom(bands.Loose.WindowSill) : WallTop(w);
+            top = bands.Loose.WindowSill > 0 ? MemberBottom(Building, bands.Loose.WindowSill) : WallTop(Building, w);
         } else if (e[static_cast<size_t>(k + 1)].WindowSill > 0) {
             below = true;
-            top = MemberBottom(e[static_cast<size_t>(k + 1)].WindowSill);
+            top = MemberBottom(Building, e[static_cast<size_t>(k + 1)].WindowSill);
         } else {
             continue;
         }
         if (!GreaterEps(top, bottom, kEps)) continue;
         THagaraRec h{};
         h.WallID = w.ID;
-        if (above) h.OpeningID = m.Openings[e[static_cast<size_t>(k)].Opening].ID;
-        else if (below) h.OpeningID = m.Openings[e[static_cast<size_t>(k + 1)].Opening].ID;
+        if (above) h.OpeningID = Building.Openings[e[static_cast<size_t>(k)].Opening].ID;
+        else if (below) h.OpeningID = Building.Openings[e[static_cast<size_t>(k + 1)].Opening].ID;
         else h.OpeningID = -1;
         h.FrameKind = s.Kind;
         if (above && below) h.SubKind = 5;
@@ -122,28 +122,27 @@ void PlaceStudSegments(const TWallRec& w, const TWallBands& bands, const TPoint2
         h.MatCode3 = s.DepthCode;
         h.Width = s.Width;
         h.Depth = s.Depth;
-        h.Z1 = bottom - m.LevelHeight(w.FloorLo);
-        h.Z2 = top - m.LevelHeight(w.FloorHi);
+        h.Z1 = bottom - Building.LevelHeight(w.FloorLo);
+        h.Z2 = top - Building.LevelHeight(w.FloorHi);
         h.P1 = at;
         h.P2 = at;
-        AddHagara(h, onTop && s.TopFlag != 0, onBottom && s.BottomFlagA != 0, s.Flag2000 != 0,
+        AddHagara(Building, h, onTop && s.TopFlag != 0, onBottom && s.BottomFlagA != 0, s.Flag2000 != 0,
                   onBottom && s.BottomFlagB != 0);
     }
 }
 
 // Footprints of the columns and roof struts whose height overlaps the wall's.
-std::vector<TRing> PostFootprints(const TWallRec& w) {
-    BuildingModel& m = Model();
-    const Double lo = WallBottom(w), hi = WallTop(w);
+std::vector<TRing> PostFootprints(const BuildingModel& Building, const TWallRec& w) {
+    const Double lo = WallBottom(Building, w), hi = WallTop(Building, w);
     std::vector<TRing> out;
-    for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-        const TColmRec c = m.Columns[i];
-        const Double b = m.LevelHeight(c.FloorLo) + c.Z1, t = m.LevelHeight(c.FloorHi) + c.Z2;
+    for (Integer i = 1; i <= Building.Columns.Count(); ++i) {
+        const TColmRec c = Building.Columns[i];
+        const Double b = Building.LevelHeight(c.FloorLo) + c.Z1, t = Building.LevelHeight(c.FloorHi) + c.Z2;
         if (LessEps(b, hi, kEps) && LessEps(lo, t, kEps)) out.push_back(Footprint(c.Pos, c.Width, c.Depth, c.Angle));
     }
-    for (Integer i = 1; i <= m.Tuka.Count(); ++i) {
-        const TTukaRec c = m.Tuka[i];
-        const Double b = m.LevelHeight(c.Floor1) + c.Z1, t = m.LevelHeight(c.Floor2) + c.Z2;
+    for (Integer i = 1; i <= Building.Tuka.Count(); ++i) {
+        const TTukaRec c = Building.Tuka[i];
+        const Double b = Building.LevelHeight(c.Floor1) + c.Z1, t = Building.LevelHeight(c.Floor2) + c.Z2;
         if (LessEps(b, hi, kEps) && LessEps(lo, t, kEps)) out.push_back(Footprint(c.Pos, c.Width, c.Depth, c.Angle));
     }
     return out;
@@ -155,10 +154,10 @@ bool StudClearOfPosts(const TRing& stud, const std::vector<TRing>& posts) {
     return true;
 }
 
-bool StudClearOfStuds(const TWallRec& w, Byte kind, const TPoint2D& at, const TRing& stud) {
-    BuildingModel& m = Model();
-    for (Integer i = 1; i <= m.Hagara.Count(); ++i) {
-        const THagaraRec h = m.Hagara[i];
+bool StudClearOfStuds(const BuildingModel& Building, const TWallRec& w, Byte kind, const TPoint2D& at,
+                      const TRing& stud) {
+    for (Integer i = 1; i <= Building.Hagara.Count(); ++i) {
+        const THagaraRec h = Building.Hagara[i];
         if (h.WallID != w.ID || h.FrameKind != kind) continue;
         if (Pt_Near(h.P1, at)) return false;
         const TRing other = Footprint(h.P1, h.Width, h.Depth, h.Angle);
@@ -191,28 +190,26 @@ Double MastSectionValue(int Sheet, Integer Code) {
     return static_cast<Double>(StrToInner100(gMastSet->GetSheet(Sheet).GetNameOfCode(static_cast<double>(Code))));
 }
 
-int32_t ListOpeningFrameGroup(Integer Index, std::vector<Integer>& List) {
-    BuildingModel& m = Model();
+int32_t ListOpeningFrameGroup(const BuildingModel& Building, Integer Index, std::vector<Integer>& List) {
     List.clear();
-    const TOpeningRec me = m.Openings[Index];
+    const TOpeningRec me = Building.Openings[Index];
     Double b0 = 0, t0 = 0;
-    OpeningHeightRange(me, b0, t0);
-    for (Integer i = 1; i <= m.Openings.Count(); ++i) {
-        const TOpeningRec o = m.Openings[i];
+    OpeningHeightRange(Building, me, b0, t0);
+    for (Integer i = 1; i <= Building.Openings.Count(); ++i) {
+        const TOpeningRec o = Building.Openings[i];
         if (o.WallID != me.WallID) continue;
         Double b = 0, t = 0;
-        OpeningHeightRange(o, b, t);
+        OpeningHeightRange(Building, o, b, t);
         if (i == Index || (EqualEps(b, b0, kEps) && EqualEps(t, t0, kEps))) List.push_back(i);
     }
     return static_cast<int32_t>(List.size());
 }
 
-void WallFramingStep(Byte Kind, Integer WallIndex, bool GridStart, const TPoint2D& AxisStart,
-                     const TPoint2D& AxisEnd, Byte SpacingMode, Integer Material, Integer WidthCode,
-                     Integer DepthCode, Double Pitch, Integer Count, Byte TopFlag, Byte BottomFlagA,
-                     Byte BottomFlagB, bool StudAtStart, bool StudAtEnd) {
-    BuildingModel& m = Model();
-    const TWallRec w = m.Walls[WallIndex];
+void WallFramingStep(BuildingModel& Building, Byte Kind, Integer WallIndex, bool GridStart, const TPoint2D& AxisStart,
+                     const TPoint2D& AxisEnd, Byte SpacingMode, Integer Material, Integer WidthCode, Integer DepthCode,
+                     Double Pitch, Integer Count, Byte TopFlag, Byte BottomFlagA, Byte BottomFlagB, bool StudAtStart,
+                     bool StudAtEnd) {
+    const TWallRec w = Building.Walls[WallIndex];
     TStudSpec s;
     s.Kind = Kind;
     s.Material = Material;
@@ -225,15 +222,15 @@ void WallFramingStep(Byte Kind, Integer WallIndex, bool GridStart, const TPoint2
     s.BottomFlagB = BottomFlagB;
     DeleteFraming(w.ID, 0, Kind);
 
-    const std::vector<TRing> posts = PostFootprints(w);
-    const TWallBands bands = CollectBands(w);
+    const std::vector<TRing> posts = PostFootprints(Building, w);
+    const TWallBands bands = CollectBands(Building, w);
     const Double angle10 = Angle10Of(w);
     const double wallDir = Pt_Angle(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
 
     TPoint2D refStart, refEnd;
     if (GridStart) {
         Double step = ModelEditorServices().GridStep();
-        if (!(step > 0)) step = m.ModuleLength;
+        if (!(step > 0)) step = Building.ModuleLength;
         TPoint2D a, b;
         SnapInputPointEx(m, w.P1, 0, -1, a, false);
         SnapInputPointEx(m, w.P2, 0, -1, b, false);
@@ -258,7 +255,7 @@ void WallFramingStep(Byte Kind, Integer WallIndex, bool GridStart, const TPoint2
         n = Count;
     }
 
-    auto place = [&](const TPoint2D& at) { PlaceStudSegments(w, bands, at, s); };
+    auto place = [&](const TPoint2D& at) { PlaceStudSegments(Building, w, bands, at, s); };
     if (StudAtStart) {
         const TPoint2D at = Pt_Polar(w.P1, wallDir, s.Width / 2);
         if (StudClearOfPosts(Footprint(at, s.Width, s.Depth, angle10), posts)) place(at);
@@ -276,11 +273,10 @@ void WallFramingStep(Byte Kind, Integer WallIndex, bool GridStart, const TPoint2
     }
 }
 
-void PlaceStudRun(Integer WallIndex, Byte Kind, const TPoint2D& From, const TPoint2D& To, Double Pitch,
-                  Integer Material, Integer WidthCode, Integer DepthCode, Double Width, Double Depth, Byte TopFlag,
-                  Byte BottomFlagA, Byte Flag2000, Byte BottomFlagB, bool IncludeEnds) {
-    BuildingModel& m = Model();
-    const TWallRec w = m.Walls[WallIndex];
+void PlaceStudRun(BuildingModel& Building, Integer WallIndex, Byte Kind, const TPoint2D& From, const TPoint2D& To,
+                  Double Pitch, Integer Material, Integer WidthCode, Integer DepthCode, Double Width, Double Depth,
+                  Byte TopFlag, Byte BottomFlagA, Byte Flag2000, Byte BottomFlagB, bool IncludeEnds) {
+    const TWallRec w = Building.Walls[WallIndex];
     TStudSpec s;
     s.Kind = Kind;
     s.Material = Material;
@@ -292,7 +288,7 @@ void PlaceStudRun(Integer WallIndex, Byte Kind, const TPoint2D& From, const TPoi
     s.BottomFlagA = BottomFlagA;
     s.Flag2000 = Flag2000;
     s.BottomFlagB = BottomFlagB;
-    const TWallBands bands = CollectBands(w);
+    const TWallBands bands = CollectBands(Building, w);
     const Double angle10 = Angle10Of(w);
     const TPoint2D a = Pt_ProjectOnLine(w.P1, w.P2, From), b = Pt_ProjectOnLine(w.P1, w.P2, To);
     const double runDir = Pt_Angle(a.X, a.Y, b.X, b.Y);
@@ -301,34 +297,33 @@ void PlaceStudRun(Integer WallIndex, Byte Kind, const TPoint2D& From, const TPoi
         if (!AngleEqualEps(Pt_Angle(cur.X, cur.Y, b.X, b.Y), runDir, AngleEps)) break;
         if (InsideWall(w, cur, 0, !IncludeEnds)) {
             const TRing stud = Footprint(cur, s.Width, s.Depth, angle10);
-            if (StudClearOfStuds(w, Kind, cur, stud)) PlaceStudSegments(w, bands, cur, s);
+            if (StudClearOfStuds(Building, w, Kind, cur, stud)) PlaceStudSegments(Building, w, bands, cur, s);
         }
         if (!(Pitch > 0)) break;  // no pitch: the first stud only
         cur = Pt_Polar(cur, runDir, Pitch);
     }
 }
 
-Byte PlaceOpeningMember(Byte Kind, Byte SubKind, Integer WallIndex, Integer Owner, const TPoint2D& P1,
-                        const TPoint2D& P2, Byte LowLevel, Byte UpLevel, Double Height, Double Height2,
-                        Integer Spare, Integer Material, Integer WidthCode, Integer DepthCode, Byte NotchFlag,
-                        Byte FlagB, Byte FlagC) {
+Byte PlaceOpeningMember(BuildingModel& Building, Byte Kind, Byte SubKind, Integer WallIndex, Integer Owner,
+                        const TPoint2D& P1, const TPoint2D& P2, Byte LowLevel, Byte UpLevel, Double Height,
+                        Double Height2, Integer Spare, Integer Material, Integer WidthCode, Integer DepthCode,
+                        Byte NotchFlag, Byte FlagB, Byte FlagC) {
     (void)Spare;
     (void)FlagB;
     (void)FlagC;
-    BuildingModel& m = Model();
-    const TWallRec w = m.Walls[WallIndex];
+    const TWallRec w = Building.Walls[WallIndex];
     if (Kind == kKindLintel || Kind == kKindWindowSill) {
         MarkWallFramingByKind(m, w.ID, Owner, Kind, true);
         // The other openings of the frame group share this member.
         Integer at = 0;
-        for (Integer i = 1; i <= m.Openings.Count() && Owner >= 1; ++i)
-            if (m.Openings[i].ID == Owner) at = i;
+        for (Integer i = 1; i <= Building.Openings.Count() && Owner >= 1; ++i)
+            if (Building.Openings[i].ID == Owner) at = i;
         if (at > 0) {
             std::vector<Integer> group;
-            ListOpeningFrameGroup(at, group);
+            ListOpeningFrameGroup(Building, at, group);
             for (Integer g : group) {
                 if (g == at) continue;
-                MarkWallFramingByKind(m, w.ID, m.Openings[g].ID, Kind, false);
+                MarkWallFramingByKind(m, w.ID, Building.Openings[g].ID, Kind, false);
             }
         }
         DeleteMarked_WallFraming(m);
@@ -345,15 +340,15 @@ Byte PlaceOpeningMember(Byte Kind, Byte SubKind, Integer WallIndex, Integer Owne
         top = Height;
         bottom = Height2;
     }
-    const Double absBottom = m.LevelHeight(LowLevel) + bottom, absTop = m.LevelHeight(UpLevel) + top;
+    const Double absBottom = Building.LevelHeight(LowLevel) + bottom, absTop = Building.LevelHeight(UpLevel) + top;
     // Refuse a member equal to one the wall already has; for a mullion the
     // same point stands for the same place.
-    for (Integer i = 1; i <= m.Hagara.Count(); ++i) {
-        const THagaraRec h = m.Hagara[i];
+    for (Integer i = 1; i <= Building.Hagara.Count(); ++i) {
+        const THagaraRec h = Building.Hagara[i];
         if (h.WallID != w.ID || h.FrameKind != Kind) continue;
         const bool sameEnds = (Pt_Near(h.P1, P1) && Pt_Near(h.P2, P2)) || (Pt_Near(h.P1, P2) && Pt_Near(h.P2, P1));
-        if (sameEnds && EqualEps(m.LevelHeight(h.FloorLo) + h.Z1, absBottom, kEps) &&
-            EqualEps(m.LevelHeight(h.FloorHi) + h.Z2, absTop, kEps))
+        if (sameEnds && EqualEps(Building.LevelHeight(h.FloorLo) + h.Z1, absBottom, kEps) &&
+            EqualEps(Building.LevelHeight(h.FloorHi) + h.Z2, absTop, kEps))
             return 0;
     }
     THagaraRec h{};
@@ -374,14 +369,13 @@ Byte PlaceOpeningMember(Byte Kind, Byte SubKind, Integer WallIndex, Integer Owne
     h.P1 = P1;
     h.P2 = P2;
     const bool notch = NotchFlag != 0 && Kind != kKindMullion;
-    AddHagara(h, notch && Kind == kKindWindowSill, notch && Kind == kKindLintel, false, false);
+    AddHagara(Building, h, notch && Kind == kKindWindowSill, notch && Kind == kKindLintel, false, false);
     return 255;
 }
 
-void RegenerateWallFramingKind7(Integer WallIndex, Cardinal Patterns, Integer Material, Integer WidthCode,
-                                Integer DepthCode) {
-    BuildingModel& m = Model();
-    const TWallRec w = m.Walls[WallIndex];
+void RegenerateWallFramingKind7(BuildingModel& Building, Integer WallIndex, Cardinal Patterns, Integer Material,
+                                Integer WidthCode, Integer DepthCode) {
+    const TWallRec w = Building.Walls[WallIndex];
     DeleteFraming(w.ID, 0, kKindBrace);
     const Double width = MastSectionValue(1, WidthCode), depth = MastSectionValue(2, DepthCode);
     const Double r = RoundHalfUpInt((w.Thickness - width) / 2);
@@ -410,7 +404,7 @@ void RegenerateWallFramingKind7(Integer WallIndex, Cardinal Patterns, Integer Ma
         h.Z2 = w.Z2;
         h.P1 = {from.X + sgn * off.X, from.Y + sgn * off.Y};
         h.P2 = {to.X + sgn * off.X, to.Y + sgn * off.Y};
-        AddHagara(h, false, false, false, false);
+        AddHagara(Building, h, false, false, false, false);
     }
 }
 
@@ -423,16 +417,16 @@ void PanelFaceJoin(TPoint2D& P1, TPoint2D& P2, Double& Height1, Double& Height2,
     (void)Width;
 }
 
-void WallFramingHelper(Byte Kind, Integer WallIndex, const TPoint2D& P1, const TPoint2D& P2, Byte Level,
-                       Double HeightAtP1, Double HeightAtP2, Integer Material, Integer WidthCode, Integer DepthCode) {
-    BuildingModel& m = Model();
-    const TWallRec w = m.Walls[WallIndex];
+void WallFramingHelper(BuildingModel& Building, Byte Kind, Integer WallIndex, const TPoint2D& P1, const TPoint2D& P2,
+                       Byte Level, Double HeightAtP1, Double HeightAtP2, Integer Material, Integer WidthCode,
+                       Integer DepthCode) {
+    const TWallRec w = Building.Walls[WallIndex];
     DeleteFraming(w.ID, 0, kKindHeadTie);
     DeleteFraming(w.ID, 0, kKindTopLine);
     if (Kind != kKindHeadTie && Kind != kKindTopLine) return;
     const Double width = MastSectionValue(1, WidthCode);
     const Double depth = Kind == kKindHeadTie ? MastSectionValue(2, DepthCode) : 0;
-    const Double base = m.LevelHeight(Level);
+    const Double base = Building.LevelHeight(Level);
     Double a = base + HeightAtP1, b = base + HeightAtP2;
     TPoint2D p = P1, q = P2;
     PanelFaceJoin(p, q, a, b, depth, width);
@@ -457,7 +451,7 @@ void WallFramingHelper(Byte Kind, Integer WallIndex, const TPoint2D& P1, const T
     h.Z2 = b;
     h.P1 = p;
     h.P2 = q;
-    AddHagara(h, false, false, false, false);
+    AddHagara(Building, h, false, false, false, false);
 }
 
 void ExtendSegmentEnd(TPoint2D& P1, TPoint2D& P2, bool SecondEnd, Double Amount) {
@@ -466,15 +460,14 @@ void ExtendSegmentEnd(TPoint2D& P1, TPoint2D& P2, bool SecondEnd, Double Amount)
     else P1 = Pt_Polar(P1, dir + cPi, Amount);
 }
 
-bool PlaceCopingRail(const TPoint2D& P1, const TPoint2D& P2, Byte Level, Integer Material, Integer WidthCode,
-                     Integer DepthCode, Double Width, Double Depth, Double Height) {
-    BuildingModel& m = Model();
+bool PlaceCopingRail(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Byte Level, Integer Material,
+                     Integer WidthCode, Integer DepthCode, Double Width, Double Depth, Double Height) {
     TPoint2D a = P1, b = P2;
-    const Double top = m.LevelHeight(Level) + Height;
-    for (Integer i = 1; i <= m.Hagara.Count(); ++i) {
-        THagaraRec h = m.Hagara[i];
+    const Double top = Building.LevelHeight(Level) + Height;
+    for (Integer i = 1; i <= Building.Hagara.Count(); ++i) {
+        THagaraRec h = Building.Hagara[i];
         if (h.FrameKind != kKindCoping) continue;
-        const Double otherTop = m.LevelHeight(h.FloorHi) + h.Z2;
+        const Double otherTop = Building.LevelHeight(h.FloorHi) + h.Z2;
         // Overlap of the two bands, touching included.
         if (!(top - Depth <= otherTop && otherTop - h.Depth <= top)) continue;
         TPoint2D x;
@@ -497,7 +490,7 @@ bool PlaceCopingRail(const TPoint2D& P1, const TPoint2D& P2, Byte Level, Integer
         }
         h.P1 = o1;
         h.P2 = o2;
-        m.Hagara[i] = h;
+        Building.Hagara[i] = h;
     }
     THagaraRec h{};
     h.WallID = -1;
@@ -514,6 +507,6 @@ bool PlaceCopingRail(const TPoint2D& P1, const TPoint2D& P2, Byte Level, Integer
     h.Z2 = Height;
     h.P1 = a;
     h.P2 = b;
-    AddHagara(h, false, false, false, false);
+    AddHagara(Building, h, false, false, false, false);
     return true;
 }

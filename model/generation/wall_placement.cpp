@@ -103,13 +103,14 @@ bool OverlapsStrip(const TPoint2D& c, Double along, Double across, Double L, Dou
 
 }  // namespace
 
-void ClipColumnHeights(const TPoint2D& Point, Double& Bottom, Double& Top, Double Size) {
+void ClipColumnHeights(BuildingModel& Building, const TPoint2D& Point, Double& Bottom, Double& Top, Double Size) {
     (void)Size;
     TStringList list;
-    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list, 0);
+    ListElementsOfKindsByMark(Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
+                              &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec b{};
-        FillMemberInfo(static_cast<Integer>(list.Objects(i)), b);
+        FillMemberInfo(Building, static_cast<Integer>(list.Objects(i)), b);
         double fx = 0, fy = 0;
         const double d = Pt_SegDistFoot(b.P1.X, b.P1.Y, b.P2.X, b.P2.Y, Point.X, Point.Y, fx, fy);
         if (!LessEps(d, b.W / 2, kEps)) continue;
@@ -118,11 +119,12 @@ void ClipColumnHeights(const TPoint2D& Point, Double& Bottom, Double& Top, Doubl
     }
 }
 
-void AdjustSlopedWallEnds(TPoint2D& Start, TPoint2D& End, Double Height, Double Bottom) {
+void AdjustSlopedWallEnds(BuildingModel& Building, TPoint2D& Start, TPoint2D& End, Double Height, Double Bottom) {
     (void)Height;
     Byte under = 0;
     Double faceEnd = 0, faceStart = 0, roofEnd = 0, roofStart = 0;
-    if (!RoofHeightsAlongLine(Start, End, 0, under, faceEnd, faceStart, roofEnd, roofStart, 0, 0, 0, 0, Bottom))
+    if (!RoofHeightsAlongLine(Building, Start, End, 0, under, faceEnd, faceStart, roofEnd, roofStart, 0, 0, 0, 0,
+                              Bottom))
         return;
     if (EqualEps(roofStart, roofEnd, kEps)) return;
     const double t = static_cast<double>((Bottom - roofStart) / (roofEnd - roofStart));
@@ -141,30 +143,30 @@ TWallRec NewWallAttributes() {
     return r;
 }
 
-Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& Start, const TPoint2D& End,
-                            const TPoint2D& Entered1, const TPoint2D& Entered2, const TWallPlacementSpec& Spec) {
-    BuildingModel& m = Model();
+Integer PlaceWallsAlongLine(BuildingModel& Building, Byte LowerLevel, Byte UpperLevel, const TPoint2D& Start,
+                            const TPoint2D& End, const TPoint2D& Entered1, const TPoint2D& Entered2,
+                            const TWallPlacementSpec& Spec) {
     TLineFrame f{Start, Pt_Angle(Start.X, Start.Y, End.X, End.Y)};
     const Double theta10 = RadToDeg10(f.Angle);
     const Double L = f.Local(End).X, T = Spec.Thickness;
 
     Byte code = 0, up = UpperLevel, low = LowerLevel;
     Double fe = 0, fs = 0, re = 0, rs = 0, Ht = 0, Hb = 0;
-    WallHeightRange(0, Spec.Kind, Start, End, code, fe, fs, re, rs, Ht, Hb, up, low, Spec.RoofThickness, 0, 0,
+    WallHeightRange(Building, 0, Spec.Kind, Start, End, code, fe, fs, re, rs, Ht, Hb, up, low, Spec.RoofThickness, 0, 0,
                     Spec.EaveOffsetWidth, Spec.TopOffset, Spec.BottomOffset, T);
     if (Spec.FixedHeights) {
-        Hb = m.LevelHeight(LowerLevel) + Spec.BottomOffset;
-        Ht = m.LevelHeight(UpperLevel) + Spec.TopOffset;
+        Hb = Building.LevelHeight(LowerLevel) + Spec.BottomOffset;
+        Ht = Building.LevelHeight(UpperLevel) + Spec.TopOffset;
     }
 
     std::vector<TBlock> blocks;
     std::vector<TColumnBox> columns;
-    for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-        TColmRec c = m.Columns[i];
+    for (Integer i = 1; i <= Building.Columns.Count(); ++i) {
+        TColmRec c = Building.Columns[i];
         c.Mark = 0;
-        m.Columns[i] = c;
-        Double cb = m.LevelHeight(c.FloorLo) + c.Z1, ct = m.LevelHeight(c.FloorHi) + c.Z2;
-        ClipColumnHeights(c.Pos, cb, ct, c.Width > c.Depth ? +c.Width : +c.Depth);
+        Building.Columns[i] = c;
+        Double cb = Building.LevelHeight(c.FloorLo) + c.Z1, ct = Building.LevelHeight(c.FloorHi) + c.Z2;
+        ClipColumnHeights(Building, c.Pos, cb, ct, c.Width > c.Depth ? +c.Width : +c.Depth);
         const bool heightOk = Spec.Kind == kWallPanel ? (cb < Ht && Hb < ct) : (cb <= Hb && Ht <= ct);
         if (!heightOk || !MultipleOf(c.Angle - theta10, 900)) continue;
         Double along = 0, across = 0;
@@ -173,11 +175,11 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         if (OverlapsStrip(p, along, across, L, T)) AddBlock(blocks, {p.X - along, p.X, p.X + along, kSourcePost});
         if (TouchesStrip(p, along, across, L, T)) columns.push_back({p, along, across});
     }
-    for (Integer i = 1; i <= m.Tuka.Count(); ++i) {
-        TTukaRec c = m.Tuka[i];
+    for (Integer i = 1; i <= Building.Tuka.Count(); ++i) {
+        TTukaRec c = Building.Tuka[i];
         c.Mark = 0;
-        m.Tuka[i] = c;
-        const Double cb = m.LevelHeight(c.Floor1) + c.Z1, ct = m.LevelHeight(c.Floor2) + c.Z2;
+        Building.Tuka[i] = c;
+        const Double cb = Building.LevelHeight(c.Floor1) + c.Z1, ct = Building.LevelHeight(c.Floor2) + c.Z2;
         if (!(LessEps(cb, Ht, kEps) && LessEps(Hb, ct, kEps)) || !MultipleOf(c.Angle - theta10, 900)) continue;
         Double along = 0, across = 0;
         HalfExtents(c.Angle, theta10, c.Width / 2, c.Depth / 2, along, across);
@@ -189,9 +191,9 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
     int startCount = 0, startStrict = 0, endCount = 0, endStrict = 0;
     Double startLo = 0, startHi = 0, endLo = 0, endHi = 0;
     bool parallelEndAtStart = false, parallelEndAtEnd = false;
-    for (Integer i = 1; i <= m.Walls.Count(); ++i) {
-        const TWallRec w = m.Walls[i];
-        const Double wb = m.LevelHeight(w.FloorLo) + w.Z1, wt = m.LevelHeight(w.FloorHi) + w.Z2;
+    for (Integer i = 1; i <= Building.Walls.Count(); ++i) {
+        const TWallRec w = Building.Walls[i];
+        const Double wb = Building.LevelHeight(w.FloorLo) + w.Z1, wt = Building.LevelHeight(w.FloorHi) + w.Z2;
         const Double a10 = RadToDeg10(Pt_Angle(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y));
         if (!(LessEps(wb, Ht, kEps) && LessEps(Hb, wt, kEps)) || !MultipleOf(a10 - theta10, 900)) continue;
         const bool parallel = MultipleOf(a10 - theta10, 1800);
@@ -266,8 +268,8 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
     // Standing walls that end on a column of this line keep that end: the
     // new wall's face would pull them off the column.
     std::vector<TKeptEnd> kept;
-    for (Integer i = 1; i <= m.Walls.Count(); ++i) {
-        const TWallRec w = m.Walls[i];
+    for (Integer i = 1; i <= Building.Walls.Count(); ++i) {
+        const TWallRec w = Building.Walls[i];
         for (const bool first : {true, false}) {
             const TPoint2D at = first ? w.P1 : w.P2;
             const TPoint2D q = f.Local(at);
@@ -292,12 +294,12 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         TPoint2D p1 = f.Plan(a.Hi), p2 = f.Plan(b.Lo);
         const TPoint2D axisStart = f.Plan(a.Axis), axisEnd = f.Plan(b.Axis);
         const bool studStart = k == 0 && Spec.StudAtStart, studEnd = k + 1 == pieces.size() && Spec.StudAtEnd;
-        if (Spec.Kind == kWallGable || Spec.Kind == kWallPanel) AdjustSlopedWallEnds(p1, p2, Ht, Hb);
+        if (Spec.Kind == kWallGable || Spec.Kind == kWallPanel) AdjustSlopedWallEnds(Building, p1, p2, Ht, Hb);
 
         Byte pc = 0, pu = UpperLevel, pl = LowerLevel;
         Double pfe = 0, pfs = 0, pre = 0, prs = 0, top = 0, bottom = 0;
-        WallHeightRange(0, Spec.Kind, p1, p2, pc, pfe, pfs, pre, prs, top, bottom, pu, pl, Spec.RoofThickness, 0, 0,
-                        Spec.EaveOffsetWidth, Spec.TopOffset, Spec.BottomOffset, T);
+        WallHeightRange(Building, 0, Spec.Kind, p1, p2, pc, pfe, pfs, pre, prs, top, bottom, pu, pl, Spec.RoofThickness,
+                        0, 0, Spec.EaveOffsetWidth, Spec.TopOffset, Spec.BottomOffset, T);
         if (Spec.FixedHeights) {
             pu = UpperLevel;
             pl = LowerLevel;
@@ -307,10 +309,10 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         if (!LessEps(bottom, top, kEps) || (Spec.Kind == kWallGable && pc == 0)) continue;
         LinkEnds_Wall(p1, p2, T / 2, bottom, top);
         for (const TKeptEnd& k : kept) {
-            TWallRec w = m.Walls[k.Wall];
+            TWallRec w = Building.Walls[k.Wall];
             if (k.First) w.P1 = k.At;
             else w.P2 = k.At;
-            m.Walls[k.Wall] = w;
+            Building.Walls[k.Wall] = w;
         }
 
         TWallRec r = Spec.Attributes;
@@ -318,33 +320,33 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         r.Thickness = T;
         r.FloorLo = pl;
         r.FloorHi = pu;
-        r.Z1 = bottom - m.LevelHeight(pl);
-        r.Z2 = top - m.LevelHeight(pu);
+        r.Z1 = bottom - Building.LevelHeight(pl);
+        r.Z2 = top - Building.LevelHeight(pu);
         r.P1 = p1;
         r.P2 = p2;
         const bool reversed = RadToDeg10(Pt_Angle(p1.X, p1.Y, p2.X, p2.Y)) != theta10;
         r.Attr11 = reversed ? static_cast<Byte>(Spec.ExteriorSide == 0 ? 1 : 0) : Spec.ExteriorSide;
-        AddWall(r, Spec.BracePatterns, true, Spec.Outline);
-        const Integer wi = m.Walls.Count();
-        const TWallRec w = m.Walls[wi];
+        AddWall(Building, r, Spec.BracePatterns, true, Spec.Outline);
+        const Integer wi = Building.Walls.Count();
+        const TWallRec w = Building.Walls[wi];
 
         if (Spec.Kind == kWallHanging && Spec.LintelOn)
-            PlaceOpeningMember(1, 0, wi, -1, w.P1, w.P2, w.FloorLo, w.FloorLo, w.Z1, 0, 0, Spec.LintelMaterial,
-                               Spec.LintelWidthCode, Spec.LintelDepthCode, Spec.LintelNotch, 0, 0);
+            PlaceOpeningMember(Building, 1, 0, wi, -1, w.P1, w.P2, w.FloorLo, w.FloorLo, w.Z1, 0, 0,
+                               Spec.LintelMaterial, Spec.LintelWidthCode, Spec.LintelDepthCode, Spec.LintelNotch, 0, 0);
         if ((Spec.Kind == kWallWaist || Spec.Kind == kWallBalcony) && Spec.SillOn)
-            PlaceOpeningMember(2, 0, wi, -1, w.P1, w.P2, w.FloorLo, w.FloorLo,
-                               m.LevelHeight(w.FloorHi) + w.Z2 - m.LevelHeight(w.FloorLo), 0, 0, Spec.SillMaterial,
-                               Spec.SillWidthCode, Spec.SillDepthCode, Spec.SillNotch, 0, 0);
+            PlaceOpeningMember(Building, 2, 0, wi, -1, w.P1, w.P2, w.FloorLo, w.FloorLo,
+                               Building.LevelHeight(w.FloorHi) + w.Z2 - Building.LevelHeight(w.FloorLo), 0, 0,
+                               Spec.SillMaterial, Spec.SillWidthCode, Spec.SillDepthCode, Spec.SillNotch, 0, 0);
         if (Spec.Kind == kWallGable)
-            WallFramingStep(5, wi, Spec.GridStart, axisStart, axisEnd, Spec.SpacingMode, Spec.StudMaterial,
+            WallFramingStep(Building, 5, wi, Spec.GridStart, axisStart, axisEnd, Spec.SpacingMode, Spec.StudMaterial,
                             Spec.StudWidthCode, Spec.StudDepthCode, Spec.Pitch, Spec.Count, Spec.TopFlag,
                             Spec.BottomFlagA, Spec.BottomFlagB, false, false);
         else if (Spec.Kind != kWallPanel)
-            WallFramingStep(0, wi, Spec.GridStart, axisStart, axisEnd, Spec.SpacingMode, Spec.StudMaterial,
+            WallFramingStep(Building, 0, wi, Spec.GridStart, axisStart, axisEnd, Spec.SpacingMode, Spec.StudMaterial,
                             Spec.StudWidthCode, Spec.StudDepthCode, Spec.Pitch, Spec.Count, Spec.TopFlag,
                             Spec.BottomFlagA, Spec.BottomFlagB, studStart, studEnd);
         if (Spec.Kind != kWallPanel)
-            RegenerateWallFramingKind7(wi, Spec.BracePatterns, Spec.BraceMaterial, Spec.BraceWidthCode,
+            RegenerateWallFramingKind7(Building, wi, Spec.BracePatterns, Spec.BraceMaterial, Spec.BraceWidthCode,
                                        Spec.BraceDepthCode);
         if (Spec.Kind <= kWallHanging || Spec.Kind == kWallGable) {
             const Byte c = pc == 3 ? 2 : pc;
@@ -352,10 +354,10 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
             if (c == 2 || c == 4) head = 255;
             else if (c == 5) head = Spec.Kind == kWallGable ? 6 : 255;
             if (head != 0) {
-                const Double base = m.LevelHeight(w.FloorLo);
+                const Double base = Building.LevelHeight(w.FloorLo);
                 const Double h1 = (c == 4 ? pfs : prs) - base, h2 = (c == 4 ? pfe : pre) - base;
-                WallFramingHelper(head, wi, w.P1, w.P2, w.FloorLo, h1, h2, Spec.HeadMaterial, Spec.HeadWidthCode,
-                                  Spec.HeadDepthCode);
+                WallFramingHelper(Building, head, wi, w.P1, w.P2, w.FloorLo, h1, h2, Spec.HeadMaterial,
+                                  Spec.HeadWidthCode, Spec.HeadDepthCode);
             }
         }
         ++added;

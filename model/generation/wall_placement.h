@@ -6,6 +6,8 @@
 #include "model/tables/element_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Placing walls along an entered line: the line is cut at the columns, roof
 // struts and walls that block it, and every piece gets its framing.
 
@@ -53,14 +55,15 @@ struct TWallPlacementSpec {
 // The walls added for the line Start-End on the storey's levels; the
 // projections of the two entered points are the axis positions of the
 // line's ends. 0 when nothing was placed.
-Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& Start, const TPoint2D& End,
-                            const TPoint2D& Entered1, const TPoint2D& Entered2, const TWallPlacementSpec& Spec);
+Integer PlaceWallsAlongLine(BuildingModel& Building, Byte LowerLevel, Byte UpperLevel, const TPoint2D& Start,
+                            const TPoint2D& End, const TPoint2D& Entered1, const TPoint2D& Entered2,
+                            const TWallPlacementSpec& Spec);
 
 // A column's bottom and top (absolute) clipped to the horizontal members
 // crossing its point: a member whose underside lies inside the range lowers
 // the top, one whose top lies inside it raises the bottom.
-void ClipColumnHeights(const TPoint2D& Point, Double& Bottom, Double& Top, Double Size);
+void ClipColumnHeights(BuildingModel& Building, const TPoint2D& Point, Double& Bottom, Double& Top, Double Size);
 
 // A gable or panel wall piece under a sloping roof: the end under the lower
 // roof height moves inwards to where the roof meets the wall's bottom.
-void AdjustSlopedWallEnds(TPoint2D& Start, TPoint2D& End, Double Height, Double Bottom);
+void AdjustSlopedWallEnds(BuildingModel& Building, TPoint2D& Start, TPoint2D& End, Double Height, Double Bottom);

@@ -50,39 +50,38 @@ bool AlongKind(const TJoistRec& r) { return r.JoistType != 0 && r.JoistType != 4
 // Calls f(start, end, name, width) for the supports of a storey in their
 // order: sills and sleepers on storey 1, then the storey's beams.
 template <class F>
-void ForEachSupport(Byte storey, F f) {
-    BuildingModel& m = Model();
+void ForEachSupport(BuildingModel& Building, Byte storey, F f) {
     if (storey == 1) {
-        for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
-            const TSillRec r = m.Sills[i];
+        for (int32_t i = 1; i <= Building.Sills.Count(); ++i) {
+            const TSillRec r = Building.Sills[i];
             f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
         }
-        for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
-            const TSillRec r = m.Sleepers[i];
+        for (int32_t i = 1; i <= Building.Sleepers.Count(); ++i) {
+            const TSillRec r = Building.Sleepers[i];
             f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
         }
     }
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        const TBeamRec r = m.Beams[i];
+    for (int32_t i = 1; i <= Building.Beams.Count(); ++i) {
+        const TBeamRec r = Building.Beams[i];
         if (r.Floor == storey) f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
     }
 }
 
 }  // namespace
 
-void NameLedgersAlong(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
+void NameLedgersAlong(BuildingModel& Building, const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
                       const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops) {
-    NameAlong(Model().JoistLedgers, SupportStart, SupportEnd, Storey, SupportName, SupportWidth, Loops,
+    NameAlong(Building.JoistLedgers, SupportStart, SupportEnd, Storey, SupportName, SupportWidth, Loops,
               [](const TJoistLedgerRec&) { return true; });
 }
 
-void NameJoistsAlong(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
+void NameJoistsAlong(BuildingModel& Building, const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
                      const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops) {
-    NameAlong(Model().Joists, SupportStart, SupportEnd, Storey, SupportName, SupportWidth, Loops, AlongKind);
+    NameAlong(Building.Joists, SupportStart, SupportEnd, Storey, SupportName, SupportWidth, Loops, AlongKind);
 }
 
-void NameFreeJoists(Byte Storey) {
-    auto& t = Model().Joists;
+void NameFreeJoists(BuildingModel& Building, Byte Storey) {
+    auto& t = Building.Joists;
     struct TType {
         Double Width, Height, Length;
     };
@@ -109,23 +108,23 @@ void NameFreeJoists(Byte Storey) {
     }
 }
 
-void NameStoreyLedgers(Byte Storey, const TPerimeterLoops& Loops) {
-    auto& t = Model().JoistLedgers;
+void NameStoreyLedgers(BuildingModel& Building, Byte Storey, const TPerimeterLoops& Loops) {
+    auto& t = Building.JoistLedgers;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if ((t[i].Flags & kFlagNoNumber21) != 0 || t[i].Floor == Storey) t[i].Name.set("");
-    ForEachSupport(Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
-        NameLedgersAlong(s, e, Storey, name, width, Loops);
+    ForEachSupport(Building, Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
+        NameLedgersAlong(Building, s, e, Storey, name, width, Loops);
     });
 }
 
-void NameStoreyJoists(Byte Storey, const TPerimeterLoops& Loops) {
-    auto& t = Model().Joists;
+void NameStoreyJoists(BuildingModel& Building, Byte Storey, const TPerimeterLoops& Loops) {
+    auto& t = Building.Joists;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TJoistRec r = t[i];
         if ((r.Flags & kFlagNoNumber21) != 0 || (r.Floor == Storey && AlongKind(r))) t[i].Name.set("");
     }
-    ForEachSupport(Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
-        NameJoistsAlong(s, e, Storey, name, width, Loops);
+    ForEachSupport(Building, Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
+        NameJoistsAlong(Building, s, e, Storey, name, width, Loops);
     });
     bool any = false;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -135,5 +134,5 @@ void NameStoreyJoists(Byte Storey, const TPerimeterLoops& Loops) {
             any = true;
         }
     }
-    if (any) NameFreeJoists(Storey);
+    if (any) NameFreeJoists(Building, Storey);
 }

@@ -11,16 +11,18 @@
 #include "model/numbering/numbering_order.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Names the still unnamed ledgers of the storey along the support.
-void NameLedgersAlong(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
+void NameLedgersAlong(BuildingModel& Building, const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
                       const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops);
 // The same for joists of a kind other than 0 and 4.
-void NameJoistsAlong(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
+void NameJoistsAlong(BuildingModel& Building, const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
                      const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops);
 // Free joists of the storey: one name per width, height and length.
-void NameFreeJoists(Byte Storey);
+void NameFreeJoists(BuildingModel& Building, Byte Storey);
 
 // The whole ledger and joist pass of one storey, after its sills, sleepers
 // and beams have their names.
-void NameStoreyLedgers(Byte Storey, const TPerimeterLoops& Loops);
-void NameStoreyJoists(Byte Storey, const TPerimeterLoops& Loops);
+void NameStoreyLedgers(BuildingModel& Building, Byte Storey, const TPerimeterLoops& Loops);
+void NameStoreyJoists(BuildingModel& Building, Byte Storey, const TPerimeterLoops& Loops);

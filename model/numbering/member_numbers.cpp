@@ -18,9 +18,9 @@ bool AnyNamed(const Table& T) {
 
 }  // namespace
 
-bool AnyMemberNumbered() {
-    const BuildingModel& m = Model();
-    return AnyNamed(m.Columns) || AnyNamed(m.Beams) || AnyNamed(m.Sills) || AnyNamed(m.Sleepers) ||
-           AnyNamed(m.Joists) || AnyNamed(m.JoistLedgers) || AnyNamed(m.Floors) || AnyNamed(m.Tuka) ||
-           AnyNamed(m.Rosu) || AnyNamed(m.Taru) || AnyNamed(m.RoofBoards) || AnyNamed(m.Ropl);
+bool AnyMemberNumbered(const BuildingModel& Building) {
+    return AnyNamed(Building.Columns) || AnyNamed(Building.Beams) || AnyNamed(Building.Sills) ||
+           AnyNamed(Building.Sleepers) || AnyNamed(Building.Joists) || AnyNamed(Building.JoistLedgers) ||
+           AnyNamed(Building.Floors) || AnyNamed(Building.Tuka) || AnyNamed(Building.Rosu) || AnyNamed(Building.Taru) ||
+           AnyNamed(Building.RoofBoards) || AnyNamed(Building.Ropl);
 }

@@ -170,10 +170,10 @@ Integer DirectionClassOfLine(const TPoint2D& Start, const TPoint2D& End) {
     return DirectionClass(RadToDeg10(Pt_Angle(Start.X, Start.Y, End.X, End.Y)));
 }
 
-void BuildPerimeterLoops(Byte Storey, TPerimeterLoops& Loops) {
+void BuildPerimeterLoops(BuildingModel& Building, Byte Storey, TPerimeterLoops& Loops) {
     Loops.clear();
     const TNumberingSettings& s = gNumberingSettings;
-    const auto& t = Model().Perimeters;
+    const auto& t = Building.Perimeters;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TPerimeterRec r = t[i];
         if (r.Floor != Storey || r.RegionKind != kRegionPerimeter) continue;

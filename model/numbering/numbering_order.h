@@ -11,6 +11,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 struct TNumberingItem {
     Integer Index = 0;       // 1-based record index in its table
     Double DirClass = 0;     // 0, 450, 900 or 1350
@@ -32,7 +34,7 @@ Integer DirectionClassOfLine(const TPoint2D& Start, const TPoint2D& End);
 
 // The perimeter regions ("外周", region kind 0) of a storey as loops turned
 // to OuterTurn, each starting at its raster-first vertex, sorted by start.
-void BuildPerimeterLoops(Byte Storey, TPerimeterLoops& Loops);
+void BuildPerimeterLoops(BuildingModel& Building, Byte Storey, TPerimeterLoops& Loops);
 // Collapses jogs under 50 mm and restarts each loop at the vertex nearest
 // the layout corner.
 void SimplifyPerimeterLoops(TPerimeterLoops& Loops);

@@ -103,49 +103,52 @@ Integer NumericValueOfName(std::string_view Name) {
     return static_cast<Integer>(v);
 }
 
-Integer NumberCounter(int Slot, int Level) { return Model().Lists.WariNameCnt.GetCounter(Slot).GetValue(Level); }
+Integer NumberCounter(BuildingModel& Building, int Slot, int Level) {
+    return Building.Lists.WariNameCnt.GetCounter(Slot).GetValue(Level);
+}
 
-void SetNumberCounter(int Slot, int Level, Integer Value) {
-    Model().Lists.WariNameCnt.GetCounter(Slot).SetValue(Level, Value);
+void SetNumberCounter(BuildingModel& Building, int Slot, int Level, Integer Value) {
+    Building.Lists.WariNameCnt.GetCounter(Slot).SetValue(Level, Value);
 }
 
 namespace {
 
 // The largest number read from the names of a slot's members on a level.
-Integer LargestNumberOfSlot(Byte Slot, Byte Level) {
-    const BuildingModel& m = Model();
+Integer LargestNumberOfSlot(const BuildingModel& Building, Byte Slot, Byte Level) {
     Integer best = 0;
     auto take = [&best](Integer v) {
         if (v > best) best = v;
     };
     switch (Slot) {
         case cCounterColumn:
-            for (int32_t i = 1; i <= m.Columns.Count(); ++i)
-                if (m.Columns[i].FloorLo == Level) take(NumberOfName(m.Columns[i].Name.str()));
+            for (int32_t i = 1; i <= Building.Columns.Count(); ++i)
+                if (Building.Columns[i].FloorLo == Level) take(NumberOfName(Building.Columns[i].Name.str()));
             break;
         case cCounterBeam:
-            for (int32_t i = 1; i <= m.Beams.Count(); ++i)
-                if (m.Beams[i].Floor == Level) take(NumberOfName(m.Beams[i].Name.str()));
+            for (int32_t i = 1; i <= Building.Beams.Count(); ++i)
+                if (Building.Beams[i].Floor == Level) take(NumberOfName(Building.Beams[i].Name.str()));
             break;
         case cCounterSill:
-            for (int32_t i = 1; i <= m.Sills.Count(); ++i) take(NumberOfName(m.Sills[i].Name.str()));
+            for (int32_t i = 1; i <= Building.Sills.Count(); ++i) take(NumberOfName(Building.Sills[i].Name.str()));
             break;
         case cCounterSleeper:
-            for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) take(NumberOfName(m.Sleepers[i].Name.str()));
+            for (int32_t i = 1; i <= Building.Sleepers.Count(); ++i)
+                take(NumberOfName(Building.Sleepers[i].Name.str()));
             break;
         case cCounterStrut:
-            for (int32_t i = 1; i <= m.Tuka.Count(); ++i)
-                if (m.Tuka[i].Floor1 == Level) take(NumberOfName(m.Tuka[i].Name.str()));
+            for (int32_t i = 1; i <= Building.Tuka.Count(); ++i)
+                if (Building.Tuka[i].Floor1 == Level) take(NumberOfName(Building.Tuka[i].Name.str()));
             break;
         case 5: case 6: case 7: case 8: case 9: {
             const Byte kind = static_cast<Byte>(17 + Slot - 5);
-            for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
-                if (m.Rosu[i].Floor == Level && m.Rosu[i].Kind == kind) take(NumberOfName(m.Rosu[i].Name.str()));
+            for (int32_t i = 1; i <= Building.Rosu.Count(); ++i)
+                if (Building.Rosu[i].Floor == Level && Building.Rosu[i].Kind == kind)
+                    take(NumberOfName(Building.Rosu[i].Name.str()));
             break;
         }
         case cCounterFloor:
-            for (int32_t i = 1; i <= m.Floors.Count(); ++i)
-                if (m.Floors[i].Floor == Level) take(NumericValueOfName(m.Floors[i].Name.str()));
+            for (int32_t i = 1; i <= Building.Floors.Count(); ++i)
+                if (Building.Floors[i].Floor == Level) take(NumericValueOfName(Building.Floors[i].Name.str()));
             break;
         default: break;
     }
@@ -154,13 +157,13 @@ Integer LargestNumberOfSlot(Byte Slot, Byte Level) {
 
 }  // namespace
 
-void InitNumberCounter(Byte Mode, Byte Slot, Byte Level) {
+void InitNumberCounter(BuildingModel& Building, Byte Mode, Byte Slot, Byte Level) {
     if (Mode != 1) {
-        SetNumberCounter(Slot, Level, 0);
+        SetNumberCounter(Building, Slot, Level, 0);
         return;
     }
-    if (NumberCounter(Slot, Level) != 0) return;  // numbers handed out earlier stay reserved
-    SetNumberCounter(Slot, Level, LargestNumberOfSlot(Slot, Level));
+    if (NumberCounter(Building, Slot, Level) != 0) return;  // numbers handed out earlier stay reserved
+    SetNumberCounter(Building, Slot, Level, LargestNumberOfSlot(Building, Slot, Level));
 }
 
 std::string ComposeMemberName(const std::string& Letter, int Storey, Int64 Serial) {

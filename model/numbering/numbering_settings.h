@@ -63,11 +63,11 @@ Integer NumberOfName(std::string_view Name);
 Integer NumericValueOfName(std::string_view Name);
 
 // Counter of a slot (0..18) and level (1..6) in the program-wide model.
-Integer NumberCounter(int Slot, int Level);
-void SetNumberCounter(int Slot, int Level, Integer Value);
+Integer NumberCounter(BuildingModel& Building, int Slot, int Level);
+void SetNumberCounter(BuildingModel& Building, int Slot, int Level, Integer Value);
 // Mode 1: a zero counter takes the largest number found among the slot's
 // names on that level; any other mode sets it to 0.
-void InitNumberCounter(Byte Mode, Byte Slot, Byte Level);
+void InitNumberCounter(BuildingModel& Building, Byte Mode, Byte Slot, Byte Level);
 
 // Letter + storey digits + the zero-padded serial number.
 std::string ComposeMemberName(const std::string& Letter, int Storey, Int64 Serial);

@@ -2,11 +2,13 @@
 
 #include "platform/types.h"
 
-// Rebuilds the program-wide opening number list (Model().OpeningNumbers):
+class BuildingModel;
+
+// Rebuilds the building's opening number list (its OpeningNumbers):
 // one entry per opening record, numbered from 1 in one sequence floor by
 // floor, lower floors first and table order within a floor.
-void RenumberOpenings();
+void RenumberOpenings(BuildingModel& Building);
 
 // The number of the opening at a 1-based record index; 0 when the list does
 // not hold it.
-Integer OpeningNumberOf(Integer RecordIndex);
+Integer OpeningNumberOf(const BuildingModel& Building, Integer RecordIndex);

@@ -52,32 +52,31 @@ private:
 
 }  // namespace
 
-void RenumberFloorPanels(Byte Level, Integer Step, const TStringList& Inserted, Integer From, Integer To) {
+void RenumberFloorPanels(BuildingModel& Building, Byte Level, Integer Step, const TStringList& Inserted, Integer From,
+                         Integer To) {
     const TRenumber r(Step, Inserted, From, To);
-    BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
-        if (m.Floors[i].Floor != Level) continue;
-        TText<100> name = m.Floors[i].Name;
-        if (r.Apply(name)) m.Floors[i].Name = name;
+    for (int32_t i = 1; i <= Building.Floors.Count(); ++i) {
+        if (Building.Floors[i].Floor != Level) continue;
+        TText<100> name = Building.Floors[i].Name;
+        if (r.Apply(name)) Building.Floors[i].Name = name;
     }
 }
 
-void RenumberRoofPanels(Byte Kind, Word Face, Byte Level, Integer Step, const TStringList& Inserted, Integer From,
-                        Integer To) {
+void RenumberRoofPanels(BuildingModel& Building, Byte Kind, Word Face, Byte Level, Integer Step,
+                        const TStringList& Inserted, Integer From, Integer To) {
     const TRenumber r(Step, Inserted, From, To);
-    BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
-        const TRoplRec rec = m.Ropl[i];
+    for (int32_t i = 1; i <= Building.Ropl.Count(); ++i) {
+        const TRoplRec rec = Building.Ropl[i];
         if (rec.Kind != Kind || rec.FaceNo != Face || rec.Floor != Level) continue;
         TText<20> name = rec.Name;
-        if (r.Apply(name)) m.Ropl[i].Name = name;
+        if (r.Apply(name)) Building.Ropl[i].Name = name;
     }
 }
 
-void RenumberInsulationPieces(Byte Storey, Byte PieceKind, Integer Step, const TStringList& Inserted, Integer From,
-                              Integer To) {
+void RenumberInsulationPieces(BuildingModel& Building, Byte Storey, Byte PieceKind, Integer Step,
+                              const TStringList& Inserted, Integer From, Integer To) {
     const TRenumber r(Step, Inserted, From, To);
-    TList_DanNet& list = Model().Lists.DanNet;
+    TList_DanNet& list = Building.Lists.DanNet;
     for (int32_t i = 0; i < list.Count(); ++i) {
         TDanNet& p = list.GetItem(i);
         if (p.Storey == Storey && p.PieceKind == PieceKind) r.Apply(p.Name, true);
@@ -88,14 +87,14 @@ void RenumberInsulationPieces(Byte Storey, Byte PieceKind, Integer Step, const T
         if (p.Group == -1 || p.Storey != Storey || p.PieceKind != PieceKind) continue;
         if (std::find(named.begin(), named.end(), p.Group) != named.end()) continue;
         named.push_back(p.Group);
-        DanNetText(i);
+        DanNetText(Building, i);
     }
 }
 
-void RenumberBoardPieces(Byte Storey, Byte PieceKind, Integer Step, const TStringList& Inserted, Integer From,
-                         Integer To) {
+void RenumberBoardPieces(BuildingModel& Building, Byte Storey, Byte PieceKind, Integer Step,
+                         const TStringList& Inserted, Integer From, Integer To) {
     const TRenumber r(Step, Inserted, From, To);
-    TList_Gohan& list = Model().Lists.Gohan;
+    TList_Gohan& list = Building.Lists.Gohan;
     for (int32_t i = 0; i < list.Count(); ++i) {
         TGohan& p = list.GetItem(i);
         if (p.Storey == Storey && p.PieceKind == PieceKind) r.Apply(p.Name);

@@ -2,6 +2,8 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TStringList;
 
 // Shifting the numbers (the name texts) of floor panels, roof panels,
@@ -12,12 +14,13 @@ class TStringList;
 // Empty names are left alone. A name or inserted text that is no integer
 // raises EConvertError where it occurs (names already rewritten stay).
 
-void RenumberFloorPanels(Byte Level, Integer Step, const TStringList& Inserted, Integer From, Integer To);
-void RenumberRoofPanels(Byte Kind, Word Face, Byte Level, Integer Step, const TStringList& Inserted, Integer From,
-                        Integer To);
+void RenumberFloorPanels(BuildingModel& Building, Byte Level, Integer Step, const TStringList& Inserted, Integer From,
+                         Integer To);
+void RenumberRoofPanels(BuildingModel& Building, Byte Kind, Word Face, Byte Level, Integer Step,
+                        const TStringList& Inserted, Integer From, Integer To);
 // The number is the name without its Latin letters; afterwards every group
 // of the storey and piece kind is named anew (DanNetText).
-void RenumberInsulationPieces(Byte Storey, Byte PieceKind, Integer Step, const TStringList& Inserted, Integer From,
-                              Integer To);
-void RenumberBoardPieces(Byte Storey, Byte PieceKind, Integer Step, const TStringList& Inserted, Integer From,
-                         Integer To);
+void RenumberInsulationPieces(BuildingModel& Building, Byte Storey, Byte PieceKind, Integer Step,
+                              const TStringList& Inserted, Integer From, Integer To);
+void RenumberBoardPieces(BuildingModel& Building, Byte Storey, Byte PieceKind, Integer Step,
+                         const TStringList& Inserted, Integer From, Integer To);

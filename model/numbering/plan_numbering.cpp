@@ -19,9 +19,9 @@ namespace {
 
 bool NoNumber(Cardinal flags) { return (flags & kFlagsNoNumber) != 0; }
 
-void AddToCounter(int slot, int level, Int64 n) {
-    const Int64 v = static_cast<Int64>(NumberCounter(slot, level)) + n;
-    SetNumberCounter(slot, level, static_cast<Integer>(std::min<Int64>(v, INT32_MAX)));
+void AddToCounter(BuildingModel& Building, int slot, int level, Int64 n) {
+    const Int64 v = static_cast<Int64>(NumberCounter(Building, slot, level)) + n;
+    SetNumberCounter(Building, slot, level, static_cast<Integer>(std::min<Int64>(v, INT32_MAX)));
 }
 
 int ColumnLetterSlot(Byte kind) { return kind <= 3 ? kind + 2 : 0; }
@@ -48,8 +48,8 @@ TKindNumbering LineKind(Table& t) {
     return k;
 }
 
-void NumberColumns(int s, Byte mode, const TPerimeterLoops& loops) {
-    auto& t = Model().Columns;
+void NumberColumns(BuildingModel& Building, int s, Byte mode, const TPerimeterLoops& loops) {
+    auto& t = Building.Columns;
     TKindNumbering k;
     k.Count = t.Count();
     k.Emptied = [&](int32_t i) { return t[i].FloorLo == s && NoNumber(t[i].Flags); };
@@ -65,23 +65,26 @@ void NumberColumns(int s, Byte mode, const TPerimeterLoops& loops) {
     k.Letter = [&](int32_t i) {
         return gNumberingSettings.KindLetters[static_cast<size_t>(ColumnLetterSlot(t[i].ColmType))];
     };
-    AddToCounter(cCounterColumn, s, NumberKindOnStorey(k, mode, s, NumberCounter(cCounterColumn, s), loops));
+    AddToCounter(Building, cCounterColumn, s,
+                 NumberKindOnStorey(k, mode, s, NumberCounter(Building, cCounterColumn, s), loops));
 }
 
-void NumberSills(TRecordTable<TSillRec>& t, int letter, int slot, Byte mode, const TPerimeterLoops& loops) {
+void NumberSills(BuildingModel& Building, TRecordTable<TSillRec>& t, int letter, int slot, Byte mode,
+                 const TPerimeterLoops& loops) {
     TKindNumbering k = LineKind(t);
     k.Emptied = [&](int32_t i) { return NoNumber(t[i].Flags); };
     k.Eligible = [](int32_t) { return true; };
     k.Letter = [letter](int32_t) { return gNumberingSettings.KindLetters[static_cast<size_t>(letter)]; };
-    AddToCounter(slot, 1, NumberKindOnStorey(k, mode, 1, NumberCounter(slot, 1), loops));
+    AddToCounter(Building, slot, 1, NumberKindOnStorey(k, mode, 1, NumberCounter(Building, slot, 1), loops));
 }
 
-void NumberBeams(int s, Byte mode, const std::vector<Byte>& mains, const TPerimeterLoops& loops) {
-    auto& t = Model().Beams;
+void NumberBeams(BuildingModel& Building, int s, Byte mode, const std::vector<Byte>& mains,
+                 const TPerimeterLoops& loops) {
+    auto& t = Building.Beams;
     TKindNumbering k = LineKind(t);
     k.Emptied = [&](int32_t i) { return NoNumber(t[i].Flags); };
     k.Letter = [](int32_t) { return gNumberingSettings.KindLetters[cLetterBeam]; };
-    const Int64 base = NumberCounter(cCounterBeam, s);
+    const Int64 base = NumberCounter(Building, cCounterBeam, s);
     Integer m = 0;
     if (gNumberingSettings.SplitMainBeams) {
         k.Eligible = [&](int32_t i) { return t[i].Floor == s && mains[static_cast<size_t>(i)] == 1; };
@@ -89,11 +92,11 @@ void NumberBeams(int s, Byte mode, const std::vector<Byte>& mains, const TPerime
     }
     k.Eligible = [&](int32_t i) { return t[i].Floor == s && mains[static_cast<size_t>(i)] == 0; };
     const Integer n = NumberKindOnStorey(k, mode, s, base + m, loops);
-    AddToCounter(cCounterBeam, s, static_cast<Int64>(m) + n);
+    AddToCounter(Building, cCounterBeam, s, static_cast<Int64>(m) + n);
 }
 
-void NumberFloorPanels(int s, Byte mode, const TPerimeterLoops& loops) {
-    auto& t = Model().Floors;
+void NumberFloorPanels(BuildingModel& Building, int s, Byte mode, const TPerimeterLoops& loops) {
+    auto& t = Building.Floors;
     TNumberingItems items;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         if (t[i].Floor != s || !NeedsNumber(mode, t[i].Name.str())) continue;
@@ -106,13 +109,13 @@ void NumberFloorPanels(int s, Byte mode, const TPerimeterLoops& loops) {
         items.push_back({i, 0, p.X, p.Y});
     }
     OrderForNumbering(loops, items);
-    const Int64 base = NumberCounter(cCounterFloor, s);
+    const Int64 base = NumberCounter(Building, cCounterFloor, s);
     for (size_t k = 0; k < items.size(); ++k) t[items[k].Index].Name.set(IntToStr(base + static_cast<Int64>(k) + 1));
-    AddToCounter(cCounterFloor, s, static_cast<Int64>(items.size()));
+    AddToCounter(Building, cCounterFloor, s, static_cast<Int64>(items.size()));
 }
 
-void BuildLoops(int s, TPerimeterLoops& loops) {
-    BuildPerimeterLoops(static_cast<Byte>(s), loops);
+void BuildLoops(BuildingModel& Building, int s, TPerimeterLoops& loops) {
+    BuildPerimeterLoops(Building, static_cast<Byte>(s), loops);
     SimplifyPerimeterLoops(loops);
 }
 
@@ -140,74 +143,71 @@ Integer NumberKindOnStorey(const TKindNumbering& Kind, Byte Mode, int Storey, In
     return static_cast<Integer>(items.size());
 }
 
-void MarkMainBeams(std::vector<Byte>& Marks) {
-    const BuildingModel& m = Model();
-    Marks.assign(static_cast<size_t>(m.Beams.Count()) + 1, 0);
-    auto onColumn = [&m](const TPoint2D& p, Byte storey) {
+void MarkMainBeams(BuildingModel& Building, std::vector<Byte>& Marks) {
+    Marks.assign(static_cast<size_t>(Building.Beams.Count()) + 1, 0);
+    auto onColumn = [&Building](const TPoint2D& p, Byte storey) {
         const Integer c = FindNearest_Columns(m, p, storey, 1, 2147483647.0, 0);
         if (c == 0) return false;
-        const TColmRec col = m.Columns[c];
+        const TColmRec col = Building.Columns[c];
         const Double h = std::trunc(Pt_DistRound(col.Width, col.Depth) / 2);
         return LessEqEps(Pt_Dist(col.Pos.X, col.Pos.Y, p.X, p.Y), h, 1e-4L);
     };
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        const TBeamRec b = m.Beams[i];
+    for (int32_t i = 1; i <= Building.Beams.Count(); ++i) {
+        const TBeamRec b = Building.Beams[i];
         if (onColumn(b.Line.P1, b.Floor) && onColumn(b.Line.P2, b.Floor)) Marks[static_cast<size_t>(i)] = 1;
     }
 }
 
-void NumberPlanMembers(const TNumberingKinds& Kinds, const TNumberingModes& Modes) {
-    BuildingModel& m = Model();
-    LoadNumberingSettings(m);
+void NumberPlanMembers(BuildingModel& Building, const TNumberingKinds& Kinds, const TNumberingModes& Modes) {
+    LoadNumberingSettings(Building);
     std::vector<Byte> mains;
-    if (gNumberingSettings.SplitMainBeams) MarkMainBeams(mains);
-    else mains.assign(static_cast<size_t>(m.Beams.Count()) + 1, 0);
+    if (gNumberingSettings.SplitMainBeams) MarkMainBeams(Building, mains);
+    else mains.assign(static_cast<size_t>(Building.Beams.Count()) + 1, 0);
 
-    const int floors = FloorCountForRun(m);
+    const int floors = FloorCountForRun(Building);
     for (int s = 1; s <= floors + 1; ++s) {
         const Byte lv = static_cast<Byte>(s);
-        if (s <= floors && Kinds[1]) InitNumberCounter(Modes[1], cCounterColumn, lv);
+        if (s <= floors && Kinds[1]) InitNumberCounter(Building, Modes[1], cCounterColumn, lv);
         if (s == 1) {
-            if (Kinds[88]) InitNumberCounter(Modes[88], cCounterSill, 1);
-            if (Kinds[89]) InitNumberCounter(Modes[89], cCounterSleeper, 1);
+            if (Kinds[88]) InitNumberCounter(Building, Modes[88], cCounterSill, 1);
+            if (Kinds[89]) InitNumberCounter(Building, Modes[89], cCounterSleeper, 1);
         }
-        if (Kinds[2]) InitNumberCounter(Modes[2], cCounterBeam, lv);
-        if (Kinds[98]) InitNumberCounter(Modes[98], cCounterFloor, lv);
+        if (Kinds[2]) InitNumberCounter(Building, Modes[2], cCounterBeam, lv);
+        if (Kinds[98]) InitNumberCounter(Building, Modes[98], cCounterFloor, lv);
     }
 
     TPerimeterLoops loops;
     for (int s = 1; s <= floors + 1; ++s) {
         if (s <= floors) {
-            BuildLoops(s, loops);
-            if (Kinds[1]) NumberColumns(s, Modes[1], loops);
+            BuildLoops(Building, s, loops);
+            if (Kinds[1]) NumberColumns(Building, s, Modes[1], loops);
         }
-        if (Kinds[98]) NumberFloorPanels(s, Modes[98], loops);
+        if (Kinds[98]) NumberFloorPanels(Building, s, Modes[98], loops);
         if (s == 1) {
-            if (Kinds[88]) NumberSills(m.Sills, cLetterSill, cCounterSill, Modes[88], loops);
-            if (Kinds[89]) NumberSills(m.Sleepers, cLetterSleeper, cCounterSleeper, Modes[89], loops);
+            if (Kinds[88]) NumberSills(Building, Building.Sills, cLetterSill, cCounterSill, Modes[88], loops);
+            if (Kinds[89]) NumberSills(Building, Building.Sleepers, cLetterSleeper, cCounterSleeper, Modes[89], loops);
         }
-        BuildLoops(s, loops);
-        if (Kinds[2]) NumberBeams(s, Modes[2], mains, loops);
-        if (Kinds[97]) NameStoreyLedgers(static_cast<Byte>(s), loops);
-        if (Kinds[96]) NameStoreyJoists(static_cast<Byte>(s), loops);
+        BuildLoops(Building, s, loops);
+        if (Kinds[2]) NumberBeams(Building, s, Modes[2], mains, loops);
+        if (Kinds[97]) NameStoreyLedgers(Building, static_cast<Byte>(s), loops);
+        if (Kinds[96]) NameStoreyJoists(Building, static_cast<Byte>(s), loops);
     }
     FreePerimeterLoops(loops);
     // The beams' mark bytes are left alone: they hold the user's selection.
 }
 
-void ClearMemberNumbers() {
-    BuildingModel& m = Model();
-    m.Lists.WariNameCnt.ClearAll();
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) m.Columns[i].Name.set("");
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) m.Beams[i].Name.set("");
-    for (int32_t i = 1; i <= m.Sills.Count(); ++i) m.Sills[i].Name.set("");
-    for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) m.Sleepers[i].Name.set("");
-    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) m.Tuka[i].Name.set("");
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
-        if (m.Rosu[i].Kind >= 17 && m.Rosu[i].Kind <= 21) m.Rosu[i].Name.set("");
+void ClearMemberNumbers(BuildingModel& Building) {
+    Building.Lists.WariNameCnt.ClearAll();
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i) Building.Columns[i].Name.set("");
+    for (int32_t i = 1; i <= Building.Beams.Count(); ++i) Building.Beams[i].Name.set("");
+    for (int32_t i = 1; i <= Building.Sills.Count(); ++i) Building.Sills[i].Name.set("");
+    for (int32_t i = 1; i <= Building.Sleepers.Count(); ++i) Building.Sleepers[i].Name.set("");
+    for (int32_t i = 1; i <= Building.Tuka.Count(); ++i) Building.Tuka[i].Name.set("");
+    for (int32_t i = 1; i <= Building.Rosu.Count(); ++i)
+        if (Building.Rosu[i].Kind >= 17 && Building.Rosu[i].Kind <= 21) Building.Rosu[i].Name.set("");
 }
 
-void ClearWallNames() {
-    auto& t = Model().Walls;
+void ClearWallNames(BuildingModel& Building) {
+    auto& t = Building.Walls;
     for (int32_t i = 1; i <= t.Count(); ++i) t[i].Name.set("");
 }

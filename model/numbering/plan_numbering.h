@@ -14,6 +14,8 @@
 #include "model/numbering/numbering_settings.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // One kind on one storey, the step the plan and roof runs share: records
 // 1..Count; Emptied(i) records lose their name (the excluding flags);
 // Eligible(i) records of the storey (and pass) that NeedsNumber are ordered
@@ -31,14 +33,14 @@ struct TKindNumbering {
 Integer NumberKindOnStorey(const TKindNumbering& Kind, Byte Mode, int Storey, Int64 First,
                            const TPerimeterLoops& Loops);
 
-void NumberPlanMembers(const TNumberingKinds& Kinds, const TNumberingModes& Modes);
+void NumberPlanMembers(BuildingModel& Building, const TNumberingKinds& Kinds, const TNumberingModes& Modes);
 
 // Main-beam marks of the beams (index 1..count; 1 when both ends stand on a
 // column). Kept in a work array so the beams' selection marks stay as the
 // user left them.
-void MarkMainBeams(std::vector<Byte>& Marks);
+void MarkMainBeams(BuildingModel& Building, std::vector<Byte>& Marks);
 
 // Zeroes every counter and empties the names of columns, beams, sills,
 // sleepers, roof struts and roof framing members of kinds 17..21.
-void ClearMemberNumbers();
-void ClearWallNames();
+void ClearMemberNumbers(BuildingModel& Building);
+void ClearWallNames(BuildingModel& Building);

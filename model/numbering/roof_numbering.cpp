@@ -30,9 +30,9 @@ bool NoNumber(Cardinal flags) { return (flags & kFlagsNoNumber) != 0; }
 
 int FloorCountForRun(const BuildingModel& m) { return std::min<int>(m.Info.FloorCount, cMaxFloorCount); }
 
-void AddToCounter(int slot, int level, Int64 n) {
-    const Int64 v = static_cast<Int64>(NumberCounter(slot, level)) + n;
-    SetNumberCounter(slot, level, static_cast<Integer>(std::min<Int64>(v, INT32_MAX)));
+void AddToCounter(BuildingModel& Building, int slot, int level, Int64 n) {
+    const Int64 v = static_cast<Int64>(NumberCounter(Building, slot, level)) + n;
+    SetNumberCounter(Building, slot, level, static_cast<Integer>(std::min<Int64>(v, INT32_MAX)));
 }
 
 std::vector<TPoint2D> FaceOutline(const TRoofFaceRec& f) {
@@ -42,8 +42,8 @@ std::vector<TPoint2D> FaceOutline(const TRoofFaceRec& f) {
     return pts;
 }
 
-void NumberFaces(int level, Int64& last) {
-    auto& t = Model().RoofFaces;
+void NumberFaces(BuildingModel& Building, int level, Int64& last) {
+    auto& t = Building.RoofFaces;
     TNumberingItems items;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoofFaceRec& f = t[i];
@@ -56,8 +56,8 @@ void NumberFaces(int level, Int64& last) {
     for (const TNumberingItem& it : items) t[it.Index].Name.set(IntToStr(++last));
 }
 
-void NumberStruts(int level, Byte mode) {
-    auto& t = Model().Tuka;
+void NumberStruts(BuildingModel& Building, int level, Byte mode) {
+    auto& t = Building.Tuka;
     TKindNumbering k;
     k.Count = t.Count();
     k.Emptied = [&](int32_t i) { return NoNumber(t[i].Flags); };
@@ -71,11 +71,12 @@ void NumberStruts(int level, Byte mode) {
         it.Y = p.Y;
     };
     k.Letter = [](int32_t) { return gNumberingSettings.KindLetters[cLetterStrut]; };
-    AddToCounter(cCounterStrut, level, NumberKindOnStorey(k, mode, level, NumberCounter(cCounterStrut, level), {}));
+    AddToCounter(Building, cCounterStrut, level,
+                 NumberKindOnStorey(k, mode, level, NumberCounter(Building, cCounterStrut, level), {}));
 }
 
-void NumberFraming(int level, Byte kind, Byte mode) {
-    auto& t = Model().Rosu;
+void NumberFraming(BuildingModel& Building, int level, Byte kind, Byte mode) {
+    auto& t = Building.Rosu;
     const int slot = cCounterStrut + 1 + (kind - 17), letter = 13 + (kind - 17);
     TKindNumbering k;
     k.Count = t.Count();
@@ -91,20 +92,20 @@ void NumberFraming(int level, Byte kind, Byte mode) {
         it.Y = mid.Y;
     };
     k.Letter = [letter](int32_t) { return gNumberingSettings.KindLetters[static_cast<size_t>(letter)]; };
-    AddToCounter(slot, level, NumberKindOnStorey(k, mode, level, NumberCounter(slot, level), {}));
+    AddToCounter(Building, slot, level, NumberKindOnStorey(k, mode, level, NumberCounter(Building, slot, level), {}));
 }
 
 // The start and direction of the face's eave: the last outline edge that
 // the roof engine calls an eave; angle 0 when there is none.
-void FaceEave(const TRoofFaceRec& f, TPoint2D& start, Double& angle) {
+void FaceEave(const BuildingModel& Building, const TRoofFaceRec& f, TPoint2D& start, Double& angle) {
     start = {};
     angle = 0;
     const std::vector<TPoint2D> pts = FaceOutline(f);
-    const int32_t body = FindRoofBody(f.RoofBodyID);
+    const int32_t body = FindRoofBody(Building, f.RoofBodyID);
     const size_t n = pts.size();
     for (size_t k = 0; k < n; ++k) {
         const TPoint2D a = pts[k], b = pts[(k + 1) % n];
-        if (RoofNumberingServices().RoofLineKindAt(Model(), {a, b}, body, 99999, -1) != 0) continue;
+        if (RoofNumberingServices().RoofLineKindAt(Building, {a, b}, body, 99999, -1) != 0) continue;
         start = a;
         angle = Pt_Angle(a.X, a.Y, b.X, b.Y);
     }
@@ -112,7 +113,7 @@ void FaceEave(const TRoofFaceRec& f, TPoint2D& start, Double& angle) {
 
 // Rafters or boards of one face, ordered along its eave and named after it.
 template <class Table, class Take>
-void NumberAlongFace(Table& t, const TRoofFaceRec& f, Take take) {
+void NumberAlongFace(BuildingModel& Building, Table& t, const TRoofFaceRec& f, Take take) {
     TNumberingItems items;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const auto r = t[i];
@@ -128,15 +129,15 @@ void NumberAlongFace(Table& t, const TRoofFaceRec& f, Take take) {
     if (items.empty()) return;
     TPoint2D start;
     Double angle;
-    FaceEave(f, start, angle);
+    FaceEave(Building, f, start, angle);
     OrderAlongEave(start, items, angle);
     const std::string prefix = f.Name.empty() ? std::string() : f.Name.str() + "-";
     for (size_t k = 0; k < items.size(); ++k) t[items[k].Index].Name.set(prefix + IntToStr(static_cast<Int64>(k) + 1));
 }
 
 // Largest integer face name of face group 1; names that are no integer count as 0.
-Int64 LargestFaceNumber() {
-    const auto& t = Model().RoofFaces;
+Int64 LargestFaceNumber(const BuildingModel& Building) {
+    const auto& t = Building.RoofFaces;
     Int64 best = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         if (t[i].Layer != 1) continue;
@@ -200,60 +201,60 @@ void SetRoofNumberingServices(IRoofNumberingServices* Services) {
 }
 IRoofNumberingServices& RoofNumberingServices() { return gServices ? *gServices : gNeutralServices; }
 
-void NumberRoofMembers(const TNumberingKinds& Kinds, const TNumberingModes& Modes) {
-    BuildingModel& m = Model();
-    LoadNumberingSettings(m);
-    const int floors = FloorCountForRun(m);
-    Int64 lastFace = LargestFaceNumber();
+void NumberRoofMembers(BuildingModel& Building, const TNumberingKinds& Kinds, const TNumberingModes& Modes) {
+    LoadNumberingSettings(Building);
+    const int floors = FloorCountForRun(Building);
+    Int64 lastFace = LargestFaceNumber(Building);
 
     for (int p = 1; p <= floors + 1; ++p) {
         const Byte lv = static_cast<Byte>(p);
-        if (Kinds[15]) InitNumberCounter(Modes[15], cCounterStrut, lv);
+        if (Kinds[15]) InitNumberCounter(Building, Modes[15], cCounterStrut, lv);
         for (int r = 17; r <= 21; ++r)
             if (Kinds[static_cast<size_t>(r)])
-                InitNumberCounter(Modes[static_cast<size_t>(r)], static_cast<Byte>(cCounterStrut + 1 + r - 17), lv);
+                InitNumberCounter(Building, Modes[static_cast<size_t>(r)],
+                                  static_cast<Byte>(cCounterStrut + 1 + r - 17), lv);
     }
     for (int p = 1; p <= floors + 1; ++p) {
-        if (Kinds[12]) NumberFaces(p, lastFace);
-        if (Kinds[15]) NumberStruts(p, Modes[15]);
+        if (Kinds[12]) NumberFaces(Building, p, lastFace);
+        if (Kinds[15]) NumberStruts(Building, p, Modes[15]);
         for (int r = 17; r <= 21; ++r)
-            if (Kinds[static_cast<size_t>(r)]) NumberFraming(p, static_cast<Byte>(r), Modes[static_cast<size_t>(r)]);
+            if (Kinds[static_cast<size_t>(r)])
+                NumberFraming(Building, p, static_cast<Byte>(r), Modes[static_cast<size_t>(r)]);
     }
 
     if (Kinds[33])
-        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
-            const TRoofFaceRec& f = m.RoofFaces[i];
+        for (int32_t i = 1; i <= Building.RoofFaces.Count(); ++i) {
+            const TRoofFaceRec& f = Building.RoofFaces[i];
             if (f.Layer != 1) continue;
-            NumberAlongFace(m.Taru, f, [](const TTaruRec& r) { return r.Kind == kKindTaru; });
+            NumberAlongFace(Building, Building.Taru, f, [](const TTaruRec& r) { return r.Kind == kKindTaru; });
         }
     for (int r = 35; r <= 40; ++r) {
         if (!Kinds[static_cast<size_t>(r)]) continue;
         // Fascia boards and verge board bases of a face share one sequence.
         const bool pair = r == 35 || r == 37;
-        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
-            const TRoofFaceRec& f = m.RoofFaces[i];
+        for (int32_t i = 1; i <= Building.RoofFaces.Count(); ++i) {
+            const TRoofFaceRec& f = Building.RoofFaces[i];
             if (f.Layer != 1) continue;
-            NumberAlongFace(m.RoofBoards, f, [r, pair](const TRoofBoardRec& b) {
+            NumberAlongFace(Building, Building.RoofBoards, f, [r, pair](const TRoofBoardRec& b) {
                 return pair ? (b.Kind == kKindHanakakushi || b.Kind == kKindHafuShita) : b.Kind == r;
             });
         }
     }
-    NumberRoofPanels(Kinds, Modes);
+    NumberRoofPanels(Building, Kinds, Modes);
 }
 
-void NumberRoofPanels(const TNumberingKinds& Kinds, const TNumberingModes& Modes) {
-    BuildingModel& m = Model();
-    const int floors = FloorCountForRun(m);
-    auto& panels = m.Ropl;
+void NumberRoofPanels(BuildingModel& Building, const TNumberingKinds& Kinds, const TNumberingModes& Modes) {
+    const int floors = FloorCountForRun(Building);
+    auto& panels = Building.Ropl;
     for (int kind = 48; kind <= kKindNojiArea; ++kind) {
         if (!Kinds[static_cast<size_t>(kind)]) continue;
         const Byte group = RoofNumberingServices().RoofMemberCategory(kind);
         for (int level = floors + 2; level >= 1; --level)
-            for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
-                const TRoofFaceRec& face = m.RoofFaces[f];
+            for (int32_t f = 1; f <= Building.RoofFaces.Count(); ++f) {
+                const TRoofFaceRec& face = Building.RoofFaces[f];
                 if (face.Floor != level || face.Layer != group) continue;
                 auto onFace = [&](const TRoplRec& r) {
-                    return r.Kind == kind && r.Floor == level && FindRoofFace(group, r.FaceNo) == f;
+                    return r.Kind == kind && r.Floor == level && FindRoofFace(Building, group, r.FaceNo) == f;
                 };
                 std::vector<TPanelItem> items;
                 Byte corner = 0;

@@ -38,5 +38,5 @@ public:
 void SetRoofNumberingServices(IRoofNumberingServices* Services);
 IRoofNumberingServices& RoofNumberingServices();
 
-void NumberRoofMembers(const TNumberingKinds& Kinds, const TNumberingModes& Modes);
-void NumberRoofPanels(const TNumberingKinds& Kinds, const TNumberingModes& Modes);
+void NumberRoofMembers(BuildingModel& Building, const TNumberingKinds& Kinds, const TNumberingModes& Modes);
+void NumberRoofPanels(BuildingModel& Building, const TNumberingKinds& Kinds, const TNumberingModes& Modes);

@@ -88,11 +88,11 @@ bool BearingPoint(const TList_Point3D& face, const TPlane3D& member, const TPoin
     return true;
 }
 
-std::vector<TBuzaiInfoRec> Describe(const TStringList& list) {
+std::vector<TBuzaiInfoRec> Describe(const BuildingModel& Building, const TStringList& list) {
     std::vector<TBuzaiInfoRec> out;
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec d{};
-        FillMemberInfo(static_cast<Integer>(list.Objects(i)), d);
+        FillMemberInfo(Building, static_cast<Integer>(list.Objects(i)), d);
         out.push_back(d);
     }
     return out;
@@ -100,36 +100,37 @@ std::vector<TBuzaiInfoRec> Describe(const TStringList& list) {
 
 }  // namespace
 
-Double StoreyBaseHeightAt(Double Z) {
-    const BuildingModel& m = Model();
-    const int n = std::clamp<int>(m.Info.FloorCount, 0, cMaxFloorCount);
+Double StoreyBaseHeightAt(const BuildingModel& Building, Double Z) {
+    const int n = std::clamp<int>(Building.Info.FloorCount, 0, cMaxFloorCount);
     Double answer = 0;
     bool found = false;
     for (int i = 1; i <= n; ++i) {
-        if (LessEqEps(m.LevelHeight(i), Z, kEps) && LessEqEps(Z, m.LevelHeight(i + 1), kEps)) {
-            answer = m.LevelHeight(i);
+        if (LessEqEps(Building.LevelHeight(i), Z, kEps) && LessEqEps(Z, Building.LevelHeight(i + 1), kEps)) {
+            answer = Building.LevelHeight(i);
             found = true;
             break;
         }
     }
     if (!found || EqualEps(answer, 0, kEps)) {
-        if (LessEps(m.LevelHeight(n + 1), Z, kEps)) answer = m.LevelHeight(n + 1);
+        if (LessEps(Building.LevelHeight(n + 1), Z, kEps)) answer = Building.LevelHeight(n + 1);
     }
     return answer;
 }
 
-void ListBearingCandidates(TStringList& List) {
-    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindBeam, kKindTuka, kKindMunagi, kKindMoya}, &List, 0);
+void ListBearingCandidates(const BuildingModel& Building, TStringList& List) {
+    ListElementsOfKindsByMark(Building, TElementKindSet{kKindColumn, kKindBeam, kKindTuka, kKindMunagi, kKindMoya},
+                              &List, 0);
 }
 
-void ClearLengthsThroughMembers(const TPoint2D& P1, const TPoint2D& P2, const TStringList& Members, Double Drop,
-                                Double Z1, Double Z2, Double& Len1, Double& Len2) {
-    const std::vector<TBuzaiInfoRec> members = Describe(Members);
+void ClearLengthsThroughMembers(const BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2,
+                                const TStringList& Members, Double Drop, Double Z1, Double Z2, Double& Len1,
+                                Double& Len2) {
+    const std::vector<TBuzaiInfoRec> members = Describe(Building, Members);
     for (int dir = 0; dir < 2; ++dir) {
         TPoint2D s = dir == 0 ? P1 : P2;
         const TPoint2D t = dir == 0 ? P2 : P1;
         const Double r = dir == 0 ? Z1 : Z2;
-        const Double b = StoreyBaseHeightAt(r) - Drop;
+        const Double b = StoreyBaseHeightAt(Building, r) - Drop;
         for (const TBuzaiInfoRec& d : members) {
             std::array<TPoint2D, 5> ring{};
             Double lower = 0, upper = 0;
@@ -165,8 +166,9 @@ void ClearLengthsThroughMembers(const TPoint2D& P1, const TPoint2D& P2, const TS
     }
 }
 
-void FindEndBearings(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, const TStringList* Members, Double Z1,
-                     Double Z2, Double Width, Double Depth, TEndBearing& End0, TEndBearing& End1) {
+void FindEndBearings(const BuildingModel& Building, Byte Mode, const TPoint2D& P1, const TPoint2D& P2,
+                     const TStringList* Members, Double Z1, Double Z2, Double Width, Double Depth, TEndBearing& End0,
+                     TEndBearing& End1) {
     std::array<TEndBearing*, 2> ends{&End0, &End1};
     for (TEndBearing* e : ends) *e = TEndBearing{};
     const Double len = Dist(P1, P2);
@@ -178,15 +180,15 @@ void FindEndBearings(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, const TS
     const Double z1 = Z1 - t, z2 = Z2 - t;
     TStringList defaults;
     if (Members == nullptr) {
-        ListBearingCandidates(defaults);
+        ListBearingCandidates(Building, defaults);
         Members = &defaults;
     }
     std::array<Double, 2> best{};
-    ClearLengthsThroughMembers(P1, P2, *Members, Depth, z1, z2, best[0], best[1]);
+    ClearLengthsThroughMembers(Building, P1, P2, *Members, Depth, z1, z2, best[0], best[1]);
     const TPlane3D member = PlaneOf(SlopedBand(P1, P2, Width, z1, z2));
     const std::array<TPoint2D, 2> pt{P1, P2};
 
-    const std::vector<TBuzaiInfoRec> all = Describe(*Members);
+    const std::vector<TBuzaiInfoRec> all = Describe(Building, *Members);
     std::vector<TBuzaiInfoRec> qualified;
     for (size_t k = all.size(); k-- > 0;) {
         const TBuzaiInfoRec& d = all[k];
@@ -256,12 +258,12 @@ void FindEndBearings(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, const TS
     }
 }
 
-void ChooseEndBearingFaces(const TPoint2D& P1, const TPoint2D& P2, const TStringList* Members,
+void ChooseEndBearingFaces(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, const TStringList* Members,
                            TList_Point3D* StartFace, TList_Point3D* EndFace, Double Z1, Double Z2, Double Width,
                            Double Depth, Integer& StartKind, Integer& EndKind) {
     TEndBearing top0, top1, low0, low1;
-    FindEndBearings(0, P1, P2, Members, Z1, Z2, Width, Depth, top0, top1);
-    FindEndBearings(2, P1, P2, Members, Z1, Z2, Width, Depth, low0, low1);
+    FindEndBearings(Building, 0, P1, P2, Members, Z1, Z2, Width, Depth, top0, top1);
+    FindEndBearings(Building, 2, P1, P2, Members, Z1, Z2, Width, Depth, low0, low1);
     auto choose = [](const TEndBearing& a, const TEndBearing& b, Integer& kind, TList_Point3D* face) {
         const TList_Point3D* chosen = nullptr;
         if (a.Kind == cNoBearing) {
@@ -290,10 +292,11 @@ void ChooseEndBearingFaces(const TPoint2D& P1, const TPoint2D& P2, const TString
     choose(top1, low1, EndKind, EndFace);
 }
 
-void FitMemberEndsToBearings(TPoint2D& P1, TPoint2D& P2, Double& Z1, Double& Z2, Double Depth, Double Width) {
+void FitMemberEndsToBearings(BuildingModel& Building, TPoint2D& P1, TPoint2D& P2, Double& Z1, Double& Z2, Double Depth,
+                             Double Width) {
     TList_Point3D faces[2];
     Integer kinds[2] = {cNoBearing, cNoBearing};
-    ChooseEndBearingFaces(P1, P2, nullptr, &faces[0], &faces[1], Z1, Z2, Width, Depth, kinds[0], kinds[1]);
+    ChooseEndBearingFaces(Building, P1, P2, nullptr, &faces[0], &faces[1], Z1, Z2, Width, Depth, kinds[0], kinds[1]);
     const TPoint2D p1 = P1, p2 = P2;
     const Double z1 = Z1, z2 = Z2;
     const TPlane3D top = PlaneOf(SlopedBand(p1, p2, Width, z1, z2));

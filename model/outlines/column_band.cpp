@@ -5,9 +5,8 @@
 #include "geometry/tolerance.h"
 #include "model/tables/model_appends.h"
 
-bool ColumnBandAtMemberEnds(bool mode, Byte floor, const TPoint2D& s, const TPoint2D& e, Double width,
-                            TPoint2D out[6]) {
-    BuildingModel& m = Model();
+bool ColumnBandAtMemberEnds(const BuildingModel& Building, bool mode, Byte floor, const TPoint2D& s, const TPoint2D& e,
+                            Double width, TPoint2D out[6]) {
     Integer angle10 = RadToDeg10(Pt_Angle(s.X, s.Y, e.X, e.Y));
     double a = Deg10ToRad(angle10);
     double ca = std::cos(a), sa = std::sin(a);
@@ -20,8 +19,8 @@ bool ColumnBandAtMemberEnds(bool mode, Byte floor, const TPoint2D& s, const TPoi
     toFrame(e, ex, ey);
     bool haveStart = false, haveEnd = false;
     double lo = 0, hi = 0, loS = 0, hiS = 0, loE = 0, hiE = 0;
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-        TColmRec c = m.Columns[i];
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+        TColmRec c = Building.Columns[i];
         bool onFloor = mode ? ((c.FloorLo < floor && floor < c.FloorHi) || (c.FloorHi == floor && c.HeadFlag != 0))
                             : (c.FloorLo <= floor && floor < c.FloorHi);
         if (!onFloor) continue;

@@ -63,17 +63,16 @@ TRing OpeningRing(const TFloorOpeningRec& o) {
 
 }  // namespace
 
-Double FloorPanelBottom(Integer Panel) {
-    const BuildingModel& m = Model();
-    const TFlplRec p = m.Floors[Panel];
-    return m.LevelHeight(p.Floor) + p.Z;
+Double FloorPanelBottom(const BuildingModel& Building, Integer Panel) {
+    const TFlplRec p = Building.Floors[Panel];
+    return Building.LevelHeight(p.Floor) + p.Z;
 }
 
-bool FloorPanelShape(const TElementKindSet& Kinds, Integer Panel, Integer Preceding, TList_Point3D* Out) {
+bool FloorPanelShape(const BuildingModel& Building, const TElementKindSet& Kinds, Integer Panel, Integer Preceding,
+                     TList_Point3D* Out) {
     if (Out == nullptr) return false;
-    const BuildingModel& m = Model();
-    const TFlplRec p = m.Floors[Panel];
-    const Double bottom = m.LevelHeight(p.Floor) + p.Z, top = bottom + p.Thickness;
+    const TFlplRec p = Building.Floors[Panel];
+    const Double bottom = Building.LevelHeight(p.Floor) + p.Z, top = bottom + p.Thickness;
     const TRing base = RectRing(p.Layout1, p.Layout2);
     TList_Face3D faces;
     {
@@ -82,20 +81,20 @@ bool FloorPanelShape(const TElementKindSet& Kinds, Integer Panel, Integer Preced
         faces.AddPoints(f, 0);
     }
     if (Kinds.Contains(kKindFloorOpening)) {
-        for (int32_t i = 1; i <= m.FloorOpenings.Count(); ++i) {
-            const TFloorOpeningRec& o = m.FloorOpenings[i];
-            const Double h = m.LevelHeight(o.Floor) + o.Z;
+        for (int32_t i = 1; i <= Building.FloorOpenings.Count(); ++i) {
+            const TFloorOpeningRec& o = Building.FloorOpenings[i];
+            const Double h = Building.LevelHeight(o.Floor) + o.Z;
             if (!LessEqEps(bottom, h, kEps) || !LessEqEps(h, top, kEps) || o.FloorNo != p.FloorNo) continue;
             const TRing ring = OpeningRing(o);
             if (Overlap(ring, base)) AddCutFace(faces, ring);
         }
     }
     if (Kinds.Contains(kKindFloor)) {
-        const int32_t n = std::min<int32_t>(Preceding, m.Floors.Count());
+        const int32_t n = std::min<int32_t>(Preceding, Building.Floors.Count());
         for (int32_t j = 1; j <= n; ++j) {
             if (j == Panel) continue;
-            const TFlplRec q = m.Floors[j];
-            const Double qb = m.LevelHeight(q.Floor) + q.Z, qt = qb + q.Thickness;
+            const TFlplRec q = Building.Floors[j];
+            const Double qb = Building.LevelHeight(q.Floor) + q.Z, qt = qb + q.Thickness;
             if (!RangesOverlap(bottom, top, qb, qt) || q.FloorNo != p.FloorNo) continue;
             const TPoint2D q1 = q.Layout1, q2 = q.Layout2, p1 = p.Layout1, p2 = p.Layout2;
             if (!Seg_Overlap(q1, q2, p1, p2)) continue;
@@ -103,18 +102,18 @@ bool FloorPanelShape(const TElementKindSet& Kinds, Integer Panel, Integer Preced
         }
     }
     if (Kinds.Contains(kKindColumn)) {
-        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-            const TColmRec& c = m.Columns[i];
-            const Double cb = m.LevelHeight(c.FloorLo) + c.Z1, ct = m.LevelHeight(c.FloorHi) + c.Z2;
+        for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+            const TColmRec& c = Building.Columns[i];
+            const Double cb = Building.LevelHeight(c.FloorLo) + c.Z1, ct = Building.LevelHeight(c.FloorHi) + c.Z2;
             if (!RangesOverlap(bottom, top, cb, ct)) continue;
             const TRing ring = FootprintRing(c.Pos, c.Width, c.Depth, c.Angle);
             if (Overlap(ring, base)) AddCutFace(faces, ring);
         }
     }
     if (Kinds.Contains(kKindTuka)) {
-        for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
-            const TTukaRec& s = m.Tuka[i];
-            const Double sb = m.LevelHeight(s.Floor1) + s.Z1, st = m.LevelHeight(s.Floor2) + s.Z2;
+        for (int32_t i = 1; i <= Building.Tuka.Count(); ++i) {
+            const TTukaRec& s = Building.Tuka[i];
+            const Double sb = Building.LevelHeight(s.Floor1) + s.Z1, st = Building.LevelHeight(s.Floor2) + s.Z2;
             if (!RangesOverlap(bottom, top, sb, st)) continue;
             const TRing ring = FootprintRing(s.Pos, s.Width, s.Depth, s.Angle);
             if (Overlap(ring, base)) AddCutFace(faces, ring);

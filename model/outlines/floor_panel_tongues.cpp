@@ -25,7 +25,7 @@ Byte Reverse(Byte d) {
     return rev[d];
 }
 
-double PanelHeight(const TFlplRec& p) { return Model().LevelHeight(p.Floor) + p.Z; }
+double PanelHeight(const BuildingModel& Building, const TFlplRec& p) { return Building.LevelHeight(p.Floor) + p.Z; }
 
 bool Tongued(const TFlplRec& p) {
     return gMastData && gMastData->FindMatch(25, p.PanelCode, p.MatCode2, p.MatCode3, p.MatCode4, 1u << 2);
@@ -35,15 +35,15 @@ bool Overlaps(const TSegment2D& a, const TSegment2D& b, double tol) {
     return Seg_Relation(a.P1, a.P2, b.P1, b.P2, tol, 0, 4);
 }
 
-void Recheck(Integer j) {
-    TFlplRec p = Model().Floors[j];
+void Recheck(BuildingModel& Building, Integer j) {
+    TFlplRec p = Building.Floors[j];
     p.TongueState = 0;
-    Model().Floors[j] = p;
-    int code = CheckFlplMaterial(j, p.Layout1, p.Layout2, p.Attr222, p.Attr238, PanelHeight(p), p.Direction,
-                                 static_cast<Byte>(FlplAheadSide(p.Direction)), 0, 1);
+    Building.Floors[j] = p;
+    int code = CheckFlplMaterial(Building, j, p.Layout1, p.Layout2, p.Attr222, p.Attr238, PanelHeight(Building, p),
+                                 p.Direction, static_cast<Byte>(FlplAheadSide(p.Direction)), 0, 1);
     if (code == 3 || code == 6) {
         p.TongueState = 1;
-        Model().Floors[j] = p;
+        Building.Floors[j] = p;
     }
 }
 
@@ -73,28 +73,28 @@ void FlplEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, const TPo
     }
 }
 
-bool TongueOrientationMatches(Integer Panel, Byte Direction) {
-    TFlplRec p = Model().Floors[Panel];
+bool TongueOrientationMatches(const BuildingModel& Building, Integer Panel, Byte Direction) {
+    TFlplRec p = Building.Floors[Panel];
     CheckDirection(Direction);
     if (p.Direction == Direction) return true;
     return p.Direction <= 3 && Tongued(p) && p.Direction == Reverse(Direction);
 }
 
-int CheckFlplMaterial(Integer Panel, const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, const TPoint2D& D,
-                      double Height, Byte Direction, Byte Side, Integer TongueState, Byte Recheck) {
+int CheckFlplMaterial(const BuildingModel& Building, Integer Panel, const TPoint2D& A, const TPoint2D& B,
+                      const TPoint2D& C, const TPoint2D& D, double Height, Byte Direction, Byte Side,
+                      Integer TongueState, Byte Recheck) {
     CheckDirection(Direction);
-    BuildingModel& m = Model();
     TSegment2D s;
     bool uncut;
     FlplEdge(A, B, C, D, Side, s, uncut);
     bool joined = uncut;
-    bool tongued = Tongued(m.Floors[Panel]);
+    bool tongued = Tongued(Building.Floors[Panel]);
     if (uncut && Side == FlplAheadSide(Direction)) {
         joined = false;
-        for (int32_t j = 1; j <= m.Floors.Count() && !joined; ++j) {
-            TFlplRec q = m.Floors[j];
-            if (!EqualEps(PanelHeight(q), Height, 1e-4) || q.TongueFlag == 0) continue;
-            if (!TongueOrientationMatches(j, Direction)) continue;
+        for (int32_t j = 1; j <= Building.Floors.Count() && !joined; ++j) {
+            TFlplRec q = Building.Floors[j];
+            if (!EqualEps(PanelHeight(Building, q), Height, 1e-4) || q.TongueFlag == 0) continue;
+            if (!TongueOrientationMatches(Building, j, Direction)) continue;
             TSegment2D e;
             bool u;
             FlplEdge(q.Layout1, q.Layout2, q.Attr222, q.Attr238, (Side + 2) % 4, e, u);
@@ -131,45 +131,43 @@ bool RectEndEdge(Byte Direction, int Which, Integer TongueState, const TPoint2D&
     }
 }
 
-bool FlplEndEdge(Integer Panel, int Which, TSegment2D& Edge) {
-    TFlplRec p = Model().Floors[Panel];
+bool FlplEndEdge(const BuildingModel& Building, Integer Panel, int Which, TSegment2D& Edge) {
+    TFlplRec p = Building.Floors[Panel];
     static const int map[3] = {0, 1, 3};
     if (Which < 0 || Which > 2) return false;
     return RectEndEdge(p.Direction, map[Which], p.TongueState, p.Layout1, p.Layout2, Edge);
 }
 
-void RecheckTonguesAround(Integer Panel) {
-    BuildingModel& m = Model();
-    TFlplRec p = m.Floors[Panel];
-    double bottom = PanelHeight(p), top = bottom + p.Thickness;
+void RecheckTonguesAround(BuildingModel& Building, Integer Panel) {
+    TFlplRec p = Building.Floors[Panel];
+    double bottom = PanelHeight(Building, p), top = bottom + p.Thickness;
     TSegment2D e0, e1;
-    FlplEndEdge(Panel, 0, e0);
-    bool has1 = FlplEndEdge(Panel, 1, e1);
-    for (int32_t j = 1; j <= m.Floors.Count(); ++j) {
+    FlplEndEdge(Building, Panel, 0, e0);
+    bool has1 = FlplEndEdge(Building, Panel, 1, e1);
+    for (int32_t j = 1; j <= Building.Floors.Count(); ++j) {
         if (j == Panel) continue;
-        TFlplRec q = m.Floors[j];
-        double qb = PanelHeight(q), qt = qb + q.Thickness;
+        TFlplRec q = Building.Floors[j];
+        double qb = PanelHeight(Building, q), qt = qb + q.Thickness;
         if (!(LessEps(qb, top, 1e-4) && LessEps(bottom, qt, 1e-4))) continue;
         TSegment2D f0, f2;
-        FlplEndEdge(j, 0, f0);
-        FlplEndEdge(j, 2, f2);
-        if (Touches(&e0, has1 ? &e1 : nullptr, &f0, &f2)) Recheck(j);
+        FlplEndEdge(Building, j, 0, f0);
+        FlplEndEdge(Building, j, 2, f2);
+        if (Touches(&e0, has1 ? &e1 : nullptr, &f0, &f2)) Recheck(Building, j);
     }
 }
 
-void RecheckTonguesAroundRect(Integer Count, Byte Direction, Integer TongueState, const TPoint2D& A,
-                              const TPoint2D& B, double Bottom, double Top) {
-    BuildingModel& m = Model();
+void RecheckTonguesAroundRect(BuildingModel& Building, Integer Count, Byte Direction, Integer TongueState,
+                              const TPoint2D& A, const TPoint2D& B, double Bottom, double Top) {
     TSegment2D e0, e1;
     RectEndEdge(Direction, 0, TongueState, A, B, e0);
     bool has1 = RectEndEdge(Direction, 1, TongueState, A, B, e1);
-    for (int32_t j = 1; j <= Count && j <= m.Floors.Count(); ++j) {
-        TFlplRec q = m.Floors[j];
-        double qb = PanelHeight(q), qt = qb + q.Thickness;
+    for (int32_t j = 1; j <= Count && j <= Building.Floors.Count(); ++j) {
+        TFlplRec q = Building.Floors[j];
+        double qb = PanelHeight(Building, q), qt = qb + q.Thickness;
         if (!(LessEps(qb, Top, 1e-4) && LessEps(Bottom, qt, 1e-4))) continue;
         TSegment2D f0, f3;
         RectEndEdge(q.Direction, 2, q.TongueState, q.Layout1, q.Layout2, f0);
         RectEndEdge(q.Direction, 3, q.TongueState, q.Layout1, q.Layout2, f3);
-        if (Touches(&e0, has1 ? &e1 : nullptr, &f0, &f3)) Recheck(j);
+        if (Touches(&e0, has1 ? &e1 : nullptr, &f0, &f3)) Recheck(Building, j);
     }
 }

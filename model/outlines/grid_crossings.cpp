@@ -282,9 +282,8 @@ const TCrossingIndex& CrossingIndexOf(std::vector<TSegment2D>&& Segs) {
 
 }  // namespace
 
-bool FindNearest_GridAxis(const TPoint2D& Point, Integer& Index, Byte& Kind, Double Dist, const TAxisKindSet& Kinds,
-                          bool OnlyShown) {
-    const BuildingModel& m = Model();
+bool FindNearest_GridAxis(const BuildingModel& Building, const TPoint2D& Point, Integer& Index, Byte& Kind, Double Dist,
+                          const TAxisKindSet& Kinds, bool OnlyShown) {
     Index = 0;
     bool found = false;
     Double best = Dist;
@@ -297,17 +296,17 @@ bool FindNearest_GridAxis(const TPoint2D& Point, Integer& Index, Byte& Kind, Dou
         found = true;
     };
     if (all || Kinds.test(1) || Kinds.test(4))
-        for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) {
-            if (OnlyShown && !Shown(m.AxisPosX[i].Flags)) continue;
+        for (int32_t i = 1; i <= Building.AxisPosX.Count(); ++i) {
+            if (OnlyShown && !Shown(Building.AxisPosX[i].Flags)) continue;
             TSegment2D s;
-            GridLineX(s, m.AxisPosX[i].Coord);
+            GridLineX(s, Building.AxisPosX[i].Coord);
             offer(SegDist(s, Point), i, 0);
         }
     if (all || Kinds.test(2) || Kinds.test(5))
-        for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i) {
-            if (OnlyShown && !Shown(m.AxisPosY[i].Flags)) continue;
+        for (int32_t i = 1; i <= Building.AxisPosY.Count(); ++i) {
+            if (OnlyShown && !Shown(Building.AxisPosY[i].Flags)) continue;
             TSegment2D s;
-            GridLineY(s, m.AxisPosY[i].Coord);
+            GridLineY(s, Building.AxisPosY[i].Coord);
             offer(SegDist(s, Point), i, 1);
         }
     if (Kinds.test(4) || Kinds.test(5)) return found;
@@ -319,11 +318,6 @@ bool FindNearest_GridAxis(const TPoint2D& Point, Integer& Index, Byte& Kind, Dou
         if (ok) offer(SegDist(a.Seg, Point), a.Source, 2);
     }
     return found;
-}
-
-bool NearestGridIntersection(const TPoint2D& Point, TPoint2D& Cross, const TAxisKindSet& Kinds, Double Dist,
-                             Integer Storey, bool OnlyShown) {
-    return NearestGridIntersection(Model(), Point, Cross, Kinds, Dist, Storey, OnlyShown);
 }
 
 bool NearestGridIntersection(const BuildingModel& m, const TPoint2D& Point, TPoint2D& Cross, const TAxisKindSet& Kinds,
@@ -358,19 +352,19 @@ bool NearestGridIntersection(const BuildingModel& m, const TPoint2D& Point, TPoi
     return found;
 }
 
-Double GridRecZ(Integer Line) {
-    const TGridRec& g = Model().Grids[Line];
-    return Model().LevelHeight(g.Floor) + g.Z;
+Double GridRecZ(const BuildingModel& Building, Integer Line) {
+    const TGridRec& g = Building.Grids[Line];
+    return Building.LevelHeight(g.Floor) + g.Z;
 }
 
-Double HeightAboveGridRec(Integer Line, Byte Storey, Double Offset) {
-    return Model().LevelHeight(Storey) + Offset - GridRecZ(Line);
+Double HeightAboveGridRec(const BuildingModel& Building, Integer Line, Byte Storey, Double Offset) {
+    return Building.LevelHeight(Storey) + Offset - GridRecZ(Building, Line);
 }
 
-Integer NearestGridRecByHeight(Byte Storey, Double& Difference, Integer Kind, Double Offset) {
-    const BuildingModel& m = Model();
-    const auto& t = m.Grids;
-    const Double r = m.LevelHeight(Storey) + Offset;
+Integer NearestGridRecByHeight(const BuildingModel& Building, Byte Storey, Double& Difference, Integer Kind,
+                               Double Offset) {
+    const auto& t = Building.Grids;
+    const Double r = Building.LevelHeight(Storey) + Offset;
     const Integer wanted = Kind == kAnyLevelKind ? kLevelKindStorey : Kind;
     Integer start = 0;
     for (int32_t i = 1; i <= t.Count() && start == 0; ++i)
@@ -381,11 +375,11 @@ Integer NearestGridRecByHeight(Byte Storey, Double& Difference, Integer Kind, Do
         Difference = 0;
         return 0;
     }
-    Difference = r - GridRecZ(start);
+    Difference = r - GridRecZ(Building, start);
     Integer result = start;
     for (int32_t i = Kind == kAnyLevelKind ? 1 : start; i <= t.Count(); ++i) {
         if (Kind != kAnyLevelKind && t[i].Kind != Kind) continue;
-        const Double d = r - GridRecZ(i);
+        const Double d = r - GridRecZ(Building, i);
         if (GreaterEps(std::fabs(Difference), std::fabs(d), kEps)) {
             result = i;
             Difference = d;
@@ -394,7 +388,7 @@ Integer NearestGridRecByHeight(Byte Storey, Double& Difference, Integer Kind, Do
     if (Kind != kAnyLevelKind || t[result].Kind == kLevelKindStorey) return result;
     for (int32_t i = result + 1; i <= t.Count(); ++i) {
         if (t[i].Kind != kLevelKindStorey) continue;
-        const Double d = r - GridRecZ(i);
+        const Double d = r - GridRecZ(Building, i);
         if (EqualEps(std::fabs(d), std::fabs(Difference), kEps)) {
             result = i;
             Difference = d;
@@ -403,19 +397,19 @@ Integer NearestGridRecByHeight(Byte Storey, Double& Difference, Integer Kind, Do
     return result;
 }
 
-Integer FindGridRecOfLevel(Byte Storey) {
-    const auto& t = Model().Grids;
+Integer FindGridRecOfLevel(const BuildingModel& Building, Byte Storey) {
+    const auto& t = Building.Grids;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].Kind == kLevelKindStorey && t[i].Floor == Storey) return i;
     return 0;
 }
 
-Integer NearestFloorLineOfGridRec(Integer Line, Double& Difference) {
-    const TGridRec& g = Model().Grids[Line];
+Integer NearestFloorLineOfGridRec(const BuildingModel& Building, Integer Line, Double& Difference) {
+    const TGridRec& g = Building.Grids[Line];
     const Byte storey = g.Floor;
-    Difference = GridRecZ(Line) - Model().LevelHeight(storey);
+    Difference = GridRecZ(Building, Line) - Building.LevelHeight(storey);
     const Double offset = Difference;
-    return NearestGridRecByHeight(storey, Difference, 1, offset);
+    return NearestGridRecByHeight(Building, storey, Difference, 1, offset);
 }
 
 Integer LevelOfHeight(const BuildingModel& Building, Double Height) {
@@ -424,8 +418,6 @@ Integer LevelOfHeight(const BuildingModel& Building, Double Height) {
         if (LessEps(Height, Building.LevelHeight(i + 1), kEps)) return i;
     return n + 1;
 }
-
-void NearestGridAxes(const TPoint2D& Point, TNearestGridAxes& Result) { NearestGridAxes(Model(), Point, Result); }
 
 void NearestGridAxes(const BuildingModel& Building, const TPoint2D& Point, TNearestGridAxes& Result) {
     const BuildingModel& m = Building;
@@ -452,36 +444,35 @@ void NearestGridAxes(const BuildingModel& Building, const TPoint2D& Point, TNear
     }
 }
 
-std::string FormatAxisOffset(Double Offset) {
-    if (LessEps(std::fabs(Offset), Model().ModuleLength / 4, kEps)) return {};
+std::string FormatAxisOffset(const BuildingModel& Building, Double Offset) {
+    if (LessEps(std::fabs(Offset), Building.ModuleLength / 4, kEps)) return {};
     if (LessEps(Offset, 0, kEps)) return " " + Inner100ToStr(Offset);
     return " +" + Inner100ToStr(Offset);
 }
 
-void GridAxisTexts(const TPoint2D& Point, bool SignedOffsets, std::string& XLabel, std::string& YOffset,
-                   std::string& YLabel, std::string& XOffset) {
-    const BuildingModel& m = Model();
+void GridAxisTexts(const BuildingModel& Building, const TPoint2D& Point, bool SignedOffsets, std::string& XLabel,
+                   std::string& YOffset, std::string& YLabel, std::string& XOffset) {
     TNearestGridAxes g;
-    NearestGridAxes(m, Point, g);
+    NearestGridAxes(Building, Point, g);
     if (g.XIndex != 0) {
-        XLabel = Trimmed(m.AxisPosX[g.XIndex].Label.str());
-        XOffset = SignedOffsets ? FormatAxisOffset(g.XOffset) : Inner100ToStr(g.XOffset);
+        XLabel = Trimmed(Building.AxisPosX[g.XIndex].Label.str());
+        XOffset = SignedOffsets ? FormatAxisOffset(Building, g.XOffset) : Inner100ToStr(g.XOffset);
     } else {
         XLabel = Inner100ToStr(Point.X);
         XOffset.clear();
     }
     if (g.YIndex != 0) {
-        YLabel = Trimmed(m.AxisPosY[g.YIndex].Label.str());
-        YOffset = SignedOffsets ? FormatAxisOffset(g.YOffset) : Inner100ToStr(g.YOffset);
+        YLabel = Trimmed(Building.AxisPosY[g.YIndex].Label.str());
+        YOffset = SignedOffsets ? FormatAxisOffset(Building, g.YOffset) : Inner100ToStr(g.YOffset);
     } else {
         YLabel = Inner100ToStr(Point.Y);
         YOffset.clear();
     }
 }
 
-void FormatPointTexts(const TPoint2D& Point, std::string& XText, std::string& YText) {
+void FormatPointTexts(const BuildingModel& Building, const TPoint2D& Point, std::string& XText, std::string& YText) {
     std::string xl, yo, yl, xo;
-    GridAxisTexts(Point, true, xl, yo, yl, xo);
+    GridAxisTexts(Building, Point, true, xl, yo, yl, xo);
     XText = xl + xo;
     YText = yl + yo;
 }

@@ -28,24 +28,22 @@ using TAxisKindSet = std::bitset<6>;
 
 // Nearest axis: Kind 0 X position, 1 Y position, 2 axis line (Index is then
 // the axis line's index). Ties: X before Y before axis lines.
-bool FindNearest_GridAxis(const TPoint2D& Point, Integer& Index, Byte& Kind, Double Dist, const TAxisKindSet& Kinds,
-                          bool OnlyShown);
+bool FindNearest_GridAxis(const BuildingModel& Building, const TPoint2D& Point, Integer& Index, Byte& Kind, Double Dist,
+                          const TAxisKindSet& Kinds, bool OnlyShown);
 // Nearest crossing of two axes lying on both; Storey -1 takes the axis lines
 // from gAxisSegments (the open building's shown storey), otherwise those of
 // that storey. Cross is untouched when nothing is found.
 bool NearestGridIntersection(const BuildingModel& Building, const TPoint2D& Point, TPoint2D& Cross,
                              const TAxisKindSet& Kinds, Double Dist, Integer Storey, bool OnlyShown);
-// The same in the open building.
-bool NearestGridIntersection(const TPoint2D& Point, TPoint2D& Cross, const TAxisKindSet& Kinds, Double Dist,
-                             Integer Storey, bool OnlyShown);
 
 // Height lines. Kind kAnyLevelKind means any kind, floor lines preferred on a tie.
 constexpr Integer kAnyLevelKind = -1;
-Integer NearestGridRecByHeight(Byte Storey, Double& Difference, Integer Kind, Double Offset);
-Integer FindGridRecOfLevel(Byte Storey);
-Integer NearestFloorLineOfGridRec(Integer Line, Double& Difference);
-Double GridRecZ(Integer Line);
-Double HeightAboveGridRec(Integer Line, Byte Storey, Double Offset);
+Integer NearestGridRecByHeight(const BuildingModel& Building, Byte Storey, Double& Difference, Integer Kind,
+                               Double Offset);
+Integer FindGridRecOfLevel(const BuildingModel& Building, Byte Storey);
+Integer NearestFloorLineOfGridRec(const BuildingModel& Building, Integer Line, Double& Difference);
+Double GridRecZ(const BuildingModel& Building, Integer Line);
+Double HeightAboveGridRec(const BuildingModel& Building, Integer Line, Byte Storey, Double Offset);
 // The storey whose range holds the height (the storey count is the project's).
 Integer LevelOfHeight(const BuildingModel& Building, Double Height);
 
@@ -55,9 +53,7 @@ struct TNearestGridAxes {
     TPoint2D Point;
 };
 void NearestGridAxes(const BuildingModel& Building, const TPoint2D& Point, TNearestGridAxes& Result);
-// The same in the open building.
-void NearestGridAxes(const TPoint2D& Point, TNearestGridAxes& Result);
-std::string FormatAxisOffset(Double Offset);
-void GridAxisTexts(const TPoint2D& Point, bool SignedOffsets, std::string& XLabel, std::string& YOffset,
-                   std::string& YLabel, std::string& XOffset);
-void FormatPointTexts(const TPoint2D& Point, std::string& XText, std::string& YText);
+std::string FormatAxisOffset(const BuildingModel& Building, Double Offset);
+void GridAxisTexts(const BuildingModel& Building, const TPoint2D& Point, bool SignedOffsets, std::string& XLabel,
+                   std::string& YOffset, std::string& YLabel, std::string& XOffset);
+void FormatPointTexts(const BuildingModel& Building, const TPoint2D& Point, std::string& XText, std::string& YText);

@@ -220,12 +220,13 @@ bool IsHorizontalKind(Byte k) { return k == kKindBeam || k == kKindMunagi || k =
 
 }  // namespace
 
-void LoadFlowForDSantei(bool Calculated, const std::vector<TLoadFlowMember>& Members, TList_LoadFlow& List) {
+void LoadFlowForDSantei(BuildingModel& Building, bool Calculated, const std::vector<TLoadFlowMember>& Members,
+                        TList_LoadFlow& List) {
     List.Clear();
     if (!Calculated) return;
     for (const TLoadFlowMember& s : Members) {
         TBuzaiInfoRec d;
-        FillMemberInfo(s.Member, d);
+        FillMemberInfo(Building, s.Member, d);
         const bool vertical = IsVerticalKind(d.Kind), horizontal = IsHorizontalKind(d.Kind);
         TPoint2D p1 = d.P1, p2 = d.P2;
         if (!vertical && IsBackwardDirection(p1.X, p1.Y, p2.X, p2.Y)) std::swap(p1, p2);
@@ -235,7 +236,7 @@ void LoadFlowForDSantei(bool Calculated, const std::vector<TLoadFlowMember>& Mem
             const Byte side = SideCode(c.Side);
             const bool support = c.Member == cLoadFlowSupport;
             TBuzaiInfoRec o{};
-            if (!support) FillMemberInfo(c.Member, o);
+            if (!support) FillMemberInfo(Building, c.Member, o);
             const Integer to = support ? cLoadFlowSupport : o.OfsID;
             const bool toHorizontal = !support && IsHorizontalKind(o.Kind);
             if (vertical) {

@@ -8,6 +8,8 @@
 #include "model/tables/object_lists.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Operations of the load adjustment, load flow and floor-beam load lists.
 // Searches answer a 0-based position or -1; deletes walk from the last item
 // and answer whether the count changed.
@@ -71,4 +73,5 @@ Byte SideCode(Byte Side);
 // Clears List, then, when the calculation has results (Calculated), adds one
 // record per load passing from a section-check member onto the member or
 // support that carries it.
-void LoadFlowForDSantei(bool Calculated, const std::vector<TLoadFlowMember>& Members, TList_LoadFlow& List);
+void LoadFlowForDSantei(BuildingModel& Building, bool Calculated, const std::vector<TLoadFlowMember>& Members,
+                        TList_LoadFlow& List);

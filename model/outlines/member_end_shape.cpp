@@ -27,11 +27,11 @@ struct TEndJoint {
     double Splice = 0;     // lateral offset of the end from the splice partner
 };
 
-TEndJoint ReadJoint(Integer Number) {
+TEndJoint ReadJoint(const BuildingModel& Building, Integer Number) {
     TEndJoint j;
     if (Number < 1) return j;  // "none" (-1) never names a record
     TKanaRec r;
-    CopyKanaRec(Number, r);
+    CopyKanaRec(Building, Number, r);
     j.Kind = r.Code;
     j.Side = r.Byte1;
     j.Hardware = r.Values.get(0);
@@ -388,15 +388,15 @@ int HandMachiningMark(const TPoint2D& Centre, double Direction, double Size, std
     return 6;
 }
 
-void MemberEndShape(Integer OfsIndex, const TPoint2D& Start, const TPoint2D& End, Double EndCutAngle,
-                    Double StartCutAngle, TMemberEndShapeRec& Shape, Double S, Double G, Integer EndJoint,
-                    Integer StartJoint, Double W) {
+void MemberEndShape(const BuildingModel& Building, Integer OfsIndex, const TPoint2D& Start, const TPoint2D& End,
+                    Double EndCutAngle, Double StartCutAngle, TMemberEndShapeRec& Shape, Double S, Double G,
+                    Integer EndJoint, Integer StartJoint, Double W) {
     std::memset(static_cast<void*>(&Shape), 0, sizeof Shape);
     // The axis as a unit vector: the ends need no angles unless a joint asks.
     const double dx = End.X - Start.X, dy = End.Y - Start.Y, len = std::sqrt(dx * dx + dy * dy);
     const TPoint2D u = len > 0 ? TPoint2D{dx / len, dy / len} : TPoint2D{1, 0};
     const Cardinal flags = static_cast<Cardinal>(GetElementFlagsOfIndex(OfsIndex));
-    const TEndJoint js = ReadJoint(StartJoint), je = ReadJoint(EndJoint);
+    const TEndJoint js = ReadJoint(Building, StartJoint), je = ReadJoint(Building, EndJoint);
     TPoint2D a = Start, b = End;
     if (flags & 0x30u) {
         const double a0 = Pt_Angle(Start.X, Start.Y, End.X, End.Y);

@@ -7,6 +7,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The plan figure of a horizontal line member (beam, sill, sleeper, joist,
 // roof framing member): its outline with the profile of the joint at each
 // end, plus the closed figures, segments and marks that tell the joint kind.
@@ -40,9 +42,9 @@ bool IsSpliceKind(Byte Kind);
 // (0 square), S the drawing scale, G the end pull-back in mm, W the drawn
 // width. The caller's polygon is the start end's outline followed by the
 // far end's.
-void MemberEndShape(Integer OfsIndex, const TPoint2D& Start, const TPoint2D& End, Double EndCutAngle,
-                    Double StartCutAngle, TMemberEndShapeRec& Shape, Double S, Double G, Integer EndJoint,
-                    Integer StartJoint, Double W);
+void MemberEndShape(const BuildingModel& Building, Integer OfsIndex, const TPoint2D& Start, const TPoint2D& End,
+                    Double EndCutAngle, Double StartCutAngle, TMemberEndShapeRec& Shape, Double S, Double G,
+                    Integer EndJoint, Integer StartJoint, Double W);
 
 // The strokes of a hand-machining (手加工) mark at Centre facing Direction
 // (radians), Size long: an arrow, as point pairs. Returns the number of

@@ -131,11 +131,6 @@ void MemberOutline3D(const TPoint3D& P1, const TPoint3D& P2, TList_Point3D& List
     List.AddPoint(P1.X + s.X, P1.Y + s.Y, P1.Z, 0);
 }
 
-void FoundationStripOutline(int32_t OwnIndex, const TPoint2D& P1, const TPoint2D& P2, Double W1, Double W2,
-                            int32_t S, std::span<TPoint2D> Strip, std::span<TPoint2D> Footing) {
-    FoundationStripOutline(Model(), OwnIndex, P1, P2, W1, W2, S, Strip, Footing);
-}
-
 void FoundationStripOutline(const BuildingModel& Building, int32_t OwnIndex, const TPoint2D& P1, const TPoint2D& P2,
                             Double W1, Double W2, int32_t S, std::span<TPoint2D> Strip, std::span<TPoint2D> Footing) {
     RequireRing(Strip);
@@ -163,11 +158,11 @@ void FoundationStripOutline(const BuildingModel& Building, int32_t OwnIndex, con
     MemberOutline(q1, q2, W2, Footing, 0, 0);
 }
 
-Byte FloorDiagonalSegments(int32_t FloorIndex, bool FromFirst, std::span<TSegment2D> Out) {
+Byte FloorDiagonalSegments(const BuildingModel& Building, int32_t FloorIndex, bool FromFirst,
+                           std::span<TSegment2D> Out) {
     constexpr int kMaxCrossings = 60;
-    const BuildingModel& m = Model();
-    TFlplRec rec = m.Floors[FloorIndex];
-    TFlplShapeRec shape = m.Floors.Par(FloorIndex);
+    TFlplRec rec = Building.Floors[FloorIndex];
+    TFlplShapeRec shape = Building.Floors.Par(FloorIndex);
     TPoint2D p = rec.Layout1, q = rec.Layout2;
     if (!FromFirst) std::swap(p, q);
 
@@ -228,16 +223,16 @@ void ExtendedEnds(const Table& t, Integer id, TPoint2D& e1, TPoint2D& e2, Ext ex
 
 }  // namespace
 
-void NukiInfoExtendedEnds(Integer ID, TPoint2D& E1, TPoint2D& E2) {
+void NukiInfoExtendedEnds(const BuildingModel& Building, Integer ID, TPoint2D& E1, TPoint2D& E2) {
     // Fields after the level and kind bytes: base height, start and end extension.
-    ExtendedEnds(Model().NukiInfo, ID, E1, E2, [](const TNukiInfoRec& r, Double& s, Double& e) {
+    ExtendedEnds(Building.NukiInfo, ID, E1, E2, [](const TNukiInfoRec& r, Double& s, Double& e) {
         s = r.StartExt;
         e = r.EndExt;
     });
 }
 
-void WallGrooveExtendedEnds(Integer ID, TPoint2D& E1, TPoint2D& E2) {
-    ExtendedEnds(Model().WallGrooves, ID, E1, E2, [](const TWallGrooveRec& r, Double& s, Double& e) {
+void WallGrooveExtendedEnds(const BuildingModel& Building, Integer ID, TPoint2D& E1, TPoint2D& E2) {
+    ExtendedEnds(Building.WallGrooves, ID, E1, E2, [](const TWallGrooveRec& r, Double& s, Double& e) {
         s = r.StartExt;
         e = r.EndExt;
     });
@@ -252,10 +247,6 @@ Double LineAngleDiff(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1,
     Extended r = kHalfPi - d;
     if (GreaterEps(r, kHalfPi, 1e-4L) && LessEps(r, 3 * kHalfPi, 1e-4L)) r -= cPi;
     return static_cast<Double>(r);
-}
-
-Double MemberLengthAt(const TPoint2D& P, const TPoint2D& Q, Integer OfsID) {
-    return MemberLengthAt(Model(), P, Q, OfsID);
 }
 
 Double MemberLengthAt(const BuildingModel& building, const TPoint2D& P, const TPoint2D& Q, Integer OfsID) {
@@ -277,23 +268,22 @@ Double MemberLengthAt(const BuildingModel& building, const TPoint2D& P, const TP
     return best < 0 ? 0 : best;
 }
 
-void ColumnGrooveDefaults(Byte Side, Byte Storey, int32_t ColumnIndex, TPoint2D& Start, TPoint2D& End,
-                          Double& Width, Double& Bottom, Double& Top, Double& Value1, Double& Value2,
+void ColumnGrooveDefaults(const BuildingModel& Building, Byte Side, Byte Storey, int32_t ColumnIndex, TPoint2D& Start,
+                          TPoint2D& End, Double& Width, Double& Bottom, Double& Top, Double& Value1, Double& Value2,
                           Double& Size2) {
     if (Side < 1 || Side > 8 || Storey > 5) throw ERangeError("Range check error");
-    const BuildingModel& m = Model();
-    TColmRec c = m.Columns[ColumnIndex];
-    Double colBottom = c.Z1 + m.LevelHeight(c.FloorLo);
-    Double colTop = c.Z2 + m.LevelHeight(c.FloorHi);
+    TColmRec c = Building.Columns[ColumnIndex];
+    Double colBottom = c.Z1 + Building.LevelHeight(c.FloorLo);
+    Double colTop = c.Z2 + Building.LevelHeight(c.FloorHi);
     // A column whose foot lies below its lower level belongs to the storey below.
     int own = c.FloorLo;
-    if (c.FloorLo > 1 && GreaterEps(m.LevelHeight(c.FloorLo), colBottom, 1e-4L)) own = c.FloorLo - 1;
+    if (c.FloorLo > 1 && GreaterEps(Building.LevelHeight(c.FloorLo), colBottom, 1e-4L)) own = c.FloorLo - 1;
 
-    Double start = m.LevelHeight(Storey), end = m.LevelHeight(Storey + 1);
+    Double start = Building.LevelHeight(Storey), end = Building.LevelHeight(Storey + 1);
     if (colBottom > start || Storey == own) start = colBottom;
     if (colTop < end) end = colTop;
-    Bottom = start - m.LevelHeight(Storey);
-    Top = end - m.LevelHeight(Storey);
+    Bottom = start - Building.LevelHeight(Storey);
+    Top = end - Building.LevelHeight(Storey);
 
     Width = 1500;
     Size2 = 3000;

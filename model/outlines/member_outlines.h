@@ -68,19 +68,17 @@ void MemberOutline3D(const TPoint3D& P1, const TPoint3D& P2, TList_Point3D& List
 // foundation item.
 void FoundationStripOutline(const BuildingModel& Building, int32_t OwnIndex, const TPoint2D& P1, const TPoint2D& P2,
                             Double W1, Double W2, int32_t S, std::span<TPoint2D> Strip, std::span<TPoint2D> Footing);
-// The same in the open building.
-void FoundationStripOutline(int32_t OwnIndex, const TPoint2D& P1, const TPoint2D& P2, Double W1, Double W2,
-                            int32_t S, std::span<TPoint2D> Strip, std::span<TPoint2D> Footing);
 
 // The diagonal mark of floor panel FloorIndex (1-based): the pieces of its
 // box diagonal inside its outline, nearest first from the chosen corner. At
 // most Out.size() - 1 segments are written; returns their number.
-Byte FloorDiagonalSegments(int32_t FloorIndex, bool FromFirst, std::span<TSegment2D> Out);
+Byte FloorDiagonalSegments(const BuildingModel& Building, int32_t FloorIndex, bool FromFirst,
+                           std::span<TSegment2D> Out);
 
 // The line of a through-brace information record or a wall groove with both
 // extensions added; (0, 0) twice when no record has the identifier.
-void NukiInfoExtendedEnds(Integer ID, TPoint2D& E1, TPoint2D& E2);
-void WallGrooveExtendedEnds(Integer ID, TPoint2D& E1, TPoint2D& E2);
+void NukiInfoExtendedEnds(const BuildingModel& Building, Integer ID, TPoint2D& E1, TPoint2D& E2);
+void WallGrooveExtendedEnds(const BuildingModel& Building, Integer ID, TPoint2D& E1, TPoint2D& E2);
 
 // The angle between the lines A1->A2 and B1->B2, reduced into +-pi/2 around
 // a right angle: 0 for perpendicular lines, pi/2 for parallel ones; negative
@@ -90,11 +88,10 @@ Double LineAngleDiff(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1,
 // Distance from P to the near side face of member OfsID, measured along the
 // line from P towards Q; 0 when the line meets no face (or no such member).
 Double MemberLengthAt(const BuildingModel& building, const TPoint2D& P, const TPoint2D& Q, Integer OfsID);
-Double MemberLengthAt(const TPoint2D& P, const TPoint2D& Q, Integer OfsID);  // in the open building
 
 // Default groove on a column face within storey Storey (0..5): side codes 1..8
 // pick a corner of the unrotated footprint and one of its faces (ERangeError
 // otherwise). Bottom and top are relative to the storey's beam-top level.
-void ColumnGrooveDefaults(Byte Side, Byte Storey, int32_t ColumnIndex, TPoint2D& Start, TPoint2D& End,
-                          Double& Width, Double& Bottom, Double& Top, Double& Value1, Double& Value2,
+void ColumnGrooveDefaults(const BuildingModel& Building, Byte Side, Byte Storey, int32_t ColumnIndex, TPoint2D& Start,
+                          TPoint2D& End, Double& Width, Double& Bottom, Double& Top, Double& Value1, Double& Value2,
                           Double& Size2);

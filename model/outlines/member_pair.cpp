@@ -23,12 +23,12 @@ bool IsPointMemberBase(Integer OfsID) {
     return base == kBaseColumn || base == kBaseTuka;
 }
 
-bool LoadPointMember(Integer OfsID, TPointMember& M) {
+bool LoadPointMember(const BuildingModel& Building, Integer OfsID, TPointMember& M) {
     if (OfsID == 0) return true;
     if (!IsPointMemberBase(OfsID)) return false;
-    if (ResolveMemberId(OfsID) < 1) return false;
+    if (ResolveMemberId(Building, OfsID) < 1) return false;
     TBuzaiInfoRec info{};
-    GetMemberInfo(OfsID, info);
+    GetMemberInfo(Building, OfsID, info);
     M.Present = true;
     M.Pos = info.P1;
     PointMemberOutline(info.P1, M.Ring, info.W, info.H, info.Angle);
@@ -37,10 +37,11 @@ bool LoadPointMember(Integer OfsID, TPointMember& M) {
 
 }  // namespace
 
-bool MemberPairPolygon(Integer OfsID1, Integer OfsID2, std::array<TSegment2D, 3>& Lines, Byte Mode) {
+bool MemberPairPolygon(const BuildingModel& Building, Integer OfsID1, Integer OfsID2, std::array<TSegment2D, 3>& Lines,
+                       Byte Mode) {
     (void)Mode;
     TPointMember a, b;
-    if (!LoadPointMember(OfsID1, a) || !LoadPointMember(OfsID2, b)) return false;
+    if (!LoadPointMember(Building, OfsID1, a) || !LoadPointMember(Building, OfsID2, b)) return false;
     if (!a.Present && !b.Present) return false;
     const TPoint2D pa = a.Present ? a.Pos : Lines[1].P1;
     const TPoint2D pb = b.Present ? b.Pos : Lines[1].P2;

@@ -5,6 +5,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The span between two point members (columns, roof struts): its centre line
 // from the face of the first to the face of the second and the two face
 // lines beside it. Lines[0] is the face on the right of the first member to
@@ -14,4 +16,5 @@
 // unchanged, when neither member is a point member, the two stand on one
 // spot, or their faces meet or overlap along the line. Mode names the
 // caller's pairing; every caller pairs columns and struts alike.
-bool MemberPairPolygon(Integer OfsID1, Integer OfsID2, std::array<TSegment2D, 3>& Lines, Byte Mode);
+bool MemberPairPolygon(const BuildingModel& Building, Integer OfsID1, Integer OfsID2, std::array<TSegment2D, 3>& Lines,
+                       Byte Mode);

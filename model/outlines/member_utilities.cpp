@@ -43,10 +43,11 @@ bool AllZero30(const std::array<Integer, 30>& Values) {
     return true;
 }
 
-bool JointSymbolOutline(bool Large, const TPoint2D& Position, Integer JointNo, TJointSymbol& Out, double Scale) {
+bool JointSymbolOutline(const BuildingModel& Building, bool Large, const TPoint2D& Position, Integer JointNo,
+                        TJointSymbol& Out, double Scale) {
     Out = TJointSymbol{};
     TKanaRec k;
-    CopyKanaRec(JointNo, k);
+    CopyKanaRec(Building, JointNo, k);
     TPoint2D p{Position.X + k.Real145, Position.Y + k.Real153};
     double a = 0, b = 0, angle = 0, shiftDir = -1;
     switch (k.Code) {

@@ -9,6 +9,8 @@
 #include "platform/graphics.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Small helpers of the plan commands and the machining output.
 
 bool IsKeyDown(int VirtualKey);
@@ -27,4 +29,5 @@ struct TJointSymbol {
     Byte Count1 = 0, Count2 = 0;
     std::array<TPoint2D, 5> Outline1{}, Outline2{};
 };
-bool JointSymbolOutline(bool Large, const TPoint2D& Position, Integer JointNo, TJointSymbol& Out, double Scale);
+bool JointSymbolOutline(const BuildingModel& Building, bool Large, const TPoint2D& Position, Integer JointNo,
+                        TJointSymbol& Out, double Scale);

@@ -83,10 +83,6 @@ double PlaneHeightAtRaw(double X, double Y, double A, double B, double C, double
     return static_cast<double>(SafeDiv(-(A * X + B * Y + D), C));
 }
 
-void RoofFaceEaveOffset(Integer Face, Integer Keta, const TPoint2D& P, Byte Flag, TPoint2D& Out) {
-    RoofFaceEaveOffset(Model(), Face, Keta, P, Flag, Out);
-}
-
 void RoofFaceEaveOffset(const BuildingModel& Building, Integer Face, Integer Keta, const TPoint2D& P, Byte Flag,
                         TPoint2D& Out) {
     Out = P;
@@ -104,10 +100,11 @@ void RoofFaceEaveOffset(const BuildingModel& Building, Integer Face, Integer Ket
     Out = Pt_Polar(g, w, d2);
 }
 
-void RoofFaceEaveOffsetBack(Integer Face, Integer Keta, const TPoint2D& P, TPoint2D& Out) {
+void RoofFaceEaveOffsetBack(const BuildingModel& Building, Integer Face, Integer Keta, const TPoint2D& P,
+                            TPoint2D& Out) {
     Out = P;
     TEaveFrame f;
-    if (!EaveFrame(Model(), Face, Keta, true, true, f)) return;
+    if (!EaveFrame(Building, Face, Keta, true, true, f)) return;
     const TPoint2D g = Foot(P, f.K1, f.K2);
     double d = Pt_Dist(P.X, P.Y, g.X, g.Y);
     const double w = Pt_Angle(g.X, g.Y, P.X, P.Y);

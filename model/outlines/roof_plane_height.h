@@ -28,10 +28,9 @@ double PlaneHeightAtRaw(double X, double Y, double A, double B, double C, double
 // roof body the point comes back unchanged.
 void RoofFaceEaveOffset(const BuildingModel& Building, Integer Face, Integer Keta, const TPoint2D& P, Byte Flag,
                         TPoint2D& Out);
-// In the open building.
-void RoofFaceEaveOffset(Integer Face, Integer Keta, const TPoint2D& P, Byte Flag, TPoint2D& Out);
 // The inverse: a developed point back to the plan point on the face layer.
-void RoofFaceEaveOffsetBack(Integer Face, Integer Keta, const TPoint2D& P, TPoint2D& Out);
+void RoofFaceEaveOffsetBack(const BuildingModel& Building, Integer Face, Integer Keta, const TPoint2D& P,
+                            TPoint2D& Out);
 
 // Makes the polygon counter-clockwise and closed (Points[Count] = Points[0])
 // and drops repeated points and points on a straight run (a right turn of

@@ -31,36 +31,37 @@ bool LiesAlong(const TPoint2D& a1, const TPoint2D& a2, const TPoint2D& b1, const
     return Seg_Relation(a1, a2, b1, b2, tol, 0, 4);
 }
 
-std::vector<TBuzaiInfoRec> HorizontalMembers() {
+std::vector<TBuzaiInfoRec> HorizontalMembers(const BuildingModel& Building) {
     TStringList list;
-    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list, 0);
+    ListElementsOfKindsByMark(Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
+                              &list, 0);
     std::vector<TBuzaiInfoRec> out(static_cast<size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) FillMemberInfo(static_cast<Integer>(list.Objects(i)), out[size_t(i)]);
+    for (int i = 0; i < list.Count(); ++i)
+        FillMemberInfo(Building, static_cast<Integer>(list.Objects(i)), out[size_t(i)]);
     return out;
 }
 
 // The face's height above the datum at a plan point in internal units.
-Double FaceHeight(const TRoofFaceRec& f, const TPoint2D& p) {
+Double FaceHeight(const BuildingModel& Building, const TRoofFaceRec& f, const TPoint2D& p) {
     return PlaneHeightAt(p.X / 100.0, p.Y / 100.0, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD) +
-           Model().LevelHeight(f.Floor);
+           Building.LevelHeight(f.Floor);
 }
 
 bool LevelWithin(int level, int32_t limit) { return limit < 1 || level <= limit; }
 
 }  // namespace
 
-bool RoofHeightsAlongLine(const TPoint2D& Start, const TPoint2D& End, int32_t LevelLimit, Byte& UnderBeam,
-                          Double& FaceAtEnd, Double& FaceAtStart, Double& RoofAtEnd, Double& RoofAtStart,
-                          Double RoofThickness, Byte ThicknessIsPlumb, Byte RoofMode, Double EaveOffsetWidth,
-                          Double LowerBound) {
-    BuildingModel& m = Model();
+bool RoofHeightsAlongLine(const BuildingModel& Building, const TPoint2D& Start, const TPoint2D& End, int32_t LevelLimit,
+                          Byte& UnderBeam, Double& FaceAtEnd, Double& FaceAtStart, Double& RoofAtEnd,
+                          Double& RoofAtStart, Double RoofThickness, Byte ThicknessIsPlumb, Byte RoofMode,
+                          Double EaveOffsetWidth, Double LowerBound) {
     const TPoint2D mid = Pt_Mid(Start, End);
     int32_t face = 0;
     Double lowest = kHigh;
-    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
-        const TRoofFaceRec f = m.RoofFaces[i];
+    for (int32_t i = 1; i <= Building.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = Building.RoofFaces[i];
         if (f.Layer != 2 || !LevelWithin(f.Floor, LevelLimit)) continue;
-        const Double h = FaceHeight(f, mid);
+        const Double h = FaceHeight(Building, f, mid);
         if (!GreaterEps(h, LowerBound, kEps) || !LessEps(h, lowest, kEps)) continue;
         const int n = std::clamp<int>(+f.PointCount, 0, 50);
         std::vector<TPoint2D> ring;
@@ -70,18 +71,18 @@ bool RoofHeightsAlongLine(const TPoint2D& Start, const TPoint2D& End, int32_t Le
         lowest = h;
     }
     if (face == 0) return false;
-    const TRoofFaceRec f = m.RoofFaces[face];
-    FaceAtStart = FaceHeight(f, Start);
-    FaceAtEnd = FaceHeight(f, End);
+    const TRoofFaceRec f = Building.RoofFaces[face];
+    FaceAtStart = FaceHeight(Building, f, Start);
+    FaceAtEnd = FaceHeight(Building, f, End);
 
     // The roof body (eave height, slope and reference line) of the face.
-    const int32_t b = FindKeta(f.KetaID);
+    const int32_t b = FindKeta(Building, f.KetaID);
     if (b == 0) return false;
-    const TKetaRec body = m.Keta[b];
+    const TKetaRec body = Building.Keta[b];
     const Double offset = RoofMode == 1 ? 0 : EaveOffsetWidth;
     const double dir = Pt_Angle(body.P1.X, body.P1.Y, body.P2.X, body.P2.Y);
     const TPoint2D r1 = Pt_Polar(body.P1, dir + cPi / 2, offset / 2), r2 = Pt_Polar(body.P2, dir + cPi / 2, offset / 2);
-    const Double base = m.LevelHeight(body.Floor) + body.Height;
+    const Double base = Building.LevelHeight(body.Floor) + body.Height;
     const Double slope = body.SlopeDen != 0 ? body.SlopeNum / body.SlopeDen : 0;
     RoofAtStart = base + SignedDistancePointLine(r1.X, r1.Y, r2.X, r2.Y, Start.X, Start.Y) * slope;
     RoofAtEnd = base + SignedDistancePointLine(r1.X, r1.Y, r2.X, r2.Y, End.X, End.Y) * slope;
@@ -89,13 +90,13 @@ bool RoofHeightsAlongLine(const TPoint2D& Start, const TPoint2D& End, int32_t Le
     // A sloped beam (登り梁) along the line under the roof.
     bool beam = false;
     Double beamAtStart = kHigh;
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
-        const TRosuRec r = m.Rosu[i];
+    for (int32_t i = 1; i <= Building.Rosu.Count(); ++i) {
+        const TRosuRec r = Building.Rosu[i];
         if (r.Kind != kKindNoboriBari || !LevelWithin(r.Floor, LevelLimit)) continue;
         if (!LiesAlong(Start, End, r.P1, r.P2, r.Width / 2)) continue;
         const Double l2 = Pt_Dist(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y);
         if (l2 <= 0) continue;
-        const Double lv = m.LevelHeight(r.Floor);
+        const Double lv = Building.LevelHeight(r.Floor);
         const Double l3 = Pt3_Dist(r.P1.X, r.P1.Y, lv + r.Z1, r.P2.X, r.P2.Y, lv + r.Z2);
         const Double d = r.Depth * l3 / l2;
         auto bottomAt = [&](const TPoint2D& p) {
@@ -133,45 +134,43 @@ bool RoofHeightsAlongLine(const TPoint2D& Start, const TPoint2D& End, int32_t Le
     return true;
 }
 
-bool RoofHeightsForWall(const TPoint2D& Start, const TPoint2D& End, int32_t LevelLimit, Integer WallID,
-                        Byte& UnderBeam, Double& FaceAtEnd, Double& FaceAtStart, Double& RoofAtEnd,
+bool RoofHeightsForWall(const BuildingModel& Building, const TPoint2D& Start, const TPoint2D& End, int32_t LevelLimit,
+                        Integer WallID, Byte& UnderBeam, Double& FaceAtEnd, Double& FaceAtStart, Double& RoofAtEnd,
                         Double& RoofAtStart, Double EaveOffsetWidth, Double LowerBound) {
-    BuildingModel& m = Model();
     Byte mode = 0;
-    for (int32_t i = 1; i <= m.Walls.Count() && mode == 0; ++i) {
-        const TWallRec w = m.Walls[i];
+    for (int32_t i = 1; i <= Building.Walls.Count() && mode == 0; ++i) {
+        const TWallRec w = Building.Walls[i];
         if (w.ID == WallID) mode = 2;
         else if (w.WallType == kWallGable && LevelWithin(w.FloorLo, LevelLimit) &&
                  LiesAlong(w.P1, w.P2, Start, End, w.Thickness / 2))
             mode = 2;
     }
-    return RoofHeightsAlongLine(Start, End, LevelLimit, UnderBeam, FaceAtEnd, FaceAtStart, RoofAtEnd, RoofAtStart, 0,
-                                0, mode, EaveOffsetWidth, LowerBound);
+    return RoofHeightsAlongLine(Building, Start, End, LevelLimit, UnderBeam, FaceAtEnd, FaceAtStart, RoofAtEnd,
+                                RoofAtStart, 0, 0, mode, EaveOffsetWidth, LowerBound);
 }
 
-bool SegmentEndHeights(const TPoint2D& First, const TPoint2D& Second, int32_t UpperLimit, Integer WallID,
-                       Byte& UnderBeam, Double& FaceAtSecond, Double& FaceAtFirst, Double& HeightAtFirst,
-                       Double& HeightAtSecond, Double FirstHeight, Double SecondHeight) {
+bool SegmentEndHeights(const BuildingModel& Building, const TPoint2D& First, const TPoint2D& Second, int32_t UpperLimit,
+                       Integer WallID, Byte& UnderBeam, Double& FaceAtSecond, Double& FaceAtFirst,
+                       Double& HeightAtFirst, Double& HeightAtSecond, Double FirstHeight, Double SecondHeight) {
     // The target height is taken as the lower bound of the roof faces, the second as the eave offset.
-    return RoofHeightsForWall(First, Second, UpperLimit, WallID, UnderBeam, FaceAtSecond, FaceAtFirst, HeightAtSecond,
-                              HeightAtFirst, SecondHeight, FirstHeight);
+    return RoofHeightsForWall(Building, First, Second, UpperLimit, WallID, UnderBeam, FaceAtSecond, FaceAtFirst,
+                              HeightAtSecond, HeightAtFirst, SecondHeight, FirstHeight);
 }
 
-void WallHeightRange(Integer WallIndex, Byte WallType, const TPoint2D& Start, const TPoint2D& End, Byte& Code,
-                     Double& FaceAtEnd, Double& FaceAtStart, Double& RoofAtEnd, Double& RoofAtStart, Double& Top,
-                     Double& Bottom, Byte& UpperLevel, Byte& LowerLevel, Double RoofThickness, Byte ThicknessIsPlumb,
-                     Byte RoofMode, Double EaveOffsetWidth, Double TopOffset, Double BottomOffset,
-                     Double WallThickness) {
-    BuildingModel& m = Model();
-    const Double base = m.LevelHeight(LowerLevel) + BottomOffset;
+void WallHeightRange(const BuildingModel& Building, Integer WallIndex, Byte WallType, const TPoint2D& Start,
+                     const TPoint2D& End, Byte& Code, Double& FaceAtEnd, Double& FaceAtStart, Double& RoofAtEnd,
+                     Double& RoofAtStart, Double& Top, Double& Bottom, Byte& UpperLevel, Byte& LowerLevel,
+                     Double RoofThickness, Byte ThicknessIsPlumb, Byte RoofMode, Double EaveOffsetWidth,
+                     Double TopOffset, Double BottomOffset, Double WallThickness) {
+    const Double base = Building.LevelHeight(LowerLevel) + BottomOffset;
     const Byte upperIn = UpperLevel, lowerIn = LowerLevel;
     Code = 0;
     if (WallType == kWallBalcony) {
-        Top = m.LevelHeight(UpperLevel) + TopOffset;
+        Top = Building.LevelHeight(UpperLevel) + TopOffset;
         Bottom = base;
         return;
     }
-    const std::vector<TBuzaiInfoRec> members = HorizontalMembers();
+    const std::vector<TBuzaiInfoRec> members = HorizontalMembers(Building);
     auto along = [&](const TBuzaiInfoRec& b) {
         return LiesAlong(Start, End, b.P1, b.P2, (b.W + WallThickness) / 2 - 1e-4);
     };
@@ -189,8 +188,8 @@ void WallHeightRange(Integer WallIndex, Byte WallType, const TPoint2D& Start, co
         if (!lifted) Bottom = base;
         Top = Bottom + 10000;
         Byte under = 0;
-        if (RoofHeightsAlongLine(Start, End, 0, under, FaceAtEnd, FaceAtStart, RoofAtEnd, RoofAtStart, RoofThickness,
-                                 ThicknessIsPlumb, RoofMode, EaveOffsetWidth, Bottom)) {
+        if (RoofHeightsAlongLine(Building, Start, End, 0, under, FaceAtEnd, FaceAtStart, RoofAtEnd, RoofAtStart,
+                                 RoofThickness, ThicknessIsPlumb, RoofMode, EaveOffsetWidth, Bottom)) {
             Top = LessEps(RoofAtStart, RoofAtEnd, kEps) ? RoofAtEnd : RoofAtStart;
             Code = under ? 2 : 3;
         }
@@ -215,13 +214,13 @@ void WallHeightRange(Integer WallIndex, Byte WallType, const TPoint2D& Start, co
             gotBottom = true;
         }
     }
-    if (!gotTop) Top = m.LevelHeight(UpperLevel) + (WallType == kWallWaist ? TopOffset : 0);
+    if (!gotTop) Top = Building.LevelHeight(UpperLevel) + (WallType == kWallWaist ? TopOffset : 0);
     if (!gotBottom) Bottom = base;
-    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+    for (int32_t i = 1; i <= Building.Walls.Count(); ++i) {
         if (i == WallIndex) continue;
-        const TWallRec w = m.Walls[i];
+        const TWallRec w = Building.Walls[i];
         if (!LiesAlong(Start, End, w.P1, w.P2, (w.Thickness + WallThickness) / 2 - 1e-4)) continue;
-        const Double wb = m.LevelHeight(w.FloorLo) + w.Z1, wt = m.LevelHeight(w.FloorHi) + w.Z2;
+        const Double wb = Building.LevelHeight(w.FloorLo) + w.Z1, wt = Building.LevelHeight(w.FloorHi) + w.Z2;
         if (!(GreaterEps(wt, Bottom, kEps) && GreaterEps(Top, wb, kEps))) continue;
         if (LessEps(Bottom, wb, kEps)) {
             Top = wb;
@@ -232,38 +231,38 @@ void WallHeightRange(Integer WallIndex, Byte WallType, const TPoint2D& Start, co
     }
 }
 
-int32_t OpeningsOfWall(Integer WallID, std::vector<TWallOpeningEntry>& Openings, TWallLooseFraming& Loose) {
-    BuildingModel& m = Model();
+int32_t OpeningsOfWall(const BuildingModel& Building, Integer WallID, std::vector<TWallOpeningEntry>& Openings,
+                       TWallLooseFraming& Loose) {
     Openings.clear();
-    for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
-        const TOpeningRec o = m.Openings[i];
+    for (int32_t i = 1; i <= Building.Openings.Count(); ++i) {
+        const TOpeningRec o = Building.Openings[i];
         if (o.WallID != WallID) continue;
         TWallOpeningEntry e;
         e.Opening = i;
-        OpeningHeightRange(o, e.Bottom, e.Top);
+        OpeningHeightRange(Building, o, e.Bottom, e.Top);
         Openings.push_back(e);
     }
     for (size_t i = 0; i + 1 < Openings.size(); ++i)
         for (size_t j = i + 1; j < Openings.size(); ++j)
             if (Openings[j].Top < Openings[i].Top) std::swap(Openings[i], Openings[j]);
     Loose = TWallLooseFraming{};
-    for (int32_t k = 1; k <= m.Hagara.Count(); ++k) {
-        const THagaraRec h = m.Hagara[k];
+    for (int32_t k = 1; k <= Building.Hagara.Count(); ++k) {
+        const THagaraRec h = Building.Hagara[k];
         if (h.WallID != WallID || (h.FrameKind != kFrameMadoMagusa && h.FrameKind != kFrameMadodai)) continue;
         const bool lintel = h.FrameKind == kFrameMadoMagusa;
         if (Openings.empty()) {
             if (h.OpeningID != -1) continue;
             if (lintel) {
                 Loose.Lintel = k;
-                Loose.Top = m.LevelHeight(h.FloorLo) + h.Z1;
+                Loose.Top = Building.LevelHeight(h.FloorLo) + h.Z1;
             } else {
                 Loose.WindowSill = k;
-                Loose.Bottom = m.LevelHeight(h.FloorHi) + h.Z2;
+                Loose.Bottom = Building.LevelHeight(h.FloorHi) + h.Z2;
             }
             continue;
         }
         for (TWallOpeningEntry& e : Openings) {
-            if (m.Openings[e.Opening].ID != h.OpeningID) continue;
+            if (Building.Openings[e.Opening].ID != h.OpeningID) continue;
             for (TWallOpeningEntry& other : Openings)
                 if (&other == &e ||
                     (EqualEps(other.Top, e.Top, kEps) && EqualEps(other.Bottom, e.Bottom, kEps)))
@@ -273,18 +272,17 @@ int32_t OpeningsOfWall(Integer WallID, std::vector<TWallOpeningEntry>& Openings,
     return static_cast<int32_t>(Openings.size());
 }
 
-void ArrangeOpeningLabels(Integer WallID, Byte LabelKind, Byte LabelSubKind, const TOpeningLabelStyle& Style,
-                          std::vector<TWallOpeningEntry>* Rows) {
-    BuildingModel& m = Model();
+void ArrangeOpeningLabels(BuildingModel& Building, Integer WallID, Byte LabelKind, Byte LabelSubKind,
+                          const TOpeningLabelStyle& Style, std::vector<TWallOpeningEntry>* Rows) {
     std::vector<TWallOpeningEntry> e;
-    for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
-        const TOpeningRec o = m.Openings[i];
+    for (int32_t i = 1; i <= Building.Openings.Count(); ++i) {
+        const TOpeningRec o = Building.Openings[i];
         if (o.WallID != WallID) continue;
         TWallOpeningEntry x;
         x.Lintel = o.ID + OfsBaseValue(kBaseOpening);
         x.Opening = i;
         x.WindowSill = 0;
-        OpeningHeightRange(o, x.Bottom, x.Top);
+        OpeningHeightRange(Building, o, x.Bottom, x.Top);
         e.push_back(x);
     }
     for (size_t i = 0; i + 1 < e.size(); ++i)
@@ -294,7 +292,7 @@ void ArrangeOpeningLabels(Integer WallID, Byte LabelKind, Byte LabelSubKind, con
         e[i].WindowSill = EqualEps(e[i].Bottom, e[i - 1].Bottom, kEps) ? e[i - 1].WindowSill : e[i - 1].WindowSill + 1;
     if (Rows) *Rows = e;
 
-    TList_DrawPosi& posi = m.Lists.DrawPosi;
+    TList_DrawPosi& posi = Building.Lists.DrawPosi;
     for (const TWallOpeningEntry& x : e)
         for (int32_t k = posi.Count() - 1; k >= 0; --k) {
             const TDrawPosi& d = posi.GetItem(k);
@@ -306,7 +304,7 @@ void ArrangeOpeningLabels(Integer WallID, Byte LabelKind, Byte LabelSubKind, con
     if (pitch == 0) return;
     for (const TWallOpeningEntry& x : e) {
         if (x.WindowSill <= 0) continue;
-        const TOpeningRec o = m.Openings[x.Opening];
+        const TOpeningRec o = Building.Openings[x.Opening];
         Double dir = 0;
         if (Style.TextDirection == 1) {
             dir = RadToDeg10(Pt_Angle(o.P1.X, o.P1.Y, o.P2.X, o.P2.Y));

@@ -35,7 +35,7 @@ constexpr Double kInset = 2250;       // 22.5 mm
 constexpr Double kFlatExtent = 4500;  // 45 mm
 constexpr Double kShortPiece = 1000;  // 10 mm
 
-Double Level(int i) { return i >= 0 && i <= 6 ? Model().LevelHeight(i) : 0; }
+Double Level(const BuildingModel& Building, int i) { return i >= 0 && i <= 6 ? Building.LevelHeight(i) : 0; }
 
 TBox3D BoxOf(const std::vector<TPoint3D>& pts) {
     TBox3D b;
@@ -65,9 +65,9 @@ bool LineOverlap(const TPoint2D& a1, const TPoint2D& a2, const TPoint2D& b1, con
     return Seg_Relation(a1, a2, b1, b2, kEps, kEps, 4);
 }
 
-TBuzaiInfoRec Info(Integer ofsIndex) {
+TBuzaiInfoRec Info(const BuildingModel& Building, Integer ofsIndex) {
     TBuzaiInfoRec d{};
-    FillMemberInfo(ofsIndex, d);
+    FillMemberInfo(Building, ofsIndex, d);
     return d;
 }
 
@@ -76,9 +76,9 @@ struct TPerimeterFace {
     TList_Point3D Points;
 };
 
-std::vector<TPerimeterFace> PerimeterFaces() {
+std::vector<TPerimeterFace> PerimeterFaces(const BuildingModel& Building) {
     std::vector<TPerimeterFace> out;
-    const auto& t = Model().Perimeters;
+    const auto& t = Building.Perimeters;
     for (Integer i = 1; i <= t.Count(); ++i) {
         const TPerimeterRec r = t[i];
         const Integer count = r.PointCount;
@@ -145,14 +145,14 @@ void EdgeLineAtHeight(const TPoint2D& P1, const TPoint2D& P2, Integer Tag, Doubl
     for (int32_t k = 0; k < l.Count(); ++k) Out.AddSegment(l.Item(k).P1, l.Item(k).P2, Tag);
 }
 
-void AddFaceLinesUnlessBlocked(Byte Mode, Integer Skip, const TStringList& Members, const TPoint2D& P1,
-                               const TPoint2D& P2, Double Lower, Double Upper, Integer Tag, TList_Line3D& Out,
-                               const TList_Point3D* Outline) {
+void AddFaceLinesUnlessBlocked(BuildingModel& Building, Byte Mode, Integer Skip, const TStringList& Members,
+                               const TPoint2D& P1, const TPoint2D& P2, Double Lower, Double Upper, Integer Tag,
+                               TList_Line3D& Out, const TList_Point3D* Outline) {
     const Double lower = IsZeroEps(Upper - Lower) ? Upper - kFlatExtent : Lower;
     for (int i = 0; i < Members.Count(); ++i) {
         const Integer m = static_cast<Integer>(Members.Objects(i));
         if (m == Skip) continue;
-        const TBuzaiInfoRec d = Info(m);
+        const TBuzaiInfoRec d = Info(Building, m);
         if (d.Kind != kKindBeam && d.Kind != kKindWall && d.Kind != kKindSill) continue;
         const Double top = d.ZTopE;
         const Double bottom = d.Kind == kKindWall ? d.ZTopS : d.ZTopE - d.H;
@@ -168,8 +168,8 @@ void AddFaceLinesUnlessBlocked(Byte Mode, Integer Skip, const TStringList& Membe
         EdgeLineAtHeight(P1, P2, Tag, Lower, Upper, Out, Outline);
 }
 
-void OpeningFramingHeights(Integer OpeningID, Double& Bottom, Double& Top) {
-    const auto& t = Model().Hagara;
+void OpeningFramingHeights(const BuildingModel& Building, Integer OpeningID, Double& Bottom, Double& Top) {
+    const auto& t = Building.Hagara;
     Integer head = 0, sill = 0;
     for (Integer i = 1; i <= t.Count() && (head == 0 || sill == 0); ++i) {
         const THagaraRec h = t[i];
@@ -177,16 +177,15 @@ void OpeningFramingHeights(Integer OpeningID, Double& Bottom, Double& Top) {
         if (h.FrameKind == kFrameMadoMagusa) head = i;
         if (h.FrameKind == kFrameMadodai) sill = i;
     }
-    if (head != 0) Top = Level(t[head].FloorLo) + t[head].Z1;
-    if (sill != 0) Bottom = Level(t[sill].FloorHi) + t[sill].Z2;
+    if (head != 0) Top = Level(Building, t[head].FloorLo) + t[head].Z1;
+    if (sill != 0) Bottom = Level(Building, t[sill].FloorHi) + t[sill].Z2;
 }
 
-void CutLineOutsideBoards(const TLine3D& Line, const TList_Line3D& BoardBoxes, Double Clearance21,
-                          Double Clearance22, TList_Line3D& Out) {
+void CutLineOutsideBoards(const BuildingModel& Building, const TLine3D& Line, const TList_Line3D& BoardBoxes,
+                          Double Clearance21, Double Clearance22, TList_Line3D& Out) {
     Out.Clear();
     Out.AddSegment(Line.P1, Line.P2, 0);
-    const BuildingModel& m = Model();
-    const auto& boards = m.Lists.Gohan;
+    const auto& boards = Building.Lists.Gohan;
     const Double z1 = Line.P1.Z, z2 = Line.P2.Z;
     const Double top = std::max(z1, z2), bottom = std::min(z1, z2);
     TList_Face3D faces;
@@ -219,10 +218,9 @@ void CutLineOutsideBoards(const TLine3D& Line, const TList_Line3D& BoardBoxes, D
     Out.MergeParallel(true);
 }
 
-void GeneratePanelLines(TList_Line3D& Out) {
+void GeneratePanelLines(BuildingModel& Building, TList_Line3D& Out) {
     Out.Clear();
-    const BuildingModel& m = Model();
-    const auto& boards = m.Lists.Gohan;
+    const auto& boards = Building.Lists.Gohan;
     TList_Line3D boxes;
     for (int32_t i = 0; i < boards.Count(); ++i) {
         const TGohan& g = boards.GetItem(i);
@@ -237,17 +235,17 @@ void GeneratePanelLines(TList_Line3D& Out) {
         TDataWorkFile settings;
         settings.Read(gDataDir);
         panel.SetMethodAndLoad(IncludeTrailingPathDelimiter(gDataDir) + "PanelSet.ini", settings.PanelMethod,
-                               m.Info.Module / 100);
+                               Building.Info.Module / 100);
     }
     auto clearance = [&](int n) { return Mul100(panel.Clearances[static_cast<size_t>(n)]); };
-    const std::vector<TPerimeterFace> perimeters = PerimeterFaces();
+    const std::vector<TPerimeterFace> perimeters = PerimeterFaces(Building);
 
     TList_Line3D candidates;
     TStringList members;
-    ListElementsOfKindsByMark(m, TElementKindSet{kKindColumn, kKindWall, kKindTuka}, &members, 0);
+    ListElementsOfKindsByMark(Building, TElementKindSet{kKindColumn, kKindWall, kKindTuka}, &members, 0);
     for (int i = 0; i < members.Count(); ++i) {
         const Integer tag = static_cast<Integer>(members.Objects(i));
-        const TBuzaiInfoRec d = Info(tag);
+        const TBuzaiInfoRec d = Info(Building, tag);
         if (d.Kind != kKindColumn && d.Kind != kKindTuka) continue;
         std::array<TPoint2D, 5> ring{};
         PointMemberOutline(d.P1, ring, d.W, d.H, d.Angle);
@@ -265,19 +263,19 @@ void GeneratePanelLines(TList_Line3D& Out) {
                 const Integer opening = g.SecondNo > 0 ? FindOpeningByID(m, g.SecondNo) : 0;
                 if (opening <= 0) continue;
                 Double ob = 0, ot = 0;
-                OpeningHeightRange(m, m.Openings[opening], ob, ot);
+                OpeningHeightRange(Building, Building.Openings[opening], ob, ot);
                 if (!HeightsOverlap(top, bottom, ot, ob)) continue;
-                OpeningFramingHeights(g.SecondNo, ob, ot);
+                OpeningFramingHeights(Building, g.SecondNo, ob, ot);
                 ob -= clearance(6);
                 ot += clearance(5);
-                if (LessEps(ob, Level(1), kEps)) {
-                    const Integer wall = FindWallIndexByID(m, m.Openings[opening].WallID);
+                if (LessEps(ob, Level(Building, 1), kEps)) {
+                    const Integer wall = FindWallIndexByID(Building, Building.Openings[opening].WallID);
                     if (wall > 0) {
-                        const TWallRec w = m.Walls[wall];
-                        for (Integer s = 1; s <= m.Sills.Count(); ++s) {
-                            const TSillRec sill = m.Sills[s];
+                        const TWallRec w = Building.Walls[wall];
+                        for (Integer s = 1; s <= Building.Sills.Count(); ++s) {
+                            const TSillRec sill = Building.Sills[s];
                             if (!LineOverlap(sill.Line.P1, sill.Line.P2, w.P1, w.P2)) continue;
-                            const Double under = Level(1) + sill.Z - sill.Depth;
+                            const Double under = Level(Building, 1) + sill.Z - sill.Depth;
                             if (under != 0)
                                 ob = under + (panel.SillAdjuster ? clearance(18) + clearance(19) + clearance(20)
                                                                  : clearance(17));
@@ -301,16 +299,17 @@ void GeneratePanelLines(TList_Line3D& Out) {
         }
         if (enclosed) continue;
         for (int e = 0; e < 4; ++e)
-            AddFaceLinesUnlessBlocked(0, -1, members, ring[e], ring[e + 1], bottom, top, tag, candidates, nullptr);
+            AddFaceLinesUnlessBlocked(Building, 0, -1, members, ring[e], ring[e + 1], bottom, top, tag, candidates,
+                                      nullptr);
     }
 
     candidates.MergeParallel(false);
     TStringList lineMembers;
-    ListElementsOfKindsByMark(m, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
+    ListElementsOfKindsByMark(Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
                               &lineMembers, 0);
     for (int32_t c = 0; c < candidates.Count(); ++c) {
         TList_Line3D pieces;
-        CutLineOutsideBoards(candidates.Item(c), boxes, clearance(21), clearance(22), pieces);
+        CutLineOutsideBoards(Building, candidates.Item(c), boxes, clearance(21), clearance(22), pieces);
         for (int32_t k = 0; k < pieces.Count(); ++k) {
             const TLine3D p = pieces.Item(k);
             if (GreaterEps(std::fabs(p.P2.Z - p.P1.Z), kShortPiece, kEps)) Out.AddSegment(p.P1, p.P2, candidates.Tag(c));
@@ -321,7 +320,7 @@ void GeneratePanelLines(TList_Line3D& Out) {
         candidates.Clear();
         for (int i = 0; i < lineMembers.Count(); ++i) {
             const Integer tag = static_cast<Integer>(lineMembers.Objects(i));
-            const TBuzaiInfoRec d = Info(tag);
+            const TBuzaiInfoRec d = Info(Building, tag);
             if (d.Kind != kKindSill) continue;
             std::array<TPoint2D, 5> ring{};
             MemberOutline(d.P1, d.P2, d.W, ring, 0, 0);
@@ -348,7 +347,7 @@ void GeneratePanelLines(TList_Line3D& Out) {
             }
             if (enclosed) continue;
             for (int e = 0; e < 4; ++e)
-                AddFaceLinesUnlessBlocked(1, tag, lineMembers, ring[e], ring[e + 1], d.ZTopS, d.ZTopE, tag,
+                AddFaceLinesUnlessBlocked(Building, 1, tag, lineMembers, ring[e], ring[e + 1], d.ZTopS, d.ZTopE, tag,
                                           candidates, nullptr);
         }
         candidates.MergeParallel(false);

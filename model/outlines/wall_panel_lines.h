@@ -6,6 +6,8 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Lines where the exterior wall boards meet the frame, for the perspective
 // view: vertical lines at the faces of columns and roof struts carrying a
 // board and at the sides of openings framed in it, at the faces of free
@@ -22,15 +24,15 @@ void EdgeLineAtHeight(const TPoint2D& P1, const TPoint2D& P2, Integer Tag, Doubl
                       const TList_Point3D* Outline);
 // Mode 0 vertical, 1 horizontal lines of the face P1-P2 unless a beam, wall
 // or sill of the list (Skip excepted) covers that face at those heights.
-void AddFaceLinesUnlessBlocked(Byte Mode, Integer Skip, const TStringList& Members, const TPoint2D& P1,
-                               const TPoint2D& P2, Double Lower, Double Upper, Integer Tag, TList_Line3D& Out,
-                               const TList_Point3D* Outline);
+void AddFaceLinesUnlessBlocked(BuildingModel& Building, Byte Mode, Integer Skip, const TStringList& Members,
+                               const TPoint2D& P1, const TPoint2D& P2, Double Lower, Double Upper, Integer Tag,
+                               TList_Line3D& Out, const TList_Point3D* Outline);
 // Top from the opening's head framing (kind 1), bottom from its sill
 // framing (kind 2); a missing record keeps the caller's value.
-void OpeningFramingHeights(Integer OpeningID, Double& Bottom, Double& Top);
+void OpeningFramingHeights(const BuildingModel& Building, Integer OpeningID, Double& Bottom, Double& Top);
 // The pieces of Line outside the boards covering its start point; boards
 // labelled left, right or middle are stretched by clearances 21 and 22.
-void CutLineOutsideBoards(const TLine3D& Line, const TList_Line3D& BoardBoxes, Double Clearance21,
-                          Double Clearance22, TList_Line3D& Out);
+void CutLineOutsideBoards(const BuildingModel& Building, const TLine3D& Line, const TList_Line3D& BoardBoxes,
+                          Double Clearance21, Double Clearance22, TList_Line3D& Out);
 
-void GeneratePanelLines(TList_Line3D& Out);
+void GeneratePanelLines(BuildingModel& Building, TList_Line3D& Out);

@@ -110,11 +110,12 @@ public:
 class IModelGeneration {
 public:
     virtual ~IModelGeneration() = default;
-    // PlaceStudColumn: wall index (1-based), stud kind, position P, a point
-    // half a module along the wall, the module, the stud's three codes,
-    // width and depth, and its attribute bits.
-    virtual void PlaceStudColumn(Integer wallIndex, Byte kind, const TPoint2D& p, const TPoint2D& q, Double module,
-                                 const std::array<Integer, 3>& codes, Double width, Double depth, Cardinal bits) = 0;
+    // PlaceStudColumn: the building, wall index (1-based), stud kind,
+    // position P, a point half a module along the wall, the module, the
+    // stud's three codes, width and depth, and its attribute bits.
+    virtual void PlaceStudColumn(BuildingModel& Building, Integer wallIndex, Byte kind, const TPoint2D& p,
+                                 const TPoint2D& q, Double module, const std::array<Integer, 3>& codes, Double width,
+                                 Double depth, Cardinal bits) = 0;
 };
 
 // Installed parts (not owned); nullptr removes them again.

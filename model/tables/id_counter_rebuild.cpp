@@ -86,9 +86,8 @@ Integer LargestIdOfKind(const BuildingModel& m, int kind) {
 
 }  // namespace
 
-void RebuildFixIdCounters(const TElementKindSet& Kinds) {
-    BuildingModel& m = Model();
-    m.FixID.ResetKinds(Kinds);
+void RebuildFixIdCounters(BuildingModel& Building, const TElementKindSet& Kinds) {
+    Building.FixID.ResetKinds(Kinds);
     for (int k = 0; k < kElementKindCount; ++k)
-        if (Kinds.Contains(k)) m.FixID.SetCounter(static_cast<Byte>(k), LargestIdOfKind(m, k));
+        if (Kinds.Contains(k)) Building.FixID.SetCounter(static_cast<Byte>(k), LargestIdOfKind(Building, k));
 }

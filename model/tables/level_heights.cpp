@@ -14,7 +14,6 @@ Double Base(const BuildingModel& m, Byte level, bool floorLevel) {
     }
     return m.LevelHeight(level);
 }
-Double Base(Byte level, bool floorLevel) { return Base(Model(), level, floorLevel); }
 
 }  // namespace
 
@@ -27,8 +26,6 @@ void DeriveBuildingLevels(BuildingModel& Building) {
     m.FloorLevels[6] = m.LevelHeights[6];
     m.ModuleLength = m.Info.Module;
 }
-
-void DeriveBuildingLevels() { DeriveBuildingLevels(Model()); }
 
 Double RangeBottomAboveBase(Byte HeightMode, Double H, Double X1, Double X2) {
     return H - (HeightMode == 1 ? 0 : (X1 > X2 ? X1 : X2));
@@ -49,9 +46,9 @@ void OpeningHeightRange(const BuildingModel& Building, const TOpeningRec& o, Dou
     LevelHeightRange(Building, o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1, Bottom, Top);
 }
 
-void LevelRelativeHeight(Byte Level, bool FloorLevel, Byte HeightMode, Double Z, Double X1, Double X2,
-                         Double& Stored) {
-    Double base = Base(Level, FloorLevel);
+void LevelRelativeHeight(const BuildingModel& Building, Byte Level, bool FloorLevel, Byte HeightMode, Double Z,
+                         Double X1, Double X2, Double& Stored) {
+    Double base = Base(Building, Level, FloorLevel);
     Double m = X1 > X2 ? X1 : X2;
     Stored = Z - base - (HeightMode == 1 ? m : 0);
 }

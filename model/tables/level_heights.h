@@ -36,8 +36,6 @@ std::array<Double, 7>& OpenFloorLevels();
 // Derive the beam-top levels and floor levels of a building from its
 // information, and take its module as the building's planning module.
 void DeriveBuildingLevels(BuildingModel& Building);
-// The same on the open document.
-void DeriveBuildingLevels();
 
 // Absolute bottom and top of a range stored against a level. With the
 // floor-level flag, levels 1..5 whose FL is not 0 count from the floor level;
@@ -47,8 +45,8 @@ void DeriveBuildingLevels();
 void LevelHeightRange(const BuildingModel& Building, Byte Level, bool FloorLevel, Byte HeightMode, Double H,
                       Double X1, Double X2, Double& Bottom, Double& Top);
 // The stored height of an absolute top Z (the inverse of LevelHeightRange).
-void LevelRelativeHeight(Byte Level, bool FloorLevel, Byte HeightMode, Double Z, Double X1, Double X2,
-                         Double& Stored);
+void LevelRelativeHeight(const BuildingModel& Building, Byte Level, bool FloorLevel, Byte HeightMode, Double Z,
+                         Double X1, Double X2, Double& Stored);
 // The bottom of a range above its base by the same rule, for callers that
 // keep levels of their own.
 Double RangeBottomAboveBase(Byte HeightMode, Double H, Double X1, Double X2);

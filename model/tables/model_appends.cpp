@@ -26,11 +26,6 @@ int32_t AppendNew(BuildingModel& m, Table& t, int kind, Rec rec, SetId setId = &
     return t.Append(rec);
 }
 
-template <class Table, class Rec, class SetId = void (*)(Rec&, Integer)>
-int32_t AppendNew(Table& t, int kind, Rec rec, SetId setId = &SetRecordId<Rec>) {
-    return AppendNew(Model(), t, kind, rec, setId);
-}
-
 Cardinal EndModeFlags(Byte mode) {
     return mode == 1 ? kEndModeFlag1 : mode == 2 ? kEndModeFlag2 : 0;
 }
@@ -41,7 +36,8 @@ void CheckPointCount(size_t n, size_t max) {
 
 }  // namespace
 
-int32_t AddRoom(const TRoomRec& v, std::span<const TPoint2D> outline, const std::string& text) {
+int32_t AddRoom(BuildingModel& Building, const TRoomRec& v, std::span<const TPoint2D> outline,
+                const std::string& text) {
     CheckPointCount(outline.size(), 39);
     TRoomRec r = v;
     r.Mark = 0;
@@ -51,13 +47,13 @@ int32_t AddRoom(const TRoomRec& v, std::span<const TPoint2D> outline, const std:
     r.Attr683 = -1;
     r.Attr687 = -1;
     r.AttrText.set(text);
-    return AppendNew(Model().Rooms, 102, r);
+    return AppendNew(Building, Building.Rooms, 102, r);
 }
 
-int32_t AddGrid(const TGridRec& v, const std::string& name) {
+int32_t AddGrid(BuildingModel& Building, const TGridRec& v, const std::string& name) {
     TGridRec r = v;
     r.Name.set(name);
-    return AppendNew(Model().Grids, -1, r, [](TGridRec&, Integer) {});
+    return AppendNew(Building, Building.Grids, -1, r, [](TGridRec&, Integer) {});
 }
 
 namespace {
@@ -77,13 +73,12 @@ bool SegmentsOverlapOnLine(const TPoint2D& a1, const TPoint2D& a2, const TPoint2
 
 }  // namespace
 
-int32_t AddAxisLine(const std::string& label, Byte kind, Byte direction, Cardinal lineFlags, Double coord,
-                    const TPoint2D& p1, const TPoint2D& p2) {
-    BuildingModel& m = Model();
+int32_t AddAxisLine(BuildingModel& Building, const std::string& label, Byte kind, Byte direction, Cardinal lineFlags,
+                    Double coord, const TPoint2D& p1, const TPoint2D& p2) {
     // A line at an X or a Y coordinate gives way to a grid axis there; a free
     // line (direction 2, coordinate 0) has no axis table to meet.
     if (direction == 0 || direction == 1) {
-        auto& axes = direction == 0 ? m.AxisPosX : m.AxisPosY;
+        auto& axes = direction == 0 ? Building.AxisPosX : Building.AxisPosY;
         for (int32_t i = 1; i <= axes.Count(); ++i) {
             TAxisPosRec a = axes[i];
             if (EqualEps(a.Coord, coord, 1e-4L) && a.Status == 0) return 0;
@@ -92,8 +87,8 @@ int32_t AddAxisLine(const std::string& label, Byte kind, Byte direction, Cardina
     TPoint2D q1 = p1, q2 = p2;
     int32_t index = 0;
     if (Dist(p1, p2) > 1e-4) {
-        for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
-            TAxisLineRec l = m.AxisLines[i];
+        for (int32_t i = 1; i <= Building.AxisLines.Count(); ++i) {
+            TAxisLineRec l = Building.AxisLines[i];
             if (l.Direction != direction || l.Kind != kind || (l.LineFlags & lineFlags) == 0) continue;
             if (!SegmentsOverlapOnLine(l.P1, l.P2, p1, p2)) continue;
             // Union of the two segments along their common line.
@@ -111,8 +106,8 @@ int32_t AddAxisLine(const std::string& label, Byte kind, Byte direction, Cardina
             break;
         }
     }
-    if (index == 0) index = m.AxisLines.Append();
-    TAxisLineRec r = m.AxisLines[index];
+    if (index == 0) index = Building.AxisLines.Append();
+    TAxisLineRec r = Building.AxisLines[index];
     r.Status = 0;
     r.Kind = kind;
     r.LineFlags = lineFlags;
@@ -123,11 +118,11 @@ int32_t AddAxisLine(const std::string& label, Byte kind, Byte direction, Cardina
     r.Length = Dist(q1, q2);
     r.P1 = q1;
     r.P2 = q2;
-    m.AxisLines[index] = r;
+    Building.AxisLines[index] = r;
     return index;
 }
 
-int32_t AddColm(const TColmRec& v, bool createdFlag) {
+int32_t AddColm(BuildingModel& Building, const TColmRec& v, bool createdFlag) {
     TColmRec r = v;
     r.Mark = 0;
     r.Flags = createdFlag ? kColmFlagCreated : 0;
@@ -143,10 +138,10 @@ int32_t AddColm(const TColmRec& v, bool createdFlag) {
     r.EndFlags2 = 0;
     std::memset(r.SideData, 0, sizeof r.SideData);
     std::memset(r.Attr152, 0, sizeof r.Attr152);
-    return AppendNew(Model().Columns, 1, r);
+    return AppendNew(Building, Building.Columns, 1, r);
 }
 
-int32_t AddBeam(const TBeamRec& v, Byte startMode, Byte endMode) {
+int32_t AddBeam(BuildingModel& Building, const TBeamRec& v, Byte startMode, Byte endMode) {
     TBeamRec r = v;
     r.Mark = 0;
     r.Flags = 0;
@@ -163,7 +158,7 @@ int32_t AddBeam(const TBeamRec& v, Byte startMode, Byte endMode) {
     r.AttrA = 0;
     r.EndFlags2S = 0;
     r.EndFlags2E = 0;
-    return AppendNew(Model().Beams, 2, r);
+    return AppendNew(Building, Building.Beams, 2, r);
 }
 
 namespace {
@@ -184,13 +179,15 @@ TSillRec NewSill(const TSillRec& v) {
 }
 }  // namespace
 
-int32_t AddSill(const TSillRec& v) { return AppendNew(Model().Sills, 88, NewSill(v)); }
+int32_t AddSill(BuildingModel& Building, const TSillRec& v) {
+    return AppendNew(Building, Building.Sills, 88, NewSill(v));
+}
 
-int32_t AddSleeper(const TSillRec& v, Byte startMode, Byte endMode) {
+int32_t AddSleeper(BuildingModel& Building, const TSillRec& v, Byte startMode, Byte endMode) {
     TSillRec r = NewSill(v);
     r.EndFlags1 = EndModeFlags(startMode);
     r.EndFlags2 = EndModeFlags(endMode);
-    return AppendNew(Model().Sleepers, 89, r);
+    return AppendNew(Building, Building.Sleepers, 89, r);
 }
 
 template <class T>
@@ -201,19 +198,29 @@ static T MarkedNew(const T& v) {
     return r;
 }
 
-int32_t AddNunoKiso(const TNunoKisoRec& v) { return AppendNew(Model().NunoKiso, 90, MarkedNew(v)); }
-int32_t AddKisoBlock(const TKisoBlockRec& v) { return AppendNew(Model().KisoBlocks, 92, MarkedNew(v)); }
-int32_t AddDamper(const TDamperRec& v) { return AppendNew(Model().Dampers, 93, MarkedNew(v)); }
-int32_t AddGroundBeam(const TGroundBeamRec& v) { return AppendNew(Model().GroundBeams, 95, MarkedNew(v)); }
-int32_t AddTempGrid(const TTempGridRec& v) { return AppendNew(Model().TempGrids, 83, MarkedNew(v)); }
-
-int32_t AddBetaKiso(const TBetaKisoRec& v) {
-    TBetaKisoRec r = MarkedNew(v);
-    r.Name.set("");
-    return AppendNew(Model().BetaKiso, 91, r);
+int32_t AddNunoKiso(BuildingModel& Building, const TNunoKisoRec& v) {
+    return AppendNew(Building, Building.NunoKiso, 90, MarkedNew(v));
+}
+int32_t AddKisoBlock(BuildingModel& Building, const TKisoBlockRec& v) {
+    return AppendNew(Building, Building.KisoBlocks, 92, MarkedNew(v));
+}
+int32_t AddDamper(BuildingModel& Building, const TDamperRec& v) {
+    return AppendNew(Building, Building.Dampers, 93, MarkedNew(v));
+}
+int32_t AddGroundBeam(BuildingModel& Building, const TGroundBeamRec& v) {
+    return AppendNew(Building, Building.GroundBeams, 95, MarkedNew(v));
+}
+int32_t AddTempGrid(BuildingModel& Building, const TTempGridRec& v) {
+    return AppendNew(Building, Building.TempGrids, 83, MarkedNew(v));
 }
 
-int32_t AddJoist(const TJoistRec& v) {
+int32_t AddBetaKiso(BuildingModel& Building, const TBetaKisoRec& v) {
+    TBetaKisoRec r = MarkedNew(v);
+    r.Name.set("");
+    return AppendNew(Building, Building.BetaKiso, 91, r);
+}
+
+int32_t AddJoist(BuildingModel& Building, const TJoistRec& v) {
     TJoistRec r = MarkedNew(v);
     r.Attr4 = -1;
     r.Name.set("");
@@ -224,20 +231,21 @@ int32_t AddJoist(const TJoistRec& v) {
     r.JointNo2 = -1;
     r.EndFlags1 = 0;
     r.EndFlags2 = 0;
-    return AppendNew(Model().Joists, 96, r);
+    return AppendNew(Building, Building.Joists, 96, r);
 }
 
-int32_t AddJoistLedger(const TJoistLedgerRec& v) {
+int32_t AddJoistLedger(BuildingModel& Building, const TJoistLedgerRec& v) {
     TJoistLedgerRec r = MarkedNew(v);
     r.Name.set("");
     r.Attr43 = 0;
     r.Length = Dist(r.Line.P1, r.Line.P2) / 100;
     r.JointNo1 = -1;
     r.JointNo2 = -1;
-    return AppendNew(Model().JoistLedgers, 97, r);
+    return AppendNew(Building, Building.JoistLedgers, 97, r);
 }
 
-int32_t AddFloorOpening(const TFloorOpeningRec& v, std::span<const TPoint2D> outline, const std::string& name) {
+int32_t AddFloorOpening(BuildingModel& Building, const TFloorOpeningRec& v, std::span<const TPoint2D> outline,
+                        const std::string& name) {
     // n + 1 points 0..n are stored.
     if (outline.empty()) throw ERangeError("Range check error");
     CheckPointCount(outline.size(), 11);
@@ -246,10 +254,11 @@ int32_t AddFloorOpening(const TFloorOpeningRec& v, std::span<const TPoint2D> out
     r.Name.set(name);
     r.PointCount = static_cast<Integer>(outline.size()) - 1;
     for (size_t i = 0; i < outline.size(); ++i) r.Outline.set(i, outline[i]);
-    return AppendNew(Model().FloorOpenings, 99, r);
+    return AppendNew(Building, Building.FloorOpenings, 99, r);
 }
 
-int32_t AddWall(const TWallRec& v, Cardinal flagSet, bool createdFlag, std::span<const TPoint2D> outline) {
+int32_t AddWall(BuildingModel& Building, const TWallRec& v, Cardinal flagSet, bool createdFlag,
+                std::span<const TPoint2D> outline) {
     CheckPointCount(outline.size(), 5);
     TWallRec r = v;
     r.Flags = (flagSet & (2048u | 4096u | 8192u | 16384u)) | (createdFlag ? kWallFlagCreated : 0);
@@ -257,11 +266,10 @@ int32_t AddWall(const TWallRec& v, Cardinal flagSet, bool createdFlag, std::span
     r.Attr84 = -1;
     for (size_t i = 0; i < outline.size(); ++i) r.Outline.set(i, outline[i]);
     std::memset(r.Attr244, 0, sizeof r.Attr244);
-    return AppendNew(Model().Walls, 3, r);
+    return AppendNew(Building, Building.Walls, 3, r);
 }
 
-int32_t AddHagara(const THagaraRec& v, bool upper, bool lower, bool bit8192, bool floor) {
-    BuildingModel& m = Model();
+int32_t AddHagara(BuildingModel& Building, const THagaraRec& v, bool upper, bool lower, bool bit8192, bool floor) {
     THagaraRec r = v;
     r.Attr12 = -1;
     r.Flags = (upper ? 2048u : 0) | (lower ? 4096u : 0) | (bit8192 ? 8192u : 0) | (floor ? 16384u : 0);
@@ -271,28 +279,28 @@ int32_t AddHagara(const THagaraRec& v, bool upper, bool lower, bool bit8192, boo
     r.JointNo2 = -1;
     r.EndFlags1 = 0;
     r.EndFlags2 = 0;
-    int32_t i = AppendNew(m.Hagara, 109, r);
-    m.Hagara.Par(i) = THagaraEndRec{1, 1};
+    int32_t i = AppendNew(Building, Building.Hagara, 109, r);
+    Building.Hagara.Par(i) = THagaraEndRec{1, 1};
     return i;
 }
 
-int32_t AddOpening(const TOpeningRec& v) {
+int32_t AddOpening(BuildingModel& Building, const TOpeningRec& v) {
     TOpeningRec r = v;
     r.Flags = 0;
-    return AppendNew(Model().Openings, 9, r);
+    return AppendNew(Building, Building.Openings, 9, r);
 }
 
-int32_t AddNukiInfo(const TNukiInfoRec& v, const std::string& name) {
+int32_t AddNukiInfo(BuildingModel& Building, const TNukiInfoRec& v, const std::string& name) {
     TNukiInfoRec r = v;
     r.Flags = 0;
     r.Name.set(name);
-    return AppendNew(Model().NukiInfo, 141, r);
+    return AppendNew(Building, Building.NukiInfo, 141, r);
 }
 
-int32_t AddNuki(const TNukiRec& v) {
+int32_t AddNuki(BuildingModel& Building, const TNukiRec& v) {
     TNukiRec r = v;
     r.Flags = 0;
-    return AppendNew(Model().Nuki, 111, r);
+    return AppendNew(Building, Building.Nuki, 111, r);
 }
 
 namespace {
@@ -310,7 +318,8 @@ void PlaneThrough(std::span<const TPoint3D> p, Double out[4]) {
 
 }  // namespace
 
-int32_t AddKerabaArea(const TKerabaAreaRec& v, std::span<const TPoint3D> points, const std::string& name) {
+int32_t AddKerabaArea(BuildingModel& Building, const TKerabaAreaRec& v, std::span<const TPoint3D> points,
+                      const std::string& name) {
     // points 0..n are given (n + 1 points, at most 51).
     if (points.empty()) throw ERangeError("Range check error");
     CheckPointCount(points.size(), 51);
@@ -323,33 +332,35 @@ int32_t AddKerabaArea(const TKerabaAreaRec& v, std::span<const TPoint3D> points,
     if (plane[2] < -1e-4)
         for (auto& x : plane) x = -x;
     for (size_t i = 0; i < 4; ++i) r.Plane.set(i, plane[i]);
-    return AppendNew(Model().KerabaAreas, 112, r);
+    return AppendNew(Building, Building.KerabaAreas, 112, r);
 }
 
-int32_t AddHoldDown(const THoldDownRec& v) { return AppendNew(Model().HoldDowns, 117, v); }
+int32_t AddHoldDown(BuildingModel& Building, const THoldDownRec& v) {
+    return AppendNew(Building, Building.HoldDowns, 117, v);
+}
 
-int32_t AddOpeningFrame(const TOpeningFrameRec& v) {
+int32_t AddOpeningFrame(BuildingModel& Building, const TOpeningFrameRec& v) {
     TOpeningFrameRec r = v;
     r.Flags = 0;
-    return AppendNew(Model().OpeningFrames, 159, r);
+    return AppendNew(Building, Building.OpeningFrames, 159, r);
 }
 
-int32_t AddDummyMember(const TDummyMemberRec& v) {
+int32_t AddDummyMember(BuildingModel& Building, const TDummyMemberRec& v) {
     TDummyMemberRec r = v;
     r.Flags = 0;
-    return AppendNew(Model().DummyMembers, 122, r);
+    return AppendNew(Building, Building.DummyMembers, 122, r);
 }
 
-int32_t AddWallGroove(const TWallGrooveRec& v) {
+int32_t AddWallGroove(BuildingModel& Building, const TWallGrooveRec& v) {
     TWallGrooveRec r = v;
     r.Flags = 0;
-    return AppendNew(Model().WallGrooves, 123, r);
+    return AppendNew(Building, Building.WallGrooves, 123, r);
 }
 
-int32_t AddCanopy(const TCanopyRec& v) {
+int32_t AddCanopy(BuildingModel& Building, const TCanopyRec& v) {
     TCanopyRec r = v;
     r.Flags = 0;
-    return AppendNew(Model().Canopies, 152, r);
+    return AppendNew(Building, Building.Canopies, 152, r);
 }
 
 int32_t AddPerimeter(BuildingModel& building, const TPerimeterRec& v, std::span<const TPoint2D> outline,
@@ -367,13 +378,14 @@ int32_t AddPerimeter(BuildingModel& building, const TPerimeterRec& v, std::span<
     return AppendNew(building, building.Perimeters, 110, r);
 }
 
-int32_t AddAnnotation(const TAnnotationRec& v, const std::string& text, const std::string& text2) {
+int32_t AddAnnotation(BuildingModel& Building, const TAnnotationRec& v, const std::string& text,
+                      const std::string& text2) {
     TAnnotationRec r = v;
     r.Mark = 0;
     r.Flags = 0;
     r.Text.set(text);
     r.Text2.set(text2);
-    return AppendNew(Model().Annotations, -1, r, [](TAnnotationRec&, Integer) {});
+    return AppendNew(Building, Building.Annotations, -1, r, [](TAnnotationRec&, Integer) {});
 }
 
 namespace {
@@ -389,55 +401,57 @@ void ClearMarkBits(Table& t) {
 
 }  // namespace
 
-void ClearAllSelections() {
-    BuildingModel& m = Model();
-    ClearMarkBytes(m.Rooms);
-    for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) m.AxisPosX[i].Flags = m.AxisPosX[i].Flags & ~kFlagMarked;
-    for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i) m.AxisPosY[i].Flags = m.AxisPosY[i].Flags & ~kFlagMarked;
-    ClearMarkBytes(m.Columns);
-    ClearMarkBytes(m.Beams);
-    ClearMarkBytes(m.Sills);
-    ClearMarkBytes(m.Sleepers);
-    ClearMarkBytes(m.NunoKiso);
-    ClearMarkBytes(m.BetaKiso);
-    ClearMarkBytes(m.KisoBlocks);
-    ClearMarkBytes(m.Dampers);
-    ClearMarkBytes(m.KisoTuka);
-    ClearMarkBytes(m.GroundBeams);
-    for (int32_t i = 0; i < m.Lists.Kiso.Count(); ++i) m.Lists.Kiso.GetItem(i).Flags &= ~Integer(kFlagMarked);
-    ClearMarkBytes(m.Joists);
-    ClearMarkBits(m.Joists);
-    ClearMarkBytes(m.JoistLedgers);
-    ClearMarkBits(m.JoistLedgers);
-    ClearMarkBits(m.Walls);
-    ClearMarkBits(m.Hagara);
-    ClearMarkBits(m.Openings);
-    ClearMarkBits(m.NukiInfo);
-    ClearMarkBits(m.Nuki);
-    ClearMarkBits(m.Perimeters);
-    ClearMarkBytes(m.Floors);
-    ClearMarkBits(m.Floors);
-    ClearMarkBytes(m.FloorOpenings);
-    ClearMarkBytes(m.FloorSpacers);
-    ClearMarkBytes(m.Annotations);
-    ClearMarkBits(m.KerabaAreas);
-    ClearMarkBits(m.HoldDowns);
-    ClearMarkBits(m.DummyMembers);
-    ClearMarkBits(m.WallGrooves);
-    ClearMarkBits(m.Canopies);
-    ClearMarkBits(m.OpeningFrames);
-    ClearMarkBytes(m.TempGrids);
-    for (int32_t i = 0; i < m.Lists.DXFData.Count(); ++i) m.Lists.DXFData.GetItem(i).Flags &= ~Integer(kFlagMarked);
-    for (int32_t i = 0; i < m.Lists.FlplBeamLoad.Count(); ++i)
-        m.Lists.FlplBeamLoad.GetItem(i).Flags &= ~Integer(kFlagMarked);
-    for (int32_t i = 0; i < m.Lists.KouzouBlockLine.Count(); ++i)
-        m.Lists.KouzouBlockLine.GetItem(i).Flags &= ~Integer(kFlagMarked);
-    for (int32_t i = 0; i < m.Lists.KouzouBlock.Count(); ++i)
-        m.Lists.KouzouBlock.GetItem(i).Flags &= ~Integer(kFlagMarked);
+void ClearAllSelections(BuildingModel& Building) {
+    ClearMarkBytes(Building.Rooms);
+    for (int32_t i = 1; i <= Building.AxisPosX.Count(); ++i)
+        Building.AxisPosX[i].Flags = Building.AxisPosX[i].Flags & ~kFlagMarked;
+    for (int32_t i = 1; i <= Building.AxisPosY.Count(); ++i)
+        Building.AxisPosY[i].Flags = Building.AxisPosY[i].Flags & ~kFlagMarked;
+    ClearMarkBytes(Building.Columns);
+    ClearMarkBytes(Building.Beams);
+    ClearMarkBytes(Building.Sills);
+    ClearMarkBytes(Building.Sleepers);
+    ClearMarkBytes(Building.NunoKiso);
+    ClearMarkBytes(Building.BetaKiso);
+    ClearMarkBytes(Building.KisoBlocks);
+    ClearMarkBytes(Building.Dampers);
+    ClearMarkBytes(Building.KisoTuka);
+    ClearMarkBytes(Building.GroundBeams);
+    for (int32_t i = 0; i < Building.Lists.Kiso.Count(); ++i)
+        Building.Lists.Kiso.GetItem(i).Flags &= ~Integer(kFlagMarked);
+    ClearMarkBytes(Building.Joists);
+    ClearMarkBits(Building.Joists);
+    ClearMarkBytes(Building.JoistLedgers);
+    ClearMarkBits(Building.JoistLedgers);
+    ClearMarkBits(Building.Walls);
+    ClearMarkBits(Building.Hagara);
+    ClearMarkBits(Building.Openings);
+    ClearMarkBits(Building.NukiInfo);
+    ClearMarkBits(Building.Nuki);
+    ClearMarkBits(Building.Perimeters);
+    ClearMarkBytes(Building.Floors);
+    ClearMarkBits(Building.Floors);
+    ClearMarkBytes(Building.FloorOpenings);
+    ClearMarkBytes(Building.FloorSpacers);
+    ClearMarkBytes(Building.Annotations);
+    ClearMarkBits(Building.KerabaAreas);
+    ClearMarkBits(Building.HoldDowns);
+    ClearMarkBits(Building.DummyMembers);
+    ClearMarkBits(Building.WallGrooves);
+    ClearMarkBits(Building.Canopies);
+    ClearMarkBits(Building.OpeningFrames);
+    ClearMarkBytes(Building.TempGrids);
+    for (int32_t i = 0; i < Building.Lists.DXFData.Count(); ++i)
+        Building.Lists.DXFData.GetItem(i).Flags &= ~Integer(kFlagMarked);
+    for (int32_t i = 0; i < Building.Lists.FlplBeamLoad.Count(); ++i)
+        Building.Lists.FlplBeamLoad.GetItem(i).Flags &= ~Integer(kFlagMarked);
+    for (int32_t i = 0; i < Building.Lists.KouzouBlockLine.Count(); ++i)
+        Building.Lists.KouzouBlockLine.GetItem(i).Flags &= ~Integer(kFlagMarked);
+    for (int32_t i = 0; i < Building.Lists.KouzouBlock.Count(); ++i)
+        Building.Lists.KouzouBlock.GetItem(i).Flags &= ~Integer(kFlagMarked);
 }
 
-bool PurgeDeletedAxes() {
-    BuildingModel& m = Model();
+bool PurgeDeletedAxes(BuildingModel& Building) {
     bool shrank = false;
     auto purge = [&](auto& t) {
         int32_t removed = t.Pack([&](int32_t i) { return t[i].Status == 1 ? false : true; });
@@ -446,8 +460,8 @@ bool PurgeDeletedAxes() {
             shrank = true;
         }
     };
-    purge(m.AxisPosX);
-    purge(m.AxisPosY);
-    purge(m.AxisLines);
+    purge(Building.AxisPosX);
+    purge(Building.AxisPosY);
+    purge(Building.AxisLines);
     return shrank;
 }

@@ -39,11 +39,7 @@ int32_t AddKeta(BuildingModel& building, const TKetaRec& v, const std::string& n
     r.Name.set(name);
     return AppendRoof(building, building.Keta, -1, r);
 }
-int32_t AddKeta(const TKetaRec& v, const std::string& name) { return AddKeta(Model(), v, name); }
 
-int32_t AddRoofFace(const TRoofFaceRec& v, std::span<const TPoint2D> outline) {
-    return AddRoofFace(Model(), v, outline);
-}
 int32_t AddRoofFace(BuildingModel& building, const TRoofFaceRec& v, std::span<const TPoint2D> outline) {
     CheckPoints(outline.size(), 50);
     BuildingModel& m = building;
@@ -61,7 +57,7 @@ int32_t AddRoofFace(BuildingModel& building, const TRoofFaceRec& v, std::span<co
     return i;
 }
 
-int32_t AddTuka(const TTukaRec& v) {
+int32_t AddTuka(BuildingModel& Building, const TTukaRec& v) {
     TTukaRec r = v;
     r.Mark = 0;
     r.Flags = 0;
@@ -73,13 +69,11 @@ int32_t AddTuka(const TTukaRec& v) {
     std::memset(r.Reserved129, 0, sizeof r.Reserved129);
     r.HardwareBits1 = 0;
     r.HardwareBits2 = 0;
-    BuildingModel& m = Model();
-    return AppendRoof(m, m.Tuka, 15, r);
+    return AppendRoof(Building, Building.Tuka, 15, r);
 }
 
-int32_t AddRosu(const TRosuRec& v, bool endDataGiven) {
+int32_t AddRosu(BuildingModel& Building, const TRosuRec& v, bool endDataGiven) {
     if (v.Kind < 17 || v.Kind > 31) throw ERangeError("Range check error");
-    BuildingModel& m = Model();
     TRosuRec r = v;
     r.Mark = 0;
     r.Flags = 0;
@@ -95,13 +89,12 @@ int32_t AddRosu(const TRosuRec& v, bool endDataGiven) {
         std::memset(r.EndData1, 0, sizeof r.EndData1);
         std::memset(r.EndData2, 0, sizeof r.EndData2);
     }
-    int32_t i = AppendRoof(m, m.Rosu, 16, r);
-    m.RosuKindCount[static_cast<size_t>(r.Kind - 17)] += 1;
+    int32_t i = AppendRoof(Building, Building.Rosu, 16, r);
+    Building.RosuKindCount[static_cast<size_t>(r.Kind - 17)] += 1;
     return i;
 }
 
-int32_t AddTaru(const TTaruRec& v, bool endSpecsGiven, bool endCutsGiven) {
-    BuildingModel& m = Model();
+int32_t AddTaru(BuildingModel& Building, const TTaruRec& v, bool endSpecsGiven, bool endCutsGiven) {
     TTaruRec r = v;
     r.Mark = 0;
     r.Flags = 0;
@@ -111,13 +104,12 @@ int32_t AddTaru(const TTaruRec& v, bool endSpecsGiven, bool endCutsGiven) {
     r.Length = RoofMemberLength(r.P1, r.Z1, r.P2, r.Z2);
     if (!endSpecsGiven) r.EndSpec1 = r.EndSpec2 = TRoofEndSpec{100, {0, 0, 0, 0}};
     if (!endCutsGiven) r.EndCut1 = r.EndCut2 = TRoofEndCut{1, 1, 0, 0};
-    int32_t i = AppendRoof(m, m.Taru, 32, r);
-    if (r.Kind == kKindTaru) m.TaruKindCount += 1;
+    int32_t i = AppendRoof(Building, Building.Taru, 32, r);
+    if (r.Kind == kKindTaru) Building.TaruKindCount += 1;
     return i;
 }
 
-int32_t AddRoofBoard(const TRoofBoardRec& v, bool endSpecsGiven) {
-    BuildingModel& m = Model();
+int32_t AddRoofBoard(BuildingModel& Building, const TRoofBoardRec& v, bool endSpecsGiven) {
     TRoofBoardRec r = v;
     r.Mark = 0;
     r.Flags = 0;
@@ -126,15 +118,15 @@ int32_t AddRoofBoard(const TRoofBoardRec& v, bool endSpecsGiven) {
     r.KeepHeights = 255;
     r.Length = RoofMemberLength(r.P1, r.Z1, r.P2, r.Z2);
     if (!endSpecsGiven) r.EndSpec1 = r.EndSpec2 = TRoofEndSpec{100, {0, 0, 0, 0}};
-    int32_t i = AppendRoof(m, m.RoofBoards, 34, r);
-    if (r.Kind >= 35 && r.Kind <= 40) m.RoofBoardKindCount[static_cast<size_t>(r.Kind - 35)] += 1;
+    int32_t i = AppendRoof(Building, Building.RoofBoards, 34, r);
+    if (r.Kind >= 35 && r.Kind <= 40) Building.RoofBoardKindCount[static_cast<size_t>(r.Kind - 35)] += 1;
     return i;
 }
 
-int32_t AddRopl(const TRoplRec& v, std::span<const TPoint2D> outline, std::span<const Byte> edgeKinds) {
+int32_t AddRopl(BuildingModel& Building, const TRoplRec& v, std::span<const TPoint2D> outline,
+                std::span<const Byte> edgeKinds) {
     CheckPoints(outline.size(), 20);
     CheckPoints(edgeKinds.size(), 21);
-    BuildingModel& m = Model();
     TRoplRec r = v;
     r.Mark = 0;
     r.Flags = 0;
@@ -143,8 +135,8 @@ int32_t AddRopl(const TRoplRec& v, std::span<const TPoint2D> outline, std::span<
     for (size_t i = 0; i < outline.size(); ++i) r.Outline.set(i, outline[i]);
     if (!outline.empty()) r.Outline.set(outline.size(), outline[0]);
     for (size_t i = 0; i < edgeKinds.size(); ++i) r.EdgeKinds.set(i, edgeKinds[i]);
-    int32_t i = AppendRoof(m, m.Ropl, 47, r);
-    if (r.Kind >= '0' && r.Kind <= '=') m.RoplKindCount[static_cast<size_t>(r.Kind - '0')] += 1;
+    int32_t i = AppendRoof(Building, Building.Ropl, 47, r);
+    if (r.Kind >= '0' && r.Kind <= '=') Building.RoplKindCount[static_cast<size_t>(r.Kind - '0')] += 1;
     return i;
 }
 
@@ -166,35 +158,31 @@ Integer NewNarrowId(BuildingModel& building, Byte kind, Integer max, InUse inUse
 }
 }  // namespace
 
-Byte NewRoofBodyId() {
-    BuildingModel& m = Model();
-    return static_cast<Byte>(NewNarrowId(m, 11, 255, [&](std::vector<bool>& used) {
-        for (int32_t i = 1; i <= m.RoofBodies.Count(); ++i) used[m.RoofBodies[i].ID] = true;
-        for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].RoofBodyID] = true;
+Byte NewRoofBodyId(BuildingModel& Building) {
+    return static_cast<Byte>(NewNarrowId(Building, 11, 255, [&](std::vector<bool>& used) {
+        for (int32_t i = 1; i <= Building.RoofBodies.Count(); ++i) used[Building.RoofBodies[i].ID] = true;
+        for (int32_t i = 1; i <= Building.Keta.Count(); ++i) used[Building.Keta[i].RoofBodyID] = true;
     }));
 }
-Byte NewKetaId() { return NewKetaId(Model()); }
 Byte NewKetaId(BuildingModel& building) {
     const BuildingModel& m = building;
     return static_cast<Byte>(NewNarrowId(building, 10, 255, [&](std::vector<bool>& used) {
         for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].ID] = true;
     }));
 }
-Word NewRoofFaceNo() { return NewRoofFaceNo(Model()); }
 Word NewRoofFaceNo(BuildingModel& building) {
     const BuildingModel& m = building;
     return static_cast<Word>(NewNarrowId(building, 12, 65535, [&](std::vector<bool>& used) {
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) used[m.RoofFaces[i].FaceNo] = true;
     }));
 }
-Word LowestFreeRoofFaceNo() { return LowestFreeRoofFaceNo(Model()); }
 Word LowestFreeRoofFaceNo(const BuildingModel& building) {
     const BuildingModel& m = building;
     return static_cast<Word>(LowestFree(65535, [&](std::vector<bool>& used) {
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) used[m.RoofFaces[i].FaceNo] = true;
     }));
 }
-Word NewPanelFrameId() { return static_cast<Word>(Narrow(Model().FixID.NewID(64), 65535)); }
+Word NewPanelFrameId(BuildingModel& Building) { return static_cast<Word>(Narrow(Building.FixID.NewID(64), 65535)); }
 
 namespace {
 template <class Table, class Pred>
@@ -231,27 +219,28 @@ int32_t FindRoofFace(const BuildingModel& building, Byte layer, Word faceNo) {
     return FindFirst(building.RoofFaces,
                      [&](const TRoofFaceRec& r) { return r.Layer == layer && r.FaceNo == faceNo; });
 }
-int32_t FindKeta(Byte id) { return FindKeta(Model(), id); }
-int32_t FindRoofBody(Byte id) { return FindRoofBody(Model(), id); }
-int32_t FindRoofFace(Byte layer, Word faceNo) { return FindRoofFace(Model(), layer, faceNo); }
-int32_t FindRoofFaceOfKeta(Byte layer, Byte ketaId) { return FindRoofFaceOfKeta(Model(), layer, ketaId); }
 int32_t FindRoofFaceOfKeta(const BuildingModel& building, Byte layer, Byte ketaId) {
     return FindFirst(building.RoofFaces, [&](const TRoofFaceRec& r) { return r.Layer == layer && r.KetaID == ketaId; });
 }
 int32_t FindRosu(const BuildingModel& building, Integer id) { return FindByOwner(building.Rosu, id); }
 int32_t FindTaru(const BuildingModel& building, Integer id) { return FindByOwner(building.Taru, id); }
-int32_t FindRosu(Integer id) { return FindRosu(Model(), id); }
-int32_t FindTaru(Integer id) { return FindTaru(Model(), id); }
 int32_t FindRoofBoard(const BuildingModel& building, Integer id) { return FindByOwner(building.RoofBoards, id); }
-int32_t FindRoofBoard(Integer id) { return FindRoofBoard(Model(), id); }
-int32_t FindRoplByRef(Word panelNo) {
-    return FindFirst(Model().Ropl, [&](const TRoplRec& r) {
+int32_t FindRoplByRef(const BuildingModel& Building, Word panelNo) {
+    return FindFirst(Building.Ropl, [&](const TRoplRec& r) {
         Byte k = r.Kind;
         return r.PanelNo == panelNo && k != '3' && k != '7' && k != '8' && k != ':' && k != ';';
     });
 }
 
-int32_t MarkPanelFramesOfPanel(Word panelNo) { return MarkOfPanel(Model().PanelFrames, panelNo); }
-int32_t MarkUrethanePortsOfPanel(Word panelNo) { return MarkOfPanel(Model().UrethanePorts, panelNo); }
-int32_t MarkScrewNailHolesOfPanel(Word panelNo) { return MarkOfPanel(Model().ScrewNailHoles, panelNo); }
-int32_t MarkLiftingFixturesOfPanel(Word panelNo) { return MarkOfPanel(Model().LiftingFixtures, panelNo); }
+int32_t MarkPanelFramesOfPanel(BuildingModel& Building, Word panelNo) {
+    return MarkOfPanel(Building.PanelFrames, panelNo);
+}
+int32_t MarkUrethanePortsOfPanel(BuildingModel& Building, Word panelNo) {
+    return MarkOfPanel(Building.UrethanePorts, panelNo);
+}
+int32_t MarkScrewNailHolesOfPanel(BuildingModel& Building, Word panelNo) {
+    return MarkOfPanel(Building.ScrewNailHoles, panelNo);
+}
+int32_t MarkLiftingFixturesOfPanel(BuildingModel& Building, Word panelNo) {
+    return MarkOfPanel(Building.LiftingFixtures, panelNo);
+}

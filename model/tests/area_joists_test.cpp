@@ -56,7 +56,7 @@ TEST(AreaJoists, RectangleWithoutBeamsGetsSevenJoists) {
     TScopedModel m;
     m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
     const TSegment2D rect[] = {{{0, 0}, {364000, 273000}}};
-    GenerateJoistsInArea(1, rect, Joists45());
+    GenerateJoistsInArea(Model(), 1, rect, Joists45());
     ASSERT_EQ(m->Joists.Count(), 7);
     for (int32_t i = 1; i <= 7; ++i) {
         TJoistRec j = m->Joists[i];
@@ -68,7 +68,7 @@ TEST(AreaJoists, RectangleWithoutBeamsGetsSevenJoists) {
     }
     TAreaJoistSettings s = Joists45();
     s.Pitch = 0;
-    GenerateJoistsInArea(1, rect, s);  // returns at once
+    GenerateJoistsInArea(Model(), 1, rect, s);  // returns at once
     EXPECT_EQ(m->Joists.Count(), 7);
 }
 
@@ -97,7 +97,7 @@ TEST(AreaJoists, JoistLinesStopShortOfBeamsInTheirBand) {
             m->Beams[k].Line = {{x, -50000}, {x, 50000}};
         }
         BuildMemberLineList(*m, 2, 2);
-        PlaceJoistLine(0, 2, {0, 0}, {300000, 0}, 0, 0, 0, 4500, 4500, 0, 1000, 1);
+        PlaceJoistLine(Model(), 0, 2, {0, 0}, {300000, 0}, 0, 0, 0, 4500, 4500, 0, 1000, 1);
         std::vector<std::pair<Double, Double>> got;
         for (int32_t i = 1; i <= m->Joists.Count(); ++i) {
             TJoistRec j = m->Joists[i];
@@ -111,11 +111,11 @@ TEST(AreaJoists, JoistLinesStopShortOfBeamsInTheirBand) {
 TEST(AreaJoists, JoistBesideAnExistingOneIsNotPlaced) {
     TScopedModel m;
     m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
-    PlaceJoistLine(0, 2, {0, 0}, {300000, 0}, 0, 0, 0, 4500, 4500, 0, 0, 1);
+    PlaceJoistLine(Model(), 0, 2, {0, 0}, {300000, 0}, 0, 0, 0, 4500, 4500, 0, 0, 1);
     ASSERT_EQ(m->Joists.Count(), 1);
-    PlaceJoistLine(1, 2, {0, 3000}, {300000, 3000}, 0, 0, 0, 4500, 4500, 0, 0, 1);  // overlapping widths
+    PlaceJoistLine(Model(), 1, 2, {0, 3000}, {300000, 3000}, 0, 0, 0, 4500, 4500, 0, 0, 1);  // overlapping widths
     EXPECT_EQ(m->Joists.Count(), 1);
-    PlaceJoistLine(1, 2, {0, 10000}, {300000, 10000}, 0, 0, 0, 4500, 4500, 0, 0, 1);  // clear of it
+    PlaceJoistLine(Model(), 1, 2, {0, 10000}, {300000, 10000}, 0, 0, 0, 4500, 4500, 0, 0, 1);  // clear of it
     EXPECT_EQ(m->Joists.Count(), 2);
 }
 
@@ -147,7 +147,7 @@ TEST(AreaJoists, SingleJoistReplacesCutsOrGivesWay) {
         m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
         Joist(*m, {0, 0}, {300000, 0}, c.existingKind);
         m->Joists[1].ID = 77;
-        PlaceJoist({0, 0}, {300000, 0}, 0, 0, 0, 2, 4500, 4500, 0, 0);
+        PlaceJoist(Model(), {0, 0}, {300000, 0}, 0, 0, 0, 2, 4500, 4500, 0, 0);
         ASSERT_EQ(m->Joists.Count(), c.wantCount) << c.what;
         EXPECT_EQ(+m->Joists[1].JoistType, c.wantKindOfLast) << c.what;
         EXPECT_EQ(m->Joists[1].ID != 77, c.existingKind == 0) << c.what;
@@ -157,7 +157,7 @@ TEST(AreaJoists, SingleJoistReplacesCutsOrGivesWay) {
     TScopedModel m;
     m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
     Joist(*m, {100000, 0}, {100000, 200000}, 1);
-    PlaceJoist({0, 201000}, {300000, 201000}, 0, 0, 0, 2, 4500, 4500, 0, 1000);
+    PlaceJoist(Model(), {0, 201000}, {300000, 201000}, 0, 0, 0, 2, 4500, 4500, 0, 1000);
     ASSERT_EQ(m->Joists.Count(), 2);
     TJoistRec old = m->Joists[1];
     EXPECT_NEAR(old.Line.P2.Y, 195500, 1e-6);
@@ -170,18 +170,18 @@ TEST(AreaJoists, LedgerShortensJoistsEndingOnIt) {
     m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
     Joist(*m, {100000, 0}, {100000, 200000}, 1);
     Joist(*m, {150000, 0}, {150000, 150000}, 1);  // ends short of the ledger
-    PlaceJoistLedgers({0, 198000}, {300000, 198000}, 0, 0, 4500, 4500, 2, 0, 0);
+    PlaceJoistLedgers(Model(), {0, 198000}, {300000, 198000}, 0, 0, 4500, 4500, 2, 0, 0);
     ASSERT_EQ(m->JoistLedgers.Count(), 1);
     TJoistRec a = m->Joists[1], b = m->Joists[2];
     EXPECT_NEAR(a.Line.P2.Y, 195500, 1e-6);
     EXPECT_NEAR(b.Line.P2.Y, 150000, 1e-6);
     // The same ledger again: refused, and no joist moves.
-    PlaceJoistLedgers({0, 198000}, {300000, 198000}, 0, 0, 4500, 4500, 2, 0, 0);
+    PlaceJoistLedgers(Model(), {0, 198000}, {300000, 198000}, 0, 0, 4500, 4500, 2, 0, 0);
     EXPECT_EQ(m->JoistLedgers.Count(), 1);
     a = m->Joists[1];
     EXPECT_NEAR(a.Line.P2.Y, 195500, 1e-6);
     // Shorter than 10 mm: nothing.
-    PlaceJoistLedgers({0, 50000}, {900, 50000}, 0, 0, 4500, 4500, 2, 0, 0);
+    PlaceJoistLedgers(Model(), {0, 50000}, {900, 50000}, 0, 0, 4500, 4500, 2, 0, 0);
     EXPECT_EQ(m->JoistLedgers.Count(), 1);
 }
 
@@ -202,18 +202,18 @@ TEST(AreaJoists, RegionRegeneratesFromItsStoredSettings) {
     EXPECT_EQ(back.Pitch, 45500);
     EXPECT_EQ(back.Joist.H, 4500);  // the second stored height, by the height choice
 
-    JoistsInArea(k, true);
+    JoistsInArea(Model(), k, true);
     EXPECT_EQ(m->Joists.Count(), 7);
-    JoistsInArea(k, true);  // the old ones go first
+    JoistsInArea(Model(), k, true);  // the old ones go first
     EXPECT_EQ(m->Joists.Count(), 7);
-    JoistsInArea(k + 1, true);  // out of range: nothing
+    JoistsInArea(Model(), k + 1, true);  // out of range: nothing
     EXPECT_EQ(m->Joists.Count(), 7);
 
     // A stored pitch of 0 lays no joist lines (and returns).
     TKerabaAreaRec z = m->KerabaAreas[k];
     z.JoistValues.set(2, 0);
     m->KerabaAreas[k] = z;
-    JoistsInArea(k, true);
+    JoistsInArea(Model(), k, true);
     EXPECT_EQ(m->Joists.Count(), 0);
 }
 
@@ -248,7 +248,7 @@ TEST(AreaJoists, EdgeMembersAlongTheBeams) {
         s.SideJoists = c.sideJoists;
         s.SideJoist = {0, 0, 0, 4500, 4500, 1000};
         const TSegment2D rect[] = {{{0, 0}, {364000, 273000}}};
-        GenerateJoistsInArea(2, rect, s);
+        GenerateJoistsInArea(Model(), 2, rect, s);
         EXPECT_EQ(m->JoistLedgers.Count(), c.wantLedgers) << c.what;
         EXPECT_EQ(m->Joists.Count(), c.wantJoists) << c.what;
         if (c.sideJoists) {
@@ -279,7 +279,7 @@ TEST(AreaJoists, LedgerRunsBetweenCrossingBeamsAndJoistsStopAtIt) {
     s.Ledgers = true;
     s.Ledger = {0, 0, 0, 4500, 4500, 1000};
     const TSegment2D rect[] = {{{0, 0}, {364000, 273000}}};
-    GenerateJoistsInArea(2, rect, s);
+    GenerateJoistsInArea(Model(), 2, rect, s);
     ASSERT_EQ(m->JoistLedgers.Count(), 1);
     TJoistLedgerRec l = m->JoistLedgers[1];
     // Face of the beam: 52.5 + 22.5 mm up; ends C short of the crossing beams' faces.

@@ -40,8 +40,8 @@ void Sill(BuildingModel& m, TPoint2D a, TPoint2D b) {
 }
 
 Integer Beam(TPoint2D a, TPoint2D b, Double depth = 24000) {
-    return PlaceBeam(kKindBeam, TElementKindSet{1, 15, 2, 88, 89}, a, b, a, b, 0, 0, 0, 0, 2, 10500, depth, 0, 0, 0,
-                     0);
+    return PlaceBeam(Model(), kKindBeam, TElementKindSet{1, 15, 2, 88, 89}, a, b, a, b, 0, 0, 0, 0, 2, 10500, depth, 0,
+                     0, 0, 0);
 }
 
 }  // namespace
@@ -72,6 +72,27 @@ TEST(BeamPlacement, ColumnsCutOrCarry) {
     }
 }
 
+// A beam placed on a building other than the open document is cut at that
+// building's columns (105 mm square at 1820 mm: pieces end 52.5 mm either
+// side) and appended there; the open document, with a through column at
+// 910 mm, is left as it was.
+TEST(BeamPlacement, GoesIntoTheBuildingHandedIn) {
+    TScopedModel handed;
+    Levels(*handed);
+    Column(*handed, {182000, 0}, 1, 3, 0);
+    BuildingModel& building = *handed;
+    TScopedModel open;
+    Levels(*open);
+    Column(*open, {91000, 0}, 1, 3, 0);
+    const Integer n = PlaceBeam(building, kKindBeam, TElementKindSet{1, 15, 2, 88, 89}, {0, 0}, {364000, 0}, {0, 0},
+                                {364000, 0}, 0, 0, 0, 0, 2, 10500, 24000, 0, 0, 0, 0);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(BeamSpans(building), (TSpans{{0, 176750}, {187250, 364000}}));
+    EXPECT_EQ(open->Beams.Count(), 0);
+    EXPECT_EQ(open->Columns.Count(), 1);
+    EXPECT_EQ(+open->Columns[1].Mark, 0);
+}
+
 TEST(BeamPlacement, ExistingParallelMembersAreNotDoubled) {
     TScopedModel m;
     Levels(*m);
@@ -97,8 +118,8 @@ TEST(BeamPlacement, SillsOnlyFillFreeStretches) {
     Levels(*m);
     Sill(*m, {0, 0}, {100000, 0});
     Sill(*m, {105000, 0}, {200000, 0});  // a 50 mm gap, narrower than the sill: no piece there
-    EXPECT_EQ(PlaceBeam(kKindSill, TElementKindSet{1, 15, 88, 89}, {0, 0}, {300000, 0}, {0, 0}, {300000, 0}, 0, 0,
-                        0, 0, 1, 10500, 10500, 0, 0, 0, 0),
+    EXPECT_EQ(PlaceBeam(Model(), kKindSill, TElementKindSet{1, 15, 88, 89}, {0, 0}, {300000, 0}, {0, 0}, {300000, 0}, 0,
+                        0, 0, 0, 1, 10500, 10500, 0, 0, 0, 0),
               1);
     ASSERT_EQ(m->Sills.Count(), 3);
     TSillRec r = m->Sills[3];

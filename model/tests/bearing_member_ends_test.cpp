@@ -22,7 +22,7 @@ protected:
         c.Width = c.Depth = 10500;
         c.FloorLo = 1;
         c.FloorHi = 2;  // foot 45000, head 300000
-        AddColm(c, false);
+        AddColm(Model(), c, false);
     }
     void AddBeamAt(TSegment2D line) {
         TBeamRec b{};
@@ -30,7 +30,7 @@ protected:
         b.Width = 10500;
         b.Depth = 24000;
         b.Floor = 2;  // top 300000
-        AddBeam(b, 0, 0);
+        AddBeam(Model(), b, 0, 0);
     }
     TScopedModel M;
     TBuildInfoRec fInfo;
@@ -47,7 +47,7 @@ TEST_F(BearingEnds, StoreyBaseHeights) {
         {600000, 580000},  // above the top datum
         {10000, 0},        // below storey 1
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(StoreyBaseHeightAt(c.z), c.want) << c.z;
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(StoreyBaseHeightAt(Model(), c.z), c.want) << c.z;
 }
 
 // A level member between the centres of two columns, its underside below
@@ -57,7 +57,7 @@ TEST_F(BearingEnds, LevelMemberBetweenColumnsMeetsTheirSides) {
     AddColumn({364000, 0});
     TList_Point3D start, end;
     Integer sk = 9, ek = 9;
-    ChooseEndBearingFaces({0, 0}, {364000, 0}, nullptr, &start, &end, 305000, 305000, 4500, 10500, sk, ek);
+    ChooseEndBearingFaces(Model(), {0, 0}, {364000, 0}, nullptr, &start, &end, 305000, 305000, 4500, 10500, sk, ek);
     EXPECT_EQ(sk, cBearsOnSide);
     EXPECT_EQ(ek, cBearsOnSide);
     ASSERT_GE(start.Count(), 4);
@@ -66,15 +66,15 @@ TEST_F(BearingEnds, LevelMemberBetweenColumnsMeetsTheirSides) {
 
     // Measured from the far face of the column the member starts in.
     TStringList members;
-    ListBearingCandidates(members);
+    ListBearingCandidates(Model(), members);
     Double l1 = 0, l2 = 0;
-    ClearLengthsThroughMembers({0, 0}, {364000, 0}, members, 10500, 294500, 294500, l1, l2);
+    ClearLengthsThroughMembers(Model(), {0, 0}, {364000, 0}, members, 10500, 294500, 294500, l1, l2);
     EXPECT_NEAR(l1, 369250, 1e-6);
     EXPECT_NEAR(l2, 369250, 1e-6);
 
     TPoint2D p1{0, 0}, p2{364000, 0};
     Double z1 = 305000, z2 = 305000;
-    FitMemberEndsToBearings(p1, p2, z1, z2, 10500, 4500);
+    FitMemberEndsToBearings(Model(), p1, p2, z1, z2, 10500, 4500);
     EXPECT_NEAR(p1.X, 5250, 1e-6);
     EXPECT_NEAR(p2.X, 358750, 1e-6);
     EXPECT_NEAR(p2.X - p1.X, 353500, 1e-6);  // 3640 - 2 x 52.5 mm
@@ -88,14 +88,14 @@ TEST_F(BearingEnds, LevelMemberBetweenColumnsMeetsTheirSides) {
 TEST_F(BearingEnds, SlopingMemberSitsOnABeamTop) {
     AddBeamAt({{100000, -50000}, {100000, 50000}});
     TEndBearing e0, e1;
-    FindEndBearings(2, {95000, 0}, {300000, 0}, nullptr, 310500, 410500, 4500, 10500, e0, e1);
+    FindEndBearings(Model(), 2, {95000, 0}, {300000, 0}, nullptr, 310500, 410500, 4500, 10500, e0, e1);
     EXPECT_EQ(e0.Kind, cBearsOnTop);
     EXPECT_NEAR(e0.Height, 300000, 1e-3);
     EXPECT_EQ(e1.Kind, cNoBearing);
 
     TPoint2D p1{95000, 0}, p2{300000, 0};
     Double z1 = 310500, z2 = 410500;
-    FitMemberEndsToBearings(p1, p2, z1, z2, 10500, 4500);
+    FitMemberEndsToBearings(Model(), p1, p2, z1, z2, 10500, 4500);
     EXPECT_NEAR(p1.X, 95000 - 21525, 1e-3);
     EXPECT_NEAR(z1, 300000, 1e-3);
     EXPECT_DOUBLE_EQ(p2.X, 300000);  // nothing at the far end
@@ -105,13 +105,13 @@ TEST_F(BearingEnds, SlopingMemberSitsOnABeamTop) {
 TEST_F(BearingEnds, NothingWithinReachLeavesTheMember) {
     AddColumn({0, 0});
     Integer sk = 0, ek = 0;
-    ChooseEndBearingFaces({100000, 50000}, {200000, 50000}, nullptr, nullptr, nullptr, 305000, 305000, 4500, 10500,
-                          sk, ek);
+    ChooseEndBearingFaces(Model(), {100000, 50000}, {200000, 50000}, nullptr, nullptr, nullptr, 305000, 305000, 4500,
+                          10500, sk, ek);
     EXPECT_EQ(sk, cNoBearing);
     EXPECT_EQ(ek, cNoBearing);
     TPoint2D p1{100000, 50000}, p2{200000, 50000};
     Double z1 = 305000, z2 = 305000;
-    FitMemberEndsToBearings(p1, p2, z1, z2, 10500, 4500);
+    FitMemberEndsToBearings(Model(), p1, p2, z1, z2, 10500, 4500);
     EXPECT_DOUBLE_EQ(p1.X, 100000);
     EXPECT_DOUBLE_EQ(p2.X, 200000);
     EXPECT_DOUBLE_EQ(z1, 305000);

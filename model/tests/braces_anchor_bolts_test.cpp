@@ -63,7 +63,7 @@ TEST_F(Braces, TimberBraceEndsOnTheFacesWithAHousing) {
     std::array<TPoint2D, 10> pts{};
     std::array<TPoint2D, 2> line{};
     THiuchiEndData ends;
-    BuildHiuchiShape(b, 1, 0, count, pts, line, ends, &ma, &mb);
+    BuildHiuchiShape(Model(), b, 1, 0, count, pts, line, ends, &ma, &mb);
     EXPECT_EQ(+count, 4);
     EXPECT_EQ(+ma, 2000001);
     EXPECT_EQ(+mb, 2000002);
@@ -79,7 +79,7 @@ TEST_F(Braces, TimberBraceEndsOnTheFacesWithAHousing) {
     EXPECT_NEAR(d0.X - c0.X, -1500 / std::sqrt(2.0), 1e-6) << "towards the other end";
 
     // F = 0: each end reaches its member's centre line, housings 0 deep.
-    BuildHiuchiShape(b, 0, 0, count, pts, line, ends, &ma, &mb);
+    BuildHiuchiShape(Model(), b, 0, 0, count, pts, line, ends, &ma, &mb);
     EXPECT_TRUE(Near(line[0], 40000, 0));
     EXPECT_TRUE(Near(line[1], 0, 40000));
     EXPECT_TRUE(Near(ends.HousingOutlines[0][1], ends.HousingOutlines[0][0].X, ends.HousingOutlines[0][0].Y));
@@ -116,11 +116,11 @@ TEST_F(Braces, MembersOutsideTheBraceHeightOrBesideTheEndsDoNotMatch) {
     THiuchiEndData ends;
     // The beams reach from 276,000 to 300,000: a brace 0.0002 below their bottom misses.
     int32_t low = AddBrace(*m, 24000.0002);
-    BuildHiuchiShape(low, 1, 0, count, pts, line, ends, &ma, &mb);
+    BuildHiuchiShape(Model(), low, 1, 0, count, pts, line, ends, &ma, &mb);
     EXPECT_EQ(+ma, -1);
     EXPECT_EQ(+mb, -1);
     int32_t atBottom = AddBrace(*m, 24000);
-    BuildHiuchiShape(atBottom, 1, 0, count, pts, line, ends, &ma, &mb);
+    BuildHiuchiShape(Model(), atBottom, 1, 0, count, pts, line, ends, &ma, &mb);
     EXPECT_EQ(+ma, 2000001);
 
     // 0.5 mm beside the face matches, 1 mm does not.
@@ -131,7 +131,7 @@ TEST_F(Braces, MembersOutsideTheBraceHeightOrBesideTheEndsDoNotMatch) {
     for (const Case& c : cases) {
         int32_t i = AddBrace(*m, 1500);
         m->Hiuchi[i].Line = TSegment2D{{35000, c.y}, {5000, 35000}};
-        BuildHiuchiShape(i, 0, 0, count, pts, line, ends, &ma, &mb);
+        BuildHiuchiShape(Model(), i, 0, 0, count, pts, line, ends, &ma, &mb);
         EXPECT_EQ(+ma, c.member) << c.y;
         if (c.member < 0) {
             EXPECT_TRUE(Near(line[0], 35000, c.y)) << "an unmatched end stays";
@@ -139,8 +139,8 @@ TEST_F(Braces, MembersOutsideTheBraceHeightOrBesideTheEndsDoNotMatch) {
     }
     // Arrays too short and indexes outside the table are range errors.
     std::array<TPoint2D, 4> shortPts{};
-    EXPECT_THROW(BuildHiuchiShapeSimple(low, 1, 0, count, shortPts, line), ERangeError);
-    EXPECT_THROW(BuildHiuchiShapeSimple(99, 1, 0, count, pts, line), ERangeError);
+    EXPECT_THROW(BuildHiuchiShapeSimple(Model(), low, 1, 0, count, shortPts, line), ERangeError);
+    EXPECT_THROW(BuildHiuchiShapeSimple(Model(), 99, 1, 0, count, pts, line), ERangeError);
 }
 
 TEST_F(Braces, SteelBraceOutline) {
@@ -154,7 +154,7 @@ TEST_F(Braces, SteelBraceOutline) {
     std::array<TPoint2D, 10> pts{};
     std::array<TPoint2D, 2> line{};
     THiuchiEndData ends;
-    BuildHiuchiShape(b, 1, 0, count, pts, line, ends);
+    BuildHiuchiShape(Model(), b, 1, 0, count, pts, line, ends);
     EXPECT_EQ(+count, 8);
     EXPECT_TRUE(Near(pts[8], pts[0].X, pts[0].Y));
     EXPECT_EQ(+ends.EndCounts[0], 4);
@@ -170,7 +170,7 @@ TEST_F(Braces, SteelBraceOutline) {
 
 TEST_F(Braces, AnchorBoltsAndNearestSearches) {
     m->FixID.SetCounter(103, 40);
-    for (int k = 0; k < 13; ++k) AddAnkBolt(1, {Double(k) * 1000, 0}, 2, 4500, 25000, 255);
+    for (int k = 0; k < 13; ++k) AddAnkBolt(Model(), 1, {Double(k) * 1000, 0}, 2, 4500, 25000, 255);
     EXPECT_EQ(m->AnkBolts.Count(), 13);
     EXPECT_EQ(m->AnkBolts.Capacity(), ListCapacityFor(13));
     TAnkBoltRec r = m->AnkBolts[1];
@@ -179,19 +179,19 @@ TEST_F(Braces, AnchorBoltsAndNearestSearches) {
     EXPECT_EQ(+r.Hook, 255);
     EXPECT_EQ(+r.TypeCode, 2);
 
-    EXPECT_EQ(+FindAnkBoltNear({0, 3}, 100), 0) << "only displayed bolts";
+    EXPECT_EQ(+FindAnkBoltNear(Model(), {0, 3}, 100), 0) << "only displayed bolts";
     m->AnkBolts[1].Flags = kFlagDisplayed;
     m->AnkBolts[2].Flags = kFlagDisplayed;
-    EXPECT_EQ(+FindAnkBoltNear({500, 0}, 1000), 1) << "a tie keeps the earlier bolt";
-    EXPECT_EQ(+FindAnkBoltNear({0, 300}, 300), 0) << "exactly at the maximum";
-    EXPECT_EQ(+FindAnkBoltNear({1000, 200}, 300), 2);
+    EXPECT_EQ(+FindAnkBoltNear(Model(), {500, 0}, 1000), 1) << "a tie keeps the earlier bolt";
+    EXPECT_EQ(+FindAnkBoltNear(Model(), {0, 300}, 300), 0) << "exactly at the maximum";
+    EXPECT_EQ(+FindAnkBoltNear(Model(), {1000, 200}, 300), 2);
 
     int32_t b = AddBrace(*m, 1500);
     // Beyond the first end of the centre line: measured to that end point.
-    EXPECT_EQ(+FindHiuchiNear({35000 + 300, 5000 - 300}, 500), b);
-    EXPECT_EQ(+FindHiuchiNear({35000 + 400, 5000 - 400}, 500), 0);
+    EXPECT_EQ(+FindHiuchiNear(Model(), {35000 + 300, 5000 - 300}, 500), b);
+    EXPECT_EQ(+FindHiuchiNear(Model(), {35000 + 400, 5000 - 400}, 500), 0);
     m->Hiuchi[b].Flags = 0;
-    EXPECT_EQ(+FindHiuchiNear({35000, 5000}, 500), 0);
+    EXPECT_EQ(+FindHiuchiNear(Model(), {35000, 5000}, 500), 0);
 }
 
 TEST(BoltAutoSettings, DefaultsAndDataWorkKeys) {

@@ -66,7 +66,7 @@ TEST(CandidatePickers, WallAtTheSearchDistanceIsNeitherFoundNorListed) {
 
 TEST(CandidatePickers, WallDirectionTest) {
     TTwoBayModel f;
-    AddWall(*f.M, 0, 1, 0, kFlagDisplayed);                                   // along X
+    AddWall(*f.M, 0, 1, 0, kFlagDisplayed);                          // along X
     AddWall(*f.M, 0, 1, 0, kFlagDisplayed, {500, -90000}, {500, 90000});      // along Y, nearer
     const struct {
         const char* what;

@@ -48,12 +48,12 @@ TEST(CeilingFraming, LongJoistIsCutIntoModuleLengths) {
     j.Z2 = 244000;
     j.P1 = {0, 0};
     j.P2 = {900000, 0};
-    AddHagara(j, false, false, false, false);
+    AddHagara(Model(), j, false, false, false, false);
     THagaraRec hanger = j;  // kind 17 is never cut
     hanger.FrameKind = 17;
-    AddHagara(hanger, false, false, false, false);
+    AddHagara(Model(), hanger, false, false, false, false);
     // 9000 mm with a module of 1000 mm: pieces of at most 4 × module.
-    SplitFramingByLength(1, 4 * 100000);
+    SplitFramingByLength(Model(), 1, 4 * 100000);
     ASSERT_EQ(m->Hagara.Count(), 4);
     std::vector<Double> lengths;
     for (int i : {1, 3, 4}) {
@@ -81,13 +81,13 @@ TEST(CeilingFraming, LayoutAtPitchStaysInsideTheBoxAndRefusesAZeroPitch) {
     f.Bottom = 240000;
     // Box 0..1000 mm in x; pitch 303 from x = 0: the line at 0 lies within
     // half a width of the edge and is not made.
-    EXPECT_TRUE(LayoutMembersAtPitch(f, {0, 0}, {0, 0}, {100000, 200000}, 0, 30300, 0));
+    EXPECT_TRUE(LayoutMembersAtPitch(Model(), f, {0, 0}, {0, 0}, {100000, 200000}, 0, 30300, 0));
     std::vector<Double> xs;
     for (int32_t i = 1; i <= m->Hagara.Count(); ++i) xs.push_back(+m->Hagara[i].P1.X);
     EXPECT_EQ(xs, (std::vector<Double>{30300, 60600, 90900}));
     const int32_t before = m->Hagara.Count();
-    EXPECT_FALSE(LayoutMembersAtPitch(f, {0, 0}, {0, 0}, {100000, 200000}, 0, 0, 0));
-    EXPECT_FALSE(LayoutMembersAtPitch(f, {0, 0}, {0, 0}, {100000, 200000}, -1, 30300, 2));
+    EXPECT_FALSE(LayoutMembersAtPitch(Model(), f, {0, 0}, {0, 0}, {100000, 200000}, 0, 0, 0));
+    EXPECT_FALSE(LayoutMembersAtPitch(Model(), f, {0, 0}, {0, 0}, {100000, 200000}, -1, 30300, 2));
     EXPECT_EQ(m->Hagara.Count(), before);
 }
 
@@ -99,7 +99,7 @@ TEST(CeilingFraming, LinesAreClippedAndCutAtColumns) {
     c.Width = c.Depth = 10500;
     c.FloorLo = 1;
     c.FloorHi = 2;
-    AddColm(c, false);
+    AddColm(Model(), c, false);
     const std::vector<TPoint2D> ring = {{0, 0}, {100000, 0}, {100000, 100000}, {0, 100000}, {0, 0}};
     TFramingMember f;
     f.Kind = 15;
@@ -109,7 +109,7 @@ TEST(CeilingFraming, LinesAreClippedAndCutAtColumns) {
     f.Section.Width = 4500;
     f.Bottom = 240000;
     f.Top = 244000;
-    HagaraFromLines(f, {-20000, 50000}, {120000, 50000});
+    HagaraFromLines(Model(), f, {-20000, 50000}, {120000, 50000});
     ASSERT_EQ(m->Hagara.Count(), 2);
     // Written second end first.
     EXPECT_DOUBLE_EQ(+m->Hagara[1].P2.X, 0);
@@ -118,7 +118,7 @@ TEST(CeilingFraming, LinesAreClippedAndCutAtColumns) {
     EXPECT_DOUBLE_EQ(+m->Hagara[2].P1.X, 100000);
     // A point member on the clip edge is not made.
     f.Kind = 17;
-    HagaraFromLines(f, {0, 50000}, {0, 50000});
+    HagaraFromLines(Model(), f, {0, 50000}, {0, 50000});
     EXPECT_EQ(m->Hagara.Count(), 2);
 }
 
@@ -140,7 +140,7 @@ TPlaneFramingInput Region(Double LengthMm) {
 TEST(CeilingFraming, RegionJoistsAreLaidAtThePitchAndCutAtFourModules) {
     TScopedModel m;
     m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
-    ASSERT_TRUE(GeneratePlaneFraming(Region(9000)));
+    ASSERT_TRUE(GeneratePlaneFraming(Model(), Region(9000)));
     ASSERT_EQ(m->Perimeters.Count(), 1);
     EXPECT_EQ(+m->Perimeters[1].RegionKind, 10);
     const Integer owner = 45000000 + m->Perimeters[1].ID;
@@ -177,7 +177,7 @@ TEST(CeilingFraming, ZeroPitchIsRefusedBeforeAnythingIsAdded) {
     TPlaneFramingInput in = Region(3000);
     in.JoistPitch = 0;  // "0.0" passes the page
     ScriptedDialogs().Reset();
-    EXPECT_FALSE(GeneratePlaneFraming(in));
+    EXPECT_FALSE(GeneratePlaneFraming(Model(), in));
     EXPECT_EQ(ScriptedDialogs().LastText(), "野縁の割付ピッチが０です");
     EXPECT_EQ(m->Perimeters.Count(), 0);
     EXPECT_EQ(m->Hagara.Count(), 0);
@@ -195,11 +195,11 @@ TEST(CeilingFraming, EdgeJoistsStartAtTheWallFaceAndTheInset) {
         w.Thickness = 10500;
         w.FloorLo = 1;
         w.FloorHi = 2;
-        AddWall(w, 0, false, {});
+        AddWall(Model(), w, 0, false, {});
         TPlaneFramingInput in = Region(3000);
         in.Polygon = {{0, 0}, {300000, 0}, {300000, 200000}, {0, 200000}, {0, 0}};
         in.Inset = inset;
-        ASSERT_TRUE(GeneratePlaneFraming(in));
+        ASSERT_TRUE(GeneratePlaneFraming(Model(), in));
         Double bottomY = 1e9, rightX = -1e9, rightLo = 0, rightHi = 0;
         for (int32_t i = 1; i <= m->Hagara.Count(); ++i) {
             const THagaraRec r = m->Hagara[i];

@@ -48,8 +48,8 @@ int32_t Sill(BuildingModel& m, TPoint2D a, TPoint2D b) {
 Integer Column(BuildingModel& m, TPoint2D c, Byte lo, Byte hi, Byte kind = 0, Byte footFixed = 0,
                Double foot = 0, Double head = 0, Integer testCount = -2) {
     if (testCount == -2) testCount = m.Columns.Count();
-    return PlaceColumnOrStrut(testCount, c, c, 0, 0, 0, 10500, 10500, 0, kind, lo, hi, footFixed, 0, foot, head, 0, 0,
-                              0, 0, 0, 0, false);
+    return PlaceColumnOrStrut(m, testCount, c, c, 0, 0, 0, 10500, 10500, 0, kind, lo, hi, footFixed, 0, foot, head, 0,
+                              0, 0, 0, 0, 0, false);
 }
 
 }  // namespace
@@ -163,10 +163,10 @@ TEST(ColumnPlacement, StudRangeRunsThroughStackedMembers) {
     Beam(*m, {0, 0}, {364000, 0}, 24000);     // 300000 .. 324000, on the first
     Beam(*m, {0, 0}, {364000, 0}, 100000);    // 376000 .. 400000, not touching
     Double lo = 0, hi = 0;
-    PlaceStudByHeights({182000, 0}, 10500, 45000, 276000, lo, hi);
+    PlaceStudByHeights(Model(), {182000, 0}, 10500, 45000, 276000, lo, hi);
     EXPECT_EQ(lo, 34500);
     EXPECT_EQ(hi, 324000);
-    PlaceStudByHeights({182000, 50000}, 10500, 45000, 276000, lo, hi);  // off the members
+    PlaceStudByHeights(Model(), {182000, 50000}, 10500, 45000, 276000, lo, hi);  // off the members
     EXPECT_EQ(lo, 45000);
     EXPECT_EQ(hi, 276000);
 }
@@ -185,7 +185,7 @@ Integer Wall(BuildingModel& m, TPoint2D a, TPoint2D b) {
     w.GroupName.set("north");
     w.P1 = a;
     w.P2 = b;
-    return m.Walls[AddWall(w, 0, false, {})].ID;
+    return m.Walls[AddWall(m, w, 0, false, {})].ID;
 }
 
 }  // namespace
@@ -270,11 +270,11 @@ TEST(ColumnPlacement, OpeningsFollowThePieceTheyLieOn) {
     o.P1 = {220000, 0};
     o.P2 = {300000, 0};
     o.Width = 80000;
-    AddOpening(o);
+    AddOpening(Model(), o);
     TOpeningRec near = o;
     near.P1 = {40000, 0};
     near.P2 = {120000, 0};
-    AddOpening(near);
+    AddOpening(Model(), near);
     ASSERT_EQ(Column(*m, {182000, 0}, 1, 3), 1);
     ASSERT_EQ(m->Walls.Count(), 2);
     ASSERT_EQ(m->Openings.Count(), 2);

@@ -13,7 +13,7 @@ Integer Column(BuildingModel& m, double x, double y, double w, double d, double 
     c.Width = w;
     c.Depth = d;
     c.Angle = angle;
-    int32_t i = AddColm(c, false);
+    int32_t i = AddColm(m, c, false);
     return OfsBaseValue(kBaseColumn) + m.Columns[i].ID;
 }
 

@@ -16,13 +16,13 @@ TEST(OpeningNumbers, RunFloorByFloorInTableOrderWithinAFloor) {
         r.Level = floor;
         m->Openings.Append(r);
     }
-    RenumberOpenings();
+    RenumberOpenings(Model());
     EXPECT_EQ(m->OpeningNumbers, (std::vector<Integer>{2, 4, 1, 3, 5}));
-    EXPECT_EQ(OpeningNumberOf(2), 1);
-    EXPECT_EQ(OpeningNumberOf(5), 5);
-    EXPECT_EQ(OpeningNumberOf(6), 0);
+    EXPECT_EQ(OpeningNumberOf(Model(), 2), 1);
+    EXPECT_EQ(OpeningNumberOf(Model(), 5), 5);
+    EXPECT_EQ(OpeningNumberOf(Model(), 6), 0);
     m->Openings.SetCount(0);
-    RenumberOpenings();
+    RenumberOpenings(Model());
     EXPECT_TRUE(m->OpeningNumbers.empty());
 }
 

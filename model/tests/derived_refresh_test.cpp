@@ -66,9 +66,9 @@ TEST(DerivedRefresh, FramingOfAKind) {
         m->Hagara[i].WallID = 5;
         m->Hagara[i].FrameKind = k;
     }
-    EXPECT_EQ(+FindWallFramingOfKind(5, 2), 2);
-    EXPECT_EQ(+FindWallFramingOfKind(5, 1), 0);
-    EXPECT_EQ(+FindWallFramingOfKind(6, 0), 0);
+    EXPECT_EQ(+FindWallFramingOfKind(Model(), 5, 2), 2);
+    EXPECT_EQ(+FindWallFramingOfKind(Model(), 5, 1), 0);
+    EXPECT_EQ(+FindWallFramingOfKind(Model(), 6, 0), 0);
 }
 
 TEST(DerivedRefresh, StoreyLevelRecords) {
@@ -77,13 +77,13 @@ TEST(DerivedRefresh, StoreyLevelRecords) {
     AddLevelRecord(*m, 1, 1, "一階");
     AddLevelRecord(*m, 0, 0, "基準");
     AddLevelRecord(*m, 1, 2, "R");
-    EnsureStoreyLevelRecords(1);
+    EnsureStoreyLevelRecords(Model(), 1);
     EXPECT_EQ(m->Grids[1].Name.str(), "一階");
     EXPECT_EQ(+m->Grids[3].Floor, 2);
 
     // Storey count now 2: a fresh set, the user's names kept per level,
     // sorted from the roof level down; other records stay.
-    EnsureStoreyLevelRecords(2);
+    EnsureStoreyLevelRecords(Model(), 2);
     ASSERT_EQ(m->Grids.Count(), 4);
     EXPECT_EQ(m->Grids.Capacity() >= 4, true);
     struct Want {
@@ -98,9 +98,9 @@ TEST(DerivedRefresh, StoreyLevelRecords) {
 
     // An empty table gets the set; a storey count of 0 changes nothing.
     TScopedModel fresh;
-    EnsureStoreyLevelRecords(0);
+    EnsureStoreyLevelRecords(Model(), 0);
     EXPECT_EQ(fresh->Grids.Count(), 0);
-    EnsureStoreyLevelRecords(3);
+    EnsureStoreyLevelRecords(Model(), 3);
     ASSERT_EQ(fresh->Grids.Count(), 4);
     EXPECT_EQ(fresh->Grids[1].Name.str(), "Ｒ階");
     EXPECT_EQ(fresh->Grids[2].Name.str(), "３階");
@@ -180,7 +180,7 @@ TEST_F(WallFraming, StudsGableStudsAndHeadTies) {
     m->Hagara[sill].Z1 = 0;
     m->Hagara[sill].Z2 = 0;
 
-    RecalcWallFramingHeights();
+    RecalcWallFramingHeights(Model());
 
     ASSERT_EQ(m->Hagara.Count(), 7) << "the stud of no height is gone";
     auto z = [&](int32_t i) { Double a = m->Hagara[i].Z1, b = m->Hagara[i].Z2;
@@ -214,7 +214,7 @@ TEST_F(WallFraming, HeadTiesOfferTheirStoredCodes) {
     const int32_t tie = AddFraming(*m, 1, 6, 0, {0, 0}, {100000, 0}, 2, 2);
     m->Hagara.Par(tie) = THagaraEndRec{3, 7};
     const int32_t stud = AddFraming(*m, 1, 0, 0, {10000, 0}, {10000, 0});
-    RecalcWallFramingHeights();
+    RecalcWallFramingHeights(Model());
     ASSERT_EQ(m->Hagara.Count(), 2);
     EXPECT_EQ(+m->Hagara.Par(tie - 1).Code1, 3);
     EXPECT_EQ(+m->Hagara.Par(tie - 1).Code2, 7);
@@ -224,7 +224,7 @@ TEST_F(WallFraming, HeadTiesOfferTheirStoredCodes) {
 TEST_F(WallFraming, NeedsTheHeadTieEndCodes) {
     SetHeadTieEndCodes(nullptr);
     AddFraming(*m, 1, 0, 0, {10000, 0}, {10000, 0});
-    EXPECT_THROW(RecalcWallFramingHeights(), EAssertionFailed);
+    EXPECT_THROW(RecalcWallFramingHeights(Model()), EAssertionFailed);
     EXPECT_EQ(+m->Hagara[1].Z1, 123) << "nothing changed";
 }
 
@@ -259,7 +259,7 @@ TEST_F(WallFraming, StudBearersFloorPanelsAndMullions) {
     AddFraming(*m, 3, 1, 0, {20000, 0}, {40000, 0});
     const int32_t keptMullion = AddFraming(*m, 3, 3, 0, {30000, 0}, {30000, 0});
 
-    RecalcWallFramingHeights();
+    RecalcWallFramingHeights(Model());
 
     auto start = [&](int32_t i) { return static_cast<Double>(m->Hagara[i].Z1); };
     auto end = [&](int32_t i) { return static_cast<Double>(m->Hagara[i].Z2); };

@@ -66,8 +66,8 @@ public:
         Cardinal Bits;
     };
     std::vector<Call> Calls;
-    void PlaceStudColumn(Integer, Byte, const TPoint2D& p, const TPoint2D&, Double, const std::array<Integer, 3>&,
-                         Double, Double, Cardinal bits) override {
+    void PlaceStudColumn(BuildingModel&, Integer, Byte, const TPoint2D& p, const TPoint2D&, Double,
+                         const std::array<Integer, 3>&, Double, Double, Cardinal bits) override {
         Calls.push_back({p, bits});
     }
 };

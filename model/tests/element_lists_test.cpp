@@ -19,7 +19,7 @@ void AddBeamZ(double z) {
     TBeamRec b{};
     b.Floor = 2;
     b.Z = z;
-    AddBeam(b, 0, 0);
+    AddBeam(Model(), b, 0, 0);
 }
 
 void AddBolt(Integer no, Integer host) {
@@ -31,7 +31,7 @@ void AddBolt(Integer no, Integer host) {
 void AddSillZ(double z) {
     TSillRec s{};
     s.Z = z;
-    AddSill(s);
+    AddSill(Model(), s);
 }
 
 }  // namespace
@@ -69,12 +69,12 @@ TEST(ElementLists, KindsSelectRecordsOfTheirTypes) {
     for (Byte t : {0, 1, 2, 3, 4, 5}) {
         TJoistRec j{};
         j.JoistType = t;
-        AddJoist(j);
+        AddJoist(Model(), j);
     }
     for (Byte f : {0, 4, 8, 11}) {
         THagaraRec h{};
         h.FrameKind = f;
-        AddHagara(h, false, false, false, false);
+        AddHagara(Model(), h, false, false, false, false);
     }
     AddBolt(7, 1);
     AddBolt(7, 2);
@@ -102,12 +102,12 @@ TEST(ElementLists, KindsSelectRecordsOfTheirTypes) {
 TEST(ElementLists, ByMarkListsPositionsAndMarks) {
     TScopedModel m;
     TOpeningRec o{};
-    AddOpening(o);
-    AddOpening(o);
+    AddOpening(Model(), o);
+    AddOpening(Model(), o);
     m->Openings[2].Flags = kFlagMarked;
     TColmRec c{};
-    AddColm(c, false);
-    AddColm(c, false);
+    AddColm(Model(), c, false);
+    AddColm(Model(), c, false);
     m->Columns[1].Mark = 1;
     TStringList l;
     ListElementsOfKindsByMark(TElementKindSet{1, 9}, &l, 1);
@@ -135,13 +135,13 @@ TEST(ElementLists, StackedMemberAndSideDistance) {
     s.Depth = 10000;
     s.Width = 10500;
     s.Line = TSegment2D{TPoint2D{0, 0}, TPoint2D{100000, 0}};
-    AddSleeper(s, 0, 0);  // top 0
+    AddSleeper(Model(), s, 0, 0);  // top 0
     TBeamRec b{};
     b.Floor = 2;
     b.Depth = 24000;  // bottom 0: sits on the sleeper
     b.Width = 12000;
     b.Line = TSegment2D{TPoint2D{100000, 0}, TPoint2D{20000, 0}};
-    AddBeam(b, 0, 0);
+    AddBeam(Model(), b, 0, 0);
     Integer found = -1;
     struct Case {
         TPoint2D p;

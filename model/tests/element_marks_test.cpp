@@ -87,7 +87,7 @@ TEST(ElementMarks, MarkBytesFlagMarksAndRedraw) {
     w.P1 = {0, 0};
     w.P2 = {182000, 0};
     w.Thickness = 12000;
-    int32_t wi = AddWall(w, 0, false, {});
+    int32_t wi = AddWall(Model(), w, 0, false, {});
     f.M->Walls[wi].Flags = f.M->Walls[wi].Flags | kFlagMarked;
     MarkElementOfIndex(Model(), true, OfsBaseValue(kBaseWall) + wi, 2, d.Params, d.Canvas);
     EXPECT_EQ(f.M->Walls[wi].Flags & kFlagMarked, 0u) << "a flags-word mark knows only 1";
@@ -114,13 +114,13 @@ TEST(ElementMarks, EndMarksAndBraceRedraw) {
     THagaraRec h{};
     h.FrameKind = 7;
     h.WallID = 77;
-    int32_t hi = AddHagara(h, false, false, false, false);
+    int32_t hi = AddHagara(Model(), h, false, false, false, false);
     f.M->Hagara[hi].Flags = f.M->Hagara[hi].Flags | kFlagDisplayed;
     DrawDisplayedElement(Model(), OfsBaseValue(kBaseHagara) + hi, d.Canvas, d.Params);
     EXPECT_TRUE(d.Drawing.Braces.empty() && d.Drawing.Calls.empty());
     TWallRec w{};
     w.P2 = {91000, 0};
-    int32_t wi = AddWall(w, 0, false, {});
+    int32_t wi = AddWall(Model(), w, 0, false, {});
     f.M->Hagara[hi].WallID = f.M->Walls[wi].ID;
     DrawDisplayedElement(Model(), OfsBaseValue(kBaseHagara) + hi, d.Canvas, d.Params);
     ASSERT_EQ(d.Drawing.Braces.size(), 1u);

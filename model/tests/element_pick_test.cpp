@@ -178,7 +178,7 @@ TEST(ElementPick, SlantingMemberBesideItsEnd) {
     TJoistRec j{};
     j.Line = {{0, 0}, {100000, 100000}};
     j.Width = 4500;
-    int32_t k = AddJoist(j);
+    int32_t k = AddJoist(Model(), j);
     m->Joists[k].Flags = m->Joists[k].Flags | kFlagDisplayed;
     // 140 mm back along the line beyond the start and 140 mm to its side:
     // within the search distance both ways, so it is hit at the start.
@@ -197,7 +197,7 @@ TEST(ElementPick, WindowSillBraceMarkAndRoom) {
     TOpeningRec o{};
     o.P1 = {0, 300000};
     o.P2 = {91000, 300000};
-    int32_t oi = AddOpening(o);
+    int32_t oi = AddOpening(Model(), o);
     f.M->Openings[oi].Flags = kFlagDisplayed;
     THagaraRec sill{};
     sill.FrameKind = 2;
@@ -205,7 +205,7 @@ TEST(ElementPick, WindowSillBraceMarkAndRoom) {
     sill.Width = 4500;
     sill.P1 = {0, 250000};
     sill.P2 = {91000, 250000};
-    int32_t si = AddHagara(sill, false, false, false, false);
+    int32_t si = AddHagara(Model(), sill, false, false, false, false);
     const Integer sillId = OfsBaseValue(kBaseHagara) + f.M->Hagara[si].ID;
     EXPECT_TRUE(IsFramingOpeningDisplayed(Model(), sillId));
     EXPECT_EQ(PickElementAt(Model(), true, true, {45500, 301000}, 15000, {128}, side, nullptr, nullptr, false), sillId);
@@ -219,13 +219,13 @@ TEST(ElementPick, WindowSillBraceMarkAndRoom) {
     w.P1 = {0, 400000};
     w.P2 = {182000, 400000};
     w.Thickness = 12000;
-    int32_t wi = AddWall(w, 0, false, {});
+    int32_t wi = AddWall(Model(), w, 0, false, {});
     THagaraRec br{};
     br.FrameKind = 7;
     br.WallID = f.M->Walls[wi].ID;
     br.P1 = {0, 401000};
     br.P2 = {182000, 401000};
-    int32_t bi = AddHagara(br, false, false, false, false);
+    int32_t bi = AddHagara(Model(), br, false, false, false, false);
     f.M->Hagara[bi].Flags = kFlagDisplayed;
     const Integer braceId = OfsBaseValue(kBaseHagara) + f.M->Hagara[bi].ID;
     struct {
@@ -240,7 +240,7 @@ TEST(ElementPick, WindowSillBraceMarkAndRoom) {
     // Rooms only from inside their outline, not on the edge.
     TRoomRec r{};
     TPoint2D ring[] = {{500000, 500000}, {600000, 500000}, {600000, 600000}, {500000, 600000}, {500000, 500000}};
-    int32_t ri = AddRoom(r, ring, "");
+    int32_t ri = AddRoom(Model(), r, ring, "");
     f.M->Rooms[ri].Flags = f.M->Rooms[ri].Flags | kFlagDisplayed;
     EXPECT_EQ(PickElementAt(Model(), true, true, {550000, 550000}, 15000, {102}, side, nullptr, nullptr, false),
               OfsBaseValue(kBaseRoom) + ri);

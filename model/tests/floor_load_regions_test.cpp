@@ -21,7 +21,7 @@ void Room(Byte storey, Byte kind, const std::vector<TPoint2D>& pts) {
     TRoomRec r{};
     r.Floor = storey;
     r.RoomKind = kind;
-    AddRoom(r, pts, "");
+    AddRoom(Model(), r, pts, "");
 }
 
 void Region(Byte storey, Byte kind, const std::vector<TPoint2D>& pts) {

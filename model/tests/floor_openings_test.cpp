@@ -32,7 +32,7 @@ int32_t Panel(BuildingModel& m, TPoint2D a, TPoint2D b) {
 void Opening(TPoint2D a, TPoint2D b, Double z = 0) {
     TPoint2D r[5];
     RectOutline(a, b, r, true);
-    PlaceFloorOpening(a, 2, 0, r, 4, "", z, b.Y - a.Y, b.X - a.X);
+    PlaceFloorOpening(Model(), a, 2, 0, r, 4, "", z, b.Y - a.Y, b.X - a.X);
 }
 
 }  // namespace

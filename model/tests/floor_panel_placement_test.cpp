@@ -18,7 +18,7 @@ TFloorPanelSpec Board() {
 }
 
 void Place(Integer existing, TPoint2D a, TPoint2D b, Double clearance = -1) {
-    PlaceFloorPanels(existing, a, b, a, b, "", Board(), 500, clearance);
+    PlaceFloorPanels(Model(), existing, a, b, a, b, "", Board(), 500, clearance);
 }
 
 struct TMemberLinesGuard {

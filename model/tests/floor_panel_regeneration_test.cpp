@@ -149,15 +149,15 @@ TEST(FloorPanelShape, CutsAgainstWhatOverlapsIt) {
             m.FloorOpenings.Append(o);
         }
         TList_Point3D out;
-        EXPECT_TRUE(FloorPanelShape(TElementKindSet::All(), 1, 0, &out));
+        EXPECT_TRUE(FloorPanelShape(m, TElementKindSet::All(), 1, 0, &out));
         EXPECT_TRUE(SameRing(FromList(out), c.want));
         // Without the kinds in the set nothing is cut.
-        EXPECT_TRUE(FloorPanelShape(TElementKindSet{98}, 1, 0, &out));
+        EXPECT_TRUE(FloorPanelShape(m, TElementKindSet{98}, 1, 0, &out));
         EXPECT_TRUE(SameRing(FromList(out), Rect(0, 0, 182000, 182000)));
     }
     TTwoBayModel f;
     AddRectPanel(*f.M, 1, 0, 0, 182000, 182000, 2);
-    EXPECT_FALSE(FloorPanelShape(TElementKindSet::All(), 1, 0, nullptr));
+    EXPECT_FALSE(FloorPanelShape(*f.M, TElementKindSet::All(), 1, 0, nullptr));
 }
 
 TEST(FloorPanelShape, OnlyPrecedingPanelsCut) {
@@ -166,11 +166,11 @@ TEST(FloorPanelShape, OnlyPrecedingPanelsCut) {
     AddRectPanel(m, 1, 0, 0, 100000, 100000, 2);
     AddRectPanel(m, 2, 50000, 50000, 150000, 150000, 2);
     TList_Point3D out;
-    FloorPanelShape(TElementKindSet::All(), 1, 1, &out);  // panel 1 is never cut by itself
+    FloorPanelShape(m, TElementKindSet::All(), 1, 1, &out);  // panel 1 is never cut by itself
     EXPECT_TRUE(SameRing(FromList(out), Rect(0, 0, 100000, 100000)));
-    FloorPanelShape(TElementKindSet::All(), 2, 0, &out);
+    FloorPanelShape(m, TElementKindSet::All(), 2, 0, &out);
     EXPECT_TRUE(SameRing(FromList(out), Rect(50000, 50000, 150000, 150000)));
-    FloorPanelShape(TElementKindSet::All(), 2, 1, &out);
+    FloorPanelShape(m, TElementKindSet::All(), 2, 1, &out);
     EXPECT_TRUE(SameRing(FromList(out), {{100000, 50000}, {150000, 50000}, {150000, 150000}, {50000, 150000},
                                          {50000, 100000}, {100000, 100000}, {100000, 50000}}));
 }
@@ -453,7 +453,7 @@ TEST_F(FloorPanelCompose, JoinsTouchingPanels) {
     AddRectPanel(m, 1, 0, 0, 91000, 182000, 2);
     AddRectPanel(m, 2, 91000, 0, 182000, 182000, 2);
     m.Floors[2].Attr222 = {90000, -500};
-    EXPECT_TRUE(ComposeFloorPlywood(1, 2, 0));
+    EXPECT_TRUE(ComposeFloorPlywood(m, 1, 2, 0));
     EXPECT_EQ(fDialogs.Count(), 0);
     EXPECT_TRUE(SameRing(Stored(m, 1), Rect(0, 0, 182000, 182000)));
     EXPECT_EQ(+m.Floors[1].Layout2.X, 182000);
@@ -487,7 +487,7 @@ TEST_F(FloorPanelCompose, RefusalsNameTheConditions) {
         AddRectPanel(m, 1, 0, 0, 91000, 182000, 2, 2400);
         AddRectPanel(m, 2, c.bx, 0, c.bx + 91000, 182000, 2, 2400);
         c.edit(m.Floors[2]);
-        EXPECT_FALSE(ComposeFloorPlywood(1, 2, 0));
+        EXPECT_FALSE(ComposeFloorPlywood(m, 1, 2, 0));
         ASSERT_EQ(fDialogs.Count(), 1);
         EXPECT_EQ(fDialogs.LastText(), std::string("以下の条件が違う為、合成が出来ません!\r") + c.tags);
         EXPECT_EQ(fDialogs.Records()[0].request.type, mtError);
@@ -517,7 +517,7 @@ TEST_F(FloorPanelCompose, AJoinTooLongForTheRecordIsRefusedWhole) {
     ASSERT_EQ(b.size(), 57u);
     AddPanel(m, 1, {0, 0}, {280000, 20000}, 2, a);
     AddPanel(m, 2, {0, -20000}, {280000, 0}, 2, b);
-    EXPECT_FALSE(ComposeFloorPlywood(1, 2, 0));
+    EXPECT_FALSE(ComposeFloorPlywood(m, 1, 2, 0));
     ASSERT_EQ(fDialogs.Count(), 1);
     EXPECT_EQ(fDialogs.LastText(), "合成後の床の外形が60点を超える為、合成が出来ません!");
     EXPECT_TRUE(SameRing(Stored(m, 1), a));
@@ -533,7 +533,7 @@ TEST_F(FloorPanelCompose, CrossDivisionMakesFourPanels) {
     AddRectPanel(m, 2, 182000, 0, 364000, 182000, 2);  // not marked: untouched
     m.FixID.SetCounter(98, 10);
     m.Floors[1].Mark = 1;
-    EXPECT_TRUE(DivideFloorPanels(1, {91000, 60000}, {0, 0}, 0));
+    EXPECT_TRUE(DivideFloorPanels(m, 1, {91000, 60000}, {0, 0}, 0));
     ASSERT_EQ(m.Floors.Count(), 5);
     EXPECT_EQ(+m.Floors[1].ID, 1);
     EXPECT_EQ(m.Floors[1].Name.str(), "床1");
@@ -569,13 +569,13 @@ TEST_F(FloorPanelCompose, DivisionEdgeCases) {
     BuildingModel& m = *f.M;
     AddRectPanel(m, 1, 0, 0, 91000, 91000, 2);
     AddRectPanel(m, 2, 182000, 0, 273000, 91000, 2);
-    EXPECT_FALSE(DivideFloorPanels(0, {0, 120000}, {364000, 120000}, 0));  // nothing marked
+    EXPECT_FALSE(DivideFloorPanels(m, 0, {0, 120000}, {364000, 120000}, 0));  // nothing marked
     m.Floors[1].Mark = m.Floors[2].Mark = 1;
-    EXPECT_TRUE(DivideFloorPanels(0, {0, 120000}, {364000, 120000}, 0));  // misses both
+    EXPECT_TRUE(DivideFloorPanels(m, 0, {0, 120000}, {364000, 120000}, 0));  // misses both
     EXPECT_EQ(m.Floors.Count(), 2);
     EXPECT_TRUE(SameRing(Stored(m, 1), Rect(0, 0, 91000, 91000)));
     m.Floors[1].Mark = 1;
-    EXPECT_THROW(DivideFloorPanels(0, {0, 45500}, {364000, 45500}, 100), EAssertionFailed);
+    EXPECT_THROW(DivideFloorPanels(m, 0, {0, 45500}, {364000, 45500}, 100), EAssertionFailed);
     EXPECT_EQ(+m.Floors[1].Mark, 2);
     EXPECT_EQ(m.Floors.Count(), 2);
     EXPECT_TRUE(FloorPanelSizeAcceptable(0, 1e12));

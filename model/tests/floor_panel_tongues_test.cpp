@@ -53,8 +53,8 @@ struct TPanels {
     }
     int Check(int i, Byte side, Integer state, Byte recheck) {
         TFlplRec r = M->Floors[i];
-        return CheckFlplMaterial(i, r.Layout1, r.Layout2, r.Attr222, r.Attr238, 45000 + r.Z, r.Direction, side, state,
-                                 recheck);
+        return CheckFlplMaterial(Model(), i, r.Layout1, r.Layout2, r.Attr222, r.Attr238, 45000 + r.Z, r.Direction, side,
+                                 state, recheck);
     }
 };
 
@@ -113,7 +113,7 @@ TEST(FloorPanelTongues, RecheckResetsATouchingNeighbour) {
         r.TongueState = 2;
         r.Attr238 = P(90000, 182000);
     });
-    RecheckTonguesAround(2);
+    RecheckTonguesAround(Model(), 2);
     Integer state = p.M->Floors[1].TongueState;
     EXPECT_EQ(state, 1);
     // Uncut and tongued, the recheck gives 1 and the state becomes 0.
@@ -121,10 +121,10 @@ TEST(FloorPanelTongues, RecheckResetsATouchingNeighbour) {
         r.TongueState = 2;
         r.Attr238 = P(91000, 182000);
     });
-    RecheckTonguesAround(2);
+    RecheckTonguesAround(Model(), 2);
     state = p.M->Floors[1].TongueState;
     EXPECT_EQ(state, 0);
-    EXPECT_THROW((void)CheckFlplMaterial(1, P(0, 0), P(1, 1), P(0, 0), P(1, 1), 0, 4, 0, 0, 0), ERangeError);
+    EXPECT_THROW((void)CheckFlplMaterial(Model(), 1, P(0, 0), P(1, 1), P(0, 0), P(1, 1), 0, 4, 0, 0, 0), ERangeError);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(FoundationPlacement, StripFoundationFillsOnlyTheFreeStretches) {
     for (const auto& c : cases) {
         TScopedModel m;
         for (const TSegment2D& s : c.existing) Strip(*m, s.P1, s.P2);
-        EXPECT_EQ(PlaceStripFoundation(c.a, c.b, 12000, 0), c.wantCount) << c.what;
+        EXPECT_EQ(PlaceStripFoundation(Model(), c.a, c.b, 12000, 0), c.wantCount) << c.what;
         EXPECT_EQ(StripsOnXAxis(*m), c.want) << c.what;
     }
 }
@@ -74,7 +74,7 @@ TEST(FoundationPlacement, StripFoundationRecordsCarryTheirValues) {
     m->GroundBeams[g].Width = 30000;
     m->GroundBeams[g].Attr25 = -11000;
     m->GroundBeams[g].Line = {{0, 0}, {100000, 0}};
-    ASSERT_EQ(PlaceStripFoundation({0, 0}, {364000, 0}, 12000, 4000), 1);
+    ASSERT_EQ(PlaceStripFoundation(Model(), {0, 0}, {364000, 0}, 12000, 4000), 1);
     TNunoKisoRec r = m->NunoKiso[1];
     EXPECT_EQ(+r.Width, 12000);
     EXPECT_EQ(+r.Attr17, -11000);  // the ground beam under it
@@ -104,7 +104,7 @@ TEST(FoundationPlacement, BlocksStopAtStripFoundationsAndReadTheSillAbove) {
     m->Sills[s].Depth = 10500;
     m->Sills[s].Z = 0;
     m->Sills[s].Line = {{0, 0}, {364000, 0}};
-    EXPECT_EQ(PlaceFoundationBlocks({0, 0}, {364000, 0}, 10000, 20000, 40000), 2);
+    EXPECT_EQ(PlaceFoundationBlocks(Model(), {0, 0}, {364000, 0}, 10000, 20000, 40000), 2);
     TKisoBlockRec b = m->KisoBlocks[1];
     EXPECT_EQ(+b.Line.P2.X, 176000);
     EXPECT_EQ(+b.Attr42, 45000 - 10500);  // level 1 + sill offset - sill height
@@ -127,13 +127,13 @@ TEST(FoundationPlacement, DampersLieOnTheirFoundation) {
     for (const auto& c : cases) {
         TScopedModel m;
         Strip(*m, {0, 0}, {182000, 0});
-        EXPECT_EQ(PlaceDamper(1, c.a, c.b, 48000, 20000, 0, -13000), c.want) << c.what;
+        EXPECT_EQ(PlaceDamper(Model(), 1, c.a, c.b, 48000, 20000, 0, -13000), c.want) << c.what;
     }
     TScopedModel m;
     Strip(*m, {0, 0}, {182000, 0});
-    ASSERT_TRUE(PlaceDamper(1, {10000, 0}, {58000, 0}, 48000, 20000, 1, -13000));
-    EXPECT_FALSE(PlaceDamper(1, {50000, 0}, {98000, 0}, 48000, 20000, 1, -13000));  // overlaps the first
-    EXPECT_FALSE(PlaceDamper(2, {50000, 0}, {98000, 0}, 48000, 20000, 1, -13000));  // no such foundation
+    ASSERT_TRUE(PlaceDamper(Model(), 1, {10000, 0}, {58000, 0}, 48000, 20000, 1, -13000));
+    EXPECT_FALSE(PlaceDamper(Model(), 1, {50000, 0}, {98000, 0}, 48000, 20000, 1, -13000));  // overlaps the first
+    EXPECT_FALSE(PlaceDamper(Model(), 2, {50000, 0}, {98000, 0}, 48000, 20000, 1, -13000));  // no such foundation
     TDamperRec d = m->Dampers[1];
     EXPECT_EQ(+d.Attr25, 12000);  // the carrying foundation's thickness
 }
@@ -147,17 +147,17 @@ TEST(FoundationPlacement, FoundationPostsBetweenFloorAndFoundation) {
     m->Sleepers[s].Z = 0;
     m->Sleepers[s].Line = {{0, 0}, {364000, 0}};
     Strip(*m, {0, -50000}, {364000, -50000});  // too far to carry
-    ASSERT_TRUE(PlaceFoundationPost({100000, 0}, {100000, 0}, 0, 1, 2, 3, 9000, 9000));
+    ASSERT_TRUE(PlaceFoundationPost(Model(), {100000, 0}, {100000, 0}, 0, 1, 2, 3, 9000, 9000));
     TKisoTukaRec p = m->KisoTuka[1];
     EXPECT_EQ(+p.Z2, 45000 - 9000);  // under the sleeper
     EXPECT_EQ(+p.Z1, 0);             // no foundation below
     // Clearances: two small posts need 200 mm, a small and a large one 212.5 mm.
-    EXPECT_FALSE(PlaceFoundationPost({119000, 0}, {119000, 0}, 0, 1, 2, 3, 9000, 9000));
-    EXPECT_TRUE(PlaceFoundationPost({120000, 0}, {120000, 0}, 0, 1, 2, 3, 9000, 9000));
-    EXPECT_FALSE(PlaceFoundationPost({141000, 0}, {141000, 0}, 1, 1, 2, 3, 9000, 9000));
-    EXPECT_TRUE(PlaceFoundationPost({141250, 0}, {141250, 0}, 1, 1, 2, 3, 9000, 9000));
+    EXPECT_FALSE(PlaceFoundationPost(Model(), {119000, 0}, {119000, 0}, 0, 1, 2, 3, 9000, 9000));
+    EXPECT_TRUE(PlaceFoundationPost(Model(), {120000, 0}, {120000, 0}, 0, 1, 2, 3, 9000, 9000));
+    EXPECT_FALSE(PlaceFoundationPost(Model(), {141000, 0}, {141000, 0}, 1, 1, 2, 3, 9000, 9000));
+    EXPECT_TRUE(PlaceFoundationPost(Model(), {141250, 0}, {141250, 0}, 1, 1, 2, 3, 9000, 9000));
     // Nothing above: the top is level 1.
-    EXPECT_TRUE(PlaceFoundationPost({0, 100000}, {0, 100000}, 0, 1, 2, 3, 9000, 9000));
+    EXPECT_TRUE(PlaceFoundationPost(Model(), {0, 100000}, {0, 100000}, 0, 1, 2, 3, 9000, 9000));
     p = m->KisoTuka[4];
     EXPECT_EQ(+p.Z2, 45000);
 }

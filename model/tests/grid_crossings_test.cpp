@@ -56,7 +56,7 @@ TEST_F(GridCrossings, NearestAxisByKindSet) {
         for (int k : c.kinds) set.set(static_cast<size_t>(k));
         Integer index = -5;
         Byte kind = 255;
-        EXPECT_EQ(FindNearest_GridAxis(c.point, index, kind, 95000, set, true), c.found) << c.what;
+        EXPECT_EQ(FindNearest_GridAxis(Model(), c.point, index, kind, 95000, set, true), c.found) << c.what;
         EXPECT_EQ(index, c.index) << c.what;
         EXPECT_EQ(kind, c.kind) << c.what;
     }
@@ -64,16 +64,16 @@ TEST_F(GridCrossings, NearestAxisByKindSet) {
 
 TEST_F(GridCrossings, NearestCrossing) {
     TPoint2D cross{-1, -1};
-    EXPECT_TRUE(NearestGridIntersection({1000, 500}, cross, {}, 5000, 0, true));
+    EXPECT_TRUE(NearestGridIntersection(Model(), {1000, 500}, cross, {}, 5000, 0, true));
     EXPECT_DOUBLE_EQ(cross.X, 0);
     EXPECT_DOUBLE_EQ(cross.Y, 0);
     cross = {-1, -1};
-    EXPECT_FALSE(NearestGridIntersection({3000, 4000}, cross, {}, 5000, 0, true));  // exactly 5000 away
+    EXPECT_FALSE(NearestGridIntersection(Model(), {3000, 4000}, cross, {}, 5000, 0, true));  // exactly 5000 away
     EXPECT_DOUBLE_EQ(cross.X, -1);
-    EXPECT_TRUE(NearestGridIntersection({3000, 4000}, cross, {}, 5000.001, 0, true));
+    EXPECT_TRUE(NearestGridIntersection(Model(), {3000, 4000}, cross, {}, 5000.001, 0, true));
     f.M->AxisPosY.SetCount(0);
     cross = {-1, -1};
-    EXPECT_FALSE(NearestGridIntersection({1000, 500}, cross, {}, 5000, 0, true));  // only parallel axes
+    EXPECT_FALSE(NearestGridIntersection(Model(), {1000, 500}, cross, {}, 5000, 0, true));  // only parallel axes
     EXPECT_DOUBLE_EQ(cross.X, -1);
 }
 
@@ -128,7 +128,7 @@ TEST_F(GridCrossings, NearestCrossingIsTheFirstOfEveryPairInOrder) {
         for (const Double dist : {1e9, nearest + pick({0, 5e-5, 2e-4, 0.5, 2})}) {
             TPoint2D expected{-7, -7}, got{-7, -7};
             const bool e = EveryPairInOrder(p, dist, expected);
-            const bool g = NearestGridIntersection(p, got, {}, dist, -1, false);
+            const bool g = NearestGridIntersection(Model(), p, got, {}, dist, -1, false);
             ASSERT_EQ(g, e) << "trial " << trial;
             // The same pair's crossing, bit for bit (or untouched).
             ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "trial " << trial;
@@ -153,17 +153,17 @@ TEST_F(GridCrossings, HeightLinesAndLevels) {
         f.M->Grids[k].Z = l.z;
     }
     Double diff = 0;
-    EXPECT_EQ(NearestGridRecByHeight(1, diff, -1, 0), 2);  // the floor line on a tie
+    EXPECT_EQ(NearestGridRecByHeight(Model(), 1, diff, -1, 0), 2);  // the floor line on a tie
     EXPECT_DOUBLE_EQ(diff, 30000);
-    EXPECT_EQ(NearestGridRecByHeight(1, diff, 0, 0), 1);
+    EXPECT_EQ(NearestGridRecByHeight(Model(), 1, diff, 0, 0), 1);
     EXPECT_DOUBLE_EQ(diff, -30000);
-    EXPECT_EQ(NearestGridRecByHeight(2, diff, -1, 1000), 3);
-    EXPECT_THROW(NearestGridRecByHeight(7, diff, -1, 0), ERangeError);
-    EXPECT_EQ(FindGridRecOfLevel(2), 3);
-    EXPECT_EQ(FindGridRecOfLevel(3), 0);
-    EXPECT_DOUBLE_EQ(GridRecZ(1), 75000);
-    EXPECT_DOUBLE_EQ(HeightAboveGridRec(1, 2, 0), 300000 - 75000);
-    EXPECT_EQ(NearestFloorLineOfGridRec(1, diff), 2);
+    EXPECT_EQ(NearestGridRecByHeight(Model(), 2, diff, -1, 1000), 3);
+    EXPECT_THROW(NearestGridRecByHeight(Model(), 7, diff, -1, 0), ERangeError);
+    EXPECT_EQ(FindGridRecOfLevel(Model(), 2), 3);
+    EXPECT_EQ(FindGridRecOfLevel(Model(), 3), 0);
+    EXPECT_DOUBLE_EQ(GridRecZ(Model(), 1), 75000);
+    EXPECT_DOUBLE_EQ(HeightAboveGridRec(Model(), 1, 2, 0), 300000 - 75000);
+    EXPECT_EQ(NearestFloorLineOfGridRec(Model(), 1, diff), 2);
     EXPECT_DOUBLE_EQ(diff, 60000);
 
     OpenBuildInfo().FloorCount = 2;
@@ -175,18 +175,18 @@ TEST_F(GridCrossings, HeightLinesAndLevels) {
 }
 
 TEST_F(GridCrossings, AxisTexts) {
-    EXPECT_EQ(FormatAxisOffset(-50000), " " + Inner100ToStr(-50000));
-    EXPECT_EQ(FormatAxisOffset(20000), "");
+    EXPECT_EQ(FormatAxisOffset(Model(), -50000), " " + Inner100ToStr(-50000));
+    EXPECT_EQ(FormatAxisOffset(Model(), 20000), "");
     std::string x, y;
-    FormatPointTexts({45500, 0}, x, y);
+    FormatPointTexts(Model(), {45500, 0}, x, y);
     EXPECT_EQ(x, "1 +455");
     EXPECT_EQ(y, "い");
-    FormatPointTexts({192000, 182000}, x, y);
+    FormatPointTexts(Model(), {192000, 182000}, x, y);
     EXPECT_EQ(x, "2");
     EXPECT_EQ(y, "ろ");
     f.M->AxisPosY[1].NoNaming = 1;
     f.M->AxisPosY[2].NoNaming = 1;
-    FormatPointTexts({0, 12300}, x, y);
+    FormatPointTexts(Model(), {0, 12300}, x, y);
     EXPECT_EQ(y, Inner100ToStr(12300));
 }
 

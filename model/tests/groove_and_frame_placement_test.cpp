@@ -31,7 +31,7 @@ void Column(BuildingModel&, Double X, Double Y, Double Angle = 0, Double Foot = 
     c.FloorHi = 2;
     c.Z1 = Foot;
     c.Z2 = Head;
-    AddColm(c, false);
+    AddColm(Model(), c, false);
 }
 
 struct TPiece {
@@ -46,7 +46,7 @@ std::vector<TPiece> GroovePieces(const BuildingModel& m) {
 }
 
 void WallGroove(Byte Kind = 123, Double Bottom = 0, Double Top = 255000) {
-    PlaceGroove({0, 0}, {2000 * mm, 0}, 1, Kind, 30 * mm, Bottom, Top, 0, 0, false);
+    PlaceGroove(Model(), {0, 0}, {2000 * mm, 0}, 1, Kind, 30 * mm, Bottom, Top, 0, 0, false);
 }
 
 TEST(GroovePlacement, WallGrooveIsCutAtTheColumnsItRunsThrough) {
@@ -105,8 +105,8 @@ TEST(GroovePlacement, ColumnsBesideOrBelowTheGrooveDoNotCutIt) {
 TEST(GroovePlacement, ShortSegmentGivesNoGrooveOrDummyMember) {
     TScopedModel m;
     Levels(*m);
-    PlaceGroove({0, 0}, {999, 0}, 1, 124, 3000, 0, 1000, 0, 0, false);
-    PlaceDummyMember({0, 0}, {999, 0}, 1, 1, 0, 3000, 3000, 0, 0, 0, 0, 0);
+    PlaceGroove(Model(), {0, 0}, {999, 0}, 1, 124, 3000, 0, 1000, 0, 0, false);
+    PlaceDummyMember(Model(), {0, 0}, {999, 0}, 1, 1, 0, 3000, 3000, 0, 0, 0, 0, 0);
     EXPECT_EQ(m->WallGrooves.Count(), 0);
     EXPECT_EQ(m->DummyMembers.Count(), 0);
 }
@@ -116,7 +116,7 @@ TEST(GroovePlacement, DummyMemberPiecesCarryEveryAttribute) {
     Levels(*m);
     Column(*m, 1000, 0);
     // Top 2400 mm above level 1, 45 mm high: inside the column's range.
-    PlaceDummyMember({0, 0}, {2000 * mm, 0}, 7, 1, 240000, 4500, 4500, 100, 200, 300, 400, 500);
+    PlaceDummyMember(Model(), {0, 0}, {2000 * mm, 0}, 7, 1, 240000, 4500, 4500, 100, 200, 300, 400, 500);
     ASSERT_EQ(m->DummyMembers.Count(), 2);
     const TDummyMemberRec d = m->DummyMembers[2];
     EXPECT_DOUBLE_EQ(+d.P1.X, 105250);
@@ -143,9 +143,10 @@ TEST(GroovePlacement, ColumnGrooveOverlappingAnotherIsRefused) {
         TScopedModel m;
         Levels(*m);
         ScriptedDialogs().Reset();
-        PlaceGroove({0, 0}, {1000 * mm, 0}, 1, 151, 30 * mm, 0, 1000, 0, 0, true);
+        PlaceGroove(Model(), {0, 0}, {1000 * mm, 0}, 1, 151, 30 * mm, 0, 1000, 0, 0, true);
         const Byte level = std::string(c.what) == "on another level" ? 2 : 1;
-        PlaceGroove({c.fromX * mm, c.y * mm}, {c.toX * mm, c.y * mm}, level, 151, 30 * mm, 0, 1000, 0, 0, true);
+        PlaceGroove(Model(), {c.fromX * mm, c.y * mm}, {c.toX * mm, c.y * mm}, level, 151, 30 * mm, 0, 1000, 0, 0,
+                    true);
         EXPECT_EQ(m->WallGrooves.Count(), c.refused ? 1 : 2) << c.what;
         EXPECT_EQ(ScriptedDialogs().LastText() == "柱シャクリと重なりがあり配置できません。", c.refused) << c.what;
     }
@@ -158,17 +159,17 @@ TEST(HoldDownPlacement, SameHardwareWithinTenMillimetresIsOneRecord) {
     };
     for (const TCase& c : std::vector<TCase>{{9, 1}, {11, 2}, {12, 2}}) {
         TScopedModel m;
-        EXPECT_FALSE(PlaceHoldDown({1000, 2000}, 3, 2000001, 6000001, 0, true, 25.5, 2048, 0, 0, false));
-        const bool found = PlaceHoldDown({1000 + c.apart * mm, 2000}, 3, 2000001, 6000001, 0, true, 25.5, 2048, 0, 0,
-                                         false);
+        EXPECT_FALSE(PlaceHoldDown(Model(), {1000, 2000}, 3, 2000001, 6000001, 0, true, 25.5, 2048, 0, 0, false));
+        const bool found =
+            PlaceHoldDown(Model(), {1000 + c.apart * mm, 2000}, 3, 2000001, 6000001, 0, true, 25.5, 2048, 0, 0, false);
         EXPECT_EQ(found, c.records == 1) << c.apart;
         EXPECT_EQ(m->HoldDowns.Count(), c.records) << c.apart;
         EXPECT_EQ(+m->HoldDowns[1].Flags, 2048u);
         EXPECT_EQ(+m->HoldDowns[1].Machining, 1);
     }
     TScopedModel m;
-    PlaceHoldDown({0, 0}, 3, 2000001, 6000001, 0, false, 0, 0, 0, 0, false);
-    PlaceHoldDown({0, 0}, 3, 2000001, 6000002, 0, false, 0, 0, 0, 0, false);  // another column
+    PlaceHoldDown(Model(), {0, 0}, 3, 2000001, 6000001, 0, false, 0, 0, 0, 0, false);
+    PlaceHoldDown(Model(), {0, 0}, 3, 2000001, 6000002, 0, false, 0, 0, 0, 0, false);  // another column
     EXPECT_EQ(m->HoldDowns.Count(), 2);
 }
 
@@ -197,18 +198,18 @@ TEST(OpeningFrameBolts, ZeroPitchStillRemovesTheAutomaticBolts) {
     TBeamRec b{};
     b.Line = {{0, 0}, {100000, 0}};
     b.Floor = 2;
-    const Integer beam = OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(b, 0, 0)].ID;
+    const Integer beam = OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(Model(), b, 0, 0)].ID;
     const Double none[1] = {0};
     AddBolt(NextFreeBoltNo(), post, 0, 45, none, {0, 0});
     AddBolt(NextFreeBoltNo(), beam, 0, 31, none, {0, 0});
     AddBolt(NextFreeBoltNo(), beam, 0, 44, none, {0, 0});  // not an automatic frame bolt: stays
     TOpeningFrameInput v;
-    const int32_t f = AddOpeningFrame({0, 0}, {100000, 0}, 1, v);
+    const int32_t f = AddOpeningFrame(Model(), {0, 0}, {100000, 0}, 1, v);
     TOpeningFrameRec r = m->OpeningFrames[f];
     r.Post1Slot = TFrameSlot{1, post, 0};
     r.HeadSlot = TFrameSlot{1, beam, 0};
     m->OpeningFrames[f] = r;
-    ReplaceOpeningFrameBolts(f);
+    ReplaceOpeningFrameBolts(Model(), f);
     ASSERT_EQ(m->Bolts.Count(), 1);
     EXPECT_EQ(+m->Bolts[1].Code, 44);
 
@@ -218,7 +219,7 @@ TEST(OpeningFrameBolts, ZeroPitchStillRemovesTheAutomaticBolts) {
     r.BeamBoltPitch = 40000;
     r.BeamBoltStart = r.BeamBoltEnd = 10000;
     m->OpeningFrames[f] = r;
-    ReplaceOpeningFrameBolts(f);
+    ReplaceOpeningFrameBolts(Model(), f);
     int posts = 0, beams = 0;
     for (int32_t i = 1; i <= m->Bolts.Count(); ++i) {
         posts += m->Bolts[i].Code == 45 && m->Bolts[i].Host == post;
@@ -232,9 +233,9 @@ TEST(OpeningFramePlacement, SecondFrameOnTheSameLineOfALevelIsRefused) {
     TScopedModel m;
     Levels(*m);
     TOpeningFrameInput v;
-    AddOpeningFrame({0, 0}, {182000, 0}, 1, v);
+    AddOpeningFrame(Model(), {0, 0}, {182000, 0}, 1, v);
     ScriptedDialogs().Reset();
-    EXPECT_EQ(PlaceOpeningFrame(1, 0, 0, {50000, 50}, {100000, 50}, v), 255);
+    EXPECT_EQ(PlaceOpeningFrame(Model(), 1, 0, 0, {50000, 50}, {100000, 50}, v), 255);
     EXPECT_EQ(ScriptedDialogs().LastText(), "配置できません");
     EXPECT_EQ(m->OpeningFrames.Count(), 1);
 }
@@ -254,7 +255,7 @@ struct TFrameFixture {
             c.FloorLo = 1;
             c.FloorHi = 2;
             c.JointNo1 = c.JointNo2 = -1;
-            const int32_t i = AddColm(c, false);
+            const int32_t i = AddColm(Model(), c, false);
             (x == 0 ? Base1 : Base2) = OfsBaseValue(kBaseColumn) + M->Columns[i].ID;
         }
         In.Z = 240000;
@@ -275,7 +276,7 @@ TEST(OpeningFramePlacement, EachTypeMakesItsPostsHeadAndFoot) {
         TFrameFixture f;
         f.In.FrameType = c.type;
         ScriptedDialogs().Reset();
-        EXPECT_EQ(PlaceOpeningFrame(1, f.Base1, f.Base2, {0, 0}, {300000, 0}, f.In), 255);
+        EXPECT_EQ(PlaceOpeningFrame(Model(), 1, f.Base1, f.Base2, {0, 0}, {300000, 0}, f.In), 255);
         EXPECT_EQ(ScriptedDialogs().Count(), 0) << +c.type;
         ASSERT_EQ(f.M->OpeningFrames.Count(), 1);
         const TOpeningFrameRec r = f.M->OpeningFrames[1];
@@ -302,9 +303,9 @@ TEST(OpeningFramePlacement, APostThePlacementRefusesIsNamedAndTheRestStays) {
     c.Width = c.Depth = 10500;
     c.FloorLo = 1;
     c.FloorHi = 2;
-    AddColm(c, false);
+    AddColm(Model(), c, false);
     ScriptedDialogs().Reset();
-    EXPECT_EQ(PlaceOpeningFrame(1, f.Base1, f.Base2, {0, 0}, {300000, 0}, f.In), 255);
+    EXPECT_EQ(PlaceOpeningFrame(Model(), 1, f.Base1, f.Base2, {0, 0}, {300000, 0}, f.In), 255);
     const std::vector<std::string> texts = ScriptedDialogs().Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), std::string("1本目の柱を配置できませんでした")), texts.end());
     ASSERT_EQ(f.M->OpeningFrames.Count(), 1);

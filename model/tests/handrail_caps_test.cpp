@@ -19,8 +19,8 @@ struct TCapCall {
 
 class FakeCaps : public IHandrailCapPlacement {
 public:
-    bool PlaceHandrailCap(const TPoint2D& p1, const TPoint2D& p2, Byte storey, Integer c1, Integer c2, Integer c3,
-                          Double l1, Double l2, Double height) override {
+    bool PlaceHandrailCap(BuildingModel&, const TPoint2D& p1, const TPoint2D& p2, Byte storey, Integer c1, Integer c2,
+                          Integer c3, Double l1, Double l2, Double height) override {
         EXPECT_EQ(c1, 11);
         EXPECT_EQ(c2, 12);
         EXPECT_EQ(c3, 13);
@@ -59,9 +59,9 @@ protected:
         c.ColmType = kind;
         c.FloorLo = c.FloorHi = 2;
         c.Z2 = top;
-        AddColm(c, false);
+        AddColm(Model(), c, false);
     }
-    bool Place() { return PlaceHandrailCaps(11, 12, 13, 3000, 5000); }
+    bool Place() { return PlaceHandrailCaps(Model(), 11, 12, 13, 3000, 5000); }
     // The call whose segment has the given length.
     const TCapCall* CallOfLength(Double len) const {
         for (const TCapCall& c : fake.calls)
@@ -118,13 +118,13 @@ TEST_F(HandrailCaps, RegenerationReportsTheRemovalEvenWhenPlacingFails) {
     h.FrameKind = 19;
     M->Hagara[k] = h;
     Wall({0, 0}, {91000, 0}, 110000);
-    EXPECT_TRUE(HandrailCapsExist());
+    EXPECT_TRUE(HandrailCapsExist(Model()));
     fake.answer = false;
-    const TRegenerationResult r = RegenerateHandrailCaps(11, 12, 13, 3000, 5000);
+    const TRegenerationResult r = RegenerateHandrailCaps(Model(), 11, 12, 13, 3000, 5000);
     EXPECT_TRUE(r.Removed);
     EXPECT_FALSE(r.Placed);
     EXPECT_TRUE(r.Changed());  // the caller keeps an undo step
-    EXPECT_FALSE(HandrailCapsExist());
+    EXPECT_FALSE(HandrailCapsExist(Model()));
 
     // Without a placement nothing is removed.
     const int32_t k2 = M->Hagara.Append();
@@ -133,8 +133,8 @@ TEST_F(HandrailCaps, RegenerationReportsTheRemovalEvenWhenPlacingFails) {
     h2.FrameKind = 19;
     M->Hagara[k2] = h2;
     SetHandrailCapPlacement(nullptr);
-    EXPECT_THROW(RegenerateHandrailCaps(11, 12, 13, 3000, 5000), EServiceNotAvailable);
-    EXPECT_TRUE(HandrailCapsExist());
+    EXPECT_THROW(RegenerateHandrailCaps(Model(), 11, 12, 13, 3000, 5000), EServiceNotAvailable);
+    EXPECT_TRUE(HandrailCapsExist(Model()));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(IdCounterRebuild, CountersBecomeTheLargestStoredIdentifier) {
     AddGridWithId(*m, 2);
     for (int k = 0; k < kElementKindCount; ++k) m->FixID.SetCounter(static_cast<Byte>(k), 999);
 
-    RebuildFixIdCounters(TElementKindSet::All());
+    RebuildFixIdCounters(Model(), TElementKindSet::All());
 
     struct {
         Byte kind;
@@ -64,11 +64,11 @@ TEST(IdCounterRebuild, OnlyTheKindsOfTheSetChange) {
     m->FixID.SetCounter(5, 77);
     m->FixID.SetCounter(158, 1);
 
-    RebuildFixIdCounters({158});
+    RebuildFixIdCounters(Model(), {158});
     EXPECT_EQ(m->FixID.GetCounter(158), 6);
     EXPECT_EQ(m->FixID.GetCounter(1), 50) << "not in the set";
 
-    RebuildFixIdCounters({5});
+    RebuildFixIdCounters(Model(), {5});
     EXPECT_EQ(m->FixID.GetCounter(5), 0) << "a kind without a table is reset and stays 0";
 }
 
@@ -77,6 +77,6 @@ TEST(IdCounterRebuild, NegativeIdentifiersLeaveZero) {
     AddWithId(m->Beams, TBeamRec{}, -4);
     AddWithId(m->Beams, TBeamRec{}, -1);
     m->FixID.SetCounter(2, 10);
-    RebuildFixIdCounters({2});
+    RebuildFixIdCounters(Model(), {2});
     EXPECT_EQ(m->FixID.GetCounter(2), 0);
 }

@@ -152,12 +152,12 @@ TEST(InsulationPieces, GroupNamesByHeight) {
         d->Name.set(p.name);
         l.Add(std::move(d));
     }
-    DanNetText(0);
+    DanNetText(Model(), 0);
     EXPECT_EQ(l.GetItem(1).Name.str(), "7A");
     EXPECT_EQ(l.GetItem(3).Name.str(), "7B");
     EXPECT_EQ(l.GetItem(0).Name.str(), "7C");
     EXPECT_EQ(l.GetItem(2).Name.str(), "3");
-    DanNetText(2);  // no group: nothing
+    DanNetText(Model(), 2);  // no group: nothing
     EXPECT_EQ(l.GetItem(2).Name.str(), "3");
 }
 

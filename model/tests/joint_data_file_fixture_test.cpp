@@ -56,13 +56,13 @@ TEST_F(JointDataFixture, TheWriterGivesTheKeptBytesAndTheReaderEveryField) {
     FillEveryField(*m);
     const std::string kept = LoadFileBytes(FixturePath());
     ASSERT_FALSE(kept.empty());
-    EXPECT_EQ(BuildKanaDataBytes(), kept);
+    EXPECT_EQ(BuildKanaDataBytes(Model()), kept);
 
     TScopedModel loaded;
     TList_Tanzaku plates;
     plates.TakeFrom(m->Tanzaku);
     Integer version = 0;
-    ReadKanaDataBytes(kept, version);
+    ReadKanaDataBytes(Model(), kept, version);
     auto same = [](const auto& x, const auto& y, const char* name) {
         ASSERT_EQ(x.Count(), y.Count()) << name;
         for (int32_t i = 1; i <= x.Count(); ++i)

@@ -225,7 +225,7 @@ protected:
 TEST_F(JointDataFile, CurrentFormLoadsFieldByFieldAndWritesTheSameBytes) {
     std::string file = PackFile(10020);
     Integer version = 0;
-    ReadKanaDataBytes(file, version);
+    ReadKanaDataBytes(Model(), file, version);
     EXPECT_EQ(+version, 10020);
 
     ASSERT_EQ(m->AnkBolts.Count(), 2);
@@ -318,7 +318,7 @@ TEST_F(JointDataFile, CurrentFormLoadsFieldByFieldAndWritesTheSameBytes) {
     EXPECT_EQ(+t.Counterbores[0], 1);
 
     // The writer stores the current form: the same bytes again.
-    EXPECT_EQ(BuildKanaDataBytes(), file);
+    EXPECT_EQ(BuildKanaDataBytes(Model()), file);
 }
 
 // Each gate: what a file of that version gives for the fields it names.
@@ -327,7 +327,7 @@ TEST_F(JointDataFile, VersionGates) {
                   10019, 10020}) {
         SCOPED_TRACE(N);
         Integer version = 0;
-        ReadKanaDataBytes(PackFile(N), version);
+        ReadKanaDataBytes(Model(), PackFile(N), version);
         EXPECT_EQ(+version, N);
 
         TKanaRec k = m->Kana[1];
@@ -380,10 +380,10 @@ TEST_F(JointDataFile, VersionGates) {
 
 TEST_F(JointDataFile, CodeThirtyOneBoltsGetTheirFourthParameterUnsetBefore10015) {
     Integer version = 0;
-    ReadKanaDataBytes(PackFile(10014, 0, 31), version);
+    ReadKanaDataBytes(Model(), PackFile(10014, 0, 31), version);
     EXPECT_EQ(m->Bolts[1].Params.get(3), -1);
     EXPECT_EQ(m->Bolts[1].Params.get(4), 500);
-    ReadKanaDataBytes(PackFile(10015, 0, 31), version);
+    ReadKanaDataBytes(Model(), PackFile(10015, 0, 31), version);
     EXPECT_EQ(m->Bolts[1].Params.get(3), 400);
 }
 
@@ -396,7 +396,7 @@ TEST_F(JointDataFile, RawAddressesWinFrom10016) {
                         Section(KanaRec(N, 9000077), 0) + Section(ShikuRec(N, 9000078), 0) +
                         Section(BoltRec(N), 0) + Section(PlateRec(N, 9000079), 0, 1);
         Integer version = 0;
-        ReadKanaDataBytes(f, version);
+        ReadKanaDataBytes(Model(), f, version);
         EXPECT_EQ(+m->Kana[1].Partner, N >= 10016 ? 9000077 : kBeam12);
         EXPECT_EQ(+m->ShikuEnds[1].Member, N >= 10016 ? 9000078 : kBeam3);
         EXPECT_EQ(+OpenTanzakuList().GetItem(0).Member1, 9000079) << "strip plates: raw from 10015";
@@ -407,7 +407,7 @@ TEST_F(JointDataFile, OldFormsAreConverted) {
     for (int N : {10001, 10002, 10003, 10004, 10005}) {
         SCOPED_TRACE(N);
         Integer version = 0;
-        ReadKanaDataBytes(PackFile(N), version);
+        ReadKanaDataBytes(Model(), PackFile(N), version);
         EXPECT_EQ(+version, N);
 
         TAnkBoltRec a = m->AnkBolts[1];
@@ -455,10 +455,10 @@ TEST_F(JointDataFile, OldFormsAreConverted) {
 
 TEST_F(JointDataFile, LongerRecordsOfANewerWriterAreSkippedOver) {
     Integer version = 0;
-    ReadKanaDataBytes(PackFile(10020, 7), version);
+    ReadKanaDataBytes(Model(), PackFile(10020, 7), version);
     std::string plain = PackFile(10020);
     TScopedModel other;
-    ReadKanaDataBytes(plain, version);
+    ReadKanaDataBytes(Model(), plain, version);
     ExpectSameStore(*m, *other);
     EXPECT_EQ(+m->Kana[2].SubCount, 2);
 }
@@ -468,7 +468,7 @@ TEST_F(JointDataFile, Version10009EndsAfterTheBoltSection) {
                      std::array<Byte, 1>{0}, std::array<Byte, 1>{0});
     std::string f = PackFile(10009) + "whatever follows";
     Integer version = 0;
-    ReadKanaDataBytes(f, version);
+    ReadKanaDataBytes(Model(), f, version);
     EXPECT_EQ(+version, 10009);
     EXPECT_EQ(OpenTanzakuList().Count(), 0);
 }
@@ -502,14 +502,14 @@ TEST_F(JointDataFile, DamagedFilesAreReportedAndChangeNothing) {
     };
     // What is in the store before must survive every failed load.
     Integer version = 0;
-    ReadKanaDataBytes(PackFile(10016), version);
+    ReadKanaDataBytes(Model(), PackFile(10016), version);
     TScopedModel before;
-    ReadKanaDataBytes(PackFile(10016), version);
+    ReadKanaDataBytes(Model(), PackFile(10016), version);
     SetModel(&*m);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         version = 123;
-        EXPECT_THROW(ReadKanaDataBytes(c.bytes, version), EReadError);
+        EXPECT_THROW(ReadKanaDataBytes(Model(), c.bytes, version), EReadError);
         EXPECT_EQ(+version, 0);
         ExpectSameStore(*m, *before);
         EXPECT_EQ(OpenTanzakuList().Count(), 1);
@@ -541,7 +541,7 @@ TEST_F(JointDataFile, SaveAndLoadRoundTripRecordForRecord) {
                      std::array<Byte, 3>{0, 1, 0});
     OpenTanzakuList().GetItem(0).Flags = 1024 | 2;
 
-    SaveKanaData();
+    SaveKanaData(Model());
     std::string stored = LoadFileBytes(dir.File());
     EXPECT_EQ(stored.substr(0, 64), Header(10020));
     // The stream form of the joint partner 2,012,345 does not exist: -1.
@@ -556,7 +556,7 @@ TEST_F(JointDataFile, SaveAndLoadRoundTripRecordForRecord) {
     TList_Tanzaku saved;
     saved.TakeFrom(m->Tanzaku);
     Integer version = 0;
-    LoadKanaData(version);
+    LoadKanaData(Model(), version);
     EXPECT_EQ(+version, 10020);
     ExpectSameStore(*loaded, *m);
     EXPECT_EQ(loaded->Kana.Capacity(), 4);
@@ -571,15 +571,15 @@ TEST_F(JointDataFile, SaveAndLoadRoundTripRecordForRecord) {
 TEST_F(JointDataFile, NoFileMeansAnEmptyStore) {
     TProjectDir dir;
     Integer version = 5;
-    ReadKanaDataBytes(PackFile(10020), version);
-    LoadKanaData(version);
+    ReadKanaDataBytes(Model(), PackFile(10020), version);
+    LoadKanaData(Model(), version);
     EXPECT_EQ(+version, 0);
     EXPECT_EQ(m->Kana.Count(), 0);
     EXPECT_EQ(m->AnkBolts.Capacity(), 0);
     EXPECT_EQ(OpenTanzakuList().Count(), 0);
 
     gDataDir.clear();
-    EXPECT_THROW(SaveKanaData(), EInOutError);
+    EXPECT_THROW(SaveKanaData(Model()), EInOutError);
 }
 
 TEST_F(JointDataFile, ADamagedFileOnDiskIsReportedAndKeptForTheUser) {
@@ -587,6 +587,6 @@ TEST_F(JointDataFile, ADamagedFileOnDiskIsReportedAndKeptForTheUser) {
     std::string bad = PackFile(10020).substr(0, 300);
     SaveFileBytes(dir.File(), bad);
     Integer version = 0;
-    EXPECT_THROW(LoadKanaData(version), EReadError);
+    EXPECT_THROW(LoadKanaData(Model(), version), EReadError);
     EXPECT_EQ(LoadFileBytes(dir.File()), bad);
 }

@@ -367,14 +367,14 @@ TEST(JointStore, PartnersOfFaceSlotsAndTheFarCounterpart) {
     c.Width = c.Depth = 12000;
     c.FloorLo = 1;
     c.FloorHi = 2;
-    AddColm(c, false);  // foot 0, head 300000
+    AddColm(Model(), c, false);  // foot 0, head 300000
     auto beam = [&](double x1, double x2) {
         TBeamRec b{};
         b.Floor = 2;
         b.Width = 10500;
         b.Depth = 24000;
         b.Line = TSegment2D{TPoint2D{x1, 0}, TPoint2D{x2, 0}};
-        AddBeam(b, 0, 0);
+        AddBeam(Model(), b, 0, 0);
     };
     beam(100000, 6000);    // ends at the column's right face
     beam(-6000, -100000);  // starts at its left face: the member beyond

@@ -28,7 +28,7 @@ void SetTwoStoreys() {
     OpenBuildInfo().FloorCount = 2;
     OpenBuildInfo().BL = {0, 40000, 290000, 280000, 0, 0, 0};
     OpenBuildInfo().FL = {0, 60000, 300000, 0, 0, 0};
-    DeriveBuildingLevels();
+    DeriveBuildingLevels(Model());
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ TEST_F(LevelHeights, DerivedLevelsAreRunningSums) {
     }
     EXPECT_DOUBLE_EQ(m->ModuleLength, 91000);
     OpenBuildInfo().FL = {0, 1, 2, 3, 4, 5};
-    DeriveBuildingLevels();
+    DeriveBuildingLevels(Model());
     EXPECT_DOUBLE_EQ(OpenFloorLevels()[6], 610000) << "the top is the beam level whatever FL holds";
 }
 
@@ -69,7 +69,7 @@ TEST_F(LevelHeights, RangesCountFromBeamTopOrFloorLevel) {
         EXPECT_DOUBLE_EQ(top, c.top) << c.why;
         Double stored = 0;
         // The inverse takes the absolute top.
-        LevelRelativeHeight(c.level, c.floorFlag, c.mode, top, 90000, 180000, stored);
+        LevelRelativeHeight(Model(), c.level, c.floorFlag, c.mode, top, 90000, 180000, stored);
         EXPECT_DOUBLE_EQ(stored, 200000) << c.why << " (inverse)";
     }
     OpenBuildInfo().FL[2] = 0;
@@ -100,7 +100,7 @@ struct TGroove {
 
 TGroove Groove(Byte side, Byte storey, int32_t column) {
     TGroove g;
-    ColumnGrooveDefaults(side, storey, column, g.start, g.end, g.width, g.bottom, g.top, g.v1, g.v2, g.size2);
+    ColumnGrooveDefaults(Model(), side, storey, column, g.start, g.end, g.width, g.bottom, g.top, g.v1, g.v2, g.size2);
     return g;
 }
 

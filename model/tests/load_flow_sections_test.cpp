@@ -46,15 +46,14 @@ TEST(LoadFlowCodes, Tables) {
 TEST_F(LoadFlowFrame, UnfinishedCalculationLeavesTheListEmpty) {
     TList_LoadFlow l;
     LoadFlowAdd(l, 1, 2, 3, 0, 0, {0, 0}, 0);
-    LoadFlowForDSantei(false, {{col, {Conn(beam1, 1, 1)}}}, l);
+    LoadFlowForDSantei(Model(), false, {{col, {Conn(beam1, 1, 1)}}}, l);
     EXPECT_EQ(l.Count(), 0);
 }
 
 TEST_F(LoadFlowFrame, ColumnOntoBeamAndSupport) {
     TList_LoadFlow l;
-    LoadFlowForDSantei(true,
-                       {{col, {Conn(beam1, 1, 1), Conn(cLoadFlowSupport, 2, 2), Conn(beam1, 3, 1),
-                               Conn(col, 1, 1)}}},
+    LoadFlowForDSantei(Model(), true,
+                       {{col, {Conn(beam1, 1, 1), Conn(cLoadFlowSupport, 2, 2), Conn(beam1, 3, 1), Conn(col, 1, 1)}}},
                        l);
     ASSERT_EQ(l.Count(), 2);  // type 3 and a column onto a column add nothing
     const TLoadFlow a = l.GetItem(0), b = l.GetItem(1);
@@ -72,9 +71,10 @@ TEST_F(LoadFlowFrame, ColumnOntoBeamAndSupport) {
 
 TEST_F(LoadFlowFrame, BeamDrawnRightToLeftIsReadLeftToRight) {
     TList_LoadFlow l;
-    LoadFlowForDSantei(true,
-                       {{beam1, {Conn(beam2, 5, 0), Conn(beam3, 6, 2), Conn(beam2, 1, 1, 0, 1000, 2000),
-                                 Conn(cLoadFlowSupport, 2, 0, 0, 3000, 3000)}}},
+    LoadFlowForDSantei(Model(), true,
+                       {{beam1,
+                         {Conn(beam2, 5, 0), Conn(beam3, 6, 2), Conn(beam2, 1, 1, 0, 1000, 2000),
+                          Conn(cLoadFlowSupport, 2, 0, 0, 3000, 3000)}}},
                        l);
     ASSERT_EQ(l.Count(), 4);
     const TLoadFlow s = l.GetItem(0), e = l.GetItem(1), m = l.GetItem(2), p = l.GetItem(3);
@@ -93,9 +93,9 @@ TEST_F(LoadFlowFrame, BeamDrawnRightToLeftIsReadLeftToRight) {
 
 TEST_F(LoadFlowFrame, EndRecordOnlyOnceAndNotOnSideOne) {
     TList_LoadFlow l;
-    LoadFlowForDSantei(true,
-                       {{beam2, {Conn(beam1, 5, 0)}},                 // beam 2's end record, code 5
-                        {beam1, {Conn(beam2, 5, 0, 5)}},              // beam 2 already has one: none
+    LoadFlowForDSantei(Model(), true,
+                       {{beam2, {Conn(beam1, 5, 0)}},     // beam 2's end record, code 5
+                        {beam1, {Conn(beam2, 5, 0, 5)}},  // beam 2 already has one: none
                         {beam3, {Conn(beam2, 6, 1, 6), Conn(beam1, 6, 0, 6), Conn(beam1, 6, 0, 3)}}},
                        l);
     // beam 3: side 1 -> none; beam 1 has no code-6 end record -> one; second

@@ -26,7 +26,7 @@ Integer AddBeamAt(const TSegment2D& l, Byte floor, double z, double depth) {
     b.Z = z;
     b.Width = 10500;
     b.Depth = depth;
-    int32_t i = AddBeam(b, 0, 0);
+    int32_t i = AddBeam(Model(), b, 0, 0);
     return OfsBaseValue(kBaseBeam) + Model().Beams[i].ID;
 }
 
@@ -39,7 +39,7 @@ TEST(MemberInfo, SillBeamAndReverse) {
     TSillRec s{};
     s.Depth = 10500;
     s.Line = Seg(0, 0, 91000, 0);
-    AddSill(s);
+    AddSill(Model(), s);
     TBuzaiInfoRec d;
     GetMemberInfo(1, d);
     EXPECT_EQ(+d.Kind, 88);
@@ -79,7 +79,7 @@ TEST(MemberInfo, KindsAndCategoriesByType) {
     for (auto c : joists) {
         TJoistRec j{};
         j.JoistType = c.type;
-        int32_t i = AddJoist(j);
+        int32_t i = AddJoist(Model(), j);
         Integer id = OfsBaseValue(kBaseJoist) + m->Joists[i].ID;
         EXPECT_EQ(+GetMemberKind(id), c.kind) << int(c.type);
         EXPECT_EQ(+GetMemberCategory(Model(), id), c.category) << int(c.type);
@@ -87,9 +87,9 @@ TEST(MemberInfo, KindsAndCategoriesByType) {
     }
     TColmRec col{};
     col.ColmType = 12;
-    AddColm(col, false);
+    AddColm(Model(), col, false);
     col.ColmType = 1;
-    AddColm(col, false);
+    AddColm(Model(), col, false);
     EXPECT_EQ(+GetMemberKind(6000001), 153);
     EXPECT_EQ(+GetMemberCategory(Model(), 6000001), 45);
     EXPECT_EQ(+GetMemberKind(6000002), 1);
@@ -109,10 +109,10 @@ TEST(MemberInfo, FramingKindsVerticalAndHorizontal) {
     h.Z2 = 2000;
     h.P1 = TPoint2D{0, 0};
     h.P2 = TPoint2D{0, 0};
-    AddHagara(h, false, false, false, false);
+    AddHagara(Model(), h, false, false, false, false);
     h.FrameKind = 1;
     h.P2 = TPoint2D{0, 5000};
-    AddHagara(h, false, false, false, false);
+    AddHagara(Model(), h, false, false, false, false);
     TBuzaiInfoRec d;
     GetMemberInfo(12000001, d);
     EXPECT_EQ(+d.Kind, 125);
@@ -133,7 +133,7 @@ TEST(MemberAccess, HeightsByContainerAndMode) {
     c.FloorHi = 2;
     c.Z1 = 10;
     c.Z2 = -20;
-    AddColm(c, false);
+    AddColm(Model(), c, false);
     THagaraRec brace{};
     brace.FrameKind = 7;
     brace.Z1 = 0;
@@ -143,7 +143,7 @@ TEST(MemberAccess, HeightsByContainerAndMode) {
     brace.FloorHi = 0;
     brace.P1 = TPoint2D{0, 0};
     brace.P2 = TPoint2D{400000, 0};
-    AddHagara(brace, false, false, false, false);
+    AddHagara(Model(), brace, false, false, false, false);
     struct Case {
         Integer id;
         Byte mode;
@@ -206,7 +206,7 @@ TEST(MemberAccess, EndCodesFlagsAndJointNumbers) {
     EXPECT_DOUBLE_EQ(+m->Beams[1].Z, 5000);
 
     TColmRec c{};
-    AddColm(c, false);
+    AddColm(Model(), c, false);
     m->Columns[1].JointNo2 = 12;
     m->Beams[1].JointNo1 = 12;
     Integer member = -1;
@@ -243,7 +243,7 @@ TEST(MemberAccess, HeadTieKeepsItsSlopingTop) {
     h.Z2 = 10000;
     h.P1 = TPoint2D{0, 0};
     h.P2 = TPoint2D{100000, 0};
-    AddHagara(h, false, false, false, false);
+    AddHagara(Model(), h, false, false, false, false);
     SetMemberLine(12000001, Seg(50000, 0, 100000, 0));
     EXPECT_DOUBLE_EQ(+m->Hagara[1].Z1, 5000);
     EXPECT_DOUBLE_EQ(+m->Hagara[1].Z2, 10000);

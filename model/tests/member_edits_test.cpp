@@ -46,7 +46,7 @@ Integer AddBeamAt(TPoint2D a, TPoint2D b) {
     r.Width = 10500;
     r.Depth = 24000;
     r.Floor = 2;
-    int32_t k = AddBeam(r, 0, 0);
+    int32_t k = AddBeam(Model(), r, 0, 0);
     TTwoBayModel::Shown(Model().Beams[k]);
     return OfsBaseValue(kBaseBeam) + Model().Beams[k].ID;
 }
@@ -238,7 +238,7 @@ TEST(DivideMember, BoltsAndHoldDownsFollowThePieces) {
     THoldDownRec h{};
     h.HostID = a;
     h.Position = P(250000, 0);
-    AddHoldDown(h);
+    AddHoldDown(Model(), h);
     DivideMemberAtById(Model(), a, P(182000, 0), P(182000, 0), P(182000, 0), 1000, false);
     Integer b = OfsBaseValue(kBaseBeam) + Model().Beams[Model().Beams.Count()].ID;
     auto& bolts = Model().Bolts;
@@ -265,7 +265,7 @@ TEST(DivideMember, OtherTablesAndJoistLedgers) {
     TJoistLedgerRec l{};
     l.Line = {P(0, 50000), P(182000, 50000)};
     l.Width = l.Depth = 4500;
-    int32_t k = AddJoistLedger(l);
+    int32_t k = AddJoistLedger(Model(), l);
     TJoistLedgerRec lr = Model().JoistLedgers[k];
     lr.JointNo2 = NewJoint(0, 1);
     Model().JoistLedgers[k] = lr;
@@ -471,7 +471,7 @@ TEST(FollowUp, HoldDownsOnTheMember) {
         THoldDownRec h{};
         h.HostID = f.Beam[0];
         h.Position = c.pos;
-        AddHoldDown(h);
+        AddHoldDown(Model(), h);
         CheckHoldDownsOfMember(f.Beam[0]);
         EXPECT_EQ(Model().HoldDowns.Count(), c.kept ? 1 : 0) << c.name;
     }
@@ -561,7 +561,7 @@ TEST(JointRevisions, TableOfDovetailSwitches) {
             col.FloorLo = 1;
             col.FloorHi = 2;
             col.Z2 = -24000;
-            TTwoBayModel::Shown(Model().Columns[AddColm(col, false)]);
+            TTwoBayModel::Shown(Model().Columns[AddColm(Model(), col, false)]);
         }
         ReviseDovetailJoint(no, k, c);
         TKanaRec r;
@@ -721,14 +721,14 @@ TEST(MemberUtilities, JointSymbols) {
     TScopedModel m;
     Integer no = AddKanaRec(Model(), 0, 21, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
     TJointSymbol s;
-    ASSERT_TRUE(JointSymbolOutline(false, P(0, 0), no, s, 1));
+    ASSERT_TRUE(JointSymbolOutline(Model(), false, P(0, 0), no, s, 1));
     EXPECT_EQ(s.Count1, 4);
     EXPECT_EQ(s.Count2, 0);
     // 15 × 40 mm around the point moved 10 mm towards 270°.
     EXPECT_NEAR(V(s.Outline1[0].X), -750, 1e-6);
     EXPECT_NEAR(V(s.Outline1[0].Y), -1000 - 2000, 1e-6);
     Integer other = AddKanaRec(Model(), 0, 2, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
-    EXPECT_FALSE(JointSymbolOutline(true, P(0, 0), other, s, 1));
+    EXPECT_FALSE(JointSymbolOutline(Model(), true, P(0, 0), other, s, 1));
     EXPECT_EQ(s.Count1, 0);
 }
 

@@ -59,7 +59,7 @@ protected:
                              Cardinal Flags = 0) {
         M->Beams[1].Flags = Flags;
         TMemberEndShapeRec s;
-        MemberEndShape(2000001, {0, 0}, {kLen, 0}, EndCut, StartCut, s, 1.0, cMemberEndPullBack, Joint(End),
+        MemberEndShape(Model(), 2000001, {0, 0}, {kLen, 0}, EndCut, StartCut, s, 1.0, cMemberEndPullBack, Joint(End),
                        Joint(Start), kW);
         return s;
     }

@@ -78,7 +78,7 @@ TEST(MemberLabels, BraceColumnAndStud) {
     for (const auto& s : studs) {
         THagaraRec r{};
         r.FrameKind = s.kind;
-        int32_t i = AddHagara(r, false, false, false, false);
+        int32_t i = AddHagara(Model(), r, false, false, false, false);
         f.M->Hagara[i].Flags = s.flags;
         MemberLabelText(OfsBaseValue(kBaseHagara) + f.M->Hagara[i].ID, t);
         EXPECT_EQ(t.Designation, s.designation) << s.flags;
@@ -106,7 +106,7 @@ TEST(MemberLabels, FloorPanelWallAndClearing) {
     TWallRec w{};
     w.P2 = {91000, 0};
     w.Thickness = 12000;
-    int32_t wi = AddWall(w, 0, false, {});
+    int32_t wi = AddWall(Model(), w, 0, false, {});
     struct {
         double mult;
         const char* text;
@@ -129,20 +129,20 @@ TEST(MemberLabels, OpeningClearances) {
     o.Z = 200000;  // top (basis 0) 2000 mm above level 1
     o.Height = 110000;
     o.Width = 160000;
-    int32_t oi = AddOpening(o);
+    int32_t oi = AddOpening(Model(), o);
     Integer oid = f.M->Openings[oi].ID;
     THagaraRec lintel{};
     lintel.FrameKind = 1;
     lintel.OpeningID = oid;
     lintel.FloorLo = 1;
-    int32_t li = AddHagara(lintel, false, false, false, false);
+    int32_t li = AddHagara(Model(), lintel, false, false, false, false);
     f.M->Hagara[li].Z1 = 205000;  // 50 mm above the opening's top
     THagaraRec mullion{};
     mullion.FrameKind = 3;
     mullion.OpeningID = oid;
     mullion.Width = 10500;
     mullion.P1 = {40000, 0};
-    AddHagara(mullion, false, false, false, false);
+    AddHagara(Model(), mullion, false, false, false, false);
     MemberLabelText(OfsBaseValue(kBaseOpening) + oid, t);
     EXPECT_EQ(t.LintelClear, "50");
     EXPECT_EQ(t.MullionClear, "347.5");
@@ -206,7 +206,7 @@ TEST(MemberLabels, CalculationTexts) {
     TWallRec w{};
     w.P1 = {0, 0};
     w.P2 = {0, 91000};  // along the y axis: direction index 1 for both
-    int32_t wi = AddWall(w, 0, false, {});
+    int32_t wi = AddWall(Model(), w, 0, false, {});
     const Integer wall = OfsBaseValue(kBaseWall) + f.M->Walls[wi].ID;
     TMemberLabelTexts t;
     MemberLabelText(wall, t);
@@ -229,7 +229,7 @@ TEST(MemberLabels, CalculationTexts) {
 
     TRoomRec r{};
     TPoint2D ring[] = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 0}};
-    int32_t ri = AddRoom(r, ring, "");
+    int32_t ri = AddRoom(Model(), r, ring, "");
     MemberLabelText(OfsBaseValue(kBaseRoom) + ri, t);
     EXPECT_EQ(t.Symbol, "R1");
     EXPECT_EQ(t.Mult, "[1.235]");

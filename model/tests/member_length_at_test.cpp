@@ -30,7 +30,7 @@ TEST(MemberLengthAt, DistanceToTheNearFaceAlongTheLine) {
         {"looking away", {50000, 0}, {100000, 0}, 2000001, 0},
         {"no such member", {0, 0}, {100, 0}, 2000009, 0},
     };
-    for (const TCase& t : cases) EXPECT_NEAR(MemberLengthAt(t.P, t.Q, t.Member), t.Want, 0.1) << t.Name;
+    for (const TCase& t : cases) EXPECT_NEAR(MemberLengthAt(Model(), t.P, t.Q, t.Member), t.Want, 0.1) << t.Name;
 }
 
 }  // namespace

@@ -114,11 +114,21 @@ TEST(MemberOutlines, TooSmallArraysAreRefusedBeforeAnythingIsWritten) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(four[i].X, i + 1);
     };
     const std::vector<std::function<void()>> calls = {
-        [&] { PointMemberOutline({0, 0}, four, 100, 100, 0); },
-        [&] { MemberOutline({0, 0}, {100, 0}, 100, four, 0, 0); },
-        [&] { RectOutline({0, 0}, {100, 100}, four, true); },
-        [&] { FoundationStripOutline(0, {0, 0}, {100, 0}, 10, 20, 0, five, four); },
-        [&] { FoundationStripOutline(0, {0, 0}, {100, 0}, 10, 20, 0, four, five); },
+        [&] {
+            PointMemberOutline({0, 0}, four, 100, 100, 0);
+        },
+        [&] {
+            MemberOutline({0, 0}, {100, 0}, 100, four, 0, 0);
+        },
+        [&] {
+            RectOutline({0, 0}, {100, 100}, four, true);
+        },
+        [&] {
+            FoundationStripOutline(Model(), 0, {0, 0}, {100, 0}, 10, 20, 0, five, four);
+        },
+        [&] {
+            FoundationStripOutline(Model(), 0, {0, 0}, {100, 0}, 10, 20, 0, four, five);
+        },
     };
     for (const auto& call : calls) {
         try {
@@ -184,23 +194,23 @@ TEST(MemberOutlines, FootingsGrowOnlyAtFreeEnds) {
     AddKiso(*m, 100000, -50000, 100000, 50000);  // meets its end
     TPoint2D strip[5], footing[5];
 
-    FoundationStripOutline(0, {0, 0}, {100000, 0}, 15000, 45000, 0, strip, footing);
+    FoundationStripOutline(Model(), 0, {0, 0}, {100000, 0}, 15000, 45000, 0, strip, footing);
     ExpectPoint(strip[0], 0, -7500, "strip");
     ExpectPoint(strip[2], 100000, 7500, "strip");
     ExpectPoint(footing[0], -15000, -22500, "free start extended by half the difference");
     ExpectPoint(footing[1], 100000, -22500, "joined end kept");
     ExpectPoint(footing[2], 100000, 22500, "joined end kept");
 
-    FoundationStripOutline(0, {0, 0}, {100000, 0}, 15000, 45000, 1, strip, footing);
+    FoundationStripOutline(Model(), 0, {0, 0}, {100000, 0}, 15000, 45000, 1, strip, footing);
     ExpectPoint(footing[0], -15000, -7500, "moved to the left");
     ExpectPoint(footing[2], 100000, 37500, "moved to the left");
-    FoundationStripOutline(0, {0, 0}, {100000, 0}, 15000, 45000, -1, strip, footing);
+    FoundationStripOutline(Model(), 0, {0, 0}, {100000, 0}, 15000, 45000, -1, strip, footing);
     ExpectPoint(footing[0], -15000, -37500, "moved to the right");
 
     // Both ends meet other items: never longer than the strip. (The own item
     // holds both ends too, yet above the free start was extended.)
     AddKiso(*m, 0, -50000, 0, 50000);
-    FoundationStripOutline(0, {0, 0}, {100000, 0}, 15000, 45000, 0, strip, footing);
+    FoundationStripOutline(Model(), 0, {0, 0}, {100000, 0}, 15000, 45000, 0, strip, footing);
     ExpectPoint(footing[0], 0, -22500, "joined start");
     ExpectPoint(footing[1], 100000, -22500, "joined end");
 }
@@ -230,32 +240,32 @@ TEST(MemberOutlines, FloorDiagonalSkipsTheNotch) {
                               {{0, 0}, {2000, 0}, {2000, 2000}, {1200, 2000}, {1200, 600}, {800, 600}, {800, 2000},
                                {0, 2000}, {0, 0}});
     TSegment2D out[10];
-    ASSERT_EQ(FloorDiagonalSegments(i, false, out), 2);
+    ASSERT_EQ(FloorDiagonalSegments(Model(), i, false, out), 2);
     ExpectPoint(out[0].P1, 2000, 2000, "from the second corner");
     ExpectPoint(out[0].P2, 1200, 1200, "");
     ExpectPoint(out[1].P1, 800, 800, "");
     ExpectPoint(out[1].P2, 0, 0, "");
 
-    ASSERT_EQ(FloorDiagonalSegments(i, true, out), 2);
+    ASSERT_EQ(FloorDiagonalSegments(Model(), i, true, out), 2);
     ExpectPoint(out[0].P1, 0, 0, "from the first corner");
     ExpectPoint(out[0].P2, 800, 800, "");
 
     TSegment2D two[2];
-    EXPECT_EQ(FloorDiagonalSegments(i, true, two), 1) << "one fewer than the array holds";
+    EXPECT_EQ(FloorDiagonalSegments(Model(), i, true, two), 1) << "one fewer than the array holds";
 
     // A notch narrower than 0.1 mm along the diagonal: its two crossings
     // count once, so the mark runs across it.
     int32_t k = AddFloorPanel(*m, {0, 0}, {2000, 2000},
                               {{0, 0}, {2000, 0}, {2000, 2000}, {1003, 2000}, {1003, 600}, {997, 600}, {997, 2000},
                                {0, 2000}, {0, 0}});
-    ASSERT_EQ(FloorDiagonalSegments(k, true, out), 2);
+    ASSERT_EQ(FloorDiagonalSegments(Model(), k, true, out), 2);
     ExpectPoint(out[0].P2, 997, 997, "");
     ExpectPoint(out[1].P1, 997, 997, "");
     ExpectPoint(out[1].P2, 2000, 2000, "");
 
     // A rectangle: the whole diagonal.
     int32_t j = AddFloorPanel(*m, {0, 0}, {3000, 1000}, {{0, 0}, {3000, 0}, {3000, 1000}, {0, 1000}, {0, 0}});
-    ASSERT_EQ(FloorDiagonalSegments(j, false, out), 1);
+    ASSERT_EQ(FloorDiagonalSegments(Model(), j, false, out), 1);
     ExpectPoint(out[0].P1, 3000, 1000, "");
     ExpectPoint(out[0].P2, 0, 0, "");
 }
@@ -263,7 +273,7 @@ TEST(MemberOutlines, FloorDiagonalSkipsTheNotch) {
 TEST(MemberOutlines, ExtendedEndsOfBracesAndGrooves) {
     TScopedModel m;
     TPoint2D e1{1, 1}, e2{1, 1};
-    NukiInfoExtendedEnds(7, e1, e2);
+    NukiInfoExtendedEnds(Model(), 7, e1, e2);
     ExpectPoint(e1, 0, 0, "none");
     ExpectPoint(e2, 0, 0, "none");
 
@@ -275,13 +285,13 @@ TEST(MemberOutlines, ExtendedEndsOfBracesAndGrooves) {
     n.StartExt = 3000;
     n.EndExt = 500;
     m->NukiInfo.Append(n);
-    NukiInfoExtendedEnds(7, e1, e2);
+    NukiInfoExtendedEnds(Model(), 7, e1, e2);
     ExpectPoint(e1, 0, -3000, "start moved back");
     ExpectPoint(e2, 0, 1500, "end moved on");
     n.P1 = {0, 0};
     n.P2 = {1000, 0};
     m->NukiInfo.Append(n);
-    NukiInfoExtendedEnds(7, e1, e2);
+    NukiInfoExtendedEnds(Model(), 7, e1, e2);
     ExpectPoint(e1, -3000, 0, "the later record wins");
 
     TWallGrooveRec g{};
@@ -292,7 +302,7 @@ TEST(MemberOutlines, ExtendedEndsOfBracesAndGrooves) {
     g.StartExt = 100;
     g.EndExt = 3000;
     m->WallGrooves.Append(g);
-    WallGrooveExtendedEnds(3, e1, e2);
+    WallGrooveExtendedEnds(Model(), 3, e1, e2);
     ExpectPoint(e1, 1100, 0, "");
     ExpectPoint(e2, -3000, 0, "");
 }

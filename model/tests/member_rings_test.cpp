@@ -81,7 +81,7 @@ TEST(MemberRings, OutlinesOfBeamFrames) {
     for (const auto& c : cases) {
         TScopedModel m;
         Beams(*m, c.beams);
-        EXPECT_EQ(BuildMemberRings(2, 2, c.flag), c.rings) << c.what;
+        EXPECT_EQ(BuildMemberRings(Model(), 2, 2, c.flag), c.rings) << c.what;
         EXPECT_EQ(gPolyWorkCount, c.rings) << c.what;
         if (c.rings == 0) continue;
         std::vector<TPoint2D> r = Ring(1);
@@ -94,7 +94,7 @@ TEST(MemberRings, OutlinesOfBeamFrames) {
 TEST(MemberRings, RingIsTheFrameOutline) {
     TScopedModel m;
     Beams(*m, Join(Rect(0, 0, 728000, 364000), {{{364000, 0}, {364000, 364000}}}));
-    ASSERT_EQ(BuildMemberRings(2, 2, -1), 1);
+    ASSERT_EQ(BuildMemberRings(Model(), 2, 2, -1), 1);
     const std::vector<TPoint2D> want{{0, 0}, {728000, 0}, {728000, 364000}, {0, 364000}, {0, 0}};
     std::vector<TPoint2D> r = Ring(1);
     ASSERT_EQ(r.size(), want.size());
@@ -127,8 +127,8 @@ TEST(MemberRings, SillsOnTheFirstStoreyAndColumnsStretchEnds) {
         m->Columns[col].FloorLo = 1;
         m->Columns[col].FloorHi = 2;
         m->Columns[col].Pos = {0, 30000};
-        EXPECT_EQ(BuildMemberRings(1, 2, -1), c.rings) << c.gap;
-        EXPECT_EQ(BuildMemberRings(1, 1, -1), 0) << c.gap;  // columns alone make no ring
+        EXPECT_EQ(BuildMemberRings(Model(), 1, 2, -1), c.rings) << c.gap;
+        EXPECT_EQ(BuildMemberRings(Model(), 1, 1, -1), 0) << c.gap;  // columns alone make no ring
         EXPECT_EQ(gPolyWorkCount, 0);
     }
 }

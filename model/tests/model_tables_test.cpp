@@ -129,7 +129,7 @@ TEST(RecordTable, ParallelArrayMovesWithItsRecord) {
     for (int k = 1; k <= 4; ++k) {
         THagaraRec h{};
         h.WallID = k;
-        int32_t i = AddHagara(h, false, false, false, false);
+        int32_t i = AddHagara(Model(), h, false, false, false, false);
         EXPECT_EQ(+m->Hagara.Par(i).Code1, 1);
         m->Hagara.Par(i).Code2 = 100 + k;
     }
@@ -148,7 +148,7 @@ TEST(Appends, BeamFieldsAtCreation) {
         Cardinal flags1, flags2;
     } cases[] = {{1, 2, 16, 32}, {0, 0, 0, 0}, {2, 1, 32, 16}, {3, 0, 0, 0}};
     for (auto c : cases) {
-        int32_t i = AddBeam(Beam(0, 0, 364000.4, 0), c.startMode, c.endMode);
+        int32_t i = AddBeam(Model(), Beam(0, 0, 364000.4, 0), c.startMode, c.endMode);
         TBeamRec r = m->Beams[i];
         EXPECT_EQ(+r.EndFlags1, c.flags1);
         EXPECT_EQ(+r.EndFlags2, c.flags2);
@@ -174,8 +174,8 @@ TEST(Appends, SillAndSleeperShareLayoutOnlySleeperTakesEndModes) {
     TScopedModel m;
     TSillRec s{};
     s.Line = TSegment2D{TPoint2D{0, 0}, TPoint2D{0, 182000}};
-    AddSill(s);
-    AddSleeper(s, 1, 2);
+    AddSill(Model(), s);
+    AddSleeper(Model(), s, 1, 2);
     EXPECT_EQ(+m->Sills[1].EndFlags1, 0u);
     EXPECT_EQ(+m->Sleepers[1].EndFlags1, 16u);
     EXPECT_EQ(+m->Sleepers[1].EndFlags2, 32u);
@@ -189,12 +189,12 @@ TEST(Appends, ClosedOutlinesAndTheirLimits) {
     std::vector<TPoint2D> pts;
     for (int k = 0; k < 42; ++k) pts.push_back(TPoint2D{double(k), double(k * 2)});
 
-    int32_t i = AddRoom(TRoomRec{}, std::span(pts.data(), 3), "");
+    int32_t i = AddRoom(Model(), TRoomRec{}, std::span(pts.data(), 3), "");
     EXPECT_EQ(+m->Rooms[i].PointCount, 3);
     EXPECT_EQ(+m->Rooms[i].Outline.get(3).X, pts[0].X);
-    i = AddRoom(TRoomRec{}, std::span(pts.data(), 39), "");
+    i = AddRoom(Model(), TRoomRec{}, std::span(pts.data(), 39), "");
     EXPECT_EQ(+m->Rooms[i].Outline.get(39).Y, pts[0].Y);
-    EXPECT_THROW(AddRoom(TRoomRec{}, std::span(pts.data(), 40), ""), ERangeError);
+    EXPECT_THROW(AddRoom(Model(), TRoomRec{}, std::span(pts.data(), 40), ""), ERangeError);
     EXPECT_EQ(+m->Rooms.Count(), 2) << "a refused append leaves the table as it was";
 
     i = AddPerimeter(Model(), TPerimeterRec{}, std::span(pts.data(), 41), {});
@@ -204,9 +204,9 @@ TEST(Appends, ClosedOutlinesAndTheirLimits) {
 
 TEST(Appends, FailedIdentifierLeavesTableConsistent) {
     TScopedModel m;
-    AddBeam(Beam(0, 0, 100, 0), 0, 0);
+    AddBeam(Model(), Beam(0, 0, 100, 0), 0, 0);
     m->FixID.SetCounter(2, INT32_MAX);
-    EXPECT_THROW(AddBeam(Beam(0, 0, 100, 0), 0, 0), EIntOverflow);
+    EXPECT_THROW(AddBeam(Model(), Beam(0, 0, 100, 0), 0, 0), EIntOverflow);
     EXPECT_EQ(+m->Beams.Count(), 1);
     EXPECT_NO_THROW(m->Beams[1]);
 }
@@ -215,11 +215,11 @@ TEST(Appends, AxisLineRefusedMergedOrAppended) {
     TScopedModel m;
     m->AxisPosX.Append();
     m->AxisPosX[1].Coord = 91000;
-    EXPECT_EQ(+AddAxisLine("X1", 0, 0, 1, 91000.00005, TPoint2D{91000, 0}, TPoint2D{91000, 10}), 0);
+    EXPECT_EQ(+AddAxisLine(Model(), "X1", 0, 0, 1, 91000.00005, TPoint2D{91000, 0}, TPoint2D{91000, 10}), 0);
     EXPECT_EQ(+m->AxisLines.Count(), 0);
 
-    int32_t a = AddAxisLine("", 1, 1, 3, 0, TPoint2D{0, 500}, TPoint2D{1000, 500});
-    int32_t b = AddAxisLine("", 1, 1, 2, 0, TPoint2D{800, 500}, TPoint2D{2000, 500});
+    int32_t a = AddAxisLine(Model(), "", 1, 1, 3, 0, TPoint2D{0, 500}, TPoint2D{1000, 500});
+    int32_t b = AddAxisLine(Model(), "", 1, 1, 2, 0, TPoint2D{800, 500}, TPoint2D{2000, 500});
     EXPECT_EQ(+a, b);
     EXPECT_EQ(+m->AxisLines.Count(), 1);
     TAxisLineRec l = m->AxisLines[a];
@@ -227,7 +227,7 @@ TEST(Appends, AxisLineRefusedMergedOrAppended) {
     EXPECT_DOUBLE_EQ(+l.P2.X, 2000);
     EXPECT_DOUBLE_EQ(+l.Length, 2000);
     // Another kind is not merged.
-    EXPECT_EQ(+AddAxisLine("", 2, 1, 2, 0, TPoint2D{800, 500}, TPoint2D{2000, 500}), 2);
+    EXPECT_EQ(+AddAxisLine(Model(), "", 2, 1, 2, 0, TPoint2D{800, 500}, TPoint2D{2000, 500}), 2);
 }
 
 TEST(ModelClear, EmptiesTablesCountersAndResetsGrid) {
@@ -239,8 +239,8 @@ TEST(ModelClear, EmptiesTablesCountersAndResetsGrid) {
     } calc;
     TScopedModel m;
     m->CalcResults = &calc;
-    AddBeam(Beam(0, 0, 100, 0), 0, 0);
-    AddColm(TColmRec{}, true);
+    AddBeam(Model(), Beam(0, 0, 100, 0), 0, 0);
+    AddColm(Model(), TColmRec{}, true);
     m->Kana.Append();
     m->Lists.InpLowerH.Set(2000001, 12000);
     m->Lists.TsuukiSo.Add(1, TLine3D{});
@@ -267,11 +267,11 @@ TEST(ModelClear, PurgeDeletedAxes) {
     TScopedModel m;
     for (int k = 0; k < 3; ++k) m->AxisPosX.Append();
     int32_t cap = m->AxisPosX.Capacity();
-    EXPECT_FALSE(PurgeDeletedAxes());
+    EXPECT_FALSE(PurgeDeletedAxes(Model()));
     EXPECT_EQ(+m->AxisPosX.Capacity(), cap);
     m->AxisPosX[2].Status = 1;
     m->AxisPosX[3].Coord = 5;
-    EXPECT_TRUE(PurgeDeletedAxes());
+    EXPECT_TRUE(PurgeDeletedAxes(Model()));
     EXPECT_EQ(+m->AxisPosX.Count(), 2);
     EXPECT_EQ(+m->AxisPosX.Capacity(), 2);
     EXPECT_DOUBLE_EQ(+m->AxisPosX[2].Coord, 5);
@@ -286,16 +286,16 @@ TEST(ColumnBand, OverlapOfTheEndColumns) {
         c.Angle = angle;
         c.FloorLo = lo;
         c.FloorHi = hi;
-        AddColm(c, false);
+        AddColm(Model(), c, false);
     };
     TPoint2D out[6];
     TPoint2D s{0, 0}, e{100000, 0};
-    EXPECT_FALSE(ColumnBandAtMemberEnds(false, 1, s, e, 12000, out));
+    EXPECT_FALSE(ColumnBandAtMemberEnds(Model(), false, 1, s, e, 12000, out));
     column(-6000, 1000, 0, 1, 2);     // start column, band -5000..7000
     column(106000, -2000, 900, 1, 2); // end column, turned a right angle, band -8000..4000
     column(50000, 0, 0, 1, 2);        // in the middle: out of reach
     column(-6000, 0, 450, 1, 2);      // at 45°: skipped
-    ASSERT_TRUE(ColumnBandAtMemberEnds(false, 1, s, e, 12000, out));
+    ASSERT_TRUE(ColumnBandAtMemberEnds(Model(), false, 1, s, e, 12000, out));
     struct Want {
         double x, y;
     } want[6] = {{0, -5000}, {100000, -5000}, {0, -500}, {100000, -500}, {0, 4000}, {100000, 4000}};
@@ -304,9 +304,9 @@ TEST(ColumnBand, OverlapOfTheEndColumns) {
         EXPECT_NEAR(out[k].Y, want[k].y, 1e-6) << k;
     }
     // Mode true on the upper floor needs the head flag.
-    EXPECT_FALSE(ColumnBandAtMemberEnds(true, 2, s, e, 12000, out));
+    EXPECT_FALSE(ColumnBandAtMemberEnds(Model(), true, 2, s, e, 12000, out));
     m->Columns[1].HeadFlag = 1;
-    EXPECT_TRUE(ColumnBandAtMemberEnds(true, 2, s, e, 12000, out));
+    EXPECT_TRUE(ColumnBandAtMemberEnds(Model(), true, 2, s, e, 12000, out));
     EXPECT_NEAR(out[0].Y, -5000, 1e-6);
     EXPECT_NEAR(out[4].Y, 7000, 1e-6);
 }

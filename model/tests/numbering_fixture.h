@@ -68,7 +68,7 @@ public:
         c.FloorLo = lo;
         c.FloorHi = hi;
         c.HeadFlag = 1;
-        return AddColm(c, false);
+        return AddColm(Model(), c, false);
     }
     int32_t Beam(TPoint2D a, TPoint2D b, Byte floor) {
         TBeamRec r{};
@@ -76,19 +76,19 @@ public:
         r.Width = 10500;
         r.Depth = 24000;
         r.Floor = floor;
-        return AddBeam(r, 0, 0);
+        return AddBeam(Model(), r, 0, 0);
     }
     int32_t Sill(TPoint2D a, TPoint2D b) {
         TSillRec r{};
         r.Line = {a, b};
         r.Width = r.Depth = 10500;
-        return AddSill(r);
+        return AddSill(Model(), r);
     }
     int32_t Sleeper(TPoint2D a, TPoint2D b) {
         TSillRec r{};
         r.Line = {a, b};
         r.Width = r.Depth = 10500;
-        return AddSleeper(r, 0, 0);
+        return AddSleeper(Model(), r, 0, 0);
     }
     int32_t Ledger(TPoint2D a, TPoint2D b, Byte floor) {
         TJoistLedgerRec r{};
@@ -96,7 +96,7 @@ public:
         r.Width = 4500;
         r.Depth = 9000;
         r.Floor = floor;
-        return AddJoistLedger(r);
+        return AddJoistLedger(Model(), r);
     }
     int32_t Joist(TPoint2D a, TPoint2D b, Byte floor, Byte type, double width = 4500, double depth = 6000) {
         TJoistRec r{};
@@ -105,7 +105,7 @@ public:
         r.Depth = depth;
         r.Floor = floor;
         r.JoistType = type;
-        return AddJoist(r);
+        return AddJoist(Model(), r);
     }
     static std::vector<TPoint2D> Rect(double x1, double y1, double x2, double y2) {
         return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
@@ -133,7 +133,7 @@ public:
         r.Layer = layer;
         r.RoofBodyID = 1;
         r.FaceNo = faceNo;
-        return AddRoofFace(r, pts);
+        return AddRoofFace(Model(), r, pts);
     }
     int32_t Strut(double x, double y, Byte floor) {
         TTukaRec r{};
@@ -141,7 +141,7 @@ public:
         r.Width = r.Depth = 9000;
         r.Floor1 = floor;
         r.Floor2 = floor;
-        return AddTuka(r);
+        return AddTuka(Model(), r);
     }
     int32_t Framing(Byte kind, TPoint2D a, TPoint2D b, Byte floor) {
         TRosuRec r{};
@@ -149,7 +149,7 @@ public:
         r.Floor = floor;
         r.P1 = a;
         r.P2 = b;
-        return AddRosu(r, false);
+        return AddRosu(Model(), r, false);
     }
     int32_t Rafter(Word faceNo, TPoint2D a, TPoint2D b) {
         TTaruRec r{};
@@ -158,7 +158,7 @@ public:
         r.Floor = 3;
         r.P1 = a;
         r.P2 = b;
-        return AddTaru(r, false, false);
+        return AddTaru(Model(), r, false, false);
     }
     int32_t Board(Byte kind, Word faceNo, TPoint2D a, TPoint2D b) {
         TRoofBoardRec r{};
@@ -167,7 +167,7 @@ public:
         r.Floor = 3;
         r.P1 = a;
         r.P2 = b;
-        return AddRoofBoard(r, false);
+        return AddRoofBoard(Model(), r, false);
     }
     // A sheathing panel (kind 48) with its row and corner code.
     int32_t Panel(Word faceNo, Byte floor, Integer row, Byte corner, const std::vector<TPoint2D>& pts) {
@@ -177,7 +177,7 @@ public:
         r.Floor = floor;
         r.Direction = corner;
         r.PieceTag = row;
-        return AddRopl(r, pts, {});
+        return AddRopl(Model(), r, pts, {});
     }
 
 private:

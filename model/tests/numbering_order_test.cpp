@@ -84,7 +84,7 @@ TEST(NumberingOrder, PerimeterFirstLastAndOutside) {
         gNumberingSettings.OuterSearch = c.Outer;
         gNumberingSettings.OuterTurn = c.Turn;
         TPerimeterLoops loops;
-        BuildPerimeterLoops(1, loops);
+        BuildPerimeterLoops(Model(), 1, loops);
         SimplifyPerimeterLoops(loops);
         auto items = fresh();
         OrderForNumbering(loops, items);
@@ -98,7 +98,7 @@ TEST(NumberingOrder, PerimeterTurnsAndStarts) {
     // Drawn clockwise, starting at the upper right.
     scope.Perimeter(1, {{364000, 273000}, {364000, 0}, {0, 0}, {0, 273000}});
     TPerimeterLoops loops;
-    BuildPerimeterLoops(1, loops);
+    BuildPerimeterLoops(Model(), 1, loops);
     ASSERT_EQ(loops.size(), 1u);
     const std::vector<TPoint2D>& p = loops[0].Points;
     ASSERT_EQ(p.size(), 5u);
@@ -110,12 +110,12 @@ TEST(NumberingOrder, PerimeterTurnsAndStarts) {
     }
     // Clockwise: the loop runs up the west side first.
     gNumberingSettings.OuterTurn = -1;
-    BuildPerimeterLoops(1, loops);
+    BuildPerimeterLoops(Model(), 1, loops);
     EXPECT_EQ(loops[0].Points[1].X, 0);
     EXPECT_EQ(loops[0].Points[1].Y, 273000);
     // Storeys without perimeter records have no loops; everything still gets ordered.
     gNumberingSettings.OuterTurn = 1;
-    BuildPerimeterLoops(2, loops);
+    BuildPerimeterLoops(Model(), 2, loops);
     EXPECT_TRUE(loops.empty());
     auto items = Items({{10, 10}, {0, 0}});
     OrderForNumbering(loops, items);
@@ -127,7 +127,7 @@ TEST(NumberingOrder, SimplifiedLoopsLoseSmallJogs) {
     gNumberingSettings = {};
     scope.Perimeter(1, {{0, 0}, {364000, 0}, {364000, 3000}, {368000, 3000}, {368000, 273000}, {0, 273000}});
     TPerimeterLoops loops;
-    BuildPerimeterLoops(1, loops);
+    BuildPerimeterLoops(Model(), 1, loops);
     SimplifyPerimeterLoops(loops);
     ASSERT_EQ(loops.size(), 1u);
     for (const TPoint2D& p : loops[0].Points) {

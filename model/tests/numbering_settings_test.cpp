@@ -113,14 +113,14 @@ TEST(NumberingCounters, ModeOneContinuesAfterTheLargestName) {
     const char* names[] = {"K1003", "K1010", "K1.5", "K2099"};
     const Byte floors[] = {1, 1, 1, 2};
     for (int k = 0; k < 4; ++k) t[scope.Column(1000.0 * k, 0, 1, floors[k], 3)].Name.set(names[k]);
-    InitNumberCounter(1, cCounterColumn, 1);
-    EXPECT_EQ(NumberCounter(cCounterColumn, 1), 10);
-    SetNumberCounter(cCounterColumn, 1, 12);
-    InitNumberCounter(1, cCounterColumn, 1);
-    EXPECT_EQ(NumberCounter(cCounterColumn, 1), 12) << "numbers handed out earlier stay reserved";
-    InitNumberCounter(0, cCounterColumn, 1);
-    EXPECT_EQ(NumberCounter(cCounterColumn, 1), 0);
-    InitNumberCounter(1, cCounterColumn, 2);
-    EXPECT_EQ(NumberCounter(cCounterColumn, 2), 99);
-    EXPECT_THROW(InitNumberCounter(1, cCounterColumn, 7), ERangeError);
+    InitNumberCounter(Model(), 1, cCounterColumn, 1);
+    EXPECT_EQ(NumberCounter(Model(), cCounterColumn, 1), 10);
+    SetNumberCounter(Model(), cCounterColumn, 1, 12);
+    InitNumberCounter(Model(), 1, cCounterColumn, 1);
+    EXPECT_EQ(NumberCounter(Model(), cCounterColumn, 1), 12) << "numbers handed out earlier stay reserved";
+    InitNumberCounter(Model(), 0, cCounterColumn, 1);
+    EXPECT_EQ(NumberCounter(Model(), cCounterColumn, 1), 0);
+    InitNumberCounter(Model(), 1, cCounterColumn, 2);
+    EXPECT_EQ(NumberCounter(Model(), cCounterColumn, 2), 99);
+    EXPECT_THROW(InitNumberCounter(Model(), 1, cCounterColumn, 7), ERangeError);
 }

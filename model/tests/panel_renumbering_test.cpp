@@ -43,7 +43,7 @@ TEST(PanelRenumbering, FloorPanelsMoveAndInsert) {
         AddFloor(*m, 2, "3");
         TStringList ins;
         for (const auto& s : c.inserted) ins.Add(s);
-        RenumberFloorPanels(1, 1, ins, c.from, c.to);
+        RenumberFloorPanels(Model(), 1, 1, ins, c.from, c.to);
         EXPECT_EQ(FloorNames(*m), c.after) << c.what;
     }
     // Insert with 3 and 7: 1 stays, 3 becomes 4, 6 becomes 7, 7 becomes 9.
@@ -52,7 +52,7 @@ TEST(PanelRenumbering, FloorPanelsMoveAndInsert) {
     TStringList ins;
     ins.Add("7");
     ins.Add("3");
-    RenumberFloorPanels(1, 1, ins, -1, -1);
+    RenumberFloorPanels(Model(), 1, 1, ins, -1, -1);
     EXPECT_EQ(FloorNames(*m), (std::vector<std::string>{"1", "4", "7", "9"}));
 }
 
@@ -60,7 +60,7 @@ TEST(PanelRenumbering, ABadNameStopsWhereItIs) {
     TScopedModel m;
     for (const char* n : {"2", "a", "3"}) AddFloor(*m, 1, n);
     TStringList none;
-    EXPECT_THROW(RenumberFloorPanels(1, 1, none, 3, 1), EConvertError);
+    EXPECT_THROW(RenumberFloorPanels(Model(), 1, 1, none, 3, 1), EConvertError);
     EXPECT_EQ(FloorNames(*m), (std::vector<std::string>{"3", "a", "3"}));
 }
 
@@ -88,20 +88,20 @@ TEST(PanelRenumbering, PiecesAndRoofPanelsByTheirFilters) {
     }
     m->Lists.DanNet.GetItem(1).Height = 10;
     TStringList none;
-    RenumberInsulationPieces(1, 1, 1, none, 2, 1);
+    RenumberInsulationPieces(Model(), 1, 1, 1, none, 2, 1);
     // numbers 1 and 2 move up to 2 and 3; the group is then named anew from
     // the first piece's number, the higher piece A
     EXPECT_EQ(m->Lists.DanNet.GetItem(1).Name.str(), "2A");
     EXPECT_EQ(m->Lists.DanNet.GetItem(0).Name.str(), "2B");
     // from 1 to 2: the numbers between move down by one
-    RenumberBoardPieces(1, 2, 1, none, 1, 2);
+    RenumberBoardPieces(Model(), 1, 2, 1, none, 1, 2);
     EXPECT_EQ(m->Lists.Gohan.GetItem(0).Name.str(), "0");
     EXPECT_EQ(m->Lists.Gohan.GetItem(1).Name.str(), "1");
-    RenumberBoardPieces(1, 9, 1, none, 1, 2);  // other kind: nothing
+    RenumberBoardPieces(Model(), 1, 9, 1, none, 1, 2);  // other kind: nothing
     EXPECT_EQ(m->Lists.Gohan.GetItem(0).Name.str(), "0");
-    RenumberRoofPanels(48, 3, 2, 1, none, 1, 2);
+    RenumberRoofPanels(Model(), 48, 3, 2, 1, none, 1, 2);
     EXPECT_EQ(m->Ropl[2].Name.str(), "1");
-    RenumberRoofPanels(48, 4, 2, 1, none, 1, 2);  // other face
+    RenumberRoofPanels(Model(), 48, 4, 2, 1, none, 1, 2);  // other face
     EXPECT_EQ(m->Ropl[2].Name.str(), "1");
 }
 

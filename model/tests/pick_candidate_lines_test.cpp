@@ -21,19 +21,19 @@ TEST(PickCandidateLines, NamesByColumnTypeBeamTypeOrKind) {
     auto column = [&](Byte type) {
         TColmRec c{};
         c.ColmType = type;
-        int32_t i = AddColm(c, false);
+        int32_t i = AddColm(Model(), c, false);
         return OfsBaseValue(kBaseColumn) + m->Columns[i].ID;
     };
     auto beam = [&](Byte type) {
         TBeamRec b{};
         b.BeamType = type;
         b.Line = {{0, 0}, {1000, 0}};
-        int32_t i = AddBeam(b, 0, 0);
+        int32_t i = AddBeam(Model(), b, 0, 0);
         return OfsBaseValue(kBaseBeam) + m->Beams[i].ID;
     };
     TWallRec w{};
     w.P2 = {1000, 0};
-    int32_t wi = AddWall(w, 0, false, {});
+    int32_t wi = AddWall(Model(), w, 0, false, {});
     const Integer wall = OfsBaseValue(kBaseWall) + m->Walls[wi].ID;
 
     struct {

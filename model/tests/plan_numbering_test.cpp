@@ -111,8 +111,8 @@ struct THouse : TNumberingScope {
     }
 
     void NumberAll(Byte mode) {
-        NumberPlanMembers(AllKinds(), Modes(mode));
-        NumberRoofMembers(AllKinds(), Modes(mode));
+        NumberPlanMembers(Model(), AllKinds(), Modes(mode));
+        NumberRoofMembers(Model(), AllKinds(), Modes(mode));
     }
 };
 
@@ -155,39 +155,39 @@ TEST(MemberNumbering, TwoStoreyHouseWithDefaultLetters) {
     for (size_t k = 0; k < h.Rows.size(); ++k) EXPECT_EQ(h.Rows[k].Name(), first[k]) << k;
     h.NumberAll(1);
     for (size_t k = 0; k < h.Rows.size(); ++k) EXPECT_EQ(h.Rows[k].Name(), first[k]) << k;
-    EXPECT_EQ(NumberCounter(cCounterColumn, 1), 7);
-    EXPECT_EQ(NumberCounter(cCounterBeam, 3), 2);
-    EXPECT_EQ(NumberCounter(cCounterFloor, 2), 2);
-    EXPECT_EQ(NumberCounter(cCounterStrut, 3), 3);
+    EXPECT_EQ(NumberCounter(Model(), cCounterColumn, 1), 7);
+    EXPECT_EQ(NumberCounter(Model(), cCounterBeam, 3), 2);
+    EXPECT_EQ(NumberCounter(Model(), cCounterFloor, 2), 2);
+    EXPECT_EQ(NumberCounter(Model(), cCounterStrut, 3), 3);
 }
 
 TEST(MemberNumbering, ModeOneNumbersOnlyNewMembersAfterTheCounter) {
     TNumberingScope s;
     auto& t = Model().Columns;
     for (int k = 0; k < 5; ++k) s.Column(91000.0 * k, 0, 1, 1, 2);
-    NumberPlanMembers(s.AllKinds(), s.Modes(0));
+    NumberPlanMembers(Model(), s.AllKinds(), s.Modes(0));
     const int32_t added = s.Column(0, 91000, 1, 1, 2);
-    NumberPlanMembers(s.AllKinds(), s.Modes(1));
+    NumberPlanMembers(Model(), s.AllKinds(), s.Modes(1));
     EXPECT_EQ(t[added].Name.str(), "K1006");
     EXPECT_EQ(t[5].Name.str(), "K1005");
 
     t[added].Name.set("");
-    SetNumberCounter(cCounterColumn, 1, 8);
-    NumberPlanMembers(s.AllKinds(), s.Modes(1));
+    SetNumberCounter(Model(), cCounterColumn, 1, 8);
+    NumberPlanMembers(Model(), s.AllKinds(), s.Modes(1));
     EXPECT_EQ(t[added].Name.str(), "K1009");
 
     // A counter at the top of its range saturates instead of wrapping.
     t[added].Name.set("");
     const int32_t second = s.Column(91000, 91000, 1, 1, 2);
-    SetNumberCounter(cCounterColumn, 1, 2147483646);
-    NumberPlanMembers(s.AllKinds(), s.Modes(1));
+    SetNumberCounter(Model(), cCounterColumn, 1, 2147483646);
+    NumberPlanMembers(Model(), s.AllKinds(), s.Modes(1));
     EXPECT_EQ(t[added].Name.str(), "K12147483647");
     EXPECT_EQ(t[second].Name.str(), "K12147483648");
-    EXPECT_EQ(NumberCounter(cCounterColumn, 1), 2147483647);
+    EXPECT_EQ(NumberCounter(Model(), cCounterColumn, 1), 2147483647);
 
     // Any other mode numbers nothing.
     t[added].Name.set("");
-    NumberPlanMembers(s.AllKinds(), s.Modes(2));
+    NumberPlanMembers(Model(), s.AllKinds(), s.Modes(2));
     EXPECT_EQ(t[added].Name.str(), "");
     EXPECT_EQ(t[1].Name.str(), "K1001");
 }
@@ -200,7 +200,7 @@ TEST(MemberNumbering, NamesWithoutAnIntegerNeverStopTheRun) {
     const char* names[] = {"K1.5", "K1-", "柱", "K1003", "K12345678901234567890"};
     for (int k = 0; k < 5; ++k) t[s.Column(91000.0 * k, 0, 1, 1, 2)].Name.set(names[k]);
     const int32_t added = s.Column(0, 91000, 1, 1, 2);
-    EXPECT_NO_THROW(NumberPlanMembers(s.AllKinds(), s.Modes(1)));
+    EXPECT_NO_THROW(NumberPlanMembers(Model(), s.AllKinds(), s.Modes(1)));
     EXPECT_EQ(t[added].Name.str(), "K1004");
     EXPECT_EQ(t[1].Name.str(), "K1.5");
 }
@@ -211,7 +211,7 @@ TEST(MemberNumbering, ExcludedColumnsLoseTheirNameAndTheOthersCloseUp) {
     for (int k = 0; k < 3; ++k) s.Column(91000.0 * k, 0, 1, 1, 2);
     t[2].Name.set("K1002");
     t[2].Flags = t[2].Flags | kFlagNoNumber28;
-    NumberPlanMembers(s.AllKinds(), s.Modes(0));
+    NumberPlanMembers(Model(), s.AllKinds(), s.Modes(0));
     EXPECT_EQ(t[1].Name.str(), "K1001");
     EXPECT_EQ(t[2].Name.str(), "");
     EXPECT_EQ(t[3].Name.str(), "K1002");
@@ -220,9 +220,9 @@ TEST(MemberNumbering, ExcludedColumnsLoseTheirNameAndTheOthersCloseUp) {
     Model().Sills[1].Name.set("old");
     TNumberingKinds kinds;
     kinds.set(1);
-    NumberPlanMembers(kinds, s.Modes(0));
+    NumberPlanMembers(Model(), kinds, s.Modes(0));
     EXPECT_EQ(Model().Sills[1].Name.str(), "old");
-    NumberPlanMembers(s.AllKinds(), s.Modes(0));
+    NumberPlanMembers(Model(), s.AllKinds(), s.Modes(0));
     EXPECT_EQ(Model().Sills[1].Name.str(), "D1001");
 }
 
@@ -240,9 +240,9 @@ TEST(MemberNumbering, BeamSelectionSurvivesAndMainBeamsComeFirst) {
     b[secondary].Mark = 1;
     b[other].Mark = 1;
     std::vector<Byte> mains;
-    MarkMainBeams(mains);
+    MarkMainBeams(Model(), mains);
     EXPECT_EQ(mains, (std::vector<Byte>{0, 0, 1, 0}));
-    NumberPlanMembers(s.AllKinds(), s.Modes(0));
+    NumberPlanMembers(Model(), s.AllKinds(), s.Modes(0));
     EXPECT_EQ(b[main].Name.str(), "H2001");
     EXPECT_EQ(b[secondary].Name.str(), "H2002");
     EXPECT_EQ(b[other].Name.str(), "H2003");
@@ -257,8 +257,8 @@ TEST(MemberNumbering, ClearingNumbersAndWallNames) {
     TWallRec w{};
     const int32_t wi = Model().Walls.Append(w);
     Model().Walls[wi].Name.set("W1");
-    ClearMemberNumbers();
-    ClearWallNames();
+    ClearMemberNumbers(Model());
+    ClearWallNames(Model());
     EXPECT_EQ(Model().Columns[1].Name.str(), "");
     EXPECT_EQ(Model().Beams[1].Name.str(), "");
     EXPECT_EQ(Model().Sills[1].Name.str(), "");
@@ -267,8 +267,8 @@ TEST(MemberNumbering, ClearingNumbersAndWallNames) {
     EXPECT_EQ(Model().Walls[wi].Name.str(), "");
     EXPECT_EQ(Model().Joists[2].Name.str(), "N2001") << "joist names stay";
     EXPECT_EQ(Model().RoofFaces[1].Name.str(), "2") << "face names stay";
-    EXPECT_EQ(NumberCounter(cCounterColumn, 1), 0);
-    EXPECT_EQ(NumberCounter(cCounterStrut, 3), 0);
+    EXPECT_EQ(NumberCounter(Model(), cCounterColumn, 1), 0);
+    EXPECT_EQ(NumberCounter(Model(), cCounterStrut, 3), 0);
 }
 
 TEST(JoistNames, LedgersAlongSupports) {
@@ -283,7 +283,7 @@ TEST(JoistNames, LedgersAlongSupports) {
     for (int k = 0; k < 27; ++k) along.push_back(s.Ledger({30000.0 * k, 507500}, {30000.0 * k + 20000, 507500}, 1));
     const int32_t off = s.Ledger({0, 508500}, {20000, 508500}, 1);
     Model().Sills[sill].Name.set("D1002");
-    NameLedgersAlong({0, 500000}, {900000, 500000}, 1, "D1002", 10500, {});
+    NameLedgersAlong(Model(), {0, 500000}, {900000, 500000}, 1, "D1002", 10500, {});
     EXPECT_EQ(l[along[0]].Name.str(), "D1002A");
     EXPECT_EQ(l[along[1]].Name.str(), "D1002B");
     EXPECT_EQ(l[along[2]].Name.str(), "D1002C");
@@ -296,7 +296,7 @@ TEST(JoistNames, LedgersAlongSupports) {
     s2.Sill({0, 0}, {182000, 0});
     s2.Beam({182000, 0}, {364000, 0}, 1);
     const int32_t both = s2.Ledger({150000, 7500}, {200000, 7500}, 1);
-    NumberPlanMembers(s2.AllKinds(), s2.Modes(0));
+    NumberPlanMembers(Model(), s2.AllKinds(), s2.Modes(0));
     EXPECT_EQ(Model().JoistLedgers[both].Name.str(), "D1001A");
 }
 
@@ -309,12 +309,12 @@ TEST(JoistNames, NamedAfreshAfterTheSupportAndKindFourKept) {
     const int32_t kept = s.Joist({0, -7500}, {182000, -7500}, 2, 4);
     j[kept].Name.set("mine");
     j[along].Name.set("stale");
-    NumberPlanMembers(s.AllKinds(), s.Modes(1));  // the beam keeps its old name in mode 1
+    NumberPlanMembers(Model(), s.AllKinds(), s.Modes(1));  // the beam keeps its old name in mode 1
     EXPECT_EQ(j[along].Name.str(), "H2005A");
     EXPECT_EQ(j[kept].Name.str(), "mine");
     // Free joists: one name per section and length, more than 50 types allowed.
     gNumberingSettings = {};
     for (int k = 0; k < 60; ++k) s.Joist({1000.0 * k, 100000}, {1000.0 * k, 100000 + 1000.0 * (k + 1)}, 2, 0);
-    NameFreeJoists(2);
+    NameFreeJoists(Model(), 2);
     EXPECT_EQ(j[j.Count()].Name.str(), "2060");  // no letter slot 18 in the blank settings
 }

@@ -24,7 +24,7 @@ struct TPostFixture {
         c.Width = c.Depth = 105 * mm;
         c.FloorLo = 1;
         c.FloorHi = 2;
-        const int32_t k = AddColm(c, false);
+        const int32_t k = AddColm(Model(), c, false);
         Post = OfsBaseValue(kBaseColumn) + M->Columns[k].ID;
     }
     int32_t Beam(TPoint2D A, TPoint2D B, Double Width, Double Depth) {
@@ -33,7 +33,7 @@ struct TPostFixture {
         b.Width = Width * mm;
         b.Depth = Depth * mm;
         b.Floor = 2;
-        return AddBeam(b, 0, 0);
+        return AddBeam(Model(), b, 0, 0);
     }
 };
 
@@ -56,7 +56,7 @@ TEST(PostRemoval, CornerColumnLetsTheDeeperBeamRunThrough) {
     TBeamRec marked = f.M->Beams[other];
     marked.Mark = 1;
     f.M->Beams[other] = marked;
-    RemovePostWithDependants(f.Post, nullptr);
+    RemovePostWithDependants(Model(), f.Post, nullptr);
     EXPECT_EQ(f.M->Columns.Count(), 0);
     EXPECT_EQ(f.M->Kana.Count(), 0);
     EXPECT_EQ(f.M->ShikuEnds.Count(), 0);
@@ -70,7 +70,7 @@ TEST(PostRemoval, EqualBeamsInLineBecomeOne) {
     TPostFixture f;
     f.Beam({-2000, 0}, {-52.5, 0}, 105, 240);
     f.Beam({52.5, 0}, {2000, 0}, 105, 240);
-    RemovePostWithDependants(f.Post, nullptr);
+    RemovePostWithDependants(Model(), f.Post, nullptr);
     ASSERT_EQ(f.M->Beams.Count(), 1);
     EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P1.X, -200000);
     EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P2.X, 200000);
@@ -81,7 +81,7 @@ TEST(PostRemoval, BeamsOfDifferentDepthOrRotatedAreNotJoined) {
         TPostFixture f;
         f.Beam({-2000, 0}, {-52.5, 0}, 105, 240);
         f.Beam({52.5, 0}, {2000, 0}, 105, 150);
-        RemovePostWithDependants(f.Post, nullptr);
+        RemovePostWithDependants(Model(), f.Post, nullptr);
         ASSERT_EQ(f.M->Beams.Count(), 2);
         EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P2.X, -5250);
         EXPECT_DOUBLE_EQ(+f.M->Beams[2].Line.P1.X, 5250);
@@ -89,7 +89,7 @@ TEST(PostRemoval, BeamsOfDifferentDepthOrRotatedAreNotJoined) {
     {
         TPostFixture f;
         f.Beam({40, 40}, {1000, 1000}, 105, 240);  // 45 degrees
-        RemovePostWithDependants(f.Post, nullptr);
+        RemovePostWithDependants(Model(), f.Post, nullptr);
         EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P1.X, 4000);
     }
 }
@@ -114,7 +114,7 @@ TEST(PostRemoval, ReplacementThatCarriesThePointJoinsNothing) {
         r.Width = r.Depth = 120 * mm;
         r.HeadFlag = c.headWins;
         r.Z2 = c.headOffset;
-        RemovePostWithDependants(f.Post, &r);
+        RemovePostWithDependants(Model(), f.Post, &r);
         ASSERT_EQ(static_cast<size_t>(f.M->Beams.Count()), c.beams) << c.what;
         if (c.beams == 2) {
             EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P2.X, 0) << c.what;
@@ -133,16 +133,16 @@ TEST(PostRemoval, WallsOfOneKindAreJoinedUnlessOneHasAnOpening) {
             w.Thickness = 105 * mm;
             w.FloorLo = 1;
             w.FloorHi = 2;
-            return AddWall(w, 0, false, {});
+            return AddWall(Model(), w, 0, false, {});
         };
         wall(-2000, -52.5);
         const int32_t second = wall(52.5, 2000);
         if (opening) {
             TOpeningRec o{};
             o.WallID = f.M->Walls[second].ID;
-            AddOpening(o);
+            AddOpening(Model(), o);
         }
-        RemovePostWithDependants(f.Post, nullptr);
+        RemovePostWithDependants(Model(), f.Post, nullptr);
         if (!opening) {
             ASSERT_EQ(f.M->Walls.Count(), 1);
             EXPECT_DOUBLE_EQ(+f.M->Walls[1].P1.X, -200000);
@@ -164,7 +164,7 @@ TEST(PostRemoval, CrossOfFourBeamsJoinsOnePairAndBringsTheOthersToItsSides) {
     f.Beam({0, 60}, {0, 2000}, 105, 240);
     f.Beam({-2000, 0}, {-60, 0}, 105, 240);
     f.Beam({0, -2000}, {0, -60}, 105, 240);
-    RemovePostWithDependants(f.Post, nullptr);
+    RemovePostWithDependants(Model(), f.Post, nullptr);
     ASSERT_EQ(f.M->Beams.Count(), 3);
     // The x pair (ties go to it) is one beam over the post's place.
     EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P1.X, -200000);

@@ -164,7 +164,7 @@ protected:
         f.PlaneA = plane[0], f.PlaneB = plane[1], f.PlaneC = plane[2], f.PlaneD = plane[3];
         std::vector<TPoint2D> o;
         for (auto [x, y] : pts) o.push_back({mm(x), mm(y)});
-        AddRoofFace(f, o);
+        AddRoofFace(Model(), f, o);
     }
 };
 

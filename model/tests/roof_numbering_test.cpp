@@ -24,7 +24,7 @@ TEST(RoofNumbering, FacesContinueAfterTheHighestNumber) {
     const int32_t upper = s.Face(1, 4, sq(900000));
     const int32_t lower = s.Face(3, 5, sq(-500000));
     const int32_t other = s.Face(3, 6, sq(300000), 2);  // another face group
-    NumberRoofMembers(Kinds({12}), s.Modes(0));
+    NumberRoofMembers(Model(), Kinds({12}), s.Modes(0));
     EXPECT_EQ(f[upper].Name.str(), "3") << "level 1 first";
     EXPECT_EQ(f[lower].Name.str(), "4");
     EXPECT_EQ(f[other].Name.str(), "");
@@ -40,7 +40,7 @@ TEST(RoofNumbering, RaftersWithoutEaveFollowPlanX) {
     t[excluded].Name.set("x");
     t[excluded].Flags = kFlagNoNumber21;
     s.Rafter(2, {0, 0}, {0, 1});  // another face: untouched
-    NumberRoofMembers(Kinds({33}), s.Modes(1));
+    NumberRoofMembers(Model(), Kinds({33}), s.Modes(1));
     EXPECT_EQ(t[1].Name.str(), "3");
     EXPECT_EQ(t[2].Name.str(), "1");
     EXPECT_EQ(t[3].Name.str(), "2");
@@ -49,7 +49,7 @@ TEST(RoofNumbering, RaftersWithoutEaveFollowPlanX) {
     // A named face lends its name; clockwise outer search counts from the far end.
     Model().RoofFaces[face].Name.set("3");
     s.SetKey("外周検索の向き", "0");
-    NumberRoofMembers(Kinds({33}), s.Modes(1));
+    NumberRoofMembers(Model(), Kinds({33}), s.Modes(1));
     EXPECT_EQ(t[1].Name.str(), "3-1");
     EXPECT_EQ(t[2].Name.str(), "3-3");
 }
@@ -67,13 +67,13 @@ TEST(RoofNumbering, StrutsAndFramingFromTheirCounters) {
     const int32_t hip = s.Framing(19, {0, 0}, {100000, 100000}, 3);
     const int32_t valley = s.Framing(20, {0, 0}, {100000, 100000}, 3);
     rosu[valley].Name.set("T3002");
-    NumberRoofMembers(Kinds({15, 19}), s.Modes(1));
+    NumberRoofMembers(Model(), Kinds({15, 19}), s.Modes(1));
     EXPECT_EQ(tuka[a].Name.str(), "T3007");
     EXPECT_EQ(tuka[b].Name.str(), "T3008");
     EXPECT_EQ(tuka[flagged].Name.str(), "");
     EXPECT_EQ(rosu[hip].Name.str(), "S3001");
     EXPECT_EQ(rosu[valley].Name.str(), "T3002") << "valley rafters were not asked for";
-    EXPECT_EQ(NumberCounter(cCounterStrut, 3), 8);
+    EXPECT_EQ(NumberCounter(Model(), cCounterStrut, 3), 8);
 }
 
 TEST(RoofNumbering, PanelsByRowsAndContinuingInModeOne) {
@@ -84,15 +84,15 @@ TEST(RoofNumbering, PanelsByRowsAndContinuingInModeOne) {
     const int32_t p1 = s.Panel(1, 3, 0, 0, TNumberingScope::Rect(0, 0, 100000, 100000));
     const int32_t p2 = s.Panel(1, 3, 0, 0, TNumberingScope::Rect(100000, 100000, 200000, 200000));
     const int32_t p3 = s.Panel(1, 3, 0, 0, TNumberingScope::Rect(100000, 0, 200000, 100000));
-    NumberRoofMembers(Kinds({12, 15, 17, 18, 19, 20, 21, 33, 35, 37}), s.Modes(0));
+    NumberRoofMembers(Model(), Kinds({12, 15, 17, 18, 19, 20, 21, 33, 35, 37}), s.Modes(0));
     EXPECT_EQ(p[p1].Name.str(), "") << "the save command numbers no roof panels";
-    NumberRoofMembers(Kinds({48}), s.Modes(0));
+    NumberRoofMembers(Model(), Kinds({48}), s.Modes(0));
     EXPECT_EQ(p[p3].Name.str(), "1");
     EXPECT_EQ(p[p2].Name.str(), "2");
     EXPECT_EQ(p[p1].Name.str(), "3");
     p[p2].Name.set("7");
     const int32_t p4 = s.Panel(1, 3, 0, 0, TNumberingScope::Rect(300000, 0, 400000, 100000));
-    NumberRoofMembers(Kinds({48}), s.Modes(1));
+    NumberRoofMembers(Model(), Kinds({48}), s.Modes(1));
     EXPECT_EQ(p[p4].Name.str(), "8");
     EXPECT_EQ(p[p1].Name.str(), "3");
 }

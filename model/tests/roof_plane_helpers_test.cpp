@@ -58,16 +58,16 @@ TEST(RoofPlaneHelpers, EaveOffsetOnLayerZeroAndBack) {
     TScopedModel m;
     OneFace(*m, 0);
     TPoint2D dev, back;
-    RoofFaceEaveOffset(1, 1, {50000, 30000}, 0, dev);
+    RoofFaceEaveOffset(Model(), 1, 1, {50000, 30000}, 0, dev);
     // 30000 / cos θ with cos θ = 1000 / √(1000² + 400²).
     EXPECT_NEAR(dev.X, 50000, 1e-6);
     EXPECT_NEAR(dev.Y, 32310.99, 0.005);
     EXPECT_NEAR(dev.Y, 30000 * std::sqrt(1.16), 1e-6);
-    RoofFaceEaveOffsetBack(1, 1, dev, back);
+    RoofFaceEaveOffsetBack(Model(), 1, 1, dev, back);
     EXPECT_NEAR(back.X, 50000, 1e-6);
     EXPECT_NEAR(back.Y, 30000, 1e-6);
     // Within 1 mm of the girder line the foot is taken.
-    RoofFaceEaveOffset(1, 1, {20000, 50}, 0, dev);
+    RoofFaceEaveOffset(Model(), 1, 1, {20000, 50}, 0, dev);
     EXPECT_NEAR(dev.X, 20000, 1e-9);
     EXPECT_NEAR(dev.Y, 0, 1e-9);
 }
@@ -78,12 +78,12 @@ TEST(RoofPlaneHelpers, EaveOffsetLayerShiftAndFlag) {
     // Layer 1 moves the line by e · sin θ toward α − 90°, i.e. to -y.
     const double shift = 10000 * 400 / std::sqrt(1000.0 * 1000 + 400 * 400);
     TPoint2D dev, flat;
-    RoofFaceEaveOffset(1, 1, {50000, 30000}, 0, dev);
+    RoofFaceEaveOffset(Model(), 1, 1, {50000, 30000}, 0, dev);
     EXPECT_NEAR(dev.Y, (30000 + shift) * std::sqrt(1.16), 1e-6);
-    RoofFaceEaveOffset(1, 1, {50000, 30000}, 1, flat);  // thickness ignored
+    RoofFaceEaveOffset(Model(), 1, 1, {50000, 30000}, 1, flat);  // thickness ignored
     EXPECT_NEAR(flat.Y, 30000 * std::sqrt(1.16), 1e-6);
     TPoint2D back;
-    RoofFaceEaveOffsetBack(1, 1, dev, back);
+    RoofFaceEaveOffsetBack(Model(), 1, 1, dev, back);
     EXPECT_NEAR(back.Y, 30000, 1e-6);
 }
 
@@ -92,9 +92,9 @@ TEST(RoofPlaneHelpers, EaveOffsetWithoutFaceOrBodyKeepsThePoint) {
     OneFace(*m, 0);
     m->Keta[1].RoofBodyID = 99;
     TPoint2D out;
-    RoofFaceEaveOffset(1, 1, {50000, 30000}, 0, out);
+    RoofFaceEaveOffset(Model(), 1, 1, {50000, 30000}, 0, out);
     EXPECT_EQ(out.Y, 30000);
-    RoofFaceEaveOffset(0, 0, {1, 2}, 0, out);
+    RoofFaceEaveOffset(Model(), 0, 0, {1, 2}, 0, out);
     EXPECT_EQ(out.X, 1);
 }
 

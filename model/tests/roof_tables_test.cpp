@@ -10,7 +10,7 @@ TEST(RoofTables, StrutTableGrowsWhenFull) {
     TScopedModel m;
     std::vector<int32_t> caps;
     for (int n = 1; n <= 77; ++n) {
-        AddTuka(TTukaRec{});
+        AddTuka(Model(), TTukaRec{});
         if (n == 1 || n == 5 || n == 9 || n == 13 || n == 29 || n == 45 || n == 61 || n == 77)
             caps.push_back(m->Tuka.Capacity());
     }
@@ -28,7 +28,7 @@ TEST(RoofTables, AppendConstantsAndCounters) {
     r.P2 = TPoint2D{300000, 0};
     r.Z1 = 0;
     r.Z2 = 400000;  // 3-D length 500,000 units
-    int32_t i = AddRosu(r, false);
+    int32_t i = AddRosu(Model(), r, false);
     TRosuRec s = m->Rosu[i];
     EXPECT_DOUBLE_EQ(+s.Length, 5000);
     EXPECT_EQ(+s.JointNo1, -1);
@@ -37,11 +37,11 @@ TEST(RoofTables, AppendConstantsAndCounters) {
     EXPECT_EQ(+m->RosuKindCount[1], 1);
     EXPECT_EQ(+m->FixID.GetCounter(16), 1);
     r.Kind = 40;
-    EXPECT_THROW(AddRosu(r, false), ERangeError);
+    EXPECT_THROW(AddRosu(Model(), r, false), ERangeError);
 
     TTaruRec t{};
     t.Kind = 33;
-    AddTaru(t, false, false);
+    AddTaru(Model(), t, false, false);
     TTaruRec u = m->Taru[1];
     EXPECT_EQ(+u.EndSpec1.Code, 100);
     EXPECT_EQ(+u.EndCut2.B1, 1);
@@ -49,7 +49,7 @@ TEST(RoofTables, AppendConstantsAndCounters) {
     EXPECT_EQ(+m->TaruKindCount, 1);
 
     std::vector<TPoint2D> pts = {{0, 0}, {10, 0}, {10, 10}};
-    i = AddRoofFace(TRoofFaceRec{}, pts);
+    i = AddRoofFace(Model(), TRoofFaceRec{}, pts);
     EXPECT_EQ(+m->RoofFaces.Par(i), 255);
     EXPECT_EQ(+m->RoofFaces[i].LoadCode, -1);
     EXPECT_DOUBLE_EQ(+m->RoofFaces[i].Outline.get(3).X, 0);
@@ -63,34 +63,34 @@ TEST(RoofTables, IdentifiersPastTheirFieldTakeTheLowestFreeNumber) {
         TKetaRec k{};
         k.ID = id;
         k.RoofBodyID = id == 1 ? 2 : 5;
-        AddKeta(k, "桁");
+        AddKeta(Model(), k, "桁");
     }
     m->FixID.SetCounter(10, 254);
-    EXPECT_EQ(+NewKetaId(), 255);
-    EXPECT_EQ(+NewKetaId(), 2);
+    EXPECT_EQ(+NewKetaId(Model()), 255);
+    EXPECT_EQ(+NewKetaId(Model()), 2);
     // Roof-body IDs count those on eave lines as used (2 and 5 here) and those of bodies (1).
     TRoofBodyRec b{};
     b.ID = 1;
     m->RoofBodies.Append(b);
     m->FixID.SetCounter(11, 255);
-    EXPECT_EQ(+NewRoofBodyId(), 3);
+    EXPECT_EQ(+NewRoofBodyId(Model()), 3);
     // Face numbers: 1 and 2 used.
     std::vector<TPoint2D> pts = {{0, 0}, {10, 0}, {10, 10}};
     TRoofFaceRec f{};
     for (Word no : {1, 2}) {
         f.FaceNo = no;
-        AddRoofFace(f, pts);
+        AddRoofFace(Model(), f, pts);
     }
     m->FixID.SetCounter(12, 65535);
-    EXPECT_EQ(+NewRoofFaceNo(), 3);
-    EXPECT_EQ(+LowestFreeRoofFaceNo(), 3);
+    EXPECT_EQ(+NewRoofFaceNo(Model()), 3);
+    EXPECT_EQ(+LowestFreeRoofFaceNo(Model()), 3);
     // Every number taken: the append refuses rather than share one.
     for (int v = 1; v <= 255; ++v) {
         TKetaRec k{};
         k.ID = static_cast<Byte>(v);
-        AddKeta(k, "桁");
+        AddKeta(Model(), k, "桁");
     }
-    EXPECT_THROW(NewKetaId(), ERangeError);
+    EXPECT_THROW(NewKetaId(Model()), ERangeError);
 }
 
 TEST(RoofTables, FindsAndPanelMarks) {
@@ -98,24 +98,24 @@ TEST(RoofTables, FindsAndPanelMarks) {
     TRoofFaceRec f{};
     f.Layer = 1;
     f.FaceNo = 4;
-    AddRoofFace(f, {});
+    AddRoofFace(Model(), f, {});
     f.Layer = 2;
-    AddRoofFace(f, {});
-    EXPECT_EQ(+FindRoofFace(2, 4), 2);
-    EXPECT_EQ(+FindRoofFace(0, 4), 0);
+    AddRoofFace(Model(), f, {});
+    EXPECT_EQ(+FindRoofFace(Model(), 2, 4), 2);
+    EXPECT_EQ(+FindRoofFace(Model(), 0, 4), 0);
     for (Word p : {3, 4, 3}) {
         int32_t i = m->PanelFrames.Append();
         m->PanelFrames[i].PanelNo = p;
     }
-    EXPECT_EQ(+MarkPanelFramesOfPanel(3), 2);
+    EXPECT_EQ(+MarkPanelFramesOfPanel(Model(), 3), 2);
     EXPECT_EQ(+m->PanelFrames[2].Mark, 0);
     TRoplRec r{};
     r.Kind = '3';
     r.PanelNo = 9;
-    AddRopl(r, {}, {});
+    AddRopl(Model(), r, {}, {});
     r.Kind = '2';
-    AddRopl(r, {}, {});
-    EXPECT_EQ(+FindRoplByRef(9), 2);
+    AddRopl(Model(), r, {}, {});
+    EXPECT_EQ(+FindRoplByRef(Model(), 9), 2);
 }
 
 TEST(RoofDataFile, FieldOrdersCoverEachRecordByteOnce) {

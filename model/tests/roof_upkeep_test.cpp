@@ -55,7 +55,7 @@ TEST(RoofUpkeep, SeventyAppendsThenPurgeEverything) {
     TScopedModel m;
     std::vector<int32_t> steps;
     for (int n = 1; n <= 70; ++n) {
-        AddRopl(TRoplRec{}, {}, {});
+        AddRopl(Model(), TRoplRec{}, {}, {});
         if (steps.empty() || steps.back() != m->Ropl.Capacity()) steps.push_back(m->Ropl.Capacity());
     }
     EXPECT_EQ(steps, (std::vector<int32_t>{4, 8, 12, 28, 44, 60, 76}));
@@ -111,13 +111,13 @@ TEST(RoofUpkeep, PurgeMarkedRosuWithHardwareCountersAndOutlines) {
     for (Integer kept : {21, 22, 31, 32}) EXPECT_NE(FindKanaRec(kept), 0) << kept;
     EXPECT_EQ(m->Lists.BuzaiMemo.IndexOf(OfsBaseValue(kBaseRosu) + 104), -1);
     for (auto [id, x] : {std::pair{102, 2000.0}, std::pair{103, 3000.0}}) {
-        const int32_t k = FindRosu(id);
+        const int32_t k = FindRosu(Model(), id);
         ASSERT_NE(k, 0) << id;
         EXPECT_EQ(m->Rosu.Par(k).OwnerID, id);
         EXPECT_DOUBLE_EQ(OutlineX(m->Rosu.Par(k)), x);
     }
-    EXPECT_EQ(FindRosu(101), 0);
-    EXPECT_EQ(FindRosu(104), 0);
+    EXPECT_EQ(FindRosu(Model(), 101), 0);
+    EXPECT_EQ(FindRosu(Model(), 104), 0);
 }
 
 TEST(RoofUpkeep, DeleteRosuAtLastIndexAndOutlinesOutOfOrder) {
@@ -136,9 +136,9 @@ TEST(RoofUpkeep, DeleteRosuAtLastIndexAndOutlinesOutOfOrder) {
     EXPECT_EQ(m->Rosu.Count(), 2);
     EXPECT_EQ(FindKanaRec(5), 0);
     EXPECT_EQ(m->RosuKindCount[2], 0);
-    EXPECT_EQ(FindRosu(3), 0);
+    EXPECT_EQ(FindRosu(Model(), 3), 0);
     for (auto [id, x] : {std::pair{1, 10.0}, std::pair{2, 20.0}}) {
-        const int32_t k = FindRosu(id);
+        const int32_t k = FindRosu(Model(), id);
         ASSERT_NE(k, 0);
         EXPECT_DOUBLE_EQ(OutlineX(m->Rosu.Par(k)), x);
     }
@@ -168,7 +168,7 @@ TEST(RoofUpkeep, PurgeMarkedTaruDropsOutlinesByIdAndKeepsStrays) {
     ASSERT_EQ(t.Count(), 2);
     EXPECT_EQ(t.Par(1).OwnerID, 9);  // the stray stays
     EXPECT_EQ(t.Par(2).OwnerID, 3);
-    EXPECT_EQ(FindTaru(2), 0);
+    EXPECT_EQ(FindTaru(Model(), 2), 0);
     EXPECT_EQ(m->TaruKindCount, 2);
 }
 

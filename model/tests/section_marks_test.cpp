@@ -152,15 +152,15 @@ TEST_F(SectionMarks, BoardsOnBothFacesAndReversedSingleFace) {
     EXPECT_EQ(k[2].kind, 1);
     EXPECT_DOUBLE_EQ(k[2].x1, 384000);  // reversed
     EXPECT_DOUBLE_EQ(k[2].x2, -20000);
-    EXPECT_EQ(BoardsOnSectionLine({-20000, 0}, {384000, 0}), 1);
-    EXPECT_EQ(InsulationOnSectionLine({-20000, 0}, {384000, 0}), 0);
+    EXPECT_EQ(BoardsOnSectionLine(m, {-20000, 0}, {384000, 0}), 1);
+    EXPECT_EQ(InsulationOnSectionLine(m, {-20000, 0}, {384000, 0}), 0);
 
     // Insulation reverses the mark when its pieces run along the guide.
     auto piece = std::make_unique<TDanNet>();
     piece->Wall = 2;
     piece->BaseLine = {{0, 0, 0}, {364000, 0, 0}};
     m.Lists.DanNet.Add(std::move(piece));
-    EXPECT_EQ(InsulationOnSectionLine({-20000, 0}, {384000, 0}), 1);
+    EXPECT_EQ(InsulationOnSectionLine(m, {-20000, 0}, {384000, 0}), 1);
     PlanCoreLists().Clear();
     ASSERT_TRUE(AutoSectionMarks(Model(), cSectionInsulation));
     const std::vector<TMark> ins = Marks();

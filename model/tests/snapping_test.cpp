@@ -101,7 +101,7 @@ TEST(ObjectSnap, TemporaryGridPointAndSkipMembers) {
     TTwoBayModel f;
     TTempGridRec t{};
     t.Pos = {181000, 0};
-    int32_t k = AddTempGrid(t);
+    int32_t k = AddTempGrid(Model(), t);
     f.M->TempGrids[k].Flags = kFlagDisplayed;
     TPoint2D r;
     SnapToModel(Model(), false, Switches({1}), {181500, 500}, r, {180000, 0});

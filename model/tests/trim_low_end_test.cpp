@@ -55,7 +55,7 @@ TEST(TrimLowEndToHeight, LowerEndMovesToTheTargetHeight) {
         TScopedModel m;
         RoofRisingOneInTwo(*m);
         TPoint2D a = c.p1, b = c.p2;
-        TrimLowEndToHeight(a, b, c.target, 0);
+        TrimLowEndToHeight(Model(), a, b, c.target, 0);
         EXPECT_NEAR(a.X, c.want1.X, 1e-6) << c.what;
         EXPECT_NEAR(a.Y, c.want1.Y, 1e-6) << c.what;
         EXPECT_NEAR(b.X, c.want2.X, 1e-6) << c.what;
@@ -67,7 +67,7 @@ TEST(TrimLowEndToHeight, WithoutARoofNothingChanges) {
     TScopedModel m;
     m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
     TPoint2D a{0, 0}, b{0, 182000};
-    TrimLowEndToHeight(a, b, 620000, 0);
+    TrimLowEndToHeight(Model(), a, b, 620000, 0);
     EXPECT_DOUBLE_EQ(a.Y, 0);
     EXPECT_DOUBLE_EQ(b.Y, 182000);
 }

@@ -65,7 +65,7 @@ public:
                 c.ColmType = 1;
                 c.FloorLo = 1;
                 c.FloorHi = 2;
-                int32_t k = AddColm(c, false);
+                int32_t k = AddColm(Model(), c, false);
                 Shown(M->Columns[k]);
                 Col[j * 3 + i] = OfsBaseValue(kBaseColumn) + M->Columns[k].ID;
             }
@@ -75,14 +75,14 @@ public:
             b.Width = 10500;
             b.Depth = 24000;
             b.Floor = 2;
-            int32_t k = AddBeam(b, 0, 0);
+            int32_t k = AddBeam(Model(), b, 0, 0);
             Shown(M->Beams[k]);
             Beam[i] = OfsBaseValue(kBaseBeam) + M->Beams[k].ID;
         }
         TSillRec s{};
         s.Line = {{0, 0}, {364000, 0}};
         s.Width = s.Depth = 10500;
-        int32_t k = AddSill(s);
+        int32_t k = AddSill(Model(), s);
         Shown(M->Sills[k]);
         Sill = M->Sills[k].ID;
         TJoistRec jr{};
@@ -90,7 +90,7 @@ public:
         jr.Width = 4500;
         jr.Depth = 4500;
         jr.Floor = 1;
-        k = AddJoist(jr);
+        k = AddJoist(Model(), jr);
         Shown(M->Joists[k]);
         Joist = OfsBaseValue(kBaseJoist) + M->Joists[k].ID;
         k = M->Hiuchi.Append();

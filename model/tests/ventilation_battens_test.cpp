@@ -58,7 +58,7 @@ TEST_F(VentilationBattens, FourOuterWallLines) {
     TStringList members;
     for (Integer i = 1; i <= 4; ++i) members.AddObject("", OfsBaseValue(kBaseWall) + i);
     TList_Line3D lines;
-    StoreyOuterWallLines(1, members, lines);
+    StoreyOuterWallLines(Model(), 1, members, lines);
     ASSERT_EQ(lines.Count(), 4);
     std::multiset<long> lengths;
     for (int32_t i = 0; i < lines.Count(); ++i)
@@ -73,7 +73,7 @@ TEST_F(VentilationBattens, FourOuterWallLines) {
 // facade's leftmost face point (the wall's start x = 0), every sixth (k =
 // 5, 11, 17) of kind 3, each from 450 to 3000 mm.
 TEST_F(VentilationBattens, VerticalBattensForHorizontalSiding) {
-    EXPECT_TRUE(GenerateTsuukiSo(false));
+    EXPECT_TRUE(GenerateTsuukiSo(Model(), false));
     std::vector<double> marked, plain;
     for (const TTsuukiSo* t : South()) {
         const double x = t->Line.P1.X, z1 = t->Line.P1.Z, z2 = t->Line.P2.Z;
@@ -97,7 +97,7 @@ TEST_F(VentilationBattens, VerticalBattensForHorizontalSiding) {
 // Vertical siding on storey 1: horizontal battens from the facade's lowest
 // point; the lowest (k = 0) is of kind 4, the five above it of kind 0.
 TEST_F(VentilationBattens, HorizontalBattensForVerticalSiding) {
-    EXPECT_TRUE(GenerateTsuukiSo(true));
+    EXPECT_TRUE(GenerateTsuukiSo(Model(), true));
     std::vector<double> marked, plain;
     for (const TTsuukiSo* t : South()) {
         const double z = t->Line.P1.Z;
@@ -114,13 +114,13 @@ TEST_F(VentilationBattens, HorizontalBattensForVerticalSiding) {
 
 TEST_F(VentilationBattens, RegenerationReplacesEveryItem) {
     M->Lists.TsuukiSo.Add(7, TLine3D{{1, 2, 3}, {4, 5, 6}});
-    const TTsuukiSoRegeneration r = RegenerateTsuukiSo(false);
+    const TTsuukiSoRegeneration r = RegenerateTsuukiSo(Model(), false);
     EXPECT_TRUE(r.Changed());
     for (int32_t i = 0; i < M->Lists.TsuukiSo.Count(); ++i) EXPECT_NE(M->Lists.TsuukiSo.GetItem(i).Kind, 7);
 
     // Without members the list ends empty; the removal still counts.
     M->Walls.SetCount(0);
-    const TTsuukiSoRegeneration e = RegenerateTsuukiSo(false);
+    const TTsuukiSoRegeneration e = RegenerateTsuukiSo(Model(), false);
     EXPECT_TRUE(e.Removed);
     EXPECT_FALSE(e.Generated);
     EXPECT_EQ(M->Lists.TsuukiSo.Count(), 0);
@@ -141,7 +141,7 @@ TEST_F(VentilationBattens, SecondStoreyMarksEveryFifthFromOnePitchUp) {
         u.FloorHi = 3;
         M->Walls[M->Walls.Count()] = u;
     }
-    EXPECT_TRUE(GenerateTsuukiSo(true));
+    EXPECT_TRUE(GenerateTsuukiSo(Model(), true));
     std::vector<double> marked, plain;
     for (const TTsuukiSo* t : South()) {
         const double z = t->Line.P1.Z;

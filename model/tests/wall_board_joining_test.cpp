@@ -172,7 +172,7 @@ TEST_F(WallBoardJoining, StudLinesOfColumnsInsideTheBoard) {
         c.Width = c.Depth = 10500;
         c.FloorLo = 1;
         c.FloorHi = top;
-        const int32_t k = AddColm(c, false);
+        const int32_t k = AddColm(Model(), c, false);
         members.AddObject("", OfsBaseValue(kBaseColumn) + M->Columns[k].ID);
     };
     column(91000, 2);

@@ -39,7 +39,7 @@ struct TWallFixture {
         o.P1 = P(220000, 0);
         o.P2 = P(300000, 0);
         o.Width = 80000;
-        Window = M->Openings[AddOpening(o)].ID;
+        Window = M->Openings[AddOpening(Model(), o)].ID;
         AddFraming(WallB, Window, 1, P(220000, 0), P(300000, 0), 200000, 200000);
         AddFraming(WallB, Window, 2, P(220000, 0), P(300000, 0), 100000, 100000);
         AddFraming(WallB, Window, 3, P(260000, 0), P(260000, 0), 100000, 200000);
@@ -54,7 +54,7 @@ struct TWallFixture {
         w.Thickness = 10500;
         w.FloorLo = 1;
         w.FloorHi = 2;
-        return M->Walls[AddWall(w, 0, false, {})].ID;
+        return M->Walls[AddWall(Model(), w, 0, false, {})].ID;
     }
     void AddFraming(Integer wall, Integer opening, Byte kind, TPoint2D a, TPoint2D b, double z1, double z2) {
         THagaraRec h{};
@@ -67,7 +67,7 @@ struct TWallFixture {
         h.Depth = 10500;
         h.Z1 = z1;
         h.Z2 = z2;
-        AddHagara(h, false, false, false, false);
+        AddHagara(Model(), h, false, false, false, false);
     }
 };
 
@@ -198,7 +198,7 @@ TEST(MoveWallContents, WithoutTheGenerationTheRebuildRefuses) {
     w.P1 = P(0, 0);
     w.P2 = P(100000, 0);
     w.Thickness = 10500;
-    AddWall(w, 0, false, {});
+    AddWall(Model(), w, 0, false, {});
     EXPECT_THROW(RebuildWallStuds(Model(), 1), EServiceNotAvailable);
 }
 

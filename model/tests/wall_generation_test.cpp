@@ -59,7 +59,7 @@ protected:
         w.FloorHi = 2;
         w.P1 = a;
         w.P2 = b;
-        return AddWall(w, 0, false, {});
+        return AddWall(Model(), w, 0, false, {});
     }
 
     std::vector<THagaraRec> Framing(Byte kind) {
@@ -91,7 +91,7 @@ TEST_F(WallGeneration, FourWallsRunFaceToFaceBetweenCornerColumns) {
     s.StudDepthCode = D105;
     for (int i = 0; i < 4; ++i) {
         const TPoint2D a = c[i], b = c[(i + 1) % 4];
-        EXPECT_EQ(PlaceWallsAlongLine(1, 2, a, b, a, b, s), 1) << i;
+        EXPECT_EQ(PlaceWallsAlongLine(Model(), 1, 2, a, b, a, b, s), 1) << i;
     }
     ASSERT_EQ(m->Walls.Count(), 4);
     const Double want[4] = {353500, 262500, 353500, 262500};
@@ -127,10 +127,10 @@ TEST_F(WallGeneration, ThickWallsEndAtTheColumnNotAtTheCrossingWall) {
     s.SpacingMode = 0;
     for (int i = 0; i < 4; ++i) {
         const TPoint2D a = c[i], b = c[(i + 1) % 4];
-        PlaceWallsAlongLine(1, 2, a, b, a, b, s);
+        PlaceWallsAlongLine(Model(), 1, 2, a, b, a, b, s);
     }
     s.Kind = 1;
-    EXPECT_EQ(PlaceWallsAlongLine(1, 2, {182000, 0}, {182000, 273000}, {182000, 0}, {182000, 273000}, s), 1);
+    EXPECT_EQ(PlaceWallsAlongLine(Model(), 1, 2, {182000, 0}, {182000, 273000}, {182000, 0}, {182000, 273000}, s), 1);
     // South and north cut at their middle columns: 2 + 1 + 2 + 1 + inner 1.
     ASSERT_EQ(m->Walls.Count(), 7);
     const Double along[7] = {182000 - 10500, 182000 - 10500, 273000 - 10500, 182000 - 10500,
@@ -156,7 +156,7 @@ TEST_F(WallGeneration, GapsOfTenMillimetresAndColumnsThatDoNotCut) {
         Column({100000 + 10500 + k.gap, 0});
         TWallPlacementSpec s;
         s.SpacingMode = 0;
-        EXPECT_EQ(PlaceWallsAlongLine(1, 2, {0, 0}, {364000, 0}, {0, 0}, {364000, 0}, s), k.walls) << k.what;
+        EXPECT_EQ(PlaceWallsAlongLine(Model(), 1, 2, {0, 0}, {364000, 0}, {0, 0}, {364000, 0}, s), k.walls) << k.what;
     }
     // A column turned 45 degrees does not cut the line.
     TScopedModel fresh;
@@ -170,12 +170,12 @@ TEST_F(WallGeneration, GapsOfTenMillimetresAndColumnsThatDoNotCut) {
     fresh->Columns.Append(c);
     TWallPlacementSpec s;
     s.SpacingMode = 0;
-    EXPECT_EQ(PlaceWallsAlongLine(1, 2, {0, 0}, {364000, 0}, {0, 0}, {364000, 0}, s), 1);
+    EXPECT_EQ(PlaceWallsAlongLine(Model(), 1, 2, {0, 0}, {364000, 0}, {0, 0}, {364000, 0}, s), 1);
 }
 
 TEST_F(WallGeneration, BracesLieThirtyMillimetresOffTheCentreOnTheirFaces) {
     const Integer wi = Wall({0, 0}, {364000, 0});
-    RegenerateWallFramingKind7(wi, 0x800 | 0x4000, 0, W45, D90);
+    RegenerateWallFramingKind7(Model(), wi, 0x800 | 0x4000, 0, W45, D90);
     const std::vector<THagaraRec> b = Framing(7);
     ASSERT_EQ(b.size(), 2u);
     // 0x800: right face, P1 to P2; 0x4000: left face, P2 to P1.
@@ -189,7 +189,7 @@ TEST_F(WallGeneration, BracesLieThirtyMillimetresOffTheCentreOnTheirFaces) {
     EXPECT_NEAR(b[1].P2.Y, 3000, 1e-6);
     EXPECT_EQ(+b[0].Width, 4500);
     // Again: replaced, not added.
-    RegenerateWallFramingKind7(wi, 0x2000, 0, W45, D90);
+    RegenerateWallFramingKind7(Model(), wi, 0x2000, 0, W45, D90);
     ASSERT_EQ(Framing(7).size(), 1u);
     EXPECT_NEAR(Framing(7)[0].P1.Y, 3000, 1e-6);
 }
@@ -210,7 +210,7 @@ TEST_F(WallGeneration, OpeningFramingIsPlacedOnceAndAgainInPlace) {
     f.MullionDepthCode = D105;
     f.RoughOpening = true;
     f.DoorChoice = 4;
-    ASSERT_TRUE(PlaceOpeningFraming(0, {100000, 0}, {269000, 0}, wi, 0, o, f));
+    ASSERT_TRUE(PlaceOpeningFraming(Model(), 0, {100000, 0}, {269000, 0}, wi, 0, o, f));
     ASSERT_EQ(m->Openings.Count(), 1);
     const TOpeningRec added = m->Openings[1];
     EXPECT_EQ(+added.Flags, kOpeningRough | 0x2000000u);
@@ -233,20 +233,20 @@ TEST_F(WallGeneration, OpeningFramingIsPlacedOnceAndAgainInPlace) {
             EXPECT_EQ(+h.Z2, 200000 - 273000);  // above level 2
         }
         // Mode 1: the framing of the same opening again.
-        ASSERT_TRUE(PlaceOpeningFraming(1, {100000, 0}, {269000, 0}, wi, added.ID, o, f));
+        ASSERT_TRUE(PlaceOpeningFraming(Model(), 1, {100000, 0}, {269000, 0}, wi, added.ID, o, f));
     }
     // An overlapping opening at the same heights does not fit.
-    EXPECT_FALSE(PlaceOpeningFraming(0, {200000, 0}, {300000, 0}, wi, 0, o, f));
+    EXPECT_FALSE(PlaceOpeningFraming(Model(), 0, {200000, 0}, {300000, 0}, wi, 0, o, f));
     EXPECT_EQ(m->Openings.Count(), 1);
 }
 
 TEST_F(WallGeneration, StudRunWithoutPitchPlacesOneStudOnce) {
     const Integer wi = Wall({0, 0}, {364000, 0});
     for (Double pitch : {0.0, -45500.0}) {
-        PlaceStudRun(wi, 0, {100000, 0}, {300000, 0}, pitch, 0, W30, D105, 3000, 10500, 0, 0, 0, 0, false);
+        PlaceStudRun(Model(), wi, 0, {100000, 0}, {300000, 0}, pitch, 0, W30, D105, 3000, 10500, 0, 0, 0, 0, false);
         EXPECT_EQ(Framing(0).size(), 1u) << pitch;
     }
-    PlaceStudRun(wi, 0, {100000, 0}, {200000, 0}, 45500, 0, W30, D105, 3000, 10500, 0, 0, 255, 0, false);
+    PlaceStudRun(Model(), wi, 0, {100000, 0}, {200000, 0}, 45500, 0, W30, D105, 3000, 10500, 0, 0, 255, 0, false);
     EXPECT_EQ(Framing(0).size(), 3u);  // 1000 (already there), 1455, 1910
 }
 
@@ -261,8 +261,8 @@ TEST_F(WallGeneration, StudsStandOnTheLintelAndUnderTheSill) {
     f.LintelOn = f.SillOn = true;
     f.LintelWidthCode = f.SillWidthCode = W45;
     f.LintelDepthCode = f.SillDepthCode = D105;
-    ASSERT_TRUE(PlaceOpeningFraming(0, {100000, 0}, {269000, 0}, wi, 0, o, f));
-    PlaceStudRun(wi, 0, {182000, 0}, {182000, 0}, 45500, 0, W30, D105, 3000, 10500, 0, 0, 0, 0, false);
+    ASSERT_TRUE(PlaceOpeningFraming(Model(), 0, {100000, 0}, {269000, 0}, wi, 0, o, f));
+    PlaceStudRun(Model(), wi, 0, {182000, 0}, {182000, 0}, 45500, 0, W30, D105, 3000, 10500, 0, 0, 0, 0, false);
     std::vector<THagaraRec> s = Framing(0);
     ASSERT_EQ(s.size(), 2u);
     std::sort(s.begin(), s.end(), [](const THagaraRec& a, const THagaraRec& b) { return a.Z1 < b.Z1; });
@@ -280,9 +280,9 @@ TEST_F(WallGeneration, ThroughBraceRowsCountUpFromTheBaseAndLeaveTheListAlone) {
     rows.Add("450,1," + std::to_string(W30) + "," + std::to_string(D90));
     rows.Add("600,1," + std::to_string(W30) + "," + std::to_string(D90));
     const std::string before = rows.CommaText();
-    PlaceNukiInfo({0, 0}, {182000, 0}, 1, 0, 10000, 0, 0, "N1", rows);
+    PlaceNukiInfo(Model(), {0, 0}, {182000, 0}, 1, 0, 10000, 0, 0, "N1", rows);
     EXPECT_EQ(rows.CommaText(), before);
-    PlaceNukiInfo({0, 91000}, {182000, 91000}, 1, 0, 10000, 0, 0, "N2", rows);
+    PlaceNukiInfo(Model(), {0, 91000}, {182000, 91000}, 1, 0, 10000, 0, 0, "N2", rows);
     ASSERT_EQ(m->NukiInfo.Count(), 2);
     ASSERT_EQ(m->Nuki.Count(), 6);
     const Double want[3] = {70000, 115000, 145000};
@@ -296,9 +296,9 @@ TEST_F(WallGeneration, ThroughBraceRowsCountUpFromTheBaseAndLeaveTheListAlone) {
         }
     // Split at a column standing across the line; none without columns.
     Column({91000, 182000});
-    GenerateNuki(true, {0, 182000}, {182000, 182000}, 1, 1, 0, 0, 0, "B", rows, 10500);
+    GenerateNuki(Model(), true, {0, 182000}, {182000, 182000}, 1, 1, 0, 0, 0, "B", rows, 10500);
     EXPECT_EQ(m->NukiInfo.Count(), 4);
-    GenerateNuki(false, {0, 182000}, {182000, 182000}, 1, 1, 0, 0, 0, "B", rows, 10500);
+    GenerateNuki(Model(), false, {0, 182000}, {182000, 182000}, 1, 1, 0, 0, 0, "B", rows, 10500);
     EXPECT_EQ(m->NukiInfo.Count(), 5);
 }
 
@@ -311,7 +311,7 @@ TEST_F(WallGeneration, BoardsKeepTheirCodesInTheFloorPanelSlots) {
     s.Base = {0, 0};
     s.Direction = 1;
     s.Material = 11, s.WidthCode = 22, s.LengthCode = 33, s.ThicknessCode = 44;
-    LayFloorPanelsByRows({{{0, 0}, {91000, 182000}}}, s, 1);
+    LayFloorPanelsByRows(Model(), {{{0, 0}, {91000, 182000}}}, s, 1);
     ASSERT_EQ(m->Floors.Count(), 1);
     const TFlplRec p = m->Floors[1];
     const auto at = [&](size_t Offset) {
@@ -339,7 +339,7 @@ TEST_F(WallGeneration, BoardsOverARectangleWithAWestClearance) {
         for (Integer i = 1; i <= m->Floors.Count(); ++i) out.push_back(m->Floors[i]);
         return out;
     };
-    LayFloorPanelsByRows({{{0, 0}, {182000, 273000}}}, s, 1);
+    LayFloorPanelsByRows(Model(), {{{0, 0}, {182000, 273000}}}, s, 1);
     std::vector<TFlplRec> b = boards();
     ASSERT_EQ(b.size(), 4u);
     int upper = 0;
@@ -356,7 +356,7 @@ TEST_F(WallGeneration, BoardsOverARectangleWithAWestClearance) {
     TScopedModel fresh;
     s.West = 10000;
     // A rectangle without depth is skipped and the one after it still laid.
-    LayFloorPanelsByRows({{{0, 500000}, {182000, 500000}}, {{0, 0}, {182000, 273000}}}, s, 1);
+    LayFloorPanelsByRows(Model(), {{{0, 500000}, {182000, 500000}}, {{0, 0}, {182000, 273000}}}, s, 1);
     int west = 0;
     for (Integer i = 1; i <= fresh->Floors.Count(); ++i) {
         const TFlplRec p = fresh->Floors[i];
@@ -369,19 +369,20 @@ TEST_F(WallGeneration, BoardsOverARectangleWithAWestClearance) {
     EXPECT_EQ(west, 2);
     // No board size: nothing is laid.
     s.Width = 0;
-    LayFloorPanelsByRows({{{0, 0}, {182000, 273000}}}, s, 1);
+    LayFloorPanelsByRows(Model(), {{{0, 0}, {182000, 273000}}}, s, 1);
     EXPECT_EQ(fresh->Floors.Count(), 4);
 }
 
 TEST_F(WallGeneration, SeamsPlaceStudColumnsAndCopingRails) {
     InstallWallGeneration();
     const Integer wi = Wall({0, 0}, {364000, 0});
-    ModelGeneration().PlaceStudColumn(wi, 0, {100000, 0}, {122750, 0}, 45500, {0, W30, D105}, 3000, 10500, 0x800);
+    ModelGeneration().PlaceStudColumn(Model(), wi, 0, {100000, 0}, {122750, 0}, 45500, {0, W30, D105}, 3000, 10500,
+                                      0x800);
     ASSERT_EQ(Framing(0).size(), 1u);
     EXPECT_NE(Framing(0)[0].Flags & 0x800, 0u);
     // Two rails meeting at an L-corner both reach the outer corner.
-    EXPECT_TRUE(PlaceCopingRail({0, 0}, {100000, 0}, 2, 0, W45, D90, 12000, 3000, 90000));
-    EXPECT_TRUE(PlaceCopingRail({100000, 0}, {100000, 100000}, 2, 0, W45, D90, 12000, 3000, 90000));
+    EXPECT_TRUE(PlaceCopingRail(Model(), {0, 0}, {100000, 0}, 2, 0, W45, D90, 12000, 3000, 90000));
+    EXPECT_TRUE(PlaceCopingRail(Model(), {100000, 0}, {100000, 100000}, 2, 0, W45, D90, 12000, 3000, 90000));
     const std::vector<THagaraRec> r = Framing(19);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_NEAR(r[0].P2.X, 106000, 1e-6);
@@ -407,7 +408,7 @@ TEST_F(WallGeneration, FoundationPostsTakeTheHighestFoundationBelowThem) {
     p.Pos = {374000, 0};  // 100 mm beyond the end
     p.Z2 = 60000;
     m->KisoTuka.Append(p);
-    UpdateFoundationPostBases();
+    UpdateFoundationPostBases(Model());
     EXPECT_EQ(+m->KisoTuka[1].Z1, 50000);
     EXPECT_EQ(+m->KisoTuka[2].Z1, 40000);
     EXPECT_EQ(+m->KisoTuka[3].Z1, 0);
@@ -423,18 +424,18 @@ TEST_F(WallGeneration, CanopyTiesToTheHigherOpeningAndBoltsAreNotDoubled) {
     o.Height = 100000;
     o.P1 = {50000, 0};
     o.P2 = {150000, 0};
-    AddOpening(o);
+    AddOpening(Model(), o);
     o.Z = 120000;
-    AddOpening(o);
-    EXPECT_FALSE(AddCanopyOverOpening(1, {40000, 10000}, {160000, 10000}, 10000, 20000));
-    EXPECT_TRUE(AddCanopyOverOpening(1, {60000, 10000}, {140000, 10000}, 30000, 20000));
+    AddOpening(Model(), o);
+    EXPECT_FALSE(AddCanopyOverOpening(Model(), 1, {40000, 10000}, {160000, 10000}, 10000, 20000));
+    EXPECT_TRUE(AddCanopyOverOpening(Model(), 1, {60000, 10000}, {140000, 10000}, 30000, 20000));
     EXPECT_EQ(+m->Canopies[1].Attr8, +m->Openings[2].ID);
-    EXPECT_TRUE(AddCanopyOverOpening(1, {60000, 11000}, {140000, 11000}, 30000, 20000));
+    EXPECT_TRUE(AddCanopyOverOpening(Model(), 1, {60000, 11000}, {140000, 11000}, 30000, 20000));
     EXPECT_EQ(+m->Canopies[2].Attr8, -1);
 
     const Double v[6] = {0, 0, 0, 0, 0, 0};
-    EXPECT_TRUE(AddBoltUnlessPresent(1, 5, 0, 0, v, {1000, 0}, true));
-    EXPECT_FALSE(AddBoltUnlessPresent(2, 5, 0, 0, v, {1000, 0}, true));
+    EXPECT_TRUE(AddBoltUnlessPresent(Model(), 1, 5, 0, 0, v, {1000, 0}, true));
+    EXPECT_FALSE(AddBoltUnlessPresent(Model(), 2, 5, 0, 0, v, {1000, 0}, true));
     EXPECT_EQ(m->Bolts.Count(), 1);
 }
 
@@ -449,13 +450,14 @@ TEST_F(WallGeneration, LintelsAreSharedByOpeningsOfOneFrameGroup) {
         o.WallID = m->Walls[wi].ID;
         o.P1 = {x, 0};
         o.P2 = {x + 91000, 0};
-        AddOpening(o);
+        AddOpening(Model(), o);
         return m->Openings[m->Openings.Count()].ID;
     };
     const Integer a = opening(100000, 100000, 100000), b = opening(300000, 100000, 100000);
     const Integer c = opening(500000, 100100, 100000);  // 1 mm higher: a group of its own
     auto lintel = [&](Integer owner, Double bottom) {
-        return PlaceOpeningMember(1, 0, wi, owner, {0, 0}, {728000, 0}, 1, 1, bottom, 0, 0, 0, W45, D105, 0, 0, 0);
+        return PlaceOpeningMember(Model(), 1, 0, wi, owner, {0, 0}, {728000, 0}, 1, 1, bottom, 0, 0, 0, W45, D105, 0, 0,
+                                  0);
     };
     EXPECT_EQ(lintel(a, 200000), 255);
     EXPECT_EQ(lintel(c, 200100), 255);
@@ -469,11 +471,14 @@ TEST_F(WallGeneration, LintelsAreSharedByOpeningsOfOneFrameGroup) {
     EXPECT_EQ(lintel(b, 200000), 255);
     EXPECT_EQ(Framing(1).size(), 2u);
     // A mullion at the same point with the same bottom and top is refused.
-    EXPECT_EQ(PlaceOpeningMember(3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 200000, 100000, 0, 0, W45, D105, 0, 0, 0),
+    EXPECT_EQ(PlaceOpeningMember(Model(), 3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 200000, 100000, 0, 0, W45, D105, 0,
+                                 0, 0),
               255);
-    EXPECT_EQ(PlaceOpeningMember(3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 200000, 100000, 0, 0, W45, D105, 0, 0, 0),
+    EXPECT_EQ(PlaceOpeningMember(Model(), 3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 200000, 100000, 0, 0, W45, D105, 0,
+                                 0, 0),
               0);
-    EXPECT_EQ(PlaceOpeningMember(3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 210000, 100000, 0, 0, W45, D105, 0, 0, 0),
+    EXPECT_EQ(PlaceOpeningMember(Model(), 3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 210000, 100000, 0, 0, W45, D105, 0,
+                                 0, 0),
               255);
     EXPECT_EQ(Framing(3).size(), 2u);
 }
@@ -494,8 +499,8 @@ TEST_F(WallGeneration, StudsByCountAndByPitchBetweenTheAxisPoints) {
     };
     for (const auto& k : cases) {
         const bool ends = k.want.size() == 2;
-        WallFramingStep(0, wi, false, {0, 0}, {364000, 0}, k.mode, 0, W30, D105, k.pitch, k.count, 0, 0, 0, ends,
-                        ends);
+        WallFramingStep(Model(), 0, wi, false, {0, 0}, {364000, 0}, k.mode, 0, W30, D105, k.pitch, k.count, 0, 0, 0,
+                        ends, ends);
         std::vector<Double> xs;
         for (const THagaraRec& h : Framing(0)) xs.push_back(+h.P1.X);
         std::sort(xs.begin(), xs.end());
@@ -504,7 +509,7 @@ TEST_F(WallGeneration, StudsByCountAndByPitchBetweenTheAxisPoints) {
     }
     // A stud over a full-height column is left out.
     Column({182000, 0});
-    WallFramingStep(0, wi, false, {0, 0}, {364000, 0}, 2, 0, W30, D105, 0, 3, 0, 0, 0, false, false);
+    WallFramingStep(Model(), 0, wi, false, {0, 0}, {364000, 0}, 2, 0, W30, D105, 0, 3, 0, 0, 0, false, false);
     EXPECT_EQ(Framing(0).size(), 2u);
 }
 
@@ -521,12 +526,12 @@ TEST_F(WallGeneration, PanelWallsGetNoStudsOrBracesAndHangingWallsTheirLintel) {
     s.LintelWidthCode = W45;
     s.LintelDepthCode = D105;
     s.Kind = 6;
-    ASSERT_EQ(PlaceWallsAlongLine(1, 2, {0, 0}, {364000, 0}, {0, 0}, {364000, 0}, s), 1);
+    ASSERT_EQ(PlaceWallsAlongLine(Model(), 1, 2, {0, 0}, {364000, 0}, {0, 0}, {364000, 0}, s), 1);
     EXPECT_TRUE(Framing(0).empty());
     EXPECT_TRUE(Framing(7).empty());
     s.Kind = 2;
     s.BottomOffset = 200000;  // a hanging wall from 2000 mm up
-    ASSERT_EQ(PlaceWallsAlongLine(1, 2, {0, 182000}, {364000, 182000}, {0, 182000}, {364000, 182000}, s), 1);
+    ASSERT_EQ(PlaceWallsAlongLine(Model(), 1, 2, {0, 182000}, {364000, 182000}, {0, 182000}, {364000, 182000}, s), 1);
     const TWallRec w = m->Walls[2];
     ASSERT_EQ(Framing(1).size(), 1u);
     EXPECT_EQ(+Framing(1)[0].Z1, +w.Z1);
@@ -544,7 +549,7 @@ TEST_F(WallGeneration, BoardsAcrossTwoRectanglesKeepNoClearanceOnTheSharedEdge) 
     s.Width = 91000;
     s.Length = 182000;
     s.West = s.East = s.South = s.North = 1000;
-    LayFloorPanelsByRows({{{0, 0}, {91000, 182000}}, {{91000, 0}, {182000, 182000}}}, s, 1);
+    LayFloorPanelsByRows(Model(), {{{0, 0}, {91000, 182000}}, {{91000, 0}, {182000, 182000}}}, s, 1);
     ASSERT_EQ(m->Floors.Count(), 2);
     const TFlplRec a = m->Floors[1], b = m->Floors[2];
     EXPECT_NEAR(a.Layout1.X, 1000, 1e-6);
@@ -556,7 +561,7 @@ TEST_F(WallGeneration, BoardsAcrossTwoRectanglesKeepNoClearanceOnTheSharedEdge) 
     // A rectangle half a board off the grid gets half boards along that edge.
     TScopedModel fresh;
     s.West = s.East = s.South = s.North = 0;
-    LayFloorPanelsByRows({{{45500, 0}, {182000, 182000}}}, s, 1);
+    LayFloorPanelsByRows(Model(), {{{45500, 0}, {182000, 182000}}}, s, 1);
     ASSERT_EQ(fresh->Floors.Count(), 2);
     const TFlplRec h = fresh->Floors[1];
     EXPECT_NEAR(h.Layout2.X - h.Layout1.X, 45500, 1e-6);
@@ -575,12 +580,12 @@ TEST_F(WallGeneration, StaggeredRowsAndColumnsShiftEveryOtherBandByHalfABoard) {
         }
         return out;
     };
-    LayFloorPanelsByRows({{{0, 0}, {182000, 364000}}}, s, 2);
+    LayFloorPanelsByRows(Model(), {{{0, 0}, {182000, 364000}}}, s, 2);
     // The first row straight, the second starting with half a board.
     EXPECT_EQ(widths(), (std::vector<std::pair<Double, Double>>{
                             {91000, 182000}, {91000, 182000}, {45500, 182000}, {91000, 182000}, {45500, 182000}}));
     TScopedModel fresh;
-    LayFloorPanelsByColumns({{{0, 0}, {182000, 364000}}}, s);
+    LayFloorPanelsByColumns(Model(), {{{0, 0}, {182000, 364000}}}, s);
     EXPECT_EQ(widths(), (std::vector<std::pair<Double, Double>>{
                             {91000, 182000}, {91000, 182000}, {91000, 91000}, {91000, 182000}, {91000, 91000}}));
 }
@@ -603,7 +608,7 @@ TEST_F(WallGeneration, StripFoundationsStandOnTheHighestGroundBeamAlongThem) {
     g.Line = {{100000, 50000}, {200000, 50000}};  // too far off the line
     g.Attr25 = 0;
     m->GroundBeams.Append(g);
-    StripFoundationGroundBeamPass();
+    StripFoundationGroundBeamPass(Model());
     EXPECT_EQ(+m->NunoKiso[1].Attr17, -10000);
     EXPECT_EQ(+m->NunoKiso[2].Attr17, 1234);
 }

@@ -73,8 +73,8 @@ TEST(WallHeights, RangeByWallTypeTable) {
         if (c.stacked) AddWall(*m, 0, 1, 2, 150000, -100000, kS, kE);  // 1950 mm .. 2000 mm
         Byte code = 9, upper = 2, lower = 1;
         Double fe = 0, fs = 0, re = 0, rs = 0, top = 0, bottom = 0;
-        WallHeightRange(w, c.type, kS, kE, code, fe, fs, re, rs, top, bottom, upper, lower, 0, 0, 0, 0, c.topOffset,
-                        c.bottomOffset, 12000);
+        WallHeightRange(Model(), w, c.type, kS, kE, code, fe, fs, re, rs, top, bottom, upper, lower, 0, 0, 0, 0,
+                        c.topOffset, c.bottomOffset, 12000);
         EXPECT_DOUBLE_EQ(top, c.top) << c.what;
         EXPECT_DOUBLE_EQ(bottom, c.bottom) << c.what;
         EXPECT_EQ(code, c.code) << c.what;
@@ -118,7 +118,7 @@ protected:
         const int32_t w = AddWall(*m, 5, 1, 3, 0, 0, a, b);
         Byte upper = 3, lower = 1;
         Double re = 0, rs = 0;
-        WallHeightRange(w, 5, a, b, code, fe, fs, re, rs, top, bottom, upper, lower, 0, 0, 0, 0, 0, 0, 12000);
+        WallHeightRange(Model(), w, 5, a, b, code, fe, fs, re, rs, top, bottom, upper, lower, 0, 0, 0, 0, 0, 0, 12000);
     }
 };
 
@@ -193,7 +193,7 @@ TEST(WallHeights, OpeningsOfAWallTable) {
 
     std::vector<TWallOpeningEntry> e;
     TWallLooseFraming loose;
-    ASSERT_EQ(OpeningsOfWall(wallId, e, loose), 4);
+    ASSERT_EQ(OpeningsOfWall(Model(), wallId, e, loose), 4);
     struct TRow {
         Integer opening, lintel, windowSill;
         Double top, bottom;
@@ -218,7 +218,7 @@ TEST(WallHeights, OpeningsOfAWallTable) {
     style.LineCount = 1;
     m->Lists.DrawPosi.Add(TDrawPosi{0, 0, 10 + 27000000, 1, 5, 0, 0, 0, {}, 0, {}, 1});  // replaced
     std::vector<TWallOpeningEntry> rows;
-    ArrangeOpeningLabels(wallId, 5, 0, style, &rows);
+    ArrangeOpeningLabels(Model(), wallId, 5, 0, style, &rows);
     std::vector<Integer> rowOf;
     for (const auto& r : rows) rowOf.push_back(r.WindowSill);
     EXPECT_EQ(rowOf, (std::vector<Integer>{0, 0, 1, 2}));
@@ -243,7 +243,7 @@ TEST(WallHeights, LooseFramingWithoutOpeningsAndLabelsAtOneHeight) {
     m->Hagara[k].Z1 = 200000;
     std::vector<TWallOpeningEntry> e;
     TWallLooseFraming loose;
-    EXPECT_EQ(OpeningsOfWall(wallId, e, loose), 0);
+    EXPECT_EQ(OpeningsOfWall(Model(), wallId, e, loose), 0);
     EXPECT_EQ(loose.Lintel, k);
     EXPECT_DOUBLE_EQ(loose.Top, 245000);
     EXPECT_EQ(loose.WindowSill, -1);
@@ -259,7 +259,7 @@ TEST(WallHeights, LooseFramingWithoutOpeningsAndLabelsAtOneHeight) {
     style.Found = true;
     style.TextHeight = 300;
     style.LineCount = 1;
-    ArrangeOpeningLabels(wallId, 5, 0, style);
+    ArrangeOpeningLabels(Model(), wallId, 5, 0, style);
     EXPECT_EQ(m->Lists.DrawPosi.Count(), 0);
 }
 
@@ -288,7 +288,7 @@ TEST_F(GableFixture, RoofHeightsForWallTakeTheFaceForWalls) {
         if (c.gableAlong) AddWall(*m, 5, 1, 3, 0, 0, a, b);
         Byte under = 9;
         Double fe = 0, fs = 0, re = 0, rs = 0;
-        ASSERT_TRUE(RoofHeightsForWall(a, b, 0, c.wall, under, fe, fs, re, rs, 0, 45000)) << c.what;
+        ASSERT_TRUE(RoofHeightsForWall(Model(), a, b, 0, c.wall, under, fe, fs, re, rs, 0, 45000)) << c.what;
         EXPECT_EQ(under, 0) << c.what;
         EXPECT_NEAR(re, c.roofAtEnd, 1e-6) << c.what;
         EXPECT_NEAR(rs, 580000, 1e-6) << c.what;
@@ -297,7 +297,7 @@ TEST_F(GableFixture, RoofHeightsForWallTakeTheFaceForWalls) {
     // A level limit below the roof's level finds no face.
     Byte under = 0;
     Double fe = 0, fs = 0, re = 0, rs = 0;
-    EXPECT_FALSE(RoofHeightsForWall(a, b, 2, wallId, under, fe, fs, re, rs, 0, 45000));
+    EXPECT_FALSE(RoofHeightsForWall(Model(), a, b, 2, wallId, under, fe, fs, re, rs, 0, 45000));
 }
 
 }  // namespace

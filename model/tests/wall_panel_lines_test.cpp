@@ -31,7 +31,7 @@ protected:
         c.ColmType = 1;
         c.FloorLo = 1;
         c.FloorHi = 2;
-        AddColm(c, false);
+        AddColm(Model(), c, false);
     }
     void TearDown() override { gDataDir = fDataDir; }
     // A board on the column's south face plane y = -52.5 mm.
@@ -69,7 +69,7 @@ protected:
 TEST_F(WallPanelLines, NoWallBoardsNoLines) {
     TList_Line3D out;
     out.AddSegment(0, 0, 0, 1, 1, 1, 0);
-    GeneratePanelLines(out);
+    GeneratePanelLines(Model(), out);
     EXPECT_EQ(out.Count(), 0);
 }
 
@@ -80,7 +80,7 @@ TEST_F(WallPanelLines, OpeningSidesBelowTheBoard) {
     AddOpening(7, 200000);
     AddBoard(-5250, 91000, 100000, 300000, 7);
     TList_Line3D out;
-    GeneratePanelLines(out);
+    GeneratePanelLines(Model(), out);
     const std::vector<TLine3D> v = Sorted(out);
     ASSERT_EQ(v.size(), 2u);
     for (const TLine3D& l : v) {
@@ -104,7 +104,7 @@ TEST_F(WallPanelLines, PiecesOfTenMillimetresAreDropped) {
         AddOpening(7, 200000);
         AddBoard(-5250, 91000, c.boardBottom, 300000, 7);
         TList_Line3D out;
-        GeneratePanelLines(out);
+        GeneratePanelLines(Model(), out);
         EXPECT_EQ(out.Count(), c.lines) << c.boardBottom;
     }
 }
@@ -113,7 +113,7 @@ TEST_F(WallPanelLines, PiecesOfTenMillimetresAreDropped) {
 TEST_F(WallPanelLines, FreeColumnFacesUnlessAWallCovers) {
     AddBoard(500000, 591000, 45000, 300000);  // elsewhere: the model has a wall board
     TList_Line3D out;
-    GeneratePanelLines(out);
+    GeneratePanelLines(Model(), out);
     EXPECT_EQ(out.Count(), 8);
     for (int32_t i = 0; i < out.Count(); ++i) EXPECT_NEAR(std::fabs(out.Item(i).P2.Z - out.Item(i).P1.Z), 255000, 1e-6);
 
@@ -126,7 +126,7 @@ TEST_F(WallPanelLines, FreeColumnFacesUnlessAWallCovers) {
     w.P1 = {-100000, 10500};
     w.P2 = {100000, 10500};  // its south face on the column's north face
     M->Walls[k] = w;
-    GeneratePanelLines(out);
+    GeneratePanelLines(Model(), out);
     EXPECT_EQ(out.Count(), 6);
     for (int32_t i = 0; i < out.Count(); ++i) EXPECT_LT(out.Item(i).P1.Y, 5250 - 1);
 }
@@ -197,7 +197,7 @@ TEST_F(WallPanelLines, DoorOverASillWithTheProjectClearances) {
             M->Sills[k] = s;
         }
         TList_Line3D out;
-        GeneratePanelLines(out);
+        GeneratePanelLines(Model(), out);
         int verticals = 0, horizontals = 0;
         for (const TLine3D& l : Sorted(out)) {
             if (std::abs(l.P1.Z - l.P2.Z) > 1e-6) {

@@ -45,8 +45,8 @@ protected:
         c.FloorHi = 2;
         c.JointNo1 = c.JointNo2 = -1;
         c.Pos = c.RefPoint = {182000, 182000};
-        column = AddColm(c, false);
-        bearer = AddBeam(Beam({0, 182000}, {364000, 182000}, 24000), 0, 0);
+        column = AddColm(Model(), c, false);
+        bearer = AddBeam(Model(), Beam({0, 182000}, {364000, 182000}, 24000), 0, 0);
     }
     static TBeamRec Beam(const TPoint2D& A, const TPoint2D& B, double Depth) {
         TBeamRec b{};
@@ -62,7 +62,7 @@ protected:
     Integer BearerId() const { return MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, bearer)); }
     // The meeting beam with joint code Code at its end on the bearer.
     Integer AddMeetingBeam(Byte Code, const std::array<Double, 7>& Values, double DX) {
-        const int32_t i = AddBeam(Beam({182000, 0}, {182000, 182000}, 30000), 0, 0);
+        const int32_t i = AddBeam(Model(), Beam({182000, 0}, {182000, 182000}, 30000), 0, 0);
         TBeamRec b = Model().Beams[i];
         b.JointNo2 = AddKanaRec(Model(), BearerId(), Code, 0, Values, DX, 0, 0, 0, 0, 0, 0, 0);
         Model().Beams[i] = b;

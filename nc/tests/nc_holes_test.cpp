@@ -185,7 +185,7 @@ protected:
         r.JointNo1 = r.JointNo2 = -1;
         r.Line = {{0, 0}, {400000, 0}};
         r.Line2 = r.Line;
-        beam = AddBeam(r, 0, 0);
+        beam = AddBeam(Model(), r, 0, 0);
         TBoltRec bolt{};
         bolt.Host = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, beam));
         bolt.Code = 31;
@@ -208,7 +208,7 @@ TEST_F(NcHolesFromTheModel, AnchorBoltsOfASillAndTheWritersThatTakeThem) {
     r.JointNo1 = r.JointNo2 = -1;
     r.Line = {{0, 200000}, {364000, 200000}};
     r.Line2 = r.Line;
-    const int32_t sill = AddSill(r);
+    const int32_t sill = AddSill(Model(), r);
     for (const auto& [id, x] : {std::pair{3, 30000.0}, std::pair{4, 300000.0}}) {
         TAnkBoltRec a{};
         a.Owner = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, sill));
@@ -293,7 +293,7 @@ TEST_F(NcHolesFromTheModel, TheOneMemberCheckOfAPostUnderTheRoofWritesItsFile) {
     c.JointNo1 = c.JointNo2 = -1;
     c.Pos = c.RefPoint = {91000, 91000};
     c.HeadFlag = 1;
-    const Integer post = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(c, false)));
+    const Integer post = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, AddColm(Model(), c, false)));
     std::string out;
     EXPECT_TRUE(RunSingleMemberNcCheck(Model(), *set, env, post, nullptr, &out));
     EXPECT_TRUE(FileExists(out + "見本邸.CSV")) << out;

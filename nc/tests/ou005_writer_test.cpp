@@ -344,7 +344,7 @@ TEST_F(OU005Writer, StudNotchesOfABracedWallOnPlywoodComeFromMachining) {
     Pass("QK21,QE71,QE81,QE91");
     OpenBuildInfo().FloorCount = 2;
     OpenBuildInfo().BL = {0, 0, 240000, 240000, 0, 0, 0};
-    DeriveBuildingLevels();
+    DeriveBuildingLevels(Model());
     TNCEnvIni& e = *set->EnvIni;
     e.StudBraceNotch = 1;
     e.BraceClear = {0, 0, 300, 500};
@@ -354,14 +354,14 @@ TEST_F(OU005Writer, StudNotchesOfABracedWallOnPlywoodComeFromMachining) {
     wall.FloorLo = wall.FloorHi = 1;
     wall.P1 = {0, 0};
     wall.P2 = {182000, 0};
-    const Integer wallId = Model().Walls[AddWall(wall, 0, false, std::span<const TPoint2D>{})].ID;
+    const Integer wallId = Model().Walls[AddWall(Model(), wall, 0, false, std::span<const TPoint2D>{})].ID;
     THagaraRec stud{};
     stud.FrameKind = 0;
     stud.WallID = wallId;
     stud.FloorLo = 1, stud.FloorHi = 2;
     stud.Width = 3000, stud.Depth = 10500;
     stud.P1 = stud.P2 = {91000, 0};
-    const int32_t studIndex = AddHagara(stud, false, false, false, false);
+    const int32_t studIndex = AddHagara(Model(), stud, false, false, false, false);
     THagaraRec brace{};
     brace.FrameKind = 7;
     brace.WallID = wallId;
@@ -369,7 +369,7 @@ TEST_F(OU005Writer, StudNotchesOfABracedWallOnPlywoodComeFromMachining) {
     brace.Width = 4500, brace.Depth = 9000;
     brace.P1 = {0, 0};
     brace.P2 = {182000, 0};
-    AddHagara(brace, false, false, false, false);
+    AddHagara(Model(), brace, false, false, false, false);
     TFlplRec ply{};
     ply.Floor = 1;
     ply.Thickness = 1200;

@@ -855,7 +855,7 @@ TEST_F(OU014Writer, PickingAJoistEndsWithTheMessageAndNoOutput) {
     j.Depth = 4500;
     j.JointNo1 = j.JointNo2 = -1;
     j.Line = {{0, 0}, {182000, 0}};
-    const Integer id = MemberIdFromIndex(Model(), OfsAddress(kBaseJoist, AddJoist(j)));
+    const Integer id = MemberIdFromIndex(Model(), OfsAddress(kBaseJoist, AddJoist(*model, j)));
     RegisterOU014Writer();
     ScriptedDialogs().Reset();
     std::string out;
@@ -891,7 +891,7 @@ TEST_F(OU014Writer, AnchorBoltsTakeTheRecordCodeOfTheirType) {
     r.JointNo1 = r.JointNo2 = -1;
     r.Line = {{0, 200000}, {364000, 200000}};
     r.Line2 = r.Line;
-    const int32_t sill = AddSill(r);
+    const int32_t sill = AddSill(*model, r);
     const struct {
         Integer Id, Type;
         double X;

@@ -90,14 +90,14 @@ protected:
         c.JointNo1 = c.JointNo2 = -1;
         c.Pos = c.RefPoint = {182000, 182000};
         c.HeadFlag = 1;
-        column = AddColm(c, false);
+        column = AddColm(Model(), c, false);
         Model().Columns[column].Name.set("K1001");  // as the numbering names it
         TSillRec s{};
         s.Width = s.Depth = 10500;
         s.JointNo1 = s.JointNo2 = -1;
         s.Line = {{0, 182000}, {364000, 182000}};
         s.Line2 = s.Line;
-        sill = AddSill(s);
+        sill = AddSill(Model(), s);
         Model().Sills[sill].Name.set("D1002");
         const Integer sillId = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, sill));
         // The column stands on the sill with a plain tenon 45 mm long that
@@ -129,9 +129,9 @@ protected:
         beam.Depth = 24000;
         beam.JointNo1 = beam.JointNo2 = -1;
         beam.Line = beam.Line2 = {{0, 0}, {182000, 0}};
-        male = AddBeam(beam, 0, 0);
+        male = AddBeam(Model(), beam, 0, 0);
         beam.Line = beam.Line2 = {{182000, 0}, {364000, 0}};
-        female = AddBeam(beam, 0, 0);
+        female = AddBeam(Model(), beam, 0, 0);
         Model().Beams[male].Name.set("B2001");
         Model().Beams[female].Name.set("B2002");
         const Integer maleId = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, male));
@@ -145,7 +145,7 @@ protected:
         wall.Thickness = 10500;
         wall.P1 = {0, 182000};
         wall.P2 = {364000, 182000};
-        const int32_t wi = AddWall(wall, 0, false, std::span<const TPoint2D>{});
+        const int32_t wi = AddWall(Model(), wall, 0, false, std::span<const TPoint2D>{});
         THagaraRec brace{};
         brace.FrameKind = 7;
         brace.WallID = Model().Walls[wi].ID;
@@ -155,7 +155,7 @@ protected:
         brace.Depth = 9000;
         brace.P1 = {0, 182000};
         brace.P2 = {100000, 182000};
-        braced = AddHagara(brace, false, false, false, false);
+        braced = AddHagara(Model(), brace, false, false, false, false);
         Model().Hagara[braced].Name.set("S1003");
         set = NcTestSettings(folder.Path(), 4);
         set->EnvIni->AnchorNcOutput = 0;  // the precut drills the anchors

@@ -126,7 +126,7 @@ uint8_t RoofCmdInputArea(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     a.OwnKind = kind;
     a.Attr13 = face != 0 ? kKindRoofFace : 0;
     a.Floor = Floor;
-    AddKerabaArea(a, points, "");
+    AddKerabaArea(m, a, points, "");
     if (face != 0) m.RoofFaces[face].Mark = 0;
     Form.SetContinuousEnabled(true);
     return crModelChanged;

@@ -86,7 +86,7 @@ uint8_t Create(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TInpVar& V, ui
     eave.Name = cEaveLineNames[0];
     if (!RoofCommandPanel(F).ReadKetaInp1(PanelCall(F, "桁の入力"), eave)) return Cancelled(G, V, Shown, P);
     // Both identifiers before anything is written.
-    const Byte bodyId = NewRoofBodyId();
+    const Byte bodyId = NewRoofBodyId(m);
     const Byte ketaId = NewKetaId(m);
     TPoint2D a = V.Pt1, b = V.Pt2;
     if (V.Mode == 1) std::swap(a, b);

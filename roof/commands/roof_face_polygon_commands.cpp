@@ -340,8 +340,8 @@ bool ApplyAreaPolygon(BuildingModel& Building, TOpeType Op, Integer Area, std::s
             } else {
                 TRoplRec n = a;
                 n.Mark = 0;
-                n.PanelNo = NewPanelFrameId();
-                AddRopl(n, r, kinds);
+                n.PanelNo = NewPanelFrameId(Building);
+                AddRopl(Building, n, r, kinds);
             }
         }
     }

@@ -442,7 +442,7 @@ uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V
         const auto endTop = [&](const TPoint2D& P, int32_t& Rec, double& Top) {
             const double h = PlaneHeightAtRaw(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD) * 100;
             Double above = 0;
-            Rec = NearestGridRecByHeight(Floor, above, -1, h);
+            Rec = NearestGridRecByHeight(m, Floor, above, -1, h);
             Top = Rec != 0 ? double(above) : h;
         };
         TClimInputValues page;
@@ -452,7 +452,7 @@ uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V
         if (!panel.ReadClimInp(call, page)) return crFinished;
         sec = page.Section, dx = page.StartX, dy = page.StartY, finish = page.Finish;
         const auto aboveFloor = [&](int32_t Rec, double Top) {
-            return Rec != 0 ? double(GridRecZ(Rec) + Top - m.LevelHeight(Floor)) : Top;
+            return Rec != 0 ? double(GridRecZ(m, Rec) + Top - m.LevelHeight(Floor)) : Top;
         };
         climbStart = aboveFloor(page.StartGridRec, page.StartTop);
         climbEnd = aboveFloor(page.EndGridRec, page.EndTop);
@@ -845,7 +845,7 @@ uint8_t RoofCmdInputKeta(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         return crNothing;
     }
     // Every ID first: an outline is written whole or not at all.
-    const Byte body = NewRoofBodyId();
+    const Byte body = NewRoofBodyId(Form.Building());
     const std::vector<Byte> ids = FreeKetaIds(Form.Building(), n);
     for (int32_t i = 0; i < n; ++i) {
         TKetaRec k{};

@@ -110,7 +110,7 @@ bool AskRosuPage(TEditorServices& F, const TRosuRec& T, int32_t Marked, TRosuPag
         case kKindPurlin: {
             TRidgeInputValues v;
             double above = 0;
-            v.InputGridRec = NearestGridRecByHeight(T.Floor, above, 1, T.Z1);
+            v.InputGridRec = NearestGridRecByHeight(F.Building(), T.Floor, above, 1, T.Z1);
             v.Section = Out.Section;
             v.Finish = T.Method;
             v.Extra = T.Reserved105;
@@ -139,8 +139,8 @@ bool AskRosuPage(TEditorServices& F, const TRosuRec& T, int32_t Marked, TRosuPag
         case kKindClimb: {
             TClimInputValues v;
             double above = 0;
-            v.StartGridRec = NearestGridRecByHeight(T.Floor, above, 1, T.Z1);
-            v.EndGridRec = NearestGridRecByHeight(T.Floor, above, 1, T.Z2);
+            v.StartGridRec = NearestGridRecByHeight(F.Building(), T.Floor, above, 1, T.Z1);
+            v.EndGridRec = NearestGridRecByHeight(F.Building(), T.Floor, above, 1, T.Z2);
             v.Section = Out.Section;
             v.Finish = T.Method;
             v.StartTop = T.Z1;

@@ -335,10 +335,10 @@ uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         return crNothing;
     }
     if (!IsLayerKind(a.Kind)) {
-        if (MarkPanelFramesOfPanel(a.PanelNo) > 0) PurgeMarkedPanelFrames(m);
-        if (MarkUrethanePortsOfPanel(a.PanelNo) > 0) PurgeMarkedUrethanePorts(m);
-        if (MarkScrewNailHolesOfPanel(a.PanelNo) > 0) PurgeMarkedScrewNailHoles(m);
-        if (MarkLiftingFixturesOfPanel(a.PanelNo) > 0) PurgeMarkedLiftingFixtures(m);
+        if (MarkPanelFramesOfPanel(m, a.PanelNo) > 0) PurgeMarkedPanelFrames(m);
+        if (MarkUrethanePortsOfPanel(m, a.PanelNo) > 0) PurgeMarkedUrethanePorts(m);
+        if (MarkScrewNailHolesOfPanel(m, a.PanelNo) > 0) PurgeMarkedScrewNailHoles(m);
+        if (MarkLiftingFixturesOfPanel(m, a.PanelNo) > 0) PurgeMarkedLiftingFixtures(m);
     }
     return crModelChanged;
 }

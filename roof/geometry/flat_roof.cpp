@@ -116,7 +116,7 @@ namespace {
 
 // The walls round the outline (counter-clockwise), each edge moved out by
 // half the wall plus the overhang on that side; none along a wall-side line.
-void PlaceParapetWalls(const BuildingModel& building, const TFlatRoofSpec& S, const std::vector<TPoint2D>& Ring,
+void PlaceParapetWalls(BuildingModel& building, const TFlatRoofSpec& S, const std::vector<TPoint2D>& Ring,
                        double RidgePlan, double Zmax) {
     TList_Point3D list;
     list.AddPoints2D(Ring.data(), int32_t(Ring.size()), 0);
@@ -144,7 +144,7 @@ void PlaceParapetWalls(const BuildingModel& building, const TFlatRoofSpec& S, co
             const Byte kind = building.RoofLines[line].LineKind;
             if (kind == kRoofLineWallSloped || kind == kRoofLineWallLevel) continue;
         }
-        PlaceWallsAlongLine(S.Storey, S.Storey, a, b, a, b, wall);
+        PlaceWallsAlongLine(building, S.Storey, S.Storey, a, b, a, b, wall);
     }
 }
 
@@ -213,7 +213,7 @@ Integer GenerateFlatRoof(BuildingModel& building, const TFlatRoofSpec& S) {
             const std::vector<TPoint2D> eaveRing = part.size() > 4 ? BoundingRect(part) : part;
             const int32_t ne = int32_t(eaveRing.size());
             // Every identifier before anything of the part is written.
-            const Byte bodyId = NewRoofBodyId();
+            const Byte bodyId = NewRoofBodyId(building);
             const std::vector<Byte> ids = FreeKetaIds(building, ne);
             Integer eaveLine = 0;
             double te = 0;

@@ -114,7 +114,7 @@ int32_t SplitAt(BuildingModel& building, Byte Kind, Integer Index, const TPoint2
         // A board is cut at the point itself, not at its foot.
         if (SplitsWithin(b.P1, b.P2, S)) {
             SplitLinear(m, m.RoofBoards, kBaseRoofBoard, Index, S,
-                        [](const TRoofBoardRec& r) { return AddRoofBoard(r, true); });
+                        [&](const TRoofBoardRec& r) { return AddRoofBoard(building, r, true); });
             done = 1;
         } else {
             RefuseAtEnd();
@@ -137,7 +137,7 @@ int32_t SplitAt(BuildingModel& building, Byte Kind, Integer Index, const TPoint2
 
 int32_t SplitRafterAt(BuildingModel& building, int32_t Rafter, const TPoint2D& Foot) {
     return SplitLinear(building, building.Taru, kBaseTaru, Rafter, Foot,
-                       [](const TTaruRec& r) { return AddTaru(r, true, true); });
+                       [&](const TTaruRec& r) { return AddTaru(building, r, true, true); });
 }
 
 bool SplitMarkedMembers(BuildingModel& building, TPF301Reader& Panel, const TPanelCall& Call, Byte Kind, double Angle,

@@ -222,10 +222,10 @@ bool JoinRopl(BuildingModel& building, Integer First, Integer Second, Byte Comma
     m.Ropl[Second].Mark = 1;
     // The frame records of the panel that goes would be left pointing at nothing.
     if (b.PanelNo != a.PanelNo) {
-        if (MarkPanelFramesOfPanel(b.PanelNo) > 0) PurgeMarkedPanelFrames(m);
-        if (MarkUrethanePortsOfPanel(b.PanelNo) > 0) PurgeMarkedUrethanePorts(m);
-        if (MarkScrewNailHolesOfPanel(b.PanelNo) > 0) PurgeMarkedScrewNailHoles(m);
-        if (MarkLiftingFixturesOfPanel(b.PanelNo) > 0) PurgeMarkedLiftingFixtures(m);
+        if (MarkPanelFramesOfPanel(building, b.PanelNo) > 0) PurgeMarkedPanelFrames(m);
+        if (MarkUrethanePortsOfPanel(building, b.PanelNo) > 0) PurgeMarkedUrethanePorts(m);
+        if (MarkScrewNailHolesOfPanel(building, b.PanelNo) > 0) PurgeMarkedScrewNailHoles(m);
+        if (MarkLiftingFixturesOfPanel(building, b.PanelNo) > 0) PurgeMarkedLiftingFixtures(m);
     }
     if (CommandKind == kKindRoofPanel)
         for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
@@ -395,8 +395,8 @@ void SetOutline(TRoplRec& r, const std::vector<TPoint2D>& ring) {
 void AddPiece(BuildingModel& building, const TRoplRec& From, const std::vector<TPoint2D>& Ring, Integer Face,
               Integer Eave) {
     TRoplRec r = From;
-    if (!IsLayerKind(r.Kind)) r.PanelNo = NewPanelFrameId();
-    const int32_t i = AddRopl(r, Ring, {});
+    if (!IsLayerKind(r.Kind)) r.PanelNo = NewPanelFrameId(building);
+    const int32_t i = AddRopl(building, r, Ring, {});
     TRoplRec& n = building.Ropl[i];
     n.Name = From.Name;
     n.Flags = From.Flags;
@@ -476,10 +476,10 @@ Byte DivideMarkedRoofPanels(BuildingModel& building, const TPoint2D& P) {
                     TRoplRec& s = m.Ropl[j];
                     if (j != i && s.Mark == 0 && s.PanelNo == r.PanelNo && IsLayerKind(s.Kind)) s.Mark = 2;
                 }
-                if (MarkPanelFramesOfPanel(r.PanelNo) > 0) PurgeMarkedPanelFrames(m);
-                if (MarkUrethanePortsOfPanel(r.PanelNo) > 0) PurgeMarkedUrethanePorts(m);
-                if (MarkScrewNailHolesOfPanel(r.PanelNo) > 0) PurgeMarkedScrewNailHoles(m);
-                if (MarkLiftingFixturesOfPanel(r.PanelNo) > 0) PurgeMarkedLiftingFixtures(m);
+                if (MarkPanelFramesOfPanel(building, r.PanelNo) > 0) PurgeMarkedPanelFrames(m);
+                if (MarkUrethanePortsOfPanel(building, r.PanelNo) > 0) PurgeMarkedUrethanePorts(m);
+                if (MarkScrewNailHolesOfPanel(building, r.PanelNo) > 0) PurgeMarkedScrewNailHoles(m);
+                if (MarkLiftingFixturesOfPanel(building, r.PanelNo) > 0) PurgeMarkedLiftingFixtures(m);
             }
             for (size_t k = 1; k < keep.size(); ++k) AddPiece(building, r, keep[k], face, eave);
             for (const auto& ring : other) AddPiece(building, r, ring, face, eave);
@@ -550,10 +550,10 @@ void UpdateExtent(const BuildingModel& building, TRoplRec& r, Integer Face) {
 }
 
 void PurgeFramesOf(BuildingModel& Building, Word Frame) {
-    if (MarkPanelFramesOfPanel(Frame) > 0) PurgeMarkedPanelFrames(Building);
-    if (MarkUrethanePortsOfPanel(Frame) > 0) PurgeMarkedUrethanePorts(Building);
-    if (MarkScrewNailHolesOfPanel(Frame) > 0) PurgeMarkedScrewNailHoles(Building);
-    if (MarkLiftingFixturesOfPanel(Frame) > 0) PurgeMarkedLiftingFixtures(Building);
+    if (MarkPanelFramesOfPanel(Building, Frame) > 0) PurgeMarkedPanelFrames(Building);
+    if (MarkUrethanePortsOfPanel(Building, Frame) > 0) PurgeMarkedUrethanePorts(Building);
+    if (MarkScrewNailHolesOfPanel(Building, Frame) > 0) PurgeMarkedScrewNailHoles(Building);
+    if (MarkLiftingFixturesOfPanel(Building, Frame) > 0) PurgeMarkedLiftingFixtures(Building);
 }
 
 double NameLength(int Sheet, Integer Code) {
@@ -704,12 +704,12 @@ Byte MoveRoofPanels(BuildingModel& building, int Direction, Integer Panel, doubl
             for (int guard = 0; s < gapHi - 1e-4 && guard < 10000; s += refLength, ++guard) {
                 if (s + refLength <= gapLo + 1e-4) continue;
                 TRoplRec r = ref;
-                r.PanelNo = NewPanelFrameId();
+                r.PanelNo = NewPanelFrameId(building);
                 r.Mark = 1;
                 const std::vector<TPoint2D> ring =
                     alongX ? std::vector<TPoint2D>{{s, c1}, {s + refLength, c1}, {s + refLength, c2}, {s, c2}}
                            : std::vector<TPoint2D>{{c1, s}, {c2, s}, {c2, s + refLength}, {c1, s + refLength}};
-                const int32_t at = AddRopl(r, ring, {});
+                const int32_t at = AddRopl(building, r, ring, {});
                 TRoplRec& added = m.Ropl[at];
                 added.Name = ref.Name;
                 added.Flags = ref.Flags;
@@ -732,7 +732,7 @@ Byte MoveRoofPanels(BuildingModel& building, int Direction, Integer Panel, doubl
         ClearEdgeKinds(r);
         UpdateExtent(building, r, face);
         m.Ropl[i] = r;
-        if (r.Width > 0 && r.Depth > 0 && !IsLayerKind(r.Kind)) PurgeFramesOf(m, r.PanelNo);
+        if (r.Width > 0 && r.Depth > 0 && !IsLayerKind(r.Kind)) PurgeFramesOf(building, r.PanelNo);
     }
 
     // Phase 5: the layers of moved roof panels go; the kept panels take their edge kinds.
@@ -768,7 +768,7 @@ Byte OffsetRoofPanelEdge(BuildingModel& building, Integer Panel, int Turns, bool
         if (PlanDistance) return Pt_Polar(p, dir, Distance);
         TPoint2D dev, back;
         RoofFaceEaveOffset(m, face, eave, p, 0, dev);
-        RoofFaceEaveOffsetBack(face, eave, Pt_Polar(dev, dir, Distance), back);
+        RoofFaceEaveOffsetBack(building, face, eave, Pt_Polar(dev, dir, Distance), back);
         return back;
     };
     TPoint2D q1 = moved(p1), q2 = moved(p2);
@@ -906,7 +906,7 @@ Byte MoveRoofPanelJoints(BuildingModel& building, Byte Kind, bool AlongX, Byte F
             }
             if (!IsLayerKind(r.Kind)) {
                 frames.push_back(r.PanelNo);
-                PurgeFramesOf(m, r.PanelNo);
+                PurgeFramesOf(building, r.PanelNo);
             }
             if (!(r.Width > 0 && r.Depth > 0) || ring.size() < 3) r.Mark = 1;
             m.Ropl[index] = r;
@@ -920,9 +920,9 @@ Byte MoveRoofPanelJoints(BuildingModel& building, Byte Kind, bool AlongX, Byte F
             SetOutline(piece, outs[k]);
             UpdateExtent(building, piece, face);
             if (!(piece.Width > 0 && piece.Depth > 0)) continue;
-            piece.PanelNo = NewPanelFrameId();
+            piece.PanelNo = NewPanelFrameId(building);
             piece.Mark = 0;
-            const int32_t at = AddRopl(piece, outs[k], {});
+            const int32_t at = AddRopl(building, piece, outs[k], {});
             TRoplRec added = m.Ropl[at];
             added.Name = A.Name;
             added.Flags = A.Flags;

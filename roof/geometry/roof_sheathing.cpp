@@ -157,7 +157,7 @@ bool RoplPieceLargeEnough(Byte Kind, double SizeB, double SizeA) {
     return true;
 }
 
-Integer CutRoplPieces(const BuildingModel& building, Byte Kind, const TRoplSection& Section,
+Integer CutRoplPieces(BuildingModel& building, Byte Kind, const TRoplSection& Section,
                       const std::vector<TRoplBoardRect>& Rects, Byte ExtraByte, Integer EaveIndex, Integer FaceIndex,
                       Byte Direction, Byte Orientation, Byte Floor) {
     if (FaceIndex == 0) return 0;
@@ -209,14 +209,14 @@ Integer CutRoplPieces(const BuildingModel& building, Byte Kind, const TRoplSecti
             rec.WidthCode = Section.WidthCode;
             rec.DepthCode = Section.HeightCode;
             rec.FaceNo = face.FaceNo;
-            rec.PanelNo = NewPanelFrameId();
+            rec.PanelNo = NewPanelFrameId(building);
             rec.Width = sizeA;
             rec.Depth = sizeB;
             rec.Thickness = Section.Thickness;
             rec.Orientation = Orientation;
             rec.Direction = Direction;
             rec.PieceTag = r.Tag;
-            AddRopl(rec, p, kinds);
+            AddRopl(building, rec, p, kinds);
             ++made;
         }
     }

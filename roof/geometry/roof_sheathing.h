@@ -40,7 +40,7 @@ struct TRoplSection {
 
 // Cuts the rectangles to the face's outline and appends one panel per
 // usable piece. Returns the pieces appended.
-Integer CutRoplPieces(const BuildingModel& building, Byte Kind, const TRoplSection& Section,
+Integer CutRoplPieces(BuildingModel& building, Byte Kind, const TRoplSection& Section,
                       const std::vector<TRoplBoardRect>& Rects, Byte ExtraByte, Integer EaveIndex, Integer FaceIndex,
                       Byte Direction, Byte Orientation, Byte Floor);
 

@@ -922,10 +922,10 @@ bool TTF301::ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& V) {
     // The base level: the kind-1 level nearest the input level's storey.
     Double difference = 0;
     const Byte storey = valid(V.InputGridRec) ? m.Grids[V.InputGridRec].Floor : 0;
-    const int32_t base = NearestGridRecByHeight(storey, difference, 1, 0);
+    const int32_t base = NearestGridRecByHeight(m, storey, difference, 1, 0);
     FillStrutLevels(kTypeStrut, base);
     if (valid(base) && valid(V.InputGridRec) && base != V.InputGridRec) {
-        const double raise = static_cast<double>(GridRecZ(V.InputGridRec) - GridRecZ(base));
+        const double raise = static_cast<double>(GridRecZ(m, V.InputGridRec) - GridRecZ(m, base));
         for (double& h : fProbe.Height) h += raise;
     }
     SetCaption(Call.Caption);
@@ -942,7 +942,7 @@ bool TTF301::ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& V) {
         p["chkTukaInpE"].Checked = false;
         p["lblTukaInpFlrS"].Caption = valid(base) ? m.Grids[base].Name.str() : std::string();
         const double above = valid(base) && valid(V.InputGridRec)
-                                 ? static_cast<double>(GridRecZ(V.InputGridRec) - GridRecZ(base))
+                                 ? static_cast<double>(GridRecZ(m, V.InputGridRec) - GridRecZ(m, base))
                                  : 0;
         p["edtTukaInpBtm"].Text = rounded(above);
     }

@@ -182,7 +182,7 @@ Integer PlaceRafters(BuildingModel& building, Byte Kind, Byte Method, Integer Ex
         r.Z2 = z2;
         r.Reserved96 = Aux1;
         r.Reserved100 = Aux2;
-        AddTaru(r, false, false);
+        AddTaru(building, r, false, false);
         ++placed;
     }
     return placed;

@@ -239,7 +239,7 @@ Integer PlaceRidgeOrPurlin(BuildingModel& building, Byte Kind, const TPoint2D& P
         // Ridges and purlins already running into this piece stop at its side.
         if (Kind == kKindMunagi || Kind == kKindMoya)
             TrimRidgesAtCrossingMember(building, r.P1, r.P2, w / 2, bottomAbs, topAbs);
-        added.push_back(AddRosu(r, false));
+        added.push_back(AddRosu(building, r, false));
         ++pieces;
     }
 

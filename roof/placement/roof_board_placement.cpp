@@ -199,7 +199,7 @@ void PlaceRoofBoards(BuildingModel& building, Byte Kind, Integer ExistingCount, 
         for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
             const TRoplRec p = m.Ropl[i];
             if (p.Kind != '1' || p.Floor != Floor || p.FaceNo != FaceNo) continue;
-            if (MarkPanelFramesOfPanel(p.PanelNo) <= 0) continue;
+            if (MarkPanelFramesOfPanel(building, p.PanelNo) <= 0) continue;
             for (int32_t k = 1; k <= m.PanelFrames.Count(); ++k) {
                 const TPanelFrameRec f = m.PanelFrames[k];
                 if (f.Mark == 0 || f.PointCount < 4 || f.PointCount > 11) continue;
@@ -250,7 +250,7 @@ void PlaceRoofBoards(BuildingModel& building, Byte Kind, Integer ExistingCount, 
         r.P2 = p2;
         r.Z1 = z1;
         r.Z2 = z2;
-        AddRoofBoard(r, false);
+        AddRoofBoard(building, r, false);
         moved = true;
     }
     if (Changed) *Changed = moved;

@@ -281,7 +281,7 @@ void ClearUnderBargePanels(BuildingModel& building) {
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         const TRoplRec r = m.Ropl[i];
         if (r.Kind != kKindBargePanel) continue;
-        const bool framed = MarkPanelFramesOfPanel(r.PanelNo) > 0;
+        const bool framed = MarkPanelFramesOfPanel(building, r.PanelNo) > 0;
         ClearPanelFrameMarks(m);
         if (!framed) continue;
         const size_t n = std::min<size_t>(r.PointCount, 20);

@@ -224,7 +224,7 @@ Integer PlaceRoofMembersOnFaces(BuildingModel& building, Byte Kind, const TPoint
         r.Method = Method;
         r.Reserved123 = Attr1;
         r.Reserved124 = Attr2;
-        AddRosu(r, false);
+        AddRosu(building, r, false);
         ++placed;
     }
     if (Kind == kKindNoboriBari) SeatRisingBeamPieces(building, Floor, existing);

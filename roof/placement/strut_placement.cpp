@@ -217,7 +217,7 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
     }
 
     double lo = F, hi = H;
-    PlaceStudByHeights(P, Width, F, H, lo, hi);
+    PlaceStudByHeights(building, P, Width, F, H, lo, hi);
     for (Integer i = 1, n = m.Walls.Count(); i <= n && i <= m.Walls.Count(); ++i) {
         TWallRec w = m.Walls[i];
         double bottom = m.LevelHeight(w.FloorLo) + w.Z1, top = m.LevelHeight(w.FloorHi) + w.Z2;
@@ -232,7 +232,7 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
         } else {
             TPoint2D nearEnd = ClipToOutline(w.P1, w.P2, foot.data(), 4);
             TPoint2D nearStart = ClipToOutline(w.P2, w.P1, foot.data(), 4);
-            const int32_t k = AddWall(w, 0, false, {});
+            const int32_t k = AddWall(building, w, 0, false, {});
             TWallRec far = w;
             far.ID = m.Walls[k].ID;
             far.P1 = nearEnd;
@@ -267,7 +267,7 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
     t.Reserved141 = Attr4;
     t.Reserved142 = Attr5;
     t.Reserved145 = Attr6;
-    Integer index = AddTuka(t);
+    Integer index = AddTuka(building, t);
     if (!Name.empty()) {
         TTukaRec named = m.Tuka[index];
         named.Name.set(Name);

@@ -25,7 +25,7 @@ struct FasciaCorner : ::testing::Test {
         keta = r.Eave({0, 0}, {1000000, 0}, 0, 400, 1000);
         r.RoofBody(9000, 0, 0);
         ASSERT_EQ(r.Faces(keta, {{0, 0}, {1000000, 0}, {1000000, 300000}, {0, 300000}}), 3);
-        face = FindRoofFace(RoofMemberCategory(kFascia), r.M->RoofFaces[1].FaceNo);
+        face = FindRoofFace(Model(), RoofMemberCategory(kFascia), r.M->RoofFaces[1].FaceNo);
         ASSERT_NE(face, 0);
         faceNo = r.M->RoofFaces[face].FaceNo;
     }

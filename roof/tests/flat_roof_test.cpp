@@ -87,7 +87,7 @@ TEST(FlatRoof, RectangleDividedInTwoParts) {
     for (int32_t i = 1; i <= m->RoofFaces.Count(); ++i) {
         const TRoofFaceRec f = m->RoofFaces[i];
         if (f.Layer != 0) continue;
-        const TKetaRec k = m->Keta[FindKeta(f.KetaID)];
+        const TKetaRec k = m->Keta[FindKeta(Model(), f.KetaID)];
         const double x = k.P1.X > 490000 ? 900000.0 : 100000.0;
         const double run = std::fabs(x - double(k.P1.X));
         EXPECT_NEAR(PlaneHeightAt(x / 100, 3000, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD), run / 10, 0.01);

@@ -125,7 +125,7 @@ TEST_F(RoofFaceEdit, ReferenceHeightMovesTheThreePlanesOfTheEaveLine) {
     const Integer f0 = FaceAt(0, south);
     ASSERT_NE(f0, 0);
     const Word faceNo = Model().RoofFaces[f0].FaceNo;
-    const Integer keta = FindKeta(Model().RoofFaces[f0].KetaID);
+    const Integer keta = FindKeta(Model(), Model().RoofFaces[f0].KetaID);
     const Integer north = FaceAt(0, {500000, 500000});
     const double northBefore = HeightOf(north, {500000, 500000});
 
@@ -139,8 +139,8 @@ TEST_F(RoofFaceEdit, ReferenceHeightMovesTheThreePlanesOfTheEaveLine) {
 
     const TKetaRec k = Model().Keta[keta];
     EXPECT_DOUBLE_EQ(double(k.Height), 10000);
-    const Integer f1 = FindRoofFace(1, faceNo), f2 = FindRoofFace(2, faceNo);
-    const Integer c0 = FindRoofFace(0, faceNo);
+    const Integer f1 = FindRoofFace(Model(), 1, faceNo), f2 = FindRoofFace(Model(), 2, faceNo);
+    const Integer c0 = FindRoofFace(Model(), 0, faceNo);
     const TPoint2D s = k.P1;
     EXPECT_NEAR(HeightOf(c0, s), EaveLineBaseHeight(Model(), keta), 1e-6);
     EXPECT_NEAR(HeightOf(c0, s), 10000, 1e-6);
@@ -164,7 +164,7 @@ TEST_F(RoofFaceEdit, FlatRoofEaveLineKeepsTheThreePlanesTogether) {
     const TPoint2D south{500000, 100000};
     const Integer f0 = FaceAt(0, south);
     const Word faceNo = Model().RoofFaces[f0].FaceNo;
-    const Integer keta = FindKeta(Model().RoofFaces[f0].KetaID);
+    const Integer keta = FindKeta(Model(), Model().RoofFaces[f0].KetaID);
     Model().Keta[keta].KetaKind = 4;
     TRosuInp2Values page;
     page.Height = 10000;
@@ -173,7 +173,8 @@ TEST_F(RoofFaceEdit, FlatRoofEaveLineKeepsTheThreePlanesTogether) {
     h.Click(south);
     h.Confirm();
     for (Byte layer : {Byte(1), Byte(2)})
-        EXPECT_NEAR(HeightOf(FindRoofFace(layer, faceNo), south), HeightOf(FindRoofFace(0, faceNo), south), 1e-6);
+        EXPECT_NEAR(HeightOf(FindRoofFace(Model(), layer, faceNo), south),
+                    HeightOf(FindRoofFace(Model(), 0, faceNo), south), 1e-6);
 }
 
 // The structural values go to every face on the picked face's eave line.
@@ -238,7 +239,7 @@ TEST_F(RoofFaceEdit, RaisingTheRoofLiftsFacesAndTheirMembers) {
     const TPoint2D at{500000, 200000};
     const Integer south = FaceAt(0, {500000, 100000});
     const Word faceNo = m.RoofFaces[south].FaceNo;
-    const Integer strutFace = FindRoofFace(RoofMemberCategory(15), faceNo);
+    const Integer strutFace = FindRoofFace(m, RoofMemberCategory(15), faceNo);
     TTukaRec t{};
     t.ID = 1;
     t.Floor1 = t.Floor2 = 1;
@@ -285,7 +286,7 @@ protected:
         BuildingModel& m = Model();
         const Integer south = FaceAt(0, {500000, 100000});
         ASSERT_NE(south, 0);
-        const Integer layer = FindRoofFace(RoofMemberCategory(kKindMoya), m.RoofFaces[south].FaceNo);
+        const Integer layer = FindRoofFace(m, RoofMemberCategory(kKindMoya), m.RoofFaces[south].FaceNo);
         ASSERT_NE(layer, 0);
         TRosuRec r{};
         r.ID = 1;
@@ -306,7 +307,7 @@ protected:
         b.JointNo1 = b.JointNo2 = -1;
         b.Line = {{500000, -200000}, {500000, 94750}};
         b.Length = 294750;
-        AddBeam(b, 0, 0);
+        AddBeam(m, b, 0, 0);
     }
     void TearDown() override {
         RemoveRoofPlacementEngine();
@@ -378,7 +379,7 @@ TEST_F(RoofFaceEdit, EaveEndCutToggleAsksAndRebuilds) {
         for (int32_t k = 0; k < f.PointCount; ++k) r.push_back(f.Outline[size_t(k)]);
         return r;
     }();
-    const double refBefore = HeightOf(FindRoofFace(0, faceNo), south);
+    const double refBefore = HeightOf(FindRoofFace(m, 0, faceNo), south);
     const int32_t faces = m.RoofFaces.Count();
 
     ScriptedDialogs().QueueAnswer(mrNo);
@@ -402,7 +403,7 @@ TEST_F(RoofFaceEdit, EaveEndCutToggleAsksAndRebuilds) {
     fascia.Depth = 18000;
     fascia.P1 = {0, 0};
     fascia.P2 = {1000000, 0};
-    AddRoofBoard(fascia, false);
+    AddRoofBoard(m, fascia, false);
     bool eaveLine = false;
     for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) eaveLine = eaveLine || m.RoofLines[i].LineKind == 0;
     ASSERT_TRUE(eaveLine);
@@ -416,7 +417,7 @@ TEST_F(RoofFaceEdit, EaveEndCutToggleAsksAndRebuilds) {
     EXPECT_NEAR(std::fabs(double(refit.P1.Y)), (2400 - 2400 * 10 / std::sqrt(116.0)) / 2, 1e-6);
     EXPECT_EQ(+refit.Mark, 0);
     EXPECT_EQ(m.RoofFaces.Count(), faces);
-    const Integer n0 = FindRoofFace(0, faceNo), n1 = FindRoofFace(1, faceNo);
+    const Integer n0 = FindRoofFace(m, 0, faceNo), n1 = FindRoofFace(m, 1, faceNo);
     ASSERT_NE(n0, 0);
     ASSERT_NE(n1, 0);
     // The upper outline is kept, the reference plane stays where it was.
@@ -623,7 +624,7 @@ TEST_F(RoofFaceEdit, CutAcrossAFaceSplitsIt) {
         t.Depth = 4500;
         t.P1 = {x, 0};
         t.P2 = {x, 150000};
-        return AddTaru(t, false, false);
+        return AddTaru(m, t, false, false);
     };
     rafter(200000);
     rafter(500000);
@@ -679,7 +680,7 @@ TEST_F(RoofFaceEdit, PolygonsApartFromTheFacesChangeNothing) {
     m.RoofFaces[south].Mark = 1;
     EXPECT_FALSE(ApplyFacePolygon(Model(), cOpRosu_Plus, layer, 1, away));
     EXPECT_EQ(m.RoofFaces.Count(), faces);
-    EXPECT_NE(FindRoofFace(0, no), 0);
+    EXPECT_NE(FindRoofFace(m, 0, no), 0);
     EXPECT_FALSE(ApplyFacePolygon(Model(), cOpRosu_ACut, layer, 1, away));
     EXPECT_EQ(m.RoofFaces.Count(), faces);
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(+m.RoofFaces[i].Mark, 0);
@@ -699,7 +700,7 @@ TEST_F(RoofFaceEdit, ProcessingAreasOnTheFaceAndInPlan) {
     const TKerabaAreaRec a = m.KerabaAreas[1];
     EXPECT_EQ(+a.OwnKind, 112);
     EXPECT_EQ(+a.Attr13, 12);
-    const Integer upper = FindRoofFace(1, Word(a.Attr4));
+    const Integer upper = FindRoofFace(m, 1, Word(a.Attr4));
     ASSERT_NE(upper, 0);
     const int32_t count = a.PointCount;
     ASSERT_EQ(count, 4);
@@ -734,7 +735,7 @@ TEST_F(RoofFaceEdit, SheathingAreaCutAndRefusedRing) {
         r.Floor = 1;
         r.FaceNo = m.RoofFaces[south].FaceNo;
         const std::vector<TPoint2D> ring{{100000, 20000}, {900000, 20000}, {900000, 100000}, {100000, 100000}};
-        return AddRopl(r, ring, std::vector<Byte>(4, 99));
+        return AddRopl(m, r, ring, std::vector<Byte>(4, 99));
     };
     const Integer a = area();
     EXPECT_TRUE(ApplyAreaPolygon(Model(), cOpRoplA_CutI, a,
@@ -818,9 +819,9 @@ TEST_F(RoofFaceEdit, EaveLineWithoutARunIsRefused) {
     const TPoint2D south{500000, 100000};
     const Integer f0 = FaceAt(0, south);
     const Word faceNo = m.RoofFaces[f0].FaceNo;
-    const Integer keta = FindKeta(m.RoofFaces[f0].KetaID);
+    const Integer keta = FindKeta(m, m.RoofFaces[f0].KetaID);
     m.Keta[keta].SlopeDen = 0;
-    const double before = HeightOf(FindRoofFace(1, faceNo), south);
+    const double before = HeightOf(FindRoofFace(m, 1, faceNo), south);
     TRosuInp2Values page;
     page.Height = 10000;
     roof.Queue(page);
@@ -830,7 +831,7 @@ TEST_F(RoofFaceEdit, EaveLineWithoutARunIsRefused) {
     EXPECT_EQ(LastResult(ceConfirm), crNothing);
     ASSERT_FALSE(h.Messages().empty());
     EXPECT_EQ(h.Messages().back(), "勾配の分母が0の桁線は変更できません。");
-    EXPECT_NEAR(HeightOf(FindRoofFace(1, faceNo), south), before, 1e-6);
+    EXPECT_NEAR(HeightOf(FindRoofFace(m, 1, faceNo), south), before, 1e-6);
 
     h.ClearRecords();
     TKoubaiChgValues slope;

@@ -24,14 +24,14 @@ struct TSolverFixture {
         TKetaRec k{};
         k.Floor = Storey;
         k.RoofBodyID = Body;
-        k.ID = NewKetaId();
+        k.ID = NewKetaId(Model());
         k.KetaKind = kind;
         k.Height = height;
         k.SlopeNum = 400;
         k.SlopeDen = 1000;
         k.P1 = a;
         k.P2 = b;
-        return AddKeta(k, "桁");
+        return AddKeta(Model(), k, "桁");
     }
     // The rectangle's four lines counter-clockwise from the south side.
     void Rectangle(Byte south, Byte east, Byte north, Byte west) {
@@ -70,7 +70,7 @@ struct TSolverFixture {
         for (int32_t k = 0; k < f.PointCount; ++k) r.push_back(f.Outline[size_t(k)]);
         return r;
     }
-    int32_t FaceOf(int32_t keta, Byte layer) { return FindRoofFaceOfKeta(layer, M->Keta[keta].ID); }
+    int32_t FaceOf(int32_t keta, Byte layer) { return FindRoofFaceOfKeta(Model(), layer, M->Keta[keta].ID); }
     double Height(int32_t face, double xMm, double yMm) {
         const TRoofFaceRec& f = M->RoofFaces[face];
         return PlaneHeightAt(xMm, yMm, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);

@@ -29,7 +29,7 @@ struct TRoofFixture {
         k.SlopeDen = run;
         k.P1 = a;
         k.P2 = b;
-        return AddKeta(k, "桁");
+        return AddKeta(Model(), k, "桁");
     }
     int32_t RoofBody(double top, double bottom, Byte eaveEndShape = 0) {
         TRoofBodyRec b{};
@@ -48,7 +48,7 @@ struct TRoofFixture {
                                  bottom, M->Keta[keta].Height, Storey, Body, nullptr);
     }
     // The face of a face set made from eave line keta (1-based index, 0 none).
-    int32_t Face(int32_t keta, Byte set) { return FindRoofFaceOfKeta(set, M->Keta[keta].ID); }
+    int32_t Face(int32_t keta, Byte set) { return FindRoofFaceOfKeta(Model(), set, M->Keta[keta].ID); }
     double HeightAt(int32_t face, double xMm, double yMm) {
         const TRoofFaceRec& f = M->RoofFaces[face];
         return PlaneHeightAt(xMm, yMm, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);

@@ -41,7 +41,7 @@ struct TFramingFixture {
         r.Width = width;
         r.P1 = a;
         r.P2 = b;
-        return AddRoofBoard(r, false);
+        return AddRoofBoard(Model(), r, false);
     }
     int32_t Member(Byte kind, TPoint2D a, double za, TPoint2D b, double zb, double width = 12000) {
         TRosuRec r{};
@@ -53,7 +53,7 @@ struct TFramingFixture {
         r.P2 = b;
         r.Z1 = za;
         r.Z2 = zb;
-        return AddRosu(r, false);
+        return AddRosu(Model(), r, false);
     }
     int32_t Rafter(TPoint2D a, double za, TPoint2D b, double zb, Word face, double width = 4500) {
         TTaruRec r{};
@@ -66,7 +66,7 @@ struct TFramingFixture {
         r.P2 = b;
         r.Z1 = za;
         r.Z2 = zb;
-        const int32_t i = AddTaru(r, false, false);
+        const int32_t i = AddTaru(Model(), r, false, false);
         M->Taru[i].KeepHeights = 0;
         return i;
     }
@@ -77,7 +77,7 @@ struct TFramingFixture {
         f.Layer = layer;
         f.FaceNo = faceNo;
         f.PlaneA = A, f.PlaneB = B, f.PlaneC = C, f.PlaneD = D;
-        return AddRoofFace(f, outline);
+        return AddRoofFace(Model(), f, outline);
     }
     std::vector<TPoint2D> Outline(const TRosuExtRec& e) { return ReadOutline(e); }
 };
@@ -172,12 +172,12 @@ struct THipRoof : TFramingFixture {
             TKetaRec k{};
             k.Floor = Storey;
             k.RoofBodyID = 1;
-            k.ID = NewKetaId();
+            k.ID = NewKetaId(Model());
             k.SlopeNum = 400;
             k.SlopeDen = 1000;
             k.P1 = c[i];
             k.P2 = c[(i + 1) % 4];
-            AddKeta(k, "桁");
+            AddKeta(Model(), k, "桁");
         }
         TRoofBodyRec b{};
         b.Floor = Storey;

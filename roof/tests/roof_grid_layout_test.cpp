@@ -219,7 +219,7 @@ void AddBargePanel(Word FaceNo, Word PanelNo, bool Framed) {
     p.PanelNo = PanelNo;
     const TPoint2D ring[] = {{-10000, -10000}, {200000, -10000}, {200000, 1010000}, {-10000, 1010000}};
     const Byte kinds[] = {99, 99, 99, 99};
-    AddRopl(p, ring, kinds);
+    AddRopl(m, p, ring, kinds);
     if (!Framed) return;
     TPanelFrameRec f{};
     f.PanelNo = PanelNo;

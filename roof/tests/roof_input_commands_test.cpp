@@ -1367,7 +1367,7 @@ Integer AddShownRosu(Byte Kind, TPoint2D A, TPoint2D B) {
     r.Z1 = r.Z2 = 500000;
     r.P1 = A;
     r.P2 = B;
-    const int32_t i = AddRosu(r, false);
+    const int32_t i = AddRosu(Model(), r, false);
     BuildingModel& m = Model();
     m.Rosu[i].Flags = m.Rosu[i].Flags | kFlagDisplayed;
     return i;
@@ -1410,7 +1410,7 @@ TEST_F(RoofInput, BoxSelectionTakesShownMembersInOrAcrossTheBoxOfTheListedKinds)
         t.Floor = 1;
         t.P1 = {300000, 0};
         t.P2 = {300000, 600000};
-        const int32_t i = AddTaru(t, false, false);
+        const int32_t i = AddTaru(m, t, false, false);
         m.Taru[i].Flags = m.Taru[i].Flags | kFlagDisplayed;
     }
     for (Byte kind : {Byte(35), Byte(37)}) {
@@ -1419,7 +1419,7 @@ TEST_F(RoofInput, BoxSelectionTakesShownMembersInOrAcrossTheBoxOfTheListedKinds)
         b.Floor = 1;
         b.P1 = {250000, 100000};
         b.P2 = {350000, 100000};
-        const int32_t i = AddRoofBoard(b, false);
+        const int32_t i = AddRoofBoard(m, b, false);
         m.RoofBoards[i].Flags = m.RoofBoards[i].Flags | kFlagDisplayed;
     }
     for (TPoint2D p : {TPoint2D{300000, 100000}, TPoint2D{300000, 200000}}) {
@@ -1427,7 +1427,7 @@ TEST_F(RoofInput, BoxSelectionTakesShownMembersInOrAcrossTheBoxOfTheListedKinds)
         t.Floor1 = t.Floor2 = 1;
         t.Width = t.Depth = 9000;
         t.Pos = t.Pos2 = p;
-        const int32_t i = AddTuka(t);
+        const int32_t i = AddTuka(m, t);
         m.Tuka[i].Flags = m.Tuka[i].Flags | kFlagDisplayed;
     }
     const Byte rafter[] = {33}, anyRafter[] = {32}, fascia[] = {35}, anyBoard[] = {34};
@@ -1543,7 +1543,7 @@ TEST_F(RoofInput, DeletingARidgeRaisesTheStrutsThatCarriedItByItsDepth) {
         t.Width = t.Depth = 10500;
         t.Z2 = t.SavedZ2 = Top;
         t.Pos = t.Pos2 = P;
-        const int32_t i = AddTuka(t);
+        const int32_t i = AddTuka(m, t);
         m.Tuka[i].Flags = m.Tuka[i].Flags | kFlagDisplayed;
         return i;
     };
@@ -1568,7 +1568,7 @@ TEST_F(RoofInput, DeletingAStrutDetachesTheJointsOfTheMembersEndingOnIt) {
     t.Width = t.Depth = 10500;
     t.Z2 = t.SavedZ2 = 120000;
     t.Pos = t.Pos2 = {500000, 100000};
-    const int32_t strut = AddTuka(t);
+    const int32_t strut = AddTuka(m, t);
     m.Tuka[strut].Flags = m.Tuka[strut].Flags | kFlagDisplayed;
     // One purlin starts on the strut, one elsewhere; both carry a start joint.
     const int32_t on = AddShownRosu(18, {501000, 100000}, {900000, 100000});

@@ -39,7 +39,7 @@ int32_t AddShownRafter(TPoint2D A, double ZA, TPoint2D B, double ZB) {
     t.P2 = B;
     t.Z1 = ZA;
     t.Z2 = ZB;
-    const int32_t i = AddTaru(t, false, false);
+    const int32_t i = AddTaru(Model(), t, false, false);
     BuildingModel& m = Model();
     m.Taru[i].Flags = m.Taru[i].Flags | kFlagDisplayed;
     return i;
@@ -194,7 +194,7 @@ TEST_F(RoofMemberEdit, RidgeEndMovedKeepsBothHeightsAndAZeroLengthIsRefused) {
     r.Z2 = 520000;
     r.P1 = {0, 0};
     r.P2 = {200000, 0};
-    const int32_t i = AddRosu(r, false);
+    const int32_t i = AddRosu(m, r, false);
     m.Rosu[i].Flags = m.Rosu[i].Flags | kFlagDisplayed;
 
     h.Start(cOpMune_edge, 17);
@@ -246,7 +246,7 @@ int32_t AddShownRosu(Byte Kind, TPoint2D A, TPoint2D B, double Z = 500000) {
     r.P1 = A;
     r.P2 = B;
     r.JointNo1 = r.JointNo2 = -1;
-    const int32_t i = AddRosu(r, false);
+    const int32_t i = AddRosu(Model(), r, false);
     BuildingModel& m = Model();
     m.Rosu[i].Flags = m.Rosu[i].Flags | kFlagDisplayed;
     return i;
@@ -260,7 +260,7 @@ int32_t AddShownStrut(TPoint2D At, double Head) {
     t.Z1 = 300000;
     t.Z2 = Head;
     t.JointNo1 = t.JointNo2 = -1;
-    const int32_t i = AddTuka(t);
+    const int32_t i = AddTuka(Model(), t);
     BuildingModel& m = Model();
     m.Tuka[i].Flags = m.Tuka[i].Flags | kFlagDisplayed;
     return i;
@@ -621,14 +621,14 @@ void AddShownFace(double Degrees) {
     const double a = Degrees * std::numbers::pi / 180;
     k.P1 = {0, 0};
     k.P2 = {1000000 * std::cos(a), 1000000 * std::sin(a)};
-    AddKeta(k, "軒桁線");
+    AddKeta(m, k, "軒桁線");
     TRoofFaceRec f{};
     f.Floor = 1;
     f.Layer = RoofMemberCategory(kKindRafter);
     f.KetaID = 5;
     f.FaceNo = 1;
     const TPoint2D ring[] = {{0, 0}, {1000000, 0}, {1000000, 600000}, {0, 600000}};
-    const int32_t i = AddRoofFace(f, ring);
+    const int32_t i = AddRoofFace(m, f, ring);
     m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
 }
 
@@ -731,7 +731,7 @@ TEST_F(RoofMemberChange, PurlinAndFasciaSplitAtTheTypedDistance) {
     b.Width = 2400;
     b.P1 = {0, 300000};
     b.P2 = {400000, 300000};
-    const int32_t k = AddRoofBoard(b, false);
+    const int32_t k = AddRoofBoard(m, b, false);
     m.RoofBoards[k].Flags = m.RoofBoards[k].Flags | kFlagDisplayed;
     h.Start(cOpNose_Divi, 35);
     h.Click({200000, 300000});

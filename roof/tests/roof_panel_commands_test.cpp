@@ -50,11 +50,11 @@ protected:
         p.Floor = 1;
         p.Flags = kFlagDisplayed;
         p.FaceNo = Model().RoofFaces[face].FaceNo;
-        p.PanelNo = NewPanelFrameId();
+        p.PanelNo = NewPanelFrameId(Model());
         p.Orientation = 1;
         p.PanelNo = frame ? frame : p.PanelNo;
         const std::vector<TPoint2D> pts = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-        const int32_t i = AddRopl(p, pts, kinds);
+        const int32_t i = AddRopl(Model(), p, pts, kinds);
         Model().Ropl[i].Flags = Model().Ropl[i].Flags | kFlagDisplayed;  // as the plan drawing flags it
         return i;
     }
@@ -228,7 +228,7 @@ TEST_F(RoofPanelCommands, MovingARoofPanelEdgeDropsItsLayers) {
 }
 
 TEST_F(RoofPanelCommands, TwoFasciasPickedMakeTheirCornerAgain) {
-    const Integer f = FindRoofFace(RoofMemberCategory(35), Model().RoofFaces[face].FaceNo);
+    const Integer f = FindRoofFace(Model(), RoofMemberCategory(35), Model().RoofFaces[face].FaceNo);
     auto board = [&](TPoint2D a, TPoint2D b) {
         TRoofBoardRec rb{};
         rb.Kind = 35;
@@ -240,7 +240,7 @@ TEST_F(RoofPanelCommands, TwoFasciasPickedMakeTheirCornerAgain) {
         rb.P2 = b;
         rb.Z1 = r.HeightAt(f, a.X / 100, a.Y / 100);
         rb.Z2 = r.HeightAt(f, b.X / 100, b.Y / 100);
-        const int32_t i = AddRoofBoard(rb, false);
+        const int32_t i = AddRoofBoard(Model(), rb, false);
         Model().RoofBoards[i].Flags = Model().RoofBoards[i].Flags | kFlagDisplayed;
         return i;
     };

@@ -33,10 +33,10 @@ struct TPanelFace {
         p.Kind = kind;
         p.Floor = r.Storey;
         p.FaceNo = r.M->RoofFaces[face].FaceNo;
-        p.PanelNo = frame ? frame : NewPanelFrameId();
+        p.PanelNo = frame ? frame : NewPanelFrameId(Model());
         p.Orientation = 1;
         const std::vector<TPoint2D> pts = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-        return AddRopl(p, pts, kinds);
+        return AddRopl(Model(), p, pts, kinds);
     }
 };
 

@@ -47,13 +47,13 @@ struct TMoveFace {
         p.Kind = kind;
         p.Floor = r.Storey;
         p.FaceNo = r.M->RoofFaces[face].FaceNo;
-        p.PanelNo = frame ? frame : NewPanelFrameId();
+        p.PanelNo = frame ? frame : NewPanelFrameId(Model());
         p.Orientation = 0;  // 縦割付: the long side up the slope
         p.WidthCode = width910;
         p.DepthCode = length1820;
         p.Width = 91000;
         p.Depth = 182000;
-        return AddRopl(p, pts, kinds);
+        return AddRopl(Model(), p, pts, kinds);
     }
     int32_t Box(double x1, double y1, double x2, double y2, std::vector<Byte> kinds, Byte kind = cKindSheathing,
                 Word frame = 0) {
@@ -331,7 +331,7 @@ TEST(RoplMoveCommand, ThePointerChoosesTheDirection) {
 // Two fascias on the 4/10 face, 24 mm wide and 200 mm high, their top on the face plane.
 struct TCorner : TMoveFace {
     int32_t Board(TPoint2D a, TPoint2D b) {
-        const Integer f = FindRoofFace(RoofMemberCategory(35), r.M->RoofFaces[face].FaceNo);
+        const Integer f = FindRoofFace(Model(), RoofMemberCategory(35), r.M->RoofFaces[face].FaceNo);
         TRoofBoardRec rb{};
         rb.Kind = 35;
         rb.Floor = r.Storey;
@@ -342,7 +342,7 @@ struct TCorner : TMoveFace {
         rb.P2 = b;
         rb.Z1 = r.HeightAt(f, a.X / 100, a.Y / 100);
         rb.Z2 = r.HeightAt(f, b.X / 100, b.Y / 100);
-        return AddRoofBoard(rb, false);
+        return AddRoofBoard(Model(), rb, false);
     }
     TPoint2D P1(int32_t i) { return r.M->RoofBoards[i].P1; }
     TPoint2D P2(int32_t i) { return r.M->RoofBoards[i].P2; }

@@ -65,7 +65,7 @@ struct TPlacementModel {
         t.Floor1 = t.Floor2 = floor;
         t.Z1 = z1;
         t.Z2 = z2;
-        return AddTuka(t);
+        return AddTuka(Model(), t);
     }
     int32_t Column(TPoint2D p, double size, double head, bool headLocked) {
         TColmRec c{};
@@ -93,7 +93,7 @@ int32_t SlopedFace(Byte layer, Word faceNo) {
     f.PlaneC = -1;
     f.PlaneD = 0;
     const std::array<TPoint2D, 4> outline{{{0, 0}, {400000, 0}, {400000, 300000}, {0, 300000}}};
-    return AddRoofFace(f, outline);
+    return AddRoofFace(Model(), f, outline);
 }
 
 Integer Rafters(Integer existing, TPoint2D a, TPoint2D b) {
@@ -439,7 +439,7 @@ void FlatFaces() {
         f.FaceNo = 7;
         f.PlaneC = -1;
         const std::array<TPoint2D, 4> outline{{{-50000, 0}, {400000, 0}, {400000, 400000}, {-50000, 400000}}};
-        AddRoofFace(f, outline);
+        AddRoofFace(Model(), f, outline);
     }
 }
 
@@ -452,7 +452,7 @@ int32_t Board(Byte kind, TPoint2D a, TPoint2D b, double planWidth) {
     r.Depth = 2000;
     r.P1 = a;
     r.P2 = b;
-    return AddRoofBoard(r, false);
+    return AddRoofBoard(Model(), r, false);
 }
 
 }  // namespace
@@ -524,7 +524,7 @@ TEST(PlaceTuka, HeadInsideAPurlinDropsToItsUndersideAndLeavesItWhole) {
     r.Z1 = r.Z2 = 110000;
     r.P1 = {0, 0};
     r.P2 = {300000, 0};
-    AddRosu(r, false);
+    AddRosu(Model(), r, false);
     EXPECT_EQ(StrutOnBeam(false), 1);
     EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z1, 0);
     EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z2, 95000);
@@ -565,7 +565,7 @@ TEST(PlaceRafters, CrossingRafterOfTheFaceCutsTheNewOne) {
     r.P1 = {0, 150000};
     r.P2 = {400000, 150000};
     r.Z1 = r.Z2 = 60000;
-    const int32_t i = AddTaru(r, false, false);
+    const int32_t i = AddTaru(Model(), r, false, false);
     std::array<TPoint2D, 5> ring{};
     MemberOutline(r.P1, r.P2, r.Width, ring, 0, 0);
     TRosuExtRec ext{};
@@ -665,7 +665,7 @@ TEST(PlaceRoofMembersOnFaces, HeadMovedWithoutAPieceReportsAChange) {
     old.Z1 = old.Z2 = 40000;
     old.P1 = {0, 100000};
     old.P2 = {400000, 100000};
-    AddRosu(old, false);
+    AddRosu(Model(), old, false);
     const int32_t column = t.Column({200000, 100000}, 10500, 35000, false);
     BuildPostSnapshot(Model(), 2);
     bool changed = false;
@@ -760,7 +760,7 @@ TEST(PlaceRoofMembersOnFaces, PiecesOfTenMillimetresAreKept) {
             r.Z1 = r.Z2 = 50000;
             r.P1 = {x, 0};
             r.P2 = {x, 300000};
-            AddRosu(r, false);
+            AddRosu(Model(), r, false);
         }
         const Integer placed = Members(18, {0, 100000}, {400000, 100000}, 10500, 12000);
         EXPECT_EQ(placed, gap == 1000.0 ? 3 : 2);
@@ -833,7 +833,7 @@ TEST(PlaceRoofMembersOnFaces, CrossingMembersCutByKindAndHeight) {
         e.Z1 = e.Z2 = k.ExistingTop;
         e.P1 = {200000, 0};
         e.P2 = {200000, 300000};
-        AddRosu(e, false);
+        AddRosu(Model(), e, false);
         const double depth = k.Kind == 26 ? 4500 : 12000;
         EXPECT_EQ(Members(k.Kind, {0, 100000}, {400000, 100000}, 10500, depth), k.Pieces);
         if (k.Pieces == 2) {
@@ -867,7 +867,7 @@ TEST(PlaceRoofMembersOnFaces, RafterStopCutByRaftersWithinTenMillimetres) {
         r.P2 = {200000, 300000};
         r.Z1 = lift;
         r.Z2 = 120000 + lift;
-        AddTaru(r, false, false);
+        AddTaru(Model(), r, false, false);
         EXPECT_EQ(Members(26, {0, 100000}, {400000, 100000}, 4500, 4500), k.Pieces);
     }
 }

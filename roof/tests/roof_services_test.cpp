@@ -45,7 +45,7 @@ void RecordRoofLines() {
     for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
         const TRoofFaceRec face = m.RoofFaces[f];
         if (face.Layer != 1) continue;
-        const int32_t keta = FindKeta(face.KetaID);
+        const int32_t keta = FindKeta(m, face.KetaID);
         for (int32_t k = 0; k < face.PointCount; ++k) {
             const TPoint2D a = face.Outline[size_t(k)], b = face.Outline[size_t(k + 1)];
             AddRoofLine(Model(), a, b, face.Floor, f, ClassifyRoofLine(Model(), a, b, keta));
@@ -61,7 +61,7 @@ void RecordRoofLines() {
 TEST(RoofGeometryServices, RaftersNumberedAlongTheEave) {
     TNumberingScope scope;
     TServices services;
-    const int32_t keta = AddKeta(EaveLine({1000000, 0}, {1000000, 600000}, 1), "桁");
+    const int32_t keta = AddKeta(Model(), EaveLine({1000000, 0}, {1000000, 600000}, 1), "桁");
     RoofBody();
     const std::vector<TPoint2D> face = {{1000000, 0}, {1000000, 600000}, {500000, 600000}, {500000, 0}};
     ASSERT_EQ(MakeEaveLineFaces(Model(), keta, face, 4, 0, cAllFaceSets, 9000, 0, 0, 1, 1, nullptr), 3);
@@ -77,11 +77,11 @@ TEST(RoofGeometryServices, RaftersNumberedAlongTheEave) {
         t.FaceNo = faceNo;
         t.P1 = {1000000, r.y};
         t.P2 = {r.west, r.y};
-        AddTaru(t, false, false);
+        AddTaru(Model(), t, false, false);
     }
     TNumberingKinds kinds;
     kinds[33] = true;
-    NumberRoofMembers(kinds, TNumberingModes{});
+    NumberRoofMembers(Model(), kinds, TNumberingModes{});
     std::map<double, std::string> byY;
     for (int32_t i = 1; i <= Model().Taru.Count(); ++i) byY[+Model().Taru[i].P1.Y] = Model().Taru[i].Name.str();
     EXPECT_EQ(byY[100000], "1");
@@ -97,8 +97,8 @@ TEST(RoofGeometryServices, OldRoofFileGetsRoofLinesWithKinds) {
     TServices services;
     const std::string savedIni = gIniFile;
     gIniFile = "/nonexistent/環境.ini";
-    const int32_t south = AddKeta(EaveLine({0, 0}, {1000000, 0}, 1), "桁");
-    const int32_t north = AddKeta(EaveLine({1000000, 1000000}, {0, 1000000}, 2), "桁");
+    const int32_t south = AddKeta(Model(), EaveLine({0, 0}, {1000000, 0}, 1), "桁");
+    const int32_t north = AddKeta(Model(), EaveLine({1000000, 1000000}, {0, 1000000}, 2), "桁");
     RoofBody();
     MakeEaveLineFaces(Model(), south, std::vector<TPoint2D>{{0, 0}, {1000000, 0}, {1000000, 500000}, {0, 500000}}, 4, 0,
                       cAllFaceSets, 9000, 0, 0, 1, 1, nullptr);

@@ -61,6 +61,7 @@
 #include "editor/ui/nc_checker_host.h"
 #include "editor/ui/output_commands_window.h"
 #include "editor/ui/new_project_dialogs.h"
+#include "editor/plan/plan_editor_core.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/joint_checks.h"
 #include "errorcheck/joint_placement_errors.h"
@@ -373,7 +374,7 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
 
     // ---- the project's load and save
     // Saving first numbers the members that have no number yet.
-    window.Project().Services.NumberMembersOnSave = NumberMembersWithoutNumber;
+    window.Project().Services.NumberMembersOnSave = [&window] { NumberMembersWithoutNumber(window.Core().Building()); };
     window.Project().Services.BuildMachiningLabels = [&machining] { machining.BuildMachiningLabels(); };
     window.Project().Services.DeleteReportWorkFolders = DeleteReportWorkFolders;
 

@@ -325,7 +325,7 @@ protected:
         b.MatCode1 = 1;
         b.MatCode2 = 2;
         b.MatCode3 = 4;
-        AddBeam(b, 0, 0);
+        AddBeam(*model, b, 0, 0);
         const int32_t i = model->Beams.Count();
         model->Beams[i].Flags = Flags;
         model->Beams[i].JointNo1 = StartJoint;

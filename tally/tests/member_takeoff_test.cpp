@@ -52,11 +52,11 @@ protected:
 TEST_F(MemberTakeOffTest, MembersWithAMasterBecomeLinesInNameOrder) {
     gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
     gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
-    AddColm(Column({91000, 0}), false);
-    AddColm(Column({0, 0}), false);
-    AddColm(Column({0, 91000}, 99), false);  // no master: no line
-    AddBeam(Beam({0, 0}, {91000, 0}), 0, 0);
-    AddBeam(Beam({0, 91000}, {91000, 91000}), 0, 0);
+    AddColm(Model(), Column({91000, 0}), false);
+    AddColm(Model(), Column({0, 0}), false);
+    AddColm(Model(), Column({0, 91000}, 99), false);  // no master: no line
+    AddBeam(Model(), Beam({0, 0}, {91000, 0}), 0, 0);
+    AddBeam(Model(), Beam({0, 91000}, {91000, 91000}), 0, 0);
     // A new member starts without name and flags.
     const char* names[] = {"2", "1", "3"};
     for (int32_t i = 1; i <= 3; ++i) model->Columns[i].Name = names[i - 1];
@@ -106,8 +106,8 @@ TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
     axis(model->AxisPosY, "ろ", 91000);
     gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
     gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
-    AddColm(Column({91000, 91000}), false);
-    AddBeam(Beam({91000, 0}, {0, 91000}), 0, 0);
+    AddColm(*model, Column({91000, 91000}), false);
+    AddBeam(*model, Beam({91000, 0}, {0, 91000}), 0, 0);
     model->Columns[1].Name = "1";
     model->Beams[1].Name = "B1";
     TScopedGlobal<Byte> corner(OpenBuildInfo().LayoutCorner, 0);
@@ -125,7 +125,7 @@ TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
 
 TEST_F(MemberTakeOffTest, ADisabledTypeAndTheHardwareRequest) {
     gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
-    AddColm(Column({0, 0}), false);
+    AddColm(Model(), Column({0, 0}), false);
     gMasterDataList->SetTypeEnabled(0, false);
     MakeMemberTally(Model(), 0, false);
     EXPECT_EQ(gPreDataList->Count(), 0);
@@ -209,7 +209,7 @@ TEST_F(MemberTakeOffTest, FloorPanelsTakeTheirSizeFromTheirShape) {
 
 TEST_F(MemberTakeOffTest, TheDataFileSelectorChoosesTheTables) {
     gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
-    AddColm(Column({0, 0}), false);
+    AddColm(Model(), Column({0, 0}), false);
     TScopedGlobal<Byte> selector(gTallyFileSelector, 2);
     MakeMemberTally(Model(), 0, false);
     EXPECT_EQ(gPreDataList->Count(), 0);

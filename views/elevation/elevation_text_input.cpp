@@ -74,7 +74,7 @@ uint8_t Store(TSectionWindowModel& Form, const TPoint2D& L, const TPoint2D& T, c
     if (!m) return crNothing;
     TPoint2D pl, pt, pd;
     double zl = 0, zt = 0, zd = 0;
-    const BuildingModel& building = Form.Building();
+    BuildingModel& building = Form.Building();
     if (!PlanOf(building, mark, L, pl, zl) || !PlanOf(building, mark, T, pt, zt) ||
         !PlanOf(building, mark, DirectionPoint(T, V.BasePoint), pd, zd))
         return crNothing;
@@ -97,7 +97,7 @@ uint8_t Store(TSectionWindowModel& Form, const TPoint2D& L, const TPoint2D& T, c
     r.P1 = pl;
     r.P2 = pt;
     r.P3 = pd;
-    AddAnnotation(r, V.Text, "");
+    AddAnnotation(building, r, V.Text, "");
     return crModelChanged;
 }
 

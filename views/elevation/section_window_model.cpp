@@ -853,7 +853,7 @@ void TSectionWindowModel::GenerateVentLayers() {
     settings.Read(gDataDir);
     // The old layers go even when nothing new comes out: that is a change
     // to keep an undo step of too.
-    if (RegenerateTsuukiSo(settings.VerticalSiding).Changed()) {
+    if (RegenerateTsuukiSo(Building(), settings.VerticalSiding).Changed()) {
         AfterModelChange();
         PushUndo();
     }

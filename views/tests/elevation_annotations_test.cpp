@@ -91,7 +91,7 @@ protected:
         OpenBuildInfo().FloorCount = 1;
         OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
         OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
-        DeriveBuildingLevels();
+        DeriveBuildingLevels(Model());
         PlanCoreLists().Dimensions->Clear();
         Mark.ID = 7;
         Mark.Kind = 1;

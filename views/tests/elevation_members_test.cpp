@@ -161,7 +161,7 @@ protected:
         OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
         OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
         OpenBuildInfo().CL = {0, 240000, 0, 0, 0, 0};
-        DeriveBuildingLevels();
+        DeriveBuildingLevels(Model());
         BuildingModel& m = Model();
         for (Byte level : {1, 2}) {
             TGridRec g{};

@@ -302,7 +302,7 @@ protected:
         OpenBuildInfo().BL = {0, 50000, 290000, 280000, 0, 0, 0};
         OpenBuildInfo().FL = {0, 55000, 290000, 0, 0, 0};
         OpenBuildInfo().CL = {0, 240000, 240000, 0, 0, 0};
-        DeriveBuildingLevels();
+        DeriveBuildingLevels(Model());
         for (Byte level : {1, 2, 3}) {
             TGridRec g{};
             g.Floor = level;
@@ -414,7 +414,7 @@ TEST_F(ElevationFrameTest, NoTwoFrameTextsPrintOverEachOther) {
     OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
     OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
     OpenBuildInfo().CL = {0, 240000, 0, 0, 0, 0};
-    DeriveBuildingLevels();
+    DeriveBuildingLevels(Model());
     for (Byte level : {1, 2}) {
         TGridRec g{};
         g.Floor = level;

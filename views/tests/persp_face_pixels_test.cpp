@@ -195,7 +195,7 @@ TEST(PerspModeShots, TheFourModesOfTheWindow) {
     OpenBuildInfo().FloorCount = 1;
     OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
     OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
-    DeriveBuildingLevels();
+    DeriveBuildingLevels(Model());
     const TPoint2D c[4] = {{0, 0}, {364000, 0}, {364000, 273000}, {0, 273000}};
     for (int k = 0; k < 4; ++k) {
         TColmRec col{};

@@ -171,7 +171,7 @@ protected:
         OpenBuildInfo().FloorCount = 1;
         OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
         OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
-        DeriveBuildingLevels();
+        DeriveBuildingLevels(Model());
         TColmRec col{};
         col.ID = 17, col.ColmType = 1, col.FloorLo = 1, col.FloorHi = 2, col.Width = col.Depth = 10500;
         Model().Columns.Append(col);

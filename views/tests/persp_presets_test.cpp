@@ -45,7 +45,7 @@ protected:
         OpenBuildInfo().FloorCount = 1;
         OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
         OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
-        DeriveBuildingLevels();
+        DeriveBuildingLevels(Model());
         for (double x : {0.0, 364000.0}) {
             TColmRec col{};
             col.ID = int32_t(x) + 1, col.ColmType = 1, col.FloorLo = 1, col.FloorHi = 2;

@@ -26,7 +26,7 @@ protected:
         OpenBuildInfo().FloorCount = 2;
         OpenBuildInfo().BL = {0, 50000, 290000, 280000, 0, 0, 0};
         OpenBuildInfo().FL = {0, 55000, 290000, 0, 0, 0};
-        DeriveBuildingLevels();
+        DeriveBuildingLevels(Model());
         o.Visible.fill(true);
         o.ReadNotation = false;
     }

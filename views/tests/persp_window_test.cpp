@@ -39,7 +39,7 @@ void TwoStoreyFrame(BuildingModel& M) {
     OpenBuildInfo().FloorCount = 2;
     OpenBuildInfo().BL = {0, 50000, 290000, 280000, 0, 0, 0};
     OpenBuildInfo().FL = {0, 55000, 290000, 0, 0, 0};
-    DeriveBuildingLevels();
+    DeriveBuildingLevels(M);
     const TPoint2D c[4] = {{0, 0}, {364000, 0}, {364000, 273000}, {0, 273000}};
     for (const TPoint2D& p : c)
         for (Byte f : {1, 2}) {

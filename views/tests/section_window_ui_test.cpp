@@ -50,7 +50,7 @@ void FixtureBuilding() {
     OpenBuildInfo().BL = {0, 50000, 290000, 280000, 0, 0, 0};
     OpenBuildInfo().FL = {0, 55000, 290000, 0, 0, 0};
     OpenBuildInfo().CL = {0, 240000, 240000, 0, 0, 0};
-    DeriveBuildingLevels();
+    DeriveBuildingLevels(Model());
     BuildingModel& m = Model();
     for (Byte level : {1, 2, 3}) {
         TGridRec g{};
