@@ -94,7 +94,7 @@ void DropStrayHoldDowns(BuildingModel& Building) {
         if (stray) h.Flags |= kFlagMarked;
         Building.HoldDowns[i] = h;
     }
-    DeleteMarked_HoldDowns(m);
+    DeleteMarked_HoldDowns(Building);
 }
 
 struct TRange {
@@ -137,7 +137,7 @@ void MarkFramingOnModule(BuildingModel& Building) {
                 }
         }
         TPoint2D snapped;
-        SnapInputPointEx(m, ref, 0, 8, snapped, false);
+        SnapInputPointEx(Building, ref, 0, 8, snapped, false);
         TPoint2D wallStart = wall.P1;
         ref = Pt_ProjectOnLine(wallStart, wallEnd, snapped);
         for (int32_t h = 1; h <= Building.Hagara.Count(); ++h) {

@@ -209,8 +209,8 @@ set(bare_kind_files_allowed
   "dialogs/grid_axis_dialog_model.cpp|1|button column 0, the axis label without a number")
 
 # The most lines per folder that call Model() (folders not named: none).
-set(model_call_limit_model 624)
-set(model_call_limit_project 22)
+set(model_call_limit_model 73)
+set(model_call_limit_project 19)
 set(model_call_limit_drawing 2)
 set(model_call_limit_roof 8)
 set(model_call_limit_calc 10)
@@ -224,8 +224,8 @@ set(model_call_limit_startup 8)
 
 # The most lines per folder that read the open document's settings (folders
 # not named: none).
-set(open_setting_limit_model 13)
-set(open_setting_limit_project 12)
+set(open_setting_limit_model 12)
+set(open_setting_limit_project 6)
 set(open_setting_limit_editor 22)
 set(open_setting_limit_dialogs 3)
 set(open_setting_limit_startup 4)
@@ -236,24 +236,15 @@ set(open_setting_limit_startup 4)
 # counts is of the open-document form, unless the building form takes as many
 # arguments and the first one names a building.
 set(open_forms
-  AddKeta|2 AddRoofFace|2 AddShikuEnd|1 BuildHiuchiShape|7,8,9 BuildHiuchiShapeSimple|6 ClearKanaMarks|0
-  ClearMemberFlagBitOfIndex|2 ClearRoofFaceMarks|0 CopyKanaRec|2 DeriveBuildingLevels|0 FillMemberInfo|2
-  FindBoltInBox|3 FindBoltOfMemberType|2 FindKanaRec|1 FindKeta|1 FindMemberByJointNo|3 FindRoofBoard|1
-  FindRoofBody|1 FindRoofFace|2 FindRoofFaceAtPoint|5 FindRoofFaceOfKeta|2 FindRosu|1 FindShikuEnd|2 FindTaru|1
-  FindWallIndexByID|1 FoundationStripOutline|8 GetKanaLabel|5 GetKetaSideMode|2 GetMemberAngle|2
-  GetMemberCategory|1 GetMemberEndCode|3 GetMemberEndJointNo|3 GetMemberHeights|4 GetMemberHeightsOfIndex|4
-  GetMemberInfo|2 GetMemberKind|1,2 GetMemberKindOfIndex|1 GetMemberLine|2 GetMemberName|2 GetMemberSection|3
-  GetMemberSectionAngle|4 GridAddressName|7 ListElementsOfKinds|3 ListElementsOfKindsByMark|3
-  ListMemberEndPartners|3 ListMemberEnds|2 LowestFreeRoofFaceNo|0 MemberIdFromIndex|1 MemberLengthAt|3
-  NearestGridAxes|2 NearestGridIntersection|6 NewKetaId|0 NewRoofFaceNo|0 OpeningHeightRange|3 PurgeMarkedKanaRecs|0
-  PurgeMarkedKeta|0 PurgeMarkedRoofBodies|0 PurgeMarkedRoofFaces|0 PurgeMarkedRoofLines|0 ResolveMemberId|1
-  RoofFaceEaveOffset|5 SetKanaMark|2 SetMemberEndFlagBit|4 SetMemberEndJointNo|3 SetMemberEndJointNoOfIndex|3
-  SetMemberFlagBitOfIndex|2)
-list(APPEND open_forms AddBolt|6 ClearBoltMarks|0 ClearMemberFlagBit|2 DeleteAnkBoltsOfOwner|1 DeleteKanaRec|1
-  DeleteShikuEndsOfMember|2 GetElementFlags|1 GetElementFlagsOfIndex|1 IsElementMarked|1 NextFreeBoltNo|0
-  PurgeMarkedBolts|0 SetMemberLine|2)
+  AddBolt|6 AddRoofFace|2 AddShikuEnd|1 ClearBoltMarks|0 ClearMemberFlagBit|2 CopyKanaRec|2
+  DeleteAnkBoltsOfOwner|1 DeleteKanaRec|1 DeleteShikuEndsOfMember|2 FillMemberInfo|2 FindKanaRec|1
+  FindMemberByJointNo|3 FindRoofFace|2 FindShikuEnd|2 GetElementFlags|1 GetElementFlagsOfIndex|1
+  GetMemberHeights|4 GetMemberInfo|2 GetMemberKind|1,2 GetMemberLine|2 GetMemberName|2
+  GetMemberSectionAngle|4 GridAddressName|7 IsElementMarked|1 ListElementsOfKinds|3
+  ListElementsOfKindsByMark|3 NextFreeBoltNo|0 OpeningHeightRange|3 PurgeMarkedBolts|0 PurgeMarkedKanaRecs|0
+  ResolveMemberId|1 SetKanaMark|2 SetMemberEndJointNo|3 SetMemberLine|2)
 # The most calls of open-document forms per folder (folders not named: none).
-set(open_form_limit_model 206)
+set(open_form_limit_model 42)
 set(open_form_limit_project 0)
 set(open_form_limit_editor 0)
 

@@ -270,7 +270,7 @@ bool RoofHeightOver(const BuildingModel& Building, const TBuzaiInfoRec& I, doubl
         h = raised + extra;
     }
     probe.Height[0] = h;
-    H = RoofAdjustedHeight(md, probe, I.W) + Building.LevelHeight(f.Floor);
+    H = RoofAdjustedHeight(Building, probe, I.W) + Building.LevelHeight(f.Floor);
     return true;
 }
 

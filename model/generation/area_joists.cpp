@@ -352,19 +352,19 @@ void JoistsInArea(BuildingModel& Building, Integer Region, bool DeleteOld) {
         }
         return any;
     };
-    ClearSelect_Joists(m);
-    ClearSelect_JoistLedgers(m);
+    ClearSelect_Joists(Building);
+    ClearSelect_JoistLedgers(Building);
     if (DeleteOld) {
-        if (markJoists(1, true)) DeleteMarked_Joists(m);
-        if (markLedgers(1, true)) DeleteMarked_JoistLedgers(m);
+        if (markJoists(1, true)) DeleteMarked_Joists(Building);
+        if (markLedgers(1, true)) DeleteMarked_JoistLedgers(Building);
     }
     const int32_t joists = Building.Joists.Count(), ledgers = Building.JoistLedgers.Count();
     TPoint2D mn{}, mx{};
     Poly_Extent(outline.data(), static_cast<int32_t>(outline.size()), mn, mx);
     const TSegment2D rect[] = {{mn, mx}};
     GenerateJoistsInArea(Building, static_cast<Byte>(r.Floor), rect, AreaJoistSettingsOf(r));
-    ClearSelect_Joists(m);
-    ClearSelect_JoistLedgers(m);
-    if (markJoists(joists + 1, false)) DeleteMarked_Joists(m);
-    if (markLedgers(ledgers + 1, false)) DeleteMarked_JoistLedgers(m);
+    ClearSelect_Joists(Building);
+    ClearSelect_JoistLedgers(Building);
+    if (markJoists(joists + 1, false)) DeleteMarked_Joists(Building);
+    if (markLedgers(ledgers + 1, false)) DeleteMarked_JoistLedgers(Building);
 }

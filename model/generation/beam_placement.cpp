@@ -296,7 +296,7 @@ Integer PlaceBeam(BuildingModel& Building, Byte KindCode, const TElementKindSet&
         }
         ++count;
     }
-    RecalcMarkedColumnHeights(m);
+    RecalcMarkedColumnHeights(Building);
     if (roof)
         for (const TPiece& p : pieces)
             roof->UpdateRoofMemberShape(Level, p.A, p.B, Width, Depth, Height, p.A, p.B, Width, Depth, Height);

@@ -303,7 +303,7 @@ Integer PlaceColumnOrStrut(BuildingModel& Building, Integer TestCount, const TPo
                     Building.Rosu[i] = r;
                     break;
                 case TCover::Middle:
-                    DivideMemberAt(m, OfsBaseValue(kBaseRosu) + i, lo, hi, RefPoint, r.Width, false);
+                    DivideMemberAt(Building, OfsBaseValue(kBaseRosu) + i, lo, hi, RefPoint, r.Width, false);
                     break;
             }
         }
@@ -323,7 +323,7 @@ Integer PlaceColumnOrStrut(BuildingModel& Building, Integer TestCount, const TPo
             if (cover == TCover::None) continue;
             if (cover == TCover::Start || cover == TCover::End) {
                 (cover == TCover::Start ? w.P1 : w.P2) = cover == TCover::Start ? faceHi : faceLo;
-                InsertWalls(m, w.ID, {&w, 1}, 0);
+                InsertWalls(Building, w.ID, {&w, 1}, 0);
                 continue;
             }
             // The far piece is a new wall with every attribute of the old one.
@@ -334,7 +334,7 @@ Integer PlaceColumnOrStrut(BuildingModel& Building, Integer TestCount, const TPo
             Building.Walls[k] = far;
             w.P2 = faceLo;
             const std::array<TWallRec, 2> images{w, far};
-            InsertWalls(m, w.ID, images, 0);
+            InsertWalls(Building, w.ID, images, 0);
         }
     }
 
@@ -371,8 +371,8 @@ Integer PlaceColumnOrStrut(BuildingModel& Building, Integer TestCount, const TPo
         f.Mark = 0;
         Building.Floors[i] = f;
     }
-    FloorCutoutsPass(m, kKindColumn, index);
-    DeleteMarked_FloorsDefault(m);
+    FloorCutoutsPass(Building, kKindColumn, index);
+    DeleteMarked_FloorsDefault(Building);
     return index;
 }
 

@@ -252,6 +252,6 @@ bool DivideFloorPanels(BuildingModel& Building, Byte Mode, const TPoint2D& P1, c
                                            static_cast<Byte>(FlplAheadSide(p.Direction)), p.TongueState, 1);
         if (code == 3 || code == 6) t[i].TongueState = 1;
     }
-    DeleteMarked_Floors(m, 0);
+    DeleteMarked_Floors(Building, 0);
     return true;
 }

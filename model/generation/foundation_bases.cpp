@@ -112,6 +112,6 @@ bool AddBoltUnlessPresent(BuildingModel& Building, Integer BoltNo, Integer HostO
         const TBoltRec b = Building.Bolts[i];
         if (b.Host == HostOfsID && (b.Side == 0 || b.Side == 1) && Pt_Near({b.X, b.Y}, Position)) return false;
     }
-    if (Add) AddBolt(m, BoltNo, HostOfsID, BoltType, BoltKind, Values, Position);
+    if (Add) AddBolt(Building, BoltNo, HostOfsID, BoltType, BoltKind, Values, Position);
     return true;
 }

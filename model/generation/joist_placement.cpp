@@ -194,7 +194,7 @@ void PlaceJoist(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D
         j.Mark = 1;
         Building.Joists[i] = j;
     }
-    DeleteMarked_Joists(m);
+    DeleteMarked_Joists(Building);
 
     TSegment2D seg{StartPt, EndPt};
     const Double s10 = PlacementDirection10(StartPt, EndPt);

@@ -180,7 +180,7 @@ void ReplaceOpeningFrameBolts(BuildingModel& Building, int32_t FrameIndex) {
             any = true;
         }
     }
-    if (any) PurgeMarkedBolts(m);
+    if (any) PurgeMarkedBolts(Building);
 
     const int q = FrameQuarter(f.P1, f.P2);
     const int postSide[2] = {q, (q + 2) % 4};

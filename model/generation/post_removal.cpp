@@ -135,17 +135,17 @@ void RemovePostWithDependants(BuildingModel& Building, Integer Post, const TColm
     const Double foot = std::min(post.ZTopS, post.ZTopE), head = std::max(post.ZTopS, post.ZTopE);
 
     // Only what this removal marks is deleted at its end.
-    ClearSelect_Beams(m);
-    ClearSelect_Sills(m);
+    ClearSelect_Beams(Building);
+    ClearSelect_Sills(Building);
     for (int32_t i = 1; i <= Building.Rosu.Count(); ++i)
         if (Building.Rosu[i].Mark != 0) {
             TRosuRec r = Building.Rosu[i];
             r.Mark = 0;
             Building.Rosu[i] = r;
         }
-    ClearShikuEndMarks(m);
-    ClearSelect_Walls(m);
-    ClearSelect_WallFraming(m);
+    ClearShikuEndMarks(Building);
+    ClearSelect_Walls(Building);
+    ClearSelect_WallFraming(Building);
 
     bool carried = false;
     if (Replacement) {
@@ -309,7 +309,7 @@ void RemovePostWithDependants(BuildingModel& Building, Integer Post, const TColm
                 TWallRec r = Building.Walls[mb.Index];
                 (End == 1 ? r.P1 : r.P2) = P;
                 const TWallRec image[1] = {r};
-                InsertWalls(m, r.ID, image, 0);
+                InsertWalls(Building, r.ID, image, 0);
                 break;
             }
         }
@@ -322,11 +322,11 @@ void RemovePostWithDependants(BuildingModel& Building, Integer Post, const TColm
                 setEnd(mb, s.End, p, s.Through);
                 // A member running through the corner keeps no joint at that end.
                 if (s.Through && mb.Type != kWall)
-                    SetShikuEndMark(m, OfsIdOf(Building, mb), static_cast<Byte>(s.End - 1), 1);
+                    SetShikuEndMark(Building, OfsIdOf(Building, mb), static_cast<Byte>(s.End - 1), 1);
                 (s.End == 1 ? mb.P1 : mb.P2) = p;
             }
 
-    PurgeMarkedShikuEnds(m);
+    PurgeMarkedShikuEnds(Building);
 
     // Joins: the first takes the second's far end; the second goes.
     for (const auto& [first, second] : joins) {
@@ -338,7 +338,7 @@ void RemovePostWithDependants(BuildingModel& Building, Integer Post, const TColm
         const Double e2 = std::hypot(a.P2.X - post.P1.X, a.P2.Y - post.P1.Y);
         if (b.Type == kWall) {
             setEnd(a, e1 < e2 ? 1 : 2, far, false);
-        } else if (!MemberLoadFlowUpdate(m, OfsIdOf(Building, a), e1 < e2 ? 0 : 1, OfsIdOf(Building, b), 0,
+        } else if (!MemberLoadFlowUpdate(Building, OfsIdOf(Building, a), e1 < e2 ? 0 : 1, OfsIdOf(Building, b), 0,
                                          d1 > d2 ? 1 : 0)) {
             continue;  // left as two pieces meeting at the post's centre
         }
@@ -365,7 +365,7 @@ void RemovePostWithDependants(BuildingModel& Building, Integer Post, const TColm
                 // The second wall's contents go to the merged wall where they lie on it.
                 TWallRec r = Building.Walls[b.Index];
                 const TWallRec images[2] = {r, Building.Walls[a.Index]};
-                InsertWalls(m, r.ID, images, 0);
+                InsertWalls(Building, r.ID, images, 0);
                 r = Building.Walls[b.Index];
                 r.Flags |= kFlagMarked;
                 Building.Walls[b.Index] = r;

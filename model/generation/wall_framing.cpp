@@ -232,8 +232,8 @@ void WallFramingStep(BuildingModel& Building, Byte Kind, Integer WallIndex, bool
         Double step = ModelEditorServices().GridStep();
         if (!(step > 0)) step = Building.ModuleLength;
         TPoint2D a, b;
-        SnapInputPointEx(m, w.P1, 0, -1, a, false);
-        SnapInputPointEx(m, w.P2, 0, -1, b, false);
+        SnapInputPointEx(Building, w.P1, 0, -1, a, false);
+        SnapInputPointEx(Building, w.P2, 0, -1, b, false);
         refStart = Pt_ProjectOnLine(w.P1, w.P2, a);
         refEnd = Pt_ProjectOnLine(w.P1, w.P2, b);
         if (Pt_OnSegment(refStart, w.P1, w.P2)) refStart = Pt_Polar(refStart, wallDir + cPi, step);
@@ -313,7 +313,7 @@ Byte PlaceOpeningMember(BuildingModel& Building, Byte Kind, Byte SubKind, Intege
     (void)FlagC;
     const TWallRec w = Building.Walls[WallIndex];
     if (Kind == kKindLintel || Kind == kKindWindowSill) {
-        MarkWallFramingByKind(m, w.ID, Owner, Kind, true);
+        MarkWallFramingByKind(Building, w.ID, Owner, Kind, true);
         // The other openings of the frame group share this member.
         Integer at = 0;
         for (Integer i = 1; i <= Building.Openings.Count() && Owner >= 1; ++i)
@@ -323,10 +323,10 @@ Byte PlaceOpeningMember(BuildingModel& Building, Byte Kind, Byte SubKind, Intege
             ListOpeningFrameGroup(Building, at, group);
             for (Integer g : group) {
                 if (g == at) continue;
-                MarkWallFramingByKind(m, w.ID, Building.Openings[g].ID, Kind, false);
+                MarkWallFramingByKind(Building, w.ID, Building.Openings[g].ID, Kind, false);
             }
         }
-        DeleteMarked_WallFraming(m);
+        DeleteMarked_WallFraming(Building);
     }
     const Double width = MastSectionValue(1, WidthCode), depth = MastSectionValue(2, DepthCode);
     Double bottom = 0, top = 0;  // offsets above their levels

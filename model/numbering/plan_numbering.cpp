@@ -146,7 +146,7 @@ Integer NumberKindOnStorey(const TKindNumbering& Kind, Byte Mode, int Storey, In
 void MarkMainBeams(BuildingModel& Building, std::vector<Byte>& Marks) {
     Marks.assign(static_cast<size_t>(Building.Beams.Count()) + 1, 0);
     auto onColumn = [&Building](const TPoint2D& p, Byte storey) {
-        const Integer c = FindNearest_Columns(m, p, storey, 1, 2147483647.0, 0);
+        const Integer c = FindNearest_Columns(Building, p, storey, 1, 2147483647.0, 0);
         if (c == 0) return false;
         const TColmRec col = Building.Columns[c];
         const Double h = std::trunc(Pt_DistRound(col.Width, col.Depth) / 2);

@@ -197,7 +197,7 @@ void CutLineOutsideBoards(const BuildingModel& Building, const TLine3D& Line, co
         if (index < 0 || index >= boards.Count()) continue;
         TList_Point3D copy = ClosedOutlineRing(boards.GetItem(index).Outline);
         std::string label;
-        BoardPositionLabel(m, index, 0, label);
+        BoardPositionLabel(Building, index, 0, label);
         if (label.find("左") != std::string::npos || label.find("右") != std::string::npos ||
             label.find("中") != std::string::npos) {
             TBox3D ob;
@@ -260,7 +260,7 @@ void GeneratePanelLines(BuildingModel& Building, TList_Line3D& Out) {
                 const TList_Point3D outline = ClosedOutlineRing(g.Outline);
                 VerticalEndLines(ring[e], ring[e + 1], tag, box.P1.Z, box.P2.Z, candidates, &outline);
                 touched[static_cast<size_t>(e)] = true;
-                const Integer opening = g.SecondNo > 0 ? FindOpeningByID(m, g.SecondNo) : 0;
+                const Integer opening = g.SecondNo > 0 ? FindOpeningByID(Building, g.SecondNo) : 0;
                 if (opening <= 0) continue;
                 Double ob = 0, ot = 0;
                 OpeningHeightRange(Building, Building.Openings[opening], ob, ot);

@@ -311,7 +311,7 @@ TEST(ElementPick, HandedBuildingIsTheOneSearched) {
     c.ColmType = 1;
     c.FloorLo = 1;
     c.FloorHi = 2;
-    const int32_t k = AddColm(c, false);
+    const int32_t k = AddColm(*handed.M, c, false);
     TTwoBayModel::Shown(handed.M->Columns[k]);
     const Integer middle = OfsBaseValue(kBaseColumn) + handed.M->Columns[k].ID;
 
