@@ -244,7 +244,7 @@ set(open_forms
   ListElementsOfKindsByMark|3 NextFreeBoltNo|0 OpeningHeightRange|3 PurgeMarkedBolts|0 PurgeMarkedKanaRecs|0
   ResolveMemberId|1 SetKanaMark|2 SetMemberEndJointNo|3 SetMemberLine|2)
 # The most calls of open-document forms per folder (folders not named: none).
-set(open_form_limit_model 42)
+set(open_form_limit_model 29)
 set(open_form_limit_project 0)
 set(open_form_limit_editor 0)
 

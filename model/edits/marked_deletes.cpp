@@ -52,7 +52,7 @@ void DeleteSillLike(BuildingModel& Building, TRecordTable<TSillRec>& t, Integer 
     TSillRec r = t[index];
     Integer member = base + r.ID;
     DeleteMemberRefs(Building, member, r.JointNo1, r.JointNo2);
-    if (sill) DeleteAnkBoltsOfOwner(member);
+    if (sill) DeleteAnkBoltsOfOwner(Building, member);
     t.DeleteAt(index);
 }
 

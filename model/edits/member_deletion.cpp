@@ -27,9 +27,9 @@ void CheckIndex(Integer count, Integer index, int32_t tableCount) {
         throw ERangeError("Range check error (record " + std::to_string(index) + ")");
 }
 
-void DeleteJoints(Integer joint1, Integer joint2) {
-    if (joint1 != -1) DeleteKanaRec(joint1);
-    if (joint2 != -1) DeleteKanaRec(joint2);
+void DeleteJoints(BuildingModel& Building, Integer joint1, Integer joint2) {
+    if (joint1 != -1) DeleteKanaRec(Building, joint1);
+    if (joint2 != -1) DeleteKanaRec(Building, joint2);
 }
 
 // From the end, so the indexes still to visit stay valid.
@@ -86,7 +86,7 @@ void DeleteColumnWithRefs(BuildingModel& m, Integer Count, Integer Index, bool S
     const Integer member = OfsBaseValue(kBaseColumn) + c.ID;
     if (References) {
         MarkHoldDownsOf(m, 1, member);
-        DeleteJoints(c.JointNo1, c.JointNo2);
+        DeleteJoints(m, c.JointNo1, c.JointNo2);
         LoadFlowDeleteMember(m.Lists.LoadFlow, member);
         AdjstPosDeleteElem(m.Lists.AdjstPos, member);
         DeleteBoltsOfMember(m, member);
@@ -123,13 +123,13 @@ bool DeleteMarked_Beams(BuildingModel& Building) {
 
 bool DeleteMarked_Joists(BuildingModel& Building) {
     auto& t = Building.Joists;
-    const bool changed = t.Pack([&t](int32_t i) {
+    const bool changed = t.Pack([&t, &Building](int32_t i) {
         const TJoistRec& r = t[i];
         if (r.Mark != 1) return true;
         const Integer member = OfsBaseValue(kBaseJoist) + r.ID;
-        DeleteJoints(r.JointNo1, r.JointNo2);
-        DeleteShikuEndsOfMember(member, 0);
-        DeleteShikuEndsOfMember(member, 1);
+        DeleteJoints(Building, r.JointNo1, r.JointNo2);
+        DeleteShikuEndsOfMember(Building, member, 0);
+        DeleteShikuEndsOfMember(Building, member, 1);
         return false;
     }) > 0;
     if (changed) Shrink(t);
@@ -138,10 +138,10 @@ bool DeleteMarked_Joists(BuildingModel& Building) {
 
 bool DeleteMarked_JoistLedgers(BuildingModel& Building) {
     auto& t = Building.JoistLedgers;
-    const bool changed = t.Pack([&t](int32_t i) {
+    const bool changed = t.Pack([&t, &Building](int32_t i) {
         const TJoistLedgerRec& r = t[i];
         if (r.Mark != 1) return true;
-        DeleteJoints(r.JointNo1, r.JointNo2);
+        DeleteJoints(Building, r.JointNo1, r.JointNo2);
         return false;
     }) > 0;
     if (changed) Shrink(t);

@@ -149,7 +149,7 @@ void ClearFlagBitOfKinds(BuildingModel& Building, const TElementKindSet& Kinds, 
     ListElementsOfKinds(Building, Kinds, &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         Integer id = static_cast<Integer>(list.Objects(i));
-        if (Kinds.Contains(GetMemberKind(Building, id))) ClearMemberFlagBit(id, Bit);
+        if (Kinds.Contains(GetMemberKind(Building, id))) ClearMemberFlagBit(Building, id, Bit);
     }
 }
 

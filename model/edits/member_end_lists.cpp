@@ -360,7 +360,7 @@ void ApplyEndJointList(BuildingModel& Building, const TStringList& List) {
             TSegment2D line{d.P1, d.P2};
             if (end == 0) line.P1 = Pt_ProjectOnLine(d.P1, d.P2, d.Line2.P1);
             else if (end == 1) line.P2 = Pt_ProjectOnLine(d.P1, d.P2, d.Line2.P2);
-            SetMemberLine(n, line);
+            SetMemberLine(Building, n, line);
         } else {
             continue;
         }

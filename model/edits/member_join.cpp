@@ -50,7 +50,7 @@ void Refuse(const char* text) { MessageDlg(text, mtError, TMsgDlgButtons{mbOK});
 // Removes B's record and nothing else of its table: records the caller
 // marked besides A and B keep their marks and stay.
 void DeleteJoinedMember(BuildingModel& m, Integer b) {
-    Integer pos = ResolveMemberId(b);
+    Integer pos = ResolveMemberId(m, b);
     if (pos < 1) return;
     int base = OfsBaseOf(pos);
     Integer i = pos - base * kOfsBaseStep;
@@ -221,7 +221,7 @@ bool JoinMembers(BuildingModel& Building, Integer A, Integer B, Byte) {
             for (Integer no : oldJoints) {
                 Integer owner = 0;
                 Byte isEnd = 0;
-                if (no != -1 && !FindMemberByJointNo(Building, no, owner, isEnd)) DeleteKanaRec(no);
+                if (no != -1 && !FindMemberByJointNo(Building, no, owner, isEnd)) DeleteKanaRec(Building, no);
             }
             break;
         default:

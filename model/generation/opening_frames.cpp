@@ -96,7 +96,7 @@ void AddFrameBolt(BuildingModel& Building, Integer Member, int Side, Double Posi
                   info.P1.Y + (info.P2.Y - info.P1.Y) * Position / len};
     }
     const Double params[2] = {static_cast<Double>(BoltKind), Position};
-    AddBolt(NextFreeBoltNo(), Member, type, post ? kPostBolt : kBeamBolt, params, at);
+    AddBolt(Building, NextFreeBoltNo(Building), Member, type, post ? kPostBolt : kBeamBolt, params, at);
 }
 
 Double PieceLength(const BuildingModel& Building, Integer Member) {

@@ -395,7 +395,7 @@ void MemberEndShape(const BuildingModel& Building, Integer OfsIndex, const TPoin
     // The axis as a unit vector: the ends need no angles unless a joint asks.
     const double dx = End.X - Start.X, dy = End.Y - Start.Y, len = std::sqrt(dx * dx + dy * dy);
     const TPoint2D u = len > 0 ? TPoint2D{dx / len, dy / len} : TPoint2D{1, 0};
-    const Cardinal flags = static_cast<Cardinal>(GetElementFlagsOfIndex(OfsIndex));
+    const Cardinal flags = static_cast<Cardinal>(GetElementFlagsOfIndex(Building, OfsIndex));
     const TEndJoint js = ReadJoint(Building, StartJoint), je = ReadJoint(Building, EndJoint);
     TPoint2D a = Start, b = End;
     if (flags & 0x30u) {

@@ -61,7 +61,7 @@ void DrawDisplayedElement(const BuildingModel& m, Integer OfsIndex, TExCanvas* C
     if (!Split(OfsIndex, base, idx) || !DrawnBase(base)) return;
     IModelPlanDrawing* drawing = ModelPlanDrawing();
     if (!drawing || !Canvas || !Params) return;
-    if (!(static_cast<Cardinal>(GetElementFlagsOfIndex(OfsIndex)) & kFlagDisplayed)) return;
+    if (!(static_cast<Cardinal>(GetElementFlagsOfIndex(m, OfsIndex)) & kFlagDisplayed)) return;
     if (base == kBaseHagara) {
         if (!InRange(m.Hagara, idx)) return;
         const THagaraRec& r = m.Hagara[idx];

@@ -451,7 +451,7 @@ Integer PickElementAt(const BuildingModel& Building, bool WholeLength, bool Near
             hit = true, side = 0, cur = P;
         }
         if (!hit) continue;
-        bool check = CheckFn ? CheckFn(d) : IsElementMarked(c.OfsID) == 1;
+        bool check = CheckFn ? CheckFn(d) : IsElementMarked(Building, c.OfsID) == 1;
         auto addLine = [&] {
             AddNamedMemberCsvLine(Building, c.OfsID, c.Text, check, 1, *List, side == 1);
             keys.push_back(std::max(d.ZTopS, d.ZTopE));

@@ -157,6 +157,17 @@ TEST(MemberDeletion, HandedBuildingOnly) {
     open.M->Columns[5].Mark = 1;
     EXPECT_TRUE(DeleteMarked_Columns(*handed.M, false));
     EXPECT_EQ(handed.M->Columns.Count(), 5);
+    // Each house holds joint number 1; only the handed house's column ends
+    // in it, so only that record may go with the column and its references.
+    const Integer handedJoint = AddKanaRec(*handed.M, 0, 50, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    const Integer openJoint = AddKanaRec(*open.M, 0, 50, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    ASSERT_EQ(handedJoint, openJoint);
+    handed.M->Columns[2].JointNo1 = handedJoint;
+    handed.M->Columns[2].Mark = 1;
+    EXPECT_TRUE(DeleteMarked_Columns(*handed.M, true));
+    EXPECT_EQ(handed.M->Columns.Count(), 4);
+    EXPECT_EQ(FindKanaRec(*handed.M, handedJoint), 0);
+    EXPECT_GT(FindKanaRec(*open.M, openJoint), 0);
     EXPECT_EQ(open.M->Columns.Count(), 6);
     EXPECT_EQ(open.M->Columns[5].Mark, 1);
     DeleteBeamAt(*handed.M, handed.M->Beams.Count(), 1, true);
