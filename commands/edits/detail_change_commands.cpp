@@ -188,7 +188,8 @@ uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
             r.Depth = depth;
             r.Mark = 0;
             t[i] = r;
-            if (!EqualEps(old, depth, kEps)) RedecideMemberEndJoints(OfsBaseValue(Base) + r.ID, old, depth);
+            if (!EqualEps(old, depth, kEps))
+                RedecideMemberEndJoints(Form.Building(), OfsBaseValue(Base) + r.ID, old, depth);
         }
     };
     switch (S.Table) {
@@ -224,7 +225,7 @@ uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
                                             r.CutAngle1, r.CutAngle2);
                 roof.UpdateRoofMemberShape(r.Floor, r.Line.P1, r.Line.P2, r.Width, depth, r.Z, r.Line.P1, r.Line.P2,
                                            r.Width, old, r.Z);
-                if (!EqualEps(old, depth, kEps)) RedecideMemberEndJoints(id, old, depth);
+                if (!EqualEps(old, depth, kEps)) RedecideMemberEndJoints(Form.Building(), id, old, depth);
             }
             break;
         case 2: sillPass(m.Sills, kBaseSill); break;

@@ -131,8 +131,8 @@ void ApplyLevel(BuildingModel& Building, Integer Id, double Height) {
     const TPoint2D p1 = info.P1, p2 = info.P2;
     const double w = info.W, h = info.HV;
     const Cardinal options = info.Kind == kKindSill || info.Kind == kKindSleeper ? 0 : kMemberChangeRoofShape;
-    UpdateAfterMemberChange(options, floor, Id, info.JointNoS, info.JointNoE, w, h, h0, w, h, h1, p1, p2, p1, p2,
-                            info.CutAngleA, info.CutAngleB, ends);
+    UpdateAfterMemberChange(Building, options, floor, Id, info.JointNoS, info.JointNoE, w, h, h0, w, h, h1, p1, p2, p1,
+                            p2, info.CutAngleA, info.CutAngleB, ends);
 }
 
 uint8_t BeamLevelConfirm(TEditorServices& Form) {
@@ -1314,9 +1314,9 @@ void ApplyDetailValues(BuildingModel& Building, Integer Id, const TBuzaiInfoRec&
     if (line.P1.X != oldLine.P1.X || line.P1.Y != oldLine.P1.Y || line.P2.X != oldLine.P2.X ||
         line.P2.Y != oldLine.P2.Y)
         SetMemberLength(m, Id, PtDist(line.P1, line.P2) / 100);
-    UpdateAfterMemberChange(options, storey, Id, Old.JointNoS, Old.JointNoE, Old.W, oldDepth, oldTop, Page.Member.Width,
-                            Page.Member.Height, top, oldLine.P1, oldLine.P2, line.P1, line.P2, Old.CutAngleA,
-                            Old.CutAngleB, Ends);
+    UpdateAfterMemberChange(Building, options, storey, Id, Old.JointNoS, Old.JointNoE, Old.W, oldDepth, oldTop,
+                            Page.Member.Width, Page.Member.Height, top, oldLine.P1, oldLine.P2, line.P1, line.P2,
+                            Old.CutAngleA, Old.CutAngleB, Ends);
     if (Page.Member.Width != Old.W || Page.Member.Height != oldDepth) ApplyEndJointList(m, splices);
 }
 

@@ -195,7 +195,7 @@ uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
             LinkEnds_Sill(ends.P1, ends.P2, after.W / 2, after.HV, after.ZTopS);
             LinkEnds_Sleeper(ends.P1, ends.P2, after.W / 2, after.HV, after.ZTopS);
         }
-        CheckBoltsOfMember(id);
+        CheckBoltsOfMember(Form.Building(), id);
         MemberEdgeColumns(m, id, OldEnd(V), NewEnd(V), after.W);
     }
     Form.SetContinuousEnabled(true);

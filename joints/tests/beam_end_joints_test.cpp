@@ -402,7 +402,7 @@ TEST_F(PortalJoints, MemberEditsRebuildEndJointsThroughTheRules) {
     TRulesWithoutBolts rules;
     TModelJointRulesScope scope(rules);
     // The depth-change follow-up decides the beam's ends again.
-    RedecideMemberEndJoints(F.Beam, 21000, 21000);
+    RedecideMemberEndJoints(Model(), F.Beam, 21000, 21000);
     TBuzaiInfoRec m;
     GetMemberInfo(F.Beam, m);
     TKanaRec kt;

@@ -184,13 +184,13 @@ TEST_F(PortalBolts, ModelAndCommandsReachTheBoltsAndSideCodesThroughTheSeam) {
         // Without installed rules the model's edits answer "not available".
         IModelJointRules* previous = TryModelJointRules();
         SetModelJointRules(nullptr);
-        EXPECT_THROW(RedecideMemberEndJoints(F.Girder, 24000, 24000), EServiceNotAvailable);
+        EXPECT_THROW(RedecideMemberEndJoints(Model(), F.Girder, 24000, 24000), EServiceNotAvailable);
         SetModelJointRules(previous);
     }
     TModelJointRulesScope installed;
     IModelJointRules& rules = ModelJointRules();
     // The end rebuild of a depth change stores the girder's pull bolts.
-    RedecideMemberEndJoints(F.Girder, 24000, 24000);
+    RedecideMemberEndJoints(Model(), F.Girder, 24000, 24000);
     const Integer k = FindShikuEnd(F.Girder, 1);
     ASSERT_GT(k, 0);
     EXPECT_EQ(TShikuEndRec(F.M->ShikuEnds[k]).BoltKind.get(0), 1);

@@ -70,15 +70,15 @@ Integer AppendPackedKanaRec(BuildingModel& building, const TKanaRec& rec) {
     return no;
 }
 
-void MoveMemberEndsToSide(Integer Member, const TStringList& EndJointList, double Dz) {
+void MoveMemberEndsToSide(BuildingModel& Building, Integer Member, const TStringList& EndJointList, double Dz) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     auto o = EditMemberOutline(m.P1, m.P2, m.W);
     for (int i = 0; i < EndJointList.Count(); ++i) {
         Integer n = static_cast<Integer>(EndJointList.Objects(i));
         const std::string& text = EndJointList[i];
         TBuzaiInfoRec ni;
-        GetMemberInfo(n, ni);
+        GetMemberInfo(Building, n, ni);
         bool right = text.find("-1") != std::string::npos;
         TPoint2D x;
         int code = right ? Seg_Cross(ni.P1, ni.P2, o[0], o[1], x) : Seg_Cross(ni.P1, ni.P2, o[2], o[3], x);
@@ -87,10 +87,10 @@ void MoveMemberEndsToSide(Integer Member, const TStringList& EndJointList, doubl
             TSegment2D line{ni.P1, ni.P2};
             if (text.find("始") != std::string::npos) line.P1 = x;
             else line.P2 = x;
-            SetMemberLine(n, line);
+            SetMemberLine(Building, n, line);
         }
         if (!IsZeroEps(Dz)) {
-            BuildingModel& md = Model();
+            BuildingModel& md = Building;
             double s = ni.ZTopS - md.LevelHeight(ni.FloorS);
             double e = ni.ZTopE - md.LevelHeight(ni.FloorE);
             SetMemberHeightOffsets(md, n, s + Dz, e + Dz);
@@ -102,11 +102,11 @@ void MoveMemberEndsToSide(Integer Member, const TStringList& EndJointList, doubl
     }
 }
 
-bool CheckBoltsOfMember(Integer Member) {
-    ClearBoltMarks();
+bool CheckBoltsOfMember(BuildingModel& Building, Integer Member) {
+    ClearBoltMarks(Building);
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
-    auto& t = Model().Bolts;
+    GetMemberInfo(Building, Member, m);
+    auto& t = Building.Bolts;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TBoltRec b = t[i];
         if (b.Host != Member || b.Code == 44) continue;
@@ -117,7 +117,7 @@ bool CheckBoltsOfMember(Integer Member) {
             TBoltRec b2 = t[k];
             if (b2.BoltNo != b.BoltNo) continue;
             TBuzaiInfoRec p;
-            GetMemberInfo(b2.Host, p);
+            GetMemberInfo(Building, b2.Host, p);
             bool on;
             TPoint2D x;
             if (Seg_Cross(m.P1, m.P2, p.P1, p.P2, x) == 3) on = Pt_IsNear(x, pos);
@@ -138,14 +138,14 @@ bool CheckBoltsOfMember(Integer Member) {
             t[i] = b;
         }
     }
-    return PurgeMarkedBolts();
+    return PurgeMarkedBolts(Building);
 }
 
-bool CheckHoldDownsOfMember(Integer Member) {
-    ClearSelect_HoldDowns(Model());
+bool CheckHoldDownsOfMember(BuildingModel& Building, Integer Member) {
+    ClearSelect_HoldDowns(Building);
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
-    auto& t = Model().HoldDowns;
+    GetMemberInfo(Building, Member, m);
+    auto& t = Building.HoldDowns;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THoldDownRec h = t[i];
         if (h.HostID != Member) continue;
@@ -155,23 +155,23 @@ bool CheckHoldDownsOfMember(Integer Member) {
             h.Flags &= ~Cardinal(kFlagMarked);
         t[i] = h;
     }
-    return DeleteMarked_HoldDowns(Model());
+    return DeleteMarked_HoldDowns(Building);
 }
 
-void UpdateSpliceOffsets(Integer StartJointNo, Integer EndJointNo, const TPoint2D& NewStart, const TPoint2D& NewEnd,
-                         double Width) {
+void UpdateSpliceOffsets(BuildingModel& Building, Integer StartJointNo, Integer EndJointNo, const TPoint2D& NewStart,
+                         const TPoint2D& NewEnd, double Width) {
     const Integer numbers[2] = {StartJointNo, EndJointNo};
     const TPoint2D points[2] = {NewStart, NewEnd};
     for (int e = 0; e < 2; ++e) {
-        Integer rk = FindKanaRec(numbers[e]);
+        Integer rk = FindKanaRec(Building, numbers[e]);
         if (rk == 0) continue;
-        TKanaRec r = Model().Kana[rk];
+        TKanaRec r = Building.Kana[rk];
         if (!IsSpliceCode(r.Code)) continue;
         const TPoint2D& p = points[e];
         TBuzaiInfoRec j;
-        GetMemberInfo(r.Partner, j);
+        GetMemberInfo(Building, r.Partner, j);
         bool nearIsEnd = GreaterEps(Pt_Dist(j.P1.X, j.P1.Y, p.X, p.Y), Pt_Dist(j.P2.X, j.P2.Y, p.X, p.Y), 1e-4);
-        Integer uk = FindKanaRec(nearIsEnd ? j.JointNoE : j.JointNoS);
+        Integer uk = FindKanaRec(Building, nearIsEnd ? j.JointNoE : j.JointNoS);
         if (uk == 0) continue;
         TPoint2D nearPt = nearIsEnd ? j.P2 : j.P1;
         TEditRelPos rel;
@@ -180,12 +180,12 @@ void UpdateSpliceOffsets(Integer StartJointNo, Integer EndJointNo, const TPoint2
             if (Pt_Dist(NewStart.X, NewStart.Y, NewEnd.X, NewEnd.Y) == 0) continue;
             if (!EditRelPos(nearPt, p, q, rel)) continue;
             r.Real153 = rel.D;
-            Model().Kana[rk] = r;
+            Building.Kana[rk] = r;
         } else {
             if (!EditRelPos(p, j.P1, j.P2, rel)) continue;
-            TKanaRec u = Model().Kana[uk];
+            TKanaRec u = Building.Kana[uk];
             u.Real153 = rel.D;
-            Model().Kana[uk] = u;
+            Building.Kana[uk] = u;
         }
     }
 }
@@ -198,10 +198,10 @@ bool IsOnMemberSide(int Relation, const TPoint2D& LineA, const TPoint2D& LineB, 
     return Range_Relation(1 << Relation, MemberTop, MemberDepth, BraceTop, BraceDepth, 0);
 }
 
-void UpdateBracesAfterMemberMove(Byte Level, const TPoint2D& OldStart, const TPoint2D& OldEnd, double OldWidth,
-                                 double OldDepth, double OldTop, const TPoint2D& NewStart, const TPoint2D& NewEnd,
-                                 double NewWidth, double NewDepth, double NewTop) {
-    BuildingModel& md = Model();
+void UpdateBracesAfterMemberMove(BuildingModel& Building, Byte Level, const TPoint2D& OldStart, const TPoint2D& OldEnd,
+                                 double OldWidth, double OldDepth, double OldTop, const TPoint2D& NewStart,
+                                 const TPoint2D& NewEnd, double NewWidth, double NewDepth, double NewTop) {
+    BuildingModel& md = Building;
     TStringList cands;
     ListElementsOfKinds(md, TElementKindSet{kKindBeam, kKindSill}, &cands, 0);
     double level = md.LevelHeight(Level);
@@ -279,9 +279,9 @@ void UpdateBracesAfterMemberMove(Byte Level, const TPoint2D& OldStart, const TPo
     PurgeMarkedHiuchi(md);
 }
 
-void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
+void RedecideMemberEndJoints(BuildingModel& Building, Integer Member, double OldDepth, double NewDepth) {
     IModelJointRules& rules = ModelJointRules();
-    BuildingModel& md = Model();
+    BuildingModel& md = Building;
     TBoltAutoSettings settings;
     TShikuEndRec tmpl{};
     ReadBoltAutoSettings(settings, tmpl);
@@ -381,15 +381,15 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
     }
 }
 
-void UpdateAfterMemberChange(Cardinal Options, Byte Level, Integer Member, Integer StartJointNo, Integer EndJointNo,
-                             double OldWidth, double OldDepth, double OldTop, double NewWidth, double NewDepth,
-                             double NewTop, const TPoint2D& OldStart, const TPoint2D& OldEnd,
-                             const TPoint2D& NewStart, const TPoint2D& NewEnd, double StartCutAngle,
-                             double EndCutAngle, const TStringList& EndList) {
+void UpdateAfterMemberChange(BuildingModel& Building, Cardinal Options, Byte Level, Integer Member,
+                             Integer StartJointNo, Integer EndJointNo, double OldWidth, double OldDepth, double OldTop,
+                             double NewWidth, double NewDepth, double NewTop, const TPoint2D& OldStart,
+                             const TPoint2D& OldEnd, const TPoint2D& NewStart, const TPoint2D& NewEnd,
+                             double StartCutAngle, double EndCutAngle, const TStringList& EndList) {
     double d = NewTop - OldTop;
     TJointCondition kabuto, chausu;
     SplitKabutoChausu(ReadKabutoChausuConditions(), kabuto, chausu);
-    if (!EqualEps(OldDepth, NewDepth, 1e-4)) RedecideMemberEndJoints(Member, OldDepth, NewDepth);
+    if (!EqualEps(OldDepth, NewDepth, 1e-4)) RedecideMemberEndJoints(Building, Member, OldDepth, NewDepth);
     ModelRoofEngine().UpdatePostsUnderMember(Level, NewStart, NewEnd, NewWidth, NewDepth, NewTop, OldDepth, OldTop,
                                              StartCutAngle, EndCutAngle);
     ReviseEndJoints(StartJointNo, EndJointNo, kabuto, d, d, chausu);
@@ -397,10 +397,10 @@ void UpdateAfterMemberChange(Cardinal Options, Byte Level, Integer Member, Integ
     if (Options & kMemberChangeRoofShape)
         ModelRoofEngine().UpdateRoofMemberShape(Level, NewStart, NewEnd, NewWidth, NewDepth, NewTop, OldStart,
                                                 OldEnd, OldWidth, OldDepth, OldTop);
-    MoveMemberEndsToSide(Member, EndList, (Options & kMemberChangeRaiseSides) ? d : 0);
-    CheckBoltsOfMember(Member);
-    CheckHoldDownsOfMember(Member);
-    UpdateSpliceOffsets(StartJointNo, EndJointNo, NewStart, NewEnd, NewWidth);
-    UpdateBracesAfterMemberMove(Level, OldStart, OldEnd, OldWidth, OldDepth, OldTop, NewStart, NewEnd, NewWidth,
-                                NewDepth, NewTop);
+    MoveMemberEndsToSide(Building, Member, EndList, (Options & kMemberChangeRaiseSides) ? d : 0);
+    CheckBoltsOfMember(Building, Member);
+    CheckHoldDownsOfMember(Building, Member);
+    UpdateSpliceOffsets(Building, StartJointNo, EndJointNo, NewStart, NewEnd, NewWidth);
+    UpdateBracesAfterMemberMove(Building, Level, OldStart, OldEnd, OldWidth, OldDepth, OldTop, NewStart, NewEnd,
+                                NewWidth, NewDepth, NewTop);
 }

@@ -409,7 +409,7 @@ TEST(FollowUp, WidthChangeMovesSideEndsAndSkipsTheJointDecision) {
     TStringList ends;
     ListMemberEndJoints(Model(), f.Beam[0], ends, false);
     EditBeam(f.Beam[0], [](TBeamRec& r) { r.Width = 12000; });
-    UpdateAfterMemberChange(0, 2, f.Beam[0], -1, -1, 10500, 24000, 0, 12000, 24000, 0, P(0, 182000),
+    UpdateAfterMemberChange(Model(), 0, 2, f.Beam[0], -1, -1, 10500, 24000, 0, 12000, 24000, 0, P(0, 182000),
                             P(182000, 182000), P(0, 182000), P(182000, 182000), 0, 0, ends);
     double y = Model().Joists[1].Line.P2.Y;
     EXPECT_EQ(y, 182000 - 6000);
@@ -426,8 +426,8 @@ TEST(FollowUp, RaisingWithOptionFourLiftsTheSideMembers) {
         TStringList ends;
         ListMemberEndJoints(Model(), f.Beam[0], ends, false);
         EditBeam(f.Beam[0], [](TBeamRec& r) { r.Z = 3000; });
-        UpdateAfterMemberChange(options, 2, f.Beam[0], -1, -1, 10500, 24000, 0, 10500, 24000, 3000, P(0, 182000),
-                                P(182000, 182000), P(0, 182000), P(182000, 182000), 0, 0, ends);
+        UpdateAfterMemberChange(Model(), options, 2, f.Beam[0], -1, -1, 10500, 24000, 0, 10500, 24000, 3000,
+                                P(0, 182000), P(182000, 182000), P(0, 182000), P(182000, 182000), 0, 0, ends);
         double z = Model().Joists[1].Z;
         EXPECT_EQ(z, options == 6 ? 3000 : 0) << options;
         EXPECT_EQ(V(s.Roof.ShapeUpdates), 1);
@@ -437,8 +437,8 @@ TEST(FollowUp, RaisingWithOptionFourLiftsTheSideMembers) {
 TEST(FollowUp, FollowUpNeedsTheRoofEngine) {
     TTwoBayModel f;
     TStringList ends;
-    EXPECT_THROW(UpdateAfterMemberChange(0, 2, f.Beam[0], -1, -1, 10500, 24000, 0, 10500, 24000, 0, P(0, 182000),
-                                         P(182000, 182000), P(0, 182000), P(182000, 182000), 0, 0, ends),
+    EXPECT_THROW(UpdateAfterMemberChange(Model(), 0, 2, f.Beam[0], -1, -1, 10500, 24000, 0, 10500, 24000, 0,
+                                         P(0, 182000), P(182000, 182000), P(0, 182000), P(182000, 182000), 0, 0, ends),
                  EServiceNotAvailable);
 }
 
@@ -447,7 +447,7 @@ TEST(FollowUp, AParallelPartnerKeepsItsEnd) {
     Integer par = AddBeamAt(P(20000, 182000 - 5250), P(60000, 182000 - 5250));
     TStringList ends;
     ends.AddObject("始,-1", par);
-    MoveMemberEndsToSide(f.Beam[0], ends, 0);
+    MoveMemberEndsToSide(Model(), f.Beam[0], ends, 0);
     TBeamRec r = BeamOf(par);
     double x = r.Line.P1.X, y = r.Line.P1.Y;
     EXPECT_EQ(x, 20000);
@@ -472,7 +472,7 @@ TEST(FollowUp, HoldDownsOnTheMember) {
         h.HostID = f.Beam[0];
         h.Position = c.pos;
         AddHoldDown(Model(), h);
-        CheckHoldDownsOfMember(f.Beam[0]);
+        CheckHoldDownsOfMember(Model(), f.Beam[0]);
         EXPECT_EQ(Model().HoldDowns.Count(), c.kept ? 1 : 0) << c.name;
     }
 }
@@ -486,7 +486,7 @@ TEST(FollowUp, BoltsKeptOnlyWhileTheMembersStillMeet) {
         AddBolt(7, f.Beam[0], 1, 3, {}, P(91000, 182000));
         AddBolt(7, lower, 0, 3, {}, P(91000, 182000));
         AddBolt(8, f.Beam[0], 1, 44, {}, P(50000, 182000));  // a dowel hole stays
-        CheckBoltsOfMember(f.Beam[0]);
+        CheckBoltsOfMember(Model(), f.Beam[0]);
         EXPECT_EQ(Model().Bolts.Count(), raise == 0 ? 3 : 1) << raise;
     }
 }
@@ -507,7 +507,7 @@ TEST(FollowUp, BraceFollowsTheBeamOrGoes) {
         b.Angle2 = M_PI / 4;
         Model().Hiuchi[1] = b;
         EditBeam(f.Beam[0], [](TBeamRec& r) { r.Width = 12000; });
-        UpdateBracesAfterMemberMove(2, P(0, 182000), P(182000, 182000), 10500, 24000, 0, P(0, 182000),
+        UpdateBracesAfterMemberMove(Model(), 2, P(0, 182000), P(182000, 182000), 10500, 24000, 0, P(0, 182000),
                                     P(182000, 182000), 12000, 24000, 0);
         ASSERT_EQ(Model().Hiuchi.Count(), third ? 0 : 1) << third;
         if (!third) {
@@ -770,7 +770,7 @@ TEST(FollowUp, RedecidedEndsAdjustOrRemoveBottomBolts) {
         });
         Integer kept = NewJoint(0, 7);
         EditBeam(f.Beam[0], [&](TBeamRec& b) { b.JointNo1 = kept; });
-        RedecideMemberEndJoints(f.Beam[0], 24000, 27000);
+        RedecideMemberEndJoints(Model(), f.Beam[0], 24000, 27000);
         TShikuEndRec a = Model().ShikuEnds[FindShikuEnd(f.Beam[0], 0)];
         TShikuEndRec o = Model().ShikuEnds[FindShikuEnd(f.Beam[1], 0)];
         EXPECT_EQ(a.Height.get(1), c.heightAfter);

@@ -179,7 +179,7 @@ void ChangeRosuDepth(BuildingModel& Building, int32_t I, int32_t Code, double De
     UpdatePostsUnderMember(Building, r.Floor, r.P1, r.P2, r.Width, Depth, top, oldDepth, top, 0, 0);
     if (ridgeOrPurlin)
         UpdateRoofMemberShapeAt(Building, r.Floor, r.P1, r.P2, r.Width, Depth, top, r.P1, r.P2, r.Width, oldDepth, top);
-    if (!EqualEps(oldDepth, Depth, kEps)) RedecideMemberEndJoints(address, oldDepth, Depth);
+    if (!EqualEps(oldDepth, Depth, kEps)) RedecideMemberEndJoints(Building, address, oldDepth, Depth);
 }
 
 uint8_t ConfirmMaterial(TEditorServices& F, TOpeType Op, TInpVar& Step) {

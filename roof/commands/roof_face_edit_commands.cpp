@@ -391,9 +391,9 @@ void FollowRidgeOrPurlin(BuildingModel& Building, Integer Address, const std::se
     }
     Apply();
     const TRosuRec now = m.Rosu[IndexById(m.Rosu, id)];
-    UpdateAfterMemberChange(kMemberChangeRoofShape | kMemberChangeRaiseSides, now.Floor, Address, now.JointNo1,
-                            now.JointNo2, old.Width, old.Depth, old.Z1, now.Width, now.Depth, now.Z1, old.P1, old.P2,
-                            now.P1, now.P2, 0, 0, rest);
+    UpdateAfterMemberChange(Building, kMemberChangeRoofShape | kMemberChangeRaiseSides, now.Floor, Address,
+                            now.JointNo1, now.JointNo2, old.Width, old.Depth, old.Z1, now.Width, now.Depth, now.Z1,
+                            old.P1, old.P2, now.P1, now.P2, 0, 0, rest);
 }
 
 // Posts, rafters and boards first, so that the follow-up of a ridge beam or

@@ -217,7 +217,7 @@ void ApplyRosuPage(BuildingModel& Building, int32_t I, const TRosuPage& P, Byte 
     if (level) r.Z1 = r.Z2 = P.Top;
     m.Rosu[I] = r;
     if (level)
-        UpdateAfterMemberChange(kMemberChangeRoofShape, r.Floor, address, r.JointNo1, r.JointNo2, old.Width,
+        UpdateAfterMemberChange(Building, kMemberChangeRoofShape, r.Floor, address, r.JointNo1, r.JointNo2, old.Width,
                                 old.Depth, old.Z1, r.Width, r.Depth, r.Z1, old.P1, old.P2, r.P1, r.P2, 0, 0, joints);
 }
 

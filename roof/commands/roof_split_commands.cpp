@@ -314,7 +314,7 @@ uint8_t ConfirmEndEdit(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TTab
             WriteEnds(r, V, zFixed, zMoving);
             m.Rosu[i] = r;
             UpdateRosuShape(F.Building(), i, false);
-            CheckBoltsOfMember(OfsAddress(kBaseRosu, r.ID));
+            CheckBoltsOfMember(F.Building(), OfsAddress(kBaseRosu, r.ID));
             break;
         }
     }
