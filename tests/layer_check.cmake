@@ -209,7 +209,7 @@ set(bare_kind_files_allowed
   "dialogs/grid_axis_dialog_model.cpp|1|button column 0, the axis label without a number")
 
 # The most lines per folder that call Model() (folders not named: none).
-set(model_call_limit_model 62)
+set(model_call_limit_model 53)
 set(model_call_limit_project 19)
 set(model_call_limit_drawing 2)
 set(model_call_limit_roof 8)
@@ -244,7 +244,7 @@ set(open_forms
   ListElementsOfKindsByMark|3 NextFreeBoltNo|0 OpeningHeightRange|3 PurgeMarkedBolts|0 PurgeMarkedKanaRecs|0
   ResolveMemberId|1 SetKanaMark|2 SetMemberEndJointNo|3 SetMemberLine|2)
 # The most calls of open-document forms per folder (folders not named: none).
-set(open_form_limit_model 18)
+set(open_form_limit_model 9)
 set(open_form_limit_project 0)
 set(open_form_limit_editor 0)
 

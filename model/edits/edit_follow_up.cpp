@@ -392,8 +392,8 @@ void UpdateAfterMemberChange(BuildingModel& Building, Cardinal Options, Byte Lev
     if (!EqualEps(OldDepth, NewDepth, 1e-4)) RedecideMemberEndJoints(Building, Member, OldDepth, NewDepth);
     ModelRoofEngine().UpdatePostsUnderMember(Level, NewStart, NewEnd, NewWidth, NewDepth, NewTop, OldDepth, OldTop,
                                              StartCutAngle, EndCutAngle);
-    ReviseEndJoints(StartJointNo, EndJointNo, kabuto, d, d, chausu);
-    ReviseJointsOnMemberByConditions(Member, d);
+    ReviseEndJoints(Building, StartJointNo, EndJointNo, kabuto, d, d, chausu);
+    ReviseJointsOnMemberByConditions(Building, Member, d);
     if (Options & kMemberChangeRoofShape)
         ModelRoofEngine().UpdateRoofMemberShape(Level, NewStart, NewEnd, NewWidth, NewDepth, NewTop, OldStart,
                                                 OldEnd, OldWidth, OldDepth, OldTop);

@@ -37,17 +37,17 @@ void SplitKabutoChausu(const TKabutoChausuConditions& c, TJointCondition& kabuto
     chausu = {c.ChausuAmount, c.ChausuEave};
 }
 
-void RelinkEndPartners(Integer Old, Integer New) {
+void RelinkEndPartners(BuildingModel& Building, Integer Old, Integer New) {
     TBuzaiInfoRec d;
-    GetMemberInfo(New, d);
-    auto& t = Model().ShikuEnds;
+    GetMemberInfo(Building, New, d);
+    auto& t = Building.ShikuEnds;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TShikuEndRec rec = t[i];
         bool changed = false;
         for (size_t j = 0; j < 8; ++j) {
             if (rec.Partner.get(j) != Old) continue;
             TBuzaiInfoRec m;
-            GetMemberInfo(rec.Member, m);
+            GetMemberInfo(Building, rec.Member, m);
             TPoint2D x;
             if (Seg_Cross(d.P1, d.P2, m.P1, m.P2, x) == -1) continue;
             TEditRelPos r;
@@ -59,12 +59,12 @@ void RelinkEndPartners(Integer Old, Integer New) {
     }
 }
 
-bool MoveBoltsToNewMember(Byte KeepOnOld, Integer Old, Integer New) {
-    ClearBoltMarks();
+bool MoveBoltsToNewMember(BuildingModel& Building, Byte KeepOnOld, Integer Old, Integer New) {
+    ClearBoltMarks(Building);
     TBuzaiInfoRec a, b;
-    GetMemberInfo(Old, a);
-    GetMemberInfo(New, b);
-    auto& t = Model().Bolts;
+    GetMemberInfo(Building, Old, a);
+    GetMemberInfo(Building, New, b);
+    auto& t = Building.Bolts;
     int32_t n = t.Count();
     for (int32_t i = 1; i <= n; ++i) {
         TBoltRec r = t[i];
@@ -79,15 +79,15 @@ bool MoveBoltsToNewMember(Byte KeepOnOld, Integer Old, Integer New) {
         }
         t[i] = r;
     }
-    return PurgeMarkedBolts();
+    return PurgeMarkedBolts(Building);
 }
 
-bool MoveHoldDownsToNewMember(Byte KeepOnOld, Integer Old, Integer New) {
-    ClearSelect_HoldDowns(Model());
+bool MoveHoldDownsToNewMember(BuildingModel& Building, Byte KeepOnOld, Integer Old, Integer New) {
+    ClearSelect_HoldDowns(Building);
     TBuzaiInfoRec a, b;
-    GetMemberInfo(Old, a);
-    GetMemberInfo(New, b);
-    auto& t = Model().HoldDowns;
+    GetMemberInfo(Building, Old, a);
+    GetMemberInfo(Building, New, b);
+    auto& t = Building.HoldDowns;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THoldDownRec r = t[i];
         if (r.HostID != Old) continue;
@@ -100,11 +100,12 @@ bool MoveHoldDownsToNewMember(Byte KeepOnOld, Integer Old, Integer New) {
         }
         t[i] = r;
     }
-    return DeleteMarked_HoldDowns(Model());
+    return DeleteMarked_HoldDowns(Building);
 }
 
-void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const TJointCondition& Chausu) {
-    BuildingModel& md = Model();
+void ReviseDovetailJoint(BuildingModel& Building, Integer JointNo, const TJointCondition& Kabuto,
+                         const TJointCondition& Chausu) {
+    BuildingModel& md = Building;
     Integer k = FindKanaRec(md, JointNo);
     if (k == 0) return;
     Integer owner = 0;
@@ -198,45 +199,46 @@ void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const T
     md.Kana[FindKanaRec(md, JointNo)] = j;
 }
 
-void ReviseEndJoints(Integer NumberA, Integer NumberB, const TJointCondition& Kabuto, double DeltaA, double DeltaB,
-                     const TJointCondition& Chausu) {
+void ReviseEndJoints(BuildingModel& Building, Integer NumberA, Integer NumberB, const TJointCondition& Kabuto,
+                     double DeltaA, double DeltaB, const TJointCondition& Chausu) {
     const Integer numbers[2] = {NumberA, NumberB};
     const double deltas[2] = {DeltaA, DeltaB};
     for (int e = 0; e < 2; ++e) {
         if (IsZeroEps(deltas[e])) continue;
-        Integer k = FindKanaRec(numbers[e]);
+        Integer k = FindKanaRec(Building, numbers[e]);
         if (k == 0) continue;
-        TKanaRec j = Model().Kana[k];
+        TKanaRec j = Building.Kana[k];
         if (IsTopDovetail(j.Code)) j.Real161 = j.Real161 + deltas[e];
         else if (j.Code == 3) j.Real161 = j.Real161 - deltas[e];
-        Model().Kana[k] = j;
-        ReviseDovetailJoint(numbers[e], Kabuto, Chausu);
+        Building.Kana[k] = j;
+        ReviseDovetailJoint(Building, numbers[e], Kabuto, Chausu);
     }
 }
 
-void ReviseJointsOnMember(Integer Member, const TJointCondition& Kabuto, const TJointCondition& Chausu,
-                          double Delta) {
-    auto& t = Model().Kana;
+void ReviseJointsOnMember(BuildingModel& Building, Integer Member, const TJointCondition& Kabuto,
+                          const TJointCondition& Chausu, double Delta) {
+    auto& t = Building.Kana;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TKanaRec j = t[i];
         if (j.Partner != Member) continue;
         if (IsTopDovetail(j.Code)) j.Real161 = j.Real161 - Delta;
         else if (j.Code == 3) j.Real161 = j.Real161 + Delta;
         t[i] = j;
-        ReviseDovetailJoint(j.JointNo, Kabuto, Chausu);
+        ReviseDovetailJoint(Building, j.JointNo, Kabuto, Chausu);
     }
 }
 
-void ReviseEndJointsByConditions(Integer NumberA, Integer NumberB, double DeltaA, double DeltaB) {
+void ReviseEndJointsByConditions(BuildingModel& Building, Integer NumberA, Integer NumberB, double DeltaA,
+                                 double DeltaB) {
     TJointCondition k, c;
     SplitKabutoChausu(ReadKabutoChausuConditions(), k, c);
-    ReviseEndJoints(NumberA, NumberB, k, DeltaA, DeltaB, c);
+    ReviseEndJoints(Building, NumberA, NumberB, k, DeltaA, DeltaB, c);
 }
 
-void ReviseJointsOnMemberByConditions(Integer Member, double Delta) {
+void ReviseJointsOnMemberByConditions(BuildingModel& Building, Integer Member, double Delta) {
     TJointCondition k, c;
     SplitKabutoChausu(ReadKabutoChausuConditions(), k, c);
-    ReviseJointsOnMember(Member, k, c, Delta);
+    ReviseJointsOnMember(Building, Member, k, c, Delta);
 }
 
 void ValidateStripPlates(BuildingModel& Building) {

@@ -10,12 +10,12 @@ class BuildingModel;
 
 // Face slots of member-end bolt records that name Old and whose member's
 // axis crosses New strictly inside New are re-pointed to New.
-void RelinkEndPartners(Integer Old, Integer New);
+void RelinkEndPartners(BuildingModel& Building, Integer Old, Integer New);
 // Bolts (hold-downs) of Old that lie on New go to New; with KeepOnOld 1
 // those that still lie on Old stay; the rest are removed. True when some
 // were removed.
-bool MoveBoltsToNewMember(Byte KeepOnOld, Integer Old, Integer New);
-bool MoveHoldDownsToNewMember(Byte KeepOnOld, Integer Old, Integer New);
+bool MoveBoltsToNewMember(BuildingModel& Building, Byte KeepOnOld, Integer Old, Integer New);
+bool MoveHoldDownsToNewMember(BuildingModel& Building, Byte KeepOnOld, Integer Old, Integer New);
 
 // The kabuto (兜蟻) and chausu (茶臼) condition pairs.
 struct TJointCondition {
@@ -26,13 +26,15 @@ void SplitKabutoChausu(const TKabutoChausuConditions& c, TJointCondition& kabuto
 
 // Switches a dovetail joint (in place in its table, found by number) between
 // 蟻, 茶臼 and 兜蟻 and checks the code against the joint rules.
-void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const TJointCondition& Chausu);
-void ReviseEndJoints(Integer NumberA, Integer NumberB, const TJointCondition& Kabuto, double DeltaA, double DeltaB,
-                     const TJointCondition& Chausu);
-void ReviseJointsOnMember(Integer Member, const TJointCondition& Kabuto, const TJointCondition& Chausu,
-                          double Delta);
-void ReviseEndJointsByConditions(Integer NumberA, Integer NumberB, double DeltaA, double DeltaB);
-void ReviseJointsOnMemberByConditions(Integer Member, double Delta);
+void ReviseDovetailJoint(BuildingModel& Building, Integer JointNo, const TJointCondition& Kabuto,
+                         const TJointCondition& Chausu);
+void ReviseEndJoints(BuildingModel& Building, Integer NumberA, Integer NumberB, const TJointCondition& Kabuto,
+                     double DeltaA, double DeltaB, const TJointCondition& Chausu);
+void ReviseJointsOnMember(BuildingModel& Building, Integer Member, const TJointCondition& Kabuto,
+                          const TJointCondition& Chausu, double Delta);
+void ReviseEndJointsByConditions(BuildingModel& Building, Integer NumberA, Integer NumberB, double DeltaA,
+                                 double DeltaB);
+void ReviseJointsOnMemberByConditions(BuildingModel& Building, Integer Member, double Delta);
 
 // Removes the building's strip plates whose two member ends no longer meet.
 void ValidateStripPlates(BuildingModel& Building);

@@ -159,9 +159,9 @@ void DivideFull(BuildingModel& m, Integer pos, int base, Integer i, const TPoint
     a.Length = LineMemberLength3D(a);
     WriteLineMemberEnds(m, pos, a);
 
-    RelinkEndPartners(aId, bId);
-    MoveBoltsToNewMember(1, aId, bId);
-    MoveHoldDownsToNewMember(1, aId, bId);
+    RelinkEndPartners(m, aId, bId);
+    MoveBoltsToNewMember(m, 1, aId, bId);
+    MoveHoldDownsToNewMember(m, 1, aId, bId);
     m.Tanzaku.ReplaceMemberEnd(aId, 1, bId, 1);
     LoadFlowDeleteMemberKind(m.Lists.LoadFlow, aId, 6);
 

@@ -151,8 +151,8 @@ bool JoinMemberRecords(BuildingModel& m, Integer A, Byte AEnd, Integer B, bool B
     PurgeMarkedShikuEnds(m);
     ReplaceShikuEndPartner(m, bId, aId);
 
-    MoveBoltsToNewMember(0, bId, aId);
-    MoveHoldDownsToNewMember(0, bId, aId);
+    MoveBoltsToNewMember(m, 0, bId, aId);
+    MoveHoldDownsToNewMember(m, 0, bId, aId);
 
     int plate = m.Tanzaku.IndexOfMemberEnd(aId, aEnd);
     if (plate >= 0) m.Tanzaku.Delete(plate);

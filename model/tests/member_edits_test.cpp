@@ -563,7 +563,7 @@ TEST(JointRevisions, TableOfDovetailSwitches) {
             col.Z2 = -24000;
             TTwoBayModel::Shown(Model().Columns[AddColm(Model(), col, false)]);
         }
-        ReviseDovetailJoint(no, k, c);
+        ReviseDovetailJoint(Model(), no, k, c);
         TKanaRec r;
         CopyKanaRec(no, r);
         EXPECT_EQ(V(r.Code), cs.newCode);
@@ -580,7 +580,7 @@ TEST(JointRevisions, ZeroDeltaLeavesTheJointAlone) {
     Integer no = AddKanaRec(Model(), f.Beam[1], 2, 0, {}, 0, 0, 1000, 0, 0, 0, 0, 0);
     EditBeam(f.Beam[0], [&](TBeamRec& r) { r.JointNo2 = no; });
     TJointCondition k{3000, 7500}, c{3000, 7500};
-    ReviseEndJoints(-1, no, k, 500, 0, c);
+    ReviseEndJoints(Model(), -1, no, k, 500, 0, c);
     EXPECT_EQ(V(s.Rules.Decisions), 0);
     TKanaRec r;
     CopyKanaRec(no, r);
@@ -592,7 +592,7 @@ TEST(JointRevisions, BoltHandOverUsesTheSignedDistance) {
     for (auto [y, moved] : {std::pair{182000.0 - 100000, true}, std::pair{182000.0 + 100000, false}}) {
         TTwoBayModel f;
         AddBolt(1, f.Beam[1], 0, 3, {}, P(91000, y));
-        MoveBoltsToNewMember(0, f.Beam[1], f.Beam[0]);
+        MoveBoltsToNewMember(Model(), 0, f.Beam[1], f.Beam[0]);
         EXPECT_EQ(Model().Bolts.Count(), moved ? 1 : 0) << y;
     }
 }
