@@ -248,10 +248,12 @@ void LoadProjectData(TStringList& RenumberedList) {
     if (going && PlanDataExists(gDataDir)) {
         // A missing, stale, empty or broken counter file: the counters never
         // fall below the identifiers the tables hold.
-        going = RunProjectLoadStep("識別番号 (FixID.ini)", [] {
+        going = RunProjectLoadStep("識別番号 (FixID.ini)", [&m = Model()] {
             TDateTime planAge = 0;
-            if (FileAge(PlanPath(), planAge)) RestoreFixIDs(gDataDir, planAge);
-            else RebuildFixIdCounters(Model(), TElementKindSet::All());
+            if (FileAge(PlanPath(), planAge))
+                RestoreFixIDs(m, gDataDir, planAge);
+            else
+                RebuildFixIdCounters(m, TElementKindSet::All());
         });
     }
 

@@ -1349,7 +1349,7 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensAndCalculates) {
     int hardware = 0;
     for (Integer c = 1; c <= m.Columns.Count(); ++c)
         for (const Integer no : {m.Columns[c].JointNo1, m.Columns[c].JointNo2}) {
-            const Integer at = no < 0 ? 0 : FindKanaRec(no);
+            const Integer at = no < 0 ? 0 : FindKanaRec(Model(), no);
             ASSERT_GT(at, 0) << "column " << c;
             hardware += m.Kana[at].Code == 1;
         }
@@ -1428,7 +1428,7 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensInTheWindowWithItsAxesAndCalcula
     int hardware = 0;
     for (Integer c = 1; c <= m.Columns.Count(); ++c)
         for (const Integer no : {m.Columns[c].JointNo1, m.Columns[c].JointNo2}) {
-            const Integer at = no < 0 ? 0 : FindKanaRec(no);
+            const Integer at = no < 0 ? 0 : FindKanaRec(Model(), no);
             ASSERT_GT(at, 0) << "column " << c;
             hardware += m.Kana[at].Code == 1;
         }
@@ -1500,7 +1500,7 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     EXPECT_EQ(ScriptedDialogs().LastText().find("仕口マスタ"), std::string::npos) << ScriptedDialogs().LastText();
     // The joint code at a member end; -1 for none.
     auto code = [&m](Integer No) {
-        const Integer at = No < 0 ? 0 : FindKanaRec(No);
+        const Integer at = No < 0 ? 0 : FindKanaRec(Model(), No);
         return at == 0 ? -1 : int(m.Kana[at].Code);
     };
     // The floor beams were cut at every corner to the side face of the beam
@@ -1525,7 +1525,7 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
         const TColmRec c = m.Columns[i];
         for (const Integer no : {c.JointNo1, c.JointNo2}) {
             const int k = code(no);
-            const Integer at = no < 0 ? 0 : FindKanaRec(no);
+            const Integer at = no < 0 ? 0 : FindKanaRec(Model(), no);
             ASSERT_GT(at, 0) << "column " << i;
             if (m.Kana[at].Partner == 0) {
                 EXPECT_EQ(k, 0) << "column " << i;
@@ -1628,7 +1628,7 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
         const TColmRec col = m.Columns[c];
         for (const bool head : {false, true}) {
             const Integer no = head ? col.JointNo2 : col.JointNo1;
-            const Integer at = no < 0 ? 0 : FindKanaRec(no);
+            const Integer at = no < 0 ? 0 : FindKanaRec(Model(), no);
             ASSERT_GT(at, 0) << "column " << c;
             const TKanaRec k = m.Kana[at];
             const double n = ColumnEndNValue(m, r, OfsAddress(kBaseColumn, col.ID), head);

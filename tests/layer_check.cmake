@@ -209,12 +209,12 @@ set(bare_kind_files_allowed
   "dialogs/grid_axis_dialog_model.cpp|1|button column 0, the axis label without a number")
 
 # The most lines per folder that call Model() (folders not named: none).
-set(model_call_limit_model 53)
+set(model_call_limit_model 11)
 set(model_call_limit_project 19)
 set(model_call_limit_drawing 2)
 set(model_call_limit_roof 8)
 set(model_call_limit_calc 10)
-set(model_call_limit_views 5)
+set(model_call_limit_views 7)
 set(model_call_limit_report 1)
 set(model_call_limit_errorcheck 57)
 set(model_call_limit_tally 2)
@@ -227,99 +227,9 @@ set(model_call_limit_startup 8)
 set(open_setting_limit_model 12)
 set(open_setting_limit_project 6)
 set(open_setting_limit_editor 22)
-set(open_setting_limit_dialogs 3)
+set(open_setting_limit_dialogs 2)
 set(open_setting_limit_startup 4)
 
-
-# The model helpers declared with and without the building, "name|counts":
-# the argument counts of the form without it. A call with one of those
-# counts is of the open-document form, unless the building form takes as many
-# arguments and the first one names a building.
-set(open_forms
-  AddBolt|6 AddRoofFace|2 AddShikuEnd|1 ClearBoltMarks|0 ClearMemberFlagBit|2 CopyKanaRec|2
-  DeleteAnkBoltsOfOwner|1 DeleteKanaRec|1 DeleteShikuEndsOfMember|2 FillMemberInfo|2 FindKanaRec|1
-  FindMemberByJointNo|3 FindRoofFace|2 FindShikuEnd|2 GetElementFlags|1 GetElementFlagsOfIndex|1
-  GetMemberHeights|4 GetMemberInfo|2 GetMemberKind|1,2 GetMemberLine|2 GetMemberName|2
-  GetMemberSectionAngle|4 GridAddressName|7 IsElementMarked|1 ListElementsOfKinds|3
-  ListElementsOfKindsByMark|3 NextFreeBoltNo|0 OpeningHeightRange|3 PurgeMarkedBolts|0 PurgeMarkedKanaRecs|0
-  ResolveMemberId|1 SetKanaMark|2 SetMemberEndJointNo|3 SetMemberLine|2)
-# The most calls of open-document forms per folder (folders not named: none).
-set(open_form_limit_model 9)
-set(open_form_limit_project 0)
-set(open_form_limit_editor 0)
-
-set(open_form_names "")
-foreach(entry IN LISTS open_forms)
-  string(REPLACE "|" ";" fields "${entry}")
-  list(GET fields 0 name)
-  list(GET fields 1 counts)
-  string(REPLACE "," ";" open_form_counts_${name} "${counts}")
-  list(APPEND open_form_names "${name}")
-endforeach()
-list(JOIN open_form_names "|" open_form_regex)
-
-# The calls of open-document forms in one source. Comments and string
-# literals go first; each call's own parenthesis becomes a marker and the
-# groups nested in its arguments collapse until its arguments run to the
-# first closing parenthesis and their commas are their own.
-function(count_open_form_calls src out)
-  set(count 0)
-  file(STRINGS "${SOURCE_DIR}/${src}" hits REGEX "(^|[^A-Za-z0-9_.>:~])(${open_form_regex})[ \t]*\\(")
-  if(NOT hits)
-    set(${out} 0 PARENT_SCOPE)
-    return()
-  endif()
-  file(READ "${SOURCE_DIR}/${src}" text)
-  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
-  string(REGEX REPLACE "\"([^\"\\\\\n]|\\\\.)*\"" "_" text "${text}")
-  string(REGEX REPLACE "'([^'\\\\\n]|\\\\.)*'" "_" text "${text}")
-  string(REPLACE ";" "," text "${text}")
-  string(REPLACE "[" "(" text "${text}")
-  string(REPLACE "]" ")" text "${text}")
-  # A name after a type is its declaration or definition.
-  string(REGEX REPLACE "([^A-Za-z0-9_])(return|else)([^A-Za-z0-9_])" "\\1=\\3" text " ${text}")
-  string(REGEX REPLACE "([A-Za-z0-9_>][ \t\n]+|[A-Za-z0-9_>][&*][ \t\n]*)(${open_form_regex})[ \t\n]*\\(" "\\1\\2#("
-         text "${text}")
-  string(REGEX REPLACE "([^A-Za-z0-9_.>:~])(${open_form_regex})[ \t\n]*\\(" "\\1\\2@" text "${text}")
-  set(calls "")
-  set(before "")
-  while(NOT before STREQUAL text)
-    set(before "${text}")
-    string(REGEX REPLACE "\\([^()@]*\\)" "_" text "${text}")
-    string(REGEX REPLACE "{[^{}@]*}" "_" text "${text}")
-    # The calls whose arguments are down to their own.
-    string(REGEX MATCHALL "[A-Za-z0-9_]+@[^()@]*\\)" found "${text}")
-    list(APPEND calls ${found})
-    string(REGEX REPLACE "[A-Za-z0-9_]+@[^()@]*\\)" "_" text "${text}")
-  endwhile()
-  foreach(call IN LISTS calls)
-    string(REGEX MATCH "^([A-Za-z0-9_]+)@(.*)\\)$" parts "${call}")
-    set(name "${CMAKE_MATCH_1}")
-    set(args "${CMAKE_MATCH_2}")
-    if(NOT DEFINED open_form_counts_${name})
-      continue()
-    endif()
-    string(STRIP "${args}" args)
-    set(nargs 0)
-    if(NOT args STREQUAL "")
-      string(REGEX MATCHALL "," commas "${args}")
-      list(LENGTH commas nargs)
-      math(EXPR nargs "${nargs} + 1")
-    endif()
-    list(FIND open_form_counts_${name} ${nargs} at)
-    if(at LESS 0)
-      continue()
-    endif()
-    # As many arguments as the building form takes: a building first is that form.
-    math(EXPR less "${nargs} - 1")
-    list(FIND open_form_counts_${name} ${less} shorter)
-    if(shorter GREATER -1 AND args MATCHES "^[*&]?[ \t\n]*(([A-Za-z_][A-Za-z0-9_.>-]*)?[Bb]uilding[A-Za-z0-9_]*|([A-Za-z_][A-Za-z0-9_.>-]*)?Model|[BbmM])[ \t\n]*_?[ \t\n]*,")
-      continue()
-    endif()
-    math(EXPR count "${count} + 1")
-  endforeach()
-  set(${out} ${count} PARENT_SCOPE)
-endfunction()
 
 # The floor number of a sub-folder in the floor list named list_name; -1 when
 # it has none.
@@ -343,7 +253,6 @@ set(bare_kinds 0)
 set(bare_kind_files "")
 set(model_call_text "")
 set(open_setting_text "")
-set(open_call_text "")
 foreach(folder IN LISTS folders)
   if(NOT IS_DIRECTORY "${SOURCE_DIR}/${folder}")
     continue()
@@ -352,8 +261,6 @@ foreach(folder IN LISTS folders)
   set(model_call_files "")
   set(open_settings 0)
   set(open_setting_files "")
-  set(open_calls 0)
-  set(open_call_files "")
   file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(src IN LISTS sources)
     if(src MATCHES "(^|/)tests/")
@@ -425,11 +332,6 @@ foreach(folder IN LISTS folders)
     if(open_count GREATER 0)
       math(EXPR open_settings "${open_settings} + ${open_count}")
       list(APPEND open_setting_files "${src}: ${open_count}")
-    endif()
-    count_open_form_calls("${src}" open_call_count)
-    if(open_call_count GREATER 0)
-      math(EXPR open_calls "${open_calls} + ${open_call_count}")
-      list(APPEND open_call_files "${src}: ${open_call_count}")
     endif()
     file(STRINGS "${SOURCE_DIR}/${src}" bare_warnings REGEX "AddWarning\\(([ \t]*-?|[^,]*[?:][ \t]*)[0-9]")
     if(bare_warnings)
@@ -519,19 +421,6 @@ foreach(folder IN LISTS folders)
   if(open_settings GREATER 0)
     string(APPEND open_setting_text " ${folder} ${open_settings}")
   endif()
-  set(open_call_limit 0)
-  if(DEFINED open_form_limit_${folder})
-    set(open_call_limit ${open_form_limit_${folder}})
-  endif()
-  if(open_calls GREATER open_call_limit)
-    list(JOIN open_call_files "\n  " text)
-    set(advice "pass the building handed in to the form that takes it")
-    list(APPEND faults
-      "${folder}/: ${open_calls} calls of open-document forms, more than ${open_call_limit} (${advice}):\n  ${text}")
-  endif()
-  if(open_calls GREATER 0)
-    string(APPEND open_call_text " ${folder} ${open_calls}")
-  endif()
 endforeach()
 
 if(checked EQUAL 0)
@@ -550,5 +439,4 @@ endif()
 message(STATUS "layer check: ${checked} sources keep the layer order; "
   "${bare_kinds} lines compare a kind with a bare number (at most ${bare_kind_limit}); "
   "lines calling Model():${model_call_text}; "
-  "lines reading the open document's settings:${open_setting_text}; "
-  "calls of open-document forms:${open_call_text}")
+  "lines reading the open document's settings:${open_setting_text}")

@@ -221,7 +221,7 @@ TEST_F(ExtractWalls, CornerColumnsOfAnOutline) {
         outline.AddPoint(mm(x), mm(y), 0, 0);
     auto corner = [&](double x, double y) {
         TBuzaiInfoRec c;
-        FillMemberInfo(OfsAddress(kBaseColumn, h.Column(x, y, 1, 2)), c);
+        FillMemberInfo(Model(), OfsAddress(kBaseColumn, h.Column(x, y, 1, 2)), c);
         return IsCornerColumn(Model(), c, outline, h.Env);
     };
     EXPECT_TRUE(corner(0, 0));

@@ -139,7 +139,7 @@ TEST_F(GirthJoints, HardwareAtTheJointedEnd) {
         const int32_t col = h.Column(1820, 0, 1, 3, 0);
         const int32_t b = h.Beam(0, 0, 1820, 0, 2, 240);
         TBuzaiInfoRec info{};
-        FillMemberInfo(OfsAddress(kBaseBeam, b), info);
+        FillMemberInfo(Model(), OfsAddress(kBaseBeam, b), info);
         TShikuEndRec e{};
         e.Member = info.OfsID;
         e.End = end;

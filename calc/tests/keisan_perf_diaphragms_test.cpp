@@ -435,7 +435,7 @@ TEST_F(FloorDiaphragm, PerimeterBeamEndAtAColumnWithHardware) {
     h.Column(4095, 0, 1, 3, 0);
     TShikuEndRec e{};
     TBuzaiInfoRec info{};
-    FillMemberInfo(OfsAddress(kBaseBeam, h.SouthWest), info);
+    FillMemberInfo(Model(), OfsAddress(kBaseBeam, h.SouthWest), info);
     e.Member = info.OfsID;
     e.End = 1;
     e.InUse.set(0, 1);

@@ -190,10 +190,11 @@ uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
     if (IsHorizontal(k)) {
         TBuzaiInfoRec after{};
         GetMemberInfo(m, id, after);
-        if (k == kKindBeam) LinkEnds_Beam(ends.P1, ends.P2, after.W / 2, after.HV, after.ZTopS);
+        if (k == kKindBeam)
+            LinkEnds_Beam(m, ends.P1, ends.P2, after.W / 2, after.HV, after.ZTopS);
         else if (k == kKindSill || k == kKindSleeper) {
-            LinkEnds_Sill(ends.P1, ends.P2, after.W / 2, after.HV, after.ZTopS);
-            LinkEnds_Sleeper(ends.P1, ends.P2, after.W / 2, after.HV, after.ZTopS);
+            LinkEnds_Sill(m, ends.P1, ends.P2, after.W / 2, after.HV, after.ZTopS);
+            LinkEnds_Sleeper(m, ends.P1, ends.P2, after.W / 2, after.HV, after.ZTopS);
         }
         CheckBoltsOfMember(Form.Building(), id);
         MemberEdgeColumns(m, id, OldEnd(V), NewEnd(V), after.W);

@@ -436,7 +436,7 @@ TEST_F(BeamFoundationTest, MemberUnderABeamBetweenTheColumnsUnderIt) {
     EXPECT_NEAR(+n.Line.P1.Y, 2250, 1e-6);
     EXPECT_DOUBLE_EQ(+n.Width, 6000);
     TBuzaiInfoRec info{};
-    GetMemberInfo(OfsBaseValue(kBaseBeam) + n.ID, info);
+    GetMemberInfo(Model(), OfsBaseValue(kBaseBeam) + n.ID, info);
     EXPECT_NEAR(+info.ZTopS, kLevel2 - 24000 - 1000, 1e-6);
     EXPECT_EQ(H.Model->Beams[1].Mark, 0);
 }

@@ -373,8 +373,8 @@ TEST_F(ColumnBulkChange, AChangedColumnKeepsItsIdentifierNameAndMemo) {
     EXPECT_EQ(+c->HeadFlag, 0xFF);
     EXPECT_EQ(+c->JointNo2, -1);
     EXPECT_EQ(+c->JointNo1, foot);
-    EXPECT_EQ(FindKanaRec(head), 0);
-    EXPECT_GE(FindKanaRec(foot), 1);
+    EXPECT_EQ(FindKanaRec(Model(), head), 0);
+    EXPECT_GE(FindKanaRec(Model(), foot), 1);
     EXPECT_EQ(H.Model->Lists.BuzaiMemo.GetMemo(OfsBaseValue(kBaseColumn) + Ids[2]), "通し柱");
 }
 

@@ -375,7 +375,7 @@ TEST_F(ColumnJoinRuleTest, ASideBeamTrimmedToTheJoinedOneLosesWhatWasJoinedAtTha
     TShikuEndRec bolts{};
     bolts.Member = address;
     bolts.End = 1;
-    AddShikuEnd(bolts);
+    AddShikuEnd(Model(), bolts);
     OpenTanzakuList().Clear();
     const Integer masters[3] = {-1, -1, -1};
     const Double heights[3] = {0, 0, 0};
@@ -392,7 +392,7 @@ TEST_F(ColumnJoinRuleTest, ASideBeamTrimmedToTheJoinedOneLosesWhatWasJoinedAtTha
     const TBeamRec t = H.Model->Beams[trimmed];
     EXPECT_NEAR(+t.Line.P2.Y, -5250, 1e-6);  // at the joined beam's face
     EXPECT_EQ(+t.EndCode2, -1);
-    EXPECT_EQ(FindShikuEnd(address, 1), 0);
+    EXPECT_EQ(FindShikuEnd(Model(), address, 1), 0);
     EXPECT_LT(OpenTanzakuList().IndexOfMemberEnd(address, 1), 0);
     OpenTanzakuList().Clear();
 }

@@ -302,8 +302,8 @@ TEST_F(DetailChange, AWidenedReinforcementColumnKeepsItsWestFaceOnThePartner) {
     const int32_t hokyo = AddColumn({10500, 0}, 10500, 12);
     const TColmRec p = H.Model->Columns[partner], r = H.Model->Columns[hokyo];
     const std::array<Double, 4> row{45500, 45500, 3, 1};
-    AddBolt(7, r.ID + kColumnBase, 3, 63, row, r.Pos);
-    AddBolt(7, p.ID + kColumnBase, 1, 63, row, p.Pos);
+    AddBolt(Model(), 7, r.ID + kColumnBase, 3, 63, row, r.Pos);
+    AddBolt(Model(), 7, p.ID + kColumnBase, 1, 63, row, p.Pos);
     TInpVar step(nullptr, nullptr);
     TStepFields(step).DialogMode = 1;
     step.Pick1 = kColumnBase + r.ID;

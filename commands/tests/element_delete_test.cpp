@@ -219,13 +219,13 @@ TEST_F(ElementDeleteTest, ABeamGoesWithItsReferencesAndTheColumnsUnderItGrowByIt
     m.Beams[Beam].JointNo1 = joint;
     m.Lists.BuzaiMemo.Add(TBuzaiMemo{beam, "梁メモ"});
     const Double values[6] = {};
-    AddBolt(NextFreeBoltNo(), beam, 0, 31, values, {100000, 364000});
+    AddBolt(Model(), NextFreeBoltNo(Model()), beam, 0, 31, values, {100000, 364000});
     THoldDownRec hd{};
     hd.HostID = beam;
     hd.Position = {182000, 364000};
     m.HoldDowns.Append(hd);
     TBuzaiInfoRec before;
-    GetMemberInfo(ColumnId(Carrying[1]), before);
+    GetMemberInfo(Model(), ColumnId(Carrying[1]), before);
     // The column head stops under the beam: 3000 - 240 = 2760 mm.
     EXPECT_DOUBLE_EQ(before.ZTopE, 276000);
 
@@ -234,14 +234,14 @@ TEST_F(ElementDeleteTest, ABeamGoesWithItsReferencesAndTheColumnsUnderItGrowByIt
     H.Confirm();
     EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
     EXPECT_EQ(m.Beams.Count(), 0);
-    EXPECT_EQ(FindKanaRec(joint), 0);
+    EXPECT_EQ(FindKanaRec(Model(), joint), 0);
     EXPECT_EQ(m.Lists.BuzaiMemo.IndexOf(beam), -1);
     EXPECT_EQ(m.Bolts.Count(), 0);
     EXPECT_EQ(m.HoldDowns.Count(), 0);
     // Each column is lengthened by the beam's 240 mm to the storey's level.
     for (int32_t c : Carrying) {
         TBuzaiInfoRec after;
-        GetMemberInfo(ColumnId(c), after);
+        GetMemberInfo(Model(), ColumnId(c), after);
         EXPECT_DOUBLE_EQ(after.ZTopE, 300000);
         EXPECT_EQ(m.Columns[c].Mark, 0);
     }
@@ -615,7 +615,7 @@ TEST_F(ColumnDeleteTest, ABeamEndingInTheColumnLosesItsEndJoint) {
     EXPECT_EQ(m.Columns.Count(), 0);
     ASSERT_EQ(m.Beams.Count(), 1);
     EXPECT_EQ(+m.Beams[1].JointNo2, -1);
-    EXPECT_EQ(FindKanaRec(joint), 0);
+    EXPECT_EQ(FindKanaRec(Model(), joint), 0);
 }
 
 TEST_F(ColumnDeleteTest, AReinforcementColumnBoltedToTheColumnGoesWithIt) {
@@ -623,9 +623,9 @@ TEST_F(ColumnDeleteTest, AReinforcementColumnBoltedToTheColumnGoesWithIt) {
     const int32_t reinforcing = AddColumn({182000 + 10500, 0}, 12);
     const int32_t alone = AddColumn({0, 0}, 12);
     const Double values[6] = {};
-    const Integer number = NextFreeBoltNo();
-    AddBolt(number, IdOf(reinforcing), 0, 63, values, {182000 + 5250, 0});
-    AddBolt(number, IdOf(Column), 0, 63, values, {182000 + 5250, 0});
+    const Integer number = NextFreeBoltNo(Model());
+    AddBolt(Model(), number, IdOf(reinforcing), 0, 63, values, {182000 + 5250, 0});
+    AddBolt(Model(), number, IdOf(Column), 0, 63, values, {182000 + 5250, 0});
     const Integer aloneId = IdOf(alone);
     H.Start(cOpColm_Del1);
     H.Click({182000, 0});

@@ -90,12 +90,12 @@ protected:
         }
         const auto id = [](int32_t K) {
             TBuzaiInfoRec r{};
-            FillMemberInfo(2 * 1000000 + K, r);
+            FillMemberInfo(Model(), 2 * 1000000 + K, r);
             return r.OfsID;
         };
         const auto joint = [&](int32_t K, bool End, Integer Partner, Byte Code) {
             const Integer no = AddKanaRec(Model(), Partner, Code, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
-            const Integer at = FindKanaRec(no);
+            const Integer at = FindKanaRec(Model(), no);
             for (int i = 0; i < 2; ++i) AddKanaSubEntry(Model(), at, 2, 0);
             TBeamRec r = B.Beams[K];
             (End ? r.JointNo2 : r.JointNo1) = no;
@@ -121,7 +121,7 @@ protected:
     }
     static Byte CodeOf(BuildingModel& B, Integer No) {
         BuildingModel* prev = SetModel(&B);
-        const Byte code = B.Kana[FindKanaRec(No)].Code;
+        const Byte code = B.Kana[FindKanaRec(Model(), No)].Code;
         SetModel(prev);
         return code;
     }

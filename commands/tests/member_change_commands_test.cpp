@@ -78,7 +78,7 @@ protected:
     Integer BeamId(int32_t K) { return OfsBaseValue(kBaseBeam) + H.Model->Beams[K].ID; }
     TBuzaiInfoRec Info(Integer Id) {
         TBuzaiInfoRec i{};
-        GetMemberInfo(Id, i);
+        GetMemberInfo(Model(), Id, i);
         return i;
     }
     bool Changed() const {

@@ -693,7 +693,7 @@ TEST_F(MemberOffset, ABoltChangeMovesItAcrossItsHostAndSetsTheCounterbore) {
     const int32_t k = AddShownBeam(Beam({0, 0}, {364000, 0}, 10500, 2));
     const Integer host = OfsBaseValue(kBaseBeam) + H.Model->Beams[k].ID;
     const std::array<Double, 6> v{0, 0, 0, -1, 0, 0};
-    AddBolt(1, host, 0, 31, v, {100000, 0});
+    AddBolt(Model(), 1, host, 0, 31, v, {100000, 0});
     Show(H.Model->Bolts[1]);
     struct TCase {
         double Move;

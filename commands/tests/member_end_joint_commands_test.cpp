@@ -120,23 +120,23 @@ protected:
     static Integer BeamId(int32_t K) { return MemberIdFromIndexOf(2, K); }
     static Integer MemberIdFromIndexOf(int Base, int32_t K) {
         TBuzaiInfoRec r{};
-        FillMemberInfo(Base * 1000000 + K, r);
+        FillMemberInfo(Model(), Base * 1000000 + K, r);
         return r.OfsID;
     }
     // A joint record at a beam end naming its partner.
     Integer SetBeamJoint(int32_t K, uint8_t End, Integer Partner, Byte Code, Integer Items = 0) {
         const Integer no = AddKanaRec(Model(), Partner, Code, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
-        const Integer at = FindKanaRec(no);
+        const Integer at = FindKanaRec(Model(), no);
         for (Integer i = 0; i < Items; ++i) AddKanaSubEntry(Model(), at, 2, 0);
         TBeamRec r = H.Model->Beams[K];
         (End == 0 ? r.JointNo1 : r.JointNo2) = no;
         H.Model->Beams[K] = r;
         return no;
     }
-    TKanaRec Joint(Integer No) { return H.Model->Kana[FindKanaRec(No)]; }
+    TKanaRec Joint(Integer No) { return H.Model->Kana[FindKanaRec(Model(), No)]; }
     TBuzaiInfoRec Info(Integer Id) {
         TBuzaiInfoRec r{};
-        GetMemberInfo(Id, r);
+        GetMemberInfo(Model(), Id, r);
         return r;
     }
 
@@ -199,7 +199,7 @@ TEST_F(SpliceSwapTest, ANonSpliceJointIsLeftAlone) {
     Build(24000);
     TKanaRec r = Joint(JA);
     r.Code = 2;
-    H.Model->Kana[FindKanaRec(JA)] = r;
+    H.Model->Kana[FindKanaRec(Model(), JA)] = r;
     H.Start(cOpKako_Swap);
     H.Click({190000, 0});
     EXPECT_EQ(Joint(JA).Code, 2);
@@ -229,8 +229,8 @@ TEST_F(SpliceSwapTest, SwapAcrossThePostMovesTheJointPointTwiceItsDistance) {
     const double z2 = cr.Z2;
     // A bolt on A within the stretch follows, one beyond it stays.
     const std::array<double, 6> none{};
-    AddBolt(90, BeamId(A), 0, 1, none, {180000, 0});
-    AddBolt(91, BeamId(A), 0, 1, none, {100000, 0});
+    AddBolt(Model(), 90, BeamId(A), 0, 1, none, {180000, 0});
+    AddBolt(Model(), 91, BeamId(A), 0, 1, none, {100000, 0});
 
     H.Start(cOpKako_Swap1);
     H.Click({199000, 0});
@@ -284,7 +284,7 @@ TEST_F(SpliceSwapTest, JointChangeToNoneDropsTheEndsBoltRecord) {
     TShikuEndRec bolt{};
     bolt.Member = BeamId(A);
     bolt.End = 1;
-    AddShikuEnd(bolt);
+    AddShikuEnd(Model(), bolt);
     Requests.Horizontal.push_back([](TShikuWorkRec& W, int8_t&, uint8_t&) {
         W.JointCode = 0;
         return true;
@@ -348,7 +348,7 @@ TEST(HagoDefaults, HeightsFromDepthAndDirection) {
         b.Line = {{0, 0}, c.End};
         const int32_t k = AddBeam(Model(), b, 0, 0);
         TBuzaiInfoRec info{};
-        FillMemberInfo(2 * 1000000 + k, info);
+        FillMemberInfo(Model(), 2 * 1000000 + k, info);
         TShikuEndRec r{};
         SetHagoDefaultHeights(Model(), info.OfsID, r);
         EXPECT_DOUBLE_EQ(r.Height[0], c.F0) << c.Depth;
@@ -721,7 +721,7 @@ TEST_F(BulkHorizontalJointTest, HousingInBulkStoresZeroAsItsThirdParameter) {
     const Integer no = SetBeamJoint(A, 0, 0, 19);
     TKanaRec r = Joint(no);
     r.Values.set(2, 5000);
-    H.Model->Kana[FindKanaRec(no)] = r;
+    H.Model->Kana[FindKanaRec(Model(), no)] = r;
     H.Start(cOpSikuB_ChgA);
     H.Click({20000, 0});
     Requests.Horizontal.push_back([](TShikuWorkRec& W, int8_t&, uint8_t&) {

@@ -89,10 +89,10 @@ TEST_F(MemberFaceCodes, EveryLineMemberTableTakesItsCode) {
         const Integer id = OfsAddress(base, kId);
         EXPECT_TRUE(ToggleMemberFaceCode(Model(), id, 1, 2, 1)) << base;
         TBuzaiInfoRec info;
-        GetMemberInfo(id, info);
+        GetMemberInfo(Model(), id, info);
         EXPECT_EQ(info.AttrA, 12) << base;
         EXPECT_TRUE(ToggleMemberFaceCode(Model(), id, 1, 2, 1)) << base;
-        GetMemberInfo(id, info);
+        GetMemberInfo(Model(), id, info);
         EXPECT_EQ(info.AttrA, 0) << base;
         EXPECT_FALSE(ToggleMemberFaceCode(Model(), id, 3, 1, 1)) << base;
     }

@@ -308,7 +308,7 @@ protected:
             P.Values[4] = 77;
             return true;
         };
-        src.LabelText = [](Integer, TDrawSize&) { return true; };
+        src.LabelText = [](const BuildingModel&, Integer, TDrawSize&) { return true; };
         SetMemberTextSources(src);
         Record();
     }

@@ -154,17 +154,17 @@ protected:
     }
     Integer Id(int Base, int32_t K) {
         TBuzaiInfoRec r{};
-        FillMemberInfo(Base * 1000000 + K, r);
+        FillMemberInfo(Model(), Base * 1000000 + K, r);
         return r.OfsID;
     }
     TBuzaiInfoRec Info(int Base, int32_t K) {
         TBuzaiInfoRec r{};
-        FillMemberInfo(Base * 1000000 + K, r);
+        FillMemberInfo(Model(), Base * 1000000 + K, r);
         return r;
     }
     TKanaRec Joint(Integer No) {
         TKanaRec r{};
-        CopyKanaRec(No, r);
+        CopyKanaRec(Model(), No, r);
         return r;
     }
 
@@ -289,7 +289,7 @@ TEST_F(VerticalJointTest, AStaleJointNumberGetsTheEditedRecord) {
     H.Start(cOpKako_ChgT);
     H.Click({100000, 0});
     const Integer no = H.Model->Columns[c].JointNo1;
-    ASSERT_GT(FindKanaRec(no), 0);
+    ASSERT_GT(FindKanaRec(Model(), no), 0);
     EXPECT_DOUBLE_EQ(Joint(no).Real161, 4500);
 }
 

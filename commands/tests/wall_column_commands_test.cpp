@@ -242,7 +242,7 @@ TEST_F(WallColumnCommands, OpeningGivenByItsTopIsFramedListedAndLabelledAlike) {
     EXPECT_DOUBLE_EQ(list[0].Bottom, 90000);
     EXPECT_DOUBLE_EQ(list[0].Top, 200000);
     TMemberLabelTexts t;
-    MemberLabelText(OfsAddress(kBaseOpening, o.ID), t);
+    MemberLabelText(Model(), OfsAddress(kBaseOpening, o.ID), t);
     EXPECT_EQ(t.LintelClear, "20");
     EXPECT_EQ(t.SillClear, "15");
 }

@@ -328,8 +328,8 @@ TEST_F(TFrameFixture, HardwareStripsAtTheEndFaces) {
     for (const TCase& c : cases) {
         M->Kana.SetCapacity(0);
         const Integer j = Joint(1);
-        for (Byte k : c.Plates) AddKanaSubEntry(Model(), FindKanaRec(j), k, 0);
-        M->Kana[FindKanaRec(j)].Real80 = c.Side;
+        for (Byte k : c.Plates) AddKanaSubEntry(Model(), FindKanaRec(Model(), j), k, 0);
+        M->Kana[FindKanaRec(Model(), j)].Real80 = c.Side;
         C.Clear();
         DrawEndHardwareMarks(C, j, -1, c.Flags, 0, {0, 0}, {400000, 0}, shape, P);
         ASSERT_EQ(C.Count("Line"), 4) << c.Name;
@@ -343,7 +343,7 @@ TEST_F(TFrameFixture, HardwareStripsAtTheEndFaces) {
     // The far end: the strip reaches out beyond x = 4,000.
     M->Kana.SetCapacity(0);
     const Integer far = Joint(1);
-    AddKanaSubEntry(Model(), FindKanaRec(far), 1, 0);
+    AddKanaSubEntry(Model(), FindKanaRec(Model(), far), 1, 0);
     C.Clear();
     DrawEndHardwareMarks(C, -1, far, 0, 0, {0, 0}, {400000, 0}, shape, P);
     EXPECT_NE(FindLine({415000, 1000}, {390000, 1000}), nullptr) << C.Dump();
@@ -359,7 +359,7 @@ TEST_F(TFrameFixture, ShiftWritesThePlateCounts) {
     TMemberEndShapeRec shape;
     MemberEndShape(Model(), 0, {0, 0}, {400000, 0}, 0, 0, shape, 1.0, cMemberEndPullBack, -1, -1, 10500);
     const Integer j = Joint(1);
-    for (Byte k : {0, 0, 2}) AddKanaSubEntry(Model(), FindKanaRec(j), k, 0);
+    for (Byte k : {0, 0, 2}) AddKanaSubEntry(Model(), FindKanaRec(Model(), j), k, 0);
     TShiftHeld shift;
     SetKeyboardState(&shift);
     DrawEndHardwareMarks(C, j, -1, 0, 0, {0, 0}, {400000, 0}, shape, P);
@@ -377,7 +377,7 @@ TEST_F(TFrameFixture, ShiftWritesThePlateCounts) {
     // Female plates only say how many, centred on the point.
     M->Kana.SetCapacity(0);
     const Integer f = Joint(1);
-    for (Byte k : {5, 5}) AddKanaSubEntry(Model(), FindKanaRec(f), k, 0);
+    for (Byte k : {5, 5}) AddKanaSubEntry(Model(), FindKanaRec(Model(), f), k, 0);
     C.Clear();
     SetKeyboardState(&shift);
     DrawEndHardwareMarks(C, f, -1, 0, 0, {0, 0}, {400000, 0}, shape, P);

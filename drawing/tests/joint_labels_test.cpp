@@ -81,7 +81,7 @@ TEST_F(TJointLabels, MemberFlagsAreThoseOfTheMembersView) {
     };
     for (const TCase& k : cases) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(k.OfsID, info);
+        GetMemberInfo(Model(), k.OfsID, info);
         const Cardinal viewFlags = info.Flags;  // a packed field, copied
         EXPECT_EQ(Cardinal(MemberAttrOf(*M, k.OfsID)), k.Flags) << k.OfsID;
         EXPECT_EQ(Cardinal(MemberAttrOf(*M, k.OfsID)), viewFlags) << k.OfsID;

@@ -133,8 +133,8 @@ TEST_F(TLabelFixture, EndLabelOutsideTheViewIsNotShown) {
 
 TEST_F(TLabelFixture, BoltLabels) {
     const Double params[2] = {0, 0};
-    AddBolt(7, 2000001, 0, 31, params, TPoint2D{100000, 300000});
-    AddBolt(8, 2000001, 0, 9, params, TPoint2D{100000, 300000});
+    AddBolt(Model(), 7, 2000001, 0, 31, params, TPoint2D{100000, 300000});
+    AddBolt(Model(), 8, 2000001, 0, 9, params, TPoint2D{100000, 300000});
     TPoint2D leader, e1, e2;
     EXPECT_FALSE(LocateBoltLabel(C, 50000007, 2, P, leader, e1, e2, true));  // type 31 has no label
     EXPECT_FALSE(LocateBoltLabel(C, 2000001, 2, P, leader, e1, e2, true));   // not a bolt

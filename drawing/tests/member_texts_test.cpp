@@ -221,20 +221,21 @@ namespace {
 struct TByOfsIDFixture : TTypesFixture {
     TScopedModel M;
     std::map<int, TDrawPtnParam> Items;
+    const BuildingModel* Asked = nullptr;  // the building the label text was asked of
     void SetUp() override {
         TTypesFixture::SetUp();
         Types[7] = "0,%W%,0";
-        SetMemberTextSources(TMemberTextSources{
-            [this](int32_t n, TDrawPtnParam& item) {
-                auto it = Items.find(n);
-                if (it == Items.end()) return false;
-                item = it->second;
-                return true;
-            },
-            [](Integer, TDrawSize& v) {
-                v.Texts[0] = "W1";
-                return true;
-            }});
+        SetMemberTextSources(TMemberTextSources{[this](int32_t n, TDrawPtnParam& item) {
+                                                    auto it = Items.find(n);
+                                                    if (it == Items.end()) return false;
+                                                    item = it->second;
+                                                    return true;
+                                                },
+                                                [this](const BuildingModel& Building, Integer, TDrawSize& v) {
+                                                    Asked = &Building;
+                                                    v.Texts[0] = "W1";
+                                                    return true;
+                                                }});
         TBeamRec beam{};
         beam.ID = 1;
         beam.Floor = 2;
@@ -266,6 +267,23 @@ TEST_F(TByOfsIDFixture, BeamTextStandsOnItsUprightAxis) {
 
     Items[31].Visible = false;
     EXPECT_FALSE(DrawMemberTextByOfsID(Model(), canvas, nullptr, clRed, 1, 0, 31, 2000001, base, e1, e2, leader, true));
+}
+
+// A building drawn that is not the open one gives its own values to the label.
+TEST_F(TByOfsIDFixture, LabelTextIsAskedOfTheBuildingDrawn) {
+    Items[31] = Item(0);
+    BuildingModel drawn;
+    TBeamRec beam{};
+    beam.ID = 1;
+    beam.Floor = 2;
+    beam.Line = {{0, 0}, {1000, 0}};
+    drawn.Beams.Append(beam);
+    TRecordingCanvas canvas;
+    TPoint2D base, e1, e2;
+    bool leader;
+    ASSERT_TRUE(DrawMemberTextByOfsID(drawn, canvas, nullptr, clRed, 1, 0, 31, 2000001, base, e1, e2, leader, true));
+    EXPECT_EQ(Asked, &drawn);
+    EXPECT_EQ(canvas.Count("TextOut"), 1);
 }
 
 TEST_F(TByOfsIDFixture, MovedTextsAndUnservedKinds) {

@@ -347,7 +347,7 @@ bool DrawMemberTextByOfsID(BuildingModel& Building, TExCanvas& Canvas, TQPaintBo
         }
     }
     TDrawSize values;
-    if (!Sources().LabelText || !Sources().LabelText(OfsID, values)) return false;
+    if (!Sources().LabelText || !Sources().LabelText(Building, OfsID, values)) return false;
     return DrawMemberLabel(Canvas, PaintBox, Colour, Scale, item, t.Base, t.Angle, values, Base, End1, End2, HasLeader,
                            Draw, useGiven, given, 5, false);
 }

@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TExCanvas;
 class TQPaintBox;
 
@@ -67,7 +68,7 @@ void DrawMarkedTextInt(TExCanvas& Canvas, const std::string& Text, TColor Colour
 // for the placeholders (the model's member labels). Either missing: no text.
 struct TMemberTextSources {
     std::function<bool(int32_t ItemNo, TDrawPtnParam& Item)> PatternItem;
-    std::function<bool(Integer OfsID, TDrawSize& Values)> LabelText;
+    std::function<bool(const BuildingModel& Building, Integer OfsID, TDrawSize& Values)> LabelText;
 };
 void SetMemberTextSources(TMemberTextSources Sources);
 

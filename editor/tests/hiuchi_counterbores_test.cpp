@@ -79,7 +79,7 @@ protected:
         r.Width = 9000;
         r.Depth2 = 9000;
         TBuzaiInfoRec b;
-        FillMemberInfo(OfsAddress(kBaseBeam, 1), b);
+        FillMemberInfo(Model(), OfsAddress(kBaseBeam, 1), b);
         r.Drop = std::trunc(r.Depth2 / 2) + H.Model->LevelHeight(2) - (b.ZTopS - 5000);
         r.Line = {{At, 0}, {0, At}};
         r.Counterbore1 = r.Counterbore2 = 7;

@@ -59,9 +59,9 @@ struct JointResetCommand : ::testing::Test {
     }
     Byte EndCode(Integer Member, Byte End) {
         TBuzaiInfoRec m;
-        GetMemberInfo(Member, m);
+        GetMemberInfo(Model(), Member, m);
         TKanaRec k{};
-        CopyKanaRec(End == 0 ? m.JointNoS : m.JointNoE, k);
+        CopyKanaRec(Model(), End == 0 ? m.JointNoS : m.JointNoE, k);
         return k.Code;
     }
 };
@@ -125,9 +125,9 @@ TEST_F(JointResetCommand, Scheme9RunIsUndoneInOneStep) {
     undo.Push();
     EXPECT_EQ(F.M->HoldDowns.Count(), 0);
     TBuzaiInfoRec u;
-    GetMemberInfo(upper, u);
+    GetMemberInfo(Model(), upper, u);
     TKanaRec k{};
-    CopyKanaRec(u.JointNoS, k);
+    CopyKanaRec(Model(), u.JointNoS, k);
     EXPECT_EQ(int(k.Code), 1);
     EXPECT_EQ(k.Values.get(0), 802);
 

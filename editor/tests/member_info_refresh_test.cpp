@@ -93,7 +93,7 @@ TEST_F(MemberInfoPass, BeamEndAgainstTheSideOfAnotherBeam) {
 TEST_F(MemberInfoPass, ColumnOnASillGetsTheFootBit) {
     H.Model->Sills.Append(Sill({0, 0}, {182000, 0}));
     TBuzaiInfoRec sill;
-    FillMemberInfo(OfsAddress(kBaseSill, 1), sill);
+    FillMemberInfo(Model(), OfsAddress(kBaseSill, 1), sill);
     TColmRec c = Column({91000, 0}, 1, 1, 2);
     c.Z1 = sill.ZTopS - H.Model->LevelHeight(1);
     c.Z2 = -24000;
@@ -307,7 +307,7 @@ TEST_F(ColumnStrutHeights, StrutStopsAtTheBeamBetweenAndTakesItAsPartner) {
     FollowingStrut({300000, 100000}, 9);  // beyond the beam's end
     EXPECT_EQ(UpdateColumnStrutHeights(nullptr, 0), "");
     TBuzaiInfoRec beam;
-    FillMemberInfo(OfsAddress(kBaseBeam, 1), beam);
+    FillMemberInfo(Model(), OfsAddress(kBaseBeam, 1), beam);
     EXPECT_DOUBLE_EQ(+H.Model->Tuka[1].Z2, 36000);   // 3660 - 3300 mm
     EXPECT_DOUBLE_EQ(+H.Model->Tuka[2].Z2, 130000);  // the roof
     EXPECT_EQ(beam.OfsID, 2000005);

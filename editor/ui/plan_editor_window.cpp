@@ -333,10 +333,10 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
         Patterns.Working.GetParam(gPatternNo, static_cast<Word>(Item), P);
         return true;
     };
-    texts.LabelText = [](Integer OfsID, TDrawSize& Values) {
+    texts.LabelText = [](const BuildingModel& Building, Integer OfsID, TDrawSize& Values) {
         TMemberLabelTexts t;
         try {
-            MemberLabelText(OfsID, t);
+            MemberLabelText(Building, OfsID, t);
         } catch (const Exception&) {
             return false;  // an element the model no longer resolves writes no text
         }

@@ -67,7 +67,7 @@ TEST_F(ErrorRows, PartAndAddressByKind) {
     EXPECT_EQ(ErrorRowPart(Model(), e), "1F柱");
     Byte xi = 0, yi = 0;
     std::string x, y;
-    GridAddressName({182000, 0}, xi, yi, x, 255, y, 255);
+    GridAddressName(Model(), {182000, 0}, xi, yi, x, 255, y, 255);
     EXPECT_EQ(ErrorRowAddress(Model(), e), x + y);
     e.SetKind(90);
     e.SetFloor(2);

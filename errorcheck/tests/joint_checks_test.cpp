@@ -176,7 +176,7 @@ TEST_F(JointChecks, MemberListsHoldOfsIdsAfterADelete) {
     Beam(3, {0, 90000}, {100000, 90000});
     fModel->Beams.DeleteAt(1);
     TStringList positions, ids;
-    ListElementsOfKindsByMark(TElementKindSet{2}, &positions, 0);
+    ListElementsOfKindsByMark(Model(), TElementKindSet{2}, &positions, 0);
     CollectMembersOfKinds(Model(), TElementKindSet{2}, ids);
     ASSERT_EQ(ids.Count(), 2);
     EXPECT_EQ(positions.Objects(0), 2000001);  // the position of beam 2

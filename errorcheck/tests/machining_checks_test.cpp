@@ -396,7 +396,7 @@ TEST_F(MachiningChecks, TwoLevelBoltsCloserThanTwiceBoltC) {
         r.BoltKind.set(1, c.Kind);
         r.Height.set(0, 3000);
         r.Height.set(1, 3000 + c.Gap);
-        AddShikuEnd(r);
+        AddShikuEnd(Model(), r);
         Enable({60});
         Run(CheckTwoLevelBolts);
         ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
@@ -876,7 +876,7 @@ TEST_F(MachiningChecks, JointBoltMissingItsPartner) {
         r.End = 0;
         r.InUse.set(c.Slot, 1);
         r.Partner.set(c.Slot, partner);
-        AddShikuEnd(r);
+        AddShikuEnd(Model(), r);
         Enable({162});
         Run(CheckJointBoltPosition);
         EXPECT_EQ(fErrors.Count(), c.Reported ? 1 : 0) << c.P2.Y << " slot " << int(c.Slot);
@@ -1077,8 +1077,8 @@ TEST_F(MachiningChecks, BoltsSharedWithAnotherMemberNearASlitEnd) {
         Model().Beams[1].JointNo1 = Joint(0, 1, {5.0});
         const Integer b = Beam(2, {0, 0}, {364000, 0}, -24000);  // the member under it
         const std::vector<Double> none(6, 0.0);
-        AddBolt(7, a, 0, c.Count, none, {c.Along, 0});
-        AddBolt(7, b, 0, c.Count, none, {c.Along, 0});
+        AddBolt(Model(), 7, a, 0, c.Count, none, {c.Along, 0});
+        AddBolt(Model(), 7, b, 0, c.Count, none, {c.Along, 0});
         fSide.AddObject("0", a);
         fSide.AddObject("0", b);
         Run(CheckSlitEndBoltPipe);

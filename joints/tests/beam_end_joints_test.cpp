@@ -91,10 +91,10 @@ struct TDecided {
 
 TDecided Decide(Integer Member, Byte End, Byte Mode) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Model(), Member, m);
     TDecided d;
     ClearShikuWorkRec(d.W);
-    DecideBeamEndJoints(Model(), GetMemberKind(Member), Member, m.FloorS, m.Angle, m.W, m.H,
+    DecideBeamEndJoints(Model(), GetMemberKind(Model(), Member), Member, m.FloorS, m.Angle, m.W, m.H,
                         m.ZTopS - Model().LevelHeight(m.FloorS), End == 0 ? m.P1 : m.P2, d.W, d.Hardware, Mode);
     return d;
 }
@@ -201,7 +201,7 @@ TEST_F(PortalJoints, SecondSpliceEndTakesTheComplementOfTheStoredOne) {
     k.Code = w.W.JointCode;
     PackKanaRec(w.W, k);
     EXPECT_EQ(Integer(k.Partner), F.East);  // a splice belongs to the partner
-    SetMemberEndJointNo(F.West, 1, AppendPackedKanaRec(Model(), k));
+    SetMemberEndJointNo(Model(), F.West, 1, AppendPackedKanaRec(Model(), k));
     TDecided e = Decide(F.East, 0, 2);
     EXPECT_EQ(e.W.JointCode, 5);
     EXPECT_EQ(e.W.PartnerID, F.West);
@@ -247,7 +247,7 @@ TEST_F(PortalJoints, JoistAndBraceRangesAreNotBeamEnds) {
         w.MemberID = 77;  // a decision would overwrite it
         TStringList l;
         TBuzaiInfoRec g;
-        GetMemberInfo(F.Girder, g);
+        GetMemberInfo(Model(), F.Girder, g);
         DecideBeamEndJoints(Model(), 2, c.id, 2, 0, 10500, 24000, 0, g.P1, w, l, 1);
         EXPECT_EQ(w.MemberID == 77, c.handedOff) << c.id;
     }
@@ -404,9 +404,9 @@ TEST_F(PortalJoints, MemberEditsRebuildEndJointsThroughTheRules) {
     // The depth-change follow-up decides the beam's ends again.
     RedecideMemberEndJoints(Model(), F.Beam, 21000, 21000);
     TBuzaiInfoRec m;
-    GetMemberInfo(F.Beam, m);
+    GetMemberInfo(Model(), F.Beam, m);
     TKanaRec kt;
-    CopyKanaRec(m.JointNoS, kt);
+    CopyKanaRec(Model(), m.JointNoS, kt);
     EXPECT_EQ(kt.Code, 2);
     EXPECT_EQ(Integer(kt.Partner), F.Girder);
     EXPECT_EQ(Integer(kt.SizeIndex), 1);
@@ -417,11 +417,11 @@ TEST_F(PortalJoints, MemberEditsRebuildEndJointsThroughTheRules) {
     DivideMemberAtById(Model(), F.Girder, {182000, 0}, {182000, 0}, {182000, 0}, 1000, true);
     const Integer second = OfsBaseValue(kBaseBeam) + Model().Beams[Model().Beams.Count()].ID;
     TBuzaiInfoRec a, b;
-    GetMemberInfo(F.Girder, a);
-    GetMemberInfo(second, b);
+    GetMemberInfo(Model(), F.Girder, a);
+    GetMemberInfo(Model(), second, b);
     TKanaRec ka, kb;
-    CopyKanaRec(a.JointNoE, ka);
-    CopyKanaRec(b.JointNoS, kb);
+    CopyKanaRec(Model(), a.JointNoE, ka);
+    CopyKanaRec(Model(), b.JointNoS, kb);
     EXPECT_EQ(ka.Code, 6);  // partner east, nothing stored yet
     EXPECT_EQ(kb.Code, 5);  // reads the stored female
     EXPECT_EQ(Integer(ka.Partner), second);

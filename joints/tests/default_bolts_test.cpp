@@ -100,7 +100,7 @@ TEST_F(PortalBolts, TwoSidedPullBoltIsSharedWithTheMemberOnTheOppositeFace) {
     EXPECT_EQ(r.Height.get(0), 7500);
     EXPECT_EQ(r.PartnerCounterbore.get(0), 0);
     EXPECT_EQ(Double(r.CoreOffset), 0);  // the narrower member
-    const Integer k = FindShikuEnd(outer, 1);
+    const Integer k = FindShikuEnd(Model(), outer, 1);
     ASSERT_GT(k, 0);
     const TShikuEndRec p = F.M->ShikuEnds[k];
     EXPECT_EQ(p.InUse.get(0), 0xFF);
@@ -137,8 +137,8 @@ TEST_F(PortalBolts, BoltCommandSkipsHardwareEnds) {
     b.JointNo1 = 77;
     F.M->Beams[2] = b;
     ReplaceHagoitaForKinds(Model(), A, T);
-    EXPECT_EQ(FindShikuEnd(F.Beam, 0), 0);
-    EXPECT_GT(FindShikuEnd(F.Girder, 0), 0);
+    EXPECT_EQ(FindShikuEnd(Model(), F.Beam, 0), 0);
+    EXPECT_GT(FindShikuEnd(Model(), F.Girder, 0), 0);
     EXPECT_EQ(TKanaRec(F.M->Kana[1]).Code, 1);
 }
 
@@ -170,7 +170,7 @@ TEST_F(PortalBolts, ThroughHangerBoltNearTheGirderEndIsRecordedOnBothSides) {
     // start side, through to the member beyond.
     EXPECT_EQ(r.InUse.get(2), 0xFF);
     EXPECT_EQ(r.BoltKind.get(2), 103);
-    const Integer k = FindShikuEnd(south, 0);
+    const Integer k = FindShikuEnd(Model(), south, 0);
     ASSERT_GT(k, 0);
     const TShikuEndRec s = F.M->ShikuEnds[k];
     EXPECT_EQ(s.InUse.get(2), 0xFF);
@@ -191,7 +191,7 @@ TEST_F(PortalBolts, ModelAndCommandsReachTheBoltsAndSideCodesThroughTheSeam) {
     IModelJointRules& rules = ModelJointRules();
     // The end rebuild of a depth change stores the girder's pull bolts.
     RedecideMemberEndJoints(Model(), F.Girder, 24000, 24000);
-    const Integer k = FindShikuEnd(F.Girder, 1);
+    const Integer k = FindShikuEnd(Model(), F.Girder, 1);
     ASSERT_GT(k, 0);
     EXPECT_EQ(TShikuEndRec(F.M->ShikuEnds[k]).BoltKind.get(0), 1);
     // Side codes: only the zero ones are filled, all with base 1.
@@ -206,12 +206,12 @@ TEST_F(PortalBolts, ModelAndCommandsReachTheBoltsAndSideCodesThroughTheSeam) {
     EXPECT_FALSE(rules.PerimeterSideTest(*F.M, {0, 0}, 0, 100000, 10000));
     // The bolt command rewrites every beam end that is not hardware.
     rules.ReplaceHagoitaForKinds(*F.M, A, T);
-    const Integer b = FindShikuEnd(F.Beam, 0);
+    const Integer b = FindShikuEnd(Model(), F.Beam, 0);
     ASSERT_GT(b, 0);
     EXPECT_EQ(TShikuEndRec(F.M->ShikuEnds[b]).BoltKind.get(2), 0);
     // Dividing the girder decides and bolts the two new ends.
     EXPECT_NO_THROW(DivideMemberAtById(Model(), F.Girder, {182000, 0}, {182000, 0}, {182000, 0}, 1000, true));
-    EXPECT_GT(FindShikuEnd(F.Girder, 1), 0);
+    EXPECT_GT(FindShikuEnd(Model(), F.Girder, 1), 0);
 }
 
 TEST(HangerBolts, ASixthPartnerIsLeftOut) {

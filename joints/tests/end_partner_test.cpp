@@ -13,7 +13,7 @@ namespace {
 
 double TopOf(Integer Id) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Id, m);
+    GetMemberInfo(Model(), Id, m);
     return m.ZTopS;
 }
 

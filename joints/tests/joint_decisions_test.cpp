@@ -147,7 +147,7 @@ protected:
     }
     TShikuWorkRec Decide(Integer Column, Byte End, bool PartnerOnly = false) {
         TBuzaiInfoRec c;
-        GetMemberInfo(Column, c);
+        GetMemberInfo(Model(), Column, c);
         TShikuWorkRec w;
         ClearShikuWorkRec(w);
         const Byte level = End == 0 ? c.FloorS : c.FloorE;

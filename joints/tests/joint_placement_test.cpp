@@ -71,7 +71,7 @@ public:
 
 TKanaRec Joint(Integer No) {
     TKanaRec k{};
-    CopyKanaRec(No, k);
+    CopyKanaRec(Model(), No, k);
     return k;
 }
 
@@ -90,13 +90,13 @@ Integer AddJoint(Byte Code, Integer Partner) {
 
 Integer EndJointNo(Integer Member, Byte End) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Model(), Member, m);
     return End == 0 ? m.JointNoS : m.JointNoE;
 }
 
 Cardinal EndFlags(Integer Member, Byte End) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Model(), Member, m);
     return End == 0 ? m.EndFlagsS : m.EndFlagsE;
 }
 
@@ -227,7 +227,7 @@ TEST_F(PortalReset, AutoAllStoresEveryDecidedEnd) {
 
 TEST_F(PortalReset, CancelledConfirmationChangesNoJoint) {
     const Integer no = AddJoint(19, F.Col[0]);
-    SetMemberEndJointNo(F.Girder, 0, no);
+    SetMemberEndJointNo(Model(), F.Girder, 0, no);
     R.Answer = false;
     Run(false);
     EXPECT_EQ(R.Dialogs, 1);
@@ -237,7 +237,7 @@ TEST_F(PortalReset, CancelledConfirmationChangesNoJoint) {
 
 TEST_F(PortalReset, UserLockedEndKeepsRecordAndNumber) {
     const Integer no = AddJoint(19, 0);
-    SetMemberEndJointNo(F.Girder, 0, no);
+    SetMemberEndJointNo(Model(), F.Girder, 0, no);
     SetMemberEndFlagBit(Model(), F.Girder, 0, 0, 0);
     Run(false);
     EXPECT_EQ(EndJointNo(F.Girder, 0), no);
@@ -249,7 +249,7 @@ TEST_F(PortalReset, UserLockedEndKeepsRecordAndNumber) {
 
 TEST_F(PortalReset, AutoNLeavesEndsWithJointsUntouched) {
     const Integer no = AddJoint(9, F.Col[0]);
-    SetMemberEndJointNo(F.Girder, 0, no);
+    SetMemberEndJointNo(Model(), F.Girder, 0, no);
     const TKanaRec before = Joint(no);
     Run(true);
     EXPECT_EQ(R.Dialogs, 0);
@@ -263,7 +263,7 @@ TEST_F(PortalReset, AutoNLeavesEndsWithJointsUntouched) {
 
 TEST_F(PortalReset, ProtectedBoltsSurviveAndTheJointFileRoundTrips) {
     const Double params[6] = {};
-    for (Byte code : {31, 44, 7, 8}) AddBolt(NextFreeBoltNo(), F.Girder, 0, code, params, {1000, 0});
+    for (Byte code : {31, 44, 7, 8}) AddBolt(Model(), NextFreeBoltNo(Model()), F.Girder, 0, code, params, {1000, 0});
     TBoltRec flagged = F.M->Bolts[4];
     flagged.Flags |= 64u;
     F.M->Bolts[4] = flagged;
@@ -286,7 +286,7 @@ TEST_F(PortalReset, ProtectedBoltsSurviveAndTheJointFileRoundTrips) {
 TEST_F(PortalReset, KeptEndsAreGivenBack) {
     TStringList kept;
     const Integer no = AddJoint(20, 0);
-    SetMemberEndJointNo(F.Col[0], 1, no);
+    SetMemberEndJointNo(Model(), F.Col[0], 1, no);
     SetMemberEndFlagBit(Model(), F.Col[0], 1, 0, 2);
     KeepEndForRun(Model(), F.Col[0], 1, no, kept, EndFlags(F.Col[0], 1));
     ASSERT_EQ(kept.Count(), 1);
@@ -396,12 +396,12 @@ TEST(PostPlacement, ReleasedLocksMessage) {
 
 TEST_F(PortalReset, OrphanedLocksAreReleasedUnderSchemeSix) {
     const Integer no = AddJoint(19, -1);
-    SetMemberEndJointNo(F.Girder, 0, no);
+    SetMemberEndJointNo(Model(), F.Girder, 0, no);
     SetMemberEndFlagBit(Model(), F.Girder, 0, 0, 0);
     EXPECT_EQ(ReleaseOrphanedLocks(Model()), 1);
     EXPECT_EQ(EndJointNo(F.Girder, 0), -1);
     EXPECT_EQ(EndFlags(F.Girder, 0) & 1u, 0u);
-    EXPECT_EQ(FindKanaRec(no), 0);
+    EXPECT_EQ(FindKanaRec(Model(), no), 0);
 }
 
 namespace {
@@ -435,7 +435,7 @@ TPortalState StateOf(TPortal& P) {
 std::unique_ptr<TPortal> PortalWithOrphanedLock() {
     auto p = std::make_unique<TPortal>();
     const Integer no = AddJoint(19, -1);
-    SetMemberEndJointNo(p->Girder, 0, no);
+    SetMemberEndJointNo(Model(), p->Girder, 0, no);
     SetMemberEndFlagBit(Model(), p->Girder, 0, 0, 0);
     return p;
 }
@@ -560,7 +560,7 @@ TEST(Counterbores, OppositeHardwareEnds) {
         TKanaRec k{};
         k.Code = 1;
         k.Values.set(0, code);
-        return FindKanaRec(AppendPackedKanaRec(Model(), k));
+        return FindKanaRec(Model(), AppendPackedKanaRec(Model(), k));
     };
     TBoltPointList pts;
     bool allows = true;
@@ -617,14 +617,14 @@ TEST_F(PortalReset, SpliceEndsMoveOnceByTheSpliceLength) {
     }
     Run(false);
     TSegment2D west, east;
-    GetMemberLine(F.West, west);
-    GetMemberLine(F.East, east);
+    GetMemberLine(Model(), F.West, west);
+    GetMemberLine(Model(), F.East, east);
     const TPoint2D we = west.P2, es = east.P1;
     const double wx = we.X, ex = es.X;
     EXPECT_EQ(std::fabs(wx - 182000), 15000);
     EXPECT_EQ(wx, ex);
     Run(false);
-    GetMemberLine(F.West, west);
+    GetMemberLine(Model(), F.West, west);
     const TPoint2D again = west.P2;
     const double ax = again.X;
     EXPECT_EQ(ax, wx);
@@ -640,8 +640,8 @@ TEST_F(PortalReset, HousingMeetingAPinIsRemovedOnce) {
     s.Width = s.Depth = 10500;
     const Integer branch = OfsAddress(kBaseSill, F.M->Sills[AddSill(Model(), s)].ID);
     const Integer housing = AddJoint(19, F.Sill);
-    SetMemberEndJointNo(branch, 0, housing);
-    SetMemberEndJointNo(F.Col[1], 0, AddJoint(1, F.Sill));  // far along: no conflict
+    SetMemberEndJointNo(Model(), branch, 0, housing);
+    SetMemberEndJointNo(Model(), F.Col[1], 0, AddJoint(1, F.Sill));  // far along: no conflict
     const TNCSet nc(gMastDir, gIniSFile, gIniMFile);
     TStringList errors;
     CheckHousingConflicts(Model(), nc, &errors);
@@ -655,14 +655,14 @@ TEST_F(PortalReset, HousingMeetingAPinIsRemovedOnce) {
     c.FloorLo = 1;
     c.FloorHi = 2;
     const Integer column = OfsAddress(kBaseColumn, F.M->Columns[AddColm(Model(), c, false)].ID);
-    SetMemberEndJointNo(column, 0, AddJoint(1, F.Sill));
+    SetMemberEndJointNo(Model(), column, 0, AddJoint(1, F.Sill));
     CheckHousingConflicts(Model(), nc, &errors);
     EXPECT_EQ(int(Joint(housing).Code), 0);
     ASSERT_EQ(errors.Count(), 1);
     EXPECT_EQ(errors[0].substr(0, 7), "1,0,22,");
     TKanaRec again = Joint(housing);
     again.Code = 19;
-    F.M->Kana[FindKanaRec(housing)] = again;
+    F.M->Kana[FindKanaRec(Model(), housing)] = again;
     CheckHousingConflicts(Model(), nc, &errors);
     EXPECT_EQ(errors.Count(), 1);
 }
@@ -674,7 +674,7 @@ TEST_F(PortalReset, HousingMeetingAPinIsRemovedOnce) {
 TEST(ColumnJunctions, BandsFromTheBottomUp) {
     TMasters masters;
     TPortal f;
-    auto joint = [&](Integer member, Byte end) { SetMemberEndJointNo(member, end, AddJoint(2, 0)); };
+    auto joint = [&](Integer member, Byte end) { SetMemberEndJointNo(Model(), member, end, AddJoint(2, 0)); };
     joint(f.Girder, 0);
     joint(f.Beam, 0);
     joint(f.West, 0);

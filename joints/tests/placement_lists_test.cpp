@@ -34,7 +34,7 @@ Integer AddColumn(BuildingModel& M, TPoint2D At, Byte Lo, Byte Hi, double Z1, do
 
 THostShape LineHost(Integer Id) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Id, m);
+    GetMemberInfo(Model(), Id, m);
     THostShape h;
     h.Host = Id;
     h.Floor = m.FloorS;

@@ -147,7 +147,7 @@ TEST_F(TRisingBeamModel, ColumnBandOfTheLowerEnd) {
     Face(RoofMemberCategory(kKindNoboriBari), 1);
     Body(1, 5, 10);
     const std::array<Double, 3> v{-1, 0, 0};
-    SetMemberEndJointNo(Beam, 0, AddKanaRec(Model(), Beam, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0));
+    SetMemberEndJointNo(Model(), Beam, 0, AddKanaRec(Model(), Beam, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0));
     for (int scheme : {6, 0}) {
         TJunctionList list;
         TJunctionItem& it = list.AddItem();

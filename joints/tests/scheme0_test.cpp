@@ -93,12 +93,12 @@ protected:
     Integer Joint(Integer Member, Byte End, Byte Code = 1) {
         const std::array<Double, 3> v{-1, 0, 0};
         const Integer no = AddKanaRec(Model(), Member, Code, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
-        SetMemberEndJointNo(Member, End, no);
+        SetMemberEndJointNo(Model(), Member, End, no);
         return no;
     }
     static TKanaRec Rec(Integer No) {
         TKanaRec k{};
-        CopyKanaRec(No, k);
+        CopyKanaRec(Model(), No, k);
         return k;
     }
 };

@@ -80,12 +80,12 @@ protected:
     Integer Joint(Integer Member, Byte End, double S1 = -1) {
         const std::array<Double, 3> v{S1, 0, 0};
         const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
-        SetMemberEndJointNo(Member, End, no);
+        SetMemberEndJointNo(Model(), Member, End, no);
         return no;
     }
     static TKanaRec Rec(Integer No) {
         TKanaRec k{};
-        CopyKanaRec(No, k);
+        CopyKanaRec(Model(), No, k);
         return k;
     }
     static Integer EndJoint(Integer Member, Byte End) {
@@ -104,7 +104,7 @@ TEST_F(TScheme1, SillCornerKeysTheCornerAndCreatesTheSillEndRecord) {
     };
     for (const TCase& c : std::vector<TCase>{{0, 115, 706, 114}, {180, 113, 705, 112}}) {
         const Integer b = Joint(P.Beam, 0), col = Joint(P.Col[1], 0);
-        SetMemberEndJointNo(P.Sill, 0, 0);
+        SetMemberEndJointNo(Model(), P.Sill, 0, 0);
         TJunctionList list;
         TJunctionItem& it = list.AddItem();
         it.Pos = 3000;
@@ -211,7 +211,7 @@ TEST_F(TScheme1, LowSideBoltsFlagTheEndOrMoveToTheNextKey) {
         const Integer w = Joint(P.West, 1, 900), lo = Joint(P.Col[0], 1), up = Top ? Joint(Top, 0) : 0;
         TKanaRec k = Rec(w);
         k.Real161 = 15000;
-        P.M->Kana[FindKanaRec(w)] = k;
+        P.M->Kana[FindKanaRec(Model(), w)] = k;
         SetMemberEndFlagBit(Model(), P.West, 1, 1, 1);
         TJunctionList list;
         TJunctionItem& it = list.AddItem();
@@ -223,7 +223,7 @@ TEST_F(TScheme1, LowSideBoltsFlagTheEndOrMoveToTheNextKey) {
     };
     auto flagBit = [&] {
         TBuzaiInfoRec m;
-        GetMemberInfo(P.West, m);
+        GetMemberInfo(Model(), P.West, m);
         return (m.EndFlagsE & 2u) != 0;
     };
     // A column on top: the end is flagged, the hardware stays.
@@ -320,7 +320,7 @@ TEST_F(TScheme1, StackedKindsAndS3) {
 }
 
 TEST_F(TScheme1, ColumnHeadUnderAHipGetsARecordWhenItHasNone) {
-    SetMemberEndJointNo(P.Col[0], 1, 0);
+    SetMemberEndJointNo(Model(), P.Col[0], 1, 0);
     PlaceColumnTopRoofMetals1(Model(), P.Col[0], false, 900);
     Integer no = EndJoint(P.Col[0], 1);
     ASSERT_GT(no, 0);

@@ -70,12 +70,12 @@ protected:
     Integer Joint(Integer Member, Byte End) {
         const std::array<Double, 3> v{-1, 0, 0};
         const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
-        SetMemberEndJointNo(Member, End, no);
+        SetMemberEndJointNo(Model(), Member, End, no);
         return no;
     }
     static double S1(Integer No) {
         TKanaRec k{};
-        CopyKanaRec(No, k);
+        CopyKanaRec(Model(), No, k);
         return k.Values.get(0);
     }
 };

@@ -80,12 +80,12 @@ protected:
     Integer Joint(Integer Member, Byte End, double S1 = -1) {
         const std::array<Double, 3> v{S1, 0, 0};
         const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
-        SetMemberEndJointNo(Member, End, no);
+        SetMemberEndJointNo(Model(), Member, End, no);
         return no;
     }
     static TKanaRec Rec(Integer No) {
         TKanaRec k{};
-        CopyKanaRec(No, k);
+        CopyKanaRec(Model(), No, k);
         return k;
     }
     // The required tension at the head of the column of table index I.
@@ -155,10 +155,10 @@ TEST_F(TScheme457, HangerKeyByDepthRankAndSteps) {
     EXPECT_EQ(HangerKeyByDepth(Model(), 0, true, Over, S, 0, 21000, 12000), 8);
     const Integer foot = Joint(Over, 0, 713);
     S.ColumnMetalDefault1 = 701;
-    EXPECT_EQ(HangerKeyByDepth(Model(), FindKanaRec(foot), true, Over, S, 0, 21000, 12000), 8);
+    EXPECT_EQ(HangerKeyByDepth(Model(), FindKanaRec(Model(), foot), true, Over, S, 0, 21000, 12000), 8);
     EXPECT_EQ(HangerKeySimple(Model(), 0, false, 0, S), 2);
     EXPECT_EQ(HangerKeySimple(Model(), 0, true, Over, S), 6);
-    EXPECT_EQ(HangerKeySimple(Model(), FindKanaRec(foot), true, Over, S), 8);
+    EXPECT_EQ(HangerKeySimple(Model(), FindKanaRec(Model(), foot), true, Over, S), 8);
 }
 
 TEST_F(TScheme457, ObliqueKeys) {
@@ -369,22 +369,22 @@ TEST_F(TScheme457, HeadUnderAHipGetsARecord) {
     r.Width = 10500;
     r.Depth = 12000;
     AddRosu(Model(), r, false);
-    SetMemberEndJointNo(P.Col[0], 1, 0);
+    SetMemberEndJointNo(Model(), P.Col[0], 1, 0);
     int32_t side = 0;
     EXPECT_EQ(HipValleyOverColumn(Model(), P.Col[0], side), 100);
     PlaceHipValleyHead45(Model(), S, P.Col[0], 900);
     Integer no = 0;
     GetMemberEndJointNo(Model(), P.Col[0], 1, no);
-    ASSERT_GT(FindKanaRec(no), 0);
+    ASSERT_GT(FindKanaRec(Model(), no), 0);
     EXPECT_EQ(Rec(no).Values.get(0), 800);  // kind 100
     EXPECT_EQ(Rec(no).Values.get(1), 2);
     EXPECT_EQ(Rec(no).Values.get(2), 1);
     EXPECT_EQ(Integer(Rec(no).Partner), 0);
     // The east column has no hip over it: nothing is created.
-    SetMemberEndJointNo(P.Col[1], 1, 0);
+    SetMemberEndJointNo(Model(), P.Col[1], 1, 0);
     PlaceHipValleyHead45(Model(), S, P.Col[1], 0);
     GetMemberEndJointNo(Model(), P.Col[1], 1, no);
-    EXPECT_EQ(FindKanaRec(no), 0);
+    EXPECT_EQ(FindKanaRec(Model(), no), 0);
 }
 
 }  // namespace
@@ -403,7 +403,7 @@ TEST_F(TScheme457, DriverGivesTheHipHeadItsHardware) {
     r.Width = 10500;
     r.Depth = 12000;
     AddRosu(Model(), r, false);
-    SetMemberEndJointNo(P.Col[1], 1, 0);
+    SetMemberEndJointNo(Model(), P.Col[1], 1, 0);
     TColmRec c = P.M->Columns[2];
     c.Mark = 1;
     P.M->Columns[2] = c;
@@ -414,7 +414,7 @@ TEST_F(TScheme457, DriverGivesTheHipHeadItsHardware) {
     for (int k : {4, 5, 7}) SetHardwareSchemeFamily(k, nullptr);
     Integer no = 0;
     GetMemberEndJointNo(Model(), P.Col[1], 1, no);
-    ASSERT_GT(FindKanaRec(no), 0);
+    ASSERT_GT(FindKanaRec(Model(), no), 0);
     EXPECT_EQ(Rec(no).Values.get(0), 800);
     EXPECT_EQ(Rec(no).Values.get(1), 2);
 }
@@ -431,7 +431,7 @@ TEST_F(TScheme457, DriverKeysTheBeamIntoTheGirder) {
     for (int scheme : {4, 7}) {
         const std::array<Double, 3> v{-1, 0, 0};
         const Integer no = AddKanaRec(Model(), P.Beam, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
-        SetMemberEndJointNo(P.Beam, 0, no);
+        SetMemberEndJointNo(Model(), P.Beam, 0, no);
         TBeamRec g = P.M->Beams[1];
         g.Mark = 1;
         P.M->Beams[1] = g;

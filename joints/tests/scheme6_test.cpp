@@ -47,12 +47,12 @@ protected:
     Integer Joint(Integer Member, Byte End, double S1 = -1) {
         const std::array<Double, 3> v{S1, 0, 0};
         const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
-        SetMemberEndJointNo(Member, End, no);
+        SetMemberEndJointNo(Model(), Member, End, no);
         return no;
     }
     static TKanaRec Rec(Integer No) {
         TKanaRec k{};
-        CopyKanaRec(No, k);
+        CopyKanaRec(Model(), No, k);
         return k;
     }
     int ErrorsOfRow(int Row) const {
@@ -131,7 +131,7 @@ TEST_F(TScheme6, HeadHardwareWithinItsFamily) {
     for (const TCase& c : cases) {
         Errors.Clear();
         const Integer head = Joint(P.Col[0], 1, c.HeadCode);
-        const std::array<Integer, 4> recs{0, 0, FindKanaRec(head), 0};
+        const std::array<Integer, 4> recs{0, 0, FindKanaRec(Model(), head), 0};
         AdjustHeadColumnHardware6(Model(), recs, c.Kinds, c.Depth, P.Col[0], &Errors);
         EXPECT_EQ(Rec(head).Values.get(0), c.Result) << c.HeadCode << " " << c.Depth;
         EXPECT_EQ(ErrorsOfRow(15), c.Clash) << c.HeadCode << " " << c.Depth;
@@ -139,9 +139,9 @@ TEST_F(TScheme6, HeadHardwareWithinItsFamily) {
     // Kind 7 under a 150 mm host: a column above of kind 8 clashes, of kind 1 not.
     const Integer head = Joint(P.Col[0], 1, 607);
     Errors.Clear();
-    AdjustHeadColumnHardware6(Model(), {0, 0, FindKanaRec(head), 0}, {0, 0, 7, 1}, 15000, P.Col[0], &Errors);
+    AdjustHeadColumnHardware6(Model(), {0, 0, FindKanaRec(Model(), head), 0}, {0, 0, 7, 1}, 15000, P.Col[0], &Errors);
     EXPECT_EQ(Errors.Count(), 0);
-    AdjustHeadColumnHardware6(Model(), {0, 0, FindKanaRec(head), 0}, {0, 0, 7, 8}, 15000, P.Col[0], &Errors);
+    AdjustHeadColumnHardware6(Model(), {0, 0, FindKanaRec(Model(), head), 0}, {0, 0, 7, 8}, 15000, P.Col[0], &Errors);
     EXPECT_EQ(ErrorsOfRow(15), 1);
 }
 

@@ -74,7 +74,7 @@ protected:
     }
     static TKanaRec Rec(Integer No) {
         TKanaRec k{};
-        CopyKanaRec(No, k);
+        CopyKanaRec(Model(), No, k);
         return k;
     }
     static Integer EndJoint(Integer Member, Byte End) {
@@ -157,8 +157,8 @@ TEST_F(TScheme9, HostPlacerCreatesRecordsAndChecksForces) {
     const Integer under = column({100000, 0}, 1, 2), over = column({100000, 0}, 2, 3);
     const Integer side = P.AddBeamAt({100000, 5250}, {100000, 200000}, 21000);
     for (Integer m : {under, over, side}) {
-        SetMemberEndJointNo(m, 0, 0);
-        SetMemberEndJointNo(m, 1, 0);
+        SetMemberEndJointNo(Model(), m, 0, 0);
+        SetMemberEndJointNo(Model(), m, 1, 0);
     }
     TJunctionList list;
     TJunctionItem& it = list.AddItem();
@@ -188,8 +188,8 @@ TEST_F(TScheme9, ColumnFacesByClassAndWinLose) {
     for (int wl : {0, 1}) {
         const Integer a = P.AddBeamAt({5250, 0}, {100000, 0}, 21000);
         const Integer b = P.AddBeamAt({0, 5250}, {0, 100000}, 24000);
-        SetMemberEndJointNo(a, 0, 0);
-        SetMemberEndJointNo(b, 0, 0);
+        SetMemberEndJointNo(Model(), a, 0, 0);
+        SetMemberEndJointNo(Model(), b, 0, 0);
         TJunctionList list;
         TJunctionItem& it = list.AddItem();
         it.Pos = 300000;

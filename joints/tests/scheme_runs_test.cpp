@@ -58,12 +58,12 @@ protected:
     Integer Joint(Integer Member, Byte End) {
         const std::array<Double, 3> v{-1, 0, 0};
         const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
-        SetMemberEndJointNo(Member, End, no);
+        SetMemberEndJointNo(Model(), Member, End, no);
         return no;
     }
     static TKanaRec Rec(Integer No) {
         TKanaRec k{};
-        CopyKanaRec(No, k);
+        CopyKanaRec(Model(), No, k);
         return k;
     }
 };
@@ -144,7 +144,7 @@ TEST(Scheme3Run, PatternCounterboreAndLockedEndOnThePortal) {
         auto joint = [](Integer Member, Byte End) {
             const std::array<Double, 3> v{-1, 0, 0};
             const Integer no = AddKanaRec(Model(), Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
-            SetMemberEndJointNo(Member, End, no);
+            SetMemberEndJointNo(Model(), Member, End, no);
             return no;
         };
         const Integer b = joint(p.Beam, 0), l = joint(locked, 0);
@@ -161,8 +161,8 @@ TEST(Scheme3Run, PatternCounterboreAndLockedEndOnThePortal) {
         SetHardwareSchemeFamily(3, nullptr);
 
         TKanaRec kb{}, kl{};
-        CopyKanaRec(b, kb);
-        CopyKanaRec(l, kl);
+        CopyKanaRec(Model(), b, kb);
+        CopyKanaRec(Model(), l, kl);
         EXPECT_EQ(kb.Values.get(0), 121);
         EXPECT_EQ(Integer(kb.Partner), p.Girder);
         EXPECT_DOUBLE_EQ(double(kb.Real161), 2500);

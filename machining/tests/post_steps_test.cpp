@@ -247,7 +247,7 @@ TEST_F(PostSteps, TenonBoltHolesLieInTheBandAroundTheTenonMiddle) {
         set->EnvIni->HozoBoltTolerance = c.Tolerance;
         model->Bolts.Clear();
         const std::array<Double, 6> spacings{3000, 0, 0, 0, 0, 0};
-        AddBolt(1, sillId, 2, 31, spacings, {-c.Candidate, 0});
+        AddBolt(Model(), 1, sillId, 2, 31, spacings, {-c.Candidate, 0});
         kako->Clear();
         kako->Width = kako->Height = 10500;
         kako->Length = 280000;

@@ -85,8 +85,6 @@ void ModelInternalAssertion(const std::string& message) {
     }
 }
 
-Integer ResolveMemberId(Integer v) { return ResolveMemberId(Model(), v); }
-
 Integer ResolveMemberId(const BuildingModel& m, Integer v) {
     if (v < 1) return 0;
     int base = OfsBaseOf(v);
@@ -143,5 +141,3 @@ Integer GetMemberLocalId(Integer v) {
         return local - 1;
     return 0;
 }
-
-void RecountFixIDs(const TElementKindSet& kinds) { RebuildFixIdCounters(Model(), kinds); }

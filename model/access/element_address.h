@@ -16,18 +16,13 @@ class BuildingModel;
 
 Integer MemberIdFromIndex(const BuildingModel& building, Integer ofsIndex);
 Integer ResolveMemberId(const BuildingModel& building, Integer ofsId);
-// The same in the open building.
-Integer ResolveMemberId(Integer ofsId);
 Integer GetMemberLocalId(Integer v);
-
-// Set each counter of the set to the largest identifier stored in its table.
-void RecountFixIDs(const TElementKindSet& kinds);
 
 // Counters after opening a project: the counter file when it is not older
 // than the plan data, never below a recount of the tables (a stale file must
 // not hand out identifiers twice). planDataTime < 0: no plan data file, the
 // counters stay as the clear left them.
-void RestoreFixIDs(const std::string& projectFolder, double planDataTime);
+void RestoreFixIDs(BuildingModel& Building, const std::string& projectFolder, double planDataTime);
 
 // Internal assertions that the model raises and swallows itself (an unknown
 // base); a hook lets diagnostics and tests see them.

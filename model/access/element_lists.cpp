@@ -305,10 +305,6 @@ std::string RoofLineKindName(int kind) {
     return names[kind];
 }
 
-void ListElementsOfKinds(const TElementKindSet& kinds, TStringList* list, Byte mode) {
-    ListElementsOfKinds(Model(), kinds, list, mode);
-}
-
 void ListElementsOfKinds(const BuildingModel& building, const TElementKindSet& kinds, TStringList* list, Byte mode) {
     if (!list) return;
     list->Clear();
@@ -333,10 +329,6 @@ void ListElementsOfKinds(const BuildingModel& building, const TElementKindSet& k
         if (sortRow && (mode == 1 || mode == 2)) flush();
     }
     if (mode == 3 || mode == 4) flush();
-}
-
-void ListElementsOfKindsByMark(const TElementKindSet& kinds, TStringList* list, Byte mode) {
-    ListElementsOfKindsByMark(Model(), kinds, list, mode);
 }
 
 void ListElementsOfKindsByMark(const BuildingModel& building, const TElementKindSet& kinds, TStringList* list,
@@ -397,9 +389,6 @@ Byte IsElementMarked(const BuildingModel& building, Integer ofsId) {
 Integer GetElementFlags(const BuildingModel& building, Integer ofsId) {
     return GetElementFlagsOfIndex(building, ResolveMemberId(building, ofsId));
 }
-Byte IsElementMarked(Integer ofsId) { return IsElementMarked(Model(), ofsId); }
-Integer GetElementFlags(Integer ofsId) { return GetElementFlags(Model(), ofsId); }
-Integer GetElementFlagsOfIndex(Integer pos) { return GetElementFlagsOfIndex(Model(), pos); }
 
 namespace {
 

@@ -15,18 +15,11 @@ void ListElementsOfKinds(const BuildingModel& building, const TElementKindSet& k
 // (name, OfsIndex) of the elements of the kinds; mode 0 all, 1 only marked.
 void ListElementsOfKindsByMark(const BuildingModel& building, const TElementKindSet& kinds, TStringList* list,
                                Byte mode);
-// The same in the open building.
-void ListElementsOfKinds(const TElementKindSet& kinds, TStringList* list, Byte mode);
-void ListElementsOfKindsByMark(const TElementKindSet& kinds, TStringList* list, Byte mode);
 
 Byte IsElementMarked(const BuildingModel& building, Integer ofsId);
 Byte IsElementMarkedOfIndex(const BuildingModel& building, Integer ofsIndex);
 Integer GetElementFlags(const BuildingModel& building, Integer ofsId);
 Integer GetElementFlagsOfIndex(const BuildingModel& building, Integer ofsIndex);
-// The same in the open building.
-Byte IsElementMarked(Integer ofsId);
-Integer GetElementFlags(Integer ofsId);
-Integer GetElementFlagsOfIndex(Integer ofsIndex);
 
 // Text of a roof line kind 0..13 (empty for another value).
 std::string RoofLineKindName(int kind);

@@ -200,11 +200,6 @@ const std::string* TGridLabelOverride::Label(int Direction, int32_t Index) const
 
 const TGridLabelOverride* ActiveGridLabelOverride() { return gOverride; }
 
-bool GridAddressName(const TPoint2D& Point, Byte& XIndex, Byte& YIndex, std::string& XName, size_t XCapacity,
-                     std::string& YName, size_t YCapacity) {
-    return GridAddressName(Model(), Point, XIndex, YIndex, XName, XCapacity, YName, YCapacity);
-}
-
 bool GridAddressName(const BuildingModel& Building, const TPoint2D& Point, Byte& XIndex, Byte& YIndex,
                      std::string& XName, size_t XCapacity, std::string& YName, size_t YCapacity) {
     const BuildingModel& m = Building;

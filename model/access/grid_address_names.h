@@ -19,9 +19,6 @@ class BuildingModel;
 // (bytes, on a character boundary).
 bool GridAddressName(const BuildingModel& Building, const TPoint2D& Point, Byte& XIndex, Byte& YIndex,
                      std::string& XName, size_t XCapacity, std::string& YName, size_t YCapacity);
-// The same in the open building.
-bool GridAddressName(const TPoint2D& Point, Byte& XIndex, Byte& YIndex, std::string& XName, size_t XCapacity,
-                     std::string& YName, size_t YCapacity);
 
 // X and Y name of the first point, Sep, X and Y name of the second point.
 void GridAddressOfSegment(const BuildingModel& Building, const TPoint2D& First, const TPoint2D& Second,

@@ -598,24 +598,3 @@ Byte GetJoistVariant(const BuildingModel& building, Integer member) {
     if (pos < 1 || OfsBaseOf(pos) != kBaseJoist) return 255;
     return building.Joists[pos - OfsBaseValue(kBaseJoist)].JoistType;
 }
-
-// The open building's forms, for the editing helpers that still work on it.
-namespace {
-BuildingModel& Open() { return Model(); }
-}  // namespace
-
-Integer FindKanaRec(Integer number) { return FindKanaRec(Open(), number); }
-void CopyKanaRec(Integer number, TKanaRec& rec) { CopyKanaRec(Open(), number, rec); }
-bool DeleteKanaRec(Integer number) { return DeleteKanaRec(Open(), number); }
-bool PurgeMarkedKanaRecs() { return PurgeMarkedKanaRecs(Open()); }
-void SetKanaMark(Integer number, Byte value) { SetKanaMark(Open(), number, value); }
-void AddBolt(Integer number, Integer host, Byte side, Byte code, std::span<const Double> params, const TPoint2D& pos) {
-    AddBolt(Open(), number, host, side, code, params, pos);
-}
-Integer NextFreeBoltNo() { return NextFreeBoltNo(Open()); }
-bool PurgeMarkedBolts() { return PurgeMarkedBolts(Open()); }
-void ClearBoltMarks() { ClearBoltMarks(Open()); }
-void AddShikuEnd(const TShikuEndRec& rec) { AddShikuEnd(Open(), rec); }
-Integer FindShikuEnd(Integer member, Byte end) { return FindShikuEnd(Open(), member, end); }
-bool DeleteShikuEndsOfMember(Integer member, Byte end) { return DeleteShikuEndsOfMember(Open(), member, end); }
-bool DeleteAnkBoltsOfOwner(Integer owner) { return DeleteAnkBoltsOfOwner(Open(), owner); }

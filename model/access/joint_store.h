@@ -84,20 +84,5 @@ void ClearAnkBoltMarks(BuildingModel& building);
 bool PurgeMarkedHiuchi(BuildingModel& building);
 void ClearHiuchiMarks(BuildingModel& building);
 
-// The same in the open building (for the editing helpers that still work on it).
-Integer FindKanaRec(Integer number);
-void CopyKanaRec(Integer number, TKanaRec& rec);
-bool DeleteKanaRec(Integer number);
-bool PurgeMarkedKanaRecs();
-void SetKanaMark(Integer number, Byte value);
-void AddBolt(Integer number, Integer host, Byte side, Byte code, std::span<const Double> params, const TPoint2D& pos);
-Integer NextFreeBoltNo();
-bool PurgeMarkedBolts();
-void ClearBoltMarks();
-void AddShikuEnd(const TShikuEndRec& rec);
-Integer FindShikuEnd(Integer member, Byte end);
-bool DeleteShikuEndsOfMember(Integer member, Byte end);
-bool DeleteAnkBoltsOfOwner(Integer owner);
-
 void GetBoltMasterDims(Byte kind, Integer code, std::array<Double, 6>& dims);
 Byte GetJoistVariant(const BuildingModel& building, Integer member);

@@ -115,10 +115,6 @@ bool LineOf(const BuildingModel& m, const TPos& p, TSegment2D& line) {
 
 }  // namespace
 
-void GetMemberSectionAngle(Integer ofsId, Double& w, Double& d, Double& angle) {
-    GetMemberSectionAngle(Model(), ofsId, w, d, angle);
-}
-
 void GetMemberSectionAngle(const BuildingModel& m, Integer ofsId, Double& w, Double& d, Double& angle) {
     w = d = angle = 0;
     TPos p = Resolve(m, ofsId);
@@ -251,10 +247,6 @@ void GetMemberHeightsOfIndex(const BuildingModel& m, Integer pos, Byte mode, Dou
     }
 }
 
-void GetMemberHeights(Integer ofsId, Byte mode, Double& first, Double& second) {
-    GetMemberHeights(Model(), ofsId, mode, first, second);
-}
-
 void GetMemberHeights(const BuildingModel& m, Integer ofsId, Byte mode, Double& first, Double& second) {
     GetMemberHeightsOfIndex(m, ResolveMemberId(m, ofsId), mode, first, second);
 }
@@ -273,8 +265,6 @@ void GetMemberHeightsAtPoint(const BuildingModel& building, Integer ofsId, const
     top = Interpolate(l.P1, zs, l.P2, ze, pt);
     bottom = top - std::floor(d / l2 * l3 + 0.5);
 }
-
-void GetMemberLine(Integer ofsId, TSegment2D& line) { GetMemberLine(Model(), ofsId, line); }
 
 void GetMemberLine(const BuildingModel& m, Integer ofsId, TSegment2D& line) { LineOf(m, Resolve(m, ofsId), line); }
 
@@ -364,8 +354,6 @@ void GetMemberFloor(const BuildingModel& building, Integer ofsId, Byte end, Byte
     InTables(building, p, kMemberBases, [&](auto& t) { floor = RecordStorey(TRecordOf<decltype(t)>(t[p.i]), end); });
 }
 
-void GetMemberName(Integer ofsId, std::string& text) { GetMemberName(Model(), ofsId, text); }
-
 void GetMemberName(const BuildingModel& building, Integer ofsId, std::string& text) {
     text.clear();
     // Joist ledgers keep a name too, but this reader leaves them out.
@@ -402,10 +390,6 @@ Byte GetMemberKindOfIndex(const BuildingModel& m, Integer pos) {
             return d.Kind;
         }
     }
-}
-
-bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd) {
-    return FindMemberByJointNo(Model(), number, member, isEnd);
 }
 
 bool FindMemberByJointNo(const BuildingModel& m, Integer number, Integer& member, Byte& isEnd) {
@@ -457,8 +441,6 @@ void SetMemberEndJointNoOfIndex(BuildingModel& building, Integer pos, Byte end, 
     TPos p = Split(pos);
     InTables(building, p, kEndJointBases, EndJointNoWriter(p, end, number));
 }
-
-void SetMemberEndJointNo(Integer ofsId, Byte end, Integer number) { SetMemberEndJointNo(Model(), ofsId, end, number); }
 
 void SetMemberEndJointNo(BuildingModel& building, Integer ofsId, Byte end, Integer number) {
     SetMemberEndJointNoOfIndex(building, ResolveMemberId(building, ofsId), end, number);
@@ -607,6 +589,3 @@ Integer FindOpeningByID(const BuildingModel& building, Integer ID) {
 }
 
 // The open building's forms.
-void GetMemberFloor(Integer ofsId, Byte end, Byte& floor) { GetMemberFloor(Model(), ofsId, end, floor); }
-void SetMemberLine(Integer ofsId, const TSegment2D& line) { SetMemberLine(Model(), ofsId, line); }
-void ClearMemberFlagBit(Integer ofsId, Byte bit) { ClearMemberFlagBit(Model(), ofsId, bit); }

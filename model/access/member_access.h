@@ -14,40 +14,31 @@ class BuildingModel;
 // then change nothing. The forms without a building read the open one.
 
 void GetMemberSection(const BuildingModel& building, Integer ofsId, Double& width, Double& depth);
-void GetMemberSectionAngle(const BuildingModel& building, Integer ofsId, Double& width, Double& depth,
-                           Double& angle);
-void GetMemberSectionAngle(Integer ofsId, Double& width, Double& depth, Double& angle);
+void GetMemberSectionAngle(const BuildingModel& building, Integer ofsId, Double& width, Double& depth, Double& angle);
 void GetMemberAngle(const BuildingModel& building, Integer ofsId, Double& angle);
 void GetMemberHeightsOfIndex(const BuildingModel& building, Integer ofsIndex, Byte mode, Double& first,
                              Double& second);
 void GetMemberHeights(const BuildingModel& building, Integer ofsId, Byte mode, Double& first, Double& second);
-void GetMemberHeights(Integer ofsId, Byte mode, Double& first, Double& second);
 void GetMemberHeightsAtPoint(const BuildingModel& building, Integer ofsId, const TPoint2D& p, Double& top,
                              Double& bottom);
 void GetMemberLine(const BuildingModel& building, Integer ofsId, TSegment2D& line);
-void GetMemberLine(Integer ofsId, TSegment2D& line);
 void GetMemberEndJointNo(const BuildingModel& building, Integer ofsId, Byte end, Integer& number);
 void GetMemberEndCode(const BuildingModel& building, Integer ofsId, Byte end, Integer& code);
 // Reads through the flag writer, which passes the flags back unchanged.
 bool TestMemberEndFlagBit(BuildingModel& building, Integer ofsId, Byte end, Cardinal bit);
 void GetMemberFloor(const BuildingModel& building, Integer ofsId, Byte end, Byte& floor);
-void GetMemberFloor(Integer ofsId, Byte end, Byte& floor);
-void GetMemberName(Integer ofsId, std::string& text);
 void GetMemberName(const BuildingModel& building, Integer ofsId, std::string& text);
 // The kind of the view FillMemberInfo gives at ofsIndex.
 Byte GetMemberKindOfIndex(const BuildingModel& building, Integer ofsIndex);
 bool FindMemberByJointNo(const BuildingModel& building, Integer number, Integer& member, Byte& isEnd);
-bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd);
 
 void SetMemberEndJointNoOfIndex(BuildingModel& building, Integer ofsIndex, Byte end, Integer number);
-void SetMemberEndJointNo(Integer ofsId, Byte end, Integer number);
 void SetMemberEndJointNo(BuildingModel& building, Integer ofsId, Byte end, Integer number);
 // ERangeError outside -128..127.
 void SetMemberEndCode(BuildingModel& building, Integer ofsId, Byte end, Integer code);
 void SetMemberEndFlagBit(BuildingModel& building, Integer ofsId, Byte end, Cardinal operation, Cardinal bit);
 void SetMemberLineOfIndex(BuildingModel& building, Integer ofsIndex, const TSegment2D& line);
 void SetMemberLine(BuildingModel& building, Integer ofsId, const TSegment2D& line);
-void SetMemberLine(Integer ofsId, const TSegment2D& line);
 void SetMemberLengthOfIndex(BuildingModel& building, Integer ofsIndex, Double length);
 void SetMemberLength(BuildingModel& building, Integer ofsId, Double length);
 void SetMemberFlagsOfIndex(BuildingModel& building, Integer ofsIndex, Cardinal flags);
@@ -57,7 +48,6 @@ void SetMemberFlagBitOfIndex(BuildingModel& building, Integer ofsIndex, Byte bit
 void SetMemberFlagBit(BuildingModel& building, Integer ofsId, Byte bit);
 void ClearMemberFlagBitOfIndex(BuildingModel& building, Integer ofsIndex, Byte bit);
 void ClearMemberFlagBit(BuildingModel& building, Integer ofsId, Byte bit);
-void ClearMemberFlagBit(Integer ofsId, Byte bit);
 
 struct TShikuEndRec;
 // Finds the partner member of every used face slot of a member-end bolt

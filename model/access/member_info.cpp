@@ -679,7 +679,6 @@ void BoltNumberAndStorey(const BuildingModel& m, const TBoltRec& r, Integer bv, 
 // item identifier; a base whose records have no view (the beam table seen
 // as base 4, dummy members, grooves, canopies, inclined ceilings) gives an
 // empty view.
-void FillMemberInfo(Integer pos, TMemberView& d) { FillMemberInfo(Model(), pos, d); }
 
 void FillMemberInfo(const BuildingModel& m, Integer pos, TMemberView& d) {
     d = TMemberView{};
@@ -725,8 +724,6 @@ void FillMemberInfo(const BuildingModel& m, Integer pos, TMemberView& d) {
         d.OfsID = -1;
     });
 }
-
-void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info) { GetMemberInfo(Model(), ofsId, info); }
 
 void GetMemberInfo(const BuildingModel& m, Integer ofsId, TBuzaiInfoRec& info) {
     Integer pos = ResolveMemberId(m, ofsId);
@@ -832,8 +829,6 @@ Integer GetMemberCategory(const BuildingModel& m, Integer ofsId) {
             return -1;
     }
 }
-
-Byte GetMemberKind(Integer ofsId, Integer* localIndex) { return GetMemberKind(Model(), ofsId, localIndex); }
 
 Byte GetMemberKind(const BuildingModel& m, Integer ofsId, Integer* localIndex) {
     if (localIndex) *localIndex = 0;

@@ -66,12 +66,8 @@ class BuildingModel;
 void FillMemberInfo(const BuildingModel& building, Integer ofsIndex, TBuzaiInfoRec& info);
 void GetMemberInfo(const BuildingModel& building, Integer ofsId, TBuzaiInfoRec& info);
 Byte GetMemberKind(const BuildingModel& building, Integer ofsId, Integer* localIndex = nullptr);
-// The same in the open building.
-void FillMemberInfo(Integer ofsIndex, TBuzaiInfoRec& info);
-void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info);
 void ReverseMemberInfo(TBuzaiInfoRec& info);
 Integer GetMemberCategory(const BuildingModel& building, Integer ofsId);
-Byte GetMemberKind(Integer ofsId, Integer* localIndex = nullptr);
 
 // Angle and height helpers of the member descriptions (over the core helpers).
 Extended MemberLineAngle(const TPoint2D& a, const TPoint2D& b);  // [0, 2π)

@@ -140,8 +140,6 @@ bool FindFramingOfOpening(const BuildingModel& m, Integer OpeningID, Byte Framin
     return false;
 }
 
-void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) { MemberLabelText(Model(), OfsID, t); }
-
 void MemberLabelText(const BuildingModel& m, Integer OfsID, TMemberLabelTexts& t) {
     t = TMemberLabelTexts{};
     Integer P = ResolveMemberId(m, OfsID);

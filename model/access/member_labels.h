@@ -19,7 +19,6 @@ struct TMemberLabelTexts {
 
 // Clears all texts and fills them for the element at the address.
 void MemberLabelText(const BuildingModel& Building, Integer OfsID, TMemberLabelTexts& Texts);
-void MemberLabelText(Integer OfsID, TMemberLabelTexts& Texts);  // in the open building
 // The texts in the order of the TDrawSize record.
 TDrawSize ToDrawSize(const TMemberLabelTexts& Texts);
 

@@ -42,7 +42,7 @@ bool ConnectingMemberLines(const BuildingModel& Building, Integer A, Integer B, 
     TBuzaiInfoRec ia{}, ib{};
     bool hasA = A >= 1, hasB = B >= 1;
     if (hasA) GetMemberInfo(Building, A, ia);
-    if (hasB) GetMemberInfo(B, ib);
+    if (hasB) GetMemberInfo(Building, B, ib);
     if (!hasA && !hasB) return false;
 
     if (hasA && hasB) {

@@ -79,13 +79,14 @@ void ResetEnd(R& r, int which) {
 }
 
 template <class Table>
-void LinkLineMembers(Table& t, int level, const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T) {
+void LinkLineMembers(const BuildingModel& Building, Table& t, int level, const TPoint2D& P1, const TPoint2D& P2,
+                     Double H, Double D, Double T) {
     for (int32_t i = 1; i <= t.Count(); ++i) {
         auto r = t[i];
         Byte lv = static_cast<Byte>(level);
         if constexpr (requires { r.Floor; })
             if (level < 0) lv = r.Floor;
-        const Double top = Model().LevelHeight(lv) + r.Z;
+        const Double top = Building.LevelHeight(lv) + r.Z;
         if (!RangesMeet(top - r.Depth, top, T - D, T)) continue;
         TSegment2D line = r.Line;
         const int moved = LinkOne(line, r.Width, P1, P2, H);
@@ -108,9 +109,9 @@ void LinkFlat(Table& t, const TPoint2D& P1, const TPoint2D& P2, Double H) {
 }
 
 // Members (columns, struts) listed as carrying the beam: end field "1".
-std::set<Integer> SupportedMembers(Integer beam) {
+std::set<Integer> SupportedMembers(const BuildingModel& Building, Integer beam) {
     TStringList list;
-    ListMemberEnds(Model(), beam, list);
+    ListMemberEnds(Building, beam, list);
     std::set<Integer> out;
     for (int k = 0; k < list.Count(); ++k)
         if (CommaField(list[k], 1) == "1") out.insert(static_cast<Integer>(list.Objects(k)));
@@ -119,38 +120,38 @@ std::set<Integer> SupportedMembers(Integer beam) {
 
 }  // namespace
 
-void LinkEnds_Beam(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T) {
-    auto& t = Model().Beams;
+void LinkEnds_Beam(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T) {
+    auto& t = Building.Beams;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TBeamRec r = t[i];
-        const Double top = Model().LevelHeight(r.Floor) + r.Z;
+        const Double top = Building.LevelHeight(r.Floor) + r.Z;
         if (!RangesMeet(top - r.Depth, top, T - D, T)) continue;
         TSegment2D line = r.Line;
         const int moved = LinkOne(line, r.Width, P1, P2, H);
         if (moved == 0) continue;
         const Integer beam = OfsBaseValue(kBaseBeam) + r.ID;
-        const std::set<Integer> before = SupportedMembers(beam);
+        const std::set<Integer> before = SupportedMembers(Building, beam);
         r.Line = line;
         ResetEnd(r, moved);
         t[i] = r;
-        const std::set<Integer> after = SupportedMembers(beam);
+        const std::set<Integer> after = SupportedMembers(Building, beam);
         for (Integer member : before)
-            if (!after.contains(member)) AdjustColumnHeight(Model(), member, r.Depth);
+            if (!after.contains(member)) AdjustColumnHeight(Building, member, r.Depth);
     }
 }
 
-void LinkEnds_Sill(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T) {
-    LinkLineMembers(Model().Sills, 1, P1, P2, H, D, T);
+void LinkEnds_Sill(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T) {
+    LinkLineMembers(Building, Building.Sills, 1, P1, P2, H, D, T);
 }
-void LinkEnds_Sleeper(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T) {
-    LinkLineMembers(Model().Sleepers, 1, P1, P2, H, D, T);
+void LinkEnds_Sleeper(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T) {
+    LinkLineMembers(Building, Building.Sleepers, 1, P1, P2, H, D, T);
 }
-void LinkEnds_Joist(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T) {
-    LinkLineMembers(Model().Joists, -1, P1, P2, H, D, T);
+void LinkEnds_Joist(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T) {
+    LinkLineMembers(Building, Building.Joists, -1, P1, P2, H, D, T);
 }
 
-void LinkEnds_Wall(const TPoint2D& P1, const TPoint2D& P2, Double H, Double B, Double T) {
-    BuildingModel& m = Model();
+void LinkEnds_Wall(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double B, Double T) {
+    BuildingModel& m = Building;
     auto& t = m.Walls;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TWallRec r = t[i];
@@ -164,12 +165,12 @@ void LinkEnds_Wall(const TPoint2D& P1, const TPoint2D& P2, Double H, Double B, D
     }
 }
 
-void LinkEnds_StripFoundation(const TPoint2D& P1, const TPoint2D& P2, Double H) {
-    LinkFlat(Model().NunoKiso, P1, P2, H);
+void LinkEnds_StripFoundation(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H) {
+    LinkFlat(Building.NunoKiso, P1, P2, H);
 }
-void LinkEnds_FoundationBlock(const TPoint2D& P1, const TPoint2D& P2, Double H) {
-    LinkFlat(Model().KisoBlocks, P1, P2, H);
+void LinkEnds_FoundationBlock(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H) {
+    LinkFlat(Building.KisoBlocks, P1, P2, H);
 }
-void LinkEnds_GroundBeam(const TPoint2D& P1, const TPoint2D& P2, Double H) {
-    LinkFlat(Model().GroundBeams, P1, P2, H);
+void LinkEnds_GroundBeam(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H) {
+    LinkFlat(Building.GroundBeams, P1, P2, H);
 }

@@ -3,6 +3,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Cutting back or stretching the ends of existing members that run at right
 // angles to a new member and end inside its width, so that they end at its
 // face. P1-P2 is the new member's centre line, H its half width; D and T its
@@ -11,11 +13,11 @@
 
 // Also clears the joint data of a moved end and lengthens the columns and
 // roof struts that stood under it by the beam's depth.
-void LinkEnds_Beam(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
-void LinkEnds_Sill(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
-void LinkEnds_Sleeper(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
-void LinkEnds_Joist(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
-void LinkEnds_Wall(const TPoint2D& P1, const TPoint2D& P2, Double H, Double B, Double T);
-void LinkEnds_StripFoundation(const TPoint2D& P1, const TPoint2D& P2, Double H);
-void LinkEnds_FoundationBlock(const TPoint2D& P1, const TPoint2D& P2, Double H);
-void LinkEnds_GroundBeam(const TPoint2D& P1, const TPoint2D& P2, Double H);
+void LinkEnds_Beam(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
+void LinkEnds_Sill(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
+void LinkEnds_Sleeper(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
+void LinkEnds_Joist(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
+void LinkEnds_Wall(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double B, Double T);
+void LinkEnds_StripFoundation(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H);
+void LinkEnds_FoundationBlock(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H);
+void LinkEnds_GroundBeam(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H);

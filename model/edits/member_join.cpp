@@ -96,8 +96,7 @@ void DeleteJoinedMember(BuildingModel& m, Integer b) {
 
 Byte LoadFlowPointKind(Byte End) { return End == 1 ? 6 : 5; }
 
-void SetMemberSize(Integer Member, Integer HeightCode, double Depth) {
-    BuildingModel& m = Model();
+void SetMemberSize(BuildingModel& m, Integer Member, Integer HeightCode, double Depth) {
     TLineMemberEnds e;
     if (!ReadLineMemberEnds(m, Member, e)) return;
     e.HeightCode = HeightCode;
@@ -167,7 +166,7 @@ bool JoinMemberRecords(BuildingModel& m, Integer A, Byte AEnd, Integer B, bool B
         Byte aFar = static_cast<Byte>(1 - aEnd);
         if (aDepthBefore < eb.Depth) {
             double top = ia.ZTopS - m.LevelHeight(ia.FloorS);
-            SetMemberSize(A, eb.HeightCode, eb.Depth);
+            SetMemberSize(m, A, eb.HeightCode, eb.Depth);
             ModelRoofEngine().UpdatePostsUnderMember(ia.FloorS, ia.P1, ia.P2, ia.W, eb.Depth, top, aDepthBefore, top,
                                                      ea.Real[0], ea.Real[1]);
             Integer no = aFar == 1 ? ia.JointNoE : ia.JointNoS;
@@ -187,13 +186,14 @@ bool JoinMemberRecords(BuildingModel& m, Integer A, Byte AEnd, Integer B, bool B
 }
 
 bool JoinMembersByOfsID(BuildingModel& Building, Integer A, Byte AEnd, Integer B, bool BJoinsAtStart) {
-    return JoinMemberRecords(Building, ResolveMemberId(Building, A), AEnd, ResolveMemberId(B), BJoinsAtStart, false);
+    return JoinMemberRecords(Building, ResolveMemberId(Building, A), AEnd, ResolveMemberId(Building, B), BJoinsAtStart,
+                             false);
 }
 
 bool JoinMembers(BuildingModel& Building, Integer A, Integer B, Byte) {
     TBuzaiInfoRec ia, ib;
     GetMemberInfo(Building, A, ia);
-    GetMemberInfo(B, ib);
+    GetMemberInfo(Building, B, ib);
     TPoint3D a1{ia.P1.X, ia.P1.Y, ia.ZTopS}, a2{ia.P2.X, ia.P2.Y, ia.ZTopE};
     TPoint3D b1{ib.P1.X, ib.P1.Y, ib.ZTopS}, b2{ib.P2.X, ib.P2.Y, ib.ZTopE};
     int result;
@@ -208,10 +208,10 @@ bool JoinMembers(BuildingModel& Building, Integer A, Integer B, Byte) {
     }
     Byte aEnd = result >= 2 ? 1 : 0;
     bool bAtStart = result == 0 || result == 2;
-    Byte bKind = GetMemberKind(B);
+    Byte bKind = GetMemberKind(Building, B);
     // The joints where A and B met belong to no end once B is gone.
     Integer oldJoints[2] = {aEnd == 1 ? ia.JointNoE : ia.JointNoS, bAtStart ? ib.JointNoS : ib.JointNoE};
-    if (!JoinMemberRecords(Building, ResolveMemberId(Building, A), aEnd, ResolveMemberId(B), bAtStart, false))
+    if (!JoinMemberRecords(Building, ResolveMemberId(Building, A), aEnd, ResolveMemberId(Building, B), bAtStart, false))
         return false;
     MarkElementNoRedraw(Building, A, 0);
     switch (bKind) {
@@ -240,7 +240,7 @@ bool SameWallAttributes(const TWallRec& a, const TWallRec& b) {
 bool SameMemberAttributes(const BuildingModel& Building, Integer A, Integer B) {
     TBuzaiInfoRec ia, ib;
     GetMemberInfo(Building, A, ia);
-    GetMemberInfo(B, ib);
+    GetMemberInfo(Building, B, ib);
     return ia.MatCode1 == ib.MatCode1 && ia.MatCode2 == ib.MatCode2 && ia.MatCode3 == ib.MatCode3;
 }
 

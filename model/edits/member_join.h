@@ -23,7 +23,7 @@ bool JoinWallRecords(BuildingModel& Building, Integer A, Byte AEnd, Integer B, b
 // then deletes Second.
 bool MemberLoadFlowUpdate(BuildingModel& Building, Integer First, Byte FirstEnd, Integer Second, Integer Unused,
                           Byte SecondEnd);
-void SetMemberSize(Integer Member, Integer HeightCode, double Depth);
+void SetMemberSize(BuildingModel& Building, Integer Member, Integer HeightCode, double Depth);
 // Kind under which a member end stands in the load-flow list: 5 start, 6 end.
 Byte LoadFlowPointKind(Byte End);
 // The combine rules: walls of one kind, storeys, sizes (within 1e-4),

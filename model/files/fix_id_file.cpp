@@ -1,6 +1,7 @@
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
 #include "model/tables/fix_id.h"
+#include "model/tables/id_counter_rebuild.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -29,9 +30,8 @@ void TFixID::SaveToIni(const std::string& folder, const std::string& fileName) c
     ini.UpdateFile();
 }
 
-void RestoreFixIDs(const std::string& projectFolder, double planDataTime) {
+void RestoreFixIDs(BuildingModel& m, const std::string& projectFolder, double planDataTime) {
     if (planDataTime < 0) return;
-    BuildingModel& m = Model();
     TFixID fromFile;
     bool read = false;
     try {
@@ -39,7 +39,7 @@ void RestoreFixIDs(const std::string& projectFolder, double planDataTime) {
     } catch (const Exception&) {
         read = false;  // an unreadable counter file: the tables alone decide
     }
-    RecountFixIDs(TElementKindSet::All());
+    RebuildFixIdCounters(m, TElementKindSet::All());
     // A counter file that holds lower counters than the tables (written by an
     // older save, or edited) must not hand out identifiers already in use.
     if (read) m.FixID.RaiseTo(fromFile);

@@ -263,10 +263,10 @@ Integer PlaceBeam(BuildingModel& Building, Byte KindCode, const TElementKindSet&
 
     Integer count = 0;
     for (const TPiece& p : pieces) {
-        if (Kinds.Contains(kKindBeam)) LinkEnds_Beam(p.A, p.B, W / 2, Depth, T);
-        if (Kinds.Contains(kKindSill)) LinkEnds_Sill(p.A, p.B, W / 2, Depth, T);
-        if (Kinds.Contains(kKindSleeper)) LinkEnds_Sleeper(p.A, p.B, W / 2, Depth, T);
-        LinkEnds_Joist(p.A, p.B, W / 2, Depth, T);
+        if (Kinds.Contains(kKindBeam)) LinkEnds_Beam(Building, p.A, p.B, W / 2, Depth, T);
+        if (Kinds.Contains(kKindSill)) LinkEnds_Sill(Building, p.A, p.B, W / 2, Depth, T);
+        if (Kinds.Contains(kKindSleeper)) LinkEnds_Sleeper(Building, p.A, p.B, W / 2, Depth, T);
+        LinkEnds_Joist(Building, p.A, p.B, W / 2, Depth, T);
         if (KindCode == kKindBeam) {
             TBeamRec r{};
             r.Floor = Level;

@@ -129,14 +129,14 @@ TCover CoverOf(const TColumnCut& col, const TPoint2D& s, const TPoint2D& e, TPoi
 // Trims or splits one horizontal member whose line is Line (read and written
 // through the record).
 template <class Rec>
-void CutLineMember(const TColumnCut& col, Rec& r, Integer ofsIndex, bool& write) {
+void CutLineMember(BuildingModel& Building, const TColumnCut& col, Rec& r, Integer ofsIndex, bool& write) {
     TPoint2D lo{}, hi{};
     switch (CoverOf(col, r.Line.P1, r.Line.P2, lo, hi)) {
         case TCover::None: return;
         case TCover::Start: r.Line.P1 = hi; write = true; return;
         case TCover::End: r.Line.P2 = lo; write = true; return;
         case TCover::Middle:
-            DivideMemberAt(Model(), ofsIndex, lo, hi, col.Ref, r.Width, false);
+            DivideMemberAt(Building, ofsIndex, lo, hi, col.Ref, r.Width, false);
             return;
     }
 }
@@ -260,7 +260,7 @@ Integer PlaceColumnOrStrut(BuildingModel& Building, Integer TestCount, const TPo
             bool footBelow = LessEps(F, bot, kEps) || (FootFixed != 0 && LessEps(F, top, kEps));
             if (!(footBelow && GreaterEps(H, top, kEps))) continue;
             bool write = false;
-            CutLineMember(col, r, OfsBaseValue(base) + i, write);
+            CutLineMember(Building, col, r, OfsBaseValue(base) + i, write);
             if (write) table[i] = r;
         }
     };
@@ -279,7 +279,7 @@ Integer PlaceColumnOrStrut(BuildingModel& Building, Integer TestCount, const TPo
             Double top = Building.LevelHeight(r.Floor) + r.Z;
             if (!horizontalCut(top - r.Depth, top)) continue;
             bool write = false;
-            CutLineMember(col, r, OfsBaseValue(kBaseBeam) + i, write);
+            CutLineMember(Building, col, r, OfsBaseValue(kBaseBeam) + i, write);
             if (write) Building.Beams[i] = r;
         }
     }

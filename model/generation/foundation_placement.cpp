@@ -232,7 +232,7 @@ Integer PlaceStripFoundation(BuildingModel& Building, const TPoint2D& StartPt, c
                              Double TopZ) {
     return PlaceAlongLine(Building, TFamily::Strip, StartPt, EndPt, Thickness,
                           [&](const TPoint2D& a, const TPoint2D& b) {
-                              LinkEnds_StripFoundation(a, b, Thickness / 2);
+                              LinkEnds_StripFoundation(Building, a, b, Thickness / 2);
                               TNunoKisoRec r{};
                               r.Width = Thickness;
                               r.Attr17 = GroundBeamTopUnder(Building, LineRing(a, b, Thickness));
@@ -245,7 +245,7 @@ Integer PlaceStripFoundation(BuildingModel& Building, const TPoint2D& StartPt, c
 Integer PlaceFoundationBlocks(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width,
                               Double Height, Double Length) {
     return PlaceAlongLine(Building, TFamily::Block, StartPt, EndPt, Width, [&](const TPoint2D& a, const TPoint2D& b) {
-        LinkEnds_FoundationBlock(a, b, Width / 2);
+        LinkEnds_FoundationBlock(Building, a, b, Width / 2);
         TKisoBlockRec r{};
         r.Width = Width;
         r.Attr17 = Height;
@@ -262,7 +262,7 @@ Integer PlaceGroundBeam(BuildingModel& Building, const TPoint2D& StartPt, const 
                         Double Height, Double TopZ) {
     return PlaceAlongLine(Building, TFamily::GroundBeam, StartPt, EndPt, Width,
                           [&](const TPoint2D& a, const TPoint2D& b) {
-                              LinkEnds_GroundBeam(a, b, Width / 2);
+                              LinkEnds_GroundBeam(Building, a, b, Width / 2);
                               TGroundBeamRec r{};
                               r.Width = Width;
                               r.Attr17 = Height;

@@ -104,14 +104,14 @@ TRegenerationResult RegenerateHandrailCaps(BuildingModel& Building, Integer Code
     // Refuse before anything is removed.
     if (gCapPlacement == nullptr) throw EServiceNotAvailable("笠木の配置が使えません。");
     auto& t = Building.Hagara;
-    ClearSelect_WallFraming(Model());
+    ClearSelect_WallFraming(Building);
     for (Integer i = 1; i <= t.Count(); ++i) {
         THagaraRec h = t[i];
         if (h.FrameKind != kCapFrameKind) continue;
         h.Flags |= kFlagMarked;
         t[i] = h;
     }
-    r.Removed = DeleteMarked_WallFraming(Model());
+    r.Removed = DeleteMarked_WallFraming(Building);
     r.Placed = PlaceHandrailCaps(Building, Code1, Code2, Code3, Length1, Length2);
     return r;
 }

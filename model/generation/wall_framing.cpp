@@ -178,9 +178,9 @@ bool InsideWall(const TWallRec& w, const TPoint2D& p, Double inset, bool strict)
 
 // Marks the wall's members of one kind (owner ID selects an opening's) and
 // removes them.
-void DeleteFraming(Integer wallID, Integer ownerID, Byte kind) {
-    MarkWallFramingByKind(Model(), wallID, ownerID, kind, true);
-    DeleteMarked_WallFraming(Model());
+void DeleteFraming(BuildingModel& Building, Integer wallID, Integer ownerID, Byte kind) {
+    MarkWallFramingByKind(Building, wallID, ownerID, kind, true);
+    DeleteMarked_WallFraming(Building);
 }
 
 }  // namespace
@@ -220,7 +220,7 @@ void WallFramingStep(BuildingModel& Building, Byte Kind, Integer WallIndex, bool
     s.TopFlag = TopFlag;
     s.BottomFlagA = BottomFlagA;
     s.BottomFlagB = BottomFlagB;
-    DeleteFraming(w.ID, 0, Kind);
+    DeleteFraming(Building, w.ID, 0, Kind);
 
     const std::vector<TRing> posts = PostFootprints(Building, w);
     const TWallBands bands = CollectBands(Building, w);
@@ -376,7 +376,7 @@ Byte PlaceOpeningMember(BuildingModel& Building, Byte Kind, Byte SubKind, Intege
 void RegenerateWallFramingKind7(BuildingModel& Building, Integer WallIndex, Cardinal Patterns, Integer Material,
                                 Integer WidthCode, Integer DepthCode) {
     const TWallRec w = Building.Walls[WallIndex];
-    DeleteFraming(w.ID, 0, kKindBrace);
+    DeleteFraming(Building, w.ID, 0, kKindBrace);
     const Double width = MastSectionValue(1, WidthCode), depth = MastSectionValue(2, DepthCode);
     const Double r = RoundHalfUpInt((w.Thickness - width) / 2);
     const Extended a = static_cast<Extended>(Pt_Angle(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y)) + cPi / 2;
@@ -421,8 +421,8 @@ void WallFramingHelper(BuildingModel& Building, Byte Kind, Integer WallIndex, co
                        Byte Level, Double HeightAtP1, Double HeightAtP2, Integer Material, Integer WidthCode,
                        Integer DepthCode) {
     const TWallRec w = Building.Walls[WallIndex];
-    DeleteFraming(w.ID, 0, kKindHeadTie);
-    DeleteFraming(w.ID, 0, kKindTopLine);
+    DeleteFraming(Building, w.ID, 0, kKindHeadTie);
+    DeleteFraming(Building, w.ID, 0, kKindTopLine);
     if (Kind != kKindHeadTie && Kind != kKindTopLine) return;
     const Double width = MastSectionValue(1, WidthCode);
     const Double depth = Kind == kKindHeadTie ? MastSectionValue(2, DepthCode) : 0;

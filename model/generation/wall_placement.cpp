@@ -307,7 +307,7 @@ Integer PlaceWallsAlongLine(BuildingModel& Building, Byte LowerLevel, Byte Upper
             top = Ht;
         }
         if (!LessEps(bottom, top, kEps) || (Spec.Kind == kWallGable && pc == 0)) continue;
-        LinkEnds_Wall(p1, p2, T / 2, bottom, top);
+        LinkEnds_Wall(Building, p1, p2, T / 2, bottom, top);
         for (const TKeptEnd& k : kept) {
             TWallRec w = Building.Walls[k.Wall];
             if (k.First) w.P1 = k.At;

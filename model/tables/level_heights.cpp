@@ -38,10 +38,6 @@ void LevelHeightRange(const BuildingModel& Building, Byte Level, bool FloorLevel
     Top = Bottom + (X1 > X2 ? X1 : X2);
 }
 
-void OpeningHeightRange(const TOpeningRec& o, Double& Bottom, Double& Top) {
-    OpeningHeightRange(Model(), o, Bottom, Top);
-}
-
 void OpeningHeightRange(const BuildingModel& Building, const TOpeningRec& o, Double& Bottom, Double& Top) {
     LevelHeightRange(Building, o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1, Bottom, Top);
 }

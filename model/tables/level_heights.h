@@ -55,4 +55,3 @@ struct TOpeningRec;
 // An opening's absolute bottom and top: its Z is the bottom when HeightRef is
 // 1 and the top otherwise; every reader of the stored heights goes here.
 void OpeningHeightRange(const BuildingModel& Building, const TOpeningRec& Opening, Double& Bottom, Double& Top);
-void OpeningHeightRange(const TOpeningRec& Opening, Double& Bottom, Double& Top);

@@ -95,7 +95,7 @@ TEST(ElementAddress, ResolveAndIndexForms) {
         {2000003, 0, 3},
     };
     for (auto c : cases) {
-        EXPECT_EQ(ResolveMemberId(c.in), c.resolved) << c.in;
+        EXPECT_EQ(ResolveMemberId(Model(), c.in), c.resolved) << c.in;
         EXPECT_EQ(GetMemberLocalId(c.in), c.local) << c.in;
     }
     EXPECT_EQ(MemberIdFromIndex(Model(), 2000003), 2000005);
@@ -113,10 +113,10 @@ TEST(ElementAddress, ListsAndInclineCeilingExtraOne) {
     c.ID = 5;
     m->Lists.InclineCeilling.Add(TInclineCeilling{});
     m->Lists.InclineCeilling.Add(c);
-    EXPECT_EQ(ResolveMemberId(23000007), 23000001);
+    EXPECT_EQ(ResolveMemberId(Model(), 23000007), 23000001);
     EXPECT_EQ(MemberIdFromIndex(Model(), 23000001), 23000007);
-    EXPECT_EQ(ResolveMemberId(42000006), 42000002);
-    EXPECT_EQ(ResolveMemberId(42000005), 0);
+    EXPECT_EQ(ResolveMemberId(Model(), 42000006), 42000002);
+    EXPECT_EQ(ResolveMemberId(Model(), 42000005), 0);
     EXPECT_EQ(MemberIdFromIndex(Model(), 42000002), 42000006);
 }
 
@@ -124,9 +124,9 @@ TEST(ElementAddress, UnknownBaseRaisesAndSwallowsAssertion) {
     TScopedModel m;
     std::vector<std::string> seen;
     SetModelAssertionHook([&](const std::string& s) { seen.push_back(s); });
-    EXPECT_EQ(ResolveMemberId(20000001), 0);
-    EXPECT_EQ(ResolveMemberId(0), 0);
-    EXPECT_EQ(ResolveMemberId(-1), 0);
+    EXPECT_EQ(ResolveMemberId(Model(), 20000001), 0);
+    EXPECT_EQ(ResolveMemberId(Model(), 0), 0);
+    EXPECT_EQ(ResolveMemberId(Model(), -1), 0);
     SetModelAssertionHook(nullptr);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], "caseがない aOfsID=20000001");
@@ -135,18 +135,18 @@ TEST(ElementAddress, UnknownBaseRaisesAndSwallowsAssertion) {
 TEST(ElementAddress, ResolveSeesEditsInPlace) {
     TScopedModel m;
     AddBeamsWithIds(*m, {1, 2, 3});
-    EXPECT_EQ(ResolveMemberId(2000002), 2000002);
+    EXPECT_EQ(ResolveMemberId(Model(), 2000002), 2000002);
     m->Beams[2].ID = 22;
-    EXPECT_EQ(ResolveMemberId(2000002), 0);
-    EXPECT_EQ(ResolveMemberId(2000022), 2000002);
+    EXPECT_EQ(ResolveMemberId(Model(), 2000002), 0);
+    EXPECT_EQ(ResolveMemberId(Model(), 2000022), 2000002);
     m->Beams.DeleteAt(1);
-    EXPECT_EQ(ResolveMemberId(2000022), 2000001);
-    EXPECT_EQ(ResolveMemberId(2000003), 2000002);
+    EXPECT_EQ(ResolveMemberId(Model(), 2000022), 2000001);
+    EXPECT_EQ(ResolveMemberId(Model(), 2000003), 2000002);
     // A missing identifier given to a record afterwards is found.
-    EXPECT_EQ(ResolveMemberId(2000009), 0);
+    EXPECT_EQ(ResolveMemberId(Model(), 2000009), 0);
     m->Beams[2].ID = 9;
-    EXPECT_EQ(ResolveMemberId(2000009), 2000002);
-    EXPECT_EQ(ResolveMemberId(2000003), 0);
+    EXPECT_EQ(ResolveMemberId(Model(), 2000009), 2000002);
+    EXPECT_EQ(ResolveMemberId(Model(), 2000003), 0);
 }
 
 TEST(ElementAddress, StreamFormPackUnpack) {
@@ -234,7 +234,7 @@ TEST(FixIDFile, RestoreNeverGoesBelowTheTables) {
     stale.SetCounter(1, 40);
     stale.SetCounter(70, 9);
     stale.SaveToIni(dir.Path(), "");
-    RestoreFixIDs(dir.Path(), 0);
+    RestoreFixIDs(Model(), dir.Path(), 0);
     EXPECT_EQ(m->FixID.GetCounter(2), 12);
     EXPECT_EQ(m->FixID.GetCounter(1), 40);
     EXPECT_EQ(m->FixID.GetCounter(70), 9);
@@ -243,11 +243,11 @@ TEST(FixIDFile, RestoreNeverGoesBelowTheTables) {
     // No counter file: recount.
     TTempDir empty;
     m->FixID.ResetKinds(TElementKindSet::All());
-    RestoreFixIDs(empty.Path(), 0);
+    RestoreFixIDs(Model(), empty.Path(), 0);
     EXPECT_EQ(m->FixID.GetCounter(2), 12);
     EXPECT_EQ(m->FixID.GetCounter(1), 4);
     // No plan data: counters stay.
     m->FixID.ResetKinds(TElementKindSet::All());
-    RestoreFixIDs(dir.Path(), -1);
+    RestoreFixIDs(Model(), dir.Path(), -1);
     EXPECT_EQ(m->FixID.GetCounter(2), 0);
 }

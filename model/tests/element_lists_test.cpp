@@ -58,10 +58,10 @@ TEST(ElementLists, HeightOrderByMode) {
     };
     for (auto& c : cases) {
         TStringList l;
-        ListElementsOfKinds(TElementKindSet{2, 88}, &l, c.mode);
+        ListElementsOfKinds(Model(), TElementKindSet{2, 88}, &l, c.mode);
         EXPECT_EQ(Objects(l), c.want) << "mode " << int(c.mode);
     }
-    ListElementsOfKinds(TElementKindSet{2}, nullptr, 1);  // nothing happens
+    ListElementsOfKinds(Model(), TElementKindSet{2}, nullptr, 1);  // nothing happens
 }
 
 TEST(ElementLists, KindsSelectRecordsOfTheirTypes) {
@@ -94,7 +94,7 @@ TEST(ElementLists, KindsSelectRecordsOfTheirTypes) {
     for (auto& c : cases) {
         TStringList l;
         l.Add("old");
-        ListElementsOfKinds(c.kinds, &l, 0);
+        ListElementsOfKinds(Model(), c.kinds, &l, 0);
         EXPECT_EQ(Objects(l), c.want);
     }
 }
@@ -110,21 +110,21 @@ TEST(ElementLists, ByMarkListsPositionsAndMarks) {
     AddColm(Model(), c, false);
     m->Columns[1].Mark = 1;
     TStringList l;
-    ListElementsOfKindsByMark(TElementKindSet{1, 9}, &l, 1);
+    ListElementsOfKindsByMark(Model(), TElementKindSet{1, 9}, &l, 1);
     ASSERT_EQ(l.Count(), 2);
     EXPECT_EQ(l.Objects(0), 6000001);
     EXPECT_EQ(l.Objects(1), 27000002);
     EXPECT_EQ(l[1], "27000002");
-    ListElementsOfKindsByMark(TElementKindSet{1, 9}, &l, 0);
+    ListElementsOfKindsByMark(Model(), TElementKindSet{1, 9}, &l, 0);
     EXPECT_EQ(l.Count(), 4);
-    ListElementsOfKindsByMark(TElementKindSet{1, 9}, &l, 2);
+    ListElementsOfKindsByMark(Model(), TElementKindSet{1, 9}, &l, 2);
     EXPECT_EQ(l.Count(), 0);
 
-    EXPECT_EQ(IsElementMarked(27000002), 0) << "openings have no mark here";
-    EXPECT_EQ(GetElementFlags(27000002), 2);
-    EXPECT_EQ(IsElementMarked(6000001), 1);
-    EXPECT_EQ(IsElementMarked(6000009), 0);
-    EXPECT_EQ(GetElementFlags(0), 0);
+    EXPECT_EQ(IsElementMarked(Model(), 27000002), 0) << "openings have no mark here";
+    EXPECT_EQ(GetElementFlags(Model(), 27000002), 2);
+    EXPECT_EQ(IsElementMarked(Model(), 6000001), 1);
+    EXPECT_EQ(IsElementMarked(Model(), 6000009), 0);
+    EXPECT_EQ(GetElementFlags(Model(), 0), 0);
 }
 
 TEST(ElementLists, StackedMemberAndSideDistance) {

@@ -392,7 +392,7 @@ TEST(FloorPanelRegeneration, FloorOpeningTakesWhatItGenerated) {
     EXPECT_TRUE(SameRing(Stored(m, 2), kTriangle));
     ASSERT_EQ(m.Joists.Count(), 1);
     EXPECT_EQ(+m.Joists[1].ID, +j.ID);
-    EXPECT_EQ(FindKanaRec(joint), 0);
+    EXPECT_EQ(FindKanaRec(Model(), joint), 0);
     ASSERT_EQ(m.Lists.Gohan.Count(), 2);
     EXPECT_EQ(m.Lists.Gohan.GetItem(0).SecondNo, 8);
     EXPECT_EQ(m.Lists.Gohan.GetItem(1).Flags, 0);

@@ -56,7 +56,7 @@ protected:
     std::string XName(double x, Byte& index) {
         Byte yi = 0;
         std::string xn, yn;
-        GridAddressName({x, 0}, index, yi, xn, 10, yn, 10);
+        GridAddressName(Model(), {x, 0}, index, yi, xn, 10, yn, 10);
         return xn;
     }
 
@@ -99,7 +99,7 @@ TEST_F(GridNames, MarkAfterLabelAndHalfModuleRule) {
     Banzuke("文字ﾙｰﾙ", "1");
     Byte yi = 0;
     std::string xn, yn;
-    EXPECT_FALSE(GridAddressName({110000, 0}, index, yi, xn, 10, yn, 10));
+    EXPECT_FALSE(GridAddressName(Model(), {110000, 0}, index, yi, xn, 10, yn, 10));
     EXPECT_EQ(xn, "");
     EXPECT_EQ(yn, "い");
 }

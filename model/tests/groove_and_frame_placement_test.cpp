@@ -200,9 +200,9 @@ TEST(OpeningFrameBolts, ZeroPitchStillRemovesTheAutomaticBolts) {
     b.Floor = 2;
     const Integer beam = OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(Model(), b, 0, 0)].ID;
     const Double none[1] = {0};
-    AddBolt(NextFreeBoltNo(), post, 0, 45, none, {0, 0});
-    AddBolt(NextFreeBoltNo(), beam, 0, 31, none, {0, 0});
-    AddBolt(NextFreeBoltNo(), beam, 0, 44, none, {0, 0});  // not an automatic frame bolt: stays
+    AddBolt(Model(), NextFreeBoltNo(Model()), post, 0, 45, none, {0, 0});
+    AddBolt(Model(), NextFreeBoltNo(Model()), beam, 0, 31, none, {0, 0});
+    AddBolt(Model(), NextFreeBoltNo(Model()), beam, 0, 44, none, {0, 0});  // not an automatic frame bolt: stays
     TOpeningFrameInput v;
     const int32_t f = AddOpeningFrame(Model(), {0, 0}, {100000, 0}, 1, v);
     TOpeningFrameRec r = m->OpeningFrames[f];

@@ -31,14 +31,14 @@ TEST(JointStore, NextFreeNumbersAndExactCapacity) {
     AddKana(2);
     AddKana(2);
     EXPECT_EQ(+m->Kana.Capacity(), 3);
-    EXPECT_TRUE(DeleteKanaRec(3));
+    EXPECT_TRUE(DeleteKanaRec(Model(), 3));
     AddKana(2);  // takes 3 again
     m->Kana[3].JointNo = 4;
     EXPECT_EQ(+NextFreeKanaNo(Model()), 3) << "numbers 1, 2 and 4";
-    EXPECT_TRUE(DeleteKanaRec(1));
+    EXPECT_TRUE(DeleteKanaRec(Model(), 1));
     EXPECT_EQ(+NextFreeKanaNo(Model()), 1);
     EXPECT_EQ(+m->Kana.Capacity(), 2);
-    EXPECT_FALSE(DeleteKanaRec(1));
+    EXPECT_FALSE(DeleteKanaRec(Model(), 1));
 }
 
 // Numbers given out one after another stay free of every number a record
@@ -51,27 +51,27 @@ TEST(JointStore, NumbersFollowAppendsRenumberingsAndSnapshots) {
     m->Kana[2].JointNo = 9;                   // 1, 9, 3, 4, 5, 6
     EXPECT_EQ(+NextFreeKanaNo(Model()), 2);
     AddKana(2);  // takes 2, at 7
-    EXPECT_EQ(+FindKanaRec(2), 7);
+    EXPECT_EQ(+FindKanaRec(Model(), 2), 7);
     EXPECT_EQ(+NextFreeKanaNo(Model()), 7);
     m->Kana[5].JointNo = 3;  // an earlier record now has 3 too: 1, 9, 3, 4, 3, 6, 2
-    EXPECT_EQ(+FindKanaRec(3), 3);
-    EXPECT_EQ(+FindKanaRec(5), 0);
+    EXPECT_EQ(+FindKanaRec(Model(), 3), 3);
+    EXPECT_EQ(+FindKanaRec(Model(), 5), 0);
     EXPECT_EQ(+NextFreeKanaNo(Model()), 5);
     m->Kana[3].JointNo = 8;  // 1, 9, 8, 4, 3, 6, 2
-    EXPECT_EQ(+FindKanaRec(3), 5);
+    EXPECT_EQ(+FindKanaRec(Model(), 3), 5);
     EXPECT_EQ(+NextFreeKanaNo(Model()), 5);
     const TRecordTable<TKanaRec> snapshot = m->Kana;
-    EXPECT_TRUE(DeleteKanaRec(1));
+    EXPECT_TRUE(DeleteKanaRec(Model(), 1));
     EXPECT_EQ(+NextFreeKanaNo(Model()), 1);
-    EXPECT_EQ(+FindKanaRec(2), 6);
+    EXPECT_EQ(+FindKanaRec(Model(), 2), 6);
     m->Kana = snapshot;
-    EXPECT_EQ(+FindKanaRec(2), 7);
+    EXPECT_EQ(+FindKanaRec(Model(), 2), 7);
     EXPECT_EQ(+NextFreeKanaNo(Model()), 5);
     AddKana(2);  // 5, at 8
     AddKana(2);  // 7, at 9
-    EXPECT_EQ(+FindKanaRec(3), 5);
-    EXPECT_EQ(+FindKanaRec(5), 8);
-    EXPECT_EQ(+FindKanaRec(7), 9);
+    EXPECT_EQ(+FindKanaRec(Model(), 3), 5);
+    EXPECT_EQ(+FindKanaRec(Model(), 5), 8);
+    EXPECT_EQ(+FindKanaRec(Model(), 7), 9);
     EXPECT_EQ(+NextFreeKanaNo(Model()), 10);
 }
 
@@ -92,7 +92,7 @@ TEST(JointStore, OffsetBoundCoversEveryJoint) {
     EXPECT_GE(KanaOffsetBound(Model()), 90000);
     m->Kana[2].Real145 = NAN;
     EXPECT_TRUE(std::isinf(KanaOffsetBound(Model())));
-    EXPECT_TRUE(DeleteKanaRec(2));
+    EXPECT_TRUE(DeleteKanaRec(Model(), 2));
     EXPECT_GE(KanaOffsetBound(Model()), 90000);
     EXPECT_FALSE(std::isinf(KanaOffsetBound(Model())));
 }
@@ -123,27 +123,27 @@ TEST(JointStore, NextFreeNumberOfUnorderedTables) {
 TEST(JointStore, FindsJointsByNumberAcrossChanges) {
     TScopedModel m;
     for (int k = 0; k < 4; ++k) AddKana(2);  // numbers 1..4 at 1..4
-    EXPECT_EQ(+FindKanaRec(3), 3);
-    EXPECT_EQ(+FindKanaRec(0), 0);
-    EXPECT_EQ(+FindKanaRec(-5), 0);
-    EXPECT_EQ(+FindKanaRec(9), 0);
-    EXPECT_TRUE(DeleteKanaRec(1));  // every record moves up one place
-    EXPECT_EQ(+FindKanaRec(3), 2);
-    EXPECT_EQ(+FindKanaRec(4), 3);
-    EXPECT_EQ(+FindKanaRec(1), 0);
+    EXPECT_EQ(+FindKanaRec(Model(), 3), 3);
+    EXPECT_EQ(+FindKanaRec(Model(), 0), 0);
+    EXPECT_EQ(+FindKanaRec(Model(), -5), 0);
+    EXPECT_EQ(+FindKanaRec(Model(), 9), 0);
+    EXPECT_TRUE(DeleteKanaRec(Model(), 1));  // every record moves up one place
+    EXPECT_EQ(+FindKanaRec(Model(), 3), 2);
+    EXPECT_EQ(+FindKanaRec(Model(), 4), 3);
+    EXPECT_EQ(+FindKanaRec(Model(), 1), 0);
     m->Kana[2].JointNo = 7;  // renumbered in place
-    EXPECT_EQ(+FindKanaRec(3), 0);
-    EXPECT_EQ(+FindKanaRec(7), 2);
+    EXPECT_EQ(+FindKanaRec(Model(), 3), 0);
+    EXPECT_EQ(+FindKanaRec(Model(), 7), 2);
     AddKana(2);  // the free number 1, at the end
-    EXPECT_EQ(+FindKanaRec(1), 4);
+    EXPECT_EQ(+FindKanaRec(Model(), 1), 4);
     {
         TScopedModel other;
-        EXPECT_EQ(+FindKanaRec(7), 0);
+        EXPECT_EQ(+FindKanaRec(Model(), 7), 0);
         AddKana(2);
-        EXPECT_EQ(+FindKanaRec(1), 1);
+        EXPECT_EQ(+FindKanaRec(Model(), 1), 1);
     }
-    EXPECT_EQ(+FindKanaRec(7), 2);
-    EXPECT_EQ(+FindKanaRec(1), 4);
+    EXPECT_EQ(+FindKanaRec(Model(), 7), 2);
+    EXPECT_EQ(+FindKanaRec(Model(), 1), 4);
 }
 
 TEST(JointStore, PurgeOnlyMarkByteOne) {
@@ -151,10 +151,10 @@ TEST(JointStore, PurgeOnlyMarkByteOne) {
     for (int k = 0; k < 3; ++k) AddKana(2);
     m->Kana[1].Mark = 2;
     m->Kana[2].Mark = 255;
-    EXPECT_FALSE(PurgeMarkedKanaRecs());
+    EXPECT_FALSE(PurgeMarkedKanaRecs(Model()));
     EXPECT_EQ(+m->Kana.Capacity(), 3);
     m->Kana[3].Mark = 1;
-    EXPECT_TRUE(PurgeMarkedKanaRecs());
+    EXPECT_TRUE(PurgeMarkedKanaRecs(Model()));
     EXPECT_EQ(+m->Kana.Count(), 2);
     EXPECT_EQ(+m->Kana.Capacity(), 2);
 }
@@ -211,28 +211,28 @@ TEST(JointStore, RehostByJointCode) {
 
 TEST(JointStore, BoltGroupsDisappearTogether) {
     TScopedModel m;
-    AddBolt(1, 2000001, 0, 45, {}, TPoint2D{0, 0});
-    AddBolt(1, 6000001, 0, 45, {}, TPoint2D{0, 0});
-    AddBolt(2, 6000001, 0, 45, {}, TPoint2D{5, 0});
-    AddBolt(3, 2000002, 0, 45, {}, TPoint2D{9, 0});
-    EXPECT_EQ(+NextFreeBoltNo(), 4);
+    AddBolt(Model(), 1, 2000001, 0, 45, {}, TPoint2D{0, 0});
+    AddBolt(Model(), 1, 6000001, 0, 45, {}, TPoint2D{0, 0});
+    AddBolt(Model(), 2, 6000001, 0, 45, {}, TPoint2D{5, 0});
+    AddBolt(Model(), 3, 2000002, 0, 45, {}, TPoint2D{9, 0});
+    EXPECT_EQ(+NextFreeBoltNo(Model()), 4);
     EXPECT_TRUE(DeleteBoltsOfMember(Model(), 2000001));
     ASSERT_EQ(m->Bolts.Count(), 2);
     EXPECT_EQ(+m->Bolts[1].BoltNo, 2);
     EXPECT_EQ(+m->Bolts.Capacity(), 2);
     SetBoltMarksOfHost(Model(), 2000002, 1);
-    EXPECT_TRUE(PurgeMarkedBolts());
+    EXPECT_TRUE(PurgeMarkedBolts(Model()));
     ASSERT_EQ(m->Bolts.Count(), 1);
-    EXPECT_FALSE(PurgeMarkedBolts());
-    EXPECT_EQ(+NextFreeBoltNo(), 1);
+    EXPECT_FALSE(PurgeMarkedBolts(Model()));
+    EXPECT_EQ(+NextFreeBoltNo(Model()), 1);
 }
 
 TEST(JointStore, NearestDisplayedBolt) {
     TScopedModel m;
-    AddBolt(1, 1, 0, 44, {}, TPoint2D{3.00000, 0});
-    AddBolt(2, 1, 0, 44, {}, TPoint2D{3.00005, 0});
-    AddBolt(3, 2, 0, 44, {}, TPoint2D{1, 0});  // not displayed, another host
-    AddBolt(4, 1, 0, 31, {}, TPoint2D{0.5, 0});
+    AddBolt(Model(), 1, 1, 0, 44, {}, TPoint2D{3.00000, 0});
+    AddBolt(Model(), 2, 1, 0, 44, {}, TPoint2D{3.00005, 0});
+    AddBolt(Model(), 3, 2, 0, 44, {}, TPoint2D{1, 0});  // not displayed, another host
+    AddBolt(Model(), 4, 1, 0, 31, {}, TPoint2D{0.5, 0});
     for (int i = 1; i <= 2; ++i) m->Bolts[i].Flags = kFlagDisplayed;
     m->Bolts[4].Flags = kFlagDisplayed;
     EXPECT_EQ(+FindBoltNear(Model(), 44, TPoint2D{0, 0}, 10), 1);
@@ -258,11 +258,11 @@ TEST(JointStore, MemberEndRecordsAndPartners) {
     b.Partner.set(3, 2000001);
     b.InUse.set(3, 1);
     b.BoltKind.set(3, 2);
-    AddShikuEnd(a);
-    AddShikuEnd(b);
-    EXPECT_EQ(+FindShikuEnd(2000002, 1), 2);
-    EXPECT_EQ(+FindShikuEnd(2000002, 0), 0);
-    EXPECT_TRUE(DeleteShikuEndsOfMember(2000001, 0));
+    AddShikuEnd(Model(), a);
+    AddShikuEnd(Model(), b);
+    EXPECT_EQ(+FindShikuEnd(Model(), 2000002, 1), 2);
+    EXPECT_EQ(+FindShikuEnd(Model(), 2000002, 0), 0);
+    EXPECT_TRUE(DeleteShikuEndsOfMember(Model(), 2000001, 0));
     ASSERT_EQ(m->ShikuEnds.Count(), 1);
     TShikuEndRec r = m->ShikuEnds[1];
     EXPECT_EQ(+r.Partner.get(3), 0);
@@ -281,10 +281,10 @@ TEST(JointStore, AnchorBoltsUseListStepsAndBracesPack) {
         m->AnkBolts[i].Owner = k < 3 ? 7 : 8;
     }
     EXPECT_EQ(+m->AnkBolts.Capacity(), 8);
-    EXPECT_TRUE(DeleteAnkBoltsOfOwner(7));
+    EXPECT_TRUE(DeleteAnkBoltsOfOwner(Model(), 7));
     EXPECT_EQ(+m->AnkBolts.Count(), 2);
     EXPECT_EQ(+m->AnkBolts.Capacity(), 2);
-    EXPECT_FALSE(DeleteAnkBoltsOfOwner(7));
+    EXPECT_FALSE(DeleteAnkBoltsOfOwner(Model(), 7));
 
     for (int k = 0; k < 3; ++k) m->Hiuchi.Append();
     m->Hiuchi[2].Mark = 1;
@@ -350,11 +350,11 @@ TEST(JointStore, BraceDescriptionFromTheBraceMaster) {
         m->Hiuchi[i] = h;
     }
     TBuzaiInfoRec d;
-    FillMemberInfo(10000001, d);
+    FillMemberInfo(Model(), 10000001, d);
     EXPECT_EQ(+d.MatCode1, 11);
     EXPECT_EQ(+d.MatCode3, 13);
     EXPECT_EQ(+d.SubType, 1);
-    FillMemberInfo(10000002, d);
+    FillMemberInfo(Model(), 10000002, d);
     EXPECT_EQ(+d.MatCode1, -1);
     EXPECT_EQ(+d.MatCode2, -1);
     EXPECT_EQ(+d.SubType, 0);

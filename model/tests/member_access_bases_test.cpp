@@ -87,18 +87,18 @@ TEST(MemberAccessBases, ReadersServeTheirBasesOnly) {
         EXPECT_EQ(joint, member ? 32 : -1) << base;
 
         Byte floor = 9;
-        GetMemberFloor(id, 1, floor);
+        GetMemberFloor(Model(), id, 1, floor);
         const Byte wantFloor = In(base, {0, 1}) ? 1 : In(base, {6, 7}) ? 3 : member ? 2 : 0;
         EXPECT_EQ(+floor, +wantFloor) << base;
-        GetMemberFloor(id, 0, floor);
+        GetMemberFloor(Model(), id, 0, floor);
         EXPECT_EQ(+floor, In(base, {0, 1}) ? 1 : member ? 2 : 0) << base;
 
         std::string name = "x";
-        GetMemberName(id, name);
+        GetMemberName(Model(), id, name);
         EXPECT_EQ(name, In(base, {0, 1, 2, 3, 5, 6, 7, 8}) ? "N" : "") << base;
 
         TSegment2D line{{9, 9}, {9, 9}};
-        GetMemberLine(id, line);
+        GetMemberLine(Model(), id, line);
         const bool lineBase = In(base, {0, 1, 2, 3, 5, 8, 11, 12, 19});
         const bool pointBase = In(base, {6, 7});
         EXPECT_EQ(line.P1.X, lineBase || pointBase ? 1 : 0) << base;
@@ -171,11 +171,11 @@ TEST(MemberAccessBases, MarkAndFlagsReadersByBase) {
             const Integer pos = OfsAddress(base, 1);
             const Byte want = In(base, byteMark) ? c.mark : In(base, bitMark) ? (c.flags & 2 ? 1 : 0) : 0;
             EXPECT_EQ(+IsElementMarkedOfIndex(Model(), pos), +want) << base << " flags " << c.flags;
-            EXPECT_EQ(GetElementFlagsOfIndex(pos), In(base, flagsWord) ? Integer(c.flags) : 0) << base;
+            EXPECT_EQ(GetElementFlagsOfIndex(Model(), pos), In(base, flagsWord) ? Integer(c.flags) : 0) << base;
         }
     }
     EXPECT_EQ(+IsElementMarkedOfIndex(Model(), 0), 0);
-    EXPECT_EQ(GetElementFlagsOfIndex(-5), 0);
+    EXPECT_EQ(GetElementFlagsOfIndex(Model(), -5), 0);
 }
 
 // The mark writers: the mark byte of the tables that take one, else the

@@ -41,7 +41,7 @@ TEST(MemberInfo, SillBeamAndReverse) {
     s.Line = Seg(0, 0, 91000, 0);
     AddSill(Model(), s);
     TBuzaiInfoRec d;
-    GetMemberInfo(1, d);
+    GetMemberInfo(Model(), 1, d);
     EXPECT_EQ(+d.Kind, 88);
     EXPECT_DOUBLE_EQ(+d.ZTopS, 45000);
     EXPECT_DOUBLE_EQ(+d.ZBotE, 34500);
@@ -53,7 +53,7 @@ TEST(MemberInfo, SillBeamAndReverse) {
 
     m->Beams[1].JointNo1 = 7;
     m->Beams[1].CutAngle1 = 0.5;
-    GetMemberInfo(beam, d);
+    GetMemberInfo(Model(), beam, d);
     EXPECT_DOUBLE_EQ(+d.Angle, 900);
     EXPECT_EQ(+d.JointNoS, 7);
     ReverseMemberInfo(d);
@@ -64,9 +64,9 @@ TEST(MemberInfo, SillBeamAndReverse) {
     EXPECT_DOUBLE_EQ(+d.CutAngleA, 0.5) << "cut angles keep their places";
     EXPECT_DOUBLE_EQ(+d.Line2.P2.Y, 0) << "Line2 of a beam is its second line, unchanged";
 
-    GetMemberInfo(OfsBaseValue(kBaseBeamAlias) + 1, d);
+    GetMemberInfo(Model(), OfsBaseValue(kBaseBeamAlias) + 1, d);
     EXPECT_EQ(+d.OfsID, 0) << "the second beam base has no description";
-    EXPECT_EQ(+GetMemberKind(4000001), 86);
+    EXPECT_EQ(+GetMemberKind(Model(), 4000001), 86);
 }
 
 TEST(MemberInfo, KindsAndCategoriesByType) {
@@ -81,7 +81,7 @@ TEST(MemberInfo, KindsAndCategoriesByType) {
         j.JoistType = c.type;
         int32_t i = AddJoist(Model(), j);
         Integer id = OfsBaseValue(kBaseJoist) + m->Joists[i].ID;
-        EXPECT_EQ(+GetMemberKind(id), c.kind) << int(c.type);
+        EXPECT_EQ(+GetMemberKind(Model(), id), c.kind) << int(c.type);
         EXPECT_EQ(+GetMemberCategory(Model(), id), c.category) << int(c.type);
         EXPECT_EQ(+GetJoistVariant(Model(), id), c.type);
     }
@@ -90,12 +90,12 @@ TEST(MemberInfo, KindsAndCategoriesByType) {
     AddColm(Model(), col, false);
     col.ColmType = 1;
     AddColm(Model(), col, false);
-    EXPECT_EQ(+GetMemberKind(6000001), 153);
+    EXPECT_EQ(+GetMemberKind(Model(), 6000001), 153);
     EXPECT_EQ(+GetMemberCategory(Model(), 6000001), 45);
-    EXPECT_EQ(+GetMemberKind(6000002), 1);
+    EXPECT_EQ(+GetMemberKind(Model(), 6000002), 1);
     EXPECT_EQ(+GetMemberCategory(Model(), 6000002), 0);
     Integer local = -5;
-    EXPECT_EQ(+GetMemberKind(9999999, &local), 0);
+    EXPECT_EQ(+GetMemberKind(Model(), 9999999, &local), 0);
     EXPECT_EQ(+local, 0);
 }
 
@@ -114,11 +114,11 @@ TEST(MemberInfo, FramingKindsVerticalAndHorizontal) {
     h.P2 = TPoint2D{0, 5000};
     AddHagara(Model(), h, false, false, false, false);
     TBuzaiInfoRec d;
-    GetMemberInfo(12000001, d);
+    GetMemberInfo(Model(), 12000001, d);
     EXPECT_EQ(+d.Kind, 125);
     EXPECT_DOUBLE_EQ(+d.ZBotS, +d.ZTopS);
     EXPECT_DOUBLE_EQ(+d.Angle, 450);
-    GetMemberInfo(12000002, d);
+    GetMemberInfo(Model(), 12000002, d);
     EXPECT_EQ(+d.Kind, 129);
     EXPECT_DOUBLE_EQ(+d.ZBotS, 100 - 3000);
     EXPECT_DOUBLE_EQ(+d.Angle, 900);
@@ -155,7 +155,7 @@ TEST(MemberAccess, HeightsByContainerAndMode) {
     };
     for (auto k : cases) {
         double a = -1, b = -1;
-        GetMemberHeights(k.id, k.mode, a, b);
+        GetMemberHeights(Model(), k.id, k.mode, a, b);
         EXPECT_DOUBLE_EQ(+a, k.first) << k.id << " mode " << int(k.mode);
         EXPECT_DOUBLE_EQ(+b, k.second) << k.id << " mode " << int(k.mode);
     }
@@ -174,10 +174,10 @@ TEST(MemberAccess, RisingBeamBottomFollowsSlope) {
     r.P2 = TPoint2D{100000, 0};
     m->Rosu[i] = r;
     double top, bottom;
-    GetMemberHeights(3000001, 1, top, bottom);
+    GetMemberHeights(Model(), 3000001, 1, top, bottom);
     EXPECT_NEAR(top - bottom, 12000 * std::sqrt(2.0), 1e-6);
     TBuzaiInfoRec d;
-    GetMemberInfo(3000001, d);
+    GetMemberInfo(Model(), 3000001, d);
     EXPECT_NEAR(+d.HV, 12000 * std::sqrt(2.0), 1e-6);
 }
 
@@ -211,10 +211,10 @@ TEST(MemberAccess, EndCodesFlagsAndJointNumbers) {
     m->Beams[1].JointNo1 = 12;
     Integer member = -1;
     Byte isEnd = 9;
-    EXPECT_TRUE(FindMemberByJointNo(12, member, isEnd));
+    EXPECT_TRUE(FindMemberByJointNo(Model(), 12, member, isEnd));
     EXPECT_EQ(+member, 6000001);
     EXPECT_EQ(+isEnd, 1);
-    EXPECT_FALSE(FindMemberByJointNo(99, member, isEnd));
+    EXPECT_FALSE(FindMemberByJointNo(Model(), 99, member, isEnd));
     EXPECT_EQ(+member, 0);
     EXPECT_EQ(+isEnd, 0);
 }
@@ -244,7 +244,7 @@ TEST(MemberAccess, HeadTieKeepsItsSlopingTop) {
     h.P1 = TPoint2D{0, 0};
     h.P2 = TPoint2D{100000, 0};
     AddHagara(Model(), h, false, false, false, false);
-    SetMemberLine(12000001, Seg(50000, 0, 100000, 0));
+    SetMemberLine(Model(), 12000001, Seg(50000, 0, 100000, 0));
     EXPECT_DOUBLE_EQ(+m->Hagara[1].Z1, 5000);
     EXPECT_DOUBLE_EQ(+m->Hagara[1].Z2, 10000);
 }

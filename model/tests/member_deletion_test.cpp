@@ -140,8 +140,8 @@ TEST(MemberDeletion, JoistsAndLedgersLoseTheirJoints) {
     m.Joists[1].Mark = 1;
     EXPECT_TRUE(DeleteMarked_Joists(m));
     EXPECT_EQ(m.Joists.Count(), 0);
-    EXPECT_EQ(FindKanaRec(j1), 0);
-    EXPECT_NE(FindKanaRec(other), 0);
+    EXPECT_EQ(FindKanaRec(Model(), j1), 0);
+    EXPECT_NE(FindKanaRec(Model(), other), 0);
 }
 
 }  // namespace

@@ -25,8 +25,7 @@
 
 namespace {
 
-
-Integer BeamIndex(Integer id) { return ResolveMemberId(id) - OfsBaseValue(kBaseBeam); }
+Integer BeamIndex(Integer id) { return ResolveMemberId(Model(), id) - OfsBaseValue(kBaseBeam); }
 TBeamRec BeamOf(Integer id) { return Model().Beams[BeamIndex(id)]; }
 void EditBeam(Integer id, const std::function<void(TBeamRec&)>& f) {
     TBeamRec r = BeamOf(id);
@@ -128,24 +127,24 @@ TEST(JoinMembers, TakesOverTheFarEndAndDeletesOnlyB) {
     TShikuEndRec se{};
     se.Member = b;
     se.End = 1;
-    AddShikuEnd(se);
+    AddShikuEnd(Model(), se);
     se.End = 0;
-    AddShikuEnd(se);
+    AddShikuEnd(Model(), se);
     se.Member = a;
     se.End = 1;
-    AddShikuEnd(se);
+    AddShikuEnd(Model(), se);
     TShikuEndRec naming{};
     naming.Member = other;
     naming.Partner.set(3, b);
-    AddShikuEnd(naming);
+    AddShikuEnd(Model(), naming);
     for (Integer id : {a, b, other}) EditBeam(id, [](TBeamRec& r) { r.Mark = 1; });
 
     ASSERT_TRUE(JoinMembers(Model(), a, b, 0));
 
     TBeamRec ra = BeamOf(a);
     EXPECT_EQ(V(ra.JointNo2), far);
-    EXPECT_EQ(FindKanaRec(meetA) + FindKanaRec(meetB), 0);
-    EXPECT_GT(FindKanaRec(far), 0);
+    EXPECT_EQ(FindKanaRec(Model(), meetA) + FindKanaRec(Model(), meetB), 0);
+    EXPECT_GT(FindKanaRec(Model(), far), 0);
     EXPECT_EQ(Model().Beams.Count(), 2);  // the other marked beam stays
     EXPECT_EQ(V(BeamOf(other).Mark), 1);
     ASSERT_EQ(OpenTanzakuList().Count(), 1);
@@ -159,9 +158,9 @@ TEST(JoinMembers, TakesOverTheFarEndAndDeletesOnlyB) {
     // A's old joined-end record and B's joined-end record are gone; B's far
     // record is A's end record now; the slot that named B names A.
     ASSERT_EQ(Model().ShikuEnds.Count(), 2);
-    EXPECT_GT(FindShikuEnd(a, 1), 0);
-    EXPECT_EQ(FindShikuEnd(b, 0) + FindShikuEnd(b, 1), 0);
-    EXPECT_EQ(Model().ShikuEnds[FindShikuEnd(other, 0)].Partner.get(3), a);
+    EXPECT_GT(FindShikuEnd(Model(), a, 1), 0);
+    EXPECT_EQ(FindShikuEnd(Model(), b, 0) + FindShikuEnd(Model(), b, 1), 0);
+    EXPECT_EQ(Model().ShikuEnds[FindShikuEnd(Model(), other, 0)].Partner.get(3), a);
     OpenTanzakuList().Clear();
 }
 
@@ -219,9 +218,9 @@ TEST(DivideMember, TableOfBeamDivisions) {
             EXPECT_NE(V(first.Flags & 32), 0u);
             EXPECT_EQ(V(first.Length), 1820);
             EXPECT_EQ((last.Flags & 32) != 0, c.endSpliceBefore);
-            EXPECT_EQ(FindShikuEnd(a, 1), 0);
+            EXPECT_EQ(FindShikuEnd(Model(), a, 1), 0);
         } else {
-            EXPECT_EQ(ResolveMemberId(a), 0);
+            EXPECT_EQ(ResolveMemberId(Model(), a), 0);
         }
     }
 }
@@ -230,11 +229,11 @@ TEST(DivideMember, BoltsAndHoldDownsFollowThePieces) {
     TTwoBayModel f;
     Integer a = AddBeamAt(P(0, 0), P(364000, 0));
     Integer crossing = AddBeamAt(P(300000, -50000), P(300000, 50000));
-    AddBolt(1, a, 0, 3, {}, P(100000, 0));        // stays on A
-    AddBolt(2, a, 0, 3, {}, P(300000, 0));        // moves to B
-    AddBolt(2, crossing, 1, 3, {}, P(300000, 0));
-    AddBolt(3, a, 0, 3, {}, P(182000, 30000));    // on neither piece: removed everywhere
-    AddBolt(3, crossing, 1, 3, {}, P(182000, 30000));
+    AddBolt(Model(), 1, a, 0, 3, {}, P(100000, 0));  // stays on A
+    AddBolt(Model(), 2, a, 0, 3, {}, P(300000, 0));  // moves to B
+    AddBolt(Model(), 2, crossing, 1, 3, {}, P(300000, 0));
+    AddBolt(Model(), 3, a, 0, 3, {}, P(182000, 30000));  // on neither piece: removed everywhere
+    AddBolt(Model(), 3, crossing, 1, 3, {}, P(182000, 30000));
     THoldDownRec h{};
     h.HostID = a;
     h.Position = P(250000, 0);
@@ -293,12 +292,12 @@ TEST(DivideMember, RedecidingJointsNeedsTheJointRules) {
     DivideMemberAtById(Model(), b, P(182000, 20000), P(182000, 20000), P(182000, 20000), 1000, true);
     Integer second = OfsBaseValue(kBaseBeam) + Model().Beams[Model().Beams.Count()].ID;
     TKanaRec ka, kb;
-    CopyKanaRec(BeamOf(b).JointNo2, ka);
-    CopyKanaRec(BeamOf(second).JointNo1, kb);
+    CopyKanaRec(Model(), BeamOf(b).JointNo2, ka);
+    CopyKanaRec(Model(), BeamOf(second).JointNo1, kb);
     EXPECT_EQ(V(ka.Code), 2);
     EXPECT_EQ(V(kb.Code), 2);
-    EXPECT_GT(FindShikuEnd(b, 1), 0);
-    EXPECT_GT(FindShikuEnd(second, 0), 0);
+    EXPECT_GT(FindShikuEnd(Model(), b, 1), 0);
+    EXPECT_GT(FindShikuEnd(Model(), second, 0), 0);
 }
 
 // --- member end lists ----------------------------------------------------
@@ -395,7 +394,7 @@ TEST(MemberEndLists, ApplyEndJointListDetachesTheEnd) {
     ApplyEndJointList(Model(), l);
     TBeamRec r = BeamOf(f.Beam[0]);
     EXPECT_EQ(V(r.JointNo2), -1);
-    EXPECT_EQ(FindKanaRec(jn), 0);
+    EXPECT_EQ(FindKanaRec(Model(), jn), 0);
     double x = r.Line.P2.X;
     EXPECT_EQ(x, 180000);
 }
@@ -483,9 +482,9 @@ TEST(FollowUp, BoltsKeptOnlyWhileTheMembersStillMeet) {
         Integer lower = AddBeamAt(P(91000, 100000), P(91000, 250000));
         EditBeam(lower, [](TBeamRec& r) { r.Z = -24000; });
         EditBeam(f.Beam[0], [&](TBeamRec& r) { r.Z = raise; });
-        AddBolt(7, f.Beam[0], 1, 3, {}, P(91000, 182000));
-        AddBolt(7, lower, 0, 3, {}, P(91000, 182000));
-        AddBolt(8, f.Beam[0], 1, 44, {}, P(50000, 182000));  // a dowel hole stays
+        AddBolt(Model(), 7, f.Beam[0], 1, 3, {}, P(91000, 182000));
+        AddBolt(Model(), 7, lower, 0, 3, {}, P(91000, 182000));
+        AddBolt(Model(), 8, f.Beam[0], 1, 44, {}, P(50000, 182000));  // a dowel hole stays
         CheckBoltsOfMember(Model(), f.Beam[0]);
         EXPECT_EQ(Model().Bolts.Count(), raise == 0 ? 3 : 1) << raise;
     }
@@ -565,7 +564,7 @@ TEST(JointRevisions, TableOfDovetailSwitches) {
         }
         ReviseDovetailJoint(Model(), no, k, c);
         TKanaRec r;
-        CopyKanaRec(no, r);
+        CopyKanaRec(Model(), no, r);
         EXPECT_EQ(V(r.Code), cs.newCode);
         EXPECT_EQ(V(r.Real161), cs.newD);
         EXPECT_EQ(V(r.Values.get(0)), cs.r1);
@@ -583,7 +582,7 @@ TEST(JointRevisions, ZeroDeltaLeavesTheJointAlone) {
     ReviseEndJoints(Model(), -1, no, k, 500, 0, c);
     EXPECT_EQ(V(s.Rules.Decisions), 0);
     TKanaRec r;
-    CopyKanaRec(no, r);
+    CopyKanaRec(Model(), no, r);
     EXPECT_EQ(V(r.Real161), 1000);
 }
 
@@ -591,7 +590,7 @@ TEST(JointRevisions, BoltHandOverUsesTheSignedDistance) {
     // 1 m to the right of the new member's line counts as on it; 1 m to the left does not.
     for (auto [y, moved] : {std::pair{182000.0 - 100000, true}, std::pair{182000.0 + 100000, false}}) {
         TTwoBayModel f;
-        AddBolt(1, f.Beam[1], 0, 3, {}, P(91000, y));
+        AddBolt(Model(), 1, f.Beam[1], 0, 3, {}, P(91000, y));
         MoveBoltsToNewMember(Model(), 0, f.Beam[1], f.Beam[0]);
         EXPECT_EQ(Model().Bolts.Count(), moved ? 1 : 0) << y;
     }
@@ -761,9 +760,9 @@ TEST(FollowUp, RedecidedEndsAdjustOrRemoveBottomBolts) {
         r.InUse.set(1, 1);
         r.BoltKind.set(1, c.boltKind);
         r.Height.set(1, 5000);
-        AddShikuEnd(r);
+        AddShikuEnd(Model(), r);
         r.Member = f.Beam[1];
-        AddShikuEnd(r);
+        AddShikuEnd(Model(), r);
         EditBeam(f.Beam[0], [](TBeamRec& b) {
             b.Depth = 27000;
             b.EndFlags1 |= 1;  // hand-set joint at the start
@@ -771,17 +770,17 @@ TEST(FollowUp, RedecidedEndsAdjustOrRemoveBottomBolts) {
         Integer kept = NewJoint(0, 7);
         EditBeam(f.Beam[0], [&](TBeamRec& b) { b.JointNo1 = kept; });
         RedecideMemberEndJoints(Model(), f.Beam[0], 24000, 27000);
-        TShikuEndRec a = Model().ShikuEnds[FindShikuEnd(f.Beam[0], 0)];
-        TShikuEndRec o = Model().ShikuEnds[FindShikuEnd(f.Beam[1], 0)];
+        TShikuEndRec a = Model().ShikuEnds[FindShikuEnd(Model(), f.Beam[0], 0)];
+        TShikuEndRec o = Model().ShikuEnds[FindShikuEnd(Model(), f.Beam[1], 0)];
         EXPECT_EQ(a.Height.get(1), c.heightAfter);
         EXPECT_EQ(a.InUse.get(1) != 0, c.inUseAfter);
         EXPECT_EQ(o.InUse.get(1) != 0, c.otherInUseAfter);
         EXPECT_EQ(ScriptedDialogs().LastText(),
                   c.message ? "端部下面の両引きボルトが削除されました。確認してください" : "");
         TKanaRec k;
-        CopyKanaRec(kept, k);
+        CopyKanaRec(Model(), kept, k);
         EXPECT_EQ(k.Code, 7);  // the hand-set end keeps its code
-        CopyKanaRec(BeamOf(f.Beam[0]).JointNo2, k);
+        CopyKanaRec(Model(), BeamOf(f.Beam[0]).JointNo2, k);
         EXPECT_EQ(k.Code, 2);  // the other end is decided
         EXPECT_EQ(s.Rules.Placements, 2);
     }

@@ -56,7 +56,7 @@ TEST(MemberEndLinking, BeamEndsMeetTheNewBeamsFace) {
         TScopedModel m;
         m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
         AddBeam(*m, c.a, c.b);
-        LinkEnds_Beam(c.p1, c.p2, 6000, 24000, c.top);
+        LinkEnds_Beam(Model(), c.p1, c.p2, 6000, 24000, c.top);
         const TBeamRec r = m->Beams[1];
         EXPECT_NEAR(r.Line.P1.X, c.wantA.X, 1e-6) << c.what;
         EXPECT_NEAR(r.Line.P1.Y, c.wantA.Y, 1e-6) << c.what;
@@ -77,7 +77,7 @@ TEST(MemberEndLinking, RotatedRecordAndStripFoundations) {
     const int32_t k = m->NunoKiso.Append();
     m->NunoKiso[k].Width = 15000;
     m->NunoKiso[k].Line = {{50000, 0}, {50000, 100000}};
-    LinkEnds_StripFoundation({0, 100000}, {200000, 100000}, 7500);
+    LinkEnds_StripFoundation(Model(), {0, 100000}, {200000, 100000}, 7500);
     const TNunoKisoRec r = m->NunoKiso[1];
     EXPECT_NEAR(r.Line.P2.X, 50000, 1e-6);
     EXPECT_NEAR(r.Line.P2.Y, 92500, 1e-6);
@@ -94,9 +94,9 @@ TEST(MemberEndLinking, WallsByBottomAndTop) {
     w.Thickness = 12000;
     w.P1 = {0, 0};
     w.P2 = {98000, 0};
-    LinkEnds_Wall({100000, -50000}, {100000, 50000}, 6000, 300000, 580000);  // storey 2: touches only
+    LinkEnds_Wall(Model(), {100000, -50000}, {100000, 50000}, 6000, 300000, 580000);  // storey 2: touches only
     EXPECT_NEAR(+m->Walls[1].P2.X, 98000, 1e-6);
-    LinkEnds_Wall({100000, -50000}, {100000, 50000}, 6000, 45000, 300000);
+    LinkEnds_Wall(Model(), {100000, -50000}, {100000, 50000}, 6000, 45000, 300000);
     EXPECT_NEAR(+m->Walls[1].P2.X, 94000, 1e-6);
 }
 

@@ -18,13 +18,13 @@ public:
 TEST(MemberLabels, DropTextsOfLinearMembers) {
     TTwoBayModel f;
     TMemberLabelTexts t;
-    MemberLabelText(f.Sill, t);
+    MemberLabelText(Model(), f.Sill, t);
     EXPECT_EQ(t.Drop, "") << "a sill with offset 0";
     EXPECT_EQ(t.W, "105");
     EXPECT_EQ(t.L, "3640");
     EXPECT_EQ(t.Floor, "1");
     EXPECT_EQ(t.Index, "1");
-    MemberLabelText(f.Joist, t);
+    MemberLabelText(Model(), f.Joist, t);
     EXPECT_EQ(t.Drop, "0") << "a joist always shows its offset";
 
     struct {
@@ -36,12 +36,12 @@ TEST(MemberLabels, DropTextsOfLinearMembers) {
         f.M->Beams[1].BeamType = b.type;
         f.M->Beams[1].Z = b.z;
         f.M->Beams[1].Depth = b.depth;
-        MemberLabelText(f.Beam[0], t);
+        MemberLabelText(Model(), f.Beam[0], t);
         EXPECT_EQ(t.Drop, b.drop) << b.z;
     }
     f.M->Beams[1].Length = 3640.04;
     f.M->Beams[1].Finish = 3;
-    MemberLabelText(f.Beam[0], t);
+    MemberLabelText(Model(), f.Beam[0], t);
     EXPECT_EQ(t.L, "3640.04");
     EXPECT_EQ(t.Finish, "サンダー仕上");
     EXPECT_EQ(t.Floor, "2");
@@ -55,19 +55,19 @@ TEST(MemberLabels, BraceColumnAndStud) {
     h.Drop = 5250;
     h.Length = 3640.04;
     h.Finish = 3;
-    MemberLabelText(f.Brace, t);
+    MemberLabelText(Model(), f.Brace, t);
     EXPECT_EQ(t.Drop, "") << "drop equals the half depth: top at the level";
     EXPECT_EQ(t.L, "3640");
     EXPECT_EQ(t.Finish, "サンダー");
     h.Drop = 0;
-    MemberLabelText(f.Brace, t);
+    MemberLabelText(Model(), f.Brace, t);
     EXPECT_EQ(t.Drop, "+52.5");
 
     f.M->Columns[1].Finish = 0;
-    MemberLabelText(f.Col[0], t);
+    MemberLabelText(Model(), f.Col[0], t);
     EXPECT_EQ(t.Finish, "") << "no exposure, no finish word";
     f.M->Columns[1].Exposure = 1;
-    MemberLabelText(f.Col[0], t);
+    MemberLabelText(Model(), f.Col[0], t);
     EXPECT_EQ(t.Finish, "あらわし");
 
     struct {
@@ -80,7 +80,7 @@ TEST(MemberLabels, BraceColumnAndStud) {
         r.FrameKind = s.kind;
         int32_t i = AddHagara(Model(), r, false, false, false, false);
         f.M->Hagara[i].Flags = s.flags;
-        MemberLabelText(OfsBaseValue(kBaseHagara) + f.M->Hagara[i].ID, t);
+        MemberLabelText(Model(), OfsBaseValue(kBaseHagara) + f.M->Hagara[i].ID, t);
         EXPECT_EQ(t.Designation, s.designation) << s.flags;
     }
 }
@@ -94,13 +94,13 @@ TEST(MemberLabels, FloorPanelWallAndClearing) {
     f.M->Floors[k].Floor = 2;
     f.M->Floors[k].Name.set("F1");
     f.M->Floors[k].Thickness = 2400;
-    MemberLabelText(9000001, t);
+    MemberLabelText(Model(), 9000001, t);
     EXPECT_EQ(t.Symbol, "") << "every text is cleared first";
     EXPECT_EQ(t.WName, "2-F1");
     EXPECT_EQ(t.L, "24");
     EXPECT_EQ(t.T, "24");
     f.M->Floors[k].Name.set("");
-    MemberLabelText(9000001, t);
+    MemberLabelText(Model(), 9000001, t);
     EXPECT_EQ(t.WName, "");
 
     TWallRec w{};
@@ -113,7 +113,7 @@ TEST(MemberLabels, FloorPanelWallAndClearing) {
     } walls[] = {{0, ""}, {2.5, "2.5"}, {1.25, "1.25"}};
     for (const auto& c : walls) {
         f.M->Walls[wi].Multiplier = c.mult;
-        MemberLabelText(OfsBaseValue(kBaseWall) + f.M->Walls[wi].ID, t);
+        MemberLabelText(Model(), OfsBaseValue(kBaseWall) + f.M->Walls[wi].ID, t);
         EXPECT_EQ(t.WallMult, c.text) << c.mult;
         EXPECT_EQ(t.T, "120");
     }
@@ -143,7 +143,7 @@ TEST(MemberLabels, OpeningClearances) {
     mullion.Width = 10500;
     mullion.P1 = {40000, 0};
     AddHagara(Model(), mullion, false, false, false, false);
-    MemberLabelText(OfsBaseValue(kBaseOpening) + oid, t);
+    MemberLabelText(Model(), OfsBaseValue(kBaseOpening) + oid, t);
     EXPECT_EQ(t.LintelClear, "50");
     EXPECT_EQ(t.MullionClear, "347.5");
     EXPECT_EQ(t.SillClear, "") << "no window sill";
@@ -162,7 +162,7 @@ TEST(MemberLabels, NoElementGivesOnlyTheMachiningNumber) {
     TMachNoEditor ed;
     SetModelEditorServices(&ed);
     TMemberLabelTexts t;
-    MemberLabelText(5, t);
+    MemberLabelText(Model(), 5, t);
     EXPECT_EQ(t.MachNo, "B-5");
     EXPECT_EQ(t.W, "");
     EXPECT_EQ(t.Index, "");
@@ -209,37 +209,37 @@ TEST(MemberLabels, CalculationTexts) {
     int32_t wi = AddWall(Model(), w, 0, false, {});
     const Integer wall = OfsBaseValue(kBaseWall) + f.M->Walls[wi].ID;
     TMemberLabelTexts t;
-    MemberLabelText(wall, t);
+    MemberLabelText(Model(), wall, t);
     EXPECT_EQ(t.WallMult46, "[2.5]");
     EXPECT_EQ(t.WallMultN, "") << "a multiplier of exactly 0 shows nothing";
     EXPECT_EQ(t.WallMultPM, "[1.25]\r\n[1.35]");
     EXPECT_EQ(t.Symbol, "A\r\nB");
     EXPECT_EQ(t.ShearDQa, "12.346\r\n5") << "kN: x 0.001, three decimals half up";
     res.Method = 1;
-    MemberLabelText(wall, t);
+    MemberLabelText(Model(), wall, t);
     EXPECT_EQ(t.ShearDQa, "1.3\r\n1.4") << "method 1: the multipliers to one decimal";
 
     f.M->Walls[wi].P2 = {91000, 50000};  // oblique: 0 for the multipliers, 2 for the shear
-    MemberLabelText(wall, t);
+    MemberLabelText(Model(), wall, t);
     EXPECT_EQ(t.WallMultPM, "[0.5]\r\n[0.5]");
     EXPECT_EQ(t.ShearDQa, "3\r\n3");
     f.M->Walls[wi].WallType = 5;
-    MemberLabelText(wall, t);
+    MemberLabelText(Model(), wall, t);
     EXPECT_EQ(t.ShearDQa, "") << "a gable wall";
 
     TRoomRec r{};
     TPoint2D ring[] = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 0}};
     int32_t ri = AddRoom(Model(), r, ring, "");
-    MemberLabelText(OfsBaseValue(kBaseRoom) + ri, t);
+    MemberLabelText(Model(), OfsBaseValue(kBaseRoom) + ri, t);
     EXPECT_EQ(t.Symbol, "R1");
     EXPECT_EQ(t.Mult, "[1.235]");
     f.M->Rooms[ri].RoomKind = 2;
-    MemberLabelText(OfsBaseValue(kBaseRoom) + ri, t);
+    MemberLabelText(Model(), OfsBaseValue(kBaseRoom) + ri, t);
     EXPECT_EQ(t.Symbol, "R1");
     EXPECT_EQ(t.Mult, "") << "a room of kind 2 gets no multiplier";
 
     res.Done = false;
-    MemberLabelText(OfsBaseValue(kBaseRoom) + ri, t);
+    MemberLabelText(Model(), OfsBaseValue(kBaseRoom) + ri, t);
     EXPECT_EQ(t.Symbol, "") << "no results, no calculation texts";
     SetModelCalcResultsView(nullptr);
 }
@@ -253,14 +253,14 @@ TEST(MemberLabels, RoofFaceNeedsItsRoofBody) {
     f.M->RoofFaces[fi].Name.set("A");
     f.M->RoofFaces[fi].Floor = 2;
     TMemberLabelTexts t;
-    MemberLabelText(OfsBaseValue(kBaseRoofFace) + fi, t);
+    MemberLabelText(Model(), OfsBaseValue(kBaseRoofFace) + fi, t);
     EXPECT_EQ(t.WName, "");
     EXPECT_EQ(t.Index, "") << "no roof body: nothing, not even the index";
     int32_t bi = f.M->RoofBodies.Append();
     f.M->RoofBodies[bi].ID = 3;
     f.M->RoofBodies[bi].SlopeNum = 400;
     f.M->RoofBodies[bi].SlopeDen = 1000;
-    MemberLabelText(OfsBaseValue(kBaseRoofFace) + fi, t);
+    MemberLabelText(Model(), OfsBaseValue(kBaseRoofFace) + fi, t);
     EXPECT_EQ(t.WName, "A");
     EXPECT_EQ(t.SlopeNum, "4");
     EXPECT_EQ(t.SlopeDen, "10");
@@ -272,11 +272,11 @@ TEST(MemberLabels, RoofFaceNeedsItsRoofBody) {
     f.M->Ropl[pi].FaceNo = 1;
     f.M->Ropl[pi].Name.set("P1");
     f.M->Ropl[pi].Width = 91049;
-    MemberLabelText(14000001, t);
+    MemberLabelText(Model(), 14000001, t);
     EXPECT_EQ(t.WName, "A-P1");
     EXPECT_EQ(t.W, "910.49");
     f.M->Ropl[pi].FaceNo = 2;
-    MemberLabelText(14000001, t);
+    MemberLabelText(Model(), 14000001, t);
     EXPECT_EQ(t.WName, "-P1");
 }
 

@@ -263,8 +263,8 @@ TEST(MoreDeletions, SillsSleepersAndBeamsGoWithTheirReferences) {
     ASSERT_EQ(m.Beams.Count(), 1);
     EXPECT_EQ(OfsBaseValue(kBaseBeam) + m.Beams[1].ID, f.Beam[1]);
     EXPECT_EQ(m.Beams.Capacity(), 1);
-    EXPECT_EQ(FindKanaRec(j1), 0);
-    EXPECT_NE(FindKanaRec(j2), 0);
+    EXPECT_EQ(FindKanaRec(Model(), j1), 0);
+    EXPECT_NE(FindKanaRec(Model(), j2), 0);
     EXPECT_EQ(m.Lists.BuzaiMemo.IndexOf(f.Beam[0]), -1);
     EXPECT_NE(m.Lists.BuzaiMemo.IndexOf(f.Beam[1]), -1);
     // Every list reference of the deleted beam goes; the kept beam's stay.

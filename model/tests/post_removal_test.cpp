@@ -50,7 +50,7 @@ TEST(PostRemoval, CornerColumnLetsTheDeeperBeamRunThrough) {
     TShikuEndRec e{};
     e.Member = OfsBaseValue(kBaseBeam) + f.M->Beams[1].ID;
     e.End = 0;
-    AddShikuEnd(e);
+    AddShikuEnd(Model(), e);
     // A beam marked by an earlier selection elsewhere is not deleted.
     const int32_t other = f.Beam({5000, 5000}, {6000, 5000}, 105, 240);
     TBeamRec marked = f.M->Beams[other];

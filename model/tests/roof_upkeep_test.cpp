@@ -107,8 +107,8 @@ TEST(RoofUpkeep, PurgeMarkedRosuWithHardwareCountersAndOutlines) {
     EXPECT_EQ(m->RosuKindCount[0], 1);  // 17
     EXPECT_EQ(m->RosuKindCount[1], 1);  // 18
     EXPECT_EQ(m->RosuKindCount[3], 0);  // 20
-    for (Integer gone : {11, 12, 41, 42}) EXPECT_EQ(FindKanaRec(gone), 0) << gone;
-    for (Integer kept : {21, 22, 31, 32}) EXPECT_NE(FindKanaRec(kept), 0) << kept;
+    for (Integer gone : {11, 12, 41, 42}) EXPECT_EQ(FindKanaRec(Model(), gone), 0) << gone;
+    for (Integer kept : {21, 22, 31, 32}) EXPECT_NE(FindKanaRec(Model(), kept), 0) << kept;
     EXPECT_EQ(m->Lists.BuzaiMemo.IndexOf(OfsBaseValue(kBaseRosu) + 104), -1);
     for (auto [id, x] : {std::pair{102, 2000.0}, std::pair{103, 3000.0}}) {
         const int32_t k = FindRosu(Model(), id);
@@ -134,7 +134,7 @@ TEST(RoofUpkeep, DeleteRosuAtLastIndexAndOutlinesOutOfOrder) {
     RecountRosuKinds(Model());
     DeleteRosuAt(Model(), m->Rosu.Count(), 3, true);
     EXPECT_EQ(m->Rosu.Count(), 2);
-    EXPECT_EQ(FindKanaRec(5), 0);
+    EXPECT_EQ(FindKanaRec(Model(), 5), 0);
     EXPECT_EQ(m->RosuKindCount[2], 0);
     EXPECT_EQ(FindRosu(Model(), 3), 0);
     for (auto [id, x] : {std::pair{1, 10.0}, std::pair{2, 20.0}}) {
@@ -213,8 +213,8 @@ TEST(RoofUpkeep, PurgeMarkedTukaRemovesHardwareOnlyWhenAsked) {
         EXPECT_TRUE(PurgeMarkedTuka(Model(), hardware));
         ASSERT_EQ(m->Tuka.Count(), 1);
         EXPECT_EQ(m->Tuka[1].ID, 2);
-        EXPECT_EQ(FindKanaRec(1) == 0, hardware);
-        EXPECT_NE(FindKanaRec(2), 0);
+        EXPECT_EQ(FindKanaRec(Model(), 1) == 0, hardware);
+        EXPECT_NE(FindKanaRec(Model(), 2), 0);
     }
 }
 

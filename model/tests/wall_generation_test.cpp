@@ -324,7 +324,7 @@ TEST_F(WallGeneration, BoardsKeepTheirCodesInTheFloorPanelSlots) {
     EXPECT_EQ(at(22), 22);
     EXPECT_EQ(at(26), 33);
     TBuzaiInfoRec info;
-    FillMemberInfo(OfsAddress(kBaseFloor, 1), info);
+    FillMemberInfo(Model(), OfsAddress(kBaseFloor, 1), info);
     EXPECT_EQ(info.MatCode1, 11);
 }
 

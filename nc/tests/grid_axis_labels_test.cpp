@@ -64,7 +64,7 @@ TEST(SetGridAxisLabels, NamingSeesOverrideModelUntouched) {
     auto xName = [](double x) {
         Byte xi = 0, yi = 0;
         std::string xn, yn;
-        GridAddressName({x, 0}, xi, yi, xn, 10, yn, 10);
+        GridAddressName(Model(), {x, 0}, xi, yi, xn, 10, yn, 10);
         return xn;
     };
     {

@@ -1579,7 +1579,7 @@ TEST_F(RoofInput, DeletingAStrutDetachesTheJointsOfTheMembersEndingOnIt) {
         m.Rosu[i].JointNo1 = AddKanaRec(Model(), 0, 1, 0, none, 0, 0, 0, 0, 0, 0, 0, 0);
     }
     const Integer joint = m.Rosu[on].JointNo1, kept = m.Rosu[off].JointNo1;
-    ASSERT_NE(FindKanaRec(joint), 0);
+    ASSERT_NE(FindKanaRec(Model(), joint), 0);
     h.Start(cOpTuka_Del, kKindStrut);
     h.Click({500000, 100000});
     EXPECT_EQ(m.Tuka[strut].Mark + 0, 1);
@@ -1587,9 +1587,9 @@ TEST_F(RoofInput, DeletingAStrutDetachesTheJointsOfTheMembersEndingOnIt) {
     EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
     EXPECT_EQ(m.Tuka.Count(), 0);
     EXPECT_EQ(m.Rosu[on].JointNo1 + 0, -1);
-    EXPECT_EQ(FindKanaRec(joint), 0);
+    EXPECT_EQ(FindKanaRec(Model(), joint), 0);
     EXPECT_EQ(m.Rosu[off].JointNo1 + 0, kept);
-    EXPECT_NE(FindKanaRec(kept), 0);
+    EXPECT_NE(FindKanaRec(Model(), kept), 0);
 }
 
 }  // namespace roof_input_commands_test

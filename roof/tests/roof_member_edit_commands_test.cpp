@@ -68,7 +68,7 @@ TEST_F(RoofMemberEdit, RafterSplitAtAPointGivesTwoPiecesAndTheFarJointToTheNewOn
     TShikuEndRec end{};
     end.End = 1;
     end.Member = OfsBaseValue(kBaseTaru) + m.Taru[r].ID;
-    AddShikuEnd(end);
+    AddShikuEnd(Model(), end);
 
     h.Start(cOpTaru_Divi, kKindRafter);
     h.Click({150000, 0});

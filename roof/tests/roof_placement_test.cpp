@@ -544,7 +544,7 @@ TEST(OrientPostHardware, BeamDrawnRightToLeftCountsAsDrawnLeftToRight) {
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.Code));
         const Integer number = AddKanaRec(Model(), 0, c.Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
-        const Integer k = FindKanaRec(number);
+        const Integer k = FindKanaRec(Model(), number);
         ASSERT_GT(k, 0);
         OrientPostHardware(Model(), number, 2000000 + t.M->Beams[beam].ID, c.Point);
         EXPECT_EQ(int(t.M->Kana[k].Code), int(c.Expected));

@@ -110,7 +110,7 @@ TEST_F(JointHardwareTest, APullBoltGivesOneBoltAndTwoWashers) {
     rec.InUse.set(1, 1);  // kind 102: the counterpart of a bolt of the other end
     rec.BoltKind.set(1, 102);
     rec.NameCode.set(1, bolt);
-    AddShikuEnd(rec);
+    AddShikuEnd(Model(), rec);
     TJointHardwareTakeOff t(Model(), 0);
     t.TakeOffThroughBolts(2000001, 1);
     auto lines = Lines();
@@ -133,8 +133,8 @@ TEST_F(JointHardwareTest, AReinforcementColumnBoltWithItsNutsAndAdhesive) {
         gPreDataList->Clear();
         model->Bolts.Clear();
         const Double values[6] = {45500, 30000, 2, static_cast<Double>(c.code), 0, 0};
-        AddBolt(1, 6000001, 0, 63, values, {1000, 0});
-        AddBolt(1, 6000002, 0, 63, values, {90000, 0});  // outside the column
+        AddBolt(Model(), 1, 6000001, 0, 63, values, {1000, 0});
+        AddBolt(Model(), 1, 6000002, 0, 63, values, {90000, 0});  // outside the column
         TBuzaiInfoRec info{};
         info.P1 = {0, 0};
         info.W = info.H = 10500;
@@ -392,9 +392,9 @@ TEST_F(HardwareTallyTest, BoltRecordsGiveHardwareWithoutTheRequest) {
     const Integer beam = 2000000 + Beam({0, 0}, {91000, 0}, -1);
     const Double values[6] = {0, 0, 0, 9, 0, 0};
     const Double raised[6] = {100, 0, 0, 9, 0, 0};
-    AddBolt(1, beam, 1, 45, values, {45500, 0});
-    AddBolt(2, beam, 1, 45, raised, {45500, 0});  // not at the first height
-    AddBolt(3, beam, 0, 45, values, {45500, 0});  // side byte 0
+    AddBolt(Model(), 1, beam, 1, 45, values, {45500, 0});
+    AddBolt(Model(), 2, beam, 1, 45, raised, {45500, 0});  // not at the first height
+    AddBolt(Model(), 3, beam, 0, 45, values, {45500, 0});  // side byte 0
     MakeMemberTally(Model(), 0, false);
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);

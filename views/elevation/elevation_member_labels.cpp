@@ -61,7 +61,7 @@ bool DrawElevMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, TColor Colour, bool
     Byte hasSecond = 0;
     FindMemberLabelPosi(Member, PatternId, floor, second, hasSecond, first);
     TMemberLabelTexts texts;
-    MemberLabelText(Member, texts);
+    MemberLabelText(Model(), Member, texts);
     bool leader = false;
     const bool drawn = DrawMemberLabel(Canvas, Box, Colour, Scale, item, first, Angle, ToDrawSize(texts), C, A, B,
                                        leader, Draw, hasSecond == 255, second, 0, false);
@@ -72,7 +72,7 @@ bool DrawElevMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, TColor Colour, bool
 Byte ElevMemberLabelFloor(Integer Member) {
     Byte floor = 1;
     try {
-        GetMemberFloor(Member, 0, floor);
+        GetMemberFloor(Model(), Member, 0, floor);
     } catch (const Exception&) {
         floor = 1;
     }
