@@ -29,25 +29,6 @@
 
 namespace {
 
-// A handler handed a building other than the open one runs with it as the
-// model the layers below still read from the program (pickers, generators),
-// so the handler and what it calls edit one building.
-class TBuildingScope {
-public:
-    explicit TBuildingScope(BuildingModel* Building) : fSet(Building != nullptr) {
-        if (fSet) fPrev = SetModel(Building);
-    }
-    ~TBuildingScope() {
-        if (fSet) SetModel(fPrev);
-    }
-    TBuildingScope(const TBuildingScope&) = delete;
-    TBuildingScope& operator=(const TBuildingScope&) = delete;
-
-private:
-    bool fSet;
-    BuildingModel* fPrev = nullptr;
-};
-
 struct TEtcEntry {
     int32_t Tag;
     TOpeType Op;
@@ -187,7 +168,6 @@ uint8_t TPlanEditorCore::RunOperation(TOpeType Op, uint8_t ElementKind, uint8_t 
     ++fCallDepth;
     uint8_t result = crNothing;
     try {
-        const TBuildingScope scope(fBuilding);
         result = (*handler)(*this, fPaintBox, EventKind, Shift, Op, fFloor, Step, GuideShown);
     } catch (...) {
         --fCallDepth;
@@ -415,8 +395,6 @@ void TPlanEditorCore::Dispatch(uint8_t EventKind, TShiftState Shift, int32_t X, 
 
     const TCommandHandler* handler = FindCommandHandler(fHandlers, op);
     if (!handler) return;
-    // The handler and the tail it asks for work on the handed building.
-    const TBuildingScope scope(fBuilding);
     ++fCallDepth;
     uint8_t result;
     try {
