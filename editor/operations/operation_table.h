@@ -38,6 +38,12 @@ enum TOperationFlag : uint32_t {
     ofOpensSectionWindow = 1u << 17,   // after a change
     ofNeedsProject = 1u << 18,         // switched off while no project is open
     ofInterruptsWithoutAsking = 1u << 19,  // a section computation under way is left without asking
+    // The key hint the step prompt ends with.
+    ofHintsLineInput = 1u << 20,      // step 0 the short hint, step 1 the long one
+    ofHintsFirstTwoSteps = 1u << 21,  // the short hint at steps 0 and 1
+    ofHintsSteps12 = 1u << 22,        // the short hint at steps 1 and 2
+    ofHintsStep1 = 1u << 23,          // the short hint at step 1
+    ofHintsEveryStep = 1u << 24,      // the short hint at every step
 };
 
 struct TOperationTitle {

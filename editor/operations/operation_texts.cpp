@@ -61,40 +61,14 @@ TPromptLookup LookupStepPrompt(TOpeType Op, uint8_t Step, uint8_t EventKind, uin
     return TPromptLookup::NoText;
 }
 
-std::string ApplyPromptLateRules(TOpeType Op, uint8_t Step, std::string Text) {
-    switch (Op) {
-        case cOpTmpl_GtoG: case cOpBeam_Inp: case cOpBase_Inp: case cOpPull_Inp: case cOpFund_Inp:
-        case cOpBlck_Inp: case cOpGbem_Inp: case cOpJist_Inp: case cOpJstH_Inp: case cOpWall_Inp:
-        case cOpWall_Inp1: case cOpWall_Inp2: case cOpWall_Inp3: case cOpNuki_Inp: case cOpBord_Inp:
-        case cOpDouB_Inp: case cOpDouB_InpC: case cOpBeam_Inp2: case cOpBase_Inp2: case cOpPull_Inp2:
-        case cOpWall_InpA: case cOpWall_Inp1A: case cOpWall_Inp2A: case cOpKouzouBlockLine_Inp:
-            if (Step == 0) Text += cShortKeyHint;
-            else if (Step == 1) Text += cLongKeyHint;
-            break;
-        case cOpMune_Inp: case cOpMoya_Inp: case cOpSumi_Inp: case cOpTani_Inp: case cOpClim_Inp:
-        case cOpTaru_Inp: case cOpTaru_InpYoko: case cOpKoro_Inp: case cOpKeep_Inp: case cOpTaru_InpPP:
-        case cOpMune_Inp2: case cOpMoya_Inp2: case cOpSumi_Inp2: case cOpTani_Inp2: case cOpClim_Inp2:
-            if (Step <= 1) Text += cShortKeyHint;
-            break;
-        case cOpOpen_Inp1: case cOpOpen_Inp2:
-            if (Step == 1 || Step == 2) Text += cShortKeyHint;
-            break;
-        case cOpBBolt_Inp: case cOpBBolt_InpUD:
-            if (Step == 1) Text += cShortKeyHint;
-            break;
-        case cOpMaba_InpG:
-            Text += cShortKeyHint;
-            break;
-        case cOpTuka_InpS:
-            if (Step == 0) Text = "斜め仮芯を選択";
-            else if (Step == 1) Text = "小屋束を配置する位置を指示";
-            break;
-        case cOpKiso_Edge:
-            if (Step == 0) Text = "伸縮する基礎の端部を選択";
-            else if (Step == 1) Text = "伸縮位置を指示";
-            break;
-        default:
-            break;
+std::string WithKeyHints(TOpeType Op, uint8_t Step, std::string Text) {
+    const TOperationDescriptor& row = OperationDescriptor(Op);
+    if (row.Has(ofHintsLineInput)) {
+        if (Step == 0) Text += cShortKeyHint;
+        else if (Step == 1) Text += cLongKeyHint;
+    } else if ((row.Has(ofHintsFirstTwoSteps) && Step <= 1) || (row.Has(ofHintsSteps12) && (Step == 1 || Step == 2)) ||
+               (row.Has(ofHintsStep1) && Step == 1) || row.Has(ofHintsEveryStep)) {
+        Text += cShortKeyHint;
     }
     return Text;
 }

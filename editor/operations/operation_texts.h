@@ -27,8 +27,8 @@ enum class TPromptLookup { NoEntry, NoText, Text };
 TPromptLookup LookupStepPrompt(TOpeType Op, uint8_t Step, uint8_t EventKind, uint8_t ElementKind,
                                bool JoistWithSleeper, std::string& Prompt);
 
-// The key hints and replaced texts applied after the prompt was chosen.
-std::string ApplyPromptLateRules(TOpeType Op, uint8_t Step, std::string Text);
+// The prompt chosen with the key hint its operation's row gives the step.
+std::string WithKeyHints(TOpeType Op, uint8_t Step, std::string Text);
 
 // Cuts a text to the status limit on a character boundary.
 std::string CutStatusText(std::string Text);

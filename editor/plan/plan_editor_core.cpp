@@ -595,7 +595,7 @@ void TPlanEditorCore::ShowStepPrompt(uint8_t EventKind) {
             break;
         }
     }
-    prompt = CutStatusText(ApplyPromptLateRules(fCurOp, fCurStep->Step, prompt));
+    prompt = CutStatusText(WithKeyHints(fCurOp, fCurStep->Step, prompt));
     SetStatusText(1, prompt);
 }
 

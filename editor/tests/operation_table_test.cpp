@@ -100,6 +100,19 @@ const TFlagSet kFlagSets[] = {
       cOpPWWallMast, cOpPlanDXFLoad, cOpDanDXFLoad, cOpDXFOut, cOpErrorCheck, cOpNCOut, cOpZumen_AllErr,
       cOpPanelSet, cOpPDFOut, cOpBuilder_Open, cOpBuild_Open, cOpMaster_Export, cOpMaster_Import,
       cOpOpenMaster_Change, cOpJidou_ErrorList, cOpPlanDXFDel, cOpDanDXFDel}},
+    {"key hints of a line input",
+     ofHintsLineInput,
+     {cOpTmpl_GtoG, cOpBeam_Inp, cOpBase_Inp, cOpPull_Inp, cOpFund_Inp, cOpBlck_Inp, cOpGbem_Inp, cOpJist_Inp,
+      cOpJstH_Inp, cOpWall_Inp, cOpWall_Inp1, cOpWall_Inp2, cOpWall_Inp3, cOpNuki_Inp, cOpBord_Inp, cOpDouB_Inp,
+      cOpDouB_InpC, cOpBeam_Inp2, cOpBase_Inp2, cOpPull_Inp2, cOpWall_InpA, cOpWall_Inp1A, cOpWall_Inp2A,
+      cOpKouzouBlockLine_Inp}},
+    {"key hint at the first two steps",
+     ofHintsFirstTwoSteps,
+     {cOpMune_Inp, cOpMoya_Inp, cOpSumi_Inp, cOpTani_Inp, cOpClim_Inp, cOpTaru_Inp, cOpTaru_InpYoko, cOpKoro_Inp,
+      cOpKeep_Inp, cOpTaru_InpPP, cOpMune_Inp2, cOpMoya_Inp2, cOpSumi_Inp2, cOpTani_Inp2, cOpClim_Inp2}},
+    {"key hint at steps 1 and 2", ofHintsSteps12, {cOpOpen_Inp1, cOpOpen_Inp2}},
+    {"key hint at step 1", ofHintsStep1, {cOpBBolt_Inp, cOpBBolt_InpUD}},
+    {"key hint at every step", ofHintsEveryStep, {cOpMaba_InpG}},
 };
 
 TEST(OperationTable, EveryFlagMarksExactlyItsList) {

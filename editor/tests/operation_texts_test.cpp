@@ -14,19 +14,19 @@ struct TPromptCase {
     uint8_t Event;
     bool Joist;
     TPromptLookup Lookup;
-    std::string Text;  // after the late rules
+    std::string Text;  // with the key hints
 };
 
 class StepPromptTest : public ::testing::TestWithParam<TPromptCase> {};
 
-TEST_P(StepPromptTest, TableAndLateRules) {
+TEST_P(StepPromptTest, TableAndKeyHints) {
     const TPromptCase& c = GetParam();
     std::string text = cGeneralPrompt;
     std::string found;
     TPromptLookup lookup = LookupStepPrompt(c.Op, c.Step, c.Event, 2, c.Joist, found);
     EXPECT_EQ(lookup, c.Lookup);
     if (lookup == TPromptLookup::Text) text = found;
-    EXPECT_EQ(ApplyPromptLateRules(c.Op, c.Step, text), c.Text);
+    EXPECT_EQ(WithKeyHints(c.Op, c.Step, text), c.Text);
 }
 
 const std::string kShort = cShortKeyHint;
@@ -52,9 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         TPromptCase{cOpColm_Ptch, 1, 2, false, L::Text, "柱２を選択"},
         TPromptCase{cOpColm_MoveM, 0, 2, false, L::Text, "移動する梁を指示"},  // kind 2 is 梁
         TPromptCase{cOpKeisanGo, 0, 2, false, L::NoEntry, "処理を選択してください"},
-        TPromptCase{cOpKiso_Edge, 0, 2, false, L::NoEntry, "伸縮する基礎の端部を選択"},
-        TPromptCase{cOpKiso_Edge, 2, 2, false, L::NoEntry, "処理を選択してください"},
-        TPromptCase{cOpTuka_InpS, 1, 2, false, L::NoEntry, "小屋束を配置する位置を指示"}));
+        TPromptCase{cOpKiso_Edge, 0, 2, false, L::Text, "伸縮する基礎の端部を選択"},
+        TPromptCase{cOpKiso_Edge, 2, 2, false, L::NoText, "処理を選択してください"},
+        TPromptCase{cOpTuka_InpS, 1, 2, false, L::Text, "小屋束を配置する位置を指示"},
+        TPromptCase{cOpMune_Inp, 1, 2, false, L::Text, "グリッド２を指示" + kShort},
+        TPromptCase{cOpMune_Inp, 2, 2, false, L::NoText, "処理を選択してください"},
+        TPromptCase{cOpBBolt_Inp, 1, 2, false, L::Text, "基点を指示" + kShort},
+        TPromptCase{cOpBBolt_Inp, 2, 2, false, L::Text, "基準からの方向を指示"},
+        TPromptCase{cOpOpen_Inp1, 0, 2, false, L::Text, "開口を配置する壁を選択"},
+        TPromptCase{cOpOpen_Inp1, 1, 2, false, L::Text, "基準座標を指示" + kShort}));
 
 TEST(OperationTitle, FixedKindAndMissing) {
     std::string t;
