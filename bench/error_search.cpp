@@ -43,7 +43,7 @@ void BM_FullSearch(benchmark::State& State) {
     gMetalPath.clear();
     TQuietProgress progress;
     TStringList errors;
-    for (auto _ : State) RunErrorSearch(1, errors, progress);
+    for (auto _ : State) RunErrorSearch(*model, 1, errors, progress);
     State.counters["errors"] = errors.Count();
 }
 BENCHMARK(BM_FullSearch)->Unit(benchmark::kMillisecond);

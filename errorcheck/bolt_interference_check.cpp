@@ -86,7 +86,8 @@ void CheckColumnBolts(const TErrorCheckArgs& A) {
         auto report = [&](int Kind, const TFaceBolt& B) {
             TBuzaiInfoRec partner{};
             double level = 0;
-            if (!ReadMember(A.Building, B.Partner, partner) || !LevelHeightOf(partner.FloorS, level)) return;
+            if (!ReadMember(A.Building, B.Partner, partner) || !LevelHeightOf(A.Building, partner.FloorS, level))
+                return;
             const double pos = static_cast<double>(StrToInner100(Inner100ToStr(B.EntryPos)));
             ReportError(A.Errors, Kind, partner.FloorS, C.OfsID, pos + C.ZTopS - level, C.P1);
         };
@@ -122,11 +123,11 @@ void CheckHorizontalBolts(const TErrorCheckArgs& A) {
     TSideDataList items;
     TBuzaiInfoRec B{}, P{};
     std::vector<TPoint3D> bolts;
-    const auto& braces = Model().Hiuchi;
+    const auto& braces = A.Building.Hiuchi;
     for (int i = 0; i < A.SideList.Count(); ++i) {
         if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), B)) continue;
         double level = 0;
-        if (!LevelHeightOf(B.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, B.FloorS, level)) continue;
         auto topAt = [&](const TPoint2D& Q) {
             return InterpolateAlongSegment(B.P1.X, B.P1.Y, B.ZTopS, B.P2.X, B.P2.Y, B.ZTopE, Q.X, Q.Y);
         };
@@ -142,7 +143,7 @@ void CheckHorizontalBolts(const TErrorCheckArgs& A) {
             Integer bolted = 0;
             if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, bolted, h.MasterCode) || bolted != 1) continue;
             double hLevel = 0;
-            if (!LevelHeightOf(h.Floor, hLevel)) continue;
+            if (!LevelHeightOf(A.Building, h.Floor, hLevel)) continue;
             double along = 0;
             const TPoint2D* end = nullptr;
             for (const TPoint2D* q : {&h.Line.P1, &h.Line.P2}) {

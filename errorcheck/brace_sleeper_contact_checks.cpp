@@ -26,13 +26,13 @@ struct TBrace {
     TPoint2D P1, P2;
 };
 
-std::vector<TBrace> ReadBraces() {
+std::vector<TBrace> ReadBraces(const BuildingModel& Building) {
     std::vector<TBrace> r;
-    const auto& table = Model().Hiuchi;
+    const auto& table = Building.Hiuchi;
     for (int32_t i = 1; i <= table.Count(); ++i) {
         const THiuchiRec h = table[i];
         double level = 0;
-        if (!LevelHeightOf(h.Floor, level)) continue;
+        if (!LevelHeightOf(Building, h.Floor, level)) continue;
         TBrace b;
         b.Id = OfsAddress(kBaseHiuchi, h.ID);
         b.Floor = h.Floor;
@@ -72,7 +72,7 @@ bool RestsOnSideFace(const TPoint2D& P, const TBuzaiInfoRec& M) {
 void CheckHiuchiPartner(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "火打ち相手材なし");
     const std::vector<TBuzaiInfoRec> members = ReadMembersOfKinds(A.Building, {2, 88});
-    for (const TBrace& h : ReadBraces())
+    for (const TBrace& h : ReadBraces(A.Building))
         for (const TPoint2D& end : {h.P1, h.P2}) {
             bool partner = false;
             for (const TBuzaiInfoRec& M : members)
@@ -88,7 +88,7 @@ void CheckSpliceHiuchi(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "継ぎ手／火打ち干渉");
     const std::unique_ptr<TNCSet> set = NewCheckNCSet();
     const auto kako = std::make_unique<TKakoData>();
-    const std::vector<TBrace> braces = ReadBraces();
+    const std::vector<TBrace> braces = ReadBraces(A.Building);
     for (const TBuzaiInfoRec& B : ReadMembersOfKinds(A.Building, {2, 88})) {
         if (!BuildCheckKakoData(A.Building, KakoMode({1}), *set, B.OfsID, *kako)) continue;
         for (int end = 0; end < 2; ++end) {
@@ -121,7 +121,7 @@ void CheckFloorHeight(const TErrorCheckArgs& A) {
     const std::vector<TBuzaiInfoRec> sills = ReadMembersOfKinds(A.Building, {88});
     for (const TBuzaiInfoRec& S : ReadMembersOfKinds(A.Building, {89})) {
         double level = 0;
-        if (!LevelHeightOf(S.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, S.FloorS, level)) continue;
         for (const TBuzaiInfoRec& T : sills) {
             double p = 0, b = 0, a = 0;
             if (!Pt_LineRelPos(T.P1.X, T.P1.Y, T.P2.X, T.P2.Y, S.P1.X, S.P1.Y, p, b, a) ||

@@ -38,9 +38,9 @@ struct TObstacle {
 };
 
 bool BraceObstacle(const BuildingModel& Building, int32_t Index, TObstacle& O) {
-    const THiuchiRec r = Model().Hiuchi[Index];
+    const THiuchiRec r = Building.Hiuchi[Index];
     double level = 0;
-    if (!LevelHeightOf(r.Floor, level)) return false;
+    if (!LevelHeightOf(Building, r.Floor, level)) return false;
     std::array<TPoint2D, 10> pts{};
     std::array<TPoint2D, 2> line{};
     Integer n = 0;
@@ -78,7 +78,7 @@ void AddTable(const BuildingModel& Building, std::vector<TObstacle>& Out, int Ba
 
 // Joists of type 0 in table order.
 void AddJoists(const BuildingModel& Building, std::vector<TObstacle>& Out) {
-    const auto& joists = Model().Joists;
+    const auto& joists = Building.Joists;
     for (int32_t i = 1; i <= joists.Count(); ++i) {
         if (joists[i].JoistType != 0) continue;
         TObstacle o;
@@ -94,7 +94,7 @@ bool Overlaps(const std::vector<TPoint2D>& A, const std::vector<TPoint2D>& B) {
 
 void CheckHiuchiInterference(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "火打ちと部材の干渉");
-    BuildingModel& m = Model();
+    const BuildingModel& m = A.Building;
     std::vector<TObstacle> candidates;
     AddJoists(m, candidates);
     AddTable(m, candidates, kBaseSleeper, m.Sleepers.Count());
@@ -113,7 +113,7 @@ void CheckHiuchiInterference(const TErrorCheckArgs& A) {
 
 void CheckStrapBoltInterference(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "羽子板ボルトと部材の干渉");
-    BuildingModel& m = Model();
+    const BuildingModel& m = A.Building;
     std::vector<TObstacle> candidates;
     AddJoists(m, candidates);
     for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {

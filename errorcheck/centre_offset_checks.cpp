@@ -47,7 +47,7 @@ void CheckColumnTenonOffset(const TErrorCheckArgs& A) {
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
         if (!ReadMember(A.Building, static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
         double level = 0;
-        if (!LevelHeightOf(C.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, C.FloorS, level)) continue;
         if (!BuildCheckKakoData(A.Building, KakoMode({1}), *set, C.OfsID, *kako)) continue;
         const double fx = kako->StartJoint.Real145, fy = kako->StartJoint.Real153;
         const double hx = kako->EndJoint.Real145, hy = kako->EndJoint.Real153;
@@ -102,7 +102,7 @@ void CheckSpliceCentreOffset(const TErrorCheckArgs& A) {
             if (!TopDepthRangesOverlap(topA, a.H, topB, b.H)) continue;
             const Byte floor = atStart ? a.FloorS : a.FloorE;
             double level = 0;
-            if (!LevelHeightOf(floor, level)) continue;
+            if (!LevelHeightOf(A.Building, floor, level)) continue;
             ReportError(A.Errors, cErrorKindSpliceCentreOffset, floor, a.OfsID, topA - level, atStart ? a.P1 : a.P2);
         }
 }
@@ -139,7 +139,7 @@ void CheckColumnSideCentreOffset(const TErrorCheckArgs& A) {
                         !TopDepthRangesOverlap(faces[a].Top, faces[a].Depth, faces[b].Top, faces[b].Depth))
                         return;
                     double level = 0;
-                    if (!LevelHeightOf(faces[a].Floor, level)) return;
+                    if (!LevelHeightOf(A.Building, faces[a].Floor, level)) return;
                     d = faces[a].Offset - faces[b].Offset;
                     value = faces[a].Top - level;
                     floor = faces[a].Floor;

@@ -43,9 +43,9 @@ bool ReadMember(const BuildingModel& Building, Integer OfsId, TBuzaiInfoRec& M) 
     return M.OfsID != 0;
 }
 
-bool LevelHeightOf(int Floor, double& Height) {
+bool LevelHeightOf(const BuildingModel& Building, int Floor, double& Height) {
     if (Floor < 0 || Floor > 6) return false;
-    Height = Model().LevelHeight(Floor);
+    Height = Building.LevelHeight(Floor);
     return true;
 }
 
@@ -57,7 +57,7 @@ void ForEachSidePartner(const TErrorCheckArgs& Args,
     for (int i = 0; i < Args.SideList.Count(); ++i) {
         if (!ReadMember(Args.Building, static_cast<Integer>(Args.SideList.Objects(i)), M)) continue;
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(Args.Building, M.FloorS, level)) continue;
         SideDataListFromCommaText(Args.SideList[i], items);
         for (const auto& it : items)
             for (int side : {0, 1}) {

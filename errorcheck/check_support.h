@@ -27,8 +27,8 @@ void BeginErrorCheck(const TErrorCheckArgs& Args, const std::string& Name);
 // False (the member is skipped) when no member has the OfsID or its record
 // carries a floor level outside 0..6, as a damaged file can.
 bool ReadMember(const BuildingModel& Building, Integer OfsId, TBuzaiInfoRec& M);
-// The height of a floor level; false outside 0..6.
-bool LevelHeightOf(int Floor, double& Height);
+// The height of a floor level of the building; false outside 0..6.
+bool LevelHeightOf(const BuildingModel& Building, int Floor, double& Height);
 // Calls Visit for every readable partner on either side of each member of the
 // search's side list: the member, the height of its floor level, the partner
 // and whether the partner meets it with its finish end.

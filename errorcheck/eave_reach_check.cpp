@@ -28,9 +28,8 @@ struct TRoofMember {
 };
 
 // The reference point of the member's framing shape record.
-TPoint2D ShapePoint(const TRoofMember& R) {
-    const BuildingModel& m = Model();
-    return R.Kind == kKindTaru ? m.Taru.Par(R.Shape).Outline[0] : m.Rosu.Par(R.Shape).Outline[0];
+TPoint2D ShapePoint(const BuildingModel& Building, const TRoofMember& R) {
+    return R.Kind == kKindTaru ? Building.Taru.Par(R.Shape).Outline[0] : Building.Rosu.Par(R.Shape).Outline[0];
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ void CheckEaveReach(const TErrorCheckArgs& A) {
     const double reach = Mul100(100);
     TStringList list;
     CollectMembersOfKinds(A.Building, TElementKindSet{kKindSumigi, kKindTanigi, kKindTaru}, list);
-    BuildingModel& m = Model();
+    const BuildingModel& m = A.Building;
     std::vector<TRoofMember> members;
     for (int i = 0; i < list.Count(); ++i) {
         TRoofMember R;
@@ -87,7 +86,7 @@ void CheckEaveReach(const TErrorCheckArgs& A) {
         }
         double d = 0;
         if (line != 0 && (R.Kind != kKindTaru || m.RoofLines[line].LineKind == cEaveLine)) {
-            const TPoint2D ref = ShapePoint(R);
+            const TPoint2D ref = ShapePoint(m, R);
             d = Pt_SegDist(ea.X, ea.Y, eb.X, eb.Y, ref.X, ref.Y);
             if (R.Kind == kKindTaru)
                 if (const Integer board = FindRoofBoardNear(m, kKindHanakakushi, p1, M.FloorS, reach); board != 0)
@@ -100,7 +99,7 @@ void CheckEaveReach(const TErrorCheckArgs& A) {
             if (N.Kind == R.Kind && Pt_Near(N.M.P2, p1) && EqualEps(N.M.ZTopE, M.ZTopS, cCheckEps)) continued = true;
         if (continued) continue;
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         ReportError(A.Errors, cErrorKindEaveReach, M.FloorS, M.OfsID, M.ZTopS - level, p1);
     }
 }

@@ -40,7 +40,7 @@ void CheckEndHardwareProtrusion(const TErrorCheckArgs& A) {
     for (int i = 0; i < A.SideList.Count(); ++i) {
         if (!ReadMember(A.Building, IdAt(A.SideList, i), M)) continue;
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         for (int e = 0; e < 2; ++e) {
             TKanaRec K{};
             CopyKanaRec(A.Building, e == 0 ? M.JointNoS : M.JointNoE, K);
@@ -62,7 +62,7 @@ void CheckKabutoEaveOverlap(const TErrorCheckArgs& A) {
     TStringList members;
     CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
                           members);
-    const auto& joints = Model().Kana;
+    const auto& joints = A.Building.Kana;
     // A growing list: a main member may carry any number of dovetails.
     std::vector<TDovetailItem> items;
     items.reserve(size_t(std::max(joints.Count(), 0)));
@@ -70,7 +70,7 @@ void CheckKabutoEaveOverlap(const TErrorCheckArgs& A) {
     for (int i = 0; i < members.Count(); ++i) {
         if (!ReadMember(A.Building, IdAt(members, i), M)) continue;
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         items.clear();
         for (int32_t k = 1; k <= joints.Count(); ++k) {
             const TKanaRec K = joints[k];

@@ -21,16 +21,16 @@ constexpr Cardinal cFinishMeets = 32;
 Integer IdAt(const TStringList& L, int i) { return static_cast<Integer>(L.Objects(i)); }
 
 // The value of an end: its height less the level height of the start floor.
-bool EndValue(const TBuzaiInfoRec& M, double Height, double& Value) {
+bool EndValue(const BuildingModel& Building, const TBuzaiInfoRec& M, double Height, double& Value) {
     double level = 0;
-    if (!LevelHeightOf(M.FloorS, level)) return false;
+    if (!LevelHeightOf(Building, M.FloorS, level)) return false;
     Value = Height - level;
     return true;
 }
 
 void ReportEnd(const TErrorCheckArgs& A, int Kind, const TBuzaiInfoRec& M, bool Start) {
     double v = 0;
-    if (!EndValue(M, Start ? M.ZTopS : M.ZTopE, v)) return;
+    if (!EndValue(A.Building, M, Start ? M.ZTopS : M.ZTopE, v)) return;
     ReportError(A.Errors, Kind, M.FloorS, M.OfsID, v, Start ? M.P1 : M.P2);
 }
 

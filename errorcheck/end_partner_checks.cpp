@@ -109,7 +109,7 @@ void CheckCantilever(const TErrorCheckArgs& A) {
     for (int i = 0; i < members.Count(); ++i) {
         if (!ReadMember(A.Building, IdAt(members, i), M)) continue;
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         const double L = Pt_Dist(M.P1.X, M.P1.Y, M.P2.X, M.P2.Y);
         const double rise = std::fabs(M.ZTopS - M.ZTopE);
         const double s = rise >= 1e-7 && L > 0 ? rise / (L / 10) : 0;

@@ -175,5 +175,6 @@ void SetErrorPlanServices(IErrorPlanServices* Services) {
     NoteSeam("ErrorPlanServices", Services != nullptr);
     gPlanServices = Services;
 }
+const BuildingModel& ErrorListBuilding() { return PlanServices().Building(); }
 void ShowErrorOnPlan(const TErrorData& Error) { PlanServices().ShowErrorOnPlan(Error); }
 void ShowAllMachiningDrawings() { PlanServices().ShowAllMachiningDrawings(); }

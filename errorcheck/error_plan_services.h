@@ -1,15 +1,19 @@
 #pragma once
 
-// What the error list window asks of the plan editor: show an error on the
-// plan, and the editor's all-machining-drawings operation. The editor
-// installs them at start-up; with none installed a call raises
-// EServiceNotAvailable.
+// What the error list window asks of the plan editor: the building its
+// lists are of, show an error on the plan, and the editor's
+// all-machining-drawings operation. The editor installs them at start-up;
+// with none installed a call raises EServiceNotAvailable.
 
+class BuildingModel;
 class TErrorData;
 
 class IErrorPlanServices {
 public:
     virtual ~IErrorPlanServices() = default;
+    // The building the window searches and names the listed members from:
+    // the one the editor edits.
+    virtual const BuildingModel& Building() const = 0;
     // Zooms the plan around the error, switches to its floor and flashes a
     // mark. The caller keeps the record.
     virtual void ShowErrorOnPlan(const TErrorData& Error) = 0;
@@ -17,5 +21,6 @@ public:
 };
 
 void SetErrorPlanServices(IErrorPlanServices* Services);
+const BuildingModel& ErrorListBuilding();
 void ShowErrorOnPlan(const TErrorData& Error);
 void ShowAllMachiningDrawings();

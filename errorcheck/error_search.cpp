@@ -211,8 +211,7 @@ int CountErrorSearchSteps(Byte Mode, const TErrorEnvSet& Env, const TMetalMaker&
     return n;
 }
 
-void RunErrorSearch(Byte Mode, TStringList& Errors, TErrorSearchProgress& Progress) {
-    const BuildingModel& building = Model();
+void RunErrorSearch(const BuildingModel& Building, Byte Mode, TStringList& Errors, TErrorSearchProgress& Progress) {
     Progress.SetBusy(true);
     TStringList side, columnSide;
     TErrorEnvSet env;
@@ -234,13 +233,13 @@ void RunErrorSearch(Byte Mode, TStringList& Errors, TErrorSearchProgress& Progre
         Progress.MoveUp(20);
         if (Mode != 0) Progress.Show();
         Progress.SetMessage("エラー検索(初期化中)...");
-        BuildSideLists(building, side, columnSide);
+        BuildSideLists(Building, side, columnSide);
 
         auto run = [&](const TErrorSearchSteps& steps) {
             for (const auto& s : steps) {
                 if (!StepRuns(s, env)) continue;
                 GetErrorCheck(s.Check)(
-                    TErrorCheckArgs{env, Progress, Errors, side, columnSide, maker, building, s.ModeFlag});
+                    TErrorCheckArgs{env, Progress, Errors, side, columnSide, maker, Building, s.ModeFlag});
             }
         };
         if (Mode == 0) {
@@ -257,13 +256,12 @@ void RunErrorSearch(Byte Mode, TStringList& Errors, TErrorSearchProgress& Progre
     finish();
 }
 
-bool ConsumeErrorSearchDone() {
+bool ConsumeErrorSearchDone(BuildingModel& Building) {
     if (!gErrorSearchDone) return false;
-    BuildingModel& m = Model();
     for (int base = 0; base <= kBaseBolt; ++base) {
         if (base == kBaseBeamAlias) continue;  // the beam table again
-        VisitElementTable(m, base, [&](auto& Table) {
-            for (Integer i = 1; i <= Table.Count(); ++i) ClearMemberFlagBitOfIndex(m, OfsAddress(base, i), 23);
+        VisitElementTable(Building, base, [&](auto& Table) {
+            for (Integer i = 1; i <= Table.Count(); ++i) ClearMemberFlagBitOfIndex(Building, OfsAddress(base, i), 23);
         });
     }
     gErrorSearchDone = false;

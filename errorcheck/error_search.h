@@ -93,13 +93,15 @@ void InstallDeclaredErrorChecks(void (*Declare)(TErrorSearchSteps& Steps));
 int CountErrorSearchSteps(Byte Mode, const TErrorEnvSet& Env, const TMetalMaker& Maker);
 
 // Mode 0: the machining combinations (only for placement types 4 and 7);
-// mode 1: the full search. Errors found are appended to Errors. A failure
-// ends the run and reaches the caller; the errors added so far stay.
-void RunErrorSearch(Byte Mode, TStringList& Errors, TErrorSearchProgress& Progress);
+// mode 1: the full search, over Building. Errors found are appended to
+// Errors. A failure ends the run and reaches the caller; the errors added so
+// far stay.
+void RunErrorSearch(const BuildingModel& Building, Byte Mode, TStringList& Errors, TErrorSearchProgress& Progress);
 
 // Set after every search's checks; the editor clears member flag 23 of every
 // member at its next refresh and resets it.
 extern bool gErrorSearchDone;
 // The editor's side of the flag: when set, clears flag bit 23 of every
-// member of every element table and resets the flag; true when it did.
-bool ConsumeErrorSearchDone();
+// member of every element table of Building and resets the flag; true when
+// it did.
+bool ConsumeErrorSearchDone(BuildingModel& Building);

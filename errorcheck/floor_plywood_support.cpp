@@ -142,8 +142,8 @@ std::vector<TPoint2D> OpeningRing(const TFloorOpeningRec& O) {
     return ring;
 }
 
-bool AlongOpening(const TFlplRec& P, const TSegment2D& Seg) {
-    const auto& openings = Model().FloorOpenings;
+bool AlongOpening(const BuildingModel& Building, const TFlplRec& P, const TSegment2D& Seg) {
+    const auto& openings = Building.FloorOpenings;
     for (int32_t o = 1; o <= openings.Count(); ++o) {
         const TFloorOpeningRec r = openings[o];
         if (r.Floor != P.Floor || r.FloorNo != P.FloorNo) continue;
@@ -189,7 +189,7 @@ std::string SegmentText(const TLine3D& L) {
 
 void CheckFloorPlywoodSupport(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "床合板が横材上にない");
-    BuildingModel& m = Model();
+    const BuildingModel& m = A.Building;
     const int32_t count = m.Floors.Count();
     std::vector<TFlplRec> panels;
     std::vector<TEdgeTable> tables(size_t(std::max(count, 0)));
@@ -198,7 +198,7 @@ void CheckFloorPlywoodSupport(const TErrorCheckArgs& A) {
     for (int32_t i = 1; i <= count; ++i) {
         panels.push_back(m.Floors[i]);
         const size_t k = size_t(i - 1);
-        if (panels[k].FloorNo != 0 || !LevelHeightOf(panels[k].Floor, levels[k])) continue;
+        if (panels[k].FloorNo != 0 || !LevelHeightOf(A.Building, panels[k].Floor, levels[k])) continue;
         examined[k] = true;
         tables[k] = EdgeTableOf(m, i, panels[k], levels[k]);
     }
@@ -217,7 +217,7 @@ void CheckFloorPlywoodSupport(const TErrorCheckArgs& A) {
                 if ((onFree = Seg_RelationPlan({{f.P1.X, f.P1.Y, 0}, {f.P2.X, f.P2.Y, 0}}, seg, 1, cCheckEps,
                                                cCheckEps)))
                     break;
-            if (onFree || AlongOpening(p, {shape[s], shape[s + 1]})) rest.AddSegment(seg.P1, seg.P2, 0);
+            if (onFree || AlongOpening(m, p, {shape[s], shape[s + 1]})) rest.AddSegment(seg.P1, seg.P2, 0);
         }
         if (rest.Count() == 0) continue;
         std::array<TPoint2D, 5> rect{};

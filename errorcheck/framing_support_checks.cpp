@@ -78,8 +78,6 @@ bool OnMember(const TPoint2D& P, const TBuzaiInfoRec& H) {
     return Less(std::fabs(side), H.W / 2) && AtMost(before, 0) && AtMost(after, 0);
 }
 
-bool Level(int Floor, double& H) { return LevelHeightOf(Floor, H); }
-
 void Report(const TErrorCheckArgs& A, Integer Kind, Byte Floor, Integer Member, double Value, const TPoint2D& P) {
     ReportError(A.Errors, Kind, Floor, Member, Value, P);
 }
@@ -90,9 +88,9 @@ struct TPanel {
     std::vector<TPoint2D> Ring;
 };
 
-std::vector<TPanel> FloorPanels() {
+std::vector<TPanel> FloorPanels(const BuildingModel& Building) {
     std::vector<TPanel> r;
-    auto& t = Model().Floors;
+    const auto& t = Building.Floors;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TFlplRec f = t[i];
         TPanel p;
@@ -145,14 +143,14 @@ void CheckFramingSupports(const TErrorCheckArgs& A) {
         columns = ReadMembers(A.Building, columnList);
         for (const auto& c : columns) carried.push_back(DepthOfMemberOnColumn(A.Building, c, horizontalList));
     }
-    const std::vector<TPanel> panels = brace ? std::vector<TPanel>{} : FloorPanels();
-    auto& table = Model().Hagara;
-    auto& walls = Model().Walls;
+    const std::vector<TPanel> panels = brace ? std::vector<TPanel>{} : FloorPanels(A.Building);
+    auto& table = A.Building.Hagara;
+    auto& walls = A.Building.Walls;
     for (int32_t i = 1; i <= table.Count(); ++i) {
         const THagaraRec F = table[i];
         if (brace ? F.FrameKind != cBrace : F.FrameKind != cStud && F.FrameKind != cGableStud) continue;
         double lo = 0, hi = 0;
-        if (!Level(F.FloorLo, lo) || !Level(F.FloorHi, hi)) continue;
+        if (!LevelHeightOf(A.Building, F.FloorLo, lo) || !LevelHeightOf(A.Building, F.FloorHi, hi)) continue;
         const double bottom = F.Z1 + lo, top = F.Z2 + hi;
         const TPoint2D p1 = F.P1, p2 = F.P2;
         bool noColumnLow = true, noColumnHigh = true, noMemberLow = true, noMemberHigh = true;
@@ -193,7 +191,7 @@ void CheckFramingSupports(const TErrorCheckArgs& A) {
                 for (size_t k = 0; !held && !brace && k < panels.size(); ++k) {
                     const TPanel& P = panels[k];
                     double level = 0;
-                    if (!Level(P.Floor, level)) continue;
+                    if (!LevelHeightOf(A.Building, P.Floor, level)) continue;
                     const double floor = P.Z + level;
                     bool inside = InsideRing(low, P.Ring);
                     for (size_t c = 0; !inside && c < 4; ++c) inside = InsideRing(studRing[c], P.Ring);
@@ -208,7 +206,7 @@ void CheckFramingSupports(const TErrorCheckArgs& A) {
                 const THagaraRec G = table[j];
                 if (G.WallID != F.WallID) continue;
                 double gLo = 0, gHi = 0;
-                if (!Level(G.FloorLo, gLo) || !Level(G.FloorHi, gHi)) continue;
+                if (!LevelHeightOf(A.Building, G.FloorLo, gLo) || !LevelHeightOf(A.Building, G.FloorHi, gHi)) continue;
                 if (noMemberLow && G.FrameKind == cLowerReceiver) {
                     const TRing r = SquareOutline(G.P1, G.P2, G.Width);
                     if (Poly_PointInside(low, r.data(), 4) == 3 && Equal(bottom, G.Z1 + gLo)) noMemberLow = false;
@@ -245,7 +243,7 @@ void CheckBraceSpan(const TErrorCheckArgs& A) {
         const THagaraRec F = table[i];
         if (F.FrameKind != cBrace) continue;
         double lo = 0, hi = 0;
-        if (!Level(F.FloorLo, lo) || !Level(F.FloorHi, hi)) continue;
+        if (!LevelHeightOf(A.Building, F.FloorLo, lo) || !LevelHeightOf(A.Building, F.FloorHi, hi)) continue;
         const double bottom = F.Z1 + lo, top = F.Z2 + hi;
         const TPoint2D p1 = F.P1, p2 = F.P2;
         TPoint2D low = p1, high = p2;
@@ -304,7 +302,7 @@ void CheckColumnSupport(const TErrorCheckArgs& A) {
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
         if (!ReadMember(A.Building, IdAt(A.ColumnSideList, i), C)) continue;
         double level = 0;
-        if (!Level(C.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, C.FloorS, level)) continue;
         const Byte type = C.SubType;
         if (on148 && C.PostByte1 == 0 && type != 9 && !IsColumnFootOnColumn(A.Building, A.ColumnSideList, C) &&
             !supported(C.P1, C.ZTopS, true))
@@ -335,11 +333,11 @@ void CheckPartitionSupport(const TErrorCheckArgs& A) {
         else
             pieces.push_back({SquareOutline(M.P1, M.P2, M.W), M.ZBotS, M.ZTopS});
     }
-    auto& walls = Model().Walls;
+    auto& walls = A.Building.Walls;
     for (int32_t i = 1; i <= walls.Count(); ++i) {
         const TWallRec W = walls[i];
         double lo = 0, hi = 0;
-        if (!Level(W.FloorLo, lo) || !Level(W.FloorHi, hi)) continue;
+        if (!LevelHeightOf(A.Building, W.FloorLo, lo) || !LevelHeightOf(A.Building, W.FloorHi, hi)) continue;
         const TPoint2D p1 = W.P1, p2 = W.P2;
         const TRing outline = SquareOutline(p1, p2, W.Thickness);
         const double top = hi + W.Z2, bottom = lo + W.Z1;
@@ -373,13 +371,13 @@ void CheckStudReceiverSupport(const TErrorCheckArgs& A) {
         TStringList memberList;
         CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, memberList);
         const std::vector<TBuzaiInfoRec> members = ReadMembers(A.Building, memberList);
-        const std::vector<TPanel> panels = FloorPanels();
-        auto& table = Model().Hagara;
+        const std::vector<TPanel> panels = FloorPanels(A.Building);
+        auto& table = A.Building.Hagara;
         for (int32_t i = 1; i <= table.Count(); ++i) {
             const THagaraRec h = table[i];
             if (h.FrameKind != cLowerReceiver) continue;
             double lo = 0, hi = 0;
-            if (!Level(h.FloorLo, lo) || !Level(h.FloorHi, hi)) continue;
+            if (!LevelHeightOf(A.Building, h.FloorLo, lo) || !LevelHeightOf(A.Building, h.FloorHi, hi)) continue;
             const TRing ring = SquareOutline(h.P1, h.P2, h.Width);
             const double z = hi + h.Z2 - h.Depth;
             bool held = false;
@@ -393,7 +391,7 @@ void CheckStudReceiverSupport(const TErrorCheckArgs& A) {
             for (size_t k = 0; !held && k < panels.size(); ++k) {
                 const TPanel& P = panels[k];
                 double level = 0;
-                if (!Level(P.Floor, level) || P.Ring.size() < 4) continue;
+                if (!LevelHeightOf(A.Building, P.Floor, level) || P.Ring.size() < 4) continue;
                 held = Equal(level + P.Z + P.Thickness, z) &&
                        Poly_Overlap(P.Ring.data(), int32_t(P.Ring.size()), ring.data(), 5) != 0;
             }
@@ -409,8 +407,8 @@ void CheckSpliceStuds(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "継手間柱未入力・サイズ");
     const bool on142 = A.Env.GetEnv(cErrorKindWallSeamNoSpliceStud).Enabled,
                on143 = A.Env.GetEnv(cErrorKindSpliceStudSize).Enabled;
-    auto& walls = Model().Walls;
-    auto& framing = Model().Hagara;
+    auto& walls = A.Building.Walls;
+    auto& framing = A.Building.Hagara;
     const int32_t n = walls.Count();
     std::vector<std::array<Integer, 2>> slots(size_t(n) + 1, {-1, -1});
     for (int32_t v = 1; v <= n; ++v) {
@@ -465,8 +463,8 @@ void CheckSpliceStuds(const TErrorCheckArgs& A) {
 
 void CheckFramingWidth(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "間柱・窓台・まぐさ・方立ての幅が壁厚と違う");
-    auto& walls = Model().Walls;
-    auto& table = Model().Hagara;
+    auto& walls = A.Building.Walls;
+    auto& table = A.Building.Hagara;
     for (int32_t i = 1; i <= table.Count(); ++i) {
         const THagaraRec h = table[i];
         const Byte k = h.FrameKind;

@@ -39,7 +39,7 @@ bool EndCutSkewed(const TPoint2D& L, const TPoint2D& H, const TPoint2D& A1, cons
 
 void CheckHipValleyEndShape(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, gErrorKindTable[cErrorKindHipValleyEndShape].Message);
-    BuildingModel& m = Model();
+    const BuildingModel& m = A.Building;
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec R = m.Rosu[i];
         if (!IsHipOrValley(R)) continue;
@@ -57,14 +57,14 @@ void CheckHipValleyEndShape(const TErrorCheckArgs& A) {
     }
 }
 
-Integer FindRoofFaceAtHeight(const TPoint2D& P, double Height) {
-    const auto& faces = Model().RoofFaces;
+Integer FindRoofFaceAtHeight(const BuildingModel& Building, const TPoint2D& P, double Height) {
+    const auto& faces = Building.RoofFaces;
     for (int32_t f = 1; f <= faces.Count(); ++f) {
         const TRoofFaceRec& F = faces[f];
         const auto ring = ClosedRoofFaceRing(F);
         if (ring.size() < 4 || Poly_PointInside(P, ring.data(), int32_t(ring.size() - 1)) < 2) continue;
         double level = 0;
-        if (!LevelHeightOf(F.Floor, level)) continue;
+        if (!LevelHeightOf(Building, F.Floor, level)) continue;
         const double h = PlaneHeightAt(P.X / 100, P.Y / 100, F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD) + level;
         if (EqualEps(h, Height, cCheckEps)) return f;
     }
@@ -74,15 +74,15 @@ Integer FindRoofFaceAtHeight(const TPoint2D& P, double Height) {
 void CheckLowPitchHipValley(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "緩勾配隅木谷木アリ");
     const double least = A.Env.GetEnv(cErrorKindLowPitchHipValley).Value1;
-    BuildingModel& m = Model();
+    const BuildingModel& m = A.Building;
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec R = m.Rosu[i];
         if (!IsHipOrValley(R)) continue;
         double level = 0;
-        if (!LevelHeightOf(R.Floor, level)) continue;
+        if (!LevelHeightOf(A.Building, R.Floor, level)) continue;
         const TPoint2D M = Pt_Mid(R.P1, R.P2);
         const double h = InterpolateAlongSegment(R.P1.X, R.P1.Y, R.Z1, R.P2.X, R.P2.Y, R.Z2, M.X, M.Y);
-        const Integer f = FindRoofFaceAtHeight(M, h + level);
+        const Integer f = FindRoofFaceAtHeight(m, M, h + level);
         if (f == 0) continue;
         const int32_t b = FindRoofBody(m, m.RoofFaces[f].RoofBodyID);
         if (b < 1) continue;
@@ -96,7 +96,7 @@ void CheckKabutoRafter(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "兜蟻に垂木が干渉する");
     TStringList beams;
     CollectMembersOfKinds(A.Building, TElementKindSet{kKindBeam}, beams);
-    BuildingModel& m = Model();
+    const BuildingModel& m = A.Building;
     TBuzaiInfoRec B{};
     for (int i = 0; i < beams.Count(); ++i) {
         if (!ReadMember(m, static_cast<Integer>(beams.Objects(i)), B)) continue;
@@ -108,7 +108,7 @@ void CheckKabutoRafter(const TErrorCheckArgs& A) {
             const double T = e == 0 ? B.ZTopS : B.ZTopE;
             const Byte F = e == 0 ? B.FloorS : B.FloorE;
             double levelF = 0;
-            if (!LevelHeightOf(F, levelF)) continue;
+            if (!LevelHeightOf(A.Building, F, levelF)) continue;
             const double a = Pt_Angle(O.X, O.Y, E.X, E.Y);
             const double reach = m.Kana[k].Values[0];
             const TPoint2D P{E.X + reach * std::cos(a), E.Y + reach * std::sin(a)};
@@ -121,7 +121,7 @@ void CheckKabutoRafter(const TErrorCheckArgs& A) {
                     !LessEps(after, 0, cCheckEps))
                     continue;
                 double levelR = 0;
-                if (!LevelHeightOf(R.Floor, levelR)) continue;
+                if (!LevelHeightOf(A.Building, R.Floor, levelR)) continue;
                 const double top = InterpolateAlongSegment(R.P1.X, R.P1.Y, R.Z1, R.P2.X, R.P2.Y, R.Z2, P.X, P.Y) + levelR;
                 const double v = SlopeLength(R.P1, R.P2, R.Depth, R.Z1, R.Z2);
                 if (!TopDepthRangesOverlap(T, B.H, top, v)) continue;

@@ -57,7 +57,7 @@ void CheckRafterHousingDepth(const TErrorCheckArgs& A) {
     for (const TBuzaiInfoRec& M : MembersOfKinds(A.Building, {2, 17, 18})) {
         if (!BuildCheckKakoData(A.Building, KakoMode({2}), *set, M.OfsID, *kako)) continue;
         double level = 0;
-        if (!LevelHeightOf(kako->Floor, level)) continue;
+        if (!LevelHeightOf(A.Building, kako->Floor, level)) continue;
         const TPoint2D s = kako->StartPt, e = kako->EndPt;
         const double a = Pt_Angle(s.X, s.Y, e.X, e.Y);
         for (int side = 0; side < 2; ++side) {
@@ -77,11 +77,11 @@ void CheckRafterHousingDepth(const TErrorCheckArgs& A) {
 void CheckColumnTenonGap(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "柱ホゾ干渉");
     const double t = Mul100(A.Env.GetEnv(cErrorKindColumnTenonGap).Value1);
-    const auto& joints = Model().Kana;
+    const auto& joints = A.Building.Kana;
     TBuzaiInfoRec column{};
     for (const TBuzaiInfoRec& M : MembersOfKinds(A.Building, {2, 18, 88})) {
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         std::vector<TTenonItem> feet, heads;
         for (int32_t i = 1; i <= joints.Count(); ++i) {
             const TKanaRec k = joints[i];
@@ -114,11 +114,11 @@ void CheckTwoLevelBolts(const TErrorCheckArgs& A) {
     auto boltKind = [](Byte K) { return K == 1 || K == 2 || K == 102; };
     for (const TBuzaiInfoRec& M : MembersOfKinds(A.Building, {2, 17, 18, 88})) {
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         for (Byte e = 0; e < 2; ++e) {
             const Integer at = FindShikuEnd(A.Building, M.OfsID, e);
             if (at <= 0) continue;
-            const TShikuEndRec r = Model().ShikuEnds[at];
+            const TShikuEndRec r = A.Building.ShikuEnds[at];
             if (r.InUse.get(0) == 0 || r.InUse.get(1) == 0 || !boltKind(r.BoltKind.get(0)) ||
                 !boltKind(r.BoltKind.get(1)))
                 continue;
@@ -131,7 +131,7 @@ void CheckTwoLevelBolts(const TErrorCheckArgs& A) {
 void CheckJointBoltPosition(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "仕口ボルトが材からはみでる");
     TBuzaiInfoRec M{}, P{};
-    const auto& ends = Model().ShikuEnds;
+    const auto& ends = A.Building.ShikuEnds;
     for (int32_t i = 1; i <= ends.Count(); ++i) {
         const TShikuEndRec S = ends[i];
         if (!ReadMember(A.Building, S.Member, M) || (M.Kind != kKindBeam && M.Kind != kKindMoya)) continue;
@@ -163,14 +163,14 @@ void CheckLoweredBeamRafterNotch(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "梁下げで垂木欠き無し(平面重なり有り限定)");
     const std::unique_ptr<TNCSet> set = NewCheckNCSet();
     const auto kako = std::make_unique<TKakoData>();
-    const auto& rafters = Model().Taru;
+    const auto& rafters = A.Building.Taru;
     TBuzaiInfoRec M{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
         if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M) || M.Kind != kKindBeam) continue;
         Integer local = 0;
         GetMemberKind(A.Building, M.OfsID, &local);
-        if (local < 1 || local > Model().Beams.Count()) continue;
-        const TBeamRec beam = Model().Beams[local];
+        if (local < 1 || local > A.Building.Beams.Count()) continue;
+        const TBeamRec beam = A.Building.Beams[local];
         if (!LessEps(beam.Z, 0, cCheckEps)) continue;
         bool crossed = false;
         for (int32_t r = 1; r <= rafters.Count() && !crossed; ++r) {
@@ -182,7 +182,7 @@ void CheckLoweredBeamRafterNotch(const TErrorCheckArgs& A) {
         if (!crossed || !BuildCheckKakoData(A.Building, KakoMode({2}), *set, M.OfsID, *kako)) continue;
         if (kako->TaruList[0].Count() != 0 || kako->TaruList[1].Count() != 0) continue;
         double level = 0;
-        if (!LevelHeightOf(M.FloorE, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorE, level)) continue;
         ReportError(A.Errors, cErrorKindLoweredBeamRafterNotch, M.FloorS, M.OfsID, M.ZTopS - level, Pt_Mid(M.P1, M.P2));
     }
 }

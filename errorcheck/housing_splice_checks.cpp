@@ -63,7 +63,7 @@ void CheckSpliceColumnBelow(const TErrorCheckArgs& A) {
         }
         if (kind[0] == 0 && kind[1] == 0) continue;
         double level = 0;
-        if (!LevelHeightOf(B.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, B.FloorS, level)) continue;
         bool found[2] = {false, false};
         double nearest[2] = {0, 0};
         for (int j = 0; j < columns.Count(); ++j) {
@@ -98,7 +98,7 @@ void CheckSpliceSection(const TErrorCheckArgs& A) {
     for (int i = 0; i < members.Count(); ++i) {
         if (!ReadMember(A.Building, IdAt(members, i), M)) continue;
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         for (int e = 0; e < 2; ++e) {
             TKanaRec K{};
             CopyKanaRec(A.Building, e == 0 ? M.JointNoS : M.JointNoE, K);

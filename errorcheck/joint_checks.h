@@ -13,6 +13,7 @@
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
 struct TErrorCheckArgs;
 class TMetalMaker;
 class TStringList;
@@ -37,9 +38,10 @@ void CheckSpliceSection(const TErrorCheckArgs& Args);
 
 void CheckLowPitchHipValley(const TErrorCheckArgs& Args);
 void CheckKabutoRafter(const TErrorCheckArgs& Args);
-// The first roof face (1-based, table order) whose outline holds P (on it
-// counts) and whose absolute height there equals Height within 1e-4; 0 none.
-Integer FindRoofFaceAtHeight(const TPoint2D& P, double Height);
+// The first roof face of the building (1-based, table order) whose outline
+// holds P (on it counts) and whose absolute height there equals Height
+// within 1e-4; 0 none.
+Integer FindRoofFaceAtHeight(const BuildingModel& Building, const TPoint2D& P, double Height);
 
 void CheckEndJointPartner(const TErrorCheckArgs& Args);
 bool EndNeedsPartner(Byte Kind, const TKanaRec& Joint, const TMetalMaker& Maker);

@@ -44,9 +44,9 @@ public:
         if (!Text.empty()) e.Items.Add(Text);
         return e.ToCommaText();
     }
-    void RunErrorSearch(TStringList& List, TProgressWindow& Progress) override {
+    void RunErrorSearch(const BuildingModel& Building, TStringList& List, TProgressWindow& Progress) override {
         TSearchProgress p(Progress);
-        ::RunErrorSearch(0, List, p);
+        ::RunErrorSearch(Building, 0, List, p);
     }
     void Thresholds(Byte Kind, double& First, double& Second) override {
         TErrorEnvSet set;

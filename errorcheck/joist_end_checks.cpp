@@ -19,7 +19,7 @@ void CheckJoistEndPartner(const TErrorCheckArgs& A) {
     for (int32_t i = 1; i <= joists.Count(); ++i) {
         const TJoistRec J = joists[i];
         double level = 0;
-        if (!LevelHeightOf(J.Floor, level)) continue;
+        if (!LevelHeightOf(A.Building, J.Floor, level)) continue;
         const double top = level + J.Z;
         const Byte codeS = JointCodeOf(A.Building, J.JointNo1), codeE = JointCodeOf(A.Building, J.JointNo2);
         bool found[2] = {false, false};

@@ -78,19 +78,19 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "根太－ボルト干渉");
     const std::unique_ptr<TNCSet> set = NewCheckNCSet();
     const double braceBolt = set->EnvIni ? set->EnvIni->HiuchiBoltDistance : 11200;
-    const auto& joists = Model().Joists;
-    const auto& braces = Model().Hiuchi;
+    const auto& joists = A.Building.Joists;
+    const auto& braces = A.Building.Hiuchi;
     TSideDataList items;
     TBuzaiInfoRec M{}, S{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
         if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         std::vector<THousing> housings;
         for (int32_t j = 1; j <= joists.Count(); ++j) {
             const TJoistRec J = joists[j];
             double jLevel = 0;
-            if (J.JoistType != 0 || !LevelHeightOf(J.Floor, jLevel)) continue;
+            if (J.JoistType != 0 || !LevelHeightOf(A.Building, J.Floor, jLevel)) continue;
             const double top = jLevel + J.Z;
             if (!TopDepthRangesOverlap(top, J.Depth, M.ZTopS, M.H)) continue;
             TJoistEnd e;
@@ -128,7 +128,7 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
                 }
                 const Integer at = FindShikuEnd(A.Building, id, end);
                 if (at <= 0) continue;
-                const TShikuEndRec r = Model().ShikuEnds[at];
+                const TShikuEndRec r = A.Building.ShikuEnds[at];
                 for (size_t slot = 2; slot <= 5; ++slot) {
                     const Byte kind = r.BoltKind.get(slot);
                     if (r.InUse.get(slot) == 0 || (kind != 0 && kind != 3)) continue;
@@ -146,7 +146,7 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
             if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, bolted, h.MasterCode) || bolted != 1) continue;
             gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, field3, h.MasterCode);
             double hLevel = 0;
-            if (!LevelHeightOf(h.Floor, hLevel)) continue;
+            if (!LevelHeightOf(A.Building, h.Floor, hLevel)) continue;
             const double z = hLevel - h.Drop;
             if (!LessEps(M.ZBotS, z, cCheckEps) || !LessEps(z, M.ZTopS, cCheckEps)) continue;
             double along = 0;
@@ -178,16 +178,16 @@ void CheckJoistHousingRemainder(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "根太加工残り幅");
     const double upper = Mul100(A.Env.GetEnv(cErrorKindJoistHousingRemainder).Value1),
                  lower = Mul100(A.Env.GetEnv(cErrorKindJoistHousingRemainder).Value2);
-    const auto& joists = Model().Joists;
+    const auto& joists = A.Building.Joists;
     TBuzaiInfoRec M{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
         if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         for (int32_t j = 1; j <= joists.Count(); ++j) {
             const TJoistRec J = joists[j];
             double jLevel = 0;
-            if (!LevelHeightOf(J.Floor, jLevel)) continue;
+            if (!LevelHeightOf(A.Building, J.Floor, jLevel)) continue;
             const double top = jLevel + J.Z;
             if (!TopDepthRangesOverlap(top, J.Depth, M.ZTopS, M.H)) continue;
             TJoistEnd e;

@@ -26,7 +26,7 @@ bool BuildCheckKakoData(const BuildingModel& Building, TKakoMode Mode, TNCSet& S
     std::string reason;
     try {
         const TKakoResultSet r =
-            gBuilder ? gBuilder(Mode, Set, index, Kako) : MakeKakoData(Model(), Mode, Set, index, Kako);
+            gBuilder ? gBuilder(Mode, Set, index, Kako) : MakeKakoData(Building, Mode, Set, index, Kako);
         if ((r & KakoBit(BuildFailed)) == 0) return true;
     } catch (const EKakoBuildError& E) {
         reason = "（" + E.Message() + "）";

@@ -50,39 +50,48 @@ double BottomAt(const TBuzaiInfoRec& M, const TPoint2D& P) {
 
 // Enters a finding whose value is Height less the level of its floor; a
 // floor without a level height enters nothing.
-void ReportAt(TStringList& Errors, Integer Kind, Byte Floor, Integer Member, double Height, const TPoint2D& P) {
+void ReportAt(const TErrorCheckArgs& Args, Integer Kind, Byte Floor, Integer Member, double Height, const TPoint2D& P) {
     double level = 0;
-    if (!LevelHeightOf(Floor, level)) return;
-    ReportError(Errors, Kind, Floor, Member, Height - level, P);
+    if (!LevelHeightOf(Args.Building, Floor, level)) return;
+    ReportError(Args.Errors, Kind, Floor, Member, Height - level, P);
 }
 
 bool Less(double A, double B) { return LessEps(A, B, cCheckEps); }
 bool Equal(double A, double B) { return EqualEps(A, B, cCheckEps); }
 
-void VerticalPair(TStringList& Errors, const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+void VerticalPair(const TErrorCheckArgs& Args, const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
     const double aF = A.ZTopS, aH = A.ZTopE, bF = B.ZTopS, bH = B.ZTopE;
-    if (Less(aF, bF) && Less(bF, aH)) ReportAt(Errors, 35, B.FloorS, B.OfsID, bF, A.P1);
-    else if (Less(aF, bH) && Less(bH, aH)) ReportAt(Errors, 35, B.FloorE, B.OfsID, bH, A.P1);
-    else if (Less(bF, aF) && Less(aF, bH)) ReportAt(Errors, 35, A.FloorS, A.OfsID, aF, A.P1);
-    else if (Less(bF, aH) && Less(aH, bH)) ReportAt(Errors, 35, A.FloorE, A.OfsID, aH, A.P1);
-    else if (Equal(aF, bF) && Equal(aH, bH)) ReportAt(Errors, 35, A.FloorS, A.OfsID, aF, A.P1);
+    if (Less(aF, bF) && Less(bF, aH))
+        ReportAt(Args, 35, B.FloorS, B.OfsID, bF, A.P1);
+    else if (Less(aF, bH) && Less(bH, aH))
+        ReportAt(Args, 35, B.FloorE, B.OfsID, bH, A.P1);
+    else if (Less(bF, aF) && Less(aF, bH))
+        ReportAt(Args, 35, A.FloorS, A.OfsID, aF, A.P1);
+    else if (Less(bF, aH) && Less(aH, bH))
+        ReportAt(Args, 35, A.FloorE, A.OfsID, aH, A.P1);
+    else if (Equal(aF, bF) && Equal(aH, bH))
+        ReportAt(Args, 35, A.FloorS, A.OfsID, aF, A.P1);
 }
 
-void VerticalWithHorizontal(TStringList& Errors, const TBuzaiInfoRec& A, const TRing& Fa, const TBuzaiInfoRec& H) {
+void VerticalWithHorizontal(const TErrorCheckArgs& Args, const TBuzaiInfoRec& A, const TRing& Fa,
+                            const TBuzaiInfoRec& H) {
     const double aF = A.ZTopS, aH = A.ZTopE;
     if (StrictlyInside(H.P1, Fa)) {
-        if (RangesOverlap(aH, aF, H.ZTopS, H.ZBotS)) ReportAt(Errors, 36, H.FloorS, H.OfsID, H.ZTopS, H.P1);
+        if (RangesOverlap(aH, aF, H.ZTopS, H.ZBotS)) ReportAt(Args, 36, H.FloorS, H.OfsID, H.ZTopS, H.P1);
         return;
     }
     if (StrictlyInside(H.P2, Fa)) {
-        if (RangesOverlap(aH, aF, H.ZTopE, H.ZBotE)) ReportAt(Errors, 36, H.FloorE, H.OfsID, H.ZTopE, H.P2);
+        if (RangesOverlap(aH, aF, H.ZTopE, H.ZBotE)) ReportAt(Args, 36, H.FloorE, H.OfsID, H.ZTopE, H.P2);
         return;
     }
     if (!Overlap(Fa, CutOutline(H))) return;
     const double T = TopAt(H, A.P1), B = BottomAt(H, A.P1);
-    if (Less(B, aF) && Less(aF, T)) ReportAt(Errors, 36, A.FloorS, A.OfsID, aF, A.P1);
-    else if (Less(B, aH) && Less(aH, T)) ReportAt(Errors, 36, A.FloorE, A.OfsID, aH, A.P1);
-    else if (RangesOverlap(aH, aF, T, B, -cCheckEps)) ReportAt(Errors, 36, H.FloorS, A.OfsID, T, A.P1);
+    if (Less(B, aF) && Less(aF, T))
+        ReportAt(Args, 36, A.FloorS, A.OfsID, aF, A.P1);
+    else if (Less(B, aH) && Less(aH, T))
+        ReportAt(Args, 36, A.FloorE, A.OfsID, aH, A.P1);
+    else if (RangesOverlap(aH, aF, T, B, -cCheckEps))
+        ReportAt(Args, 36, H.FloorS, A.OfsID, T, A.P1);
 }
 
 // Whether B's end points fall on A's ends along A's line (either way round).
@@ -94,7 +103,7 @@ bool SameStretch(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B, double& Side1, 
     return (IsZeroEps(b1) && IsZeroEps(a2)) || (IsZeroEps(b2) && IsZeroEps(a1));
 }
 
-void HorizontalPair(TStringList& Errors, const TBuzaiInfoRec& A, const TRing& Oa, const TBuzaiInfoRec& B) {
+void HorizontalPair(const TErrorCheckArgs& Args, const TBuzaiInfoRec& A, const TRing& Oa, const TBuzaiInfoRec& B) {
     const TRing Ob = CutOutline(B);
     const std::array<TPoint2D, 12> points = {B.P1, Ob[0], Ob[3], B.P2, Ob[1], Ob[2],
                                              A.P1, Oa[0], Oa[3], A.P2, Oa[1], Oa[2]};
@@ -104,19 +113,19 @@ void HorizontalPair(TStringList& Errors, const TBuzaiInfoRec& A, const TRing& Oa
         switch (c / 3) {
             case 0:  // B's start end in A
                 if (RangesOverlap(TopAt(A, B.P1), BottomAt(A, B.P1), B.ZTopS, B.ZBotS))
-                    ReportAt(Errors, 37, B.FloorS, B.OfsID, B.ZTopS, p);
+                    ReportAt(Args, 37, B.FloorS, B.OfsID, B.ZTopS, p);
                 break;
             case 1:  // B's finish end in A
                 if (RangesOverlap(TopAt(A, B.P2), BottomAt(A, B.P2), B.ZTopE, B.ZBotE))
-                    ReportAt(Errors, 37, B.FloorS, B.OfsID, B.ZTopE, p);
+                    ReportAt(Args, 37, B.FloorS, B.OfsID, B.ZTopE, p);
                 break;
             case 2:  // A's start end in B
                 if (RangesOverlap(TopAt(B, A.P1), BottomAt(B, A.P1), A.ZTopS, A.ZBotS))
-                    ReportAt(Errors, 37, A.FloorS, A.OfsID, A.ZTopS, p);
+                    ReportAt(Args, 37, A.FloorS, A.OfsID, A.ZTopS, p);
                 break;
             default:  // A's finish end in B
                 if (RangesOverlap(TopAt(B, A.P2), BottomAt(B, A.P2), A.ZTopE, A.ZBotE))
-                    ReportAt(Errors, 37, A.FloorS, A.OfsID, A.ZTopE, p);
+                    ReportAt(Args, 37, A.FloorS, A.OfsID, A.ZTopE, p);
                 break;
         }
         return;
@@ -124,7 +133,7 @@ void HorizontalPair(TStringList& Errors, const TBuzaiInfoRec& A, const TRing& Oa
     TPoint2D cross{};
     if (Seg_Cross(A.P1, A.P2, B.P1, B.P2, cross) == 3) {
         if (RangesOverlap(TopAt(A, cross), BottomAt(A, cross), TopAt(B, cross), BottomAt(B, cross)))
-            ReportAt(Errors, 37, A.FloorS, A.OfsID, TopAt(A, cross), cross);
+            ReportAt(Args, 37, A.FloorS, A.OfsID, TopAt(A, cross), cross);
         return;
     }
     double side1 = 0, side2 = 0;
@@ -133,7 +142,7 @@ void HorizontalPair(TStringList& Errors, const TBuzaiInfoRec& A, const TRing& Oa
     if (!Less(std::fabs(Mul100(side1)), half) && !Less(std::fabs(Mul100(side2)), half)) return;
     const TPoint2D mid = Pt_Mid(Pt_Mid(A.P1, A.P2), Pt_Mid(B.P1, B.P2));
     if (RangesOverlap(TopAt(A, mid), BottomAt(A, mid), TopAt(B, mid), BottomAt(B, mid)))
-        ReportAt(Errors, 37, A.FloorS, A.OfsID, TopAt(A, mid), mid);
+        ReportAt(Args, 37, A.FloorS, A.OfsID, TopAt(A, mid), mid);
 }
 
 }  // namespace
@@ -157,10 +166,10 @@ void CheckMemberOverlap(const TErrorCheckArgs& A) {
             if (on35)
                 for (int j = i + 1; j < verticals.Count(); ++j)
                     if (ReadMember(A.Building, IdAt(verticals, j), b) && Overlap(fa, Footprint(b)))
-                        VerticalPair(A.Errors, a, b);
+                        VerticalPair(A, a, b);
             if (on36)
                 for (int j = 0; j < horizontals.Count(); ++j)
-                    if (ReadMember(A.Building, IdAt(horizontals, j), b)) VerticalWithHorizontal(A.Errors, a, fa, b);
+                    if (ReadMember(A.Building, IdAt(horizontals, j), b)) VerticalWithHorizontal(A, a, fa, b);
         }
     }
     if (!on37) return;
@@ -168,7 +177,7 @@ void CheckMemberOverlap(const TErrorCheckArgs& A) {
         if (!ReadMember(A.Building, IdAt(horizontals, i), a)) continue;
         const TRing oa = CutOutline(a);
         for (int j = i + 1; j < horizontals.Count(); ++j)
-            if (ReadMember(A.Building, IdAt(horizontals, j), b)) HorizontalPair(A.Errors, a, oa, b);
+            if (ReadMember(A.Building, IdAt(horizontals, j), b)) HorizontalPair(A, a, oa, b);
     }
 }
 
@@ -186,7 +195,7 @@ void CheckCombinedBeamWidth(const TErrorCheckArgs& A) {
             else if (Equal(a.ZBotS, b.ZTopS)) lower = &b;
             else continue;
             if (!Seg_RelationNoGap(a.P1, a.P2, b.P1, b.P2, a.W / 2, 4)) continue;
-            ReportAt(A.Errors, 39, lower->FloorS, lower->OfsID, lower->ZTopS, Pt_Mid(lower->P1, lower->P2));
+            ReportAt(A, 39, lower->FloorS, lower->OfsID, lower->ZTopS, Pt_Mid(lower->P1, lower->P2));
         }
     }
 }
@@ -232,7 +241,7 @@ void CheckMemberLength(const TErrorCheckArgs& A) {
         }
         const bool standing = kind == kKindColumn || kind == kKindTuka;
         const TPoint2D p = standing ? M.P1 : Pt_Mid(M.P1, M.P2);
-        ReportAt(A.Errors, errorKind, M.FloorS, M.OfsID, standing ? M.ZTopS : TopAt(M, p), p);
+        ReportAt(A, errorKind, M.FloorS, M.OfsID, standing ? M.ZTopS : TopAt(M, p), p);
     }
 }
 

@@ -79,7 +79,7 @@ bool PipeOfSide(const BuildingModel& Building, const TBuzaiInfoRec& A, const TSi
         const TPoint2D at = Pt_Polar(A.P1, Pt_Angle(A.P1.X, A.P1.Y, A.P2.X, A.P2.Y), It.Pos);
         const Integer n = FindBoltAtPoint(Building, A.OfsID, at, Side == cSideBelow ? 1 : 0);
         if (n <= 0) return false;
-        const TBoltRec b = Model().Bolts[n];
+        const TBoltRec b = Building.Bolts[n];
         if (b.Code != 1) return false;
         const double flag = b.Params.get(4);
         hj = {b.Params.get(0), b.Params.get(2), b.Params.get(3),
@@ -130,13 +130,13 @@ int TestHole(const TPipe& Pipe, int Side, const TPoint2D& Hole, double T, bool A
 
 void CheckHorizontal(const TErrorCheckArgs& A) {
     const double t = Mul100(A.Env.GetEnv(cErrorKindPipeBoltClash).Value1);
-    const auto& braces = Model().Hiuchi;
+    const auto& braces = A.Building.Hiuchi;
     TSideDataList items;
     TBuzaiInfoRec M{}, B{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
         if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         auto topAt = [&](const TPoint2D& Q) {
             return InterpolateAlongSegment(M.P1.X, M.P1.Y, M.ZTopS, M.P2.X, M.P2.Y, M.ZTopE, Q.X, Q.Y);
         };
@@ -182,7 +182,7 @@ void CheckHorizontal(const TErrorCheckArgs& A) {
             Integer bolted = 0;
             if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, bolted, h.MasterCode) || bolted != 1) continue;
             double hLevel = 0;
-            if (!LevelHeightOf(h.Floor, hLevel)) continue;
+            if (!LevelHeightOf(A.Building, h.Floor, hLevel)) continue;
             const TPoint2D* end = nullptr;
             double q = 0;
             bool placed = true;
@@ -240,7 +240,7 @@ void CheckColumns(const TErrorCheckArgs& A) {
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
         if (!ReadMember(A.Building, static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
         double level = 0;
-        if (!LevelHeightOf(C.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, C.FloorS, level)) continue;
         const double F = C.ZTopS, Lc = C.ZTopE - F;
         std::vector<TFaceHole> holes;
         double s0 = 0;

@@ -85,7 +85,7 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
     text = Replace(text, "縦材①", "縦材" + Inner100ToStr(Mul100(e28.Value1)));
     BeginErrorCheck(A, text);
     const int placement = A.Maker.Kind;
-    const auto& bolts = Model().Bolts;
+    const auto& bolts = A.Building.Bolts;
     TSideDataList items;
     TBuzaiInfoRec B{}, C{};
     if (e15.Enabled) {
@@ -93,7 +93,7 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
         for (int i = 0; i < A.SideList.Count(); ++i) {
             if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), B)) continue;
             double level = 0;
-            if (!LevelHeightOf(B.FloorS, level)) continue;
+            if (!LevelHeightOf(A.Building, B.FloorS, level)) continue;
             auto report = [&](const TPoint2D& P) {
                 const double top = InterpolateAlongSegment(B.P1.X, B.P1.Y, B.ZTopS, B.P2.X, B.P2.Y, B.ZTopE, P.X, P.Y);
                 ReportError(A.Errors, cErrorKindPipePipeClash, B.FloorS, B.OfsID, top - level, P);
@@ -155,7 +155,7 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
         for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
             if (!ReadMember(A.Building, static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
             double level = 0;
-            if (!LevelHeightOf(C.FloorS, level)) continue;
+            if (!LevelHeightOf(A.Building, C.FloorS, level)) continue;
             double total = 0;
             for (const bool head : {false, true}) {
                 TKanaRec j{};

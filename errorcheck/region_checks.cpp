@@ -39,8 +39,8 @@ Byte RegionKindOfJoist(Byte Type) {
     return 0;
 }
 
-bool InRegionOfKind(const TPoint2D& P, int Floor, Byte Kind) {
-    auto& regions = Model().KerabaAreas;
+bool InRegionOfKind(const BuildingModel& Building, const TPoint2D& P, int Floor, Byte Kind) {
+    const auto& regions = Building.KerabaAreas;
     for (int32_t i = 1; i <= regions.Count(); ++i) {
         const TKerabaAreaRec& r = regions[i];
         const Byte own = r.OwnKind;
@@ -67,15 +67,15 @@ void CheckJoistRegions(const TErrorCheckArgs& A) {
         const Byte kind = RegionKindOfJoist(Type);
         if (kind == 0) return;
         const TPoint2D mid = Pt_Mid(Line.P1, Line.P2);
-        if (!InRegionOfKind(mid, Floor, kind))
+        if (!InRegionOfKind(A.Building, mid, Floor, kind))
             ReportError(A.Errors, cErrorKindJoistRegionNotSet, Floor, Member, 0, mid);
     };
-    auto& joists = Model().Joists;
+    auto& joists = A.Building.Joists;
     for (int32_t i = 1; i <= joists.Count(); ++i) {
         const TJoistRec j = joists[i];
         check(j.JoistType, j.Floor, j.Line, j.ID + cJoistBase);
     }
-    auto& ledgers = Model().JoistLedgers;
+    auto& ledgers = A.Building.JoistLedgers;
     for (int32_t i = 1; i <= ledgers.Count(); ++i) {
         const TJoistLedgerRec l = ledgers[i];
         check(l.Attr43, l.Floor, l.Line, l.ID + cLedgerBase);  // Attr43: the ledger's type
@@ -101,11 +101,11 @@ bool InsideRing(const TPoint2D& P, const std::vector<TPoint2D>& Ring) {
 
 // A region holds a member of its kind: joists of its types, and for a joist
 // region also joist ledgers, whose midpoint lies inside or on its outline.
-bool RegionHoldsMembers(const TKerabaAreaRec& R, const std::vector<TPoint2D>& Ring) {
+bool RegionHoldsMembers(const BuildingModel& Building, const TKerabaAreaRec& R, const std::vector<TPoint2D>& Ring) {
     const Byte own = R.OwnKind;
     const Integer floor = R.Floor;
     if (own != kKindJoistArea && own != kKindCeilingJoistArea) return false;
-    auto& joists = Model().Joists;
+    const auto& joists = Building.Joists;
     for (int32_t i = 1; i <= joists.Count(); ++i) {
         const TJoistRec j = joists[i];
         const TSegment2D line = j.Line;
@@ -113,7 +113,7 @@ bool RegionHoldsMembers(const TKerabaAreaRec& R, const std::vector<TPoint2D>& Ri
             return true;
     }
     if (own != kKindJoistArea) return false;
-    auto& ledgers = Model().JoistLedgers;
+    const auto& ledgers = Building.JoistLedgers;
     for (int32_t i = 1; i <= ledgers.Count(); ++i) {
         const TJoistLedgerRec l = ledgers[i];
         const TSegment2D line = l.Line;
@@ -128,12 +128,12 @@ bool RegionHoldsMembers(const TKerabaAreaRec& R, const std::vector<TPoint2D>& Ri
 // that carry members need one.
 void CheckNumbersNotSet(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "番号未設定");
-    BuildingModel& m = Model();
+    const BuildingModel& m = A.Building;
     for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
         const TKerabaAreaRec r = m.KerabaAreas[i];
         if (!r.Name.empty()) continue;
         const std::vector<TPoint2D> ring = RegionRing(r);
-        if (!RegionHoldsMembers(r, ring)) continue;
+        if (!RegionHoldsMembers(m, r, ring)) continue;
         const int n = int(ring.size()) - 1;
         ReportError(A.Errors, cErrorKindNumberNotSet, static_cast<Byte>(r.Floor), r.ID + cRegionBase, 0,
                     Poly_LabelPoint(n, ring.data(), 0));
@@ -169,7 +169,7 @@ void CheckNumbersNotSet(const TErrorCheckArgs& A) {
 // The roof panels carry their number as their name.
 void CheckRoofPlywoodNumbers(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "野地合板名称なし");
-    auto& panels = Model().Ropl;
+    auto& panels = A.Building.Ropl;
     for (int32_t i = 1; i <= panels.Count(); ++i) {
         const TRoplRec r = panels[i];
         if (r.Kind != kKindNojiGohan || !r.Name.empty()) continue;
@@ -184,7 +184,7 @@ void CheckRoofPlywoodNumbers(const TErrorCheckArgs& A) {
 
 void CheckRoofPlywoodPoints(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "野地合板加工点数オーバー");
-    auto& panels = Model().Ropl;
+    auto& panels = A.Building.Ropl;
     for (int32_t i = 1; i <= panels.Count(); ++i) {
         const TRoplRec r = panels[i];
         // The count is a signed byte of the record; the outline holds 20.
@@ -201,7 +201,7 @@ void CheckRoofPlywoodPoints(const TErrorCheckArgs& A) {
 // Insulation pieces of the kinds 0..2 carry their number as their name.
 void CheckInsulationNumber(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "断熱材名称なし");
-    const auto& list = Model().Lists.DanNet;
+    const auto& list = A.Building.Lists.DanNet;
     for (int32_t i = 0; i < list.Count(); ++i) {
         const TDanNet& d = list.GetItem(i);
         if (d.PieceKind > 2 || !d.Name.empty() || d.Outline.empty()) continue;
@@ -216,12 +216,12 @@ void CheckInsulationNumber(const TErrorCheckArgs& A) {
 
 void CheckFloorPlywoodPoints(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "床合板加工点数オーバー");
-    BuildingModel& m = Model();
+    const BuildingModel& m = A.Building;
     TList_Face3D faces;
     for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
         const TFlplRec p = m.Floors[i];
         double level = 0;
-        if (!LevelHeightOf(p.Floor, level)) continue;
+        if (!LevelHeightOf(A.Building, p.Floor, level)) continue;
         const TPoint2D c1 = p.Layout1, c2 = p.Layout2;
         std::array<TPoint2D, 5> rect{};
         RectOutline(c1, c2, std::span<TPoint2D>(rect), true);
@@ -233,7 +233,7 @@ void CheckFloorPlywoodPoints(const TErrorCheckArgs& A) {
         for (int32_t o = 1; o <= m.FloorOpenings.Count(); ++o) {
             const TFloorOpeningRec r = m.FloorOpenings[o];
             double oLevel = 0;
-            if (!LevelHeightOf(r.Floor, oLevel)) continue;
+            if (!LevelHeightOf(A.Building, r.Floor, oLevel)) continue;
             const double ho = oLevel + r.Z;
             if (!LessEqEps(h1, ho, cCheckEps) || !LessEqEps(ho, h2, cCheckEps)) continue;
             const Integer count = r.PointCount;
@@ -276,12 +276,12 @@ double InsulationThickness(Integer Code) {
 
 void CheckBraceInsulation(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "火打ちと断熱材の干渉");
-    BuildingModel& m = Model();
+    const BuildingModel& m = A.Building;
     const auto& pieces = m.Lists.DanNet;
     for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
         const THiuchiRec h = m.Hiuchi[i];
         double level = 0;
-        if (!LevelHeightOf(h.Floor, level)) continue;
+        if (!LevelHeightOf(A.Building, h.Floor, level)) continue;
         std::array<TPoint2D, 10> ring{};
         std::array<TPoint2D, 2> line{};
         Integer n = 0;
@@ -292,7 +292,7 @@ void CheckBraceInsulation(const TErrorCheckArgs& A) {
             const TDanNet& d = pieces.GetItem(k);
             if (d.PieceKind > 2 || d.Outline.empty()) continue;
             double pieceLevel = 0;
-            if (!LevelHeightOf(d.Storey, pieceLevel)) continue;
+            if (!LevelHeightOf(A.Building, d.Storey, pieceLevel)) continue;
             const double pieceTop = pieceLevel + d.Height, thickness = InsulationThickness(d.MatValues[0]);
             if (!TopDepthRangesOverlap(top, depth, pieceTop, thickness)) continue;
             std::vector<TPoint2D> plan;

@@ -38,7 +38,7 @@ bool RoofHeightOverColumn(const BuildingModel& Building, Integer Face, const TRo
     probe.KetaRec[0] = FindKeta(Building, F.KetaID);
     probe.Height[0] = z;
     double level = 0;
-    if (!LevelHeightOf(F.Floor, level)) return false;
+    if (!LevelHeightOf(Building, F.Floor, level)) return false;
     H = RoofAdjustedHeight(Building, probe, W) + level;
     return true;
 }
@@ -47,13 +47,13 @@ bool RoofHeightOverColumn(const BuildingModel& Building, Integer Face, const TRo
 
 void CheckColumnAboveRoof(const TErrorCheckArgs& A) {
     const Byte s = RoofMemberCategory(kKindTuka);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = A.Building;
     const auto& faces = m.RoofFaces;
     TBuzaiInfoRec C{};
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
         if (!ReadMember(m, IdAt(A.ColumnSideList, i), C)) continue;
         double own = 0;
-        if (!LevelHeightOf(C.FloorS, own)) continue;
+        if (!LevelHeightOf(A.Building, C.FloorS, own)) continue;
         const TPoint2D P = C.P1;
         for (int32_t f = 1; f <= faces.Count(); ++f) {
             const TRoofFaceRec& F = faces[f];
@@ -81,7 +81,7 @@ void CheckCarriedDeeperMember(const TErrorCheckArgs& A) {
 
 void CheckFloorPlywoodName(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "合板名称なし");
-    auto& floors = Model().Floors;
+    auto& floors = A.Building.Floors;
     for (int32_t i = 1; i <= floors.Count(); ++i) {
         const TFlplRec& r = floors[i];
         if (!r.Name.empty()) continue;

@@ -47,7 +47,7 @@ void ForEachEntry(const TErrorCheckArgs& A, F&& Visit) {
     for (int i = 0; i < A.SideList.Count(); ++i) {
         if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
         double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         SideDataListFromCommaText(A.SideList[i], items);
         Visit(M, level, items);
     }

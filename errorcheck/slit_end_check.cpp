@@ -70,14 +70,14 @@ void CheckSlitEndBoltPipe(const TErrorCheckArgs& A) {
     const std::unique_ptr<TNCSet> set = NewCheckNCSet();
     const double braceBolt = set->EnvIni ? set->EnvIni->HiuchiBoltDistance : 11200;
     const int placement = A.Maker.Kind;
-    const auto& bolts = Model().Bolts;
-    const auto& braces = Model().Hiuchi;
+    const auto& bolts = A.Building.Bolts;
+    const auto& braces = A.Building.Hiuchi;
     TSideDataList items;
     TBuzaiInfoRec M{}, B{}, Other{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
         if (!ReadMember(A.Building, static_cast<Integer>(A.SideList.Objects(i)), M)) continue;
         double levelS = 0, levelE = 0;
-        if (!LevelHeightOf(M.FloorS, levelS) || !LevelHeightOf(M.FloorE, levelE)) continue;
+        if (!LevelHeightOf(A.Building, M.FloorS, levelS) || !LevelHeightOf(A.Building, M.FloorE, levelE)) continue;
         const bool slitS = HasSlit(A.Building, M.JointNoS, placement),
                    slitE = HasSlit(A.Building, M.JointNoE, placement);
         if (!slitS && !slitE) continue;
@@ -138,7 +138,7 @@ void CheckSlitEndBoltPipe(const TErrorCheckArgs& A) {
             const THiuchiRec h = braces[b];
             if (BraceValue(THiuchiColumns::Bolt, h.MasterCode) != 1) continue;
             double level = 0;
-            if (!LevelHeightOf(h.Floor, level)) continue;
+            if (!LevelHeightOf(A.Building, h.Floor, level)) continue;
             if (!TopDepthRangesOverlap(level - h.Drop, h.Depth2, M.ZTopS, M.H)) continue;
             const TPoint2D mid = Pt_Mid(h.Line.P1, h.Line.P2);
             const bool left = Pt_Side(M.P1.X, M.P1.Y, M.P2.X, M.P2.Y, mid.X, mid.Y) == 1;

@@ -42,11 +42,11 @@ std::string TallyMachiningNumber(Integer OfsId) {
 
 bool RunTallyForNcOutput(const BuildingModel& Building) {
     ITallyForms& forms = TallyForms();
-    if (!forms.ShowStockDialogForNc()) return false;
+    if (!forms.ShowStockDialogForNc(Building)) return false;
     AssignStockLengths(Building);
     SortPreData();
     MakeKidori(1, gTallyPriceUser, 0);
     MakeKibiroi(ReportKinds({1, 18}), 2, 0);
-    if (FileExists(gDebugDir + "Debug_SyukeiNC")) forms.ShowLauncherForNc();
+    if (FileExists(gDebugDir + "Debug_SyukeiNC")) forms.ShowLauncherForNc(Building);
     return true;
 }

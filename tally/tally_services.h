@@ -23,11 +23,11 @@ public:
 class ITallyForms {
 public:
     virtual ~ITallyForms() = default;
-    // The stock-length dialog in plain mode with only 確定 (the NC writer's
-    // tally); true on OK.
-    virtual bool ShowStockDialogForNc() = 0;
+    // The stock-length dialog of the building's members in plain mode with
+    // only 確定 (the NC writer's tally); true on OK.
+    virtual bool ShowStockDialogForNc(const BuildingModel& Building) = 0;
     // The tally launcher without its own tally run button.
-    virtual void ShowLauncherForNc() = 0;
+    virtual void ShowLauncherForNc(const BuildingModel& Building) = 0;
 };
 
 // Not owned; nullptr empties the seam.

@@ -1465,7 +1465,7 @@ bool IsEndJointError(int Kind) { return Kind <= 2 || Kind == 67 || Kind == 68; }
 std::vector<std::string> EndJointErrors() {
     TStringList errors;
     TQuietProgress progress;
-    RunErrorSearch(1, errors, progress);
+    RunErrorSearch(Model(), 1, errors, progress);
     std::vector<std::string> found;
     for (int i = 0; i < errors.Count(); ++i) {
         TStringList f;
@@ -1678,7 +1678,7 @@ TEST_F(DesignersDay, TheFullErrorSearchFindsTheColumnHeadsWithoutJoints) {
     const auto services = StartTheProgram();
     TStringList errors;
     TQuietProgress progress;
-    RunErrorSearch(1, errors, progress);
+    RunErrorSearch(Model(), 1, errors, progress);
     std::vector<int> heads;
     for (int i = 0; i < errors.Count(); ++i) {
         TStringList f;

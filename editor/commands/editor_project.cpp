@@ -125,7 +125,9 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             if (Op == cOpTuka_Chg || Op == cOpTuka_ChgZai || Op == cOpTuka_ChgH || Op == cOpTuka_Del)
                 ClearPostSnapshotMarks();
             break;
-        case TEditorTask::EndOperationCleanup: ConsumeErrorSearchDone(); break;
+        case TEditorTask::EndOperationCleanup:
+            ConsumeErrorSearchDone(fCore.Building());
+            break;
         // The panel move commands pick and snap to the panels' edit lines.
         case TEditorTask::PrepareRoofSheathing:
             BuildRoplEditLines(fCore.Building(), ElementKind, fCore.CurrentFloor());

@@ -181,11 +181,11 @@ void AcceptEveryStock() {
 // The kind-5 writer's stock dialog.
 class TAcceptStocks : public ITallyForms {
 public:
-    bool ShowStockDialogForNc() override {
+    bool ShowStockDialogForNc(const BuildingModel&) override {
         AcceptEveryStock();
         return true;
     }
-    void ShowLauncherForNc() override {}
+    void ShowLauncherForNc(const BuildingModel&) override {}
 };
 
 // A column or beam of the house as the NC files name it.

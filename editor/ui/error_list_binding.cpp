@@ -85,6 +85,8 @@ void TEditorErrorCheck::SearchAndShowList() {
     ShowList();
 }
 
+const BuildingModel& TEditorErrorCheck::Building() const { return fWindow.Core().Building(); }
+
 void TEditorErrorCheck::ShowErrorOnPlan(const TErrorData& E) {
     fWindow.SelectStorey(E.Floor);
     TLocateError e;
@@ -95,7 +97,7 @@ void TEditorErrorCheck::ShowErrorOnPlan(const TErrorData& E) {
     e.Value = E.Value;
     for (int i = 0; i < E.Items.Count(); ++i) e.References.push_back(E.Items[i]);
     // The list was checked on the editor's building.
-    const BuildingModel& building = fWindow.Core().Building();
+    const BuildingModel& building = Building();
     auto line = [&](int32_t Id, TSegment2D& Line) { return MemberLine(building, Id, Line); };
     auto outline = [&](int32_t Id, std::vector<TSegment2D>& Edges) { return MemberOutlineEdges(building, Id, Edges); };
     fWindow.ShowLocation(PlanErrorLocation(e, line, outline), IsKeyDown(VK_SHIFT));

@@ -28,6 +28,8 @@ public:
     // machined members, then the list as ShowList shows it.
     void SearchAndShowList();
 
+    // The editor's building, which the handlers are handed.
+    const BuildingModel& Building() const override;
     void ShowErrorOnPlan(const TErrorData& Error) override;
     // The machining drawings are not part of the program yet: raises
     // EServiceNotAvailable saying so.

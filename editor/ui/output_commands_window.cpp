@@ -21,14 +21,14 @@ void InstallOutputCommands(TPF900& Window) {
     };
     w.TallyStockDialog = [&Window](bool& WithHardware) {
         TModalScope modal(Window.Core());
-        TSF000 dialog(false, true, &Window);
+        TSF000 dialog(Window.Core().Building(), false, true, &Window);
         const bool ok = dialog.exec() == QDialog::Accepted;
         WithHardware = dialog.WithHardware();
         return ok;
     };
     w.ShowTallyResults = [&Window] {
         TModalScope modal(Window.Core());
-        TSF005 launcher(false, &Window);
+        TSF005 launcher(Window.Core().Building(), false, &Window);
         launcher.ViewerCsv = true;
         launcher.UpdateReportButtons();
         launcher.exec();

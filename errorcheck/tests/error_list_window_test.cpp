@@ -25,6 +25,7 @@ namespace {
 class TFakePlan : public IErrorPlanServices {
 public:
     std::vector<Integer> Shown;
+    const BuildingModel& Building() const override { return Model(); }
     void ShowErrorOnPlan(const TErrorData& E) override { Shown.push_back(E.Kind); }
     void ShowAllMachiningDrawings() override {}
 };

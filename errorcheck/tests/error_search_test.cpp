@@ -84,7 +84,7 @@ protected:
 TEST_F(ErrorSearch, CombinationSearchOfOtherPlacementTypesRunsNothing) {
     Maker(3);
     SetErrorCheck("CheckPipeBoltInterference", FakeCheck<13>);
-    RunErrorSearch(0, fErrors, fProgress);
+    RunErrorSearch(*fModel, 0, fErrors, fProgress);
     EXPECT_TRUE(gCalls.Names.empty());
     EXPECT_EQ(fErrors.Count(), 0);
     EXPECT_FALSE(fProgress.Shown);
@@ -101,7 +101,7 @@ TEST_F(ErrorSearch, CombinationSearchGetsTheSideLists) {
     Maker(4);
     plan_fixture::Build(*fModel);
     SetErrorCheck("CheckPipeBoltInterference", FakeCheck<13>);
-    RunErrorSearch(0, fErrors, fProgress);
+    RunErrorSearch(*fModel, 0, fErrors, fProgress);
     EXPECT_EQ(gCalls.Names, std::vector<std::string>{"13"});
     EXPECT_EQ(gCalls.SideLines, fModel->Sills.Count() + fModel->Sleepers.Count() + fModel->Beams.Count());
     EXPECT_EQ(gCalls.ColumnLines, fModel->Columns.Count());
@@ -112,7 +112,7 @@ TEST_F(ErrorSearch, CombinationSearchGetsTheSideLists) {
 TEST_F(ErrorSearch, EveryKindDisabledLeavesMaximumOne) {
     EnableOnly({});
     SetErrorCheck("CheckEndJointMissing", FakeCheck<0>);
-    RunErrorSearch(1, fErrors, fProgress);
+    RunErrorSearch(*fModel, 1, fErrors, fProgress);
     EXPECT_EQ(fProgress.Max, 1);
     EXPECT_TRUE(gCalls.Names.empty());
     EXPECT_TRUE(fProgress.Shown);
@@ -148,7 +148,7 @@ TEST_F(ErrorSearch, ProgressNeverPassesItsEnd) {
         fErrors.Clear();
         Maker(c.Type);
         EnableOnly(c.Kinds);
-        RunErrorSearch(c.Mode, fErrors, fProgress);
+        RunErrorSearch(*fModel, c.Mode, fErrors, fProgress);
         EXPECT_EQ(fProgress.Max, c.Max);
         EXPECT_EQ(fProgress.Steps, c.Mode == 1 ? c.Max : c.Max - 1);  // mode 0 counts its own step
         EXPECT_FALSE(fProgress.Overran);
@@ -161,7 +161,7 @@ TEST_F(ErrorSearch, TwoCallsOfOneCheckPassTheirFlags) {
     EnableOnly({146});
     // 146 is never offered: the gate stays shut whatever the file says.
     SetErrorCheck("CheckFramingSupports", FakeCheck<51>);
-    RunErrorSearch(1, fErrors, fProgress);
+    RunErrorSearch(*fModel, 1, fErrors, fProgress);
     EXPECT_TRUE(gCalls.Names.empty());
     EXPECT_FALSE(SetErrorCheck("CheckNoSuchThing", FakeCheck<0>));
     const auto& steps = FullSearchSteps();
@@ -177,7 +177,7 @@ TEST_F(ErrorSearch, AFailingCheckEndsTheRunAndKeepsItsErrors) {
     EnableOnly({0, 3});
     SetErrorCheck("CheckEndJointMissing", FailingCheck);
     SetErrorCheck("CheckNearPartner", FakeCheck<3>);
-    EXPECT_THROW(RunErrorSearch(1, fErrors, fProgress), EConvertError);
+    EXPECT_THROW(RunErrorSearch(*fModel, 1, fErrors, fProgress), EConvertError);
     EXPECT_EQ(fErrors.Count(), 1);
     EXPECT_EQ(gCalls.Names, std::vector<std::string>{"1"});
     EXPECT_EQ(fProgress.Messages.back(), "エラー検索(終了処理中)...");
@@ -193,6 +193,6 @@ TEST_F(ErrorSearch, ARerunAddsOnlyNewErrors) {
     done.SetKind(0);
     done.SetDone(1);
     fErrors.Add(done.ToCommaText());
-    RunErrorSearch(1, fErrors, fProgress);
+    RunErrorSearch(*fModel, 1, fErrors, fProgress);
     EXPECT_EQ(fErrors.Count(), 1);
 }

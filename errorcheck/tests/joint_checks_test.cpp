@@ -311,9 +311,9 @@ TEST_F(JointChecks, HipAtAnotherHeightFindsNoFace) {
     fModel->Rosu[1].Z2 = 120000;
     Run(CheckLowPitchHipValley);
     EXPECT_EQ(fErrors.Count(), 0);
-    EXPECT_EQ(FindRoofFaceAtHeight({200000, 0}, kLevel2 + 100000), 1) << "a point on the outline counts";
-    EXPECT_EQ(FindRoofFaceAtHeight({200000, -100}, kLevel2 + 100000), 0);
-    EXPECT_EQ(FindRoofFaceAtHeight({200000, 1}, kLevel2 + 100001), 0);
+    EXPECT_EQ(FindRoofFaceAtHeight(*fModel, {200000, 0}, kLevel2 + 100000), 1) << "a point on the outline counts";
+    EXPECT_EQ(FindRoofFaceAtHeight(*fModel, {200000, -100}, kLevel2 + 100000), 0);
+    EXPECT_EQ(FindRoofFaceAtHeight(*fModel, {200000, 1}, kLevel2 + 100001), 0);
 }
 
 TEST_F(JointChecks, ColumnHeadThroughTheRoof) {
@@ -590,7 +590,7 @@ TEST_F(JointChecks, FullSearchShowsItsSteps) {
     SetErrorRoofSpecQuery(nullptr);  // 屋根仕様 0
     InstallJointErrorChecks();
     Beam(1, {0, 0}, {364000, 0});
-    RunErrorSearch(1, fErrors, fProgress);
+    RunErrorSearch(Model(), 1, fErrors, fProgress);
     std::vector<std::string> shown(fProgress.Messages.begin() + 1, fProgress.Messages.end() - 1);
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "エラー検索(端部に親部材ありで仕口なし)...",

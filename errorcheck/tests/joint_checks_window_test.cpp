@@ -23,6 +23,7 @@ namespace {
 class TRecordingPlan : public IErrorPlanServices {
 public:
     std::vector<TErrorData> Shown;
+    const BuildingModel& Building() const override { return Model(); }
     void ShowErrorOnPlan(const TErrorData& E) override {
         TErrorData copy;
         copy.FromCommaText(E.ToCommaText());

@@ -763,7 +763,7 @@ TEST_F(CombinationSearch, PlacementTypeFourRunsTheEnabledPipeAndBoltChecksInOrde
     Model().Columns.Append(upper);
 
     EnableOnly({13, 15, 21});
-    RunErrorSearch(0, fErrors, fProgress);
+    RunErrorSearch(Model(), 0, fErrors, fProgress);
     EXPECT_EQ(gOrder, std::vector<std::string>{"pipe-bolt"});
     const std::vector<std::string> shown(fProgress.Messages.begin() + 2, fProgress.Messages.end());
     EXPECT_EQ(shown, (std::vector<std::string>{"エラー検索(パイプとパイプが干渉する(縦材0mm 横材3mm))...",
@@ -772,14 +772,14 @@ TEST_F(CombinationSearch, PlacementTypeFourRunsTheEnabledPipeAndBoltChecksInOrde
     ASSERT_EQ(KindsFound(), std::vector<Integer>{15});
     EXPECT_EQ(Entries()[0].Member, beam);
 
-    RunErrorSearch(0, fErrors, fProgress);
+    RunErrorSearch(Model(), 0, fErrors, fProgress);
     EXPECT_EQ(fErrors.Count(), 1) << "a rerun over the same list adds nothing";
 
     // Pipe-pipe not enabled: it does not run.
     fProgress = TRecordingProgress();
     gOrder.clear();
     EnableOnly({13, 19});
-    RunErrorSearch(0, fErrors, fProgress);
+    RunErrorSearch(Model(), 0, fErrors, fProgress);
     EXPECT_EQ(gOrder, std::vector<std::string>{"pipe-bolt"});
     EXPECT_EQ(fProgress.Messages[2], "エラー検索(柱材ボルト干渉チェック)...");
 }

@@ -449,7 +449,7 @@ TEST_F(MemberChecks, FullSearchNeverReachesThem) {
     insulation->Storey = 2;
     insulation->Outline = {{530000, 30000, 0}, {570000, 30000, 0}, {570000, 70000, 0}, {530000, 70000, 0}, {530000, 30000, 0}};
     Model().Lists.DanNet.Add(std::move(insulation));
-    RunErrorSearch(1, fErrors, fProgress);
+    RunErrorSearch(Model(), 1, fErrors, fProgress);
     const std::set<Integer> theirs = {10,  29,  30,  31,  34,  35,  36,  37,  39,  42,  43,  44,  45,  46,  47,  48,  49,  51,
                                       52,  57,  62,  63,  66,  69,  78,  140, 141, 142, 143, 146, 147, 148, 149, 155, 158,
                                       159};

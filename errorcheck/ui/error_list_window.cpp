@@ -236,7 +236,7 @@ void TEF000::ShowPage(bool ShowAllKako, Byte Page) {
     TErrorStringList* list = CurrentList();
     if (!list) return;
     QTreeWidget* view = CurrentListView();
-    const std::vector<TErrorListRow> rows = ErrorListRows(Model(), *list, ErrorListEnv());
+    const std::vector<TErrorListRow> rows = ErrorListRows(ErrorListBuilding(), *list, ErrorListEnv());
     fFilling = true;
     view->setUpdatesEnabled(false);
     view->clear();
@@ -320,7 +320,7 @@ void TEF000::RunSearch() {
     TProgressWin win(parentWidget());
     TSearchProgress progress(win);
     try {
-        RunErrorSearch(fPage, *list, progress);
+        RunErrorSearch(ErrorListBuilding(), fPage, *list, progress);
         ShowErrorSearchNotes();
     } catch (const EAbort&) {
     } catch (const Exception& e) {

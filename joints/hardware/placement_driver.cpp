@@ -259,5 +259,5 @@ void PlaceMetalsByType(BuildingModel& Building, int Scheme, const TMetalPlaceSet
 
     TStringList scratch;
     Progress.BeginPhase("エラー検索中...", 0);
-    RunPlacementErrorSearch(Errors ? *Errors : scratch, Progress);
+    RunPlacementErrorSearch(md, Errors ? *Errors : scratch, Progress);
 }

@@ -48,9 +48,9 @@ void PlacementErrorThresholds(Byte Kind, double& First, double& Second) {
     Second = Kind == 23 ? 35.0 : Kind == 24 ? 45.0 : 0.0;  // bare: error kinds of the error check's settings
 }
 
-void RunPlacementErrorSearch(TStringList& List, TProgressWindow& Progress) {
+void RunPlacementErrorSearch(const BuildingModel& Building, TStringList& List, TProgressWindow& Progress) {
     if (gErrors) {
-        gErrors->RunErrorSearch(List, Progress);
+        gErrors->RunErrorSearch(Building, List, Progress);
         return;
     }
     ShowJointNotice("エラー検索", cErrorSearchNotAvailable);

@@ -9,6 +9,8 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // What the joint placement needs from the layers around it: the error list
 // entries and the error search of the error check (above), the re-set
 // dialog and the progress window (widgets). Each is installed at start-up;
@@ -24,8 +26,8 @@ public:
     // is its one added line.
     virtual std::string EntryText(Byte Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point,
                                   const std::string& Text) = 0;
-    // The machining-combination search (mode 0) into the list.
-    virtual void RunErrorSearch(TStringList& List, TProgressWindow& Progress) = 0;
+    // The machining-combination search (mode 0) over the building into the list.
+    virtual void RunErrorSearch(const BuildingModel& Building, TStringList& List, TProgressWindow& Progress) = 0;
     // The two thresholds (millimetres) of an error kind as the project sets them.
     virtual void Thresholds(Byte Kind, double& First, double& Second) = 0;
 };
@@ -40,8 +42,9 @@ void AddPlacementError(TStringList* List, Byte Kind, Integer Member, const TPoin
 // The thresholds of the installed error check; without one the built-in
 // ones of the housing kinds (22: 12; 23: 12 and 35; 24: 12 and 45).
 void PlacementErrorThresholds(Byte Kind, double& First, double& Second);
-// The search of the installed error check; without one the message once.
-void RunPlacementErrorSearch(TStringList& List, TProgressWindow& Progress);
+// The search of the installed error check over the building; without one the
+// message once.
+void RunPlacementErrorSearch(const BuildingModel& Building, TStringList& List, TProgressWindow& Progress);
 
 // The 仕口再設定 dialog as the command fills and reads it.
 struct TResetDialogRequest {

@@ -41,11 +41,11 @@ namespace {
 struct TFakeForms : ITallyForms {
     bool answer = true;
     int dialogs = 0;
-    bool ShowStockDialogForNc() override {
+    bool ShowStockDialogForNc(const BuildingModel&) override {
         ++dialogs;
         return answer;
     }
-    void ShowLauncherForNc() override {}
+    void ShowLauncherForNc(const BuildingModel&) override {}
 };
 
 class OU005Writer : public ::testing::Test {

@@ -1,3 +1,5 @@
+#include "tally/ui/tally_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,12 +12,12 @@
 
 #include "geometry/ui/paint_box_widget.h"
 #include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
 #include "platform/files.h"
 #include "tally/tally_item_texts.h"
 #include "tally/tally_layout.h"
 #include "tally/tally_services.h"
 #include "tally/tests/tally_fixture.h"
-#include "tally/ui/tally_forms.h"
 #include "tests/support/screenshots.h"
 
 namespace {
@@ -102,7 +104,7 @@ TEST_F(TallyFormsTest, PreviewWithoutRecordsHasNoPages) {
 TEST_F(TallyFormsTest, StockDialogWritesTheTicksOnlyOnConfirm) {
     int m = AddMaster({"3000,-1,1,0,0,0,0", "4000,-1,1,0,0,0,0"});
     {
-        TSF000 d(true, false);
+        TSF000 d(Model(), true, false);
         ASSERT_EQ(d.Pages()->count(), 1);
         EXPECT_EQ(d.Pages()->tabText(0), QStringLiteral("柱"));
         QTableWidget* g = d.Grid(0);
@@ -112,7 +114,7 @@ TEST_F(TallyFormsTest, StockDialogWritesTheTicksOnlyOnConfirm) {
         g->item(1, 2)->setCheckState(Qt::Unchecked);
     }  // closed without confirming
     EXPECT_EQ(gMasterDataList->GetItem(m)->StockEntries[1], "4000,-1,1,0,0,0,0");
-    TSF000 d(true, false);
+    TSF000 d(Model(), true, false);
     d.Grid(0)->item(1, 2)->setCheckState(Qt::Unchecked);
     d.grab().save(QString::fromStdString(std::string(NUPERAKU_SOURCE_DIR) + "/build/ci/tmp/tsf000.png"));
     d.Confirm();
@@ -120,7 +122,7 @@ TEST_F(TallyFormsTest, StockDialogWritesTheTicksOnlyOnConfirm) {
 }
 
 TEST_F(TallyFormsTest, LauncherAndViewer) {
-    TSF005 l(true);
+    TSF005 l(Model(), true);
     for (int k : {0, 1, 2}) {
         ASSERT_NE(l.ReportButton(k), nullptr);
         EXPECT_FALSE(l.ReportButton(k)->isHidden()) << k;

@@ -10,11 +10,11 @@ namespace {
 struct TFakeForms : ITallyForms {
     bool answer = true;
     int dialogs = 0, launchers = 0;
-    bool ShowStockDialogForNc() override {
+    bool ShowStockDialogForNc(const BuildingModel&) override {
         ++dialogs;
         return answer;
     }
-    void ShowLauncherForNc() override { ++launchers; }
+    void ShowLauncherForNc(const BuildingModel&) override { ++launchers; }
 };
 
 struct TFakeEditor : ITallyEditorServices {

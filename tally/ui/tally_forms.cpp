@@ -193,7 +193,7 @@ void TSF002::PrintClicked() {
 
 // --- TSF000 ---
 
-TSF000::TSF000(bool NcMode, bool Refresh, QWidget* Parent) : QDialog(Parent) {
+TSF000::TSF000(const BuildingModel& Building, bool NcMode, bool Refresh, QWidget* Parent) : QDialog(Parent) {
     setWindowTitle(QStringLiteral("定尺選択"));
     resize(560, 480);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -201,7 +201,7 @@ TSF000::TSF000(bool NcMode, bool Refresh, QWidget* Parent) : QDialog(Parent) {
     gTallyPriceUnit = 0;
     try {
         if (Refresh && HasTallyEditorServices()) TallyEditorServices().UpdateMemberInfo();
-        CollectStockMasters(Model());
+        CollectStockMasters(Building);
         SortStockMasters();
         fTabs = BuildStockTabs();
     } catch (const Exception& e) {
@@ -357,7 +357,8 @@ TSF001::TSF001(QWidget* Parent, bool WithCsv) : QDialog(Parent) {
 
 // --- TSF005 ---
 
-TSF005::TSF005(bool ForNc, QWidget* Parent) : QDialog(Parent), fButtons(cTallyReportKinds, nullptr) {
+TSF005::TSF005(const BuildingModel& Building, bool ForNc, QWidget* Parent)
+    : QDialog(Parent), fBuilding(Building), fButtons(cTallyReportKinds, nullptr) {
     setWindowTitle(QStringLiteral("集計"));
     auto* v = new QVBoxLayout(this);
     QFont big = font();
@@ -368,8 +369,8 @@ TSF005::TSF005(bool ForNc, QWidget* Parent) : QDialog(Parent), fButtons(cTallyRe
     v->addWidget(retally);
     connect(retally, &QPushButton::clicked, this, [this] {
         try {
-            RunTally(Model(), [this](bool& hardware) {
-                TSF000 d(false, true, this);
+            RunTally(fBuilding, [this](bool& hardware) {
+                TSF000 d(fBuilding, false, true, this);
                 bool ok = d.exec() == QDialog::Accepted;
                 hardware = d.WithHardware();
                 return ok;
@@ -424,12 +425,12 @@ namespace {
 
 class TQtTallyForms : public ITallyForms {
 public:
-    bool ShowStockDialogForNc() override {
-        TSF000 d(true, false, DialogOwnerWindow());
+    bool ShowStockDialogForNc(const BuildingModel& Building) override {
+        TSF000 d(Building, true, false, DialogOwnerWindow());
         return d.exec() == QDialog::Accepted;
     }
-    void ShowLauncherForNc() override {
-        TSF005 d(true, DialogOwnerWindow());
+    void ShowLauncherForNc(const BuildingModel& Building) override {
+        TSF005 d(Building, true, DialogOwnerWindow());
         d.exec();
     }
 };

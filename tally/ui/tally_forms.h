@@ -15,6 +15,7 @@
 #include "tally/tally_pages.h"
 #include "tally/ui/tally_gestures.h"
 
+class BuildingModel;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -70,8 +71,9 @@ private:
 class TSF000 : public QDialog {
     Q_OBJECT
 public:
-    // NcMode shows 確定 instead of 集計処理 and hides 戻る and the price user.
-    explicit TSF000(bool NcMode, bool Refresh, QWidget* Parent = nullptr);
+    // The stock masters of the building's members. NcMode shows 確定 instead
+    // of 集計処理 and hides 戻る and the price user.
+    TSF000(const BuildingModel& Building, bool NcMode, bool Refresh, QWidget* Parent = nullptr);
     ~TSF000() override;
     // Writes the ticks back (the OK buttons do it before closing).
     void Confirm();
@@ -105,8 +107,9 @@ private:
 class TSF005 : public QDialog {
     Q_OBJECT
 public:
-    // ForNc hides the hardware sheet button and the re-tally command.
-    explicit TSF005(bool ForNc, QWidget* Parent = nullptr);
+    // The re-tally command tallies the building. ForNc hides the hardware
+    // sheet button and the re-tally command.
+    TSF005(const BuildingModel& Building, bool ForNc, QWidget* Parent = nullptr);
     // The viewers it opens offer CSV出力.
     bool ViewerCsv = false;
     QPushButton* ReportButton(int ReportKind) const;
@@ -115,6 +118,7 @@ public:
     void OpenReport(int ReportKind);
 
 private:
+    const BuildingModel& fBuilding;
     std::vector<QPushButton*> fButtons;  // by report kind 0..20, null where none
 };
 
