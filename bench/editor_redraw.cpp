@@ -95,6 +95,7 @@ struct TBenchWindow {
             const double cy = (Box.GetWorldRect(1) + Box.GetWorldRect(3)) / 2;
             Box.ZoomAtScale(cx, cy, Box.Scale() / Zoom);
         }
+        Params.Building = &M;
         Params.Floor = Floor;
         Params.Layer = Floor;
         Params.PtnData = Pattern;

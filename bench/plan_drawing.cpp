@@ -35,6 +35,7 @@ void Redraw(benchmark::State& State, int (*Build)(BuildingModel&), Byte Floor) {
     TQPaintBox box(1920, 1080);
     box.ZoomToWorldRect(false, -50000, -50000, kCellsX * kCell + 50000, kCellsY * kCell + 50000);
     TDrawParam p;
+    p.Building = &*model;
     p.Floor = Floor;
     p.Layer = Floor;
     p.PtnData = pattern;

@@ -130,7 +130,7 @@ struct TNoButtons : TSubMenuView {
 
 // The report window of a mode, shown as the menu shows it.
 std::unique_ptr<TFKOZ10> ShownReport(uint8_t Mode) {
-    auto report = std::make_unique<TFKOZ10>(nullptr, Mode);
+    auto report = std::make_unique<TFKOZ10>(nullptr, Model(), Mode);
     report->show();
     QApplication::processEvents();
     return report;
@@ -720,10 +720,10 @@ protected:
         work.Read(gDataDir);
         work.SetCreateDate(0);
         work.Write(gDataDir);
-        InstallCalcServices();
+        InstallCalcServices(Model());
         ClearProjectLoadState();
         ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
-        RemoveCalcServices();
+        RemoveCalcServices(Model());
     }
 
     void SectionMarksFromTheMenu();
@@ -1145,6 +1145,7 @@ TEST_F(DesignersDay, TheElevationDrawsTheHipRoofAtItsPitch) {
     auto draw = [&patterns](const TDanmen& Mark, TDrawn& Out) {
         TQPaintBox box{800, 600};
         TElevDrawParam p;
+        p.Building = &Model();
         p.PaintBox = &box;
         p.Scale = 5000;
         p.Mark = Mark;
@@ -1251,7 +1252,7 @@ TEST_F(DesignersDaySample, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorked
     RoofLevelBeams();
     ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
     auto weight = [](int64_t Storey) { return KeisanMain().Eccent.GetDataX(Storey)->SeismicWeight; };
-    InstallCalcServices();
+    InstallCalcServices(Model());
     ASSERT_NO_FATAL_FAILURE(Calculate(true));
     const double bare[] = {weight(1), weight(2)};
     {
@@ -1304,7 +1305,7 @@ TEST_F(DesignersDaySample, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorked
     // = 3,974.88 N, 26,333.58 N; the 1F floors stand on the ground.
     EXPECT_NEAR(weight(2) - bare[1], 2981.16, 0.01);
     EXPECT_NEAR(weight(1) - bare[0], 26333.58, 0.01);
-    RemoveCalcServices();
+    RemoveCalcServices(Model());
     ClearCalcPhases();
     KeisanMain().Clear();
 }
@@ -1326,13 +1327,13 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensAndCalculates) {
 
     gDataPath = data;
     gDataDir = data + kSampleName;
-    InstallCalcServices();
+    InstallCalcServices(Model());
     ASSERT_TRUE(LoadBuildingInfo());
     EXPECT_EQ(OpenBuildInfo().FloorCount, 2);
     KeisanMain().Clear();
     TStringList renumbered;
     LoadProjectData(renumbered);
-    RemoveCalcServices();
+    RemoveCalcServices(Model());
     EXPECT_FALSE(ProjectLoadState().SaveBlocked) << ProjectLoadState().Problems;
     EXPECT_NE(KeisanMain().Calculated, 0);
     const BuildingModel& m = *H.Model;
@@ -2297,9 +2298,9 @@ TEST_P(DesignersDayFloorLoads, JoistsInOneRoomTakeItsFloorAndTheOtherRoomsBeamsK
     H.Confirm();
     ASSERT_EQ(H.Model->Joists.Count(), 2) << ::testing::PrintToString(H.Messages());
 
-    InstallCalcServices();
+    InstallCalcServices(Model());
     ASSERT_NO_FATAL_FAILURE(Calculate(true));
-    RemoveCalcServices();
+    RemoveCalcServices(Model());
     const TList_KeisanRoom& rooms = KeisanMain().Rooms;
     ASSERT_EQ(rooms.Count(), 2);
     for (int32_t i = 0; i < 2; ++i) {

@@ -211,11 +211,6 @@ set(bare_kind_files_allowed
 # The most lines per folder that call Model() (folders not named: none).
 set(model_call_limit_model 11)
 set(model_call_limit_project 19)
-set(model_call_limit_drawing 2)
-set(model_call_limit_roof 8)
-set(model_call_limit_calc 10)
-set(model_call_limit_views 7)
-set(model_call_limit_report 1)
 set(model_call_limit_editor 84)
 set(model_call_limit_dialogs 8)
 set(model_call_limit_startup 8)

@@ -181,6 +181,7 @@ TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
     room.AttrPoint = {plan_fixture::kBay, plan_fixture::kBay};
     Model().Rooms.Append(room);
     TDrawParam params;
+    params.Building = &Model();
     params.Floor = 1;
     params.Scale = 10000;
     params.WorldRect = {0, 0, 400000, 300000};

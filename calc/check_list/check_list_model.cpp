@@ -149,27 +149,27 @@ void ShowCheckListForm() {
 
 bool IsCheckListShowing() { return gWindow && gWindow->IsShowing(); }
 
-void RefreshCheckList(uint8_t Mode, uint8_t Show, int32_t Key) {
+void RefreshCheckList(const BuildingModel& Building, uint8_t Mode, uint8_t Show, int32_t Key) {
     ICheckListWindow& w = RequireWindow();
     {
         TBusy busy(w);
         if (Mode == 0) {
             // The view drops the rows of the old tree even when the fill fails.
             try {
-                FillCheckListTree(Model(), w.CheckList(), Key);
+                FillCheckListTree(Building, w.CheckList(), Key);
             } catch (...) {
                 w.SyncFromModel();
                 throw;
             }
             w.SyncFromModel();
         } else if (Mode == 1) {
-            ShowMemberInCheckList(Model(), w.CheckList(), Key);
+            ShowMemberInCheckList(Building, w.CheckList(), Key);
         }
     }
     if (Show != 0) ShowCheckListForm();
 }
 
-void RefreshCheckListPages() {
+void RefreshCheckListPages(const BuildingModel& Building) {
     ICheckListWindow& w = RequireWindow();
     TBusy busy(w);
     TCheckListModel& m = w.CheckList();
@@ -178,7 +178,7 @@ void RefreshCheckListPages() {
     std::vector<int32_t> keys;
     for (size_t i = 0; i < n; ++i) keys.push_back(m.Pages[i].Key);
     try {
-        for (int32_t key : keys) FillCheckListTree(Model(), m, key);
+        for (int32_t key : keys) FillCheckListTree(Building, m, key);
     } catch (...) {
         w.SyncFromModel();
         throw;

@@ -82,8 +82,9 @@ void HideCheckListForm(uint8_t Clear);
 void DetachCheckListResults();
 void ShowCheckListForm();
 bool IsCheckListShowing();
-void RefreshCheckList(uint8_t Mode, uint8_t Show, int32_t Key);
-void RefreshCheckListPages();
+// The two refreshes fill the pages from the building handed in.
+void RefreshCheckList(const BuildingModel& Building, uint8_t Mode, uint8_t Show, int32_t Key);
+void RefreshCheckListPages(const BuildingModel& Building);
 void UpdateCheckListMessage();
 
 // The first main-tree node whose first item names the element: its short

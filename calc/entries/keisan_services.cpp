@@ -381,9 +381,9 @@ TOverlayResults gOverlay;
 
 }  // namespace
 
-void InstallCalcServices() {
+void InstallCalcServices(BuildingModel& Building) {
     InstallProjectCalcResults(&gProject);
-    Model().CalcResults = &gModel;
+    Building.CalcResults = &gModel;
     SetModelCalcResultsView(&gView);
     SetCalcOverlayResults(&gOverlay);
     TLoadConversionServices s = CurrentLoadConversionServices();
@@ -391,9 +391,9 @@ void InstallCalcServices() {
     InstallLoadConversionServices(s);
 }
 
-void RemoveCalcServices() {
+void RemoveCalcServices(BuildingModel& Building) {
     InstallProjectCalcResults(nullptr);
-    if (Model().CalcResults == &gModel) Model().CalcResults = nullptr;
+    if (Building.CalcResults == &gModel) Building.CalcResults = nullptr;
     SetModelCalcResultsView(nullptr);
     SetCalcOverlayResults(nullptr);
     TLoadConversionServices s = CurrentLoadConversionServices();

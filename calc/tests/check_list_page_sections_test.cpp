@@ -365,9 +365,9 @@ TEST_F(CheckListPageSections, OneElementPageBesideTheMainPage) {
     OpenCheckListForm(&owner, &Root);
     TKOF05* w = CheckListForm();
     ASSERT_NE(w, nullptr);
-    RefreshCheckList(0, 1, -2);
-    RefreshCheckList(0, 1, Beams[0]);
-    RefreshCheckList(0, 1, Room);
+    RefreshCheckList(Model(), 0, 1, -2);
+    RefreshCheckList(Model(), 0, 1, Beams[0]);
+    RefreshCheckList(Model(), 0, 1, Room);
     ASSERT_EQ(w->PageControl1->count(), 3);
     EXPECT_EQ(FromQString(w->PageControl1->tabText(1)), "梁[1]");
     EXPECT_EQ(FromQString(w->PageControl1->tabText(2)), "部屋[1]");
@@ -380,7 +380,7 @@ TEST_F(CheckListPageSections, OneElementPageBesideTheMainPage) {
     EXPECT_TRUE(rooms->child(0)->isExpanded());
     EXPECT_EQ(FromQString(rooms->child(0)->text(0)), "部屋1 [ベランダ '洋室']");
     // A refill keeps the tab and replaces its rows.
-    RefreshCheckListPages();
+    RefreshCheckListPages(Model());
     EXPECT_EQ(w->PageControl1->count(), 3);
     EXPECT_EQ(w->PageTree(2)->topLevelItemCount(), 1);
     EXPECT_EQ(w->PageControl1->currentIndex(), 2);

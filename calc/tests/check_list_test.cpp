@@ -209,26 +209,26 @@ TEST_F(CheckListModelTest, MemberSearchMatchesTheWholeNameField) {
 }
 
 TEST_F(CheckListModelTest, RefreshesNeedTheWindowAndFillTheMainTreeAndTheSectionPage) {
-    EXPECT_THROW(RefreshCheckList(0, 1, -2), EAssertionFailed);
-    EXPECT_THROW(RefreshCheckListPages(), EAssertionFailed);
+    EXPECT_THROW(RefreshCheckList(Model(), 0, 1, -2), EAssertionFailed);
+    EXPECT_THROW(RefreshCheckListPages(Model()), EAssertionFailed);
     TFakeWindow w;
     InstallCheckListWindow(&w);
     TKeisanMain root;
     BindCheckListResults(&root);
     EXPECT_FALSE(w.Model.MessageVisible);
     // Not calculated: the main tree stays empty and no page is made.
-    RefreshCheckList(0, 1, -1);
+    RefreshCheckList(Model(), 0, 1, -1);
     EXPECT_TRUE(w.Model.MainTree.Roots.empty());
     EXPECT_EQ(w.Model.PageCount(), 1);
     EXPECT_TRUE(w.Showing);
 
     root.SetCalculated(255);
-    RefreshCheckList(0, 0, -1);
+    RefreshCheckList(Model(), 0, 0, -1);
     EXPECT_FALSE(w.Model.MainTree.Roots.empty());
     ASSERT_EQ(w.Model.PageCount(), 2);
     EXPECT_EQ(w.Model.Caption(1), "断面算定");
     // A refill of the pages keeps the one page.
-    RefreshCheckListPages();
+    RefreshCheckListPages(Model());
     EXPECT_EQ(w.Model.PageCount(), 2);
 
     root.SetNeedsRecalc(255);

@@ -523,7 +523,7 @@ TEST_F(CalcDriver, MachineSettingsAreAskedBeforeTheProgressWindow) {
 TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
     TOneStoreyHouse h;
     WriteSettings(cCalcKindWall, 1);
-    InstallCalcServices();
+    InstallCalcServices(Model());
     ASSERT_NE(ProjectCalcResults(), nullptr);
     ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &KeisanWarnings()));
     ProjectCalcResults()->SaveToProject(fFolder.Path());
@@ -542,6 +542,7 @@ TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
     gKeisanKind = cCalcKindWall;
     TRecordingCanvas canvas;
     TDrawParam p;
+    p.Building = &Model();
     p.Floor = 1;
     p.Scale = 10000;
     for (auto& item : p.PtnData.Params) {
@@ -553,7 +554,7 @@ TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
     for (const auto& t : canvas.CallsOf("TextOut")) texts.push_back(t.Text);
     // Two Y lines of 5.46 × 2.5 and two X lines of 8.19 × 2.5.
     EXPECT_EQ(texts, (std::vector<std::string>{"13.65ｍ", "13.65ｍ", "20.475ｍ", "20.475ｍ"}));
-    RemoveCalcServices();
+    RemoveCalcServices(Model());
     KeisanMain().Clear();
     EXPECT_EQ(ProjectCalcResults(), nullptr);
 }

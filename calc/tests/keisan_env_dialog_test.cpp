@@ -524,7 +524,7 @@ TEST_F(KF006Test, WindowBindsTheControlsByName) {
     EXPECT_FALSE(z->isEnabled());
     EXPECT_FALSE(syuki->isEnabled());
     EXPECT_EQ(z->item(0, 0)->text(), QStringLiteral("地震地域係数Z"));
-    EXPECT_EQ(z->rowCount(), dlg.Model().Grid("AdvZishinZ").RowCount);
+    EXPECT_EQ(z->rowCount(), dlg.State().Grid("AdvZishinZ").RowCount);
     dlg.ShowPage(0, 2);
     shot("locked_keisan3.png");
     dlg.ShowPage(1, 4);
@@ -557,19 +557,19 @@ TEST_F(KF006Test, WindowBindsTheControlsByName) {
     auto* dist = dlg.findChild<QLineEdit*>(QStringLiteral("edtMitsuDist"));
     ASSERT_TRUE(mitsu2 && dist);
     mitsu2->click();
-    EXPECT_TRUE(dlg.Model().Control("rdoMitsu_2").Checked);
-    EXPECT_FALSE(dlg.Model().Control("rdoMitsu_0").Checked);
+    EXPECT_TRUE(dlg.State().Control("rdoMitsu_2").Checked);
+    EXPECT_FALSE(dlg.State().Control("rdoMitsu_0").Checked);
     EXPECT_TRUE(dist->isEnabled());
 
     // A typed text reaches the model; 確定 writes the project file and accepts.
     syuki->setFocus();
     syuki->setText(QStringLiteral("150"));
     emit syuki->textEdited(QStringLiteral("150"));
-    EXPECT_EQ(dlg.Model().Control("edtNValueDist").Text, "150");
+    EXPECT_EQ(dlg.State().Control("edtNValueDist").Text, "150");
     ok->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_TRUE(FileExists(ProjectIni()));
-    EXPECT_EQ(dlg.Model().Finish(mrOk) & kdKeisan, kdKeisan);
+    EXPECT_EQ(dlg.State().Finish(mrOk) & kdKeisan, kdKeisan);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ namespace {
 // pair [0] is the Y direction (lines at an X position), [1] the X one.
 TEST(CalcOverlays, EveryMethodReadsItsRecords) {
     TExtractHouse h;
-    InstallCalcServices();
+    InstallCalcServices(Model());
     TKeisanMain& k = KeisanMain();
     k.Clear();
     k.SetCalculated(255);
@@ -81,6 +81,7 @@ TEST(CalcOverlays, EveryMethodReadsItsRecords) {
         gKeisanKind = cCalcKindWall;
         TRecordingCanvas canvas;
         TDrawParam p;
+        p.Building = &Model();
         p.Floor = 1;
         p.Scale = 10000;
         for (auto& item : p.PtnData.Params) item.Visible = true, item.Values = {3, 1, 0, 0, 1, 0};
@@ -246,7 +247,7 @@ TEST(CalcOverlays, EveryMethodReadsItsRecords) {
     EXPECT_FALSE(r.EccentWallCompEffic());
 
     k.Clear();
-    RemoveCalcServices();
+    RemoveCalcServices(Model());
 }
 
 TEST(CalcEnding, BalanceWarningsGoOnlyWhenTheEccentricityCheckCouldSpeak) {

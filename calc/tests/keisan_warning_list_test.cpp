@@ -109,11 +109,11 @@ TEST_F(WarningListTest, ExportWritesFourTabbedFieldsPerRowInCp932) {
 }
 
 TEST_F(WarningListTest, RefreshShowsAListWithRowsAndClosesAnEmptyOne) {
-    EXPECT_THROW(RefreshWarningList(true, false), EAssertionFailed);
+    EXPECT_THROW(RefreshWarningList(Model(), true, false), EAssertionFailed);
     TFakeWarningWindow w;
     InstallWarningListWindow(&w);
     BindWarningList(&fList);
-    RefreshWarningList(true, false);
+    RefreshWarningList(Model(), true, false);
     EXPECT_TRUE(w.Showing);
     EXPECT_EQ(w.Shown.size(), 2u);
     EXPECT_FALSE(w.Kept);
@@ -134,7 +134,7 @@ TEST_F(WarningListTest, RefreshShowsAListWithRowsAndClosesAnEmptyOne) {
     EXPECT_FALSE(w.Showing);
     EXPECT_EQ(fList.Count(), 0);
     w.Showing = true;
-    RefreshWarningList(true, true);
+    RefreshWarningList(Model(), true, true);
     EXPECT_FALSE(w.Showing);  // nothing to show: closed
     DetachWarningList();
     EXPECT_EQ(BoundWarningList(), nullptr);

@@ -50,7 +50,7 @@ TEST_F(ResultWindowsTest, WarningRowsAreRedWhenFlaggedAndTheKeysWrap) {
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(w->isVisible());
 
-    RefreshWarningList(true, false);
+    RefreshWarningList(Model(), true, false);
     EXPECT_TRUE(w->isVisible());
     QTreeWidget* v = w->lstKeisanWar;
     ASSERT_EQ(v->topLevelItemCount(), 2);
@@ -68,7 +68,7 @@ TEST_F(ResultWindowsTest, WarningRowsAreRedWhenFlaggedAndTheKeysWrap) {
     EXPECT_EQ(v->currentItem(), v->topLevelItem(1));
 
     list.Clear();
-    RefreshWarningList(true, true);
+    RefreshWarningList(Model(), true, true);
     EXPECT_FALSE(w->isVisible());
     DetachWarningList();
     delete w;
@@ -87,7 +87,7 @@ TEST_F(ResultWindowsTest, CheckListShowsTheStaleMessageAndItsPages) {
     EXPECT_EQ(w->TreeKeisan->columnWidth(0), 250);
     EXPECT_EQ(w->TreeKeisan->columnWidth(1), 100);
 
-    RefreshCheckList(0, 1, -1);
+    RefreshCheckList(Model(), 0, 1, -1);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->pnlMsg->isVisible());
     ASSERT_EQ(w->PageControl1->count(), 2);

@@ -40,7 +40,7 @@ public:
     TCellDelegate(TKF006* Dialog, int32_t Tag) : QStyledItemDelegate(Dialog), fDialog(Dialog), fTag(Tag) {}
 
     QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem&, const QModelIndex& Index) const override {
-        TKF006Model& m = fDialog->Model();
+        TKF006Model& m = fDialog->State();
         const int32_t c = Index.column(), r = Index.row();
         const bool may = m.CanEditCell(fTag, c, r);
         fDialog->RefreshGrid(m.GridByTag(fTag).Name);
@@ -56,7 +56,7 @@ public:
         return edit;
     }
     void setEditorData(QWidget* Editor, const QModelIndex& Index) const override {
-        TKF006Model& m = fDialog->Model();
+        TKF006Model& m = fDialog->State();
         const std::string& text = m.GridByTag(fTag).Cell(Index.column(), Index.row());
         if (auto* box = qobject_cast<QComboBox*>(Editor)) {
             TKF006CellEditor e = m.CellEditor(fTag, Index.column(), Index.row());
@@ -67,7 +67,7 @@ public:
         }
     }
     void setModelData(QWidget* Editor, QAbstractItemModel*, const QModelIndex& Index) const override {
-        TKF006Model& m = fDialog->Model();
+        TKF006Model& m = fDialog->State();
         std::string& cell = m.GridByTag(fTag).Cell(Index.column(), Index.row());
         if (auto* box = qobject_cast<QComboBox*>(Editor)) {
             TKF006CellEditor e = m.CellEditor(fTag, Index.column(), Index.row());

@@ -23,7 +23,7 @@ public:
     // Shows the dialog modally; Changes is the kind of change on OK, else 0.
     TModalResult Execute(int32_t& Changes);
 
-    TKF006Model& Model() { return *fModel; }
+    TKF006Model& State() { return *fModel; }
     // Writes every control and grid from the model.
     void Refresh();
     void RefreshGrid(const std::string& Name);

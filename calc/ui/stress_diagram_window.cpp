@@ -61,7 +61,8 @@ QTableWidget* MakeGrid(const char* Name) {
 
 }  // namespace
 
-TFKOZ06::TFKOZ06(QWidget* Owner) : QWidget(Owner, Qt::Window), State(Model(), KeisanMain().SectionChecks) {
+TFKOZ06::TFKOZ06(QWidget* Owner, const BuildingModel& Building)
+    : QWidget(Owner, Qt::Window), State(Building, KeisanMain().SectionChecks) {
     setObjectName(QStringLiteral("FKOZ06"));
     setWindowTitle(QStringLiteral("応力図"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -220,8 +221,8 @@ void TFKOZ06::SaveLayout() {
     }
 }
 
-TFKOZ06* ShowStressDiagramMember(QWidget* Owner, int32_t OfsIndex) {
-    if (!gStressWindow) gStressWindow = new TFKOZ06(Owner);
+TFKOZ06* ShowStressDiagramMember(QWidget* Owner, const BuildingModel& Building, int32_t OfsIndex) {
+    if (!gStressWindow) gStressWindow = new TFKOZ06(Owner, Building);
     gStressWindow->ShowMember(OfsIndex);
     gStressWindow->show();
     gStressWindow->raise();

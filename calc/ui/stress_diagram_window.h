@@ -24,7 +24,8 @@ class TFKOZ06 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TFKOZ06(QWidget* Owner);
+    // The window shows the members of Building, its opener's.
+    TFKOZ06(QWidget* Owner, const BuildingModel& Building);
     ~TFKOZ06() override;
 
     void ShowMember(int32_t OfsIndex);
@@ -56,8 +57,8 @@ private:
     bool fShown = false;
 };
 
-// The window of the one-member check: created when there is none, shown
-// (not modal) with the member.
-TFKOZ06* ShowStressDiagramMember(QWidget* Owner, int32_t OfsIndex);
+// The window of the one-member check: created on Building when there is
+// none, shown (not modal) with the member.
+TFKOZ06* ShowStressDiagramMember(QWidget* Owner, const BuildingModel& Building, int32_t OfsIndex);
 // The open window, null when none exists.
 TFKOZ06* StressDiagramWindow();

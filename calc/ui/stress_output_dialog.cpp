@@ -25,7 +25,8 @@
 #include "platform/exceptions.h"
 #include "platform/ui/qt_text.h"
 
-TKOF07::TKOF07(QWidget* Owner) : QDialog(Owner), State(Model(), KeisanMain().SectionChecks) {
+TKOF07::TKOF07(QWidget* Owner, BuildingModel& Building)
+    : QDialog(Owner), State(Building, KeisanMain().SectionChecks), fBuilding(Building) {
     setObjectName(QStringLiteral("KOF07"));
     setWindowTitle(QStringLiteral("応力図出力部材選択"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -226,11 +227,11 @@ int TKOF07::Execute() {
     ZoomAll();
     const int r = exec();
     if (r != 1) return 2;
-    State.Confirm(Model());
+    State.Confirm(fBuilding);
     return 1;
 }
 
-bool ExecuteStressOutputChoice(QWidget* Owner) {
-    TKOF07 d(Owner);
+bool ExecuteStressOutputChoice(QWidget* Owner, BuildingModel& Building) {
+    TKOF07 d(Owner, Building);
     return d.Execute() == 1;
 }

@@ -21,7 +21,8 @@ class TKOF07 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TKOF07(QWidget* Owner);
+    // The choice is made on Building and confirmed into it.
+    TKOF07(QWidget* Owner, BuildingModel& Building);
     ~TKOF07() override;
 
     // 1 confirmed (the marks are written), 2 cancelled.
@@ -47,10 +48,11 @@ public:
 private:
     void ReadMarks();
     void ShowPage(int Page);
+    BuildingModel& fBuilding;
     std::unique_ptr<TVCLCanvas> fCanvas;
     bool fFilling = false;
 };
 
-// The dialog of cOpStressChartSet with the open project's settings: true
-// when confirmed.
-bool ExecuteStressOutputChoice(QWidget* Owner);
+// The dialog of cOpStressChartSet on Building with the open project's
+// settings: true when confirmed.
+bool ExecuteStressOutputChoice(QWidget* Owner, BuildingModel& Building);

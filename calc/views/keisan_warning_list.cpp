@@ -152,10 +152,10 @@ void ShowWarningListForm() {
 
 bool IsWarningListShowing() { return gWindow && gWindow->IsShowing(); }
 
-void RefreshWarningList(bool Show, bool KeepSelection) {
+void RefreshWarningList(const BuildingModel& Building, bool Show, bool KeepSelection) {
     if (!gWindow) throw EAssertionFailed("KOF04がnilです (KOZ04)");
     if (gList && gList->Count() > 0) {
-        gWindow->Fill(WarningListRows(Model(), *gList), KeepSelection);
+        gWindow->Fill(WarningListRows(Building, *gList), KeepSelection);
         if (Show) gWindow->ShowForm();
     } else if (gWindow->IsShowing()) {
         gWindow->HideForm();

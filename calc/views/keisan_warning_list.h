@@ -67,7 +67,8 @@ void HideWarningListForm(uint8_t Clear);
 void DetachWarningList();
 void ShowWarningListForm();
 bool IsWarningListShowing();
-// EAssertionFailed without the window.
-void RefreshWarningList(bool Show, bool KeepSelection);
+// The rows of the bound list, naming the elements of Building. EAssertionFailed
+// without the window.
+void RefreshWarningList(const BuildingModel& Building, bool Show, bool KeepSelection);
 // The warning at Position of the bound list shown on the plan.
 bool ShowWarningRowOnPlan(int32_t Position);

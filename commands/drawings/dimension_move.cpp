@@ -75,9 +75,9 @@ uint8_t Cmd_DimensionMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
         if (p.Code != 1) return crNothing;
         double distance = 0;
         const TPoint2D none{0, 0};
-        PickIdx(V) = Dimensions(Form.Building())
-                         .FindNearest(p.Raw, 0, 0, none, none, 0, distance, Form.ScaleDenominator(),
-                                      Form.PickDistance(), Form.GetCurrentPattern());
+        BuildingModel& m = Form.Building();
+        PickIdx(V) = Dimensions(m).FindNearest(m.LevelHeights, p.Raw, 0, 0, none, none, 0, distance,
+                                               Form.ScaleDenominator(), Form.PickDistance(), Form.GetCurrentPattern());
         if (PickIdx(V) >= 0) {
             V.Pt3 = p.Raw;
             Form.PostCommandEvent(ceIndexPicked);

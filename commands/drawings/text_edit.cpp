@@ -287,8 +287,8 @@ uint8_t ChangeDimension(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, con
     TList_Dimensions& dims = *Form.Building().CoreLists.Dimensions;
     double distance = 0;
     const TPoint2D none{0, 0};
-    const int32_t i = dims.FindNearest(P, 0, 0, none, none, 0, distance, Form.ScaleDenominator(),
-                                       Form.PickDistance(), Form.GetCurrentPattern());
+    const int32_t i = dims.FindNearest(Form.Building().LevelHeights, P, 0, 0, none, none, 0, distance,
+                                       Form.ScaleDenominator(), Form.PickDistance(), Form.GetCurrentPattern());
     if (i < 0 || i >= dims.Count()) return crNothing;
     TDimensions& d = *dims.GetItem(i);
     d.Mark = 1;

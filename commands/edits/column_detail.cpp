@@ -241,7 +241,7 @@ void ShowMemberInDetailPage(TEditorServices& Form, uint8_t Kind, int32_t Index) 
         if (!roof || Index < 1 || Index > m.Tuka.Count()) return;
         const TTukaRec t = m.Tuka[Index];
         TStrutInputValues v;
-        roof->ShowRoofPanelPage(PageCall(Form, cPanelModeShow, TitleWithPoint(m, "小屋束の変更", t.Pos2)), v);
+        roof->ShowRoofPanelPage(m, PageCall(Form, cPanelModeShow, TitleWithPoint(m, "小屋束の変更", t.Pos2)), v);
         return;
     }
     TPF301Reader* panel = Form.Panel();
@@ -562,7 +562,7 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     v.Text = memo;
     const bool headWins = c.HeadWins != 0;
     const uint8_t mode = ExchangeMode(V);
-    if (!roof->ShowRoofPanelPage(PageCall(Form, mode, TitleWithPoint(m, "小屋束の変更", c.Pos2)), v)) {
+    if (!roof->ShowRoofPanelPage(m, PageCall(Form, mode, TitleWithPoint(m, "小屋束の変更", c.Pos2)), v)) {
         if (mode == cPanelModeReadBack) ShowMemberInDetailPage(Form, kShowStrut, I);
         return crNothing;
     }
@@ -604,7 +604,7 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     try {
         RemovePostWithDependants(m, ofsId, &asColumn);
         n0 = m.Tuka.Count();
-        engine->PlaceTuka(n0, c.Pos, c.Pos2, c.MaterialCode, c.WidthCode, c.DepthCode, c.Width, c.Depth, c.Z2, c.Z1,
+        engine->PlaceTuka(m, n0, c.Pos, c.Pos2, c.MaterialCode, c.WidthCode, c.DepthCode, c.Width, c.Depth, c.Z2, c.Z1,
                           c.Angle, c.Floor1, c.Floor2, c.FootWins != 0, c.HeadWins != 0, v.FinishKind, v.SplitSide,
                           v.LaminaDirection, v.ExtendToRoof, 0, 0, c.Name.str());
     } catch (const EServiceNotAvailable& e) {

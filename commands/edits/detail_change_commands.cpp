@@ -221,9 +221,9 @@ uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
                 r.Mark = 0;
                 m.Beams[i] = r;
                 IModelRoofEngine& roof = ModelRoofEngine();
-                roof.UpdatePostsUnderMember(r.Floor, r.Line.P1, r.Line.P2, r.Width, depth, r.Z, old, r.Z,
+                roof.UpdatePostsUnderMember(m, r.Floor, r.Line.P1, r.Line.P2, r.Width, depth, r.Z, old, r.Z,
                                             r.CutAngle1, r.CutAngle2);
-                roof.UpdateRoofMemberShape(r.Floor, r.Line.P1, r.Line.P2, r.Width, depth, r.Z, r.Line.P1, r.Line.P2,
+                roof.UpdateRoofMemberShape(m, r.Floor, r.Line.P1, r.Line.P2, r.Width, depth, r.Z, r.Line.P1, r.Line.P2,
                                            r.Width, old, r.Z);
                 if (!EqualEps(old, depth, kEps)) RedecideMemberEndJoints(Form.Building(), id, old, depth);
             }

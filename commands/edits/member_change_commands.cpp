@@ -1073,7 +1073,8 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
         v.Finish = Info.Finish;
         v.Extra = v.ExtraCopy = plus;
         TTF301Reader& roof = RoofCommandPanel(Form);
-        const bool ok = Info.Kind == kKindMunagi ? roof.ReadMuneInp(call, v) : roof.ReadMoyaInp(call, v);
+        const bool ok = Info.Kind == kKindMunagi ? roof.ReadMuneInp(Form.Building(), call, v)
+                                                 : roof.ReadMoyaInp(Form.Building(), call, v);
         if (!ok) return false;
         Out.Member = {v.Section.Material, v.Section.WidthCode, v.Section.HeightCode, v.Section.Width,
                       v.Section.Height};

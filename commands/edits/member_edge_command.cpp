@@ -169,7 +169,7 @@ uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
             const double plan = PointDistance(r.P1, r.P2);
             r.Length = std::nearbyint(std::hypot(plan, r.Z2 - r.Z1)) / 100;
             m.Rosu[local] = r;
-            engine->UpdateRoofMemberShape(r.Floor, r.P1, r.P2, r.Width, r.Depth, before.ZTopS, oldStart, oldEnd,
+            engine->UpdateRoofMemberShape(m, r.Floor, r.P1, r.P2, r.Width, r.Depth, before.ZTopS, oldStart, oldEnd,
                                           r.Width, r.Depth, before.ZTopS);
             break;
         }

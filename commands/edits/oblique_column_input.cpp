@@ -90,16 +90,17 @@ uint8_t PlaceStrut(TEditorServices& Form, uint8_t Floor, TInpVar& V, int32_t Ang
     call.Silent = Form.IsContinuous();
     const TPoint at = Form.CursorScreenPoint();
     call.X = at.X, call.Y = at.Y;
-    if (!RoofCommandPanel(Form).ShowRoofPanelPage(call, page)) return crNothing;
+    if (!RoofCommandPanel(Form).ShowRoofPanelPage(Form.Building(), call, page)) return crNothing;
     const TRoofSection& sec = page.Section;
     const TPoint2D p{i.X + page.StartX, i.Y + page.StartY};
     const TPoint2D ref = FootprintReference(i, p, sec.Width, sec.Height, Angle);
     const Byte top = page.TopStorey != 0 ? page.TopStorey : Floor;
     const Integer before = Form.Building().Tuka.Count();
     try {
-        engine->PlaceTuka(before, p, ref, sec.Material, sec.WidthCode, sec.HeightCode, sec.Width, sec.Height,
-                          page.Top, page.Bottom, Angle, Floor, top, page.ColumnFoot != 0, page.ColumnHead != 0,
-                          page.ExtendToRoof, page.FinishKind, page.SplitSide, page.LaminaDirection, 0, 0, page.Text);
+        engine->PlaceTuka(Form.Building(), before, p, ref, sec.Material, sec.WidthCode, sec.HeightCode, sec.Width,
+                          sec.Height, page.Top, page.Bottom, Angle, Floor, top, page.ColumnFoot != 0,
+                          page.ColumnHead != 0, page.ExtendToRoof, page.FinishKind, page.SplitSide,
+                          page.LaminaDirection, 0, 0, page.Text);
     } catch (const EServiceNotAvailable& e) {
         MessageDlg(e.Message(), mtWarning, {mbOK});
         return crNothing;

@@ -339,8 +339,9 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
             // The list counts from 0; the step keeps it from 1 so that 0 stays "none".
             double d = 0;
             const TPoint2D none{0, 0};
-            pick = C.F.Building().CoreLists.Dimensions->FindNearest(P, 0, 0, none, none, 0, d, C.F.ScaleDenominator(),
-                                                                    dist, C.F.GetCurrentPattern()) +
+            const BuildingModel& m = C.F.Building();
+            pick = m.CoreLists.Dimensions->FindNearest(m.LevelHeights, P, 0, 0, none, none, 0, d,
+                                                       C.F.ScaleDenominator(), dist, C.F.GetCurrentPattern()) +
                    1;
             break;
         }
@@ -777,7 +778,7 @@ uint8_t Remove1(TCall& C) {
         for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
             const TBeamRec& b = m.Beams[i];
             if (b.Mark != 1) continue;
-            roof.UpdateRoofMemberShape(b.Floor, b.Line.P1, b.Line.P2, b.Width, b.Depth, b.Z, b.Line.P1, b.Line.P2,
+            roof.UpdateRoofMemberShape(m, b.Floor, b.Line.P1, b.Line.P2, b.Width, b.Depth, b.Z, b.Line.P1, b.Line.P2,
                                        b.Width, b.Depth, b.Z);
         }
     }

@@ -15,6 +15,8 @@
 #include "core/panels/panel_readers.h"
 #include "core/panels/roof_height_probe.h"
 
+class BuildingModel;
+
 constexpr uint8_t cRoofYes = 0xFF;
 
 // A member section as a page returns it: codes of master sheets 0..3 and
@@ -323,11 +325,14 @@ public:
     virtual bool ReadTaniAut(const TPanelCall& Call, TRoofAutoMemberValues& Values) = 0;
     virtual bool ReadSumiInp(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadTaniInp(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
-    virtual bool ReadMuneInp(const TPanelCall& Call, TRidgeInputValues& Values) = 0;
-    virtual bool ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& Values) = 0;
-    virtual bool ReadClimInp(const TPanelCall& Call, TClimInputValues& Values) = 0;
-    virtual bool ReadClimChg(const TPanelCall& Call, TClimInputValues& Values) = 0;
-    virtual bool ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& Values) = 0;
+    // These name the levels and take the roof heights of the building the
+    // command works on.
+    virtual bool ReadMuneInp(const BuildingModel& Building, const TPanelCall& Call, TRidgeInputValues& Values) = 0;
+    virtual bool ReadMoyaInp(const BuildingModel& Building, const TPanelCall& Call, TRidgeInputValues& Values) = 0;
+    virtual bool ReadClimInp(const BuildingModel& Building, const TPanelCall& Call, TClimInputValues& Values) = 0;
+    virtual bool ReadClimChg(const BuildingModel& Building, const TPanelCall& Call, TClimInputValues& Values) = 0;
+    virtual bool ShowRoofPanelPage(const BuildingModel& Building, const TPanelCall& Call,
+                                   TStrutInputValues& Values) = 0;
     virtual bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) = 0;

@@ -281,9 +281,10 @@ void TList_Dimensions::DrawAll(TExCanvas& Canvas, const TDrawParam& Settings) {
     }
 }
 
-int32_t TList_Dimensions::FindNearest(const TPoint2D& Point, double RangeFrom, double RangeTo, const TPoint2D& S1,
-                                      const TPoint2D& S2, double Height, double& Distance, double Scale,
-                                      double MaxDistance, int32_t Layer) const {
+int32_t TList_Dimensions::FindNearest(const std::array<double, 7>& LevelHeights, const TPoint2D& Point,
+                                      double RangeFrom, double RangeTo, const TPoint2D& S1, const TPoint2D& S2,
+                                      double Height, double& Distance, double Scale, double MaxDistance,
+                                      int32_t Layer) const {
     Distance = MaxDistance;
     int32_t best = -1;
     const bool plan = Point2DEqualEps(S1, S2, 1e-4);
@@ -318,9 +319,8 @@ int32_t TList_Dimensions::FindNearest(const TPoint2D& Point, double RangeFrom, d
             if (!(LessEqEps(RangeFrom, side1, 1e-4) && LessEqEps(side1, RangeTo, 1e-4) &&
                   LessEqEps(RangeFrom, side2, 1e-4) && LessEqEps(side2, RangeTo, 1e-4)))
                 continue;
-            double level = 0;
-            const IDimensionServices* svc = gServices;
-            if (!svc || !svc->LevelHeight(d->Floor, level)) continue;  // no level to stand on
+            if (d->Floor > 6) continue;  // no level to stand on
+            const double level = LevelHeights[d->Floor];
             TDimensions view;
             view.LegLength = d->LegLength;
             view.P1 = {pos1, d->Z1 + level};

@@ -17,8 +17,7 @@ struct TDrawParam;
 
 // What dimension lines need of the layers above them: the plan drawing,
 // member geometry, the editor and the model install it at start-up (tests
-// install a fake). Without it nothing is drawn and section searches take
-// no level heights.
+// install a fake). Without it nothing is drawn.
 class IDimensionServices {
 public:
     virtual ~IDimensionServices() = default;
@@ -36,8 +35,6 @@ public:
     virtual uint8_t DrawFloor(const TDrawParam& Settings) const = 0;
     virtual int32_t DisplayLayer(const TDrawParam& Settings) const = 0;
     virtual uint8_t ColourMode(const TDrawParam& Settings) const = 0;
-    // The absolute height of a floor level 0..6; false for any other.
-    virtual bool LevelHeight(int32_t Floor, double& Height) const = 0;
 };
 void SetDimensionServices(const IDimensionServices* Services);
 const IDimensionServices* DimensionServices();
@@ -125,9 +122,13 @@ public:
     void LoadFromStream(bool Present, TStream& Stream);
     void SaveToStream(TStream& Stream) const;
     void DrawAll(TExCanvas& Canvas, const TDrawParam& Settings);
-    int32_t FindNearest(const TPoint2D& Point, double RangeFrom, double RangeTo, const TPoint2D& S1,
-                        const TPoint2D& S2, double Height, double& Distance, double Scale, double MaxDistance,
-                        int32_t Layer) const;
+    // The line nearest Point within MaxDistance, -1 none. With S1 and S2
+    // apart it searches the lines made in an elevation of that section,
+    // each standing on the height of its floor level in LevelHeights (the
+    // building's levels 0..6; a line on any other floor is skipped).
+    int32_t FindNearest(const std::array<double, 7>& LevelHeights, const TPoint2D& Point, double RangeFrom,
+                        double RangeTo, const TPoint2D& S1, const TPoint2D& S2, double Height, double& Distance,
+                        double Scale, double MaxDistance, int32_t Layer) const;
     bool DeleteMarked();
     void ClearMarks();
 };

@@ -45,11 +45,6 @@ public:
     uint8_t DrawFloor(const TDrawParam& S) const override { return S.Floor; }
     int32_t DisplayLayer(const TDrawParam& S) const override { return S.Layer; }
     uint8_t ColourMode(const TDrawParam& S) const override { return S.Colour; }
-    bool LevelHeight(int32_t Floor, double& H) const override {
-        if (Floor < 0 || Floor > 6) return false;
-        H = 1000.0 * Floor;
-        return true;
-    }
     mutable int32_t LastKind = -1;
 };
 
@@ -135,10 +130,12 @@ TEST_F(Dimensions, FindNearestInPlanAndSection) {
     list.Add(Plan({0, 0}, {1000, 0}, {500, 300}, 5));
     list.Add(Plan({0, 2000}, {1000, 2000}, {500, 2300}, 5));
     for (int i = 0; i < 2; ++i) list.GetItem(i)->Flags |= cDimDrawnFlag;
+    // Levels 0..6 a metre apart.
+    const std::array<double, 7> levels{0, 1000, 2000, 3000, 4000, 5000, 6000};
     double dist;
-    EXPECT_EQ(list.FindNearest({500, 2450}, 0, 0, {0, 0}, {0, 0}, 0, dist, 100, 1000, 2), 1);
+    EXPECT_EQ(list.FindNearest(levels, {500, 2450}, 0, 0, {0, 0}, {0, 0}, 0, dist, 100, 1000, 2), 1);
     EXPECT_NEAR(dist, 50, 1e-9);
-    EXPECT_EQ(list.FindNearest({500, 2450}, 0, 0, {0, 0}, {0, 0}, 0, dist, 100, 10, 2), -1);
+    EXPECT_EQ(list.FindNearest(levels, {500, 2450}, 0, 0, {0, 0}, {0, 0}, 0, dist, 100, 10, 2), -1);
     EXPECT_EQ(dist, 10);
 
     // A vertical dimension seen on a section along X at Y = 0.
@@ -151,9 +148,9 @@ TEST_F(Dimensions, FindNearestInPlanAndSection) {
     v.Floor = 9;  // no level height: skipped, no failure
     sec.Add(v);
     for (int i = 0; i < 2; ++i) sec.GetItem(i)->Flags |= cDimDrawnFlag;
-    EXPECT_EQ(sec.FindNearest({310, 0}, -100, 100, {0, 0}, {5000, 0}, 1500, dist, 100, 1000, 2), 0);
+    EXPECT_EQ(sec.FindNearest(levels, {310, 0}, -100, 100, {0, 0}, {5000, 0}, 1500, dist, 100, 1000, 2), 0);
     EXPECT_NEAR(dist, 10, 1e-9);
-    EXPECT_EQ(sec.FindNearest({310, 0}, 60, 100, {0, 0}, {5000, 0}, 1500, dist, 100, 1000, 2), -1);
+    EXPECT_EQ(sec.FindNearest(levels, {310, 0}, 60, 100, {0, 0}, {5000, 0}, 1500, dist, 100, 1000, 2), -1);
 }
 
 // The version-3 record assembled from its layout.

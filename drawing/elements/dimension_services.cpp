@@ -29,11 +29,6 @@ public:
     uint8_t DrawFloor(const TDrawParam& Settings) const override { return Settings.Floor; }
     int32_t DisplayLayer(const TDrawParam& Settings) const override { return Settings.Layer; }
     uint8_t ColourMode(const TDrawParam& Settings) const override { return Settings.Monochrome; }
-    bool LevelHeight(int32_t Floor, double& Height) const override {
-        if (Floor < 0 || Floor > 6) return false;
-        Height = Model().LevelHeight(Floor);
-        return true;
-    }
 };
 
 TPlanDimensionServices& Services() {

@@ -8,9 +8,7 @@
 int32_t gDrawScale = 10000;
 Byte gMonochrome = 0;
 
-BuildingModel& DrawnBuilding(const TDrawParam& DrawParam) {
-    return DrawParam.Building ? *DrawParam.Building : Model();
-}
+BuildingModel& DrawnBuilding(const TDrawParam& DrawParam) { return *DrawParam.Building; }
 
 const TDrawPtnParam& DrawItem(const TDrawParam& DrawParam, int32_t Item) {
     if (Item < 0 || Item >= cDrawItemCount) throw ERangeError("Range check error");

@@ -37,11 +37,11 @@ struct TDrawParam {
     double Scale = 10000;
     Byte Monochrome = 0;
     TDrawPassSettings Pass;
-    // The building drawn (not owned); nullptr: the open document.
+    // The building drawn (not owned); every caller hands one.
     BuildingModel* Building = nullptr;
 };
 
-// The building a pass draws.
+// The building a pass draws: the one the parameters hand.
 BuildingModel& DrawnBuilding(const TDrawParam& DrawParam);
 
 // Item N of the pattern (ERangeError outside 0..506).

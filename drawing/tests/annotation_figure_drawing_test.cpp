@@ -18,6 +18,7 @@ TEST(AnnotationFigureDrawing, OnlyPlanFiguresOfTheStoreyTypeAndPatternAreDrawn) 
     TVCLCanvas canvas{box.Canvas(), &box};
     box.ZoomToWorldRect(false, 0, 0, 100000, 100000);
     TDrawParam p;
+    p.Building = &*M;
     p.PaintBox = &box;
     p.WorldRect = {0, 0, 100000, 100000};
     p.Floor = 1;

@@ -17,6 +17,7 @@ struct TAnnotationTexts : ::testing::Test {
     TDrawParam P;
 
     void SetUp() override {
+        P.Building = &*M;
         P.Floor = 1;
         P.Scale = 10000;
         // 800 pixels over 400 m: 3 printed millimetres are 60 pixels, 30000 world units.

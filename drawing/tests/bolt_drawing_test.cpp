@@ -19,6 +19,7 @@ struct TBolts : ::testing::Test {
     TDrawParam P;
 
     void SetUp() override {
+        P.Building = &*M;
         P.Floor = 1;
         P.Scale = 10000;
         for (auto& item : P.PtnData.Params) {

@@ -40,6 +40,7 @@ struct TCalcLabels : ::testing::Test {
     TPoint2D Lead, E1, E2;
 
     void SetUp() override {
+        P.Building = &*M;
         P.Floor = 2;
         P.Scale = 10000;
         TColmRec c{};

@@ -93,6 +93,7 @@ struct TCalcOverlayTest : ::testing::Test {
     std::string TempDir;
 
     void SetUp() override {
+        P.Building = &*M;
         gGridExtent = {0, 0, 546000, 364000};
         gGridLegs = {100000, 100000, 100000, 100000};
         OpenBuildInfo().FloorCount = 2;

@@ -39,6 +39,7 @@ struct TElementFixture : ::testing::Test {
     TEnvSettings SavedEnv = gEnvSettings;
 
     void SetUp() override {
+        P.Building = &*M;
         P.WorldRect = {-100000, -100000, 100000, 100000};
         P.PixelSize = {200, 200};
         P.Scale = 10000;

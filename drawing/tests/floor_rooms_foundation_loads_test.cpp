@@ -39,6 +39,7 @@ struct TRoomsAndLoads : ::testing::Test {
     std::string SavedDataDir = gDataDir;
 
     void SetUp() override {
+        P.Building = &*M;
         gKeisanKind = 3;
         OpenBuildInfo().FloorCount = 2;
         gDataDir.clear();

@@ -32,6 +32,7 @@ struct TFrameFixture : ::testing::Test {
     std::unique_ptr<TList_MetalData> SavedMetal;
 
     void SetUp() override {
+        P.Building = &*M;
         P.WorldRect = {-100000, -100000, 100000, 100000};
         P.PixelSize = {200, 200};
         P.Scale = 10000;

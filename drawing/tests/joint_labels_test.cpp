@@ -32,6 +32,7 @@ struct TJointLabels : ::testing::Test {
     TPoint2D Lead, E1, E2;
 
     void SetUp() override {
+        P.Building = &*M;
         P.Floor = 1;
         P.Scale = 10000;
         for (auto& item : P.PtnData.Params) {

@@ -28,6 +28,7 @@ struct TLabelFixture : ::testing::Test {
     TDrawParam P;
 
     void SetUp() override {
+        P.Building = &*M;
         M->JointNames = &Names;
         gDrawScale = 10000;
         Box.ZoomToWorldRect(false, 0, 0, 400000, 400000);

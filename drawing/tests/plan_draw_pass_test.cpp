@@ -33,6 +33,7 @@ struct TPassFixture : ::testing::Test {
     std::vector<int> Ran;
 
     void SetUp() override {
+        P.Building = &*M;
         Box.ZoomToWorldRect(false, 0, 0, 100000, 100000);
         P.PaintBox = &Box;
         P.WorldRect = {0, 0, 100000, 100000};

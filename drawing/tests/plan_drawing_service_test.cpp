@@ -37,6 +37,7 @@ struct TDimensionFigure : ::testing::Test {
     TEditor Editor;
 
     void SetUp() override {
+        P.Building = &*M;
         InstallPlanDrawing();
         SetModelEditorServices(&Editor);
         Editor.Params = &P;

@@ -203,9 +203,11 @@ inline void Build(BuildingModel& M) {
     }
 }
 
-// Drawing parameters for storey Floor over the whole fixture.
+// Drawing parameters for storey Floor over the whole fixture, drawing the
+// open document.
 inline TDrawParam Params(const TDrawPtnData& Pattern, Byte Floor, int32_t Width, int32_t Height) {
     TDrawParam p;
+    p.Building = &Model();
     p.Floor = Floor;
     p.Layer = Floor;
     p.PtnData = Pattern;

@@ -48,6 +48,7 @@ struct TRoofFixture : ::testing::Test {
     TClear SavedClearance = gRoofClearance;
 
     void SetUp() override {
+        P.Building = &*M;
         // Every roof kind on the roof top surface.
         gRoofClearance.Osae.fill(1);
         P.Floor = 2;

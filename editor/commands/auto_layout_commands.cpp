@@ -256,7 +256,8 @@ void AutoJoints(TSubMenuClick& M, TOpeType Op) {
     }
     if (placed) {
         // Calculated joint results were run again; an open list shows them.
-        if (WarningListWindow() && IsWarningListShowing()) RefreshWarningList(true, KeisanMain().Calculated != 0);
+        if (WarningListWindow() && IsWarningListShowing())
+            RefreshWarningList(core.Building(), true, KeisanMain().Calculated != 0);
         std::string said = PlacementReportText(TallyPlacedJoints(Model()), nullptr);
         if (const std::string note = NoJointMasterNote(gIniSFile); !note.empty()) said += "\n\n" + note;
         MessageDlg(said, mtInformation, {mbOK});

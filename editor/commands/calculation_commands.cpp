@@ -40,7 +40,8 @@ void OfferColumnHardware(TSubMenuClick& M) {
         return;
     }
     // The column checks were run again with the new hardware.
-    if (WarningListWindow()) RefreshWarningList(IsWarningListShowing(), KeisanMain().Calculated != 0);
+    if (WarningListWindow())
+        RefreshWarningList(M.Core().Building(), IsWarningListShowing(), KeisanMain().Calculated != 0);
     const std::vector<std::string> failing = FailingColumnJointLines(Model(), KeisanWarnings(), gKeisanKind);
     MessageDlg(PlacementReportText(TallyPlacedJoints(Model()), &failing), mtInformation, {mbOK});
 }
@@ -50,8 +51,8 @@ void Calculate(TSubMenuClick& M, TOpeType) {
     const bool done = RunStructuralCalculation(Model(), &KeisanMain(), &KeisanWarnings());
     if (!done) MessageDlg("計算を中止しました。", mtError, {mbOK});
     else if (IsCheckListShowing()) {
-        RefreshCheckList(0, 1, -2);
-        RefreshCheckListPages();
+        RefreshCheckList(core.Building(), 0, 1, -2);
+        RefreshCheckListPages(core.Building());
         UpdateCheckListMessage();
     }
     // The run stores the regions it derived in the model.
@@ -59,7 +60,7 @@ void Calculate(TSubMenuClick& M, TOpeType) {
     core.RunTask(TEditorTask::MarkModifiedAndPushUndo);
     core.RunTask(TEditorTask::RefreshCommandStates);
     // After a complete run no row is selected; otherwise the last.
-    if (WarningListWindow()) RefreshWarningList(true, KeisanMain().Calculated != 0);
+    if (WarningListWindow()) RefreshWarningList(core.Building(), true, KeisanMain().Calculated != 0);
     if (done) OfferColumnHardware(M);
 }
 

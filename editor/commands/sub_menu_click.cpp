@@ -210,6 +210,7 @@ void TSubMenuClick::MarkStale() {
 }
 
 void TSubMenuClick::ShowResultWindows(int32_t CheckListKey) {
-    if (WarningListWindow() && !IsWarningListShowing()) RefreshWarningList(true, KeisanMain().Calculated != 0);
-    if (CheckListWindow() && !IsCheckListShowing()) RefreshCheckList(0, 1, CheckListKey);
+    if (WarningListWindow() && !IsWarningListShowing())
+        RefreshWarningList(fCore.Building(), true, KeisanMain().Calculated != 0);
+    if (CheckListWindow() && !IsCheckListShowing()) RefreshCheckList(fCore.Building(), 0, 1, CheckListKey);
 }

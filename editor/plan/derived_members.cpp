@@ -35,7 +35,7 @@ std::string RefreshDerivedMembers(uint8_t ElementKind, uint8_t RoofMode, uint8_t
                          m.RoofFaces.Count() > 0 || m.RosuPoly.Count() > 0;
     if (roof && anyRoof) {
         try {
-            ModelRoofEngine().UpdateRoofFramingShapes();
+            ModelRoofEngine().UpdateRoofFramingShapes(m);
         } catch (const EServiceNotAvailable& E) {
             missing = E.Message();
         }

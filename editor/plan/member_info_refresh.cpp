@@ -346,11 +346,10 @@ void RunHeightPass(BuildingModel& Building, TProgressWindow* Progress, Byte Mark
                     t.Z2 = H - Building.LevelHeight(t.Floor2);
                     Building.Tuka[idx] = t;
                     try {
-                        ModelRoofEngine().PlaceTuka(-1, t.Pos, t.Pos2, t.MaterialCode, t.WidthCode, t.DepthCode,
-                                                    t.Width, t.Depth, t.Z2, t.Z1, t.Angle, t.Floor1, t.Floor2,
-                                                    t.FootWins != 0, t.HeadWins != 0, t.Reserved120, t.Reserved143,
-                                                    t.Reserved144, t.Reserved141, t.Reserved142, t.Reserved145,
-                                                    t.Name.str());
+                        ModelRoofEngine().PlaceTuka(
+                            Building, -1, t.Pos, t.Pos2, t.MaterialCode, t.WidthCode, t.DepthCode, t.Width, t.Depth,
+                            t.Z2, t.Z1, t.Angle, t.Floor1, t.Floor2, t.FootWins != 0, t.HeadWins != 0, t.Reserved120,
+                            t.Reserved143, t.Reserved144, t.Reserved141, t.Reserved142, t.Reserved145, t.Name.str());
                     } catch (const EServiceNotAvailable&) {
                         Building.Tuka[idx] = before;
                         strutsSkipped = true;
@@ -465,7 +464,7 @@ void UpdateButtonClick(TPlanEditorCore& Core) {
         RunHeightPass(m, win.get(), 0, position, skipped);
         try {
             if (m.Rosu.Count() > 0 || m.Taru.Count() > 0 || m.RoofBoards.Count() > 0 || m.RoofFaces.Count() > 0)
-                ModelRoofEngine().UpdateRoofFramingShapes();
+                ModelRoofEngine().UpdateRoofFramingShapes(m);
         } catch (const EServiceNotAvailable&) {
             skipped.push_back("屋根部材の形状");
         }

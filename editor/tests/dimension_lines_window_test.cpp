@@ -104,12 +104,13 @@ TEST_F(DimensionLinesWindowTest, AStoredDimensionIsDrawnAndPicked) {
     // Picked near its middle at the window's scale; nothing far away.
     double dist = 0;
     const TPoint2D near{175000, 150000};
-    const int32_t picked = dims.FindNearest(near, 0, 0, near, near, 0, dist, gDrawScale, 20000, 0);
+    const int32_t picked =
+        dims.FindNearest(Model().LevelHeights, near, 0, 0, near, near, 0, dist, gDrawScale, 20000, 0);
     ASSERT_GE(picked, 0);
     EXPECT_NE(dims.GetItem(picked)->Flags & cDimDrawnFlag, 0);
     EXPECT_LT(dist, 20000);
     const TPoint2D far{175000, 300000};
-    EXPECT_EQ(dims.FindNearest(far, 0, 0, far, far, 0, dist, gDrawScale, 20000, 0), -1);
+    EXPECT_EQ(dims.FindNearest(Model().LevelHeights, far, 0, 0, far, far, 0, dist, gDrawScale, 20000, 0), -1);
     gCurLevelIndex = keptLevel;
 }
 

@@ -38,6 +38,7 @@ TEST(JointCodeNameService, ProjectNameOnTheEndJointLabel) {
     EXPECT_EQ(M->JointNames->JointCodeName(65), "");
 
     TDrawParam P;
+    P.Building = &*M;
     P.Floor = 1;
     P.Scale = 10000;
     for (auto& item : P.PtnData.Params) {

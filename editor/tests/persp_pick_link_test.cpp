@@ -76,7 +76,7 @@ TEST(PerspectivePickLink, APickedColumnArrivesAsTheRunningCommandsPick) {
     SetSectionWindowHost(&host);
 
     TQPaintBox box(600, 500);
-    TPF30P s(box);
+    TPF30P s(Model(), box);
     s.Open(0);
     s.SetMode(TPerspMode::DepthSorted);
     s.ChooseMouseMode(false);

@@ -109,11 +109,11 @@ TEST_F(SectionWindowLinkTest, TheButtonOpensTheElevationOfTheFirstMark) {
     s->move(360, 140);
     s->resize(1400, 850);
     QApplication::processEvents();
-    s->Model().CentreDrawing();
+    s->State().CentreDrawing();
     QApplication::processEvents();
     EXPECT_EQ(FromQString(s->cmbTori->currentText()), "Y0通り");
     EXPECT_TRUE(FromQString(s->windowTitle()).ends_with("<立面図 南面>"));
-    EXPECT_GT(s->Model().ElevDrawnLines.Count(), 10);
+    EXPECT_GT(s->State().ElevDrawnLines.Count(), 10);
 
     // Swapping the mark's ends is a change of the plan's model.
     w->Core().SetModified(false);

@@ -805,11 +805,11 @@ TEST_F(SubMenuClickTest, NameCharactersAndWebAddresses) {
 
 struct TCountingRoofEngine : IModelRoofEngine {
     int Shapes = 0;
-    void UpdatePostsUnderMember(Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double, Double, Double, Double,
-                                Double) override {}
-    void UpdateRoofMemberShape(Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double, const TPoint2D&,
-                               const TPoint2D&, Double, Double, Double) override {}
-    void UpdateRoofFramingShapes() override { ++Shapes; }
+    void UpdatePostsUnderMember(BuildingModel&, Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double, Double,
+                                Double, Double, Double) override {}
+    void UpdateRoofMemberShape(BuildingModel&, Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double,
+                               const TPoint2D&, const TPoint2D&, Double, Double, Double) override {}
+    void UpdateRoofFramingShapes(BuildingModel&) override { ++Shapes; }
 };
 
 TEST(DerivedMembers, ModesAndKindsChooseTheSteps) {

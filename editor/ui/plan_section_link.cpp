@@ -52,9 +52,11 @@ void TPF900::InstallSectionWindowLink() {
     };
     fSectionProject = gDataDir;
     if (btnSectionWindow)
-        connect(btnSectionWindow, &QToolButton::clicked, this, [this] { ShowSectionWindow(this, gPatternSetNo, -1); });
+        connect(btnSectionWindow, &QToolButton::clicked, this,
+                [this] { ShowSectionWindow(this, fCore->Building(), gPatternSetNo, -1); });
     if (btnPerspectiveWindow)
-        connect(btnPerspectiveWindow, &QToolButton::clicked, this, [this] { ShowPerspectiveWindow(this, gPatternSetNo); });
+        connect(btnPerspectiveWindow, &QToolButton::clicked, this,
+                [this] { ShowPerspectiveWindow(this, fCore->Building(), gPatternSetNo); });
 }
 
 void TPF900::ReleaseSectionWindowLink() {

@@ -96,7 +96,7 @@ void MoveMemberEndsToSide(BuildingModel& Building, Integer Member, const TString
             SetMemberHeightOffsets(md, n, s + Dz, e + Dz);
             TBuzaiInfoRec now;
             GetMemberInfo(md, n, now);
-            ModelRoofEngine().UpdatePostsUnderMember(now.FloorS, now.P1, now.P2, now.W, now.H, s + Dz, now.H, s,
+            ModelRoofEngine().UpdatePostsUnderMember(md, now.FloorS, now.P1, now.P2, now.W, now.H, s + Dz, now.H, s,
                                                      now.CutAngleA, now.CutAngleB);
         }
     }
@@ -390,12 +390,12 @@ void UpdateAfterMemberChange(BuildingModel& Building, Cardinal Options, Byte Lev
     TJointCondition kabuto, chausu;
     SplitKabutoChausu(ReadKabutoChausuConditions(), kabuto, chausu);
     if (!EqualEps(OldDepth, NewDepth, 1e-4)) RedecideMemberEndJoints(Building, Member, OldDepth, NewDepth);
-    ModelRoofEngine().UpdatePostsUnderMember(Level, NewStart, NewEnd, NewWidth, NewDepth, NewTop, OldDepth, OldTop,
-                                             StartCutAngle, EndCutAngle);
+    ModelRoofEngine().UpdatePostsUnderMember(Building, Level, NewStart, NewEnd, NewWidth, NewDepth, NewTop, OldDepth,
+                                             OldTop, StartCutAngle, EndCutAngle);
     ReviseEndJoints(Building, StartJointNo, EndJointNo, kabuto, d, d, chausu);
     ReviseJointsOnMemberByConditions(Building, Member, d);
     if (Options & kMemberChangeRoofShape)
-        ModelRoofEngine().UpdateRoofMemberShape(Level, NewStart, NewEnd, NewWidth, NewDepth, NewTop, OldStart,
+        ModelRoofEngine().UpdateRoofMemberShape(Building, Level, NewStart, NewEnd, NewWidth, NewDepth, NewTop, OldStart,
                                                 OldEnd, OldWidth, OldDepth, OldTop);
     MoveMemberEndsToSide(Building, Member, EndList, (Options & kMemberChangeRaiseSides) ? d : 0);
     CheckBoltsOfMember(Building, Member);

@@ -167,14 +167,14 @@ bool JoinMemberRecords(BuildingModel& m, Integer A, Byte AEnd, Integer B, bool B
         if (aDepthBefore < eb.Depth) {
             double top = ia.ZTopS - m.LevelHeight(ia.FloorS);
             SetMemberSize(m, A, eb.HeightCode, eb.Depth);
-            ModelRoofEngine().UpdatePostsUnderMember(ia.FloorS, ia.P1, ia.P2, ia.W, eb.Depth, top, aDepthBefore, top,
+            ModelRoofEngine().UpdatePostsUnderMember(m, ia.FloorS, ia.P1, ia.P2, ia.W, eb.Depth, top, aDepthBefore, top,
                                                      ea.Real[0], ea.Real[1]);
             Integer no = aFar == 1 ? ia.JointNoE : ia.JointNoS;
             SetKanaMark(m, no, 1);
             SetMemberEndJointNoOfIndex(m, A, aFar, -1);
         } else {
             double top = ib.ZTopS - m.LevelHeight(ib.FloorS);
-            ModelRoofEngine().UpdatePostsUnderMember(ib.FloorS, ib.P1, ib.P2, ib.W, aDepthBefore, top, eb.Depth, top,
+            ModelRoofEngine().UpdatePostsUnderMember(m, ib.FloorS, ib.P1, ib.P2, ib.W, aDepthBefore, top, eb.Depth, top,
                                                      eb.Real[0], eb.Real[1]);
             SetKanaMark(m, takenJoint, 1);
             SetMemberEndJointNoOfIndex(m, A, aEnd, -1);

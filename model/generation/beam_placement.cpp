@@ -299,6 +299,7 @@ Integer PlaceBeam(BuildingModel& Building, Byte KindCode, const TElementKindSet&
     RecalcMarkedColumnHeights(Building);
     if (roof)
         for (const TPiece& p : pieces)
-            roof->UpdateRoofMemberShape(Level, p.A, p.B, Width, Depth, Height, p.A, p.B, Width, Depth, Height);
+            roof->UpdateRoofMemberShape(Building, Level, p.A, p.B, Width, Depth, Height, p.A, p.B, Width, Depth,
+                                        Height);
     return count;
 }

@@ -62,13 +62,13 @@ bool IModelJointRules::ResetJointsCommand(BuildingModel&, bool, Integer, const T
     throw EServiceNotAvailable("仕口・金物の自動配置が使えません（自動配置が組み込まれていません）。");
 }
 
-Integer IModelRoofEngine::PlaceTuka(Integer, const TPoint2D&, const TPoint2D&, Integer, Integer, Integer, Double,
-                                   Double, Double, Double, Double, Byte, Byte, bool, bool, Byte, Byte, Byte, Byte,
-                                   Byte, Integer, const std::string&) {
+Integer IModelRoofEngine::PlaceTuka(BuildingModel&, Integer, const TPoint2D&, const TPoint2D&, Integer, Integer,
+                                    Integer, Double, Double, Double, Double, Double, Byte, Byte, bool, bool, Byte, Byte,
+                                    Byte, Byte, Byte, Integer, const std::string&) {
     throw EServiceNotAvailable("小屋束の配置が使えません（屋根エンジンが組み込まれていません）。");
 }
 
-void IModelRoofEngine::UpdateRoofFramingShapes() {
+void IModelRoofEngine::UpdateRoofFramingShapes(BuildingModel&) {
     throw EServiceNotAvailable("屋根部材の形状計算が使えません（屋根エンジンが組み込まれていません）。");
 }
 

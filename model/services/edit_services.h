@@ -62,24 +62,26 @@ public:
 class IModelRoofEngine {
 public:
     virtual ~IModelRoofEngine() = default;
-    virtual void UpdatePostsUnderMember(Byte level, const TPoint2D& newStart, const TPoint2D& newEnd, Double newWidth,
-                                        Double newDepth, Double newTop, Double oldDepth, Double oldTop,
-                                        Double cutAngle1, Double cutAngle2) = 0;
-    virtual void UpdateRoofMemberShape(Byte level, const TPoint2D& newStart, const TPoint2D& newEnd, Double newWidth,
-                                       Double newDepth, Double newTop, const TPoint2D& oldStart,
-                                       const TPoint2D& oldEnd, Double oldWidth, Double oldDepth, Double oldTop) = 0;
+    // Each works on the building it is handed.
+    virtual void UpdatePostsUnderMember(BuildingModel& Building, Byte level, const TPoint2D& newStart,
+                                        const TPoint2D& newEnd, Double newWidth, Double newDepth, Double newTop,
+                                        Double oldDepth, Double oldTop, Double cutAngle1, Double cutAngle2) = 0;
+    virtual void UpdateRoofMemberShape(BuildingModel& Building, Byte level, const TPoint2D& newStart,
+                                       const TPoint2D& newEnd, Double newWidth, Double newDepth, Double newTop,
+                                       const TPoint2D& oldStart, const TPoint2D& oldEnd, Double oldWidth,
+                                       Double oldDepth, Double oldTop) = 0;
     // Recomputes the outlines of the roof framing members. Raises
     // EServiceNotAvailable until the roof geometry engine provides it.
-    virtual void UpdateRoofFramingShapes();
+    virtual void UpdateRoofFramingShapes(BuildingModel& Building);
     // One roof strut: foot and head fitted, refused over a strut or column
     // (with the message), the members and walls through its footprint cut,
     // then appended. TestCount -1 only re-applies the cuts. Returns the new
     // strut's index, the overlapped strut's index or 0. Raises
     // EServiceNotAvailable until the roof placement is installed.
-    virtual Integer PlaceTuka(Integer TestCount, const TPoint2D& P, const TPoint2D& Q, Integer MaterialCode,
-                              Integer WidthCode, Integer DepthCode, Double Width, Double Depth, Double HeadOffset,
-                              Double FootOffset, Double Angle, Byte FootLevel, Byte HeadLevel, bool FootWins,
-                              bool HeadWins, Byte Attr1, Byte Attr2, Byte Attr3, Byte Attr4, Byte Attr5,
+    virtual Integer PlaceTuka(BuildingModel& Building, Integer TestCount, const TPoint2D& P, const TPoint2D& Q,
+                              Integer MaterialCode, Integer WidthCode, Integer DepthCode, Double Width, Double Depth,
+                              Double HeadOffset, Double FootOffset, Double Angle, Byte FootLevel, Byte HeadLevel,
+                              bool FootWins, bool HeadWins, Byte Attr1, Byte Attr2, Byte Attr3, Byte Attr4, Byte Attr5,
                               Integer Attr6, const std::string& Name);
 };
 

@@ -49,12 +49,12 @@ class TFakeRoofEngine : public IModelRoofEngine {
 public:
     int PostUpdates = 0;
     int ShapeUpdates = 0;
-    void UpdatePostsUnderMember(Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double, Double, Double, Double,
-                                Double) override {
+    void UpdatePostsUnderMember(BuildingModel&, Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double, Double,
+                                Double, Double, Double) override {
         ++PostUpdates;
     }
-    void UpdateRoofMemberShape(Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double, const TPoint2D&,
-                               const TPoint2D&, Double, Double, Double) override {
+    void UpdateRoofMemberShape(BuildingModel&, Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double,
+                               const TPoint2D&, const TPoint2D&, Double, Double, Double) override {
         ++ShapeUpdates;
     }
 };

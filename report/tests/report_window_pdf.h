@@ -15,7 +15,7 @@
 #include "report/ui/report_window.h"
 
 inline std::unique_ptr<TFKOZ10> ShowReportWindow(int Mode) {
-    auto w = std::make_unique<TFKOZ10>(nullptr, Mode);
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), Mode);
     w->show();
     QApplication::processEvents();
     return w;

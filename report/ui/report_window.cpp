@@ -85,16 +85,15 @@ double RoundEven(double V) { return std::nearbyint(V); }
 
 }  // namespace
 
-TFKOZ10::TFKOZ10(QWidget* Owner, uint8_t Mode) : QDialog(Owner) {
+TFKOZ10::TFKOZ10(QWidget* Owner, const BuildingModel& Building, uint8_t Mode) : QDialog(Owner) {
     TBusyCursor busy;
     setObjectName(QStringLiteral("FKOZ10"));
     setWindowTitle(QStringLiteral("計算書計算書計算書計算書"));
     fState.Regenerated = 0;
     fState.Printing = 0;
     fState.Mode = Mode == 1 ? 1 : 2;
-    // The window reports on the open document; everything below it is
-    // handed this building and these results.
-    fState.Building = &Model();
+    // Everything below the window is handed this building and these results.
+    fState.Building = &Building;
     fState.Results = &KeisanMain();
     BuildControls();
     fPageCanvas = std::make_unique<TVCLCanvas>(pntBrd->Canvas(), pntBrd);
@@ -649,8 +648,8 @@ void TFKOZ10::PrintPages() {
     PaintPage();
 }
 
-bool OpenReportWindow(uint8_t Mode, QWidget* Owner) {
-    TFKOZ10 window(Owner, Mode);
+bool OpenReportWindow(const BuildingModel& Building, uint8_t Mode, QWidget* Owner) {
+    TFKOZ10 window(Owner, Building, Mode);
     window.exec();
     Guarded([&window] { window.Shut(); });
     return window.Regenerated() != 0;

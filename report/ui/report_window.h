@@ -25,7 +25,8 @@ class TVCLCanvas;
 // buttons, the check-list buttons, the NG list, printing and PDF.
 class TFKOZ10 : public QDialog {
 public:
-    TFKOZ10(QWidget* Owner, uint8_t Mode);
+    // The window reports on Building, its opener's.
+    TFKOZ10(QWidget* Owner, const BuildingModel& Building, uint8_t Mode);
     ~TFKOZ10() override;
 
     // Unpacks, loads the check list, builds or reads the pages and shows the
@@ -98,6 +99,7 @@ private:
     bool fTreeReady = true;
 };
 
-// The report command of the main window: the window of the mode, shown
-// modally; true when it rebuilt pages (the project then changed).
-bool OpenReportWindow(uint8_t Mode, QWidget* Owner = nullptr);
+// The report command of the main window: the window of the mode on
+// Building, shown modally; true when it rebuilt pages (the project then
+// changed).
+bool OpenReportWindow(const BuildingModel& Building, uint8_t Mode, QWidget* Owner = nullptr);

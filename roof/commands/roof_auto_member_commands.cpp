@@ -96,7 +96,7 @@ bool AutoPlaceRidgeHipValley(BuildingModel& Building, TTF301Reader& Panel, const
     if (Kind == kKindRidge) {
         TRidgeInputValues page;
         call.Caption = "棟木の入力";
-        if (!Panel.ReadMuneInp(call, page)) return false;
+        if (!Panel.ReadMuneInp(Building, call, page)) return false;
         section = page.Section;
         finish = page.Finish;
     } else {

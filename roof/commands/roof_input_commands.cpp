@@ -302,7 +302,7 @@ uint8_t PlaceStrutAt(TEditorServices& F, TOpeType Op, uint8_t Floor, const TPoin
     page.ExtendToRoof = 1;
     TPanelCall call = PanelCall(F, "小屋束の入力", F.IsContinuous());
     call.Mode = open ? 3 : 1;
-    if (!RoofCommandPanel(F).ShowRoofPanelPage(call, page)) return crNothing;
+    if (!RoofCommandPanel(F).ShowRoofPanelPage(F.Building(), call, page)) return crNothing;
 
     const BuildingModel& m = F.Building();
     const Integer before = m.Tuka.Count();
@@ -431,7 +431,8 @@ uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V
             page.ShownProbe.Height[0] = h + F.Building().LevelHeight(Floor);
         }
         call.Caption = kind == kKindRidge ? "棟木の入力" : "母屋の入力";
-        const bool ok = kind == kKindRidge ? panel.ReadMuneInp(call, page) : panel.ReadMoyaInp(call, page);
+        const bool ok = kind == kKindRidge ? panel.ReadMuneInp(F.Building(), call, page)
+                                           : panel.ReadMoyaInp(F.Building(), call, page);
         if (!ok) return crFinished;
         sec = page.Section, dx = page.StartX, dy = page.StartY, top = page.Top, finish = page.Finish;
     } else if (kind == kKindClimb) {
@@ -449,7 +450,7 @@ uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V
         endTop(V.Pt1, page.StartGridRec, page.StartTop);
         endTop(V.Pt2, page.EndGridRec, page.EndTop);
         call.Caption = "登り梁の入力";
-        if (!panel.ReadClimInp(call, page)) return crFinished;
+        if (!panel.ReadClimInp(F.Building(), call, page)) return crFinished;
         sec = page.Section, dx = page.StartX, dy = page.StartY, finish = page.Finish;
         const auto aboveFloor = [&](int32_t Rec, double Top) {
             return Rec != 0 ? double(GridRecZ(m, Rec) + Top - m.LevelHeight(Floor)) : Top;
@@ -563,7 +564,7 @@ void OpenMemberPage(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
             v.FallBack = true;
             v.InputGridRec = F.CurrentLevelRecord();
             call.Caption = Op == cOpMune_Inp2 ? "棟木の入力" : "母屋の入力";
-            Op == cOpMune_Inp2 ? panel.ReadMuneInp(call, v) : panel.ReadMoyaInp(call, v);
+            Op == cOpMune_Inp2 ? panel.ReadMuneInp(F.Building(), call, v) : panel.ReadMoyaInp(F.Building(), call, v);
             break;
         }
         case cOpSumi_Inp2:
@@ -577,7 +578,7 @@ void OpenMemberPage(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
             TClimInputValues v;
             v.StartGridRec = v.EndGridRec = F.CurrentLevelRecord();
             call.Caption = "登り梁の入力";
-            panel.ReadClimInp(call, v);
+            panel.ReadClimInp(F.Building(), call, v);
             break;
         }
         case cOpTuka_Inp2: {
@@ -585,7 +586,7 @@ void OpenMemberPage(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
             v.ExtendAllowed = true;
             v.InputGridRec = v.TopGridRec = F.CurrentLevelRecord();
             call.Caption = "小屋束の入力";
-            panel.ShowRoofPanelPage(call, v);
+            panel.ShowRoofPanelPage(F.Building(), call, v);
             break;
         }
         default:
@@ -753,7 +754,9 @@ uint8_t PlaceBetweenPosts(TEditorServices& F, uint8_t Floor, TInpVar& V, TShapeG
     }
     TPanelCall call = PanelCall(F, kind == kKindRidge ? "棟木の入力" : "母屋の入力", F.IsContinuous());
     TTF301Reader& panel = RoofCommandPanel(F);
-    if (!(kind == kKindRidge ? panel.ReadMuneInp(call, page) : panel.ReadMoyaInp(call, page))) return crNothing;
+    if (!(kind == kKindRidge ? panel.ReadMuneInp(F.Building(), call, page)
+                             : panel.ReadMoyaInp(F.Building(), call, page)))
+        return crNothing;
     ErasePostGuide(G, V, GuideShown);
     TRosuPassThrough pass;
     pass.Method = page.Finish;

@@ -116,7 +116,8 @@ bool AskRosuPage(TEditorServices& F, const TRosuRec& T, int32_t Marked, TRosuPag
             v.Extra = T.Reserved105;
             v.ExtraCopy = T.Reserved113;
             v.Top = T.Z1;
-            const bool ok = T.Kind == kKindRidge ? panel.ReadMuneInp(call, v) : panel.ReadMoyaInp(call, v);
+            const bool ok = T.Kind == kKindRidge ? panel.ReadMuneInp(F.Building(), call, v)
+                                                 : panel.ReadMoyaInp(F.Building(), call, v);
             if (!ok) return false;
             Out.Section = v.Section;
             Out.Finish = v.Finish;
@@ -145,7 +146,7 @@ bool AskRosuPage(TEditorServices& F, const TRosuRec& T, int32_t Marked, TRosuPag
             v.Finish = T.Method;
             v.StartTop = T.Z1;
             v.EndTop = T.Z2;
-            if (!panel.ReadClimChg(call, v)) return false;
+            if (!panel.ReadClimChg(F.Building(), call, v)) return false;
             Out.Section = v.Section;
             Out.Finish = v.Finish;
             return true;

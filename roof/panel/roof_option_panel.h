@@ -125,7 +125,7 @@ public:
     const RoofHeightProbeRec& Probe() const { return fProbe; }
     void SetProbe(const RoofHeightProbeRec& P) { fProbe = P; }
     // The strut page's top levels: records 1..Count of kind 1.
-    void FillStrutLevels(int Kind, int32_t Count);
+    void FillStrutLevels(const BuildingModel& Building, int Kind, int32_t Count);
     // Every showing (FormShow).
     void FormShow() override;
 
@@ -165,11 +165,11 @@ public:
     bool ReadTaniAut(const TPanelCall& Call, TRoofAutoMemberValues& Values) override;
     bool ReadSumiInp(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadTaniInp(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
-    bool ReadMuneInp(const TPanelCall& Call, TRidgeInputValues& Values) override;
-    bool ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& Values) override;
-    bool ReadClimInp(const TPanelCall& Call, TClimInputValues& Values) override;
-    bool ReadClimChg(const TPanelCall& Call, TClimInputValues& Values) override;
-    bool ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& Values) override;
+    bool ReadMuneInp(const BuildingModel& Building, const TPanelCall& Call, TRidgeInputValues& Values) override;
+    bool ReadMoyaInp(const BuildingModel& Building, const TPanelCall& Call, TRidgeInputValues& Values) override;
+    bool ReadClimInp(const BuildingModel& Building, const TPanelCall& Call, TClimInputValues& Values) override;
+    bool ReadClimChg(const BuildingModel& Building, const TPanelCall& Call, TClimInputValues& Values) override;
+    bool ShowRoofPanelPage(const BuildingModel& Building, const TPanelCall& Call, TStrutInputValues& Values) override;
     bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) override;
@@ -202,8 +202,8 @@ private:
     // (read back when showing).
     bool RunMemberPage(const TPanelCall& Call, uint8_t Index, const std::function<void()>& Fill);
     bool ReadMemberInput(const TPanelCall& Call, uint8_t Index, uint8_t Slot, TRoofMemberInputValues& V);
-    bool ReadRidgePage(const TPanelCall& Call, uint8_t Index, TRidgeInputValues& V);
-    bool ReadClimPage(const TPanelCall& Call, TClimInputValues& V, bool Change);
+    bool ReadRidgePage(const BuildingModel& Building, const TPanelCall& Call, uint8_t Index, TRidgeInputValues& V);
+    bool ReadClimPage(const BuildingModel& Building, const TPanelCall& Call, TClimInputValues& V, bool Change);
     bool ReadMemberChange(const TPanelCall& Call, uint8_t Index, TRoofMemberInputValues& V);
     bool ReadKoroPage(const TPanelCall& Call, TKoroInpValues& V, bool Change);
     bool ReadKeepPage(const TPanelCall& Call, TKeepInpValues& V, bool Change);

@@ -742,14 +742,14 @@ bool TTF301::ReadRikuRosu(const TPanelCall& Call, TRikuRosuValues& V) {
 
 // ---------------------------------------------------------------- ridge beams and purlins
 
-bool TTF301::ReadRidgePage(const TPanelCall& Call, uint8_t Index, TRidgeInputValues& V) {
+bool TTF301::ReadRidgePage(const BuildingModel& Building, const TPanelCall& Call, uint8_t Index, TRidgeInputValues& V) {
     TPanelPage& p = fPages[Index];
     const bool purlin = Index == 12;
     const std::string n = purlin ? "MoyaInp" : "MuneInp";
     const uint8_t slot = purlin ? 3 : 2;
     const bool input = Contains(Call.Caption, "入力");
     const TRoofSectionDef& section = OnlySection(Index);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     auto levelOffset = [&]() -> double {
         return V.InputGridRec > 0 && V.InputGridRec <= m.Grids.Count() ? m.Grids[V.InputGridRec].Z : 0;
     };
@@ -807,17 +807,21 @@ bool TTF301::ReadRidgePage(const TPanelCall& Call, uint8_t Index, TRidgeInputVal
     return true;
 }
 
-bool TTF301::ReadMuneInp(const TPanelCall& Call, TRidgeInputValues& V) { return ReadRidgePage(Call, 11, V); }
+bool TTF301::ReadMuneInp(const BuildingModel& Building, const TPanelCall& Call, TRidgeInputValues& V) {
+    return ReadRidgePage(Building, Call, 11, V);
+}
 
-bool TTF301::ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& V) { return ReadRidgePage(Call, 12, V); }
+bool TTF301::ReadMoyaInp(const BuildingModel& Building, const TPanelCall& Call, TRidgeInputValues& V) {
+    return ReadRidgePage(Building, Call, 12, V);
+}
 
 // ---------------------------------------------------------------- climbing beams
 
-bool TTF301::ReadClimPage(const TPanelCall& Call, TClimInputValues& V, bool Change) {
+bool TTF301::ReadClimPage(const BuildingModel& Building, const TPanelCall& Call, TClimInputValues& V, bool Change) {
     if (!gTF301Exists) throw Exception(cNoInstanceMessage);
     TPanelPage& p = fPages[18];
     const TRoofSectionDef& section = OnlySection(18);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     auto levelName = [&](int32_t Rec) {
         return Rec > 0 && Rec <= m.Grids.Count() ? m.Grids[Rec].Name.str() : std::string();
     };
@@ -857,28 +861,32 @@ bool TTF301::ReadClimPage(const TPanelCall& Call, TClimInputValues& V, bool Chan
     return true;
 }
 
-bool TTF301::ReadClimInp(const TPanelCall& Call, TClimInputValues& V) { return ReadClimPage(Call, V, false); }
+bool TTF301::ReadClimInp(const BuildingModel& Building, const TPanelCall& Call, TClimInputValues& V) {
+    return ReadClimPage(Building, Call, V, false);
+}
 
-bool TTF301::ReadClimChg(const TPanelCall& Call, TClimInputValues& V) { return ReadClimPage(Call, V, true); }
+bool TTF301::ReadClimChg(const BuildingModel& Building, const TPanelCall& Call, TClimInputValues& V) {
+    return ReadClimPage(Building, Call, V, true);
+}
 
 // ---------------------------------------------------------------- struts
 
-void TTF301::FillStrutLevels(int Kind, int32_t Count) {
+void TTF301::FillStrutLevels(const BuildingModel& Building, int Kind, int32_t Count) {
     if (Kind != kTypeStrut) return;
     TComboState& c = fPages[7]["cmbTukaInpFlr"].Combo;
     c.Clear();
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= Count && i <= m.Grids.Count(); ++i)
         if (m.Grids[i].Kind == kLevelKindStorey) c.Items.AddObject(m.Grids[i].Name.str(), i);
     const int n = c.Items.Count();
     c.Select(n >= 2 ? n - 2 : n - 1);
 }
 
-bool TTF301::ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& V) {
+bool TTF301::ShowRoofPanelPage(const BuildingModel& Building, const TPanelCall& Call, TStrutInputValues& V) {
     if (!gTF301Exists) throw Exception(cNoInstanceMessage);
     TPanelPage& p = fPages[7];
     const TRoofSectionDef& section = OnlySection(7);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     auto valid = [&](int32_t Rec) { return Rec > 0 && Rec <= m.Grids.Count(); };
     auto rounded = [](double X) { return FloatToStrTrim(RoundToPow10(static_cast<Extended>(X) / 100, -4)); };
     auto readBack = [&] {
@@ -923,7 +931,7 @@ bool TTF301::ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& V) {
     Double difference = 0;
     const Byte storey = valid(V.InputGridRec) ? m.Grids[V.InputGridRec].Floor : 0;
     const int32_t base = NearestGridRecByHeight(m, storey, difference, 1, 0);
-    FillStrutLevels(kTypeStrut, base);
+    FillStrutLevels(Building, kTypeStrut, base);
     if (valid(base) && valid(V.InputGridRec) && base != V.InputGridRec) {
         const double raise = static_cast<double>(GridRecZ(m, V.InputGridRec) - GridRecZ(m, base));
         for (double& h : fProbe.Height) h += raise;

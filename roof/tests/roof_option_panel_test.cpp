@@ -741,7 +741,7 @@ TEST_F(TTF301Test, RidgeTopFromTheEditOrFromTheRoof) {
     v.ShownProbe.GridRec[0] = 1;
     v.Text = "x";
     fView->Script.push_back({[](TTF301& f) { f.Page(11)["edtMuneInpZ"].Text = "2400"; }, true});
-    ASSERT_TRUE(t.ReadMuneInp(At("棟木の入力"), v));
+    ASSERT_TRUE(t.ReadMuneInp(Model(), At("棟木の入力"), v));
     EXPECT_EQ(P(11)["lblMuneInpZ"].Caption, "2FL(上端)");
     EXPECT_EQ(v.Section.Width, 10500);
     EXPECT_EQ(v.Top, 500 + 240000);
@@ -756,18 +756,18 @@ TEST_F(TTF301Test, RidgeTopFromTheEditOrFromTheRoof) {
                                  f.Page(11)["edtMuneInpZ"].Text = "1";
                              },
                              true});
-    ASSERT_TRUE(t.ReadMuneInp(At("棟木の入力"), v));
+    ASSERT_TRUE(t.ReadMuneInp(Model(), At("棟木の入力"), v));
     EXPECT_EQ(v.Top, 500 + 249500);
     EXPECT_EQ(P(11)["edtMuneInpZ"].Width, 70);
     // A purlin change sets the caller's extra height to 0 even on cancel.
     TRidgeInputValues purlin;
     purlin.Extra = 777;
     fView->Script.push_back({nullptr, false});
-    EXPECT_FALSE(t.ReadMoyaInp(At("母屋の変更"), purlin));
+    EXPECT_FALSE(t.ReadMoyaInp(Model(), At("母屋の変更"), purlin));
     EXPECT_EQ(purlin.Extra, 0);
     fView->Script.push_back({[](TTF301& f) { f.Page(12)["edtMoyaInpPlus"].Text = "10"; }, true});
     purlin.InputGridRec = 1;
-    ASSERT_TRUE(t.ReadMoyaInp(At("母屋の入力"), purlin));
+    ASSERT_TRUE(t.ReadMoyaInp(Model(), At("母屋の入力"), purlin));
     EXPECT_EQ(purlin.Extra, 1000);
     EXPECT_EQ(purlin.ExtraCopy, 1000);
     EXPECT_EQ(purlin.Top, 500 + 0 + 1000);
@@ -780,6 +780,7 @@ namespace {
 
 TEST_F(TTF301Test, ClimbingBeamReReadGivesThePassedTopsRounded) {
     RoofModel();
+    BuildingModel& built = Model();
     TTF301& t = Make();
     TClimInputValues v;
     v.StartGridRec = 1;
@@ -787,7 +788,11 @@ TEST_F(TTF301Test, ClimbingBeamReReadGivesThePassedTopsRounded) {
     v.EndTop = 200000;
     TPanelCall silent = At("登り梁の入力");
     silent.Silent = true;
-    ASSERT_TRUE(t.ReadClimInp(silent, v));
+    {
+        // Another document open: the labels name the levels of the building handed in.
+        TScopedModel open;
+        ASSERT_TRUE(t.ReadClimInp(built, silent, v));
+    }
     EXPECT_EQ(fView->Modals, 0);
     EXPECT_DOUBLE_EQ(v.StartTop, 123456.79);
     EXPECT_EQ(v.EndTop, 200000);
@@ -838,20 +843,20 @@ TEST_F(TTF301Test, StrutPageFromTheBaseLevel) {
                                  p["edtTukaInpTop"].Text = "650";
                              },
                              true});
-    ASSERT_TRUE(t.ShowRoofPanelPage(At("小屋束の入力"), v));
+    ASSERT_TRUE(t.ShowRoofPanelPage(Model(), At("小屋束の入力"), v));
     EXPECT_EQ(v.Top, 65000);
     EXPECT_EQ(v.TopStorey, 2);
     EXPECT_EQ(v.Bottom, -30000);
     EXPECT_EQ(v.ExtendToRoof, 0);
     // Extended to the roof: the raised probe for the width chosen, whole x100.
     fView->Script.push_back({[](TTF301& f) { f.Page(7)["chkTukaInpERof"].Checked = true; }, true});
-    ASSERT_TRUE(t.ShowRoofPanelPage(At("小屋束の入力"), v));
+    ASSERT_TRUE(t.ShowRoofPanelPage(Model(), At("小屋束の入力"), v));
     EXPECT_EQ(v.Top, 70000);
     EXPECT_EQ(v.ExtendToRoof, 1);
     // Not allowed: the edit, whatever the box says.
     v.ExtendAllowed = false;
     fView->Script.push_back({[](TTF301& f) { f.Page(7)["edtTukaInpTop"].Text = "600"; }, true});
-    ASSERT_TRUE(t.ShowRoofPanelPage(At("小屋束の入力"), v));
+    ASSERT_TRUE(t.ShowRoofPanelPage(Model(), At("小屋束の入力"), v));
     EXPECT_EQ(v.Top, 60000);
     EXPECT_EQ(v.FinishKind, 0);
     ClearBuildingModel();

@@ -417,14 +417,21 @@ TEST(PlacementSpans, ShortSpansAreDroppedAndRingsInsideCountEveryVertex) {
     EXPECT_EQ(MemberSpanOnFace(outline.data(), away.data(), 4, 4, {0, 0}, {10000, 0}, a, b), 0);
 }
 
-TEST(RoofPlacementEngine, InstalledSeamReachesTheStrutPlacement) {
+TEST(RoofPlacementEngine, InstalledSeamReachesTheStrutPlacementOfTheHandedBuilding) {
     TPlacementModel t;
     t.Beam({0, 0}, {300000, 0}, 10500, 0, 24000);
     InstallRoofPlacementEngine();
-    Integer r = ModelRoofEngine().PlaceTuka(0, {150000, 0}, {150000, 0}, 1, 2, 3, 10500, 10500, 100000, -10000, 0, 2,
-                                            2, false, false, 0, 0, 0, 0, 0, 0, "");
+    Integer r = 0;
+    {
+        // Another document open: the strut still goes to the building handed in.
+        TScopedModel open;
+        r = ModelRoofEngine().PlaceTuka(*t.M, 0, {150000, 0}, {150000, 0}, 1, 2, 3, 10500, 10500, 100000, -10000, 0, 2,
+                                        2, false, false, 0, 0, 0, 0, 0, 0, "");
+        EXPECT_EQ(open->Tuka.Count(), 0);
+    }
     RemoveRoofPlacementEngine();
     EXPECT_EQ(r, 1);
+    EXPECT_EQ(t.M->Tuka.Count(), 1);
     EXPECT_THROW(ModelRoofEngine(), EServiceNotAvailable);
 }
 

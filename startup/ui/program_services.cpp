@@ -159,6 +159,8 @@ struct TProgramServices::TState {
     TReportPlanHost PlanHost;
     TSectionMarkViews SectionMarks;
     TPF900* Window = nullptr;
+    // The program's building, which the services are installed on.
+    BuildingModel* Building = nullptr;
 };
 
 TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
@@ -187,6 +189,8 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     gEditorVersionText = GetVersionText();
 
     // ---- model and project: what the model asks of the layers above it
+    // The services that belong to a building are installed on the program's.
+    f->Building = &Model();
     // The building information dialog moves the open editor's model.
     SetBuildingInfoServices(&f->BuildingInfo);
     // The member edits rebuild end joints through the joint decisions.
@@ -197,7 +201,7 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     ReadRoplPatterns("", gRoplPatterns);
     ReadKerabaCutPatterns("", gKerabaCutPatterns);
     // The length summary and the machining labels come from the machining data.
-    f->Machining = std::make_unique<TModelMachiningScope>(Model());
+    f->Machining = std::make_unique<TModelMachiningScope>(*f->Building);
     // The tally's machining numbers and member information pass.
     SetTallyEditorServices(&f->TallyEditor);
     // The NC writers by their form names, for the NC dispatch.
@@ -257,7 +261,7 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     // ---- calculation
     // The result file of the project, the stale marking of the model and the
     // overlays read the calculation results.
-    InstallCalcServices();
+    InstallCalcServices(*f->Building);
     // The wall-quantity kinds run the performance-indication route, the
     // allowable-stress kinds their own.
     InstallPerformanceRoute();
@@ -349,7 +353,7 @@ TProgramServices::~TProgramServices() {
     SetTallyEditorServices(nullptr);
     InstallNcCheckerHost(nullptr);
     InstallHardwareRequests(nullptr);
-    RemoveCalcServices();
+    RemoveCalcServices(*f->Building);
     f->Machining.reset();
     RemoveWallGeneration();
     f->JointRules.reset();
@@ -490,11 +494,11 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
     };
     settings.ReportWindow = [&window](uint8_t Mode) {
         TModalScope modal(window.Core());
-        return OpenReportWindow(Mode, &window);
+        return OpenReportWindow(window.Core().Building(), Mode, &window);
     };
     settings.StressChartSet = [&window] {
         TModalScope modal(window.Core());
-        return ExecuteStressOutputChoice(&window);
+        return ExecuteStressOutputChoice(&window, window.Core().Building());
     };
     // Drawing patterns and types, display layers and the information dialog.
     settings.DrawingSettings = [&window](int Kind, int32_t Pattern) {

@@ -47,11 +47,21 @@ public:
     bool ReadTaniAut(const TPanelCall& Call, TRoofAutoMemberValues& Values) override { return Answer("ReadTaniAut", Call, Values); }
     bool ReadSumiInp(const TPanelCall& Call, TRoofMemberInputValues& Values) override { return Answer("ReadSumiInp", Call, Values); }
     bool ReadTaniInp(const TPanelCall& Call, TRoofMemberInputValues& Values) override { return Answer("ReadTaniInp", Call, Values); }
-    bool ReadMuneInp(const TPanelCall& Call, TRidgeInputValues& Values) override { return Answer("ReadMuneInp", Call, Values); }
-    bool ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& Values) override { return Answer("ReadMoyaInp", Call, Values); }
-    bool ReadClimInp(const TPanelCall& Call, TClimInputValues& Values) override { return Answer("ReadClimInp", Call, Values); }
-    bool ReadClimChg(const TPanelCall& Call, TClimInputValues& Values) override { return Answer("ReadClimChg", Call, Values); }
-    bool ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& Values) override { return Answer("ShowRoofPanelPage", Call, Values); }
+    bool ReadMuneInp(const BuildingModel&, const TPanelCall& Call, TRidgeInputValues& Values) override {
+        return Answer("ReadMuneInp", Call, Values);
+    }
+    bool ReadMoyaInp(const BuildingModel&, const TPanelCall& Call, TRidgeInputValues& Values) override {
+        return Answer("ReadMoyaInp", Call, Values);
+    }
+    bool ReadClimInp(const BuildingModel&, const TPanelCall& Call, TClimInputValues& Values) override {
+        return Answer("ReadClimInp", Call, Values);
+    }
+    bool ReadClimChg(const BuildingModel&, const TPanelCall& Call, TClimInputValues& Values) override {
+        return Answer("ReadClimChg", Call, Values);
+    }
+    bool ShowRoofPanelPage(const BuildingModel&, const TPanelCall& Call, TStrutInputValues& Values) override {
+        return Answer("ShowRoofPanelPage", Call, Values);
+    }
     bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override { return Answer("ReadSumiChg", Call, Values); }
     bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override { return Answer("ReadTaniChg", Call, Values); }
     bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) override { return Answer("ReadMneAut", Call, Values); }

@@ -207,8 +207,8 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
             double x = 0, y = 0, z = 0, dist = 0;
             SecElevToPlan(Form.Building(), markIndex, P, x, y, z);
             TList_Dimensions& dims = *Form.Building().CoreLists.Dimensions;
-            const int32_t i = dims.FindNearest({x, y}, mark->Lower, mark->Upper, {mark->X1, mark->Y1},
-                                               {mark->X2, mark->Y2}, z, dist, Form.GetScale(),
+            const int32_t i = dims.FindNearest(Form.Building().LevelHeights, {x, y}, mark->Lower, mark->Upper,
+                                               {mark->X1, mark->Y1}, {mark->X2, mark->Y2}, z, dist, Form.GetScale(),
                                                gEnvSettings.SectionSearchDist, Form.GetPatternId());
             (void)Floor;
             if (i < 0 || i >= dims.Count()) return crNothing;

@@ -21,8 +21,9 @@ int32_t PickDimension(const TSectionWindowModel& Form, const TDanmen& Mark, int3
     double x = 0, y = 0, z = 0, dist = 0;
     SecElevToPlan(Form.Building(), MarkIndex, P, x, y, z);
     TList_Dimensions& dims = *Form.Building().CoreLists.Dimensions;
-    const int32_t i = dims.FindNearest({x, y}, Mark.Lower, Mark.Upper, {Mark.X1, Mark.Y1}, {Mark.X2, Mark.Y2}, z, dist,
-                                       Form.GetScale(), gEnvSettings.SectionSearchDist, Form.GetPatternId());
+    const int32_t i = dims.FindNearest(Form.Building().LevelHeights, {x, y}, Mark.Lower, Mark.Upper, {Mark.X1, Mark.Y1},
+                                       {Mark.X2, Mark.Y2}, z, dist, Form.GetScale(), gEnvSettings.SectionSearchDist,
+                                       Form.GetPatternId());
     if (i < 0 || i >= dims.Count()) return -1;
     // One made on another mark is not changed here, even when shown.
     if (dims.GetItem(i)->CmdInt != Mark.ID) return -1;

@@ -329,7 +329,7 @@ void TFrameDrawer::Draw() {
 
 }  // namespace
 
-BuildingModel& ElevBuilding(const TElevDrawParam& Param) { return Param.Building ? *Param.Building : Model(); }
+BuildingModel& ElevBuilding(const TElevDrawParam& Param) { return *Param.Building; }
 
 void ElevAxisPositions(const BuildingModel& Building, const TDanmen& Mark, std::vector<double>& Positions) {
     Positions.clear();

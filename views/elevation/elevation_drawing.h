@@ -35,7 +35,7 @@ struct TElevDrawParam {
     double AngleForward = 0, AngleBackward = 0;
     TDanmen Mark;
     TElevPatternOf PatternOf;
-    // The building drawn; the open document when none is handed.
+    // The building drawn (not owned); every caller hands one.
     BuildingModel* Building = nullptr;
 };
 BuildingModel& ElevBuilding(const TElevDrawParam& Param);

@@ -32,9 +32,9 @@ void ElevLabelAnchor(TPoint2D& P1, TPoint2D& P2, double& Angle, Byte Alignment, 
     else Anchor = {(P1.X + P2.X) / 2, (P1.Y + P2.Y) / 2};
 }
 
-Byte FindMemberLabelPosi(Integer Member, Integer PatternId, Byte Floor, TPoint2D& SecondPt, Byte& HasSecond,
-                         TPoint2D& FirstPt) {
-    const TList_DrawPosi& list = Model().Lists.DrawPosi;
+Byte FindMemberLabelPosi(const BuildingModel& Building, Integer Member, Integer PatternId, Byte Floor,
+                         TPoint2D& SecondPt, Byte& HasSecond, TPoint2D& FirstPt) {
+    const TList_DrawPosi& list = Building.Lists.DrawPosi;
     const int32_t i = list.IndexOf(Member, Floor, static_cast<Byte>(PatternId), 10, 0);
     if (i < 0) return 1;
     const TDrawPosi& d = list.GetItem(i);
@@ -46,22 +46,22 @@ Byte FindMemberLabelPosi(Integer Member, Integer PatternId, Byte Floor, TPoint2D
     return d.Shown;
 }
 
-bool DrawElevMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, TColor Colour, bool Record, Byte& HasLeader,
-                         TPoint2D& A, TPoint2D& B, TPoint2D& C, const TElevPatternOf& PatternOf, Byte Alignment,
-                         double Angle, TPoint2D P1, TPoint2D P2, Integer Member, Word Item, Integer PatternId,
-                         double Scale, bool Draw) {
+bool DrawElevMemberLabel(const BuildingModel& Building, TExCanvas& Canvas, TQPaintBox* Box, TColor Colour, bool Record,
+                         Byte& HasLeader, TPoint2D& A, TPoint2D& B, TPoint2D& C, const TElevPatternOf& PatternOf,
+                         Byte Alignment, double Angle, TPoint2D P1, TPoint2D P2, Integer Member, Word Item,
+                         Integer PatternId, double Scale, bool Draw) {
     TDrawPtnParam item;
     if (PatternOf) PatternOf(Item, item);
     if (!item.Visible) return false;
     if (Record) ElevLabelSegments().push_back({Member, P1, P2, Angle, Item});
     TPoint2D anchor;
     ElevLabelAnchor(P1, P2, Angle, Alignment, anchor);
-    const Byte floor = ElevMemberLabelFloor(Member);
+    const Byte floor = ElevMemberLabelFloor(Building, Member);
     TPoint2D second{}, first = anchor;
     Byte hasSecond = 0;
-    FindMemberLabelPosi(Member, PatternId, floor, second, hasSecond, first);
+    FindMemberLabelPosi(Building, Member, PatternId, floor, second, hasSecond, first);
     TMemberLabelTexts texts;
-    MemberLabelText(Model(), Member, texts);
+    MemberLabelText(Building, Member, texts);
     bool leader = false;
     const bool drawn = DrawMemberLabel(Canvas, Box, Colour, Scale, item, first, Angle, ToDrawSize(texts), C, A, B,
                                        leader, Draw, hasSecond == 255, second, 0, false);
@@ -69,25 +69,26 @@ bool DrawElevMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, TColor Colour, bool
     return drawn;
 }
 
-Byte ElevMemberLabelFloor(Integer Member) {
+Byte ElevMemberLabelFloor(const BuildingModel& Building, Integer Member) {
     Byte floor = 1;
     try {
-        GetMemberFloor(Model(), Member, 0, floor);
+        GetMemberFloor(Building, Member, 0, floor);
     } catch (const Exception&) {
         floor = 1;
     }
     return floor;
 }
 
-Integer SecPickMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, const TElevPatternOf& PatternOf, const TPoint2D& P,
-                           Integer PatternId, double Scale, double MaxDist, TPoint2D& Anchor, Byte& EndFlag) {
+Integer SecPickMemberLabel(const BuildingModel& Building, TExCanvas& Canvas, TQPaintBox* Box,
+                           const TElevPatternOf& PatternOf, const TPoint2D& P, Integer PatternId, double Scale,
+                           double MaxDist, TPoint2D& Anchor, Byte& EndFlag) {
     Integer best = -1;
     double bestDist = MaxDist;
     const std::vector<TElevLabelSegment> segments = ElevLabelSegments();
     for (const TElevLabelSegment& s : segments) {
         TPoint2D a, b, c;
         Byte leader = 0;
-        if (!DrawElevMemberLabel(Canvas, Box, 1, false, leader, a, b, c, PatternOf, 0, s.Angle, s.P1, s.P2,
+        if (!DrawElevMemberLabel(Building, Canvas, Box, 1, false, leader, a, b, c, PatternOf, 0, s.Angle, s.P1, s.P2,
                                  s.Member, s.Item, PatternId, Scale, false))
             continue;
         const double d1 = std::hypot(P.X - c.X, P.Y - c.Y);

@@ -12,6 +12,7 @@
 #include "platform/types.h"
 #include "views/elevation/elevation_drawing.h"
 
+class BuildingModel;
 class TExCanvas;
 class TQPaintBox;
 
@@ -34,25 +35,26 @@ void ElevLabelAnchor(TPoint2D& P1, TPoint2D& P2, double& Angle, Byte Alignment, 
 // The stored place of a member's label (kind 10 of the drawing positions):
 // FirstPt when set, SecondPt (the leader's end, HasSecond 255) when set;
 // the result is the movable flag, 1 when the member has none.
-Byte FindMemberLabelPosi(Integer Member, Integer PatternId, Byte Floor, TPoint2D& SecondPt, Byte& HasSecond,
-                         TPoint2D& FirstPt);
+Byte FindMemberLabelPosi(const BuildingModel& Building, Integer Member, Integer PatternId, Byte Floor,
+                         TPoint2D& SecondPt, Byte& HasSecond, TPoint2D& FirstPt);
 
 // Draws (Draw) or lays out the label of a member on the segment P1-P2 with
 // the drawing kind Item of the pattern; A and B are the ends of the text's
 // base line, C the anchor used. False when the item is not shown or there
 // is nothing to write.
-bool DrawElevMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, TColor Colour, bool Record, Byte& HasLeader,
-                         TPoint2D& A, TPoint2D& B, TPoint2D& C, const TElevPatternOf& PatternOf, Byte Alignment,
-                         double Angle, TPoint2D P1, TPoint2D P2, Integer Member, Word Item, Integer PatternId,
-                         double Scale, bool Draw = true);
+bool DrawElevMemberLabel(const BuildingModel& Building, TExCanvas& Canvas, TQPaintBox* Box, TColor Colour, bool Record,
+                         Byte& HasLeader, TPoint2D& A, TPoint2D& B, TPoint2D& C, const TElevPatternOf& PatternOf,
+                         Byte Alignment, double Angle, TPoint2D P1, TPoint2D P2, Integer Member, Word Item,
+                         Integer PatternId, double Scale, bool Draw = true);
 
 // The floor a member's label position is stored for (level 1 when the
 // member has none).
-Byte ElevMemberLabelFloor(Integer Member);
+Byte ElevMemberLabelFloor(const BuildingModel& Building, Integer Member);
 
 // The member whose label lies nearest to P (its anchor, or its text's base
 // line when that is nearer) within MaxDist, laid out again from the
 // recorded segments with the item each was drawn with; -1 when none.
 // EndFlag 1: the base line's end of a label with a leader was nearer.
-Integer SecPickMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, const TElevPatternOf& PatternOf, const TPoint2D& P,
-                           Integer PatternId, double Scale, double MaxDist, TPoint2D& Anchor, Byte& EndFlag);
+Integer SecPickMemberLabel(const BuildingModel& Building, TExCanvas& Canvas, TQPaintBox* Box,
+                           const TElevPatternOf& PatternOf, const TPoint2D& P, Integer PatternId, double Scale,
+                           double MaxDist, TPoint2D& Anchor, Byte& EndFlag);

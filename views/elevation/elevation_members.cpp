@@ -90,8 +90,8 @@ public:
     void Label(TColor C, Word LabelItem, const TPoint2D& P1, const TPoint2D& P2, double Angle, Integer Member) {
         Byte leader = 0;
         TPoint2D a, b, c;
-        DrawElevMemberLabel(Canvas, Param.PaintBox, C, true, leader, a, b, c, Param.PatternOf, 0, Angle, P1, P2,
-                            Member, LabelItem, Param.PatternId, Param.Scale);
+        DrawElevMemberLabel(Building, Canvas, Param.PaintBox, C, true, leader, a, b, c, Param.PatternOf, 0, Angle, P1,
+                            P2, Member, LabelItem, Param.PatternId, Param.Scale);
     }
     static double Direction(const TPoint2D& P1, const TPoint2D& P2) { return std::atan2(P2.Y - P1.Y, P2.X - P1.X); }
 

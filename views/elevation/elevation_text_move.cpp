@@ -55,8 +55,8 @@ void DrawRecordedLabel(TSectionWindowModel& Form, TQPaintBox& Box, Integer Membe
         if (s.Member != Member) continue;
         TPoint2D a, b, c;
         Byte leader = 0;
-        DrawElevMemberLabel(Form.Canvas(), &Box, PlanMemberColour(Entry, 0, 0, 0), false, leader, a, b, c,
-                            PatternOf(Form), 0, s.Angle, s.P1, s.P2, s.Member, s.Item, Form.GetPatternId(),
+        DrawElevMemberLabel(Form.Building(), Form.Canvas(), &Box, PlanMemberColour(Entry, 0, 0, 0), false, leader, a, b,
+                            c, PatternOf(Form), 0, s.Angle, s.P1, s.P2, s.Member, s.Item, Form.GetPatternId(),
                             Form.GetScale());
         return;
     }
@@ -66,13 +66,14 @@ void DrawRecordedLabel(TSectionWindowModel& Form, TQPaintBox& Box, Integer Membe
 bool PickMemberLabel(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, const TPoint2D& P) {
     TPoint2D anchor;
     Byte endFlag = 0;
-    const Integer member = SecPickMemberLabel(Form.Canvas(), &Box, PatternOf(Form), P, Form.GetPatternId(),
-                                              Form.GetScale(), gEnvSettings.SectionSearchDist, anchor, endFlag);
+    const Integer member =
+        SecPickMemberLabel(Form.Building(), Form.Canvas(), &Box, PatternOf(Form), P, Form.GetPatternId(),
+                           Form.GetScale(), gEnvSettings.SectionSearchDist, anchor, endFlag);
     if (member < 0) return false;
     Target(Inp) = member;
     LabelKind(Inp) = kElevLabelKind;
     LabelSubFlag(Inp) = 255;  // the pick always answers sub value 0
-    LabelFloor(Inp) = ElevMemberLabelFloor(member);
+    LabelFloor(Inp) = ElevMemberLabelFloor(Form.Building(), member);
     if (LabelPositionFixed(Form.Building(), LabelKey(Form, Inp))) return false;
     PointA(Inp) = anchor;
     LeaderStartPos(Inp) = TextPos(Inp) = anchor;

@@ -12,9 +12,10 @@ namespace {
 TSectionWindowModel* gModel = nullptr;
 
 struct THiddenWindow {
+    explicit THiddenWindow(BuildingModel& Building) : Model(Building, Box, Canvas) {}
     TQPaintBox Box{1600, 1200};
     TVCLCanvas Canvas{Box.Canvas(), &Box};
-    TSectionWindowModel Model{Box, Canvas};
+    TSectionWindowModel Model;
 };
 std::unique_ptr<THiddenWindow> gHidden;
 
@@ -23,12 +24,13 @@ std::unique_ptr<THiddenWindow> gHidden;
 TSectionWindowModel* SectionWindowModel() { return gModel; }
 void RegisterSectionWindowModel(TSectionWindowModel* Model) { gModel = Model; }
 
-void DrawSectionForReport(TExCanvas& Canvas, TQPaintBox& PaintBox, Byte StructMode, Byte PatternIndex,
-                          Byte ReportMode, int32_t MarkIndex) {
-    TSectionWindowModel* m = gModel;
+void DrawSectionForReport(BuildingModel& Building, TExCanvas& Canvas, TQPaintBox& PaintBox, Byte StructMode,
+                          Byte PatternIndex, Byte ReportMode, int32_t MarkIndex) {
+    TSectionWindowModel* m = gModel && &gModel->Building() == &Building ? gModel : nullptr;
     if (!m) {
+        if (gHidden && &gHidden->Model.Building() != &Building) gHidden.reset();
         if (!gHidden) {
-            gHidden = std::make_unique<THiddenWindow>();
+            gHidden = std::make_unique<THiddenWindow>(Building);
             gHidden->Box.SetPixelRect(0, 0, 1600, 1200);
             gHidden->Model.LoadPatternEnvironments(true);
         }

@@ -187,8 +187,9 @@ std::string SectionMenuCaption(std::string_view Caption) {
 
 // ------------------------------------------------------------------ window
 
-TSectionWindowModel::TSectionWindowModel(TQPaintBox& Box, TExCanvas& Canvas)
-    : fBox(Box),
+TSectionWindowModel::TSectionWindowModel(BuildingModel& Building, TQPaintBox& Box, TExCanvas& Canvas)
+    : fBuilding(Building),
+      fBox(Box),
       fCanvas(Canvas),
       fInp(std::make_unique<TInpVar>(Box.Canvas(), &Box)),
       fTitleFig(std::make_unique<TFigVar>()),
@@ -202,8 +203,6 @@ TSectionWindowModel::TSectionWindowModel(TQPaintBox& Box, TExCanvas& Canvas)
 }
 
 TSectionWindowModel::~TSectionWindowModel() = default;
-
-BuildingModel& TSectionWindowModel::Building() const { return Model(); }
 
 double TSectionWindowModel::GetScale() const {
     const double s = static_cast<double>(StrToFloatLoose(ScaleText)) * 100;

@@ -71,8 +71,9 @@ struct TSectionElementRow {
 
 class TSectionWindowModel {
 public:
-    // Box and Canvas are the window's paint box and the world canvas over it.
-    TSectionWindowModel(TQPaintBox& Box, TExCanvas& Canvas);
+    // Building is the one the window shows and edits (its opener's); Box
+    // and Canvas are the window's paint box and the world canvas over it.
+    TSectionWindowModel(BuildingModel& Building, TQPaintBox& Box, TExCanvas& Canvas);
     ~TSectionWindowModel();
     TSectionWindowModel(const TSectionWindowModel&) = delete;
     TSectionWindowModel& operator=(const TSectionWindowModel&) = delete;
@@ -107,9 +108,9 @@ public:
     std::function<bool(std::string& Name)> AskRename;
 
     // --- Services of the window ---
-    // The building the elevation shows and its commands edit: the open
-    // document, the one place the window and its handlers take it from.
-    BuildingModel& Building() const;
+    // The building the elevation shows and its commands edit: the one handed
+    // in, the one place the window and its handlers take it from.
+    BuildingModel& Building() const { return fBuilding; }
     double GetScale() const;
     double GetOffsetX() const;
     double GetOffsetY() const;
@@ -247,6 +248,7 @@ private:
     void GenerateVentLayers();
     TSectionViewSettings CurrentViewSettings() const;
 
+    BuildingModel& fBuilding;
     TQPaintBox& fBox;
     TExCanvas& fCanvas;
     std::unique_ptr<TInpVar> fInp;
@@ -271,10 +273,11 @@ private:
 TSectionWindowModel* SectionWindowModel();
 void RegisterSectionWindowModel(TSectionWindowModel* Model);
 
-// The elevation of mark MarkIndex drawn onto a report's canvas and paint box,
-// fitted to it, with that environment and pattern. Without an elevation
-// window a hidden model of its own does the drawing.
-void DrawSectionForReport(TExCanvas& Canvas, TQPaintBox& PaintBox, Byte StructMode, Byte PatternIndex,
-                          Byte ReportMode, int32_t MarkIndex);
+// The elevation of mark MarkIndex of Building drawn onto a report's canvas
+// and paint box, fitted to it, with that environment and pattern. Without an
+// elevation window on that building a hidden model of its own does the
+// drawing.
+void DrawSectionForReport(BuildingModel& Building, TExCanvas& Canvas, TQPaintBox& PaintBox, Byte StructMode,
+                          Byte PatternIndex, Byte ReportMode, int32_t MarkIndex);
 // Frees the hidden model of the report drawings.
 void ReleaseSectionReportModel();

@@ -13,7 +13,7 @@
 #include "views/elevation/section_window_host.h"
 #include "views/pers/persp_pick.h"
 
-TPF30P::TPF30P(TQPaintBox& Box) : fBox(Box) {
+TPF30P::TPF30P(BuildingModel& Building, TQPaintBox& Box) : fBuilding(Building), fBox(Box) {
     // The plan's background colour.
     Background = gEnvColors[0];
     fBitmap.SetSize(Box.Width(), Box.Height());
@@ -65,8 +65,6 @@ TPerspBuildOptions TPF30P::BuildOptions() const {
     ReadPerspDebugMarkers(o);
     return o;
 }
-
-BuildingModel& TPF30P::Building() const { return Model(); }
 
 void TPF30P::BuildScene() {
     R.Patterns = &Patterns.Patterns;

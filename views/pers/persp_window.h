@@ -24,9 +24,10 @@ class TVCLCanvas;
 
 class TPF30P {
 public:
-    // Box is the paint box the picture is copied to; it keeps the world
-    // window of the clip rectangle.
-    explicit TPF30P(TQPaintBox& Box);
+    // Building is the one the picture shows (the opener's); Box is the paint
+    // box the picture is copied to, which keeps the world window of the clip
+    // rectangle.
+    TPF30P(BuildingModel& Building, TQPaintBox& Box);
     ~TPF30P();
     TPF30P(const TPF30P&) = delete;
     TPF30P& operator=(const TPF30P&) = delete;
@@ -55,7 +56,7 @@ public:
 
     TBitmap& Bitmap() { return fBitmap; }
     // The building the picture shows.
-    BuildingModel& Building() const;
+    BuildingModel& Building() const { return fBuilding; }
     // "<application> - <project> <投影図>"
     static std::string Caption();
     TVCLCanvas& GetCanvas() { return *fCanvas; }
@@ -121,6 +122,7 @@ public:
 private:
     void Fail(const std::string& Message);
 
+    BuildingModel& fBuilding;
     TQPaintBox& fBox;
     TBitmap fBitmap;
     std::unique_ptr<TVCLCanvas> fCanvas;

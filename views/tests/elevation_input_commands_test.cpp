@@ -102,7 +102,7 @@ protected:
     TEditorSectionHost Host{H.Core, H};
     TQPaintBox Box{800, 600};
     TRecordingCanvas Canvas;
-    TSectionWindowModel W{Box, Canvas};
+    TSectionWindowModel W{H.Core.Building(), Box, Canvas};
 };
 
 TEST_F(ElevationCommandsTest, TwoPointsAndAPositionStoreOneUndoableDimension) {
@@ -352,7 +352,7 @@ TEST_F(ElevationCommandsTest, ALeaderDrawnRightToLeftTakesBaseCodeEight) {
     SetSectionWindowHost(nullptr);
 }
 
-// Level heights for the dimension finder; nothing is drawn.
+// Dimension services that draw nothing.
 class TLevelServices : public IDimensionServices {
 public:
     TColor MemberColorDefault(int32_t, uint8_t, uint8_t, int32_t) const override { return clBlack; }
@@ -362,11 +362,6 @@ public:
     uint8_t DrawFloor(const TDrawParam&) const override { return 1; }
     int32_t DisplayLayer(const TDrawParam&) const override { return 0; }
     uint8_t ColourMode(const TDrawParam&) const override { return 0; }
-    bool LevelHeight(int32_t Floor, double& H) const override {
-        if (Floor < 0 || Floor > 6) return false;
-        H = Model().LevelHeight(Floor);
-        return true;
-    }
 };
 
 TEST_F(ElevationCommandsTest, TheOffsetOfAPickedDimensionIsOfferedInModelUnitsAndStoredOnPaper) {
@@ -597,7 +592,7 @@ protected:
     // A, B the ends of the text's base line, C its anchor, as laid out now.
     void Layout(TPoint2D& A, TPoint2D& B, TPoint2D& C, Byte& Leader) {
         const TElevPatternOf of = [this](Word K, TDrawPtnParam& P) { W.GetDrawPattern(K, P); };
-        ASSERT_TRUE(DrawElevMemberLabel(W.Canvas(), &Box, 1, false, Leader, A, B, C, of, 0, 0, {0, 50000},
+        ASSERT_TRUE(DrawElevMemberLabel(W.Building(), W.Canvas(), &Box, 1, false, Leader, A, B, C, of, 0, 0, {0, 50000},
                                         {40000, 50000}, kMember, kItem, W.GetPatternId(), W.GetScale(), false));
     }
     const TDrawPosi* Stored() {

@@ -41,10 +41,12 @@ TEST(ElevationMemberLabels, ASegmentPointingLeftIsTurnedRound) {
 }
 
 TEST(ElevationMemberLabels, AMovedLabelHasItsStoredPlace) {
-    TScopedModel m;
+    // The open document is another, empty one: the place is the handed building's.
+    TScopedModel open;
+    BuildingModel building;
     TPoint2D second{-1, -1}, first{-2, -2};
     Byte hasSecond = 0;
-    EXPECT_EQ(FindMemberLabelPosi(1000005, 3, 1, second, hasSecond, first), 1);
+    EXPECT_EQ(FindMemberLabelPosi(building, 1000005, 3, 1, second, hasSecond, first), 1);
     EXPECT_EQ(first.X, -2);  // untouched: labelled at its anchor
     EXPECT_EQ(hasSecond, 0);
 
@@ -58,8 +60,8 @@ TEST(ElevationMemberLabels, AMovedLabelHasItsStoredPlace) {
     d.Pos2Set = 1;
     d.Pos2 = {30, 40, 0};
     d.Shown = 0;
-    Model().Lists.DrawPosi.Add(d);
-    EXPECT_EQ(FindMemberLabelPosi(1000005, 3, 1, second, hasSecond, first), 0);
+    building.Lists.DrawPosi.Add(d);
+    EXPECT_EQ(FindMemberLabelPosi(building, 1000005, 3, 1, second, hasSecond, first), 0);
     EXPECT_EQ(first.X, 10);
     EXPECT_EQ(first.Y, 20);
     EXPECT_EQ(hasSecond, 255);
@@ -67,8 +69,8 @@ TEST(ElevationMemberLabels, AMovedLabelHasItsStoredPlace) {
     EXPECT_EQ(second.Y, 40);
     // Another pattern's or floor's position does not count.
     hasSecond = 0;
-    EXPECT_EQ(FindMemberLabelPosi(1000005, 4, 1, second, hasSecond, first), 1);
-    EXPECT_EQ(FindMemberLabelPosi(1000005, 3, 2, second, hasSecond, first), 1);
+    EXPECT_EQ(FindMemberLabelPosi(building, 1000005, 4, 1, second, hasSecond, first), 1);
+    EXPECT_EQ(FindMemberLabelPosi(building, 1000005, 3, 2, second, hasSecond, first), 1);
     EXPECT_EQ(hasSecond, 0);
 }
 
@@ -79,13 +81,13 @@ TEST(ElevationMemberLabels, AHiddenLabelKindDrawsAndRecordsNothing) {
     TPoint2D a, b, c;
     Byte leader = 7;
     const TElevPatternOf hidden = [](Word, TDrawPtnParam& P) { P.Visible = false; };
-    EXPECT_FALSE(DrawElevMemberLabel(canvas, nullptr, clBlack, true, leader, a, b, c, hidden, 0, 0, {0, 0},
+    EXPECT_FALSE(DrawElevMemberLabel(*m, canvas, nullptr, clBlack, true, leader, a, b, c, hidden, 0, 0, {0, 0},
                                      {100, 0}, 1000005, 387, 0, 5000));
     EXPECT_TRUE(ElevLabelSegments().empty());
     EXPECT_TRUE(canvas.Calls.empty());
     TPoint2D anchor;
     Byte end = 9;
-    EXPECT_EQ(SecPickMemberLabel(canvas, nullptr, hidden, {0, 0}, 0, 5000, 1e9, anchor, end), -1);
+    EXPECT_EQ(SecPickMemberLabel(*m, canvas, nullptr, hidden, {0, 0}, 0, 5000, 1e9, anchor, end), -1);
 }
 
 }  // namespace

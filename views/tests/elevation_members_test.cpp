@@ -266,6 +266,7 @@ protected:
     void Draw() {
         Canvas.Clear();
         TElevDrawParam p;
+        p.Building = &Model();
         p.PaintBox = &Box;
         p.Scale = 5000;
         p.Mark.Kind = 1;
@@ -385,6 +386,7 @@ TEST_F(ElevationMembersTest, HiddenItemsDrawNothingOfTheirKind) {
 TEST_F(ElevationMembersTest, ReportModeDrawsMembersBlack) {
     Canvas.Clear();
     TElevDrawParam p;
+    p.Building = &Model();
     p.PaintBox = &Box;
     p.Scale = 5000;
     p.ReportMode = 1;
@@ -605,6 +607,7 @@ TEST_F(ElevationMembersTest, ReportFigurePrintsToPdfWithItsTexts) {
     {
         TVCLCanvas canvas(printer.Canvas(), &box);
         TElevDrawParam p;
+        p.Building = &Model();
         p.PaintBox = &box;
         p.Scale = 5000;
         p.ReportMode = 1;

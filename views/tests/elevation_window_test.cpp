@@ -76,7 +76,7 @@ protected:
     TScopedGlobal<std::string> IniFile{gIniFile};
     TQPaintBox Box{800, 600};
     TRecordingCanvas Canvas;
-    TSectionWindowModel W{Box, Canvas};
+    TSectionWindowModel W{*M, Box, Canvas};
 };
 
 std::vector<std::string> Texts(const TRecordingCanvas& C) {
@@ -241,15 +241,17 @@ TEST_F(ElevationTest, CaptionFaceFollowsTheMarkDirection) {
 
 TEST_F(ElevationTest, SwappingTheMarkEndsTurnsTheFaceAndIsUndoable) {
     TCommandHarness h;
+    // The harness opens a document of its own: the window shows that one.
+    TSectionWindowModel w{h.Core.Building(), Box, Canvas};
     TEditorSectionHost host(h.Core, h);
     SetSectionWindowHost(&host);
     AddMark(0, 0, 91000, 0, "Y1");
-    W.LoadSettings(false);
-    EXPECT_TRUE(W.BuildCaption().ends_with(" 南面>"));
+    w.LoadSettings(false);
+    EXPECT_TRUE(w.BuildCaption().ends_with(" 南面>"));
     h.Tasks.clear();
-    W.SwapMarkEnds();
+    w.SwapMarkEnds();
     // 180 degrees lies in 1350 <= a < 2250: the rule says north.
-    EXPECT_TRUE(W.BuildCaption().ends_with(" 北面>"));
+    EXPECT_TRUE(w.BuildCaption().ends_with(" 北面>"));
     EXPECT_EQ(std::count(h.Tasks.begin(), h.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
     EXPECT_TRUE(h.Core.Modified());
     SetSectionWindowHost(nullptr);
@@ -313,6 +315,7 @@ protected:
     void Draw(const TDanmen& Mark, TList_Line3D* Out = nullptr) {
         Canvas.Clear();
         TElevDrawParam p;
+        p.Building = &Model();
         p.PaintBox = &Box;
         p.Scale = 5000;
         p.Mark.Kind = Mark.Kind;
@@ -432,6 +435,7 @@ TEST_F(ElevationFrameTest, NoTwoFrameTextsPrintOverEachOther) {
     PlanCoreLists().Danmen->GetItem(m)->Kind = 1;
     Canvas.Clear();
     TElevDrawParam p;
+    p.Building = &Model();
     p.PaintBox = &Box;
     p.Scale = 5000;
     const TDanmen& mark = *PlanCoreLists().Danmen->GetItem(m);
@@ -600,21 +604,23 @@ TEST_F(ElevationTest, ACommandAnsweringTwoPushesOneUndoStepOnThePlanRing) {
 
 TEST_F(ElevationTest, RenameCutsToFortyBytesOnCharacterBoundaries) {
     TCommandHarness h;
+    // The harness opens a document of its own: the window shows that one.
+    TSectionWindowModel w{h.Core.Building(), Box, Canvas};
     TEditorSectionHost host(h.Core, h);
     SetSectionWindowHost(&host);
     AddMark(0, 0, 91000, 0, "X1");
-    W.LoadSettings(false);
+    w.LoadSettings(false);
     std::string typed;
     for (int i = 0; i < 25; ++i) typed += "立";  // 50 bytes
     typed = "A" + typed;                        // 51: the 40th byte is a lead byte
-    W.AskRename = [&](std::string& Name) {
+    w.AskRename = [&](std::string& Name) {
         EXPECT_EQ(Name, "X1");
         Name = typed;
         return true;
     };
-    W.BuildSectionMenu(MenuLines({"\"図\",cOpNone,No,No,,", "\t\"名称\",cOpDanNameChg,No,No,MenuClick,"}));
+    w.BuildSectionMenu(MenuLines({"\"図\",cOpNone,No,No,,", "\t\"名称\",cOpDanNameChg,No,No,MenuClick,"}));
     h.Tasks.clear();
-    W.SubMenuClick(W.MainMenu1.Items.Items(0)->Items(0));
+    w.SubMenuClick(w.MainMenu1.Items.Items(0)->Items(0));
     const std::string stored = PlanCoreLists().Danmen->GetItem(0)->Name.str();
     EXPECT_EQ(stored.size(), 39u);
     EXPECT_EQ(stored, typed.substr(0, 39));
@@ -658,20 +664,22 @@ TEST_F(ElevationTest, LeavingTheWindowKeepsPaperSettingsForTheNextSave) {
 
 TEST_F(ElevationTest, RegeneratingVentLayersKeepsAnUndoStepEvenWhenNoneComeOut) {
     TCommandHarness h;
+    // The harness opens a document of its own: the window shows that one.
+    TSectionWindowModel w{h.Core.Building(), Box, Canvas};
     TEditorSectionHost host(h.Core, h);
     SetSectionWindowHost(&host);
     TScriptedDialogs dialogs;
     TDialogService* before = &DialogService();
     SetDialogService(&dialogs);
-    W.BuildSectionMenu(MenuLines({"\"通気層\",cOpNone,No,No,,", "\t\"オフセット\",cOpTsuukiSo_Ofs,Yes,Yes,MenuClick,",
+    w.BuildSectionMenu(MenuLines({"\"通気層\",cOpNone,No,No,,", "\t\"オフセット\",cOpTsuukiSo_Ofs,Yes,Yes,MenuClick,",
                                   "\t\"自動生成\",cOpTsuukiSo_Auto,No,No,MenuClick,"}));
-    TMenuItem* automatic = W.MainMenu1.Items.Items(0)->Items(1);
+    TMenuItem* automatic = w.MainMenu1.Items.Items(0)->Items(1);
     Model().Lists.TsuukiSo.Add(1, TLine3D{{0, 0, 0}, {91000, 0, 0}});
 
     // No: nothing changes.
     dialogs.QueueAnswer(mrNo);
     h.Tasks.clear();
-    W.SubMenuClick(automatic);
+    w.SubMenuClick(automatic);
     EXPECT_EQ(Model().Lists.TsuukiSo.Count(), 1);
     EXPECT_EQ(std::count(h.Tasks.begin(), h.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 0);
     ASSERT_EQ(dialogs.Texts().size(), 1u);
@@ -680,11 +688,11 @@ TEST_F(ElevationTest, RegeneratingVentLayersKeepsAnUndoStepEvenWhenNoneComeOut) 
     // Yes on a building without walls: the old layers go and that change
     // keeps its undo step; the offset command follows.
     dialogs.QueueAnswer(mrYes);
-    W.SubMenuClick(automatic);
+    w.SubMenuClick(automatic);
     EXPECT_EQ(Model().Lists.TsuukiSo.Count(), 0);
     EXPECT_EQ(std::count(h.Tasks.begin(), h.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
-    EXPECT_EQ(W.CurrentOp(), cOpTsuukiSo_Ofs);
-    EXPECT_EQ(W.ActiveItem(), W.MainMenu1.Items.Items(0)->Items(0));
+    EXPECT_EQ(w.CurrentOp(), cOpTsuukiSo_Ofs);
+    EXPECT_EQ(w.ActiveItem(), w.MainMenu1.Items.Items(0)->Items(0));
     SetDialogService(before);
     SetSectionWindowHost(nullptr);
 }

@@ -209,7 +209,7 @@ TEST(PerspModeShots, TheFourModesOfTheWindow) {
         w.ID = k + 1, w.FloorLo = 1, w.FloorHi = 2, w.Thickness = 12000, w.P1 = c[k], w.P2 = c[(k + 1) % 4];
         if (k == 2) Model().Walls.Append(w);  // the back wall
     }
-    ShowPerspectiveWindow(nullptr, 0);
+    ShowPerspectiveWindow(nullptr, Model(), 0);
     TPerspectiveForm* f = PerspectiveWindow();
     ASSERT_NE(f, nullptr);
     f->resize(900, 650);

@@ -199,7 +199,7 @@ protected:
 
 TEST_F(PerspPickWindowTest, AClickOnAColumnTogglesItsMarkAndHandsItOn) {
     TQPaintBox box(600, 500);
-    TPF30P s(box);
+    TPF30P s(Model(), box);
     s.Open(0);
     s.SetMode(TPerspMode::DepthSorted);
     s.ChooseMouseMode(false);

@@ -179,7 +179,7 @@ TEST_F(PerspPresetsTest, AHugeCountIsBoundedByThePresetsTheFileCanHold) {
 
 TEST_F(PerspPresetsTest, FirstUseWritesTheWorkingEntryWithTheDefaultCamera) {
     TQPaintBox box(600, 500);
-    TPF30P s(box);
+    TPF30P s(Model(), box);
     s.Open(0);
     s.ReadPresets();
     EXPECT_EQ(s.Presets.ItemCount(), 1);
@@ -202,7 +202,7 @@ TEST_F(PerspPresetsTest, FirstUseWritesTheWorkingEntryWithTheDefaultCamera) {
 
 TEST_F(PerspPresetsTest, SaveMarkRecallOverwriteAndDelete) {
     TQPaintBox box(600, 500);
-    TPF30P s(box);
+    TPF30P s(Model(), box);
     s.Open(0);
     s.ReadPresets();
     bool answer = true;
@@ -280,7 +280,7 @@ TEST_F(PerspPresetsTest, SaveMarkRecallOverwriteAndDelete) {
 
 TEST_F(PerspPresetsTest, AKindThePatternDoesNotAllowStaysHidden) {
     TQPaintBox box(600, 500);
-    TPF30P s(box);
+    TPF30P s(Model(), box);
     s.Open(0);
     s.ReadPresets();
     TDrawPtnParam p;
@@ -298,7 +298,7 @@ TEST_F(PerspPresetsTest, AKindThePatternDoesNotAllowStaysHidden) {
 }
 
 TEST_F(PerspPresetsTest, TheFormsComboSavesAndTheReleaseWritesTheFile) {
-    ShowPerspectiveWindow(nullptr, 0);
+    ShowPerspectiveWindow(nullptr, Model(), 0);
     TPerspectiveForm* f = PerspectiveWindow();
     ASSERT_NE(f, nullptr);
     QApplication::processEvents();

@@ -93,7 +93,7 @@ int DarkPixels(TBitmap& B) {
 
 TEST_F(PerspWindowTest, FirstBuildPlacesTheCameraAndStoreysHideTheirMembers) {
     TQPaintBox box(600, 500);
-    TPF30P w(box);
+    TPF30P w(Model(), box);
     w.FormWidth = 761;
     w.Open(2);
     ASSERT_TRUE(w.Created);
@@ -155,7 +155,7 @@ TEST_F(PerspWindowTest, TheEnvironmentsXAxisAngleRaisesTheDefaultEye) {
     }
     gIniFile = path;
     TQPaintBox box(600, 500);
-    TPF30P w(box);
+    TPF30P w(Model(), box);
     w.Open(2);
     const TPoint3S e = w.R.Cam.Eye, t = w.R.Cam.Target;
     // Twice the scene's size away, 30 degrees up: the rise is half the distance.
@@ -166,7 +166,7 @@ TEST_F(PerspWindowTest, TheEnvironmentsXAxisAngleRaisesTheDefaultEye) {
 
 TEST_F(PerspWindowTest, DragsMoveByTheCursorOffsetPerPass) {
     TQPaintBox box(600, 500);
-    TPF30P w(box);
+    TPF30P w(Model(), box);
     w.Open(2);
     const TPoint3S eye = w.R.Cam.Eye;
     // Both buttons start nothing; the left alone walks.
@@ -202,7 +202,7 @@ TEST_F(PerspWindowTest, DragsMoveByTheCursorOffsetPerPass) {
 
 TEST_F(PerspWindowTest, ABuildRangeErrorIsShownOnceAndLeavesThePictureEmpty) {
     TQPaintBox box(400, 300);
-    TPF30P w(box);
+    TPF30P w(Model(), box);
     int shown = 0;
     std::string text;
     w.ShowMessage = [&](const std::string& T) { ++shown, text = T; };
@@ -225,7 +225,7 @@ TEST_F(PerspWindowTest, ABuildRangeErrorIsShownOnceAndLeavesThePictureEmpty) {
 }
 
 TEST_F(PerspWindowTest, FormOpensOnceAndItsButtonsMoveTheCamera) {
-    ShowPerspectiveWindow(nullptr, 2);
+    ShowPerspectiveWindow(nullptr, Model(), 2);
     TPerspectiveForm* f = PerspectiveWindow();
     ASSERT_NE(f, nullptr);
     f->resize(900, 650);
@@ -257,7 +257,7 @@ TEST_F(PerspWindowTest, FormOpensOnceAndItsButtonsMoveTheCamera) {
     EXPECT_GT(dark, 200);
     SaveShot(shot, QStringLiteral("perspective_window.png"));
     // A second call keeps the one window; the release frees it.
-    ShowPerspectiveWindow(nullptr, 2);
+    ShowPerspectiveWindow(nullptr, Model(), 2);
     EXPECT_EQ(PerspectiveWindow(), f);
     ReleasePerspectiveWindow();
     EXPECT_EQ(PerspectiveWindow(), nullptr);

@@ -46,5 +46,5 @@ protected:
     TEditorSectionHost Host{H.Core, H};
     TQPaintBox Box{800, 600};
     TRecordingCanvas Canvas;
-    TSectionWindowModel W{Box, Canvas};
+    TSectionWindowModel W{H.Core.Building(), Box, Canvas};
 };

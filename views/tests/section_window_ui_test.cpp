@@ -97,20 +97,20 @@ protected:
 };
 
 TEST_F(SectionWindowUiTest, OpensOnAMarkAndDrawsItsFrame) {
-    ShowSectionWindow(nullptr, 2, 0);
+    ShowSectionWindow(nullptr, *M, 2, 0);
     TPF30D* w = SectionWindow();
     ASSERT_NE(w, nullptr);
     w->resize(1400, 900);
     QApplication::processEvents();
-    w->Model().CentreDrawing();
+    w->State().CentreDrawing();
     QApplication::processEvents();
     EXPECT_EQ(FromQString(w->cmbTori->currentText()), "Y0通り");
     EXPECT_TRUE(FromQString(w->windowTitle()).ends_with("<立面図 南面>"));
     // The command menu of the shipped file is bound to the button panel.
-    EXPECT_GT(w->Model().MainMenu1.Items.Count(), 5);
-    EXPECT_GT(w->Model().ElevDrawnLines.Count(), 10);
+    EXPECT_GT(w->State().MainMenu1.Items.Count(), 5);
+    EXPECT_GT(w->State().ElevDrawnLines.Count(), 10);
     // Frame from 0 .. 8280 mm along the mark, GL to the roof level.
-    EXPECT_NEAR(w->Model().ExtentMax.Y - w->Model().ExtentMin.Y, 620000 + 2 * 200000, 50000);
+    EXPECT_NEAR(w->State().ExtentMax.Y - w->State().ExtentMin.Y, 620000 + 2 * 200000, 50000);
 
     const QImage shot = w->grab().toImage();
     int dark = 0;
@@ -121,7 +121,7 @@ TEST_F(SectionWindowUiTest, OpensOnAMarkAndDrawsItsFrame) {
     SaveShot(shot, QStringLiteral("elevation_window.png"));
 
     // A second call keeps the one window.
-    ShowSectionWindow(nullptr, 2, -1);
+    ShowSectionWindow(nullptr, *M, 2, -1);
     EXPECT_EQ(SectionWindow(), w);
 }
 
@@ -204,15 +204,15 @@ TEST_F(SectionWindowUiTest, MembersAndOpeningsShowInTheWindow) {
     m.Annotations[m.Annotations.Append()] = t;
     m.Lists.HojoData.Add(-1, 1, 1, 0, 0, -1, 0x0000FF, 0, 1, {400000, 0}, {480000, 0}, 50000, 150000, 2, 0, 2);
 
-    ShowSectionWindow(nullptr, 2, 0);
+    ShowSectionWindow(nullptr, *M, 2, 0);
     TPF30D* win = SectionWindow();
     ASSERT_NE(win, nullptr);
     win->resize(1400, 900);
     QApplication::processEvents();
-    win->Model().CentreDrawing();
+    win->State().CentreDrawing();
     QApplication::processEvents();
     std::set<int32_t> tags;
-    const TList_Line3D& lines = win->Model().ElevDrawnLines;
+    const TList_Line3D& lines = win->State().ElevDrawnLines;
     for (int32_t k = 0; k < lines.Count(); ++k) tags.insert(lines.Tag(k));
     for (int32_t t : {cElevBraceBase + 1, cElevOpeningBase + 1, cElevColumnBase + 1, cElevColumnBase + 3,
                       cElevBeamBase + 1})
@@ -229,7 +229,11 @@ TEST_F(SectionWindowUiTest, ReportFigureIsDrawnWithoutTheWindow) {
     TQPaintBox box(800, 600);
     box.SetPixelRect(0, 0, 800, 600);
     TRecordingCanvas canvas;
-    DrawSectionForReport(canvas, box, 2, 0, 1, 0);
+    {
+        // Another document open: the figure shows the building handed in.
+        TScopedModel open;
+        DrawSectionForReport(*M, canvas, box, 2, 0, 1, 0);
+    }
     bool roof = false;
     for (const TRecordedCall& c : canvas.CallsOf("TextOut")) roof |= c.Text == "R階梁天";
     EXPECT_TRUE(roof);
@@ -295,7 +299,7 @@ TEST_F(SectionWindowUiTest, ReportFigureKeepsItsTextsInsideTheFrame) {
     TQPaintBox box(800, 600);
     box.SetPixelRect(0, 0, 800, 600);
     TRecordingCanvas canvas;
-    DrawSectionForReport(canvas, box, 2, 0, 1, 0);
+    DrawSectionForReport(*M, canvas, box, 2, 0, 1, 0);
     const double x1 = box.GetWorldRect(0), x2 = box.GetWorldRect(2);
     const double y1 = std::min(box.GetWorldRect(1), box.GetWorldRect(3));
     const double y2 = std::max(box.GetWorldRect(1), box.GetWorldRect(3));
@@ -319,7 +323,7 @@ std::multiset<std::string> TextsApartAndInsideTheFrame(Byte Mode, Byte Pattern, 
     TQPaintBox box(Width, height);
     box.SetPixelRect(0, 0, Width, height);
     TRecordingCanvas canvas;
-    DrawSectionForReport(canvas, box, Mode, Pattern, 1, Mark);
+    DrawSectionForReport(Model(), canvas, box, Mode, Pattern, 1, Mark);
     const double x1 = box.GetWorldRect(0), x2 = box.GetWorldRect(2);
     const double y1 = std::min(box.GetWorldRect(1), box.GetWorldRect(3));
     const double y2 = std::max(box.GetWorldRect(1), box.GetWorldRect(3));
@@ -409,7 +413,7 @@ TEST_F(SectionWindowUiTest, ReportFigureTextsDoNotOverlap) {
     TQPaintBox box(800, 600);
     box.SetPixelRect(0, 0, 800, 600);
     TRecordingCanvas canvas;
-    DrawSectionForReport(canvas, box, 2, 0, 1, 0);
+    DrawSectionForReport(*M, canvas, box, 2, 0, 1, 0);
     const std::vector<TTextBox> boxes = TextBoxes(canvas);
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
@@ -451,7 +455,7 @@ TEST_F(SectionWindowUiTest, ProjectedAreaPitchTextsStayOffTheAxisLines) {
                 TQPaintBox box(width, width * 3 / 4);
                 box.SetPixelRect(0, 0, width, width * 3 / 4);
                 TRecordingCanvas canvas;
-                DrawSectionForReport(canvas, box, mode, pattern, 1, mark);
+                DrawSectionForReport(*M, canvas, box, mode, pattern, 1, mark);
                 std::vector<double> axes;
                 ElevAxisPositions(Model(), *PlanCoreLists().Danmen->GetItem(mark), axes);
                 ASSERT_EQ(axes.size(), 5u);

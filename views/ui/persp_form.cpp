@@ -46,7 +46,7 @@ constexpr uint16_t cVkShift = 16, cVkSpace = 32, cVkLeft = 37, cVkUp = 38, cVkRi
 
 }  // namespace
 
-TPerspectiveForm::TPerspectiveForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+TPerspectiveForm::TPerspectiveForm(QWidget* Parent, BuildingModel& Building) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("PF30P"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("投影図"));
@@ -55,7 +55,7 @@ TPerspectiveForm::TPerspectiveForm(QWidget* Parent) : QWidget(Parent, Qt::Window
     pntBrd->setObjectName(QStringLiteral("pntBrd"));
     pntBrd->SetSize(600, 500);
     pntBrd->setFocusPolicy(Qt::StrongFocus);
-    fState = std::make_unique<TPF30P>(*pntBrd);
+    fState = std::make_unique<TPF30P>(Building, *pntBrd);
     TPF30P& s = *fState;
     s.ShowMessage = [](const std::string& Text) { MessageDlg(Text, mtError, {mbOK}); };
     s.Confirm = [](const std::string& Text) { return MessageDlg(Text, mtWarning, mbYesNo) == mrYes; };
@@ -446,9 +446,10 @@ bool TPerspectiveForm::event(QEvent* Event) {
 
 TPerspectiveForm* PerspectiveWindow() { return gWindow.data(); }
 
-void ShowPerspectiveWindow(QWidget* MainWindow, int32_t StructMode) {
+void ShowPerspectiveWindow(QWidget* MainWindow, BuildingModel& Building, int32_t StructMode) {
+    if (gWindow && &gWindow->State().Building() != &Building) ReleasePerspectiveWindow();
     if (!gWindow) {
-        gWindow = new TPerspectiveForm(MainWindow);
+        gWindow = new TPerspectiveForm(MainWindow, Building);
         TPF30P& s = gWindow->State();
         gWindow->setWindowTitle(ToQString(TPF30P::Caption()));
         s.FormWidth = gWindow->width();

@@ -19,13 +19,15 @@ class QMenu;
 class QProgressBar;
 class QTableWidget;
 class QToolButton;
+class BuildingModel;
 class TPF30P;
 class TQPaintBoxWidget;
 
 class TPerspectiveForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TPerspectiveForm(QWidget* Parent = nullptr);
+    // The window shows Building, its opener's.
+    TPerspectiveForm(QWidget* Parent, BuildingModel& Building);
     ~TPerspectiveForm() override;
 
     TPF30P& State() { return *fState; }
@@ -68,9 +70,10 @@ private:
     QMenu* popgrdList = nullptr;
 };
 
-// Creates the window on first use for drawing environment StructMode
-// (0 一般, 1 許容応力度計算, 2 壁量計算) and shows it.
-void ShowPerspectiveWindow(QWidget* MainWindow, int32_t StructMode);
+// Creates the window on Building on first use (again when the one open shows
+// another building) for drawing environment StructMode (0 一般,
+// 1 許容応力度計算, 2 壁量計算) and shows it.
+void ShowPerspectiveWindow(QWidget* MainWindow, BuildingModel& Building, int32_t StructMode);
 // Frees the window when it exists (no close handling).
 void ReleasePerspectiveWindow();
 // The plan window edited the drawing settings.

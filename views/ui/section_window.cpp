@@ -75,7 +75,7 @@ void Guarded(F&& Fn) {
 
 }  // namespace
 
-TPF30D::TPF30D(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+TPF30D::TPF30D(QWidget* Parent, BuildingModel& Building) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("PF30D"));
     setAttribute(Qt::WA_DeleteOnClose);
     pntBrd = new TQPaintBoxWidget(this);
@@ -83,7 +83,7 @@ TPF30D::TPF30D(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     pntBrd->SetSize(900, 600);
     fCanvas = std::make_unique<TVCLCanvas>(pntBrd->Canvas(), pntBrd);
     if (TFont* f = fCanvas->GetFont()) f->SetName("ＭＳ 明朝");
-    fModel = std::make_unique<TSectionWindowModel>(*pntBrd, *fCanvas);
+    fModel = std::make_unique<TSectionWindowModel>(Building, *pntBrd, *fCanvas);
     RegisterSectionWindowModel(fModel.get());
     BuildControls();
 
@@ -158,7 +158,8 @@ TPF30D::TPF30D(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 }
 
 TPF30D::~TPF30D() {
-    RegisterSectionWindowModel(nullptr);
+    // A window released for another one leaves that one registered.
+    if (SectionWindowModel() == fModel.get()) RegisterSectionWindowModel(nullptr);
     pntBrd->OnPaint = nullptr;
 }
 
@@ -428,20 +429,21 @@ void TPF30D::closeEvent(QCloseEvent* Event) {
 
 TPF30D* SectionWindow() { return gWindow.data(); }
 
-void ShowSectionWindow(QWidget* MainWindow, int32_t StructMode, int32_t MarkIndex) {
+void ShowSectionWindow(QWidget* MainWindow, BuildingModel& Building, int32_t StructMode, int32_t MarkIndex) {
+    if (gWindow && &gWindow->State().Building() != &Building) ReleaseSectionWindow();
     if (!gWindow) {
-        gWindow = new TPF30D(MainWindow);
-        Guarded([&] { gWindow->Model().Initialise(StructMode); });
-        gWindow->Model().StartOperation(false);
+        gWindow = new TPF30D(MainWindow, Building);
+        Guarded([&] { gWindow->State().Initialise(StructMode); });
+        gWindow->State().StartOperation(false);
     }
     TPF30D* w = gWindow.data();
     if (w->isMinimized()) w->showNormal();
-    if (MarkIndex != -1) w->Model().SelectMarkByIndex(MarkIndex);
+    if (MarkIndex != -1) w->State().SelectMarkByIndex(MarkIndex);
     w->Sync();
     w->show();
     w->raise();
     w->activateWindow();
-    w->Model().Redraw();
+    w->State().Redraw();
 }
 
 void ReleaseSectionWindow() {
@@ -453,5 +455,5 @@ void ReleaseSectionWindow() {
 
 void ReloadSectionPatterns() {
     if (!gWindow) return;
-    Guarded([&] { gWindow->Model().ReloadPatterns(); });
+    Guarded([&] { gWindow->State().ReloadPatterns(); });
 }

@@ -18,16 +18,18 @@ class QTableWidget;
 class QToolButton;
 class TQBtnPanelWidget;
 class TQPaintBoxWidget;
+class BuildingModel;
 class TSectionWindowModel;
 class TVCLCanvas;
 
 class TPF30D : public QWidget {
     Q_OBJECT
 public:
-    explicit TPF30D(QWidget* Parent = nullptr);
+    // The window shows and edits Building, its opener's.
+    TPF30D(QWidget* Parent, BuildingModel& Building);
     ~TPF30D() override;
 
-    TSectionWindowModel& Model() { return *fModel; }
+    TSectionWindowModel& State() { return *fModel; }
     // Shows what the model holds.
     void Sync();
 
@@ -70,10 +72,11 @@ private:
     QMenu* popgrdList = nullptr;
 };
 
-// Creates the window on first use, selects the mark with that list index
-// (-1 keeps the selection) and shows it. StructMode is the plan window's
-// drawing environment (0 一般, 1 許容応力度計算, 2 壁量計算).
-void ShowSectionWindow(QWidget* MainWindow, int32_t StructMode, int32_t MarkIndex);
+// Creates the window on Building on first use (again when the one open shows
+// another building), selects the mark with that list index (-1 keeps the
+// selection) and shows it. StructMode is the plan window's drawing
+// environment (0 一般, 1 許容応力度計算, 2 壁量計算).
+void ShowSectionWindow(QWidget* MainWindow, BuildingModel& Building, int32_t StructMode, int32_t MarkIndex);
 // Frees the window when it exists.
 void ReleaseSectionWindow();
 // The plan window edited the drawing settings.
