@@ -209,7 +209,7 @@ set(bare_kind_files_allowed
   "dialogs/grid_axis_dialog_model.cpp|1|button column 0, the axis label without a number")
 
 # The most lines per folder that call Model() (folders not named: none).
-set(model_call_limit_model 11)
+set(model_call_limit_model 10)
 set(model_call_limit_project 19)
 set(model_call_limit_editor 84)
 set(model_call_limit_dialogs 8)

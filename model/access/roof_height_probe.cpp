@@ -21,7 +21,3 @@ Double RoofAdjustedHeight(const BuildingModel& m, const RoofHeightProbeRec& Prob
     if (g > 0 && g <= m.Grids.Count()) return h - m.Grids[g].Z;
     return h;
 }
-
-Double RoofAdjustedHeight(const RoofHeightProbeRec& Probe, Double Width) {
-    return RoofAdjustedHeight(Model(), Probe, Width);
-}

@@ -11,5 +11,3 @@
 class BuildingModel;
 
 Double RoofAdjustedHeight(const BuildingModel& Building, const RoofHeightProbeRec& Probe, Double Width);
-// In the open building, for the roof option panel, which has no building of its own.
-Double RoofAdjustedHeight(const RoofHeightProbeRec& Probe, Double Width);

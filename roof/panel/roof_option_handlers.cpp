@@ -148,7 +148,9 @@ void TTF301::cmbWidthChange(uint8_t Index, std::string_view Name) {
                                                                 : nullptr;
     if (!target) return;
     TPanelPage& p = Page(Index);
-    const Double h = RoofAdjustedHeight(fProbe, static_cast<Double>(StrToInner100(p[Name].Combo.Text)));
+    // A probe read from no building is the empty one: no eave line or level to take off.
+    const Double width = static_cast<Double>(StrToInner100(p[Name].Combo.Text));
+    const Double h = fProbeBuilding ? RoofAdjustedHeight(*fProbeBuilding, fProbe, width) : fProbe.Height[0];
     p[target].Text = FloatToStrTrim(RoundToPow10(static_cast<Extended>(h) / 100, -4));
 }
 

@@ -206,6 +206,7 @@ void TTF301::SetCaption(const std::string& Caption) {
 void TTF301::FillPageCombos(uint8_t Index) {
     TPanelPage* p = PanelOfPage(Index);
     fProbe = RoofHeightProbeRec{};
+    fProbeBuilding = nullptr;
     if (!p) return;
     const bool calc = Index == 4 || Index == 40;
     if (gMastSet)

@@ -122,8 +122,6 @@ public:
     void btnMastDataAddClick(uint8_t Index, std::string_view Name, bool Down);
     // A width combo changed: the top height from the roof height probe.
     void cmbWidthChange(uint8_t Index, std::string_view Name);
-    const RoofHeightProbeRec& Probe() const { return fProbe; }
-    void SetProbe(const RoofHeightProbeRec& P) { fProbe = P; }
     // The strut page's top levels: records 1..Count of kind 1.
     void FillStrutLevels(const BuildingModel& Building, int Kind, int32_t Count);
     // Every showing (FormShow).
@@ -245,6 +243,7 @@ private:
     int32_t fClientW = 0, fClientH = 0;
     bool fMemberListOpen = false;
     RoofHeightProbeRec fProbe;
+    const BuildingModel* fProbeBuilding = nullptr;  // the building fProbe was read from
 };
 
 // The names of the sheathing clearance patterns (gRoplPatterns, at most

@@ -755,6 +755,7 @@ bool TTF301::ReadRidgePage(const BuildingModel& Building, const TPanelCall& Call
     };
     auto fill = [&] {
         fProbe = V.PanelProbe;
+        fProbeBuilding = &Building;
         std::string level;
         if (V.InputGridRec > 0 && V.InputGridRec <= m.Grids.Count()) level = m.Grids[V.InputGridRec].Name.str();
         p["lbl" + n + "Z"].Caption = Cp932Cut(level + "(上端)", 56);
@@ -920,6 +921,7 @@ bool TTF301::ShowRoofPanelPage(const BuildingModel& Building, const TPanelCall& 
     }
     if (Call.Silent) {
         fProbe = V.Probe;
+        fProbeBuilding = &Building;
         readBack();
         return true;
     }
@@ -927,6 +929,7 @@ bool TTF301::ShowRoofPanelPage(const BuildingModel& Building, const TPanelCall& 
     ShowPage(7, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, mode);
     if (!onScreen) PlacePanel(Call.X, Call.Y, Call.Anchor);
     fProbe = V.Probe;
+    fProbeBuilding = &Building;
     // The base level: the kind-1 level nearest the input level's storey.
     Double difference = 0;
     const Byte storey = valid(V.InputGridRec) ? m.Grids[V.InputGridRec].Floor : 0;

@@ -732,6 +732,33 @@ TEST_F(TTF301Test, RoofHeightUnderTheEaveSeat) {
     ClearBuildingModel();
 }
 
+// A width chosen after the page was read takes the top from the building the
+// page was read for, not from the open one.
+TEST_F(TTF301Test, WidthChangeReadsTheBuildingOfThePage) {
+    RoofModel();  // the open building: level 2FL at 500
+    BuildingModel handed;
+    TGridRec g{};
+    g.Kind = 1;
+    g.Name.set("2FL");
+    g.Z = 800;
+    handed.Grids.Append(g);
+    TTF301& t = Make();
+    TRidgeInputValues v;
+    v.InputGridRec = 1;
+    v.PanelProbe.Height[0] = 250000;
+    v.PanelProbe.GridRec[0] = 1;
+    std::string shown;
+    fView->Script.push_back({[&shown](TTF301& f) {
+                                 f.Page(11)["cmbMuneInpW"].Combo.Text = "105";
+                                 f.ControlChanged(11, "cmbMuneInpW", false);
+                                 shown = f.Page(11)["edtMuneInpZ"].Text;
+                             },
+                             true});
+    t.ReadMuneInp(handed, At("棟木の入力"), v);
+    EXPECT_EQ(shown, "2492");  // (250000 − 800) / 100
+    ClearBuildingModel();
+}
+
 TEST_F(TTF301Test, RidgeTopFromTheEditOrFromTheRoof) {
     RoofModel();
     TTF301& t = Make();
