@@ -27,7 +27,7 @@ FOLDERS = ("platform geometry core model project drawing roof calc views report 
            "tally nc commands editor dialogs startup app").split()
 
 # The most numbered kind cases the production sources may hold.
-LIMIT = 292
+LIMIT = 246
 
 # "file": (cases, why)
 ALLOWED = {
@@ -39,8 +39,6 @@ ALLOWED = {
     "model/access/member_labels.cpp": (2,
         "finish word group of the label (0 beams, 1 columns), the label table's own index"),
     "model/edits/wall_board_joining.cpp": (4, "wall board kinds of the board joining, numbered only"),
-    "model/outlines/member_end_shape.cpp": (46,
-        "joint codes of the joint name table, which names only the few tested elsewhere"),
     "drawing/plan/floor_drawing.cpp": (2,
         "floor joist types 1 and 2, which the joist types do not name (below 3 a floor joist)"),
     "drawing/params/styled_lines.cpp": (3, "end mark kind of a styled line, an index of the marks"),

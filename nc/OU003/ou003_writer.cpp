@@ -481,8 +481,8 @@ void TOU003Writer::EndHardware(int End) {
         double a = 0;
         if ((t >= 1 && t <= 11) || t == 16) a = K.KakoKind == kKakoSleeper ? 200 : 100;
         P.Params[0] = Mm2(depth + a);
-    } else if (kind == 29 || kind == 30) {
-        P.Code = kind == 29 ? "A11" : "A10";
+    } else if (kind == kJointAikakiMale || kind == kJointAikakiFemale) {
+        P.Code = kind == kJointAikakiMale ? "A11" : "A10";
         P.Params[0] = Mm2(nc_default::cEndSeatLength1);
         P.Params[1] = Mm2(K.Height - depth);
     }
