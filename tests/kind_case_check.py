@@ -27,7 +27,7 @@ FOLDERS = ("platform geometry core model project drawing roof calc views report 
            "tally nc commands editor dialogs startup app").split()
 
 # The most numbered kind cases the production sources may hold.
-LIMIT = 246
+LIMIT = 182
 
 # "file": (cases, why)
 ALLOWED = {
@@ -38,7 +38,6 @@ ALLOWED = {
         "process kinds and sub-kinds of the paper layout file's code table; core sits below the member type names"),
     "model/access/member_labels.cpp": (2,
         "finish word group of the label (0 beams, 1 columns), the label table's own index"),
-    "model/edits/wall_board_joining.cpp": (4, "wall board kinds of the board joining, numbered only"),
     "drawing/plan/floor_drawing.cpp": (2,
         "floor joist types 1 and 2, which the joist types do not name (below 3 a floor joist)"),
     "drawing/params/styled_lines.cpp": (3, "end mark kind of a styled line, an index of the marks"),
@@ -57,12 +56,12 @@ ALLOWED = {
     "machining/joint_lengths.cpp": (5, "APS joint kinds of the machine settings file, numbered only"),
     "machining/build/hole_generators.cpp": (4, "bolt kinds of a joint record slot, numbers of the bolt masters"),
     "tally/tally_result_view.cpp": (8, "tally report kinds, numbers of the tally settings file"),
-    "nc/OU003/ou003_writer.cpp": (11, "member kinds of the writer's own code table"),
-    "nc/OU010/ou010_writer.cpp": (9, "work kinds of the machining data, numbered only"),
     "nc/OU011/ou011_writer.cpp": (10, "line kinds of the writer's own record table"),
     "nc/OU013/ou013_writer.cpp": (41,
         "hardware kinds of the column and beam hardware masters, which name no kinds"),
-    "nc/common/member_type_code.cpp": (44, "process kinds and sub-kinds of the member type code table"),
+    "nc/common/member_type_code.cpp": (4,
+        "machining kinds 30, 31, 34 and 35, which no machining build makes and the machining kinds do not name; "
+        "the format's code table keeps their codes"),
     "commands/drawings/annotation_input.cpp": (2, "annotation step kind of the input's own state"),
     "commands/drawings/section_mark_commands.cpp": (2, "axis kinds 0 and 1 the axis pick returns"),
     "commands/hardware/hago_pages.cpp": (5, "bolt kinds of the hardware dialog, numbers of the bolt masters"),

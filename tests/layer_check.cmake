@@ -119,7 +119,7 @@ set(floors_core paths text shapes keisan masters settings "operations|panels" ui
 set(floors_editor "operations|view" plan "panel|commands" ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
-set(bare_kind_limit 164)
+set(bare_kind_limit 158)
 # The files that keep some, "file|lines|why".
 set(bare_kind_files_allowed
   "geometry/polygon_cutting.cpp|1|result code of the segment intersection (2, 3: the segments cross), not a kind of the model"
@@ -135,7 +135,6 @@ set(bare_kind_files_allowed
   "model/generation/foundation_bases.cpp|1|post size kind 1, the index of kPostSizes"
   "model/tables/object_lists.cpp|1|label kind 1 of a drawing position, which alone carries a sub-kind; the labels name no kinds"
   "model/access/joint_store.cpp|5|bolt kinds of a joint record slot (1 角座, 2 and 102 両ねじ, 3, 4 眼鏡), numbers of the bolt masters, which have no names"
-  "model/access/board_labels.cpp|1|piece kind of a board outline, a numbering of the label search only"
   "model/edits/grid_stretch.cpp|1|the plan kind of a dimension record, which names only the elevation kind"
   "model/edits/shiku_end_partners.cpp|1|bolt kinds 2 and 3 of a joint record slot, numbers of the bolt masters"
   "project/roof_data_file.cpp|3|value kind byte of a roof data file record, a code of the file format"
@@ -174,7 +173,6 @@ set(bare_kind_files_allowed
   "machining/posts/column_face_joints.cpp|1|fitting kind 2 of the fitting master, which names no kinds"
   "machining/build/hole_generators.cpp|1|bolt kinds 0, 3 and 103 of a joint record slot, numbers of the bolt masters"
   "machining/build/end_hardware.cpp|2|a pin kind the pin sets of the placement do not name"
-  "machining/linemembers/member_joints.cpp|4|machining kinds of the machining data, numbered only"
   "machining/linemembers/roof_plane_stages.cpp|4|kind of a rafter seat mark made by the stage itself"
   "errorcheck/brace_strap_checks.cpp|1|bolt kinds 0 and 3 of a joint record slot, numbers of the bolt masters"
   "errorcheck/joist_end_checks.cpp|1|error kind 0: no error found"
@@ -188,7 +186,6 @@ set(bare_kind_files_allowed
   "tally/joint_hardware.cpp|8|bolt, hole and column hardware kinds of the joint records and masters, numbered only"
   "nc/coderecord/member_records.cpp|1|hole kind 4 of a fixing hole carries its own sizes; the hole kinds name 4 only for merging"
   "nc/OU011/ou011_horizontal.cpp|1|sub-kind of a horizontal member as the writer's own code table reads it"
-  "nc/common/member_type_code.cpp|1|sub-kinds of process kind 20 in the member type code table"
   "nc/OU010/ou010_writer.cpp|7|rafter end-cut and eave-cut kinds of the machining data, numbered only"
   "nc/OU005/ou005_hardware.cpp|1|tally report kind 2 of a pre-data row"
   "nc/OU008/ou008_writer.cpp|3|label and hardware kinds of the writer's own work entries"

@@ -145,6 +145,18 @@ struct TDrawPosi {
     Byte Shown = 1;
 };
 
+// Kinds of an insulation or board piece (PieceKind) by the face it covers;
+// 3 to 6 are the outer-wall pieces.
+enum TPieceKind : Byte {
+    kPieceFloor = 0,         // 床
+    kPieceFloorOutside = 1,  // 外気面床
+    kPieceCeiling = 2,       // 天井
+    kPieceOuterWall = 3,     // 外壁
+    kPieceOpeningWall = 4,   // 開口外壁
+    kPieceBalconyWall = 5,   // ﾊﾞﾙｺﾆｰ外壁
+    kPieceGableWall = 6,     // 外壁 of a gable wall (kWallGable)
+};
+
 // Insulation piece.
 struct TDanNet {
     Integer ID = 0;
