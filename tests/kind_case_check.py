@@ -27,7 +27,7 @@ FOLDERS = ("platform geometry core model project drawing roof calc views report 
            "tally nc commands editor dialogs startup app").split()
 
 # The most numbered kind cases the production sources may hold.
-LIMIT = 182
+LIMIT = 161
 
 # "file": (cases, why)
 ALLOWED = {
@@ -45,16 +45,11 @@ ALLOWED = {
         "strength kinds of a wall face (0 facing, 1 and 2 brace), codes of the wall master"),
     "calc/horizontal/keisan_as_forces.cpp": (16,
         "sum kind (weight, moment, wind force, its moment), the caller's own index"),
-    "calc/horizontal/keisan_as_member_joints.cpp": (6,
-        "bolt kinds of a joint record slot, numbers of the bolt masters"),
-    "calc/horizontal/keisan_girth_check.cpp": (6,
-        "bolt kinds of a joint record slot, numbers of the bolt masters"),
     "calc/views/member_diagrams.cpp": (2, "diagram kind (1 Q, 2 M), the index of the captions and colours"),
     "report/check_lists/check_lists.cpp": (13,
         "article numbers of a check list, the index of the articles' groups"),
     "report/output/report_figures.cpp": (1, "figure item kind 1, a rectangle the example figures do not name"),
     "machining/joint_lengths.cpp": (5, "APS joint kinds of the machine settings file, numbered only"),
-    "machining/build/hole_generators.cpp": (4, "bolt kinds of a joint record slot, numbers of the bolt masters"),
     "tally/tally_result_view.cpp": (8, "tally report kinds, numbers of the tally settings file"),
     "nc/OU011/ou011_writer.cpp": (10, "line kinds of the writer's own record table"),
     "nc/OU013/ou013_writer.cpp": (41,
@@ -64,7 +59,6 @@ ALLOWED = {
         "the format's code table keeps their codes"),
     "commands/drawings/annotation_input.cpp": (2, "annotation step kind of the input's own state"),
     "commands/drawings/section_mark_commands.cpp": (2, "axis kinds 0 and 1 the axis pick returns"),
-    "commands/hardware/hago_pages.cpp": (5, "bolt kinds of the hardware dialog, numbers of the bolt masters"),
     "commands/selection/element_delete.cpp": (2, "axis kinds 0 and 1 the axis pick returns"),
     "editor/panel/parameter_panel.cpp": (12,
         "panel hint kinds and joist rows of the parameter panel's own tables"),

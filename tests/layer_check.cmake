@@ -119,7 +119,7 @@ set(floors_core paths text shapes keisan masters settings "operations|panels" ui
 set(floors_editor "operations|view" plan "panel|commands" ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
-set(bare_kind_limit 158)
+set(bare_kind_limit 136)
 # The files that keep some, "file|lines|why".
 set(bare_kind_files_allowed
   "geometry/polygon_cutting.cpp|1|result code of the segment intersection (2, 3: the segments cross), not a kind of the model"
@@ -134,9 +134,7 @@ set(bare_kind_files_allowed
   "model/generation/column_placement.cpp|1|column kind 0 of the placement rule row"
   "model/generation/foundation_bases.cpp|1|post size kind 1, the index of kPostSizes"
   "model/tables/object_lists.cpp|1|label kind 1 of a drawing position, which alone carries a sub-kind; the labels name no kinds"
-  "model/access/joint_store.cpp|5|bolt kinds of a joint record slot (1 角座, 2 and 102 両ねじ, 3, 4 眼鏡), numbers of the bolt masters, which have no names"
   "model/edits/grid_stretch.cpp|1|the plan kind of a dimension record, which names only the elevation kind"
-  "model/edits/shiku_end_partners.cpp|1|bolt kinds 2 and 3 of a joint record slot, numbers of the bolt masters"
   "project/roof_data_file.cpp|3|value kind byte of a roof data file record, a code of the file format"
   "project/plan_data_legacy.cpp|1|element kind byte of a legacy plan file image, a code of the old file format"
   "project/master_backup.cpp|1|the bit set of all six master kinds"
@@ -169,27 +167,23 @@ set(bare_kind_files_allowed
   "joints/decisions/joint_environment.cpp|1|metal maker type 6, which has no name"
   "joints/decisions/column_tenons.cpp|1|metal maker type 0, which has no name"
   "joints/runs/post_placement.cpp|1|metal maker type 6, which has no name"
-  "machining/kako_build.cpp|5|bolt kinds of a joint record slot (1 角座, 2 and 102 両ねじ, 4 眼鏡), numbers of the bolt masters"
   "machining/posts/column_face_joints.cpp|1|fitting kind 2 of the fitting master, which names no kinds"
-  "machining/build/hole_generators.cpp|1|bolt kinds 0, 3 and 103 of a joint record slot, numbers of the bolt masters"
   "machining/build/end_hardware.cpp|2|a pin kind the pin sets of the placement do not name"
   "machining/linemembers/roof_plane_stages.cpp|4|kind of a rafter seat mark made by the stage itself"
-  "errorcheck/brace_strap_checks.cpp|1|bolt kinds 0 and 3 of a joint record slot, numbers of the bolt masters"
   "errorcheck/joist_end_checks.cpp|1|error kind 0: no error found"
   "errorcheck/end_partner_checks.cpp|2|metal maker types 0 and 5, which have no name"
-  "errorcheck/joist_housing_checks.cpp|1|bolt kinds 0 and 3 of a joint record slot, numbers of the bolt masters"
   "errorcheck/region_checks.cpp|1|region kind 0: the joist type has no region"
   "tally/ui/tally_forms.cpp|2|tally report kinds of the form's buttons, numbers of the tally settings file"
   "tally/tally_summary.cpp|1|tally report kind 0 of a pre-data row"
   "tally/tally_result_view.cpp|1|tally report kinds 1 and 2 show red rows"
   "tally/tally_csv.cpp|3|tally report kinds 1 and 18 list pieces; item kinds 16, 17 and 32 of a line token (a name, a quoted text), numbers of the tally settings file"
-  "tally/joint_hardware.cpp|8|bolt, hole and column hardware kinds of the joint records and masters, numbered only"
+  "tally/joint_hardware.cpp|1|column hardware kinds 103 and 104 of the column hardware master, which names no kinds"
   "nc/coderecord/member_records.cpp|1|hole kind 4 of a fixing hole carries its own sizes; the hole kinds name 4 only for merging"
   "nc/OU011/ou011_horizontal.cpp|1|sub-kind of a horizontal member as the writer's own code table reads it"
   "nc/OU010/ou010_writer.cpp|7|rafter end-cut and eave-cut kinds of the machining data, numbered only"
   "nc/OU005/ou005_hardware.cpp|1|tally report kind 2 of a pre-data row"
   "nc/OU008/ou008_writer.cpp|3|label and hardware kinds of the writer's own work entries"
-  "nc/OU002/ou002_patterns.cpp|2|bolt kinds of a joint record slot and column hardware kind 3, numbers of the masters"
+  "nc/OU002/ou002_patterns.cpp|1|column hardware kind 3 of the column hardware master, which names no kinds"
   "commands/beams/brace_input.cpp|1|kind column 1 of the 火打ち master, which names no kinds"
   "commands/lines/linear_member_input.cpp|2|axis kinds 0 and 1 the grid axis search returns"
   "commands/joints/vertical_joint_commands.cpp|4|end kind 0 (no facing end) the facing end search returns"

@@ -141,6 +141,20 @@ NPK_AT(TBoltRec, Flags, 4); NPK_AT(TBoltRec, Side, 8); NPK_AT(TBoltRec, Host, 9)
 NPK_AT(TBoltRec, Code, 13); NPK_AT(TBoltRec, Params, 14); NPK_AT(TBoltRec, X, 62); NPK_AT(TBoltRec, Y, 70);
 
 // Hanger and pull bolts of one member end, eight face slots.
+// Bolt kinds of a member end's slot (TShikuEndRec::BoltKind). A bolt that two
+// member ends share is held by both: the owning side with its kind, the
+// other side with the kind plus kEndBoltOtherSide.
+enum TEndBoltKind : Byte {
+    kEndBoltHagoita = 0,         // 羽子板ﾎﾞﾙﾄ
+    kEndBoltKatabiki = 1,        // 片引きﾎﾞﾙﾄ
+    kEndBoltRyobiki = 2,         // 両引きﾎﾞﾙﾄ
+    kEndBoltHagoitaThrough = 3,  // 羽子板ﾎﾞﾙﾄ貫通, through to the member on the far side
+    kEndBoltMegane = 4,          // メガネﾎﾞﾙﾄ
+    kEndBoltOtherSide = 100,
+    kEndBoltRyobikiOther = 102,         // 両引きﾎﾞﾙﾄ, the other side
+    kEndBoltHagoitaThroughOther = 103,  // 羽子板ﾎﾞﾙﾄ貫通, the other side
+};
+
 struct TShikuEndRec {
     Byte Mark;
     Byte End;
@@ -148,7 +162,7 @@ struct TShikuEndRec {
     Integer Member;  // OfsID
     TRecArray<Integer, 8> Partner;
     TRecArray<Byte, 8> InUse;
-    TRecArray<Byte, 8> BoltKind;
+    TRecArray<Byte, 8> BoltKind;  // TEndBoltKind
     TRecArray<Byte, 8> OwnCounterbore;
     TRecArray<Byte, 8> PartnerCounterbore;
     TRecArray<Double, 8> Height;
