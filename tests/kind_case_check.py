@@ -27,7 +27,7 @@ FOLDERS = ("platform geometry core model project drawing roof calc views report 
            "tally nc commands editor dialogs startup app").split()
 
 # The most numbered kind cases the production sources may hold.
-LIMIT = 161
+LIMIT = 153
 
 # "file": (cases, why)
 ALLOWED = {
@@ -50,7 +50,6 @@ ALLOWED = {
         "article numbers of a check list, the index of the articles' groups"),
     "report/output/report_figures.cpp": (1, "figure item kind 1, a rectangle the example figures do not name"),
     "machining/joint_lengths.cpp": (5, "APS joint kinds of the machine settings file, numbered only"),
-    "tally/tally_result_view.cpp": (8, "tally report kinds, numbers of the tally settings file"),
     "nc/OU011/ou011_writer.cpp": (10, "line kinds of the writer's own record table"),
     "nc/OU013/ou013_writer.cpp": (41,
         "hardware kinds of the column and beam hardware masters, which name no kinds"),

@@ -119,7 +119,7 @@ set(floors_core paths text shapes keisan masters settings "operations|panels" ui
 set(floors_editor "operations|view" plan "panel|commands" ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
-set(bare_kind_limit 136)
+set(bare_kind_limit 128)
 # The files that keep some, "file|lines|why".
 set(bare_kind_files_allowed
   "geometry/polygon_cutting.cpp|1|result code of the segment intersection (2, 3: the segments cross), not a kind of the model"
@@ -173,15 +173,10 @@ set(bare_kind_files_allowed
   "errorcheck/joist_end_checks.cpp|1|error kind 0: no error found"
   "errorcheck/end_partner_checks.cpp|2|metal maker types 0 and 5, which have no name"
   "errorcheck/region_checks.cpp|1|region kind 0: the joist type has no region"
-  "tally/ui/tally_forms.cpp|2|tally report kinds of the form's buttons, numbers of the tally settings file"
-  "tally/tally_summary.cpp|1|tally report kind 0 of a pre-data row"
-  "tally/tally_result_view.cpp|1|tally report kinds 1 and 2 show red rows"
-  "tally/tally_csv.cpp|3|tally report kinds 1 and 18 list pieces; item kinds 16, 17 and 32 of a line token (a name, a quoted text), numbers of the tally settings file"
   "tally/joint_hardware.cpp|1|column hardware kinds 103 and 104 of the column hardware master, which names no kinds"
   "nc/coderecord/member_records.cpp|1|hole kind 4 of a fixing hole carries its own sizes; the hole kinds name 4 only for merging"
   "nc/OU011/ou011_horizontal.cpp|1|sub-kind of a horizontal member as the writer's own code table reads it"
   "nc/OU010/ou010_writer.cpp|7|rafter end-cut and eave-cut kinds of the machining data, numbered only"
-  "nc/OU005/ou005_hardware.cpp|1|tally report kind 2 of a pre-data row"
   "nc/OU008/ou008_writer.cpp|3|label and hardware kinds of the writer's own work entries"
   "nc/OU002/ou002_patterns.cpp|1|column hardware kind 3 of the column hardware master, which names no kinds"
   "commands/beams/brace_input.cpp|1|kind column 1 of the 火打ち master, which names no kinds"
