@@ -27,7 +27,7 @@ FOLDERS = ("platform geometry core model project drawing roof calc views report 
            "tally nc commands editor dialogs startup app").split()
 
 # The most numbered kind cases the production sources may hold.
-LIMIT = 153
+LIMIT = 150
 
 # "file": (cases, why)
 ALLOWED = {
@@ -41,8 +41,6 @@ ALLOWED = {
     "drawing/plan/floor_drawing.cpp": (2,
         "floor joist types 1 and 2, which the joist types do not name (below 3 a floor joist)"),
     "drawing/params/styled_lines.cpp": (3, "end mark kind of a styled line, an index of the marks"),
-    "calc/extraction/keisan_wall_multipliers.cpp": (3,
-        "strength kinds of a wall face (0 facing, 1 and 2 brace), codes of the wall master"),
     "calc/horizontal/keisan_as_forces.cpp": (16,
         "sum kind (weight, moment, wind force, its moment), the caller's own index"),
     "calc/views/member_diagrams.cpp": (2, "diagram kind (1 Q, 2 M), the index of the captions and colours"),

@@ -119,7 +119,7 @@ set(floors_core paths text shapes keisan masters settings "operations|panels" ui
 set(floors_editor "operations|view" plan "panel|commands" ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
-set(bare_kind_limit 128)
+set(bare_kind_limit 118)
 # The files that keep some, "file|lines|why".
 set(bare_kind_files_allowed
   "geometry/polygon_cutting.cpp|1|result code of the segment intersection (2, 3: the segments cross), not a kind of the model"
@@ -140,15 +140,13 @@ set(bare_kind_files_allowed
   "project/master_backup.cpp|1|the bit set of all six master kinds"
   "roof/geometry/roof_element_search.cpp|1|an empty set of roof line kinds, which stands for every kind"
   "roof/placement/member_obstacle_spans.cpp|1|column kind 0 of a roof post entry"
-  "calc/extraction/keisan_wall_multipliers.cpp|8|strength kinds of a wall face (0 facing, 1 and 2 brace), codes of the wall master, which have no names"
-  "calc/horizontal/keisan_as_colm_joints.cpp|3|brace kinds of a calculation wall (1, 2, 3) and strength kind 3, codes of the calculation record"
+  "calc/horizontal/keisan_as_colm_joints.cpp|2|brace kinds of a calculation wall (1, 2, 3) the pass classifies itself, which the calculation record does not name"
   "calc/members/section_tributary.cpp|1|joist end kind 0 (none) of a calculation room"
   "calc/foundations/keisan_as_sills.cpp|1|fixing kind of a sill point the search itself classifies (0 none, 1 bolt, 2 column)"
   "calc/check_list/check_list_fill.cpp|1|kind 0 of a member not found, which names no element"
   "calc/check_list/check_list_page_members.cpp|1|kind 0 of a member not found, which names no element"
   "views/elevation/elevation_geometry.cpp|1|view kind 0 takes every direction class"
   "views/elevation/elevation_drawing.cpp|2|label placement kind of a name record's values (1, 2), which the records do not name"
-  "report/check_lists/check_list_rules.cpp|1|strength kind 0 (facing) of a calculation wall, a code of the wall master"
   "report/filler/summaries/foundation_materials.cpp|1|bar kind, the index of RebarKindNames"
   "report/template/template_records.cpp|2|figure kind 2 of a template figure record, a code of the template file"
   "report/template/template_member_conditions.cpp|1|member condition codes 9 and 10 of the template words, the condition table's own numbers"
