@@ -27,7 +27,7 @@ FOLDERS = ("platform geometry core model project drawing roof calc views report 
            "tally nc commands editor dialogs startup app").split()
 
 # The most numbered kind cases the production sources may hold.
-LIMIT = 150
+LIMIT = 109
 
 # "file": (cases, why)
 ALLOWED = {
@@ -41,14 +41,11 @@ ALLOWED = {
     "drawing/plan/floor_drawing.cpp": (2,
         "floor joist types 1 and 2, which the joist types do not name (below 3 a floor joist)"),
     "drawing/params/styled_lines.cpp": (3, "end mark kind of a styled line, an index of the marks"),
-    "calc/horizontal/keisan_as_forces.cpp": (16,
-        "sum kind (weight, moment, wind force, its moment), the caller's own index"),
     "calc/views/member_diagrams.cpp": (2, "diagram kind (1 Q, 2 M), the index of the captions and colours"),
     "report/check_lists/check_lists.cpp": (13,
         "article numbers of a check list, the index of the articles' groups"),
     "report/output/report_figures.cpp": (1, "figure item kind 1, a rectangle the example figures do not name"),
     "machining/joint_lengths.cpp": (5, "APS joint kinds of the machine settings file, numbered only"),
-    "nc/OU011/ou011_writer.cpp": (10, "line kinds of the writer's own record table"),
     "nc/OU013/ou013_writer.cpp": (41,
         "hardware kinds of the column and beam hardware masters, which name no kinds"),
     "nc/common/member_type_code.cpp": (4,
@@ -59,9 +56,6 @@ ALLOWED = {
     "commands/selection/element_delete.cpp": (2, "axis kinds 0 and 1 the axis pick returns"),
     "editor/panel/parameter_panel.cpp": (12,
         "panel hint kinds and joist rows of the parameter panel's own tables"),
-    "editor/panel/parameter_panel_hardware_readers.cpp": (8,
-        "value kind of a hardware grid row (1 integer, 2 number, 3 check, 4 length)"),
-    "dialogs/set_masters_model.cpp": (7, "hardware kinds of the master set, the dialog's list index"),
 }
 
 _SWITCH = re.compile(r"\bswitch\s*\(")

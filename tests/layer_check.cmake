@@ -119,7 +119,7 @@ set(floors_core paths text shapes keisan masters settings "operations|panels" ui
 set(floors_editor "operations|view" plan "panel|commands" ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
-set(bare_kind_limit 118)
+set(bare_kind_limit 117)
 # The files that keep some, "file|lines|why".
 set(bare_kind_files_allowed
   "geometry/polygon_cutting.cpp|1|result code of the segment intersection (2, 3: the segments cross), not a kind of the model"
@@ -165,7 +165,6 @@ set(bare_kind_files_allowed
   "joints/decisions/joint_environment.cpp|1|metal maker type 6, which has no name"
   "joints/decisions/column_tenons.cpp|1|metal maker type 0, which has no name"
   "joints/runs/post_placement.cpp|1|metal maker type 6, which has no name"
-  "machining/posts/column_face_joints.cpp|1|fitting kind 2 of the fitting master, which names no kinds"
   "machining/build/end_hardware.cpp|2|a pin kind the pin sets of the placement do not name"
   "machining/linemembers/roof_plane_stages.cpp|4|kind of a rafter seat mark made by the stage itself"
   "errorcheck/joist_end_checks.cpp|1|error kind 0: no error found"
