@@ -119,7 +119,7 @@ set(floors_core paths text shapes keisan masters settings "operations|panels" ui
 set(floors_editor "operations|view" plan "panel|commands" ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
-set(bare_kind_limit 117)
+set(bare_kind_limit 115)
 # The files that keep some, "file|lines|why".
 set(bare_kind_files_allowed
   "geometry/polygon_cutting.cpp|1|result code of the segment intersection (2, 3: the segments cross), not a kind of the model"
@@ -177,7 +177,6 @@ set(bare_kind_files_allowed
   "nc/OU008/ou008_writer.cpp|3|label and hardware kinds of the writer's own work entries"
   "nc/OU002/ou002_patterns.cpp|1|column hardware kind 3 of the column hardware master, which names no kinds"
   "commands/beams/brace_input.cpp|1|kind column 1 of the 火打ち master, which names no kinds"
-  "commands/lines/linear_member_input.cpp|2|axis kinds 0 and 1 the grid axis search returns"
   "commands/joints/vertical_joint_commands.cpp|4|end kind 0 (no facing end) the facing end search returns"
   "commands/joints/crossing_joint_command.cpp|2|entry codes 1 and 32 of a crossing joint's settings, numbers of the settings file"
   "commands/joints/member_end_joint_commands.cpp|3|metal maker type 9, which has no name"

@@ -241,13 +241,20 @@ struct TOutTyo {
     Double Length = 0;
 };
 
+// The shapes of an annotation figure (THojoData::FigType).
+enum TAnnotationShape : Byte {
+    kAnnotationLine = 0,    // 記入線
+    kAnnotationRect = 1,    // 記入矩形
+    kAnnotationCircle = 2,  // 記入円
+};
+
 // Annotation figure. Points carry one attribute each (point list form).
 struct THojoData {
     Integer ID = 0;
     Byte Mark = 0;
     Integer Flags = 0;
     Integer PatternSet = 0;
-    Byte FigType = 0;
+    Byte FigType = 0;  // TAnnotationShape
     Byte Window = 0;
     Byte Storey = 0;
     Byte SectionDir = 0;
