@@ -23,13 +23,20 @@ bool HasKind(const TList_MastGeneral& Fittings, Integer Kind) {
 
 std::string KindName(Integer Kind) {
     switch (Kind) {
-        case 0: return "梁受金物";
-        case 1: return "柱金物";
-        case 2: return "梁受＋柱金物";
-        case 3: return "ボルト";
-        case 4: return "ピン";
-        case 5: return "ﾗｸﾞｽｸﾘｭｰ";
-        case 6: return "補強柱ボルト";
+        case kFittingBeamHanger:
+            return "梁受金物";
+        case kFittingColumn:
+            return "柱金物";
+        case kFittingBeamAndColumn:
+            return "梁受＋柱金物";
+        case kFittingBolt:
+            return "ボルト";
+        case kFittingPin:
+            return "ピン";
+        case kFittingLagScrew:
+            return "ﾗｸﾞｽｸﾘｭｰ";
+        case kFittingHokyoColumnBolt:
+            return "補強柱ボルト";
         default: return "その他";
     }
 }
@@ -56,9 +63,9 @@ TList_MastGeneral& TSetMastersModel::List(int Page) {
 TSetMasterMenu TSetMastersModel::Menu() const {
     TSetMasterMenu m;
     const TList_MastGeneral& fittings = *fLists[0];
-    m.Bolt = HasKind(fittings, 3);
-    m.Rag = HasKind(fittings, 5);
-    m.JSPin = m.JSPinSelf = HasKind(fittings, 4) && fPlacement == 7;
+    m.Bolt = HasKind(fittings, kFittingBolt);
+    m.Rag = HasKind(fittings, kFittingLagScrew);
+    m.JSPin = m.JSPinSelf = HasKind(fittings, kFittingPin) && fPlacement == 7;
     m.Pin = !m.JSPin;
     if (fPlacement == 7)
         for (int i = 0; i < fColumn.Count(); ++i) {
@@ -286,7 +293,7 @@ std::vector<TSetField> TSetMastersModel::PanelFields(int Page) const {
             return {E("edtPin_Min", "最小値", C::SizeFrom),
                     E("edtPin_Max", "最大値", C::SizeTo),
                     {"cmbPin_Syu", "種類", F::Code, C::Finish, true, {{0, "一般"}, {1, "化粧"}}},
-                    {"cmbPin_Pin", "ピン名称", F::Code, C::Pin, true, FittingLines(fit, 4, false)},
+                    {"cmbPin_Pin", "ピン名称", F::Code, C::Pin, true, FittingLines(fit, kFittingPin, false)},
                     {"cmbPin_Bui", "部位", F::Code, C::Part, true, {{0, "共通"}, {1, "横架材側"}, {2, "柱材側"}}}};
         }
         case 2: {
@@ -295,9 +302,9 @@ std::vector<TSetField> TSetMastersModel::PanelFields(int Page) const {
                     E("edtBolt_Max", "最大値", C::SizeTo),
                     {"cmbBolt_Kflg", "金物", F::Index, C::BothSides, true, {{0, "片側"}, {1, "両側"}}},
                     {"cmbBolt_Zflg", "座彫", F::Code, C::Counterbore, true, {{0, "なし"}, {1, "一般"}}},
-                    {"cmbBolt_Bolt", "ボルト名称", F::Code, C::Bolt, true, FittingLines(fit, 3, false)},
-                    {"cmbBolt_Etc1", "その他", F::Code, C::Other1, true, FittingLines(fit, 99, true)},
-                    {"cmbBolt_Etc2", "その他", F::Code, C::Other2, true, FittingLines(fit, 99, true)}};
+                    {"cmbBolt_Bolt", "ボルト名称", F::Code, C::Bolt, true, FittingLines(fit, kFittingBolt, false)},
+                    {"cmbBolt_Etc1", "その他", F::Code, C::Other1, true, FittingLines(fit, kFittingOther, true)},
+                    {"cmbBolt_Etc2", "その他", F::Code, C::Other2, true, FittingLines(fit, kFittingOther, true)}};
         }
         case 3: {
             using C = TLagScrewSetColumns;
@@ -307,9 +314,9 @@ std::vector<TSetField> TSetMastersModel::PanelFields(int Page) const {
             return {{"cmbRag_Metal", "金物", F::Code, C::Hardware, true, metal},
                     E("edtRag_Min", "最小値", C::SizeFrom),
                     E("edtRag_Max", "最大値", C::SizeTo),
-                    {"cmbRag_Rag1", "ﾗｸﾞｽｸﾘｭｰ１", F::Code, C::Screw1, true, FittingLines(fit, 5, false)},
+                    {"cmbRag_Rag1", "ﾗｸﾞｽｸﾘｭｰ１", F::Code, C::Screw1, true, FittingLines(fit, kFittingLagScrew, false)},
                     E("edtRag_Cnt1", "本数１", C::Count1),
-                    {"cmbRag_Rag2", "ﾗｸﾞｽｸﾘｭｰ２", F::Code, C::Screw2, true, FittingLines(fit, 5, true)},
+                    {"cmbRag_Rag2", "ﾗｸﾞｽｸﾘｭｰ２", F::Code, C::Screw2, true, FittingLines(fit, kFittingLagScrew, true)},
                     E("edtRag_Cnt2", "本数２", C::Count2)};
         }
         case 4:
@@ -317,14 +324,21 @@ std::vector<TSetField> TSetMastersModel::PanelFields(int Page) const {
             using C = TJointPinSetColumns;
             const bool self = Page == 5;
             auto n = [self](const char* own, const char* other) { return self ? own : other; };
-            return {{n("cmbJSPinSelf_Syu", "cmbJSPin_Syu"), "金物種類", F::Index, C::HardwareKind, false,
+            return {{n("cmbJSPinSelf_Syu", "cmbJSPin_Syu"),
+                     "金物種類",
+                     F::Index,
+                     C::HardwareKind,
+                     false,
                      {{0, "柱金物"}, {1, "梁受金物"}}},
                     {n("cmbJSPinSelf_Nam", "cmbJSPin_Nam"), "金物名", F::Code, C::Hardware, false, MetalLines(fColumn)},
-                    {n("cmbJSPinSelf_Pin1", "cmbJSPin_Pin1"), "ピン１", F::Code, C::Pin1, true, FittingLines(fit, 4, false)},
+                    {n("cmbJSPinSelf_Pin1", "cmbJSPin_Pin1"), "ピン１", F::Code, C::Pin1, true,
+                     FittingLines(fit, kFittingPin, false)},
                     E(n("edtJSPinSelf_Cnt1", "edtJSPin_Cnt1"), "本数１", C::Count1),
-                    {n("cmbJSPinSelf_Pin2", "cmbJSPin_Pin2"), "ピン２", F::Code, C::Pin2, true, FittingLines(fit, 4, true)},
+                    {n("cmbJSPinSelf_Pin2", "cmbJSPin_Pin2"), "ピン２", F::Code, C::Pin2, true,
+                     FittingLines(fit, kFittingPin, true)},
                     E(n("edtJSPinSelf_Cnt2", "edtJSPin_Cnt2"), "本数２", C::Count2),
-                    {n("cmbJSPinSelf_Pin3", "cmbJSPin_Pin3"), "ピン３", F::Code, C::Pin3, true, FittingLines(fit, 4, true)},
+                    {n("cmbJSPinSelf_Pin3", "cmbJSPin_Pin3"), "ピン３", F::Code, C::Pin3, true,
+                     FittingLines(fit, kFittingPin, true)},
                     E(n("edtJSPinSelf_Cnt3", "edtJSPin_Cnt3"), "本数３", C::Count3),
                     // An empty range edit is a conversion error, not a missing input.
                     E(n("edtJSPinSelf_Hmin", "edtJSPin_Hmin"), "親材範囲(から)", C::SizeFrom, false),

@@ -132,7 +132,7 @@ void CheckStrapBoltInterference(const TErrorCheckArgs& A) {
         const bool lowerHalf = AngleGreaterEps(a, NormAngle(a + cPi), AngleEps);
         for (size_t j = 2; j <= 7; ++j) {
             const Byte kind = E.BoltKind.get(j);
-            if (E.InUse.get(j) == 0 || !(kind == 0 || kind == 3)) continue;
+            if (E.InUse.get(j) == 0 || !(kind == kEndBoltHagoita || kind == kEndBoltHagoitaThrough)) continue;
             std::array<Double, 6> S{};
             GetMastSectionData(kind, E.BoltCode.get(j), S);
             Double pw = 0, pd = 0;

@@ -131,7 +131,7 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
                 const TShikuEndRec r = A.Building.ShikuEnds[at];
                 for (size_t slot = 2; slot <= 5; ++slot) {
                     const Byte kind = r.BoltKind.get(slot);
-                    if (r.InUse.get(slot) == 0 || (kind != 0 && kind != 3)) continue;
+                    if (r.InUse.get(slot) == 0 || (kind != kEndBoltHagoita && kind != kEndBoltHagoitaThrough)) continue;
                     std::array<Double, 6> sec{};
                     GetMastSectionData(kind, r.BoltCode.get(slot), sec);
                     const double g = S.Angle == 900 || S.Angle == 2700 ? -1 : 1;

@@ -207,21 +207,23 @@ void TKakoBuild::LoadEndJointPartners() {
         for (int s : {0, 1, 6, 7}) {
             const size_t k = static_cast<size_t>(s);
             const Byte kind = r.BoltKind.get(k);
-            if (r.InUse.get(k) == 0 || !(kind == 1 || kind == 2 || kind == 4 || kind == 102)) continue;
+            if (r.InUse.get(k) == 0 || !(kind == kEndBoltKatabiki || kind == kEndBoltRyobiki ||
+                                         kind == kEndBoltMegane || kind == kEndBoltRyobikiOther))
+                continue;
             TBuzaiInfoRec partner;
             GetMemberInfo(Building, r.Partner.get(k), partner);
-            const TList_MastGeneral* master = kind == 1   ? gMastKataBolt.get()
-                                              : kind == 4 ? gMastMeganeBolt.get()
-                                                          : gMastRyouBolt.get();
+            const TList_MastGeneral* master = kind == kEndBoltKatabiki ? gMastKataBolt.get()
+                                              : kind == kEndBoltMegane ? gMastMeganeBolt.get()
+                                                                       : gMastRyouBolt.get();
             Integer v = 0;
             if (!master || !master->GetValueOfCode(TStraightBoltColumns::Length, v, r.BoltCode.get(k))) continue;
             const double l = Mul100(v / 10.0);
             const double w = partner.W;
             double depth = 0;
-            if (kind == 1) {
+            if (kind == kEndBoltKatabiki) {
                 depth = l - w + bolt(0) / 2;
                 if (r.PartnerCounterbore.get(k) != 0 && env) depth += env->ZahoriKatabiki;
-            } else if (kind == 2 || kind == 102) {
+            } else if (kind == kEndBoltRyobiki || kind == kEndBoltRyobikiOther) {
                 depth = l / 2 - DivTol(w, 2, 1e-11) + bolt(0) / 2;
             } else {
                 const Byte pk = GetMemberKind(Building, r.Partner.get(k));

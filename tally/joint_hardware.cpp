@@ -7,9 +7,10 @@
 
 #include "core/masters/joint_code_names.h"
 #include "core/masters/master_catalogue.h"
-#include "core/text/numeric_helpers.h"
+#include "core/masters/master_columns.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
@@ -18,11 +19,11 @@
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/strip_plates.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 #include "tally/tally_records.h"
-#include "core/masters/master_columns.h"
 
 using namespace tally_kako;
 
@@ -230,19 +231,23 @@ void TJointHardwareTakeOff::TakeOffThroughBolts(Integer MemberId, int WasherType
         const TShikuEndRec rec = m.ShikuEnds[at];
         for (size_t s = 0; s < 8; ++s) {
             const int kind = rec.BoltKind.get(s);
-            if (rec.InUse.get(s) == 0 || !(kind < 5 || kind == 103)) continue;
+            if (rec.InUse.get(s) == 0 || !(kind <= kEndBoltMegane || kind == kEndBoltHagoitaThroughOther)) continue;
             const TList_MastGeneral* master = gMastHagoBolt.get();
             int type = 20;
-            if (kind == 1) master = gMastKataBolt.get(), type = 21;
-            else if (kind == 2) master = gMastRyouBolt.get(), type = 22;
-            else if (kind == 4) master = gMastMeganeBolt.get(), type = 35;
+            if (kind == kEndBoltKatabiki)
+                master = gMastKataBolt.get(), type = 21;
+            else if (kind == kEndBoltRyobiki)
+                master = gMastRyouBolt.get(), type = 22;
+            else if (kind == kEndBoltMegane)
+                master = gMastMeganeBolt.get(), type = 35;
             if (!master) continue;
             const Integer boltCode = rec.NameCode.get(s);
             const std::string name = master->GetNameOfCode(boltCode);
             if (name.empty()) continue;
             AddNamed(type, name, "本", master->GetPriceOfCode(boltCode), 0, 1, false);
             if (type == 21 || type == 22) AddWashers(WasherType, 1, 2);
-            else if (kind == 0) AddWashers(WasherType, 1, 1);
+            else if (kind == kEndBoltHagoita)
+                AddWashers(WasherType, 1, 1);
         }
     }
 }
@@ -255,7 +260,7 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
         const int kind = HoleKind(h), fixing = FixingByte(h), face = h.Face;
         const int storey = vertical ? LevelOfHeight(fBuilding, HoleHeight(h) - LevelOffset(h) + Kako.StartTop) : 1;
         int bolts = 0;
-        if ((kind == 1 || kind == 5) && (fixing == 0 || fixing == 2)) {
+        if ((kind == kHoleHardware || kind == kHolePin) && (fixing == 0 || fixing == 2)) {
             bool accepted = true;
             if (fMakerType == 7) {
                 Integer k = -1;
@@ -303,7 +308,7 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
                     break;
                 }
             }
-        } else if (kind == 3) {
+        } else if (kind == kHoleHoldDown) {
             std::vector<Integer> codes;
             if (!vertical) {
                 if (PositionCode(h) < 3 && gMastHoleDownPartFile) {

@@ -1,7 +1,7 @@
 #include "tally/tally_csv.h"
 
-#include "core/settings/feature_switches.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/feature_switches.h"
 #include "platform/cp932.h"
 #include "platform/dialogs.h"
 #include "platform/file_names.h"
@@ -12,6 +12,7 @@
 #include "platform/streams.h"
 #include "platform/sysutils.h"
 #include "tally/tally_item_texts.h"
+#include "tally/tally_layout.h"
 
 namespace {
 
@@ -90,9 +91,9 @@ std::string ExpandTallyCsvLine(std::string_view Line, std::string_view Title, in
             continue;
         }
         std::string text = GetItemText(kind, "", SubRow, -1, Title, Rec);
-        if (kind == 16 || kind == 32)
+        if (kind == kTallyUnitPrice || kind == kTallyAmount)
             out += RemoveCommas(text);
-        else if (kind == 17)
+        else if (kind == kTallyGridAxis)
             out += Quoted(text);
         else
             out += CsvField(text);
@@ -114,7 +115,7 @@ bool BuildTallyCsvLines(std::string_view Title, const TList_PreData& Records, TS
     std::vector<std::string> lines;
     for (int i = 1; i <= count; ++i) lines.push_back(ini.ReadString(section, IntToStr(i), ""));
     if (lines.empty()) return false;
-    const bool pieces = gTallyReportKind == 1 || gTallyReportKind == 18;
+    const bool pieces = gTallyReportKind == kTallyCuttingList || gTallyReportKind == kTallyShortCuttingList;
     TPreData empty;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string t = Trim(lines[i]);

@@ -23,6 +23,32 @@ constexpr int cTallyValues = 10;
 constexpr int cTallyReportKinds = 21;
 constexpr int cTallyTypes = 49;
 
+// Tally report kinds (TPreData::ReportKind, gTallyReportKind): the sheets
+// of the tally by their section names.
+enum TTallyReportKind : int {
+    kTallyMemberList = 0,             // 集計リスト
+    kTallyCuttingList = 1,            // 木取り表
+    kTallyStockTakeOff = 2,           // 木拾い集計表
+    kTallyHardwareList = 3,           // 金物集計表
+    kTallyWallPanelByPanel = 4,       // 壁パネル集計(パネル別)
+    kTallyWallPanelCuttingList = 5,   // 壁パネル集計(木取り)
+    kTallyWallPanelStockTakeOff = 6,  // 壁パネル集計(木拾い)
+    kTallySiteByPanel = 7,            // 現場部材集計(パネル別)
+    kTallySiteCuttingList = 8,        // 現場部材集計(木取り)
+    kTallySiteStockTakeOff = 9,       // 現場部材集計(木拾い)
+    kTallyWallPanelByPart = 10,       // 壁パネル集計(部位別)
+    kTallyWallPanelBySize = 11,       // 壁パネル集計(サイズ別)
+    kTallySiteByPart = 12,            // 現場部材集計(部位別)
+    kTallySiteBySize = 13,            // 現場部材集計(サイズ別)
+    kTallyWallPanelLabels = 14,       // 壁パネルラベル
+    kTallyCommonMembers = 15,         // 共通部材
+    kTallyHagara = 16,                // 羽柄材
+    kTallyHagaraStockTakeOff = 17,    // 羽柄材集計表
+    kTallyShortCuttingList = 18,      // 短材木取り表
+    kTallyMemberSummary = 19,         // 部材集計表
+    kTallyPackingGroups = 20,         // 梱包グループ明細書
+};
+
 // One line of the tally: a member or hardware line, a cut stock length with
 // its pieces, or a line of a summary (ReportKind says which sheet).
 class TPreData {

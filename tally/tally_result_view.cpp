@@ -101,23 +101,33 @@ std::vector<TViewerTab> BuildViewerTabs(int ReportKind) {
         tab.Caption = TallyMemberTypeName(type);
         tab.Columns.push_back({"index", 0});
         switch (ReportKind) {
-        case 0:
-            for (auto c : std::initializer_list<TViewerColumn>{{"名称"}, {"材種"}, {"等級", 60}, {"W", 45}, {"H", 45},
-                                                                 {"実長"}, {"切上長さ"}, {"階", 30}, {"割付番号"},
-                                                                 {"数", 30}, {"通り名称", 100}})
-                tab.Columns.push_back(c);
-            break;
-        case 1:
-            for (const char* h : {"種類", "樹種", "等級", "材幅", "材成", "定尺", "階", "材番号", "実長", "使用長さ", "残材長さ"})
-                tab.Columns.push_back({h});
-            break;
-        case 2:
-            for (const char* h : {"樹種", "等級", "長さ", "材幅", "材成", "本数"}) tab.Columns.push_back({h});
-            break;
-        case 3:
-            for (const char* h : {"名称", "本数", "", "", "", "", ""}) tab.Columns.push_back({h});
-            break;
-        default: break;
+            case kTallyMemberList:
+                for (auto c : std::initializer_list<TViewerColumn>{{"名称"},
+                                                                   {"材種"},
+                                                                   {"等級", 60},
+                                                                   {"W", 45},
+                                                                   {"H", 45},
+                                                                   {"実長"},
+                                                                   {"切上長さ"},
+                                                                   {"階", 30},
+                                                                   {"割付番号"},
+                                                                   {"数", 30},
+                                                                   {"通り名称", 100}})
+                    tab.Columns.push_back(c);
+                break;
+            case kTallyCuttingList:
+                for (const char* h :
+                     {"種類", "樹種", "等級", "材幅", "材成", "定尺", "階", "材番号", "実長", "使用長さ", "残材長さ"})
+                    tab.Columns.push_back({h});
+                break;
+            case kTallyStockTakeOff:
+                for (const char* h : {"樹種", "等級", "長さ", "材幅", "材成", "本数"}) tab.Columns.push_back({h});
+                break;
+            case kTallyHardwareList:
+                for (const char* h : {"名称", "本数", "", "", "", "", ""}) tab.Columns.push_back({h});
+                break;
+            default:
+                break;
         }
         for (int i = 0; i < gPreDataList->Count(); ++i) {
             const TPreData& r = *gPreDataList->GetItem(i);
@@ -129,30 +139,34 @@ std::vector<TViewerTab> BuildViewerTabs(int ReportKind) {
             auto add = [&](std::vector<std::string> row) {
                 row.insert(row.begin(), index);
                 tab.Rows.push_back(std::move(row));
-                tab.RedRows.push_back(red && (ReportKind == 1 || ReportKind == 2));
+                tab.RedRows.push_back(red && (ReportKind == kTallyCuttingList || ReportKind == kTallyStockTakeOff));
             };
             switch (ReportKind) {
-            case 0:
-                add({r.Name.str(), mat, grade, TwoDec(r.Width, true), TwoDec(r.Height, true), TwoDec(r.Length, true),
-                     BlankZero(r.RoundedLength), BlankZero(r.Floor), r.LayoutName.str(), BlankZero(r.Count),
-                     r.GridText.str()});
-                break;
-            case 1:
-                add({TallyMemberTypeName(r.MemberType), mat, grade, TwoDec(r.Width, false), TwoDec(r.Height, false),
-                     Shortest(r.StockLength), IntToStr(r.PieceFloor[0]), r.PieceName[0].str(),
-                     TwoDec(r.PieceLength[0], false), Shortest(r.TotalLength), Shortest(r.RemnantLength)});
-                for (int p = 1; p < std::min<int>(r.PieceCount, cTallyPieces); ++p) {
-                    const size_t q = static_cast<size_t>(p);
-                    add({"", "", "", "", "", "", IntToStr(r.PieceFloor[q]), r.PieceName[q].str(),
-                         TwoDec(r.PieceLength[q], false), "", ""});
-                }
-                break;
-            case 2:
-                add({mat, grade, Shortest(r.StockLength), TwoDec(r.Width, true), TwoDec(r.Height, true),
-                     BlankZero(r.Count)});
-                break;
-            case 3: add({r.Name.str(), BlankZero(r.Count), "", "", "", "", ""}); break;
-            default: add({}); break;
+                case kTallyMemberList:
+                    add({r.Name.str(), mat, grade, TwoDec(r.Width, true), TwoDec(r.Height, true),
+                         TwoDec(r.Length, true), BlankZero(r.RoundedLength), BlankZero(r.Floor), r.LayoutName.str(),
+                         BlankZero(r.Count), r.GridText.str()});
+                    break;
+                case kTallyCuttingList:
+                    add({TallyMemberTypeName(r.MemberType), mat, grade, TwoDec(r.Width, false), TwoDec(r.Height, false),
+                         Shortest(r.StockLength), IntToStr(r.PieceFloor[0]), r.PieceName[0].str(),
+                         TwoDec(r.PieceLength[0], false), Shortest(r.TotalLength), Shortest(r.RemnantLength)});
+                    for (int p = 1; p < std::min<int>(r.PieceCount, cTallyPieces); ++p) {
+                        const size_t q = static_cast<size_t>(p);
+                        add({"", "", "", "", "", "", IntToStr(r.PieceFloor[q]), r.PieceName[q].str(),
+                             TwoDec(r.PieceLength[q], false), "", ""});
+                    }
+                    break;
+                case kTallyStockTakeOff:
+                    add({mat, grade, Shortest(r.StockLength), TwoDec(r.Width, true), TwoDec(r.Height, true),
+                         BlankZero(r.Count)});
+                    break;
+                case kTallyHardwareList:
+                    add({r.Name.str(), BlankZero(r.Count), "", "", "", "", ""});
+                    break;
+                default:
+                    add({});
+                    break;
             }
             if (red) tab.Red = true;
         }

@@ -89,7 +89,7 @@ void MakeHardwareTally(int ReportKind, TProgressWindow& Progress) {
     for (int i = 0; i < list.Count(); ++i) {
         Progress.SetPosition(i + 1);
         const TPreData& r = *list.GetItem(i);
-        if (r.ReportKind != 0 || r.Category != 5) continue;
+        if (r.ReportKind != kTallyMemberList || r.Category != 5) continue;
         int found = -1;
         // A brace counted as hardware keeps its length: only equal lengths
         // share a line, whose stock length is that length.

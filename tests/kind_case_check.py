@@ -27,53 +27,23 @@ FOLDERS = ("platform geometry core model project drawing roof calc views report 
            "tally nc commands editor dialogs startup app").split()
 
 # The most numbered kind cases the production sources may hold.
-LIMIT = 292
+LIMIT = 80
 
 # "file": (cases, why)
 ALLOWED = {
-    "core/keisan/keisan_code_tables.cpp": (5, "deflection limit kinds, the row index of the deflection table"),
-    "core/settings/section_view_settings.cpp": (3,
-        "sort key kind of a section view entry (0 X, 1 Y, 2 extra), the settings' own index"),
+    "core/keisan/keisan_code_tables.cpp": (5, "member rows of the deflection table, the index of its keys"),
     "core/shapes/paper_layout.cpp": (10,
-        "process kinds and sub-kinds of the paper layout file's code table; core sits below the member type names"),
-    "model/access/member_labels.cpp": (2,
-        "finish word group of the label (0 beams, 1 columns), the label table's own index"),
-    "model/edits/wall_board_joining.cpp": (4, "wall board kinds of the board joining, numbered only"),
-    "model/outlines/member_end_shape.cpp": (46,
-        "joint codes of the joint name table, which names only the few tested elsewhere"),
+        "column types and piece kinds of the paper layout file's code table; core sits below the model's names"),
     "drawing/plan/floor_drawing.cpp": (2,
         "floor joist types 1 and 2, which the joist types do not name (below 3 a floor joist)"),
-    "drawing/params/styled_lines.cpp": (3, "end mark kind of a styled line, an index of the marks"),
-    "calc/extraction/keisan_wall_multipliers.cpp": (3,
-        "strength kinds of a wall face (0 facing, 1 and 2 brace), codes of the wall master"),
-    "calc/horizontal/keisan_as_forces.cpp": (16,
-        "sum kind (weight, moment, wind force, its moment), the caller's own index"),
-    "calc/horizontal/keisan_as_member_joints.cpp": (6,
-        "bolt kinds of a joint record slot, numbers of the bolt masters"),
-    "calc/horizontal/keisan_girth_check.cpp": (6,
-        "bolt kinds of a joint record slot, numbers of the bolt masters"),
-    "calc/views/member_diagrams.cpp": (2, "diagram kind (1 Q, 2 M), the index of the captions and colours"),
     "report/check_lists/check_lists.cpp": (13,
         "article numbers of a check list, the index of the articles' groups"),
-    "report/output/report_figures.cpp": (1, "figure item kind 1, a rectangle the example figures do not name"),
     "machining/joint_lengths.cpp": (5, "APS joint kinds of the machine settings file, numbered only"),
-    "machining/build/hole_generators.cpp": (4, "bolt kinds of a joint record slot, numbers of the bolt masters"),
-    "tally/tally_result_view.cpp": (8, "tally report kinds, numbers of the tally settings file"),
-    "nc/OU003/ou003_writer.cpp": (11, "member kinds of the writer's own code table"),
-    "nc/OU010/ou010_writer.cpp": (9, "work kinds of the machining data, numbered only"),
-    "nc/OU011/ou011_writer.cpp": (10, "line kinds of the writer's own record table"),
     "nc/OU013/ou013_writer.cpp": (41,
         "hardware kinds of the column and beam hardware masters, which name no kinds"),
-    "nc/common/member_type_code.cpp": (44, "process kinds and sub-kinds of the member type code table"),
-    "commands/drawings/annotation_input.cpp": (2, "annotation step kind of the input's own state"),
-    "commands/drawings/section_mark_commands.cpp": (2, "axis kinds 0 and 1 the axis pick returns"),
-    "commands/hardware/hago_pages.cpp": (5, "bolt kinds of the hardware dialog, numbers of the bolt masters"),
-    "commands/selection/element_delete.cpp": (2, "axis kinds 0 and 1 the axis pick returns"),
-    "editor/panel/parameter_panel.cpp": (12,
-        "panel hint kinds and joist rows of the parameter panel's own tables"),
-    "editor/panel/parameter_panel_hardware_readers.cpp": (8,
-        "value kind of a hardware grid row (1 integer, 2 number, 3 check, 4 length)"),
-    "dialogs/set_masters_model.cpp": (7, "hardware kinds of the master set, the dialog's list index"),
+    "nc/common/member_type_code.cpp": (4,
+        "machining kinds 30, 31, 34 and 35, which no machining build makes and the machining kinds do not name; "
+        "the format's code table keeps their codes"),
 }
 
 _SWITCH = re.compile(r"\bswitch\s*\(")

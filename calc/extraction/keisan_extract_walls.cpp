@@ -332,24 +332,26 @@ uint8_t ClassifyFaceStrength(Integer HeightCode, Integer StartMember, Integer En
                              bool Spandrel, double NailFactor, double EffHeight, double ClearHeight,
                              double StoreyRatio, double Length, double HWLimit, double MinWidth,
                              const TCalcRun& Run, uint8_t& JoinFlag) {
-    if (!IsWallEndColumn(Run.Building, StartMember) || !IsWallEndColumn(Run.Building, EndMember)) return 3;
+    if (!IsWallEndColumn(Run.Building, StartMember) || !IsWallEndColumn(Run.Building, EndMember))
+        return kStrengthNonBearing;
     const auto& e = Run.Env;
     const double r = SafeDivide(EffHeight, ClearHeight) * 100;
     if (!Spandrel && HeightCode == 0 && EqualEps(r, 100, cTol)) {
         if (GreaterEqEps(EffHeight, e.TWallHeight, cTol)) {
             // A limit of 0 (the shipped panels) sets no height/width limit.
             const bool ratioOk = EqualEps(HWLimit, 0, cTol) || GreaterEqEps(HWLimit, StoreyRatio, cTol);
-            if (GreaterEqEps(Length, MinWidth, cTol) && ratioOk) return 0;
+            if (GreaterEqEps(Length, MinWidth, cTol) && ratioOk) return kStrengthBearing;
             if (WallType == kPanelWallOhkabe) JoinFlag = 1;
-            return 3;
+            return kStrengthNonBearing;
         }
     }
     if (!Spandrel && GreaterEqEps(r, 80, cTol) && GreaterEqEps(Length, e.ZyuTWallLongMin, cTol) &&
         GreaterEps(NailFactor, 0, cTol))
-        return 1;
-    if (LessEps(Length, e.ZyuTWallLongMin, cTol)) return 3;
-    if (LessEqEps(Length, e.ZyuTWallLongMax, cTol) && GreaterEps(NailFactor, 0, cTol) && !e.KosiWallNoForce) return 2;
-    return 3;
+        return kStrengthQuasiBearing;
+    if (LessEps(Length, e.ZyuTWallLongMin, cTol)) return kStrengthNonBearing;
+    if (LessEqEps(Length, e.ZyuTWallLongMax, cTol) && GreaterEps(NailFactor, 0, cTol) && !e.KosiWallNoForce)
+        return kStrengthSpandrel;
+    return kStrengthNonBearing;
 }
 
 bool ExtractWall(int32_t I, TCalcRun& Run) {
@@ -560,7 +562,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
         }
     } else if (kind == kWallGable) {
         k.SetPanelHeight1(0), k.SetPanelHeight2(0), k.SetPanelEffHeight1(0), k.SetPanelEffHeight2(0);
-        k.SetStrengthKind1(3), k.SetStrengthKind2(3);
+        k.SetStrengthKind1(kStrengthNonBearing), k.SetStrengthKind2(kStrengthNonBearing);
     }
     if (reversed) k.SwapSides();
 

@@ -57,9 +57,11 @@ double FaceEffMultiplier(int32_t PanelClass, uint8_t StrengthKind, double ClearH
                          double NailFactor, double ConvMult, double Mult) {
     if (PanelClass == 2 || PanelClass == 3) return ConvMult;
     switch (StrengthKind) {
-        case 0: return Mult;
-        case 1:
-        case 2: return SafeDivide(Mult * NailFactor * EffHeight, ClearHeight);
+        case kStrengthBearing:
+            return Mult;
+        case kStrengthQuasiBearing:
+        case kStrengthSpandrel:
+            return SafeDivide(Mult * NailFactor * EffHeight, ClearHeight);
         default: return 0;
     }
 }
@@ -70,11 +72,11 @@ double CombinedMultiplier(bool Direct, uint8_t Kind1, uint8_t Kind2, double Brac
     double m = 0;
     if (AddMethod != 0) {
         m = BraceEq;
-        if (Kind1 == 0) m += Face1;
-        if (Kind2 == 0) m += Face2;
+        if (Kind1 == kStrengthBearing) m += Face1;
+        if (Kind2 == kStrengthBearing) m += Face2;
         m = std::min(m, 5.0);
-        if (Kind1 == 1 || Kind1 == 2) m += Face1;
-        if (Kind2 == 1 || Kind2 == 2) m += Face2;
+        if (Kind1 == kStrengthQuasiBearing || Kind1 == kStrengthSpandrel) m += Face1;
+        if (Kind2 == kStrengthQuasiBearing || Kind2 == kStrengthSpandrel) m += Face2;
     } else {
         m = BraceEq + Face1 + Face2;
     }
@@ -131,9 +133,9 @@ bool SpandrelFaceBounded(int Face, int32_t Position, const TCalcRun& Run) {
                 visited[n] = true;
                 moved = true;
                 const uint8_t kind = KindOf(o, face);
-                if (kind == 0 || kind == 1) {
+                if (kind == kStrengthBearing || kind == kStrengthQuasiBearing) {
                     state[s] = 2;
-                } else if (kind == 2) {
+                } else if (kind == kStrengthSpandrel) {
                     at[s] = byStart ? EndOf(o) : StartOf(o);
                     if (GreaterEps(Pt_Dist(at[s].X, at[s].Y, far[s].X, far[s].Y), 2000, cTol)) state[s] = 3;
                 } else {
@@ -160,7 +162,7 @@ bool JoinedFaceQualifies(int Face, int32_t Position, const TCalcRun& Run) {
             const bool opposite = s == 0 ? byStart : !byStart;
             const int face = opposite ? 3 - Face : Face;
             if (FacePanelCode(face, o, Run) != code) continue;
-            if (KindOf(o, face) == 0 || JoinOf(o, face)) ends[s] = byStart ? EndOf(o) : StartOf(o);
+            if (KindOf(o, face) == kStrengthBearing || JoinOf(o, face)) ends[s] = byStart ? EndOf(o) : StartOf(o);
             settled[s] = true;
         }
     }
@@ -180,10 +182,10 @@ void SetWallMultipliers(TCalcRun& Run) {
         for (int f = 1; f <= 2; ++f) {
             const uint8_t kind = KindOf(w, f);
             uint8_t next = kind;
-            if (kind == 2) {
-                if (!SpandrelFaceBounded(f, p, Run)) next = 3;
+            if (kind == kStrengthSpandrel) {
+                if (!SpandrelFaceBounded(f, p, Run)) next = kStrengthNonBearing;
             } else if (JoinOf(w, f) && env.TWallJoken && JoinedFaceQualifies(f, p, Run)) {
-                next = 0;
+                next = kStrengthBearing;
             }
             if (f == 1) w.SetStrengthKind1(next);
             else w.SetStrengthKind2(next);
@@ -210,7 +212,8 @@ void SetWallMultipliers(TCalcRun& Run) {
             w.SetWallMultPerf(std::min(directMult, 5.0));
             w.SetWallMultN(directMult);
         } else {
-            const double f1 = w.StrengthKind1 == 0 ? e1 : 0, f2 = w.StrengthKind2 == 0 ? e2 : 0;
+            const double f1 = w.StrengthKind1 == kStrengthBearing ? e1 : 0,
+                         f2 = w.StrengthKind2 == kStrengthBearing ? e2 : 0;
             const double bearing = typed ? f1 + f2 + B : std::max(f1, f2) + B;
             w.SetWallMult46(std::min(bearing, 5.0));
             w.SetWallMultN(env.NValueZatuWall ? e1 + e2 + B : bearing);

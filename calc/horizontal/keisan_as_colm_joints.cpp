@@ -431,7 +431,7 @@ int32_t OrthoColumn(const BuildingModel& Building, const TKeisanMain& Root, int3
     const int32_t wallOfs = FaceWall(Root, OfsAddress(kBaseColumn, Column), Face);
     if (wallOfs < 0) return -1;
     const TKeisanWall* cw = CalcWall(Root, wallOfs - OfsAddress(kBaseWall, 0));
-    if (!cw || cw->StrengthKind1 == 3 || cw->PanelWallType1 == 2) return -1;
+    if (!cw || cw->StrengthKind1 == kStrengthNonBearing || cw->PanelWallType1 == 2) return -1;
     const double half = std::max(cw->PanelEffHeight1, cw->PanelEffHeight2) / 2;
     if (!(half > 0)) return -1;
     const uint8_t opposite = OppositeFace(Face);

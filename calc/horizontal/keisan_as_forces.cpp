@@ -61,28 +61,60 @@ double SumLineSpanValues(int Kind, uint8_t Direction, int32_t Storey, int Sense,
     for (int32_t i = 0; i < lines.Count(); ++i) {
         const TKeisanStreetData& l = *lines.GetItem(i);
         switch (Kind) {
-            case 0: sum += l.LineWeight; break;
-            case 1: sum += l.LineWeightMoment; break;
-            case 2: sum += l.GetLineWindForce(Sense); break;
-            case 3: sum += l.GetLineWind1stMoment(Sense); break;
-            case 4: sum += l.GetLineAllowShearPa(Sense); break;
-            case 5: sum += l.GetLineStiffDi(Sense); break;
-            case 6: sum += l.GetStiff1stMoment(Sense); break;
-            case 7: sum += l.GetVertElevArea(Sense); break;
-            case 8: sum += l.GetSlopeElevArea(Sense); break;
+            case kSumWeight:
+                sum += l.LineWeight;
+                break;
+            case kSumWeightMoment:
+                sum += l.LineWeightMoment;
+                break;
+            case kSumWindForce:
+                sum += l.GetLineWindForce(Sense);
+                break;
+            case kSumWindMoment:
+                sum += l.GetLineWind1stMoment(Sense);
+                break;
+            case kSumAllowShear:
+                sum += l.GetLineAllowShearPa(Sense);
+                break;
+            case kSumStiffness:
+                sum += l.GetLineStiffDi(Sense);
+                break;
+            case kSumStiffMoment:
+                sum += l.GetStiff1stMoment(Sense);
+                break;
+            case kSumVertElevArea:
+                sum += l.GetVertElevArea(Sense);
+                break;
+            case kSumSlopeElevArea:
+                sum += l.GetSlopeElevArea(Sense);
+                break;
             default: break;
         }
     }
     for (int32_t i = 0; i < spans.Count(); ++i) {
         const TKeisanSectionData& s = *spans.GetItem(i);
         switch (Kind) {
-            case 0: sum += s.Weight; break;
-            case 1: sum += s.WeightMoment; break;
-            case 2: sum += s.GetSpanWindForce(Sense); break;
-            case 3: sum += s.GetSpanWind1stMoment(Sense); break;
-            case 7: sum += s.GetVertElevArea(Sense); break;
-            case 8: sum += s.GetSlopeElevArea(Sense); break;
-            case 9: sum += s.GetSpanElevArea(Sense); break;
+            case kSumWeight:
+                sum += s.Weight;
+                break;
+            case kSumWeightMoment:
+                sum += s.WeightMoment;
+                break;
+            case kSumWindForce:
+                sum += s.GetSpanWindForce(Sense);
+                break;
+            case kSumWindMoment:
+                sum += s.GetSpanWind1stMoment(Sense);
+                break;
+            case kSumVertElevArea:
+                sum += s.GetVertElevArea(Sense);
+                break;
+            case kSumSlopeElevArea:
+                sum += s.GetSlopeElevArea(Sense);
+                break;
+            case kSumSpanElevArea:
+                sum += s.GetSpanElevArea(Sense);
+                break;
             default: break;
         }
     }
@@ -174,12 +206,12 @@ bool CalcEccentricity1(const BuildingModel& Building, int32_t K, TKeisanMain& Ro
     for (uint8_t d = 0; d < 2; ++d) {
         TKeisanEccentData& e = Data(Root, d, K);
         e.SetRoundingMode(Root.RoundingMode);
-        e.SetSeismicWeight(SumLineSpanValues(0, d, K, 0, Root));
+        e.SetSeismicWeight(SumLineSpanValues(kSumWeight, d, K, 0, Root));
         if (EqualEps(e.SeismicWeight, 0, kEps)) {
             Warn(Warnings, TCalcWarning::SeismicWeightZero, K, d == 0 ? "Ｘ方向" : "Ｙ方向", 1);
             result = false;
         }
-        e.SetSeismicWeightMoment(SumLineSpanValues(1, d, K, 0, Root));
+        e.SetSeismicWeightMoment(SumLineSpanValues(kSumWeightMoment, d, K, 0, Root));
         double cw = 0, cm = 0;
         for (int32_t s = K; s <= n; ++s) {
             cw += Data(Root, d, s).SeismicWeight;
@@ -190,15 +222,15 @@ bool CalcEccentricity1(const BuildingModel& Building, int32_t K, TKeisanMain& Ro
         e.SetSeismicWeightCentroid(SafeDivide(e.CumSeismicWeightMoment, e.CumSeismicWeight));
         for (int s = 0; s < 2; ++s) {
             const std::string text = SenseText(d, s);
-            e.SetVertElevArea(s, SumLineSpanValues(7, d, K, s, Root));
-            e.SetSlopeElevArea(s, SumLineSpanValues(8, d, K, s, Root));
-            e.SetProjectedArea(s, SumLineSpanValues(9, d, K, s, Root));
-            e.SetWindForce(s, SumLineSpanValues(2, d, K, s, Root));
+            e.SetVertElevArea(s, SumLineSpanValues(kSumVertElevArea, d, K, s, Root));
+            e.SetSlopeElevArea(s, SumLineSpanValues(kSumSlopeElevArea, d, K, s, Root));
+            e.SetProjectedArea(s, SumLineSpanValues(kSumSpanElevArea, d, K, s, Root));
+            e.SetWindForce(s, SumLineSpanValues(kSumWindForce, d, K, s, Root));
             if (EqualEps(e.GetWindForce(s), 0, kEps)) {
                 Warn(Warnings, TCalcWarning::WindForceZero, K, text, 1);
                 result = false;
             }
-            e.SetWind1stMoment(s, SumLineSpanValues(3, d, K, s, Root));
+            e.SetWind1stMoment(s, SumLineSpanValues(kSumWindMoment, d, K, s, Root));
             double cf = 0, cfm = 0;
             for (int32_t u = K; u <= n; ++u) {
                 cf += Data(Root, d, u).GetWindForce(s);
@@ -207,13 +239,13 @@ bool CalcEccentricity1(const BuildingModel& Building, int32_t K, TKeisanMain& Ro
             e.SetCumWindForce(s, cf);
             e.SetCumWind1stMoment(s, cfm);
             e.SetWindCentroid(s, SafeDivide(e.GetCumWind1stMoment(s), e.GetCumWindForce(s)));
-            e.SetAllowShearCap(s, SumLineSpanValues(4, d, K, s, Root));
-            e.SetStiffness(s, SumLineSpanValues(5, d, K, s, Root));
+            e.SetAllowShearCap(s, SumLineSpanValues(kSumAllowShear, d, K, s, Root));
+            e.SetStiffness(s, SumLineSpanValues(kSumStiffness, d, K, s, Root));
             if (EqualEps(e.GetStiffness(s), 0, kEps)) {
                 Warn(Warnings, TCalcWarning::StiffnessZero, K, text, 1);
                 result = false;
             }
-            e.SetStiff1stMoment(s, SumLineSpanValues(6, d, K, s, Root));
+            e.SetStiff1stMoment(s, SumLineSpanValues(kSumStiffMoment, d, K, s, Root));
             e.SetRigidityCentre(s, SafeDivide(e.GetStiff1stMoment(s), e.GetStiffness(s)));
         }
     }

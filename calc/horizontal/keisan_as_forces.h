@@ -36,10 +36,22 @@ void CalcStiffnessRatio(const BuildingModel& Building, int32_t Storey, TKeisanMa
 // Torsion shear of the spans and the correction ΔQ of the storey.
 void CalcEccentricity4(int32_t Storey, TKeisanMain& Root);
 
-// One figure summed over the lines and spans of a storey and direction
-// (0 X, 1 Y): 0 weight, 1 weight moment, 2 wind force, 3 wind moment, 4
-// allowable shear, 5 stiffness, 6 stiffness moment (4..6 lines only), 7
-// vertical and 8 sloped projected area, 9 span projected area (spans only).
+// The figures SumLineSpanValues sums.
+enum TLineSpanSum : int {
+    kSumWeight = 0,
+    kSumWeightMoment = 1,
+    kSumWindForce = 2,
+    kSumWindMoment = 3,
+    kSumAllowShear = 4,     // lines only
+    kSumStiffness = 5,      // lines only
+    kSumStiffMoment = 6,    // lines only
+    kSumVertElevArea = 7,   // vertical projected area
+    kSumSlopeElevArea = 8,  // sloped projected area
+    kSumSpanElevArea = 9,   // span projected area, spans only
+};
+
+// One figure (TLineSpanSum) summed over the lines and spans of a storey and
+// direction (0 X, 1 Y).
 double SumLineSpanValues(int Kind, uint8_t Direction, int32_t Storey, int Sense, const TKeisanMain& Root);
 // Group 0: Σ LineP (WindLineP); group 1: Σ LineShearQ (WindShearQ).
 double SumLineForce(int Group, bool Wind, int Sense, const TList_KeisanStreetData& Lines);

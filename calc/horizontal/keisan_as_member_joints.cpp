@@ -230,12 +230,18 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
             if (r.InUse.get(s) == 0) continue;
             const Integer hw = r.NameCode.get(s);
             switch (r.BoltKind.get(s)) {
-                case 0:
-                case 3:
-                case 103: AddAux(R.StrapBolts, R.StrapBoltNames, gMastHagoBolt.get(), hw); break;
-                case 1: AddAux(R.SingleBolts, R.SingleBoltNames, gMastKataBolt.get(), hw); break;
-                case 2:
-                case 102: AddAux(R.DoubleBolts, R.DoubleBoltNames, gMastRyouBolt.get(), hw); break;
+                case kEndBoltHagoita:
+                case kEndBoltHagoitaThrough:
+                case kEndBoltHagoitaThroughOther:
+                    AddAux(R.StrapBolts, R.StrapBoltNames, gMastHagoBolt.get(), hw);
+                    break;
+                case kEndBoltKatabiki:
+                    AddAux(R.SingleBolts, R.SingleBoltNames, gMastKataBolt.get(), hw);
+                    break;
+                case kEndBoltRyobiki:
+                case kEndBoltRyobikiOther:
+                    AddAux(R.DoubleBolts, R.DoubleBoltNames, gMastRyouBolt.get(), hw);
+                    break;
                 default: break;
             }
         }

@@ -71,16 +71,16 @@ void CollectEndHardware(const BuildingModel& Building, Integer Member, Byte End,
             if (r.InUse.get(s) == 0) continue;
             const Integer code = r.NameCode.get(s);
             switch (r.BoltKind.get(s)) {
-                case 0:
-                case 3:
-                case 103:
+                case kEndBoltHagoita:
+                case kEndBoltHagoitaThrough:
+                case kEndBoltHagoitaThroughOther:
                     AddAux(Aux, kHago, gMastHagoBolt.get(), TStrapBoltColumns::Multiplier, code, false, Sum);
                     break;
-                case 1:
+                case kEndBoltKatabiki:
                     AddAux(Aux, kKata, gMastKataBolt.get(), TStraightBoltColumns::Multiplier, code, false, Sum);
                     break;
-                case 2:
-                case 102:
+                case kEndBoltRyobiki:
+                case kEndBoltRyobikiOther:
                     AddAux(Aux, kRyou, gMastRyouBolt.get(), TStraightBoltColumns::Multiplier, code, false, Sum);
                     break;
                 default: break;

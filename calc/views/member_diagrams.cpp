@@ -198,8 +198,8 @@ private:
     }
     void DimensionLine(const TPoint2D& P, const TPoint2D& Q, double Offset, double Tick) {
         TList_Line3D segs;
-        DrawLabelledLine(fCanvas, P, Q, 1, 0, 1, Tick, 3, static_cast<int32_t>(Offset), fPen, 0, std::string(),
-                         nullptr, fDraw ? nullptr : &segs, fDraw);
+        DrawLabelledLine(fCanvas, P, Q, 1, 0, 1, Tick, kEndMarkDot, static_cast<int32_t>(Offset), fPen, 0,
+                         std::string(), nullptr, fDraw ? nullptr : &segs, fDraw);
         if (fDraw) return;
         for (int32_t i = 0; i < segs.Count(); ++i) {
             const TLine3D s = segs.Item(i);
@@ -491,8 +491,10 @@ void TDiagramDrawer::StressDiagram(int Kind) {
     SetPen(colours[Kind]);
     auto recordOf = [&](const TDSanteiSection& S) -> const TDSanteiStress& {
         switch (Kind) {
-            case 1: return *S.GetStressInfoQ(fCase);
-            case 2: return *S.GetStressInfoM(fCase);
+            case cStressShear:
+                return *S.GetStressInfoQ(fCase);
+            case cStressMoment:
+                return *S.GetStressInfoM(fCase);
             default: return *S.GetDeflectionInfo(fCase);
         }
     };

@@ -25,9 +25,15 @@ struct TShapeKind {
 
 bool ShapeOf(TOpeType Op, TShapeKind& K) {
     switch (Op) {
-        case cOpHojoLine_Inp: K = {0, "記入線入力"}; return true;
-        case cOpHojoRect_Inp: K = {1, "記入矩形入力"}; return true;
-        case cOpHojoCircle_Inp: K = {2, "記入円入力"}; return true;
+        case cOpHojoLine_Inp:
+            K = {kAnnotationLine, "記入線入力"};
+            return true;
+        case cOpHojoRect_Inp:
+            K = {kAnnotationRect, "記入矩形入力"};
+            return true;
+        case cOpHojoCircle_Inp:
+            K = {kAnnotationCircle, "記入円入力"};
+            return true;
         default: return false;
     }
 }
@@ -45,11 +51,11 @@ uint8_t DrawAnnotationInputBand(TEditorServices& Form, TQPaintBox* Box, TOpeType
     guide->Cross(a);
     if (V.Step == 0) return 255;
     switch (k.Kind) {
-        case 0:
+        case kAnnotationLine:
             guide->Line(a, b);
             guide->Cross(b);
             break;
-        case 1:
+        case kAnnotationRect:
             guide->Rect(a, b);
             guide->Cross(b);
             break;

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "commands/support/command_support.h"
-#include "core/settings/environment_globals.h"
 #include "core/operations/input_state.h"
-#include "core/shapes/point_helpers.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/environment_globals.h"
 #include "core/settings/section_view_settings.h"
+#include "core/shapes/point_helpers.h"
 #include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/grid_address_names.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
@@ -58,11 +59,11 @@ bool SetRefLineOfPick(BuildingModel& Building, TInpVar& V) {
     const int32_t i = PickIdx(V);
     TSegment2D seg;
     switch (AxisPickKind(V)) {
-        case 0:
+        case kGridAxisX:
             if (i < 1 || i > m.AxisPosX.Count()) return false;
             GridLineX(seg, m.AxisPosX[i].Coord);
             break;
-        case 1:
+        case kGridAxisY:
             if (i < 1 || i > m.AxisPosY.Count()) return false;
             GridLineY(seg, m.AxisPosY[i].Coord);
             break;
@@ -133,18 +134,18 @@ bool AxisLinesAt(const BuildingModel& Building, const TPoint2D& P, uint8_t Floor
     };
     for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) {
         const TAxisPosRec r = m.AxisPosX[i];
-        if (r.Status != 1) offer(std::fabs(P.X - r.Coord), i, 0);
+        if (r.Status != 1) offer(std::fabs(P.X - r.Coord), i, kGridAxisX);
     }
     for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i) {
         const TAxisPosRec r = m.AxisPosY[i];
-        if (r.Status != 1) offer(std::fabs(P.Y - r.Coord), i, 1);
+        if (r.Status != 1) offer(std::fabs(P.Y - r.Coord), i, kGridAxisY);
     }
     const uint32_t pattern = 1u << (Pattern & 31);
     for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
         const TAxisLineRec a = m.AxisLines[i];
         if (a.Status == 1 || a.Kind != Floor || !(a.LineFlags & pattern) || (a.Direction == 2 && !WithFree))
             continue;
-        offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, 2);
+        offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, kGridAxisLine);
     }
     return found;
 }

@@ -11,9 +11,9 @@
 
 class TInpVar;
 
-// The grid record nearest the point within Dist: an X axis position (Kind 0),
-// a Y axis position (1) or an axis line of the storey shown in the pattern
-// (2); Index is 1-based. Free-direction axis lines are never found: a
+// The grid record nearest the point within Dist: an X or a Y axis position
+// or an axis line of the storey shown in the pattern (Kind a TGridAxisKind);
+// Index is 1-based. Free-direction axis lines are never found: a
 // section mark stands on a line parallel to an axis; WithFree finds them too.
 bool AxisLinesAt(const BuildingModel& Building, const TPoint2D& Point, uint8_t Floor, uint8_t Pattern, double Dist,
                  int32_t& Index, uint8_t& Kind, bool WithFree = false);

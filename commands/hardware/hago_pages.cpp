@@ -8,8 +8,9 @@
 #include "commands/hardware/hardware_requests.h"
 #include "core/masters/joint_code_names.h"
 #include "core/masters/master_catalogue.h"
-#include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
+#include "core/text/numeric_helpers.h"
+#include "model/tables/joint_records.h"
 #include "platform/ini_file.h"
 
 namespace {
@@ -23,10 +24,15 @@ double Lenient100(std::string_view Text) { return Mul100(static_cast<double>(Str
 
 const TList_MastGeneral* BoltMaster(int Kind) {
     switch (Kind) {
-        case 0: case 3: return gMastHagoBolt.get();
-        case 1: return gMastKataBolt.get();
-        case 2: return gMastRyouBolt.get();
-        case 4: return gMastMeganeBolt.get();
+        case kEndBoltHagoita:
+        case kEndBoltHagoitaThrough:
+            return gMastHagoBolt.get();
+        case kEndBoltKatabiki:
+            return gMastKataBolt.get();
+        case kEndBoltRyobiki:
+            return gMastRyouBolt.get();
+        case kEndBoltMegane:
+            return gMastMeganeBolt.get();
         default: return nullptr;
     }
 }
@@ -192,9 +198,9 @@ bool AskHagoAutoParams(std::string_view Caption, bool Skip, TShikuEndRec& Templa
     f.ShowPage(6, nullptr);
     f.Caption = std::string(Caption);
     TPanelPage& p = f.Current();
-    FillNames(p["cmbHagoAuto_Bnam"].Combo, 0, -1);
-    FillNames(p["cmbHagoAuto_CKnam"].Combo, 1, -1);
-    FillNames(p["cmbHagoAuto_CRnam"].Combo, 2, -1);
+    FillNames(p["cmbHagoAuto_Bnam"].Combo, kEndBoltHagoita, -1);
+    FillNames(p["cmbHagoAuto_CKnam"].Combo, kEndBoltKatabiki, -1);
+    FillNames(p["cmbHagoAuto_CRnam"].Combo, kEndBoltRyobiki, -1);
     p["edtHagoAuto_CTak1"].Text = JointIni("片両ﾎﾞﾙﾄ南北", "50");
     p["edtHagoAuto_CTak2"].Text = JointIni("片両ﾎﾞﾙﾄ東西", "75");
     p["edtHagoAuto_Btak"].Text = JointIni("梁ﾎﾞﾙﾄ高さ", "50");

@@ -493,9 +493,9 @@ void AlignLineToGridAxis(const BuildingModel& Building, TSegment2D& Line) {
     Byte kind = 0;
     const BuildingModel& m = Building;
     if (FindNearest_GridAxis(Building, mid, index, kind, kAxisSearch, kinds, true)) {
-        if (kind == 0) {
+        if (kind == kGridAxisX) {
             Line.P1.X = Line.P2.X = m.AxisPosX[index].Coord;
-        } else if (kind == 1) {
+        } else if (kind == kGridAxisY) {
             Line.P1.Y = Line.P2.Y = m.AxisPosY[index].Coord;
         } else {
             const TAxisLineRec a = m.AxisLines[index];

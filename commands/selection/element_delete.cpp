@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
-#include "core/shapes/dimension_lines.h"
 #include "core/operations/input_state.h"
+#include "core/operations/step_fields.h"
+#include "core/shapes/dimension_lines.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/shapes/polygon_measures.h"
-#include "core/operations/step_fields.h"
 #include "drawing/params/draw_params.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"
@@ -31,6 +31,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/edits/wall_contents.h"
 #include "model/generation/post_removal.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/picking/annotation_pickers.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/element_marks.h"
@@ -246,8 +247,8 @@ bool IsBuiltDelete1(TOpeType Op) {
 }
 
 // The nearest temporary axis within the distance: an X or Y position flagged
-// temporary, or an axis line of the storey shown in the pattern; Kind 0, 1 or
-// 2 as the step state keeps it. Regular axes are never deleted here, so they
+// temporary, or an axis line of the storey shown in the pattern; Kind a
+// TGridAxisKind, as the step state keeps it. Regular axes are never deleted here, so they
 // do not hide a temporary one next to them.
 bool FindAxisAt(const BuildingModel& m, const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist, int32_t& Index,
                 uint8_t& Kind) {
@@ -257,14 +258,14 @@ bool FindAxisAt(const BuildingModel& m, const TPoint2D& P, uint8_t Floor, uint8_
         if (d < best) best = d, Index = i, Kind = k, found = true;
     };
     for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i)
-        if (m.AxisPosX[i].NoNaming == 1) offer(std::fabs(P.X - m.AxisPosX[i].Coord), i, 0);
+        if (m.AxisPosX[i].NoNaming == 1) offer(std::fabs(P.X - m.AxisPosX[i].Coord), i, kGridAxisX);
     for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i)
-        if (m.AxisPosY[i].NoNaming == 1) offer(std::fabs(P.Y - m.AxisPosY[i].Coord), i, 1);
+        if (m.AxisPosY[i].NoNaming == 1) offer(std::fabs(P.Y - m.AxisPosY[i].Coord), i, kGridAxisY);
     const uint32_t pattern = 1u << (Pattern & 31);
     for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
         const TAxisLineRec& a = m.AxisLines[i];
         if (a.Kind == Floor && (a.LineFlags & pattern))
-            offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, 2);
+            offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, kGridAxisLine);
     }
     return found;
 }
@@ -411,8 +412,9 @@ uint8_t Toggle1(TCall& C) {
         case cOpRoom_Del: C.Toggle(m.Rooms, pick, kBaseRoom); break;
         case cOpTmpl_Del:
             switch (AxisPickKind(C.V)) {
-                case 0: case 1: {
-                    auto& t = AxisPickKind(C.V) == 0 ? m.AxisPosX : m.AxisPosY;
+                case kGridAxisX:
+                case kGridAxisY: {
+                    auto& t = AxisPickKind(C.V) == kGridAxisX ? m.AxisPosX : m.AxisPosY;
                     if (pick < 1 || pick > t.Count() || t[pick].NoNaming != 1) break;
                     TAxisPosRec r = t[pick];
                     r.Status = r.Status == 1 ? 0 : 1;

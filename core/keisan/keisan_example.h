@@ -23,6 +23,7 @@ public:
 };
 
 constexpr uint8_t cExampleLine = 0;
+constexpr uint8_t cExampleRect = 1;  // a rectangle over the two corners
 constexpr uint8_t cExampleCircle = 2;
 constexpr uint8_t cExampleText = 3;
 

@@ -420,9 +420,21 @@ struct TMetalSizeColumns {
 struct TFittingColumns {
     enum Int : int {
         Unit = 0,         // 単位: 0 個, 1 本
-        Kind = 1,         // 種類: 0 梁受金物 .. 6 補強柱ボルト, 99 その他
+        Kind = 1,         // 種類: a TFittingKind
         BoxQuantity = 2,  // 箱数量
     };
+};
+
+// The kinds of a fitting (種類 of "MastMetal.CSV").
+enum TFittingKind : int {
+    kFittingBeamHanger = 0,       // 梁受金物
+    kFittingColumn = 1,           // 柱金物
+    kFittingBeamAndColumn = 2,    // 梁受＋柱金物
+    kFittingBolt = 3,             // ボルト
+    kFittingPin = 4,              // ピン
+    kFittingLagScrew = 5,         // ﾗｸﾞｽｸﾘｭｰ
+    kFittingHokyoColumnBolt = 6,  // 補強柱ボルト
+    kFittingOther = 99,           // その他
 };
 
 // "MastPinSet.CSV": the pin of a member size (ピン設定); sizes in mm,

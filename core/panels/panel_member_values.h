@@ -146,9 +146,16 @@ struct THiuchiValues {
     uint8_t Finish = 0;        // in and out: 0 化粧なし, 1 あらわし, 3 サンダー
 };
 
-// One value row of page 99: Kind 1 a whole number, 2 a real number, 3 a
-// check box (1 checked), 4 a length in hundredths of a millimetre, other
-// kinds plain text.
+// The value kinds of a page 99 row; other kinds are plain text.
+enum TGridValueKind : uint8_t {
+    kGridValueText = 0,
+    kGridValueInteger = 1,  // a whole number
+    kGridValueReal = 2,     // a real number
+    kGridValueCheck = 3,    // a check box, 1 checked
+    kGridValueLength = 4,   // a length in hundredths of a millimetre
+};
+
+// One value row of page 99 (Kind: TGridValueKind).
 struct TGridDataRec {
     std::string Name;
     uint8_t Kind = 0;

@@ -109,9 +109,15 @@ void TList_TDanmen::SortViews() {
         double ka = 0, kb = 0;
         bool desc = false;
         switch (a.Kind) {
-            case 0: ka = a.X1, kb = b.X1, desc = DescX; break;
-            case 1: ka = a.Y1, kb = b.Y1, desc = DescY; break;
-            case 2: ka = a.Extra1, kb = b.Extra1, desc = DescExtra; break;
+            case kSectionAtX:
+                ka = a.X1, kb = b.X1, desc = DescX;
+                break;
+            case kSectionAtY:
+                ka = a.Y1, kb = b.Y1, desc = DescY;
+                break;
+            case kSectionOther:
+                ka = a.Extra1, kb = b.Extra1, desc = DescExtra;
+                break;
             default: return 0;
         }
         double diff = std::trunc(ka - kb);

@@ -18,8 +18,8 @@ void DrawMarkedLine(TExCanvas& Canvas, const TDrawParam& P, const TPoint2D& A, c
                     TColor Colour) {
     SetPenColour(Canvas, Colour);
     if (!PlanPointSane(A) || !PlanPointSane(B)) return;
-    DrawLabelledLineFromRecs(Canvas, A, B, P.Scale, ItemStyle(P, Item), ItemWidth(P, Item), 0, 3, 0, Colour, 0, "",
-                             &DrawItem(P, Item));
+    DrawLabelledLineFromRecs(Canvas, A, B, P.Scale, ItemStyle(P, Item), ItemWidth(P, Item), 0, kEndMarkDot, 0, Colour,
+                             0, "", &DrawItem(P, Item));
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ void DrawCalc_AxisDistanceLine(TExCanvas& Canvas, const TDrawParam& P, const TPo
                                double Distance) {
     const TColor c = PlanMemberColour(kEntryAxisDistance, P.Monochrome, 0, 0);
     SetPenColour(Canvas, c);
-    DrawLabelledLine(Canvas, D, F, P.Scale, 0, 1, 0, 3, 0, c, 3, Inner100ToStr(Distance), nullptr, nullptr, true);
+    DrawLabelledLine(Canvas, D, F, P.Scale, 0, 1, 0, kEndMarkDot, 0, c, 3, Inner100ToStr(Distance), nullptr, nullptr,
+                     true);
 }
 
 // XAxes: D.X against the X axes; else D.Y against the Y axes.

@@ -25,9 +25,12 @@ TPoint2D Polar(const TPoint2D& P, double Dist, double Angle) {
 
 const char* EndMark(int32_t Kind) {
     switch (Kind) {
-        case 1: return "◇";
-        case 2: return "○";
-        case 3: return "●";
+        case kEndMarkDiamond:
+            return "◇";
+        case kEndMarkCircle:
+            return "○";
+        case kEndMarkDot:
+            return "●";
         default: return nullptr;
     }
 }

@@ -37,8 +37,15 @@ void DrawArcWithPen2(TExCanvas& Canvas, const TDrawPtnParam* Pattern, double X, 
 void DrawAxisEllipse(TExCanvas& Canvas, const TPoint2D& P, const TPoint2D& Q, const TPoint2D& R, int32_t Style,
                      int32_t Width);
 
+// End marks of a bracketed line; any other kind draws none.
+enum TEndMarkKind : int32_t {
+    kEndMarkDiamond = 1,  // ◇
+    kEndMarkCircle = 2,   // ○
+    kEndMarkDot = 3,      // ●
+};
+
 // Bracket T0 - A' - B' - T3 beside A-B (Offset to the right of A->B), its
-// text between bracket and line, and end marks (1 "◇", 2 "○", 3 "●").
+// text between bracket and line, and end marks (MarkKind a TEndMarkKind).
 // Segments, when given, receives the three bracket segments.
 void DrawLineTextMarks(TExCanvas& Canvas, const TPoint2D& A, const TPoint2D& B, double Scale, int32_t Style,
                        int32_t Width, double TickLength, int32_t MarkKind, int32_t Offset, TColor TextColour,

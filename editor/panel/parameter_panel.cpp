@@ -48,13 +48,20 @@ uint8_t MemberSizeSlot(uint8_t Kind, uint8_t Storey, int StoreyCount) {
     const bool upper = Storey >= 2 && Storey <= 5;
     auto joist = [&](int base) { return static_cast<uint8_t>(upper ? base + Storey - 1 : base); };
     switch (Kind) {
-        case 1: return roof ? 23 : static_cast<uint8_t>(upper ? 18 + Storey - 1 : 18);
-        case 2: return joist(26);
-        case 3: return joist(31);
-        case 4: return joist(36);
-        case 5: return joist(41);
-        case 6: return joist(46);
-        case 7: return joist(51);
+        case kSlotPairedBeam:
+            return roof ? 23 : static_cast<uint8_t>(upper ? 18 + Storey - 1 : 18);
+        case kSlotJoist:
+            return joist(26);
+        case kSlotEdgeJoist:
+            return joist(31);
+        case kSlotJoistLedger:
+            return joist(36);
+        case kSlotJoist2:
+            return joist(41);
+        case kSlotEdgeJoist2:
+            return joist(46);
+        case kSlotJoistLedger2:
+            return joist(51);
         default: return roof ? 17 : static_cast<uint8_t>(upper ? 12 + Storey - 1 : 12);
     }
 }
@@ -709,14 +716,27 @@ void TPF301::EnableCalcInputs() {
 
 namespace {
 
-// Name sources of the hints: 1 other loads, 3 face heights, 4 wall faces.
+// Name sources of the hints.
+enum THintSource : int {
+    kHintUseLoad = 0,         // the use loads
+    kHintOtherLoad = 1,       // the other loads
+    kHintFloorDiaphragm = 2,  // the floor diaphragm multipliers
+    kHintFaceHeight = 3,      // 梁まで, 天井まで
+    kHintWallFace = 4,        // the wall face multipliers
+};
+
 std::string DefaultName(int Kind, Integer Code) {
     switch (Kind) {
-        case 0: return gMastYoutoKajyu ? gMastYoutoKajyu->GetNameOfCode(Code) : std::string();
-        case 1: return gMastEtcKajyu ? gMastEtcKajyu->GetNameOfCode(Code) : std::string();
-        case 2: return gMastBaiFlplKoumen ? gMastBaiFlplKoumen->GetNameOfCode(Code) : std::string();
-        case 3: return Code == 0 ? "梁まで" : Code == 1 ? "天井まで" : std::string();
-        case 4: return gMastBaiWallMen ? gMastBaiWallMen->GetNameOfCode(Code) : std::string();
+        case kHintUseLoad:
+            return gMastYoutoKajyu ? gMastYoutoKajyu->GetNameOfCode(Code) : std::string();
+        case kHintOtherLoad:
+            return gMastEtcKajyu ? gMastEtcKajyu->GetNameOfCode(Code) : std::string();
+        case kHintFloorDiaphragm:
+            return gMastBaiFlplKoumen ? gMastBaiFlplKoumen->GetNameOfCode(Code) : std::string();
+        case kHintFaceHeight:
+            return Code == 0 ? "梁まで" : Code == 1 ? "天井まで" : std::string();
+        case kHintWallFace:
+            return gMastBaiWallMen ? gMastBaiWallMen->GetNameOfCode(Code) : std::string();
         default: return {};
     }
 }
@@ -745,23 +765,27 @@ void TPF301::ShowProjectDefaultHints(uint8_t PageIndex) {
     // Face 1 of the project defaults is the front face, 2 the back.
     auto wall = [&](const std::string& pre, Integer frame, Integer fin1, Integer fin2, Integer men1, Integer men2,
                     Integer z1, Integer z2) {
-        ShowDefaultHint(1, fin1, p["cmb" + pre + "_FrSiage"]);
-        ShowDefaultHint(1, fin2, p["cmb" + pre + "_BkSiage"]);
-        ShowDefaultHint(3, z1, p["cmb" + pre + "_FrZ"]);
-        ShowDefaultHint(3, z2, p["cmb" + pre + "_BkZ"]);
-        ShowDefaultHint(4, men1, p["cmb" + pre + "_FrMen"]);
-        ShowDefaultHint(4, men2, p["cmb" + pre + "_BkMen"]);
-        ShowDefaultHint(1, frame, p["cmb" + pre + "_ZikuGumi"]);
+        ShowDefaultHint(kHintOtherLoad, fin1, p["cmb" + pre + "_FrSiage"]);
+        ShowDefaultHint(kHintOtherLoad, fin2, p["cmb" + pre + "_BkSiage"]);
+        ShowDefaultHint(kHintFaceHeight, z1, p["cmb" + pre + "_FrZ"]);
+        ShowDefaultHint(kHintFaceHeight, z2, p["cmb" + pre + "_BkZ"]);
+        ShowDefaultHint(kHintWallFace, men1, p["cmb" + pre + "_FrMen"]);
+        ShowDefaultHint(kHintWallFace, men2, p["cmb" + pre + "_BkMen"]);
+        ShowDefaultHint(kHintOtherLoad, frame, p["cmb" + pre + "_ZikuGumi"]);
     };
     switch (PageIndex) {
         case 1:
-            ShowDefaultHint(0, k.Youto, p["cmbRoomInp_Youto"]);
-            ShowDefaultHint(1, k.Ceiling, p["cmbRoomInp_CeilSiage"]);
-            ShowDefaultHint(1, k.FloorFloor, p["cmbRoomInp_FlplSiage"]);
-            ShowDefaultHint(2, k.FloorDiaphragm, p["cmbRoomInp_FlplKouM"]);
+            ShowDefaultHint(kHintUseLoad, k.Youto, p["cmbRoomInp_Youto"]);
+            ShowDefaultHint(kHintOtherLoad, k.Ceiling, p["cmbRoomInp_CeilSiage"]);
+            ShowDefaultHint(kHintOtherLoad, k.FloorFloor, p["cmbRoomInp_FlplSiage"]);
+            ShowDefaultHint(kHintFloorDiaphragm, k.FloorDiaphragm, p["cmbRoomInp_FlplKouM"]);
             break;
-        case 23: ShowDefaultHint(0, k.Youto, p["cmbFnbInp_Load"]); break;
-        case 87: ShowDefaultHint(1, k.FloorBeam, p["cmbFlplBeam_LoadID"]); break;
+        case 23:
+            ShowDefaultHint(kHintUseLoad, k.Youto, p["cmbFnbInp_Load"]);
+            break;
+        case 87:
+            ShowDefaultHint(kHintOtherLoad, k.FloorBeam, p["cmbFlplBeam_LoadID"]);
+            break;
         case 37:
             if (p["rdoWallInp_S1"].Checked)
                 wall("WallInp", k.OuterFrame, k.OuterFinish1, k.OuterFinish2, k.OuterSheathing1, k.OuterSheathing2,
@@ -774,11 +798,13 @@ void TPF301::ShowProjectDefaultHints(uint8_t PageIndex) {
             wall("WallInp1", k.MinorFrame, k.MinorFinish1, k.MinorFinish2, k.MinorSheathing1, k.MinorSheathing2,
                  k.MinorHeight1, k.MinorHeight2);
             break;
-        case 40: ShowDefaultHint(1, k.Opening, p["cmbOpenInp_Kazyu"]); break;
+        case 40:
+            ShowDefaultHint(kHintOtherLoad, k.Opening, p["cmbOpenInp_Kazyu"]);
+            break;
         case 51:
-            ShowDefaultHint(1, k.GableFinish1, p["cmbWallInp2_FrSiage"]);
-            ShowDefaultHint(1, k.GableFinish2, p["cmbWallInp2_BkSiage"]);
-            ShowDefaultHint(1, k.GableFrame, p["cmbWallInp2_ZikuGumi"]);
+            ShowDefaultHint(kHintOtherLoad, k.GableFinish1, p["cmbWallInp2_FrSiage"]);
+            ShowDefaultHint(kHintOtherLoad, k.GableFinish2, p["cmbWallInp2_BkSiage"]);
+            ShowDefaultHint(kHintOtherLoad, k.GableFrame, p["cmbWallInp2_ZikuGumi"]);
             break;
         default: break;
     }

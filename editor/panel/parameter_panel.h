@@ -32,7 +32,20 @@ struct TInputSizeSlotDef {
 };
 extern const std::array<TInputSizeSlotDef, 70> cInputSizeSlots;
 
-// The slot of a horizontal member or joist kind on a storey.
+// The horizontal member and joist kinds of the slot table; 5 to 7 are its
+// second rows of 根太, 際根太 and 根太掛け.
+enum TSizeSlotKind : uint8_t {
+    kSlotBeam = 0,         // 梁
+    kSlotPairedBeam = 1,   // 合わせ梁
+    kSlotJoist = 2,        // 根太
+    kSlotEdgeJoist = 3,    // 際根太
+    kSlotJoistLedger = 4,  // 根太掛け
+    kSlotJoist2 = 5,
+    kSlotEdgeJoist2 = 6,
+    kSlotJoistLedger2 = 7,
+};
+
+// The slot of a horizontal member or joist kind (TSizeSlotKind) on a storey.
 uint8_t MemberSizeSlot(uint8_t Kind, uint8_t Storey, int StoreyCount);
 // The slot of the column kind selected in the combo (0 when none of 1..11).
 uint8_t ColumnSizeSlot(const TComboState& KindCombo);

@@ -464,7 +464,7 @@ bool TPF301::ReadHokyoColm(const TPanelCall& Call, TReinforcementColumnValues& V
         if (gMastMetal)
             for (int i = 0; i < gMastMetal->Count(); ++i) {
                 const TMastGeneral& m = *gMastMetal->Get(i);
-                if (m.GetInt(TFittingColumns::Kind) == 6) bolts.Items.AddObject(m.Name, m.Code);
+                if (m.GetInt(TFittingColumns::Kind) == kFittingHokyoColumnBolt) bolts.Items.AddObject(m.Name, m.Code);
             }
         if (V.New) {
             const int32_t ref = FootReference(V.Layer);

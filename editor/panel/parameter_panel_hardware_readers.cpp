@@ -291,10 +291,18 @@ bool TPF301::ReadPage99(const TPanelCall& Call, TPage99Values& V) {
             grid.Cells[i * 2] = r.Name;
             std::string& cell = grid.Cells[i * 2 + 1];
             switch (r.Kind) {
-                case 1: cell = std::to_string(static_cast<long long>(std::llround(r.Value))); break;
-                case 2: cell = FloatToStrTrim(r.Value); break;
-                case 3: cell = r.Value == 1 ? "1" : "0"; break;
-                case 4: cell = Inner100ToStr(r.Value); break;
+                case kGridValueInteger:
+                    cell = std::to_string(static_cast<long long>(std::llround(r.Value)));
+                    break;
+                case kGridValueReal:
+                    cell = FloatToStrTrim(r.Value);
+                    break;
+                case kGridValueCheck:
+                    cell = r.Value == 1 ? "1" : "0";
+                    break;
+                case kGridValueLength:
+                    cell = Inner100ToStr(r.Value);
+                    break;
                 default: cell = r.Text; break;
             }
         }
@@ -311,10 +319,18 @@ bool TPF301::ReadPage99(const TPanelCall& Call, TPage99Values& V) {
             TGridDataRec& r = V.Rows[i];
             const std::string& cell = grid.Cells[i * 2 + 1];
             switch (r.Kind) {
-                case 1: r.Value = static_cast<double>(StrToInt(cell)); break;
-                case 2: r.Value = static_cast<double>(StrToFloatLoose(cell)); break;
-                case 3: r.Value = cell == "1" ? 1 : 0; break;
-                case 4: r.Value = static_cast<double>(StrToInner100(cell)); break;
+                case kGridValueInteger:
+                    r.Value = static_cast<double>(StrToInt(cell));
+                    break;
+                case kGridValueReal:
+                    r.Value = static_cast<double>(StrToFloatLoose(cell));
+                    break;
+                case kGridValueCheck:
+                    r.Value = cell == "1" ? 1 : 0;
+                    break;
+                case kGridValueLength:
+                    r.Value = static_cast<double>(StrToInner100(cell));
+                    break;
                 default: r.Text = cell; break;
             }
         }

@@ -775,10 +775,10 @@ bool TPF301::ReadJstAut(const TPanelCall& Call, TJoistAreaValues& V) {
     TPanelPage& p = fPages[27];
     auto fill = [&] {
         p["bvlJstAutZ"].Caption = LevelName(V.Level) + "(上端)";
-        FillMemberSlot(p, "cmbJstAutS", MemberSizeSlot(3, V.Storey, fStoreyCount));
-        FillMemberSlot(p, "cmbJstAutH", MemberSizeSlot(4, V.Storey, fStoreyCount));
+        FillMemberSlot(p, "cmbJstAutS", MemberSizeSlot(kSlotEdgeJoist, V.Storey, fStoreyCount));
+        FillMemberSlot(p, "cmbJstAutH", MemberSizeSlot(kSlotJoistLedger, V.Storey, fStoreyCount));
         // The joist's slot last: it is the one the confirmed sizes go back to.
-        FillMemberSlot(p, "cmbJstAutJ", MemberSizeSlot(2, V.Storey, fStoreyCount));
+        FillMemberSlot(p, "cmbJstAutJ", MemberSizeSlot(kSlotJoist, V.Storey, fStoreyCount));
         rdoJstAutH1Click(p["rdoJstAutH1"].Tag);
     };
     if (!RunReader(Call, 27, false, fill)) return false;
@@ -833,7 +833,9 @@ bool TPF301::ReadSingleJoistPage(const TPanelCall& Call, TJoistInputValues& V, b
     auto fill = [&] {
         p["bvl" + pre + "Z"].Caption = LevelName(V.Level) + "(上端)";
         if (input) {
-            const uint8_t kind = Hanger ? 4 : Contains(Call.Caption, "際根太") ? 3 : 2;
+            const uint8_t kind = Hanger                             ? kSlotJoistLedger
+                                 : Contains(Call.Caption, "際根太") ? kSlotEdgeJoist
+                                                                    : kSlotJoist;
             FillMemberSlot(p, "cmb" + pre, MemberSizeSlot(kind, V.Storey, fStoreyCount));
         } else {
             SelectMember(p, "cmb" + pre, Hanger ? 5 : 4, V.Member, !change);
@@ -1028,8 +1030,9 @@ bool TPF301::ReadBeamInput(const TPanelCall& Call, TBeamInputValues& V) {
         if (!V.KeepSelection) QCombo_SelectCode(p["cmbBemInpTyp"].Combo, false, nullptr, V.Kind);
         cmbBemInpTypChange();
         if (input) {
-            FillSizeDefaults(MemberSizeSlot(0, static_cast<uint8_t>(V.Level), fStoreyCount), &p["cmbBemInpZai"].Combo,
-                             nullptr, &p["cmbBemInpH"].Combo, &p["cmbBemInpW"].Combo, &p["cmbBemInpTou"].Combo);
+            FillSizeDefaults(MemberSizeSlot(kSlotBeam, static_cast<uint8_t>(V.Level), fStoreyCount),
+                             &p["cmbBemInpZai"].Combo, nullptr, &p["cmbBemInpH"].Combo, &p["cmbBemInpW"].Combo,
+                             &p["cmbBemInpTou"].Combo);
         } else {
             PanelSelectCode(p["cmbBemInpW"].Combo, V.KeepSelection, 1, V.WidthCode);
             PanelSelectCode(p["cmbBemInpH"].Combo, V.KeepSelection, 2, V.HeightCode);
@@ -1102,7 +1105,7 @@ bool TPF301::ReadPulOfs(const TPanelCall& Call, TMemberOffsetValues& V) { return
 
 bool TPF301::ReadBmdInp(const TPanelCall& Call, TBelowBeamValues& V) {
     TPanelPage& p = fPages[10];
-    auto fill = [&] { FillMemberSlot(p, "cmbBmdInp", MemberSizeSlot(1, V.Level, fStoreyCount)); };
+    auto fill = [&] { FillMemberSlot(p, "cmbBmdInp", MemberSizeSlot(kSlotPairedBeam, V.Level, fStoreyCount)); };
     if (!RunReader(Call, 10, false, fill)) return false;
     V.Member = ReadMemberCombos(p, "cmbBmdInp");
     StoreSizeDefaults(V.Member.Material, V.Member.WidthCode, -1, V.Member.HeightCode);

@@ -175,7 +175,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                                     PerimeterSideTest(*E.Building, c.P1, static_cast<Byte>(kk), L - depth, c.W);
                     R.PartnerCounterbore.set(F, cb ? kUsed : 0);
                     if (partner != 0) {
-                        R.BoltKind.set(F, k <= 1 ? 2 : 102);
+                        R.BoltKind.set(F, k <= 1 ? kEndBoltRyobiki : kEndBoltRyobikiOther);
                         R.PartnerCounterbore.set(F, 0);
                         R.NameCode.set(F, Tmpl.NameCode.get(1));
                         if (PartnerUpdate) {
@@ -187,7 +187,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                                 own = SignedCoreOffset(E.Point, pinfo.P1, pinfo.P2, pend);
                             R.CoreOffset = own;
                             const double pdepth = face == 0 ? tdepth : pinfo.H - tdepth;
-                            const Byte pkind = kk <= 1 ? 2 : 102;
+                            const Byte pkind = kk <= 1 ? kEndBoltRyobiki : kEndBoltRyobikiOther;
                             const Integer code = Tmpl.NameCode.get(1);
                             UpdateStoredEnd(*E.Building, partner, partnerEnd, [&](TShikuEndRec& p) {
                                 p.InUse.set(F, kUsed);
@@ -201,7 +201,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                             });
                         }
                     } else {
-                        R.BoltKind.set(F, 1);
+                        R.BoltKind.set(F, kEndBoltKatabiki);
                         R.NameCode.set(F, Tmpl.NameCode.get(0));
                     }
                 }
@@ -337,7 +337,7 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
             R.Height.set(F, p + topOffset);
             R.NameCode.set(F, Tmpl.NameCode.get(2));
             if (opposite != 0) {
-                R.BoltKind.set(F, side == 0 ? 3 : 103);
+                R.BoltKind.set(F, side == 0 ? kEndBoltHagoitaThrough : kEndBoltHagoitaThroughOther);
                 R.OwnCounterbore.set(F, 0);
                 if (PartnerUpdate) {
                     const Byte pcb = R.PartnerCounterbore.get(F);
@@ -349,13 +349,13 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
                         q.Partner.set(F, through);
                         q.OwnCounterbore.set(F, 0);
                         q.PartnerCounterbore.set(F, pcb);
-                        q.BoltKind.set(F, side == 0 ? 103 : 3);
+                        q.BoltKind.set(F, side == 0 ? kEndBoltHagoitaThroughOther : kEndBoltHagoitaThrough);
                         q.Height.set(F, depth);
                         q.NameCode.set(F, code);
                     });
                 }
             } else {
-                R.BoltKind.set(F, 0);
+                R.BoltKind.set(F, kEndBoltHagoita);
             }
         }
     }

@@ -52,10 +52,16 @@ void GetMastSectionData(Byte Kind, Integer Code, std::array<Double, 6>& S) {
         return List && List->GetValueOfCode(N, v, Code) ? static_cast<double>(v) : 0.0;
     };
     switch (Kind) {
-        case 1: S[5] = Mm(field(gMastKataBolt.get(), 1)); break;
-        case 2:
-        case 102: S[5] = Mm(field(gMastRyouBolt.get(), 1)); break;
-        case 4: S[5] = Mm(field(gMastMeganeBolt.get(), 1)); break;
+        case kEndBoltKatabiki:
+            S[5] = Mm(field(gMastKataBolt.get(), 1));
+            break;
+        case kEndBoltRyobiki:
+        case kEndBoltRyobikiOther:
+            S[5] = Mm(field(gMastRyouBolt.get(), 1));
+            break;
+        case kEndBoltMegane:
+            S[5] = Mm(field(gMastMeganeBolt.get(), 1));
+            break;
         default: {
             const TList_MastGeneral* m = gMastHagoBolt.get();
             S[0] = Mm(field(m, 0) / 10);
@@ -121,7 +127,9 @@ void TKakoBuild::AddEndPartnerHoles() {
         const TShikuEndRec& r = end == 0 ? Kako.StartShikuEnd : Kako.EndShikuEnd;
         for (size_t s = 2; s <= 7; ++s) {
             const Byte kind = r.BoltKind.get(s);
-            if (r.InUse.get(s) == 0 || !(kind == 0 || kind == 3 || kind == 103)) continue;
+            if (r.InUse.get(s) == 0 ||
+                !(kind == kEndBoltHagoita || kind == kEndBoltHagoitaThrough || kind == kEndBoltHagoitaThroughOther))
+                continue;
             Double w = 0, d = 0;
             GetMemberSection(Building, r.Partner.get(s), w, d);
             std::array<Double, 6> sd{};

@@ -68,7 +68,7 @@ public:
     void Run() {
         Normalise();
         const Byte kind = k.KakoKind;
-        const bool sloped = kind == 9 || kind == 10 || kind == 11 || kind == 12;
+        const bool sloped = kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoNoboriBari || kind == kKakoTaru;
         if (!sloped) {
             WorkingValues();
             if (b.HasMode(0)) PartnerStages();
@@ -76,8 +76,8 @@ public:
             if ((b.HasMode(0) || b.HasMode(2)) && taru) b.BuildBeamTaruCuts(p1, p2, outline);
             RoofStages();
         }
-        if (b.HasMode(0) && kind != 9 && kind != 10 && kind != 12) LapNotches();
-        if (kind == 1 || kind == 2 || kind == 3) {
+        if (b.HasMode(0) && kind != kKakoSumigi && kind != kKakoTanigi && kind != kKakoTaru) LapNotches();
+        if (kind == kKakoBeam || kind == kKakoSill || kind == kKakoSleeper) {
             k.StartHardwareDepth = b.GetEndHardwareDepth(0, k.StartJoint);
             k.EndHardwareDepth = b.GetEndHardwareDepth(1, k.EndJoint);
         }
@@ -107,7 +107,8 @@ private:
         k.Reversed = 0;
         const Byte kind = k.KakoKind;
         bool reverse = false;
-        if (kind == 9 || kind == 10 || kind == 11 || kind == 12 || kind == 18) {
+        if (kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoNoboriBari || kind == kKakoTaru ||
+            kind == kKakoHafuShita) {
             reverse = LessEps(topEnd, topStart, 1e-4);
         } else {
             const int32_t a = RadToDeg10(Pt_Angle(p1.X, p1.Y, p2.X, p2.Y));

@@ -300,7 +300,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
         if (low <= 0 && GreaterEps(top, 0, 1e-4) && fj.Code == 1) {
             Integer metal = 0, kind = 0;
             if (gMastBeamMetal && gMastBeamMetal->GetIntOfCode(BeamHw::Part1, metal, fj.Values.get(0)) && gMastMetal &&
-                gMastMetal->GetValueOfCode(TFittingColumns::Kind, kind, metal) && kind == 2)
+                gMastMetal->GetValueOfCode(TFittingColumns::Kind, kind, metal) && kind == kFittingBeamAndColumn)
                 savedFootHeight = top;
         }
     }

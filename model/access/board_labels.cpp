@@ -36,7 +36,7 @@ Double NameNumber(const std::string& name) { return std::floor(static_cast<Doubl
 
 }  // namespace
 
-bool IsWallBoardKind(Byte Kind) { return Kind >= 3 && Kind <= 6; }
+bool IsWallBoardKind(Byte Kind) { return Kind >= kPieceOuterWall && Kind <= kPieceGableWall; }
 
 void BoardPositionLabel(const BuildingModel& m, Integer BoardIndex, Byte Mode, std::string& Text) {
     Text.clear();
@@ -93,7 +93,7 @@ void BoardPositionLabel(const BuildingModel& m, Integer BoardIndex, Byte Mode, s
         if (!EqualEps(ob.Min.Z, box.Min.Z, kEps) || !EqualEps(ob.Max.Z, box.Max.Z, kEps)) continue;
         same.push_back(i);
     }
-    if (g.PieceKind != 4 && same.empty()) {
+    if (g.PieceKind != kPieceOpeningWall && same.empty()) {
         Text.clear();
         return;
     }

@@ -494,7 +494,7 @@ void FindCounterpartSlots(const BuildingModel& building, Integer selfIndex, cons
     EndOf(building, rec, z, p);
     for (size_t j = 0; j < 8; ++j) {
         Byte kind = rec.BoltKind.get(j);
-        if (kind != 2 && kind != 3) continue;
+        if (kind != kEndBoltRyobiki && kind != kEndBoltHagoitaThrough) continue;
         Integer partner = rec.Partner.get(j);
         TBuzaiInfoRec pd;
         GetMemberInfo(building, partner, pd);
@@ -507,7 +507,7 @@ void FindCounterpartSlots(const BuildingModel& building, Integer selfIndex, cons
             EndOf(building, o, zi, pi);
             for (size_t k = 0; k < 8; ++k) {
                 if (!Compatible(j, k)) continue;
-                if (o.Partner.get(k) != partner || o.BoltKind.get(k) != kind + 100) continue;
+                if (o.Partner.get(k) != partner || o.BoltKind.get(k) != kind + kEndBoltOtherSide) continue;
                 if (!EqualEps(z - rec.Height.get(j), zi - o.Height.get(k), 1e-4L)) continue;
                 Double a1, a2;
                 if (!AlongLine(pl, p, a1) || !AlongLine(pl, pi, a2) || !EqualEps(a1, a2, 1e-4L)) continue;
@@ -522,7 +522,7 @@ bool ClearCounterpartSlots(BuildingModel& building, const TShikuEndRec& rec, con
     bool any = false;
     for (size_t j = 0; j < 8; ++j) {
         Byte kind = rec.BoltKind.get(j);
-        if ((kind == 2 || kind == 3) && found[j].Index > 0) {
+        if ((kind == kEndBoltRyobiki || kind == kEndBoltHagoitaThrough) && found[j].Index > 0) {
             ClearShikuEndSlot(building, found[j].Index, found[j].Slot);
             any = true;
         }
@@ -574,11 +574,11 @@ void GetBoltMasterDims(Byte kind, Integer code, std::array<Double, 6>& dims) {
         return Double(v);
     };
     const std::unique_ptr<TList_MastGeneral>* pull = nullptr;
-    if (kind == 1)
+    if (kind == kEndBoltKatabiki)
         pull = &gMastKataBolt;
-    else if (kind == 2 || kind == 102)
+    else if (kind == kEndBoltRyobiki || kind == kEndBoltRyobikiOther)
         pull = &gMastRyouBolt;
-    else if (kind == 4)
+    else if (kind == kEndBoltMegane)
         pull = &gMastMeganeBolt;
     if (pull) {
         dims[5] = Mul100(field(*pull, TStraightBoltColumns::BoltDiameter));

@@ -49,11 +49,17 @@ void Linear(TMemberLabelTexts& t, Double w, Double h, Double len, const std::str
     t.Index = Dec(index);
 }
 
+// The member groups whose finish codes read alike.
+enum TFinishGroup : int { kFinishBeams = 0, kFinishColumns = 1, kFinishBraces = 2 };
+
+// Group kFinishBeams: beams and roof members; kFinishColumns: columns and
+// struts; kFinishBraces: braces.
 const char* FinishWord(Byte code, int kind) {
-    // kind 0: beams and roof members; 1: columns and struts; 2: braces.
     switch (kind) {
-        case 0: return code == 1 ? "あらわし" : code == 3 ? "サンダー仕上" : "";
-        case 1: return code == 0 ? "あらわし" : code == 2 ? "サンダー仕上" : "";
+        case kFinishBeams:
+            return code == 1 ? "あらわし" : code == 3 ? "サンダー仕上" : "";
+        case kFinishColumns:
+            return code == 0 ? "あらわし" : code == 2 ? "サンダー仕上" : "";
         default: return code == 1 ? "あらわし" : code == 3 ? "サンダー" : "";
     }
 }
@@ -163,7 +169,7 @@ void MemberLabelText(const BuildingModel& m, Integer OfsID, TMemberLabelTexts& t
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), r.Floor, r.MatCode1, i);
             Double drop = r.BeamType == 2 ? r.Z - r.Depth : r.Z;
             if (!IsZeroEps(drop)) t.Drop = SignedMm(drop);
-            t.Finish = FinishWord(r.Finish, 0);
+            t.Finish = FinishWord(r.Finish, kFinishBeams);
             break;
         }
         case kBaseRosu: {
@@ -172,7 +178,7 @@ void MemberLabelText(const BuildingModel& m, Integer OfsID, TMemberLabelTexts& t
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), r.Floor, r.MaterialCode, i);
             Double z = At<Double>(r, 78);
             if (!IsZeroEps(z)) t.Drop = SignedMm(z);
-            t.Finish = FinishWord(At<Byte>(r, 95), 0);
+            t.Finish = FinishWord(At<Byte>(r, 95), kFinishBeams);
             break;
         }
         case kBaseJoist: {
@@ -186,14 +192,14 @@ void MemberLabelText(const BuildingModel& m, Integer OfsID, TMemberLabelTexts& t
             if (!Has(m.Columns, i)) break;
             const TColmRec& r = m.Columns[i];
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), r.FloorLo, r.MatCode1, i);
-            if (r.Exposure != 0) t.Finish = FinishWord(r.Finish, 1);
+            if (r.Exposure != 0) t.Finish = FinishWord(r.Finish, kFinishColumns);
             break;
         }
         case kBaseTuka: {
             if (!Has(m.Tuka, i)) break;
             const TTukaRec& r = m.Tuka[i];
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), At<Byte>(r, 115), r.MaterialCode, i);
-            if (At<uint32_t>(r, 145) != 0) t.Finish = FinishWord(At<Byte>(r, 120), 1);
+            if (At<uint32_t>(r, 145) != 0) t.Finish = FinishWord(At<Byte>(r, 120), kFinishColumns);
             break;
         }
         case kBaseTaru: {
@@ -212,7 +218,7 @@ void MemberLabelText(const BuildingModel& m, Integer OfsID, TMemberLabelTexts& t
             Double q = DivTol(r.Depth2, 2, 1e-11);
             Double v = r.Drop - q;
             if (!IsZeroEps(v)) t.Drop = SignedMm(-v);
-            t.Finish = FinishWord(r.Finish, 2);
+            t.Finish = FinishWord(r.Finish, kFinishBraces);
             t.Floor = Dec(r.Floor);
             t.Index = Dec(i);
             break;

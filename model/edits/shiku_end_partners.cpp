@@ -175,7 +175,7 @@ void ResolveShikuEndPartners(BuildingModel& Building, Integer member, Byte end, 
             }
             Byte kind = rec.BoltKind.get(s);
             size_t k = s;
-            if (kind == 2 || kind == 3) {
+            if (kind == kEndBoltRyobiki || kind == kEndBoltHagoitaThrough) {
                 TShikuEndRec t{};
                 if (idx == 0) {
                     t.Member = d.OfsID;
@@ -189,7 +189,7 @@ void ResolveShikuEndPartners(BuildingModel& Building, Integer member, Byte end, 
                 auto put = [&](size_t slot, Byte inUse) {
                     t.Partner.set(slot, partner);
                     t.InUse.set(slot, inUse);
-                    t.BoltKind.set(slot, static_cast<Byte>(kind + 100));
+                    t.BoltKind.set(slot, static_cast<Byte>(kind + kEndBoltOtherSide));
                     t.Height.set(slot, dTop - z);
                     t.NameCode.set(slot, rec.NameCode.get(s));
                     t.OwnCounterbore.set(slot, rec.OwnCounterbore.get(s));
@@ -201,7 +201,7 @@ void ResolveShikuEndPartners(BuildingModel& Building, Integer member, Byte end, 
             } else if (idx > 0) {
                 TShikuEndRec t = Building.ShikuEnds[idx];
                 Byte kk = t.BoltKind.get(k);
-                if (t.InUse.get(k) != 0 && (kk == 102 || kk == 103)) {
+                if (t.InUse.get(k) != 0 && (kk == kEndBoltRyobikiOther || kk == kEndBoltHagoitaThroughOther)) {
                     t.InUse.set(k, 0);
                     t.BoltKind.set(k, 0);
                     t.Height.set(k, 0);

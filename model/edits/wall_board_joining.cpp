@@ -83,10 +83,14 @@ struct TFit {
 
 std::string WallBoardKindName(Byte Kind) {
     switch (Kind) {
-        case 3: return "外壁面材";
-        case 4: return "開口外壁面材";
-        case 5: return "ﾊﾞﾙｺﾆｰ外壁面材";
-        case 6: return "外壁面材";
+        case kPieceOuterWall:
+            return "外壁面材";
+        case kPieceOpeningWall:
+            return "開口外壁面材";
+        case kPieceBalconyWall:
+            return "ﾊﾞﾙｺﾆｰ外壁面材";
+        case kPieceGableWall:
+            return "外壁面材";
         default: return {};
     }
 }

@@ -26,8 +26,12 @@ extern std::vector<TAxisSegRec> gAxisSegments;
 // positions only; the empty set means all.
 using TAxisKindSet = std::bitset<6>;
 
-// Nearest axis: Kind 0 X position, 1 Y position, 2 axis line (Index is then
-// the axis line's index). Ties: X before Y before axis lines.
+// The grid records an axis search finds: an X or a Y axis position, or an
+// axis line.
+enum TGridAxisKind : Byte { kGridAxisX = 0, kGridAxisY = 1, kGridAxisLine = 2 };
+
+// Nearest axis: Kind a TGridAxisKind (Index is then the index in that
+// table). Ties: X before Y before axis lines.
 bool FindNearest_GridAxis(const BuildingModel& Building, const TPoint2D& Point, Integer& Index, Byte& Kind, Double Dist,
                           const TAxisKindSet& Kinds, bool OnlyShown);
 // Nearest crossing of two axes lying on both; Storey -1 takes the axis lines

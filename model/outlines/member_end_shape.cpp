@@ -161,7 +161,7 @@ private:
 
 void TEndBuilder::Dovetail() {
     const Byte k = fJ.Kind;
-    Back(Skew(Mm(k == 3 || k == 4 ? 50 : 25)));
+    Back(Skew(Mm(k == kJointChausu || k == kJointKabutoAri ? 50 : 25)));
     double v = fJ.Dovetail;
     if (fJ.Side == 0) v = -v;
     const double h = Div(fF, 2), t = Div(fF, 3), d = Mm(25), n = Mm(10);
@@ -174,34 +174,34 @@ void TEndBuilder::Dovetail() {
         Out(0, t), Out(d, t - n), Out(d, t), Out(0, t);
     }
     Out(0, fF);
-    if (k == 3 || k == 33 || k == 52) FigOfOutline(1, 4, true);
-    if (k == 3 || k == 4) {
+    if (k == kJointChausu || k == kJointSakaAri || k == kJointSillColumnOtoshiAri) FigOfOutline(1, 4, true);
+    if (k == kJointChausu || k == kJointKabutoAri) {
         const double b = Mm(50);
         Seg({0, 0}, {b, 0});
         Seg({b, 0}, {b, fF});
         Seg({b, fF}, {0, fF});
     }
-    if (k == 41) Seg(fLoc[1], fLoc[4]);
-    if (k == 42)
+    if (k == kJointOtoshiAri) Seg(fLoc[1], fLoc[4]);
+    if (k == kJointKeshoAri)
         for (double in : {Mm(10), Mm(20)}) Seg({-in, 0}, {-in, fF});
 }
 
 void TEndBuilder::DovetailSplice() {
     const Byte k = fJ.Kind;
-    const double u = (k == 8 || k == 35) ? -1 : 1;
+    const double u = (k == kJointAriSpliceFemale || k == kJointSakaAriSpliceFemale) ? -1 : 1;
     const double y = Div(fF - Mm(35), 2) - fO;
     Out(0, 0), Out(0, y), Out(u * Mm(25), y - Mm(10)), Out(u * Mm(25), y + Mm(45)), Out(0, y + Mm(35)), Out(0, fF);
-    if (k == 34) FigOfOutline(1, 4, true);
+    if (k == kJointSakaAriSpliceMale) FigOfOutline(1, 4, true);
 }
 
 void TEndBuilder::KamaSplice() {
     const Byte k = fJ.Kind;
-    const double u = (k == 6 || k == 37) ? -1 : 1;
+    const double u = (k == kJointKamaFemale || k == kJointSakaKamaFemale) ? -1 : 1;
     const double y = Div(fF, 2) - Mm(17.5) - fO;
     const double a = u * Mm(60), b = u * Mm(120);
     Out(0, 0), Out(0, y), Out(a, y), Out(a, y - Mm(6.5)), Out(b, y + Mm(0.5)), Out(b, y + Mm(34.5));
     Out(a, y + Mm(41.5)), Out(a, y + Mm(35)), Out(0, y + Mm(35)), Out(0, fF);
-    if (k == 36) FigOfOutline(1, 9, true);
+    if (k == kJointSakaKamaMale) FigOfOutline(1, 9, true);
 }
 
 void TEndBuilder::Housing() {
@@ -247,7 +247,7 @@ void TEndBuilder::Scarf() {
     const double h = Div(fF, 2);
     const double along = AlongAngle();
     const bool back = GreaterEps(along, kPi * 3 / 4, ZeroEps) && LessEqEps(along, kPi * 7 / 4, ZeroEps);
-    const bool female = k == 39 || k == 58;
+    const bool female = k == kJointOikakeFemale || k == kJointDaimochiFemale;
     const double u = (female ? back : !back) ? -1 : 1;
     auto slant = [&](double Along, double Sign) {
         const double a = Along * 100 * fS;
@@ -256,13 +256,13 @@ void TEndBuilder::Scarf() {
         return TPoint2D{-u * len * std::cos(ang), Sign * len * std::sin(ang)};
     };
     const TPoint2D s1 = slant(67.5, 1), s2 = slant(135, -1);
-    TPoint2D p{u * (k <= 39 ? Div(fF, 4) : Mm(135)), 0};
+    TPoint2D p{u * (k <= kJointOikakeFemale ? Div(fF, 4) : Mm(135)), 0};
     Out(p.X, p.Y);
     auto step = [&](double Along, double Across) {
         p = {p.X + Along, p.Y + Across};
         Out(p.X, p.Y);
     };
-    if (k <= 39) {
+    if (k <= kJointOikakeFemale) {
         const double a = u * Div(fF, 4), c = Div(fF, 8);
         step(0, c), step(a, 0), step(0, c);
         step(s1.X, s1.Y), step(s2.X, s2.Y), step(s1.X, s1.Y);
@@ -333,17 +333,71 @@ void TEndBuilder::Hardware() {
 
 void TEndBuilder::Build() {
     switch (fJ.Kind) {
-        case 2: case 3: case 4: case 33: case 41: case 42: case 51: case 52: Dovetail(); break;
-        case 7: case 8: case 34: case 35: DovetailSplice(); break;
-        case 5: case 6: case 36: case 37: KamaSplice(); break;
-        case 9: case 10: case 11: case 12: case 13: case 53: case 54: case 55: case 56: Housing(); break;
-        case 14: case 15: case 16: case 17: case 18: case 59: case 60: Shoulder(); break;
-        case 19: case 48: case 49: case 50: Mortise(); break;
-        case 29: case 30: HalfLap(); break;
-        case 46: ShoulderHeld(); break;
-        case 38: case 39: case 57: case 58: Scarf(); break;
-        case 1: Hardware(); break;
-        case 47: {
+        case kJointAri:
+        case kJointChausu:
+        case kJointKabutoAri:
+        case kJointSakaAri:
+        case kJointOtoshiAri:
+        case kJointKeshoAri:
+        case kJointAri2:
+        case kJointSillColumnOtoshiAri:
+            Dovetail();
+            break;
+        case kJointAriSpliceMale:
+        case kJointAriSpliceFemale:
+        case kJointSakaAriSpliceMale:
+        case kJointSakaAriSpliceFemale:
+            DovetailSplice();
+            break;
+        case kJointKamaMale:
+        case kJointKamaFemale:
+        case kJointSakaKamaMale:
+        case kJointSakaKamaFemale:
+            KamaSplice();
+            break;
+        case kJointDozashi:
+        case kJointDozashiTopCut:
+        case kJointDozashiBottomCut:
+        case kJointDozashiBothCut:
+        case kJointDozashiMidCut:
+        case kJointEriwa1:
+        case kJointEriwa2:
+        case kJointEriwa3:
+        case kJointEriwa4:
+            Housing();
+            break;
+        case kJointKetazashi:
+        case kJointKetazashiTopCut:
+        case kJointKetazashiBottomCut:
+        case kJointKetazashiBothCut:
+        case kJointKetazashiMidCut:
+        case kJointTanHozo1:
+        case kJointTanHozo2:
+            Shoulder();
+            break;
+        case kJointOire:
+        case kJointJoistHousing:
+        case kJointSleeperHousing:
+        case kJointHiuchiHousing:
+            Mortise();
+            break;
+        case kJointAikakiMale:
+        case kJointAikakiFemale:
+            HalfLap();
+            break;
+        case kJointKetazashiMotase:
+            ShoulderHeld();
+            break;
+        case kJointOikakeMale:
+        case kJointOikakeFemale:
+        case kJointDaimochiMale:
+        case kJointDaimochiFemale:
+            Scarf();
+            break;
+        case kJointHardware:
+            Hardware();
+            break;
+        case kJointHandWork: {
             Straight();
             const TPoint2D mid = World({0, Div(fF, 2)});
             auto& marks = fShape.Marks[static_cast<size_t>(fEnd)];
@@ -351,7 +405,7 @@ void TEndBuilder::Build() {
                 static_cast<Byte>(HandMachiningMark(mid, AxisOut() + kPi, fF, marks));
             break;
         }
-        case 64: {
+        case kJointYatoi: {
             Straight();
             const double m = Div(fF, 2), a = Mm(30), d = -Mm(105);
             Fig(0, m - a), Fig(d, m - a), Fig(d, m + a), Fig(0, m + a), Fig(0, m - a);

@@ -23,14 +23,74 @@ struct TKanaSubEntry {
 };
 static_assert(sizeof(TKanaSubEntry) == 9);
 
-// Joint codes (TKanaRec::Code) that are tested by name; all 65 codes have
-// their display names in the joint name table.
+// Joint codes (TKanaRec::Code), the index of the joint name table; the
+// names are the table's built-in ones, which a project may rename.
 enum TJointCode : Byte {
-    kJointNone = 0,         // 加工なし
-    kJointHardware = 1,     // 金物
-    kJointAikakiMale = 29,  // 相欠き継オス
-    kJointEriwa2 = 54,      // エリワ２
-    kJointTanHozo2 = 60,    // 短ホゾ２
+    kJointNone = 0,                  // 加工なし
+    kJointHardware = 1,              // 金物
+    kJointAri = 2,                   // 蟻
+    kJointChausu = 3,                // 茶臼
+    kJointKabutoAri = 4,             // 兜蟻
+    kJointKamaMale = 5,              // 鎌継手オス
+    kJointKamaFemale = 6,            // 鎌継手メス
+    kJointAriSpliceMale = 7,         // 蟻継手オス
+    kJointAriSpliceFemale = 8,       // 蟻継手メス
+    kJointDozashi = 9,               // 胴差し(欠き取り無し)
+    kJointDozashiTopCut = 10,        // 胴差し(上側欠き取り)
+    kJointDozashiBottomCut = 11,     // 胴差し(下側欠き取り)
+    kJointDozashiBothCut = 12,       // 胴差し(上下欠き取り)
+    kJointDozashiMidCut = 13,        // 胴差し(中間欠き取り)
+    kJointKetazashi = 14,            // 桁差し(欠き取り無し)
+    kJointKetazashiTopCut = 15,      // 桁差し(上側欠き取り)
+    kJointKetazashiBottomCut = 16,   // 桁差し(下側欠き取り)
+    kJointKetazashiBothCut = 17,     // 桁差し(上下欠き取り)
+    kJointKetazashiMidCut = 18,      // 桁差し(中間欠き取り)
+    kJointOire = 19,                 // 大入れ
+    kJointHiraHozo = 20,             // 平ホゾ
+    kJointHiraHozoLow = 21,          // 平ホゾ下寄
+    kJointHiraHozoHigh = 22,         // 平ホゾ上寄
+    kJointHiraHozo2 = 23,            // 平ホゾ
+    kJointHiraHozoRight = 24,        // 平ホゾ右寄
+    kJointHiraHozoLeft = 25,         // 平ホゾ左寄
+    kJointKakuHozo = 26,             // 角ホゾ
+    kJointOkabeMabashira = 27,       // 大壁間柱
+    kJointShinkabeMabashira = 28,    // 真壁間柱
+    kJointAikakiMale = 29,           // 相欠き継オス
+    kJointAikakiFemale = 30,         // 相欠き継メス
+    kJointDakaseBariBolt = 31,       // 抱かせ梁ﾎﾞﾙﾄ
+    kJointWatariago = 32,            // 渡欠き
+    kJointSakaAri = 33,              // 逆蟻
+    kJointSakaAriSpliceMale = 34,    // 逆蟻継手オス
+    kJointSakaAriSpliceFemale = 35,  // 逆蟻継手メス
+    kJointSakaKamaMale = 36,         // 逆鎌継手オス
+    kJointSakaKamaFemale = 37,       // 逆鎌継手メス
+    kJointOikakeMale = 38,           // 追掛け継手オス
+    kJointOikakeFemale = 39,         // 追掛け継手メス
+    kJointKegaki = 40,               // ケガキ
+    kJointOtoshiAri = 41,            // 落し蟻
+    kJointKeshoAri = 42,             // 化粧蟻
+    kJointNimaiHozo = 43,            // ２枚ホゾ
+    kJointDaboHole = 44,             // ダボ穴
+    kJointColumnBoltHole = 45,       // 柱ボルト穴
+    kJointKetazashiMotase = 46,      // 桁差し持たせ
+    kJointHandWork = 47,             // 手加工
+    kJointJoistHousing = 48,         // 根太彫り
+    kJointSleeperHousing = 49,       // 大引き彫り
+    kJointHiuchiHousing = 50,        // 火打ち彫り
+    kJointAri2 = 51,                 // 第２蟻
+    kJointSillColumnOtoshiAri = 52,  // 同芯土台柱落とし蟻
+    kJointEriwa1 = 53,               // エリワ１
+    kJointEriwa2 = 54,               // エリワ２
+    kJointEriwa3 = 55,               // エリワ３
+    kJointEriwa4 = 56,               // エリワ４
+    kJointDaimochiMale = 57,         // 台持ち継手オス
+    kJointDaimochiFemale = 58,       // 台持ち継手メス
+    kJointTanHozo1 = 59,             // 短ホゾ１
+    kJointTanHozo2 = 60,             // 短ホゾ２
+    kJointGasshoFoot = 61,           // 合掌下端
+    kJointGasshoTopBolt = 62,        // 合掌頂部ボルト
+    kJointHokyoColumnBolt = 63,      // 補強柱ボルト
+    kJointYatoi = 64,                // やとい継手
 };
 
 // The joint kind a calculation result keeps for a member end: the joint
@@ -81,6 +141,20 @@ NPK_AT(TBoltRec, Flags, 4); NPK_AT(TBoltRec, Side, 8); NPK_AT(TBoltRec, Host, 9)
 NPK_AT(TBoltRec, Code, 13); NPK_AT(TBoltRec, Params, 14); NPK_AT(TBoltRec, X, 62); NPK_AT(TBoltRec, Y, 70);
 
 // Hanger and pull bolts of one member end, eight face slots.
+// Bolt kinds of a member end's slot (TShikuEndRec::BoltKind). A bolt that two
+// member ends share is held by both: the owning side with its kind, the
+// other side with the kind plus kEndBoltOtherSide.
+enum TEndBoltKind : Byte {
+    kEndBoltHagoita = 0,         // 羽子板ﾎﾞﾙﾄ
+    kEndBoltKatabiki = 1,        // 片引きﾎﾞﾙﾄ
+    kEndBoltRyobiki = 2,         // 両引きﾎﾞﾙﾄ
+    kEndBoltHagoitaThrough = 3,  // 羽子板ﾎﾞﾙﾄ貫通, through to the member on the far side
+    kEndBoltMegane = 4,          // メガネﾎﾞﾙﾄ
+    kEndBoltOtherSide = 100,
+    kEndBoltRyobikiOther = 102,         // 両引きﾎﾞﾙﾄ, the other side
+    kEndBoltHagoitaThroughOther = 103,  // 羽子板ﾎﾞﾙﾄ貫通, the other side
+};
+
 struct TShikuEndRec {
     Byte Mark;
     Byte End;
@@ -88,7 +162,7 @@ struct TShikuEndRec {
     Integer Member;  // OfsID
     TRecArray<Integer, 8> Partner;
     TRecArray<Byte, 8> InUse;
-    TRecArray<Byte, 8> BoltKind;
+    TRecArray<Byte, 8> BoltKind;  // TEndBoltKind
     TRecArray<Byte, 8> OwnCounterbore;
     TRecArray<Byte, 8> PartnerCounterbore;
     TRecArray<Double, 8> Height;

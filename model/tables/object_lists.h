@@ -145,6 +145,18 @@ struct TDrawPosi {
     Byte Shown = 1;
 };
 
+// Kinds of an insulation or board piece (PieceKind) by the face it covers;
+// 3 to 6 are the outer-wall pieces.
+enum TPieceKind : Byte {
+    kPieceFloor = 0,         // 床
+    kPieceFloorOutside = 1,  // 外気面床
+    kPieceCeiling = 2,       // 天井
+    kPieceOuterWall = 3,     // 外壁
+    kPieceOpeningWall = 4,   // 開口外壁
+    kPieceBalconyWall = 5,   // ﾊﾞﾙｺﾆｰ外壁
+    kPieceGableWall = 6,     // 外壁 of a gable wall (kWallGable)
+};
+
 // Insulation piece.
 struct TDanNet {
     Integer ID = 0;
@@ -229,13 +241,20 @@ struct TOutTyo {
     Double Length = 0;
 };
 
+// The shapes of an annotation figure (THojoData::FigType).
+enum TAnnotationShape : Byte {
+    kAnnotationLine = 0,    // 記入線
+    kAnnotationRect = 1,    // 記入矩形
+    kAnnotationCircle = 2,  // 記入円
+};
+
 // Annotation figure. Points carry one attribute each (point list form).
 struct THojoData {
     Integer ID = 0;
     Byte Mark = 0;
     Integer Flags = 0;
     Integer PatternSet = 0;
-    Byte FigType = 0;
+    Byte FigType = 0;  // TAnnotationShape
     Byte Window = 0;
     Byte Storey = 0;
     Byte SectionDir = 0;

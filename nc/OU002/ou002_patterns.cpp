@@ -5,23 +5,24 @@
 #include <cmath>
 
 #include "core/masters/general_masters.h"
-#include "core/masters/material_masters.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"
+#include "core/masters/material_masters.h"
 #include "core/settings/nc_settings.h"
 #include "core/text/text_helpers.h"
 #include "machining/kako_record.h"
-#include "model/outlines/grid_crossings.h"
 #include "model/access/member_access.h"
-#include "model/tables/building_model.h"
 #include "model/access/member_info.h"
+#include "model/outlines/grid_crossings.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
-#include "model/services/edit_services.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -497,7 +498,9 @@ void TOU002Writer::EndFacePatterns(int End) {
     for (int slot : {0, 1, 6, 7}) {
         const auto s = static_cast<size_t>(slot);
         const int kind = sh.BoltKind.get(s);
-        if (!sh.InUse.get(s) || !(kind == 1 || kind == 2 || kind == 4 || kind == 102)) continue;
+        if (!sh.InUse.get(s) || !(kind == kEndBoltKatabiki || kind == kEndBoltRyobiki || kind == kEndBoltMegane ||
+                                  kind == kEndBoltRyobikiOther))
+            continue;
         const double raw = sh.Height.get(s);
         const double c = slot == 1 ? K.Height - raw : raw;
         if (Zero(first))

@@ -56,17 +56,28 @@ std::string Address(const TGridNameRec& G) {
 
 char MemberLetter(int Kind) {
     switch (Kind) {
-        case 1: return 'B';
-        case 2: return 'F';
-        case 3: return 'O';
-        case 4: return 'R';
-        case 5: return 'M';
-        case 6: return 'H';
-        case 9: return 'C';
-        case 10: return 'V';
-        case 11: return 'A';
-        case 12: return 'D';
-        case 17: return 'Q';
+        case kKakoBeam:
+            return 'B';
+        case kKakoSill:
+            return 'F';
+        case kKakoSleeper:
+            return 'O';
+        case kKakoMunagi:
+            return 'R';
+        case kKakoMoya:
+            return 'M';
+        case kKakoTuka:
+            return 'H';
+        case kKakoSumigi:
+            return 'C';
+        case kKakoTanigi:
+            return 'V';
+        case kKakoNoboriBari:
+            return 'A';
+        case kKakoTaru:
+            return 'D';
+        case kKakoHiuchi:
+            return 'Q';
         default: return 'P';
     }
 }
@@ -481,8 +492,8 @@ void TOU003Writer::EndHardware(int End) {
         double a = 0;
         if ((t >= 1 && t <= 11) || t == 16) a = K.KakoKind == kKakoSleeper ? 200 : 100;
         P.Params[0] = Mm2(depth + a);
-    } else if (kind == 29 || kind == 30) {
-        P.Code = kind == 29 ? "A11" : "A10";
+    } else if (kind == kJointAikakiMale || kind == kJointAikakiFemale) {
+        P.Code = kind == kJointAikakiMale ? "A11" : "A10";
         P.Params[0] = Mm2(nc_default::cEndSeatLength1);
         P.Params[1] = Mm2(K.Height - depth);
     }

@@ -93,7 +93,7 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
         if (takeOff && gPreDataList) {
             for (int i = 0; i < gPreDataList->Count(); ++i) {
                 const TPreData& r = *gPreDataList->GetItem(i);
-                if (r.ReportKind != 2 || r.Floor != s) continue;
+                if (r.ReportKind != kTallyStockTakeOff || r.Floor != s) continue;
                 THardwareEntry e = Entry("WD", "", r.Name.str(), r.Count);
                 if (gMasterDataList && r.MasterIndex >= 0 && r.MasterIndex < gMasterDataList->Count() && gMastSet) {
                     TStringList parts;

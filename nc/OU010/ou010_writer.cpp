@@ -56,15 +56,21 @@ std::string FormatInt(int N, char Pad, long long Value) { return PadCut(std::to_
 
 int WorkListIndex(int Kind) {
     switch (Kind) {
-        case 20: return 1;
-        case 12: return 2;
-        case 15: return 3;
-        case 18:
-        case 19: return 4;
-        case 24:
-        case 25: return 5;
-        case 9:
-        case 10: return 6;
+        case kKakoMabashira:
+            return 1;
+        case kKakoTaru:
+            return 2;
+        case kKakoSujikai:
+            return 3;
+        case kKakoHafuShita:
+        case kKakoHanakakushi:
+            return 4;
+        case kKakoMadodai:
+        case kKakoMadoMagusa:
+            return 5;
+        case kKakoSumigi:
+        case kKakoTanigi:
+            return 6;
         default: return 0;
     }
 }

@@ -70,7 +70,8 @@ bool IsUnmachinedEnd(const TKanaRec& H) {
 void TOU011Writer::AddHoleRecords(const std::vector<THoleEntry>& Entries, double Pos) {
     for (const auto& e : Entries)
         if (e.Count1 != 0)
-            AddRecord(2, {double(e.Count1), double(e.Count2), Pos, e.Across, e.SecondAcross}, {e.Code1Text, e.Code2Text});
+            AddRecord(kRecordHoleGroup, {double(e.Count1), double(e.Count2), Pos, e.Across, e.SecondAcross},
+                      {e.Code1Text, e.Code2Text});
 }
 
 void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K, const TKanaRec& H, double X) {
@@ -89,12 +90,12 @@ void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K
         if (!side70 && m->GetInt(BeamHw::Holes) > 0) offsetMm = m->PosA[0].X;
         const double offset = offsetMm * 100.0 + thp;
         if (kind == kKakoSleeper) {
-            AddRecord(3, {X, depth, 0, 0});
+            AddRecord(kRecordEndHardware, {X, depth, 0, 0});
             const double q = IsZeroEps(X) ? offset : X - offset;
-            AddRecord(4, {1, q, H.Values[2] == 1.0 ? 0.0 : 1.0, 0}, {"00003"});
+            AddRecord(kRecordHoleColumn, {1, q, H.Values[2] == 1.0 ? 0.0 : 1.0, 0}, {"00003"});
         } else if (kind == kKakoMunagi || kind == kKakoMoya) {
             const double gap = GreaterEqEps(K.Height, 15000, cTol) ? 3000 : 5000;
-            AddRecord(5, {X, depth, gap, offset, H.Values[2] + 1});
+            AddRecord(kRecordRidgeEnd, {X, depth, gap, offset, H.Values[2] + 1});
         }
     } else {
         int cut = 0;
@@ -103,9 +104,10 @@ void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K
         else if (type == 20 || type == 21) cut = 53;
         else if (type == 30 || type == 31) cut = 54;
         // With positions of its own the item gives the cut's depth.
-        if (cut != 0) AddRecord(0, {double(cut), X, m->GetInt(BeamHw::Pins) > 0 ? 100.0 * m->PosB[0].Y : 5000.0, 0});
+        if (cut != 0)
+            AddRecord(kRecordEndCut, {double(cut), X, m->GetInt(BeamHw::Pins) > 0 ? 100.0 * m->PosB[0].Y : 5000.0, 0});
     }
-    AddRecord(8, {X, 1, 0, 4}, {BeamHardwareLabel(Set, code)});
+    AddRecord(kRecordLabelPrint, {X, 1, 0, 4}, {BeamHardwareLabel(Set, code)});
 }
 
 void TOU011Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K) {
@@ -113,18 +115,19 @@ void TOU011Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
     const double len = K.Length;
     if (K.MasterNamed != 0) {
         if (kind != kKakoBeam && kind != kKakoSleeper) return;
-        AddRecord(6, {30000}, {std::to_string(fCounterOfMember)});
-        AddRecord(9, {len});
+        AddRecord(kRecordNumberPrint, {30000}, {std::to_string(fCounterOfMember)});
+        AddRecord(kRecordOwnerPrint, {len});
         AddHorizontalEndRecords(Set, K, K.StartJoint, 0);
         AddHorizontalEndRecords(Set, K, K.EndJoint, len);
         return;
     }
     const int mode = (kind == kKakoMunagi || kind == kKakoMoya) ? 2 : 1;
     if (kind <= kKakoSleeper)
-        AddRecord(6, {30000}, {std::to_string(static_cast<long long>(std::trunc(static_cast<double>(StrToFloatLoose(K.Name)))))});
-    AddRecord(7, {0, K.StartPt.X, K.StartPt.Y});
-    AddRecord(7, {len, K.EndPt.X, K.EndPt.Y});
-    AddRecord(9, {mode == 2 ? 200000.0 : len});
+        AddRecord(kRecordNumberPrint, {30000},
+                  {std::to_string(static_cast<long long>(std::trunc(static_cast<double>(StrToFloatLoose(K.Name)))))});
+    AddRecord(kRecordGridPrint, {0, K.StartPt.X, K.StartPt.Y});
+    AddRecord(kRecordGridPrint, {len, K.EndPt.X, K.EndPt.Y});
+    AddRecord(kRecordOwnerPrint, {mode == 2 ? 200000.0 : len});
     AddHorizontalEndRecords(Set, K, K.StartJoint, 0);
     AddHorizontalEndRecords(Set, K, K.EndJoint, len);
 
@@ -140,10 +143,10 @@ void TOU011Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
         const std::string l0 = f0.Code == 1 ? BeamHardwareLabel(Set, f0.Values[0]) : "";
         const std::string l1 = f1.Code == 1 ? BeamHardwareLabel(Set, f1.Values[0]) : "";
         if (!Trim(l0).empty() && Trim(l0) == Trim(l1)) {
-            AddRecord(8, {P.Pos, 1, 1, 3}, {l0});
+            AddRecord(kRecordLabelPrint, {P.Pos, 1, 1, 3}, {l0});
         } else {
-            if (!Trim(l0).empty()) AddRecord(8, {P.Pos, 1, 1, 1}, {l0});
-            if (!Trim(l1).empty()) AddRecord(8, {P.Pos, 1, 1, 2}, {l1});
+            if (!Trim(l0).empty()) AddRecord(kRecordLabelPrint, {P.Pos, 1, 1, 1}, {l0});
+            if (!Trim(l1).empty()) AddRecord(kRecordLabelPrint, {P.Pos, 1, 1, 2}, {l1});
         }
     }
     // Columns below and above.
@@ -157,19 +160,19 @@ void TOU011Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
         if (!IsZeroEps(d2)) d2 -= f2.Real161;
         if (!IsZeroEps(d3)) d3 += f3.Real161;
         if (!l2.empty() && !l3.empty()) {
-            AddRecord(1, {P.Pos, 1, d2, d3});
+            AddRecord(kRecordHardwareDepths, {P.Pos, 1, d2, d3});
             if (Trim(l2) == Trim(l3)) {
-                AddRecord(8, {P.Pos, 1, 0, 3}, {l2});
+                AddRecord(kRecordLabelPrint, {P.Pos, 1, 0, 3}, {l2});
             } else {
-                AddRecord(8, {P.Pos, 1, 0, 2}, {l2});
-                AddRecord(8, {P.Pos, 1, 0, 1}, {l3});
+                AddRecord(kRecordLabelPrint, {P.Pos, 1, 0, 2}, {l2});
+                AddRecord(kRecordLabelPrint, {P.Pos, 1, 0, 1}, {l3});
             }
         } else if (!l2.empty()) {
-            AddRecord(1, {P.Pos, 0, d2, 0});
-            AddRecord(8, {P.Pos, 1, 0, 1}, {l2});
+            AddRecord(kRecordHardwareDepths, {P.Pos, 0, d2, 0});
+            AddRecord(kRecordLabelPrint, {P.Pos, 1, 0, 1}, {l2});
         } else if (!l3.empty()) {
-            AddRecord(1, {P.Pos, 2, 0, d3});
-            AddRecord(8, {P.Pos, 1, 0, 2}, {l3});
+            AddRecord(kRecordHardwareDepths, {P.Pos, 2, 0, d3});
+            AddRecord(kRecordLabelPrint, {P.Pos, 1, 0, 2}, {l3});
         }
         if (IsUnmachinedEnd(P.FaceJoint.get(0)) && IsUnmachinedEnd(P.FaceJoint.get(1))) {
             auto holes = CollectHoles(K, P.Pos, true);

@@ -57,8 +57,8 @@ void TOU011Writer::AddVerticalEndRecords(const TNCSet& Set, const TKakoData& K, 
     } else {
         d += H.Real161;
     }
-    AddRecord(3, {X, d, -b, -a});
-    if (K.KakoKind == kKakoColumn) AddRecord(8, {X, 0, 0, 4}, {HardwareLabel(Set, m->Name)});
+    AddRecord(kRecordEndHardware, {X, d, -b, -a});
+    if (K.KakoKind == kKakoColumn) AddRecord(kRecordLabelPrint, {X, 0, 0, 4}, {HardwareLabel(Set, m->Name)});
 
     std::vector<TBoltEntry> bolts;
     for (const auto& c : nc_fields::CutItems(K)) {
@@ -73,7 +73,8 @@ void TOU011Writer::AddVerticalEndRecords(const TNCSet& Set, const TKakoData& K, 
     if (!UseOffsets && s.Code == 1 && e.Code == 1 &&
         s.Values[2] == e.Values[2] && s.Values[0] == e.Values[0])
         for (auto& bolt : bolts) bolt.Face = 1;
-    for (const auto& bolt : bolts) AddRecord(4, {1, bolt.Position, 1.0 - bolt.Face, -bolt.Offset}, {"00003"});
+    for (const auto& bolt : bolts)
+        AddRecord(kRecordHoleColumn, {1, bolt.Position, 1.0 - bolt.Face, -bolt.Offset}, {"00003"});
 }
 
 void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) {
@@ -81,17 +82,17 @@ void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) 
     const double len = K.Length;
     if (K.MasterNamed != 0) {
         if (strut) return;
-        AddRecord(6, {30000}, {std::to_string(fCounterOfMember)});
-        AddRecord(9, {len});
+        AddRecord(kRecordNumberPrint, {30000}, {std::to_string(fCounterOfMember)});
+        AddRecord(kRecordOwnerPrint, {len});
         AddVerticalEndRecords(Set, K, false, false, K.EndJoint, len);
         AddVerticalEndRecords(Set, K, false, true, K.StartJoint, 0);
         return;
     }
     if (!strut)
-        AddRecord(6, {30000},
+        AddRecord(kRecordNumberPrint, {30000},
                   {std::to_string(static_cast<long long>(std::trunc(static_cast<double>(StrToFloatLoose(K.Name)))))});
-    AddRecord(7, {0, K.StartPt.X, K.StartPt.Y});
-    AddRecord(9, {strut ? 200000.0 : len});
+    AddRecord(kRecordGridPrint, {0, K.StartPt.X, K.StartPt.Y});
+    AddRecord(kRecordOwnerPrint, {strut ? 200000.0 : len});
     AddVerticalEndRecords(Set, K, true, false, K.EndJoint, len);
     AddVerticalEndRecords(Set, K, true, true, K.StartJoint, 0);
 
@@ -115,7 +116,7 @@ void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) 
         GroupHoles(strut ? 2 : -1, holes);
         for (const auto& h : holes) {
             if (h.Count1 == 0) continue;
-            AddRecord(4, {double(h.Count1), h.Across, 1.0 - s, -h.Key}, {h.Code1Text});
+            AddRecord(kRecordHoleColumn, {double(h.Count1), h.Across, 1.0 - s, -h.Key}, {h.Code1Text});
             for (int i = 1; i <= n; ++i) {
                 const TMidJointRec P = K.MidJoints[i];
                 const auto fs = static_cast<size_t>(s);
@@ -128,17 +129,18 @@ void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) 
                 const std::string lb =
                     fb.Code == 1 ? BeamHardwareLabel(Set, fb.Values[0]) : "";
                 if (!Trim(la).empty() && Trim(la) == Trim(lb)) {
-                    AddRecord(8, {P.Pos, 0, double(s), 3}, {la});
+                    AddRecord(kRecordLabelPrint, {P.Pos, 0, double(s), 3}, {la});
                 } else {
-                    if (!Trim(la).empty()) AddRecord(8, {P.Pos, 0, double(s), 1}, {la});
-                    if (!Trim(lb).empty()) AddRecord(8, {P.Pos, 0, double(s), 2}, {lb});
+                    if (!Trim(la).empty()) AddRecord(kRecordLabelPrint, {P.Pos, 0, double(s), 1}, {la});
+                    if (!Trim(lb).empty()) AddRecord(kRecordLabelPrint, {P.Pos, 0, double(s), 2}, {lb});
                 }
             }
         }
     }
     for (const auto& c : items)
         if (c.Kind == kHoleBolt && c.SubKind == kHoleMarked)
-            AddRecord(4, {1, c.Pos, 1.0 - (c.Flags & 1), 0}, {(c.Flags == 2 || c.Flags == 3) ? "00001" : "00002"});
+            AddRecord(kRecordHoleColumn, {1, c.Pos, 1.0 - (c.Flags & 1), 0},
+                      {(c.Flags == 2 || c.Flags == 3) ? "00001" : "00002"});
 }
 
 }  // namespace nc_ou011

@@ -189,31 +189,41 @@ void TOU011Writer::AddRecord(int Kind, const std::vector<double>& V, const std::
     auto t = [&](size_t i) -> const std::string& { return T.at(i); };
     std::string line;
     switch (Kind) {
-        case 0: line = L(v(1)) + "," + N(v(0)) + "," + L(v(2)) + "," + L(v(3)); break;
-        case 1: line = L(v(0)) + ",71," + N(v(1)) + "," + L(v(2)) + "," + L(v(3)); break;
-        case 2: {
+        case kRecordEndCut:
+            line = L(v(1)) + "," + N(v(0)) + "," + L(v(2)) + "," + L(v(3));
+            break;
+        case kRecordHardwareDepths:
+            line = L(v(0)) + ",71," + N(v(1)) + "," + L(v(2)) + "," + L(v(3));
+            break;
+        case kRecordHoleGroup: {
             const int a = RoundHalfUpInt(v(0)), b = RoundHalfUpInt(v(1));
             const int code = (a >= 1 && a <= 4) ? (b >= 1 && b <= 4 ? 10 * a + b : 10 * a) : -2;
             line = L(v(2)) + "," + std::to_string(code) + "," + L(v(3)) + "," + t(0) + "," + L(v(4)) + "," + t(1);
             break;
         }
-        case 3: line = L(v(0)) + ",81," + L(v(1)) + "," + L(v(2)) + "," + L(v(3)); break;
-        case 4: {
+        case kRecordEndHardware:
+            line = L(v(0)) + ",81," + L(v(1)) + "," + L(v(2)) + "," + L(v(3));
+            break;
+        case kRecordHoleColumn: {
             const int a = RoundHalfUpInt(v(0));
             const int code = (a >= 1 && a <= 4) ? 73 + a : -2;
             line = L(v(1)) + "," + std::to_string(code) + "," + N(v(2)) + "," + t(0) + "," + L(v(3));
             break;
         }
-        case 5: line = L(v(0)) + ",86," + L(v(1)) + "," + L(v(2)) + "," + L(v(3)) + "," + N(v(4)); break;
-        case 6: line = L(v(0)) + ",91,1," + t(0); break;
-        case 7: {
+        case kRecordRidgeEnd:
+            line = L(v(0)) + ",86," + L(v(1)) + "," + L(v(2)) + "," + L(v(3)) + "," + N(v(4));
+            break;
+        case kRecordNumberPrint:
+            line = L(v(0)) + ",91,1," + t(0);
+            break;
+        case kRecordGridPrint: {
             line = L(v(0)) + ",91,2";
             Byte xi = 0, yi = 0;
             std::string xn, yn;
             if (GridAddressName(fBuilding, TPoint2D{v(1), v(2)}, xi, yi, xn, 40, yn, 40)) line += "," + xn + "," + yn;
             break;
         }
-        case 8: {
+        case kRecordLabelPrint: {
             const bool a = RoundHalfUpInt(v(1)) != 0, b = RoundHalfUpInt(v(2)) != 0;
             const int w = RoundHalfUpInt(v(3));
             static const char* const words[4][3] = {
@@ -222,7 +232,7 @@ void TOU011Writer::AddRecord(int Kind, const std::vector<double>& V, const std::
             line = L(v(0)) + ",91,3," + word + "," + t(0);
             break;
         }
-        case 9:
+        case kRecordOwnerPrint:
             if (!LessEqEps(200000, v(0), cTol)) return;
             line = "700,91,4," + fOwnerLabel;
             break;

@@ -64,6 +64,19 @@ public:
     // Writes "NCKID.DAT", once the run's output is saved.
     void CommitNcOutput() override;
 
+    // The record kinds of AddRecord, by the line each makes.
+    enum TRecordKind : int {
+        kRecordEndCut = 0,          // end cut (codes 51, 53, 54, 59)
+        kRecordHardwareDepths = 1,  // ",71,": hardware depths below and above a horizontal member
+        kRecordHoleGroup = 2,       // hole group
+        kRecordEndHardware = 3,     // ",81,": end hardware depth and offsets
+        kRecordHoleColumn = 4,      // hole column (codes 74 to 77)
+        kRecordRidgeEnd = 5,        // ",86,": ridge and purlin end fitting
+        kRecordNumberPrint = 6,     // ",91,1,": member number print
+        kRecordGridPrint = 7,       // ",91,2": grid address print
+        kRecordLabelPrint = 8,      // ",91,3,": hardware label print
+        kRecordOwnerPrint = 9,      // ",91,4,": owner print
+    };
     // One record line of the current member; a value or text the kind
     // reads beyond the arrays raises ERangeError.
     void AddRecord(int Kind, const std::vector<double>& V, const std::vector<std::string>& T = {});

@@ -1,10 +1,12 @@
 #include "nc/common/member_type_code.h"
 
+#include "machining/kako_record.h"
 #include "model/access/member_type_codes.h"
+#include "model/tables/object_lists.h"
 
 std::string MemberTypeCode(int Kind, int SubKind, int Variant) {
     switch (Kind) {
-        case 0:
+        case kKakoColumn:
             switch (SubKind) {
                 case kColmTypeKuda: return Variant == 2 ? "PA" : "PK";
                 case kColmTypeVeranda: return "PB";
@@ -13,53 +15,88 @@ std::string MemberTypeCode(int Kind, int SubKind, int Variant) {
                 case kColmTypeJiduka: return "PJ";
                 default: return "PT";
             }
-        case 1: return SubKind == kBeamTypeLintel ? "BM" : SubKind == kBeamTypeWindowSill ? "BD" : "BE";
-        case 2: return "FO";
-        case 3: return "OB";
-        case 4: return "RH";
-        case 5: return "MH";
-        case 6: return "HH";
-        case 7: return "ND";
-        case 9: return "CH";
-        case 10: return "VH";
-        case 11: return "AB";
-        case 12: return "DT";
-        case 14:
+        case kKakoBeam:
+            return SubKind == kBeamTypeLintel ? "BM" : SubKind == kBeamTypeWindowSill ? "BD" : "BE";
+        case kKakoSill:
+            return "FO";
+        case kKakoSleeper:
+            return "OB";
+        case kKakoMunagi:
+            return "RH";
+        case kKakoMoya:
+            return "MH";
+        case kKakoTuka:
+            return "HH";
+        case kKakoJoist:
+            return "ND";
+        case kKakoSumigi:
+            return "CH";
+        case kKakoTanigi:
+            return "VH";
+        case kKakoNoboriBari:
+            return "AB";
+        case kKakoTaru:
+            return "DT";
+        case kKakoNojiGohan:
         case 31: return "NG";
-        case 15: return "SJ";
-        case 17: return "HB";
-        case 18: return "HF";
-        case 19: return "HN";
-        case 20: return (SubKind == 1 || SubKind == 2 || SubKind == 5) ? "MO" : "MP";
-        case 21: return "KM";
-        case 22: return "AT";
-        case 23: return "MU";
-        case 24: return "MD";
-        case 25: return "MM";
-        case 26: return "HO";
-        case 27: return "TN";
-        case 29: return "IC";
+        case kKakoSujikai:
+            return "SJ";
+        case kKakoHiuchi:
+            return "HB";
+        case kKakoHafuShita:
+            return "HF";
+        case kKakoHanakakushi:
+            return "HN";
+        case kKakoMabashira:
+            return (SubKind == kStudAboveOpening || SubKind == kStudBelowOpening || SubKind == kStudMidOpening) ? "MO"
+                                                                                                                : "MP";
+        case kKakoKirizumaMabashira:
+            return "KM";
+        case kKakoAtamaTsunagi:
+            return "AT";
+        case kKakoMabashiraUke:
+            return "MU";
+        case kKakoMadodai:
+            return "MD";
+        case kKakoMadoMagusa:
+            return "MM";
+        case kKakoHodate:
+            return "HO";
+        case kKakoCeilingJoist:
+            return "TN";
+        case kKakoIrisumiChosei:
+            return "IC";
         case 30: return "YG";
-        case 32:
+        case kKakoDanNet:
         case 34:
             switch (SubKind) {
-                case 0: return "YX";
-                case 1: return "SX";
-                case 2: return "TX";
-                case 4: return "KX";
-                case 5: return "BX";
-                case 3:
-                case 6: return "GX";
+                case kPieceFloor:
+                    return "YX";
+                case kPieceFloorOutside:
+                    return "SX";
+                case kPieceCeiling:
+                    return "TX";
+                case kPieceOpeningWall:
+                    return "KX";
+                case kPieceBalconyWall:
+                    return "BX";
+                case kPieceOuterWall:
+                case kPieceGableWall:
+                    return "GX";
                 default: return "";
             }
-        case 33:
+        case kKakoGohan:
         case 35:
             switch (SubKind) {
-                case 2: return "TP";
-                case 3:
-                case 6: return "GP";
-                case 4: return "KP";
-                case 5: return "BP";
+                case kPieceCeiling:
+                    return "TP";
+                case kPieceOuterWall:
+                case kPieceGableWall:
+                    return "GP";
+                case kPieceOpeningWall:
+                    return "KP";
+                case kPieceBalconyWall:
+                    return "BP";
                 default: return "";
             }
         default: return "";

@@ -153,8 +153,9 @@ TCheckListRuleValues EvaluateCheckListRules(const TCheckListInputs& In) {
           }));
     auto kind12 = [](uint8_t k) { return k == 1 || k == 2; };
     r.Set(crQuasiBearingFace, AnyWall(In, [&](const TKeisanWall& w) { return kind12(w.StrengthKind1) || kind12(w.StrengthKind2); }));
-    r.Set(crPanelBearingWallFace,
-          AnyWall(In, [](const TKeisanWall& w) { return w.StrengthKind1 == 0 || w.StrengthKind2 == 0; }));
+    r.Set(crPanelBearingWallFace, AnyWall(In, [](const TKeisanWall& w) {
+              return w.StrengthKind1 == kStrengthBearing || w.StrengthKind2 == kStrengthBearing;
+          }));
     r.Set(crDetailedMethodPanel, AnyWall(In, [](const TKeisanWall& w) { return w.PanelClass1 == 2 || w.PanelClass2 == 2; }));
     r.Set(crTestedPanel, AnyWall(In, [](const TKeisanWall& w) { return w.PanelClass1 == 3 || w.PanelClass2 == 3; }));
 

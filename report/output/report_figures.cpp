@@ -182,7 +182,7 @@ void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
                     Canvas.TextOut(z.Text, 3, z.X1, r.Line + z.Y1, 0, z.StyleB, 0);
                     break;
                 case cExampleCircle: Canvas.Arc(z.X1, r.Line + z.Y1, z.Radius, 0, 2 * 3.14159265358979323846); break;
-                case 1:
+                case cExampleRect:
                     Canvas.Line(z.X1, r.Line + z.Y1, z.X2, r.Line + z.Y1);
                     Canvas.Line(z.X2, r.Line + z.Y1, z.X2, r.Line + z.Y2);
                     Canvas.Line(z.X2, r.Line + z.Y2, z.X1, r.Line + z.Y2);

@@ -385,11 +385,11 @@ TSF005::TSF005(const BuildingModel& Building, bool ForNc, QWidget* Parent)
         btn->setObjectName(QStringLiteral("btnSyu%1").arg(b.ReportKind));
         btn->setFont(big);
         btn->setMinimumHeight(48);
-        btn->setVisible(b.Visible && !(ForNc && b.ReportKind == 3));
+        btn->setVisible(b.Visible && !(ForNc && b.ReportKind == kTallyHardwareList));
         fButtons[static_cast<size_t>(b.ReportKind)] = btn;
         const int kind = b.ReportKind;
         connect(btn, &QPushButton::clicked, this, [this, kind] { OpenReport(kind); });
-        if (b.ReportKind == 15) {
+        if (b.ReportKind == kTallyCommonMembers) {
             auto* back = new QPushButton(QStringLiteral("戻る"), this);
             back->setFont(big);
             back->setMinimumHeight(48);

@@ -113,7 +113,7 @@ uint8_t ChangeUnderlay(TSectionWindowModel& Form, Integer I) {
     v.HeightCode = r.MatCode3;
     TGridDataRec row;
     row.Name = "高さ(BL～)";
-    row.Kind = 4;
+    row.Kind = kGridValueLength;
     row.Value = r.Z1;
     v.Rows.push_back(row);
     bool ok = false;

@@ -15,6 +15,14 @@
 // A wall panel's wall type: the one for 大壁 (its face joins the wall's faces).
 constexpr int32_t kPanelWallOhkabe = 1;
 
+// Strength kinds of a calculation wall's face (耐力種類; StrengthKind1, StrengthKind2).
+enum TFaceStrengthKind : uint8_t {
+    kStrengthBearing = 0,       // 耐力
+    kStrengthQuasiBearing = 1,  // 準耐力
+    kStrengthSpandrel = 2,      // 腰壁等
+    kStrengthNonBearing = 3,    // 非耐力
+};
+
 class TKeisanWall : public TKeisanRounded {
 public:
     using TDirs = std::array<double, 3>;
