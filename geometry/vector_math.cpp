@@ -242,12 +242,15 @@ bool UprightLevelCrossing(double U1X, double U1Y, double U2Y, double L1X, double
 
 uint8_t IntersectLines2D(double& X, double& Y, double X1, double Y1, double X2, double Y2, double X3, double Y3,
                          double X4, double Y4) {
-    // Most members lie along the axes: their crossings need no slopes.
+    // Most members lie along the axes: their crossings need no slopes, and
+    // two along the same axis are parallel (the forms' slopes both 0, or both
+    // taken as upright).
+    const bool upright1 = Upright(X1, X2), upright2 = Upright(X3, X4);
+    const bool level1 = Level(X1, Y1, X2, Y2), level2 = Level(X3, Y3, X4, Y4);
+    if ((upright1 && upright2) || (level1 && level2)) return 255;
     uint8_t axes = 0;
-    if (Upright(X1, X2) && Level(X3, Y3, X4, Y4) && UprightLevelCrossing(X1, Y1, Y2, X3, X4, Y3, true, X, Y, axes))
-        return axes;
-    if (Level(X1, Y1, X2, Y2) && Upright(X3, X4) && UprightLevelCrossing(X3, Y3, Y4, X1, X2, Y1, false, X, Y, axes))
-        return axes;
+    if (upright1 && level2 && UprightLevelCrossing(X1, Y1, Y2, X3, X4, Y3, true, X, Y, axes)) return axes;
+    if (level1 && upright2 && UprightLevelCrossing(X3, Y3, Y4, X1, X2, Y1, false, X, Y, axes)) return axes;
     Extended x, y;
     uint8_t k = IntersectLines2DExt(x, y, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
     if (k != 255) {

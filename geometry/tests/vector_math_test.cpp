@@ -92,8 +92,8 @@ TEST(VectorMath, LineIntersections) {
 
 // Crossings of upright and level segments are those of the line forms,
 // bit for bit: across, at and within GeomEps of the ends, short of them, an
-// upright within GeomEps of plumb, and crossings on the axes, whose zeros
-// take their signs from the forms.
+// upright within GeomEps of plumb, crossings on the axes, whose zeros take
+// their signs from the forms, and two uprights or two levels (parallel).
 TEST(VectorMath, UprightAndLevelCrossingsAreThoseOfTheLineForms) {
     struct {
         double X1, Y1, X2, Y2, X3, Y3, X4, Y4;
@@ -103,6 +103,7 @@ TEST(VectorMath, UprightAndLevelCrossingsAreThoseOfTheLineForms) {
         {10 + 5e-8, -5, 10, 5, 0, 2, 10, 2}, {-7, -1e6, -7, 1e6, -3, -4, -9, -4}, {0, -5, 0, 5, -3, 2, 3, 2},
         {5, -5, 5, 5, -3, 0, 3, 0},          {-0.0, -5, -0.0, 5, -3, 2, 3, 2},    {0, -0.0, 10, -0.0, 5, -5, 5, 5},
         {5, -5, 5 + 5e-8, 5, 0, 2, 10, 2},   {0, 2, 10, 2, 5, 5, 5, 2 + 5e-8},    {3, 1, 3, 1, 0, 1, 6, 1},
+        {5, -5, 5, 5, 5, 0, 5 + 5e-8, 9},    {0, 2, 10, 2, 4, 2, 8, 2},           {0, 2, 10, 2, -3, 7, 1, 7},
     };
     for (const auto& c : cases) {
         double x = 42, y = 42;
