@@ -326,6 +326,21 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
         }
     }
 
+    // With every face counter-clockwise the counts below only grow, and a
+    // union keeps a piece only when no other face holds it: one whose
+    // crossing test already holds its midpoint drops it without the angle
+    // sums of the faces it lies on.
+    const bool ccwUnion = !Intersect && !OnPlane && nCCW == nf;
+    const auto heldByAnother = [&](const std::vector<int32_t>& Near, int32_t Own, const TPoint3D& M) {
+        for (const int32_t j : Near) {
+            if (j == Own || !BoxContains(box[j], M, tol, false)) continue;
+            const TList_Point3D& f = *fFaces[j];
+            int code = 0;
+            if (CrossingCode(f.Items(), f.Count() - 1, M, code) && code == 3) return true;
+        }
+        return false;
+    };
+
     TPieceStore store;
     // One edge's cut points with their tags, and the sort's scratch.
     std::vector<TPoint3D> cutAt;
@@ -393,7 +408,9 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
                 // A midpoint that overflowed meets every box, as before.
                 const bool odd = !std::isfinite(M.X) || !std::isfinite(M.Y);
                 if (odd) grid.QueryNear({M.X, M.Y}, reach, nearOdd);
-                for (int32_t j : odd ? nearOdd : nearEdge) {
+                const std::vector<int32_t>& near = odd ? nearOdd : nearEdge;
+                if (ccwUnion && heldByAnother(near, i, M)) continue;
+                for (int32_t j : near) {
                     if (j == i || !BoxContains(box[j], M, tol, OnPlane)) continue;
                     int dir = 0;
                     int code = EdgePieceSideAny(*fFaces[j], M, A, dir, cx);

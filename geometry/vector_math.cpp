@@ -215,8 +215,42 @@ uint8_t IntersectLines2DExt(Extended& X, Extended& Y, Extended X1, Extended Y1, 
     return kind;
 }
 
+namespace {
+
+bool Upright(double X1, double X2) { return EqualEps(X1, X2, GeomEps); }
+bool Level(double X1, double Y1, double X2, double Y2) {
+    return !Upright(X1, X2) && Y1 == Y2 && std::isfinite(X1) && std::isfinite(X2) && std::isfinite(Y1);
+}
+bool StrictlyBetween(double V, double A, double B) { return (A < V && V < B) || (B < V && V < A); }
+
+// IntersectLines2DExt for an upright segment U1-U2 and a level one L1-L2 at
+// height LY, all finite. Its line forms give the upright's first X and LY
+// exactly, the other terms being signed zeros and ones, unless one of them
+// is 0 (whose sign the forms decide: false). An end test then holds when the
+// crossing lies strictly between the segment's ends or within GeomEps of one.
+bool UprightLevelCrossing(double U1X, double U1Y, double U2Y, double L1X, double L2X, double LY, bool UprightFirst,
+                          double& X, double& Y, uint8_t& Kind) {
+    if (U1X == 0 || LY == 0 || !std::isfinite(U1X) || !std::isfinite(U1Y) || !std::isfinite(U2Y)) return false;
+    const bool onUpright = StrictlyBetween(LY, U1Y, U2Y) || EqualEps(U1Y, LY, GeomEps) || EqualEps(U2Y, LY, GeomEps);
+    const bool onLevel = StrictlyBetween(U1X, L1X, L2X) || EqualEps(L1X, U1X, GeomEps) || EqualEps(L2X, U1X, GeomEps);
+    X = U1X, Y = LY;
+    Kind = static_cast<uint8_t>((UprightFirst ? onUpright : onLevel) + 2 * (UprightFirst ? onLevel : onUpright));
+    return true;
+}
+
+}  // namespace
+
 uint8_t IntersectLines2D(double& X, double& Y, double X1, double Y1, double X2, double Y2, double X3, double Y3,
                          double X4, double Y4) {
+    // Most members lie along the axes: their crossings need no slopes, and
+    // two along the same axis are parallel (the forms' slopes both 0, or both
+    // taken as upright).
+    const bool upright1 = Upright(X1, X2), upright2 = Upright(X3, X4);
+    const bool level1 = Level(X1, Y1, X2, Y2), level2 = Level(X3, Y3, X4, Y4);
+    if ((upright1 && upright2) || (level1 && level2)) return 255;
+    uint8_t axes = 0;
+    if (upright1 && level2 && UprightLevelCrossing(X1, Y1, Y2, X3, X4, Y3, true, X, Y, axes)) return axes;
+    if (level1 && upright2 && UprightLevelCrossing(X3, Y3, Y4, X1, X2, Y1, false, X, Y, axes)) return axes;
     Extended x, y;
     uint8_t k = IntersectLines2DExt(x, y, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
     if (k != 255) {

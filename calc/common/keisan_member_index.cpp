@@ -12,12 +12,18 @@ constexpr double cSlack = 1000;
 
 }  // namespace
 
+TCalcMemberPlace CalcMemberPlace(const TMemberView& View) {
+    const TMemberView& v = View;
+    return {v.Kind, v.SubType, v.FloorS, v.P1, v.P2, v.W, v.H, v.Angle, v.ZTopS, v.ZBotS, v.ZTopE};
+}
+
 TCalcMemberIndex::TCalcMemberIndex(const BuildingModel& Building, const std::vector<Integer>& Members) {
+    fPlaces.reserve(Members.size());
     for (Integer id : Members) {
-        TBuzaiInfoRec m;
-        FillMemberInfo(Building, id, m);
-        fKinds.push_back(static_cast<Byte>(m.Kind));
-        fSubTypes.push_back(static_cast<Byte>(m.SubType));
+        TBuzaiInfoRec view;
+        FillMemberInfo(Building, id, view);
+        fPlaces.push_back(CalcMemberPlace(view));
+        const TCalcMemberPlace& m = fPlaces.back();
         // The line and, round its start, the footprint of a point member.
         const double r = (std::fabs(m.W) + std::fabs(m.H)) / 2 + cSlack;
         const double x1 = m.P1.X, y1 = m.P1.Y, x2 = m.P2.X, y2 = m.P2.Y;

@@ -68,27 +68,33 @@ Double WallBottom(const BuildingModel& Building, const TWallRec& W) {
 Double WallTop(const BuildingModel& Building, const TWallRec& W) { return CalcLevelHeight(Building, W.FloorHi) + W.Z2; }
 
 // Point member footprint, closed.
-void Footprint(const TBuzaiInfoRec& M, TPoint2D (&Out)[5]) {
+void Footprint(const TCalcMemberPlace& M, TPoint2D (&Out)[5]) {
     PointMemberOutline(M.P1, Out, M.W, M.H, M.Angle);
     Out[4] = Out[0];
 }
 
-// The run's members that can meet the box widened by Reach, in list order:
-// every member without an index or with a box that is not finite. With an
-// index, Keep (when given) drops the members whose kind and sub type it
-// refuses, without reading them.
-std::vector<Integer> MembersNear(const TCalcRun& Run, const TPoint2D& Lo, const TPoint2D& Hi, double Reach,
-                                 bool (*Keep)(Byte Kind, Byte SubType) = nullptr) {
+// Visit(id, place) for the run's members that can meet the box widened by
+// Reach, in list order, until it answers true: every member without an
+// index or with a box that is not finite. With an index, Keep (when given)
+// drops the members whose kind and sub type it refuses, and the places are
+// the index's own.
+template <class F>
+void EachMemberNear(const TCalcRun& Run, const TPoint2D& Lo, const TPoint2D& Hi, double Reach,
+                    bool (*Keep)(Byte Kind, Byte SubType), F&& Visit) {
     const TCalcMemberIndex* index = Run.MemberIndex;
-    if (!index || index->Count() != static_cast<int32_t>(Run.Members.size()) || !std::isfinite(Reach))
-        return Run.Members;
+    if (!index || index->Count() != static_cast<int32_t>(Run.Members.size()) || !std::isfinite(Reach)) {
+        for (Integer id : Run.Members) {
+            TBuzaiInfoRec m;
+            FillMemberInfo(Run.Building, id, m);
+            if (Visit(id, CalcMemberPlace(m))) return;
+        }
+        return;
+    }
     std::vector<int32_t> at;
     index->Near({Lo.X - Reach, Lo.Y - Reach}, {Hi.X + Reach, Hi.Y + Reach}, at);
-    std::vector<Integer> ids;
-    ids.reserve(at.size());
     for (int32_t k : at)
-        if (!Keep || Keep(index->Kind(k), index->SubType(k))) ids.push_back(Run.Members[static_cast<size_t>(k)]);
-    return ids;
+        if (!Keep || Keep(index->Kind(k), index->SubType(k)))
+            if (Visit(Run.Members[static_cast<size_t>(k)], index->Place(k))) return;
 }
 
 // The members a wall can stand under or on: beams (not of sub type 2 or
@@ -149,36 +155,35 @@ TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2
     Member = -1;
     const TPoint2D& other = Pt_Dist(P.X, P.Y, A.X, A.Y) < Pt_Dist(P.X, P.Y, B.X, B.Y) ? B : A;
     Double nearest = 0;
-    for (Integer id : MembersNear(Run, P, P, std::max<Double>(Reach, 0))) {
-        TBuzaiInfoRec m;
-        FillMemberInfo(Run.Building, id, m);
-        if (m.Kind != kKindColumn && m.Kind != kKindTuka) continue;
+    TPoint2D centre{};
+    EachMemberNear(Run, P, P, std::max<Double>(Reach, 0), nullptr, [&](Integer id, const TCalcMemberPlace& m) {
+        if (m.Kind != kKindColumn && m.Kind != kKindTuka) return false;
         // Point members stand from their foot (start) to their head (end).
-        if (!(m.ZTopE > Bottom && m.ZTopS < Top)) continue;
+        if (!(m.ZTopE > Bottom && m.ZTopS < Top)) return false;
         TPoint2D fp[5];
         Footprint(m, fp);
         bool hit = false;
         for (int k = 0; k < 4 && !hit; ++k) hit = PointOnEdge(P, fp[k], fp[k + 1]);
         if (!hit) hit = Poly_PointInside(P, fp, 4) != 0;
         if (hit) {
-            Member = id;
-            return Pt_ProjectOnLine(A, B, m.P1);
+            Member = id, centre = m.P1;
+            return true;
         }
         // A wall stopped at a thicker crossing wall's face ends short of the
         // column at the corner by at most half its thickness.
         Double gap = 0;
         if (RingWithinReachBeyondEnd(other, P, fp, Reach, gap) && (Member < 0 || gap < nearest))
-            Member = id, nearest = gap;
-    }
+            Member = id, nearest = gap, centre = m.P1;
+        return false;
+    });
     if (Member < 0) return P;
-    TBuzaiInfoRec m;
-    FillMemberInfo(Run.Building, Member, m);
-    return Pt_ProjectOnLine(A, B, m.P1);
+    return Pt_ProjectOnLine(A, B, centre);
 }
 
-int MemberLevel(const BuildingModel& Building, Integer Member) {
-    TBuzaiInfoRec m;
-    FillMemberInfo(Building, Member, m);
+namespace {
+
+// MemberLevel of a member already read.
+int PlaceLevel(const BuildingModel& Building, const TCalcMemberPlace& m) {
     const int L = m.FloorS;
     const Double z = m.ZTopS;
     if (!GreaterEps(z, CalcLevelHeight(Building, L), cTol)) return L;
@@ -187,6 +192,14 @@ int MemberLevel(const BuildingModel& Building, Integer Member) {
         if (GreaterEps(z, CalcLevelHeight(Building, i - 1), cTol) && LessEps(z, CalcLevelHeight(Building, i), cTol))
             return i;
     return L;
+}
+
+}  // namespace
+
+int MemberLevel(const BuildingModel& Building, Integer Member) {
+    TBuzaiInfoRec m;
+    FillMemberInfo(Building, Member, m);
+    return PlaceLevel(Building, CalcMemberPlace(m));
 }
 
 TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
@@ -203,15 +216,13 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
     const TPoint2D p1 = w.P1, p2 = w.P2;
     const TPoint2D lo{std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)}, hi{std::max(p1.X, p2.X), std::max(p1.Y, p2.Y)};
     // A member within the half thickness of the wall's line comes that near its box.
-    for (Integer id : MembersNear(Run, lo, hi, std::fabs(half) + 1000, BoundsWalls)) {
-        TBuzaiInfoRec m;
-        FillMemberInfo(Run.Building, id, m);
-        if (!BoundsWalls(static_cast<Byte>(m.Kind), static_cast<Byte>(m.SubType))) continue;
-        const int lv = MemberLevel(Run.Building, id);
-        if (lv != upper && lv != lower) continue;
+    EachMemberNear(Run, lo, hi, std::fabs(half) + 1000, BoundsWalls, [&](Integer, const TCalcMemberPlace& m) {
+        if (!BoundsWalls(static_cast<Byte>(m.Kind), static_cast<Byte>(m.SubType))) return false;
+        const int lv = PlaceLevel(Run.Building, m);
+        if (lv != upper && lv != lower) return false;
         const bool inside = Seg_Relation(m.P1, m.P2, w.P1, w.P2, half, 0, 1);
         const bool over = inside || Seg_Relation(m.P1, m.P2, w.P1, w.P2, half, 0, 4);
-        if (!over) continue;
+        if (!over) return false;
         if (lv == upper) {
             const Double face = m.ZBotS;
             TPick& p = inside ? upIn : upOver;
@@ -225,7 +236,8 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
             if (!p.Found || (inside ? GreaterEps(face, p.Face, cTol) : LessEps(face, p.Face, cTol)))
                 p = {true, face, m.H};
         }
-    }
+        return false;
+    });
     const TPick& u = upIn.Found ? upIn : upOver;
     const TPick& l = loIn.Found ? loIn : loOver;
     b.UpperFound = u.Found, b.UpperFace = u.Face, b.UpperDepth = u.Found ? u.Depth : 0;
@@ -328,12 +340,10 @@ void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, 
         if (GreaterEqEps(hi - lo, least, cTol)) EffHeight += hi - lo;
 }
 
-uint8_t ClassifyFaceStrength(Integer HeightCode, Integer StartMember, Integer EndMember, int32_t WallType,
-                             bool Spandrel, double NailFactor, double EffHeight, double ClearHeight,
-                             double StoreyRatio, double Length, double HWLimit, double MinWidth,
-                             const TCalcRun& Run, uint8_t& JoinFlag) {
-    if (!IsWallEndColumn(Run.Building, StartMember) || !IsWallEndColumn(Run.Building, EndMember))
-        return kStrengthNonBearing;
+uint8_t ClassifyFaceStrength(Integer HeightCode, bool EndColumns, int32_t WallType, bool Spandrel, double NailFactor,
+                             double EffHeight, double ClearHeight, double StoreyRatio, double Length, double HWLimit,
+                             double MinWidth, const TCalcRun& Run, uint8_t& JoinFlag) {
+    if (!EndColumns) return kStrengthNonBearing;
     const auto& e = Run.Env;
     const double r = SafeDivide(EffHeight, ClearHeight) * 100;
     if (!Spandrel && HeightCode == 0 && EqualEps(r, 100, cTol)) {
@@ -426,8 +436,8 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     }
     k.SetBraceHWRatio(SafeDivide(J - q, len));
     const bool ratioOver = GreaterEps(k.BraceHWRatio, Run.Env.SujiWHRate, cTol);
-    const bool invalid = ratioOver || LessEps(len / 100, Run.Env.SujiWLimit, cTol) || !IsWallEndColumn(model, ms) ||
-                         !IsWallEndColumn(model, me);
+    const bool endColumns = IsWallEndColumn(model, ms) && IsWallEndColumn(model, me);
+    const bool invalid = ratioOver || LessEps(len / 100, Run.Env.SujiWLimit, cTol) || !endColumns;
     k.SetBraceInvalid(invalid ? 255 : 0);
     k.SetBraceMult(0), k.SetBraceMultComp(0), k.SetBraceMultTens(0), k.SetBraceJointSpec("");
     if (braces.empty()) {
@@ -548,15 +558,15 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
             uint8_t join = 0;
             if (f == 1) {
                 k.SetPanelEffHeight1(eff / 100), k.SetPanelHeight1(panel / 100);
-                k.SetStrengthKind1(ClassifyFaceStrength(code, ms, me, k.PanelWallType1, spandrel, k.PanelNailFactor1,
-                                                        k.PanelEffHeight1, k.ClearHeight, k.StoreyHWRatio, k.Length,
-                                                        k.PanelMaxHWRatio1, k.PanelMinWidth1, Run, join));
+                k.SetStrengthKind1(ClassifyFaceStrength(
+                    code, endColumns, k.PanelWallType1, spandrel, k.PanelNailFactor1, k.PanelEffHeight1, k.ClearHeight,
+                    k.StoreyHWRatio, k.Length, k.PanelMaxHWRatio1, k.PanelMinWidth1, Run, join));
                 k.JoinCandidate1 = join;
             } else {
                 k.SetPanelEffHeight2(eff / 100), k.SetPanelHeight2(panel / 100);
-                k.SetStrengthKind2(ClassifyFaceStrength(code, ms, me, k.PanelWallType2, spandrel, k.PanelNailFactor2,
-                                                        k.PanelEffHeight2, k.ClearHeight, k.StoreyHWRatio, k.Length,
-                                                        k.PanelMaxHWRatio2, k.PanelMinWidth2, Run, join));
+                k.SetStrengthKind2(ClassifyFaceStrength(
+                    code, endColumns, k.PanelWallType2, spandrel, k.PanelNailFactor2, k.PanelEffHeight2, k.ClearHeight,
+                    k.StoreyHWRatio, k.Length, k.PanelMaxHWRatio2, k.PanelMinWidth2, Run, join));
                 k.JoinCandidate2 = join;
             }
         }

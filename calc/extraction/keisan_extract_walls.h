@@ -51,11 +51,11 @@ bool FindBraceMultEntry(double W, double D, TBraceMultEntry& Entry);
 void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, Double Top, const TCalcRun& Run,
                         Double& EffHeight, Double& PanelHeight);
 // 0 耐力, 1 準耐力, 2 腰壁等, 3 非耐力; sets the join flag of a full-height
-// 大壁 face too short for its panel. Heights and lengths in mm.
-uint8_t ClassifyFaceStrength(Integer HeightCode, Integer StartMember, Integer EndMember, int32_t WallType,
-                             bool Spandrel, double NailFactor, double EffHeight, double ClearHeight,
-                             double StoreyRatio, double Length, double HWLimit, double MinWidth,
-                             const TCalcRun& Run, uint8_t& JoinFlag);
+// 大壁 face too short for its panel. EndColumns: both ends stand on columns
+// that can end a bearing wall (IsWallEndColumn). Heights and lengths in mm.
+uint8_t ClassifyFaceStrength(Integer HeightCode, bool EndColumns, int32_t WallType, bool Spandrel, double NailFactor,
+                             double EffHeight, double ClearHeight, double StoreyRatio, double Length, double HWLimit,
+                             double MinWidth, const TCalcRun& Run, uint8_t& JoinFlag);
 
 // Opening fields the calculation reads.
 struct TOpeningRec;

@@ -90,10 +90,10 @@ struct TBox {
     }
 };
 
-// The common part of two outlines, as counter-clockwise pieces.
-std::vector<TList_Point3D> Intersection(const TList_Point3D& A, const TList_Point3D& B) {
+// The common part of two rings as CcwRing makes them, as counter-clockwise
+// pieces.
+std::vector<TList_Point3D> CcwIntersection(const TList_Point3D& a, const TList_Point3D& b) {
     std::vector<TList_Point3D> out;
-    const TList_Point3D a = CcwRing(A), b = CcwRing(B);
     if (a.Count() < 4 || b.Count() < 4) return out;
     TList_Face3D f;
     f.AddPoints(a, 0);
@@ -102,6 +102,11 @@ std::vector<TList_Point3D> Intersection(const TList_Point3D& A, const TList_Poin
     for (int32_t i = 0; i < f.Count(); ++i)
         if (SignedArea(f.Face(i)) > kEps) out.push_back(CcwRing(f.Face(i)));
     return out;
+}
+
+// The common part of two outlines, as counter-clockwise pieces.
+std::vector<TList_Point3D> Intersection(const TList_Point3D& A, const TList_Point3D& B) {
+    return CcwIntersection(CcwRing(A), CcwRing(B));
 }
 
 // A zone: its outer rings and the holes separate divisions cut into it.
@@ -286,17 +291,20 @@ struct TFacePiece {
 };
 
 // A face of the level that may lie in a division: a room, a roof face or a
-// brace region, read once for all the storey's divisions.
+// brace region, read once for all the storey's divisions, and its ring as
+// CcwRing makes it for every division's common part.
 struct TFaceSource {
     TList_Point3D Ring;
     TBox Box;
     int32_t Owner = 0;
     double Multiplier = 0;
+    TList_Point3D Ccw;
 };
 
 void AddFaceSource(TList_Point3D Ring, int32_t Owner, double Multiplier, std::vector<TFaceSource>& Out) {
-    TFaceSource f{std::move(Ring), {}, Owner, Multiplier};
+    TFaceSource f{std::move(Ring), {}, Owner, Multiplier, {}};
     f.Box.Add(f.Ring);
+    f.Ccw = CcwRing(f.Ring);
     Out.push_back(std::move(f));
 }
 
@@ -358,10 +366,11 @@ double DivisionFloorFaces(uint8_t D, const std::vector<TFaceSource>& Sources, co
                           TKeisanFlplPowerDivi& Out) {
     TBox box;
     box.Add(Division);
+    const TList_Point3D division = CcwRing(Division);
     std::vector<TFacePiece> pieces;
     for (const TFaceSource& f : Sources) {
         if (BoxesApart(f.Box, box)) continue;
-        for (const TList_Point3D& p : Intersection(f.Ring, Division))
+        for (const TList_Point3D& p : CcwIntersection(f.Ccw, division))
             pieces.push_back({Corners(p), f.Owner, f.Multiplier});
     }
 

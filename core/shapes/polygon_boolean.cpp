@@ -150,6 +150,42 @@ bool Seg_CrossInHeightPoint(const TPoint2D& P1, const TPoint2D& P2, double Depth
     return Seg_CrossInHeight(P1, P2, Depth1, H1, H2, P3, P4, Depth2, H3, H4, k, Cross, Top, Bottom);
 }
 
+namespace {
+
+// The code of the angle sum below, by crossings, for a closed ring whose
+// every edge's box stays Clear away from P; false for an open ring, for a
+// point or ring not finite or far beyond any plan, and for a point nearer
+// an edge. From Clear away an edge spans less than half a turn by far more
+// than the rounding of its angles, so the edges summed make whole turns less
+// the ones skipped as lying on P's line (within 0.5 of it), each spanning
+// less than 0.5 / Clear: at 100 units per edge, all of them less than 0.3
+// degree, and the sum rounds to the whole turns.
+bool CodeByCrossings(const TPoint2D& P, const TPoint2D* Pts, int32_t EdgeCount, int& Code) {
+    constexpr double cFar = 1e15;
+    const auto regular = [](double v) { return std::isfinite(v) && std::fabs(v) < cFar; };
+    if (EdgeCount < 1 || Pts[EdgeCount].X != Pts[0].X || Pts[EdgeCount].Y != Pts[0].Y || !regular(P.X) || !regular(P.Y))
+        return false;
+    const double clear = std::max(1000.0, 100.0 * EdgeCount);
+    int w = 0;
+    for (int32_t i = 0; i < EdgeCount; ++i) {
+        // By value: the ring may lie inside a packed record.
+        const TPoint2D a = Pts[i], b = Pts[i + 1];
+        if (!regular(a.X) || !regular(a.Y) || !regular(b.X) || !regular(b.Y)) return false;
+        const double x0 = std::min(a.X, b.X), x1 = std::max(a.X, b.X);
+        const double y0 = std::min(a.Y, b.Y), y1 = std::max(a.Y, b.Y);
+        if (P.X >= x0 - clear && P.X <= x1 + clear && P.Y >= y0 - clear && P.Y <= y1 + clear) return false;
+        const bool up = a.Y <= P.Y && b.Y > P.Y, down = b.Y <= P.Y && a.Y > P.Y;
+        // Crossing the edge's height, P lies beside its box: left of it, it
+        // lies left of the crossing.
+        if ((up || down) && P.X < x0) w += up ? 1 : -1;
+    }
+    if (w < 0) w = -w;
+    Code = w == 0 ? 0 : w == 1 ? 3 : 1;
+    return true;
+}
+
+}  // namespace
+
 int Poly_PointInside(const TPoint2D& P, const TPoint2D* Pts, int32_t EdgeCount) {
     // Seen from well outside the box of a closed ring the edges turn through
     // nothing: even the edges skipped as lying on the point's line span far
@@ -165,6 +201,7 @@ int Poly_PointInside(const TPoint2D& P, const TPoint2D* Pts, int32_t EdgeCount) 
         constexpr double cClear = 1000;
         if (P.X < x0 - cClear || P.X > x1 + cClear || P.Y < y0 - cClear || P.Y > y1 + cClear) return 0;
     }
+    if (int code = 0; CodeByCrossings(P, Pts, EdgeCount, code)) return code;
     Extended sum = 0;
     for (int32_t i = 0; i < EdgeCount; ++i) {
         const TPoint2D a = Pts[i], b = Pts[i + 1];

@@ -115,6 +115,28 @@ TEST_F(PolygonBooleanTest, PointInsideAndAngles) {
     EXPECT_EQ(Poly_OverlapSingle(sq.data(), 5, small.data(), 5), 255);
 }
 
+// Points farther than 1,000 units from every edge of rings of plan size: a
+// column square, a U whose notch holds a point on its inner edges' lines,
+// the same square run clockwise and twice round. By hand: inside 3, in the
+// notch 0, twice round 1 (a winding of 2).
+TEST_F(PolygonBooleanTest, PointInsideRingsSeenFromClearOfTheirEdges) {
+    const Ring column = Square(-5250, -5250, 5250, 5250);
+    const Ring u = {{0, 0},         {30000, 0},     {30000, 30000}, {20000, 30000}, {20000, 10000},
+                    {10000, 10000}, {10000, 30000}, {0, 30000},     {0, 0}};
+    Ring clockwise(column.rbegin(), column.rend()), twice = column;
+    twice.insert(twice.end(), column.begin() + 1, column.end());
+    struct {
+        const Ring* R;
+        TPoint2D P;
+        int Want;
+    } const cases[] = {{&column, {0, 0}, 3},    {&column, {1200, -3000}, 3}, {&clockwise, {0, 0}, 3},
+                       {&twice, {0, 0}, 1},     {&u, {15000, 20000}, 0},     {&u, {15000, 5000}, 3},
+                       {&u, {25000, 20000}, 3}, {&u, {15000, 30000}, 0},     {&u, {5000, 10000}, 3}};
+    for (const auto& k : cases)
+        EXPECT_EQ(Poly_PointInside(k.P, k.R->data(), static_cast<int32_t>(k.R->size()) - 1), k.Want)
+            << k.P.X << " " << k.P.Y << " of a ring of " << k.R->size() - 1 << " edges";
+}
+
 TEST_F(PolygonBooleanTest, BooleanOfTwoSquares) {
     const Ring a = Square(0, 0, 10, 10), b = Square(5, 5, 15, 15);
     struct {

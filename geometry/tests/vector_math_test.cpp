@@ -90,6 +90,38 @@ TEST(VectorMath, LineIntersections) {
     EXPECT_EQ(z, 42);
 }
 
+// Crossings of upright and level segments are those of the line forms,
+// bit for bit: across, at and within GeomEps of the ends, short of them, an
+// upright within GeomEps of plumb, crossings on the axes, whose zeros take
+// their signs from the forms, and two uprights or two levels (parallel).
+TEST(VectorMath, UprightAndLevelCrossingsAreThoseOfTheLineForms) {
+    struct {
+        double X1, Y1, X2, Y2, X3, Y3, X4, Y4;
+    } const cases[] = {
+        {5, -5, 5, 5, 0, 2, 10, 2},          {0, 2, 10, 2, 5, -5, 5, 5},          {5, 2, 5, 5, 0, 2, 10, 2},
+        {5, 2 + 5e-8, 5, 5, 10, 2, 0, 2},    {5, 3, 5, 5, 0, 2, 10, 2},           {12, -5, 12, 5, 0, 2, 10, 2},
+        {10 + 5e-8, -5, 10, 5, 0, 2, 10, 2}, {-7, -1e6, -7, 1e6, -3, -4, -9, -4}, {0, -5, 0, 5, -3, 2, 3, 2},
+        {5, -5, 5, 5, -3, 0, 3, 0},          {-0.0, -5, -0.0, 5, -3, 2, 3, 2},    {0, -0.0, 10, -0.0, 5, -5, 5, 5},
+        {5, -5, 5 + 5e-8, 5, 0, 2, 10, 2},   {0, 2, 10, 2, 5, 5, 5, 2 + 5e-8},    {3, 1, 3, 1, 0, 1, 6, 1},
+        {5, -5, 5, 5, 5, 0, 5 + 5e-8, 9},    {0, 2, 10, 2, 4, 2, 8, 2},           {0, 2, 10, 2, -3, 7, 1, 7},
+    };
+    for (const auto& c : cases) {
+        double x = 42, y = 42;
+        const uint8_t kind = IntersectLines2D(x, y, c.X1, c.Y1, c.X2, c.Y2, c.X3, c.Y3, c.X4, c.Y4);
+        Extended fx = 0, fy = 0;
+        const uint8_t formKind = IntersectLines2DExt(fx, fy, c.X1, c.Y1, c.X2, c.Y2, c.X3, c.Y3, c.X4, c.Y4);
+        const double wantX = formKind == 255 ? 42 : static_cast<double>(fx);
+        const double wantY = formKind == 255 ? 42 : static_cast<double>(fy);
+        const auto at = testing::Message() << c.X1 << "," << c.Y1 << " " << c.X2 << "," << c.Y2 << " / " << c.X3 << ","
+                                           << c.Y3 << " " << c.X4 << "," << c.Y4;
+        EXPECT_EQ(kind, formKind) << at;
+        EXPECT_EQ(x, wantX) << at;
+        EXPECT_EQ(y, wantY) << at;
+        EXPECT_EQ(std::signbit(x), std::signbit(wantX)) << at;
+        EXPECT_EQ(std::signbit(y), std::signbit(wantY)) << at;
+    }
+}
+
 TEST(VectorMath, CircleAndArc) {
     double x, y;
     EXPECT_EQ(IntersectLineCircle(1, x, y, 0, 0, 10, 0, 5, 0, 2), 2);
