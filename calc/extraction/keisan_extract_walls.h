@@ -24,7 +24,7 @@ Double LoadSplitHeight(int Storey, const TCalcRun& Run);
 TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B, Double Bottom, Double Top,
                              Double Reach, const TCalcRun& Run, Integer& Member);
 // A column of a type that can end a bearing wall (not ダミー柱, 半柱 ...).
-bool IsWallEndColumn(Integer Member);
+bool IsWallEndColumn(const BuildingModel& Building, Integer Member);
 
 struct TWallBounds {
     bool UpperFound = false;
@@ -35,7 +35,7 @@ struct TWallBounds {
 // The horizontal members above and below wall i (heights absolute).
 TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run);
 // The level a member belongs to by its start height.
-int MemberLevel(Integer Member);
+int MemberLevel(const BuildingModel& Building, Integer Member);
 // The highest top and lowest bottom of the openings of a wall (by its
 // identifier); false when it has none.
 bool WallOpeningHeightRange(const BuildingModel& Building, Integer WallId, Double& HighestTop, Double& LowestBottom);
