@@ -28,9 +28,8 @@
 # OpenTanzakuList(), PlanCoreLists()): a layer handed a building reads that
 # building's Info, FloorLevels, Tanzaku and CoreLists; a folder's count may
 # only fall.
-# It counts, per folder, the calls of the model helpers' open-document forms
-# (the form without the building, listed below with its argument counts):
-# a layer handed a building passes it on; a folder's count may only fall.
+# Model helpers exist only in the form that takes a building, so a call
+# without one does not compile.
 # Tests and benchmarks are not production sources: a test may reach higher
 # harnesses.
 #

@@ -89,6 +89,7 @@ protected:
     int32_t Room = 0;
 
     CheckListPage() {
+        // すぎ 無等級材 as the section-check fixture's timber (告示第1452号, 第1024号).
         TMastRec r(cTimber, "試験材");
         r.Strength = TBuzaiKyoudo{7000, 17.7, 13.5, 22.2, 22.2, 1.8, 6.0, 0.5, 150, 1.0 / 9, "製材", "甲種", 0};
         TMastSheet& s = gMastSet->GetSheet(0);

@@ -120,7 +120,8 @@ TEST_F(ExtractInputs, JoistBendingByHand) {
     finishes->Get(0)->SetCode(7);
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> loads(gMastEtcKajyu, std::move(finishes));
     auto set = std::make_unique<TMastSet>();
-    TMastRec timber(5, "スギ?甲種2級");
+    // Fb 22.2 is すぎ 甲種構造材 3級 of 告示第1452号 (2級 is 25.8); the verdict only needs σb below it.
+    TMastRec timber(5, "スギ?甲種3級");
     timber.Strength.E = 7000, timber.Strength.Fb = 22.2, timber.Strength.H0 = 300, timber.Strength.K = 0.11111;
     set->GetSheet(0).InsertRow(0, timber);
     TScopedGlobal<std::unique_ptr<TMastSet>> masters(gMastSet, std::move(set));

@@ -324,6 +324,7 @@ TEST_F(SectionModel, WallLoadFollowsTheDistributionSetting) {
 // Fb-only data) stops the member with a warning that names the row to mend:
 // the second row of the material sheet is the file's fourth line.
 TEST_F(SectionModel, StrengthOfZeroNamesTheMaterialMasterRow) {
+    // The fixture's すぎ 無等級材 with its weak-axis Fb left out.
     TMastRec r(902, "試験材?幅曲げなし");
     r.Strength = TBuzaiKyoudo{7000, 17.7, 13.5, 22.2, 0, 1.8, 6.0, 0.5, 150, 1.0 / 9, "製材", "甲種", 0};
     gMastSet->GetSheet(0).InsertRow(gMastSet->GetSheet(0).Rows.Count(), r);

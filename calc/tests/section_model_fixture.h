@@ -38,8 +38,9 @@
 
 inline constexpr int32_t cTimber = 901;
 
-// Sawn timber 105 × 240 of the strength table: E 7000, Fc 17.7, Ft 13.5,
-// Fb = Fb(width) 22.2, Fs 1.8, Fcv 6.0, h0 150, k 1/9.
+// Sawn timber 105 × 240, すぎ 無等級材: Fc 17.7, Ft 13.5, Fb = Fb(width) 22.2,
+// Fs 1.8 (平成12年建設省告示第1452号 第6), Fcv 6.0 (平成13年国土交通省告示第1024号
+// めり込み), E 7000 N/mm² (木質構造設計規準, すぎ); h0 150, k 1/9.
 inline void AddTimber(TMastSet& Set) {
     TMastRec r(cTimber, "試験材");
     r.Strength = TBuzaiKyoudo{7000, 17.7, 13.5, 22.2, 22.2, 1.8, 6.0, 0.5, 150, 1.0 / 9, "製材", "甲種", 0};
