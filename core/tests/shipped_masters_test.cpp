@@ -161,25 +161,29 @@ TEST(ShippedFiles, AreCp932WithCrLf) {
     EXPECT_GT(files, 40);
 }
 
-// Base strengths, N/mm², typed from the notices' tables (never from the
-// CSV). Every timber row shipped must be one of these.
+// Base strengths, N/mm², typed from the notices' texts (never from the
+// CSV): 告示1452 (平成12年建設省告示第1452号) as the public copy gives it,
+// the `kenchiku-kokuji` collection's data/texts/kensetsu-2000-1452.txt,
+// and 告示1024 (平成13年国土交通省告示第1024号). Every timber row shipped
+// must be one of these.
 namespace timber_notices {
 
 struct TStrength {
     double Fc, Ft, Fb, FbW;
 };
-// 告示1452 第六号 (無等級材), Fc / Ft / Fb by species group; sawn timber has
-// one Fb for both axes.
-constexpr TStrength kPineGroup{22.2, 17.7, 28.2, 28.2};      // あかまつ、くろまつ及びべいまつ
-constexpr TStrength kHinokiGroup{20.7, 16.2, 26.7, 26.7};    // からまつ、ひば、ひのき、べいひ及びべいひば
-constexpr TStrength kTsugaGroup{19.2, 14.7, 25.2, 25.2};     // つが及びべいつが
-constexpr TStrength kSugiGroup{17.7, 13.5, 22.2, 22.2};      // もみ、えぞまつ、とどまつ、べにまつ、すぎ、べいすぎ及びスプルース
-// 告示1452 第二号 (機械等級区分), by species group and grade.
-constexpr TStrength kMachineSugiE70{23.4, 17.4, 29.4, 29.4};     // すぎ E70
-constexpr TStrength kMachineSugiE90{28.2, 21.0, 34.8, 34.8};     // すぎ E90
-constexpr TStrength kMachineHinokiE90{24.6, 18.6, 30.6, 30.6};   // からまつ、ひのき及びひば E90
-constexpr TStrength kMachineHinokiE110{31.2, 23.4, 38.4, 38.4};  // からまつ、ひのき及びひば E110
-constexpr TStrength kMachinePineE110{31.8, 24.0, 39.6, 39.6};    // あかまつ、べいまつ、ダフリカからまつ、べいつが、えぞまつ及びとどまつ E110
+// 告示1452 第五号 (無等級材), Fc / Ft / Fb by species row of its table;
+// sawn timber has one Fb for both axes.
+constexpr TStrength kPineGroup{22.2, 17.7, 28.2, 28.2};      // row あかまつ、くろまつ及びべいまつ
+constexpr TStrength kHinokiGroup{20.7, 16.2, 26.7, 26.7};    // row からまつ、ひば、ひのき、べいひ及びべいひば
+constexpr TStrength kTsugaGroup{19.2, 14.7, 25.2, 25.2};     // row つが及びべいつが
+constexpr TStrength kSugiGroup{17.7, 13.5, 22.2, 22.2};      // row もみ、えぞまつ、とどまつ、べにまつ、すぎ、べいすぎ及びスプルース
+// 告示1452 第二号 (機械による曲げ応力等級区分), by species row and grade
+// column. べいまつ stands in the first row with あかまつ, not with ひのき.
+constexpr TStrength kMachineSugiE70{23.4, 17.4, 29.4, 29.4};     // row すぎ, E70
+constexpr TStrength kMachineSugiE90{28.2, 21.0, 34.8, 34.8};     // row すぎ, E90
+constexpr TStrength kMachineHinokiE90{24.6, 18.6, 30.6, 30.6};   // row からまつ、ひのき及びひば, E90
+constexpr TStrength kMachineHinokiE110{31.2, 23.4, 38.4, 38.4};  // row からまつ、ひのき及びひば, E110
+constexpr TStrength kMachinePineE110{24.6, 18.6, 30.6, 30.6};    // row あかまつ、べいまつ、ダフリカからまつ、べいつが、えぞまつ及びとどまつ, E110
 // 告示1024 対称異等級構成集成材: Fc, Ft, Fb (積層方向) and Fb (幅方向).
 constexpr TStrength kGlulamE120F330{25.9, 22.4, 33.0, 24.0};
 constexpr TStrength kGlulamE105F300{23.2, 20.2, 30.0, 21.6};
@@ -200,24 +204,24 @@ struct TRow {
     int Kind;  // 0 sawn, 1 glulam
 };
 const TRow kRows[] = {
-    {"告示1452 第六号 すぎ", "スギ", "無等級", kSugiGroup, 1.8, 6.0, 0},
-    {"告示1452 第六号 ひのき", "ヒノキ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
-    {"告示1452 第六号 べいまつ", "ベイマツ", "無等級", kPineGroup, 2.4, 9.0, 0},
-    {"告示1452 第六号 あかまつ", "アカマツ", "無等級", kPineGroup, 2.4, 9.0, 0},
-    {"告示1452 第六号 からまつ", "カラマツ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
-    {"告示1452 第六号 ひば", "ヒバ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
-    {"告示1452 第六号 べいひ", "ベイヒ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
-    {"告示1452 第六号 つが", "ツガ", "無等級", kTsugaGroup, 2.1, 6.0, 0},
-    {"告示1452 第六号 べいつが", "ベイツガ", "無等級", kTsugaGroup, 2.1, 6.0, 0},
-    {"告示1452 第六号 えぞまつ", "エゾマツ", "無等級", kSugiGroup, 1.8, 6.0, 0},
-    {"告示1452 第六号 とどまつ", "トドマツ", "無等級", kSugiGroup, 1.8, 6.0, 0},
-    {"告示1452 第六号 べいすぎ", "ベイスギ", "無等級", kSugiGroup, 1.8, 6.0, 0},
-    {"告示1452 第六号 スプルース", "スプルース", "無等級", kSugiGroup, 1.8, 6.0, 0},
+    {"告示1452 第五号 すぎ", "スギ", "無等級", kSugiGroup, 1.8, 6.0, 0},
+    {"告示1452 第五号 ひのき", "ヒノキ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
+    {"告示1452 第五号 べいまつ", "ベイマツ", "無等級", kPineGroup, 2.4, 9.0, 0},
+    {"告示1452 第五号 あかまつ", "アカマツ", "無等級", kPineGroup, 2.4, 9.0, 0},
+    {"告示1452 第五号 からまつ", "カラマツ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
+    {"告示1452 第五号 ひば", "ヒバ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
+    {"告示1452 第五号 べいひ", "ベイヒ", "無等級", kHinokiGroup, 2.1, 7.8, 0},
+    {"告示1452 第五号 つが", "ツガ", "無等級", kTsugaGroup, 2.1, 6.0, 0},
+    {"告示1452 第五号 べいつが", "ベイツガ", "無等級", kTsugaGroup, 2.1, 6.0, 0},
+    {"告示1452 第五号 えぞまつ", "エゾマツ", "無等級", kSugiGroup, 1.8, 6.0, 0},
+    {"告示1452 第五号 とどまつ", "トドマツ", "無等級", kSugiGroup, 1.8, 6.0, 0},
+    {"告示1452 第五号 べいすぎ", "ベイスギ", "無等級", kSugiGroup, 1.8, 6.0, 0},
+    {"告示1452 第五号 スプルース", "スプルース", "無等級", kSugiGroup, 1.8, 6.0, 0},
     {"告示1452 第二号 すぎ E70", "スギ", "E70", kMachineSugiE70, 1.8, 6.0, 0},
     {"告示1452 第二号 すぎ E90", "スギ", "E90", kMachineSugiE90, 1.8, 6.0, 0},
     {"告示1452 第二号 ひのき E90", "ヒノキ", "E90", kMachineHinokiE90, 2.1, 7.8, 0},
     {"告示1452 第二号 ひのき E110", "ヒノキ", "E110", kMachineHinokiE110, 2.1, 7.8, 0},
-    {"告示1452 第二号 べいまつ E110", "ベイマツ", "E110", kMachinePineE110, 2.4, 9.0, 0},
+    {"告示1452 第二号 あかまつ・べいまつの行 E110", "ベイマツ", "E110", kMachinePineE110, 2.4, 9.0, 0},
     {"告示1024 集成材 E120-F330 べいまつ", "ベイマツ集成材", "E120-F330", kGlulamE120F330, 3.6, 9.0, 1},
     {"告示1024 集成材 E105-F300 おうしゅうあかまつ", "オウシュウアカマツ集成材", "E105-F300", kGlulamE105F300, 3.0, 6.0, 1},
     {"告示1024 集成材 E95-F270 べいまつ", "ベイマツ集成材", "E95-F270", kGlulamE95F270, 3.6, 9.0, 1},

@@ -95,7 +95,7 @@ TIMBER_POSITIONS = ALL_POSITIONS - BOARD_POSITIONS
 # (name, grade, E, Fc, Ft, Fb, Fs, Fcv, gravity, material, standard, kind, FbW)
 # Sawn timber has one Fb for either axis; glulam has its own FbW.
 SPECIES = [
-    # Sawn timber without grade: notice 1452 item 6 (Fc, Ft, Fb, Fs by
+    # Sawn timber without grade: notice 1452 item 5 (Fc, Ft, Fb, Fs by
     # species group); embedment Fcv notice 1024.
     ("スギ", "無等級", 7000, 17.7, 13.5, 22.2, 1.8, 6.0, 0.38, "製材", "無等級材", 0, 22.2),
     ("ヒノキ", "無等級", 9000, 20.7, 16.2, 26.7, 2.1, 7.8, 0.44, "製材", "無等級材", 0, 26.7),
@@ -117,7 +117,7 @@ SPECIES = [
     ("スギ", "E90", 8800, 28.2, 21.0, 34.8, 1.8, 6.0, 0.38, "製材", "機械等級区分", 0, 34.8),
     ("ヒノキ", "E90", 8800, 24.6, 18.6, 30.6, 2.1, 7.8, 0.44, "製材", "機械等級区分", 0, 30.6),
     ("ヒノキ", "E110", 10800, 31.2, 23.4, 38.4, 2.1, 7.8, 0.44, "製材", "機械等級区分", 0, 38.4),
-    ("ベイマツ", "E110", 10800, 31.8, 24.0, 39.6, 2.4, 9.0, 0.50, "製材", "機械等級区分", 0, 39.6),
+    ("ベイマツ", "E110", 10800, 24.6, 18.6, 30.6, 2.4, 9.0, 0.50, "製材", "機械等級区分", 0, 30.6),
     # Symmetric mixed-grade structural glulam: notice 1024 (Fc, Ft, Fb about
     # the strong axis and FbW across the laminations; shear and embedment by
     # species group).
