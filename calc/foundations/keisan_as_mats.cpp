@@ -111,10 +111,13 @@ void CalcMatFoundation1(TCalcRun& Run, int32_t Slab) {
     }
     f.SetArea(std::fabs(OutlineArea(rect)) / 1e6);
     if (f.Area <= 0) Warn(Run, TCalcWarning::MatAreaZero, id);
+    // D is the underside's level against GL as the designer enters it
+    // (minus below ground); the part of d below ground bears on the soil.
     const double D = r.ZTop / 100, d = -r.ZBottomAdd / 100;
+    const double depth = -D;
     double upper = 0, lower = 0;
-    if (D < 0) upper = d, lower = 0;
-    else if (std::fabs(D) < d) upper = d - std::fabs(D), lower = std::fabs(D);
+    if (depth < 0) upper = d, lower = 0;
+    else if (depth < d) upper = d - depth, lower = depth;
     else upper = 0, lower = d;
     f.SetUpperVolume(upper * f.Area * 0.001), f.SetLowerVolume(lower * f.Area * 0.001);
     const int ci = gMastConku ? gMastConku->IndexOfCode(r.Attr30) : -1;

@@ -16,6 +16,7 @@
 #include "calc/results/records/keisan_sill_results.h"
 #include "calc/common/keisan_storey_regions.h"
 #include "tests/support/houses/extract_house.h"
+#include "tests/support/scoped_global.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/master_columns.h"
 #include "core/masters/master_catalogue.h"
@@ -678,13 +679,14 @@ protected:
         H.Work.Kouzou.BearingFe = 50000;
     }
     void TearDown() override { gMastYoutoKajyu->Delete(gMastYoutoKajyu->IndexOfCode(Use)); }
-    // A slab 150 thick lying wholly below ground, with a live load for
-    // beams of 10,000 N/m² as its only load: σe' = 10,000.
+    // A slab 150 thick lying wholly below ground (its underside 150 below
+    // GL, its top at GL), with a live load for beams of 10,000 N/m² as its
+    // only load: σe' = 10,000.
     int32_t Slab(double x1, double y1, double x2, double y2) {
         TBetaKisoRec r{};
         r.ID = H.M->BetaKiso.Count() + 1;
         r.Attr30 = -1;
-        r.ZTop = mm(150), r.ZBottomAdd = mm(-150);
+        r.ZTop = mm(-150), r.ZBottomAdd = mm(-150);
         r.Attr114 = 1, r.Attr115 = Use;
         r.P1 = {mm(x1), mm(y1)}, r.P2 = {mm(x2), mm(y2)};
         return H.M->BetaKiso.Append(r);
@@ -752,6 +754,55 @@ TEST_F(MatFoundations, SquareSlabSplitsEquallyAndAStripInsideIsReported) {
     const TFunbInfo& f = Run();
     EXPECT_DOUBLE_EQ(f.GetGroundPressureEx(0), 5000);
     EXPECT_EQ(Count(H.Warnings, 215), 1);
+}
+
+// "GLからの深さD" is the underside's level as entered (the panel's default
+// is −100, the shipped rows −120): minus below ground. A 3,640 × 4,550
+// slab, A = 16.562 m², on fa = 50,000 N/m²; concrete γ 2.3:
+//  - shipped row S1 (D −120, d 150, Fc18): 120 below ground, 30 above;
+//    upper V = 30 × 16.562 × 0.001 = 0.49686 m³, G = V × 2.3 × 9806.7 =
+//    11,206.88 N; lower V = 1.98744 m³, G = 44,827.52 N (weights and
+//    fe kept to the hundredth); fe = 50,000 − 44,827.52 / 16.562 =
+//    47,293.35, short 97,293.35.
+//  - D +50 (underside 50 above ground), d 150: all 150 above, upper V =
+//    2.4843 m³, G = 56,034.41 N; nothing below: fe = fa, short 2 fa.
+TEST_F(MatFoundations, DepthIsTheUndersideLevelAsEntered) {
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> funb(gMastFunb, std::make_unique<TList_MastGeneral>("\\MastFunb.CSV"));
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> conku(gMastConku, std::make_unique<TList_MastGeneral>("\\MastConku.CSV"));
+    const std::string folder = NUPERAKU_SOURCE_DIR "/data/program/Master/QMT";
+    gMastFunb->LoadFromFolder(folder);
+    gMastConku->LoadFromFolder(folder);
+    const int row = gMastFunb->IndexOfCode(0);
+    ASSERT_GE(row, 0);
+    const TMastGeneral& s1 = *gMastFunb->Get(row);
+    struct TCase {
+        const char* What;
+        double D, d;
+        double UpperV, LowerV, UpperG, LowerG, FeLong, FeShort;
+    };
+    const TCase cases[] = {
+        {"shipped S1", s1.Floats[0], s1.Floats[1], 0.49686, 1.98744, 11206.88, 44827.52, 47293.35, 97293.35},
+        {"underside above GL", 50, 150, 2.4843, 0, 56034.41, 0, 50000, 100000},
+    };
+    ASSERT_DOUBLE_EQ(s1.Floats[0], -120);
+    ASSERT_DOUBLE_EQ(s1.Floats[1], 150);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        H.M->BetaKiso.Clear();
+        H.Root.FunbInfos.Clear();
+        Slab(0, 0, 3640, 4550);
+        TBetaKisoRec& r = H.M->BetaKiso[1];
+        r.Attr30 = s1.Ints[0];
+        r.ZTop = mm(c.D), r.ZBottomAdd = mm(-c.d);
+        const TFunbInfo& f = Run();
+        EXPECT_DOUBLE_EQ(f.Area, 16.562);
+        EXPECT_NEAR(f.UpperVolume, c.UpperV, 1e-9);
+        EXPECT_NEAR(f.LowerVolume, c.LowerV, 1e-9);
+        EXPECT_NEAR(f.UpperWeight, c.UpperG, 1e-6);
+        EXPECT_NEAR(f.LowerWeight, c.LowerG, 1e-6);
+        EXPECT_NEAR(f.GetEffectiveBearingFe(0), c.FeLong, 1e-6);
+        EXPECT_NEAR(f.GetEffectiveBearingFe(1), c.FeShort, 1e-6);
+    }
 }
 
 TEST(MatSlabMomentTable, RowsByFixedEdges) {
