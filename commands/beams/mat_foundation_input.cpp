@@ -56,8 +56,8 @@ TBetaKisoRec MatFoundationRecord(const TMatFoundationValues& V, const TPoint2D& 
     TBetaKisoRec r{};
     r.Name = V.Fugo;
     r.Attr30 = V.Concrete;
-    // The top lies the depth from GL below the ground; the bottom the
-    // thickness below the top.
+    // The underside's level as entered and the thickness negated, as the
+    // record keeps them (MatTopLevel).
     r.ZTop = V.Depth;
     r.ZBottomAdd = -V.Thickness;
     r.Attr50 = V.TopCover;

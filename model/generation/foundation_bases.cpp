@@ -43,7 +43,7 @@ void UpdateFoundationPostBases(BuildingModel& Building) {
         }
         for (Integer k = 1; k <= Building.BetaKiso.Count(); ++k) {
             const TBetaKisoRec b = Building.BetaKiso[k];
-            const Double bTop = b.ZTop + b.ZBottomAdd;
+            const Double bTop = MatTopLevel(b);
             if (!(GreaterEps(bTop, best, kEps) && LessEps(bTop, top, kEps))) continue;
             const bool inside = LessEqEps(b.P1.X, p.Pos.X, kEps) && LessEqEps(p.Pos.X, b.P2.X, kEps) &&
                                 LessEqEps(b.P1.Y, p.Pos.Y, kEps) && LessEqEps(p.Pos.Y, b.P2.Y, kEps);

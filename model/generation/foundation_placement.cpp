@@ -100,7 +100,7 @@ Double MatTopUnder(const BuildingModel& Building, const TRing& piece) {
         TRing r{};
         RectOutline(b.P1, b.P2, r, true);
         if (Poly_OverlapSingle(piece.data(), 5, r.data(), 5) == 0) continue;
-        Double top = b.ZTop + b.ZBottomAdd;
+        Double top = MatTopLevel(b);
         if (GreaterEps(top, best, kEps)) best = top;
     }
     return best;
@@ -348,7 +348,7 @@ bool PlaceFoundationPost(BuildingModel& Building, const TPoint2D& PickedPt, cons
     }
     for (int32_t i = 1; i <= Building.BetaKiso.Count(); ++i) {
         const TBetaKisoRec b = Building.BetaKiso[i];
-        const Double t = b.ZTop + b.ZBottomAdd;
+        const Double t = MatTopLevel(b);
         const TPoint2D c1 = b.P1, c2 = b.P2;
         if (best < t && t < top && c1.X <= Position.X && Position.X <= c2.X && c1.Y <= Position.Y &&
             Position.Y <= c2.Y) {

@@ -631,6 +631,10 @@ NPK_AT(TBetaKisoRec, Attr30, 30); NPK_AT(TBetaKisoRec, ZTop, 34); NPK_AT(TBetaKi
 NPK_AT(TBetaKisoRec, Attr50, 50); NPK_AT(TBetaKisoRec, Attr58, 58); NPK_AT(TBetaKisoRec, Codes, 66);
 NPK_AT(TBetaKisoRec, Attr114, 114); NPK_AT(TBetaKisoRec, Attr115, 115); NPK_AT(TBetaKisoRec, P1, 119);
 NPK_AT(TBetaKisoRec, P2, 135);
+// ZTop holds "GLからの深さD" as entered, the underside's level against GL
+// (minus below ground), and ZBottomAdd the thickness d negated: the mat's
+// top stands at D + d.
+inline Double MatTopLevel(const TBetaKisoRec& R) { return R.ZTop - R.ZBottomAdd; }
 
 // Floor panels (kind 98) with their parallel outline.
 struct TFlplRec {

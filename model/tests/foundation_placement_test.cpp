@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/generation/foundation_bases.h"
 #include "model/generation/foundation_placement.h"
 #include "model/tables/building_model.h"
 
@@ -160,6 +161,33 @@ TEST(FoundationPlacement, FoundationPostsBetweenFloorAndFoundation) {
     EXPECT_TRUE(PlaceFoundationPost(Model(), {0, 100000}, {0, 100000}, 0, 1, 2, 3, 9000, 9000));
     p = m->KisoTuka[4];
     EXPECT_EQ(+p.Z2, 45000);
+}
+
+// A mat entered with the panel's defaults: GLからの深さD −100 (its underside
+// 100 below ground) and 厚d 180, so its top stands 80 above ground. Blocks
+// laid on it and posts standing on it take that top.
+TEST(FoundationPlacement, BlocksAndPostsStandOnTheMatTop) {
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    TBetaKisoRec mat{};
+    mat.ZTop = -10000, mat.ZBottomAdd = -18000;
+    mat.P1 = {0, -91000}, mat.P2 = {364000, 91000};
+    ASSERT_TRUE(AddMatFoundationRec(Model(), mat));
+    EXPECT_EQ(+MatTopLevel(m->BetaKiso[1]), 8000);
+    const int32_t s = m->Sleepers.Append();
+    m->Sleepers[s].Width = 9000;
+    m->Sleepers[s].Depth = 9000;
+    m->Sleepers[s].Z = 0;
+    m->Sleepers[s].Line = {{0, 0}, {364000, 0}};
+    ASSERT_EQ(PlaceFoundationBlocks(Model(), {0, 0}, {364000, 0}, 10000, 20000, 40000), 1);
+    EXPECT_EQ(+m->KisoBlocks[1].Attr34, 8000);
+    ASSERT_TRUE(PlaceFoundationPost(Model(), {100000, 0}, {100000, 0}, 0, 1, 2, 3, 9000, 9000));
+    EXPECT_EQ(+m->KisoTuka[1].Z2, 45000 - 9000);
+    EXPECT_EQ(+m->KisoTuka[1].Z1, 8000);
+    // Refitted after a change under the post, it keeps the mat's top.
+    m->KisoTuka[1].Z1 = 0;
+    UpdateFoundationPostBases(Model());
+    EXPECT_EQ(+m->KisoTuka[1].Z1, 8000);
 }
 
 }  // namespace foundation_placement_test
