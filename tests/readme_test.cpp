@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -17,10 +18,18 @@
 #include <string_view>
 #include <vector>
 
+#include "core/masters/general_masters.h"
 #include "core/operations/operation_codes.h"
+#include "core/settings/nc_settings.h"
 #include "core/shapes/paper_layout.h"
 #include "editor/operations/command_states.h"
+#include "machining/nc_dispatch.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "nc/nc_writers.h"
 #include "platform/cp932.h"
+#include "platform/ini_file.h"
+#include "platform/string_list.h"
 
 namespace readme_test {
 namespace {
@@ -295,6 +304,110 @@ TEST(Readme, EveryMenuPathFileHelpSectionAndMessageItNamesIsThere) {
     EXPECT_GE(messages.size(), 3u);
     for (const std::string& m : MessagesNotInSources(messages))
         ADD_FAILURE() << "the program has no message " << kOpen << m << kClose;
+}
+
+// The README's words between From and the first To after it, on one line.
+std::string Passage(const std::string& Text, std::u8string_view From, std::u8string_view To) {
+    const size_t at = Text.find(Utf8(From));
+    if (at == std::string::npos) return {};
+    const size_t start = at + From.size(), end = Text.find(Utf8(To), start);
+    if (end == std::string::npos) return {};
+    std::string out;
+    for (char c : Text.substr(start, end - start)) {
+        if (c == '\n') c = ' ';
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        if (c == ' ' && out.empty()) continue;
+        out += c;
+    }
+    return out;
+}
+
+// "a, b and c" (after a line break or not) as its names.
+std::vector<std::string> ListedNames(std::string List) {
+    for (size_t at; (at = List.find(" and ")) != std::string::npos;) List.replace(at, 5, ", ");
+    std::vector<std::string> out;
+    std::istringstream items(List);
+    for (std::string item; std::getline(items, item, ',');) {
+        const size_t b = item.find_first_not_of(' '), e = item.find_last_not_of(' ');
+        if (b != std::string::npos) out.push_back(item.substr(b, e - b + 1));
+    }
+    return out;
+}
+
+// What the README calls not done is refused or absent in the program it
+// ships with: the NC makers it names answer that their output is not
+// available, the masters it calls empty have no rows, the makers it names
+// have no processing list, and the outputs it says are not on the menu are
+// not there.
+TEST(Readme, WhatItSaysTheProgramDoesNotDoIsRefusedOrAbsent) {
+    const std::string readme = FileText(Source() / "README.md");
+    const std::string notDone = Passage(readme, u8"## What the program does not do", u8"## Building and testing");
+    ASSERT_FALSE(notDone.empty());
+
+    const std::vector<std::string> refused =
+        ListedNames(Passage(notDone, u8"- The makers ", u8": 「出力 → NC出力」 answers"));
+    EXPECT_GE(refused.size(), 5u);
+    // The writers the program starts with; a kind the README does not name,
+    // 城南製作所 as shipped, is prepared.
+    RegisterNcWriters();
+    BuildingModel building;
+    TNCSet set("", "", "");
+    {
+        TNcOutputRun run(building);
+        EXPECT_NO_THROW(PrepareNcOutputByKind(run, NcKindOfMaker("城南製作所"), set));
+    }
+    for (const std::string& maker : refused) {
+        SCOPED_TRACE(maker);
+        const uint8_t kind = NcKindOfMaker(Utf8ToCp932(maker));
+        ASSERT_NE(kind, 0) << "no such maker";
+        TNcOutputRun run(building);
+        try {
+            PrepareNcOutputByKind(run, kind, set);
+            ADD_FAILURE() << "its NC output is not refused";
+        } catch (const EServiceNotAvailable& E) {
+            EXPECT_EQ(Cp932ToUtf8(E.Message()), Utf8(u8"この機種のNC出力はまだ使用できません。"));
+        }
+    }
+
+    // The empty masters, by the captions the README gives them.
+    const struct {
+        const char8_t* Caption;
+        const char* File;
+    } empty[] = {{u8"(屋根ふき材)", "\\MastRosuFuki.CSV"},
+                 {u8"(垂木・軒桁母屋接合)", "\\MastTaruKetaSetu.CSV"},
+                 {u8"(アンカーボルト(せん断))", "\\MastAnkBoltSen.CSV"}};
+    for (const auto& m : empty) {
+        SCOPED_TRACE(m.File);
+        ASSERT_NE(notDone.find(Utf8(m.Caption)), std::string::npos) << "the README no longer names it";
+        TList_MastGeneral list(m.File);
+        list.LoadFromFolder((Source() / "data/program/Master/QMT").string());
+        EXPECT_EQ(list.Count(), 0);
+    }
+
+    // The makers without a processing list in the shipped NCMaker.ini.
+    const std::vector<std::string> unlisted =
+        ListedNames(Passage(notDone, u8"with its \"_金物\" and \"_記号\" lists) for ", u8": until"));
+    EXPECT_GE(unlisted.size(), 3u);
+    const TMemIniFile ini((Source() / "data/program/Master/NCMaker.ini").string());
+    TStringList sections;
+    ini.ReadSections(sections);
+    for (const std::string& maker : unlisted) {
+        SCOPED_TRACE(maker);
+        EXPECT_NE(NcKindOfMaker(Utf8ToCp932(maker)), 0) << "no such maker";
+        for (const char* list : {"_加工", "_金物", "_記号"}) EXPECT_LT(sections.IndexOf(Utf8ToCp932(maker) + list), 0) << list;
+    }
+
+    // Outputs not on the menu at all.
+    const TMenus menus;
+    std::function<bool(const TMenuEntry&, const std::string&)> has = [&](const TMenuEntry& e, const std::string& w) {
+        if (e.Caption.find(w) != std::string::npos) return true;
+        return std::any_of(e.Children.begin(), e.Children.end(), [&](const TMenuEntry& c) { return has(c, w); });
+    };
+    ASSERT_NE(notDone.find(Utf8(u8"(全加工図;")), std::string::npos);
+    for (const char8_t* caption : {u8"全加工図", u8"タックシール"}) {
+        EXPECT_FALSE(has(menus.Main, Utf8(caption))) << Utf8(caption);
+        EXPECT_FALSE(has(menus.Section, Utf8(caption))) << Utf8(caption);
+    }
 }
 
 }  // namespace
