@@ -9,7 +9,9 @@
 // - the wall quantity under 0.5 s at 20,641 members;
 // - the wall quantity, both joint re-sets, the machining and the tally each
 //   growing with an exponent k of at most 1.1 between 5,281 and 20,641
-//   members (time ratio over member ratio, in logarithms).
+//   members (time ratio over member ratio, in logarithms);
+// - the wall quantity growing with k at most 1.1 from about 5,000 to about
+//   40,000 members as well (its own sizes, k over a ratio of 8).
 // The wall report's composition (k at most 1.1 as well) is measured by
 // bench_allowable_report, the sample project's wall-quantity run (under
 // 20 ms) by bench_sample_progress. The other figures have no target: they
@@ -89,25 +91,36 @@ bool Calculate(TScaleHouse& H, uint8_t Kind) {
     return RunStructuralCalculation(Model(), &H.House.Root, &H.House.Warnings);
 }
 
-void CalcBenchmark(benchmark::State& State, uint8_t Kind) {
-    TScaleHouse h(SizeOf(State));
+void CalcBenchmark(benchmark::State& State, uint8_t Kind, TBays Size) {
+    TScaleHouse h(Size);
     for (auto _ : State)
         if (!Calculate(h, Kind)) State.SkipWithError("the calculation stopped");
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["roof faces"] = h.House.RoofFaces();
 }
 
-void BM_WallQuantityCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindWall); }
+void BM_WallQuantityCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindWall, SizeOf(State)); }
 BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-void BM_AllowableStressCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindAllowable); }
+// The wall quantity from about 5,000 to about 40,000 members, doubling: 28 x
+// 19, 40 x 28, 56 x 40 and 80 x 55 bays hold 5,024, 10,421, 20,641 and
+// 40,276 members, 8.02 times as many at the last as at the first.
+constexpr TBays cWallScaleSizes[] = {{28, 19}, {40, 28}, {56, 40}, {80, 55}};
+void BM_WallQuantityScale(benchmark::State& State) {
+    CalcBenchmark(State, cCalcKindWall, cWallScaleSizes[State.range(0)]);
+}
+BENCHMARK(BM_WallQuantityScale)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void BM_AllowableStressCalculation(benchmark::State& State) {
+    CalcBenchmark(State, cCalcKindAllowable, SizeOf(State));
+}
 BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // The allowable-stress run reporting to the progress window on screen, as
 // the program runs it; beside the run above it shows what the window costs.
 void BM_AllowableStressWithProgressWindow(benchmark::State& State) {
     SetCalcProgressFactory([] { return std::make_unique<TQtProgressWindow>(); });
-    CalcBenchmark(State, cCalcKindAllowable);
+    CalcBenchmark(State, cCalcKindAllowable, SizeOf(State));
     SetCalcProgressFactory(nullptr);
 }
 BENCHMARK(BM_AllowableStressWithProgressWindow)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
@@ -324,6 +337,13 @@ void ReportTargets(const TCpuTimesReporter& R) {
             std::fprintf(stderr, "; %.0f ms at the largest size, under %.0f ms %s", b, cMaxWallMs,
                         b < cMaxWallMs ? "met" : "MISSED");
         std::fprintf(stderr, "\n");
+    }
+    // Over a member ratio of 8 (8.02 as built), the wall quantity alone.
+    double a = 0, b = 0;
+    if (R.Ms("BM_WallQuantityScale/0", a) && R.Ms("BM_WallQuantityScale/3", b)) {
+        const double k = std::log(b / a) / std::log(8.0);
+        std::fprintf(stderr, "  %-22s k %.2f %s (5,024 to 40,276 members)\n", "wall quantity", k,
+                     k <= cMaxK ? "met" : "MISSED");
     }
 }
 
