@@ -18,8 +18,8 @@
 // show where the time goes.
 //
 // With --results=FOLDER it writes the result files of the 14 x 10 house
-// instead (Keisan.dat of both routes, the NC files, the tally CSV, the joint
-// records and the picks), so two builds can be compared byte for byte;
+// instead (Keisan.dat of both routes, bare and furnished, the NC files, the
+// tally CSV, the joint records and the picks), so two builds can be compared byte for byte;
 // --results-size=0, 1 or 2 picks another of the three smaller houses.
 #include <benchmark/benchmark.h>
 
@@ -52,6 +52,7 @@
 #include "model/edits/member_end_lists.h"
 #include "model/picking/element_pick.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
 #include "nc/OU008/ou008_writer.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_progress_window.h"
@@ -91,8 +92,39 @@ bool Calculate(TScaleHouse& H, uint8_t Kind) {
     return RunStructuralCalculation(Model(), &H.House.Root, &H.House.Warnings);
 }
 
-void CalcBenchmark(benchmark::State& State, uint8_t Kind, TBays Size) {
+// The grid house as a designer fills it in: a window of 1,100 mm from 900 mm
+// above the level in the middle half of every X-line bay, a brace in every
+// Y-line bay and the second face of every wall faced up to the ceiling, so
+// that each wall reads its openings, braces and rooms.
+void Furnish(TGridHouse& H) {
+    BuildingModel& m = *H.M;
+    for (int32_t i = 1, walls = m.Walls.Count(); i <= walls; ++i) {
+        TWallRec w = m.Walls[i];
+        w.FaceValue2 = 1;
+        m.Walls[i] = w;
+        if (w.P1.Y != w.P2.Y) {
+            H.Brace(i, i % 2 == 0);
+            continue;
+        }
+        TOpeningRec o{};
+        o.ID = m.Openings.Count() + 1;
+        o.WallID = w.ID;
+        o.NameCode = o.LoadCode = -1;
+        o.Level = w.FloorLo;
+        o.HeightRef = 1;
+        o.Z = mm(900);
+        o.Height = mm(1100);
+        o.Width = (w.P2.X - w.P1.X) / 2;
+        o.P1 = {w.P1.X + o.Width / 2, w.P1.Y};
+        o.P2 = {w.P2.X - o.Width / 2, w.P1.Y};
+        o.BasePoint = o.P1;
+        m.Openings.Append(o);
+    }
+}
+
+void CalcBenchmark(benchmark::State& State, uint8_t Kind, TBays Size, bool Furnished = false) {
     TScaleHouse h(Size);
+    if (Furnished) Furnish(h.House);
     for (auto _ : State)
         if (!Calculate(h, Kind)) State.SkipWithError("the calculation stopped");
     State.counters["members"] = h.House.StructuralMembers();
@@ -110,6 +142,10 @@ void BM_WallQuantityScale(benchmark::State& State) {
     CalcBenchmark(State, cCalcKindWall, cWallScaleSizes[State.range(0)]);
 }
 BENCHMARK(BM_WallQuantityScale)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+void BM_WallQuantityFurnished(benchmark::State& State) {
+    CalcBenchmark(State, cCalcKindWall, cWallScaleSizes[State.range(0)], true);
+}
+BENCHMARK(BM_WallQuantityFurnished)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void BM_AllowableStressCalculation(benchmark::State& State) {
     CalcBenchmark(State, cCalcKindAllowable, SizeOf(State));
@@ -349,12 +385,14 @@ void ReportTargets(const TCpuTimesReporter& R) {
 
 // --- The result files of the 14 x 10 house. ---
 
-bool WriteKeisan(const std::string& Out, TBays Size, uint8_t Kind, const char* Name) {
+// A run that stops leaves what it had made up to there.
+bool WriteKeisan(const std::string& Out, TBays Size, uint8_t Kind, const char* Name, bool Furnished = false) {
     TScaleHouse h(Size);
-    if (!Calculate(h, Kind)) return false;
+    if (Furnished) Furnish(h.House);
+    const bool ok = Calculate(h, Kind);
     h.House.Root.SetCalcDate(0);
     WriteResultFile(Out + "/" + Name, h.House.Root.SaveToBytes());
-    return true;
+    return ok;
 }
 
 // Joint re-set, NC output of kind 2 over every machined member, the tally
@@ -402,7 +440,11 @@ int main(int argc, char** argv) {
     if (!out.empty()) {
         std::filesystem::create_directories(out);
         const bool ok = WriteKeisan(out, size, cCalcKindWall, "Keisan_wall.dat") &&
-                        WriteKeisan(out, size, cCalcKindAllowable, "Keisan_allowable.dat");
+                        WriteKeisan(out, size, cCalcKindAllowable, "Keisan_allowable.dat") &&
+                        WriteKeisan(out, size, cCalcKindWall, "Keisan_wall_furnished.dat", true);
+        // The furnished house's allowable-stress run stops at the storeys'
+        // eccentricities, its walls and their multipliers made.
+        WriteKeisan(out, size, cCalcKindAllowable, "Keisan_allowable_furnished.dat", true);
         WriteMemberResults(out, size);
         return ok ? 0 : 1;
     }
