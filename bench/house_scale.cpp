@@ -4,6 +4,8 @@
 // and a later one), the machining data of every machined member, the
 // material tally take-off and member picks beside a uniform-grid yardstick,
 // and a plain pass over the member records as the yardstick of them all.
+// The wall quantity runs at 28 x 19 to 80 x 55 bays (5,024 to 40,276
+// members) too, on the bare house and on a furnished one.
 //
 // Targets, each checked at the end of the run (CPU time, on stderr):
 // - the wall quantity under 0.5 s at 20,641 members;
@@ -11,7 +13,9 @@
 //   growing with an exponent k of at most 1.1 between 5,281 and 20,641
 //   members (time ratio over member ratio, in logarithms);
 // - the wall quantity growing with k at most 1.1 from about 5,000 to about
-//   40,000 members as well (its own sizes, k over a ratio of 8).
+//   40,000 members as well (its own sizes, k over a ratio of 8), of the bare
+//   grid house and of the furnished one (a window or a brace in every wall,
+//   faces up to the ceiling), each under 0.5 s at 20,641 members.
 // The wall report's composition (k at most 1.1 as well) is measured by
 // bench_allowable_report, the sample project's wall-quantity run (under
 // 20 ms) by bench_sample_progress. The other figures have no target: they
@@ -374,12 +378,19 @@ void ReportTargets(const TCpuTimesReporter& R) {
                         b < cMaxWallMs ? "met" : "MISSED");
         std::fprintf(stderr, "\n");
     }
-    // Over a member ratio of 8 (8.02 as built), the wall quantity alone.
-    double a = 0, b = 0;
-    if (R.Ms("BM_WallQuantityScale/0", a) && R.Ms("BM_WallQuantityScale/3", b)) {
+    // The wall quantity over a member ratio of 8 (8.02 as built), bare and
+    // furnished, with the time at 20,641 members.
+    for (const TTarget& t : {TTarget{"BM_WallQuantityScale", "wall quantity", true},
+                             TTarget{"BM_WallQuantityFurnished", "furnished", true}}) {
+        double a = 0, b = 0, c = 0;
+        if (!R.Ms(std::string(t.Name) + "/0", a) || !R.Ms(std::string(t.Name) + "/3", b)) continue;
         const double k = std::log(b / a) / std::log(8.0);
-        std::fprintf(stderr, "  %-22s k %.2f %s (5,024 to 40,276 members)\n", "wall quantity", k,
+        std::fprintf(stderr, "  %-22s k %.2f %s from 5,024 to 40,276 members", t.Caption, k,
                      k <= cMaxK ? "met" : "MISSED");
+        if (R.Ms(std::string(t.Name) + "/2", c))
+            std::fprintf(stderr, "; %.0f ms at 20,641, under %.0f ms %s", c, cMaxWallMs,
+                         c < cMaxWallMs ? "met" : "MISSED");
+        std::fprintf(stderr, "\n");
     }
 }
 
