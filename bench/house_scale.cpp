@@ -4,20 +4,26 @@
 // and a later one), the machining data of every machined member, the
 // material tally take-off and member picks beside a uniform-grid yardstick,
 // and a plain pass over the member records as the yardstick of them all.
+// The wall quantity runs at 28 x 19 to 80 x 55 bays (5,024 to 40,276
+// members) too, on the bare house and on a furnished one.
 //
 // Targets, each checked at the end of the run (CPU time, on stderr):
 // - the wall quantity under 0.5 s at 20,641 members;
 // - the wall quantity, both joint re-sets, the machining and the tally each
 //   growing with an exponent k of at most 1.1 between 5,281 and 20,641
-//   members (time ratio over member ratio, in logarithms).
+//   members (time ratio over member ratio, in logarithms);
+// - the wall quantity growing with k at most 1.1 from about 5,000 to about
+//   40,000 members as well (its own sizes, k over a ratio of 8), of the bare
+//   grid house and of the furnished one (a window or a brace in every wall,
+//   faces up to the ceiling), each under 0.5 s at 20,641 members.
 // The wall report's composition (k at most 1.1 as well) is measured by
 // bench_allowable_report, the sample project's wall-quantity run (under
 // 20 ms) by bench_sample_progress. The other figures have no target: they
 // show where the time goes.
 //
 // With --results=FOLDER it writes the result files of the 14 x 10 house
-// instead (Keisan.dat of both routes, the NC files, the tally CSV, the joint
-// records and the picks), so two builds can be compared byte for byte;
+// instead (Keisan.dat of both routes, bare and furnished, the NC files, the
+// tally CSV, the joint records and the picks), so two builds can be compared byte for byte;
 // --results-size=0, 1 or 2 picks another of the three smaller houses.
 #include <benchmark/benchmark.h>
 
@@ -50,6 +56,7 @@
 #include "model/edits/member_end_lists.h"
 #include "model/picking/element_pick.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
 #include "nc/OU008/ou008_writer.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_progress_window.h"
@@ -89,25 +96,71 @@ bool Calculate(TScaleHouse& H, uint8_t Kind) {
     return RunStructuralCalculation(Model(), &H.House.Root, &H.House.Warnings);
 }
 
-void CalcBenchmark(benchmark::State& State, uint8_t Kind) {
-    TScaleHouse h(SizeOf(State));
+// The grid house as a designer fills it in: a window of 1,100 mm from 900 mm
+// above the level in the middle half of every X-line bay, a brace in every
+// Y-line bay and the second face of every wall faced up to the ceiling, so
+// that each wall reads its openings, braces and rooms.
+void Furnish(TGridHouse& H) {
+    BuildingModel& m = *H.M;
+    for (int32_t i = 1, walls = m.Walls.Count(); i <= walls; ++i) {
+        TWallRec w = m.Walls[i];
+        w.FaceValue2 = 1;
+        m.Walls[i] = w;
+        if (w.P1.Y != w.P2.Y) {
+            H.Brace(i, i % 2 == 0);
+            continue;
+        }
+        TOpeningRec o{};
+        o.ID = m.Openings.Count() + 1;
+        o.WallID = w.ID;
+        o.NameCode = o.LoadCode = -1;
+        o.Level = w.FloorLo;
+        o.HeightRef = 1;
+        o.Z = mm(900);
+        o.Height = mm(1100);
+        o.Width = (w.P2.X - w.P1.X) / 2;
+        o.P1 = {w.P1.X + o.Width / 2, w.P1.Y};
+        o.P2 = {w.P2.X - o.Width / 2, w.P1.Y};
+        o.BasePoint = o.P1;
+        m.Openings.Append(o);
+    }
+}
+
+void CalcBenchmark(benchmark::State& State, uint8_t Kind, TBays Size, bool Furnished = false) {
+    TScaleHouse h(Size);
+    if (Furnished) Furnish(h.House);
     for (auto _ : State)
         if (!Calculate(h, Kind)) State.SkipWithError("the calculation stopped");
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["roof faces"] = h.House.RoofFaces();
 }
 
-void BM_WallQuantityCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindWall); }
+void BM_WallQuantityCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindWall, SizeOf(State)); }
 BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-void BM_AllowableStressCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindAllowable); }
+// The wall quantity from about 5,000 to about 40,000 members, doubling: 28 x
+// 19, 40 x 28, 56 x 40 and 80 x 55 bays hold 5,024, 10,421, 20,641 and
+// 40,276 members, 8.02 times as many at the last as at the first.
+constexpr TBays cWallScaleSizes[] = {{28, 19}, {40, 28}, {56, 40}, {80, 55}};
+void BM_WallQuantityScale(benchmark::State& State) {
+    CalcBenchmark(State, cCalcKindWall, cWallScaleSizes[State.range(0)]);
+}
+BENCHMARK(BM_WallQuantityScale)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+void BM_WallQuantityFurnished(benchmark::State& State) {
+    CalcBenchmark(State, cCalcKindWall, cWallScaleSizes[State.range(0)], true);
+}
+BENCHMARK(BM_WallQuantityFurnished)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void BM_AllowableStressCalculation(benchmark::State& State) {
+    CalcBenchmark(State, cCalcKindAllowable, SizeOf(State));
+}
 BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // The allowable-stress run reporting to the progress window on screen, as
 // the program runs it; beside the run above it shows what the window costs.
 void BM_AllowableStressWithProgressWindow(benchmark::State& State) {
     SetCalcProgressFactory([] { return std::make_unique<TQtProgressWindow>(); });
-    CalcBenchmark(State, cCalcKindAllowable);
+    CalcBenchmark(State, cCalcKindAllowable, SizeOf(State));
     SetCalcProgressFactory(nullptr);
 }
 BENCHMARK(BM_AllowableStressWithProgressWindow)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
@@ -325,16 +378,32 @@ void ReportTargets(const TCpuTimesReporter& R) {
                         b < cMaxWallMs ? "met" : "MISSED");
         std::fprintf(stderr, "\n");
     }
+    // The wall quantity over a member ratio of 8 (8.02 as built), bare and
+    // furnished, with the time at 20,641 members.
+    for (const TTarget& t : {TTarget{"BM_WallQuantityScale", "wall quantity", true},
+                             TTarget{"BM_WallQuantityFurnished", "furnished", true}}) {
+        double a = 0, b = 0, c = 0;
+        if (!R.Ms(std::string(t.Name) + "/0", a) || !R.Ms(std::string(t.Name) + "/3", b)) continue;
+        const double k = std::log(b / a) / std::log(8.0);
+        std::fprintf(stderr, "  %-22s k %.2f %s from 5,024 to 40,276 members", t.Caption, k,
+                     k <= cMaxK ? "met" : "MISSED");
+        if (R.Ms(std::string(t.Name) + "/2", c))
+            std::fprintf(stderr, "; %.0f ms at 20,641, under %.0f ms %s", c, cMaxWallMs,
+                         c < cMaxWallMs ? "met" : "MISSED");
+        std::fprintf(stderr, "\n");
+    }
 }
 
 // --- The result files of the 14 x 10 house. ---
 
-bool WriteKeisan(const std::string& Out, TBays Size, uint8_t Kind, const char* Name) {
+// A run that stops leaves what it had made up to there.
+bool WriteKeisan(const std::string& Out, TBays Size, uint8_t Kind, const char* Name, bool Furnished = false) {
     TScaleHouse h(Size);
-    if (!Calculate(h, Kind)) return false;
+    if (Furnished) Furnish(h.House);
+    const bool ok = Calculate(h, Kind);
     h.House.Root.SetCalcDate(0);
     WriteResultFile(Out + "/" + Name, h.House.Root.SaveToBytes());
-    return true;
+    return ok;
 }
 
 // Joint re-set, NC output of kind 2 over every machined member, the tally
@@ -382,7 +451,11 @@ int main(int argc, char** argv) {
     if (!out.empty()) {
         std::filesystem::create_directories(out);
         const bool ok = WriteKeisan(out, size, cCalcKindWall, "Keisan_wall.dat") &&
-                        WriteKeisan(out, size, cCalcKindAllowable, "Keisan_allowable.dat");
+                        WriteKeisan(out, size, cCalcKindAllowable, "Keisan_allowable.dat") &&
+                        WriteKeisan(out, size, cCalcKindWall, "Keisan_wall_furnished.dat", true);
+        // The furnished house's allowable-stress run stops at the storeys'
+        // eccentricities, its walls and their multipliers made.
+        WriteKeisan(out, size, cCalcKindAllowable, "Keisan_allowable_furnished.dat", true);
         WriteMemberResults(out, size);
         return ok ? 0 : 1;
     }

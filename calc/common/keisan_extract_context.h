@@ -28,6 +28,9 @@ struct TCalcRun {
     // The members by plan box while the model stays as it is; none: every
     // member is read.
     const class TCalcMemberIndex* MemberIndex = nullptr;
+    // The openings, braces and rooms of each wall, likewise; none: every
+    // record is read.
+    const class TCalcWallParts* WallParts = nullptr;
 
     uint8_t Route() const;  // "計算ルート"
     int32_t StoreyCount() const;

@@ -16,6 +16,7 @@
 #include "calc/common/keisan_quadrature.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/keisan_storey_regions.h"
+#include "calc/common/keisan_wall_parts.h"
 #include "calc/extraction/keisan_extract_braces.h"
 #include "calc/extraction/keisan_extract_loads.h"
 #include "calc/extraction/keisan_extract_roofs.h"
@@ -349,10 +350,15 @@ void TCalcDriver::InputPhases() {
     {
         // The wall extraction leaves the model as it is.
         const TCalcMemberIndex index(fRun.Building, fRun.Members);
+        const TCalcWallParts parts(fRun.Building);
         fRun.MemberIndex = &index;
+        fRun.WallParts = &parts;
         struct TDrop {
             TCalcRun& Run;
-            ~TDrop() { Run.MemberIndex = nullptr; }
+            ~TDrop() {
+                Run.MemberIndex = nullptr;
+                Run.WallParts = nullptr;
+            }
         } drop{fRun};
         for (int32_t i = 1; i <= walls; ++i) {
             Step(CalcElementStepText("壁情報①", i, walls));

@@ -9,6 +9,7 @@
 #include "calc/common/keisan_member_index.h"
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
+#include "calc/common/keisan_wall_parts.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/masters/master_columns.h"
 #include "core/keisan/keisan_env.h"
@@ -95,6 +96,47 @@ void EachMemberNear(const TCalcRun& Run, const TPoint2D& Lo, const TPoint2D& Hi,
     for (int32_t k : at)
         if (!Keep || Keep(index->Kind(k), index->SubType(k)))
             if (Visit(Run.Members[static_cast<size_t>(k)], index->Place(k))) return;
+}
+
+// Visit(k) for the record numbers of the openings of the walls with this
+// identifier, ascending: from the run's wall parts when it has them, else
+// by reading every opening.
+template <class F>
+void EachWallOpening(const BuildingModel& Building, const TCalcWallParts* Parts, Integer WallId, F&& Visit) {
+    if (Parts) {
+        for (int32_t k : Parts->Openings(WallId)) Visit(k);
+        return;
+    }
+    for (int32_t k = 1; k <= Building.Openings.Count(); ++k)
+        if (Building.Openings[k].WallID == WallId) Visit(k);
+}
+
+// Visit(k) for the record numbers of the rooms that can hold P, ascending,
+// until it answers true: every room without the run's wall parts.
+template <class F>
+void EachRoomAt(const TCalcRun& Run, const TPoint2D& P, F&& Visit) {
+    if (Run.WallParts) {
+        std::vector<int32_t> at;
+        Run.WallParts->RoomsAt(P, at);
+        for (int32_t k : at)
+            if (Visit(k)) return;
+        return;
+    }
+    for (int32_t k = 1; k <= Run.Building.Rooms.Count(); ++k)
+        if (Visit(k)) return;
+}
+
+bool OpeningsHeightRange(const BuildingModel& Building, const TCalcWallParts* Parts, Integer WallId,
+                         Double& HighestTop, Double& LowestBottom) {
+    bool found = false;
+    EachWallOpening(Building, Parts, WallId, [&](int32_t k) {
+        Double bottom = 0, top = 0;
+        OpeningHeightRange(Building, Building.Openings[k], bottom, top);
+        if (!found || top > HighestTop) HighestTop = top;
+        if (!found || bottom < LowestBottom) LowestBottom = bottom;
+        found = true;
+    });
+    return found;
 }
 
 // The members a wall can stand under or on: beams (not of sub type 2 or
@@ -246,17 +288,7 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
 }
 
 bool WallOpeningHeightRange(const BuildingModel& Building, Integer WallId, Double& HighestTop, Double& LowestBottom) {
-    bool found = false;
-    const BuildingModel& m = Building;
-    for (int32_t k = 1; k <= m.Openings.Count(); ++k) {
-        if (m.Openings[k].WallID != WallId) continue;
-        Double bottom = 0, top = 0;
-        OpeningHeightRange(m, m.Openings[k], bottom, top);
-        if (!found || top > HighestTop) HighestTop = top;
-        if (!found || bottom < LowestBottom) LowestBottom = bottom;
-        found = true;
-    }
-    return found;
+    return OpeningsHeightRange(Building, nullptr, WallId, HighestTop, LowestBottom);
 }
 
 bool FindBraceMultEntry(double W, double D, TBraceMultEntry& Entry) {
@@ -299,28 +331,28 @@ void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, 
             t = CalcLevelHeight(m, w.FloorLo) + w.Z2;
         } else {
             t = CalcFloorLevel(m, w.FloorLo) + CalcCeilingHeight(m, w.FloorLo);
-            for (int32_t k = 1; k <= m.Rooms.Count(); ++k) {
+            EachRoomAt(Run, P, [&](int32_t k) {
                 const TRoomRec r = m.Rooms[k];
-                if (r.Floor != w.FloorLo || !contains(r)) continue;
+                if (r.Floor != w.FloorLo || !contains(r)) return false;
                 const Double ceiling = CalcFloorLevel(m, r.Floor) + RoomCeilingHeight(r);
                 if (GreaterEps(ceiling, b, cTol) && LessEps(ceiling, t, cTol)) {
                     t = ceiling;
-                    break;
+                    return true;
                 }
-            }
+                return false;
+            });
         }
         if (w.WallType != kWallHanging)
-            for (int32_t k = 1; k <= m.Rooms.Count(); ++k) {
+            EachRoomAt(Run, P, [&](int32_t k) {
                 const TRoomRec r = m.Rooms[k];
-                if (r.Floor != w.FloorLo || !contains(r)) continue;
+                if (r.Floor != w.FloorLo || !contains(r)) return false;
                 if (RoomPanelRaiseOn(r)) raise = RoomPanelRaise(r);
-                break;
-            }
+                return true;
+            });
     }
     PanelHeight = t - b;
     std::vector<std::pair<Double, Double>> pieces{{b + raise, t}};
-    for (int32_t k = 1; k <= m.Openings.Count(); ++k) {
-        if (m.Openings[k].WallID != w.ID) continue;
+    EachWallOpening(m, Run.WallParts, w.ID, [&](int32_t k) {
         Double ob = 0, ot = 0;
         OpeningHeightRange(m, m.Openings[k], ob, ot);
         std::vector<std::pair<Double, Double>> next;
@@ -333,7 +365,7 @@ void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, 
             if (ot < hi) next.push_back({ot, hi});
         }
         pieces = std::move(next);
-    }
+    });
     const Double least = Run.Env.ZyuTWallHeight * 100;
     EffHeight = 0;
     for (auto [lo, hi] : pieces)
@@ -430,9 +462,14 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
 
     // Braces: the first two of the wall's framing members of kind 7.
     std::vector<THagaraRec> braces;
-    for (int32_t h = 1; h <= model.Hagara.Count() && braces.size() < 2; ++h) {
-        const THagaraRec r = model.Hagara[h];
-        if (r.FrameKind == kFrameSujikai && r.WallID == w.ID) braces.push_back(r);
+    if (Run.WallParts) {
+        for (int32_t h : Run.WallParts->Braces(w.ID))
+            if (braces.size() < 2) braces.push_back(model.Hagara[h]);
+    } else {
+        for (int32_t h = 1; h <= model.Hagara.Count() && braces.size() < 2; ++h) {
+            const THagaraRec r = model.Hagara[h];
+            if (r.FrameKind == kFrameSujikai && r.WallID == w.ID) braces.push_back(r);
+        }
     }
     k.SetBraceHWRatio(SafeDivide(J - q, len));
     const bool ratioOver = GreaterEps(k.BraceHWRatio, Run.Env.SujiWHRate, cTol);
@@ -480,7 +517,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     }
 
     Double highTop = 0, lowBottom = 0;
-    if (KindIn(kind, {0, 1, 6}) && WallOpeningHeightRange(Run.Building, w.ID, highTop, lowBottom)) {
+    if (KindIn(kind, {0, 1, 6}) && OpeningsHeightRange(Run.Building, Run.WallParts, w.ID, highTop, lowBottom)) {
         k.SetUpperH((top - highTop + Du / 2) / 100);
         k.SetLowerH((lowBottom - u + Dl / 2) / 100);
     } else if (kind == kWallHanging) {

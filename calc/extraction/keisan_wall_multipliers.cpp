@@ -9,6 +9,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/shapes/point_helpers.h"
+#include "geometry/box_grid.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
@@ -38,20 +39,57 @@ bool Parallel(const TKeisanWall& A, const TKeisanWall& B) {
 uint8_t KindOf(const TKeisanWall& W, int Face) { return Face == 1 ? W.StrengthKind1 : W.StrengthKind2; }
 uint8_t JoinOf(const TKeisanWall& W, int Face) { return Face == 1 ? W.JoinCandidate1 : W.JoinCandidate2; }
 
+bool EndsFinite(const TKeisanWall& W) {
+    return std::isfinite(W.StartX) && std::isfinite(W.StartY) && std::isfinite(W.EndX) && std::isfinite(W.EndY);
+}
+
+// A run of spandrel faces bounds a face only within this length (mm) of
+// the face's far end.
+constexpr double cSpandrelRun = 2000;
+
 // The neighbours of a wall: the other walls of its storey along its line.
-std::vector<int32_t> Neighbours(int32_t Position, const TCalcRun& Run) {
+// With the walls' end boxes (WallEndBoxes), only those that can meet the
+// walks from the wall's ends, which go no farther than the spandrel run
+// from one of them.
+std::vector<int32_t> Neighbours(int32_t Position, const TCalcRun& Run, const TBoxGrid* Ends) {
     const TKeisanWall& w = *Run.Root.Walls.GetItem(Position);
     const Byte storey = ModelWall(Run.Building, w).FloorLo;
     std::vector<int32_t> out;
-    for (int32_t k = 0; k < Run.Root.Walls.Count(); ++k) {
-        if (k == Position) continue;
+    auto take = [&](int32_t k) {
+        if (k == Position) return;
         const TKeisanWall& o = *Run.Root.Walls.GetItem(k);
         if (ModelWall(Run.Building, o).FloorLo == storey && Parallel(w, o)) out.push_back(k);
+    };
+    if (!Ends || Ends->Count() != Run.Root.Walls.Count() || !EndsFinite(w)) {
+        for (int32_t k = 0; k < Run.Root.Walls.Count(); ++k) take(k);
+        return out;
     }
+    constexpr double cReach = cSpandrelRun + 1;  // past the tolerance of the end tests
+    std::vector<int32_t> near;
+    Ends->Query({std::min(w.StartX, w.EndX) - cReach, std::min(w.StartY, w.EndY) - cReach},
+                {std::max(w.StartX, w.EndX) + cReach, std::max(w.StartY, w.EndY) + cReach}, near);
+    for (int32_t k : near) take(k);
     return out;
 }
 
 }  // namespace
+
+TBoxGrid WallEndBoxes(const TCalcRun& Run) {
+    TBoxGrid g;
+    const auto& walls = Run.Root.Walls;
+    g.Reserve(walls.Count());
+    for (int32_t k = 0; k < walls.Count(); ++k) {
+        const TKeisanWall& w = *walls.GetItem(k);
+        if (!EndsFinite(w)) {
+            g.Add({NAN, NAN}, {NAN, NAN});  // met by every query
+            continue;
+        }
+        g.Add({std::min(w.StartX, w.EndX), std::min(w.StartY, w.EndY)},
+              {std::max(w.StartX, w.EndX), std::max(w.StartY, w.EndY)});
+    }
+    g.Build();
+    return g;
+}
 
 double FaceEffMultiplier(int32_t PanelClass, uint8_t StrengthKind, double ClearHeight, double EffHeight,
                          double NailFactor, double ConvMult, double Mult) {
@@ -107,10 +145,10 @@ int WallBraceDirection(const BuildingModel& Building, int32_t WallIndex) {
     return RunsBackward(w) ? -dir : dir;
 }
 
-bool SpandrelFaceBounded(int Face, int32_t Position, const TCalcRun& Run) {
+bool SpandrelFaceBounded(int Face, int32_t Position, const TCalcRun& Run, const TBoxGrid* WallEnds) {
     const TKeisanWall& w = *Run.Root.Walls.GetItem(Position);
     const Integer code = FacePanelCode(Face, w, Run);
-    const std::vector<int32_t> others = Neighbours(Position, Run);
+    const std::vector<int32_t> others = Neighbours(Position, Run, WallEnds);
     std::vector<bool> visited(others.size(), false);
     // Side 0 walks from the start, side 1 from the end; 1 open, 2 closed, 3 failed.
     TPoint2D at[2] = {StartOf(w), EndOf(w)};
@@ -137,7 +175,7 @@ bool SpandrelFaceBounded(int Face, int32_t Position, const TCalcRun& Run) {
                     state[s] = 2;
                 } else if (kind == kStrengthSpandrel) {
                     at[s] = byStart ? EndOf(o) : StartOf(o);
-                    if (GreaterEps(Pt_Dist(at[s].X, at[s].Y, far[s].X, far[s].Y), 2000, cTol)) state[s] = 3;
+                    if (GreaterEps(Pt_Dist(at[s].X, at[s].Y, far[s].X, far[s].Y), cSpandrelRun, cTol)) state[s] = 3;
                 } else {
                     state[s] = 3;
                 }
@@ -147,12 +185,12 @@ bool SpandrelFaceBounded(int Face, int32_t Position, const TCalcRun& Run) {
     return state[0] == 2 && state[1] == 2;
 }
 
-bool JoinedFaceQualifies(int Face, int32_t Position, const TCalcRun& Run) {
+bool JoinedFaceQualifies(int Face, int32_t Position, const TCalcRun& Run, const TBoxGrid* WallEnds) {
     const TKeisanWall& w = *Run.Root.Walls.GetItem(Position);
     const Integer code = FacePanelCode(Face, w, Run);
     TPoint2D ends[2] = {StartOf(w), EndOf(w)};
     bool settled[2] = {false, false};
-    for (int32_t n : Neighbours(Position, Run)) {
+    for (int32_t n : Neighbours(Position, Run, WallEnds)) {
         const TKeisanWall& o = *Run.Root.Walls.GetItem(n);
         for (int s = 0; s < 2; ++s) {
             if (settled[s]) continue;
@@ -177,14 +215,16 @@ bool JoinedFaceQualifies(int Face, int32_t Position, const TCalcRun& Run) {
 void SetWallMultipliers(TCalcRun& Run) {
     auto& walls = Run.Root.Walls;
     const auto& env = Run.Env;
+    // The ends stay where they are while the kinds change.
+    const TBoxGrid ends = WallEndBoxes(Run);
     for (int32_t p = 0; p < walls.Count(); ++p) {
         TKeisanWall& w = *walls.GetItem(p);
         for (int f = 1; f <= 2; ++f) {
             const uint8_t kind = KindOf(w, f);
             uint8_t next = kind;
             if (kind == kStrengthSpandrel) {
-                if (!SpandrelFaceBounded(f, p, Run)) next = kStrengthNonBearing;
-            } else if (JoinOf(w, f) && env.TWallJoken && JoinedFaceQualifies(f, p, Run)) {
+                if (!SpandrelFaceBounded(f, p, Run, &ends)) next = kStrengthNonBearing;
+            } else if (JoinOf(w, f) && env.TWallJoken && JoinedFaceQualifies(f, p, Run, &ends)) {
                 next = kStrengthBearing;
             }
             if (f == 1) w.SetStrengthKind1(next);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "geometry/box_grid.h"
 #include "platform/types.h"
 
 class BuildingModel;
@@ -25,5 +26,10 @@ double CombinedMultiplier(bool Direct, uint8_t Kind1, uint8_t Kind2, double Brac
 Integer FacePanelCode(int Face, const TKeisanWall& Wall, const TCalcRun& Run);
 // +1, -1 or 0: the sense in which the braces act on compression.
 int WallBraceDirection(const BuildingModel& Building, int32_t WallIndex);
-bool SpandrelFaceBounded(int Face, int32_t Position, const TCalcRun& Run);
-bool JoinedFaceQualifies(int Face, int32_t Position, const TCalcRun& Run);
+// The calculation walls by the boxes of their ends, in their order: for the
+// two tests below, which then read only the walls near the one tested.
+TBoxGrid WallEndBoxes(const TCalcRun& Run);
+// WallEnds: WallEndBoxes of the run's walls as they are; none, every wall
+// is read.
+bool SpandrelFaceBounded(int Face, int32_t Position, const TCalcRun& Run, const TBoxGrid* WallEnds = nullptr);
+bool JoinedFaceQualifies(int Face, int32_t Position, const TCalcRun& Run, const TBoxGrid* WallEnds = nullptr);

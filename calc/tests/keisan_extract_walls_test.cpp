@@ -6,6 +6,7 @@
 #include "calc/extraction/keisan_extract_walls.h"
 #include "calc/common/keisan_member_index.h"
 #include "calc/common/keisan_plan_geometry.h"
+#include "calc/common/keisan_wall_parts.h"
 #include "calc/extraction/keisan_wall_multipliers.h"
 #include "tests/support/houses/extract_house.h"
 #include "model/access/member_info.h"
@@ -395,3 +396,155 @@ TEST_F(ExtractWalls, BoundsThroughTheMemberIndexAreThoseOverEveryMember) {
     EXPECT_EQ(indexed.UpperFace, plain.UpperFace);
     EXPECT_EQ(indexed.LowerFace, plain.LowerFace);
 }
+
+namespace {
+
+// An upper-storey wall of 1,820 mm under a 240 mm beam and over a 180 mm
+// one, plywood on both faces, face 2 up to the ceiling, with a window of
+// 1,100 mm from 900 mm above the level and three braces (two 45 × 90, then
+// a 90 × 90). Before them in their tables stand a framing member of another
+// kind and a brace and an opening of the crossing wall; before the room
+// holding face 2 (ceiling 2,400 mm, panels raised 100 mm) stand a room of
+// the storey below over the same spot and one far off. OpenRing puts first
+// a room whose ring does not close, far from the wall: the point test finds
+// such a ring round points well outside it.
+// By hand, from the beam top 3,350 below: face 1 up to the upper beam's
+// underside 6,010 holds 2,660 less the window 4,250..5,350: 900 + 660 =
+// 1,560; face 2 up to the ceiling 5,750 holds 2,400, from the raise 3,450:
+// 800 + 400 = 1,200. The first two braces: 2.0 each, 4.0.
+struct TWallParts {
+    const char* Name;
+    bool OpenRing;
+};
+class WallPartsRun : public ExtractWalls, public ::testing::WithParamInterface<TWallParts> {};
+
+TEST_P(WallPartsRun, OpeningsBracesAndRoomsAreThoseOfEveryRecord) {
+    auto build = [&](TExtractHouse& h) {
+        h.M->Info.CL[2] = mm(2600);
+        h.Column(0, 0, 2, 3);
+        h.Column(1820, 0, 2, 3);
+        h.Beam(-910, 0, 2730, 0, 3, 240);
+        h.Beam(-910, 0, 2730, 0, 2, 180);
+        const int32_t cross = h.Wall(0, 0, 0, 1820, 2);
+        const int32_t w = h.Wall(0, 0, 1820, 0, 2);
+        TWallRec r = h.M->Walls[w];
+        r.FaceSpec1 = r.FaceSpec2 = 3;  // 構造用合板
+        r.FaceValue1 = 0;               // 梁まで
+        r.FaceValue2 = 1;               // 天井まで
+        h.M->Walls[w] = r;
+        THagaraRec other{};
+        other.WallID = r.ID;
+        other.FrameKind = 3;
+        other.Width = other.Depth = mm(120);
+        h.M->Hagara.Append(other);
+        h.Brace(cross, false, 90, 90);
+        h.Brace(w, false);
+        h.Brace(w, true);
+        h.Brace(w, false, 90, 90);
+        TOpeningRec o{};
+        o.Level = 2;
+        o.HeightRef = 1;  // Z is the bottom
+        o.Height = mm(1100);
+        o.WallID = h.M->Walls[cross].ID;
+        o.Z = mm(100);
+        h.M->Openings.Append(o);
+        o.WallID = r.ID;
+        o.Z = mm(900);
+        h.M->Openings.Append(o);
+        auto room = [&](Byte floor, double x1, double y1, double x2, double y2, double ceiling, double raise,
+                        bool closed = true) {
+            TRoomRec m{};
+            m.Floor = floor;
+            const TPoint2D c[] = {{mm(x1), mm(y1)}, {mm(x2), mm(y1)}, {mm(x2), mm(y2)}, {mm(x1), mm(y2)}};
+            for (size_t k = 0; k < 4; ++k) m.Outline.set(k, c[k]);
+            m.Outline.set(4, closed ? c[0] : TPoint2D{mm(x1), mm((y1 + y2) / 2)});
+            m.PointCount = 4;
+            m.Attr671 = mm(ceiling);
+            m.LabelLengthOn = raise > 0;
+            m.LabelLength = mm(raise);
+            h.M->Rooms.Append(m);
+        };
+        if (GetParam().OpenRing) room(2, 2500, -1820, 4320, 0, 2500, 0, false);
+        room(2, 5000, 0, 6820, 1820, 2200, 0);
+        room(1, 0, -1820, 1820, 0, 2300, 50);
+        room(2, 0, -1820, 1820, 0, 2400, 100);
+    };
+    auto run = [](TExtractHouse& h) {
+        for (int32_t i = 1; i <= h.M->Walls.Count(); ++i) ExtractWall(i, h.Run);
+        SetWallMultipliers(h.Run);
+    };
+    std::string plain;
+    {
+        TExtractHouse h;
+        build(h);
+        run(h);
+        plain = h.Root.SaveToBytes();
+    }
+    TExtractHouse h;
+    build(h);
+    const TCalcWallParts parts(*h.M);
+    h.Run.WallParts = &parts;
+    run(h);
+    h.Run.WallParts = nullptr;
+    EXPECT_TRUE(h.Root.SaveToBytes() == plain);
+    if (GetParam().OpenRing) return;
+    const TKeisanWall& k = *h.Root.Walls.GetItem(1);
+    EXPECT_DOUBLE_EQ(k.PanelHeight1, 2660);
+    EXPECT_DOUBLE_EQ(k.PanelEffHeight1, 1560);
+    EXPECT_DOUBLE_EQ(k.PanelHeight2, 2400);
+    EXPECT_DOUBLE_EQ(k.PanelEffHeight2, 1200);
+    EXPECT_DOUBLE_EQ(k.BraceMult, 4.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WallPartsRun,
+                         ::testing::Values(TWallParts{"ClosedRooms", false}, TWallParts{"RingLeftOpen", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// A 300 mm 腰壁等 face with a bearing face at its end and, from its start, a
+// row of 300 mm 腰壁等 faces up to a bearing one, all on one line with the
+// same panel. The row bounds the face while it ends within 2,000 mm of the
+// face's end: five faces end 1,800 mm from it, six 2,100 mm. A bearing face
+// on the line beyond them stands 2,700 mm off.
+struct TSpandrelRow {
+    const char* Name;
+    int Faces;
+    uint8_t Expected;
+};
+class SpandrelRows : public ExtractWalls, public ::testing::WithParamInterface<TSpandrelRow> {};
+
+TEST_P(SpandrelRows, BoundWithinTheRunThroughTheWallEndsAsOverEveryWall) {
+    TExtractHouse h;
+    auto add = [&](double x1, double x2, uint8_t kind) {
+        const int32_t w = h.Wall(x1, 0, x2, 0, 2);
+        TWallRec r = h.M->Walls[w];
+        r.FaceSpec1 = 3;
+        h.M->Walls[w] = r;
+        auto kw = std::make_unique<TKeisanWall>();
+        kw->WallIndex = w;
+        kw->StartX = x1, kw->EndX = x2;
+        kw->StrengthKind1 = kind, kw->StrengthKind2 = 3;
+        h.Root.Walls.Add(std::move(kw));
+    };
+    add(0, 300, 2);
+    add(300, 600, 0);
+    const int n = GetParam().Faces;
+    for (int k = 1; k <= n; ++k) add(-300.0 * k, -300.0 * (k - 1), 2);
+    add(-300.0 * (n + 1), -300.0 * n, 0);
+    add(-3000, -2400, 0);
+    const TBoxGrid ends = WallEndBoxes(h.Run);
+    EXPECT_EQ(SpandrelFaceBounded(1, 0, h.Run, &ends), GetParam().Expected == 2);
+    EXPECT_EQ(SpandrelFaceBounded(1, 0, h.Run), GetParam().Expected == 2);
+    SetWallMultipliers(h.Run);
+    EXPECT_EQ(h.Root.Walls.GetItem(0)->StrengthKind1, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpandrelRows,
+                         ::testing::Values(TSpandrelRow{"EndingWithinTheRun", 5, 2},
+                                           TSpandrelRow{"EndingPastTheRun", 6, 3}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
