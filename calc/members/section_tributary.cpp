@@ -57,13 +57,13 @@ double DistanceToBoundary(const TPlanRing& P, const TPoint2D& C) {
     double d = 1e300;
     for (size_t i = 0; i < P.size(); ++i) {
         const TPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
-        d = std::min(d, Pt_SegDist(a.X, a.Y, b.X, b.Y, C.X, C.Y));
+        d = std::min(d, DistancePointSegment(a.X, a.Y, b.X, b.Y, C.X, C.Y));
     }
     return d;
 }
 
-// Pt_SegDist in doubles. The exact one takes the foot at 80 bits; the two
-// differ by far less than SegDistSlack of the points involved.
+// DistancePointSegment in doubles. The exact one takes the foot at 80
+// bits; the two differ by far less than SegDistSlack of the points involved.
 [[gnu::always_inline]] inline double SegDistEstimate(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     const double dx = B.X - A.X, dy = B.Y - A.Y;
     const double l2 = dx * dx + dy * dy;
@@ -411,7 +411,7 @@ void NearestExactlyAmong(const std::vector<TBearingLine>& Bearing, const std::ve
             const double off = std::max({std::min(b.SegS.X, b.SegE.X) - R.X, R.X - std::max(b.SegS.X, b.SegE.X),
                                          std::min(b.SegS.Y, b.SegE.Y) - R.Y, R.Y - std::max(b.SegS.Y, b.SegE.Y)});
             if (off > least + kEps + 1 + 1e-9 * (std::fabs(R.X) + std::fabs(R.Y))) continue;
-            dist = std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y));
+            dist = std::fabs(DistancePointSegment(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y));
         }
         if (LessEps(dist, least, kEps)) {
             least = dist;
@@ -508,7 +508,7 @@ public:
             fDist.clear();
             for (size_t k : fFound) {
                 const TBearingLine& b = fBearing[k];
-                fDist.push_back(std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y)));
+                fDist.push_back(std::fabs(DistancePointSegment(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y)));
             }
             fSorted = fDist;
             std::sort(fSorted.begin(), fSorted.end());

@@ -23,7 +23,9 @@ constexpr Double kNoLimit = 2147483647.0;
 
 bool Shown(Cardinal flags) { return (flags & kFlagDisplayed) != 0; }
 
-Double SegDist(const TSegment2D& s, const TPoint2D& p) { return Pt_SegDist(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, p.X, p.Y); }
+Double SegDist(const TSegment2D& s, const TPoint2D& p) {
+    return DistancePointSegment(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, p.X, p.Y);
+}
 
 std::string Trimmed(const std::string& s) {
     const size_t a = s.find_first_not_of(' ');
