@@ -66,7 +66,7 @@ void CheckEaveReach(const TErrorCheckArgs& A) {
         for (size_t j = 0; j + 1 < ring.size(); ++j) {
             TPoint2D x{};
             if (Seg_Cross(p1, p2, ring[j], ring[j + 1], x) == -1) continue;
-            const double e = Pt_SegDist(ring[j].X, ring[j].Y, ring[j + 1].X, ring[j + 1].Y, p1.X, p1.Y);
+            const double e = DistancePointSegment(ring[j].X, ring[j].Y, ring[j + 1].X, ring[j + 1].Y, p1.X, p1.Y);
             if (!LessEps(e, best, cCheckEps)) continue;
             best = e;
             ea = ring[j];
@@ -87,7 +87,7 @@ void CheckEaveReach(const TErrorCheckArgs& A) {
         double d = 0;
         if (line != 0 && (R.Kind != kKindTaru || m.RoofLines[line].LineKind == cEaveLine)) {
             const TPoint2D ref = ShapePoint(m, R);
-            d = Pt_SegDist(ea.X, ea.Y, eb.X, eb.Y, ref.X, ref.Y);
+            d = DistancePointSegment(ea.X, ea.Y, eb.X, eb.Y, ref.X, ref.Y);
             if (R.Kind == kKindTaru)
                 if (const Integer board = FindRoofBoardNear(m, kKindHanakakushi, p1, M.FloorS, reach); board != 0)
                     d -= m.RoofBoards[board].Thickness;

@@ -146,7 +146,8 @@ void CheckSlitEndBoltPipe(const TErrorCheckArgs& A) {
             TPoint2D X{};
             const int32_t r = Seg_Cross(h.Line.P1, h.Line.P2, f1, f2, X);
             if (r < 0 || (r & 2) == 0) continue;
-            if (!LessEqEps(Pt_SegDist(h.Line.P1.X, h.Line.P1.Y, h.Line.P2.X, h.Line.P2.Y, X.X, X.Y), 100, cCheckEps))
+            if (!LessEqEps(DistancePointSegment(h.Line.P1.X, h.Line.P1.Y, h.Line.P2.X, h.Line.P2.Y, X.X, X.Y), 100,
+                           cCheckEps))
                 continue;
             double q = Pt_Dist(X.X, X.Y, f1.X, f1.Y);
             const double a = NormAngle(NormAnglePi(Pt_Angle(mid.X, mid.Y, X.X, X.Y) - Deg10ToRad(M.Angle)));

@@ -53,15 +53,6 @@ int RingSign(const TPoint2D* P, int32_t N) {
     return PolygonTurnSign(r.data(), N);
 }
 
-// Squared distance of p from segment a-b.
-double SegmentDistance2(const TPoint2D& p, const TPoint2D& a, const TPoint2D& b) {
-    const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    const double ex = p.X - (a.X + t * dx), ey = p.Y - (a.Y + t * dy);
-    return ex * ex + ey * ey;
-}
-
 // The edges of both rings by their boxes widened by the margin, so that a
 // result point finds the two edges it is the crossing of. The widening has
 // room for rounding: every edge within the margin of a point is asked.
@@ -84,13 +75,12 @@ public:
     // the margin; false when there is none.
     bool Crossing(const TPoint2D& P, TPoint2D& X) const {
         fGrid.Query(P, P, fNear);
-        const double m2 = fMargin * fMargin;
-        double best = m2;
+        double best = fMargin * fMargin;
         bool found = false;
         for (int32_t ea : fNear) {
-            if (ea >= fNA || SegmentDistance2(P, Start(ea), End(ea)) > m2) continue;
+            if (ea >= fNA || DistancePointSegment(P, Start(ea), End(ea)) > fMargin) continue;
             for (int32_t eb : fNear) {
-                if (eb < fNA || SegmentDistance2(P, Start(eb), End(eb)) > m2) continue;
+                if (eb < fNA || DistancePointSegment(P, Start(eb), End(eb)) > fMargin) continue;
                 const TPoint2D a = Start(ea), b = End(ea), c = Start(eb), d = End(eb);
                 double x = 0, y = 0;
                 if (IntersectSegments2D({a.X, a.Y, 0}, {b.X, b.Y, 0}, {c.X, c.Y, 0}, {d.X, d.Y, 0}, x, y) != 3) continue;
@@ -109,7 +99,7 @@ public:
     bool Along(const TPoint2D& V, const TPoint2D& W, int Face, bool Reversed, double Tol, int32_t& Edge,
                double& T) const {
         const TPoint2D m{(V.X + W.X) / 2, (V.Y + W.Y) / 2};
-        double best = Tol * Tol;
+        double best = Tol;
         bool found = false;
         fGrid.Query(m, m, fNear);
         for (int32_t e : fNear) {
@@ -117,7 +107,7 @@ public:
             const TPoint2D a = Start(e), b = End(e);
             const double run = (W.X - V.X) * (b.X - a.X) + (W.Y - V.Y) * (b.Y - a.Y);
             if ((Reversed ? -run : run) <= 0) continue;
-            const double d = std::max(SegmentDistance2(m, a, b), SegmentDistance2(V, a, b));
+            const double d = std::max(DistancePointSegment(m, a, b), DistancePointSegment(V, a, b));
             if (d > best) continue;
             best = d, found = true;
             Edge = e < fNA ? e : e - fNA;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
+#include "geometry/box_grid.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/point_lists.h"
@@ -32,7 +32,7 @@ bool HasPlanDirection(const TLine3D& s) {
 // middle of half its length. A plane in which every end has the same first
 // coordinate makes every pair parallel and never answers; so does one in
 // which every end has the same second and no segment runs along it. The
-// squares are kept in cells of the other planes.
+// squares of each other plane are kept in a box grid.
 class TSegmentMeetings {
 public:
     TSegmentMeetings(const TLine3D* Items, int32_t Count) : fCount(Count), fSeen(static_cast<size_t>(Count), -1) {
@@ -77,20 +77,17 @@ public:
             TPlane& pl = fPlanes.emplace_back();
             pl.H = h, pl.W = w;
             pl.Long = std::move(isLong);
-            double reachSum = 0;
-            for (int32_t i = 0; i < Count; ++i) reachSum += fReach[static_cast<size_t>(i)];
-            pl.Cell = std::max(4 * reachSum / Count, 1e-3);
+            // Every segment's square; those not long enough are passed by take.
+            pl.Grid.Reserve(Count);
             for (int32_t i = 0; i < Count; ++i) {
-                if (!pl.Long[static_cast<size_t>(i)]) continue;
-                double c[4];
-                if (!CellRange(pl, i, c)) {
-                    pl.Wide.push_back(i);
-                    continue;
-                }
-                for (double x = c[0]; x <= c[1]; ++x)
-                    for (double y = c[2]; y <= c[3]; ++y) pl.Cells[Key(x, y)].push_back(i);
+                const size_t k = static_cast<size_t>(i);
+                const double r = fReach[k], mh = fMiddle[k][static_cast<size_t>(h)];
+                const double mw = fMiddle[k][static_cast<size_t>(w)];
+                pl.Grid.Add({mh - r, mw - r}, {mh + r, mw + r});
             }
+            pl.Grid.Build();
         }
+        for (int32_t i = 0; i < Count; ++i) fMaxReach = std::max(fMaxReach, fReach[static_cast<size_t>(i)]);
     }
 
     void Candidates(int32_t I, std::vector<int32_t>& Out) const {
@@ -106,20 +103,15 @@ public:
             fSeen[static_cast<size_t>(E)] = I;
             Out.push_back(E);
         };
+        const size_t i = static_cast<size_t>(I);
         for (const TPlane& pl : fPlanes) {
-            if (!pl.Long[static_cast<size_t>(I)]) continue;
-            for (const int32_t e : pl.Wide) take(pl, e);
-            double c[4];
-            if (!CellRange(pl, I, c)) {
-                for (int32_t e = 0; e < fCount; ++e) take(pl, e);
-                continue;
-            }
-            for (double x = c[0]; x <= c[1]; ++x)
-                for (double y = c[2]; y <= c[3]; ++y) {
-                    const auto it = pl.Cells.find(Key(x, y));
-                    if (it != pl.Cells.end())
-                        for (const int32_t e : it->second) take(pl, e);
-                }
+            if (!pl.Long[i]) continue;
+            const double mh = fMiddle[i][static_cast<size_t>(pl.H)], mw = fMiddle[i][static_cast<size_t>(pl.W)];
+            // Wider than the square by more than the rounding of Near, so
+            // that every segment Near takes is found.
+            const double r = fReach[i] + 1e-12 * (std::fabs(mh) + std::fabs(mw) + fReach[i] + fMaxReach);
+            pl.Grid.Query({mh - r, mw - r}, {mh + r, mw + r}, fNear);
+            for (const int32_t e : fNear) take(pl, e);
         }
         std::sort(Out.begin(), Out.end());
     }
@@ -127,40 +119,26 @@ public:
 private:
     // Shorter lists are read whole.
     static constexpr int32_t cDirectUpTo = 24;
-    static constexpr double cCellLimit = 1 << 20;
 
     struct TPlane {
         int H = 0, W = 1;
-        double Cell = 1;
         std::vector<bool> Long;  // of at least the length tolerance in this plane
-        std::unordered_map<int64_t, std::vector<int32_t>> Cells;
-        std::vector<int32_t> Wide;  // squares over many cells
+        TBoxGrid Grid;           // the squares, item i segment i's
     };
 
     static double Coord(const TPoint3D& P, int K) { return K == 0 ? P.X : K == 1 ? P.Y : P.Z; }
-    static int64_t Key(double X, double Y) {
-        return static_cast<int64_t>(X) * (4 * static_cast<int64_t>(cCellLimit)) + static_cast<int64_t>(Y);
-    }
     bool Near(int32_t A, int32_t B, int K) const {
         const size_t a = static_cast<size_t>(A), b = static_cast<size_t>(B), k = static_cast<size_t>(K);
         return std::fabs(fMiddle[a][k] - fMiddle[b][k]) <= fReach[a] + fReach[b];
-    }
-    // The cells of segment I's square in the plane; false when it spans many.
-    bool CellRange(const TPlane& Pl, int32_t I, double* C) const {
-        const size_t i = static_cast<size_t>(I);
-        const double r = fReach[i], mh = fMiddle[i][static_cast<size_t>(Pl.H)], mw = fMiddle[i][static_cast<size_t>(Pl.W)];
-        C[0] = std::floor((mh - r) / Pl.Cell), C[1] = std::floor((mh + r) / Pl.Cell);
-        C[2] = std::floor((mw - r) / Pl.Cell), C[3] = std::floor((mw + r) / Pl.Cell);
-        return C[1] - C[0] < 8 && C[3] - C[2] < 8 && std::fabs(C[0]) < cCellLimit && std::fabs(C[1]) < cCellLimit &&
-               std::fabs(C[2]) < cCellLimit && std::fabs(C[3]) < cCellLimit;
     }
 
     int32_t fCount;
     std::vector<double> fReach;
     std::vector<std::array<double, 3>> fMiddle;
     std::vector<int32_t> fWild;  // ends that are not finite
+    double fMaxReach = 0;
     std::vector<TPlane> fPlanes;
-    mutable std::vector<int32_t> fSeen;
+    mutable std::vector<int32_t> fSeen, fNear;
 };
 
 }  // namespace

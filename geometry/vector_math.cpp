@@ -82,23 +82,24 @@ double Distance3D(double X1, double Y1, double Z1, double X2, double Y2, double 
     return static_cast<double>(std::sqrt(dx * dx + dy * dy + dz * dz));
 }
 
-double DistancePointSegment(double X1, double Y1, double X2, double Y2, double PX, double PY) {
-    Extended dx = static_cast<Extended>(X2) - X1, dy = static_cast<Extended>(Y2) - Y1;
-    Extended l2 = dx * dx + dy * dy;
-    Extended dot = dx * (static_cast<Extended>(PX) - X1) + dy * (static_cast<Extended>(PY) - Y1);
-    Extended t = l2 != 0 ? dot / l2 : 1;
-    Extended fx, fy;
-    if (t <= 0) {
-        fx = X1;
-        fy = Y1;
-    } else if (t >= 1) {
-        fx = X2;
-        fy = Y2;
-    } else {
-        fx = X1 + dx * dot / l2;
-        fy = Y1 + dy * dot / l2;
+double DistancePointSegment(double X1, double Y1, double X2, double Y2, double PX, double PY, double& FX,
+                            double& FY) {
+    const Extended dx = static_cast<Extended>(X2) - X1, dy = static_cast<Extended>(Y2) - Y1;
+    const Extended l2 = dx * dx + dy * dy;
+    FX = X2, FY = Y2;
+    if (l2 != 0) {
+        Extended t = (dx * (PX - static_cast<Extended>(X1)) + dy * (PY - static_cast<Extended>(Y1))) / l2;
+        t = std::clamp<Extended>(t, 0, 1);
+        // The foot is a plan point: rounded to double before the distance.
+        FX = static_cast<double>(X1 + t * dx);
+        FY = static_cast<double>(Y1 + t * dy);
     }
-    return static_cast<double>(std::hypot(PX - fx, PY - fy));
+    return static_cast<double>(std::hypot(static_cast<Extended>(FX - PX), static_cast<Extended>(FY - PY)));
+}
+
+double DistancePointSegment(double X1, double Y1, double X2, double Y2, double PX, double PY) {
+    double fx, fy;
+    return DistancePointSegment(X1, Y1, X2, Y2, PX, PY, fx, fy);
 }
 
 double DistancePointSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {

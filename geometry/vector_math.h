@@ -57,7 +57,13 @@ bool AngleInArc(double Angle, double Start, double End);
 int8_t TurnSign(double AX, double AY, double BX, double BY, double CX, double CY);
 double Distance2D(double X1, double Y1, double X2, double Y2);
 double Distance3D(double X1, double Y1, double Z1, double X2, double Y2, double Z2);
+// From P to the segment from point 1 to point 2, the foot of the
+// perpendicular kept between the ends; a segment of no length gives the
+// distance to its point.
 double DistancePointSegment(double X1, double Y1, double X2, double Y2, double PX, double PY);
+// The same with the foot (FX, FY) it is taken to.
+double DistancePointSegment(double X1, double Y1, double X2, double Y2, double PX, double PY, double& FX,
+                            double& FY);
 // The same, from P to the segment A-B.
 double DistancePointSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B);
 double SignedDistancePointLine(double X1, double Y1, double X2, double Y2, double PX, double PY);

@@ -131,7 +131,7 @@ void MarkFramingOnModule(BuildingModel& Building) {
             TPoint2D pos = col.Pos;
             auto o = PointOutline(pos, col.Width, col.Depth, col.Angle);
             for (int e = 0; e < 4; ++e)
-                if (Pt_SegDist(o[e].X, o[e].Y, o[e + 1].X, o[e + 1].Y, ref.X, ref.Y) < 1e-7) {
+                if (DistancePointSegment(o[e].X, o[e].Y, o[e + 1].X, o[e + 1].Y, ref.X, ref.Y) < 1e-7) {
                     ref = pos;
                     break;
                 }
@@ -252,7 +252,7 @@ TPoint2D SnapPointToMemberLines(const TPoint2D& Point, const std::vector<TSegmen
     Double bestX = 0, bestY = 0;
     bool haveX = false, haveY = false;
     for (const TSegment2D& s : Segments) {
-        Double d = Pt_SegDist(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, Point.X, Point.Y);
+        Double d = DistancePointSegment(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, Point.X, Point.Y);
         if (d > Distance) continue;
         if (std::fabs(s.P1.X - s.P2.X) <= 1e-4 && (!haveX || d <= bestX)) {
             bestX = d;

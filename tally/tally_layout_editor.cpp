@@ -118,7 +118,7 @@ int PickText(const TallyLayout& L, double X, double Y) {
         const TallyText& t = L.Texts[i];
         if (t.Kind != kTallyLine) continue;
         const TPoint2D o = AreaOrigin(L, t.AreaId);
-        const double d = Pt_SegDist(o.X + t.StartX, o.Y - t.StartY, o.X + t.EndX, o.Y - t.EndY, X, Y);
+        const double d = DistancePointSegment(o.X + t.StartX, o.Y - t.StartY, o.X + t.EndX, o.Y - t.EndY, X, Y);
         if (d < dist - 1e-4) {
             dist = d;
             best = static_cast<int>(i);

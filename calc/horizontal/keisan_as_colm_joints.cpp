@@ -217,57 +217,35 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
 // a face edge with its ends on both sides of that edge's line (so the start
 // lies within the wall's length of the edge), or when one of its ends lies
 // in the footprint by the angle sum, which answers 0 beyond 1,000 units of
-// the footprint's box. Starts are kept in cells of the longest wall's length.
+// the footprint's box. So the walls are found by their starts, within the
+// longest wall's length and those 1,000 units of the footprint.
 TColumnWallIndex::TColumnWallIndex(const TCalcRun& Run) {
-    struct TStart {
-        int32_t Wall;
-        double X, Y;
-    };
-    std::vector<TStart> starts;
     double longest = 0;
+    fGrid.Reserve(Run.Building.Walls.Count());
     for (int32_t i = 1; i <= Run.Building.Walls.Count(); ++i) {
         const TKeisanWall* cw = CalcWall(Run.Root, i);
         if (!cw) continue;
         const double sx = cw->StartX * 100, sy = cw->StartY * 100, ex = cw->EndX * 100, ey = cw->EndY * 100;
         const double length = std::hypot(ex - sx, ey - sy);
+        fWalls.push_back(i);
         if (!std::isfinite(length)) {
-            fAnywhere.push_back(i);
+            // The grid answers an inverted box to every query.
+            fGrid.Add({1, 1}, {0, 0});
             continue;
         }
         longest = std::max(longest, length);
-        starts.push_back({i, sx, sy});
+        fGrid.Add({sx, sy}, {sx, sy});
     }
     fReach = longest + 1001;
-    fCell = fReach;
-    for (const TStart& s : starts) {
-        const double cx = std::floor(s.X / fCell), cy = std::floor(s.Y / fCell);
-        if (std::fabs(cx) <= cCellLimit && std::fabs(cy) <= cCellLimit) fCells[CellKey(cx, cy)].push_back(s.Wall);
-        else fAnywhere.push_back(s.Wall);
-    }
-}
-
-int64_t TColumnWallIndex::CellKey(double CX, double CY) {
-    return static_cast<int64_t>(CX) * (4 * static_cast<int64_t>(cCellLimit)) + static_cast<int64_t>(CY);
+    fGrid.Build();
 }
 
 void TColumnWallIndex::WallsNear(double X0, double Y0, double X1, double Y1, std::vector<int32_t>& Walls) const {
-    Walls = fAnywhere;
     // Rounding of the coordinates, far inside the reach's own 1,001 units.
-    const double slack = 1e-9 * (std::fabs(X0) + std::fabs(X1) + std::fabs(Y0) + std::fabs(Y1));
-    const double cx0 = std::floor((X0 - fReach - slack) / fCell), cx1 = std::floor((X1 + fReach + slack) / fCell);
-    const double cy0 = std::floor((Y0 - fReach - slack) / fCell), cy1 = std::floor((Y1 + fReach + slack) / fCell);
-    if (!(cx1 - cx0 < 64 && cy1 - cy0 < 64)) {
-        // A footprint far larger than the longest wall: every cell.
-        for (const auto& [key, walls] : fCells) Walls.insert(Walls.end(), walls.begin(), walls.end());
-    } else {
-        // Cells beyond the limit hold nothing; their walls are in fAnywhere.
-        for (double cx = std::max(cx0, -cCellLimit); cx <= std::min(cx1, cCellLimit); ++cx)
-            for (double cy = std::max(cy0, -cCellLimit); cy <= std::min(cy1, cCellLimit); ++cy) {
-                const auto it = fCells.find(CellKey(cx, cy));
-                if (it != fCells.end()) Walls.insert(Walls.end(), it->second.begin(), it->second.end());
-            }
-    }
-    std::sort(Walls.begin(), Walls.end());
+    const double r = fReach + 1e-9 * (std::fabs(X0) + std::fabs(X1) + std::fabs(Y0) + std::fabs(Y1));
+    fGrid.Query({X0 - r, Y0 - r}, {X1 + r, Y1 + r}, fNear);
+    Walls.clear();
+    for (const int32_t k : fNear) Walls.push_back(fWalls[static_cast<size_t>(k)]);
 }
 
 namespace {

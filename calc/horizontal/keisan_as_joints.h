@@ -7,9 +7,9 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "geometry/box_grid.h"
 #include "geometry/number_lists.h"
 #include "geometry/point_lists.h"
 #include "platform/types.h"
@@ -57,13 +57,12 @@ public:
     void WallsNear(double X0, double Y0, double X1, double Y1, std::vector<int32_t>& Walls) const;
 
 private:
-    // Cell numbers within this keep their keys apart.
-    static constexpr double cCellLimit = 1 << 20;
-    static int64_t CellKey(double CX, double CY);
-
-    double fCell = 1, fReach = 0;
-    std::unordered_map<int64_t, std::vector<int32_t>> fCells;
-    std::vector<int32_t> fAnywhere;  // ends that are not finite
+    double fReach = 0;
+    // One item a wall with a calculation wall: its start, or everywhere
+    // when its length is not finite.
+    TBoxGrid fGrid;
+    std::vector<int32_t> fWalls;
+    mutable std::vector<int32_t> fNear;
 };
 
 // The first pass for one member and storey; CornerOutline is the outline of

@@ -34,7 +34,7 @@ constexpr double kEps = 1e-4;
 constexpr double kToSquareMetres = 1e-10;  // (1/100 mm)² to m²
 // From this many bearing lines in a load area on, cells ask the index.
 constexpr size_t cIndexedBearingLines = 64;
-// From this many, the nearest lines by estimate are looked up in buckets.
+// From this many, the nearest lines by estimate are looked up in a box grid.
 constexpr size_t cGriddedBearingLines = 12;
 
 // A rectangle along the axes: its bounding-box cells are whole cells of it
@@ -57,13 +57,13 @@ double DistanceToBoundary(const TPlanRing& P, const TPoint2D& C) {
     double d = 1e300;
     for (size_t i = 0; i < P.size(); ++i) {
         const TPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
-        d = std::min(d, Pt_SegDist(a.X, a.Y, b.X, b.Y, C.X, C.Y));
+        d = std::min(d, DistancePointSegment(a.X, a.Y, b.X, b.Y, C.X, C.Y));
     }
     return d;
 }
 
-// Pt_SegDist in doubles. The exact one takes the foot at 80 bits; the two
-// differ by far less than SegDistSlack of the points involved.
+// DistancePointSegment in doubles. The exact one takes the foot at 80
+// bits; the two differ by far less than SegDistSlack of the points involved.
 [[gnu::always_inline]] inline double SegDistEstimate(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     const double dx = B.X - A.X, dy = B.Y - A.Y;
     const double l2 = dx * dx + dy * dy;
@@ -411,7 +411,7 @@ void NearestExactlyAmong(const std::vector<TBearingLine>& Bearing, const std::ve
             const double off = std::max({std::min(b.SegS.X, b.SegE.X) - R.X, R.X - std::max(b.SegS.X, b.SegE.X),
                                          std::min(b.SegS.Y, b.SegE.Y) - R.Y, R.Y - std::max(b.SegS.Y, b.SegE.Y)});
             if (off > least + kEps + 1 + 1e-9 * (std::fabs(R.X) + std::fabs(R.Y))) continue;
-            dist = std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y));
+            dist = std::fabs(DistancePointSegment(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y));
         }
         if (LessEps(dist, least, kEps)) {
             least = dist;
@@ -424,9 +424,9 @@ void NearestExactlyAmong(const std::vector<TBearingLine>& Bearing, const std::ve
 
 
 // The bearing lines of one load area, indexed so that a cell asks only the
-// lines near it: a grid of square buckets over the lines' boxes for the
-// nearest lines, and buckets along the other axis for the lines along an
-// axis, whose foot range is a strip across it.
+// lines near it: their boxes in a box grid for the nearest lines, and the
+// lines along an axis by their ranges on it, as their foot range is a strip
+// across it.
 class TBearingIndex {
 public:
     explicit TBearingIndex(const std::vector<TBearingLine>& Bearing) : fBearing(Bearing) {
@@ -439,33 +439,34 @@ public:
         fFinite = std::isfinite(size) && std::isfinite(fX1 - fX0) && std::isfinite(fY1 - fY0);
         if (!fFinite || Bearing.empty()) return;
         fMargin = 1 + 1e-9 * size;
-        // Buckets about the lines' spacing (the box area over their length),
-        // so that a cell's nearest lines lie in the buckets next to it.
+        // The first reach: about the lines' spacing (the box area over their
+        // length), so that a cell's nearest lines mostly lie within it.
         double length = 0;
         for (const TBearingLine& b : Bearing) length += PlanDistance(b.SegS, b.SegE);
         const double extent = std::max(fX1 - fX0, fY1 - fY0);
         const double spacing = length > 0 ? std::max(fX1 - fX0, 1.0) * std::max(fY1 - fY0, 1.0) / length : extent;
-        fStep = std::max({2 * spacing, extent / 512, 1.0});
-        fNx = static_cast<int>((fX1 - fX0) / fStep) + 1, fNy = static_cast<int>((fY1 - fY0) / fStep) + 1;
-        fBoxes.resize(static_cast<size_t>(fNx) * static_cast<size_t>(fNy));
-        fAlongY.resize(static_cast<size_t>(fNy)), fAlongX.resize(static_cast<size_t>(fNx));
+        fReach = std::max({spacing, extent / 512, 1.0});
+        fBoxes.Reserve(static_cast<int32_t>(Bearing.size()));
         for (size_t k = 0; k < Bearing.size(); ++k) {
             const TBearingLine& b = Bearing[k];
             const double bx0 = std::min(b.SegS.X, b.SegE.X), bx1 = std::max(b.SegS.X, b.SegE.X);
             const double by0 = std::min(b.SegS.Y, b.SegE.Y), by1 = std::max(b.SegS.Y, b.SegE.Y);
-            for (int j = Row(by0); j <= Row(by1); ++j)
-                for (int i = Col(bx0); i <= Col(bx1); ++i) fBoxes[Bucket(i, j)].push_back(k);
+            fBoxes.Add({bx0, by0}, {bx1, by1});
             // The feet of a line along Y fall within it for points in the
             // strip of its Y range; likewise along X. A line of no length
             // takes every point, a slanting one is always asked.
             const bool point = b.SegS.X == b.SegE.X && b.SegS.Y == b.SegE.Y;
-            if (!point && b.SegS.X == b.SegE.X)
-                for (int j = Row(by0 - fMargin); j <= Row(by1 + fMargin); ++j) fAlongY[static_cast<size_t>(j)].push_back(k);
-            else if (!point && b.SegS.Y == b.SegE.Y)
-                for (int i = Col(bx0 - fMargin); i <= Col(bx1 + fMargin); ++i) fAlongX[static_cast<size_t>(i)].push_back(k);
-            else
+            if (!point && b.SegS.X == b.SegE.X) {
+                fAlongY.Add({0, by0 - fMargin}, {0, by1 + fMargin});
+                fAlongYLines.push_back(k);
+            } else if (!point && b.SegS.Y == b.SegE.Y) {
+                fAlongX.Add({bx0 - fMargin, 0}, {bx1 + fMargin, 0});
+                fAlongXLines.push_back(k);
+            } else {
                 fSlanting.push_back(k);
+            }
         }
+        fBoxes.Build(), fAlongY.Build(), fAlongX.Build();
     }
 
     bool Usable(const TPoint2D& R) const { return fFinite && !fBearing.empty() && std::isfinite(SizeOf(R)); }
@@ -474,41 +475,31 @@ public:
     // the callers test each as they would over all lines.
     void Across(const TPoint2D& R, std::vector<size_t>& Out) const {
         Out = fSlanting;
-        if (R.Y >= fY0 - fMargin && R.Y <= fY1 + fMargin) {
-            const auto& v = fAlongY[static_cast<size_t>(Row(R.Y))];
-            Out.insert(Out.end(), v.begin(), v.end());
-        }
-        if (R.X >= fX0 - fMargin && R.X <= fX1 + fMargin) {
-            const auto& v = fAlongX[static_cast<size_t>(Col(R.X))];
-            Out.insert(Out.end(), v.begin(), v.end());
-        }
+        fAlongY.Query({0, R.Y}, {0, R.Y}, fFound);
+        for (const int32_t k : fFound) Out.push_back(fAlongYLines[static_cast<size_t>(k)]);
+        fAlongX.Query({R.X, 0}, {R.X, 0}, fFound);
+        for (const int32_t k : fFound) Out.push_back(fAlongXLines[static_cast<size_t>(k)]);
         std::sort(Out.begin(), Out.end());
     }
 
     // The nearest lines of R as NearestExactly keeps them over all lines.
-    // The lines are asked by rings of buckets until the distances found
-    // split at a gap of twice the tolerance below the reach of the search:
-    // the lines past the gap (and those not reached) are farther than any
-    // line before it by more than the tolerance, so the first line before
-    // it starts the kept set again over anything they left, and after that
-    // they neither join nor start it again.
+    // The lines are asked within a reach of R, twice as far each time,
+    // until the distances found split at a gap of twice the tolerance below
+    // the reach: the lines past the gap (and those not reached) are farther
+    // than any line before it by more than the tolerance, so the first line
+    // before it starts the kept set again over anything they left, and
+    // after that they neither join nor start it again.
     void Nearest(const TPoint2D& C, const TPoint2D& R, std::vector<size_t>& Kept) {
         const double slack = 2 * kEps + fMargin + 1e-9 * SizeOf(R);
-        const int ci = Col(R.X), cj = Row(R.Y);
-        for (int ring = 0;; ring = ring == 0 ? 1 : 2 * ring) {
-            const bool all = ci - ring <= 0 && cj - ring <= 0 && ci + ring >= fNx - 1 && cj + ring >= fNy - 1;
+        for (double r = fReach;; r *= 2) {
+            const bool all = R.X - r <= fX0 && R.X + r >= fX1 && R.Y - r <= fY0 && R.Y + r >= fY1;
             // Every line not found has a box farther from R than this.
-            const double reach = all ? 1e300 : OutsideDistance(R, ci, cj, ring);
-            fFound.clear();
-            for (int j = std::max(cj - ring, 0); j <= std::min(cj + ring, fNy - 1); ++j)
-                for (int i = std::max(ci - ring, 0); i <= std::min(ci + ring, fNx - 1); ++i)
-                    fFound.insert(fFound.end(), fBoxes[Bucket(i, j)].begin(), fBoxes[Bucket(i, j)].end());
-            std::sort(fFound.begin(), fFound.end());
-            fFound.erase(std::unique(fFound.begin(), fFound.end()), fFound.end());
+            const double reach = all ? 1e300 : r - fMargin;
+            fBoxes.QueryNear(R, r, fFound);
             fDist.clear();
-            for (size_t k : fFound) {
-                const TBearingLine& b = fBearing[k];
-                fDist.push_back(std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y)));
+            for (const int32_t k : fFound) {
+                const TBearingLine& b = fBearing[static_cast<size_t>(k)];
+                fDist.push_back(std::fabs(DistancePointSegment(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y)));
             }
             fSorted = fDist;
             std::sort(fSorted.begin(), fSorted.end());
@@ -524,34 +515,20 @@ public:
             if (below < 0 && !all) continue;
             fNear.clear();
             for (size_t n = 0; n < fFound.size(); ++n)
-                if (all || fDist[n] <= below) fNear.push_back(fFound[n]);
+                if (all || fDist[n] <= below) fNear.push_back(static_cast<size_t>(fFound[n]));
             NearestExactlyAmong(fBearing, fNear, -1, C, R, Kept);
             return;
         }
     }
 
 private:
-    int Col(double X) const { return std::clamp(static_cast<int>(std::floor((X - fX0) / fStep)), 0, fNx - 1); }
-    int Row(double Y) const { return std::clamp(static_cast<int>(std::floor((Y - fY0) / fStep)), 0, fNy - 1); }
-    size_t Bucket(int I, int J) const { return static_cast<size_t>(J) * static_cast<size_t>(fNx) + static_cast<size_t>(I); }
-    // The least distance from R to a point outside the buckets within Ring
-    // of R's bucket (the grid's edge bounds nothing: the boxes lie inside).
-    double OutsideDistance(const TPoint2D& R, int I, int J, int Ring) const {
-        double d = 1e300;
-        if (I - Ring > 0) d = std::min(d, R.X - (fX0 + (I - Ring) * fStep));
-        if (J - Ring > 0) d = std::min(d, R.Y - (fY0 + (J - Ring) * fStep));
-        if (I + Ring < fNx - 1) d = std::min(d, fX0 + (I + Ring + 1) * fStep - R.X);
-        if (J + Ring < fNy - 1) d = std::min(d, fY0 + (J + Ring + 1) * fStep - R.Y);
-        return d - fMargin;
-    }
-
     const std::vector<TBearingLine>& fBearing;
     bool fFinite = false;
-    double fX0 = 1e300, fY0 = 1e300, fX1 = -1e300, fY1 = -1e300, fStep = 1, fMargin = 1;
-    int fNx = 1, fNy = 1;
-    std::vector<std::vector<size_t>> fBoxes, fAlongY, fAlongX;
-    std::vector<size_t> fSlanting;
-    std::vector<size_t> fFound, fNear;
+    double fX0 = 1e300, fY0 = 1e300, fX1 = -1e300, fY1 = -1e300, fReach = 1, fMargin = 1;
+    TBoxGrid fBoxes, fAlongY, fAlongX;
+    std::vector<size_t> fAlongYLines, fAlongXLines, fSlanting;
+    mutable std::vector<int32_t> fFound;
+    std::vector<size_t> fNear;
     std::vector<double> fDist, fSorted;
 };
 }  // namespace

@@ -199,7 +199,7 @@ TEST(SectionTributary, LinesLookedUpNearACellCarryWhatTheFullSearchGives) {
             std::vector<size_t> kept;
             for (size_t k = 0; k < bearing.size(); ++k) {
                 const TBearingLine& b = bearing[k];
-                const double d = std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y));
+                const double d = std::fabs(DistancePointSegment(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y));
                 if (LessEps(d, least, 1e-4)) least = d, kept.assign(1, k);
                 else if (EqualEps(d, least, 1e-4)) kept.push_back(k);
             }

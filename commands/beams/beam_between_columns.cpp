@@ -112,7 +112,7 @@ uint8_t Cmd_BeamCentreToCentre(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     if (code == 0) {
         if (Event != ceMove || s.PointCount != 2) return crNothing;
         const double band = Box ? Box->PixelToWorldLen(kSideBandPixels) : 0;
-        const double d = Pt_SegDist(s.Pt1.X, s.Pt1.Y, s.Pt2.X, s.Pt2.Y, p.X, p.Y);
+        const double d = DistancePointSegment(s.Pt1.X, s.Pt1.Y, s.Pt2.X, s.Pt2.Y, p.X, p.Y);
         const int side = GreaterEps(d, band, kEps) ? SideOf(s.Pt1, s.Pt2, p) : 0;
         if (side != s.Side) {
             erase();

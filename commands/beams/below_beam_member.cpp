@@ -58,7 +58,7 @@ bool StandsUnder(const TBeamRec& B, const TColmRec& C) {
     const double toLine = Pt_LineDistRound(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, C.Pos.X, C.Pos.Y);
     if (!LessEps(toLine, std::trunc(B.Width / 2), kEps)) return false;
     const double diag = std::nearbyint(std::hypot(C.Width, C.Depth));
-    const double toSeg = Pt_SegDist(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, C.Pos.X, C.Pos.Y);
+    const double toSeg = DistancePointSegment(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, C.Pos.X, C.Pos.Y);
     return LessEps(toSeg, std::trunc(diag / 2), kEps);
 }
 

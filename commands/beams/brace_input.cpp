@@ -100,7 +100,7 @@ bool NearestLine(const TList_Line3D& Lines, const TPoint2D& P, TSegment2D& Out) 
     bool found = false;
     for (int32_t i = 0; i < Lines.Count(); ++i) {
         const TSegment2D s = Plan(Lines.Item(i));
-        const double d = Pt_SegDist(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, P.X, P.Y);
+        const double d = DistancePointSegment(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, P.X, P.Y);
         if (!found || LessEps(d, best, kEps)) {
             best = d;
             Out = s;

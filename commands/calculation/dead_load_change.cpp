@@ -358,7 +358,7 @@ int32_t PickLoadTargetAt(BuildingModel& Building, const TPoint2D& P, const TStri
         } else if (InRange(id, kWallBase)) {
             const TWallRec w = m.Walls[id - kWallBase];
             const TPoint2D a = w.P1, b = w.P2;
-            const double dist = Pt_SegDist(a.X, a.Y, b.X, b.Y, P.X, P.Y);
+            const double dist = DistancePointSegment(a.X, a.Y, b.X, b.Y, P.X, P.Y);
             if (LessEps(dist, best, kEps)) {
                 answer = id;
                 best = dist;

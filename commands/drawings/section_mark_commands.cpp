@@ -113,7 +113,7 @@ int32_t NearestMark(BuildingModel& Building, const TPoint2D& P, double Dist) {
     int32_t result = -1;
     for (int i = 0; i < list.Count(); ++i) {
         const TDanmen* d = list.GetItem(i);
-        const double dist = Pt_SegDist(d->X1, d->Y1, d->X2, d->Y2, P.X, P.Y);
+        const double dist = DistancePointSegment(d->X1, d->Y1, d->X2, d->Y2, P.X, P.Y);
         if (LessEps(dist, best, 1e-4)) {
             best = dist;
             result = i;
@@ -145,7 +145,7 @@ bool AxisLinesAt(const BuildingModel& Building, const TPoint2D& P, uint8_t Floor
         const TAxisLineRec a = m.AxisLines[i];
         if (a.Status == 1 || a.Kind != Floor || !(a.LineFlags & pattern) || (a.Direction == 2 && !WithFree))
             continue;
-        offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, kGridAxisLine);
+        offer(DistancePointSegment(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, kGridAxisLine);
     }
     return found;
 }

@@ -222,7 +222,7 @@ bool FindNearestDrawnLine(TEditorServices& Form, const TPoint2D& P, TSegment2D& 
     bool found = false;
     TSegment2D seg;
     if (FindNearestCentreLine(Form.Building(), P, seg)) {
-        best = Pt_SegDist(seg.P1.X, seg.P1.Y, seg.P2.X, seg.P2.Y, P.X, P.Y);
+        best = DistancePointSegment(seg.P1.X, seg.P1.Y, seg.P2.X, seg.P2.Y, P.X, P.Y);
         Line = seg;
         found = true;
     }
@@ -231,7 +231,7 @@ bool FindNearestDrawnLine(TEditorServices& Form, const TPoint2D& P, TSegment2D& 
         const TWallRec w = m.Walls[i];
         if (!(w.Flags & kFlagDisplayed)) continue;
         const TPoint2D a = w.P1, b = w.P2;
-        const double d = Pt_SegDist(a.X, a.Y, b.X, b.Y, P.X, P.Y);
+        const double d = DistancePointSegment(a.X, a.Y, b.X, b.Y, P.X, P.Y);
         if (LessEps(d, best, 1e-4)) {
             best = d;
             Line = {a, b};

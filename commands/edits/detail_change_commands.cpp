@@ -960,7 +960,7 @@ uint8_t TongueChange(TEditorServices& Form, TInpVar& V, int32_t K) {
     int edge = 0;
     double best = 0;
     for (int k = 0; k < 4; ++k) {
-        const double d = Pt_SegDist(ring[k].X, ring[k].Y, ring[k + 1].X, ring[k + 1].Y, V.Pt1.X, V.Pt1.Y);
+        const double d = DistancePointSegment(ring[k].X, ring[k].Y, ring[k + 1].X, ring[k + 1].Y, V.Pt1.X, V.Pt1.Y);
         if (k == 0 || d < best - kEps) edge = k, best = d;
     }
     if (SaneSideOf(p.Direction, edge) != 1) {
@@ -1125,7 +1125,7 @@ int32_t NearestLoadLine(BuildingModel& Building, const TPoint2D& P, double Dist)
     double bd = 0;
     for (int32_t i = 0; i < l.Count(); ++i) {
         const TSegment2D g = l.GetItem(i).Seg;
-        const double d = Pt_SegDist(g.P1.X, g.P1.Y, g.P2.X, g.P2.Y, P.X, P.Y);
+        const double d = DistancePointSegment(g.P1.X, g.P1.Y, g.P2.X, g.P2.Y, P.X, P.Y);
         if (d <= Dist + kEps && (best < 0 || d < bd - kEps)) best = i, bd = d;
     }
     return best;

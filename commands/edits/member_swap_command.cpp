@@ -51,10 +51,6 @@ bool HeightsOverlap(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
     return Range_Relation(8, A.ZTopS, A.ZTopS - A.ZBotS, B.ZTopS, B.ZTopS - B.ZBotS, kEps);
 }
 
-double SegDist(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
-    return Pt_SegDist(A.X, A.Y, B.X, B.Y, P.X, P.Y);
-}
-
 std::vector<Integer> MembersOfKind(const BuildingModel& Building, Byte Kind) {
     TStringList list;
     ListElementsOfKinds(Building, TElementKindSet{Kind}, &list, 0);
@@ -70,7 +66,7 @@ void NarrowCandidatesToNearest(const BuildingModel& Building, const TPoint2D& R,
     for (const TCandidate& c : List) {
         TBuzaiInfoRec m{};
         GetMemberInfo(Building, c.Number, m);
-        d.push_back(SegDist(m.P1, m.P2, R));
+        d.push_back(DistancePointSegment(R, m.P1, m.P2));
         if (best < 0 || d.back() < best) best = d.back();
     }
     std::vector<TCandidate> kept;
@@ -114,7 +110,7 @@ bool FindSwapPartner(const BuildingModel& Building, const TPoint2D& R, Integer P
         TPoint2D x;
         const int32_t code = Seg_Cross(m1.P1, m1.P2, o.P1, o.P2, x);
         if (code != 1 && code != 2) continue;
-        const double d = SegDist(o.P1, o.P2, R), de = SegDist(o.P1, o.P2, e);
+        const double d = DistancePointSegment(R, o.P1, o.P2), de = DistancePointSegment(e, o.P1, o.P2);
         if (best < 0 || LessEps(d, best, kEps) || (EqualEps(d, best, kEps) && de < bestE)) {
             best = d, bestE = de, Pick2 = id;
             Exchange = code == 1;  // the intersection lies on the picked one: it runs through

@@ -103,7 +103,7 @@ uint8_t DirectionCommand(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             const auto& item = Items.GetItem(i);
             if (!TakesPart(item.Flags)) continue;
             const TLine3D& b = item.BaseLine;
-            const double d = Pt_SegDist(b.P1.X, b.P1.Y, b.P2.X, b.P2.Y, p.Raw.X, p.Raw.Y);
+            const double d = DistancePointSegment(b.P1.X, b.P1.Y, b.P2.X, b.P2.Y, p.Raw.X, p.Raw.Y);
             if (d < best - kEps) {
                 best = d;
                 found = i;
@@ -223,9 +223,9 @@ bool NetCutLine(const TDanNet& Net, const TPoint2D& Pointer, double Module, TSeg
     const auto& pts = Net.Outline;
     if (pts.size() < 3) return false;
     size_t best = 0;
-    double bestDist = Pt_SegDist(pts[0].X, pts[0].Y, pts[1].X, pts[1].Y, Pointer.X, Pointer.Y);
+    double bestDist = DistancePointSegment(pts[0].X, pts[0].Y, pts[1].X, pts[1].Y, Pointer.X, Pointer.Y);
     for (size_t i = 1; i + 1 < pts.size(); ++i) {
-        const double d = Pt_SegDist(pts[i].X, pts[i].Y, pts[i + 1].X, pts[i + 1].Y, Pointer.X, Pointer.Y);
+        const double d = DistancePointSegment(pts[i].X, pts[i].Y, pts[i + 1].X, pts[i + 1].Y, Pointer.X, Pointer.Y);
         if (d < bestDist - kEps) {
             bestDist = d;
             best = i;
@@ -524,7 +524,7 @@ int NearestBoardEdge(const TFlplRec& R, const TPoint2D& P, TSegment2D& Edge) {
     double best = 2147483647.0;
     int found = 0;
     for (int k = 0; k < 4; ++k) {
-        const double d = Pt_SegDist(ring[k].X, ring[k].Y, ring[k + 1].X, ring[k + 1].Y, P.X, P.Y);
+        const double d = DistancePointSegment(ring[k].X, ring[k].Y, ring[k + 1].X, ring[k + 1].Y, P.X, P.Y);
         if (d < best) {
             best = d;
             found = k + 1;

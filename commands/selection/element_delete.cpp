@@ -265,7 +265,7 @@ bool FindAxisAt(const BuildingModel& m, const TPoint2D& P, uint8_t Floor, uint8_
     for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
         const TAxisLineRec& a = m.AxisLines[i];
         if (a.Kind == Floor && (a.LineFlags & pattern))
-            offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, kGridAxisLine);
+            offer(DistancePointSegment(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, kGridAxisLine);
     }
     return found;
 }
@@ -1040,7 +1040,7 @@ int32_t NearestAdjstLine(const BuildingModel& Building, const TPoint2D& P, doubl
     double bestD = Dist;
     for (int32_t i = 0; i < l.Count(); ++i) {
         const TAdjstLine& a = l.GetItem(i);
-        const double d = Pt_SegDist(a.Seg.P1.X, a.Seg.P1.Y, a.Seg.P2.X, a.Seg.P2.Y, P.X, P.Y);
+        const double d = DistancePointSegment(a.Seg.P1.X, a.Seg.P1.Y, a.Seg.P2.X, a.Seg.P2.Y, P.X, P.Y);
         if (IsShown(a) && d < bestD) bestD = d, best = i;
     }
     return best;

@@ -80,7 +80,7 @@ bool AxisElementAt(const BuildingModel& Building, const TPoint2D& P, uint8_t Flo
     for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
         const TAxisLineRec a = m.AxisLines[i];
         if (a.Kind != Floor || !(a.LineFlags & pattern)) continue;
-        offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, 2);
+        offer(DistancePointSegment(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, 2);
     }
     return found;
 }

@@ -62,22 +62,7 @@ double Pt3_DistRound(double X1, double Y1, double Z1, double X2, double Y2, doub
 }
 
 double Pt_SegDistFoot(double AX, double AY, double BX, double BY, double PX, double PY, double& FX, double& FY) {
-    Extended dx = static_cast<Extended>(BX) - AX, dy = static_cast<Extended>(BY) - AY;
-    Extended l2 = dx * dx + dy * dy;
-    if (l2 == 0) {
-        FX = BX, FY = BY;
-    } else {
-        Extended t = (dx * (PX - static_cast<Extended>(AX)) + dy * (PY - static_cast<Extended>(AY))) / l2;
-        t = std::clamp<Extended>(t, 0, 1);
-        FX = static_cast<double>(AX + t * dx);
-        FY = static_cast<double>(AY + t * dy);
-    }
-    return Pt_Dist(PX, PY, FX, FY);
-}
-
-double Pt_SegDist(double AX, double AY, double BX, double BY, double PX, double PY) {
-    double fx, fy;
-    return Pt_SegDistFoot(AX, AY, BX, BY, PX, PY, fx, fy);
+    return DistancePointSegment(AX, AY, BX, BY, PX, PY, FX, FY);
 }
 
 double Pt_LineDistRound(double AX, double AY, double BX, double BY, double PX, double PY) {
@@ -104,10 +89,10 @@ double Pt_LineFootDist(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, 
 
 double Pt_RectBorderDist(const TPoint2D& C1, const TPoint2D& C2, const TPoint2D& P) {
     const double xs[2] = {C1.X, C2.X}, ys[2] = {C1.Y, C2.Y};
-    double d = Pt_SegDist(xs[0], ys[0], xs[1], ys[0], P.X, P.Y);
-    d = std::min(d, Pt_SegDist(xs[1], ys[0], xs[1], ys[1], P.X, P.Y));
-    d = std::min(d, Pt_SegDist(xs[1], ys[1], xs[0], ys[1], P.X, P.Y));
-    d = std::min(d, Pt_SegDist(xs[0], ys[1], xs[0], ys[0], P.X, P.Y));
+    double d = DistancePointSegment(xs[0], ys[0], xs[1], ys[0], P.X, P.Y);
+    d = std::min(d, DistancePointSegment(xs[1], ys[0], xs[1], ys[1], P.X, P.Y));
+    d = std::min(d, DistancePointSegment(xs[1], ys[1], xs[0], ys[1], P.X, P.Y));
+    d = std::min(d, DistancePointSegment(xs[0], ys[1], xs[0], ys[0], P.X, P.Y));
     return d;
 }
 
@@ -290,7 +275,7 @@ bool Seg_Clip(const TPoint2D& C1, const TPoint2D& C2, const TPoint2D& P1, const 
 
 bool Pt_OnSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
     TPoint2D m = Pt_Mid(A, B);
-    return Pt_SegDist(A.X, A.Y, B.X, B.Y, P.X, P.Y) < 100 &&
+    return DistancePointSegment(A.X, A.Y, B.X, B.Y, P.X, P.Y) < 100 &&
            Pt_Dist(P.X, P.Y, m.X, m.Y) < DivTol(Pt_Dist(A.X, A.Y, B.X, B.Y), 2, 1e-11L);
 }
 

@@ -28,7 +28,7 @@ double Pt_DistRound(double DX, double DY);
 int32_t Pt_Dist100Round(double X1, double Y1, double X2, double Y2);
 double Pt3_Dist(double X1, double Y1, double Z1, double X2, double Y2, double Z2);
 double Pt3_DistRound(double X1, double Y1, double Z1, double X2, double Y2, double Z2);
-double Pt_SegDist(double AX, double AY, double BX, double BY, double PX, double PY);
+// DistancePointSegment (vector_math.h) with the foot it is taken to.
 double Pt_SegDistFoot(double AX, double AY, double BX, double BY, double PX, double PY, double& FX, double& FY);
 double Pt_LineDistRound(double AX, double AY, double BX, double BY, double PX, double PY);
 double Pt_SignedLineDist(double AX, double AY, double BX, double BY, double PX, double PY);

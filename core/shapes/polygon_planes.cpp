@@ -186,11 +186,11 @@ int32_t Poly_CrossPoints3D(int32_t NA, const TPoint3D* PolyA, const TPoint3D& No
     if (pts.size() == 2) {
         for (int32_t i = 0; i < NA; ++i) {
             const TPoint3D a = PolyA[i], b = PolyA[i + 1];
-            if (Pt_SegDist(a.X, a.Y, b.X, b.Y, pts[1].X, pts[1].Y) <= PolyEps) {
+            if (DistancePointSegment(a.X, a.Y, b.X, b.Y, pts[1].X, pts[1].Y) <= PolyEps) {
                 std::swap(pts[0], pts[1]);
                 break;
             }
-            if (Pt_SegDist(a.X, a.Y, b.X, b.Y, pts[0].X, pts[0].Y) <= PolyEps) break;
+            if (DistancePointSegment(a.X, a.Y, b.X, b.Y, pts[0].X, pts[0].Y) <= PolyEps) break;
         }
     }
     Points = pts;

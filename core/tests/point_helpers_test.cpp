@@ -31,7 +31,7 @@ TEST(PointHelpers, Distances) {
     EXPECT_EQ(Pt_SignedLineDist(0, 0, 10, 0, 5, -2.5), -3);
     EXPECT_DOUBLE_EQ(Pt_LineDistRound(1, 1, 1, 1, 1.5, 1), 0.5);  // unrounded for A = B
     EXPECT_EQ(Pt_LineDistRound(0, 0, 10, 0, 5, 2.5), 3);
-    EXPECT_DOUBLE_EQ(Pt_SegDist(0, 0, 0, 0, 3, 4), 5);
+    EXPECT_DOUBLE_EQ(DistancePointSegment(0, 0, 0, 0, 3, 4), 5);
     EXPECT_EQ(Pt_Dist100Round(0, 0, 30000, 40000), 500);
     EXPECT_DOUBLE_EQ(Pt_RectBorderDist({0, 0}, {10, 10}, {5, 4}), 4);
     EXPECT_DOUBLE_EQ(InterpolateAlongSegment(0, 0, 0, 10, 0, 10, 4, 7), 4);

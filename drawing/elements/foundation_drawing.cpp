@@ -77,16 +77,9 @@ TStripBoxes StripFoundationBoxes(const BuildingModel& m) {
         out.Boxes[static_cast<size_t>(j - 1)] = {std::fmin(l.P1.X, l.P2.X) - h, std::fmin(l.P1.Y, l.P2.Y) - h,
                                                  std::fmax(l.P1.X, l.P2.X) + h, std::fmax(l.P1.Y, l.P2.Y) + h};
     }
-    out.ByLeft.resize(out.Boxes.size());
-    for (size_t i = 0; i < out.ByLeft.size(); ++i) out.ByLeft[i] = static_cast<int32_t>(i);
-    // NaN boxes meet nothing; they sort first and are never within a range.
-    auto left = [&](int32_t i) {
-        const double x = out.Boxes[static_cast<size_t>(i)].X1;
-        return std::isnan(x) ? -HUGE_VAL : x;
-    };
-    std::stable_sort(out.ByLeft.begin(), out.ByLeft.end(), [&](int32_t a, int32_t b) { return left(a) < left(b); });
-    for (const TStripBox& b : out.Boxes)
-        if (b.X2 - b.X1 > out.WidestX) out.WidestX = b.X2 - b.X1;
+    out.Grid.Reserve(static_cast<int32_t>(out.Boxes.size()));
+    for (const TStripBox& b : out.Boxes) out.Grid.Add({b.X1, b.Y1}, {b.X2, b.Y2});
+    out.Grid.Build();
     return out;
 }
 
@@ -94,18 +87,14 @@ void TStripBoxes::Meeting(Integer Index, std::vector<int32_t>& Out) const {
     Out.clear();
     const TStripBox& own = Boxes[static_cast<size_t>(Index - 1)];
     if (!(own.X1 <= own.X2)) return;
-    // Every box meeting own starts in [own.X1 - WidestX, own.X2].
-    auto first = std::lower_bound(ByLeft.begin(), ByLeft.end(), own.X1 - WidestX, [&](int32_t i, double x) {
-        const double l = Boxes[static_cast<size_t>(i)].X1;
-        return std::isnan(l) || l < x;
-    });
-    for (auto it = first; it != ByLeft.end(); ++it) {
-        const TStripBox& b = Boxes[static_cast<size_t>(*it)];
-        if (b.X1 > own.X2) break;
-        if (*it == Index - 1 || !(b.X1 <= own.X2 && b.X2 >= own.X1 && b.Y1 <= own.Y2 && b.Y2 >= own.Y1)) continue;
-        Out.push_back(*it + 1);
+    Grid.Query({own.X1, own.Y1}, {own.X2, own.Y2}, Out);
+    // The grid answers boxes that are not finite to every query: NaN boxes meet nothing.
+    size_t kept = 0;
+    for (const int32_t i : Out) {
+        const TStripBox& b = Boxes[static_cast<size_t>(i)];
+        if (i != Index - 1 && b.X1 <= own.X2 && b.X2 >= own.X1 && b.Y1 <= own.Y2 && b.Y2 >= own.Y1) Out[kept++] = i + 1;
     }
-    std::sort(Out.begin(), Out.end());
+    Out.resize(kept);
 }
 
 void DrawPlan_StripFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {

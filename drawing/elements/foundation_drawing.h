@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drawing/params/draw_params.h"
+#include "geometry/box_grid.h"
 #include "platform/types.h"
 
 class TExCanvas;
@@ -24,12 +25,11 @@ void DrawPlan_StripFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam
 struct TStripBox {
     double X1, Y1, X2, Y2;
 };
-// The boxes with an order by left edge, so that a strip's neighbours are
-// found without walking every strip of the building.
+// The boxes in a grid, so that a strip's neighbours are found without
+// walking every strip of the building.
 struct TStripBoxes {
-    std::vector<TStripBox> Boxes;   // by record, 0-based
-    std::vector<int32_t> ByLeft;    // 0-based record positions by X1
-    double WidestX = 0;             // the largest X2 - X1
+    std::vector<TStripBox> Boxes;  // by record, 0-based
+    TBoxGrid Grid;                 // item i is Boxes[i]
     // 1-based records other than Index whose boxes meet Index's, ascending.
     void Meeting(Integer Index, std::vector<int32_t>& Out) const;
 };

@@ -41,6 +41,42 @@ TEST(VectorMath, Distances) {
     EXPECT_DOUBLE_EQ(Distance3D(0, 0, 0, 1, 2, 2), 3);
 }
 
+// Point to segment by hand: the foot is the perpendicular's when it falls
+// between the ends, else the nearer end; a segment of no length is its point.
+// Each case is asked with the segment both ways round.
+TEST(VectorMath, DistancePointSegmentByHand) {
+    struct {
+        TPoint2D A, B, P;
+        double Distance;
+        TPoint2D Foot;  // from A-B; B-A gives the same
+    } cases[] = {
+        {{0, 0}, {8, 0}, {4, 3}, 3, {4, 0}},                      // foot inside
+        {{0, 0}, {10, 0}, {13, 4}, 5, {10, 0}},                   // beyond B: 3-4-5
+        {{0, 0}, {10, 0}, {-3, -4}, 5, {0, 0}},                   // before A
+        {{0, 0}, {10, 0}, {10, 5}, 5, {10, 0}},                   // foot exactly at B
+        {{0, 0}, {8, 6}, {4, 3}, 0, {4, 3}},                      // on the slanting segment
+        {{0, 0}, {8, 6}, {8, 6}, 0, {8, 6}},                      // at an end
+        {{0, 0}, {8, 6}, {-3, 4}, 5, {0, 0}},                     // square to A: (-3, 4) . (8, 6) = 0
+        {{0, 0}, {8, 6}, {5, 10}, 5, {8, 6}},                     // square to B: (-3, 4) from B
+        {{0, 0}, {8, 6}, {1, 7}, 5, {4, 3}},                      // (4, 3) + 5 along (-0.6, 0.8)
+        {{3, 4}, {3, 4}, {0, 0}, 5, {3, 4}},                      // no length
+        {{3, 4}, {3, 4}, {6, 8}, 5, {3, 4}},
+        {{1e7, 2e7}, {1e7 + 30000, 2e7 + 40000}, {1e7 + 11000, 2e7 + 23000}, 5000, {1e7 + 15000, 2e7 + 20000}},
+    };
+    for (const auto& c : cases) {
+        for (const bool reversed : {false, true}) {
+            const TPoint2D a = reversed ? c.B : c.A, b = reversed ? c.A : c.B;
+            double fx = -1, fy = -1;
+            const double d = DistancePointSegment(a.X, a.Y, b.X, b.Y, c.P.X, c.P.Y, fx, fy);
+            EXPECT_DOUBLE_EQ(d, c.Distance) << c.P.X << "," << c.P.Y << " reversed " << reversed;
+            EXPECT_DOUBLE_EQ(fx, c.Foot.X) << c.P.X << "," << c.P.Y << " reversed " << reversed;
+            EXPECT_DOUBLE_EQ(fy, c.Foot.Y) << c.P.X << "," << c.P.Y << " reversed " << reversed;
+            EXPECT_EQ(DistancePointSegment(a.X, a.Y, b.X, b.Y, c.P.X, c.P.Y), d);
+            EXPECT_EQ(DistancePointSegment(c.P, a, b), d);
+        }
+    }
+}
+
 TEST(VectorMath, Constructions) {
     double a, b, c, d;
     OffsetSegment2D(0, 0, 10, 0, 2, a, b, c, d);

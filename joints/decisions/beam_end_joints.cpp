@@ -384,7 +384,7 @@ private:
         // A corner lies on both its faces; the later face wins.
         auto onFace = [&](const TPoint2D& a, const TPoint2D& b) {
             const TPoint2D m = Pt_Mid(a, b);
-            return Pt_SegDist(a.X, a.Y, b.X, b.Y, ep.X, ep.Y) < kMm &&
+            return DistancePointSegment(a.X, a.Y, b.X, b.Y, ep.X, ep.Y) < kMm &&
                    LessEqEps(Pt_Dist(ep.X, ep.Y, m.X, m.Y), Pt_Dist(a.X, a.Y, b.X, b.Y) / 2, kEps);
         };
         int side = 3;
@@ -663,8 +663,8 @@ private:
             const auto qo = SquareOutline(qi);
             if (!Poly_OverlapSingle(qo.data(), 5, po.data(), 5)) continue;
             if (Poly_PointInside(f4, qo.data(), 4) == 0) continue;
-            if (!(Pt_SegDist(qo[0].X, qo[0].Y, qo[1].X, qo[1].Y, ep.X, ep.Y) <= kMm ||
-                  Pt_SegDist(qo[3].X, qo[3].Y, qo[2].X, qo[2].Y, ep.X, ep.Y) <= kMm))
+            if (!(DistancePointSegment(qo[0].X, qo[0].Y, qo[1].X, qo[1].Y, ep.X, ep.Y) <= kMm ||
+                  DistancePointSegment(qo[3].X, qo[3].Y, qo[2].X, qo[2].Y, ep.X, ep.Y) <= kMm))
                 continue;
             int32_t kindOfCross;
             if (!Seg_CrossInHeightKind(qi.P1, qi.P2, qi.H, qi.ZTopS, qi.ZTopE, own.P1, own.P2, depth, own.ZTopS,

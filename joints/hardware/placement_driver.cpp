@@ -96,7 +96,7 @@ bool IsFarFromRoofBodyLine(const BuildingModel& md, Byte Floor, const TPoint2D& 
     for (int32_t i = 1; i <= md.Keta.Count(); ++i) {
         const TKetaRec k = md.Keta[i];
         if (k.Floor != Floor) continue;
-        if (LessEqEps(Pt_SegDist(k.P1.X, k.P1.Y, k.P2.X, k.P2.Y, At.X, At.Y), 10000.0, 1e-4)) return false;
+        if (LessEqEps(DistancePointSegment(k.P1.X, k.P1.Y, k.P2.X, k.P2.Y, At.X, At.Y), 10000.0, 1e-4)) return false;
     }
     return true;
 }

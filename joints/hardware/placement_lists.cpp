@@ -249,7 +249,7 @@ std::array<Byte, 3> ComputeSideCode(const BuildingModel& md, const TPerimeterEdg
             const int n = VertexCount(r);
             for (int j = 0; j < n && !found; ++j) {
                 const TPoint2D a = Vertex(r, n, j), b = Vertex(r, n, j + 1);
-                if (Pt_SegDist(a.X, a.Y, b.X, b.Y, End.X, End.Y) > kReach) continue;
+                if (DistancePointSegment(a.X, a.Y, b.X, b.Y, End.X, End.Y) > kReach) continue;
                 const double cross = (b.X - a.X) * (Third.Y - Second.Y) - (b.Y - a.Y) * (Third.X - Second.X);
                 const double lens = std::hypot(b.X - a.X, b.Y - a.Y) * std::hypot(Third.X - Second.X, Third.Y - Second.Y);
                 if (alongNothing || (lens > 0 && std::fabs(cross / lens) <= 1e-7)) {

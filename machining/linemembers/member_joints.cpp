@@ -657,7 +657,7 @@ private:
             TPoint2D x{};
             const int32_t cr = Seg_Cross(edge.A, edge.B, bs, be, x);
             if (cr < 0 || (cr & 1) == 0) continue;
-            if (!LessEqEps(Pt_SegDist(bs.X, bs.Y, be.X, be.Y, x.X, x.Y), 100, 1e-4)) continue;
+            if (!LessEqEps(DistancePointSegment(bs.X, bs.Y, be.X, be.Y, x.X, x.Y), 100, 1e-4)) continue;
             double t = Pt_Dist(edge.A.X, edge.A.Y, x.X, x.Y);
             const double diff = level - memberTop;
             TBeamHiuchi* item = nullptr;

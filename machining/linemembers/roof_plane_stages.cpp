@@ -136,7 +136,7 @@ void BuildUpperRoofCuts(TKakoBuild& b, const TMemberFrame& M, int Floor) {
                 const bool startCorner = j == 0 || j == 3;
                 if (!(startCorner ? startFree : endFree)) continue;
                 const TPoint2D q = M.Outline[size_t(j)];
-                double v = Pt_SegDist(a.X, a.Y, c.X, c.Y, q.X, q.Y);
+                double v = DistancePointSegment(a.X, a.Y, c.X, c.Y, q.X, q.Y);
                 const bool footOn = Pt_OnSegment(Pt_ProjectOnLine(a, c, q), a, c);
                 if (!footOn || (turn == -900 && LessEps(Dist(a, prev), M.Width, cEps))) v = u;
                 const TPoint2D other = startCorner ? M.P2 : M.P1;
@@ -188,7 +188,7 @@ void BuildHipValleyCrossings(TKakoBuild& b, const TMemberFrame& M) {
         const int32_t r = Seg_Cross(M.P1, M.P2, h.P1, h.P2, x);
         double overshoot = 0;
         if (r == 2) {
-            if (!LessEps(Pt_SegDist(M.P1.X, M.P1.Y, M.P2.X, M.P2.Y, x.X, x.Y), M.Width, cEps)) continue;
+            if (!LessEps(DistancePointSegment(M.P1.X, M.P1.Y, M.P2.X, M.P2.Y, x.X, x.Y), M.Width, cEps)) continue;
             const TPoint2D f = Pt_ProjectOnLine(M.P1, M.P2, x);
             const double dS = Dist(M.P1, f), dE = Dist(M.P2, f);
             overshoot = LessEps(dS, dE, cEps) ? -dS : dE;

@@ -282,7 +282,7 @@ void EaveMode(TRafterWork& w) {
         bool onEave = false;
         for (int32_t i = 0; i < rf.PointCount && !onEave; ++i) {
             const TPoint2D a = rf.Outline.get(size_t(i)), c = rf.Outline.get(size_t((i + 1) % rf.PointCount));
-            if (Pt_SegDist(a.X, a.Y, c.X, c.Y, finS.X, finS.Y) < 100)
+            if (DistancePointSegment(a.X, a.Y, c.X, c.Y, finS.X, finS.Y) < 100)
                 onEave = RoofLineKindAt(w.building, a, c, w.keta, -1, 100) == 0;
         }
         eaveFlag = onEave;
@@ -340,7 +340,7 @@ void EaveAllowance(TRafterWork& w) {
         TPoint2D ea{}, eb{};
         for (int32_t i = 0; i < rf.PointCount; ++i) {
             const TPoint2D a = rf.Outline.get(size_t(i)), c = rf.Outline.get(size_t((i + 1) % rf.PointCount));
-            const double d = Pt_SegDist(a.X, a.Y, c.X, c.Y, finS.X, finS.Y);
+            const double d = DistancePointSegment(a.X, a.Y, c.X, c.Y, finS.X, finS.Y);
             if (best < 0 || d < best) best = d, ea = a, eb = c;
         }
         if (best >= 0 && RoofLineKindAt(w.building, ea, eb, w.keta, -1, 99999) == 0) {

@@ -135,7 +135,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (keta) {
             const TKetaRec& kr = m.Keta[keta];
             const TPoint2D a = kr.P1, c = kr.P2;
-            eaveMode = Pt_SegDist(a.X, a.Y, c.X, c.Y, S.X, S.Y) < DivTol(m.ModuleLength, 2, 1e-11);
+            eaveMode = DistancePointSegment(a.X, a.Y, c.X, c.Y, S.X, S.Y) < DivTol(m.ModuleLength, 2, 1e-11);
         }
         // Along a face edge whose junction there is a lone valley meeting
         // no edge, the board is no eave board.

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/polygon_boolean.h"
+#include "geometry/box_grid.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"
@@ -80,32 +80,31 @@ void AddMemberEnd(const BuildingModel& Building, const TBuzaiInfoRec& M, Integer
 }
 
 // The posts of one model as ListMemberEnds reads them, in its order, with
-// a grid of the points each may meet a member at (either end's joint
-// offset from its position).
+// the points each may meet a member at (either end's joint offset from its
+// position): items 2 i and 2 i + 1 of the grid are post i's.
 class TPostEnds {
 public:
     explicit TPostEnds(const BuildingModel& Building) {
         TStringList cands;
         ListElementsOfKinds(Building, TElementKindSet{kKindColumn, kKindTuka}, &cands, 0);
         fPosts.resize(static_cast<size_t>(cands.Count()));
+        fGrid.Reserve(2 * cands.Count());
         for (int i = 0; i < cands.Count(); ++i) {
             TPost& post = fPosts[static_cast<size_t>(i)];
             post.Id = static_cast<Integer>(cands.Objects(i));
             GetMemberInfo(Building, post.Id, post.View);
             fWidth = std::max(fWidth, std::fabs(post.View.W));
-            bool placed = std::isfinite(post.View.W);
+            // A post of no finite width is asked every time: the grid
+            // answers an inverted box (and a point not finite) to every query.
+            const bool placed = std::isfinite(post.View.W);
             for (Integer j : {post.View.JointNoS, post.View.JointNoE}) {
                 TKanaRec k;
                 CopyKanaRec(Building, j, k);
                 const TPoint2D p{post.View.P1.X + k.Real145, post.View.P1.Y + k.Real153};
-                if (!std::isfinite(p.X) || !std::isfinite(p.Y) || std::fabs(p.X) > cFar || std::fabs(p.Y) > cFar) {
-                    placed = false;
-                    continue;
-                }
-                fCells[Key(Cell(p.X), Cell(p.Y))].push_back(i);
+                placed ? fGrid.Add(p, p) : fGrid.Add({1, 1}, {0, 0});
             }
-            if (!placed) fAnywhere.push_back(i);
         }
+        fGrid.Build();
     }
 
     // The lines of the posts near M, in order.
@@ -114,42 +113,25 @@ public:
         // half the larger width to every side; its box reaches √2 times that.
         const double grow = 1.5 * std::max(std::fabs(M.W), fWidth) / 2 + 100;
         const TPoint2D a = M.P1, b = M.P2;  // out of the packed view
-        const double x0 = std::min(a.X, b.X) - grow, x1 = std::max(a.X, b.X) + grow;
-        const double y0 = std::min(a.Y, b.Y) - grow, y1 = std::max(a.Y, b.Y) + grow;
-        fFound = fAnywhere;
-        const bool bounded = std::fabs(x0) <= cFar && std::fabs(x1) <= cFar && std::fabs(y0) <= cFar &&
-                             std::fabs(y1) <= cFar && (x1 - x0) / cCell * ((y1 - y0) / cCell) < 4.0 * fCells.size();
-        if (!bounded) {
-            fFound.resize(fPosts.size());
-            for (size_t i = 0; i < fPosts.size(); ++i) fFound[i] = static_cast<int>(i);
-        } else {
-            for (int64_t cx = Cell(x0); cx <= Cell(x1); ++cx)
-                for (int64_t cy = Cell(y0); cy <= Cell(y1); ++cy) {
-                    const auto it = fCells.find(Key(cx, cy));
-                    if (it != fCells.end()) fFound.insert(fFound.end(), it->second.begin(), it->second.end());
-                }
-            std::sort(fFound.begin(), fFound.end());
-            fFound.erase(std::unique(fFound.begin(), fFound.end()), fFound.end());
-        }
-        for (int i : fFound) {
-            const TPost& post = fPosts[static_cast<size_t>(i)];
+        fGrid.Query({std::min(a.X, b.X) - grow, std::min(a.Y, b.Y) - grow},
+                    {std::max(a.X, b.X) + grow, std::max(a.Y, b.Y) + grow}, fFound);
+        int last = -1;
+        for (const int32_t k : fFound) {
+            if (k / 2 == last) continue;
+            last = k / 2;
+            const TPost& post = fPosts[static_cast<size_t>(last)];
             AddMemberEnd(Building, M, post.Id, post.View, Out);
         }
     }
 
 private:
-    static constexpr double cCell = 100000;  // 1 m
-    static constexpr double cFar = 1e15;     // beyond this a point is not put in a cell
-    static int64_t Cell(double V) { return static_cast<int64_t>(std::floor(V / cCell)); }
-    static int64_t Key(int64_t X, int64_t Y) { return X * 4000000007LL + Y; }
-
     struct TPost {
         Integer Id = 0;
         TBuzaiInfoRec View{};
     };
     std::vector<TPost> fPosts;
-    std::unordered_map<int64_t, std::vector<int>> fCells;
-    std::vector<int> fAnywhere, fFound;
+    TBoxGrid fGrid;
+    std::vector<int32_t> fFound;
     double fWidth = 0;
 };
 

@@ -158,7 +158,7 @@ void LayEdgeMembers(BuildingModel& Building, Byte Floor, const TEdgeRun& e,
                 const int32_t r = Seg_Cross(l.P1, l.P2, A, B, x);
                 if (r < 0 || (r & 1) == 0) continue;
                 const Double back = l.Width / 2 + C;
-                if (!LessEqEps(Pt_SegDist(A.X, A.Y, B.X, B.Y, x.X, x.Y), back, 1e-4L)) continue;
+                if (!LessEqEps(DistancePointSegment(A.X, A.Y, B.X, B.Y, x.X, x.Y), back, 1e-4L)) continue;
                 stops.push_back({x, back});
                 coverA |= LessEqEps(Pt_Dist(x.X, x.Y, A.X, A.Y), back, 1e-4L);
                 coverB |= LessEqEps(Pt_Dist(x.X, x.Y, B.X, B.Y), back, 1e-4L);

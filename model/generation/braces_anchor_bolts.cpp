@@ -198,7 +198,7 @@ Integer FindHiuchiNear(const BuildingModel& Building, const TPoint2D& Point, Dou
         const THiuchiRec& r = t[i];
         if ((r.Flags & kFlagDisplayed) == 0) continue;
         const TSegment2D line = r.Line;
-        Double d = Pt_SegDist(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y, Point.X, Point.Y);
+        Double d = DistancePointSegment(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y, Point.X, Point.Y);
         if (LessEps(d, best, kEps)) {
             best = d;
             result = i;

@@ -37,7 +37,8 @@ void UpdateFoundationPostBases(BuildingModel& Building) {
                 std::fabs(Pt_SignedLineDist(s.Line.P1.X, s.Line.P1.Y, s.Line.P2.X, s.Line.P2.Y, p.Pos.X, p.Pos.Y));
             if (!(lineDist < s.Width / 2 + t)) continue;
             const TPoint2D foot = Pt_ProjectOnLine(s.Line.P1, s.Line.P2, p.Pos);
-            if (!(Pt_SegDist(s.Line.P1.X, s.Line.P1.Y, s.Line.P2.X, s.Line.P2.Y, foot.X, foot.Y) < t)) continue;
+            if (!(DistancePointSegment(s.Line.P1.X, s.Line.P1.Y, s.Line.P2.X, s.Line.P2.Y, foot.X, foot.Y) < t))
+                continue;
             best = sTop;
             found = true;
         }

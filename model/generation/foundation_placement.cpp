@@ -120,7 +120,7 @@ bool SupportsPiece(const TSillRec& s, const TPoint2D& a, const TPoint2D& b) {
     if (t1 > t2) std::swap(t1, t2);
     if (LessEps(len, t1, kEps) || LessEps(t2, 0, kEps)) return false;
     TPoint2D mid = Pt_Mid(a, b);
-    return Pt_SegDist(s.Line.P1.X, s.Line.P1.Y, s.Line.P2.X, s.Line.P2.Y, mid.X, mid.Y) < s.Width / 2;
+    return DistancePointSegment(s.Line.P1.X, s.Line.P1.Y, s.Line.P2.X, s.Line.P2.Y, mid.X, mid.Y) < s.Width / 2;
 }
 
 Double SupportLevelOver(const BuildingModel& Building, const TPoint2D& a, const TPoint2D& b) {
@@ -282,7 +282,7 @@ Double PostClearance(Byte kind) { return kind == 0 ? 20000.0 / 2 : 45000.0 / 4; 
 bool NearSegment(const TSegment2D& s, const TPoint2D& p, Double across, Double along) {
     TPoint2D foot{};
     const Double d = Pt_LineFootDist(s.P1, s.P2, p, foot);
-    return d < across && Pt_SegDist(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, foot.X, foot.Y) < along;
+    return d < across && DistancePointSegment(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, foot.X, foot.Y) < along;
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ void PlaceJoistLine(BuildingModel& Building, Integer ExistingCount, Byte Floor, 
             if (!Perpendicular10(PlacementDirection10(l.Line.P1, l.Line.P2), p10)) continue;
             TPoint2D x{};
             if (!LineCrossing(pa, pb, l.Line.P1, l.Line.P2, x)) continue;
-            if (!LessEqEps(Pt_SegDist(l.Line.P1.X, l.Line.P1.Y, l.Line.P2.X, l.Line.P2.Y, x.X, x.Y), W / 2, kEps))
+            if (!LessEqEps(DistancePointSegment(l.Line.P1.X, l.Line.P1.Y, l.Line.P2.X, l.Line.P2.Y, x.X, x.Y), W / 2,
+                           kEps))
                 continue;
             SetBack(pa, pb, x, l.Width / 2 + Clr);
         }
@@ -138,7 +139,8 @@ void PlaceJoistLine(BuildingModel& Building, Integer ExistingCount, Byte Floor, 
             if (!Perpendicular10(PlacementDirection10(j.Line.P1, j.Line.P2), p10)) continue;
             TPoint2D x{};
             if (!LineCrossing(pa, pb, j.Line.P1, j.Line.P2, x)) continue;
-            if (!LessEqEps(Pt_SegDist(j.Line.P1.X, j.Line.P1.Y, j.Line.P2.X, j.Line.P2.Y, x.X, x.Y), W / 2, kEps))
+            if (!LessEqEps(DistancePointSegment(j.Line.P1.X, j.Line.P1.Y, j.Line.P2.X, j.Line.P2.Y, x.X, x.Y), W / 2,
+                           kEps))
                 continue;
             SetBack(pa, pb, x, j.Width / 2 + Clr);
         }
@@ -173,7 +175,9 @@ TPoint2D& NearerEnd(TSegment2D& s, const TPoint2D& x) {
     return LessEqEps(Pt_Dist(s.P1.X, s.P1.Y, x.X, x.Y), Pt_Dist(s.P2.X, s.P2.Y, x.X, x.Y), kEps) ? s.P1 : s.P2;
 }
 
-Double SegDist(const TSegment2D& s, const TPoint2D& p) { return Pt_SegDist(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, p.X, p.Y); }
+Double SegDist(const TSegment2D& s, const TPoint2D& p) {
+    return DistancePointSegment(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, p.X, p.Y);
+}
 
 }  // namespace
 

@@ -38,8 +38,6 @@ Double Norm3600(Double a) {
     return a;
 }
 
-Double SegDist(const TPoint2D& a, const TPoint2D& b, const TPoint2D& p) { return Pt_SegDist(a.X, a.Y, b.X, b.Y, p.X, p.Y); }
-
 bool IsColumnOnStorey(const TColmRec& c, Byte storey) {
     if (storey <= 1) return c.FloorLo <= storey && storey < c.FloorHi;
     return c.FloorLo < storey && storey <= c.FloorHi;
@@ -53,7 +51,7 @@ void StretchToColumns(BuildingModel& Building, std::vector<TItem>& items, Byte s
             Double r = static_cast<Double>(RoundHalfUp(std::hypot(static_cast<Double>(c.Width), static_cast<Double>(c.Depth)))) / 2;
             TPoint2D foot{};
             Double d = Pt_LineFootDist(it.P1, it.P2, c.Pos, foot);
-            Double s = SegDist(it.P1, it.P2, foot);
+            Double s = DistancePointSegment(foot, it.P1, it.P2);
             if (!(LessEqEps(d, it.W / 2 + r, kEps) && GreaterEps(s, 0, kEps) && LessEqEps(s, r, kEps))) continue;
             Double d1 = Pt_Dist(foot.X, foot.Y, it.P1.X, it.P1.Y), d2 = Pt_Dist(foot.X, foot.Y, it.P2.X, it.P2.Y);
             if (LessEps(d1, d2, kEps)) it.P1 = foot;
@@ -71,8 +69,8 @@ bool MeetPoint(const TItem& a, const TItem& b, TPoint2D& x) {
     if (std::fabs(den) > 1e-9 * la * lb) {
         Double t = ((b.P1.X - a.P1.X) * by - (b.P1.Y - a.P1.Y) * bx) / den;
         x = {a.P1.X + t * ax, a.P1.Y + t * ay};
-        return LessEqEps(SegDist(a.P1, a.P2, x), b.W / 2 + 200, kEps) &&
-               LessEqEps(SegDist(b.P1, b.P2, x), a.W / 2 + 200, kEps);
+        return LessEqEps(DistancePointSegment(x, a.P1, a.P2), b.W / 2 + 200, kEps) &&
+               LessEqEps(DistancePointSegment(x, b.P1, b.P2), a.W / 2 + 200, kEps);
     }
     // Parallel: collinear within 1 mm and meeting end to end within 2 mm.
     auto off = [&](const TPoint2D& p) { return std::fabs(Pt_SignedLineDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, p.X, p.Y)); };

@@ -99,7 +99,7 @@ private:
                 const TPoint2D a = loop.Points[static_cast<size_t>(j)], b = loop.Points[static_cast<size_t>(j) + 1];
                 for (size_t i = 0; i < fItems.size(); ++i) {
                     if (fStates[i].Status == 2) continue;
-                    const double d = Pt_SegDist(a.X, a.Y, b.X, b.Y, fItems[i].X, fItems[i].Y);
+                    const double d = DistancePointSegment(a.X, a.Y, b.X, b.Y, fItems[i].X, fItems[i].Y);
                     fStates[i].Status = LessEps(d, cSnap, cEps) ? 1 : 0;
                 }
                 for (;;) {

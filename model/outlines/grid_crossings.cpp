@@ -9,6 +9,7 @@
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
+#include "geometry/box_grid.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
@@ -23,7 +24,9 @@ constexpr Double kNoLimit = 2147483647.0;
 
 bool Shown(Cardinal flags) { return (flags & kFlagDisplayed) != 0; }
 
-Double SegDist(const TSegment2D& s, const TPoint2D& p) { return Pt_SegDist(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, p.X, p.Y); }
+Double SegDist(const TSegment2D& s, const TPoint2D& p) {
+    return DistancePointSegment(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, p.X, p.Y);
+}
 
 std::string Trimmed(const std::string& s) {
     const size_t a = s.find_first_not_of(' ');
@@ -154,10 +157,10 @@ TPoint2D NearestCrossing(const std::vector<TSegment2D>& Segs, const TPoint2D& P,
     return first->C;
 }
 
-// Every crossing of one set of lines, in a uniform grid of cells, so that
-// the crossings near a point are read without the other lines: a whole-house
-// command asks for thousands of points over the same axes. It gives the
-// answer NearestCrossing gives, and hands over to it for anything else.
+// Every crossing of one set of lines, in a box grid, so that the crossings
+// near a point are read without the other lines: a whole-house command asks
+// for thousands of points over the same axes. It gives the answer
+// NearestCrossing gives, and hands over to it for anything else.
 class TCrossingIndex {
 public:
     explicit TCrossingIndex(std::vector<TSegment2D> Segs) : fSegs(std::move(Segs)) {
@@ -177,21 +180,17 @@ public:
                 fCrossings.push_back({i, j, c});
             }
         if (!fPlain || fCrossings.empty()) return;
-        TPoint2D lo = fCrossings[0].C, hi = lo;
+        fLo = fHi = fCrossings[0].C;
+        fGrid.Reserve(static_cast<int32_t>(fCrossings.size()));
         for (const TCrossing& c : fCrossings) {
-            lo = {std::min(lo.X, c.C.X), std::min(lo.Y, c.C.Y)};
-            hi = {std::max(hi.X, c.C.X), std::max(hi.Y, c.C.Y)};
+            fLo = {std::min(fLo.X, c.C.X), std::min(fLo.Y, c.C.Y)};
+            fHi = {std::max(fHi.X, c.C.X), std::max(fHi.Y, c.C.Y)};
+            fGrid.Add(c.C, c.C);
         }
-        constexpr int cMaxCells = 1024;
-        const double side = std::max(hi.X - lo.X, hi.Y - lo.Y);
-        const double across = std::clamp(std::sqrt(static_cast<double>(fCrossings.size())), 1.0, 1.0 * cMaxCells);
-        fCell = side > 0 ? side / across : 1;
-        fLo = lo;
-        fNx = std::clamp(static_cast<int>((hi.X - lo.X) / fCell) + 1, 1, cMaxCells);
-        fNy = std::clamp(static_cast<int>((hi.Y - lo.Y) / fCell) + 1, 1, cMaxCells);
-        fCells.resize(static_cast<size_t>(fNx) * static_cast<size_t>(fNy));
-        for (size_t k = 0; k < fCrossings.size(); ++k)
-            fCells[CellAt(Column(fCrossings[k].C.X), Row(fCrossings[k].C.Y))].push_back(k);
+        fGrid.Build();
+        // The first reach: about the spacing of the crossings.
+        const Double side = std::max(fHi.X - fLo.X, fHi.Y - fLo.Y);
+        fReach = std::max<Double>(side / std::sqrt(static_cast<double>(fCrossings.size())), 1);
     }
 
     const std::vector<TSegment2D>& Segs() const { return fSegs; }
@@ -202,40 +201,33 @@ public:
             return NearestCrossing(fSegs, P, Dist, Found, Cross);
         Found = false;
         if (fCrossings.empty()) return Cross;
-        // Rings of cells around the point's cell until every cell left is
-        // farther than the nearest crossing so far and the margin.
-        const int cx = Column(P.X), cy = Row(P.Y);
+        // Reaches twice as far each time until every crossing not found is
+        // farther than the nearest one found and the margin.
         Double least = std::numeric_limits<Double>::infinity();
-        std::vector<std::pair<size_t, Double>> seen;
-        for (int r = 0;; ++r) {
-            const int x1 = cx - r, x2 = cx + r, y1 = cy - r, y2 = cy + r;
-            for (int y = std::max(y1, 0); y <= std::min(y2, fNy - 1); ++y)
-                for (int x = std::max(x1, 0); x <= std::min(x2, fNx - 1); ++x) {
-                    if (y != y1 && y != y2 && x != x1 && x != x2) continue;
-                    for (const size_t k : fCells[CellAt(x, y)]) {
-                        const TPoint2D& c = fCrossings[k].C;
-                        const Double d = Pt_Dist(P.X, P.Y, c.X, c.Y);
-                        if (!std::isfinite(d)) return NearestCrossing(fSegs, P, Dist, Found, Cross);
-                        seen.emplace_back(k, d);
-                        least = std::min(least, d);
-                    }
-                }
-            // How near a cell not yet read can be.
-            Double bound = std::numeric_limits<Double>::infinity();
-            if (x1 > 0) bound = std::min(bound, P.X - (fLo.X + x1 * fCell));
-            if (x2 < fNx - 1) bound = std::min(bound, fLo.X + (x2 + 1) * fCell - P.X);
-            if (y1 > 0) bound = std::min(bound, P.Y - (fLo.Y + y1 * fCell));
-            if (y2 < fNy - 1) bound = std::min(bound, fLo.Y + (y2 + 1) * fCell - P.Y);
-            // A crossing on a cell's edge may have been put on either side.
+        for (Double reach = fReach;; reach *= 2) {
+            fGrid.QueryNear(P, reach, fNear);
+            fDist.clear();
+            least = std::numeric_limits<Double>::infinity();
+            for (const int32_t k : fNear) {
+                const TPoint2D& c = fCrossings[static_cast<size_t>(k)].C;
+                const Double d = Pt_Dist(P.X, P.Y, c.X, c.Y);
+                if (!std::isfinite(d)) return NearestCrossing(fSegs, P, Dist, Found, Cross);
+                fDist.push_back(d);
+                least = std::min(least, d);
+            }
+            const bool all = P.X - reach <= fLo.X && P.X + reach >= fHi.X && P.Y - reach <= fLo.Y &&
+                             P.Y + reach >= fHi.Y;
+            // A unit for the rounding of the query box.
             constexpr Double cEdge = 1;
-            if (bound - cEdge > least + cApart) break;
+            if (all || reach - cEdge > least + cApart) break;
         }
         if (!(Dist >= least + cApart)) return NearestCrossing(fSegs, P, Dist, Found, Cross);
         const TCrossing* first = nullptr;
-        for (const auto& [k, d] : seen) {
+        for (size_t n = 0; n < fNear.size(); ++n) {
+            const Double d = fDist[n];
             if (d > least + cTied && d <= least + cApart) return NearestCrossing(fSegs, P, Dist, Found, Cross);
-            const TCrossing& n = fCrossings[k];
-            if (d <= least + cTied && (!first || n.I < first->I || (n.I == first->I && n.J < first->J))) first = &n;
+            const TCrossing& c = fCrossings[static_cast<size_t>(fNear[n])];
+            if (d <= least + cTied && (!first || c.I < first->I || (c.I == first->I && c.J < first->J))) first = &c;
         }
         Found = true;
         return first->C;
@@ -246,19 +238,15 @@ private:
         size_t I, J;
         TPoint2D C;
     };
-    int Column(Double X) const { return std::clamp(static_cast<int>(std::floor((X - fLo.X) / fCell)), 0, fNx - 1); }
-    int Row(Double Y) const { return std::clamp(static_cast<int>(std::floor((Y - fLo.Y) / fCell)), 0, fNy - 1); }
-    size_t CellAt(int X, int Y) const {
-        return static_cast<size_t>(Y) * static_cast<size_t>(fNx) + static_cast<size_t>(X);
-    }
 
     std::vector<TSegment2D> fSegs;
     bool fPlain = false;  // the lines and their crossings finite, some slanted
     std::vector<TCrossing> fCrossings;
-    TPoint2D fLo{};
-    Double fCell = 1;
-    int fNx = 1, fNy = 1;
-    std::vector<std::vector<size_t>> fCells;
+    TPoint2D fLo{}, fHi{};  // the crossings' box
+    Double fReach = 1;
+    TBoxGrid fGrid;
+    mutable std::vector<int32_t> fNear;
+    mutable std::vector<Double> fDist;
 };
 
 bool SameSegs(const std::vector<TSegment2D>& A, const std::vector<TSegment2D>& B) {

@@ -102,7 +102,7 @@ void AdjstLineSet(TList_AdjstLine& list, Integer member, const TSegment2D& seg, 
 
 int32_t AdjstLineFindNear(const TList_AdjstLine& list, const TPoint2D& p, Double distance) {
     return FindNearest(list, distance, [&](const TAdjstLine& a) {
-        return Pt_SegDist(a.Seg.P1.X, a.Seg.P1.Y, a.Seg.P2.X, a.Seg.P2.Y, p.X, p.Y);
+        return DistancePointSegment(a.Seg.P1.X, a.Seg.P1.Y, a.Seg.P2.X, a.Seg.P2.Y, p.X, p.Y);
     });
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 double SegDist(const TPoint3D& A, const TPoint3D& B, const TPoint2D& P) {
-    return Pt_SegDist(A.X, A.Y, B.X, B.Y, P.X, P.Y);
+    return DistancePointSegment(A.X, A.Y, B.X, B.Y, P.X, P.Y);
 }
 
 double OutlineDistance(const THojoData& h, const TPoint2D& P) {

@@ -19,10 +19,6 @@ namespace {
 
 constexpr Double kPickEps = 1e-4;
 
-Double SegDist(const TPoint2D& a, const TPoint2D& b, const TPoint2D& p) {
-    return Pt_SegDist(a.X, a.Y, b.X, b.Y, p.X, p.Y);
-}
-
 // Highest key first; equal keys (within the tolerance) keep their order, or
 // with IndexTies put the smaller record index (the line's object) first.
 // keys[k] belongs to line k and moves with it.
@@ -151,7 +147,7 @@ Integer FindNearest_Walls(const BuildingModel& m, const TPoint2D& Point, Byte St
         if (Kinds.any() && (w.WallType > 31 || !Kinds.test(w.WallType))) continue;
         const TPoint2D p1 = w.P1, p2 = w.P2;
         if (direction && !Seg_IsParallel(p1, p2, A, B, 0)) continue;
-        const Double d = SegDist(p1, p2, Point);
+        const Double d = DistancePointSegment(Point, p1, p2);
         const Double key = m.LevelHeight(w.FloorLo) + w.Z1;
         search.Offer(i, d, WallCandidateName(w.WallType, w.Name.str()), Marked(w.Flags), key);
     }
@@ -181,7 +177,7 @@ Integer FindNearest_Openings(const BuildingModel& Building, const TPoint2D& Poin
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TOpeningRec& o = t[i];
         if (o.Level != Storey) continue;
-        const Double d = SegDist(o.P1, o.P2, Point);
+        const Double d = DistancePointSegment(Point, o.P1, o.P2);
         Double bottom = 0, top = 0;
         OpeningHeightRange(Building, o, bottom, top);
         search.Offer(i, d, "開口" + Inner100ToStr(o.Z), Marked(o.Flags), top);
@@ -196,7 +192,7 @@ Integer FindNearest_Hagara(const BuildingModel& m, const TPoint2D& Point, const 
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const THagaraRec& h = t[i];
         if (h.FrameKind > 31 || !Kinds.test(h.FrameKind) || !Shown(h.Flags)) continue;
-        const Double d = SegDist(h.P1, h.P2, Point);
+        const Double d = DistancePointSegment(Point, h.P1, h.P2);
         const Double key = m.LevelHeight(h.FloorLo) + h.Z1;
         search.Offer(i, d, HagaraCandidateName(h.FrameKind, h.SubKind, h.Name.str()), Marked(h.Flags), key);
     }
@@ -218,7 +214,7 @@ Integer FindNearest_HagaraNearHeight(const BuildingModel& m, const TPoint2D& Poi
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const THagaraRec& h = t[i];
         if (h.FrameKind > 31 || !Kinds.test(h.FrameKind) || !Shown(h.Flags)) continue;
-        const Double d = SegDist(h.P1, h.P2, Point);
+        const Double d = DistancePointSegment(Point, h.P1, h.P2);
         const Double hd = h.FrameKind == kFrameKabeShitajiYoko ? std::fabs(m.LevelHeight(h.FloorLo) + h.Z1 - Height) : bestH;
         if (LessEps(d, best, kPickEps) || (EqualEps(d, best, kPickEps) && LessEps(hd, bestH, kPickEps))) {
             best = d;
@@ -240,7 +236,7 @@ Integer FindNearest_WallGrooves(const BuildingModel& m, const TPoint2D& Point, B
         if (g.Kind >= Kinds.size() || !Kinds.test(g.Kind) || storey != Storey || !Shown(g.Flags)) continue;
         const Double z = g.Bottom;
         const TPoint2D a = g.P1, b = g.P2;
-        const Double d = SegDist(a, b, Point);
+        const Double d = DistancePointSegment(Point, a, b);
         search.Offer(i, d, NamedText(123, "高さ: " + Inner100ToStr(z)), Marked(g.Flags), m.LevelHeight(storey) + z);
     }
     return search.Finish();
@@ -275,7 +271,7 @@ Integer FindNearest_NukiInfo(const BuildingModel& m, const TPoint2D& Point, Byte
         const TNukiInfoRec& r = t[i];
         if (!Shown(r.Flags) || r.Level != Storey) continue;
         const TPoint2D a = r.P1, b = r.P2;
-        const Double d = SegDist(a, b, Point);
+        const Double d = DistancePointSegment(Point, a, b);
         Double key = 2147483647.0;
         for (int32_t k = 1; k <= m.Nuki.Count(); ++k) {
             const TNukiRec& n = m.Nuki[k];

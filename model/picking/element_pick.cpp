@@ -507,7 +507,7 @@ Integer PickMemberLabelAt(const BuildingModel& Building, const TPoint2D& Point, 
             TPoint2D s1, s2, r;
             if (!drawing->MemberTextGeometry(id, Pattern, f, s2, s1, r, Params, second, cat)) continue;
             Double d1 = Pt_Dist(Point.X, Point.Y, r.X, r.Y);
-            Double d2 = Pt_SegDist(s1.X, s1.Y, s2.X, s2.Y, Point.X, Point.Y);
+            Double d2 = DistancePointSegment(s1.X, s1.Y, s2.X, s2.Y, Point.X, Point.Y);
             TPoint2D nearPt = r;
             Double dd = d1;
             Byte g = 0;

@@ -397,7 +397,7 @@ bool NearestSegment(const TSearch& s, const TPoint2D& p, TSegment2D& out) {
     bool found = false;
     for (int32_t i = 0; i < s.Segs.Count(); ++i) {
         TLine3D l = s.Segs.Item(i);
-        Double d = Pt_SegDist(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, p.X, p.Y);
+        Double d = DistancePointSegment(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, p.X, p.Y);
         if (LessEps(d, best, kEps)) {
             best = d;
             out = {{l.P1.X, l.P1.Y}, {l.P2.X, l.P2.Y}};

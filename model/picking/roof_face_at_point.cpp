@@ -29,7 +29,7 @@ bool AbutmentAlong(const BuildingModel& building, Byte Floor, const TPoint2D& A,
         if (l.Floor != Floor || (l.LineKind != kRoofLineWallSloped && l.LineKind != kRoofLineWallLevel)) continue;
         const int32_t d = RadToDeg10(Pt_Angle(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y));
         if (d != dir && std::abs(d - dir) != 1800) continue;
-        if (Pt_SegDist(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, mid.X, mid.Y) <= kEps) return true;
+        if (DistancePointSegment(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, mid.X, mid.Y) <= kEps) return true;
     }
     return false;
 }

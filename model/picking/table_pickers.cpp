@@ -22,7 +22,9 @@ constexpr Double kPickEps = 1e-4;
 
 bool IsShown(Cardinal flags) { return (flags & kFlagDisplayed) != 0; }
 
-Double SegDist(const TSegment2D& s, const TPoint2D& p) { return Pt_SegDist(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, p.X, p.Y); }
+Double SegDist(const TSegment2D& s, const TPoint2D& p) {
+    return DistancePointSegment(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, p.X, p.Y);
+}
 Double PtDist(const TPoint2D& a, const TPoint2D& p) { return Pt_Dist(a.X, a.Y, p.X, p.Y); }
 
 // Walks the table in order; measure(rec, d) returns false to skip a record.

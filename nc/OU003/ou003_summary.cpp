@@ -198,7 +198,7 @@ void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::str
                     const double reach = DivTol(col.Width, 2, 1e-11) + 1e-4;
                     for (size_t k = 0; k < ring.size(); ++k) {
                         const TPoint2D a = ring[k], b = ring[(k + 1) % ring.size()];
-                        if (Pt_SegDist(a.X, a.Y, b.X, b.Y, col.Pos.X, col.Pos.Y) <= reach) {
+                        if (DistancePointSegment(a.X, a.Y, b.X, b.Y, col.Pos.X, col.Pos.Y) <= reach) {
                             ++c;
                             break;
                         }

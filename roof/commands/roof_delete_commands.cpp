@@ -166,7 +166,7 @@ Integer FindAreaAt(BuildingModel& Building, Byte Kind, const TPoint2D& P, uint8_
         if (PointInPolygon2D(ring.data(), n, P.X, P.Y) == 0) continue;
         double d = -1;
         for (int32_t k = 0; k < n; ++k) {
-            const double e = Pt_SegDist(ring[size_t(k)].X, ring[size_t(k)].Y, ring[size_t(k + 1)].X,
+            const double e = DistancePointSegment(ring[size_t(k)].X, ring[size_t(k)].Y, ring[size_t(k + 1)].X,
                                         ring[size_t(k + 1)].Y, P.X, P.Y);
             if (d < 0 || e < d) d = e;
         }

@@ -501,7 +501,7 @@ uint8_t RoofCmdChangeRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
         if (found == 0) return crNothing;
         const TRoofRec40 l = lines[found];
         const TPoint2D a = l.P1, b = l.P2;
-        if (Pt_SegDist(a.X, a.Y, b.X, b.Y, raw.X, raw.Y) > Form.PickDistance()) return crNothing;
+        if (DistancePointSegment(a.X, a.Y, b.X, b.Y, raw.X, raw.Y) > Form.PickDistance()) return crNothing;
         ToggleLine(Form, Box, Step, found, kind, false);
         return crNothing;
     }

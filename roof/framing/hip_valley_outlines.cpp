@@ -295,7 +295,7 @@ void HipValleyOutline(const BuildingModel& building, int32_t Index, TRosuExtRec&
         double bestD = 0;
         for (int32_t k = 0; k < ring.Count(); ++k) {
             const TPoint2D a = ring.P[size_t(k)], b = ring.P[size_t(k + 1)];
-            const double d = Pt_SegDist(a.X, a.Y, b.X, b.Y, f.U.X, f.U.Y);
+            const double d = DistancePointSegment(a.X, a.Y, b.X, b.Y, f.U.X, f.U.Y);
             if (k == 0 || LessEps(d, bestD, kEps)) best = k, bestD = d;
         }
         ring.P.insert(ring.P.begin() + best + 1, f.U);

@@ -41,7 +41,7 @@ void AddFootprint(TList_Face3D& Faces, const std::vector<TPoint2D>& Outline) {
 bool NearFaceEdge(const TRoofFaceRec& F, const TPoint2D& P, double QuarterModule) {
     for (int32_t k = 0; k < F.PointCount && k < 50; ++k) {
         const TPoint2D a = F.Outline[size_t(k)], b = F.Outline[size_t(k + 1)];
-        if (GreaterEps(QuarterModule, Pt_SegDist(a.X, a.Y, b.X, b.Y, P.X, P.Y), kEps)) return true;
+        if (GreaterEps(QuarterModule, DistancePointSegment(a.X, a.Y, b.X, b.Y, P.X, P.Y), kEps)) return true;
     }
     return false;
 }
@@ -51,7 +51,7 @@ bool OnHipOrValley(const BuildingModel& building, Byte Floor, const TPoint2D& P)
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRosuRec h = t[i];
         if ((h.Kind != kHip && h.Kind != kValley) || h.Floor != Floor) continue;
-        if (LessEqEps(Pt_SegDist(h.P1.X, h.P1.Y, h.P2.X, h.P2.Y, P.X, P.Y), h.Width, kEps)) return true;
+        if (LessEqEps(DistancePointSegment(h.P1.X, h.P1.Y, h.P2.X, h.P2.Y, P.X, P.Y), h.Width, kEps)) return true;
     }
     return false;
 }

@@ -34,10 +34,6 @@ bool Drawn(Cardinal Flags) { return (Flags & kFlagDisplayed) != 0; }
 
 bool KindIn(TRoofLineKinds Kinds, Byte Kind) { return Kinds == 0 || (Kind < 32 && (Kinds & RoofLineKind(Kind)) != 0); }
 
-double SegDist(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
-    return Pt_SegDist(A.X, A.Y, B.X, B.Y, P.X, P.Y);
-}
-
 // The running best of a distance finder.
 struct TBest {
     double Dist;
@@ -201,7 +197,7 @@ bool FindRoplEdgeNear(const BuildingModel& building, Integer Panel, const TPoint
     TPoint2D e1{}, e2{};
     for (int32_t j = 0; j < n; ++j) {
         const TPoint2D a = r.Outline[size_t(j)], b = r.Outline[size_t(j + 1)];
-        if (best.Offer(SegDist(a, b, P), j + 1)) {
+        if (best.Offer(DistancePointSegment(P, a, b), j + 1)) {
             e1 = a;
             e2 = b;
         }
@@ -242,7 +238,7 @@ Integer FindKetaNear(const BuildingModel& building, int Variant, const TPoint2D&
         const TKetaRec k = t[i];
         if (k.Floor != Storey || !Drawn(k.Flags) || k.Generated != 0) continue;
         if (Variant != -1 && k.SimpleInput != Variant) continue;
-        const double d = SegDist(k.P1, k.P2, P);
+        const double d = DistancePointSegment(P, k.P1, k.P2);
         if (LessEps(d, bestDist, cEps)) {
             bestDist = d;
             bestIndex = i;
@@ -301,7 +297,7 @@ Integer FindRoofFaceEdgeNear(const BuildingModel& building, const TPoint2D& P, B
         const TRoofFaceRec f = t[i];
         if (!FaceOn(f, Storey, Layer, true)) continue;
         for (int32_t j = 0; j < FaceCorners(f); ++j)
-            if (best.Offer(SegDist(f.Outline[size_t(j)], f.Outline[size_t(j + 1)], P), i)) EdgeNo = j + 1;
+            if (best.Offer(DistancePointSegment(P, f.Outline[size_t(j)], f.Outline[size_t(j + 1)]), i)) EdgeNo = j + 1;
     }
     return best.Index;
 }
@@ -313,7 +309,7 @@ Integer FindRoofLineNear(const BuildingModel& building, const TPoint2D& P, Byte 
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoofLineRec l = t[i];
         if (l.Floor != Storey || !KindIn(Kinds, l.LineKind)) continue;
-        best.Offer(SegDist(l.P1, l.P2, P), i);
+        best.Offer(DistancePointSegment(P, l.P1, l.P2), i);
     }
     return best.Index;
 }
@@ -329,7 +325,7 @@ Integer FindNearestRoofLine(const BuildingModel& building, const TPoint2D& A, co
         if (l.Floor != Storey || !KindIn(Kinds, l.LineKind)) continue;
         const int32_t d = RadToDeg10(Pt_Angle(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y));
         if (d != dir && std::abs(d - dir) != 1800) continue;
-        best.Offer(SegDist(l.P1, l.P2, mid), i);
+        best.Offer(DistancePointSegment(mid, l.P1, l.P2), i);
     }
     return best.Index;
 }
@@ -352,7 +348,7 @@ Integer FindRosuNear(const BuildingModel& building, Byte Kind, const TPoint2D& P
     TBest best{Limit};
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRosuRec r = t[i];
-        if (r.Kind == Kind && Drawn(r.Flags)) best.Offer(SegDist(r.P1, r.P2, P), i);
+        if (r.Kind == Kind && Drawn(r.Flags)) best.Offer(DistancePointSegment(P, r.P1, r.P2), i);
     }
     return best.Index;
 }
@@ -362,7 +358,7 @@ Integer FindTaruNear(const BuildingModel& building, Byte Kind, const TPoint2D& P
     TBest best{Limit};
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TTaruRec r = t[i];
-        if (r.Kind == Kind && Drawn(r.Flags)) best.Offer(SegDist(r.P1, r.P2, P), i);
+        if (r.Kind == Kind && Drawn(r.Flags)) best.Offer(DistancePointSegment(P, r.P1, r.P2), i);
     }
     return best.Index;
 }
@@ -373,7 +369,7 @@ Integer FindRoofBoardNear(const BuildingModel& building, Byte Kind, const TPoint
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoofBoardRec r = t[i];
         if ((Kind != kKindRoofBoard && r.Kind != Kind) || r.Floor != Storey || !Drawn(r.Flags)) continue;
-        best.Offer(SegDist(r.P1, r.P2, P), i);
+        best.Offer(DistancePointSegment(P, r.P1, r.P2), i);
     }
     return best.Index;
 }
@@ -408,7 +404,7 @@ Integer FindRoplLineNear(BuildingModel& building, Byte LineKind, const TPoint2D&
         const int32_t f = FindRoofFace(building, layer, l.FaceNo);
         if (f == 0 || m.RoofFaces.Par(f) == 0 || l.Tag == 2) continue;
         if (LineKind != kAnyRoplLine && l.LineKind != LineKind) continue;
-        const double d = SegDist(l.P1, l.P2, P);
+        const double d = DistancePointSegment(P, l.P1, l.P2);
         if (bestIndex == 0 || d < bestDist) {
             bestIndex = i;
             bestDist = d;

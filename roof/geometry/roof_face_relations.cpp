@@ -136,7 +136,7 @@ bool AxisOnFace(const TFaceSetPolygon& P, const TPoint2D& S, const TPoint2D& E) 
             const TPoint2D a = P.Ring[size_t(j)], b = P.Ring[size_t(j + 1)];
             if (Pt_OnSegment(p, a, b)) return true;
             if (Parallel(S, E, a, b) && Seg_Relation(a, b, S, E, NearDist, 0, 0) &&
-                Pt_SegDist(a.X, a.Y, b.X, b.Y, p.X, p.Y) < NearDist)
+                DistancePointSegment(a.X, a.Y, b.X, b.Y, p.X, p.Y) < NearDist)
                 return true;
         }
         return false;

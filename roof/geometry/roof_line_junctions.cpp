@@ -14,7 +14,7 @@ Integer RoofLineJunctionClass(const BuildingModel& building, Byte Storey, const 
         if (l.Floor != Storey) continue;
         const TPoint2D p1 = l.P1, p2 = l.P2;
         const bool at = Pt_Near(p1, P) || Pt_Near(p2, P) ||
-                        Pt_SegDist(p1.X, p1.Y, p2.X, p2.Y, P.X, P.Y) < NearDist;
+                        DistancePointSegment(p1.X, p1.Y, p2.X, p2.Y, P.X, P.Y) < NearDist;
         if (!at) continue;
         switch (l.LineKind) {
             case kRoofLineHip:

@@ -113,8 +113,8 @@ bool RoofLineAlongMember(const BuildingModel& building, const TPoint3D& A_, cons
         if (!Val_Range(8, B.Z, A.Z, top, bottom, cEps)) return false;
         const int32_t cd = RadToDeg10(Angle(c1, c2));
         if ((std::abs(cd - dir) % 1800) == 0) return Seg_Relation(c1, c2, a, b, half, 0, 4);
-        return LessEps(Pt_SegDist(c1.X, c1.Y, c2.X, c2.Y, a.X, a.Y), half, cEps) &&
-               LessEps(Pt_SegDist(c1.X, c1.Y, c2.X, c2.Y, b.X, b.Y), half, cEps);
+        return LessEps(DistancePointSegment(c1.X, c1.Y, c2.X, c2.Y, a.X, a.Y), half, cEps) &&
+               LessEps(DistancePointSegment(c1.X, c1.Y, c2.X, c2.Y, b.X, b.Y), half, cEps);
     };
     const BuildingModel& m = building;
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {

@@ -74,7 +74,7 @@ int32_t FindNearestVentLayer(BuildingModel& Building, int32_t MarkIndex, const T
         if ((static_cast<uint32_t>(t.Flags) & cElevWallItemShown) == 0) continue;
         TPoint2D a, b;
         ElevEnds(Building, MarkIndex, t, a, b);
-        const double d = Pt_SegDist(a.X, a.Y, b.X, b.Y, P.X, P.Y);
+        const double d = DistancePointSegment(a.X, a.Y, b.X, b.Y, P.X, P.Y);
         if (!LessEps(d, best, 1e-4)) continue;
         result = i;
         const bool first = LessEps(Pt_Dist(P.X, P.Y, a.X, a.Y), Pt_Dist(P.X, P.Y, b.X, b.Y), 1e-4);

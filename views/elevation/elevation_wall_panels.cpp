@@ -162,7 +162,9 @@ int32_t PickWallPanelEdge(BuildingModel& Building, TInpVar& Inp, const TPoint2D&
         std::vector<TPoint3D> o = ElevOutline(g, A, B);
         const int t = PolygonTurnSign(o.data(), static_cast<int>(o.size()) - 1);
         if (t == -1) std::reverse(o.begin(), o.end());
-        auto edgeDist = [&](size_t k) { return Pt_SegDist(o[k].X, o[k].Y, o[k + 1].X, o[k + 1].Y, P.X, P.Y); };
+        auto edgeDist = [&](size_t k) {
+            return DistancePointSegment(o[k].X, o[k].Y, o[k + 1].X, o[k + 1].Y, P.X, P.Y);
+        };
         if (PointInPolygonXY(o.data(), static_cast<int>(o.size()) - 1, P.X, P.Y) != 0) {
             result = i;
             best = 2147483647.0;

@@ -57,7 +57,7 @@ Integer PickUnderlay(const BuildingModel& m, const TPoint2D& P, double Z, double
     for (Integer i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec r = m.Hagara[i];
         if (!IsUnderlay(r) || (r.Flags & cElevWallItemShown) == 0) continue;
-        const double d = Pt_SegDist(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y, P.X, P.Y);
+        const double d = DistancePointSegment(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y, P.X, P.Y);
         const double hd = std::fabs(m.LevelHeight(r.FloorLo) + r.Z1 - Z);
         if (LessEps(d, best, 1e-4) || (result != 0 && EqualEps(d, best, 1e-4) && LessEps(hd, bestH, 1e-4))) {
             best = d;
@@ -239,7 +239,7 @@ uint8_t SecCmd_OutTyoChange(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t 
         double z1 = o.Line.P1.Z, z2 = o.Line.P2.Z;
         if (GreaterEps(z1, z2, 1e-4)) std::swap(z1, z2);
         if (!LessEps(z1 - dist, z, 1e-4) || !LessEps(z, z2 + dist, 1e-4)) continue;
-        const double d = Pt_SegDist(o.Line.P1.X, o.Line.P1.Y, o.Line.P2.X, o.Line.P2.Y, x, y);
+        const double d = DistancePointSegment(o.Line.P1.X, o.Line.P1.Y, o.Line.P2.X, o.Line.P2.Y, x, y);
         if (LessEps(d, best, 1e-4)) {
             found = i;
             best = d;

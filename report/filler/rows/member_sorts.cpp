@@ -1,7 +1,6 @@
 #include "report/filler/rows/member_sorts.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "calc/results/records/keisan_section_checks.h"
 #include "calc/results/records/keisan_sill_results.h"
 #include "core/shapes/point_helpers.h"
+#include "geometry/box_grid.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
@@ -368,73 +368,46 @@ struct TJoistRoomsHash {
     }
 };
 
-// The rooms of a building by the plan cells their outlines' boxes cover,
-// so that a joist asks only the rooms near it. Not usable when a room's
-// outline is not finite: then every room is asked.
+// The rooms of a building by their outlines' boxes grown by cNear, so that
+// a joist asks only the rooms near it. Not usable when a room's outline is
+// not finite: then every room is asked.
 class TRoomCells {
 public:
     explicit TRoomCells(const BuildingModel& m) {
-        std::vector<std::array<double, 4>> boxes;
-        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
         for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
             const TRoomRec& room = m.Rooms[r];
             const int n = std::min<int>(room.PointCount, 40);
             if (n < 3) continue;
-            std::array<double, 4> b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+            TPoint2D lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
             for (int k = 0; k < n; ++k) {
                 const TPoint2D p = room.Outline.get(static_cast<size_t>(k));
                 if (!std::isfinite(p.X) || !std::isfinite(p.Y) || std::fabs(p.X) > cFar || std::fabs(p.Y) > cFar)
                     return;
-                b = {std::min(b[0], p.X), std::min(b[1], p.Y), std::max(b[2], p.X), std::max(b[3], p.Y)};
+                lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
+                hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
             }
-            x0 = std::min(x0, b[0]), y0 = std::min(y0, b[1]), x1 = std::max(x1, b[2]), y1 = std::max(y1, b[3]);
             fRooms.push_back(r);
-            boxes.push_back(b);
+            fGrid.Add({lo.X - cNear, lo.Y - cNear}, {hi.X + cNear, hi.Y + cNear});
         }
         fUsable = true;
-        if (fRooms.empty()) return;
-        fX0 = x0, fY0 = y0;
-        // About one room a cell, at most 512 cells a side.
-        const double area = std::max((x1 - x0) * (y1 - y0), 1.0);
-        fCell = std::max({std::sqrt(area / static_cast<double>(fRooms.size())), (x1 - x0) / 512, (y1 - y0) / 512, 1.0});
-        fNx = static_cast<int>(std::floor((x1 - x0) / fCell)) + 1;
-        fNy = static_cast<int>(std::floor((y1 - y0) / fCell)) + 1;
-        fCells.resize(static_cast<size_t>(fNx * fNy));
-        for (size_t i = 0; i < fRooms.size(); ++i) {
-            const auto& b = boxes[i];
-            for (int y = IndexY(b[1] - cNear); y <= IndexY(b[3] + cNear); ++y)
-                for (int x = IndexX(b[0] - cNear); x <= IndexX(b[2] + cNear); ++x)
-                    fCells[static_cast<size_t>(y * fNx + x)].push_back(fRooms[i]);
-        }
+        fGrid.Build();
     }
     bool Usable() const { return fUsable; }
-    // The rooms whose boxes may come within cNear of the box, in record order.
+    // The rooms whose boxes come within cNear of the box, in record order.
     void Near(double X0, double Y0, double X1, double Y1, std::vector<int32_t>& Out) const {
+        fGrid.Query({X0, Y0}, {X1, Y1}, fNear);
         Out.clear();
-        if (fRooms.empty()) return;
-        for (int y = IndexY(Y0); y <= IndexY(Y1); ++y)
-            for (int x = IndexX(X0); x <= IndexX(X1); ++x) {
-                const auto& c = fCells[static_cast<size_t>(y * fNx + x)];
-                Out.insert(Out.end(), c.begin(), c.end());
-            }
-        std::sort(Out.begin(), Out.end());
-        Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
+        for (const int32_t k : fNear) Out.push_back(fRooms[static_cast<size_t>(k)]);
     }
     // Far more than any tolerance of the overlap test.
     static constexpr double cNear = 100;
 
 private:
     static constexpr double cFar = 1e12;
-    int Index(double V, double Lo, int N) const {
-        return static_cast<int>(std::clamp(std::floor((V - Lo) / fCell), 0.0, static_cast<double>(N - 1)));
-    }
-    int IndexX(double V) const { return Index(V, fX0, fNx); }
-    int IndexY(double V) const { return Index(V, fY0, fNy); }
     bool fUsable = false;
     std::vector<int32_t> fRooms;
-    double fX0 = 0, fY0 = 0, fCell = 1;
-    int fNx = 1, fNy = 1;
-    std::vector<std::vector<int32_t>> fCells;
+    TBoxGrid fGrid;
+    mutable std::vector<int32_t> fNear;
 };
 
 struct TJoistRoomsMemo {
