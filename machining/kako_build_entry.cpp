@@ -189,6 +189,7 @@ private:
         // the record's name stands.
         k.Name = Cut(info.Name.str(), 200);
         k.Attr15 = 0;
+        k.FinishCode = info.Finish;
         k.LevelOffset = levelOffset;
         k.MasterCode = info.MatCode1;
         k.Floor = floor;
@@ -287,6 +288,7 @@ private:
         k.Attr14 = (k.PostFlags & 0x1FFEu) ? static_cast<Byte>(info.PostByte1 + 1) : 0;
         k.Attr15 = info.PostByte2;
         k.Attr13 = info.PostByte3;
+        k.FinishCode = info.Finish;
         k.MemberClass = Strut || info.SubType == 0 ? 13 : info.FloorS == 1 ? 11 : 12;
         k.LevelOffset = 0;
         k.MasterCode = info.MatCode1;
@@ -382,6 +384,7 @@ private:
         const bool known = gMastHiuchi && gMastHiuchi->GetValueOfCode(THiuchiColumns::Material, v, r.MasterCode);
         k.MasterCode = known ? v : -1;
         k.Attr14 = r.Finish;
+        k.FinishCode = r.Finish;
         k.Floor = r.Floor;
         k.Width = r.Width;
         k.Height = r.Depth2;

@@ -23,7 +23,7 @@ void TKakoData::SwapEnds() {
 void TKakoData::Clear() {
     MemberId = 0;
     KakoKind = FlagBit7 = MasterNamed = TypeByte = AlongY = 0;
-    Attr13 = Attr14 = Attr15 = 0;
+    Attr13 = Attr14 = Attr15 = FinishCode = 0;
     MemberClass = Floor = UpperFloor = 0;
     PostFlags = 0;
     Name.clear();

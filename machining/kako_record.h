@@ -380,6 +380,9 @@ public:
     Byte TypeByte = 0;
     Byte AlongY = 0;
     Byte Attr13 = 0, Attr14 = 0, Attr15 = 0;
+    // The member record's finish code (beams, roof framing, posts, braces);
+    // 0 for members whose record has none.
+    Byte FinishCode = 0;
     Byte MemberClass = 0;
     Byte Floor = 0, UpperFloor = 0;
     Cardinal PostFlags = 0;

@@ -23,7 +23,6 @@
 #include "model/outlines/grid_crossings.h"
 #include "model/tables/building_model.h"
 #include "nc/common/kako_fields.h"
-#include "nc/common/nc_field_defaults.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -482,7 +481,8 @@ void TOU013Writer::BeamEndHardware(TNCSet& Set, const TKakoData& K, int Side, co
 void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, double Offset) {
     if (K.MasterNamed) return;
     const double allowance = Set.MachineIni && Set.MachineIni->ZaiLong == 1 ? K.StartExtension : 0;
-    const bool prints = nc_default::cFinishCode == 0;
+    // An exposed member gets no printing on its faces.
+    const bool prints = K.FinishCode == 0;
     if (!Zero(Cut) && Cut < Offset) AddRecord(8, {Cut}, {"＋", ""});
     const std::string s1 = K.StartGridName.XName.str(), s2 = K.StartGridName.YName.str();
     const std::string e1 = K.EndGridName.XName.str(), e2 = K.EndGridName.YName.str();

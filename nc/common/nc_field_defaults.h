@@ -49,9 +49,6 @@ constexpr int cFaceHoleKind = 0;
 
 // Kerf (背割) direction (kind 3). No source.
 constexpr int cKerfDirection = 0;
-// Finish code of a horizontal member (kind 12: not 0 leaves out the print
-// records). No source: the record copies no finish code of the member.
-constexpr int cFinishCode = 0;
 
 // Variant number (0 to 3) and side direction (1 to 4 south, east, north,
 // west; 0 none) of a member (kinds 4, 5). No source: the post attribute
