@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "core/masters/master_base.h"
 #include "platform/dialogs.h"
@@ -67,7 +68,13 @@ void TDanmen::Save(TStream& Stream) const {
 
 TDanmen* TList_TDanmen::GetItem(int Index) const {
     if (Index < 0 || Index >= Count()) RaiseListIndexError(Index);
+    fIndexed = false;  // the caller may change the item
     return fItems[static_cast<size_t>(Index)].get();
+}
+
+void TList_TDanmen::Clear() {
+    fItems.clear();
+    fIndexed = false;
 }
 
 void TList_TDanmen::Delete(int Index) {
@@ -75,25 +82,55 @@ void TList_TDanmen::Delete(int Index) {
     fItems.erase(fItems.begin() + Index);
 }
 
+size_t TList_TDanmen::TViewKeyHash::operator()(const TViewKey& K) const {
+    // Equal keys hash alike: -0 equals 0.
+    const auto part = [](double V) { return std::hash<double>{}(V == 0 ? 0.0 : V); };
+    size_t h = K.Side;
+    for (const double v : {K.X1, K.Y1, K.X2, K.Y2}) h = (h * 1000003u) ^ part(v);
+    return h;
+}
+
+bool TList_TDanmen::KeyOf(const TDanmen& View, TViewKey& Key) {
+    Key = {View.Side, View.X1, View.Y1, View.X2, View.Y2};
+    return !std::isnan(Key.X1) && !std::isnan(Key.Y1) && !std::isnan(Key.X2) && !std::isnan(Key.Y2);
+}
+
+void TList_TDanmen::SkipTakenIds() const {
+    while (fFreeId < std::numeric_limits<Integer>::max() && fIds.count(fFreeId) != 0) ++fFreeId;
+}
+
+void TList_TDanmen::Reindex() const {
+    fIndexed = false;
+    fFirst.clear();
+    fIds.clear();
+    for (size_t i = 0; i < fItems.size(); ++i) {
+        TViewKey key;
+        if (KeyOf(*fItems[i], key)) fFirst.emplace(key, static_cast<int>(i));
+        fIds.insert(fItems[i]->ID);
+    }
+    fFreeId = 1;
+    SkipTakenIds();
+    fIndexed = true;
+}
+
 int TList_TDanmen::Add(std::unique_ptr<TDanmen>& View) {
-    for (int i = 0; i < Count(); ++i) {
-        const TDanmen& d = *fItems[static_cast<size_t>(i)];
-        if (d.Side == View->Side && d.X1 == View->X1 && d.Y1 == View->Y1 && d.X2 == View->X2 && d.Y2 == View->Y2)
-            return i;
+    if (!fIndexed) Reindex();
+    TViewKey key;
+    const bool comparable = KeyOf(*View, key);
+    if (comparable) {
+        const auto it = fFirst.find(key);
+        if (it != fFirst.end()) return it->second;
     }
-    if (View->ID == 0) {
-        // The smallest identifier from 1 on that no view has.
-        std::vector<Integer> ids;
-        ids.reserve(fItems.size());
-        for (const auto& d : fItems) ids.push_back(d->ID);
-        std::sort(ids.begin(), ids.end());
-        Integer id = 1;
-        for (const Integer taken : ids)
-            if (taken == id) ++id;
-            else if (taken > id) break;
-        View->ID = id;
-    }
+    if (View->ID == 0) View->ID = fFreeId;
+    const Integer id = View->ID;
+    // Until the index holds the new view too, a failure leaves it to be
+    // built again.
+    fIndexed = false;
     fItems.push_back(std::move(View));
+    if (comparable) fFirst.emplace(key, Count() - 1);
+    fIds.insert(id);
+    SkipTakenIds();
+    fIndexed = true;
     return -1;
 }
 
@@ -135,6 +172,7 @@ void TList_TDanmen::SortViews() {
             --j;
         }
     }
+    fIndexed = false;
 }
 
 void TList_TDanmen::Load(Integer FileVersion, bool Present, TStream& Stream) {
@@ -147,6 +185,7 @@ void TList_TDanmen::Load(Integer FileVersion, bool Present, TStream& Stream) {
         throw EReadError("断面データの表が壊れています（件数またはレコード長が正しくありません）。");
     std::vector<std::unique_ptr<TDanmen>> keep;
     keep.swap(fItems);
+    fIndexed = false;
     try {
         for (Integer i = 0; i < count; ++i) {
             Int64 at = Stream.Position();
@@ -157,6 +196,7 @@ void TList_TDanmen::Load(Integer FileVersion, bool Present, TStream& Stream) {
         }
     } catch (...) {
         fItems.swap(keep);
+        fIndexed = false;
         throw;
     }
 }

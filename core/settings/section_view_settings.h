@@ -5,9 +5,12 @@
 // rules of "BanzukeFile.ini".
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/string_list.h"
@@ -66,8 +69,9 @@ public:
     bool DescX = false, DescY = false, DescExtra = false;
 
     int Count() const { return static_cast<int>(fItems.size()); }
+    // The item may be changed through the pointer until the next Add.
     TDanmen* GetItem(int Index) const;
-    void Clear() { fItems.clear(); }
+    void Clear();
     void Delete(int Index);
     // Index of an equal view already held (View stays with the caller), or
     // -1 when View was taken into the list (an ID of 0 gets the smallest
@@ -83,7 +87,32 @@ public:
     virtual void Save(TStream& Stream) const;
 
 private:
+    // What makes two views equal for Add.
+    struct TViewKey {
+        Byte Side;
+        double X1, Y1, X2, Y2;
+        bool operator==(const TViewKey& B) const {
+            return Side == B.Side && X1 == B.X1 && Y1 == B.Y1 && X2 == B.X2 && Y2 == B.Y2;
+        }
+    };
+    struct TViewKeyHash {
+        size_t operator()(const TViewKey& K) const;
+    };
+    // False for a view that equals no view, itself included (a coordinate
+    // that is not a number).
+    static bool KeyOf(const TDanmen& View, TViewKey& Key);
+    void Reindex() const;
+    void SkipTakenIds() const;
+
     std::vector<std::unique_ptr<TDanmen>> fItems;
+    // Add's look-up of the first equal view and of the identifiers in use,
+    // so that adding many views does not walk the list for each. Anything
+    // that may change an item drops it (GetItem hands out a writable one)
+    // and the next Add builds it again.
+    mutable bool fIndexed = false;
+    mutable std::unordered_map<TViewKey, int, TViewKeyHash> fFirst;
+    mutable std::unordered_set<Integer> fIds;
+    mutable Integer fFreeId = 1;  // the smallest positive identifier not in fIds
 };
 
 // The eave-beam offsets by roof pitch: rows "pitch,w105,w120,deduction".

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "tests/support/scratch_folder.h"
 #include "platform/ini_file.h"
@@ -78,6 +79,77 @@ TEST(SectionViews, AddFindsEqualViewsAndGivesFreeIds) {
     EXPECT_EQ(list.Count(), 5);
     auto otherSide = View(0, 100, 0, 0, 1);
     EXPECT_EQ(list.Add(otherSide), -1);
+}
+
+// Add finds the first equal view and the smallest free identifier after
+// the list changed in each way it can.
+TEST(SectionViews, AddFollowsEveryChangeOfTheList) {
+    TList_TDanmen list;
+    for (double x : {100.0, 200.0, 300.0}) {
+        auto v = View(0, x, 0);
+        ASSERT_EQ(list.Add(v), -1);
+    }
+    // Identifiers 1, 2, 3. The third moved onto the first's line: the first
+    // of the two is the one found.
+    list.GetItem(2)->X1 = 100;
+    list.GetItem(2)->X2 = 1100;
+    auto first = View(0, 100, 0);
+    EXPECT_EQ(list.Add(first), 0);
+    auto third = View(0, 300, 0);
+    EXPECT_EQ(list.Add(third), -1);
+    EXPECT_EQ(list.GetItem(3)->ID, 4);
+    // An identifier changed in place frees the old one.
+    list.GetItem(0)->ID = 9;
+    auto fourth = View(0, 400, 0);
+    EXPECT_EQ(list.Add(fourth), -1);
+    EXPECT_EQ(list.GetItem(4)->ID, 1);
+    // A deleted view is found no more and frees its identifier: 9, 3, 4, 1 are left.
+    list.Delete(1);
+    auto second = View(0, 200, 0);
+    EXPECT_EQ(list.Add(second), -1);
+    // Sorted by X1: 100 (9), 100 (3), 200 (2), 300 (4), 400 (1).
+    list.SortViews();
+    auto again = View(0, 300, 0);
+    EXPECT_EQ(list.Add(again), 3);
+    EXPECT_EQ(list.GetItem(2)->ID, 2);
+    auto twice = View(0, 100, 0);
+    EXPECT_EQ(list.Add(twice), 0);
+    // -0 is 0; a coordinate that is no number equals nothing, not even itself.
+    auto zero = View(0, -0.0, 0);
+    EXPECT_EQ(list.Add(zero), -1);
+    EXPECT_EQ(list.GetItem(5)->ID, 5);
+    auto plusZero = View(0, 0.0, 0);
+    EXPECT_EQ(list.Add(plusZero), 5);
+    for (int i = 0; i < 2; ++i) {
+        auto none = View(0, std::numeric_limits<double>::quiet_NaN(), 0);
+        EXPECT_EQ(list.Add(none), -1);
+    }
+    EXPECT_EQ(list.Count(), 8);
+    EXPECT_EQ(list.GetItem(7)->ID, 7);
+    // Emptied: the numbering starts again.
+    list.Clear();
+    auto after = View(0, 100, 0);
+    EXPECT_EQ(list.Add(after), -1);
+    EXPECT_EQ(list.GetItem(0)->ID, 1);
+}
+
+// Loading empties the list first: the views it held neither hide an equal
+// view of the file nor keep their identifiers; an equal view of the file
+// is not taken twice.
+TEST(SectionViews, LoadFindsEqualViewsOfTheFileOnly) {
+    TList_TDanmen list;
+    auto held = TDanmen::CreateWith(0, 0, "H", 20, 0, 100000, 0, 0, 0);
+    list.Add(held);
+    ASSERT_EQ(list.GetItem(0)->ID, 1);
+    TByteBuilder file;
+    file.i32(3).i32(115);
+    file.raw(RecordBytes(4, 0, 10, "A", 0, 0)).raw(RecordBytes(5, 0, 10, "B", 0, 0)).raw(RecordBytes(0, 0, 20, "C", 0, 0));
+    TMemoryStream s(file.b);
+    list.Load(10105, true, s);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetItem(0)->Name.str(), "A");
+    EXPECT_EQ(list.GetItem(1)->Name.str(), "C");
+    EXPECT_EQ(list.GetItem(1)->ID, 1);
 }
 
 TEST(SectionViews, SortWithKeysCloserThanOneKeepsOrderAndIsSafe) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <vector>
 
 #include "core/text/numeric_helpers.h"
@@ -63,9 +63,11 @@ TNamingSettings ReadSettings(const BuildingModel& m) {
 // position read only its neighbours: coordinates finite, far below the
 // rounding limit, and rising in record order by at least a unit, so that
 // distances fall to the nearest axis and rise after it by far more than the
-// tolerance. Kept while the table's bytes stay the same.
+// tolerance. Kept while the table keeps its layout and no record of it is
+// reached for writing (this is the one reader of the axis tables' touched
+// records; only the main thread names).
 struct TAxisOrder {
-    std::string Bytes;                // the table as it was read
+    uint64_t Stamp = 0;               // layout of the table read; 0 none
     bool Ordered = false;
     std::vector<int32_t> Index;       // record numbers of the naming axes
     std::vector<double> Coord;        // their coordinates, rising
@@ -75,11 +77,11 @@ constexpr double kOrderLimit = 1e9;
 
 const TAxisOrder& AxisOrderOf(const TRecordTable<TAxisPosRec>& axes, int dir) {
     thread_local TAxisOrder kept[2];
+    thread_local std::vector<int32_t> touched;
     TAxisOrder& o = kept[dir];
-    const size_t bytes = static_cast<size_t>(axes.Count()) * sizeof(TAxisPosRec);
-    const char* data = reinterpret_cast<const char*>(axes.Data());
-    if (o.Bytes.size() == bytes && (bytes == 0 || std::memcmp(o.Bytes.data(), data, bytes) == 0)) return o;
-    o.Bytes.assign(data, bytes);
+    axes.TakeTouched(touched);
+    if (o.Stamp == axes.LayoutStamp() && touched.empty()) return o;
+    o.Stamp = axes.LayoutStamp();
     o.Index.clear();
     o.Coord.clear();
     o.Ordered = true;

@@ -143,14 +143,15 @@ public:
 
     // Depth groups merged into the member faces, then the roof lists.
     void Collect(TList_Face3D& out) {
-        TList_Face3D merged;
-        while (fMembers.Count() > 0) {
-            const double d0 = FaceListMinDepth(fMembers.Face(0));
+        TList_Face3D members, merged;
+        fMembers.Faces(members);
+        while (members.Count() > 0) {
+            const double d0 = FaceListMinDepth(members.Face(0));
             TList_Face3D group;
-            for (int32_t i = fMembers.Count() - 1; i >= 0; --i)
-                if (EqualEps(FaceListMinDepth(fMembers.Face(i)), d0, kEps)) {
-                    group.AddPoints(fMembers.Face(i), 2);
-                    fMembers.Delete(i);
+            for (int32_t i = members.Count() - 1; i >= 0; --i)
+                if (EqualEps(FaceListMinDepth(members.Face(i)), d0, kEps)) {
+                    group.AddPoints(members.Face(i), 2);
+                    members.Delete(i);
                 }
             MergeAtCommonDepth(group, false);
             for (int32_t i = 0; i < group.Count(); ++i)
@@ -168,10 +169,7 @@ private:
         MakeCCW(f);
         TBox3D box;
         f.Extent(box);
-        if (KeepUncoveredFace(box, fMembers, fBoxes)) {
-            fMembers.AddPoints(f, cElevationTagMembers);
-            fBoxes.push_back(box);
-        }
+        if (KeepUncoveredFace(box, fMembers)) fMembers.Add(f, cElevationTagMembers, box);
     }
 
     // Whether a plan line runs across the base line (a band at its nearer end).
@@ -277,9 +275,9 @@ private:
             g.RemoveDuplicates();
             if (!(PolygonArea(g.Count(), g.Items()) > 0)) return;  // no thickness: nothing to see
             MakeCCW(g);
-            fMembers.AddPoints(g, cElevationTagMembers);
-            fBoxes.emplace_back();
-            g.Extent(fBoxes.back());
+            TBox3D box;
+            g.Extent(box);
+            fMembers.Add(g, cElevationTagMembers, box);
             return;
         }
         const double ketaDir = Pt_Angle(keta.P1.X, keta.P1.Y, keta.P2.X, keta.P2.Y);
@@ -322,9 +320,9 @@ private:
         work.AddPoints(hole, 0);
         MergeAtCommonDepth(work, false);
         for (int32_t i = 0; i < work.Count(); ++i) {
-            fMembers.AddPoints(work.Face(i), cElevationTagMembers);
-            fBoxes.emplace_back();
-            work.Face(i).Extent(fBoxes.back());
+            TBox3D box;
+            work.Face(i).Extent(box);
+            fMembers.Add(work.Face(i), cElevationTagMembers, box);
         }
         fRoof0.AddPoints(face, cElevationTagRoof);
     }
@@ -333,8 +331,8 @@ private:
     TBase fBase;
     int32_t fRule;
     double fExtra;
-    TList_Face3D fMembers, fRoof0, fRoof1;
-    std::vector<TBox3D> fBoxes;
+    TKeptFaces fMembers;
+    TList_Face3D fRoof0, fRoof1;
 };
 
 // Visible parts only: each face loses what nearer faces hide.
@@ -438,23 +436,107 @@ double MemberFaceWidth(int32_t WidthRule, double FinishExtra, double MemberWidth
     return MemberWidth;
 }
 
-bool KeepUncoveredFace(const TBox3D& Box, TList_Face3D& Faces, std::vector<TBox3D>& Boxes) {
+void TKeptFaces::Add(const TList_Point3D& Face, int32_t Tag, const TBox3D& Box) {
+    if (fAll.AddPoints(Face, Tag) < 0) return;
+    const int32_t face = static_cast<int32_t>(fBoxes.size());
+    fBoxes.push_back(Box);
+    fKept.push_back(true);
+    ++fCount;
+    fRecent.push_back(face);
+    // A few faces are cheaper to read one by one than through a grid.
+    constexpr size_t cRecent = 32;
+    if (fRecent.size() < cRecent) return;
+    TLevel& level = fLevels.emplace_back();
+    level.First = fRecent.front();
+    level.Items.swap(fRecent);
+    Build(level);
+    Settle();
+}
+
+void TKeptFaces::Faces(TList_Face3D& Faces) const {
+    Faces.Clear();
+    for (int32_t i = 0; i < fAll.Count(); ++i)
+        if (fKept[static_cast<size_t>(i)]) Faces.AddPoints(fAll.Face(i), fAll.Tag(i));
+}
+
+void TKeptFaces::Build(TLevel& Level) {
+    std::erase_if(Level.Items, [&](int32_t i) { return !fKept[static_cast<size_t>(i)]; });
+    Level.Live = static_cast<int32_t>(Level.Items.size());
+    Level.Grid.Clear();
+    Level.Grid.Reserve(Level.Live);
+    for (const int32_t i : Level.Items) {
+        const TBox3D& b = fBoxes[static_cast<size_t>(i)];
+        Level.Grid.Add({b.Min.X, b.Min.Y}, {b.Max.X, b.Max.Y});
+    }
+    Level.Grid.Build();
+}
+
+void TKeptFaces::Settle() {
+    for (size_t k = fLevels.size(); k > 1;) {
+        TLevel &earlier = fLevels[k - 2], &later = fLevels[k - 1];
+        if (earlier.Live > 2 * later.Live) {
+            --k;
+            continue;
+        }
+        earlier.Items.insert(earlier.Items.end(), later.Items.begin(), later.Items.end());
+        Build(earlier);
+        fLevels.erase(fLevels.begin() + static_cast<std::ptrdiff_t>(k - 1));
+        k = fLevels.size();
+    }
+}
+
+size_t TKeptFaces::LevelOf(int32_t Face) const {
+    const auto after = std::upper_bound(fLevels.begin(), fLevels.end(), Face,
+                                        [](int32_t f, const TLevel& l) { return f < l.First; });
+    return static_cast<size_t>(after - fLevels.begin()) - 1;
+}
+
+void TKeptFaces::Drop(int32_t Face) {
+    fKept[static_cast<size_t>(Face)] = false;
+    --fCount;
+    if (!fRecent.empty() && Face >= fRecent.front()) return;
+    TLevel& level = fLevels[LevelOf(Face)];
+    --level.Live;
+    if (2 * level.Live < static_cast<int32_t>(level.Items.size())) {
+        Build(level);
+        Settle();
+    }
+}
+
+void TKeptFaces::Near(const TBox3D& Box, std::vector<int32_t>& Out) {
+    // Covering and lying within both hold within the tolerance only, so the
+    // look-up reaches well past it; a box that is no number reads them all.
+    constexpr double cReach = 1;
+    const TPoint2D lo{Box.Min.X - cReach, Box.Min.Y - cReach}, hi{Box.Max.X + cReach, Box.Max.Y + cReach};
+    Out.clear();
+    for (const int32_t face : fRecent)
+        if (fKept[static_cast<size_t>(face)]) Out.push_back(face);
+    for (const TLevel& level : fLevels) {
+        level.Grid.Query(lo, hi, fHits);
+        for (const int32_t k : fHits) {
+            const int32_t face = level.Items[static_cast<size_t>(k)];
+            if (fKept[static_cast<size_t>(face)]) Out.push_back(face);
+        }
+    }
+}
+
+bool KeepUncoveredFace(const TBox3D& Box, TKeptFaces& Faces) {
     const TBox3D n = Box;
-    for (const TBox3D& b : Boxes) {
+    std::vector<int32_t>& near = Faces.fFound;
+    Faces.Near(n, near);
+    for (const int32_t i : near) {
+        const TBox3D& b = Faces.fBoxes[static_cast<size_t>(i)];
         const bool covers = LessEqEps(b.Min.X, n.Min.X, kEps) && LessEqEps(n.Max.X, b.Max.X, kEps) &&
                             LessEqEps(b.Min.Y, n.Min.Y, kEps) && LessEqEps(n.Max.Y, b.Max.Y, kEps) &&
                             LessEqEps(b.Min.Z, n.Min.Z, kEps);
         if (covers) return false;
     }
-    for (int32_t i = static_cast<int32_t>(Boxes.size()) - 1; i >= 0; --i) {
-        const TBox3D b = Boxes[static_cast<size_t>(i)];
+    for (const int32_t i : near) {
+        const TBox3D& b = Faces.fBoxes[static_cast<size_t>(i)];
         const bool inside = LessEqEps(n.Min.X, b.Min.X, kEps) && LessEqEps(b.Max.X, n.Max.X, kEps) &&
                             LessEqEps(n.Min.Y, b.Min.Y, kEps) && LessEqEps(b.Max.Y, n.Max.Y, kEps) &&
                             LessEqEps(n.Min.Z, b.Min.Z, kEps);
-        if (inside && i < Faces.Count()) {
-            Faces.Delete(i);
-            Boxes.erase(Boxes.begin() + i);
-        }
+        if (inside) Faces.Drop(i);
     }
     return true;
 }

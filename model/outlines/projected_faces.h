@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/box_grid.h"
 #include "geometry/face_list.h"
 #include "geometry/point_lists.h"
 #include "geometry/vector_math.h"
@@ -81,10 +82,52 @@ void WindAreaFaces(const BuildingModel& Building, const double BaseLine[4], cons
 // Face width of a member by the width rule.
 double MemberFaceWidth(int32_t WidthRule, double FinishExtra, double MemberWidth);
 
-// Whether a new face with 3-D box Box adds anything over the faces already
-// in Faces (boxes in Boxes): false when one of them covers it and starts no
-// deeper; else the faces it covers that start no nearer are deleted.
-bool KeepUncoveredFace(const TBox3D& Box, TList_Face3D& Faces, std::vector<TBox3D>& Boxes);
+// The faces of an elevation as they come one by one, each with its 3-D box,
+// less those that later faces have covered. A new face reads only the faces
+// whose boxes lie near its own.
+class TKeptFaces {
+public:
+    // Takes the face whatever it covers. A face of fewer than three points
+    // is not taken.
+    void Add(const TList_Point3D& Face, int32_t Tag, const TBox3D& Box);
+    // The faces kept.
+    int32_t Count() const { return fCount; }
+    // The faces kept, in the order they came, into Faces (cleared first).
+    void Faces(TList_Face3D& Faces) const;
+
+private:
+    friend bool KeepUncoveredFace(const TBox3D& Box, TKeptFaces& Faces);
+    // The kept faces whose boxes may cover Box or lie within it.
+    void Near(const TBox3D& Box, std::vector<int32_t>& Out);
+    void Drop(int32_t Face);
+    // The faces kept are spread over grids of falling sizes, each built once
+    // (merged with the next when it is no more than twice as large, built
+    // again without its dropped faces when they outnumber the others), so
+    // that adding n faces builds grids of n log n faces in all; the latest
+    // few wait for their grid.
+    struct TLevel {
+        int32_t First = 0;  // the level holds the faces from First to the next level's First
+        TBoxGrid Grid;
+        std::vector<int32_t> Items;  // face of each grid item, rising
+        int32_t Live = 0;            // of them kept
+    };
+    void Build(TLevel& Level);
+    void Settle();
+    size_t LevelOf(int32_t Face) const;
+
+    TList_Face3D fAll;  // every face taken
+    std::vector<TBox3D> fBoxes;
+    std::vector<bool> fKept;
+    int32_t fCount = 0;
+    std::vector<TLevel> fLevels;  // earlier faces first
+    std::vector<int32_t> fRecent;  // the faces after the last level's, read one by one
+    std::vector<int32_t> fHits, fFound;
+};
+
+// Whether a new face with 3-D box Box adds anything over the faces kept:
+// false when one of them covers it and starts no deeper; else the faces it
+// covers that start no nearer are dropped.
+bool KeepUncoveredFace(const TBox3D& Box, TKeptFaces& Faces);
 
 // Smallest depth (Z) of a face; 2147483647 for an empty one.
 double FaceListMinDepth(const TList_Point3D& Face);

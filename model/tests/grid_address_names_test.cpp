@@ -134,6 +134,36 @@ TEST_F(GridNames, FlaggedAxisSegmentAndCapacity) {
     EXPECT_EQ(XName(-20000, index), "");
 }
 
+// The names follow the axis tables: a record written in place, another
+// building named in between, a table replaced by a copy of another's, and
+// records written through the raw block.
+TEST_F(GridNames, NamesFollowEveryChangeOfTheAxes) {
+    Byte index = 0;
+    EXPECT_EQ(XName(91000, index), "2");
+    M->AxisPosX[2].Coord = 100000;
+    // 9000 from the axis at 100000, beyond the judgement distance: named
+    // after the axis below, counted as the second.
+    EXPECT_EQ(XName(91000, index), "又1");
+    EXPECT_EQ(+index, 4);
+    M->AxisPosX[2].Label.set("二");
+    EXPECT_EQ(XName(100000, index), "二");
+    BuildingModel other;
+    other.ModuleLength = 91000;
+    Axis(other.AxisPosX, "A", 91000);
+    Axis(other.AxisPosY, "い", 0);
+    Byte xi = 0, yi = 0;
+    std::string xn, yn;
+    EXPECT_TRUE(GridAddressName(other, {91000, 0}, xi, yi, xn, 10, yn, 10));
+    EXPECT_EQ(xn, "A");
+    EXPECT_EQ(XName(100000, index), "二");
+    M->AxisPosX = other.AxisPosX;
+    EXPECT_EQ(XName(91000, index), "A");
+    EXPECT_EQ(+index, 1);
+    M->AxisPosX.Data()[0].Coord = 0;
+    EXPECT_EQ(XName(91000, index), "又A") << "the axis at 0 now, the point beyond it";
+    EXPECT_EQ(+index, 2);
+}
+
 // A whole-house command holds the settings files: inside the hold the names
 // come from the files as first read, except that a rewrite by the program's
 // own settings writer is seen at once; after the hold any rewrite is seen.

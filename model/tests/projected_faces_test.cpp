@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "geometry/geometry_routines.h"
 #include "model/outlines/storey_outlines.h"
@@ -339,17 +342,15 @@ TEST(ElevationFaces, MemberFaceWidthRules) {
 }
 
 TEST(ElevationFaces, CoveredFacesAreNotKeptAndFartherOnesGo) {
-    TList_Face3D faces;
-    std::vector<TBox3D> boxes;
+    TKeptFaces faces;
     auto box = [](double x1, double x2, double y1, double y2, double z) {
         return TBox3D{{x1, y1, z}, {x2, y2, z}};
     };
     auto add = [&](const TBox3D& b) {
-        if (!KeepUncoveredFace(b, faces, boxes)) return false;
-        faces.AddPoints(TList_Point3D{{b.Min.X, b.Min.Y, b.Min.Z}, {b.Max.X, b.Min.Y, b.Min.Z},
-                                      {b.Max.X, b.Max.Y, b.Min.Z}, {b.Min.X, b.Min.Y, b.Min.Z}},
-                        2);
-        boxes.push_back(b);
+        if (!KeepUncoveredFace(b, faces)) return false;
+        faces.Add(TList_Point3D{{b.Min.X, b.Min.Y, b.Min.Z}, {b.Max.X, b.Min.Y, b.Min.Z},
+                                {b.Max.X, b.Max.Y, b.Min.Z}, {b.Min.X, b.Min.Y, b.Min.Z}},
+                  2, b);
         return true;
     };
     EXPECT_TRUE(add(box(0, 10, 0, 10, 5)));
@@ -357,7 +358,160 @@ TEST(ElevationFaces, CoveredFacesAreNotKeptAndFartherOnesGo) {
     EXPECT_FALSE(add(box(2, 8, 2, 8, 9)));    // inside and deeper
     EXPECT_TRUE(add(box(0, 20, 0, 20, 1)));   // nearer and larger: the first goes
     EXPECT_EQ(faces.Count(), 1);
-    EXPECT_EQ(boxes.size(), 1u);
+    TList_Face3D kept;
+    faces.Faces(kept);
+    EXPECT_EQ(kept.Count(), 1);
+}
+
+// Faces given as boxes, each tagged with its number. With padding, forty
+// faces far off come first, so that the look-up reads the kept faces
+// through its grids rather than one by one; the answers must not change.
+class KeptFaces : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < GetParam(); ++i) {
+            const double x = 1e6 + 20.0 * i;
+            Take(Box(x, x + 10, 1e6, 1e6 + 10, 3), -1);
+        }
+    }
+    static TBox3D Box(double x1, double x2, double y1, double y2, double z) { return {{x1, y1, z}, {x2, y2, z}}; }
+    void Take(const TBox3D& b, int32_t tag) {
+        fFaces.Add(TList_Point3D{{b.Min.X, b.Min.Y, b.Min.Z},
+                                 {b.Max.X, b.Min.Y, b.Min.Z},
+                                 {b.Max.X, b.Max.Y, b.Min.Z},
+                                 {b.Min.X, b.Max.Y, b.Min.Z}},
+                   tag, b);
+    }
+    bool Keep(const TBox3D& b, int32_t tag) {
+        if (!KeepUncoveredFace(b, fFaces)) return false;
+        Take(b, tag);
+        return true;
+    }
+    // The tags of the faces kept after the padding, in their order.
+    std::vector<int32_t> Kept() const {
+        TList_Face3D f;
+        fFaces.Faces(f);
+        std::vector<int32_t> tags;
+        for (int32_t i = 0; i < f.Count(); ++i)
+            if (f.Tag(i) >= 0) tags.push_back(f.Tag(i));
+        return tags;
+    }
+    TKeptFaces fFaces;
+};
+
+INSTANTIATE_TEST_SUITE_P(Padding, KeptFaces, ::testing::Values(0, 40));
+
+TEST_P(KeptFaces, DropsInTheMiddleKeepTheOrderOfTheOthers) {
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(Keep(Box(2 * i, 2 * i + 1, 0, 1, 5), i));
+    // Nearer, over faces 10 to 19 (x 20 .. 39).
+    EXPECT_TRUE(Keep(Box(20, 39, 0, 1, 1), 100));
+    // At their depth, over faces 0 and 1.
+    EXPECT_TRUE(Keep(Box(0, 3, 0, 1, 5), 101));
+    std::vector<int32_t> want;
+    for (int i = 2; i < 10; ++i) want.push_back(i);
+    for (int i = 20; i < 30; ++i) want.push_back(i);
+    want.push_back(100);
+    want.push_back(101);
+    EXPECT_EQ(Kept(), want);
+    EXPECT_EQ(fFaces.Count(), static_cast<int32_t>(want.size()) + GetParam());
+}
+
+TEST_P(KeptFaces, CoveringHoldsWithinTheTolerance) {
+    ASSERT_TRUE(Keep(Box(0, 10, 0, 10, 5), 0));
+    // Seen edge-on 0.00005 past the right edge: covered.
+    EXPECT_FALSE(Keep(Box(10.00005, 10.00005, 2, 8, 6), 1));
+    // 0.0002 wider: not covered, and deeper, so the first stays.
+    EXPECT_TRUE(Keep(Box(0, 10.0002, 0, 10, 6), 2));
+    // 0.00005 nearer counts as the same depth: covered.
+    EXPECT_FALSE(Keep(Box(0, 10, 0, 10, 4.99995), 3));
+    EXPECT_EQ(Kept(), (std::vector<int32_t>{0, 2}));
+}
+
+TEST_P(KeptFaces, ADroppedFaceCoversNothing) {
+    ASSERT_TRUE(Keep(Box(0, 10.00006, 0, 10, 5), 0));
+    // Faces far off after it: it shares its grid with them.
+    for (int i = 0; i < 10; ++i) Take(Box(-1e5 - 20.0 * i, -1e5 - 20.0 * i + 10, 0, 10, 5), -1);
+    // Within the first by the tolerance and nearer: the first goes.
+    EXPECT_TRUE(Keep(Box(0, 10, 0, 10, 1), 1));
+    // The first would have covered it (0.00006 past it); the second, 0.00012
+    // narrower, does not.
+    EXPECT_TRUE(Keep(Box(0, 10.00012, 0, 10, 7), 2));
+    EXPECT_EQ(Kept(), (std::vector<int32_t>{1, 2}));
+}
+
+TEST_P(KeptFaces, EqualFacesTakenTwiceGoTogether) {
+    Take(Box(0, 10, 0, 10, 5), 0);
+    Take(Box(0, 10, 0, 10, 5), 1);
+    EXPECT_FALSE(Keep(Box(0, 10, 0, 10, 5), 2));
+    EXPECT_TRUE(Keep(Box(0, 10, 0, 10, 2), 3));
+    EXPECT_EQ(Kept(), (std::vector<int32_t>{3}));
+}
+
+TEST_P(KeptFaces, ABoxThatIsNoNumberNeitherCoversNorIsCovered) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(Keep(Box(0, 10, 0, 10, 5), 0));
+    EXPECT_TRUE(Keep(Box(nan, nan, nan, nan, nan), 1));
+    EXPECT_FALSE(Keep(Box(2, 8, 2, 8, 6), 2));
+    EXPECT_TRUE(Keep(Box(-1, 11, -1, 11, 0), 3));
+    EXPECT_EQ(Kept(), (std::vector<int32_t>{1, 3}));
+}
+
+// Random boxes on a coarse lattice (shared edges, equal boxes, equal
+// depths), corners and depths nudged within the tolerance, some taken
+// whatever they cover: the faces kept are those of the rule read over
+// every face kept so far.
+TEST(KeepUncoveredFace, SameAsTheRuleOverEveryFace) {
+    struct TPlain {
+        TBox3D Box;
+        int32_t Tag;
+    };
+    const auto plainKeep = [](const TBox3D& n, std::vector<TPlain>& kept) {
+        const double e = 1e-4;
+        const auto le = [&](double a, double b) { return a < b || std::fabs(a - b) < e; };
+        for (const TPlain& k : kept) {
+            const TBox3D& b = k.Box;
+            if (le(b.Min.X, n.Min.X) && le(n.Max.X, b.Max.X) && le(b.Min.Y, n.Min.Y) && le(n.Max.Y, b.Max.Y) &&
+                le(b.Min.Z, n.Min.Z))
+                return false;
+        }
+        std::erase_if(kept, [&](const TPlain& k) {
+            const TBox3D& b = k.Box;
+            return le(n.Min.X, b.Min.X) && le(b.Max.X, n.Max.X) && le(n.Min.Y, b.Min.Y) && le(b.Max.Y, n.Max.Y) &&
+                   le(n.Min.Z, b.Min.Z);
+        });
+        return true;
+    };
+    std::mt19937 rng(7);
+    // One nudge is within the tolerance, two are not: a face within one
+    // within another need not be within the third.
+    const double nudges[] = {0, 0.00006, -0.00006};
+    const auto nudge = [&] { return nudges[rng() % std::size(nudges)]; };
+    for (int round = 0; round < 12; ++round) {
+        TKeptFaces fast;
+        std::vector<TPlain> plain;
+        for (int32_t k = 0; k < 600; ++k) {
+            const double x = 10.0 * static_cast<double>(rng() % 12) + nudge(),
+                         y = 10.0 * static_cast<double>(rng() % 4) + nudge();
+            const double w = 10.0 * static_cast<double>(rng() % 4) + nudge(),
+                         h = 10.0 * static_cast<double>(rng() % 3) + nudge();
+            const double z = static_cast<double>(rng() % 3) + nudge();
+            const TBox3D b{{x, y, z}, {x + std::fabs(w), y + std::fabs(h), z + 1}};
+            const TList_Point3D points{{x, y, z}, {x + 1, y, z}, {x + 1, y + 1, z}, {x, y + 1, z}};
+            const bool take = rng() % 10 == 0;
+            if (!take) {
+                const bool kept = KeepUncoveredFace(b, fast);
+                ASSERT_EQ(kept, plainKeep(b, plain)) << "round " << round << " face " << k;
+                if (!kept) continue;
+            }
+            fast.Add(points, k, b);
+            plain.push_back({b, k});
+        }
+        TList_Face3D faces;
+        fast.Faces(faces);
+        ASSERT_EQ(faces.Count(), static_cast<int32_t>(plain.size())) << "round " << round;
+        for (int32_t i = 0; i < faces.Count(); ++i)
+            EXPECT_EQ(faces.Tag(i), plain[static_cast<size_t>(i)].Tag) << "round " << round << " at " << i;
+    }
 }
 
 }  // namespace
