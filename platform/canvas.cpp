@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -152,10 +153,58 @@ struct TCanvas::Impl {
         heldLines.clear();
     }
 
+    // Level texts of one face and colour written one after another on such a
+    // device, held back likewise as one run of glyphs: the PDF engine writes
+    // every run it is given as a text object of its own, with its colour,
+    // graphics state and font set again. A report page is hundreds of short
+    // texts in a few fonts. Held with lines never at the same time, so the
+    // order of drawing stays.
+    QRawFont heldFace;
+    QPen heldPen;
+    QList<quint32> heldGlyphs;
+    QList<QPointF> heldPositions;
+    bool glyphsHeld = false;
+
+    void DrawHeldGlyphs() {
+        if (!glyphsHeld) return;
+        glyphsHeld = false;
+        QGlyphRun run;
+        run.setRawFont(heldFace);
+        run.setGlyphIndexes(heldGlyphs);
+        run.setPositions(heldPositions);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->setPen(heldPen);
+        painter->drawGlyphRun(QPointF(0, 0), run);
+        heldGlyphs.clear();
+        heldPositions.clear();
+        figureKeyValid = false;  // the pen is the text's
+    }
+
+    // A text's glyphs from At on, behind those held (the painter has begun).
+    void HoldGlyphs(const QList<QGlyphRun>& Runs, const QPointF& At, const QPen& Pen) {
+        DrawHeldLines();
+        for (const QGlyphRun& r : Runs) {
+            QRawFont face = r.rawFont();
+            if (glyphsHeld && (face != heldFace || Pen != heldPen)) DrawHeldGlyphs();
+            if (!glyphsHeld) {
+                heldFace = std::move(face);
+                heldPen = Pen;
+                glyphsHeld = true;
+            }
+            heldGlyphs.append(r.glyphIndexes());
+            for (const QPointF& g : r.positions()) heldPositions.append(At + g);
+        }
+    }
+
+    void DrawHeld() {
+        DrawHeldLines();
+        DrawHeldGlyphs();
+    }
+
     // The painter, started on first use; nullptr when the surface is an empty
     // image (nothing can show).
     QPainter* FigurePainter() {
-        DrawHeldLines();
+        DrawHeld();
         if (painter) return painter.get();
         if (!device) throw EInvalidGraphicOperation("描画先のないキャンバスには描画できません。");
         if (image && image->isNull()) return nullptr;
@@ -175,7 +224,7 @@ struct TCanvas::Impl {
     void End() {
         figureKeyValid = false;
         if (painter) {
-            DrawHeldLines();
+            DrawHeld();
             painter->end();
             painter.reset();
         }
@@ -423,7 +472,7 @@ void BeginCanvasPainting(TCanvas& Canvas) { Canvas.impl().Painter(); }
 
 void FlushCanvasPainting(TCanvas& Canvas) {
     TCanvas::Impl& impl = Canvas.impl();
-    if (impl.painter) impl.DrawHeldLines();
+    if (impl.painter) impl.DrawHeld();
 }
 
 void SetCanvasDevice(TCanvas& Canvas, QPaintDevice* Device) {
@@ -919,23 +968,29 @@ void TCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
             return;
         }
     }
-    QPainter* p = fImpl->Painter();
-    if (!p) return;
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     // On paper a level text goes to its place without a frame of its own:
     // the PDF engine starts its drawing state over at every change of frame,
     // for the text and again for the line after it.
     const bool paper = fImpl->image == nullptr;
     const bool framed = !paper || fFont.Orientation() != 0;
     const QPoint at = framed ? QPoint(0, 0) : QPoint(X, Y);
+    if (paper && !framed && w.Laid && fBrush.Style() != bsSolid) {
+        // Glyphs take their colour from the pen alone: the one-pixel pen the
+        // lines use, so that going from a text to a line of the same colour
+        // changes nothing in the engine's state.
+        if (!fImpl->painter && !fImpl->FigurePainter()) return;
+        fImpl->HoldGlyphs(w.Runs, at + QPointF(0, made.Ascent - w.Baseline), HairPen(fFont.Color()));
+        return;
+    }
+    QPainter* p = fImpl->Painter();
+    if (!p) return;
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (framed) p->setTransform(QTransform().translate(X, Y).rotate(-fFont.Orientation() / 10.0));
     if (fBrush.Style() == bsSolid)
         p->fillRect(QRect(at.x(), at.y(), width, made.Height), ToQColor(fBrush.Color()));
     p->setFont(font);
     if (w.Laid) {
-        // Glyphs take their colour from the pen alone. On paper it is the
-        // one-pixel pen the lines use, so that going from a text to a line
-        // of the same colour changes nothing in the engine's state.
+        // Glyphs take their colour from the pen alone, on paper the lines' pen.
         if (paper) p->setPen(HairPen(fFont.Color()));
         else p->setPen(ToQColor(fFont.Color()));
         for (const QGlyphRun& run : w.Runs) p->drawGlyphRun(at + QPointF(0, made.Ascent - w.Baseline), run);
@@ -1063,13 +1118,13 @@ TRect TCanvas::ClipRect() const {
 }
 
 void TCanvas::SetClipRect(const TRect& R) {
-    if (fImpl->painter) fImpl->DrawHeldLines();
+    if (fImpl->painter) fImpl->DrawHeld();
     fImpl->clip = QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height()));
     if (fImpl->painter) fImpl->ApplyClip(*fImpl->painter);
 }
 
 void TCanvas::ResetClipRect() {
-    if (fImpl->painter) fImpl->DrawHeldLines();
+    if (fImpl->painter) fImpl->DrawHeld();
     fImpl->clip.reset();
     if (fImpl->painter) fImpl->ApplyClip(*fImpl->painter);
 }
