@@ -52,6 +52,8 @@ struct TWrittenText {
     std::vector<Span> Spans;
 };
 
+QPen HairPen(TColor Colour);  // with the other pens below
+
 // Texts are looked up by the caller's view of them, without a copy.
 struct TTextHash {
     using is_transparent = void;
@@ -160,7 +162,7 @@ struct TCanvas::Impl {
     // texts in a few fonts. Held with lines never at the same time, so the
     // order of drawing stays.
     QRawFont heldFace;
-    QPen heldPen;
+    TColor heldColour = 0;
     QList<quint32> heldGlyphs;
     QList<QPointF> heldPositions;
     bool glyphsHeld = false;
@@ -173,7 +175,10 @@ struct TCanvas::Impl {
         run.setGlyphIndexes(heldGlyphs);
         run.setPositions(heldPositions);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter->setPen(heldPen);
+        // Glyphs take their colour from the pen alone: the one-pixel pen the
+        // lines use, so that going from a text to a line of the same colour
+        // changes nothing in the engine's state.
+        painter->setPen(HairPen(heldColour));
         painter->drawGlyphRun(QPointF(0, 0), run);
         heldGlyphs.clear();
         heldPositions.clear();
@@ -181,14 +186,14 @@ struct TCanvas::Impl {
     }
 
     // A text's glyphs from At on, behind those held (the painter has begun).
-    void HoldGlyphs(const QList<QGlyphRun>& Runs, const QPointF& At, const QPen& Pen) {
+    void HoldGlyphs(const QList<QGlyphRun>& Runs, const QPointF& At, TColor Colour) {
         DrawHeldLines();
         for (const QGlyphRun& r : Runs) {
             QRawFont face = r.rawFont();
-            if (glyphsHeld && (face != heldFace || Pen != heldPen)) DrawHeldGlyphs();
+            if (glyphsHeld && (face != heldFace || Colour != heldColour)) DrawHeldGlyphs();
             if (!glyphsHeld) {
                 heldFace = std::move(face);
-                heldPen = Pen;
+                heldColour = Colour;
                 glyphsHeld = true;
             }
             heldGlyphs.append(r.glyphIndexes());
@@ -842,6 +847,30 @@ const QFont& CanvasQFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) 
     return CurrentFont(impl, font, extra).Font;
 }
 
+// Lays the text's glyphs out once, as drawText shapes them: a plan writes its
+// labels frame after frame, a report the same headings and figures page
+// after page. On paper the glyphs keep their characters through the font's
+// own character map, as drawText's do. Lines of a drawn-on style and texts
+// with control characters or line breaks are left to drawText, which lays
+// them out its own way. Answers the laid line's advance (-1 when left).
+qreal ShapeText(const QFont& font, QPaintDevice* device, TWrittenText& w) {
+    w.Shaped = true;
+    const bool plain = !font.underline() && !font.strikeOut() && !font.overline() &&
+                       std::none_of(w.Text.begin(), w.Text.end(), [](QChar c) {
+                           return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+                       });
+    if (!plain) return -1;
+    QTextLayout layout(w.Text, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) return -1;
+    w.Baseline = line.ascent();
+    w.Runs = layout.glyphRuns();
+    w.Laid = true;
+    return line.horizontalAdvance();
+}
+
 // Text in a font, with its advance.
 TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view Text) {
     // Plans hold few distinct texts; a font that writes many starts over.
@@ -854,32 +883,14 @@ TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view
     if (Font.Texts.size() >= cMostTexts) Font.Texts.clear();
     TWrittenText w;
     w.Text = Q(Text);
-    w.Advance = w.Text.isEmpty() ? 0 : QFontMetrics(Font.Font, impl.device).horizontalAdvance(w.Text);
+    // On paper a text is measured to be written (aligned, it is measured
+    // first): laid out now, its line gives the advance the font's metrics
+    // would, and the text is shaped once.
+    const qreal laid = !w.Text.isEmpty() && impl.device && !impl.image ? ShapeText(Font.Font, impl.device, w) : -1;
+    if (laid >= 0) w.Advance = qRound(laid);
+    else w.Advance = w.Text.isEmpty() ? 0 : QFontMetrics(Font.Font, impl.device).horizontalAdvance(w.Text);
     Font.Last = &*Font.Texts.emplace(std::string(Text), std::move(w)).first;
     return Font.Last->second;
-}
-
-// Lays the text's glyphs out once, as drawText shapes them: a plan writes its
-// labels frame after frame, a report the same headings and figures page
-// after page. On paper the glyphs keep their characters through the font's
-// own character map, as drawText's do. Lines of a drawn-on style and texts
-// with control characters or line breaks are left to drawText, which lays
-// them out its own way.
-void ShapeText(const QFont& font, QPaintDevice* device, TWrittenText& w) {
-    w.Shaped = true;
-    const bool plain = !font.underline() && !font.strikeOut() && !font.overline() &&
-                       std::none_of(w.Text.begin(), w.Text.end(), [](QChar c) {
-                           return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-                       });
-    if (!plain) return;
-    QTextLayout layout(w.Text, font, device);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid()) return;
-    w.Baseline = line.ascent();
-    w.Runs = layout.glyphRuns();
-    w.Laid = true;
 }
 
 // The painter sets the glyphs' pixels in the pen colour, unblended, and an
@@ -975,11 +986,8 @@ void TCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
     const bool framed = !paper || fFont.Orientation() != 0;
     const QPoint at = framed ? QPoint(0, 0) : QPoint(X, Y);
     if (paper && !framed && w.Laid && fBrush.Style() != bsSolid) {
-        // Glyphs take their colour from the pen alone: the one-pixel pen the
-        // lines use, so that going from a text to a line of the same colour
-        // changes nothing in the engine's state.
         if (!fImpl->painter && !fImpl->FigurePainter()) return;
-        fImpl->HoldGlyphs(w.Runs, at + QPointF(0, made.Ascent - w.Baseline), HairPen(fFont.Color()));
+        fImpl->HoldGlyphs(w.Runs, at + QPointF(0, made.Ascent - w.Baseline), fFont.Color());
         return;
     }
     QPainter* p = fImpl->Painter();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@
 #include "platform/cp932.h"
 #include "platform/printer.h"
 #include "platform/streams.h"
+#include "platform/ui/qt_canvas.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
@@ -177,7 +181,9 @@ TEST_F(PrinterTest, PdfPagesCarryJapaneseTextInTheMinchoFace) {
 
 // A report writes the same texts page after page: a text written again
 // from what its first writing shaped reads back as the first does, at its
-// own place, on every page.
+// own place, on every page. Measured on the page, a text is as wide as the
+// face's own metrics make it, with spaces at either end and with letter
+// spacing too.
 TEST_F(PrinterTest, PdfTextsWrittenAgainReadBackLikeTheirFirstWriting) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
     printer.SetFileName(Path("again.pdf"));
@@ -187,6 +193,22 @@ TEST_F(PrinterTest, PdfTextsWrittenAgainReadBackLikeTheirFirstWriting) {
     c.Font()->SetName("ＭＳ 明朝");
     c.Font()->SetSize(12);
     c.Brush()->SetStyle(bsClear);
+    {
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        QPdfWriter sheet(&bytes);
+        sheet.setResolution(printer.Resolution());
+        for (int extra : {0, 7})
+            for (const char* t : {"梁 No.12", " 3.50kN/m ", "ＯＫ　", "W12,P3"}) {
+                c.SetTextCharacterExtra(extra);
+                QFont f = ToQFont(*c.Font());
+                if (extra != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+                EXPECT_EQ(c.TextExtent(t).cx,
+                          QFontMetrics(f, &sheet).horizontalAdvance(QString::fromStdString(Cp932ToUtf8(t))))
+                    << t << " " << extra;
+            }
+        c.SetTextCharacterExtra(0);
+    }
     const char* const texts[] = {"梁 No.12", "3.50kN/m", "ＯＫ"};
     for (int page = 0; page < 3; ++page) {
         if (page > 0) printer.NewPage();
