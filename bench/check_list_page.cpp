@@ -4,6 +4,7 @@
 // every beam.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_smoke.h"
 #include "bench/large_plan.h"
 #include "calc/check_list/check_list_page.h"
 #include "calc/check_list/check_list_tree.h"
@@ -62,7 +63,7 @@ void BM_CheckListSectionPage(benchmark::State& State) {
     State.counters["rows"] = static_cast<double>(rows);
     State.counters["members"] = static_cast<double>(list.Count());
 }
-BENCHMARK(BM_CheckListSectionPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CheckListSectionPage)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_smoke.h"
 #include "bench/large_plan.h"
 #include "core/shapes/drawing_styles.h"
 #include "drawing/elements/grid_drawing.h"
@@ -187,10 +188,10 @@ void EditorRedraw(benchmark::State& State, bool JointLabels) {
     UninstallPlanDrawing();
 }
 void BM_EditorRedraw(benchmark::State& State) { EditorRedraw(State, false); }
-BENCHMARK(BM_EditorRedraw)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorRedraw)->Iterations(BenchIterations(200))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EditorRedrawJointLabels(benchmark::State& State) { EditorRedraw(State, true); }
-BENCHMARK(BM_EditorRedrawJointLabels)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorRedrawJointLabels)->Iterations(BenchIterations(200))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int WriteImages(const std::string& Folder) {
     std::filesystem::create_directories(Folder);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/bench_app.h"
+#include "bench/bench_smoke.h"
 #include "model/outlines/projected_faces.h"
 #include "tests/support/houses/grid_house_runs.h"
 
@@ -68,7 +69,7 @@ void BM_KeepUncoveredFace(benchmark::State& State) {
     State.counters["faces"] = static_cast<double>(faces.size());
     State.counters["kept"] = kept;
 }
-BENCHMARK(BM_KeepUncoveredFace)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_KeepUncoveredFace)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 void BM_ElevationSideUnion(benchmark::State& State) {
     const TBays b = cSizes[State.range(0)];
@@ -83,7 +84,7 @@ void BM_ElevationSideUnion(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["faces"] = faces;
 }
-BENCHMARK(BM_ElevationSideUnion)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_ElevationSideUnion)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/bench_smoke.h"
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
@@ -121,7 +122,9 @@ void BM_Merge5000Edges(benchmark::State& state) {
     state.counters["peak_rss_MB"] = PeakRssMb();
 }
 
-std::vector<TPoint2D> Probes(int n) {
+// 100,000 points over the polygons' square (a tenth in a smoke run).
+std::vector<TPoint2D> Probes() {
+    const int n = BenchSmokeRun() ? 10000 : 100000;
     std::vector<TPoint2D> p;
     uint32_t s = 12345;
     auto rnd = [&] { return (s = s * 1664525u + 1013904223u) / 4294967296.0; };
@@ -135,7 +138,7 @@ void BM_PointInPolygonXY_100k(benchmark::State& state) {
     const auto ring2 = Star(200, 0, 0, 100000, 0.4);
     std::vector<TPoint3D> ring;
     for (const auto& p : ring2) ring.push_back({p.X, p.Y, 0});
-    const auto probes = Probes(100000);
+    const auto probes = Probes();
     int inside = 0;
     for (auto _ : state) {
         inside = 0;
@@ -146,7 +149,7 @@ void BM_PointInPolygonXY_100k(benchmark::State& state) {
 
 void BM_Poly_PointInside_100k(benchmark::State& state) {
     const auto ring = Star(200, 0, 0, 100000, 0.4);
-    const auto probes = Probes(100000);
+    const auto probes = Probes();
     int inside = 0;
     for (auto _ : state) {
         inside = 0;
@@ -157,7 +160,7 @@ void BM_Poly_PointInside_100k(benchmark::State& state) {
 
 void BM_CrossingTest2D_100k(benchmark::State& state) {
     const auto ring = Star(200, 0, 0, 100000, 0.4);
-    const auto probes = Probes(100000);
+    const auto probes = Probes();
     int inside = 0;
     for (auto _ : state) {
         inside = 0;
@@ -171,13 +174,13 @@ void BM_CrossingTest2D_100k(benchmark::State& state) {
 BENCHMARK(BM_Union2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Difference2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Common2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FaceCombineUnion2000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FaceCombineDifference2000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FaceCombineCommon2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FaceCombineUnion2000)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
+BENCHMARK(BM_FaceCombineDifference2000)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
+BENCHMARK(BM_FaceCombineCommon2000)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 BENCHMARK(BM_ClipperUnion2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClipperDifference2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClipperCommon2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Merge5000Edges)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Merge5000Edges)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(2));
 BENCHMARK(BM_PointInPolygonXY_100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Poly_PointInside_100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrossingTest2D_100k)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_smoke.h"
 #include "drawing/tests/plan_fixture.h"
 #include "model/access/grid_address_names.h"
 #include "platform/ini_cache.h"
@@ -64,7 +65,7 @@ void BM_GridAddressNames(benchmark::State& State) {
     }
     State.counters["names"] = static_cast<double>(ends.size());
 }
-BENCHMARK(BM_GridAddressNames)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_GridAddressNames)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 void BM_GridAxisNames(benchmark::State& State) {
     const int axes = 100 << (2 * State.range(0));
@@ -89,7 +90,7 @@ void BM_GridAxisNames(benchmark::State& State) {
     }
     State.counters["names"] = 2.0 * axes;
 }
-BENCHMARK(BM_GridAxisNames)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_GridAxisNames)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 }  // namespace
 

@@ -41,6 +41,7 @@
 
 #include "bench/bench_app.h"
 #include "bench/bench_settings.h"
+#include "bench/bench_smoke.h"
 #include "bench/bench_times.h"
 #include "calc/driver/keisan_driver.h"
 #include "core/settings/nc_settings.h"
@@ -136,7 +137,7 @@ void CalcBenchmark(benchmark::State& State, uint8_t Kind, TBays Size, bool Furni
 }
 
 void BM_WallQuantityCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindWall, SizeOf(State)); }
-BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // The wall quantity from about 5,000 to about 40,000 members, doubling: 28 x
 // 19, 40 x 28, 56 x 40 and 80 x 55 bays hold 5,024, 10,421, 20,641 and
@@ -145,16 +146,16 @@ constexpr TBays cWallScaleSizes[] = {{28, 19}, {40, 28}, {56, 40}, {80, 55}};
 void BM_WallQuantityScale(benchmark::State& State) {
     CalcBenchmark(State, cCalcKindWall, cWallScaleSizes[State.range(0)]);
 }
-BENCHMARK(BM_WallQuantityScale)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_WallQuantityScale)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 void BM_WallQuantityFurnished(benchmark::State& State) {
     CalcBenchmark(State, cCalcKindWall, cWallScaleSizes[State.range(0)], true);
 }
-BENCHMARK(BM_WallQuantityFurnished)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_WallQuantityFurnished)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 void BM_AllowableStressCalculation(benchmark::State& State) {
     CalcBenchmark(State, cCalcKindAllowable, SizeOf(State));
 }
-BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // The allowable-stress run reporting to the progress window on screen, as
 // the program runs it; beside the run above it shows what the window costs.
@@ -163,7 +164,7 @@ void BM_AllowableStressWithProgressWindow(benchmark::State& State) {
     CalcBenchmark(State, cCalcKindAllowable, SizeOf(State));
     SetCalcProgressFactory(nullptr);
 }
-BENCHMARK(BM_AllowableStressWithProgressWindow)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_AllowableStressWithProgressWindow)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 void BM_JointReset(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
@@ -171,7 +172,7 @@ void BM_JointReset(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["joints"] = h.House.M->Kana.Count();
 }
-BENCHMARK(BM_JointReset)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_JointReset)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // A house's first re-set, every joint new: a new house for every run.
 void BM_JointResetFirst(benchmark::State& State) {
@@ -188,7 +189,7 @@ void BM_JointResetFirst(benchmark::State& State) {
     }
     State.counters["joints"] = joints;
 }
-BENCHMARK(BM_JointResetFirst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_JointResetFirst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 // The machining data of every machined member, as the NC output builds it.
 void BM_MachiningEveryMember(benchmark::State& State) {
@@ -208,7 +209,7 @@ void BM_MachiningEveryMember(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["machined"] = static_cast<double>(list.Items.size());
 }
-BENCHMARK(BM_MachiningEveryMember)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_MachiningEveryMember)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 void BM_TallyTakeOff(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
@@ -224,7 +225,7 @@ void BM_TallyTakeOff(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["lines"] = lines;
 }
-BENCHMARK(BM_TallyTakeOff)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_TallyTakeOff)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // Picks: columns, beams and joists displayed, 10,000 points over the house.
 constexpr int cPicks = 10000;
@@ -290,7 +291,8 @@ public:
 
 private:
     int Clamp(double V, int N) const { return std::clamp(static_cast<int>(std::floor(V / fCell)), 0, N - 1); }
-    void Add(const TSegment2D& L) {
+    // By value: the records are packed, their lines not aligned for a reference.
+    void Add(TSegment2D L) {
         const int k = static_cast<int>(fLines.size());
         fLines.push_back(L);
         const int x1 = Clamp(std::min(L.P1.X, L.P2.X) - cPickDist, fNx), x2 = Clamp(std::max(L.P1.X, L.P2.X) + cPickDist, fNx);

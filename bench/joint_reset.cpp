@@ -12,14 +12,16 @@
 #include "core/paths/program_paths.h"
 #include "joints/runs/reset_joints.h"
 #include "platform/ini_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 using namespace large_plan;
 
 void BM_ResetJointsScheme8(benchmark::State& State) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nuperaku-bench-joint-reset";
-    std::filesystem::create_directories(dir);
+    // A folder of its own: runs of other builds may go on beside this one.
+    const TScratchFolder scratch;
+    const std::filesystem::path dir = scratch.Dir();
     const std::string savedMetal = gMetalPath, savedS = gIniSFile;
     gMetalPath = dir.string();
     gIniSFile = (dir / "仕口設定.ini").string();
@@ -40,8 +42,6 @@ void BM_ResetJointsScheme8(benchmark::State& State) {
     FreeMasterLists();
     gMetalPath = savedMetal;
     gIniSFile = savedS;
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_ResetJointsScheme8)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/bench_smoke.h"
 #include "drawing/tests/plan_fixture.h"
 #include "model/tables/joint_records.h"
 
@@ -33,14 +34,15 @@ inline void AddGrid(BuildingModel& M) {
 }
 
 // Calls Cell(a, east, north, wallId, i + j) for cell (i, j) while fewer
-// than 5,000 members are placed, PerCell members at a time; answers the
-// count.
+// than 5,000 members are placed (500 in a smoke run), PerCell members at a
+// time; answers the count.
 template <class F>
 int EachCell(int PerCell, F&& Cell) {
+    const int most = BenchSmokeRun() ? 500 : 5000;
     int members = 0;
     Integer wallId = 1;
-    for (int j = 0; j < kCellsY && members < 5000; ++j)
-        for (int i = 0; i < kCellsX && members < 5000; ++i) {
+    for (int j = 0; j < kCellsY && members < most; ++j)
+        for (int i = 0; i < kCellsX && members < most; ++i) {
             const TPoint2D a{i * kCell, j * kCell}, east{(i + 1) * kCell, j * kCell}, north{i * kCell, (j + 1) * kCell};
             Cell(a, east, north, wallId++, i + j);
             members += PerCell;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_smoke.h"
 #include "platform/cp932.h"
 #include "platform/lzh_archive.h"
 
@@ -41,9 +42,11 @@ void Write(const fs::path& p, const std::string& s) {
 }
 
 // About 50 MB: CSV-like text (the bulk of a project), random binary,
-// repetitive page files and many small files, under Japanese names.
+// repetitive page files and many small files, under Japanese names. A smoke
+// run packs the same files at a hundredth of their size.
 void MakeTree() {
     TData& d = Data();
+    const size_t part = BenchSmokeRun() ? 100 : 1;
     std::string t = (fs::temp_directory_path() / "bench_lzh.XXXXXX").string();
     if (::mkdtemp(t.data()) == nullptr) std::abort();
     d.root = t;
@@ -53,7 +56,7 @@ void MakeTree() {
     for (int f = 0; f < 30; ++f) {
         std::string s;
         char line[96];
-        while (s.size() < 1000 * 1000) {
+        while (s.size() < 1000 * 1000 / part) {
             int n = std::snprintf(line, sizeof line, "%d,柱,%llu,%llu,120,120,杉,%llu\r\n", f,
                                   static_cast<unsigned long long>(rng() % 20000),
                                   static_cast<unsigned long long>(rng() % 6000),
@@ -63,7 +66,7 @@ void MakeTree() {
         Write(top / Cp932ToUtf8("計算") / ("data" + std::to_string(f) + ".csv"), s);
     }
     for (int f = 0; f < 10; ++f) {
-        std::string s(1000 * 1000, '\0');
+        std::string s(1000 * 1000 / part, '\0');
         for (size_t i = 0; i < s.size(); i += 8) {
             uint64_t v = rng();
             std::memcpy(&s[i], &v, 8);
@@ -72,7 +75,7 @@ void MakeTree() {
     }
     for (int f = 0; f < 5; ++f) {
         std::string page;
-        while (page.size() < 2000 * 1000) {
+        while (page.size() < 2000 * 1000 / part) {
             page += "ページ 壁量計算書 ";
             page += std::to_string(page.size() % 977);
             page += "\r\n";
@@ -80,7 +83,7 @@ void MakeTree() {
         Write(top / Cp932ToUtf8("構造計算書") / ("Page" + std::to_string(f) + ".dat"), page);
     }
     for (int f = 0; f < 1000; ++f) {
-        std::string s(static_cast<size_t>(rng() % 6000), 'a');
+        std::string s(static_cast<size_t>(rng() % 6000) / part, 'a');
         for (auto& c : s) c = static_cast<char>('a' + rng() % 20);
         std::string name = "s";
         name += std::to_string(f);
@@ -149,9 +152,9 @@ void BM_LhasaExtract(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.bytes));
 }
 
-BENCHMARK(BM_Pack)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Extract)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_LhasaExtract)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_Pack)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0))->UseRealTime();
+BENCHMARK(BM_Extract)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0))->UseRealTime();
+BENCHMARK(BM_LhasaExtract)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0))->UseRealTime();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Building model core: appends, address resolution and the model clear.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "model/access/element_address.h"
@@ -50,8 +51,8 @@ void BM_Resolve1M(benchmark::State& state) {
         ids.push_back(bases[k % 5] * kOfsBaseStep + k / 5 + 1);
     }
     for (auto _ : state) {
-        Integer sum = 0;
-        for (Integer id : ids) sum += ResolveMemberId(id);
+        int64_t sum = 0;
+        for (Integer id : ids) sum += ResolveMemberId(*m, id);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * 1000000);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/bench_app.h"
+#include "bench/bench_smoke.h"
 #include "bench/bench_times.h"
 #include "calc/driver/keisan_driver.h"
 #include "core/paths/program_paths.h"
@@ -80,9 +81,9 @@ void SampleRun(benchmark::State& State, uint8_t Kind, bool Window) {
 }
 
 void BM_SampleWallQuantity(benchmark::State& State) { SampleRun(State, cCalcKindWall, false); }
-BENCHMARK(BM_SampleWallQuantity)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_SampleWallQuantity)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 void BM_SampleWallQuantityWithProgressWindow(benchmark::State& State) { SampleRun(State, cCalcKindWall, true); }
-BENCHMARK(BM_SampleWallQuantityWithProgressWindow)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_SampleWallQuantityWithProgressWindow)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 constexpr double cMaxSampleMs = 20;
 constexpr double cMaxWindowPercent = 10;

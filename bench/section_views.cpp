@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/bench_smoke.h"
 #include "core/settings/section_view_settings.h"
 #include "platform/streams.h"
 
@@ -38,7 +39,7 @@ void BM_SectionViewAdd(benchmark::State& State) {
     }
     State.counters["views"] = n;
 }
-BENCHMARK(BM_SectionViewAdd)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_SectionViewAdd)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 void BM_SectionViewLoad(benchmark::State& State) {
     const int n = cViews[State.range(0)];
@@ -59,7 +60,7 @@ void BM_SectionViewLoad(benchmark::State& State) {
     }
     State.counters["views"] = n;
 }
-BENCHMARK(BM_SectionViewLoad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_SectionViewLoad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -50,6 +51,8 @@ struct TWrittenText {
     };
     std::vector<Span> Spans;
 };
+
+QPen HairPen(TColor Colour);  // with the other pens below
 
 // Texts are looked up by the caller's view of them, without a copy.
 struct TTextHash {
@@ -152,10 +155,61 @@ struct TCanvas::Impl {
         heldLines.clear();
     }
 
+    // Level texts of one face and colour written one after another on such a
+    // device, held back likewise as one run of glyphs: the PDF engine writes
+    // every run it is given as a text object of its own, with its colour,
+    // graphics state and font set again. A report page is hundreds of short
+    // texts in a few fonts. Held with lines never at the same time, so the
+    // order of drawing stays.
+    QRawFont heldFace;
+    TColor heldColour = 0;
+    QList<quint32> heldGlyphs;
+    QList<QPointF> heldPositions;
+    bool glyphsHeld = false;
+
+    void DrawHeldGlyphs() {
+        if (!glyphsHeld) return;
+        glyphsHeld = false;
+        QGlyphRun run;
+        run.setRawFont(heldFace);
+        run.setGlyphIndexes(heldGlyphs);
+        run.setPositions(heldPositions);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // Glyphs take their colour from the pen alone: the one-pixel pen the
+        // lines use, so that going from a text to a line of the same colour
+        // changes nothing in the engine's state.
+        painter->setPen(HairPen(heldColour));
+        painter->drawGlyphRun(QPointF(0, 0), run);
+        heldGlyphs.clear();
+        heldPositions.clear();
+        figureKeyValid = false;  // the pen is the text's
+    }
+
+    // A text's glyphs from At on, behind those held (the painter has begun).
+    void HoldGlyphs(const QList<QGlyphRun>& Runs, const QPointF& At, TColor Colour) {
+        DrawHeldLines();
+        for (const QGlyphRun& r : Runs) {
+            QRawFont face = r.rawFont();
+            if (glyphsHeld && (face != heldFace || Colour != heldColour)) DrawHeldGlyphs();
+            if (!glyphsHeld) {
+                heldFace = std::move(face);
+                heldColour = Colour;
+                glyphsHeld = true;
+            }
+            heldGlyphs.append(r.glyphIndexes());
+            for (const QPointF& g : r.positions()) heldPositions.append(At + g);
+        }
+    }
+
+    void DrawHeld() {
+        DrawHeldLines();
+        DrawHeldGlyphs();
+    }
+
     // The painter, started on first use; nullptr when the surface is an empty
     // image (nothing can show).
     QPainter* FigurePainter() {
-        DrawHeldLines();
+        DrawHeld();
         if (painter) return painter.get();
         if (!device) throw EInvalidGraphicOperation("描画先のないキャンバスには描画できません。");
         if (image && image->isNull()) return nullptr;
@@ -175,7 +229,7 @@ struct TCanvas::Impl {
     void End() {
         figureKeyValid = false;
         if (painter) {
-            DrawHeldLines();
+            DrawHeld();
             painter->end();
             painter.reset();
         }
@@ -423,7 +477,7 @@ void BeginCanvasPainting(TCanvas& Canvas) { Canvas.impl().Painter(); }
 
 void FlushCanvasPainting(TCanvas& Canvas) {
     TCanvas::Impl& impl = Canvas.impl();
-    if (impl.painter) impl.DrawHeldLines();
+    if (impl.painter) impl.DrawHeld();
 }
 
 void SetCanvasDevice(TCanvas& Canvas, QPaintDevice* Device) {
@@ -793,6 +847,30 @@ const QFont& CanvasQFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) 
     return CurrentFont(impl, font, extra).Font;
 }
 
+// Lays the text's glyphs out once, as drawText shapes them: a plan writes its
+// labels frame after frame, a report the same headings and figures page
+// after page. On paper the glyphs keep their characters through the font's
+// own character map, as drawText's do. Lines of a drawn-on style and texts
+// with control characters or line breaks are left to drawText, which lays
+// them out its own way. Answers the laid line's advance (-1 when left).
+qreal ShapeText(const QFont& font, QPaintDevice* device, TWrittenText& w) {
+    w.Shaped = true;
+    const bool plain = !font.underline() && !font.strikeOut() && !font.overline() &&
+                       std::none_of(w.Text.begin(), w.Text.end(), [](QChar c) {
+                           return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+                       });
+    if (!plain) return -1;
+    QTextLayout layout(w.Text, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) return -1;
+    w.Baseline = line.ascent();
+    w.Runs = layout.glyphRuns();
+    w.Laid = true;
+    return line.horizontalAdvance();
+}
+
 // Text in a font, with its advance.
 TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view Text) {
     // Plans hold few distinct texts; a font that writes many starts over.
@@ -805,32 +883,14 @@ TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view
     if (Font.Texts.size() >= cMostTexts) Font.Texts.clear();
     TWrittenText w;
     w.Text = Q(Text);
-    w.Advance = w.Text.isEmpty() ? 0 : QFontMetrics(Font.Font, impl.device).horizontalAdvance(w.Text);
+    // On paper a text is measured to be written (aligned, it is measured
+    // first): laid out now, its line gives the advance the font's metrics
+    // would, and the text is shaped once.
+    const qreal laid = !w.Text.isEmpty() && impl.device && !impl.image ? ShapeText(Font.Font, impl.device, w) : -1;
+    if (laid >= 0) w.Advance = qRound(laid);
+    else w.Advance = w.Text.isEmpty() ? 0 : QFontMetrics(Font.Font, impl.device).horizontalAdvance(w.Text);
     Font.Last = &*Font.Texts.emplace(std::string(Text), std::move(w)).first;
     return Font.Last->second;
-}
-
-// Lays the text's glyphs out once, as drawText shapes them: a plan writes its
-// labels frame after frame, a report the same headings and figures page
-// after page. On paper the glyphs keep their characters through the font's
-// own character map, as drawText's do. Lines of a drawn-on style and texts
-// with control characters or line breaks are left to drawText, which lays
-// them out its own way.
-void ShapeText(const QFont& font, QPaintDevice* device, TWrittenText& w) {
-    w.Shaped = true;
-    const bool plain = !font.underline() && !font.strikeOut() && !font.overline() &&
-                       std::none_of(w.Text.begin(), w.Text.end(), [](QChar c) {
-                           return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-                       });
-    if (!plain) return;
-    QTextLayout layout(w.Text, font, device);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid()) return;
-    w.Baseline = line.ascent();
-    w.Runs = layout.glyphRuns();
-    w.Laid = true;
 }
 
 // The painter sets the glyphs' pixels in the pen colour, unblended, and an
@@ -919,23 +979,26 @@ void TCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
             return;
         }
     }
-    QPainter* p = fImpl->Painter();
-    if (!p) return;
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     // On paper a level text goes to its place without a frame of its own:
     // the PDF engine starts its drawing state over at every change of frame,
     // for the text and again for the line after it.
     const bool paper = fImpl->image == nullptr;
     const bool framed = !paper || fFont.Orientation() != 0;
     const QPoint at = framed ? QPoint(0, 0) : QPoint(X, Y);
+    if (paper && !framed && w.Laid && fBrush.Style() != bsSolid) {
+        if (!fImpl->painter && !fImpl->FigurePainter()) return;
+        fImpl->HoldGlyphs(w.Runs, at + QPointF(0, made.Ascent - w.Baseline), fFont.Color());
+        return;
+    }
+    QPainter* p = fImpl->Painter();
+    if (!p) return;
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (framed) p->setTransform(QTransform().translate(X, Y).rotate(-fFont.Orientation() / 10.0));
     if (fBrush.Style() == bsSolid)
         p->fillRect(QRect(at.x(), at.y(), width, made.Height), ToQColor(fBrush.Color()));
     p->setFont(font);
     if (w.Laid) {
-        // Glyphs take their colour from the pen alone. On paper it is the
-        // one-pixel pen the lines use, so that going from a text to a line
-        // of the same colour changes nothing in the engine's state.
+        // Glyphs take their colour from the pen alone, on paper the lines' pen.
         if (paper) p->setPen(HairPen(fFont.Color()));
         else p->setPen(ToQColor(fFont.Color()));
         for (const QGlyphRun& run : w.Runs) p->drawGlyphRun(at + QPointF(0, made.Ascent - w.Baseline), run);
@@ -1063,13 +1126,13 @@ TRect TCanvas::ClipRect() const {
 }
 
 void TCanvas::SetClipRect(const TRect& R) {
-    if (fImpl->painter) fImpl->DrawHeldLines();
+    if (fImpl->painter) fImpl->DrawHeld();
     fImpl->clip = QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height()));
     if (fImpl->painter) fImpl->ApplyClip(*fImpl->painter);
 }
 
 void TCanvas::ResetClipRect() {
-    if (fImpl->painter) fImpl->DrawHeldLines();
+    if (fImpl->painter) fImpl->DrawHeld();
     fImpl->clip.reset();
     if (fImpl->painter) fImpl->ApplyClip(*fImpl->painter);
 }

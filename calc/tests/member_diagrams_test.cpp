@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,48 @@ TEST_F(TDiagrams, MeasureThenDrawEnclosesEverythingDrawn) {
             }
         }
     }
+}
+
+// The calls a measure pass kept draw, call for call and with the same tools,
+// what a drawing pass at the same origin draws after the same measuring:
+// every kind, with and without captions, in colour and in black, loads of
+// every type (a point, a uniform one hatched with its label, a group of two
+// entries).
+TEST_F(TDiagrams, TheCallsAMeasureKeptDrawWhatADrawingPassDraws) {
+    TDiagramBeam b;
+    auto add = [&](uint8_t Type, double G, int32_t Key, double From, double To) {
+        auto e = std::make_unique<TDSanteiLoadInfo>();
+        e->SetLoadType(Type), e->SetDeadLoadG(G), e->SetNumber(Key), e->SetSourceId(9000001);
+        e->SetPosMinus(From), e->SetPosPlus(To);
+        b.S->Loads.Add(std::move(e));
+    };
+    add(2, 10, -1, 100, 900);
+    add(1, 30, 5, 1200, 1200);
+    add(3, 40, 5, 2400, 2400);
+    auto same = [](const TRecordedCall& A, const TRecordedCall& B) {
+        return A.Op == B.Op && A.Args == B.Args && A.Text == B.Text && A.Align == B.Align && A.Flag == B.Flag &&
+               A.PenColor == B.PenColor && A.PenWidth == B.PenWidth && A.PenStyle == B.PenStyle &&
+               A.PenMode == B.PenMode && A.FontColor == B.FontColor && A.FontName == B.FontName;
+    };
+    for (uint8_t kind : {cDiagramLoad, cDiagramShear, cDiagramMoment, cDiagramDeflection,
+                         uint8_t(cDiagramLoad | cDiagramShear | cDiagramMoment | cDiagramDeflection)})
+        for (bool header : {false, true})
+            for (bool colour : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "kinds " << int(kind) << " header " << header << " colour " << colour);
+                TRecordingCanvas drawn, kept;
+                TDiagramExtent e;
+                DrawMemberDiagrams(Model(), drawn, b.M, kind, X0, Y0, 0, Scale, true, false, e, header, colour);
+                DrawMemberDiagrams(Model(), drawn, b.M, kind, X0, Y0, 0, Scale, true, true, e, header, colour);
+                TDiagramCalls calls;
+                DrawMemberDiagrams(Model(), kept, b.M, kind, X0, Y0, 0, Scale, true, false, e, header, colour, &calls);
+                EXPECT_EQ(kept.Calls.size(), 0u) << "measuring draws nothing";
+                calls.DrawOn(kept);
+                ASSERT_EQ(kept.Calls.size(), drawn.Calls.size());
+                ASSERT_GT(drawn.Calls.size(), 0u);
+                for (size_t i = 0; i < drawn.Calls.size(); ++i)
+                    EXPECT_TRUE(same(kept.Calls[i], drawn.Calls[i])) << i << " " << drawn.Calls[i].Op << " "
+                                                                     << drawn.Calls[i].Text;
+            }
 }
 
 TEST_F(TDiagrams, FourStackedDiagramsFitThePaintBox) {

@@ -151,30 +151,72 @@ void RemoveRepeatedAndCollinear(std::vector<TPoint2D>& Points) {
     Points.swap(out);
 }
 
+}  // namespace
+
+// One call of the drawing primitives below, with the arguments it drew with.
+struct TDiagramCalls::TCall {
+    enum TKind : uint8_t { kPen, kLine, kPolyline, kText, kDimension } Kind = kPen;
+    TColor Colour = 0;
+    std::vector<TPoint2D> Points{};  // a line's or a dimension's two ends, a polyline's points
+    int32_t Width = 0;               // a line's width, a dimension's offset, a text's horizontal side
+    int32_t Side = 0;                // a text's vertical side
+    double Angle = 0, Height = 0;    // a text's (radians); a dimension's tick in Height
+    std::string Text{};
+};
+
+TDiagramCalls::TDiagramCalls() = default;
+TDiagramCalls::~TDiagramCalls() = default;
+
+namespace {
+
+// --- the drawing primitives, as a drawing pass and drawn calls use them
+
+void DrawPen(TExCanvas& Canvas, TColor Colour) {
+    if (TPen* p = Canvas.GetPen()) p->SetColor(Colour);
+}
+
+void DrawDiagramText(TExCanvas& Canvas, const std::string& S, TColor Colour, int32_t HAlign, int32_t VAlign,
+                     double Angle, const TPoint2D& At, double Height, bool Draw, TPoint2D& L, TPoint2D& R) {
+    DrawMarkedText(Canvas, S, Colour, 1, Height, At, Angle, HAlign, VAlign, L, R, Draw, std::string());
+}
+
+void DrawDimensionLine(TExCanvas& Canvas, const TPoint2D& P, const TPoint2D& Q, int32_t Offset, double Tick,
+                       TColor Pen, TList_Line3D* Segments, bool Draw) {
+    DrawLabelledLine(Canvas, P, Q, 1, 0, 1, Tick, kEndMarkDot, Offset, Pen, 0, std::string(), nullptr, Segments, Draw);
+}
+
 // The drawing context of one call.
 class TDiagramDrawer {
 public:
     TDiagramDrawer(const BuildingModel& Building, TExCanvas& Canvas, const TDSantei& Member, uint8_t Kinds, double X,
                    double Y, uint8_t LoadCase, const TDiagramScale& Scale, bool Detail, bool Draw,
-                   TDiagramExtent& Extent, bool Header, bool Colour)
+                   TDiagramExtent& Extent, bool Header, bool Colour, TDiagramCalls* Calls)
         : fBuilding(Building), fCanvas(Canvas), fMember(Member), fKinds(Kinds), fX(X), fY(Y), fCase(LoadCase),
-          fScale(Scale), fDetail(Detail), fDraw(Draw), fExtent(Extent), fHeader(Header), fColour(Colour) {}
+          fScale(Scale), fDetail(Detail), fDraw(Draw), fExtent(Extent), fHeader(Header), fColour(Colour),
+          fCalls(Draw ? nullptr : Calls) {}
 
     void Run();
 
 private:
-    // --- primitives: each decides by the draw flag alone
+    using TCall = TDiagramCalls::TCall;
+    // --- primitives: each decides by the draw flag alone; measuring, each
+    // keeps its call when asked
+    void Keep(TCall C) {
+        if (fCalls) fCalls->Calls.push_back(std::move(C));
+    }
     void Widen(const TPoint2D& P) {
         fExtent.MinX = std::min(fExtent.MinX, P.X), fExtent.MinY = std::min(fExtent.MinY, P.Y);
         fExtent.MaxX = std::max(fExtent.MaxX, P.X), fExtent.MaxY = std::max(fExtent.MaxY, P.Y);
     }
     void SetPen(TColor C) {
         fPen = fColour ? C : cBlack;
-        if (TPen* p = fCanvas.GetPen()) p->SetColor(fPen);
+        DrawPen(fCanvas, fPen);
+        Keep({.Kind = TCall::kPen, .Colour = fPen});
     }
     void Line(const TPoint2D& P1, const TPoint2D& P2, int32_t Width) {
         if (!fDraw) {
             Widen(P1), Widen(P2);
+            Keep({.Kind = TCall::kLine, .Points = {P1, P2}, .Width = Width});
             return;
         }
         DrawStyledLine(fCanvas, P1, P2, nullptr, 0, Width);
@@ -182,6 +224,7 @@ private:
     void Polyline(const std::vector<TPoint2D>& Points) {
         if (!fDraw) {
             for (const TPoint2D& p : Points) Widen(p);
+            Keep({.Kind = TCall::kPolyline, .Points = Points});
             return;
         }
         DrawStyledPolyline(fCanvas, Points, nullptr, 0, 1);
@@ -190,21 +233,24 @@ private:
               double Height, double Factor) {
         TPoint2D l, r;
         const double a = AngleDeg * kDeg;
-        DrawMarkedText(fCanvas, S, fColour ? Font : cBlack, 1, Height * Factor, At, a, HAlign, VAlign, l, r, fDraw,
-                       std::string());
+        const TColor colour = fColour ? Font : cBlack;
+        DrawDiagramText(fCanvas, S, colour, HAlign, VAlign, a, At, Height * Factor, fDraw, l, r);
         if (fDraw) return;
         Widen(PolarAt(l, Height * Factor, a + 90 * kDeg));
         Widen(r);
+        Keep({.Kind = TCall::kText, .Colour = colour, .Points = {At}, .Width = HAlign, .Side = VAlign, .Angle = a,
+              .Height = Height * Factor, .Text = S});
     }
     void DimensionLine(const TPoint2D& P, const TPoint2D& Q, double Offset, double Tick) {
         TList_Line3D segs;
-        DrawLabelledLine(fCanvas, P, Q, 1, 0, 1, Tick, kEndMarkDot, static_cast<int32_t>(Offset), fPen, 0,
-                         std::string(), nullptr, fDraw ? nullptr : &segs, fDraw);
+        const int32_t offset = static_cast<int32_t>(Offset);
+        DrawDimensionLine(fCanvas, P, Q, offset, Tick, fPen, fDraw ? nullptr : &segs, fDraw);
         if (fDraw) return;
         for (int32_t i = 0; i < segs.Count(); ++i) {
             const TLine3D s = segs.Item(i);
             Widen({s.P1.X, s.P1.Y}), Widen({s.P2.X, s.P2.Y});
         }
+        Keep({.Kind = TCall::kDimension, .Colour = fPen, .Points = {P, Q}, .Width = offset, .Height = Tick});
     }
 
     // --- parts
@@ -229,6 +275,7 @@ private:
     bool fDetail, fDraw;
     TDiagramExtent& fExtent;
     bool fHeader, fColour;
+    TDiagramCalls* fCalls;
 
     TColor fPen = cBlack;
     double fU = 0, fL = 0, fC = 1;
@@ -777,8 +824,27 @@ void BuildGroupLoadShape(uint8_t PartType, uint8_t LoadCase, const TList_DSantei
 
 void DrawMemberDiagrams(const BuildingModel& Building, TExCanvas& Canvas, const TDSantei& Member, uint8_t Kinds,
                         double OriginX, double OriginY, uint8_t LoadCase, const TDiagramScale& Scale, bool Detail,
-                        bool Draw, TDiagramExtent& Extent, bool Header, bool Colour) {
+                        bool Draw, TDiagramExtent& Extent, bool Header, bool Colour, TDiagramCalls* Calls) {
+    if (Calls && !Draw) Calls->Calls.clear();
     TDiagramDrawer d(Building, Canvas, Member, Kinds, OriginX, OriginY, LoadCase, Scale, Detail, Draw, Extent, Header,
-                     Colour);
+                     Colour, Calls);
     d.Run();
+}
+
+void TDiagramCalls::DrawOn(TExCanvas& Canvas) const {
+    for (const TCall& c : Calls) {
+        switch (c.Kind) {
+            case TCall::kPen: DrawPen(Canvas, c.Colour); break;
+            case TCall::kLine: DrawStyledLine(Canvas, c.Points[0], c.Points[1], nullptr, 0, c.Width); break;
+            case TCall::kPolyline: DrawStyledPolyline(Canvas, c.Points, nullptr, 0, 1); break;
+            case TCall::kText: {
+                TPoint2D l, r;
+                DrawDiagramText(Canvas, c.Text, c.Colour, c.Width, c.Side, c.Angle, c.Points[0], c.Height, true, l, r);
+                break;
+            }
+            case TCall::kDimension:
+                DrawDimensionLine(Canvas, c.Points[0], c.Points[1], c.Width, c.Height, c.Colour, nullptr, true);
+                break;
+        }
+    }
 }

@@ -4,7 +4,8 @@
 // moment (Ｍ図) and deflection (σ図), drawn in world millimetres on any
 // TExCanvas with the plan drawing's styled lines, texts and labelled lines.
 // A measure pass runs the same code without drawing and only widens the
-// extent, so a caller can stack several diagrams and fit its view.
+// extent, so a caller can stack several diagrams and fit its view; it can
+// keep the drawing calls it worked out, to draw them once the view is fitted.
 
 #include <cstdint>
 #include <vector>
@@ -56,13 +57,29 @@ constexpr uint8_t cStressDeflection = 3;
 // Element kinds 柱, 小屋束 and 基礎束: drawn upward, load diagram only.
 bool IsVerticalDiagramKind(uint8_t Kind);
 
+// The drawing calls of a measure pass, in order: drawn on a canvas they are
+// what a drawing pass at the same origin draws, without working the
+// diagrams out again.
+class TDiagramCalls {
+public:
+    TDiagramCalls();
+    ~TDiagramCalls();
+    TDiagramCalls(const TDiagramCalls&) = delete;
+    TDiagramCalls& operator=(const TDiagramCalls&) = delete;
+    void DrawOn(TExCanvas& Canvas) const;
+
+    struct TCall;
+    std::vector<TCall> Calls;
+};
+
 // Draws (Draw true) or measures (Draw false) the diagrams of Kinds of the
 // member with the left (lower) end of its axis at Origin. Detail hatches the
 // distributed loads with their labels; Header draws the caption boxes;
-// Colour uses the diagram colours, else everything is black.
+// Colour uses the diagram colours, else everything is black. A measure pass
+// given Calls keeps its drawing calls there.
 void DrawMemberDiagrams(const BuildingModel& Building, TExCanvas& Canvas, const TDSantei& Member, uint8_t Kinds,
                         double OriginX, double OriginY, uint8_t LoadCase, const TDiagramScale& Scale, bool Detail,
-                        bool Draw, TDiagramExtent& Extent, bool Header, bool Colour);
+                        bool Draw, TDiagramExtent& Extent, bool Header, bool Colour, TDiagramCalls* Calls = nullptr);
 
 // A / B, or 0 when B is 0 within 1e-4.
 double SafeRatio(double A, double B);

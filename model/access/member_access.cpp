@@ -384,6 +384,8 @@ Byte GetMemberKindOfIndex(const BuildingModel& m, Integer pos) {
         case kBaseRoofFace: return (void)m.RoofFaces[i], kKindRoofFace;
         case kBaseWall: return (void)m.Walls[i], kKindWall;
         case kBaseRoom: return (void)m.Rooms[i], kKindRoom;
+        // The floor-beam loads: the sources of the loads a stress diagram draws.
+        case kBaseFlplBeamLoad: return (void)m.Lists.FlplBeamLoad.GetItem(i - 1), kKindFlplBeamLoad;
         default: {
             TMemberView d;
             FillMemberInfo(m, pos, d);

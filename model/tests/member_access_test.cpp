@@ -279,6 +279,7 @@ TEST(MemberInfo, ViewKindWithoutTheViewIsTheViewsKind) {
     const Byte columnTypes[] = {0, 1, 12};
     fill(m->Columns, 3);
     for (int32_t i = 1; i <= 3; ++i) m->Columns[i].ColmType = columnTypes[i - 1];
+    for (Integer id : {1, 2}) m->Lists.FlplBeamLoad.Add(TFlplBeamLoad{.ID = id});
 
     for (int base = 0; base <= kBaseBolt + 1; ++base)
         for (Integer i = 0; i <= 5; ++i) {

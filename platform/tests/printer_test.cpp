@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "platform/cp932.h"
 #include "platform/printer.h"
 #include "platform/streams.h"
+#include "platform/ui/qt_canvas.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
@@ -176,7 +181,9 @@ TEST_F(PrinterTest, PdfPagesCarryJapaneseTextInTheMinchoFace) {
 
 // A report writes the same texts page after page: a text written again
 // from what its first writing shaped reads back as the first does, at its
-// own place, on every page.
+// own place, on every page. Measured on the page, a text is as wide as the
+// face's own metrics make it, with spaces at either end and with letter
+// spacing too.
 TEST_F(PrinterTest, PdfTextsWrittenAgainReadBackLikeTheirFirstWriting) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
     printer.SetFileName(Path("again.pdf"));
@@ -186,6 +193,22 @@ TEST_F(PrinterTest, PdfTextsWrittenAgainReadBackLikeTheirFirstWriting) {
     c.Font()->SetName("ＭＳ 明朝");
     c.Font()->SetSize(12);
     c.Brush()->SetStyle(bsClear);
+    {
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        QPdfWriter sheet(&bytes);
+        sheet.setResolution(printer.Resolution());
+        for (int extra : {0, 7})
+            for (const char* t : {"梁 No.12", " 3.50kN/m ", "ＯＫ　", "W12,P3"}) {
+                c.SetTextCharacterExtra(extra);
+                QFont f = ToQFont(*c.Font());
+                if (extra != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+                EXPECT_EQ(c.TextExtent(t).cx,
+                          QFontMetrics(f, &sheet).horizontalAdvance(QString::fromStdString(Cp932ToUtf8(t))))
+                    << t << " " << extra;
+            }
+        c.SetTextCharacterExtra(0);
+    }
     const char* const texts[] = {"梁 No.12", "3.50kN/m", "ＯＫ"};
     for (int page = 0; page < 3; ++page) {
         if (page > 0) printer.NewPage();
@@ -446,4 +469,72 @@ TEST_F(PrinterTest, AFailedWriteReportsAndKeepsThePreviousPdf) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("the previous report"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Level texts written one after another in one face and colour go to a PDF
+// page as one text object (a report page is hundreds of short texts, each
+// otherwise an object with its colour and font set again); a line, another
+// colour, a solid brush or a new page first writes what was held, so every
+// text is read back at its own place, in the order drawn.
+TEST_F(PrinterTest, PdfTextsInARowOfOneFaceAndColourAreOneTextObject) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    struct TCase {
+        const char* Text;
+        int32_t X, Y;
+        TColor Colour;
+        bool Solid, LineAfter;
+    };
+    // 600 dpi: 600 pixels are 72 points.
+    const TCase page1[] = {
+        {"AAA", 600, 600, clBlack, false, false}, {"BBB", 1800, 600, clBlack, false, false},
+        {"CCC", 600, 1200, clBlack, false, true}, {"DDD", 600, 1800, clBlack, false, false},
+        {"EEE", 600, 2400, clRed, false, false},  {"FFF", 600, 3000, clRed, true, false},
+    };
+    const TCase page2[] = {{"GGG", 1200, 1200, clBlack, false, true}};
+    printer.SetFileName(Path("texts.pdf"));
+    ASSERT_TRUE(printer.SetPaperName("A4縦"));
+    printer.BeginDoc();
+    TCanvas& c = *printer.Canvas();
+    c.Font()->SetName("ＭＳ 明朝");
+    c.Font()->SetSize(12);
+    auto write = [&](const TCase& t) {
+        c.Font()->SetColor(t.Colour);
+        c.Brush()->SetColor(clWhite);
+        c.Brush()->SetStyle(t.Solid ? bsSolid : bsClear);
+        c.TextOut(t.X, t.Y, t.Text);
+        if (!t.LineAfter) return;
+        c.MoveTo(t.X, t.Y + 200);
+        c.LineTo(t.X + 400, t.Y + 200);
+    };
+    for (const TCase& t : page1) write(t);
+    printer.NewPage();
+    for (const TCase& t : page2) write(t);
+    printer.EndDoc();
+
+    const std::vector<std::string> pages = DrawingStreams(QPath("texts.pdf"));
+    ASSERT_EQ(pages.size(), 2u);
+    // AAA to CCC, then the line, DDD, EEE and FFF over its own brush.
+    EXPECT_EQ(Occurrences(pages[0], "BT\n"), 4u) << pages[0];
+    EXPECT_EQ(Occurrences(pages[0], "> Tj\n"), 6u * 3u) << pages[0];
+    const size_t held = pages[0].find("BT\n");
+    const size_t line = pages[0].find(" m\n");
+    EXPECT_LT(held, line);
+    EXPECT_LT(line, pages[0].find("BT\n", held + 3));
+    EXPECT_EQ(Occurrences(pages[1], "BT\n"), 1u) << pages[1];
+    EXPECT_LT(pages[1].find("BT\n"), pages[1].find(" m\n"));
+
+    const QString pdf = QPath("texts.pdf");
+    for (int page = 1; page <= 2; ++page) {
+        const QString n = QString::number(page);
+        const std::string box = Poppler("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
+        for (const TCase& t : page == 1 ? std::span<const TCase>(page1) : std::span<const TCase>(page2)) {
+            SCOPED_TRACE(t.Text);
+            const size_t end = box.find(std::string(">") + t.Text + "</word>");
+            ASSERT_NE(end, std::string::npos) << box;
+            const size_t word = box.rfind("<word ", end);
+            auto value = [&](const char* key) { return std::stod(box.substr(box.find(key, word) + std::strlen(key))); };
+            EXPECT_NEAR(value("xMin=\""), t.X * 72.0 / 600, 1);
+            EXPECT_NEAR(value("yMin=\""), t.Y * 72.0 / 600, 1);
+        }
+    }
 }

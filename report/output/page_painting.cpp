@@ -7,7 +7,6 @@
 #include "drawing/params/draw_primitives.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/paint_box.h"
-#include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/sysutils.h"
@@ -67,19 +66,26 @@ void PaintPaperSheet(TReportWindowState& Window, const TPagePaintTarget& Target)
 
 void PaintPageBitmaps(TReportWindowState& Window, const TPagePaintTarget& Target) {
     const std::string folder = IncludeTrailingPathDelimiter(Window.Kijun.Paper.ReportFolder) + "picture";
-    TBitmap bitmap;
+    TPagePictures own;
+    TPagePictures& pictures = Target.Pictures ? *Target.Pictures : own;
     for (int i = 0; i < Window.Page.Bmps.Count(); ++i) {
         const TStatement_Page_Bmp& e = *Window.Page.Bmps.GetItem(i);
+        if (e.FileName.empty()) continue;
         const std::string path = IncludeTrailingPathDelimiter(folder) + e.FileName;
-        if (e.FileName.empty() || !FileExists(path)) continue;
-        try {
-            bitmap.LoadFromFile(path);
-        } catch (const Exception&) {
-            continue;  // an unreadable picture is skipped like a missing one
+        const auto [it, fresh] = pictures.Read.try_emplace(path);
+        if (fresh && FileExists(path)) {
+            auto bitmap = std::make_unique<TBitmap>();
+            try {
+                bitmap->LoadFromFile(path);
+                it->second = std::move(bitmap);
+            } catch (const Exception&) {
+                // an unreadable picture is skipped like a missing one
+            }
         }
+        if (!it->second) continue;
         const TPoint2D lo{std::min(e.Corner1.X, e.Corner2.X), std::min(e.Corner1.Y, e.Corner2.Y)};
         const TPoint2D hi{std::max(e.Corner1.X, e.Corner2.X), std::max(e.Corner1.Y, e.Corner2.Y)};
-        Target.World.StretchDraw(lo, hi, &bitmap);
+        Target.World.StretchDraw(lo, hi, it->second.get());
     }
 }
 

@@ -6,21 +6,34 @@
 // lines. The same painters serve the screen and the printer.
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 
+#include "platform/bitmap.h"
 #include "report/composition/report_window_state.h"
 
 class TExCanvas;
 class TCanvas;
 class TQPaintBox;
 
+// The pictures a run of pages has read, by path (nullptr: unreadable): a
+// print job reads each file once, and a PDF embeds each picture once however
+// many pages show it.
+struct TPagePictures {
+    std::map<std::string, std::unique_ptr<TBitmap>> Read;
+};
+
 // Where a page is painted: the world canvas, the box that maps page mm to
-// pixels of Device, and whether this is a printer (no sheet outline, no
-// screen background).
+// pixels of Device, whether this is a printer (no sheet outline, no screen
+// background), and the pictures read for the pages before (none: the page
+// reads its own).
 struct TPagePaintTarget {
     TExCanvas& World;
     TCanvas& Device;
     TQPaintBox& Box;
     bool Printing = false;
+    TPagePictures* Pictures = nullptr;
 };
 
 // The drawer of one drawing element (plan figure, elevation figure or stress

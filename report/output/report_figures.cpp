@@ -247,7 +247,9 @@ uint8_t StressFigureLoadCase(const std::string& Text) {
 }
 
 // The shear, moment and deflection diagrams of one section-check member,
-// measured, stacked 200 apart and fitted into the figure area, then drawn.
+// measured, stacked 200 apart and fitted into the figure area, then drawn:
+// a diagram left where it was measured draws the calls its measuring worked
+// out, the others are worked out again at their place.
 void DrawStressDiagramOnPage(const BuildingModel& Building, const TKeisanMain& Results, TReportWindowState& Window,
                              const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z) {
     const TList_DSantei& members = Results.SectionChecks;
@@ -271,14 +273,15 @@ void DrawStressDiagramOnPage(const BuildingModel& Building, const TKeisanMain& R
         const uint8_t kinds[4] = {cDiagramLoad, cDiagramShear, cDiagramMoment, cDiagramDeflection};
         const double steps[4] = {0, s.QHeight, s.MHeight, s.DeltaHeight};
         const bool colour = !Window.Printing;
-        double y[4];
+        double y[4], measuredAt[4];
         TDiagramExtent e[4];
+        TDiagramCalls calls[4];
         double at = s.LoadHeight;
         for (int k = 0; k < 4; ++k) {
             at -= k == 0 ? 0 : steps[k] + 500;
-            y[k] = at;
+            y[k] = measuredAt[k] = at;
             DrawMemberDiagrams(Building, Target.World, member, kinds[k], 0, y[k], loadCase, s, false, false, e[k], true,
-                               colour);
+                               colour, &calls[k]);
         }
         // Each diagram 200 below the one above it; an empty one takes no room.
         double bottom = 0;
@@ -304,10 +307,14 @@ void DrawStressDiagramOnPage(const BuildingModel& Building, const TKeisanMain& R
             box.SetMaxW(1e12);
             box.ZoomToWorldRect(false, w[0], w[1], w[2], w[3]);
             TDiagramExtent unused;
-            for (int k = 0; k < 4; ++k)
-                if (!DiagramExtentEmpty(e[k]))
+            for (int k = 0; k < 4; ++k) {
+                if (DiagramExtentEmpty(e[k])) continue;
+                if (y[k] == measuredAt[k])
+                    calls[k].DrawOn(Target.World);
+                else
                     DrawMemberDiagrams(Building, Target.World, member, kinds[k], 0, y[k], loadCase, s, false, true,
                                        unused, true, colour);
+            }
         }
     } catch (const Exception&) {
         // A figure that cannot be drawn leaves the rest of the page.

@@ -51,6 +51,7 @@ bool PrintReportPages(TReportWindowState& Window, TPrinter& Printer, const TRepo
         // The sheet's lower-left corner on the paper's.
         box.ShiftWorld(-box.GetWorldRect(0), -box.GetWorldRect(1));
         TVCLCanvas world(Printer.Canvas(), &box);
+        TPagePictures pictures;
         for (size_t i = 0; i < order.size(); ++i) {
             if (Progress.CancelRequested()) {
                 Printer.Abort();
@@ -60,7 +61,7 @@ bool PrintReportPages(TReportWindowState& Window, TPrinter& Printer, const TRepo
             if (i > 0) Printer.NewPage();
             Window.Page.Clear();
             LoadPageFile(Window.Page, folder, order[i]);
-            PaintReportPage(Window, TPagePaintTarget{world, *Printer.Canvas(), box, true});
+            PaintReportPage(Window, TPagePaintTarget{world, *Printer.Canvas(), box, true, &pictures});
             Progress.SetCaption(IntToStr(static_cast<int>(i + 1)) + "/" + IntToStr(static_cast<int>(order.size())) +
                                 "　出力中..");
             Progress.SetPosition(static_cast<int>(i + 1));

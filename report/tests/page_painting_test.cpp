@@ -2,14 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "geometry/paint_box.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/printer.h"
+#include "platform/progress.h"
 #include "report/output/report_figures.h"
+#include "report/output/report_printing.h"
+#include "report/pages/report_page.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/shell_output.h"
 
 namespace {
 
@@ -93,6 +104,45 @@ TEST_F(TPaintFixture, MissingPicturesAndPatternsSkipOnlyThemselves) {
     EXPECT_EQ(World.CallsOf("StretchDraw").size(), 1u);
     EXPECT_EQ(World.CallsOf("TextOut").size(), 1u);
     EXPECT_EQ(drawn, (std::vector<std::pair<std::string, int>>{{"伏図", 0}}));
+}
+
+// A picture on every page of a printed report is read once and embedded in
+// the PDF once: each page shows the same image object.
+TEST_F(TPaintFixture, APictureOnEveryPageIsEmbeddedInThePdfOnce) {
+    if (ShellOutput("command -v pdfimages").empty()) GTEST_SKIP() << "pdfimages missing";
+    TBitmap b;
+    b.SetSize(40, 30);
+    b.Canvas()->Brush()->SetColor(clRed);
+    b.Canvas()->FillRect(TRect{0, 0, 20, 30});
+    b.SaveToFile(Window.Kijun.Paper.ReportFolder + "/picture/logo.bmp");
+    constexpr int cPages = 3;
+    for (int n = 1; n <= cPages; ++n) {
+        TStatement_Page page;
+        page.Bmps.Add("logo.bmp", {10, 10}, {50, 40});
+        page.Texts.Add(0, 1, "頁" + std::to_string(n), 0, {20, 280});
+        SavePageFile(page, Window.Kijun.Paper.ReportFolder, n);
+    }
+    Window.Kijun.Paper.PageCount = cPages;
+    const std::string pdf = Folder.File("pictures.pdf");
+    TPrinter printer;
+    printer.SetFileName(pdf);
+    TNullProgressWindow progress;
+    ASSERT_TRUE(PrintReportPages(Window, printer, TReportPrintJob{}, 1, progress));
+
+    // pdfimages -list: a row per image shown, "page num type ... object ID ...".
+    std::vector<std::pair<int, int>> shown;  // page, object
+    std::istringstream rows(ShellOutput("pdfimages -list '" + pdf + "'"));
+    for (std::string row; std::getline(rows, row);) {
+        std::istringstream fields(row);
+        std::vector<std::string> f{std::istream_iterator<std::string>(fields), {}};
+        if (f.size() < 12 || f[0].find_first_not_of("0123456789") != std::string::npos) continue;
+        shown.emplace_back(std::stoi(f[0]), std::stoi(f[10]));
+    }
+    ASSERT_EQ(shown.size(), size_t(cPages));
+    for (int n = 0; n < cPages; ++n) {
+        EXPECT_EQ(shown[size_t(n)].first, n + 1);
+        EXPECT_EQ(shown[size_t(n)].second, shown[0].second) << "page " << n + 1;
+    }
 }
 
 TEST(ReportFigures, StoreyTexts) {
