@@ -1046,7 +1046,8 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     }
     if (i < 0) return crNothing;
     if (!IsBuilt(Op)) {
-        if (Event == ceStart || Event == ceConfirm) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+        if (Event == ceStart) return RefuseNotAvailable();
+        if (Event == ceConfirm) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
         return crNothing;
     }
     const Byte kind = kCodes[i].Kind;

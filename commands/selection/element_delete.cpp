@@ -1319,10 +1319,7 @@ uint8_t Remove2(TCall& C) {
 // The events both commands share; the family routines differ.
 uint8_t RunDelete(TCall& C, bool Built, uint8_t Event, uint8_t (*Pick)(TCall&, const TPoint2D&),
                   uint8_t (*Toggle)(TCall&), uint8_t (*Rect)(TCall&), uint8_t (*Remove)(TCall&)) {
-    if (!Built) {
-        if (Event == ceStart) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
-        return crNothing;
-    }
+    if (!Built) return Event == ceStart ? RefuseNotAvailable() : uint8_t{crNothing};
     switch (Event) {
         case cePress: case ceMove: case ceRelease: {
             TPoint2D p;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "commands/support/command_support.h"
 #include "core/operations/input_state.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
@@ -94,10 +95,8 @@ uint8_t Cmd_NCCheckOne(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
 
 uint8_t Cmd_SectionCompute(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType, uint8_t,
                            TInpVar&, uint8_t&) {
-    if (Event == ceStart) {
-        MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
-        return crNothing;
-    }
+    // What the computation works on is not built: the command refuses to start.
+    if (Event == ceStart) return RefuseNotAvailable();
     TPoint2D p;
     if (Box && Event <= ceRelease) Form.PaintBoxBandRect(Box, Event, 0, p);
     return crNothing;

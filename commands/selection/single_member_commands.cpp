@@ -79,9 +79,11 @@ int32_t& SingleMemberTarget(TInpVar& V) { return V.Pick1; }
 uint8_t Cmd_SingleMemberSelect(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                                uint8_t, TInpVar& V, uint8_t&) {
     // The single-member drawings and the single wall assembly produce
-    // nothing yet: say so rather than silently doing nothing.
+    // nothing yet: they refuse to start, and the object selection's confirm
+    // is told the same.
     if (Op == cOpZumen_SingleT || Op == cOpZumen_SingleY || Op == cOpZumen_SingleH || Op == cOpWallKumitate_One) {
-        if (Event == ceStart || Event == ceConfirm) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+        if (Event == ceStart) return RefuseNotAvailable();
+        if (Event == ceConfirm) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
         return crNothing;
     }
     if (Op != cOpDamy_Select && Op != cOpNoProc_Select && Op != cOpKeisanCheckOne) return crNothing;

@@ -11,6 +11,7 @@
 #include "model/picking/object_snap.h"
 #include "model/services/editor_services.h"
 #include "model/tables/level_heights.h"
+#include "platform/dialogs.h"
 #include "platform/exceptions.h"
 
 TCommandPoint CommandPointOf(TEditorServices& Form, TQPaintBox* Box, uint8_t Event) {
@@ -70,4 +71,9 @@ uint8_t PostPickOrOfferCandidates(TEditorServices& Form, Integer Found, const TS
     for (int i = 0; i < List.Count(); ++i) entries.push_back({List.Strings(i), static_cast<int32_t>(List.Objects(i))});
     Form.ShowCandidateMenu(entries, AlwaysShow);
     return crNothing;
+}
+
+uint8_t RefuseNotAvailable() {
+    MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+    return crFinished;
 }

@@ -54,5 +54,9 @@ TDragBox RoundedDragBox(const TQPaintBox& Box);
 // The roof level: the storey above the building's last.
 uint8_t RoofLevelNumber(BuildingModel& Building);
 
+// What a command whose work is not built answers its start event: it says
+// so and ends at once, and the command that ran before comes back.
+uint8_t RefuseNotAvailable();
+
 // The panel's missing-instance message.
 constexpr const char* cPanelMissingMessage = "TPF301のｲﾝｽﾀﾝｽが無い";

@@ -669,11 +669,23 @@ TEST_F(SingleMember, TheCheckOneOpensThePageOrWithShiftTheStressDiagram) {
     EXPECT_FALSE(Changed());
 }
 
-TEST_F(SingleMember, TheSingleDrawingsSayTheyAreNotAvailable) {
-    H.Start(cOpZumen_SingleY, 0);
-    EXPECT_EQ(CountMessages(cCommandNotAvailableMessage), 1);
-    H.Start(cOpWallKumitate_One, 0);
-    EXPECT_EQ(CountMessages(cCommandNotAvailableMessage), 2);
+// The single drawings and the single wall assembly refuse to start: each
+// says so once and ends, and the flag command chosen before is current again.
+TEST_F(SingleMember, TheSingleDrawingsSayTheyAreNotAvailableAndEnd) {
+    const Cardinal before = H.Model->Beams[A].Flags;
+    H.Start(cOpDamy_Select, 0);
+    H.ChangeFloor(2);
+    int said = 0;
+    for (TOpeType op : {cOpZumen_SingleT, cOpZumen_SingleY, cOpZumen_SingleH, cOpWallKumitate_One}) {
+        H.Start(op, 0);
+        EXPECT_EQ(CountMessages(cCommandNotAvailableMessage), ++said) << op;
+        EXPECT_EQ(H.Core.CurrentOperation(), cOpDamy_Select) << op;
+    }
+    // The clicks go to the flag command: the beam becomes a dummy member.
+    H.ClearRecords();
+    H.Click({30000, 20000});
+    EXPECT_EQ(+H.Model->Beams[A].Flags, before | (Cardinal{1} << 21));
+    for (const THarnessCall& c : H.Calls) EXPECT_EQ(c.Op, cOpDamy_Select);
 }
 
 // ---- object selection ----

@@ -53,10 +53,6 @@ public:
         Drawn.push_back({Base, N, marked});
     }
     void DrawPlanWallBrace(Integer, TExCanvas&, const TDrawParam&) override {}
-    bool MemberTextGeometry(Integer, int32_t, Byte&, TPoint2D&, TPoint2D&, TPoint2D&, const TDrawParam&, bool,
-                            Byte) override {
-        return false;
-    }
     void DimensionSegments(const TDrawParam&, int32_t, TList_Line3D&) override {}
     TColor DrawColor(int) override { return 0; }
 };

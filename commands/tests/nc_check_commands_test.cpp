@@ -235,13 +235,26 @@ TEST_F(NcCheckCommand, PathsJoinedByCRReachTheCheckerAsSeparateArguments) {
     EXPECT_EQ(LoadFileBytes(folder.Path() + "checked.txt"), "2|" + gWritten[0] + "a.KZA|" + gWritten[0] + "b.YGA|");
 }
 
-TEST_F(NcCheckCommand, SectionComputeSaysOnceItIsNotAvailable) {
+// The section computation refuses to start: it says so once and ends, and
+// the command before it is current again and takes the clicks.
+TEST_F(NcCheckCommand, SectionComputeSaysOnceItIsNotAvailableAndEnds) {
+    H.Start(cOpColm_Inp, 1);
+    H.ClearRecords();
     H.Start(cOpSectionCompute);
-    H.Click({100000, 364000});
-    H.Confirm();
     ASSERT_EQ(H.Messages().size(), 1u);
     EXPECT_EQ(H.Messages()[0], cCommandNotAvailableMessage);
-    for (uint8_t r : Results()) EXPECT_EQ(r, 0);
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpColm_Inp);
+    EXPECT_EQ(+H.Core.CurrentElementKind(), 1);
+    ASSERT_EQ(H.CallsOf(ceStart).size(), 2u);
+    EXPECT_EQ(H.CallsOf(ceStart)[0].Op, cOpSectionCompute);
+    EXPECT_EQ(H.CallsOf(ceStart)[1].Op, cOpColm_Inp);
+    ASSERT_EQ(H.CallsOf(ceEnd).size(), 2u);
+    EXPECT_EQ(H.CallsOf(ceEnd)[1].Op, cOpSectionCompute);
+    H.ClearRecords();
+    H.Move({100000, 364000});
+    H.Confirm();
+    for (const THarnessCall& c : H.Calls) EXPECT_EQ(c.Op, cOpColm_Inp);
+    EXPECT_EQ(H.Messages().size(), 0u);
 }
 
 }  // namespace

@@ -93,11 +93,6 @@ void TPlanDrawingService::DrawPlanWallBrace(Integer wallIndex, TExCanvas& c, con
     if (InTable(DrawnBuilding(p).Walls, wallIndex)) DrawPlan_WallBrace(c, wallIndex, p);
 }
 
-bool TPlanDrawingService::MemberTextGeometry(Integer, int32_t, Byte&, TPoint2D&, TPoint2D&, TPoint2D&,
-                                             const TDrawParam&, bool, Byte) {
-    return false;
-}
-
 void TPlanDrawingService::DimensionSegments(const TDrawParam& p, int32_t index, TList_Line3D& out) {
     TList_Dimensions& dims = *DrawnBuilding(p).CoreLists.Dimensions;
     if (index < 0 || index >= dims.Count()) return;

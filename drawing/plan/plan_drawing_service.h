@@ -14,9 +14,6 @@ class TPlanDrawingService : public IModelPlanDrawing {
 public:
     void DrawPlanRecord(int base, Integer n, TExCanvas& canvas, const TDrawParam& params) override;
     void DrawPlanWallBrace(Integer wallIndex, TExCanvas& canvas, const TDrawParam& params) override;
-    // Where member texts stand is the member-text layout's; none here yet.
-    bool MemberTextGeometry(Integer ofsId, int32_t pattern, Byte& grip, TPoint2D& s2, TPoint2D& s1, TPoint2D& r,
-                            const TDrawParam& params, bool secondEnd, Byte category) override;
     // Appends the bracket of dimension line `index` of the drawn building as
     // it is drawn with `params`; nothing for an index outside the list.
     void DimensionSegments(const TDrawParam& params, int32_t index, TList_Line3D& out) override;

@@ -135,6 +135,7 @@ void TSubMenuClick::Click(int32_t Tag) {
     fCore.OperationEnd();
 
     bool ending = true;
+    bool startedHere = false;
     if (known) {
         if (HasInteractiveCommand(op)) {
             if ((op == cOpFlpl_Num || op == cOpFlplDanNet_Num || op == cOpFlplGohan_Num || op == cOpRopl_Num) &&
@@ -144,7 +145,10 @@ void TSubMenuClick::Click(int32_t Tag) {
             if (op == cOpKeisanCheckOne) ShowResultWindows(-2);
             fCore.SetOperation(op, ElementKindOfOperation(op));
             // The section computation starts here, once: the ending leaves it alone.
-            if (op == cOpSectionCompute) fCore.OperationStart(true);
+            if (op == cOpSectionCompute) {
+                fCore.OperationStart(true);
+                startedHere = true;
+            }
         } else {
             if (const TImmediateCommand* command = fImmediate.Find(op)) (*command)(*this, op);
             // Saved and closing, or closed: nothing to start again. A save
@@ -152,7 +156,10 @@ void TSubMenuClick::Click(int32_t Tag) {
             if (op == cOpCancelEnd || (op == cOpSaveEnd && !(Project && Project->Modified()))) ending = false;
         }
     }
-    if (ending && fCore.CurrentOperation() != cOpSectionCompute) fCore.OperationStart(true);
+    if (ending && !startedHere && fCore.CurrentOperation() != cOpSectionCompute) fCore.OperationStart(true);
+    // A command that refused to start gave the one before it back.
+    if (known && HasInteractiveCommand(op) && fCore.CurrentOperation() != op)
+        fView.ShowOnButtonPanel(fCore.CurrentOperation());
 }
 
 void TSubMenuClick::HiddenRenumbering() {

@@ -404,6 +404,9 @@ void TPlanEditorCore::Dispatch(uint8_t EventKind, TShiftState Shift, int32_t X, 
         throw;
     }
     --fCallDepth;
+    // "Finished" in answer to the start: the command refused to run.
+    if (current && EventKind == ceStart && result == crFinished && !OperationHas(op, ofFinishReturnsToNone))
+        fStartRefused = true;
     if (result != crNothing && (op == cOpClim_Inp || op == cOpClim_Inp2) && StepHighlightedFace(step) >= 0) {
         // The roof face highlight belongs to the roof tables; the redraw shows it cleared.
     }
@@ -507,7 +510,7 @@ void TPlanEditorCore::OperationStart(bool Redraw) {
     fContChecked = !OperationHas(fCurOp, ofStartsUnchecked);
     fContEnabled = false;
     if (fView) fView->ContinuousStateChanged();
-    OperationReset(Redraw);
+    if (!ResetStep(Redraw)) return;
     Task(TEditorTask::RebuildRoofInputTable, fCurOp);
     if (OperationHas(fCurOp, ofRoofSheathing)) Task(TEditorTask::PrepareRoofSheathing, fCurOp);
     if (UsesMemberLineList(fCurOp)) Task(TEditorTask::BuildMemberLineList, fCurOp);
@@ -515,15 +518,38 @@ void TPlanEditorCore::OperationStart(bool Redraw) {
     if (fView) fView->FocusConfirm();
 }
 
-void TPlanEditorCore::OperationReset(bool Redraw) {
+void TPlanEditorCore::OperationReset(bool Redraw) { ResetStep(Redraw); }
+
+bool TPlanEditorCore::ResetStep(bool Redraw) {
     fCurStep->Clear();
     Task(TEditorTask::ClearSelectionMarks, fCurOp);
     StepRoofBody(*fCurStep) = OperationHas(fCurOp, ofRoofBody) ? 0 : -1;
     int32_t cursor = OperationHas(fCurOp, ofHandCursor) ? crHandPoint : crDefault;
     if (fView) fView->CursorChanged(cursor);
+    fStartRefused = false;
     Dispatch(ceStart, 0, 0, 0);
+    if (fStartRefused) {
+        fStartRefused = false;
+        EndRefusedOperation(Redraw);
+        return false;
+    }
     fRestingStep = StepCounters();
     if (Redraw) this->Redraw();
+    return true;
+}
+
+void TPlanEditorCore::EndRefusedOperation(bool Redraw) {
+    // The command ended before this one comes back, with its title and first
+    // prompt; when that was this command, or it refuses in turn, none does.
+    const bool back = !fGivingBack && fEndedOp != fCurOp;
+    const TOpeType op = back ? fEndedOp : cOpNone;
+    const uint8_t kind = back ? fEndedKind : 0;
+    OperationEnd();
+    fCurOp = op;
+    fCurKind = kind;
+    fGivingBack = true;
+    OperationStart(Redraw);
+    fGivingBack = false;
 }
 
 TPlanEditorCore::TRestingStep TPlanEditorCore::StepCounters() const {
@@ -532,6 +558,8 @@ TPlanEditorCore::TRestingStep TPlanEditorCore::StepCounters() const {
 }
 
 void TPlanEditorCore::OperationEnd() {
+    fEndedOp = fCurOp;
+    fEndedKind = fCurKind;
     Dispatch(ceEnd, 0, 0, 0);
     // A handler that ends with its guide still drawn (rubber band, side
     // lengths, area) would leave it on the plan: the plan is drawn anew.

@@ -148,7 +148,9 @@ public:
     void EndModal();
     size_t PostedCount() const { return fPosted.size(); }
 
-    // Lifecycle (callers set the current operation first).
+    // Lifecycle (callers set the current operation first). A command that
+    // answers its start event with "finished" refuses to run: it ends at
+    // once and the command ended last comes back.
     void OperationStart(bool Redraw);
     void OperationReset(bool Redraw);
     void OperationEnd();
@@ -262,6 +264,9 @@ private:
         bool operator==(const TRestingStep&) const = default;
     };
     TRestingStep StepCounters() const;
+    // The reset of OperationReset; false when the command refused to start.
+    bool ResetStep(bool Redraw);
+    void EndRefusedOperation(bool Redraw);
     double SnapAxis(int32_t Division, double V, bool XAxis) const;
     void Redraw();
 
@@ -279,6 +284,11 @@ private:
     uint8_t fCurKind = 0;
     std::unique_ptr<TInpVar> fCurStep;
     TRestingStep fRestingStep;
+    // The operation OperationEnd ended last, which a refused start gives back.
+    TOpeType fEndedOp = cOpNone;
+    uint8_t fEndedKind = 0;
+    bool fStartRefused = false;
+    bool fGivingBack = false;
     TOpeType fSusOp = cOpNone;
     uint8_t fSusKind = 0;
     std::unique_ptr<TInpVar> fSusStep;

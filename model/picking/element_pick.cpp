@@ -11,13 +11,11 @@
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_lists.h"
 #include "model/access/joint_store.h"
 #include "model/tables/member_plan_index.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/pick_candidate_lines.h"
-#include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
@@ -490,42 +488,3 @@ Integer PickElementAt(const BuildingModel& Building, bool WholeLength, bool Near
     return result;
 }
 
-Integer PickMemberLabelAt(const BuildingModel& Building, const TPoint2D& Point, int32_t Pattern, Double MaxDist,
-                          const TDrawParam& Params, Byte& Category, bool& SecondEnd, TPoint2D& GripPoint, Byte& Grip) {
-    IModelPlanDrawing* drawing = ModelPlanDrawing();
-    if (!drawing) return -1;
-    TStringList all;
-    ListElementsOfKinds(Building, TElementKindSet::All(), &all, 0);
-    Double best = MaxDist;
-    Integer result = -1;
-    for (int32_t e = 0; e < all.Count(); ++e) {
-        Integer id = static_cast<Integer>(all.Objects(e));
-        for (Byte s = 0; s < 4; ++s) {
-            Byte cat = s == 0 ? 0 : s == 3 ? 2 : 1;
-            bool second = s == 2;
-            Byte f = 0;
-            TPoint2D s1, s2, r;
-            if (!drawing->MemberTextGeometry(id, Pattern, f, s2, s1, r, Params, second, cat)) continue;
-            Double d1 = Pt_Dist(Point.X, Point.Y, r.X, r.Y);
-            Double d2 = DistancePointSegment(s1.X, s1.Y, s2.X, s2.Y, Point.X, Point.Y);
-            TPoint2D nearPt = r;
-            Double dd = d1;
-            Byte g = 0;
-            if (!LessEqEps(d1, d2, kEps)) nearPt = s1, dd = d2, g = 1;
-            if (LessEps(dd, best, kEps)) {
-                result = id;
-                best = dd;
-                Category = cat;
-                SecondEnd = second;
-                if (f) {
-                    GripPoint = nearPt;
-                    Grip = g;
-                } else {
-                    GripPoint = r;
-                    Grip = 0;
-                }
-            }
-        }
-    }
-    return result;
-}

@@ -10,7 +10,6 @@
 #include "platform/types.h"
 
 class BuildingModel;
-struct TDrawParam;
 
 // Picking the element under the cursor among the kinds a command accepts.
 // Only elements the last plan drawing displayed take part.
@@ -24,11 +23,6 @@ using TPickCheckFn = std::function<bool(const TBuzaiInfoRec&)>;
 Integer PickElementAt(const BuildingModel& Building, bool WholeLength, bool NearestOnly, const TPoint2D& Point,
                       Double SearchDist, const std::vector<Byte>& Kinds, Byte& Side, TStringList* List,
                       const TPickCheckFn& CheckFn, bool IncludeExcluded);
-
-// The element whose text lies nearest the point, -1 when none lies nearer
-// than MaxDist; the outputs are written only for a result.
-Integer PickMemberLabelAt(const BuildingModel& Building, const TPoint2D& Point, int32_t Pattern, Double MaxDist,
-                          const TDrawParam& Params, Byte& Category, bool& SecondEnd, TPoint2D& GripPoint, Byte& Grip);
 
 // A window head or sill framing member whose opening is displayed.
 bool IsFramingOpeningDisplayed(const BuildingModel& Building, Integer OfsID);

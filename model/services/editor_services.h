@@ -62,9 +62,6 @@ public:
     virtual void DrawPlanRecord(int base, Integer n, TExCanvas& canvas, const TDrawParam& params) = 0;
     // DrawPlan_WallBrace: the braces of wall n.
     virtual void DrawPlanWallBrace(Integer wallIndex, TExCanvas& canvas, const TDrawParam& params) = 0;
-    // MemberTextGeometry: where one text of an element stands.
-    virtual bool MemberTextGeometry(Integer ofsId, int32_t pattern, Byte& grip, TPoint2D& s2, TPoint2D& s1,
-                                    TPoint2D& r, const TDrawParam& params, bool secondEnd, Byte category) = 0;
     // The segments of the figure of dimension line `index` (0-based).
     virtual void DimensionSegments(const TDrawParam& params, int32_t index, TList_Line3D& out) = 0;
     // Entry 0..190 of the drawing colour table.

@@ -21,10 +21,6 @@ public:
     std::vector<Integer> Braces;
     void DrawPlanRecord(int base, Integer n, TExCanvas&, const TDrawParam&) override { Calls.push_back({base, n}); }
     void DrawPlanWallBrace(Integer w, TExCanvas&, const TDrawParam&) override { Braces.push_back(w); }
-    bool MemberTextGeometry(Integer, int32_t, Byte&, TPoint2D&, TPoint2D&, TPoint2D&, const TDrawParam&, bool,
-                            Byte) override {
-        return false;
-    }
     void DimensionSegments(const TDrawParam&, int32_t, TList_Line3D&) override {}
     TColor DrawColor(int entry) override { return 1000 + entry; }
 };

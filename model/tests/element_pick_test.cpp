@@ -247,58 +247,6 @@ TEST(ElementPick, WindowSillBraceMarkAndRoom) {
     EXPECT_EQ(PickElementAt(Model(), true, true, {500000, 550000}, 15000, {102}, side, nullptr, nullptr, false), 0);
 }
 
-namespace {
-
-// Texts: beam 1's member text at R (91000, 190000) with its figure S1-S2
-// along y = 195000.
-class TTextDrawing : public IModelPlanDrawing {
-public:
-    Integer Beam = 0;
-    Byte GripFlag = 1;
-    void DrawPlanRecord(int, Integer, TExCanvas&, const TDrawParam&) override {}
-    void DrawPlanWallBrace(Integer, TExCanvas&, const TDrawParam&) override {}
-    bool MemberTextGeometry(Integer id, int32_t, Byte& grip, TPoint2D& s2, TPoint2D& s1, TPoint2D& r,
-                            const TDrawParam&, bool, Byte category) override {
-        if (id != Beam || category != 0) return false;
-        grip = GripFlag;
-        r = {91000, 190000};
-        s1 = {80000, 195000};
-        s2 = {100000, 195000};
-        return true;
-    }
-    void DimensionSegments(const TDrawParam&, int32_t, TList_Line3D&) override {}
-    TColor DrawColor(int) override { return 0; }
-};
-
-}  // namespace
-
-TEST(ElementPick, LabelTexts) {
-    TTwoBayModel f;
-    TTextDrawing d;
-    d.Beam = f.Beam[0];
-    SetModelPlanDrawing(&d);
-    const TDrawParam& params = *reinterpret_cast<const TDrawParam*>(&d);
-    Byte cat = 9, grip = 9;
-    bool second = true;
-    TPoint2D gp{-1, -1};
-    EXPECT_EQ(PickMemberLabelAt(Model(), {91000, 194000}, 0, 15000, params, cat, second, gp, grip), f.Beam[0]);
-    EXPECT_EQ(+cat, 0);
-    EXPECT_FALSE(second);
-    EXPECT_EQ(+grip, 1) << "the figure is nearer than the text point";
-    EXPECT_DOUBLE_EQ(gp.X, 80000);
-
-    d.GripFlag = 0;
-    PickMemberLabelAt(Model(), {91000, 194000}, 0, 15000, params, cat, second, gp, grip);
-    EXPECT_EQ(+grip, 0) << "no grip: the text point, found by the figure's distance";
-    EXPECT_DOUBLE_EQ(gp.Y, 190000);
-
-    cat = 9;
-    EXPECT_EQ(PickMemberLabelAt(Model(), {91000, 194000}, 0, 1000, params, cat, second, gp, grip), -1)
-        << "exactly at the max distance";
-    EXPECT_EQ(+cat, 9) << "outputs untouched";
-    SetModelPlanDrawing(nullptr);
-}
-
 // A command handed a building other than the open document picks, marks and
 // snaps in that building and leaves the open document as it was. The open
 // house below is the same frame without the middle column and without its

@@ -243,10 +243,6 @@ class TDimDrawing : public IModelPlanDrawing {
 public:
     void DrawPlanRecord(int, Integer, TExCanvas&, const TDrawParam&) override {}
     void DrawPlanWallBrace(Integer, TExCanvas&, const TDrawParam&) override {}
-    bool MemberTextGeometry(Integer, int32_t, Byte&, TPoint2D&, TPoint2D&, TPoint2D&, const TDrawParam&, bool,
-                            Byte) override {
-        return false;
-    }
     void DimensionSegments(const TDrawParam&, int32_t index, TList_Line3D& out) override {
         if (index != 0) return;
         out.AddSegment(50000, 250000, 0, 150000, 250000, 0, 0);
