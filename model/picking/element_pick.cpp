@@ -11,6 +11,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
+#include "model/access/element_lists.h"
 #include "model/access/joint_store.h"
 #include "model/tables/member_plan_index.h"
 #include "model/access/member_type_codes.h"
