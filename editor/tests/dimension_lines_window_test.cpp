@@ -21,6 +21,7 @@
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
+#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 
 namespace {
@@ -29,6 +30,8 @@ class DimensionLinesWindowTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         fSavedMast = gMastDir;
         fKeptInfo = OpenBuildInfo();

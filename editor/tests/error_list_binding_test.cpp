@@ -29,6 +29,7 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
 #include "tests/support/scoped_global.h"
+#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 
 namespace {
@@ -37,6 +38,8 @@ class ErrorListBinding : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         fSavedMast = gMastDir;
         fKeptInfo = OpenBuildInfo();

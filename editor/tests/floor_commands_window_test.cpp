@@ -26,6 +26,7 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/scripted_panel.h"
 #include "tests/support/screenshots.h"
+#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 
 namespace {
@@ -34,6 +35,8 @@ class FloorCommandsWindowTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     // The box of beams and what the commands make of it go with the test:
     // a later test of the process must not find them in its model.
     TScopedModel fModel;

@@ -34,8 +34,8 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
-#include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
+#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 
 namespace {
@@ -44,6 +44,8 @@ class KeisanResultWindowsTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         fSavedMast = gMastDir;
         ASSERT_TRUE(fDir.isValid());
@@ -94,8 +96,6 @@ protected:
     }
     QTemporaryDir fDir;
     std::string fSavedMast;
-    TScopedGlobal<std::string> fDataDir{gDataDir};
-    TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
 };
 
 TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {

@@ -39,6 +39,7 @@
 #include "roof/commands/roof_keta_edit_commands.h"
 #include "roof/placement/roof_engine.h"
 #include "tests/support/scripted_roof_panel.h"
+#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_action.h"
 
@@ -51,6 +52,8 @@ class RoofOutlineWindowTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         fSavedMast = gMastDir;
         ASSERT_TRUE(fDir.isValid());

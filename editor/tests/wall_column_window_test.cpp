@@ -37,6 +37,7 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
 #include "tests/support/screenshots.h"
+#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 
 namespace {
@@ -45,6 +46,8 @@ class WallColumnWindowTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         fSavedMast = gMastDir;
         fKeptInfo = OpenBuildInfo();
