@@ -12,6 +12,7 @@
 #include "core/shapes/dimension_lines.h"
 #include "core/paths/program_paths.h"
 #include "drawing/params/draw_params.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/view/plan_view_state.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -21,7 +22,6 @@
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
-#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 
 namespace {

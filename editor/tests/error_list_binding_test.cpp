@@ -14,6 +14,7 @@
 #include "core/paths/program_paths.h"
 #include "drawing/tests/plan_fixture.h"
 #include "editor/commands/startup_folders.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/ui/error_list_binding.h"
 #include "editor/ui/output_commands_window.h"
 #include "editor/ui/plan_editor_window.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
 #include "tests/support/scoped_global.h"
-#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 
 namespace {

@@ -16,6 +16,7 @@
 
 #include "commands/install/plan_input_commands.h"
 #include "core/paths/program_paths.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/scripted_panel.h"
 #include "tests/support/screenshots.h"
-#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 
 namespace {

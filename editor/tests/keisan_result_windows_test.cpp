@@ -22,6 +22,7 @@
 #include "calc/ui/warning_list_window.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/ui/keisan_result_binding.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -35,7 +36,6 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
 #include "tests/support/screenshots.h"
-#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 
 namespace {

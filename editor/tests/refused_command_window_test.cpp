@@ -17,12 +17,12 @@
 #include "commands/install/wall_column_commands.h"
 #include "core/operations/editor_services.h"
 #include "core/paths/program_paths.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
-#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_action.h"
 

@@ -20,6 +20,7 @@
 #include "core/settings/environment_globals.h"
 #include "core/paths/program_paths.h"
 #include "core/panels/roof_panel_readers.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/view/drawing_pattern_sets.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -39,7 +40,6 @@
 #include "roof/commands/roof_keta_edit_commands.h"
 #include "roof/placement/roof_engine.h"
 #include "tests/support/scripted_roof_panel.h"
-#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_action.h"
 

@@ -26,6 +26,7 @@
 #include "core/settings/project_settings.h"
 #include "core/ui/panel_window.h"
 #include "editor/panel/parameter_panel.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/view/plan_view_state.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/generation/derived_refresh.h"
@@ -37,7 +38,6 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
 #include "tests/support/screenshots.h"
-#include "editor/tests/kept_open_document.h"
 #include "tests/support/kept_program_globals.h"
 
 namespace {
