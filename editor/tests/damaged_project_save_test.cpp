@@ -13,6 +13,7 @@
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "editor/commands/editor_project.h"
+#include "editor/tests/kept_open_document.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
@@ -73,6 +74,9 @@ std::map<std::string, std::string> Snapshot(const std::string& Folder) {
 
 class DamagedProjectSave : public ::testing::Test {
 protected:
+    // The open puts the project's calculation kind and building levels into
+    // the program's globals: put back after the scoped model hands them out.
+    TKeptOpenDocument fKeptDocument;
     TScratchFolder fScratch;
     TQPaintBox box{400, 300};
     TCommandHandlerTable table;

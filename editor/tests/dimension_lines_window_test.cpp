@@ -12,6 +12,7 @@
 #include "core/shapes/dimension_lines.h"
 #include "core/paths/program_paths.h"
 #include "drawing/params/draw_params.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/view/plan_view_state.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -29,6 +30,8 @@ class DimensionLinesWindowTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         fSavedMast = gMastDir;
         fKeptInfo = OpenBuildInfo();

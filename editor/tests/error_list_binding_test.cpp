@@ -14,6 +14,7 @@
 #include "core/paths/program_paths.h"
 #include "drawing/tests/plan_fixture.h"
 #include "editor/commands/startup_folders.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/ui/error_list_binding.h"
 #include "editor/ui/output_commands_window.h"
 #include "editor/ui/plan_editor_window.h"
@@ -37,6 +38,8 @@ class ErrorListBinding : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         fSavedMast = gMastDir;
         fKeptInfo = OpenBuildInfo();

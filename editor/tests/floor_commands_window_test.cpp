@@ -16,6 +16,7 @@
 
 #include "commands/install/plan_input_commands.h"
 #include "core/paths/program_paths.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
@@ -34,6 +35,8 @@ class FloorCommandsWindowTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     // The box of beams and what the commands make of it go with the test:
     // a later test of the process must not find them in its model.
     TScopedModel fModel;

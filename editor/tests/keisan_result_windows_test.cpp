@@ -22,6 +22,7 @@
 #include "calc/ui/warning_list_window.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/ui/keisan_result_binding.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -34,7 +35,6 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
-#include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/kept_program_globals.h"
 
@@ -44,6 +44,8 @@ class KeisanResultWindowsTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         fSavedMast = gMastDir;
         ASSERT_TRUE(fDir.isValid());
@@ -94,8 +96,6 @@ protected:
     }
     QTemporaryDir fDir;
     std::string fSavedMast;
-    TScopedGlobal<std::string> fDataDir{gDataDir};
-    TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
 };
 
 TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {

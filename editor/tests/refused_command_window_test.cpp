@@ -17,15 +17,14 @@
 #include "commands/install/wall_column_commands.h"
 #include "core/operations/editor_services.h"
 #include "core/paths/program_paths.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
-#include "model/tables/building_model.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_action.h"
-#include "tests/support/scoped_global.h"
 
 namespace refused_command_window_test {
 
@@ -35,6 +34,8 @@ class RefusedCommandWindowTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         ASSERT_TRUE(fDir.isValid());
         const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
@@ -45,10 +46,8 @@ protected:
         gDataDir = app + "Data/箱の家";
         ASSERT_TRUE(ForceDirectories(gDataDir));
     }
-    void TearDown() override { ClearBuildingModel(); }
 
     QTemporaryDir fDir;
-    TScopedGlobal<std::string> fDataDir{gDataDir};
 };
 
 struct TStatusLine {

@@ -20,6 +20,7 @@
 #include "core/settings/environment_globals.h"
 #include "core/paths/program_paths.h"
 #include "core/panels/roof_panel_readers.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/view/drawing_pattern_sets.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -51,6 +52,8 @@ class RoofOutlineWindowTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         fSavedMast = gMastDir;
         ASSERT_TRUE(fDir.isValid());

@@ -26,6 +26,7 @@
 #include "core/settings/project_settings.h"
 #include "core/ui/panel_window.h"
 #include "editor/panel/parameter_panel.h"
+#include "editor/tests/kept_open_document.h"
 #include "editor/view/plan_view_state.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/generation/derived_refresh.h"
@@ -45,6 +46,8 @@ class WallColumnWindowTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // The project's calculation kind, building levels and house, put back too.
+    TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         fSavedMast = gMastDir;
         fKeptInfo = OpenBuildInfo();
