@@ -422,6 +422,7 @@ void TOU003Writer::GeneralRoute() {
     if (!fVertical) EndStep(0);
     if (!fVertical) EndStep(1);
     FaceJoints();
+    SideCuts();
     BraceSeats();
     if (!fVertical) RafterSeats();
     if (fVertical) ColumnHeads();
@@ -575,6 +576,22 @@ void TOU003Writer::FaceJoints() {
             }
             Emit(false);
         }
+    }
+}
+
+// The side cut list is the hole table: its doubled-beam bolts on the two
+// sides, each with its first height and the second.
+void TOU003Writer::SideCuts() {
+    TNCParam& P = fParam;
+    for (const nc_fields::TCutItem& c : nc_fields::CutItems(*fKako)) {
+        if (c.Kind != kHoleDoubledBeamBolt || (c.Flags != 0 && c.Flags != 1)) continue;
+        P.Clear();
+        P.Code = "C31";
+        P.Name = FaceSymbol(1 - c.Flags);
+        P.Pos = c.Pos;
+        P.Params[0] = Mm2(c.Across);
+        if (c.Across2 > 0) P.Params[1] = Mm2(c.Across2 - c.Across);
+        Emit(false);
     }
 }
 

@@ -126,6 +126,7 @@ private:
     // The head of a post cut under the roof along its sides (A21).
     void ColumnHeads();
     void FaceJoints();
+    void SideCuts();
     void BraceSeats();
     void RafterSeats();
     void StrutSeats();

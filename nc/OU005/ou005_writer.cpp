@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <span>
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
@@ -32,6 +33,7 @@
 #include "platform/sysutils.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
 #include "tally/kako_tally_fields.h"
 #include "tally/tally_records.h"
 
@@ -932,20 +934,34 @@ void TOU005Writer::PostHeadAndNotchRecords() {
         P.Params[1] = Mm2(n.Depth);
         Emit(false);
     }
-    // Corner cuts: a corner cut by a hip or a valley (kinds 1 and 2) is
-    // measured along the line of that member, which the record does not keep,
-    // so only the plain corner cut is written.
     static const int cCornerFaces[4][2] = {{0, 3}, {0, 1}, {2, 1}, {2, 3}};
     for (int k = 5; k <= 8; ++k) {
-        if (!(K.PostTopCut.TopCutOn[k] != 0) || K.PostTopCut.TopCutKind[k] != 0) continue;
+        const Byte kind = K.PostTopCut.TopCutKind[k];
+        if (!(K.PostTopCut.TopCutOn[k] != 0) || kind > 2) continue;
         P.Clear();
-        P.Code = "G11";
         P.Name = FaceSymbol(cCornerFaces[k - 5][0]) + FaceSymbol(cCornerFaces[k - 5][1]);
         P.Pos = K.Length;
         P.Text = Address(K.StartGridName);
-        P.Params[0] = Mm2(K.PostTopCut.TopCutRise[k]);
-        P.Params[1] = Mm2(K.PostTopCut.TopCutRun[k]);
-        P.Params[2] = P.Params[1];
+        if (kind == 0) {
+            P.Code = "G11";
+            P.Params[0] = Mm2(K.PostTopCut.TopCutRise[k]);
+            P.Params[1] = Mm2(K.PostTopCut.TopCutRun[k]);
+            P.Params[2] = P.Params[1];
+        } else {
+            // A hip or a valley: measured where its line meets a side of the
+            // footprint drawn around the corner's view of the post's middle.
+            P.Code = "G21";
+            TPoint2D outline[5];
+            PointMemberOutline(PostCornerCentre(k, K.Width, K.Height), std::span<TPoint2D>(outline, 5), K.Width,
+                               K.Height, K.Angle);
+            const int a = k - 4, b = k - 3 > 4 ? k - 7 : k - 3;
+            const std::array<TPoint2D, 2> line = K.PostTopCut.TopCutLine[k];
+            TPoint2D x{};
+            Seg_Cross(line[0], line[1], outline[a], outline[b], x);
+            P.Params[0] = Mm2(Pt_Dist(x.X, x.Y, outline[b].X, outline[b].Y));
+            P.Params[1] = Mm2(K.Width - K.PostTopCut.TopCutRun[k]);
+            P.Params[2] = Mm2(K.PostTopCut.TopCutRise[k]);
+        }
         P.Params[7] = Mm2(K.PostTopCut.TopCutPitch[k]);
         Emit(false);
     }
