@@ -1,7 +1,5 @@
 #include "machining/building_nc_output.h"
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 
 #include "core/settings/nc_kinds.h"
@@ -12,6 +10,7 @@
 #include "machining/kako_record.h"
 #include "machining/machined_members.h"
 #include "machining/nc_dispatch.h"
+#include "machining/nc_kind_rows.h"
 #include "machining/single_member_check.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
@@ -67,15 +66,9 @@ private:
     std::string fFolder;
 };
 
-// The makers whose writers take machining steps only through the processing
-// list: the code-record makers translate each step by it, and the two
-// トステム writers pass only the codes its first line names, so an empty
-// list drops every processing record.
-constexpr uint8_t cProcessingListKinds[] = {kNcJonan, kNcTanabe, kNcTostem, kNcTostemTS, kNcHidaka};
-
 bool UsesProcessingList(uint8_t Kind) {
-    return std::find(std::begin(cProcessingListKinds), std::end(cProcessingListKinds), Kind) !=
-           std::end(cProcessingListKinds);
+    const TNcKindRow* row = NcKindRow(Kind);
+    return row && row->ProcessingList;
 }
 
 // True when the folder or one below it holds a file.

@@ -2,11 +2,25 @@
 
 #include <utility>
 
+#include "geometry/tolerance.h"
+#include "platform/exceptions.h"
+
 void ClearMidJointRec(TMidJointRec& Rec) {
     Rec = TMidJointRec{};
     for (size_t f = 0; f < 4; ++f) {
         Rec.AboveId.set(f, -1);
         Rec.BelowId.set(f, -1);
+    }
+}
+
+TPoint2D PostCornerCentre(int Entry, Double Width, Double Height) {
+    const double w = DivTol(Width, 2, 1e-11), e = DivTol(Height, 2, 1e-11);
+    switch (Entry) {
+        case 5: return {w, e};
+        case 6: return {-w, e};
+        case 7: return {-w, -e};
+        case 8: return {w, -e};
+        default: throw ERangeError("Range check error");
     }
 }
 

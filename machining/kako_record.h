@@ -322,7 +322,14 @@ struct TPostTopCutGroup {
     TFixedTable<Byte, 1, 8> TopCutKind, TopCutOn;
     TFixedTable<Double, 1, 8> TopCutRun, TopCutRise, TopCutPitch;
     TFixedTable<TTopCutCross, 1, 8> TopCutCross;
+    // A corner cut by a hip or a valley: that member's plan line, moved so
+    // that the post's middle stands at PostCornerCentre of the corner. The
+    // corner record measures the cut along it from there.
+    TFixedTable<std::array<TPoint2D, 2>, 5, 8> TopCutLine;
 };
+// The post's middle seen from corner Entry (5..8) of its unturned
+// footprint: half the width and half the depth, each a whole number.
+TPoint2D PostCornerCentre(int Entry, Double Width, Double Height);
 
 // The 80-byte group whose layout depends on the member kind.
 union TEndValuesGroup {

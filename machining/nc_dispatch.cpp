@@ -2,13 +2,14 @@
 
 #include <cerrno>
 
-#include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/nc_kinds.h"
+#include "core/settings/program_ini.h"
+#include "machining/nc_kind_rows.h"
 #include "model/services/edit_services.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "core/settings/nc_kinds.h"
 
 namespace {
 
@@ -17,11 +18,9 @@ std::map<std::string, TNcWriterFactory>& Registry() {
     return r;
 }
 
-// Kinds whose writers are not designed yet: they answer "not
-// available" even when something registered under their form.
 bool KindWithoutWriter(uint8_t Kind) {
-    return Kind == kNcMiyakawa || Kind == kNcHagaraLink || Kind == kNcNaigaiHagaraLink ||
-           (Kind >= kNcMiyakawaTW && Kind <= kNcMiyakawaNew);
+    const TNcKindRow* row = NcKindRow(Kind);
+    return row && !row->HasWriter;
 }
 
 }  // namespace
@@ -35,29 +34,14 @@ void UnregisterNcWriter(const std::string& FormName) { Registry().erase(FormName
 bool IsNcWriterRegistered(const std::string& FormName) { return Registry().count(FormName) != 0; }
 
 std::vector<std::string> NcWriterFormsOfKind(uint8_t Kind, int MetalMakerType) {
-    switch (Kind) {
-        case kNcJonan: return {"OU008"};
-        case kNcTanabe: return {MetalMakerType == 2 || MetalMakerType == 4 ? "OU004" : "OU001"};
-        case kNcShinx: return {"OU002"};
-        case kNcTostem: return {"OU003"};
-        case kNcTostemTS: return {"OU005"};
-        case kNcShinxSumitsuke: return {"OU006"};
-        case kNcHundegger: return {"OU007"};
-        case kNcHidaka: return {"OU009"};
-        case kNcNaigaiHagara: return {"OU010"};
-        case kNcMarunaka: return {"OU011"};
-        case kNcMiyakawa: return {"OU012"};
-        case kNcMarunakaTW: return {"OU013"};
-        case kNcMarunakaKuretec: return {"OU014"};
-        case kNcHagaraLink:
-        case kNcNaigaiHagaraLink: return {"OU015"};
-        case kNcHundeggerDaitec: return {"OU016"};
-        case kNcMiyakawaTW: return {"OU017"};
-        case kNcHeian: return {"OU018"};
-        case kNcHeianHagara: return {"OU019"};
-        case kNcMiyakawaNew: return {"OU020", "OU011"};
-        default: return {};
-    }
+    const TNcKindRow* row = NcKindRow(Kind);
+    if (!row) return {};
+    std::vector<std::string> forms;
+    for (const char* f : row->Forms)
+        if (f) forms.emplace_back(f);
+    if (const TNcMakerVariant* v = row->Variant)
+        if (MetalMakerType == v->MetalMakerTypes[0] || MetalMakerType == v->MetalMakerTypes[1]) forms.front() = v->Form;
+    return forms;
 }
 
 INcWriter* TNcOutputRun::Writer(const std::string& FormName) {
@@ -67,7 +51,7 @@ INcWriter* TNcOutputRun::Writer(const std::string& FormName) {
 
 void PrepareNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set) {
     if (Kind == kNcNone) throw EServiceNotAvailable(cNcMakerNotSetMessage);
-    if (Kind > 20) return;
+    if (!NcKindRow(Kind)) return;
     if (KindWithoutWriter(Kind)) throw EServiceNotAvailable(cNcKindNotAvailableMessage);
     std::vector<std::string> forms = NcWriterFormsOfKind(Kind, Run.fMetalMakerType);
     // Every form of the kind must be there before any of them starts.
@@ -94,7 +78,7 @@ INcWriter& RunWriter(TNcOutputRun& Run, const std::string& Form) {
 
 bool CollectNcMembersByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv,
                             TKakoData& Kako, void* Extra, int MemberNumber) {
-    if (Kind < 1 || Kind > 20) return true;
+    if (!NcKindRow(Kind)) return true;
     std::vector<std::string> forms = NcWriterFormsOfKind(Kind, Run.MetalMakerType());
     // Kind 20 collects with its own writer only; the kind-10 writer writes empty.
     INcWriter& w = RunWriter(Run, forms.front());
@@ -113,18 +97,18 @@ int MemberNumberOfName(const std::string& Name) {
 }
 
 std::string NcMemberRefusedByKind(TNcOutputRun& Run, uint8_t Kind, const TKakoData& Kako) {
-    if (Kind < 1 || Kind > 20) return {};
+    if (!NcKindRow(Kind)) return {};
     return RunWriter(Run, NcWriterFormsOfKind(Kind, Run.MetalMakerType()).front()).RefusedMemberReason(Kako);
 }
 
 void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag) {
-    if (Kind < 1 || Kind > 20) return;
+    if (!NcKindRow(Kind)) return;
     for (const std::string& f : NcWriterFormsOfKind(Kind, Run.MetalMakerType()))
         RunWriter(Run, f).WriteNcFiles(Set, Path, Flag);
 }
 
 void CommitNcOutputByKind(TNcOutputRun& Run, uint8_t Kind) {
-    if (Kind < 1 || Kind > 20) return;
+    if (!NcKindRow(Kind)) return;
     for (const std::string& f : NcWriterFormsOfKind(Kind, Run.MetalMakerType()))
         if (INcWriter* w = Run.Writer(f)) w->CommitNcOutput();
 }
@@ -133,29 +117,15 @@ bool RunNcChecker(int NcKind, const std::string& Parameters, std::string& Missin
     Missing.clear();
     TKolvantaIni ini;
     ini.Read(gAppPath);
-    const std::string* folder = nullptr;
-    const std::string* program = nullptr;
-    const char* fixedName = nullptr;
-    switch (NcKind) {
-        case kNcJonan:
-        case kNcTanabe:
-            folder = &ini.NCCheckJPath, program = &ini.NCCheckJExe, fixedName = "NCCheckJ.exe";
-            break;
-        case kNcShinx: folder = &ini.ShinxCheckPath, program = &ini.ShinxCheckExe, fixedName = "ShinxCheck.exe"; break;
-        case kNcTostem:
-        case kNcTostemTS:
-            folder = &ini.DeriziCheckPath, program = &ini.DeriziCheckExe, fixedName = "DeriziCheck.exe";
-            break;
-        case kNcShinxSumitsuke:
-            folder = &ini.ShinxSumiCheckPath, program = &ini.ShinxSumiCheckExe, fixedName = "ShinxSumiCheck.exe";
-            break;
-        default: return false;
-    }
+    const TNcKindRow* row = NcKindRow(NcKind);
+    if (!row || !row->Checker) return false;
+    const std::string& folder = ini.*row->Checker->Folder;
+    const std::string& program = ini.*row->Checker->Program;
     // Only an absolute folder names a program: a bare name would run
     // whatever the current folder or the search path holds.
-    const std::string path = *folder + *program;
-    if (folder->empty() || folder->front() != '/' || program->empty() || !FileExists(path)) {
-        Missing = fixedName;
+    const std::string path = folder + program;
+    if (folder.empty() || folder.front() != '/' || program.empty() || !FileExists(path)) {
+        Missing = row->Checker->MissingName;
         return true;
     }
     if (Host && Host->EnableOwner) Host->EnableOwner(false);
@@ -169,12 +139,12 @@ bool RunNcChecker(int NcKind, const std::string& Parameters, std::string& Missin
         for (size_t cr; (cr = Parameters.find('\r', from)) != std::string::npos; from = cr + 1)
             args.push_back(Parameters.substr(from, cr - from));
         args.push_back(Parameters.substr(from));
-        rc = RunProgram(path, args, *folder, true, idle);
+        rc = RunProgram(path, args, folder, true, idle);
     } catch (...) {
         if (Host && Host->EnableOwner) Host->EnableOwner(true);
         throw;
     }
     if (Host && Host->EnableOwner) Host->EnableOwner(true);
-    if (rc != 0) MessageDlg(*program + " を起動できませんでした。", mtError, {mbOK});
+    if (rc != 0) MessageDlg(program + " を起動できませんでした。", mtError, {mbOK});
     return false;
 }

@@ -57,9 +57,9 @@ void RegisterNcWriter(const std::string& FormName, TNcWriterFactory Factory);
 void UnregisterNcWriter(const std::string& FormName);
 bool IsNcWriterRegistered(const std::string& FormName);
 
-// The writer forms of an NC kind in calling order: kind 2 takes "OU004"
-// for hardware-maker types 2 and 4, else "OU001"; kind 20 runs "OU020" and
-// then "OU011" (whose collect step never runs). Empty outside 1..20.
+// The writer forms of an NC kind in calling order, from its row
+// (machining/nc_kind_rows.h), the maker variant in place of the first form
+// for its hardware-maker types. Empty outside 1..20.
 std::vector<std::string> NcWriterFormsOfKind(uint8_t Kind, int MetalMakerType);
 
 // One NC output run over the members of Building: the writer instances of
@@ -80,9 +80,8 @@ private:
 };
 
 // Kind 0 raises EServiceNotAvailable saying no maker is set; a kind whose
-// writer is not registered (and kinds 11, 14, 15 and 17 to 20, which have
-// none yet) raises it with cNcKindNotAvailableMessage; kinds above 20 do
-// nothing.
+// writer is not registered, or whose row says it has none yet, raises it
+// with cNcKindNotAvailableMessage; kinds above 20 do nothing.
 void PrepareNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set);
 // True for every kind except 20, where it is the writer's own answer; kinds
 // outside 1..20 call nothing.

@@ -21,6 +21,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "roof/framing/framing_outline.h"
 #include "roof/geometry/roof_line_junctions.h"
 
 namespace {
@@ -189,9 +190,8 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
             if (r.Kind != kKindSumigi && r.Kind != kKindTanigi) continue;
             const int32_t xi = FindRosu(m, r.ID);
             if (xi <= 0) continue;
-            const TRosuExtRec ext = m.Rosu.Par(xi);
-            const std::vector<TPoint2D> ring = Ring(ext.Outline, Integer{ext.PointCount} - 1);
-            if (ring.size() < 3) continue;
+            const std::vector<TPoint2D> ring = ReadOutline(m.Rosu.Par(xi));
+            if (ring.size() < 4) continue;
             const int32_t edges = static_cast<int32_t>(ring.size()) - 1;
             const int at = Poly_PointInside(c, ring.data(), edges);
             if (at == 0) continue;
@@ -207,6 +207,9 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
                 continue;
             const double d = TopZ - hb;
             SetCut(g, 4 + j, r.Kind == kKindSumigi ? 1 : 2, d / slope * 10, d, std::sqrt(2.0) * slope * 100);
+            const TPoint2D q = PostCornerCentre(4 + j, Kako.Width, Kako.Height);
+            auto moved = [&](const TPoint2D& P) { return TPoint2D{P.X - centre.X + q.X, P.Y - centre.Y + q.Y}; };
+            g.TopCutLine[4 + j] = {moved(r.P1), moved(r.P2)};
             break;
         }
     }

@@ -1,18 +1,15 @@
 #include "nc/OU003/ou003_writer.h"
 
-#include <cfenv>
 #include <cmath>
 #include <map>
 #include <numbers>
 
 #include "core/masters/general_masters.h"
-#include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"
 #include "core/settings/nc_joint_env.h"
 #include "core/settings/nc_machine_settings.h"
 #include "core/settings/nc_settings.h"
 #include "core/text/numeric_helpers.h"
-#include "core/paths/owner_info.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/paths/program_paths.h"
@@ -23,7 +20,6 @@
 #include "model/tables/level_heights.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
-#include "nc/common/member_type_code.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -37,22 +33,9 @@ namespace {
 constexpr double cTol = 1e-4;
 constexpr double cPi = std::numbers::pi;
 
-std::string Mm2(double Inner) { return Format("%.2f", Div100(Inner)); }
 std::string Deg2(double Degrees) { return Format("%.2f", Degrees); }
-std::string Serial(int N) { return Format("%.4d", N); }
 
 double Degrees(double Rad) { return NormAngle(Rad) * 180.0 / cPi; }
-
-bool NeedsQuote(const std::string& S) {
-    for (unsigned char c : S)
-        if (c <= ' ' || c == ',' || c == '"') return true;
-    return false;
-}
-
-std::string Address(const TGridNameRec& G) {
-    const TGridNameRec g = G;
-    return StrLeftMB(g.XName.str() + g.YName.str(), 20);
-}
 
 char MemberLetter(int Kind) {
     switch (Kind) {
@@ -110,127 +93,20 @@ const std::map<int, const char*>& cTableD = cTableA1;
 
 }  // namespace
 
-std::string ProjectCodeOf(std::string_view HouseCode) {
-    std::string code = StrLeftMB(Cp932MapCase(HouseCode, true, false), 8);
-    if (code.empty()) return "00000000";
-    return NcIsSafeFileName(code) ? code : std::string();
-}
-
-std::string JoinCommaFields(const std::vector<std::string>& Fields) {
-    std::string s;
-    for (size_t i = 0; i < Fields.size(); ++i) {
-        if (i > 0) s += ',';
-        const std::string& f = Fields[i];
-        if (!NeedsQuote(f)) {
-            s += f;
-            continue;
-        }
-        s += '"';
-        for (char c : f) {
-            if (c == '"') s += '"';
-            s += c;
-        }
-        s += '"';
-    }
-    return s;
-}
-
-void ExchangeSortByKey(std::vector<TPendingLine>& Lines) {
-    for (size_t i = 0; i + 1 < Lines.size(); ++i)
-        for (size_t j = i + 1; j < Lines.size(); ++j)
-            if (Lines[i].Key > Lines[j].Key) std::swap(Lines[i], Lines[j]);
-}
-
-int64_t PositionKey(double Pos) {
-    const int old = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(Pos);
-    std::fesetround(old);
-    return static_cast<int64_t>(r);
-}
-
-std::string FloorField(const BuildingModel& Building, int Floor) {
-    return Floor == Building.Info.FloorCount + 1 ? std::string("R") : std::to_string(Floor);
-}
-
-void SpeciesAndGrade(Integer Code, std::string& Species, std::string& Grade) {
-    Species.clear();
-    Grade.clear();
-    if (!gMastSet) return;
-    TStringList parts;
-    SplitText(gMastSet->GetSheet(0).GetNameOfCode(Code), "?", parts);
-    if (parts.Count() > 0) Species = NcCutBytes(parts[0], 2);
-    if (parts.Count() > 1) Grade = NcCutBytes(parts[1], 2);
-}
-
-std::vector<std::string> KakoFilterCodes(const TMachineIni& Ini) {
-    std::vector<std::string> filter;
-    if (Ini.KakoList.Count() > 0) {
-        TStringList codes;
-        codes.SetCommaText(Ini.KakoList[0]);
-        for (int i = 0; i < codes.Count(); ++i) filter.push_back(codes[i]);
-    }
-    return filter;
-}
-
-std::string PanelSideCode(int Direction, int Index, bool Uncut) {
-    const int t = std::array<int, 4>{0, 2, 3, 1}[static_cast<size_t>(Direction & 3)];
-    const int r = (Index + t) % 4;
-    if (r == 0) return std::string(Uncut ? "1" : "3");
-    if (r == 2) return std::string(Uncut ? "2" : "4");
-    return std::string(Uncut ? "0" : "5");
-}
-
-std::string FaceSymbol(const TMachineIni& I, bool Vertical, int Face) {
-    const std::string* v[4] = {&I.MarkSouth, &I.MarkEast, &I.MarkNorth, &I.MarkWest};
-    const std::string* h[4] = {&I.MarkNear, &I.MarkFar, &I.MarkTop, &I.MarkBottom};
-    return Vertical ? *v[Face & 3] : *h[Face & 3];
-}
-
-void BraceSeatParams(const TBeamHiuchi& B, int End, TNCParam& P) {
-    P.Params[0] = Mm2(DivTol(B.GetEndReal2(End), 2, 1e-11) + std::fabs(B.GetEndReal3(End)));
-    P.Params[1] = Mm2(RoundHalfUpInt(std::sqrt(2.0) * B.GetEndReal1(End)));
-    P.Params[2] = Mm2(B.GetEndReal5(End));
-    P.Params[3] = Mm2(B.GetEndReal6(End));
-    P.Params[4] = Mm2(B.NotchDepth);
-}
-
-void AngleBraceParams(const TKakoData& K, TNCParam& P) {
-    P.Params[0] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth);
-    P.Params[1] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth2);
-    P.Params[2] = Mm2(K.EndValues.Hiuchi.BraceNotchOffset);
-}
-
 // ------------------------------------------------------------------ steps
 
 void TOU003Writer::PrepareNcOutput(TNCSet&) {
-    TBuilder b;
-    b.Load(gDataDir);
-    fProjectCode = ProjectCodeOf(b.GetItem(9));
-    fSerial = 0;
-    fHead.clear();
+    StartRun();
     fKza.Clear();
     fYga.Clear();
-    fPending.clear();
     fPrepared = true;
 }
 
-bool TOU003Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) {
-    if (!fPrepared) PrepareNcOutput(Set);
-    if (!Set.MachineIni) throw Exception("NC機械設定が読み込まれていません。");
-    fKako = &Kako;
-    fIni = Set.MachineIni.get();
-    fSet = &Set;
-    fVertical = IsPost;
-    fFilter = KakoFilterCodes(*fIni);
+void TOU003Writer::CollectRecords(const TKakoData& Kako) {
     if (Kako.KakoKind == kKakoFloorPanel)
         CollectPanel(Kako);
     else
         CollectMember(Kako, MemberNumber());
-    fKako = nullptr;
-    fIni = nullptr;
-    fSet = nullptr;
-    return true;
 }
 
 void TOU003Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
@@ -281,11 +157,7 @@ void TOU003Writer::CollectPanel(const TKakoData& K) {
                                   side(1, e.Y == hi.Y),
                                   side(0, e.X == hi.X),
                                   side(2, s.X == lo.X)};
-    fHead.assign(f.begin(), f.begin() + 4);
-    fHead.push_back("1");
-    fSerial = 0;
-    fYga.Add(JoinCommaFields(f));
-    fPending.clear();
+    StartRecords(f, fYga);
     for (int i = 1; i <= count; ++i) {
         const TPanelCutout c = K.PanelCutouts[i];
         ++fSerial;
@@ -298,16 +170,11 @@ void TOU003Writer::CollectPanel(const TKakoData& K) {
         g.push_back(Mm2(c.SizeY));
         fPending.push_back({JoinCommaFields(g), 0});
     }
-    for (const auto& p : fPending) fYga.Add(p.Line);
-    fPending.clear();
+    MovePending(fYga, false);
 }
 
 void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
     const int kind = K.KakoKind;
-    std::string species, grade;
-    SpeciesAndGrade(K.MasterCode, species, grade);
-    const bool roof = kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoNoboriBari || kind == kKakoTaru;
-    const std::string a0 = ToZenkaku(Address(K.StartGridName)), a1 = ToZenkaku(Address(K.EndGridName));
     const bool post = kind == kKakoColumn || kind == kKakoTuka;
     const TPoint2D off = K.SnapOffset;
     std::string f14, f15 = "0.0", f16, f17 = "0.0";
@@ -335,33 +202,10 @@ void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
         const int d = RadToDeg10(Pt_Angle(K.StartPt.X, K.StartPt.Y, K.EndPt.X, K.EndPt.Y));
         dir = (d == 0 || d == 1800) ? "2" : (d == 900 || d == 2700) ? "1" : "3";
     }
-    std::vector<std::string> f = {fProjectCode,
-                                  MemberTypeCode(kind, K.TypeByte, variant),
-                                  FloorField(fBuilding, K.Floor),
-                                  Serial(Number),
-                                  "0",
-                                  "0000",
-                                  species,
-                                  grade,
-                                  Mm2(K.Length),
-                                  Mm2(K.Width),
-                                  Mm2(K.Height),
-                                  roof ? a1 : a0,
-                                  roof ? a0 : a1,
-                                  f14,
-                                  f15,
-                                  f16,
-                                  f17,
-                                  (variant == 1 || variant == 2) ? std::to_string(variant) : "",
-                                  (sideDir >= 1 && sideDir <= 4) ? std::string(1, "SENW"[sideDir - 1]) : "",
-                                  f20,
-                                  f21,
-                                  dir};
-    fHead.assign(f.begin(), f.begin() + 4);
-    fHead.push_back("1");
-    fSerial = 0;
-    fKza.Add(JoinCommaFields(f));
-    fPending.clear();
+    std::vector<std::string> f = MemberRecordHead(K, Number);
+    f.insert(f.end(), {f14, f15, f16, f17, (variant == 1 || variant == 2) ? std::to_string(variant) : "",
+                       (sideDir >= 1 && sideDir <= 4) ? std::string(1, "SENW"[sideDir - 1]) : "", f20, f21, dir});
+    StartRecords(f, fKza);
     fLetter = std::string(1, MemberLetter(kind));
     switch (kind) {
         case kKakoHiuchi: AngleBraceRecord(); break;
@@ -371,9 +215,7 @@ void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
         case kKakoTanigi: HipValleySeatEnds(); break;
         default: GeneralRoute(); break;
     }
-    ExchangeSortByKey(fPending);
-    for (const auto& p : fPending) fKza.Add(p.Line);
-    fPending.clear();
+    MovePending(fKza, true);
 }
 
 void TOU003Writer::Emit(bool AtEnd) {
@@ -398,20 +240,8 @@ void TOU003Writer::Emit(bool AtEnd) {
 
 // ------------------------------------------------------------ symbols
 
-std::string TOU003Writer::FaceSymbol(int Face) const { return nc_ou003::FaceSymbol(*fIni, fVertical, Face); }
-
-std::string TOU003Writer::EndSymbol(int End) const {
-    const TMachineIni& I = *fIni;
-    if (fVertical) return End == 0 ? I.MarkColmFoot : I.MarkColmHead;
-    return End == 0 ? I.MarkStart : I.MarkEnd;
-}
-
 std::string TOU003Writer::RoofEndSymbol(int End) const {
     return End == 1 ? fIni->MarkColmFoot : fIni->MarkColmHead;
-}
-
-std::string TOU003Writer::EndAddress(int End) const {
-    return Address(End == 0 ? fKako->StartGridName : fKako->EndGridName);
 }
 
 // -------------------------------------------------------- general route
@@ -419,60 +249,29 @@ std::string TOU003Writer::EndAddress(int End) const {
 void TOU003Writer::GeneralRoute() {
     EndHardware(0);
     EndHardware(1);
-    if (!fVertical) EndStep(0);
-    if (!fVertical) EndStep(1);
+    if (!fVertical) {
+        RoofEndCutRecord(0, "A30", "A31", false);
+        RoofEndCutRecord(1, "A30", "A31", false);
+    }
     FaceJoints();
+    SideCuts();
     BraceSeats();
-    if (!fVertical) RafterSeats();
-    if (fVertical) ColumnHeads();
+    if (!fVertical) {
+        RafterSeatRecords("A41", [&](const TBeamTaru& t) {
+            const double d = t.SeatLength;
+            fParam.Params[0] = Mm2(d);
+            fParam.Params[1] = Mm2(RoundHalfUpInt(fKako->Width / 2 - 10 * d / (t.Rise / 100)));
+            fParam.Params[2] = Mm2(t.Drop);
+        });
+    }
+    if (fVertical) PostHeadRecords("A21", false);
     if (!fVertical) StrutSeats();
-}
-
-void TOU003Writer::EndStep(int End) {
-    const TKakoData& K = *fKako;
-    TNCParam& P = fParam;
-    const TRoofEdgeCutRec c = End == 0 ? K.StartRoofCut : K.EndRoofCut;
-    const double h1 = c.EdgeDist, h2 = c.Drop, h3 = c.DropA, h4 = c.DropB;
-    if (!LessEps(h4, K.Height, cTol) && !LessEps(h3, K.Height, cTol) && !LessEps(h2, K.Height, cTol)) return;
-    P.Clear();
-    P.Name = EndSymbol(End);
-    P.Pos = End == 0 ? 0 : K.Length;
-    if (c.CutKind == kRoofEdgeCutTwoFaces) {
-        P.Code = "A30";
-        P.Params[0] = Mm2(h2);
-        P.Params[1] = Mm2(h1);
-    } else if (c.CutKind == kRoofEdgeCutOneFace) {
-        P.Code = "A31";
-        P.Params[0] = Mm2(h4);
-        P.Params[1] = Mm2(h3);
-        P.Params[2] = Mm2(h1);
-    }
-    Emit(true);
-}
-
-void TOU003Writer::ColumnHeads() {
-    const TKakoData& K = *fKako;
-    TNCParam& P = fParam;
-    for (int k = 1; k <= 4; ++k) {
-        if (!(K.PostTopCut.TopCutOn[k] != 0)) continue;
-        P.Clear();
-        P.Code = "A21";
-        P.Name = FaceSymbol(k - 1);
-        P.Pos = K.Length;
-        P.Params[0] = Mm2(K.PostTopCut.TopCutRise[k]);
-        P.Params[1] = Mm2(DivTol(K.Width, 2, 1e-11) - K.PostTopCut.TopCutRun[k]);
-        Emit(false);
-    }
 }
 
 void TOU003Writer::EndHardware(int End) {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    P.Clear();
-    const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
-    P.Name = EndSymbol(End);
-    P.Pos = End == 0 ? 0 : K.Length;
-    P.Text = EndAddress(End);
+    const TKanaRec j = StartEndRecord(End);
     const int kind = j.Code;
     const double depth = nc_fields::HardwareDepthAt(K, End);
     if (kind == kJointHardware && fVertical) {
@@ -550,7 +349,7 @@ void TOU003Writer::FaceJoints() {
             P.Clear();
             P.Name = FaceSymbol(f);
             P.Pos = m.Pos;
-            P.Text = Address(m.GridName);
+            P.Text = GridAddress(m.GridName);
             const TKanaRec s = m.FaceJoint[f];
             if (s.Code == 1) {
                 if (!fVertical && (f == 2 || f == 3)) {
@@ -578,52 +377,36 @@ void TOU003Writer::FaceJoints() {
     }
 }
 
-void TOU003Writer::BraceSeats() {
-    const TKakoData& K = *fKako;
+// The side cut list is the hole table: its doubled-beam bolts on the two
+// sides, each with its first height and the second.
+void TOU003Writer::SideCuts() {
     TNCParam& P = fParam;
-    for (int i = 0; i < K.HiuchiList.Count(); ++i) {
-        const TBeamHiuchi& b = *K.HiuchiList.GetItem(i);
-        for (int e : {-1, 1}) {
-            if (b.GetEndFlag(e) == 0) continue;
-            P.Clear();
-            P.Name = FaceSymbol(e == 1 ? 1 : 0);
-            P.Pos = b.Pos;
-            const std::string flag = b.GetEndCode(e) != 0 ? "1" : "0";
-            if (b.GetEndInt(e) == 0) {
-                P.Code = "C21";
-                BraceSeatParams(b, e, P);
-                P.Params[5] = flag;
-            } else {
-                P.Code = "C11";
-                P.Params[0] = Mm2(b.GetEndReal6(e));
-                P.Params[1] = flag;
-            }
-            Emit(false);
-        }
+    for (const nc_fields::TCutItem& c : nc_fields::CutItems(*fKako)) {
+        if (c.Kind != kHoleDoubledBeamBolt || (c.Flags != 0 && c.Flags != 1)) continue;
+        P.Clear();
+        P.Code = "C31";
+        P.Name = FaceSymbol(1 - c.Flags);
+        P.Pos = c.Pos;
+        P.Params[0] = Mm2(c.Across);
+        if (c.Across2 > 0) P.Params[1] = Mm2(c.Across2 - c.Across);
+        Emit(false);
     }
 }
 
-void TOU003Writer::RafterSeats() {
-    const TKakoData& K = *fKako;
-    TNCParam& P = fParam;
-    for (int s = 0; s < 2; ++s) {
-        const auto& list = K.TaruList[static_cast<size_t>(s)];
-        for (int i = 0; i < list.Count(); ++i) {
-            const TBeamTaru& t = *list.GetItem(i);
-            const double slope = t.Rise;
-            // A seat without a slope has no depth to cut.
-            if (IsZeroEps(slope)) continue;
-            P.Clear();
-            P.Code = "A41";
-            P.Name = FaceSymbol(s);
-            P.Pos = t.Centre;
-            const double d = t.SeatLength;
-            P.Params[0] = Mm2(d);
-            P.Params[1] = Mm2(RoundHalfUpInt(K.Width / 2 - 10 * d / (slope / 100)));
-            P.Params[2] = Mm2(t.Drop);
-            Emit(false);
+void TOU003Writer::BraceSeats() {
+    BraceEndRecords([&](const TBeamHiuchi& b, int e) {
+        TNCParam& P = fParam;
+        const std::string flag = b.GetEndCode(e) != 0 ? "1" : "0";
+        if (b.GetEndInt(e) == 0) {
+            P.Code = "C21";
+            BraceSeatParams(b, e, P);
+            P.Params[5] = flag;
+        } else {
+            P.Code = "C11";
+            P.Params[0] = Mm2(b.GetEndReal6(e));
+            P.Params[1] = flag;
         }
-    }
+    });
 }
 
 void TOU003Writer::StrutSeats() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <span>
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
@@ -13,7 +14,6 @@
 #include "core/settings/nc_machine_settings.h"
 #include "core/settings/nc_settings.h"
 #include "core/text/numeric_helpers.h"
-#include "core/paths/owner_info.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/paths/program_paths.h"
@@ -23,7 +23,6 @@
 #include "model/tables/level_heights.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
-#include "nc/common/member_type_code.h"
 #include "nc/common/nc_text.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -32,21 +31,11 @@
 #include "platform/sysutils.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
 #include "tally/kako_tally_fields.h"
 #include "tally/tally_records.h"
 
 namespace nc_ou005 {
-
-using nc_ou003::AngleBraceParams;
-using nc_ou003::BraceSeatParams;
-using nc_ou003::ExchangeSortByKey;
-using nc_ou003::FloorField;
-using nc_ou003::JoinCommaFields;
-using nc_ou003::KakoFilterCodes;
-using nc_ou003::PanelSideCode;
-using nc_ou003::PositionKey;
-using nc_ou003::ProjectCodeOf;
-using nc_ou003::SpeciesAndGrade;
 
 namespace {
 
@@ -54,9 +43,7 @@ constexpr double cTol = 1e-4;
 constexpr double cPi = std::numbers::pi;
 constexpr int cMaxHoleRecords = 6;
 
-std::string Mm2(double Inner) { return Format("%.2f", Div100(Inner)); }
 std::string F2(double V) { return Format("%.2f", V); }
-std::string Serial(int N) { return Format("%.4d", N); }
 double DegOf(double Rad) { return Rad * 180.0 / cPi; }
 
 std::string XName(const TGridNameRec& G) {
@@ -67,7 +54,6 @@ std::string YName(const TGridNameRec& G) {
     const TGridNameRec g = G;
     return g.YName.str();
 }
-std::string Address(const TGridNameRec& G) { return XName(G) + YName(G); }
 std::string Zen(const std::string& S) { return ToZenkaku(S); }
 
 // The member letter of a processing record; 0 for kinds that get none.
@@ -190,15 +176,10 @@ std::string HardwareEntryLine(const std::string& ProjectCode, const THardwareEnt
 // ------------------------------------------------------------------ steps
 
 void TOU005Writer::PrepareNcOutput(TNCSet&) {
-    TBuilder b;
-    b.Load(gDataDir);
-    fProjectCode = ProjectCodeOf(b.GetItem(9));
-    fSerial = 0;
-    fHead.clear();
+    StartRun();
     fKzd.Clear();
     fYgd.Clear();
     fNgd.Clear();
-    fPending.clear();
     fItems.clear();
     fNotes.clear();
     fPinSet.reset();
@@ -206,14 +187,7 @@ void TOU005Writer::PrepareNcOutput(TNCSet&) {
     fPrepared = true;
 }
 
-bool TOU005Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) {
-    if (!fPrepared) PrepareNcOutput(Set);
-    if (!Set.MachineIni) throw Exception("NC機械設定が読み込まれていません。");
-    fKako = &Kako;
-    fIni = Set.MachineIni.get();
-    fSet = &Set;
-    fVertical = IsPost;
-    fFilter = KakoFilterCodes(*fIni);
+void TOU005Writer::CollectRecords(const TKakoData& Kako) {
     const int kind = Kako.KakoKind;
     if (kind == kKakoFloorPanel)
         CollectPanel(Kako);
@@ -221,10 +195,6 @@ bool TOU005Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
         CollectBoard(Kako, MemberNumber());
     else
         CollectMember(Kako, MemberNumber());
-    fKako = nullptr;
-    fIni = nullptr;
-    fSet = nullptr;
-    return true;
 }
 
 void TOU005Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) {
@@ -234,7 +204,7 @@ void TOU005Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) {
     if (code.empty()) {
         fKzd.Clear(), fYgd.Clear(), fNgd.Clear(), fItems.clear();
         FreeTallyLists();
-        throw EInOutError(nc_ou003::cUnsafeProjectCodeMessage);
+        throw EInOutError(cUnsafeProjectCodeMessage);
     }
     const std::string folder = Path;
     for (TStringList* l : {&fKzd, &fYgd, &fNgd})
@@ -290,18 +260,14 @@ void TOU005Writer::CollectPanel(const TKakoData& K) {
     auto side = [&](int Index, bool Uncut) { return PanelSideCode(K.PanelMark, Index, Uncut); };
     auto address = [&](int I) {
         const TGridNameRec g = K.PanelGridName[I];
-        return Zen(Address(g));
+        return Zen(GridAddress(g));
     };
     const int number = StrToInt(Trim(K.Name));
     std::vector<std::string> f = {fProjectCode, standard ? "YB" : "YG", FloorField(fBuilding, K.Floor),
                                   Serial(number), "0", "0000", species, grade, Mm2(x2 - x1), Mm2(y2 - y1),
                                   Mm2(K.Height), side(3, uy1), side(1, uy2), side(0, ux2), side(2, ux1),
                                   address(3), address(4), address(1), address(2)};
-    fHead.assign(f.begin(), f.begin() + 4);
-    fHead.push_back("1");
-    fSerial = 0;
-    fYgd.Add(JoinCommaFields(f));
-    fPending.clear();
+    StartRecords(f, fYgd);
     for (int i = 1; i <= count; ++i) {
         const TPanelCutout c = K.PanelCutouts[i];
         std::vector<std::string> g = fHead;
@@ -326,8 +292,7 @@ void TOU005Writer::CollectPanel(const TKakoData& K) {
         g.push_back(std::to_string(n));
         fPending.push_back({JoinCommaFields(g), 0});
     }
-    for (const auto& p : fPending) fYgd.Add(p.Line);
-    fPending.clear();
+    MovePending(fYgd, false);
 }
 
 void TOU005Writer::CollectBoard(const TKakoData& K, int Number) {
@@ -370,10 +335,6 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
         GetMemberInfo(fBuilding, K.MemberId, info);
         fMarks = tally_kako::FaceMarksOf(info, fVertical);
     }
-    std::string species, grade;
-    SpeciesAndGrade(K.MasterCode, species, grade);
-    const bool roof = kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoNoboriBari || kind == kKakoTaru;
-    const std::string a0 = Zen(Address(K.StartGridName)), a1 = Zen(Address(K.EndGridName));
     const int variant = nc_default::cVariantNumber, sideDir = nc_default::cSideDirection;
     std::string f16, f17;
     const std::vector<std::string> parts = SplitDash(K.Name);
@@ -419,44 +380,19 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
         kind == kKakoIrisumiChosei)
         f25 = "U";
     if (kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoTaru) f25 = "L";
-    std::vector<std::string> f = {fProjectCode,
-                                  MemberTypeCode(kind, K.TypeByte, variant),
-                                  FloorField(fBuilding, K.Floor),
-                                  Serial(Number),
-                                  "0",
-                                  "0000",
-                                  species,
-                                  grade,
-                                  Mm2(K.Length),
-                                  Mm2(K.Width),
-                                  Mm2(K.Height),
-                                  roof ? a1 : a0,
-                                  roof ? a0 : a1,
-                                  (variant >= 1 && variant <= 3) ? std::to_string(variant) : "",
-                                  (sideDir >= 1 && sideDir <= 4) ? std::string(1, "SENW"[sideDir - 1]) : "",
-                                  f16,
-                                  f17,
-                                  dir,
-                                  Zen(w1),
-                                  Zen(w2),
-                                  Zen(w3),
-                                  "",
-                                  opening ? "0" : "",
-                                  f24,
-                                  f25};
-    fHead.assign(f.begin(), f.begin() + 4);
-    fHead.push_back("1");
-    fSerial = 0;
-    fKzd.Add(JoinCommaFields(f));
+    std::vector<std::string> f = MemberRecordHead(K, Number);
+    f.insert(f.end(), {(variant >= 1 && variant <= 3) ? std::to_string(variant) : "",
+                       (sideDir >= 1 && sideDir <= 4) ? std::string(1, "SENW"[sideDir - 1]) : "", f16, f17, dir,
+                       Zen(w1), Zen(w2), Zen(w3), "", opening ? "0" : "", f24, f25});
+    StartRecords(f, fKzd);
     AddTallyRecord(K);
-    fPending.clear();
     fLetter = MemberLetter(kind);
 
     if (IsStructural(kind)) {
         EndRoutine(0);
         EndRoutine(1);
-        EndJointCut(0);
-        EndJointCut(1);
+        RoofEndCutRecord(0, "J30", "J31", true);
+        RoofEndCutRecord(1, "J30", "J31", true);
         JointList();
         CollectHardwareItems();
     } else if (kind == kKakoJoist || kind == kKakoMabashira || kind == kKakoKirizumaMabashira ||
@@ -485,9 +421,7 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
         JointList();
     }
     if (fPending.empty() && kind == kKakoTaru) DefaultRafterRecord();
-    ExchangeSortByKey(fPending);
-    for (const auto& p : fPending) fKzd.Add(p.Line);
-    fPending.clear();
+    MovePending(fKzd, true);
 }
 
 void TOU005Writer::AddTallyRecord(const TKakoData& K) {
@@ -546,24 +480,12 @@ void TOU005Writer::Emit(bool NoShift) {
         fPending.push_back({JoinCommaFields(f), PositionKey(p)});
 }
 
-std::string TOU005Writer::FaceSymbol(int Face) const { return nc_ou003::FaceSymbol(*fIni, fVertical, Face); }
-
-std::string TOU005Writer::EndSymbol(int End) const {
-    const TMachineIni& I = *fIni;
-    if (fVertical) return End == 1 ? I.MarkColmHead : I.MarkColmFoot;
-    return End == 1 ? I.MarkEnd : I.MarkStart;
-}
-
 // ------------------------------------------------------------ end routine
 
 void TOU005Writer::EndRoutine(int End) {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    P.Clear();
-    const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
-    P.Name = EndSymbol(End);
-    P.Pos = End == 1 ? K.Length : 0;
-    P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
+    const TKanaRec j = StartEndRecord(End);
     const double angle = nc_fields::CutAngleAt(K, End);
     const int code = j.Code;
     if (std::fabs(angle) >= 0.00001) {
@@ -643,7 +565,7 @@ void TOU005Writer::RoofEnds(int End) {
     P.Clear();
     P.Name = End == 1 ? fIni->MarkColmFoot : fIni->MarkColmHead;
     P.Pos = End == 1 ? 0 : K.Length;
-    P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
+    P.Text = GridAddress(End == 0 ? K.StartGridName : K.EndGridName);
     P.Params[7] = Mm2(K.PitchRatio);
     const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
     const int code = j.Code;
@@ -672,7 +594,7 @@ void TOU005Writer::RoofCutRecord() {
         P.Code = "G61";
         P.Name = "R";
         P.Pos = K.Length - c.P.X - nc_default::cFootOffset;
-        P.Text = Address(K.SlopedBlock.MarkGridName);
+        P.Text = GridAddress(K.SlopedBlock.MarkGridName);
         P.Params[0] = F2(NormAngle(cPi - Pt_Angle(c.P.X, c.P.Y, c.Q.X, c.Q.Y)) * 180.0 / cPi);
         P.Params[7] = Mm2(K.PitchRatio);
         Emit(true);
@@ -690,7 +612,7 @@ void TOU005Writer::BargeAndFasciaEnd(int End) {
     P.Code = fascia ? "I71" : "I61";
     P.Name = End == 0 ? fIni->MarkColmFoot : fIni->MarkColmHead;
     P.Pos = End == 0 ? 0 : K.Length;
-    P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
+    P.Text = GridAddress(End == 0 ? K.StartGridName : K.EndGridName);
     P.Params[7] = Mm2(K.PitchRatio);
     P.Params[0] = "0.00";
     if (n >= 3) {
@@ -706,7 +628,7 @@ void TOU005Writer::DefaultRafterRecord() {
     TNCParam& P = fParam;
     P.Clear();
     P.Name = fIni->MarkColmFoot;
-    P.Text = Address(fKako->StartGridName);
+    P.Text = GridAddress(fKako->StartGridName);
     P.Code = "J51";
     P.Params[0] = F2(90);
     P.Params[1] = F2(90);
@@ -767,7 +689,7 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
     P.Clear();
     P.Name = FaceSymbol(f);
     P.Pos = m.Pos;
-    P.Text = Address(m.GridName);
+    P.Text = GridAddress(m.GridName);
     const TKanaRec h = m.FaceJoint[f];
     const int code = h.Code;
     const int memberKind = K.KakoKind;
@@ -868,32 +790,6 @@ void TOU005Writer::JointList() {
     }
 }
 
-void TOU005Writer::EndJointCut(int End) {
-    const TKakoData& K = *fKako;
-    TNCParam& P = fParam;
-    const TRoofEdgeCutRec c = End == 0 ? K.StartRoofCut : K.EndRoofCut;
-    const double edge = c.EdgeDist, drop = c.Drop, dropA = c.DropA, dropB = c.DropB, pitch = c.Pitch;
-    if (!GreaterEps(K.Height, drop, cTol) && !GreaterEps(K.Height, dropA, cTol) && !GreaterEps(K.Height, dropB, cTol))
-        return;
-    P.Clear();
-    P.Name = End == 1 ? fIni->MarkEnd : fIni->MarkStart;
-    P.Pos = End == 1 ? K.Length : 0;
-    if (c.CutKind == kRoofEdgeCutTwoFaces) {
-        P.Code = "J30";
-        P.Params[0] = Mm2(drop);
-        P.Params[1] = Mm2(edge);
-    } else if (c.CutKind == kRoofEdgeCutOneFace) {
-        P.Code = "J31";
-        P.Params[0] = Mm2(dropB);
-        P.Params[1] = Mm2(dropA);
-        P.Params[2] = Mm2(edge);
-    } else {
-        return;
-    }
-    P.Params[7] = Mm2(pitch);
-    Emit(true);
-}
-
 void TOU005Writer::HoldDownRecords() {
     TNCParam& P = fParam;
     for (const nc_fields::TCutItem& c : nc_fields::CutItems(*fKako)) {
@@ -910,19 +806,7 @@ void TOU005Writer::HoldDownRecords() {
 void TOU005Writer::PostHeadAndNotchRecords() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    for (int k = 1; k <= 4; ++k) {
-        if (!(K.PostTopCut.TopCutOn[k] != 0)) continue;
-        P.Clear();
-        P.Code = "J21";
-        P.Name = FaceSymbol(k - 1);
-        P.Pos = K.Length;
-        P.Params[0] = Mm2(K.PostTopCut.TopCutRise[k]);
-        P.Params[1] = Mm2(DivTol(K.Width, 2, 1e-11) - K.PostTopCut.TopCutRun[k]);
-        const std::vector<double> d = nc_fields::TopCutCrossAt(K, k);
-        for (size_t i = 0; i < d.size(); ++i) P.Params[2 + i] = Mm2(d[i]);
-        P.Params[7] = Mm2(K.PostTopCut.TopCutPitch[k]);
-        Emit(false);
-    }
+    PostHeadRecords("J21", true);
     for (const nc_fields::TStudNotch& n : nc_fields::StudNotches(K)) {
         P.Clear();
         P.Code = "D11";
@@ -932,20 +816,34 @@ void TOU005Writer::PostHeadAndNotchRecords() {
         P.Params[1] = Mm2(n.Depth);
         Emit(false);
     }
-    // Corner cuts: a corner cut by a hip or a valley (kinds 1 and 2) is
-    // measured along the line of that member, which the record does not keep,
-    // so only the plain corner cut is written.
     static const int cCornerFaces[4][2] = {{0, 3}, {0, 1}, {2, 1}, {2, 3}};
     for (int k = 5; k <= 8; ++k) {
-        if (!(K.PostTopCut.TopCutOn[k] != 0) || K.PostTopCut.TopCutKind[k] != 0) continue;
+        const Byte kind = K.PostTopCut.TopCutKind[k];
+        if (!(K.PostTopCut.TopCutOn[k] != 0) || kind > 2) continue;
         P.Clear();
-        P.Code = "G11";
         P.Name = FaceSymbol(cCornerFaces[k - 5][0]) + FaceSymbol(cCornerFaces[k - 5][1]);
         P.Pos = K.Length;
-        P.Text = Address(K.StartGridName);
-        P.Params[0] = Mm2(K.PostTopCut.TopCutRise[k]);
-        P.Params[1] = Mm2(K.PostTopCut.TopCutRun[k]);
-        P.Params[2] = P.Params[1];
+        P.Text = GridAddress(K.StartGridName);
+        if (kind == 0) {
+            P.Code = "G11";
+            P.Params[0] = Mm2(K.PostTopCut.TopCutRise[k]);
+            P.Params[1] = Mm2(K.PostTopCut.TopCutRun[k]);
+            P.Params[2] = P.Params[1];
+        } else {
+            // A hip or a valley: measured where its line meets a side of the
+            // footprint drawn around the corner's view of the post's middle.
+            P.Code = "G21";
+            TPoint2D outline[5];
+            PointMemberOutline(PostCornerCentre(k, K.Width, K.Height), std::span<TPoint2D>(outline, 5), K.Width,
+                               K.Height, K.Angle);
+            const int a = k - 4, b = k - 3 > 4 ? k - 7 : k - 3;
+            const std::array<TPoint2D, 2> line = K.PostTopCut.TopCutLine[k];
+            TPoint2D x{};
+            Seg_Cross(line[0], line[1], outline[a], outline[b], x);
+            P.Params[0] = Mm2(Pt_Dist(x.X, x.Y, outline[b].X, outline[b].Y));
+            P.Params[1] = Mm2(K.Width - K.PostTopCut.TopCutRun[k]);
+            P.Params[2] = Mm2(K.PostTopCut.TopCutRise[k]);
+        }
         P.Params[7] = Mm2(K.PostTopCut.TopCutPitch[k]);
         Emit(false);
     }
@@ -955,47 +853,27 @@ void TOU005Writer::BraceAndSeatRecords() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
     const int wc = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
-    for (int i = 0; i < K.HiuchiList.Count(); ++i) {
-        const TBeamHiuchi& b = *K.HiuchiList.GetItem(i);
-        for (int e : {-1, 1}) {
-            if (b.GetEndFlag(e) == 0) continue;
-            P.Clear();
-            P.Name = FaceSymbol(e == 1 ? 1 : 0);
-            P.Pos = b.Pos;
-            int c = b.GetEndCode(e) != 0 ? 1 : 0;
-            const int flag = SideFlag(1, e == 1 ? 0 : 2);
-            if (flag == 1 && b.GetEndCode(e) != 0) c = wc == 1 ? 3 : 2;
-            if (b.GetEndInt(e) != 0) {
-                P.Code = "D31";
-                P.Params[0] = Mm2(b.GetEndReal6(e));
-                P.Params[1] = std::to_string(c);
-            } else {
-                P.Code = "D41";
-                BraceSeatParams(b, e, P);
-                P.Params[5] = std::to_string(c);
-            }
-            Emit(false);
+    BraceEndRecords([&](const TBeamHiuchi& b, int e) {
+        int c = b.GetEndCode(e) != 0 ? 1 : 0;
+        const int flag = SideFlag(1, e == 1 ? 0 : 2);
+        if (flag == 1 && b.GetEndCode(e) != 0) c = wc == 1 ? 3 : 2;
+        if (b.GetEndInt(e) != 0) {
+            P.Code = "D31";
+            P.Params[0] = Mm2(b.GetEndReal6(e));
+            P.Params[1] = std::to_string(c);
+        } else {
+            P.Code = "D41";
+            BraceSeatParams(b, e, P);
+            P.Params[5] = std::to_string(c);
         }
-    }
+    });
     const double clear = fSet && fSet->EnvIni ? fSet->EnvIni->TaruNotchWidthClear : 0;
-    for (int s = 0; s < 2; ++s) {
-        const auto& list = K.TaruList[static_cast<size_t>(s)];
-        for (int i = 0; i < list.Count(); ++i) {
-            const TBeamTaru& t = *list.GetItem(i);
-            const double slope = t.Rise;
-            // A seat without a slope has no depth to cut.
-            if (IsZeroEps(slope)) continue;
-            P.Clear();
-            P.Code = "J41";
-            P.Name = FaceSymbol(s);
-            P.Pos = t.Centre;
-            P.Params[0] = Mm2(t.Drop);
-            P.Params[1] = Mm2(RoundHalfUpInt(K.Width / 2 - t.Drop / (slope / 100) * 10));
-            P.Params[2] = Mm2(t.SeatLength + clear);
-            P.Params[7] = Mm2(slope);
-            Emit(false);
-        }
-    }
+    RafterSeatRecords("J41", [&](const TBeamTaru& t) {
+        P.Params[0] = Mm2(t.Drop);
+        P.Params[1] = Mm2(RoundHalfUpInt(K.Width / 2 - t.Drop / (t.Rise / 100) * 10));
+        P.Params[2] = Mm2(t.SeatLength + clear);
+        P.Params[7] = Mm2(t.Rise);
+    });
 }
 
 // ----------------------------------------------------- other member kinds
@@ -1008,7 +886,7 @@ void TOU005Writer::SlopingBeamEnds(int End) {
     P.Clear();
     P.Name = End == 1 ? fIni->MarkColmFoot : fIni->MarkColmHead;
     P.Pos = End == 1 ? 0 : K.Length;
-    P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
+    P.Text = GridAddress(End == 0 ? K.StartGridName : K.EndGridName);
     P.Code = "D51";
     P.Params[0] = F2(DegOf(w));
     P.Params[7] = Mm2(K.PitchRatio);
@@ -1043,7 +921,7 @@ void TOU005Writer::SlopingBeamHardware() {
             P.Clear();
             P.Name = g == 0 ? fIni->MarkFar : fIni->MarkNear;
             P.Pos = m.Pos;
-            P.Text = Address(m.GridName);
+            P.Text = GridAddress(m.GridName);
             P.Params[0] = F2(DegOf(std::atan2(K.PitchRatio, 1000.0)) + 90);
             P.Params[1] = Mm2(h.Real161 - m.PartnerLevel[g]);
             P.Code = BeamHardwareCode(u, '1');

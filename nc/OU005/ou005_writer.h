@@ -10,7 +10,7 @@
 #include "geometry/vector_math.h"
 #include "machining/nc_dispatch.h"
 #include "model/tables/joint_records.h"
-#include "nc/OU003/ou003_writer.h"
+#include "nc/common/tostem_records.h"
 #include "platform/string_list.h"
 
 class BuildingModel;
@@ -26,8 +26,8 @@ class TNCSet;
 
 namespace nc_ou005 {
 
-using nc_ou003::TNCParam;
-using nc_ou003::TPendingLine;
+// The record pieces kind 4 shares.
+using namespace nc_tostem;
 
 constexpr const char* cStockSelectCancelledNote = "定尺選択が取り消されたため、木拾いは出力していません。";
 constexpr const char* cHolePatternCutNote = "穴パターンに使える金物は6件までのため、残りは出力していません。";
@@ -58,13 +58,11 @@ std::string HardwareEntryLine(const std::string& ProjectCode, const THardwareEnt
 // (X) and width (Y). Sizes in hundredths of a millimetre.
 bool IsStandardBoard(const std::vector<TPoint2D>& Outline, double NominalWidth, double NominalHeight);
 
-class TOU005Writer : public INcWriter {
+class TOU005Writer : public nc_tostem::TTostemWriter {
 public:
     // Building: the model whose members the run writes.
-    explicit TOU005Writer(const BuildingModel& Building) : fBuilding(Building) {}
+    explicit TOU005Writer(const BuildingModel& Building) : TTostemWriter(Building) {}
     void PrepareNcOutput(TNCSet& Set) override;
-    bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
-                          void* Extra) override;
     // Flag: the no-hardware-list flag; true writes no ".HGD".
     void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) override;
 
@@ -73,16 +71,14 @@ public:
     const std::vector<std::string>& Notes() const { return fNotes; }
 
 private:
-    const BuildingModel& fBuilding;
+    void CollectRecords(const TKakoData& K) override;
     void CollectPanel(const TKakoData& K);
     void CollectBoard(const TKakoData& K, int Number);
     void CollectMember(const TKakoData& K, int Number);
     void AddTallyRecord(const TKakoData& K);
-    void Emit(bool NoShift);
+    void Emit(bool NoShift) override;
 
     void EndRoutine(int End);
-    // The cut of a member end under a roof face (J30, J31).
-    void EndJointCut(int End);
     // Hold-down holes away from the member's ends (G81).
     void HoldDownRecords();
     void JointList();
@@ -90,8 +86,8 @@ private:
     std::string HolePattern(int Face, int OrderMode, int Bearing,
                             const std::vector<std::pair<TKanaRec, double>>& Records);
     void BraceAndSeatRecords();
-    // A post's head cuts under the roof along its sides and its window
-    // sill and lintel notches.
+    // A post's head cuts under the roof along its sides, its window sill
+    // and lintel notches and its head cuts at the corners.
     void PostHeadAndNotchRecords();
     void SlopingBeamEnds(int End);
     void SlopingBeamHardware();
@@ -108,28 +104,14 @@ private:
 
     void BuildHardwareList(TNCSet& Set, TStringList& Lines);
 
-    std::string FaceSymbol(int Face) const;
-    std::string EndSymbol(int End) const;
     void Note(const std::string& Text);
     // Side flag (0, 1, 2) of a face on a storey level of the current member.
     int SideFlag(int Level, int Flag) const;
 
-    bool fPrepared = false;
-    std::string fProjectCode;
-    int fSerial = 0;
-    std::vector<std::string> fHead;
     TStringList fKzd, fYgd, fNgd;
-    std::vector<TPendingLine> fPending;
     std::vector<TKanaData> fItems;
     std::vector<std::string> fNotes;
-    std::vector<std::string> fFilter;
-
-    const TKakoData* fKako = nullptr;
-    const TMachineIni* fIni = nullptr;
-    const TNCSet* fSet = nullptr;
-    bool fVertical = false;
     char fLetter = 0;
-    TNCParam fParam;
     std::array<std::array<int, 4>, 6> fMarks{};
     std::unique_ptr<TList_MastGeneral> fPinSet;  // the hardware maker's pin sets, read once a run
 };

@@ -294,14 +294,7 @@ void TOU014Writer::AddRecord(int Layout, const std::vector<double>& V, const std
 }
 
 void TOU014Writer::FlushRecords() {
-    for (int i = fRecords.Count() - 1; i >= 1; --i)
-        for (int j = 0; j < i; ++j)
-            if (SameText(fRecords[j], fRecords[i])) {
-                fRecords.Delete(i);
-                break;
-            }
-    for (int i = 0; i < fRecords.Count(); ++i) fLines.Add(fRecords[i]);
-    fRecords.Clear();
+    NcMoveDistinctRecords(fRecords, fLines);
     SaveJobFile();
 }
 

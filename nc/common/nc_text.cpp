@@ -28,3 +28,14 @@ void NcSaveLines(const TStringList& Lines, const std::string& FileName) {
     // file whole and leaves no partial file under the final name.
     SaveFileBytes(FileName, bytes);
 }
+
+void NcMoveDistinctRecords(TStringList& Records, TStringList& Lines) {
+    for (int i = Records.Count() - 1; i >= 1; --i)
+        for (int j = 0; j < i; ++j)
+            if (SameText(Records[j], Records[i])) {
+                Records.Delete(i);
+                break;
+            }
+    for (int i = 0; i < Records.Count(); ++i) Lines.Add(Records[i]);
+    Records.Clear();
+}

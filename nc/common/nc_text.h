@@ -24,3 +24,7 @@ constexpr const char* cNcUnsafeOwnerNameMessage = "施主名をファイル名�
 // gives an empty file). A file that cannot be written raises the platform's
 // file error.
 void NcSaveLines(const TStringList& Lines, const std::string& FileName);
+
+// Appends Records to Lines, each once: a record equal to an earlier one,
+// letter case aside, is dropped. Records is left empty.
+void NcMoveDistinctRecords(TStringList& Records, TStringList& Lines);

@@ -1,6 +1,9 @@
 #include "nc/hundegger/ou007_writer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "core/settings/feature_switches.h"
 #include "core/masters/general_masters.h"
@@ -122,9 +125,8 @@ bool TOU007Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
 
 void TOU007Writer::AddMemberProcessings(TNCSet&, const TKakoData& Kako, int Direction, int Rotation,
                                         const TVertexRuns& Runs) {
-    TKakoData& k = const_cast<TKakoData&>(Kako);
     if (IsSloped(Kako)) {
-        AddMidProcessings(k, Direction, Rotation);
+        AddMidProcessings(Kako, Direction, Rotation);
         AddSlopedEndHardware(Kako, 1, hf::JointAt(Kako, 1), Runs, Runs[1].RightAngle, Direction, Rotation);
         AddSlopedEndHardware(Kako, 0, hf::JointAt(Kako, 0), Runs, Runs[1].LeftAngle, Direction, Rotation);
         return;
@@ -132,7 +134,7 @@ void TOU007Writer::AddMemberProcessings(TNCSet&, const TKakoData& Kako, int Dire
     const int first = fVertical ? 1 : 0;
     AddEndHardware(Kako, first, hf::JointAt(Kako, first), Direction, Rotation);
     AddEndHardware(Kako, 1 - first, hf::JointAt(Kako, 1 - first), Direction, Rotation);
-    AddMidProcessings(k, Direction, Rotation);
+    AddMidProcessings(Kako, Direction, Rotation);
 }
 
 // ------------------------------------------------------- the part header
@@ -419,29 +421,31 @@ void TOU007Writer::AddRafterAndStudNotches(const TKakoData& Kako, int Direction,
     }
 }
 
-void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotation) {
+void TOU007Writer::AddMidProcessings(const TKakoData& Kako, int Direction, int Rotation) {
     const double Lin = Kako.Length, Hin = Kako.Height, Win = Kako.Width;
     const double L = Lin / 100, W = Win / 100, H = Hin / 100;
     const int mode = fEnv.CounterboreMode;
     const int n = Kako.HoleCount;
     const auto isBolt = [](const THoleRec& h) { return h.HoleClass == kHoleHardware && h.HoleKind == kHolePlain; };
+    // The holes in the order they are written; the record stays as built.
+    std::vector<THoleRec> holes;
+    for (int k = 1; k <= n; ++k) holes.push_back(Kako.Holes[k]);
     if (fVertical) {
         // Bolts of faces 0 and 2 go ahead of those of faces 1 and 3.
-        for (int i = 1; i < n; ++i) {
-            const THoleRec hi = Kako.Holes[i];
+        for (size_t i = 0; i + 1 < holes.size(); ++i) {
+            const THoleRec hi = holes[i];
             if (!isBolt(hi) || (hi.Face != 1 && hi.Face != 3)) continue;
-            for (int j = i + 1; j <= n; ++j) {
-                const THoleRec hj = Kako.Holes[j];
+            for (size_t j = i + 1; j < holes.size(); ++j) {
+                const THoleRec hj = holes[j];
                 if (!isBolt(hj) || (hj.Face != 0 && hj.Face != 2)) continue;
-                for (int k = j; k > i; --k) Kako.Holes[k] = Kako.Holes[k - 1];
-                Kako.Holes[i] = hj;
+                const auto at = [&](size_t k) { return holes.begin() + static_cast<std::ptrdiff_t>(k); };
+                std::rotate(at(i), at(j), at(j + 1));
                 break;
             }
         }
     }
     const bool sloped = IsSloped(Kako);
-    for (int k = 1; k <= n; ++k) {
-        const THoleRec h = Kako.Holes[k];
+    for (const THoleRec& h : holes) {
         if (fVertical) {
             if (!isBolt(h)) continue;
             const int f = h.Face & 1;
@@ -480,8 +484,7 @@ void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotatio
             if (d != 0) d += s * f.Real161 / 100;
             Put(5, {face, Direction, Rotation}, {j.Pos / 100, W / 2, s * j.PartnerOffset[a] / 100, t, d, L, H});
             if (!IsJointAt(Kako, j.Pos))
-                for (int k = 1; k <= n; ++k) {
-                    const THoleRec h = Kako.Holes[k];
+                for (const THoleRec& h : holes) {
                     if (h.HoleClass != kHoleHardware || h.HoleKind != kHoleHardwareBolt || !EqualEps(h.X, j.Pos, cTol) ||
                         h.EndNo != (a == 2 ? 0 : 1))
                         continue;
@@ -503,8 +506,7 @@ void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotatio
     });
 
     // Other bolts.
-    for (int k = 1; k <= n; ++k) {
-        const THoleRec h = Kako.Holes[k];
+    for (const THoleRec& h : holes) {
         if (h.HoleClass != kHoleBolt || h.Mark != 1) continue;
         const int side = IsZeroEps(h.Counterbore) ? 0 : (h.Face & 1) == 0 ? 1 : 2;
         const double ybase = sloped ? Hin - h.Z : h.Z;

@@ -77,7 +77,7 @@ protected:
                               double Angle, int Direction, int Rotation);
     // The counterbore depth passed with a column hardware's pin (internal units).
     virtual double PinCounterboreDepth(const THoleRec& Hole) const;
-    void AddMidProcessings(TKakoData& Kako, int Direction, int Rotation);
+    void AddMidProcessings(const TKakoData& Kako, int Direction, int Rotation);
     bool IsJointAt(const TKakoData& Kako, double X) const;
     // Each brace end seated in a notch (square seat, code 19 or 50), with the
     // notch width and the seat's offset (internal units); none without a

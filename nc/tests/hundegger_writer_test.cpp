@@ -493,8 +493,8 @@ TEST_F(HundeggerWriter, ColumnBoltsOfFacesZeroAndTwoComeFirst) {
     // Measured from the head: L - X, in tenths.
     const long expected[5] = {27000, 26000, 29000, 28000, 25000};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Param(holes[static_cast<size_t>(i)], 1), expected[i]) << i;
-    EXPECT_EQ(k.Holes[1].Face, 0);
-    EXPECT_EQ(k.Holes[2].Face, 2);
+    // The writer orders its own copy: the record stays as built.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(k.Holes[i + 1].Face, faces[i]) << i;
 }
 
 TEST_F(HundeggerWriter, JointsAlongTheMemberByCode) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,10 +36,12 @@
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
 #include "nc/OU003/ou003_writer.h"
 #include "nc/OU005/ou005_writer.h"
 #include "nc/OU002/ou002_writer.h"
@@ -53,6 +56,7 @@
 #include "nc/tests/nc_test_helpers.h"
 #include "platform/files.h"
 #include "platform/streams.h"
+#include "roof/framing/roof_framing_shapes.h"
 #include "tests/support/scoped_global.h"
 
 namespace tostem_house_test {
@@ -264,6 +268,86 @@ TEST_F(TostemHouse, Kind4FileHoldsTheCutHead) {
     ASSERT_EQ(sillLine.size(), 22u);
     EXPECT_EQ(sillLine[1], "FO");
     EXPECT_EQ(sillLine[3], "1002");
+}
+
+// A hip (隅木) over the post's south-west corner, entered as the roof
+// command stores it and given its outline by the framing shape update:
+// 105 mm wide, 160 mm deep, its plan line running 3 west to 4 north from
+// (1,887.5, 1,607.5) mm at level 2 + 0 to (87.5, 4,007.5) mm at level 2 +
+// 2,250 mm, 3,000 mm in plan. The corner (1,767.5, 1,767.5) lies on its
+// line 200 mm from its start; the post's middle (73.5 mm off the line) and
+// its other corners (84, 63 and 147 mm off) lie outside its 52.5 mm half
+// width. Over the corner the hip's line stands at 1,000 + 2,250 x 200 /
+// 3,000 = 1,150 mm; it rises S = 2,250 / 300 = 7.5 in 10, so its underside
+// lies 160 / 10 x sqrt(7.5^2 + 100) = 16 x 12.5 = 200 mm lower, at 950 mm:
+// the head (1,000 mm) is cut 50 mm deep over 50 / 7.5 x 10 = 66.67 mm of
+// run, at the pitch sqrt(2) x 7.5 = 10.61. The cut corner takes the place
+// of the two sides beside it, the south side cut to the roof face among
+// them. The footprint of the turned section starts at the south-east
+// corner, so this is its fourth corner: slot 8, which kind 5 names 北西
+// ("NW"), with 105 - 66.67 = 38.33 and 50.00. Its first figure measures
+// along the line through the footprint's points 0 and 1 (the east side,
+// x = 1,872.5 mm) from point 1, its north end at y = 1,872.5 mm: the hip's
+// line meets it at y = 1,607.5 + 4 / 3 x (1,887.5 - 1,872.5) = 1,627.5 mm,
+// 245.00 mm away. Kind 4 has no corner record, so its post keeps no head
+// record at all.
+TEST_F(TostemHouse, HipOverACornerCutsItInsteadOfTheSidesBesideIt) {
+    TRosuRec hip{};
+    hip.ID = 1;
+    hip.Kind = kKindSumigi;
+    hip.Floor = 2;
+    hip.Width = 10500;
+    hip.Depth = 16000;
+    hip.Z1 = 0;
+    hip.Z2 = 225000;
+    hip.P1 = {188750, 160750};
+    hip.P2 = {8750, 400750};
+    AddRosu(Model(), hip, false);
+    UpdateRoofFramingShapes(Model(), nullptr);
+    {
+        nc_ou005::TOU005Writer w{Model()};
+        const std::vector<std::string> l = Run(w, 5, "トステムＴＳ", "PJ21,PG21,PG11", "ABC12345.KZD");
+        ASSERT_EQ(l.size(), 3u);
+        EXPECT_EQ(Fields(l[0])[3], "1001");
+        EXPECT_EQ(l[1], "ABC12345,PK,1,1001,1,0001,PG21,NW,1000.00,,245.00,38.33,50.00,,,,,10.61");
+        EXPECT_EQ(Fields(l[2])[3], "1002");
+    }
+    nc_ou003::TOU003Writer w{Model()};
+    const std::vector<std::string> l = Run(w, 4, "トステム", "PA21", "ABC12345.KZA");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(Fields(l[0])[3], "1001");
+    EXPECT_EQ(Fields(l[1])[3], "1002");
+}
+
+// Doubled-beam bolts (抱かせ梁ﾎﾞﾙﾄ) on the first storey-2 beam, entered as
+// the bolt command stores them: one 910 mm along on the near side (side 2),
+// its two bolts 60 mm and 60 + 120 mm up, and one 1,500 mm along on the far
+// side (side 3, counterbored), a single bolt 80 mm up. Kind 4 writes each as
+// a side cut C31 named by the other face (near side 1 -> F(0) 手前 "H", far
+// side 0 -> F(1) 奥 "M"), at its position, with the first height and the
+// step to the second when there is one.
+TEST_F(TostemHouse, Kind4WritesTheDoubledBeamBoltsAsSideCuts) {
+    const Integer beamId = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, male));
+    AddBolt(Model(), NextFreeBoltNo(Model()), beamId, 2, 31, std::array<Double, 6>{6000, 12000, 0, -1, 0, 0},
+            {91000, 0});
+    AddBolt(Model(), NextFreeBoltNo(Model()), beamId, 3, 31, std::array<Double, 6>{8000, 0, 1, -1, 0, 0},
+            {150000, 0});
+    set->NcKind = 4;
+    set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "トステム");
+    PassOnly(*set, "BC31");
+    nc_ou003::TOU003Writer w{Model()};
+    w.PrepareNcOutput(*set);
+    auto k = std::make_unique<TKakoData>();
+    Build(kBaseBeam, male, *k);
+    w.SetMemberNumber(2001);
+    w.CollectNcMembers(*set, false, env, *k, nullptr);
+    std::string path = Out();
+    w.WriteNcFiles(*set, path, 1);
+    const std::vector<std::string> l = CrlfLines(LoadFileBytes(Out() + "ABC12345.KZA"));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(Fields(l[0])[3], "2001");
+    EXPECT_EQ(l[1], "ABC12345,BE,2,2001,1,0001,BC31,H,910.00,,60.00,120.00,,,,,,");
+    EXPECT_EQ(l[2], "ABC12345,BE,2,2001,1,0002,BC31,M,1500.00,,80.00,,,,,,,");
 }
 
 // Kind 1 names each member by its kind and name and writes the sill's two
@@ -583,9 +667,13 @@ TEST_F(TostemHouse, EndsCutUnderARoofFace) {
 }
 
 // A post corner cut plainly (kind 0) at corner 6, south-east: G11 with the
-// rise, the run twice and the pitch; a corner cut by a hip (kind 1) is
-// measured along the hip, which the record does not keep: no record. A
-// hold-down hole 20 mm to the far side of a sill names the far face.
+// rise, the run twice and the pitch. A corner cut by a hip (kind 1) at
+// corner 7, north-east, is G21: the footprint drawn around the corner's
+// view of the post's middle, (-52.5, -52.5) mm, has its points 3 and 4 at
+// (-105, 0) and (-105, -105); the hip's line x + y = 0 meets their line at
+// (-105, 105), 210 mm from point 4; then 105 - 40 = 65 mm, the rise 70 mm
+// and the pitch. A hold-down hole 20 mm to the far side of a sill names
+// the far face.
 TEST_F(TostemHouse, Kind5CornerCutAndAHoldDownOffTheSillLine) {
     TKakoBuilder post;
     post.MemberKind(0).KindCode(1).Name("K1001").Size(270000, 10500, 10500).Level(1);
@@ -598,6 +686,9 @@ TEST_F(TostemHouse, Kind5CornerCutAndAHoldDownOffTheSillLine) {
     g.TopCutRun[6] = 10000;
     g.TopCutPitch[6] = 500;
     g.TopCutRise[7] = 7000;
+    g.TopCutRun[7] = 4000;
+    g.TopCutPitch[7] = 707;
+    g.TopCutLine[7] = {TPoint2D{-20000, 20000}, TPoint2D{20000, -20000}};
     TKakoBuilder sillK;
     sillK.MemberKind(2).Name("D1001").Size(364000, 10500, 10500).Level(1);
     THoleRec h{};
@@ -617,10 +708,11 @@ TEST_F(TostemHouse, Kind5CornerCutAndAHoldDownOffTheSillLine) {
     std::string path = Out();
     w.WriteNcFiles(*set, path, 1);
     const std::vector<std::string> l = CrlfLines(LoadFileBytes(Out() + "ABC12345.KZD"));
-    ASSERT_EQ(l.size(), 4u);
+    ASSERT_EQ(l.size(), 5u);
     // The one-member check's number.
     EXPECT_EQ(l[1], "ABC12345,PK,1,0000,1,0001,PG11,SE,2700.00,い１,50.00,100.00,100.00,,,,,5.00");
-    EXPECT_EQ(l[3], "ABC12345,FO,1,0000,1,0001,FG81,M,910.00,,20.00,,,,,,,");
+    EXPECT_EQ(l[2], "ABC12345,PK,1,0000,1,0002,PG21,NE,2700.00,い１,210.00,65.00,70.00,,,,,7.07");
+    EXPECT_EQ(l[4], "ABC12345,FO,1,0000,1,0001,FG81,M,910.00,,20.00,,,,,,,");
 }
 
 // The whole-building run's number of a member is its name's digits.
