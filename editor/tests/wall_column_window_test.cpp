@@ -311,4 +311,65 @@ TEST_F(WallColumnWindowTest, TheWallPageStaysOnScreenFollowsTheClassAndKeepsTheB
     w.close();
 }
 
+// A second wall entered through the menu over the first, thicker or the
+// same, is refused with the reason and the first stays the only one.
+TEST_F(WallColumnWindowTest, AWallEnteredOverAStandingWallIsRefused) {
+    TCommandHandlerTable handlers;
+    InstallPlanInputCommands(handlers);
+    InstallWallColumnCommands(handlers);
+    TPF900 w(handlers);
+    w.resize(1400, 900);
+    w.show();
+    QApplication::processEvents();
+
+    BuildingModel& m = Model();
+    m.LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+    EnsureStoreyLevelRecords(m, 2);
+    const int32_t keptLevel = gCurLevelIndex;
+    gCurLevelIndex = 3;
+    AxisBox(m);
+    TQPaintBox& box = *w.pntBrd;
+    box.ZoomToWorldRect(false, -50000, -50000, 414000, 323000);
+    w.Core().SetGridDivision(0);
+    w.Core().StartCommand(cOpColm_Inp, 1);
+    w.Core().SetContinuousChecked(false);
+    for (const double x : {0.0, 364000.0})
+        WithPanel([&] { Click(box, x, 0); },
+                  [&](QWidget* P) {
+                      Choose(P, "cmbClmInpW", "105");
+                      Choose(P, "cmbClmInpH", "105");
+                  });
+    ASSERT_EQ(m.Columns.Count(), 2);
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) m.Columns[i].Flags = m.Columns[i].Flags | kFlagDisplayed;
+    w.Core().StartCommand(cOpNone, 0);
+    w.Core().RunTask(TEditorTask::RefreshCommandStates);
+    QApplication::processEvents();
+
+    ASSERT_TRUE(TriggerMenuAction(w, {"壁・開口", "壁", "入力"}));
+    QApplication::processEvents();
+    w.Core().DrainPosted();
+    w.Core().SetContinuousChecked(false);
+    auto enter = [&](const char* Thickness) {
+        Click(box, 0, 0);
+        Click(box, 364000, 0);
+        WithPanel([&] { Click(box, 182000, 0); }, [&](QWidget* P) { Type(P, "edtWallInp_Atu", Thickness); });
+    };
+    enter("105");
+    ASSERT_EQ(m.Walls.Count(), 1) << ScriptedDialogs().LastText();
+    for (const char* thickness : {"120", "105"}) {
+        SCOPED_TRACE(thickness);
+        ScriptedDialogs().Reset();
+        enter(thickness);
+        EXPECT_EQ(m.Walls.Count(), 1);
+        EXPECT_DOUBLE_EQ(+m.Walls[1].Thickness, 10500);
+        EXPECT_EQ(ScriptedDialogs().LastText(), "その設定では配置できませんでした。\n同じ通りの他の壁と重なります。");
+    }
+
+    w.Core().StartCommand(cOpNone, 0);
+    gCurLevelIndex = keptLevel;
+    ScriptedDialogs().QueueAnswer(mrYes);  // discard the changes
+    ScriptedDialogs().QueueAnswer(mrNo);   // the feedback question
+    w.close();
+}
+
 }  // namespace
