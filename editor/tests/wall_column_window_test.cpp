@@ -372,4 +372,53 @@ TEST_F(WallColumnWindowTest, AWallEnteredOverAStandingWallIsRefused) {
     w.close();
 }
 
+// A new wall's page on a project that leaves the brace material open (as
+// the shipped sample does): the brace row shows its species with the first
+// of its grades, not an empty grade box.
+TEST_F(WallColumnWindowTest, ANewWallPageShowsTheBraceGrade) {
+    TCommandHandlerTable handlers;
+    InstallPlanInputCommands(handlers);
+    InstallWallColumnCommands(handlers);
+    TPF900 w(handlers);
+    w.resize(1400, 900);
+    w.show();
+    QApplication::processEvents();
+    BuildingModel& m = Model();
+    m.LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+    EnsureStoreyLevelRecords(m, 2);
+    const int32_t keptLevel = gCurLevelIndex;
+    gCurLevelIndex = 3;
+    AxisBox(m);
+    TQPaintBox& box = *w.pntBrd;
+    box.ZoomToWorldRect(false, -50000, -50000, 414000, 323000);
+    ASSERT_TRUE(TriggerMenuAction(w, {"壁・開口", "壁", "入力"}));
+    QApplication::processEvents();
+    w.Core().DrainPosted();
+    w.Core().SetContinuousChecked(false);
+    for (int wall = 0; wall < 2; ++wall) {
+        SCOPED_TRACE(wall);
+        const double y = wall * 273000.0;
+        Click(box, 0, y);
+        Click(box, 364000, y);
+        int pages = 0;
+        WithPanel([&] { Click(box, 182000, y); },
+                  [&](QWidget* P) {
+                      ++pages;
+                      auto* species = P->findChild<QComboBox*>(QStringLiteral("cmbWallInp_SZai"));
+                      auto* grade = P->findChild<QComboBox*>(QStringLiteral("cmbWallInp_STou"));
+                      ASSERT_TRUE(species && grade);
+                      EXPECT_FALSE(species->currentText().isEmpty());
+                      ASSERT_GT(grade->count(), 0);
+                      EXPECT_EQ(grade->currentIndex(), 0);
+                      EXPECT_FALSE(grade->currentText().isEmpty());
+                  });
+        EXPECT_EQ(pages, 1);
+    }
+    w.Core().StartCommand(cOpNone, 0);
+    gCurLevelIndex = keptLevel;
+    ScriptedDialogs().QueueAnswer(mrYes);  // discard the changes
+    ScriptedDialogs().QueueAnswer(mrNo);   // the feedback question
+    w.close();
+}
+
 }  // namespace
