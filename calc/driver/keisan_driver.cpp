@@ -365,6 +365,7 @@ void TCalcDriver::InputPhases() {
             if (!ExtractWall(i, fRun)) fStop = true;
         }
     }
+    WarnOverlappingWalls(fRun);
     Step("壁情報② 壁倍率を設定中..");
     SetWallMultipliers(fRun);
     Checkpoint();

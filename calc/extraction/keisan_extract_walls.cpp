@@ -21,6 +21,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"
+#include "model/generation/wall_placement.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -394,6 +395,16 @@ uint8_t ClassifyFaceStrength(Integer HeightCode, bool EndColumns, int32_t WallTy
     if (LessEqEps(Length, e.ZyuTWallLongMax, cTol) && GreaterEps(NailFactor, 0, cTol) && !e.KosiWallNoForce)
         return kStrengthSpandrel;
     return kStrengthNonBearing;
+}
+
+void WarnOverlappingWalls(TCalcRun& Run) {
+    const BuildingModel& m = Run.Building;
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallBody body = WallBodyOf(m, m.Walls[i]);
+        for (Integer j = OverlappingWall(m, body, i + 1); j > 0; j = OverlappingWall(m, body, j + 1))
+            Run.Warnings.AddWarning(TCalcWarning::OverlappingWalls, cWallBase + j, m.Walls[j].FloorLo, {},
+                                    "壁[" + IntToStr(i) + "]と重なる", 1, -1);
+    }
 }
 
 bool ExtractWall(int32_t I, TCalcRun& Run) {

@@ -15,6 +15,9 @@ struct TCalcRun;
 
 // False after warning 27 or 28, once the whole record is filled.
 bool ExtractWall(int32_t I, TCalcRun& Run);
+// One warning for each pair of walls standing in each other on one line, on
+// the later wall, naming the earlier: the calculation counts both.
+void WarnOverlappingWalls(TCalcRun& Run);
 
 // The height at which wall and opening loads split into upper and lower.
 Double LoadSplitHeight(int Storey, const TCalcRun& Run);

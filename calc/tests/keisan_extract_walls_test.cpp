@@ -8,6 +8,8 @@
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_wall_parts.h"
 #include "calc/extraction/keisan_wall_multipliers.h"
+#include "calc/results/parts/keisan_warnings.h"
+#include "calc/views/keisan_warning_list.h"
 #include "tests/support/houses/extract_house.h"
 #include "model/access/member_info.h"
 
@@ -546,5 +548,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpandrelRows,
                          ::testing::Values(TSpandrelRow{"EndingWithinTheRun", 5, 2},
                                            TSpandrelRow{"EndingPastTheRun", 6, 3}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// Two walls of storey 2 along y = 0, the first 0 to 1,820 mm and 105 mm
+// thick; the second as each case places it. Only walls standing in each
+// other are named: the calculation would count both.
+struct TOverlapCase {
+    const char* Name;
+    double X1, Y1, X2, Y2;
+    double Thickness;
+    Byte Storey;
+    bool Overlap;
+};
+
+const TOverlapCase kOverlapCases[] = {
+    {"the same span again", 0, 0, 1820, 0, 105, 2, true},
+    {"the same span, thicker", 1820, 0, 0, 0, 120, 2, true},
+    {"half the span", 910, 0, 2730, 0, 105, 2, true},
+    {"off the line by less than the thicknesses", 0, 100, 1820, 100, 105, 2, true},
+    {"end to end", 1820, 0, 3640, 0, 105, 2, false},
+    {"face to face", 0, 105, 1820, 105, 105, 2, false},
+    {"the storey below", 0, 0, 1820, 0, 105, 1, false},
+    {"across the line", 910, -910, 910, 910, 105, 2, false},
+};
+
+TEST_F(ExtractWalls, OverlappingWallsOfOneLineAreNamed) {
+    for (const TOverlapCase& c : kOverlapCases) {
+        SCOPED_TRACE(c.Name);
+        TExtractHouse h;
+        h.Wall(0, 0, 1820, 0, 2);
+        const int32_t second = h.Wall(c.X1, c.Y1, c.X2, c.Y2, c.Storey);
+        TWallRec r = h.M->Walls[second];
+        r.Thickness = c.Thickness * 100;
+        h.M->Walls[second] = r;
+        WarnOverlappingWalls(h.Run);
+        ASSERT_EQ(h.Warnings.Count(), c.Overlap ? 1 : 0);
+        if (!c.Overlap) continue;
+        const TKeisanWarning& w = *h.Warnings.GetItem(0);
+        EXPECT_TRUE(w.Is(TCalcWarning::OverlappingWalls));
+        EXPECT_EQ(w.Detail, "壁[1]と重なる");
+        EXPECT_EQ(WarningElementLabel(*h.M, w), "壁[2] ");
+        EXPECT_EQ(+w.Storey, +c.Storey);
+    }
+}
 
 }  // namespace

@@ -378,7 +378,7 @@ uint8_t ChangeLevel(TEditorServices& Form, TOpeType Op, int32_t Pick) {
         if (k < 1) return crNothing;
         TJoistRec r = m.Joists[k];
         v.Current = v.Height = r.Z;
-        const bool ok = panel->ReadHngChg(PanelCallAtCursor(Form, "根太の高さ変更"), v);
+        const bool ok = panel->ReadHngChg(PanelCallAtCursor(Form, "根太の高さ変更", false), v);
         r = m.Joists[k];
         r.Mark = 0;
         if (ok) r.Z = v.Height;
@@ -389,7 +389,7 @@ uint8_t ChangeLevel(TEditorServices& Form, TOpeType Op, int32_t Pick) {
     if (k < 1) return crNothing;
     TJoistLedgerRec r = m.JoistLedgers[k];
     v.Current = v.Height = r.Z;
-    const bool ok = panel->ReadHngChg(PanelCallAtCursor(Form, "根太掛の高さ変更"), v);
+    const bool ok = panel->ReadHngChg(PanelCallAtCursor(Form, "根太掛の高さ変更", false), v);
     r = m.JoistLedgers[k];
     r.Mark = 0;
     if (ok) r.Z = v.Height;
@@ -630,7 +630,7 @@ uint8_t ApplyNukiLine(TEditorServices& Form, TOpeType Op, int32_t K) {
     v.NameLength = 40;
     v.Rows = NukiRowLines(m, line.ID, baseAbs);
     const char* caption = Op == cOpNuki_Chg ? "貫の変更" : Op == cOpBord_Chg ? "ボード受材の変更" : "胴縁の変更";
-    const TPanelCall call = PanelCallAtCursor(Form, caption);
+    const TPanelCall call = PanelCallAtCursor(Form, caption, false);
     const bool ok = Op == cOpNuki_Chg   ? panel->ReadNukiInp(call, v)
                     : Op == cOpBord_Chg ? panel->ReadBordInp(call, v)
                                         : panel->ReadDouB(call, v);
@@ -738,7 +738,7 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
         v.DisplayName = r.AttrText.str();
         v.FLHeight = r.LabelLength;
         v.FloorWins = r.LabelLengthOn != 0;
-        const bool ok = panel->ReadRomInp(PanelCallAtCursor(Form, "部屋変更"), v);
+        const bool ok = panel->ReadRomInp(PanelCallAtCursor(Form, "部屋変更", false), v);
         r = m.Rooms[K];
         r.Mark = 0;
         if (ok) {
@@ -792,7 +792,7 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
         v.OnOpening = r.Attr13 == 10;
         v.HSize = r.Attr14;
         v.MountingHeight = r.Attr22;
-        const bool ok = panel->ReadHisashiInp(PanelCallAtCursor(Form, "庇の変更"), v);
+        const bool ok = panel->ReadHisashiInp(PanelCallAtCursor(Form, "庇の変更", false), v);
         MarkAttribute(Form.Building(), Op, K, false);
         if (!ok) return crRedraw;
         if (GreaterEqEps(v.MountingHeight, v.HSize, kEps)) {
@@ -818,7 +818,7 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
     v.EndExtension = r.EndExt;
     v.Shift = 0;
     const std::string caption = std::string(Op == cOpKabSya_Chg ? "壁シャクリ" : "ラスシャクリ") + "の変更";
-    const bool ok = panel->ReadSyakuInp(PanelCallAtCursor(Form, caption), v);
+    const bool ok = panel->ReadSyakuInp(PanelCallAtCursor(Form, caption, false), v);
     MarkAttribute(Form.Building(), Op, K, false);
     if (!ok) return crRedraw;
     r = m.WallGrooves[K];
@@ -925,7 +925,7 @@ uint8_t BlockDirectionChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     }
     TBlockDirectionValues v;
     v.Direction = l.GetItem(first).LayoutDir;
-    const bool ok = panel->ReadKouzouBlock_Houkou(PanelCallAtCursor(Form, "構造ブロックの割付方向変更"), v);
+    const bool ok = panel->ReadKouzouBlock_Houkou(PanelCallAtCursor(Form, "構造ブロックの割付方向変更", false), v);
     for (int32_t i = first; i < l.Count(); ++i) {
         TKouzouBlock& b = l.GetItem(i);
         if (!(b.Flags & 2)) continue;
@@ -1198,7 +1198,7 @@ uint8_t ListDetail(TEditorServices& Form, TDetailKind K, int32_t I) {
         v.StirrupBar = item.Stirrup, v.StirrupPitch = item.StirrupPitch;
         v.FootingBar = item.CrossBar, v.FootingPitch = item.CrossBarPitch;
         v.EdgeTop = item.Bars[0], v.EdgeBottom = item.Bars[1], v.CentreTop = item.Bars[2], v.CentreBottom = item.Bars[3];
-        ok = panel->ReadKisoInp(PanelCallAtCursor(Form, "基礎の変更"), v);
+        ok = panel->ReadKisoInp(PanelCallAtCursor(Form, "基礎の変更", false), v);
         if (ok) {
             item.Symbol = v.Fugo;
             item.Concrete = v.Concrete;
@@ -1350,7 +1350,7 @@ uint8_t PostDetail(TEditorServices& Form, int32_t K) {
     v.MoveX = r.Pos.X - r.AttrPoint.X;
     v.MoveY = r.Pos.Y - r.AttrPoint.Y;
     v.Member = {r.MatCode1, r.MatCode2, r.MatCode3, r.Width, r.Depth};
-    const bool ok = panel->ReadPstInp(PanelCallAtCursor(Form, "基礎束の詳細変更"), v);
+    const bool ok = panel->ReadPstInp(PanelCallAtCursor(Form, "基礎束の詳細変更", false), v);
     r = m.KisoTuka[K];
     if (ok) {
         r.Pos = {r.AttrPoint.X + v.MoveX, r.AttrPoint.Y + v.MoveY};
@@ -1447,7 +1447,7 @@ uint8_t MatDetail(TEditorServices& Form, int32_t K) {
     v.YEdgeBar = ye.Code, v.YEdgePitch = ye.Value;
     v.LiveLoad = r.Attr114 != 0;
     v.Use = r.Attr115;
-    const bool ok = panel->ReadFnbInp(PanelCallAtCursor(Form, "ベタ基礎の変更"), v);
+    const bool ok = panel->ReadFnbInp(PanelCallAtCursor(Form, "ベタ基礎の変更", false), v);
     TBetaKisoRec n = m.BetaKiso[K];
     if (ok) {
         TBetaKisoRec page = MatFoundationRecord(v, n.P1, n.P2);

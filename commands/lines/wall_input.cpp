@@ -12,6 +12,7 @@
 #include "commands/lines/linear_member_input.h"
 #include "commands/support/wall_calc_fields.h"
 #include "commands/support/wall_column_support.h"
+#include "commands/walls/opening_input.h"
 #include "core/masters/general_masters.h"
 #include "core/operations/input_state.h"
 #include "core/masters/master_catalogue.h"
@@ -45,6 +46,8 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr double kPi = 3.14159265358979323846;
 const char* const kNotPlaced = "配置できませんでした";
+// A wall standing where the new one would: both would count.
+const char* const kOverlapsWall = "同じ通りの他の壁と重なります。";
 
 TSegment2D OffsetLine(const TSegment2D& L, double D) {
     const double len = std::hypot(L.P2.X - L.P1.X, L.P2.Y - L.P1.Y);
@@ -340,8 +343,10 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
         spec.EaveOffsetWidth = PanelWallTopValue(Form.Building(), line.P1, line.P2, level.Level, upper);
     const double entered = std::atan2(S.Pt2.Y - S.Pt1.Y, S.Pt2.X - S.Pt1.X);
     const Integer before = Form.Building().Walls.Count();
-    if (PlaceWallsAlongLine(Form.Building(), level.Level, upper, line.P1, line.P2, S.Pt1, S.Pt2, spec) <= 0) {
-        MessageDlg(kNotPlaced, mtError, {mbOK});
+    Integer overlapped = 0;
+    if (PlaceWallsAlongLine(Form.Building(), level.Level, upper, line.P1, line.P2, S.Pt1, S.Pt2, spec, &overlapped) <=
+        0) {
+        MessageDlg(overlapped > 0 ? NotFittingMessage(kOverlapsWall) : std::string(kNotPlaced), mtError, {mbOK});
         return crStepReset;
     }
     if (family == TWallFamily::Plain && spec.Kind <= 1) AttachWaitingOpenings(Form.Building(), before + 1, entered);

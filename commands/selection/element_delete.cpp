@@ -516,32 +516,32 @@ uint8_t Rect1(TCall& C) {
         case cOpColm_Del1:
         case cOpColm_Del2:
             WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
-                SelectInRect_Columns(DrawnBuilding(*p), 1, floor, box.Lo, box.Hi, p, c);
+                SelectInRect_Columns(m, 1, floor, box.Lo, box.Hi, p, c);
             });
             break;
         case cOpHokyoColm_Del:
             WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
-                SelectInRect_ReinforcementColumns(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
+                SelectInRect_ReinforcementColumns(m, 0, floor, box.Lo, box.Hi, p, c);
             });
             break;
         case cOpBeam_Del:
             WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
-                SelectInRect_Beams(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
+                SelectInRect_Beams(m, 0, floor, box.Lo, box.Hi, p, c);
             });
             break;
         case cOpBase_Del:
             WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
-                SelectInRect_Sills(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
+                SelectInRect_Sills(m, 0, floor, box.Lo, box.Hi, p, c);
             });
             break;
         case cOpPull_Del:
             WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
-                SelectInRect_Sleepers(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c);
+                SelectInRect_Sleepers(m, 0, floor, box.Lo, box.Hi, p, c);
             });
             break;
         case cOpWall_Del:
             WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
-                SelectInRect_Walls(DrawnBuilding(*p), 0, floor, box.Lo, box.Hi, p, c, {});
+                SelectInRect_Walls(m, 0, floor, box.Lo, box.Hi, p, c, {});
             });
             break;
         // Foundations are marked whether shown or not.

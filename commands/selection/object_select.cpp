@@ -334,8 +334,8 @@ uint8_t Cmd_ObjectSelect(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             if (id < 1 || ObjectKindIndex(Form.Building(), id) < 0) return crNothing;
             const Byte mark = IsElementMarked(Form.Building(), id) == 1 ? 0 : 1;
             WithPlanCanvas(Form, Box, [&](const TDrawParam* P, TExCanvas* C) {
-                if (C) MarkElement(DrawnBuilding(*P), true, id, mark, P, C);
-                else MarkElementNoRedraw(DrawnBuilding(*P), id, mark);
+                if (C) MarkElement(Form.Building(), true, id, mark, P, C);
+                else MarkElementNoRedraw(Form.Building(), id, mark);
             });
             if (AutoDetail(V)) OpenDetailForPicked(Form, V);
             return crNothing;

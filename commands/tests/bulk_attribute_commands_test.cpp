@@ -802,6 +802,18 @@ TEST_F(ObjectSelect, OneWallOffersNoDrawingAndItsDetailRunsTheWallPage) {
     EXPECT_EQ(+H.Model->Walls[k].Flags & kFlagMarked, 0u);
 }
 
+// A pick handed with no paint box (no plan canvas to draw on) still marks
+// and unmarks the picked column.
+TEST_F(ObjectSelect, APickWithoutAPaintBoxTogglesTheMark) {
+    TInpVar v(nullptr, nullptr);
+    v.Pick1 = ColumnId(Column);
+    uint8_t shown = 0;
+    Cmd_ObjectSelect(H.Core, nullptr, ceIndexPicked, 0, cOpBuzaiSelect, 1, v, shown);
+    EXPECT_EQ(H.Model->Columns[Column].Mark, 1);
+    Cmd_ObjectSelect(H.Core, nullptr, ceIndexPicked, 0, cOpBuzaiSelect, 1, v, shown);
+    EXPECT_EQ(H.Model->Columns[Column].Mark, 0);
+}
+
 TEST_F(ObjectSelect, EscapeClearsEverySelectionMark) {
     H.Start(cOpBuzaiSelect, 0);
     H.ChangeFloor(2);

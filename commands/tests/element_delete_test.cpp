@@ -17,6 +17,7 @@
 #include "core/operations/step_fields.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
+#include "model/access/member_type_codes.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -634,6 +635,90 @@ TEST_F(ColumnDeleteTest, AReinforcementColumnBoltedToTheColumnGoesWithIt) {
 }  // namespace
 
 namespace {
+
+// A rectangle over one shown element of each member family, with no plan
+// drawing installed (a plan editor without its drawing, as another program
+// runs the commands): the element is marked and the confirm removes it.
+struct TRectangleDeleteCase {
+    TOpeType Op;
+    const char* What;
+    void (*Add)(BuildingModel&);
+    int32_t (*Count)(const BuildingModel&);
+};
+
+void AddPlainColumn(BuildingModel& M, Byte Type) {
+    TColmRec c{};
+    c.Pos = c.RefPoint = {50000, 0};
+    c.Width = c.Depth = 10500;
+    c.ColmType = Type;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    c.JointNo1 = c.JointNo2 = -1;
+    Show(M.Columns[AddColm(M, c, false)]);
+}
+
+TSillRec LineAlongX() {
+    TSillRec s{};
+    s.Width = s.Depth = 10500;
+    s.Line = {{0, 0}, {100000, 0}};
+    s.JointNo1 = s.JointNo2 = -1;
+    return s;
+}
+
+const TRectangleDeleteCase kRectangleDeleteCases[] = {
+    {cOpColm_Del1, "柱", [](BuildingModel& M) { AddPlainColumn(M, 1); },
+     [](const BuildingModel& M) { return M.Columns.Count(); }},
+    {cOpColm_Del2, "柱[連動削除]", [](BuildingModel& M) { AddPlainColumn(M, 1); },
+     [](const BuildingModel& M) { return M.Columns.Count(); }},
+    {cOpHokyoColm_Del, "補強柱", [](BuildingModel& M) { AddPlainColumn(M, kColmTypeHokyo); },
+     [](const BuildingModel& M) { return M.Columns.Count(); }},
+    {cOpBeam_Del, "梁",
+     [](BuildingModel& M) {
+         TBeamRec b{};
+         b.Line = {{0, 0}, {100000, 0}};
+         b.Width = 10500;
+         b.Depth = 24000;
+         b.Floor = 1;
+         b.JointNo1 = b.JointNo2 = -1;
+         Show(M.Beams[AddBeam(M, b, 0, 0)]);
+     },
+     [](const BuildingModel& M) { return M.Beams.Count(); }},
+    {cOpBase_Del, "土台", [](BuildingModel& M) { Show(M.Sills[AddSill(M, LineAlongX())]); },
+     [](const BuildingModel& M) { return M.Sills.Count(); }},
+    {cOpPull_Del, "大引き", [](BuildingModel& M) { Show(M.Sleepers[AddSleeper(M, LineAlongX(), 0, 0)]); },
+     [](const BuildingModel& M) { return M.Sleepers.Count(); }},
+    {cOpWall_Del, "壁",
+     [](BuildingModel& M) {
+         TWallRec w{};
+         w.Thickness = 10500;
+         w.FloorLo = 1;
+         w.FloorHi = 2;
+         w.P1 = {0, 0};
+         w.P2 = {100000, 0};
+         Show(M.Walls[AddWall(M, w, 0, true, {})]);
+     },
+     [](const BuildingModel& M) { return M.Walls.Count(); }},
+};
+
+TEST(RectangleDeleteWithoutPlanDrawingTest, EachFamilyIsMarkedAndRemoved) {
+    // A beam's removal settles the roof above it.
+    InstallRoofPlacementEngine();
+    for (const TRectangleDeleteCase& c : kRectangleDeleteCases) {
+        SCOPED_TRACE(c.What);
+        TCommandHarness h;
+        ASSERT_EQ(ModelPlanDrawing(), nullptr);
+        c.Add(*h.Model);
+        ASSERT_EQ(c.Count(*h.Model), 1);
+        h.Start(c.Op);
+        h.Drag({40000, -10000}, {60000, 10000});
+        h.Confirm();
+        const std::vector<THarnessCall> confirms = h.CallsOf(ceConfirm);
+        ASSERT_FALSE(confirms.empty());
+        EXPECT_EQ(confirms.back().Result, crModelChanged);
+        EXPECT_EQ(c.Count(*h.Model), 0);
+    }
+    RemoveRoofPlacementEngine();
+}
 
 TEST(UnderlayDeleteTest, OnlyUnderlaysShownOnTheStoreyArePickedAndTheBoxMarksByExtent) {
     TCommandHarness h;

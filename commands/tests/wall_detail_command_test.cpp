@@ -102,6 +102,23 @@ TEST_F(WallDetailCommand, TheWallMasterCodeIsReadAndWrittenAtSixtyFive) {
     EXPECT_EQ(+after.MatCode3, 7);
 }
 
+// A change shows the picked wall's page even with the 連続 box ticked and
+// enabled: it never applies the last values to a wall unseen.
+TEST_F(WallDetailCommand, ThePageShowsWithTheContinuousBoxTicked) {
+    TWallInputValues seen;
+    H.Start(cOpWall_Dtl);
+    H.Core.SetContinuousEnabled(true);
+    H.SetContinuous(true);
+    H.Click({91000, 500});
+    H.Move({91000, 0});
+    H.Panel.QueueEdit<TWallInputValues>([&](TWallInputValues& v) { seen = v; });
+    H.Click({91000, 0});
+    EXPECT_EQ(H.Panel.Pending(), 0);
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_FALSE(H.Panel.Calls.back().Call.Silent);
+    EXPECT_DOUBLE_EQ(+seen.Thickness, 12000);
+}
+
 TEST_F(WallDetailCommand, ThickerWallKeepsTheFaceOnTheChosenSide) {
     const struct {
         const char* Name;

@@ -430,7 +430,7 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     const int32_t brace = FindWallFramingOfKind(Form.Building(), w.ID, 7);
     if (brace > 0) ReadMaterialCodes(Form.Building(), brace, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
     WallCalcFieldsFromRecord(w, v);
-    if (!Panel.ReadWallInp(PanelCallAtCursor(Form, "壁の詳細変更"), v)) return Cancelled(Form.Building(), Wi);
+    if (!Panel.ReadWallInp(PanelCallAtCursor(Form, "壁の詳細変更", false), v)) return Cancelled(Form.Building(), Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
     DeleteWallFramingWhere(Form.Building(), w.ID, [](Byte K, Integer) { return K == 255; });
@@ -470,7 +470,7 @@ uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader&
     if (lintel > 0) ReadMaterialCodes(Form.Building(), lintel, v.LintelMaterial, v.LintelWidthCode, v.LintelHeightCode);
     if (sill > 0) ReadMaterialCodes(Form.Building(), sill, v.SillMaterial, v.SillWidthCode, v.SillHeightCode);
     WallCalcFieldsFromRecord(w, v);
-    if (!Panel.ReadWallInp1(PanelCallAtCursor(Form, "雑壁の詳細変更"), v)) return Cancelled(Form.Building(), Wi);
+    if (!Panel.ReadWallInp1(PanelCallAtCursor(Form, "雑壁の詳細変更", false), v)) return Cancelled(Form.Building(), Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
     DeleteWallFramingWhere(Form.Building(), w.ID, [](Byte K, Integer) { return K == 255; });
@@ -509,7 +509,7 @@ uint8_t ConfirmGable(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     v.HeadTie = tie > 0;
     if (tie > 0) ReadMaterialCodes(Form.Building(), tie, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
     GableCalcFieldsFromRecord(w, v);
-    if (!Panel.ReadWallInp2(PanelCallAtCursor(Form, "妻壁の詳細変更"), v)) return Cancelled(Form.Building(), Wi);
+    if (!Panel.ReadWallInp2(PanelCallAtCursor(Form, "妻壁の詳細変更", false), v)) return Cancelled(Form.Building(), Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
     WriteLine(Form.Building(), Wi, line, thickness);
@@ -534,7 +534,7 @@ uint8_t ConfirmPanelWall(TEditorServices& Form, TWallDetailState& S, TPF301Reade
     v.FactorValid = w.Multiplier != 0;
     v.Factor = w.Multiplier;
     v.PanelWidth = w.Thickness;
-    if (!Panel.ReadWallInp3(PanelCallAtCursor(Form, "パネル壁の入力"), v)) return Cancelled(Form.Building(), Wi);
+    if (!Panel.ReadWallInp3(PanelCallAtCursor(Form, "パネル壁の入力", false), v)) return Cancelled(Form.Building(), Wi);
     const double thickness = v.PanelWidth > 0 ? v.PanelWidth : +w.Thickness;
     const int side = S.Side();
     const TSegment2D line = (side == 2 || side == -2) ? S.AlignLine() : WallLineShifted(S.Centre(), v.Shift, side);

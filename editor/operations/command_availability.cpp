@@ -609,8 +609,8 @@ void CountLevelMembers(const BuildingModel& M, const TElementKindSet& K, uint8_t
 }
 
 void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContext& C, const TCommandStateSetter& Set) {
-    // An interactive command enters or edits on the open project's plan.
-    auto needsProject = [](const TOperationDescriptor& D) { return D.Has(ofNeedsProject) || D.Family != nullptr; };
+    // A command that reads or changes the building works on the open project.
+    auto needsProject = [](const TOperationDescriptor& D) { return D.Op != cOpNone && !D.Has(ofWithoutProject); };
     if (!C.ProjectOpen) {
         for (int op = 0; op < cOpeTypeCount; ++op) {
             const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(op));
@@ -622,7 +622,7 @@ void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContex
     // Those no rule sets come back with the project.
     for (int op = 0; op < cOpeTypeCount; ++op) {
         const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(op));
-        if (d.Family != nullptr && !d.Available) Set(1, d.Op, true);
+        if (needsProject(d) && !d.Available) Set(1, d.Op, true);
     }
     CountFloor(M, C);
     // Each rule once; a command under a head is recomputed only while its head is enabled.

@@ -36,7 +36,9 @@ enum TOperationFlag : uint32_t {
     ofChangeReturnsToNone = 1u << 15,  // a change ends the operation
     ofFinishReturnsToNone = 1u << 16,  // result "finished" ends the operation
     ofOpensSectionWindow = 1u << 17,   // after a change
-    ofNeedsProject = 1u << 18,         // switched off while no project is open
+    // Works while no project is open (the files, masters and help); every
+    // other command reads or changes the building and is off until one is.
+    ofWithoutProject = 1u << 18,
     ofInterruptsWithoutAsking = 1u << 19,  // a section computation under way is left without asking
     // The key hint the step prompt ends with.
     ofHintsLineInput = 1u << 20,      // step 0 the short hint, step 1 the long one

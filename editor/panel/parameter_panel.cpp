@@ -276,8 +276,8 @@ const TLimitCheck kLimits[] = {
     {98, "edtClplSitaji_TurigiUK_Pichi", TLimit::TextZero, "吊木受の割付ピッチが０です"},
 };
 
-// The shared grade filler picks the first grade for no code; the panel
-// shows none.
+// The shared grade filler picks the first grade for no code; a change of
+// species shows none until one is chosen.
 void NoGrade(TComboState& Grade) {
     Grade.ItemIndex = -1;
     Grade.Text.clear();
@@ -889,8 +889,9 @@ void TPF301::SelectMaterialPair(int Position, int32_t Code, TComboState& Species
         Species.Select(species.empty() ? -1 : Species.Items.IndexOf(species));
         if (Species.ItemIndex < 0) Species.Text.clear();
     }
+    // No code: the species kept shows its first grade, as the grade filler
+    // selects it.
     FillMaterialCombo(set->GetSheet(0), Position, Code, &Species, &Grade);
-    if (Code < 0) NoGrade(Grade);
 }
 
 void TPF301::PanelSelectCode(TComboState& Combo, bool FallBack, int Sheet, double Code) {

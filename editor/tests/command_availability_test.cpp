@@ -158,7 +158,9 @@ TEST(CommandAvailability, NoProjectDisablesTheProjectAndInputCommands) {
     TScopedModel model;
     model->Beams.Append(BeamOn(1));
     TAvailabilityContext ctx;  // no project open
-    TStates s = Availability(*model, ctx, {{cOpBeam_Del, true}, {cOpKeisanGo, true}, {cOpBuzaiMast, true}});
+    TStates s = Availability(*model, ctx,
+                             {{cOpBeam_Del, true}, {cOpKeisanGo, true}, {cOpBuzaiMast, true}, {cOpBeam_Auto, true},
+                              {cOpDamp_Auto, true}, {cOpHekryo_StaOut, true}});
     EXPECT_FALSE(s[cOpDataEnabled]);
     EXPECT_FALSE(s[cOpNCOut]);
     EXPECT_FALSE(s[cOpKeisanGo]);  // the calculation of the last project
@@ -166,14 +168,19 @@ TEST(CommandAvailability, NoProjectDisablesTheProjectAndInputCommands) {
     EXPECT_FALSE(s[cOpColm_Inp]);
     EXPECT_FALSE(s[cOpBeam_Del]);  // the last project's beams are gone
     EXPECT_FALSE(s[cOpKako_AutoAll]);
+    // The automatic layouts and the report read the building too.
+    EXPECT_FALSE(s[cOpBeam_Auto]);
+    EXPECT_FALSE(s[cOpDamp_Auto]);
+    EXPECT_FALSE(s[cOpHekryo_StaOut]);
     EXPECT_TRUE(s[cOpBuzaiMast]);  // a master works without a project: left as it was
 
     // With a project the input commands no rule sets come back.
     ctx.ProjectOpen = true;
     ctx.CurLevel = 1;
-    s = Availability(*model, ctx, {{cOpColm_Inp, false}, {cOpKako_AutoAll, false}});
+    s = Availability(*model, ctx, {{cOpColm_Inp, false}, {cOpKako_AutoAll, false}, {cOpDamp_Auto, false}});
     EXPECT_TRUE(s[cOpColm_Inp]);
     EXPECT_TRUE(s[cOpKako_AutoAll]);
+    EXPECT_TRUE(s[cOpDamp_Auto]);  // an automatic layout without a rule of its own
 }
 
 TEST(CommandAvailability, RoofFamilyKeepsItsStateUnderADisabledHead) {

@@ -480,4 +480,40 @@ TEST_F(RoofMenuWindowTest, AnLWingRoofByTheMenu) {
     EXPECT_TRUE(w.Enabled({"屋根・小屋", "屋根面", "高さ"}));
 }
 
+// 桁 → 詳細変更 from the menu, the 連続 box as the command starts it: each
+// line's page opens with that line's own values, and a line the designer
+// confirms as it stands keeps them; no change is applied unseen.
+TEST_F(RoofMenuWindowTest, EaveKindsChangedOneAfterAnotherShowEachLinesPage) {
+    TWindow w(fRoof);
+    const BuildingModel& m = Model();
+    w.Floor(3);
+    EaveOutline(w, {At(0, 0), At(7280, 0), At(7280, 5460), At(0, 5460)});
+    ASSERT_EQ(m.Keta.Count(), 4);
+    ASSERT_TRUE(TriggerMenuAction(w.W, {"屋根・小屋", "桁", "詳細変更"}));
+    QApplication::processEvents();
+    w.W.Core().DrainPosted();
+
+    std::vector<TKetaInp1Values> shown;
+    fRoof.QueueEdit<TKetaInp1Values>([&](TKetaInp1Values& v) {
+        shown.push_back(v);
+        v.Name = "妻桁線";
+        v.NameIndex = kKetaGable;
+    });
+    w.Click(At(7280, 2730));
+    w.Confirm();
+    fRoof.QueueEdit<TKetaInp1Values>([&](TKetaInp1Values& v) { shown.push_back(v); });
+    w.Click(At(3640, 5460));
+    w.Confirm();
+
+    EXPECT_EQ(fRoof.Pending(), 0) << "a page was not shown";
+    ASSERT_EQ(shown.size(), 2u);
+    for (const TKetaInp1Values& v : shown) {
+        EXPECT_EQ(v.Name, "軒桁線");
+        EXPECT_EQ(+v.NameIndex, 0);
+    }
+    EXPECT_EQ(m.Keta[2].KetaKind, kKetaGable);
+    EXPECT_EQ(m.Keta[3].KetaKind, 0) << "the north eave line took the east line's kind";
+    EXPECT_FALSE(w.W.Core().IsContinuous());
+}
+
 }  // namespace

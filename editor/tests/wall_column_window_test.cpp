@@ -126,6 +126,52 @@ protected:
         }
     }
 
+    // The main window on the axis box of a two-storey project, the plan on
+    // 1F, with 壁・開口 → 壁 → 入力 chosen from its menu bar and the 連続
+    // box unticked; closed without saving when it goes.
+    struct TWallInputWindow {
+        TCommandHandlerTable Handlers = [] {
+            TCommandHandlerTable h;
+            InstallPlanInputCommands(h);
+            InstallWallColumnCommands(h);
+            return h;
+        }();
+        TPF900 W{Handlers};
+        const int32_t KeptLevel = gCurLevelIndex;
+        TWallInputWindow() {
+            W.resize(1400, 900);
+            W.show();
+            QApplication::processEvents();
+            BuildingModel& m = Model();
+            m.LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+            EnsureStoreyLevelRecords(m, 2);
+            gCurLevelIndex = 3;
+            AxisBox(m);
+            W.pntBrd->ZoomToWorldRect(false, -50000, -50000, 414000, 323000);
+            W.Core().SetGridDivision(0);
+        }
+        ~TWallInputWindow() {
+            W.Core().StartCommand(cOpNone, 0);
+            gCurLevelIndex = KeptLevel;
+            ScriptedDialogs().QueueAnswer(mrYes);  // discard the changes
+            ScriptedDialogs().QueueAnswer(mrNo);   // the feedback question
+            W.close();
+        }
+        void StartWallInput() {
+            ASSERT_TRUE(TriggerMenuAction(W, {"壁・開口", "壁", "入力"}));
+            QApplication::processEvents();
+            W.Core().DrainPosted();
+            W.Core().SetContinuousChecked(false);
+        }
+        // A wall from (0, Y) to (3640, Y), its page answered by Fill.
+        void Enter(double Y, const std::function<void(QWidget*)>& Fill) {
+            TQPaintBox& box = *W.pntBrd;
+            Click(box, 0, Y);
+            Click(box, 364000, Y);
+            WithPanel([&] { Click(box, 182000, Y); }, Fill);
+        }
+    };
+
     QTemporaryDir fDir;
     std::string fSavedMast, fKeptData, fKeptTmp;
     TBuildInfoRec fKeptInfo;
@@ -309,6 +355,62 @@ TEST_F(WallColumnWindowTest, TheWallPageStaysOnScreenFollowsTheClassAndKeepsTheB
     ScriptedDialogs().QueueAnswer(mrYes);  // discard the changes
     ScriptedDialogs().QueueAnswer(mrNo);   // the feedback question
     w.close();
+}
+
+// A second wall entered through the menu over the first, thicker or the
+// same, is refused with the reason and the first stays the only one.
+TEST_F(WallColumnWindowTest, AWallEnteredOverAStandingWallIsRefused) {
+    TWallInputWindow w;
+    BuildingModel& m = Model();
+    w.W.Core().StartCommand(cOpColm_Inp, 1);
+    w.W.Core().SetContinuousChecked(false);
+    for (const double x : {0.0, 364000.0})
+        WithPanel([&] { Click(*w.W.pntBrd, x, 0); },
+                  [&](QWidget* P) {
+                      Choose(P, "cmbClmInpW", "105");
+                      Choose(P, "cmbClmInpH", "105");
+                  });
+    ASSERT_EQ(m.Columns.Count(), 2);
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) m.Columns[i].Flags = m.Columns[i].Flags | kFlagDisplayed;
+    w.W.Core().StartCommand(cOpNone, 0);
+    w.W.Core().RunTask(TEditorTask::RefreshCommandStates);
+    QApplication::processEvents();
+
+    w.StartWallInput();
+    auto thickness = [](const char* T) { return [T](QWidget* P) { Type(P, "edtWallInp_Atu", T); }; };
+    w.Enter(0, thickness("105"));
+    ASSERT_EQ(m.Walls.Count(), 1) << ScriptedDialogs().LastText();
+    for (const char* t : {"120", "105"}) {
+        SCOPED_TRACE(t);
+        ScriptedDialogs().Reset();
+        w.Enter(0, thickness(t));
+        EXPECT_EQ(m.Walls.Count(), 1);
+        EXPECT_DOUBLE_EQ(+m.Walls[1].Thickness, 10500);
+        EXPECT_EQ(ScriptedDialogs().LastText(), "その設定では配置できませんでした。\n同じ通りの他の壁と重なります。");
+    }
+}
+
+// A new wall's page on a project that leaves the brace material open (as
+// the shipped sample does): the brace row shows its species with the first
+// of its grades, not an empty grade box.
+TEST_F(WallColumnWindowTest, ANewWallPageShowsTheBraceGrade) {
+    TWallInputWindow w;
+    w.StartWallInput();
+    for (const double y : {0.0, 273000.0}) {
+        SCOPED_TRACE(y);
+        int pages = 0;
+        w.Enter(y, [&](QWidget* P) {
+            ++pages;
+            auto* species = P->findChild<QComboBox*>(QStringLiteral("cmbWallInp_SZai"));
+            auto* grade = P->findChild<QComboBox*>(QStringLiteral("cmbWallInp_STou"));
+            ASSERT_TRUE(species && grade);
+            EXPECT_FALSE(species->currentText().isEmpty());
+            ASSERT_GT(grade->count(), 0);
+            EXPECT_EQ(grade->currentIndex(), 0);
+            EXPECT_FALSE(grade->currentText().isEmpty());
+        });
+        EXPECT_EQ(pages, 1);
+    }
 }
 
 }  // namespace

@@ -134,6 +134,29 @@ void AdjustSlopedWallEnds(BuildingModel& Building, TPoint2D& Start, TPoint2D& En
     else End = at;
 }
 
+TWallBody WallBodyOf(const BuildingModel& Building, const TWallRec& W) {
+    return {W.P1, W.P2, W.Thickness, Building.LevelHeight(W.FloorLo) + W.Z1, Building.LevelHeight(W.FloorHi) + W.Z2};
+}
+
+bool WallBodiesOverlap(const TWallBody& A, const TWallBody& B) {
+    if (!(LessEps(A.Bottom, B.Top, kEps) && LessEps(B.Bottom, A.Top, kEps))) return false;
+    const TLineFrame f{A.P1, Pt_Angle(A.P1.X, A.P1.Y, A.P2.X, A.P2.Y)};
+    const Double la = Pt_Dist(A.P1.X, A.P1.Y, A.P2.X, A.P2.Y), lb = Pt_Dist(B.P1.X, B.P1.Y, B.P2.X, B.P2.Y);
+    if (!GreaterEps(la, 0, kEps) || !GreaterEps(lb, 0, kEps)) return false;
+    const TPoint2D b1 = f.Local(B.P1), b2 = f.Local(B.P2);
+    // Parallel: the other wall's ends at one distance from this line.
+    if (std::fabs(b2.Y - b1.Y) > lb * 1e-4) return false;
+    const Double lo = std::max<Double>(0, std::min(b1.X, b2.X)), hi = std::min<Double>(la, std::max(b1.X, b2.X));
+    if (!GreaterEps(hi - lo, 0, kEps)) return false;
+    return LessEps(std::fabs((b1.Y + b2.Y) / 2), (A.Thickness + B.Thickness) / 2, kEps);
+}
+
+Integer OverlappingWall(const BuildingModel& Building, const TWallBody& Body, Integer From) {
+    for (Integer i = std::max<Integer>(From, 1); i <= Building.Walls.Count(); ++i)
+        if (WallBodiesOverlap(Body, WallBodyOf(Building, Building.Walls[i]))) return i;
+    return 0;
+}
+
 TWallRec NewWallAttributes() {
     TWallRec r{};
     r.FaceSpec1 = r.FaceValue1 = r.Attr99 = -1;
@@ -145,7 +168,7 @@ TWallRec NewWallAttributes() {
 
 Integer PlaceWallsAlongLine(BuildingModel& Building, Byte LowerLevel, Byte UpperLevel, const TPoint2D& Start,
                             const TPoint2D& End, const TPoint2D& Entered1, const TPoint2D& Entered2,
-                            const TWallPlacementSpec& Spec) {
+                            const TWallPlacementSpec& Spec, Integer* Overlapped) {
     TLineFrame f{Start, Pt_Angle(Start.X, Start.Y, End.X, End.Y)};
     const Double theta10 = RadToDeg10(f.Angle);
     const Double L = f.Local(End).X, T = Spec.Thickness;
@@ -287,26 +310,56 @@ Integer PlaceWallsAlongLine(BuildingModel& Building, Byte LowerLevel, Byte Upper
     for (size_t i = 0; i + 1 < blocks.size(); ++i)
         if (GreaterEqEps(blocks[i + 1].Lo - blocks[i].Hi, kMinPiece, kEps)) pieces.push_back(i);
 
-    Integer added = 0;
+    // Every piece with its heights first: a piece that would stand in a
+    // standing wall refuses the whole entry before anything changes.
+    struct TPiece {
+        TPoint2D P1, P2, AxisStart, AxisEnd;
+        bool StudStart = false, StudEnd = false;
+        Byte Code = 0, Upper = 0, Lower = 0;
+        Double FaceEnd = 0, FaceStart = 0, RoofEnd = 0, RoofStart = 0, Top = 0, Bottom = 0;
+    };
+    std::vector<TPiece> placed;
     for (size_t k = 0; k < pieces.size(); ++k) {
         const TBlock& a = blocks[pieces[k]];
         const TBlock& b = blocks[pieces[k] + 1];
-        TPoint2D p1 = f.Plan(a.Hi), p2 = f.Plan(b.Lo);
-        const TPoint2D axisStart = f.Plan(a.Axis), axisEnd = f.Plan(b.Axis);
-        const bool studStart = k == 0 && Spec.StudAtStart, studEnd = k + 1 == pieces.size() && Spec.StudAtEnd;
-        if (Spec.Kind == kWallGable || Spec.Kind == kWallPanel) AdjustSlopedWallEnds(Building, p1, p2, Ht, Hb);
-
-        Byte pc = 0, pu = UpperLevel, pl = LowerLevel;
-        Double pfe = 0, pfs = 0, pre = 0, prs = 0, top = 0, bottom = 0;
-        WallHeightRange(Building, 0, Spec.Kind, p1, p2, pc, pfe, pfs, pre, prs, top, bottom, pu, pl, Spec.RoofThickness,
-                        0, 0, Spec.EaveOffsetWidth, Spec.TopOffset, Spec.BottomOffset, T);
+        TPiece q;
+        q.P1 = f.Plan(a.Hi);
+        q.P2 = f.Plan(b.Lo);
+        q.AxisStart = f.Plan(a.Axis);
+        q.AxisEnd = f.Plan(b.Axis);
+        q.StudStart = k == 0 && Spec.StudAtStart;
+        q.StudEnd = k + 1 == pieces.size() && Spec.StudAtEnd;
+        if (Spec.Kind == kWallGable || Spec.Kind == kWallPanel) AdjustSlopedWallEnds(Building, q.P1, q.P2, Ht, Hb);
+        q.Upper = UpperLevel;
+        q.Lower = LowerLevel;
+        WallHeightRange(Building, 0, Spec.Kind, q.P1, q.P2, q.Code, q.FaceEnd, q.FaceStart, q.RoofEnd, q.RoofStart,
+                        q.Top, q.Bottom, q.Upper, q.Lower, Spec.RoofThickness, 0, 0, Spec.EaveOffsetWidth,
+                        Spec.TopOffset, Spec.BottomOffset, T);
         if (Spec.FixedHeights) {
-            pu = UpperLevel;
-            pl = LowerLevel;
-            bottom = Hb;
-            top = Ht;
+            q.Upper = UpperLevel;
+            q.Lower = LowerLevel;
+            q.Bottom = Hb;
+            q.Top = Ht;
         }
-        if (!LessEps(bottom, top, kEps) || (Spec.Kind == kWallGable && pc == 0)) continue;
+        if (!LessEps(q.Bottom, q.Top, kEps) || (Spec.Kind == kWallGable && q.Code == 0)) continue;
+        if (const Integer standing = OverlappingWall(Building, {q.P1, q.P2, T, q.Bottom, q.Top})) {
+            if (Overlapped) *Overlapped = standing;
+            return 0;
+        }
+        placed.push_back(q);
+    }
+    // Nothing left between the walls already there: the entry lies in one.
+    if (placed.empty() && Overlapped)
+        *Overlapped = OverlappingWall(Building, {Start, End, T, Hb, Ht});
+
+    Integer added = 0;
+    for (const TPiece& q : placed) {
+        TPoint2D p1 = q.P1, p2 = q.P2;
+        const TPoint2D axisStart = q.AxisStart, axisEnd = q.AxisEnd;
+        const bool studStart = q.StudStart, studEnd = q.StudEnd;
+        const Byte pc = q.Code, pu = q.Upper, pl = q.Lower;
+        const Double pfe = q.FaceEnd, pfs = q.FaceStart, pre = q.RoofEnd, prs = q.RoofStart, top = q.Top,
+                     bottom = q.Bottom;
         LinkEnds_Wall(Building, p1, p2, T / 2, bottom, top);
         for (const TKeptEnd& k : kept) {
             TWallRec w = Building.Walls[k.Wall];

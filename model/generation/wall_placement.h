@@ -54,10 +54,25 @@ struct TWallPlacementSpec {
 
 // The walls added for the line Start-End on the storey's levels; the
 // projections of the two entered points are the axis positions of the
-// line's ends. 0 when nothing was placed.
+// line's ends. 0 when nothing was placed; nothing is placed when a piece
+// would overlap a standing wall, which Overlapped then names (1-based), as
+// it does a standing wall the whole entry lies in.
 Integer PlaceWallsAlongLine(BuildingModel& Building, Byte LowerLevel, Byte UpperLevel, const TPoint2D& Start,
                             const TPoint2D& End, const TPoint2D& Entered1, const TPoint2D& Entered2,
-                            const TWallPlacementSpec& Spec);
+                            const TWallPlacementSpec& Spec, Integer* Overlapped = nullptr);
+
+// A wall's body: its centre line, thickness and absolute bottom and top.
+struct TWallBody {
+    TPoint2D P1, P2;
+    Double Thickness = 0, Bottom = 0, Top = 0;
+};
+TWallBody WallBodyOf(const BuildingModel& Building, const TWallRec& Wall);
+// Two walls of one line standing in each other: parallel, their bodies
+// overlapping across the line, along it by a positive length and in height.
+// Walls meeting end to end or face to face do not overlap.
+bool WallBodiesOverlap(const TWallBody& A, const TWallBody& B);
+// The first wall from index From on whose body overlaps Body; 0 for none.
+Integer OverlappingWall(const BuildingModel& Building, const TWallBody& Body, Integer From = 1);
 
 // A column's bottom and top (absolute) clipped to the horizontal members
 // crossing its point: a member whose underside lies inside the range lowers

@@ -337,14 +337,15 @@ void PrefillFromSelection(BuildingModel& Building, TKerabaCutValues& V) {
 
 uint8_t ConfirmKerabaCut(TEditorServices& F, TOpeType Op) {
     BuildingModel& m = F.Building();
-    const bool remove = Op == cOpKerabaCut_Del;
+    const bool remove = Op == cOpKerabaCut_Del, change = Op == cOpKerabaCut_Dtl;
     TKerabaCutValues page;
     bool go = remove;
     if (!remove) {
-        page.WithBase = Op == cOpKerabaCut_Dtl;
-        if (page.WithBase) PrefillFromSelection(F.Building(), page);
+        page.WithBase = change;
+        if (change) PrefillFromSelection(F.Building(), page);
+        // A change shows the marked end's cut every time.
         go = RoofCommandPanel(F).ReadKerabaCut(
-            RoofPanelCallAt(F, page.WithBase ? "ケラバカット変更" : "ケラバカット指示", F.IsContinuous()), page);
+            RoofPanelCallAt(F, change ? "ケラバカット変更" : "ケラバカット指示", !change && F.IsContinuous()), page);
     }
     int32_t listed = 0;
     const auto apply = [&](auto& R, Byte Kind, uint32_t& W1, uint32_t& W2) {
@@ -377,7 +378,7 @@ uint8_t ConfirmKerabaCut(TEditorServices& F, TOpeType Op) {
     ClearSelect_Beams(m);
     ClearRosuMarks(m);
     if (!go || listed == 0) return crRedraw;
-    if (!remove) F.SetContinuousEnabled(true);
+    if (!remove && !change) F.SetContinuousEnabled(true);
     return crModelChanged;
 }
 

@@ -32,10 +32,12 @@ namespace {
 
 constexpr double kEps = 1e-4;
 
-TPanelCall PanelCall(TEditorServices& F, const char* Caption) {
+// A change shows its page always: silent, it would apply the values last
+// entered to lines the designer has not seen them on.
+TPanelCall PanelCall(TEditorServices& F, const char* Caption, bool MayBeSilent) {
     TPanelCall call;
     call.Caption = Caption;
-    call.Silent = F.IsContinuous();
+    call.Silent = MayBeSilent && F.IsContinuous();
     const TPoint at = F.CursorScreenPoint();
     call.X = at.X;
     call.Y = at.Y;
@@ -122,7 +124,7 @@ uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
         page.OffsetY = t.PosOffset[1];
         page.PositionType = t.PosType == 1 ? 1 : !IsZeroEps(page.OffsetY) ? 2 : !IsZeroEps(page.OffsetX) ? 3 : 0;
     }
-    if (tpl == 0 || !RoofCommandPanel(F).ReadKetaInp1(PanelCall(F, "桁の変更"), page)) {
+    if (tpl == 0 || !RoofCommandPanel(F).ReadKetaInp1(PanelCall(F, "桁の変更", false), page)) {
         UnmarkKeta(F, Box);
         return crNothing;
     }
@@ -179,7 +181,6 @@ uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
     }
     // The changed lines stay; the roof they no longer make is said with its reason.
     if (!failed.empty()) MessageDlg(RoofFacesNotMadeText(F.Building(), failed), mtWarning, {mbOK});
-    F.SetContinuousEnabled(true);
     return crModelChanged;
 }
 
@@ -187,7 +188,7 @@ uint8_t ConfirmMove(TEditorServices& F, uint8_t Floor) {
     BuildingModel& m = F.Building();
     if (FirstMarkedKeta(F.Building()) == 0) return crNothing;
     TKetaMovValues page;
-    if (!RoofCommandPanel(F).ReadKetaMov(PanelCall(F, "桁の移動"), page)) return crNothing;
+    if (!RoofCommandPanel(F).ReadKetaMov(PanelCall(F, "桁の移動", true), page)) return crNothing;
     F.SetContinuousEnabled(true);
     if (IsZeroEps(page.Distance)) {
         ClearKetaMarks(m);

@@ -397,6 +397,38 @@ TEST_F(RoofMemberChange, GableCutRemovedAtOneEndKeepsTheOtherAndABandTakesOnlyEn
     EXPECT_EQ(+m.Rosu[p].KerabaCut2, 0u);
 }
 
+// Changing the cut of one end and then of the other: each page opens with
+// its own end's cut, the 連続 box left as the command started it.
+TEST_F(RoofMemberChange, GableCutChangesShowEachEndsPage) {
+    BuildingModel& m = Model();
+    const int32_t p = AddShownRosu(18, {0, 100000}, {400000, 100000});
+    {
+        TRosuRec r = m.Rosu[p];
+        r.KerabaCut1 = kKerabaCutPresent | kKerabaCutRidge;
+        r.KerabaCut2 = kKerabaCutPresent | kKerabaCutTile | kKerabaCut300 | kKerabaCutPurlin;
+        m.Rosu[p] = r;
+    }
+    h.Start(cOpKerabaCut_Dtl, 18);
+    std::vector<TKerabaCutValues> shown;
+    h.Click({50000, 100000});
+    roof.QueueEdit<TKerabaCutValues>([&](TKerabaCutValues& v) {
+        shown.push_back(v);
+        v = Cut(0, 0, 0);
+    });
+    h.Confirm();
+    EXPECT_EQ(+m.Rosu[p].KerabaCut1, kKerabaCutPresent | kKerabaCutEave);
+    EXPECT_FALSE(h.Core.IsContinuous());
+    h.Click({350000, 100000});
+    roof.QueueEdit<TKerabaCutValues>([&](TKerabaCutValues& v) { shown.push_back(v); });
+    h.Confirm();
+    EXPECT_EQ(roof.Pending(), 0) << "the second page was not shown";
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(+shown[0].BaseMember, 2);  // 棟木
+    EXPECT_EQ(+shown[1].BaseMember, 1);  // 母屋
+    EXPECT_EQ(+shown[1].Roofing, 1);
+    EXPECT_EQ(+m.Rosu[p].KerabaCut2, kKerabaCutPresent | kKerabaCutTile | kKerabaCut300 | kKerabaCutPurlin);
+}
+
 }  // namespace
 
 // ---- page changes, end flags, end stretch and roof line kinds -------------

@@ -299,7 +299,8 @@
     X(ShearPanelNotComputed, 263, 1, "柱頭柱脚接合部：せん断パネル置換の必要引張耐力は計算されません") \
     /* masters */ \
     X(EmptyMaster, 264, 2, "計算に使うマスター・加工テーブルに行がない") \
-    X(UncheckableValues, 265, 2, "この値では検定できない（計算を中止）")
+    X(UncheckableValues, 265, 2, "この値では検定できない（計算を中止）") \
+    X(OverlappingWalls, 266, 2, "同じ通りの他の壁と重なる（壁量を二重に数える）")
 
 enum class TCalcWarning : int16_t {
 #define KEISAN_WARNING_NAME(Name, Code, Kind, Text) Name = Code,
