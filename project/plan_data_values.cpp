@@ -253,7 +253,7 @@ std::string ListRefusal(const std::string& What, const L& l) {
 std::string PlanDataValueRefusal(const BuildingModel& M, const TPlanCoreLists& Lists) {
     TDrawingValues grid;
     for (double d : {M.PlanGrid.OriginX, M.PlanGrid.OriginY, M.PlanGrid.PitchX, M.PlanGrid.PitchY}) grid.Length(d);
-    if (grid.Bad()) return "グリッド設定の" + grid.What() + "は図面にない値です";
+    if (grid.Bad()) return "グリッド設定の" + grid.What() + " は図面にない値です";
     const TModelObjects& o = M.Lists;
     std::string why;
     auto take = [&why](std::string w) {

@@ -250,7 +250,7 @@ private:
         else v.Length(x);
         if (v.Bad())
             throw TDxfDamage{std::to_string(L.Line()) + "行目 (" + fEntityName + ") の" + v.What() +
-                             "は図面にない値です"};
+                             " は図面にない値です"};
         return x;
     }
 
@@ -574,7 +574,7 @@ int32_t ReadDxfFile(std::string_view FileName, const TCadAttrTemplate& Template,
     }
     TDxfLines lines(f.get());
     try {
-        ReadChecked(lines, Template, List, "図形ファイル " + std::string(FileName) + " は壊れています\n");
+        ReadChecked(lines, Template, List, std::string(FileName) + "\n");
     } catch (const EStreamError& e) {
         throw EInOutError(e.Message());
     }

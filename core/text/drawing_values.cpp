@@ -48,5 +48,5 @@ void TDrawingValues::Line(const TLine3D& L) {
 }
 
 std::string DrawingValueRefusal(const std::string& What, int32_t Number, const TDrawingValues& V) {
-    return What + "の" + std::to_string(Number) + "件目の" + V.What() + "は図面にない値です";
+    return What + "の" + std::to_string(Number) + "件目の" + V.What() + " は図面にない値です";
 }

@@ -45,7 +45,7 @@ private:
 };
 
 // The reader's words for item Number of What (counted from 1) whose value no
-// drawing holds: "柱の3件目の角度 1e+20は図面にない値です".
+// drawing holds: "柱の3件目の角度 1e+20 は図面にない値です".
 std::string DrawingValueRefusal(const std::string& What, int32_t Number, const TDrawingValues& V);
 
 // The words for the first of items 1..Count whose values, as Values(Number,
