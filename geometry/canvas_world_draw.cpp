@@ -5,6 +5,7 @@
 
 #include "geometry/paint_box.h"
 #include "geometry/text_draw.h"
+#include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "platform/canvas.h"
 
@@ -60,6 +61,9 @@ void DrawArcWorld(TCanvas& Canvas, const TQPaintBox& Box, double CX, double CY, 
     double m = Distance2D((wx1 + wx2) / 2, (wy1 + wy2) / 2, CX, CY);
     double h = Distance2D(wx1, wy1, wx2, wy2) / 2;
     if (R - m >= h || h <= m - R) return;
+    // Far angles lose their whole turns, so the degree steps below stay few.
+    Start = static_cast<double>(ReduceTurns(Start, c2Pi));
+    End = static_cast<double>(ReduceTurns(End, c2Pi));
     const double givenEnd = End;
     if (End < Start) End += 2 * 3.14159265358979323846;
 

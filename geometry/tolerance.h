@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -28,8 +29,20 @@ inline bool GreaterEqEps(Extended A, Extended B, Extended Eps) { return A > B ||
 inline bool GreaterEps(Extended A, Extended B, Extended Eps) { return A > B && !EqualEps(A, B, Eps); }
 inline bool IsZeroEps(Extended X) { return (X < 0 ? -X : X) < ZeroEps; }
 
-// X brought into (-pi, pi] by whole turns, no modulo: -pi becomes +pi.
+// X less its whole turns of Turn (c2Pi, 360, 3600 ...) by a remainder
+// when it lies more than cNearTurns turns out, else X itself: a loop that
+// steps X by whole turns afterwards runs a few times at most, and gives
+// what it always gave for the angles the program makes. NaN and the
+// infinities come back as NaN, which no step loops on.
+constexpr Extended cNearTurns = 16;
+inline Extended ReduceTurns(Extended X, Extended Turn) {
+    if (std::fabs(X) <= cNearTurns * Turn) return X;
+    return std::fmod(X, Turn);
+}
+
+// X brought into (-pi, pi] by whole turns: -pi becomes +pi.
 inline Extended NormalizeAngle(Extended X) {
+    X = ReduceTurns(X, c2Pi);
     while (X <= -cPi) X += c2Pi;
     while (X > cPi) X -= c2Pi;
     return X;

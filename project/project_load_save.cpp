@@ -24,6 +24,7 @@
 #include "project/load_conversion.h"
 #include "project/nktn_data_file.h"
 #include "project/plan_data_file.h"
+#include "project/plan_data_values.h"
 #include "project/roof_data_file.h"
 #include "platform/service_seams.h"
 
@@ -138,7 +139,15 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
     if (PlanDataExists(gDataDir)) {
         try {
             code = ReadPlanData(TElementKindSet::All(), RenumberedList, PlanVersion, &detail);
+            // A position or angle no drawing holds damages the file as a cut does.
+            if (code >= 1 && code <= 127) {
+                detail.Detail = PlanDataValueRefusal(building, building.CoreLists);
+                if (!detail.Detail.empty()) code = cPlanReadDamaged;
+            }
+            // A refused file is named with what the reader found wrong in it.
             message = PlanReadMessage(code);
+            if (code >= cPlanReadDamaged)
+                message += "\n" + PlanPath() + (detail.Detail.empty() ? "" : "\n" + detail.Detail);
         } catch (const Exception& e) {
             code = cPlanReadDamaged;
             message = "平面データがファイルから読み込めません\n" + e.Message();

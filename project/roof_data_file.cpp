@@ -16,6 +16,7 @@
 #include "platform/byte_reader.h"
 #include "platform/files.h"
 #include "platform/streams.h"
+#include "project/roof_data_values.h"
 
 const char* const cRoofDataFileName = "RoofData.prs";
 
@@ -446,6 +447,7 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
                 ReadShownFlags(r, table);
         });
         if (version >= 10022) ReadInclineBlock(r, Bytes, incline);
+        if (std::string why = RoofDataValueRefusal(t, incline); !why.empty()) throw TRoofDamage{why};
     } catch (const TRoofDamage& d) {
         if (Detail) *Detail = d.why;
         return cRoofReadDamaged;
@@ -474,9 +476,10 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
 Byte ReadRoofData(Integer& Version, std::string* Detail) {
     Version = 0;
     if (!RoofDataExists(gDataDir)) return cRoofReadNotRead;
+    const std::string path = gDataDir + "/" + cRoofDataFileName;
     std::string bytes;
     try {
-        bytes = LoadFileBytes(gDataDir + "/" + cRoofDataFileName);
+        bytes = LoadFileBytes(path);
     } catch (const EFOpenError& e) {
         if (Detail) *Detail = e.Message();
         return cRoofReadCannotOpen;
@@ -484,7 +487,10 @@ Byte ReadRoofData(Integer& Version, std::string* Detail) {
         if (Detail) *Detail = e.Message();
         return cRoofReadDamaged;
     }
-    return ReadRoofDataBytes(bytes, Version, Detail);
+    const Byte code = ReadRoofDataBytes(bytes, Version, Detail);
+    // A damaged file is named in front of what the reader found.
+    if (code == cRoofReadDamaged && Detail) *Detail = path + (Detail->empty() ? "" : "\n" + *Detail);
+    return code;
 }
 
 std::string RoofDataImage() {

@@ -36,10 +36,11 @@ bool RoofDataExists(std::string_view Folder);
 
 // Reads gDataDir/RoofData.prs into the roof tables. Version is 0, or the
 // file's version after a successful read. Detail (optional) says what was
-// wrong with a damaged file.
+// wrong with a damaged file, after its path. A position, length or angle no
+// drawing holds (core/text/drawing_values.h) is damage.
 Byte ReadRoofData(Integer& Version, std::string* Detail = nullptr);
 
-// The same on a file image.
+// The same on a file image; Detail without a path.
 Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* Detail = nullptr);
 
 // The file image of the program-wide roof tables (the struts' saved heights

@@ -101,6 +101,8 @@ void CollectLoads(TCalcRun& Run, int32_t Strip, const TKiso& K, const TSectionSp
     const int32_t mode = Run.Root.RoundingMode;
     const int32_t stripId = kStripBase + Strip;
     const double interval = Run.Env.KazyuToutoSyu > 0 ? Run.Env.KazyuToutoSyu : 50;
+    // An interval that would cut more pieces than this is no calculation's.
+    constexpr double kMaxPieces = 10000;
     const double ux = Sec.Ls > 0 ? (Sec.E.X - Sec.A.X) / (Sec.Ls * 100) : 0;
     const double uy = Sec.Ls > 0 ? (Sec.E.Y - Sec.A.Y) / (Sec.Ls * 100) : 0;
     auto along = [&](const TPoint2D& P) { return ((P.X - Sec.A.X) * ux + (P.Y - Sec.A.Y) * uy) / 100; };
@@ -162,7 +164,7 @@ void CollectLoads(TCalcRun& Run, int32_t Strip, const TKiso& K, const TSectionSp
         if (own > 0 && alongLine) {
             const double f = std::max(along(s), 0.0), g = std::min(along(e), Sec.Ls);
             if (g > f) {
-                const int32_t J = static_cast<int32_t>(std::ceil((g - f) / interval));
+                const int32_t J = static_cast<int32_t>(std::min(kMaxPieces, std::ceil((g - f) / interval)));
                 const int32_t group = loads.NextNumber();
                 for (int32_t j = 0; j < J; ++j) {
                     auto l = std::make_unique<TDSanteiLoadInfo>(mode);
@@ -206,7 +208,7 @@ void CollectLoads(TCalcRun& Run, int32_t Strip, const TKiso& K, const TSectionSp
     }
     // The section's own weight.
     if (Sec.Ls > 0) {
-        const int32_t J = static_cast<int32_t>(std::ceil(Sec.Ls / interval));
+        const int32_t J = static_cast<int32_t>(std::min(kMaxPieces, std::ceil(Sec.Ls / interval)));
         const int32_t group = loads.NextNumber();
         for (int32_t j = 0; j < J; ++j) {
             auto l = std::make_unique<TDSanteiLoadInfo>(mode);

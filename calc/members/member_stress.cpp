@@ -263,7 +263,10 @@ void EvaluationPositions(bool AllEntries, const TDSanteiSection& S, TList_Double
     for (size_t i = 0; i + 1 < base.size(); ++i) {
         const double p = base[i], q = base[i + 1];
         if (!(q - p > kEps)) continue;
-        const int n = Settings.MergeCentral ? 1 : std::max(1, static_cast<int>(std::ceil((q - p) / interval - 1e-9)));
+        // An interval that would give more points than this is no calculation's.
+        const int n = Settings.MergeCentral
+                          ? 1
+                          : std::max(1, static_cast<int>(std::min(10000.0, std::ceil((q - p) / interval - 1e-9))));
         for (int k = 0; k <= n; ++k) out.push_back(p + k * (q - p) / n);
     }
     Positions.AddArray(out.data(), static_cast<int32_t>(out.size()));

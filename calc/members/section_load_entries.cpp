@@ -16,7 +16,8 @@ constexpr double kEps = 1e-4;
 // against floating noise just above a whole number.
 int PieceCount(double Length, double Interval) {
     if (Interval <= 0 || Length <= kEps) return 0;
-    return static_cast<int>(std::ceil(Length / Interval - 1e-9));
+    // An interval from the settings that would cut more pieces than this is no calculation's.
+    return static_cast<int>(std::min(10000.0, std::ceil(Length / Interval - 1e-9)));
 }
 
 double SnappedCos(double Angle) {

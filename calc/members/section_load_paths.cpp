@@ -70,6 +70,9 @@ private:
     TList_DSantei& fList;
     std::vector<TPlanRing> fOutlines;  // widened beyond the gable girder lines
     double fInterval;
+    // The pieces of a length at the interval; an interval from the settings
+    // that would cut more than this is no calculation's.
+    int Pieces(double Len) const { return static_cast<int>(std::min(10000.0, std::ceil(Len / fInterval - 1e-9))); }
     TList_LoadFaceInfo fFaces;
     std::unordered_map<int32_t, std::vector<int32_t>> fFacesOf;  // element -> its faces, ascending
     std::vector<TOrientedMember> fInfo;
@@ -203,7 +206,7 @@ void TLoadPathRun::AddGableWallLoad(TDSantei& M, const TSectionPiece& P, const s
                                     double U, double Origin, int32_t Source) {
     TDSanteiSection& sec = *M.Sections.GetItem(P.Section);
     const double len = P.To - P.From;
-    const int n = static_cast<int>(std::ceil(len / fInterval - 1e-9));
+    const int n = Pieces(len);
     if (n <= 0) return;
     const int32_t number = sec.Loads.NextNumber();
     const double step = len / n;
@@ -265,7 +268,7 @@ void TLoadPathRun::AddWallLoad(TDSantei& M, const TDSanteiConnect& C) {
     for (const TSectionPiece& p : SectionPiecesInRange(M, C.PosPlus, C.PosMinus)) {
         TDSanteiSection& sec = *M.Sections.GetItem(p.Section);
         const double len = p.To - p.From;
-        const int n = static_cast<int>(std::ceil(len / fInterval - 1e-9));
+        const int n = Pieces(len);
         if (n <= 0) continue;
         const int32_t number = sec.Loads.NextNumber();
         const double step = len / n;

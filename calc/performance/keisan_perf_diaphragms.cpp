@@ -498,6 +498,7 @@ bool Parallel(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const 
 }
 
 double NormalizedAngle(double A) {
+    A = static_cast<double>(ReduceTurns(A, 2 * std::numbers::pi));
     while (A <= -std::numbers::pi) A += 2 * std::numbers::pi;
     while (A > std::numbers::pi) A -= 2 * std::numbers::pi;
     return A;

@@ -167,7 +167,7 @@ int32_t CeilingMemberKindName(Byte Kind, std::string& Name) {
 
 int32_t CeilingMoveDirection(bool Point, const TPoint2D& A, const TPoint2D& B, double Rotation, const TPoint2D& P) {
     if (Point) {
-        double a = Pt_Angle(A.X, A.Y, P.X, P.Y) * 1800 / cPi - Rotation;
+        double a = static_cast<double>(ReduceTurns(Pt_Angle(A.X, A.Y, P.X, P.Y) * 1800 / cPi - Rotation, 3600));
         while (a < 0) a += 3600;
         return static_cast<int32_t>(std::trunc((a + 450) / 900)) % 4;
     }

@@ -158,15 +158,17 @@ uint8_t StartLoad(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar
     fig.Unload();
     fig.SetScale(1 / DrawingScale(Form));
     bool read = false;
+    std::string why;  // the reader's, naming the file
     try {
         read = fig.LoadFromFile(name);
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         read = false;
+        why = e.Message();
     }
     if (!read) {
         // An empty figure could be neither seen nor picked again.
         fig.Unload();
-        MessageDlg(cDxfUnreadableMessage, mtWarning, {mbOK});
+        MessageDlg(cDxfUnreadableMessage + (why.empty() ? std::string() : "\n" + why), mtWarning, {mbOK});
         return crFinished;
     }
     TDxfUnderlayValues values = DialogValues(Form.Building(), 1 << Form.CurrentFloor(), false, 100, 100);

@@ -14,6 +14,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/record_types.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/hang_watchdog.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
@@ -135,6 +136,24 @@ TEST_F(DxfUnderlayCommands, RefusalsAndCancelsPlaceNothing) {
         EXPECT_EQ(List().Count(), 0);
         EXPECT_EQ(H.Panel.Pending(), 0);
     }
+}
+
+// A drawing whose arc starts at 1e20 degrees (edited by hand from a CAD's
+// R12 file): the load refuses it, naming the file, the line and the value,
+// and places nothing; the arc is never drawn, turned or picked.
+TEST_F(DxfUnderlayCommands, AnArcAt1e20DegreesIsRefusedNamingTheFileAndTheLine) {
+    const THangWatchdog watchdog("loading and placing a DXF arc at 1e20 degrees");
+    const std::string file = Fixture("arc_1e20_degrees.dxf");
+    ScriptedDialogs().QueueFileName(file);
+    H.Panel.Queue(Page({true, false, false}, false, 100, 100));
+    H.Start(cOpDxf_Load);
+    H.Move({300000, 200000});
+    H.Click({300000, 200000});
+    ASSERT_GE(ScriptedDialogs().Count(), 1);
+    EXPECT_EQ(ScriptedDialogs().Texts()[0],
+              std::string(cDxfUnreadableMessage) + "\n" + file + "\n16行目 (ARC) の角度 1e+20 は図面にない値です");
+    EXPECT_EQ(H.CallsOf(ceStart).back().Result, crFinished);
+    EXPECT_EQ(List().Count(), 0);
 }
 
 TEST_F(DxfUnderlayCommands, FollowingTheDrawingScaleRescalesWhileInHand) {

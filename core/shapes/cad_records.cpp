@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
+#include "core/text/drawing_values.h"
 #include "geometry/canvas_world_draw.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/number_lists.h"
@@ -244,6 +246,31 @@ void DrawOneOn(TExCanvas& Canvas, const TCadRec& Rec, const TFigPlacement& P, co
 }
 
 }  // namespace
+
+void CadRecordValues(const TCadRec& Rec, TDrawingValues& V) {
+    auto lengths = [&](std::initializer_list<int> At) {
+        for (int at : At) V.Length(Rec.GetDouble(at));
+    };
+    switch (Rec.Kind) {
+        case cCadPoint: lengths({cCadX1, cCadY1}); break;
+        case cCadLine:
+        case cCadRect:
+        case cCadEllipse: lengths({cCadX1, cCadY1, cCadX2, cCadY2}); break;
+        case cCadCircle:
+        case cCadArc:
+            lengths({cCadX1, cCadY1, cCadRadius});
+            V.Angle(Rec.GetDouble(cCadStartAngle));
+            V.Angle(Rec.GetDouble(cCadEndAngle));
+            break;
+        case cCadText:
+            lengths({cCadX1, cCadY1, cCadX2, cCadY2});
+            for (int at : {cCadHeight, cCadCharWidth, cCadSpacing}) V.Length(Rec.GetSingle(at));
+            V.Angle(Rec.GetSingle(cCadTextAngle));
+            break;
+        case cCadPathPoint: lengths({cCadPathX, cCadPathY}); break;
+        default: break;
+    }
+}
 
 void ApplyCadTemplate(TCadRec& Rec, const TCadAttrTemplate& Template) {
     std::memcpy(reinterpret_cast<uint8_t*>(&Rec) + 5, Template.Bytes, sizeof(Template.Bytes));

@@ -12,6 +12,7 @@ class TExCanvas;
 class TQPaintBox;
 class TStream;
 class TList_Point2D;
+class TDrawingValues;
 
 // Record kinds of a CAD record list.
 enum : uint8_t {
@@ -95,6 +96,10 @@ private:
 static_assert(sizeof(TCadRec) == 116);
 static_assert(offsetof(TCadRec, LineStyle) == 32 && offsetof(TCadRec, Color) == 33);
 static_assert(offsetof(TCadRec, Layer) == 36 && offsetof(TCadRec, Kind) == 41 && offsetof(TCadRec, Body) == 42);
+
+// The positions, sizes and angles that a record of its kind is drawn from,
+// for the readers' check of what a drawing can hold.
+void CadRecordValues(const TCadRec& Rec, TDrawingValues& V);
 
 // The 36-byte attribute template copied into bytes 5..40 of new records.
 struct TCadAttrTemplate {

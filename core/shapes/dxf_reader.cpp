@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/text/drawing_values.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "platform/cp932.h"
@@ -32,6 +33,7 @@ public:
     }
 
     std::string Read() {
+        ++fLine;
         std::string line;
         while (true) {
             if (fPos >= fBuf.size() && !Fill()) break;
@@ -47,6 +49,8 @@ public:
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return line;
     }
+    // The number of the line read last, from 1.
+    size_t Line() const { return fLine; }
 
 private:
     bool Fill() {
@@ -68,6 +72,12 @@ private:
     std::string fBlock;
     TStream* fStream = nullptr;
     bool fFromMemory = false;
+    size_t fLine = 0;
+};
+
+// A value no drawing holds: the file is refused.
+struct TDxfDamage {
+    std::string Why;
 };
 
 struct TLStyle {
@@ -182,6 +192,7 @@ public:
             if (fCodeLine != "0") continue;
             TEntity e = EntityOf(fValue);
             if (e == eNone) continue;
+            fEntityName = fValue;
             if (e == eSeqEnd) {
                 EndPolyline();
                 continue;
@@ -228,6 +239,20 @@ private:
         fList.Add();
         *fList.LastRecord() = Rec;
     }
+    // A position, length or size, and an angle in degrees, as a drawing
+    // can hold them: any other value refuses the file, naming its line.
+    double Length() { return Checked(false); }
+    double Degrees() { return Checked(true); }
+    double Checked(bool Angle) {
+        const double x = Number();
+        TDrawingValues v;
+        if (Angle) v.Angle(x);
+        else v.Length(x);
+        if (v.Bad())
+            throw TDxfDamage{std::to_string(L.Line()) + "行目 (" + fEntityName + ") の" + v.What() +
+                             " は図面にない値です"};
+        return x;
+    }
 
     // The group loop of one entity; ends with the next entity's name read.
     void ReadEntity(TEntity E) {
@@ -262,26 +287,26 @@ private:
                     break;
                 case 8: r.Layer = LayerOf(Value()); break;
                 case 62: ColorGroup(r); break;
-                case 10: r.SetDouble(cCadX1, Number()); break;
-                case 20: r.SetDouble(cCadY1, Number()); break;
+                case 10: r.SetDouble(cCadX1, Length()); break;
+                case 20: r.SetDouble(cCadY1, Length()); break;
                 case 11:
-                    if (Kind == cCadLine) r.SetDouble(cCadX2, Number());
+                    if (Kind == cCadLine) r.SetDouble(cCadX2, Length());
                     else Value();
                     break;
                 case 21:
-                    if (Kind == cCadLine) r.SetDouble(cCadY2, Number());
+                    if (Kind == cCadLine) r.SetDouble(cCadY2, Length());
                     else Value();
                     break;
                 case 40:
-                    if (Kind == cCadCircle || Kind == cCadArc) r.SetDouble(cCadRadius, Number());
+                    if (Kind == cCadCircle || Kind == cCadArc) r.SetDouble(cCadRadius, Length());
                     else Value();
                     break;
                 case 50:
-                    if (Kind == cCadArc) r.SetDouble(cCadStartAngle, Number() * static_cast<double>(cPi) / 180);
+                    if (Kind == cCadArc) r.SetDouble(cCadStartAngle, Degrees() * static_cast<double>(cPi) / 180);
                     else Value();
                     break;
                 case 51:
-                    if (Kind == cCadArc) r.SetDouble(cCadEndAngle, Number() * static_cast<double>(cPi) / 180);
+                    if (Kind == cCadArc) r.SetDouble(cCadEndAngle, Degrees() * static_cast<double>(cPi) / 180);
                     else Value();
                     break;
                 default: Value();
@@ -309,13 +334,13 @@ private:
                     break;
                 case 8: r.Layer = LayerOf(Value()); break;
                 case 62: ColorGroup(r); break;
-                case 10: r.SetDouble(cCadX1, Number()); break;
-                case 20: r.SetDouble(cCadY1, Number()); break;
-                case 11: ax = Number(), alignGiven = true; break;
-                case 21: ay = Number(), alignGiven = true; break;
-                case 40: r.SetSingle(cCadHeight, static_cast<float>(Number())); break;
-                case 41: factor = Number(); break;
-                case 50: r.SetSingle(cCadTextAngle, static_cast<float>(Number() * static_cast<double>(cPi) / 180)); break;
+                case 10: r.SetDouble(cCadX1, Length()); break;
+                case 20: r.SetDouble(cCadY1, Length()); break;
+                case 11: ax = Length(), alignGiven = true; break;
+                case 21: ay = Length(), alignGiven = true; break;
+                case 40: r.SetSingle(cCadHeight, static_cast<float>(Length())); break;
+                case 41: factor = Length(); break;
+                case 50: r.SetSingle(cCadTextAngle, static_cast<float>(Degrees() * static_cast<double>(cPi) / 180)); break;
                 case 72: h = WholeOf(Number(), false); break;
                 case 73: v = WholeOf(Number(), false); break;
                 default: Value();
@@ -370,8 +395,8 @@ private:
         while (fCode != 0) {
             switch (fCode) {
                 case -1: break;
-                case 10: x = Number(); break;
-                case 20: y = Number(); break;
+                case 10: x = Length(); break;
+                case 20: y = Length(); break;
                 default: Value();
             }
             if (!NextCode()) break;
@@ -422,11 +447,11 @@ private:
                 case 70: fClosed = (WholeOf(Number(), false) & 1) != 0; break;
                 case 10:
                     if (haveX) AddVertex(x, 0);  // an X without its Y
-                    x = Number();
+                    x = Length();
                     haveX = true;
                     break;
                 case 20:
-                    if (haveX) AddVertex(x, Number());
+                    if (haveX) AddVertex(x, Length());
                     else Value();
                     haveX = false;
                     break;
@@ -452,7 +477,19 @@ private:
     TCadRec fPoly{};
     bool fInPolyline = false, fHaveFirst = false, fClosed = false;
     double fFirstX = 0, fFirstY = 0;
+    std::string fEntityName;  // as the file spells it
 };
+
+// Reads the whole text; a value no drawing holds leaves the list empty and
+// raises EInOutError with Where in front of the reason.
+void ReadChecked(TDxfLines& Lines, const TCadAttrTemplate& Template, TList_CadRec& List, const std::string& Where) {
+    try {
+        TDxfReader(Lines, Template, List).Run();
+    } catch (const TDxfDamage& d) {
+        List.Clear();
+        throw EInOutError(Where + d.Why);
+    }
+}
 
 }  // namespace
 
@@ -521,7 +558,7 @@ void DecodeDxfEscapes(std::string& S) {
 int32_t ReadDxfText(std::string_view Text, const TCadAttrTemplate& Template, TList_CadRec& List) {
     List.Clear();
     TDxfLines lines(Text);
-    TDxfReader(lines, Template, List).Run();
+    ReadChecked(lines, Template, List, "");
     return List.Count();
 }
 
@@ -537,7 +574,7 @@ int32_t ReadDxfFile(std::string_view FileName, const TCadAttrTemplate& Template,
     }
     TDxfLines lines(f.get());
     try {
-        TDxfReader(lines, Template, List).Run();
+        ReadChecked(lines, Template, List, std::string(FileName) + "\n");
     } catch (const EStreamError& e) {
         throw EInOutError(e.Message());
     }

@@ -10,7 +10,10 @@
 // LINE, CIRCLE, ARC, TEXT, POLYLINE (with VERTEX and SEQEND) and
 // LWPOLYLINE, with layer, line type and colour. Files come from outside:
 // every line and number is checked, an odd or truncated file ends the read
-// with the records read so far, and nothing loops.
+// with the records read so far, and nothing loops. A position, size or
+// angle no drawing holds (core/text/drawing_values.h: an arc at 1e20
+// degrees) is a damaged file: the list is left empty and EInOutError says
+// the value and its line, after the file's name.
 
 // Clears List, reads the file and returns List's count; 0 when the file
 // does not exist. A file that cannot be read raises EInOutError (the

@@ -130,7 +130,7 @@ double Pt_AngleBetween(double VX, double VY, double AX, double AY, double BX, do
 }
 
 double Pt_AngleBetween2Pi(double VX, double VY, double AX, double AY, double BX, double BY) {
-    Extended a = static_cast<Extended>(Pt_Angle(VX, VY, BX, BY)) - Pt_Angle(VX, VY, AX, AY);
+    Extended a = ReduceTurns(static_cast<Extended>(Pt_Angle(VX, VY, BX, BY)) - Pt_Angle(VX, VY, AX, AY), c2Pi);
     while (a < 0) a += c2Pi;
     while (a >= c2Pi) a -= c2Pi;
     return static_cast<double>(a);

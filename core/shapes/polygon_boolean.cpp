@@ -219,7 +219,7 @@ double TruncTo11(double X) {
 }
 
 double NormAngle(double X) {
-    Extended x = X;
+    Extended x = ReduceTurns(X, c2Pi);
     while (x < -PolyEps) x += c2Pi;
     while (x > c2Pi - PolyEps) x -= c2Pi;
     return TruncTo11(static_cast<double>(x));

@@ -294,7 +294,11 @@ std::vector<TLine3D> HatchStrokes(int32_t LinesPerGroup, double InnerSpacing, do
     const TPoint2D S{M.X - t * n.X, M.Y - t * n.Y};
     const TPoint2D b1{S.X + 50 * d.X, S.Y + 50 * d.Y}, b2{S.X - 50 * d.X, S.Y - 50 * d.Y};
     double F = Pt_LineDistRound(b1.X, b1.Y, b2.X, b2.Y, Ref.X, Ref.Y);
+    // Whole steps go at once from a reference a million steps away.
+    if (F > 1e6 * step) F = std::fmod(F, step);
     while (F > 0) F -= step;
+    // More strokes than this is no hatch a drawing shows.
+    if (!((2 * t - F) / step * LinesPerGroup <= 20000)) return out;
     double H = F;
     while (H < 2 * t) {
         for (int32_t line = 1; line <= LinesPerGroup; ++line) {

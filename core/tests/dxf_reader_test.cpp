@@ -10,6 +10,8 @@
 
 #include "platform/exceptions.h"
 #include "platform/streams.h"
+#include "tests/support/hang_watchdog.h"
+#include "tests/support/recording_canvas.h"
 
 namespace dxf_reader_test {
 
@@ -271,6 +273,48 @@ TEST(DxfReader, LineValues) {
 
 // Thousands of damaged drawings: mutated fixtures must read without a crash,
 // an exception or a hang, and never give more records than lines.
+// Positions, sizes and angles no drawing holds refuse the file, naming the
+// line of the value, and leave nothing of it; values at the bounds and the
+// angles a CAD writes read as before. On a record list of such a file the
+// arc's drawing would have turned its start angle for ever.
+TEST(DxfReader, AValueNoDrawingHoldsRefusesTheFileNamingItsLine) {
+    const THangWatchdog watchdog("reading and drawing DXF values no drawing holds");
+    const struct {
+        const char* what;
+        std::string text;
+        const char* said;  // nullptr: read
+    } cases[] = {
+        {"arc at 1e20 degrees", Entities(Dxf({"0", "ARC", "10", "0", "20", "0", "40", "100", "50", "1e20", "51", "90"})),
+         "14行目 (ARC) の角度 1e+20 は図面にない値です"},
+        {"arc ending at -2e6 degrees", Entities(Dxf({"0", "ARC", "40", "100", "50", "0", "51", "-2e6"})),
+         "12行目 (ARC) の角度 -2e+06 は図面にない値です"},
+        {"line end 1e300 away", Entities(Dxf({"0", "LINE", "10", "0", "20", "0", "11", "1e300", "21", "0"})),
+         "12行目 (LINE) の座標・寸法 1e+300 は図面にない値です"},
+        {"circle of radius 1e10", Entities(Dxf({"0", "CIRCLE", "10", "5", "20", "5", "40", "1e10"})),
+         "12行目 (CIRCLE) の座標・寸法 1e+10 は図面にない値です"},
+        {"text turned 1e7 degrees", Entities(Dxf({"0", "TEXT", "1", "A", "40", "5", "50", "1e7"})),
+         "12行目 (TEXT) の角度 1e+07 は図面にない値です"},
+        {"vertex 2e9 away", Entities(Dxf({"0", "POLYLINE", "0", "VERTEX", "10", "0", "20", "2e9", "0", "SEQEND"})),
+         "12行目 (VERTEX) の座標・寸法 2e+09 は図面にない値です"},
+        {"values at the bounds",
+         Entities(Dxf({"0", "ARC", "10", "1e9", "20", "-1e9", "40", "1e9", "50", "-1e6", "51", "1e6"})), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TList_CadRec list;
+        try {
+            ReadDxfText(c.text, TCadAttrTemplate{}, list);
+            EXPECT_EQ(c.said, nullptr) << "read without a word";
+            TRecordingCanvas canvas;
+            DrawCadRecordsOn(canvas, list, TFigPlacement{});
+        } catch (const EInOutError& e) {
+            ASSERT_NE(c.said, nullptr) << e.Message();
+            EXPECT_EQ(e.Message(), c.said);
+            EXPECT_EQ(list.Count(), 0);
+        }
+    }
+}
+
 TEST(DxfReader, MutatedFilesNeverCrashOrHang) {
     std::vector<std::string> seeds = {LoadFileBytes(Fixture("r12_entities.dxf")),
                                       LoadFileBytes(Fixture("r2000_lwpolyline.dxf"))};

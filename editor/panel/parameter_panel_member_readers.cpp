@@ -1261,7 +1261,7 @@ namespace {
 
 // The direction of a dimension line from the Y axis, in (-pi, pi].
 double DirectionOf(double Angle) {
-    double a = std::numbers::pi / 2 - Angle;
+    double a = static_cast<double>(ReduceTurns(std::numbers::pi / 2 - Angle, 2 * std::numbers::pi));
     while (a > std::numbers::pi) a -= 2 * std::numbers::pi;
     while (a <= -std::numbers::pi) a += 2 * std::numbers::pi;
     return a;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/exceptions.h"
+#include "tests/support/hang_watchdog.h"
 
 namespace {
 
@@ -78,6 +80,43 @@ TEST(Tolerance, NormalizeAngleAddsWholeTurnsIntoMinusPiToPi) {
     EXPECT_EQ(NormalizeAngle(7.0L), 7.0L - c2Pi);
     EXPECT_EQ(NormalizeAngle(0.5L), 0.5L);
     EXPECT_EQ(cPi, 3.1415926535897932385L);
+}
+
+// Far angles take their whole turns off at once, so 1e17 and 1e300, which
+// whole-turn steps never bring down (a turn is below their last digit),
+// come back at once. Near ones take the same steps as before: -pi and pi
+// give pi exactly; 3 pi, as 80 bits round it, lies 2e-19 above 3 cPi, so
+// one turn off leaves it above cPi and a second brings it just above -pi
+// (pi, to rounding). The far values are reduced by hand with exact
+// fractions: 1e6 against the true 2 pi; 1e17 and 1e300 against the
+// program's own turn c2Pi as 80 bits hold it (the true 2 pi lies 1e-19
+// below it, and 1e16 turns and more make that a different angle).
+TEST(Tolerance, NormalizeAngleReducesAnyFiniteAngleAtOnce) {
+    const struct {
+        Extended x, expected, tolerance;
+    } cases[] = {
+        {-cPi, cPi, 0},
+        {cPi, cPi, 0},
+        {3 * cPi, -3.141592653589793238295969L, 0},
+        {1e6L, -0.3575641670857350440153L, 1e-12L},
+        {1e17L, -2.660085556977403310578711L, 1e-15L},
+        {1e300L, -0.8689163627618262390923942L, 1e-15L},
+    };
+    for (const auto& c : cases) {
+        const THangWatchdog watchdog("NormalizeAngle(" + std::to_string(static_cast<double>(c.x)) + ")");
+        const Extended r = NormalizeAngle(c.x);
+        const double x = static_cast<double>(c.x);
+        if (c.tolerance == 0)
+            EXPECT_TRUE(r == c.expected) << x;
+        else
+            EXPECT_NEAR(static_cast<double>(r), static_cast<double>(c.expected), static_cast<double>(c.tolerance)) << x;
+        EXPECT_TRUE(r > -cPi && r <= cPi) << x;
+    }
+    // Not a number stays one, and nothing loops on it or on an infinity.
+    const THangWatchdog watchdog("NormalizeAngle of NaN and infinity");
+    EXPECT_TRUE(std::isnan(NormalizeAngle(std::numeric_limits<Extended>::quiet_NaN())));
+    EXPECT_TRUE(std::isnan(NormalizeAngle(std::numeric_limits<Extended>::infinity())));
+    EXPECT_TRUE(std::isnan(NormalizeAngle(-std::numeric_limits<Extended>::infinity())));
 }
 
 TEST(Tolerance, AngleComparesNormaliseOnlyTheEqualityPart) {

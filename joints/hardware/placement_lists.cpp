@@ -6,6 +6,7 @@
 
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
+#include "geometry/tolerance.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
@@ -198,7 +199,8 @@ TPerimeterEdges BuildPerimeterEdgeTable(const BuildingModel& md) {
         const int n = VertexCount(r);
         for (int j = 0; j < n; ++j) {
             const TPoint2D v = Vertex(r, n, j), next = Vertex(r, n, j + 1), prev = Vertex(r, n, j - 1);
-            double a = std::atan2(prev.Y - v.Y, prev.X - v.X) - std::atan2(next.Y - v.Y, next.X - v.X);
+            double a = static_cast<double>(ReduceTurns(
+                std::atan2(prev.Y - v.Y, prev.X - v.X) - std::atan2(next.Y - v.Y, next.X - v.X), 2 * M_PI));
             while (a <= -M_PI) a += 2 * M_PI;
             while (a > M_PI) a -= 2 * M_PI;
             const double deg10 = a * 1800 / M_PI;

@@ -111,7 +111,8 @@ bool IsFreeCornerColumn(BuildingModel& Building, int32_t Index) {
             const TPoint2D& v = pts[static_cast<size_t>(j)];
             const TPoint2D& prev = pts[static_cast<size_t>(j == 0 ? n - 1 : j - 1)];
             const TPoint2D& next = pts[static_cast<size_t>(j + 1)];
-            double a = Pt_Angle(v.X, v.Y, prev.X, prev.Y) - Pt_Angle(v.X, v.Y, next.X, next.Y);
+            double a = static_cast<double>(
+                ReduceTurns(Pt_Angle(v.X, v.Y, prev.X, prev.Y) - Pt_Angle(v.X, v.Y, next.X, next.Y), 2 * M_PI));
             while (a <= -M_PI) a += 2 * M_PI;
             while (a > M_PI) a -= 2 * M_PI;
             if (RadToDeg10(a) != 900) continue;

@@ -188,9 +188,12 @@ bool MergeOutlinesAcrossGap(const TList_Point3D& Outline1, Integer Edge1, const 
 }
 
 Double Remainder(Double V, Double M) {
-    if (IsZeroEps(M)) return 0;  // "余り算の結果が危険です", absorbed
+    // "余り算の結果が危険です", absorbed; a negative board would never end the steps.
+    if (IsZeroEps(M) || !(M > 0)) return 0;
     if (LessEps(V, M, kEps)) return V;
     Double r = V - M;
+    // A million boards' width is no wall's: its whole boards go at once.
+    if (r > 1e6 * M) r = M + std::fmod(r, M);
     while (LessEps(M, r, kEps)) r -= M;
     return r;
 }

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/text/data_file_header.h"
+#include "core/text/drawing_values.h"
 #include "core/paths/program_paths.h"
 #include "model/access/element_address.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/strip_plates.h"
 #include "platform/byte_reader.h"
@@ -50,6 +52,49 @@ constexpr Integer cVerFirst = 10001;
 const char* const cDamaged = "仕口データファイル(KanaData.prs)が壊れているため読み込めません。";
 
 [[noreturn]] void Damaged() { throw EReadError(cDamaged); }
+[[noreturn]] void Damaged(const std::string& Why) { throw EReadError(cDamaged + ("\n" + Why)); }
+
+// ---- what a drawing can hold ----
+
+// The positions, lengths, heights and angles of each record; the joint
+// dimensions and bolt parameters are the masters' numbers, not the drawing's.
+void Values(const TAnkBoltRec& r, TDrawingValues& v) {
+    for (Double d : {r.Washer, r.Embedment, r.X, r.Y}) v.Length(d);
+}
+void Values(const THiuchiRec& r, TDrawingValues& v) {
+    for (Double d : {r.Width, r.Depth2, r.Drop, r.Length}) v.Length(d);
+    v.Angle(r.Angle1);
+    v.Angle(r.Angle2);
+    v.Points(r.Outline, 0, r.Outline.size() - 1);
+    v.Segment(r.Line);
+}
+void Values(const TShikuEndRec& r, TDrawingValues& v) {
+    for (size_t k = 0; k < r.Height.size(); ++k) v.Length(r.Height.get(k));
+    v.Length(r.CoreOffset);
+}
+void Values(const TBoltRec& r, TDrawingValues& v) {
+    v.Length(r.X);
+    v.Length(r.Y);
+}
+void Values(const TTanzaku& p, TDrawingValues& v) {
+    for (Double d : p.Heights) v.Length(d);
+}
+
+template <class T>
+std::string TableRefusal(const std::string& What, const TRecordTable<T>& t) {
+    return FirstDrawingValueRefusal(What, t.Count(), [&](int32_t i, TDrawingValues& v) { Values(t[i], v); });
+}
+
+// The words for the first record of the store a drawing cannot hold.
+std::string JointValueRefusal(const BuildingModel& B) {
+    const std::string plates = FirstDrawingValueRefusal(
+        "短冊金物", B.Tanzaku.Count(), [&](int32_t i, TDrawingValues& v) { Values(B.Tanzaku.GetItem(i - 1), v); });
+    for (const std::string& why :
+         {TableRefusal(ElementKindName(kKindAnkBolt), B.AnkBolts), TableRefusal(ElementKindName(kKindHiuchi), B.Hiuchi),
+          TableRefusal("仕口のボルト", B.ShikuEnds), TableRefusal("ボルト", B.Bolts), plates})
+        if (!why.empty()) return why;
+    return {};
+}
 
 // ---- the fields of each record ----
 
@@ -550,6 +595,15 @@ namespace {
 
 std::string KanaDataPath() { return IncludeTrailingPathDelimiter(gDataDir) + cKanaDataFileName; }
 
+void ClearJointStore(BuildingModel& Building) {
+    Building.AnkBolts.Clear();
+    Building.Hiuchi.Clear();
+    Building.Kana.Clear();
+    Building.ShikuEnds.Clear();
+    Building.Bolts.Clear();
+    Building.Tanzaku.Clear();
+}
+
 }  // namespace
 
 void SaveKanaData(BuildingModel& Building) {
@@ -560,13 +614,14 @@ void SaveKanaData(BuildingModel& Building) {
 void LoadKanaData(BuildingModel& Building, Integer& Version) {
     Version = 0;
     if (gDataDir.empty() || !FileExists(KanaDataPath())) {
-        Building.AnkBolts.Clear();
-        Building.Hiuchi.Clear();
-        Building.Kana.Clear();
-        Building.ShikuEnds.Clear();
-        Building.Bolts.Clear();
-        Building.Tanzaku.Clear();
+        ClearJointStore(Building);
         return;
     }
     ReadKanaDataBytes(Building, LoadFileBytes(KanaDataPath()), Version);
+    // What no drawing holds leaves nothing of the file in the store.
+    if (const std::string why = JointValueRefusal(Building); !why.empty()) {
+        ClearJointStore(Building);
+        Version = 0;
+        Damaged(why);
+    }
 }

@@ -25,5 +25,7 @@ void ReadKanaDataBytes(BuildingModel& Building, const std::string& bytes, Intege
 void SaveKanaData(BuildingModel& Building);
 
 // Reads that file. No project folder or no file: the store and the strip
-// plates are emptied, Version 0, no error. Otherwise as ReadKanaDataBytes.
+// plates are emptied, Version 0, no error. Otherwise as ReadKanaDataBytes;
+// a position, length or angle no drawing holds (core/text/drawing_values.h)
+// is damage too: EReadError saying which, and the store and plates empty.
 void LoadKanaData(BuildingModel& Building, Integer& Version);

@@ -208,16 +208,22 @@ void AreaJoistPositions(Double Lo, Double Hi, Double Origin, Double Pitch, bool 
         if (N < static_cast<Integer>(Out.size())) Out[static_cast<size_t>(N)] = x;
         ++N;
     };
+    // More joists than this across one rectangle (100 m at a centimetre) is
+    // no plan's count or pitch: the positions end there.
+    constexpr Integer kMaxPositions = 10000;
     if (ByCount) {
-        for (Integer i = 1; i <= Count; ++i) put(Lo + i * (Hi - Lo) / (Count + 1));
+        for (Integer i = 1; i <= Count && i <= kMaxPositions; ++i) put(Lo + i * (Hi - Lo) / (Count + 1));
         return;
     }
     // A stored region can hold a pitch of 0 or below: no step would ever
     // leave the rectangle.
     if (!(Pitch > 0)) return;
     Double x = DivTol(Lo - Origin, Pitch, 1e-11L) * Pitch + Origin;
-    while (!(x > Lo)) x += Pitch;
-    for (; x < Hi; x += Pitch) put(x);
+    for (int k = 0; !(x > Lo); ++k) {
+        if (k == 4) return;  // a pitch below the coordinates' own step never leaves Lo
+        x += Pitch;
+    }
+    for (; x < Hi && N < kMaxPositions; x += Pitch) put(x);
 }
 
 void GenerateJoistsInArea(BuildingModel& Building, Byte Floor, std::span<const TSegment2D> Rects,

@@ -214,9 +214,14 @@ bool LayoutMembersAtPitch(BuildingModel& Building, const TFramingMember& M, cons
         std::vector<Double> v;
         auto inside = [&](Double x) { return LessEps(lo + w / 2, x, kEps) && LessEps(x, hi - w / 2, kEps); };
         if (inside(o)) v.push_back(o);
-        for (Double x = o + pitch; x < hi - w / 2; x += pitch)
+        // More lines than this each way is no ceiling's pitch (a pitch too
+        // fine for the coordinates' own step would never move at all).
+        constexpr int kMaxLines = 10000;
+        int n = 0;
+        for (Double x = o + pitch; x < hi - w / 2 && n < kMaxLines; x += pitch, ++n)
             if (inside(x)) v.push_back(x);
-        for (Double x = o - pitch; x > lo + w / 2; x -= pitch)
+        n = 0;
+        for (Double x = o - pitch; x > lo + w / 2 && n < kMaxLines; x -= pitch, ++n)
             if (inside(x)) v.push_back(x);
         std::sort(v.begin(), v.end());
         return v;

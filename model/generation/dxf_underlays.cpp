@@ -25,13 +25,15 @@ int32_t PlaceDXFUnderlay(TList_DXFData& List, const std::string& FileName, const
                          Double DrawingScale, Double X, Double Y) {
     auto d = std::make_unique<TDXFData>();
     int32_t n = 0;
+    std::string why;  // the reader's, naming the file
     try {
         n = ReadDxfFile(FileName, TCadAttrTemplate{}, *d->Entities);
-    } catch (const EInOutError&) {
+    } catch (const EInOutError& e) {
         n = 0;
+        why = e.Message();
     }
     if (n <= 0) {
-        ShowMessage("図形ファイルを読み込めませんでした。");
+        ShowMessage("図形ファイルを読み込めませんでした。" + (why.empty() ? std::string() : "\n" + why));
         return -1;
     }
     d->FileName = FileName;

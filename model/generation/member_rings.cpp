@@ -33,6 +33,7 @@ struct TEdge {
 Double Dir10(const TPoint2D& a, const TPoint2D& b) { return RadToDeg10(Pt_Angle(a.X, a.Y, b.X, b.Y)); }
 
 Double Norm3600(Double a) {
+    a = static_cast<Double>(ReduceTurns(a, 3600));
     while (a < 0) a += 3600;
     while (a >= 3600) a -= 3600;
     return a;
@@ -200,7 +201,7 @@ void Walk(const std::vector<TNode>& nodes, std::vector<TEdge>& edges, bool strai
             TPoint2D n = pos(c.N2);
             if (Pt_Near(n, ring.front()) && ring.size() > 1) {
                 TPoint2D last = ring.back();
-                Double diff = Dir10(last, ring[0]) - Dir10(last, ring[1]);
+                Double diff = static_cast<Double>(ReduceTurns(Dir10(last, ring[0]) - Dir10(last, ring[1]), 3600));
                 while (diff <= -1800) diff += 3600;
                 while (diff > 1800) diff -= 3600;
                 if (straightOut && std::nearbyint(diff) == 0) ring[0] = last;

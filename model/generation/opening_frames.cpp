@@ -119,13 +119,15 @@ std::vector<Double> BoltPositionsAlong(bool Reverse, Double Pitch, Double EndDis
                                        Double L) {
     std::vector<Double> out;
     if (Pitch <= 0) return out;  // a zero pitch would never reach the end
+    // More bolts than this along one frame member is no frame's pitch.
+    constexpr size_t kMaxBolts = 10000;
     if (!Reverse) {
         const Double last = L - EndDistance;
-        for (Double p = StartDistance; p < last - kEps; p += Pitch) out.push_back(p);
+        for (Double p = StartDistance; p < last - kEps && out.size() < kMaxBolts; p += Pitch) out.push_back(p);
         out.push_back(last);
     } else {
         const Double last = EndDistance;
-        for (Double p = L - StartDistance; p > last + kEps; p -= Pitch) out.push_back(p);
+        for (Double p = L - StartDistance; p > last + kEps && out.size() < kMaxBolts; p -= Pitch) out.push_back(p);
         out.push_back(last);
     }
     return out;

@@ -162,7 +162,7 @@ void RemovePostWithDependants(BuildingModel& Building, Integer Post, const TColm
         if (!RangesOverlap(mb.Bottom, mb.Top, foot, head)) continue;
         if (DistancePointSegment(post.P1, mb.P1, mb.P2) > mb.Width / 2 + M) continue;
         const Double dir = std::atan2(mb.P2.Y - mb.P1.Y, mb.P2.X - mb.P1.X) * 1800 / std::numbers::pi;
-        Double diff = dir - post.Angle;
+        Double diff = static_cast<Double>(ReduceTurns(dir - post.Angle, 3600));
         while (diff < 0) diff += 3600;
         if (!EqualEps(FloatModTol(diff, 900, 1e-7), 0, 1e-7)) continue;
         const TPoint2D a = frame.ToLocal(mb.P1), b = frame.ToLocal(mb.P2);

@@ -1,5 +1,6 @@
 #include "model/generation/ventilation_battens.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -189,6 +190,8 @@ bool BuildVentilationBattens(const BuildingModel& Building, bool Horizontal, Int
         Building,
         TElementKindSet{kKindColumn, kKindBeam, kKindWall, kKindTuka, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
         &members, 0);
+    // A pitch that would lay more battens across a face than this is no plan's.
+    constexpr Double kMaxBattens = 10000;
     if (members.Count() == 0 || Pitch <= 0) return false;
     const int n = std::clamp<int>(Building.Info.FloorCount, 1, cMaxFloorCount);
     for (int s = 1; s <= n; ++s) {
@@ -221,7 +224,7 @@ bool BuildVentilationBattens(const BuildingModel& Building, bool Horizontal, Int
             TPoint3D a{}, b{};
             Integer count = 0;
             if (Horizontal) {
-                count = static_cast<Integer>(std::ceil((box.Max.Y - box.Min.Y) / Pitch));
+                count = static_cast<Integer>(std::min(kMaxBattens, std::ceil((box.Max.Y - box.Min.Y) / Pitch)));
                 a = {box.Min.X, box.Min.Y, 0};
                 b = {box.Max.X, box.Min.Y, 0};
                 if (s > 1) {
@@ -230,7 +233,7 @@ bool BuildVentilationBattens(const BuildingModel& Building, bool Horizontal, Int
                     --count;
                 }
             } else {
-                count = static_cast<Integer>(std::ceil((box.Max.X - box.Min.X) / Pitch));
+                count = static_cast<Integer>(std::min(kMaxBattens, std::ceil((box.Max.X - box.Min.X) / Pitch)));
                 a = {box.Min.X + Pitch, box.Min.Y, 0};
                 b = {box.Min.X + Pitch, box.Max.Y, 0};
             }

@@ -91,7 +91,7 @@ private:
     // along axis (out of the member along the cut's normal), in [0, 2π).
     double AxisOut() const { return Pt_Angle(0, 0, fOut.X, fOut.Y); }
     double AlongAngle() const {
-        double a = AxisOut() + fCut;
+        double a = static_cast<double>(ReduceTurns(AxisOut() + fCut, 2 * kPi));
         while (a < 0) a += 2 * kPi;
         while (a >= 2 * kPi) a -= 2 * kPi;
         return a;

@@ -241,7 +241,7 @@ void WallGrooveExtendedEnds(const BuildingModel& Building, Integer ID, TPoint2D&
 Double LineAngleDiff(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2) {
     Extended a = Pt_Angle(A1.X, A1.Y, A2.X, A2.Y);
     Extended b = Pt_Angle(B1.X, B1.Y, B2.X, B2.Y);
-    Extended d = std::fabs(b - a);
+    Extended d = ReduceTurns(std::fabs(b - a), cPi);
     while (GreaterEqEps(d, cPi, 1e-4L)) d -= cPi;
     if (LessEps(b, a, 1e-4L)) d = -d;
     Extended r = kHalfPi - d;

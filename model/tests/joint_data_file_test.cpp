@@ -519,13 +519,15 @@ TEST_F(JointDataFile, DamagedFilesAreReportedAndChangeNothing) {
 
 TEST_F(JointDataFile, SaveAndLoadRoundTripRecordForRecord) {
     TProjectDir dir;
-    // Every byte of every record set, marks and displayed flags included.
+    // Every byte of every record set, marks and displayed flags included; no
+    // byte above 0x3F, so that every position and angle is a small number a
+    // drawing can hold, as the reader of the file asks.
     uint8_t seed = 1;
     auto fill = [&](auto& table, int n) {
         for (int i = 0; i < n; ++i) {
             int32_t k = table.Append();
             auto* p = reinterpret_cast<uint8_t*>(&table[k]);
-            for (size_t j = 0; j < sizeof(table[k]); ++j) p[j] = seed = uint8_t(seed * 37 + 11);
+            for (size_t j = 0; j < sizeof(table[k]); ++j) p[j] = (seed = uint8_t(seed * 37 + 11)) & 0x3F;
         }
     };
     fill(m->AnkBolts, 3);

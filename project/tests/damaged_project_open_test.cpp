@@ -7,12 +7,18 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/paths/program_paths.h"
+#include "core/shapes/cad_records.h"
 #include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
@@ -24,13 +30,16 @@
 #include "project/plan_data_file.h"
 #include "project/project_load_save.h"
 #include "project/roof_data_file.h"
+#include "tests/support/hang_watchdog.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
 
 class DamagedProjectOpen : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { FreshProject(); }
+    // A project of one column and one eave line, its dialogs and load state clear.
+    void FreshProject() {
         gDataDir = fRoot.Path() + "物件A";
         gIniFile = gDataDir + "/環境.ini";
         ASSERT_TRUE(ForceDirectories(gDataDir));
@@ -151,6 +160,87 @@ TEST_F(DamagedProjectOpen, NewerJointAndSoffitFilesAreSaidAndKept) {
     EXPECT_EQ(LoadFileBytes(Path(cKanaDataFileName)).substr(20, 6), "010020") << "saved at this version";
     EXPECT_EQ(LoadFileBytes(Path(cNktnDataFileName)).substr(20, 6), "010002");
     EXPECT_TRUE(Said("KanaData.prs.ver010100") && Said("Nktn.prs.ver010100")) << ScriptedDialogs().LastText();
+}
+
+// One value of a file the program wrote becomes one no drawing holds: a
+// column turned 1e20, a point at NaN, a DXF underlay's arc starting at 1e20
+// radians, an anchor bolt 1e20 away. Each is a damaged file: the open says
+// so with the file's name, the element and the value, keeps nothing of the
+// file, and the save that follows leaves the file as it is.
+TEST_F(DamagedProjectOpen, AValueNoDrawingHoldsIsADamagedFile) {
+    constexpr double kMark = 987654.3210987;  // found once in the written file, then replaced
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::string plan = "平面データファイルが壊れているため読み込めません";
+    const struct {
+        const char* what;
+        std::function<void(BuildingModel&)> mark;
+        const char* file;
+        double value;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"column angle", [](BuildingModel& m) { m.Columns[1].Angle = kMark; }, cPlanDataFileName, 1e20,
+         {plan, Path(cPlanDataFileName), "柱の1件目の角度 1e+20 は図面にない値です"}},
+        {"column position", [](BuildingModel& m) { m.Columns[1].Pos = {kMark, 0}; }, cPlanDataFileName, nan,
+         {plan, Path(cPlanDataFileName), "柱の1件目の座標・寸法 NaN は図面にない値です"}},
+        {"underlay arc",
+         [](BuildingModel& m) {
+             auto d = std::make_unique<TDXFData>();
+             d->Entities->Add();
+             TCadRec& arc = *d->Entities->LastRecord();
+             arc.Kind = cCadArc;
+             arc.SetDouble(cCadRadius, 1000);
+             arc.SetDouble(cCadStartAngle, kMark);
+             m.Lists.DXFData.Add(std::move(d));
+         },
+         cPlanDataFileName, 1e20, {plan, Path(cPlanDataFileName), "図形データの1件目の角度 1e+20 は図面にない値です"}},
+        {"eave line end", [](BuildingModel& m) { m.Keta[1].P2 = {kMark, 0}; }, cRoofDataFileName, nan,
+         {"屋根データがファイルから読み込めません", Path(cRoofDataFileName),
+          "屋根データの表1(桁線)の1件目の座標・寸法 NaN は図面にない値です"}},
+        {"anchor bolt",
+         [](BuildingModel& m) {
+             TAnkBoltRec a{};
+             a.X = kMark;
+             m.AnkBolts.Append(a);
+         },
+         cKanaDataFileName, 1e20,
+         {"仕口データファイル(KanaData.prs)が壊れているため読み込めません",
+          "ｱﾝｶｰﾎﾞﾙﾄの1件目の座標・寸法 1e+20 は図面にない値です"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TScopedModel scratch;
+        FreshProject();
+        c.mark(Model());
+        ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+        std::string bytes = LoadFileBytes(Path(c.file));
+        const std::string from(reinterpret_cast<const char*>(&kMark), 8);
+        const size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(bytes.find(from, at + 1), std::string::npos);
+        bytes.replace(at, 8, std::string(reinterpret_cast<const char*>(&c.value), 8));
+        SaveFileBytes(Path(c.file), bytes);
+
+        ScriptedDialogs().Reset();
+        TStringList remap;
+        {
+            const THangWatchdog watchdog(std::string("opening the project with a damaged ") + c.what);
+            LoadProjectData(remap);
+        }
+        for (const std::string& part : c.said)
+            EXPECT_TRUE(Said(part)) << part << "\n" << ScriptedDialogs().LastText();
+        EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+        EXPECT_NE(ProjectLoadState().Problems.find(c.file), std::string::npos) << ProjectLoadState().Problems;
+        const BuildingModel& m = Model();
+        const bool plan = c.file == std::string(cPlanDataFileName), roof = c.file == std::string(cRoofDataFileName);
+        EXPECT_EQ(plan ? m.Columns.Count() + m.Lists.DXFData.Count() : roof ? m.Keta.Count() : m.AnkBolts.Count(), 0)
+            << "nothing of the damaged file is kept";
+
+        ScriptedDialogs().Reset();
+        EXPECT_FALSE(SaveProjectData(true, true, true));
+        EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage));
+        EXPECT_EQ(LoadFileBytes(Path(c.file)), bytes);
+        ClearProjectLoadState();
+    }
 }
 
 // The copy that keeps a newer plan fails (the file-size limit): the message

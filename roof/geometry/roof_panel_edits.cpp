@@ -700,7 +700,7 @@ Byte MoveRoofPanels(BuildingModel& building, int Direction, Integer Panel, doubl
         else if (g1 <= lo && g2 <= hi) gapLo = g2, gapHi = hi, s = g2;
         else fill = false;
         if (fill) {
-            while (s > gapLo + 1e-4) s -= refLength;
+            for (int guard = 0; s > gapLo + 1e-4 && guard < 10000; ++guard) s -= refLength;
             for (int guard = 0; s < gapHi - 1e-4 && guard < 10000; s += refLength, ++guard) {
                 if (s + refLength <= gapLo + 1e-4) continue;
                 TRoplRec r = ref;

@@ -109,6 +109,7 @@ int32_t& OutlineTurn(TInpVar& Inp) { return Inp.Mode; }
 constexpr double kPiE = 3.14159265358979323846;
 
 double NormalAngle(double A) {
+    A = static_cast<double>(ReduceTurns(A, 2 * kPiE));
     while (A > kPiE) A -= 2 * kPiE;
     while (A <= -kPiE) A += 2 * kPiE;
     return A;
