@@ -36,7 +36,7 @@ bool RoofDataExists(std::string_view Folder);
 
 // Reads gDataDir/RoofData.prs into the roof tables. Version is 0, or the
 // file's version after a successful read. Detail (optional) says what was
-// wrong with a damaged file.
+// wrong with a damaged file or one of another kind.
 Byte ReadRoofData(Integer& Version, std::string* Detail = nullptr);
 
 // The same on a file image.
