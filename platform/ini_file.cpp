@@ -243,3 +243,14 @@ void TMemIniFile::UpdateFile() const {
     lines.SaveToFile(fFileName);
     ForgetCachedIniFile(fFileName);
 }
+
+bool IniTextEndsWhole(std::string_view text) {
+    if (text.empty()) return true;
+    // The last line ends in a line break and holds nothing but blanks, after
+    // a line break of its own.
+    if (text.back() != '\n') return false;
+    text.remove_suffix(1);
+    const size_t lastBreak = text.find_last_of('\n');
+    if (lastBreak == std::string_view::npos) return false;
+    return text.substr(lastBreak + 1).find_first_not_of(" \t\r") == std::string_view::npos;
+}

@@ -76,3 +76,9 @@ private:
     mutable std::unordered_map<std::string, size_t> fSectionIndex;
     mutable bool fSectionsIndexed = false;
 };
+
+// UpdateFile ends every section with an empty line, the last one too, as the
+// writers of earlier versions did: text that does not end in an empty line
+// was cut short (inside a line or after one) and has lost what followed.
+// Empty text is whole (a file of no sections).
+bool IniTextEndsWhole(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "core/text/data_file_header.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "core/masters/roof_sheathing_patterns.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/files/joint_data_file.h"
@@ -135,7 +136,7 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
     Run(gServices.ReadPlanPatterns, gIniFile);
     Byte code = 252;
     TPlanLoadState detail;
-    std::string message;
+    std::string message, why;
     if (PlanDataExists(gDataDir)) {
         try {
             code = ReadPlanData(TElementKindSet::All(), RenumberedList, PlanVersion, &detail);
@@ -150,12 +151,13 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
                 message += "\n" + PlanPath() + (detail.Detail.empty() ? "" : "\n" + detail.Detail);
         } catch (const Exception& e) {
             code = cPlanReadDamaged;
-            message = "平面データがファイルから読み込めません\n" + e.Message();
+            message = "平面データがファイルから読み込めません";
+            why = "\n" + e.Message();
         }
     }
     bool ok = code >= 1 && code <= 127;
     if (code == cPlanReadGrooveNotice) MessageDlg(message, mtConfirmation, {mbOK}, 0);
-    else if (!ok && code != 252 && code != cPlanReadNoFile) ErrorBox(message);
+    else if (!ok && code != 252 && code != cPlanReadNoFile) ErrorBox(message + "\n" + PlanPath() + why);
     if (ok) {
         Run(gServices.SortAxisPositions);
         EnsureStoreyLevelRecords(building, building.Info.FloorCount);
@@ -192,10 +194,11 @@ bool LoadRoofData(Integer& RoofVersion) {
         }
         return true;
     }
-    if (code == cRoofReadCannotOpen) ErrorBox("屋根データファイルが開けません");
-    else if (code == cRoofReadDamaged)
-        ErrorBox(std::string("屋根データがファイルから読み込めません") + (detail.empty() ? "" : "\n" + detail));
-    // Also a file of another kind: what it holds is not ours to overwrite.
+    // Also a file of another kind: what it holds is not ours to overwrite,
+    // and the open says so rather than the refused save.
+    const std::string where = "\n" + gDataDir + "/" + cRoofDataFileName + (detail.empty() ? "" : "\n" + detail);
+    if (code == cRoofReadCannotOpen) ErrorBox("屋根データファイルが開けません" + where);
+    else ErrorBox("屋根データがファイルから読み込めません" + where);
     Block("屋根データ (" + std::string(cRoofDataFileName) + ")");
     RoofVersion = 0;
     ClearRoofModel();
@@ -224,6 +227,13 @@ void LoadProjectData(TStringList& RenumberedList) {
     // Its loader has said so; with the defaults in its place the plan would
     // be saved as another building.
     if (BuildingInfoFileDamaged(gDataDir)) Block("建物情報 (" + std::string(cBuildInfoFileName) + ")");
+    // Its keys are read with defaults: the save would store the defaults
+    // over what the file lost.
+    if (const std::string why = TDataWorkFile::DamageIn(gDataDir); !why.empty()) {
+        ErrorBox("物件の設定ファイルが読み込めません\n" + TDataWorkFile::FileNameIn(gDataDir) + "\n" + why +
+                 "\n読み込めなかった設定は既定値で表示します。この物件はこのままでは保存できません。");
+        Block("物件の設定 (DataWork.ini)");
+    }
     const std::string plan = "平面データ (" + std::string(cPlanDataFileName) + ")";
     const std::string roof = "屋根データ (" + std::string(cRoofDataFileName) + ")";
     Integer planVersion = 0, roofVersion = 0, kanaVersion = 0;

@@ -428,7 +428,10 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
     TDataFileHeaderInfo info;
     THeaderCheck check =
         ReadDataFileHeader(TDataFileKind::Roof, reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size(), info);
-    if (check == THeaderCheck::Foreign) return cRoofReadNotRead;
+    if (check == THeaderCheck::Foreign) {
+        if (Detail) *Detail = Bytes.empty() ? "ファイルが空です" : "屋根データのファイルではありません";
+        return cRoofReadNotRead;
+    }
     if (check == THeaderCheck::BadVersion) {
         if (Detail) *Detail = "版数が数字ではありません";
         return cRoofReadDamaged;

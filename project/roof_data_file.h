@@ -36,8 +36,9 @@ bool RoofDataExists(std::string_view Folder);
 
 // Reads gDataDir/RoofData.prs into the roof tables. Version is 0, or the
 // file's version after a successful read. Detail (optional) says what was
-// wrong with a damaged file, after its path. A position, length or angle no
-// drawing holds (core/text/drawing_values.h) is damage.
+// wrong with a damaged file or one of another kind, after its path. A
+// position, length or angle no drawing holds (core/text/drawing_values.h)
+// is damage.
 Byte ReadRoofData(Integer& Version, std::string* Detail = nullptr);
 
 // The same on a file image; Detail without a path.

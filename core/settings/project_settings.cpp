@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "core/text/ini_fields.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_cache.h"
 #include "platform/ini_file.h"
+#include "platform/streams.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -168,6 +170,21 @@ void DataWorkKeys(V& v, F& f) {
 
 std::string TDataWorkFile::FileNameIn(std::string_view ProjectFolder) {
     return IncludeTrailingPathDelimiter(ProjectFolder) + "DataWork.ini";
+}
+
+std::string TDataWorkFile::DamageIn(std::string_view ProjectFolder) {
+    if (ProjectFolder.empty()) return "";
+    const std::string path = FileNameIn(ProjectFolder);
+    if (!FileExists(path)) return "";
+    std::string text;
+    try {
+        text = LoadFileBytes(path);
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "ファイルが空です";
+    if (!IniTextEndsWhole(text)) return "ファイルが途中で切れています";
+    return "";
 }
 
 void TDataWorkFile::Read(std::string_view ProjectFolder) {

@@ -234,4 +234,9 @@ public:
     void SetKouzou(const TDataWorkKouzou& v) { Kouzou = v; }
 
     static std::string FileNameIn(std::string_view ProjectFolder);
+    // Why the folder's file cannot be read whole, empty when it can or is
+    // missing. Every save writes sections, so an empty file lost them all;
+    // reading a damaged file gives defaults for what it lost, and a save
+    // would store those defaults over it.
+    static std::string DamageIn(std::string_view ProjectFolder);
 };

@@ -94,3 +94,41 @@ TEST(DataWork, WriteRewritesOwnSectionsOnly) {
 }
 
 }  // namespace
+
+// A file cut short reads defaults for what it lost: the cut is told apart
+// from a whole file by the empty line every save puts after its last section.
+TEST(DataWork, AFileCutShortIsTold) {
+    TScratchFolder saved;
+    TDataWorkFile dw;
+    dw.Kouzou.KeisanRoute = 2;
+    dw.MetalMakerName = "表金物";
+    dw.Write(saved.Dir());
+    const std::string whole = saved.Read("DataWork.ini");
+    const size_t route = whole.find("計算ルート=2\r\n");
+    ASSERT_NE(route, std::string::npos);
+    const size_t routeLineEnd = route + std::string("計算ルート=2\r\n").size();
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* why;
+    } const cases[] = {
+        {"as saved", whole, ""},
+        {"no bytes", "", "ファイルが空です"},
+        {"line breaks only", "\r\n\r\n", "ファイルが空です"},
+        {"cut inside a key", whole.substr(0, route + 3), "ファイルが途中で切れています"},
+        {"cut inside a value", whole.substr(0, route + std::string("計算ルート=").size()), "ファイルが途中で切れています"},
+        {"cut after a whole line", whole.substr(0, routeLineEnd), "ファイルが途中で切れています"},
+        {"cut inside a line break", whole.substr(0, routeLineEnd - 1), "ファイルが途中で切れています"},
+        {"LF line breaks", "[構造計算]\n計算ルート=2\n\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TScratchFolder dir;
+        dir.Write("DataWork.ini", c.bytes);
+        EXPECT_EQ(TDataWorkFile::DamageIn(dir.Dir()), c.why);
+    }
+    TScratchFolder none;
+    EXPECT_EQ(TDataWorkFile::DamageIn(none.Dir()), "") << "a missing file gives the defaults";
+    EXPECT_EQ(TDataWorkFile::DamageIn(""), "") << "no project";
+}

@@ -32,6 +32,7 @@
 #include "platform/file_names.h"
 #include "platform/ini_file.h"
 #include "project/new_project.h"
+#include "project/project_load_save.h"
 
 namespace {
 
@@ -67,6 +68,14 @@ void OwnerInfo(TSubMenuClick& M, TOpeType) {
 
 void BuildingInfo(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.BuildingInfo) return DialogMissing(M, false);
+    // Its 確定 writes the project's files: a project that did not load
+    // whole keeps them as they are on disk, as its save does.
+    if (const TProjectLoadState& load = ProjectLoadState(); !gDataDir.empty() && load.SaveBlocked) {
+        MessageDlg("建物情報の確定は物件のファイルを書き換えるため、建物情報を開けません。\n" +
+                       std::string(cSaveBlockedMessage) + "\n\n" + load.Problems,
+                   mtError, {mbOK});
+        return;
+    }
     const int a = M.Project ? M.Project->AskSaveProject(0) : cIdYes;
     if (a != cIdYes && a != cIdNo) return;
     const bool ok = M.Dialogs.BuildingInfo();

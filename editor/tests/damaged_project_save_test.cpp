@@ -12,6 +12,7 @@
 
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "editor/commands/editor_project.h"
 #include "editor/tests/kept_open_document.h"
 #include "geometry/paint_box.h"
@@ -237,6 +238,54 @@ TEST_F(DamagedProjectSave, AConversionThatFailsHalfWayIsSaidAndNothingIsSavedOve
     EditAndSave();
     EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
     EXPECT_EQ(Snapshot(folder), before);
+}
+
+// DataWork.ini cut inside [構造計算], before the route: read with defaults it
+// would be saved as route 0 with no hardware maker and the machine settings
+// of 初期設定. The open names the file, and the save stores nothing over it.
+TEST_F(DamagedProjectSave, ASettingsFileCutShortIsSaidAndNothingIsSavedOver) {
+    SaveHealthyProject({});
+    TDataWorkFile settings;
+    settings.Read(folder);
+    settings.Kouzou.KeisanRoute = 2;
+    settings.MetalMakerName = "表金物";
+    settings.MachineEnvName = "工場A";
+    settings.Write(folder);
+    const std::string whole = LoadFileBytes(folder + "/DataWork.ini");
+    const size_t route = whole.find("計算ルート=2");
+    ASSERT_NE(route, std::string::npos);
+    ASSERT_LT(route, whole.find("[機械環境]")) << "the cut loses the route, the maker and the machine settings";
+    SaveFileBytes(folder + "/DataWork.ini", whole.substr(0, route + 6));
+    const auto before = Snapshot(folder);
+
+    OpenFromList();
+    EXPECT_TRUE(Said("物件の設定ファイルが読み込めません\n" + folder + "/DataWork.ini\nファイルが途中で切れています"))
+        << ScriptedDialogs().LastText();
+    EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+
+    ScriptedDialogs().Reset();
+    EditAndSave();
+    EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+    EXPECT_TRUE(project->Modified());
+    EXPECT_EQ(Snapshot(folder), before);
+}
+
+// An empty or foreign roof file is said at the open, with its name.
+TEST_F(DamagedProjectSave, AnEmptyOrForeignRoofFileIsSaidAtTheOpen) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "ファイルが空です"},
+        {std::string(200, '\xff'), "屋根データのファイルではありません"},
+    };
+    SaveHealthyProject({});
+    for (const auto& [bytes, why] : cases) {
+        SCOPED_TRACE(why);
+        SaveFileBytes(folder + "/" + cRoofDataFileName, bytes);
+        ScriptedDialogs().Reset();
+        OpenFromList();
+        EXPECT_TRUE(Said("屋根データがファイルから読み込めません\n" + folder + "/RoofData.prs\n" + why))
+            << ScriptedDialogs().LastText();
+        EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+    }
 }
 
 }  // namespace damaged_project_save_test

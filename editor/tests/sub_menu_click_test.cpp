@@ -30,8 +30,12 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
+#include "platform/files.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
+#include "project/project_load_save.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/harness/command_harness.h"
 
@@ -622,6 +626,37 @@ TEST_F(SubMenuClickTest, BuildingInfoTakesTheMakerNamesOnlyAsOnePathComponent) {
         EXPECT_EQ(H.Messages().size(), c.Messages) << c.Maker << " " << c.Machine;
     }
     EXPECT_EQ(shown, static_cast<int>(cases.size()));
+}
+
+// 確定 of 建物情報 writes DataWork.ini and BUILD.DAT: a project whose
+// settings file was cut short is not written over with the defaults of what
+// it lost, as its save is not; the dialog does not open.
+TEST_F(SubMenuClickTest, BuildingInfoLeavesAProjectThatDidNotLoadWhole) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TScopedGlobal<std::string> data(gDataDir, FromQString(dir.path()));
+    TDataWorkFile w;
+    w.Kouzou.KeisanRoute = 2;
+    w.Write(gDataDir);
+    const std::string whole = LoadFileBytes(gDataDir + "/DataWork.ini");
+    const std::string cut = whole.substr(0, whole.find("計算ルート") + 4);
+    SaveFileBytes(gDataDir + "/DataWork.ini", cut);
+    TStringList renumbered;
+    LoadProjectData(renumbered);
+    ASSERT_TRUE(ProjectLoadState().SaveBlocked);
+    int shown = 0;
+    Menu.Dialogs.BuildingInfo = [&shown] {
+        ++shown;
+        return true;
+    };
+    ScriptedDialogs().Reset();
+    Choose(cOpBuild_Open);
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_NE(H.Messages()[0].find(cSaveBlockedMessage), std::string::npos) << H.Messages()[0];
+    EXPECT_NE(H.Messages()[0].find("物件の設定 (DataWork.ini)"), std::string::npos) << H.Messages()[0];
+    EXPECT_EQ(LoadFileBytes(gDataDir + "/DataWork.ini"), cut);
+    ClearProjectLoadState();
 }
 
 TEST_F(SubMenuClickTest, SectionMarkGenerationAsksBeforeDeletingTheMarksOfItsKindOnly) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
@@ -314,6 +315,50 @@ TEST_F(ProjectFolders, AFailedLoadBlocksSaving) {
         EXPECT_EQ(Read(path), damaged);
         EXPECT_EQ(Read(gDataDir + "/" + (std::string(c.file) == "PlanData.prs" ? "RoofData.prs" : "PlanData.prs")),
                   others);
+    }
+}
+
+// A file the load could not use is said at the open with its name, not only
+// refused at the save, and the save leaves it as it was.
+TEST_F(ProjectFolders, AnUnreadableRoofOrSettingsFileIsSaidAtTheOpen) {
+    {
+        TScopedModel saved;
+        FillModel(*saved);
+        ClearProjectLoadState();
+        ASSERT_TRUE(SaveProjectData(true, true, true));
+    }
+    TDataWorkFile settings;
+    settings.Kouzou.KeisanRoute = 2;
+    settings.Write(gDataDir);
+    const std::string dataWork = Read(gDataDir + "/DataWork.ini");
+    const std::string roof = Read(gDataDir + "/RoofData.prs");
+    struct Case {
+        const char* file;
+        std::string bytes;
+        std::string said;
+    } const cases[] = {
+        {"RoofData.prs", "", "屋根データがファイルから読み込めません\n" + gDataDir + "/RoofData.prs\nファイルが空です"},
+        {"RoofData.prs", "PK\x03\x04 not a roof file",
+         "屋根データがファイルから読み込めません\n" + gDataDir + "/RoofData.prs\n屋根データのファイルではありません"},
+        {"DataWork.ini", dataWork.substr(0, dataWork.find("計算ルート") + 4),
+         "物件の設定ファイルが読み込めません\n" + gDataDir + "/DataWork.ini\nファイルが途中で切れています\n"},
+        {"DataWork.ini", "", "物件の設定ファイルが読み込めません\n" + gDataDir + "/DataWork.ini\nファイルが空です\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.said);
+        Write(gDataDir + "/RoofData.prs", roof);
+        Write(gDataDir + "/DataWork.ini", dataWork);
+        const std::string path = gDataDir + "/" + c.file;
+        Write(path, c.bytes);
+        ScriptedDialogs().Reset();
+        TScopedModel loaded;
+        TStringList renumbered;
+        LoadProjectData(renumbered);
+        ASSERT_EQ(ScriptedDialogs().Count(), 1);
+        EXPECT_TRUE(ScriptedDialogs().Texts()[0].starts_with(c.said)) << ScriptedDialogs().Texts()[0];
+        EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+        EXPECT_FALSE(SaveProjectData(true, true, true));
+        EXPECT_EQ(Read(path), c.bytes);
     }
 }
 
