@@ -73,7 +73,7 @@ TEST_F(AutoAnchorBolts, EndBoltsThenSpacingBoltsOnAStripFoundation) {
     AddSillMm(0, 0, 5000, 0);
     AddFoundationMm(-100, 0, 5100, 0);
     AddSillMm(0, 3000, 4330.127, 5500);  // 30 degrees: none
-    ASSERT_TRUE(AutoPlaceAnchorBolts());
+    ASSERT_TRUE(AutoPlaceAnchorBolts(Model()));
     EXPECT_EQ(Requests.Captions, (std::vector<std::string>{"アンカーボルト自動"}));
     const auto b = BoltsMm();
     ASSERT_EQ(b.size(), 4u);
@@ -90,11 +90,11 @@ TEST_F(AutoAnchorBolts, EndBoltsThenSpacingBoltsOnAStripFoundation) {
 
 TEST_F(AutoAnchorBolts, WithoutFoundationTheCheckLeavesNothingToSpace) {
     AddSillMm(0, 0, 5000, 0);
-    ASSERT_TRUE(AutoPlaceAnchorBolts());
+    ASSERT_TRUE(AutoPlaceAnchorBolts(Model()));
     EXPECT_TRUE(BoltsMm().empty());
     // The check off: the end and spacing bolts stay.
     gAnchorSettings.FoundationCheck = false;
-    ASSERT_TRUE(AutoPlaceAnchorBolts());
+    ASSERT_TRUE(AutoPlaceAnchorBolts(Model()));
     EXPECT_EQ(BoltsMm().size(), 4u);
 }
 
@@ -103,7 +103,7 @@ TEST_F(AutoAnchorBolts, AJointWithACollinearSillAndCancel) {
     AddSillMm(3000, 0, 6000, 0);
     gAnchorSettings.FoundationCheck = false;
     gAnchorSettings.SillEndDistance = 20000;  // 200 mm from a joint
-    ASSERT_TRUE(AutoPlaceAnchorBolts());
+    ASSERT_TRUE(AutoPlaceAnchorBolts(Model()));
     const auto b = BoltsMm();
     ASSERT_GE(b.size(), 4u);
     EXPECT_NEAR(b[0].first, 120, 1e-6);
@@ -112,7 +112,7 @@ TEST_F(AutoAnchorBolts, AJointWithACollinearSillAndCancel) {
     // Cancel: the bolts stay as they are.
     Requests.Answer = false;
     const size_t before = b.size();
-    EXPECT_FALSE(AutoPlaceAnchorBolts());
+    EXPECT_FALSE(AutoPlaceAnchorBolts(Model()));
     EXPECT_EQ(BoltsMm().size(), before);
 }
 
