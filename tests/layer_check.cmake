@@ -196,7 +196,7 @@ set(bare_kind_files_allowed
 # The most lines per folder that call Model() (folders not named: none).
 set(model_call_limit_model 10)
 set(model_call_limit_project 19)
-set(model_call_limit_editor 84)
+set(model_call_limit_editor 63)
 set(model_call_limit_dialogs 8)
 set(model_call_limit_startup 8)
 
@@ -210,13 +210,11 @@ set(open_setting_limit_startup 4)
 
 # The most lines per folder that reach the program-wide calculation results
 # (folders not named: none).
-set(result_call_limit_calc 45)
+set(result_call_limit_calc 40)
 set(result_call_limit_views 6)
-set(result_call_limit_report 1)
 set(result_call_limit_joints 3)
-set(result_call_limit_commands 4)
-set(result_call_limit_editor 20)
-set(result_call_limit_startup 2)
+set(result_call_limit_editor 3)
+set(result_call_limit_startup 1)
 
 # The most lines per folder that read the program-wide calculation kind
 # (folders not named: none).
