@@ -93,7 +93,7 @@ struct TReportHouse : TGridHouseProject {
 // report) opened right after a calculation: every page composed.
 std::unique_ptr<TFKOZ10> OpenComposed(uint8_t Mode = 1) {
     KeisanMain().ReportCurrent = 0;
-    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), Mode);
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), Mode);
     w->Open();
     return w;
 }

@@ -47,18 +47,6 @@ std::vector<TBrace> ReadBraces(const BuildingModel& Building) {
     return r;
 }
 
-std::vector<TBuzaiInfoRec> ReadMembersOfKinds(const BuildingModel& Building, std::initializer_list<int> Kinds) {
-    TElementKindSet set;
-    for (int k : Kinds) set.Include(k);
-    TStringList list;
-    CollectMembersOfKinds(Building, set, list);
-    std::vector<TBuzaiInfoRec> r;
-    TBuzaiInfoRec M{};
-    for (int i = 0; i < list.Count(); ++i)
-        if (ReadMember(Building, static_cast<Integer>(list.Objects(i)), M)) r.push_back(M);
-    return r;
-}
-
 // On one of M's long faces, strictly between its ends.
 bool RestsOnSideFace(const TPoint2D& P, const TBuzaiInfoRec& M) {
     double side = 0, before = 0, after = 0;

@@ -80,6 +80,16 @@ void CollectMembersOfKinds(const BuildingModel& Building, const TElementKindSet&
         List.PutObject(i, MemberIdFromIndex(Building, static_cast<Integer>(List.Objects(i))));
 }
 
+std::vector<TBuzaiInfoRec> ReadMembersOfKinds(const BuildingModel& Building, const TElementKindSet& Kinds) {
+    TStringList list;
+    CollectMembersOfKinds(Building, Kinds, list);
+    std::vector<TBuzaiInfoRec> r;
+    TBuzaiInfoRec M{};
+    for (int i = 0; i < list.Count(); ++i)
+        if (ReadMember(Building, static_cast<Integer>(list.Objects(i)), M)) r.push_back(M);
+    return r;
+}
+
 bool TopDepthRangesOverlap(double Top1, double Depth1, double Top2, double Depth2) {
     return Range_Relation(cOverlapTest, Top1, Depth1, Top2, Depth2, 0);
 }

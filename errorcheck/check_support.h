@@ -42,6 +42,9 @@ Byte JointCodeOf(const BuildingModel& Building, Integer JointNo);
 // table order. The model's kind lists hold positions; a deleted member
 // shifts those, so every entry is turned into its OfsID here.
 void CollectMembersOfKinds(const BuildingModel& Building, const TElementKindSet& Kinds, TStringList& List);
+// The members of the kinds in table order, as ReadMember reads them; a
+// member it cannot read is left out.
+std::vector<TBuzaiInfoRec> ReadMembersOfKinds(const BuildingModel& Building, const TElementKindSet& Kinds);
 
 // Two height ranges [top - depth, top] overlap, each top strictly above the
 // other's bottom; a range of no depth overlaps when it lies within the other.

@@ -1,7 +1,5 @@
 #include "errorcheck/error_kinds.h"
 
-#include <initializer_list>
-
 #include "core/text/numeric_helpers.h"
 #include "core/paths/owner_info.h"
 #include "platform/exceptions.h"
@@ -14,7 +12,8 @@ const std::array<const char*, cErrorCategoryCount> cErrorCategoryNames = {"縦�
                                                                            "羽柄材", "その他", "自動伏図"};
 
 const std::array<TErrorListType, cErrorKindCount> gErrorKindTable = {{
-#define NPK_ERROR_KIND(Name, Key, Category, Message, Defaults) {cErrorKind##Name, Key, Category, "", Message, Defaults},
+#define NPK_ERROR_KIND(Name, Key, Category, Offer, Message, Defaults) \
+    {cErrorKind##Name, Key, Category, TErrorKindOffer::Offer, "", Message, Defaults},
 #include "errorcheck/error_kind_rows.h"
 #undef NPK_ERROR_KIND
 }};
@@ -42,19 +41,28 @@ bool ParseEntry(std::string_view Text, TErrorEnv& E) {
     return true;
 }
 
-void Off(TErrorEnvSet& S, std::initializer_list<int> Kinds) {
-    for (int k : Kinds) SetKindAvailable(S.GetEnv(k), false);
-}
-void OnOff(TErrorEnvSet& S, std::initializer_list<int> Kinds, bool Flag) {
-    for (int k : Kinds) SetKindAvailable(S.GetEnv(k), Flag);
-}
-void OffRange(TErrorEnvSet& S, int From, int To) {
-    for (int k = From; k <= To; ++k) SetKindAvailable(S.GetEnv(k), false);
-}
-
 bool Joint(const TMetalMaker& M, std::string_view Key) {
     for (int i = 0; i < cMetalMakerJointCount; ++i)
         if (Key == cMetalMakerJointKeys[i]) return M.Joints[i];
+    return false;
+}
+
+bool Offered(TErrorKindOffer Offer, const TMetalMaker& M, Integer RoofSpec) {
+    const int type = M.Kind;  // placement types -1 (none) and 6 have no name
+    switch (Offer) {
+        case TErrorKindOffer::Every: return true;
+        case TErrorKindOffer::Placed: return type != -1;
+        case TErrorKindOffer::PlacedNot7: return type != -1 && type != kMakerPanelWork;
+        case TErrorKindOffer::Placement6: return type == 6;
+        case TErrorKindOffer::NotPlacement6: return type != 6;
+        case TErrorKindOffer::RoofSpec1: return RoofSpec == 1;
+        case TErrorKindOffer::Zairai: return M.Zairai;
+        case TErrorKindOffer::ZairaiHousing:
+            return M.Zairai && (Joint(M, "大入れ") || Joint(M, "根太彫り") || Joint(M, "大引き彫り") ||
+                                Joint(M, "火打ち彫り"));
+        case TErrorKindOffer::ZairaiKabuto: return M.Zairai && Joint(M, "兜蟻");
+        case TErrorKindOffer::None: return false;
+    }
     return false;
 }
 
@@ -160,62 +168,7 @@ void ApplyMakerToErrorEnv(const TMemIniFile* Ini, TErrorEnvSet* Set, std::string
     TMetalMaker maker;
     maker.Joints.fill(false);
     maker.Load(IncludeTrailingPathDelimiter(MetalFolder) + "MetalMaker.ini");
-    const int type = maker.Kind;
-
-    if (type == -1)
-        Off(s, {cErrorKindSlitEndBoltPipe, cErrorKindPipeBoltClash, cErrorKindBoltInPipe, cErrorKindPipePipeClash,
-                cErrorKindColumnCrossingBolts, cErrorKindColumnParallelBolts, cErrorKindHorizontalParallelBolts,
-                cErrorKindColumnPipeBoltClash, cErrorKindColumnBoltInPipe, cErrorKindColumnPipePipeClash});
-    OnOff(s,
-          {cErrorKindHardwareOutOfFemale, cErrorKindHardwareOutOfMale, cErrorKindDiagonalHousingPin,
-           cErrorKindDiagonalHousingBeamBolt, cErrorKindDiagonalHousingHiuchiBolt},
-          type == 6);
-    SetKindAvailable(s.GetEnv(cErrorKindHipValleyEndShape), (gRoofSpecQuery ? gRoofSpecQuery() : 0) == 1);
-    Off(s, {cErrorKindJoistRegionNotSet, cErrorKindNumberNotSet, cErrorKindRoofPlywoodNoNumber});
-    SetKindAvailable(s.GetEnv(cErrorKindHiuchiClash), true);
-    OffRange(s, cErrorKindStrapBoltClash, cErrorKindCombinedBeamWidth);
-    OnOff(s, {cErrorKindHousingRemainder, cErrorKindJoistHousingRemainder}, true);
-    OffRange(s, cErrorKindEaveReach, cErrorKindLowPitchHipValley);
-    SetKindAvailable(s.GetEnv(cErrorKindKabutoRafter), true);
-    Off(s, {cErrorKindInsulationNoNumber});
-    OnOff(s, {cErrorKindColumnEndNoPartner, cErrorKindHorizontalEndNoPartner}, type != 6);
-    OffRange(s, cErrorKindHiuchiInsulation, cErrorKindPartitionNoHorizontal);
-    SetKindAvailable(s.GetEnv(cErrorKindKabutoEaveOverlap), true);
-    Off(s, {cErrorKindColumnAboveRoof, cErrorKindCarriesDeeperNoColumnBelow, cErrorKindCarriesDeeperColumnBelow});
-    if (type == 7)
-        Off(s, {cErrorKindColumnCrossingBolts, cErrorKindColumnParallelBolts, cErrorKindColumnPipeBoltClash,
-                cErrorKindColumnBoltInPipe, cErrorKindPipeBoltClash, cErrorKindBoltInPipe});
-    if (maker.Zairai) {
-        if (!Joint(maker, "大入れ") && !Joint(maker, "根太彫り") && !Joint(maker, "大引き彫り") &&
-            !Joint(maker, "火打ち彫り"))
-            Off(s, {cErrorKindHousingRemainder, cErrorKindJoistHousingRemainder});
-        if (!Joint(maker, "ホゾ")) Off(s, {cErrorKindColumnTenonGap});
-        if (!Joint(maker, "兜蟻")) Off(s, {cErrorKindKabutoRafter, cErrorKindKabutoEaveOverlap});
-    } else {
-        Off(s, {cErrorKindPinwheel, cErrorKindStrapBoltClash, cErrorKindTwoLevelBolts, cErrorKindHousingRemainder,
-                cErrorKindJoistHousingRemainder, cErrorKindColumnTenonGap, cErrorKindKabutoRafter,
-                cErrorKindKabutoEaveOverlap});
-    }
-    Off(s, {cErrorKindColumnCrossMemberGap,
-            cErrorKindColumnHardwareAtBeam,
-            cErrorKindWallSeamNoSpliceStud,
-            cErrorKindSpliceStudSize,
-            cErrorKindStudFootNoSupport,
-            cErrorKindStudHeadNoSupport,
-            cErrorKindColumnFootNoHorizontal,
-            cErrorKindColumnHeadNoHorizontal,
-            cErrorKindColumnFootTenonOffset,
-            cErrorKindColumnHeadTenonOffset,
-            cErrorKindColumnTenonOffsetOver,
-            cErrorKindSideCentresClose,
-            cErrorKindSpliceCentreOffset,
-            cErrorKindCrossingNearColumnEnd,
-            cErrorKindColumnSideCentreOffset,
-            cErrorKindStudReceiverNoSupport,
-            cErrorKindFramingWidth,
-            cErrorKindLoweredBeamRafterNotch,
-            cErrorKindChausuNoColumnBelow,
-            cErrorKindJointBoltPosition,
-            cErrorKindColumnFootTenonOffsetSmall,
-            cErrorKindColumnHeadTenonOffsetSmall});
+    const Integer roofSpec = gRoofSpecQuery ? gRoofSpecQuery() : 0;
+    for (int k = 0; k < cErrorKindCount; ++k)
+        if (!Offered(gErrorKindTable[k].Offer, maker, roofSpec)) SetKindAvailable(s.GetEnv(k), false);
 }

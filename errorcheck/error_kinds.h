@@ -17,7 +17,7 @@ class TMemIniFile;
 
 // The error kinds, named by their rows in errorcheck/error_kind_rows.h.
 enum TErrorKind : int {
-#define NPK_ERROR_KIND(Name, Key, Category, Message, Defaults) cErrorKind##Name,
+#define NPK_ERROR_KIND(Name, Key, Category, Offer, Message, Defaults) cErrorKind##Name,
 #include "errorcheck/error_kind_rows.h"
 #undef NPK_ERROR_KIND
     cErrorKindEnd
@@ -36,10 +36,27 @@ enum TErrorCategory : Byte {
 constexpr int cErrorCategoryCount = 6;
 extern const std::array<const char*, cErrorCategoryCount> cErrorCategoryNames;
 
+// Which metal makers offer a kind: by the maker's placement type (配置, -1
+// when MetalMaker.ini gives none) and its conventional joints (在来 and the
+// joints of section 在来).
+enum class TErrorKindOffer : Byte {
+    Every,
+    Placed,         // a maker with a placement type
+    PlacedNot7,     // a maker with a placement type other than 7 (panel work)
+    Placement6,     // placement type 6 only
+    NotPlacement6,  // every maker but placement type 6
+    RoofSpec1,      // every maker while the roof clearance's 屋根仕様 is 1
+    Zairai,         // a maker with 在来
+    ZairaiHousing,  // 在来 with 大入れ, 根太彫り, 大引き彫り or 火打ち彫り
+    ZairaiKabuto,   // 在来 with 兜蟻
+    None,           // the product offers the kind with no maker
+};
+
 struct TErrorListType {
     TErrorKind Kind;
     Integer Key;            // ini key 1..165
     Byte Category;
+    TErrorKindOffer Offer;
     const char* Unused;     // empty in every row
     const char* Message;    // "①", "②" stand for the thresholds
     const char* Defaults;   // enabled, text colour, back colour, use ①, ①, use ②, ②
@@ -101,7 +118,8 @@ private:
 void SetKindAvailable(TErrorEnv& Env, bool Flag);
 
 // Loads Set from Ini and marks the kinds the maker of MetalFolder (and the
-// roof kind, 屋根仕様, in use) offers. Set none: nothing happens.
+// roof kind, 屋根仕様, in use) offers, as each kind's row says. Set none:
+// nothing happens.
 void ApplyMakerToErrorEnv(const TMemIniFile* Ini, TErrorEnvSet* Set, std::string_view MetalFolder);
 
 // The 屋根仕様 of the roof clearance settings in use; the editor owns them

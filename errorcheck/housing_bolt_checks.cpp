@@ -26,18 +26,6 @@
 
 namespace {
 
-std::vector<TBuzaiInfoRec> MembersOfKinds(const BuildingModel& Building, std::initializer_list<int> Kinds) {
-    TElementKindSet set;
-    for (int k : Kinds) set.Include(k);
-    TStringList list;
-    CollectMembersOfKinds(Building, set, list);
-    std::vector<TBuzaiInfoRec> r;
-    TBuzaiInfoRec M{};
-    for (int i = 0; i < list.Count(); ++i)
-        if (ReadMember(Building, static_cast<Integer>(list.Objects(i)), M)) r.push_back(M);
-    return r;
-}
-
 // A column tenon entering the examined member.
 struct TTenonItem {
     Byte Code = 0;
@@ -54,7 +42,7 @@ void CheckRafterHousingDepth(const TErrorCheckArgs& A) {
     const double t = Mul100(A.Env.GetEnv(cErrorKindRafterNotchOver).Value1);
     const std::unique_ptr<TNCSet> set = NewCheckNCSet();
     const auto kako = std::make_unique<TKakoData>();
-    for (const TBuzaiInfoRec& M : MembersOfKinds(A.Building, {2, 17, 18})) {
+    for (const TBuzaiInfoRec& M : ReadMembersOfKinds(A.Building, {2, 17, 18})) {
         if (!BuildCheckKakoData(A.Building, KakoMode({2}), *set, M.OfsID, *kako)) continue;
         double level = 0;
         if (!LevelHeightOf(A.Building, kako->Floor, level)) continue;
@@ -79,7 +67,7 @@ void CheckColumnTenonGap(const TErrorCheckArgs& A) {
     const double t = Mul100(A.Env.GetEnv(cErrorKindColumnTenonGap).Value1);
     const auto& joints = A.Building.Kana;
     TBuzaiInfoRec column{};
-    for (const TBuzaiInfoRec& M : MembersOfKinds(A.Building, {2, 18, 88})) {
+    for (const TBuzaiInfoRec& M : ReadMembersOfKinds(A.Building, {2, 18, 88})) {
         double level = 0;
         if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         std::vector<TTenonItem> feet, heads;
@@ -112,7 +100,7 @@ void CheckTwoLevelBolts(const TErrorCheckArgs& A) {
         c = static_cast<double>(StrToInner100(ini.ReadString("仕口環境", "仕口ボルトＣ", "30")));
     }
     auto boltKind = [](Byte K) { return K == 1 || K == 2 || K == 102; };
-    for (const TBuzaiInfoRec& M : MembersOfKinds(A.Building, {2, 17, 18, 88})) {
+    for (const TBuzaiInfoRec& M : ReadMembersOfKinds(A.Building, {2, 17, 18, 88})) {
         double level = 0;
         if (!LevelHeightOf(A.Building, M.FloorS, level)) continue;
         for (Byte e = 0; e < 2; ++e) {

@@ -78,7 +78,8 @@ bool InSelector(const TTableSpec& t, int selector) {
 }
 
 bool NameOrdered(int kind) {
-    return kind == kKindColumn || kind == kKindBeam || kind == kKindTuka || (kind >= 17 && kind <= 21) || kind == kKindSill || kind == kKindSleeper ||
+    return kind == kKindColumn || kind == kKindBeam || kind == kKindTuka ||
+           (kind >= kKindMunagi && kind <= kKindNoboriBari) || kind == kKindSill || kind == kKindSleeper ||
            kind == kKindFloor;
 }
 
@@ -120,9 +121,10 @@ void SortRun(std::vector<TEntry>::iterator First, std::vector<TEntry>::iterator 
     std::move(sorted.begin(), sorted.end(), First);
 }
 
-bool LineMember(int k) {
-    return k == 2 || (k >= 17 && k <= 21) || k == 88 || k == 89 || k == 33 || k == 35 || k == 37 || k == 96 ||
-           k == 97 || k == 113 || k == 132;
+bool LineMember(int Kind) {
+    return Kind == kKindBeam || (Kind >= kKindMunagi && Kind <= kKindNoboriBari) || Kind == kKindSill ||
+           Kind == kKindSleeper || Kind == kKindTaru || Kind == kKindHanakakushi || Kind == kKindHafuShita ||
+           Kind == kKindJoist || Kind == kKindJoistLedger || Kind == kKindCeilingJoist || Kind == kKindJoistGohanUke;
 }
 
 std::string PointGrid(const BuildingModel& model, const TPoint2D& p) {
@@ -201,43 +203,43 @@ void TakeOffBoltRecords(const BuildingModel& m, int ReportKind, TProgressWindow&
 
 }  // namespace
 
-TTallyKindMap TallyKindOf(int k) {
-    switch (k) {
-        case 1: return {0, 0, 0};
-        case 2: return {1, 1, 0};
-        case 15: return {8, 8, 1};
-        case 17: return {9, 9, 1};
-        case 18: return {10, 10, 1};
-        case 19: return {11, 11, 1};
-        case 20: return {12, 12, 1};
-        case 21: return {13, 13, 1};
-        case 26: return {17, 17, 1};
-        case 27: return {18, 18, 1};
-        case 33: return {14, 14, 1};
-        case 35: return {15, 15, 1};
-        case 37: return {16, 16, 1};
-        case 48: return {19, 0, 3};
-        case 88: return {3, 3, 0};
-        case 89: return {4, 4, 0};
-        case 94: return {7, 7, 0};
-        case 96: return {5, 5, 0};
-        case 97: return {6, 6, 0};
-        case 98: return {28, 27, 3};
-        case 104: return {20, 29, 2};
-        case 113: return {33, 34, 0};
-        case 118: return {29, 30, 0};
-        case 119: return {32, 33, 0};
-        case 125: return {24, 23, 0};
-        case 126: return {34, 36, 0};
-        case 127: return {30, 31, 0};
-        case 128: return {26, 25, 0};
-        case 129: return {25, 24, 0};
-        case 130: return {31, 32, 0};
-        case 131: return {27, 26, 0};
-        case 132: return {35, 37, 0};
-        case 135: return {46, 95, 8};
-        case 153: return {36, 41, 0};
-        case 155: return {45, 94, 0};
+TTallyKindMap TallyKindOf(int Kind) {
+    switch (Kind) {
+        case kKindColumn: return {0, 0, 0};
+        case kKindBeam: return {1, 1, 0};
+        case kKindTuka: return {8, 8, 1};
+        case kKindMunagi: return {9, 9, 1};
+        case kKindMoya: return {10, 10, 1};
+        case kKindSumigi: return {11, 11, 1};
+        case kKindTanigi: return {12, 12, 1};
+        case kKindNoboriBari: return {13, 13, 1};
+        case kKindKorobidome: return {17, 17, 1};
+        case kKindTaruTsunagi: return {18, 18, 1};
+        case kKindTaru: return {14, 14, 1};
+        case kKindHanakakushi: return {15, 15, 1};
+        case kKindHafuShita: return {16, 16, 1};
+        case kKindNojiGohan: return {19, 0, 3};
+        case kKindSill: return {3, 3, 0};
+        case kKindSleeper: return {4, 4, 0};
+        case kKindKisoTuka: return {7, 7, 0};
+        case kKindJoist: return {5, 5, 0};
+        case kKindJoistLedger: return {6, 6, 0};
+        case kKindFloor: return {28, 27, 3};
+        case kKindHiuchi: return {20, 29, 2};
+        case kKindCeilingJoist: return {33, 34, 0};
+        case kKindMabashiraUke: return {29, 30, 0};
+        case kKindAtamaTsunagi: return {32, 33, 0};
+        case kKindMabashira: return {24, 23, 0};
+        case kKindIrisumiChosei: return {34, 36, 0};
+        case kKindKirizumaMabashira: return {30, 31, 0};
+        case kKindMadodai: return {26, 25, 0};
+        case kKindMadoMagusa: return {25, 24, 0};
+        case kKindSujikai: return {31, 32, 0};
+        case kKindHodate: return {27, 26, 0};
+        case kKindJoistGohanUke: return {35, 37, 0};
+        case kKindWallFrame: return {46, 95, 8};
+        case kKindHokyoColumn: return {36, 41, 0};
+        case kKindKasagi: return {45, 94, 0};
         default: return {};
     }
 }
@@ -269,8 +271,8 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
         for (Integer id : ids) {
             Integer ofs = OfsAddress(t.Base, id);
             Byte kind = GetMemberKind(Building, ofs);
-            // Roof framing of kinds 22..25 is never tallied.
-            if (t.Base == kBaseRosu && kind >= 22 && kind <= 25) continue;
+            // Roof framing from 持出桁 to 付隅木 is never tallied.
+            if (t.Base == kBaseRosu && kind >= kKindMochidashiKeta && kind <= kKindTsukeSumigi) continue;
             TBuzaiInfoRec info{};
             GetMemberInfo(Building, ofs, info);
             TEntry e;
@@ -455,7 +457,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             });
             for (Integer id : ids) {
                 const Integer ofs = OfsAddress(t.Base, id);
-                if (t.Base == kBaseRosu && GetMemberKind(Building, ofs) != (t.Type == 9 ? 17 : 18)) continue;
+                if (t.Base == kBaseRosu && GetMemberKind(Building, ofs) != (t.Type == 9 ? kKindMunagi : kKindMoya)) continue;
                 TBuzaiInfoRec info{};
                 GetMemberInfo(Building, ofs, info);
                 const int sub = t.Base == kBaseColumn || t.Base == kBaseTuka ? 0 : 1;

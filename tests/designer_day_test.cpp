@@ -130,7 +130,7 @@ struct TNoButtons : TSubMenuView {
 
 // The report window of a mode, shown as the menu shows it.
 std::unique_ptr<TFKOZ10> ShownReport(uint8_t Mode) {
-    auto report = std::make_unique<TFKOZ10>(nullptr, Model(), Mode);
+    auto report = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), Mode);
     report->show();
     QApplication::processEvents();
     return report;

@@ -28,6 +28,11 @@
 # OpenTanzakuList(), PlanCoreLists()): a layer handed a building reads that
 # building's Info, FloorLevels, Tanzaku and CoreLists; a folder's count may
 # only fall.
+# It counts, per folder, the lines that reach the program-wide calculation
+# results (KeisanMain(), KeisanWarnings()) and the lines that read the
+# program-wide calculation kind (gKeisanKind): a layer gets the results and
+# the kind from whoever opens it, as it gets the building; a folder's count
+# may only fall.
 # Model helpers exist only in the form that takes a building, so a call
 # without one does not compile.
 # Tests and benchmarks are not production sources: a test may reach higher
@@ -191,7 +196,7 @@ set(bare_kind_files_allowed
 # The most lines per folder that call Model() (folders not named: none).
 set(model_call_limit_model 10)
 set(model_call_limit_project 19)
-set(model_call_limit_editor 84)
+set(model_call_limit_editor 63)
 set(model_call_limit_dialogs 8)
 set(model_call_limit_startup 8)
 
@@ -203,6 +208,23 @@ set(open_setting_limit_editor 22)
 set(open_setting_limit_dialogs 2)
 set(open_setting_limit_startup 4)
 
+# The most lines per folder that reach the program-wide calculation results
+# (folders not named: none).
+set(result_call_limit_calc 40)
+set(result_call_limit_views 6)
+set(result_call_limit_joints 3)
+set(result_call_limit_editor 3)
+set(result_call_limit_startup 1)
+
+# The most lines per folder that read the program-wide calculation kind
+# (folders not named: none).
+set(calc_kind_limit_core 3)
+set(calc_kind_limit_drawing 10)
+set(calc_kind_limit_roof 2)
+set(calc_kind_limit_calc 1)
+set(calc_kind_limit_joints 10)
+set(calc_kind_limit_commands 2)
+set(calc_kind_limit_editor 14)
 
 # The floor number of a sub-folder in the floor list named list_name; -1 when
 # it has none.
@@ -226,6 +248,8 @@ set(bare_kinds 0)
 set(bare_kind_files "")
 set(model_call_text "")
 set(open_setting_text "")
+set(result_call_text "")
+set(calc_kind_text "")
 foreach(folder IN LISTS folders)
   if(NOT IS_DIRECTORY "${SOURCE_DIR}/${folder}")
     continue()
@@ -234,6 +258,10 @@ foreach(folder IN LISTS folders)
   set(model_call_files "")
   set(open_settings 0)
   set(open_setting_files "")
+  set(result_calls 0)
+  set(result_call_files "")
+  set(calc_kinds 0)
+  set(calc_kind_files "")
   file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(src IN LISTS sources)
     if(src MATCHES "(^|/)tests/")
@@ -305,6 +333,18 @@ foreach(folder IN LISTS folders)
     if(open_count GREATER 0)
       math(EXPR open_settings "${open_settings} + ${open_count}")
       list(APPEND open_setting_files "${src}: ${open_count}")
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${src}" result_lines REGEX "(^|[^A-Za-z0-9_.>:])(KeisanMain|KeisanWarnings)\\(\\)")
+    list(LENGTH result_lines result_count)
+    if(result_count GREATER 0)
+      math(EXPR result_calls "${result_calls} + ${result_count}")
+      list(APPEND result_call_files "${src}: ${result_count}")
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${src}" kind_lines REGEX "(^|[^A-Za-z0-9_])gKeisanKind([^A-Za-z0-9_]|$)")
+    list(LENGTH kind_lines kind_count)
+    if(kind_count GREATER 0)
+      math(EXPR calc_kinds "${calc_kinds} + ${kind_count}")
+      list(APPEND calc_kind_files "${src}: ${kind_count}")
     endif()
     file(STRINGS "${SOURCE_DIR}/${src}" bare_warnings REGEX "AddWarning\\(([ \t]*-?|[^,]*[?:][ \t]*)[0-9]")
     if(bare_warnings)
@@ -394,6 +434,30 @@ foreach(folder IN LISTS folders)
   if(open_settings GREATER 0)
     string(APPEND open_setting_text " ${folder} ${open_settings}")
   endif()
+  set(result_limit 0)
+  if(DEFINED result_call_limit_${folder})
+    set(result_limit ${result_call_limit_${folder}})
+  endif()
+  if(result_calls GREATER result_limit)
+    list(JOIN result_call_files "\n  " text)
+    list(APPEND faults "${folder}/: ${result_calls} lines reach the program-wide calculation results, more than \
+${result_limit} (take the results from the services or from whoever opens the window):\n  ${text}")
+  endif()
+  if(result_calls GREATER 0)
+    string(APPEND result_call_text " ${folder} ${result_calls}")
+  endif()
+  set(kind_limit 0)
+  if(DEFINED calc_kind_limit_${folder})
+    set(kind_limit ${calc_kind_limit_${folder}})
+  endif()
+  if(calc_kinds GREATER kind_limit)
+    list(JOIN calc_kind_files "\n  " text)
+    list(APPEND faults "${folder}/: ${calc_kinds} lines read the program-wide calculation kind, more than \
+${kind_limit} (read the kind of the results or the building handed in):\n  ${text}")
+  endif()
+  if(calc_kinds GREATER 0)
+    string(APPEND calc_kind_text " ${folder} ${calc_kinds}")
+  endif()
 endforeach()
 
 if(checked EQUAL 0)
@@ -412,4 +476,6 @@ endif()
 message(STATUS "layer check: ${checked} sources keep the layer order; "
   "${bare_kinds} lines compare a kind with a bare number (at most ${bare_kind_limit}); "
   "lines calling Model():${model_call_text}; "
-  "lines reading the open document's settings:${open_setting_text}")
+  "lines reading the open document's settings:${open_setting_text}; "
+  "lines reaching the calculation results:${result_call_text}; "
+  "lines reading the calculation kind:${calc_kind_text}")

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/members/exchange_sort.h"
+#include "geometry/exchange_sort.h"
 
 namespace {
 

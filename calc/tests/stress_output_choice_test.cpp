@@ -160,7 +160,7 @@ namespace {
 
 TEST_F(TStressChoiceTest, DialogShowsVisiblePagesAndDrawsTheSelectedMember) {
     TScopedGlobal<double> size(gDrawTextSize, 4.5);
-    TKOF07 d(nullptr, Model());
+    TKOF07 d(nullptr, Model(), KeisanMain());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("応力図出力部材選択"));
     d.State.Build(Env, 1, false);
     d.ShowPages();

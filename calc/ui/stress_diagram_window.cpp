@@ -61,8 +61,8 @@ QTableWidget* MakeGrid(const char* Name) {
 
 }  // namespace
 
-TFKOZ06::TFKOZ06(QWidget* Owner, const BuildingModel& Building)
-    : QWidget(Owner, Qt::Window), State(Building, KeisanMain().SectionChecks) {
+TFKOZ06::TFKOZ06(QWidget* Owner, const BuildingModel& Building, const TKeisanMain& Results)
+    : QWidget(Owner, Qt::Window), State(Building, Results.SectionChecks) {
     setObjectName(QStringLiteral("FKOZ06"));
     setWindowTitle(QStringLiteral("応力図"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -221,8 +221,9 @@ void TFKOZ06::SaveLayout() {
     }
 }
 
-TFKOZ06* ShowStressDiagramMember(QWidget* Owner, const BuildingModel& Building, int32_t OfsIndex) {
-    if (!gStressWindow) gStressWindow = new TFKOZ06(Owner, Building);
+TFKOZ06* ShowStressDiagramMember(QWidget* Owner, const BuildingModel& Building, const TKeisanMain& Results,
+                                 int32_t OfsIndex) {
+    if (!gStressWindow) gStressWindow = new TFKOZ06(Owner, Building, Results);
     gStressWindow->ShowMember(OfsIndex);
     gStressWindow->show();
     gStressWindow->raise();

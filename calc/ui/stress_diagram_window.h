@@ -14,6 +14,7 @@ class QTableWidget;
 class TQPaintBoxWidget;
 class TVCLCanvas;
 class TExCanvas;
+class TKeisanMain;
 
 // The stress-diagram window (応力図) of one section-check member: the load,
 // shear, moment and deflection diagrams on the left for the load case of
@@ -25,7 +26,7 @@ class TFKOZ06 : public QWidget {
 
 public:
     // The window shows the members of Building, its opener's.
-    TFKOZ06(QWidget* Owner, const BuildingModel& Building);
+    TFKOZ06(QWidget* Owner, const BuildingModel& Building, const TKeisanMain& Results);
     ~TFKOZ06() override;
 
     void ShowMember(int32_t OfsIndex);
@@ -59,6 +60,7 @@ private:
 
 // The window of the one-member check: created on Building when there is
 // none, shown (not modal) with the member.
-TFKOZ06* ShowStressDiagramMember(QWidget* Owner, const BuildingModel& Building, int32_t OfsIndex);
+TFKOZ06* ShowStressDiagramMember(QWidget* Owner, const BuildingModel& Building, const TKeisanMain& Results,
+                                 int32_t OfsIndex);
 // The open window, null when none exists.
 TFKOZ06* StressDiagramWindow();

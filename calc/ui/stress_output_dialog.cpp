@@ -25,8 +25,8 @@
 #include "platform/exceptions.h"
 #include "platform/ui/qt_text.h"
 
-TKOF07::TKOF07(QWidget* Owner, BuildingModel& Building)
-    : QDialog(Owner), State(Building, KeisanMain().SectionChecks), fBuilding(Building) {
+TKOF07::TKOF07(QWidget* Owner, BuildingModel& Building, TKeisanMain& Results)
+    : QDialog(Owner), State(Building, Results.SectionChecks), fBuilding(Building), fResults(Results) {
     setObjectName(QStringLiteral("KOF07"));
     setWindowTitle(QStringLiteral("応力図出力部材選択"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -189,7 +189,7 @@ void TKOF07::ReadMarks() {
 
 void TKOF07::Paint() {
     const BuildingModel& building = State.Building();
-    TStressDiagramModel view(building, KeisanMain().SectionChecks);
+    TStressDiagramModel view(building, fResults.SectionChecks);
     view.MemberIndex = State.SelectedMemberIndex();
     const uint8_t c = State.LoadCase();
     view.LoadTab = c == 2 ? 2 : (c == 3 ? 1 : 0);
@@ -201,7 +201,7 @@ void TKOF07::Paint() {
     if (view.MemberValid()) {
         TDiagramScale scale;
         InitDiagramScale(scale);
-        DrawStackedDiagrams(building, *fCanvas, *KeisanMain().SectionChecks.GetItem(view.MemberIndex), c, scale);
+        DrawStackedDiagrams(building, *fCanvas, *fResults.SectionChecks.GetItem(view.MemberIndex), c, scale);
     }
     pntBrd->BufferChanged();
 }
@@ -210,7 +210,7 @@ void TKOF07::ZoomAll() {
     TDiagramScale s;
     InitDiagramScale(s);
     const int32_t i = State.SelectedMemberIndex();
-    double l = i >= 0 ? KeisanMain().SectionChecks.GetItem(i)->Length : 0;
+    double l = i >= 0 ? fResults.SectionChecks.GetItem(i)->Length : 0;
     const double right = (LessEps(s.Width, l, 1e-4) ? l : s.Width) + 500;
     const double bottom = -(s.LoadHeight + s.QHeight + s.MHeight + s.DeltaHeight + 5 * 500) / 2;
     FitBoxIntoPaintBox(*pntBrd, -500, bottom, right, 500, gEnvSettings.ViewMarginPx);
@@ -231,7 +231,7 @@ int TKOF07::Execute() {
     return 1;
 }
 
-bool ExecuteStressOutputChoice(QWidget* Owner, BuildingModel& Building) {
-    TKOF07 d(Owner, Building);
+bool ExecuteStressOutputChoice(QWidget* Owner, BuildingModel& Building, TKeisanMain& Results) {
+    TKOF07 d(Owner, Building, Results);
     return d.Execute() == 1;
 }

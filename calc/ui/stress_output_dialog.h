@@ -13,6 +13,7 @@ class QTabWidget;
 class QTreeWidget;
 class TQPaintBoxWidget;
 class TVCLCanvas;
+class TKeisanMain;
 
 // 応力図出力部材選択: which horizontal members take part in the member
 // stress check and its diagrams, one page per member group, the selected
@@ -22,7 +23,7 @@ class TKOF07 : public QDialog {
 
 public:
     // The choice is made on Building and confirmed into it.
-    TKOF07(QWidget* Owner, BuildingModel& Building);
+    TKOF07(QWidget* Owner, BuildingModel& Building, TKeisanMain& Results);
     ~TKOF07() override;
 
     // 1 confirmed (the marks are written), 2 cancelled.
@@ -49,10 +50,11 @@ private:
     void ReadMarks();
     void ShowPage(int Page);
     BuildingModel& fBuilding;
+    TKeisanMain& fResults;
     std::unique_ptr<TVCLCanvas> fCanvas;
     bool fFilling = false;
 };
 
 // The dialog of cOpStressChartSet on Building with the open project's
 // settings: true when confirmed.
-bool ExecuteStressOutputChoice(QWidget* Owner, BuildingModel& Building);
+bool ExecuteStressOutputChoice(QWidget* Owner, BuildingModel& Building, TKeisanMain& Results);

@@ -28,9 +28,9 @@ constexpr double kEps = 1e-4;
 constexpr double kMergeReach = 100000;   // 1,000 mm
 constexpr double kBaseOverhang = 50000;  // the base line drawn 500 mm longer
 
-TList_KeisanWallLineData* WallLines(uint8_t Storey, int32_t List) {
+TList_KeisanWallLineData* WallLines(TKeisanMain& Results, uint8_t Storey, int32_t List) {
     if (Storey < 1 || Storey > TKeisanWallLine::cStoreys) return nullptr;
-    return List == 0 ? KeisanMain().WallLine.GetListY(Storey) : KeisanMain().WallLine.GetListX(Storey);
+    return List == 0 ? Results.WallLine.GetListY(Storey) : Results.WallLine.GetListX(Storey);
 }
 
 double ModelCoord(double Metres) { return Metres * 1000 * 100; }
@@ -46,8 +46,8 @@ TColor XorShowing(TColor Wanted) {
                                               static_cast<int32_t>(Wanted)));
 }
 
-void DrawGroups(TCanvas& Canvas, const TQPaintBox& Box, uint8_t Storey, int32_t List) {
-    auto* lines = WallLines(Storey, List);
+void DrawGroups(TCanvas& Canvas, const TQPaintBox& Box, TKeisanMain& Results, uint8_t Storey, int32_t List) {
+    auto* lines = WallLines(Results, Storey, List);
     if (!lines) return;
     const TColor green = XorShowing(RGB(0, 128, 0));
     struct TGroup {
@@ -83,10 +83,10 @@ void DrawGroups(TCanvas& Canvas, const TQPaintBox& Box, uint8_t Storey, int32_t 
 uint8_t DrawWallLineGroups(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInpVar& V) {
     TCanvas* canvas = Form.GetCanvas();
     if (!canvas || !Box || Storey == 0) return 255;
-    DrawGroups(*canvas, *Box, Storey, 0);
-    DrawGroups(*canvas, *Box, Storey, 1);
+    DrawGroups(*canvas, *Box, Form.Results(), Storey, 0);
+    DrawGroups(*canvas, *Box, Form.Results(), Storey, 1);
     if (V.Step == 1) {
-        auto* lines = WallLines(Storey, Direction(V));
+        auto* lines = WallLines(Form.Results(), Storey, Direction(V));
         if (lines && PickIdx(V) >= 0 && PickIdx(V) < lines->Count()) {
             const TSegment2D b = WallLineSegment(Direction(V), lines->GetItem(PickIdx(V))->Pos);
             DrawXorLine(*canvas, *Box, XorShowing(RGB(255, 0, 0)), b.P1.X, b.P1.Y, b.P2.X, b.P2.Y);
@@ -134,12 +134,12 @@ bool Qualifies(const TKeisanWallLineData& L) { return L.CorrectedClass == 1 || L
 
 // The nearest crossing of the qualifying lines of the storey below, and the
 // outermost lines of that storey.
-TPoint2D SnapToWallLineCrossing(const TPoint2D& P, int32_t Storey, TOutermost& Out) {
+TPoint2D SnapToWallLineCrossing(TKeisanMain& Results, const TPoint2D& P, int32_t Storey, TOutermost& Out) {
     Out = {};
     TPoint2D snapped = P;
-    if (!KeisanMain().Calculated || Storey < 1 || Storey > TKeisanWallLine::cStoreys) return snapped;
-    const auto& ys = *KeisanMain().WallLine.GetListY(Storey);
-    const auto& xs = *KeisanMain().WallLine.GetListX(Storey);
+    if (!Results.Calculated || Storey < 1 || Storey > TKeisanWallLine::cStoreys) return snapped;
+    const auto& ys = *Results.WallLine.GetListY(Storey);
+    const auto& xs = *Results.WallLine.GetListX(Storey);
     bool any = false;
     double best = 0;
     for (int32_t i = 0; i < ys.Count(); ++i) {
@@ -219,13 +219,14 @@ TSegment2D WallLineSegment(int32_t List, double PositionMetres) {
     return s;
 }
 
-int32_t FindNearestWallLine(int32_t Filter, const TPoint2D& P, uint8_t Storey, double StartDist, int32_t& List) {
+int32_t FindNearestWallLine(TKeisanMain& Results, int32_t Filter, const TPoint2D& P, uint8_t Storey, double StartDist,
+                            int32_t& List) {
     double best = StartDist;
     int32_t found = -1;
     List = 0;
     for (int32_t l = 0; l < 2; ++l) {
         if (Filter != -1 && Filter != l) continue;
-        const auto* lines = WallLines(Storey, l);
+        const auto* lines = WallLines(Results, Storey, l);
         if (!lines) continue;
         for (int32_t i = 0; i < lines->Count(); ++i) {
             const TSegment2D s = WallLineSegment(l, lines->GetItem(i)->Pos);
@@ -252,10 +253,10 @@ uint8_t Cmd_WallLineSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         case 1: {
             if (V.Step == 0) {
                 int32_t list = 0;
-                const int32_t i = FindNearestWallLine(-1, pt.Raw, Floor, reach, list);
+                const int32_t i = FindNearestWallLine(Form.Results(), -1, pt.Raw, Floor, reach, list);
                 PickIdx(V) = i;
                 if (i < 0) return crNothing;
-                auto& lines = *WallLines(Floor, list);
+                auto& lines = *WallLines(Form.Results(), Floor, list);
                 if (Op == cOpWallLine_Del) {
                     const int32_t g = lines.GetItem(i)->SourceId;
                     if (g == -1) return crNothing;
@@ -278,9 +279,9 @@ uint8_t Cmd_WallLineSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
             }
             if (Op != cOpWallLine_Set) return crNothing;
             int32_t list = 0;
-            const int32_t j = FindNearestWallLine(Direction(V), pt.Raw, Floor, reach, list);
+            const int32_t j = FindNearestWallLine(Form.Results(), Direction(V), pt.Raw, Floor, reach, list);
             if (j < 0 || j == PickIdx(V) || Picked(V).IndexOfObject(j) >= 0) return crNothing;
-            auto& lines = *WallLines(Floor, Direction(V));
+            auto& lines = *WallLines(Form.Results(), Floor, Direction(V));
             if (PickIdx(V) < 0 || PickIdx(V) >= lines.Count()) return crNothing;
             if (lines.GetItem(j)->CorrectedClass != 0) {
                 RefuseJudgement(lines.GetItem(j)->CorrectedClass);
@@ -308,7 +309,7 @@ uint8_t Cmd_WallLineSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         case 128:
             if (Event == ceConfirm) {
                 if (Op != cOpWallLine_Set || V.Step != 1 || Picked(V).Count() == 0) return crNothing;
-                auto* lines = WallLines(Floor, Direction(V));
+                auto* lines = WallLines(Form.Results(), Floor, Direction(V));
                 const int32_t base = PickIdx(V);
                 if (!lines || base < 0 || base >= lines->Count()) return crNothing;
                 Erase(Form, Box, Floor, V, Shown);
@@ -389,7 +390,7 @@ uint8_t Cmd_FloorDivisionSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
         }
         if (Floor <= 1) return crNothing;
         TOutermost out;
-        const TPoint2D p = SnapToWallLineCrossing(pt.Raw, Floor - 1, out);
+        const TPoint2D p = SnapToWallLineCrossing(Form.Results(), pt.Raw, Floor - 1, out);
         if (pt.Code == 0) {
             if (CornerGiven(V)) {
                 if (Shown) DrawBand(Form, Box, FirstCorner(V), V.Pt4);
@@ -472,7 +473,7 @@ uint8_t Cmd_FloorDivisionSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             }
             {
                 TOutermost out;
-                V.Pt4 = SnapToWallLineCrossing(pt.Raw, Floor - 1, out);
+                V.Pt4 = SnapToWallLineCrossing(Form.Results(), pt.Raw, Floor - 1, out);
                 CornerGiven(V) = 1;
                 DrawBand(Form, Box, FirstCorner(V), V.Pt4);
                 Shown = 255;

@@ -81,14 +81,6 @@ double PtDist(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.
 
 Integer WallOfsId(BuildingModel& Building, Integer Index) { return OfsBaseValue(kBaseWall) + Building.Walls[Index].ID; }
 
-std::vector<Integer> MembersOfKinds(const BuildingModel& Building, const TElementKindSet& Kinds) {
-    TStringList list;
-    ListElementsOfKinds(Building, Kinds, &list, 0);
-    std::vector<Integer> ids;
-    for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
-    return ids;
-}
-
 uint8_t PickOfKinds(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds, int32_t& Target) {
     TStringList list;
     Byte end = 0;

@@ -16,11 +16,12 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/harness/declined_hardware_requests.h"
 
 namespace {
 
 // Answers the bolt dialogs from a script and records how they were asked.
-class TScriptedBoltRequests : public THardwareRequests {
+class TScriptedBoltRequests : public TDeclinedHardwareRequests {
 public:
     struct TAnswer {
         bool Ok = true;
@@ -60,24 +61,6 @@ public:
         Moves.pop_front();
         return true;
     }
-    bool VerticalHardwareParams(std::string_view, const TStringList&, int32_t&, int32_t&) override { return false; }
-    bool HorizontalJointParams(int32_t, std::string_view, const TStringList&, const std::vector<uint8_t>&,
-                               TShikuWorkRec&, int8_t&, uint8_t&, int32_t&, const std::vector<std::string>&) override {
-        return false;
-    }
-    bool SideJointParams(std::string_view, int, int, TList_SokuWork&, const TSideMemberText&) override { return false; }
-    bool TanzakuParams(std::string_view, int, int, TTanzakuValues&) override { return false; }
-    bool BulkVerticalJointParams(std::string_view, int, int, const TStringList&, const std::vector<uint8_t>&,
-                                 const std::vector<uint8_t>&, TBulkVerticalJointValues&) override {
-        return false;
-    }
-    bool VerticalJointParams(const BuildingModel&, std::string_view, const TStringList&, const std::vector<uint8_t>&,
-                             const std::vector<uint8_t>&, const std::array<double, 4>&, TKanaRec&, TKanaRec&, uint8_t&,
-                             uint8_t&, const std::vector<std::string>&) override {
-        return false;
-    }
-    bool HagoParams(std::string_view, bool, bool, double, TShikuEndRec&) override { return false; }
-    bool HagoAutoParams(std::string_view, bool, TShikuEndRec&, TBoltAutoSettings&) override { return false; }
 };
 
 TScriptedBoltRequests::TAnswer Start(double Mm) {

@@ -26,11 +26,12 @@
 #include "model/tables/model_appends.h"
 #include "platform/dialogs.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/harness/declined_hardware_requests.h"
 
 namespace {
 
 // Answers the pages from queues of edits; an empty queue cancels.
-class TScriptedJointRequests : public THardwareRequests {
+class TScriptedJointRequests : public TDeclinedHardwareRequests {
 public:
     std::vector<std::string> Captions;
     std::deque<std::function<bool(TShikuEndRec&)>> Hago;
@@ -38,11 +39,6 @@ public:
     std::vector<TTanzakuValues> TanzakuSeen;
     std::vector<TShikuEndRec> HagoSeen;
 
-    bool AnchorBoltParams(std::string_view, bool, bool, bool, double&, int32_t&, double&, double&, bool&) override {
-        return false;
-    }
-    bool BoltMoveAmount(std::string_view, bool, double&) override { return false; }
-    bool VerticalHardwareParams(std::string_view, const TStringList&, int32_t&, int32_t&) override { return false; }
     std::deque<std::function<bool(TShikuWorkRec&, int8_t&, uint8_t&)>> Horizontal;
     bool HorizontalJointParams(int32_t, std::string_view Caption, const TStringList&, const std::vector<uint8_t>&,
                                TShikuWorkRec& Work, int8_t& Counterbore, uint8_t& Lock, int32_t&,
@@ -70,15 +66,6 @@ public:
         Tanzaku.pop_front();
         return f(Values);
     }
-    bool BulkVerticalJointParams(std::string_view, int, int, const TStringList&, const std::vector<uint8_t>&,
-                                 const std::vector<uint8_t>&, TBulkVerticalJointValues&) override {
-        return false;
-    }
-    bool VerticalJointParams(const BuildingModel&, std::string_view, const TStringList&, const std::vector<uint8_t>&,
-                             const std::vector<uint8_t>&, const std::array<double, 4>&, TKanaRec&, TKanaRec&, uint8_t&,
-                             uint8_t&, const std::vector<std::string>&) override {
-        return false;
-    }
     bool HagoParams(std::string_view Caption, bool Skip, bool, double, TShikuEndRec& Rec) override {
         Captions.emplace_back(Caption);
         HagoSeen.push_back(Rec);
@@ -88,7 +75,6 @@ public:
         Hago.pop_front();
         return f(Rec);
     }
-    bool HagoAutoParams(std::string_view, bool, TShikuEndRec&, TBoltAutoSettings&) override { return false; }
 };
 
 class MemberEndJointTest : public ::testing::Test {

@@ -24,6 +24,7 @@
 #include "model/access/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/harness/declined_hardware_requests.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -32,7 +33,7 @@ struct TVerticalAnswer {
     std::function<bool(TKanaRec&, TKanaRec&, uint8_t&, uint8_t&)> Edit;
 };
 
-class TScriptedVerticalRequests : public THardwareRequests {
+class TScriptedVerticalRequests : public TDeclinedHardwareRequests {
 public:
     std::vector<std::string> Captions;
     std::vector<uint8_t> FootCodes, HeadCodes;
@@ -43,10 +44,6 @@ public:
     std::vector<std::pair<int32_t, int32_t>> HardwareSeen;
     std::vector<std::string> HardwareLines;
 
-    bool AnchorBoltParams(std::string_view, bool, bool, bool, double&, int32_t&, double&, double&, bool&) override {
-        return false;
-    }
-    bool BoltMoveAmount(std::string_view, bool, double&) override { return false; }
     bool VerticalHardwareParams(std::string_view Caption, const TStringList& Names, int32_t& Foot,
                                 int32_t& Head) override {
         Captions.emplace_back(Caption);
@@ -58,12 +55,6 @@ public:
         Hardware.pop_front();
         return true;
     }
-    bool HorizontalJointParams(int32_t, std::string_view, const TStringList&, const std::vector<uint8_t>&,
-                               TShikuWorkRec&, int8_t&, uint8_t&, int32_t&, const std::vector<std::string>&) override {
-        return false;
-    }
-    bool SideJointParams(std::string_view, int, int, TList_SokuWork&, const TSideMemberText&) override { return false; }
-    bool TanzakuParams(std::string_view, int, int, TTanzakuValues&) override { return false; }
     std::deque<std::function<void(TBulkVerticalJointValues&)>> Bulk;
     std::vector<uint8_t> BulkFootCodes, BulkHeadCodes;
     TBulkVerticalJointValues BulkSeen;
@@ -95,8 +86,6 @@ public:
         Joint.pop_front();
         return a.Edit(Foot, Head, FootLock, HeadLock);
     }
-    bool HagoParams(std::string_view, bool, bool, double, TShikuEndRec&) override { return false; }
-    bool HagoAutoParams(std::string_view, bool, TShikuEndRec&, TBoltAutoSettings&) override { return false; }
 };
 
 class VerticalJointTest : public ::testing::Test {

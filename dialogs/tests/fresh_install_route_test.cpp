@@ -148,7 +148,7 @@ TEST_F(FreshInstall, RoofingRowEnteredFromTheRefusalLetsRouteOneRunToItsReport) 
     // The allowable-stress calculation on these settings runs to its report.
     TTwoStoreyBoxHouse h;
     ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << fDialogs.LastText();
-    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), 1);
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), 1);
     w->show();
     QApplication::processEvents();
     ASSERT_GT(w->State().Kijun.Paper.PageCount, 1);

@@ -62,7 +62,7 @@ struct TDialogValues {
 // The bolts of one sill.
 class TSillBolts {
 public:
-    TSillBolts(const TSillRec& S, int32_t Index) : fIndex(Index) {
+    TSillBolts(const BuildingModel& Building, const TSillRec& S, int32_t Index) : fBuilding(Building), fIndex(Index) {
         fA = S.Line.P1;
         fB = S.Line.P2;
         fAlongY = std::fabs(fA.X - fB.X) < 10;
@@ -71,8 +71,7 @@ public:
         fLo = {ax < bx ? ax : bx, ay < by ? ay : by};
         fHi = {ax < bx ? bx : ax, ay < by ? by : ay};
         fOutline = LineOutline(fA, fB, S.Width);
-        BuildingModel& m = Model();
-        fTop = m.LevelHeight(1) + S.Z;
+        fTop = fBuilding.LevelHeight(1) + S.Z;
     }
 
     std::vector<TPoint2D> Run() {
@@ -115,12 +114,12 @@ private:
     static double Dist(const TPoint2D& A, const TPoint2D& B) { return Pt_Dist(A.X, A.Y, B.X, B.Y); }
 
     bool StandsOnSill(const TColmRec& C) const {
-        return EqualEps(Model().LevelHeight(C.FloorLo) + C.Z1, fTop, kEps);
+        return EqualEps(fBuilding.LevelHeight(C.FloorLo) + C.Z1, fTop, kEps);
     }
 
     template <size_t N>
     int32_t EndColumn(const std::array<TPoint2D, N>& Probes) const {
-        const auto& t = Model().Columns;
+        const auto& t = fBuilding.Columns;
         for (int32_t i = 1; i <= t.Count(); ++i) {
             const TColmRec c = t[i];
             if (!StandsOnSill(c)) continue;
@@ -134,8 +133,8 @@ private:
     template <size_t N>
     TPoint2D BasePoint(int32_t Column, const std::array<TPoint2D, N>& Probes, const TPoint2D& End, bool& Joint) const {
         Joint = false;
-        if (Column > 0) return Model().Columns[Column].Pos;
-        const auto& t = Model().Sills;
+        if (Column > 0) return fBuilding.Columns[Column].Pos;
+        const auto& t = fBuilding.Sills;
         for (int32_t i = 1; i <= t.Count(); ++i) {
             if (i == fIndex) continue;
             const TSillRec o = t[i];
@@ -163,7 +162,7 @@ private:
 
     void ColumnBolts(int32_t StartColumn, int32_t EndColumn) {
         const TAnchorSettings& s = gAnchorSettings;
-        const auto& t = Model().Columns;
+        const auto& t = fBuilding.Columns;
         for (int32_t i = 1; i <= t.Count(); ++i) {
             if (i == StartColumn || i == EndColumn) continue;
             const TColmRec c = t[i];
@@ -183,7 +182,7 @@ private:
     }
 
     bool OnDamper(const TPoint2D& P) const {
-        const auto& t = Model().Dampers;
+        const auto& t = fBuilding.Dampers;
         for (int32_t i = 1; i <= t.Count(); ++i) {
             const TDamperRec d = t[i];
             if (Inside(LineOutline(d.Line.P1, d.Line.P2, d.Width), P)) return true;
@@ -192,7 +191,7 @@ private:
     }
 
     bool OnFoundation(const TPoint2D& P) const {
-        const auto& t = Model().NunoKiso;
+        const auto& t = fBuilding.NunoKiso;
         for (int32_t i = 1; i <= t.Count(); ++i) {
             const TNunoKisoRec f = t[i];
             if (Inside(LineOutline(f.Line.P1, f.Line.P2, f.Width), P)) return true;
@@ -217,6 +216,7 @@ private:
         }
     }
 
+    const BuildingModel& fBuilding;
     int32_t fIndex;
     TPoint2D fA, fB, fLo, fHi;
     bool fAlongY = false, fForward = false;
@@ -225,8 +225,8 @@ private:
     std::vector<TPoint2D> fBolts;
 };
 
-bool InsideFirstStoreyColumn(const TPoint2D& P) {
-    const auto& t = Model().Columns;
+bool InsideFirstStoreyColumn(const BuildingModel& Building, const TPoint2D& P) {
+    const auto& t = Building.Columns;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TColmRec c = t[i];
         if (c.FloorLo != 1) continue;
@@ -238,13 +238,13 @@ bool InsideFirstStoreyColumn(const TPoint2D& P) {
 
 }  // namespace
 
-bool AutoPlaceAnchorBolts() {
+bool AutoPlaceAnchorBolts(BuildingModel& Building) {
     double start = 0;
     TDialogValues v;
     if (!HardwareRequests().AnchorBoltParams("アンカーボルト自動", false, false, true, start, v.Type, v.Washer, v.Embed,
                                              v.Hook))
         return false;
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     m.AnkBolts.Clear();
     const auto& sills = m.Sills;
     for (int32_t i = 1; i <= sills.Count(); ++i) {
@@ -252,8 +252,8 @@ bool AutoPlaceAnchorBolts() {
         const TPoint2D a = s.Line.P1, b = s.Line.P2;
         const int32_t angle = RadToDeg10(Pt_Angle(a.X, a.Y, b.X, b.Y));
         if (angle % 900 != 0) continue;
-        for (const TPoint2D& p : TSillBolts(s, i).Run()) {
-            if (InsideFirstStoreyColumn(p)) continue;
+        for (const TPoint2D& p : TSillBolts(m, s, i).Run()) {
+            if (InsideFirstStoreyColumn(m, p)) continue;
             AddAnkBolt(m, s.ID, p, v.Type, v.Washer, v.Embed, v.Hook ? 1 : 0);
         }
     }

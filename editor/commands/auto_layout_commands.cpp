@@ -146,7 +146,7 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             core.OperationStart(true);
             bool confirmed = false;
             try {
-                confirmed = AutoPlaceAnchorBolts();
+                confirmed = AutoPlaceAnchorBolts(core.Building());
             } catch (const EServiceNotAvailable& E) {
                 MessageDlg(E.Message(), mtInformation, {mbOK});
             }
@@ -158,7 +158,7 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             core.SetOperation(Op, Row.Kind);
             core.OperationStart(true);
             try {
-                if (AutoPlaceHiuchiCounterbores()) M.ModelChangedTail();
+                if (AutoPlaceHiuchiCounterbores(core.Building())) M.ModelChangedTail();
             } catch (const EServiceNotAvailable& E) {
                 MessageDlg(E.Message(), mtInformation, {mbOK});
             }
@@ -257,8 +257,8 @@ void AutoJoints(TSubMenuClick& M, TOpeType Op) {
     if (placed) {
         // Calculated joint results were run again; an open list shows them.
         if (WarningListWindow() && IsWarningListShowing())
-            RefreshWarningList(core.Building(), true, KeisanMain().Calculated != 0);
-        std::string said = PlacementReportText(TallyPlacedJoints(Model()), nullptr);
+            RefreshWarningList(core.Building(), true, core.Results().Calculated != 0);
+        std::string said = PlacementReportText(TallyPlacedJoints(core.Building()), nullptr);
         if (const std::string note = NoJointMasterNote(gIniSFile); !note.empty()) said += "\n\n" + note;
         MessageDlg(said, mtInformation, {mbOK});
     }
@@ -315,7 +315,7 @@ void AutoSections(TSubMenuClick& M, TOpeType Op) {
         M.ModelChangedTail();
         M.Core().SetOperation(follow, ElementKindOfOperation(follow));
         M.View().ShowOnButtonPanel(follow);
-        KeisanMain().SetAuxFlag(0);
+        M.Core().Results().SetAuxFlag(0);
     }
 }
 

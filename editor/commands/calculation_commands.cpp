@@ -25,14 +25,15 @@ namespace {
 // After a calculation the column head and foot hardware may follow its
 // results; one undo step of its own.
 void OfferColumnHardware(TSubMenuClick& M) {
+    TPlanEditorCore& core = M.Core();
     IModelJointRules* rules = TryModelJointRules();
-    if (!rules || KeisanMain().Calculated == 0 || gKeisanKind < 1 || gKeisanKind > 3) return;
+    if (!rules || core.Results().Calculated == 0 || gKeisanKind < 1 || gKeisanKind > 3) return;
     const char* question = gKeisanKind == cCalcKindAllowable ? "引張力の結果に基づき、柱頭柱脚金物を自動配置しますか？"
                                             : "Ｎ値計算の結果に基づき、柱頭柱脚金物を自動配置しますか？";
     if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
     try {
-        const TPoint at = M.Core().MouseScreenPoint();
-        if (!rules->ResetJointsCommand(M.Core().Building(), false, 0, TPoint2D{double(at.X), double(at.Y)}, nullptr, 1))
+        const TPoint at = core.MouseScreenPoint();
+        if (!rules->ResetJointsCommand(core.Building(), false, 0, TPoint2D{double(at.X), double(at.Y)}, nullptr, 1))
             return;
         M.ModelChangedTail();
     } catch (const EServiceNotAvailable& E) {
@@ -41,14 +42,14 @@ void OfferColumnHardware(TSubMenuClick& M) {
     }
     // The column checks were run again with the new hardware.
     if (WarningListWindow())
-        RefreshWarningList(M.Core().Building(), IsWarningListShowing(), KeisanMain().Calculated != 0);
-    const std::vector<std::string> failing = FailingColumnJointLines(Model(), KeisanWarnings(), gKeisanKind);
-    MessageDlg(PlacementReportText(TallyPlacedJoints(Model()), &failing), mtInformation, {mbOK});
+        RefreshWarningList(core.Building(), IsWarningListShowing(), core.Results().Calculated != 0);
+    const std::vector<std::string> failing = FailingColumnJointLines(core.Building(), core.Warnings(), gKeisanKind);
+    MessageDlg(PlacementReportText(TallyPlacedJoints(core.Building()), &failing), mtInformation, {mbOK});
 }
 
 void Calculate(TSubMenuClick& M, TOpeType) {
     TPlanEditorCore& core = M.Core();
-    const bool done = RunStructuralCalculation(Model(), &KeisanMain(), &KeisanWarnings());
+    const bool done = RunStructuralCalculation(core.Building(), &core.Results(), &core.Warnings());
     if (!done) MessageDlg("計算を中止しました。", mtError, {mbOK});
     else if (IsCheckListShowing()) {
         RefreshCheckList(core.Building(), 0, 1, -2);
@@ -60,7 +61,7 @@ void Calculate(TSubMenuClick& M, TOpeType) {
     core.RunTask(TEditorTask::MarkModifiedAndPushUndo);
     core.RunTask(TEditorTask::RefreshCommandStates);
     // After a complete run no row is selected; otherwise the last.
-    if (WarningListWindow()) RefreshWarningList(core.Building(), true, KeisanMain().Calculated != 0);
+    if (WarningListWindow()) RefreshWarningList(core.Building(), true, core.Results().Calculated != 0);
     if (done) OfferColumnHardware(M);
 }
 

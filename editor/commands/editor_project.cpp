@@ -106,11 +106,11 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             if (Next) Next->Run(Task, Op, ElementKind);
             return;
         case TEditorTask::MarkCalcResultsStale:
-            if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
+            if (fCore.Results().Calculated) fCore.Results().SetNeedsRecalc(1);
             UpdateCheckListMessage();
             break;
         case TEditorTask::ClearCalcResults:
-            KeisanMain().SetCalculated(0);
+            fCore.Results().SetCalculated(0);
             UpdateCheckListMessage();
             break;
         case TEditorTask::NormaliseAxesAndLines: NormaliseAxes(); break;
@@ -410,8 +410,8 @@ TAvailabilityContext TEditorProject::AvailabilityContext() const {
     c.CurLevel = fCore.CurrentFloor();
     c.StoreyCount = OpenBuildInfo().FloorCount;
     c.CalcKind = gKeisanKind;
-    c.Calculated = KeisanMain().Calculated != 0;
-    c.ResultsCurrent = KeisanMain().NeedsRecalc == 0;
+    c.Calculated = fCore.Results().Calculated != 0;
+    c.ResultsCurrent = fCore.Results().NeedsRecalc == 0;
     c.MetalMakerIniExists = !gMetalPath.empty() && FileExists(gMetalPath + "/MetalMaker.ini");
     TMetalMaker maker;
     if (c.MetalMakerIniExists) maker.Load(gMetalPath + "/MetalMaker.ini");
@@ -442,7 +442,7 @@ void TEditorProject::UndoOrRedo(bool Redo) {
     }
     if (restored) {
         // Results calculated on another state are no longer current.
-        if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
+        if (fCore.Results().Calculated) fCore.Results().SetNeedsRecalc(1);
         UpdateCheckListMessage();
         NormaliseAxes();
         Forward(TEditorTask::NormaliseAxesAndLines);

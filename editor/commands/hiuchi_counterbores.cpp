@@ -59,18 +59,20 @@ bool Crosses(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, const TPoi
     return true;
 }
 
-double MidHeight(const THiuchiRec& R) { return std::trunc(R.Depth2 / 2) + Model().LevelHeight(R.Floor) - R.Drop; }
+double MidHeight(const BuildingModel& Building, const THiuchiRec& R) {
+    return std::trunc(R.Depth2 / 2) + Building.LevelHeight(R.Floor) - R.Drop;
+}
 
 // Another brace of the same height whose centre segment crosses S1-S2, near Q.
-bool OtherBraceMeets(int32_t Self, const TPoint2D& Q, double Z, double Within, const TPoint2D& S1,
-                     const TPoint2D& S2) {
-    const BuildingModel& m = Model();
+bool OtherBraceMeets(const BuildingModel& Building, int32_t Self, const TPoint2D& Q, double Z, double Within,
+                     const TPoint2D& S1, const TPoint2D& S2) {
+    const BuildingModel& m = Building;
     int32_t best = 0;
     double bestD = Within;
     for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
         if (i == Self) continue;
         const THiuchiRec o = m.Hiuchi[i];
-        if (std::fabs(MidHeight(o) - Z) > 10) continue;
+        if (std::fabs(MidHeight(m, o) - Z) > 10) continue;
         const TSegment2D l = o.Line;
         const double d = DistancePointSegment(Q, l.P1, l.P2);
         if (d >= bestD - kEps) continue;
@@ -85,30 +87,31 @@ bool OtherBraceMeets(int32_t Self, const TPoint2D& Q, double Z, double Within, c
 
 }  // namespace
 
-int32_t NearestSillAt(const TPoint2D& P, double Z, double Depth, double MaxDist) {
-    return Nearest(Model(), kBaseSill, Model().Sills.Count(), P, Z, Depth, MaxDist,
+int32_t NearestSillAt(const BuildingModel& Building, const TPoint2D& P, double Z, double Depth, double MaxDist) {
+    return Nearest(Building, kBaseSill, Building.Sills.Count(), P, Z, Depth, MaxDist,
                    [](const TBuzaiInfoRec&) { return true; });
 }
 
-int32_t NearestSleeperAt(const TPoint2D& P, double Z, double Depth, double MaxDist) {
-    return Nearest(Model(), kBaseSleeper, Model().Sleepers.Count(), P, Z, Depth, MaxDist,
+int32_t NearestSleeperAt(const BuildingModel& Building, const TPoint2D& P, double Z, double Depth, double MaxDist) {
+    return Nearest(Building, kBaseSleeper, Building.Sleepers.Count(), P, Z, Depth, MaxDist,
                    [](const TBuzaiInfoRec&) { return true; });
 }
 
-int32_t NearestBeamAt(const TPoint2D& P, uint8_t Storey, double Z, double Depth, double MaxDist) {
-    return Nearest(Model(), kBaseBeam, Model().Beams.Count(), P, Z, Depth, MaxDist,
+int32_t NearestBeamAt(const BuildingModel& Building, const TPoint2D& P, uint8_t Storey, double Z, double Depth,
+                      double MaxDist) {
+    return Nearest(Building, kBaseBeam, Building.Beams.Count(), P, Z, Depth, MaxDist,
                    [Storey](const TBuzaiInfoRec& d) { return d.FloorS == Storey; });
 }
 
-bool AutoPlaceHiuchiCounterbores() {
+bool AutoPlaceHiuchiCounterbores(BuildingModel& Building) {
     IModelJointRules& rules = ModelJointRules();
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     // Every mark is decided before one is written: rules without the side
     // test refuse before anything changes.
     std::vector<std::pair<int32_t, Byte>> marks;
     for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
         const THiuchiRec r = m.Hiuchi[i];
-        const double h = MidHeight(r);
+        const double h = MidHeight(m, r);
         const TSegment2D line = r.Line;
         for (Byte end = 1; end <= 2; ++end) {
             const TPoint2D p = end == 1 ? line.P1 : line.P2;
@@ -116,13 +119,13 @@ bool AutoPlaceHiuchiCounterbores() {
             int32_t host = 0;
             if (r.Floor == 1) {
                 base = kBaseSill;
-                host = NearestSillAt(p, h, r.Depth2, kRestDistance);
+                host = NearestSillAt(m, p, h, r.Depth2, kRestDistance);
                 if (host == 0) {
                     base = kBaseSleeper;
-                    host = NearestSleeperAt(p, h, r.Depth2, kRestDistance);
+                    host = NearestSleeperAt(m, p, h, r.Depth2, kRestDistance);
                 }
             } else {
-                host = NearestBeamAt(p, r.Floor, h, r.Depth2, kRestDistance);
+                host = NearestBeamAt(m, p, r.Floor, h, r.Depth2, kRestDistance);
             }
             if (host == 0) continue;
             TBuzaiInfoRec d;
@@ -148,7 +151,7 @@ bool AutoPlaceHiuchiCounterbores() {
             const TPoint2D q{x.X + w * std::cos(step), x.Y + w * std::sin(step)};
             const TPoint2D s1{q.X + r.Width / 2 * std::cos(th), q.Y + r.Width / 2 * std::sin(th)};
             const TPoint2D s2{q.X - r.Width / 2 * std::cos(th), q.Y - r.Width / 2 * std::sin(th)};
-            if (OtherBraceMeets(i, q, h, r.Width, s1, s2)) continue;
+            if (OtherBraceMeets(m, i, q, h, r.Width, s1, s2)) continue;
             Integer master = 0;
             if (gMastHiuchi && !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, master, r.MasterCode)) master = 0;
             // The centre line from mid c3-c0 to mid c1-c2, the foot of X on it.

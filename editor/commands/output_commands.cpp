@@ -143,7 +143,7 @@ std::string DefaultPlanPdfName(int Storey) {
     return IncludeTrailingPathDelimiter(gDataDir) + GetProjectName() + "_" + storey + "階平面図.pdf";
 }
 
-void RunNcOutputCommand() {
+void RunNcOutputCommand(const BuildingModel& Building) {
     const std::string target = ProjectNcFolder();
     if (target.empty()) {
         MessageDlg("物件が開かれていないため、NC出力できません。", mtInformation, {mbOK});
@@ -160,7 +160,7 @@ void RunNcOutputCommand() {
     std::unique_ptr<TProgressWindow> progress = NewCommandProgressWindow();
     const std::string kept = hadOutput ? "\n前回のNCデータはそのまま残っています。" : "";
     try {
-        const TBuildingNcResult r = WriteBuildingNcOutput(Model(), set, env, target, *progress);
+        const TBuildingNcResult r = WriteBuildingNcOutput(Building, set, env, target, *progress);
         progress->Finish();
         const bool kept = KeepOutputInWorkCopy(target);
         const bool whole = r.Failed.empty() && r.Refused.empty() && r.LeftOut.empty() && r.MissingLists.empty();
@@ -181,7 +181,7 @@ void RunNcOutputCommand() {
 bool RunOutputCommand(TOpeType Op, TSubMenuClick& Menu, TPlanEditorCore& Core) {
     switch (Op) {
         case cOpNCOut:
-            RunNcOutputCommand();
+            RunNcOutputCommand(Core.Building());
             return true;
         case cOpSyukei:
         case cOpSyukei_Jiku:

@@ -14,6 +14,7 @@
 
 class TSubMenuClick;
 class TPlanEditorCore;
+class BuildingModel;
 
 struct TOutputCommandWindows {
     // The save dialog of PDF出力, starting at FileName; false on cancel.
@@ -37,9 +38,9 @@ int TallySelectorOf(TOpeType Op);
 // any other code. Menu gives the model-changed tail after numbering.
 bool RunOutputCommand(TOpeType Op, TSubMenuClick& Menu, TPlanEditorCore& Core);
 
-// NC出力 on its own: the project's NC settings, the error settings of the
+// NC出力 of Building on its own: the project's NC settings, the error settings of the
 // hardware maker, a progress window and the end message.
-void RunNcOutputCommand();
+void RunNcOutputCommand(const BuildingModel& Building);
 // The project's NC folder ("" without a project).
 std::string ProjectNcFolder();
 

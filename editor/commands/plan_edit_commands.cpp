@@ -66,7 +66,7 @@ void DeleteSections(TSubMenuClick& M, TOpeType Op) {
     // The plan is drawn again when the operation restarts.
     if (panel->ReadDanDel(call, v) && DeleteMarked_TDanmen(Model())) {
         M.ModelChangedTail();
-        KeisanMain().SetAuxFlag(0);
+        M.Core().Results().SetAuxFlag(0);
     }
     M.ToNone();
 }

@@ -149,7 +149,7 @@ void CalcSettings(TSubMenuClick& M, TOpeType) {
     if (ok && changes != 0) {
         LoadCalcEnvGlobals();
         if (changes & kdKeisan) M.MarkStale();
-        else if (changes & kdReport) KeisanMain().SetAuxFlag(0);
+        else if (changes & kdReport) M.Core().Results().SetAuxFlag(0);
         if (M.Project) M.Project->UpdateCommandAvailability();
         RefreshAfterSettings(M, 0);
     }

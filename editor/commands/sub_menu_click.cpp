@@ -211,13 +211,13 @@ void TSubMenuClick::SwitchToFollowUp(TOpeType Chosen, TOpeType FollowUp) {
 }
 
 void TSubMenuClick::MarkStale() {
-    KeisanMain().SetNeedsRecalc(static_cast<uint8_t>(-1));
+    fCore.Results().SetNeedsRecalc(static_cast<uint8_t>(-1));
     UpdateCheckListMessage();
     DeleteCalcRegions();
 }
 
 void TSubMenuClick::ShowResultWindows(int32_t CheckListKey) {
     if (WarningListWindow() && !IsWarningListShowing())
-        RefreshWarningList(fCore.Building(), true, KeisanMain().Calculated != 0);
+        RefreshWarningList(fCore.Building(), true, fCore.Results().Calculated != 0);
     if (CheckListWindow() && !IsCheckListShowing()) RefreshCheckList(fCore.Building(), 0, 1, CheckListKey);
 }

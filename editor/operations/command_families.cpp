@@ -26,7 +26,7 @@ const std::array<int16_t, cOpeTypeCount>& FamilyIndex() {
 }  // namespace
 
 int CommandFamilyOf(TOpeType Op) {
-    if (Op < 44 || static_cast<int>(Op) >= cOpeTypeCount) return -1;
+    if (static_cast<int>(Op) >= cOpeTypeCount) return -1;
     return FamilyIndex()[Op];
 }
 

@@ -3,8 +3,9 @@
 #include "core/operations/command_handlers.h"
 #include "core/operations/operation_codes.h"
 
-// The family of an operation: -1 for an operation without an interactive
-// command (codes below 44, above 768, the immediate commands).
+// The family of an operation: -1 for an operation whose row names no family
+// (no interactive command: the codes below 44, the immediate commands) and
+// for a code outside the table.
 int CommandFamilyOf(TOpeType Op);
 bool HasInteractiveCommand(TOpeType Op);
 // The installed handler of an operation; nullptr when none is.

@@ -10,6 +10,7 @@
 #include "core/settings/environment_globals.h"
 #include "core/operations/input_state.h"
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "drawing/params/draw_params.h"
 #include "editor/operations/command_families.h"
 #include "editor/view/drawing_pattern_sets.h"
@@ -237,6 +238,7 @@ int32_t TPlanEditorCore::DrawingScale() const { return std::max(1, gScale / 100)
 
 BuildingModel& TPlanEditorCore::Building() const { return fBuilding ? *fBuilding : Model(); }
 TKeisanMain& TPlanEditorCore::Results() const { return fResults ? *fResults : KeisanMain(); }
+TList_KeisanWarning& TPlanEditorCore::Warnings() const { return fWarnings ? *fWarnings : KeisanWarnings(); }
 
 bool TPlanEditorCore::GetDrawingExtent(TPoint2D& Min, TPoint2D& Max) const {
     TRect2D box;

@@ -18,6 +18,7 @@ class TCanvas;
 class TQPaintBox;
 class TMenuItem;
 class TInpVar;
+class TList_KeisanWarning;
 class TCoreModelServices;
 class IModelEditorServices;
 
@@ -207,10 +208,12 @@ public:
     int32_t CurrentLevelRecord() const override;
     bool UsesMemberLineList(TOpeType Op) const;
 
-    // The building and results the handlers are handed; until set, the open
-    // document's.
+    // The building, results and calculation warnings the handlers are
+    // handed; until set, the open document's.
     void SetBuilding(BuildingModel* Building) { fBuilding = Building; }
     void SetResults(TKeisanMain* Results) { fResults = Results; }
+    void SetWarnings(TList_KeisanWarning* Warnings) { fWarnings = Warnings; }
+    TList_KeisanWarning& Warnings() const;
 
     // TEditorServices.
     BuildingModel& Building() const override;
@@ -303,6 +306,7 @@ private:
     double fPickDistance = 15000;
     BuildingModel* fBuilding = nullptr;
     TKeisanMain* fResults = nullptr;
+    TList_KeisanWarning* fWarnings = nullptr;
     TPF301Reader* fPanel = nullptr;
     TTF301Reader* fRoofPanel = nullptr;
     int32_t fMouseX = 0, fMouseY = 0;

@@ -14,11 +14,12 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/harness/declined_hardware_requests.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
 
-class TScriptedAnchorRequests : public THardwareRequests {
+class TScriptedAnchorRequests : public TDeclinedHardwareRequests {
 public:
     bool Answer = true;
     std::vector<std::string> Captions;
@@ -31,25 +32,6 @@ public:
         Hook = true;
         return Answer;
     }
-    bool BoltMoveAmount(std::string_view, bool, double&) override { return false; }
-    bool VerticalHardwareParams(std::string_view, const TStringList&, int32_t&, int32_t&) override { return false; }
-    bool HorizontalJointParams(int32_t, std::string_view, const TStringList&, const std::vector<uint8_t>&,
-                               TShikuWorkRec&, int8_t&, uint8_t&, int32_t&, const std::vector<std::string>&) override {
-        return false;
-    }
-    bool SideJointParams(std::string_view, int, int, TList_SokuWork&, const TSideMemberText&) override { return false; }
-    bool TanzakuParams(std::string_view, int, int, TTanzakuValues&) override { return false; }
-    bool BulkVerticalJointParams(std::string_view, int, int, const TStringList&, const std::vector<uint8_t>&,
-                                 const std::vector<uint8_t>&, TBulkVerticalJointValues&) override {
-        return false;
-    }
-    bool VerticalJointParams(const BuildingModel&, std::string_view, const TStringList&, const std::vector<uint8_t>&,
-                             const std::vector<uint8_t>&, const std::array<double, 4>&, TKanaRec&, TKanaRec&, uint8_t&,
-                             uint8_t&, const std::vector<std::string>&) override {
-        return false;
-    }
-    bool HagoParams(std::string_view, bool, bool, double, TShikuEndRec&) override { return false; }
-    bool HagoAutoParams(std::string_view, bool, TShikuEndRec&, TBoltAutoSettings&) override { return false; }
 };
 
 class AutoAnchorBolts : public ::testing::Test {
@@ -91,7 +73,7 @@ TEST_F(AutoAnchorBolts, EndBoltsThenSpacingBoltsOnAStripFoundation) {
     AddSillMm(0, 0, 5000, 0);
     AddFoundationMm(-100, 0, 5100, 0);
     AddSillMm(0, 3000, 4330.127, 5500);  // 30 degrees: none
-    ASSERT_TRUE(AutoPlaceAnchorBolts());
+    ASSERT_TRUE(AutoPlaceAnchorBolts(Model()));
     EXPECT_EQ(Requests.Captions, (std::vector<std::string>{"アンカーボルト自動"}));
     const auto b = BoltsMm();
     ASSERT_EQ(b.size(), 4u);
@@ -108,11 +90,11 @@ TEST_F(AutoAnchorBolts, EndBoltsThenSpacingBoltsOnAStripFoundation) {
 
 TEST_F(AutoAnchorBolts, WithoutFoundationTheCheckLeavesNothingToSpace) {
     AddSillMm(0, 0, 5000, 0);
-    ASSERT_TRUE(AutoPlaceAnchorBolts());
+    ASSERT_TRUE(AutoPlaceAnchorBolts(Model()));
     EXPECT_TRUE(BoltsMm().empty());
     // The check off: the end and spacing bolts stay.
     gAnchorSettings.FoundationCheck = false;
-    ASSERT_TRUE(AutoPlaceAnchorBolts());
+    ASSERT_TRUE(AutoPlaceAnchorBolts(Model()));
     EXPECT_EQ(BoltsMm().size(), 4u);
 }
 
@@ -121,7 +103,7 @@ TEST_F(AutoAnchorBolts, AJointWithACollinearSillAndCancel) {
     AddSillMm(3000, 0, 6000, 0);
     gAnchorSettings.FoundationCheck = false;
     gAnchorSettings.SillEndDistance = 20000;  // 200 mm from a joint
-    ASSERT_TRUE(AutoPlaceAnchorBolts());
+    ASSERT_TRUE(AutoPlaceAnchorBolts(Model()));
     const auto b = BoltsMm();
     ASSERT_GE(b.size(), 4u);
     EXPECT_NEAR(b[0].first, 120, 1e-6);
@@ -130,7 +112,7 @@ TEST_F(AutoAnchorBolts, AJointWithACollinearSillAndCancel) {
     // Cancel: the bolts stay as they are.
     Requests.Answer = false;
     const size_t before = b.size();
-    EXPECT_FALSE(AutoPlaceAnchorBolts());
+    EXPECT_FALSE(AutoPlaceAnchorBolts(Model()));
     EXPECT_EQ(BoltsMm().size(), before);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/harness/declined_hardware_requests.h"
 
 namespace {
 
@@ -32,32 +33,11 @@ struct TNoView : TSubMenuView {
     void ReleaseZoomButtons() override {}
 };
 
-class TBoltRequests : public THardwareRequests {
+class TBoltRequests : public TDeclinedHardwareRequests {
 public:
     bool Answer = true;
     bool Hanger = true, Pull = false;
     std::vector<std::string> Captions;
-    bool AnchorBoltParams(std::string_view, bool, bool, bool, double&, int32_t&, double&, double&, bool&) override {
-        return false;
-    }
-    bool BoltMoveAmount(std::string_view, bool, double&) override { return false; }
-    bool VerticalHardwareParams(std::string_view, const TStringList&, int32_t&, int32_t&) override { return false; }
-    bool HorizontalJointParams(int32_t, std::string_view, const TStringList&, const std::vector<uint8_t>&,
-                               TShikuWorkRec&, int8_t&, uint8_t&, int32_t&, const std::vector<std::string>&) override {
-        return false;
-    }
-    bool SideJointParams(std::string_view, int, int, TList_SokuWork&, const TSideMemberText&) override { return false; }
-    bool TanzakuParams(std::string_view, int, int, TTanzakuValues&) override { return false; }
-    bool BulkVerticalJointParams(std::string_view, int, int, const TStringList&, const std::vector<uint8_t>&,
-                                 const std::vector<uint8_t>&, TBulkVerticalJointValues&) override {
-        return false;
-    }
-    bool VerticalJointParams(const BuildingModel&, std::string_view, const TStringList&, const std::vector<uint8_t>&,
-                             const std::vector<uint8_t>&, const std::array<double, 4>&, TKanaRec&, TKanaRec&, uint8_t&,
-                             uint8_t&, const std::vector<std::string>&) override {
-        return false;
-    }
-    bool HagoParams(std::string_view, bool, bool, double, TShikuEndRec&) override { return false; }
     bool HagoAutoParams(std::string_view Caption, bool, TShikuEndRec&, TBoltAutoSettings& S) override {
         Captions.emplace_back(Caption);
         S.AutoHanger = Hanger;

@@ -169,7 +169,6 @@ TEST(OperationTable, FamiliesHoldTheirOperations) {
 
 TEST(OperationTable, EveryCommandHasOneKnownFamily) {
     std::vector<int> perFamily(static_cast<size_t>(CommandFamilyCount()), 0);
-    int interactive = 0;
     for (int i = 0; i < cOpeTypeCount; ++i) {
         TOpeType op = static_cast<TOpeType>(i);
         const TOperationDescriptor& d = OperationDescriptor(op);
@@ -183,10 +182,10 @@ TEST(OperationTable, EveryCommandHasOneKnownFamily) {
         ASSERT_GE(f, 0) << d.Family;
         EXPECT_GE(i, 44) << "codes below 44 have no interactive command";
         EXPECT_EQ(CommandFamilyOf(op), f);
+        // The main menu lists it by its title or its row's caption.
+        EXPECT_TRUE(d.Title.Text || d.Menu.Caption) << i;
         ++perFamily[static_cast<size_t>(f)];
-        ++interactive;
     }
-    EXPECT_EQ(interactive, 560);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         EXPECT_GT(perFamily[static_cast<size_t>(f)], 0) << CommandFamily(f).Name << " runs nothing";
     EXPECT_EQ(OperationDescriptor(static_cast<TOpeType>(cOpeTypeCount)).Op, cOpNone);

@@ -16,8 +16,8 @@
 #include "platform/exceptions.h"
 
 TEditorKeisanResults::TEditorKeisanResults(TPF900& Window) : fWindow(Window) {
-    OpenWarningListForm(&Window, &KeisanWarnings());
-    OpenCheckListForm(&Window, &KeisanMain());
+    OpenWarningListForm(&Window, &Window.Core().Warnings());
+    OpenCheckListForm(&Window, &Window.Core().Results());
     SetKeisanPlanJump(this);
 }
 

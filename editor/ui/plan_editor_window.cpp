@@ -311,7 +311,8 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     // The one-member check: the stress diagram window, or the member's page
     // of the check list (opened on its first page when it is not showing).
     fCore->SetMemberCheckShower([this](int32_t OfsIndex, bool StressDiagram) {
-        if (StressDiagram) return ShowStressDiagramMember(this, fCore->Building(), OfsIndex) != nullptr;
+        if (StressDiagram)
+            return ShowStressDiagramMember(this, fCore->Building(), fCore->Results(), OfsIndex) != nullptr;
         if (!CheckListWindow()) return false;
         if (!IsCheckListShowing()) RefreshCheckList(fCore->Building(), 0, 1, -2);
         RefreshCheckList(fCore->Building(), 0, 1, OfsIndex);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "core/paths/program_paths.h"
@@ -164,12 +165,11 @@ TEST_F(ErrorSearch, TwoCallsOfOneCheckPassTheirFlags) {
     RunErrorSearch(*fModel, 1, fErrors, fProgress);
     EXPECT_TRUE(gCalls.Names.empty());
     EXPECT_FALSE(SetErrorCheck("CheckNoSuchThing", FakeCheck<0>));
-    const auto& steps = FullSearchSteps();
-    ASSERT_EQ(steps.size(), 61u);
-    EXPECT_STREQ(steps[24].Check, "CheckFramingSupports");
-    EXPECT_EQ(steps[24].ModeFlag, 0);
-    EXPECT_STREQ(steps[50].Check, "CheckFramingSupports");
-    EXPECT_EQ(steps[50].ModeFlag, 1);
+    // The full search calls the check twice, the braces' flag first.
+    std::vector<int> flags;
+    for (const TErrorSearchStep& s : FullSearchSteps())
+        if (std::string_view(s.Check) == "CheckFramingSupports") flags.push_back(s.ModeFlag);
+    EXPECT_EQ(flags, (std::vector<int>{0, 1}));
 }
 
 TEST_F(ErrorSearch, AFailingCheckEndsTheRunAndKeepsItsErrors) {

@@ -35,15 +35,6 @@ TShikuEndRec FreshEnd(Integer Member, Byte End, Integer FacePartner) {
     return r;
 }
 
-std::vector<Integer> MembersOfKinds(const BuildingModel& Building, std::initializer_list<int> Kinds) {
-    TStringList list;
-    ListElementsOfKinds(Building, TElementKindSet(Kinds), &list, 0);
-    std::vector<Integer> ids;
-    ids.reserve(static_cast<size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
-    return ids;
-}
-
 // Perpendicular offset d (left positive) and distance t along A->B.
 bool Relate(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& D, double& T, double& Len) {
     double before, after;

@@ -331,6 +331,15 @@ void ListElementsOfKinds(const BuildingModel& building, const TElementKindSet& k
     if (mode == 3 || mode == 4) flush();
 }
 
+std::vector<Integer> MembersOfKinds(const BuildingModel& building, const TElementKindSet& kinds) {
+    TStringList list;
+    ListElementsOfKinds(building, kinds, &list, 0);
+    std::vector<Integer> ids;
+    ids.reserve(static_cast<size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
+    return ids;
+}
+
 void ListElementsOfKindsByMark(const BuildingModel& building, const TElementKindSet& kinds, TStringList* list,
                                Byte mode) {
     if (!list) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "geometry/vector_math.h"
 #include "model/tables/element_kinds.h"
 #include "platform/string_list.h"
@@ -12,6 +14,8 @@ class BuildingModel;
 // (name, OfsID) of every element of the kinds; mode 1/3 ascending and 2/4
 // descending height for the sortable kinds (1, 2 per row; 3, 4 merged at the end).
 void ListElementsOfKinds(const BuildingModel& building, const TElementKindSet& kinds, TStringList* list, Byte mode);
+// The OfsIDs of every element of the kinds, in the order of mode 0 above.
+std::vector<Integer> MembersOfKinds(const BuildingModel& building, const TElementKindSet& kinds);
 // (name, OfsIndex) of the elements of the kinds; mode 0 all, 1 only marked.
 void ListElementsOfKindsByMark(const BuildingModel& building, const TElementKindSet& kinds, TStringList* list,
                                Byte mode);

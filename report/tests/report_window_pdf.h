@@ -10,12 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "calc/results/main/keisan_main.h"
 #include "platform/scripted_dialogs.h"
 #include "report/tests/report_pdf_text.h"
 #include "report/ui/report_window.h"
 
 inline std::unique_ptr<TFKOZ10> ShowReportWindow(int Mode) {
-    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), Mode);
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), Mode);
     w->show();
     QApplication::processEvents();
     return w;

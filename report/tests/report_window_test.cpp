@@ -86,7 +86,7 @@ struct TReportWindowFixture : ::testing::Test {
     void TearDown() override { KeisanMain().SetAuxFlag(0); }
 
     std::unique_ptr<TFKOZ10> OpenWindow() {
-        auto w = std::make_unique<TFKOZ10>(nullptr, Model(), 2);
+        auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), 2);
         w->State().Settings->HekSta_KijunFile = "k.ini";
         w->resize(980, 590);
         w->show();
@@ -334,7 +334,7 @@ TEST_F(TReportWindowFixture, OpeningSortsTheSectionMarksByTheProjectsLayout) {
         auto d = TDanmen::CreateWith(0, 0, "X", x, 0, x, 100000, 0, 0);
         marks.Add(d);
     }
-    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), 2);
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), 2);
     ASSERT_EQ(marks.Count(), 3);
     EXPECT_EQ(marks.GetItem(0)->X1, 300000);
     EXPECT_EQ(marks.GetItem(1)->X1, 200000);

@@ -96,7 +96,7 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
     TTwoStoreyBoxHouse h;
     ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
 
-    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), 2);
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), 2);
     w->resize(980, 590);
     w->show();
     QApplication::processEvents();

@@ -85,7 +85,8 @@ double RoundEven(double V) { return std::nearbyint(V); }
 
 }  // namespace
 
-TFKOZ10::TFKOZ10(QWidget* Owner, const BuildingModel& Building, uint8_t Mode) : QDialog(Owner) {
+TFKOZ10::TFKOZ10(QWidget* Owner, const BuildingModel& Building, TKeisanMain& Results, uint8_t Mode)
+    : QDialog(Owner) {
     TBusyCursor busy;
     setObjectName(QStringLiteral("FKOZ10"));
     setWindowTitle(QStringLiteral("計算書計算書計算書計算書"));
@@ -94,7 +95,7 @@ TFKOZ10::TFKOZ10(QWidget* Owner, const BuildingModel& Building, uint8_t Mode) : 
     fState.Mode = Mode == 1 ? 1 : 2;
     // Everything below the window is handed this building and these results.
     fState.Building = &Building;
-    fState.Results = &KeisanMain();
+    fState.Results = &Results;
     BuildControls();
     fPageCanvas = std::make_unique<TVCLCanvas>(pntBrd->Canvas(), pntBrd);
     if (TFont* f = fPageCanvas->GetFont()) {
@@ -648,8 +649,8 @@ void TFKOZ10::PrintPages() {
     PaintPage();
 }
 
-bool OpenReportWindow(const BuildingModel& Building, uint8_t Mode, QWidget* Owner) {
-    TFKOZ10 window(Owner, Building, Mode);
+bool OpenReportWindow(const BuildingModel& Building, TKeisanMain& Results, uint8_t Mode, QWidget* Owner) {
+    TFKOZ10 window(Owner, Building, Results, Mode);
     window.exec();
     Guarded([&window] { window.Shut(); });
     return window.Regenerated() != 0;

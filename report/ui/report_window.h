@@ -26,7 +26,7 @@ class TVCLCanvas;
 class TFKOZ10 : public QDialog {
 public:
     // The window reports on Building, its opener's.
-    TFKOZ10(QWidget* Owner, const BuildingModel& Building, uint8_t Mode);
+    TFKOZ10(QWidget* Owner, const BuildingModel& Building, TKeisanMain& Results, uint8_t Mode);
     ~TFKOZ10() override;
 
     // Unpacks, loads the check list, builds or reads the pages and shows the
@@ -102,4 +102,4 @@ private:
 // The report command of the main window: the window of the mode on
 // Building, shown modally; true when it rebuilt pages (the project then
 // changed).
-bool OpenReportWindow(const BuildingModel& Building, uint8_t Mode, QWidget* Owner = nullptr);
+bool OpenReportWindow(const BuildingModel& Building, TKeisanMain& Results, uint8_t Mode, QWidget* Owner = nullptr);

@@ -189,12 +189,6 @@ TRoofFaceRec FaceValues(const TRosuInp1Values& P) {
     return f;
 }
 
-void RefitOnFaces(BuildingModel& Building) {
-    RefitRoofFramingMembers(Building, 0);
-    RefreshRafterHeights(Building, 0);
-    RefreshRoofBoardHeights(Building, 0);
-}
-
 uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
     BuildingModel& m = F.Building();
     Integer first = 0;

@@ -60,23 +60,6 @@ Integer FirstMarkedKeta(BuildingModel& Building) {
     return 0;
 }
 
-void RefitOnFaces(BuildingModel& Building) {
-    RefitRoofFramingMembers(Building, 0);
-    RefreshRafterHeights(Building, 0);
-    RefreshRoofBoardHeights(Building, 0);
-}
-
-void RebuildBodyOutline(BuildingModel& Building, Integer Keta, Integer Body) {
-    BuildingModel& m = Building;
-    TRoofBodyRec b = m.RoofBodies[Body];
-    std::vector<TPoint2D> out;
-    const int32_t n = RoofBodyOutlineFromEaves(Building, Keta, b.EaveEndShape, out, RoofBodyValuesOf(b));
-    if (n < 3) return;
-    b.PointCount = n;
-    for (int32_t k = 0; k <= n && k < 51 && size_t(k) < out.size(); ++k) b.Outline.set(size_t(k), out[size_t(k)]);
-    m.RoofBodies[Body] = b;
-}
-
 TRoofFaceRec DefaultFaceValues() {
     TRoofFaceRec f{};
     f.LoadCode = f.FinishLoadCode = f.PurlinLoadCode = f.Reserved76 = f.DiaphragmCode = f.RoofingCode = -1;

@@ -253,3 +253,9 @@ void RefitRoofFramingMembers(BuildingModel& building, int32_t Sel) {
     }
     SyncRosuExt(m);
 }
+
+void RefitOnFaces(BuildingModel& building) {
+    RefitRoofFramingMembers(building, 0);
+    RefreshRafterHeights(building, 0);
+    RefreshRoofBoardHeights(building, 0);
+}

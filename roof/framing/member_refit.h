@@ -16,6 +16,8 @@ class BuildingModel;
 void RefitRoofFramingMembers(BuildingModel& building, int32_t Sel);
 void RefreshRafterHeights(BuildingModel& building, int32_t Sel);
 void RefreshRoofBoardHeights(BuildingModel& building, int32_t Sel);
+// All three over every record.
+void RefitOnFaces(BuildingModel& building);
 // After a roof-line stretch: the rafters marked 2 (Sel n: only rafter n
 // among them), both ends on the face, whatever their KeepHeights.
 void RefreshStretchedRafterHeights(BuildingModel& building, int32_t Sel);

@@ -126,6 +126,17 @@ TRoofBodyValues RoofBodyValuesOf(const TRoofBodyRec& B) {
     return v;
 }
 
+void RebuildBodyOutline(BuildingModel& building, Integer Keta, Integer Body) {
+    BuildingModel& m = building;
+    TRoofBodyRec b = m.RoofBodies[Body];
+    std::vector<TPoint2D> out;
+    const int32_t n = RoofBodyOutlineFromEaves(building, Keta, b.EaveEndShape, out, RoofBodyValuesOf(b));
+    if (n < 3) return;
+    b.PointCount = n;
+    for (int32_t k = 0; k <= n && k < 51 && size_t(k) < out.size(); ++k) b.Outline.set(size_t(k), out[size_t(k)]);
+    m.RoofBodies[Body] = b;
+}
+
 int32_t RoofBodyOutlineFromEaves(const BuildingModel& building, Integer KetaIndex, Byte EaveEndShape,
                                  std::vector<TPoint2D>& Out, const TRoofBodyValues& Values) {
     Out.assign(cMaxCorners + 1, TPoint2D{});

@@ -39,6 +39,9 @@ int32_t RoofBodyOutlineFromEaves(const BuildingModel& building, Integer KetaInde
 
 // The values of a stored roof body.
 TRoofBodyValues RoofBodyValuesOf(const TRoofBodyRec& Body);
+// The outline of roof body Body again from its eave chain, starting at eave
+// line Keta; a chain of fewer than three corners leaves it as it is.
+void RebuildBodyOutline(BuildingModel& building, Integer Keta, Integer Body);
 
 // Appends the roof body of eave line KetaIndex: the settings of Values
 // (storey, shapes, thicknesses, overhangs, slope, height), the line's

@@ -438,7 +438,7 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         TModalScope modal(window.Core());
         if (ShowMasterEditor(&window, 1, Page) != mrOk) return false;
         // As after the menu's calculation masters: the results are stale.
-        KeisanMain().SetNeedsRecalc(static_cast<uint8_t>(-1));
+        window.Core().Results().SetNeedsRecalc(static_cast<uint8_t>(-1));
         if (window.SubMenu().Dialogs.ReloadPanelMasters) window.SubMenu().Dialogs.ReloadPanelMasters();
         return true;
     });
@@ -494,11 +494,11 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
     };
     settings.ReportWindow = [&window](uint8_t Mode) {
         TModalScope modal(window.Core());
-        return OpenReportWindow(window.Core().Building(), Mode, &window);
+        return OpenReportWindow(window.Core().Building(), window.Core().Results(), Mode, &window);
     };
     settings.StressChartSet = [&window] {
         TModalScope modal(window.Core());
-        return ExecuteStressOutputChoice(&window, window.Core().Building());
+        return ExecuteStressOutputChoice(&window, window.Core().Building(), window.Core().Results());
     };
     // Drawing patterns and types, display layers and the information dialog.
     settings.DrawingSettings = [&window](int Kind, int32_t Pattern) {
