@@ -318,6 +318,12 @@ struct TTopCutCross {
 };
 static_assert(sizeof(TTopCutCross) == 33);
 #pragma pack(pop)
+// What a head cut follows (TPostTopCutGroup::TopCutKind).
+enum TTopCutKind : Byte {
+    kTopCutPlane = 0,  // the roof plane or a rafter
+    kTopCutHip = 1,    // 隅木
+    kTopCutValley = 2  // 谷木
+};
 struct TPostTopCutGroup {
     TFixedTable<Byte, 1, 8> TopCutKind, TopCutOn;
     TFixedTable<Double, 1, 8> TopCutRun, TopCutRise, TopCutPitch;

@@ -108,7 +108,7 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
                 const double hq = FaceHeightAt(m, f, q);
                 if (!(LessEps(h2, TopZ, 1e-4) && LessEqEps(TopZ, h1, 1e-4) && LessEps(h0, hq, 1e-4))) continue;
                 const double d = TopZ - h0;
-                SetCut(g, k, 0, Mul100(Div100(d) / rise * run), d, Mul100(rise / run * 10));
+                SetCut(g, k, kTopCutPlane, Mul100(Div100(d) / rise * run), d, Mul100(rise / run * 10));
                 break;
             }
         }
@@ -158,7 +158,8 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
             TTopCutCross cross = g.TopCutCross[side];
             if (cross.Count == 0) {
                 const double d = TopZ - uz;
-                SetCut(g, side, 0, RoundHalfUpInt(d / (rise / 100) * (run / 100)), d, Mul100(rise / run * 10));
+                SetCut(g, side, kTopCutPlane, RoundHalfUpInt(d / (rise / 100) * (run / 100)), d,
+                       Mul100(rise / run * 10));
                 cross.Count = 1;
                 cross.Dist.set(0, along);
             } else if (cross.Count < 4) {
@@ -206,7 +207,8 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
             if (!(GreaterEqEps(hc, TopZ, 1e-4) && GreaterEps(TopZ, hb, 1e-4) && RoundHalfUpInt(TopZ - hb) != 0))
                 continue;
             const double d = TopZ - hb;
-            SetCut(g, 4 + j, r.Kind == kKindSumigi ? 1 : 2, d / slope * 10, d, std::sqrt(2.0) * slope * 100);
+            const Byte kind = r.Kind == kKindSumigi ? kTopCutHip : kTopCutValley;
+            SetCut(g, 4 + j, kind, d / slope * 10, d, std::sqrt(2.0) * slope * 100);
             const TPoint2D q = PostCornerCentre(4 + j, Kako.Width, Kako.Height);
             auto moved = [&](const TPoint2D& P) { return TPoint2D{P.X - centre.X + q.X, P.Y - centre.Y + q.Y}; };
             g.TopCutLine[4 + j] = {moved(r.P1), moved(r.P2)};

@@ -819,12 +819,12 @@ void TOU005Writer::PostHeadAndNotchRecords() {
     static const int cCornerFaces[4][2] = {{0, 3}, {0, 1}, {2, 1}, {2, 3}};
     for (int k = 5; k <= 8; ++k) {
         const Byte kind = K.PostTopCut.TopCutKind[k];
-        if (!(K.PostTopCut.TopCutOn[k] != 0) || kind > 2) continue;
+        if (!(K.PostTopCut.TopCutOn[k] != 0) || kind > kTopCutValley) continue;
         P.Clear();
         P.Name = FaceSymbol(cCornerFaces[k - 5][0]) + FaceSymbol(cCornerFaces[k - 5][1]);
         P.Pos = K.Length;
         P.Text = GridAddress(K.StartGridName);
-        if (kind == 0) {
+        if (kind == kTopCutPlane) {
             P.Code = "G11";
             P.Params[0] = Mm2(K.PostTopCut.TopCutRise[k]);
             P.Params[1] = Mm2(K.PostTopCut.TopCutRun[k]);
