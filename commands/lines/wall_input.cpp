@@ -12,7 +12,6 @@
 #include "commands/lines/linear_member_input.h"
 #include "commands/support/wall_calc_fields.h"
 #include "commands/support/wall_column_support.h"
-#include "commands/walls/opening_input.h"
 #include "core/masters/general_masters.h"
 #include "core/operations/input_state.h"
 #include "core/masters/master_catalogue.h"

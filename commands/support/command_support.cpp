@@ -77,3 +77,8 @@ uint8_t RefuseNotAvailable() {
     MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
     return crFinished;
 }
+
+std::string NotFittingMessage(const std::string& Why) {
+    const std::string refused = "その設定では配置できませんでした。";
+    return Why.empty() ? refused : refused + "\n" + Why;
+}

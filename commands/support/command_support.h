@@ -58,5 +58,9 @@ uint8_t RoofLevelNumber(BuildingModel& Building);
 // so and ends at once, and the command that ran before comes back.
 uint8_t RefuseNotAvailable();
 
+// The refusal of an element that does not fit where it was entered (an
+// opening in its wall, a wall on its line), with the reason why.
+std::string NotFittingMessage(const std::string& Why);
+
 // The panel's missing-instance message.
 constexpr const char* cPanelMissingMessage = "TPF301のｲﾝｽﾀﾝｽが無い";

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "commands/support/command_support.h"
 #include "commands/support/wall_column_support.h"
 #include "core/operations/input_state.h"
 #include "core/panels/panel_readers.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kEps = 1e-4;
 constexpr Byte kOpeningLabelKind = 9;
-const char* const kNotFitting = "その設定では配置できませんでした。";
 
 bool TakesOpenings(Byte Kind) {
     return Kind == kWallOuter || Kind == kWallInner || Kind == kWallPanel || Kind == kWallPartition;
@@ -42,10 +42,6 @@ void DrawWallBand(TEditorServices& Form, TQPaintBox* Box, const TPoint2D& A, con
 }
 
 }  // namespace
-
-std::string NotFittingMessage(const std::string& Why) {
-    return Why.empty() ? std::string(kNotFitting) : std::string(kNotFitting) + "\n" + Why;
-}
 
 void OpeningEndsOnWall(const TPoint2D& A, const TPoint2D& B, uint8_t Base, double D, double W, TPoint2D& E1,
                        TPoint2D& E2, TPoint2D& BasePoint) {

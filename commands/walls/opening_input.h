@@ -20,9 +20,6 @@ uint8_t Cmd_OpeningInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
 uint8_t Cmd_OpeningInput12(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                            uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 
-// The refusal of an opening that does not fit, with the reason why.
-std::string NotFittingMessage(const std::string& Why);
-
 // The label class of the base buttons for a wall direction N (radians):
 // 0 or 2 about 0 or 90 degrees, 1 about 45, 3 about 135.
 uint8_t OpeningDirectionClass(double N);
