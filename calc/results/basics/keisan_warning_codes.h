@@ -299,7 +299,9 @@
     X(ShearPanelNotComputed, 263, 1, "柱頭柱脚接合部：せん断パネル置換の必要引張耐力は計算されません") \
     /* masters */ \
     X(EmptyMaster, 264, 2, "計算に使うマスター・加工テーブルに行がない") \
-    X(UncheckableValues, 265, 2, "この値では検定できない（計算を中止）")
+    X(UncheckableValues, 265, 2, "この値では検定できない（計算を中止）") \
+    /* load paths */ \
+    X(MemberRestsOnNothing, 266, 2, "荷重を受けるが、支える部材・基礎がない（荷重が下へ伝わらない）")
 
 enum class TCalcWarning : int16_t {
 #define KEISAN_WARNING_NAME(Name, Code, Kind, Text) Name = Code,
