@@ -8,22 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/driver/keisan_driver.h"
-#include "calc/performance/keisan_perf_route.h"
-#include "calc/results/main/keisan_main.h"
-#include "core/settings/project_settings.h"
-#include "model/tables/roof_records.h"
-#include "model/tables/roof_tables.h"
 #include "platform/scripted_dialogs.h"
-#include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_table_kind_names.h"
-#include "report/tables/report_work.h"
-#include "report/tags/wall_check_quantities.h"
-#include "report/tags/wall_quantity_tags.h"
-#include "report/tests/tag_expansion_support.h"
-#include "roof/geometry/roof_face_solver.h"
-#include "roof/geometry/roof_faces.h"
-#include "tests/support/houses/one_storey_house.h"
+#include "report/tests/wall_route_house_fixture.h"
+#include "tests/support/houses/roof_body.h"
 
 namespace {
 
@@ -73,77 +61,19 @@ private:
         a.Coord = mm(At);
         T.Append(a);
     }
-    // As the girder line commands and 屋根面[自動生成] leave it.
     void LeanToRoof() {
-        constexpr Byte cRoofLevel = 2, cBody = 1;
         const TPoint2D c[] = {{mm(5915), mm(-455)}, {mm(5915), mm(7735)}, {mm(3640), mm(7735)}, {mm(3640), mm(-455)}};
         const Byte kinds[] = {kKetaEave, kKetaGable, kKetaWallSide, kKetaGable};
-        const char* names[] = {"軒桁線", "妻桁線", "壁際桁線", "妻桁線"};
-        for (size_t i = 0; i < 4; ++i) {
-            TKetaRec k{};
-            k.Floor = cRoofLevel;
-            k.RoofBodyID = cBody;
-            k.ID = NewKetaId(*M);
-            k.KetaKind = kinds[i];
-            k.SlopeNum = 400;
-            k.SlopeDen = 1000;
-            k.P1 = c[i];
-            k.P2 = c[(i + 1) % 4];
-            AddKeta(*M, k, names[i]);
-        }
-        TRoofBodyRec b{};
-        b.Floor = cRoofLevel;
-        b.SlopeNum = 400;
-        b.SlopeDen = 1000;
-        b.TopThickness = mm(89), b.BottomThickness = mm(131);
-        b.GableVergeOverhang = b.GableWallOffset = b.HalfGableRidgeOverhang = -1;
-        AddRoofBody(*M, 1, b, std::string(cRoofBodyNamePrefix) + std::to_string(cBody));
-        TRoofFaceRec f{};
-        f.FinishLoadCode = f.PurlinLoadCode = f.Reserved76 = f.DiaphragmCode = f.RoofingCode = -1;
-        f.EaveJointCode = f.PurlinJointCode = -1;
-        SolveRoofFaces(*M, 1, FindRoofBody(*M, cBody), cRoofLevel, &f);
+        SolvedRoofBody(*M, 2, 1, c, kinds, mm(89), mm(131));
     }
 };
 
-class LeanToElevation : public ::testing::Test {
+class LeanToElevation : public WallCheckChapterHouse {
 protected:
-    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
-    static void TearDownTestSuite() { FreeMasterLists(); }
-    void SetUp() override {
-        InstallWallCheckChapterQuantities();
-        ClearCalcPhases();
-        SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
-        InstallPerformanceRoute();
-        TDataWorkFile w;
-        w.Read("");
-        w.Kouzou.KeisanRoute = cCalcKindWall;
-        w.Write(fFolder.Path());
-    }
-    void TearDown() override {
-        ClearCalcPhases();
-        for (uint8_t c = 6; c <= 13; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
-        SetChapterQuantityTable(cAllowableStressReport, 8, nullptr);
-    }
-    // The lines of one item of the wall-quantity report's chapter 6 over the
-    // rows of a table kind.
-    TLines Column(const TKeisanMain& Root, int32_t Kind, const std::string& Name) {
+    TLines Column(const TKeisanMain& Root, const std::string& Name) {
         TTagFixture f(2);
-        TReportFillContext c;
-        c.Building = &Model();
-        c.KeisanMain = &Root;
-        c.Env = &f.Env();
-        c.ReportMode = 1;
-        c.TableKind = Kind;
-        FillReportTable(f.State.Work, c);
-        std::string text = "%" + Name + "%";
-        TStringList out;
-        ExpandWallQuantityTags(Model(), KeisanMain(), f.State, text, out, 6, -1);
-        TLines lines;
-        for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
-        return lines;
+        return WallCheckChapterHouse::Column(f, Root, kTableElevationAreasY, 6, Name);
     }
-
-    TProjectFolder fFolder;
 };
 
 // The Y elevation sees the lean-to's eaves. Levels: 1FL 0.45, 2FL 3.35,
@@ -166,11 +96,11 @@ protected:
 TEST_F(LeanToElevation, TheYRowsAreTheSilhouetteTheTotalsAddUp) {
     TLeanToHouse h;
     ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
-    const TLines w = Column(h.Root, kTableElevationAreasY, "見付図_W");
-    const TLines hh = Column(h.Root, kTableElevationAreasY, "見付図_H");
-    const TLines area = Column(h.Root, kTableElevationAreasY, "見付図_面積");
-    const TLines total = Column(h.Root, kTableElevationAreasY, "見付図_合計");
-    const TLines cumulative = Column(h.Root, kTableElevationAreasY, "見付図_累積");
+    const TLines w = Column(h.Root, "見付図_W");
+    const TLines hh = Column(h.Root, "見付図_H");
+    const TLines area = Column(h.Root, "見付図_面積");
+    const TLines total = Column(h.Root, "見付図_合計");
+    const TLines cumulative = Column(h.Root, "見付図_累積");
     // The 2F's row, then the 1F's: its first row carries the totals, the
     // others ditto them.
     ASSERT_EQ(area.size(), 6u);

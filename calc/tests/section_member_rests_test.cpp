@@ -41,20 +41,11 @@ protected:
         for (int32_t s = 0; s < d.Supports.Count(); ++s) g.push_back(d.Supports.GetItem(s)->DeadLoadG);
         return g;
     }
-    // A room of storey 2 over 0..1,800 × 0..1,800 mm with a floor load of
-    // 1,800 N/m² on joists (落込み).
-    void Room() {
-        TRoomRec r{};
-        r.ID = 1, r.Floor = 2;
-        const TPoint2D pts[5] = {{0, 0}, {mm(1800), 0}, {mm(1800), mm(1800)}, {0, mm(1800)}, {0, 0}};
-        for (size_t p = 0; p < 5; ++p) r.Outline.set(p, pts[p]);
-        r.PointCount = 4;
-        const int32_t room = M->Rooms.Append(r);
-        auto k = std::make_unique<TKeisanRoom>();
-        k->SetRoomIndex(room);
-        k->SetFloorLoad(1800);
-        k->SetJoistEndKind(1);
-        Root.Rooms.Add(std::move(k));
+    // The fixture's room of storey 2 over 0..1,800 × 0..1,800 mm, its floor
+    // (G 600 N/m²) on joists (落込み).
+    void JoistedRoom() {
+        AddRoom(2, 1800, 1800);
+        Root.Rooms.GetItem(Root.Rooms.Count() - 1)->SetJoistEndKind(1);
     }
     void Run() {
         BuildModel();
@@ -121,19 +112,19 @@ TEST_P(FloorBeamLoadArea, ReachesTheFourBeamsOfItsBayWhole) {
 INSTANTIATE_TEST_SUITE_P(Stored, FloorBeamLoadArea, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& I) { return I.param ? "Generated" : "Drawn"; });
 
-// A floor of 1,800 × 1,800 mm at 1,800 N/m² on four 100 × 240 beams with
-// two joists flush with the beam tops at x = 450 and 1,350 whose ends lie
-// within the beams' width (as the joist command or another program may
-// store them): on the beams' centre lines, or Inset mm inside them. Each
-// joist rests on the two beams across its ends. The boards span across the
-// joists (along x): the west beam takes 0 .. 225, the joists 225 .. 900
-// and 900 .. 1,575, the east beam 1,575 .. 1,800, each strip over the
-// room's whole depth. By hand:
-// - each joist 0.675 × 1.80 × 1800 = 2,187 N, 1,093.5 N to each end;
-// - the south and north beams each joist's end: 2 × 1,093.5 = 2,187 N,
-//   1,093.5 N to each column;
-// - the west and east beams 0.225 × 1.80 × 1800 = 729 N, 364.5 N to each;
-// and the floor reaches the beams whole: 1.8 × 1.8 × 1800 = 5,832 N.
+// A floor of 1,800 × 1,800 mm, its dead load 600 N/m², on four 100 × 240
+// beams with two joists flush with the beam tops at x = 450 and 1,350
+// whose ends lie within the beams' width (as the joist command or another
+// program may store them): on the beams' centre lines, or Inset mm inside
+// them. Each joist rests on the two beams across its ends. The boards span
+// across the joists (along x): the west beam takes 0 .. 225, the joists
+// 225 .. 900 and 900 .. 1,575, the east beam 1,575 .. 1,800, each strip
+// over the room's whole depth. By hand:
+// - each joist 0.675 × 1.80 × 600 = 729 N, 364.5 N to each end;
+// - the south and north beams each joist's end: 2 × 364.5 = 729 N, 364.5 N
+//   to each column;
+// - the west and east beams 0.225 × 1.80 × 600 = 243 N, 121.5 N to each;
+// and the floor reaches the beams whole: 1.8 × 1.8 × 600 = 1,944 N.
 class JoistEndsWithinTheBeams : public SectionMemberRests, public ::testing::WithParamInterface<double> {};
 
 TEST_P(JoistEndsWithinTheBeams, RestOnThem) {
@@ -141,7 +132,7 @@ TEST_P(JoistEndsWithinTheBeams, RestOnThem) {
     Corners(1800, 1800);
     const int32_t south = AddBeam(0, 0, 1800, 0, 100), north = AddBeam(0, 1800, 1800, 1800, 100);
     const int32_t west = AddBeam(0, 0, 0, 1800, 100), east = AddBeam(1800, 0, 1800, 1800, 100);
-    Room();
+    JoistedRoom();
     const int32_t j1 = AddJoist(450, inset, 1800 - inset), j2 = AddJoist(1350, inset, 1800 - inset);
     Run();
     const struct {
@@ -149,12 +140,12 @@ TEST_P(JoistEndsWithinTheBeams, RestOnThem) {
         int32_t OfsIndex;
         double G;
     } cases[] = {
-        {"joist x = 450", j1, 1093.5},
-        {"joist x = 1350", j2, 1093.5},
-        {"south beam", OfsAddress(kBaseBeam, south), 1093.5},
-        {"north beam", OfsAddress(kBaseBeam, north), 1093.5},
-        {"west beam", OfsAddress(kBaseBeam, west), 364.5},
-        {"east beam", OfsAddress(kBaseBeam, east), 364.5},
+        {"joist x = 450", j1, 364.5},
+        {"joist x = 1350", j2, 364.5},
+        {"south beam", OfsAddress(kBaseBeam, south), 364.5},
+        {"north beam", OfsAddress(kBaseBeam, north), 364.5},
+        {"west beam", OfsAddress(kBaseBeam, west), 121.5},
+        {"east beam", OfsAddress(kBaseBeam, east), 121.5},
     };
     double total = 0;
     for (const auto& c : cases) {
@@ -164,7 +155,7 @@ TEST_P(JoistEndsWithinTheBeams, RestOnThem) {
         for (size_t s = 0; s < g.size(); ++s) EXPECT_NEAR(g[s], c.G, 0.1) << c.Name << ", support " << s;
         if (OfsBaseOf(c.OfsIndex) == kBaseBeam) total += g[0] + g[1];
     }
-    EXPECT_NEAR(total, 5832, 0.5);
+    EXPECT_NEAR(total, 1944, 0.5);
     EXPECT_EQ(Warnings.IndexOfCode(TCalcWarning::MemberRestsOnNothing), -1);
 }
 
@@ -180,7 +171,7 @@ TEST_F(SectionMemberRests, JoistOnNothingIsNamed) {
     Corners(1800, 1800);
     AddBeam(0, 0, 1800, 0, 100), AddBeam(0, 1800, 1800, 1800, 100);
     AddBeam(0, 0, 0, 1800, 100), AddBeam(1800, 0, 1800, 1800, 100);
-    Room();
+    JoistedRoom();
     const int32_t floating = AddJoist(900, 200, 1600);
     Run();
     EXPECT_EQ(WarningsOf(TCalcWarning::MemberRestsOnNothing, floating), 1);
