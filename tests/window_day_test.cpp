@@ -43,6 +43,7 @@
 #include "editor/plan/undo_snapshots.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/ui/error_list_window.h"
+#include "geometry/ui/paint_box_widget.h"
 #include "machining/building_nc_output.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"

@@ -19,6 +19,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
+#include "model/outlines/load_flows.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 
@@ -291,8 +292,8 @@ void TMainTreeFill::CalcInputs() {
         const TKeisanFlplBeam& d = *R.FloorBeamLoads.GetItem(i);
         const std::string key = Guard([&] {
             const TFlplBeamLoad& a = m.Lists.FlplBeamLoad.GetItem(d.RegionIndex);
-            // The closing vertex repeats the first.
-            return RingJumpKey(a.Storey, a.Points.data(), std::min<int>(a.PointCount - 1, 41));
+            const std::vector<TPoint2D> corners = FloorBeamLoadCorners(a);
+            return RingJumpKey(a.Storey, corners.data(), static_cast<int>(corners.size()));
         });
         TCheckNode* n = Add(top, "床ばり荷重" + Int(d.RegionIndex), key);
         F(n, "面積Ａ", [&] { return d.RegionArea; }, "㎡");

@@ -10,6 +10,7 @@
 #include "model/edits/marked_deletion.h"
 #include "model/outlines/brace_planes.h"
 #include "model/outlines/floor_load_regions.h"
+#include "model/outlines/load_flows.h"
 #include "model/outlines/storey_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
@@ -143,9 +144,10 @@ bool AcquireFloorBeamLoadRegions(BuildingModel& Building, uint8_t Level) {
     for (int32_t i = 0; i < loads.Count(); ++i) {
         const TFlplBeamLoad& l = loads.GetItem(i);
         if (l.Storey != Level) continue;
+        const std::vector<TPoint2D> corners = FloorBeamLoadCorners(l);
         TList_Point3D ring;
-        for (int32_t k = std::min<int32_t>(l.PointCount, 41) - 1; k >= 0; --k)
-            ring.AddPoint(l.Points[static_cast<size_t>(k)].X, l.Points[static_cast<size_t>(k)].Y, 0, 0);
+        for (auto p = corners.rbegin(); p != corners.rend(); ++p) ring.AddPoint(p->X, p->Y, 0, 0);
+        if (!corners.empty()) ring.AddPoint(corners.back().X, corners.back().Y, 0, 0);
         existing.AddPoints(ring, 0);
     }
     TList_Face3D automatic, fresh;
@@ -166,9 +168,7 @@ bool AcquireFloorBeamLoadRegions(BuildingModel& Building, uint8_t Level) {
         item.Generated = 1;
         item.Storey = Level;
         item.Load = -1;
-        const std::vector<TPoint2D> pts = Corners(fresh.Face(i));
-        item.PointCount = static_cast<Integer>(pts.size());
-        for (size_t k = 0; k < pts.size(); ++k) item.Points[k] = pts[k];
+        SetFloorBeamLoadCorners(item, Corners(fresh.Face(i)));
         loads.Add(item);
     }
     for (int32_t i = 0; i < loads.Count(); ++i)

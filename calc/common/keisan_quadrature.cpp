@@ -35,15 +35,17 @@ int ProperCrossings(const TList_Point3D& Ring, bool AlongY, double C) {
 }
 
 // Cuts the faces at the lines of constant X (ConstantY false: lines
-// parallel to the Y axis) or constant Y through the corners of Ring. A line without
-// a crossing cannot split anything and is left out.
+// parallel to the Y axis) or constant Y through the corners of Ring. A line
+// that crosses more than one edge is left out. One that crosses none still
+// cuts where it runs along the outline's edges: through the corner of a
+// notch, as where a roof's verge stands out beside the walls.
 void CutAtCorners(const TList_Point3D& Ring, bool ConstantY, TList_Face3D& Faces) {
     std::vector<double> done;
     for (int32_t k = 0; k + 1 < Ring.Count(); ++k) {
         const double c = Coord(Ring.Items()[k], ConstantY);
         if (std::any_of(done.begin(), done.end(), [&](double d) { return EqualEps(c, d, kEps); })) continue;
         done.push_back(c);
-        if (ProperCrossings(Ring, ConstantY, c) != 1) continue;
+        if (ProperCrossings(Ring, ConstantY, c) > 1) continue;
         const TPoint3D a = ConstantY ? TPoint3D{-kReach, c, 0} : TPoint3D{c, kReach, 0};
         const TPoint3D b = ConstantY ? TPoint3D{kReach, c, 0} : TPoint3D{c, -kReach, 0};
         CutFacesByLine(Faces, a, b, 0, 0, Faces);

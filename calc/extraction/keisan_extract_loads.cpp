@@ -15,18 +15,16 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
+#include "model/outlines/load_flows.h"
 
 namespace {
 
 std::string ListPrefix(int32_t K) { return "[" + std::to_string(K + 1) + "]"; }
 
-// Outline area of an object list item, squared internal units to ㎡.
-template <size_t N>
-double ItemArea(const std::array<TPoint2D, N>& Points, int32_t Count) {
-    const int n = std::clamp<int>(Count, 0, static_cast<int>(N));
-    if (n < 3) return 0;
-    // A closing copy of the first point adds nothing to the sum.
-    return PlanPointsArea(Points.data(), n) * 1e-10;
+// Outline area of an object list item's corners, squared internal units to ㎡.
+double ItemArea(const TPoint2D* Corners, size_t Count) {
+    if (Count < 3) return 0;
+    return PlanPointsArea(Corners, static_cast<int32_t>(Count)) * 1e-10;
 }
 
 }  // namespace
@@ -69,7 +67,7 @@ void ExtractFaceLoadAdj(int32_t K, TCalcRun& Run) {
     TKeisanAjsF& k = *own;
     Run.Root.FaceLoadAdjs.Add(std::move(own));
     k.SetAdjIndex(K);
-    k.SetAdjArea(ItemArea(a.Vertices, a.VertexCount));
+    k.SetAdjArea(ItemArea(a.Vertices.data(), std::min<size_t>(a.VertexCount, a.Vertices.size())));
     if (!GreaterEps(k.AdjArea, 0, 1e-4)) Run.Warn(TCalcWarning::AreaLoadAreaZero, -1, a.Storey, 0, ListPrefix(K));
     k.SetUnitLoad(SafeDivide(a.Value, k.AdjArea));
 }
@@ -80,7 +78,8 @@ void ExtractFloorBeamLoad(int32_t K, TCalcRun& Run) {
     TKeisanFlplBeam& k = *own;
     Run.Root.FloorBeamLoads.Add(std::move(own));
     k.SetRegionIndex(K);
-    k.SetRegionArea(ItemArea(a.Points, a.PointCount));
+    const std::vector<TPoint2D> corners = FloorBeamLoadCorners(a);
+    k.SetRegionArea(ItemArea(corners.data(), corners.size()));
     if (!GreaterEps(k.RegionArea, 0, 1e-4))
         Run.Warn(TCalcWarning::FloorBeamLoadAreaZero, -1, a.Storey, 0, ListPrefix(K));
     std::string name;

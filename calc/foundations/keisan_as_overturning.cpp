@@ -20,6 +20,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
+#include "model/outlines/load_flows.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ void FirstStoreyWeights(const TCalcRun& Run, TWeightSum& Below, TWeightSum& Stri
         if (k.RegionIndex < 0 || k.RegionIndex >= m.Lists.FlplBeamLoad.Count()) continue;
         const TFlplBeamLoad& r = m.Lists.FlplBeamLoad.GetItem(k.RegionIndex);
         if (r.Storey != 1) continue;
-        Below.Add(k.Load * k.RegionArea, Centroid(r.Points.data(), r.PointCount));
+        const std::vector<TPoint2D> corners = FloorBeamLoadCorners(r);
+        Below.Add(k.Load * k.RegionArea, Centroid(corners.data(), static_cast<int32_t>(corners.size())));
     }
     auto storeyOf = [&m](Integer Element) {
         TBuzaiInfoRec info{};

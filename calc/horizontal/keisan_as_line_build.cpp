@@ -17,6 +17,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/outlines/load_flows.h"
 
 namespace {
 
@@ -167,8 +168,7 @@ struct TLineBuild {
             const TFlplBeamLoad& f = lists.FlplBeamLoad.GetItem(i);
             const int32_t at = Root.FloorBeamLoads.IndexOfId(i);
             if (f.Storey != Storey + 1 || at < 0) continue;
-            const int n = std::clamp<int>(f.PointCount, 0, static_cast<int>(f.Points.size()));
-            const double a = beyond(TCutRing(f.Points.begin(), f.Points.begin() + n));
+            const double a = beyond(FloorBeamLoadCorners(f));
             if (!(a > 0)) continue;
             L.FloorBeamProj.Add(i);
             L.AddFloorBeamArea(a);

@@ -18,6 +18,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/outlines/load_flows.h"
 
 namespace {
 
@@ -185,8 +186,7 @@ struct TSpanBuild {
             const TFlplBeamLoad& f = lists.FlplBeamLoad.GetItem(i);
             const int32_t at = Root.FloorBeamLoads.IndexOfId(i);
             if (f.Storey != Storey + 1 || at < 0) continue;
-            const int n = std::clamp<int>(f.PointCount, 0, static_cast<int>(f.Points.size()));
-            const double a = Inside(TCutRing(f.Points.begin(), f.Points.begin() + n), Lo, Hi);
+            const double a = Inside(FloorBeamLoadCorners(f), Lo, Hi);
             if (!(a > 0)) continue;
             S.FloorBeams.Add(i), S.AddFloorBeamArea(a), S.AddFloorBeamWeight(a * Root.FloorBeamLoads.GetItem(at)->Load);
         }

@@ -19,6 +19,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/outlines/load_flows.h"
 
 namespace {
 
@@ -149,8 +150,8 @@ const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
         }
         c->AdjustmentFaces.Build();
         for (int32_t i = 0; i < m.Lists.FlplBeamLoad.Count(); ++i) {
-            const TFlplBeamLoad& f = m.Lists.FlplBeamLoad.GetItem(i);
-            AddPointsBox(c->BeamLoads, f.Points.data(), std::clamp<int>(f.PointCount, 0, 40));
+            const std::vector<TPoint2D> corners = FloorBeamLoadCorners(m.Lists.FlplBeamLoad.GetItem(i));
+            AddPointsBox(c->BeamLoads, corners.data(), static_cast<int>(corners.size()));
         }
         c->BeamLoads.Build();
         Run.Partners = std::move(c);
@@ -445,6 +446,16 @@ void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
     InclinedRoofConnections(Run.Building, D, Own, S);
 }
 
+// P lies on the line member's plan outline, within its width and strictly
+// between its ends.
+bool EndWithinOutline(const TOrientedMember& M, const TPoint2D& P) {
+    const double t = AlongLine(M.S, M.E, P);
+    return t > kEps && t < PlanDistance(M.S, M.E) - kEps && std::fabs(SideOfLine(M.S, M.E, P)) < M.Info.W / 2;
+}
+
+// The side of the line member (右 or 左) that faces P.
+uint8_t SideFacing(const TOrientedMember& M, const TPoint2D& P) { return SideOfLine(M.S, M.E, P) > 0 ? fLeft : fRight; }
+
 // The foot of P on the line A->B lies strictly between A and B.
 bool EndFootInside(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     const double t = AlongLine(A, B, P);
@@ -557,7 +568,10 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         }
         int rule = 0;
         const bool overlap = OutlinesOverlap(p.Outline, O);
-        if (Le(B, p.Top) && Lt(p.Top, T) && overlap) rule = 1;
+        // A member whose top lies within this one's depth carries it only when
+        // it reaches below this one's bottom: one held wholly within the depth
+        // (a joist let in below a beam's top) hangs on this member instead.
+        if (Le(B, p.Top) && Lt(p.Top, T) && (p.Wall || Lt(p.Bottom, B)) && overlap) rule = 1;
         else if (Lt(B, p.Bottom) && Le(p.Bottom, T) && overlap) rule = 2;
         else if (o.Kind == kKindBeam && p.Wall && overlap) {
             // A beam whose end sits over the wall rests on it at the bottom
@@ -588,35 +602,47 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         // (a) the partner's ends against this member's sides or end faces.
         const int edges[2] = {cross ? 0 : 1, cross ? 2 : 3};
         const uint8_t faces[2] = {static_cast<uint8_t>(cross ? fRight : fEnd), static_cast<uint8_t>(cross ? fLeft : fStart)};
+        const TPoint2D* theirEnds[2] = {&p.M.S, &p.M.E};
+        const Integer theirJoints[2] = {q.JointNoS, q.JointNoE};
         bool found = false;
+        auto theirEndMeets = [&](int e, uint8_t ownFace) {
+            const uint8_t code = JointCodeOf(Run.Building, theirJoints[e]);
+            const uint8_t dir = bothSills ? dNone : (code == 3 || code == 33) ? dOut : dIn;
+            AddPoint(D, ofs, e == 0 ? fStart : fEnd, ownFace, dir, PosOn(Own, *theirEnds[e], L));
+            found = true;
+        };
         for (int k = 0; k < 2 && !found; ++k) {
             const TPoint2D &a = O[static_cast<size_t>(edges[k])], &b = O[static_cast<size_t>((edges[k] + 1) % 4)];
-            const TPoint2D* ends[2] = {&p.M.S, &p.M.E};
-            const Integer joints[2] = {q.JointNoS, q.JointNoE};
             for (int e = 0; e < 2; ++e) {
-                if (!OnEdge(a, b, *ends[e], q.W / 2)) continue;
-                const uint8_t code = JointCodeOf(Run.Building, joints[e]);
-                const uint8_t dir = bothSills ? dNone : (code == 3 || code == 33) ? dOut : dIn;
-                AddPoint(D, ofs, e == 0 ? fStart : fEnd, faces[k], dir, PosOn(Own, *ends[e], L));
-                found = true;
+                if (!OnEdge(a, b, *theirEnds[e], q.W / 2)) continue;
+                theirEndMeets(e, faces[k]);
                 break;
             }
         }
+        // An end lying on the other member in plan, within its width, rests
+        // on it as one against its side does; the side is the one it comes from.
+        for (int e = 0; e < 2 && !found && cross; ++e)
+            if (EndWithinOutline(Own, *theirEnds[e])) theirEndMeets(e, SideFacing(Own, *theirEnds[1 - e]));
         if (found || !cross) return;
         // (b) this member's ends against the partner's sides.
         const TPoint2D* ends[2] = {&Own.S, &Own.E};
         const Integer joints[2] = {o.JointNoS, o.JointNoE};
+        auto ownEndMeets = [&](int e, uint8_t partnerFace) {
+            const uint8_t code = JointCodeOf(Run.Building, joints[e]);
+            const uint8_t dir = bothSills ? dNone : (code == 3 || code == 33) ? dIn : dOut;
+            AddPoint(D, ofs, partnerFace, e == 0 ? fStart : fEnd, dir, e == 0 ? 0 : L);
+            found = true;
+        };
         for (int e = 0; e < 2 && !found; ++e)
             for (int k = 0; k < 2; ++k) {
                 const int edge = k == 0 ? 0 : 2;
                 const TPoint2D &a = p.Outline[static_cast<size_t>(edge)], &b = p.Outline[static_cast<size_t>(edge + 1)];
                 if (!OnEdge(a, b, *ends[e], o.W / 2)) continue;
-                const uint8_t code = JointCodeOf(Run.Building, joints[e]);
-                const uint8_t dir = bothSills ? dNone : (code == 3 || code == 33) ? dIn : dOut;
-                AddPoint(D, ofs, k == 0 ? fRight : fLeft, e == 0 ? fStart : fEnd, dir, e == 0 ? 0 : L);
-                found = true;
+                ownEndMeets(e, k == 0 ? fRight : fLeft);
                 break;
             }
+        for (int e = 0; e < 2 && !found; ++e)
+            if (EndWithinOutline(p.M, *ends[e])) ownEndMeets(e, SideFacing(p.M, *ends[1 - e]));
     });
 
     HorizontalRoofConnections(Run.Building, D, Own, O);
@@ -661,8 +687,8 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
     for (int32_t i : nearOwn(near.BeamLoads, joist ? 0 : beamLoads.Count())) {
         const TFlplBeamLoad& f = beamLoads.GetItem(i);
         if (f.Storey != o.FloorS) continue;
-        onTopFace(f.Points.data(), std::clamp<int>(f.PointCount, 0, 40), OfsAddress(kBaseFlplBeamLoad, i + 1), fBottom,
-                  fTop);
+        const std::vector<TPoint2D> corners = FloorBeamLoadCorners(f);
+        onTopFace(corners.data(), static_cast<int>(corners.size()), OfsAddress(kBaseFlplBeamLoad, i + 1), fBottom, fTop);
     }
     bool topCovered = false, bottomCovered = false;
     if (o.Kind == kKindBeam) {

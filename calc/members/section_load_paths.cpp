@@ -98,6 +98,7 @@ private:
     void NonAxialLoads(int32_t I);
     void CountLoaders(int32_t I, int& A, int& B) const;
     void AxialLoads(std::vector<int32_t>& Axial);
+    void WarnUnsupported();
 };
 
 bool TLoadPathRun::FindLoadLine(int32_t Element, int32_t Member, int32_t& Face, int32_t& Line) const {
@@ -477,6 +478,26 @@ void TLoadPathRun::AxialLoads(std::vector<int32_t>& Axial) {
                                  fInfo[static_cast<size_t>(pinwheel)].Info.FloorS, {}, {}, 0, -1);
 }
 
+// A member that takes load (from a member resting on it, or from a room,
+// roof, wall or load item on it) and passes it to no member, foundation or
+// ground support loses that load: it is named, never dropped unsaid.
+void TLoadPathRun::WarnUnsupported() {
+    for (int32_t i = 0; i < fList.Count(); ++i) {
+        const TDSantei& M = *fList.GetItem(i);
+        bool loaded = false, rests = false;
+        for (int32_t c = 0; c < M.Connects.Count(); ++c) {
+            const TDSanteiConnect& k = *M.Connects.GetItem(c);
+            const int base = OfsBaseOf(k.TargetOfsIndex);
+            const bool bearer = k.IsVirtual() || IndexOf(k.TargetOfsIndex) >= 0 || base == kBaseKiso || base == kBaseBetaKiso;
+            if (bearer && k.LoadDirection == 2) rests = true;
+            if (k.LoadDirection == 1 || !bearer) loaded = true;
+        }
+        if (loaded && !rests)
+            fRun.Warnings.AddWarning(TCalcWarning::MemberRestsOnNothing, M.OfsIndex,
+                                     fInfo[static_cast<size_t>(i)].Info.FloorS, {}, {}, 0, -1);
+    }
+}
+
 void TLoadPathRun::Execute() {
     const int32_t n = fList.Count();
     for (int32_t i = 0; i < n; ++i) {
@@ -521,6 +542,7 @@ void TLoadPathRun::Execute() {
                             fRun.Progress);
         });
     AxialLoads(axial);
+    WarnUnsupported();
 
     if (fRun.Env.TouToOneSyu)
         for (int32_t i = 0; i < n; ++i) {

@@ -27,6 +27,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/outlines/load_flows.h"
 
 namespace {
 
@@ -881,7 +882,8 @@ void BuildLoadFaces(const BuildingModel& Building, const std::vector<TPlanRing>&
     } else if (base == kBaseFlplBeamLoad) {
         if (local < 1 || local > m.Lists.FlplBeamLoad.Count()) return;
         const TFlplBeamLoad& f = m.Lists.FlplBeamLoad.GetItem(local - 1);
-        const TPlanRing ring = OpenRing(f.Points.data(), std::clamp<int>(f.PointCount - 1, 0, 40));
+        const std::vector<TPoint2D> corners = FloorBeamLoadCorners(f);
+        const TPlanRing ring = OpenRing(corners.data(), static_cast<int>(corners.size()));
         if (FindBearingMembers(Members, Element, 1, ids, Bearing))
             BuildLoadFaceLines(m, Element, -1, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -90,6 +91,30 @@ TEST(Quadrature, SlopedEdgeGivesHalfBoxTriangles) {
     EXPECT_DOUBLE_EQ(tri->Area, 16.0);
     EXPECT_DOUBLE_EQ(tri->X, 0);  // floor cells keep their minimum corner
     EXPECT_DOUBLE_EQ(tri->Y, 2000);
+}
+
+// Walls 7,400 mm wide over a band 2,900 high with a roof's verges standing
+// out 395 mm on both sides between 1,000 and 2,100: no line through a
+// corner crosses an edge, yet the lines along the walls' sides cut the
+// verges off. By hand 7.40 × 2.90 = 21.46 m² and two 0.395 × 1.10 = 0.4345
+// m², 22.329 m² in all; never the 8.19 × 2.90 box.
+TEST(Quadrature, VergesStandingOutBesideTheWallsAreCutOff) {
+    TList_FlplWHData cells;
+    BuildFloorQuadrature(0,
+                         Ring({{0, 0}, {7400, 0}, {7400, 1000}, {7795, 1000}, {7795, 2100}, {7400, 2100}, {7400, 2900},
+                               {0, 2900}, {0, 2100}, {-395, 2100}, {-395, 1000}, {0, 1000}}),
+                         cells);
+    EXPECT_NEAR(SumArea(cells), 22.329, 1e-9);
+    std::vector<double> areas;
+    for (const auto& c : cells) {
+        EXPECT_EQ(c->Shape, 0);
+        areas.push_back(c->Area);
+    }
+    std::sort(areas.begin(), areas.end());
+    ASSERT_EQ(areas.size(), 3u);
+    EXPECT_DOUBLE_EQ(areas[0], 0.4345);
+    EXPECT_DOUBLE_EQ(areas[1], 0.4345);
+    EXPECT_DOUBLE_EQ(areas[2], 21.46);
 }
 
 TEST(Quadrature, ShapeCodeByTheSlopedEdgesStart) {

@@ -18,6 +18,7 @@
 #include "model/edits/marked_deletion.h"
 #include "model/edits/region_cutting.h"
 #include "model/generation/floor_openings.h"
+#include "model/outlines/load_flows.h"
 #include "model/picking/roof_face_snaps.h"
 #include "model/picking/selection_marks.h"
 #include "model/services/editor_services.h"
@@ -278,9 +279,7 @@ uint8_t TPolygonInput::Finish() {
             load.ID = m.Lists.FlplBeamLoad.NextId();
             load.Storey = Floor;
             load.Load = v.LoadCode;
-            load.PointCount = static_cast<Integer>(ring.size());
-            std::copy(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(ring.size(), 41)),
-                      load.Points.begin());
+            SetFloorBeamLoadCorners(load, std::span(ring).first(ring.size() - 1));
             m.Lists.FlplBeamLoad.Add(load);
             F.SetContinuousEnabled(true);
             return crModelChanged;

@@ -54,6 +54,7 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 #include "model/access/member_type_codes.h"
+#include "model/outlines/load_flows.h"
 
 namespace {
 
@@ -1135,19 +1136,16 @@ template <class List>
 int32_t PolygonAt(const List& L, const TPoint2D& P, Byte Storey) {
     for (int32_t i = 0; i < L.Count(); ++i) {
         const auto& item = L.GetItem(i);
-        int32_t n = 0;
-        const TPoint2D* pts = nullptr;
+        std::vector<TPoint2D> ring;
         if constexpr (std::is_same_v<std::decay_t<decltype(item)>, TAdjstFace>) {
-            n = item.VertexCount;
-            pts = item.Vertices.data();
+            if (item.VertexCount <= 40) ring.assign(item.Vertices.begin(), item.Vertices.begin() + item.VertexCount);
         } else {
-            n = item.PointCount;
-            pts = item.Points.data();
+            ring = FloorBeamLoadCorners(item);
         }
-        if (item.Storey != Storey || n < 3 || n > 40) continue;
+        const int32_t n = static_cast<int32_t>(ring.size());
+        if (item.Storey != Storey || n < 3) continue;
         // The ring closes on its first vertex.
-        std::vector<TPoint2D> ring(pts, pts + n);
-        ring.push_back(pts[0]);
+        ring.push_back(ring.front());
         if (Poly_PointInside(P, ring.data(), n) != 0) return i;
     }
     return -1;

@@ -47,6 +47,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/record_types.h"
+#include "model/outlines/load_flows.h"
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "roof/geometry/roof_element_search.h"
@@ -1248,7 +1249,9 @@ uint8_t Rect2(TCall& C) {
         });
     } else if (C.Op == cOpFlplBeam_Del) {
         C.MarkItemsWhere(m.Lists.FlplBeamLoad, [&](const TFlplBeamLoad& f) {
-            return IsShown(f) && box.HoldsAnyOf(f.Points, f.PointCount);
+            if (!IsShown(f)) return false;
+            const std::vector<TPoint2D> corners = FloorBeamLoadCorners(f);
+            return box.HoldsAnyOf(corners, static_cast<int32_t>(corners.size()));
         });
     } else if (C.Op == cOpKouzouBlockLine_Del) {
         C.MarkItemsWhere(m.Lists.KouzouBlockLine, [&](const TKouzouBlockLine& l) {

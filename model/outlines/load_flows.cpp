@@ -1,5 +1,6 @@
 #include "model/outlines/load_flows.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/text/numeric_helpers.h"
@@ -193,6 +194,24 @@ int32_t FlplBeamLoadAdd(TList_FlplBeamLoad& list, Byte byte1, Byte generated, By
     a.PointCount = n;
     for (Integer i = 0; i < n; ++i) a.Points[static_cast<size_t>(i)] = points[static_cast<size_t>(i)];
     return list.Add(a);
+}
+
+std::vector<TPoint2D> FloorBeamLoadCorners(const TFlplBeamLoad& Item) {
+    const int32_t count = Item.PointCount;
+    const size_t n = static_cast<size_t>(std::clamp<int32_t>(count, 0, static_cast<int32_t>(Item.Points.size())));
+    std::vector<TPoint2D> corners(Item.Points.begin(), Item.Points.begin() + static_cast<std::ptrdiff_t>(n));
+    if (corners.size() > 1 && EqualEps(corners.front().X, corners.back().X, 1e-4) &&
+        EqualEps(corners.front().Y, corners.back().Y, 1e-4))
+        corners.pop_back();
+    return corners;
+}
+
+void SetFloorBeamLoadCorners(TFlplBeamLoad& Item, std::span<const TPoint2D> Corners) {
+    const size_t n = std::min(Corners.size(), Item.Points.size() - 1);
+    Item.Points = {};
+    for (size_t i = 0; i < n; ++i) Item.Points[i] = Corners[i];
+    if (n > 0) Item.Points[n] = Corners[0];
+    Item.PointCount = n > 0 ? static_cast<Integer>(n + 1) : 0;
 }
 
 Byte ConnectionCode(Byte Type) {

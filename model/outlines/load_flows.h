@@ -48,6 +48,15 @@ bool LoadFlowDeleteMemberKind(TList_LoadFlow& list, Integer member, Byte flowKin
 int32_t FlplBeamLoadAdd(TList_FlplBeamLoad& list, Byte byte1, Byte generated, Byte storey, Integer load, Integer n,
                         std::span<const TPoint2D> points);
 
+// A floor-beam load area keeps its ring closed: the last used point repeats
+// the first and the point count includes it. Every reader takes the ring's
+// corners from here: the closing point left off, at most 41 points read (a
+// ring stored open keeps all its points).
+std::vector<TPoint2D> FloorBeamLoadCorners(const TFlplBeamLoad& Item);
+// Stores Corners (without a closing point; at most 40 are taken) as the
+// item's closed ring.
+void SetFloorBeamLoadCorners(TFlplBeamLoad& Item, std::span<const TPoint2D> Corners);
+
 // Load flow of the section check. The calculation hands over its
 // section-check members as these plain records (its own result records live
 // above the model); positions are millimetres along the member.

@@ -17,6 +17,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
+#include "model/outlines/load_flows.h"
 #include "platform/mbcs.h"
 
 namespace {
@@ -323,11 +324,9 @@ Integer FindFloorBeamLoadsAt(const BuildingModel& Building, const TPoint2D& Poin
     for (int32_t i = 0; i < list.Count(); ++i) {
         const TFlplBeamLoad& f = list.GetItem(i);
         if (!Shown(f.Flags)) continue;
-        const int32_t n = std::clamp<int32_t>(f.PointCount, 0, static_cast<int32_t>(f.Points.size()));
-        std::vector<TPoint2D> ring(f.Points.begin(), f.Points.begin() + n);
-        if (!ring.empty() && (ring.front().X != ring.back().X || ring.front().Y != ring.back().Y))
-            ring.push_back(ring.front());
-        if (ring.size() < 4) continue;
+        std::vector<TPoint2D> ring = FloorBeamLoadCorners(f);
+        if (ring.size() < 3) continue;
+        ring.push_back(ring.front());
         if (Poly_PointInside(Point, ring.data(), static_cast<int32_t>(ring.size()) - 1) == 0) continue;
         result = i;
         if (List != nullptr) AddMemberCsvLine(i, "床ばり荷重", (f.Flags & 0xFF & kFlagMarked) != 0, 0, *List, true);

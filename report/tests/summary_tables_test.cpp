@@ -27,6 +27,7 @@
 #include "report/template/template_run.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
+#include "report/tests/wall_route_house_fixture.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
@@ -219,22 +220,7 @@ TEST(SummaryTables, SeismicForcesAddTheConcreteStoreyWhenMixed) {
 // The two-storey box after a wall-quantity run (figures of the wall-quantity
 // house test): 26.4992 m² a storey, seismic required 5.565 m (2F) and
 // 8.745 m (1F), existing 36.40 m (X) and 18.20 m (Y).
-class SummaryWallQuantityHouse : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
-    static void TearDownTestSuite() { FreeMasterLists(); }
-    void SetUp() override {
-        ClearCalcPhases();
-        SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
-        InstallPerformanceRoute();
-        TDataWorkFile w;
-        w.Read("");
-        w.Kouzou.KeisanRoute = cCalcKindWall;
-        w.Write(fFolder.Path());
-    }
-    void TearDown() override { ClearCalcPhases(); }
-    TProjectFolder fFolder;
-};
+using SummaryWallQuantityHouse = WallRouteHouse;
 
 TEST_F(SummaryWallQuantityHouse, OneRowPerStoreyAndDirectionAsFormattedTexts) {
     TTwoStoreyBoxHouse h;

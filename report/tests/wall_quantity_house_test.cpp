@@ -11,6 +11,7 @@
 #include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
+#include "report/tests/wall_route_house_fixture.h"
 #include "report/tags/wall_check_quantities.h"
 #include "report/tags/wall_quantity_tags.h"
 
@@ -24,45 +25,7 @@ namespace {
 // (2F). Quarter zones 7.28 × 0.91 = 6.6248 m² need 2.1862 m (1F) and
 // 1.3912 m (2F); a Y zone holds 9.10 m (4.1625, 6.5411), an X zone 18.20 m
 // (8.3250, 13.0822).
-class WallQuantityHouse : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
-    static void TearDownTestSuite() { FreeMasterLists(); }
-    void SetUp() override {
-        InstallWallCheckChapterQuantities();
-        ClearCalcPhases();
-        SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
-        InstallPerformanceRoute();
-        TDataWorkFile w;
-        w.Read("");
-        w.Kouzou.KeisanRoute = cCalcKindWall;
-        w.Write(fFolder.Path());
-    }
-    void TearDown() override {
-        ClearCalcPhases();
-        for (uint8_t c = 6; c <= 13; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
-        SetChapterQuantityTable(cAllowableStressReport, 8, nullptr);
-    }
-    // The lines of one chapter quantity over the rows of a table kind.
-    TLines Column(TTagFixture& F, const TKeisanMain& Root, int32_t Kind, uint8_t Chapter, const std::string& Name) {
-        F.State.Work.Clear();
-        TReportFillContext c;
-        c.Building = &Model();
-        c.KeisanMain = &Root;
-        c.Env = &F.Env();
-        c.ReportMode = 1;
-        c.TableKind = Kind;
-        FillReportTable(F.State.Work, c);
-        std::string text = Name.front() == '$' ? Name : "%" + Name + "%";
-        TStringList out;
-        ExpandWallQuantityTags(Model(), KeisanMain(), F.State, text, out, Chapter, -1);
-        TLines lines;
-        for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
-        return lines;
-    }
-
-    TProjectFolder fFolder;
-};
+using WallQuantityHouse = WallCheckChapterHouse;
 
 TEST_F(WallQuantityHouse, BoxHouseChecksAsWorkedByHand) {
     TTwoStoreyBoxHouse h;

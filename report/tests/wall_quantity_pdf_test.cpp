@@ -25,6 +25,7 @@
 #include "report/tests/checked_beam_fixture.h"
 #include "report/tests/report_pdf_text.h"
 #include "report/tests/report_window_pdf.h"
+#include "report/tests/wall_route_house_fixture.h"
 #include "report/composition/tag_expansion.h"
 #include "report/ui/report_window.h"
 #include "report/tags/wall_check_quantities.h"
@@ -36,28 +37,20 @@ namespace {
 // The two-storey box calculated (K2, heavy roof) into the results root,
 // its wall-quantity report composed from the shipped template set and
 // written through the report window's PDF path.
-class WallQuantityReportPdf : public ::testing::Test {
+class WallQuantityReportPdf : public WallRouteHouse {
 protected:
-    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
-    static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override {
         InstallOutlineChapterQuantities();
         InstallMaterialChapterQuantities();
         InstallWallCheckChapterQuantities();
         InstallAssumedLoadChapterQuantities();
         InstallWallQuantityExpander();
-        ClearCalcPhases();
-        SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
-        InstallPerformanceRoute();
-        TDataWorkFile w;
-        w.Read("");
-        w.Kouzou.KeisanRoute = cCalcKindWall;
-        w.Write(fFolder.Path());
+        WallRouteHouse::SetUp();
         KeisanMain().Clear();
         KeisanMain().SetAuxFlag(0);
     }
     void TearDown() override {
-        ClearCalcPhases();
+        WallRouteHouse::TearDown();
         for (uint8_t c = 3; c <= 15; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
         for (const uint8_t c : {3, 5, 6, 8, 11}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
         KeisanMain().Clear();
@@ -87,7 +80,6 @@ protected:
         return all.substr(from, all.find(PathToUtf8("柱頭柱脚の接合部のチェック"), from) - from);
     }
 
-    TProjectFolder fFolder;
     TScopedGlobal<std::string> fSet{gHekryoStatementDir, NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Hekryo_Statement"};
     TScopedGlobal<std::string> fApp{gAppPath, ""};
 };

@@ -300,7 +300,9 @@
     /* masters */ \
     X(EmptyMaster, 264, 2, "計算に使うマスター・加工テーブルに行がない") \
     X(UncheckableValues, 265, 2, "この値では検定できない（計算を中止）") \
-    X(OverlappingWalls, 266, 2, "同じ通りの他の壁と重なる（壁量を二重に数える）")
+    X(OverlappingWalls, 266, 2, "同じ通りの他の壁と重なる（壁量を二重に数える）") \
+    /* load paths */ \
+    X(MemberRestsOnNothing, 267, 2, "荷重を受けるが、支える部材・基礎がない（荷重が下へ伝わらない）")
 
 enum class TCalcWarning : int16_t {
 #define KEISAN_WARNING_NAME(Name, Code, Kind, Text) Name = Code,

@@ -11,12 +11,8 @@
 #include <string>
 
 #include "model/tables/joint_records.h"
-#include "model/tables/roof_records.h"
-#include "model/tables/roof_tables.h"
-#include "roof/commands/roof_input_commands.h"
-#include "roof/geometry/roof_face_solver.h"
-#include "roof/geometry/roof_faces.h"
 #include "tests/support/houses/extract_house.h"
+#include "tests/support/houses/roof_body.h"
 
 class TGridHouse : public TExtractHouse {
 public:
@@ -117,31 +113,10 @@ private:
     // As the eave outline and roof face commands leave it: four eave lines of
     // one roof body on the roof storey, the body and its solved faces.
     void HipRoof() {
-        constexpr Byte cRoofStorey = 3, cBody = 1;
         const double o = mm(455), x2 = mm(Width()) + o, y2 = mm(Depth()) + o;
         const TPoint2D c[] = {{-o, -o}, {x2, -o}, {x2, y2}, {-o, y2}};
-        for (size_t i = 0; i < 4; ++i) {
-            TKetaRec k{};
-            k.Floor = cRoofStorey;
-            k.RoofBodyID = cBody;
-            k.ID = NewKetaId(*M);
-            k.SlopeNum = 400;
-            k.SlopeDen = 1000;
-            k.P1 = c[i];
-            k.P2 = c[(i + 1) % 4];
-            AddKeta(*M, k, "軒桁線");
-        }
-        TRoofBodyRec b{};
-        b.Floor = cRoofStorey;
-        b.SlopeNum = 400;
-        b.SlopeDen = 1000;
-        b.GableVergeOverhang = b.GableWallOffset = b.HalfGableRidgeOverhang = -1;
-        AddRoofBody(*M, 1, b, std::string(cRoofBodyNamePrefix) + std::to_string(cBody));
-        // The face page's codes when nothing is chosen.
-        TRoofFaceRec f{};
-        f.FinishLoadCode = f.PurlinLoadCode = f.Reserved76 = f.DiaphragmCode = f.RoofingCode = -1;
-        f.EaveJointCode = f.PurlinJointCode = -1;
-        SolveRoofFaces(*M, 1, FindRoofBody(*M, cBody), cRoofStorey, &f);
+        const Byte eaves[] = {kKetaEave, kKetaEave, kKetaEave, kKetaEave};
+        SolvedRoofBody(*M, 3, 1, c, eaves);
     }
 
     int fBaysX, fBaysY;

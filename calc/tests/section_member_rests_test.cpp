@@ -1,0 +1,230 @@
+// What the members of a floor rest on and what reaches them: a floor-beam
+// load area over a bay, joists whose ends lie within the beams' width,
+// joists let in below the beam tops, and a joist that rests on nothing.
+
+#include "calc/common/keisan_calc_regions.h"
+#include "calc/results/parts/keisan_load_adjustments.h"
+#include "calc/tests/section_model_fixture.h"
+
+namespace {
+
+class SectionMemberRests : public SectionModel {
+protected:
+    // Columns of storeys 1 and 2 at the corners of 0..X × 0..Y.
+    void Corners(double X, double Y) {
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {X, 0.0}, {X, Y}, {0.0, Y}}) AddColumn(x, y);
+    }
+    // A 45 × 105 joist of storey 2 along Y at X from Y1 to Y2, its top Drop
+    // mm below the level's beam tops.
+    int32_t AddJoist(double X, double Y1, double Y2, double Drop = 0) {
+        TJoistRec j{};
+        j.ID = M->Joists.Count() + 1;
+        j.Floor = 2;
+        j.Width = mm(45), j.Depth = mm(105);
+        j.Z = -mm(Drop);
+        j.MatCode1 = cTimber;
+        j.JointNo1 = j.JointNo2 = -1;
+        j.Line = {{mm(X), mm(Y1)}, {mm(X), mm(Y2)}};
+        const int32_t i = M->Joists.Append(j);
+        List.push_back(OfsAddress(kBaseJoist, i));
+        return OfsAddress(kBaseJoist, i);
+    }
+    const TDSantei& Checked(int32_t OfsIndex) {
+        const int32_t at = Root.SectionChecks.IndexOfId(OfsIndex);
+        EXPECT_GE(at, 0) << OfsIndex;
+        return *Root.SectionChecks.GetItem(std::max(at, 0));
+    }
+    // The dead loads the member hands each of its supports, N.
+    std::vector<double> SupportLoads(int32_t OfsIndex) {
+        std::vector<double> g;
+        const TDSantei& d = Checked(OfsIndex);
+        for (int32_t s = 0; s < d.Supports.Count(); ++s) g.push_back(d.Supports.GetItem(s)->DeadLoadG);
+        return g;
+    }
+    // The fixture's room of storey 2 over 0..1,800 × 0..1,800 mm, its floor
+    // (G 600 N/m²) on joists (落込み).
+    void JoistedRoom() {
+        AddRoom(2, 1800, 1800);
+        Root.Rooms.GetItem(Root.Rooms.Count() - 1)->SetJoistEndKind(1);
+    }
+    void Run() {
+        BuildModel();
+        BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+    }
+    int WarningsOf(TCalcWarning W, int32_t Element) const {
+        int n = 0;
+        for (int32_t i = 0; i < Warnings.Count(); ++i)
+            n += Warnings.GetItem(i)->Is(W) && Warnings.GetItem(i)->ElementId == Element;
+        return n;
+    }
+};
+
+// A bay of 1,820 × 1,820 mm with a beam on each side under a floor-beam
+// load area of 1,000 N/m² over the whole bay. Split to the nearest beam,
+// each beam takes the triangle between it and the two diagonals:
+// 1.82 × 0.91 / 2 = 0.8281 m², 828.1 N; the four 1.82² × 1,000 = 3,312.4 N.
+// The same whether the calculation generated the area (over a ground-floor
+// room with no upper room on it) or the designer drew it.
+class FloorBeamLoadArea : public SectionMemberRests, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FloorBeamLoadArea, ReachesTheFourBeamsOfItsBayWhole) {
+    const bool generated = GetParam();
+    Corners(1820, 1820);
+    const int32_t beams[4] = {AddBeam(0, 0, 1820, 0), AddBeam(1820, 0, 1820, 1820), AddBeam(1820, 1820, 0, 1820),
+                              AddBeam(0, 1820, 0, 0)};
+    const TPoint2D bay[5] = {{0, 0}, {mm(1820), 0}, {mm(1820), mm(1820)}, {0, mm(1820)}, {0, 0}};
+    if (generated) {
+        // The ground-floor room as the room command stores it: its corners,
+        // then the closing point, which the count leaves out.
+        TRoomRec r{};
+        r.ID = 1, r.Floor = 1, r.RoomKind = kRoomRoom;
+        for (size_t p = 0; p < 5; ++p) r.Outline.set(p, bay[p]);
+        r.PointCount = 4;
+        M->Rooms.Append(r);
+        ASSERT_TRUE(AcquireFloorBeamLoadRegions(Model(), 2));
+        ASSERT_EQ(M->Lists.FlplBeamLoad.Count(), 1);
+        ASSERT_EQ(M->Lists.FlplBeamLoad.GetItem(0).Generated, 1);
+    } else {
+        // As the floor-beam load command stores a drawn area: the ring
+        // counter-clockwise with its closing point, counted.
+        TFlplBeamLoad f;
+        f.ID = M->Lists.FlplBeamLoad.NextId();
+        f.Storey = 2, f.Load = 4, f.PointCount = 5;
+        for (size_t p = 0; p < 5; ++p) f.Points[p] = bay[p];
+        M->Lists.FlplBeamLoad.Add(f);
+    }
+    auto load = std::make_unique<TKeisanFlplBeam>();
+    load->SetRegionIndex(0);
+    load->SetLoad(1000);
+    Root.FloorBeamLoads.Add(std::move(load));
+    Run();
+    double total = 0;
+    for (int32_t b : beams) {
+        const double g = LoadsFrom(Root.SectionChecks.IndexOfId(OfsAddress(kBaseBeam, b)),
+                                   OfsAddress(kBaseFlplBeamLoad, 1)).G;
+        // Each load entry is kept to 0.001 N and a beam sums dozens of them.
+        EXPECT_NEAR(g, 828.1, 0.1) << "beam " << b;
+        total += g;
+    }
+    EXPECT_NEAR(total, 3312.4, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, FloorBeamLoadArea, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& I) { return I.param ? "Generated" : "Drawn"; });
+
+// A floor of 1,800 × 1,800 mm, its dead load 600 N/m², on four 100 × 240
+// beams with two joists flush with the beam tops at x = 450 and 1,350
+// whose ends lie within the beams' width (as the joist command or another
+// program may store them): on the beams' centre lines, or Inset mm inside
+// them. Each joist rests on the two beams across its ends. The boards span
+// across the joists (along x): the west beam takes 0 .. 225, the joists
+// 225 .. 900 and 900 .. 1,575, the east beam 1,575 .. 1,800, each strip
+// over the room's whole depth. By hand:
+// - each joist 0.675 × 1.80 × 600 = 729 N, 364.5 N to each end;
+// - the south and north beams each joist's end: 2 × 364.5 = 729 N, 364.5 N
+//   to each column;
+// - the west and east beams 0.225 × 1.80 × 600 = 243 N, 121.5 N to each;
+// and the floor reaches the beams whole: 1.8 × 1.8 × 600 = 1,944 N.
+class JoistEndsWithinTheBeams : public SectionMemberRests, public ::testing::WithParamInterface<double> {};
+
+TEST_P(JoistEndsWithinTheBeams, RestOnThem) {
+    const double inset = GetParam();
+    Corners(1800, 1800);
+    const int32_t south = AddBeam(0, 0, 1800, 0, 100), north = AddBeam(0, 1800, 1800, 1800, 100);
+    const int32_t west = AddBeam(0, 0, 0, 1800, 100), east = AddBeam(1800, 0, 1800, 1800, 100);
+    JoistedRoom();
+    const int32_t j1 = AddJoist(450, inset, 1800 - inset), j2 = AddJoist(1350, inset, 1800 - inset);
+    Run();
+    const struct {
+        const char* Name;
+        int32_t OfsIndex;
+        double G;
+    } cases[] = {
+        {"joist x = 450", j1, 364.5},
+        {"joist x = 1350", j2, 364.5},
+        {"south beam", OfsAddress(kBaseBeam, south), 364.5},
+        {"north beam", OfsAddress(kBaseBeam, north), 364.5},
+        {"west beam", OfsAddress(kBaseBeam, west), 121.5},
+        {"east beam", OfsAddress(kBaseBeam, east), 121.5},
+    };
+    double total = 0;
+    for (const auto& c : cases) {
+        const std::vector<double> g = SupportLoads(c.OfsIndex);
+        ASSERT_EQ(g.size(), 2u) << c.Name;
+        // Each load entry is kept to 0.001 N and a member sums dozens of them.
+        for (size_t s = 0; s < g.size(); ++s) EXPECT_NEAR(g[s], c.G, 0.1) << c.Name << ", support " << s;
+        if (OfsBaseOf(c.OfsIndex) == kBaseBeam) total += g[0] + g[1];
+    }
+    EXPECT_NEAR(total, 1944, 0.5);
+    EXPECT_EQ(Warnings.IndexOfCode(TCalcWarning::MemberRestsOnNothing), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inset, JoistEndsWithinTheBeams, ::testing::Values(0.0, 25.0),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             return I.param == 0 ? std::string("OnTheCentreLines") : std::string("InsideTheFaces");
+                         });
+
+// A joist that stops short of both beams takes its strip of the floor and
+// rests on nothing: the calculation names it instead of dropping its load
+// without a word.
+TEST_F(SectionMemberRests, JoistOnNothingIsNamed) {
+    Corners(1800, 1800);
+    AddBeam(0, 0, 1800, 0, 100), AddBeam(0, 1800, 1800, 1800, 100);
+    AddBeam(0, 0, 0, 1800, 100), AddBeam(1800, 0, 1800, 1800, 100);
+    JoistedRoom();
+    const int32_t floating = AddJoist(900, 200, 1600);
+    Run();
+    EXPECT_EQ(WarningsOf(TCalcWarning::MemberRestsOnNothing, floating), 1);
+    const int at = Warnings.IndexOfCode(TCalcWarning::MemberRestsOnNothing);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(Warnings.GetItem(at)->Storey, 2);
+    EXPECT_EQ(std::string(KeisanWarningEntry(WarningCode(TCalcWarning::MemberRestsOnNothing)).Message),
+              "荷重を受けるが、支える部材・基礎がない（荷重が下へ伝わらない）");
+    // The beams, on their columns, are not named.
+    for (int32_t b = 1; b <= 4; ++b)
+        EXPECT_EQ(WarningsOf(TCalcWarning::MemberRestsOnNothing, OfsAddress(kBaseBeam, b)), 0) << b;
+}
+
+// A 45 × 105 joist let in between two 105 × 240 beams of 3,640 mm on their
+// columns (落とし込み): its top Drop mm below the beam tops, its ends on the
+// beams' centre lines, a point load of 1,000 N at its middle. By hand the
+// joist hands 500 N to each beam at the beam's middle; each beam, a simple
+// span of 3,640 mm, hands 250 N to each column and bends by M = 500 × 3,640
+// / 4 = 455,000 N·mm at its middle, sagging (positive), whatever the drop
+// while the joist stays within the beam's depth.
+class JoistLetIn : public SectionMemberRests, public ::testing::WithParamInterface<double> {};
+
+TEST_P(JoistLetIn, LoadsTheBeamsDownward) {
+    const double drop = GetParam();
+    Corners(3640, 1820);
+    const int32_t south = OfsAddress(kBaseBeam, AddBeam(0, 0, 3640, 0));
+    const int32_t north = OfsAddress(kBaseBeam, AddBeam(0, 1820, 3640, 1820));
+    const int32_t joist = AddJoist(1820, 0, 1820, drop);
+    TAdjstPos a;
+    a.Element = MemberIdFromIndex(Model(), joist);
+    a.Pos = {mm(1820), mm(910)};
+    a.Value = 1000;
+    M->Lists.AdjstPos.Add(a);
+    Run();
+    const std::vector<double> j = SupportLoads(joist);
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_NEAR(j[0], 500, 1e-6);
+    EXPECT_NEAR(j[1], 500, 1e-6);
+    for (int32_t beam : {south, north}) {
+        const std::vector<double> g = SupportLoads(beam);
+        ASSERT_EQ(g.size(), 2u) << beam;
+        EXPECT_NEAR(g[0], 250, 1e-6) << beam;
+        EXPECT_NEAR(g[1], 250, 1e-6) << beam;
+        TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
+        CheckMemberStresses(d, 2, TStressSettings{}, Warnings);
+        ASSERT_EQ(d.Sections.Count(), 1) << beam;
+        EXPECT_NEAR(d.Sections.GetItem(0)->GetStressInfoM(0)->MaxValue, 455000, 0.5) << beam;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drop, JoistLetIn, ::testing::Values(0.0, 0.5, 30.0, 60.0, 110.0),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             return "Drop" + std::to_string(static_cast<int>(I.param * 10)) + "Tenths";
+                         });
+
+}  // namespace
