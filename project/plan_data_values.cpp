@@ -26,40 +26,32 @@ void Values(const TColmRec& r, TDrawingValues& v) {
     v.Point(r.Pos);
     v.Point(r.RefPoint);
 }
-void Values(const TBeamRec& r, TDrawingValues& v) {
+// Members along a centre line: sizes, height, the line, and for beams and
+// sills their end cuts and second line.
+template <class R>
+void LineMemberValues(const R& r, TDrawingValues& v) {
     for (Double d : {r.Length, r.Width, r.Depth, r.Z}) v.Length(d);
+    v.Segment(r.Line);
+}
+template <class R>
+void CutMemberValues(const R& r, TDrawingValues& v) {
+    LineMemberValues(r, v);
     v.Angle(r.CutAngle1);
     v.Angle(r.CutAngle2);
-    v.Segment(r.Line);
     v.Segment(r.Line2);
 }
-void Values(const TSillRec& r, TDrawingValues& v) {
-    for (Double d : {r.Length, r.Width, r.Depth, r.Z}) v.Length(d);
-    v.Angle(r.CutAngle1);
-    v.Angle(r.CutAngle2);
-    v.Segment(r.Line);
-    v.Segment(r.Line2);
-}
-void Values(const TJoistRec& r, TDrawingValues& v) {
-    for (Double d : {r.Length, r.Width, r.Depth, r.Z}) v.Length(d);
-    v.Segment(r.Line);
-}
-void Values(const TJoistLedgerRec& r, TDrawingValues& v) {
-    for (Double d : {r.Length, r.Width, r.Depth, r.Z}) v.Length(d);
-    v.Segment(r.Line);
-}
-void Values(const TNunoKisoRec& r, TDrawingValues& v) {
+template <class R>
+void FoundationLineValues(const R& r, TDrawingValues& v) {
     v.Length(r.Width);
     v.Segment(r.Line);
 }
-void Values(const TKisoBlockRec& r, TDrawingValues& v) {
-    v.Length(r.Width);
-    v.Segment(r.Line);
-}
-void Values(const TDamperRec& r, TDrawingValues& v) {
-    v.Length(r.Width);
-    v.Segment(r.Line);
-}
+void Values(const TBeamRec& r, TDrawingValues& v) { CutMemberValues(r, v); }
+void Values(const TSillRec& r, TDrawingValues& v) { CutMemberValues(r, v); }
+void Values(const TJoistRec& r, TDrawingValues& v) { LineMemberValues(r, v); }
+void Values(const TJoistLedgerRec& r, TDrawingValues& v) { LineMemberValues(r, v); }
+void Values(const TNunoKisoRec& r, TDrawingValues& v) { FoundationLineValues(r, v); }
+void Values(const TKisoBlockRec& r, TDrawingValues& v) { FoundationLineValues(r, v); }
+void Values(const TDamperRec& r, TDrawingValues& v) { FoundationLineValues(r, v); }
 void Values(const TBetaKisoRec& r, TDrawingValues& v) {
     v.Length(r.ZTop);
     v.Length(r.ZBottomAdd);

@@ -298,7 +298,7 @@ std::vector<TLine3D> HatchStrokes(int32_t LinesPerGroup, double InnerSpacing, do
     if (F > 1e6 * step) F = std::fmod(F, step);
     while (F > 0) F -= step;
     // More strokes than this is no hatch a drawing shows.
-    if (!((2 * t - F) / step * LinesPerGroup <= 20000)) return out;
+    if (!((2 * t - F) / step * LinesPerGroup <= 1e6)) return out;
     double H = F;
     while (H < 2 * t) {
         for (int32_t line = 1; line <= LinesPerGroup; ++line) {

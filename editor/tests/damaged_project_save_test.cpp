@@ -18,10 +18,12 @@
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "project/building_info_file.h"
+#include "project/load_conversion.h"
 #include "project/owner_dialog_model.h"
 #include "project/project_list_window_model.h"
 #include "project/project_load_save.h"
@@ -166,9 +168,9 @@ protected:
     }
 };
 
-// A roof face whose outline lies far beyond any drawing (a damaged file):
-// the roof lines an old roof file gets again cannot be measured there.
-void FarOffRoof() {
+// A roof of one face on one eave line. (A face far beyond any drawing no
+// longer reaches the conversion: the roof reader refuses its values.)
+void OneFaceRoof() {
     BuildingModel& m = Model();
     TKetaRec k{};
     k.ID = 1;
@@ -177,7 +179,7 @@ void FarOffRoof() {
     k.SlopeNum = 300;
     k.SlopeDen = 1000;
     k.P1 = {0, 0};
-    k.P2 = {1e22, 0};
+    k.P2 = {910000, 0};
     m.Keta.Append(k);
     TRoofBodyRec body{};
     body.ID = 1;
@@ -190,7 +192,7 @@ void FarOffRoof() {
     f.RoofBodyID = 1;
     f.KetaID = 1;
     f.PointCount = 4;
-    const TPoint2D pts[] = {{0, 0}, {1e22, 0}, {1e22, 1e22}, {0, 1e22}, {0, 0}};
+    const TPoint2D pts[] = {{0, 0}, {910000, 0}, {910000, 455000}, {0, 455000}, {0, 0}};
     for (size_t i = 0; i < 5; ++i) f.Outline.set(i, pts[i]);
     m.RoofFaces.Append(f);
 }
@@ -221,7 +223,19 @@ TEST_F(DamagedProjectSave, AModuleBeyondAnyHouseIsSaidAndNothingIsSavedOver) {
 // open names the file and the reason, and the half-converted roof is not
 // saved at this version.
 TEST_F(DamagedProjectSave, AConversionThatFailsHalfWayIsSaidAndNothingIsSavedOver) {
-    SaveHealthyProject(FarOffRoof);
+    SaveHealthyProject(OneFaceRoof);
+    // The roof lines the old file gets again cannot be measured: the roof
+    // geometry raises on the first edge.
+    const TLoadConversionServices kept = CurrentLoadConversionServices();
+    TLoadConversionServices failing = kept;
+    failing.ClassifyRoofEdge = [](const BuildingModel&, const TPoint2D&, const TPoint2D&, int32_t) -> Integer {
+        throw ERangeError("Range check error");
+    };
+    InstallLoadConversionServices(failing);
+    struct TPutBack {
+        const TLoadConversionServices& Services;
+        ~TPutBack() { InstallLoadConversionServices(Services); }
+    } putBack{kept};
     // The same file as version 10013 wrote it (the roof lines came later).
     std::string roof = LoadFileBytes(folder + "/" + cRoofDataFileName);
     roof.replace(20, 6, "010013");
