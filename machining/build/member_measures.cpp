@@ -31,6 +31,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "model/access/member_type_codes.h"
+#include "roof/framing/framing_outline.h"
 
 namespace {
 
@@ -276,10 +277,8 @@ void TKakoBuild::BuildBeamTaruCuts(const TPoint2D& P1, const TPoint2D& P2, std::
         const int32_t xi = FindTaru(m, r.ID);
         if (xi <= 0) continue;
         const TRosuExtRec ext = m.Taru.Par(xi);
-        const int32_t count = std::clamp<int32_t>(Integer{ext.PointCount}, 0, 51);
-        std::vector<TPoint2D> foot;
-        for (int32_t p = 0; p < count; ++p) foot.push_back(ext.Outline.get(static_cast<size_t>(p)));
-        if (foot.size() < 3 ||
+        const std::vector<TPoint2D> foot = ReadOutline(ext);
+        if (foot.size() < 4 ||
             Poly_OverlapSingle(Outline.data(), 5, foot.data(), static_cast<int32_t>(foot.size())) == 0)
             continue;
         const int32_t fi = FindRoofFace(Building, 0, r.FaceNo);

@@ -120,8 +120,8 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
             const int32_t xi = FindTaru(m, r.ID);
             if (xi <= 0) continue;
             const TRosuExtRec ext = m.Taru.Par(xi);
-            const std::vector<TPoint2D> ring = Ring(ext.Outline, Integer{ext.PointCount} - 1);
-            if (ring.size() < 3 || Poly_Overlap(ring.data(), static_cast<int32_t>(ring.size()), foot, 5) == 0)
+            const std::vector<TPoint2D> ring = ReadOutline(ext);
+            if (ring.size() < 4 || Poly_Overlap(ring.data(), static_cast<int32_t>(ring.size()), foot, 5) == 0)
                 continue;
             const int32_t fi = FindRoofFace(Building, 0, r.FaceNo);
             if (fi <= 0) continue;

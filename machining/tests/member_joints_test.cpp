@@ -287,7 +287,7 @@ protected:
         const int32_t i = model->Taru.Append(r);
         TRosuExtRec x{};
         x.OwnerID = 9;
-        x.PointCount = 5;
+        x.PointCount = 4;  // four corners, the closing point after them, as the roof build stores it
         const TPoint2D ring[5] = {{179750, -100000}, {184250, -100000}, {184250, 100000}, {179750, 100000},
                                   {179750, -100000}};
         for (size_t p = 0; p < 5; ++p) x.Outline.set(p, ring[p]);
