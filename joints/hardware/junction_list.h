@@ -8,6 +8,8 @@
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The places where other members meet one host member while its hardware is
 // placed. Items are numbered from 1 (item 0 is never used) and the list
 // grows as needed.

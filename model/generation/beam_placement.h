@@ -4,6 +4,8 @@
 #include "model/tables/element_kinds.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Enters a beam (kind code 2), sill (88) or sleeper (89) from StartPt to
 // EndPt: the line is cut at the columns passing through it and at existing
 // members of the kind set in its height band, its ends settle against the
