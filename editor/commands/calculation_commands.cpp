@@ -42,8 +42,8 @@ void OfferColumnHardware(TSubMenuClick& M) {
     // The column checks were run again with the new hardware.
     if (WarningListWindow())
         RefreshWarningList(M.Core().Building(), IsWarningListShowing(), KeisanMain().Calculated != 0);
-    const std::vector<std::string> failing = FailingColumnJointLines(Model(), KeisanWarnings(), gKeisanKind);
-    MessageDlg(PlacementReportText(TallyPlacedJoints(Model()), &failing), mtInformation, {mbOK});
+    const TColumnShortfall shortfall = ColumnHardwareShortfall(Model(), KeisanMain(), KeisanWarnings(), gKeisanKind);
+    MessageDlg(PlacementReportText(TallyPlacedJoints(Model()), nullptr, &shortfall), mtInformation, {mbOK});
 }
 
 void Calculate(TSubMenuClick& M, TOpeType) {
