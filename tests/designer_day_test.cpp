@@ -1734,8 +1734,12 @@ TEST_F(DesignersDay, AutomaticJointsWithoutAJointMasterSayWhereItIsChosen) {
 
 // 構造計算[計算] from the menu over the program's start-up, the N-value
 // question answered はい: every column end with an N value above 0 takes
-// the generic hardware whose N value is the nearest above it, the others
-// none, and the recalculated N-value check holds.
+// the generic hardware whose N value is the nearest above it where the end
+// meets a member or stands on the foundation (a 1F foot); an end that meets
+// nothing, a 2F head (no roof beam), the inner 1F column's head or the foot
+// of the 2F column off the beams, takes none and the closing message names
+// it. The others take none, and the recalculated N-value check holds at
+// every end with hardware.
 TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     EnterTheHouse();
     CalculationPage();
@@ -1760,9 +1764,13 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     for (const auto& rec : ScriptedDialogs().Records()) said += rec.request.text + " | ";
     ASSERT_NE(r.Calculated, 0) << said << "\nwarnings: " << listed;
     const BuildingModel& m = *H.Model;
-    // An end with an N value takes hardware that carries it; an end without
-    // one keeps no hardware.
+    auto meetsNothing = [](const TColmRec& Col, bool Head) {
+        const bool inner = Col.Pos.X == At(3640, 0).X && Col.Pos.Y == At(0, 2730).Y;
+        const bool offTheBeams = Col.Pos.X == At(5460, 0).X && Col.Pos.Y == At(0, 2730).Y;
+        return Col.FloorLo == 2 ? Head || offTheBeams : Head && inner;
+    };
     int placed = 0;
+    std::vector<std::string> unfastened;
     for (Integer c = 1; c <= m.Columns.Count(); ++c) {
         const TColmRec col = m.Columns[c];
         for (const bool head : {false, true}) {
@@ -1771,12 +1779,15 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
             ASSERT_GT(at, 0) << "column " << c;
             const TKanaRec k = m.Kana[at];
             const double n = ColumnEndNValue(m, r, OfsAddress(kBaseColumn, col.ID), head);
-            if (n <= 0) {
+            if (n <= 0 || meetsNothing(col, head)) {
                 // No hardware: the joint of the rules, a flat tenon (平ホゾ
                 // and its shifted forms, 20 to 25) into the member the end
                 // meets, none where it meets nothing.
                 if (k.Partner != 0) EXPECT_TRUE(k.Code >= 20 && k.Code <= 25) << "column " << c << " head " << head;
                 else EXPECT_EQ(+k.Code, 0) << "column " << c << " head " << head;
+                if (n > 0)
+                    unfastened.push_back(std::to_string(head ? col.FloorHi - 1 : col.FloorLo) + "階 柱[" +
+                                         std::to_string(c) + "] " + (head ? "柱頭" : "柱脚"));
                 continue;
             }
             ASSERT_EQ(+k.Code, 1) << "column " << c << " head " << head << " N " << n;
@@ -1786,6 +1797,8 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
             ++placed;
         }
     }
+    EXPECT_FALSE(unfastened.empty());
+    EXPECT_EQ(MessageSection(ScriptedDialogs().LastText(), kNoMemberHeading), unfastened) << PathToUtf8(said);
     // The walls stop at the column faces and still count beside the
     // columns: the corner columns at the plywood walls' ends pull up.
     EXPECT_GT(placed, 0);
@@ -1797,6 +1810,8 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
             for (const TKeisanNValueXY* xy : {d.DirX.get(), d.DirY.get()})
                 for (int k = 0; k < 2; ++k) {
                     if (xy->NValue <= 0) continue;
+                    const TColmRec col = m.Columns[r.NValues.GetItem(i)->ColumnIndex];
+                    if (meetsNothing(col, k == 1)) continue;
                     EXPECT_NE(xy->GetJudgeOk(k), 0) << "column " << r.NValues.GetItem(i)->ColumnIndex << " end " << k
                                                     << " N " << xy->NValue << " judge " << xy->GetJudgeValue(k);
                 }

@@ -92,7 +92,10 @@ Integer DefaultBeamHardware() {
 
 // Scheme 8 at a column end: the hardware class that carries the force.
 Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end) {
-    if (!run.Results || run.Results->Calculated == 0) return 1;
+    // Before a calculation no force asks for hardware: the default value 1
+    // names no row of a loaded master (their kinds are their codes
+    // marked), so the end keeps the joint of its rules.
+    if (!run.Results || run.Results->Calculated == 0) return -1;
     const bool tension = gKeisanKind == cCalcKindAllowable;
     const double force = tension ? ColumnEndTension(run.Building, *run.Results, member, end == 1)
                                  : ColumnEndNValue(run.Building, *run.Results, member, end == 1);

@@ -133,6 +133,7 @@ TColumnShortfall ColumnHardwareShortfall(const BuildingModel& Building, const TK
             std::find(columns.begin(), columns.end(), w.ElementId) == columns.end())
             columns.push_back(w.ElementId);
     }
+    std::sort(columns.begin(), columns.end());
     std::set<Integer> unfastenedOnly;
     for (const Integer column : columns) {
         bool unfastened = false, short_ = false;
