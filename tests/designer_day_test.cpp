@@ -623,6 +623,40 @@ protected:
         ASSERT_NE(KeisanMain().Calculated, 0) << ScriptedDialogs().LastText();
     }
 
+    // The second house with its wing's roof and the roof-level beams on
+    // 計算ルート 1, saved, then 構造計算[計算] from the menu over the
+    // program's start-up with the column hardware answered はい: the closing
+    // message. WingBeams and InnerFace as for EnterTheSecondHouse and
+    // CalculationPage; a light roof.
+    std::string SecondHouseOnRoute1WithHardware(bool WingBeams, Integer InnerFace) {
+        RoofingProduct();
+        LoadMakerMasters();
+        EnterTheSecondHouse(WingBeams);
+        RoofOverTheWing();
+        RoofLevelBeams();
+        SecondHouseGridAxes();
+        CalculationPage(cCalcKindAllowable, true, InnerFace);
+        SaveTheProject();
+        const auto services = StartTheProgram();
+        return CalculateWithColumnHardware(cCalcKindAllowable);
+    }
+
+    // 構造計算[計算] of the calculation kind from the menu, the program
+    // started, the column hardware answered はい: the closing message.
+    std::string CalculateWithColumnHardware(uint8_t Kind) {
+        TScopedGlobal<uint8_t> kind{gKeisanKind, Kind};
+        TNoButtons buttons;
+        TSubMenuClick menu{H.Core, buttons};
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        TMenuItem item;
+        item.Tag = cOpKeisanGo;
+        H.Core.PostMenuCommand(&item);
+        H.Drain();
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        return ScriptedDialogs().LastText();
+    }
+
     // The 2F top beams on the 2F outline, at the roof level: the allowable
     // route takes that level's horizontal diaphragm and floor-beam load
     // area from them.
@@ -1620,26 +1654,8 @@ TEST_F(DesignersDaySecondHouse, AutomaticJointsOnALeanToWithoutItsEaveBeamPassTh
 // because no eave beam is there to fasten hardware to, and the message says
 // that, not that the master lacks a fitting.
 TEST_F(DesignersDaySecondHouse, Route1HardwareOnALeanToWithoutItsEaveBeamSaysWhatIsMissing) {
-    RoofingProduct();
-    LoadMakerMasters();
-    EnterTheSecondHouse(false);
-    RoofOverTheWing();
-    RoofLevelBeams();
-    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
-    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable, true));
-    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    const auto services = StartTheProgram();
-    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindAllowable};
-    TNoButtons buttons;
-    TSubMenuClick menu{H.Core, buttons};
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrYes);
-    TMenuItem item;
-    item.Tag = cOpKeisanGo;
-    H.Core.PostMenuCommand(&item);
-    H.Drain();
-    ScriptedDialogs().SetDefaultAnswer(mrNone);
-    const std::string said = ScriptedDialogs().LastText();
+    const std::string said = SecondHouseOnRoute1WithHardware(false, kGypsum);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(KeisanMain().Calculated, 0) << PathToUtf8(said);
     for (const bool head : {false, true})
         EXPECT_NEAR(ColumnEndTension(Model(), KeisanMain(), OfsAddress(kBaseColumn, 6), head), 15460.48, 0.01);
@@ -1662,26 +1678,8 @@ TEST_F(DesignersDaySecondHouse, Route1HardwareOnALeanToWithoutItsEaveBeamSaysWha
 // (（ぬ）). The NG is right; the message names the tension asked and that
 // fitting, and where a stronger one is entered.
 TEST_F(DesignersDaySecondHouse, Route1HardwareTheMasterCannotCarryNamesTheTensionAndTheStrongestFitting) {
-    RoofingProduct();
-    LoadMakerMasters();
-    EnterTheSecondHouse();
-    RoofOverTheWing();
-    RoofLevelBeams();
-    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
-    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable, true, kPlywood));
-    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    const auto services = StartTheProgram();
-    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindAllowable};
-    TNoButtons buttons;
-    TSubMenuClick menu{H.Core, buttons};
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrYes);
-    TMenuItem item;
-    item.Tag = cOpKeisanGo;
-    H.Core.PostMenuCommand(&item);
-    H.Drain();
-    ScriptedDialogs().SetDefaultAnswer(mrNone);
-    const std::string said = ScriptedDialogs().LastText();
+    const std::string said = SecondHouseOnRoute1WithHardware(true, kPlywood);
+    ASSERT_FALSE(HasFatalFailure());
     const TList_ColmJoint& joints = KeisanMain().ColmJoints;
     const int32_t at = joints.IndexOfIdAndFlag(OfsAddress(kBaseColumn, 4), 1);
     ASSERT_GE(at, 0) << PathToUtf8(said);
@@ -1746,15 +1744,7 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();
     TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindWall};
-    TNoButtons buttons;
-    TSubMenuClick menu{H.Core, buttons};
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrYes);
-    TMenuItem item;
-    item.Tag = cOpKeisanGo;
-    H.Core.PostMenuCommand(&item);
-    H.Drain();
-    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    const std::string closing = CalculateWithColumnHardware(cCalcKindWall);
     const TKeisanMain& r = KeisanMain();
     std::string listed;
     for (int32_t i = 0; i < KeisanWarnings().Count(); ++i)
@@ -1798,7 +1788,7 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
         }
     }
     EXPECT_FALSE(unfastened.empty());
-    EXPECT_EQ(MessageSection(ScriptedDialogs().LastText(), kNoMemberHeading), unfastened) << PathToUtf8(said);
+    EXPECT_EQ(MessageSection(closing, kNoMemberHeading), unfastened) << PathToUtf8(said);
     // The walls stop at the column faces and still count beside the
     // columns: the corner columns at the plywood walls' ends pull up.
     EXPECT_GT(placed, 0);

@@ -360,6 +360,17 @@ bool OpenSample(TDay& Day) {
            gDataDir == gDataPath + kSample;
 }
 
+// エラーチェック from the menu, then 全検索 from the error list's own
+// button: the list window, still open; nullptr when it did not open.
+TEF000* FullErrorSearch(TDay& Day) {
+    if (!Day.Run("エラーチェック", {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")}, {})) return nullptr;
+    TEF000* errors = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = dynamic_cast<TEF000*>(w); e && e->isVisible()) errors = e;
+    if (errors) Day.Play("エラーチェック 全検索", [errors] { Press(errors, "btnReAutoJiku1"); }, {});
+    return errors;
+}
+
 // The entry Caption of the submenu Object, wherever it stands.
 QAction* EntryOf(const QList<QAction*>& Level, const QString& Object, const QString& Caption) {
     for (QAction* a : Level) {
@@ -482,12 +493,8 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")}, {Box(placed, ok)});
 
     // エラーチェック: the error list, searched from its own button.
-    ASSERT_TRUE(day.Run("エラーチェック", {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")}, {}));
-    TEF000* errors = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = dynamic_cast<TEF000*>(w); e && e->isVisible()) errors = e;
+    TEF000* errors = FullErrorSearch(day);
     ASSERT_NE(errors, nullptr) << "the error list did not open";
-    day.Play("エラーチェック 全検索", [errors] { Press(errors, "btnReAutoJiku1"); }, {});
     errors->close();
 
     // NC出力 for the maker the installation serves, then for another: an
@@ -543,17 +550,27 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     services.RemoveWindowServices();
 }
 
+// The main window as the program starts it, with its services installed
+// for as long as the window lives.
+struct TStartedWindow {
+    TProgramServices Services;
+    TPF900 Window{Services.Handlers()};
+    TStartedWindow() {
+        Services.InstallWindowServices(Window);
+        Window.resize(1280, 900);
+        Window.show();
+        QApplication::processEvents();
+    }
+    ~TStartedWindow() { Services.RemoveWindowServices(); }
+};
+
 // 仕口[全自動] on the shipped sample as it ships, then 全検索 from the error
 // list: nothing is listed. The sample's 1F columns stand on no sill; their
 // feet keep the hardware the N values ask for (the foundation takes it),
 // and every other end that took hardware meets its member.
 TEST_F(WindowDay, AutomaticJointsOnTheSamplePassTheFullSearch) {
-    TProgramServices services;
-    TPF900 window(services.Handlers());
-    services.InstallWindowServices(window);
-    window.resize(1280, 900);
-    window.show();
-    QApplication::processEvents();
+    TStartedWindow started;
+    TPF900& window = started.Window;
     TDay day(window);
     ASSERT_TRUE(OpenSample(day));
     day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")},
@@ -566,12 +583,8 @@ TEST_F(WindowDay, AutomaticJointsOnTheSamplePassTheFullSearch) {
         feet += at > 0 && m.Kana[at].Code == 1 && m.Kana[at].Partner == 0;
     }
     EXPECT_EQ(feet, 10) << "1F feet with hardware on the foundation";
-    ASSERT_TRUE(day.Run("エラーチェック", {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")}, {}));
-    TEF000* errors = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = dynamic_cast<TEF000*>(w); e && e->isVisible()) errors = e;
+    TEF000* errors = FullErrorSearch(day);
     ASSERT_NE(errors, nullptr) << "the error list did not open";
-    day.Play("エラーチェック 全検索", [errors] { Press(errors, "btnReAutoJiku1"); }, {});
     // Every list the search fills, and the rows shown of the page it shows.
     ASSERT_NE(errors->Lists, nullptr);
     for (int l = 0; l < cErrorListCount; ++l) EXPECT_EQ(errors->Lists->GetList(l).Count(), 0) << "list " << l;
@@ -581,7 +594,6 @@ TEST_F(WindowDay, AutomaticJointsOnTheSamplePassTheFullSearch) {
         for (int c = 1; c < view->columnCount(); ++c) listed += view->topLevelItem(i)->text(c) + QLatin1Char(' ');
     EXPECT_TRUE(listed.isEmpty()) << Utf8(listed);
     errors->close();
-    services.RemoveWindowServices();
 }
 
 // A factory's processing list for a maker, as written into NCMaker.ini:
@@ -619,12 +631,8 @@ std::map<std::string, int> ProcessingCodes(const std::string& Folder, const std:
 // 6 → 070, 8 → 122; kind 5 (no placement value) 1 to 3 → 310, 4 to 6 →
 // 312, 7 → 320, 8 → 322.
 TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
-    TProgramServices services;
-    TPF900 window(services.Handlers());
-    services.InstallWindowServices(window);
-    window.resize(1280, 900);
-    window.show();
-    QApplication::processEvents();
+    TStartedWindow started;
+    TPF900& window = started.Window;
     TDay day(window);
     ASSERT_TRUE(OpenSample(day));
     const BuildingModel& m = Model();
@@ -667,7 +675,6 @@ TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
         day.Run(std::string("NC出力 ") + maker.Maker, {QStringLiteral("出力"), QStringLiteral("NC出力")}, answers);
         EXPECT_EQ(ProcessingCodes(folder, maker.Extension), maker.Want);
     }
-    services.RemoveWindowServices();
 }
 
 // The input commands: greyed with no project open; with the sample open
