@@ -569,7 +569,7 @@ TMasterActionResult TMasterEditorModel::RunMetalAction(int Page, int Action, int
     rec.Ints[TColumnHardwareColumns::Fitting] = fMetalNames.Get(name)->Code;
     if (Page == 27) rec.Ints[TBeamHardwareColumns::Part1Count] = 1;
     rec.Code = list->NextCode++;
-    rec.Ints[Page == 27 ? int{TBeamHardwareColumns::Kind} : int{TColumnHardwareColumns::Kind}] = rec.Code + 1000;
+    rec.SetKindFromCode(Page == 27 ? int{TBeamHardwareColumns::Kind} : int{TColumnHardwareColumns::Kind});
     list->AddCopy(rec);
     r.Changed = r.Refill = true;
     return r;

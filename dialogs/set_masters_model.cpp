@@ -69,7 +69,7 @@ TSetMasterMenu TSetMastersModel::Menu() const {
     m.Pin = !m.JSPin;
     if (fPlacement == 7)
         for (int i = 0; i < fColumn.Count(); ++i) {
-            const Integer v = fColumn.Get(i)->Ints[TColumnHardwareColumns::Kind];
+            const Integer v = fColumn.Get(i)->GetKind(TColumnHardwareColumns::Kind);
             if (v == 30 || v == 31 || v == 50) {
                 m.Pin = true;
                 m.PinCaption = "ピン設定(HDP)";

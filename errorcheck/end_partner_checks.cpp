@@ -4,8 +4,6 @@
 #include <span>
 #include <string>
 
-#include "core/masters/general_masters.h"
-#include "core/masters/master_catalogue.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/owner_info.h"
 #include "core/shapes/point_helpers.h"
@@ -15,6 +13,7 @@
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/joint_checks.h"
+#include "joints/hardware/end_partner_rule.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/grid_address_names.h"
@@ -26,7 +25,6 @@
 
 namespace {
 
-constexpr Byte cHardwareJoint = 1;
 constexpr double cBeyondEnd = 10500;  // a support up to 105 mm past an end still holds it
 constexpr Cardinal cStartMeets = 16;
 constexpr Cardinal cFinishMeets = 32;
@@ -35,26 +33,7 @@ Integer IdAt(const TStringList& L, int i) { return static_cast<Integer>(L.Object
 
 bool IsColumnKind(int Kind) { return Kind == kKindColumn || Kind == kKindTuka; }
 
-Integer ColumnHardwareInt(int Field, double Code) {
-    Integer v = 0;
-    if (!gMastColmMetal || !gMastColmMetal->GetIntOfCode(Field, v, Code)) return 0;
-    return v;
-}
-
 }  // namespace
-
-bool EndNeedsPartner(Byte Kind, const TKanaRec& Joint, const TMetalMaker& Maker) {
-    bool needs = Joint.Code != 0;
-    if (IsColumnKind(Kind) && Joint.Code == cHardwareJoint) {
-        const double code = Joint.Values.get(0);
-        const Integer type = ColumnHardwareInt(10, code);
-        if (ColumnHardwareInt(3, code) == 5) needs = false;
-        if (Maker.Kind == 0 && type == 7) needs = false;                       // bare: maker type 0 has no name
-        const bool cretecOr5 = Maker.Kind == kMakerCretec || Maker.Kind == 5;  // bare: maker type 5 has no name
-        if (cretecOr5 && (type == 100 || type == 101 || type == 102)) needs = false;
-    }
-    return needs;
-}
 
 void CheckEndJointPartner(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "端部仕口の相手材が無い");
@@ -72,7 +51,8 @@ void CheckEndJointPartner(const TErrorCheckArgs& A) {
         for (int e = 0; e < 2; ++e) {
             TKanaRec K{};
             CopyKanaRec(A.Building, e == 0 ? M.JointNoS : M.JointNoE, K);
-            if (ResolveMemberId(A.Building, K.Partner) != 0 || !EndNeedsPartner(kind, K, A.Maker)) continue;
+            if (ResolveMemberId(A.Building, K.Partner) != 0 || !EndNeedsPartner(kind, K, A.Maker, e == 0 && M.FloorS == 1))
+                continue;
             ReportError(A.Errors, IsColumnKind(kind) ? cErrorKindColumnEndNoPartner : cErrorKindHorizontalEndNoPartner,
                         e == 0 ? M.FloorS : M.FloorE, M.OfsID, 0, e == 0 ? M.P1 : M.P2);
         }

@@ -46,7 +46,17 @@ std::string ReplaceCp932(std::string_view Text, std::string_view What, std::stri
 std::string ErrorRowPart(const BuildingModel& Building, const TErrorData& E) {
     const int k = E.Kind;
     const std::string floor = IntToStr(E.Floor) + "F";
-    if (In(k, 0, 82) || In(k, 131, 164)) return floor + ElementKindName(GetMemberKind(Building, E.Member));
+    if (In(k, 0, 82) || In(k, 131, 164)) {
+        const Byte kind = GetMemberKind(Building, E.Member);
+        // A column or strut goes by the storey it stands on, also for an
+        // entry at its head, which lies on the floor above.
+        if (kind == kKindColumn || kind == kKindHokyoColumn || kind == kKindTuka) {
+            TBuzaiInfoRec m{};
+            GetMemberInfo(Building, E.Member, m);
+            if (m.Kind != kKindNoElement) return IntToStr(m.FloorS) + "F" + ElementKindName(kind);
+        }
+        return floor + ElementKindName(kind);
+    }
     if (In(k, 83, 94) || In(k, 97, 120) || k == 130) return floor;
     return "";
 }

@@ -44,7 +44,6 @@ void CheckKabutoRafter(const TErrorCheckArgs& Args);
 Integer FindRoofFaceAtHeight(const BuildingModel& Building, const TPoint2D& P, double Height);
 
 void CheckEndJointPartner(const TErrorCheckArgs& Args);
-bool EndNeedsPartner(Byte Kind, const TKanaRec& Joint, const TMetalMaker& Maker);
 void CheckBeamDepthRank(const TErrorCheckArgs& Args);
 void CheckCantilever(const TErrorCheckArgs& Args);
 bool SupportMeetsMember(const TBuzaiInfoRec& M, const TBuzaiInfoRec& S);

@@ -264,7 +264,7 @@ void CheckColumns(const TErrorCheckArgs& A) {
                     if (LessEps(0, hole.P.Y, cCheckEps) && LessEps(hole.P.Y, Lc, cCheckEps) && !same(holes, hole))
                         holes.push_back(hole);
                 }
-                if (placement == 0 && d.GetInt(BeamHw::Kind) == 2) s0 = B.ZTopE - F;
+                if (placement == 0 && d.GetKind(BeamHw::Kind) == 2) s0 = B.ZTopE - F;
             }
         for (const bool head : {false, true}) {
             TKanaRec k{};
@@ -298,14 +298,14 @@ void CheckColumns(const TErrorCheckArgs& A) {
             };
             const double sign = head ? -1 : 1;
             if (mode != 0) {
-                if (placement == 0 && d.GetInt(ColumnHw::Kind) == 8 && head)
+                if (placement == 0 && d.GetKind(ColumnHw::Kind) == 8 && head)
                     for (double x : {-1700.0, 1700.0}) addPipeHole(g, {x, Lc + K - 3300});
                 for (const TPoint3D& p : Accumulated(d.PosB, d.GetInt(ColumnHw::HeadHoles), sign * Div100(K)))
                     addPipeHole(std::abs(int(std::lround(p.Z)) - g),
                                 {-Mul100(p.X), Lc - Mul100(p.Y) + (mode == 2 && haveD ? D.H : 0)});
             } else {
                 double s = 0;
-                if (placement == 0 && d.GetInt(ColumnHw::Kind) == 7) {
+                if (placement == 0 && d.GetKind(ColumnHw::Kind) == 7) {
                     s = s0;
                     for (double x : {-1700.0, 1700.0}) addPipeHole(g, {x, sign * (K + s0 - 7200)});
                 }

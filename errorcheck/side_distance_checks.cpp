@@ -63,7 +63,7 @@ Integer HardwareType(const BuildingModel& Building, Integer MemberId, bool Head)
     if (k.Code != cHardwareJoint || !gMastColmMetal) return -1;
     TMetalData d;
     if (!gMastColmMetal->CopyOfCode(d, k.Values.get(0))) return -1;
-    return IntModTol(d.GetInt(TColumnHardwareColumns::Kind), 100);
+    return IntModTol(d.GetKind(TColumnHardwareColumns::Kind), 100);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ void GetKanaJointLength(const BuildingModel& Building, const TNCSet& Set, Byte K
             Byte atEnd = 0;
             FindMemberByJointNo(Building, Joint.JointNo, member, atEnd);
             Integer v = 0;
-            bool found = gMastBeamMetal && gMastBeamMetal->GetIntOfCode(TBeamHardwareColumns::Kind, v, Joint.Values[0]);
+            bool found = gMastBeamMetal && gMastBeamMetal->GetKindOfCode(TBeamHardwareColumns::Kind, v, Joint.Values[0]);
             const int type = MetalMakerType();
             if (type == 1) {
                 if (member > 0 && GetMemberKind(Building, member) == kKindSill && found && (v == 13 || v == 15)) {

@@ -172,7 +172,7 @@ void TJointHardwareTakeOff::EndJoint(int Type, const TKakoData& Kako, int PinCon
             TMetalData colm;
             if (gMastColmMetal && gMastColmMetal->CopyOfCode(colm, hw)) {
                 std::string tail;
-                const Integer kind = colm.GetInt(TColumnHardwareColumns::Kind);
+                const Integer kind = colm.GetKind(TColumnHardwareColumns::Kind);
                 if ((fMakerType == 4 || fMakerType == 5) && (kind == 103 || kind == 104) && Type == 0) {
                     const bool upper = End == 1;
                     const double depth = FindBeamDepthAtColumnEnd(upper, Kako.StartPt, upper ? Kako.EndTop : Kako.StartTop);
@@ -265,7 +265,7 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
             if (fMakerType == 7) {
                 Integer k = -1;
                 accepted = gMastColmMetal &&
-                           gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Kind, k, PartnerCode(h)) &&
+                           gMastColmMetal->GetKindOfCode(TColumnHardwareColumns::Kind, k, PartnerCode(h)) &&
                            (k == 30 || k == 31 || k == 50);
             }
             if (!accepted) continue;

@@ -373,7 +373,8 @@ protected:
     // the route (壁量計算 unless told), the outer faces plywood outside and
     // gypsum inside, every
     // other master its list's first entry, Z 1.0 and Vo 34.
-    void CalculationPage(uint8_t Route = cCalcKindWall) {
+    // LightRoof: 屋根仕様 軽い屋根; InnerFace: the second face of every wall.
+    void CalculationPage(uint8_t Route = cCalcKindWall, bool LightRoof = false, Integer InnerFace = kGypsum) {
         TKeisanEnv env;
         env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
         TDataWorkFile work;
@@ -386,7 +387,10 @@ protected:
         for (const char* name : {"cmbKeisan_OutWall_M1", "cmbKeisan_InWall_M1", "cmbKeisan_ZatWall_M1"})
             ASSERT_TRUE(p.Code(name).SelectObject(kPlywood)) << name;
         for (const char* name : {"cmbKeisan_OutWall_M2", "cmbKeisan_InWall_M2", "cmbKeisan_ZatWall_M2"})
-            ASSERT_TRUE(p.Code(name).SelectObject(kGypsum)) << name;
+            ASSERT_TRUE(p.Code(name).SelectObject(InnerFace)) << name;
+        if (LightRoof) {
+            ASSERT_TRUE(p.RoofType.SelectObject(0));
+        }
         for (TComboValues& v : p.CodeCombos)
             if (!v.Selected() && !v.Items.empty() && v.Visible) v.ItemIndex = 0;
         ASSERT_TRUE(p.ZishinZ.SelectText("1"));
@@ -617,6 +621,40 @@ protected:
             ScriptedDialogs().SetDefaultAnswer(mrNone);
         }
         ASSERT_NE(KeisanMain().Calculated, 0) << ScriptedDialogs().LastText();
+    }
+
+    // The second house with its wing's roof and the roof-level beams on
+    // 計算ルート 1, saved, then 構造計算[計算] from the menu over the
+    // program's start-up with the column hardware answered はい: the closing
+    // message. WingBeams and InnerFace as for EnterTheSecondHouse and
+    // CalculationPage; a light roof.
+    std::string SecondHouseOnRoute1WithHardware(bool WingBeams, Integer InnerFace) {
+        RoofingProduct();
+        LoadMakerMasters();
+        EnterTheSecondHouse(WingBeams);
+        RoofOverTheWing();
+        RoofLevelBeams();
+        SecondHouseGridAxes();
+        CalculationPage(cCalcKindAllowable, true, InnerFace);
+        SaveTheProject();
+        const auto services = StartTheProgram();
+        return CalculateWithColumnHardware(cCalcKindAllowable);
+    }
+
+    // 構造計算[計算] of the calculation kind from the menu, the program
+    // started, the column hardware answered はい: the closing message.
+    std::string CalculateWithColumnHardware(uint8_t Kind) {
+        TScopedGlobal<uint8_t> kind{gKeisanKind, Kind};
+        TNoButtons buttons;
+        TSubMenuClick menu{H.Core, buttons};
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        TMenuItem item;
+        item.Tag = cOpKeisanGo;
+        H.Core.PostMenuCommand(&item);
+        H.Drain();
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        return ScriptedDialogs().LastText();
     }
 
     // The 2F top beams on the 2F outline, at the roof level: the allowable
@@ -1564,6 +1602,104 @@ TEST_F(DesignersDaySecondHouse, AutomaticJointsPassTheErrorSearch) {
     KeisanMain().Clear();
 }
 
+// The lines of a closing message under its heading, up to a blank line.
+std::vector<std::string> MessageSection(const std::string& Said, const char* Heading) {
+    std::vector<std::string> lines;
+    const size_t at = Said.find(Heading);
+    if (at == std::string::npos) return lines;
+    std::istringstream rest(Said.substr(Said.find('\n', at) + 1));
+    std::string line;
+    while (std::getline(rest, line) && line.rfind("　", 0) == 0) lines.push_back(line.substr(std::string("　").size()));
+    return lines;
+}
+
+// The ends of the second house without the wing's floor beams, the lean-to's
+// eave beam not entered, that meet no member: the heads of the four 通し柱 at
+// the roof level (no roof-level beams) and of the wing's two east columns.
+const std::vector<std::string> kEndsWithoutMembers = {"2階 柱[1] 柱頭", "2階 柱[2] 柱頭", "2階 柱[3] 柱頭",
+                                                      "2階 柱[4] 柱頭", "1階 柱[6] 柱頭", "1階 柱[7] 柱頭"};
+constexpr const char* kNoMemberHeading = "次の柱端には金物を留める部材（土台・梁など）がないため、金物を配置していません";
+
+// The house with its lean-to and no sills, finished from the menu:
+// 仕口[全自動], then 構造計算[計算] with the N-value hardware answered はい.
+// No joint the automation made waits for a partner in the full error
+// search: the ends that meet no member take no hardware and the closing
+// message names them; the 1F feet keep theirs on the foundation.
+TEST_F(DesignersDaySecondHouse, AutomaticJointsOnALeanToWithoutItsEaveBeamPassTheErrorSearch) {
+    LoadMakerMasters();
+    EnterTheSecondHouse(false);
+    RoofOverTheWing();
+    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+    ASSERT_NO_FATAL_FAILURE(CalculationPage());
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    ASSERT_NO_FATAL_FAILURE(JointsAndHardwareFromTheMenu());
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_EQ(EndJointErrors(), std::vector<std::string>{});
+    EXPECT_EQ(MessageSection(said, kNoMemberHeading), kEndsWithoutMembers) << PathToUtf8(said);
+    const BuildingModel& m = *H.Model;
+    for (const Integer i : {1, 2, 3, 4, 6, 7, 9}) {
+        TKanaRec k{};
+        CopyKanaRec(m, m.Columns[i].JointNo1, k);
+        EXPECT_EQ(+k.Code, 1) << "column " << i << " foot";
+    }
+    KeisanMain().Clear();
+}
+
+// 計算ルート 1 on the same house, light roof, the roof-level beams entered,
+// 構造計算[計算] with the hardware answered はい. The wing's south-east
+// corner column 柱[6] carries nothing from above (N = 0): its required
+// tension by the N-value-based method is the walls' alone, by hand
+// ΔQa × H × B = (2.5 + 0.9) x 1,960 N/m x 2.9 m x 0.8 = 15,460.48 N, well
+// under the master's strongest fitting (（ぬ） 30,000 N). Its head is NG only
+// because no eave beam is there to fasten hardware to, and the message says
+// that, not that the master lacks a fitting.
+TEST_F(DesignersDaySecondHouse, Route1HardwareOnALeanToWithoutItsEaveBeamSaysWhatIsMissing) {
+    const std::string said = SecondHouseOnRoute1WithHardware(false, kGypsum);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(KeisanMain().Calculated, 0) << PathToUtf8(said);
+    for (const bool head : {false, true})
+        EXPECT_NEAR(ColumnEndTension(Model(), KeisanMain(), OfsAddress(kBaseColumn, 6), head), 15460.48, 0.01);
+    EXPECT_EQ(MessageSection(said, kNoMemberHeading), (std::vector<std::string>{"1階 柱[6] 柱頭", "1階 柱[7] 柱頭"}))
+        << PathToUtf8(said);
+    EXPECT_EQ(said.find("ＮＧのまま"), std::string::npos) << PathToUtf8(said);
+    ClearCalcPhases();
+    RemoveAllChapterQuantities();
+    KeisanMain().Clear();
+}
+
+// 計算ルート 1 on the second house with its wing's beams, light roof, every
+// wall faced with plywood on both sides (2.5 + 2.5 = 5.0), 構造計算[計算]
+// with the hardware answered はい. The 1F north-west corner 通し柱 柱[4]
+// under the 2F corner asks at its foot, by the N-value-based method (B =
+// 0.8 at a corner, H = 2.9 m on both storeys), the 2F walls' tension and
+// its own: 5.0 x 1,960 N/m x 2.9 m x 0.8 = 22,736 N each, less the dead
+// load that holds it down at the 1F (the load take-down's G): 45,472 - G,
+// above the 30,000 N of the strongest fitting of the shipped master
+// (（ぬ）). The NG is right; the message names the tension asked and that
+// fitting, and where a stronger one is entered.
+TEST_F(DesignersDaySecondHouse, Route1HardwareTheMasterCannotCarryNamesTheTensionAndTheStrongestFitting) {
+    const std::string said = SecondHouseOnRoute1WithHardware(true, kPlywood);
+    ASSERT_FALSE(HasFatalFailure());
+    const TList_ColmJoint& joints = KeisanMain().ColmJoints;
+    const int32_t at = joints.IndexOfIdAndFlag(OfsAddress(kBaseColumn, 4), 1);
+    ASSERT_GE(at, 0) << PathToUtf8(said);
+    const double g = joints.GetItem(at)->DeadLoadG;
+    const double asked = 2 * 5.0 * 1960 * 2.9 * 0.8 - g;
+    EXPECT_NEAR(joints.GetItem(at)->GetMaxRequiredT(0), asked, 0.01);
+    char line[64];
+    std::snprintf(line, sizeof line, "1階 柱[4] 柱脚　必要引張耐力 %.2fkN", asked / 1000);
+    const std::vector<std::string> needs = MessageSection(said, "必要な耐力:");
+    EXPECT_NE(std::find(needs.begin(), needs.end(), line), needs.end()) << PathToUtf8(said);
+    EXPECT_NE(said.find("ＮＧのまま"), std::string::npos) << PathToUtf8(said);
+    EXPECT_NE(said.find("金物マスターで最も耐力の大きい柱金物は「柱頭柱脚（ぬ）引き寄せ金物 15kN×2　短期許容引張 "
+                        "30.00kN」です。必要な耐力の金物を マスター → 計算マスター の「柱金物耐力」に加えてください。"),
+              std::string::npos)
+        << PathToUtf8(said);
+    ClearCalcPhases();
+    RemoveAllChapterQuantities();
+    KeisanMain().Clear();
+}
+
 std::string MenuCommand(std::initializer_list<const char*> Path);
 
 // Joint settings confirmed without a joint environment hold no placement
@@ -1596,23 +1732,19 @@ TEST_F(DesignersDay, AutomaticJointsWithoutAJointMasterSayWhereItIsChosen) {
 
 // 構造計算[計算] from the menu over the program's start-up, the N-value
 // question answered はい: every column end with an N value above 0 takes
-// the generic hardware whose N value is the nearest above it, the others
-// none, and the recalculated N-value check holds.
+// the generic hardware whose N value is the nearest above it where the end
+// meets a member or stands on the foundation (a 1F foot); an end that meets
+// nothing, a 2F head (no roof beam), the inner 1F column's head or the foot
+// of the 2F column off the beams, takes none and the closing message names
+// it. The others take none, and the recalculated N-value check holds at
+// every end with hardware.
 TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     EnterTheHouse();
     CalculationPage();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();
     TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindWall};
-    TNoButtons buttons;
-    TSubMenuClick menu{H.Core, buttons};
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrYes);
-    TMenuItem item;
-    item.Tag = cOpKeisanGo;
-    H.Core.PostMenuCommand(&item);
-    H.Drain();
-    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    const std::string closing = CalculateWithColumnHardware(cCalcKindWall);
     const TKeisanMain& r = KeisanMain();
     std::string listed;
     for (int32_t i = 0; i < KeisanWarnings().Count(); ++i)
@@ -1622,9 +1754,13 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     for (const auto& rec : ScriptedDialogs().Records()) said += rec.request.text + " | ";
     ASSERT_NE(r.Calculated, 0) << said << "\nwarnings: " << listed;
     const BuildingModel& m = *H.Model;
-    // An end with an N value takes hardware that carries it; an end without
-    // one keeps no hardware.
+    auto meetsNothing = [](const TColmRec& Col, bool Head) {
+        const bool inner = Col.Pos.X == At(3640, 0).X && Col.Pos.Y == At(0, 2730).Y;
+        const bool offTheBeams = Col.Pos.X == At(5460, 0).X && Col.Pos.Y == At(0, 2730).Y;
+        return Col.FloorLo == 2 ? Head || offTheBeams : Head && inner;
+    };
     int placed = 0;
+    std::vector<std::string> unfastened;
     for (Integer c = 1; c <= m.Columns.Count(); ++c) {
         const TColmRec col = m.Columns[c];
         for (const bool head : {false, true}) {
@@ -1633,12 +1769,15 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
             ASSERT_GT(at, 0) << "column " << c;
             const TKanaRec k = m.Kana[at];
             const double n = ColumnEndNValue(m, r, OfsAddress(kBaseColumn, col.ID), head);
-            if (n <= 0) {
+            if (n <= 0 || meetsNothing(col, head)) {
                 // No hardware: the joint of the rules, a flat tenon (平ホゾ
                 // and its shifted forms, 20 to 25) into the member the end
                 // meets, none where it meets nothing.
                 if (k.Partner != 0) EXPECT_TRUE(k.Code >= 20 && k.Code <= 25) << "column " << c << " head " << head;
                 else EXPECT_EQ(+k.Code, 0) << "column " << c << " head " << head;
+                if (n > 0)
+                    unfastened.push_back(std::to_string(head ? col.FloorHi - 1 : col.FloorLo) + "階 柱[" +
+                                         std::to_string(c) + "] " + (head ? "柱頭" : "柱脚"));
                 continue;
             }
             ASSERT_EQ(+k.Code, 1) << "column " << c << " head " << head << " N " << n;
@@ -1648,6 +1787,8 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
             ++placed;
         }
     }
+    EXPECT_FALSE(unfastened.empty());
+    EXPECT_EQ(MessageSection(closing, kNoMemberHeading), unfastened) << PathToUtf8(said);
     // The walls stop at the column faces and still count beside the
     // columns: the corner columns at the plywood walls' ends pull up.
     EXPECT_GT(placed, 0);
@@ -1659,6 +1800,8 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
             for (const TKeisanNValueXY* xy : {d.DirX.get(), d.DirY.get()})
                 for (int k = 0; k < 2; ++k) {
                     if (xy->NValue <= 0) continue;
+                    const TColmRec col = m.Columns[r.NValues.GetItem(i)->ColumnIndex];
+                    if (meetsNothing(col, k == 1)) continue;
                     EXPECT_NE(xy->GetJudgeOk(k), 0) << "column " << r.NValues.GetItem(i)->ColumnIndex << " end " << k
                                                     << " N " << xy->NValue << " judge " << xy->GetJudgeValue(k);
                 }
@@ -2351,3 +2494,4 @@ TEST_P(DesignersDayFloorLoads, JoistsInOneRoomTakeItsFloorAndTheOtherRoomsBeamsK
 
 INSTANTIATE_TEST_SUITE_P(RoomJoists, DesignersDayFloorLoads, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& I) { return I.param ? "PageJoists" : "ModelJoists"; });
+

@@ -172,7 +172,7 @@ set(bare_kind_files_allowed
   "machining/build/end_hardware.cpp|2|a pin kind the pin sets of the placement do not name"
   "machining/linemembers/roof_plane_stages.cpp|4|kind of a rafter seat mark made by the stage itself"
   "errorcheck/joist_end_checks.cpp|1|error kind 0: no error found"
-  "errorcheck/end_partner_checks.cpp|2|metal maker types 0 and 5, which have no name"
+  "joints/hardware/end_partner_rule.cpp|2|metal maker types 0 and 5, which have no name"
   "errorcheck/region_checks.cpp|1|region kind 0: the joist type has no region"
   "tally/joint_hardware.cpp|1|column hardware kinds 103 and 104 of the column hardware master, which names no kinds"
   "nc/coderecord/member_records.cpp|1|hole kind 4 of a fixing hole carries its own sizes; the hole kinds name 4 only for merging"

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,9 +44,11 @@
 #include "editor/plan/plan_editor_core.h"
 #include "editor/plan/undo_snapshots.h"
 #include "editor/ui/plan_editor_window.h"
+#include "errorcheck/error_data.h"
 #include "errorcheck/ui/error_list_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "machining/building_nc_output.h"
+#include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
@@ -357,6 +361,17 @@ bool OpenSample(TDay& Day) {
            gDataDir == gDataPath + kSample;
 }
 
+// エラーチェック from the menu, then 全検索 from the error list's own
+// button: the list window, still open; nullptr when it did not open.
+TEF000* FullErrorSearch(TDay& Day) {
+    if (!Day.Run("エラーチェック", {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")}, {})) return nullptr;
+    TEF000* errors = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = dynamic_cast<TEF000*>(w); e && e->isVisible()) errors = e;
+    if (errors) Day.Play("エラーチェック 全検索", [errors] { Press(errors, "btnReAutoJiku1"); }, {});
+    return errors;
+}
+
 // The entry Caption of the submenu Object, wherever it stands.
 QAction* EntryOf(const QList<QAction*>& Level, const QString& Object, const QString& Caption) {
     for (QAction* a : Level) {
@@ -479,12 +494,8 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")}, {Box(placed, ok)});
 
     // エラーチェック: the error list, searched from its own button.
-    ASSERT_TRUE(day.Run("エラーチェック", {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")}, {}));
-    TEF000* errors = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = dynamic_cast<TEF000*>(w); e && e->isVisible()) errors = e;
+    TEF000* errors = FullErrorSearch(day);
     ASSERT_NE(errors, nullptr) << "the error list did not open";
-    day.Play("エラーチェック 全検索", [errors] { Press(errors, "btnReAutoJiku1"); }, {});
     errors->close();
 
     // NC出力 for the maker the installation serves, then for another: an
@@ -538,6 +549,133 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     EXPECT_EQ(FilesUnder(folder + cNcOutputFolderName), ncFiles);
 
     services.RemoveWindowServices();
+}
+
+// The main window as the program starts it, with its services installed
+// for as long as the window lives.
+struct TStartedWindow {
+    TProgramServices Services;
+    TPF900 Window{Services.Handlers()};
+    TStartedWindow() {
+        Services.InstallWindowServices(Window);
+        Window.resize(1280, 900);
+        Window.show();
+        QApplication::processEvents();
+    }
+    ~TStartedWindow() { Services.RemoveWindowServices(); }
+};
+
+// 仕口[全自動] on the shipped sample as it ships, then 全検索 from the error
+// list: nothing is listed. The sample's 1F columns stand on no sill; their
+// feet keep the hardware the N values ask for (the foundation takes it),
+// and every other end that took hardware meets its member.
+TEST_F(WindowDay, AutomaticJointsOnTheSamplePassTheFullSearch) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")},
+            {Box(QStringLiteral("仕口・金物を配置しました"), QStringLiteral("OK"))});
+    const BuildingModel& m = Model();
+    int feet = 0;
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        const Integer at = c.FloorLo == 1 && c.JointNo1 >= 0 ? FindKanaRec(m, c.JointNo1) : 0;
+        feet += at > 0 && m.Kana[at].Code == 1 && m.Kana[at].Partner == 0;
+    }
+    EXPECT_EQ(feet, 10) << "1F feet with hardware on the foundation";
+    TEF000* errors = FullErrorSearch(day);
+    ASSERT_NE(errors, nullptr) << "the error list did not open";
+    // Every list the search fills, and the rows shown of the page it shows.
+    ASSERT_NE(errors->Lists, nullptr);
+    for (int l = 0; l < cErrorListCount; ++l) EXPECT_EQ(errors->Lists->GetList(l).Count(), 0) << "list " << l;
+    QString listed;
+    QTreeWidget* view = errors->CurrentListView();
+    for (int i = 0; view && i < view->topLevelItemCount(); ++i)
+        for (int c = 1; c < view->columnCount(); ++c) listed += view->topLevelItem(i)->text(c) + QLatin1Char(' ');
+    EXPECT_TRUE(listed.isEmpty()) << Utf8(listed);
+    errors->close();
+}
+
+// A factory's processing list for a maker, as written into NCMaker.ini:
+// the records of these codes are written.
+void ServeProcessingList(const std::string& Maker, const std::string& Codes) {
+    TStringList ini;
+    ini.LoadFromFile(gMastDir + "/NCMaker.ini");
+    for (const std::string& line : {std::string(), "[" + Maker + "_加工]", std::string("数=1"), "1=" + Codes}) ini.Add(line);
+    ini.SaveToFile(gMastDir + "/NCMaker.ini");
+}
+
+// The processing records of the files with that extension in the NC
+// folder, counted by their member letter and code (field 7).
+std::map<std::string, int> ProcessingCodes(const std::string& Folder, const std::string& Extension) {
+    std::map<std::string, int> codes;
+    for (const std::string& f : FilesUnder(Folder))
+        if (f.size() > Extension.size() && f.compare(f.size() - Extension.size(), Extension.size(), Extension) == 0) {
+            TStringList lines;
+            lines.LoadFromFile(PathFromUtf8(f));
+            for (int i = 0; i < lines.Count(); ++i) {
+                TStringList fields;
+                fields.SetCommaText(lines[i]);
+                if (fields.Count() > 6 && fields[4] == "1") ++codes[fields[6]];
+            }
+        }
+    return codes;
+}
+
+// The shipped sample as it ships, its masters read from the shipped files:
+// NC出力 for トステム (kind 4) and トステムＴＳ (kind 5), each with a
+// processing list written for the factory, holds one end record for each
+// of the 28 column ends that carry a fitting. A fitting's kind is its row's
+// code (the load marks the kind field with code + 1000); the codes by kind
+// are the Parts' tables: kind 4 1, 2 → 120, 3, 7 → 130, 4 → 140, 5 → 080,
+// 6 → 070, 8 → 122; kind 5 (no placement value) 1 to 3 → 310, 4 to 6 →
+// 312, 7 → 320, 8 → 322.
+TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    const BuildingModel& m = Model();
+    const std::map<Integer, const char*> kind4 = {{1, "P120"}, {2, "P120"}, {3, "P130"}, {4, "P140"}, {5, "P080"},
+                                                  {6, "P070"}, {7, "P130"}, {8, "P122"}};
+    const std::map<Integer, const char*> kind5 = {{1, "P310"}, {2, "P310"}, {3, "P310"}, {4, "P312"}, {5, "P312"},
+                                                  {6, "P312"}, {7, "P320"}, {8, "P322"}};
+    std::map<std::string, int> want4, want5;
+    int fitted = 0;
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        for (const Integer no : {c.JointNo1, c.JointNo2}) {
+            const Integer at = no < 0 ? 0 : FindKanaRec(m, no);
+            if (at == 0 || m.Kana[at].Code != 1) continue;
+            const Integer code = static_cast<Integer>(m.Kana[at].Values.get(0));
+            ASSERT_TRUE(kind4.count(code)) << "column " << i << " fitting " << code;
+            ++want4[kind4.at(code)];
+            ++want5[kind5.at(code)];
+            ++fitted;
+        }
+    }
+    EXPECT_EQ(fitted, 28);
+    const std::string folder = IncludeTrailingPathDelimiter(gDataDir) + cNcOutputFolderName;
+    const struct {
+        const char* Maker;
+        const char* Extension;
+        const std::map<std::string, int>& Want;
+    } makers[] = {{"トステム", ".KZA", want4}, {"トステムＴＳ", ".KZD", want5}};
+    for (const auto& maker : makers) {
+        SCOPED_TRACE(maker.Maker);
+        ServeMaker(maker.Maker);
+        ServeProcessingList(maker.Maker, "P120,P122,P130,P140,P070,P080,P310,P312,P320,P322");
+        window.Project().RefreshCommandStates();
+        std::vector<TAnswer> answers = {Box(QStringLiteral("部材のNCデータを出力しました"), QStringLiteral("OK"))};
+        // Kind 5 lists the stock lengths of its tally first.
+        if (std::string(maker.Extension) == ".KZD")
+            answers.insert(answers.begin(), FilledIn(Of<TSF000>("TSF000", [](QWidget* w) {
+                               PressCaption(w, QStringLiteral("確定"));
+                           })));
+        day.Run(std::string("NC出力 ") + maker.Maker, {QStringLiteral("出力"), QStringLiteral("NC出力")}, answers);
+        EXPECT_EQ(ProcessingCodes(folder, maker.Extension), maker.Want);
+    }
 }
 
 // The input commands: greyed with no project open; with the sample open
@@ -601,3 +739,4 @@ TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
 }  // namespace
 
 }  // namespace window_day_test
+

@@ -356,7 +356,7 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
                 if (v >= 1 && v <= 6) {
                     const Integer want = v % 2 == 1 ? v + 1 : v - 1;
                     const Integer idx =
-                        gMastBeamMetal ? gMastBeamMetal->IndexOfIntValue(TBeamHardwareColumns::Kind, want) : -1;
+                        gMastBeamMetal ? gMastBeamMetal->CodeOfKind(TBeamHardwareColumns::Kind, want) : -1;
                     if (idx >= 0) m.Values.set(0, gMastBeamMetal->Get(idx)->Code);
                 }
             } else if (keepMirror) {

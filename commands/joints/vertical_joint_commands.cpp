@@ -295,7 +295,7 @@ void ApplyEnd(BuildingModel& Building, uint8_t E, Integer Member, const TBuzaiIn
         else if (f3 == 3 && PartnerDepth == 0) share = 1;
         const long mark = std::lround(other.Values[1]);
         if (share == 0 && (mark == 1 || mark == 2)) share = 2;
-        if (share == 0 && (Placement == 4 || Placement == 5) && HardwareInt(10, hw) == 103) share = 3;
+        if (share == 0 && (Placement == 4 || Placement == 5) && ColumnHardwareKind(hw) == 103) share = 3;
     }
     if (share == 0 && kind != 0) {
         if (PartnerDepth == 0) share = 1;

@@ -231,6 +231,16 @@ void TMetalData::Clear() {
 }
 
 Integer TMetalData::GetInt(int Index) const { return At(Ints, Index); }
+
+namespace {
+constexpr Integer cKindFromCode = 1000;
+}
+
+Integer TMetalData::GetKind(int KindField) const {
+    const Integer v = GetInt(KindField);
+    return v >= cKindFromCode ? v - cKindFromCode : v;
+}
+void TMetalData::SetKindFromCode(int KindField) { SetInt(KindField, Code + cKindFromCode); }
 void TMetalData::SetInt(int Index, Integer Value) { At(Ints, Index) = Value; }
 Integer TMetalData::GetInt2(int Index) const { return At(Ints2, Index); }
 void TMetalData::SetInt2(int Index, Integer Value) { At(Ints2, Index) = Value; }
@@ -345,9 +355,9 @@ void TList_MetalData::LoadFromStrings(const TStringList& Lines, Integer Version,
         static_assert(int{TBeamHardwareColumns::Exponent} == int{TColumnHardwareColumns::Exponent});
         if (Version <= 10003) tmp.Ints2[TBeamHardwareColumns::Exponent] = 1;
         if (beam)
-            tmp.Ints[TBeamHardwareColumns::Kind] = tmp.Code + 1000;
+            tmp.SetKindFromCode(TBeamHardwareColumns::Kind);
         else if (colm)
-            tmp.Ints[TColumnHardwareColumns::Kind] = tmp.Code + 1000;
+            tmp.SetKindFromCode(TColumnHardwareColumns::Kind);
         AddCopy(tmp);
     }
 }
@@ -424,6 +434,24 @@ Integer TList_MetalData::IndexOfIntValue(int IntIndex, Integer Value) const {
     for (const auto& r : fItems)
         if (r->GetInt(IntIndex) == Value) return r->Code;
     return -1;
+}
+
+bool TList_MetalData::GetKindOfCode(int KindField, Integer& Kind, double Code) const {
+    const int i = IndexOfCode(Code);
+    if (i < 0) return false;
+    Kind = Get(i)->GetKind(KindField);
+    return true;
+}
+
+const TMetalData* TList_MetalData::FirstOfKind(int KindField, Integer Kind) const {
+    for (const auto& r : fItems)
+        if (r->GetKind(KindField) == Kind) return r.get();
+    return nullptr;
+}
+
+Integer TList_MetalData::CodeOfKind(int KindField, Integer Kind) const {
+    const TMetalData* r = FirstOfKind(KindField, Kind);
+    return r ? r->Code : -1;
 }
 
 void TList_MetalData::FillStrings(TStringList& Lines, bool Plain, Integer CalcKind) const {

@@ -116,6 +116,14 @@ public:
     void SetCode(Integer Value) { Code = Value; }
     void SetName(std::string_view Value) { Name = Value; }
 
+    // The kind a column (field 10) or beam (field 12) hardware row holds,
+    // as the placement, the checks and the NC writers compare it. A loaded
+    // or newly made row holds its code + 1000 there (SetKindFromCode): its
+    // kind is its own code, the thousand marks the field as taken from it.
+    // A value below 1000 is the kind itself.
+    Integer GetKind(int KindField) const;
+    void SetKindFromCode(int KindField);
+
     void AccumulateA(int IntIndex, double Start);
     void AccumulateB(int IntIndex, double Start);
     void SwapSides(int IndexA, int IndexB);
@@ -153,6 +161,11 @@ public:
     bool CopyOfCode(TMetalData& Dest, double Code) const;
     bool LookupInt(int KeyIndex, Integer KeyValue, int OutIndex, Integer& Value) const;
     Integer IndexOfIntValue(int IntIndex, Integer Value) const;
+    // By TMetalData::GetKind: the kind of the row with Code (false when
+    // none), the first row of a kind (nullptr when none) and its code (-1).
+    bool GetKindOfCode(int KindField, Integer& Kind, double Code) const;
+    const TMetalData* FirstOfKind(int KindField, Integer Kind) const;
+    Integer CodeOfKind(int KindField, Integer Kind) const;
     // CalcKind is the open project's calculation kind (gCalcKind): 1 shows
     // the allowable-stress capacities.
     void FillStrings(TStringList& Lines, bool Plain, Integer CalcKind) const;

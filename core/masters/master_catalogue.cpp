@@ -1,5 +1,6 @@
 #include "core/masters/master_catalogue.h"
 
+#include "core/masters/master_columns.h"
 #include "core/paths/program_paths.h"
 
 std::unique_ptr<TList_BuzaiType> gBuzaiTypeList;
@@ -158,3 +159,13 @@ void ReloadMetalMasters() {
     reload(gMastApplMetal.get());
     reload(gMastMetalSize.get());
 }
+
+namespace {
+Integer KindIn(const TList_MetalData* Master, int KindField, double Code) {
+    Integer v = -1;
+    return Master && Master->GetKindOfCode(KindField, v, Code) ? v : -1;
+}
+}  // namespace
+
+Integer ColumnHardwareKind(double Code) { return KindIn(gMastColmMetal.get(), TColumnHardwareColumns::Kind, Code); }
+Integer BeamHardwareKind(double Code) { return KindIn(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Code); }

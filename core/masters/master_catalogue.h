@@ -63,3 +63,8 @@ void FreeMasterLists();
 // The five metal-master lists of the project's hardware maker (gMetalPath),
 // emptied without one.
 void ReloadMetalMasters();
+
+// The kind (TMetalData::GetKind) of the column or beam hardware of Code in
+// the open masters; -1 when the master is missing or lacks the code.
+Integer ColumnHardwareKind(double Code);
+Integer BeamHardwareKind(double Code);

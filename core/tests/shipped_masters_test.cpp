@@ -448,6 +448,7 @@ TEST_F(ShippedMasters, JointClassesOfNotice1460) {
         EXPECT_EQ(m.GetInt2(2), c.tension);
         EXPECT_EQ(m.GetInt2(6), 1);
         EXPECT_EQ(m.GetInt(10), m.Code + 1000);  // set at load
+        EXPECT_EQ(m.GetKind(TColumnHardwareColumns::Kind), m.Code);  // the mark taken off
         EXPECT_GE(gMastMetal->IndexOfCode(m.GetInt(0)), 0);  // its hardware name row
     }
     // The choice list shows N values, or the tensions in the allowable-stress route.
@@ -461,7 +462,12 @@ TEST_F(ShippedMasters, JointClassesOfNotice1460) {
     for (int i = 0; i < gMastBeamMetal->Count(); ++i) {
         EXPECT_GT(gMastBeamMetal->Get(i)->GetInt2(5), 0);
         EXPECT_EQ(gMastBeamMetal->Get(i)->GetInt(12), gMastBeamMetal->Get(i)->Code + 1000);
+        EXPECT_EQ(gMastBeamMetal->Get(i)->GetKind(TBeamHardwareColumns::Kind), gMastBeamMetal->Get(i)->Code);
     }
+    // The kinds the NC writers read, by code, from the loaded files.
+    EXPECT_EQ(ColumnHardwareKind(8), 8);
+    EXPECT_EQ(BeamHardwareKind(1), 1);
+    EXPECT_EQ(ColumnHardwareKind(99), -1);
     // Hold-downs: capacity in kN × 100, tension in N, N value.
     struct Hd {
         const char* name;

@@ -43,8 +43,9 @@ void OfferColumnHardware(TSubMenuClick& M) {
     // The column checks were run again with the new hardware.
     if (WarningListWindow())
         RefreshWarningList(core.Building(), IsWarningListShowing(), core.Results().Calculated != 0);
-    const std::vector<std::string> failing = FailingColumnJointLines(core.Building(), core.Warnings(), gKeisanKind);
-    MessageDlg(PlacementReportText(TallyPlacedJoints(core.Building()), &failing), mtInformation, {mbOK});
+    const TColumnShortfall shortfall =
+        ColumnHardwareShortfall(core.Building(), core.Results(), core.Warnings(), gKeisanKind);
+    MessageDlg(PlacementReportText(TallyPlacedJoints(core.Building()), nullptr, &shortfall), mtInformation, {mbOK});
 }
 
 void Calculate(TSubMenuClick& M, TOpeType) {

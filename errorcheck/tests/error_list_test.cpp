@@ -80,6 +80,34 @@ TEST_F(ErrorRows, PartAndAddressByKind) {
     EXPECT_EQ(ErrorRowAddress(Model(), Entry(16, {"2000001"})), "");
 }
 
+// A column goes by the storey it stands on: an entry at its head lies on
+// the floor above (2 for a 1F column, 3 for a 2F one) and still names it
+// 1F柱 or 2F柱; a beam goes by the entry's floor.
+TEST_F(ErrorRows, AColumnGoesByItsOwnStoreyAtEitherEnd) {
+    TScopedModel m;
+    plan_fixture::Build(*m);
+    for (const auto& [id, lo] : {std::pair<Integer, Byte>{77, 1}, {78, 2}}) {
+        TColmRec c = plan_fixture::Column({182000, 0}, 1, lo, Byte(lo + 1));
+        c.ID = id;
+        m->Columns.Append(c);
+    }
+    struct Case {
+        Integer Kind, Member;
+        Byte Floor;
+        const char* Part;
+    } cases[] = {
+        {cErrorKindColumnHeadNoJoint, 6000077, 2, "1F柱"},
+        {cErrorKindColumnFootNoJoint, 6000077, 1, "1F柱"},
+        {cErrorKindColumnEndNoPartner, 6000078, 3, "2F柱"},
+        {cErrorKindColumnEndNoPartner, 6000078, 2, "2F柱"},
+    };
+    for (const Case& c : cases) {
+        TErrorData e = Entry(c.Kind, {}, c.Member);
+        e.SetFloor(c.Floor);
+        EXPECT_EQ(ErrorRowPart(Model(), e), c.Part) << c.Kind << " at floor " << int(c.Floor);
+    }
+}
+
 TEST_F(ErrorRows, RowsSkipDoneEntriesAndCarryColours) {
     env.GetEnv(3).SetTextColor(0x0000FF);
     env.GetEnv(3).SetBackColor(0x00FFFF);

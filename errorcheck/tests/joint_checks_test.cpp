@@ -18,6 +18,7 @@
 #include "errorcheck/side_data.h"
 #include "errorcheck/tests/check_run.h"
 #include "errorcheck/tests/recording_progress.h"
+#include "joints/hardware/end_partner_rule.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"
 #include "model/edits/roof_upkeep.h"
@@ -64,6 +65,12 @@ protected:
         for (int32_t i = 1; i <= beams.Count(); ++i)
             if (2000000 + beams[i].ID == OfsId) return beams[i];
         throw std::runtime_error("no beam");
+    }
+    TColmRec& ColumnRec(Integer OfsId) {
+        auto& columns = Model().Columns;
+        for (int32_t i = 1; i <= columns.Count(); ++i)
+            if (6000000 + columns[i].ID == OfsId) return columns[i];
+        throw std::runtime_error("no column");
     }
     // A column from level 1 whose head is Head above level 2.
     Integer Column(Integer Id, TPoint2D At, double Head = -24000) {
@@ -669,14 +676,12 @@ TEST_F(JointChecks, EndJointWithoutItsPartner) {
     const Integer c1 = Column(1, {0, 0});
     const Integer c2 = Column(2, {600000, 0});
     const Integer c3 = Column(3, {900000, 0});
-    auto column = [&](Integer Id) -> TColmRec& {
-        for (int32_t i = 1; i <= fModel->Columns.Count(); ++i)
-            if (6000000 + fModel->Columns[i].ID == Id) return fModel->Columns[i];
-        throw std::runtime_error("no column");
-    };
-    column(c1).JointNo1 = Joint(6000099, 2);
-    column(c2).JointNo1 = Joint(0, 1, {30});
-    column(c3).JointNo1 = Joint(0, 1, {31});
+    ColumnRec(c1).JointNo1 = Joint(6000099, 2);
+    ColumnRec(c2).JointNo1 = Joint(0, 1, {30});
+    // On the 2F: hardware at a 1F foot has the foundation to stand on.
+    ColumnRec(c3).FloorLo = 2;
+    ColumnRec(c3).FloorHi = 3;
+    ColumnRec(c3).JointNo1 = Joint(0, 1, {31});
     fMaker.Kind = 0;
     Run(CheckEndJointPartner);
     std::vector<std::tuple<int, Integer, int>> found;
@@ -688,7 +693,38 @@ TEST_F(JointChecks, EndJointWithoutItsPartner) {
     fMaker.Kind = 3;  // type 7 hardware exempts only under placement type 0
     Run(CheckEndJointPartner);
     EXPECT_EQ(fErrors.Count(), 3);
-    EXPECT_FALSE(EndNeedsPartner(kKindBeam, TKanaRec{}, fMaker)) << "no joint, no partner needed";
+    EXPECT_FALSE(EndNeedsPartner(kKindBeam, TKanaRec{}, fMaker, false)) << "no joint, no partner needed";
+}
+
+// Hardware at the foot of a 1F column with no sill under it stands on the
+// foundation and waits for no member; the same hardware at its head, at a
+// 2F foot or at a strut's foot waits for one, and so does a tenon at a 1F
+// foot.
+TEST_F(JointChecks, HardwareAtAFirstStoreyFootStandsOnTheFoundation) {
+    TScopedMaster<TList_MetalData> colmMetal(gMastColmMetal);
+    TMetalData holdDown;
+    holdDown.Code = 6;
+    colmMetal->AddCopy(holdDown);
+    const Integer first = Column(1, {0, 0});
+    ColumnRec(first).JointNo1 = Joint(0, 1, {6});
+    ColumnRec(first).JointNo2 = Joint(0, 1, {6});
+    const Integer second = Column(2, {300000, 0});
+    ColumnRec(second).FloorLo = 2;
+    ColumnRec(second).FloorHi = 3;
+    ColumnRec(second).JointNo1 = Joint(0, 1, {6});
+    const Integer tenon = Column(3, {600000, 0});
+    ColumnRec(tenon).JointNo1 = Joint(0, 20);
+    fMaker.Kind = 8;
+    Run(CheckEndJointPartner);
+    std::vector<std::tuple<int, Integer, int>> found;
+    for (const auto& e : Entries()) found.emplace_back(e.Kind, e.Member, e.Floor);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::tuple<int, Integer, int>>{{67, first, 2}, {67, second, 2}, {67, tenon, 1}}));
+    TKanaRec k{};
+    k.Code = 1;
+    k.Values.set(0, 6);
+    EXPECT_FALSE(EndNeedsPartner(kKindColumn, k, fMaker, true));
+    EXPECT_TRUE(EndNeedsPartner(kKindTuka, k, fMaker, true)) << "a strut never stands on the foundation";
 }
 
 TEST_F(JointChecks, RafterOverAKabutoDovetail) {

@@ -13,6 +13,7 @@
 #include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
+#include "joints/decisions/joint_work_record.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
@@ -377,4 +378,16 @@ void DecideColumnTenons(const BuildingModel& building, Integer MemberId, Byte En
         // bare: a hardware maker type; the maker settings number their makers without names
         if (maker->Kind == 0 && Settings.MpbOption == 0 && Work.JointCode == 1) Work.JointCode = 0;
     }
+}
+
+bool ColumnEndMeetsMember(const BuildingModel& building, Integer MemberId, Byte End) {
+    TBuzaiInfoRec m{};
+    GetMemberInfo(building, MemberId, m);
+    if (m.Kind == kKindNoElement) return false;
+    const Byte level = End == 0 ? m.FloorS : m.FloorE;
+    const double height = (End == 0 ? m.ZTopS : m.ZTopE) - building.LevelHeight(level);
+    TShikuWorkRec w;
+    ClearShikuWorkRec(w);
+    DecideColumnTenons(building, MemberId, End, level, height, m.P1, TMetalPlaceSettings{}, w, true);
+    return ResolveMemberId(building, w.MemberID) != 0;
 }

@@ -15,6 +15,10 @@ void DecideColumnTenons(const BuildingModel& building, Integer MemberId, Byte En
                         const TPoint2D& Centre, const TMetalPlaceSettings& Settings, TShikuWorkRec& Work,
                         bool PartnerOnly);
 
+// Whether the foot (End 0) or head (End 1) of a column or strut meets a
+// member its joint can fasten to, as the decision above finds it.
+bool ColumnEndMeetsMember(const BuildingModel& building, Integer MemberId, Byte End);
+
 // The tenon length of the member's kind at that end and the distance from a
 // receiving member's end within which a flat tenon is shifted.
 void ReadTenonSettings(const BuildingModel& building, Integer MemberId, Byte End, double& TenonLength,

@@ -37,21 +37,23 @@ bool ColumnStorey(const BuildingModel& m, Integer ColumnId, bool Head, int32_t& 
 
 int32_t ChooseColumn(const TColumnEndQuery& Query, double Force, bool Tension) {
     const TList_MetalData* master = gMastColmMetal.get();
-    if (!master) return 0;
+    if (!master) return cNoColumnHardwareClass;
     double best = kNone;
-    int32_t result = 0;
+    int32_t result = cNoColumnHardwareClass;
+    bool found = false;
     const bool groundFoot = Query.Floor == 1 && Query.Head == 0;
     for (int i = 0; i < master->Count(); ++i) {
         const TMetalData* m = master->Get(i);
         if (!m) continue;
-        const double capacity = Tension ? m->GetInt2(C::ShortTension) : m->GetFloat(C::Multiplier);
+        const double capacity = ColumnHardwareCapacity(*m, Tension);
         if (!FitsUnder(Force, capacity)) continue;
-        const Integer cls = m->GetInt(C::Kind);
+        const Integer cls = m->GetKind(C::Kind);
         if ((cls == 12 || cls == 13 || cls == 14) && !groundFoot) continue;
         const double margin = capacity - Force;
-        if (result == 0 || margin < best - kEps) {
+        if (!found || margin < best - kEps) {
             result = cls;
             best = margin;
+            found = true;
         }
     }
     return result;
@@ -63,8 +65,7 @@ bool ColumnInsufficient(Integer Code, double Force, bool Tension) {
     for (int i = 0; i < master->Count(); ++i) {
         const TMetalData* m = master->Get(i);
         if (!m || m->Code != Code) continue;
-        const double capacity = Tension ? m->GetInt2(C::ShortTension) : m->GetFloat(C::Multiplier);
-        if (FitsUnder(Force, capacity)) return false;
+        if (FitsUnder(Force, ColumnHardwareCapacity(*m, Tension))) return false;
     }
     return true;
 }
@@ -100,6 +101,20 @@ double ColumnEndTension(const BuildingModel& Building, const TKeisanMain& Root, 
     const int32_t at = Root.ColmJoints.IndexOfIdAndFlag(OfsAddress(kBaseColumn, index), storey);
     if (at < 0) return 0;
     return std::max(0.0, Root.ColmJoints.GetItem(at)->GetMaxRequiredT(Head ? 1 : 0));
+}
+
+double ColumnHardwareCapacity(const TMetalData& Row, bool Tension) {
+    return Tension ? Row.GetInt2(C::ShortTension) : Row.GetFloat(C::Multiplier);
+}
+
+const TMetalData* StrongestColumnHardware(bool Tension) {
+    const TList_MetalData* master = gMastColmMetal.get();
+    const TMetalData* best = nullptr;
+    for (int i = 0; master && i < master->Count(); ++i)
+        if (const TMetalData* m = master->Get(i);
+            m && (!best || ColumnHardwareCapacity(*m, Tension) > ColumnHardwareCapacity(*best, Tension) + kEps))
+            best = m;
+    return best;
 }
 
 bool NValueHardwareInsufficient(Integer Code, double Force) { return ColumnInsufficient(Code, Force, false); }

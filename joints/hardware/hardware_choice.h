@@ -10,6 +10,7 @@
 
 class BuildingModel;
 class TKeisanMain;
+class TMetalData;
 
 // The force filter of a column end. Only floor and head are read here.
 struct TColumnEndQuery {
@@ -31,6 +32,13 @@ void MakeColumnEndQuery(uint8_t Floor, uint8_t Head, int32_t PositionClass, TCol
 // (allowable-stress route) at a column end; 0 when none.
 double ColumnEndNValue(const BuildingModel& Building, const TKeisanMain& Root, Integer ColumnId, bool Head);
 double ColumnEndTension(const BuildingModel& Building, const TKeisanMain& Root, Integer ColumnId, bool Head);
+
+// The capacity a column item offers: its short-term tension [N] (the
+// allowable-stress route), else its N value (倍率).
+double ColumnHardwareCapacity(const TMetalData& Row, bool Tension);
+// The column item of the largest capacity, the first of equals; nullptr
+// without items.
+const TMetalData* StrongestColumnHardware(bool Tension);
 
 // False when some column item of that code carries the force.
 bool NValueHardwareInsufficient(Integer Code, double Force);

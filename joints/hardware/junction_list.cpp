@@ -128,7 +128,7 @@ bool HasSchemeKindMetals(int Scheme) {
     if (!master) return false;
     for (int i = 0; i < master->Count(); ++i) {
         const TMetalData* m = master->Get(i);
-        const Integer kind = m ? m->GetInt(TBeamHardwareColumns::Kind) : 0;
+        const Integer kind = m ? m->GetKind(TBeamHardwareColumns::Kind) : 0;
         if (kind >= 101 && kind <= 118) return true;
     }
     return false;
@@ -153,7 +153,7 @@ void GetEndMetalOffsets(const BuildingModel& Building, bool UseOwnHardware, Inte
         return;
     }
     if (!master) return;
-    const Integer code = master->IndexOfIntValue(TBeamHardwareColumns::Kind, SizeClass * 10 + 1);
+    const Integer code = master->CodeOfKind(TBeamHardwareColumns::Kind, SizeClass * 10 + 1);
     const int at = code < 0 ? -1 : master->IndexOfCode(code);
     if (at < 0) return;
     const TMetalData* m = master->Get(at);
@@ -166,7 +166,7 @@ Integer GetKanaMetalKind(const TKanaRec& Rec) {
     const TList_MetalData* master = gMastBeamMetal.get();
     if (!master) return 0;
     const int at = master->IndexOfCode(Rec.Values.get(0));
-    return at >= 0 ? master->Get(at)->GetInt(TBeamHardwareColumns::Kind) : 0;
+    return at >= 0 ? master->Get(at)->GetKind(TBeamHardwareColumns::Kind) : 0;
 }
 
 bool TRoofCrossings::Add(Byte Kind, const TPoint2D& Point, double Distance) {

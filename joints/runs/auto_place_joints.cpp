@@ -12,12 +12,14 @@
 #include "joints/decisions/column_tenons.h"
 #include "joints/decisions/crossing_joints.h"
 #include "joints/decisions/notch_decisions.h"
+#include "joints/hardware/end_partner_rule.h"
 #include "joints/hardware/placement_driver.h"
 #include "joints/hardware/hardware_choice.h"
 #include "joints/decisions/joint_work_record.h"
 #include "joints/services/placement_services.h"
 #include "joints/runs/splice_lengths.h"
 #include "model/tables/element_bases.h"
+#include "model/access/element_address.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_follow_up.h"
@@ -80,17 +82,20 @@ void StoreDecision(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end, 
 Integer ColumnCodeOfClass(Integer cls) {
     const TList_MetalData* master = gMastColmMetal.get();
     if (!master) return -1;
-    return master->IndexOfIntValue(TColumnHardwareColumns::Kind, cls);
+    return master->CodeOfKind(TColumnHardwareColumns::Kind, cls);
 }
 
 Integer DefaultBeamHardware() {
     const TList_MetalData* master = gMastBeamMetal.get();
-    return master ? master->IndexOfIntValue(TBeamHardwareColumns::Kind, -1) : -1;
+    return master ? master->CodeOfKind(TBeamHardwareColumns::Kind, -1) : -1;
 }
 
 // Scheme 8 at a column end: the hardware class that carries the force.
 Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end) {
-    if (!run.Results || run.Results->Calculated == 0) return 1;
+    // Before a calculation no force asks for hardware: the default value 1
+    // names no row of a loaded master (their kinds are their codes
+    // marked), so the end keeps the joint of its rules.
+    if (!run.Results || run.Results->Calculated == 0) return -1;
     const bool tension = gKeisanKind == cCalcKindAllowable;
     const double force = tension ? ColumnEndTension(run.Building, *run.Results, member, end == 1)
                                  : ColumnEndNValue(run.Building, *run.Results, member, end == 1);
@@ -150,7 +155,18 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     FillTenonRecord(run, member, w, rewrite, k);
     if (forceMetal && k.Code == 1) {
         const Integer cls = ColumnClassFromForces(run, member, m, end);
-        const Integer code = cls < 0 ? -1 : ColumnCodeOfClass(cls);
+        // 0: nothing carries the force (a row whose kind is 0 is never it).
+        Integer code = cls <= 0 ? -1 : ColumnCodeOfClass(cls);
+        // Hardware fastens to a member: an end that meets none takes none,
+        // unless the error check lets it stand alone (a 1F foot on the
+        // foundation, hardware the masters mark so).
+        if (code != -1 && ResolveMemberId(md, w.MemberID) == 0) {
+            const bool column = member / kOfsBaseStep == kBaseColumn;
+            TKanaRec placed = k;
+            placed.Values.set(0, code);
+            if (EndNeedsPartner(column ? kKindColumn : kKindTuka, placed, run.Maker, column && end == 0 && m.FloorS == 1))
+                code = -1;
+        }
         k.Values.set(0, code);
         k.Values.set(1, 0);
         k.Values.set(2, 0);
@@ -237,7 +253,7 @@ void ReadColumnSettings(TRun& run, bool all) {
     const TList_MetalData* master = gMastColmMetal.get();
     Integer fill = -1;
     if (master && (run.Scheme == 0 || run.Scheme == 4 || run.Scheme == 5 || run.Scheme == 7))
-        fill = master->IndexOfIntValue(TColumnHardwareColumns::Kind, 1);
+        fill = master->CodeOfKind(TColumnHardwareColumns::Kind, 1);
     else if (master && run.Scheme == 8 && gKeisanKind == cCalcKindAllowable && master->Count() > 0)
         fill = master->Get(0)->Code;
     for (Integer* d : defaults)

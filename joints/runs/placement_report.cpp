@@ -1,5 +1,7 @@
 #include "joints/runs/placement_report.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -16,8 +18,15 @@
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "core/keisan/keisan_labels.h"
+#include "joints/decisions/column_tenons.h"
+#include "joints/hardware/hardware_choice.h"
+#include "model/access/element_address.h"
+#include "model/access/member_info.h"
+#include "model/tables/element_bases.h"
 
 namespace {
+
+constexpr double kForceEps = 1e-4;
 
 std::string JointName(int Code) {
     if (Code < 0 || Code >= cJointCodeCount) return "仕口" + IntToStr(Code);
@@ -66,19 +75,95 @@ TPlacementTally TallyPlacedJoints(const BuildingModel& Building) {
     return t;
 }
 
+namespace {
+
+bool IsColumnJointWarning(int16_t Code, int CalcKind) {
+    using W = TCalcWarning;
+    return CalcKind == cCalcKindAllowable ? WarningBetween(Code, W::ColumnJointTension, W::ColumnJointTensionShear)
+                                          : WarningBetween(Code, W::NValueYFoot, W::NValueXHead);
+}
+
+std::string FailingLine(const BuildingModel& Building, const TList_KeisanWarning& Warnings, int32_t At) {
+    const TWarningRow row = WarningListRow(Building, Warnings, At);
+    return (row.Columns[1].empty() ? std::string() : row.Columns[1] + "階 ") + row.Columns[3];
+}
+
+// "1階 柱[3] 柱脚": the storey the end is checked on, the column as the
+// warning list names it, the end.
+std::string ColumnEndLabel(const BuildingModel& Building, Integer Column, bool Head) {
+    const Integer at = ResolveMemberId(Building, Column) % kOfsBaseStep;
+    int storey = 0;
+    if (at >= 1 && at <= Building.Columns.Count()) {
+        const TColmRec c = Building.Columns[at];
+        storey = Head && c.FloorLo < c.FloorHi ? c.FloorHi - 1 : c.FloorLo;
+    }
+    TKeisanWarning w;
+    w.ElementId = Column;
+    return IntToStr(storey) + "階 " + Trim(WarningElementLabel(Building, w)) + (Head ? " 柱頭" : " 柱脚");
+}
+
+std::string Force(double Value, bool Tension) {
+    char text[32];
+    std::snprintf(text, sizeof text, Tension ? "%.2fkN" : "%.2f", Tension ? Value / 1000 : Value);
+    return text;
+}
+
+}  // namespace
+
 std::vector<std::string> FailingColumnJointLines(const BuildingModel& Building, const TList_KeisanWarning& Warnings,
                                                  int CalcKind) {
-    using W = TCalcWarning;
     std::vector<std::string> lines;
-    for (int32_t i = 0; i < Warnings.Count(); ++i) {
-        const int16_t c = Warnings.GetItem(i)->Code;
-        const bool column = CalcKind == cCalcKindAllowable ? WarningBetween(c, W::ColumnJointTension, W::ColumnJointTensionShear)
-                                          : WarningBetween(c, W::NValueYFoot, W::NValueXHead);
-        if (!column) continue;
-        const TWarningRow row = WarningListRow(Building, Warnings, i);
-        lines.push_back((row.Columns[1].empty() ? std::string() : row.Columns[1] + "階 ") + row.Columns[3]);
-    }
+    for (int32_t i = 0; i < Warnings.Count(); ++i)
+        if (IsColumnJointWarning(Warnings.GetItem(i)->Code, CalcKind)) lines.push_back(FailingLine(Building, Warnings, i));
     return lines;
+}
+
+TColumnShortfall ColumnHardwareShortfall(const BuildingModel& Building, const TKeisanMain& Results,
+                                         const TList_KeisanWarning& Warnings, int CalcKind) {
+    TColumnShortfall s;
+    const bool tension = CalcKind == cCalcKindAllowable;
+    const TMetalData* strongest = StrongestColumnHardware(tension);
+    const double most = strongest ? ColumnHardwareCapacity(*strongest, tension) : 0;
+    if (strongest)
+        s.Strongest = strongest->Name + "　" + (tension ? "短期許容引張 " : "Ｎ値 ") + Force(most, tension);
+    std::vector<Integer> columns;
+    for (int32_t i = 0; i < Warnings.Count(); ++i) {
+        const TKeisanWarning& w = *Warnings.GetItem(i);
+        if (IsColumnJointWarning(w.Code, CalcKind) &&
+            std::find(columns.begin(), columns.end(), w.ElementId) == columns.end())
+            columns.push_back(w.ElementId);
+    }
+    std::sort(columns.begin(), columns.end());
+    std::set<Integer> unfastenedOnly;
+    for (const Integer column : columns) {
+        bool unfastened = false, short_ = false;
+        TBuzaiInfoRec m{};
+        GetMemberInfo(Building, column, m);
+        for (const bool head : {false, true}) {
+            const double force = tension ? ColumnEndTension(Building, Results, column, head)
+                                         : ColumnEndNValue(Building, Results, column, head);
+            if (force <= kForceEps) continue;
+            TKanaRec k{};
+            CopyKanaRec(Building, head ? m.JointNoE : m.JointNoS, k);
+            // A 1F foot stands on the foundation where it meets no sill.
+            const bool groundFoot = !head && m.FloorS == 1;
+            if (k.Code != kJointHardware && !groundFoot && !ColumnEndMeetsMember(Building, column, head ? 1 : 0)) {
+                s.NoMember.push_back(ColumnEndLabel(Building, column, head));
+                unfastened = true;
+            } else if (force > most + kForceEps) {
+                s.Needs.push_back(ColumnEndLabel(Building, column, head) + "　" +
+                                  (tension ? "必要引張耐力 " : "Ｎ値 ") + Force(force, tension));
+                short_ = true;
+            }
+        }
+        if (unfastened && !short_) unfastenedOnly.insert(column);
+    }
+    for (int32_t i = 0; i < Warnings.Count(); ++i) {
+        const TKeisanWarning& w = *Warnings.GetItem(i);
+        if (IsColumnJointWarning(w.Code, CalcKind) && unfastenedOnly.count(w.ElementId) == 0)
+            s.Failing.push_back(FailingLine(Building, Warnings, i));
+    }
+    return s;
 }
 
 std::string NoJointMasterNote(const std::string& JointSettingsFile) {
@@ -92,7 +177,8 @@ std::string NoJointMasterNote(const std::string& JointSettingsFile) {
            "仕口マスタは 設定 → 仕口設定 の「仕口マスタ」で選びます。";
 }
 
-std::string PlacementReportText(const TPlacementTally& Tally, const std::vector<std::string>* FailingColumns) {
+std::string PlacementReportText(const TPlacementTally& Tally, const std::vector<std::string>* FailingColumns,
+                                const TColumnShortfall* Shortfall) {
     std::string text;
     if (Tally.Empty()) {
         text = "配置された仕口・金物はありません。";
@@ -107,12 +193,30 @@ std::string PlacementReportText(const TPlacementTally& Tally, const std::vector<
         list("金物:", Tally.Hardware);
         if (Tally.HoldDowns > 0) text += "\nﾎｰﾙﾀﾞｳﾝ:　" + IntToStr(Tally.HoldDowns);
     }
+    constexpr size_t cShown = 20;
+    auto lines = [&text](const std::vector<std::string>& Lines) {
+        for (size_t i = 0; i < Lines.size() && i < cShown; ++i) text += "\n　" + Lines[i];
+        if (Lines.size() > cShown) text += "\n　ほか " + IntToStr(static_cast<int>(Lines.size() - cShown)) + "件（警告一覧）";
+    };
+    if (Shortfall) FailingColumns = &Shortfall->Failing;
     if (FailingColumns && !FailingColumns->empty()) {
         text += "\n\n次の柱は、金物マスターに必要な耐力の金物がないためＮＧのままです（" +
                 IntToStr(static_cast<int>(FailingColumns->size())) + "件）:";
-        constexpr size_t cShown = 20;
-        for (size_t i = 0; i < FailingColumns->size() && i < cShown; ++i) text += "\n　" + (*FailingColumns)[i];
-        if (FailingColumns->size() > cShown) text += "\n　ほか " + IntToStr(static_cast<int>(FailingColumns->size() - cShown)) + "件（警告一覧）";
+        lines(*FailingColumns);
+        if (Shortfall && !Shortfall->Needs.empty()) {
+            text += "\n必要な耐力:";
+            lines(Shortfall->Needs);
+            text += Shortfall->Strongest.empty()
+                        ? std::string("\n金物マスターに柱金物がありません。")
+                        : "\n金物マスターで最も耐力の大きい柱金物は「" + Shortfall->Strongest +
+                              "」です。必要な耐力の金物を マスター → 計算マスター の「柱金物耐力」に加えてください。";
+        }
+    }
+    if (Shortfall && !Shortfall->NoMember.empty()) {
+        text += "\n\n次の柱端には金物を留める部材（土台・梁など）がないため、金物を配置していません（" +
+                IntToStr(static_cast<int>(Shortfall->NoMember.size())) + "件）:";
+        lines(Shortfall->NoMember);
+        text += "\n部材を入力してから、もう一度配置してください。";
     }
     return text;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class BuildingModel;
+class TKeisanMain;
 class TList_KeisanWarning;
 
 struct TPlacementTally {
@@ -25,11 +26,29 @@ TPlacementTally TallyPlacedJoints(const BuildingModel& Building);
 std::vector<std::string> FailingColumnJointLines(const BuildingModel& Building, const TList_KeisanWarning& Warnings,
                                                  int CalcKind);
 
+// What the designer can do about the column ends whose check still fails
+// (the columns of FailingColumnJointLines), end by end: an end that asks for
+// hardware but meets no member it could be fastened to (a foot with no sill,
+// a head with no beam), or an end whose force is more than the strongest
+// item of the column hardware master carries, with that force; and that
+// strongest item with its capacity (empty without items).
+struct TColumnShortfall {
+    std::vector<std::string> Failing;   // the lines of the columns not failing for want of a member alone
+    std::vector<std::string> NoMember;  // "1階 柱[3] 柱脚"
+    std::vector<std::string> Needs;     // "1階 柱[3] 柱脚　必要引張耐力 32.15kN"
+    std::string Strongest;              // "柱頭柱脚（ぬ）... 30.00kN"
+};
+TColumnShortfall ColumnHardwareShortfall(const BuildingModel& Building, const TKeisanMain& Results,
+                                         const TList_KeisanWarning& Warnings, int CalcKind);
+
 // Said after a joint run when the project's joint settings name no joint
 // environment (仕口マスタ) and hold no placement rule, so no rule gave any
 // end a joint: where the environment is chosen. "" otherwise.
 std::string NoJointMasterNote(const std::string& JointSettingsFile);
 
 // The closing message: what was placed, and for the hardware run the
-// columns no fitting of the master is strong enough for.
-std::string PlacementReportText(const TPlacementTally& Tally, const std::vector<std::string>* FailingColumns);
+// columns still failing: those no fitting of the master is strong enough
+// for, with the force asked and the strongest fitting, and the ends left
+// without hardware for want of a member.
+std::string PlacementReportText(const TPlacementTally& Tally, const std::vector<std::string>* FailingColumns,
+                                const TColumnShortfall* Shortfall = nullptr);

@@ -16,7 +16,7 @@ constexpr Integer kCategoryColumn = 0;
 constexpr Integer kCategoryStrut = 7;
 
 void AssignBeamByKey(BuildingModel& Building, Integer Member, Integer End, Integer Key, Integer Owner, double Offset) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
+    const TMetalData* row = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
     const Integer rec = HardwareJointOf(Building, Member, End);
     if (!row || rec == 0) return;
     TKanaRec k = Building.Kana[rec];
@@ -124,7 +124,7 @@ void PlaceHostMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settin
 }
 
 void PlaceEndMetals0(BuildingModel& Building, Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
+    const TMetalData* row = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
     if (!row) return;
     const Integer rec = HardwareJointOf(Building, Host, End);
     if (rec == 0) return;
@@ -146,7 +146,7 @@ void PlaceColumnMetals0(BuildingModel& Building, const TMetalPlaceSettings& Sett
             const bool ownEmpty =
                 static_cast<Integer>(p) == Settings.ColumnWinLose && it.MemberId[1] == 0 && it.MemberId[3] == 0;
             if (it.Marked != 0 && Settings.MpbOption == 1 && (pairOne || ownEmpty)) {
-                const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 2);
+                const TMetalData* row = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 2);
                 if (!row) continue;
                 auto write = [&](Integer rec) {
                     TKanaRec k = Building.Kana[rec];
@@ -193,7 +193,7 @@ void PlaceColumnMetals0(BuildingModel& Building, const TMetalPlaceSettings& Sett
 
 void PlaceStackedColumnMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Lower,
                                Integer Upper) {
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 8);
+    const TMetalData* row = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 8);
     if (!row) return;
     auto write = [&](Integer Member, Integer End, double S2) {
         const Integer rec = HardwareJointOf(Building, Member, End);
@@ -212,7 +212,7 @@ void PlaceStackedColumnMetals0(BuildingModel& Building, const TMetalPlaceSetting
 void PlaceColumnFinishMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column, double X,
                               double Y,
                               double Special) {
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 7);
+    const TMetalData* row = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 7);
     if (!row || Settings.MpbOption != 1) return;
     const Integer rec = HardwareJointOf(Building, Column, 0);
     if (rec == 0) return;

@@ -36,7 +36,7 @@ void Store(BuildingModel& Building, Integer Rec, const TKanaRec& K) { Building.K
 // Owner, S1, S2 := 0 and T3 from the first beam row with Key; false when
 // the master has none.
 bool AssignBeam(BuildingModel& Building, Integer Rec, Integer Key, Integer Owner, const double* Height = nullptr) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
+    const TMetalData* row = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
     if (!row || Rec == 0) return false;
     TKanaRec k = Kana(Building, Rec);
     k.Partner = Owner;
@@ -119,7 +119,7 @@ bool PlaceSillCorner(BuildingModel& Building, Integer Host, double Length, doubl
     if (It.EndLocked[3] == 0) {
         const Integer rec = HardwareJointOf(Building, It.MemberId[3], It.MemberEnd[3]);
         const TMetalData* row =
-            FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, key == 13 ? 5 : 6);
+            FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, key == 13 ? 5 : 6);
         if (rec != 0 && row) {
             TKanaRec k = Kana(Building, rec);
             if (k.Partner == 0) k.Partner = Host;
@@ -132,7 +132,7 @@ bool PlaceSillCorner(BuildingModel& Building, Integer Host, double Length, doubl
     }
 
     const Integer own = HardwareJointOrNew(Building, Host, atStart ? 0 : 1);
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, key - 1);
+    const TMetalData* row = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, key - 1);
     if (own != 0 && row) {
         TKanaRec k = Kana(Building, own);
         k.Values.set(0, static_cast<Double>(row->Code));
@@ -199,7 +199,7 @@ void PlaceHostMetals1(BuildingModel& Building, int Group, Integer Host, double L
             const Integer rec = HardwareJointOf(Building, it.MemberId[s], it.MemberEnd[s]);
             if (rec == 0 || Kana(Building, rec).Values.get(0) != -1) continue;
             const Integer kind = ColumnKind(Building, Group, it, s);
-            const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
+            const TMetalData* row = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
             if (!row) continue;
             const bool y = OnAxisY(Angle);
             TKanaRec k = Kana(Building, rec);
@@ -214,7 +214,7 @@ void PlaceHostMetals1(BuildingModel& Building, int Group, Integer Host, double L
 }
 
 void SetCrossingBoltMetals1(BuildingModel& Building, Integer Host, const TRoofCrossings& Crossings, double Angle) {
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 1);
+    const TMetalData* row = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 1);
     if (!row || Crossings.Count() == 0) return;
     auto& bolts = Building.Bolts;
     for (int c = 1; c <= Crossings.Count(); ++c) {
@@ -245,7 +245,7 @@ bool BoltsNearHostBottom(const BuildingModel& Building, Integer Host, double Ref
 
 void CheckLowBoltMetals1(BuildingModel& Building, Integer Host, const TJunctionList& List,
                          const TRoofCrossings& Crossings) {
-    const TMetalData* k8row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 8);
+    const TMetalData* k8row = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 8);
     const Integer k8 = k8row ? k8row->Code : -1;
     TSegment2D line{};
     GetMemberLine(Building, Host, line);
@@ -270,8 +270,8 @@ void CheckLowBoltMetals1(BuildingModel& Building, Integer Host, const TJunctionL
             if (rec == 0 || !gMastBeamMetal) continue;
             TKanaRec k = Kana(Building, rec);
             Integer key = 0;
-            if (!gMastBeamMetal->GetIntOfCode(TBeamHardwareColumns::Kind, key, k.Values.get(0))) continue;
-            const TMetalData* next = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, key + 1);
+            if (!gMastBeamMetal->GetKindOfCode(TBeamHardwareColumns::Kind, key, k.Values.get(0))) continue;
+            const TMetalData* next = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, key + 1);
             if (!next) continue;
             k.Values.set(0, static_cast<Double>(next->Code));
             Store(Building, rec, k);
@@ -342,7 +342,7 @@ void PlaceStackedColumnMetals1(BuildingModel& Building, Integer Lower, const TSi
     else if (UpperSide[0] != 0) kind = BeamAtTop ? 2 : 1;
     else if (UpperSide[1] == 1 || UpperSide[1] == 2) kind = BeamAtTop ? 4 : 7;
     else kind = BeamAtTop ? 2 : 1;
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
+    const TMetalData* row = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
     if (!row) return;
     const double t = EqualEps(HeadOffset, 900, kEps) ? 1 : 0;
     const double v = kind == 4 ? 1 - t : t;
@@ -360,7 +360,7 @@ void PlaceStackedColumnMetals1(BuildingModel& Building, Integer Lower, const TSi
 }
 
 void PlaceColumnTopRoofMetals1(BuildingModel& Building, Integer Column, bool BeamAtTop, double HeadOffset) {
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, BeamAtTop ? 2 : 1);
+    const TMetalData* row = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, BeamAtTop ? 2 : 1);
     if (!row) return;
     const Integer rec = HardwareJointOrNew(Building, Column, 1);
     if (rec == 0) return;
@@ -373,7 +373,7 @@ void PlaceColumnTopRoofMetals1(BuildingModel& Building, Integer Column, bool Bea
 }
 
 void PlaceEndMetals1(BuildingModel& Building, Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
+    const TMetalData* row = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
     const Integer rec = HardwareJointOf(Building, Host, End);
     if (!row || rec == 0) return;
     TKanaRec k = Kana(Building, rec);

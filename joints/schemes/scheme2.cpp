@@ -32,7 +32,7 @@ Integer SlotClass(BuildingModel& Building, Integer Member, Integer End, double C
 // Writes the beam row of Key; returns the row or nullptr when nothing was written.
 const TMetalData* AssignBeam(BuildingModel& Building, Integer Member, Integer End, Integer Key, Integer Owner) {
     const Integer rec = HardwareJointOf(Building, Member, End);
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
+    const TMetalData* row = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
     if (rec == 0 || !row) return nullptr;
     TKanaRec k = Building.Kana[rec];
     k.Partner = Owner;
@@ -92,7 +92,7 @@ void PlaceHostMetals2(BuildingModel& Building, const TMetalPlaceSettings&, Integ
             const TMetalData* row = remembered;
             if (!row) {
                 const bool narrow = s == 2 && LessEps(5000, room, kEps) && LessEqEps(room, 7000, kEps);
-                row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, narrow ? 3 : 1);
+                row = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, narrow ? 3 : 1);
             }
             if (!row) continue;
             TKanaRec k = Building.Kana[rec];
@@ -138,7 +138,7 @@ void PlaceColumnMetals2(BuildingModel& Building, const TMetalPlaceSettings& Sett
 }
 
 void PlaceEndMetals2(BuildingModel& Building, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
+    const TMetalData* row = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
     const Integer rec = HardwareJointOf(Building, Host, End);
     if (!row || rec == 0) return;
     TKanaRec k = Building.Kana[rec];
@@ -150,7 +150,7 @@ void PlaceEndMetals2(BuildingModel& Building, Byte End, bool PartnerFirst, Integ
 }
 
 void PlaceStackedColumnMetals2(BuildingModel& Building, Integer Lower, Integer Upper, double HeadOffset) {
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 1);
+    const TMetalData* row = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 1);
     if (!row) return;
     auto write = [&](Integer Member, Integer End, Integer Owner, double S2) {
         const Integer rec = HardwareJointOf(Building, Member, End);

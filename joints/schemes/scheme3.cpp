@@ -43,7 +43,7 @@ TSlot SlotOf(const BuildingModel& Building, const TJunctionItem& It, size_t K) {
 }
 
 void AssignByKey(BuildingModel& Building, Integer Rec, const std::string& Key, Integer Owner) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, std::stoi(Key));
+    const TMetalData* row = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, std::stoi(Key));
     if (!row) return;
     TKanaRec k = Building.Kana[Rec];
     k.Partner = Owner;
@@ -127,7 +127,7 @@ std::vector<TBoltCandidate> BoltCandidates(Integer C, double Level) {
 
 void PlaceHostMetals3(BuildingModel& Building, const TMetalPlaceSettings&, Integer Host, const TJunctionList& List,
                       double Angle) {
-    const TMetalData* k3row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 3);
+    const TMetalData* k3row = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 3);
     TBuzaiInfoRec h;
     GetMemberInfo(Building, Host, h);
     const int32_t deg10 = RadToDeg10(Angle);
@@ -243,7 +243,7 @@ void PlaceColumnFinishMetals3(BuildingModel& Building, Integer Column) {
     if (EqualEps(w, 24000, kEps) || EqualEps(d, 24000, kEps)) kind = 4;
     else if (EqualEps(w, 12000, kEps)) kind = 2;
     const double turned = kind == 4 && EqualEps(d, 24000, kEps) ? 1.0 : 0.0;
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
+    const TMetalData* row = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
     const Integer rec = HardwareJointOf(Building, Column, 0);
     if (!row || rec == 0) return;
     TKanaRec k = Building.Kana[rec];

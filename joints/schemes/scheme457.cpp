@@ -243,7 +243,7 @@ bool HasBeamKeys2To8() {
     if (!m) return false;
     for (int i = 0; i < m->Count(); ++i) {
         const TMetalData* r = m->Get(i);
-        if (r && r->GetInt(TBeamHardwareColumns::Kind) >= 2 && r->GetInt(TBeamHardwareColumns::Kind) <= 8) return true;
+        if (r && r->GetKind(TBeamHardwareColumns::Kind) >= 2 && r->GetKind(TBeamHardwareColumns::Kind) <= 8) return true;
     }
     return false;
 }
@@ -251,7 +251,7 @@ bool HasBeamKeys2To8() {
 bool IsTensionColumnHardware(BuildingModel& Building, Integer FootRec, Integer Member,
                              const TMetalPlaceSettings& Settings) {
     auto tension = [](const TMetalData* r) {
-        return r && (r->GetInt(TColumnHardwareColumns::Kind) == 13 || r->GetInt(TColumnHardwareColumns::Kind) == 14);
+        return r && (r->GetKind(TColumnHardwareColumns::Kind) == 13 || r->GetKind(TColumnHardwareColumns::Kind) == 14);
     };
     if (FootRec > 0) return tension(ColumnRowOf(Kana(Building, FootRec).Values.get(0)));
     const Integer cat = ColumnCategory(Building, Member, true);
@@ -476,7 +476,7 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
             const Integer cat = ColumnCategory(Building, m, !head);
             if (cat != 0)
                 if (const TMetalData* r = ColumnRowOf(SettingsEntry(S, cat)))
-                    kind = r->GetInt(TColumnHardwareColumns::Kind);
+                    kind = r->GetKind(TColumnHardwareColumns::Kind);
             bool overridden = false;
             if ((H.Scheme == 4 || H.Scheme == 5) && head) {
                 const Byte cls = GetDepthClass(H.Depth);

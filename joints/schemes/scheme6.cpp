@@ -38,7 +38,7 @@ const TMetalData* LastBeamWithKey(Integer Key) {
     const TList_MetalData* m = gMastBeamMetal.get();
     const TMetalData* found = nullptr;
     for (int i = 0; m && i < m->Count(); ++i)
-        if (const TMetalData* r = m->Get(i); r && r->GetInt(TBeamHardwareColumns::Kind) == Key) found = r;
+        if (const TMetalData* r = m->Get(i); r && r->GetKind(TBeamHardwareColumns::Kind) == Key) found = r;
     return found;
 }
 
@@ -93,7 +93,7 @@ Integer KindOfCode(BuildingModel& Building, const TList_MetalData* Master, int F
     const TKanaRec k = Kana(Building, Rec);
     if (k.Code != 1) return 0;
     Integer v = -1;
-    if (!Master || !Master->GetIntOfCode(Field, v, static_cast<double>(std::lround(k.Values.get(0))))) return -1;
+    if (!Master || !Master->GetKindOfCode(Field, v, static_cast<double>(std::lround(k.Values.get(0))))) return -1;
     return v;
 }
 
@@ -253,8 +253,8 @@ void PlaceMemberHardware6(BuildingModel& Building, Integer Host, double Depth, d
         for (size_t k = 2; k < 4; ++k) recs[k] = EndJointRecord(Building, it.MemberId[k], it.MemberEnd[k]);
         std::array<Integer, 4> kinds{};
         for (size_t k = 0; k < 4; ++k)
-            kinds[k] = KindOfCode(Building, k < 2 ? gMastBeamMetal.get() : gMastColmMetal.get(), k < 2 ? 12 : 10,
-                                  recs[k]);
+            kinds[k] = KindOfCode(Building, k < 2 ? gMastBeamMetal.get() : gMastColmMetal.get(),
+                                  k < 2 ? int{TBeamHardwareColumns::Kind} : int{TColumnHardwareColumns::Kind}, recs[k]);
         if (it.MemberId[2] > 0 && it.EndLocked[2] == 0 && kinds[2] >= 1 && kinds[2] <= 8)
             AdjustHeadColumnHardware6(Building, recs, kinds, Depth, it.MemberId[2], Errors);
     }
@@ -328,7 +328,7 @@ bool IsBeamEndOnColumnTop(BuildingModel& Building, Integer Column) {
 }
 
 void PlaceEndHardware6(BuildingModel& Building, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
+    const TMetalData* row = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
     const Integer rec = HardwareJointOf(Building, Host, End);
     if (!row || rec == 0) return;
     TKanaRec k = Kana(Building, rec);

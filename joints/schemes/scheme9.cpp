@@ -256,7 +256,7 @@ void PlaceHostMetals9(BuildingModel& Building, Integer Host, double Angle, const
             if (locked) {
                 Integer kind = -1;
                 if (rec > 0 && gMastColmMetal &&
-                    gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Kind, kind,
+                    gMastColmMetal->GetKindOfCode(TColumnHardwareColumns::Kind, kind,
                                                  static_cast<double>(std::lround(Kana(Building, rec).Values.get(0)))))
                     k = kind;
             } else {

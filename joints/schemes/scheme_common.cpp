@@ -42,12 +42,12 @@ Integer EndJointRecord(const BuildingModel& Building, Integer Member, Integer En
 }
 
 Integer FirstBeamCode(Integer Key) {
-    const TMetalData* r = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
+    const TMetalData* r = FirstMetalOfKind(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
     return r ? r->Code : -1;
 }
 
 Integer FirstColumnCode(Integer Kind) {
-    const TMetalData* r = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, Kind);
+    const TMetalData* r = FirstMetalOfKind(gMastColmMetal.get(), TColumnHardwareColumns::Kind, Kind);
     return r ? r->Code : -1;
 }
 
@@ -58,13 +58,8 @@ Integer HardwareSizeClass(BuildingModel& Building, Integer Member, Integer End) 
     return LookupMetalSizeCode(static_cast<Integer>(std::floor(d / 100.0 + 0.5)));
 }
 
-const TMetalData* FirstMetalWithInt(const TList_MetalData* Master, int IntIndex, Integer Value) {
-    if (!Master) return nullptr;
-    for (int i = 0; i < Master->Count(); ++i) {
-        const TMetalData* r = Master->Get(i);
-        if (r && r->GetInt(IntIndex) == Value) return r;
-    }
-    return nullptr;
+const TMetalData* FirstMetalOfKind(const TList_MetalData* Master, int KindField, Integer Kind) {
+    return Master ? Master->FirstOfKind(KindField, Kind) : nullptr;
 }
 
 double MetalHeightOffset(const TMetalData& Row) {

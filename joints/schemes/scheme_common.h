@@ -22,7 +22,7 @@ Integer EndJointRecord(const BuildingModel& Building, Integer Member, Integer En
 // or of the first column row of that kind (integer 10); -1 when none.
 Integer FirstBeamCode(Integer Key);
 Integer FirstColumnCode(Integer Kind);
-// The first master row whose integer field equals Value, or nullptr.
-const TMetalData* FirstMetalWithInt(const TList_MetalData* Master, int IntIndex, Integer Value);
+// The first master row of a kind (TMetalData::GetKind), or nullptr.
+const TMetalData* FirstMetalOfKind(const TList_MetalData* Master, int KindField, Integer Kind);
 // The height offset of a beam hardware row: integer 4, hundredths of a mm.
 double MetalHeightOffset(const TMetalData& Row);

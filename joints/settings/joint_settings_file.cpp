@@ -399,7 +399,7 @@ void TJointSettingsValues::BuildInitColmLists() {
     if (!fContext.ColmMetal || !(kind == 0 || kind == 4 || kind == 5 || kind == 7 || kind == 8)) return;
     for (int i = 0; i < fContext.ColmMetal->Count(); ++i) {
         const TMetalData* m = fContext.ColmMetal->Get(i);
-        const int t = static_cast<int>(m->GetInt(TColumnHardwareColumns::Kind));
+        const int t = static_cast<int>(m->GetKind(TColumnHardwareColumns::Kind));
         std::vector<int> positions;
         const auto in = [t](int a, int b) { return t >= a && t <= b; };
         if (kind == 0) {

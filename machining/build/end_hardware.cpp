@@ -86,7 +86,7 @@ bool TKakoBuild::TestEndHardware(const TKanaRec& Joint, const TPoint2D& P) const
 Double TKakoBuild::GetEndHardwareDepth(Byte, const TKanaRec& Joint) const {
     if (MakerType() != 0) return 0;
     Integer v = 0;
-    if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(BeamHw::Kind, v, Joint.Values.get(0))) v = 0;
+    if (!gMastBeamMetal || !gMastBeamMetal->GetKindOfCode(BeamHw::Kind, v, Joint.Values.get(0))) v = 0;
     if (v != 2) return 0;
     TBuzaiInfoRec partner;
     GetMemberInfo(Building, Joint.Partner, partner);

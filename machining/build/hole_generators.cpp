@@ -418,12 +418,12 @@ void TKakoBuild::AddMetalBoltHoles(Byte SwapLists, Byte Side, Byte Match, Double
     TMetalData item;
     if (!gMastColmMetal || !gMastColmMetal->CopyOfCode(item, Joint.Values.get(0))) return;
     const int maker = MakerType();
-    const double sign = (maker == 0 || maker == 7) && item.GetInt(ColumnHw::Kind) == 50 && Neg != 0 ? -1 : 1;
+    const double sign = (maker == 0 || maker == 7) && item.GetKind(ColumnHw::Kind) == 50 && Neg != 0 ? -1 : 1;
     if (SwapLists != 0) item.SwapSides(ColumnHw::FootHoles, ColumnHw::HeadHoles);
     item.AccumulateB(ColumnHw::HeadHoles, 0);
     const bool formP = Side == 1 || (Side == 0 && item.GetInt(ColumnHw::Type) == 4);
     const int count = item.GetInt(ColumnHw::HeadHoles);
-    const Integer variant = item.GetInt(ColumnHw::Kind);
+    const Integer variant = item.GetKind(ColumnHw::Kind);
     for (int k = 0; k < count; ++k) {
         const TPoint3D p = item.GetPosB(k);
         const double u = p.X, v = p.Y, w = p.Z;

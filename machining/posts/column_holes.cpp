@@ -35,7 +35,7 @@ bool TKakoBuild::AddSideHardwareHoles(bool Test, Byte Face, const TKanaRec& Join
     item.AccumulateA(TBeamHardwareColumns::Holes, Div100(Joint.Real161));
     const int count = item.GetInt(TBeamHardwareColumns::Holes);
     auto raiseFlag = [&] {
-        if (MakerType() == 0 && item.GetInt(TBeamHardwareColumns::Kind) == 2) Flag = true;
+        if (MakerType() == 0 && item.GetKind(TBeamHardwareColumns::Kind) == 2) Flag = true;
     };
     const double counterbore = DirSign > 0 && Set.EnvIni ? Set.EnvIni->ZahoriDepth : 0;
     for (int i = 0; i < count; ++i) {
@@ -103,7 +103,7 @@ void TKakoBuild::AddColumnEndHardwareHoles(bool AtFoot, Byte Face, const TKanaRe
         }
     } else {
         double shift = AtFoot && item.GetInt(TColumnHardwareColumns::FromPartnerDepth) == 1 ? Double{depth2} : 0.0;
-        if (MakerType() == 0 && item.GetInt(TColumnHardwareColumns::Kind) == 7) shift -= Kako.ColmHwHeight;
+        if (MakerType() == 0 && item.GetKind(TColumnHardwareColumns::Kind) == 7) shift -= Kako.ColmHwHeight;
         const double s = AtFoot ? 1 : -1;
         item.AccumulateA(TColumnHardwareColumns::FootHoles, s * Div100(Joint.Real161));
         count = std::clamp<int>(item.GetInt(TColumnHardwareColumns::FootHoles), 0, TMetalData::cPos);

@@ -41,7 +41,7 @@ double StoreyRise(const BuildingModel& Building, int N) {
 
 Integer ColumnHardwareClass(const TKanaRec& J) {
     Integer v = 0;
-    if (!gMastColmMetal || !gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Kind, v, J.Values.get(0))) return -1;
+    if (!gMastColmMetal || !gMastColmMetal->GetKindOfCode(TColumnHardwareColumns::Kind, v, J.Values.get(0))) return -1;
     return v;
 }
 

@@ -51,7 +51,7 @@ bool MatchEndHardware(const BuildingModel& building, Byte MemberKind, Integer H,
     if (H > 6 || !gMastBeamMetal) return false;
     const int bi = gMastBeamMetal->IndexOfCode(std::nearbyint(hardware));
     if (bi < 0) return false;
-    return BeamClassAccepts(H, gMastBeamMetal->Get(bi)->GetInt(TBeamHardwareColumns::Kind));
+    return BeamClassAccepts(H, gMastBeamMetal->Get(bi)->GetKind(TBeamHardwareColumns::Kind));
 }
 
 Integer FindMastDataForMember(const BuildingModel& building, const TBuzaiInfoRec& Member,

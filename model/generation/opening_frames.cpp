@@ -335,7 +335,7 @@ Byte PlaceOpeningFrame(BuildingModel& Building, Byte Level, Integer BaseColumn1,
 
     // The joint at the middle of a split portal head beam.
     if (V.FrameType != 2 && head.Count == 2 && gMastBeamMetal) {
-        const Integer row = gMastBeamMetal->IndexOfIntValue(TBeamHardwareColumns::Kind, 100);
+        const Integer row = gMastBeamMetal->CodeOfKind(TBeamHardwareColumns::Kind, 100);
         const Integer code = row >= 0 ? gMastBeamMetal->Get(row)->Code : -1;
         const Double values[7] = {};
         const Integer j1 = AddKanaRec(Building, head.Second, 6, 0, values, 0, 0, 0, code, 0, 0, 0, 0);

@@ -669,7 +669,7 @@ void TOU002Writer::JointPointPatterns() {
                         }
                     } else {
                         Integer kind = 0;
-                        if (gMastColmMetal && gMastColmMetal->GetIntOfCode(ColumnHw::Kind, kind, J15) && kind == 3) {
+                        if (gMastColmMetal && gMastColmMetal->GetKindOfCode(ColumnHw::Kind, kind, J15) && kind == 3) {
                             P.Name = "P1010";
                             P.Add(0, 1), P.Add(0, 2), P.Add(3000), P.Add(3000), P.Add(9500);
                         }

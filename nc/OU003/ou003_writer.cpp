@@ -65,14 +65,6 @@ char MemberLetter(int Kind) {
     }
 }
 
-// Hardware type of a code in a hardware master, -1 when the master has no row.
-int HardwareType(const TList_MetalData* Master, int Field, double Code) {
-    Integer v = 0;
-    if (!Master || !Master->GetIntOfCode(Field, v, Code)) return -1;
-    return v;
-}
-int ColumnType(double Code) { return HardwareType(gMastColmMetal.get(), 10, Code); }
-int BeamType(double Code) { return HardwareType(gMastBeamMetal.get(), 12, Code); }
 
 std::string CodeOf(const std::map<int, const char*>& Table, int Type) {
     const auto it = Table.find(Type);
@@ -275,7 +267,7 @@ void TOU003Writer::EndHardware(int End) {
     const int kind = j.Code;
     const double depth = nc_fields::HardwareDepthAt(K, End);
     if (kind == kJointHardware && fVertical) {
-        const int t = ColumnType(j.Values[0]);
+        const int t = ColumnHardwareKind(j.Values[0]);
         const bool head = End == 1 && j.Values[1] == 1.0;
         P.Code = CodeOf(head ? cTableA1 : cTableA, t);
         const bool m2 = j.Values[2] == 1.0;
@@ -286,7 +278,7 @@ void TOU003Writer::EndHardware(int End) {
             P.Params[0] = m2 ? "E" : "S";
         }
     } else if (kind == kJointHardware) {
-        const int t = BeamType(j.Values[0]);
+        const int t = BeamHardwareKind(j.Values[0]);
         P.Code = CodeOf(cTableB, t);
         double a = 0;
         if ((t >= 1 && t <= 11) || t == 16) a = K.KakoKind == kKakoSleeper ? 200 : 100;
@@ -353,10 +345,10 @@ void TOU003Writer::FaceJoints() {
             const TKanaRec s = m.FaceJoint[f];
             if (s.Code == 1) {
                 if (!fVertical && (f == 2 || f == 3)) {
-                    P.Code = CodeOf(cTableD, ColumnType(s.Values[0]));
+                    P.Code = CodeOf(cTableD, ColumnHardwareKind(s.Values[0]));
                     P.Params[0] = s.Values[2] == 1.0 ? "E" : "S";
                 } else {
-                    const int t = BeamType(s.Values[0]);
+                    const int t = BeamHardwareKind(s.Values[0]);
                     P.Code = CodeOf(cTableC, t);
                     const int g = fVertical ? (f + 2) % 4 : 1 - f;
                     if (fVertical) {
@@ -463,7 +455,7 @@ void TOU003Writer::SlopingBeamRecords() {
         Emit(true);
         const TKanaRec j = end == 0 ? K.StartJoint : K.EndJoint;
         if (j.Code == 1) {
-            const int t = BeamType(j.Values[0]);
+            const int t = BeamHardwareKind(j.Values[0]);
             std::string code;
             if (t == 2 || t == 3) code = "01";
             if (t == 4 || t == 5) code = "02";

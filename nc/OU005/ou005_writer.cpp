@@ -82,14 +82,6 @@ bool IsStructural(int Kind) {
            Kind >= kKakoFirstPanel;
 }
 
-int ColumnType(double Code) {
-    Integer v = 0;
-    return gMastColmMetal && gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Kind, v, Code) ? v : -1;
-}
-int BeamType(double Code) {
-    Integer v = 0;
-    return gMastBeamMetal && gMastBeamMetal->GetIntOfCode(TBeamHardwareColumns::Kind, v, Code) ? v : -1;
-}
 
 // The code of beam hardware of types 11/12 .. 51/52 with its tail digit.
 std::string BeamHardwareCode(int U, char Tail) {
@@ -499,7 +491,7 @@ void TOU005Writer::EndRoutine(int End) {
             P.Code = "H21";
         }
     } else if (code == 1 && fVertical) {
-        const int u = ColumnType(j.Values[0]);
+        const int u = ColumnHardwareKind(j.Values[0]);
         if (u < 0) return;
         const int q = static_cast<int>(std::lround(j.Values[2]));
         int w = q;
@@ -536,7 +528,7 @@ void TOU005Writer::EndRoutine(int End) {
         P.Params[4] = FormatSignedN(1, 0.0 - Div100(j.Real153));
         P.Params[5] = FormatSignedN(1, Div100(j.Real145));
     } else if (code == 1) {
-        const int u = BeamType(j.Values[0]);
+        const int u = BeamHardwareKind(j.Values[0]);
         if (u < 0) return;
         P.Code = u == 1 ? "260" : BeamHardwareCode(u, '0');
         const double m = u == 1 ? 0 : u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
@@ -694,7 +686,7 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
     const int code = h.Code;
     const int memberKind = K.KakoKind;
     if (code == 1 && !fVertical && (f == 2 || f == 3)) {
-        const int u = ColumnType(h.Values[0]);
+        const int u = ColumnHardwareKind(h.Values[0]);
         if (u < 0) return;
         const bool shift = nc_default::cHardwareShiftFlag == 1;
         if (shift)
@@ -720,7 +712,7 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
         P.Params[4] = "0.00";
         P.Params[5] = "0.00";
     } else if (code == 1) {
-        const int u = BeamType(h.Values[0]);
+        const int u = BeamHardwareKind(h.Values[0]);
         if (u < 0) return;
         const int o = fVertical ? (f + 2) % 4 : 1 - f;
         if (o < 0 || o > 3) return;
@@ -893,7 +885,7 @@ void TOU005Writer::SlopingBeamEnds(int End) {
     Emit(true);
     const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
     if (j.Code != 1) return;
-    const int u = BeamType(j.Values[0]);
+    const int u = BeamHardwareKind(j.Values[0]);
     const std::string code = BeamHardwareCode(u, End == 1 ? '0' : '2');
     if (code.empty()) return;
     P.Code = code;
@@ -916,7 +908,7 @@ void TOU005Writer::SlopingBeamHardware() {
         const TMidJointRec m = K.MidJoints[i];
         for (int g = 0; g < 2; ++g) {
             const TKanaRec h = m.FaceJoint[g];
-            const int u = BeamType(h.Values[0]);
+            const int u = BeamHardwareKind(h.Values[0]);
             if (u < 0) continue;
             P.Clear();
             P.Name = g == 0 ? fIni->MarkFar : fIni->MarkNear;

@@ -367,12 +367,12 @@ void TOU008Writer::AddEndHardware(int End) {
             if (gMastBeamMetal) {
                 gMastBeamMetal->GetIntOfCode(BeamHw::ReferenceDepth, off, code);
                 Integer f12 = 0;
-                if (PlacementKind() == 7 && gMastBeamMetal->GetIntOfCode(BeamHw::Kind, f12, code) && f12 == 11) {
+                if (PlacementKind() == 7 && gMastBeamMetal->GetKindOfCode(BeamHw::Kind, f12, code) && f12 == 11) {
                     off = 0;
                     name.clear();
                     for (int i = 0; i < gMastBeamMetal->Count(); ++i) {
                         const auto& row = *gMastBeamMetal->Get(i);
-                        if (row.GetInt(BeamHw::Kind) == 10) {
+                        if (row.GetKind(BeamHw::Kind) == 10) {
                             off = row.GetInt(BeamHw::ReferenceDepth);
                             name = row.Name;
                             break;
@@ -415,7 +415,7 @@ void FirstSeatRow(Integer& Off, std::string& Name) {
     if (!gMastBeamMetal) return;
     for (int i = 0; i < gMastBeamMetal->Count(); ++i) {
         const auto& row = *gMastBeamMetal->Get(i);
-        if (row.GetInt(BeamHw::Kind) == 10) {
+        if (row.GetKind(BeamHw::Kind) == 10) {
             Off = row.GetInt(BeamHw::ReferenceDepth);
             Name = row.Name;
             return;
@@ -485,7 +485,7 @@ void TOU008Writer::AddJointPoints() {
                     Integer off = 0, f12 = 0;
                     if (gMastBeamMetal) {
                         gMastBeamMetal->GetIntOfCode(BeamHw::ReferenceDepth, off, code);
-                        if (PlacementKind() == 7 && gMastBeamMetal->GetIntOfCode(BeamHw::Kind, f12, code) && f12 == 11)
+                        if (PlacementKind() == 7 && gMastBeamMetal->GetKindOfCode(BeamHw::Kind, f12, code) && f12 == 11)
                             FirstSeatRow(off, name);
                     }
                     r.Values[2] = NcMm1(k.Real161 - static_cast<double>(off));
@@ -500,7 +500,7 @@ void TOU008Writer::AddJointPoints() {
                     r.Values[3] = NcMm1(-R.PartnerOffset[j]);
                     if (PlacementKind() == 7) {
                         Integer n = 0;
-                        if (gMastColmMetal) gMastColmMetal->GetIntOfCode(ColumnHw::Kind, n, code);
+                        if (gMastColmMetal) gMastColmMetal->GetKindOfCode(ColumnHw::Kind, n, code);
                         if (n == 30 || n == 31) {
                             const double s = nc_default::cHardwareShiftFlag != 1 ? 0 : 2000.0 * (j == 2 ? -1 : 1);
                             r.Values[4] = NcMm1(-(R.PartnerLevel[j] + k.Real161 + s));

@@ -64,7 +64,7 @@ bool HasFaceHardware(Byte Used, const TKanaRec& H) { return Used != 0 && H.Code 
 bool IsUnmachinedEnd(const TKanaRec& H) {
     if (H.Code != 1) return true;
     const TMetalData* m = ItemOfCode(gMastBeamMetal.get(), H.Values[0]);
-    return m && m->GetInt(BeamHw::Kind) == 3;
+    return m && m->GetKind(BeamHw::Kind) == 3;
 }
 
 void TOU011Writer::AddHoleRecords(const std::vector<THoleEntry>& Entries, double Pos) {
@@ -78,8 +78,8 @@ void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K
     if (H.Code != 1) return;
     const double code = H.Values[0];
     const TMetalData* m = ItemOfCode(gMastBeamMetal.get(), code);
-    if (!m || m->GetInt(BeamHw::Kind) == 3) return;
-    const int type = m->GetInt(BeamHw::Kind);
+    if (!m || m->GetKind(BeamHw::Kind) == 3) return;
+    const int type = m->GetKind(BeamHw::Kind);
     const int kind = K.KakoKind;
     if (type == 2) {
         const bool side70 = H.Values[1] == 1.0;

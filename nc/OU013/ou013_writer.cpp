@@ -89,7 +89,7 @@ std::string IntegerText(double V) { return std::to_string(static_cast<long long>
 uint8_t HardwareNcCode(bool Vertical, bool FirstEnd, const TMetalData* Row) {
     if (!Row) return 0;
     if (Vertical) {
-        switch (Row->GetInt(ColumnHw::Kind)) {
+        switch (Row->GetKind(ColumnHw::Kind)) {
             case 1:
             case 101:
             case 110: return 30;
@@ -103,7 +103,7 @@ uint8_t HardwareNcCode(bool Vertical, bool FirstEnd, const TMetalData* Row) {
         }
     }
     int c = 0;
-    switch (Row->GetInt(BeamHw::Kind)) {
+    switch (Row->GetKind(BeamHw::Kind)) {
         case 1: c = 151; break;
         case 2:
         case 10:
@@ -434,7 +434,7 @@ void TOU013Writer::VerticalBody(TNCSet& Set, const TKakoData& K, double Cut, dou
             if (!row) continue;
             int code = 0;
             std::string mark;
-            switch (row->GetInt(BeamHw::Kind)) {
+            switch (row->GetKind(BeamHw::Kind)) {
                 case 10:
                 case 11: code = 74, mark = "0"; break;
                 case 20:
@@ -538,7 +538,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             const TMetalData* row = RowOf(gMastBeamMetal.get(), r.Values[0]);
             if (!row) continue;
             int c1 = 0, c2 = 0;
-            switch (row->GetInt(BeamHw::Kind)) {
+            switch (row->GetKind(BeamHw::Kind)) {
                 case 12: c1 = 22, c2 = 41; break;
                 case 22: c1 = 22, c2 = 42; break;
                 case 32: c1 = 23, c2 = 43; break;
@@ -608,7 +608,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             if (!R.FaceUsed.get(fs) || r.Code != 1) continue;
             const TMetalData* row = RowOf(gMastColmMetal.get(), r.Values[0]);
             if (!row) continue;
-            const int type = row->GetInt(ColumnHw::Kind);
+            const int type = row->GetKind(ColumnHw::Kind);
             if (type == 10 || type == 11 || type == 20 || type == 21) {
                 AddRecord(14, {at(R.Pos), type == 10 || type == 20 ? 1.0 : 0.0, type <= 11 ? 10500.0 : 12000.0});
                 continue;

@@ -82,7 +82,7 @@ void TOU014Writer::AddVerticalEndRecords(const TNCSet& Set, int End, const TKana
     if (H.Code != 1) return;
     const TMetalData* m = ItemOf(gMastColmMetal.get(), H.Values[0]);
     if (!m) return;
-    const int cls = m->GetInt(ColumnHw::Kind);
+    const int cls = m->GetKind(ColumnHw::Kind);
     if (cls == 103 || cls == 104 || cls == 105) return;
     double d = m->GetInt(ColumnHw::ColumnSideDepth) * 10.0;  // tenths of mm
     if (End == 0) {
@@ -243,7 +243,7 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
             f[k].Offset = P.PartnerOffset[face];
             if (const TMetalData* m = ItemOf(gMastColmMetal.get(), code)) {
                 f[k].Depth = m->GetInt(ColumnHw::Type) == 4 ? 0 : m->GetInt(ColumnHw::BeamSideDepth) * 10.0;
-                if (m->GetInt(ColumnHw::Kind) == 103 || m->GetInt(ColumnHw::Kind) == 104) f[k].Code = 0;
+                if (m->GetKind(ColumnHw::Kind) == 103 || m->GetKind(ColumnHw::Kind) == 104) f[k].Code = 0;
             }
             if (k == 1 && !IsZeroEps(f[k].Depth)) f[k].Depth += nc_default::cFaceDepthAllowance;
         }
@@ -291,7 +291,7 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
             if (t.empty()) continue;
             code = RecordCode(t);
             const TMetalData* m = ItemOf(gMastColmMetal.get(), c.HardwareRef);
-            if (!m || (m->GetInt(ColumnHw::Kind) != 103 && m->GetInt(ColumnHw::Kind) != 104)) continue;
+            if (!m || (m->GetKind(ColumnHw::Kind) != 103 && m->GetKind(ColumnHw::Kind) != 104)) continue;
             bool known = false;
             for (const auto& p : points)
                 known = known || (EqualEps(p.X, c.Pos, cTol) && EqualEps(p.Y, c.Offset, cTol));

@@ -648,7 +648,7 @@ void TMetalMakerMember::ColumnHardwareFields(int End, const TKanaRec& J, double&
     TMetalData m;
     if (gMastColmMetal && gMastColmMetal->CopyOfCode(m, J.Values[0])) {
         const bool letterC = MetalMakerMark(0) == "C";
-        const int f3 = m.GetInt(ColumnHw::Type), f10 = m.GetInt(ColumnHw::Kind);
+        const int f3 = m.GetInt(ColumnHw::Type), f10 = m.GetKind(ColumnHw::Kind);
         if (End == 1 && (f3 == 1 || f3 == 3) && J.Values[1] == 1) {
             holes = std::string(static_cast<size_t>(std::max(0, m.GetInt(ColumnHw::HeadHoles))), '1');
             if (letterC && (f10 == 5 || f10 == 6 || f10 == 7)) Offset = -2000;
@@ -679,7 +679,7 @@ std::string TMetalMakerMember::EndHardwareRecord(int End, const TKanaRec& J, con
         ColumnHardwareFields(End, J, offset, fParam.Fields[4], fParam.Fields[5]);
         if (key == "DB") {
             Integer n = -1;
-            if (!gMastColmMetal || !gMastColmMetal->GetIntOfCode(ColumnHw::Kind, n, code)) n = -1;
+            if (!gMastColmMetal || !gMastColmMetal->GetKindOfCode(ColumnHw::Kind, n, code)) n = -1;
             if (n == 4 || n == 7) fParam.Fields[5] = "0100";
             else if (n == 14) fParam.Fields[5] = "1100";
         }
@@ -714,7 +714,7 @@ bool TMetalMakerMember::PartnerLevelUnset(double A) const { return IsZeroEps(A);
 int TMetalMakerMember::HardwareSizeClass(double Code) {
     Integer n = 0;
     // A code without a master record is of the middle class.
-    if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(BeamHw::Kind, n, Code)) return 1;
+    if (!gMastBeamMetal || !gMastBeamMetal->GetKindOfCode(BeamHw::Kind, n, Code)) return 1;
     const int type = TOU004Writer::MetalMakerType();
     if (type == 4) {
         const int r = n - 10 * DivTol(n, 10, 1e-11);
