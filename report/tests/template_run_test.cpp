@@ -478,6 +478,33 @@ TEST_F(TTableFixture, ALongTextWithoutABreakWrapsByHalving) {
     }
 }
 
+// 12,000 壁 with no break, measured by a stand-in that, like shaping, reads
+// every byte it is given (one millimetre a byte): the 30 mm column with two
+// 1 mm margins takes 14 壁 (28 mm) a row, so 857 rows of 14 and one of 2.
+// Each row is found from heads about its own length: the cell's own text is
+// read whole once, then each row at most ten times for at most 56 bytes.
+// Reading the whole rest at each row read about 10^8 bytes.
+TEST_F(TTableFixture, ALongTextWithoutABreakReadsEachRowOnly) {
+    std::string text;
+    for (int i = 0; i < 12000; ++i) text += "壁";
+    Table();
+    TStatement_Work_Diagram& d = Window.Work.Diagram;
+    d.TextGrid.SetCell(1, 1, text);
+    d.TextMargin = 1;
+    TemplateRunState run(Window, Model(), KeisanMain());
+    size_t bytes = 0;
+    WrapTableCells(run, 'D', [&](const std::string& T, int) {
+        bytes += T.size();
+        return static_cast<double>(T.size());
+    });
+    const size_t rows = 858;
+    ASSERT_EQ(d.TextGrid.RowCount(), static_cast<int>(8 + rows - 1));
+    for (size_t i = 0; i + 1 < rows; ++i) ASSERT_EQ(d.TextGrid.Cells(1, static_cast<int>(1 + i)), text.substr(0, 28)) << i;
+    EXPECT_EQ(d.TextGrid.Cells(1, static_cast<int>(rows)), "壁壁");
+    EXPECT_EQ(d.TextGrid.Cells(1, static_cast<int>(4 + rows - 1)), "OK");
+    EXPECT_LE(bytes, text.size() + rows * 10 * 56 + 100);  // and the short cells
+}
+
 // One character wider than its column has nowhere to wrap: it stays, and the
 // wrap reads nothing past the text (a one-character text once indexed past
 // its character starts). A cell font number far out of range, INT_MIN
