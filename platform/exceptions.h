@@ -49,3 +49,8 @@ public:
 };
 
 #undef NUPERAKU_EXCEPTION
+
+// The reason an exception gives, as the user reads it. The program's own
+// messages are Japanese already; the range and list checks of the lower
+// layers and the standard library raise English words, said in Japanese.
+std::string UserReasonOf(const std::exception& E);

@@ -429,7 +429,7 @@ bool CopyFolderTreeTracked(std::string_view source, std::string_view dest, bool&
     struct stat st {};
     if (::stat(PathToUtf8(source).c_str(), &st) == 0) ancestors.insert({st.st_dev, st.st_ino});
     if (!DirectoryExists(dest) && !CreateDir(dest))
-        throw EInOutError("フォルダ " + std::string(dest) + " を作成できません");
+        throw EInOutError("フォルダ " + std::string(dest) + " を作成できません（" + WriteFailureReason(errno) + "）");
     std::pair<dev_t, ino_t> destId{0, 0};
     if (::stat(PathToUtf8(dest).c_str(), &st) == 0) destId = {st.st_dev, st.st_ino};
     return CopyTree(U(source), U(dest), ancestors, destId, ExcludeTrailingPathDelimiter(source),
@@ -539,7 +539,9 @@ bool Exists(const std::string& cp932) {
     return ::lstat(PathToUtf8(cp932).c_str(), &st) == 0;
 }
 
-// A sibling name nothing holds yet.
+// A sibling name nothing holds yet: the path, a four-byte tag and a number
+// below 1000.
+static_assert(std::string_view("~new999").size() == cVerifiedCopyNameExtraBytes);
 std::string FreeSibling(const std::string& path, const char* tag) {
     for (int n = 0; n < 1000; ++n) {
         std::string p = path + tag + std::to_string(n);

@@ -115,6 +115,9 @@ enum class TOldCopy { Delete, Trash };
 // (false) empty paths, the file-system root, a missing source and a target
 // that is the source or lies inside it or around it.
 bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target, TOldCopy old);
+// The copy and the old target stand aside under target's name and up to
+// this many bytes more ("~new999"): a target name must leave them room.
+constexpr size_t cVerifiedCopyNameExtraBytes = 7;
 
 // Moves a file or folder to the desktop's trash (the freedesktop trash).
 bool MoveToTrash(std::string_view path);

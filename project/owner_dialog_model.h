@@ -9,12 +9,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "project/dialog_values.h"
 
 extern const char* const cProjectMarkerFileName;  // "Kolvanta"
 
-// The longest folder name the file system takes, in UTF-8 bytes.
-constexpr size_t cMaxProjectFolderBytes = 255;
+// The longest project folder name, in UTF-8 bytes: the file system takes
+// 255, and the verified copies of the folder (opening, 別名保存, 複写)
+// stand beside it under its name and a few bytes more.
+constexpr size_t cMaxProjectFolderBytes = 255 - cVerifiedCopyNameExtraBytes;
 
 // Why a typed project name cannot be a folder name; "" when it can. The
 // name must be one path component: not empty or blanks only, no "/" or "\"

@@ -152,7 +152,7 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
         } catch (const Exception& e) {
             code = cPlanReadDamaged;
             message = "平面データがファイルから読み込めません";
-            why = "\n" + e.Message();
+            why = "\n" + UserReasonOf(e);
         }
     }
     bool ok = code >= 1 && code <= 127;
@@ -210,13 +210,10 @@ bool RunProjectLoadStep(const std::string& What, const std::function<void()>& St
     try {
         Step();
         return true;
-    } catch (const Exception& e) {
-        why = e.Message();
     } catch (const std::exception& e) {
-        why = std::string("内部エラー (") + e.what() + ")";
+        why = UserReasonOf(e);
     }
-    ErrorBox("物件のデータを読み込めませんでした。\n" + What + (why.empty() ? std::string() : "\n" + why) +
-             "\nこの物件はこのままでは保存できません。");
+    ErrorBox("物件のデータを読み込めませんでした。\n" + What + "\n" + why + "\nこの物件はこのままでは保存できません。");
     Block(What);
     return false;
 }
@@ -248,7 +245,7 @@ void LoadProjectData(TStringList& RenumberedList) {
             try {
                 LoadKanaData(Model(), kanaVersion);
             } catch (const Exception& e) {
-                ErrorBox("金物データがファイルから読み込めません\n" + e.Message());
+                ErrorBox("金物データがファイルから読み込めません\n" + UserReasonOf(e));
                 Block(joints);
             }
         });
@@ -282,7 +279,7 @@ void LoadProjectData(TStringList& RenumberedList) {
             try {
                 read = gCalcResults->LoadFromProject(gDataDir);
             } catch (const Exception& e) {
-                ErrorBox("計算結果がファイルから読み込めません\n" + e.Message());
+                ErrorBox("計算結果がファイルから読み込めません\n" + UserReasonOf(e));
             }
             // Results can be calculated again: a broken result file does not
             // keep the project from being saved (its loader has reported it).

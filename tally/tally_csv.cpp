@@ -146,8 +146,9 @@ int ExportTallyCsv(std::string_view Title, const TList_PreData& Records, TProgre
     }
     const std::string fileName = CsvFileName(Title);
     if (fileName.empty()) {
+        // A lone lead byte would take the closing bracket into one character.
         MessageDlg(Format("帳票タイトル「%s」はファイル名に使えない文字を含むため、CSV出力できません。",
-                          std::string(Title)),
+                          WholeCharacters(Title)),
                    mtError, {mbOK});
         return -3;
     }

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -50,11 +52,16 @@
 #include "machining/building_nc_output.h"
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
+#include "model/tables/plan_core_lists.h"
+#include "core/settings/section_view_settings.h"
+#include "core/settings/project_settings.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
+#include "project/building_info_file.h"
 #include "project/ui/building_info_dialog.h"
+#include "project/ui/owner_dialog.h"
 #include "project/ui/project_list_window.h"
 #include "startup/ui/program_services.h"
 #include "report/tests/report_pdf_text.h"
@@ -734,6 +741,127 @@ TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
                 Press(w, "Btncan");
             })});
     services.RemoveWindowServices();
+}
+
+// The program's main window over its services, started as a user starts it.
+struct TSampleWindow {
+    TProgramServices Services;
+    TPF900 Window{Services.Handlers()};
+    TSampleWindow() {
+        Services.InstallWindowServices(Window);
+        Window.resize(1280, 900);
+        Window.show();
+        QApplication::processEvents();
+    }
+    ~TSampleWindow() { Services.RemoveWindowServices(); }
+};
+
+// The route chosen on the calculation page, with the first entry of every
+// list it leaves open, as a designer takes what is offered.
+void ChooseRoute(TPF105& Dialog, const QString& Route) {
+    QComboBox* route = Dialog.cmbKeisan_KeisanRute;
+    const int at = route->findText(Route, Qt::MatchContains);
+    ASSERT_GE(at, 0) << Utf8(Route);
+    route->setCurrentIndex(at);
+    emit route->activated(at);
+    for (QComboBox* c : Dialog.findChildren<QComboBox*>())
+        if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() && c->currentIndex() < 0 &&
+            c->count() > 0) {
+            c->setCurrentIndex(0);
+            emit c->activated(0);
+        }
+    QApplication::processEvents();
+}
+
+// 建物情報 on the sample: on either route the dialog asks for no more than
+// the width of a 1366-pixel screen (the narrowest desktop in common use,
+// less the margin the dialog keeps), and lies on this one. Its 確定 writes
+// the building information, the settings and the plan at the new height
+// after the project was saved: it is the project's last save, so closing
+// without saving after a later change returns the folder to it, the height
+// and the settings together.
+TEST_F(WindowDay, BuildingInfoFitsTheScreenAndItsOkIsTheLastSave) {
+    TSampleWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    const std::string folder = gDataDir;
+    TBuildInfoRec before;
+    ASSERT_EQ(ReadBuildingInfoFile(folder, before, ""), TBuildInfoRead::Read);
+    const Double raised = before.BL[2] + 10000;  // 2階梁天 100 mm higher
+
+    std::vector<std::pair<QString, QSize>> wanted;
+    day.Run("建物情報", {QStringLiteral("設定"), QStringLiteral("建物情報")}, {Form("PF105", [&](QWidget* w) {
+                auto* d = dynamic_cast<TPF105*>(w);
+                for (const QString& route : {QStringLiteral("許容応力度計算"), QStringLiteral("壁量計算")}) {
+                    ChooseRoute(*d, route);
+                    wanted.push_back({route, d->sizeHint()});
+                    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+                    EXPECT_TRUE(room.contains(d->frameGeometry())) << Utf8(route);
+                }
+                QComboBox* roof = d->cmbKeisan_RoofType;
+                roof->setCurrentIndex(roof->findText(QStringLiteral("軽い屋根")));
+                emit roof->activated(roof->currentIndex());
+                d->edtBL[2]->setText(QString::number(raised / 100));
+                d->btnOk->click();
+            })});
+    ASSERT_EQ(wanted.size(), 2u);
+    for (const auto& [route, size] : wanted)
+        EXPECT_LE(size.width(), 1366 - 40) << Utf8(route) << " " << size.width() << " x " << size.height();
+
+    // A later change, then 保存しないで閉じる.
+    window.cmbPaper->setCurrentIndex(window.cmbPaper->currentIndex() == 0 ? 1 : 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(window.Core().Modified());
+    day.Run("保存しないで閉じる", {QStringLiteral("ファイル"), QStringLiteral("保存しないで閉じる")},
+            {Box(QStringLiteral("変更を破棄しますか"), QStringLiteral("はい"))});
+    EXPECT_TRUE(gDataDir.empty());
+    TBuildInfoRec after;
+    ASSERT_EQ(ReadBuildingInfoFile(folder, after, ""), TBuildInfoRead::Read);
+    EXPECT_EQ(after.BL[2], raised);
+    TDataWorkFile settings;
+    settings.Read(folder);
+    EXPECT_EQ(settings.Kouzou.RoofSpec, 0) << "軽い屋根";
+    EXPECT_EQ(settings.Kouzou.KeisanRoute, 2) << "壁量計算";
+}
+
+// A project made just after the sample was open: its building information
+// starts at the roof the Parts name (重い屋根), and it takes over none of the
+// sample's section marks, so 通り芯 → 確定 asks about no elevation data.
+TEST_F(WindowDay, ANewProjectHasNoSectionsOfTheProjectOpenBefore) {
+    TSampleWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    ASSERT_GT(PlanCoreLists().Danmen->Count(), 0) << "the sample's elevations";
+
+    QString roof;
+    const TAnswer owner = Form("PF102", [](QWidget* w) {
+        auto* d = dynamic_cast<TPF102*>(w);
+        d->edtDataDir->setText(QStringLiteral("新しい邸"));
+        d->edtBld[1]->setText(QStringLiteral("山田太郎"));
+        d->edtBld[10]->setText(QStringLiteral("N-01"));
+        d->btnOk->click();
+    });
+    const TAnswer building = Form("PF105", [&roof](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        roof = d->cmbKeisan_RoofType->currentText();
+        d->edtBL[2]->setText(QStringLiteral("2900"));
+        d->edtBL[3]->setText(QStringLiteral("2800"));
+        d->btnOk->click();
+    });
+    day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
+            {owner, building, Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }),
+             Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }), Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }),
+             Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
+    ASSERT_EQ(gDataDir, gDataPath + "新しい邸");
+    EXPECT_EQ(roof, QStringLiteral("重い屋根"));
+    EXPECT_EQ(PlanCoreLists().Danmen->Count(), 0);
+    EXPECT_EQ(PlanCoreLists().Dimensions->Count(), 0);
+
+    // 確定 with the axes as they stand: no question about elevations.
+    day.Run("通り芯", {QStringLiteral("設定"), QStringLiteral("通り芯")},
+            {Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
 }
 
 }  // namespace

@@ -109,6 +109,11 @@ void BuildingInfo(TSubMenuClick& M, TOpeType) {
         gKeisanKind = static_cast<uint8_t>(
             settings.Kouzou.KeisanRoute >= 0 && settings.Kouzou.KeisanRoute <= 4 ? settings.Kouzou.KeisanRoute : 0);
         M.MarkStale();
+        // 確定 wrote the building information, the settings and the plan at
+        // its new heights into the project folder, which was saved before the
+        // dialog: the project is saved with them, stale results and all, and
+        // that is the state 保存しないで閉じる returns to.
+        if (M.Project && M.Project->ProjectOpen() && M.Project->SaveNow()) M.Project->FinishSaveProject(true);
         if (M.Project) M.Project->UpdateCommandAvailability();
     }
     if (M.Project) M.Project->CopyWait = true;

@@ -152,9 +152,11 @@ void ClearBuildingModel() {
     l.KouzouBlock.Clear();
     l.TsuukiSo.Clear();
     l.BuzaiMemo.Clear();
-    // The section marks, dimensions and floor panel lists of the drawing
-    // layer are cleared by their owners; TList_InpLowerH is kept until the
-    // next plan data load.
+    // The section marks, dimension lines and floor panels are the plan's
+    // too: a project without a plan file (a new one) must not take over
+    // those of the one open before. TList_InpLowerH is kept until the next
+    // plan data load.
+    m.CoreLists.Clear();
 
     if (m.CalcResults) {
         m.CalcResults->SetCalculated(0);

@@ -8,6 +8,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
 
 namespace {
 
@@ -244,7 +245,10 @@ TEST(ModelClear, EmptiesTablesCountersAndResetsGrid) {
     m->Kana.Append();
     m->Lists.InpLowerH.Set(2000001, 12000);
     m->Lists.TsuukiSo.Add(1, TLine3D{});
+    auto mark = TDanmen::CreateWith(0, 0, "A", 0, 0, 0, 100000, 0, 0);
+    m->CoreLists.Danmen->Add(mark);
     ClearBuildingModel();
+    EXPECT_EQ(m->CoreLists.Danmen->Count(), 0) << "a project without a plan file takes no section of the last one";
     EXPECT_EQ(+m->Beams.Count(), 0);
     EXPECT_EQ(+m->Beams.Capacity(), 0);
     EXPECT_EQ(+m->Columns.Capacity(), 0);

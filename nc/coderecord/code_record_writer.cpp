@@ -146,20 +146,6 @@ std::string KanjiNumeralsToDigits(std::string_view Text) {
     return result;
 }
 
-bool IsSafeProjectCode(std::string_view Code) {
-    if (Code.empty() || Code == "." || Code.find("..") != std::string_view::npos) return false;
-    for (size_t i = 0; i < Code.size(); ++i) {
-        const auto c = static_cast<unsigned char>(Code[i]);
-        if (c < 0x20 || c == 0x7F) return false;
-        if (IsCp932LeadByte(c) && i + 1 < Code.size()) {
-            ++i;
-            continue;
-        }
-        if (c == '/' || c == '\\' || c == ':') return false;
-    }
-    return true;
-}
-
 // --- member collect run ---------------------------------------------------
 
 TCodeRecordMember::TCodeRecordMember(TCodeRecordWriter& Writer, TNCSet& Set, bool Vertical, int Sequence,
@@ -530,7 +516,7 @@ void TCodeRecordWriter::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
     if (!fPrepared) PrepareNcOutput(Set);
     fPrepared = false;
     ClearBuffers();
-    if (!IsSafeProjectCode(fProjectCode)) {
+    if (!NcIsSafeFileName(fProjectCode)) {
         for (auto& l : fLists) l.clear();
         throw EInOutError(cUnsafeProjectCodeMessage);
     }

@@ -70,8 +70,8 @@ std::string FormatNumberField(int Width, int Decimals, char Pad, double Value);
 // Kanji numerals of a grid name as ASCII digits ("い三" -> "い3").
 std::string KanjiNumeralsToDigits(std::string_view Text);
 
-// The project code names every output file: one path component only.
-bool IsSafeProjectCode(std::string_view Code);
+// The project code names every output file: one path component only
+// (NcIsSafeFileName).
 constexpr const char* cUnsafeProjectCodeMessage = "邸コードをファイル名に使えません。";
 
 // Line list indexes, in write order.

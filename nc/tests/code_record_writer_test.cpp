@@ -59,8 +59,10 @@ TEST_F(CodeRecordWriter, ProjectCodeTakesTheLastFiveBytes) {
     }
 }
 
+// The last five bytes name the files: a lead byte before a separator hides
+// nothing, and a name starting with "." would be a hidden file.
 TEST_F(CodeRecordWriter, AProjectCodeThatIsNoFileNameStopsTheRun) {
-    for (const char* code : {"ab/cd", "0..", "a\\b", "12\t34"}) {
+    for (const char* code : {"ab/cd", "0..", "a\\b", "12\t34", "\x81/abc", "9\x81/ab", ".abcd", "12:34"}) {
         SetHouseCode(code);
         TOU001Writer w{Model()};
         auto beam = BeamKako();

@@ -106,6 +106,13 @@ TEST(WriteFailureMessages, ANameTooLongSaysSo) {
     TakeCopyFailure();
     EXPECT_FALSE(CopyFile(dir.path() + "a.csv", path, false));
     EXPECT_EQ(TakeCopyFailure(), "ファイル " + path + " に書き込めません" + tooLong);
+    // A folder copy is made beside its target under the target's name and
+    // a few bytes more: for a 251-byte name that sibling is too long.
+    ASSERT_TRUE(ForceDirectories(dir.path() + "元"));
+    SaveFileBytes(dir.path() + "元/a.csv", "x");
+    const std::string target = dir.path() + std::string(251, 'b');
+    EXPECT_FALSE(ReplaceTreeByVerifiedCopy(dir.path() + "元", target, TOldCopy::Delete));
+    EXPECT_EQ(TakeCopyFailure(), "フォルダ " + target + "~new0 を作成できません" + tooLong);
 }
 
 }  // namespace

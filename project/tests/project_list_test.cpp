@@ -357,7 +357,7 @@ TEST_F(ProjectListWindow, CopyAndRenameRefuseBadNames) {
         {"ABC HOUSE", "指定された工事名は既に存在します"},
         {"建物なし", "指定された工事名は既に存在します"},  // a folder without a row
         {" ", "工事名が正しく入力されていません"},          // blanks only: no name once trimmed
-        {std::string(300, 'a'), "工事名が長すぎます（フォルダ名にできるのは全角で約85文字までです）"},
+        {std::string(300, 'a'), "工事名が長すぎます（フォルダ名にできるのは全角で約82文字までです）"},
     };
     for (int mode = 0; mode < 2; ++mode)
         for (const Case& c : cases) {
@@ -370,6 +370,28 @@ TEST_F(ProjectListWindow, CopyAndRenameRefuseBadNames) {
             EXPECT_TRUE(DirectoryExists(gDataPath + "山田邸"));
         }
     EXPECT_FALSE(DirectoryExists(gDataPath + "a"));
+}
+
+// The copy is made beside its target under the target's name and a few
+// bytes more: the longest name the check lets through is copied whole, one
+// byte more is refused by the check rather than by a failing copy.
+TEST_F(ProjectListWindow, TheLongestNameTheCheckTakesIsCopied) {
+    const std::string tooLong = "工事名が長すぎます（フォルダ名にできるのは全角で約82文字までです）";
+    std::string kanji82;
+    for (int i = 0; i < 82; ++i) kanji82 += "邸";  // 246 bytes once stored: three bytes each
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(248, 'a'), ""},      {std::string(249, 'b'), tooLong}, {std::string(251, 'c'), tooLong},
+        {std::string(255, 'd'), tooLong}, {kanji82, ""},                    {kanji82 + "邸", tooLong},
+    };
+    for (const auto& [name, said] : cases) {
+        SCOPED_TRACE(name.size());
+        Select("山田邸");
+        ScriptedDialogs().Reset();
+        fNewName = name;
+        fModel.CopyCommand();
+        EXPECT_EQ(ScriptedDialogs().LastText(), said);
+        EXPECT_EQ(FileExists(gDataPath + name + "/BUILD.DAT"), said.empty());
+    }
 }
 
 // A file-size limit while copying (SIGXFSZ ignored, as a full disk): the

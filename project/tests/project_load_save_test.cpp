@@ -5,6 +5,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
@@ -359,6 +363,33 @@ TEST_F(ProjectFolders, AnUnreadableRoofOrSettingsFileIsSaidAtTheOpen) {
         EXPECT_TRUE(ProjectLoadState().SaveBlocked);
         EXPECT_FALSE(SaveProjectData(true, true, true));
         EXPECT_EQ(Read(path), c.bytes);
+    }
+}
+
+// A load step that raises is said in Japanese: the lower layers' range and
+// list checks and the standard library give English words.
+TEST_F(ProjectFolders, AStepThatRaisesIsSaidInJapanese) {
+    struct Case {
+        std::function<void()> raise;
+        const char* said;
+    } const cases[] = {
+        {[] { throw ERangeError("Range check error"); }, "内部エラー（値が範囲の外です）"},
+        {[] { throw EListError("List index out of bounds (7)"); }, "内部エラー（一覧の範囲の外を参照しました）"},
+        {[] { throw EIntOverflow("Integer overflow"); }, "内部エラー（整数が桁あふれしました）"},
+        {[] { throw EZeroDivide("Division by zero"); }, "内部エラー（0 で割りました）"},
+        {[] { (void)std::vector<int>(2).at(5); }, "内部エラー（値が範囲の外です）"},
+        {[] { throw std::bad_alloc(); }, "メモリが足りません"},
+        {[] { throw std::runtime_error("boom"); }, "内部エラー"},
+        {[] { throw EInOutError("フォルダ X を作成できません"); }, "フォルダ X を作成できません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        ScriptedDialogs().Reset();
+        ClearProjectLoadState();
+        EXPECT_FALSE(RunProjectLoadStep("屋根データ (RoofData.prs)", c.raise));
+        EXPECT_EQ(ScriptedDialogs().LastText(), std::string("物件のデータを読み込めませんでした。\n屋根データ (RoofData.prs)\n") +
+                                                    c.said + "\nこの物件はこのままでは保存できません。");
+        EXPECT_TRUE(ProjectLoadState().SaveBlocked);
     }
 }
 

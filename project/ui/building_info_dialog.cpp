@@ -1,6 +1,7 @@
 #include "project/ui/building_info_dialog.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -297,8 +298,10 @@ QWidget* TPF105::BuildCalcPage() {
     };
 
     // The code combos in their groups: a row per building part, a second
-    // column for the second of a pair (始/終, ①/②).
+    // column for the second of a pair (始/終, ①/②). The wall boards' long
+    // master names put ② under ①, so the page fits a screen's width.
     const auto& combos = CalcCodeCombos();
+    const auto stacked = [](std::string_view Group) { return Group == "構面"; };
     std::map<std::string, QGroupBox*> groups;
     std::vector<QGroupBox*> groupOrder;
     // (group, row) -> grid row and the entry of its label in fShownWithAny.
@@ -308,12 +311,12 @@ QWidget* TPF105::BuildCalcPage() {
         if (!box) {
             box = new QGroupBox(ToQString(c.Group), page);
             auto* grid = new QGridLayout(box);
-            grid->setColumnStretch(1, 1);
             grid->setColumnStretch(2, 1);
+            if (!stacked(c.Group)) grid->setColumnStretch(1, 1);
             bool pairs = false;
             for (const TCalcCodeCombo& d : combos)
                 pairs = pairs || (std::string_view(d.Group) == c.Group && d.Slot == 1 && *d.Row != 0);
-            if (pairs) {
+            if (pairs && !stacked(c.Group)) {
                 const bool finish = std::string_view(c.Group) == "仕上荷重";
                 grid->addWidget(new QLabel(finish ? QStringLiteral("始") : QStringLiteral("①"), box), 0, 1,
                                 Qt::AlignHCenter);
@@ -338,7 +341,23 @@ QWidget* TPF105::BuildCalcPage() {
             fShownWithAny.push_back({label, {}});
             it = rows.emplace(key, std::make_pair(row, fShownWithAny.size() - 1)).first;
         }
-        grid->addWidget(combo, it->second.first, hardware ? 1 : 1 + c.Slot);
+        const int row = it->second.first;
+        if (stacked(c.Group) && !hardware) {
+            // Column 1 marks the two of a pair, each shown with its combo.
+            grid->addWidget(combo, row + c.Slot, 2);
+            if (c.Slot == 1) {
+                QWidget* first = grid->itemAtPosition(row, 2)->widget();
+                const std::tuple<int, QString, QWidget*> marks[] = {{row, QStringLiteral("①"), first},
+                                                                     {row + 1, QStringLiteral("②"), combo}};
+                for (const auto& [r, mark, member] : marks) {
+                    auto* label = new QLabel(mark, box);
+                    grid->addWidget(label, r, 1);
+                    fShownWithAny.push_back({label, {member}});
+                }
+            }
+        } else {
+            grid->addWidget(combo, row, hardware ? 1 : 1 + c.Slot);
+        }
         fShownWithAny[it->second.second].second.push_back(combo);
     }
     // Each group box shows while any of its combos does.
@@ -454,8 +473,7 @@ QWidget* TPF105::BuildCalcPage() {
         return m;
     };
     for (QGroupBox* box : {site, snow, other, texts}) fShownWithAny.push_back({box, members(box)});
-    column({site, snow});
-    column({other, texts});
+    column({site, snow, other, texts});
     columns->addStretch();
 
     for (QComboBox* box : page->findChildren<QComboBox*>()) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);

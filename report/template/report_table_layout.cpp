@@ -507,13 +507,6 @@ void ShiftExtraLines(TStatement_Work_Diagram& D, int End) {
     }
 }
 
-// Character starts of a CP932 text.
-std::vector<size_t> CharStarts(const std::string& S) {
-    std::vector<size_t> v;
-    for (size_t i = 0; i < S.size(); i += std::max<size_t>(Cp932CharSize(S, i), 1)) v.push_back(i);
-    return v;
-}
-
 // The sizes a table definition gives, bounded by the page: widths, heights
 // and line widths by the sheet's side (the first width or height cut is
 // noted, the repeated data rows would say it again), and the columns an extra
@@ -558,6 +551,9 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
     const bool modeA = Mode == 'A' || Mode == 'a';
     const double margins = d.TextMargin * (modeA ? 3 : 2);
     TRowHeightsHeld heights(d);
+    // The row each column's last wrapped rest went to: that text is known not
+    // to be the cell's own, and its length says nothing of what fits.
+    std::vector<int> restRow(static_cast<size_t>(t.ColCount()), -1);
     for (int r = t.FixedRows; r < t.RowCount(); ++r) {
         bool inserted = false;
         for (int c = Mode == 'C' ? 1 : 0; c < t.ColCount(); ++c) {
@@ -566,30 +562,42 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
             if (Mode == 'a' && (c == 1 || c == 2 || c == 3 || c == 5)) continue;
             const TCellPlacement p = PlaceCellText(Run, text, d.FormatGrid.Cells(c, r), false, r, c, 0, 0, 0, 0);
             const double w = Width(d, c);
-            if (Measure(text, p.FontIndex) + margins - w <= 1e-4) continue;
-            const std::vector<size_t> starts = CharStarts(text);
-            // One character that does not fit its column stays as it is.
-            if (starts.size() < 2) continue;
-            // The longest head of whole characters that fits, by halving: a
-            // head grows no narrower as it takes more characters, and each
-            // measure shapes the head again, so trying every shorter head in
-            // turn made a long text without a break take cubic time.
-            const auto fits = [&](size_t Chars) {
-                return Measure(text.substr(0, starts[Chars]), p.FontIndex) + margins - w <= 1e-4;
+            const auto fits = [&](size_t Bytes) {
+                return Measure(text.substr(0, Bytes), p.FontIndex) + margins - w <= 1e-4;
             };
-            size_t keep = 1;
-            for (size_t lo = 1, hi = starts.size() - 1; lo <= hi;) {
-                const size_t mid = lo + (hi - lo) / 2;
-                if (fits(mid)) {
-                    keep = mid;
-                    lo = mid + 1;
-                } else {
-                    hi = mid - 1;
-                }
+            // A cell's own text is measured whole once: most fit.
+            const bool own = restRow[static_cast<size_t>(c)] != r;
+            if (own && fits(text.size())) continue;
+            // The longest head of whole characters that fits. A head grows no
+            // narrower as it takes more characters, and each measure shapes
+            // the head again: heads of 1, 2, 4, ... characters until one does
+            // not fit, then halving between the last two, so a row costs
+            // about its own length however long the text still is (measuring
+            // the whole rest at every row made a long text without a break
+            // take quadratic time).
+            std::vector<size_t> ends{0};  // ends[i]: the bytes of the first i characters, as far as read
+            const auto charsUpTo = [&](size_t Chars) {
+                while (ends.size() <= Chars && ends.back() < text.size())
+                    ends.push_back(std::min(text.size(), ends.back() + std::max<size_t>(Cp932CharSize(text, ends.back()), 1)));
+                return std::min(Chars, ends.size() - 1);
+            };
+            size_t keep = 0, over = 0;  // characters known to fit, and the fewest known not to (0: none yet)
+            for (size_t n = 1; over == 0; n *= 2) {
+                const size_t chars = charsUpTo(n);
+                const bool whole = ends[chars] == text.size();
+                if ((whole && own) || !fits(ends[chars])) over = chars;
+                else if (whole) break;  // the whole rest fits
+                else keep = chars;
             }
-            const std::string head = text.substr(0, starts[keep]);
-            if (keep <= 1 && Measure(head, p.FontIndex) + margins - w > 1e-4) continue;
-            const std::string rest = text.substr(starts[keep]);
+            // A rest that fits, and one character that does not fit its
+            // column, stay as they are.
+            if (over == 0 || keep == 0) continue;
+            while (over - keep > 1) {
+                const size_t mid = keep + (over - keep) / 2;
+                (fits(ends[mid]) ? keep : over) = mid;
+            }
+            const std::string head = text.substr(0, ends[keep]);
+            const std::string rest = text.substr(ends[keep]);
             if (modeA) {
                 int end = BlockEnd(d, r, c, false);
                 bool hasEmpty = false;
@@ -608,6 +616,7 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
                 for (int k = firstEmpty; k > r + 1; --k) t.SetCell(c, k, t.Cells(c, k - 1));
                 t.SetCell(c, r, head);
                 t.SetCell(c, r + 1, rest);
+                restRow[static_cast<size_t>(c)] = r + 1;
                 if (c != 0 && r + 2 < t.RowCount() && !t.Cells(0, r).empty() && t.Cells(0, r + 1).empty() &&
                     !t.Cells(0, r + 2).empty() && d.FormatGrid.Cells(0, r + 2).rfind("右", 0) == 0) {
                     const std::string tx = t.Cells(0, r + 1), fx = d.FormatGrid.Cells(0, r + 1);
@@ -625,6 +634,7 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
             }
             t.SetCell(c, r, head);
             t.SetCell(c, r + 1, rest);
+            restRow[static_cast<size_t>(c)] = r + 1;
         }
     }
 }

@@ -444,13 +444,16 @@ TEST_F(TTableFixture, WideCellFlowsIntoAContinuationRow) {
 }
 
 // A long text with no break wraps into rows of the longest heads that fit,
-// and finds each head by halving: at one millimetre a byte a 30 mm column
-// with two 1 mm margins takes 28 bytes a row. 750 bytes of ASCII give 26
-// rows of 28 and one of 22; "A" and 374 "壁" (2 bytes each) give "A" and 13
-// 壁 (27 mm, a fourteenth would make 29), then rows of 14 壁. Each row is
-// measured whole once and then at most ten times while halving (750 heads
-// need ten halvings); trying every shorter head took about ten thousand.
-TEST_F(TTableFixture, ALongTextWithoutABreakWrapsByHalving) {
+// each found from heads about its own length. At one millimetre a byte a
+// 30 mm column with two 1 mm margins takes 28 bytes a row: 750 bytes of
+// ASCII give 26 rows of 28 and one of 22; "A" and 374 "壁" (2 bytes each)
+// give "A" and 13 壁 (27 mm, a fourteenth would make 29), then rows of 14
+// 壁; 12,000 壁 give 857 rows of 14 and one of 2. The stand-in for the font
+// reads every byte it is given, as shaping does: the cell's own text is
+// read whole once, then each row at most ten times for at most 56 bytes.
+// Measuring the whole rest at each row read some twenty million bytes for
+// the 12,000; trying every shorter head took about ten thousand measures.
+TEST_F(TTableFixture, ALongTextWithoutABreakWrapsReadingEachRowOnly) {
     std::string ascii;
     for (int i = 0; i < 750; ++i) ascii += static_cast<char>('A' + i % 26);
     std::vector<std::string> asciiRows;
@@ -459,22 +462,29 @@ TEST_F(TTableFixture, ALongTextWithoutABreakWrapsByHalving) {
     for (int i = 0; i < 374; ++i) kanji += "壁";
     std::vector<std::string> kanjiRows{kanji.substr(0, 27)};
     for (size_t at = 27; at < kanji.size(); at += 28) kanjiRows.push_back(kanji.substr(at, 28));
-    for (const auto& [text, rows] : {std::pair{ascii, asciiRows}, std::pair{kanji, kanjiRows}}) {
+    std::string wall;
+    for (int i = 0; i < 12000; ++i) wall += "壁";
+    std::vector<std::string> wallRows(857, wall.substr(0, 28));
+    wallRows.push_back("壁壁");
+    for (const auto& [text, rows] : {std::pair{ascii, asciiRows}, std::pair{kanji, kanjiRows}, std::pair{wall, wallRows}}) {
+        SCOPED_TRACE(text.size());
         Table();
         TStatement_Work_Diagram& d = Window.Work.Diagram;
         d.TextGrid.SetCell(1, 1, text);
         d.TextMargin = 1;
         TemplateRunState run(Window, Model(), KeisanMain());
-        size_t measures = 0;
+        size_t measures = 0, bytes = 0;
         WrapTableCells(run, 'D', [&](const std::string& T, int) {
             ++measures;
+            bytes += T.size();
             return static_cast<double>(T.size());
         });
         ASSERT_EQ(d.TextGrid.RowCount(), static_cast<int>(8 + rows.size() - 1));
         for (size_t i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(d.TextGrid.Cells(1, static_cast<int>(1 + i)), rows[i]) << i;
+            ASSERT_EQ(d.TextGrid.Cells(1, static_cast<int>(1 + i)), rows[i]) << i;
         EXPECT_EQ(d.TextGrid.Cells(1, static_cast<int>(4 + rows.size() - 1)), "OK");
         EXPECT_LE(measures, rows.size() * 11 + 4);  // and 1階, 2階, 3階 and OK once each
+        EXPECT_LE(bytes, text.size() + rows.size() * 10 * 56 + 100);
     }
 }
 

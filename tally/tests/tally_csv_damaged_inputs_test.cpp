@@ -51,6 +51,11 @@ TEST_F(TallyCsvDamagedInputs, LoneLeadBytesNeverHideAClimb) {
         EXPECT_EQ(ExportTallyCsv(title, list), -3);
         EXPECT_EQ(ScriptedDialogs().Count(), 1);
     }
+    // The refusal names the title in whole characters: a lone lead byte at
+    // its end would take the closing bracket with it.
+    ScriptedDialogs().Reset();
+    EXPECT_EQ(ExportTallyCsv("集計/表\x82", list), -3);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "帳票タイトル「集計/表」はファイル名に使えない文字を含むため、CSV出力できません。");
     EXPECT_TRUE(ListFolder(gDataDir + "/..", "*.csv", 0).empty());
     EXPECT_TRUE(ListFolder(gDataDir, "*.csv", 0).empty());
     // A lead byte whose trail byte is 0x5C is one whole character.
