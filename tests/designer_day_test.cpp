@@ -604,7 +604,7 @@ protected:
     // places the column hardware the N values ask for.
     void JointsAndHardwareFromTheMenu() {
         const auto services = StartTheProgram();
-        TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindWall};
+        H.Core.Building().CalcKind = cCalcKindWall;
         TNoButtons buttons;
         TSubMenuClick menu{H.Core, buttons};
         for (const TOpeType op : {cOpKako_AutoAll, cOpKeisanGo}) {
@@ -1603,7 +1603,7 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     CalculationPage();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();
-    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindWall};
+    H.Core.Building().CalcKind = cCalcKindWall;
     TNoButtons buttons;
     TSubMenuClick menu{H.Core, buttons};
     ScriptedDialogs().Reset();
@@ -1864,7 +1864,7 @@ TEST_F(DesignersDaySecondHouse, TheLShapedHouseReachesItsAllowableStressReport) 
     ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();
-    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindAllowable};
+    H.Core.Building().CalcKind = cCalcKindAllowable;
     TNoButtons buttons;
     TSubMenuClick menu{H.Core, buttons};
     ScriptedDialogs().Reset();
@@ -1984,7 +1984,7 @@ TEST_F(DesignersDaySecondHouse, AStoppedAllowableStressRunSaysWhereAndWhatToEnte
     ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();
-    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindAllowable};
+    H.Core.Building().CalcKind = cCalcKindAllowable;
     TNoButtons buttons;
     TSubMenuClick menu{H.Core, buttons};
     auto calculate = [&] {
