@@ -1146,6 +1146,7 @@ TEST_F(DesignersDay, TheElevationDrawsTheHipRoofAtItsPitch) {
         TQPaintBox box{800, 600};
         TElevDrawParam p;
         p.Building = &Model();
+        p.Results = &KeisanMain();
         p.PaintBox = &box;
         p.Scale = 5000;
         p.Mark = Mark;
