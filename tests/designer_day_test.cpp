@@ -608,7 +608,7 @@ protected:
     // places the column hardware the N values ask for.
     void JointsAndHardwareFromTheMenu() {
         const auto services = StartTheProgram();
-        TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindWall};
+        H.Core.Building().CalcKind = cCalcKindWall;
         TNoButtons buttons;
         TSubMenuClick menu{H.Core, buttons};
         for (const TOpeType op : {cOpKako_AutoAll, cOpKeisanGo}) {
@@ -644,7 +644,7 @@ protected:
     // 構造計算[計算] of the calculation kind from the menu, the program
     // started, the column hardware answered はい: the closing message.
     std::string CalculateWithColumnHardware(uint8_t Kind) {
-        TScopedGlobal<uint8_t> kind{gKeisanKind, Kind};
+        H.Core.Building().CalcKind = Kind;
         TNoButtons buttons;
         TSubMenuClick menu{H.Core, buttons};
         ScriptedDialogs().Reset();
@@ -1184,6 +1184,7 @@ TEST_F(DesignersDay, TheElevationDrawsTheHipRoofAtItsPitch) {
         TQPaintBox box{800, 600};
         TElevDrawParam p;
         p.Building = &Model();
+        p.Results = &KeisanMain();
         p.PaintBox = &box;
         p.Scale = 5000;
         p.Mark = Mark;
@@ -1743,7 +1744,6 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     CalculationPage();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();
-    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindWall};
     const std::string closing = CalculateWithColumnHardware(cCalcKindWall);
     const TKeisanMain& r = KeisanMain();
     std::string listed;
@@ -2007,7 +2007,7 @@ TEST_F(DesignersDaySecondHouse, TheLShapedHouseReachesItsAllowableStressReport) 
     ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();
-    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindAllowable};
+    H.Core.Building().CalcKind = cCalcKindAllowable;
     TNoButtons buttons;
     TSubMenuClick menu{H.Core, buttons};
     ScriptedDialogs().Reset();
@@ -2127,7 +2127,7 @@ TEST_F(DesignersDaySecondHouse, AStoppedAllowableStressRunSaysWhereAndWhatToEnte
     ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();
-    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindAllowable};
+    H.Core.Building().CalcKind = cCalcKindAllowable;
     TNoButtons buttons;
     TSubMenuClick menu{H.Core, buttons};
     auto calculate = [&] {

@@ -211,20 +211,16 @@ set(open_setting_limit_startup 4)
 # The most lines per folder that reach the program-wide calculation results
 # (folders not named: none).
 set(result_call_limit_calc 40)
-set(result_call_limit_views 6)
 set(result_call_limit_joints 3)
 set(result_call_limit_editor 3)
 set(result_call_limit_startup 1)
 
 # The most lines per folder that read the program-wide calculation kind
 # (folders not named: none).
-set(calc_kind_limit_core 3)
-set(calc_kind_limit_drawing 10)
+set(calc_kind_limit_core 2)
 set(calc_kind_limit_roof 2)
-set(calc_kind_limit_calc 1)
-set(calc_kind_limit_joints 10)
-set(calc_kind_limit_commands 2)
-set(calc_kind_limit_editor 14)
+set(calc_kind_limit_commands 1)
+set(calc_kind_limit_editor 8)
 
 # The floor number of a sub-folder in the floor list named list_name; -1 when
 # it has none.

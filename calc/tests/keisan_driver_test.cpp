@@ -536,10 +536,9 @@ TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
 
     TScopedGlobal<TGridExtent> extent(gGridExtent);
     TScopedGlobal<TGridLegs> legs(gGridLegs);
-    TScopedGlobal<uint8_t> kind(gKeisanKind);
+    TScopedGlobal<uint8_t> kind(Model().CalcKind, cCalcKindWall);
     gGridExtent = {0, 0, mm(8190), mm(5460)};
     gGridLegs = {100000, 100000, 100000, 100000};
-    gKeisanKind = cCalcKindWall;
     TRecordingCanvas canvas;
     TDrawParam p;
     p.Building = &Model();

@@ -139,7 +139,7 @@ TEST_F(KF006Test, ConfirmedChangeReloadsTheCalculationGlobals) {
     ASSERT_EQ(m->BtnokClick(), mrOk);
     EXPECT_EQ(m->Finish(mrOk), kdTextSize | kdKeisan);
     EXPECT_EQ(gMitsu, 2);
-    EXPECT_EQ(gDrawTextSize, gKeisanKind == 2 || gKeisanKind == 3 ? m->WorkEnv.HekSta_OuryokuSiz : 4.5);
+    EXPECT_EQ(gDrawTextSize, m->CalcKind == 2 || m->CalcKind == 3 ? m->WorkEnv.HekSta_OuryokuSiz : 4.5);
 }
 
 TEST_F(KF006Test, CancelAfterEditsLeavesTheFilesAndReportsNoChange) {

@@ -76,9 +76,8 @@ TEST(CalcOverlays, EveryMethodReadsItsRecords) {
     {
         // Drawn on the plan: "◎" and, for the line added to the one before, "↑".
         TScopedGlobal<TGridExtent> extent(gGridExtent);
-        TScopedGlobal<uint8_t> kind(gKeisanKind);
+        TScopedGlobal<uint8_t> kind(Model().CalcKind, cCalcKindWall);
         gGridExtent = {0, 0, mm(8190), mm(5460)};
-        gKeisanKind = cCalcKindWall;
         TRecordingCanvas canvas;
         TDrawParam p;
         p.Building = &Model();

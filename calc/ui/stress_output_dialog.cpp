@@ -221,7 +221,7 @@ int TKOF07::Execute() {
     env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
     TDataWorkFile work;
     if (!gDataDir.empty()) work.Read(gDataDir);
-    State.Build(env, gKeisanKind, work.Kouzou.HeavySnow);
+    State.Build(env, fBuilding.CalcKind, work.Kouzou.HeavySnow);
     btnLongSnow->setEnabled(State.LongSnowEnabled);
     ShowPages();
     ZoomAll();

@@ -188,7 +188,7 @@ void TKF006Model::FormShow() {
 
 int32_t TKF006Model::Finish(TModalResult Result) {
     int32_t changes = Result == mrOk ? WorkEnv.Compare(OrgEnv) : 0;
-    if (changes != 0) LoadCalcEnvGlobals();
+    if (changes != 0) LoadCalcEnvGlobals(CalcKind);
     return changes;
 }
 

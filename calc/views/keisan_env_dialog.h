@@ -87,6 +87,9 @@ public:
     TKeisanEnv WorkEnv;
     TKeisanEnv OrgEnv;
     bool NoProject = false;
+    // The open building's calculation kind, whose text size the mirrored
+    // settings take on OK.
+    uint8_t CalcKind = 0;
     std::string OldText;
     std::vector<std::string> KyoPlanPtnNames, HekPlanPtnNames, KyoSecPtnNames, HekSecPtnNames;
 

@@ -40,7 +40,7 @@ constexpr double kMemberReach = 10000;
 constexpr uint8_t kWallQuantity = 2;
 const double kSqrt2 = std::sqrt(2.0);
 
-bool WallQuantityRun() { return gKeisanKind == kWallQuantity; }
+bool WallQuantityRun(const BuildingModel& Building) { return Building.CalcKind == kWallQuantity; }
 
 double StoreyLevel(BuildingModel& Building, int Storey) {
     const auto& l = Building.LevelHeights;
@@ -262,7 +262,7 @@ void MoveBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar, const TPo
     TBraceBand b(InpVar);
     TSegment2D lx, ly;
     TPoint2D corner;
-    if (!FindBraceCorner(Form.Building(), P, WallQuantityRun(), lx, ly, corner)) return;
+    if (!FindBraceCorner(Form.Building(), P, WallQuantityRun(Form.Building()), lx, ly, corner)) return;
     const TPoint2D e1 = Offset(corner, LeftNormal(lx), kBandReach * SideOf(lx, P));
     const TPoint2D e2 = Offset(corner, LeftNormal(ly), kBandReach * SideOf(ly, P));
     if (!((LiesOn(e1, lx) && LiesOn(e2, ly)) || (LiesOn(e1, ly) && LiesOn(e2, lx)))) return;
@@ -285,7 +285,7 @@ uint8_t PlaceBrace(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t 
     if (!b.Found()) return crNothing;
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
-    const bool wallQuantity = WallQuantityRun();
+    const bool wallQuantity = WallQuantityRun(Form.Building());
     TSegment2D lineX = b.LineX(), lineY = b.LineY();
     const TPoint2D corner = b.Corner(), mouse = b.Mouse();
     TPoint2D band1 = b.End1(), band2 = b.End2();
@@ -471,7 +471,7 @@ uint8_t ChangeBraceDetail(TEditorServices& Form, Integer Brace, uint8_t Floor) {
     BuildingModel& m = Form.Building();
     if (Brace < 1 || Brace > m.Hiuchi.Count()) return crNothing;
     const THiuchiRec old = m.Hiuchi[Brace];
-    const bool wallQuantity = WallQuantityRun();
+    const bool wallQuantity = WallQuantityRun(m);
     TBraceMember a = MemberAt(m, old.Line.P1), bm = MemberAt(m, old.Line.P2);
     if ((!a.Found() || !bm.Found()) && !wallQuantity) return crNothing;
     a.Info.ZBotS -= a.Stacked;

@@ -40,6 +40,7 @@ class BraceInputTest : public ::testing::Test {
 protected:
     BraceInputTest() {
         H.Core.SetGridDivision(0);
+        H.Model->CalcKind = 1;
         H.Model->LevelHeights = {0, 0, kLevel2, 580000, 580000, 580000, 580000};
         auto add = [&](Integer Code, Integer Kind) {
             auto* row = gMastHiuchi->Get(gMastHiuchi->Add(std::make_unique<TMastGeneral>()));
@@ -88,7 +89,6 @@ protected:
     }
 
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> Masters{gMastHiuchi, std::make_unique<TList_MastGeneral>()};
-    TScopedGlobal<uint8_t> Kind{gKeisanKind, 1};
     // The detail change lists the brace's lengths from the machining data.
     TModelMachiningScope Machining{Model()};
     TCommandHarness H;
@@ -174,7 +174,7 @@ TEST_F(BraceInputTest, ForTheWallQuantityAGridLineStandsInForAMissingBeam) {
     x.Flags = kFlagDisplayed;
     H.Model->AxisPosX.Append(x);
     for (const uint8_t kind : {uint8_t{1}, uint8_t{2}}) {
-        gKeisanKind = kind;
+        H.Model->CalcKind = kind;
         H.Start(cOpHiuchi_Inp, kKindHiuchi);
         H.SetContinuous(false);
         H.Panel.Queue(Brace(kSteel, 400));

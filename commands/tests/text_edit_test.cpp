@@ -441,7 +441,7 @@ namespace {
 // A foundation load label of the calculation results, shown by items 161
 // and 162 of pattern ID 3, on the foundation (0, 0)-(400000, 0) of storey 1.
 TEST_F(TextEditTest, AFoundationLoadLabelMovesInItsPatternOnly) {
-    TScopedGlobal<uint8_t> kind(gKeisanKind, 1);
+    H.Model->CalcKind = 1;
     TLabelResults results;
     SetCalcOverlayResults(&results);
     H.Pattern.ID = 3;

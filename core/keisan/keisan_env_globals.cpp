@@ -29,7 +29,7 @@ int32_t KajyuuDecimals(const TKeisanEnv& Env, const char* Key) {
 
 }  // namespace
 
-void LoadCalcEnvGlobals() {
+void LoadCalcEnvGlobals(uint8_t CalcKind) {
     TKeisanEnv env;
     env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
     gNValueZatuWall = env.NValueZatuWall ? 1 : 0;
@@ -41,5 +41,5 @@ void LoadCalcEnvGlobals() {
                         KajyuuDecimals(env, "(応力図及び断面検定比図)_最大値(曲げ)"),
                         KajyuuDecimals(env, "(応力図及び断面検定比図)_最大値(たわみ)")};
     gEccentWallCompEffic = env.EccentWallCompEffic ? 1 : 0;
-    gDrawTextSize = env.GetDrawTextSize(gKeisanKind);
+    gDrawTextSize = env.GetDrawTextSize(CalcKind);
 }

@@ -16,5 +16,5 @@ extern uint8_t gEccentWallCompEffic;
 extern double gDrawTextSize;
 
 // Reads the settings of the open project (else the master copy) into the
-// globals above; the text size is the one of the project's calculation kind.
-void LoadCalcEnvGlobals();
+// globals above; the text size is the one of the given calculation kind.
+void LoadCalcEnvGlobals(uint8_t CalcKind);

@@ -10,7 +10,8 @@
 enum : uint8_t { cCalcKindNone = 0, cCalcKindAllowable = 1, cCalcKindWall = 2, cCalcKindWallSection = 3,
                  cCalcKindSection = 4 };
 
-// The open project's calculation kind 0..4, the index of CalcKindNames.
+// The open project's calculation kind 0..4, the index of CalcKindNames: the
+// panels' copy of its building's CalcKind, which the editor sets with it.
 extern uint8_t gKeisanKind;
 
 // Enumeration labels.

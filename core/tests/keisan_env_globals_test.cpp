@@ -41,13 +41,12 @@ TEST(KeisanEnvGlobals, MirrorTheProjectSettingsForItsCalculationKind) {
     TScopedGlobal<std::string> data(gDataDir, project.Dir());
     TScopedGlobal<std::string> est(gEstablishmentDir, master.Dir());
     TScopedGlobal<std::string> mast(gMastDir, master.Dir());
-    TScopedGlobal<uint8_t> kind(gKeisanKind, 2);
     TScopedGlobal<uint8_t> g1(gNValueZatuWall);
     TScopedGlobal<int32_t> g2(gHiuchiKuga), g3(gMitsu);
     TScopedGlobal<double> g4(gWallLineDist), g5(gMitsuDist), g6(gDrawTextSize);
     TScopedGlobal<std::array<int32_t, 3>> g7(gOuryokuDecimals);
     TScopedGlobal<uint8_t> g8(gEccentWallCompEffic);
-    LoadCalcEnvGlobals();
+    LoadCalcEnvGlobals(2);
     EXPECT_EQ(gNValueZatuWall, 1);
     EXPECT_EQ(gHiuchiKuga, 0);
     EXPECT_DOUBLE_EQ(gWallLineDist, 3456.5);
@@ -56,8 +55,7 @@ TEST(KeisanEnvGlobals, MirrorTheProjectSettingsForItsCalculationKind) {
     EXPECT_EQ(gOuryokuDecimals, (std::array<int32_t, 3>{4, 1, 3}));
     EXPECT_EQ(gEccentWallCompEffic, 1);
     EXPECT_DOUBLE_EQ(gDrawTextSize, 2.25);  // wall-quantity kind: its report's size
-    gKeisanKind = 1;
-    LoadCalcEnvGlobals();
+    LoadCalcEnvGlobals(1);
     EXPECT_DOUBLE_EQ(gDrawTextSize, 3.5);
 }
 

@@ -122,7 +122,7 @@ void DrawUncoveredRooms(TExCanvas& Canvas, const TDrawParam& P, int32_t Storey, 
 
 void DrawCalc_FloorAreaQuadrature(TExCanvas& Canvas, const TDrawParam& P) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
-    if (!r || gKeisanKind < 1 || gKeisanKind > 3) return;
+    if (!r || DrawnBuilding(P).CalcKind < 1 || DrawnBuilding(P).CalcKind > 3) return;
     const int32_t s = CalcStorey(P);
     if (s == 0 || s > DrawnBuilding(P).Info.FloorCount + 1) return;
     const TDrawPtnParam& item = DrawItem(P, kItemRegions);

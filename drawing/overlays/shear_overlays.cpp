@@ -33,7 +33,7 @@ int32_t TextSize(const TDrawParam& P, int32_t Item) { return DrawItem(P, Item).V
 // Results of the allowable-stress route for the current storey.
 const TCalcOverlayResults* StressResults(const TDrawParam& P) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
-    return r && gKeisanKind == cCalcKindAllowable && CalcStorey(P) != 0 ? r : nullptr;
+    return r && DrawnBuilding(P).CalcKind == cCalcKindAllowable && CalcStorey(P) != 0 ? r : nullptr;
 }
 
 // The storey below, whose zones the zone overlays show; 0 on storey 1.
@@ -279,8 +279,8 @@ void DrawCalc_Centres(TExCanvas& Canvas, const TDrawParam& P) {
     const int32_t size = TextSize(P, 164);
     const int32_t s = CalcStorey(P);
     if (s == 0 || s > DrawnBuilding(P).Info.FloorCount) return;
-    if (gKeisanKind == cCalcKindWall) DrawCalc_EccentricityEffic(Canvas, P, *r, size);
-    if (gKeisanKind == cCalcKindAllowable) DrawCalc_CentresStress(Canvas, P, *r, size);
+    if (DrawnBuilding(P).CalcKind == cCalcKindWall) DrawCalc_EccentricityEffic(Canvas, P, *r, size);
+    if (DrawnBuilding(P).CalcKind == cCalcKindAllowable) DrawCalc_CentresStress(Canvas, P, *r, size);
 }
 
 void DrawCalc_LineInfo(TExCanvas& Canvas, const TDrawParam& P) {

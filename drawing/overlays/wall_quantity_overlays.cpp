@@ -140,7 +140,7 @@ void DrawCalc_LineWallQuantityEffic(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawCalc_WallLines(TExCanvas& Canvas, const TDrawParam& P, bool Lower) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
-    if (!r || (gKeisanKind != cCalcKindWall && gKeisanKind != cCalcKindWallSection)) return;
+    if (!r || (DrawnBuilding(P).CalcKind != cCalcKindWall && DrawnBuilding(P).CalcKind != cCalcKindWallSection)) return;
     const int32_t s = Lower ? P.Floor - 1 : P.Floor;
     if (s < 1 || s > cMaxFloorCount) return;
     const int32_t size = TextSize(P, Lower ? 153 : 152);
@@ -178,7 +178,7 @@ void DrawCalc_TriangleMark(TExCanvas& Canvas, const TPoint2D& P, double Directio
 
 void DrawCalc_QuarterDivision(TExCanvas& Canvas, const TDrawParam& P) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
-    if (!r || gKeisanKind < 1 || gKeisanKind > 3) return;
+    if (!r || DrawnBuilding(P).CalcKind < 1 || DrawnBuilding(P).CalcKind > 3) return;
     const int32_t s = CalcStorey(P);
     if (s == 0 || s > DrawnBuilding(P).Info.FloorCount) return;
     const int32_t style = ItemStyle(P, 154), width = ItemWidth(P, 154);
@@ -281,7 +281,7 @@ void DrawCalc_CalcInfo(TExCanvas& Canvas, const TDrawParam& P) {
     const TCalcPlanExtent e = CalcPlanExtent();
     const int32_t s = P.Floor, storeys = DrawnBuilding(P).Info.FloorCount;
     const TPoint2D lower{e.MaxX + 10000, e.MinY - 50000}, upper{e.MaxX + 10000, e.MaxY + 50000};
-    if (gKeisanKind == cCalcKindWall) {
+    if (DrawnBuilding(P).CalcKind == cCalcKindWall) {
         if (s <= storeys) {
             DrawCalc_WallQuantitySummary(Canvas, P, *r, 0, lower, size, settings, true, 0);
             DrawCalc_WallQuantitySummary(Canvas, P, *r, 1, upper, size, settings, true, kPi / 2);
@@ -293,7 +293,7 @@ void DrawCalc_CalcInfo(TExCanvas& Canvas, const TDrawParam& P) {
             DrawCalc_FloorDiaphragm(Canvas, P, *r, 0, s - 1, size, settings, 0);
             DrawCalc_FloorDiaphragm(Canvas, P, *r, 1, s - 1, size, settings, kPi / 2);
         }
-    } else if (gKeisanKind == cCalcKindAllowable) {
+    } else if (DrawnBuilding(P).CalcKind == cCalcKindAllowable) {
         if (s <= storeys) {
             DrawCalc_WallQuantitySummary(Canvas, P, *r, 0, lower, size, settings, false, 0);
             DrawCalc_WallQuantitySummary(Canvas, P, *r, 1, upper, size, settings, false, kPi / 2);

@@ -30,7 +30,7 @@ constexpr Integer cMovedBase = 60000000, cOfsFoundations = OfsBaseValue(kBaseKis
 
 const TCalcOverlayResults* FoundationResults(const TDrawParam& P) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
-    if (!r || (gKeisanKind != cCalcKindAllowable && gKeisanKind != cCalcKindWallSection && gKeisanKind != cCalcKindSection) || P.Floor != 1) return nullptr;
+    if (!r || (DrawnBuilding(P).CalcKind != cCalcKindAllowable && DrawnBuilding(P).CalcKind != cCalcKindWallSection && DrawnBuilding(P).CalcKind != cCalcKindSection) || P.Floor != 1) return nullptr;
     return r;
 }
 

@@ -107,7 +107,7 @@ void DrawColumnEndLabels(TExCanvas& Canvas, const TDrawParam& P, int32_t Index) 
             DrawColumnCalcLabels(Canvas, mode, Index, P.Scale, r.Pos, r.Flags, DrawItem(P, item).Values[0], P, lead,
                                  e1, e2, true);
     if (DrawItemShown(P, 190) && CalculatedOverlayResults())
-        DrawTensionCircle(Canvas, gKeisanKind == cCalcKindAllowable ? 1 : 0, Index, r.Pos, gEnvSettings.ThroughColmRadius, P,
+        DrawTensionCircle(Canvas, DrawnBuilding(P).CalcKind == cCalcKindAllowable ? 1 : 0, Index, r.Pos, gEnvSettings.ThroughColmRadius, P,
                           ItemStyle(P, 190), ItemWidth(P, 190));
     if (DrawItemShown(P, 193)) DrawColumnLoadLabels(Canvas, Index, r.Pos, P.Scale, r.Flags, DrawItem(P, 193).Values[0], P);
 }

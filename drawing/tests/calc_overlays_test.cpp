@@ -86,7 +86,6 @@ struct TCalcOverlayTest : ::testing::Test {
     TGridExtent SavedExtent = gGridExtent;
     TGridLegs SavedLegs = gGridLegs;
     TBuildInfoRec SavedInfo = OpenBuildInfo();
-    uint8_t SavedKind = gKeisanKind;
     std::array<TColor, cColTypeCount> SavedColours = gEnvColors;
     std::string SavedDataDir = gDataDir;
     TScratchFolder Scratch;
@@ -97,7 +96,7 @@ struct TCalcOverlayTest : ::testing::Test {
         gGridExtent = {0, 0, 546000, 364000};
         gGridLegs = {100000, 100000, 100000, 100000};
         OpenBuildInfo().FloorCount = 2;
-        gKeisanKind = 2;
+        M->CalcKind = 2;
         gEnvColors[14] = kEntry14;
         gEnvColors[185] = 0x00445566;
         gDataDir.clear();
@@ -116,7 +115,6 @@ struct TCalcOverlayTest : ::testing::Test {
         gGridExtent = SavedExtent;
         gGridLegs = SavedLegs;
         OpenBuildInfo() = SavedInfo;
-        gKeisanKind = SavedKind;
         gEnvColors = SavedColours;
         gDataDir = SavedDataDir;
     }
@@ -173,7 +171,7 @@ TEST_F(TCalcOverlayTest, NothingWhileNotCalculatedOrNotInstalled) {
         if (pass == 0) R.IsCalculated = false;
         else SetCalcOverlayResults(nullptr);
         for (uint8_t kind : {1, 2}) {
-            gKeisanKind = kind;
+            M->CalcKind = kind;
             DrawCalc_LineWallQuantity46(C, P);
             DrawCalc_LineWallQuantityEffic(C, P);
             DrawCalc_WallLines(C, P, false);
@@ -257,7 +255,7 @@ TEST_F(TCalcOverlayTest, SummaryInMonochromeIsBlackAndAllowableStressHasNoPerfor
     R.Comp[1] = R.Effic[1] = SampleQty();
     UseGrades(1, 1);
     P.Monochrome = 1;
-    gKeisanKind = 1;
+    M->CalcKind = 1;
     DrawCalc_CalcInfo(C, P);
     const auto t = Texts();
     ASSERT_EQ(t.size(), 8u);
@@ -327,11 +325,11 @@ TEST_F(TCalcOverlayTest, WallLineMarksArrowsAndFigures) {
 TEST_F(TCalcOverlayTest, WallLinesOnlyForWallQuantityKindsAndStoreyBelow) {
     R.Lines[{1, 0}] = {{0, -1, 2}};
     DrawCalc_WallLines(C, P, true);  // storey 1 has none below
-    gKeisanKind = 1;
+    M->CalcKind = 1;
     P.Floor = 2;
     DrawCalc_WallLines(C, P, true);
     EXPECT_TRUE(C.Calls.empty());
-    gKeisanKind = 3;
+    M->CalcKind = 3;
     DrawCalc_WallLines(C, P, true);
     EXPECT_EQ(TextStrings(), std::vector<std::string>{"◎"});
 }
@@ -386,7 +384,7 @@ TEST_F(TCalcOverlayTest, TriangleMarkPointsAwayFromItsDirection) {
 }
 
 TEST_F(TCalcOverlayTest, ShearTextsInKilonewtonsAndNewtons) {
-    gKeisanKind = 1;
+    M->CalcKind = 1;
     TOverlayStreetLine l;
     l.Position = 0.91;
     l.AllowPa[0] = 12345.67;
@@ -416,7 +414,7 @@ TEST_F(TCalcOverlayTest, ShearTextsInKilonewtonsAndNewtons) {
     EXPECT_NE(TextNamed("8.0005kN,  3.0004kN"), nullptr) << C.Dump();
     // The wall-quantity route shows none of the stress overlays.
     C.Clear();
-    gKeisanKind = 2;
+    M->CalcKind = 2;
     R.Zones[{1, 0}] = {{1.82, 0.91, 1000, 2000}};
     P.Floor = 2;
     DrawCalc_LineAllowShear(C, P);
@@ -430,7 +428,7 @@ TEST_F(TCalcOverlayTest, ShearTextsInKilonewtonsAndNewtons) {
 }
 
 TEST_F(TCalcOverlayTest, ZoneTextsShowTheStoreyBelow) {
-    gKeisanKind = 1;
+    M->CalcKind = 1;
     TOverlaySection z;
     z.Length = 1.82;
     z.Centre = 0.91;
@@ -498,7 +496,7 @@ TEST_F(TCalcOverlayTest, ColumnJointTakesTheLargestRequiredTension) {
     R.Joints[{6000001, 1}] = j;
     DrawCalc_CalcInfo(C, P);  // kind 2: no joint texts
     EXPECT_EQ(Texts().size(), 0u) << C.Dump();
-    gKeisanKind = 1;
+    M->CalcKind = 1;
     DrawCalc_CalcInfo(C, P);
     const auto t = Texts();
     ASSERT_EQ(t.size(), 2u);
@@ -570,9 +568,9 @@ TEST_F(TCalcOverlayTest, QuadratureTriangleLeavesOutItsCorner) {
     EXPECT_EQ(h->FontColor, kEntry14);
     // The allowable-stress route and storeys above the roof storey draw nothing more.
     C.Clear();
-    gKeisanKind = 4;
+    M->CalcKind = 4;
     DrawCalc_FloorAreaQuadrature(C, P);
-    gKeisanKind = 2;
+    M->CalcKind = 2;
     P.Floor = 4;
     DrawCalc_FloorAreaQuadrature(C, P);
     EXPECT_TRUE(C.Calls.empty());

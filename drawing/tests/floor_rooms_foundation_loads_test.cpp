@@ -34,13 +34,12 @@ struct TRoomsAndLoads : ::testing::Test {
     TRecordingCanvas C;
     TDrawParam P;
     TLabelResults R;
-    uint8_t SavedKind = gKeisanKind;
     TBuildInfoRec SavedInfo = OpenBuildInfo();
     std::string SavedDataDir = gDataDir;
 
     void SetUp() override {
         P.Building = &*M;
-        gKeisanKind = 3;
+        M->CalcKind = 3;
         OpenBuildInfo().FloorCount = 2;
         gDataDir.clear();
         P.Floor = 2;
@@ -58,7 +57,6 @@ struct TRoomsAndLoads : ::testing::Test {
     void TearDown() override {
         SetCalcOverlayResults(nullptr);
         SetDrawingTypeLookup(nullptr);
-        gKeisanKind = SavedKind;
         OpenBuildInfo() = SavedInfo;
         gDataDir = SavedDataDir;
     }
@@ -120,7 +118,7 @@ TEST_F(TRoomsAndLoads, RoomsOutsideTheQuadratureAreShownVoidsAlways) {
 }
 
 TEST_F(TRoomsAndLoads, FoundationLoadsTwoOrThreeCasesBesideTheLine) {
-    gKeisanKind = 1;
+    M->CalcKind = 1;
     P.Floor = 1;
     P.PtnData.Params[161].Values = {3, 2, 2, 2, 0, 0};  // size 3, 2 decimals, half up
     P.PtnData.Params[162].Values = {3, 2, 1, 2, 0, 0};
@@ -205,7 +203,7 @@ namespace {
 // A load label picked by the text move and stored where its drawing looks
 // its moved place up.
 TEST_F(TRoomsAndLoads, AFoundationLoadLabelIsPickedAndMovedInItsPattern) {
-    gKeisanKind = 1;
+    M->CalcKind = 1;
     P.Floor = 1;
     P.PtnData.ID = 3;
     P.PtnData.Params[161].Values = {3, 2, 2, 2, 0, 0};

@@ -27,8 +27,8 @@ namespace {
 void OfferColumnHardware(TSubMenuClick& M) {
     TPlanEditorCore& core = M.Core();
     IModelJointRules* rules = TryModelJointRules();
-    if (!rules || core.Results().Calculated == 0 || gKeisanKind < 1 || gKeisanKind > 3) return;
-    const char* question = gKeisanKind == cCalcKindAllowable ? "引張力の結果に基づき、柱頭柱脚金物を自動配置しますか？"
+    if (!rules || core.Results().Calculated == 0 || core.Building().CalcKind < 1 || core.Building().CalcKind > 3) return;
+    const char* question = core.Building().CalcKind == cCalcKindAllowable ? "引張力の結果に基づき、柱頭柱脚金物を自動配置しますか？"
                                             : "Ｎ値計算の結果に基づき、柱頭柱脚金物を自動配置しますか？";
     if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
     try {
@@ -44,7 +44,7 @@ void OfferColumnHardware(TSubMenuClick& M) {
     if (WarningListWindow())
         RefreshWarningList(core.Building(), IsWarningListShowing(), core.Results().Calculated != 0);
     const TColumnShortfall shortfall =
-        ColumnHardwareShortfall(core.Building(), core.Results(), core.Warnings(), gKeisanKind);
+        ColumnHardwareShortfall(core.Building(), core.Results(), core.Warnings(), core.Building().CalcKind);
     MessageDlg(PlacementReportText(TallyPlacedJoints(core.Building()), nullptr, &shortfall), mtInformation, {mbOK});
 }
 
@@ -89,7 +89,7 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     }
     // The summary goes with the allowable-stress report; the wall
     // quantity kinds have their own report.
-    const uint8_t mode = gKeisanKind == cCalcKindWall || gKeisanKind == cCalcKindWallSection ? 2 : 1;
+    const uint8_t mode = M.Core().Building().CalcKind == cCalcKindWall || M.Core().Building().CalcKind == cCalcKindWallSection ? 2 : 1;
     if (M.Dialogs.ReportWindow(mode)) M.Core().SetModified(true);
     M.Core().RunTask(TEditorTask::RefreshCommandStates);
     M.ToNone();

@@ -213,11 +213,11 @@ void TEditorProject::LoadProjectIntoEditor() {
         fView.ShowViewControls(v);
     }
     FrameFileName = settings.FilePath;
-    gKeisanKind = static_cast<uint8_t>(settings.Kouzou.KeisanRoute >= 0 && settings.Kouzou.KeisanRoute <= 4
-                                           ? settings.Kouzou.KeisanRoute
-                                           : 0);
+    fCore.Building().CalcKind = static_cast<uint8_t>(
+        settings.Kouzou.KeisanRoute >= 0 && settings.Kouzou.KeisanRoute <= 4 ? settings.Kouzou.KeisanRoute : 0);
     // The mirrored calculation settings follow the project (and its calculation kind).
-    LoadCalcEnvGlobals();
+    gKeisanKind = fCore.Building().CalcKind;  // the panels' copy
+    LoadCalcEnvGlobals(fCore.Building().CalcKind);
 
     fStoredView = fView.ViewControls();
     fViewKnown = ProjectOpen();
@@ -409,7 +409,7 @@ TAvailabilityContext TEditorProject::AvailabilityContext() const {
     c.ProjectOpen = ProjectOpen();
     c.CurLevel = fCore.CurrentFloor();
     c.StoreyCount = OpenBuildInfo().FloorCount;
-    c.CalcKind = gKeisanKind;
+    c.CalcKind = fCore.Building().CalcKind;
     c.Calculated = fCore.Results().Calculated != 0;
     c.ResultsCurrent = fCore.Results().NeedsRecalc == 0;
     c.MetalMakerIniExists = !gMetalPath.empty() && FileExists(gMetalPath + "/MetalMaker.ini");

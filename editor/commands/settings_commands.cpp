@@ -106,8 +106,9 @@ void BuildingInfo(TSubMenuClick& M, TOpeType) {
     ReloadMetalMasters();
     if (M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
     if (ok) {
-        gKeisanKind = static_cast<uint8_t>(
+        M.Core().Building().CalcKind = static_cast<uint8_t>(
             settings.Kouzou.KeisanRoute >= 0 && settings.Kouzou.KeisanRoute <= 4 ? settings.Kouzou.KeisanRoute : 0);
+        gKeisanKind = M.Core().Building().CalcKind;  // the panels' copy
         M.MarkStale();
         // 確定 wrote the building information, the settings and the plan at
         // its new heights into the project folder, which was saved before the
@@ -152,7 +153,7 @@ void CalcSettings(TSubMenuClick& M, TOpeType) {
     int32_t changes = 0;
     const bool ok = M.Dialogs.CalcSettings(changes);
     if (ok && changes != 0) {
-        LoadCalcEnvGlobals();
+        LoadCalcEnvGlobals(M.Core().Building().CalcKind);
         if (changes & kdKeisan) M.MarkStale();
         else if (changes & kdReport) M.Core().Results().SetAuxFlag(0);
         if (M.Project) M.Project->UpdateCommandAvailability();

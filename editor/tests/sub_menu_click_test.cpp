@@ -437,9 +437,8 @@ TEST_F(SubMenuClickTest, ReportCommandOpensTheWindowOfTheKindsMode) {
         modes.push_back(Mode);
         return rebuilt;
     };
-    const uint8_t saved = gKeisanKind;
     for (uint8_t kind : {1, 2, 3}) {
-        gKeisanKind = kind;
+        H.Core.Building().CalcKind = kind;
         H.Core.SetModified(false);
         Choose(cOpHekryo_StaOut);
         EXPECT_FALSE(H.Core.Modified()) << int(kind);
@@ -448,7 +447,6 @@ TEST_F(SubMenuClickTest, ReportCommandOpensTheWindowOfTheKindsMode) {
     Choose(cOpHekryo_StaOut);
     EXPECT_TRUE(H.Core.Modified());
     EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
-    gKeisanKind = saved;
     EXPECT_EQ(modes, (std::vector<int>{1, 2, 2, 2}));
 }
 

@@ -1154,7 +1154,7 @@ void TPF900::ProjectChanged() {
     }
     // The pattern set follows the project's calculation kind.
     if (fProject->ProjectOpen()) {
-        const int32_t set = PatternSetOfCalcKind(gKeisanKind);
+        const int32_t set = PatternSetOfCalcKind(fCore->Building().CalcKind);
         if (set != gPatternSetNo) {
             Patterns.SwitchPatternSet(set);
             Patterns.ResetToSet();

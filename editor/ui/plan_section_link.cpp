@@ -53,7 +53,7 @@ void TPF900::InstallSectionWindowLink() {
     fSectionProject = gDataDir;
     if (btnSectionWindow)
         connect(btnSectionWindow, &QToolButton::clicked, this,
-                [this] { ShowSectionWindow(this, fCore->Building(), gPatternSetNo, -1); });
+                [this] { ShowSectionWindow(this, fCore->Building(), &fCore->Results(), gPatternSetNo, -1); });
     if (btnPerspectiveWindow)
         connect(btnPerspectiveWindow, &QToolButton::clicked, this,
                 [this] { ShowPerspectiveWindow(this, fCore->Building(), gPatternSetNo); });

@@ -96,7 +96,7 @@ Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m,
     // names no row of a loaded master (their kinds are their codes
     // marked), so the end keeps the joint of its rules.
     if (!run.Results || run.Results->Calculated == 0) return -1;
-    const bool tension = gKeisanKind == cCalcKindAllowable;
+    const bool tension = run.Building.CalcKind == cCalcKindAllowable;
     const double force = tension ? ColumnEndTension(run.Building, *run.Results, member, end == 1)
                                  : ColumnEndNValue(run.Building, *run.Results, member, end == 1);
     if (force <= kEps) return -1;
@@ -204,7 +204,7 @@ void BeamLikeEnd(TRun& run, Byte kind, Integer member, Byte end, Byte mode, bool
     const double level = (kind >= 17 && kind <= 21) ? RelTop(run.Building, m, end) : RelTop(run.Building, m, 0);
     DecideBeamEndJoints(run.Building, kind, member, floor, m.Angle, m.W, m.H, level, ep, w, scratch, mode);
     if (chooseBeamHardware && w.JointCode == 1 && !Locked(end == 0 ? m.EndFlagsS : m.EndFlagsE)) {
-        if (run.Results && run.Results->Calculated != 0 && gKeisanKind == cCalcKindAllowable) {
+        if (run.Results && run.Results->Calculated != 0 && run.Building.CalcKind == cCalcKindAllowable) {
             TBeamEndForces f;
             bool snow = false;
             BeamEndForces(run.Building, *run.Results, member, end, snow, f);
@@ -254,7 +254,7 @@ void ReadColumnSettings(TRun& run, bool all) {
     Integer fill = -1;
     if (master && (run.Scheme == 0 || run.Scheme == 4 || run.Scheme == 5 || run.Scheme == 7))
         fill = master->CodeOfKind(TColumnHardwareColumns::Kind, 1);
-    else if (master && run.Scheme == 8 && gKeisanKind == cCalcKindAllowable && master->Count() > 0)
+    else if (master && run.Scheme == 8 && run.Building.CalcKind == cCalcKindAllowable && master->Count() > 0)
         fill = master->Get(0)->Code;
     for (Integer* d : defaults)
         if (*d == -1) *d = fill;
@@ -312,7 +312,7 @@ void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* Error
         ForMarked(md.Beams, kBaseBeam, [&](Integer id, const TBeamRec&) {
             for (Byte e = 0; e <= 1; ++e) BeamLikeEnd(run, 2, id, e, 0, true);
         });
-        if (gKeisanKind == cCalcKindAllowable) {
+        if (run.Building.CalcKind == cCalcKindAllowable) {
             ReadColumnSettings(run, false);
             ForMarked(md.Tuka, kBaseTuka, [&](Integer id, const TTukaRec&) {
                 for (Byte e = 0; e <= 1; ++e) TenonEnd(run, id, e, false);

@@ -166,7 +166,7 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
     TMetalMaker maker;
     if (!gMetalPath.empty()) maker.Load(IncludeTrailingPathDelimiter(gMetalPath) + "MetalMaker.ini");
     const int scheme = maker.Kind;
-    const int kind = gKeisanKind;
+    const int kind = Building.CalcKind;
     bool askOption = (scheme == 9 && kind >= 1 && kind <= 3) || ((scheme == 4 || scheme == 7) && (kind == cCalcKindWall || kind == cCalcKindWallSection));
     bool useForces = false, type8 = false;
     if (scheme == 8) {

@@ -91,18 +91,18 @@ double Depth(const BuildingModel& Building, Integer Member) {
 bool HaveResults(const TKeisanMain* R) { return R && R->Calculated != 0; }
 double RequiredForce(const BuildingModel& Building, const TKeisanMain* R, Integer Member, bool Head) {
     if (!HaveResults(R) || Member <= 0) return 0;
-    return gKeisanKind == cCalcKindAllowable ? ColumnEndTension(Building, *R, Member, Head)
+    return Building.CalcKind == cCalcKindAllowable ? ColumnEndTension(Building, *R, Member, Head)
                                              : ColumnEndNValue(Building, *R, Member, Head);
 }
-bool HardwareLacks(Integer Code, double Force) {
-    return gKeisanKind == cCalcKindAllowable ? TensionHardwareInsufficient(Code, Force) : NValueHardwareInsufficient(Code, Force);
+bool HardwareLacks(const BuildingModel& Building, Integer Code, double Force) {
+    return Building.CalcKind == cCalcKindAllowable ? TensionHardwareInsufficient(Code, Force) : NValueHardwareInsufficient(Code, Force);
 }
 int32_t BestKind(const BuildingModel& Building, Integer Member, bool Head, double Force) {
     Byte floor = 0;
     GetMemberFloor(Building, Member, 0, floor);
     TColumnEndQuery q;
     MakeColumnEndQuery(floor, Head ? 1 : 0, 0, q, 0, 0);
-    return gKeisanKind == cCalcKindAllowable ? ChooseColumnHardwareForTension(q, Force) : ChooseColumnHardwareForNValue(q, Force);
+    return Building.CalcKind == cCalcKindAllowable ? ChooseColumnHardwareForTension(q, Force) : ChooseColumnHardwareForNValue(q, Force);
 }
 
 bool NeedsTensionHardware(const BuildingModel& Building, int Scheme, const TKeisanMain* R, Integer Column) {
@@ -110,7 +110,7 @@ bool NeedsTensionHardware(const BuildingModel& Building, int Scheme, const TKeis
     TColumnEndQuery q;
     MakeColumnEndQuery(1, 0, 0, q, 0, 0);
     const double f = RequiredForce(Building, R, Column, false);
-    const int32_t kind = gKeisanKind == cCalcKindAllowable ? ChooseColumnHardwareForTension(q, f) : ChooseColumnHardwareForNValue(q, f);
+    const int32_t kind = Building.CalcKind == cCalcKindAllowable ? ChooseColumnHardwareForTension(q, f) : ChooseColumnHardwareForNValue(q, f);
     return kind == 13 || kind == 14;
 }
 
@@ -458,7 +458,7 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
         if (through > 0) {
             const double force = std::max(RequiredForce(Building, H.Results, it.MemberId[2], true),
                                           RequiredForce(Building, H.Results, it.MemberId[3], false));
-            if (forces && HardwareLacks(through, force)) {
+            if (forces && HardwareLacks(Building, through, force)) {
                 ReportLevelErrorAtSide(Building, H, 80, true, it.MemberId[2], it.Pos);
             } else {
                 if (const Integer r = WritableSlot(Building, it, 2))
@@ -491,7 +491,7 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
             }
             if (forces) {
                 const double force = RequiredForce(Building, H.Results, m, head);
-                if (force > 0 && HardwareLacks(FirstColumnCode(kind), force)) {
+                if (force > 0 && HardwareLacks(Building, FirstColumnCode(kind), force)) {
                     if (overridden) {
                         kind = 0;
                         ReportLevelErrorAtSide(Building, H, 81, head, m, it.Pos);

@@ -160,7 +160,7 @@ void ForceCheck9(BuildingModel& Building, const TKeisanMain& Results, Integer Co
     TColumnEndQuery q;
     MakeColumnEndQuery(Floor, Head ? 1 : 0, PositionClass, q, IsNearOutlineEdge(Building, index) ? 1 : 0,
                        IsThroughColumn(Building, Column) ? 1 : 0);
-    const bool tension = gKeisanKind == cCalcKindAllowable;
+    const bool tension = Building.CalcKind == cCalcKindAllowable;
     const double force =
         tension ? ColumnEndTension(Building, Results, Column, Head) : ColumnEndNValue(Building, Results, Column, Head);
     const Integer code = FirstColumnCode(Kind);

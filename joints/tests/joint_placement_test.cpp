@@ -487,7 +487,7 @@ TEST(HandedBuilding, JointEntriesChangeOnlyTheBuildingTheyAreHanded) {
 // error 135 and no hardware); heads need nothing.
 class TensionHardware : public PortalReset {
 protected:
-    TScopedGlobal<uint8_t> Kind{gKeisanKind, 1};
+    TScopedGlobal<uint8_t> Kind{F.M->CalcKind, 1};
     void SetUp() override {
         PortalReset::SetUp();
         S.Maker(8, {"ホゾ"});

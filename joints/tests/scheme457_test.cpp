@@ -32,7 +32,7 @@ protected:
     TScopedGlobal<std::unique_ptr<TList_MetalData>> Beam{gMastBeamMetal, std::make_unique<TList_MetalData>()};
     TScopedGlobal<std::unique_ptr<TList_MetalData>> Colm{gMastColmMetal, std::make_unique<TList_MetalData>()};
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> Size{gMastMetalSize, std::make_unique<TList_MastGeneral>()};
-    TScopedGlobal<uint8_t> Kind{gKeisanKind, 1};  // forces are tensions
+    TScopedGlobal<uint8_t> Kind{P.M->CalcKind, 1};  // forces are tensions
     TMetalPlaceSettings S;
     TKeisanMain Results;
     TStringList Errors;

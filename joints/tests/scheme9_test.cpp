@@ -28,7 +28,7 @@ protected:
     TScopedGlobal<std::unique_ptr<TList_MetalData>> Beam{gMastBeamMetal, std::make_unique<TList_MetalData>()};
     TScopedGlobal<std::unique_ptr<TList_MetalData>> Colm{gMastColmMetal, std::make_unique<TList_MetalData>()};
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> Size{gMastMetalSize, std::make_unique<TList_MastGeneral>()};
-    TScopedGlobal<uint8_t> Kind{gKeisanKind, 1};
+    TScopedGlobal<uint8_t> Kind{P.M->CalcKind, 1};
     TKeisanMain Results;
     TStringList Errors;
     TMetalPlaceSettings S;
@@ -123,7 +123,7 @@ TEST_F(TScheme9, ForceCheckKeepsChoosesOrReports) {
 }
 
 TEST_F(TScheme9, ForceCheckByNValue) {
-    TScopedGlobal<uint8_t> nvalue{gKeisanKind, 2};
+    TScopedGlobal<uint8_t> nvalue{P.M->CalcKind, 2};
     struct TCase {
         double N;
         bool Locked;

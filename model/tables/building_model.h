@@ -184,6 +184,9 @@ public:
     Double ModuleLength = 91000;
     TPlanGrid PlanGrid;
     TPlanGridSettings GridSettings;
+    // The project's calculation kind (計算ルート of its DataWork.ini, 0..4;
+    // cCalcKind*), taken when the project's settings are read.
+    uint8_t CalcKind = 0;
     // The opening number list: entry k (number k + 1) holds the 1-based
     // index of its opening record; rebuilt by RenumberOpenings.
     std::vector<Integer> OpeningNumbers;

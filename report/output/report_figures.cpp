@@ -362,8 +362,8 @@ void DrawSectionOnPage(TReportWindowState& Window, const TPagePaintTarget& Targe
             // names the report looked the figure up in.
             const uint8_t structMode = Window.Mode == 2 ? 2 : 1;
             // The elevation marks the records it has drawn, as the plan passes do.
-            DrawSectionForReport(const_cast<BuildingModel&>(*Window.Building), *world, box, structMode,
-                                 static_cast<Byte>(PatternIndex), Window.Printing, index);
+            DrawSectionForReport(const_cast<BuildingModel&>(*Window.Building), Window.Results, *world, box,
+                                 structMode, static_cast<Byte>(PatternIndex), Window.Printing, index);
             box.SetMinW(minW);
             box.SetMaxW(maxW);
         }

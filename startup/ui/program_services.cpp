@@ -410,6 +410,7 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
     TEditorSettingsDialogs& settings = window.SubMenu().Dialogs;
     settings.CalcSettings = [&window](int32_t& Changes) {
         TKF006 dlg(&window, "ぬぺらく壁量");
+        dlg.State().CalcKind = window.Core().Building().CalcKind;
         TModalScope modal(window.Core());
         return dlg.Execute(Changes) == mrOk;
     };

@@ -265,8 +265,8 @@ void TFrameDrawer::StoreyLines() {
         const double CH = FL + m.Info.CL[static_cast<size_t>(n)];
         storeyLine(cElevCeiling, cElevCeilingName, cElevCeilingPitch, CH, FL, std::to_string(n) + "天井高");
     }
-    if (!KeisanMain().Calculated) return;
-    const double Hmax = KeisanMain().Build.MaxHeight * 1000 * 100;
+    if (!Param.Results || !Param.Results->Calculated) return;
+    const double Hmax = Param.Results->Build.MaxHeight * 1000 * 100;
     const double m10 = static_cast<double>(RoundHalfUp(10 * Param.Scale));
     const double l2 = EMin - LegLeft - m10, r2 = EMax + LegRight + m10;
     const TDrawPtnParam it = Item(cElevMaxHeight);
@@ -383,11 +383,12 @@ void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D*
     if (ClearList) ClearList->Assign(picks);
 }
 
-void DrawElevationForMark(BuildingModel& Building, TExCanvas& Canvas, TQPaintBox& PaintBox, const TDanmen& Mark,
-                          double Scale, Integer PatternId, bool ReportMode, TList_Line3D* OutLines,
+void DrawElevationForMark(BuildingModel& Building, TKeisanMain* Results, TExCanvas& Canvas, TQPaintBox& PaintBox,
+                          const TDanmen& Mark, double Scale, Integer PatternId, bool ReportMode, TList_Line3D* OutLines,
                           const TElevPatternOf& PatternOf, TList_Line3D* ClearList) {
     TElevDrawParam p;
     p.Building = &Building;
+    p.Results = Results;
     p.PaintBox = &PaintBox;
     p.Scale = Scale;
     p.ReportMode = ReportMode ? 1 : 0;

@@ -16,6 +16,7 @@
 #include "platform/types.h"
 
 class BuildingModel;
+class TKeisanMain;
 class TExCanvas;
 class TList_Line3D;
 class TQPaintBox;
@@ -37,6 +38,8 @@ struct TElevDrawParam {
     TElevPatternOf PatternOf;
     // The building drawn (not owned); every caller hands one.
     BuildingModel* Building = nullptr;
+    // Its calculation results (not owned); without them nothing of them is drawn.
+    TKeisanMain* Results = nullptr;
 };
 BuildingModel& ElevBuilding(const TElevDrawParam& Param);
 
@@ -57,8 +60,8 @@ constexpr int32_t cElevFrameTag = -1;
 void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D* OutLines, TList_Line3D* PickList);
 
 // The same for a mark given by value (off-screen and report drawings).
-void DrawElevationForMark(BuildingModel& Building, TExCanvas& Canvas, TQPaintBox& PaintBox, const TDanmen& Mark,
-                          double Scale, Integer PatternId, bool ReportMode, TList_Line3D* OutLines,
+void DrawElevationForMark(BuildingModel& Building, TKeisanMain* Results, TExCanvas& Canvas, TQPaintBox& PaintBox,
+                          const TDanmen& Mark, double Scale, Integer PatternId, bool ReportMode, TList_Line3D* OutLines,
                           const TElevPatternOf& PatternOf, TList_Line3D* ClearList);
 
 // The text of a dimension of that length (model units): millimetres rounded

@@ -289,8 +289,8 @@ std::string Fixed(double V, int Decimals) {
 // Hold-down force and required tensions of the drawn columns, storey by
 // storey, between that storey's level lines.
 void TMemberDrawer::ColumnTensions() {
-    TKeisanMain& k = KeisanMain();
-    if (!k.Calculated) return;
+    if (!Param.Results || !Param.Results->Calculated) return;
+    TKeisanMain& k = *Param.Results;
     const BuildingModel& m = Building;
     if (TFont* f = Canvas.GetFont()) f->SetColor(Colour(cColLabel, 0));
     const TDrawPtnParam hold = Item(cElevHoldDownText), need = Item(cElevRequiredTensionText);

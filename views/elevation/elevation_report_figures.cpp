@@ -119,12 +119,12 @@ void TReportFigures::Region(const std::vector<TPoint2D>& Ring, const TDrawPtnPar
 
 void TReportFigures::ProjectedAreas() {
     const TDrawPtnParam area = Item(cElevAreaFigure), label = Item(cElevAreaLabel);
-    if (!area.Visible || !KeisanMain().Calculated) return;
+    if (!area.Visible || !Param.Results || !Param.Results->Calculated) return;
     const int storeys = std::min<int>(Building.Info.FloorCount, cMaxFloorCount);
     const bool alongY = AlongY();
     int number = 0;
     for (int s = 1; s <= storeys; ++s) {
-        TKeisanBuild& b = KeisanMain().Build;
+        TKeisanBuild& b = Param.Results->Build;
         TList_FlplWHData* regions = alongY ? b.GetElevRegionsY(s) : b.GetElevRegionsX(s);
         if (!regions) continue;
         for (int32_t i = 0; i < regions->Count(); ++i) {
@@ -156,7 +156,7 @@ void TReportFigures::ProjectedAreas() {
 
 void TReportFigures::WindAreas() {
     const TDrawPtnParam area = Item(cElevWindArea), label = Item(cElevWindLabel);
-    if (!area.Visible || !KeisanMain().Calculated) return;
+    if (!area.Visible || !Param.Results || !Param.Results->Calculated) return;
     const Byte dir = ElevViewDirection(Param.Mark);
     TSegment2D line;
     const BuildingModel& building = Building;

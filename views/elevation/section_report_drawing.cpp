@@ -12,7 +12,7 @@ namespace {
 TSectionWindowModel* gModel = nullptr;
 
 struct THiddenWindow {
-    explicit THiddenWindow(BuildingModel& Building) : Model(Building, Box, Canvas) {}
+    THiddenWindow(BuildingModel& Building, TKeisanMain* Results) : Model(Building, Results, Box, Canvas) {}
     TQPaintBox Box{1600, 1200};
     TVCLCanvas Canvas{Box.Canvas(), &Box};
     TSectionWindowModel Model;
@@ -24,13 +24,14 @@ std::unique_ptr<THiddenWindow> gHidden;
 TSectionWindowModel* SectionWindowModel() { return gModel; }
 void RegisterSectionWindowModel(TSectionWindowModel* Model) { gModel = Model; }
 
-void DrawSectionForReport(BuildingModel& Building, TExCanvas& Canvas, TQPaintBox& PaintBox, Byte StructMode,
-                          Byte PatternIndex, Byte ReportMode, int32_t MarkIndex) {
-    TSectionWindowModel* m = gModel && &gModel->Building() == &Building ? gModel : nullptr;
+void DrawSectionForReport(BuildingModel& Building, TKeisanMain* Results, TExCanvas& Canvas, TQPaintBox& PaintBox,
+                          Byte StructMode, Byte PatternIndex, Byte ReportMode, int32_t MarkIndex) {
+    auto drawsThese = [&](const TSectionWindowModel& M) { return &M.Building() == &Building && M.Results() == Results; };
+    TSectionWindowModel* m = gModel && drawsThese(*gModel) ? gModel : nullptr;
     if (!m) {
-        if (gHidden && &gHidden->Model.Building() != &Building) gHidden.reset();
+        if (gHidden && !drawsThese(gHidden->Model)) gHidden.reset();
         if (!gHidden) {
-            gHidden = std::make_unique<THiddenWindow>(Building);
+            gHidden = std::make_unique<THiddenWindow>(Building, Results);
             gHidden->Box.SetPixelRect(0, 0, 1600, 1200);
             gHidden->Model.LoadPatternEnvironments(true);
         }

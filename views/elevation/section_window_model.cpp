@@ -187,8 +187,10 @@ std::string SectionMenuCaption(std::string_view Caption) {
 
 // ------------------------------------------------------------------ window
 
-TSectionWindowModel::TSectionWindowModel(BuildingModel& Building, TQPaintBox& Box, TExCanvas& Canvas)
+TSectionWindowModel::TSectionWindowModel(BuildingModel& Building, TKeisanMain* Results, TQPaintBox& Box,
+                                         TExCanvas& Canvas)
     : fBuilding(Building),
+      fResults(Results),
       fBox(Box),
       fCanvas(Canvas),
       fInp(std::make_unique<TInpVar>(Box.Canvas(), &Box)),
@@ -262,6 +264,7 @@ void TSectionWindowModel::GetDrawPattern(Word Kind, TDrawPtnParam& Param) const 
 void TSectionWindowModel::FillDrawParam(TElevDrawParam& Param) const {
     Param.PaintBox = &fBox;
     Param.Building = &Building();
+    Param.Results = fResults;
     Param.Scale = GetScale();
     Param.ReportMode = 0;
     for (int i = 0; i < 4; ++i) Param.WorldRect[i] = fBox.GetWorldRect(i);
@@ -646,7 +649,7 @@ void TSectionWindowModel::DrawForReport(TExCanvas& Canvas, TQPaintBox& PaintBox,
     if (mark) {
         const TElevPatternOf of = [this](Word Kind, TDrawPtnParam& P) { GetDrawPattern(Kind, P); };
         TExtentCanvas measured(Canvas);
-        DrawElevationForMark(Building(), measured, fBox, *mark, GetScale(), GetPatternId(), ReportMode != 0,
+        DrawElevationForMark(Building(), fResults, measured, fBox, *mark, GetScale(), GetPatternId(), ReportMode != 0,
                              &ElevDrawnLines, of, nullptr);
         // Fit the report's paint box to what was drawn, the texts beside
         // the outermost lines included (or to the paper).
@@ -684,7 +687,7 @@ void TSectionWindowModel::DrawForReport(TExCanvas& Canvas, TQPaintBox& PaintBox,
             const double m = margin * f;
             PaintBox.ZoomToWorldRect(true, x1 - m, y1 - m, x2 + m, y2 + m);
         }
-        DrawElevationForMark(Building(), Canvas, PaintBox, *mark, GetScale(), GetPatternId(), ReportMode != 0, nullptr,
+        DrawElevationForMark(Building(), fResults, Canvas, PaintBox, *mark, GetScale(), GetPatternId(), ReportMode != 0, nullptr,
                              of, nullptr);
     }
     fStructMode = saved;

@@ -33,6 +33,7 @@ class TExCanvas;
 class TFigVar;
 class TQPaintBox;
 class BuildingModel;
+class TKeisanMain;
 class TSectionWindowModel;
 
 struct TSectionPaper {
@@ -71,9 +72,10 @@ struct TSectionElementRow {
 
 class TSectionWindowModel {
 public:
-    // Building is the one the window shows and edits (its opener's); Box
+    // Building is the one the window shows and edits and Results its
+    // calculation results (its opener's; none: nothing of them is drawn); Box
     // and Canvas are the window's paint box and the world canvas over it.
-    TSectionWindowModel(BuildingModel& Building, TQPaintBox& Box, TExCanvas& Canvas);
+    TSectionWindowModel(BuildingModel& Building, TKeisanMain* Results, TQPaintBox& Box, TExCanvas& Canvas);
     ~TSectionWindowModel();
     TSectionWindowModel(const TSectionWindowModel&) = delete;
     TSectionWindowModel& operator=(const TSectionWindowModel&) = delete;
@@ -111,6 +113,7 @@ public:
     // The building the elevation shows and its commands edit: the one handed
     // in, the one place the window and its handlers take it from.
     BuildingModel& Building() const { return fBuilding; }
+    TKeisanMain* Results() const { return fResults; }
     double GetScale() const;
     double GetOffsetX() const;
     double GetOffsetY() const;
@@ -249,6 +252,7 @@ private:
     TSectionViewSettings CurrentViewSettings() const;
 
     BuildingModel& fBuilding;
+    TKeisanMain* fResults;
     TQPaintBox& fBox;
     TExCanvas& fCanvas;
     std::unique_ptr<TInpVar> fInp;
@@ -273,11 +277,11 @@ private:
 TSectionWindowModel* SectionWindowModel();
 void RegisterSectionWindowModel(TSectionWindowModel* Model);
 
-// The elevation of mark MarkIndex of Building drawn onto a report's canvas
-// and paint box, fitted to it, with that environment and pattern. Without an
-// elevation window on that building a hidden model of its own does the
-// drawing.
-void DrawSectionForReport(BuildingModel& Building, TExCanvas& Canvas, TQPaintBox& PaintBox, Byte StructMode,
-                          Byte PatternIndex, Byte ReportMode, int32_t MarkIndex);
+// The elevation of mark MarkIndex of Building, with its Results, drawn onto a
+// report's canvas and paint box, fitted to it, with that environment and
+// pattern. Without an elevation window on that building a hidden model of its
+// own does the drawing.
+void DrawSectionForReport(BuildingModel& Building, TKeisanMain* Results, TExCanvas& Canvas, TQPaintBox& PaintBox,
+                          Byte StructMode, Byte PatternIndex, Byte ReportMode, int32_t MarkIndex);
 // Frees the hidden model of the report drawings.
 void ReleaseSectionReportModel();

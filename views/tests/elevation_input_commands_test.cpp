@@ -102,7 +102,7 @@ protected:
     TEditorSectionHost Host{H.Core, H};
     TQPaintBox Box{800, 600};
     TRecordingCanvas Canvas;
-    TSectionWindowModel W{H.Core.Building(), Box, Canvas};
+    TSectionWindowModel W{H.Core.Building(), &H.Core.Results(), Box, Canvas};
 };
 
 TEST_F(ElevationCommandsTest, TwoPointsAndAPositionStoreOneUndoableDimension) {

@@ -267,6 +267,7 @@ protected:
         Canvas.Clear();
         TElevDrawParam p;
         p.Building = &Model();
+        p.Results = &KeisanMain();
         p.PaintBox = &Box;
         p.Scale = 5000;
         p.Mark.Kind = 1;
@@ -387,6 +388,7 @@ TEST_F(ElevationMembersTest, ReportModeDrawsMembersBlack) {
     Canvas.Clear();
     TElevDrawParam p;
     p.Building = &Model();
+    p.Results = &KeisanMain();
     p.PaintBox = &Box;
     p.Scale = 5000;
     p.ReportMode = 1;
@@ -608,6 +610,7 @@ TEST_F(ElevationMembersTest, ReportFigurePrintsToPdfWithItsTexts) {
         TVCLCanvas canvas(printer.Canvas(), &box);
         TElevDrawParam p;
         p.Building = &Model();
+        p.Results = &KeisanMain();
         p.PaintBox = &box;
         p.Scale = 5000;
         p.ReportMode = 1;

@@ -13,6 +13,7 @@
 
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/settings/section_view_settings.h"
 #include "editor/plan/section_window_services.h"
 #include "geometry/paint_box.h"
@@ -76,7 +77,7 @@ protected:
     TScopedGlobal<std::string> IniFile{gIniFile};
     TQPaintBox Box{800, 600};
     TRecordingCanvas Canvas;
-    TSectionWindowModel W{*M, Box, Canvas};
+    TSectionWindowModel W{*M, &KeisanMain(), Box, Canvas};
 };
 
 std::vector<std::string> Texts(const TRecordingCanvas& C) {
@@ -242,7 +243,7 @@ TEST_F(ElevationTest, CaptionFaceFollowsTheMarkDirection) {
 TEST_F(ElevationTest, SwappingTheMarkEndsTurnsTheFaceAndIsUndoable) {
     TCommandHarness h;
     // The harness opens a document of its own: the window shows that one.
-    TSectionWindowModel w{h.Core.Building(), Box, Canvas};
+    TSectionWindowModel w{h.Core.Building(), &h.Core.Results(), Box, Canvas};
     TEditorSectionHost host(h.Core, h);
     SetSectionWindowHost(&host);
     AddMark(0, 0, 91000, 0, "Y1");
@@ -316,6 +317,7 @@ protected:
         Canvas.Clear();
         TElevDrawParam p;
         p.Building = &Model();
+        p.Results = &KeisanMain();
         p.PaintBox = &Box;
         p.Scale = 5000;
         p.Mark.Kind = Mark.Kind;
@@ -436,6 +438,7 @@ TEST_F(ElevationFrameTest, NoTwoFrameTextsPrintOverEachOther) {
     Canvas.Clear();
     TElevDrawParam p;
     p.Building = &Model();
+    p.Results = &KeisanMain();
     p.PaintBox = &Box;
     p.Scale = 5000;
     const TDanmen& mark = *PlanCoreLists().Danmen->GetItem(m);
@@ -605,7 +608,7 @@ TEST_F(ElevationTest, ACommandAnsweringTwoPushesOneUndoStepOnThePlanRing) {
 TEST_F(ElevationTest, RenameCutsToFortyBytesOnCharacterBoundaries) {
     TCommandHarness h;
     // The harness opens a document of its own: the window shows that one.
-    TSectionWindowModel w{h.Core.Building(), Box, Canvas};
+    TSectionWindowModel w{h.Core.Building(), &h.Core.Results(), Box, Canvas};
     TEditorSectionHost host(h.Core, h);
     SetSectionWindowHost(&host);
     AddMark(0, 0, 91000, 0, "X1");
@@ -665,7 +668,7 @@ TEST_F(ElevationTest, LeavingTheWindowKeepsPaperSettingsForTheNextSave) {
 TEST_F(ElevationTest, RegeneratingVentLayersKeepsAnUndoStepEvenWhenNoneComeOut) {
     TCommandHarness h;
     // The harness opens a document of its own: the window shows that one.
-    TSectionWindowModel w{h.Core.Building(), Box, Canvas};
+    TSectionWindowModel w{h.Core.Building(), &h.Core.Results(), Box, Canvas};
     TEditorSectionHost host(h.Core, h);
     SetSectionWindowHost(&host);
     TScriptedDialogs dialogs;

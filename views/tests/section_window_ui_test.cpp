@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(SectionWindowUiTest, OpensOnAMarkAndDrawsItsFrame) {
-    ShowSectionWindow(nullptr, *M, 2, 0);
+    ShowSectionWindow(nullptr, *M, &KeisanMain(), 2, 0);
     TPF30D* w = SectionWindow();
     ASSERT_NE(w, nullptr);
     w->resize(1400, 900);
@@ -121,7 +121,7 @@ TEST_F(SectionWindowUiTest, OpensOnAMarkAndDrawsItsFrame) {
     SaveShot(shot, QStringLiteral("elevation_window.png"));
 
     // A second call keeps the one window.
-    ShowSectionWindow(nullptr, *M, 2, -1);
+    ShowSectionWindow(nullptr, *M, &KeisanMain(), 2, -1);
     EXPECT_EQ(SectionWindow(), w);
 }
 
@@ -204,7 +204,7 @@ TEST_F(SectionWindowUiTest, MembersAndOpeningsShowInTheWindow) {
     m.Annotations[m.Annotations.Append()] = t;
     m.Lists.HojoData.Add(-1, 1, 1, 0, 0, -1, 0x0000FF, 0, 1, {400000, 0}, {480000, 0}, 50000, 150000, 2, 0, 2);
 
-    ShowSectionWindow(nullptr, *M, 2, 0);
+    ShowSectionWindow(nullptr, *M, &KeisanMain(), 2, 0);
     TPF30D* win = SectionWindow();
     ASSERT_NE(win, nullptr);
     win->resize(1400, 900);
@@ -232,7 +232,7 @@ TEST_F(SectionWindowUiTest, ReportFigureIsDrawnWithoutTheWindow) {
     {
         // Another document open: the figure shows the building handed in.
         TScopedModel open;
-        DrawSectionForReport(*M, canvas, box, 2, 0, 1, 0);
+        DrawSectionForReport(*M, &KeisanMain(), canvas, box, 2, 0, 1, 0);
     }
     bool roof = false;
     for (const TRecordedCall& c : canvas.CallsOf("TextOut")) roof |= c.Text == "R階梁天";
@@ -299,7 +299,7 @@ TEST_F(SectionWindowUiTest, ReportFigureKeepsItsTextsInsideTheFrame) {
     TQPaintBox box(800, 600);
     box.SetPixelRect(0, 0, 800, 600);
     TRecordingCanvas canvas;
-    DrawSectionForReport(*M, canvas, box, 2, 0, 1, 0);
+    DrawSectionForReport(*M, &KeisanMain(), canvas, box, 2, 0, 1, 0);
     const double x1 = box.GetWorldRect(0), x2 = box.GetWorldRect(2);
     const double y1 = std::min(box.GetWorldRect(1), box.GetWorldRect(3));
     const double y2 = std::max(box.GetWorldRect(1), box.GetWorldRect(3));
@@ -323,7 +323,7 @@ std::multiset<std::string> TextsApartAndInsideTheFrame(Byte Mode, Byte Pattern, 
     TQPaintBox box(Width, height);
     box.SetPixelRect(0, 0, Width, height);
     TRecordingCanvas canvas;
-    DrawSectionForReport(Model(), canvas, box, Mode, Pattern, 1, Mark);
+    DrawSectionForReport(Model(), &KeisanMain(), canvas, box, Mode, Pattern, 1, Mark);
     const double x1 = box.GetWorldRect(0), x2 = box.GetWorldRect(2);
     const double y1 = std::min(box.GetWorldRect(1), box.GetWorldRect(3));
     const double y2 = std::max(box.GetWorldRect(1), box.GetWorldRect(3));
@@ -413,7 +413,7 @@ TEST_F(SectionWindowUiTest, ReportFigureTextsDoNotOverlap) {
     TQPaintBox box(800, 600);
     box.SetPixelRect(0, 0, 800, 600);
     TRecordingCanvas canvas;
-    DrawSectionForReport(*M, canvas, box, 2, 0, 1, 0);
+    DrawSectionForReport(*M, &KeisanMain(), canvas, box, 2, 0, 1, 0);
     const std::vector<TTextBox> boxes = TextBoxes(canvas);
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
@@ -455,7 +455,7 @@ TEST_F(SectionWindowUiTest, ProjectedAreaPitchTextsStayOffTheAxisLines) {
                 TQPaintBox box(width, width * 3 / 4);
                 box.SetPixelRect(0, 0, width, width * 3 / 4);
                 TRecordingCanvas canvas;
-                DrawSectionForReport(*M, canvas, box, mode, pattern, 1, mark);
+                DrawSectionForReport(*M, &KeisanMain(), canvas, box, mode, pattern, 1, mark);
                 std::vector<double> axes;
                 ElevAxisPositions(Model(), *PlanCoreLists().Danmen->GetItem(mark), axes);
                 ASSERT_EQ(axes.size(), 5u);

@@ -75,7 +75,7 @@ void Guarded(F&& Fn) {
 
 }  // namespace
 
-TPF30D::TPF30D(QWidget* Parent, BuildingModel& Building) : QWidget(Parent, Qt::Window) {
+TPF30D::TPF30D(QWidget* Parent, BuildingModel& Building, TKeisanMain* Results) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("PF30D"));
     setAttribute(Qt::WA_DeleteOnClose);
     pntBrd = new TQPaintBoxWidget(this);
@@ -83,7 +83,7 @@ TPF30D::TPF30D(QWidget* Parent, BuildingModel& Building) : QWidget(Parent, Qt::W
     pntBrd->SetSize(900, 600);
     fCanvas = std::make_unique<TVCLCanvas>(pntBrd->Canvas(), pntBrd);
     if (TFont* f = fCanvas->GetFont()) f->SetName("ＭＳ 明朝");
-    fModel = std::make_unique<TSectionWindowModel>(Building, *pntBrd, *fCanvas);
+    fModel = std::make_unique<TSectionWindowModel>(Building, Results, *pntBrd, *fCanvas);
     RegisterSectionWindowModel(fModel.get());
     BuildControls();
 
@@ -429,10 +429,12 @@ void TPF30D::closeEvent(QCloseEvent* Event) {
 
 TPF30D* SectionWindow() { return gWindow.data(); }
 
-void ShowSectionWindow(QWidget* MainWindow, BuildingModel& Building, int32_t StructMode, int32_t MarkIndex) {
-    if (gWindow && &gWindow->State().Building() != &Building) ReleaseSectionWindow();
+void ShowSectionWindow(QWidget* MainWindow, BuildingModel& Building, TKeisanMain* Results, int32_t StructMode,
+                       int32_t MarkIndex) {
+    if (gWindow && (&gWindow->State().Building() != &Building || gWindow->State().Results() != Results))
+        ReleaseSectionWindow();
     if (!gWindow) {
-        gWindow = new TPF30D(MainWindow, Building);
+        gWindow = new TPF30D(MainWindow, Building, Results);
         Guarded([&] { gWindow->State().Initialise(StructMode); });
         gWindow->State().StartOperation(false);
     }

@@ -19,14 +19,15 @@ class QToolButton;
 class TQBtnPanelWidget;
 class TQPaintBoxWidget;
 class BuildingModel;
+class TKeisanMain;
 class TSectionWindowModel;
 class TVCLCanvas;
 
 class TPF30D : public QWidget {
     Q_OBJECT
 public:
-    // The window shows and edits Building, its opener's.
-    TPF30D(QWidget* Parent, BuildingModel& Building);
+    // The window shows and edits Building, with its Results, its opener's.
+    TPF30D(QWidget* Parent, BuildingModel& Building, TKeisanMain* Results);
     ~TPF30D() override;
 
     TSectionWindowModel& State() { return *fModel; }
@@ -72,11 +73,12 @@ private:
     QMenu* popgrdList = nullptr;
 };
 
-// Creates the window on Building on first use (again when the one open shows
-// another building), selects the mark with that list index (-1 keeps the
+// Creates the window on Building and its Results on first use (again when the
+// one open shows another building), selects the mark with that list index (-1 keeps the
 // selection) and shows it. StructMode is the plan window's drawing
 // environment (0 一般, 1 許容応力度計算, 2 壁量計算).
-void ShowSectionWindow(QWidget* MainWindow, BuildingModel& Building, int32_t StructMode, int32_t MarkIndex);
+void ShowSectionWindow(QWidget* MainWindow, BuildingModel& Building, TKeisanMain* Results, int32_t StructMode,
+                       int32_t MarkIndex);
 // Frees the window when it exists.
 void ReleaseSectionWindow();
 // The plan window edited the drawing settings.
