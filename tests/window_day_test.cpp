@@ -743,19 +743,6 @@ TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
     services.RemoveWindowServices();
 }
 
-// The program's main window over its services, started as a user starts it.
-struct TSampleWindow {
-    TProgramServices Services;
-    TPF900 Window{Services.Handlers()};
-    TSampleWindow() {
-        Services.InstallWindowServices(Window);
-        Window.resize(1280, 900);
-        Window.show();
-        QApplication::processEvents();
-    }
-    ~TSampleWindow() { Services.RemoveWindowServices(); }
-};
-
 // The route chosen on the calculation page, with the first entry of every
 // list it leaves open, as a designer takes what is offered.
 void ChooseRoute(TPF105& Dialog, const QString& Route) {
@@ -781,7 +768,7 @@ void ChooseRoute(TPF105& Dialog, const QString& Route) {
 // without saving after a later change returns the folder to it, the height
 // and the settings together.
 TEST_F(WindowDay, BuildingInfoFitsTheScreenAndItsOkIsTheLastSave) {
-    TSampleWindow program;
+    TStartedWindow program;
     TPF900& window = program.Window;
     TDay day(window);
     ASSERT_TRUE(OpenSample(day));
@@ -829,7 +816,7 @@ TEST_F(WindowDay, BuildingInfoFitsTheScreenAndItsOkIsTheLastSave) {
 // starts at the roof the Parts name (重い屋根), and it takes over none of the
 // sample's section marks, so 通り芯 → 確定 asks about no elevation data.
 TEST_F(WindowDay, ANewProjectHasNoSectionsOfTheProjectOpenBefore) {
-    TSampleWindow program;
+    TStartedWindow program;
     TPF900& window = program.Window;
     TDay day(window);
     ASSERT_TRUE(OpenSample(day));
