@@ -46,6 +46,7 @@
 #include "report/ui/report_window.h"
 #include "report/tags/wall_check_quantities.h"
 #include "tests/support/houses/grid_house_runs.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -80,10 +81,10 @@ struct TReportHouse : TGridHouseProject {
     explicit TReportHouse(TBays B, uint8_t Kind = cCalcKindAllowable) : TGridHouseProject(B.X, B.Y) {
         CopySampleProjectSettings(Folder.Path());
         WriteRouteSettings(Folder.Path(), Kind);
-        KeisanMain().Clear();
-        Calculated = RunStructuralCalculation(Model(), &KeisanMain(), &House.Warnings);
+        TestResults().Clear();
+        Calculated = RunStructuralCalculation(Model(), &TestResults(), &House.Warnings);
     }
-    ~TReportHouse() { KeisanMain().Clear(); }
+    ~TReportHouse() { TestResults().Clear(); }
     TReportHouse(const TReportHouse&) = delete;
     TReportHouse& operator=(const TReportHouse&) = delete;
     bool Calculated = false;
@@ -92,8 +93,8 @@ struct TReportHouse : TGridHouseProject {
 // The report window (mode 1 the allowable-stress report, 2 the wall
 // report) opened right after a calculation: every page composed.
 std::unique_ptr<TFKOZ10> OpenComposed(uint8_t Mode = 1) {
-    KeisanMain().ReportCurrent = 0;
-    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), Mode);
+    TestResults().ReportCurrent = 0;
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), Mode);
     w->Open();
     return w;
 }

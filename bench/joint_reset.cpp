@@ -8,6 +8,7 @@
 
 #include "bench/large_plan.h"
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/masters/master_catalogue.h"
 #include "core/paths/program_paths.h"
 #include "joints/runs/reset_joints.h"
@@ -36,7 +37,8 @@ void BM_ResetJointsScheme8(benchmark::State& State) {
     TScopedModel model;
     const int members = BuildUpperPlan(*model);
     TKeisanMain results;
-    for (auto _ : State) ResetJointsCommand(*model, false, 0, {0, 0}, false, nullptr, results);
+    TList_KeisanWarning warnings;
+    for (auto _ : State) ResetJointsCommand(*model, false, 0, {0, 0}, false, nullptr, results, warnings);
     State.counters["members"] = members;
     State.counters["joints"] = model->Kana.Count();
     FreeMasterLists();

@@ -12,6 +12,7 @@
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "report/template/template_run.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void WrapALongCell(benchmark::State& state) {
         window.Settings = std::make_unique<TKeisanEnv>();
         window.Kijun.Fonts.Add("ＭＳ 明朝", 0, 5, 1, 0, 0, 0, 0);
         Table(window, text);
-        TemplateRunState run(window, *model, KeisanMain());
+        TemplateRunState run(window, *model, TestResults());
         WrapTableCells(run, 'D', [&](const std::string& T, int) {
             ++measures;
             double w = 0;

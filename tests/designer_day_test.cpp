@@ -116,6 +116,7 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/support/shell_output.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -129,8 +130,8 @@ struct TNoButtons : TSubMenuView {
 };
 
 // The report window of a mode, shown as the menu shows it.
-std::unique_ptr<TFKOZ10> ShownReport(uint8_t Mode) {
-    auto report = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), Mode);
+std::unique_ptr<TFKOZ10> ShownReport(uint8_t Mode, TKeisanMain& Results = TestResults()) {
+    auto report = std::make_unique<TFKOZ10>(nullptr, Model(), Results, Mode);
     report->show();
     QApplication::processEvents();
     return report;
@@ -414,8 +415,8 @@ protected:
             InstallFoundationPhases();
         }
         TList_KeisanWarning warnings;
-        KeisanMain().Clear();
-        const bool ran = RunStructuralCalculation(Model(), &KeisanMain(), &warnings);
+        TestResults().Clear();
+        const bool ran = RunStructuralCalculation(Model(), &TestResults(), &warnings);
         std::string listed;
         for (int32_t i = 0; i < warnings.Count(); ++i) {
             const int16_t code = warnings.GetItem(i)->Code;
@@ -620,7 +621,7 @@ protected:
             H.Drain();
             ScriptedDialogs().SetDefaultAnswer(mrNone);
         }
-        ASSERT_NE(KeisanMain().Calculated, 0) << ScriptedDialogs().LastText();
+        ASSERT_NE(TestResults().Calculated, 0) << ScriptedDialogs().LastText();
     }
 
     // The second house with its wing's roof and the roof-level beams on
@@ -752,13 +753,13 @@ protected:
         ASSERT_FALSE(joints.EnvNames.empty());
         if (PickJointMaster) joints.PickEnv(gIniSDir, 0);
         ASSERT_TRUE(joints.Confirm(gIniSFile));
-        KeisanMain().SetCalcDate(EncodeDate(2026, 12, 28));
+        TestResults().SetCalcDate(EncodeDate(2026, 12, 28));
         Owner();
         TDataWorkFile work;
         work.Read(gDataDir);
         work.SetCreateDate(0);
         work.Write(gDataDir);
-        InstallCalcServices(Model());
+        InstallCalcServices(Model(), TestResults());
         ClearProjectLoadState();
         ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
         RemoveCalcServices(Model());
@@ -802,7 +803,7 @@ protected:
         TFileControl copy(gDataDir, "");
         ASSERT_TRUE(copy.OpenWorkCopy(gTmpPath, kSampleName));
         gDataTmp = copy.FDataTmp;
-        KeisanMain().Clear();
+        TestResults().Clear();
         Open.Window->Project().LoadProjectIntoEditor();
     }
 
@@ -853,7 +854,7 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
 
     CalculationPage();
     ASSERT_NO_FATAL_FAILURE(Calculate());
-    const TKeisanMain& r = KeisanMain();
+    const TKeisanMain& r = TestResults();
 
     // The eaves on the roof beams at 6.25 m; the hip ridge stands above
     // them by the rise over half the 6.37 m eave span, 0.4 x 3.185 = 1.274.
@@ -945,7 +946,7 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     EXPECT_NE(ScriptedDialogs().LastText().find("NCCheckJ.exe"), std::string::npos) << ScriptedDialogs().LastText();
     EXPECT_NE(ScriptedDialogs().LastText().find("が設定されていない。"), std::string::npos);
     RemoveLastNcCheckFolder();
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // The second house on the wall route: every 120 wall ends on the column at
@@ -981,7 +982,7 @@ TEST_F(DesignersDaySecondHouse, AnLShapedHouseWithThickWallsCalculatesAsWorkedBy
 
     CalculationPage();
     ASSERT_NO_FATAL_FAILURE(Calculate());
-    const TKeisanMain& r = KeisanMain();
+    const TKeisanMain& r = TestResults();
     // Floor areas on the column centres: 1F 5.46 x 5.46 + 3.64 x 3.64 =
     // 29.8116 + 13.2496 = 43.0612 m2; 2F 29.8116 m2.
     EXPECT_NEAR(r.Build.GetFloorArea(1), 43.0612, 1e-6);
@@ -1078,7 +1079,7 @@ TEST_F(DesignersDaySecondHouse, AnLShapedHouseWithThickWallsCalculatesAsWorkedBy
     EXPECT_NEAR(w.GetWindReqWallY(2), 6.353, 1e-3);
     for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
     for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // The 1F quarters of the second house with and without the wing's floor
@@ -1109,7 +1110,7 @@ TEST_P(SecondHouseQuarters, FollowTheOutlineTheSettingChooses) {
         env.SaveToIni(gDataDir);
     }
     ASSERT_NO_FATAL_FAILURE(Calculate());
-    const TKeisanMain& r = KeisanMain();
+    const TKeisanMain& r = TestResults();
     const TKeisanBalanceXY& bx = *r.Balance.GetBalanceX(1);
     const TKeisanBalanceXY& by = *r.Balance.GetBalanceY(1);
     const TKeisanBalancePlusMnus* sides[4] = {bx.MinusSide.get(), bx.PlusSide.get(), by.MinusSide.get(),
@@ -1120,7 +1121,7 @@ TEST_P(SecondHouseQuarters, FollowTheOutlineTheSettingChooses) {
         EXPECT_NEAR(sides[i]->ExistWall46, c.Existing[i], 1e-6) << i;
     }
     ClearCalcPhases();
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // The L (see the test above): X sides 12.4215 and 7.4529 m2, Y sides
@@ -1184,7 +1185,7 @@ TEST_F(DesignersDay, TheElevationDrawsTheHipRoofAtItsPitch) {
         TQPaintBox box{800, 600};
         TElevDrawParam p;
         p.Building = &Model();
-        p.Results = &KeisanMain();
+        p.Results = &TestResults();
         p.PaintBox = &box;
         p.Scale = 5000;
         p.Mark = Mark;
@@ -1230,7 +1231,7 @@ TEST_F(DesignersDay, TheElevationDrawsTheHipRoofAtItsPitch) {
         for (const TRecordedCall& c : d->Canvas.CallsOf("TextOut")) texts.push_back(c.Text);
         EXPECT_GE(std::count(texts.begin(), texts.end(), std::string("4")), 2);
     }
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // Files of tree A that tree B lacks or holds with other bytes.
@@ -1264,7 +1265,7 @@ TEST_F(DesignersDaySample, TheShippedSampleIsThisHouseCalculated) {
     ASSERT_NO_FATAL_FAILURE(JointsAndHardwareFromTheMenu());
     ClearCalcPhases();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    KeisanMain().Clear();
+    TestResults().Clear();
     if (const char* out = std::getenv("NUPERAKU_SAMPLE_OUT")) {
         const std::string kept = FromQString(QString::fromLocal8Bit(out)) + "/" + kSampleName;
         ASSERT_TRUE(ForceDirectories(kept));
@@ -1290,8 +1291,8 @@ TEST_F(DesignersDaySample, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorked
     EnterTheHouse();
     RoofLevelBeams();
     ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
-    auto weight = [](int64_t Storey) { return KeisanMain().Eccent.GetDataX(Storey)->SeismicWeight; };
-    InstallCalcServices(Model());
+    auto weight = [](int64_t Storey) { return TestResults().Eccent.GetDataX(Storey)->SeismicWeight; };
+    InstallCalcServices(Model(), TestResults());
     ASSERT_NO_FATAL_FAILURE(Calculate(true));
     const double bare[] = {weight(1), weight(2)};
     {
@@ -1299,7 +1300,7 @@ TEST_F(DesignersDaySample, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorked
         // (see the first test): floor areas 39.7488 and 29.8116 m2, required
         // 13.1171 and 6.2604 m, existing 37.128 / 55.692 m on the 1F and
         // 37.128 m each way on the 2F.
-        const TKeisanMain& r = KeisanMain();
+        const TKeisanMain& r = TestResults();
         EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
         EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
         EXPECT_NEAR(r.WallComp.GetSeismicReqWall(1), 13.1171, 1e-3);
@@ -1326,7 +1327,7 @@ TEST_F(DesignersDaySample, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorked
     // one edge joist along the west beam: 13.
     EXPECT_EQ(H.Model->Joists.Count(), 13);
     ASSERT_NO_FATAL_FAILURE(Calculate(true));
-    const TList_KeisanRoom& rooms = KeisanMain().Rooms;
+    const TList_KeisanRoom& rooms = TestResults().Rooms;
     ASSERT_EQ(rooms.Count(), 4);
     // 1F 3.64 x 5.46 = 19.8744 m2 twice, 2F 2.73 x 5.46 = 14.9058 m2 twice.
     const double areas[] = {19.8744, 19.8744, 14.9058, 14.9058};
@@ -1346,7 +1347,7 @@ TEST_F(DesignersDaySample, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorked
     EXPECT_NEAR(weight(1) - bare[0], 26333.58, 0.01);
     RemoveCalcServices(Model());
     ClearCalcPhases();
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // A new user's first project: the list finds the shipped sample, it loads
@@ -1366,15 +1367,15 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensAndCalculates) {
 
     gDataPath = data;
     gDataDir = data + kSampleName;
-    InstallCalcServices(Model());
+    InstallCalcServices(Model(), TestResults());
     ASSERT_TRUE(LoadBuildingInfo());
     EXPECT_EQ(OpenBuildInfo().FloorCount, 2);
-    KeisanMain().Clear();
+    TestResults().Clear();
     TStringList renumbered;
     LoadProjectData(renumbered);
     RemoveCalcServices(Model());
     EXPECT_FALSE(ProjectLoadState().SaveBlocked) << ProjectLoadState().Problems;
-    EXPECT_NE(KeisanMain().Calculated, 0);
+    EXPECT_NE(TestResults().Calculated, 0);
     const BuildingModel& m = *H.Model;
     EXPECT_EQ(m.Columns.Count(), 23);
     EXPECT_EQ(m.Walls.Count(), 24);
@@ -1399,10 +1400,10 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensAndCalculates) {
     ASSERT_NO_FATAL_FAILURE(Calculate(false, &failed));
     EXPECT_TRUE(failed.empty()) << ::testing::PrintToString(failed);
     ClearCalcPhases();
-    EXPECT_NEAR(KeisanMain().Build.GetFloorArea(1), 39.7488, 1e-6);
-    EXPECT_NEAR(KeisanMain().Build.GetFloorArea(2), 29.8116, 1e-6);
-    EXPECT_NEAR(KeisanMain().WallComp.GetSeismicReqWall(1), 13.1171, 1e-3);
-    KeisanMain().Clear();
+    EXPECT_NEAR(TestResults().Build.GetFloorArea(1), 39.7488, 1e-6);
+    EXPECT_NEAR(TestResults().Build.GetFloorArea(2), 29.8116, 1e-6);
+    EXPECT_NEAR(TestResults().WallComp.GetSeismicReqWall(1), 13.1171, 1e-3);
+    TestResults().Clear();
 }
 
 // The shipped sample opened in the main window as a newcomer sees it: the
@@ -1477,14 +1478,14 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensInTheWindowWithItsAxesAndCalcula
     ScriptedDialogs().SetDefaultAnswer(mrNo);  // the hardware stays as shipped
     open.Window->SubMenu().Click(cOpKeisanGo);
     ScriptedDialogs().SetDefaultAnswer(mrNone);
-    ASSERT_NE(KeisanMain().Calculated, 0) << ScriptedDialogs().LastText();
+    ASSERT_NE(open.Window->Core().Results().Calculated, 0) << ScriptedDialogs().LastText();
     std::string failed;
-    for (int32_t i = 0; i < KeisanWarnings().Count(); ++i)
-        if (KeisanWarningEntry(KeisanWarnings().GetItem(i)->Code).Kind == kWarningFailed)
-            failed += WarningListRow(m, KeisanWarnings(), i).Columns[3] + " | ";
+    for (int32_t i = 0; i < open.Window->Core().Warnings().Count(); ++i)
+        if (KeisanWarningEntry(open.Window->Core().Warnings().GetItem(i)->Code).Kind == kWarningFailed)
+            failed += WarningListRow(m, open.Window->Core().Warnings(), i).Columns[3] + " | ";
     EXPECT_TRUE(failed.empty()) << PathToUtf8(failed);
     ClearCalcPhases();
-    KeisanMain().Clear();
+    open.Window->Core().Results().Clear();
 }
 
 struct TQuietProgress : TErrorSearchProgress {
@@ -1579,7 +1580,7 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     }
     EXPECT_EQ(tenons, 12 + 9);
     EXPECT_EQ(EndJointErrors(), std::vector<std::string>{});
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // The second house: its through columns (通し柱) win over the floor beams,
@@ -1600,7 +1601,7 @@ TEST_F(DesignersDaySecondHouse, AutomaticJointsPassTheErrorSearch) {
     EXPECT_NE(said.find(PathToUtf8("胴差し")), std::string::npos) << said;
     EXPECT_NE(said.find(PathToUtf8("平ホゾ")), std::string::npos) << said;
     EXPECT_EQ(EndJointErrors(), std::vector<std::string>{});
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // The lines of a closing message under its heading, up to a blank line.
@@ -1643,7 +1644,7 @@ TEST_F(DesignersDaySecondHouse, AutomaticJointsOnALeanToWithoutItsEaveBeamPassTh
         CopyKanaRec(m, m.Columns[i].JointNo1, k);
         EXPECT_EQ(+k.Code, 1) << "column " << i << " foot";
     }
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // 計算ルート 1 on the same house, light roof, the roof-level beams entered,
@@ -1657,15 +1658,15 @@ TEST_F(DesignersDaySecondHouse, AutomaticJointsOnALeanToWithoutItsEaveBeamPassTh
 TEST_F(DesignersDaySecondHouse, Route1HardwareOnALeanToWithoutItsEaveBeamSaysWhatIsMissing) {
     const std::string said = SecondHouseOnRoute1WithHardware(false, kGypsum);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(KeisanMain().Calculated, 0) << PathToUtf8(said);
+    ASSERT_NE(TestResults().Calculated, 0) << PathToUtf8(said);
     for (const bool head : {false, true})
-        EXPECT_NEAR(ColumnEndTension(Model(), KeisanMain(), OfsAddress(kBaseColumn, 6), head), 15460.48, 0.01);
+        EXPECT_NEAR(ColumnEndTension(Model(), TestResults(), OfsAddress(kBaseColumn, 6), head), 15460.48, 0.01);
     EXPECT_EQ(MessageSection(said, kNoMemberHeading), (std::vector<std::string>{"1階 柱[6] 柱頭", "1階 柱[7] 柱頭"}))
         << PathToUtf8(said);
     EXPECT_EQ(said.find("ＮＧのまま"), std::string::npos) << PathToUtf8(said);
     ClearCalcPhases();
     RemoveAllChapterQuantities();
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // 計算ルート 1 on the second house with its wing's beams, light roof, every
@@ -1681,7 +1682,7 @@ TEST_F(DesignersDaySecondHouse, Route1HardwareOnALeanToWithoutItsEaveBeamSaysWha
 TEST_F(DesignersDaySecondHouse, Route1HardwareTheMasterCannotCarryNamesTheTensionAndTheStrongestFitting) {
     const std::string said = SecondHouseOnRoute1WithHardware(true, kPlywood);
     ASSERT_FALSE(HasFatalFailure());
-    const TList_ColmJoint& joints = KeisanMain().ColmJoints;
+    const TList_ColmJoint& joints = TestResults().ColmJoints;
     const int32_t at = joints.IndexOfIdAndFlag(OfsAddress(kBaseColumn, 4), 1);
     ASSERT_GE(at, 0) << PathToUtf8(said);
     const double g = joints.GetItem(at)->DeadLoadG;
@@ -1698,7 +1699,7 @@ TEST_F(DesignersDaySecondHouse, Route1HardwareTheMasterCannotCarryNamesTheTensio
         << PathToUtf8(said);
     ClearCalcPhases();
     RemoveAllChapterQuantities();
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 std::string MenuCommand(std::initializer_list<const char*> Path);
@@ -1728,7 +1729,7 @@ TEST_F(DesignersDay, AutomaticJointsWithoutAJointMasterSayWhereItIsChosen) {
     std::vector<std::string> heads;
     for (int i = 1; i <= 12; ++i) heads.push_back("2/" + IntToStr(OfsAddress(kBaseColumn, i)));
     EXPECT_EQ(EndJointErrors(), heads);
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // 構造計算[計算] from the menu over the program's start-up, the N-value
@@ -1745,11 +1746,11 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();
     const std::string closing = CalculateWithColumnHardware(cCalcKindWall);
-    const TKeisanMain& r = KeisanMain();
+    const TKeisanMain& r = TestResults();
     std::string listed;
-    for (int32_t i = 0; i < KeisanWarnings().Count(); ++i)
-        listed += std::to_string(KeisanWarnings().GetItem(i)->Code) + "/" +
-                  std::to_string(+KeisanWarnings().GetItem(i)->Storey) + " ";
+    for (int32_t i = 0; i < TestWarnings().Count(); ++i)
+        listed += std::to_string(TestWarnings().GetItem(i)->Code) + "/" +
+                  std::to_string(+TestWarnings().GetItem(i)->Storey) + " ";
     std::string said;
     for (const auto& rec : ScriptedDialogs().Records()) said += rec.request.text + " | ";
     ASSERT_NE(r.Calculated, 0) << said << "\nwarnings: " << listed;
@@ -1806,7 +1807,7 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
                                                     << " N " << xy->NValue << " judge " << xy->GetJudgeValue(k);
                 }
         }
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // 全検索 of the error check over the program's start-up on the house as
@@ -1916,7 +1917,7 @@ TEST_F(DesignersDaySample, TheShippedSamplePrintsEveryChapterOfItsWallQuantityRe
     ASSERT_NO_FATAL_FAILURE(OpenTheShippedSample(open));
     ASSERT_NO_FATAL_FAILURE(Calculate());
     {
-        const auto report = ShownReport(2);
+        const auto report = ShownReport(2, open.Window->Core().Results());
         const std::string pdf = gTmpPath + "wall.pdf";
         EXPECT_EQ(ChaptersAsListed(*report, pdf),
                   Utf8Titles({"一般事項", "構造図", "使用材料", "壁量のチェック", "バランスよい壁配置のチェック",
@@ -1935,7 +1936,7 @@ TEST_F(DesignersDaySample, TheShippedSamplePrintsEveryChapterOfItsWallQuantityRe
     RemoveAllChapterQuantities();
     SetPageFigureDrawer(nullptr);
     SetPlanBitmapDrawer(nullptr);
-    KeisanMain().Clear();
+    open.Window->Core().Results().Clear();
 }
 
 // The shipped sample on 計算ルート 1 through the program's start-up and its
@@ -1954,12 +1955,12 @@ TEST_F(DesignersDaySample, TheShippedSamplePrintsItsAllowableStressReportOnRoute
     open.Window->SubMenu().Click(cOpKeisanGo);
     ScriptedDialogs().SetDefaultAnswer(mrNone);
     std::string listed;
-    for (int32_t i = 0; i < KeisanWarnings().Count(); ++i)
-        listed += std::to_string(KeisanWarnings().GetItem(i)->Code) + "/" +
-                  std::to_string(+KeisanWarnings().GetItem(i)->Storey) + " ";
-    ASSERT_NE(KeisanMain().Calculated, 0) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
+    for (int32_t i = 0; i < open.Window->Core().Warnings().Count(); ++i)
+        listed += std::to_string(open.Window->Core().Warnings().GetItem(i)->Code) + "/" +
+                  std::to_string(+open.Window->Core().Warnings().GetItem(i)->Storey) + " ";
+    ASSERT_NE(open.Window->Core().Results().Calculated, 0) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
     {
-        const auto report = ShownReport(1);
+        const auto report = ShownReport(1, open.Window->Core().Results());
         const std::string pdf = gTmpPath + "kyoyou.pdf";
         // No foundation chapter: the sample has no foundations to check.
         EXPECT_EQ(ChaptersAsListed(*report, pdf),
@@ -1988,7 +1989,7 @@ TEST_F(DesignersDaySample, TheShippedSamplePrintsItsAllowableStressReportOnRoute
     RemoveAllChapterQuantities();
     SetPageFigureDrawer(nullptr);
     SetPlanBitmapDrawer(nullptr);
-    KeisanMain().Clear();
+    open.Window->Core().Results().Clear();
 }
 
 // The second house on 計算ルート 1 (許容応力度計算) over the program's
@@ -2018,10 +2019,10 @@ TEST_F(DesignersDaySecondHouse, TheLShapedHouseReachesItsAllowableStressReport) 
     H.Drain();
     ScriptedDialogs().SetDefaultAnswer(mrNone);
     std::string listed;
-    for (int32_t i = 0; i < KeisanWarnings().Count(); ++i)
-        listed += std::to_string(KeisanWarnings().GetItem(i)->Code) + "/" +
-                  std::to_string(+KeisanWarnings().GetItem(i)->Storey) + " ";
-    const TKeisanMain& r = KeisanMain();
+    for (int32_t i = 0; i < TestWarnings().Count(); ++i)
+        listed += std::to_string(TestWarnings().GetItem(i)->Code) + "/" +
+                  std::to_string(+TestWarnings().GetItem(i)->Storey) + " ";
+    const TKeisanMain& r = TestResults();
     ASSERT_NE(r.Calculated, 0) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
     EXPECT_NEAR(r.Build.GetFloorArea(1), 43.0612, 1e-6);
     EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
@@ -2076,7 +2077,7 @@ TEST_F(DesignersDaySecondHouse, TheLShapedHouseReachesItsAllowableStressReport) 
     RemoveAllChapterQuantities();
     SetPageFigureDrawer(nullptr);
     SetPlanBitmapDrawer(nullptr);
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // The operation a path of menu captions leads to on the shipped menu, from
@@ -2140,8 +2141,8 @@ TEST_F(DesignersDaySecondHouse, AStoppedAllowableStressRunSaysWhereAndWhatToEnte
         ScriptedDialogs().SetDefaultAnswer(mrNone);
     };
     calculate();
-    EXPECT_EQ(KeisanMain().Calculated, 0);
-    const TList_KeisanWarning& warnings = KeisanWarnings();
+    EXPECT_EQ(TestResults().Calculated, 0);
+    const TList_KeisanWarning& warnings = TestWarnings();
     const int32_t stop = warnings.IndexOfCode(WarningCode(TCalcWarning::NoDiaphragm));
     ASSERT_GE(stop, 0);
     EXPECT_EQ(+warnings.GetItem(stop)->Storey, 3);
@@ -2162,11 +2163,11 @@ TEST_F(DesignersDaySecondHouse, AStoppedAllowableStressRunSaysWhereAndWhatToEnte
     std::string listed;
     for (int32_t i = 0; i < warnings.Count(); ++i)
         listed += std::to_string(warnings.GetItem(i)->Code) + "/" + std::to_string(+warnings.GetItem(i)->Storey) + " ";
-    ASSERT_NE(KeisanMain().Calculated, 0) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
+    ASSERT_NE(TestResults().Calculated, 0) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
     EXPECT_LT(warnings.IndexOfCode(WarningCode(TCalcWarning::NoDiaphragm)), 0);
     EXPECT_LT(warnings.IndexOfCode(WarningCode(TCalcWarning::NoFloorBeamLoad)), 0);
     ClearCalcPhases();
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // Where a point lies inside a closed outline (crossing count).
@@ -2218,7 +2219,7 @@ TEST_F(DesignersDaySecondHouse, TheWingRoofedThroughTheRoofCommandsStandsAtItsPi
 
     CalculationPage();
     ASSERT_NO_FATAL_FAILURE(Calculate());
-    const TKeisanMain& r = KeisanMain();
+    const TKeisanMain& r = TestResults();
     // The 2F's roof keeps the eaves and the top.
     EXPECT_NEAR(r.Build.EaveHeight, 6.25, 1e-6);
     EXPECT_NEAR(r.Build.MaxHeight, 6.25 + 1.274, 1e-6);
@@ -2262,7 +2263,7 @@ TEST_F(DesignersDaySecondHouse, TheWingRoofedThroughTheRoofCommandsStandsAtItsPi
     }
     for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
     for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 // The south and east 1F walls set flush with the inner faces of their 105
@@ -2285,8 +2286,8 @@ TEST_F(DesignersDaySecondHouse, FlushWallLinesAreNamedByTheirAxes) {
     CalculationPage();
     ASSERT_NO_FATAL_FAILURE(Calculate());
     // The walls still count whole: 1F X 80.444 m, Y 49.504 m.
-    EXPECT_NEAR(KeisanMain().WallComp.GetExistWallX(1), 80.444, 1e-6);
-    EXPECT_NEAR(KeisanMain().WallComp.GetExistWallY(1), 49.504, 1e-6);
+    EXPECT_NEAR(TestResults().WallComp.GetExistWallX(1), 80.444, 1e-6);
+    EXPECT_NEAR(TestResults().WallComp.GetExistWallY(1), 49.504, 1e-6);
     ClearCalcPhases();
     InstallOutlineChapterQuantities();
     InstallMaterialChapterQuantities();
@@ -2316,7 +2317,7 @@ TEST_F(DesignersDaySecondHouse, FlushWallLinesAreNamedByTheirAxes) {
     }
     for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
     for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 }  // namespace
@@ -2335,7 +2336,7 @@ double FloorLiveLoadCarried(const TDSantei& D) {
 // The lowest checked member of the kind from A to B (either way), or null:
 // the 2F floor's, not the roof level's over it.
 const TDSantei* CheckedMember(uint8_t Kind, TPoint2D A, TPoint2D B) {
-    const TList_DSantei& list = KeisanMain().SectionChecks;
+    const TList_DSantei& list = TestResults().SectionChecks;
     auto near = [](TPoint2D P, TPoint2D Q) { return std::hypot(P.X - Q.X, P.Y - Q.Y) < 100; };
     const TDSantei* found = nullptr;
     double lowest = 0;
@@ -2441,10 +2442,10 @@ TEST_P(DesignersDayFloorLoads, JoistsInOneRoomTakeItsFloorAndTheOtherRoomsBeamsK
     H.Confirm();
     ASSERT_EQ(H.Model->Joists.Count(), 2) << ::testing::PrintToString(H.Messages());
 
-    InstallCalcServices(Model());
+    InstallCalcServices(Model(), TestResults());
     ASSERT_NO_FATAL_FAILURE(Calculate(true));
     RemoveCalcServices(Model());
-    const TList_KeisanRoom& rooms = KeisanMain().Rooms;
+    const TList_KeisanRoom& rooms = TestResults().Rooms;
     ASSERT_EQ(rooms.Count(), 2);
     for (int32_t i = 0; i < 2; ++i) {
         EXPECT_DOUBLE_EQ(rooms.GetItem(i)->FloorLoad, 150) << i;
@@ -2489,7 +2490,7 @@ TEST_P(DesignersDayFloorLoads, JoistsInOneRoomTakeItsFloorAndTheOtherRoomsBeamsK
         EXPECT_NEAR(east, 1.8 * 1.8 / 4 * 1800, 0.005 * 1800);
     }
     ClearCalcPhases();
-    KeisanMain().Clear();
+    TestResults().Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomJoists, DesignersDayFloorLoads, ::testing::Bool(),

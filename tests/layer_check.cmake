@@ -208,12 +208,9 @@ set(open_setting_limit_editor 22)
 set(open_setting_limit_dialogs 2)
 set(open_setting_limit_startup 4)
 
-# The most lines per folder that reach the program-wide calculation results
-# (folders not named: none).
-set(result_call_limit_calc 40)
-set(result_call_limit_joints 3)
-set(result_call_limit_editor 3)
-set(result_call_limit_startup 1)
+# The most lines per folder that reach the program-wide calculation results:
+# none in any folder, as the results live beside the open building and are
+# handed in.
 
 # The most lines per folder that read the program-wide calculation kind
 # (folders not named: none).

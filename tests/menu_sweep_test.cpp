@@ -52,6 +52,7 @@
 #include "project/ui/project_list_window.h"
 #include "startup/ui/program_services.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -439,7 +440,7 @@ protected:
     void TearDown() override {
         SetDesktopOpenHandler([](const std::string&, bool) { return false; });
         for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
-        KeisanMain().Clear();
+        TestResults().Clear();
         InitProgramGlobals(fKeptApp.empty() ? std::string("./") : fKeptApp, {});
         std::error_code ec;
         fs::current_path(fKeptCwd, ec);

@@ -35,6 +35,7 @@
 #include "startup/ui/program_services.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/test_results.h"
 
 namespace report_cancel_test {
 
@@ -140,7 +141,7 @@ protected:
     }
     void TearDown() override {
         for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
-        KeisanMain().Clear();
+        TestResults().Clear();
     }
     QTemporaryDir fDir;
 };
@@ -175,7 +176,7 @@ TEST_F(ReportCancel, CancellingTheComposingProgressGivesTheProgramBack) {
         else if (!qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) AcknowledgeBox();
     });
     ASSERT_TRUE(asked);
-    ASSERT_NE(KeisanMain().Calculated, 0);
+    ASSERT_NE(window.Core().Results().Calculated, 0);
 
     const std::vector<QString> report = {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")};
     for (TLeave leave : {TLeave::Cancel, TLeave::CancelThenClose}) {

@@ -68,6 +68,7 @@
 #include "tally/ui/tally_forms.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/test_results.h"
 
 namespace window_day_test {
 
@@ -423,7 +424,7 @@ protected:
     }
     void TearDown() override {
         for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
-        KeisanMain().Clear();
+        TestResults().Clear();
     }
 
     QTemporaryDir fDir;
@@ -458,7 +459,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     EXPECT_FALSE(said.contains(QStringLiteral("横架材端部"))) << Utf8(said);
     // The shipped sample's hardware carries every column.
     EXPECT_FALSE(said.contains(QStringLiteral("ＮＧのまま"))) << Utf8(said);
-    EXPECT_NE(KeisanMain().Calculated, 0);
+    EXPECT_NE(window.Core().Results().Calculated, 0);
 
     // Its report to PDF.
     const std::string wallPdf = folder + "壁量計算書.pdf";
@@ -491,7 +492,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
             {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
              Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes), Box(placed, ok)});
-    EXPECT_NE(KeisanMain().Calculated, 0);
+    EXPECT_NE(window.Core().Results().Calculated, 0);
 
     const std::string allowablePdf = folder + "構造計算書.pdf";
     ReportToPdf(day, "壁量計算書出力 (許容応力度計算)", allowablePdf);

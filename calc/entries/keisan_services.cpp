@@ -1,6 +1,7 @@
 #include "calc/entries/keisan_services.h"
 
 #include <cmath>
+#include <memory>
 
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env_globals.h"
@@ -17,9 +18,10 @@ namespace {
 
 class TProjectResults : public IProjectCalcResults {
 public:
-    void Clear() override { KeisanMain().Clear(); }
+    explicit TProjectResults(TKeisanMain& Results) : fResults(Results) {}
+    void Clear() override { fResults.Clear(); }
     bool LoadFromProject(const std::string& Folder) override {
-        TKeisanMain& root = KeisanMain();
+        TKeisanMain& root = fResults;
         const std::string file = Folder.empty() ? std::string() : IncludeTrailingPathDelimiter(Folder) + cKeisanFileName;
         if (file.empty() || !FileExists(file)) {
             root.Clear();
@@ -35,20 +37,28 @@ public:
         root.Clear();
         return root.LoadFromBytes(bytes);
     }
-    void SaveToProject(const std::string& Folder) override { KeisanMain().SaveToProject(Folder); }
+    void SaveToProject(const std::string& Folder) override { fResults.SaveToProject(Folder); }
+
+private:
+    TKeisanMain& fResults;
 };
 
 class TModelResults : public IModelCalcResults {
 public:
-    void SetCalculated(Byte Value) override { KeisanMain().SetCalculated(Value); }
-    void SetAuxFlag(Byte Value) override { KeisanMain().SetAuxFlag(Value); }
+    explicit TModelResults(TKeisanMain& Results) : fResults(Results) {}
+    void SetCalculated(Byte Value) override { fResults.SetCalculated(Value); }
+    void SetAuxFlag(Byte Value) override { fResults.SetAuxFlag(Value); }
+
+private:
+    TKeisanMain& fResults;
 };
 
 class TResultsView : public IModelCalcResultsView {
 public:
-    bool Calculated() override { return KeisanMain().Calculated != 0; }
+    explicit TResultsView(TKeisanMain& Results) : fResults(Results) {}
+    bool Calculated() override { return fResults.Calculated != 0; }
     bool FindRoom(Integer Index, TCalcMultResult& R) override {
-        const TKeisanMain& k = KeisanMain();
+        const TKeisanMain& k = fResults;
         const int32_t at = k.Rooms.IndexOfId(Index);
         if (at < 0) return false;
         R.Symbol = k.Rooms.GetItem(at)->DiaphragmSymbol;
@@ -56,7 +66,7 @@ public:
         return true;
     }
     bool FindRoofFace(Integer Index, TCalcMultResult& R) override {
-        const TKeisanMain& k = KeisanMain();
+        const TKeisanMain& k = fResults;
         const int32_t at = k.RoofFaces.IndexOfId(Index);
         if (at < 0) return false;
         R.Symbol = k.RoofFaces.GetItem(at)->DiaphragmSymbol;
@@ -64,7 +74,7 @@ public:
         return true;
     }
     bool FindWall(Integer Index, TCalcWallResult& R) override {
-        const TKeisanMain& k = KeisanMain();
+        const TKeisanMain& k = fResults;
         const int32_t at = k.Walls.IndexOfId(Index);
         if (at < 0) return false;
         const TKeisanWall& w = *k.Walls.GetItem(at);
@@ -77,7 +87,10 @@ public:
         }
         return true;
     }
-    int32_t CalcMethod() override { return KeisanMain().Build.ColmJointMethod; }
+    int32_t CalcMethod() override { return fResults.Build.ColmJointMethod; }
+
+private:
+    TKeisanMain& fResults;
 };
 
 bool ValidStorey(int32_t Storey) { return Storey >= 1 && Storey <= 5; }
@@ -87,9 +100,9 @@ const TKeisanNValueData* StoreyRow(const TKeisanNValue& N, int32_t Storey) {
     return at < 0 ? nullptr : N.Storeys.GetItem(at);
 }
 
-const TColmJoint* FindColmJoint(int32_t OfsID, int32_t Storey) {
+const TColmJoint* FindColmJoint(const TKeisanMain& Results, int32_t OfsID, int32_t Storey) {
     if (!ValidStorey(Storey)) return nullptr;
-    const TList_ColmJoint& list = KeisanMain().ColmJoints;
+    const TList_ColmJoint& list = Results.ColmJoints;
     const int32_t at = list.IndexOfIdAndFlag(OfsID, static_cast<uint8_t>(Storey));
     return at < 0 ? nullptr : list.GetItem(at);
 }
@@ -103,11 +116,12 @@ void CopyLines(const TList_KeisanWallCompTori& From, std::vector<TOverlayWallLin
 // did not fill stays empty and draws nothing.
 class TOverlayResults : public TCalcOverlayResults {
 public:
-    bool Calculated() const override { return KeisanMain().Calculated != 0; }
+    explicit TOverlayResults(TKeisanMain& Results) : fResults(Results) {}
+    bool Calculated() const override { return fResults.Calculated != 0; }
 
     bool WallComp(int32_t Storey, TOverlayWallQty& D) const override {
         if (!ValidStorey(Storey)) return false;
-        const TKeisanWallComp& c = KeisanMain().WallComp;
+        const TKeisanWallComp& c = fResults.WallComp;
         D = TOverlayWallQty{};
         D.SeismicReqWall = c.GetSeismicReqWall(Storey);
         TOverlayWallQtyXY& y = D.XY[0];
@@ -126,7 +140,7 @@ public:
     }
     bool WallCompEffic(int32_t Storey, TOverlayWallQty& D) const override {
         if (!ValidStorey(Storey)) return false;
-        const TKeisanWallCompEfficData& c = *KeisanMain().WallCompEffic.GetStoreyData(Storey);
+        const TKeisanWallCompEfficData& c = *fResults.WallCompEffic.GetStoreyData(Storey);
         D = TOverlayWallQty{};
         D.SeismicReqWall = c.SeismicRequired;
         const TKeisanWallCompEfficXY* dirs[2] = {&c.DirY, &c.DirX};
@@ -144,14 +158,14 @@ public:
     std::vector<TOverlayWallLine> WallLines(int32_t Storey, int32_t XY) const override {
         std::vector<TOverlayWallLine> out;
         if (!ValidStorey(Storey) || XY < 0 || XY > 1) return out;
-        const TKeisanWallLine& w = KeisanMain().WallLine;
+        const TKeisanWallLine& w = fResults.WallLine;
         for (const auto& l : XY == 0 ? *w.GetListY(Storey) : *w.GetListX(Storey))
             out.push_back({l->Pos, l->MergedInto, l->CorrectedClass});
         return out;
     }
     bool Balance(int32_t Storey, int32_t XY, TOverlayBalanceXY& D) const override {
         if (!ValidStorey(Storey) || XY < 0 || XY > 1) return false;
-        const TKeisanBalance& b = KeisanMain().Balance;
+        const TKeisanBalance& b = fResults.Balance;
         const TKeisanBalanceXY& r = XY == 0 ? *b.GetBalanceY(Storey) : *b.GetBalanceX(Storey);
         D.Ok = r.Verdict;
         D.Ratio = r.WallRateRatio46;
@@ -166,7 +180,7 @@ public:
     std::vector<TOverlayStreetLine> StreetLines(int32_t Storey, int32_t XY) const override {
         std::vector<TOverlayStreetLine> out;
         if (!ValidStorey(Storey) || XY < 0 || XY > 1) return out;
-        const TKeisanStreetCa& c = KeisanMain().StreetCalc;
+        const TKeisanStreetCa& c = fResults.StreetCalc;
         for (const auto& l : XY == 0 ? *c.GetLinesY(Storey) : *c.GetLinesX(Storey)) {
             TOverlayStreetLine o;
             o.Position = l->Position;
@@ -183,7 +197,7 @@ public:
     std::vector<TOverlaySection> Sections(int32_t Storey, int32_t XY) const override {
         std::vector<TOverlaySection> out;
         if (!ValidStorey(Storey) || XY < 0 || XY > 1) return out;
-        const TKeisanSectionCa& c = KeisanMain().SectionCalc;
+        const TKeisanSectionCa& c = fResults.SectionCalc;
         for (const auto& z : XY == 0 ? *c.GetSpansY(Storey) : *c.GetSpansX(Storey)) {
             TOverlaySection o;
             o.Length = z->Span, o.Centre = z->CentrePosition;
@@ -200,7 +214,7 @@ public:
     }
     bool Eccent(int32_t Storey, int32_t XY, TOverlayEccent& D) const override {
         if (!ValidStorey(Storey) || XY < 0 || XY > 1) return false;
-        const TKeisanEccentEtc& e = KeisanMain().Eccent;
+        const TKeisanEccentEtc& e = fResults.Eccent;
         const TKeisanEccentData& r = XY == 0 ? *e.GetDataY(Storey) : *e.GetDataX(Storey);
         D.Gravity = r.SeismicWeightCentroid;
         for (int k = 0; k < 2; ++k) D.WindCentroid[k] = r.GetWindCentroid(k), D.StiffCentre[k] = r.GetStiffnessCentre(k);
@@ -208,13 +222,13 @@ public:
     }
     bool CumCentroid(int32_t Storey, double& X, double& Y) const override {
         if (!ValidStorey(Storey)) return false;
-        X = KeisanMain().Build.GetCumCentroidX(Storey), Y = KeisanMain().Build.GetCumCentroidY(Storey);
+        X = fResults.Build.GetCumCentroidX(Storey), Y = fResults.Build.GetCumCentroidY(Storey);
         return true;
     }
     std::vector<TOverlayFlplArea> FloorDiaphragms(int32_t Storey, int32_t XY) const override {
         std::vector<TOverlayFlplArea> out;
         if (!ValidStorey(Storey) || XY < 0 || XY > 1) return out;
-        const TKeisanFlplPowerData& d = *KeisanMain().FlplPower.GetStoreyData(Storey);
+        const TKeisanFlplPowerData& d = *fResults.FlplPower.GetStoreyData(Storey);
         for (const auto& a : (XY == 0 ? d.DirY : d.DirX).Areas) {
             TOverlayFlplArea o;
             for (const auto& l : a->WallLines) o.WallLines.push_back(l->Pos);
@@ -232,7 +246,7 @@ public:
     std::vector<TOverlayNValue> NValues(int32_t Storey) const override {
         std::vector<TOverlayNValue> out;
         if (!ValidStorey(Storey)) return out;
-        for (const auto& n : KeisanMain().NValues) {
+        for (const auto& n : fResults.NValues) {
             const TKeisanNValueData* d = StoreyRow(*n, Storey);
             if (!d) continue;
             TOverlayNValue o;
@@ -248,7 +262,7 @@ public:
         return out;
     }
     bool ColumnJoint(int32_t OfsID, int32_t Storey, TOverlayColmJoint& D) const override {
-        const TColmJoint* j = FindColmJoint(OfsID, Storey);
+        const TColmJoint* j = FindColmJoint(fResults, OfsID, Storey);
         if (!j) return false;
         D = TOverlayColmJoint{};
         D.AllowT[0] = j->Top->Ta, D.AllowT[1] = j->Bottom->Ta;
@@ -265,7 +279,7 @@ public:
     }
     bool ColumnJointEnds(int32_t OfsID, int32_t Storey, TOverlayJointResult& Head,
                          TOverlayJointResult& Foot) const override {
-        const TColmJoint* j = FindColmJoint(OfsID, Storey);
+        const TColmJoint* j = FindColmJoint(fResults, OfsID, Storey);
         if (!j) return false;
         auto end = [](const TColmJointTopBtm& t, TOverlayJointResult& R) {
             R.Kind = t.JointKind, R.Name = t.MetalName;
@@ -279,7 +293,7 @@ public:
     bool NValueEnds(int32_t Column, int32_t Storey, TOverlayJointResult& Head,
                     TOverlayJointResult& Foot) const override {
         if (!ValidStorey(Storey)) return false;
-        const TList_KeisanNValue& list = KeisanMain().NValues;
+        const TList_KeisanNValue& list = fResults.NValues;
         const int32_t at = list.IndexOfId(Column);
         if (at < 0) return false;
         const TKeisanNValueData* d = StoreyRow(*list.GetItem(at), Storey);
@@ -295,7 +309,7 @@ public:
     }
     bool BeamJointEnd(int32_t OfsID, int32_t EndIndex, TOverlayBeamJointEnd& End) const override {
         if (EndIndex != 0 && EndIndex != 1) return false;
-        const TList_BeamJoint& list = KeisanMain().BeamJoints;
+        const TList_BeamJoint& list = fResults.BeamJoints;
         const int32_t at = list.IndexOfId(OfsID);
         if (at < 0) return false;
         const TBeamJointData& d = *list.GetItem(at)->GetEndData(EndIndex);
@@ -309,7 +323,7 @@ public:
     // member of the storey meets it (the foundation counts as storey 1).
     bool ColumnLoads(const BuildingModel& Building, int32_t OfsID, int32_t Storey,
                      TOverlayColumnLoads& Loads) const override {
-        const TList_DSantei& list = KeisanMain().SectionChecks;
+        const TList_DSantei& list = fResults.SectionChecks;
         const int32_t at = list.IndexOfId(OfsID);
         if (at < 0) return false;
         const TDSantei& m = *list.GetItem(at);
@@ -338,7 +352,7 @@ public:
         return false;
     }
     bool CalcRoomArea(int32_t Room, double& Area) const override {
-        const TKeisanMain& k = KeisanMain();
+        const TKeisanMain& k = fResults;
         const int32_t at = k.Rooms.IndexOfId(Room);
         if (at < 0) return false;
         Area = k.Rooms.GetItem(at)->Area;
@@ -346,19 +360,19 @@ public:
     }
     bool AtticClearHeight(int32_t Storey, double& Height) const override {
         if (Storey < 2 || Storey > 6) return false;
-        Height = KeisanMain().Build.GetAtticClearHeight(Storey);
+        Height = fResults.Build.GetAtticClearHeight(Storey);
         return true;
     }
     std::vector<TOverlayFloorRegion> FloorAreaRegions(int32_t Storey) const override {
         std::vector<TOverlayFloorRegion> out;
         if (!ValidStorey(Storey)) return out;
-        TList_FlplWHData* cells = KeisanMain().Build.GetFloorAreaRegions(Storey);
+        TList_FlplWHData* cells = fResults.Build.GetFloorAreaRegions(Storey);
         for (const auto& c : *cells) out.push_back({c->Shape, c->X, c->Y, c->WidthW, c->HeightH, c->Area});
         return out;
     }
     std::vector<TOverlayFoundation> Foundations() const override {
         std::vector<TOverlayFoundation> out;
-        for (const auto& k : KeisanMain().KisoInfos) {
+        for (const auto& k : fResults.KisoInfos) {
             TOverlayFoundation f;
             f.OfsID = k->FoundationOfsIndex;
             for (const auto& s : k->Sections) {
@@ -372,31 +386,42 @@ public:
         return out;
     }
     bool EccentWallCompEffic() const override { return gEccentWallCompEffic != 0; }
+
+private:
+    TKeisanMain& fResults;
 };
 
-TProjectResults gProject;
-TModelResults gModel;
-TResultsView gView;
-TOverlayResults gOverlay;
+// The services of the one building they are installed on, over its results.
+struct TInstalledServices {
+    explicit TInstalledServices(TKeisanMain& Results)
+        : Project(Results), Stale(Results), View(Results), Overlay(Results) {}
+    TProjectResults Project;
+    TModelResults Stale;
+    TResultsView View;
+    TOverlayResults Overlay;
+};
+std::unique_ptr<TInstalledServices> gInstalled;
 
 }  // namespace
 
-void InstallCalcServices(BuildingModel& Building) {
-    InstallProjectCalcResults(&gProject);
-    Building.CalcResults = &gModel;
-    SetModelCalcResultsView(&gView);
-    SetCalcOverlayResults(&gOverlay);
+void InstallCalcServices(BuildingModel& Building, TKeisanMain& Results) {
+    gInstalled = std::make_unique<TInstalledServices>(Results);
+    InstallProjectCalcResults(&gInstalled->Project);
+    Building.CalcResults = &gInstalled->Stale;
+    SetModelCalcResultsView(&gInstalled->View);
+    SetCalcOverlayResults(&gInstalled->Overlay);
     TLoadConversionServices s = CurrentLoadConversionServices();
-    s.CalcResultsPresent = [] { return KeisanMain().Calculated != 0; };
+    s.CalcResultsPresent = [&Results] { return Results.Calculated != 0; };
     InstallLoadConversionServices(s);
 }
 
 void RemoveCalcServices(BuildingModel& Building) {
     InstallProjectCalcResults(nullptr);
-    if (Building.CalcResults == &gModel) Building.CalcResults = nullptr;
+    if (gInstalled && Building.CalcResults == &gInstalled->Stale) Building.CalcResults = nullptr;
     SetModelCalcResultsView(nullptr);
     SetCalcOverlayResults(nullptr);
     TLoadConversionServices s = CurrentLoadConversionServices();
     s.CalcResultsPresent = nullptr;
     InstallLoadConversionServices(s);
+    gInstalled.reset();
 }

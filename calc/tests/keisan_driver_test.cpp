@@ -36,6 +36,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/test_results.h"
 
 namespace keisan_driver_test {
 
@@ -523,15 +524,15 @@ TEST_F(CalcDriver, MachineSettingsAreAskedBeforeTheProgressWindow) {
 TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
     TOneStoreyHouse h;
     WriteSettings(cCalcKindWall, 1);
-    InstallCalcServices(Model());
+    InstallCalcServices(Model(), TestResults());
     ASSERT_NE(ProjectCalcResults(), nullptr);
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &KeisanWarnings()));
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &TestWarnings()));
     ProjectCalcResults()->SaveToProject(fFolder.Path());
-    KeisanMain().Clear();
+    TestResults().Clear();
     ASSERT_EQ(CalculatedOverlayResults(), nullptr);
     ASSERT_TRUE(ProjectCalcResults()->LoadFromProject(fFolder.Path()));
-    EXPECT_EQ(KeisanMain().Calculated, 255);
-    EXPECT_NEAR(KeisanMain().WallComp.GetExistWallX(1), 40.95, 1e-9);
+    EXPECT_EQ(TestResults().Calculated, 255);
+    EXPECT_NEAR(TestResults().WallComp.GetExistWallX(1), 40.95, 1e-9);
     ASSERT_NE(CalculatedOverlayResults(), nullptr);
 
     TScopedGlobal<TGridExtent> extent(gGridExtent);
@@ -554,7 +555,7 @@ TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
     // Two Y lines of 5.46 × 2.5 and two X lines of 8.19 × 2.5.
     EXPECT_EQ(texts, (std::vector<std::string>{"13.65ｍ", "13.65ｍ", "20.475ｍ", "20.475ｍ"}));
     RemoveCalcServices(Model());
-    KeisanMain().Clear();
+    TestResults().Clear();
     EXPECT_EQ(ProjectCalcResults(), nullptr);
 }
 

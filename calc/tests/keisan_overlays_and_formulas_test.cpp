@@ -36,6 +36,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ namespace {
 // pair [0] is the Y direction (lines at an X position), [1] the X one.
 TEST(CalcOverlays, EveryMethodReadsItsRecords) {
     TExtractHouse h;
-    InstallCalcServices(Model());
-    TKeisanMain& k = KeisanMain();
+    InstallCalcServices(Model(), TestResults());
+    TKeisanMain& k = TestResults();
     k.Clear();
     k.SetCalculated(255);
     const TCalcOverlayResults& r = *CalculatedOverlayResults();

@@ -22,6 +22,7 @@
 #include "model/tables/roof_records.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ TEST_F(TDiagrams, StressGridMaximaAndAnEmptyLoadGrid) {
     TDiagramBeam b(3640, 1820, 1000, false);
     b.S->GetStressInfoM(0)->SetMaxValue(1234567);
     TScopedGlobal<std::array<int32_t, 3>> two(gOuryokuDecimals, {0, 2, 0});
-    TScopedGlobal<int32_t> mode(KeisanMain().RoundingMode, 0);
+    TScopedGlobal<int32_t> mode(TestResults().RoundingMode, 0);
     TStressGridModel g;
     FillStressInfoGrid(b.M, false, 2, 0, g);
     EXPECT_EQ(g.Cells.Cells(0, 4), "最大値(N･ｍ)");

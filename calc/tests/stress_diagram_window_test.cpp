@@ -25,6 +25,7 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -38,21 +39,21 @@ protected:
 
     void SetUp() override {
         ClearBuildingModel();
-        KeisanMain().SectionChecks.Clear();
+        TestResults().SectionChecks.Clear();
         ASSERT_FALSE(Scratch.Dir().empty());
         Folder = Scratch.Dir();
         gAppPath = Folder + "/";
         // The beam and, as the second member, a column 2,730 high.
         TDiagramBeam beam;
-        KeisanMain().SectionChecks.Add(std::move(beam.Owned));
+        TestResults().SectionChecks.Add(std::move(beam.Owned));
         Model().Columns.Append();
         TDiagramBeam column(2730, 0, 0, false);
         column.M.SetOfsIndex(OfsAddress(kBaseColumn, 1));
-        KeisanMain().SectionChecks.Add(std::move(column.Owned));
+        TestResults().SectionChecks.Add(std::move(column.Owned));
     }
     void TearDown() override {
         if (TFKOZ06* w = StressDiagramWindow()) delete w;
-        KeisanMain().SectionChecks.Clear();
+        TestResults().SectionChecks.Clear();
         ClearBuildingModel();
     }
     static std::vector<std::string> Tabs(QTabBar* Bar) {
@@ -63,7 +64,7 @@ protected:
 };
 
 TEST_F(TStressWindowTest, TabsFollowTheMemberAndTheLoadCases) {
-    TFKOZ06* w = ShowStressDiagramMember(nullptr, Model(), KeisanMain(), 7);
+    TFKOZ06* w = ShowStressDiagramMember(nullptr, Model(), TestResults(), 7);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("応力図"));
     EXPECT_EQ(Tabs(w->TabControl2), (std::vector<std::string>{"Ｑ図", "Ｍ図", "δ図"}));
@@ -73,11 +74,11 @@ TEST_F(TStressWindowTest, TabsFollowTheMemberAndTheLoadCases) {
     w->TabControl2->setCurrentIndex(1);
     EXPECT_EQ(FromQString(w->AdvStressInfo->item(4, 1)->text()), "910");
     // A second Shift-pick reuses the window; a column switches to its one tab.
-    EXPECT_EQ(ShowStressDiagramMember(nullptr, Model(), KeisanMain(), OfsAddress(kBaseColumn, 1)), w);
+    EXPECT_EQ(ShowStressDiagramMember(nullptr, Model(), TestResults(), OfsAddress(kBaseColumn, 1)), w);
     EXPECT_EQ(Tabs(w->TabControl2), (std::vector<std::string>{"セクション"}));
     EXPECT_EQ(w->AdvBuzaiInfo->rowCount(), 9);
-    ShowStressDiagramMember(nullptr, Model(), KeisanMain(), 7);
-    ShowStressDiagramMember(nullptr, Model(), KeisanMain(), 7);
+    ShowStressDiagramMember(nullptr, Model(), TestResults(), 7);
+    ShowStressDiagramMember(nullptr, Model(), TestResults(), 7);
     EXPECT_EQ(Tabs(w->TabControl2), (std::vector<std::string>{"Ｑ図", "Ｍ図", "δ図"}));
     // The first tab set picks the load case of diagrams and grids.
     const uint8_t cases[] = {0, 3, 2, 6};
@@ -92,7 +93,7 @@ TEST_F(TStressWindowTest, TabsFollowTheMemberAndTheLoadCases) {
 }
 
 TEST_F(TStressWindowTest, WheelZoomsAboutTheMouseWithinTheLimits) {
-    TFKOZ06* w = ShowStressDiagramMember(nullptr, Model(), KeisanMain(), 7);
+    TFKOZ06* w = ShowStressDiagramMember(nullptr, Model(), TestResults(), 7);
     TQPaintBoxWidget& box = *w->pntBrd;
     const double fitted = box.Scale();
     bool handled = false;
@@ -111,7 +112,7 @@ TEST_F(TStressWindowTest, WheelZoomsAboutTheMouseWithinTheLimits) {
 }
 
 TEST_F(TStressWindowTest, ClosingAndReopeningRestoresTheLayout) {
-    TFKOZ06* w = ShowStressDiagramMember(nullptr, Model(), KeisanMain(), 7);
+    TFKOZ06* w = ShowStressDiagramMember(nullptr, Model(), TestResults(), 7);
     w->resize(800, 640);
     w->SplitterH->setSizes({500, 300});
     const QList<int> before = w->SplitterH->sizes();
@@ -124,14 +125,14 @@ TEST_F(TStressWindowTest, ClosingAndReopeningRestoresTheLayout) {
     EXPECT_EQ(ini.StressForm.Width, 800);
     ASSERT_EQ(ini.StressForm.Lists.Count(), 4);
     EXPECT_EQ(ini.StressForm.Lists[0], std::to_string(before[0]));
-    TFKOZ06* again = ShowStressDiagramMember(nullptr, Model(), KeisanMain(), 7);
+    TFKOZ06* again = ShowStressDiagramMember(nullptr, Model(), TestResults(), 7);
     EXPECT_NE(again, nullptr);
     EXPECT_EQ(again->width(), 800);
     EXPECT_EQ(again->SplitterH->sizes()[0], before[0]);
 }
 
 TEST_F(TStressWindowTest, ScreenshotOfTheSimpleBeam) {
-    TFKOZ06* w = ShowStressDiagramMember(nullptr, Model(), KeisanMain(), 7);
+    TFKOZ06* w = ShowStressDiagramMember(nullptr, Model(), TestResults(), 7);
     w->resize(690, 590);
     QApplication::processEvents();
     w->pntBrd->Repaint();

@@ -20,18 +20,19 @@
 #include "model/tables/level_heights.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
 class TStressChoiceTest : public ::testing::Test {
 protected:
     TScopedGlobal<std::array<int32_t, 3>> Decimals{gOuryokuDecimals, {0, 1, 2}};
-    TScopedGlobal<uint8_t> Calculated{KeisanMain().Calculated, 1};
+    TScopedGlobal<uint8_t> Calculated{TestResults().Calculated, 1};
     TKeisanEnv Env;
 
     void SetUp() override {
         ClearBuildingModel();
-        KeisanMain().SectionChecks.Clear();
+        TestResults().SectionChecks.Clear();
         Env.KyoSta_Ouryoku.fill(true);
         Env.HekSta_Ouryoku.fill(true);
         // Beams 1 (floor beam, kept out) and 2 (桁, drawn right to left).
@@ -40,10 +41,10 @@ protected:
         // Beam 1 carries the simple beam's results.
         TDiagramBeam b;
         b.M.SetOfsIndex(OfsAddress(kBaseBeam, 1));
-        KeisanMain().SectionChecks.Add(std::move(b.Owned));
+        TestResults().SectionChecks.Add(std::move(b.Owned));
     }
     void TearDown() override {
-        KeisanMain().SectionChecks.Clear();
+        TestResults().SectionChecks.Clear();
         ClearBuildingModel();
     }
     static void AddBeam(uint8_t Type, uint32_t Flags, TPoint2D A, TPoint2D B) {
@@ -61,7 +62,7 @@ protected:
 };
 
 TEST_F(TStressChoiceTest, PagesMarksAndMaxima) {
-    TStressOutputChoice c(Model(), KeisanMain().SectionChecks);
+    TStressOutputChoice c(Model(), TestResults());
     c.Build(Env, 1, false);
     EXPECT_FALSE(c.LongSnowEnabled);
     ASSERT_EQ(c.Pages[3].Rows.size(), 1u);  // 梁(床)
@@ -94,17 +95,17 @@ TEST_F(TStressChoiceTest, PagesMarksAndMaxima) {
 }
 
 TEST_F(TStressChoiceTest, ConfirmWritesTheExclusionFlagsAndInvertCoversAllPages) {
-    TStressOutputChoice c(Model(), KeisanMain().SectionChecks);
+    TStressOutputChoice c(Model(), TestResults());
     c.Build(Env, 1, false);
     c.AllPages = true;
     c.CheckListItems(2);  // 反転 on every visible page
     EXPECT_TRUE(c.Pages[3].Rows[0].Checked);
     EXPECT_FALSE(c.Pages[4].Rows[0].Checked);
-    KeisanMain().SetAuxFlag(1);
+    TestResults().SetAuxFlag(1);
     c.Confirm(Model());
     EXPECT_EQ(FlagsOf(1) & (1u << 27), 0u);
     EXPECT_NE(FlagsOf(2) & (1u << 27), 0u);
-    EXPECT_EQ(KeisanMain().ReportCurrent, 0);
+    EXPECT_EQ(TestResults().ReportCurrent, 0);
     // 個別: only the active page.
     c.AllPages = false;
     c.ActivePage = 4;
@@ -115,7 +116,7 @@ TEST_F(TStressChoiceTest, ConfirmWritesTheExclusionFlagsAndInvertCoversAllPages)
 
 TEST_F(TStressChoiceTest, SortingFlipsOnASecondClickAndMaximaCompareByMagnitude) {
     TScopedGlobal<int32_t> sort(StressOutputSortColumn, 0);
-    TStressOutputChoice c(Model(), KeisanMain().SectionChecks);
+    TStressOutputChoice c(Model(), TestResults());
     c.ActivePage = 0;
     auto row = [](const char* Id, const char* M) {
         TStressChoiceRow r;
@@ -160,7 +161,7 @@ namespace {
 
 TEST_F(TStressChoiceTest, DialogShowsVisiblePagesAndDrawsTheSelectedMember) {
     TScopedGlobal<double> size(gDrawTextSize, 4.5);
-    TKOF07 d(nullptr, Model(), KeisanMain());
+    TKOF07 d(nullptr, Model(), TestResults());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("応力図出力部材選択"));
     d.State.Build(Env, 1, false);
     d.ShowPages();

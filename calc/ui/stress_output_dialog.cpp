@@ -26,7 +26,7 @@
 #include "platform/ui/qt_text.h"
 
 TKOF07::TKOF07(QWidget* Owner, BuildingModel& Building, TKeisanMain& Results)
-    : QDialog(Owner), State(Building, Results.SectionChecks), fBuilding(Building), fResults(Results) {
+    : QDialog(Owner), State(Building, Results), fBuilding(Building), fResults(Results) {
     setObjectName(QStringLiteral("KOF07"));
     setWindowTitle(QStringLiteral("応力図出力部材選択"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);

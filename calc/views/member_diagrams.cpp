@@ -7,7 +7,6 @@
 
 #include "calc/common/section_roofs.h"
 #include "calc/results/records/keisan_load_infos.h"
-#include "calc/results/main/keisan_main.h"
 #include "calc/results/basics/keisan_rounding.h"
 #include "calc/results/records/keisan_section_checks.h"
 #include "core/keisan/keisan_env_globals.h"
@@ -451,7 +450,7 @@ void TDiagramDrawer::LoadDiagram() {
                 shapes.push_back(shape);
             } else if ((t == 1 || t == 3) && std::find(drawnKeys.begin(), drawnKeys.end(), key) == drawnKeys.end()) {
                 std::vector<TPoint2D> shape;
-                TDSanteiLoadInfo sum(KeisanMain().RoundingMode);
+                TDSanteiLoadInfo sum(fMember.RoundingMode);
                 BuildGroupLoadShape(part, fCase, fMember.Connects, fMember.SlopeAngle, s, key, s.Loads, shape, sum);
                 StackLoadShape(shapes, shape, fU);
                 const std::string text = "W" + std::to_string(++wCount);
@@ -617,7 +616,7 @@ void TDiagramDrawer::StressDiagram(int Kind) {
     const bool up = Kind == cStressShear ? positive : !positive;
     const TPoint2D a1{p, fY}, a2{p, up ? fY + 5 + b : fY - 5 - b};
     const int32_t v = up ? 1 : -1;
-    const uint8_t mode = RoundingModeByte(KeisanMain().RoundingMode);
+    const uint8_t mode = RoundingModeByte(fMember.RoundingMode);
     auto rounded = [mode](double X, int32_t Decimals) {
         const int32_t dd = std::clamp(Decimals, -1, 15);
         return FloatToStrTrim(RoundByMode(static_cast<int16_t>(-(dd + 1)), mode, X));

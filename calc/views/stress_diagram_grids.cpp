@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "calc/results/records/keisan_load_infos.h"
-#include "calc/results/main/keisan_main.h"
 #include "calc/results/basics/keisan_rounding.h"
 #include "calc/results/records/keisan_section_checks.h"
 #include "calc/views/member_diagrams.h"
@@ -76,7 +75,7 @@ std::vector<TLoadMoji> LoadRows(const BuildingModel& Building, const TDSantei& M
                 r.Symbol = "W", r.Number = ++w;
                 rows.push_back(r);
             } else if ((t == 1 || t == 3) && std::find(shown.begin(), shown.end(), key) == shown.end()) {
-                TDSanteiLoadInfo sum(KeisanMain().RoundingMode);
+                TDSanteiLoadInfo sum(M.RoundingMode);
                 std::vector<TPoint2D> points;
                 BuildGroupLoadShape(part, LoadCase, M.Connects, M.SlopeAngle, s, key, s.Loads, points, sum);
                 TLoadMoji r = RowOf(Building, sum, false, part, LoadCase);
@@ -273,7 +272,7 @@ void FillStressInfoGrid(const TDSantei& M, bool Vertical, uint8_t Kind, uint8_t 
                             "最大位置(㎜)", "必要材せい(㎜)", "反力(Ｎ)(－側)", "反力(Ｎ)(＋側)", "判定"};
     for (int r = 0; r < 10; ++r) Grid.Cells.SetCell(0, r, labels[r]);
     const double c = static_cast<double>(CosSnap(M.SlopeAngle));
-    const uint8_t mode = RoundingModeByte(KeisanMain().RoundingMode);
+    const uint8_t mode = RoundingModeByte(M.RoundingMode);
     for (int i = 0; i < n; ++i) {
         const TDSanteiSection& s = *M.Sections.GetItem(i);
         const int col = i + 1;

@@ -145,10 +145,13 @@ void TStressOutputChoice::WriteMaxima(TStressChoiceRow& Row, uint8_t LoadCase) c
     Row.Cells[9] = Fixed(d, gOuryokuDecimals[2]);
 }
 
+TStressOutputChoice::TStressOutputChoice(const BuildingModel& Building, TKeisanMain& Results)
+    : fBuilding(Building), fResults(Results), fMembers(Results.SectionChecks) {}
+
 void TStressOutputChoice::Build(const TKeisanEnv& Env, uint8_t CalcKind, bool HeavySnow) {
     for (TStressChoicePage& p : Pages) p.Rows.clear();
     LongSnowEnabled = HeavySnow;
-    Calculated = KeisanMain().Calculated != 0;
+    Calculated = fResults.Calculated != 0;
     const auto& on = CalcKind == cCalcKindAllowable ? Env.KyoSta_Ouryoku : Env.HekSta_Ouryoku;
     const int kinds[9] = {2, 17, 18, 19, 20, 21, 89, 96, 33};
     TElementKindSet set;
@@ -198,7 +201,7 @@ int TStressOutputChoice::FirstVisiblePage() const {
 }
 
 void TStressOutputChoice::Confirm(BuildingModel& Building) const {
-    KeisanMain().SetAuxFlag(0);
+    fResults.SetAuxFlag(0);
     for (const TStressChoicePage& p : Pages) {
         if (!p.Visible()) continue;
         for (const TStressChoiceRow& r : p.Rows) {

@@ -15,6 +15,7 @@ struct TMemberView;
 using TBuzaiInfoRec = TMemberView;
 class BuildingModel;
 class TKeisanEnv;
+class TKeisanMain;
 class TList_DSantei;
 
 constexpr int cStressPageCount = 19;
@@ -51,8 +52,8 @@ struct TStressChoicePage {
 
 class TStressOutputChoice {
 public:
-    TStressOutputChoice(const BuildingModel& Building, const TList_DSantei& Members)
-        : fBuilding(Building), fMembers(Members) {}
+    // Lists the members of Results, the calculation of Building.
+    TStressOutputChoice(const BuildingModel& Building, TKeisanMain& Results);
 
     std::array<TStressChoicePage, cStressPageCount> Pages;
     int ActivePage = 0;
@@ -82,5 +83,6 @@ public:
 private:
     void WriteMaxima(TStressChoiceRow& Row, uint8_t LoadCase) const;
     const BuildingModel& fBuilding;
+    TKeisanMain& fResults;
     const TList_DSantei& fMembers;
 };

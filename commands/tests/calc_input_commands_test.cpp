@@ -18,6 +18,7 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ protected:
         H.Core.SetGridDivision(0);
         H.Box.ZoomToWorldRect(false, -50000, -50000, 550000, 450000);
         H.Core.PlanRepainted();
-        KeisanMain().Clear();
-        KeisanMain().SetCalculated(1);
+        TestResults().Clear();
+        TestResults().SetCalculated(1);
     }
-    ~CalcInputTest() override { KeisanMain().Clear(); }
-    TList_KeisanWallLineData& Y(uint8_t S) { return *KeisanMain().WallLine.GetListY(S); }
-    TList_KeisanWallLineData& X(uint8_t S) { return *KeisanMain().WallLine.GetListX(S); }
+    ~CalcInputTest() override { TestResults().Clear(); }
+    TList_KeisanWallLineData& Y(uint8_t S) { return *TestResults().WallLine.GetListY(S); }
+    TList_KeisanWallLineData& X(uint8_t S) { return *TestResults().WallLine.GetListX(S); }
     std::vector<int32_t> Bases(TList_KeisanWallLineData& L) {
         std::vector<int32_t> out;
         for (int32_t i = 0; i < L.Count(); ++i) out.push_back(L.GetItem(i)->SourceId);
@@ -87,7 +88,7 @@ TEST_F(WallLineMerge, FurtherLinesWithinOneMetreAreTakenAndConfirmWritesTheBaseI
     for (double x : {50001.0, 150000.0, 250001.0, 300000.0}) l0.AddLine(-1, -1, x, 0, x, 300000);
     l1.AddLine(-1, -1, 50001, 100000, 300000, 100000);
     TKeisanEnv env;
-    BuildWallLines(Model(), 1, outline, l0, l1, KeisanMain(), env, true);
+    BuildWallLines(Model(), 1, outline, l0, l1, TestResults(), env, true);
     ASSERT_EQ(Y(1).Count(), 4);
     EXPECT_EQ(Bases(Y(1)), (std::vector<int32_t>{1, 1, -1, -1}));
 }

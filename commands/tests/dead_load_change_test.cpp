@@ -21,6 +21,7 @@
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ protected:
         H.Core.SetGridDivision(0);
         H.Box.ZoomToWorldRect(false, -50000, -50000, 550000, 450000);
         H.Core.PlanRepainted();
-        KeisanMain().Clear();
+        TestResults().Clear();
     }
-    ~DeadLoadChange() override { KeisanMain().Clear(); }
+    ~DeadLoadChange() override { TestResults().Clear(); }
     TCommandHarness H;
     ProjectFolder Folder;
     TScopedGlobal<std::string> DataDir{gDataDir, Folder.Path()};
@@ -68,7 +69,7 @@ TEST_F(DeadLoadChange, ARoofFaceCodeLandsInAllThreeRecordsOfItsFace) {
             f.Outline.set(3, {x0, 100000});
             H.Model->RoofFaces.Append(f);
         }
-    KeisanMain().SetCalculated(1);
+    TestResults().SetCalculated(1);
     H.Start(cOpLoadSet_Chg);
     H.Click({50000, 50000});
     EXPECT_EQ(H.Step().Step, 1);
@@ -85,7 +86,7 @@ TEST_F(DeadLoadChange, ARoofFaceCodeLandsInAllThreeRecordsOfItsFace) {
         EXPECT_EQ(code, f.FaceNo == 7 ? 12 : -1) << i;
         EXPECT_EQ(mark, 0) << i;
     }
-    EXPECT_EQ(KeisanMain().NeedsRecalc, 1);
+    EXPECT_EQ(TestResults().NeedsRecalc, 1);
 }
 
 TEST_F(DeadLoadChange, AMarkedRoomOpensWithTheCeilingDefaultAndItsOwnFloorItem) {

@@ -39,6 +39,7 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/shell_output.h"
+#include "tests/support/test_results.h"
 
 namespace fs = std::filesystem;
 
@@ -60,15 +61,15 @@ protected:
         InstallHorizontalForceChapterQuantities();
         InstallAllowableStressTable2();
         InstallStandInAllowableRoute();
-        KeisanMain().Clear();
-        KeisanMain().SetAuxFlag(0);
+        TestResults().Clear();
+        TestResults().SetAuxFlag(0);
     }
     void TearDown() override {
         SetCalcMasterEditor(nullptr);
         RemoveStandInAllowableRoute();
         for (const uint8_t c : {7, 9, 10, 13}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
         SetAllowableStressTable2({});
-        KeisanMain().Clear();
+        TestResults().Clear();
         SetDialogService(nullptr);
         FreeMasterLists();
         FreeProgramGlobals();
@@ -147,8 +148,8 @@ TEST_F(FreshInstall, RoofingRowEnteredFromTheRefusalLetsRouteOneRunToItsReport) 
 
     // The allowable-stress calculation on these settings runs to its report.
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << fDialogs.LastText();
-    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), 1);
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << fDialogs.LastText();
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), 1);
     w->show();
     QApplication::processEvents();
     ASSERT_GT(w->State().Kijun.Paper.PageCount, 1);

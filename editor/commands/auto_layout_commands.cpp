@@ -249,7 +249,8 @@ void AutoJoints(TSubMenuClick& M, TOpeType Op) {
     try {
         const TPoint at = core.MouseScreenPoint();
         placed = ModelJointRules().ResetJointsCommand(core.Building(), Op == cOpKako_AutoN, 0,
-                                                      TPoint2D{double(at.X), double(at.Y)}, nullptr, 0);
+                                                      TPoint2D{double(at.X), double(at.Y)}, nullptr, 0,
+                                                      core.Results(), core.Warnings());
         if (placed) M.ModelChangedTail();
     } catch (const EServiceNotAvailable& E) {
         MessageDlg(E.Message(), mtInformation, {mbOK});

@@ -33,7 +33,8 @@ void OfferColumnHardware(TSubMenuClick& M) {
     if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
     try {
         const TPoint at = core.MouseScreenPoint();
-        if (!rules->ResetJointsCommand(core.Building(), false, 0, TPoint2D{double(at.X), double(at.Y)}, nullptr, 1))
+        if (!rules->ResetJointsCommand(core.Building(), false, 0, TPoint2D{double(at.X), double(at.Y)}, nullptr, 1,
+                                       core.Results(), core.Warnings()))
             return;
         M.ModelChangedTail();
     } catch (const EServiceNotAvailable& E) {

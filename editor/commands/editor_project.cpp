@@ -113,6 +113,7 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             fCore.Results().SetCalculated(0);
             UpdateCheckListMessage();
             break;
+        case TEditorTask::ClearCalcSecondFlag: fCore.Results().SetAuxFlag(0); break;
         case TEditorTask::NormaliseAxesAndLines: NormaliseAxes(); break;
         case TEditorTask::BuildMemberLineList:
             ClearMemberLineList();

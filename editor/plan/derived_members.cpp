@@ -1,6 +1,5 @@
 #include "editor/plan/derived_members.h"
 
-#include "calc/results/main/keisan_main.h"
 #include "model/edits/marked_deletion.h"
 #include "model/edits/wall_framing_links.h"
 #include "model/generation/derived_refresh.h"
@@ -69,7 +68,6 @@ void TDerivedMemberHooks::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind
     switch (Task) {
         case TEditorTask::RefreshDerivedMembers: Defer(RefreshDerivedMembers(ElementKind, 0, 0, 0)); break;
         case TEditorTask::RemovePlanesOfKind6: DeleteCalcRegions(); break;
-        case TEditorTask::ClearCalcSecondFlag: KeisanMain().SetAuxFlag(0); break;
         default: break;
     }
     if (Next) Next->Run(Task, Op, ElementKind);

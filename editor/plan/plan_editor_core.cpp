@@ -94,6 +94,8 @@ TPlanEditorCore::TPlanEditorCore(TCanvas* Canvas, TQPaintBox* PaintBox, TCommand
       fCurStep(std::make_unique<TInpVar>(Canvas, PaintBox)),
       fSusStep(std::make_unique<TInpVar>(Canvas, PaintBox)),
       fModelServices(std::make_unique<TCoreModelServices>(*this)) {
+    fOwnResults = std::make_unique<TKeisanMain>();
+    fOwnWarnings = std::make_unique<TList_KeisanWarning>();
     fPrevModelServices = SetModelEditorServices(fModelServices.get());
 }
 
@@ -237,8 +239,8 @@ void TPlanEditorCore::SetSheetOffset(int32_t X, int32_t Y) {
 int32_t TPlanEditorCore::DrawingScale() const { return std::max(1, gScale / 100); }
 
 BuildingModel& TPlanEditorCore::Building() const { return fBuilding ? *fBuilding : Model(); }
-TKeisanMain& TPlanEditorCore::Results() const { return fResults ? *fResults : KeisanMain(); }
-TList_KeisanWarning& TPlanEditorCore::Warnings() const { return fWarnings ? *fWarnings : KeisanWarnings(); }
+TKeisanMain& TPlanEditorCore::Results() const { return fResults ? *fResults : *fOwnResults; }
+TList_KeisanWarning& TPlanEditorCore::Warnings() const { return fWarnings ? *fWarnings : *fOwnWarnings; }
 
 bool TPlanEditorCore::GetDrawingExtent(TPoint2D& Min, TPoint2D& Max) const {
     TRect2D box;

@@ -209,7 +209,8 @@ public:
     bool UsesMemberLineList(TOpeType Op) const;
 
     // The building, results and calculation warnings the handlers are
-    // handed; until set, the open document's.
+    // handed. Until set, the building is the open document's, and the
+    // results and warnings are the core's own, empty until a calculation.
     void SetBuilding(BuildingModel* Building) { fBuilding = Building; }
     void SetResults(TKeisanMain* Results) { fResults = Results; }
     void SetWarnings(TList_KeisanWarning* Warnings) { fWarnings = Warnings; }
@@ -307,6 +308,8 @@ private:
     BuildingModel* fBuilding = nullptr;
     TKeisanMain* fResults = nullptr;
     TList_KeisanWarning* fWarnings = nullptr;
+    std::unique_ptr<TKeisanMain> fOwnResults;
+    std::unique_ptr<TList_KeisanWarning> fOwnWarnings;
     TPF301Reader* fPanel = nullptr;
     TTF301Reader* fRoofPanel = nullptr;
     int32_t fMouseX = 0, fMouseY = 0;

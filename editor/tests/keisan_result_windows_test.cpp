@@ -37,6 +37,7 @@
 #include "tests/support/menu_action.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -64,15 +65,15 @@ protected:
         OpenBuildInfo().FloorCount = 2;
     }
     void TearDown() override {
-        KeisanMain().Clear();
-        KeisanWarnings().Clear();
+        TestResults().Clear();
+        TestWarnings().Clear();
         ClearBuildingModel();
         gMastDir = fSavedMast;
     }
     // The results of a run of a two-storey house, stale since.
     void FillResults() {
         for (int i = 0; i < 3; ++i) Model().Beams.Append();
-        TKeisanMain& r = KeisanMain();
+        TKeisanMain& r = TestResults();
         r.SetCalculated(255);
         r.SetCalcDate(EncodeDate(2026, 12, 19) + EncodeTime(10, 30, 5, 0));
         r.Build.SetUseName("住宅");
@@ -83,10 +84,12 @@ protected:
         r.WallComp.WindUnitReqWall = 0.5;
         r.FallMoment.SumW1 = 250000;
         r.SetNeedsRecalc(255);
-        KeisanWarnings().AddWarning(113, OfsAddress(kBaseBeam, 3), 2, "", "", 0, -1);
-        KeisanWarnings().AddWarning(82, -1, 1, "", "", 1, -1);
+        TestWarnings().AddWarning(113, OfsAddress(kBaseBeam, 3), 2, "", "", 0, -1);
+        TestWarnings().AddWarning(82, -1, 1, "", "", 1, -1);
     }
     // The command posted as the menu posts it, with no message left over.
+    // The window's commands read and write the results the test fills.
+    static void HandResults(TPF900& W) { W.HandCalcResults(TestResults(), TestWarnings()); }
     static void Post(TPF900& W, TOpeType Op) {
         TMenuItem item;
         item.Tag = Op;
@@ -101,6 +104,7 @@ protected:
 TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
     TCommandHandlerTable handlers;
     TPF900 w(handlers);
+    HandResults(w);
     w.resize(1400, 900);
     w.show();
     QApplication::processEvents();
@@ -145,7 +149,7 @@ TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
     w.KeisanResults().ProjectLoaded();
     EXPECT_FALSE(warnings->isVisible());
     EXPECT_FALSE(checks->isVisible());
-    EXPECT_EQ(KeisanWarnings().Count(), 0);
+    EXPECT_EQ(TestWarnings().Count(), 0);
     EXPECT_EQ(checks->PageControl1->count(), 1);
     w.Core().SetModified(false);
     w.close();
@@ -157,6 +161,7 @@ TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
 TEST_F(KeisanResultWindowsTest, TheResultListsOpenOverThePlanWithJapaneseCaptions) {
     TCommandHandlerTable handlers;
     TPF900 w(handlers);
+    HandResults(w);
     ShowOnWholeScreen(w);
     FillResults();
     w.Core().RunTask(TEditorTask::RefreshCommandStates);
@@ -190,6 +195,7 @@ TEST_F(KeisanResultWindowsTest, SingleCheckShowsBothWindowsAndWaitsForTheMember)
     handlers.Install("Cmd_SingleMemberSelect", [](TEditorServices&, TQPaintBox*, uint8_t, TShiftState, TOpeType,
                                                   uint8_t, TInpVar&, uint8_t&) -> uint8_t { return crNothing; });
     TPF900 w(handlers);
+    HandResults(w);
     w.resize(1400, 900);
     w.show();
     QApplication::processEvents();
@@ -224,6 +230,7 @@ TEST_F(KeisanResultWindowsTest, AStoppedCalculationListsItsWarningsWithTheirStor
     DeriveBuildingLevels(Model());
     TCommandHandlerTable handlers;
     TPF900 w(handlers);
+    HandResults(w);
     w.resize(1400, 900);
     w.show();
     QApplication::processEvents();
@@ -252,6 +259,7 @@ TEST_F(KeisanResultWindowsTest, AStoppedCalculationListsItsWarningsWithTheirStor
 TEST_F(KeisanResultWindowsTest, ThePlanShowsTheStoreyOfACheckListPoint) {
     TCommandHandlerTable handlers;
     TPF900 w(handlers);
+    HandResults(w);
     w.resize(1200, 800);
     w.show();
     QApplication::processEvents();

@@ -38,6 +38,7 @@
 #include "project/project_load_save.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/test_results.h"
 
 namespace sub_menu_click_test {
 
@@ -311,7 +312,7 @@ TEST_F(SubMenuClickTest, CalcSettingsReactByTheirDifferenceClasses) {
         Changes = answer;
         return true;
     };
-    TKeisanMain& k = KeisanMain();
+    TKeisanMain& k = TestResults();
     const uint8_t savedRecalc = k.NeedsRecalc, savedAux = k.ReportCurrent;
 
     addRegion();
@@ -890,7 +891,7 @@ TEST_F(SubMenuClickTest, MasterCommandsOpenTheMasterEditorInTheirMode) {
         return ok;
     };
     Menu.Dialogs.ReloadPanelMasters = [&] { ++reloads; };
-    TKeisanMain& k = KeisanMain();
+    TKeisanMain& k = TestResults();
     const uint8_t saved = k.NeedsRecalc;
     k.SetNeedsRecalc(0);
     const auto refreshes = [&] {

@@ -16,9 +16,13 @@
 #include "platform/exceptions.h"
 
 TEditorKeisanResults::TEditorKeisanResults(TPF900& Window) : fWindow(Window) {
-    OpenWarningListForm(&Window, &Window.Core().Warnings());
-    OpenCheckListForm(&Window, &Window.Core().Results());
+    BindCoreResults();
     SetKeisanPlanJump(this);
+}
+
+void TEditorKeisanResults::BindCoreResults() {
+    OpenWarningListForm(&fWindow, &fWindow.Core().Warnings());
+    OpenCheckListForm(&fWindow, &fWindow.Core().Results());
 }
 
 TEditorKeisanResults::~TEditorKeisanResults() {

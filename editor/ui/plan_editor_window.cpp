@@ -1194,6 +1194,12 @@ void TPF900::ProjectLoaded() {
     PanelProjectDefaults();
 }
 
+void TPF900::HandCalcResults(TKeisanMain& Results, TList_KeisanWarning& Warnings) {
+    fCore->SetResults(&Results);
+    fCore->SetWarnings(&Warnings);
+    if (fKeisanResults) fKeisanResults->BindCoreResults();
+}
+
 bool TPF900::SelectStorey(uint8_t Floor) {
     const BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Grids.Count(); ++i)

@@ -71,6 +71,9 @@ public:
     bool SelectStorey(uint8_t Floor);
     class TEditorErrorCheck& ErrorCheck() { return *fErrorCheck; }
     class TEditorKeisanResults& KeisanResults() { return *fKeisanResults; }
+    // The calculation results and warnings of the open building: the
+    // commands calculate into them and the result windows show them.
+    void HandCalcResults(class TKeisanMain& Results, class TList_KeisanWarning& Warnings);
     // Enables (mode 1) or shows (other modes) every menu entry of Op, and
     // the direct-command buttons of Op and of the operations below it.
     void SetCommandState(int Mode, TOpeType Op, bool Value) override;

@@ -1,6 +1,5 @@
 #include "joints/runs/model_joint_rules.h"
 
-#include "calc/results/main/keisan_main.h"
 #include "joints/bolts/default_bolts.h"
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/perimeter_sides.h"
@@ -37,9 +36,10 @@ bool TModelJointRules::PerimeterSideTest(const BuildingModel& building, const TP
 }
 
 bool TModelJointRules::ResetJointsCommand(BuildingModel& building, bool KeepExisting, Integer Floor,
-                                          const TPoint2D& Cursor, TStringList* Errors, Integer ColumnsOnly) {
+                                          const TPoint2D& Cursor, TStringList* Errors, Integer ColumnsOnly,
+                                          TKeisanMain& Results, TList_KeisanWarning& Warnings) {
     return ::ResetJointsCommand(building, KeepExisting, static_cast<Byte>(Floor), Cursor, ColumnsOnly != 0, Errors,
-                                KeisanMain());
+                                Results, Warnings);
 }
 
 TModelJointRulesScope::TModelJointRulesScope(IModelJointRules& Rules) {

@@ -19,9 +19,9 @@ public:
     void SetColumnSideCodes(BuildingModel& building, Byte base) override;
     bool PerimeterSideTest(const BuildingModel& building, const TPoint2D& point, Byte side, Double height,
                            Double distance) override;
-    // The automatic joint re-set on the program's calculation results.
     bool ResetJointsCommand(BuildingModel& building, bool KeepExisting, Integer Floor, const TPoint2D& Cursor,
-                            TStringList* Errors, Integer ColumnsOnly) override;
+                            TStringList* Errors, Integer ColumnsOnly, TKeisanMain& Results,
+                            TList_KeisanWarning& Warnings) override;
 };
 
 // Installs the rules for its lifetime and puts back what was there before.

@@ -157,7 +157,8 @@ void RestoreKeptEnds(BuildingModel& Building, const TStringList& Kept) {
 }
 
 bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, const TPoint2D& DialogPos,
-                        bool ColumnsOnly, TStringList* ErrorLines, TKeisanMain& Results) {
+                        bool ColumnsOnly, TStringList* ErrorLines, TKeisanMain& Results,
+                        TList_KeisanWarning& Warnings) {
     BuildingModel& md = Building;
     TStringList kept;
     bool hasJoints = ScanExistingJoints(md, Floor);
@@ -256,9 +257,9 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
     // The warnings of the column checks follow, so the list shows what is
     // still NG.
     try {
-        if (kind == cCalcKindAllowable) RecalcColumnJoints(md, Results, &KeisanWarnings());
+        if (kind == cCalcKindAllowable) RecalcColumnJoints(md, Results, &Warnings);
         else if (kind == cCalcKindWall || kind == cCalcKindWallSection)
-            RecalcNValueJoints(md, Results, &KeisanWarnings());
+            RecalcNValueJoints(md, Results, &Warnings);
     } catch (const EServiceNotAvailable& E) {
         ShowJointNotice("仕口再設定", E.Message());
     }

@@ -6,6 +6,7 @@
 
 class BuildingModel;
 class TKeisanMain;
+class TList_KeisanWarning;
 
 // The user's automatic joint re-set: every joint that is not locked
 // (KeepExisting false), only ends without a joint (KeepExisting true), or
@@ -18,7 +19,8 @@ class TKeisanMain;
 // go through the model's open-document helpers, so Building is the open
 // document for now.
 bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, const TPoint2D& DialogPos,
-                        bool ColumnsOnly, TStringList* ErrorLines, TKeisanMain& Results);
+                        bool ColumnsOnly, TStringList* ErrorLines, TKeisanMain& Results,
+                        TList_KeisanWarning& Warnings);
 
 // An end with a joint that the user did not lock, locked for this run only:
 // "<end><keep-record bit>" with the member's OfsID as object.

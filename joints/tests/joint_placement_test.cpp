@@ -9,6 +9,7 @@
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/results/records/keisan_colm_joints.h"
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
 #include "core/settings/nc_settings.h"
@@ -179,6 +180,7 @@ protected:
     TPortal F;
     TRecorder R;
     TKeisanMain Results;
+    TList_KeisanWarning Warnings;
     void SetUp() override {
         S.Maker(-1, {"蟻", "鎌継手", "大入れ", "エリワ１", "エリワ２", "エリワ３"});
         S.Rules({{"仕口配置0_1_4", "54"}, {"仕口配置1_1_0", "2"}, {"仕口配置1_1_2", "5"}});
@@ -186,7 +188,7 @@ protected:
         S.SizeTable(2);
     }
     void Run(bool KeepExisting, TStringList* Errors = nullptr) {
-        ResetJointsCommand(Model(), KeepExisting, 0, {100, 100}, false, Errors, Results);
+        ResetJointsCommand(Model(), KeepExisting, 0, {100, 100}, false, Errors, Results, Warnings);
     }
 };
 
@@ -509,7 +511,7 @@ protected:
 TEST_F(TensionHardware, WeakestSufficientItemOrError135) {
     Results.SetNeedsRecalc(1);  // stale: not recomputed, kept as they are
     TStringList errors;
-    ResetJointsCommand(Model(), false, 0, {0, 0}, true, &errors, Results);
+    ResetJointsCommand(Model(), false, 0, {0, 0}, true, &errors, Results, Warnings);
     const TKanaRec west = Joint(EndJointNo(F.Col[0], 0));
     EXPECT_EQ(int(west.Code), 1);
     EXPECT_EQ(west.Values.get(0), 102);
@@ -530,7 +532,7 @@ TEST_F(TensionHardware, CurrentResultsAreRecomputed) {
     ClearCalcPhases();
     InstallJointPhases();
     SetCalcPhase(TCalcPhaseId::Sills, [](TCalcPhaseContext&) { return true; });
-    ResetJointsCommand(Model(), false, 0, {0, 0}, true, nullptr, Results);
+    ResetJointsCommand(Model(), false, 0, {0, 0}, true, nullptr, Results, Warnings);
     ClearCalcPhases();
     EXPECT_EQ(Joint(EndJointNo(F.Col[0], 0)).Values.get(0), 102);
     EXPECT_NE(Results.Calculated, 0);

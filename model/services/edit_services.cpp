@@ -58,7 +58,8 @@ bool IModelJointRules::PerimeterSideTest(const BuildingModel&, const TPoint2D&, 
 
 // Joint placement comes with the automatic placement; until then a call
 // says so before anything changed.
-bool IModelJointRules::ResetJointsCommand(BuildingModel&, bool, Integer, const TPoint2D&, TStringList*, Integer) {
+bool IModelJointRules::ResetJointsCommand(BuildingModel&, bool, Integer, const TPoint2D&, TStringList*, Integer,
+                                          TKeisanMain&, TList_KeisanWarning&) {
     throw EServiceNotAvailable("仕口・金物の自動配置が使えません（自動配置が組み込まれていません）。");
 }
 

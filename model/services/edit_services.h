@@ -14,6 +14,8 @@
 #include "platform/types.h"
 
 class BuildingModel;
+class TKeisanMain;
+class TList_KeisanWarning;
 
 // What the member edits need from the joint rules, the roof engine and the
 // machining data, which sit above the model. Each layer installs its part at
@@ -52,11 +54,14 @@ public:
     // The joint re-set over the whole building: only ends without a joint
     // (KeepExisting), the floor (0: all), the cursor point the dialog is
     // centred on, the list that collects the errors (may be null) and
-    // ColumnsOnly (nonzero: the column hardware after a calculation). Raises
-    // EServiceNotAvailable, before changing anything, until the joint
-    // placement is installed. False when the user cancelled it.
+    // ColumnsOnly (nonzero: the column hardware after a calculation). Current
+    // Results, the building's calculation, are recomputed on the new joints,
+    // with what stays NG in Warnings. Raises EServiceNotAvailable, before
+    // changing anything, until the joint placement is installed. False when
+    // the user cancelled it.
     virtual bool ResetJointsCommand(BuildingModel& building, bool KeepExisting, Integer Floor, const TPoint2D& Cursor,
-                                    TStringList* Errors, Integer ColumnsOnly);
+                                    TStringList* Errors, Integer ColumnsOnly, TKeisanMain& Results,
+                                    TList_KeisanWarning& Warnings);
 };
 
 class IModelRoofEngine {

@@ -37,6 +37,7 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/shell_output.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ protected:
         InstallAllowableStressTable2();
         InstallStandInAllowableRoute();
         WriteAllowableRouteSettings(fFolder.Path());
-        KeisanMain().Clear();
-        KeisanMain().SetAuxFlag(0);
+        TestResults().Clear();
+        TestResults().SetAuxFlag(0);
     }
     void TearDown() override {
         RemoveStandInAllowableRoute();
@@ -70,8 +71,8 @@ protected:
         SetPlanBitmapDrawer(nullptr);
         RemoveAllChapterQuantities();
         SetAllowableStressTable2({});
-        KeisanMain().Clear();
-        KeisanMain().SetAuxFlag(0);
+        TestResults().Clear();
+        TestResults().SetAuxFlag(0);
     }
     TProjectFolder fFolder;
     TScopedGlobal<std::string> fSet{gKyoyouStatementDir, NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Kyoyou_Statement"};
@@ -80,7 +81,7 @@ protected:
 
 TEST_F(AllowableStressReportPdf, HorizontalForceChapterPrintsTheResults) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
     auto w = ShowReportWindow(1);
     const TStatement_Kijun& k = w->State().Kijun;
     ASSERT_GT(k.Paper.PageCount, 1);
@@ -90,7 +91,7 @@ TEST_F(AllowableStressReportPdf, HorizontalForceChapterPrintsTheResults) {
     for (const char* s : {"構造計算書", "水平力に対する検定(令第82条)", "Ai分布と各階地震力の算定", "屋根葺き材の検討"})
         EXPECT_NE(text.find(PathToUtf8(s)), std::string::npos) << s << "\n" << text;
     // The storeys' seismic forces as the results hold them, in N with 2 decimals.
-    const TKeisanAi& ai = KeisanMain().Ai;
+    const TKeisanAi& ai = TestResults().Ai;
     for (int s = 1; s <= 2; ++s) {
         char q[32];
         std::snprintf(q, sizeof q, "%.2f", ai.GetQi(s));
@@ -120,7 +121,7 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     auto x = TDanmen::CreateWith(0, 0, "X3", 364000, 414000, 364000, -50000, 0, 0);
     PlanCoreLists().Danmen->Add(y);
     PlanCoreLists().Danmen->Add(x);
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
     auto w = ShowReportWindow(1);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -196,7 +197,7 @@ int PageHolding(const std::string& Pdf, int Pages, const char* Text) {
 // the moment 2.9e6 N･mm is 2900 N･m.
 TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiagram) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
     const int32_t beam = FirstBeam(h.Members);  // the south beam of level 2
     ASSERT_NE(beam, 0);
     auto checked = MakeCheckedBeam(beam);
@@ -209,7 +210,7 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiag
     ASSERT_NE(source, 0);
     ASSERT_EQ(found, 3);
     AddCheckedBeamLoads(*checked, source, columns);
-    KeisanMain().SectionChecks.Add(std::move(checked));
+    TestResults().SectionChecks.Add(std::move(checked));
     TScopedGlobal<std::string> summarySet{gGaiyouStatementDir,
                                           NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement"};
     struct TSummaryExpander {
@@ -331,14 +332,14 @@ size_t Count(const std::string& Text, const std::string& What) {
 
 TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamJointsColumnsAndBearings) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
     const int32_t beam = FirstBeam(h.Members);
     const int32_t column = FirstOfBase(h.Members, kBaseColumn);
     ASSERT_NE(beam, 0);
     ASSERT_NE(column, 0);
-    KeisanMain().SectionChecks.Add(MakeCheckedBeam(beam));
-    AddBeamJointsAndBearings(*KeisanMain().SectionChecks.GetItem(0), KeisanMain().BeamJoints);
-    KeisanMain().SectionChecks.Add(MakeCheckedColumn(column));
+    TestResults().SectionChecks.Add(MakeCheckedBeam(beam));
+    AddBeamJointsAndBearings(*TestResults().SectionChecks.GetItem(0), TestResults().BeamJoints);
+    TestResults().SectionChecks.Add(MakeCheckedColumn(column));
     auto w = ShowReportWindow(1);
     const int pages = w->State().Kijun.Paper.PageCount;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -387,11 +388,11 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamJointsColumnsAnd
 // of the walls beside them at their capacity and their seismic case.
 TEST_F(AllowableStressReportPdf, MemberCheckChapterAddsTheSnowAndWallCasesWhereAskedFor) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
-    KeisanMain().SectionChecks.Add(MakeCheckedBeam(FirstBeam(h.Members)));
-    TDSantei& beam = *KeisanMain().SectionChecks.GetItem(0);
-    AddBeamJointsAndBearings(beam, KeisanMain().BeamJoints);
-    TBeamJointData& shape = *KeisanMain().BeamJoints.GetItem(0)->EndMinus;
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
+    TestResults().SectionChecks.Add(MakeCheckedBeam(FirstBeam(h.Members)));
+    TDSantei& beam = *TestResults().SectionChecks.GetItem(0);
+    AddBeamJointsAndBearings(beam, TestResults().BeamJoints);
+    TBeamJointData& shape = *TestResults().BeamJoints.GetItem(0)->EndMinus;
     shape.SetRequiredQN(2, 1700), shape.SetAllowableShearQa(2, 3600), shape.SetShearValue(2, 0.472);
     shape.SetShearOk(2, 255);
     beam.SetAllowableBearingFm(2, 2.86);
@@ -401,8 +402,8 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterAddsTheSnowAndWallCasesWhereA
         e.SetJudgeOk(2, k ? 0 : 255);
     }
     const int32_t column = FirstOfBase(h.Members, kBaseColumn);
-    ASSERT_GT(KeisanMain().Walls.Count(), 0);
-    const TKeisanWall& wall = *KeisanMain().Walls.GetItem(0);
+    ASSERT_GT(TestResults().Walls.Count(), 0);
+    const TKeisanWall& wall = *TestResults().Walls.GetItem(0);
     auto checkedColumn = MakeCheckedColumn(column);
     TDSanteiZakutuData& x = *checkedColumn->Sections.GetItem(0)->Bucklings.GetItem(0)->DataX;
     x.WallMinus = wall.WallIndex, x.WallPlus = -5;  // no wall on the + side
@@ -410,7 +411,7 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterAddsTheSnowAndWallCasesWhereA
     x.SetStoreyN6(0, 3500), x.SetStoreyN6(1, 3600), x.SetUpperStoreyN6(0, 1100), x.SetN6(0, 4600);
     x.SetAxialForce(2, 9800), x.SetAxialForce(4, 12500), x.SetBucklingStress(4, 1.136);
     x.WindX->SetJudgeValue(4, 0.611), x.WindX->SetJudgeOk(4, 255);
-    KeisanMain().SectionChecks.Add(std::move(checkedColumn));
+    TestResults().SectionChecks.Add(std::move(checkedColumn));
     TDataWorkFile project;
     project.Read(gDataDir);
     project.Kouzou.HeavySnow = true;

@@ -6,6 +6,7 @@
 #include "report/tags/allowable_stress_quantities.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(BeamWalls, TwoPlaceholdersGiveRowsOfTheFirstThenTheSecond) {
 // Roofing ----------------------------------------------------------------------
 
 TEST_F(AllowableStressQuantities, RoofingSingleValuesAreLinesOfTheirOwn) {
-    TKeisanMain& m = KeisanMain();
+    TKeisanMain& m = TestResults();
     m.Wind.SetMeanVelocityPressure(1234.5678);
     m.Wind.SetMeanEr(0.9876543);
     m.Wind.SetMeanZb(5);

@@ -5,6 +5,7 @@
 #include "core/paths/version_info.h"
 #include "platform/files.h"
 #include "report/tests/tag_expansion_support.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ TEST(AllowableStressTags, BuildingAndDesign) {
     k.SnowGrade = -1;
     k.SoilType = 9;
     EXPECT_EQ(f.One("[$耐震等級$][$屋根$][$積雪荷重_耐積雪倍率$][$地盤種別$]"), "[][][][]");
-    KeisanMain().Build.FloorFactorIncrease = 1.5;
+    TestResults().Build.FloorFactorIncrease = 1.5;
     EXPECT_EQ(f.One("$床面積割増$"), "1.5");
-    KeisanMain().Build.FloorFactorIncrease = 1;
+    TestResults().Build.FloorFactorIncrease = 1;
     EXPECT_EQ(f.One("$床面積割増$"), "1.0");
     EXPECT_EQ(f.Expand("・$設計方針$").size(), 4u);
     EXPECT_EQ(f.Expand("・$設計方針$")[1], "・　1. 建築基準法並び施行令及び告示");
@@ -110,8 +111,8 @@ TEST(AllowableStressTags, MembersMaterialsAssumedLoadsAndWind) {
     EXPECT_EQ(f.Expand("$仮定荷重_階2$"), (TLines{"木造2", "〃1〃", "1", "屋根"}));
 
     f.Kouzou().WindSpeedVo = 34;
-    KeisanMain().Wind.Cpi = -0.2;
-    KeisanMain().Wind.VelocityPressure = 1234.5678;
+    TestResults().Wind.Cpi = -0.2;
+    TestResults().Wind.VelocityPressure = 1234.5678;
     EXPECT_EQ(f.One("$風圧力_Vo$ $風圧力_Cpi$ $風圧力_速度圧q$"), "34m/s -0.20000 1234.57N/m$^2$");
 }
 
@@ -232,8 +233,8 @@ TEST(AllowableStressTags, ProgramCheckListAndRoofing) {
     EXPECT_EQ(f.One("$構造計算チェックリスト_等級$"), "□");
     k.SnowGrade = 1;
     EXPECT_EQ(f.One("$構造計算チェックリスト_等級$ $構造計算チェックリスト_等級耐積雪$"), "■ 等級２");
-    KeisanMain().Build.SetMaxHeight(7.1234567);
-    KeisanMain().Build.SetFloorArea(1, 60.5);
+    TestResults().Build.SetMaxHeight(7.1234567);
+    TestResults().Build.SetFloorArea(1, 60.5);
     EXPECT_EQ(f.One("$構造計算チェックリスト_最高高さ$ $構造計算チェックリスト_1階面積$"), "7.123m 60.500m$^2$");
 
     const uint8_t floors[] = {2, 2, 1};
@@ -284,7 +285,7 @@ TEST(AllowableStressTags, Foundations) {
     OpenBuildInfo().BL[2] = 290000;
     OpenBuildInfo().BL[5] = 300000;  // storey 4, above the storey count
     EXPECT_EQ(f.One("$脚部軸力_階高1$ $脚部軸力_階高4$"), "2.9000m 3.0000m");
-    TKeisanFallMoment& m = KeisanMain().FallMoment;
+    TKeisanFallMoment& m = TestResults().FallMoment;
     m.SetTotalWeightW(123456);
     m.SetFoundationW(1000);
     m.SetMatFoundationW(234.5);
@@ -314,8 +315,8 @@ TEST(AllowableStressTags, VerticalAndLocalLoads) {
     EXPECT_EQ(f.Expand("$鉛直荷重と局部荷重_判定5$"), (TLines{"OK", "OK", "OK"}));
     EXPECT_EQ(f.Expand("$鉛直荷重と局部荷重_判定6$"), (TLines{"-", "OK", "NG"}));
 
-    KeisanMain().Wind.VelocityPressure = 1234.5678;
-    KeisanMain().Wind.WallCpeLeeward = -0.2;
+    TestResults().Wind.VelocityPressure = 1234.5678;
+    TestResults().Wind.WallCpeLeeward = -0.2;
     EXPECT_EQ(f.One("$軒、けらばの局部荷重に対する検定(垂木)_速度圧q$|$(母屋の局部荷重伝達)_速度圧q$|"
                     "$耐風梁の面外風圧力に対する検定_速度圧q$"),
               "1234.57N/m$^2$|1234.57N/m$^2$|1234.57N/m$^2$");

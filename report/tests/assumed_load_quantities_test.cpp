@@ -13,6 +13,7 @@
 #include "report/pages/report_format.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     }
     TLines Expand(std::string Text, uint8_t Report = cWallQuantityReport) {
         TStringList out;
-        ExpandChapterQuantities(Model(), KeisanMain(), fTags.State, Text, out, Report, Report == cWallQuantityReport ? 14 : 6);
+        ExpandChapterQuantities(Model(), TestResults(), fTags.State, Text, out, Report, Report == cWallQuantityReport ? 14 : 6);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
@@ -78,7 +79,7 @@ TEST_F(AssumedLoadChapter, AddedAreaAndLengthCarryTheirOwnUnits) {
     Add(0, 1, {1000, 2.5});
     Add(1, 1, {500, 1.82});
     const TStaUnit area{4, 6, 4}, length{2, 3, 3};
-    const TLines want{FormatValue(KeisanMain(), 6, 2.5, area, true), FormatValue(KeisanMain(), 3, 1.82, length, true)};
+    const TLines want{FormatValue(TestResults(), 6, 2.5, area, true), FormatValue(TestResults(), 3, 1.82, length, true)};
     EXPECT_EQ(Expand("%追加荷重_長さ%"), want);
     EXPECT_EQ(Expand("%追加荷重_面積_長さ%", cAllowableStressReport), want);
     EXPECT_EQ(want[0].substr(0, 6), "2.5000");

@@ -22,6 +22,7 @@
 #include "report/tables/report_work.h"
 #include "report/tests/report_axes_fixture.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -298,10 +299,10 @@ protected:
     void SetUp() override {
         OpenBuildInfo().FloorCount = 2;
         InstallAllChapterQuantities();
-        KeisanMain().Clear();
+        TestResults().Clear();
     }
     void TearDown() override {
-        KeisanMain().Clear();
+        TestResults().Clear();
         RemoveAllChapterQuantities();
     }
     TScopedGlobal<TBuildInfoRec> fInfo{OpenBuildInfo()};
@@ -314,7 +315,7 @@ protected:
 // (values entered on the face) and its local-wind uplift check; the page
 // holds the values worked by hand from the face's results.
 TEST_F(RafterPage, ShippedSetLaysOutTheRafterChecksOfARoofFace) {
-    TKeisanMain& main = KeisanMain();
+    TKeisanMain& main = TestResults();
     auto f = CheckedRoofFace(fAxes);
     f->RafterPitch = 455, f->SystemFactor = 1.25, f->FinishLoad = 900, f->SlopeRise = 4, f->SlopeRun = 10;
     TKeisanBendCheck& b = f->Rafter;
@@ -359,7 +360,7 @@ TEST_F(RafterPage, ShippedSetLaysOutTheRafterChecksOfARoofFace) {
 // the bending at the eaves; a passing deflection of the snow case hides
 // none of them.
 TEST_F(RafterPage, ShippedSetPrintsEveryVerdictOfTheRafterChecks) {
-    TKeisanMain& main = KeisanMain();
+    TKeisanMain& main = TestResults();
     auto f = CheckedRoofFace(fAxes);
     TKeisanBendCheck& b = f->Rafter;
     b.BendVerdict[0] = 0, b.DeflVerdict[0] = 255;  // long term: bending fails

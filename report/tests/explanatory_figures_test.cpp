@@ -18,6 +18,7 @@
 #include "report/template/template_run.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ struct TFigureFixture : ::testing::Test {
         p.ReportFolder = Folder.File("report");
         ForceDirectories(p.ReportFolder);
         for (int i = 0; i < 10; ++i) Window.Kijun.Fonts.Add("ＭＳ 明朝", 0, 3, 1, 0, 0, 0, 0);
-        Run = std::make_unique<TemplateRunState>(Window, Model(), KeisanMain());
+        Run = std::make_unique<TemplateRunState>(Window, Model(), TestResults());
         BeginTemplatePage(*Run, 1);
         OpenBuildInfo().FloorCount = 2;
     }

@@ -12,6 +12,7 @@
 #include "report/tables/report_work.h"
 #include "report/tags/wall_quantity_tags.h"
 #include "report/tests/tag_expansion_support.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ protected:
         // Through each report's own expander, tag tables first.
         TStringList out;
         if (Report == cWallQuantityReport)
-            ExpandWallQuantityTags(Model(), KeisanMain(), fTags.State, Text, out, 16, -1);
+            ExpandWallQuantityTags(Model(), TestResults(), fTags.State, Text, out, 16, -1);
         else
-            ExpandAllowableStressTags(Model(), KeisanMain(), fTags.State, Text, out, 12, -1);
+            ExpandAllowableStressTags(Model(), TestResults(), fTags.State, Text, out, 12, -1);
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
         return lines;

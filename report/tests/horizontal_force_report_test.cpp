@@ -14,6 +14,7 @@
 #include "report/tags/horizontal_force_tags.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         InstallAllowableStressTable2();
         InstallHorizontalForceChapterQuantities();
-        TKeisanMain& m = KeisanMain();
+        TKeisanMain& m = TestResults();
         m.Build.SetMaxHeight(7.5);
         m.Build.SetEaveHeight(6.5);
         m.Build.SetGroundTc(0.4);
@@ -54,7 +55,7 @@ protected:
         SetChapterQuantityTable(cAllowableStressReport, 10, nullptr);
     }
     void AddLine(uint8_t Dir, int Storey, double At, double Weight) {
-        TKeisanMain& m = KeisanMain();
+        TKeisanMain& m = TestResults();
         TList_KeisanStreetData& l = Dir == 0 ? *m.StreetCalc.GetLinesX(Storey) : *m.StreetCalc.GetLinesY(Storey);
         auto own = std::make_unique<TKeisanStreetData>();
         TKeisanStreetData& r = *own;
@@ -71,7 +72,7 @@ protected:
         }
     }
     void AddSpan(uint8_t Dir, int Storey, double Weight) {
-        TKeisanMain& m = KeisanMain();
+        TKeisanMain& m = TestResults();
         TList_KeisanSectionData& l = Dir == 0 ? *m.SectionCalc.GetSpansX(Storey) : *m.SectionCalc.GetSpansY(Storey);
         auto own = std::make_unique<TKeisanSectionData>();
         TKeisanSectionData& s = *own;
@@ -84,7 +85,7 @@ protected:
         f.State.Work.Clear();
         TReportFillContext c;
         c.Building = &Model();
-        c.KeisanMain = &KeisanMain();
+        c.KeisanMain = &TestResults();
         c.Env = &f.Env();
         c.DataWork = f.State.ProjectSettings.get();
         c.ReportMode = 2;

@@ -9,6 +9,7 @@
 #include "report/tags/horizontal_force_tags.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
+#include "tests/support/test_results.h"
 
 namespace horizontal_force_tags_test {
 
@@ -91,7 +92,7 @@ TEST_F(HorizontalForceTags, EccentricityMarksByCode) {
 // Storey ratio 0.16 through the eccentricity table: above 13 m the limit is
 // 0.15 and the storey fails; at 12 m with 8 m eaves the limit is 0.3.
 TEST_F(HorizontalForceTags, EccentricityTableJudgesAgainstTheHeightLimit) {
-    TKeisanMain& m = KeisanMain();
+    TKeisanMain& m = TestResults();
     m.Eccent.GetDataX(1)->SetSeismicEccentRatio(0, 0.16);
     m.Eccent.GetDataX(1)->SetSeismicEccentRatio(1, 0.16);
     struct TCase {
@@ -119,7 +120,7 @@ TEST_F(HorizontalForceTags, EccentricityTableJudgesAgainstTheHeightLimit) {
 }
 
 TEST_F(HorizontalForceTags, AiAndWindFigures) {
-    TKeisanMain& m = KeisanMain();
+    TKeisanMain& m = TestResults();
     m.Ai.SetRt(1.0);
     m.Ai.SetPeriodT(0.21);
     m.Ai.SetPeriodAlpha(0.01);
@@ -145,7 +146,7 @@ TEST_F(HorizontalForceTags, AiAndWindFigures) {
 }
 
 TEST_F(HorizontalForceTags, StoreyAndSenseFamilies) {
-    TKeisanMain& m = KeisanMain();
+    TKeisanMain& m = TestResults();
     m.Eccent.GetDataY(3)->SetRigidityCentre(1, 4.5678);
     m.Eccent.GetDataX(2)->SetStiffness(0, 1234567);
     m.Eccent.GetDataY(3)->SetLineV(0, 15000);

@@ -6,6 +6,7 @@
 #include "report/tags/material_quantities.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
     }
     TLines Expand(uint8_t Report, std::string Text) {
         TStringList out;
-        ExpandChapterQuantities(Model(), KeisanMain(), fTags.State, Text, out, Report, 5);
+        ExpandChapterQuantities(Model(), TestResults(), fTags.State, Text, out, Report, 5);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);

@@ -11,6 +11,7 @@
 #include "report/tables/report_work.h"
 #include "report/tags/wall_quantity_tags.h"
 #include "report/tests/tag_expansion_support.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ protected:
     TLines Expand(std::string Text, uint8_t Report = cAllowableStressReport) {
         TStringList out;
         if (Report == cAllowableStressReport)
-            ExpandAllowableStressTags(Model(), KeisanMain(), fTags.State, Text, out, 11, -1);
+            ExpandAllowableStressTags(Model(), TestResults(), fTags.State, Text, out, 11, -1);
         else
-            ExpandWallQuantityTags(Model(), KeisanMain(), fTags.State, Text, out, 15, -1);
+            ExpandWallQuantityTags(Model(), TestResults(), fTags.State, Text, out, 15, -1);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
@@ -185,7 +186,7 @@ TEST_F(MemberCheckChapter, ARowPastTheListPrintsEmpty) {
     for (const TChapterQuantity& q : table.Quantities) {
         SCOPED_TRACE(q.Name);
         std::string value = "x";
-        const TQuantityCall call{Model(), KeisanMain(), fTags.State, setting, q.LastNumber + 1};
+        const TQuantityCall call{Model(), TestResults(), fTags.State, setting, q.LastNumber + 1};
         EXPECT_NO_THROW(q.Row(call, 5, value));
         EXPECT_EQ(value, "");
         EXPECT_NO_THROW(q.Row(call, 0, value));

@@ -32,6 +32,7 @@
 #include "report/tests/report_axes_fixture.h"
 #include "report/tests/shipped_table_layout.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace member_check_tables_test {
 
@@ -162,7 +163,7 @@ TEST_F(MemberCheckTables, TheChapterPrintsTheSummaryRowOfTheFilledTable) {
         "%横架材の曲げとたわみに対する検定_W，H% %＋応力図及び断面検定比図_最大L% %(曲げとたわみの検定)_H／L% "
         "%(曲げとたわみの検定)_(せん断)応力度1% %(曲げとたわみの検定)_(せん断)検定比1%";
     TStringList out;
-    ExpandChapterQuantities(Model(), KeisanMain(), state, text, out, cWallQuantityReport, 15);
+    ExpandChapterQuantities(Model(), TestResults(), state, text, out, cWallQuantityReport, 15);
     SetChapterQuantityTable(cAllowableStressReport, 11, nullptr);
     SetChapterQuantityTable(cWallQuantityReport, 15, nullptr);
     ASSERT_EQ(out.Count(), 1);
@@ -239,7 +240,7 @@ TEST_F(MemberCheckTables, PropertiesOfTheDiagramMember) {
 
 TEST_F(MemberCheckTables, AnIndexPastTheListGivesNoTableAndTheReportGoesOn) {
     // The builder reads the program's results.
-    TKeisanMain& global = KeisanMain();
+    TKeisanMain& global = TestResults();
     auto member = std::make_unique<TDSantei>();
     member->OfsIndex = fBeamAt;
     global.SectionChecks.Add(std::move(member));
@@ -249,7 +250,7 @@ TEST_F(MemberCheckTables, AnIndexPastTheListGivesNoTableAndTheReportGoesOn) {
     def.SetStrings(lines);
     TReportTableRequest q;
     q.Building = &Model();
-    q.Results = &KeisanMain();
+    q.Results = &TestResults();
     q.Env = &fEnv;
     q.DataWork = &fProject;
     q.TableDef = &def;
@@ -301,9 +302,9 @@ TEST(LocalWindJointTables, OneRowPerRafterSupportAndStrutEndNames) {
     // The program's results, so that the shipped table below lays them out;
     // emptied again however the test ends.
     struct TEmptied {
-        ~TEmptied() { KeisanMain().Clear(); }
+        ~TEmptied() { TestResults().Clear(); }
     } emptied;
-    TKeisanMain& main = KeisanMain();
+    TKeisanMain& main = TestResults();
     main.Clear();
     TRoofFaceRec face{};
     face.FaceNo = 1;
@@ -676,7 +677,7 @@ namespace {
 // The values are worked by hand from the beam's loads and results.
 TEST_F(MemberCheckTables, ShippedSetLaysOutTheLocalWindTables) {
     InstallAllChapterQuantities();
-    TKeisanMain& main = KeisanMain();
+    TKeisanMain& main = TestResults();
     main.Clear();
     TBeamRec joist{};
     joist.Floor = 2;

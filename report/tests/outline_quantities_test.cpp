@@ -12,6 +12,7 @@
 #include "report/tags/material_quantities.h"
 #include "report/tags/outline_quantities.h"
 #include "report/tests/tag_expansion_support.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
     }
     TLines Expand(TTagFixture& F, uint8_t Report, uint8_t Chapter, std::string Text) {
         TStringList out;
-        ExpandChapterQuantities(Model(), KeisanMain(), F.State, Text, out, Report, Chapter);
+        ExpandChapterQuantities(Model(), TestResults(), F.State, Text, out, Report, Chapter);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
@@ -57,7 +58,7 @@ TEST_F(OutlineChapter, OneStoreyHouseWithDefaultSettings) {
 
     TTagFixture f(1);
     OpenBuildInfo().Module = 91000;
-    KeisanMain().Build.SetTotalFloorArea(h.Root.Build.TotalFloorArea);
+    TestResults().Build.SetTotalFloorArea(h.Root.Build.TotalFloorArea);
     const std::string text =
         "%建物概要_モジュール%|%建物概要_モジュール_単位%|%建設予定地概要_許容地耐力fe%|%規格･各部寸法_延べ床面積%";
     EXPECT_EQ(Expand(f, cWallQuantityReport, 3, text), TLines{});
@@ -79,8 +80,8 @@ TEST_F(OutlineChapter, TcOnlyInTheAllowableStressReport) {
 TEST_F(OutlineChapter, StoreyRowsFromTheRoofDown) {
     TTagFixture f(2);
     OpenBuildInfo().BL = {0, 45000, 290000, 280000, 0, 0, 0};
-    KeisanMain().Build.SetFloorArea(1, 60), KeisanMain().Build.SetFloorArea(2, 40);
-    KeisanMain().Build.SetAtticClearHeight(3, 1200);
+    TestResults().Build.SetFloorArea(1, 60), TestResults().Build.SetFloorArea(2, 40);
+    TestResults().Build.SetAtticClearHeight(3, 1200);
     EXPECT_EQ(Expand(f, cWallQuantityReport, 3, "[%規格･各部寸法_階高%]"), (TLines{"[-]", "[2800.0]", "[2900.0]"}));
     EXPECT_EQ(fText, "[]");
     EXPECT_EQ(Expand(f, cWallQuantityReport, 3, "%規格･各部寸法_床面積%"), (TLines{"-", "40.00", "60.00"}));
@@ -93,7 +94,7 @@ TEST_F(OutlineChapter, OneLinePerDistinctRoofPitchAndBlanksAfterTheFirst) {
         auto face = std::make_unique<TKeisanRosu>();
         face->SlopeRise = rise, face->SlopeRun = 10;
         face->SlopeAngle = std::atan(rise / 10);
-        KeisanMain().RoofFaces.Add(std::move(face));
+        TestResults().RoofFaces.Add(std::move(face));
     }
     const TLines lines = Expand(f, cWallQuantityReport, 3, "勾配 %規格･各部寸法_屋根勾配% 以上");
     ASSERT_EQ(lines.size(), 2u);
@@ -110,9 +111,9 @@ TEST_F(OutlineChapter, PrintsByTheRoundingOfTheResultsItIsHanded) {
     handed.RoundingMode = 2;
     handed.Build.SetTotalFloorArea(44.7174);
     handed.Build.SetMaxHeight(7.1236);
-    KeisanMain().Build.SetTotalFloorArea(44.7174);
-    KeisanMain().Build.SetMaxHeight(7.1236);
-    ASSERT_EQ(KeisanMain().RoundingMode, 0);
+    TestResults().Build.SetTotalFloorArea(44.7174);
+    TestResults().Build.SetMaxHeight(7.1236);
+    ASSERT_EQ(TestResults().RoundingMode, 0);
     for (const uint8_t report : {cWallQuantityReport, cAllowableStressReport}) {
         std::string text = "%規格･各部寸法_延べ床面積%";
         TStringList out;

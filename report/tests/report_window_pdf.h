@@ -14,9 +14,10 @@
 #include "platform/scripted_dialogs.h"
 #include "report/tests/report_pdf_text.h"
 #include "report/ui/report_window.h"
+#include "tests/support/test_results.h"
 
 inline std::unique_ptr<TFKOZ10> ShowReportWindow(int Mode) {
-    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), Mode);
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), Mode);
     w->show();
     QApplication::processEvents();
     return w;

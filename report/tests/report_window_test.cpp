@@ -38,6 +38,7 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/shell_output.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -81,12 +82,12 @@ struct TReportWindowFixture : ::testing::Test {
                    {std::string("T,左,1,") + cHeadings[0] + "%PAGE1-0%", "T,左,1,本文", "N",
                     std::string("T,左,1,") + cHeadings[1] + "%PAGE2-0%", "T,左,1,本文", "N",
                     std::string("T,左,1,") + cHeadings[2] + "%PAGE3-0%", "T,左,1,本文"});
-        KeisanMain().SetAuxFlag(0);
+        TestResults().SetAuxFlag(0);
     }
-    void TearDown() override { KeisanMain().SetAuxFlag(0); }
+    void TearDown() override { TestResults().SetAuxFlag(0); }
 
     std::unique_ptr<TFKOZ10> OpenWindow() {
-        auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), 2);
+        auto w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), 2);
         w->State().Settings->HekSta_KijunFile = "k.ini";
         w->resize(980, 590);
         w->show();
@@ -274,7 +275,7 @@ TEST_F(TReportWindowFixture, ClosingAfterARebuildPacksAndReopeningReadsTheArchiv
     const std::string listing = ShellOutput("lha l '" + PathToUtf8(archive) + "' 2>&1");
     for (const char* f : {"StaKjn.dat", "StaNG.dat", "StaChkList.dat", "1.dat", "2.dat", "3.dat"})
         EXPECT_NE(listing.find(f), std::string::npos) << f << "\n" << listing;
-    EXPECT_EQ(KeisanMain().ReportCurrent, 1);
+    EXPECT_EQ(TestResults().ReportCurrent, 1);
 
     // The project is left: only the archive stays; the next opening with the
     // results still current extracts it and composes nothing.
@@ -334,7 +335,7 @@ TEST_F(TReportWindowFixture, OpeningSortsTheSectionMarksByTheProjectsLayout) {
         auto d = TDanmen::CreateWith(0, 0, "X", x, 0, x, 100000, 0, 0);
         marks.Add(d);
     }
-    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), 2);
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), 2);
     ASSERT_EQ(marks.Count(), 3);
     EXPECT_EQ(marks.GetItem(0)->X1, 300000);
     EXPECT_EQ(marks.GetItem(1)->X1, 200000);

@@ -16,6 +16,7 @@
 #include "report/composition/report_window_state.h"
 #include "report/template/template_run.h"
 #include "report/tests/report_test_folder.h"
+#include "tests/support/test_results.h"
 
 class TShippedTableLayout {
 public:
@@ -34,7 +35,7 @@ public:
     }
     // The texts of the page after the records, one page of chapter 11.
     std::vector<std::string> Texts(const std::vector<std::string>& Records) {
-        TemplateRunState run(Window, Model(), KeisanMain());
+        TemplateRunState run(Window, Model(), TestResults());
         BeginTemplatePage(run, 11);
         for (const std::string& r : Records) LayoutTemplateLine(run, r);
         std::vector<std::string> out;

@@ -17,6 +17,7 @@
 #include "report/tests/report_test_folder.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace stress_diagram_figure_test {
 
@@ -43,15 +44,15 @@ struct TStressFigureFixture : ::testing::Test {
 
     void SetUp() override {
         Ratio = Beam.S->GetStressInfoM(0)->StressRatio;
-        KeisanMain().SectionChecks.Clear();
-        KeisanMain().SectionChecks.Add(std::move(Beam.Owned));
+        TestResults().SectionChecks.Clear();
+        TestResults().SectionChecks.Add(std::move(Beam.Owned));
         InstallReportFigures();
         Window.Building = &Model();
-        Window.Results = &KeisanMain();
+        Window.Results = &TestResults();
         Window.Page.Zumens.Add("長期", "0", 2, 1, 0, {{20, 40}, {190, 270}}, {});
     }
     void TearDown() override {
-        KeisanMain().SectionChecks.Clear();
+        TestResults().SectionChecks.Clear();
         SetPageFigureDrawer(nullptr);
     }
 };

@@ -31,6 +31,7 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace summary_tables_test {
 
@@ -75,7 +76,7 @@ std::unique_ptr<TKeisanWall> Wall(const std::string& Face1, double Mult1, const 
 // The cells round by the results the table is filled from, not by the
 // program's own: 2.556 rounded down is 2.55, half up 2.56.
 TEST(SummaryTables, CellsRoundByTheResultsTheyAreFilledFrom) {
-    TScopedGlobal<int32_t> global(KeisanMain().RoundingMode, 0);
+    TScopedGlobal<int32_t> global(TestResults().RoundingMode, 0);
     TKeisanMain root;
     root.Walls.Add(Wall("構造用合板", 2.556, "", 0));
     for (const auto& [mode, want] : {std::pair{2, "2.55"}, std::pair{0, "2.56"}, std::pair{1, "2.56"}}) {
@@ -108,7 +109,7 @@ TEST(SummaryTables, FacingsOnePerDistinctFacingWithItsMultiplier) {
     Fill(f.State.Work, root, 178);
     std::string text = "・$概要書_名称2$倍";
     TStringList out;
-    ExpandSummaryTags(Model(), KeisanMain(), f.State, text, out, 3, -1);
+    ExpandSummaryTags(Model(), TestResults(), f.State, text, out, 3, -1);
     ASSERT_EQ(out.Count(), 3);
     EXPECT_EQ(out[0], "・2.50倍");
     EXPECT_EQ(out[2], "・2.94倍");
@@ -403,7 +404,7 @@ TEST(SummaryTables, BracesCountTheBraceMembersOfTheirWall) {
 // free text and tables land on the pages.
 TEST_F(SummaryWallQuantityHouse, ShippedSummaryPrintsTheOutlineFreeTextAndStoreyTables) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
     TScopedGlobal<std::string> set(gGaiyouStatementDir, NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement");
     InstallSummaryExpander();
     TReportWindowState w;
@@ -414,7 +415,7 @@ TEST_F(SummaryWallQuantityHouse, ShippedSummaryPrintsTheOutlineFreeTextAndStorey
     w.ProjectSettings->Kouzou.StructuralFeatures = "標準.txt";
     const std::string report = fFolder.Path() + "/構造計算概要書";
     ASSERT_EQ(LoadPageStandard(w.Kijun, report, gGaiyouStatementDir, cSummaryReport, "構造計算概要書（基準）.ini"), 2);
-    const int32_t pages = RunReportTemplate(Model(), KeisanMain(), w, 0);
+    const int32_t pages = RunReportTemplate(Model(), TestResults(), w, 0);
     SetReportTextExpander(cSummaryReport, {});
     ASSERT_GT(pages, 0);
     std::string all;
@@ -427,7 +428,7 @@ TEST_F(SummaryWallQuantityHouse, ShippedSummaryPrintsTheOutlineFreeTextAndStorey
         }
         for (int i = 0; i < shown->Texts.Count(); ++i) all += shown->Texts.GetItem(i)->Text + "\n";
     }
-    KeisanMain().Clear();
+    TestResults().Clear();
     for (const char* want : {"階数：地上２階", "木造軸組工法による2階建ての住宅である。", "国土交通大臣", "26.4992",
                              "5.565", "8.745", "36.400", "18.200"})
         EXPECT_NE(all.find(want), std::string::npos) << want;

@@ -20,12 +20,13 @@
 #include "report/template/template_run.h"
 #include "report/tests/tag_expansion_support.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
 TLines Summary(TTagFixture& F, std::string Text, std::string* Rest = nullptr) {
     TStringList out;
-    ExpandSummaryTags(Model(), KeisanMain(), F.State, Text, out, 3, -1);
+    ExpandSummaryTags(Model(), TestResults(), F.State, Text, out, 3, -1);
     if (Rest) *Rest = Text;
     TLines lines;
     for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
@@ -83,9 +84,9 @@ TEST(SummaryTags, ThreeDecimalsFollowTheRoundingModeOfTheResults) {
     };
     for (const auto& c : cases) {
         TTagFixture f;
-        KeisanMain().RoundingMode = c.Mode;
-        KeisanMain().Build.TotalFloorArea = c.Value;
-        KeisanMain().Build.MaxHeight = c.Value;
+        TestResults().RoundingMode = c.Mode;
+        TestResults().Build.TotalFloorArea = c.Value;
+        TestResults().Build.MaxHeight = c.Value;
         EXPECT_EQ(One(f, "$延べ床面積$㎡"), std::string(c.Want) + "㎡") << c.Mode << " " << c.Value;
         EXPECT_EQ(One(f, "$高さ$"), c.Want) << c.Mode << " " << c.Value;
     }
@@ -93,13 +94,13 @@ TEST(SummaryTags, ThreeDecimalsFollowTheRoundingModeOfTheResults) {
 
 TEST(SummaryTags, BuildingAndSiteFigures) {
     TTagFixture f(2);
-    KeisanMain().Build.EaveHeight = 6.1;
-    KeisanMain().Build.SetFloorRegionArea(1, 62.5);
-    KeisanMain().Wind.FactorE = 0.9273;
-    KeisanMain().Wind.VelocityPressure = 800.5;
-    KeisanMain().Ai.PeriodT = 0.2085;
-    KeisanMain().Ai.Rt = 1;
-    KeisanMain().Ai.Co = 0.2;
+    TestResults().Build.EaveHeight = 6.1;
+    TestResults().Build.SetFloorRegionArea(1, 62.5);
+    TestResults().Wind.FactorE = 0.9273;
+    TestResults().Wind.VelocityPressure = 800.5;
+    TestResults().Ai.PeriodT = 0.2085;
+    TestResults().Ai.Rt = 1;
+    TestResults().Ai.Co = 0.2;
     f.Kouzou().SnowDepth = 30;
     f.Kouzou().SnowWeight = 20;
     f.Kouzou().WindSpeedVo = 34;
@@ -212,7 +213,7 @@ TEST(SummaryTags, TheSummaryReportUsesItsExpanderOnceInstalled) {
     TTagFixture f;
     InstallSummaryExpander();
     f.State.Kijun.Paper.ReportKind = 3;
-    TemplateRunState run(f.State, Model(), KeisanMain());
+    TemplateRunState run(f.State, Model(), TestResults());
     run.PageKind = 1;  // the cover too: the summary has no common-tag chapters
     std::string text = "$階数$階建";
     TStringList out;

@@ -18,6 +18,7 @@
 #include "report/tables/report_work.h"
 #include "report/composition/tag_expansion.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ struct TBuildFixture : ::testing::Test {
     TReportTableRequest Request(const TMemIniFile& Def, uint8_t Mode) {
         TReportTableRequest q;
         q.Building = &Model();
-        q.Results = &KeisanMain();
+        q.Results = &TestResults();
         q.Env = &Env;
         q.DataWork = &Project;
         q.TableDef = &Def;

@@ -13,23 +13,24 @@
 #include "report/composition/report_window_state.h"
 #include "report/composition/tag_expansion.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 // A report state with the default calculation and project settings, the
 // building information of the test (OpenBuildInfo(), given back afterwards) and
 // the results root emptied before and after.
 class TTagFixture {
 public:
-    explicit TTagFixture(int Storeys = 2) : fInfo(OpenBuildInfo()), fMode(KeisanMain().RoundingMode) {
+    explicit TTagFixture(int Storeys = 2) : fInfo(OpenBuildInfo()), fMode(TestResults().RoundingMode) {
         OpenBuildInfo() = TBuildInfoRec{};
         OpenBuildInfo().FloorCount = static_cast<Byte>(Storeys);
         State.Settings = std::make_unique<TKeisanEnv>();
         State.Settings->LoadFromIni("", "", "");
         State.ProjectSettings = std::make_unique<TDataWorkFile>();
         State.ProjectSettings->Read("");
-        KeisanMain().Clear();
-        KeisanMain().RoundingMode = 0;
+        TestResults().Clear();
+        TestResults().RoundingMode = 0;
     }
-    ~TTagFixture() { KeisanMain().Clear(); }
+    ~TTagFixture() { TestResults().Clear(); }
 
     TDataWorkKouzou& Kouzou() { return State.ProjectSettings->Kouzou; }
     TKeisanEnv& Env() { return *State.Settings; }
@@ -37,7 +38,7 @@ public:
     // The lines of one expansion (allowable-stress report).
     std::vector<std::string> Expand(std::string Text, uint8_t Chapter = 3, int32_t Width = -1) {
         TStringList out;
-        ExpandAllowableStressTags(Model(), KeisanMain(), State, Text, out, Chapter, Width);
+        ExpandAllowableStressTags(Model(), TestResults(), State, Text, out, Chapter, Width);
         LastText = Text;
         std::vector<std::string> lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);

@@ -7,6 +7,7 @@
 
 #include "report/pages/report_format.h"
 #include "report/tests/tag_expansion_support.h"
+#include "tests/support/test_results.h"
 
 // Values worked by hand from the unit table and the three rounding modes
 // (0 half up, 1 up, 2 down: away from zero for negatives).
@@ -42,12 +43,12 @@ TEST(ReportFormat, FormatValueConvertsRoundsPadsAndLabels) {
         {0, 1.5, 60, 1, 0, "1.5"},  // a code no unit has: no label
     };
     for (const auto& c : cases) {
-        KeisanMain().RoundingMode = c.Mode;
-        EXPECT_EQ(FormatValue(KeisanMain(), c.Source, c.Value, TStaUnit{0, c.Unit, c.Decimals}), c.Want)
+        TestResults().RoundingMode = c.Mode;
+        EXPECT_EQ(FormatValue(TestResults(), c.Source, c.Value, TStaUnit{0, c.Unit, c.Decimals}), c.Want)
             << c.Value << " mode " << c.Mode;
     }
     std::string out;
-    FormatValue(&f.State, KeisanMain(), "なし", 1, 5, TStaUnit{0, 3, 2}, true, out);
+    FormatValue(&f.State, TestResults(), "なし", 1, 5, TStaUnit{0, 3, 2}, true, out);
     EXPECT_EQ(out, "なしm");
 }
 
@@ -57,7 +58,7 @@ TEST(ReportFormat, FormatValueRoundsByTheResultsItIsHanded) {
     TTagFixture f;
     TKeisanMain handed;
     for (const auto& [global, own, want] : {std::tuple{0, 2, "0.1"}, std::tuple{2, 1, "0.2"}, std::tuple{1, 2, "0.1"}}) {
-        KeisanMain().RoundingMode = global;
+        TestResults().RoundingMode = global;
         handed.RoundingMode = own;
         EXPECT_EQ(FormatValue(handed, 0, 0.19, TStaUnit{0, 0, 1}), want) << global << " " << own;
         std::string out;
@@ -231,7 +232,7 @@ TEST(ReportTagFrame, StateWithoutSettingsUsesDefaults) {
     bare.ProjectSettings.reset();
     TStringList out;
     std::string text = "$積雪荷重_積雪単位重量$ $地盤種別$ %建物概要_モジュール_単位%";
-    ExpandAllowableStressTags(Model(), KeisanMain(), bare, text, out, 3, -1);
+    ExpandAllowableStressTags(Model(), TestResults(), bare, text, out, 3, -1);
     ASSERT_EQ(out.Count(), 1);
     EXPECT_EQ(out[0], "20N/㎝/m$^2$ 第１種地盤 ㎜");
 }

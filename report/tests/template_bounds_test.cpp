@@ -20,6 +20,7 @@
 #include "report/composition/report_tags.h"
 #include "report/template/template_run.h"
 #include "report/tests/report_test_folder.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(TemplateBounds, ARunNamesTheTemplateLineItCut) {
     window.Kijun.Contents.Add(3, "c.txt");
     ScriptedDialogs().Reset();
 
-    EXPECT_EQ(RunReportTemplate(Model(), KeisanMain(), window, 1), 1);
+    EXPECT_EQ(RunReportTemplate(Model(), TestResults(), window, 1), 1);
     ASSERT_EQ(window.Page.Texts.Count(), 1);
     EXPECT_EQ(window.Page.Texts.GetItem(0)->Text.size(), 2 * cLeaderColumnsCap + 1);
     ASSERT_EQ(ScriptedDialogs().Count(), 1);
@@ -119,7 +120,7 @@ TEST(TemplateBounds, DamagedLengthsAndColumnsAreCutToThePage) {
             ASSERT_TRUE(CopyFile(std::string(NUPERAKU_FIXTURES "/damaged/") + c.table,
                                  tpl + "/diagram/" + c.table, false));
         }
-        EXPECT_EQ(RunReportTemplate(Model(), KeisanMain(), window, 1), 1) << c.chapter;
+        EXPECT_EQ(RunReportTemplate(Model(), TestResults(), window, 1), 1) << c.chapter;
         int arcs = 0;
         for (int i = 0; i < window.Page.Circles.Count(); ++i) arcs += window.Page.Circles.GetItem(i)->Radius == 1;
         EXPECT_LE(arcs, c.maxArcs) << c.chapter;
@@ -192,7 +193,7 @@ TEST(TemplateBounds, LoopsInsideLoopsAreBounded) {
         TReportWindowState window;
         window.ProjectSettings = std::make_unique<TDataWorkFile>();
         window.Settings = std::make_unique<TKeisanEnv>();
-        TemplateRunState run(window, Model(), KeisanMain());
+        TemplateRunState run(window, Model(), TestResults());
         run.TemplateFile = "c.txt";
         std::vector<std::string> lines = c.lines;
         ResolveTemplateBlocks(run, lines);
@@ -223,7 +224,7 @@ TEST(TemplateBounds, ALoopOverTheBuildingsRecordsIsKeptWhole) {
     TReportWindowState window;
     window.ProjectSettings = std::make_unique<TDataWorkFile>();
     window.Settings = std::make_unique<TKeisanEnv>();
-    TemplateRunState run(window, Model(), KeisanMain());
+    TemplateRunState run(window, Model(), TestResults());
     run.TemplateFile = "c.txt";
     std::vector<std::string> lines = {"FOR,1,$X立面図数$,1", "T,左,1,$X立面図$"};
     lines.insert(lines.end(), 19, "S,1");
@@ -262,7 +263,7 @@ TEST(TemplateBounds, ARunSaysWhichChapterLostItsRecords) {
     TDamagedRun run;
     ASSERT_TRUE(CopyFile(NUPERAKU_FIXTURES "/damaged/repeated_loop.txt",
                          run.window.Kijun.Paper.TemplateFolder + "/template/c.txt", false));
-    RunReportTemplate(Model(), KeisanMain(), run.window, 1);
+    RunReportTemplate(Model(), TestResults(), run.window, 1);
     ASSERT_EQ(ScriptedDialogs().Count(), 1);
     const std::string text = ScriptedDialogs().LastText();
     EXPECT_EQ(text.rfind("テンプレートの繰り返しが壊れているため、次の章から記録を省きました。", 0), 0u) << text;

@@ -22,6 +22,7 @@
 #include "platform/string_list.h"
 #include "report/composition/tag_expansion.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace template_conditions_test {
 
@@ -421,7 +422,7 @@ TEST(TemplateConditionVocabulary, HoldsExactlyTheTemplatesNames) {
 struct TConditionFixture : ::testing::Test {
     TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TReportWindowState Window;
-    TKeisanMain& K = KeisanMain();
+    TKeisanMain& K = TestResults();
     BuildingModel& M = Model();
 
     void SetUp() override {
@@ -497,7 +498,7 @@ struct TConditionFixture : ::testing::Test {
     }
 
     bool Eval(const char* Name) const { return EvaluateTemplateCondition(Name, *Run); }
-    std::unique_ptr<TemplateRunState> Run = std::make_unique<TemplateRunState>(Window, Model(), KeisanMain());
+    std::unique_ptr<TemplateRunState> Run = std::make_unique<TemplateRunState>(Window, Model(), TestResults());
 };
 
 struct TCase {
@@ -888,7 +889,7 @@ TEST_F(TConditionFixture, ConditionsAndTagsReadTheResultsTheyAreHanded) {
         return out.Count() == 1 ? out[0] : std::string("?");
     };
     EXPECT_EQ(expand(own), "1.5");
-    EXPECT_EQ(expand(KeisanMain()), "0.0");
+    EXPECT_EQ(expand(TestResults()), "0.0");
 }
 
 }  // namespace

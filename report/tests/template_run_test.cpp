@@ -31,6 +31,7 @@
 #include "report/template/report_build.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace template_run_test {
 
@@ -68,7 +69,7 @@ struct TRunFixture : ::testing::Test {
 
 TEST_F(TRunFixture, SeventyLinesFillTwoPagesOfFortyFourAndTwentySix) {
     Chapter(std::vector<std::string>(70, "T,左,1,行"));
-    EXPECT_EQ(RunReportTemplate(Model(), KeisanMain(), Window, 1), 2);
+    EXPECT_EQ(RunReportTemplate(Model(), TestResults(), Window, 1), 2);
     EXPECT_EQ(Window.Page.Texts.Count(), 26);
     EXPECT_DOUBLE_EQ(Window.Page.Texts.GetItem(0)->Pos.Y, 282);
     TStatement_Page first;
@@ -96,7 +97,7 @@ TEST_F(TRunFixture, ProgressStepsThroughChaptersAndLines) {
     Window.Kijun.Contents.Add(3, "d.txt");
     Chapter({"T,左,1,a", "T,左,1,b"});
     WriteLines(TemplateFolder + "/template/d.txt", {"T,左,1,c"});
-    RunReportTemplate(Model(), KeisanMain(), Window, 1);
+    RunReportTemplate(Model(), TestResults(), Window, 1);
     SetTemplateProgressFactory(nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"1:max 2", "1:一般事項..", "2:max 2", "2:1/2..", "2:2/2..", "2:end",
                                              "1:一般事項..", "2:max 1", "2:1/1..", "2:end", "1:end"}));
@@ -112,7 +113,7 @@ TEST_F(TRunFixture, NumberedHeadingMovesWhenFewerThan25mmRemain) {
         std::vector<std::string> lines(static_cast<size_t>(c.Lines), "T,左,1,行");
         lines.push_back("T,左,1,$No1+$見出し");
         Chapter(lines);
-        EXPECT_EQ(RunReportTemplate(Model(), KeisanMain(), Window, 1), c.Pages) << c.Lines;
+        EXPECT_EQ(RunReportTemplate(Model(), TestResults(), Window, 1), c.Pages) << c.Lines;
     }
 }
 
@@ -133,7 +134,7 @@ TEST(TemplateFields, SplitsOnCommasBlanksAndQuotes) {
 
 struct TBlockFixture : TRunFixture {
     std::vector<std::string> Resolve(std::vector<std::string> Lines) {
-        TemplateRunState run(Window, Model(), KeisanMain());
+        TemplateRunState run(Window, Model(), TestResults());
         ResolveTemplateBlocks(run, Lines);
         return Lines;
     }
@@ -178,7 +179,7 @@ TEST_F(TBlockFixture, ConditionsAndLoops) {
 
 // Settings conditions: each name against the setting it reads, both ways.
 TEST_F(TBlockFixture, SettingsConditionsFollowTheirSetting) {
-    TemplateRunState run(Window, Model(), KeisanMain());
+    TemplateRunState run(Window, Model(), TestResults());
     TKeisanEnv& e = *Window.Settings;
     struct TCase {
         const char* Name;
@@ -202,7 +203,7 @@ TEST_F(TBlockFixture, SettingsConditionsFollowTheirSetting) {
     EXPECT_TRUE(EvaluateTemplateCondition("$基礎の検定$", run));
 
     // Quantity conditions: a roof face without a roofing symbol lists no roofing.
-    TKeisanMain& k = KeisanMain();
+    TKeisanMain& k = TestResults();
     k.RoofFaces.Add(std::make_unique<TKeisanRosu>());
     EXPECT_TRUE(EvaluateTemplateCondition("$屋根情報＿数量確認$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$構造＿屋根ふき材＿数量確認$", run));
@@ -214,9 +215,9 @@ TEST_F(TBlockFixture, SettingsConditionsFollowTheirSetting) {
 }
 
 TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
-    TemplateRunState run(Window, Model(), KeisanMain());
+    TemplateRunState run(Window, Model(), TestResults());
     TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
-    TKeisanBuild& b = KeisanMain().Build;
+    TKeisanBuild& b = TestResults().Build;
     const char* tall = "$許容応力度等計算$";
     const char* low = "$令第82条各号及び令第82条の4に定めるところによる構造計算$";
     for (const auto& [height, eaves, isTall] : {std::tuple{13.5, 9.0, true}, std::tuple{13.0, 9.0, false},
@@ -244,9 +245,9 @@ TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
 // descending; every beam before any ridge beam; excluded members and
 // switched-off classes never enter.
 TEST_F(TBlockFixture, StoreyFamiliesStopAtTheTopStorey) {
-    TemplateRunState run(Window, Model(), KeisanMain());
+    TemplateRunState run(Window, Model(), TestResults());
     TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
-    KeisanMain().StreetCalc.GetLinesX(2)->Add(std::make_unique<TKeisanStreetData>());
+    TestResults().StreetCalc.GetLinesX(2)->Add(std::make_unique<TKeisanStreetData>());
     OpenBuildInfo().FloorCount = 2;
     EXPECT_TRUE(EvaluateTemplateCondition("$2階＿通り算定X$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$2階＿通り算定Y$", run));
@@ -254,27 +255,27 @@ TEST_F(TBlockFixture, StoreyFamiliesStopAtTheTopStorey) {
     EXPECT_FALSE(EvaluateTemplateCondition("$R階＿通り算定X$", run));  // no calculated wall
     auto joint = std::make_unique<TColmJoint>();
     joint->Storey = 2;
-    KeisanMain().ColmJoints.Add(std::move(joint));
+    TestResults().ColmJoints.Add(std::move(joint));
     EXPECT_TRUE(EvaluateTemplateCondition("$2階＿柱頭柱脚接合部$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$1階＿柱頭柱脚接合部$", run));
     OpenBuildInfo().FloorCount = 1;
     EXPECT_FALSE(EvaluateTemplateCondition("$2階＿通り算定X$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$2階＿柱頭柱脚接合部$", run));
-    KeisanMain().ColmJoints.Clear();
-    KeisanMain().StreetCalc.Clear();
+    TestResults().ColmJoints.Clear();
+    TestResults().StreetCalc.Clear();
 
     // One stiffness ratio of 0.59 on one storey fails the building.
     const char* stiff = "$各階の剛性率$";
-    for (TKeisanEccentData* d : {KeisanMain().Eccent.GetDataX(1), KeisanMain().Eccent.GetDataY(1)})
+    for (TKeisanEccentData* d : {TestResults().Eccent.GetDataX(1), TestResults().Eccent.GetDataY(1)})
         for (int sense : {0, 1}) d->SetRs(sense, 1);
     EXPECT_TRUE(EvaluateTemplateCondition(stiff, run));
-    KeisanMain().Eccent.GetDataY(1)->SetRs(1, 0.59);
+    TestResults().Eccent.GetDataY(1)->SetRs(1, 0.59);
     EXPECT_FALSE(EvaluateTemplateCondition(stiff, run));
-    KeisanMain().Eccent.GetDataY(1)->SetRs(1, 0.6);
+    TestResults().Eccent.GetDataY(1)->SetRs(1, 0.6);
     EXPECT_TRUE(EvaluateTemplateCondition(stiff, run));
-    KeisanMain().Eccent.GetDataX(1)->SetSeismicEccentRatio(0, 0.16);
+    TestResults().Eccent.GetDataX(1)->SetSeismicEccentRatio(0, 0.16);
     EXPECT_FALSE(EvaluateTemplateCondition("$各階の偏心率$", run));
-    KeisanMain().Eccent.Clear();
+    TestResults().Eccent.Clear();
 }
 
 TEST_F(TBlockFixture, StressDiagramMembersAreClassifiedAndOrdered) {
@@ -307,7 +308,7 @@ TEST_F(TBlockFixture, StressDiagramMembersAreClassifiedAndOrdered) {
         d->OfsIndex = a;
         members.Add(std::move(d));
     }
-    TemplateRunState run(Window, Model(), KeisanMain());
+    TemplateRunState run(Window, Model(), TestResults());
     std::array<bool, 9> on{};
     on.fill(true);
     ASSERT_EQ(SelectStressDiagramMembers(members, run, on), 6);
@@ -326,7 +327,7 @@ TEST_F(TBlockFixture, StressDiagramMembersAreClassifiedAndOrdered) {
 }
 
 TEST_F(TBlockFixture, StressDiagramsTwoToAPage) {
-    TemplateRunState run(Window, Model(), KeisanMain());
+    TemplateRunState run(Window, Model(), TestResults());
     run.SelectedIndex = {4, 7};
     run.SelectedClass = {1, 1};
     run.SelectedLoads = {3, 5};
@@ -358,7 +359,7 @@ TEST(TemplateBreaks, RedundantBreaksCollapse) {
 
 TEST_F(TRunFixture, MalformedRecordsAreSkipped) {
     Chapter({"T,左", "T,左,x,a", "E,1,2", "O,1", "T,左,1,ok"});
-    EXPECT_EQ(RunReportTemplate(Model(), KeisanMain(), Window, 1), 1);
+    EXPECT_EQ(RunReportTemplate(Model(), TestResults(), Window, 1), 1);
     ASSERT_EQ(Window.Page.Texts.Count(), 1);
     EXPECT_EQ(Window.Page.Texts.GetItem(0)->Text, "ok");
 }
@@ -400,7 +401,7 @@ struct TTableFixture : TRunFixture {
 
 TEST_F(TTableFixture, HeaderRepeatsGroupsStayWholeLabelsRepeat) {
     Table();
-    TemplateRunState run(Window, Model(), KeisanMain());
+    TemplateRunState run(Window, Model(), TestResults());
     BeginTemplatePage(run, 3);
     run.NumberCounters = {2, 1, 0, 0, 0};
     run.CurY = 15 + 45;  // header + 3 rows + 5 mm
@@ -427,7 +428,7 @@ TEST_F(TTableFixture, WideCellFlowsIntoAContinuationRow) {
     TStatement_Work_Diagram& d = Window.Work.Diagram;
     d.TextGrid.SetCell(1, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");  // 40 mm in a 30 mm column
     d.TextMargin = 1;
-    TemplateRunState run(Window, Model(), KeisanMain());
+    TemplateRunState run(Window, Model(), TestResults());
     // One millimetre a byte; two margins leave 28 mm.
     WrapTableCells(run, 'D', [](const std::string& T, int) { return static_cast<double>(T.size()); });
     ASSERT_EQ(d.TextGrid.RowCount(), 9);
@@ -472,7 +473,7 @@ TEST_F(TTableFixture, ALongTextWithoutABreakWrapsReadingEachRowOnly) {
         TStatement_Work_Diagram& d = Window.Work.Diagram;
         d.TextGrid.SetCell(1, 1, text);
         d.TextMargin = 1;
-        TemplateRunState run(Window, Model(), KeisanMain());
+        TemplateRunState run(Window, Model(), TestResults());
         size_t measures = 0, bytes = 0;
         WrapTableCells(run, 'D', [&](const std::string& T, int) {
             ++measures;
@@ -501,7 +502,7 @@ TEST_F(TTableFixture, NarrowColumnsAndOutOfRangeFonts) {
     d.FormatGrid.SetCell(1, 4, "左上-2147483648");
     d.TextGrid.SetCell(1, 2, "NG");
     d.NGFont = -2147483647 - 1;
-    TemplateRunState run(Window, Model(), KeisanMain());
+    TemplateRunState run(Window, Model(), TestResults());
     std::vector<int> fonts;
     WrapTableCells(run, 'D', [&](const std::string& T, int Font) {
         fonts.push_back(Font);
@@ -542,7 +543,7 @@ TEST_F(TRunFixture, InnerLineVariantsByTableKind) {
         for (int r = 0; r < 6; ++r) d.RowHeights.Add("10");
         for (int r = 1; r < 6; ++r) d.TextGrid.SetCell(0, r, "x");
         for (size_t r = 0; r < Column1.size(); ++r) d.TextGrid.SetCell(1, static_cast<int>(r) + 1, Column1[r]);
-        TemplateRunState run(Window, Model(), KeisanMain());
+        TemplateRunState run(Window, Model(), TestResults());
         BeginTemplatePage(run, 3);
         EXPECT_EQ(LayoutReportTable(run, 1), 6);
         TLines out;
@@ -590,7 +591,7 @@ TEST_F(TRunFixture, SummaryMaterialTableLeavesItsTextColumnsOpen) {
     d.ColWidths.Clear(), d.RowHeights.Clear(), d.Additions.Clear();
     for (int c = 0; c < 14; ++c) d.ColWidths.Add("10");
     for (int r = 0; r < 4; ++r) d.RowHeights.Add("10");
-    TemplateRunState run(Window, Model(), KeisanMain());
+    TemplateRunState run(Window, Model(), TestResults());
     BeginTemplatePage(run, 3);
     EXPECT_EQ(LayoutReportTable(run, 1), 4);
     std::vector<double> vertical;
@@ -637,20 +638,20 @@ struct TReportBuildFixture : ::testing::Test {
 };
 
 TEST_F(TReportBuildFixture, CurrentReportWritesNothingChangedOneIsRebuiltKeepingTicks) {
-    KeisanMain().SetAuxFlag(0);
-    ASSERT_TRUE(BuildReport(Model(), KeisanMain(), Window, 0, 1));
+    TestResults().SetAuxFlag(0);
+    ASSERT_TRUE(BuildReport(Model(), TestResults(), Window, 0, 1));
     EXPECT_EQ(Window.Kijun.Paper.PageCount, 2);
     for (const char* f : {"StaKjn.dat", "StaNG.dat", "1.dat", "2.dat"}) EXPECT_TRUE(FileExists(Report(f))) << f;
-    EXPECT_EQ(KeisanMain().ReportCurrent, 1);
+    EXPECT_EQ(TestResults().ReportCurrent, 1);
 
     // The user's ticks live in the main report's folder.
     WriteLines(Report("StaChkList.dat"), {"ticks"});
     for (const char* f : {"StaKjn.dat", "1.dat", "2.dat", "StaChkList.dat"}) FileSetDate(Report(f), 40000.0);
-    ASSERT_TRUE(BuildReport(Model(), KeisanMain(), Window, 1, 1));
+    ASSERT_TRUE(BuildReport(Model(), TestResults(), Window, 1, 1));
     for (const char* f : {"StaKjn.dat", "1.dat", "2.dat"}) EXPECT_EQ(FileAge(Report(f)), FileAge(Report("StaChkList.dat"))) << f;
 
     // A changed calculation: composed anew, the ticks survive.
-    ASSERT_TRUE(BuildReport(Model(), KeisanMain(), Window, 0, 1));
+    ASSERT_TRUE(BuildReport(Model(), TestResults(), Window, 0, 1));
     EXPECT_TRUE(FileExists(Report("StaKjn.dat")));
     EXPECT_TRUE(FileExists(Report("2.dat")));
     TStringList ticks;
@@ -658,7 +659,7 @@ TEST_F(TReportBuildFixture, CurrentReportWritesNothingChangedOneIsRebuiltKeeping
     ASSERT_EQ(ticks.Count(), 1);
     EXPECT_EQ(ticks[0], "ticks");
     EXPECT_FALSE(FileExists(gDataDir + "/StaChkList.dat"));
-    KeisanMain().SetAuxFlag(0);
+    TestResults().SetAuxFlag(0);
 }
 
 TEST(NGHeadings, MainReportTakesTheHeadingOfItsSectionNumber) {

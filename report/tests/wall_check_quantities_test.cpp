@@ -15,6 +15,7 @@
 #include "report/tests/tag_expansion_support.h"
 #include "report/tags/wall_check_quantities.h"
 #include "report/tags/wall_quantity_tags.h"
+#include "tests/support/test_results.h"
 
 namespace wall_check_quantities_test {
 
@@ -30,7 +31,7 @@ protected:
     }
     TLines Expand(uint8_t Chapter, std::string Text) {
         TStringList out;
-        ExpandWallQuantityTags(Model(), KeisanMain(), f.State, Text, out, Chapter, -1);
+        ExpandWallQuantityTags(Model(), TestResults(), f.State, Text, out, Chapter, -1);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);

@@ -31,6 +31,7 @@
 #include "report/tags/wall_check_quantities.h"
 #include "report/tags/wall_quantity_tags.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -46,15 +47,15 @@ protected:
         InstallAssumedLoadChapterQuantities();
         InstallWallQuantityExpander();
         WallRouteHouse::SetUp();
-        KeisanMain().Clear();
-        KeisanMain().SetAuxFlag(0);
+        TestResults().Clear();
+        TestResults().SetAuxFlag(0);
     }
     void TearDown() override {
         WallRouteHouse::TearDown();
         for (uint8_t c = 3; c <= 15; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
         for (const uint8_t c : {3, 5, 6, 8, 11}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
-        KeisanMain().Clear();
-        KeisanMain().SetAuxFlag(0);
+        TestResults().Clear();
+        TestResults().SetAuxFlag(0);
     }
     // The page of the heading guide whose heading holds Text, 0 if none.
     static int GuidePage(const TStatement_Kijun& K, const std::string& Text) {
@@ -86,9 +87,9 @@ protected:
 
 TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
 
-    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), KeisanMain(), 2);
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), 2);
     w->resize(980, 590);
     w->show();
     QApplication::processEvents();
@@ -147,7 +148,7 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
 // loads out of a wall-only calculation.
 TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
     auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -217,7 +218,7 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
 // lines at 2.5 give 20.475 m each, 40.950 m in all.
 TEST_F(WallQuantityReportPdf, OneStoreyHouseReportLeavesOutTheUpperStorey) {
     TOneStoreyHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
     auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -242,7 +243,7 @@ TEST_F(WallQuantityReportPdf, OneStoreyHouseReportLeavesOutTheUpperStorey) {
 // = 1.3700.
 TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
     TDataWorkFile d;
     d.Read(fFolder.Path());
     d.Kouzou.SeismicGrade = 1;
@@ -276,7 +277,7 @@ TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
 // of storey 1 (9.10 / 8.745), chapter 7 marks its balance failed.
 TEST_F(WallQuantityReportPdf, UnfacedEastWallFailsTheBalanceChapter) {
     TTwoStoreyBoxHouse h(1);
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
     auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -327,16 +328,16 @@ TEST_F(WallQuantityReportPdf, UnfacedEastWallFailsTheBalanceChapter) {
 TEST_F(WallQuantityReportPdf, SectionRoutePrintsTheMemberCheckChapter) {
     InstallMemberCheckChapterQuantities();
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
     TDataWorkFile project;
     project.Read(fFolder.Path());
     project.Kouzou.KeisanRoute = cCalcKindWallSection;
     project.Write(fFolder.Path());
     const int32_t beam = FirstBeam(h.Members);  // the south beam of level 2
     ASSERT_NE(beam, 0);
-    KeisanMain().SectionChecks.Add(MakeCheckedBeam(beam));
-    AddBeamJointsAndBearings(*KeisanMain().SectionChecks.GetItem(0), KeisanMain().BeamJoints);
-    KeisanMain().SectionChecks.Add(MakeCheckedColumn(FirstOfBase(h.Members, kBaseColumn)));
+    TestResults().SectionChecks.Add(MakeCheckedBeam(beam));
+    AddBeamJointsAndBearings(*TestResults().SectionChecks.GetItem(0), TestResults().BeamJoints);
+    TestResults().SectionChecks.Add(MakeCheckedColumn(FirstOfBase(h.Members, kBaseColumn)));
     auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";

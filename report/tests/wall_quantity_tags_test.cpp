@@ -9,6 +9,7 @@
 #include "report/template/template_run.h"
 #include "report/tests/tag_expansion_support.h"
 #include "report/tags/wall_quantity_tags.h"
+#include "tests/support/test_results.h"
 
 namespace wall_quantity_tags_test {
 
@@ -20,7 +21,7 @@ class WallQuantityTags : public ::testing::Test {
 protected:
     TLines Expand(std::string Text, uint8_t Chapter = 4) {
         TStringList out;
-        ExpandWallQuantityTags(Model(), KeisanMain(), f.State, Text, out, Chapter, -1);
+        ExpandWallQuantityTags(Model(), TestResults(), f.State, Text, out, Chapter, -1);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
@@ -201,7 +202,7 @@ TEST_F(WallQuantityTags, MaterialCountsAndBraceSpacing) {
     Work().Zairyou.AddRow({"S1", "構造用合板", "", ""}, 0, 0, {});
     EXPECT_EQ(Expand("$使用材料_数量$"), (TLines{"4", cDitto}));
     EXPECT_EQ(Expand("間隔 $筋かいの有無$ m 以下"), TLines{"間隔 12 m 以下"});
-    KeisanMain().FlplPower.SetHasBraces(1);
+    TestResults().FlplPower.SetHasBraces(1);
     EXPECT_EQ(Expand("間隔 $筋かいの有無$ m 以下"), TLines{"間隔 8 m 以下"});
 }
 
@@ -210,7 +211,7 @@ TEST_F(WallQuantityTags, MaterialCountsAndBraceSpacing) {
 TEST_F(WallQuantityTags, TemplateTextsOfTheReport) {
     InstallWallQuantityExpander();
     f.State.Kijun.Paper.ReportKind = cWallQuantityReport;
-    TemplateRunState run(f.State, Model(), KeisanMain());
+    TemplateRunState run(f.State, Model(), TestResults());
     TStringList out;
     auto expand = [&](uint8_t Chapter, std::string Text) {
         run.PageKind = Chapter;

@@ -18,6 +18,7 @@
 #include "report/tags/wall_quantity_tags.h"
 #include "report/tests/tag_expansion_support.h"
 #include "tests/support/houses/one_storey_house.h"
+#include "tests/support/test_results.h"
 
 class WallRouteHouse : public ::testing::Test {
 protected:
@@ -61,7 +62,7 @@ protected:
         FillReportTable(F.State.Work, c);
         std::string text = Name.front() == '$' ? Name : "%" + Name + "%";
         TStringList out;
-        ExpandWallQuantityTags(Model(), KeisanMain(), F.State, text, out, Chapter, -1);
+        ExpandWallQuantityTags(Model(), TestResults(), F.State, text, out, Chapter, -1);
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
         return lines;

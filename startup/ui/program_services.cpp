@@ -11,6 +11,7 @@
 #include "calc/horizontal/keisan_as_route.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "calc/results/basics/keisan_message_info.h"
 #include "calc/results/records/keisan_roof_faces.h"
 #include "calc/performance/keisan_perf_route.h"
@@ -159,8 +160,11 @@ struct TProgramServices::TState {
     TReportPlanHost PlanHost;
     TSectionMarkViews SectionMarks;
     TPF900* Window = nullptr;
-    // The program's building, which the services are installed on.
+    // The program's building, which the services are installed on, and its
+    // calculation: the results and the warnings of the last run.
     BuildingModel* Building = nullptr;
+    TKeisanMain Results;
+    TList_KeisanWarning Warnings;
 };
 
 TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
@@ -239,8 +243,7 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     roof.RafterName = [](Integer Code) {
         return gMastSet ? gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(Code)) : std::string();
     };
-    roof.FaceCalc = [](Integer FaceIndex, TRoofFaceCalc& Calc) {
-        const TKeisanMain& k = KeisanMain();
+    roof.FaceCalc = [&k = f->Results](Integer FaceIndex, TRoofFaceCalc& Calc) {
         const int32_t at = k.Calculated ? k.RoofFaces.IndexOfId(FaceIndex) : -1;
         if (at < 0) return false;
         Calc.RafterPitch = k.RoofFaces.GetItem(at)->RafterPitch;
@@ -261,7 +264,7 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     // ---- calculation
     // The result file of the project, the stale marking of the model and the
     // overlays read the calculation results.
-    InstallCalcServices(*f->Building);
+    InstallCalcServices(*f->Building, f->Results);
     // The wall-quantity kinds run the performance-indication route, the
     // allowable-stress kinds their own.
     InstallPerformanceRoute();
@@ -371,6 +374,8 @@ TCommandHandlerTable& TProgramServices::Handlers() { return f->Handlers; }
 void TProgramServices::InstallWindowServices(TPF900& Window) {
     f->Window = &Window;
     TPF900& window = Window;
+    // The editor's commands calculate into the building's results.
+    window.HandCalcResults(f->Results, f->Warnings);
     TModelMachining& machining = f->Machining->Service();
 
     // ---- output commands: NC, tally, PDF and the error list of the machining

@@ -32,6 +32,7 @@
 #include "views/elevation/elevation_outline.h"
 #include "views/elevation/elevation_report_figures.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ protected:
         Canvas.Clear();
         TElevDrawParam p;
         p.Building = &Model();
-        p.Results = &KeisanMain();
+        p.Results = &TestResults();
         p.PaintBox = &Box;
         p.Scale = 5000;
         p.Mark.Kind = 1;
@@ -388,7 +389,7 @@ TEST_F(ElevationMembersTest, ReportModeDrawsMembersBlack) {
     Canvas.Clear();
     TElevDrawParam p;
     p.Building = &Model();
-    p.Results = &KeisanMain();
+    p.Results = &TestResults();
     p.PaintBox = &Box;
     p.Scale = 5000;
     p.ReportMode = 1;
@@ -418,7 +419,7 @@ TEST(ElevationReportPositions, SortUniqueKeepsOnePerHundredthOfAMillimetre) {
 }
 
 TEST_F(ElevationMembersTest, ReportFiguresNumberTheRegionsAndDrawTheLineAtOneThreeFiveMetres) {
-    TKeisanMain& k = KeisanMain();
+    TKeisanMain& k = TestResults();
     k.SetCalculated(1);
     k.Build.Clear();
     auto region = [&](double X, double Z, double W, double H) {
@@ -454,7 +455,7 @@ TEST_F(ElevationMembersTest, ReportFiguresNumberTheRegionsAndDrawTheLineAtOneThr
 }
 
 TEST_F(ElevationMembersTest, TriangularRegionsKeepTheirRightAngle) {
-    TKeisanMain& k = KeisanMain();
+    TKeisanMain& k = TestResults();
     k.SetCalculated(1);
     k.Build.Clear();
     // A gable half: its sloped edge starts at the top right corner (shape 4)
@@ -568,7 +569,7 @@ TEST_F(ElevationMembersTest, ColumnTensionTextsOnlyWhileCalculated) {
     };
     EXPECT_EQ(textAt("12.3450", 0, 195000), nullptr);
 
-    TKeisanMain& k = KeisanMain();
+    TKeisanMain& k = TestResults();
     k.SetCalculated(1);
     auto j = std::make_unique<TColmJoint>();
     j->OfsIndex = cElevColumnBase + 1;
@@ -610,7 +611,7 @@ TEST_F(ElevationMembersTest, ReportFigurePrintsToPdfWithItsTexts) {
         TVCLCanvas canvas(printer.Canvas(), &box);
         TElevDrawParam p;
         p.Building = &Model();
-        p.Results = &KeisanMain();
+        p.Results = &TestResults();
         p.PaintBox = &box;
         p.Scale = 5000;
         p.ReportMode = 1;
@@ -676,7 +677,7 @@ TEST_F(ElevationMembersTest, WindAreaFacesStartOneThreeFiveMetresAboveTheFloorWh
     Pattern = OnlyKinds({cElevWindArea, cElevWindLabel});
     Draw();
     EXPECT_EQ(Lines.Count(), 0);  // no results: no figure
-    TKeisanMain& k = KeisanMain();
+    TKeisanMain& k = TestResults();
     k.SetCalculated(1);
     Draw();
     k.SetCalculated(0);
@@ -696,7 +697,7 @@ TEST_F(ElevationMembersTest, WindAreaFacesStartOneThreeFiveMetresAboveTheFloorWh
 }
 
 TEST_F(ElevationMembersTest, ShapeDimensionsBetweenTheRegionEdges) {
-    TKeisanMain& k = KeisanMain();
+    TKeisanMain& k = TestResults();
     k.SetCalculated(1);
     k.Build.Clear();
     for (auto [z, h] : {std::pair{1350.0, 2.05}, std::pair{3400.0, 1.0}}) {

@@ -35,6 +35,7 @@
 #include "views/elevation/extent_canvas.h"
 #include "views/elevation/section_window_model.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/test_results.h"
 
 namespace elevation_window_test {
 
@@ -77,7 +78,7 @@ protected:
     TScopedGlobal<std::string> IniFile{gIniFile};
     TQPaintBox Box{800, 600};
     TRecordingCanvas Canvas;
-    TSectionWindowModel W{*M, &KeisanMain(), Box, Canvas};
+    TSectionWindowModel W{*M, &TestResults(), Box, Canvas};
 };
 
 std::vector<std::string> Texts(const TRecordingCanvas& C) {
@@ -317,7 +318,7 @@ protected:
         Canvas.Clear();
         TElevDrawParam p;
         p.Building = &Model();
-        p.Results = &KeisanMain();
+        p.Results = &TestResults();
         p.PaintBox = &Box;
         p.Scale = 5000;
         p.Mark.Kind = Mark.Kind;
@@ -438,7 +439,7 @@ TEST_F(ElevationFrameTest, NoTwoFrameTextsPrintOverEachOther) {
     Canvas.Clear();
     TElevDrawParam p;
     p.Building = &Model();
-    p.Results = &KeisanMain();
+    p.Results = &TestResults();
     p.PaintBox = &Box;
     p.Scale = 5000;
     const TDanmen& mark = *PlanCoreLists().Danmen->GetItem(m);

@@ -40,6 +40,7 @@
 #include "views/elevation/extent_canvas.h"
 #include "views/ui/section_window.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/test_results.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ protected:
 };
 
 TEST_F(SectionWindowUiTest, OpensOnAMarkAndDrawsItsFrame) {
-    ShowSectionWindow(nullptr, *M, &KeisanMain(), 2, 0);
+    ShowSectionWindow(nullptr, *M, &TestResults(), 2, 0);
     TPF30D* w = SectionWindow();
     ASSERT_NE(w, nullptr);
     w->resize(1400, 900);
@@ -121,7 +122,7 @@ TEST_F(SectionWindowUiTest, OpensOnAMarkAndDrawsItsFrame) {
     SaveShot(shot, QStringLiteral("elevation_window.png"));
 
     // A second call keeps the one window.
-    ShowSectionWindow(nullptr, *M, &KeisanMain(), 2, -1);
+    ShowSectionWindow(nullptr, *M, &TestResults(), 2, -1);
     EXPECT_EQ(SectionWindow(), w);
 }
 
@@ -204,7 +205,7 @@ TEST_F(SectionWindowUiTest, MembersAndOpeningsShowInTheWindow) {
     m.Annotations[m.Annotations.Append()] = t;
     m.Lists.HojoData.Add(-1, 1, 1, 0, 0, -1, 0x0000FF, 0, 1, {400000, 0}, {480000, 0}, 50000, 150000, 2, 0, 2);
 
-    ShowSectionWindow(nullptr, *M, &KeisanMain(), 2, 0);
+    ShowSectionWindow(nullptr, *M, &TestResults(), 2, 0);
     TPF30D* win = SectionWindow();
     ASSERT_NE(win, nullptr);
     win->resize(1400, 900);
@@ -232,7 +233,7 @@ TEST_F(SectionWindowUiTest, ReportFigureIsDrawnWithoutTheWindow) {
     {
         // Another document open: the figure shows the building handed in.
         TScopedModel open;
-        DrawSectionForReport(*M, &KeisanMain(), canvas, box, 2, 0, 1, 0);
+        DrawSectionForReport(*M, &TestResults(), canvas, box, 2, 0, 1, 0);
     }
     bool roof = false;
     for (const TRecordedCall& c : canvas.CallsOf("TextOut")) roof |= c.Text == "R階梁天";
@@ -299,7 +300,7 @@ TEST_F(SectionWindowUiTest, ReportFigureKeepsItsTextsInsideTheFrame) {
     TQPaintBox box(800, 600);
     box.SetPixelRect(0, 0, 800, 600);
     TRecordingCanvas canvas;
-    DrawSectionForReport(*M, &KeisanMain(), canvas, box, 2, 0, 1, 0);
+    DrawSectionForReport(*M, &TestResults(), canvas, box, 2, 0, 1, 0);
     const double x1 = box.GetWorldRect(0), x2 = box.GetWorldRect(2);
     const double y1 = std::min(box.GetWorldRect(1), box.GetWorldRect(3));
     const double y2 = std::max(box.GetWorldRect(1), box.GetWorldRect(3));
@@ -323,7 +324,7 @@ std::multiset<std::string> TextsApartAndInsideTheFrame(Byte Mode, Byte Pattern, 
     TQPaintBox box(Width, height);
     box.SetPixelRect(0, 0, Width, height);
     TRecordingCanvas canvas;
-    DrawSectionForReport(Model(), &KeisanMain(), canvas, box, Mode, Pattern, 1, Mark);
+    DrawSectionForReport(Model(), &TestResults(), canvas, box, Mode, Pattern, 1, Mark);
     const double x1 = box.GetWorldRect(0), x2 = box.GetWorldRect(2);
     const double y1 = std::min(box.GetWorldRect(1), box.GetWorldRect(3));
     const double y2 = std::max(box.GetWorldRect(1), box.GetWorldRect(3));
@@ -390,7 +391,7 @@ TEST_F(SectionWindowUiTest, ProjectedAreaDimensionsStayApartAndInsideTheFrame) {
     AddMark("Y0通り軸北", 728000, 0);
     AddMark("Y0通り部分", 0, 182000);
     AddMark("Y0通り部分北", 182000, 0);
-    TKeisanMain& k = KeisanMain();
+    TKeisanMain& k = TestResults();
     TScopedGlobal<uint8_t> calculated(k.Calculated, 255);
     TScopedGlobal<double> height(k.Build.MaxHeight, 7.1);  // 最高高さ, 900 mm above R階梁天
     for (const auto& [storey, z, h] : {std::tuple{1, 550.0, 2.35}, std::tuple{2, 2900.0, 2.8}}) {
@@ -413,7 +414,7 @@ TEST_F(SectionWindowUiTest, ReportFigureTextsDoNotOverlap) {
     TQPaintBox box(800, 600);
     box.SetPixelRect(0, 0, 800, 600);
     TRecordingCanvas canvas;
-    DrawSectionForReport(*M, &KeisanMain(), canvas, box, 2, 0, 1, 0);
+    DrawSectionForReport(*M, &TestResults(), canvas, box, 2, 0, 1, 0);
     const std::vector<TTextBox> boxes = TextBoxes(canvas);
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
@@ -430,7 +431,7 @@ TEST_F(SectionWindowUiTest, ReportFigureTextsDoNotOverlap) {
 // the name 最高高さ is drawn once and over no level name.
 TEST_F(SectionWindowUiTest, MaximumHeightNameKeepsClearOfTheLevelNames) {
     AddMark("Y0通り北", 778000, -50000);
-    TKeisanMain& k = KeisanMain();
+    TKeisanMain& k = TestResults();
     TScopedGlobal<uint8_t> calculated(k.Calculated, 255);
     for (const double height : {6.25, 6.2, 6.15, 3.45}) {
         TScopedGlobal<double> max(k.Build.MaxHeight, height);
@@ -455,7 +456,7 @@ TEST_F(SectionWindowUiTest, ProjectedAreaPitchTextsStayOffTheAxisLines) {
                 TQPaintBox box(width, width * 3 / 4);
                 box.SetPixelRect(0, 0, width, width * 3 / 4);
                 TRecordingCanvas canvas;
-                DrawSectionForReport(*M, &KeisanMain(), canvas, box, mode, pattern, 1, mark);
+                DrawSectionForReport(*M, &TestResults(), canvas, box, mode, pattern, 1, mark);
                 std::vector<double> axes;
                 ElevAxisPositions(Model(), *PlanCoreLists().Danmen->GetItem(mark), axes);
                 ASSERT_EQ(axes.size(), 5u);

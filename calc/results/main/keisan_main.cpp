@@ -274,8 +274,3 @@ void TKeisanMain::LoadFromProject(std::string_view Folder) {
     }
     LoadFromBytes(bytes);
 }
-
-TKeisanMain& KeisanMain() {
-    static TKeisanMain root;
-    return root;
-}

@@ -129,6 +129,3 @@ private:
     void ClearMembers();
     void ReportDamagedFile();
 };
-
-// The one result root of the program, made at start and kept until exit.
-TKeisanMain& KeisanMain();

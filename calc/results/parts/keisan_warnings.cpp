@@ -41,8 +41,3 @@ void WarnEmptyMaster(TList_KeisanWarning& List, std::string_view Name, int32_t E
     }
     List.AddWarning(TCalcWarning::EmptyMaster, ElementId, Storey, {}, Name, 0, -1);
 }
-
-TList_KeisanWarning& KeisanWarnings() {
-    static TList_KeisanWarning list;
-    return list;
-}

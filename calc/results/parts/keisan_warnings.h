@@ -61,6 +61,3 @@ private:
 // warning names it in its detail, once per run for each name, so the
 // results that follow are not taken for ones computed from real values.
 void WarnEmptyMaster(TList_KeisanWarning& List, std::string_view Name, int32_t ElementId, uint8_t Storey);
-
-// The one warning list of the program, made at start and kept until exit.
-TList_KeisanWarning& KeisanWarnings();

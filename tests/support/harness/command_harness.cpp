@@ -30,9 +30,13 @@
 #include "roof/commands/roof_sheathing_commands.h"
 #include "roof/commands/roof_soffit_commands.h"
 #include "roof/commands/roof_split_commands.h"
+#include "tests/support/test_results.h"
 
 TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, double WorldY)
     : Box(Width, Height), Core(Box.Canvas(), &Box, Table) {
+    // The commands calculate into the results the tests read.
+    Core.SetResults(&TestResults());
+    Core.SetWarnings(&TestWarnings());
     {
         TMemIniFile none("");
         TEnvSettings settings;

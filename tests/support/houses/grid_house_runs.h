@@ -101,7 +101,7 @@ struct TGridHouseProject {
 
 // The automatic joint re-set over the whole house.
 inline void ResetGridHouseJoints(TGridHouseProject& H) {
-    ResetJointsCommand(*H.House.M, false, 0, {0, 0}, false, nullptr, H.House.Root);
+    ResetJointsCommand(*H.House.M, false, 0, {0, 0}, false, nullptr, H.House.Root, H.House.Warnings);
 }
 
 inline TProcessKindSet EveryProcessKind() {
