@@ -265,6 +265,7 @@ public:
     }
     void HidePanel() override { ++Hides; }
     void SetPinned(bool On) override { Pinned = On; }
+    void SetCalcKind(uint8_t) override {}
 
     std::vector<TCall> Calls;
     std::vector<std::string> Titles;

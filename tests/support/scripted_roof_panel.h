@@ -86,6 +86,7 @@ public:
     bool ReadRoplAut2(const TPanelCall& Call, TRoplAutValues& Values) override { return Answer("ReadRoplAut2", Call, Values); }
     bool ReadKerabaCut(const TPanelCall& Call, TKerabaCutValues& Values) override { return Answer("ReadKerabaCut", Call, Values); }
     void SetPinned(bool On) override { Pinned = On; }
+    void SetCalcKind(uint8_t) override {}
     void HidePanel() override { ++Hides; }
 
     std::vector<TCall> Calls;
