@@ -814,10 +814,9 @@ protected:
     TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
     TScopedGlobal<std::array<Double, 7>> fFloorLevel{OpenFloorLevels()};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};
-    // Opening a project sets the calculation kind, which the room page
-    // reads, and the grid extent and legs the section marks span: every
-    // test starts from the program's own, as the shipped sample was made.
-    TScopedGlobal<uint8_t> fKeisanKind{gKeisanKind, cCalcKindNone};
+    // Opening a project sets the grid extent and legs the section marks
+    // span: every test starts from the program's own, as the shipped sample
+    // was made.
     TScopedGlobal<TGridExtent> fGridExtent{gGridExtent, TGridExtent{}};
     TScopedGlobal<TGridLegs> fGridLegs{gGridLegs, TGridLegs{}};
     TCommandHarness H{4000, 3200, -100000, -100000};

@@ -29,10 +29,9 @@
 # building's Info, FloorLevels, Tanzaku and CoreLists; a folder's count may
 # only fall.
 # It counts, per folder, the lines that reach the program-wide calculation
-# results (KeisanMain(), KeisanWarnings()) and the lines that read the
-# program-wide calculation kind (gKeisanKind): a layer gets the results and
-# the kind from whoever opens it, as it gets the building; a folder's count
-# may only fall.
+# results (KeisanMain(), KeisanWarnings()): a layer gets the results from
+# whoever opens it, as it gets the building and its calculation kind; a
+# folder's count may only fall.
 # Model helpers exist only in the form that takes a building, so a call
 # without one does not compile.
 # Tests and benchmarks are not production sources: a test may reach higher
@@ -212,13 +211,6 @@ set(open_setting_limit_startup 4)
 # none in any folder, as the results live beside the open building and are
 # handed in.
 
-# The most lines per folder that read the program-wide calculation kind
-# (folders not named: none).
-set(calc_kind_limit_core 2)
-set(calc_kind_limit_roof 2)
-set(calc_kind_limit_commands 1)
-set(calc_kind_limit_editor 8)
-
 # The floor number of a sub-folder in the floor list named list_name; -1 when
 # it has none.
 function(floor_rank list_name sub out)
@@ -242,7 +234,6 @@ set(bare_kind_files "")
 set(model_call_text "")
 set(open_setting_text "")
 set(result_call_text "")
-set(calc_kind_text "")
 foreach(folder IN LISTS folders)
   if(NOT IS_DIRECTORY "${SOURCE_DIR}/${folder}")
     continue()
@@ -253,8 +244,6 @@ foreach(folder IN LISTS folders)
   set(open_setting_files "")
   set(result_calls 0)
   set(result_call_files "")
-  set(calc_kinds 0)
-  set(calc_kind_files "")
   file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(src IN LISTS sources)
     if(src MATCHES "(^|/)tests/")
@@ -332,12 +321,6 @@ foreach(folder IN LISTS folders)
     if(result_count GREATER 0)
       math(EXPR result_calls "${result_calls} + ${result_count}")
       list(APPEND result_call_files "${src}: ${result_count}")
-    endif()
-    file(STRINGS "${SOURCE_DIR}/${src}" kind_lines REGEX "(^|[^A-Za-z0-9_])gKeisanKind([^A-Za-z0-9_]|$)")
-    list(LENGTH kind_lines kind_count)
-    if(kind_count GREATER 0)
-      math(EXPR calc_kinds "${calc_kinds} + ${kind_count}")
-      list(APPEND calc_kind_files "${src}: ${kind_count}")
     endif()
     file(STRINGS "${SOURCE_DIR}/${src}" bare_warnings REGEX "AddWarning\\(([ \t]*-?|[^,]*[?:][ \t]*)[0-9]")
     if(bare_warnings)
@@ -439,18 +422,6 @@ ${result_limit} (take the results from the services or from whoever opens the wi
   if(result_calls GREATER 0)
     string(APPEND result_call_text " ${folder} ${result_calls}")
   endif()
-  set(kind_limit 0)
-  if(DEFINED calc_kind_limit_${folder})
-    set(kind_limit ${calc_kind_limit_${folder}})
-  endif()
-  if(calc_kinds GREATER kind_limit)
-    list(JOIN calc_kind_files "\n  " text)
-    list(APPEND faults "${folder}/: ${calc_kinds} lines read the program-wide calculation kind, more than \
-${kind_limit} (read the kind of the results or the building handed in):\n  ${text}")
-  endif()
-  if(calc_kinds GREATER 0)
-    string(APPEND calc_kind_text " ${folder} ${calc_kinds}")
-  endif()
 endforeach()
 
 if(checked EQUAL 0)
@@ -470,5 +441,4 @@ message(STATUS "layer check: ${checked} sources keep the layer order; "
   "${bare_kinds} lines compare a kind with a bare number (at most ${bare_kind_limit}); "
   "lines calling Model():${model_call_text}; "
   "lines reading the open document's settings:${open_setting_text}; "
-  "lines reaching the calculation results:${result_call_text}; "
-  "lines reading the calculation kind:${calc_kind_text}")
+  "lines reaching the calculation results:${result_call_text}")

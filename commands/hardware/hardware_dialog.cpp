@@ -398,7 +398,7 @@ void EnableChildControls(TPanelPage& Page, std::string_view Container, bool Enab
 void TPF399::Shown() {
     if (CurrentPage != 1) return;
     TPanelPage& p = fPages[0];
-    p["grpKanaInp_Keisan"].Enabled = gKeisanKind != cCalcKindWall;
+    p["grpKanaInp_Keisan"].Enabled = CalcKind != cCalcKindWall;
     EnableChildControls(p, "grpKanaInp_Keisan", p["grpKanaInp_Keisan"].Enabled);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/paths/form_bounds.h"
+#include "core/keisan/keisan_labels.h"
 #include "core/masters/globals_records.h"
 #include "core/panels/panel_controls.h"
 
@@ -44,6 +45,9 @@ public:
     std::string Caption = "金具処理";
     uint8_t CurrentPage = 0;
     int32_t PlacementKind = -1;
+    // The calculation kind of the building the request is about: the
+    // anchor page's calculation inputs follow it.
+    uint8_t CalcKind = cCalcKindNone;
     TList_SokuWork SideWork;
 
     // The frame's layout after ShowPage.

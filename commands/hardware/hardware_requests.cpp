@@ -8,6 +8,7 @@
 #include "core/masters/joint_code_names.h"
 #include "core/text/numeric_helpers.h"
 #include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
 #include "platform/service_seams.h"
 #include "platform/sysutils.h"
 
@@ -73,8 +74,15 @@ THardwareRequests& HardwareRequests() {
     return *Installed();
 }
 
-bool AskAnchorBoltParams(std::string_view Caption, bool Skip, bool LockStart, bool UseKept, double& Start,
-                         int32_t& BoltType, double& Washer, double& Embed, bool& Hook) {
+bool TPF399Requests::AnchorBoltParams(const BuildingModel& Building, std::string_view Caption, bool Skip,
+                                      bool LockStart, bool UseKept, double& Start, int32_t& BoltType, double& Washer,
+                                      double& Embed, bool& Hook) {
+    return AskAnchorBoltParams(Building.CalcKind, Caption, Skip, LockStart, UseKept, Start, BoltType, Washer, Embed,
+                               Hook);
+}
+
+bool AskAnchorBoltParams(uint8_t CalcKind, std::string_view Caption, bool Skip, bool LockStart, bool UseKept,
+                         double& Start, int32_t& BoltType, double& Washer, double& Embed, bool& Hook) {
     TAnchorBoltStore& kept = AnchorBoltStore();
     if (Skip) {
         Start = kept.Start;
@@ -87,6 +95,7 @@ bool AskAnchorBoltParams(std::string_view Caption, bool Skip, bool LockStart, bo
     TOpenForm f;
     f.Form->ShowPage(1, nullptr);
     f.Form->Caption = std::string(Caption);
+    f.Form->CalcKind = CalcKind;
     TPanelPage& p = f.Page();
     p["KitenFEdit"].Enabled = !LockStart;
     TComboState& type = p["cmbKanaInp_BoltType"].Combo;

@@ -24,8 +24,9 @@
 // start from and confirm into the kept store; else start from the in-values
 // and leave the store alone. A start distance that is not a number raises
 // EConvertError after the dialog closed; the store is then unchanged.
-bool AskAnchorBoltParams(std::string_view Caption, bool Skip, bool LockStart, bool UseKept, double& Start,
-                         int32_t& BoltType, double& Washer, double& Embed, bool& Hook);
+// CalcKind: the building's; the calculation inputs follow it.
+bool AskAnchorBoltParams(uint8_t CalcKind, std::string_view Caption, bool Skip, bool LockStart, bool UseKept,
+                         double& Start, int32_t& BoltType, double& Washer, double& Embed, bool& Hook);
 bool AskBoltMoveAmount(std::string_view Caption, bool Skip, double& Amount);
 
 // Head and foot hardware of a vertical member: master codes, -1 for none
@@ -89,8 +90,11 @@ bool AskHagoAutoParams(std::string_view Caption, bool Skip, TShikuEndRec& Templa
 class THardwareRequests {
 public:
     virtual ~THardwareRequests() = default;
-    virtual bool AnchorBoltParams(std::string_view Caption, bool Skip, bool LockStart, bool UseKept, double& Start,
-                                  int32_t& BoltType, double& Washer, double& Embed, bool& Hook) = 0;
+    // Building: the one the bolts go into; its calculation kind greys the
+    // page's calculation inputs.
+    virtual bool AnchorBoltParams(const BuildingModel& Building, std::string_view Caption, bool Skip, bool LockStart,
+                                  bool UseKept, double& Start, int32_t& BoltType, double& Washer, double& Embed,
+                                  bool& Hook) = 0;
     virtual bool BoltMoveAmount(std::string_view Caption, bool Skip, double& Amount) = 0;
     virtual bool VerticalHardwareParams(std::string_view Caption, const TStringList& HardwareNames, int32_t& FootHw,
                                         int32_t& HeadHw) = 0;
@@ -118,10 +122,9 @@ public:
 // The request routines above.
 class TPF399Requests : public THardwareRequests {
 public:
-    bool AnchorBoltParams(std::string_view Caption, bool Skip, bool LockStart, bool UseKept, double& Start,
-                          int32_t& BoltType, double& Washer, double& Embed, bool& Hook) override {
-        return AskAnchorBoltParams(Caption, Skip, LockStart, UseKept, Start, BoltType, Washer, Embed, Hook);
-    }
+    bool AnchorBoltParams(const BuildingModel& Building, std::string_view Caption, bool Skip, bool LockStart,
+                          bool UseKept, double& Start, int32_t& BoltType, double& Washer, double& Embed,
+                          bool& Hook) override;
     bool BoltMoveAmount(std::string_view Caption, bool Skip, double& Amount) override {
         return AskBoltMoveAmount(Caption, Skip, Amount);
     }

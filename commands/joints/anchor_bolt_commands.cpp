@@ -33,8 +33,8 @@ struct TBoltValues {
 };
 
 bool AskPlacement(TEditorServices& Form, TBoltValues& V) {
-    return HardwareRequests().AnchorBoltParams("アンカー[配置]", Form.IsContinuous(), false, true, V.Start, V.Type,
-                                               V.Washer, V.Embed, V.Hook);
+    return HardwareRequests().AnchorBoltParams(Form.Building(), "アンカー[配置]", Form.IsContinuous(), false, true,
+                                               V.Start, V.Type, V.Washer, V.Embed, V.Hook);
 }
 
 void MarkSill(BuildingModel& Building, Integer Index, bool On) {
@@ -282,8 +282,8 @@ uint8_t Cmd_AnchorBoltChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             int32_t type = r.TypeCode;
             double washer = r.Washer, embed = r.Embedment;
             bool hook = r.Hook != 0;
-            if (HardwareRequests().AnchorBoltParams("アンカー[詳細変更]", false, false, false, start, type, washer,
-                                                    embed, hook)) {
+            if (HardwareRequests().AnchorBoltParams(Form.Building(), "アンカー[詳細変更]", false, false, false, start,
+                                                    type, washer, embed, hook)) {
                 if (const Integer s = FindSillIndexById(Form.Building(), r.Owner))
                     ShiftBolt(r, Form.Building().Sills[s], start * 100);
                 r.TypeCode = type;

@@ -37,8 +37,8 @@ public:
     // The in-values of the last detail change.
     int32_t SeenType = -1;
 
-    bool AnchorBoltParams(std::string_view Caption, bool Skip, bool, bool UseKept, double& Start, int32_t& BoltType,
-                          double& Washer, double& Embed, bool& Hook) override {
+    bool AnchorBoltParams(const BuildingModel&, std::string_view Caption, bool Skip, bool, bool UseKept, double& Start,
+                          int32_t& BoltType, double& Washer, double& Embed, bool& Hook) override {
         Captions.emplace_back(Caption);
         Skips.push_back(Skip);
         if (!UseKept) SeenType = BoltType;

@@ -357,7 +357,7 @@ TEST_F(HardwareDialogTest, AnchorBoltParamsSkipAndKeptStore) {
     int32_t type = 9;
     bool hook = false;
     // Skip: the kept values at once, no dialog.
-    ASSERT_TRUE(AskAnchorBoltParams("アンカー[配置]", true, false, true, start, type, washer, embed, hook));
+    ASSERT_TRUE(AskAnchorBoltParams(cCalcKindNone, "アンカー[配置]", true, false, true, start, type, washer, embed, hook));
     EXPECT_EQ(Shown, 0);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(type, -1);
@@ -380,7 +380,8 @@ TEST_F(HardwareDialogTest, AnchorBoltParamsSkipAndKeptStore) {
         p["chkKanaInp_Fuck"].Checked = false;
         return true;
     });
-    ASSERT_TRUE(AskAnchorBoltParams("アンカー[配置]", false, false, true, start, type, washer, embed, hook));
+    ASSERT_TRUE(
+        AskAnchorBoltParams(cCalcKindNone, "アンカー[配置]", false, false, true, start, type, washer, embed, hook));
     EXPECT_EQ(start, 150.5);
     EXPECT_EQ(type, 1);
     EXPECT_DOUBLE_EQ(washer, 450);
@@ -391,7 +392,7 @@ TEST_F(HardwareDialogTest, AnchorBoltParamsSkipAndKeptStore) {
     double s2 = 0, w2 = 0, e2 = 0;
     int32_t t2 = 0;
     bool h2 = true;
-    ASSERT_TRUE(AskAnchorBoltParams("アンカー[配置]", true, false, true, s2, t2, w2, e2, h2));
+    ASSERT_TRUE(AskAnchorBoltParams(cCalcKindNone, "アンカー[配置]", true, false, true, s2, t2, w2, e2, h2));
     EXPECT_EQ(s2, 150.5);
     EXPECT_EQ(t2, 1);
     EXPECT_DOUBLE_EQ(w2, 450);
@@ -407,7 +408,7 @@ TEST_F(HardwareDialogTest, AnchorBoltParamsSkipAndKeptStore) {
         EXPECT_EQ(f.Current()["edtKanaInp_ZaganeSize"].Text, "60");
         return true;
     });
-    ASSERT_TRUE(AskAnchorBoltParams("アンカー[詳細変更]", false, false, false, s3, t3, w3, e3, h3));
+    ASSERT_TRUE(AskAnchorBoltParams(cCalcKindNone, "アンカー[詳細変更]", false, false, false, s3, t3, w3, e3, h3));
     EXPECT_EQ(t3, 0);
     EXPECT_DOUBLE_EQ(w3, 6000);
     EXPECT_EQ(AnchorBoltStore().Start, 150.5);
@@ -432,7 +433,7 @@ TEST_F(HardwareDialogTest, AnchorBoltStartThatIsNoNumberRaisesAfterTheDialog) {
         return true;
     });
     try {
-        AskAnchorBoltParams("アンカー[配置]", false, false, true, start, type, washer, embed, hook);
+        AskAnchorBoltParams(cCalcKindNone, "アンカー[配置]", false, false, true, start, type, washer, embed, hook);
         FAIL() << "no conversion error";
     } catch (const EConvertError& E) {
         EXPECT_EQ(E.Message(), platformMessage);
@@ -464,7 +465,6 @@ TEST_F(HardwareDialogTest, AnchorBoltStartThatIsNoNumberRaisesAfterTheDialog) {
 }
 
 TEST_F(HardwareDialogTest, AnchorGroupGreyedForWallQuantityYetHandedBack) {
-    TScopedGlobal<uint8_t> kind(gKeisanKind, 2);
     double start = 0, washer = 5000, embed = 40000;
     int32_t type = 1;
     bool hook = false;
@@ -476,7 +476,8 @@ TEST_F(HardwareDialogTest, AnchorGroupGreyedForWallQuantityYetHandedBack) {
         EXPECT_TRUE(p["KitenFEdit"].Enabled);
         return true;
     });
-    ASSERT_TRUE(AskAnchorBoltParams("アンカー[詳細変更]", false, false, false, start, type, washer, embed, hook));
+    ASSERT_TRUE(AskAnchorBoltParams(cCalcKindWall, "アンカー[詳細変更]", false, false, false, start, type, washer,
+                                    embed, hook));
     EXPECT_EQ(type, 1);
     EXPECT_DOUBLE_EQ(washer, 5000);
     EXPECT_DOUBLE_EQ(embed, 40000);

@@ -10,10 +10,6 @@
 enum : uint8_t { cCalcKindNone = 0, cCalcKindAllowable = 1, cCalcKindWall = 2, cCalcKindWallSection = 3,
                  cCalcKindSection = 4 };
 
-// The open project's calculation kind 0..4, the index of CalcKindNames: the
-// panels' copy of its building's CalcKind, which the editor sets with it.
-extern uint8_t gKeisanKind;
-
 // Enumeration labels.
 inline constexpr const char* CalcKindNames[5] = {"なし", "許容応力度計算", "壁量計算", "壁量計算＋断面算定", "断面算定"};
 inline constexpr const char* LoadCaseNames[7] = {"長期", "短期", "長期積雪", "短期積雪", "水平力時", "風圧力時", "局部風圧"};

@@ -180,6 +180,9 @@ public:
     virtual void HidePanel() = 0;
     // Cleared whenever a command ends; set by the member detail command.
     virtual void SetPinned(bool Pinned) = 0;
+    // The calculation kind of the building the panel serves: its
+    // calculation inputs follow it.
+    virtual void SetCalcKind(uint8_t Kind) = 0;
 };
 
 // Held up while a modal reader waits, so that the editor's posted events

@@ -241,8 +241,8 @@ bool InsideFirstStoreyColumn(const BuildingModel& Building, const TPoint2D& P) {
 bool AutoPlaceAnchorBolts(BuildingModel& Building) {
     double start = 0;
     TDialogValues v;
-    if (!HardwareRequests().AnchorBoltParams("アンカーボルト自動", false, false, true, start, v.Type, v.Washer, v.Embed,
-                                             v.Hook))
+    if (!HardwareRequests().AnchorBoltParams(Building, "アンカーボルト自動", false, false, true, start, v.Type, v.Washer,
+                                             v.Embed, v.Hook))
         return false;
     BuildingModel& m = Building;
     m.AnkBolts.Clear();

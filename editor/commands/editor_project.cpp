@@ -216,8 +216,8 @@ void TEditorProject::LoadProjectIntoEditor() {
     FrameFileName = settings.FilePath;
     fCore.Building().CalcKind = static_cast<uint8_t>(
         settings.Kouzou.KeisanRoute >= 0 && settings.Kouzou.KeisanRoute <= 4 ? settings.Kouzou.KeisanRoute : 0);
+    fCore.HandPanelsCalcKind();
     // The mirrored calculation settings follow the project (and its calculation kind).
-    gKeisanKind = fCore.Building().CalcKind;  // the panels' copy
     LoadCalcEnvGlobals(fCore.Building().CalcKind);
 
     fStoredView = fView.ViewControls();

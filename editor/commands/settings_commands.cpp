@@ -108,7 +108,7 @@ void BuildingInfo(TSubMenuClick& M, TOpeType) {
     if (ok) {
         M.Core().Building().CalcKind = static_cast<uint8_t>(
             settings.Kouzou.KeisanRoute >= 0 && settings.Kouzou.KeisanRoute <= 4 ? settings.Kouzou.KeisanRoute : 0);
-        gKeisanKind = M.Core().Building().CalcKind;  // the panels' copy
+        M.Core().HandPanelsCalcKind();
         M.MarkStale();
         // 確定 wrote the building information, the settings and the plan at
         // its new heights into the project folder, which was saved before the

@@ -692,7 +692,7 @@ void TPF301::SetupPage(uint8_t Index) {
 }
 
 void TPF301::EnableCalcInputs() {
-    const bool on = gKeisanKind != cCalcKindWall;
+    const bool on = fCalcKind != cCalcKindWall;
     auto set = [&](int page, std::initializer_list<const char*> names) {
         TPanelPage& p = fPages[static_cast<size_t>(page)];
         for (const char* n : names)

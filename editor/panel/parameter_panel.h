@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keisan/keisan_labels.h"
 #include "core/masters/globals_records.h"
 #include "core/panels/panel_readers.h"
 #include "core/panels/panel_view.h"
@@ -109,6 +110,7 @@ public:
     // The environment file of the open project (empty: none).
     void SetEnvironmentPath(std::string Path) { fEnvPath = std::move(Path); }
     void SetModule(double Module) { fModule = Module; }
+    void SetCalcKind(uint8_t Kind) override { fCalcKind = Kind; }
     // Opens the member list window (TMF002); until it exists the panel
     // shows the not-available message.
     std::function<void(int Position)> OpenMemberList;
@@ -144,8 +146,8 @@ public:
     void LoadProjectDefaults();
     void LoadWallFramingDefaults(int32_t = 0, int32_t = 0);
     void LoadOpeningFramingDefaults(bool BeamMaterials, int32_t = 0, int32_t = 0);
-    // On every showing: the calculation inputs follow the project's
-    // calculation kind (2, wall quantities only, has none of them).
+    // On every showing: the calculation inputs follow the calculation kind
+    // handed in (2, wall quantities only, has none of them).
     void EnableCalcInputs();
     // Every calculation combo of the page shows its own line or, with none
     // selected, the project default greyed (ShowAutoHint of each combo).
@@ -517,6 +519,7 @@ private:
     int fStoreyCount = 1;
     uint8_t fApplyEvent = 0, fDropEvent = 0;
     double fModule = 91000;
+    uint8_t fCalcKind = cCalcKindNone;
     uint8_t fHiuchiStorey = 0;     // the storey of the last hiuchi reader call
     uint8_t fHdwnCalcAllowed = 1;  // of the last hold-down reader call
     uint8_t fHdwnSide = 0;         // of the last hold-down change call: 1 head

@@ -97,7 +97,7 @@ void TPF301::chkHdwnInp_BtmClick(int32_t Tag) {
 
 void TPF301::chkHdwnChgNew_Z2Click() {
     TPanelPage& p = fPages[kHoldDownChangePage];
-    const bool on = !p["chkHdwnChgNew_Z2"].Checked && gKeisanKind != cCalcKindWall && fHdwnCalcAllowed != 0;
+    const bool on = !p["chkHdwnChgNew_Z2"].Checked && fCalcKind != cCalcKindWall && fHdwnCalcAllowed != 0;
     SetChildrenEnabled(kHoldDownChangePage, "grpHdwnChgNew_Keisan", on);
 }
 

@@ -165,7 +165,7 @@ void TPF301::cmbHdwnInp_NameChange(int32_t Tag) {
 
 void TPF301::chkHdwnInpNew_Bz2Click() {
     TPanelPage& p = fPages[kHoldDownPage];
-    const bool on = p["chkHdwnInpNew_B"].Checked && !p["chkHdwnInpNew_Bz2"].Checked && gKeisanKind != cCalcKindWall &&
+    const bool on = p["chkHdwnInpNew_B"].Checked && !p["chkHdwnInpNew_Bz2"].Checked && fCalcKind != cCalcKindWall &&
                     fHdwnCalcAllowed != 0;
     SetChildrenEnabled(kHoldDownPage, "grpHdwnInpNew_Keisan", on);
 }

@@ -165,7 +165,7 @@ void TPF301::cmbRoomInp_dtypeChange() {
     const TComboState& kind = p["cmbRoomInp_dtype"].Combo;
     if (kind.ItemIndex < 0) return;
     const int32_t k = ObjectOf(kind);
-    const bool wallOnly = gKeisanKind == cCalcKindWall;
+    const bool wallOnly = fCalcKind == cCalcKindWall;
     auto set = [&](const char* Label, const char* Combo, bool On) {
         p[Label].Enabled = On;
         p[Combo].Enabled = On;
@@ -179,7 +179,7 @@ void TPF301::cmbRoomInp_dtypeChange() {
 }
 
 void TPF301::cmbRoomInp_FlplKouMChange() {
-    if (gKeisanKind == cCalcKindWall) return;
+    if (fCalcKind == cCalcKindWall) return;
     const bool on = DiaphragmTakesJoists(FloorDiaphragmCode(false));
     SetChildrenEnabled(1, "grpRoomInp_Jist", on);
     if (on) rdoRoomInp_JFalseClick(0, false);
@@ -443,7 +443,7 @@ bool TPF301::ReadGbmInp(const TPanelCall& Call, TGroundBeamValues& V) {
 void TPF301::FitMatFoundationPage() {
     TDataWorkFile settings;
     settings.Read(gDataDir);
-    const bool upperOnly = settings.Kouzou.FirstStoreyRC || gKeisanKind == cCalcKindWall;
+    const bool upperOnly = settings.Kouzou.FirstStoreyRC || fCalcKind == cCalcKindWall;
     fPages[23].Height = upperOnly ? 105 : 412;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/settings/environment_globals.h"
 #include "core/operations/input_state.h"
+#include "core/panels/roof_panel_readers.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "drawing/params/draw_params.h"
@@ -234,6 +235,21 @@ void TPlanEditorCore::SetSheetOffset(int32_t X, int32_t Y) {
     gOffsetX = X;
     gOffsetY = Y;
     if (fView) fView->SheetOffsetChanged();
+}
+
+void TPlanEditorCore::SetPanel(TPF301Reader* Panel) {
+    fPanel = Panel;
+    if (fPanel) fPanel->SetCalcKind(Building().CalcKind);
+}
+
+void TPlanEditorCore::SetRoofPanel(TTF301Reader* Panel) {
+    fRoofPanel = Panel;
+    if (fRoofPanel) fRoofPanel->SetCalcKind(Building().CalcKind);
+}
+
+void TPlanEditorCore::HandPanelsCalcKind() {
+    if (fPanel) fPanel->SetCalcKind(Building().CalcKind);
+    if (fRoofPanel) fRoofPanel->SetCalcKind(Building().CalcKind);
 }
 
 int32_t TPlanEditorCore::DrawingScale() const { return std::max(1, gScale / 100); }

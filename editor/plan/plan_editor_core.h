@@ -200,11 +200,14 @@ public:
         return fScreenPointOf ? fScreenPointOf(X, Y) : TPoint{X, Y};
     }
     void SetFitScale(double S) { fFitScale = S; }
-    // The parameter panel handed to the handlers (owned by the window).
-    void SetPanel(TPF301Reader* Panel) { fPanel = Panel; }
+    // The parameter panels handed to the handlers (owned by the window);
+    // each is handed the building's calculation kind as it comes.
+    void SetPanel(TPF301Reader* Panel);
     TPF301Reader* Panel() const override { return fPanel; }
-    void SetRoofPanel(TTF301Reader* Panel) { fRoofPanel = Panel; }
+    void SetRoofPanel(TTF301Reader* Panel);
     TTF301Reader* RoofPanel() const override { return fRoofPanel; }
+    // The building's calculation kind was set: the panels follow it.
+    void HandPanelsCalcKind();
     int32_t CurrentLevelRecord() const override;
     bool UsesMemberLineList(TOpeType Op) const;
 

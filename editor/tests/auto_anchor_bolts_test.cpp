@@ -23,8 +23,8 @@ class TScriptedAnchorRequests : public TDeclinedHardwareRequests {
 public:
     bool Answer = true;
     std::vector<std::string> Captions;
-    bool AnchorBoltParams(std::string_view Caption, bool, bool, bool, double&, int32_t& BoltType, double& Washer,
-                          double& Embed, bool& Hook) override {
+    bool AnchorBoltParams(const BuildingModel&, std::string_view Caption, bool, bool, bool, double&, int32_t& BoltType,
+                          double& Washer, double& Embed, bool& Hook) override {
         Captions.emplace_back(Caption);
         BoltType = 4;
         Washer = 4500;

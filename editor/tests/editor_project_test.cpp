@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/keisan/keisan_labels.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "editor/commands/editor_project.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
@@ -22,6 +24,8 @@
 #include "project/work_copy.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/master_rows.h"
+#include "tests/support/scripted_panel.h"
+#include "tests/support/scripted_roof_panel.h"
 
 namespace editor_project_test {
 
@@ -147,6 +151,27 @@ TEST_F(EditorProjectTest, SaveThenReopenGivesTheEditedModel) {
     ClearBuildingModel();
     Open("現場A");
     EXPECT_EQ(BeamBytes(), edited);
+}
+
+// The panels follow the route of the project each open reads: one set on
+// the editor before the open, and one set after it.
+TEST_F(EditorProjectTest, ThePanelsTakeTheRouteOfTheProjectOpened) {
+    TScriptedPanel panel;
+    TScriptedRoofPanel roof;
+    core.SetPanel(&panel);
+    for (const uint8_t route : {cCalcKindWall, cCalcKindAllowable}) {
+        TDataWorkFile settings;
+        settings.Kouzou.KeisanRoute = route;
+        settings.Write(gDataPath + "現場A");
+        core.SetRoofPanel(nullptr);
+        Open("現場A");
+        core.SetRoofPanel(&roof);
+        EXPECT_EQ(+core.Building().CalcKind, route);
+        EXPECT_EQ(+panel.CalcKind, route);
+        EXPECT_EQ(+roof.CalcKind, route);
+    }
+    core.SetPanel(nullptr);
+    core.SetRoofPanel(nullptr);
 }
 
 // Every load rebuilds the machining labels, after the model is in place.

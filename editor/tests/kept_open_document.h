@@ -9,17 +9,17 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 
-// What opening a project in the editor leaves in the program's globals (the
-// calculation kind of its route, its building information and floor levels,
-// the floor chosen, the project folder) and the house a test builds in the
-// open document, put back when the test ends. A window test that opens a
+// What opening a project in the editor leaves behind (the calculation kind
+// of its route on the open document, its building information and floor
+// levels, the floor chosen, the project folder) and the house a test builds
+// in the open document, put back when the test ends. A window test that opens a
 // project or enters a house must not hand it to the tests after it: a
 // wall-quantity route left behind greys the calculation inputs of the
 // panels, level records left behind put a floor on the empty plan.
 class TKeptOpenDocument {
 public:
     TKeptOpenDocument()
-        : fKind(gKeisanKind),
+        : fKind(Model().CalcKind),
           fInfo(OpenBuildInfo()),
           fLevels(OpenFloorLevels()),
           fLevel(gCurLevelIndex),
@@ -27,7 +27,7 @@ public:
     ~TKeptOpenDocument() {
         ClearBuildingModel();
         ClearRoofData();
-        gKeisanKind = fKind;
+        Model().CalcKind = fKind;
         OpenBuildInfo() = fInfo;
         OpenFloorLevels() = fLevels;
         gCurLevelIndex = fLevel;

@@ -77,7 +77,7 @@ protected:
           fMetal(gMastMetal, General(1, {{"M12", {0, 6}}, {"M16", {0, 6}}, {"羽子板", {0, 2}}})),
           fBolts(gMastBoltMastFile, General(5, {{"B12", {}}, {"B16", {}}})),
           fDummy(gMastDamyWood, General(1, {{"見切", {450, 300, 0, 0, 0, 0}}})),
-          fKind(gKeisanKind, 1), fDataDir(gDataDir, std::string()) {
+          fDataDir(gDataDir, std::string()) {
         SetDialogService(&fDialogs);
         Levels();
         fPanel = std::make_unique<TPF301>();
@@ -85,6 +85,7 @@ protected:
         fView->RetryRefused = true;
         fPanel->SetView(fView.get());
         fPanel->SetStoreyCount(2);
+        fPanel->SetCalcKind(cCalcKindAllowable);
     }
     ~ColumnWallPages() override { SetDialogService(nullptr); }
 
@@ -112,7 +113,6 @@ protected:
     TScopedModel fModel;
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
     TScopedGlobal<TMasterList> fWall, fMen, fEtc, fMetal, fBolts, fDummy;
-    TScopedGlobal<uint8_t> fKind;
     TScopedGlobal<std::string> fDataDir;
     TScriptedDialogs fDialogs;
     std::unique_ptr<TPF301> fPanel;

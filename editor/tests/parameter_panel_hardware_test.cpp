@@ -68,7 +68,7 @@ protected:
           // Code, name; fields 1 width code, 2 height code, 3 kind (1 steel), 4 distance.
           fHiuchi(gMastHiuchi, General({{"HB-1", {0, 2, 1, 1, 300}}, {"木火打", {0, 1, 2, 0, 450}}})),
           fHoldDown(gMastHoleDown, General({{"HD-15", {0, 150, 200}}, {"HD-20", {0, 250, 300}}})),
-          fKind(gKeisanKind, 1), fIni(gIniSFile, std::string()) {
+          fIni(gIniSFile, std::string()) {
         ScriptedDialogs().Reset();
         gIniSFile = fDir + "/仕口設定.ini";
         fPanel = std::make_unique<TPF301>();
@@ -76,6 +76,7 @@ protected:
         fView->RetryRefused = true;
         fPanel->SetView(fView.get());
         fPanel->SetStoreyCount(2);
+        fPanel->SetCalcKind(cCalcKindAllowable);
     }
 
     void SteelHeight(const char* Key, const char* Value) {
@@ -90,7 +91,6 @@ protected:
     TScopedModel fModel;
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
     TScopedGlobal<TMasterList> fHiuchi, fHoldDown;
-    TScopedGlobal<uint8_t> fKind;
     TScopedGlobal<std::string> fIni;
     TScratchFolder fFolder;
     std::string fDir = fFolder.Dir();
@@ -193,7 +193,7 @@ TEST_F(HardwarePages, HoldDownCalculationGroupFollowsTheFootAndTheCalculationKin
     };
     for (const TCase& c : std::vector<TCase>{{1, false, 1, true}, {2, false, 1, false}, {1, true, 1, false},
                                              {1, false, 0, false}}) {
-        gKeisanKind = c.kind;
+        fPanel->SetCalcKind(c.kind);
         THdwnInpNewValues v;
         v.CalcAllowed = c.allowed;
         Page(68)["chkHdwnInpNew_B"].Checked = true;
@@ -418,7 +418,7 @@ TEST_F(HardwarePages, VentLayerPagesCheckTheKindAndReadItBack) {
 }
 
 TEST_F(HardwarePages, HoldDownChangeShowsTheRecordAndReadsItBack) {
-    gKeisanKind = 1;
+    fPanel->SetCalcKind(1);
     THdwnChgNewValues v;
     v.Side = 1;  // column head
     v.Code = 2;
@@ -459,7 +459,7 @@ TEST_F(HardwarePages, HoldDownChangeShowsTheRecordAndReadsItBack) {
     EXPECT_TRUE(v.Hook);
 
     // The foot side takes the foot P; calculation kind 2 keeps the group off.
-    gKeisanKind = 2;
+    fPanel->SetCalcKind(2);
     v.Side = 0;
     v.Counterbore = 0;
     bool calc = true;

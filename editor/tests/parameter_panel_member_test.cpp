@@ -86,12 +86,13 @@ class MemberPages : public ::testing::Test {
 protected:
     MemberPages()
         : fSet(gMastSet, MemberMasters()), fBars(gMastTekin, Master(7, {"D10", "D13"})),
-          fKind(gKeisanKind, 1), fDataDir(gDataDir, std::string()) {
+          fDataDir(gDataDir, std::string()) {
         SetDialogService(&fDialogs);
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TFakeView>(*fPanel);
         fView->RetryRefused = true;
         fPanel->SetView(fView.get());
+        fPanel->SetCalcKind(cCalcKindAllowable);
     }
     ~MemberPages() override { SetDialogService(nullptr); }
 
@@ -120,7 +121,6 @@ protected:
     TScopedModel fModel;
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
     TScopedGlobal<TMasterList> fBars;
-    TScopedGlobal<uint8_t> fKind;
     TScopedGlobal<std::string> fDataDir;
     TScriptedDialogs fDialogs;
     std::unique_ptr<TPF301> fPanel;
@@ -246,7 +246,7 @@ TEST_F(MemberPages, RegionCalculationInputsFollowRegionKindAndCalculationKind) {
         {2, 3, false, true, false, false, false},
     };
     for (const TCase& c : cases) {
-        gKeisanKind = c.Calc;
+        fPanel->SetCalcKind(c.Calc);
         TRegionValues v;
         v.Kind = c.Kind;
         v.FloorDiaphragm = 30;

@@ -413,14 +413,14 @@ TEST_F(ParameterPanel, ColumnKindSlots) {
 namespace {
 
 TEST_F(ParameterPanel, CalculationInputsFollowTheCalculationKind) {
-    TScopedGlobal<uint8_t> kind(gKeisanKind, 2);
+    fPanel->SetCalcKind(cCalcKindWall);
     fView->Script.push_back({nullptr, false});
     TWallInputValues v;
     fPanel->ReadWallInp(Call("壁の入力"), v);
     EXPECT_FALSE(fPanel->Page(37)["chkWallInp_BeamTei"].Enabled);
     EXPECT_FALSE(fPanel->Page(37)["cmbWallInp_ZikuGumi"].Enabled);
     EXPECT_TRUE(fPanel->Page(37)["cmbWallInp_FrMen"].Enabled);  // the facings stay
-    gKeisanKind = 0;
+    fPanel->SetCalcKind(cCalcKindNone);
     fView->Script.push_back({nullptr, false});
     fPanel->ReadWallInp(Call("壁の入力"), v);
     EXPECT_TRUE(fPanel->Page(37)["chkWallInp_BeamTei"].Enabled);

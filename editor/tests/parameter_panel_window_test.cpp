@@ -231,7 +231,7 @@ TEST_F(ParameterPanelWindow, SectionDeletionPageChecksTheMarksClicked) {
 TEST_F(ParameterPanelWindow, HoldDownPageOpenedByItsReader) {
     // The washer size belongs to the calculation group, which a wall-quantity
     // project disables.
-    TScopedGlobal<uint8_t> kind(gKeisanKind, 1);
+    fPanel->SetCalcKind(cCalcKindAllowable);
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> holdDowns(gMastHoleDown, std::make_unique<TList_MastGeneral>());
     gMastHoleDown->NextCode = 1;
     for (const char* n : {"HD-15", "HD-20"}) {

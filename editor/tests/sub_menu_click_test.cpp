@@ -627,6 +627,30 @@ TEST_F(SubMenuClickTest, BuildingInfoTakesTheMakerNamesOnlyAsOnePathComponent) {
     EXPECT_EQ(shown, static_cast<int>(cases.size()));
 }
 
+// 確定 of 建物情報 takes the route the dialog wrote: the building and its
+// panel follow it; Cancel leaves them.
+TEST_F(SubMenuClickTest, BuildingInfoHandsThePanelTheRouteConfirmed) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TScopedGlobal<std::string> data(gDataDir, FromQString(dir.path()));
+    TScopedGlobal<std::string> metal(gMetalPath), iniM(gIniMFile), iniMDir(gIniMDir), iniS(gIniSDir);
+    TDataWorkFile().Write(gDataDir);
+    for (const bool confirm : {false, true}) {
+        Menu.Dialogs.BuildingInfo = [confirm] {
+            TDataWorkFile w;
+            w.Read(gDataDir);
+            w.Kouzou.KeisanRoute = cCalcKindWall;
+            w.Write(gDataDir);
+            return confirm;
+        };
+        ScriptedDialogs().Reset();
+        Choose(cOpBuild_Open);
+        const uint8_t want = confirm ? cCalcKindWall : cCalcKindNone;
+        EXPECT_EQ(+H.Core.Building().CalcKind, want) << confirm;
+        EXPECT_EQ(+H.Panel.CalcKind, want) << confirm;
+    }
+}
+
 // 確定 of 建物情報 writes DataWork.ini and BUILD.DAT: a project whose
 // settings file was cut short is not written over with the defaults of what
 // it lost, as its save is not; the dialog does not open.

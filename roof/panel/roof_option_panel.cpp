@@ -381,7 +381,7 @@ void TTF301::EnableCalcCombos() {
     const bool riku = fCurrent == 40;
     TPanelPage& p = fPages[static_cast<size_t>(fCurrent)];
     const std::string pre = riku ? "RikuInp_" : "RosuInp1_";
-    const bool on = gKeisanKind != cCalcKindWall;
+    const bool on = fCalcKind != cCalcKindWall;
     for (const char* k : {"RosuSiage", "Moya", "RosuFuki", "NokiSetu", "MoyaSetu"}) {
         p["lbl" + pre + k].Enabled = on;
         p["cmb" + pre + k].Enabled = on;
@@ -424,7 +424,7 @@ void TTF301::cmbKeisanKeyUp(uint8_t Index, std::string_view Name) {
 }
 
 void TTF301::RosuKouMChange(bool Riku) {
-    if (gKeisanKind == cCalcKindWall) return;
+    if (fCalcKind == cCalcKindWall) return;
     TPanelPage& p = fPages[Riku ? 40 : 4];
     const std::string pre = Riku ? "RikuInp_" : "RosuInp1_";
     const TComboState& c = p["cmb" + pre + "RosuKouM"].Combo;

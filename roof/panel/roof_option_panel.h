@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keisan/keisan_labels.h"
 #include "core/masters/globals_records.h"
 #include "core/panels/panel_controls.h"
 #include "core/panels/panel_view.h"
@@ -81,6 +82,7 @@ public:
     // The grid module of the open project (x100).
     void SetModule(double Module) { fModule = Module; }
     double Module() const { return fModule; }
+    void SetCalcKind(uint8_t Kind) override { fCalcKind = Kind; }
     // Opens the member list window (TMF002) for a member kind; until it
     // exists the button says the not-available message.
     std::function<void(int Kind, int32_t X, int32_t Y)> OpenMemberList;
@@ -237,6 +239,7 @@ private:
     uint8_t fRemember = 1;
     double fRosuInp2Z[2] = {0, 0};
     double fModule = 91000;
+    uint8_t fCalcKind = cCalcKindNone;
     std::string fCaption = cFormCaption;
     std::vector<std::string> fProperties;
     bool fBarShown = false;

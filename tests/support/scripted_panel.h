@@ -265,11 +265,13 @@ public:
     }
     void HidePanel() override { ++Hides; }
     void SetPinned(bool On) override { Pinned = On; }
+    void SetCalcKind(uint8_t Kind) override { CalcKind = Kind; }
 
     std::vector<TCall> Calls;
     std::vector<std::string> Titles;
     std::vector<TPoint> Places;
     bool Pinned = false;
+    uint8_t CalcKind = 0;
     int Hides = 0;
 
 private:

@@ -86,10 +86,12 @@ public:
     bool ReadRoplAut2(const TPanelCall& Call, TRoplAutValues& Values) override { return Answer("ReadRoplAut2", Call, Values); }
     bool ReadKerabaCut(const TPanelCall& Call, TKerabaCutValues& Values) override { return Answer("ReadKerabaCut", Call, Values); }
     void SetPinned(bool On) override { Pinned = On; }
+    void SetCalcKind(uint8_t Kind) override { CalcKind = Kind; }
     void HidePanel() override { ++Hides; }
 
     std::vector<TCall> Calls;
     bool Pinned = false;
+    uint8_t CalcKind = 0;
     int Hides = 0;
 
 private:

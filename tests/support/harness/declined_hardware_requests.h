@@ -7,7 +7,8 @@
 
 class TDeclinedHardwareRequests : public THardwareRequests {
 public:
-    bool AnchorBoltParams(std::string_view, bool, bool, bool, double&, int32_t&, double&, double&, bool&) override {
+    bool AnchorBoltParams(const BuildingModel&, std::string_view, bool, bool, bool, double&, int32_t&, double&,
+                          double&, bool&) override {
         return false;
     }
     bool BoltMoveAmount(std::string_view, bool, double&) override { return false; }
