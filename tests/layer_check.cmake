@@ -28,10 +28,10 @@
 # OpenTanzakuList(), PlanCoreLists()): a layer handed a building reads that
 # building's Info, FloorLevels, Tanzaku and CoreLists; a folder's count may
 # only fall.
-# It counts, per folder, the lines that reach the program-wide calculation
+# It counts, per folder, the lines that reach for program-wide calculation
 # results (KeisanMain(), KeisanWarnings()): a layer gets the results from
-# whoever opens it, as it gets the building and its calculation kind; a
-# folder's count may only fall.
+# whoever opens it, as it gets the building and its calculation kind, so
+# every folder's count is 0.
 # Model helpers exist only in the form that takes a building, so a call
 # without one does not compile.
 # Tests and benchmarks are not production sources: a test may reach higher
@@ -207,9 +207,9 @@ set(open_setting_limit_editor 22)
 set(open_setting_limit_dialogs 2)
 set(open_setting_limit_startup 4)
 
-# The most lines per folder that reach the program-wide calculation results:
-# none in any folder, as the results live beside the open building and are
-# handed in.
+# The most lines per folder that reach for program-wide calculation
+# results: none in any folder, as the results live beside the open building
+# and are handed in.
 
 # The floor number of a sub-folder in the floor list named list_name; -1 when
 # it has none.
@@ -437,8 +437,11 @@ if(count GREATER 0)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "layer check: ${count} fault(s) against the layer order:\n  ${text}")
 endif()
+if(result_call_text STREQUAL "")
+  set(result_call_text " none")
+endif()
 message(STATUS "layer check: ${checked} sources keep the layer order; "
   "${bare_kinds} lines compare a kind with a bare number (at most ${bare_kind_limit}); "
   "lines calling Model():${model_call_text}; "
   "lines reading the open document's settings:${open_setting_text}; "
-  "lines reaching the calculation results:${result_call_text}")
+  "lines reaching for program-wide calculation results:${result_call_text}")
