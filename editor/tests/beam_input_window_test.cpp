@@ -9,12 +9,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
 
 #include "commands/install/plan_input_commands.h"
 #include "core/paths/program_paths.h"
+#include "editor/tests/test_program_folder.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
@@ -33,32 +33,13 @@ class BeamInputWindowTest : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
-    void SetUp() override {
-        fSavedMast = gMastDir;
-        ASSERT_TRUE(fDir.isValid());
-        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(src + "Master", app + "Master"));
-        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
-        ASSERT_TRUE(CopyFolderTree(src + "Help", app + "Help"));
-        InitProgramGlobals(app, {});
-    }
-    void TearDown() override {
-        gMastDir = fSavedMast;
-    }
-    QTemporaryDir fDir;
-    std::string fSavedMast;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master", "Image", "Help"})); }
+    TTestProgramFolder fProgram;
 };
 
 TEST_F(BeamInputWindowTest, BeamsSillsAndStripFoundationsOnTheBox) {
-    const TBuildInfoRec keptInfo = OpenBuildInfo();
-    const std::string keptData = gDataPath, keptTmp = gTmpPath;
-    gDataPath = gAppPath + "Data/";
-    gTmpPath = gAppPath + "Tmp/";
-    gDataDir = gDataPath + "箱";
-    ASSERT_TRUE(ForceDirectories(gDataDir));
-    ASSERT_TRUE(ForceDirectories(gTmpPath));
-    OpenBuildInfo().FloorCount = 2;
+    TTestProjectFolder project;
+    ASSERT_NO_FATAL_FAILURE(project.Make("箱"));
     {
         TCommandHandlerTable handlers;
         InstallPlanInputCommands(handlers);
@@ -130,11 +111,6 @@ TEST_F(BeamInputWindowTest, BeamsSillsAndStripFoundationsOnTheBox) {
         w.Core().PostMenuCommand(&close);
         QApplication::processEvents();
     }
-    OpenBuildInfo() = keptInfo;
-    gDataPath = keptData;
-    gTmpPath = keptTmp;
-    gDataDir.clear();
-    gDataTmp.clear();
 }
 
 }  // namespace

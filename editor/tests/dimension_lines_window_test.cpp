@@ -6,13 +6,13 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <string>
 
 #include "core/shapes/dimension_lines.h"
 #include "core/paths/program_paths.h"
 #include "drawing/params/draw_params.h"
 #include "editor/tests/kept_open_document.h"
+#include "editor/tests/test_program_folder.h"
 #include "editor/view/plan_view_state.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -33,23 +33,15 @@ protected:
     // The project's calculation kind, building levels and house, put back too.
     TKeptOpenDocument fKeptDocument;
     void SetUp() override {
-        fSavedMast = gMastDir;
         fKeptInfo = OpenBuildInfo();
-        ASSERT_TRUE(fDir.isValid());
-        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(src + "Master", app + "Master"));
-        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
-        InitProgramGlobals(app, {});
+        ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master", "Image"}));
         OpenBuildInfo().FloorCount = 2;
     }
     void TearDown() override {
         PlanCoreLists().Dimensions->Clear();
         OpenBuildInfo() = fKeptInfo;
-        gMastDir = fSavedMast;
     }
-    QTemporaryDir fDir;
-    std::string fSavedMast;
+    TTestProgramFolder fProgram;
     TBuildInfoRec fKeptInfo;
 };
 

@@ -8,13 +8,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "core/paths/program_paths.h"
 #include "drawing/tests/plan_fixture.h"
 #include "editor/commands/startup_folders.h"
 #include "editor/tests/kept_open_document.h"
+#include "editor/tests/test_program_folder.h"
 #include "editor/ui/error_list_binding.h"
 #include "editor/ui/output_commands_window.h"
 #include "editor/ui/plan_editor_window.h"
@@ -41,28 +41,8 @@ protected:
     // The project's calculation kind, building levels and house, put back too.
     TKeptOpenDocument fKeptDocument;
     void SetUp() override {
-        fSavedMast = gMastDir;
-        fKeptInfo = OpenBuildInfo();
-        fKeptData = gDataPath;
-        fKeptTmp = gTmpPath;
-        ASSERT_TRUE(fDir.isValid());
-        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(ForceDirectories(app + "Master"));
-        ASSERT_TRUE(CopyFile(src + "Master/MainMenu.dat", app + "Master/MainMenu.dat", false));
-        InitProgramGlobals(app, {});
-        gDataPath = gAppPath + "Data/";
-        gTmpPath = gAppPath + "Tmp/";
-        gDataDir = gDataPath + "二階建て";
-        ASSERT_TRUE(ForceDirectories(gDataDir));
-        ASSERT_TRUE(ForceDirectories(gTmpPath));
-        OpenBuildInfo().FloorCount = 2;
-    }
-    void TearDown() override {
-        OpenBuildInfo() = fKeptInfo;
-        gDataPath = fKeptData;
-        gTmpPath = fKeptTmp;
-        gMastDir = fSavedMast;
+        ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master/MainMenu.dat"}));
+        ASSERT_NO_FATAL_FAILURE(fProject.Make("二階建て"));
     }
     static std::string Entry(Integer Kind, Byte Floor, Integer Member, TPoint2D At) {
         TErrorData e;
@@ -93,9 +73,8 @@ protected:
         gMetalPath = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/汎用金物";
         InstallJointErrorChecks();
     }
-    QTemporaryDir fDir;
-    std::string fSavedMast, fKeptData, fKeptTmp;
-    TBuildInfoRec fKeptInfo;
+    TTestProgramFolder fProgram;
+    TTestProjectFolder fProject;
 };
 
 TMenuItem* FindEntry(TMenuItem& Parent, TOpeType Op) {

@@ -10,13 +10,13 @@
 #include <QImage>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
 
 #include "commands/install/plan_input_commands.h"
 #include "core/paths/program_paths.h"
 #include "editor/tests/kept_open_document.h"
+#include "editor/tests/test_program_folder.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
@@ -41,32 +41,12 @@ protected:
     // a later test of the process must not find them in its model.
     TScopedModel fModel;
     void SetUp() override {
-        fSavedInfo = OpenBuildInfo();
-        fSavedData = gDataPath;
-        fSavedTmp = gTmpPath;
-        ASSERT_TRUE(fDir.isValid());
-        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-        const std::string app = FromQString(fDir.path()) + "/";
         // The whole program folder: masters and drawing environments included.
-        for (const char* sub : {"Master", "UserEnv", "Image", "Help"})
-            ASSERT_TRUE(CopyFolderTree(src + sub, app + sub)) << sub;
-        InitProgramGlobals(app, {});
-        gDataPath = gAppPath + "Data/";
-        gTmpPath = gAppPath + "Tmp/";
-        gDataDir = gDataPath + "箱";
-        ASSERT_TRUE(ForceDirectories(gDataDir));
-        ASSERT_TRUE(ForceDirectories(gTmpPath));
-        OpenBuildInfo().FloorCount = 2;
+        ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master", "UserEnv", "Image", "Help"}));
+        ASSERT_NO_FATAL_FAILURE(fProject.Make("箱"));
     }
-    void TearDown() override {
-        OpenBuildInfo() = fSavedInfo;
-        gDataPath = fSavedData;
-        gTmpPath = fSavedTmp;
-        gDataDir.clear();
-    }
-    QTemporaryDir fDir;
-    std::string fSavedData, fSavedTmp;
-    TBuildInfoRec fSavedInfo{};
+    TTestProgramFolder fProgram;
+    TTestProjectFolder fProject;
 };
 
 void AddBoxBeam(const TPoint2D& A, const TPoint2D& B) {

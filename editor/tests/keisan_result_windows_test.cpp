@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "calc/check_list/check_list_model.h"
@@ -23,6 +22,7 @@
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "editor/tests/kept_open_document.h"
+#include "editor/tests/test_program_folder.h"
 #include "editor/ui/keisan_result_binding.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -48,17 +48,9 @@ protected:
     // The project's calculation kind, building levels and house, put back too.
     TKeptOpenDocument fKeptDocument;
     void SetUp() override {
-        fSavedMast = gMastDir;
-        ASSERT_TRUE(fDir.isValid());
-        std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-        std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(ForceDirectories(app + "Master"));
-        ASSERT_TRUE(CopyFile(src + "Master/MainMenu.dat", app + "Master/MainMenu.dat", false));
-        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
-        ASSERT_TRUE(CopyFolderTree(src + "Help", app + "Help"));
-        InitProgramGlobals(app, {});
-        ASSERT_TRUE(ForceDirectories(app + "Data/house"));
-        gDataDir = app + "Data/house";
+        ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master/MainMenu.dat", "Image", "Help"}));
+        ASSERT_TRUE(ForceDirectories(fProgram.App() + "Data/house"));
+        gDataDir = fProgram.App() + "Data/house";
         TDataWorkFile work;
         work.Kouzou.KeisanRoute = 1;
         work.Write(gDataDir);
@@ -68,7 +60,6 @@ protected:
         TestResults().Clear();
         TestWarnings().Clear();
         ClearBuildingModel();
-        gMastDir = fSavedMast;
     }
     // The results of a run of a two-storey house, stale since.
     void FillResults() {
@@ -97,8 +88,7 @@ protected:
         W.Core().PostMenuCommand(&item);
         QApplication::processEvents();
     }
-    QTemporaryDir fDir;
-    std::string fSavedMast;
+    TTestProgramFolder fProgram;
 };
 
 TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {

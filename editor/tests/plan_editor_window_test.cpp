@@ -24,6 +24,7 @@
 
 #include "calc/ui/keisan_env_dialog_window.h"
 #include "core/paths/program_paths.h"
+#include "editor/tests/test_program_folder.h"
 #include "editor/view/member_locate.h"
 #include "editor/commands/startup_folders.h"
 #include "editor/commands/sub_menu_click.h"
@@ -51,22 +52,8 @@ protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
     // A program folder of its own: the window writes the user environment.
-    void SetUp() override {
-        fSavedMast = gMastDir;
-        ASSERT_TRUE(fDir.isValid());
-        std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-        std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(ForceDirectories(app + "Master"));
-        ASSERT_TRUE(CopyFile(src + "Master/MainMenu.dat", app + "Master/MainMenu.dat", false));
-        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
-        ASSERT_TRUE(CopyFolderTree(src + "Help", app + "Help"));
-        InitProgramGlobals(app, {});
-    }
-    void TearDown() override {
-        gMastDir = fSavedMast;
-    }
-    QTemporaryDir fDir;
-    std::string fSavedMast;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master/MainMenu.dat", "Image", "Help"})); }
+    TTestProgramFolder fProgram;
 };
 
 // A pattern line with too few values in the plan's drawing environment: the
@@ -264,14 +251,8 @@ TEST_F(PlanEditorWindowTest, LocatedPointFlashesOnATimer) {
 // and its tool button before and after a paper change; closing the project
 // without saving leaves the window open with no project.
 TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
-    const TBuildInfoRec keptInfo = OpenBuildInfo();
-    const std::string keptData = gDataPath, keptTmp = gTmpPath;
-    gDataPath = gAppPath + "Data/";
-    gTmpPath = gAppPath + "Tmp/";
-    gDataDir = gDataPath + "二階建て";
-    ASSERT_TRUE(ForceDirectories(gDataDir));
-    ASSERT_TRUE(ForceDirectories(gTmpPath));
-    OpenBuildInfo().FloorCount = 2;
+    TTestProjectFolder project;
+    ASSERT_NO_FATAL_FAILURE(project.Make("二階建て"));
     {
         TCommandHandlerTable handlers;
         TPF900 w(handlers);
@@ -375,11 +356,6 @@ TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
                 }
         EXPECT_TRUE(DirectoryExists(gDataPath + "二階建て"));
     }
-    OpenBuildInfo() = keptInfo;
-    gDataPath = keptData;
-    gTmpPath = keptTmp;
-    gDataDir.clear();
-    gDataTmp.clear();
 }
 
 TEST(StartupFolders, VersionText) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "commands/install/wall_column_commands.h"
 #include "core/paths/program_paths.h"
 #include "editor/tests/kept_open_document.h"
+#include "editor/tests/test_program_folder.h"
 #include "editor/ui/plan_editor_window.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
@@ -29,16 +29,11 @@ protected:
     TKeptProgramGlobals fKeptGlobals;
     TKeptOpenDocument fKeptDocument;
     void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(src + "Master", app + "Master"));
-        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
-        InitProgramGlobals(app, {});
+        ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master", "Image"}));
         gDataDir.clear();
     }
 
-    QTemporaryDir fDir;
+    TTestProgramFolder fProgram;
 };
 
 using TPath = std::vector<const char*>;

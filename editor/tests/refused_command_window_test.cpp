@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "core/operations/editor_services.h"
 #include "core/paths/program_paths.h"
 #include "editor/tests/kept_open_document.h"
+#include "editor/tests/test_program_folder.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "platform/files.h"
@@ -37,17 +37,12 @@ protected:
     // The project's calculation kind, building levels and house, put back too.
     TKeptOpenDocument fKeptDocument;
     void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(src + "Master", app + "Master"));
-        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
-        InitProgramGlobals(app, {});
-        gDataDir = app + "Data/箱の家";
+        ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master", "Image"}));
+        gDataDir = fProgram.App() + "Data/箱の家";
         ASSERT_TRUE(ForceDirectories(gDataDir));
     }
 
-    QTemporaryDir fDir;
+    TTestProgramFolder fProgram;
 };
 
 struct TStatusLine {

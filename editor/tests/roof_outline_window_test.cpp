@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -21,6 +20,7 @@
 #include "core/paths/program_paths.h"
 #include "core/panels/roof_panel_readers.h"
 #include "editor/tests/kept_open_document.h"
+#include "editor/tests/test_program_folder.h"
 #include "editor/view/drawing_pattern_sets.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -55,35 +55,11 @@ protected:
     // The project's calculation kind, building levels and house, put back too.
     TKeptOpenDocument fKeptDocument;
     void SetUp() override {
-        fSavedMast = gMastDir;
-        ASSERT_TRUE(fDir.isValid());
-        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(src + "Master", app + "Master"));
-        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
-        ASSERT_TRUE(CopyFolderTree(src + "Help", app + "Help"));
-        InitProgramGlobals(app, {});
-        fKeptInfo = OpenBuildInfo();
-        fKeptData = gDataPath;
-        fKeptTmp = gTmpPath;
-        gDataPath = gAppPath + "Data/";
-        gTmpPath = gAppPath + "Tmp/";
-        gDataDir = gDataPath + "箱";
-        ASSERT_TRUE(ForceDirectories(gDataDir));
-        ASSERT_TRUE(ForceDirectories(gTmpPath));
-        OpenBuildInfo().FloorCount = 2;
+        ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master", "Image", "Help"}));
+        ASSERT_NO_FATAL_FAILURE(fProject.Make("箱"));
     }
-    void TearDown() override {
-        OpenBuildInfo() = fKeptInfo;
-        gDataPath = fKeptData;
-        gTmpPath = fKeptTmp;
-        gDataDir.clear();
-        gDataTmp.clear();
-        gMastDir = fSavedMast;
-    }
-    QTemporaryDir fDir;
-    std::string fSavedMast, fKeptData, fKeptTmp;
-    TBuildInfoRec fKeptInfo;
+    TTestProgramFolder fProgram;
+    TTestProjectFolder fProject;
 };
 
 int DrawnCount(const BuildingModel& M) {

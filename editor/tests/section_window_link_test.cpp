@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 
 #include "core/paths/program_paths.h"
 #include "core/settings/section_view_settings.h"
+#include "editor/tests/test_program_folder.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
@@ -41,22 +41,14 @@ protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fSavedMast = gMastDir;
-        ASSERT_TRUE(fDir.isValid());
-        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(ForceDirectories(app + "Master"));
-        for (const char* f : {"MainMenu.dat", "DMainMenu.dat", "作図環境.ini", "作図環境_許容.ini", "作図環境_壁量.ini"})
-            ASSERT_TRUE(CopyFile(src + "Master/" + f, app + "Master/" + f, false)) << f;
-        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
-        InitProgramGlobals(app, {});
+        ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master/MainMenu.dat", "Master/DMainMenu.dat", "Master/作図環境.ini",
+                                               "Master/作図環境_許容.ini", "Master/作図環境_壁量.ini", "Image"}));
     }
     void TearDown() override {
         ReleaseSectionWindow();
         ReleasePerspectiveWindow();
         QApplication::processEvents();
         PlanCoreLists().Danmen->Clear();
-        gMastDir = fSavedMast;
     }
     // The plan window starts on an empty model: the building comes after it.
     void FixtureBuilding() {
@@ -84,8 +76,7 @@ protected:
         auto d = TDanmen::CreateWith(1, 0, "Y0通り", -50000, 0, 778000, 0, 0, 0);
         PlanCoreLists().Danmen->Add(d);
     }
-    QTemporaryDir fDir;
-    std::string fSavedMast;
+    TTestProgramFolder fProgram;
     TScopedModel M;
     TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
 };

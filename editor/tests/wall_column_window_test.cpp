@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -27,6 +26,7 @@
 #include "core/ui/panel_window.h"
 #include "editor/panel/parameter_panel.h"
 #include "editor/tests/kept_open_document.h"
+#include "editor/tests/test_program_folder.h"
 #include "editor/view/plan_view_state.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/generation/derived_refresh.h"
@@ -49,30 +49,8 @@ protected:
     // The project's calculation kind, building levels and house, put back too.
     TKeptOpenDocument fKeptDocument;
     void SetUp() override {
-        fSavedMast = gMastDir;
-        fKeptInfo = OpenBuildInfo();
-        fKeptData = gDataPath;
-        fKeptTmp = gTmpPath;
-        ASSERT_TRUE(fDir.isValid());
-        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(src + "Master", app + "Master"));
-        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
-        InitProgramGlobals(app, {});
-        gDataPath = gAppPath + "Data/";
-        gTmpPath = gAppPath + "Tmp/";
-        gDataDir = gDataPath + "箱の家";
-        ASSERT_TRUE(ForceDirectories(gDataDir));
-        ASSERT_TRUE(ForceDirectories(gTmpPath));
-        OpenBuildInfo().FloorCount = 2;
-    }
-    void TearDown() override {
-        OpenBuildInfo() = fKeptInfo;
-        gDataPath = fKeptData;
-        gTmpPath = fKeptTmp;
-        gDataDir.clear();
-        gDataTmp.clear();
-        gMastDir = fSavedMast;
+        ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master", "Image"}));
+        ASSERT_NO_FATAL_FAILURE(fProject.Make("箱の家"));
     }
 
     // Runs the action; a panel window that opens meanwhile is filled by Fill
@@ -172,9 +150,8 @@ protected:
         }
     };
 
-    QTemporaryDir fDir;
-    std::string fSavedMast, fKeptData, fKeptTmp;
-    TBuildInfoRec fKeptInfo;
+    TTestProgramFolder fProgram;
+    TTestProjectFolder fProject;
 };
 
 TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
