@@ -139,14 +139,14 @@ void StressMaxValues(const TList_DSantei& Members, int32_t OfsIndex, uint8_t Loa
 
 void TStressOutputChoice::WriteMaxima(TStressChoiceRow& Row, uint8_t LoadCase) const {
     double q, m, d;
-    StressMaxValues(fMembers, Row.OfsIndex, LoadCase, q, m, d);
+    StressMaxValues(fResults.SectionChecks, Row.OfsIndex, LoadCase, q, m, d);
     Row.Cells[7] = Fixed(q, gOuryokuDecimals[0]);
     Row.Cells[8] = Fixed(m, gOuryokuDecimals[1]);
     Row.Cells[9] = Fixed(d, gOuryokuDecimals[2]);
 }
 
 TStressOutputChoice::TStressOutputChoice(const BuildingModel& Building, TKeisanMain& Results)
-    : fBuilding(Building), fResults(Results), fMembers(Results.SectionChecks) {}
+    : fBuilding(Building), fResults(Results) {}
 
 void TStressOutputChoice::Build(const TKeisanEnv& Env, uint8_t CalcKind, bool HeavySnow) {
     for (TStressChoicePage& p : Pages) p.Rows.clear();
@@ -275,5 +275,5 @@ int32_t TStressOutputChoice::SelectedMemberIndex() const {
     if (SelectedRow < 0 || SelectedRow >= static_cast<int>(rows.size())) return -1;
     const TStressChoiceRow& r = rows[size_t(SelectedRow)];
     if (r.Cells[0].empty()) return -1;
-    return fMembers.IndexOfId(r.OfsIndex);
+    return fResults.SectionChecks.IndexOfId(r.OfsIndex);
 }

@@ -84,5 +84,4 @@ private:
     void WriteMaxima(TStressChoiceRow& Row, uint8_t LoadCase) const;
     const BuildingModel& fBuilding;
     TKeisanMain& fResults;
-    const TList_DSantei& fMembers;
 };
