@@ -102,6 +102,7 @@ inline int BuildUpperPlan(BuildingModel& M) {
         M.Columns.Append(Column(a, 1, 1, 2));
         for (const TPoint2D& to : {east, north}) {
             TBeamRec b = Beam(a, to, 2, 0);
+            b.ID = M.Beams.Count() + 1;  // as the beam input numbers them
             b.JointNo1 = joint(2, 1);  // a dovetail
             b.JointNo2 = joint(1, 0);  // hardware
             M.Beams.Append(b);

@@ -58,7 +58,7 @@ void WrapALongCell(benchmark::State& state) {
     }
     state.counters["measures"] = benchmark::Counter(static_cast<double>(measures), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(WrapALongCell)->Arg(750)->Unit(benchmark::kMillisecond);
+BENCHMARK(WrapALongCell)->Arg(750)->Arg(12000)->Arg(48000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

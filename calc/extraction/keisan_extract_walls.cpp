@@ -11,6 +11,7 @@
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/keisan_wall_parts.h"
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/masters/master_columns.h"
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
@@ -399,12 +400,9 @@ uint8_t ClassifyFaceStrength(Integer HeightCode, bool EndColumns, int32_t WallTy
 
 void WarnOverlappingWalls(TCalcRun& Run) {
     const BuildingModel& m = Run.Building;
-    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
-        const TWallBody body = WallBodyOf(m, m.Walls[i]);
-        for (Integer j = OverlappingWall(m, body, i + 1); j > 0; j = OverlappingWall(m, body, j + 1))
-            Run.Warnings.AddWarning(TCalcWarning::OverlappingWalls, cWallBase + j, m.Walls[j].FloorLo, {},
-                                    "壁[" + IntToStr(i) + "]と重なる", 1, -1);
-    }
+    for (const auto& [i, j] : OverlappingWallPairs(m))
+        Run.Warnings.AddWarning(TCalcWarning::OverlappingWalls, cWallBase + j, m.Walls[j].FloorLo, {},
+                                "壁[" + IntToStr(i) + "]と重なる", 1, -1);
 }
 
 bool ExtractWall(int32_t I, TCalcRun& Run) {

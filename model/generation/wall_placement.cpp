@@ -157,6 +157,107 @@ Integer OverlappingWall(const BuildingModel& Building, const TWallBody& Body, In
     return 0;
 }
 
+std::vector<std::pair<Integer, Integer>> OverlappingWallPairs(const BuildingModel& Building) {
+    // Overlapping walls are parallel and on one line: the walls are sorted
+    // by direction, each run of one direction by its distance across, each
+    // run of one line along it, and only walls whose spans along the line
+    // meet are tried. The tolerances only widen the runs; every pair tried
+    // is decided by WallBodiesOverlap itself.
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr double kAngleGap = 2e-4;  // the overlap test's parallel limit is 1e-4
+    struct TItem {
+        Integer Index = 0;
+        TWallBody Body;
+        double Angle = 0, Length = 0;
+        double Across = 0, Lo = 0, Hi = 0;  // in the frame of the item's direction run
+    };
+    std::vector<TItem> items;
+    items.reserve(static_cast<size_t>(Building.Walls.Count()));
+    for (Integer i = 1; i <= Building.Walls.Count(); ++i) {
+        TItem it;
+        it.Index = i;
+        it.Body = WallBodyOf(Building, Building.Walls[i]);
+        const double dx = it.Body.P2.X - it.Body.P1.X, dy = it.Body.P2.Y - it.Body.P1.Y;
+        it.Length = std::hypot(dx, dy);
+        if (!GreaterEps(it.Length, 0, kEps)) continue;  // a wall of no length overlaps nothing
+        it.Angle = std::atan2(dy, dx);
+        if (it.Angle < 0) it.Angle += kPi;
+        if (it.Angle >= kPi) it.Angle -= kPi;
+        items.push_back(it);
+    }
+    std::vector<std::pair<Integer, Integer>> pairs;
+    if (items.size() < 2) return pairs;
+    std::sort(items.begin(), items.end(), [](const TItem& A, const TItem& B) { return A.Angle < B.Angle; });
+
+    // Directions wrap at 180°: the runs start after a gap wider than the
+    // limit, and the items before it follow, turned by 180°.
+    const size_t n = items.size();
+    size_t start = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const double gap = k == 0 ? items[0].Angle + kPi - items[n - 1].Angle : items[k].Angle - items[k - 1].Angle;
+        if (gap > kAngleGap) {
+            start = k;
+            break;
+        }
+    }
+    std::rotate(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(start), items.end());
+    for (size_t k = n - start; k < n; ++k) items[k].Angle += kPi;
+
+    const auto tryPair = [&](const TItem& A, const TItem& B) {
+        const TItem& lo = A.Index < B.Index ? A : B;
+        const TItem& hi = A.Index < B.Index ? B : A;
+        if (WallBodiesOverlap(lo.Body, hi.Body)) pairs.emplace_back(lo.Index, hi.Index);
+    };
+    std::vector<const TItem*> active;
+    for (size_t first = 0; first < n;) {
+        size_t last = first + 1;
+        while (last < n && items[last].Angle - items[last - 1].Angle <= kAngleGap) ++last;
+        // One direction: the frame of its first wall, from the middle of
+        // the run's walls so that the coordinates stay small.
+        const double ref = items[first].Angle, span = items[last - 1].Angle - ref;
+        const TPoint2D d{std::cos(ref), std::sin(ref)}, across{-d.Y, d.X};
+        double cx = 0, cy = 0, longest = 0, thickest = 0;
+        for (size_t k = first; k < last; ++k) {
+            const TWallBody& b = items[k].Body;
+            cx += (b.P1.X + b.P2.X) / 2, cy += (b.P1.Y + b.P2.Y) / 2;
+            longest = std::max(longest, items[k].Length);
+            thickest = std::max(thickest, static_cast<double>(b.Thickness));
+        }
+        cx /= static_cast<double>(last - first), cy /= static_cast<double>(last - first);
+        // What a wall's turn from the frame can move a neighbour by.
+        const double slack = span * (2 * longest + 2 * thickest) + 10 * static_cast<double>(kEps) + 1e-6 * longest;
+        for (size_t k = first; k < last; ++k) {
+            TItem& it = items[k];
+            const double x1 = it.Body.P1.X - cx, y1 = it.Body.P1.Y - cy, x2 = it.Body.P2.X - cx, y2 = it.Body.P2.Y - cy;
+            const double s1 = x1 * d.X + y1 * d.Y, s2 = x2 * d.X + y2 * d.Y;
+            it.Lo = std::min(s1, s2) - slack, it.Hi = std::max(s1, s2) + slack;
+            it.Across = ((x1 + x2) * across.X + (y1 + y2) * across.Y) / 2;
+        }
+        std::sort(items.begin() + static_cast<std::ptrdiff_t>(first), items.begin() + static_cast<std::ptrdiff_t>(last),
+                  [](const TItem& A, const TItem& B) { return A.Across < B.Across; });
+        for (size_t lineFirst = first; lineFirst < last;) {
+            // One line: walls closer across than the thickest wall.
+            size_t lineLast = lineFirst + 1;
+            while (lineLast < last && items[lineLast].Across - items[lineLast - 1].Across <= thickest + slack) ++lineLast;
+            std::sort(items.begin() + static_cast<std::ptrdiff_t>(lineFirst),
+                      items.begin() + static_cast<std::ptrdiff_t>(lineLast),
+                      [](const TItem& A, const TItem& B) { return A.Lo < B.Lo; });
+            active.clear();
+            for (size_t k = lineFirst; k < lineLast; ++k) {
+                const TItem& it = items[k];
+                std::erase_if(active, [&](const TItem* A) { return A->Hi <= it.Lo; });
+                for (const TItem* a : active) tryPair(*a, it);
+                active.push_back(&it);
+            }
+            lineFirst = lineLast;
+        }
+        first = last;
+    }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    return pairs;
+}
+
 TWallRec NewWallAttributes() {
     TWallRec r{};
     r.FaceSpec1 = r.FaceValue1 = r.Attr99 = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "geometry/vector_math.h"
@@ -73,6 +74,9 @@ TWallBody WallBodyOf(const BuildingModel& Building, const TWallRec& Wall);
 bool WallBodiesOverlap(const TWallBody& A, const TWallBody& B);
 // The first wall from index From on whose body overlaps Body; 0 for none.
 Integer OverlappingWall(const BuildingModel& Building, const TWallBody& Body, Integer From = 1);
+// Every pair of walls (I, J), I < J, where J overlaps I's body as
+// OverlappingWall finds it, in the order of I and then J.
+std::vector<std::pair<Integer, Integer>> OverlappingWallPairs(const BuildingModel& Building);
 
 // A column's bottom and top (absolute) clipped to the horizontal members
 // crossing its point: a member whose underside lies inside the range lowers

@@ -177,7 +177,7 @@ char TableWrapMode(uint8_t ReportKind, int32_t K) {
     return row ? row->Wrap : 'D';
 }
 
-TCellPlacement PlaceCellText(TemplateRunState& Run, const std::string& Text, const std::string& Format, bool Draw,
+TCellPlacement PlaceCellText(TemplateRunState& Run, std::string_view Text, const std::string& Format, bool Draw,
                              int Row, int Col, double Left, double Top, double W, double H) {
     TStatement_Work_Diagram& d = Diagram(Run);
     const int32_t kind = Run.Window.Work.TableKind;
@@ -192,7 +192,6 @@ TCellPlacement PlaceCellText(TemplateRunState& Run, const std::string& Text, con
     const bool ng = Text == "NG" || Text == "×" ||
                     (Text.size() >= 3 && Text.compare(Text.size() - 3, 3, ")NG") == 0);
     if (ng) p.FontIndex = d.NGFont >= 1 && d.NGFont <= fonts ? d.NGFont - 1 : 0;
-    const std::string shown = Text == "××" ? "×" : Text;
     const double m = d.TextMargin;
     const int a = p.Anchor;
     const double x = a <= 3 ? Left + m : a <= 6 ? Left + W / 2 : Left + W - m;
@@ -203,6 +202,7 @@ TCellPlacement PlaceCellText(TemplateRunState& Run, const std::string& Text, con
         if (Col >= f.FromCol && Col <= f.ToCol && Row >= f.FromRow && Row <= f.ToRow) p.Anchor += 100;
     }
     if (Draw) {
+        const std::string shown(Text == "××" ? std::string_view("×") : Text);
         Run.Window.Page.Texts.Add(static_cast<uint8_t>(p.Anchor), static_cast<uint8_t>(p.FontIndex), shown, 0,
                                   {x, y});
         if (ng) Run.Window.NG.List.Add(Run.PageNo, Run.NumberCounters);
@@ -551,22 +551,51 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
     const bool modeA = Mode == 'A' || Mode == 'a';
     const double margins = d.TextMargin * (modeA ? 3 : 2);
     TRowHeightsHeld heights(d);
-    // The row each column's last wrapped rest went to: that text is known not
-    // to be the cell's own, and its length says nothing of what fits.
-    std::vector<int> restRow(static_cast<size_t>(t.ColCount()), -1);
+    // A wrapped text goes down its column as offsets into the one text: the
+    // row below holds only a stand-in until its own turn cuts it, so no row
+    // copies the rest of a long text (which made a long text without a
+    // break take quadratic time and memory).
+    struct TRest {
+        std::string Text;  // the whole text the rest is cut from
+        size_t From = 0;
+        int Row = -1;  // the row the rest went to; that text is known not to be the cell's own
+    };
+    std::vector<TRest> rests(static_cast<size_t>(t.ColCount()));
+    // What the row below shows of its rest meanwhile: the whole rest when it
+    // is short, else its head; either answers as the rest does to the only
+    // questions asked of it before its turn (empty, a ditto mark).
+    const auto standIn = [](std::string_view Rest) {
+        constexpr size_t kShort = 64;
+        if (Rest.size() <= kShort) return std::string(Rest);
+        size_t n = 0;
+        while (n < kShort / 2) n += std::max<size_t>(Cp932CharSize(Rest, n), 1);
+        return std::string(Rest.substr(0, n));
+    };
     for (int r = t.FixedRows; r < t.RowCount(); ++r) {
         bool inserted = false;
         for (int c = Mode == 'C' ? 1 : 0; c < t.ColCount(); ++c) {
-            const std::string text = t.Cells(c, r);
-            if (text.empty() || IsDitto(text)) continue;
+            TRest& held = rests[static_cast<size_t>(c)];
+            const bool own = held.Row != r;
+            std::string ownText;
+            if (own) ownText = t.Cells(c, r);
+            const std::string_view text = own ? std::string_view(ownText) : std::string_view(held.Text).substr(held.From);
+            // A rest that is not cut again goes into its cell whole.
+            const auto keepRest = [&] {
+                if (own) return;
+                t.SetCell(c, r, text);
+                held = TRest{};
+            };
+            if (text.empty() || (text.size() <= 8 && IsDitto(std::string(text)))) {
+                keepRest();
+                continue;
+            }
             if (Mode == 'a' && (c == 1 || c == 2 || c == 3 || c == 5)) continue;
             const TCellPlacement p = PlaceCellText(Run, text, d.FormatGrid.Cells(c, r), false, r, c, 0, 0, 0, 0);
             const double w = Width(d, c);
             const auto fits = [&](size_t Bytes) {
-                return Measure(text.substr(0, Bytes), p.FontIndex) + margins - w <= 1e-4;
+                return Measure(std::string(text.substr(0, Bytes)), p.FontIndex) + margins - w <= 1e-4;
             };
             // A cell's own text is measured whole once: most fit.
-            const bool own = restRow[static_cast<size_t>(c)] != r;
             if (own && fits(text.size())) continue;
             // The longest head of whole characters that fits. A head grows no
             // narrower as it takes more characters, and each measure shapes
@@ -591,13 +620,24 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
             }
             // A rest that fits, and one character that does not fit its
             // column, stay as they are.
-            if (over == 0 || keep == 0) continue;
+            if (over == 0 || keep == 0) {
+                keepRest();
+                continue;
+            }
             while (over - keep > 1) {
                 const size_t mid = keep + (over - keep) / 2;
                 (fits(ends[mid]) ? keep : over) = mid;
             }
-            const std::string head = text.substr(0, ends[keep]);
-            const std::string rest = text.substr(ends[keep]);
+            const size_t cut = ends[keep];
+            // Puts the head in this row and the rest, as a stand-in, in Row.
+            const auto wrapTo = [&](int Row) {
+                const std::string head(text.substr(0, cut));
+                if (own) held.Text = std::move(ownText), held.From = cut;
+                else held.From += cut;
+                held.Row = Row;
+                t.SetCell(c, r, head);
+                t.SetCell(c, Row, standIn(std::string_view(held.Text).substr(held.From)));
+            };
             if (modeA) {
                 int end = BlockEnd(d, r, c, false);
                 bool hasEmpty = false;
@@ -612,11 +652,12 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
                 }
                 int firstEmpty = r + 1;
                 while (firstEmpty < t.RowCount() && !t.Cells(c, firstEmpty).empty()) ++firstEmpty;
-                if (firstEmpty >= t.RowCount()) continue;
+                if (firstEmpty >= t.RowCount()) {
+                    keepRest();
+                    continue;
+                }
                 for (int k = firstEmpty; k > r + 1; --k) t.SetCell(c, k, t.Cells(c, k - 1));
-                t.SetCell(c, r, head);
-                t.SetCell(c, r + 1, rest);
-                restRow[static_cast<size_t>(c)] = r + 1;
+                wrapTo(r + 1);
                 if (c != 0 && r + 2 < t.RowCount() && !t.Cells(0, r).empty() && t.Cells(0, r + 1).empty() &&
                     !t.Cells(0, r + 2).empty() && d.FormatGrid.Cells(0, r + 2).rfind("右", 0) == 0) {
                     const std::string tx = t.Cells(0, r + 1), fx = d.FormatGrid.Cells(0, r + 1);
@@ -632,11 +673,13 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
                 if (Mode == 'B' || Mode == 'C') ShiftExtraLines(d, BlockEnd(d, r, c, Mode == 'B'));
                 inserted = true;
             }
-            t.SetCell(c, r, head);
-            t.SetCell(c, r + 1, rest);
-            restRow[static_cast<size_t>(c)] = r + 1;
+            wrapTo(r + 1);
         }
     }
+    // Each rest is taken up at its row; should one be left, its cell gets it whole.
+    for (size_t c = 0; c < rests.size(); ++c)
+        if (rests[c].Row >= 0 && rests[c].Row < t.RowCount())
+            t.SetCell(static_cast<int>(c), rests[c].Row, std::string_view(rests[c].Text).substr(rests[c].From));
 }
 
 void RenderTableRecord(TemplateRunState& Run) {

@@ -166,7 +166,7 @@ struct TCellPlacement {
     int FontIndex = 0;
     int Anchor = 1;
 };
-TCellPlacement PlaceCellText(TemplateRunState& Run, const std::string& Text, const std::string& Format, bool Draw,
+TCellPlacement PlaceCellText(TemplateRunState& Run, std::string_view Text, const std::string& Format, bool Draw,
                              int Row, int Col, double Left, double Top, double Width, double Height);
 void EnsureTableHeadFits(TemplateRunState& Run);
 // Lays out the header and the rows from First that fit on this page; the

@@ -489,6 +489,54 @@ TEST_F(TTableFixture, ALongTextWithoutABreakWrapsReadingEachRowOnly) {
     }
 }
 
+// Two long texts side by side in one row, in the modes that insert rows and
+// the one that moves the column's texts down: each column's rows, read
+// down, give its text back, every row but its last as full as the column
+// takes (at one millimetre a byte, 18 bytes in the 20 mm column and 28 in
+// the 30 mm one; mode A keeps three margins, 17 and 27), and the label below
+// each text follows it. 200,000 bytes
+// in one cell cost each row only its own length: the measures read at most
+// a few times the text, not a rest per row.
+TEST_F(TTableFixture, LongTextsSideBySideComeBackWholeInEveryMode) {
+    std::string a, b;
+    for (int i = 0; i < 200000; ++i) a += static_cast<char>('a' + i % 26);
+    for (int i = 0; i < 90000; ++i) b += static_cast<char>('A' + i % 26);
+    for (const char mode : {'A', 'B', 'D'}) {
+        SCOPED_TRACE(mode);
+        Table();
+        TStatement_Work_Diagram& d = Window.Work.Diagram;
+        d.TextGrid.SetCell(0, 1, a);
+        d.TextGrid.SetCell(1, 1, b);
+        d.TextMargin = 1;
+        TemplateRunState run(Window, Model(), TestResults());
+        size_t bytes = 0;
+        WrapTableCells(run, mode, [&](const std::string& T, int) {
+            bytes += T.size();
+            return static_cast<double>(T.size());
+        });
+        EXPECT_LE(bytes, 20 * (a.size() + b.size()));
+        const TStringGrid& t = d.TextGrid;
+        const size_t margins = mode == 'A' ? 3 : 2;
+        for (const auto& [col, text, width] : {std::tuple{0, a, 20 - margins}, std::tuple{1, b, 30 - margins}}) {
+            SCOPED_TRACE(col);
+            const int rows = static_cast<int>((text.size() + width - 1) / width);
+            ASSERT_GE(t.RowCount(), 1 + rows);
+            std::string joined;
+            for (int r = 1; r < 1 + rows; ++r) {
+                const std::string& cell = t.Cells(col, r);
+                if (r < rows) {
+                    ASSERT_EQ(cell.size(), width) << r;
+                }
+                joined += cell;
+            }
+            EXPECT_EQ(joined, text);
+        }
+        if (mode == 'A') {
+            EXPECT_EQ(t.Cells(0, 1 + (200000 + 16) / 17), "2階");  // moved down below the text
+        }
+    }
+}
+
 // One character wider than its column has nowhere to wrap: it stays, and the
 // wrap reads nothing past the text (a one-character text once indexed past
 // its character starts). A cell font number far out of range, INT_MIN
