@@ -350,6 +350,11 @@ BENCHMARK(BM_PlainPassOverMembers)->DenseRange(0, 3)->Unit(benchmark::kMicroseco
 
 constexpr double cMaxK = 1.1;
 constexpr double cMaxWallMs = 500;
+constexpr double cMaxAllowableK = 1.05;
+constexpr double cMaxAllowableMs = 7700;
+// The growth check CI runs: a square term shows as 1.8-2.0, the noise of a
+// shared machine stays well below this.
+constexpr double cGrowthLimit = 1.3;
 
 // --- The targets, reported after the runs. ---
 
@@ -380,6 +385,13 @@ void ReportTargets(const TCpuTimesReporter& R) {
                         b < cMaxWallMs ? "met" : "MISSED");
         std::fprintf(stderr, "\n");
     }
+    double a = 0, b = 0;
+    if (R.Ms("BM_AllowableStressCalculation/2", a) && R.Ms("BM_AllowableStressCalculation/3", b)) {
+        const double k = std::log(b / a) / std::log(cMembers[3] / cMembers[2]);
+        std::fprintf(stderr, "  %-22s k %.2f, at most %.2f %s; %.0f ms at the largest size, under %.0f ms %s\n",
+                     "allowable stress", k, cMaxAllowableK, k <= cMaxAllowableK ? "met" : "MISSED", b,
+                     cMaxAllowableMs, b < cMaxAllowableMs ? "met" : "MISSED");
+    }
     // The wall quantity over a member ratio of 8 (8.02 as built), bare and
     // furnished, with the time at 20,641 members.
     for (const TTarget& t : {TTarget{"BM_WallQuantityScale", "wall quantity", true},
@@ -394,6 +406,46 @@ void ReportTargets(const TCpuTimesReporter& R) {
                          c < cMaxWallMs ? "met" : "MISSED");
         std::fprintf(stderr, "\n");
     }
+}
+
+// --- The growth check. ---
+
+// The whole-house commands, each at 5,281 and 20,641 members (3.9 times as
+// many): the growth exponents, false when one passes the limit or a run is
+// missing.
+const char* const cGrowthRuns[][2] = {
+    {"BM_WallQuantityCalculation", "wall quantity"},
+    {"BM_AllowableStressCalculation", "allowable stress"},
+    {"BM_JointResetFirst", "joint re-set, first"},
+    {"BM_JointReset", "joint re-set, later"},
+    {"BM_MachiningEveryMember", "machining"},
+    {"BM_TallyTakeOff", "tally"},
+};
+
+std::string GrowthFilter() {
+    std::string names;
+    for (const auto& r : cGrowthRuns) names += std::string(names.empty() ? "" : "|") + r[0];
+    return "--benchmark_filter=^(" + names + ")/[23](/|$)";
+}
+
+bool CheckGrowth(const TCpuTimesReporter& R) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "\nGrowth from %.0f to %.0f members (CPU time; k = growth exponent, at most %.1f):\n",
+                 cMembers[2], cMembers[3], cGrowthLimit);
+    bool ok = true;
+    for (const auto& r : cGrowthRuns) {
+        double a = 0, b = 0;
+        if (!R.Ms(std::string(r[0]) + "/2", a) || !R.Ms(std::string(r[0]) + "/3", b) || a <= 0) {
+            std::fprintf(stderr, "  %-22s did not run\n", r[1]);
+            ok = false;
+            continue;
+        }
+        const double k = std::log(b / a) / std::log(cMembers[3] / cMembers[2]);
+        const bool met = k <= cGrowthLimit;
+        std::fprintf(stderr, "  %-22s %9.1f ms -> %9.1f ms  k %.2f %s\n", r[1], a, b, k, met ? "ok" : "TOO STEEP");
+        ok = ok && met;
+    }
+    return ok;
 }
 
 // --- The result files of the 14 x 10 house. ---
@@ -461,10 +513,22 @@ int main(int argc, char** argv) {
         WriteMemberResults(out, size);
         return ok ? 0 : 1;
     }
-    benchmark::Initialize(&argc, argv);
+    // --growth-check: only the whole-house commands at the two largest
+    // sizes, failing when one grows faster than the limit.
+    std::vector<char*> args(argv, argv + argc);
+    const bool growth = std::any_of(args.begin(), args.end(), [](const char* A) { return std::strcmp(A, "--growth-check") == 0; });
+    std::string filter = GrowthFilter();
+    if (growth) {
+        std::erase_if(args, [](const char* A) { return std::strcmp(A, "--growth-check") == 0; });
+        args.push_back(filter.data());
+    }
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
     TCpuTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    ReportTargets(reporter);
+    bool ok = true;
+    if (growth) ok = CheckGrowth(reporter);
+    else ReportTargets(reporter);
     benchmark::Shutdown();
-    return 0;
+    return ok ? 0 : 1;
 }
