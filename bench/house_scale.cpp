@@ -15,7 +15,12 @@
 // - the wall quantity growing with k at most 1.1 from about 5,000 to about
 //   40,000 members as well (its own sizes, k over a ratio of 8), of the bare
 //   grid house and of the furnished one (a window or a brace in every wall,
-//   faces up to the ceiling), each under 0.5 s at 20,641 members.
+//   faces up to the ceiling), each under 0.5 s at 20,641 members;
+// - the allowable stress growing with k at most 1.05 between 5,281 and
+//   20,641 members, under 7.7 s at 20,641.
+// With --growth-check it runs only the whole-house commands at 5,281 and
+// 20,641 members and exits with 1 when one grows with k above 1.3 (CI runs
+// it so, alone after the tests).
 // The wall report's composition (k at most 1.1 as well) is measured by
 // bench_allowable_report, the sample project's wall-quantity run (under
 // 20 ms) by bench_sample_progress. The other figures have no target: they
