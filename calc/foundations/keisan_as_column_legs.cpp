@@ -24,7 +24,29 @@ TKisoColmLegPlusMnus& Sense(TKisoColmLegData& D, int Dir, int S) {
 
 }  // namespace
 
-void CalcFoundationColumnLoads(TCalcRun& Run, int32_t Storey, int32_t Column) {
+TUpperLegIndex::TUpperLegIndex(const TKeisanMain& Root, int32_t Storey) {
+    for (int32_t l = 0; l < Root.KisoColmLegs.Count(); ++l) {
+        const TKisoColmLeg& leg = *Root.KisoColmLegs.GetItem(l);
+        for (int32_t k = 0; k < leg.StoreyData.Count(); ++k) {
+            const TKisoColmLegData& u = *leg.StoreyData.GetItem(k);
+            if (u.Storey != Storey) continue;
+            for (int32_t t = 0; t < u.DistribColumns.Count(); ++t) {
+                const int32_t below = u.DistribColumns[t];
+                bool seen = false;
+                for (int32_t e = 0; e < t && !seen; ++e) seen = u.DistribColumns[e] == below;
+                if (!seen) fBy[below].push_back(leg.ColumnNo);
+            }
+        }
+    }
+}
+
+const std::vector<int32_t>& TUpperLegIndex::Of(int32_t Column) const {
+    static const std::vector<int32_t> none;
+    const auto it = fBy.find(Column);
+    return it == fBy.end() ? none : it->second;
+}
+
+void CalcFoundationColumnLoads(TCalcRun& Run, int32_t Storey, int32_t Column, const TUpperLegIndex* Upper) {
     TKeisanMain& root = Run.Root;
     TBuzaiInfoRec info{};
     const int32_t id = OfsAddress(kBaseColumn, Column);
@@ -46,14 +68,18 @@ void CalcFoundationColumnLoads(TCalcRun& Run, int32_t Storey, int32_t Column) {
     TList_Double ratios;
     DistributeColumnTension(Run.Building, Column, b < Storey && Storey < upper, targets, ratios);
     for (int32_t i = 0; i < targets.Count(); ++i) d.AddDistribution(targets[i], ratios[i]);
-    for (int32_t l = 0; l < root.KisoColmLegs.Count(); ++l) {
-        const TKisoColmLeg& leg = *root.KisoColmLegs.GetItem(l);
-        for (int32_t k = 0; k < leg.StoreyData.Count(); ++k) {
-            const TKisoColmLegData& u = *leg.StoreyData.GetItem(k);
-            if (u.Storey != Storey + 1) continue;
-            bool has = false;
-            for (int32_t t = 0; t < u.DistribColumns.Count() && !has; ++t) has = u.DistribColumns[t] == Column;
-            if (has) d.UpperColumns.Add(leg.ColumnNo);
+    if (Upper) {
+        for (const int32_t c : Upper->Of(Column)) d.UpperColumns.Add(c);
+    } else {
+        for (int32_t l = 0; l < root.KisoColmLegs.Count(); ++l) {
+            const TKisoColmLeg& leg = *root.KisoColmLegs.GetItem(l);
+            for (int32_t k = 0; k < leg.StoreyData.Count(); ++k) {
+                const TKisoColmLegData& u = *leg.StoreyData.GetItem(k);
+                if (u.Storey != Storey + 1) continue;
+                bool has = false;
+                for (int32_t t = 0; t < u.DistribColumns.Count() && !has; ++t) has = u.DistribColumns[t] == Column;
+                if (has) d.UpperColumns.Add(leg.ColumnNo);
+            }
         }
     }
     const int32_t ji = root.ColmJoints.IndexOfIdAndFlag(id, static_cast<uint8_t>(Storey));

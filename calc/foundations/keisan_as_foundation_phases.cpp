@@ -45,11 +45,14 @@ bool RunFoundationPhase(TCalcPhaseContext& C) {
         SetCalcProgress(CalcElementStepText("基礎情報①", k + 1, strips), C.Progress);
         CalcFoundations1(run, k);
     }
-    for (int32_t s = run.StoreyCount(); s >= 1; --s)
+    for (int32_t s = run.StoreyCount(); s >= 1; --s) {
+        // The storey above is done: its legs no longer change.
+        const TUpperLegIndex upper(root, s + 1);
         for (int32_t c = 1; c <= columns; ++c) {
             SetCalcProgress(CalcElementStepText(std::to_string(s) + "階 基礎用脚部軸力", c, columns), C.Progress);
-            CalcFoundationColumnLoads(run, s, c);
+            CalcFoundationColumnLoads(run, s, c, &upper);
         }
+    }
     root.KisoColmLegs.Sort();
     for (int32_t k = 0; k < strips; ++k) {
         SetCalcProgress(CalcElementStepText("基礎情報②", k + 1, strips), C.Progress);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "calc/results/parts/keisan_rebar.h"
 #include "geometry/number_lists.h"
@@ -105,8 +107,21 @@ void CalcMatFoundation2(TCalcRun& Run, int32_t Slab, const TList_KisoInfoFunbDat
 
 // ---- column-leg axial forces ----
 
-// The record of column number Column for the storey, after the storey above.
-void CalcFoundationColumnLoads(TCalcRun& Run, int32_t Storey, int32_t Column);
+// The columns whose legs of one storey pass their force to each column
+// below, in the legs' order: made once a storey, so that a column does not
+// read every leg of the storey above.
+class TUpperLegIndex {
+public:
+    TUpperLegIndex(const TKeisanMain& Root, int32_t Storey);
+    const std::vector<int32_t>& Of(int32_t Column) const;
+
+private:
+    std::unordered_map<int32_t, std::vector<int32_t>> fBy;
+};
+
+// The record of column number Column for the storey, after the storey above;
+// Upper (optional), the index of the storey above's legs.
+void CalcFoundationColumnLoads(TCalcRun& Run, int32_t Storey, int32_t Column, const TUpperLegIndex* Upper = nullptr);
 
 // ---- overturning ----
 

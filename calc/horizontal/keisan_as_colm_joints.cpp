@@ -263,8 +263,12 @@ bool ColumnAt(const BuildingModel& Building, int32_t OfsIndex, TColmRec& C) {
 // whose targets take this column.
 template <class TShare>
 void CollectUpperColumns(const TKeisanMain& Root, int32_t Storey, int32_t Column,
-                         TShare* (*Record)(TColmJoint&), TShare& Own) {
+                         TShare* (*Record)(TColmJoint&), TShare& Own, const std::vector<int32_t>* Indexed) {
     Own.UpperColumns.Clear();
+    if (Indexed) {
+        for (const int32_t c : *Indexed) Own.UpperColumns.Add(c);
+        return;
+    }
     for (int32_t i = 0; i < Root.ColmJoints.Count(); ++i) {
         TColmJoint& j = *Root.ColmJoints.GetItem(i);
         if (j.Storey != Storey + 1) continue;
@@ -313,7 +317,8 @@ double UpperTension(const TKeisanMain& Root, int32_t Storey, int32_t Column, con
     return sum;
 }
 
-void CalcTensionNValueBased(TCalcRun& Run, int32_t Storey, int32_t Column, bool FootThrough, TColmJoint& Joint) {
+void CalcTensionNValueBased(TCalcRun& Run, int32_t Storey, int32_t Column, bool FootThrough, TColmJoint& Joint,
+                            const TUpperShareIndex* Upper) {
     TColmJointNeedTNomalWay& way = *Joint.NeedTNomal;
     way.SetPressEffectB(Joint.OutCorner ? 0.8 : 0.5);
     TList_Longint targets;
@@ -321,7 +326,7 @@ void CalcTensionNValueBased(TCalcRun& Run, int32_t Storey, int32_t Column, bool 
     DistributeColumnTension(Run.Building, Column, FootThrough, targets, ratios);
     way.ShareColumns.Clear(), way.ShareRatios.Clear();
     for (int32_t i = 0; i < targets.Count(); ++i) way.AddShare(targets.GetItem(i), ratios.GetItem(i));
-    CollectUpperColumns(Run.Root, Storey, Column, &NomalOf, way);
+    CollectUpperColumns(Run.Root, Storey, Column, &NomalOf, way, Upper ? &Upper->Nomal(Column) : nullptr);
     for (int d = 0; d < 2; ++d) {
         TColmJointData& data = DirData(Joint, d);
         TColmJointNeedTNomalWayXY& xy = d == 0 ? *way.DirX : *way.DirY;
@@ -340,7 +345,8 @@ void CalcTensionNValueBased(TCalcRun& Run, int32_t Storey, int32_t Column, bool 
 }
 
 void CalcTensionNValue(TCalcRun& Run, int32_t Storey, int32_t Column, bool FootThrough, const TColmRec& C,
-                       const TList_Point3D& FloorAbove, TColmJoint& Joint) {
+                       const TList_Point3D& FloorAbove, TColmJoint& Joint,
+                       const TUpperShareIndex* Upper) {
     TColmJointNeedTNValWay& way = *Joint.NeedTNVal;
     const bool corner = Joint.OutCorner != 0;
     way.SetPressEffectB(corner ? 0.8 : 0.5);
@@ -358,7 +364,7 @@ void CalcTensionNValue(TCalcRun& Run, int32_t Storey, int32_t Column, bool FootT
     DistributeColumnTension(Run.Building, Column, FootThrough, targets, ratios);
     way.ShareColumns.Clear(), way.ShareRatios.Clear();
     for (int32_t i = 0; i < targets.Count(); ++i) way.AddShare(targets.GetItem(i), ratios.GetItem(i));
-    CollectUpperColumns(Run.Root, Storey, Column, &NValOf, way);
+    CollectUpperColumns(Run.Root, Storey, Column, &NValOf, way, Upper ? &Upper->NVal(Column) : nullptr);
     for (int d = 0; d < 2; ++d) {
         TColmJointData& data = DirData(Joint, d);
         TColmJointNeedTNValWayXY& xy = d == 0 ? *way.DirX : *way.DirY;
@@ -951,7 +957,33 @@ void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& Corner
     CollectColumnJointWalls(Run, Storey, c, info, footThrough, headThrough, joint, Walls);
 }
 
-void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& FloorAbove, const TDSantei& Member) {
+TUpperShareIndex::TUpperShareIndex(const TKeisanMain& Root, int32_t Storey) {
+    for (int32_t i = 0; i < Root.ColmJoints.Count(); ++i) {
+        TColmJoint& j = *Root.ColmJoints.GetItem(i);
+        if (j.Storey != Storey) continue;
+        const int32_t column = ColumnNumber(j.OfsIndex);
+        const auto take = [&](const auto& Share, TMap& Into) {
+            for (int32_t k = 0; k < Share.ShareColumns.Count(); ++k) {
+                const int32_t below = Share.ShareColumns.GetItem(k);
+                // A joint is one upper column, however often its shares name the column below.
+                bool seen = false;
+                for (int32_t e = 0; e < k && !seen; ++e) seen = Share.ShareColumns.GetItem(e) == below;
+                if (!seen) Into[below].push_back(column);
+            }
+        };
+        take(*NomalOf(j), fNomal);
+        take(*NValOf(j), fNVal);
+    }
+}
+
+const std::vector<int32_t>& TUpperShareIndex::Of(const TMap& M, int32_t Column) {
+    static const std::vector<int32_t> none;
+    const auto it = M.find(Column);
+    return it == M.end() ? none : it->second;
+}
+
+void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& FloorAbove, const TDSantei& Member,
+                       const TUpperShareIndex* Upper) {
     TKeisanMain& root = Run.Root;
     const int32_t at = root.ColmJoints.IndexOfIdAndFlag(Member.OfsIndex, static_cast<uint8_t>(Storey));
     TColmRec c{};
@@ -960,8 +992,8 @@ void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& Floor
     const int32_t column = ColumnNumber(Member.OfsIndex);
     const bool footThrough = c.FloorLo < Storey && Storey < c.FloorHi;
     switch (root.Build.ColmJointMethod) {
-        case 0: CalcTensionNValueBased(Run, Storey, column, footThrough, joint); break;
-        case 1: CalcTensionNValue(Run, Storey, column, footThrough, c, FloorAbove, joint); break;
+        case 0: CalcTensionNValueBased(Run, Storey, column, footThrough, joint, Upper); break;
+        case 1: CalcTensionNValue(Run, Storey, column, footThrough, c, FloorAbove, joint, Upper); break;
         case 2: CalcTensionFrameModel(Run, Storey, column, joint); break;
         case 3:
             // Nothing of the shear-panel model is defined: its joints are

@@ -31,9 +31,11 @@ void ColumnJointPasses(TCalcPhaseContext& C) {
             SetCalcProgress(Counted(head, i + 1, n), C.Progress);
             CalcColumnJoints(run, s, CornerOutline(C.Regions, s), *list.GetItem(i), &walls);
         }
+        // The storey above is done: its shares no longer change.
+        const TUpperShareIndex upper(run.Root, s + 1);
         for (int32_t i = 0; i < n; ++i) {
             SetCalcProgress(Counted(head + "②", i + 1, n), C.Progress);
-            CalcColumnJoints2(run, s, C.Regions.FloorOutline(s + 1), *list.GetItem(i));
+            CalcColumnJoints2(run, s, C.Regions.FloorOutline(s + 1), *list.GetItem(i), &upper);
         }
     }
 }

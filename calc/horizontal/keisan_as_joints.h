@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/box_grid.h"
@@ -17,6 +18,7 @@
 class BuildingModel;
 class TDSantei;
 class TColmJoint;
+class TKeisanMain;
 class TColmJointTopBtm;
 class TMetalData;
 struct TCalcRun;
@@ -69,9 +71,27 @@ private:
 // the outer-corner test. Walls (optional) spares reading every wall.
 void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& CornerOutline, const TDSantei& Member,
                       const TColumnWallIndex* Walls = nullptr);
+// The columns of one storey's joints by the columns below that their
+// tension shares take, in the joints' order, for each of the two methods
+// that share: made once a storey, so that a column does not read every
+// joint of the storey above.
+class TUpperShareIndex {
+public:
+    TUpperShareIndex(const TKeisanMain& Root, int32_t Storey);
+    const std::vector<int32_t>& Nomal(int32_t Column) const { return Of(fNomal, Column); }
+    const std::vector<int32_t>& NVal(int32_t Column) const { return Of(fNVal, Column); }
+
+private:
+    using TMap = std::unordered_map<int32_t, std::vector<int32_t>>;
+    static const std::vector<int32_t>& Of(const TMap& M, int32_t Column);
+    TMap fNomal, fNVal;
+};
+
 // The second pass: the required tension of the run's method and the checks.
-// FloorAbove is the floor-area outline of the storey above.
-void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& FloorAbove, const TDSantei& Member);
+// FloorAbove is the floor-area outline of the storey above; Upper
+// (optional), the index of the joints of the storey above.
+void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& FloorAbove, const TDSantei& Member,
+                       const TUpperShareIndex* Upper = nullptr);
 void CheckColumnJointDirection(TCalcRun& Run, int32_t Storey, int Direction, TColmJoint& Joint);
 
 // ---- counterweights and boundary beams ----

@@ -2,6 +2,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "calc/common/keisan_calc_regions.h"
 #include "calc/common/keisan_run_helpers.h"
@@ -56,33 +59,62 @@ struct TLineBuild {
     // the storey their upper half.
     void WallsOnLine(const TSearchWallLine& S, TKeisanStreetData& L) const {
         const TList_KeisanWall& walls = Root.Walls;
-        for (int32_t i = 0; i < walls.Count(); ++i) {
+        for (const int32_t i : InRunOrder(S.UpperWalls)) {
             const TKeisanWall& w = *walls.GetItem(i);
-            if (S.UpperWalls.IndexOf(w.WallIndex) >= 0) {
-                L.SetWeightAbove(L.WeightAbove + w.LowerLoad);
-                L.WallsAbove.Add(w.WallIndex);
-            }
-            if (S.Walls.IndexOf(w.WallIndex) >= 0) {
-                L.SetWeightBelow(L.WeightBelow + w.UpperLoad);
-                L.WallsBelow.Add(w.WallIndex);
-            }
+            L.SetWeightAbove(L.WeightAbove + w.LowerLoad);
+            L.WallsAbove.Add(w.WallIndex);
+        }
+        for (const int32_t i : InRunOrder(S.Walls)) {
+            const TKeisanWall& w = *walls.GetItem(i);
+            L.SetWeightBelow(L.WeightBelow + w.UpperLoad);
+            L.WallsBelow.Add(w.WallIndex);
         }
     }
 
     void ObliqueWalls(TKeisanStreetData& L) const {
-        const BuildingModel& m = Building;
-        const TList_KeisanWall& walls = Root.Walls;
         const int d = Dir == 0 ? 2 : 1;
-        for (int32_t i = 0; i < walls.Count(); ++i) {
-            const TKeisanWall& w = *walls.GetItem(i);
-            if (EqualEps(w.StartX, w.EndX, kEps) || EqualEps(w.StartY, w.EndY, kEps)) continue;
-            if (w.WallIndex < 1 || w.WallIndex > m.Walls.Count()) continue;
-            if (m.Walls[w.WallIndex].FloorLo != Storey || w.GetApportionRatio(d) == 0) continue;
+        if (!Oblique) {
+            // The storey's oblique walls that share in this direction, once
+            // for every line.
+            Oblique.emplace();
+            const BuildingModel& m = Building;
+            const TList_KeisanWall& walls = Root.Walls;
+            for (int32_t i = 0; i < walls.Count(); ++i) {
+                const TKeisanWall& w = *walls.GetItem(i);
+                if (EqualEps(w.StartX, w.EndX, kEps) || EqualEps(w.StartY, w.EndY, kEps)) continue;
+                if (w.WallIndex < 1 || w.WallIndex > m.Walls.Count()) continue;
+                if (m.Walls[w.WallIndex].FloorLo != Storey || w.GetApportionRatio(d) == 0) continue;
+                Oblique->push_back(i);
+            }
+        }
+        for (const int32_t i : *Oblique) {
+            const TKeisanWall& w = *Root.Walls.GetItem(i);
             const double a = Dir == 0 ? w.StartY : w.StartX, b = Dir == 0 ? w.EndY : w.EndX;
             if (EqualEps(a * 0.001, L.Position, kEps) || EqualEps(b * 0.001, L.Position, kEps))
                 L.ObliqueWalls.Add(w.WallIndex);
         }
     }
+
+    // The positions in the run's walls of the walls numbered in Ids,
+    // ascending, as a pass over the run's walls meets them.
+    std::vector<int32_t> InRunOrder(const TList_Longint& Ids) const {
+        if (!Positions) {
+            Positions.emplace();
+            for (int32_t i = 0; i < Root.Walls.Count(); ++i) (*Positions)[Root.Walls.GetItem(i)->WallIndex].push_back(i);
+        }
+        std::vector<int32_t> at;
+        for (int32_t k = 0; k < Ids.Count(); ++k) {
+            const auto it = Positions->find(Ids.GetItem(k));
+            if (it != Positions->end()) at.insert(at.end(), it->second.begin(), it->second.end());
+        }
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
+        return at;
+    }
+    // Made at the first line and kept for the others: the run's walls do
+    // not change while the lines are built.
+    mutable std::optional<std::unordered_map<int32_t, std::vector<int32_t>>> Positions{};
+    mutable std::optional<std::vector<int32_t>> Oblique{};
 
     void AdjustsOnLine(const TSearchWallLine& S, TKeisanStreetData& L) const {
         const auto& lists = Building.Lists;

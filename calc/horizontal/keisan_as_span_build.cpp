@@ -13,6 +13,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
+#include "geometry/box_grid.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
@@ -87,14 +88,15 @@ struct TSpanBuild {
         return CutRingArea(ClipToBand(Ring, Axis(), Lo, Hi)) * kToM2;
     }
 
-    void WallsIn(double Lo, double Hi, TKeisanSectionData& S) const {
+    // The walls a span can take, by their extent along the span's axis, so
+    // that each span reads only the walls that reach into it.
+    struct TWallBands {
+        std::vector<int32_t> Walls;  // model wall numbers, ascending
+        TBoxGrid Grid;               // one item a wall, its extent along the axis
+        mutable std::vector<int32_t> Found;
+    };
+    void FillWallBands(TWallBands& B) const {
         const BuildingModel& m = Building;
-        struct TPart {
-            int32_t Id;
-            bool Above;
-            double Area, Weight, K1, K2;
-        };
-        std::vector<TPart> parts;
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec w = m.Walls[i];
             const TPoint2D p1 = w.P1, p2 = w.P2;
@@ -106,6 +108,29 @@ struct TSpanBuild {
             const int32_t at = Root.Walls.IndexOfId(i);
             if (at < 0) continue;
             const TKeisanWall& k = *Root.Walls.GetItem(at);
+            const double a = Axis() == 0 ? k.StartX : k.StartY, b = Axis() == 0 ? k.EndX : k.EndY;
+            B.Walls.push_back(i);
+            B.Grid.Add({std::min(a, b), 0}, {std::max(a, b), 0});
+        }
+        B.Grid.Build();
+    }
+
+    void WallsIn(double Lo, double Hi, TKeisanSectionData& S, const TWallBands& Bands) const {
+        const BuildingModel& m = Building;
+        struct TPart {
+            int32_t Id;
+            bool Above;
+            double Area, Weight, K1, K2;
+        };
+        std::vector<TPart> parts;
+        // A wall whose extent along the axis does not meet the band has no
+        // length in it.
+        Bands.Grid.Query({Lo / 100, 0}, {Hi / 100, 0}, Bands.Found);
+        for (const int32_t item : Bands.Found) {
+            const int32_t i = Bands.Walls[static_cast<size_t>(item)];
+            const TWallRec w = m.Walls[i];
+            const bool above = w.FloorLo == Storey + 1;
+            const TKeisanWall& k = *Root.Walls.GetItem(Root.Walls.IndexOfId(i));
             const double len = SegmentLengthInBand({k.StartX, k.StartY}, {k.EndX, k.EndY}, Axis(), Lo / 100, Hi / 100);
             if (!(len > 0)) continue;
             const double k1 = Dir == 0 ? k.StartX : k.StartY, k2 = Dir == 0 ? k.StartY : k.StartX;
@@ -356,6 +381,8 @@ struct TSpanBuild {
         TList_KeisanSectionData& out =
             Dir == 0 ? *Root.SectionCalc.GetSpansX(Storey) : *Root.SectionCalc.GetSpansY(Storey);
         const std::vector<TRoomRing> rooms = RoomRings();
+        TWallBands bands;
+        FillWallBands(bands);
         for (int32_t j = 0; j + 1 < Lines.Count(); ++j) {
             const double c0 = Dir == 0 ? Lines.GetItem(j)->Y1 : Lines.GetItem(j)->X1;
             const double c1 = Dir == 0 ? Lines.GetItem(j + 1)->Y1 : Lines.GetItem(j + 1)->X1;
@@ -373,7 +400,7 @@ struct TSpanBuild {
             s.SetDepth(depth * kToM);
             s.SetMinDepth(minDepth * kToM);
             s.SetArea(CutRingArea(region) * kToM2);
-            WallsIn(lo, hi, s);
+            WallsIn(lo, hi, s, bands);
             LoadsIn(lo, hi, rooms, s);
             double weight = s.AdjustWeight;
             for (const TList_Double* v : {&s.WallWeightAbove, &s.WallWeightBelow, &s.FloorWeight, &s.FloorBeamWeight,
