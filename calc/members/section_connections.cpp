@@ -453,6 +453,13 @@ bool EndWithinOutline(const TOrientedMember& M, const TPoint2D& P) {
     return t > kEps && t < PlanDistance(M.S, M.E) - kEps && std::fabs(SideOfLine(M.S, M.E, P)) < M.Info.W / 2;
 }
 
+// P, a member's end, lies on the line member M in plan: within its width
+// (its faces included) and strictly between its ends.
+bool EndFramesInto(const TOrientedMember& M, const TPoint2D& P) {
+    const double t = AlongLine(M.S, M.E, P);
+    return t > kEps && t < PlanDistance(M.S, M.E) - kEps && std::fabs(SideOfLine(M.S, M.E, P)) <= M.Info.W / 2 + kEps;
+}
+
 // The side of the line member (右 or 左) that faces P.
 uint8_t SideFacing(const TOrientedMember& M, const TPoint2D& P) { return SideOfLine(M.S, M.E, P) > 0 ? fLeft : fRight; }
 
@@ -573,6 +580,16 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         // (a joist let in below a beam's top) hangs on this member instead.
         if (Le(B, p.Top) && Lt(p.Top, T) && (p.Wall || Lt(p.Bottom, B)) && overlap) rule = 1;
         else if (Lt(B, p.Bottom) && Le(p.Bottom, T) && overlap) rule = 2;
+        // Where one member's end lies on the other in plan, the one framing in
+        // rests on the one it frames into whatever their depths (a deep joist
+        // hung a little below the beam tops reaches below their soffits); the
+        // heights decide only for members that cross or lap.
+        if (!p.Wall && cross && (rule == 1 || rule == 2)) {
+            const bool theirs = EndFramesInto(Own, p.M.S) || EndFramesInto(Own, p.M.E);
+            const bool mine = EndFramesInto(p.M, Own.S) || EndFramesInto(p.M, Own.E);
+            if (theirs && !mine) rule = 2;
+            else if (mine && !theirs) rule = 1;
+        }
         else if (o.Kind == kKindBeam && p.Wall && overlap) {
             // A beam whose end sits over the wall rests on it at the bottom
             // of the member meeting it at that end.
