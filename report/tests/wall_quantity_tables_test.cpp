@@ -7,6 +7,8 @@
 #include "calc/driver/keisan_driver.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/settings/project_settings.h"
+#include "model/access/joint_store.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/model_services.h"
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"
@@ -494,6 +496,84 @@ TEST(NValueTables, JointTextOfAColumnEnd) {
         SCOPED_TRACE(c.code);
         const std::string aux = c.aux;
         EXPECT_EQ(ColumnEndJointText(Model(), {c.code, "HD", aux, !aux.empty()}), c.want);
+    }
+}
+
+// A 105 × 105 column of storey 1 at (0, 0), its head 240 below level 2
+// under the line of a 240-deep beam, with an N value of 1.2 (X) and 0.4 (Y)
+// at its head. Its head joint is as the joint automation leaves an end
+// (a record naming no partner): no joint where no force asks for a
+// fitting or nothing meets the end, a fitting where one is placed. Only an
+// NG end with no joint and no sill, sleeper or beam to fasten a fitting to
+// says so in its 仕様 cell; the verdicts are the calculation's.
+TEST(NValueTables, AnEndWithNothingToFastenToSaysSo) {
+    const struct {
+        const char* what;
+        Byte code;
+        bool beam;
+        double judge;  // the head's check ratio, both directions
+        const char* spec;
+    } cases[] = {
+        {"no joint, no member, NG", 0, false, 9999, "金物を留める部材なし"},
+        {"no joint under a beam, NG", 0, true, 9999, ""},
+        {"no joint, no member, no fitting asked", 0, false, 0, ""},
+        {"a fitting, no member", 1, false, 0.5, "HD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+        OpenBuildInfo().FloorCount = 1;
+        TReportAxes axes;
+        TFakeJointNames names;
+        BuildingModel& m = *axes.Model;
+        m.JointNames = &names;
+        m.LevelHeights = {0, 45000, 335000, 625000, 625000, 625000, 625000};
+        TColmRec col{};
+        col.ID = 1;
+        col.Width = col.Depth = 10500;
+        col.FloorLo = 1, col.FloorHi = 2;
+        col.Z2 = col.Z2b = -24000;
+        col.JointNo1 = -1;
+        const int32_t ci = m.Columns.Append(col);
+        const Double values[7] = {c.code == 1 ? 5.0 : -1.0, 0, 0, 0, 0, 0, 0};
+        TColmRec placed = m.Columns[ci];
+        placed.JointNo2 = AddKanaRec(m, 0, c.code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+        m.Columns[ci] = placed;
+        if (c.beam) {
+            TBeamRec b{};
+            b.ID = 1;
+            b.Floor = 2;
+            b.Width = 10500, b.Depth = 24000;
+            b.Line = b.Line2 = {{-91000, 0}, {91000, 0}};
+            m.Beams.Append(b);
+        }
+        TKeisanMain root;
+        auto n = std::make_unique<TKeisanNValue>();
+        n->SetColumnIndex(ci);
+        auto d = std::make_unique<TKeisanNValueData>();
+        d->SetStorey(1);
+        d->DirX->SetNValue(1.2);
+        d->DirY->SetNValue(0.4);
+        for (TKeisanNValueXY* xy : {d->DirX.get(), d->DirY.get()}) {
+            xy->SetJudgeValue(0, 0);
+            xy->SetJudgeOk(0, 255);
+            xy->SetJudgeValue(1, c.judge);
+            xy->SetJudgeOk(1, c.judge <= 1 ? 255 : 0);
+        }
+        d->GetShiku(0)->SetJointKind(kJointNone);
+        d->GetShiku(1)->SetJointKind(c.code);
+        if (c.code == 1) d->GetShiku(1)->SetHardwareMark("HD");
+        n->Storeys.Add(std::move(d));
+        root.NValues.Add(std::move(n));
+        TStatement_Work w;
+        FillReportTable(w, Context(root, 1, 25));
+        ASSERT_EQ(w.Chutou.Count(), 2);
+        const TStatement_Work_Chutou& head = *w.Chutou.GetItem(1);
+        EXPECT_EQ(head.Text(3), c.spec);
+        const uint8_t verdict = c.judge <= 1 ? 1 : 2;
+        EXPECT_EQ(head.Flag(1), verdict);
+        EXPECT_EQ(head.Flag(2), verdict);
+        EXPECT_EQ(w.Chutou.GetItem(0)->Text(3), "");  // the foot: no record, nothing said
     }
 }
 
