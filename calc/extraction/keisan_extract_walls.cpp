@@ -11,6 +11,7 @@
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/keisan_wall_parts.h"
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/masters/master_columns.h"
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
