@@ -580,11 +580,12 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         // (a joist let in below a beam's top) hangs on this member instead.
         if (Le(B, p.Top) && Lt(p.Top, T) && (p.Wall || Lt(p.Bottom, B)) && overlap) rule = 1;
         else if (Lt(B, p.Bottom) && Le(p.Bottom, T) && overlap) rule = 2;
-        // Where one member's end lies on the other in plan, the one framing in
-        // rests on the one it frames into whatever their depths (a deep joist
-        // hung a little below the beam tops reaches below their soffits); the
-        // heights decide only for members that cross or lap.
-        if (!p.Wall && cross && (rule == 1 || rule == 2)) {
+        // Where one member's end lies on the other in plan, within its depth,
+        // the one framing in rests on the one it frames into whatever their
+        // depths (a deep joist hung a little below the beam tops reaches below
+        // their soffits); the heights decide for members that cross or lap,
+        // and for one laid on or under another's end.
+        if (!p.Wall && cross && (rule == 1 || rule == 2) && StrictOverlap(B, T, p.Bottom, p.Top)) {
             const bool theirs = EndFramesInto(Own, p.M.S) || EndFramesInto(Own, p.M.E);
             const bool mine = EndFramesInto(p.M, Own.S) || EndFramesInto(p.M, Own.E);
             if (theirs && !mine) rule = 2;
