@@ -499,30 +499,36 @@ TEST(NValueTables, JointTextOfAColumnEnd) {
     }
 }
 
-// A 105 × 105 column of storey 1 at (0, 0), its head 240 below level 2
-// under the line of a 240-deep beam, with an N value of 1.2 (X) and 0.4 (Y)
-// at its head. Its head joint is as the joint automation leaves an end
-// (a record naming no partner): no joint where no force asks for a
-// fitting or nothing meets the end, a fitting where one is placed. Only an
-// NG end with no joint and no sill, sleeper or beam to fasten a fitting to
-// says so in its 仕様 cell; the verdicts are the calculation's.
+// A 105 × 105 column at (0, 0) of storey 1, or of storey 2 standing on
+// the level-2 floor, its head 240 below the level above under the line of
+// a 240-deep beam, with an N value of 1.2 (X) and 0.4 (Y). The end looked
+// at has its joint as the joint automation leaves an end (a record naming
+// no partner): no joint where no force asks for a fitting or nothing meets
+// the end, a fitting where one is placed. Only an NG end with no joint and
+// no sill, sleeper or beam to fasten a fitting to says so in its 仕様 cell
+// (a first-storey foot has the foundation); the verdicts are the
+// calculation's.
 TEST(NValueTables, AnEndWithNothingToFastenToSaysSo) {
     const struct {
         const char* what;
+        Byte storey;
+        int end;  // 0 foot, 1 head
         Byte code;
         bool beam;
-        double judge;  // the head's check ratio, both directions
+        double judge;  // the end's check ratio, both directions
         const char* spec;
     } cases[] = {
-        {"no joint, no member, NG", 0, false, 9999, "金物を留める部材なし"},
-        {"no joint under a beam, NG", 0, true, 9999, ""},
-        {"no joint, no member, no fitting asked", 0, false, 0, ""},
-        {"a fitting, no member", 1, false, 0.5, "HD"},
+        {"a head with no joint and no member, NG", 1, 1, 0, false, 9999, "金物を留める部材なし"},
+        {"a head with no joint under a beam, NG", 1, 1, 0, true, 9999, ""},
+        {"a head with no joint and no member, no fitting asked", 1, 1, 0, false, 0, ""},
+        {"a head with a fitting and no member", 1, 1, 1, false, 0.5, "HD"},
+        {"a first-storey foot with no joint, NG", 1, 0, 0, false, 9999, ""},
+        {"an upper foot with no joint and no member, NG", 2, 0, 0, false, 9999, "金物を留める部材なし"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
-        OpenBuildInfo().FloorCount = 1;
+        OpenBuildInfo().FloorCount = 2;
         TReportAxes axes;
         TFakeJointNames names;
         BuildingModel& m = *axes.Model;
@@ -531,18 +537,16 @@ TEST(NValueTables, AnEndWithNothingToFastenToSaysSo) {
         TColmRec col{};
         col.ID = 1;
         col.Width = col.Depth = 10500;
-        col.FloorLo = 1, col.FloorHi = 2;
+        col.FloorLo = c.storey, col.FloorHi = static_cast<Byte>(c.storey + 1);
         col.Z2 = col.Z2b = -24000;
-        col.JointNo1 = -1;
-        const int32_t ci = m.Columns.Append(col);
+        col.JointNo1 = col.JointNo2 = -1;
         const Double values[7] = {c.code == 1 ? 5.0 : -1.0, 0, 0, 0, 0, 0, 0};
-        TColmRec placed = m.Columns[ci];
-        placed.JointNo2 = AddKanaRec(m, 0, c.code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
-        m.Columns[ci] = placed;
+        (c.end == 0 ? col.JointNo1 : col.JointNo2) = AddKanaRec(m, 0, c.code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+        const int32_t ci = m.Columns.Append(col);
         if (c.beam) {
             TBeamRec b{};
             b.ID = 1;
-            b.Floor = 2;
+            b.Floor = static_cast<Byte>(c.storey + 1);
             b.Width = 10500, b.Depth = 24000;
             b.Line = b.Line2 = {{-91000, 0}, {91000, 0}};
             m.Beams.Append(b);
@@ -551,29 +555,29 @@ TEST(NValueTables, AnEndWithNothingToFastenToSaysSo) {
         auto n = std::make_unique<TKeisanNValue>();
         n->SetColumnIndex(ci);
         auto d = std::make_unique<TKeisanNValueData>();
-        d->SetStorey(1);
+        d->SetStorey(c.storey);
         d->DirX->SetNValue(1.2);
         d->DirY->SetNValue(0.4);
-        for (TKeisanNValueXY* xy : {d->DirX.get(), d->DirY.get()}) {
-            xy->SetJudgeValue(0, 0);
-            xy->SetJudgeOk(0, 255);
-            xy->SetJudgeValue(1, c.judge);
-            xy->SetJudgeOk(1, c.judge <= 1 ? 255 : 0);
-        }
-        d->GetShiku(0)->SetJointKind(kJointNone);
-        d->GetShiku(1)->SetJointKind(c.code);
-        if (c.code == 1) d->GetShiku(1)->SetHardwareMark("HD");
+        for (TKeisanNValueXY* xy : {d->DirX.get(), d->DirY.get()})
+            for (int e = 0; e < 2; ++e) {
+                const double judge = e == c.end ? c.judge : 0;
+                xy->SetJudgeValue(e, judge);
+                xy->SetJudgeOk(e, judge <= 1 ? 255 : 0);
+            }
+        d->GetShiku(1 - c.end)->SetJointKind(kJointNone);
+        d->GetShiku(c.end)->SetJointKind(c.code);
+        if (c.code == 1) d->GetShiku(c.end)->SetHardwareMark("HD");
         n->Storeys.Add(std::move(d));
         root.NValues.Add(std::move(n));
         TStatement_Work w;
         FillReportTable(w, Context(root, 1, 25));
         ASSERT_EQ(w.Chutou.Count(), 2);
-        const TStatement_Work_Chutou& head = *w.Chutou.GetItem(1);
-        EXPECT_EQ(head.Text(3), c.spec);
+        const TStatement_Work_Chutou& row = *w.Chutou.GetItem(c.end);
+        EXPECT_EQ(row.Text(3), c.spec);
         const uint8_t verdict = c.judge <= 1 ? 1 : 2;
-        EXPECT_EQ(head.Flag(1), verdict);
-        EXPECT_EQ(head.Flag(2), verdict);
-        EXPECT_EQ(w.Chutou.GetItem(0)->Text(3), "");  // the foot: no record, nothing said
+        EXPECT_EQ(row.Flag(1), verdict);
+        EXPECT_EQ(row.Flag(2), verdict);
+        EXPECT_EQ(w.Chutou.GetItem(1 - c.end)->Text(3), "");  // the other end: no record, nothing said
     }
 }
 

@@ -123,6 +123,8 @@ bool NothingToFasten(const BuildingModel& Building, int32_t Column, int End, con
     if (J.JointKind != kJointNone || J.AuxHardware.Count() > 0) return false;
     if (Column < 1 || Column > Building.Columns.Count()) return false;
     const TColmRec& c = Building.Columns[Column];
+    // A first-storey foot takes its fitting on the foundation.
+    if (End == cFoot && c.FloorLo == 1) return false;
     const Integer no = End == cFoot ? c.JointNo1 : c.JointNo2;
     const Integer at = no >= 0 ? FindKanaRec(Building, no) : 0;
     if (at <= 0 || ResolveMemberId(Building, Building.Kana[at].Partner) != 0) return false;
