@@ -580,17 +580,6 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         // (a joist let in below a beam's top) hangs on this member instead.
         if (Le(B, p.Top) && Lt(p.Top, T) && (p.Wall || Lt(p.Bottom, B)) && overlap) rule = 1;
         else if (Lt(B, p.Bottom) && Le(p.Bottom, T) && overlap) rule = 2;
-        // Where one member's end lies on the other in plan, within its depth,
-        // the one framing in rests on the one it frames into whatever their
-        // depths (a deep joist hung a little below the beam tops reaches below
-        // their soffits); the heights decide for members that cross or lap,
-        // and for one laid on or under another's end.
-        if (!p.Wall && cross && (rule == 1 || rule == 2) && StrictOverlap(B, T, p.Bottom, p.Top)) {
-            const bool theirs = EndFramesInto(Own, p.M.S) || EndFramesInto(Own, p.M.E);
-            const bool mine = EndFramesInto(p.M, Own.S) || EndFramesInto(p.M, Own.E);
-            if (theirs && !mine) rule = 2;
-            else if (mine && !theirs) rule = 1;
-        }
         else if (o.Kind == kKindBeam && p.Wall && overlap) {
             // A beam whose end sits over the wall rests on it at the bottom
             // of the member meeting it at that end.
@@ -603,6 +592,17 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
                 rule = 3;
             }
             if (rule == 3 && !Eq(p.Top, he)) rule = 0;
+        }
+        // Where one member's end lies on the other in plan, within its depth,
+        // the one framing in rests on the one it frames into whatever their
+        // depths (a deep joist hung a little below the beam tops reaches below
+        // their soffits); the heights decide for members that cross or lap,
+        // and for one laid on or under another's end.
+        if (!p.Wall && cross && (rule == 1 || rule == 2) && StrictOverlap(B, T, p.Bottom, p.Top)) {
+            const bool theirs = EndFramesInto(Own, p.M.S) || EndFramesInto(Own, p.M.E);
+            const bool mine = EndFramesInto(p.M, Own.S) || EndFramesInto(p.M, Own.E);
+            if (theirs && !mine) rule = 2;
+            else if (mine && !theirs) rule = 1;
         }
         if (rule != 0) {
             const uint8_t pf = rule == 2 ? fBottom : fTop, of = rule == 2 ? fTop : fBottom;
