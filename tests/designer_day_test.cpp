@@ -2350,6 +2350,53 @@ const TDSantei* CheckedMember(uint8_t Kind, TPoint2D A, TPoint2D B) {
     return found;
 }
 
+
+// The same house finished from the menu on its wall route, then its
+// wall-quantity report printed: in 柱頭柱脚接合部のチェック the NG rows are
+// the six ends the closing message names, each saying in its 仕様 cell that
+// it has nothing to fasten a fitting to (the cell wraps after 金物を留め);
+// no other row says so.
+TEST_F(DesignersDaySecondHouse, TheWallReportSaysWhichJointsHaveNothingToFastenTo) {
+    LoadMakerMasters();
+    EnterTheSecondHouse(false);
+    RoofOverTheWing();
+    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+    ASSERT_NO_FATAL_FAILURE(CalculationPage());
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    ASSERT_NO_FATAL_FAILURE(JointsAndHardwareFromTheMenu());
+    EXPECT_EQ(MessageSection(ScriptedDialogs().LastText(), kNoMemberHeading), kEndsWithoutMembers);
+    InstallOutlineChapterQuantities();
+    InstallMaterialChapterQuantities();
+    InstallWallCheckChapterQuantities();
+    InstallAssumedLoadChapterQuantities();
+    InstallWallQuantityExpander();
+    std::string text;
+    {
+        const auto report = ShownReport(2);
+        const std::string pdf = gTmpPath + "report.pdf";
+        ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
+        text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    }
+    const size_t at = text.rfind(PathToUtf8("柱頭柱脚接合部のチェック"));
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream rows(text.substr(at));
+    std::string line;
+    int ng = 0, unfastened = 0;
+    while (std::getline(rows, line)) {
+        const bool isNg = line.find("NG") != std::string::npos;
+        const bool says = line.find(PathToUtf8("金物を留め")) != std::string::npos;
+        ng += isNg;
+        unfastened += says;
+        EXPECT_EQ(isNg, says) << line;
+    }
+    EXPECT_EQ(ng, static_cast<int>(kEndsWithoutMembers.size()));
+    EXPECT_EQ(unfastened, ng);
+    for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
+    for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
+    ClearCalcPhases();
+    TestResults().Clear();
+}
+
 }  // namespace designer_day_floor_loads
 
 // With the room page's joists (この情報を使用) or the model's (実データを使用).

@@ -453,6 +453,13 @@ bool EndWithinOutline(const TOrientedMember& M, const TPoint2D& P) {
     return t > kEps && t < PlanDistance(M.S, M.E) - kEps && std::fabs(SideOfLine(M.S, M.E, P)) < M.Info.W / 2;
 }
 
+// P, a member's end, lies on the line member M in plan: within its width
+// (its faces included) and strictly between its ends.
+bool EndFramesInto(const TOrientedMember& M, const TPoint2D& P) {
+    const double t = AlongLine(M.S, M.E, P);
+    return t > kEps && t < PlanDistance(M.S, M.E) - kEps && std::fabs(SideOfLine(M.S, M.E, P)) <= M.Info.W / 2 + kEps;
+}
+
 // The side of the line member (右 or 左) that faces P.
 uint8_t SideFacing(const TOrientedMember& M, const TPoint2D& P) { return SideOfLine(M.S, M.E, P) > 0 ? fLeft : fRight; }
 
@@ -585,6 +592,17 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
                 rule = 3;
             }
             if (rule == 3 && !Eq(p.Top, he)) rule = 0;
+        }
+        // Where one member's end lies on the other in plan, within its depth,
+        // the one framing in rests on the one it frames into whatever their
+        // depths (a deep joist hung a little below the beam tops reaches below
+        // their soffits); the heights decide for members that cross or lap,
+        // and for one laid on or under another's end.
+        if (!p.Wall && cross && (rule == 1 || rule == 2) && StrictOverlap(B, T, p.Bottom, p.Top)) {
+            const bool theirs = EndFramesInto(Own, p.M.S) || EndFramesInto(Own, p.M.E);
+            const bool mine = EndFramesInto(p.M, Own.S) || EndFramesInto(p.M, Own.E);
+            if (theirs && !mine) rule = 2;
+            else if (mine && !theirs) rule = 1;
         }
         if (rule != 0) {
             const uint8_t pf = rule == 2 ? fBottom : fTop, of = rule == 2 ? fTop : fBottom;

@@ -14,13 +14,13 @@ protected:
     void Corners(double X, double Y) {
         for (auto [x, y] : {std::pair{0.0, 0.0}, {X, 0.0}, {X, Y}, {0.0, Y}}) AddColumn(x, y);
     }
-    // A 45 × 105 joist of storey 2 along Y at X from Y1 to Y2, its top Drop
-    // mm below the level's beam tops.
-    int32_t AddJoist(double X, double Y1, double Y2, double Drop = 0) {
+    // A joist of storey 2 (45 × 105 unless told) along Y at X from Y1 to Y2,
+    // its top Drop mm below the level's beam tops.
+    int32_t AddJoist(double X, double Y1, double Y2, double Drop = 0, double Width = 45, double Depth = 105) {
         TJoistRec j{};
         j.ID = M->Joists.Count() + 1;
         j.Floor = 2;
-        j.Width = mm(45), j.Depth = mm(105);
+        j.Width = mm(Width), j.Depth = mm(Depth);
         j.Z = -mm(Drop);
         j.MatCode1 = cTimber;
         j.JointNo1 = j.JointNo2 = -1;
@@ -48,7 +48,15 @@ protected:
         Root.Rooms.GetItem(Root.Rooms.Count() - 1)->SetJoistEndKind(1);
     }
     void Run() {
-        BuildModel();
+        ASSERT_TRUE(ExtractAll());
+        SettleLoadPaths();
+    }
+    // After the members and their contacts are read: the load directions,
+    // supports and load paths, as the model phase goes on.
+    void SettleLoadPaths() {
+        UpdateSectionLoadDirections(Ctx);
+        for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionSupports(Ctx, *Root.SectionChecks.GetItem(i));
+        for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionInfo(Ctx, *Root.SectionChecks.GetItem(i));
         BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
     }
     int WarningsOf(TCalcWarning W, int32_t Element) const {
@@ -226,5 +234,91 @@ INSTANTIATE_TEST_SUITE_P(Drop, JoistLetIn, ::testing::Values(0.0, 0.5, 30.0, 60.
                          [](const ::testing::TestParamInfo<double>& I) {
                              return "Drop" + std::to_string(static_cast<int>(I.param * 10)) + "Tenths";
                          });
+
+// A member framing into two 105 × 240 beams of 3,640 mm on their columns,
+// along Y at x = 1,820 from one beam's centre line to the other's, a point
+// load of 1,000 N at its middle. Its depth reaches below the beams'
+// soffits, or its top lies below theirs, or both: a 45 × 240 joist 0.5 or
+// 15 mm below the beam tops, a 45 × 105 joist hung 136 mm (its bottom 1 mm
+// below the soffits), a 105 × 240 小梁 15 mm below the beams or 15 above
+// them (the beams a step lower in the floor). Its ends lie on the beams,
+// so it rests on them whatever the depths: each connection between them
+// passes the load from it to the beam as the contacts are read, before the
+// load paths are settled (a house whose members reach no foundation, as
+// the grid house of the benchmarks, keeps them as read). By hand:
+// - the member, a simple span of 1,820 mm: 1,000 / 2 = 500 N to each beam;
+// - each beam, a simple span of 3,640 mm on its two columns, the 500 N at
+//   its middle: 250 N to each column and M = 500 × 3,640 / 4 = 455,000 N·mm
+//   at its middle, sagging;
+// and no third support under a beam, nothing named as resting on nothing.
+struct TFramedMember {
+    const char* Name;
+    bool Joist;  // a joist, else a 小梁 (a beam of the floor)
+    double Width, Depth, Drop;
+};
+void PrintTo(const TFramedMember& M, std::ostream* Os) { *Os << M.Name; }
+
+class FramedIntoTheBeams : public SectionMemberRests, public ::testing::WithParamInterface<TFramedMember> {};
+
+TEST_P(FramedIntoTheBeams, RestsOnThemWhateverTheDepths) {
+    const TFramedMember& c = GetParam();
+    Corners(3640, 1820);
+    const int32_t south = OfsAddress(kBaseBeam, AddBeam(0, 0, 3640, 0));
+    const int32_t north = OfsAddress(kBaseBeam, AddBeam(0, 1820, 3640, 1820));
+    int32_t framed = 0;
+    if (c.Joist) {
+        framed = AddJoist(1820, 0, 1820, c.Drop, c.Width, c.Depth);
+    } else {
+        const int32_t i = AddBeam(1820, 0, 1820, 1820, c.Width);
+        TBeamRec b = M->Beams[i];
+        b.Z = -mm(c.Drop);
+        M->Beams[i] = b;
+        framed = OfsAddress(kBaseBeam, i);
+    }
+    TAdjstPos a;
+    a.Element = MemberIdFromIndex(Model(), framed);
+    a.Pos = {mm(1820), mm(910)};
+    a.Value = 1000;
+    M->Lists.AdjstPos.Add(a);
+
+    ASSERT_TRUE(ExtractAll());
+    constexpr uint8_t cIn = 1, cOut = 2;
+    for (int32_t beam : {south, north}) {
+        const TDSantei& f = Checked(framed);
+        const int32_t on = f.Connects.IndexOfId(beam);
+        ASSERT_GE(on, 0) << c.Name << ", beam " << beam;
+        EXPECT_EQ(f.Connects.GetItem(on)->LoadDirection, cOut) << c.Name << ", beam " << beam;
+        const TDSantei& b = Checked(beam);
+        const int32_t back = b.Connects.IndexOfId(framed);
+        ASSERT_GE(back, 0) << c.Name << ", beam " << beam;
+        EXPECT_EQ(b.Connects.GetItem(back)->LoadDirection, cIn) << c.Name << ", beam " << beam;
+    }
+    SettleLoadPaths();
+
+    const std::vector<double> f = SupportLoads(framed);
+    ASSERT_EQ(f.size(), 2u) << c.Name;
+    EXPECT_NEAR(f[0], 500, 1e-6) << c.Name;
+    EXPECT_NEAR(f[1], 500, 1e-6) << c.Name;
+    for (int32_t beam : {south, north}) {
+        const std::vector<double> g = SupportLoads(beam);
+        ASSERT_EQ(g.size(), 2u) << c.Name << ", beam " << beam;
+        EXPECT_NEAR(g[0], 250, 1e-6) << c.Name << ", beam " << beam;
+        EXPECT_NEAR(g[1], 250, 1e-6) << c.Name << ", beam " << beam;
+        TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
+        CheckMemberStresses(d, 2, TStressSettings{}, Warnings);
+        ASSERT_EQ(d.Sections.Count(), 1) << c.Name << ", beam " << beam;
+        EXPECT_NEAR(d.Sections.GetItem(0)->GetStressInfoM(0)->MaxValue, 455000, 0.5) << c.Name << ", beam " << beam;
+    }
+    EXPECT_EQ(Warnings.IndexOfCode(TCalcWarning::MemberRestsOnNothing), -1) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, FramedIntoTheBeams,
+    ::testing::Values(TFramedMember{"DeepJoistHalfAMillimetreDown", true, 45, 240, 0.5},
+                      TFramedMember{"DeepJoist15Down", true, 45, 240, 15},
+                      TFramedMember{"JoistHung136", true, 45, 105, 136},
+                      TFramedMember{"SmallBeam15Down", false, 105, 240, 15},
+                      TFramedMember{"SmallBeam15Up", false, 105, 240, -15}),
+    [](const ::testing::TestParamInfo<TFramedMember>& I) { return std::string(I.param.Name); });
 
 }  // namespace

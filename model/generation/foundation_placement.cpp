@@ -93,17 +93,21 @@ Double GroundBeamTopUnder(const BuildingModel& Building, const TRing& piece) {
     return 0;
 }
 
+// The highest top of the mats under the piece, 0 with none; a mat whose top
+// lies below ground gives that top, as the posts standing on it take it.
 Double MatTopUnder(const BuildingModel& Building, const TRing& piece) {
-    Double best = 0;
+    Double best = -2147483647.0;
+    bool found = false;
     for (int32_t i = 1; i <= Building.BetaKiso.Count(); ++i) {
         TBetaKisoRec b = Building.BetaKiso[i];
         TRing r{};
         RectOutline(b.P1, b.P2, r, true);
         if (Poly_OverlapSingle(piece.data(), 5, r.data(), 5) == 0) continue;
         Double top = MatTopLevel(b);
-        if (GreaterEps(top, best, kEps)) best = top;
+        if (!found || GreaterEps(top, best, kEps)) best = top;
+        found = true;
     }
-    return best;
+    return found ? best : 0;
 }
 
 // A sill or sleeper running along the piece and over its midpoint.

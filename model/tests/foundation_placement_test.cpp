@@ -190,4 +190,38 @@ TEST(FoundationPlacement, BlocksAndPostsStandOnTheMatTop) {
     EXPECT_EQ(+m->KisoTuka[1].Z1, 8000);
 }
 
+
+// Mats entered as the panel keeps them (the underside's level GLからの深さD and
+// the thickness 厚d negated), their tops at D + d: above ground (D −100,
+// d 180: +80), at ground (D −150, d 150: 0) and wholly below it (D −200,
+// d 150: −50). A block laid over the mat and a post standing on it take
+// that top, wherever it lies against the ground.
+TEST(FoundationPlacement, BlocksAndPostsTakeTheMatTopAboveAtOrBelowGround) {
+    const struct {
+        const char* what;
+        Double D, d, top;
+    } cases[] = {
+        {"above ground", -10000, 18000, 8000},
+        {"at ground", -15000, 15000, 0},
+        {"below ground", -20000, 15000, -5000},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+        TBetaKisoRec mat{};
+        mat.ZTop = c.D, mat.ZBottomAdd = -c.d;
+        mat.P1 = {0, -91000}, mat.P2 = {364000, 91000};
+        ASSERT_TRUE(AddMatFoundationRec(Model(), mat));
+        const int32_t s = m->Sleepers.Append();
+        m->Sleepers[s].Width = 9000;
+        m->Sleepers[s].Depth = 9000;
+        m->Sleepers[s].Line = {{0, 0}, {364000, 0}};
+        ASSERT_EQ(PlaceFoundationBlocks(Model(), {0, 0}, {364000, 0}, 10000, 20000, 40000), 1) << c.what;
+        EXPECT_EQ(+m->KisoBlocks[1].Attr34, c.top) << c.what;
+        ASSERT_TRUE(PlaceFoundationPost(Model(), {100000, 0}, {100000, 0}, 0, 1, 2, 3, 9000, 9000)) << c.what;
+        EXPECT_EQ(+m->KisoTuka[1].Z1, c.top) << c.what;
+        EXPECT_EQ(+m->KisoTuka[1].Z2, 45000 - 9000) << c.what;
+    }
+}
+
 }  // namespace foundation_placement_test

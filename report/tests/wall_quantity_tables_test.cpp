@@ -7,6 +7,8 @@
 #include "calc/driver/keisan_driver.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/settings/project_settings.h"
+#include "model/access/joint_store.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/model_services.h"
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"
@@ -494,6 +496,88 @@ TEST(NValueTables, JointTextOfAColumnEnd) {
         SCOPED_TRACE(c.code);
         const std::string aux = c.aux;
         EXPECT_EQ(ColumnEndJointText(Model(), {c.code, "HD", aux, !aux.empty()}), c.want);
+    }
+}
+
+// A 105 × 105 column at (0, 0) of storey 1, or of storey 2 standing on
+// the level-2 floor, its head 240 below the level above under the line of
+// a 240-deep beam, with an N value of 1.2 (X) and 0.4 (Y). The end looked
+// at has its joint as the joint automation leaves an end (a record naming
+// no partner): no joint where no force asks for a fitting or nothing meets
+// the end, a fitting where one is placed. Only an NG end with no joint and
+// no sill, sleeper or beam to fasten a fitting to says so in its 仕様 cell
+// (a first-storey foot has the foundation); the verdicts are the
+// calculation's.
+TEST(NValueTables, AnEndWithNothingToFastenToSaysSo) {
+    const struct {
+        const char* what;
+        Byte storey;
+        int end;  // 0 foot, 1 head
+        Byte code;
+        bool beam;
+        double judge;  // the end's check ratio, both directions
+        const char* spec;
+    } cases[] = {
+        {"a head with no joint and no member, NG", 1, 1, 0, false, 9999, "金物を留める部材なし"},
+        {"a head with no joint under a beam, NG", 1, 1, 0, true, 9999, ""},
+        {"a head with no joint and no member, no fitting asked", 1, 1, 0, false, 0, ""},
+        {"a head with a fitting and no member", 1, 1, 1, false, 0.5, "HD"},
+        {"a first-storey foot with no joint, NG", 1, 0, 0, false, 9999, ""},
+        {"an upper foot with no joint and no member, NG", 2, 0, 0, false, 9999, "金物を留める部材なし"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+        OpenBuildInfo().FloorCount = 2;
+        TReportAxes axes;
+        TFakeJointNames names;
+        BuildingModel& m = *axes.Model;
+        m.JointNames = &names;
+        m.LevelHeights = {0, 45000, 335000, 625000, 625000, 625000, 625000};
+        TColmRec col{};
+        col.ID = 1;
+        col.Width = col.Depth = 10500;
+        col.FloorLo = c.storey, col.FloorHi = static_cast<Byte>(c.storey + 1);
+        col.Z2 = col.Z2b = -24000;
+        col.JointNo1 = col.JointNo2 = -1;
+        const Double values[7] = {c.code == 1 ? 5.0 : -1.0, 0, 0, 0, 0, 0, 0};
+        (c.end == 0 ? col.JointNo1 : col.JointNo2) = AddKanaRec(m, 0, c.code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+        const int32_t ci = m.Columns.Append(col);
+        if (c.beam) {
+            TBeamRec b{};
+            b.ID = 1;
+            b.Floor = static_cast<Byte>(c.storey + 1);
+            b.Width = 10500, b.Depth = 24000;
+            b.Line = b.Line2 = {{-91000, 0}, {91000, 0}};
+            m.Beams.Append(b);
+        }
+        TKeisanMain root;
+        auto n = std::make_unique<TKeisanNValue>();
+        n->SetColumnIndex(ci);
+        auto d = std::make_unique<TKeisanNValueData>();
+        d->SetStorey(c.storey);
+        d->DirX->SetNValue(1.2);
+        d->DirY->SetNValue(0.4);
+        for (TKeisanNValueXY* xy : {d->DirX.get(), d->DirY.get()})
+            for (int e = 0; e < 2; ++e) {
+                const double judge = e == c.end ? c.judge : 0;
+                xy->SetJudgeValue(e, judge);
+                xy->SetJudgeOk(e, judge <= 1 ? 255 : 0);
+            }
+        d->GetShiku(1 - c.end)->SetJointKind(kJointNone);
+        d->GetShiku(c.end)->SetJointKind(c.code);
+        if (c.code == 1) d->GetShiku(c.end)->SetHardwareMark("HD");
+        n->Storeys.Add(std::move(d));
+        root.NValues.Add(std::move(n));
+        TStatement_Work w;
+        FillReportTable(w, Context(root, 1, 25));
+        ASSERT_EQ(w.Chutou.Count(), 2);
+        const TStatement_Work_Chutou& row = *w.Chutou.GetItem(c.end);
+        EXPECT_EQ(row.Text(3), c.spec);
+        const uint8_t verdict = c.judge <= 1 ? 1 : 2;
+        EXPECT_EQ(row.Flag(1), verdict);
+        EXPECT_EQ(row.Flag(2), verdict);
+        EXPECT_EQ(w.Chutou.GetItem(1 - c.end)->Text(3), "");  // the other end: no record, nothing said
     }
 }
 

@@ -1,13 +1,23 @@
 #include "report/filler/walls/column_joint_tables.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "model/access/element_address.h"
+#include "model/access/joint_store.h"
+#include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/member_plan_index.h"
 #include "report/filler/rows/index_sorts.h"
 #include "report/filler/rows/table_fill_context.h"
 #include "report/tables/report_table_kind_names.h"
@@ -16,6 +26,9 @@
 namespace {
 
 constexpr double cEps = 1e-4;
+// The specification cell of an end that has nothing to fasten a fitting to,
+// as the joint automation's closing message says it.
+constexpr const char* cNothingToFasten = "金物を留める部材なし";
 constexpr int cFoot = 0, cHead = 1;
 // The N-value results in column order of the tables.
 constexpr int cColumnOrderMode = 2;
@@ -75,6 +88,51 @@ void AddNValueData(const BuildingModel& Building, TStatement_Work& Work, const T
     }
 }
 
+// A sill, sleeper or beam whose outline holds the column's centre with its
+// top (at a foot) or its bottom (at a head) at the end's height: a member a
+// fitting fastens to.
+bool HostAtEnd(const BuildingModel& Building, const TPoint2D& Centre, int End, double Height) {
+    auto holds = [&](const TPoint2D& P1, const TPoint2D& P2, double Width, double Top, double Depth) {
+        if (!Val_Differ10(End == cFoot ? Top : Top - Depth, Height)) return false;
+        std::array<TPoint2D, 5> o{};
+        MemberOutline(P1, P2, Width, o, 0, 0);
+        return Poly_PointInside(Centre, o.data(), 4) == 3;
+    };
+    const BuildingModel& m = Building;
+    std::vector<int32_t> near;
+    for (const TPlanTable t : {TPlanTable::Sills, TPlanTable::Sleepers}) {
+        m.PlanIndex().Near(t, Centre, near);
+        for (const int32_t i : near) {
+            const TSillRec& r = t == TPlanTable::Sills ? m.Sills[i] : m.Sleepers[i];
+            if (holds(r.Line.P1, r.Line.P2, r.Width, m.LevelHeight(1) + r.Z, r.Depth)) return true;
+        }
+    }
+    m.PlanIndex().Near(TPlanTable::Beams, Centre, near);
+    for (const int32_t i : near) {
+        const TBeamRec& r = m.Beams[i];
+        if (static_cast<size_t>(r.Floor) >= m.LevelHeights.size()) continue;
+        if (holds(r.Line.P1, r.Line.P2, r.Width, m.LevelHeight(r.Floor) + r.Z, r.Depth)) return true;
+    }
+    return false;
+}
+
+// An end with no joint, no hold-down and no member a fitting could fasten
+// to: the joint automation places nothing there and leaves the end's joint
+// record naming no partner. The N value it asks for has nothing to carry it.
+bool NothingToFasten(const BuildingModel& Building, int32_t Column, int End, const TKeisanNValueShiku& J) {
+    if (J.JointKind != kJointNone || J.AuxHardware.Count() > 0) return false;
+    if (Column < 1 || Column > Building.Columns.Count()) return false;
+    const TColmRec& c = Building.Columns[Column];
+    // A first-storey foot takes its fitting on the foundation.
+    if (End == cFoot && c.FloorLo == 1) return false;
+    const Integer no = End == cFoot ? c.JointNo1 : c.JointNo2;
+    const Integer at = no >= 0 ? FindKanaRec(Building, no) : 0;
+    if (at <= 0 || ResolveMemberId(Building, Building.Kana[at].Partner) != 0) return false;
+    TBuzaiInfoRec info{};
+    FillMemberInfo(Building, OfsAddress(kBaseColumn, Column), info);
+    return !HostAtEnd(Building, c.Pos, End, End == cFoot ? info.ZTopS : info.ZTopE);
+}
+
 uint8_t Verdict(const TKeisanNValueXY& XY, int End) {
     if (XY.GetJudgeValue(End) < -cEps) return 0;
     return XY.GetJudgeOk(End) ? 1 : 2;
@@ -91,8 +149,11 @@ void AddJointRow(const BuildingModel& Building, TStatement_Work& Work, const TKe
     v[12] = D.DirY->NValue;
     v[13] = D.DirX->GetJudgeValue(End);
     v[14] = D.DirY->GetJudgeValue(End);
-    Work.Chutou.AddRow(Building, D.Storey, {"", "", ColumnEndJointText(Building, src)},
-                       {Verdict(*D.DirX, End), Verdict(*D.DirY, End)}, ColumnPoint(Building, N.ColumnIndex),
+    const uint8_t x = Verdict(*D.DirX, End), y = Verdict(*D.DirY, End);
+    // An NG for want of anything to fasten a fitting to says so.
+    const bool unfastened = (x == 2 || y == 2) && NothingToFasten(Building, N.ColumnIndex, End, j);
+    const std::string spec = unfastened ? std::string(cNothingToFasten) : ColumnEndJointText(Building, src);
+    Work.Chutou.AddRow(Building, D.Storey, {"", "", spec}, {x, y}, ColumnPoint(Building, N.ColumnIndex),
                        TPoint2D{0, 0}, v, "", {}, {}, 0, 0, 0, {});
 }
 
