@@ -57,8 +57,20 @@ struct TProjectLoadState {
     std::vector<TNewerFile> NewerFiles;
 };
 const TProjectLoadState& ProjectLoadState();
-// A new or freshly loaded project may be saved again.
+// A new or freshly loaded project may be saved again, and its files written.
 void ClearProjectLoadState();
+
+// The open project's DataWork.ini did not read whole: every writer of it is
+// refused with the save's message (platform/write_guard.h) until the
+// designer confirms its values in 建物情報.
+bool ProjectSettingsDamaged();
+// That file is the only one that did not load.
+bool OnlyProjectSettingsDamaged();
+// 確定 of 建物情報: Write stores the whole DataWork.ini of Folder from the
+// values the dialog showed. For the open project's damaged file the refusal
+// is lifted for Write, and once it wrote the file counts as read whole
+// (the project may be saved again when nothing else failed to load).
+void WriteProjectSettingsWhole(const std::string& Folder, const std::function<void()>& Write);
 
 // One rule for every step of a project load (a read, a conversion, a derived
 // refresh): Step runs, and when it raises the project stays open with its

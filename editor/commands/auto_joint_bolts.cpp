@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "commands/hardware/hardware_requests.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
@@ -38,6 +40,8 @@ bool AutoPlaceJointBolts(bool NValue) {
     (void)NValue;  // the default-bolt rule has no N-value variant yet
     IModelJointRules& rules = ModelJointRules();
     THardwareRequests& requests = HardwareRequests();
+    // The dialog's choices are stored in the project's settings.
+    if (!TDataWorkFile::MayWriteIn(gDataDir)) return false;
     if (OutlineMissing() &&
         MessageDlg("[外周]が入力されていない為、正しく仕口ﾎﾞﾙﾄが自動配置されない場合があります。\r"
                    "仕口ﾎﾞﾙﾄの自動配置を行いますか？",
