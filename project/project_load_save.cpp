@@ -3,6 +3,7 @@
 #include "core/text/data_file_header.h"
 #include "core/paths/program_paths.h"
 #include "core/keisan/keisan_env.h"
+#include "core/settings/environment_settings.h"
 #include "core/settings/project_settings.h"
 #include "core/settings/settings_file_damage.h"
 #include "core/masters/roof_sheathing_patterns.h"
@@ -21,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "platform/write_guard.h"
@@ -162,7 +164,8 @@ void InstallProjectCalcResults(IProjectCalcResults* Results) {
 }
 IProjectCalcResults* ProjectCalcResults() { return gCalcResults; }
 void InstallProjectLoadServices(const TProjectLoadServices& Services) {
-    NoteSeam("ProjectLoadServices", Services.SortAxisPositions && Services.ReadPlanPatterns);
+    NoteSeam("ProjectLoadServices",
+             Services.SortAxisPositions && Services.ReadPlanPatterns && Services.JointSettingsDamage);
     gServices = Services;
 }
 const TProjectLoadState& ProjectLoadState() { return gState; }
@@ -306,9 +309,16 @@ void LoadProjectData(TStringList& RenumberedList) {
     if (!gDataDir.empty()) {
         if (const std::string why = TKeisanEnv::DamageIn(gDataDir); !why.empty())
             RefuseSettingsFile("構造計算用設定", cKeisanIniFileName, why);
-        for (const auto& [what, file] : {std::pair{"環境設定", "環境.ini"}, std::pair{"仕口設定", "仕口設定.ini"}})
-            if (const std::string why = IniSettingsDamage(gDataDir + "/" + file); !why.empty())
-                RefuseSettingsFile(what, file, why);
+        // The environment dialog stores every section of the settings.
+        TEnvironmentSettings defaults;
+        TMemIniFile written("");
+        defaults.SaveToIni(written, false);
+        if (const std::string why = IniSettingsDamage(gDataDir + "/環境.ini", written, false); !why.empty())
+            RefuseSettingsFile("環境設定", "環境.ini", why);
+        const std::string joints = gDataDir + "/仕口設定.ini";
+        const std::string why = gServices.JointSettingsDamage ? gServices.JointSettingsDamage(joints)
+                                                              : IniSettingsDamage(joints);
+        if (!why.empty()) RefuseSettingsFile("仕口設定", "仕口設定.ini", why);
     }
     const std::string plan = "平面データ (" + std::string(cPlanDataFileName) + ")";
     const std::string roof = "屋根データ (" + std::string(cRoofDataFileName) + ")";

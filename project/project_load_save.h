@@ -38,6 +38,9 @@ IProjectCalcResults* ProjectCalcResults();  // null when none is installed
 struct TProjectLoadServices {
     std::function<void()> SortAxisPositions;
     std::function<void(const std::string& IniFile)> ReadPlanPatterns;
+    // Why the joint settings file cannot be read whole (its keys belong to
+    // joints/), empty when it can or is missing.
+    std::function<std::string(const std::string& Path)> JointSettingsDamage;
 };
 void InstallProjectLoadServices(const TProjectLoadServices& Services);
 

@@ -38,10 +38,10 @@ bool OutlineMissing() {
 
 bool AutoPlaceJointBolts(bool NValue) {
     (void)NValue;  // the default-bolt rule has no N-value variant yet
-    IModelJointRules& rules = ModelJointRules();
-    THardwareRequests& requests = HardwareRequests();
     // The dialog's choices are stored in the project's settings.
     if (!TDataWorkFile::MayWriteIn(gDataDir)) return false;
+    IModelJointRules& rules = ModelJointRules();
+    THardwareRequests& requests = HardwareRequests();
     if (OutlineMissing() &&
         MessageDlg("[外周]が入力されていない為、正しく仕口ﾎﾞﾙﾄが自動配置されない場合があります。\r"
                    "仕口ﾎﾞﾙﾄの自動配置を行いますか？",

@@ -263,6 +263,8 @@ void JointSettings(TSubMenuClick& M, TOpeType) {
 
 void MachineSettings(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.MachineSettings) return DialogMissing(M, false);
+    // The environment chosen is stored in the project's settings.
+    if (!TDataWorkFile::MayWriteIn(gDataDir)) return;
     M.Dialogs.MachineSettings();
 }
 
