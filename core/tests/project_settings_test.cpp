@@ -213,3 +213,27 @@ TEST(DataWork, AnOlderFileIsNotTakenForACutOne) {
         EXPECT_EQ(TDataWorkFile::DamageIn(dir.Dir()), c.why);
     }
 }
+
+// What a cut file lost, as the way out lists it: every key a save stores and
+// the file lacks, and the key of a line cut inside its value, whose value
+// reads short (２階平均梁背 150 cut to 15).
+TEST(DataWork, WhatACutFileLostIsListedBySection) {
+    TScratchFolder saved;
+    TDataWorkFile dw;
+    dw.Read(saved.Dir());
+    dw.Write(saved.Dir());
+    const std::string whole = saved.Read("DataWork.ini");
+    const size_t depth = whole.find("２階平均梁背=150");
+    ASSERT_NE(depth, std::string::npos);
+    TScratchFolder dir;
+    dir.Write("DataWork.ini", whole.substr(0, depth + std::string("２階平均梁背=15").size()));
+    const std::vector<std::string> lost = TDataWorkFile::LostIn(dir.Dir());
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0],
+              "[構造計算] ２階平均梁背（行が途中で切れています）, Ｒ階平均梁背, ２階平均梁幅, Ｒ階平均梁幅, "
+              "外周横架材接合部下屋の付け根, 外周横架材接合部入隅部, 外周横架材接合部中間部, 外周横架材接合部その他, "
+              "構造計算書No.手入力, 構造計算書No., 構造計算用構造上の特徴, 構造計算用構造計算方針, "
+              "構造計算用基礎・地盤説明書, 特定行政庁で定める規則");
+    dir.Write("DataWork.ini", whole);
+    EXPECT_TRUE(TDataWorkFile::LostIn(dir.Dir()).empty());
+}

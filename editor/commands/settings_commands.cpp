@@ -31,6 +31,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_names.h"
 #include "platform/ini_file.h"
+#include "platform/write_guard.h"
 #include "project/new_project.h"
 #include "project/project_load_save.h"
 
@@ -64,6 +65,15 @@ void OwnerInfo(TSubMenuClick& M, TOpeType) {
     if (a != cIdYes && a != cIdNo) return;
     M.Dialogs.OwnerInfo();
     if (M.Project) M.Project->CopyWait = true;
+}
+
+// A settings file the open found damaged: its dialog would store the
+// defaults of what it lost over it, so the command says why it refuses.
+bool MayWriteSettingsFile(const std::string& Path) {
+    const std::string why = Path.empty() ? std::string() : WriteRefusalOf(Path);
+    if (why.empty()) return true;
+    MessageDlg(why, mtError, {mbOK});
+    return false;
 }
 
 void BuildingInfo(TSubMenuClick& M, TOpeType) {
@@ -164,6 +174,7 @@ void OpeningMaker(TSubMenuClick& M, TOpeType) {
 
 void CalcSettings(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.CalcSettings) return DialogMissing(M, true);
+    if (!gDataDir.empty() && !MayWriteSettingsFile(gDataDir + "/" + cKeisanIniFileName)) return M.ToNone();
     int32_t changes = 0;
     const bool ok = M.Dialogs.CalcSettings(changes);
     if (ok && changes != 0) {
@@ -178,6 +189,7 @@ void CalcSettings(TSubMenuClick& M, TOpeType) {
 
 void Environment(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.Environment) return DialogMissing(M, false);
+    if (!MayWriteSettingsFile(gIniFile)) return;
     if (M.Dialogs.Environment()) {
         // The settings the dialog wrote are read back.
         LoadEnvGlobals(gIniFile);
@@ -253,6 +265,7 @@ void DrawingSettings(TSubMenuClick& M, TOpeType) {
 
 void JointSettings(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.JointSettings) return DialogMissing(M, false);
+    if (!MayWriteSettingsFile(gIniSFile)) return;
     if (M.Dialogs.JointSettings()) {
         // The joint names and rules the dialog wrote are read back.
         ReloadJointCodeNames();

@@ -481,6 +481,17 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
         ~TPutBack() { InstallProjectLoadServices({}); }
     } putBack;
 
+    // The dialog of each file, opened from the menu, would store it.
+    TQuietSubMenuView menuView;
+    TSubMenuClick menu(core, menuView);
+    menu.Project = project.get();
+    int dialogs = 0;
+    menu.Dialogs.CalcSettings = [&](int32_t&) { return ++dialogs, false; };
+    menu.Dialogs.JointSettings = [&] { return ++dialogs, false; };
+    menu.Dialogs.Environment = [&] { return ++dialogs, false; };
+    const std::map<std::string, TOpeType> commandOf = {
+        {"構造計算用設定.ini", cOpKeisanEnv}, {"仕口設定.ini", cOpShikuMast}, {"環境.ini", cOpEnviMast}};
+
     struct Case {
         const char* file;
         std::string bytes;
@@ -508,6 +519,19 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
         const auto before = Snapshot(folder);
         OpenFromList();
         EXPECT_TRUE(Said(c.said)) << ScriptedDialogs().LastText();
+
+        // Its settings command refuses before its dialog opens.
+        ScriptedDialogs().Reset();
+        dialogs = 0;
+        TMenuItem item;
+        item.Tag = commandOf.at(c.file);
+        core.PostMenuCommand(&item);
+        core.DrainPosted();
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_NE(ScriptedDialogs().LastText().find("のファイルが読み込めなかったため、書き換えると正しい設定が既定値で"),
+                  std::string::npos)
+            << ScriptedDialogs().LastText();
+        EXPECT_NE(ScriptedDialogs().LastText().find(folder + "/" + c.file), std::string::npos);
 
         if (std::string(c.file) == "構造計算用設定.ini") {
             ScriptedDialogs().Reset();
