@@ -34,6 +34,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "project/building_info_file.h"
@@ -623,6 +624,32 @@ TEST_F(DamagedProjectSave, BuildingInfoMendsACutSettingsFile) {
     ScriptedDialogs().Reset();
     EditAndSave();
     EXPECT_FALSE(project->Modified()) << ScriptedDialogs().LastText();
+}
+
+// The shipped sample's DataWork.ini cut where a cut leaves a file that ends
+// in an empty line (after a section: 15 of its 2,434 cut positions), and at
+// every 61st byte besides: each open says the file and 保存 leaves it.
+TEST_F(DamagedProjectSave, NoCutOfTheSamplesSettingsOpensSilentlyAndIsSavedOver) {
+    SaveHealthyProject({});
+    const std::string whole = ShippedSample("DataWork.ini");
+    ASSERT_EQ(whole.size(), 2434u);
+    std::vector<size_t> cuts;
+    for (size_t n = 0; n < whole.size(); ++n)
+        if (IniTextEndsWhole(std::string_view(whole).substr(0, n)) || n % 61 == 0) cuts.push_back(n);
+    ASSERT_GE(cuts.size(), 15u + 40u);
+    for (size_t n : cuts) {
+        SCOPED_TRACE(n);
+        ClearProjectLoadState();
+        SaveFileBytes(folder + "/DataWork.ini", whole.substr(0, n));
+        ScriptedDialogs().Reset();
+        OpenFromList();
+        EXPECT_TRUE(Said("物件の設定ファイルが読み込めません\n" + folder + "/DataWork.ini\n")) << ScriptedDialogs().LastText();
+        ScriptedDialogs().Reset();
+        EditAndSave();
+        EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+        EXPECT_EQ(LoadFileBytes(folder + "/DataWork.ini"), whole.substr(0, n));
+        core.SetModified(false);  // the edit is left, as 保存しないで閉じる leaves it
+    }
 }
 
 }  // namespace damaged_project_save_test
