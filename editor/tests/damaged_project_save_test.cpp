@@ -13,9 +13,6 @@
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
-#include "calc/driver/keisan_driver.h"
-#include "calc/results/main/keisan_main.h"
-#include "calc/results/parts/keisan_warnings.h"
 #include "commands/hardware/hardware_requests.h"
 #include "core/keisan/keisan_env.h"
 #include "joints/settings/joint_settings_file.h"
@@ -535,13 +532,16 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
         EXPECT_NE(ScriptedDialogs().LastText().find(folder + "/" + c.file), std::string::npos);
 
         if (std::string(c.file) == "構造計算用設定.ini") {
+            // 構造計算 from the menu.
             ScriptedDialogs().Reset();
-            TKeisanMain root;
-            TList_KeisanWarning warnings;
-            EXPECT_FALSE(RunStructuralCalculation(Model(), &root, &warnings));
-            EXPECT_TRUE(ScriptedDialogs().LastText().starts_with("構造計算用設定が読み込めないため計算できません。"))
+            TMenuItem calculate;
+            calculate.Tag = cOpKeisanGo;
+            core.PostMenuCommand(&calculate);
+            core.DrainPosted();
+            EXPECT_TRUE(Said("構造計算用設定が読み込めないため計算できません。\n構造計算用設定のファイルが読み込めなかったため"))
                 << ScriptedDialogs().LastText();
             EXPECT_TRUE(Said(folder + "/構造計算用設定.ini"));
+            core.SetModified(false);  // the refused run counts as a change
         }
         ScriptedDialogs().Reset();
         TJointSettingsValues values(JointSettingsContextFromGlobals());
