@@ -176,15 +176,13 @@ void ClearProjectLoadState() {
     AllowAllWrites();
 }
 
-bool ProjectSettingsDamaged() { return !gDamagedSettings.empty(); }
-
 bool OnlyProjectSettingsDamaged() {
     return !gDamagedSettings.empty() && gProblemLines.size() == 1 && gProblemLines[0] == cSettingsProblem;
 }
 
 void WriteProjectSettingsWhole(const std::string& Folder, const std::function<void()>& Write) {
-    const bool mending = !gDamagedSettings.empty() && WriteRefusalOf(TDataWorkFile::FileNameIn(Folder)) ==
-                                                          WriteRefusalOf(gDamagedSettings);
+    // Another folder (the work copy) is written as it always is.
+    const bool mending = !gDamagedSettings.empty() && !WriteRefusalOf(TDataWorkFile::FileNameIn(Folder)).empty();
     if (!mending) return Write();
     AllowWritesTo(gDamagedSettings);
     try {

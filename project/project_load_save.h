@@ -63,11 +63,10 @@ const TProjectLoadState& ProjectLoadState();
 // A new or freshly loaded project may be saved again, and its files written.
 void ClearProjectLoadState();
 
-// The open project's DataWork.ini did not read whole: every writer of it is
-// refused with the save's message (platform/write_guard.h) until the
-// designer confirms its values in 建物情報.
-bool ProjectSettingsDamaged();
-// That file is the only one that did not load.
+// The open project's DataWork.ini did not read whole, and it is the only
+// file that did not load. Every writer of that file is refused with the
+// save's message (platform/write_guard.h) until the designer confirms its
+// values in 建物情報.
 bool OnlyProjectSettingsDamaged();
 // 確定 of 建物情報: Write stores the whole DataWork.ini of Folder from the
 // values the dialog showed. For the open project's damaged file the refusal
@@ -88,6 +87,11 @@ extern const char* const cSaveBlockedMessage;
 // "PlanData.prs" of version 10100 is kept as "PlanData.prs.ver010100".
 std::string NewerVersionKeepName(const std::string& FileName, Integer Version);
 
+// The settings files read with a default for every key (DataWork.ini,
+// 構造計算用設定.ini, 環境.ini, 仕口設定.ini) are checked first: one that did
+// not read whole is said with its name and reason, and no writer may store
+// over it while the project is open; a damaged DataWork.ini also blocks the
+// save, as its keys are written with every save.
 void LoadProjectData(TStringList& RenumberedList);
 bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion);
 bool LoadRoofData(Integer& RoofVersion);
