@@ -105,6 +105,15 @@ void ClearRoofModel() { ClearRoofData(); }
 
 std::string PlanPath() { return gDataDir + "/" + cPlanDataFileName; }
 
+// The file's line and the reason's: the file named once, also when the
+// reason names it already (a file error, or a reader that puts it first).
+std::string PathAndReason(const std::string& Path, std::string Reason) {
+    if (Reason == Path) Reason.clear();
+    else if (Reason.starts_with(Path + "\n")) Reason.erase(0, Path.size() + 1);
+    if (Reason.find(Path) != std::string::npos) return "\n" + Reason;
+    return "\n" + Path + (Reason.empty() ? "" : "\n" + Reason);
+}
+
 std::string VersionDigits(Integer Version) {
     std::string d = IntToStr(Version);
     return std::string(d.size() < 6 ? 6 - d.size() : 0, '0') + d;
@@ -214,16 +223,16 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
             }
             // A refused file is named with what the reader found wrong in it.
             message = PlanReadMessage(code);
-            if (code >= cPlanReadDamaged && !detail.Detail.empty()) why = "\n" + detail.Detail;
+            if (code >= cPlanReadDamaged) why = detail.Detail;
         } catch (const Exception& e) {
             code = cPlanReadDamaged;
             message = "平面データがファイルから読み込めません";
-            why = "\n" + UserReasonOf(e);
+            why = UserReasonOf(e);
         }
     }
     bool ok = code >= 1 && code <= 127;
     if (code == cPlanReadGrooveNotice) MessageDlg(message, mtConfirmation, {mbOK}, 0);
-    else if (!ok && code != 252 && code != cPlanReadNoFile) ErrorBox(message + "\n" + PlanPath() + why);
+    else if (!ok && code != 252 && code != cPlanReadNoFile) ErrorBox(message + PathAndReason(PlanPath(), why));
     if (ok) {
         Run(gServices.SortAxisPositions);
         EnsureStoreyLevelRecords(building, building.Info.FloorCount);
@@ -263,11 +272,7 @@ bool LoadRoofData(Integer& RoofVersion) {
     }
     // Also a file of another kind: what it holds is not ours to overwrite,
     // and the open says so rather than the refused save.
-    // The reader names a damaged file in front of its reason: once here.
-    const std::string path = gDataDir + "/" + cRoofDataFileName;
-    if (detail == path) detail.clear();
-    else if (detail.starts_with(path + "\n")) detail.erase(0, path.size() + 1);
-    const std::string where = "\n" + path + (detail.empty() ? "" : "\n" + detail);
+    const std::string where = PathAndReason(gDataDir + "/" + cRoofDataFileName, detail);
     if (code == cRoofReadCannotOpen) ErrorBox("屋根データファイルが開けません" + where);
     else ErrorBox("屋根データがファイルから読み込めません" + where);
     Block("屋根データ (" + std::string(cRoofDataFileName) + ")");

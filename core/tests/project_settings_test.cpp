@@ -234,6 +234,12 @@ TEST(DataWork, WhatACutFileLostIsListedBySection) {
               "外周横架材接合部下屋の付け根, 外周横架材接合部入隅部, 外周横架材接合部中間部, 外周横架材接合部その他, "
               "構造計算書No.手入力, 構造計算書No., 構造計算用構造上の特徴, 構造計算用構造計算方針, "
               "構造計算用基礎・地盤説明書, 特定行政庁で定める規則");
+    // Edited by hand and saved without its last empty line: its last line
+    // may be whole, but cannot be told from one cut short.
+    dir.Write("DataWork.ini", whole.substr(0, whole.size() - 4));
+    ASSERT_NE(TDataWorkFile::DamageIn(dir.Dir()), "");
+    EXPECT_EQ(TDataWorkFile::LostIn(dir.Dir()),
+              std::vector<std::string>{"[構造計算] 特定行政庁で定める規則（行が途中で切れています）"});
     dir.Write("DataWork.ini", whole);
     EXPECT_TRUE(TDataWorkFile::LostIn(dir.Dir()).empty());
 }
