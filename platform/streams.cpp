@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/sysutils.h"
+#include "platform/write_guard.h"
 
 namespace {
 
@@ -265,6 +266,7 @@ void TMemoryStream::SaveToFile(std::string_view fileName) const { SaveFileBytes(
 
 TFileStream::TFileStream(std::string_view fileName, unsigned mode) : fFileName(fileName) {
     std::string path = PathToUtf8(fileName);
+    if (mode == fmCreate || (mode & 3) != fmOpenRead) CheckWriteAllowed(fileName);
     if (mode == fmCreate) {
         fHandle = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fHandle < 0) CreateError(fileName, errno);
@@ -307,6 +309,7 @@ void TFileStream::Flush() {
 // ---------------------------------------------------------- TSafeFileStream
 
 TSafeFileStream::TSafeFileStream(std::string_view fileName) : fFileName(fileName) {
+    CheckWriteAllowed(fileName);
     std::string target = PathToUtf8(fileName);
     std::filesystem::path p(target);
     std::string dir = p.parent_path().string();

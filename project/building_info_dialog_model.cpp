@@ -17,6 +17,7 @@
 #include "project/building_info_file.h"
 #include "project/building_presets.h"
 #include "project/plan_data_file.h"
+#include "project/project_load_save.h"
 #include "project/roof_data_file.h"
 #include "platform/service_seams.h"
 
@@ -237,7 +238,8 @@ bool TBuildingInfoDialogModel::Ok() {
 
     bool makerChanged = false;
     try {
-        makerChanged = SaveDataWorkSettings(folder);
+        // A damaged file is stored whole from what the dialog showed.
+        WriteProjectSettingsWhole(folder, [&] { makerChanged = SaveDataWorkSettings(folder); });
     } catch (const Exception& e) {
         MessageDlg("物件設定ファイル DataWork.ini を保存できませんでした。\n" + e.Message(), mtError, {mbOK});
         return false;

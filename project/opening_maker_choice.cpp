@@ -8,6 +8,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
+#include "platform/write_guard.h"
 
 TOpeningMakerChoice::TOpeningMakerChoice() {
     if (!gMastDir.empty()) {
@@ -37,6 +38,9 @@ void TOpeningMakerChoice::FormClose() {
         work.Read(gDataDir);
         work.SetOpenMaker(name);
         work.Write(gDataDir);
+    } catch (const EWriteRefused& e) {
+        MessageDlg(e.Message(), mtError, {mbOK});
+        return;
     } catch (const Exception& e) {
         MessageDlg("開口メーカーを物件設定ファイル DataWork.ini に保存できませんでした。\n" + e.Message(), mtError,
                    {mbOK});

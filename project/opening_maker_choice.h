@@ -18,6 +18,7 @@ public:
     // FormShow: false when the list is empty (the form closes at once).
     bool FormShow();
     // FormClose: stores the selected name. A failed write of DataWork.ini is
-    // reported; gOpenMaker still takes the name for this session.
+    // reported; gOpenMaker still takes the name for this session, unless the
+    // write was refused because the project's settings did not read whole.
     void FormClose();
 };

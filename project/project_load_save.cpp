@@ -2,7 +2,10 @@
 
 #include "core/text/data_file_header.h"
 #include "core/paths/program_paths.h"
+#include "core/keisan/keisan_env.h"
+#include "core/settings/environment_settings.h"
 #include "core/settings/project_settings.h"
+#include "core/settings/settings_file_damage.h"
 #include "core/masters/roof_sheathing_patterns.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/files/joint_data_file.h"
@@ -19,8 +22,10 @@
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "platform/write_guard.h"
 #include "project/building_info_file.h"
 #include "project/load_conversion.h"
 #include "project/nktn_data_file.h"
@@ -41,12 +46,48 @@ TProjectLoadServices gServices;
 TProjectLoadState gState;
 Integer gSoffitVersion = 0;  // the version Nktn.prs was read as by the last roof load
 
+// The files that did not load, one line each, and the project's settings
+// file among them when it is damaged.
+std::vector<std::string> gProblemLines;
+std::string gDamagedSettings;
+const char* const cSettingsProblem = "物件の設定 (DataWork.ini)";
+
 void ErrorBox(const std::string& msg) { MessageDlg(msg, mtError, {mbOK}, 0); }
+
+std::string SaveRefusalText() {
+    std::string text = std::string(cSaveBlockedMessage) + "\n\n" + gState.Problems;
+    if (!gDamagedSettings.empty())
+        text += "\n物件の設定 (DataWork.ini) は、建物情報を開いて表示される値を確かめ、確定すると保存し直せます。";
+    return text;
+}
+
+// Every writer of the damaged settings file gives the save's refusal.
+void GuardSettings() {
+    if (!gDamagedSettings.empty()) RefuseWritesTo(gDamagedSettings, SaveRefusalText());
+}
+
+void SetProblems() {
+    gState.Problems.clear();
+    for (const std::string& l : gProblemLines) gState.Problems += l + "\n";
+    gState.SaveBlocked = !gProblemLines.empty();
+    GuardSettings();
+}
 
 // A file that is on disk but did not load: saving would overwrite it.
 void Block(const std::string& why) {
-    gState.SaveBlocked = true;
-    gState.Problems += why + "\n";
+    gProblemLines.push_back(why);
+    SetProblems();
+}
+
+// A settings file that 保存 does not write, found damaged: said at the open,
+// and no writer stores defaults over it until it is put back.
+void RefuseSettingsFile(const char* What, const char* FileName, const std::string& Why) {
+    const std::string path = gDataDir + "/" + FileName;
+    ErrorBox(std::string(What) + "のファイルが読み込めません\n" + path + "\n" + Why +
+             "\n読み込めなかった設定は既定値を使います。このファイルは書き換えません。");
+    RefuseWritesTo(path, std::string(What) + "のファイルが読み込めなかったため、書き換えると正しい設定が既定値で"
+                                             "上書きされます。\n" +
+                             path + "\n" + Why + "\nファイルを元に戻してから物件を開き直してください。");
 }
 
 void Run(const std::function<void()>& f) {
@@ -63,6 +104,15 @@ void Run(const std::function<void(const std::string&)>& f, const Fn& arg) {
 void ClearRoofModel() { ClearRoofData(); }
 
 std::string PlanPath() { return gDataDir + "/" + cPlanDataFileName; }
+
+// The file's line and the reason's: the file named once, also when the
+// reason names it already (a file error, or a reader that puts it first).
+std::string PathAndReason(const std::string& Path, std::string Reason) {
+    if (Reason == Path) Reason.clear();
+    else if (Reason.starts_with(Path + "\n")) Reason.erase(0, Path.size() + 1);
+    if (Reason.find(Path) != std::string::npos) return "\n" + Reason;
+    return "\n" + Path + (Reason.empty() ? "" : "\n" + Reason);
+}
 
 std::string VersionDigits(Integer Version) {
     std::string d = IntToStr(Version);
@@ -123,11 +173,37 @@ void InstallProjectCalcResults(IProjectCalcResults* Results) {
 }
 IProjectCalcResults* ProjectCalcResults() { return gCalcResults; }
 void InstallProjectLoadServices(const TProjectLoadServices& Services) {
-    NoteSeam("ProjectLoadServices", Services.SortAxisPositions && Services.ReadPlanPatterns);
+    NoteSeam("ProjectLoadServices",
+             Services.SortAxisPositions && Services.ReadPlanPatterns && Services.JointSettingsDamage);
     gServices = Services;
 }
 const TProjectLoadState& ProjectLoadState() { return gState; }
-void ClearProjectLoadState() { gState = TProjectLoadState{}; }
+void ClearProjectLoadState() {
+    gState = TProjectLoadState{};
+    gProblemLines.clear();
+    gDamagedSettings.clear();
+    AllowAllWrites();
+}
+
+bool OnlyProjectSettingsDamaged() {
+    return !gDamagedSettings.empty() && gProblemLines.size() == 1 && gProblemLines[0] == cSettingsProblem;
+}
+
+void WriteProjectSettingsWhole(const std::string& Folder, const std::function<void()>& Write) {
+    // Another folder (the work copy) is written as it always is.
+    const bool mending = !gDamagedSettings.empty() && !WriteRefusalOf(TDataWorkFile::FileNameIn(Folder)).empty();
+    if (!mending) return Write();
+    AllowWritesTo(gDamagedSettings);
+    try {
+        Write();
+    } catch (...) {
+        GuardSettings();
+        throw;
+    }
+    gDamagedSettings.clear();
+    std::erase(gProblemLines, std::string(cSettingsProblem));
+    SetProblems();
+}
 
 bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
     PlanVersion = 0;
@@ -147,17 +223,16 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
             }
             // A refused file is named with what the reader found wrong in it.
             message = PlanReadMessage(code);
-            if (code >= cPlanReadDamaged)
-                message += "\n" + PlanPath() + (detail.Detail.empty() ? "" : "\n" + detail.Detail);
+            if (code >= cPlanReadDamaged) why = detail.Detail;
         } catch (const Exception& e) {
             code = cPlanReadDamaged;
             message = "平面データがファイルから読み込めません";
-            why = "\n" + UserReasonOf(e);
+            why = UserReasonOf(e);
         }
     }
     bool ok = code >= 1 && code <= 127;
     if (code == cPlanReadGrooveNotice) MessageDlg(message, mtConfirmation, {mbOK}, 0);
-    else if (!ok && code != 252 && code != cPlanReadNoFile) ErrorBox(message + "\n" + PlanPath() + why);
+    else if (!ok && code != 252 && code != cPlanReadNoFile) ErrorBox(message + PathAndReason(PlanPath(), why));
     if (ok) {
         Run(gServices.SortAxisPositions);
         EnsureStoreyLevelRecords(building, building.Info.FloorCount);
@@ -189,14 +264,15 @@ bool LoadRoofData(Integer& RoofVersion) {
         RecountRoofTableKinds(m);
         // A damaged soffit file would be saved over as an empty list.
         if (ReadSoffitFile(m.Lists.Nktn, gDataDir, "", &gSoffitVersion) < 0) {
-            ErrorBox("軒天データがファイルから読み込めません");
+            ErrorBox("軒天データがファイルから読み込めません\n" + gDataDir + "/" + cNktnDataFileName +
+                     "\nファイルが途中で切れているか、軒天データのファイルではありません");
             Block("軒天データ (" + std::string(cNktnDataFileName) + ")");
         }
         return true;
     }
     // Also a file of another kind: what it holds is not ours to overwrite,
     // and the open says so rather than the refused save.
-    const std::string where = "\n" + gDataDir + "/" + cRoofDataFileName + (detail.empty() ? "" : "\n" + detail);
+    const std::string where = PathAndReason(gDataDir + "/" + cRoofDataFileName, detail);
     if (code == cRoofReadCannotOpen) ErrorBox("屋根データファイルが開けません" + where);
     else ErrorBox("屋根データがファイルから読み込めません" + where);
     Block("屋根データ (" + std::string(cRoofDataFileName) + ")");
@@ -228,8 +304,24 @@ void LoadProjectData(TStringList& RenumberedList) {
     // over what the file lost.
     if (const std::string why = TDataWorkFile::DamageIn(gDataDir); !why.empty()) {
         ErrorBox("物件の設定ファイルが読み込めません\n" + TDataWorkFile::FileNameIn(gDataDir) + "\n" + why +
-                 "\n読み込めなかった設定は既定値で表示します。この物件はこのままでは保存できません。");
-        Block("物件の設定 (DataWork.ini)");
+                 "\n読み込めなかった設定は既定値で表示します。この物件はこのままでは保存できません。"
+                 "\n建物情報を開いて表示される値を確かめ、確定すると設定ファイルを保存し直せます。");
+        gDamagedSettings = TDataWorkFile::FileNameIn(gDataDir);
+        Block(cSettingsProblem);
+    }
+    if (!gDataDir.empty()) {
+        if (const std::string why = TKeisanEnv::DamageIn(gDataDir); !why.empty())
+            RefuseSettingsFile("構造計算用設定", cKeisanIniFileName, why);
+        // The environment dialog stores every section of the settings.
+        TEnvironmentSettings defaults;
+        TMemIniFile written("");
+        defaults.SaveToIni(written, false);
+        if (const std::string why = IniSettingsDamage(gDataDir + "/環境.ini", written, false); !why.empty())
+            RefuseSettingsFile("環境設定", "環境.ini", why);
+        const std::string joints = gDataDir + "/仕口設定.ini";
+        const std::string why = gServices.JointSettingsDamage ? gServices.JointSettingsDamage(joints)
+                                                              : IniSettingsDamage(joints);
+        if (!why.empty()) RefuseSettingsFile("仕口設定", "仕口設定.ini", why);
     }
     const std::string plan = "平面データ (" + std::string(cPlanDataFileName) + ")";
     const std::string roof = "屋根データ (" + std::string(cRoofDataFileName) + ")";
@@ -330,7 +422,7 @@ bool SaveRoofData() {
 
 bool SaveProjectData(bool Plan, bool Roof, bool Joints) {
     if (gState.SaveBlocked) {
-        ErrorBox(std::string(cSaveBlockedMessage) + "\n\n" + gState.Problems);
+        ErrorBox(SaveRefusalText());
         return false;
     }
     if (gDataDir.empty()) return false;  // no project: never a path from an empty root

@@ -38,6 +38,9 @@ IProjectCalcResults* ProjectCalcResults();  // null when none is installed
 struct TProjectLoadServices {
     std::function<void()> SortAxisPositions;
     std::function<void(const std::string& IniFile)> ReadPlanPatterns;
+    // Why the joint settings file cannot be read whole (its keys belong to
+    // joints/), empty when it can or is missing.
+    std::function<std::string(const std::string& Path)> JointSettingsDamage;
 };
 void InstallProjectLoadServices(const TProjectLoadServices& Services);
 
@@ -57,8 +60,19 @@ struct TProjectLoadState {
     std::vector<TNewerFile> NewerFiles;
 };
 const TProjectLoadState& ProjectLoadState();
-// A new or freshly loaded project may be saved again.
+// A new or freshly loaded project may be saved again, and its files written.
 void ClearProjectLoadState();
+
+// The open project's DataWork.ini did not read whole, and it is the only
+// file that did not load. Every writer of that file is refused with the
+// save's message (platform/write_guard.h) until the designer confirms its
+// values in 建物情報.
+bool OnlyProjectSettingsDamaged();
+// 確定 of 建物情報: Write stores the whole DataWork.ini of Folder from the
+// values the dialog showed. For the open project's damaged file the refusal
+// is lifted for Write, and once it wrote the file counts as read whole
+// (the project may be saved again when nothing else failed to load).
+void WriteProjectSettingsWhole(const std::string& Folder, const std::function<void()>& Write);
 
 // One rule for every step of a project load (a read, a conversion, a derived
 // refresh): Step runs, and when it raises the project stays open with its
@@ -73,6 +87,11 @@ extern const char* const cSaveBlockedMessage;
 // "PlanData.prs" of version 10100 is kept as "PlanData.prs.ver010100".
 std::string NewerVersionKeepName(const std::string& FileName, Integer Version);
 
+// The settings files read with a default for every key (DataWork.ini,
+// 構造計算用設定.ini, 環境.ini, 仕口設定.ini) are checked first: one that did
+// not read whole is said with its name and reason, and no writer may store
+// over it while the project is open; a damaged DataWork.ini also blocks the
+// save, as its keys are written with every save.
 void LoadProjectData(TStringList& RenumberedList);
 bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion);
 bool LoadRoofData(Integer& RoofVersion);

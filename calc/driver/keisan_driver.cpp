@@ -33,6 +33,7 @@
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
+#include "platform/write_guard.h"
 #include "model/access/element_lists.h"
 #include "model/outlines/projected_faces.h"
 #include "model/outlines/storey_outlines.h"
@@ -619,6 +620,15 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
     try {
         gCalcWasCalculated = Root->Calculated;
         TKeisanEnv& env = CalcKeisanEnv();
+        // A settings file the open found damaged would be calculated with
+        // the defaults of what it lost, and saved back with them.
+        if (!gDataDir.empty()) {
+            const std::string why = WriteRefusalOf(IncludeTrailingPathDelimiter(gDataDir) + cKeisanIniFileName);
+            if (!why.empty()) {
+                MessageDlg("構造計算用設定が読み込めないため計算できません。\n" + why, mtError, {mbOK});
+                return false;
+            }
+        }
         // With the drawing patterns, so that the figure choices it writes
         // back below stay the designer's.
         env.LoadFromIni(gMastDir, gDataDir, gMastDir);

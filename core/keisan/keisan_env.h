@@ -230,6 +230,11 @@ public:
                      const std::string& MasterFolder);
     // Writes the settings file of the folder, keeping what else it holds.
     void SaveToIni(const std::string& Folder) const;
+    // Why the project folder's settings file cannot be read whole, empty
+    // when it can or is missing: a section that every save stores is gone.
+    // Rows of a table may be fewer than the shipped ones, so only whole
+    // sections are asked for.
+    static std::string DamageIn(const std::string& ProjectFolder);
 
     void FillRoofWeights(TStringList& Strings) const;
     // Adds (without clearing) 等級１..３; kinds 1 (wind) and 2 (snow) lack 等級３.

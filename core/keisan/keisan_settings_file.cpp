@@ -9,6 +9,7 @@
 
 #include "core/shapes/drawing_styles.h"
 #include "core/keisan/keisan_env.h"
+#include "core/settings/settings_file_damage.h"
 #include "core/keisan/keisan_labels.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -584,4 +585,14 @@ void TKeisanEnv::SaveToIni(const std::string& Folder) const {
     last.Env->Assign(*this);
     last.Path = path;
     last.File = std::move(before);
+}
+
+std::string TKeisanEnv::DamageIn(const std::string& ProjectFolder) {
+    if (ProjectFolder.empty()) return "";
+    TKeisanEnv defaults;
+    defaults.LoadFromIni("", "", "");
+    TMemIniFile written("");
+    TKeisanIniWriter writer(written);
+    ProcessSections(writer, defaults);
+    return IniSettingsDamage(IncludeTrailingPathDelimiter(ProjectFolder) + cKeisanIniFileName, written, false);
 }

@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "core/settings/settings_file_damage.h"
 #include "core/text/ini_fields.h"
+#include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
+#include "platform/write_guard.h"
 
 namespace {
 
@@ -172,19 +175,50 @@ std::string TDataWorkFile::FileNameIn(std::string_view ProjectFolder) {
     return IncludeTrailingPathDelimiter(ProjectFolder) + "DataWork.ini";
 }
 
+namespace {
+
+// What a save stores, every key of it.
+void WrittenKeys(TMemIniFile& Written) {
+    TDataWorkFile defaults;
+    defaults.Read("");
+    TDataWorkWriter writer(Written);
+    DataWorkKeys(writer, defaults);
+}
+
+// What the reader takes from elsewhere when an older file lacks it: the
+// creation date from BUILD.DAT, the plan scale from the older 縮尺, the
+// panel layout from the method's name.
+bool OlderFileMayLack(const TMemIniFile& File, std::string_view Section, std::string_view Key) {
+    if (SameText(Section, cDate)) return true;
+    if (SameText(Section, cHyouji) && SameText(Key, "縮尺サイズ")) return File.ValueExists(cHyouji, "縮尺");
+    return SameText(Section, cPanelWall) && SameText(Key, "割付");
+}
+
+}  // namespace
+
 std::string TDataWorkFile::DamageIn(std::string_view ProjectFolder) {
     if (ProjectFolder.empty()) return "";
-    const std::string path = FileNameIn(ProjectFolder);
-    if (!FileExists(path)) return "";
-    std::string text;
-    try {
-        text = LoadFileBytes(path);
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "ファイルが空です";
-    if (!IniTextEndsWhole(text)) return "ファイルが途中で切れています";
-    return "";
+    TMemIniFile written("");
+    WrittenKeys(written);
+    return IniSettingsDamage(FileNameIn(ProjectFolder), written, true, OlderFileMayLack);
+}
+
+std::vector<std::string> TDataWorkFile::LostIn(std::string_view ProjectFolder) {
+    if (ProjectFolder.empty()) return {};
+    TMemIniFile written("");
+    WrittenKeys(written);
+    return IniSettingsLost(FileNameIn(ProjectFolder), written, OlderFileMayLack);
+}
+
+std::string TDataWorkFile::WriteRefusalIn(std::string_view ProjectFolder) {
+    return ProjectFolder.empty() ? std::string() : WriteRefusalOf(FileNameIn(ProjectFolder));
+}
+
+bool TDataWorkFile::MayWriteIn(std::string_view ProjectFolder) {
+    const std::string why = WriteRefusalIn(ProjectFolder);
+    if (why.empty()) return true;
+    MessageDlg(why, mtError, {mbOK});
+    return false;
 }
 
 void TDataWorkFile::Read(std::string_view ProjectFolder) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -235,8 +236,17 @@ public:
 
     static std::string FileNameIn(std::string_view ProjectFolder);
     // Why the folder's file cannot be read whole, empty when it can or is
-    // missing. Every save writes sections, so an empty file lost them all;
-    // reading a damaged file gives defaults for what it lost, and a save
-    // would store those defaults over it.
+    // missing: empty, cut inside a line, or without a section or key that
+    // every Write stores (keys an older file may lack, whose reader takes
+    // them from elsewhere, excepted). Reading a damaged file gives defaults
+    // for what it lost, and a write would store those defaults over it.
     static std::string DamageIn(std::string_view ProjectFolder);
+    // What a damaged file lost, one line per section ("[構造計算] 計算ルート, ...").
+    static std::vector<std::string> LostIn(std::string_view ProjectFolder);
+    // Why the folder's file may not be written now (the open found it
+    // damaged), empty when it may.
+    static std::string WriteRefusalIn(std::string_view ProjectFolder);
+    // The same for a command about to change a setting: says the refusal
+    // and gives false, before anything is changed.
+    static bool MayWriteIn(std::string_view ProjectFolder);
 };

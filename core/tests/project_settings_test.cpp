@@ -6,6 +6,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/streams.h"
 
 namespace {
 
@@ -95,6 +96,19 @@ TEST(DataWork, WriteRewritesOwnSectionsOnly) {
 
 }  // namespace
 
+namespace {
+
+std::string LfOnly(std::string s) {
+    for (size_t i; (i = s.find("\r\n")) != std::string::npos;) s.erase(i, 1);
+    return s;
+}
+
+std::string ShippedSample() {
+    return LoadFileBytes(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data/サンプル住宅/DataWork.ini");
+}
+
+}  // namespace
+
 // A file cut short reads defaults for what it lost: the cut is told apart
 // from a whole file by the empty line every save puts after its last section.
 TEST(DataWork, AFileCutShortIsTold) {
@@ -120,7 +134,7 @@ TEST(DataWork, AFileCutShortIsTold) {
         {"cut inside a value", whole.substr(0, route + std::string("計算ルート=").size()), "ファイルが途中で切れています"},
         {"cut after a whole line", whole.substr(0, routeLineEnd), "ファイルが途中で切れています"},
         {"cut inside a line break", whole.substr(0, routeLineEnd - 1), "ファイルが途中で切れています"},
-        {"LF line breaks", "[構造計算]\n計算ルート=2\n\n", ""},
+        {"LF line breaks", LfOnly(whole), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,4 +145,101 @@ TEST(DataWork, AFileCutShortIsTold) {
     TScratchFolder none;
     EXPECT_EQ(TDataWorkFile::DamageIn(none.Dir()), "") << "a missing file gives the defaults";
     EXPECT_EQ(TDataWorkFile::DamageIn(""), "") << "no project";
+}
+
+// A cut that lands on the empty line after a section leaves a file that ends
+// whole: what it lost is a section every save stores. The shipped sample
+// holds 計算ルート 2, Z 1 and Vo 34, which its defaults (0, -1, -1) would
+// replace; every shorter prefix of it is damaged, the whole file is not.
+TEST(DataWork, EveryCutOfTheShippedSampleIsTold) {
+    const std::string whole = ShippedSample();
+    ASSERT_EQ(whole.size(), 2434u);
+    TScratchFolder dir;
+    dir.Write("DataWork.ini", whole);
+    EXPECT_EQ(TDataWorkFile::DamageIn(dir.Dir()), "");
+    int silent = 0;
+    for (size_t n = 0; n < whole.size(); ++n) {
+        dir.Write("DataWork.ini", whole.substr(0, n));
+        if (TDataWorkFile::DamageIn(dir.Dir()).empty()) {
+            ++silent;
+            ADD_FAILURE() << "a cut at byte " << n << " reads as whole";
+        }
+    }
+    EXPECT_EQ(silent, 0);
+
+    // Its last section is [DXF読込]: cut just before it, the file ends in the
+    // empty line after [名称].
+    const size_t last = whole.find("[DXF読込]");
+    ASSERT_NE(last, std::string::npos);
+    dir.Write("DataWork.ini", whole.substr(0, last));
+    EXPECT_EQ(TDataWorkFile::DamageIn(dir.Dir()), "ファイルが途中で切れています（[DXF読込] がありません）");
+}
+
+// What an older file lacks and the reader takes from elsewhere does not make
+// it damaged: the creation date (BUILD.DAT's age), 縮尺サイズ beside the older
+// 縮尺, the panel layout (the method's name). A key that no older form
+// stands for does.
+TEST(DataWork, AnOlderFileIsNotTakenForACutOne) {
+    TScratchFolder saved;
+    TDataWorkFile dw;
+    dw.Read(saved.Dir());
+    dw.Write(saved.Dir());
+    const std::string whole = saved.Read("DataWork.ini");
+    auto without = [](std::string text, const std::string& line) {
+        const size_t at = text.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        if (at != std::string::npos) text.erase(at, line.size());
+        return text;
+    };
+    std::string older = without(without(whole, "[Date]\r\nCreateDate=-1\r\n\r\n"), "割付=\r\n");
+    older.replace(older.find("縮尺サイズ=50"), std::string("縮尺サイズ=50").size(), "縮尺=5");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* why;
+    } const cases[] = {
+        {"older file", older, ""},
+        {"no scale at all", without(whole, "縮尺サイズ=50\r\n"),
+         "ファイルが途中で切れています（[表示環境] に 縮尺サイズ がありません）"},
+        {"a calculation key gone", without(whole, "計算ルート=0\r\n"),
+         "ファイルが途中で切れています（[構造計算] に 計算ルート がありません）"},
+        {"only the bolt dialog's section", "[仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ]\r\n羽子板自動配置=1\r\n\r\n",
+         "ファイルが途中で切れています（[Version] がありません）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TScratchFolder dir;
+        dir.Write("DataWork.ini", c.bytes);
+        EXPECT_EQ(TDataWorkFile::DamageIn(dir.Dir()), c.why);
+    }
+}
+
+// What a cut file lost, as the way out lists it: every key a save stores and
+// the file lacks, and the key of a line cut inside its value, whose value
+// reads short (２階平均梁背 150 cut to 15).
+TEST(DataWork, WhatACutFileLostIsListedBySection) {
+    TScratchFolder saved;
+    TDataWorkFile dw;
+    dw.Read(saved.Dir());
+    dw.Write(saved.Dir());
+    const std::string whole = saved.Read("DataWork.ini");
+    const size_t depth = whole.find("２階平均梁背=150");
+    ASSERT_NE(depth, std::string::npos);
+    TScratchFolder dir;
+    dir.Write("DataWork.ini", whole.substr(0, depth + std::string("２階平均梁背=15").size()));
+    const std::vector<std::string> lost = TDataWorkFile::LostIn(dir.Dir());
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0],
+              "[構造計算] ２階平均梁背（行が途中で切れています）, Ｒ階平均梁背, ２階平均梁幅, Ｒ階平均梁幅, "
+              "外周横架材接合部下屋の付け根, 外周横架材接合部入隅部, 外周横架材接合部中間部, 外周横架材接合部その他, "
+              "構造計算書No.手入力, 構造計算書No., 構造計算用構造上の特徴, 構造計算用構造計算方針, "
+              "構造計算用基礎・地盤説明書, 特定行政庁で定める規則");
+    // Edited by hand and saved without its last empty line: its last line
+    // may be whole, but cannot be told from one cut short.
+    dir.Write("DataWork.ini", whole.substr(0, whole.size() - 4));
+    ASSERT_NE(TDataWorkFile::DamageIn(dir.Dir()), "");
+    EXPECT_EQ(TDataWorkFile::LostIn(dir.Dir()),
+              std::vector<std::string>{"[構造計算] 特定行政庁で定める規則（行が途中で切れています）"});
+    dir.Write("DataWork.ini", whole);
+    EXPECT_TRUE(TDataWorkFile::LostIn(dir.Dir()).empty());
 }

@@ -28,6 +28,8 @@
 #include "core/settings/program_ini.h"
 #include "dialogs/grid_axis_dialog_model.h"
 #include "platform/sysutils.h"
+#include "platform/exceptions.h"
+#include "platform/dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "tally/tally_layout.h"
 
@@ -93,7 +95,14 @@ void TKF001::Refresh() {
 }
 
 void TKF001::btnOkClick() {
-    fModel.Confirm();
+    // A failed or refused write keeps the dialog open: no exception crosses
+    // the event loop.
+    try {
+        fModel.Confirm();
+    } catch (const Exception& e) {
+        MessageDlg("環境設定を保存できませんでした。\n" + e.Message(), mtError, {mbOK});
+        return;
+    }
     accept();
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "commands/hardware/hardware_requests.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
@@ -36,6 +38,8 @@ bool OutlineMissing() {
 
 bool AutoPlaceJointBolts(bool NValue) {
     (void)NValue;  // the default-bolt rule has no N-value variant yet
+    // The dialog's choices are stored in the project's settings.
+    if (!TDataWorkFile::MayWriteIn(gDataDir)) return false;
     IModelJointRules& rules = ModelJointRules();
     THardwareRequests& requests = HardwareRequests();
     if (OutlineMissing() &&

@@ -31,6 +31,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_names.h"
 #include "platform/ini_file.h"
+#include "platform/write_guard.h"
 #include "project/new_project.h"
 #include "project/project_load_save.h"
 
@@ -66,15 +67,36 @@ void OwnerInfo(TSubMenuClick& M, TOpeType) {
     if (M.Project) M.Project->CopyWait = true;
 }
 
+// A settings file the open found damaged: its dialog would store the
+// defaults of what it lost over it, so the command says why it refuses.
+bool MayWriteSettingsFile(const std::string& Path) {
+    const std::string why = Path.empty() ? std::string() : WriteRefusalOf(Path);
+    if (why.empty()) return true;
+    MessageDlg(why, mtError, {mbOK});
+    return false;
+}
+
 void BuildingInfo(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.BuildingInfo) return DialogMissing(M, false);
     // Its 確定 writes the project's files: a project that did not load
     // whole keeps them as they are on disk, as its save does.
     if (const TProjectLoadState& load = ProjectLoadState(); !gDataDir.empty() && load.SaveBlocked) {
-        MessageDlg("建物情報の確定は物件のファイルを書き換えるため、建物情報を開けません。\n" +
-                       std::string(cSaveBlockedMessage) + "\n\n" + load.Problems,
-                   mtError, {mbOK});
-        return;
+        if (!OnlyProjectSettingsDamaged()) {
+            MessageDlg("建物情報の確定は物件のファイルを書き換えるため、建物情報を開けません。\n" +
+                           std::string(cSaveBlockedMessage) + "\n\n" + load.Problems,
+                       mtError, {mbOK});
+            return;
+        }
+        // The way out of a damaged settings file: the designer sees what
+        // was lost, checks the values shown and confirms them whole.
+        std::string lost;
+        for (const std::string& l : TDataWorkFile::LostIn(gDataDir)) lost += "\n  " + l;
+        if (MessageDlg("物件の設定ファイル (DataWork.ini) から次の設定が読めませんでした。" + lost +
+                           "\n\n建物情報には読めた値と、読めなかった設定の既定値を表示します。"
+                           "値を確かめて確定すると、表示した値で設定ファイル全体を保存し直し、物件を保存できるようになります。"
+                           "\n建物情報に表示されない設定は既定値で保存されます。",
+                       mtWarning, {mbOK, mbCancel}) != mrOk)
+            return;
     }
     const int a = M.Project ? M.Project->AskSaveProject(0) : cIdYes;
     if (a != cIdYes && a != cIdNo) return;
@@ -122,6 +144,8 @@ void BuildingInfo(TSubMenuClick& M, TOpeType) {
 
 void OpeningMaker(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.OpeningMaker) return DialogMissing(M, false);
+    // The choice is stored in the project's settings.
+    if (!TDataWorkFile::MayWriteIn(gDataDir)) return;
     BuildingModel& m = Model();
     const bool any = m.Openings.Count() > 0;
     if (any && MessageDlg("既存の開口を削除します。\r宜しいですか？", mtConfirmation, {mbOK, mbCancel}) != mrOk)
@@ -150,6 +174,7 @@ void OpeningMaker(TSubMenuClick& M, TOpeType) {
 
 void CalcSettings(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.CalcSettings) return DialogMissing(M, true);
+    if (!gDataDir.empty() && !MayWriteSettingsFile(gDataDir + "/" + cKeisanIniFileName)) return M.ToNone();
     int32_t changes = 0;
     const bool ok = M.Dialogs.CalcSettings(changes);
     if (ok && changes != 0) {
@@ -164,6 +189,7 @@ void CalcSettings(TSubMenuClick& M, TOpeType) {
 
 void Environment(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.Environment) return DialogMissing(M, false);
+    if (!MayWriteSettingsFile(gIniFile)) return;
     if (M.Dialogs.Environment()) {
         // The settings the dialog wrote are read back.
         LoadEnvGlobals(gIniFile);
@@ -201,6 +227,8 @@ void GridArea(TSubMenuClick& M, TOpeType) {
 
 void GridAxes(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.GridAxes) return DialogMissing(M, true);
+    // Its 確定 stores the axis naming in the project's settings.
+    if (!TDataWorkFile::MayWriteIn(gDataDir)) return M.ToNone();
     const int mode = Model().AxisPosX.Count() >= 2 || Model().AxisPosY.Count() >= 2 ? 2 : 0;
     if (M.Dialogs.GridAxes(mode)) {
         M.Core().RunTask(TEditorTask::NormaliseAxesAndLines);
@@ -237,6 +265,7 @@ void DrawingSettings(TSubMenuClick& M, TOpeType) {
 
 void JointSettings(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.JointSettings) return DialogMissing(M, false);
+    if (!MayWriteSettingsFile(gIniSFile)) return;
     if (M.Dialogs.JointSettings()) {
         // The joint names and rules the dialog wrote are read back.
         ReloadJointCodeNames();
@@ -247,6 +276,8 @@ void JointSettings(TSubMenuClick& M, TOpeType) {
 
 void MachineSettings(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.MachineSettings) return DialogMissing(M, false);
+    // The environment chosen is stored in the project's settings.
+    if (!TDataWorkFile::MayWriteIn(gDataDir)) return;
     M.Dialogs.MachineSettings();
 }
 
@@ -264,6 +295,8 @@ void DisplayLayers(TSubMenuClick& M, TOpeType) {
 // names the program folder by its macro.
 void LoadDrawingFrame(TSubMenuClick& M, TOpeType Op) {
     const bool plan = Op == cOpPlanDXFLoad;
+    // The elevation's frame is a setting of the project's file.
+    if (!plan && !TDataWorkFile::MayWriteIn(gDataDir)) return;
     std::string folder;
     {
         TMemIniFile ini(gIniFile);
@@ -296,6 +329,7 @@ void DeletePlanFrame(TSubMenuClick& M, TOpeType) {
 }
 
 void DeleteSectionFrame(TSubMenuClick& M, TOpeType) {
+    if (!TDataWorkFile::MayWriteIn(gDataDir)) return;
     if (MessageDlg("立面枠を削除しますか？", mtConfirmation, {mbOK, mbCancel}) != mrOk) return;
     TDataWorkFile settings;
     settings.Read(gDataDir);

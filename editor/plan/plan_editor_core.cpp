@@ -114,13 +114,13 @@ void TPlanEditorCore::Guarded(const std::function<void()>& Action) {
         Action();
     } catch (const EAbort&) {
         // A silent cancel.
-    } catch (const Exception& E) {
-        --fCallDepth;
-        MessageDlg(E.Message(), mtError, {mbOK});
-        ++fCallDepth;
     } catch (const std::exception& E) {
+        // The program's own messages as they are; the English words of a
+        // range or list check said in Japanese, as the load steps say them.
+        const auto* own = dynamic_cast<const Exception*>(&E);
+        const std::string why = UserReasonOf(E);
         --fCallDepth;
-        MessageDlg(std::string("処理中にエラーが発生しました。\n") + E.what(), mtError, {mbOK});
+        MessageDlg(own && why == own->Message() ? why : "処理中にエラーが発生しました。\n" + why, mtError, {mbOK});
         ++fCallDepth;
     }
     --fCallDepth;

@@ -13,13 +13,25 @@
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
+#include "commands/hardware/hardware_requests.h"
+#include "core/keisan/keisan_env.h"
+#include "joints/settings/joint_settings_file.h"
+#include "project/building_info_dialog_model.h"
 #include "editor/commands/editor_project.h"
+#include "editor/commands/sub_menu_click.h"
+#include "joints/settings/machine_settings_values.h"
+#include "model/services/edit_services.h"
+#include "platform/menus.h"
+#include "platform/write_guard.h"
+#include "project/opening_maker_choice.h"
+#include "tests/support/harness/declined_hardware_requests.h"
 #include "editor/tests/kept_open_document.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "project/building_info_file.h"
@@ -299,6 +311,344 @@ TEST_F(DamagedProjectSave, AnEmptyOrForeignRoofFileIsSaidAtTheOpen) {
         EXPECT_TRUE(Said("屋根データがファイルから読み込めません\n" + folder + "/RoofData.prs\n" + why))
             << ScriptedDialogs().LastText();
         EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+    }
+}
+
+namespace {
+
+struct TQuietSubMenuView : TSubMenuView {
+    void ShowOnButtonPanel(TOpeType) override {}
+    void ShowFollowUpOnButtonPanel(TOpeType, TOpeType) override {}
+    void ReleaseZoomButtons() override {}
+};
+
+// Joint rules that place no bolt.
+struct TNoBoltRules : IModelJointRules {
+    void ClearShikuWorkRec(TShikuWorkRec&) override {}
+    void DecideBeamEndJoints(const BuildingModel&, Byte, Integer, Byte, Double, Double, Double, Double,
+                             const TPoint2D&, TShikuWorkRec&, TStringList&, Byte) override {}
+    void PackKanaRec(const TShikuWorkRec&, TKanaRec&) override {}
+    void PlaceHagoitaDefaults(BuildingModel&, Byte, Integer, Byte, Byte, TShikuEndRec&, const TBoltAutoSettings&,
+                              const TShikuEndRec&) override {}
+    void ReplaceHagoitaForKinds(BuildingModel&, const TBoltAutoSettings&, const TShikuEndRec&) override {}
+};
+
+// The bolt dialog confirmed as it opened.
+struct TConfirmedBoltDialog : TDeclinedHardwareRequests {
+    int Shown = 0;
+    bool HagoAutoParams(std::string_view, bool, TShikuEndRec&, TBoltAutoSettings&) override {
+        ++Shown;
+        return true;
+    }
+};
+
+}  // namespace
+
+// DataWork.ini cut inside [構造計算]: every command that stores a setting of
+// the project reads the file with defaults and would write every key back,
+// route 0 over the designer's 2. Each refuses with the save's message before
+// its dialog opens, and the folder stays as it was, byte for byte.
+TEST_F(DamagedProjectSave, EveryWriterOfACutSettingsFileRefusesAndLeavesTheFolder) {
+    SaveHealthyProject({});
+    TDataWorkFile settings;
+    settings.Read(folder);
+    settings.Kouzou.KeisanRoute = 2;
+    settings.MachineEnvName = "工場A";
+    settings.FilePath_Dan = "/frames/elevation.dxf";
+    settings.Write(folder);
+    const std::string whole = LoadFileBytes(folder + "/DataWork.ini");
+    SaveFileBytes(folder + "/DataWork.ini", whole.substr(0, whole.find("計算ルート=2") + 6));
+    ForceDirectories(gMastDir + "/Open");
+    SaveFileBytes(gMastDir + "/Open/開口社.CSV", "");
+    const auto before = Snapshot(folder);
+
+    TQuietSubMenuView menuView;
+    TSubMenuClick menu(core, menuView);
+    menu.Project = project.get();
+    int dialogs = 0;
+    menu.Dialogs.OpeningMaker = [&] {
+        ++dialogs;
+        TOpeningMakerChoice choice;
+        choice.FormShow();
+        choice.FormClose();
+        return true;
+    };
+    menu.Dialogs.GridAxes = [&](int) {
+        ++dialogs;
+        TDataWorkFile naming;
+        naming.Read(gDataDir);
+        naming.Naming.XName = "い";
+        naming.Write(gDataDir);
+        return true;
+    };
+    menu.Dialogs.MachineSettings = [&] {
+        ++dialogs;
+        TMachineEnvList list;
+        list.Entries = {{"工場B", 1}};
+        list.Index = 0;
+        ApplyMachineEnvChoice(list, gMastDir + "/Zairai");
+    };
+    TConfirmedBoltDialog bolts;
+    InstallHardwareRequests(&bolts);
+    TNoBoltRules rules;
+    SetModelJointRules(&rules);
+    struct TPutBack {
+        ~TPutBack() {
+            InstallHardwareRequests(nullptr);
+            SetModelJointRules(nullptr);
+        }
+    } putBack;
+
+    struct Case {
+        const char* what;
+        TOpeType op;
+        std::function<void()> answers;
+    } const cases[] = {
+        {"開口メーカー変更", cOpOpenMaster_Change, [] {}},
+        {"立面枠読込", cOpDanDXFLoad, [] { ScriptedDialogs().QueueFileName("/frames/other.dxf"); }},
+        {"立面枠削除", cOpDanDXFDel, [] { ScriptedDialogs().QueueAnswer(mrOk); }},
+        {"機械設定", cOpMachineMast, [] {}},
+        {"通り芯", cOpToriInp, [] {}},
+        {"羽子板ﾎﾞﾙﾄ[自動]", cOpHago_Auto, [] { ScriptedDialogs().QueueAnswer(mrOk); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenFromList();
+        ASSERT_TRUE(ProjectLoadState().SaveBlocked);
+        ScriptedDialogs().Reset();
+        c.answers();
+        TMenuItem item;
+        item.Tag = c.op;
+        core.PostMenuCommand(&item);
+        core.DrainPosted();
+        EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+        EXPECT_NE(ScriptedDialogs().LastText().find("物件の設定 (DataWork.ini)"), std::string::npos);
+        EXPECT_NE(ScriptedDialogs().LastText().find("建物情報を開いて表示される値を確かめ、確定すると保存し直せます。"),
+                  std::string::npos)
+            << "the way out";
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(bolts.Shown, 0);
+        EXPECT_EQ(Snapshot(folder), before);
+    }
+    // Below the commands, the file itself refuses any other writer.
+    TDataWorkFile other;
+    other.Read(folder);
+    EXPECT_THROW(other.Write(folder), EWriteRefused);
+    EXPECT_EQ(Snapshot(folder), before);
+}
+
+namespace {
+
+std::string ShippedSample(const std::string& File) {
+    return LoadFileBytes(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data/サンプル住宅/" + File);
+}
+
+// What 確定 of 建物情報 asks of project management, for a house whose
+// heights stay.
+struct TKeptLevels : TBuildingInfoServices {
+    void ChangeMetalMaker(bool, const std::string&, const std::string&, const std::string&) override {}
+    void ApplyBuildingLevels(const std::string&, const std::array<Double, 7>&, const std::array<Double, 7>&,
+                             const std::array<Double, 6>&, const std::array<Double, 6>&) override {}
+};
+
+}  // namespace
+
+// The three settings files that 保存 does not write, cut as the sample's
+// would be: the open names each with its reason; the calculation refuses
+// while its file is damaged; 仕口設定's OK stores nothing over its file.
+TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAtTheOpen) {
+    SaveHealthyProject({});
+    const std::string keisan = ShippedSample("構造計算用設定.ini");
+    const std::string joints = ShippedSample("仕口設定.ini");
+    const std::string environment = ShippedSample("環境.ini");
+    ASSERT_EQ(keisan.size(), 44014u);
+    // The sample's calculation file at byte 13218 ends a line, and two bytes
+    // on the empty line after its section, before this one.
+    const std::string lostSection = "[構造計算書の梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定]";
+    ASSERT_EQ(keisan.substr(13218, 2 + lostSection.size()), "\r\n" + lostSection);
+    const size_t jointCut = joints.find("[ｸﾘｱﾗﾝｽ]");
+    ASSERT_NE(jointCut, std::string::npos);
+    const size_t environmentCut = environment.find("[色種]");
+    ASSERT_NE(environmentCut, std::string::npos);
+
+    // The program's start-up installs the joint settings' own check.
+    TProjectLoadServices services;
+    services.JointSettingsDamage = JointSettingsFileDamage;
+    InstallProjectLoadServices(services);
+    struct TPutBack {
+        ~TPutBack() { InstallProjectLoadServices({}); }
+    } putBack;
+
+    // The dialog of each file, opened from the menu, would store it.
+    TQuietSubMenuView menuView;
+    TSubMenuClick menu(core, menuView);
+    menu.Project = project.get();
+    int dialogs = 0;
+    menu.Dialogs.CalcSettings = [&](int32_t&) { return ++dialogs, false; };
+    menu.Dialogs.JointSettings = [&] { return ++dialogs, false; };
+    menu.Dialogs.Environment = [&] { return ++dialogs, false; };
+    const std::map<std::string, TOpeType> commandOf = {
+        {"構造計算用設定.ini", cOpKeisanEnv}, {"仕口設定.ini", cOpShikuMast}, {"環境.ini", cOpEnviMast}};
+
+    struct Case {
+        const char* file;
+        std::string bytes;
+        std::string said;
+    } const cases[] = {
+        {"構造計算用設定.ini", keisan.substr(0, 13218),
+         "構造計算用設定のファイルが読み込めません\n" + folder + "/構造計算用設定.ini\nファイルが途中で切れています\n"},
+        {"構造計算用設定.ini", keisan.substr(0, 13220),
+         "構造計算用設定のファイルが読み込めません\n" + folder + "/構造計算用設定.ini\nファイルが途中で切れています（" +
+             lostSection + " がありません）"},
+        {"仕口設定.ini", joints.substr(0, jointCut),
+         "仕口設定のファイルが読み込めません\n" + folder + "/仕口設定.ini\nファイルが途中で切れています（[ｸﾘｱﾗﾝｽ] がありません）"},
+        {"仕口設定.ini", joints.substr(0, jointCut - 7),
+         "仕口設定のファイルが読み込めません\n" + folder + "/仕口設定.ini\nファイルが途中で切れています\n"},
+        {"環境.ini", environment.substr(0, environmentCut),
+         "環境設定のファイルが読み込めません\n" + folder + "/環境.ini\nファイルが途中で切れています（[色種] がありません）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.bytes.size()));
+        ClearProjectLoadState();
+        SaveFileBytes(folder + "/構造計算用設定.ini", keisan);
+        SaveFileBytes(folder + "/仕口設定.ini", joints);
+        SaveFileBytes(folder + "/環境.ini", environment);
+        SaveFileBytes(folder + "/" + c.file, c.bytes);
+        const auto before = Snapshot(folder);
+        OpenFromList();
+        EXPECT_TRUE(Said(c.said)) << ScriptedDialogs().LastText();
+
+        // Its settings command refuses before its dialog opens.
+        ScriptedDialogs().Reset();
+        dialogs = 0;
+        TMenuItem item;
+        item.Tag = commandOf.at(c.file);
+        core.PostMenuCommand(&item);
+        core.DrainPosted();
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_NE(ScriptedDialogs().LastText().find("のファイルが読み込めなかったため、書き換えると正しい設定が既定値で"),
+                  std::string::npos)
+            << ScriptedDialogs().LastText();
+        EXPECT_NE(ScriptedDialogs().LastText().find(folder + "/" + c.file), std::string::npos);
+
+        if (std::string(c.file) == "構造計算用設定.ini") {
+            // 構造計算 from the menu.
+            ScriptedDialogs().Reset();
+            TMenuItem calculate;
+            calculate.Tag = cOpKeisanGo;
+            core.PostMenuCommand(&calculate);
+            core.DrainPosted();
+            EXPECT_TRUE(Said("構造計算用設定が読み込めないため計算できません。\n構造計算用設定のファイルが読み込めなかったため"))
+                << ScriptedDialogs().LastText();
+            EXPECT_TRUE(Said(folder + "/構造計算用設定.ini"));
+            core.SetModified(false);  // the refused run counts as a change
+        }
+        ScriptedDialogs().Reset();
+        TJointSettingsValues values(JointSettingsContextFromGlobals());
+        values.Load(gIniSFile);
+        const bool stored = values.Confirm(gIniSFile);
+        if (std::string(c.file) == "仕口設定.ini") {
+            EXPECT_FALSE(stored);
+            EXPECT_TRUE(Said("仕口設定のファイルが読み込めなかったため")) << ScriptedDialogs().LastText();
+        }
+        EXPECT_EQ(LoadFileBytes(folder + "/" + c.file), c.bytes);
+        EXPECT_EQ(Snapshot(folder).at(PathToUtf8(folder + "/" + c.file)), before.at(PathToUtf8(folder + "/" + c.file)));
+    }
+}
+
+// 建物情報 is the way out of a settings file that cannot be saved: it says
+// what was lost, opens on the values read with the defaults of the lost ones,
+// and its 確定 stores the whole file; the project then saves again.
+TEST_F(DamagedProjectSave, BuildingInfoMendsACutSettingsFile) {
+    SaveHealthyProject({});
+    TDataWorkFile settings;
+    settings.Read(folder);
+    settings.Kouzou.KeisanRoute = 2;
+    settings.Kouzou.SnowDepth = 30;
+    settings.Write(folder);
+    const std::string whole = LoadFileBytes(folder + "/DataWork.ini");
+    ASSERT_LT(whole.find("積雪量=30"), whole.find("計算ルート=2"));
+    // Cut inside [構造計算], inside the route's key.
+    const std::string cut = whole.substr(0, whole.find("計算ルート=2") + 6);
+    SaveFileBytes(folder + "/DataWork.ini", cut);
+
+    TQuietSubMenuView menuView;
+    TSubMenuClick menu(core, menuView);
+    menu.Project = project.get();
+    int shown = 0;
+    menu.Dialogs.BuildingInfo = [&] {
+        ++shown;
+        // The designer reads the values shown and confirms them.
+        TBuildingInfoDialogModel dialog;
+        dialog.Begin(false, BuildingInfoLockOf(gDataDir), ExtractFileName(gDataDir));
+        return dialog.Ok();
+    };
+    TKeptLevels levels;
+    SetBuildingInfoServices(&levels);
+    struct TPutBack {
+        ~TPutBack() { SetBuildingInfoServices(nullptr); }
+    } putBack;
+    auto choose = [&](TOpeType Op) {
+        TMenuItem item;
+        item.Tag = Op;
+        core.PostMenuCommand(&item);
+        core.DrainPosted();
+    };
+
+    OpenFromList();
+    EXPECT_TRUE(Said("建物情報を開いて表示される値を確かめ、確定すると設定ファイルを保存し直せます。"))
+        << ScriptedDialogs().LastText();
+
+    // Declined: nothing is written.
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrCancel);  // the list of what was lost
+    choose(cOpBuild_Open);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(LoadFileBytes(folder + "/DataWork.ini"), cut);
+
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrOk);  // the list of what was lost
+    choose(cOpBuild_Open);
+    ASSERT_EQ(shown, 1) << ScriptedDialogs().LastText();
+    const std::string listed = ScriptedDialogs().Texts().empty() ? "" : ScriptedDialogs().Texts()[0];
+    EXPECT_TRUE(listed.starts_with("物件の設定ファイル (DataWork.ini) から次の設定が読めませんでした。")) << listed;
+    EXPECT_NE(listed.find("[構造計算] 計算ルート, １階ＲＣ混構造"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("積雪量"), std::string::npos) << listed;
+    EXPECT_EQ(TDataWorkFile::DamageIn(folder), "");
+    EXPECT_FALSE(ProjectLoadState().SaveBlocked) << ProjectLoadState().Problems;
+    TDataWorkFile mended;
+    mended.Read(folder);
+    EXPECT_EQ(mended.Kouzou.SnowDepth, 30) << "what was read is kept";
+    EXPECT_EQ(mended.Kouzou.KeisanRoute, 0) << "the route was lost and shown as its default";
+
+    ScriptedDialogs().Reset();
+    EditAndSave();
+    EXPECT_FALSE(project->Modified()) << ScriptedDialogs().LastText();
+}
+
+// The shipped sample's DataWork.ini cut where a cut leaves a file that ends
+// in an empty line (after a section: 15 of its 2,434 cut positions), and at
+// every 61st byte besides: each open says the file and 保存 leaves it.
+TEST_F(DamagedProjectSave, NoCutOfTheSamplesSettingsOpensSilentlyAndIsSavedOver) {
+    SaveHealthyProject({});
+    const std::string whole = ShippedSample("DataWork.ini");
+    ASSERT_EQ(whole.size(), 2434u);
+    std::vector<size_t> cuts;
+    for (size_t n = 0; n < whole.size(); ++n)
+        if (IniTextEndsWhole(std::string_view(whole).substr(0, n)) || n % 61 == 0) cuts.push_back(n);
+    ASSERT_GE(cuts.size(), 15u + 40u);
+    for (size_t n : cuts) {
+        SCOPED_TRACE(n);
+        ClearProjectLoadState();
+        SaveFileBytes(folder + "/DataWork.ini", whole.substr(0, n));
+        ScriptedDialogs().Reset();
+        OpenFromList();
+        EXPECT_TRUE(Said("物件の設定ファイルが読み込めません\n" + folder + "/DataWork.ini\n")) << ScriptedDialogs().LastText();
+        ScriptedDialogs().Reset();
+        EditAndSave();
+        EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+        EXPECT_EQ(LoadFileBytes(folder + "/DataWork.ini"), whole.substr(0, n));
+        core.SetModified(false);  // the edit is left, as 保存しないで閉じる leaves it
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
@@ -30,6 +31,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
@@ -674,12 +676,61 @@ TEST_F(SubMenuClickTest, BuildingInfoLeavesAProjectThatDidNotLoadWhole) {
     };
     ScriptedDialogs().Reset();
     Choose(cOpBuild_Open);
+    // The settings file is the only one damaged: the dialog is the way out,
+    // opened only once the designer has read what was lost (declined here).
     EXPECT_EQ(shown, 0);
     ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_NE(H.Messages()[0].find("物件の設定ファイル (DataWork.ini) から次の設定が読めませんでした。"), std::string::npos)
+        << H.Messages()[0];
+    EXPECT_NE(H.Messages()[0].find("計算ルート"), std::string::npos) << H.Messages()[0];
+    EXPECT_EQ(LoadFileBytes(gDataDir + "/DataWork.ini"), cut);
+    // With another file damaged too, 確定 could not save the project: the
+    // dialog does not open.
+    SaveFileBytes(gDataDir + "/PlanData.prs", "PK");
+    LoadProjectData(renumbered);
+    ASSERT_TRUE(ProjectLoadState().SaveBlocked);
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrOk);
+    Choose(cOpBuild_Open);
+    EXPECT_EQ(shown, 0);
+    ASSERT_FALSE(H.Messages().empty());
     EXPECT_NE(H.Messages()[0].find(cSaveBlockedMessage), std::string::npos) << H.Messages()[0];
     EXPECT_NE(H.Messages()[0].find("物件の設定 (DataWork.ini)"), std::string::npos) << H.Messages()[0];
     EXPECT_EQ(LoadFileBytes(gDataDir + "/DataWork.ini"), cut);
     ClearProjectLoadState();
+}
+
+// A range, list or overflow check raised inside a command reaches the
+// designer in Japanese, as the load steps say it; a file the English words
+// name is kept; the program's own Japanese message stays as it is.
+TEST_F(SubMenuClickTest, AnEnglishErrorInsideACommandIsSaidInJapanese) {
+    const std::string failed = "処理中にエラーが発生しました。\n";
+    struct Case {
+        const char* what;
+        std::function<void()> raise;
+        std::string said;
+    } const cases[] = {
+        {"range check", [] { throw ERangeError("Range check error"); }, failed + "内部エラー（値が範囲の外です）"},
+        {"standard range", [] { throw std::out_of_range("vector::_M_range_check: __n (which is 5) >= this->size()"); },
+         failed + "内部エラー（値が範囲の外です）"},
+        {"list index", [] { throw EListError("List index out of bounds (5)"); },
+         failed + "内部エラー（一覧の範囲の外を参照しました）"},
+        {"overflow", [] { throw EIntOverflow("Integer overflow"); }, failed + "内部エラー（整数が桁あふれしました）"},
+        {"a Japanese file name", [] { throw ERangeError("Range check error reading /data/現場A/DataWork.ini"); },
+         failed + "内部エラー（値が範囲の外です）\n/data/現場A/DataWork.ini"},
+        {"own message", [] { throw EInOutError("ファイル /data/現場A/a.ini を作成できません"); },
+         "ファイル /data/現場A/a.ini を作成できません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs().Reset();
+        Menu.Dialogs.GridArea = [&c] {
+            c.raise();
+            return true;
+        };
+        Choose(cOpGridInp);
+        EXPECT_EQ(ScriptedDialogs().LastText(), c.said);
+    }
 }
 
 TEST_F(SubMenuClickTest, SectionMarkGenerationAsksBeforeDeletingTheMarksOfItsKindOnly) {

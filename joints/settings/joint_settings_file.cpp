@@ -5,10 +5,12 @@
 
 #include "core/settings/environment_globals.h"
 #include "core/settings/environment_masters.h"
+#include "core/settings/settings_file_damage.h"
 #include "core/masters/master_catalogue.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
+#include "platform/write_guard.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/joint_code_names.h"
 #include "core/masters/master_columns.h"
@@ -683,6 +685,9 @@ bool TJointSettingsValues::Confirm(const std::string& Path) {
     try {
         Save(Path);
         return true;
+    } catch (const EWriteRefused& e) {
+        MessageDlg(e.Message(), mtError, {mbOK});
+        return false;
     } catch (const Exception& e) {
         MessageDlg("仕口設定を保存できませんでした。\n" + Path + "\n" + e.Message(), mtError, {mbOK});
         return false;
@@ -713,4 +718,12 @@ void TJointSettingsValues::DeleteEnvClick(const std::string& Folder) {
     } catch (const Exception& e) {
         MessageDlg(e.Message(), mtError, {mbOK});
     }
+}
+
+std::string JointSettingsFileDamage(const std::string& Path) {
+    TMemIniFile written("");
+    written.WriteString(TJointSettingsValues::cNameSection, "名称", "");
+    for (const TJointKeyDef& d : BuildJointSettingsKeys(TJointSettingsContext{}))
+        if (d.Gate == TJointKeyGate::Always && d.Place == TJointKeyPlace::Key) written.WriteString(d.Section, d.Key, d.Default);
+    return IniSettingsDamage(Path, written, false);
 }

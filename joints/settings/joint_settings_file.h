@@ -83,6 +83,11 @@ bool JointKeyInUse(const TJointKeyDef& Def, const TJointSettingsContext& Context
 // gIniSFile and gIniMFile, the metal maker of gMetalPath and the masters.
 TJointSettingsContext JointSettingsContextFromGlobals();
 
+// Why the joint settings file at Path cannot be read whole, empty when it
+// can or is missing: empty, cut inside a line, or without a section that
+// every save stores (the keys in use for any maker and machine).
+std::string JointSettingsFileDamage(const std::string& Path);
+
 // Why a joint environment name cannot be registered; "" when it can. The
 // name is also the file name "<name>.ini" in the environment folder.
 std::string JointEnvNameProblem(std::string_view Name);

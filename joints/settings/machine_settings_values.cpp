@@ -101,12 +101,14 @@ bool TMachineEnvList::DeleteSelected(const std::string& Folder) {
 void ApplyMachineEnvChoice(const TMachineEnvList& List, const std::string& Folder) {
     const std::string name = List.Selected();
     if (name.empty()) return;
+    // The project's file first: refused, the project keeps its environment.
+    if (!gDataDir.empty()) {
+        TDataWorkFile settings;
+        settings.Read(gDataDir);
+        settings.MachineEnvName = name;
+        settings.Write(gDataDir);
+    }
     gIniMFile = TMachineEnvList::FileName(Folder, name);
-    if (gDataDir.empty()) return;
-    TDataWorkFile settings;
-    settings.Read(gDataDir);
-    settings.MachineEnvName = name;
-    settings.Write(gDataDir);
 }
 
 void TAbcTableValues::Fill(const TStringList& List) {

@@ -29,6 +29,7 @@
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "platform/write_guard.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
 #include "core/settings/nc_kinds.h"
@@ -692,6 +693,9 @@ void TKF003::BtnokClick() {
         fValues.Save(file);
         fValues.List.Save(fFolder);
         ApplyMachineEnvChoice(fValues.List, fFolder);
+    } catch (const EWriteRefused& e) {
+        MessageDlg(e.Message(), mtError, {mbOK});
+        return;
     } catch (const Exception& e) {
         MessageDlg("機械設定を保存できませんでした。\n" + file + "\n" + e.Message(), mtError, {mbOK});
         return;

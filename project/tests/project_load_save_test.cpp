@@ -322,6 +322,35 @@ TEST_F(ProjectFolders, AFailedLoadBlocksSaving) {
     }
 }
 
+// A damaged plan, roof or soffit file is named once in the message of the
+// open, after what could not be read and before the reason.
+TEST_F(ProjectFolders, ADamagedPlanRoofOrSoffitFileIsNamedOnce) {
+    for (const char* file : {"PlanData.prs", "RoofData.prs", "Nktn.prs"}) {
+        SCOPED_TRACE(file);
+        ClearProjectLoadState();
+        {
+            TScopedModel saved;
+            FillModel(*saved);
+            ASSERT_TRUE(SaveProjectData(true, true, true));
+        }
+        const std::string path = gDataDir + "/" + file;
+        const std::string kept = Read(path);
+        Write(path, kept.substr(0, 100));
+        ScriptedDialogs().Reset();
+        TScopedModel loaded;
+        TStringList renumbered;
+        LoadProjectData(renumbered);
+        ASSERT_GE(ScriptedDialogs().Count(), 1);
+        const std::string said = ScriptedDialogs().Texts()[0];
+        const size_t at = said.find("\n" + path + "\n");
+        EXPECT_NE(at, std::string::npos) << said;
+        EXPECT_EQ(said.find(path, at + 1 + path.size()), std::string::npos) << said;
+        EXPECT_NE(said.find_first_not_of("\n", at + path.size() + 2), std::string::npos) << "a reason follows: " << said;
+        ClearProjectLoadState();
+        Write(path, kept);
+    }
+}
+
 // A file the load could not use is said at the open with its name, not only
 // refused at the save, and the save leaves it as it was.
 TEST_F(ProjectFolders, AnUnreadableRoofOrSettingsFileIsSaidAtTheOpen) {
@@ -350,6 +379,8 @@ TEST_F(ProjectFolders, AnUnreadableRoofOrSettingsFileIsSaidAtTheOpen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.said);
+        // Put back from outside the program: the last open's refusals go.
+        ClearProjectLoadState();
         Write(gDataDir + "/RoofData.prs", roof);
         Write(gDataDir + "/DataWork.ini", dataWork);
         const std::string path = gDataDir + "/" + c.file;

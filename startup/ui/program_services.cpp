@@ -72,6 +72,7 @@
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/ui/small_controls.h"
 #include "joints/runs/model_joint_rules.h"
+#include "joints/settings/joint_settings_file.h"
 #include "joints/services/placement_services.h"
 #include "joints/schemes/scheme0.h"
 #include "joints/schemes/scheme1.h"
@@ -223,6 +224,7 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
         }
         ReadOpeningFrameDefaults(IniFile, gOpeningFrameDefaults);
     };
+    load.JointSettingsDamage = JointSettingsFileDamage;
     InstallProjectLoadServices(load);
 
     // The framing heights are derived again after every change; no rule
