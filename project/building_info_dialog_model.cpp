@@ -25,6 +25,15 @@ bool gSidingVertical = false;
 
 const char* const cBuildInfoDialogReadError = "建物情報ファイルが開けません";
 
+// 土台天 400, 2階梁天 2900, R階梁天 2800, 1FL 600, 2FL 3000, 天井高 2400.
+const TBuildInfoRec cNewProjectHeights = [] {
+    TBuildInfoRec r;
+    r.FL = {0, 60000, 300000, 0, 0, 0};
+    r.BL = {0, 40000, 290000, 280000, 0, 0, 0};
+    r.CL = {0, 240000, 240000, 0, 0, 0};
+    return r;
+}();
+
 namespace {
 
 TBuildingInfoServices* gServices = nullptr;
@@ -42,7 +51,43 @@ Integer DosDateTime(TDateTime t) {
 
 int CornerFrom(Integer v) { return v >= 1 && v <= 3 ? static_cast<int>(v) : 0; }
 
+// Caption of a beam-top edit for a storey count, as the page shows it.
+std::string BeamTopCaption(int I, int Storeys) {
+    if (I == 1) return "土台天";
+    return I == Storeys + 1 ? "R階梁天" : IntToStr(I) + "階梁天";
+}
+
+std::string Above(Double Level) { return "GL+" + Inner100ToStr(Level); }
+
+constexpr Double kEps = 1e-4;  // heights, hundredths of a millimetre
+
 }  // namespace
+
+TBuildingHeightRefusal ImpossibleHeights(const TBuildInfoRec& Info, int Storeys) {
+    std::array<Double, 7> beamTop{}, floor{};
+    for (int i = 1; i <= Storeys + 1 && i <= 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        beamTop[k] = beamTop[k - 1] + Info.BL[k];
+        if (i <= Storeys) floor[k] = floor[k - 1] + Info.FL[k];
+    }
+    for (int i = 1; i <= Storeys; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const std::string fl = IntToStr(i) + "FL";
+        const std::string base = i == 1 ? std::string("GL") : IntToStr(i - 1) + "FL";
+        const std::string own = BeamTopCaption(i, Storeys), next = BeamTopCaption(i + 1, Storeys);
+        const std::string floorIs = fl + " は " + base + " からの高さです。";
+        if (i >= 2 && Info.FL[k] <= kEps)
+            return {"edtFL" + IntToStr(i), fl + " が " + base + " と同じ高さか、それより低くなっています。\n" + floorIs};
+        if (floor[k] < beamTop[k] - kEps)
+            return {"edtFL" + IntToStr(i), fl + "（" + Above(floor[k]) + "）が " + own + "（" + Above(beamTop[k]) +
+                                               "）より低くなっています。\n" + floorIs};
+        if (beamTop[k + 1] <= floor[k] + kEps)
+            return {"edtBL" + IntToStr(i + 1),
+                    IntToStr(i) + "階の階高が足りません。" + next + "（" + Above(beamTop[k + 1]) + "）が " + fl + "（" +
+                        Above(floor[k]) + "）より高くなければなりません。\n" + next + " は " + own + " からの高さです。"};
+    }
+    return {};
+}
 
 void SetBuildingInfoServices(TBuildingInfoServices* Services) {
     NoteSeam("BuildingInfoServices", Services != nullptr);
@@ -101,7 +146,8 @@ void TBuildingInfoDialogModel::LoadFromProject(std::string_view AProjectName) {
     read.Module = Info.Module;
     read.FloorCount = Info.FloorCount;
     read.LayoutCorner = Info.LayoutCorner;
-    if (!folder.empty()) ReadBuildingInfoFile(folder, read, cBuildInfoDialogReadError);
+    const TBuildInfoRead got =
+        folder.empty() ? TBuildInfoRead::NoFile : ReadBuildingInfoFile(folder, read, cBuildInfoDialogReadError);
     Info.Module = read.Module;
     Info.FloorCount = read.FloorCount;
     Info.LayoutCorner = read.LayoutCorner;
@@ -111,6 +157,14 @@ void TBuildingInfoDialogModel::LoadFromProject(std::string_view AProjectName) {
     EditedInfo.FL = LoadedInfo.FL;
     EditedInfo.BL = LoadedInfo.BL;
     EditedInfo.CL = LoadedInfo.CL;
+    // A project without building information yet starts on heights a two
+    // storey house can have, not on zeros nobody would build.
+    StartedOnNewHeights = got == TBuildInfoRead::NoFile;
+    if (StartedOnNewHeights) {
+        EditedInfo.FL = cNewProjectHeights.FL;
+        EditedInfo.BL = cNewProjectHeights.BL;
+        EditedInfo.CL = cNewProjectHeights.CL;
+    }
 
     TDataWorkFile work;
     work.Read(folder);
@@ -210,9 +264,23 @@ bool TBuildingInfoDialogModel::Ok() {
         edited.BL[k] = static_cast<Double>(StrToInner100(edtBL[k].Text));
         if (i >= 2 && edited.BL[k] == 0 && error == 0) error = 1;
     }
+    // The starting heights belong to the storeys shown; above them the file
+    // keeps what it held.
+    if (StartedOnNewHeights) {
+        for (size_t k = static_cast<size_t>(n) + 1; k <= 5; ++k) {
+            edited.FL[k] = LoadedInfo.FL[k];
+            edited.CL[k] = LoadedInfo.CL[k];
+        }
+        for (size_t k = static_cast<size_t>(n) + 2; k <= 6; ++k) edited.BL[k] = LoadedInfo.BL[k];
+    }
     if (error == 0 && edited.Module == 0) error = 2;
     if (error != 0) {
         MessageDlg(error == 1 ? "階高にゼロが設定されています" : "モジュールが設定されていません", mtError, {mbOK});
+        return false;
+    }
+    if (const TBuildingHeightRefusal refused = ImpossibleHeights(edited, n); !refused.Field.empty()) {
+        MessageDlg(refused.Message, mtError, {mbOK});
+        MissingControl = refused.Field;
         return false;
     }
 

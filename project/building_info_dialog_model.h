@@ -40,6 +40,18 @@ extern bool gSidingVertical;
 
 extern const char* const cBuildInfoDialogReadError;  // "建物情報ファイルが開けません"
 
+// The heights a project without BUILD.DAT starts on (FL, BL and CL only).
+extern const TBuildInfoRec cNewProjectHeights;
+
+// The first height of the storeys 1..Storeys that no building can have: a
+// floor not above the floor below it, a floor below its own sill or beam
+// top, a storey whose next beam top is not above its floor. Field names the
+// edit ("edtFL2"), Message says what is wrong; both empty when none.
+struct TBuildingHeightRefusal {
+    std::string Field, Message;
+};
+TBuildingHeightRefusal ImpossibleHeights(const TBuildInfoRec& Info, int Storeys);
+
 class TBuildingInfoDialogModel {
 public:
     TBuildingInfoDialogModel();  // FormCreate, from the program folders
@@ -53,6 +65,8 @@ public:
     TBuildInfoRec Info;        // Module, FloorCount, LayoutCorner
     TBuildInfoRec LoadedInfo;  // heights as read
     TBuildInfoRec EditedInfo;  // heights shown and written
+    // The project had no BUILD.DAT: EditedInfo started on cNewProjectHeights.
+    bool StartedOnNewHeights = false;
 
     // First page. Arrays are indexed 1..5 (FL, CL, img) and 1..6 (BL).
     TComboValues cmbModule;  // EditText is the box's text
