@@ -34,6 +34,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -850,6 +851,118 @@ TEST_F(WindowDay, ANewProjectHasNoSectionsOfTheProjectOpenBefore) {
     // 確定 with the axes as they stand: no question about elevations.
     day.Run("通り芯", {QStringLiteral("設定"), QStringLiteral("通り芯")},
             {Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
+}
+
+// 新規作成: 建物情報 starts on the heights of a two-storey house and names
+// beside each height the level it counts from. The heights a designer may
+// type thinking every one of them is above GL (土台天 400, 1FL 100, 2FL 100)
+// are refused one by one, naming the field, until the floors stand on their
+// sill and beams: 1FL at GL + 100 lies below the sill top at GL + 400; 2FL
+// 100 above a 1FL of 600 puts the 2F floor at GL + 700, below the 2F beam
+// tops at GL + 400 + 2900.
+TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    const QString ok = QStringLiteral("OK");
+    const TAnswer owner = Form("PF102", [](QWidget* w) {
+        auto* d = dynamic_cast<TPF102*>(w);
+        d->edtDataDir->setText(QStringLiteral("高さの邸"));
+        d->edtBld[1]->setText(QStringLiteral("鈴木一郎"));
+        d->edtBld[10]->setText(QStringLiteral("N-02"));
+        d->btnOk->click();
+    });
+    std::map<QString, QString> shown, bases;
+    QWidget* focusAfterRefusal = nullptr;
+    QWidget* firstFloorEdit = nullptr;
+    const TAnswer typedAsHeightsAboveGL = Form("PF105", [&](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        for (QLineEdit* e : d->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->objectName().startsWith(QStringLiteral("edt")) && e->objectName().size() == 6)
+                shown[e->objectName()] = e->text();
+        for (QLabel* l : d->findChildren<QLabel*>())
+            if (l->isVisible() && l->objectName().contains(QStringLiteral("Base"))) bases[l->objectName()] = l->text();
+        d->edtBL[1]->setText(QStringLiteral("400"));
+        d->edtFL[1]->setText(QStringLiteral("100"));
+        d->edtFL[2]->setText(QStringLiteral("100"));
+        firstFloorEdit = d->edtFL[1];
+        d->btnOk->click();
+    });
+    const TAnswer firstFloorMended = Form("PF105", [&](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        focusAfterRefusal = d->focusWidget();
+        d->edtFL[1]->setText(QStringLiteral("600"));
+        d->btnOk->click();
+    });
+    const TAnswer secondFloorMended = Form("PF105", [](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        d->edtFL[2]->setText(QStringLiteral("3000"));
+        d->btnOk->click();
+    });
+    day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
+            {owner, typedAsHeightsAboveGL,
+             Box(QStringLiteral("1FL（GL+100）が 土台天（GL+400）より低くなっています"), ok), firstFloorMended,
+             Box(QStringLiteral("2FL（GL+700）が 2階梁天（GL+3300）より低くなっています"), ok), secondFloorMended,
+             Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }), Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }),
+             Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }), Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
+    ASSERT_EQ(gDataDir, gDataPath + "高さの邸");
+
+    // The example of the building information file's text form: 土台天
+    // 400, 2階梁天 2900, R階梁天 2800, 1FL 600, 2FL 3000, ceilings 2400.
+    const std::map<QString, QString> starting = {
+        {QStringLiteral("edtBL1"), QStringLiteral("400")},  {QStringLiteral("edtBL2"), QStringLiteral("2900")},
+        {QStringLiteral("edtBL3"), QStringLiteral("2800")}, {QStringLiteral("edtFL1"), QStringLiteral("600")},
+        {QStringLiteral("edtFL2"), QStringLiteral("3000")}, {QStringLiteral("edtCL1"), QStringLiteral("2400")},
+        {QStringLiteral("edtCL2"), QStringLiteral("2400")}};
+    EXPECT_EQ(shown, starting);
+    const std::map<QString, QString> counted = {
+        {QStringLiteral("lblBLBase1"), QStringLiteral("GLから")},     {QStringLiteral("lblBLBase2"), QStringLiteral("土台天から")},
+        {QStringLiteral("lblBLBase3"), QStringLiteral("2階梁天から")}, {QStringLiteral("lblFLBase1"), QStringLiteral("GLから")},
+        {QStringLiteral("lblFLBase2"), QStringLiteral("1FLから")},     {QStringLiteral("lblCLBase1"), QStringLiteral("1FLから")},
+        {QStringLiteral("lblCLBase2"), QStringLiteral("2FLから")}};
+    EXPECT_EQ(bases, counted);
+    EXPECT_EQ(focusAfterRefusal, firstFloorEdit) << "the refused field takes the focus";
+    TBuildInfoRec info;
+    ASSERT_EQ(ReadBuildingInfoFile(gDataDir, info, ""), TBuildInfoRead::Read);
+    EXPECT_EQ(info.BL, (std::array<Double, 7>{0, 40000, 290000, 280000, 0, 0, 0}));
+    EXPECT_EQ(info.FL, (std::array<Double, 6>{0, 60000, 300000, 0, 0, 0}));
+    EXPECT_EQ(info.CL, (std::array<Double, 6>{0, 240000, 240000, 0, 0, 0}));
+}
+
+// 梁[自動] on each plan of the sample: the page names the level of the plan
+// shown (the plan's own level record, "２階" on the 2F plan), and the command
+// says what it placed or why it placed nothing.
+TEST_F(WindowDay, AutomaticBeamsNameTheirLevelAndSayWhatTheyDid) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    const struct {
+        QString Plan;
+        QString Said;  // a part of the closing message
+    } plans[] = {
+        {QStringLiteral("１階"), QStringLiteral("１階には梁を配置しませんでした。")},
+        {QStringLiteral("２階"), QStringLiteral("２階")},
+        {QStringLiteral("Ｒ階"), QStringLiteral("Ｒ階")},
+    };
+    for (const auto& plan : plans) {
+        SCOPED_TRACE(Utf8(plan.Plan));
+        const int at = window.cmbLayer->findText(plan.Plan);
+        ASSERT_GE(at, 0);
+        window.cmbLayer->setCurrentIndex(at);
+        QApplication::processEvents();
+        QString level, said;
+        day.Run("梁[自動]", {QStringLiteral("自動配置"), QStringLiteral("梁[自動]")},
+                {Form("PF301",
+                      [&level](QWidget* w) {
+                          if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblBemInpZ"))) level = l->text();
+                          Press(w, "btnOk");
+                      }),
+                 Box(plan.Said, QStringLiteral("OK"), &said)});
+        EXPECT_EQ(level, plan.Plan + QStringLiteral("(上端)"));
+        std::cout << Utf8(said) << std::endl;
+        PressEscape(window);
+    }
 }
 
 }  // namespace

@@ -83,8 +83,10 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             core.SetOperation(Op, Row.Kind);
             core.OperationStart(true);
             Integer placed = 0;
-            const bool confirmed = Op == cOpBeam_Auto ? AutoPlaceBeams(*panel, call, core.CurrentFloor(), placed)
-                                                      : AutoPlaceStripFoundations(*panel, call, placed);
+            TAutoBeamTally beams;
+            const bool confirmed = Op == cOpBeam_Auto
+                                       ? AutoPlaceBeams(*panel, call, core.CurrentFloor(), placed, &beams)
+                                       : AutoPlaceStripFoundations(*panel, call, placed);
             if (!confirmed) {
                 // Cancel: no change, no refresh; the input follows as usual.
                 M.SwitchToFollowUp(Op, Row.FollowUp);
@@ -98,6 +100,10 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             if (!postsMissing.empty() && M.Derived) M.Derived->Defer(postsMissing);
             M.ModelChangedTail();
             if (!postsMissing.empty() && !M.Derived) MessageDlg(postsMissing, mtInformation, {mbOK});
+            // Then what was placed, or why nothing was.
+            if (Op == cOpBeam_Auto)
+                MessageDlg(AutoBeamReport(beams, placed, core.CurrentFloor(), core.Building().Info.FloorCount),
+                           mtInformation, {mbOK});
             M.SwitchToFollowUp(Op, Row.FollowUp);
             return;
         }
