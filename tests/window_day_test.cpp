@@ -34,7 +34,6 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +48,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/ui/error_list_window.h"
+#include "joints/ui/joint_settings_dialog.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "machining/building_nc_output.h"
 #include "model/access/joint_store.h"
@@ -57,6 +57,7 @@
 #include "core/settings/section_view_settings.h"
 #include "core/settings/project_settings.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
@@ -931,7 +932,10 @@ TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
 
 // 梁[自動] on each plan of the sample: the page names the level of the plan
 // shown (the plan's own level record, "２階" on the 2F plan), and the command
-// says what it placed or why it placed nothing.
+// says what it placed or why it placed nothing. The sample's columns all
+// stop at a storey under the beams there (no 通し柱, no 柱勝ち), so there
+// is nothing to hang a beam between on any plan, and the roof level's
+// perimeter is left to the designer's own input.
 TEST_F(WindowDay, AutomaticBeamsNameTheirLevelAndSayWhatTheyDid) {
     TStartedWindow program;
     TPF900& window = program.Window;
@@ -939,11 +943,11 @@ TEST_F(WindowDay, AutomaticBeamsNameTheirLevelAndSayWhatTheyDid) {
     ASSERT_TRUE(OpenSample(day));
     const struct {
         QString Plan;
-        QString Said;  // a part of the closing message
+        QString Said, Hint;  // parts of the closing message
     } plans[] = {
-        {QStringLiteral("１階"), QStringLiteral("１階には梁を配置しませんでした。")},
-        {QStringLiteral("２階"), QStringLiteral("２階")},
-        {QStringLiteral("Ｒ階"), QStringLiteral("Ｒ階")},
+        {QStringLiteral("１階"), QStringLiteral("１階には梁を配置しませんでした。"), QStringLiteral("土台[入力]")},
+        {QStringLiteral("２階"), QStringLiteral("２階には梁を配置しませんでした。"), QStringLiteral("梁[入力]")},
+        {QStringLiteral("Ｒ階"), QStringLiteral("Ｒ階には梁を配置しませんでした。"), QStringLiteral("軒桁")},
     };
     for (const auto& plan : plans) {
         SCOPED_TRACE(Utf8(plan.Plan));
@@ -960,9 +964,53 @@ TEST_F(WindowDay, AutomaticBeamsNameTheirLevelAndSayWhatTheyDid) {
                       }),
                  Box(plan.Said, QStringLiteral("OK"), &said)});
         EXPECT_EQ(level, plan.Plan + QStringLiteral("(上端)"));
-        std::cout << Utf8(said) << std::endl;
+        EXPECT_TRUE(said.contains(QStringLiteral("その柱が 0 本です"))) << Utf8(said);
+        EXPECT_TRUE(said.contains(plan.Hint)) << Utf8(said);
         PressEscape(window);
     }
+}
+
+// A new project has no joint master: its first 仕口[全自動] opens 仕口設定
+// on the shipped standard master with a line saying why, 確定 settles it
+// for the project, and the next run asks no more.
+TEST_F(WindowDay, TheFirstAutomaticJointsOfANewProjectAskForTheJointMaster) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
+            {Form("PF102",
+                  [](QWidget* w) {
+                      auto* d = dynamic_cast<TPF102*>(w);
+                      d->edtDataDir->setText(QStringLiteral("仕口の邸"));
+                      d->edtBld[1]->setText(QStringLiteral("田中花子"));
+                      d->edtBld[10]->setText(QStringLiteral("N-03"));
+                      d->btnOk->click();
+                  }),
+             Form("PF105", [](QWidget* w) { dynamic_cast<TPF105*>(w)->btnOk->click(); }),
+             Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }), Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }),
+             Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }), Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
+    ASSERT_EQ(gDataDir, gDataPath + "仕口の邸");
+    const std::string joints = gDataDir + "/仕口設定.ini";
+    ASSERT_EQ(TMemIniFile(joints).ReadString("環境名称", "名称", ""), "") << "a new project starts without a master";
+
+    QString offered, hint;
+    day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")},
+            {Form("KF002", [&](QWidget* w) {
+                auto* d = dynamic_cast<TKF002*>(w);
+                offered = d->cmbEnvMstr->currentText();
+                if (d->lblEnvHint->isVisible()) hint = d->lblEnvHint->text();
+                Press(w, "Btnok");
+            }),
+             Box(QStringLiteral("配置された仕口・金物はありません"), QStringLiteral("OK"))});
+    EXPECT_EQ(offered, QStringLiteral("標準"));
+    EXPECT_TRUE(hint.contains(QStringLiteral("仕口マスタが選ばれていない"))) << Utf8(hint);
+    EXPECT_EQ(TMemIniFile(joints).ReadString("環境名称", "名称", ""), "標準");
+    // Settled: the next run goes straight to the placement, and its closing
+    // message has no more to say about a missing master.
+    QString said;
+    day.Run("仕口[全自動] again", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")},
+            {Box(QStringLiteral("配置された仕口・金物はありません"), QStringLiteral("OK"), &said)});
+    EXPECT_FALSE(said.contains(QStringLiteral("仕口マスタ"))) << Utf8(said);
 }
 
 }  // namespace

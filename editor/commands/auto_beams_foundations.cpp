@@ -229,7 +229,8 @@ std::string AutoBeamReport(const TAutoBeamTally& Tally, Integer Beams, Byte Stor
         text += "梁[自動]は、この階の高さを通る柱（通し柱）と柱頭でこの階の梁を受ける柱（柱勝ち）の間に梁を"
                 "掛けます。その柱が " + IntToStr(Tally.Columns) + " 本です。";
     } else if (Tally.Framed == 0) {
-        text += "梁を掛ける柱 " + IntToStr(Tally.Columns) + " 本のうち、同じ通りで向かい合う組がありません。";
+        text += "梁を掛ける柱 " + IntToStr(Tally.Columns) + " 本のうち、梁の両端を柱の面で受ける向きと位置に並ぶ組が"
+                "ありません。";
     } else {
         text += "柱の間 " + IntToStr(Tally.Framed) + " 箇所とも、既にある部材と重なるなどして配置できませんでした。";
     }

@@ -16,6 +16,8 @@
 #include "editor/commands/auto_keta.h"
 #include "editor/commands/auto_outline.h"
 #include "editor/plan/derived_members.h"
+#include "editor/plan/editor_settings.h"
+#include "editor/plan/joint_code_name_service.h"
 #include "editor/commands/hiuchi_counterbores.h"
 #include "editor/commands/immediate_commands.h"
 #include "editor/commands/save_numbering.h"
@@ -247,8 +249,24 @@ void AutoSoffitCeilings(TSubMenuClick& M, TOpeType) {
     M.ToNone();
 }
 
+// Without a joint master the rules give no joints: the designer is asked
+// for one first, as the machine settings are before their first use. False
+// when he declined.
+bool JointMasterChosen(TSubMenuClick& M) {
+    if (NoJointMasterNote(gIniSFile).empty() || !M.Dialogs.JointMasterPrompt) return true;
+    if (!M.Dialogs.JointMasterPrompt()) return false;
+    // The rules and names just written are the ones the placement reads.
+    ReloadJointCodeNames();
+    ReadJointEnvIni();
+    return true;
+}
+
 void AutoJoints(TSubMenuClick& M, TOpeType Op) {
     TPlanEditorCore& core = M.Core();
+    if (!JointMasterChosen(M)) {
+        M.ToNone();
+        return;
+    }
     core.SetOperation(cOpKako_AutoAll, 107);
     core.OperationStart(true);
     bool placed = false;
