@@ -19,11 +19,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -1011,6 +1013,72 @@ TEST_F(WindowDay, TheFirstAutomaticJointsOfANewProjectAskForTheJointMaster) {
     day.Run("仕口[全自動] again", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")},
             {Box(QStringLiteral("配置された仕口・金物はありません"), QStringLiteral("OK"), &said)});
     EXPECT_FALSE(said.contains(QStringLiteral("仕口マスタ"))) << Utf8(said);
+}
+
+// A left click on the plan at a point of the plan widget.
+void ClickPlan(TPF900& Window, const QPoint& At) {
+    QWidget* plan = Window.pntBrd;
+    const QPointF at(At), global = plan->mapToGlobal(at);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &release);
+}
+
+// An input page opened by a click near the plan's bottom edge lies on the
+// screen with its 確定, the title bar a window manager adds included where
+// the page has no frame yet (offscreen it never has one): 柱の入力 at the
+// first click on the 1F plan, 梁の入力 at the second on the 2F plan.
+TEST_F(WindowDay, InputPagesOpenedNearTheBottomKeepTheirConfirmOnTheScreen) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    window.setGeometry(room);
+    QApplication::processEvents();
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    const struct {
+        QString Object, Plan, Page;
+        int Clicks;
+    } inputs[] = {{QStringLiteral("柱"), QStringLiteral("１階"), QStringLiteral("柱の入力"), 1},
+                  {QStringLiteral("梁"), QStringLiteral("２階"), QStringLiteral("梁の入力"), 2}};
+    for (const auto& in : inputs) {
+        SCOPED_TRACE(Utf8(in.Page));
+        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(in.Plan));
+        QAction* a = EntryOf(window.menuBar()->actions(), in.Object, QStringLiteral("入力"));
+        ASSERT_TRUE(a && a->isEnabled());
+        day.Play(Utf8(in.Object) + "[入力]", [a] { a->trigger(); }, {});
+        QWidget* plan = window.pntBrd;
+        const int y = std::min(plan->height() - 10, plan->mapFromGlobal(QPoint(0, room.bottom() - 20)).y());
+        for (int k = 1; k < in.Clicks; ++k) {
+            ClickPlan(window, QPoint(plan->width() / 2 - 100, y));
+            QApplication::processEvents();
+        }
+        QRect frame, confirm;
+        int titleBar = 0;
+        day.Play(Utf8(in.Page), [&] { ClickPlan(window, QPoint(plan->width() / 2, y)); },
+                 {Form("PF301", [&](QWidget* w) {
+                     EXPECT_EQ(w->windowTitle(), in.Page);
+                     frame = w->frameGeometry();
+                     // The part of a title bar the page's frame does not hold yet.
+                     titleBar = std::max(0, w->style()->pixelMetric(QStyle::PM_TitleBarHeight) -
+                                                (w->geometry().top() - frame.top()));
+                     if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("btnOk")))
+                         confirm = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+                     Press(w, "btnCan");
+                 })});
+        ASSERT_FALSE(confirm.isEmpty());
+        // A window manager keeps the frame where the page was put and adds
+        // the title bar above the page: everything below moves down by it.
+        EXPECT_TRUE(room.contains(confirm.translated(0, titleBar)))
+            << confirm.top() << ".." << confirm.bottom() << " with a title bar of " << titleBar << " in " << room.bottom();
+        EXPECT_TRUE(room.contains(frame.adjusted(0, 0, 0, titleBar)))
+            << frame.top() << ".." << frame.bottom() << " with a title bar of " << titleBar << " in " << room.bottom();
+        PressEscape(window);
+        PressEscape(window);
+    }
 }
 
 }  // namespace
