@@ -1000,7 +1000,7 @@ TEST_F(WindowDay, TheFirstAutomaticJointsOfANewProjectAskForTheJointMaster) {
             {Form("KF002", [&](QWidget* w) {
                 auto* d = dynamic_cast<TKF002*>(w);
                 offered = d->cmbEnvMstr->currentText();
-                if (d->lblEnvHint->isVisible()) hint = d->lblEnvHint->text();
+                if (auto* l = d->findChild<QLabel*>(QStringLiteral("lblEnvHint")); l && l->isVisible()) hint = l->text();
                 Press(w, "Btnok");
             }),
              Box(QStringLiteral("配置された仕口・金物はありません"), QStringLiteral("OK"))});
