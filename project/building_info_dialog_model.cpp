@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/keisan/keisan_env.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -60,10 +62,21 @@ std::string BeamTopCaption(int I, int Storeys) {
 std::string Above(Double Level) { return "GL+" + Inner100ToStr(Level); }
 
 constexpr Double kEps = 1e-4;  // heights, hundredths of a millimetre
+constexpr int cBeamUsePosition = 1;  // the beams' column of the section sheets
 
 }  // namespace
 
-TBuildingHeightRefusal ImpossibleHeights(const TBuildInfoRec& Info, int Storeys) {
+Double DeepestBeamSection() {
+    if (!gMastSet) return 0;
+    TStringList depths;
+    gMastSet->GetSheet(2).FillStrings(cBeamUsePosition, depths, 1);
+    Double deepest = 0;
+    for (int i = 0; i < depths.Count(); ++i)
+        deepest = std::max(deepest, static_cast<Double>(StrToFloatLoose(depths[i])) * 100);
+    return deepest;
+}
+
+TBuildingHeightRefusal ImpossibleHeights(const TBuildInfoRec& Info, int Storeys, Double HungFloorDepth) {
     std::array<Double, 7> beamTop{}, floor{};
     for (int i = 1; i <= Storeys + 1 && i <= 6; ++i) {
         const size_t k = static_cast<size_t>(i);
@@ -76,11 +89,18 @@ TBuildingHeightRefusal ImpossibleHeights(const TBuildInfoRec& Info, int Storeys)
         const std::string base = i == 1 ? std::string("GL") : IntToStr(i - 1) + "FL";
         const std::string own = BeamTopCaption(i, Storeys), next = BeamTopCaption(i + 1, Storeys);
         const std::string floorIs = fl + " は " + base + " からの高さです。";
+        const std::string field = "edtFL" + IntToStr(i);
         if (i >= 2 && Info.FL[k] <= kEps)
-            return {"edtFL" + IntToStr(i), fl + " が " + base + " と同じ高さか、それより低くなっています。\n" + floorIs};
-        if (floor[k] < beamTop[k] - kEps)
-            return {"edtFL" + IntToStr(i), fl + "（" + Above(floor[k]) + "）が " + own + "（" + Above(beamTop[k]) +
-                                               "）より低くなっています。\n" + floorIs};
+            return {field, fl + " が " + base + " と同じ高さか、それより低くなっています。\n" + floorIs};
+        // The 1F floor stands on its sill; an upper floor may hang between
+        // its beams, no deeper than a beam is.
+        if (i == 1 && floor[k] < beamTop[k] - kEps)
+            return {field, fl + "（" + Above(floor[k]) + "）が " + own + "（" + Above(beamTop[k]) +
+                               "）より低くなっています。\n" + floorIs};
+        if (i >= 2 && HungFloorDepth > 0 && floor[k] < beamTop[k] - HungFloorDepth - kEps)
+            return {field, fl + "（" + Above(floor[k]) + "）が " + own + "（" + Above(beamTop[k]) + "）より " +
+                               Inner100ToStr(beamTop[k] - floor[k]) + " 低くなっています。床を下げられるのは梁せい（最大 " +
+                               Inner100ToStr(HungFloorDepth) + "）までです。\n" + floorIs};
         if (beamTop[k + 1] <= floor[k] + kEps)
             return {"edtBL" + IntToStr(i + 1),
                     IntToStr(i) + "階の階高が足りません。" + next + "（" + Above(beamTop[k + 1]) + "）が " + fl + "（" +
@@ -278,7 +298,8 @@ bool TBuildingInfoDialogModel::Ok() {
         MessageDlg(error == 1 ? "階高にゼロが設定されています" : "モジュールが設定されていません", mtError, {mbOK});
         return false;
     }
-    if (const TBuildingHeightRefusal refused = ImpossibleHeights(edited, n); !refused.Field.empty()) {
+    if (const TBuildingHeightRefusal refused = ImpossibleHeights(edited, n, DeepestBeamSection());
+        !refused.Field.empty()) {
         MessageDlg(refused.Message, mtError, {mbOK});
         MissingControl = refused.Field;
         return false;

@@ -44,13 +44,18 @@ extern const char* const cBuildInfoDialogReadError;  // "建物情報ファイ�
 extern const TBuildInfoRec cNewProjectHeights;
 
 // The first height of the storeys 1..Storeys that no building can have: a
-// floor not above the floor below it, a floor below its own sill or beam
-// top, a storey whose next beam top is not above its floor. Field names the
-// edit ("edtFL2"), Message says what is wrong; both empty when none.
+// floor not above the floor below it, the 1F floor below its sill, an upper
+// floor lower under its beam tops than HungFloorDepth (the deepest beam;
+// 0 leaves that unchecked), a storey whose next beam top is not above its
+// floor. Field names the edit ("edtFL2"), Message says what is wrong; both
+// empty when none.
 struct TBuildingHeightRefusal {
     std::string Field, Message;
 };
-TBuildingHeightRefusal ImpossibleHeights(const TBuildInfoRec& Info, int Storeys);
+TBuildingHeightRefusal ImpossibleHeights(const TBuildInfoRec& Info, int Storeys, Double HungFloorDepth);
+// The deepest beam section of the member master (its beam sizes), internal
+// units; 0 without one.
+Double DeepestBeamSection();
 
 class TBuildingInfoDialogModel {
 public:

@@ -861,8 +861,8 @@ TEST_F(WindowDay, ANewProjectHasNoSectionsOfTheProjectOpenBefore) {
 // type thinking every one of them is above GL (土台天 400, 1FL 100, 2FL 100)
 // are refused one by one, naming the field, until the floors stand on their
 // sill and beams: 1FL at GL + 100 lies below the sill top at GL + 400; 2FL
-// 100 above a 1FL of 600 puts the 2F floor at GL + 700, below the 2F beam
-// tops at GL + 400 + 2900.
+// 100 above a 1FL of 600 puts the 2F floor at GL + 700, 2600 below the 2F
+// beam tops at GL + 400 + 2900, deeper than any beam it could hang from.
 TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
     TStartedWindow program;
     TPF900& window = program.Window;
@@ -905,7 +905,7 @@ TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
     day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
             {owner, typedAsHeightsAboveGL,
              Box(QStringLiteral("1FL（GL+100）が 土台天（GL+400）より低くなっています"), ok), firstFloorMended,
-             Box(QStringLiteral("2FL（GL+700）が 2階梁天（GL+3300）より低くなっています"), ok), secondFloorMended,
+             Box(QStringLiteral("2FL（GL+700）が 2階梁天（GL+3300）より 2600 低くなっています"), ok), secondFloorMended,
              Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }), Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }),
              Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }), Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
     ASSERT_EQ(gDataDir, gDataPath + "高さの邸");

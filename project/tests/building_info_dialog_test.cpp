@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "platform/scripted_dialogs.h"
@@ -177,9 +178,13 @@ TEST_F(BuildingInfoDialog, OkRefusesHeightsNoBuildingCanHave) {
         // 1FL 100 lies 300 below the sill top at 400.
         {"1F floor below its sill", 2, {"400", "2900", "2800"}, {"100", "100"}, "edtFL1",
          "1FL（GL+100）が 土台天（GL+400）より低くなっています。\n1FL は GL からの高さです。"},
-        // 2FL at 600 + 100 = 700, its beams' top at 400 + 2900 = 3300.
+        // 2FL at 600 + 100 = 700, its beams' top at 400 + 2900 = 3300: 2600
+        // below them, where no floor hangs deeper than the deepest beam.
         {"2F floor 0.1 m above the 1F floor", 2, {"400", "2900", "2800"}, {"600", "100"}, "edtFL2",
-         "2FL（GL+700）が 2階梁天（GL+3300）より低くなっています。\n2FL は 1FL からの高さです。"},
+         "2FL（GL+700）が 2階梁天（GL+3300）より 2600 低くなっています。床を下げられるのは梁せい（最大 450）までです。"
+         "\n2FL は 1FL からの高さです。"},
+        // 2FL at 600 + 2800 = 3400 hangs 100 between beams topped at 3500.
+        {"2F floor hung between its beams", 2, {"400", "3100", "2800"}, {"600", "2800"}, "", ""},
         {"2F floor at the 1F floor", 2, {"400", "2900", "2800"}, {"600", "0"}, "edtFL2",
          "2FL が 1FL と同じ高さか、それより低くなっています。"},
         // 1FL 3400 over the 1F columns, whose tops are at 3300.
@@ -196,6 +201,9 @@ TEST_F(BuildingInfoDialog, OkRefusesHeightsNoBuildingCanHave) {
         {"floors at the sill and the beam tops", 2, {"450", "2900", "2900"}, {"450", "2900"}, "", ""},
         {"the heights a new project starts on", 2, {"400", "2900", "2800"}, {"600", "3000"}, "", ""},
     };
+    // The member master's beam depths: 240 and 450.
+    TMastSheet& depths = gMastSet->GetSheet(2);
+    for (const char* d : {"240", "450"}) depths.Rows.Get(depths.AddRow(d))->Usage[1] = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
