@@ -282,7 +282,10 @@ bool TBuildingInfoDialogModel::Ok() {
             edited.CL[k] = static_cast<Double>(StrToInner100(edtCL[k].Text));
         }
         edited.BL[k] = static_cast<Double>(StrToInner100(edtBL[k].Text));
-        if (i >= 2 && edited.BL[k] == 0 && error == 0) error = 1;
+        if (i >= 2 && edited.BL[k] == 0 && error == 0) {
+            error = 1;
+            MissingControl = "edtBL" + IntToStr(i);  // the zero rise takes the focus
+        }
     }
     // The starting heights belong to the storeys shown; above them the file
     // keeps what it held.
@@ -293,7 +296,10 @@ bool TBuildingInfoDialogModel::Ok() {
         }
         for (size_t k = static_cast<size_t>(n) + 2; k <= 6; ++k) edited.BL[k] = LoadedInfo.BL[k];
     }
-    if (error == 0 && edited.Module == 0) error = 2;
+    if (error == 0 && edited.Module == 0) {
+        error = 2;
+        MissingControl = "cmbModule";
+    }
     if (error != 0) {
         MessageDlg(error == 1 ? "階高にゼロが設定されています" : "モジュールが設定されていません", mtError, {mbOK});
         return false;

@@ -136,15 +136,17 @@ TEST_F(BuildingInfoDialog, OkChecksRefuseZeroRisesAndModuleAndWriteNothing) {
         std::vector<std::string> bl;
         std::string module;
         std::string message;  // "" = accepted
+        std::string field;    // the control given the focus
     } cases[] = {
-        {"R階梁天 empty", 2, {"400", "2900", ""}, "910", "階高にゼロが設定されています"},
-        {"2階梁天 zero", 2, {"400", "0", "2800"}, "910", "階高にゼロが設定されています"},
-        {"土台天 empty is accepted", 2, {"", "2900", "2800"}, "910", ""},
-        {"3 storeys, R階梁天 zero", 3, {"400", "2900", "2800", "0"}, "910", "階高にゼロが設定されています"},
-        {"module of letters", 2, {"400", "2900", "2800"}, "abc", "モジュールが設定されていません"},
-        {"module 0", 1, {"400", "2900"}, "0", "モジュールが設定されていません"},
-        {"a zero rise is found before a zero module", 2, {"400", "2900", ""}, "0", "階高にゼロが設定されています"},
-        {"a rise above the top storey is not looked at", 1, {"400", "2900", "0"}, "1000", ""},
+        {"R階梁天 empty", 2, {"400", "2900", ""}, "910", "階高にゼロが設定されています", "edtBL3"},
+        {"2階梁天 zero", 2, {"400", "0", "2800"}, "910", "階高にゼロが設定されています", "edtBL2"},
+        {"土台天 empty is accepted", 2, {"", "2900", "2800"}, "910", "", ""},
+        {"3 storeys, R階梁天 zero", 3, {"400", "2900", "2800", "0"}, "910", "階高にゼロが設定されています", "edtBL4"},
+        {"module of letters", 2, {"400", "2900", "2800"}, "abc", "モジュールが設定されていません", "cmbModule"},
+        {"module 0", 1, {"400", "2900"}, "0", "モジュールが設定されていません", "cmbModule"},
+        {"a zero rise is found before a zero module", 2, {"400", "2900", ""}, "0", "階高にゼロが設定されています",
+         "edtBL3"},
+        {"a rise above the top storey is not looked at", 1, {"400", "2900", "0"}, "1000", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,6 +161,7 @@ TEST_F(BuildingInfoDialog, OkChecksRefuseZeroRisesAndModuleAndWriteNothing) {
         const bool ok = m.Ok();
         EXPECT_EQ(ok, c.message.empty());
         EXPECT_EQ(ScriptedDialogs().LastText(), c.message);
+        EXPECT_EQ(m.MissingControl, c.field) << "the field refused takes the focus";
         EXPECT_EQ(Exists("BUILD.DAT"), ok);
         EXPECT_EQ(Exists("DataWork.ini"), ok);
     }
