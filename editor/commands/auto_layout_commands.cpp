@@ -31,6 +31,7 @@
 #include "model/numbering/roof_numbering.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/dialogs.h"
