@@ -1081,6 +1081,36 @@ TEST_F(WindowDay, InputPagesOpenedNearTheBottomKeepTheirConfirmOnTheScreen) {
     }
 }
 
+// 桁[入力] on the sample's 2F plan: an outline of four clicks, closed on
+// its first corner, opens 桁の入力 at the eave line's own overhang, 500 mm
+// (the eave line record's entry default), not at 0.
+TEST_F(WindowDay, EaveLineInputOpensAtTheEaveLinesOverhang) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
+    QApplication::processEvents();
+    QAction* a = EntryOf(window.menuBar()->actions(), QStringLiteral("桁"), QStringLiteral("入力"));
+    ASSERT_TRUE(a && a->isEnabled());
+    day.Play("桁[入力]", [a] { a->trigger(); }, {});
+    QWidget* plan = window.pntBrd;
+    const int x0 = plan->width() / 3, y0 = plan->height() / 3, x1 = 2 * plan->width() / 3, y1 = 2 * plan->height() / 3;
+    for (const QPoint& p : {QPoint(x0, y0), QPoint(x1, y0), QPoint(x1, y1), QPoint(x0, y1)}) {
+        ClickPlan(window, p);
+        QApplication::processEvents();
+    }
+    QString overhang;
+    day.Play("桁の入力", [&] { ClickPlan(window, QPoint(x0, y0)); },
+             {Form("TF301", [&overhang](QWidget* w) {
+                 EXPECT_EQ(w->windowTitle(), QStringLiteral("桁の入力"));
+                 if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("edtKetaInp1Haba"))) overhang = e->text();
+                 Press(w, "btnCan");
+             })});
+    EXPECT_EQ(overhang, QStringLiteral("500"));
+    PressEscape(window);
+}
+
 }  // namespace
 
 }  // namespace window_day_test
