@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/keisan/keisan_env.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -26,6 +28,15 @@ bool gSidingVertical = false;
 
 const char* const cBuildInfoDialogReadError = "建物情報ファイルが開けません";
 
+// 土台天 400, 2階梁天 2900, R階梁天 2800, 1FL 600, 2FL 3000, 天井高 2400.
+const TBuildInfoRec cNewProjectHeights = [] {
+    TBuildInfoRec r;
+    r.FL = {0, 60000, 300000, 0, 0, 0};
+    r.BL = {0, 40000, 290000, 280000, 0, 0, 0};
+    r.CL = {0, 240000, 240000, 0, 0, 0};
+    return r;
+}();
+
 namespace {
 
 TBuildingInfoServices* gServices = nullptr;
@@ -43,7 +54,61 @@ Integer DosDateTime(TDateTime t) {
 
 int CornerFrom(Integer v) { return v >= 1 && v <= 3 ? static_cast<int>(v) : 0; }
 
+// Caption of a beam-top edit for a storey count, as the page shows it.
+std::string BeamTopCaption(int I, int Storeys) {
+    if (I == 1) return "土台天";
+    return I == Storeys + 1 ? "R階梁天" : IntToStr(I) + "階梁天";
+}
+
+std::string Above(Double Level) { return "GL+" + Inner100ToStr(Level); }
+
+constexpr Double kEps = 1e-4;  // heights, hundredths of a millimetre
+constexpr int cBeamUsePosition = 1;  // the beams' column of the section sheets
+
 }  // namespace
+
+Double DeepestBeamSection() {
+    if (!gMastSet) return 0;
+    TStringList depths;
+    gMastSet->GetSheet(2).FillStrings(cBeamUsePosition, depths, 1);
+    Double deepest = 0;
+    for (int i = 0; i < depths.Count(); ++i)
+        deepest = std::max(deepest, static_cast<Double>(StrToFloatLoose(depths[i])) * 100);
+    return deepest;
+}
+
+TBuildingHeightRefusal ImpossibleHeights(const TBuildInfoRec& Info, int Storeys, Double HungFloorDepth) {
+    std::array<Double, 7> beamTop{}, floor{};
+    for (int i = 1; i <= Storeys + 1 && i <= 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        beamTop[k] = beamTop[k - 1] + Info.BL[k];
+        if (i <= Storeys) floor[k] = floor[k - 1] + Info.FL[k];
+    }
+    for (int i = 1; i <= Storeys; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const std::string fl = IntToStr(i) + "FL";
+        const std::string base = i == 1 ? std::string("GL") : IntToStr(i - 1) + "FL";
+        const std::string own = BeamTopCaption(i, Storeys), next = BeamTopCaption(i + 1, Storeys);
+        const std::string floorIs = fl + " は " + base + " からの高さです。";
+        const std::string field = "edtFL" + IntToStr(i);
+        if (i >= 2 && Info.FL[k] <= kEps)
+            return {field, fl + " が " + base + " と同じ高さか、それより低くなっています。\n" + floorIs};
+        // The 1F floor stands on its sill; an upper floor may hang between
+        // its beams, no deeper than a beam is.
+        if (i == 1 && floor[k] < beamTop[k] - kEps)
+            return {field, fl + "（" + Above(floor[k]) + "）が " + own + "（" + Above(beamTop[k]) +
+                               "）より低くなっています。\n" + floorIs};
+        if (i >= 2 && HungFloorDepth > 0 && floor[k] < beamTop[k] - HungFloorDepth - kEps)
+            return {field, fl + "（" + Above(floor[k]) + "）が " + own + "（" + Above(beamTop[k]) + "）より " +
+                               Inner100ToStr(beamTop[k] - floor[k]) + " 低くなっています。床を下げられるのは梁せい（最大 " +
+                               Inner100ToStr(HungFloorDepth) + "）までです。\n" + floorIs};
+        if (beamTop[k + 1] <= floor[k] + kEps)
+            return {"edtBL" + IntToStr(i + 1),
+                    IntToStr(i) + "階の階高が足りません。" + next + "（" + Above(beamTop[k + 1]) + "）が " + fl + "（" +
+                        Above(floor[k]) + "）より高くなければなりません。\n" + next + " は " + own + " からの高さです。"};
+    }
+    return {};
+}
 
 void SetBuildingInfoServices(TBuildingInfoServices* Services) {
     NoteSeam("BuildingInfoServices", Services != nullptr);
@@ -102,7 +167,8 @@ void TBuildingInfoDialogModel::LoadFromProject(std::string_view AProjectName) {
     read.Module = Info.Module;
     read.FloorCount = Info.FloorCount;
     read.LayoutCorner = Info.LayoutCorner;
-    if (!folder.empty()) ReadBuildingInfoFile(folder, read, cBuildInfoDialogReadError);
+    const TBuildInfoRead got =
+        folder.empty() ? TBuildInfoRead::NoFile : ReadBuildingInfoFile(folder, read, cBuildInfoDialogReadError);
     Info.Module = read.Module;
     Info.FloorCount = read.FloorCount;
     Info.LayoutCorner = read.LayoutCorner;
@@ -112,6 +178,14 @@ void TBuildingInfoDialogModel::LoadFromProject(std::string_view AProjectName) {
     EditedInfo.FL = LoadedInfo.FL;
     EditedInfo.BL = LoadedInfo.BL;
     EditedInfo.CL = LoadedInfo.CL;
+    // A project without building information yet starts on heights a two
+    // storey house can have, not on zeros nobody would build.
+    StartedOnNewHeights = got == TBuildInfoRead::NoFile;
+    if (StartedOnNewHeights) {
+        EditedInfo.FL = cNewProjectHeights.FL;
+        EditedInfo.BL = cNewProjectHeights.BL;
+        EditedInfo.CL = cNewProjectHeights.CL;
+    }
 
     TDataWorkFile work;
     work.Read(folder);
@@ -209,11 +283,32 @@ bool TBuildingInfoDialogModel::Ok() {
             edited.CL[k] = static_cast<Double>(StrToInner100(edtCL[k].Text));
         }
         edited.BL[k] = static_cast<Double>(StrToInner100(edtBL[k].Text));
-        if (i >= 2 && edited.BL[k] == 0 && error == 0) error = 1;
+        if (i >= 2 && edited.BL[k] == 0 && error == 0) {
+            error = 1;
+            MissingControl = "edtBL" + IntToStr(i);  // the zero rise takes the focus
+        }
     }
-    if (error == 0 && edited.Module == 0) error = 2;
+    // The starting heights belong to the storeys shown; above them the file
+    // keeps what it held.
+    if (StartedOnNewHeights) {
+        for (size_t k = static_cast<size_t>(n) + 1; k <= 5; ++k) {
+            edited.FL[k] = LoadedInfo.FL[k];
+            edited.CL[k] = LoadedInfo.CL[k];
+        }
+        for (size_t k = static_cast<size_t>(n) + 2; k <= 6; ++k) edited.BL[k] = LoadedInfo.BL[k];
+    }
+    if (error == 0 && edited.Module == 0) {
+        error = 2;
+        MissingControl = "cmbModule";
+    }
     if (error != 0) {
         MessageDlg(error == 1 ? "階高にゼロが設定されています" : "モジュールが設定されていません", mtError, {mbOK});
+        return false;
+    }
+    if (const TBuildingHeightRefusal refused = ImpossibleHeights(edited, n, DeepestBeamSection());
+        !refused.Field.empty()) {
+        MessageDlg(refused.Message, mtError, {mbOK});
+        MissingControl = refused.Field;
         return false;
     }
 

@@ -40,6 +40,23 @@ extern bool gSidingVertical;
 
 extern const char* const cBuildInfoDialogReadError;  // "建物情報ファイルが開けません"
 
+// The heights a project without BUILD.DAT starts on (FL, BL and CL only).
+extern const TBuildInfoRec cNewProjectHeights;
+
+// The first height of the storeys 1..Storeys that no building can have: a
+// floor not above the floor below it, the 1F floor below its sill, an upper
+// floor lower under its beam tops than HungFloorDepth (the deepest beam;
+// 0 leaves that unchecked), a storey whose next beam top is not above its
+// floor. Field names the edit ("edtFL2"), Message says what is wrong; both
+// empty when none.
+struct TBuildingHeightRefusal {
+    std::string Field, Message;
+};
+TBuildingHeightRefusal ImpossibleHeights(const TBuildInfoRec& Info, int Storeys, Double HungFloorDepth);
+// The deepest beam section of the member master (its beam sizes), internal
+// units; 0 without one.
+Double DeepestBeamSection();
+
 class TBuildingInfoDialogModel {
 public:
     TBuildingInfoDialogModel();  // FormCreate, from the program folders
@@ -53,6 +70,8 @@ public:
     TBuildInfoRec Info;        // Module, FloorCount, LayoutCorner
     TBuildInfoRec LoadedInfo;  // heights as read
     TBuildInfoRec EditedInfo;  // heights shown and written
+    // The project had no BUILD.DAT: EditedInfo started on cNewProjectHeights.
+    bool StartedOnNewHeights = false;
 
     // First page. Arrays are indexed 1..5 (FL, CL, img) and 1..6 (BL).
     TComboValues cmbModule;  // EditText is the box's text

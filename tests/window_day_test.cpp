@@ -19,11 +19,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -48,6 +50,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/ui/error_list_window.h"
+#include "joints/ui/joint_settings_dialog.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "machining/building_nc_output.h"
 #include "model/access/joint_store.h"
@@ -56,6 +59,7 @@
 #include "core/settings/section_view_settings.h"
 #include "core/settings/project_settings.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
@@ -850,6 +854,261 @@ TEST_F(WindowDay, ANewProjectHasNoSectionsOfTheProjectOpenBefore) {
     // 確定 with the axes as they stand: no question about elevations.
     day.Run("通り芯", {QStringLiteral("設定"), QStringLiteral("通り芯")},
             {Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
+}
+
+// 新規作成: 建物情報 starts on the heights of a two-storey house and names
+// beside each height the level it counts from. The heights a designer may
+// type thinking every one of them is above GL (土台天 400, 1FL 100, 2FL 100)
+// are refused one by one, naming the field, until the floors stand on their
+// sill and beams: 1FL at GL + 100 lies below the sill top at GL + 400; 2FL
+// 100 above a 1FL of 600 puts the 2F floor at GL + 700, 2600 below the 2F
+// beam tops at GL + 400 + 2900, deeper than any beam it could hang from.
+TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    const QString ok = QStringLiteral("OK");
+    const TAnswer owner = Form("PF102", [](QWidget* w) {
+        auto* d = dynamic_cast<TPF102*>(w);
+        d->edtDataDir->setText(QStringLiteral("高さの邸"));
+        d->edtBld[1]->setText(QStringLiteral("鈴木一郎"));
+        d->edtBld[10]->setText(QStringLiteral("N-02"));
+        d->btnOk->click();
+    });
+    std::map<QString, QString> shown, bases;
+    QWidget* focusAfterRefusal = nullptr;
+    QWidget* firstFloorEdit = nullptr;
+    const TAnswer typedAsHeightsAboveGL = Form("PF105", [&](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        for (QLineEdit* e : d->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->objectName().startsWith(QStringLiteral("edt")) && e->objectName().size() == 6)
+                shown[e->objectName()] = e->text();
+        for (QLabel* l : d->findChildren<QLabel*>())
+            if (l->isVisible() && l->objectName().contains(QStringLiteral("Base"))) bases[l->objectName()] = l->text();
+        d->edtBL[1]->setText(QStringLiteral("400"));
+        d->edtFL[1]->setText(QStringLiteral("100"));
+        d->edtFL[2]->setText(QStringLiteral("100"));
+        firstFloorEdit = d->edtFL[1];
+        d->btnOk->click();
+    });
+    const TAnswer firstFloorMended = Form("PF105", [&](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        focusAfterRefusal = d->focusWidget();
+        d->edtFL[1]->setText(QStringLiteral("600"));
+        d->btnOk->click();
+    });
+    const TAnswer secondFloorMended = Form("PF105", [](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        d->edtFL[2]->setText(QStringLiteral("3000"));
+        d->btnOk->click();
+    });
+    day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
+            {owner, typedAsHeightsAboveGL,
+             Box(QStringLiteral("1FL（GL+100）が 土台天（GL+400）より低くなっています"), ok), firstFloorMended,
+             Box(QStringLiteral("2FL（GL+700）が 2階梁天（GL+3300）より 2600 低くなっています"), ok), secondFloorMended,
+             Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }), Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }),
+             Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }), Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
+    ASSERT_EQ(gDataDir, gDataPath + "高さの邸");
+
+    // The example of the building information file's text form: 土台天
+    // 400, 2階梁天 2900, R階梁天 2800, 1FL 600, 2FL 3000, ceilings 2400.
+    const std::map<QString, QString> starting = {
+        {QStringLiteral("edtBL1"), QStringLiteral("400")},  {QStringLiteral("edtBL2"), QStringLiteral("2900")},
+        {QStringLiteral("edtBL3"), QStringLiteral("2800")}, {QStringLiteral("edtFL1"), QStringLiteral("600")},
+        {QStringLiteral("edtFL2"), QStringLiteral("3000")}, {QStringLiteral("edtCL1"), QStringLiteral("2400")},
+        {QStringLiteral("edtCL2"), QStringLiteral("2400")}};
+    EXPECT_EQ(shown, starting);
+    const std::map<QString, QString> counted = {
+        {QStringLiteral("lblBLBase1"), QStringLiteral("GLから")},     {QStringLiteral("lblBLBase2"), QStringLiteral("土台天から")},
+        {QStringLiteral("lblBLBase3"), QStringLiteral("2階梁天から")}, {QStringLiteral("lblFLBase1"), QStringLiteral("GLから")},
+        {QStringLiteral("lblFLBase2"), QStringLiteral("1FLから")},     {QStringLiteral("lblCLBase1"), QStringLiteral("1FLから")},
+        {QStringLiteral("lblCLBase2"), QStringLiteral("2FLから")}};
+    EXPECT_EQ(bases, counted);
+    EXPECT_EQ(focusAfterRefusal, firstFloorEdit) << "the refused field takes the focus";
+    TBuildInfoRec info;
+    ASSERT_EQ(ReadBuildingInfoFile(gDataDir, info, ""), TBuildInfoRead::Read);
+    EXPECT_EQ(info.BL, (std::array<Double, 7>{0, 40000, 290000, 280000, 0, 0, 0}));
+    EXPECT_EQ(info.FL, (std::array<Double, 6>{0, 60000, 300000, 0, 0, 0}));
+    EXPECT_EQ(info.CL, (std::array<Double, 6>{0, 240000, 240000, 0, 0, 0}));
+}
+
+// 梁[自動] on each plan of the sample: the page names the level of the plan
+// shown (the plan's own level record, "２階" on the 2F plan), and the command
+// says what it placed or why it placed nothing. The sample's columns all
+// stop at a storey under the beams there (no 通し柱, no 柱勝ち), so there
+// is nothing to hang a beam between on any plan, and the roof level's
+// perimeter is left to the designer's own input.
+TEST_F(WindowDay, AutomaticBeamsNameTheirLevelAndSayWhatTheyDid) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    const struct {
+        QString Plan;
+        QString Said, Hint;  // parts of the closing message
+    } plans[] = {
+        {QStringLiteral("１階"), QStringLiteral("１階には梁を配置しませんでした。"), QStringLiteral("土台[入力]")},
+        {QStringLiteral("２階"), QStringLiteral("２階には梁を配置しませんでした。"), QStringLiteral("梁[入力]")},
+        {QStringLiteral("Ｒ階"), QStringLiteral("Ｒ階には梁を配置しませんでした。"), QStringLiteral("軒桁")},
+    };
+    for (const auto& plan : plans) {
+        SCOPED_TRACE(Utf8(plan.Plan));
+        const int at = window.cmbLayer->findText(plan.Plan);
+        ASSERT_GE(at, 0);
+        window.cmbLayer->setCurrentIndex(at);
+        QApplication::processEvents();
+        QString level, said;
+        day.Run("梁[自動]", {QStringLiteral("自動配置"), QStringLiteral("梁[自動]")},
+                {Form("PF301",
+                      [&level](QWidget* w) {
+                          if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblBemInpZ"))) level = l->text();
+                          Press(w, "btnOk");
+                      }),
+                 Box(plan.Said, QStringLiteral("OK"), &said)});
+        EXPECT_EQ(level, plan.Plan + QStringLiteral("(上端)"));
+        EXPECT_TRUE(said.contains(QStringLiteral("その柱が 0 本です"))) << Utf8(said);
+        EXPECT_TRUE(said.contains(plan.Hint)) << Utf8(said);
+        PressEscape(window);
+    }
+}
+
+// A new project has no joint master: its first 仕口[全自動] opens 仕口設定
+// on the shipped standard master with a line saying why, 確定 settles it
+// for the project, and the next run asks no more.
+TEST_F(WindowDay, TheFirstAutomaticJointsOfANewProjectAskForTheJointMaster) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
+            {Form("PF102",
+                  [](QWidget* w) {
+                      auto* d = dynamic_cast<TPF102*>(w);
+                      d->edtDataDir->setText(QStringLiteral("仕口の邸"));
+                      d->edtBld[1]->setText(QStringLiteral("田中花子"));
+                      d->edtBld[10]->setText(QStringLiteral("N-03"));
+                      d->btnOk->click();
+                  }),
+             Form("PF105", [](QWidget* w) { dynamic_cast<TPF105*>(w)->btnOk->click(); }),
+             Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }), Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }),
+             Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }), Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
+    ASSERT_EQ(gDataDir, gDataPath + "仕口の邸");
+    const std::string joints = gDataDir + "/仕口設定.ini";
+    ASSERT_EQ(TMemIniFile(joints).ReadString("環境名称", "名称", ""), "") << "a new project starts without a master";
+
+    QString offered, hint;
+    day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")},
+            {Form("KF002", [&](QWidget* w) {
+                auto* d = dynamic_cast<TKF002*>(w);
+                offered = d->cmbEnvMstr->currentText();
+                if (auto* l = d->findChild<QLabel*>(QStringLiteral("lblEnvHint")); l && l->isVisible()) hint = l->text();
+                Press(w, "Btnok");
+            }),
+             Box(QStringLiteral("配置された仕口・金物はありません"), QStringLiteral("OK"))});
+    EXPECT_EQ(offered, QStringLiteral("標準"));
+    EXPECT_TRUE(hint.contains(QStringLiteral("仕口マスタが選ばれていない"))) << Utf8(hint);
+    EXPECT_EQ(TMemIniFile(joints).ReadString("環境名称", "名称", ""), "標準");
+    // Settled: the next run goes straight to the placement, and its closing
+    // message has no more to say about a missing master.
+    QString said;
+    day.Run("仕口[全自動] again", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")},
+            {Box(QStringLiteral("配置された仕口・金物はありません"), QStringLiteral("OK"), &said)});
+    EXPECT_FALSE(said.contains(QStringLiteral("仕口マスタ"))) << Utf8(said);
+}
+
+// A left click on the plan at a point of the plan widget.
+void ClickPlan(TPF900& Window, const QPoint& At) {
+    QWidget* plan = Window.pntBrd;
+    const QPointF at(At), global = plan->mapToGlobal(at);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &release);
+}
+
+// An input page opened by a click near the plan's bottom edge lies on the
+// screen with its 確定, the title bar a window manager adds included where
+// the page has no frame yet (offscreen it never has one): 柱の入力 at the
+// first click on the 1F plan, 梁の入力 at the second on the 2F plan.
+TEST_F(WindowDay, InputPagesOpenedNearTheBottomKeepTheirConfirmOnTheScreen) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    window.setGeometry(room);
+    QApplication::processEvents();
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    const struct {
+        QString Object, Plan, Page;
+        int Clicks;
+    } inputs[] = {{QStringLiteral("柱"), QStringLiteral("１階"), QStringLiteral("柱の入力"), 1},
+                  {QStringLiteral("梁"), QStringLiteral("２階"), QStringLiteral("梁の入力"), 2}};
+    for (const auto& in : inputs) {
+        SCOPED_TRACE(Utf8(in.Page));
+        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(in.Plan));
+        QAction* a = EntryOf(window.menuBar()->actions(), in.Object, QStringLiteral("入力"));
+        ASSERT_TRUE(a && a->isEnabled());
+        day.Play(Utf8(in.Object) + "[入力]", [a] { a->trigger(); }, {});
+        QWidget* plan = window.pntBrd;
+        const int y = std::min(plan->height() - 10, plan->mapFromGlobal(QPoint(0, room.bottom() - 20)).y());
+        for (int k = 1; k < in.Clicks; ++k) {
+            ClickPlan(window, QPoint(plan->width() / 2 - 100, y));
+            QApplication::processEvents();
+        }
+        QRect frame, confirm;
+        int titleBar = 0;
+        day.Play(Utf8(in.Page), [&] { ClickPlan(window, QPoint(plan->width() / 2, y)); },
+                 {Form("PF301", [&](QWidget* w) {
+                     EXPECT_EQ(w->windowTitle(), in.Page);
+                     frame = w->frameGeometry();
+                     // The part of a title bar the page's frame does not hold yet.
+                     titleBar = std::max(0, w->style()->pixelMetric(QStyle::PM_TitleBarHeight) -
+                                                (w->geometry().top() - frame.top()));
+                     if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("btnOk")))
+                         confirm = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+                     Press(w, "btnCan");
+                 })});
+        ASSERT_FALSE(confirm.isEmpty());
+        // A window manager keeps the frame where the page was put and adds
+        // the title bar above the page: everything below moves down by it.
+        EXPECT_TRUE(room.contains(confirm.translated(0, titleBar)))
+            << confirm.top() << ".." << confirm.bottom() << " with a title bar of " << titleBar << " in " << room.bottom();
+        EXPECT_TRUE(room.contains(frame.adjusted(0, 0, 0, titleBar)))
+            << frame.top() << ".." << frame.bottom() << " with a title bar of " << titleBar << " in " << room.bottom();
+        PressEscape(window);
+        PressEscape(window);
+    }
+}
+
+// 桁[入力] on the sample's 2F plan: an outline of four clicks, closed on
+// its first corner, opens 桁の入力 at the eave line's own overhang, 500 mm
+// (the eave line record's entry default), not at 0.
+TEST_F(WindowDay, EaveLineInputOpensAtTheEaveLinesOverhang) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
+    QApplication::processEvents();
+    QAction* a = EntryOf(window.menuBar()->actions(), QStringLiteral("桁"), QStringLiteral("入力"));
+    ASSERT_TRUE(a && a->isEnabled());
+    day.Play("桁[入力]", [a] { a->trigger(); }, {});
+    QWidget* plan = window.pntBrd;
+    const int x0 = plan->width() / 3, y0 = plan->height() / 3, x1 = 2 * plan->width() / 3, y1 = 2 * plan->height() / 3;
+    for (const QPoint& p : {QPoint(x0, y0), QPoint(x1, y0), QPoint(x1, y1), QPoint(x0, y1)}) {
+        ClickPlan(window, p);
+        QApplication::processEvents();
+    }
+    QString overhang;
+    day.Play("桁の入力", [&] { ClickPlan(window, QPoint(x0, y0)); },
+             {Form("TF301", [&overhang](QWidget* w) {
+                 EXPECT_EQ(w->windowTitle(), QStringLiteral("桁の入力"));
+                 if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("edtKetaInp1Haba"))) overhang = e->text();
+                 Press(w, "btnCan");
+             })});
+    EXPECT_EQ(overhang, QStringLiteral("500"));
+    PressEscape(window);
 }
 
 }  // namespace

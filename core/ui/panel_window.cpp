@@ -1,5 +1,7 @@
 #include "core/ui/panel_window.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -19,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -223,7 +226,18 @@ void TPanelWindow::FitSize() { FitPanelWindow(this, fDesignW, fDesignH); }
 
 void TPanelWindow::MoveTo(int32_t Left, int32_t Top) { move(Left, Top); }
 int32_t TPanelWindow::WindowWidth() const { return frameGeometry().width(); }
-int32_t TPanelWindow::WindowHeight() const { return frameGeometry().height(); }
+int32_t TPanelWindow::WindowHeight() const {
+    // A window manager keeps the frame where the page is put and adds its
+    // title bar above the page. Before the page has a frame (or where the
+    // frame it has so far holds no title bar), the title bar still to come
+    // counts, or a page placed near the screen's bottom gets its 確定 pushed
+    // off the screen.
+    const QRect f = frameGeometry(), g = geometry();
+    if (windowFlags() & Qt::FramelessWindowHint) return f.height();
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    if (f == g) return f.height() + title + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return f.height() + std::max(0, title - (g.top() - f.top()));
+}
 
 TRect TPanelWindow::WorkArea() const { return WindowWorkArea(this); }
 

@@ -16,6 +16,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/table_resize.h"
+#include "platform/sysutils.h"
 
 namespace {
 
@@ -109,6 +110,16 @@ void DropOverlapped(std::vector<TSeg>& Segs) {
     }
 }
 
+// The level record of the storey (kind 1); 1 when there is none.
+int32_t StoreyLevelRecord(const BuildingModel& Building, Byte Storey) {
+    const auto& grids = Building.Grids;
+    for (int32_t i = 1; i <= grids.Count(); ++i) {
+        const TGridRec g = grids[i];
+        if (g.Kind == kLevelKindStorey && g.Floor == Storey) return i;
+    }
+    return 1;
+}
+
 struct TEndColumn {
     bool Found = false;
     int Side = 0;
@@ -144,12 +155,20 @@ bool ColumnReachesStorey(const TColmRec& C, Byte Storey) {
     return (C.FloorLo < Storey && Storey < C.FloorHi) || (C.FloorHi == Storey && C.HeadFlag != 0);
 }
 
-bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, Integer& Beams) {
+bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, Integer& Beams,
+                    TAutoBeamTally* Tally) {
     Beams = 0;
+    TAutoBeamTally tally;
     TPanelCall call = Call;
     call.Caption = "梁の入力";
     TBeamInputValues v;
     v.Level = Storey;
+    // The beams go to this storey's level: the page names it and measures
+    // the top from it, as 梁[入力] does.
+    v.MemberLevelRecord = StoreyLevelRecord(Model(), Storey);
+    tally.Level = Model().Grids.Count() >= v.MemberLevelRecord && v.MemberLevelRecord >= 1
+                      ? Model().Grids[v.MemberLevelRecord].Name.str()
+                      : std::string();
     if (!Panel.ReadBeamInput(call, v)) return false;
     const Double h = HalfOf(v.Width);
 
@@ -170,11 +189,14 @@ bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, In
             if (MemberPairPolygon(Building, a, b, lines, 2)) segs.push_back({lines[1].P1, lines[1].P2, 0});
         }
     DropOverlapped(segs);
+    tally.Columns = static_cast<int>(q.size());
+    tally.Candidates = static_cast<int>(segs.size());
 
     for (TSeg& s : segs) {
         const TEndColumn c2 = ColumnAtEnd(s, s.P2, s.P1, Storey);
         const TEndColumn c1 = ColumnAtEnd(s, s.P1, s.P2, Storey);
         if (!c1.Found || !c2.Found) continue;
+        ++tally.Framed;
         const int side1 = -c1.Side, side2 = c2.Side;
         const int shift = (side1 == -1 || side2 == -1) ? -1 : ((side1 == 1 || side2 == 1) ? 1 : 0);
         if (shift != 0) {
@@ -184,10 +206,42 @@ bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, In
             s.P2 = {s.P2.X + std::cos(dir) * d, s.P2.Y + std::sin(dir) * d};
         }
         const TPoint2D r1 = Foot(c1.Centre, c2.Centre, s.P1), r2 = Foot(c1.Centre, c2.Centre, s.P2);
-        Beams += PlaceBeam(Building, kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, s.P1, s.P2, r1, r2, v.Material,
-                           v.WidthCode, v.HeightCode, v.Kind, Storey, v.Width, v.Height, v.TopHeight, 0, 0, 0);
+        const Integer pieces = PlaceBeam(Building, kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, s.P1, s.P2, r1, r2,
+                                         v.Material, v.WidthCode, v.HeightCode, v.Kind, Storey, v.Width, v.Height,
+                                         v.TopHeight, 0, 0, 0);
+        if (pieces <= 0) ++tally.Refused;
+        Beams += pieces;
     }
+    if (Tally) *Tally = tally;
     return true;
+}
+
+std::string AutoBeamReport(const TAutoBeamTally& Tally, Integer Beams, Byte Storey, Byte StoreyCount) {
+    const std::string level = Tally.Level.empty() ? IntToStr(Storey) + "階" : Tally.Level;
+    if (Beams > 0) {
+        std::string text = level + "に梁を " + IntToStr(Beams) + " 本配置しました。";
+        if (Tally.Refused > 0)
+            text += "\n柱の間 " + IntToStr(Tally.Refused) + " 箇所は、既にある部材と重なるため配置していません。";
+        return text;
+    }
+    std::string text = level + "には梁を配置しませんでした。\n";
+    if (Tally.Columns < 2) {
+        text += "梁[自動]は、この階の高さを通る柱（通し柱）と柱頭でこの階の梁を受ける柱（柱勝ち）の間に梁を"
+                "掛けます。その柱が " + IntToStr(Tally.Columns) + " 本です。";
+    } else if (Tally.Framed == 0) {
+        text += "梁を掛ける柱 " + IntToStr(Tally.Columns) + " 本のうち、梁の両端を柱の面で受ける向きと位置に並ぶ組が"
+                "ありません。";
+    } else {
+        text += "柱の間 " + IntToStr(Tally.Framed) + " 箇所とも、既にある部材と重なるなどして配置できませんでした。";
+    }
+    if (Storey <= 1)
+        text += "\n1階の平面（土台天）の横架材は土台です。土台[入力] で入力してください。1階の柱の上の梁は2階の平面に"
+                "配置します。";
+    else if (Storey == StoreyCount + 1)
+        text += "\n屋根の高さの外周の梁（軒桁・妻梁）は、梁[入力] または 梁[柱間] で入力してください。";
+    else
+        text += "\n梁は 梁[入力] または 梁[柱間] で入力してください。";
+    return text;
 }
 
 bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Integer& Foundations) {

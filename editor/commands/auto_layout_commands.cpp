@@ -16,6 +16,8 @@
 #include "editor/commands/auto_keta.h"
 #include "editor/commands/auto_outline.h"
 #include "editor/plan/derived_members.h"
+#include "editor/plan/editor_settings.h"
+#include "editor/plan/joint_code_name_service.h"
 #include "editor/commands/hiuchi_counterbores.h"
 #include "editor/commands/immediate_commands.h"
 #include "editor/commands/save_numbering.h"
@@ -29,6 +31,7 @@
 #include "model/numbering/roof_numbering.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/dialogs.h"
@@ -83,8 +86,10 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             core.SetOperation(Op, Row.Kind);
             core.OperationStart(true);
             Integer placed = 0;
-            const bool confirmed = Op == cOpBeam_Auto ? AutoPlaceBeams(*panel, call, core.CurrentFloor(), placed)
-                                                      : AutoPlaceStripFoundations(*panel, call, placed);
+            TAutoBeamTally beams;
+            const bool confirmed = Op == cOpBeam_Auto
+                                       ? AutoPlaceBeams(*panel, call, core.CurrentFloor(), placed, &beams)
+                                       : AutoPlaceStripFoundations(*panel, call, placed);
             if (!confirmed) {
                 // Cancel: no change, no refresh; the input follows as usual.
                 M.SwitchToFollowUp(Op, Row.FollowUp);
@@ -98,6 +103,10 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             if (!postsMissing.empty() && M.Derived) M.Derived->Defer(postsMissing);
             M.ModelChangedTail();
             if (!postsMissing.empty() && !M.Derived) MessageDlg(postsMissing, mtInformation, {mbOK});
+            // Then what was placed, or why nothing was.
+            if (Op == cOpBeam_Auto)
+                MessageDlg(AutoBeamReport(beams, placed, core.CurrentFloor(), core.Building().Info.FloorCount),
+                           mtInformation, {mbOK});
             M.SwitchToFollowUp(Op, Row.FollowUp);
             return;
         }
@@ -241,8 +250,24 @@ void AutoSoffitCeilings(TSubMenuClick& M, TOpeType) {
     M.ToNone();
 }
 
+// Without a joint master the rules give no joints: the designer is asked
+// for one first, as the machine settings are before their first use. False
+// when he declined.
+bool JointMasterChosen(TSubMenuClick& M) {
+    if (NoJointMasterNote(gIniSFile).empty() || !M.Dialogs.JointMasterPrompt) return true;
+    if (!M.Dialogs.JointMasterPrompt()) return false;
+    // The rules and names just written are the ones the placement reads.
+    ReloadJointCodeNames();
+    ReadJointEnvIni();
+    return true;
+}
+
 void AutoJoints(TSubMenuClick& M, TOpeType Op) {
     TPlanEditorCore& core = M.Core();
+    if (!JointMasterChosen(M)) {
+        M.ToNone();
+        return;
+    }
     core.SetOperation(cOpKako_AutoAll, 107);
     core.OperationStart(true);
     bool placed = false;

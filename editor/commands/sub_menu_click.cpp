@@ -58,6 +58,7 @@ void NoteSettingsDialogSeams(const TEditorSettingsDialogs& D) {
     NoteSeam("Dialogs.GridArea", static_cast<bool>(D.GridArea));
     NoteSeam("Dialogs.GridAxes", static_cast<bool>(D.GridAxes));
     NoteSeam("Dialogs.JointSettings", static_cast<bool>(D.JointSettings));
+    NoteSeam("Dialogs.JointMasterPrompt", static_cast<bool>(D.JointMasterPrompt));
     NoteSeam("Dialogs.MachineSettings", static_cast<bool>(D.MachineSettings));
     NoteSeam("Dialogs.MasterEditor", static_cast<bool>(D.MasterEditor));
     NoteSeam("Dialogs.SetMasters", static_cast<bool>(D.SetMasters));

@@ -51,6 +51,9 @@ struct TEditorSettingsDialogs {
     std::function<bool()> GridArea;                    // TPF305: true on OK
     std::function<bool(int Mode)> GridAxes;            // TPF306: true on OK
     std::function<bool()> JointSettings;               // TKF002: true on OK
+    // TKF002 before the first 仕口[全自動] of a project without a joint
+    // master, offering the standard one: true on OK.
+    std::function<bool()> JointMasterPrompt;
     std::function<void()> MachineSettings;             // TKF003
     // TMF000 in mode 0 (general) or 1 (calculation masters): true after 保存.
     std::function<bool(int Mode)> MasterEditor;

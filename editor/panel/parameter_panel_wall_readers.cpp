@@ -354,6 +354,9 @@ void TPF301::cmbWallInp_Codelick() {
     const bool inner = m.GetInt(WC::Class) == 1;
     p.CheckRadio(inner ? "rdoWallInp_S2" : "rdoWallInp_S1");
     p[inner ? "rdoWallInp_S1" : "rdoWallInp_S2"].Enabled = false;
+    // The faces left to the project defaults show those of the class the
+    // code gives, not of the class shown before.
+    ShowProjectDefaultHints(37);
     p["edtWallInp_Bai"].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(WC::Multiplier)) / 10);
     edtWallInp_BaiExit();
     p["edtWallInp_Bai"].Enabled = false;

@@ -551,4 +551,44 @@ TEST_F(ParameterPanel, UnselectedCalculationCombosShowTheProjectDefault) {
     EXPECT_EQ(p["cmbWallInp_FrSiage"].NotSelectedText, "");
 }
 
+// A wall code of the master decides the wall's class: the faces left to
+// the project defaults then show the boards of that class, not those of the
+// class shown before the code was chosen.
+TEST_F(ParameterPanel, AWallCodeOfTheOtherClassShowsThatClassesDefaultBoards) {
+    TScratchFolder scratch;
+    const std::string folder = scratch.Dir();
+    ASSERT_FALSE(folder.empty());
+    TScopedGlobal<std::string> dataDir(gDataDir, folder);
+    TDataWorkFile settings;
+    settings.Kouzou.OuterSheathing1 = 1;  // 構造用合板 outside
+    settings.Kouzou.InnerSheathing1 = 2;  // せっこうボード inside
+    settings.Write(folder);
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> faces(gMastBaiWallMen, std::make_unique<TList_MastGeneral>());
+    gMastBaiWallMen->NextCode = 1;
+    for (const char* name : {"構造用合板", "せっこうボード"}) {
+        TMastGeneral m;
+        m.Name = name;
+        gMastBaiWallMen->Append(m);
+    }
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> walls(gMastWall, std::make_unique<TList_MastGeneral>());
+    TMastGeneral inner;
+    inner.Name = "間仕切壁";
+    inner.Ints[0] = 1;  // 内壁
+    gMastWall->Append(inner);
+    NewPanel();
+    fPanel->ReloadMasters();
+
+    fPanel->ShowPage(37, nullptr, cPanelModeModal);
+    TPanelPage& p = fPanel->Page(37);
+    p.CheckRadio("rdoWallInp_S1");
+    fPanel->ShowProjectDefaultHints(37);
+    ASSERT_EQ(p["cmbWallInp_FrMen"].NotSelectedText, "構造用合板");
+    TComboState& code = p["cmbWallInp_Code"].Combo;
+    ASSERT_EQ(code.Items.Count(), 2);
+    code.Select(1);
+    fPanel->ControlChanged(37, "cmbWallInp_Code", false);
+    EXPECT_TRUE(p["rdoWallInp_S2"].Checked);
+    EXPECT_EQ(p["cmbWallInp_FrMen"].NotSelectedText, "せっこうボード");
+}
+
 }  // namespace

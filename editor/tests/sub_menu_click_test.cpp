@@ -211,6 +211,18 @@ TEST_F(SubMenuClickTest, AutoBeamsOnStoreyTwoPutOneBeamOnEachSideOfTheBox) {
     ASSERT_FALSE(View.FollowUps.empty());
     EXPECT_EQ(View.FollowUps.back(), (std::pair<TOpeType, TOpeType>{cOpBeam_Auto, cOpBeam_Inp}));
     EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+    // It says so: four sides, one beam each.
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back(), "2階に梁を 4 本配置しました。");
+
+    // Run again, the same four lines are taken by the beams already there.
+    H.ClearRecords();
+    H.Panel.Queue(v);
+    Choose(cOpBeam_Auto);
+    EXPECT_EQ(Model().Beams.Count(), 4);
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back().rfind("2階には梁を配置しませんでした。\n柱の間 4 箇所とも、既にある部材と重なる", 0), 0u)
+        << H.Messages().back();
 }
 
 TEST_F(SubMenuClickTest, AutoBeamsSkipAColumnTurnedByFortyFiveDegreesAndCancelChangesNothing) {
@@ -220,6 +232,9 @@ TEST_F(SubMenuClickTest, AutoBeamsSkipAColumnTurnedByFortyFiveDegreesAndCancelCh
     H.Panel.Queue(TBeamInputValues{});
     Choose(cOpBeam_Auto);
     EXPECT_EQ(Model().Beams.Count(), 0);
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back().rfind("2階には梁を配置しませんでした。\n梁を掛ける柱 2 本のうち、", 0), 0u)
+        << H.Messages().back();
 
     H.ClearRecords();
     H.Panel.QueueCancel();
@@ -227,6 +242,7 @@ TEST_F(SubMenuClickTest, AutoBeamsSkipAColumnTurnedByFortyFiveDegreesAndCancelCh
     Choose(cOpBeam_Auto);
     EXPECT_EQ(Model().Beams.Count(), 0);
     EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 0);
+    EXPECT_TRUE(H.Messages().empty()) << "a cancelled page says nothing";
 }
 
 TEST_F(SubMenuClickTest, AutoStripFoundationLiesUnderTheSillAndARerunGivesTheSameTable) {

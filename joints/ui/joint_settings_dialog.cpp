@@ -1,5 +1,7 @@
 #include "joints/ui/joint_settings_dialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +93,10 @@ TKF002::TKF002(QWidget* Owner, TJointSettingsContext Context, std::string Projec
     btnEnvDel->setObjectName(QStringLiteral("btnEnvDel"));
     bar->addWidget(btnEnvSav);
     bar->addWidget(btnEnvDel);
+    lblEnvHint = new QLabel(this);
+    lblEnvHint->setObjectName(QStringLiteral("lblEnvHint"));
+    lblEnvHint->hide();
+    bar->addWidget(lblEnvHint);
     bar->addStretch();
     btnOk = new QPushButton(QStringLiteral("確定"), this);
     btnOk->setObjectName(QStringLiteral("Btnok"));
@@ -416,6 +422,23 @@ bool TKF002::eventFilter(QObject* Watched, QEvent* Event) {
         }
     }
     return QDialog::eventFilter(Watched, Event);
+}
+
+bool TKF002::OfferStandardMaster() {
+    if (fValues.EnvNames.empty()) return false;
+    const auto standard = std::find(fValues.EnvNames.begin(), fValues.EnvNames.end(), std::string("標準"));
+    const int index = standard == fValues.EnvNames.end() ? 0 : static_cast<int>(standard - fValues.EnvNames.begin());
+    cmbEnvMstrClick(index);
+    lblEnvHint->setText(QStringLiteral("仕口マスタが選ばれていないため、仕口の配置規則がありません。\n"
+                                       "使う仕口マスタを選んで［確定］を押してください。"));
+    lblEnvHint->show();
+    return true;
+}
+
+bool ExecuteJointMasterPrompt(QWidget* Owner) {
+    TKF002 dlg(Owner, JointSettingsContextFromGlobals(), gIniSFile, gIniSDir);
+    dlg.OfferStandardMaster();
+    return dlg.exec() == QDialog::Accepted;
 }
 
 bool ExecuteJointSettingsDialog(QWidget* Owner, bool CanCancel) {

@@ -16,6 +16,7 @@
 #include "joints/settings/joint_settings_file.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -37,6 +38,10 @@ public:
     void cmbEnvMstrClick(int Index);
     // Without 中止 only 確定 closes the dialog.
     void SetCancelEnabled(bool Enabled);
+    // The project has no joint master: the standard one ("標準", else the
+    // first listed) is loaded and chosen, and a line says why, so 確定
+    // settles it. False when no environment is listed.
+    bool OfferStandardMaster();
     void reject() override;
 
     QTabWidget* Pages;
@@ -45,6 +50,7 @@ public:
     QPushButton* btnCancel;
     QPushButton* btnEnvSav;
     QPushButton* btnEnvDel;
+    QLabel* lblEnvHint;  // shown with an offered master
     std::array<QTableWidget*, 7> RuleGrids{};
 
 protected:
@@ -72,3 +78,7 @@ private:
 // the open project (gIniSFile, gIniSDir, gMetalPath); without CanCancel it
 // has no 中止 and no title-bar buttons. Whether it was confirmed.
 bool ExecuteJointSettingsDialog(QWidget* Owner, bool CanCancel);
+// The same dialog before the first automatic joints of a project without a
+// joint master, offering the standard one, with 中止. Whether it was
+// confirmed.
+bool ExecuteJointMasterPrompt(QWidget* Owner);

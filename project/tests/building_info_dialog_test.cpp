@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "platform/scripted_dialogs.h"
@@ -103,13 +104,24 @@ protected:
     TFakeServices fServices;
 };
 
-TEST_F(BuildingInfoDialog, NewProjectOpensWithTwoStoreysModule910AndZeroHeights) {
+// A new project starts on the two-storey example of the building
+// information file's text form: 土台天 400 above GL, 2階梁天 2900 above it,
+// R階梁天 2800 above that; 1FL 600 above GL, 2FL 3000 above 1FL; both
+// ceilings 2400. The storeys above the second stay 0.
+TEST_F(BuildingInfoDialog, NewProjectOpensWithTwoStoreysModule910AndTheHeightsOfATwoStoreyHouse) {
     TBuildingInfoDialogModel m;
     m.Begin(true, 0, kName);
     EXPECT_EQ(m.spnFloor, 2);
     EXPECT_EQ(m.edtFloor.Text, "2");
     EXPECT_EQ(m.cmbModule.EditText, "910");
-    for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(m.edtBL[i].Text, "0") << i;
+    const char* bl[] = {"", "400", "2900", "2800", "0", "0", "0"};
+    const char* fl[] = {"", "600", "3000", "0", "0", "0"};
+    const char* cl[] = {"", "2400", "2400", "0", "0", "0"};
+    for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(m.edtBL[i].Text, bl[i]) << i;
+    for (size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(m.edtFL[i].Text, fl[i]) << i;
+        EXPECT_EQ(m.edtCL[i].Text, cl[i]) << i;
+    }
     EXPECT_EQ(m.lblBL[3], "R階梁天");
     EXPECT_TRUE(m.edtBL[3].Visible);
     EXPECT_FALSE(m.edtBL[4].Visible);
@@ -124,15 +136,17 @@ TEST_F(BuildingInfoDialog, OkChecksRefuseZeroRisesAndModuleAndWriteNothing) {
         std::vector<std::string> bl;
         std::string module;
         std::string message;  // "" = accepted
+        std::string field;    // the control given the focus
     } cases[] = {
-        {"R階梁天 empty", 2, {"400", "2900", ""}, "910", "階高にゼロが設定されています"},
-        {"2階梁天 zero", 2, {"400", "0", "2800"}, "910", "階高にゼロが設定されています"},
-        {"土台天 empty is accepted", 2, {"", "2900", "2800"}, "910", ""},
-        {"3 storeys, R階梁天 zero", 3, {"400", "2900", "2800", "0"}, "910", "階高にゼロが設定されています"},
-        {"module of letters", 2, {"400", "2900", "2800"}, "abc", "モジュールが設定されていません"},
-        {"module 0", 1, {"400", "2900"}, "0", "モジュールが設定されていません"},
-        {"a zero rise is found before a zero module", 2, {"400", "2900", ""}, "0", "階高にゼロが設定されています"},
-        {"a rise above the top storey is not looked at", 1, {"400", "2900", "0"}, "1000", ""},
+        {"R階梁天 empty", 2, {"400", "2900", ""}, "910", "階高にゼロが設定されています", "edtBL3"},
+        {"2階梁天 zero", 2, {"400", "0", "2800"}, "910", "階高にゼロが設定されています", "edtBL2"},
+        {"土台天 empty is accepted", 2, {"", "2900", "2800"}, "910", "", ""},
+        {"3 storeys, R階梁天 zero", 3, {"400", "2900", "2800", "0"}, "910", "階高にゼロが設定されています", "edtBL4"},
+        {"module of letters", 2, {"400", "2900", "2800"}, "abc", "モジュールが設定されていません", "cmbModule"},
+        {"module 0", 1, {"400", "2900"}, "0", "モジュールが設定されていません", "cmbModule"},
+        {"a zero rise is found before a zero module", 2, {"400", "2900", ""}, "0", "階高にゼロが設定されています",
+         "edtBL3"},
+        {"a rise above the top storey is not looked at", 1, {"400", "2900", "0"}, "1000", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,6 +161,65 @@ TEST_F(BuildingInfoDialog, OkChecksRefuseZeroRisesAndModuleAndWriteNothing) {
         const bool ok = m.Ok();
         EXPECT_EQ(ok, c.message.empty());
         EXPECT_EQ(ScriptedDialogs().LastText(), c.message);
+        EXPECT_EQ(m.MissingControl, c.field) << "the field refused takes the focus";
+        EXPECT_EQ(Exists("BUILD.DAT"), ok);
+        EXPECT_EQ(Exists("DataWork.ini"), ok);
+    }
+}
+
+// Heights no building can have are refused, the field named and nothing
+// written. Levels above GL worked out by hand: a floor is GL + 1FL + 2FL ..,
+// a beam top GL + 土台天 + 2階梁天 ..
+TEST_F(BuildingInfoDialog, OkRefusesHeightsNoBuildingCanHave) {
+    struct Case {
+        const char* what;
+        int floors;
+        std::vector<std::string> bl, fl;
+        std::string field;    // "" = accepted
+        std::string message;  // a part of the refusal's text
+    } cases[] = {
+        // 1FL 100 lies 300 below the sill top at 400.
+        {"1F floor below its sill", 2, {"400", "2900", "2800"}, {"100", "100"}, "edtFL1",
+         "1FL（GL+100）が 土台天（GL+400）より低くなっています。\n1FL は GL からの高さです。"},
+        // 2FL at 600 + 100 = 700, its beams' top at 400 + 2900 = 3300: 2600
+        // below them, where no floor hangs deeper than the deepest beam.
+        {"2F floor 0.1 m above the 1F floor", 2, {"400", "2900", "2800"}, {"600", "100"}, "edtFL2",
+         "2FL（GL+700）が 2階梁天（GL+3300）より 2600 低くなっています。床を下げられるのは梁せい（最大 450）までです。"
+         "\n2FL は 1FL からの高さです。"},
+        // 2FL at 600 + 2800 = 3400 hangs 100 between beams topped at 3500.
+        {"2F floor hung between its beams", 2, {"400", "3100", "2800"}, {"600", "2800"}, "", ""},
+        {"2F floor at the 1F floor", 2, {"400", "2900", "2800"}, {"600", "0"}, "edtFL2",
+         "2FL が 1FL と同じ高さか、それより低くなっています。"},
+        // 1FL 3400 over the 1F columns, whose tops are at 3300.
+        {"1F floor above the 1F storey", 2, {"400", "2900", "2800"}, {"3400", "300"}, "edtBL2",
+         "1階の階高が足りません。2階梁天（GL+3300）が 1FL（GL+3400）より高くなければなりません。\n"
+         "2階梁天 は 土台天 からの高さです。"},
+        // 2FL at 600 + 3000 = 3600, the roof beams at 3300 + 200 = 3500.
+        {"top storey lower than its floor", 2, {"400", "2900", "200"}, {"600", "3000"}, "edtBL3",
+         "2階の階高が足りません。R階梁天（GL+3500）が 2FL（GL+3600）より高くなければなりません。"},
+        // One storey: R階梁天 at 400 + 100 = 500, 1FL at 600.
+        {"one storey lower than its floor", 1, {"400", "100"}, {"600"}, "edtBL2",
+         "1階の階高が足りません。R階梁天（GL+500）が 1FL（GL+600）"},
+        // The shipped sample: floors at their beam tops, 450 and 3350.
+        {"floors at the sill and the beam tops", 2, {"450", "2900", "2900"}, {"450", "2900"}, "", ""},
+        {"the heights a new project starts on", 2, {"400", "2900", "2800"}, {"600", "3000"}, "", ""},
+    };
+    // The member master's beam depths: 240 and 450.
+    TMastSheet& depths = gMastSet->GetSheet(2);
+    for (const char* d : {"240", "450"}) depths.Rows.Get(depths.AddRow(d))->Usage[1] = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
+        TDialogTestFolders::Remove(Folder() + "/DataWork.ini");
+        ScriptedDialogs().Reset();
+        TBuildingInfoDialogModel m;
+        m.Begin(true, 0, kName);
+        Floors(m, c.floors);
+        Heights(m, c.bl, c.fl);
+        const bool ok = m.Ok();
+        EXPECT_EQ(ok, c.field.empty());
+        EXPECT_EQ(m.MissingControl, c.field);
+        EXPECT_NE(ScriptedDialogs().LastText().find(c.message), std::string::npos) << ScriptedDialogs().LastText();
         EXPECT_EQ(Exists("BUILD.DAT"), ok);
         EXPECT_EQ(Exists("DataWork.ini"), ok);
     }
@@ -180,11 +253,11 @@ TEST_F(BuildingInfoDialog, OkWritesBuildDatFromTheEdits) {
         {"decimals are kept to two in hundredths",
          2,
          {"400.5", "2900.125", "2800"},
-         {"", "3000"},
+         {"450", "3000"},
          {},
          "910.005",
          3,
-         "91000.5\r\n2\r\n0,300000,0,0,0\r\n40050,290012.5,280000,0,0,0\r\n0,0,0,0,0\r\n3\r\n"},
+         "91000.5\r\n2\r\n45000,300000,0,0,0\r\n40050,290012.5,280000,0,0,0\r\n240000,240000,0,0,0\r\n3\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -67,7 +67,7 @@ TEST(ProjectForms, BuildingInfoDialogControlsDriveTheModel) {
         Child<QLabel>(form, "lblBL3");
         EXPECT_EQ(Child<QPushButton>(form, "btnOk")->text(), QStringLiteral("確定"));
         EXPECT_EQ(Child<QPushButton>(form, "btnCan")->text(), QStringLiteral("中止"));
-        EXPECT_EQ(form.edtBL[3]->text(), QStringLiteral("0"));
+        EXPECT_EQ(form.edtBL[3]->text(), QStringLiteral("2800"));  // a new project's R階梁天
         EXPECT_EQ(form.lblBL[3]->text(), QStringLiteral("R階梁天"));
         EXPECT_TRUE(form.edtBL[4]->isHidden());
         EXPECT_FALSE(form.pgcMain->isTabVisible(1));  // no route stored
@@ -88,6 +88,7 @@ TEST(ProjectForms, BuildingInfoDialogControlsDriveTheModel) {
         form.edtBL[2]->setText(QStringLiteral("2900"));
         form.edtBL[3]->setText(QStringLiteral("2800"));
         form.edtBL[4]->setText(QStringLiteral("2700"));
+        form.edtFL[3]->setText(QStringLiteral("2800"));
         form.rdoTaly[2]->setChecked(true);
         form.rdoTugi[1]->setChecked(true);
         // A new project starts with every master unchosen: one refusal
@@ -169,6 +170,7 @@ TEST(ProjectForms, EmptyRoofingMasterIsOfferedAfterTheEditor) {
         ASSERT_EQ(form.Model.Calc.Route(), 1);
         const char* heights[] = {"400", "2900", "2800", "2700"};
         for (size_t i = 0; i < 4; ++i) form.edtBL[i + 1]->setText(QString::fromLatin1(heights[i]));
+        form.edtFL[3]->setText(QStringLiteral("2800"));
         for (QComboBox* box : form.findChildren<QComboBox*>())
             if (box->objectName().startsWith(QStringLiteral("cmbKeisan_")) && box->currentIndex() < 0 && box->count() > 0)
                 box->setCurrentIndex(0);

@@ -204,13 +204,24 @@ QWidget* TPF105::BuildFirstPage() {
     heights->addWidget(spnFloor, row++, 1);
     heights->addWidget(new QLabel(QStringLiteral("GL"), page), row, 0);
     heights->addWidget(new QLabel(QStringLiteral("階高"), page), row++, 1);
+    // Each height counts from another level: the level is named beside it.
+    auto base = [page](const QString& Name, const QString& Text) {
+        auto* label = new QLabel(Text, page);
+        label->setObjectName(Name);
+        return label;
+    };
     for (size_t i = 1; i <= 6; ++i) {
         lblBL[i] = new QLabel(page);
         lblBL[i]->setObjectName(QStringLiteral("lblBL%1").arg(i));
         edtBL[i] = Edit(("edtBL" + std::to_string(i)).c_str(), page);
         edtBL[i]->setValidator(HeightValidator(edtBL[i]));
+        lblBLBase[i] = base(QStringLiteral("lblBLBase%1").arg(i),
+                            i == 1 ? QStringLiteral("GLから")
+                            : i == 2 ? QStringLiteral("土台天から")
+                                     : QStringLiteral("%1階梁天から").arg(i - 1));
         heights->addWidget(lblBL[i], row, 0);
-        heights->addWidget(edtBL[i], row++, 1);
+        heights->addWidget(edtBL[i], row, 1);
+        heights->addWidget(lblBLBase[i], row++, 2);
     }
     for (size_t i = 1; i <= 5; ++i) {
         lblFL[i] = new QLabel(QStringLiteral("%1FL").arg(i), page);
@@ -220,10 +231,15 @@ QWidget* TPF105::BuildFirstPage() {
         lblCL[i]->setObjectName(QStringLiteral("lblCL%1").arg(i));
         edtCL[i] = Edit(("edtCL" + std::to_string(i)).c_str(), page);
         for (QLineEdit* e : {edtFL[i], edtCL[i]}) e->setValidator(HeightValidator(e));
+        lblFLBase[i] = base(QStringLiteral("lblFLBase%1").arg(i),
+                            i == 1 ? QStringLiteral("GLから") : QStringLiteral("%1FLから").arg(i - 1));
+        lblCLBase[i] = base(QStringLiteral("lblCLBase%1").arg(i), QStringLiteral("%1FLから").arg(i));
         heights->addWidget(lblFL[i], row, 0);
-        heights->addWidget(edtFL[i], row++, 1);
+        heights->addWidget(edtFL[i], row, 1);
+        heights->addWidget(lblFLBase[i], row++, 2);
         heights->addWidget(lblCL[i], row, 0);
-        heights->addWidget(edtCL[i], row++, 1);
+        heights->addWidget(edtCL[i], row, 1);
+        heights->addWidget(lblCLBase[i], row++, 2);
     }
     heights->setRowStretch(row, 1);  // spare height below the rows, not between them
     layout->addLayout(heights);
@@ -546,13 +562,16 @@ void TPF105::Push() {
         edtBL[i]->setVisible(m.edtBL[i].Visible);
         lblBL[i]->setText(ToQString(m.lblBL[i]));
         lblBL[i]->setVisible(m.edtBL[i].Visible);  // the rows close up
+        lblBLBase[i]->setVisible(m.edtBL[i].Visible);
     }
     for (size_t i = 1; i <= 5; ++i) {
         PushEdit(edtFL[i], m.edtFL[i]);
         PushEdit(edtCL[i], m.edtCL[i]);
-        for (QWidget* w : {static_cast<QWidget*>(edtFL[i]), static_cast<QWidget*>(lblFL[i])})
+        for (QWidget* w : {static_cast<QWidget*>(edtFL[i]), static_cast<QWidget*>(lblFL[i]),
+                           static_cast<QWidget*>(lblFLBase[i])})
             w->setVisible(m.edtFL[i].Visible);
-        for (QWidget* w : {static_cast<QWidget*>(edtCL[i]), static_cast<QWidget*>(lblCL[i])})
+        for (QWidget* w : {static_cast<QWidget*>(edtCL[i]), static_cast<QWidget*>(lblCL[i]),
+                           static_cast<QWidget*>(lblCLBase[i])})
             w->setVisible(m.edtCL[i].Visible);
         img[i]->setVisible(m.imgVisible[i]);
     }

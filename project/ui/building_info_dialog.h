@@ -47,6 +47,9 @@ public:
     std::array<QLineEdit*, 6> edtFL{}, edtCL{};
     std::array<QLabel*, 7> lblBL{};
     std::array<QLabel*, 6> lblFL{}, lblCL{}, img{};
+    // Beside each height: the level it is measured from ("GLから").
+    std::array<QLabel*, 7> lblBLBase{};
+    std::array<QLabel*, 6> lblFLBase{}, lblCLBase{};
     std::array<QRadioButton*, 4> rdoTaly{}, rdoTugi{};  // LB, RB, LT, RT
     QWidget* pnlRoofType = nullptr;
     QComboBox* cmbKeisan_KeisanRute = nullptr;

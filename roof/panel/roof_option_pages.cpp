@@ -298,7 +298,8 @@ void PlacedEaveLinePage(TBuilder& B, int) {
     EaveLinePitch(B, "KetaInp1");
     Placement(B, "spdKetaInp1Ptyp", "KetaInp1Ptyp", "KetaInp1Pmov", "KetaInp1Pmm");
     B.Field("高さ", "edtKetaInp1Z", "0", 70);
-    B.Field("出幅", "edtKetaInp1Haba", "0", 70);
+    // An eave line's own default overhang; 0 would give a roof without eaves.
+    B.Field("出幅", "edtKetaInp1Haba", "500", 70);
 }
 
 void RoofPage(TBuilder& B, int) {

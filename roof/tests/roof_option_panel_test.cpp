@@ -113,6 +113,7 @@ TEST_F(TTF301Test, EmptySettingsFileAndNoProjectGiveTheDefaults) {
         EXPECT_TRUE(P(3)["spdKetaInp1Ptyp1"].Checked);
         EXPECT_FALSE(P(3)["edtKetaInp1Pmov"].Enabled);
         EXPECT_EQ(P(3)["edtKetaInp1Pmov"].Text, "0");
+        EXPECT_EQ(P(3)["edtKetaInp1Haba"].Text, "500");  // an eave line's overhang entry default, 500 mm
         EXPECT_TRUE(P(13)["rdoSumiAutT1"].Checked);
         EXPECT_TRUE(P(15)["rdoTaniAutT1"].Checked);
         EXPECT_TRUE(P(19)["spdKoroAutT1"].Checked);
@@ -327,6 +328,7 @@ TEST_F(TTF301Test, EavePositionTravelsAsTypeAndOffset) {
         EXPECT_EQ(v.SlopeNum, 400);
         EXPECT_EQ(v.SlopeDen, 1000);
         EXPECT_EQ(v.Name, "軒桁線");
+        EXPECT_EQ(v.Width, 50000);  // 出幅 500 mm untouched
     }
     // Re-read: the last values without showing the page.
     const int shown = fView->Modals;

@@ -496,6 +496,10 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         TModalScope modal(window.Core());
         return ExecuteJointSettingsDialog(&window, true);
     };
+    settings.JointMasterPrompt = [&window] {
+        TModalScope modal(window.Core());
+        return ExecuteJointMasterPrompt(&window);
+    };
     settings.MachineSettings = [&window] {
         TModalScope modal(window.Core());
         ExecuteMachineSettingsDialog(&window, true);
