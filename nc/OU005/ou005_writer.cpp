@@ -822,13 +822,16 @@ void TOU005Writer::PostHeadAndNotchRecords() {
             P.Params[1] = Mm2(K.PostTopCut.TopCutRun[k]);
             P.Params[2] = P.Params[1];
         } else {
-            // A hip or a valley: measured where its line meets a side of the
-            // footprint drawn around the corner's view of the post's middle.
+            // A hip or a valley: measured where its line meets the side that
+            // starts at the cut corner, on the footprint drawn around the
+            // corner's view of the post's middle. The build keeps the line in
+            // the unturned footprint's frame, so the footprint is not turned.
             P.Code = "G21";
             TPoint2D outline[5];
             PointMemberOutline(PostCornerCentre(k, K.Width, K.Height), std::span<TPoint2D>(outline, 5), K.Width,
-                               K.Height, K.Angle);
-            const int a = k - 4, b = k - 3 > 4 ? k - 7 : k - 3;
+                               K.Height, 0);
+            // Corners 1..4 are the outline's points 0..3.
+            const int a = k - 5, b = (k - 4) % 4;
             const std::array<TPoint2D, 2> line = K.PostTopCut.TopCutLine[k];
             TPoint2D x{};
             Seg_Cross(line[0], line[1], outline[a], outline[b], x);
