@@ -53,6 +53,10 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
                                         const std::string& Target, TProgressWindow& Progress,
                                         const TKakoBuilder& Build = nullptr);
 
+// The refusal of a run whose member Name (machining label Number) holds a
+// value What that is no number.
+std::string NonFiniteValueMessage(const std::string& Name, const std::string& Number, const std::string& What);
+
 // The end message of a run: the count, the folder, every member left out
 // or cut short, and every missing settings list, one line each.
 std::string BuildingNcResultText(const TBuildingNcResult& Result);

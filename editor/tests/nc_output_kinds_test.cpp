@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -652,6 +653,41 @@ TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
     EXPECT_NE(H.Messages().back().find("前回のNCデータはそのまま残っています。"), std::string::npos)
         << H.Messages().back();
     EXPECT_EQ(FolderTree(folder), first);
+}
+
+// A joint record whose tenon length is no number (a store the joint file
+// reader now refuses, kept in memory): every kind's run stops on the
+// column whose foot it is, naming the column and what of it, and the
+// previous files stay byte for byte; nothing says it wrote them.
+TEST_P(NcOutputKinds, AValueThatIsNoNumberStopsTheRunAndKeepsThePreviousFiles) {
+    const TKindCase& c = GetParam();
+    Maker(c.Maker);
+    if (c.Settings) c.Settings(c.Maker);
+    Choose(cOpNCOut);
+    ASSERT_NE(H.Messages().back().find("部材のNCデータを出力しました。"), std::string::npos) << H.Messages().back();
+    const std::string folder = ProjectNcFolder();
+    const TTree first = FolderTree(folder);
+    const TColmRec column = House.M->Columns[1];
+    int32_t joint = 0;
+    for (int32_t i = 1; i <= House.M->Kana.Count(); ++i)
+        if (House.M->Kana[i].JointNo == column.JointNo1) joint = i;
+    ASSERT_GT(joint, 0) << "the full-auto joints gave the column's foot a joint";
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        TKanaRec k = House.M->Kana[joint];
+        k.Real161 = bad;
+        House.M->Kana[joint] = k;
+        Choose(cOpNCOut);
+        const std::string said = H.Messages().back();
+        EXPECT_EQ(said.find("部材のNCデータを出力しました。"), std::string::npos) << said;
+        const std::string named = "部材 " + column.Name.str() + "（";
+        EXPECT_NE(said.find(named), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string("の始端の仕口の寸法（") + (std::isnan(bad) ? "NaN" : "+∞") +
+                            "）が数値ではないため、NCデータを出力できません。"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("前回のNCデータはそのまま残っています。"), std::string::npos) << said;
+        EXPECT_EQ(FolderTree(folder), first);
+    }
 }
 
 TEST_P(NcOutputKinds, EveryColumnAndBeamIsInTheFilesByItsIdentity) {
