@@ -153,6 +153,8 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
         // the run stops rather than write that.
         CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr, MemberNumberOfName(kako->Name));
         ++result.Written;
+        for (std::string& end : TakeUncodedHardwareByKind(run, kind))
+            result.Uncoded.push_back({note.Name, note.Number, std::move(end)});
         if (built != 0) {
             note.Reason = KakoLeftOutText(built);
             result.LeftOut.push_back(std::move(note));
@@ -216,6 +218,11 @@ std::string BuildingNcResultText(const TBuildingNcResult& Result) {
     }
     if (!Result.LeftOut.empty()) {
         text += "\n\n次の部材は加工データに入りきらなかった項目があります。" + NoteLines(Result.LeftOut);
+    }
+    if (!Result.Uncoded.empty()) {
+        text += "\n\n次の部材端の金物はこのNC機種の加工コードがないため、金物の加工を出力していません。"
+                "工場に伝えてください。" +
+                NoteLines(Result.Uncoded);
     }
     for (const std::string& list : Result.MissingLists)
         text += "\n\n" + list + " が設定されていないため、加工データは出力されていません。";

@@ -37,6 +37,9 @@ struct TBuildingNcResult {
     std::vector<TNcMemberNote> Failed;    // no machining record
     std::vector<TNcMemberNote> Refused;   // a kind the maker's writer does not take
     std::vector<TNcMemberNote> LeftOut;   // written, but a full table left items out
+    // Written, but an end's fitting has no machine code in the kind's table:
+    // its hardware record is not in the files. Reason: "柱脚：<fitting>".
+    std::vector<TNcMemberNote> Uncoded;
     std::string Folder;                   // where the files are now
     // Settings lists the maker's writer needs and the master lacks, so the
     // files hold no machining ("<maker>_加工").

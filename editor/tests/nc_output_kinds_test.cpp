@@ -618,6 +618,53 @@ TEST_F(SilledHouse, TheKind5StudOfTheBracedWallOnPlywoodIsNotchedAtItsHandPositi
                                         ",QE71,R,2900.00,,188.12,48.00,1332.04,1379.84,,,,"}));
 }
 
+// The two トステム kinds on the same house, the first column's foot given a
+// fitting of the shipped column master. Their tables give (へ) (kind 5 of
+// the master) a machine code, 080 in kind 4 and 310 in kind 5, but none to
+// (ぬ) (kind 9): its record is left out, and the closing message names the
+// end and the fitting so the factory is told, and is a warning.
+TEST_F(SilledHouse, AnEndWhoseFittingHasNoMachineCodeIsNamed) {
+    const TColmRec column = House.M->Columns[1];
+    ASSERT_EQ(column.FloorLo, 1);
+    int32_t joint = 0;
+    for (int32_t i = 1; i <= House.M->Kana.Count(); ++i)
+        if (House.M->Kana[i].JointNo == column.JointNo1) joint = i;
+    ASSERT_GT(joint, 0);
+    // The project's hardware maker: the shipped generic hardware.
+    TScopedGlobal<std::string> metal{gMetalPath, std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/汎用金物"};
+    ReloadMetalMasters();
+    const std::string heading = "次の部材端の金物はこのNC機種の加工コードがないため、金物の加工を出力していません。";
+    const struct {
+        double Code;
+        const char* Name;
+        bool Named;
+    } fittings[] = {{5, "柱頭柱脚（へ）引き寄せ金物 10kN", false}, {9, "柱頭柱脚（ぬ）引き寄せ金物 15kN×2", true}};
+    for (const char* maker : {"トステム", "トステムＴＳ"}) {
+        Maker(maker);
+        for (const auto& f : fittings) {
+            TKanaRec k = House.M->Kana[joint];
+            k.Code = kJointHardware;
+            k.Values.set(0, f.Code);
+            House.M->Kana[joint] = k;
+            Choose(cOpNCOut);
+            const std::string said = H.Messages().back();
+            ASSERT_NE(said.find("部材のNCデータを出力しました。"), std::string::npos) << maker << "\n" << said;
+            const size_t at = said.find(heading);
+            EXPECT_EQ(at != std::string::npos, f.Named) << maker << " " << f.Name << "\n" << said;
+            if (!f.Named) continue;
+            const std::string list = said.substr(at);
+            const std::string line = "\n" + column.Name.str() + "（";
+            const size_t row = list.find(line);
+            ASSERT_NE(row, std::string::npos) << said;
+            EXPECT_EQ(list.substr(row, list.find('\n', row + 1) - row).find(std::string("）：柱脚：") + f.Name) !=
+                          std::string::npos,
+                      true)
+                << said;
+            EXPECT_EQ(ScriptedDialogs().Records().back().request.type, mtWarning) << said;
+        }
+    }
+}
+
 TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
     const TKindCase& c = GetParam();
     ASSERT_EQ(House.M->Sills.Count(), 4);

@@ -492,7 +492,10 @@ void TOU005Writer::EndRoutine(int End) {
         }
     } else if (code == 1 && fVertical) {
         const int u = ColumnHardwareKind(j.Values[0]);
-        if (u < 0) return;
+        if (u < 1 || u > 8) {
+            NoteUncodedHardware(End, j);
+            return;
+        }
         const int q = static_cast<int>(std::lround(j.Values[2]));
         int w = q;
         double m = 0;
@@ -529,7 +532,10 @@ void TOU005Writer::EndRoutine(int End) {
         P.Params[5] = FormatSignedN(1, Div100(j.Real145));
     } else if (code == 1) {
         const int u = BeamHardwareKind(j.Values[0]);
-        if (u < 0) return;
+        if (u < 0 || (u != 1 && BeamHardwareCode(u, '0').empty())) {
+            NoteUncodedHardware(End, j);
+            return;
+        }
         P.Code = u == 1 ? "260" : BeamHardwareCode(u, '0');
         const double m = u == 1 ? 0 : u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
         P.Params[0] = F2(Div100(j.Real161) + m);
@@ -890,7 +896,10 @@ void TOU005Writer::SlopingBeamEnds(int End) {
     if (j.Code != 1) return;
     const int u = BeamHardwareKind(j.Values[0]);
     const std::string code = BeamHardwareCode(u, End == 1 ? '0' : '2');
-    if (code.empty()) return;
+    if (code.empty()) {
+        NoteUncodedHardware(End, j);
+        return;
+    }
     P.Code = code;
     const double m = u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
     P.Params[1] = F2(Div100(j.Real161) + m);
