@@ -193,6 +193,41 @@ void PanelParts(TFiniteCheck& c, const TKakoData& K) {
     for (int i = 1; i <= std::min(K.RailNotchCount, 20); ++i) c.Notch("欠き", K.RailNotches[i]);
 }
 
+void Lists(TFiniteCheck& c, const TKakoData& K) {
+    for (int i = 0; i < K.HiuchiList.Count(); ++i) {
+        const TBeamHiuchi& h = *K.HiuchiList.GetItem(i);
+        c.Value("火打ち", h.NotchDepth);
+        c.Value("火打ち", h.Pos);
+        for (int e = -1; e <= 1; e += 2) {
+            if (h.SideUsed[e] == 0) continue;
+            for (double v : {double{h.BraceWidth[e]}, double{h.BraceDepth[e]}, double{h.LevelDiff[e]},
+                             double{h.BraceAngle[e]}, double{h.BoltPos[e]}, double{h.BoltDepth[e]}})
+                c.Value("火打ち", v);
+            c.Joint("火打ちの仕口の寸法", h.BraceJoint[e]);
+        }
+    }
+    for (const TList_BeamTaru& side : K.TaruList)
+        for (int i = 0; i < side.Count(); ++i) {
+            const TBeamTaru& t = *side.GetItem(i);
+            for (double v : {double{t.SeatLength}, double{t.Rise}, double{t.Drop}, double{t.Centre}})
+                c.Value("垂木の欠き", v);
+        }
+    for (int i = 0; i < K.SokuList.Count(); ++i) {
+        const TBeamSoku& n = *K.SokuList.GetItem(i);
+        for (double v : {double{n.Pos}, double{n.PartnerWidth}, double{n.NotchDepth}}) c.Value("欠き", v);
+    }
+    for (int i = 0; i < K.DouBList.Count(); ++i) {
+        const TColmDouB& d = *K.DouBList.GetItem(i);
+        for (double v : {double{d.StripWidth}, double{d.StripDepth}, double{d.Level}, double{d.EndDist}, double{d.Offset}})
+            c.Value("胴縁の欠き", v);
+    }
+    for (const TKabutoCut& k : K.KabutoCut)
+        for (int f = 0; f <= 3; ++f) {
+            c.Value("兜蟻の欠き", k.FaceDist[f]);
+            c.Value("兜蟻の欠き", k.FaceDepth[f]);
+        }
+}
+
 }  // namespace
 
 std::string NonFiniteKakoValue(const TKakoData& K) {
@@ -207,5 +242,6 @@ std::string NonFiniteKakoValue(const TKakoData& K) {
     PostParts(c, K);
     SlopedParts(c, K);
     PanelParts(c, K);
+    Lists(c, K);
     return c.Bad();
 }
