@@ -8,6 +8,7 @@
 #include "joints/decisions/joint_environment.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
+#include "machining/kako_values.h"
 #include "machining/machined_members.h"
 #include "machining/nc_dispatch.h"
 #include "machining/nc_kind_rows.h"
@@ -90,6 +91,11 @@ std::string MemberName(const BuildingModel& Building, Integer OfsIndex, const TK
 
 }  // namespace
 
+std::string NonFiniteValueMessage(const std::string& Name, const std::string& Number, const std::string& What) {
+    return "部材 " + Name + "（" + Number + "）の" + What + "が数値ではないため、NCデータを出力できません。" +
+           "\n部材の寸法と仕口・金物の設定を確かめてください。";
+}
+
 TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& Set, const TErrorEnvSet& ErrorEnv,
                                         const std::string& Target, TProgressWindow& Progress,
                                         const TKakoBuilder& Build) {
@@ -136,12 +142,19 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
             result.Refused.push_back(std::move(note));
             continue;
         }
+        // A value that is no number would reach the factory as "NAN" or
+        // worse: the whole run stops before anything replaces the previous
+        // files.
+        if (const std::string bad = NonFiniteKakoValue(*kako); !bad.empty())
+            throw EInOutError(NonFiniteValueMessage(note.Name, note.Number, bad));
         const Byte memberKind = GetMemberKindOfIndex(Building, item.OfsIndex);
         const bool isPost = memberKind == kKindColumn || memberKind == kKindTuka;
         // A writer that fails half way through a member may hold part of it:
         // the run stops rather than write that.
         CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr, MemberNumberOfName(kako->Name));
         ++result.Written;
+        for (std::string& end : TakeUncodedHardwareByKind(run, kind))
+            result.Uncoded.push_back({note.Name, note.Number, std::move(end)});
         if (built != 0) {
             note.Reason = KakoLeftOutText(built);
             result.LeftOut.push_back(std::move(note));
@@ -205,6 +218,11 @@ std::string BuildingNcResultText(const TBuildingNcResult& Result) {
     }
     if (!Result.LeftOut.empty()) {
         text += "\n\n次の部材は加工データに入りきらなかった項目があります。" + NoteLines(Result.LeftOut);
+    }
+    if (!Result.Uncoded.empty()) {
+        text += "\n\n次の部材端の金物はこのNC機種の加工コードがないため、金物の加工を出力していません。"
+                "工場に伝えてください。" +
+                NoteLines(Result.Uncoded);
     }
     for (const std::string& list : Result.MissingLists)
         text += "\n\n" + list + " が設定されていないため、加工データは出力されていません。";

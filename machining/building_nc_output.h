@@ -37,6 +37,9 @@ struct TBuildingNcResult {
     std::vector<TNcMemberNote> Failed;    // no machining record
     std::vector<TNcMemberNote> Refused;   // a kind the maker's writer does not take
     std::vector<TNcMemberNote> LeftOut;   // written, but a full table left items out
+    // Written, but an end's fitting has no machine code in the kind's table:
+    // its hardware record is not in the files. Reason: "柱脚：<fitting>".
+    std::vector<TNcMemberNote> Uncoded;
     std::string Folder;                   // where the files are now
     // Settings lists the maker's writer needs and the master lacks, so the
     // files hold no machining ("<maker>_加工").
@@ -52,6 +55,10 @@ using TKakoBuilder = std::function<uint8_t(TNCSet& Set, Integer OfsIndex, TKakoD
 TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& Set, const TErrorEnvSet& ErrorEnv,
                                         const std::string& Target, TProgressWindow& Progress,
                                         const TKakoBuilder& Build = nullptr);
+
+// The refusal of a run whose member Name (machining label Number) holds a
+// value What that is no number.
+std::string NonFiniteValueMessage(const std::string& Name, const std::string& Number, const std::string& What);
 
 // The end message of a run: the count, the folder, every member left out
 // or cut short, and every missing settings list, one line each.

@@ -160,6 +160,14 @@ public:
     // top cuts, end codes, hold-down holes.
     void BuildColumnEndKabutoCuts();
     void AdjustColumnEndsForBaseHardware();
+    // A post's footprint around Centre where the plan draws it: the plan
+    // angle taken back by the quarter turns that brought the record's
+    // section round, so that Width runs along side 1 and side 1 faces the
+    // plan's south within 45 degrees. The record's own angle is the
+    // machine's and is never drawn in the plan's frame.
+    void PostFootprint(const TPoint2D& Centre, Double Width, Double Height, TPoint2D (&Out)[5]) const;
+    // That footprint's angle in tenths of a degree, [-450, 450).
+    double PostFootAngle() const;
     void BuildColumnFaceJoints(const TPoint2D& Point);
     // TopOffset, BottomOffset: the member's top and bottom above the levels
     // of its upper and lower storey.

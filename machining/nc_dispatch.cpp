@@ -101,6 +101,15 @@ std::string NcMemberRefusedByKind(TNcOutputRun& Run, uint8_t Kind, const TKakoDa
     return RunWriter(Run, NcWriterFormsOfKind(Kind, Run.MetalMakerType()).front()).RefusedMemberReason(Kako);
 }
 
+std::vector<std::string> TakeUncodedHardwareByKind(TNcOutputRun& Run, uint8_t Kind) {
+    std::vector<std::string> ends;
+    if (!NcKindRow(Kind)) return ends;
+    for (const std::string& f : NcWriterFormsOfKind(Kind, Run.MetalMakerType()))
+        if (INcWriter* w = Run.Writer(f))
+            for (std::string& e : w->TakeUncodedHardware()) ends.push_back(std::move(e));
+    return ends;
+}
+
 void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag) {
     if (!NcKindRow(Kind)) return;
     for (const std::string& f : NcWriterFormsOfKind(Kind, Run.MetalMakerType()))

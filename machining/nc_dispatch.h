@@ -33,6 +33,11 @@ public:
     // Empty when the writer takes the member, else why not (the text its
     // collect step raises for it). Writers that take every member keep this.
     virtual std::string RefusedMemberReason(const TKakoData& /*Kako*/) const { return {}; }
+    // The member ends of the latest collect steps whose hardware got no
+    // record because the kind's table gives the fitting no machine code,
+    // each "柱脚：<fitting>"; the list is emptied. Writers whose every
+    // fitting has a code keep this.
+    virtual std::vector<std::string> TakeUncodedHardware() { return {}; }
     // Path may be changed by the writer (the folder it really wrote into).
     virtual void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) = 0;
     // Called once the run's output is saved: a file a writer keeps beside
@@ -96,6 +101,8 @@ int MemberNumberOfName(const std::string& Name);
 // The first writer of the kind's answer to RefusedMemberReason; empty
 // outside 1..20.
 std::string NcMemberRefusedByKind(TNcOutputRun& Run, uint8_t Kind, const TKakoData& Kako);
+// Every writer's TakeUncodedHardware, in calling order; empty outside 1..20.
+std::vector<std::string> TakeUncodedHardwareByKind(TNcOutputRun& Run, uint8_t Kind);
 void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag);
 // After the output of the run is saved; kinds outside 1..20 call nothing.
 void CommitNcOutputByKind(TNcOutputRun& Run, uint8_t Kind);

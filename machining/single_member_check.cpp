@@ -7,6 +7,7 @@
 #include "core/paths/program_paths.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
+#include "machining/kako_values.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
@@ -68,6 +69,10 @@ bool RunSingleMemberNcCheck(const BuildingModel& Building, TNCSet& Set, const TE
         if (!kako->Name.empty()) name = kako->Name;
         if (result & KakoBit(BuildFailed)) {
             MessageDlg(name + " の加工データを作成できませんでした。", mtError, {mbOK});
+            return false;
+        }
+        if (const std::string bad = NonFiniteKakoValue(*kako); !bad.empty()) {
+            MessageDlg(name + " の" + bad + "が数値ではないため、NCデータを出力できません。", mtError, {mbOK});
             return false;
         }
         const Byte memberKind = GetMemberKind(Building, OfsId);

@@ -1701,6 +1701,72 @@ TEST_F(DesignersDaySecondHouse, Route1HardwareTheMasterCannotCarryNamesTheTensio
     TestResults().Clear();
 }
 
+// 仕口[全自動] from the menu, the program started: its closing message.
+std::string AutomaticJointsFromTheMenu(TCommandHarness& H) {
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    TMenuItem item;
+    item.Tag = cOpKako_AutoAll;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    return ScriptedDialogs().LastText();
+}
+
+// 仕口[全自動] alone on the house with its lean-to and no eave beam, before
+// any calculation: its own closing message names every end it could give
+// no fitting for want of a member. Those are the six the calculation's
+// message names (they ask for a fitting there) and the heads of the four
+// 2F 管柱 柱[11] to 柱[14], at the roof level where no beam runs either.
+const std::vector<std::string> kEveryEndWithoutAMember = {
+    "2階 柱[1] 柱頭",  "2階 柱[2] 柱頭",  "2階 柱[3] 柱頭",  "2階 柱[4] 柱頭",  "1階 柱[6] 柱頭",
+    "1階 柱[7] 柱頭",  "2階 柱[11] 柱頭", "2階 柱[12] 柱頭", "2階 柱[13] 柱頭", "2階 柱[14] 柱頭"};
+TEST_F(DesignersDaySecondHouse, AutomaticJointsNameTheEndsThatMeetNoMember) {
+    LoadMakerMasters();
+    EnterTheSecondHouse(false);
+    RoofOverTheWing();
+    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+    ASSERT_NO_FATAL_FAILURE(CalculationPage());
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    ASSERT_EQ(TestResults().Calculated, 0);
+    const std::string said = AutomaticJointsFromTheMenu(H);
+    ASSERT_EQ(said.find("仕口・金物を配置しました"), 0u) << PathToUtf8(said);
+    EXPECT_EQ(MessageSection(said, kNoMemberHeading), kEveryEndWithoutAMember) << PathToUtf8(said);
+    TestResults().Clear();
+}
+
+// 仕口[全自動] after 計算ルート 1 on the second house with plywood walls (the
+// case worked by hand above): the joints are placed again and their results
+// recalculated, and its closing message, as the calculation's, says the
+// columns stay NG, the tension 柱[4]'s foot asks and the strongest fitting.
+TEST_F(DesignersDaySecondHouse, AutomaticJointsAfterACalculationNameTheColumnsStillFailing) {
+    SecondHouseOnRoute1WithHardware(true, kPlywood);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto services = StartTheProgram();
+    ASSERT_NE(TestResults().Calculated, 0);
+    const std::string said = AutomaticJointsFromTheMenu(H);
+    ASSERT_EQ(said.find("仕口・金物を配置しました"), 0u) << PathToUtf8(said);
+    const TList_ColmJoint& joints = TestResults().ColmJoints;
+    const int32_t at = joints.IndexOfIdAndFlag(OfsAddress(kBaseColumn, 4), 1);
+    ASSERT_GE(at, 0) << PathToUtf8(said);
+    const double asked = 2 * 5.0 * 1960 * 2.9 * 0.8 - joints.GetItem(at)->DeadLoadG;
+    char line[64];
+    std::snprintf(line, sizeof line, "1階 柱[4] 柱脚　必要引張耐力 %.2fkN", asked / 1000);
+    const std::vector<std::string> needs = MessageSection(said, "必要な耐力:");
+    EXPECT_NE(std::find(needs.begin(), needs.end(), line), needs.end()) << PathToUtf8(said);
+    EXPECT_NE(said.find("ＮＧのまま"), std::string::npos) << PathToUtf8(said);
+    EXPECT_NE(said.find("金物マスターで最も耐力の大きい柱金物は「柱頭柱脚（ぬ）引き寄せ金物 15kN×2　短期許容引張 "
+                        "30.00kN」です。"),
+              std::string::npos)
+        << PathToUtf8(said);
+    ClearCalcPhases();
+    RemoveAllChapterQuantities();
+    TestResults().Clear();
+}
+
 std::string MenuCommand(std::initializer_list<const char*> Path);
 
 // Joint settings confirmed without a joint environment hold no placement

@@ -135,11 +135,21 @@ bool PolygonOverlapArea(const TPoint2D* A, int HighA, const TPoint2D* B, int Hig
     return GreaterEps(ScaleCalcUnit(0, 0, sum), 1, 1e-4);
 }
 
+// The plane of a ring given closed or open: the plane routine takes the
+// number of corners and reads the closing point after the last of them.
+static void RingPlane(const TList_Point3D& Ring, TPlane3D& Plane) {
+    std::vector<TPoint3D> p(Ring.Items(), Ring.Items() + Ring.Count());
+    if (p.empty()) return;
+    const TPoint3D &first = p.front(), &last = p.back();
+    if (p.size() == 1 || first.X != last.X || first.Y != last.Y || first.Z != last.Z) p.push_back(p.front());
+    PolygonPlaneNormal(p.data(), static_cast<int>(p.size()) - 1, Plane);
+}
+
 bool PlaneStripOverlap(const TList_Point3D& A, const TList_Point3D& B, TList_Face3D& Faces, double Offset) {
     Faces.Clear();
-    TPlane3D pa, pb;
-    PolygonPlaneNormal(A.Items(), A.Count(), pa);
-    PolygonPlaneNormal(B.Items(), B.Count(), pb);
+    TPlane3D pa{}, pb{};
+    RingPlane(A, pa);
+    RingPlane(B, pb);
     TPoint3D p{}, d{};
     if (!PlanesIntersection(pa, pb, p, d)) return false;
     // Raised in height, whichever way the ring of A turns.

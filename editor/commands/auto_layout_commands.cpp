@@ -284,7 +284,16 @@ void AutoJoints(TSubMenuClick& M, TOpeType Op) {
         // Calculated joint results were run again; an open list shows them.
         if (WarningListWindow() && IsWarningListShowing())
             RefreshWarningList(core.Building(), true, core.Results().Calculated != 0);
-        std::string said = PlacementReportText(TallyPlacedJoints(core.Building()), nullptr);
+        // Like the calculation's hardware run, the closing message names
+        // every end the run could not fit: with results, the columns still
+        // failing and the force they ask; always, the ends that meet no
+        // member to fasten a fitting to.
+        const BuildingModel& b = core.Building();
+        TColumnShortfall shortfall;
+        if (core.Results().Calculated != 0 && b.CalcKind >= 1 && b.CalcKind <= 3)
+            shortfall = ColumnHardwareShortfall(b, core.Results(), core.Warnings(), b.CalcKind);
+        shortfall.NoMember = ColumnEndsWithoutMember(b);
+        std::string said = PlacementReportText(TallyPlacedJoints(b), nullptr, &shortfall);
         if (const std::string note = NoJointMasterNote(gIniSFile); !note.empty()) said += "\n\n" + note;
         MessageDlg(said, mtInformation, {mbOK});
     }

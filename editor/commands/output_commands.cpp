@@ -163,7 +163,8 @@ void RunNcOutputCommand(const BuildingModel& Building) {
         const TBuildingNcResult r = WriteBuildingNcOutput(Building, set, env, target, *progress);
         progress->Finish();
         const bool kept = KeepOutputInWorkCopy(target);
-        const bool whole = r.Failed.empty() && r.Refused.empty() && r.LeftOut.empty() && r.MissingLists.empty();
+        const bool whole = r.Failed.empty() && r.Refused.empty() && r.LeftOut.empty() && r.Uncoded.empty() &&
+                           r.MissingLists.empty();
         MessageDlg(BuildingNcResultText(r) + (kept ? "" : cNotKeptText), whole && kept ? mtInformation : mtWarning,
                    {mbOK});
     } catch (const EAbort&) {

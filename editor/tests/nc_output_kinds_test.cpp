@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -617,6 +618,53 @@ TEST_F(SilledHouse, TheKind5StudOfTheBracedWallOnPlywoodIsNotchedAtItsHandPositi
                                         ",QE71,R,2900.00,,188.12,48.00,1332.04,1379.84,,,,"}));
 }
 
+// The two トステム kinds on the same house, the first column's foot given a
+// fitting of the shipped column master. Their tables give (へ) (kind 5 of
+// the master) a machine code, 080 in kind 4 and 310 in kind 5, but none to
+// (ぬ) (kind 9): its record is left out, and the closing message names the
+// end and the fitting so the factory is told, and is a warning.
+TEST_F(SilledHouse, AnEndWhoseFittingHasNoMachineCodeIsNamed) {
+    const TColmRec column = House.M->Columns[1];
+    ASSERT_EQ(column.FloorLo, 1);
+    int32_t joint = 0;
+    for (int32_t i = 1; i <= House.M->Kana.Count(); ++i)
+        if (House.M->Kana[i].JointNo == column.JointNo1) joint = i;
+    ASSERT_GT(joint, 0);
+    // The project's hardware maker: the shipped generic hardware.
+    TScopedGlobal<std::string> metal{gMetalPath, std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/汎用金物"};
+    ReloadMetalMasters();
+    const std::string heading = "次の部材端の金物はこのNC機種の加工コードがないため、金物の加工を出力していません。";
+    const struct {
+        double Code;
+        const char* Name;
+        bool Named;
+    } fittings[] = {{5, "柱頭柱脚（へ）引き寄せ金物 10kN", false}, {9, "柱頭柱脚（ぬ）引き寄せ金物 15kN×2", true}};
+    for (const char* maker : {"トステム", "トステムＴＳ"}) {
+        Maker(maker);
+        for (const auto& f : fittings) {
+            TKanaRec k = House.M->Kana[joint];
+            k.Code = kJointHardware;
+            k.Values.set(0, f.Code);
+            House.M->Kana[joint] = k;
+            Choose(cOpNCOut);
+            const std::string said = H.Messages().back();
+            ASSERT_NE(said.find("部材のNCデータを出力しました。"), std::string::npos) << maker << "\n" << said;
+            const size_t at = said.find(heading);
+            EXPECT_EQ(at != std::string::npos, f.Named) << maker << " " << f.Name << "\n" << said;
+            if (!f.Named) continue;
+            const std::string list = said.substr(at);
+            const std::string line = "\n" + column.Name.str() + "（";
+            const size_t row = list.find(line);
+            ASSERT_NE(row, std::string::npos) << said;
+            EXPECT_EQ(list.substr(row, list.find('\n', row + 1) - row).find(std::string("）：柱脚：") + f.Name) !=
+                          std::string::npos,
+                      true)
+                << said;
+            EXPECT_EQ(ScriptedDialogs().Records().back().request.type, mtWarning) << said;
+        }
+    }
+}
+
 TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
     const TKindCase& c = GetParam();
     ASSERT_EQ(House.M->Sills.Count(), 4);
@@ -652,6 +700,41 @@ TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
     EXPECT_NE(H.Messages().back().find("前回のNCデータはそのまま残っています。"), std::string::npos)
         << H.Messages().back();
     EXPECT_EQ(FolderTree(folder), first);
+}
+
+// A joint record whose tenon length is no number (a store the joint file
+// reader now refuses, kept in memory): every kind's run stops on the
+// column whose foot it is, naming the column and what of it, and the
+// previous files stay byte for byte; nothing says it wrote them.
+TEST_P(NcOutputKinds, AValueThatIsNoNumberStopsTheRunAndKeepsThePreviousFiles) {
+    const TKindCase& c = GetParam();
+    Maker(c.Maker);
+    if (c.Settings) c.Settings(c.Maker);
+    Choose(cOpNCOut);
+    ASSERT_NE(H.Messages().back().find("部材のNCデータを出力しました。"), std::string::npos) << H.Messages().back();
+    const std::string folder = ProjectNcFolder();
+    const TTree first = FolderTree(folder);
+    const TColmRec column = House.M->Columns[1];
+    int32_t joint = 0;
+    for (int32_t i = 1; i <= House.M->Kana.Count(); ++i)
+        if (House.M->Kana[i].JointNo == column.JointNo1) joint = i;
+    ASSERT_GT(joint, 0) << "the full-auto joints gave the column's foot a joint";
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        TKanaRec k = House.M->Kana[joint];
+        k.Real161 = bad;
+        House.M->Kana[joint] = k;
+        Choose(cOpNCOut);
+        const std::string said = H.Messages().back();
+        EXPECT_EQ(said.find("部材のNCデータを出力しました。"), std::string::npos) << said;
+        const std::string named = "部材 " + column.Name.str() + "（";
+        EXPECT_NE(said.find(named), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string("の始端の仕口の寸法（") + (std::isnan(bad) ? "NaN" : "+∞") +
+                            "）が数値ではないため、NCデータを出力できません。"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("前回のNCデータはそのまま残っています。"), std::string::npos) << said;
+        EXPECT_EQ(FolderTree(folder), first);
+    }
 }
 
 TEST_P(NcOutputKinds, EveryColumnAndBeamIsInTheFilesByItsIdentity) {

@@ -166,6 +166,22 @@ TColumnShortfall ColumnHardwareShortfall(const BuildingModel& Building, const TK
     return s;
 }
 
+std::vector<std::string> ColumnEndsWithoutMember(const BuildingModel& Building) {
+    std::vector<std::string> ends;
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+        const TColmRec c = Building.Columns[i];
+        const Integer column = OfsAddress(kBaseColumn, i);
+        for (const bool head : {false, true}) {
+            if (!head && c.FloorLo == 1) continue;
+            TKanaRec k{};
+            CopyKanaRec(Building, head ? c.JointNo2 : c.JointNo1, k);
+            if (k.Code == kJointHardware || ColumnEndMeetsMember(Building, column, head ? 1 : 0)) continue;
+            ends.push_back(ColumnEndLabel(Building, column, head));
+        }
+    }
+    return ends;
+}
+
 std::string NoJointMasterNote(const std::string& JointSettingsFile) {
     TMemIniFile ini(JointSettingsFile);
     if (!ini.ReadString("環境名称", "名称", "").empty()) return {};

@@ -41,6 +41,12 @@ struct TColumnShortfall {
 TColumnShortfall ColumnHardwareShortfall(const BuildingModel& Building, const TKeisanMain& Results,
                                          const TList_KeisanWarning& Warnings, int CalcKind);
 
+// Every column end that holds no hardware and meets no member it could be
+// fastened to (a foot with no sill or beam under it, a head with no beam
+// over it), as ColumnHardwareShortfall names them; a first-storey foot
+// stands on the foundation and is never one.
+std::vector<std::string> ColumnEndsWithoutMember(const BuildingModel& Building);
+
 // Said after a joint run when the project's joint settings name no joint
 // environment (仕口マスタ) and hold no placement rule, so no rule gave any
 // end a joint: where the environment is chosen. "" otherwise.

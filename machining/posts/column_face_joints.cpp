@@ -55,7 +55,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     // settings file.
     const TArikamaSet& dims = Set.GetArikamaSet(8);
     TPoint2D outline[5];
-    PointMemberOutline(Point, std::span<TPoint2D>(outline, 5), Kako.Width, Kako.Height, Kako.Angle);
+    PostFootprint(Point, Kako.Width, Kako.Height, outline);
     MakeGridName(m, Point, Kako.StartGridName);
     Kako.EndGridName = Kako.StartGridName;
     if (!HasMode(0)) return;
@@ -114,8 +114,8 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     }
     TPoint2D catchOutline[5];
     if (bearer != 0) {
-        PointMemberOutline(Point, std::span<TPoint2D>(catchOutline, 5), Kako.Width + std::fabs(Kako.Width - bearerWidth),
-                           Kako.Height + std::fabs(Kako.Height - bearerWidth), Kako.Angle);
+        PostFootprint(Point, Kako.Width + std::fabs(Kako.Width - bearerWidth),
+                      Kako.Height + std::fabs(Kako.Height - bearerWidth), catchOutline);
     } else {
         std::copy(outline, outline + 5, catchOutline);
     }

@@ -51,6 +51,17 @@ void Footprint(const TPoint2D& Centre, Double W, Double D, Double Angle, TPoint2
 
 }  // namespace
 
+double TKakoBuild::PostFootAngle() const {
+    const double turned = Member.Angle + 900.0 * AngleToQuadrant(Member.Angle);
+    double a = std::fmod(turned + 450, 3600);
+    if (a < 0) a += 3600;
+    return a - 450;
+}
+
+void TKakoBuild::PostFootprint(const TPoint2D& Centre, Double Width, Double Height, TPoint2D (&Out)[5]) const {
+    Footprint(Centre, Width, Height, PostFootAngle(), Out);
+}
+
 void TKakoBuild::AdjustColumnEndsForBaseHardware() {
     const int maker = MakerType();
     if (maker != 4 && maker != 5) return;
@@ -207,7 +218,7 @@ void TKakoBuild::AddColumnHoldDownHoles() {
         THoleRec r{};
         r.HoleClass = 3;
         TPoint2D outline[5];
-        Footprint(Kako.StartPt, Kako.Width, Kako.Height, Kako.Angle, outline);
+        PostFootprint(Kako.StartPt, Kako.Width, Kako.Height, outline);
         int face = -1;
         for (int f = 0; f < 4 && face < 0; ++f)
             if (Pt_Side(outline[f].X, outline[f].Y, outline[f + 1].X, outline[f + 1].Y, h.Position.X, h.Position.Y) == -1) face = f;

@@ -79,8 +79,11 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
     if (TopCut == 0) return;
     const BuildingModel& m = Building;
     TPostTopCutGroup& g = Kako.PostTopCut;
+    // The roof faces, rafters and hips are in the plan's frame: so is the
+    // footprint they are tested against.
     TPoint2D foot[5];
-    PointMemberOutline(Kako.StartPt, std::span<TPoint2D>(foot, 5), Kako.Width, Kako.Height, Kako.Angle);
+    PostFootprint(Kako.StartPt, Kako.Width, Kako.Height, foot);
+    const double footAngle = Deg10ToRad(PostFootAngle());
     const Byte spec = gRoofClearance.RoofSpec;
 
     if (spec == 2) {
@@ -147,7 +150,9 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
             if (!FacesMeetInBand(top, low, 5000.0)) continue;
             double dir = Pt_Angle(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y);
             if (GreaterEps(r.Z2, r.Z1, 1e-4)) dir = NormAngle(dir + std::numbers::pi);
-            const Byte side = PostTopSideOfDirection(dir);
+            // Seen from the footprint, so that a turned post picks the side
+            // the rafter runs across and not one it runs along.
+            const Byte side = PostTopSideOfDirection(dir - footAngle);
             const TPoint2D a = foot[side - 1], b = foot[side];
             TPoint2D x{};
             Seg_Cross(a, b, r.P1, r.P2, x);
@@ -210,7 +215,11 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
             const Byte kind = r.Kind == kKindSumigi ? kTopCutHip : kTopCutValley;
             SetCut(g, 4 + j, kind, d / slope * 10, d, std::sqrt(2.0) * slope * 100);
             const TPoint2D q = PostCornerCentre(4 + j, Kako.Width, Kako.Height);
-            auto moved = [&](const TPoint2D& P) { return TPoint2D{P.X - centre.X + q.X, P.Y - centre.Y + q.Y}; };
+            // Into the unturned footprint's frame, as the corner record reads it.
+            auto moved = [&](const TPoint2D& P) {
+                const TPoint2D r = Pt_Rotate(TPoint2D{P.X - centre.X, P.Y - centre.Y}, -footAngle);
+                return TPoint2D{r.X + q.X, r.Y + q.Y};
+            };
             g.TopCutLine[4 + j] = {moved(r.P1), moved(r.P2)};
             break;
         }

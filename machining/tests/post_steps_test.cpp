@@ -333,7 +333,8 @@ TEST_F(PostSteps, HousedBeamEndingInAColumnOpensOneLevel) {
 
 // The bearer is the beam whose underside is the column top (120 mm wide
 // here), not the deeper beam ending on it, which is recorded on the face it
-// enters (the south side, face 3 of the oriented section).
+// enters: it comes up from the south, so the post's south side, face 0
+// (side 1 of the footprint, which faces the plan's south).
 TEST_F(PostSteps, BeamOnTheColumnTopIsTheBearer) {
     const int32_t c = AddColm(Model(), ColumnRec({182000, 182000}, 1), false);
     TBeamRec bearer = BeamRec({0, 182000}, {364000, 182000});
@@ -350,11 +351,12 @@ TEST_F(PostSteps, BeamOnTheColumnTopIsTheBearer) {
     model->Beams[di] = d;
     auto set = Set(1);
     EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), 0);
-    ASSERT_NE(kako->ColmTop.Used[3], 0);
-    EXPECT_EQ(kako->ColmTop.Member[3], MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, di)));
-    EXPECT_NEAR(kako->ColmTop.Values[3][ctBearerWidth], 12000, 1e-6);
-    EXPECT_NEAR(kako->ColmTop.Values[3][ctSeat], 0, 1e-6);
-    EXPECT_NEAR(kako->ColmTop.Values[3][ctCutDepth], 6000, 1e-6);
+    ASSERT_NE(kako->ColmTop.Used[0], 0);
+    for (size_t f = 1; f < 4; ++f) EXPECT_EQ(kako->ColmTop.Used[f], 0) << f;
+    EXPECT_EQ(kako->ColmTop.Member[0], MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, di)));
+    EXPECT_NEAR(kako->ColmTop.Values[0][ctBearerWidth], 12000, 1e-6);
+    EXPECT_NEAR(kako->ColmTop.Values[0][ctSeat], 0, 1e-6);
+    EXPECT_NEAR(kako->ColmTop.Values[0][ctCutDepth], 6000, 1e-6);
 }
 
 // A housed (大入れ) beam whose top is 10 mm above the column foot: its housing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "core/paths/program_paths.h"
@@ -10,6 +11,7 @@
 #include "machining/nc_dispatch.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 #include "model/tables/element_bases.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scoped_global.h"
@@ -92,6 +94,25 @@ TEST_F(SingleMemberCheck, APostUnderARoofBuiltToItsLinesWritesItsFile) {
     EXPECT_TRUE(RunSingleMemberNcCheck(Model(), *set, env, post, nullptr, &out));
     EXPECT_EQ(gSteps, (std::vector<std::string>{"prepare", "collect 0", "write 1"}));
     EXPECT_TRUE(DirectoryExists(out));
+}
+
+// A column whose foot joint keeps a tenon length that is no number: the
+// check says which member and what of it is no number, and nothing is
+// collected or written.
+TEST_F(SingleMemberCheck, AValueThatIsNoNumberStopsBeforeCollecting) {
+    const int32_t i = AddColm(Model(), ColumnRec({91000, 91000}, 1), false);
+    const Double tenon[1] = {1};
+    model->Columns[i].JointNo1 =
+        AddKanaRec(Model(), 0, 20, 1, tenon, 0, 0, std::numeric_limits<double>::quiet_NaN(), -1, -1, 0, 0, 0);
+    model->Columns[i].Name.set("K1001");
+    EXPECT_FALSE(RunSingleMemberNcCheck(Model(), *set, env, MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, i))));
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"prepare"}));
+    // What of it is named first depends on what the build made of the
+    // value (the length it gives the post, or the joint itself).
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_EQ(said.rfind("K1001 の", 0), 0u) << said;
+    const std::string tail = "（NaN）が数値ではないため、NCデータを出力できません。";
+    EXPECT_TRUE(said.size() > tail.size() && said.compare(said.size() - tail.size(), tail.size(), tail) == 0) << said;
 }
 
 TEST_F(SingleMemberCheck, AKindWithoutWriterSaysSoAndWritesNothing) {

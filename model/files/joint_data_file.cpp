@@ -56,8 +56,10 @@ const char* const cDamaged = "仕口データファイル(KanaData.prs)が壊れ
 
 // ---- what a drawing can hold ----
 
-// The positions, lengths, heights and angles of each record; the joint
-// dimensions and bolt parameters are the masters' numbers, not the drawing's.
+// The positions, lengths, heights and angles of each record. The joint
+// dimensions and bolt parameters are lengths or the masters' codes, which
+// lie well inside a drawing's lengths: a value beyond them, NaN or an
+// infinity is no joint's, and would reach the NC files as it is.
 void Values(const TAnkBoltRec& r, TDrawingValues& v) {
     for (Double d : {r.Washer, r.Embedment, r.X, r.Y}) v.Length(d);
 }
@@ -75,6 +77,12 @@ void Values(const TShikuEndRec& r, TDrawingValues& v) {
 void Values(const TBoltRec& r, TDrawingValues& v) {
     v.Length(r.X);
     v.Length(r.Y);
+    for (size_t k = 0; k < r.Params.size(); ++k) v.Length(r.Params.get(k));
+}
+void Values(const TKanaRec& r, TDrawingValues& v) {
+    for (size_t k = 0; k < r.Values.size(); ++k) v.Length(r.Values.get(k));
+    for (Double d : {r.Real80, r.Real88, r.Real145, r.Real153, r.Real161}) v.Length(d);
+    for (size_t k = 0; k < r.Subs.size(); ++k) v.Length(r.Subs.get(k).Value);
 }
 void Values(const TTanzaku& p, TDrawingValues& v) {
     for (Double d : p.Heights) v.Length(d);
@@ -91,7 +99,7 @@ std::string JointValueRefusal(const BuildingModel& B) {
         "短冊金物", B.Tanzaku.Count(), [&](int32_t i, TDrawingValues& v) { Values(B.Tanzaku.GetItem(i - 1), v); });
     for (const std::string& why :
          {TableRefusal(ElementKindName(kKindAnkBolt), B.AnkBolts), TableRefusal(ElementKindName(kKindHiuchi), B.Hiuchi),
-          TableRefusal("仕口のボルト", B.ShikuEnds), TableRefusal("ボルト", B.Bolts), plates})
+          TableRefusal("仕口", B.Kana), TableRefusal("仕口のボルト", B.ShikuEnds), TableRefusal("ボルト", B.Bolts), plates})
         if (!why.empty()) return why;
     return {};
 }

@@ -270,6 +270,7 @@ void TOU003Writer::EndHardware(int End) {
         const int t = ColumnHardwareKind(j.Values[0]);
         const bool head = End == 1 && j.Values[1] == 1.0;
         P.Code = CodeOf(head ? cTableA1 : cTableA, t);
+        if (P.Code.empty()) NoteUncodedHardware(End, j);
         const bool m2 = j.Values[2] == 1.0;
         if (t == 5 || t == 6) {
             P.Params[0] = "0.00";
@@ -280,6 +281,7 @@ void TOU003Writer::EndHardware(int End) {
     } else if (kind == kJointHardware) {
         const int t = BeamHardwareKind(j.Values[0]);
         P.Code = CodeOf(cTableB, t);
+        if (P.Code.empty()) NoteUncodedHardware(End, j);
         double a = 0;
         if ((t >= 1 && t <= 11) || t == 16) a = K.KakoKind == kKakoSleeper ? 200 : 100;
         P.Params[0] = Mm2(depth + a);

@@ -492,7 +492,10 @@ void TOU005Writer::EndRoutine(int End) {
         }
     } else if (code == 1 && fVertical) {
         const int u = ColumnHardwareKind(j.Values[0]);
-        if (u < 0) return;
+        if (u < 1 || u > 8) {
+            NoteUncodedHardware(End, j);
+            return;
+        }
         const int q = static_cast<int>(std::lround(j.Values[2]));
         int w = q;
         double m = 0;
@@ -529,7 +532,10 @@ void TOU005Writer::EndRoutine(int End) {
         P.Params[5] = FormatSignedN(1, Div100(j.Real145));
     } else if (code == 1) {
         const int u = BeamHardwareKind(j.Values[0]);
-        if (u < 0) return;
+        if (u < 0 || (u != 1 && BeamHardwareCode(u, '0').empty())) {
+            NoteUncodedHardware(End, j);
+            return;
+        }
         P.Code = u == 1 ? "260" : BeamHardwareCode(u, '0');
         const double m = u == 1 ? 0 : u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
         P.Params[0] = F2(Div100(j.Real161) + m);
@@ -822,13 +828,16 @@ void TOU005Writer::PostHeadAndNotchRecords() {
             P.Params[1] = Mm2(K.PostTopCut.TopCutRun[k]);
             P.Params[2] = P.Params[1];
         } else {
-            // A hip or a valley: measured where its line meets a side of the
-            // footprint drawn around the corner's view of the post's middle.
+            // A hip or a valley: measured where its line meets the side that
+            // starts at the cut corner, on the footprint drawn around the
+            // corner's view of the post's middle. The build keeps the line in
+            // the unturned footprint's frame, so the footprint is not turned.
             P.Code = "G21";
             TPoint2D outline[5];
             PointMemberOutline(PostCornerCentre(k, K.Width, K.Height), std::span<TPoint2D>(outline, 5), K.Width,
-                               K.Height, K.Angle);
-            const int a = k - 4, b = k - 3 > 4 ? k - 7 : k - 3;
+                               K.Height, 0);
+            // Corners 1..4 are the outline's points 0..3.
+            const int a = k - 5, b = (k - 4) % 4;
             const std::array<TPoint2D, 2> line = K.PostTopCut.TopCutLine[k];
             TPoint2D x{};
             Seg_Cross(line[0], line[1], outline[a], outline[b], x);
@@ -887,7 +896,10 @@ void TOU005Writer::SlopingBeamEnds(int End) {
     if (j.Code != 1) return;
     const int u = BeamHardwareKind(j.Values[0]);
     const std::string code = BeamHardwareCode(u, End == 1 ? '0' : '2');
-    if (code.empty()) return;
+    if (code.empty()) {
+        NoteUncodedHardware(End, j);
+        return;
+    }
     P.Code = code;
     const double m = u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
     P.Params[1] = F2(Div100(j.Real161) + m);

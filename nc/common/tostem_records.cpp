@@ -200,6 +200,17 @@ void TTostemWriter::MovePending(TStringList& File, bool Sorted) {
     fPending.clear();
 }
 
+void TTostemWriter::NoteUncodedHardware(int End, const TKanaRec& J) {
+    const TList_MetalData* master = fVertical ? gMastColmMetal.get() : gMastBeamMetal.get();
+    const double code = J.Values.get(0);
+    std::string name = master ? master->GetNameOfCode(code) : std::string();
+    if (name.empty()) name = "金物コード" + FloatToStrTrim(code);
+    const char* end = fVertical ? (End == 0 ? "柱脚" : "柱頭") : (End == 0 ? "始端" : "終端");
+    fUncoded.push_back(std::string(end) + "：" + name);
+}
+
+std::vector<std::string> TTostemWriter::TakeUncodedHardware() { return std::exchange(fUncoded, {}); }
+
 TKanaRec TTostemWriter::StartEndRecord(int End) {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;

@@ -89,6 +89,7 @@ class TTostemWriter : public INcWriter {
 public:
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) final;
+    std::vector<std::string> TakeUncodedHardware() override;
 
 protected:
     explicit TTostemWriter(const BuildingModel& Building) : fBuilding(Building) {}
@@ -128,6 +129,11 @@ protected:
     // gives its parameters.
     void RafterSeatRecords(const char* Code, const std::function<void(const TBeamTaru& Seat)>& Fill);
 
+    // Member end End (0 foot or start, 1 head or end) has the fitting of J,
+    // for which the kind's table has no machine code: its record is not
+    // written, and the run's closing message names the end and the fitting.
+    void NoteUncodedHardware(int End, const TKanaRec& J);
+
     std::string FaceSymbol(int Face) const;
     std::string EndSymbol(int End) const;
     std::string EndAddress(int End) const;
@@ -146,6 +152,9 @@ protected:
     const TNCSet* fSet = nullptr;
     bool fVertical = false;
     TNCParam fParam;
+
+private:
+    std::vector<std::string> fUncoded;
 };
 
 }  // namespace nc_tostem

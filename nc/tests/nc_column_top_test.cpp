@@ -4,9 +4,10 @@
 // beam comes from the south and ends on the bearer's centre line above the
 // column, its top level with the bearer's (354,000): it reaches 240 mm above
 // the column top and 60 mm below it, and 52.5 mm into the column past its
-// south side, on the column's centre line. The column's section angle is
-// 90.0 degrees (measured from the Y axis), so its footprint starts at the
-// south-east corner and the south side is face 3 (西 in the face letters).
+// south side, on the column's centre line. The column stands square in the
+// plan, so its footprint is the plan's: it starts at the south-west corner,
+// its first side faces the plan's south, and the beam enters face 0 (南, S
+// in the face letters).
 
 #include <gtest/gtest.h>
 
@@ -92,9 +93,9 @@ TEST_F(NcColumnTop, TheBuildRecordsTheMeetingBeamOnItsFace) {
     const Integer id = AddMeetingBeam(2, {}, 0);
     auto k = Build();
     ASSERT_NEAR(k->Length, 280000, 1e-6);
-    const nc_fields::TColumnTop t = nc_fields::ColumnTop(*k, 3);
+    const nc_fields::TColumnTop t = nc_fields::ColumnTop(*k, 0);
     ASSERT_TRUE(t.On);
-    for (int f = 0; f < 3; ++f) EXPECT_FALSE(nc_fields::ColumnTop(*k, f).On) << f;
+    for (int f = 1; f < 4; ++f) EXPECT_FALSE(nc_fields::ColumnTop(*k, f).On) << f;
     EXPECT_EQ(t.MemberId, id);
     EXPECT_EQ(t.MemberEnd, 1);
     EXPECT_NEAR(t.Width, 10500, 1e-6);
@@ -109,9 +110,9 @@ TEST_F(NcColumnTop, TheBuildRecordsTheMeetingBeamOnItsFace) {
     EXPECT_EQ(k->ColmTop.Joint.Code, 2);
 }
 
-// "7E" at the head (2800.0 mm) on face W: width, depth, the joint length,
+// "7E" at the head (2800.0 mm) on face S: width, depth, the joint length,
 // the level above the top, the seat; kind 8 adds the cross offset, which
-// on an odd face with no offset takes face letter 2 (N).
+// on an even face with no offset takes face letter 1 (E).
 TEST_F(NcColumnTop, CodeRecordsOfTheDovetail) {
     AddMeetingBeam(2, {}, 0);
     auto k = Build();
@@ -119,7 +120,7 @@ TEST_F(NcColumnTop, CodeRecordsOfTheDovetail) {
     TOU001Writer w1{Model()};
     auto records = ColumnRecords(w1, *k);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0], "7E" "028000" "W" "0105" "0300" "0000" "+240" "0000" "0000" "0000" "0000" + label);
+    EXPECT_EQ(records[0], "7E" "028000" "S" "0105" "0300" "0000" "+240" "0000" "0000" "0000" "0000" + label);
     SetMetalMakerType(4);
     TOU004Writer w4{Model()};
     EXPECT_EQ(ColumnRecords(w4, *k), records) << "the metal-maker form writes the same";
@@ -127,7 +128,7 @@ TEST_F(NcColumnTop, CodeRecordsOfTheDovetail) {
     TOU009Writer w9{Model()};
     records = ColumnRecords(w9, *k);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0], "7E" "028000" "W" "0105" "0300" "0000" "+240" "0000" "0000" "0000" "N000" + label);
+    EXPECT_EQ(records[0], "7E" "028000" "S" "0105" "0300" "0000" "+240" "0000" "0000" "0000" "E000" + label);
 }
 
 // A 大入れ end (上まくり 15 mm, 下まくり 10 mm, depth 25 mm in DX): kind 8
@@ -140,7 +141,7 @@ TEST_F(NcColumnTop, HousedBeamIsA7DInKind8) {
     v[1] = 1000;
     AddMeetingBeam(19, v, 2500);
     auto k = Build();
-    const nc_fields::TColumnTop t = nc_fields::ColumnTop(*k, 3);
+    const nc_fields::TColumnTop t = nc_fields::ColumnTop(*k, 0);
     ASSERT_TRUE(t.On);
     EXPECT_NEAR(t.CutDepth, 6000 - 1000, 1e-6);
     EXPECT_NEAR(t.Seat, 2500, 1e-6);
@@ -149,11 +150,11 @@ TEST_F(NcColumnTop, HousedBeamIsA7DInKind8) {
     TOU009Writer w9{Model()};
     auto records = ColumnRecords(w9, *k);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].substr(0, 41), "7D" "028000" "W" "0105" "0300" "0025" "+240" "0015" "0010" "U250" "N000");
+    EXPECT_EQ(records[0].substr(0, 41), "7D" "028000" "S" "0105" "0300" "0025" "+240" "0015" "0010" "U250" "E000");
     TOU001Writer w1{Model()};
     records = ColumnRecords(w1, *k);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].substr(0, 41), "7E" "028000" "W" "0105" "0300" "0025" "+240" "0025" "0000" "0000" "0000");
+    EXPECT_EQ(records[0].substr(0, 41), "7E" "028000" "S" "0105" "0300" "0025" "+240" "0025" "0000" "0000" "0000");
 }
 
 // Hundegger "0303" at the head: the reach into the column and the housing
@@ -187,9 +188,9 @@ TEST_F(NcColumnTop, HundeggerColumnTopCut) {
     EXPECT_EQ(param(stock, 5), 600 - 150 + 200);
 }
 
-// Kind 3: P0680 on 西 (4) with set 8's values (D13 5 mm, D21 1 mm, D22 2 mm,
+// Kind 3: P0680 on 南 (1) with set 8's values (D13 5 mm, D21 1 mm, D22 2 mm,
 // D40 15 mm): H1 D13, H2 D2 + D22, H3 depth - D40, H4 0 without a seat,
-// H5 the offset (direction 3 on slot 3), H6 D40, H7 the depth; the position is L - H3 / 2.
+// H5 the offset (direction 2 on slot 0), H6 D40, H7 the depth; the position is L - H3 / 2.
 TEST_F(NcColumnTop, PatternOfTheColumnTopHousing) {
     AddMeetingBeam(2, {}, 0);
     auto k = Build();
@@ -204,11 +205,11 @@ TEST_F(NcColumnTop, PatternOfTheColumnTopHousing) {
     for (const std::string& l : w.MemberLines())
         if (l.find(",P0680,") != std::string::npos) tops.push_back(l);
     ASSERT_EQ(tops.size(), 1u);
-    EXPECT_EQ(tops[0], "4,0,2777.5,P0680,0,1,7,0,5,0,2,0,45,0,0,3,0,0,15,4,300");
+    EXPECT_EQ(tops[0], "1,0,2777.5,P0680,0,1,7,0,5,0,2,0,45,0,0,2,0,0,15,4,300");
     EXPECT_EQ(w.PatternCount(21), 1);
 }
 
-// Kind 6 marks face 3 at the length less half the housing depth (2770 mm)
+// Kind 6 marks face 0 at the length less half the housing depth (2770 mm)
 // and puts the column-top symbol one column step (30 mm) before it.
 TEST_F(NcColumnTop, MarkingOfTheColumnTop) {
     AddMeetingBeam(2, {}, 0);

@@ -229,9 +229,9 @@ protected:
 // The post's south side runs eastwards along y = 1,767.5 mm, where the face
 // stands at 883.75 mm: the head is cut 1,000 - 883.75 = 116.25 mm deep over
 // 116.25 / 5 x 10 = 232.5 mm of run, so its offset from the post's middle is
-// 52.5 - 232.5 = -180.00 mm; pitch 5 in 10 is 500, 5.00. The build turns the
-// post's section 90 degrees from the Y axis, so its footprint starts at the
-// south-east corner and the south side is its fourth: face 3, 西 ("W").
+// 52.5 - 232.5 = -180.00 mm; pitch 5 in 10 is 500, 5.00. The post stands
+// square in the plan (north up the page, y growing northwards): the cut
+// side faces the plan's south, so kind 5 names it 南 ("S").
 // The hold-down at the column lies on the sill line 1,820 mm from its start:
 // a G81 on the near face (手前, "H"), 0.00 mm across. The other, 50 mm from
 // the start, and the anchor give no record.
@@ -245,7 +245,7 @@ TEST_F(TostemHouse, Kind5FileHoldsTheCutHeadAndTheSillsHoldDown) {
     EXPECT_EQ(post[1], "PK");
     EXPECT_EQ(post[3], "1001");
     EXPECT_EQ(post[8], "1000.00");
-    EXPECT_EQ(head, (std::vector<std::string>{"ABC12345", "PK", "1", "1001", "1", "0001", "PJ21", "W", "1000.00", "",
+    EXPECT_EQ(head, (std::vector<std::string>{"ABC12345", "PK", "1", "1001", "1", "0001", "PJ21", "S", "1000.00", "",
                                               "116.25", "-180.00", "", "", "", "", "", "5.00"}));
     ASSERT_EQ(sillLine.size(), 25u);
     EXPECT_EQ(sillLine[1], "FO");
@@ -255,7 +255,8 @@ TEST_F(TostemHouse, Kind5FileHoldsTheCutHeadAndTheSillsHoldDown) {
 }
 
 // Kind 4 writes the same head cut as A21 (no cross distances or pitch in its
-// record) and has no record for hold-down holes.
+// record), on the same south face 南 ("S"), and has no record for hold-down
+// holes.
 TEST_F(TostemHouse, Kind4FileHoldsTheCutHead) {
     nc_ou003::TOU003Writer w{Model()};
     const std::vector<std::string> l = Run(w, 4, "トステム", "PA21,FA21", "ABC12345.KZA");
@@ -263,11 +264,42 @@ TEST_F(TostemHouse, Kind4FileHoldsTheCutHead) {
     const std::vector<std::string> post = Fields(l[0]), head = Fields(l[1]), sillLine = Fields(l[2]);
     ASSERT_EQ(post.size(), 22u);
     EXPECT_EQ(post[3], "1001");
-    EXPECT_EQ(head, (std::vector<std::string>{"ABC12345", "PK", "1", "1001", "1", "0001", "PA21", "W", "1000.00", "",
+    EXPECT_EQ(head, (std::vector<std::string>{"ABC12345", "PK", "1", "1001", "1", "0001", "PA21", "S", "1000.00", "",
                                               "116.25", "-180.00", "", "", "", "", "", ""}));
     ASSERT_EQ(sillLine.size(), 22u);
     EXPECT_EQ(sillLine[1], "FO");
     EXPECT_EQ(sillLine[3], "1002");
+}
+
+// The head cut is named by the plan's compass (north up the page, y
+// growing northwards, x eastwards). The roof face over the post is turned
+// to fall towards each point in turn, 5 in 10, standing 910 mm over the
+// post's middle as the face above does: the side it falls to is cut
+// 1,000 - (910 - 26.25) = 116.25 mm deep, offset -180.00 mm, pitch 5.00,
+// and kinds 5 (J21) and 4 (A21) name that side by its own point.
+TEST_F(TostemHouse, HeadCutIsNamedByThePlansCompass) {
+    const struct {
+        const char* Falls;
+        double A, B, D;  // z = -(A x + B y + D) mm
+    } cases[] = {{"S", 0, -0.5, 0}, {"E", 0.5, 0, -1820}, {"N", 0, 0.5, -1820}, {"W", -0.5, 0, 0}};
+    for (const auto& c : cases) {
+        for (int32_t i = 1; i <= 3; ++i) {
+            TRoofFaceRec f = Model().RoofFaces[i];
+            f.PlaneA = c.A;
+            f.PlaneB = c.B;
+            f.PlaneD = c.D + (i == 2 ? -200 : i == 3 ? 100 : 0);
+            Model().RoofFaces[i] = f;
+        }
+        nc_ou005::TOU005Writer w5{Model()};
+        const std::vector<std::string> l5 = Run(w5, 5, "トステムＴＳ", "PJ21", "ABC12345.KZD");
+        ASSERT_EQ(l5.size(), 3u) << c.Falls;
+        EXPECT_EQ(l5[1], std::string("ABC12345,PK,1,1001,1,0001,PJ21,") + c.Falls +
+                             ",1000.00,,116.25,-180.00,,,,,,5.00");
+        nc_ou003::TOU003Writer w4{Model()};
+        const std::vector<std::string> l4 = Run(w4, 4, "トステム", "PA21", "ABC12345.KZA");
+        ASSERT_EQ(l4.size(), 3u) << c.Falls;
+        EXPECT_EQ(l4[1], std::string("ABC12345,PK,1,1001,1,0001,PA21,") + c.Falls + ",1000.00,,116.25,-180.00,,,,,,");
+    }
 }
 
 // A hip (隅木) over the post's south-west corner, entered as the roof
@@ -283,14 +315,14 @@ TEST_F(TostemHouse, Kind4FileHoldsTheCutHead) {
 // the head (1,000 mm) is cut 50 mm deep over 50 / 7.5 x 10 = 66.67 mm of
 // run, at the pitch sqrt(2) x 7.5 = 10.61. The cut corner takes the place
 // of the two sides beside it, the south side cut to the roof face among
-// them. The footprint of the turned section starts at the south-east
-// corner, so this is its fourth corner: slot 8, which kind 5 names 北西
-// ("NW"), with 105 - 66.67 = 38.33 and 50.00. Its first figure measures
-// along the line through the footprint's points 0 and 1 (the east side,
-// x = 1,872.5 mm) from point 1, its north end at y = 1,872.5 mm: the hip's
-// line meets it at y = 1,607.5 + 4 / 3 x (1,887.5 - 1,872.5) = 1,627.5 mm,
-// 245.00 mm away. Kind 4 has no corner record, so its post keeps no head
-// record at all.
+// them. On the drawn plan (north up the page) the cut corner is the post's
+// south-west one, its first, slot 5, which kind 5 names 南西 ("SW"), with
+// 105 - 66.67 = 38.33 and 50.00. Its first figure measures along the side
+// that starts at the cut corner, the south side (y = 1,767.5 mm), to that
+// side's other end, the south-east corner at x = 1,872.5 mm: the hip's line
+// meets the side at x = 1,887.5 - 3 / 4 x (1,767.5 - 1,607.5) = 1,767.5 mm,
+// the cut corner itself, 105.00 mm away. Kind 4 has no corner record, so
+// its post keeps no head record at all.
 TEST_F(TostemHouse, HipOverACornerCutsItInsteadOfTheSidesBesideIt) {
     TRosuRec hip{};
     hip.ID = 1;
@@ -309,7 +341,7 @@ TEST_F(TostemHouse, HipOverACornerCutsItInsteadOfTheSidesBesideIt) {
         const std::vector<std::string> l = Run(w, 5, "トステムＴＳ", "PJ21,PG21,PG11", "ABC12345.KZD");
         ASSERT_EQ(l.size(), 3u);
         EXPECT_EQ(Fields(l[0])[3], "1001");
-        EXPECT_EQ(l[1], "ABC12345,PK,1,1001,1,0001,PG21,NW,1000.00,,245.00,38.33,50.00,,,,,10.61");
+        EXPECT_EQ(l[1], "ABC12345,PK,1,1001,1,0001,PG21,SW,1000.00,,105.00,38.33,50.00,,,,,10.61");
         EXPECT_EQ(Fields(l[2])[3], "1002");
     }
     nc_ou003::TOU003Writer w{Model()};
@@ -669,10 +701,11 @@ TEST_F(TostemHouse, EndsCutUnderARoofFace) {
 // A post corner cut plainly (kind 0) at corner 6, south-east: G11 with the
 // rise, the run twice and the pitch. A corner cut by a hip (kind 1) at
 // corner 7, north-east, is G21: the footprint drawn around the corner's
-// view of the post's middle, (-52.5, -52.5) mm, has its points 3 and 4 at
-// (-105, 0) and (-105, -105); the hip's line x + y = 0 meets their line at
-// (-105, 105), 210 mm from point 4; then 105 - 40 = 65 mm, the rise 70 mm
-// and the pitch. A hold-down hole 20 mm to the far side of a sill names
+// view of the post's middle, (-52.5, -52.5) mm, has its corners 1 to 4 at
+// (-105, -105), (0, -105), (0, 0) and (-105, 0); the side that starts at
+// the cut corner 3 runs along y = 0 to corner 4, and the hip's line
+// x + y = 0 meets it at (0, 0), 105 mm from corner 4; then 105 - 40 = 65 mm,
+// the rise 70 mm and the pitch. A hold-down hole 20 mm to the far side of a sill names
 // the far face.
 TEST_F(TostemHouse, Kind5CornerCutAndAHoldDownOffTheSillLine) {
     TKakoBuilder post;
@@ -711,7 +744,7 @@ TEST_F(TostemHouse, Kind5CornerCutAndAHoldDownOffTheSillLine) {
     ASSERT_EQ(l.size(), 5u);
     // The one-member check's number.
     EXPECT_EQ(l[1], "ABC12345,PK,1,0000,1,0001,PG11,SE,2700.00,い１,50.00,100.00,100.00,,,,,5.00");
-    EXPECT_EQ(l[2], "ABC12345,PK,1,0000,1,0002,PG21,NE,2700.00,い１,210.00,65.00,70.00,,,,,7.07");
+    EXPECT_EQ(l[2], "ABC12345,PK,1,0000,1,0002,PG21,NE,2700.00,い１,105.00,65.00,70.00,,,,,7.07");
     EXPECT_EQ(l[4], "ABC12345,FO,1,0000,1,0001,FG81,M,910.00,,20.00,,,,,,,");
 }
 

@@ -205,6 +205,45 @@ TEST_F(DamagedProjectOpen, AValueNoDrawingHoldsIsADamagedFile) {
          cKanaDataFileName, 1e20,
          {"仕口データファイル(KanaData.prs)が壊れているため読み込めません",
           "ｱﾝｶｰﾎﾞﾙﾄの1件目の座標・寸法 1e+20 は図面にない値です"}},
+        // The joint records' own numbers: a dimension, the tenon length, a
+        // pin's value, a bolt's parameter.
+        {"joint dimension",
+         [](BuildingModel& m) {
+             TKanaRec k{};
+             k.Values.set(2, double{kMark});
+             m.Kana.Append(k);
+         },
+         cKanaDataFileName, nan,
+         {"仕口データファイル(KanaData.prs)が壊れているため読み込めません",
+          "仕口の1件目の座標・寸法 NaN は図面にない値です"}},
+        {"tenon length",
+         [](BuildingModel& m) {
+             TKanaRec k{};
+             k.Real161 = kMark;
+             m.Kana.Append(k);
+         },
+         cKanaDataFileName, std::numeric_limits<double>::infinity(),
+         {"仕口データファイル(KanaData.prs)が壊れているため読み込めません",
+          "仕口の1件目の座標・寸法 +∞ は図面にない値です"}},
+        {"pin value",
+         [](BuildingModel& m) {
+             TKanaRec k{};
+             k.SubCount = 1;
+             k.Subs.set(0, TKanaSubEntry{1, double{kMark}});
+             m.Kana.Append(k);
+         },
+         cKanaDataFileName, 1e300,
+         {"仕口データファイル(KanaData.prs)が壊れているため読み込めません",
+          "仕口の1件目の座標・寸法 1e+300 は図面にない値です"}},
+        {"bolt parameter",
+         [](BuildingModel& m) {
+             TBoltRec b{};
+             b.Params.set(1, double{kMark});
+             m.Bolts.Append(b);
+         },
+         cKanaDataFileName, -std::numeric_limits<double>::infinity(),
+         {"仕口データファイル(KanaData.prs)が壊れているため読み込めません",
+          "ボルトの1件目の座標・寸法 -∞ は図面にない値です"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,7 +271,10 @@ TEST_F(DamagedProjectOpen, AValueNoDrawingHoldsIsADamagedFile) {
         EXPECT_NE(ProjectLoadState().Problems.find(c.file), std::string::npos) << ProjectLoadState().Problems;
         const BuildingModel& m = Model();
         const bool plan = c.file == std::string(cPlanDataFileName), roof = c.file == std::string(cRoofDataFileName);
-        EXPECT_EQ(plan ? m.Columns.Count() + m.Lists.DXFData.Count() : roof ? m.Keta.Count() : m.AnkBolts.Count(), 0)
+        EXPECT_EQ(plan   ? m.Columns.Count() + m.Lists.DXFData.Count()
+                  : roof ? m.Keta.Count()
+                         : m.AnkBolts.Count() + m.Kana.Count() + m.Bolts.Count(),
+                  0)
             << "nothing of the damaged file is kept";
 
         ScriptedDialogs().Reset();
