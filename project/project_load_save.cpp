@@ -5,7 +5,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/settings/environment_settings.h"
 #include "core/settings/project_settings.h"
-#include "core/settings/settings_file_damage.h"
+#include "core/text/settings_file_damage.h"
 #include "core/masters/roof_sheathing_patterns.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/files/joint_data_file.h"

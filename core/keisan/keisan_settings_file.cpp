@@ -9,7 +9,7 @@
 
 #include "core/shapes/drawing_styles.h"
 #include "core/keisan/keisan_env.h"
-#include "core/settings/settings_file_damage.h"
+#include "core/text/settings_file_damage.h"
 #include "core/keisan/keisan_labels.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

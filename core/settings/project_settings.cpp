@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/settings/settings_file_damage.h"
+#include "core/text/settings_file_damage.h"
 #include "core/text/ini_fields.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"

@@ -161,19 +161,19 @@ bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, In
     TAutoBeamTally tally;
     TPanelCall call = Call;
     call.Caption = "梁の入力";
+    BuildingModel& Building = Model();
     TBeamInputValues v;
     v.Level = Storey;
     // The beams go to this storey's level: the page names it and measures
     // the top from it, as 梁[入力] does.
-    v.MemberLevelRecord = StoreyLevelRecord(Model(), Storey);
-    tally.Level = Model().Grids.Count() >= v.MemberLevelRecord && v.MemberLevelRecord >= 1
-                      ? Model().Grids[v.MemberLevelRecord].Name.str()
+    v.MemberLevelRecord = StoreyLevelRecord(Building, Storey);
+    tally.Level = Building.Grids.Count() >= v.MemberLevelRecord && v.MemberLevelRecord >= 1
+                      ? Building.Grids[v.MemberLevelRecord].Name.str()
                       : std::string();
     if (!Panel.ReadBeamInput(call, v)) return false;
     const Double h = HalfOf(v.Width);
 
     // Candidates between every pair of qualifying columns.
-    BuildingModel& Building = Model();
     const auto& cols = Building.Columns;
     std::vector<int32_t> q;
     for (int32_t i = 1; i <= cols.Count(); ++i) {

@@ -119,6 +119,8 @@ protected:
         info.Module = 91000;
         info.FloorCount = 2;
         info.BL = {0, 40000, 280000, 280000, 0, 0, 0};
+        // The floors on the sill and on the 2F beams, as a house can have them.
+        info.FL = {0, 40000, 280000, 0, 0, 0};
         WriteBuildingInfoFile(folder, info);
         TBuilder owner;
         owner.SetItem(9, "G-01");

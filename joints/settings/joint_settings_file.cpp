@@ -5,7 +5,7 @@
 
 #include "core/settings/environment_globals.h"
 #include "core/settings/environment_masters.h"
-#include "core/settings/settings_file_damage.h"
+#include "core/text/settings_file_damage.h"
 #include "core/masters/master_catalogue.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"

@@ -1,4 +1,4 @@
-#include "core/settings/settings_file_damage.h"
+#include "core/text/settings_file_damage.h"
 
 #include "platform/exceptions.h"
 #include "platform/files.h"
