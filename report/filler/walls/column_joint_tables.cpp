@@ -26,7 +26,7 @@
 namespace {
 
 constexpr double cEps = 1e-4;
-// The specification cell of an end that has nothing to fasten a fitting to,
+// The 仕様 cell of an end that has nothing to fasten a fitting to,
 // as the joint automation's closing message says it.
 constexpr const char* cNothingToFasten = "金物を留める部材なし";
 constexpr int cFoot = 0, cHead = 1;
