@@ -185,14 +185,32 @@ struct TSpanBuild {
     }
     // ClipToBand(R.Ring, Axis(), Lo, Hi) is empty: every point fails the
     // lower half plane, or every point passes it and fails the upper.
+    // The rooms by their extent along the axis, so that a span reads only
+    // the rooms that reach into it (and those of no extent, which every span
+    // reads).
+    struct TRoomBands {
+        explicit TRoomBands(const std::vector<TRoomRing>& R) : Rooms(R) {
+            for (const TRoomRing& r : Rooms) Grid.Add({r.Min, 0}, {r.Max, 0});
+            Grid.Build();
+        }
+        const std::vector<int32_t>& Near(double Lo, double Hi) const {
+            Grid.Query({Lo, 0}, {Hi, 0}, Found);
+            return Found;
+        }
+        const std::vector<TRoomRing>& Rooms;
+        TBoxGrid Grid;
+        mutable std::vector<int32_t> Found;
+    };
+
     static bool OutsideBand(const TRoomRing& R, double Lo, double Hi) {
         return !R.Ring.empty() && (R.Max < Lo || (R.Min >= Lo && R.Min > Hi));
     }
 
-    void LoadsIn(double Lo, double Hi, const std::vector<TRoomRing>& Rooms, TKeisanSectionData& S) const {
+    void LoadsIn(double Lo, double Hi, const TRoomBands& Rooms, TKeisanSectionData& S) const {
         const BuildingModel& m = Building;
         const bool heavy = Work.Kouzou.HeavySnow;
-        for (const TRoomRing& r : Rooms) {
+        for (const int32_t n : Rooms.Near(Lo, Hi)) {
+            const TRoomRing& r = Rooms.Rooms[static_cast<size_t>(n)];
             if (OutsideBand(r, Lo, Hi)) continue;
             const int32_t i = r.Room;
             const bool floor = r.Floor;
@@ -312,7 +330,7 @@ struct TSpanBuild {
     // 1960 × Σ length × multiplier of the section line of coordinate At,
     // measured inside the strip piece [Lo, Hi].
     double SectionPa(double At, double Lo, double Hi, const TCutRing& Region, int Line,
-                     const std::vector<TRoomRing>& Rooms, TKeisanSectionData& S) const {
+                     const TRoomBands& Rooms, TKeisanSectionData& S) const {
         const BuildingModel& m = Building;
         double sum = 0;
         const auto add = [&](int Group, int32_t Id, const TCutRing& Ring, double Multiplier) {
@@ -323,8 +341,10 @@ struct TSpanBuild {
             sum += len * Multiplier;
         };
         // An empty clip has no length.
-        for (const TRoomRing& r : Rooms)
+        for (const int32_t n : Rooms.Near(Lo, Hi)) {
+            const TRoomRing& r = Rooms.Rooms[static_cast<size_t>(n)];
             if (r.Floor && !OutsideBand(r, Lo, Hi)) add(0, r.Room, r.Ring, Root.Rooms.GetItem(r.At)->DiaphragmMultiplier);
+        }
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
             const TRoofFaceRec f = m.RoofFaces[i];
             const int32_t at = f.Layer == 1 && f.Floor == Storey + 1 ? Root.RoofFaces.IndexOfId(i) : -1;
@@ -380,7 +400,8 @@ struct TSpanBuild {
     void Build(const TList_SearchWallLine& Lines, const TCutRing& Diaphragm) const {
         TList_KeisanSectionData& out =
             Dir == 0 ? *Root.SectionCalc.GetSpansX(Storey) : *Root.SectionCalc.GetSpansY(Storey);
-        const std::vector<TRoomRing> rooms = RoomRings();
+        const std::vector<TRoomRing> ringList = RoomRings();
+        const TRoomBands rooms(ringList);
         TWallBands bands;
         FillWallBands(bands);
         for (int32_t j = 0; j + 1 < Lines.Count(); ++j) {

@@ -428,6 +428,36 @@ void RemoveHidden(TList_Face3D& faces) {
     }
 }
 
+// Cuts the pieces at the elevation's vertical line x = A. Only the pieces
+// whose extent the line crosses are cut, each by itself, and its parts take
+// its place: a cut of all the pieces at once rebuilds every piece, so a
+// facade cut by every wall line took time with the square of the lines.
+void CutPiecesAt(TList_Face3D& Work, double A) {
+    std::vector<bool> crossed(static_cast<size_t>(Work.Count()), false);
+    bool any = false;
+    for (int32_t i = 0; i < Work.Count(); ++i) {
+        const TList_Point3D& f = Work.Face(i);
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (int32_t k = 0; k < f.Count(); ++k) lo = std::min<double>(lo, f.Item(k).X), hi = std::max<double>(hi, f.Item(k).X);
+        // Not finite: cut as before, with the rest.
+        crossed[static_cast<size_t>(i)] = !(lo >= A || hi <= A);
+        any = any || crossed[static_cast<size_t>(i)];
+    }
+    if (!any) return;
+    TList_Face3D out, one;
+    for (int32_t i = 0; i < Work.Count(); ++i) {
+        if (!crossed[static_cast<size_t>(i)]) {
+            out.AddPoints(Work.Face(i), Work.Tag(i));
+            continue;
+        }
+        one.Clear();
+        one.AddPoints(Work.Face(i), Work.Tag(i));
+        CutFacesByLine(one, {A, -kBoxReach, 0}, {A, kBoxReach, 0}, 0, 0, one);
+        for (int32_t j = 0; j < one.Count(); ++j) out.AddPoints(one.Face(j), one.Tag(j));
+    }
+    Work.Assign(out);
+}
+
 }  // namespace
 
 double MemberFaceWidth(int32_t WidthRule, double FinishExtra, double MemberWidth) {
@@ -774,7 +804,7 @@ void WindAreaFaces(const BuildingModel& Building, const double BaseLine[4], cons
                     double a = 0, d = 0;
                     if (constantX) Along(base, 0, l.Y1, a, d);
                     else Along(base, l.X1, 0, a, d);
-                    CutFacesByLine(work, {a, -kBoxReach, 0}, {a, kBoxReach, 0}, 0, 0, work);
+                    CutPiecesAt(work, a);
                 }
             }
             for (int32_t i = 0; i < work.Count(); ++i) {
