@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,11 +13,16 @@
 class TCpuTimesReporter : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& C) override { return fShown->ReportContext(C); }
+    // With repetitions, the least time of a benchmark: what another process
+    // on a shared machine added to the others is not the benchmark's.
     void ReportRuns(const std::vector<Run>& Runs) override {
         for (const Run& r : Runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                fMs[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] =
-                    r.GetAdjustedCPUTime() * Milliseconds(r.time_unit);
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
+                const double ms = r.GetAdjustedCPUTime() * Milliseconds(r.time_unit);
+                const auto [it, added] =
+                    fMs.emplace(r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args), ms);
+                if (!added) it->second = std::min(it->second, ms);
+            }
         fShown->ReportRuns(Runs);
     }
     void Finalize() override { fShown->Finalize(); }
