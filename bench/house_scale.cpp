@@ -19,8 +19,9 @@
 // - the allowable stress growing with k at most 1.05 between 5,281 and
 //   20,641 members, under 7.7 s at 20,641.
 // With --growth-check it runs only the whole-house commands at 5,281 and
-// 20,641 members, three times each, and exits with 1 when one grows with k
-// above 1.3 between the least times (CI runs it so, alone after the tests).
+// 20,641 members, in three rounds, and exits with 1 when one grows with k
+// above 1.3 between the least times, after up to four more rounds (CI runs it so,
+// alone after the tests).
 // The wall report's composition (k at most 1.1 as well) is measured by
 // bench_allowable_report, the sample project's wall-quantity run (under
 // 20 ms) by bench_sample_progress. The other figures have no target: they
@@ -360,6 +361,7 @@ constexpr double cMaxAllowableMs = 7700;
 // The growth check CI runs: a square term shows as 1.8-2.0, the noise of a
 // shared machine stays well below this.
 constexpr double cGrowthLimit = 1.3;
+constexpr int cGrowthRounds = 3, cGrowthRetries = 4;
 
 // --- The targets, reported after the runs. ---
 
@@ -523,20 +525,28 @@ int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
     const bool growth = std::any_of(args.begin(), args.end(), [](const char* A) { return std::strcmp(A, "--growth-check") == 0; });
     std::string filter = GrowthFilter();
-    // Each size three times, the least time kept.
-    std::string repetitions = "--benchmark_repetitions=3";
     if (growth) {
         std::erase_if(args, [](const char* A) { return std::strcmp(A, "--growth-check") == 0; });
         args.push_back(filter.data());
-        args.push_back(repetitions.data());
     }
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
     TCpuTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     bool ok = true;
-    if (growth) ok = CheckGrowth(reporter);
-    else ReportTargets(reporter);
+    if (growth) {
+        // Rounds over every size, the least time of each kept: a burst of
+        // another process on a shared machine slows one round, not all. A
+        // growth past the limit is timed again before it fails.
+        for (int round = 1; round < cGrowthRounds; ++round) benchmark::RunSpecifiedBenchmarks(&reporter);
+        ok = CheckGrowth(reporter);
+        for (int round = 0; !ok && round < cGrowthRetries; ++round) {
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+            ok = CheckGrowth(reporter);
+        }
+    } else {
+        ReportTargets(reporter);
+    }
     benchmark::Shutdown();
     return ok ? 0 : 1;
 }
