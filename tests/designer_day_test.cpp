@@ -1668,6 +1668,29 @@ TEST_F(DesignersDaySecondHouse, Route1HardwareOnALeanToWithoutItsEaveBeamSaysWha
     TestResults().Clear();
 }
 
+// A closing message on route 1 with plywood walls: 柱[4]'s foot asks
+// 2 × 5.0 × 1960 × 2.9 × 0.8 N less its dead load, stays ＮＧ and is pointed
+// to the master's strongest column fitting (with CheckRequired, to the
+// master page where a stronger one is entered too).
+void ExpectColumn4StaysNg(const std::string& Said, bool CheckRequired) {
+    const TList_ColmJoint& joints = TestResults().ColmJoints;
+    const int32_t at = joints.IndexOfIdAndFlag(OfsAddress(kBaseColumn, 4), 1);
+    ASSERT_GE(at, 0) << PathToUtf8(Said);
+    const double asked = 2 * 5.0 * 1960 * 2.9 * 0.8 - joints.GetItem(at)->DeadLoadG;
+    if (CheckRequired) {
+        EXPECT_NEAR(joints.GetItem(at)->GetMaxRequiredT(0), asked, 0.01);
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "1階 柱[4] 柱脚　必要引張耐力 %.2fkN", asked / 1000);
+    const std::vector<std::string> needs = MessageSection(Said, "必要な耐力:");
+    EXPECT_NE(std::find(needs.begin(), needs.end(), line), needs.end()) << PathToUtf8(Said);
+    EXPECT_NE(Said.find("ＮＧのまま"), std::string::npos) << PathToUtf8(Said);
+    const std::string strongest = "金物マスターで最も耐力の大きい柱金物は「柱頭柱脚（ぬ）引き寄せ金物 15kN×2　短期許容引張 "
+                                  "30.00kN」です。";
+    const std::string more = CheckRequired ? "必要な耐力の金物を マスター → 計算マスター の「柱金物耐力」に加えてください。" : "";
+    EXPECT_NE(Said.find(strongest + more), std::string::npos) << PathToUtf8(Said);
+}
+
 // 計算ルート 1 on the second house with its wing's beams, light roof, every
 // wall faced with plywood on both sides (2.5 + 2.5 = 5.0), 構造計算[計算]
 // with the hardware answered はい. The 1F north-west corner 通し柱 柱[4]
@@ -1681,21 +1704,7 @@ TEST_F(DesignersDaySecondHouse, Route1HardwareOnALeanToWithoutItsEaveBeamSaysWha
 TEST_F(DesignersDaySecondHouse, Route1HardwareTheMasterCannotCarryNamesTheTensionAndTheStrongestFitting) {
     const std::string said = SecondHouseOnRoute1WithHardware(true, kPlywood);
     ASSERT_FALSE(HasFatalFailure());
-    const TList_ColmJoint& joints = TestResults().ColmJoints;
-    const int32_t at = joints.IndexOfIdAndFlag(OfsAddress(kBaseColumn, 4), 1);
-    ASSERT_GE(at, 0) << PathToUtf8(said);
-    const double g = joints.GetItem(at)->DeadLoadG;
-    const double asked = 2 * 5.0 * 1960 * 2.9 * 0.8 - g;
-    EXPECT_NEAR(joints.GetItem(at)->GetMaxRequiredT(0), asked, 0.01);
-    char line[64];
-    std::snprintf(line, sizeof line, "1階 柱[4] 柱脚　必要引張耐力 %.2fkN", asked / 1000);
-    const std::vector<std::string> needs = MessageSection(said, "必要な耐力:");
-    EXPECT_NE(std::find(needs.begin(), needs.end(), line), needs.end()) << PathToUtf8(said);
-    EXPECT_NE(said.find("ＮＧのまま"), std::string::npos) << PathToUtf8(said);
-    EXPECT_NE(said.find("金物マスターで最も耐力の大きい柱金物は「柱頭柱脚（ぬ）引き寄せ金物 15kN×2　短期許容引張 "
-                        "30.00kN」です。必要な耐力の金物を マスター → 計算マスター の「柱金物耐力」に加えてください。"),
-              std::string::npos)
-        << PathToUtf8(said);
+    ExpectColumn4StaysNg(said, true);
     ClearCalcPhases();
     RemoveAllChapterQuantities();
     TestResults().Clear();
@@ -1749,19 +1758,7 @@ TEST_F(DesignersDaySecondHouse, AutomaticJointsAfterACalculationNameTheColumnsSt
     ASSERT_NE(TestResults().Calculated, 0);
     const std::string said = AutomaticJointsFromTheMenu(H);
     ASSERT_EQ(said.find("仕口・金物を配置しました"), 0u) << PathToUtf8(said);
-    const TList_ColmJoint& joints = TestResults().ColmJoints;
-    const int32_t at = joints.IndexOfIdAndFlag(OfsAddress(kBaseColumn, 4), 1);
-    ASSERT_GE(at, 0) << PathToUtf8(said);
-    const double asked = 2 * 5.0 * 1960 * 2.9 * 0.8 - joints.GetItem(at)->DeadLoadG;
-    char line[64];
-    std::snprintf(line, sizeof line, "1階 柱[4] 柱脚　必要引張耐力 %.2fkN", asked / 1000);
-    const std::vector<std::string> needs = MessageSection(said, "必要な耐力:");
-    EXPECT_NE(std::find(needs.begin(), needs.end(), line), needs.end()) << PathToUtf8(said);
-    EXPECT_NE(said.find("ＮＧのまま"), std::string::npos) << PathToUtf8(said);
-    EXPECT_NE(said.find("金物マスターで最も耐力の大きい柱金物は「柱頭柱脚（ぬ）引き寄せ金物 15kN×2　短期許容引張 "
-                        "30.00kN」です。"),
-              std::string::npos)
-        << PathToUtf8(said);
+    ExpectColumn4StaysNg(said, false);
     ClearCalcPhases();
     RemoveAllChapterQuantities();
     TestResults().Clear();
