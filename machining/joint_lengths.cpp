@@ -27,21 +27,14 @@
 #include "model/tables/building_model.h"
 #include "model/access/joint_store.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/post_faces.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 
-int AngleToQuadrant(double Angle) {
-    // y = 450 - angle, in (-1800, 1800], then into [0, 3600).
-    int32_t y = RadToDeg10(NormalizeAngle(Deg10ToRad(450.0 - Angle)));
-    if (y < 0) y += 3600;
-    if (y > 0 && y <= 900) return 0;
-    if (y > 900 && y <= 1800) return 1;
-    if (y > 1800 && y <= 2700) return 2;
-    return 3;
-}
+int AngleToQuadrant(double Angle) { return (4 - PostQuarterTurns(Angle)) % 4; }
 
 Byte RotateTenonCode(Byte Code) {
     switch (Code) {

@@ -12,7 +12,8 @@ class TNCSet;
 // Joint lengths, joint codes and angles shared by the machining builders
 // and the NC writers. None keeps state.
 
-// Quadrant 0..3 of a plan angle in tenths of a degree.
+// Quadrant 0..3 of a plan angle in tenths of a degree: the quarter turns
+// of PostQuarterTurns counted clockwise.
 int AngleToQuadrant(double Angle);
 // The tenon code of a member turned by 90 degrees.
 Byte RotateTenonCode(Byte Code);

@@ -162,9 +162,10 @@ public:
     void AdjustColumnEndsForBaseHardware();
     // A post's footprint around Centre where the plan draws it: the plan
     // angle taken back by the quarter turns that brought the record's
-    // section round, so that Width runs along side 1 and side 1 faces the
-    // plan's south within 45 degrees. The record's own angle is the
-    // machine's and is never drawn in the plan's frame.
+    // section round (PostFootAngle), so that Width runs along side 1 and
+    // edge k faces TPostFace k: side 1 the plan's south within 45 degrees.
+    // The record's own angle is the machine's (PostMachineAngle) and is
+    // never drawn in the plan's frame.
     void PostFootprint(const TPoint2D& Centre, Double Width, Double Height, TPoint2D (&Out)[5]) const;
     // That footprint's angle in tenths of a degree, [-450, 450).
     double PostFootAngle() const;
@@ -193,8 +194,14 @@ public:
     void MakeWallFramingKakoData(Integer Record);
 };
 
-// Width, depth and plan angle (tenths of a degree) of a post section
-// brought into the quadrant around the Y axis.
+// The angle a post's machine data carries for a post at PlanAngle, both in
+// tenths of a degree: measured from the plan's Y axis the other way round,
+// less the quadrant's quarter turns. It is the machine's and never a plan
+// angle: nothing draws or turns a plan outline by it.
+double PostMachineAngle(double PlanAngle);
+// Width, depth and machine angle of a post section of plan angle Angle0,
+// width Width0 and depth Height0, brought into the quadrant around the Y
+// axis.
 void OrientPointMemberSection(Double& Width, Double& Height, Double& Angle, Double Angle0, Double Height0,
                               Double Width0);
 // "GL", "土台天", or the storey ("R" above the top storey) and "階梁天".

@@ -305,10 +305,10 @@ private:
         b.BuildColumnEndKabutoCuts();
         if (!Strut) b.AdjustColumnEndsForBaseHardware();
         k.Length = std::fabs(k.EndTop - k.StartTop);
-        k.Angle = info.Angle;
         {
-            const Double angle0 = k.Angle, height0 = k.Height, width0 = k.Width;
-            OrientPointMemberSection(k.Width, k.Height, k.Angle, angle0, height0, width0);
+            // The plan's angle turns the section; the record keeps the machine's.
+            const Double planAngle = info.Angle, height0 = k.Height, width0 = k.Width;
+            OrientPointMemberSection(k.Width, k.Height, k.Angle, planAngle, height0, width0);
         }
         const TMachineIni* mi = b.Set.MachineIni.get();
         const double fy = Factor(mi ? mi->ColmY : 1), fz = Factor(mi ? mi->ColmZ : 1);

@@ -479,6 +479,8 @@ public:
     TList_ColmSyak SyakList;
     TList_ColmSumi SumiList;
     std::array<TKabutoCut, 2> KabutoCut;
+    // A post's machine angle (PostMachineAngle), never its plan angle; a
+    // wall framing member's plan angle.
     Double Angle = 0;
     TList_SujikaiCut SujikaiList;
     TList_GassyouCut GassyouList;

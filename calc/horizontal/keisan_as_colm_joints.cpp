@@ -27,6 +27,7 @@
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/post_faces.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
@@ -157,13 +158,14 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
     } else {
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) walls.push_back(i);
     }
-    // Face edges: X＋ 1, X－ 3, Y＋ 2, Y－ 0.
-    static constexpr int kEdge[2][2] = {{1, 3}, {2, 0}};
     for (int d = 0; d < 2; ++d) {
         TColmJointData& data = DirData(Joint, d);
         for (int f = 0; f < 2; ++f) {
             const bool plusSide = f == 0;
-            const int u = kEdge[d][f];
+            // The face by the plan's compass, on whichever edge the post's
+            // angle turns it to.
+            const TPostFace face = PostFaceOfSense(d, plusSide);
+            const int u = PostEdgeOfFace(face, C.Angle);
             const TPoint2D& a = o[static_cast<size_t>(u)];
             const TPoint2D& b = o[static_cast<size_t>(u + 1)];
             for (const int32_t i : walls) {
@@ -186,12 +188,10 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
                     const TPoint2D mid{(s.X + e.X) / 2, (s.Y + e.Y) / 2};
                     const double th = Pt_Angle(centre.X, centre.Y, mid.X, mid.Y);
                     const double h = std::numbers::pi / 2;
-                    bool faces = false;
-                    if (th < h) faces = u == 1 || u == 2;
-                    else if (th < 2 * h) faces = u == 2 || u == 3;
-                    else if (th < 3 * h) faces = u == 0 || u == 3;
-                    else faces = u == 0 || u == 1;
-                    if (faces) {
+                    // The faces of the wall's quarter: east and north for the
+                    // first, and so on round.
+                    const int q = th < h ? 0 : th < 2 * h ? 1 : th < 3 * h ? 2 : 3;
+                    if (face == PostFaceAt(q + 1) || face == PostFaceAt(q + 2)) {
                         if (Poly_PointInside(s, o.data(), 4) != 0) startFlag = true;
                         else if (Poly_PointInside(e, o.data(), 4) != 0) endFlag = true;
                     }

@@ -27,6 +27,7 @@
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/post_faces.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
@@ -248,10 +249,11 @@ double SideWallMultiplier(const BuildingModel& Building, const TNValueStoreyInde
     const BuildingModel& m = Building;
     const TColmRec& c = m.Columns[Column];
     const auto o = ColumnOutline(c);
-    // Edges 1..4 as corner pairs (i, i+1): X uses the second and fourth,
-    // Y the third and first.
-    static constexpr int kEdge[2][2] = {{1, 3}, {2, 0}};
-    const int edge = kEdge[Dir][Side];
+    // The side by the plan's compass, whichever edge of the outline the
+    // post's angle turns to it: side 0 the east or north face, side 1 the
+    // west or south one.
+    const TPostFace face = PostFaceOfSense(Dir, Side == 0);
+    const int edge = PostEdgeOfFace(face, c.Angle);
     const TPoint2D& a = o[static_cast<size_t>(edge)];
     const TPoint2D& b = o[static_cast<size_t>(edge + 1)];
     double sum = 0;
@@ -285,13 +287,13 @@ double SideWallMultiplier(const BuildingModel& Building, const TNValueStoreyInde
             const TPoint2D mid = Pt_Mid(p1, p2);
             const double ang = Pt_Angle(c.Pos.X, c.Pos.Y, mid.X, mid.Y);
             const double h = std::numbers::pi / 2;
-            int e0 = 0;  // 0-based first of the two edges
-            if (LessEps(ang, h, kEps)) e0 = 1;
-            else if (LessEps(ang, 2 * h, kEps)) e0 = 2;
-            else if (LessEps(ang, 3 * h, kEps)) e0 = 3;
-            else e0 = 0;
-            const int e1 = (e0 + 1) % 4;
-            if (edge == e0 || edge == e1) {
+            // The two faces the wall's quarter of the plan looks at: east
+            // and north for the first quarter, and so on round.
+            int q = 3;
+            if (LessEps(ang, h, kEps)) q = 0;
+            else if (LessEps(ang, 2 * h, kEps)) q = 1;
+            else if (LessEps(ang, 3 * h, kEps)) q = 2;
+            if (face == PostFaceAt(q + 1) || face == PostFaceAt(q + 2)) {
                 startTouches = Poly_PointInside(p1, o.data(), 4) != 0;
                 touches = startTouches || Poly_PointInside(p2, o.data(), 4) != 0;
             }

@@ -21,6 +21,7 @@
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/post_faces.h"
 #include "model/services/shiku_work_record.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
@@ -51,12 +52,7 @@ void Footprint(const TPoint2D& Centre, Double W, Double D, Double Angle, TPoint2
 
 }  // namespace
 
-double TKakoBuild::PostFootAngle() const {
-    const double turned = Member.Angle + 900.0 * AngleToQuadrant(Member.Angle);
-    double a = std::fmod(turned + 450, 3600);
-    if (a < 0) a += 3600;
-    return a - 450;
-}
+double TKakoBuild::PostFootAngle() const { return ::PostFootAngle(Member.Angle); }
 
 void TKakoBuild::PostFootprint(const TPoint2D& Centre, Double Width, Double Height, TPoint2D (&Out)[5]) const {
     Footprint(Centre, Width, Height, PostFootAngle(), Out);
@@ -70,19 +66,23 @@ void TKakoBuild::AdjustColumnEndsForBaseHardware() {
     Kako.EndTop -= shift(ColumnHardwareClass(Kako.EndJoint));
 }
 
+double PostMachineAngle(double PlanAngle) {
+    int32_t a = RadToDeg10(NormAngle(std::numbers::pi / 2 - Deg10ToRad(PlanAngle)));
+    if (!(a > -450)) a += 3600;
+    return a - 900.0 * AngleToQuadrant(PlanAngle);
+}
+
 void OrientPointMemberSection(Double& Width, Double& Height, Double& Angle, Double Angle0, Double Height0,
                               Double Width0) {
-    const int q = AngleToQuadrant(Angle0);
-    if (q == 1 || q == 3) {
+    // A quarter turned once or three times lays the depth along side 1.
+    if (PostQuarterTurns(Angle0) % 2 == 1) {
         Width = Height0;
         Height = Width0;
     } else {
         Width = Width0;
         Height = Height0;
     }
-    int32_t a = RadToDeg10(NormAngle(std::numbers::pi / 2 - Deg10ToRad(Angle0)));
-    if (!(a > -450)) a += 3600;
-    Angle = a - 900.0 * q;
+    Angle = PostMachineAngle(Angle0);
 }
 
 std::string LevelMarkName(const BuildingModel& Building, int Storey) {

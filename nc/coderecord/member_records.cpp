@@ -16,10 +16,12 @@
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/outlines/post_faces.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "nc/coderecord/code_record_writer.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/post_face_marks.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -76,14 +78,9 @@ std::vector<THolePos> FaceHoles(const TKanaRec& F, double Level) {
 
 std::string TCodeRecordMember::FaceLetter(int Face) const {
     const TMachineIni& ini = Ini();
-    if (fVertical) {
-        switch (Face) {
-            case 0: return ini.MarkSouth;
-            case 1: return ini.MarkEast;
-            case 2: return ini.MarkNorth;
-            default: return ini.MarkWest;
-        }
-    }
+    // A post's faces 0..3 are its footprint's edges: south, east, north,
+    // west; any other number is the west.
+    if (fVertical) return PostFaceMark(ini, Face >= 0 && Face <= 2 ? PostFaceAt(Face) : TPostFace::West);
     switch (Face) {
         case 0: return ini.MarkNear;
         case 1: return ini.MarkFar;
@@ -219,7 +216,7 @@ void TCodeRecordMember::BuildEndJointRecord(int End) {
             const std::string second = (LessEps(e(1), 0, cEps) ? ini.MarkSouth : ini.MarkNorth) + T3(std::fabs(e(1)));
             if (code <= 22) P(8) = first;
             else if (code <= 25) P(8) = second;
-            else P(8) = AngleToQuadrant(partner.Angle) % 2 == 1 ? first : second;
+            else P(8) = PostQuarterTurns(partner.Angle) % 2 == 1 ? first : second;
             break;
         }
         case 1: key = EndHardwareRecord(End, J, face, label); break;

@@ -20,6 +20,7 @@
 #include "nc/common/member_type_code.h"
 #include "nc/common/nc_field_defaults.h"
 #include "nc/common/nc_text.h"
+#include "nc/common/post_face_marks.h"
 #include "platform/exceptions.h"
 #include "platform/mbcs.h"
 #include "platform/string_list.h"
@@ -120,9 +121,9 @@ std::string PanelSideCode(int Direction, int Index, bool Uncut) {
 }
 
 std::string FaceSymbol(const TMachineIni& I, bool Vertical, int Face) {
-    const std::string* v[4] = {&I.MarkSouth, &I.MarkEast, &I.MarkNorth, &I.MarkWest};
+    if (Vertical) return PostFaceMark(I, PostFaceAt(Face));
     const std::string* h[4] = {&I.MarkNear, &I.MarkFar, &I.MarkTop, &I.MarkBottom};
-    return Vertical ? *v[Face & 3] : *h[Face & 3];
+    return *h[Face & 3];
 }
 
 void BraceSeatParams(const TBeamHiuchi& B, int End, TNCParam& P) {

@@ -75,7 +75,8 @@ std::vector<std::string> KakoFilterCodes(const TMachineIni& Ini);
 // A panel side's code: Index 0..3 turned by the panel's direction; Uncut: the
 // side is the uncut board's edge.
 std::string PanelSideCode(int Direction, int Index, bool Uncut);
-// The machine's mark of a face: compass faces for posts, near/far/top/bottom otherwise.
+// The machine's mark of a face: for posts the face of the footprint's edge
+// Face (TPostFace), near/far/top/bottom otherwise.
 std::string FaceSymbol(const TMachineIni& Ini, bool Vertical, int Face);
 // The five seat measures of a brace end (parameters 0 .. 4).
 void BraceSeatParams(const TBeamHiuchi& B, int End, TNCParam& P);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+// A post's four faces by the plan's compass. The outline of a post
+// (PointMemberOutline) runs its edges counter-clockwise from its local
+// lower-left corner, so at plan angle 0 edge k (corner k to corner k + 1)
+// faces face k; a post turned in the plan turns its edges, not its faces.
+// The walls, members and marks around a post meet it by these faces.
+enum class TPostFace : uint8_t { South = 0, East = 1, North = 2, West = 3 };
+
+// Face Index (taken modulo 4) in the order above.
+TPostFace PostFaceAt(int Index);
+// The face on the plus (east, north) or the minus side of plan direction
+// Dir (0 X, 1 Y).
+TPostFace PostFaceOfSense(int Dir, bool Plus);
+
+// Angles of a post in the plan are the column record's: tenths of a degree,
+// counter-clockwise from the plan's X axis. The machine data carries an
+// angle of its own (PostMachineAngle, machining); neither stands for the
+// other.
+
+// The quarter turns 0..3 counter-clockwise that a plan angle holds: none
+// for -45 up to (not with) 45 degrees, one from 45, and so on.
+int PostQuarterTurns(double PlanAngle);
+// The plan angle less its quarter turns, in [-450, 450): the angle of the
+// footprint whose edge k faces face k.
+double PostFootAngle(double PlanAngle);
+// The face that outline edge Edge (0..3) of a post at PlanAngle looks to.
+TPostFace PostFaceOfEdge(int Edge, double PlanAngle);
+// The outline edge (0..3) of a post at PlanAngle that looks to Face.
+int PostEdgeOfFace(TPostFace Face, double PlanAngle);
