@@ -186,6 +186,23 @@ std::vector<TElevationTable> ElevationTables(const std::string& Text) {
     return tables;
 }
 
+// What the calculation and the automatic joints made of a house, post by
+// post, as comparable rows: the N values of both directions with the joint
+// chosen at foot and head, the joints and hardware of the column ends, the
+// hold-downs, and (route 1) the required tensions of each direction and
+// sense.
+struct TPostResults {
+    std::vector<std::string> NValues, Hardware, Tensions;
+    std::string ReportTables;
+};
+
+// One post of the sample and its section and angle; the others keep theirs.
+struct TPostTurn {
+    double Angle = 0;          // every post's, tenths of a degree
+    bool OneLongPost = false;  // the 1F post on X0/Y0 (K1001) made of the section below
+    double Width = 0, Depth = 0;
+};
+
 // The house: 1F 7,280 x 5,460 on 910 mm, 2F set back to 5,460 x 5,460 over
 // the west part; a hip roof of 4/10 over the 2F with 455 mm eaves.
 class DesignersDay : public ::testing::Test {
@@ -789,8 +806,9 @@ protected:
             if (Services) Services->RemoveWindowServices();
         }
     };
-    void OpenTheShippedSample(TOpenSample& Open) {
-        const std::string data = FromQString(fDir.path()) + "/Shipped/";
+    // Folder: where under this test's folder the projects are copied to.
+    void OpenTheShippedSample(TOpenSample& Open, const std::string& Folder = "Shipped") {
+        const std::string data = FromQString(fDir.path()) + "/" + Folder + "/";
         ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data", data));
         gDataPath = data, gDataDir = data + kSampleName;
         Open.Services = StartTheProgram();
@@ -828,7 +846,10 @@ protected:
 // The second house and the shipped sample run as suites of their own, so
 // that ctest runs them beside the first house instead of after it.
 class DesignersDaySecondHouse : public DesignersDay {};
-class DesignersDaySample : public DesignersDay {};
+class DesignersDaySample : public DesignersDay {
+protected:
+    TPostResults TurnedSample(const TPostTurn& Turn, const std::string& Folder);
+};
 
 TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     EnterTheHouse();
@@ -2052,6 +2073,187 @@ TEST_F(DesignersDaySample, TheShippedSamplePrintsItsAllowableStressReportOnRoute
     SetPageFigureDrawer(nullptr);
     SetPlanBitmapDrawer(nullptr);
     open.Window->Core().Results().Clear();
+}
+
+// A written report's text without the line that stamps each page with the
+// date and time of writing (yyyymmdd-hhmmss), which differs run to run.
+std::string WithoutTimeStamps(const std::string& Text) {
+    std::istringstream lines(Text);
+    std::string line, out;
+    while (std::getline(lines, line)) {
+        size_t a = line.find_first_not_of(" \f");
+        const std::string t = a == std::string::npos ? std::string() : line.substr(a);
+        const bool stamp = t.size() == 15 && t[8] == '-' &&
+                           std::all_of(t.begin(), t.end(), [](char C) { return C == '-' || (C >= '0' && C <= '9'); });
+        if (!stamp) out += line + "\n";
+    }
+    return out;
+}
+
+std::string Fixed3(double V) {
+    double r = std::round(V * 1000) / 1000;
+    if (r == 0) r = 0;  // no "-0.000"
+    std::ostringstream o;
+    o.setf(std::ios::fixed);
+    o.precision(3);
+    o << r;
+    return o.str();
+}
+
+std::vector<std::string> NValueRows(const TKeisanMain& R) {
+    std::vector<std::string> rows;
+    for (const auto& n : R.NValues)
+        for (const auto& d : n->Storeys) {
+            std::string row = std::to_string(n->ColumnIndex) + "/" + std::to_string(+d->Storey) + " X " +
+                              Fixed3(d->DirX->NValue) + " Y " + Fixed3(d->DirY->NValue);
+            for (int end = 0; end < 2; ++end) {
+                const TKeisanNValueShiku& j = *d->GetShiku(end);
+                row += " | " + std::to_string(j.JointKind) + " " + PathToUtf8(j.HardwareName) + " " +
+                       Fixed3(j.JointRatio);
+                for (int i = 0; i < j.AuxHardwareNames.Count(); ++i) row += " +" + PathToUtf8(j.AuxHardwareNames[i]);
+            }
+            rows.push_back(row);
+        }
+    return rows;
+}
+
+std::vector<std::string> HardwareRows(const BuildingModel& m) {
+    std::vector<std::string> rows;
+    for (Integer c = 1; c <= m.Columns.Count(); ++c) {
+        std::string row = std::to_string(c);
+        for (const Integer no : {m.Columns[c].JointNo1, m.Columns[c].JointNo2}) {
+            const Integer at = no < 0 ? 0 : FindKanaRec(m, no);
+            row += at > 0 ? " " + std::to_string(m.Kana[at].Code) + ":" + Fixed3(m.Kana[at].Values.get(0)) : " -";
+        }
+        rows.push_back(row);
+    }
+    for (Integer h = 1; h <= m.HoldDowns.Count(); ++h) {
+        const THoldDownRec r = m.HoldDowns[h];
+        rows.push_back("HD " + std::to_string(r.LowerColumnID) + "/" + std::to_string(r.UpperColumnID) + " " +
+                       std::to_string(r.HardwareCode));
+    }
+    return rows;
+}
+
+std::vector<std::string> TensionRows(const TKeisanMain& R) {
+    std::vector<std::string> rows;
+    for (const auto& j : R.ColmJoints) {
+        std::string row = std::to_string(j->OfsIndex) + "/" + std::to_string(+j->Storey);
+        for (const TColmJointData* d : {j->DataX.get(), j->DataY.get()})
+            for (const TColmJointDataPM* pm : {d->Plus.get(), d->Minus.get()})
+                row += " " + Fixed3(pm->GetRequiredT(0)) + "," + Fixed3(pm->GetRequiredT(1));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The shipped sample with its posts turned as the column change leaves a
+// post (the record's angle and section, everything else kept), then as the
+// designer finishes it: 仕口[全自動] and 構造計算[計算] from the window's menu
+// with the N-value hardware answered はい, 壁量計算書 printed, and the run on
+// 計算ルート 1.
+TPostResults DesignersDaySample::TurnedSample(const TPostTurn& Turn, const std::string& Folder) {
+    TPostResults out;
+    TOpenSample open;
+    OpenTheShippedSample(open, Folder);
+    if (::testing::Test::HasFatalFailure()) return out;
+    BuildingModel& m = Model();
+    Integer long1 = 0;
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+        TColmRec c = m.Columns[i];
+        c.Angle = Turn.Angle;
+        const bool corner = c.FloorLo == 1 && EqualEps(c.Pos.X, m.AxisPosX[1].Coord, 1) &&
+                            EqualEps(c.Pos.Y, m.AxisPosY[1].Coord, 1);
+        if (Turn.OneLongPost && corner) {
+            c.Width = Turn.Width;
+            c.Depth = Turn.Depth;
+            long1 = i;
+        }
+        m.Columns[i] = c;
+    }
+    if (Turn.OneLongPost) {
+        EXPECT_GT(long1, 0) << "no 1F post on X0/Y0";
+    }
+    for (const TOpeType op : {cOpKako_AutoAll, cOpKeisanGo}) {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        open.Window->SubMenu().Click(op);
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+    }
+    TKeisanMain& results = open.Window->Core().Results();
+    EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText();
+    out.NValues = NValueRows(results);
+    out.Hardware = HardwareRows(m);
+    {
+        auto report = std::make_unique<TFKOZ10>(nullptr, Model(), results, 2);
+        report->show();
+        QApplication::processEvents();
+        const std::string pdf = gTmpPath + "turned.pdf";
+        if (report->WritePdf(pdf)) {
+            const int pages = PdfPages(pdf);
+            int from = 0;
+            for (const TContentsEntry& e : ContentsEntries(PdfText(pdf, 2)))
+                if (e.Title == PathToUtf8("柱頭柱脚の接合部のチェック")) from = e.Page;
+            EXPECT_GT(from, 0);
+            for (int p = from; from > 0 && p <= pages; ++p) out.ReportTables += WithoutTimeStamps(PdfText(pdf, p));
+        } else {
+            ADD_FAILURE() << ScriptedDialogs().LastText();
+        }
+    }
+    RemoveAllChapterQuantities();
+    SetPageFigureDrawer(nullptr);
+    SetPlanBitmapDrawer(nullptr);
+    CalculationPage(cCalcKindAllowable);
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrNo);
+    open.Window->SubMenu().Click(cOpKeisanGo);
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText();
+    out.Tensions = TensionRows(results);
+    ClearCalcPhases();
+    results.Clear();
+    return out;
+}
+
+// A post's walls do not turn with it: the shipped sample with every post
+// turned a quarter, a half and three quarters gives the N values, the
+// column hardware, the 壁量計算書's joint tables and the route-1 tensions
+// of its posts at 0 degrees; and its post K1001 as 105 x 210 turned a
+// quarter is the post 210 x 105 at 0 degrees.
+TEST_F(DesignersDaySample, TurnedPostsKeepTheirNValuesTensionsAndHardware) {
+    RoofingProduct();
+    const TPostResults square = TurnedSample({0}, "At0");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(square.NValues.empty());
+    ASSERT_FALSE(square.Tensions.empty());
+    // The sample's N values ask for hardware: the rows compared hold some.
+    int hardware = 0;
+    for (const std::string& r : square.Hardware) hardware += r.find(" 1:") != std::string::npos;
+    ASSERT_GT(hardware, 0);
+    ASSERT_FALSE(square.ReportTables.empty());
+    struct TCase {
+        const char* Name;
+        TPostTurn Turn;
+        TPostTurn Plain;  // the same post unturned
+    };
+    const TCase cases[] = {
+        {"90", {900}, {0}},
+        {"180", {1800}, {0}},
+        {"270", {2700}, {0}},
+        {"105x210 at 90", {900, true, 10500, 21000}, {0, true, 21000, 10500}},
+    };
+    int k = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string n = std::to_string(++k);
+        const TPostResults plain = c.Turn.OneLongPost ? TurnedSample(c.Plain, "Plain" + n) : square;
+        const TPostResults turned = TurnedSample(c.Turn, "Turned" + n);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(turned.NValues, plain.NValues);
+        EXPECT_EQ(turned.Hardware, plain.Hardware);
+        EXPECT_EQ(turned.Tensions, plain.Tensions);
+        EXPECT_EQ(turned.ReportTables, plain.ReportTables);
+    }
 }
 
 // The second house on 計算ルート 1 (許容応力度計算) over the program's
