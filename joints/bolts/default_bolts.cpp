@@ -17,6 +17,7 @@
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/post_faces.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "platform/string_list.h"
@@ -163,7 +164,8 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                     R.OwnCounterbore.set(F, 0);
                     R.Height.set(F, depth);
                     const bool cb = Tmpl.PartnerCounterbore.get(0) != 0 &&
-                                    PerimeterSideTest(*E.Building, c.P1, static_cast<Byte>(kk), L - depth, c.W);
+                                    PerimeterSideTest(*E.Building, c.P1,
+                                                      static_cast<Byte>(PostFaceOfEdge(kk, c.Angle)), L - depth, c.W);
                     R.PartnerCounterbore.set(F, cb ? kUsed : 0);
                     if (partner != 0) {
                         R.BoltKind.set(F, k <= 1 ? kEndBoltRyobiki : kEndBoltRyobikiOther);

@@ -13,6 +13,7 @@
 #include "joints/decisions/perimeter_sides.h"
 #include "joints/hardware/junction_list.h"
 #include "joints/schemes/scheme_common.h"
+#include "model/outlines/post_faces.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
@@ -229,7 +230,8 @@ void PlaceColumnMetals3(BuildingModel& Building, const TMetalPlaceSettings& Sett
                                       ? face[opp].Candidates[static_cast<size_t>(oe)].Mask
                                       : 0;
             if (HasUnshared(cand.Mask, other) &&
-                PerimeterSideTest(Building, c.P1, static_cast<Byte>(opp), foot + it.Pos + it.Level[k],
+                PerimeterSideTest(Building, c.P1, static_cast<Byte>(PostFaceOfEdge(static_cast<int>(opp), ca)),
+                                  foot + it.Pos + it.Level[k],
                                   std::max(cw, cd) / 2))
                 SetMemberEndCode(Building, it.MemberId[k], static_cast<Byte>(it.MemberEnd[k]), 1);
         }
