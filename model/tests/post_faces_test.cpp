@@ -28,16 +28,20 @@ TEST(PostFaces, EachFaceIsTheEdgeThatLooksThatWay) {
     struct TCase {
         double Angle;
         int Turns;
-    } cases[] = {{0, 0}, {300, 0}, {449, 0}, {450, 1}, {900, 1}, {1800, 2}, {2700, 3}, {-450, 0}, {-451, 3},
-                 {-900, 3}, {4500, 1}};
+    } cases[] = {{0, 0},    {300, 0}, {449, 0},  {450, 1},  {900, 1}, {1800, 2}, {2700, 3},
+                 {-450, 0}, {-451, 3}, {-900, 3}, {4500, 1}, {1349, 1}, {3000, 3}};
     for (const TCase& c : cases) {
         EXPECT_EQ(PostQuarterTurns(c.Angle), c.Turns) << c.Angle;
         std::array<TPoint2D, 5> ring{};
         PointMemberOutline({0, 0}, ring, 10500, 21000, c.Angle);
+        // At 45 degrees an edge looks between two faces: only the turns say.
+        const bool between = std::fmod(std::fabs(c.Angle), 900) == 450;
         for (int f = 0; f < 4; ++f) {
             const TPostFace face = PostFaceAt(f);
             const int edge = PostEdgeOfFace(face, c.Angle);
-            EXPECT_EQ(FaceSeen(ring, edge), f) << c.Angle << " face " << f;
+            if (!between) {
+                EXPECT_EQ(FaceSeen(ring, edge), f) << c.Angle << " face " << f;
+            }
             EXPECT_EQ(PostFaceOfEdge(edge, c.Angle), face) << c.Angle << " face " << f;
         }
         const double foot = PostFootAngle(c.Angle);
