@@ -558,6 +558,71 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
     }
 }
 
+// A value typed into a settings file with a text editor that no Double
+// holds (the largest is about 1.8e308; 1e5000 is beyond a long double too),
+// or the word an earlier version saved for one: the open calls the file
+// damaged naming the key, as it does a cut one, and nothing is saved over
+// it (once such a value read as infinity and was saved back as "INF").
+TEST_F(DamagedProjectSave, AValueNoDoubleHoldsMakesItsSettingsFileDamaged) {
+    SaveHealthyProject({});
+    const std::string joints = ShippedSample("仕口設定.ini");
+    const size_t metals = joints.find("[金物配置]\r\n");
+    ASSERT_NE(metals, std::string::npos);
+    SaveFileBytes(folder + "/仕口設定.ini", joints);
+    const std::string dataWork = LoadFileBytes(folder + "/DataWork.ini");
+    const size_t zone = dataWork.find("地震地域係数Z=");
+    ASSERT_NE(zone, std::string::npos);
+    const size_t zoneEnd = dataWork.find("\r\n", zone);
+
+    TProjectLoadServices services;
+    services.JointSettingsDamage = JointSettingsFileDamage;
+    InstallProjectLoadServices(services);
+    struct TPutBack {
+        ~TPutBack() { InstallProjectLoadServices({}); }
+    } putBack;
+
+    struct Case {
+        const char* file;
+        const char* key;
+        const char* value;
+        std::string said;
+    } const cases[] = {
+        {"DataWork.ini", "地震地域係数Z", "1e400", "物件の設定ファイルが読み込めません\n" + folder + "/DataWork.ini\n"},
+        {"DataWork.ini", "地震地域係数Z", "-1e400", "物件の設定ファイルが読み込めません\n" + folder + "/DataWork.ini\n"},
+        {"DataWork.ini", "地震地域係数Z", "INF", "物件の設定ファイルが読み込めません\n" + folder + "/DataWork.ini\n"},
+        {"仕口設定.ini", "ボルト穴径", "1e400", "仕口設定のファイルが読み込めません\n" + folder + "/仕口設定.ini\n"},
+        {"仕口設定.ini", "ボルト穴径", "1e5000", "仕口設定のファイルが読み込めません\n" + folder + "/仕口設定.ini\n"},
+        {"仕口設定.ini", "ボルト穴径", "NAN", "仕口設定のファイルが読み込めません\n" + folder + "/仕口設定.ini\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.value);
+        ClearProjectLoadState();
+        SaveFileBytes(folder + "/DataWork.ini", dataWork);
+        SaveFileBytes(folder + "/仕口設定.ini", joints);
+        const std::string section = std::string(c.file) == "DataWork.ini" ? "構造計算" : "金物配置";
+        if (std::string(c.file) == "DataWork.ini") {
+            SaveFileBytes(folder + "/DataWork.ini",
+                          dataWork.substr(0, zone) + c.key + "=" + c.value + dataWork.substr(zoneEnd));
+        } else {
+            // A line typed at the head of its section.
+            const size_t line = metals + std::string("[金物配置]\r\n").size();
+            SaveFileBytes(folder + "/仕口設定.ini",
+                          joints.substr(0, line) + c.key + "=" + c.value + "\r\n" + joints.substr(line));
+        }
+        const auto before = Snapshot(folder);
+        ScriptedDialogs().Reset();
+        OpenFromList();
+        EXPECT_TRUE(Said(c.said + "値が扱える範囲を超えています（[" + section + "] " + c.key + "=" + c.value + "）"))
+            << ScriptedDialogs().LastText();
+        EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+        ScriptedDialogs().Reset();
+        EditAndSave();
+        EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+        EXPECT_EQ(Snapshot(folder), before);
+        core.SetModified(false);
+    }
+}
+
 // 建物情報 is the way out of a settings file that cannot be saved: it says
 // what was lost, opens on the values read with the defaults of the lost ones,
 // and its 確定 stores the whole file; the project then saves again.
