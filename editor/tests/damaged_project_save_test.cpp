@@ -614,12 +614,22 @@ TEST_F(DamagedProjectSave, AValueNoDoubleHoldsMakesItsSettingsFileDamaged) {
         OpenFromList();
         EXPECT_TRUE(Said(c.said + "値が扱える範囲を超えています（[" + section + "] " + c.key + "=" + c.value + "）"))
             << ScriptedDialogs().LastText();
-        EXPECT_TRUE(ProjectLoadState().SaveBlocked);
         ScriptedDialogs().Reset();
-        EditAndSave();
-        EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
-        EXPECT_EQ(Snapshot(folder), before);
-        core.SetModified(false);
+        if (std::string(c.file) == "DataWork.ini") {
+            // Its defaults would be saved over it: the project's save refuses.
+            EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+            EditAndSave();
+            EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+            EXPECT_EQ(Snapshot(folder), before);
+            core.SetModified(false);
+        } else {
+            // The file's own writer refuses, as for a cut one.
+            TJointSettingsValues values(JointSettingsContextFromGlobals());
+            values.Load(gIniSFile);
+            EXPECT_FALSE(values.Confirm(gIniSFile));
+            EXPECT_TRUE(Said("仕口設定のファイルが読み込めなかったため")) << ScriptedDialogs().LastText();
+            EXPECT_EQ(Snapshot(folder), before);
+        }
     }
 }
 
