@@ -445,6 +445,19 @@ std::string ShippedSample(const std::string& File) {
     return LoadFileBytes(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data/サンプル住宅/" + File);
 }
 
+// The joint settings' own check, as the program's start-up installs it,
+// for the length of a test.
+struct TJointSettingsCheck {
+    TJointSettingsCheck() {
+        TProjectLoadServices services;
+        services.JointSettingsDamage = JointSettingsFileDamage;
+        InstallProjectLoadServices(services);
+    }
+    ~TJointSettingsCheck() { InstallProjectLoadServices({}); }
+    TJointSettingsCheck(const TJointSettingsCheck&) = delete;
+    TJointSettingsCheck& operator=(const TJointSettingsCheck&) = delete;
+};
+
 // What 確定 of 建物情報 asks of project management, for a house whose
 // heights stay.
 struct TKeptLevels : TBuildingInfoServices {
@@ -473,13 +486,7 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
     const size_t environmentCut = environment.find("[色種]");
     ASSERT_NE(environmentCut, std::string::npos);
 
-    // The program's start-up installs the joint settings' own check.
-    TProjectLoadServices services;
-    services.JointSettingsDamage = JointSettingsFileDamage;
-    InstallProjectLoadServices(services);
-    struct TPutBack {
-        ~TPutBack() { InstallProjectLoadServices({}); }
-    } putBack;
+    const TJointSettingsCheck check;
 
     // The dialog of each file, opened from the menu, would store it.
     TQuietSubMenuView menuView;
@@ -574,12 +581,7 @@ TEST_F(DamagedProjectSave, AValueNoDoubleHoldsMakesItsSettingsFileDamaged) {
     ASSERT_NE(zone, std::string::npos);
     const size_t zoneEnd = dataWork.find("\r\n", zone);
 
-    TProjectLoadServices services;
-    services.JointSettingsDamage = JointSettingsFileDamage;
-    InstallProjectLoadServices(services);
-    struct TPutBack {
-        ~TPutBack() { InstallProjectLoadServices({}); }
-    } putBack;
+    const TJointSettingsCheck check;
 
     struct Case {
         const char* file;

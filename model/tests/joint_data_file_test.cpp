@@ -608,40 +608,28 @@ TEST_F(JointDataFile, NaNOrInfinityInAnyDoubleOfARecordIsRefusedAtTheLoad) {
         const char* record;
         TSet set;
     };
-    const auto ank = [](void (*f)(TAnkBoltRec&, double)) {
-        return [f](BuildingModel& B, double v) {
-            TAnkBoltRec r = B.AnkBolts[1];
+    // The first record of a table, changed by f.
+    const auto first = [](auto Table, auto f) -> TSet {
+        return [Table, f](BuildingModel& B, double v) {
+            auto r = Table(B)[1];
             f(r, v);
-            B.AnkBolts[1] = r;
+            Table(B)[1] = r;
         };
     };
-    const auto hiuchi = [](void (*f)(THiuchiRec&, double)) {
-        return [f](BuildingModel& B, double v) {
-            THiuchiRec r = B.Hiuchi[1];
-            f(r, v);
-            B.Hiuchi[1] = r;
-        };
+    const auto ank = [&](void (*f)(TAnkBoltRec&, double)) {
+        return first([](BuildingModel& B) -> auto& { return B.AnkBolts; }, f);
     };
-    const auto kana = [](void (*f)(TKanaRec&, double)) {
-        return [f](BuildingModel& B, double v) {
-            TKanaRec r = B.Kana[1];
-            f(r, v);
-            B.Kana[1] = r;
-        };
+    const auto hiuchi = [&](void (*f)(THiuchiRec&, double)) {
+        return first([](BuildingModel& B) -> auto& { return B.Hiuchi; }, f);
     };
-    const auto end = [](void (*f)(TShikuEndRec&, double)) {
-        return [f](BuildingModel& B, double v) {
-            TShikuEndRec r = B.ShikuEnds[1];
-            f(r, v);
-            B.ShikuEnds[1] = r;
-        };
+    const auto kana = [&](void (*f)(TKanaRec&, double)) {
+        return first([](BuildingModel& B) -> auto& { return B.Kana; }, f);
     };
-    const auto bolt = [](void (*f)(TBoltRec&, double)) {
-        return [f](BuildingModel& B, double v) {
-            TBoltRec r = B.Bolts[1];
-            f(r, v);
-            B.Bolts[1] = r;
-        };
+    const auto end = [&](void (*f)(TShikuEndRec&, double)) {
+        return first([](BuildingModel& B) -> auto& { return B.ShikuEnds; }, f);
+    };
+    const auto bolt = [&](void (*f)(TBoltRec&, double)) {
+        return first([](BuildingModel& B) -> auto& { return B.Bolts; }, f);
     };
     std::vector<Case> cases = {
         {"Washer", "ｱﾝｶｰﾎﾞﾙﾄ", ank([](TAnkBoltRec& r, double v) { r.Washer = v; })},
