@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "machining/kako_record.h"
@@ -68,6 +69,18 @@ void Header(TFiniteCheck& c, const TKakoData& K) {
     c.Value("勾配", K.PitchRatio);
     c.Value("金物の高さ", K.ColmHwHeight);
     c.Value("合板欠きの高さ", K.PlywoodNotchHeight);
+    // The end values are read by the member's kind (hold-downs, a brace's
+    // cuts, a 火打ち's seats); every kind's Doubles lie in the same bytes,
+    // zero where a kind has none, so all are checked as Doubles.
+    static_assert(sizeof(K.EndValues.Raw) % sizeof(Double) == 0);
+    static_assert(sizeof(K.EndValues.BraceCut) <= sizeof(K.EndValues.Raw) &&
+                  sizeof(K.EndValues.Hiuchi) <= sizeof(K.EndValues.Raw) &&
+                  sizeof(K.EndValues.Line) <= sizeof(K.EndValues.Raw));
+    for (size_t i = 0; i < sizeof(K.EndValues.Raw) / sizeof(Double); ++i) {
+        Double v;
+        std::memcpy(&v, K.EndValues.Raw.data() + i * sizeof(Double), sizeof v);
+        c.Value("端部の値", v);
+    }
 }
 
 void End(TFiniteCheck& c, const std::string& Side, const TKanaRec& Joint, const TShikuEndRec& Bolts,

@@ -107,7 +107,11 @@ std::string TMemIniFile::ReadString(std::string_view section, std::string_view i
 Integer TMemIniFile::ReadInteger(std::string_view section, std::string_view ident, Integer def) const {
     std::string v = ReadString(section, ident, "");
     if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) v = "$" + v.substr(2);
-    return StrToIntDef(v, def);
+    Integer x;
+    bool outOfRange = false;
+    if (TryStrToInt(v, x, &outOfRange)) return x;
+    if (outOfRange) NoteUnfit(section, ident);
+    return def;
 }
 
 bool TMemIniFile::ReadBool(std::string_view section, std::string_view ident, bool def) const {
@@ -118,8 +122,17 @@ Double TMemIniFile::ReadFloat(std::string_view section, std::string_view ident, 
     std::string v = ReadString(section, ident, "");
     if (v.empty()) return def;
     Extended x;
-    if (!TryStrToFloat(v, x)) return def;
-    return static_cast<Double>(x);
+    bool outOfRange = false;
+    if (TryStrToFloat(v, x, &outOfRange)) return static_cast<Double>(x);
+    if (outOfRange) NoteUnfit(section, ident);
+    return def;
+}
+
+void TMemIniFile::NoteUnfit(std::string_view section, std::string_view ident) const {
+    const std::string line = "[" + std::string(section) + "] " + std::string(ident) + "=" + ReadString(section, ident, "");
+    for (const std::string& l : fUnfit)
+        if (l == line) return;
+    fUnfit.push_back(line);
 }
 
 void TMemIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
@@ -199,6 +212,7 @@ bool TMemIniFile::ValueExists(std::string_view section, std::string_view ident) 
 
 void TMemIniFile::Clear() {
     fSections.clear();
+    fUnfit.clear();
     fSectionsIndexed = false;
 }
 

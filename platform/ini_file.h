@@ -33,6 +33,13 @@ public:
     // StrToFloat form; unreadable gives def.
     Double ReadFloat(std::string_view section, std::string_view ident, Double def) const;
 
+    // The values read as numbers that do not fit what they were read into
+    // (too large, or a word for infinity or NaN), "[section] key=value" in
+    // the order first read: each read gave its default. A reader that keeps
+    // a value in a narrower field notes one that does not fit it.
+    const std::vector<std::string>& UnfitValues() const { return fUnfit; }
+    void NoteUnfit(std::string_view section, std::string_view ident) const;
+
     // A new key goes to the end of its section, a new section to the end of
     // the file; an existing key keeps its place and takes the new spelling.
     void WriteString(std::string_view section, std::string_view ident, std::string_view value);
@@ -75,6 +82,7 @@ private:
     // use; erasing a section drops it.
     mutable std::unordered_map<std::string, size_t> fSectionIndex;
     mutable bool fSectionsIndexed = false;
+    mutable std::vector<std::string> fUnfit;
 };
 
 // UpdateFile ends every section with an empty line, the last one too, as the

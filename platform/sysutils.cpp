@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cctype>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -31,7 +32,7 @@ void CheckIntRange(Extended x) {
 // Val): leading blanks, a sign, then decimal digits or hexadecimal after '$',
 // 'x' or "0x"; nothing may follow. Hex values wrap into the signed range of
 // `bits`.
-bool ParseInteger(std::string_view s, int bits, Int64& out) {
+bool ParseInteger(std::string_view s, int bits, Int64& out, bool* outOfRange = nullptr) {
     size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
     bool neg = false;
@@ -62,7 +63,14 @@ bool ParseInteger(std::string_view s, int bits, Int64& out) {
             return false;
         unsigned base = hex ? 16 : 10;
         uint64_t limit = hex ? hexLimit : decLimit;
-        if (v > (limit - d) / base) return false;
+        if (v > (limit - d) / base) {
+            // Digits to the end still make a number, one too large for the type.
+            while (++i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) ||
+                                      (hex && std::isxdigit(static_cast<unsigned char>(s[i])))))
+                ;
+            if (outOfRange) *outOfRange = i == s.size();
+            return false;
+        }
         v = v * base + d;
     }
     uint64_t u = neg ? 0 - v : v;  // two's complement wrap: stored hex codes such as colours read as signed
@@ -209,11 +217,15 @@ std::string IntToHex(Int64 value, int digits) {
     return s;
 }
 
-bool TryStrToInt64(std::string_view s, Int64& value) { return ParseInteger(s, 64, value); }
+bool TryStrToInt64(std::string_view s, Int64& value, bool* OutOfRange) {
+    if (OutOfRange) *OutOfRange = false;
+    return ParseInteger(s, 64, value, OutOfRange);
+}
 
-bool TryStrToInt(std::string_view s, Integer& value) {
+bool TryStrToInt(std::string_view s, Integer& value, bool* OutOfRange) {
+    if (OutOfRange) *OutOfRange = false;
     Int64 v;
-    if (!ParseInteger(s, 32, v)) return false;
+    if (!ParseInteger(s, 32, v, OutOfRange)) return false;
     value = static_cast<Integer>(v);
     return true;
 }
@@ -240,11 +252,19 @@ Int64 StrToInt64Def(std::string_view s, Int64 def) {
     return TryStrToInt64(s, v) ? v : def;
 }
 
-bool TryStrToFloat(std::string_view s, Extended& value) {
+bool TryStrToFloat(std::string_view s, Extended& value, bool* OutOfRange) {
+    if (OutOfRange) *OutOfRange = false;
     size_t b = 0, e = s.size();
     while (b < e && static_cast<unsigned char>(s[b]) <= ' ' && s[b] != '\0') ++b;
     while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ' && s[e - 1] != '\0') --e;
     std::string_view t = s.substr(b, e - b);
+    // FloatToStr's words for a value that is no number: what a file holds
+    // after an earlier version saved one.
+    for (const char* word : {"NAN", "INF", "+INF", "-INF"})
+        if (SameText(t, word)) {
+            if (OutOfRange) *OutOfRange = true;
+            return false;
+        }
     size_t i = 0;
     std::string clean;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
@@ -270,13 +290,22 @@ bool TryStrToFloat(std::string_view s, Extended& value) {
     long double v = 0;
     auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v);
     if (r.ec == std::errc::result_out_of_range) {
-        // Underflow reads as zero; overflow is an error, so a damaged value
-        // in a file is refused rather than stored as infinity.
+        // Underflow reads as zero.
         size_t e = clean.find('e');
         bool negativeExponent = e != std::string::npos && e + 1 < clean.size() && clean[e + 1] == '-';
-        if (!negativeExponent) return false;
+        if (!negativeExponent) {
+            if (OutOfRange) *OutOfRange = true;
+            return false;
+        }
         v = 0;
     } else if (r.ec != std::errc() || r.ptr != clean.data() + clean.size()) {
+        return false;
+    }
+    // Every number the program reads is kept in a Double: one beyond its
+    // range is an error, so a damaged value in a file is refused rather
+    // than stored as infinity.
+    if (std::isinf(static_cast<double>(v))) {
+        if (OutOfRange) *OutOfRange = true;
         return false;
     }
     value = v;

@@ -28,19 +28,25 @@ std::string IntToHex(Int64 value, int digits);
 
 // Strict conversions: optional leading blanks, a sign, decimal digits, or
 // hexadecimal after "$" or "0x"; nothing after. Failure or a value outside
-// Integer raises EConvertError "'abc' は整数ではありません".
+// Integer raises EConvertError "'abc' は整数ではありません". The Try forms
+// set OutOfRange, when given, for a number too large for the type (as
+// against text that is no number).
 Integer StrToInt(std::string_view s);
 Int64 StrToInt64(std::string_view s);
 Integer StrToIntDef(std::string_view s, Integer def);
 Int64 StrToInt64Def(std::string_view s, Int64 def);
-bool TryStrToInt(std::string_view s, Integer& value);
-bool TryStrToInt64(std::string_view s, Int64& value);
+bool TryStrToInt(std::string_view s, Integer& value, bool* OutOfRange = nullptr);
+bool TryStrToInt64(std::string_view s, Int64& value, bool* OutOfRange = nullptr);
 
 // Blanks around, a sign, digits with one optional ".", an optional exponent.
-// Failure raises EConvertError "'abc' は浮動小数点数ではありません".
+// Failure raises EConvertError "'abc' は浮動小数点数ではありません". A value
+// beyond Double's range fails (every number read is kept in a Double), as
+// do "NAN" and "INF", FloatToStr's words for a value that is no number;
+// one below it reads as zero. TryStrToFloat sets OutOfRange, when given,
+// for those (as against text that is no number).
 Extended StrToFloat(std::string_view s);
 Extended StrToFloatDef(std::string_view s, Extended def);
-bool TryStrToFloat(std::string_view s, Extended& value);
+bool TryStrToFloat(std::string_view s, Extended& value, bool* OutOfRange = nullptr);
 
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
 // Decimal digits are rounded half away from zero on the value's 18-digit

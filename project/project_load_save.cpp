@@ -316,7 +316,8 @@ void LoadProjectData(TStringList& RenumberedList) {
         TEnvironmentSettings defaults;
         TMemIniFile written("");
         defaults.SaveToIni(written, false);
-        if (const std::string why = IniSettingsDamage(gDataDir + "/環境.ini", written, false); !why.empty())
+        const auto read = [](const TMemIniFile& File) { TEnvironmentSettings().LoadFromIni(File, false); };
+        if (const std::string why = IniSettingsDamage(gDataDir + "/環境.ini", written, false, {}, read); !why.empty())
             RefuseSettingsFile("環境設定", "環境.ini", why);
         const std::string joints = gDataDir + "/仕口設定.ini";
         const std::string why = gServices.JointSettingsDamage ? gServices.JointSettingsDamage(joints)

@@ -106,6 +106,7 @@ public:
         } catch (const Exception&) {
             Bad(Sec, Key, text);
             Field = Def;
+            Unfit<Extended>(Sec, Key, text, TryStrToFloat);
         }
     }
 
@@ -115,6 +116,7 @@ public:
         if (Present(Sec, Key, text) && !TryStrToInt(text, Field)) {
             Bad(Sec, Key, text);
             Field = Def;
+            Unfit<int32_t>(Sec, Key, text, TryStrToInt);
         }
     }
 
@@ -207,6 +209,15 @@ private:
 
     void Bad(const char* Sec, const std::string& Key, const std::string& Text) {
         fLog.push_back(KeisanBadValueText(Sec, Key, Text));
+    }
+
+    // A number too large for its field is noted on the file, so that its
+    // load calls the file damaged.
+    template <class T, class F>
+    void Unfit(const char* Sec, const std::string& Key, const std::string& Text, F&& TryRead) {
+        T v;
+        bool outOfRange = false;
+        if (!TryRead(Text, v, &outOfRange) && outOfRange) fIni.NoteUnfit(Sec, Key);
     }
 
     static bool ParseNumbers(const std::string& Text, std::vector<double>& Values) {
@@ -594,5 +605,13 @@ std::string TKeisanEnv::DamageIn(const std::string& ProjectFolder) {
     TMemIniFile written("");
     TKeisanIniWriter writer(written);
     ProcessSections(writer, defaults);
-    return IniSettingsDamage(IncludeTrailingPathDelimiter(ProjectFolder) + cKeisanIniFileName, written, false);
+    const auto read = [](const TMemIniFile& File) {
+        TKeisanEnv scratch;
+        TKeisanLoadLog log;
+        const TPatternNames none;
+        TKeisanIniReader reader(File, log, none, none);
+        ProcessSections(reader, scratch);
+    };
+    return IniSettingsDamage(IncludeTrailingPathDelimiter(ProjectFolder) + cKeisanIniFileName, written, false, {},
+                             read);
 }

@@ -307,6 +307,10 @@ std::string ReadEnvKey(const TMemIniFile& Ini, const TEnvKeyDef& Def) {
     if (!Ini.ValueExists(Def.Section, Def.Key)) return Def.Default;
     std::string s = Ini.ReadString(Def.Section, Def.Key, Def.Default);
     Integer v = 0;
+    // A number no Integer holds takes the default as other unreadable text
+    // does, and the file is told, so its load calls it damaged.
+    bool outOfRange = false;
+    if (Def.Kind != K::Text && !TryStrToInt(Trim(s), v, &outOfRange) && outOfRange) Ini.NoteUnfit(Def.Section, Def.Key);
     switch (Def.Kind) {
         case K::Text: return s;
         case K::Integer:

@@ -194,20 +194,27 @@ bool OlderFileMayLack(const TMemIniFile& File, std::string_view Section, std::st
     return SameText(Section, cPanelWall) && SameText(Key, "割付");
 }
 
+// The reader over a file, for the values it cannot hold.
+void ReadEveryKey(const TMemIniFile& File) {
+    TDataWorkFile scratch;
+    TDataWorkReader reader(File, -1);
+    DataWorkKeys(reader, scratch);
+}
+
 }  // namespace
 
 std::string TDataWorkFile::DamageIn(std::string_view ProjectFolder) {
     if (ProjectFolder.empty()) return "";
     TMemIniFile written("");
     WrittenKeys(written);
-    return IniSettingsDamage(FileNameIn(ProjectFolder), written, true, OlderFileMayLack);
+    return IniSettingsDamage(FileNameIn(ProjectFolder), written, true, OlderFileMayLack, ReadEveryKey);
 }
 
 std::vector<std::string> TDataWorkFile::LostIn(std::string_view ProjectFolder) {
     if (ProjectFolder.empty()) return {};
     TMemIniFile written("");
     WrittenKeys(written);
-    return IniSettingsLost(FileNameIn(ProjectFolder), written, OlderFileMayLack);
+    return IniSettingsLost(FileNameIn(ProjectFolder), written, OlderFileMayLack, ReadEveryKey);
 }
 
 std::string TDataWorkFile::WriteRefusalIn(std::string_view ProjectFolder) {

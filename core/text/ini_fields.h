@@ -23,9 +23,12 @@ public:
     void Owns(std::string_view) {}
 
     void Key(std::string_view s, std::string_view k, Integer& v, Integer def) { v = fIni.ReadInteger(s, k, def); }
-    // An integer key kept in an 8-bit field.
+    // An integer key kept in an 8-bit field; a value it cannot hold is
+    // noted on the file and gives the default.
     void Key(std::string_view s, std::string_view k, Byte& v, Integer def) {
-        v = static_cast<Byte>(fIni.ReadInteger(s, k, def));
+        const Integer n = fIni.ReadInteger(s, k, def);
+        if (n < 0 || n > 255) fIni.NoteUnfit(s, k);
+        v = static_cast<Byte>(n < 0 || n > 255 ? def : n);
     }
     void Key(std::string_view s, std::string_view k, bool& v, bool def) { v = fIni.ReadBool(s, k, def); }
     void Key(std::string_view s, std::string_view k, double& v, double def) { v = fIni.ReadFloat(s, k, def); }

@@ -186,11 +186,10 @@ Extended StrToFloatLoose(std::string_view Text) {
 
 int32_t StrToIntLoose(std::string_view Text, int Mode) {
     Extended v = ParseLoose(LooseDigits(Text));
-    int64_t r;
-    if (Mode == -1) r = static_cast<int64_t>(std::trunc(v));
-    else if (Mode == 1) r = static_cast<int64_t>(std::ceil(v));
-    else return RoundHalfUpInt(v);
-    if (r < INT32_MIN || r > INT32_MAX) RangeError();
+    if (Mode != -1 && Mode != 1) return RoundHalfUpInt(v);
+    // Compared before the cast: a run of digits may lie beyond any integer.
+    const Extended r = Mode == -1 ? std::trunc(v) : std::ceil(v);
+    if (!(r >= INT32_MIN && r <= INT32_MAX)) RangeError();
     return static_cast<int32_t>(r);
 }
 

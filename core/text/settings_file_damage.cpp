@@ -30,7 +30,22 @@ std::string TextDamage(const std::string& Text) {
 
 }  // namespace
 
-std::vector<std::string> IniSettingsLost(std::string_view Path, const TMemIniFile& Written, const TIniMayLack& MayLack) {
+std::string IniUnfitValuesText(const TMemIniFile& File) {
+    std::string lines;
+    for (const std::string& l : File.UnfitValues()) lines += (lines.empty() ? "" : "、") + l;
+    return lines.empty() ? lines : "値が扱える範囲を超えています（" + lines + "）";
+}
+
+void RefuseUnfitValues(const TMemIniFile& File, std::string_view What) {
+    if (File.UnfitValues().empty()) return;
+    std::string lines;
+    for (const std::string& l : File.UnfitValues()) lines += "\n" + l;
+    throw EInOutError("設定ファイルの値が扱える範囲を超えているため、" + std::string(What) + "できません。\n" +
+                      File.FileName() + lines + "\nファイルの値を直してから、もう一度実行してください。");
+}
+
+std::vector<std::string> IniSettingsLost(std::string_view Path, const TMemIniFile& Written, const TIniMayLack& MayLack,
+                                         const TIniRead& Read) {
     std::string text, why;
     std::vector<std::string> out;
     if (!ReadText(Path, text, why) || !why.empty()) return out;
@@ -64,6 +79,10 @@ std::vector<std::string> IniSettingsLost(std::string_view Path, const TMemIniFil
         }
         if (!line.empty()) out.push_back("[" + sections[s] + "] " + line);
     }
+    if (Read) {
+        Read(file);
+        for (const std::string& l : file.UnfitValues()) out.push_back(l + "（値が扱える範囲を超えています）");
+    }
     return out;
 }
 
@@ -74,7 +93,7 @@ std::string IniSettingsDamage(std::string_view Path) {
 }
 
 std::string IniSettingsDamage(std::string_view Path, const TMemIniFile& Written, bool CheckKeys,
-                              const TIniMayLack& MayLack) {
+                              const TIniMayLack& MayLack, const TIniRead& Read) {
     std::string text, why;
     if (!ReadText(Path, text, why)) return "";
     if (!why.empty()) return why;
@@ -97,5 +116,7 @@ std::string IniSettingsDamage(std::string_view Path, const TMemIniFile& Written,
         if (!file.SectionExists(sections[s])) return std::string(cCut) + "（[" + sections[s] + "] がありません）";
         if (CheckKeys) return std::string(cCut) + "（[" + sections[s] + "] に " + first + " がありません）";
     }
-    return "";
+    if (!Read) return "";
+    Read(file);
+    return IniUnfitValuesText(file);
 }

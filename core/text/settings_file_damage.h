@@ -15,17 +15,33 @@ class TMemIniFile;
 // fallback for them): true when File may be without Section/Key.
 using TIniMayLack = std::function<bool(const TMemIniFile& File, std::string_view Section, std::string_view Key)>;
 
+// The file's reader, run over the file as parsed: the values it reads that
+// do not fit their fields are noted on the file (TMemIniFile::UnfitValues).
+using TIniRead = std::function<void(const TMemIniFile& File)>;
+
 // Why the file at Path cannot be read whole, empty when it can or is
 // missing: it cannot be read, is empty, was cut inside a line, or lacks a
 // section that Written (what its writer always stores) holds. With
-// CheckKeys every key of Written is asked for as well.
+// CheckKeys every key of Written is asked for as well; with Read, a value
+// its reader cannot hold (1e400 read as a length) is damage too, since the
+// reader takes the default in its place.
 std::string IniSettingsDamage(std::string_view Path, const TMemIniFile& Written, bool CheckKeys,
-                              const TIniMayLack& MayLack = {});
+                              const TIniMayLack& MayLack = {}, const TIniRead& Read = {});
+
+// The words for values of File that did not fit their fields, empty when
+// none: "値が扱える範囲を超えています（[金物配置] ボルト穴径=1e400）".
+std::string IniUnfitValuesText(const TMemIniFile& File);
+
+// Raises EInOutError when a value read from File did not fit its field:
+// What (the work that reads it) does not go on with the default in its
+// place. The message names the file, each key and the way out.
+void RefuseUnfitValues(const TMemIniFile& File, std::string_view What);
 
 // What a damaged file lost, one line per section: "[section] key, key";
 // a line cut short names its key as cut.
+// With Read, the values it could not hold are listed too.
 std::vector<std::string> IniSettingsLost(std::string_view Path, const TMemIniFile& Written,
-                                         const TIniMayLack& MayLack = {});
+                                         const TIniMayLack& MayLack = {}, const TIniRead& Read = {});
 
 // Without a list of what the writer stores: unreadable, empty or cut
 // inside a line.

@@ -445,6 +445,19 @@ std::string ShippedSample(const std::string& File) {
     return LoadFileBytes(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data/サンプル住宅/" + File);
 }
 
+// The joint settings' own check, as the program's start-up installs it,
+// for the length of a test.
+struct TJointSettingsCheck {
+    TJointSettingsCheck() {
+        TProjectLoadServices services;
+        services.JointSettingsDamage = JointSettingsFileDamage;
+        InstallProjectLoadServices(services);
+    }
+    ~TJointSettingsCheck() { InstallProjectLoadServices({}); }
+    TJointSettingsCheck(const TJointSettingsCheck&) = delete;
+    TJointSettingsCheck& operator=(const TJointSettingsCheck&) = delete;
+};
+
 // What 確定 of 建物情報 asks of project management, for a house whose
 // heights stay.
 struct TKeptLevels : TBuildingInfoServices {
@@ -473,13 +486,7 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
     const size_t environmentCut = environment.find("[色種]");
     ASSERT_NE(environmentCut, std::string::npos);
 
-    // The program's start-up installs the joint settings' own check.
-    TProjectLoadServices services;
-    services.JointSettingsDamage = JointSettingsFileDamage;
-    InstallProjectLoadServices(services);
-    struct TPutBack {
-        ~TPutBack() { InstallProjectLoadServices({}); }
-    } putBack;
+    const TJointSettingsCheck check;
 
     // The dialog of each file, opened from the menu, would store it.
     TQuietSubMenuView menuView;
@@ -555,6 +562,76 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
         }
         EXPECT_EQ(LoadFileBytes(folder + "/" + c.file), c.bytes);
         EXPECT_EQ(Snapshot(folder).at(PathToUtf8(folder + "/" + c.file)), before.at(PathToUtf8(folder + "/" + c.file)));
+    }
+}
+
+// A value typed into a settings file with a text editor that no Double
+// holds (the largest is about 1.8e308; 1e5000 is beyond a long double too),
+// or the word an earlier version saved for one: the open calls the file
+// damaged naming the key, as it does a cut one, and nothing is saved over
+// it (once such a value read as infinity and was saved back as "INF").
+TEST_F(DamagedProjectSave, AValueNoDoubleHoldsMakesItsSettingsFileDamaged) {
+    SaveHealthyProject({});
+    const std::string joints = ShippedSample("仕口設定.ini");
+    const size_t metals = joints.find("[金物配置]\r\n");
+    ASSERT_NE(metals, std::string::npos);
+    SaveFileBytes(folder + "/仕口設定.ini", joints);
+    const std::string dataWork = LoadFileBytes(folder + "/DataWork.ini");
+    const size_t zone = dataWork.find("地震地域係数Z=");
+    ASSERT_NE(zone, std::string::npos);
+    const size_t zoneEnd = dataWork.find("\r\n", zone);
+
+    const TJointSettingsCheck check;
+
+    struct Case {
+        const char* file;
+        const char* key;
+        const char* value;
+        std::string said;
+    } const cases[] = {
+        {"DataWork.ini", "地震地域係数Z", "1e400", "物件の設定ファイルが読み込めません\n" + folder + "/DataWork.ini\n"},
+        {"DataWork.ini", "地震地域係数Z", "-1e400", "物件の設定ファイルが読み込めません\n" + folder + "/DataWork.ini\n"},
+        {"DataWork.ini", "地震地域係数Z", "INF", "物件の設定ファイルが読み込めません\n" + folder + "/DataWork.ini\n"},
+        {"仕口設定.ini", "ボルト穴径", "1e400", "仕口設定のファイルが読み込めません\n" + folder + "/仕口設定.ini\n"},
+        {"仕口設定.ini", "ボルト穴径", "1e5000", "仕口設定のファイルが読み込めません\n" + folder + "/仕口設定.ini\n"},
+        {"仕口設定.ini", "ボルト穴径", "NAN", "仕口設定のファイルが読み込めません\n" + folder + "/仕口設定.ini\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.value);
+        ClearProjectLoadState();
+        SaveFileBytes(folder + "/DataWork.ini", dataWork);
+        SaveFileBytes(folder + "/仕口設定.ini", joints);
+        const std::string section = std::string(c.file) == "DataWork.ini" ? "構造計算" : "金物配置";
+        if (std::string(c.file) == "DataWork.ini") {
+            SaveFileBytes(folder + "/DataWork.ini",
+                          dataWork.substr(0, zone) + c.key + "=" + c.value + dataWork.substr(zoneEnd));
+        } else {
+            // A line typed at the head of its section.
+            const size_t line = metals + std::string("[金物配置]\r\n").size();
+            SaveFileBytes(folder + "/仕口設定.ini",
+                          joints.substr(0, line) + c.key + "=" + c.value + "\r\n" + joints.substr(line));
+        }
+        const auto before = Snapshot(folder);
+        ScriptedDialogs().Reset();
+        OpenFromList();
+        EXPECT_TRUE(Said(c.said + "値が扱える範囲を超えています（[" + section + "] " + c.key + "=" + c.value + "）"))
+            << ScriptedDialogs().LastText();
+        ScriptedDialogs().Reset();
+        if (std::string(c.file) == "DataWork.ini") {
+            // Its defaults would be saved over it: the project's save refuses.
+            EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+            EditAndSave();
+            EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+            EXPECT_EQ(Snapshot(folder), before);
+            core.SetModified(false);
+        } else {
+            // The file's own writer refuses, as for a cut one.
+            TJointSettingsValues values(JointSettingsContextFromGlobals());
+            values.Load(gIniSFile);
+            EXPECT_FALSE(values.Confirm(gIniSFile));
+            EXPECT_TRUE(Said("仕口設定のファイルが読み込めなかったため")) << ScriptedDialogs().LastText();
+            EXPECT_EQ(Snapshot(folder), before);
+        }
     }
 }
 

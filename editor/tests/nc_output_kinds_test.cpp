@@ -39,6 +39,7 @@
 #include "platform/ini_file.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
 #include "platform/string_list.h"
 #include "tally/stock_selection.h"
 #include "tally/tally_records.h"
@@ -662,6 +663,59 @@ TEST_F(SilledHouse, AnEndWhoseFittingHasNoMachineCodeIsNamed) {
                 << said;
             EXPECT_EQ(ScriptedDialogs().Records().back().request.type, mtWarning) << said;
         }
+    }
+}
+
+// A 割付番号 of 11 digits: the 丸仲鐵工所 file keeps a member's number in a
+// 32-bit integer, whose largest is 2^31 - 1 = 2147483647 (10 digits). The
+// run stops naming the member rather than print a wrapped number
+// ("#-2147483648"), and the folder stays as it was.
+TEST_F(SilledHouse, TheMarunakaRunRefusesAMemberNumberBeyondItsField) {
+    Maker("丸仲鐵工所");
+    Choose(cOpNCOut);
+    ASSERT_NE(H.Messages().back().find("部材のNCデータを出力しました。"), std::string::npos) << H.Messages().back();
+    const std::string folder = ProjectNcFolder();
+    const TTree first = FolderTree(folder);
+    for (const char* name : {"K12345678901", "K2147483648"}) {
+        SCOPED_TRACE(name);
+        TColmRec c = House.M->Columns[1];
+        c.Name.set(name);
+        House.M->Columns[1] = c;
+        Choose(cOpNCOut);
+        const std::string said = H.Messages().back();
+        EXPECT_EQ(said.find("部材のNCデータを出力しました。"), std::string::npos) << said;
+        EXPECT_NE(said.find("部材 " + std::string(name) + " の割付番号は丸仲鐵工所のNCデータの部材番号"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("割付番号を10桁以内に直してから出力し直してください。"), std::string::npos) << said;
+        EXPECT_EQ(FolderTree(folder), first);
+    }
+}
+
+// ボルト穴径=1e400 typed into 仕口設定.ini with a text editor: no Double holds
+// it (the largest is about 1.8e308). The Hundegger run stops naming the file
+// and the key, rather than drill holes of infinite size (once printed as
+// "inf") or of a default the designer did not set; no file holds "inf".
+TEST_F(SilledHouse, TheHundeggerRunRefusesABoltHoleSizeNoDoubleHolds) {
+    for (const char* maker : {"フンデガー", "フンデガー(ダイテック)"}) {
+        SCOPED_TRACE(maker);
+        Maker(maker);
+        Choose(cOpNCOut);
+        ASSERT_NE(H.Messages().back().find("部材のNCデータを出力しました。"), std::string::npos) << H.Messages().back();
+        const std::string folder = ProjectNcFolder();
+        const TTree first = FolderTree(folder);
+        const std::string kept = FileExists(gIniSFile) ? LoadFileBytes(gIniSFile) : std::string();
+        SaveFileBytes(gIniSFile, kept + "[金物配置]\r\nボルト穴径=1e400\r\n\r\n");
+        Choose(cOpNCOut);
+        const std::string said = H.Messages().back();
+        EXPECT_EQ(said.find("部材のNCデータを出力しました。"), std::string::npos) << said;
+        EXPECT_NE(said.find("設定ファイルの値が扱える範囲を超えているため、NCデータを出力できません。\n" + gIniSFile +
+                            "\n[金物配置] ボルト穴径=1e400\nファイルの値を直してから"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(FolderTree(folder), first);
+        for (const auto& [path, bytes] : FolderTree(folder)) EXPECT_EQ(bytes.find("inf"), std::string::npos) << path;
+        SaveFileBytes(gIniSFile, kept);
     }
 }
 

@@ -723,7 +723,26 @@ void TJointSettingsValues::DeleteEnvClick(const std::string& Folder) {
 std::string JointSettingsFileDamage(const std::string& Path) {
     TMemIniFile written("");
     written.WriteString(TJointSettingsValues::cNameSection, "名称", "");
-    for (const TJointKeyDef& d : BuildJointSettingsKeys(TJointSettingsContext{}))
+    const std::vector<TJointKeyDef> keys = BuildJointSettingsKeys(TJointSettingsContext{});
+    for (const TJointKeyDef& d : keys)
         if (d.Gate == TJointKeyGate::Always && d.Place == TJointKeyPlace::Key) written.WriteString(d.Section, d.Key, d.Default);
-    return IniSettingsDamage(Path, written, false);
+    // Lengths are kept in Doubles, the other forms in Integers: a value
+    // neither holds is taken as its default by every reader of the file.
+    const auto read = [&keys](const TMemIniFile& File) {
+        for (const TJointKeyDef& d : keys) {
+            if (d.Place != TJointKeyPlace::Key) continue;
+            if (IsPairList(d)) {
+                for (const std::string& item : SplitComma(File.ReadString(d.Section, d.Key, ""))) {
+                    Extended v;
+                    bool outOfRange = false;
+                    if (!TryStrToFloat(item, v, &outOfRange) && outOfRange) File.NoteUnfit(d.Section, d.Key);
+                }
+            } else if (d.Form == TJointKeyForm::Length) {
+                (void)File.ReadFloat(d.Section, d.Key, 0);
+            } else {
+                (void)File.ReadInteger(d.Section, d.Key, 0);
+            }
+        }
+    };
+    return IniSettingsDamage(Path, written, false, {}, read);
 }

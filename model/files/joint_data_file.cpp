@@ -54,56 +54,6 @@ const char* const cDamaged = "仕口データファイル(KanaData.prs)が壊れ
 [[noreturn]] void Damaged() { throw EReadError(cDamaged); }
 [[noreturn]] void Damaged(const std::string& Why) { throw EReadError(cDamaged + ("\n" + Why)); }
 
-// ---- what a drawing can hold ----
-
-// The positions, lengths, heights and angles of each record. The joint
-// dimensions and bolt parameters are lengths or the masters' codes, which
-// lie well inside a drawing's lengths: a value beyond them, NaN or an
-// infinity is no joint's, and would reach the NC files as it is.
-void Values(const TAnkBoltRec& r, TDrawingValues& v) {
-    for (Double d : {r.Washer, r.Embedment, r.X, r.Y}) v.Length(d);
-}
-void Values(const THiuchiRec& r, TDrawingValues& v) {
-    for (Double d : {r.Width, r.Depth2, r.Drop, r.Length}) v.Length(d);
-    v.Angle(r.Angle1);
-    v.Angle(r.Angle2);
-    v.Points(r.Outline, 0, r.Outline.size() - 1);
-    v.Segment(r.Line);
-}
-void Values(const TShikuEndRec& r, TDrawingValues& v) {
-    for (size_t k = 0; k < r.Height.size(); ++k) v.Length(r.Height.get(k));
-    v.Length(r.CoreOffset);
-}
-void Values(const TBoltRec& r, TDrawingValues& v) {
-    v.Length(r.X);
-    v.Length(r.Y);
-    for (size_t k = 0; k < r.Params.size(); ++k) v.Length(r.Params.get(k));
-}
-void Values(const TKanaRec& r, TDrawingValues& v) {
-    for (size_t k = 0; k < r.Values.size(); ++k) v.Length(r.Values.get(k));
-    for (Double d : {r.Real80, r.Real88, r.Real145, r.Real153, r.Real161}) v.Length(d);
-    for (size_t k = 0; k < r.Subs.size(); ++k) v.Length(r.Subs.get(k).Value);
-}
-void Values(const TTanzaku& p, TDrawingValues& v) {
-    for (Double d : p.Heights) v.Length(d);
-}
-
-template <class T>
-std::string TableRefusal(const std::string& What, const TRecordTable<T>& t) {
-    return FirstDrawingValueRefusal(What, t.Count(), [&](int32_t i, TDrawingValues& v) { Values(t[i], v); });
-}
-
-// The words for the first record of the store a drawing cannot hold.
-std::string JointValueRefusal(const BuildingModel& B) {
-    const std::string plates = FirstDrawingValueRefusal(
-        "短冊金物", B.Tanzaku.Count(), [&](int32_t i, TDrawingValues& v) { Values(B.Tanzaku.GetItem(i - 1), v); });
-    for (const std::string& why :
-         {TableRefusal(ElementKindName(kKindAnkBolt), B.AnkBolts), TableRefusal(ElementKindName(kKindHiuchi), B.Hiuchi),
-          TableRefusal("仕口", B.Kana), TableRefusal("仕口のボルト", B.ShikuEnds), TableRefusal("ボルト", B.Bolts), plates})
-        if (!why.empty()) return why;
-    return {};
-}
-
 // ---- the fields of each record ----
 
 // Each record's stored fields in file order, listed once for the writer and
@@ -119,6 +69,8 @@ struct TJointField {
     // Left as the reader found it when absent: the raw address that an
     // older file stores only in its stream form.
     bool KeepWhenAbsent = false;
+    // A Double that is an angle, not a length (what a drawing holds).
+    bool Angle = false;
 };
 
 size_t Width(TStored k) {
@@ -134,6 +86,10 @@ struct TFieldList {
     Integer Since = cVerFirst;
     double Absent = 0;
     void Add(TStored kind, size_t offset) { Fields.push_back({kind, offset, Since, Absent}); }
+    void AddAngle(size_t offset) {
+        Add(TStored::F64, offset);
+        Fields.back().Angle = true;
+    }
     // `count` fields `step` bytes apart.
     void Run(TStored kind, size_t offset, size_t count, size_t step) {
         for (size_t k = 0; k < count; ++k) Add(kind, offset + k * step);
@@ -188,8 +144,8 @@ std::vector<TJointField> HiuchiFields() {
     l.Add(TStored::I32, NPK_OF(T, ID));
     l.Add(TStored::F64, NPK_OF(T, Length));
     l.Add(TStored::U8, NPK_OF(T, Finish));
-    l.Add(TStored::F64, NPK_OF(T, Angle1));
-    l.Add(TStored::F64, NPK_OF(T, Angle2));
+    l.AddAngle(NPK_OF(T, Angle1));
+    l.AddAngle(NPK_OF(T, Angle2));
     l.From(cVerHiuchiInts, 0, [&] {
         l.Add(TStored::U32, NPK_OF(T, EndFlags1));
         l.Add(TStored::U32, NPK_OF(T, EndFlags2));
@@ -312,6 +268,46 @@ const std::vector<TJointField>& FieldsOf<TBoltRec>() {
     static const std::vector<TJointField> f = BoltFields();
     return f;
 }
+
+// ---- what a drawing can hold ----
+
+// Every Double a record stores, from its field list: the joint dimensions
+// and bolt parameters are lengths or the masters' codes, which lie well
+// inside a drawing's lengths; a value beyond them, NaN or an infinity is no
+// joint's, and would reach the NC files as it is.
+template <class T>
+void Values(const T& r, TDrawingValues& v) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&r);
+    for (const TJointField& f : FieldsOf<T>()) {
+        if (f.Kind != TStored::F64) continue;
+        double d;
+        std::memcpy(&d, bytes + f.Offset, sizeof d);
+        if (f.Angle)
+            v.Angle(d);
+        else
+            v.Length(d);
+    }
+}
+void Values(const TTanzaku& p, TDrawingValues& v) {
+    for (Double d : p.Heights) v.Length(d);
+}
+
+template <class T>
+std::string TableRefusal(const std::string& What, const TRecordTable<T>& t) {
+    return FirstDrawingValueRefusal(What, t.Count(), [&](int32_t i, TDrawingValues& v) { Values(t[i], v); });
+}
+
+// The words for the first record of the store a drawing cannot hold.
+std::string JointValueRefusal(const BuildingModel& B) {
+    const std::string plates = FirstDrawingValueRefusal(
+        "短冊金物", B.Tanzaku.Count(), [&](int32_t i, TDrawingValues& v) { Values(B.Tanzaku.GetItem(i - 1), v); });
+    for (const std::string& why :
+         {TableRefusal(ElementKindName(kKindAnkBolt), B.AnkBolts), TableRefusal(ElementKindName(kKindHiuchi), B.Hiuchi),
+          TableRefusal("仕口", B.Kana), TableRefusal("仕口のボルト", B.ShikuEnds), TableRefusal("ボルト", B.Bolts), plates})
+        if (!why.empty()) return why;
+    return {};
+}
+
 
 Integer IdAt(const uint8_t* rec, size_t offset) {
     Integer v;

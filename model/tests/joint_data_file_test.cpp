@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include "core/paths/program_paths.h"
 #include "model/files/joint_data_file.h"
@@ -13,6 +15,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/strip_plates.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
@@ -591,4 +594,99 @@ TEST_F(JointDataFile, ADamagedFileOnDiskIsReportedAndKeptForTheUser) {
     Integer version = 0;
     EXPECT_THROW(LoadKanaData(Model(), version), EReadError);
     EXPECT_EQ(LoadFileBytes(dir.File()), bad);
+}
+
+// Each Double of the five joint records, listed from their declarations:
+// NaN or +∞ put into each in turn, saved, is refused at the next load
+// naming the record, and the store is left empty rather than half read.
+TEST_F(JointDataFile, NaNOrInfinityInAnyDoubleOfARecordIsRefusedAtTheLoad) {
+    TProjectDir dir;
+    const std::string file = PackFile(10020);
+    using TSet = std::function<void(BuildingModel&, double)>;
+    struct Case {
+        const char* field;
+        const char* record;
+        TSet set;
+    };
+    // The first record of a table, changed by f.
+    const auto first = [](auto Table, auto f) -> TSet {
+        return [Table, f](BuildingModel& B, double v) {
+            auto r = Table(B)[1];
+            f(r, v);
+            Table(B)[1] = r;
+        };
+    };
+    const auto ank = [&](void (*f)(TAnkBoltRec&, double)) {
+        return first([](BuildingModel& B) -> auto& { return B.AnkBolts; }, f);
+    };
+    const auto hiuchi = [&](void (*f)(THiuchiRec&, double)) {
+        return first([](BuildingModel& B) -> auto& { return B.Hiuchi; }, f);
+    };
+    const auto kana = [&](void (*f)(TKanaRec&, double)) {
+        return first([](BuildingModel& B) -> auto& { return B.Kana; }, f);
+    };
+    const auto end = [&](void (*f)(TShikuEndRec&, double)) {
+        return first([](BuildingModel& B) -> auto& { return B.ShikuEnds; }, f);
+    };
+    const auto bolt = [&](void (*f)(TBoltRec&, double)) {
+        return first([](BuildingModel& B) -> auto& { return B.Bolts; }, f);
+    };
+    std::vector<Case> cases = {
+        {"Washer", "ｱﾝｶｰﾎﾞﾙﾄ", ank([](TAnkBoltRec& r, double v) { r.Washer = v; })},
+        {"Embedment", "ｱﾝｶｰﾎﾞﾙﾄ", ank([](TAnkBoltRec& r, double v) { r.Embedment = v; })},
+        {"X", "ｱﾝｶｰﾎﾞﾙﾄ", ank([](TAnkBoltRec& r, double v) { r.X = v; })},
+        {"Y", "ｱﾝｶｰﾎﾞﾙﾄ", ank([](TAnkBoltRec& r, double v) { r.Y = v; })},
+        {"Width", "火打ち", hiuchi([](THiuchiRec& r, double v) { r.Width = v; })},
+        {"Depth2", "火打ち", hiuchi([](THiuchiRec& r, double v) { r.Depth2 = v; })},
+        {"Drop", "火打ち", hiuchi([](THiuchiRec& r, double v) { r.Drop = v; })},
+        {"Angle1", "火打ち", hiuchi([](THiuchiRec& r, double v) { r.Angle1 = v; })},
+        {"Angle2", "火打ち", hiuchi([](THiuchiRec& r, double v) { r.Angle2 = v; })},
+        {"Outline[4].Y", "火打ち", hiuchi([](THiuchiRec& r, double v) {
+             TPoint2D p = r.Outline.get(4);
+             p.Y = v;
+             r.Outline.set(4, p);
+         })},
+        {"Length", "火打ち", hiuchi([](THiuchiRec& r, double v) { r.Length = v; })},
+        {"Line.P2.X", "火打ち", hiuchi([](THiuchiRec& r, double v) {
+             TSegment2D s = r.Line;
+             s.P2.X = v;
+             r.Line = s;
+         })},
+        {"Values[0]", "仕口", kana([](TKanaRec& r, double v) { r.Values.set(0, v); })},
+        {"Values[6]", "仕口", kana([](TKanaRec& r, double v) { r.Values.set(6, v); })},
+        {"Real80", "仕口", kana([](TKanaRec& r, double v) { r.Real80 = v; })},
+        {"Real88", "仕口", kana([](TKanaRec& r, double v) { r.Real88 = v; })},
+        {"Real145", "仕口", kana([](TKanaRec& r, double v) { r.Real145 = v; })},
+        {"Real153", "仕口", kana([](TKanaRec& r, double v) { r.Real153 = v; })},
+        {"Real161", "仕口", kana([](TKanaRec& r, double v) { r.Real161 = v; })},
+        {"Subs[4].Value", "仕口", kana([](TKanaRec& r, double v) {
+             TKanaSubEntry e = r.Subs.get(4);
+             e.Value = v;
+             r.Subs.set(4, e);
+         })},
+        {"Height[0]", "仕口のボルト", end([](TShikuEndRec& r, double v) { r.Height.set(0, v); })},
+        {"Height[7]", "仕口のボルト", end([](TShikuEndRec& r, double v) { r.Height.set(7, v); })},
+        {"CoreOffset", "仕口のボルト", end([](TShikuEndRec& r, double v) { r.CoreOffset = v; })},
+        {"Params[0]", "ボルト", bolt([](TBoltRec& r, double v) { r.Params.set(0, v); })},
+        {"Params[5]", "ボルト", bolt([](TBoltRec& r, double v) { r.Params.set(5, v); })},
+        {"X", "ボルト", bolt([](TBoltRec& r, double v) { r.X = v; })},
+        {"Y", "ボルト", bolt([](TBoltRec& r, double v) { r.Y = v; })},
+    };
+    for (const Case& c : cases) {
+        for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+            SCOPED_TRACE(std::string(c.record) + " " + c.field + (std::isnan(bad) ? " NaN" : " +inf"));
+            Integer version = 0;
+            ReadKanaDataBytes(Model(), file, version);
+            c.set(Model(), bad);
+            SaveKanaData(Model());
+            try {
+                LoadKanaData(Model(), version);
+                ADD_FAILURE() << "loaded";
+            } catch (const EReadError& e) {
+                EXPECT_NE(e.Message().find(std::string(c.record) + "の1件目の"), std::string::npos) << e.Message();
+                EXPECT_NE(e.Message().find("は図面にない値です"), std::string::npos) << e.Message();
+            }
+            EXPECT_EQ(Model().Kana.Count(), 0);
+        }
+    }
 }

@@ -124,7 +124,7 @@ void TOU011Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
     const int mode = (kind == kKakoMunagi || kind == kKakoMoya) ? 2 : 1;
     if (kind <= kKakoSleeper)
         AddRecord(kRecordNumberPrint, {30000},
-                  {std::to_string(static_cast<long long>(std::trunc(static_cast<double>(StrToFloatLoose(K.Name)))))});
+                  {std::to_string(MemberNumberOf(K))});
     AddRecord(kRecordGridPrint, {0, K.StartPt.X, K.StartPt.Y});
     AddRecord(kRecordGridPrint, {len, K.EndPt.X, K.EndPt.Y});
     AddRecord(kRecordOwnerPrint, {mode == 2 ? 200000.0 : len});

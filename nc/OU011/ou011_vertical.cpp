@@ -90,7 +90,7 @@ void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) 
     }
     if (!strut)
         AddRecord(kRecordNumberPrint, {30000},
-                  {std::to_string(static_cast<long long>(std::trunc(static_cast<double>(StrToFloatLoose(K.Name)))))});
+                  {std::to_string(MemberNumberOf(K))});
     AddRecord(kRecordGridPrint, {0, K.StartPt.X, K.StartPt.Y});
     AddRecord(kRecordOwnerPrint, {strut ? 200000.0 : len});
     AddVerticalEndRecords(Set, K, true, false, K.EndJoint, len);

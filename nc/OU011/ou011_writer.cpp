@@ -45,6 +45,14 @@ std::string FiveDigits(int Code) {
 
 }  // namespace
 
+int32_t MemberNumberOf(const TKakoData& K) {
+    const long double v = std::trunc(StrToFloatLoose(K.Name));
+    if (v < INT32_MIN || v > INT32_MAX)
+        throw ERangeError("部材 " + K.Name + " の割付番号は丸仲鐵工所のNCデータの部材番号（-2147483648～2147483647）に" +
+                          "収まらないため、NCデータを出力できません。\n割付番号を10桁以内に直してから出力し直してください。");
+    return static_cast<int32_t>(v);
+}
+
 // ---------------------------------------------------------- hole groups
 
 void GroupHoles(int Mode, std::vector<THoleEntry>& E) {
@@ -165,7 +173,7 @@ void TOU011Writer::WriteMemberHeader(const TKakoData& K, bool HeaderFlag) {
         number = ++fKindCounters.at(static_cast<size_t>(kind));
         fCounterOfMember = number;
     } else {
-        number = static_cast<int32_t>(std::trunc(static_cast<double>(StrToFloatLoose(K.Name))));
+        number = MemberNumberOf(K);
     }
     std::string material;
     if (gMastSet) {

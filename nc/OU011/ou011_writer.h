@@ -45,6 +45,11 @@ struct THoleEntry {
 // entries of their own.
 void GroupHoles(int Mode, std::vector<THoleEntry>& Entries);
 
+// The member's number as the file prints it: the whole part of its
+// 割付番号. One beyond a 32-bit number raises ERangeError naming the
+// member, rather than wrap.
+int32_t MemberNumberOf(const TKakoData& K);
+
 // The machine's label of a hardware master name ("" when none).
 std::string HardwareLabel(const TNCSet& Set, const std::string& Name);
 std::string BeamHardwareLabel(const TNCSet& Set, double Code);

@@ -2,6 +2,7 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_columns.h"
+#include "core/text/settings_file_damage.h"
 #include "geometry/tolerance.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -92,6 +93,8 @@ void TEnvData::Load(const std::string& FileName, const TList_MetalData* ColumnMa
     // The short-member set defaults to the same values as the regular keys.
     Short = TPrintSettings();
     ReadPrint(ini, "_未満", Short);
+    // A default in place of such a value would be machined as the setting.
+    RefuseUnfitValues(ini, "NCデータを出力");
 }
 
 }  // namespace nc_hundegger

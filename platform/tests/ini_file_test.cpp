@@ -51,6 +51,33 @@ TEST(MemIniFile, ReadsTheFixtureWithDefaultsForEveryRead) {
     EXPECT_EQ(Items(keys), (std::vector<std::string>{"Index", "Muki", "Ratio", "Mask", "ｷｰ"}));
 }
 
+// A value no Double or Integer holds is read as the default, never as
+// infinity or a wrapped number, and the file names it so its reader can
+// call the file damaged.
+TEST(MemIniFile, ValuesThatDoNotFitGiveTheDefaultAndAreNamed) {
+    TMemIniFile ini("");
+    TStringList lines;
+    lines.SetText("[金物配置]\r\nボルト穴径=1e400\r\n下=-1e400\r\n大=1e5000\r\n無=NaN\r\n保存=INF\r\n"
+                  "番号=12345678901\r\n文字=abc\r\n良=12.5\r\n\r\n");
+    ini.SetStrings(lines);
+    struct Case {
+        const char* key;
+        double value;
+    };
+    const Case floats[] = {{"ボルト穴径", 7}, {"下", 7}, {"大", 7}, {"無", 7}, {"保存", 7}, {"文字", 7}, {"良", 12.5}};
+    for (const Case& c : floats) {
+        SCOPED_TRACE(c.key);
+        EXPECT_DOUBLE_EQ(ini.ReadFloat("金物配置", c.key, 7), c.value);
+    }
+    EXPECT_EQ(ini.ReadInteger("金物配置", "番号", 3), 3);
+    EXPECT_EQ(ini.ReadInteger("金物配置", "文字", 3), 3);
+    // Read twice, named once; text that is no number is not named.
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("金物配置", "ボルト穴径", 7), 7);
+    EXPECT_EQ(ini.UnfitValues(),
+              (std::vector<std::string>{"[金物配置] ボルト穴径=1e400", "[金物配置] 下=-1e400", "[金物配置] 大=1e5000",
+                                        "[金物配置] 無=NaN", "[金物配置] 保存=INF", "[金物配置] 番号=12345678901"}));
+}
+
 TEST(MemIniFile, MissingFileReadsAsEmpty) {
     TMemIniFile ini(kFixtures + "missing.ini");
     EXPECT_EQ(ini.ReadString("Path", "DataPath", "def"), "def");

@@ -150,6 +150,57 @@ TEST(Sysutils, StrictFloatConversion) {
     EXPECT_EQ(StrToFloatDef("x", 2.5), 2.5);
 }
 
+// Every number read is kept in a Double (largest finite value about
+// 1.7976931348623157e308, IEEE 754 binary64): a text beyond it, or a word
+// for a value that is no number, is refused as not fitting, and never read
+// as infinity. The rest of a long double's range (to about 1.19e4932) counts
+// as beyond it too.
+TEST(Sysutils, FloatTextThatNoDoubleHoldsIsRefusedAsOutOfRange) {
+    struct Case {
+        const char* s;
+        bool ok;
+        bool outOfRange;
+        double value;
+    };
+    const Case cases[] = {
+        {"1e400", false, true, 0},   {"-1e400", false, true, 0},  {"1e5000", false, true, 0},
+        {"1.8e308", false, true, 0}, {"NaN", false, true, 0},     {"NAN", false, true, 0},
+        {"INF", false, true, 0},     {"-INF", false, true, 0},    {" inf ", false, true, 0},
+        {"nanx", false, false, 0},   {"abc", false, false, 0},    {"1e308", true, false, 1e308},
+        {"-1.7e308", true, false, -1.7e308}, {"1e-400", true, false, 0}, {"12", true, false, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.s);
+        Extended v = -1;
+        bool outOfRange = !c.outOfRange;
+        EXPECT_EQ(TryStrToFloat(c.s, v, &outOfRange), c.ok);
+        EXPECT_EQ(outOfRange, c.outOfRange);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(static_cast<double>(v), c.value);
+        }
+        EXPECT_DOUBLE_EQ(static_cast<double>(StrToFloatDef(c.s, 2.5)), c.ok ? c.value : 2.5);
+        if (!c.ok) {
+            EXPECT_THROW(StrToFloat(c.s), EConvertError);
+        }
+    }
+    // 2^31 - 1 = 2147483647 is the largest Integer; 11 digits are beyond it.
+    struct IntCase {
+        const char* s;
+        bool ok;
+        bool outOfRange;
+    };
+    const IntCase ints[] = {{"2147483647", true, false}, {"-2147483648", true, false}, {"2147483648", false, true},
+                            {"12345678901", false, true}, {"-99999999999", false, true}, {"1234x", false, false},
+                            {"99999999999x", false, false}};
+    for (const IntCase& c : ints) {
+        SCOPED_TRACE(c.s);
+        Integer v = 0;
+        bool outOfRange = !c.outOfRange;
+        EXPECT_EQ(TryStrToInt(c.s, v, &outOfRange), c.ok);
+        EXPECT_EQ(outOfRange, c.outOfRange);
+    }
+}
+
 TEST(Sysutils, TextRoutinesLeaveDoubleByteCharactersWhole) {
     // ソ and 表 end in the byte of '\', ヂ in the byte of 'a'.
     EXPECT_EQ(StringReplace("ソ\\表\\", "\\", "/", rfReplaceAll), "ソ/表/");
