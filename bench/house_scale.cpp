@@ -1,5 +1,6 @@
 // Whole-house commands on the grid house at 7 x 5, 14 x 10, 28 x 20 and
-// 56 x 40 bays (376, 1,381, 5,281 and 20,641 members): the wall-quantity and
+// 56 x 40 bays (376, 1,381, 5,281 and 20,641 members), and those of the
+// growth check at 80 x 55 bays (40,276 members) as well: the wall-quantity and
 // allowable-stress calculations, the automatic joint re-set (a house's first
 // and a later one), the machining data of every machined member, the
 // material tally take-off and member picks beside a uniform-grid yardstick,
@@ -17,11 +18,14 @@
 //   grid house and of the furnished one (a window or a brace in every wall,
 //   faces up to the ceiling), each under 0.5 s at 20,641 members;
 // - the allowable stress growing with k at most 1.05 between 5,281 and
-//   20,641 members, under 7.7 s at 20,641.
-// With --growth-check it runs only the whole-house commands at 5,281 and
-// 20,641 members, in three rounds, and exits with 1 when one grows with k
-// above 1.3 between the least times, after up to four more rounds (CI runs it so,
-// alone after the tests).
+//   20,641 members, under 7.7 s at 20,641; and with k at most 1.1 from
+//   5,281 to 40,276 members, under 9 s at 40,276;
+// - the wall quantity, both joint re-sets, the machining and the tally
+//   growing with k at most 1.1 from 5,281 to 40,276 members too.
+// With --growth-check it runs only the whole-house commands at 5,281, 20,641
+// and 40,276 members, in three rounds, and exits with 1 when one grows with k
+// above 1.2 from 5,281 to 40,276 members between the least times, after up
+// to four more rounds (CI runs it so, alone after the tests).
 // The wall report's composition (k at most 1.1 as well) is measured by
 // bench_allowable_report, the sample project's wall-quantity run (under
 // 20 ms) by bench_sample_progress. The other figures have no target: they
@@ -30,7 +34,7 @@
 // With --results=FOLDER it writes the result files of the 14 x 10 house
 // instead (Keisan.dat of both routes, bare and furnished, the NC files, the
 // tally CSV, the joint records and the picks), so two builds can be compared byte for byte;
-// --results-size=0, 1 or 2 picks another of the three smaller houses.
+// --results-size=0 to 4 picks another of the houses (4: 40,276 members).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -76,9 +80,12 @@ namespace {
 struct TBays {
     int X, Y;
 };
-constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}, {56, 40}};
+constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}, {56, 40}, {80, 55}};
 // The structural members of each size, as the runs count them.
-constexpr double cMembers[] = {376, 1381, 5281, 20641};
+constexpr double cMembers[] = {376, 1381, 5281, 20641, 40276};
+// The whole-house commands run at the largest size too; the others stop
+// one below it.
+constexpr int cLargest = 4;
 
 // One house of a size with its project folder, which holds the settings
 // files the shipped sample project holds, the joint settings among them, so
@@ -143,7 +150,7 @@ void CalcBenchmark(benchmark::State& State, uint8_t Kind, TBays Size, bool Furni
 }
 
 void BM_WallQuantityCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindWall, SizeOf(State)); }
-BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // The wall quantity from about 5,000 to about 40,000 members, doubling: 28 x
 // 19, 40 x 28, 56 x 40 and 80 x 55 bays hold 5,024, 10,421, 20,641 and
@@ -161,7 +168,7 @@ BENCHMARK(BM_WallQuantityFurnished)->DenseRange(0, 3)->Unit(benchmark::kMillisec
 void BM_AllowableStressCalculation(benchmark::State& State) {
     CalcBenchmark(State, cCalcKindAllowable, SizeOf(State));
 }
-BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // The allowable-stress run reporting to the progress window on screen, as
 // the program runs it; beside the run above it shows what the window costs.
@@ -178,7 +185,7 @@ void BM_JointReset(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["joints"] = h.House.M->Kana.Count();
 }
-BENCHMARK(BM_JointReset)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+BENCHMARK(BM_JointReset)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // A house's first re-set, every joint new: a new house for every run.
 void BM_JointResetFirst(benchmark::State& State) {
@@ -195,7 +202,7 @@ void BM_JointResetFirst(benchmark::State& State) {
     }
     State.counters["joints"] = joints;
 }
-BENCHMARK(BM_JointResetFirst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
+BENCHMARK(BM_JointResetFirst)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 // The machining data of every machined member, as the NC output builds it.
 void BM_MachiningEveryMember(benchmark::State& State) {
@@ -215,7 +222,7 @@ void BM_MachiningEveryMember(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["machined"] = static_cast<double>(list.Items.size());
 }
-BENCHMARK(BM_MachiningEveryMember)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+BENCHMARK(BM_MachiningEveryMember)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 void BM_TallyTakeOff(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
@@ -231,7 +238,7 @@ void BM_TallyTakeOff(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["lines"] = lines;
 }
-BENCHMARK(BM_TallyTakeOff)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+BENCHMARK(BM_TallyTakeOff)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // Picks: columns, beams and joists displayed, 10,000 points over the house.
 constexpr int cPicks = 10000;
@@ -352,26 +359,39 @@ void BM_PlainPassOverMembers(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["records"] = m.Columns.Count() + m.Beams.Count() + m.Walls.Count() + m.Joists.Count();
 }
-BENCHMARK(BM_PlainPassOverMembers)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainPassOverMembers)->DenseRange(0, cLargest)->Unit(benchmark::kMicrosecond);
 
 constexpr double cMaxK = 1.1;
 constexpr double cMaxWallMs = 500;
 constexpr double cMaxAllowableK = 1.05;
 constexpr double cMaxAllowableMs = 7700;
-// The growth check CI runs: a square term shows as 1.8-2.0, the noise of a
-// shared machine stays well below this.
-constexpr double cGrowthLimit = 1.3;
+constexpr double cMaxAllowableLargestMs = 9000;
+// The growth check CI runs, from 5,281 to 40,276 members (7.6 times as
+// many): a square term of 8 % of the time at 5,281 members brings k up to
+// this, the noise of a shared machine stays well below it.
+constexpr double cGrowthLimit = 1.2;
 constexpr int cGrowthRounds = 3, cGrowthRetries = 4;
+
+// The growth exponent of a run from size From to size To (time ratio over
+// member ratio, in logarithms); false when either did not run.
+bool GrowthExponent(const TCpuTimesReporter& R, const std::string& Name, int From, int To, double& K) {
+    double a = 0, b = 0;
+    if (!R.Ms(Name + "/" + std::to_string(From), a) || !R.Ms(Name + "/" + std::to_string(To), b) || a <= 0 || b <= 0)
+        return false;
+    K = std::log(b / a) / std::log(cMembers[To] / cMembers[From]);
+    return true;
+}
 
 // --- The targets, reported after the runs. ---
 
-// The growth exponent between the two largest houses and, for the wall
-// quantity, the time at the largest, each against its target.
+// The growth exponent between 5,281 and 20,641 members and from 5,281 to
+// 40,276 and, for the wall quantity and the allowable stress, the times at
+// the larger sizes, each against its target.
 void ReportTargets(const TCpuTimesReporter& R) {
     struct TTarget {
         const char* Name;
         const char* Caption;
-        bool Timed;  // also the time at the largest size
+        bool Timed;  // also the time at 20,641 members
     };
     const TTarget targets[] = {
         {"BM_WallQuantityCalculation", "wall quantity", true},
@@ -380,24 +400,30 @@ void ReportTargets(const TCpuTimesReporter& R) {
         {"BM_MachiningEveryMember", "machining", false},
         {"BM_TallyTakeOff", "tally", false},
     };
+    const auto met = [](bool Met) { return Met ? "met" : "MISSED"; };
     std::fflush(stdout);
-    std::fprintf(stderr, "\nTargets (CPU time; k = growth exponent between the two largest houses, at most %.1f):\n", cMaxK);
+    std::fprintf(stderr, "\nTargets (CPU time; k = growth exponent from 5,281 members, at most %.1f):\n", cMaxK);
     for (const TTarget& t : targets) {
-        double a = 0, b = 0;
-        if (!R.Ms(std::string(t.Name) + "/2", a) || !R.Ms(std::string(t.Name) + "/3", b)) continue;
-        const double k = std::log(b / a) / std::log(cMembers[3] / cMembers[2]);
-        std::fprintf(stderr, "  %-22s k %.2f %s", t.Caption, k, k <= cMaxK ? "met" : "MISSED");
-        if (t.Timed)
-            std::fprintf(stderr, "; %.0f ms at the largest size, under %.0f ms %s", b, cMaxWallMs,
-                        b < cMaxWallMs ? "met" : "MISSED");
+        double k = 0, k4 = 0, b = 0;
+        if (!GrowthExponent(R, t.Name, 2, 3, k)) continue;
+        std::fprintf(stderr, "  %-22s k %.2f %s to 20,641", t.Caption, k, met(k <= cMaxK));
+        if (GrowthExponent(R, t.Name, 2, cLargest, k4))
+            std::fprintf(stderr, ", k %.2f %s to 40,276", k4, met(k4 <= cMaxK));
+        if (t.Timed && R.Ms(std::string(t.Name) + "/3", b))
+            std::fprintf(stderr, "; %.0f ms at 20,641, under %.0f ms %s", b, cMaxWallMs, met(b < cMaxWallMs));
         std::fprintf(stderr, "\n");
     }
-    double a = 0, b = 0;
-    if (R.Ms("BM_AllowableStressCalculation/2", a) && R.Ms("BM_AllowableStressCalculation/3", b)) {
-        const double k = std::log(b / a) / std::log(cMembers[3] / cMembers[2]);
-        std::fprintf(stderr, "  %-22s k %.2f, at most %.2f %s; %.0f ms at the largest size, under %.0f ms %s\n",
-                     "allowable stress", k, cMaxAllowableK, k <= cMaxAllowableK ? "met" : "MISSED", b,
-                     cMaxAllowableMs, b < cMaxAllowableMs ? "met" : "MISSED");
+    double k = 0, k4 = 0, b = 0, c = 0;
+    if (GrowthExponent(R, "BM_AllowableStressCalculation", 2, 3, k) && R.Ms("BM_AllowableStressCalculation/3", b)) {
+        std::fprintf(stderr, "  %-22s k %.2f, at most %.2f %s to 20,641; %.0f ms there, under %.0f ms %s\n",
+                     "allowable stress", k, cMaxAllowableK, met(k <= cMaxAllowableK), b, cMaxAllowableMs,
+                     met(b < cMaxAllowableMs));
+    }
+    if (GrowthExponent(R, "BM_AllowableStressCalculation", 2, cLargest, k4) &&
+        R.Ms("BM_AllowableStressCalculation/" + std::to_string(cLargest), c)) {
+        std::fprintf(stderr, "  %-22s k %.2f, at most %.2f %s to 40,276; %.0f ms there, under %.0f ms %s\n",
+                     "allowable stress", k4, cMaxK, met(k4 <= cMaxK), c, cMaxAllowableLargestMs,
+                     met(c < cMaxAllowableLargestMs));
     }
     // The wall quantity over a member ratio of 8 (8.02 as built), bare and
     // furnished, with the time at 20,641 members.
@@ -406,20 +432,19 @@ void ReportTargets(const TCpuTimesReporter& R) {
         double a = 0, b = 0, c = 0;
         if (!R.Ms(std::string(t.Name) + "/0", a) || !R.Ms(std::string(t.Name) + "/3", b)) continue;
         const double k = std::log(b / a) / std::log(8.0);
-        std::fprintf(stderr, "  %-22s k %.2f %s from 5,024 to 40,276 members", t.Caption, k,
-                     k <= cMaxK ? "met" : "MISSED");
+        std::fprintf(stderr, "  %-22s k %.2f %s from 5,024 to 40,276 members", t.Caption, k, met(k <= cMaxK));
         if (R.Ms(std::string(t.Name) + "/2", c))
-            std::fprintf(stderr, "; %.0f ms at 20,641, under %.0f ms %s", c, cMaxWallMs,
-                         c < cMaxWallMs ? "met" : "MISSED");
+            std::fprintf(stderr, "; %.0f ms at 20,641, under %.0f ms %s", c, cMaxWallMs, met(c < cMaxWallMs));
         std::fprintf(stderr, "\n");
     }
 }
 
 // --- The growth check. ---
 
-// The whole-house commands, each at 5,281 and 20,641 members (3.9 times as
-// many): the growth exponents, false when one passes the limit or a run is
-// missing.
+// The whole-house commands, each at 5,281, 20,641 and 40,276 members: the
+// growth exponents of both intervals and from the first size to the last,
+// false when that one passes the limit or a run is missing. A step between
+// the two larger sizes shows in it, where one interval alone may not.
 const char* const cGrowthRuns[][2] = {
     {"BM_WallQuantityCalculation", "wall quantity"},
     {"BM_AllowableStressCalculation", "allowable stress"},
@@ -432,24 +457,28 @@ const char* const cGrowthRuns[][2] = {
 std::string GrowthFilter() {
     std::string names;
     for (const auto& r : cGrowthRuns) names += std::string(names.empty() ? "" : "|") + r[0];
-    return "--benchmark_filter=^(" + names + ")/[23](/|$)";
+    return "--benchmark_filter=^(" + names + ")/[234](/|$)";
 }
 
 bool CheckGrowth(const TCpuTimesReporter& R) {
     std::fflush(stdout);
-    std::fprintf(stderr, "\nGrowth from %.0f to %.0f members (CPU time; k = growth exponent, at most %.1f):\n",
-                 cMembers[2], cMembers[3], cGrowthLimit);
+    std::fprintf(stderr,
+                 "\nGrowth from %.0f to %.0f to %.0f members (CPU time; k = growth exponent of each interval, "
+                 "and from the first to the last, at most %.1f):\n",
+                 cMembers[2], cMembers[3], cMembers[cLargest], cGrowthLimit);
     bool ok = true;
     for (const auto& r : cGrowthRuns) {
-        double a = 0, b = 0;
-        if (!R.Ms(std::string(r[0]) + "/2", a) || !R.Ms(std::string(r[0]) + "/3", b) || a <= 0) {
+        double a = 0, b = 0, c = 0, k1 = 0, k2 = 0, k = 0;
+        if (!R.Ms(std::string(r[0]) + "/2", a) || !R.Ms(std::string(r[0]) + "/3", b) ||
+            !R.Ms(std::string(r[0]) + "/" + std::to_string(cLargest), c) || !GrowthExponent(R, r[0], 2, 3, k1) ||
+            !GrowthExponent(R, r[0], 3, cLargest, k2) || !GrowthExponent(R, r[0], 2, cLargest, k)) {
             std::fprintf(stderr, "  %-22s did not run\n", r[1]);
             ok = false;
             continue;
         }
-        const double k = std::log(b / a) / std::log(cMembers[3] / cMembers[2]);
         const bool met = k <= cGrowthLimit;
-        std::fprintf(stderr, "  %-22s %9.1f ms -> %9.1f ms  k %.2f %s\n", r[1], a, b, k, met ? "ok" : "TOO STEEP");
+        std::fprintf(stderr, "  %-22s %9.1f ms -> %9.1f ms -> %9.1f ms  k %.2f, %.2f; %.2f %s\n", r[1], a, b, c, k1,
+                     k2, k, met ? "ok" : "TOO STEEP");
         ok = ok && met;
     }
     return ok;
@@ -507,7 +536,7 @@ int main(int argc, char** argv) {
     TBays size = cSizes[1];
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--results=", 10) == 0) out = argv[i] + 10;
-        if (std::strncmp(argv[i], "--results-size=", 15) == 0) size = cSizes[std::clamp(std::atoi(argv[i] + 15), 0, 2)];
+        if (std::strncmp(argv[i], "--results-size=", 15) == 0) size = cSizes[std::clamp(std::atoi(argv[i] + 15), 0, cLargest)];
     }
     if (!out.empty()) {
         std::filesystem::create_directories(out);
@@ -520,7 +549,7 @@ int main(int argc, char** argv) {
         WriteMemberResults(out, size);
         return ok ? 0 : 1;
     }
-    // --growth-check: only the whole-house commands at the two largest
+    // --growth-check: only the whole-house commands at the three largest
     // sizes, failing when one grows faster than the limit.
     std::vector<char*> args(argv, argv + argc);
     const bool growth = std::any_of(args.begin(), args.end(), [](const char* A) { return std::strcmp(A, "--growth-check") == 0; });

@@ -1,11 +1,12 @@
-# nuperaku_folder(<folder> [DEPS <folder>...])
+# nuperaku_folder(<folder> [DEPS <folder>...] [COSTS <suite> <seconds>...])
 #
 # Builds <folder>/*.cpp, with its sub-folders and their floors, into
 # nuperaku_<folder>, <folder>/ui/*.cpp into nuperaku_<folder>_ui and
 # <folder>/tests/*.cpp into the test executable nuperaku_<folder>_tests.
 # Sources are globbed so that adding a file needs no edit here. A folder without sources yet becomes an interface library.
+# COSTS names the long suites of its tests (nuperaku_add_test_suites).
 function(nuperaku_folder folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;COSTS" ${ARGN})
   set(dir "${PROJECT_SOURCE_DIR}/${folder}")
   set(lib "nuperaku_${folder}")
   set(ui "nuperaku_${folder}_ui")
@@ -60,6 +61,6 @@ function(nuperaku_folder folder)
       NUPERAKU_FIXTURES="${dir}/tests/fixtures"
       NUPERAKU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     nuperaku_test_target(${exe} ${folder})
-    nuperaku_add_test_suites(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    nuperaku_add_test_suites(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COSTS ${ARG_COSTS})
   endif()
 endfunction()

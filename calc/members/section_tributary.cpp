@@ -33,10 +33,12 @@ namespace {
 
 constexpr double kEps = 1e-4;
 constexpr double kToSquareMetres = 1e-10;  // (1/100 mm)² to m²
-// From this many bearing lines in a load area on, cells ask the index.
+// From this many bearing lines in a load area on, cells ask the index for
+// the lines across them, and for the nearest when the estimates cannot tell.
 constexpr size_t cIndexedBearingLines = 64;
-// From this many, the nearest lines by estimate are looked up in a box grid.
-constexpr size_t cGriddedBearingLines = 12;
+// From this many, the nearest lines by estimate are looked up in a tree of
+// their boxes.
+constexpr size_t cTreedBearingLines = 12;
 
 // A rectangle along the axes: its bounding-box cells are whole cells of it
 // (a turned rectangle is cut like any other polygon).
@@ -124,56 +126,116 @@ private:
     std::vector<TEdge> fEdges;
 };
 
-// The nearest bearing segments of R as the loop over exact distances keeps
-// them (in order, a line within the tolerance of the least so far joins, a
-// line below it starts again), chosen from the estimates; false when a
-// choice lies too near the tolerance for the estimates to tell.
-// MaxStart and MaxEnd are the largest SizeOf of the lines' two ends.
-// The boxes of a load area's bearing lines, so that a cell finds the lines
-// whose box may lie within a reach of it without asking every line.
-class TLineBoxGrid {
+// The boxes of a load area's bearing lines in a tree of boxes, so that a
+// cell finds the lines whose box lies within a reach of it by plan distance
+// reading only those and the few nodes on the way to them: a square about
+// the cell would take in every line along a far eave.
+class TLineBoxTree {
 public:
-    explicit TLineBoxGrid(const std::vector<TBearingLine>& Bearing) {
+    explicit TLineBoxTree(const std::vector<TBearingLine>& Bearing) {
         double size = 0, length = 0;
-        fGrid.Reserve(static_cast<int32_t>(Bearing.size()));
         for (const TBearingLine& b : Bearing) {
             size = std::max({size, SizeOf(b.SegS), SizeOf(b.SegE)});
             length += std::hypot(b.SegE.X - b.SegS.X, b.SegE.Y - b.SegS.Y);
-            fGrid.Add({std::min(b.SegS.X, b.SegE.X), std::min(b.SegS.Y, b.SegE.Y)},
-                      {std::max(b.SegS.X, b.SegE.X), std::max(b.SegS.Y, b.SegE.Y)});
+            fLines.push_back({{std::min(b.SegS.X, b.SegE.X), std::min(b.SegS.Y, b.SegE.Y)},
+                              {std::max(b.SegS.X, b.SegE.X), std::max(b.SegS.Y, b.SegE.Y)},
+                              fLines.size()});
         }
         fUsable = !Bearing.empty() && std::isfinite(size) && std::isfinite(length) && size < 1e15;
         if (!fUsable) return;
         fPad = 1 + 1e-9 * size;
-        fGrid.Build();
+        fNodes.resize(1);
+        Split(0, 0, fLines.size());
     }
     // In order, every line whose box lies within Reach of R, and others;
     // false when every line is to be asked.
     bool Near(const TPoint2D& R, double Reach, std::vector<size_t>& Out) const {
         Out.clear();
-        const double r = Reach + fPad;
+        // The distances to the boxes round by far less than the pad.
+        const double r = Reach + fPad + 1e-9 * (std::fabs(Reach) + SizeOf(R));
         if (!fUsable || !std::isfinite(r) || !std::isfinite(SizeOf(R))) return false;
-        fGrid.QueryNear(R, r, fNear);
-        Out.assign(fNear.begin(), fNear.end());
+        const double r2 = r * r;
+        fStack.assign(1, 0);
+        while (!fStack.empty()) {
+            const TNode& n = fNodes[fStack.back()];
+            fStack.pop_back();
+            if (Distance2(n.Lo, n.Hi, R) > r2) continue;
+            if (n.Left == 0) {
+                for (size_t i = n.Begin; i < n.End; ++i)
+                    if (Distance2(fLines[i].Lo, fLines[i].Hi, R) <= r2) Out.push_back(fLines[i].Index);
+                continue;
+            }
+            fStack.push_back(n.Left), fStack.push_back(n.Left + 1);
+        }
+        std::sort(Out.begin(), Out.end());
         return true;
     }
 
 private:
+    struct TLine {
+        TPoint2D Lo, Hi;
+        size_t Index;
+    };
+    // Lines Begin..End of fLines; Left the first of the two children, 0 for
+    // a leaf.
+    struct TNode {
+        TPoint2D Lo, Hi;
+        size_t Begin, End, Left;
+    };
+    static constexpr size_t cLeafLines = 4;
+
+    static double Distance2(const TPoint2D& Lo, const TPoint2D& Hi, const TPoint2D& P) {
+        const double dx = std::max({Lo.X - P.X, P.X - Hi.X, 0.0}), dy = std::max({Lo.Y - P.Y, P.Y - Hi.Y, 0.0});
+        return dx * dx + dy * dy;
+    }
+    // Node At over lines Begin..End, halved across the longer side of their
+    // centres' box down to a few lines.
+    void Split(size_t At, size_t Begin, size_t End) {
+        TPoint2D lo = fLines[Begin].Lo, hi = fLines[Begin].Hi;
+        double cx0 = 1e300, cx1 = -1e300, cy0 = 1e300, cy1 = -1e300;
+        for (size_t i = Begin; i < End; ++i) {
+            const TLine& l = fLines[i];
+            lo = {std::min(lo.X, l.Lo.X), std::min(lo.Y, l.Lo.Y)}, hi = {std::max(hi.X, l.Hi.X), std::max(hi.Y, l.Hi.Y)};
+            cx0 = std::min(cx0, l.Lo.X + l.Hi.X), cx1 = std::max(cx1, l.Lo.X + l.Hi.X);
+            cy0 = std::min(cy0, l.Lo.Y + l.Hi.Y), cy1 = std::max(cy1, l.Lo.Y + l.Hi.Y);
+        }
+        fNodes[At] = {lo, hi, Begin, End, 0};
+        if (End - Begin <= cLeafLines) return;
+        const bool alongX = cx1 - cx0 >= cy1 - cy0;
+        const size_t mid = Begin + (End - Begin) / 2;
+        std::nth_element(fLines.begin() + static_cast<std::ptrdiff_t>(Begin),
+                         fLines.begin() + static_cast<std::ptrdiff_t>(mid),
+                         fLines.begin() + static_cast<std::ptrdiff_t>(End), [&](const TLine& A, const TLine& B) {
+                             return alongX ? A.Lo.X + A.Hi.X < B.Lo.X + B.Hi.X : A.Lo.Y + A.Hi.Y < B.Lo.Y + B.Hi.Y;
+                         });
+        const size_t left = fNodes.size();
+        fNodes.resize(left + 2);
+        fNodes[At].Left = left;
+        Split(left, Begin, mid);
+        Split(left + 1, mid, End);
+    }
+
     bool fUsable = false;
     double fPad = 1;
-    TBoxGrid fGrid;
-    mutable std::vector<int32_t> fNear;
+    std::vector<TLine> fLines;
+    std::vector<TNode> fNodes;
+    mutable std::vector<size_t> fStack;
 };
 
+// The nearest bearing segments of R as the loop over exact distances keeps
+// them (in order, a line within the tolerance of the least so far joins, a
+// line below it starts again), chosen from the estimates; false when a
+// choice lies too near the tolerance for the estimates to tell.
+// MaxStart and MaxEnd are the largest SizeOf of the lines' two ends.
 // The lines are asked nearest box first: a line whose box lies farther
 // than twice the tolerance and the margin beyond the first line's distance
 // neither joins nor starts the kept set again, wherever it comes in the
 // order, nor lies near the tolerance from the set's least. Off is scratch.
-// With a grid, the first line is Hint and only the lines the grid finds
-// within that reach are asked; Near is scratch.
+// With the boxes' tree, the first line is Hint and only the lines the tree
+// finds within that reach are asked; Near is scratch.
 bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, double MaxStart, double MaxEnd,
                        bool Finite, const TPoint2D& R, std::vector<size_t>& Kept, std::vector<double>& Off,
-                       const TLineBoxGrid* Grid, size_t Hint, std::vector<size_t>& Near) {
+                       const TLineBoxTree* Tree, size_t Hint, std::vector<size_t>& Near) {
     const double sizeR = SizeOf(R);
     // Rounding keeps the order of sums: no line's sizes sum with R's above
     // this, and a larger size only widens the slack and the margin.
@@ -203,11 +265,11 @@ bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, double MaxStart
         return true;
     };
     double bound = 0;
-    if (prune && Grid && Hint < Bearing.size()) {
+    if (prune && Tree && Hint < Bearing.size()) {
         const double d = SegDistEstimate(Bearing[Hint].SegS, Bearing[Hint].SegE, R);
         if (!std::isfinite(d)) return false;
         bound = d + 2 * kEps + 2 * margin;
-        if (Grid->Near(R, bound, Near)) {
+        if (Tree->Near(R, bound, Near)) {
             for (size_t k : Near) {
                 const TBearingLine& b = Bearing[k];
                 const double off = boxOff(b);
@@ -425,7 +487,8 @@ void NearestExactlyAmong(const std::vector<TBearingLine>& Bearing, const std::ve
 
 
 // The bearing lines of one load area, indexed so that a cell asks only the
-// lines near it: their boxes in a box grid for the nearest lines, and the
+// lines near it: their boxes in a box grid for the nearest lines by exact
+// distances, and the
 // lines along an axis by their ranges on it, as their foot range is a strip
 // across it.
 class TBearingIndex {
@@ -617,9 +680,13 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
     std::vector<size_t> every(Bearing.size()), across;
     std::vector<double> offsets;
     std::vector<size_t> near;
-    std::optional<TLineBoxGrid> grid;
-    if (finite && Bearing.size() >= cGriddedBearingLines) grid.emplace(Bearing);
-    size_t hint = 0;
+    std::optional<TLineBoxTree> tree;
+    if (finite && Bearing.size() >= cTreedBearingLines) tree.emplace(Bearing);
+    // The cells come column by column: the first of a column takes the line
+    // of the first one beside it, not that of the last, a column away.
+    size_t hint = 0, columnHint = 0;
+    double column = std::nan("");
+    bool columnHinted = false;
     for (size_t k = 0; k < every.size(); ++k) every[k] = k;
     // A few lines are asked faster one by one than through the index.
     std::optional<TBearingIndex> index;
@@ -629,6 +696,7 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
     VisitGridPieces(Polygon, CellSize, [&](const TPlanRing& piece, const TPoint2D& c, const TPoint2D& r) {
         const double a = RingArea(piece) * kToSquareMetres;
         if (a <= 0) return;
+        if (!(c.X == column)) column = c.X, hint = columnHint, columnHinted = false;
 
         // Lines the index leaves out change nothing below; with a position
         // it cannot place, every line is asked.
@@ -659,15 +727,16 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
         kept.clear();
         if (byAxis) {
             NearestExactlyAmong(Bearing, asked, Direction, c, r, kept, &segLens);
-        } else if (indexed) {
-            index->Nearest(c, r, kept);
-        } else if (!NearestByEstimate(Bearing, maxStart, maxEnd, finite, r, kept, offsets, grid ? &*grid : nullptr, hint,
+        } else if (!NearestByEstimate(Bearing, maxStart, maxEnd, finite, r, kept, offsets, tree ? &*tree : nullptr, hint,
                                       near)) {
+            // Too near the tolerance to tell: measured exactly.
             kept.clear();
-            NearestExactlyAmong(Bearing, every, -1, c, r, kept);
+            if (indexed) index->Nearest(c, r, kept);
+            else NearestExactlyAmong(Bearing, every, -1, c, r, kept);
         }
-        if (!kept.empty()) hint = kept.front();
         if (kept.empty()) return;
+        hint = kept.front();
+        if (!columnHinted) columnHint = hint, columnHinted = true;
         const double share = a / static_cast<double>(kept.size());
         const bool outside = inOutline && !inOutline->Contains(r);
         const int side = outside ? ClassifyProjectingCell(*StoreyOutline, Polygon, r, ReferenceAngle) : -1;

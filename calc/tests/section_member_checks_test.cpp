@@ -1,6 +1,10 @@
 // Loads of a section split to its supports, tributary areas, and the
 // buckling and bearing checks of the one-bay frame.
 
+#include <algorithm>
+#include <array>
+#include <random>
+
 #include "calc/tests/section_model_fixture.h"
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
@@ -167,6 +171,38 @@ TEST(SectionTributary, LinesWithinTheToleranceOfTheNearestShareTheCell) {
             }
 }
 
+// The area of each line, cell by cell, as the plain search over all lines
+// by exact distances gives it: in order, a line below the least so far by
+// the tolerance (1e-4 units) starts the cell's set again, one within it joins.
+std::vector<double> FullSearchAreas(const TPlanRing& Area, const std::vector<TBearingLine>& Bearing, double Cell) {
+    std::vector<double> want(Bearing.size(), 0);
+    ForEachGridPiece(Area, Cell, [&](const TPlanRing& Piece, const TPoint2D&, const TPoint2D& R) {
+        double least = 2147483647;
+        std::vector<size_t> kept;
+        for (size_t k = 0; k < Bearing.size(); ++k) {
+            const TBearingLine& b = Bearing[k];
+            const double d = std::fabs(DistancePointSegment(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y));
+            if (LessEps(d, least, 1e-4)) least = d, kept.assign(1, k);
+            else if (EqualEps(d, least, 1e-4)) kept.push_back(k);
+        }
+        for (size_t k : kept) want[k] += RingArea(Piece) * 1e-10 / static_cast<double>(kept.size());
+    });
+    return want;
+}
+
+// What DistributeTributaryArea (any direction) gives each line, summed
+// over its spaces.
+std::vector<double> DistributedAreas(const TPlanRing& Area, const std::vector<TBearingLine>& Bearing, double Cell) {
+    TList_LoadLineInfo lines;
+    for (size_t i = 0; i < Bearing.size(); ++i) lines.Add(std::make_unique<TLoadLineInfo>());
+    DistributeTributaryArea(-1, nullptr, Area, lines, Bearing, 0, Cell);
+    std::vector<double> got(Bearing.size(), 0);
+    for (size_t k = 0; k < Bearing.size(); ++k)
+        for (int32_t i = 0; i < lines.GetItem(static_cast<int32_t>(k))->Spaces.Count(); ++i)
+            got[k] += lines.GetItem(static_cast<int32_t>(k))->Spaces.GetItem(i)->WidthAll;
+    return got;
+}
+
 // Many bearing lines in one room, the nearest looked up near each cell:
 // every line carries what the plain search over all lines gives it, cell
 // by cell, with lines repeated (ties), crossing, of no length and far out.
@@ -189,28 +225,84 @@ TEST(SectionTributary, LinesLookedUpNearACellCarryWhatTheFullSearchGives) {
             bearing.push_back({a, b, a, b});
             if (i % 7 == 0) bearing.push_back({a, b, a, b});  // the same line again
         }
-        TList_LoadLineInfo lines;
-        for (size_t i = 0; i < bearing.size(); ++i) lines.Add(std::make_unique<TLoadLineInfo>());
         const double cell = 5000;
-        DistributeTributaryArea(-1, nullptr, room, lines, bearing, 0, cell);
-        std::vector<double> want(bearing.size(), 0);
-        ForEachGridPiece(room, cell, [&](const TPlanRing& Piece, const TPoint2D&, const TPoint2D& R) {
-            double least = 2147483647;
-            std::vector<size_t> kept;
-            for (size_t k = 0; k < bearing.size(); ++k) {
-                const TBearingLine& b = bearing[k];
-                const double d = std::fabs(DistancePointSegment(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y));
-                if (LessEps(d, least, 1e-4)) least = d, kept.assign(1, k);
-                else if (EqualEps(d, least, 1e-4)) kept.push_back(k);
-            }
-            for (size_t k : kept) want[k] += RingArea(Piece) * 1e-10 / static_cast<double>(kept.size());
-        });
-        for (size_t k = 0; k < bearing.size(); ++k) {
-            double got = 0;
-            for (int32_t i = 0; i < lines.GetItem(static_cast<int32_t>(k))->Spaces.Count(); ++i)
-                got += lines.GetItem(static_cast<int32_t>(k))->Spaces.GetItem(i)->WidthAll;
-            EXPECT_NEAR(got, want[k], 1e-9) << k;
+        const std::vector<double> got = DistributedAreas(room, bearing, cell), want = FullSearchAreas(room, bearing, cell);
+        for (size_t k = 0; k < bearing.size(); ++k) EXPECT_NEAR(got[k], want[k], 1e-9) << k;
+    }
+}
+
+// Random load areas as roof faces and rooms come (a rectangle, the
+// trapezoid and the triangle of a hip roof, an L), deep and shallow, on
+// random bearing lines in a random order: every line carries what the plain
+// search over all lines gives it. The lines lie along the eaves in bays (a
+// cell deep in the face is far from all of them), along the hips, across
+// the area, slanting, as points and far out; some repeated (ties), some in
+// pairs at equal distances either side of a row or column of cell centres,
+// some a hair inside or outside the tolerance from another. From 12 lines
+// on the nearest are looked up near the cell, from 64 on an index answers
+// what the estimates cannot tell.
+TEST(SectionTributary, RandomAreasGiveEachLineWhatTheFullSearchGives) {
+    std::mt19937 rng(20240613);
+    const auto uniform = [&](double A, double B) { return std::uniform_real_distribution<double>(A, B)(rng); };
+    const auto pick = [&](int A, int B) { return std::uniform_int_distribution<int>(A, B)(rng); };
+    const double cell = 5000;  // the cells' centres fall on 2,500 + 5,000 i exactly
+    for (int round = 0; round < 48; ++round) {
+        const int nx = pick(6, 56), ny = pick(3, 36), shape = round % 4;
+        const double W = nx * cell, H = ny * cell;
+        TPlanRing area;
+        switch (shape) {
+            case 0: area = {{0, 0}, {W, 0}, {W, H}, {0, H}}; break;
+            case 1: area = {{0, 0}, {W, 0}, {W - H, H}, {H, H}}; break;  // a hip face, the ridge at the top
+            case 2: area = {{0, 0}, {W, 0}, {W / 2, H}}; break;            // a hip end
+            default: area = {{0, 0}, {W, 0}, {W, H / 2}, {W / 2, H / 2}, {W / 2, H}, {0, H}}; break;
         }
+        if (shape == 1 && 2 * H >= W) area = {{0, 0}, {W, 0}, {W / 2, H}};
+        std::vector<TBearingLine> bearing;
+        const auto add = [&](TPoint2D A, TPoint2D B) { bearing.push_back({A, B, A, B}); };
+        // The eaves girders, bay by bay, on the edge or just outside it.
+        const int bays = pick(2, 40);
+        const double eave = pick(0, 1) ? 0 : -pick(1, 4) * 500.0;
+        for (int i = 0; i < bays; ++i) add({W * i / bays, eave}, {W * (i + 1) / bays, eave});
+        if (shape == 1 || shape == 2) {
+            add(area[0], area[area.size() - 1]);
+            add(area[1], area[2]);
+        }
+        const int others = pick(0, 3) == 0 ? pick(0, 6) : pick(4, 110);
+        for (int i = 0; i < others; ++i) {
+            const TPoint2D a{uniform(-0.2 * W, 1.2 * W), uniform(-0.2 * H, 1.2 * H)};
+            switch (pick(0, 6)) {
+                case 0: add(a, {a.X + uniform(0, W / 3), a.Y}); break;
+                case 1: add(a, {a.X, a.Y + uniform(0, H / 3)}); break;
+                case 2: add(a, {a.X + uniform(-W / 4, W / 4), a.Y + uniform(-H / 4, H / 4)}); break;
+                case 3: add(a, a); break;
+                case 4: add({a.X + 6 * W, a.Y}, {a.X + 7 * W, a.Y}); break;
+                case 5: {
+                    // Either side of a row or a column of centres at one distance.
+                    const double d = pick(1, 8) * 2500.0;
+                    if (pick(0, 1)) {
+                        const double y = (pick(0, ny - 1) + 0.5) * cell, x = uniform(-0.1 * W, 0.6 * W), l = uniform(0.1, 0.5) * W;
+                        add({x, y - d}, {x + l, y - d}), add({x, y + d}, {x + l, y + d});
+                    } else {
+                        const double x = (pick(0, nx - 1) + 0.5) * cell, y = uniform(-0.1 * H, 0.6 * H), l = uniform(0.1, 0.5) * H;
+                        add({x - d, y}, {x - d, y + l}), add({x + d, y}, {x + d, y + l});
+                    }
+                    break;
+                }
+                default:
+                    if (!bearing.empty()) {
+                        // The same line again, or one a hair off the tolerance from it.
+                        const TBearingLine b = bearing[static_cast<size_t>(pick(0, static_cast<int>(bearing.size()) - 1))];
+                        const double off = std::array<double, 4>{0, 1e-4 - 1e-9, 1e-4 + 1e-9, 0.5e-4}[static_cast<size_t>(pick(0, 3))];
+                        add({b.SegS.X, b.SegS.Y + off}, {b.SegE.X, b.SegE.Y + off});
+                    }
+                    break;
+            }
+        }
+        std::shuffle(bearing.begin(), bearing.end(), rng);
+        SCOPED_TRACE(testing::Message() << "round " << round << ": shape " << shape << ", " << nx << " x " << ny
+                                        << " cells, " << bearing.size() << " lines");
+        const std::vector<double> got = DistributedAreas(area, bearing, cell), want = FullSearchAreas(area, bearing, cell);
+        for (size_t k = 0; k < bearing.size(); ++k) EXPECT_NEAR(got[k], want[k], 1e-9) << k;
     }
 }
 
