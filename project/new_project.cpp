@@ -112,9 +112,24 @@ void EnsureProjectIniFiles() {
             SaveProjectData(true, false, false);
         }
     }
-    std::string own = gDataDir + "/" + cKeisanIniName;
-    std::string master = gMastDir + "/" + cKeisanIniName;
-    if (!FileExists(own) && FileExists(master)) CopyFile(master, own, true);
+    EnsureProjectKeisanSettings();
+}
+
+std::string ShippedKeisanSettingsFile() {
+    // The start-up moves the master folder's copy to the calculation's
+    // settings folder, where the calculation settings without a project live.
+    for (const std::string& folder : {gMastDir, gEstablishmentDir}) {
+        const std::string file = folder + "/" + cKeisanIniName;
+        if (!folder.empty() && FileExists(file)) return file;
+    }
+    return "";
+}
+
+void EnsureProjectKeisanSettings() {
+    if (gDataDir.empty()) return;
+    const std::string own = gDataDir + "/" + cKeisanIniName;
+    const std::string shipped = ShippedKeisanSettingsFile();
+    if (!FileExists(own) && !shipped.empty()) CopyFile(shipped, own, true);
 }
 
 void EnsureJointSettings() {

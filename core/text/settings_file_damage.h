@@ -18,7 +18,9 @@ using TIniMayLack = std::function<bool(const TMemIniFile& File, std::string_view
 // Why the file at Path cannot be read whole, empty when it can or is
 // missing: it cannot be read, is empty, was cut inside a line, or lacks a
 // section that Written (what its writer always stores) holds. With
-// CheckKeys every key of Written is asked for as well.
+// CheckKeys every key of Written is asked for as well. A file without the
+// empty line its writers end it with (as a text editor may leave it) is
+// whole when its last section holds every key Written gives it.
 std::string IniSettingsDamage(std::string_view Path, const TMemIniFile& Written, bool CheckKeys,
                               const TIniMayLack& MayLack = {});
 
@@ -27,6 +29,14 @@ std::string IniSettingsDamage(std::string_view Path, const TMemIniFile& Written,
 std::vector<std::string> IniSettingsLost(std::string_view Path, const TMemIniFile& Written,
                                          const TIniMayLack& MayLack = {});
 
-// Without a list of what the writer stores: unreadable, empty or cut
-// inside a line.
+// Without a list of what the writer stores: unreadable, empty or not
+// ending in the empty line of its writers.
 std::string IniSettingsDamage(std::string_view Path);
+
+// The text without the part of a line a cut inside it left at its end.
+std::string IniTextWithoutCutLine(std::string_view Text);
+
+// The keys of the file at Path that hold a value other than Shipped's, one
+// line per section: "[section] key, key". Keys Shipped lacks, and the part
+// of a line a cut left, are not compared.
+std::vector<std::string> IniSettingsDiffering(std::string_view Path, const TMemIniFile& Shipped);
