@@ -486,6 +486,25 @@ struct TBuildingInfoFromMenu {
     ~TBuildingInfoFromMenu() { SetBuildingInfoServices(nullptr); }
 };
 
+// The settings commands of the menu, each dialog counted and left at 中止,
+// over the joint settings' own check that the program's start-up installs.
+struct TSettingsCommandsFromMenu {
+    TQuietSubMenuView View;
+    TSubMenuClick Menu;
+    int Dialogs = 0;
+    TSettingsCommandsFromMenu(TPlanEditorCore& Core, TEditorProject& Project) : Menu(Core, View) {
+        TProjectLoadServices services;
+        services.JointSettingsDamage = JointSettingsFileDamage;
+        InstallProjectLoadServices(services);
+        Menu.Project = &Project;
+        Menu.Dialogs.CalcSettings = [this](int32_t&) { return ++Dialogs, false; };
+        Menu.Dialogs.JointSettings = [this] { return ++Dialogs, false; };
+        Menu.Dialogs.Environment = [this] { return ++Dialogs, false; };
+        Menu.Dialogs.MachineSettings = [this] { ++Dialogs; };
+    }
+    ~TSettingsCommandsFromMenu() { InstallProjectLoadServices({}); }
+};
+
 }  // namespace
 
 // The three settings files that 保存 does not write, cut as the sample's
@@ -511,22 +530,8 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
     const size_t environmentCut = environment.find("[色種]");
     ASSERT_NE(environmentCut, std::string::npos);
 
-    // The program's start-up installs the joint settings' own check.
-    TProjectLoadServices services;
-    services.JointSettingsDamage = JointSettingsFileDamage;
-    InstallProjectLoadServices(services);
-    struct TPutBack {
-        ~TPutBack() { InstallProjectLoadServices({}); }
-    } putBack;
-
-    // The dialog of each file, opened from the menu, would store it.
-    TQuietSubMenuView menuView;
-    TSubMenuClick menu(core, menuView);
-    menu.Project = project.get();
-    int dialogs = 0;
-    menu.Dialogs.CalcSettings = [&](int32_t&) { return ++dialogs, false; };
-    menu.Dialogs.JointSettings = [&] { return ++dialogs, false; };
-    menu.Dialogs.Environment = [&] { return ++dialogs, false; };
+    TSettingsCommandsFromMenu menu(core, *project);
+    int& dialogs = menu.Dialogs;
     const std::map<std::string, TOpeType> commandOf = {
         {"構造計算用設定.ini", cOpKeisanEnv}, {"仕口設定.ini", cOpShikuMast}, {"環境.ini", cOpEnviMast}};
 
@@ -682,20 +687,8 @@ TEST_F(DamagedProjectSave, NoCutOfTheSamplesSettingsOpensSilentlyAndIsSavedOver)
 // the keys after it, and still counts as cut.
 TEST_F(DamagedProjectSave, ASettingsFileWithoutItsClosingEmptyLineIsWhole) {
     SaveHealthyProject({});
-    TProjectLoadServices services;
-    services.JointSettingsDamage = JointSettingsFileDamage;
-    InstallProjectLoadServices(services);
-    struct TPutBack {
-        ~TPutBack() { InstallProjectLoadServices({}); }
-    } putBack;
-    TQuietSubMenuView menuView;
-    TSubMenuClick menu(core, menuView);
-    menu.Project = project.get();
-    int dialogs = 0;
-    menu.Dialogs.CalcSettings = [&](int32_t&) { return ++dialogs, false; };
-    menu.Dialogs.JointSettings = [&] { return ++dialogs, false; };
-    menu.Dialogs.Environment = [&] { return ++dialogs, false; };
-    menu.Dialogs.MachineSettings = [&] { ++dialogs; };
+    TSettingsCommandsFromMenu menu(core, *project);
+    int& dialogs = menu.Dialogs;
 
     struct Case {
         const char* file;
