@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
@@ -112,7 +113,9 @@ void EnsureProjectIniFiles() {
             SaveProjectData(true, false, false);
         }
     }
-    EnsureProjectKeisanSettings();
+    std::string own = gDataDir + "/" + cKeisanIniName;
+    std::string master = gMastDir + "/" + cKeisanIniName;
+    if (!FileExists(own) && FileExists(master)) CopyFile(master, own, true);
 }
 
 std::string ShippedKeisanSettingsFile() {
@@ -125,11 +128,15 @@ std::string ShippedKeisanSettingsFile() {
     return "";
 }
 
-void EnsureProjectKeisanSettings() {
+void WriteShippedKeisanSettings() {
     if (gDataDir.empty()) return;
-    const std::string own = gDataDir + "/" + cKeisanIniName;
+    // Read as the calculation reads a project without its own copy, and
+    // written by the calculation's own writer: every section, also those the
+    // shipped copy lacks, so that the next open finds the file whole.
     const std::string shipped = ShippedKeisanSettingsFile();
-    if (!FileExists(own) && !shipped.empty()) CopyFile(shipped, own, true);
+    TKeisanEnv env;
+    env.LoadFromIni(gMastDir, "", shipped.empty() ? std::string() : ExtractFileDir(shipped));
+    env.SaveToIni(gDataDir);
 }
 
 void EnsureJointSettings() {

@@ -1119,8 +1119,9 @@ TEST_F(WindowDay, EaveLineInputOpensAtTheEaveLinesOverhang) {
 // A damaged 構造計算用設定.ini, 環境.ini or 仕口設定.ini of the sample (cut in
 // the middle of a line) opened from the project list: the open names the way
 // out, its settings command from the menu offers it, and once taken the
-// damaged file lies beside under another name with its bytes, and 構造計算
-// from the menu calculates (the N-value question comes only after a run).
+// damaged file lies beside under another name with its bytes, 構造計算 from
+// the menu calculates (the N-value question comes only after a run), and the
+// project opens again without a word.
 TEST_F(WindowDay, TheWayOutOfADamagedSettingsFileCalculates) {
     TStartedWindow program;
     TPF900& window = program.Window;
@@ -1164,9 +1165,11 @@ TEST_F(WindowDay, TheWayOutOfADamagedSettingsFileCalculates) {
 
         EXPECT_TRUE(day.Run("構造計算[計算]", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")}, {calculated}));
         EXPECT_NE(window.Core().Results().Calculated, 0);
+        // The settings it now has are whole: opened again, nothing is said.
+        window.Core().SetModified(false);
+        EXPECT_TRUE(OpenSample(day));
 
         // The next case opens the sample as shipped but for its own file.
-        window.Core().SetModified(false);
         window.Project().CloseProjectWithoutSaving();
         ASSERT_TRUE(DeleteFile(path + ".damaged"));
         SaveFileBytes(path, whole);

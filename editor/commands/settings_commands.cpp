@@ -233,7 +233,14 @@ void CalcSettings(TSubMenuClick& M, TOpeType) {
     const auto shipped = [] { return std::make_unique<TMemIniFile>(ShippedKeisanSettingsFile()); };
     if (!gDataDir.empty() && !MayWriteSettingsFile(gDataDir + "/" + cKeisanIniFileName, shipped, setAside))
         return M.ToNone();
-    if (setAside) EnsureProjectKeisanSettings();
+    if (setAside) {
+        try {
+            WriteShippedKeisanSettings();
+        } catch (const Exception& e) {
+            // The calculation then reads the shipped settings and writes them.
+            MessageDlg(e.Message(), mtError, {mbOK});
+        }
+    }
     int32_t changes = 0;
     const bool ok = M.Dialogs.CalcSettings(changes);
     // Set aside, the calculation reads the shipped settings whatever the dialog did.
