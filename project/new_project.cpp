@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
@@ -115,6 +116,27 @@ void EnsureProjectIniFiles() {
     std::string own = gDataDir + "/" + cKeisanIniName;
     std::string master = gMastDir + "/" + cKeisanIniName;
     if (!FileExists(own) && FileExists(master)) CopyFile(master, own, true);
+}
+
+std::string ShippedKeisanSettingsFile() {
+    // The start-up moves the master folder's copy to the calculation's
+    // settings folder, where the calculation settings without a project live.
+    for (const std::string& folder : {gMastDir, gEstablishmentDir}) {
+        const std::string file = folder + "/" + cKeisanIniName;
+        if (!folder.empty() && FileExists(file)) return file;
+    }
+    return "";
+}
+
+void WriteShippedKeisanSettings() {
+    if (gDataDir.empty()) return;
+    // Read as the calculation reads a project without its own copy, and
+    // written by the calculation's own writer: every section, also those the
+    // shipped copy lacks, so that the next open finds the file whole.
+    const std::string shipped = ShippedKeisanSettingsFile();
+    TKeisanEnv env;
+    env.LoadFromIni(gMastDir, "", shipped.empty() ? std::string() : ExtractFileDir(shipped));
+    env.SaveToIni(gDataDir);
 }
 
 void EnsureJointSettings() {

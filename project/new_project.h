@@ -40,6 +40,12 @@ bool CreateNewProject(const std::function<void()>& NoProject);
 // without a plan file, the grid axes and an empty plan file) and copies the
 // master folder's 構造計算用設定.ini when the project has none.
 void EnsureProjectIniFiles();
+// The shipped 構造計算用設定.ini (of the master folder, else of the
+// calculation's settings folder); empty when there is none.
+std::string ShippedKeisanSettingsFile();
+// Writes the open project's 構造計算用設定.ini whole from the shipped
+// settings, the defaults for what they lack. Raises when it cannot be written.
+void WriteShippedKeisanSettings();
 // Asks for the joint settings when the open project has no 仕口設定.ini.
 void EnsureJointSettings();
 // Also reloads the beam, column and appliance hardware masters: from the

@@ -1,5 +1,7 @@
 #include "project/project_load_save.h"
 
+#include <set>
+
 #include "core/text/data_file_header.h"
 #include "core/paths/program_paths.h"
 #include "core/keisan/keisan_env.h"
@@ -22,7 +24,9 @@
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
+#include "platform/streams.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "platform/write_guard.h"
@@ -79,15 +83,21 @@ void Block(const std::string& why) {
     SetProblems();
 }
 
+// Settings files that 保存 does not write, found damaged at the open.
+std::set<std::string> gDamagedOwnSettings;
+
 // A settings file that 保存 does not write, found damaged: said at the open,
-// and no writer stores defaults over it until it is put back.
-void RefuseSettingsFile(const char* What, const char* FileName, const std::string& Why) {
+// and no writer stores defaults over it until it is put back or set aside
+// through its own settings command (Command, as the menu names it).
+void RefuseSettingsFile(const char* What, const char* FileName, const char* Command, const std::string& Why) {
     const std::string path = gDataDir + "/" + FileName;
+    const std::string wayOut = std::string("設定 → ") + Command + " で、このファイルを別の名前で残し、標準の設定から作り直せます。";
     ErrorBox(std::string(What) + "のファイルが読み込めません\n" + path + "\n" + Why +
-             "\n読み込めなかった設定は既定値を使います。このファイルは書き換えません。");
+             "\n読み込めなかった設定は既定値を使います。このファイルは書き換えません。\n" + wayOut);
     RefuseWritesTo(path, std::string(What) + "のファイルが読み込めなかったため、書き換えると正しい設定が既定値で"
                                              "上書きされます。\n" +
-                             path + "\n" + Why + "\nファイルを元に戻してから物件を開き直してください。");
+                             path + "\n" + Why + "\nファイルを元に戻してから物件を開き直してください。または、" + wayOut);
+    gDamagedOwnSettings.insert(path);
 }
 
 void Run(const std::function<void()>& f) {
@@ -182,7 +192,28 @@ void ClearProjectLoadState() {
     gState = TProjectLoadState{};
     gProblemLines.clear();
     gDamagedSettings.clear();
+    gDamagedOwnSettings.clear();
     AllowAllWrites();
+}
+
+bool SettingsFileDamagedAtOpen(const std::string& Path) {
+    return gDamagedOwnSettings.count(Path) > 0 && !WriteRefusalOf(Path).empty();
+}
+
+std::string DamagedSettingsKeepName(const std::string& Path) {
+    std::string to = Path + ".damaged";
+    for (int n = 2; FileExists(to) || DirectoryExists(to); ++n) to = Path + ".damaged-" + IntToStr(n);
+    return to;
+}
+
+void SetDamagedSettingsFileAside(const std::string& Path, const std::string& KeepName) {
+    if (!SettingsFileDamagedAtOpen(Path)) throw EInOutError("読み込めなかった設定ファイルではありません。\n" + Path);
+    // Renamed, never deleted: what the file still holds stays for the designer.
+    if (!RenameFile(Path, KeepName))
+        throw EInOutError("読み込めなかった設定ファイルを別の名前にできませんでした。\n" + Path + "\n→ " + KeepName);
+    ForgetCachedIniFile(Path);
+    gDamagedOwnSettings.erase(Path);
+    AllowWritesTo(Path);
 }
 
 bool OnlyProjectSettingsDamaged() {
@@ -195,6 +226,13 @@ void WriteProjectSettingsWhole(const std::string& Folder, const std::function<vo
     if (!mending) return Write();
     AllowWritesTo(gDamagedSettings);
     try {
+        // The writer stores its keys into the file as it stands: the part of a
+        // line the cut left would stay beside them.
+        const std::string text = LoadFileBytes(gDamagedSettings);
+        if (const std::string kept = IniTextWithoutCutLine(text); kept != text) {
+            SaveFileBytes(gDamagedSettings, kept);
+            ForgetCachedIniFile(gDamagedSettings);
+        }
         Write();
     } catch (...) {
         GuardSettings();
@@ -311,18 +349,18 @@ void LoadProjectData(TStringList& RenumberedList) {
     }
     if (!gDataDir.empty()) {
         if (const std::string why = TKeisanEnv::DamageIn(gDataDir); !why.empty())
-            RefuseSettingsFile("構造計算用設定", cKeisanIniFileName, why);
+            RefuseSettingsFile("構造計算用設定", cKeisanIniFileName, "計算環境", why);
         // The environment dialog stores every section of the settings.
         TEnvironmentSettings defaults;
         TMemIniFile written("");
         defaults.SaveToIni(written, false);
         const auto read = [](const TMemIniFile& File) { TEnvironmentSettings().LoadFromIni(File, false); };
         if (const std::string why = IniSettingsDamage(gDataDir + "/環境.ini", written, false, {}, read); !why.empty())
-            RefuseSettingsFile("環境設定", "環境.ini", why);
+            RefuseSettingsFile("環境設定", "環境.ini", "環境設定", why);
         const std::string joints = gDataDir + "/仕口設定.ini";
         const std::string why = gServices.JointSettingsDamage ? gServices.JointSettingsDamage(joints)
                                                               : IniSettingsDamage(joints);
-        if (!why.empty()) RefuseSettingsFile("仕口設定", "仕口設定.ini", why);
+        if (!why.empty()) RefuseSettingsFile("仕口設定", "仕口設定.ini", "仕口設定", why);
     }
     const std::string plan = "平面データ (" + std::string(cPlanDataFileName) + ")";
     const std::string roof = "屋根データ (" + std::string(cRoofDataFileName) + ")";

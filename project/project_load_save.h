@@ -74,6 +74,17 @@ bool OnlyProjectSettingsDamaged();
 // (the project may be saved again when nothing else failed to load).
 void WriteProjectSettingsWhole(const std::string& Folder, const std::function<void()>& Write);
 
+// 構造計算用設定.ini, 環境.ini and 仕口設定.ini are not written by 保存: one
+// the open found damaged (Path as gDataDir + "/" + its name) is said with
+// its way out, refused to every writer, and may be set aside, renamed to
+// KeepName beside it (never deleted). It then counts as missing, and the
+// program takes the shipped settings in its place as for any missing file.
+bool SettingsFileDamagedAtOpen(const std::string& Path);
+// A free name beside Path: Path + ".damaged", then ".damaged-2", ...
+std::string DamagedSettingsKeepName(const std::string& Path);
+// Raises EInOutError when the file cannot be renamed (it is then kept as it was).
+void SetDamagedSettingsFileAside(const std::string& Path, const std::string& KeepName);
+
 // One rule for every step of a project load (a read, a conversion, a derived
 // refresh): Step runs, and when it raises the project stays open with its
 // save blocked, and a message names the file (What) and the reason. False

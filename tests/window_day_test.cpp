@@ -60,6 +60,7 @@
 #include "core/settings/project_settings.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/streams.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
@@ -360,16 +361,18 @@ void ReportToPdf(TDay& Day, const std::string& Step, const std::string& Pdf) {
              Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); })});
 }
 
-// ファイル → 開く: the sample, chosen in the project list.
-bool OpenSample(TDay& Day) {
-    return Day.Run("開く", {QStringLiteral("ファイル"), QStringLiteral("開く")},
-                   {Form("PF100", [](QWidget* w) {
-                       auto* list = dynamic_cast<TPF100*>(w);
-                       const int row = list->Model.FindRow(kSample);
-                       ASSERT_GE(row, 0);
-                       list->grdData2->setCurrentCell(row, 0);
-                       Press(list, "btnOk");
-                   })}) &&
+// ファイル → 開く: the sample, chosen in the project list; Then are the
+// windows the open shows after the list.
+bool OpenSample(TDay& Day, std::vector<TAnswer> Then = {}) {
+    std::vector<TAnswer> answers = {Form("PF100", [](QWidget* w) {
+        auto* list = dynamic_cast<TPF100*>(w);
+        const int row = list->Model.FindRow(kSample);
+        ASSERT_GE(row, 0);
+        list->grdData2->setCurrentCell(row, 0);
+        Press(list, "btnOk");
+    })};
+    answers.insert(answers.end(), Then.begin(), Then.end());
+    return Day.Run("開く", {QStringLiteral("ファイル"), QStringLiteral("開く")}, std::move(answers)) &&
            gDataDir == gDataPath + kSample;
 }
 
@@ -1113,5 +1116,83 @@ TEST_F(WindowDay, EaveLineInputOpensAtTheEaveLinesOverhang) {
 
 }  // namespace
 
-}  // namespace window_day_test
+// A damaged 構造計算用設定.ini, 環境.ini or 仕口設定.ini of the sample (cut in
+// the middle of a line) opened from the project list: the open names the way
+// out, its settings command from the menu offers it, and once taken the
+// damaged file lies beside under another name with its bytes, 構造計算 from
+// the menu calculates (the N-value question comes only after a run), and the
+// project opens again without a word.
+TEST_F(WindowDay, TheWayOutOfADamagedSettingsFileCalculates) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    const QString ok = QStringLiteral("OK"), no = QStringLiteral("いいえ");
+    const std::string shipped = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data/" + kSample + "/";
+    struct Case {
+        const char* file;
+        QString command;  // its settings command under 設定
+        TAnswer dialog;   // the command's dialog on the shipped settings
+    } const cases[] = {
+        {"構造計算用設定.ini", QStringLiteral("計算環境"), Form("KF006", [](QWidget* w) { Press(w, "Btncan"); })},
+        {"環境.ini", QStringLiteral("環境設定"), Form("KF001", [](QWidget* w) { Press(w, "btnOk"); })},
+        {"仕口設定.ini", QStringLiteral("仕口設定"), Form("KF002", [](QWidget* w) { Press(w, "Btnok"); })},
+    };
+    const TAnswer calculated = Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), no);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = gDataPath + kSample + "/" + c.file;
+        const std::string whole = LoadFileBytes(shipped + c.file);
+        const std::string damaged = whole.substr(0, whole.find("\r\n", whole.size() / 2) - 1);
+        SaveFileBytes(path, damaged);
 
+        QString said;
+        ASSERT_TRUE(OpenSample(day, {Box(QStringLiteral("のファイルが読み込めません"), ok, &said)}));
+        EXPECT_TRUE(said.contains(QStringLiteral("設定 → ") + c.command + QStringLiteral(" で、このファイルを別の名前で残し")))
+            << Utf8(said);
+        if (std::string(c.file) == "構造計算用設定.ini")
+            day.Run("構造計算[計算] refused", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
+                    {Box(QStringLiteral("構造計算用設定が読み込めないため計算できません"), ok),
+                     Box(QStringLiteral("計算を中止しました"), ok)});
+
+        said.clear();
+        day.Run("the way out", {QStringLiteral("設定"), c.command},
+                {Box(QStringLiteral("として同じフォルダに残し、標準の設定で作り直しますか"), ok, &said), c.dialog});
+        EXPECT_TRUE(said.contains(QString::fromStdString(PathToUtf8(path + ".damaged")))) << Utf8(said);
+        EXPECT_TRUE(said.contains(QStringLiteral("標準の値"))) << Utf8(said);
+        ASSERT_TRUE(FileExists(path + ".damaged"));
+        EXPECT_EQ(LoadFileBytes(path + ".damaged"), damaged) << "set aside as it was";
+        EXPECT_TRUE(FileExists(path)) << "the shipped settings in its place";
+
+        EXPECT_TRUE(day.Run("構造計算[計算]", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")}, {calculated}));
+        EXPECT_NE(window.Core().Results().Calculated, 0);
+        // The settings it now has are whole: opened again, nothing is said.
+        window.Core().SetModified(false);
+        EXPECT_TRUE(OpenSample(day));
+
+        // The next case opens the sample as shipped but for its own file.
+        window.Project().CloseProjectWithoutSaving();
+        ASSERT_TRUE(DeleteFile(path + ".damaged"));
+        SaveFileBytes(path, whole);
+    }
+}
+
+// 設定 → 仕口設定 on the sample, confirmed without a change, keeps the file
+// as it was: the initial column hardware the file leaves to the placement
+// (-1) is not replaced by the first hardware the maker lists.
+TEST_F(WindowDay, JointSettingsConfirmedUnchangedKeepTheFile) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    const std::string path = gDataDir + "/仕口設定.ini";
+    const std::string before = LoadFileBytes(path);
+    ASSERT_EQ(TMemIniFile(path).ReadInteger("金物配置", "柱金物初期5", 0), -1);
+    day.Run("仕口設定", {QStringLiteral("設定"), QStringLiteral("仕口設定")},
+            {Form("KF002", [](QWidget* w) { Press(w, "Btnok"); })});
+    const TMemIniFile after(path);
+    EXPECT_EQ(after.ReadInteger("金物配置", "柱金物初期5", 0), -1);
+    EXPECT_EQ(after.ReadInteger("金物配置", "柱金物初期6", 0), -1);
+    EXPECT_EQ(LoadFileBytes(path), before);
+}
+
+}  // namespace window_day_test

@@ -132,7 +132,8 @@ TEST(DataWork, AFileCutShortIsTold) {
         {"line breaks only", "\r\n\r\n", "ファイルが空です"},
         {"cut inside a key", whole.substr(0, route + 3), "ファイルが途中で切れています"},
         {"cut inside a value", whole.substr(0, route + std::string("計算ルート=").size()), "ファイルが途中で切れています"},
-        {"cut after a whole line", whole.substr(0, routeLineEnd), "ファイルが途中で切れています"},
+        {"cut after a whole line", whole.substr(0, routeLineEnd),
+         "ファイルが途中で切れています（[構造計算] に １階ＲＣ混構造 がありません）"},
         {"cut inside a line break", whole.substr(0, routeLineEnd - 1), "ファイルが途中で切れています"},
         {"LF line breaks", LfOnly(whole), ""},
     };
@@ -150,7 +151,8 @@ TEST(DataWork, AFileCutShortIsTold) {
 // A cut that lands on the empty line after a section leaves a file that ends
 // whole: what it lost is a section every save stores. The shipped sample
 // holds 計算ルート 2, Z 1 and Vo 34, which its defaults (0, -1, -1) would
-// replace; every shorter prefix of it is damaged, the whole file is not.
+// replace; every shorter prefix of it is damaged, the whole file is not, nor
+// the file without its closing empty line, as a text editor may save it.
 TEST(DataWork, EveryCutOfTheShippedSampleIsTold) {
     const std::string whole = ShippedSample();
     ASSERT_EQ(whole.size(), 2434u);
@@ -158,7 +160,12 @@ TEST(DataWork, EveryCutOfTheShippedSampleIsTold) {
     dir.Write("DataWork.ini", whole);
     EXPECT_EQ(TDataWorkFile::DamageIn(dir.Dir()), "");
     int silent = 0;
+    ASSERT_TRUE(whole.ends_with("\r\n\r\n"));
+    const size_t edited = whole.size() - 2;
+    dir.Write("DataWork.ini", whole.substr(0, edited));
+    EXPECT_EQ(TDataWorkFile::DamageIn(dir.Dir()), "") << "as a text editor saves it";
     for (size_t n = 0; n < whole.size(); ++n) {
+        if (n == edited) continue;
         dir.Write("DataWork.ini", whole.substr(0, n));
         if (TDataWorkFile::DamageIn(dir.Dir()).empty()) {
             ++silent;

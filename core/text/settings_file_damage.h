@@ -24,7 +24,9 @@ using TIniRead = std::function<void(const TMemIniFile& File)>;
 // section that Written (what its writer always stores) holds. With
 // CheckKeys every key of Written is asked for as well; with Read, a value
 // its reader cannot hold (1e400 read as a length) is damage too, since the
-// reader takes the default in its place.
+// reader takes the default in its place. A file without the empty line its
+// writers end it with (as a text editor may leave it) is whole when its
+// last section holds every key Written gives it.
 std::string IniSettingsDamage(std::string_view Path, const TMemIniFile& Written, bool CheckKeys,
                               const TIniMayLack& MayLack = {}, const TIniRead& Read = {});
 
@@ -43,6 +45,14 @@ void RefuseUnfitValues(const TMemIniFile& File, std::string_view What);
 std::vector<std::string> IniSettingsLost(std::string_view Path, const TMemIniFile& Written,
                                          const TIniMayLack& MayLack = {}, const TIniRead& Read = {});
 
-// Without a list of what the writer stores: unreadable, empty or cut
-// inside a line.
+// Without a list of what the writer stores: unreadable, empty or not
+// ending in the empty line of its writers.
 std::string IniSettingsDamage(std::string_view Path);
+
+// The text without the part of a line a cut inside it left at its end.
+std::string IniTextWithoutCutLine(std::string_view Text);
+
+// The keys of the file at Path that hold a value other than Shipped's, one
+// line per section: "[section] key, key". Keys Shipped lacks, and the part
+// of a line a cut left, are not compared.
+std::vector<std::string> IniSettingsDiffering(std::string_view Path, const TMemIniFile& Shipped);

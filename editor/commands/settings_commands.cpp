@@ -5,10 +5,14 @@
 // the section. Each opens its dialog above the editor; a dialog not there yet
 // says the command is not available and nothing changes.
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/results/main/keisan_main.h"
 #include "core/settings/environment_globals.h"
+#include "core/settings/environment_settings.h"
 #include "core/settings/feature_switches.h"
 #include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_env_globals.h"
@@ -17,6 +21,7 @@
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "core/settings/roof_settings.h"
+#include "core/text/settings_file_damage.h"
 #include "editor/plan/derived_members.h"
 #include "editor/view/drawing_pattern_sets.h"
 #include "editor/commands/editor_project.h"
@@ -24,13 +29,18 @@
 #include "editor/commands/immediate_commands.h"
 #include "editor/plan/joint_code_name_service.h"
 #include "editor/commands/sub_menu_click.h"
+#include "joints/settings/joint_settings_file.h"
 #include "model/edits/wall_contents.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/record_types.h"
 #include "platform/dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/file_names.h"
 #include "platform/ini_file.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
 #include "platform/write_guard.h"
 #include "project/new_project.h"
 #include "project/project_load_save.h"
@@ -67,13 +77,58 @@ void OwnerInfo(TSubMenuClick& M, TOpeType) {
     if (M.Project) M.Project->CopyWait = true;
 }
 
+// The lines of what a message lists, the long ones and the many counted.
+std::string ListedLines(const std::vector<std::string>& Lines) {
+    constexpr int cMaxLines = 12, cMaxKeys = 8;
+    std::string out;
+    const int count = static_cast<int>(Lines.size());
+    for (int i = 0; i < count && i < cMaxLines; ++i) {
+        std::string line = Lines[static_cast<size_t>(i)];
+        size_t cutAt = 0;
+        int keys = 1;
+        for (size_t p = line.find(", "); p != std::string::npos; p = line.find(", ", p + 2))
+            if (++keys == cMaxKeys + 1) cutAt = p;
+        if (cutAt != 0) line = line.substr(0, cutAt) + " ほか" + IntToStr(keys - cMaxKeys) + "件";
+        out += "\n  " + line;
+    }
+    if (count > cMaxLines) out += "\n  ほか" + IntToStr(count - cMaxLines) + "節";
+    return out;
+}
+
 // A settings file the open found damaged: its dialog would store the
-// defaults of what it lost over it, so the command says why it refuses.
-bool MayWriteSettingsFile(const std::string& Path) {
+// defaults of what it lost over it, so the command refuses. For the files
+// 保存 does not write it offers the way out: the file is kept beside under
+// another name and the shipped settings (Shipped, as they are written) take
+// its place, as for a missing file. SetAside tells that it was set aside.
+bool MayWriteSettingsFile(const std::string& Path, const std::function<std::unique_ptr<TMemIniFile>()>& Shipped,
+                          bool& SetAside) {
+    SetAside = false;
     const std::string why = Path.empty() ? std::string() : WriteRefusalOf(Path);
     if (why.empty()) return true;
-    MessageDlg(why, mtError, {mbOK});
-    return false;
+    if (!SettingsFileDamagedAtOpen(Path)) {
+        MessageDlg(why, mtError, {mbOK});
+        return false;
+    }
+    const std::string keep = DamagedSettingsKeepName(Path);
+    const std::unique_ptr<TMemIniFile> shipped = Shipped();
+    const std::vector<std::string> resets = IniSettingsDiffering(Path, *shipped);
+    TStringList sections;
+    shipped->ReadSections(sections);
+    std::string said = why + "\n\nこのファイルを\n" + keep + "\nとして同じフォルダに残し、標準の設定で作り直しますか。\n";
+    if (!resets.empty())
+        said += "作り直すと、このファイルに残っている次の設定が標準の値に戻ります。" + ListedLines(resets) + "\n";
+    else if (sections.Count() > 0)
+        said += "このファイルに残っている設定は標準の値と同じです。\n";
+    said += "読み込めなかった設定も標準の値になります。";
+    if (MessageDlg(said, mtConfirmation, {mbOK, mbCancel}) != mrOk) return false;
+    try {
+        SetDamagedSettingsFileAside(Path, keep);
+    } catch (const Exception& e) {
+        MessageDlg(e.Message(), mtError, {mbOK});
+        return false;
+    }
+    SetAside = true;
+    return true;
 }
 
 void BuildingInfo(TSubMenuClick& M, TOpeType) {
@@ -174,10 +229,23 @@ void OpeningMaker(TSubMenuClick& M, TOpeType) {
 
 void CalcSettings(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.CalcSettings) return DialogMissing(M, true);
-    if (!gDataDir.empty() && !MayWriteSettingsFile(gDataDir + "/" + cKeisanIniFileName)) return M.ToNone();
+    bool setAside = false;
+    const auto shipped = [] { return std::make_unique<TMemIniFile>(ShippedKeisanSettingsFile()); };
+    if (!gDataDir.empty() && !MayWriteSettingsFile(gDataDir + "/" + cKeisanIniFileName, shipped, setAside))
+        return M.ToNone();
+    if (setAside) {
+        try {
+            WriteShippedKeisanSettings();
+        } catch (const Exception& e) {
+            // The calculation then reads the shipped settings and writes them.
+            MessageDlg(e.Message(), mtError, {mbOK});
+        }
+    }
     int32_t changes = 0;
     const bool ok = M.Dialogs.CalcSettings(changes);
-    if (ok && changes != 0) {
+    // Set aside, the calculation reads the shipped settings whatever the dialog did.
+    if (setAside) changes |= kdKeisan;
+    if ((ok || setAside) && changes != 0) {
         LoadCalcEnvGlobals(M.Core().Building().CalcKind);
         if (changes & kdKeisan) M.MarkStale();
         else if (changes & kdReport) M.Core().Results().SetAuxFlag(0);
@@ -189,8 +257,15 @@ void CalcSettings(TSubMenuClick& M, TOpeType) {
 
 void Environment(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.Environment) return DialogMissing(M, false);
-    if (!MayWriteSettingsFile(gIniFile)) return;
-    if (M.Dialogs.Environment()) {
+    bool setAside = false;
+    const auto shipped = [] {
+        auto ini = std::make_unique<TMemIniFile>("");
+        TEnvironmentSettings(Model().ModuleLength, OpenBuildInfo().FloorCount).SaveToIni(*ini, false);
+        return ini;
+    };
+    if (!MayWriteSettingsFile(gIniFile, shipped, setAside)) return;
+    // Set aside, the file reads as missing whatever the dialog did.
+    if (M.Dialogs.Environment() || setAside) {
         // The settings the dialog wrote are read back.
         LoadEnvGlobals(gIniFile);
         ReadRoofSettingsIni();
@@ -265,8 +340,15 @@ void DrawingSettings(TSubMenuClick& M, TOpeType) {
 
 void JointSettings(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.JointSettings) return DialogMissing(M, false);
-    if (!MayWriteSettingsFile(gIniSFile)) return;
-    if (M.Dialogs.JointSettings()) {
+    bool setAside = false;
+    const auto shipped = [] {
+        auto ini = std::make_unique<TMemIniFile>("");
+        TJointSettingsValues(JointSettingsContextFromGlobals()).SaveToIni(*ini);
+        return ini;
+    };
+    if (!MayWriteSettingsFile(gIniSFile, shipped, setAside)) return;
+    // Set aside, the file reads as missing whatever the dialog did.
+    if (M.Dialogs.JointSettings() || setAside) {
         // The joint names and rules the dialog wrote are read back.
         ReloadJointCodeNames();
         ReadJointEnvIni();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
+#include "platform/string_list.h"
 #include "project/building_info_file.h"
 #include "project/load_conversion.h"
 #include "project/owner_dialog_model.h"
@@ -174,6 +176,13 @@ protected:
         ASSERT_FALSE(project->Modified()) << ScriptedDialogs().LastText();
         ASSERT_TRUE(FileExists(folder + "/PlanData.prs"));
         ScriptedDialogs().Reset();
+    }
+    // A command of the menu, run as the window runs it.
+    void Choose(TOpeType Op) {
+        TMenuItem item;
+        item.Tag = Op;
+        core.PostMenuCommand(&item);
+        core.DrainPosted();
     }
     static bool Said(const std::string& Part) {
         for (const std::string& t : ScriptedDialogs().Texts())
@@ -344,6 +353,21 @@ struct TConfirmedBoltDialog : TDeclinedHardwareRequests {
     }
 };
 
+// 羽子板ﾎﾞﾙﾄ[自動] with its dialog confirmed and rules that place nothing,
+// for as long as this lives.
+struct TBoltCommandStandIns {
+    TConfirmedBoltDialog Bolts;
+    TNoBoltRules Rules;
+    TBoltCommandStandIns() {
+        InstallHardwareRequests(&Bolts);
+        SetModelJointRules(&Rules);
+    }
+    ~TBoltCommandStandIns() {
+        InstallHardwareRequests(nullptr);
+        SetModelJointRules(nullptr);
+    }
+};
+
 }  // namespace
 
 // DataWork.ini cut inside [構造計算]: every command that stores a setting of
@@ -390,16 +414,8 @@ TEST_F(DamagedProjectSave, EveryWriterOfACutSettingsFileRefusesAndLeavesTheFolde
         list.Index = 0;
         ApplyMachineEnvChoice(list, gMastDir + "/Zairai");
     };
-    TConfirmedBoltDialog bolts;
-    InstallHardwareRequests(&bolts);
-    TNoBoltRules rules;
-    SetModelJointRules(&rules);
-    struct TPutBack {
-        ~TPutBack() {
-            InstallHardwareRequests(nullptr);
-            SetModelJointRules(nullptr);
-        }
-    } putBack;
+    TBoltCommandStandIns standIns;
+    const TConfirmedBoltDialog& bolts = standIns.Bolts;
 
     struct Case {
         const char* what;
@@ -419,10 +435,7 @@ TEST_F(DamagedProjectSave, EveryWriterOfACutSettingsFileRefusesAndLeavesTheFolde
         ASSERT_TRUE(ProjectLoadState().SaveBlocked);
         ScriptedDialogs().Reset();
         c.answers();
-        TMenuItem item;
-        item.Tag = c.op;
-        core.PostMenuCommand(&item);
-        core.DrainPosted();
+        Choose(c.op);
         EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
         EXPECT_NE(ScriptedDialogs().LastText().find("物件の設定 (DataWork.ini)"), std::string::npos);
         EXPECT_NE(ScriptedDialogs().LastText().find("建物情報を開いて表示される値を確かめ、確定すると保存し直せます。"),
@@ -466,6 +479,42 @@ struct TKeptLevels : TBuildingInfoServices {
                              const std::array<Double, 6>&, const std::array<Double, 6>&) override {}
 };
 
+// 設定 → 建物情報 from the menu, its dialog confirmed on the values it shows.
+struct TBuildingInfoFromMenu {
+    TQuietSubMenuView View;
+    TSubMenuClick Menu;
+    TKeptLevels Levels;
+    int Shown = 0;
+    TBuildingInfoFromMenu(TPlanEditorCore& Core, TEditorProject& Project) : Menu(Core, View) {
+        Menu.Project = &Project;
+        Menu.Dialogs.BuildingInfo = [this] {
+            ++Shown;
+            // The designer reads the values shown and confirms them.
+            TBuildingInfoDialogModel dialog;
+            dialog.Begin(false, BuildingInfoLockOf(gDataDir), ExtractFileName(gDataDir));
+            return dialog.Ok();
+        };
+        SetBuildingInfoServices(&Levels);
+    }
+    ~TBuildingInfoFromMenu() { SetBuildingInfoServices(nullptr); }
+};
+
+// The settings commands of the menu, each dialog counted and left at 中止,
+// over the joint settings' own check that the program's start-up installs.
+struct TSettingsCommandsFromMenu {
+    TJointSettingsCheck Check;
+    TQuietSubMenuView View;
+    TSubMenuClick Menu;
+    int Dialogs = 0;
+    TSettingsCommandsFromMenu(TPlanEditorCore& Core, TEditorProject& Project) : Menu(Core, View) {
+        Menu.Project = &Project;
+        Menu.Dialogs.CalcSettings = [this](int32_t&) { return ++Dialogs, false; };
+        Menu.Dialogs.JointSettings = [this] { return ++Dialogs, false; };
+        Menu.Dialogs.Environment = [this] { return ++Dialogs, false; };
+        Menu.Dialogs.MachineSettings = [this] { ++Dialogs; };
+    }
+};
+
 }  // namespace
 
 // The three settings files that 保存 does not write, cut as the sample's
@@ -477,25 +526,22 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
     const std::string joints = ShippedSample("仕口設定.ini");
     const std::string environment = ShippedSample("環境.ini");
     ASSERT_EQ(keisan.size(), 44014u);
-    // The sample's calculation file at byte 13218 ends a line, and two bytes
-    // on the empty line after its section, before this one.
+    // The sample's calculation file at byte 13218 ends a line (the last
+    // line whole, as a text editor may leave a file), and two bytes on the
+    // empty line after its section, before this one: either way the
+    // sections after it are lost.
     const std::string lostSection = "[構造計算書の梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定]";
     ASSERT_EQ(keisan.substr(13218, 2 + lostSection.size()), "\r\n" + lostSection);
     const size_t jointCut = joints.find("[ｸﾘｱﾗﾝｽ]");
     ASSERT_NE(jointCut, std::string::npos);
+    const size_t namesCut = joints.find("[仕口名称]");
+    ASSERT_NE(namesCut, std::string::npos);
+    ASSERT_EQ(joints.substr(namesCut - 4, 4), "\r\n\r\n") << "the file before it ends whole";
     const size_t environmentCut = environment.find("[色種]");
     ASSERT_NE(environmentCut, std::string::npos);
 
-    const TJointSettingsCheck check;
-
-    // The dialog of each file, opened from the menu, would store it.
-    TQuietSubMenuView menuView;
-    TSubMenuClick menu(core, menuView);
-    menu.Project = project.get();
-    int dialogs = 0;
-    menu.Dialogs.CalcSettings = [&](int32_t&) { return ++dialogs, false; };
-    menu.Dialogs.JointSettings = [&] { return ++dialogs, false; };
-    menu.Dialogs.Environment = [&] { return ++dialogs, false; };
+    TSettingsCommandsFromMenu menu(core, *project);
+    int& dialogs = menu.Dialogs;
     const std::map<std::string, TOpeType> commandOf = {
         {"構造計算用設定.ini", cOpKeisanEnv}, {"仕口設定.ini", cOpShikuMast}, {"環境.ini", cOpEnviMast}};
 
@@ -505,7 +551,8 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
         std::string said;
     } const cases[] = {
         {"構造計算用設定.ini", keisan.substr(0, 13218),
-         "構造計算用設定のファイルが読み込めません\n" + folder + "/構造計算用設定.ini\nファイルが途中で切れています\n"},
+         "構造計算用設定のファイルが読み込めません\n" + folder + "/構造計算用設定.ini\nファイルが途中で切れています（" +
+             lostSection + " がありません）"},
         {"構造計算用設定.ini", keisan.substr(0, 13220),
          "構造計算用設定のファイルが読み込めません\n" + folder + "/構造計算用設定.ini\nファイルが途中で切れています（" +
              lostSection + " がありません）"},
@@ -513,6 +560,10 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
          "仕口設定のファイルが読み込めません\n" + folder + "/仕口設定.ini\nファイルが途中で切れています（[ｸﾘｱﾗﾝｽ] がありません）"},
         {"仕口設定.ini", joints.substr(0, jointCut - 7),
          "仕口設定のファイルが読み込めません\n" + folder + "/仕口設定.ini\nファイルが途中で切れています\n"},
+        // Cut just before its last section, the designer's joint names: the
+        // built-in names would be stored in their place.
+        {"仕口設定.ini", joints.substr(0, namesCut),
+         "仕口設定のファイルが読み込めません\n" + folder + "/仕口設定.ini\nファイルが途中で切れています（[仕口名称] がありません）"},
         {"環境.ini", environment.substr(0, environmentCut),
          "環境設定のファイルが読み込めません\n" + folder + "/環境.ini\nファイルが途中で切れています（[色種] がありません）"},
     };
@@ -527,14 +578,15 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
         OpenFromList();
         EXPECT_TRUE(Said(c.said)) << ScriptedDialogs().LastText();
 
-        // Its settings command refuses before its dialog opens.
+        // Its settings command refuses before its dialog opens, the way out
+        // it offers declined.
         ScriptedDialogs().Reset();
         dialogs = 0;
-        TMenuItem item;
-        item.Tag = commandOf.at(c.file);
-        core.PostMenuCommand(&item);
-        core.DrainPosted();
+        Choose(commandOf.at(c.file));
         EXPECT_EQ(dialogs, 0);
+        EXPECT_NE(ScriptedDialogs().LastText().find("として同じフォルダに残し、標準の設定で作り直しますか。"),
+                  std::string::npos)
+            << ScriptedDialogs().LastText();
         EXPECT_NE(ScriptedDialogs().LastText().find("のファイルが読み込めなかったため、書き換えると正しい設定が既定値で"),
                   std::string::npos)
             << ScriptedDialogs().LastText();
@@ -543,10 +595,7 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
         if (std::string(c.file) == "構造計算用設定.ini") {
             // 構造計算 from the menu.
             ScriptedDialogs().Reset();
-            TMenuItem calculate;
-            calculate.Tag = cOpKeisanGo;
-            core.PostMenuCommand(&calculate);
-            core.DrainPosted();
+            Choose(cOpKeisanGo);
             EXPECT_TRUE(Said("構造計算用設定が読み込めないため計算できません。\n構造計算用設定のファイルが読み込めなかったため"))
                 << ScriptedDialogs().LastText();
             EXPECT_TRUE(Said(folder + "/構造計算用設定.ini"));
@@ -651,28 +700,8 @@ TEST_F(DamagedProjectSave, BuildingInfoMendsACutSettingsFile) {
     const std::string cut = whole.substr(0, whole.find("計算ルート=2") + 6);
     SaveFileBytes(folder + "/DataWork.ini", cut);
 
-    TQuietSubMenuView menuView;
-    TSubMenuClick menu(core, menuView);
-    menu.Project = project.get();
-    int shown = 0;
-    menu.Dialogs.BuildingInfo = [&] {
-        ++shown;
-        // The designer reads the values shown and confirms them.
-        TBuildingInfoDialogModel dialog;
-        dialog.Begin(false, BuildingInfoLockOf(gDataDir), ExtractFileName(gDataDir));
-        return dialog.Ok();
-    };
-    TKeptLevels levels;
-    SetBuildingInfoServices(&levels);
-    struct TPutBack {
-        ~TPutBack() { SetBuildingInfoServices(nullptr); }
-    } putBack;
-    auto choose = [&](TOpeType Op) {
-        TMenuItem item;
-        item.Tag = Op;
-        core.PostMenuCommand(&item);
-        core.DrainPosted();
-    };
+    TBuildingInfoFromMenu info(core, *project);
+    const int& shown = info.Shown;
 
     OpenFromList();
     EXPECT_TRUE(Said("建物情報を開いて表示される値を確かめ、確定すると設定ファイルを保存し直せます。"))
@@ -681,13 +710,13 @@ TEST_F(DamagedProjectSave, BuildingInfoMendsACutSettingsFile) {
     // Declined: nothing is written.
     ScriptedDialogs().Reset();
     ScriptedDialogs().QueueAnswer(mrCancel);  // the list of what was lost
-    choose(cOpBuild_Open);
+    Choose(cOpBuild_Open);
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(LoadFileBytes(folder + "/DataWork.ini"), cut);
 
     ScriptedDialogs().Reset();
     ScriptedDialogs().QueueAnswer(mrOk);  // the list of what was lost
-    choose(cOpBuild_Open);
+    Choose(cOpBuild_Open);
     ASSERT_EQ(shown, 1) << ScriptedDialogs().LastText();
     const std::string listed = ScriptedDialogs().Texts().empty() ? "" : ScriptedDialogs().Texts()[0];
     EXPECT_TRUE(listed.starts_with("物件の設定ファイル (DataWork.ini) から次の設定が読めませんでした。")) << listed;
@@ -729,6 +758,134 @@ TEST_F(DamagedProjectSave, NoCutOfTheSamplesSettingsOpensSilentlyAndIsSavedOver)
         EXPECT_EQ(LoadFileBytes(folder + "/DataWork.ini"), whole.substr(0, n));
         core.SetModified(false);  // the edit is left, as 保存しないで閉じる leaves it
     }
+}
+
+// Each of the project's four settings files as a text editor saves it: the
+// last line whole, the empty line the program ends a file with gone. It is
+// whole: the open says nothing, its command opens its dialog and 保存 saves.
+// The same file cut at the end of the first line of its last section lost
+// the keys after it, and still counts as cut.
+TEST_F(DamagedProjectSave, ASettingsFileWithoutItsClosingEmptyLineIsWhole) {
+    SaveHealthyProject({});
+    TSettingsCommandsFromMenu menu(core, *project);
+    int& dialogs = menu.Dialogs;
+
+    struct Case {
+        const char* file;
+        const char* said;  // the open's message of a damaged file
+        TOpeType command;  // the settings command that writes it
+    } const cases[] = {
+        {"DataWork.ini", "物件の設定ファイルが読み込めません", cOpMachineMast},
+        {"環境.ini", "環境設定のファイルが読み込めません", cOpEnviMast},
+        {"仕口設定.ini", "仕口設定のファイルが読み込めません", cOpShikuMast},
+        {"構造計算用設定.ini", "構造計算用設定のファイルが読み込めません", cOpKeisanEnv},
+    };
+    for (const Case& c : cases) {
+        const std::string whole = ShippedSample(c.file);
+        ASSERT_TRUE(whole.ends_with("\r\n\r\n")) << c.file;
+        const std::string edited = whole.substr(0, whole.size() - 2);
+        const size_t lastSection = edited.rfind("\r\n[") + 2;
+        const size_t firstKeyEnd = edited.find("\r\n", edited.find("\r\n", lastSection) + 2) + 2;
+        ASSERT_LT(firstKeyEnd, edited.size()) << c.file << ": its last section holds more than one key";
+        const std::string path = folder + "/" + c.file;
+        for (const bool isWhole : {true, false}) {
+            SCOPED_TRACE(std::string(c.file) + (isWhole ? " as a text editor saves it" : " cut after a whole line"));
+            ClearProjectLoadState();  // the last open's refusals
+            for (const char* f : {"DataWork.ini", "環境.ini", "仕口設定.ini", "構造計算用設定.ini"})
+                SaveFileBytes(folder + "/" + f, ShippedSample(f));
+            SaveFileBytes(path, isWhole ? edited : edited.substr(0, firstKeyEnd));
+            ScriptedDialogs().Reset();
+            OpenFromList();
+            if (!isWhole) {
+                EXPECT_TRUE(Said(std::string(c.said) + "\n" + path + "\nファイルが途中で切れています"))
+                    << ScriptedDialogs().LastText();
+                EXPECT_NE(WriteRefusalOf(path), "");
+                continue;
+            }
+            EXPECT_FALSE(Said("読み込めません")) << ScriptedDialogs().LastText();
+            EXPECT_FALSE(ProjectLoadState().SaveBlocked) << ProjectLoadState().Problems;
+            EXPECT_EQ(WriteRefusalOf(path), "");
+            ScriptedDialogs().Reset();
+            dialogs = 0;
+            Choose(c.command);
+            EXPECT_EQ(dialogs, 1) << ScriptedDialogs().LastText();
+            ScriptedDialogs().Reset();
+            EditAndSave();
+            EXPECT_FALSE(project->Modified()) << ScriptedDialogs().LastText();
+        }
+    }
+}
+
+// 羽子板ﾎﾞﾙﾄ[自動] in a project without DataWork.ini stores its choices in a
+// whole settings file: the next open says nothing, and 保存 saves.
+TEST_F(DamagedProjectSave, BoltAutomationWithoutASettingsFileWritesItWhole) {
+    SaveHealthyProject({});
+    if (FileExists(folder + "/DataWork.ini")) {
+        ASSERT_TRUE(DeleteFile(folder + "/DataWork.ini"));
+    }
+    TQuietSubMenuView menuView;
+    TSubMenuClick menu(core, menuView);
+    menu.Project = project.get();
+    TBoltCommandStandIns standIns;
+
+    OpenFromList();
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrOk);
+    Choose(cOpHago_Auto);
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    ASSERT_EQ(standIns.Bolts.Shown, 1) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(FileExists(folder + "/DataWork.ini"));
+    EXPECT_TRUE(TMemIniFile(folder + "/DataWork.ini").SectionExists("仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ"));
+    core.SetModified(false);
+
+    ScriptedDialogs().Reset();
+    OpenFromList();
+    EXPECT_FALSE(Said("読み込めません")) << ScriptedDialogs().LastText();
+    EXPECT_FALSE(ProjectLoadState().SaveBlocked) << ProjectLoadState().Problems;
+    ScriptedDialogs().Reset();
+    EditAndSave();
+    EXPECT_FALSE(project->Modified()) << ScriptedDialogs().LastText();
+}
+
+// DataWork.ini cut inside a key (a line "せん断_" is left) and mended through
+// 建物情報: the file it writes holds no part of the cut line and every key
+// once, the way out's keys among them.
+TEST_F(DamagedProjectSave, TheMendedSettingsFileHoldsNoPartOfTheCutLine) {
+    SaveHealthyProject({});
+    const std::string whole = ShippedSample("DataWork.ini");
+    const std::string fragment = "せん断_";
+    const size_t at = whole.find("\r\n" + fragment);
+    ASSERT_NE(at, std::string::npos);
+    SaveFileBytes(folder + "/DataWork.ini", whole.substr(0, at + 2 + fragment.size()));
+    TBuildingInfoFromMenu info(core, *project);
+
+    OpenFromList();
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrOk);  // the list of what was lost
+    Choose(cOpBuild_Open);
+    ASSERT_EQ(info.Shown, 1) << ScriptedDialogs().LastText();
+    ASSERT_EQ(TDataWorkFile::DamageIn(folder), "");
+
+    TStringList lines;
+    lines.SetText(LoadFileBytes(folder + "/DataWork.ini"));
+    std::set<std::string> seen;
+    std::string section;
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string& l = lines[i];
+        if (l.empty()) continue;
+        if (l.front() == '[') {
+            section = l;
+            continue;
+        }
+        const size_t eq = l.find('=');
+        EXPECT_NE(eq, std::string::npos) << "a line without a key: " << l;
+        if (eq == std::string::npos) continue;
+        EXPECT_TRUE(seen.insert(section + l.substr(0, eq)).second) << "twice: " << section << " " << l;
+    }
+    EXPECT_GT(seen.size(), 100u);
+    ScriptedDialogs().Reset();
+    EditAndSave();
+    EXPECT_FALSE(project->Modified()) << ScriptedDialogs().LastText();
 }
 
 }  // namespace damaged_project_save_test

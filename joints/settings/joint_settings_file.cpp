@@ -526,10 +526,13 @@ void TJointSettingsValues::Load(const std::string& Path) {
         } else
             ReadKey(ini, d);
     }
-    // An initial column hardware code the position does not offer shows its first item.
+    // A position the file leaves open shows its first item. A code the file
+    // holds stays, also one the position does not offer (-1 leaves the choice
+    // to the placement): OK without a change keeps the file as it is.
     for (int p = 1; p <= 6; ++p) {
         const auto& items = fInitColm[static_cast<size_t>(p - 1)];
         const std::string key = "柱金物初期" + IntToStr(p);
+        if (ini.ValueExists(cMetal, key)) continue;
         const int code = IntValue(cMetal, key);
         bool found = false;
         for (const auto& it : items) found = found || it.second == code;
@@ -547,14 +550,35 @@ void TJointSettingsValues::ApplyStudMirror() {
     }
 }
 
+void TJointSettingsValues::SaveToIni(TMemIniFile& Out) {
+    std::set<std::string> owned;
+    WriteOwnedKeys(Out, owned);
+}
+
 void TJointSettingsValues::Save(const std::string& Path) {
+    TMemIniFile old(Path);
+    TMemIniFile out(Path);
+    std::set<std::string> owned;  // keys in use that this save decides, written or not
+    WriteOwnedKeys(out, owned);
+    // Whatever else the file held stays: the output switches, keys of other
+    // NC kinds or makers, keys of newer versions.
+    TStringList sections, idents;
+    old.ReadSections(sections);
+    for (int s = 0; s < sections.Count(); ++s) {
+        old.ReadSection(sections[s], idents);
+        for (int k = 0; k < idents.Count(); ++k) {
+            if (owned.count(SlotKey(sections[s], idents[k])) || out.ValueExists(sections[s], idents[k])) continue;
+            out.WriteString(sections[s], idents[k], old.ReadString(sections[s], idents[k], ""));
+        }
+    }
+    out.UpdateFile();
+}
+
+void TJointSettingsValues::WriteOwnedKeys(TMemIniFile& out, std::set<std::string>& owned) {
     // The mirror is the last word of a save; applied first, it gives the
     // same file and the controls show what was stored.
     ApplyStudMirror();
-    TMemIniFile old(Path);
-    TMemIniFile out(Path);
     out.Clear();
-    std::set<std::string> owned;  // keys in use that this save decides, written or not
     out.WriteString(cNameSection, "名称", SelectedEnv());
     owned.insert(SlotKey(cNameSection, "名称"));
     for (const TJointKeyDef& d : fKeys) {
@@ -576,18 +600,6 @@ void TJointSettingsValues::Save(const std::string& Path) {
             owned.insert(SlotKey(d.Section, d.Key));
         }
     }
-    // Whatever else the file held stays: the output switches, keys of other
-    // NC kinds or makers, keys of newer versions.
-    TStringList sections, idents;
-    old.ReadSections(sections);
-    for (int s = 0; s < sections.Count(); ++s) {
-        old.ReadSection(sections[s], idents);
-        for (int k = 0; k < idents.Count(); ++k) {
-            if (owned.count(SlotKey(sections[s], idents[k])) || out.ValueExists(sections[s], idents[k])) continue;
-            out.WriteString(sections[s], idents[k], old.ReadString(sections[s], idents[k], ""));
-        }
-    }
-    out.UpdateFile();
 }
 
 std::string TJointSettingsValues::EnvFileName(const std::string& Folder, std::string_view Name) {
@@ -726,6 +738,10 @@ std::string JointSettingsFileDamage(const std::string& Path) {
     const std::vector<TJointKeyDef> keys = BuildJointSettingsKeys(TJointSettingsContext{});
     for (const TJointKeyDef& d : keys)
         if (d.Gate == TJointKeyGate::Always && d.Place == TJointKeyPlace::Key) written.WriteString(d.Section, d.Key, d.Default);
+    // The names of the codes that every maker shows.
+    const TMetalMaker anyMaker{};
+    for (int code = 0; code < cJointCodeCount; ++code)
+        if (JointNameRow(code, anyMaker) >= 0) written.WriteString(cNames, JointCodeDefaultNames[static_cast<size_t>(code)], "");
     // Lengths are kept in Doubles, the other forms in Integers: a value
     // neither holds is taken as its default by every reader of the file.
     const auto read = [&keys](const TMemIniFile& File) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -136,6 +137,8 @@ public:
     // kinds, unknown keys) stays. The write is safe; a failed one raises
     // EFCreateError or EWriteError and leaves the file as it was.
     void Save(const std::string& Path);
+    // The keys in use as Save writes them, into Out (cleared first).
+    void SaveToIni(TMemIniFile& Out);
     // The two stud notch depths of the clearance page and of page 仕口Ⅰ
     // agree: NC kind 3 takes the clearance values, every other kind the
     // other way round.
@@ -166,6 +169,8 @@ public:
 
 private:
     void ReadKey(const TMemIniFile& Ini, const TJointKeyDef& Def);
+    // Owned: every key in use that the save decides, written or not.
+    void WriteOwnedKeys(TMemIniFile& Out, std::set<std::string>& Owned);
     std::string& Slot(std::string_view Section, std::string_view Key);
     void BuildInitColmLists();
 

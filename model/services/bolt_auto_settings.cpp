@@ -7,7 +7,9 @@
 #include "core/masters/master_catalogue.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "platform/exceptions.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -109,7 +111,15 @@ void ReadBoltAutoSettings(TBoltAutoSettings& Settings, TShikuEndRec& Template) {
 void WriteBoltAutoSettings(const TBoltAutoSettings& Settings, const TShikuEndRec& Template) {
     if (gDataDir.empty()) throw EInOutError("プロジェクトのフォルダが決まっていないため設定を保存できません。");
     const TBoltAutoSettings& s = Settings;
-    TMemIniFile work(ProjectFile("DataWork.ini"));
+    const std::string path = TDataWorkFile::FileNameIn(gDataDir);
+    // A project without its settings file gets a whole one: this section
+    // alone would be a file that every later open calls cut.
+    if (!FileExists(path)) {
+        TDataWorkFile defaults;
+        defaults.Read(gDataDir);
+        defaults.Write(gDataDir);
+    }
+    TMemIniFile work(path);
     TBoltKeyWriter writer(work);
     DataWorkKeys(writer, s, Template, TBoltDefaults{});
     work.UpdateFile();

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "model/services/bolt_auto_settings.h"
 #include "model/tables/joint_records.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
 // The bolt dialog's DataWork.ini keys kept from an earlier writer, every key
-// away from its default: the writer must still give these bytes, and reading
-// them back must give every field.
+// away from its default: the writer must still give these bytes (after the
+// rest of a whole file when the project had none), and reading them back
+// must give every field.
 
 namespace {
 
@@ -47,7 +49,10 @@ TEST(BoltAutoSettingsKept, TheWriterGivesTheKeptBytesAndReadingGivesEveryField) 
         EveryFieldSet(s, t);
         WriteBoltAutoSettings(s, t);
     }
-    EXPECT_EQ(fresh.Read("DataWork.ini"), kept);
+    // A project without the file gets a whole one, the dialog's keys last.
+    const std::string written = fresh.Read("DataWork.ini");
+    EXPECT_TRUE(written.size() > kept.size() && written.ends_with("\r\n\r\n" + kept)) << written;
+    EXPECT_EQ(TDataWorkFile::DamageIn(fresh.Dir()), "");
 
     TScratchFolder over;
     over.CopyFixture(kKept, "DataWork.ini");
