@@ -139,11 +139,12 @@ std::array<std::vector<std::string>, cProjectPartCount> LostParts() {
             }
         if (!named) lost[size_t(Column(TProjectPart::OtherStep))].push_back(line);
     }
-    // The settings files the open found damaged: it guards them from writers.
+    // The settings files the open found damaged (it guards them from
+    // writers), named with their path as the open named them.
     for (TProjectPart part : {TProjectPart::CalcSettings, TProjectPart::Environment, TProjectPart::JointSettings}) {
         const TPartFile& f = PartFile(Column(part));
-        if (!WriteRefusalOf(gDataDir + "/" + f.File).empty())
-            lost[size_t(Column(part))].push_back(std::string(f.Name) + " (" + f.File + ")");
+        const std::string path = gDataDir + "/" + f.File;
+        if (!WriteRefusalOf(path).empty()) lost[size_t(Column(part))].push_back(std::string(f.Name) + " (" + path + ")");
     }
     return lost;
 }

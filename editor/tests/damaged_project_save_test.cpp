@@ -405,13 +405,17 @@ TEST_F(DamagedProjectSave, EveryWriterOfACutSettingsFileRefusesAndLeavesTheFolde
         const char* what;
         TOpeType op;
         std::function<void()> answers;
+        // The strap bolts read the settings too: they refuse as every
+        // command that builds on a lost file does.
+        std::string refusal = cSaveBlockedMessage;
     } const cases[] = {
         {"開口メーカー変更", cOpOpenMaster_Change, [] {}},
         {"立面枠読込", cOpDanDXFLoad, [] { ScriptedDialogs().QueueFileName("/frames/other.dxf"); }},
         {"立面枠削除", cOpDanDXFDel, [] { ScriptedDialogs().QueueAnswer(mrOk); }},
         {"機械設定", cOpMachineMast, [] {}},
         {"通り芯", cOpToriInp, [] {}},
-        {"羽子板ﾎﾞﾙﾄ[自動]", cOpHago_Auto, [] { ScriptedDialogs().QueueAnswer(mrOk); }},
+        {"羽子板ﾎﾞﾙﾄ[自動]", cOpHago_Auto, [] { ScriptedDialogs().QueueAnswer(mrOk); },
+         "羽子板ﾎﾞﾙﾄ[自動]は、この物件を開いたときに読み込めなかった次のデータを使うため、実行できません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -423,7 +427,7 @@ TEST_F(DamagedProjectSave, EveryWriterOfACutSettingsFileRefusesAndLeavesTheFolde
         item.Tag = c.op;
         core.PostMenuCommand(&item);
         core.DrainPosted();
-        EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+        EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(c.refusal)) << ScriptedDialogs().LastText();
         EXPECT_NE(ScriptedDialogs().LastText().find("物件の設定 (DataWork.ini)"), std::string::npos);
         EXPECT_NE(ScriptedDialogs().LastText().find("建物情報を開いて表示される値を確かめ、確定すると保存し直せます。"),
                   std::string::npos)
@@ -540,10 +544,12 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
             calculate.Tag = cOpKeisanGo;
             core.PostMenuCommand(&calculate);
             core.DrainPosted();
-            EXPECT_TRUE(Said("構造計算用設定が読み込めないため計算できません。\n構造計算用設定のファイルが読み込めなかったため"))
+            EXPECT_TRUE(Said("構造計算[計算]は、この物件を開いたときに読み込めなかった次のデータを使うため、実行できません。"))
                 << ScriptedDialogs().LastText();
             EXPECT_TRUE(Said(folder + "/構造計算用設定.ini"));
-            core.SetModified(false);  // the refused run counts as a change
+            EXPECT_TRUE(Said("ファイルを元に戻してから物件を開き直してください。"));
+            // Refused before it started: nothing changed.
+            EXPECT_FALSE(core.Modified());
         }
         ScriptedDialogs().Reset();
         TJointSettingsValues values(JointSettingsContextFromGlobals());
