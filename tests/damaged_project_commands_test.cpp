@@ -14,14 +14,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -36,11 +32,12 @@
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "platform/files.h"
-#include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "startup/ui/program_services.h"
+#include "tests/support/declining_user.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/shipped_program_copy.h"
 #include "tests/support/test_results.h"
 #include "tests/support/window_menu.h"
 
@@ -163,17 +160,9 @@ public:
         Do();
         Settle(300);
         // An interactive command is left with Escape and a right click.
-        QWidget* plan = Window.pntBrd;
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(plan, &down);
-        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(plan, &up);
-        const QPointF at(plan->width() / 2.0, plan->height() / 2.0);
-        const QPointF global = plan->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-        QApplication::sendEvent(plan, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(plan, &release);
+        PressEscapeOver(Window.pntBrd);
+        Settle(3);
+        RightClickOver(Window.pntBrd);
         Settle(30);
         fPoll.stop();
         // Windows of their own (the error list) the user closes himself.
@@ -196,22 +185,6 @@ private:
             if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) quiet = fClock.elapsed();
             QThread::msleep(3);
         }
-    }
-
-    static QAbstractButton* CancelOf(QWidget* W) {
-        if (auto* box = qobject_cast<QMessageBox*>(W)) {
-            for (QAbstractButton* b : box->buttons()) {
-                const auto role = box->buttonRole(b);
-                if (role == QMessageBox::RejectRole || role == QMessageBox::NoRole) return b;
-            }
-            if (box->escapeButton()) return box->escapeButton();
-            return box->buttons().size() == 1 ? box->buttons().front() : nullptr;
-        }
-        for (const QString& caption : {QStringLiteral("キャンセル"), QStringLiteral("中止"), QStringLiteral("いいえ"),
-                                       QStringLiteral("閉じる"), QStringLiteral("戻る")})
-            for (QPushButton* b : W->findChildren<QPushButton*>())
-                if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')).startsWith(caption)) return b;
-        return nullptr;
     }
 
     void Poll() {
@@ -255,7 +228,7 @@ private:
         }
         QTimer::singleShot(0, top, [w, again] {
             if (!w) return;
-            QAbstractButton* b = again ? nullptr : CancelOf(w);
+            QAbstractButton* b = again ? nullptr : CancelButtonOf(w);
             if (b) return b->click();
             // done(): past a reject() that refuses.
             if (auto* d = qobject_cast<QDialog*>(w.data())) return d->done(QDialog::Rejected);
@@ -317,18 +290,9 @@ class DamagedProjectCommands : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
-    void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
-        InitProgramGlobals(app, {});
-        // Message boxes are windows, as on the desktop.
-        InstallQtDialogs();
-    }
-    void TearDown() override {
-        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
-        TestResults().Clear();
-    }
+    // Message boxes are windows, as on the desktop.
+    TShippedProgramCopy fProgram;
+    void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
 
     void Check(const TDamage& D) {
         std::string marks;
@@ -398,8 +362,6 @@ protected:
         window.Core().SetModified(false);
         services.RemoveWindowServices();
     }
-
-    QTemporaryDir fDir;
 };
 
 #define NPK_DAMAGED_CASE(Suite, Index)                      \

@@ -29,7 +29,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -61,7 +60,6 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
-#include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"
 #include "project/ui/building_info_dialog.h"
@@ -71,6 +69,7 @@
 #include "report/tests/report_pdf_text.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/shipped_program_copy.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
 
@@ -410,11 +409,10 @@ class WindowDay : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // Message boxes are windows, as on the desktop.
+    TShippedProgramCopy fProgram;
     void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
-        InitProgramGlobals(app, {});
+        ASSERT_TRUE(fProgram.Make());
         // A fresh installation: no machine environment registered yet, and
         // one roofing product in the calculation master.
         ASSERT_TRUE(DeleteFile(gMastDir + "/Zairai/_List.dat"));
@@ -423,15 +421,7 @@ protected:
         roofing.Add("1");
         roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
         roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
-        // Message boxes are windows, as on the desktop.
-        InstallQtDialogs();
     }
-    void TearDown() override {
-        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
-        TestResults().Clear();
-    }
-
-    QTemporaryDir fDir;
 };
 
 TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
