@@ -21,7 +21,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,18 +33,16 @@
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
-#include "startup/ui/program_services.h"
 #include "tests/support/declining_user.h"
+#include "tests/support/folder_tree.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/shipped_program_copy.h"
-#include "tests/support/test_results.h"
+#include "tests/support/started_window.h"
 #include "tests/support/window_menu.h"
 
 namespace damaged_project_commands_test {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kSample = "サンプル住宅";
 // A command still busy after this long has hung.
@@ -104,24 +101,14 @@ QAction* ActionOf(TPF900& W, const TCommand& C) {
     return MenuAction(W, {Q(C.Menu), Q(C.Entry)});
 }
 
-// Every file below the folder with its bytes.
-std::map<std::string, std::string> Snapshot(const std::string& Folder) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(PathToUtf8(Folder)))
-        if (e.is_regular_file()) out[e.path().string()] = LoadFileBytes(PathFromUtf8(e.path().string()));
-    return out;
-}
-
-std::string Changes(const std::map<std::string, std::string>& Before, const std::map<std::string, std::string>& After) {
-    std::string out;
-    for (const auto& [name, bytes] : After) {
-        auto it = Before.find(name);
-        if (it == Before.end()) out += " new " + name;
-        else if (it->second != bytes) out += " changed " + name;
-    }
-    for (const auto& [name, bytes] : Before)
-        if (!After.count(name)) out += " removed " + name;
-    return out;
+// The names of the files that differ between two trees.
+std::string Changed(const std::map<std::string, std::string>& Before, const std::map<std::string, std::string>& After) {
+    std::string names;
+    for (const auto& [name, bytes] : After)
+        if (!Before.count(name) || Before.at(name) != bytes) names += " " + name;
+    for (const auto& entry : Before)
+        if (!After.count(entry.first)) names += " gone " + entry.first;
+    return names;
 }
 
 // A copy that stopped half way.
@@ -302,12 +289,8 @@ protected:
         const std::string folder = gAppPath + "Data/" + kSample;
         D.Damage(folder + "/" + D.File);
 
-        TProgramServices services;
-        TPF900 window(services.Handlers());
-        services.InstallWindowServices(window);
-        window.resize(1280, 900);
-        window.show();
-        QApplication::processEvents();
+        TStartedWindow started;
+        TPF900& window = started.Window;
         TUser user;
         QAction* open = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
         ASSERT_TRUE(open && open->isEnabled());
@@ -320,7 +303,7 @@ protected:
         // building information lost there is none, and nothing runs).
         window.SelectStorey(3);
         QApplication::processEvents();
-        const std::map<std::string, std::string> before = Snapshot(folder);
+        const std::map<std::string, std::string> before = FolderTree(folder);
 
         // The refusals first: they change nothing the next one reads.
         int refused = 0;
@@ -354,13 +337,12 @@ protected:
                 EXPECT_NE(said.find(D.WayOut), std::string::npos) << said;
                 EXPECT_TRUE(user.Windows.empty()) << user.Windows.front();
                 EXPECT_FALSE(window.Project().Modified());
-                EXPECT_EQ(Changes(before, Snapshot(folder)), "");
+                EXPECT_EQ(Changed(before, FolderTree(folder)), "");
             }
         if (marks.find('x') != std::string::npos) {
             EXPECT_GT(refused, 0) << "every refusing entry was greyed";
         }
         window.Core().SetModified(false);
-        services.RemoveWindowServices();
     }
 };
 

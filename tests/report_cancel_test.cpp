@@ -33,6 +33,7 @@
 #include "startup/ui/program_services.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/shipped_program_copy.h"
+#include "tests/support/started_window.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
 
@@ -139,12 +140,8 @@ protected:
 enum class TLeave { Cancel, CancelThenClose };
 
 TEST_F(ReportCancel, CancellingTheComposingProgressGivesTheProgramBack) {
-    TProgramServices services;
-    TPF900 window(services.Handlers());
-    services.InstallWindowServices(window);
-    window.resize(1280, 900);
-    window.show();
-    QApplication::processEvents();
+    TStartedWindow started;
+    TPF900& window = started.Window;
 
     bool opened = false;
     RunCommand(window, {QStringLiteral("ファイル"), QStringLiteral("開く")}, [&](qint64) {
@@ -219,7 +216,6 @@ TEST_F(ReportCancel, CancellingTheComposingProgressGivesTheProgramBack) {
     EXPECT_GE(again.Ms, 0);
     EXPECT_TRUE(closed);
     EXPECT_GT(pages, 0);
-    services.RemoveWindowServices();
 }
 
 }  // namespace

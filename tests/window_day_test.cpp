@@ -70,6 +70,7 @@
 #include "tally/ui/tally_forms.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/shipped_program_copy.h"
+#include "tests/support/started_window.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
 
@@ -425,12 +426,8 @@ protected:
 };
 
 TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
-    TProgramServices services;
-    TPF900 window(services.Handlers());
-    services.InstallWindowServices(window);
-    window.resize(1280, 900);
-    window.show();
-    QApplication::processEvents();
+    TStartedWindow started;
+    TPF900& window = started.Window;
     TDay day(window);
     const QString ok = QStringLiteral("OK"), yes = QStringLiteral("はい");
 
@@ -549,23 +546,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     EXPECT_TRUE(gDataDir.empty());
     for (const std::string& f : outputs) EXPECT_TRUE(FileHasBytes(f)) << PathToUtf8(f) << " lost at the close";
     EXPECT_EQ(FilesUnder(folder + cNcOutputFolderName), ncFiles);
-
-    services.RemoveWindowServices();
 }
-
-// The main window as the program starts it, with its services installed
-// for as long as the window lives.
-struct TStartedWindow {
-    TProgramServices Services;
-    TPF900 Window{Services.Handlers()};
-    TStartedWindow() {
-        Services.InstallWindowServices(Window);
-        Window.resize(1280, 900);
-        Window.show();
-        QApplication::processEvents();
-    }
-    ~TStartedWindow() { Services.RemoveWindowServices(); }
-};
 
 // 仕口[全自動] on the shipped sample as it ships, then 全検索 from the error
 // list: nothing is listed. The sample's 1F columns stand on no sill; their
@@ -684,12 +665,8 @@ TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
 // each starts from its menu entry, and Escape with no point given ends it,
 // as the status line says.
 TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
-    TProgramServices services;
-    TPF900 window(services.Handlers());
-    services.InstallWindowServices(window);
-    window.resize(1280, 900);
-    window.show();
-    QApplication::processEvents();
+    TStartedWindow started;
+    TPF900& window = started.Window;
     TDay day(window);
     struct TInput {
         QString Object, Caption;
@@ -735,7 +712,6 @@ TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
                 EXPECT_GT(shown, 0) << "an empty page: " << Utf8(pages->tabText(pages->currentIndex()));
                 Press(w, "Btncan");
             })});
-    services.RemoveWindowServices();
 }
 
 // The route chosen on the calculation page, with the first entry of every
