@@ -51,6 +51,7 @@
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "startup/ui/program_services.h"
+#include "tests/support/declining_user.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
 
@@ -201,17 +202,9 @@ public:
         // Leaving an interactive command: Escape, then a right click.
         if (fWindow.pntBrd) {
             QWidget* plan = fWindow.pntBrd;
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(plan, &down);
-            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(plan, &up);
+            PressEscapeOver(plan);
             Settle(3);
-            const QPointF at(plan->width() / 2.0, plan->height() / 2.0);
-            const QPointF global = plan->mapToGlobal(at);
-            QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-            QApplication::sendEvent(plan, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(plan, &release);
+            RightClickOver(plan);
             Settle(3);
         }
         fPoll.stop();
@@ -265,31 +258,13 @@ private:
         }
     }
 
-    static QAbstractButton* CancelButton(QWidget* W) {
-        if (auto* box = qobject_cast<QMessageBox*>(W)) {
-            for (QAbstractButton* b : box->buttons()) {
-                const auto role = box->buttonRole(b);
-                if (role == QMessageBox::RejectRole || role == QMessageBox::NoRole) return b;
-            }
-            if (box->escapeButton()) return box->escapeButton();
-            // A plain message: its one button.
-            return box->buttons().size() == 1 ? box->buttons().front() : nullptr;
-        }
-        for (const QString& caption : {QStringLiteral("キャンセル"), QStringLiteral("中止"), QStringLiteral("いいえ"),
-                                       QStringLiteral("Cancel"), QStringLiteral("閉じる"), QStringLiteral("戻る")})
-            for (QPushButton* b : W->findChildren<QPushButton*>())
-                if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')).startsWith(caption))
-                    return b;
-        return nullptr;
-    }
-
     void Answer(QWidget* W) {
         ++fAnswers;
         fSeen = nullptr;
         QPointer<QWidget> w(W);
         QTimer::singleShot(0, W, [w] {
             if (!w) return;
-            if (QAbstractButton* b = CancelButton(w)) return b->click();
+            if (QAbstractButton* b = CancelButtonOf(w)) return b->click();
             if (auto* d = qobject_cast<QDialog*>(w.data())) return d->reject();
             w->close();
         });

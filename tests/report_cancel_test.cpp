@@ -16,7 +16,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -29,11 +28,12 @@
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
-#include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "startup/ui/program_services.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/shipped_program_copy.h"
+#include "tests/support/started_window.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
 
@@ -132,30 +132,16 @@ void AcknowledgeBox() {
 class ReportCancel : public ::testing::Test {
 protected:
     TKeptProgramGlobals fKeptGlobals;
-    void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
-        InitProgramGlobals(app, {});
-        InstallQtDialogs();
-    }
-    void TearDown() override {
-        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
-        TestResults().Clear();
-    }
-    QTemporaryDir fDir;
+    TShippedProgramCopy fProgram;
+    void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
 };
 
 // How the user leaves the report while it is being composed.
 enum class TLeave { Cancel, CancelThenClose };
 
 TEST_F(ReportCancel, CancellingTheComposingProgressGivesTheProgramBack) {
-    TProgramServices services;
-    TPF900 window(services.Handlers());
-    services.InstallWindowServices(window);
-    window.resize(1280, 900);
-    window.show();
-    QApplication::processEvents();
+    TStartedWindow started;
+    TPF900& window = started.Window;
 
     bool opened = false;
     RunCommand(window, {QStringLiteral("ファイル"), QStringLiteral("開く")}, [&](qint64) {
@@ -230,7 +216,6 @@ TEST_F(ReportCancel, CancellingTheComposingProgressGivesTheProgramBack) {
     EXPECT_GE(again.Ms, 0);
     EXPECT_TRUE(closed);
     EXPECT_GT(pages, 0);
-    services.RemoveWindowServices();
 }
 
 }  // namespace

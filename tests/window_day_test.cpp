@@ -29,7 +29,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -62,7 +61,6 @@
 #include "platform/ini_file.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
-#include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"
 #include "project/ui/building_info_dialog.h"
@@ -72,6 +70,8 @@
 #include "report/tests/report_pdf_text.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/shipped_program_copy.h"
+#include "tests/support/started_window.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
 
@@ -413,11 +413,10 @@ class WindowDay : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
+    // Message boxes are windows, as on the desktop.
+    TShippedProgramCopy fProgram;
     void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
-        InitProgramGlobals(app, {});
+        ASSERT_TRUE(fProgram.Make());
         // A fresh installation: no machine environment registered yet, and
         // one roofing product in the calculation master.
         ASSERT_TRUE(DeleteFile(gMastDir + "/Zairai/_List.dat"));
@@ -426,24 +425,12 @@ protected:
         roofing.Add("1");
         roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
         roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
-        // Message boxes are windows, as on the desktop.
-        InstallQtDialogs();
     }
-    void TearDown() override {
-        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
-        TestResults().Clear();
-    }
-
-    QTemporaryDir fDir;
 };
 
 TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
-    TProgramServices services;
-    TPF900 window(services.Handlers());
-    services.InstallWindowServices(window);
-    window.resize(1280, 900);
-    window.show();
-    QApplication::processEvents();
+    TStartedWindow started;
+    TPF900& window = started.Window;
     TDay day(window);
     const QString ok = QStringLiteral("OK"), yes = QStringLiteral("はい");
 
@@ -562,23 +549,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     EXPECT_TRUE(gDataDir.empty());
     for (const std::string& f : outputs) EXPECT_TRUE(FileHasBytes(f)) << PathToUtf8(f) << " lost at the close";
     EXPECT_EQ(FilesUnder(folder + cNcOutputFolderName), ncFiles);
-
-    services.RemoveWindowServices();
 }
-
-// The main window as the program starts it, with its services installed
-// for as long as the window lives.
-struct TStartedWindow {
-    TProgramServices Services;
-    TPF900 Window{Services.Handlers()};
-    TStartedWindow() {
-        Services.InstallWindowServices(Window);
-        Window.resize(1280, 900);
-        Window.show();
-        QApplication::processEvents();
-    }
-    ~TStartedWindow() { Services.RemoveWindowServices(); }
-};
 
 // 仕口[全自動] on the shipped sample as it ships, then 全検索 from the error
 // list: nothing is listed. The sample's 1F columns stand on no sill; their
@@ -697,12 +668,8 @@ TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
 // each starts from its menu entry, and Escape with no point given ends it,
 // as the status line says.
 TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
-    TProgramServices services;
-    TPF900 window(services.Handlers());
-    services.InstallWindowServices(window);
-    window.resize(1280, 900);
-    window.show();
-    QApplication::processEvents();
+    TStartedWindow started;
+    TPF900& window = started.Window;
     TDay day(window);
     struct TInput {
         QString Object, Caption;
@@ -748,7 +715,6 @@ TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
                 EXPECT_GT(shown, 0) << "an empty page: " << Utf8(pages->tabText(pages->currentIndex()));
                 Press(w, "Btncan");
             })});
-    services.RemoveWindowServices();
 }
 
 // The route chosen on the calculation page, with the first entry of every

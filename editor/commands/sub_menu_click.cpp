@@ -11,6 +11,7 @@
 #include "editor/operations/operation_table.h"
 #include "editor/plan/derived_members.h"
 #include "editor/commands/editor_project.h"
+#include "editor/commands/load_refusals.h"
 #include "geometry/key_guard.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -123,6 +124,9 @@ void TSubMenuClick::Click(int32_t Tag) {
                    {mbOK});
         return;
     }
+    // A project that did not load whole is looked at: what would build on
+    // a file its load lost says so and leaves the running command alone.
+    if (known && !MayRunOnProjectAsLoaded(op)) return;
     if (Project && Project->CopyWait && Project->ProjectOpen()) {
         WaitForCopyThreads(gDataDir);
         Project->CopyWait = false;

@@ -421,13 +421,17 @@ TEST_F(DamagedProjectSave, EveryWriterOfACutSettingsFileRefusesAndLeavesTheFolde
         const char* what;
         TOpeType op;
         std::function<void()> answers;
+        // The strap bolts read the settings too: they refuse as every
+        // command that builds on a lost file does.
+        std::string refusal = cSaveBlockedMessage;
     } const cases[] = {
         {"開口メーカー変更", cOpOpenMaster_Change, [] {}},
         {"立面枠読込", cOpDanDXFLoad, [] { ScriptedDialogs().QueueFileName("/frames/other.dxf"); }},
         {"立面枠削除", cOpDanDXFDel, [] { ScriptedDialogs().QueueAnswer(mrOk); }},
         {"機械設定", cOpMachineMast, [] {}},
         {"通り芯", cOpToriInp, [] {}},
-        {"羽子板ﾎﾞﾙﾄ[自動]", cOpHago_Auto, [] { ScriptedDialogs().QueueAnswer(mrOk); }},
+        {"羽子板ﾎﾞﾙﾄ[自動]", cOpHago_Auto, [] { ScriptedDialogs().QueueAnswer(mrOk); },
+         "羽子板ﾎﾞﾙﾄ[自動]は、この物件を開いたときに読み込めなかった次のデータを使うため、実行できません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -436,7 +440,7 @@ TEST_F(DamagedProjectSave, EveryWriterOfACutSettingsFileRefusesAndLeavesTheFolde
         ScriptedDialogs().Reset();
         c.answers();
         Choose(c.op);
-        EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+        EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(c.refusal)) << ScriptedDialogs().LastText();
         EXPECT_NE(ScriptedDialogs().LastText().find("物件の設定 (DataWork.ini)"), std::string::npos);
         EXPECT_NE(ScriptedDialogs().LastText().find("建物情報を開いて表示される値を確かめ、確定すると保存し直せます。"),
                   std::string::npos)
@@ -596,10 +600,13 @@ TEST_F(DamagedProjectSave, TheCalculationJointAndEnvironmentSettingsAreCheckedAt
             // 構造計算 from the menu.
             ScriptedDialogs().Reset();
             Choose(cOpKeisanGo);
-            EXPECT_TRUE(Said("構造計算用設定が読み込めないため計算できません。\n構造計算用設定のファイルが読み込めなかったため"))
+            EXPECT_TRUE(Said("構造計算[計算]は、この物件を開いたときに読み込めなかった次のデータを使うため、実行できません。"))
                 << ScriptedDialogs().LastText();
             EXPECT_TRUE(Said(folder + "/構造計算用設定.ini"));
-            core.SetModified(false);  // the refused run counts as a change
+            // The way out the program offers, not only a restore by hand.
+            EXPECT_TRUE(Said("設定 → 計算環境 で、このファイルを別の名前で残し、標準の設定から作り直せます。"));
+            // Refused before it started: nothing changed.
+            EXPECT_FALSE(core.Modified());
         }
         ScriptedDialogs().Reset();
         TJointSettingsValues values(JointSettingsContextFromGlobals());

@@ -1,0 +1,205 @@
+#include "editor/commands/load_refusals.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/results/main/keisan_main.h"
+#include "core/keisan/keisan_env.h"
+#include "core/paths/program_paths.h"
+#include "model/files/joint_data_file.h"
+#include "platform/dialogs.h"
+#include "platform/write_guard.h"
+#include "project/building_info_file.h"
+#include "project/nktn_data_file.h"
+#include "project/plan_data_file.h"
+#include "project/project_load_save.h"
+#include "project/roof_data_file.h"
+
+namespace {
+
+// A row's marks over the columns of TProjectPart: 'x' where the command
+// reads that file (and so refuses when the load lost it), '.' where it does
+// not. Blanks only line the columns up.
+struct TPartMarks {
+    uint16_t Bits = 0;
+    consteval TPartMarks(const char* Marks) {
+        int n = 0;
+        for (const char* c = Marks; *c != '\0'; ++c) {
+            if (*c == ' ') continue;
+            if (*c != 'x' && *c != '.') throw "a mark is x or .";
+            if (*c == 'x') Bits = static_cast<uint16_t>(Bits | (1u << n));
+            ++n;
+        }
+        if (n != cProjectPartCount) throw "one mark per column";
+    }
+    bool Has(int Part) const { return (Bits & (1u << Part)) != 0; }
+};
+
+struct TCommandReads {
+    TOpeType Op;
+    TPartMarks Reads;
+    const char* Caption;
+};
+
+// Every command that builds, places or writes output, and the files it reads.
+// Every command reads the plan and the storeys; a load that stopped at the
+// identifiers, or at a step naming no file, left the whole model in doubt.
+// Soffits: the calculation's loads, the plan's drawing and their own
+// regeneration. Results: the plan's marks, the report and the joints placed
+// after a calculation. 構造計算用設定.ini: the calculation, its report and
+// the joints that run its column checks again. 環境.ini: the machining
+// values of the NC data, the tally's settings, the error search, the
+// drawing, the section search and the numbering. 仕口設定.ini: the NC
+// settings (machining, tally, error search, calculation) and the joint,
+// bolt, anchor and counterbore placements. DataWork.ini: the maker and
+// machine the NC data, tally, hardware and error search go by, the roof
+// settings, the calculation route and settings.
+//
+// Columns: BUILD.DAT, DataWork.ini, PlanData.prs, RoofData.prs, Nktn.prs,
+// KanaData.prs, FixID.ini, Keisan.dat, 構造計算用設定.ini, 環境.ini,
+// 仕口設定.ini, a step naming no file.
+//                       BD DW PD RD NK KD FI KS 構 環 仕 他
+constexpr TCommandReads kCommandReads[] = {
+    {cOpNCOut,          "x  x  x  x  .  x  x  .  .  x  x  x", "NC出力"},
+    {cOpNCCheckOne,     "x  x  x  x  .  x  x  .  .  x  x  x", "NCCheck １部材"},
+    {cOpSyukei,         "x  x  x  x  .  x  x  .  .  x  x  x", "集計"},
+    {cOpSyukei_Jiku,    "x  x  x  x  .  x  x  .  .  x  x  x", "集計(軸組)"},
+    {cOpSyukei_Hagara,  "x  x  x  x  .  x  x  .  .  x  x  x", "集計(羽柄)"},
+    {cOpSyukei_Gohan,   "x  x  x  x  .  x  x  .  .  x  x  x", "集計(合板)"},
+    {cOpZumen_AllErr,   "x  x  x  x  .  x  x  .  .  x  x  x", "加工エラー一覧"},
+    {cOpErrorCheck,     "x  x  x  x  .  x  x  .  .  x  x  x", "エラーチェック"},
+    {cOpPDFOut,         "x  x  x  x  x  x  x  x  .  x  .  x", "PDF出力"},
+    // With its column-end hardware step, which reads what the run read.
+    {cOpKeisanGo,       "x  x  x  x  x  x  x  .  x  .  x  x", "構造計算[計算]"},
+    {cOpHekryo_StaOut,  "x  x  x  x  x  x  x  x  x  x  .  x", "壁量計算書出力"},
+    {cOpKako_AutoAll,   "x  x  x  x  .  x  x  x  x  .  x  x", "仕口[全自動]"},
+    {cOpKako_AutoN,     "x  x  x  x  .  x  x  x  x  .  x  x", "仕口[自動]"},
+    {cOpHago_Auto,      "x  x  x  x  .  x  x  .  .  .  x  x", "羽子板ﾎﾞﾙﾄ[自動]"},
+    {cOpHago_AutoN,     "x  x  x  x  .  x  x  .  .  .  x  x", "羽子板ﾎﾞﾙﾄ[自動(未配置のみ)]"},
+    {cOpBolt_Auto,      "x  .  x  .  .  x  x  .  .  .  x  x", "アンカー[自動]"},
+    {cOpHiuchi_ZAuto,   "x  .  x  x  .  x  x  .  .  .  x  x", "火打ち[座彫り自動]"},
+    {cOpBeam_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "梁[自動]"},
+    {cOpFund_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "布基礎[自動]"},
+    {cOpOutl_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "外周[自動割付]"},
+    {cOpKeta_Auto,      "x  x  x  x  .  .  x  .  .  .  .  x", "桁[自動生成]"},
+    {cOpMune_Auto,      "x  x  x  x  .  .  x  .  .  .  .  x", "棟木[自動]"},
+    {cOpSumi_Auto,      "x  x  x  x  .  .  x  .  .  .  .  x", "隅木[自動]"},
+    {cOpTani_Auto,      "x  x  x  x  .  .  x  .  .  .  .  x", "谷木[自動]"},
+    {cOpKoro_Auto,      "x  x  x  x  .  .  x  .  .  .  .  x", "転止[自動]"},
+    {cOpDanS_AutoDan,   "x  .  x  .  .  .  x  .  .  .  .  x", "柱段[自動]"},
+    {cOpDan_Auto,       "x  .  x  x  .  .  x  .  .  x  .  x", "立面図[全生成]"},
+    {cOpDanM_Auto,      "x  .  x  x  .  .  x  .  .  x  .  x", "立面図(面材)[全生成]"},
+    {cOpDanD_Auto,      "x  .  x  x  .  .  x  .  .  x  .  x", "立面図(断熱)[全生成]"},
+    {cOpNktn_Auto,      "x  .  x  x  x  .  x  .  .  .  .  x", "軒裏天井[再生成]"},
+    {cOpWariNameAll,    "x  .  x  x  .  .  x  .  .  x  .  x", "割付番号[自動]"},
+    {cOpKasagi_Auto,    "x  .  x  .  .  .  x  .  .  .  .  x", "笠木[自動]"},
+};
+
+// The file of each column and its name in messages; the settings files
+// that 保存 does not write are named as the open names them.
+// Command: the settings command whose way out sets a damaged file aside
+// for the shipped settings, where the program has one.
+struct TPartFile {
+    const char* File;
+    const char* Name;
+    const char* Command = nullptr;
+};
+const TPartFile& PartFile(int Part) {
+    static const TPartFile files[cProjectPartCount] = {
+        {cBuildInfoFileName, "建物情報"},
+        {"DataWork.ini", "物件の設定"},
+        {cPlanDataFileName, "平面データ"},
+        {cRoofDataFileName, "屋根データ"},
+        {cNktnDataFileName, "軒天データ"},
+        {cKanaDataFileName, "金物データ"},
+        {"FixID.ini", "識別番号"},
+        {cKeisanFileName, "計算結果"},
+        {cKeisanIniFileName, "構造計算用設定", "計算環境"},
+        {"環境.ini", "環境設定", "環境設定"},
+        {"仕口設定.ini", "仕口設定", "仕口設定"},
+        {nullptr, nullptr},
+    };
+    return files[Part];
+}
+
+constexpr int Column(TProjectPart Part) { return static_cast<int>(Part); }
+
+// What the load lost, part by part: the lines that name it ("" when whole).
+std::array<std::vector<std::string>, cProjectPartCount> LostParts() {
+    std::array<std::vector<std::string>, cProjectPartCount> lost;
+    if (gDataDir.empty()) return lost;
+    // The load's problems, one line per file that did not load, each with
+    // its file's name (a conversion names every file it converts).
+    const std::string& problems = ProjectLoadState().Problems;
+    for (size_t from = 0; from < problems.size();) {
+        size_t to = problems.find('\n', from);
+        if (to == std::string::npos) to = problems.size();
+        const std::string line = problems.substr(from, to - from);
+        from = to + 1;
+        if (line.empty()) continue;
+        bool named = false;
+        for (int p = 0; p < cProjectPartCount; ++p)
+            if (const char* file = PartFile(p).File; file && line.find(file) != std::string::npos) {
+                lost[size_t(p)].push_back(line);
+                named = true;
+            }
+        if (!named) lost[size_t(Column(TProjectPart::OtherStep))].push_back(line);
+    }
+    // The settings files the open found damaged (it guards them from
+    // writers), named with their path as the open named them.
+    for (TProjectPart part : {TProjectPart::CalcSettings, TProjectPart::Environment, TProjectPart::JointSettings}) {
+        const TPartFile& f = PartFile(Column(part));
+        const std::string path = gDataDir + "/" + f.File;
+        if (!WriteRefusalOf(path).empty()) lost[size_t(Column(part))].push_back(std::string(f.Name) + " (" + path + ")");
+    }
+    return lost;
+}
+
+const TCommandReads* ReadsOf(TOpeType Op) {
+    for (const TCommandReads& row : kCommandReads)
+        if (row.Op == Op) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string LoadRefusalOf(TOpeType Op) {
+    const TCommandReads* row = ReadsOf(Op);
+    if (!row) return "";
+    const auto lost = LostParts();
+    std::vector<std::string> lines, setAside;
+    bool settings = false, others = false;
+    for (int p = 0; p < cProjectPartCount; ++p) {
+        if (!row->Reads.Has(p) || lost[size_t(p)].empty()) continue;
+        if (p == Column(TProjectPart::Settings)) settings = true;
+        else if (const char* command = PartFile(p).Command) setAside.push_back(command);
+        else others = true;
+        for (const std::string& l : lost[size_t(p)])
+            if (std::find(lines.begin(), lines.end(), l) == lines.end()) lines.push_back(l);
+    }
+    if (lines.empty()) return "";
+    std::string text = std::string(row->Caption) +
+                       "は、この物件を開いたときに読み込めなかった次のデータを使うため、実行できません。\n"
+                       "読み込めなかった内容の代わりの既定値や空のデータから作ると、正しくない結果になります。\n";
+    for (const std::string& l : lines) text += "\n  " + l;
+    text += "\n";
+    // The settings file alone has a way out inside the program.
+    const bool mend = settings && OnlyProjectSettingsDamaged();
+    if (others || (settings && !mend)) text += "\nファイルを元に戻してから物件を開き直してください。";
+    if (mend)
+        text += "\n物件の設定 (DataWork.ini) は、建物情報を開いて表示される値を確かめ、確定すると保存し直せます。";
+    // Its own settings command sets the damaged file aside and rebuilds it.
+    for (const std::string& command : setAside)
+        text += "\n設定 → " + command + " で、このファイルを別の名前で残し、標準の設定から作り直せます。";
+    return text;
+}
+
+bool MayRunOnProjectAsLoaded(TOpeType Op) {
+    const std::string why = LoadRefusalOf(Op);
+    if (why.empty()) return true;
+    MessageDlg(why, mtError, {mbOK});
+    return false;
+}

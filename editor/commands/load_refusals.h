@@ -1,0 +1,36 @@
+#pragma once
+
+// A project whose load refused a file, or found a settings file damaged, may
+// be looked at; nothing is built, placed or written from the defaults (or
+// the empty tables) standing in for what it lost. One table says which of
+// the project's files each command that builds, places or writes output
+// reads; the menu frame asks it before the command starts.
+
+#include <string>
+
+#include "core/operations/operation_codes.h"
+
+// The files of a project that a load can lose, in the table's column order.
+enum class TProjectPart : uint8_t {
+    BuildingInfo,   // BUILD.DAT: the storeys and their heights
+    Settings,       // DataWork.ini: makers, machine, calculation route and settings
+    Plan,           // PlanData.prs
+    Roof,           // RoofData.prs
+    Soffits,        // Nktn.prs
+    Joints,         // KanaData.prs: joints, hardware, bolts
+    Identifiers,    // FixID.ini: the load stops there, results and conversion unread
+    CalcResults,    // Keisan.dat
+    CalcSettings,   // 構造計算用設定.ini
+    Environment,    // 環境.ini
+    JointSettings,  // 仕口設定.ini
+    OtherStep,      // a step of the load that names no file (conversion, derived members)
+};
+inline constexpr int cProjectPartCount = 12;
+
+// Why Op may not run on the open project as its load left it: the command,
+// the lost files it reads and the way out; "" when it may run (no project,
+// a command the table does not hold, or nothing it reads was lost).
+std::string LoadRefusalOf(TOpeType Op);
+
+// Says the refusal of Op, if any; false when Op must not start.
+bool MayRunOnProjectAsLoaded(TOpeType Op);
