@@ -1117,8 +1117,7 @@ TEST_F(WindowDay, TheWayOutOfADamagedSettingsFileCalculates) {
             << Utf8(said);
         if (std::string(c.file) == "構造計算用設定.ini")
             day.Run("構造計算[計算] refused", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
-                    {Box(QStringLiteral("構造計算用設定が読み込めないため計算できません"), ok),
-                     Box(QStringLiteral("計算を中止しました"), ok)});
+                    {Box(QStringLiteral("設定 → 計算環境 で、このファイルを別の名前で残し"), ok)});
 
         said.clear();
         day.Run("the way out", {QStringLiteral("設定"), c.command},

@@ -258,9 +258,10 @@ void CalcSettings(TSubMenuClick& M, TOpeType) {
 void Environment(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.Environment) return DialogMissing(M, false);
     bool setAside = false;
-    const auto shipped = [] {
+    const BuildingModel& building = M.Core().Building();
+    const auto shipped = [&building] {
         auto ini = std::make_unique<TMemIniFile>("");
-        TEnvironmentSettings(Model().ModuleLength, OpenBuildInfo().FloorCount).SaveToIni(*ini, false);
+        TEnvironmentSettings(building.ModuleLength, building.Info.FloorCount).SaveToIni(*ini, false);
         return ini;
     };
     if (!MayWriteSettingsFile(gIniFile, shipped, setAside)) return;
