@@ -321,4 +321,78 @@ INSTANTIATE_TEST_SUITE_P(
                       TFramedMember{"SmallBeam15Up", false, 105, 240, -15}),
     [](const ::testing::TestParamInfo<TFramedMember>& I) { return std::string(I.param.Name); });
 
+// A beam framing into the tip of a cantilever: the cantilever 105 × 240
+// along X from 0 to 1,820 mm on columns at 0 and 910, flush at the level;
+// the beam 105 × 300 (deeper, its top flush with the cantilever's unless
+// told) along Y from the tip to a 3,640 mm beam at y = 1,820 on its end
+// columns, a point load of 1,000 N at its middle. Its south end:
+// - inside: its centre line at x = 1,767.5 (its outer face flush with the
+//   tip), from the cantilever's centre line;
+// - at the end point: on x = 1,820, 20 mm off the cantilever's centre line
+//   (the cantilever's end lies 20 mm short of the beam's);
+// - just past it: on x = 1,821, likewise;
+// - at the end point, 15 mm lower (its bottom below the cantilever's, so
+//   the heights alone would have the cantilever rest on it);
+// - above the depth: at the end point, its bottom on the cantilever's top.
+// Where its end lies on the cantilever within the depth (inside or at the
+// end point, at either height), or it lies on the cantilever's top, it rests on it: a simple
+// span handing 1,000 / 2 = 500 N to each end; the cantilever bends by
+// M = −500 × (a − 910) over its column, a the end's position along it:
+// −500 × 857.5 = −428,750 N·mm inside, −500 × 910 = −455,000 N·mm at the
+// end point. Just past the end point it does not, and the cantilever takes
+// nothing (M 0).
+struct TTipFraming {
+    const char* Name;
+    double X, Y, Drop;
+    bool FramesIn;
+    double M;  // the cantilever's moment over its column, N·mm
+};
+void PrintTo(const TTipFraming& T, std::ostream* Os) { *Os << T.Name; }
+
+class FramingAtACantileverTip : public SectionMemberRests, public ::testing::WithParamInterface<TTipFraming> {};
+
+TEST_P(FramingAtACantileverTip, RestsOnItWhereItsEndLiesOnTheCantilever) {
+    const TTipFraming& c = GetParam();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {910.0, 0.0}, {0.0, 1820.0}, {3640.0, 1820.0}}) AddColumn(x, y);
+    const int32_t cantilever = OfsAddress(kBaseBeam, AddBeam(0, 0, 1820, 0));
+    AddBeam(0, 1820, 3640, 1820);
+    const int32_t i = AddBeam(c.X, c.Y, c.X, 1820);
+    TBeamRec b = M->Beams[i];
+    b.Depth = mm(300);
+    b.Z = -mm(c.Drop);
+    M->Beams[i] = b;
+    const int32_t framed = OfsAddress(kBaseBeam, i);
+    TAdjstPos a;
+    a.Element = MemberIdFromIndex(Model(), framed);
+    a.Pos = {mm(c.X), mm((c.Y + 1820) / 2)};
+    a.Value = 1000;
+    M->Lists.AdjstPos.Add(a);
+    Run();
+    constexpr uint8_t cOut = 2;
+    const TDSantei& f = Checked(framed);
+    const int32_t on = f.Connects.IndexOfId(cantilever);
+    EXPECT_EQ(on >= 0 && f.Connects.GetItem(on)->LoadDirection == cOut, c.FramesIn) << c.Name;
+    if (c.FramesIn) {
+        const std::vector<double> g = SupportLoads(framed);
+        ASSERT_EQ(g.size(), 2u) << c.Name;
+        EXPECT_NEAR(g[0], 500, 1e-6) << c.Name;
+        EXPECT_NEAR(g[1], 500, 1e-6) << c.Name;
+    }
+    TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(cantilever));
+    CheckMemberStresses(d, 2, TStressSettings{}, Warnings);
+    double least = 0;
+    for (int32_t s = 0; s < d.Sections.Count(); ++s)
+        least = std::min(least, d.Sections.GetItem(s)->GetStressInfoM(0)->MaxValue);
+    EXPECT_NEAR(least, c.M, 0.5) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, FramingAtACantileverTip,
+    ::testing::Values(TTipFraming{"Inside", 1767.5, 0, 0, true, -428750},
+                      TTipFraming{"AtTheEndPoint", 1820, 20, 0, true, -455000},
+                      TTipFraming{"AtTheEndPointLower", 1820, 20, 15, true, -455000},
+                      TTipFraming{"JustPastIt", 1821, 20, 0, false, 0},
+                      TTipFraming{"AboveTheDepth", 1820, 20, -300, true, -455000}),
+    [](const ::testing::TestParamInfo<TTipFraming>& I) { return std::string(I.param.Name); });
+
 }  // namespace

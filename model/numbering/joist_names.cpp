@@ -6,6 +6,7 @@
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/numbering/numbering_settings.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/building_model.h"
 #include "platform/sysutils.h"
 
@@ -33,10 +34,8 @@ void NameAlong(Table& t, const TPoint2D& s, const TPoint2D& e, Byte storey, cons
             continue;
         }
         if (!r.Name.empty()) continue;  // named after an earlier support
-        Double tol;
-        if (!AlongTolerance(supportWidth, r.Width, tol)) continue;
         const TSegment2D line = r.Line;
-        if (!Seg_RelationNoGap(s, e, line.P1, line.P2, tol, 0)) continue;
+        if (!LiesAlongSupport(s, e, supportWidth, line, r.Width)) continue;
         const TPoint2D mid = Pt_Mid(line.P1, line.P2);
         items.push_back({i, static_cast<Double>(DirectionClassOfLine(line.P1, line.P2)), mid.X, mid.Y});
     }
@@ -47,27 +46,45 @@ void NameAlong(Table& t, const TPoint2D& s, const TPoint2D& e, Byte storey, cons
 
 bool AlongKind(const TJoistRec& r) { return r.JoistType != 0 && r.JoistType != 4; }
 
-// Calls f(start, end, name, width) for the supports of a storey in their
-// order: sills and sleepers on storey 1, then the storey's beams.
+// Calls f(start, end, name, width, address) for the supports of a storey in
+// their order: sills and sleepers on storey 1, then the storey's beams.
 template <class F>
-void ForEachSupport(BuildingModel& Building, Byte storey, F f) {
+void ForEachSupport(const BuildingModel& Building, Byte storey, F f) {
     if (storey == 1) {
         for (int32_t i = 1; i <= Building.Sills.Count(); ++i) {
             const TSillRec r = Building.Sills[i];
-            f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
+            f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width, OfsAddress(kBaseSill, i));
         }
         for (int32_t i = 1; i <= Building.Sleepers.Count(); ++i) {
             const TSillRec r = Building.Sleepers[i];
-            f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
+            f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width, OfsAddress(kBaseSleeper, i));
         }
     }
     for (int32_t i = 1; i <= Building.Beams.Count(); ++i) {
         const TBeamRec r = Building.Beams[i];
-        if (r.Floor == storey) f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
+        if (r.Floor == storey) f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width, OfsAddress(kBaseBeam, i));
     }
 }
 
 }  // namespace
+
+bool LiesAlongSupport(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Double SupportWidth,
+                      const TSegment2D& Line, Double Width) {
+    Double tol;
+    if (!AlongTolerance(SupportWidth, Width, tol)) return false;
+    return Seg_RelationNoGap(SupportStart, SupportEnd, Line.P1, Line.P2, tol, 0);
+}
+
+int32_t LedgerSupport(const BuildingModel& Building, int32_t LedgerIndex) {
+    if (LedgerIndex < 1 || LedgerIndex > Building.JoistLedgers.Count()) return 0;
+    const TJoistLedgerRec r = Building.JoistLedgers[LedgerIndex];
+    int32_t found = 0;
+    ForEachSupport(Building, r.Floor,
+                   [&](const TPoint2D& s, const TPoint2D& e, const std::string&, Double width, int32_t address) {
+                       if (found == 0 && LiesAlongSupport(s, e, width, r.Line, r.Width)) found = address;
+                   });
+    return found;
+}
 
 void NameLedgersAlong(BuildingModel& Building, const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
                       const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops) {
@@ -112,9 +129,10 @@ void NameStoreyLedgers(BuildingModel& Building, Byte Storey, const TPerimeterLoo
     auto& t = Building.JoistLedgers;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if ((t[i].Flags & kFlagNoNumber21) != 0 || t[i].Floor == Storey) t[i].Name.set("");
-    ForEachSupport(Building, Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
-        NameLedgersAlong(Building, s, e, Storey, name, width, Loops);
-    });
+    ForEachSupport(Building, Storey,
+                   [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width, int32_t) {
+                       NameLedgersAlong(Building, s, e, Storey, name, width, Loops);
+                   });
 }
 
 void NameStoreyJoists(BuildingModel& Building, Byte Storey, const TPerimeterLoops& Loops) {
@@ -123,9 +141,10 @@ void NameStoreyJoists(BuildingModel& Building, Byte Storey, const TPerimeterLoop
         const TJoistRec r = t[i];
         if ((r.Flags & kFlagNoNumber21) != 0 || (r.Floor == Storey && AlongKind(r))) t[i].Name.set("");
     }
-    ForEachSupport(Building, Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
-        NameJoistsAlong(Building, s, e, Storey, name, width, Loops);
-    });
+    ForEachSupport(Building, Storey,
+                   [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width, int32_t) {
+                       NameJoistsAlong(Building, s, e, Storey, name, width, Loops);
+                   });
     bool any = false;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TJoistRec r = t[i];
