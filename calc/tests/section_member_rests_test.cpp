@@ -395,4 +395,73 @@ INSTANTIATE_TEST_SUITE_P(
                       TTipFraming{"AboveTheDepth", 1820, 20, -300, true, -455000}),
     [](const ::testing::TestParamInfo<TTipFraming>& I) { return std::string(I.param.Name); });
 
+// A 45 × 105 joist flush with the tops of two 100 × 240 beams of 1,800 mm
+// on their columns, along Y at x = 900, its ends on 45 × 45 joist ledgers
+// (flush too) laid along the beams' inner faces from x = 50 to 1,750: the
+// joist from y = 95 to 1,705, the ledgers' outer faces, a point load of
+// 1,000 N at its middle. On every route that checks members the joist
+// rests on the beams the ledgers are fixed to: a simple span handing 500 N
+// to each; each beam takes it at its middle, 250 N to each column and
+// M = 500 × 1,800 / 4 = 225,000 N·mm. Ledgers laid 300 mm off the beams
+// lie along nothing: the joist between them rests on nothing and is named.
+struct TLedgerCase {
+    const char* Name;
+    uint8_t Kind;
+    double Off;  // how far the ledgers lie off the beams' faces
+};
+void PrintTo(const TLedgerCase& C, std::ostream* Os) { *Os << C.Name; }
+
+class JoistOnALedger : public SectionMemberRests, public ::testing::WithParamInterface<TLedgerCase> {};
+
+TEST_P(JoistOnALedger, RestsOnTheMemberTheLedgerIsFixedTo) {
+    const TLedgerCase& c = GetParam();
+    Ctx.CalcKind = c.Kind;
+    Corners(1800, 1800);
+    const int32_t south = OfsAddress(kBaseBeam, AddBeam(0, 0, 1800, 0, 100));
+    const int32_t north = OfsAddress(kBaseBeam, AddBeam(0, 1800, 1800, 1800, 100));
+    const double southY = 72.5 + c.Off, northY = 1727.5 - c.Off;
+    for (const double y : {southY, northY}) {
+        TJoistLedgerRec g{};
+        g.ID = M->JoistLedgers.Count() + 1;
+        g.Floor = 2;
+        g.Width = mm(45), g.Depth = mm(45);
+        g.MatCode1 = cTimber;
+        g.JointNo1 = g.JointNo2 = -1;
+        g.Line = {{mm(50), mm(y)}, {mm(1750), mm(y)}};
+        M->JoistLedgers.Append(g);
+    }
+    const int32_t joist = AddJoist(900, southY + 22.5, northY - 22.5);
+    TAdjstPos a;
+    a.Element = MemberIdFromIndex(Model(), joist);
+    a.Pos = {mm(900), mm(900)};
+    a.Value = 1000;
+    M->Lists.AdjstPos.Add(a);
+    Run();
+    const bool along = c.Off == 0;
+    EXPECT_EQ(WarningsOf(TCalcWarning::MemberRestsOnNothing, joist), along ? 0 : 1) << c.Name;
+    if (!along) return;
+    const std::vector<double> j = SupportLoads(joist);
+    for (const int32_t beam : {south, north}) {
+        const std::vector<double> g = SupportLoads(beam);
+        ASSERT_EQ(g.size(), 2u) << c.Name << ", beam " << beam;
+        EXPECT_NEAR(g[0], 250, 1e-6) << c.Name << ", beam " << beam;
+        EXPECT_NEAR(g[1], 250, 1e-6) << c.Name << ", beam " << beam;
+        TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
+        CheckMemberStresses(d, 2, TStressSettings{}, Warnings);
+        ASSERT_EQ(d.Sections.Count(), 1) << c.Name << ", beam " << beam;
+        EXPECT_NEAR(d.Sections.GetItem(0)->GetStressInfoM(0)->MaxValue, 225000, 0.5) << c.Name << ", beam " << beam;
+    }
+    ASSERT_EQ(j.size(), 2u) << c.Name;
+    EXPECT_NEAR(j[0], 500, 1e-6) << c.Name;
+    EXPECT_NEAR(j[1], 500, 1e-6) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, JoistOnALedger,
+    ::testing::Values(TLedgerCase{"Allowable", cCalcKindAllowable, 0},
+                      TLedgerCase{"WallAndSections", cCalcKindWallSection, 0},
+                      TLedgerCase{"Sections", cCalcKindSection, 0},
+                      TLedgerCase{"LedgersAlongNothing", cCalcKindAllowable, 300}),
+    [](const ::testing::TestParamInfo<TLedgerCase>& I) { return std::string(I.param.Name); });
+
 }  // namespace
