@@ -1,6 +1,11 @@
 // What the members of a floor rest on and what reaches them: a floor-beam
 // load area over a bay, joists whose ends lie within the beams' width,
-// joists let in below the beam tops, and a joist that rests on nothing.
+// joists let in below the beam tops, a joist that rests on nothing, a beam
+// framing into a cantilever's tip and a joist on joist ledgers.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "calc/common/keisan_calc_regions.h"
 #include "calc/results/parts/keisan_load_adjustments.h"
@@ -58,6 +63,34 @@ protected:
         for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionSupports(Ctx, *Root.SectionChecks.GetItem(i));
         for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionInfo(Ctx, *Root.SectionChecks.GetItem(i));
         BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+    }
+    // The member, a simple span with its load P at its middle, hands P / 2
+    // to each end; each beam, a simple span on its two columns with that at
+    // its middle, hands P / 4 to each column and bends by Moment there.
+    void ExpectSpansOnTheBeams(int32_t Member, std::initializer_list<int32_t> Beams, double P, double Moment,
+                               const std::string& Name) {
+        const std::vector<double> f = SupportLoads(Member);
+        ASSERT_EQ(f.size(), 2u) << Name;
+        EXPECT_NEAR(f[0], P / 2, 1e-6) << Name;
+        EXPECT_NEAR(f[1], P / 2, 1e-6) << Name;
+        for (int32_t beam : Beams) {
+            const std::vector<double> g = SupportLoads(beam);
+            ASSERT_EQ(g.size(), 2u) << Name << ", beam " << beam;
+            EXPECT_NEAR(g[0], P / 4, 1e-6) << Name << ", beam " << beam;
+            EXPECT_NEAR(g[1], P / 4, 1e-6) << Name << ", beam " << beam;
+            TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
+            CheckMemberStresses(d, 2, TStressSettings{}, Warnings);
+            ASSERT_EQ(d.Sections.Count(), 1) << Name << ", beam " << beam;
+            EXPECT_NEAR(d.Sections.GetItem(0)->GetStressInfoM(0)->MaxValue, Moment, 0.5) << Name << ", beam " << beam;
+        }
+    }
+    // A point load adjustment of N newtons on the member at (X, Y) mm.
+    void PointLoad(int32_t Member, double X, double Y, double N) {
+        TAdjstPos a;
+        a.Element = MemberIdFromIndex(Model(), Member);
+        a.Pos = {mm(X), mm(Y)};
+        a.Value = N;
+        M->Lists.AdjstPos.Add(a);
     }
     int WarningsOf(TCalcWarning W, int32_t Element) const {
         int n = 0;
@@ -208,11 +241,7 @@ TEST_P(JoistLetIn, LoadsTheBeamsDownward) {
     const int32_t south = OfsAddress(kBaseBeam, AddBeam(0, 0, 3640, 0));
     const int32_t north = OfsAddress(kBaseBeam, AddBeam(0, 1820, 3640, 1820));
     const int32_t joist = AddJoist(1820, 0, 1820, drop);
-    TAdjstPos a;
-    a.Element = MemberIdFromIndex(Model(), joist);
-    a.Pos = {mm(1820), mm(910)};
-    a.Value = 1000;
-    M->Lists.AdjstPos.Add(a);
+    PointLoad(joist, 1820, 910, 1000);
     Run();
     const std::vector<double> j = SupportLoads(joist);
     ASSERT_EQ(j.size(), 2u);
@@ -275,11 +304,7 @@ TEST_P(FramedIntoTheBeams, RestsOnThemWhateverTheDepths) {
         M->Beams[i] = b;
         framed = OfsAddress(kBaseBeam, i);
     }
-    TAdjstPos a;
-    a.Element = MemberIdFromIndex(Model(), framed);
-    a.Pos = {mm(1820), mm(910)};
-    a.Value = 1000;
-    M->Lists.AdjstPos.Add(a);
+    PointLoad(framed, 1820, 910, 1000);
 
     ASSERT_TRUE(ExtractAll());
     constexpr uint8_t cIn = 1, cOut = 2;
@@ -294,21 +319,7 @@ TEST_P(FramedIntoTheBeams, RestsOnThemWhateverTheDepths) {
         EXPECT_EQ(b.Connects.GetItem(back)->LoadDirection, cIn) << c.Name << ", beam " << beam;
     }
     SettleLoadPaths();
-
-    const std::vector<double> f = SupportLoads(framed);
-    ASSERT_EQ(f.size(), 2u) << c.Name;
-    EXPECT_NEAR(f[0], 500, 1e-6) << c.Name;
-    EXPECT_NEAR(f[1], 500, 1e-6) << c.Name;
-    for (int32_t beam : {south, north}) {
-        const std::vector<double> g = SupportLoads(beam);
-        ASSERT_EQ(g.size(), 2u) << c.Name << ", beam " << beam;
-        EXPECT_NEAR(g[0], 250, 1e-6) << c.Name << ", beam " << beam;
-        EXPECT_NEAR(g[1], 250, 1e-6) << c.Name << ", beam " << beam;
-        TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
-        CheckMemberStresses(d, 2, TStressSettings{}, Warnings);
-        ASSERT_EQ(d.Sections.Count(), 1) << c.Name << ", beam " << beam;
-        EXPECT_NEAR(d.Sections.GetItem(0)->GetStressInfoM(0)->MaxValue, 455000, 0.5) << c.Name << ", beam " << beam;
-    }
+    ExpectSpansOnTheBeams(framed, {south, north}, 1000, 455000, c.Name);
     EXPECT_EQ(Warnings.IndexOfCode(TCalcWarning::MemberRestsOnNothing), -1) << c.Name;
 }
 
@@ -362,11 +373,7 @@ TEST_P(FramingAtACantileverTip, RestsOnItWhereItsEndLiesOnTheCantilever) {
     b.Z = -mm(c.Drop);
     M->Beams[i] = b;
     const int32_t framed = OfsAddress(kBaseBeam, i);
-    TAdjstPos a;
-    a.Element = MemberIdFromIndex(Model(), framed);
-    a.Pos = {mm(c.X), mm((c.Y + 1820) / 2)};
-    a.Value = 1000;
-    M->Lists.AdjstPos.Add(a);
+    PointLoad(framed, c.X, (c.Y + 1820) / 2, 1000);
     Run();
     constexpr uint8_t cOut = 2;
     const TDSantei& f = Checked(framed);
@@ -431,29 +438,11 @@ TEST_P(JoistOnALedger, RestsOnTheMemberTheLedgerIsFixedTo) {
         M->JoistLedgers.Append(g);
     }
     const int32_t joist = AddJoist(900, southY + 22.5, northY - 22.5);
-    TAdjstPos a;
-    a.Element = MemberIdFromIndex(Model(), joist);
-    a.Pos = {mm(900), mm(900)};
-    a.Value = 1000;
-    M->Lists.AdjstPos.Add(a);
+    PointLoad(joist, 900, 900, 1000);
     Run();
     const bool along = c.Off == 0;
     EXPECT_EQ(WarningsOf(TCalcWarning::MemberRestsOnNothing, joist), along ? 0 : 1) << c.Name;
-    if (!along) return;
-    const std::vector<double> j = SupportLoads(joist);
-    for (const int32_t beam : {south, north}) {
-        const std::vector<double> g = SupportLoads(beam);
-        ASSERT_EQ(g.size(), 2u) << c.Name << ", beam " << beam;
-        EXPECT_NEAR(g[0], 250, 1e-6) << c.Name << ", beam " << beam;
-        EXPECT_NEAR(g[1], 250, 1e-6) << c.Name << ", beam " << beam;
-        TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
-        CheckMemberStresses(d, 2, TStressSettings{}, Warnings);
-        ASSERT_EQ(d.Sections.Count(), 1) << c.Name << ", beam " << beam;
-        EXPECT_NEAR(d.Sections.GetItem(0)->GetStressInfoM(0)->MaxValue, 225000, 0.5) << c.Name << ", beam " << beam;
-    }
-    ASSERT_EQ(j.size(), 2u) << c.Name;
-    EXPECT_NEAR(j[0], 500, 1e-6) << c.Name;
-    EXPECT_NEAR(j[1], 500, 1e-6) << c.Name;
+    if (along) ExpectSpansOnTheBeams(joist, {south, north}, 1000, 225000, c.Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
