@@ -107,7 +107,11 @@ struct TLedgerOnHost {
 
 struct TSectionPartnerCache {
     std::vector<TPartner> Items;
+    // The ledgers fixed to checked members, their outlines' boxes, and the
+    // ledgers of each such member.
     std::vector<TLedgerOnHost> Ledgers;
+    TBoxGrid LedgerBoxes;
+    std::unordered_map<int32_t, std::vector<size_t>> LedgersOf;
     std::vector<TBox> Boxes;
     // The boxes grown a little past their margins, so that a member asks
     // only the partners near it.
@@ -150,18 +154,34 @@ const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
         }
         c->Grid.Build();
         const BuildingModel& m = Run.Building;
-        std::unordered_map<int32_t, size_t> item;
-        for (size_t k = 0; k < c->Items.size(); ++k) item.emplace(c->Items[k].OfsIndex, k);
+        std::vector<int32_t> near;
         for (int32_t i = 1; i <= m.JoistLedgers.Count(); ++i) {
-            const auto host = item.find(LedgerSupport(m, i));
-            if (host == item.end()) continue;
+            const TJoistLedgerRec r = m.JoistLedgers[i];
             TLedgerOnHost g;
             g.M = OrientMember(m, OfsAddress(kBaseJoistLedger, i));
-            g.Host = host->first;
-            g.HostItem = host->second;
             g.Outline = LineMemberRing(g.M.S, g.M.E, g.M.Info.W);
+            // The support the numbering names the ledger after: the first
+            // sill, sleeper (storey 1) or beam of its storey it lies along.
+            const TBox box = BoxOf(g.Outline);
+            near.clear();
+            c->Grid.Query({box.X0, box.Y0}, {box.X1, box.Y1}, near);
+            for (const int32_t k : near) {
+                const TBuzaiInfoRec& q = c->Items[static_cast<size_t>(k)].M.Info;
+                const bool storey = q.Kind == kKindBeam ? q.FloorS == r.Floor
+                                                        : (q.Kind == kKindSill || q.Kind == kKindSleeper) && r.Floor == 1;
+                const int32_t address = c->Items[static_cast<size_t>(k)].OfsIndex;
+                if (!storey || (g.Host != 0 && g.Host < address)) continue;
+                if (!LiesAlongSupport(q.P1, q.P2, q.W, r.Line, r.Width)) continue;
+                g.Host = address;
+                g.HostItem = static_cast<size_t>(k);
+            }
+            if (g.Host == 0) continue;
+            // A joist's end on the ledger's face only touches this box.
+            c->LedgerBoxes.Add({box.X0 - 1, box.Y0 - 1}, {box.X1 + 1, box.Y1 + 1});
+            c->LedgersOf[g.Host].push_back(c->Ledgers.size());
             c->Ledgers.push_back(std::move(g));
         }
+        c->LedgerBoxes.Build();
         for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
             const TRoomRec& r = m.Rooms[i];
             const TBox b = BoxOf(RecordPoints(r.Outline, std::clamp<int>(r.PointCount, 0, 39)));
@@ -595,8 +615,12 @@ bool ConnectedTo(const TDSantei& D, int32_t Partner) {
 void LedgerConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMember& Own) {
     const TSectionPartnerCache& c = PartnersOf(Run);
     const double L = D.Length;
+    std::vector<int32_t> near;
     if (Own.Info.Kind == kKindJoist) {
-        for (const TLedgerOnHost& g : c.Ledgers) {
+        const TBox box = BoxOf(LineMemberRing(Own.S, Own.E, Own.Info.W));
+        c.LedgerBoxes.Query({box.X0, box.Y0}, {box.X1, box.Y1}, near);
+        for (const int32_t k : near) {
+            const TLedgerOnHost& g = c.Ledgers[static_cast<size_t>(k)];
             const TPoint2D* ends[2] = {&Own.S, &Own.E};
             for (int e = 0; e < 2; ++e) {
                 if (!JoistEndOnLedger(g, Own, *ends[e]) || ConnectedTo(D, g.Host)) continue;
@@ -606,9 +630,10 @@ void LedgerConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMemb
         }
         return;
     }
-    std::vector<int32_t> near;
-    for (const TLedgerOnHost& g : c.Ledgers) {
-        if (g.Host != D.OfsIndex) continue;
+    const auto mine = c.LedgersOf.find(D.OfsIndex);
+    if (mine == c.LedgersOf.end()) return;
+    for (const size_t l : mine->second) {
+        const TLedgerOnHost& g = c.Ledgers[l];
         const TBox box = BoxOf(g.Outline);
         near.clear();
         c.Grid.Query({box.X0, box.Y0}, {box.X1, box.Y1}, near);

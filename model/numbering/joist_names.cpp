@@ -6,7 +6,6 @@
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/numbering/numbering_settings.h"
-#include "model/tables/element_bases.h"
 #include "model/tables/building_model.h"
 #include "platform/sysutils.h"
 
@@ -46,23 +45,23 @@ void NameAlong(Table& t, const TPoint2D& s, const TPoint2D& e, Byte storey, cons
 
 bool AlongKind(const TJoistRec& r) { return r.JoistType != 0 && r.JoistType != 4; }
 
-// Calls f(start, end, name, width, address) for the supports of a storey in
-// their order: sills and sleepers on storey 1, then the storey's beams.
+// Calls f(start, end, name, width) for the supports of a storey in their
+// order: sills and sleepers on storey 1, then the storey's beams.
 template <class F>
-void ForEachSupport(const BuildingModel& Building, Byte storey, F f) {
+void ForEachSupport(BuildingModel& Building, Byte storey, F f) {
     if (storey == 1) {
         for (int32_t i = 1; i <= Building.Sills.Count(); ++i) {
             const TSillRec r = Building.Sills[i];
-            f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width, OfsAddress(kBaseSill, i));
+            f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
         }
         for (int32_t i = 1; i <= Building.Sleepers.Count(); ++i) {
             const TSillRec r = Building.Sleepers[i];
-            f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width, OfsAddress(kBaseSleeper, i));
+            f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
         }
     }
     for (int32_t i = 1; i <= Building.Beams.Count(); ++i) {
         const TBeamRec r = Building.Beams[i];
-        if (r.Floor == storey) f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width, OfsAddress(kBaseBeam, i));
+        if (r.Floor == storey) f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
     }
 }
 
@@ -73,17 +72,6 @@ bool LiesAlongSupport(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, 
     Double tol;
     if (!AlongTolerance(SupportWidth, Width, tol)) return false;
     return Seg_RelationNoGap(SupportStart, SupportEnd, Line.P1, Line.P2, tol, 0);
-}
-
-int32_t LedgerSupport(const BuildingModel& Building, int32_t LedgerIndex) {
-    if (LedgerIndex < 1 || LedgerIndex > Building.JoistLedgers.Count()) return 0;
-    const TJoistLedgerRec r = Building.JoistLedgers[LedgerIndex];
-    int32_t found = 0;
-    ForEachSupport(Building, r.Floor,
-                   [&](const TPoint2D& s, const TPoint2D& e, const std::string&, Double width, int32_t address) {
-                       if (found == 0 && LiesAlongSupport(s, e, width, r.Line, r.Width)) found = address;
-                   });
-    return found;
 }
 
 void NameLedgersAlong(BuildingModel& Building, const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
@@ -129,10 +117,9 @@ void NameStoreyLedgers(BuildingModel& Building, Byte Storey, const TPerimeterLoo
     auto& t = Building.JoistLedgers;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if ((t[i].Flags & kFlagNoNumber21) != 0 || t[i].Floor == Storey) t[i].Name.set("");
-    ForEachSupport(Building, Storey,
-                   [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width, int32_t) {
-                       NameLedgersAlong(Building, s, e, Storey, name, width, Loops);
-                   });
+    ForEachSupport(Building, Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
+        NameLedgersAlong(Building, s, e, Storey, name, width, Loops);
+    });
 }
 
 void NameStoreyJoists(BuildingModel& Building, Byte Storey, const TPerimeterLoops& Loops) {
@@ -141,10 +128,9 @@ void NameStoreyJoists(BuildingModel& Building, Byte Storey, const TPerimeterLoop
         const TJoistRec r = t[i];
         if ((r.Flags & kFlagNoNumber21) != 0 || (r.Floor == Storey && AlongKind(r))) t[i].Name.set("");
     }
-    ForEachSupport(Building, Storey,
-                   [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width, int32_t) {
-                       NameJoistsAlong(Building, s, e, Storey, name, width, Loops);
-                   });
+    ForEachSupport(Building, Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
+        NameJoistsAlong(Building, s, e, Storey, name, width, Loops);
+    });
     bool any = false;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TJoistRec r = t[i];

@@ -23,13 +23,12 @@ void NameJoistsAlong(BuildingModel& Building, const TPoint2D& SupportStart, cons
 void NameFreeJoists(BuildingModel& Building, Byte Storey);
 
 // A ledger or joist line of the width lies along the support line of its
-// width: parallel, overlapping it and no farther off than half the two widths.
+// width, as the naming reads it: parallel, overlapping it and no farther
+// off than half the two widths. The supports are taken in order: sills and
+// sleepers (storey 1), then the storey's beams; the first one a ledger lies
+// along names it.
 bool LiesAlongSupport(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Double SupportWidth,
                       const TSegment2D& Line, Double Width);
-// The sill, sleeper or beam the ledger (record index) is fixed to: the first
-// support of its storey it lies along, in the order the numbering names it
-// after; its element address, 0 when it lies along none.
-int32_t LedgerSupport(const BuildingModel& Building, int32_t LedgerIndex);
 
 // The whole ledger and joist pass of one storey, after its sills, sleepers
 // and beams have their names.
