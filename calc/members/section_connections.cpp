@@ -596,10 +596,7 @@ bool WhollyCovered(const TPlanRing& Ring, const std::vector<TPlanRing>& Pieces) 
 // and end points included), the joist crossing it, their depths meeting.
 bool JoistEndOnLedger(const TLedgerOnHost& G, const TOrientedMember& Joist, const TPoint2D& P) {
     TPoint2D x;
-    if (!LinesCross(Joist.S, Joist.E, G.M.S, G.M.E, x)) return false;
-    const double t = AlongLine(G.M.S, G.M.E, P);
-    if (t < -kEps || t > PlanDistance(G.M.S, G.M.E) + kEps) return false;
-    if (std::fabs(SideOfLine(G.M.S, G.M.E, P)) > G.M.Info.W / 2 + kEps) return false;
+    if (!LinesCross(Joist.S, Joist.E, G.M.S, G.M.E, x) || !EndFramesInto(G.M, P, true)) return false;
     return Le(G.M.Info.ZBotS, Joist.Info.ZTopS) && Le(Joist.Info.ZBotS, G.M.Info.ZTopS);
 }
 
