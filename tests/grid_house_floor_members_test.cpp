@@ -36,9 +36,10 @@ class GridHouseFloorMembers : public ::testing::TestWithParam<TFloorMember> {};
 // the columns at its ends (supports at 0 and 1,820 mm along it and no
 // other), and the member a simple span of 1,820 mm on the two beams
 // (supports at 0 and 1,820 mm), named by no warning as resting on nothing.
-// In this run the rooms (their use left to the project's settings) bring
-// no load to these members and the members' own weight is not taken, so
-// the south beam carries the upper storey's wall alone: 木造の壁の軸組 150 N/m²
+// The house is run without its rooms (their use and finishes left to
+// project settings that set none, which the route refuses) and the
+// members' own weight is not taken, so the south beam carries the upper
+// storey's wall alone: 木造の壁の軸組 150 N/m²
 // over the storey's 2.9 m, w = 435 N/m along 1.82 m; 791.7 N, 395.85 N to
 // each column, M = wL²/8 = 435 × 1.82² / 8 = 180.11 N·m at its middle.
 // The calculation lays the wall's weight on in strips of about 49 mm, each
@@ -64,6 +65,7 @@ TEST_P(GridHouseFloorMembers, RestOnTheBeamsTheyFrameInto) {
     w.Kouzou.OuterFrame = 19;  // 木造の壁の軸組
     w.Write(h.Folder.Path());
     BuildingModel& m = *h.House.M;
+    m.Rooms.Clear();
     int32_t member = 0;
     if (c.Joist) {
         TJoistRec j = m.Joists[1];

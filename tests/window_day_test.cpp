@@ -40,6 +40,10 @@
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
+#include "calc/results/records/keisan_load_infos.h"
+#include "calc/results/records/keisan_rooms.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "core/masters/master_catalogue.h"
 #include "core/operations/operation_codes.h"
 #include "core/paths/program_paths.h"
@@ -52,6 +56,7 @@
 #include "joints/ui/joint_settings_dialog.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "machining/building_nc_output.h"
+#include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
@@ -409,6 +414,31 @@ void PressEscape(TPF900& Window) {
     QApplication::processEvents();
 }
 
+// 建物情報 from the menu: the allowable-stress route chosen on the
+// calculation page, the specifications the wall route left open taken as
+// the first of each list, as offered, then OK. Changed: the model holds
+// changes, which the dialog asks to save first.
+void ChooseTheAllowableRoute(TDay& Day, bool Changed) {
+    std::vector<TAnswer> answers;
+    if (Changed) answers.push_back(Box(QStringLiteral("保存しますか"), QStringLiteral("はい")));
+    answers.push_back(Form("PF105", [](QWidget* w) {
+                auto* d = dynamic_cast<TPF105*>(w);
+                QComboBox* route = d->cmbKeisan_KeisanRute;
+                const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
+                ASSERT_GE(at, 0);
+                route->setCurrentIndex(at);
+                emit route->activated(at);
+                for (QComboBox* c : d->findChildren<QComboBox*>())
+                    if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() &&
+                        c->currentIndex() < 0 && c->count() > 0) {
+                        c->setCurrentIndex(0);
+                        emit c->activated(0);
+                    }
+                d->btnOk->click();
+            }));
+    Day.Run("建物情報 許容応力度計算", {QStringLiteral("設定"), QStringLiteral("建物情報")}, answers);
+}
+
 class WindowDay : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
@@ -462,24 +492,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     EXPECT_NE(PdfText(PathToUtf8(wallPdf), 1).find(PathToUtf8("壁量")), std::string::npos);
 
     // 建物情報: the allowable-stress route chosen on the calculation page.
-    day.Run("建物情報 許容応力度計算", {QStringLiteral("設定"), QStringLiteral("建物情報")},
-            {Box(QStringLiteral("保存しますか"), yes), Form("PF105", [](QWidget* w) {
-                auto* d = dynamic_cast<TPF105*>(w);
-                QComboBox* route = d->cmbKeisan_KeisanRute;
-                const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
-                ASSERT_GE(at, 0);
-                route->setCurrentIndex(at);
-                emit route->activated(at);
-                // The route asks for the specifications the wall route left
-                // open: the first of each list, as offered.
-                for (QComboBox* c : d->findChildren<QComboBox*>())
-                    if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() &&
-                        c->currentIndex() < 0 && c->count() > 0) {
-                        c->setCurrentIndex(0);
-                        emit c->activated(0);
-                    }
-                d->btnOk->click();
-            })});
+    ChooseTheAllowableRoute(day, true);
 
     // 構造計算[計算] on the allowable-stress route: the machine settings are
     // asked for first (no environment registered), then the run.
@@ -581,6 +594,126 @@ TEST_F(WindowDay, AutomaticJointsOnTheSamplePassTheFullSearch) {
         for (int c = 1; c < view->columnCount(); ++c) listed += view->topLevelItem(i)->text(c) + QLatin1Char(' ');
     EXPECT_TRUE(listed.isEmpty()) << Utf8(listed);
     errors->close();
+}
+
+// The shipped sample opened from the project list, 建物情報 set to the
+// allowable-stress route with the first entry of every list (住宅の居室:
+// live load 1,800 N/m² for floors, 1,300 for beams; 板張床 150 N/m²), then
+// 構造計算[計算] from the menu. Its 2F floor, 5,460 × 5,460 mm over the
+// west part of the 1F, has 45 × 45 joists along Y at 455 from x = 455 to
+// 5,005 (the one on x = 3,640 in two, either side of the 1F column head at
+// y = 2,730) and an edge joist on x = 75, all flush with the 105 × 240
+// floor beams on y = 0 and 5,460, and ending on the joist ledgers (45 ×
+// 45) fixed along those beams' faces: their ends at y = 97.5 and 5,362.5,
+// the ledgers' outer faces. By hand:
+// - every joist rests on the beams its ledgers are fixed to, at its own
+//   position: beam 1 runs from x = 52.5, so a joist on x takes its place
+//   at x − 52.5 along it; none rests on nothing;
+// - the boards span across the joists (along X): a joist between two
+//   others takes a strip 455 wide over the room's 5.46 m depth, less at
+//   each end what lies nearer the beam than the joist: the half of the
+//   beam under the room (52.5 × 455 mm) and, from the beam's face (y'),
+//   the points nearer the face than the joist, whose end is 45 mm off
+//   it: y' < |dx| for |dx| ≥ 45 and y' < (dx² + 45²) / 90 below that,
+//   2 × (1,350 + (227.5² − 45²) / 2) = 52,431.25 mm²; 23,887.5 + 52,431.25
+//   = 76,318.75 mm² at each end; the joist 0.455 × 5.46 − 2 × 0.0763188 =
+//   2.3316625 m², 1.1658 m² to each end: G 150 × 1.1658 = 174.87 N and
+//   P 1,300 × 1.1658 = 1,515.58 N, 1,690.46 N in all (the calculation
+//   cuts the floor in cells: within 0.5 %);
+// - the whole floor, (2.73 × 5.46) × 2 = 29.8116 m², reaches the floor
+//   beams and the columns under it: 1,300 × 29.8116 = 38,755.08 N of beam
+//   live load in their supports, 1,800 × 29.8116 = 53,660.88 N of floor
+//   live load;
+// - beams 1 and 3 span 1,820 mm between the 1F columns; over x = 3,640 ..
+//   5,460 the joists on x = 4,095 and 4,550 alone (a = 455 and 910) give,
+//   with R = 1,690.46 N each, a support reaction of 1,690.46 × (1,365 +
+//   910) / 1,820 = 2,113.08 N and at a = 910 M = 2,113.08 × 910 − 1,690.46
+//   × 455 = 1,153,741 N·mm; every other load on the span is downward, so
+//   the span's moment is at least that.
+TEST_F(WindowDay, JoistsOnTheSampleLedgersLoadTheBeamsTheLedgersAreFixedTo) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    ChooseTheAllowableRoute(day, false);
+    day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
+            {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
+             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))});
+    const TKeisanMain& r = window.Core().Results();
+    ASSERT_NE(r.Calculated, 0);
+    const BuildingModel& m = Model();
+    ASSERT_EQ(m.Joists.Count(), 13);
+    ASSERT_EQ(m.JoistLedgers.Count(), 2);
+    for (int32_t i = 0; i < window.Core().Warnings().Count(); ++i) {
+        const TKeisanWarning& w = *window.Core().Warnings().GetItem(i);
+        EXPECT_FALSE(w.Is(TCalcWarning::MemberRestsOnNothing) && OfsBaseOf(w.ElementId) == kBaseJoist)
+            << "joist " << w.ElementId - OfsBaseValue(kBaseJoist) << " rests on nothing";
+    }
+    auto checked = [&](int32_t OfsIndex) -> const TDSantei* {
+        const int32_t at = r.SectionChecks.IndexOfId(OfsIndex);
+        return at < 0 ? nullptr : r.SectionChecks.GetItem(at);
+    };
+    const int32_t beam1 = OfsAddress(kBaseBeam, 1), beam3 = OfsAddress(kBaseBeam, 3);
+    const TDSantei* south = checked(beam1);
+    ASSERT_NE(south, nullptr);
+    constexpr uint8_t cIn = 1, cOut = 2;
+    for (int32_t j = 1; j <= m.Joists.Count(); ++j) {
+        const TJoistRec rec = m.Joists[j];
+        const int32_t id = OfsAddress(kBaseJoist, j);
+        const TDSantei* joist = checked(id);
+        ASSERT_NE(joist, nullptr) << "joist " << j;
+        const TPoint2D a = rec.Line.P1, b = rec.Line.P2;  // copies: the record is packed
+        const double x = a.X / 100, y0 = std::min(a.Y, b.Y) / 100, y1 = std::max(a.Y, b.Y) / 100;
+        for (const auto& [beam, end] : {std::pair{beam1, y0}, std::pair{beam3, y1}}) {
+            if (std::fabs(end - 97.5) > 0.01 && std::fabs(end - 5362.5) > 0.01) continue;
+            const int32_t on = joist->Connects.IndexOfId(beam);
+            ASSERT_GE(on, 0) << "joist " << j << " on beam " << beam;
+            EXPECT_EQ(joist->Connects.GetItem(on)->LoadDirection, cOut) << "joist " << j;
+        }
+        if (std::fabs(y0 - 97.5) < 0.01) {
+            const int32_t back = south->Connects.IndexOfId(id);
+            ASSERT_GE(back, 0) << "joist " << j;
+            EXPECT_EQ(south->Connects.GetItem(back)->LoadDirection, cIn) << "joist " << j;
+            EXPECT_NEAR(south->Connects.GetItem(back)->PosMinus, x - 52.5, 1e-3) << "joist " << j;
+        }
+        // The joists with a neighbour 455 away on either side, over their
+        // whole length, inside one room.
+        const bool inner = rec.JoistType == 0 && y1 - y0 > 5000 && x > 800 && x < 4600 && std::fabs(x - 2730) > 1;
+        if (!inner) continue;
+        ASSERT_EQ(joist->Supports.Count(), 2) << "joist " << j;
+        for (int32_t s = 0; s < 2; ++s) {
+            const TDSanteiSPos& sp = *joist->Supports.GetItem(s);
+            EXPECT_NEAR(sp.BeamLiveLoadP, 1515.58, 1515.58 * 0.005) << "joist " << j;
+            EXPECT_NEAR(sp.DeadLoadG + sp.BeamLiveLoadP, 1690.46, 1690.46 * 0.005) << "joist " << j;
+        }
+    }
+    // What the floor beams hand their supports, and the joists any column.
+    double beamLive = 0, floorLive = 0;
+    auto handDown = [&](const TDSantei& D, bool ColumnsOnly) {
+        for (int32_t s = 0; s < D.Supports.Count(); ++s) {
+            const TDSanteiSPos& sp = *D.Supports.GetItem(s);
+            bool columns = sp.ConnectIndexes.Count() > 0;
+            for (int32_t k = 0; k < sp.ConnectIndexes.Count(); ++k)
+                columns = columns && OfsBaseOf(D.Connects.GetItem(sp.ConnectIndexes.Items()[k])->TargetOfsIndex) == kBaseColumn;
+            if (!ColumnsOnly || columns) beamLive += sp.BeamLiveLoadP, floorLive += sp.FloorLiveLoadP;
+        }
+    };
+    for (int32_t b = 1; b <= 4; ++b) {
+        const TDSantei* d = checked(OfsAddress(kBaseBeam, b));
+        ASSERT_NE(d, nullptr) << "beam " << b;
+        handDown(*d, false);
+    }
+    for (int32_t j = 1; j <= m.Joists.Count(); ++j) handDown(*checked(OfsAddress(kBaseJoist, j)), true);
+    EXPECT_NEAR(beamLive, 38755.08, 38755.08 * 0.0005);
+    EXPECT_NEAR(floorLive, 53660.88, 53660.88 * 0.0005);
+    for (const int32_t beam : {beam1, beam3}) {
+        const TDSantei* d = checked(beam);
+        ASSERT_NE(d, nullptr);
+        double most = 0;
+        for (int32_t s = 0; s < d->Sections.Count(); ++s)
+            most = std::max(most, d->Sections.GetItem(s)->GetStressInfoM(0)->MaxValue);
+        EXPECT_GE(most, 1153741 * 0.995) << "beam " << beam;
+    }
 }
 
 // A factory's processing list for a maker, as written into NCMaker.ini:

@@ -35,6 +35,7 @@
 #include "geometry/tolerance.h"
 #include "platform/write_guard.h"
 #include "model/access/element_lists.h"
+#include "model/tables/element_record_fields.h"
 #include "model/outlines/projected_faces.h"
 #include "model/outlines/storey_outlines.h"
 #include "model/services/edit_services.h"
@@ -51,6 +52,7 @@
 #include "platform/service_seams.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "project/building_info_dialog_model.h"
 
 std::vector<Integer> gCalcMemberList;
 uint8_t gCalcWasCalculated = 0;
@@ -611,6 +613,43 @@ std::string CalcSettingsProblem(uint8_t Kind, int32_t Storeys, const TDataWorkFi
     return {};
 }
 
+std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const TDataWorkFile& Work) {
+    // The heights the run reads, as 建物情報 would hold them.
+    TBuildInfoRec heights = Building.Info;
+    for (size_t k = 1; k <= 6; ++k) heights.BL[k] = Building.LevelHeights[k] - Building.LevelHeights[k - 1];
+    for (size_t k = 1; k <= 5; ++k) heights.FL[k] = Building.FloorLevels[k] - Building.FloorLevels[k - 1];
+    const TBuildingHeightRefusal refused =
+        ImpossibleHeights(heights, std::clamp<int>(Building.Info.FloorCount, 0, 5), DeepestBeamSection());
+    if (!refused.Message.empty())
+        return "建物の高さが正しくないため計算できません。\n" + refused.Message + "\n建物情報で高さを設定し直してください。";
+    if (Kind == cCalcKindWall) return {};
+    // A room's load codes: its own, else the project's on the 構造計算 page.
+    const auto& k = Work.Kouzou;
+    struct TLoad {
+        const char* Name;
+        Integer (*Code)(const TRoomRec&);
+        Integer Default;
+        bool (*Used)(Byte);
+    };
+    const TLoad loads[] = {
+        {"用途", RoomUseCode, k.Youto, [](Byte K) { return K != kRoomVoid && K != kRoomFloorPlane; }},
+        {"床の仕上荷重", RoomFloorFinishCode, k.FloorFloor, [](Byte K) { return K != kRoomVoid; }},
+        {"天井の仕上荷重", RoomCeilingFinishCode, k.Ceiling,
+         [](Byte K) { return K != kRoomVeranda && K != kRoomFloorPlane; }},
+    };
+    for (int32_t i = 1; i <= Building.Rooms.Count(); ++i) {
+        const TRoomRec r = Building.Rooms[i];
+        for (const TLoad& l : loads) {
+            if (!l.Used(r.RoomKind) || l.Code(r) != -1 || l.Default != -1) continue;
+            const std::string name = r.AttrText.str();
+            return std::to_string(+r.Floor) + "階の部屋" + (name.empty() ? std::string() : "「" + name + "」") + "の" +
+                   l.Name + "が決まっていないため計算できません（荷重が0になります）。\n建物情報の構造計算ページで" +
+                   l.Name + "を選んでください。";
+        }
+    }
+    return {};
+}
+
 bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings) {
     if (!Root || !Warnings) return false;
     gCalcStepText.clear();
@@ -641,7 +680,8 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
         work.Read(gDataDir);
         const uint8_t kind = static_cast<uint8_t>(work.Kouzou.KeisanRoute);
         // Refused before anything is cleared: the last results stay.
-        const std::string problem = CalcSettingsProblem(kind, Building.Info.FloorCount, work, env);
+        std::string problem = CalcSettingsProblem(kind, Building.Info.FloorCount, work, env);
+        if (problem.empty()) problem = CalcModelProblem(Building, kind, work);
         if (!problem.empty()) {
             MessageDlg(problem, mtError, {mbOK});
             return false;

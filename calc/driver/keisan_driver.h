@@ -78,6 +78,11 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
 // The message that refuses a run with these settings before anything is
 // cleared; empty when they can be calculated.
 std::string CalcSettingsProblem(uint8_t Kind, int32_t Storeys, const TDataWorkFile& Work, const TKeisanEnv& Env);
+// The same for the building's values the kind reads that no building has:
+// heights 建物情報 refuses (a floor not above the one below, the 1F floor
+// below its sill, ...) and, on the kinds that load the floors, a room left
+// without a use or finish load in its own settings and the project's.
+std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const TDataWorkFile& Work);
 
 // The ending of a run: with "1/4バランスがNGの場合に偏心率による検定を行う" on
 // and none of the eccentricity warnings of the method in use, the balance

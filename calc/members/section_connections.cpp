@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/common/section_roofs.h"
@@ -12,6 +13,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
+#include "model/numbering/joist_names.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
@@ -94,8 +96,22 @@ TBox BoxOf(const TPlanRing& R) {
 
 }  // namespace
 
+// A joist ledger (根太掛) fixed to a checked member: the joists ending on it
+// rest on that member.
+struct TLedgerOnHost {
+    TOrientedMember M;
+    int32_t Host = 0;   // the member's address
+    size_t HostItem = 0;  // and its partner entry
+    TPlanRing Outline;
+};
+
 struct TSectionPartnerCache {
     std::vector<TPartner> Items;
+    // The ledgers fixed to checked members, their outlines' boxes, and the
+    // ledgers of each such member.
+    std::vector<TLedgerOnHost> Ledgers;
+    TBoxGrid LedgerBoxes;
+    std::unordered_map<int32_t, std::vector<size_t>> LedgersOf;
     std::vector<TBox> Boxes;
     // The boxes grown a little past their margins, so that a member asks
     // only the partners near it.
@@ -138,6 +154,34 @@ const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
         }
         c->Grid.Build();
         const BuildingModel& m = Run.Building;
+        std::vector<int32_t> near;
+        for (int32_t i = 1; i <= m.JoistLedgers.Count(); ++i) {
+            const TJoistLedgerRec r = m.JoistLedgers[i];
+            TLedgerOnHost g;
+            g.M = OrientMember(m, OfsAddress(kBaseJoistLedger, i));
+            g.Outline = LineMemberRing(g.M.S, g.M.E, g.M.Info.W);
+            // The support the numbering names the ledger after: the first
+            // sill, sleeper (storey 1) or beam of its storey it lies along.
+            const TBox box = BoxOf(g.Outline);
+            near.clear();
+            c->Grid.Query({box.X0, box.Y0}, {box.X1, box.Y1}, near);
+            for (const int32_t k : near) {
+                const TBuzaiInfoRec& q = c->Items[static_cast<size_t>(k)].M.Info;
+                const bool storey = q.Kind == kKindBeam ? q.FloorS == r.Floor
+                                                        : (q.Kind == kKindSill || q.Kind == kKindSleeper) && r.Floor == 1;
+                const int32_t address = c->Items[static_cast<size_t>(k)].OfsIndex;
+                if (!storey || (g.Host != 0 && g.Host < address)) continue;
+                if (!LiesAlongSupport(q.P1, q.P2, q.W, r.Line, r.Width)) continue;
+                g.Host = address;
+                g.HostItem = static_cast<size_t>(k);
+            }
+            if (g.Host == 0) continue;
+            // A joist's end on the ledger's face only touches this box.
+            c->LedgerBoxes.Add({box.X0 - 1, box.Y0 - 1}, {box.X1 + 1, box.Y1 + 1});
+            c->LedgersOf[g.Host].push_back(c->Ledgers.size());
+            c->Ledgers.push_back(std::move(g));
+        }
+        c->LedgerBoxes.Build();
         for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
             const TRoomRec& r = m.Rooms[i];
             const TBox b = BoxOf(RecordPoints(r.Outline, std::clamp<int>(r.PointCount, 0, 39)));
@@ -446,18 +490,39 @@ void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
     InclinedRoofConnections(Run.Building, D, Own, S);
 }
 
-// P lies on the line member's plan outline, within its width and strictly
-// between its ends.
-bool EndWithinOutline(const TOrientedMember& M, const TPoint2D& P) {
-    const double t = AlongLine(M.S, M.E, P);
-    return t > kEps && t < PlanDistance(M.S, M.E) - kEps && std::fabs(SideOfLine(M.S, M.E, P)) < M.Info.W / 2;
+// Where P lies along the line member: strictly between its ends, or with
+// AtEnds at an end point too.
+bool BetweenEnds(const TOrientedMember& M, const TPoint2D& P, bool AtEnds) {
+    const double t = AlongLine(M.S, M.E, P), e = AtEnds ? -kEps : kEps;
+    return t > e && t < PlanDistance(M.S, M.E) - e;
+}
+
+// P lies on the line member's plan outline, within its width and between
+// its ends (see BetweenEnds).
+bool EndWithinOutline(const TOrientedMember& M, const TPoint2D& P, bool AtEnds = false) {
+    return BetweenEnds(M, P, AtEnds) && std::fabs(SideOfLine(M.S, M.E, P)) < M.Info.W / 2;
 }
 
 // P, a member's end, lies on the line member M in plan: within its width
-// (its faces included) and strictly between its ends.
-bool EndFramesInto(const TOrientedMember& M, const TPoint2D& P) {
-    const double t = AlongLine(M.S, M.E, P);
-    return t > kEps && t < PlanDistance(M.S, M.E) - kEps && std::fabs(SideOfLine(M.S, M.E, P)) <= M.Info.W / 2 + kEps;
+// (its faces included) and between its ends (see BetweenEnds).
+bool EndFramesInto(const TOrientedMember& M, const TPoint2D& P, bool AtEnds = false) {
+    return BetweenEnds(M, P, AtEnds) && std::fabs(SideOfLine(M.S, M.E, P)) <= M.Info.W / 2 + kEps;
+}
+
+// Which of two crossing members frames into the other by where their ends
+// lie (On: EndFramesInto or EndWithinOutline): 1 the partner into Own, 2
+// Own into the partner, 0 neither or both. An end short of the other's end
+// point decides first; an end at the other's end point frames in as one
+// short of it does, unless the other's end lies on it too (a corner).
+template <class On>
+int FramingInto(const TOrientedMember& Own, const TOrientedMember& Partner, On on) {
+    for (const bool atEnds : {false, true}) {
+        const bool theirs = on(Own, Partner.S, atEnds) || on(Own, Partner.E, atEnds);
+        const bool mine = on(Partner, Own.S, atEnds) || on(Partner, Own.E, atEnds);
+        if (theirs != mine) return theirs ? 1 : 2;
+        if (theirs) return 0;
+    }
+    return 0;
 }
 
 // The side of the line member (右 or 左) that faces P.
@@ -525,6 +590,61 @@ bool WhollyCovered(const TPlanRing& Ring, const std::vector<TPlanRing>& Pieces) 
     double covered = 0;
     for (const TPlanRing& p : Pieces) covered += RingArea(ClipRingByConvex(p, Ring));
     return covered >= RingArea(Ring) - 1;
+}
+
+// The joist's end P lies on the ledger: in plan on its outline (its faces
+// and end points included), the joist crossing it, their depths meeting.
+bool JoistEndOnLedger(const TLedgerOnHost& G, const TOrientedMember& Joist, const TPoint2D& P) {
+    TPoint2D x;
+    if (!LinesCross(Joist.S, Joist.E, G.M.S, G.M.E, x) || !EndFramesInto(G.M, P, true)) return false;
+    return Le(G.M.Info.ZBotS, Joist.Info.ZTopS) && Le(Joist.Info.ZBotS, G.M.Info.ZTopS);
+}
+
+bool ConnectedTo(const TDSantei& D, int32_t Partner) {
+    for (int32_t i = 0; i < D.Connects.Count(); ++i)
+        if (D.Connects.GetItem(i)->TargetOfsIndex == Partner) return true;
+    return false;
+}
+
+// A joist ending on a ledger rests on the sill, sleeper or beam the ledger
+// is fixed to, at the joist's end, as a joist framing into that member's
+// side does; a ledger fixed to no checked member carries nothing.
+void LedgerConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMember& Own) {
+    const TSectionPartnerCache& c = PartnersOf(Run);
+    const double L = D.Length;
+    std::vector<int32_t> near;
+    if (Own.Info.Kind == kKindJoist) {
+        const TBox box = BoxOf(LineMemberRing(Own.S, Own.E, Own.Info.W));
+        c.LedgerBoxes.Query({box.X0, box.Y0}, {box.X1, box.Y1}, near);
+        for (const int32_t k : near) {
+            const TLedgerOnHost& g = c.Ledgers[static_cast<size_t>(k)];
+            const TPoint2D* ends[2] = {&Own.S, &Own.E};
+            for (int e = 0; e < 2; ++e) {
+                if (!JoistEndOnLedger(g, Own, *ends[e]) || ConnectedTo(D, g.Host)) continue;
+                AddPoint(D, g.Host, SideFacing(c.Items[g.HostItem].M, *ends[1 - e]), e == 0 ? fStart : fEnd, dOut,
+                         e == 0 ? 0 : L);
+            }
+        }
+        return;
+    }
+    const auto mine = c.LedgersOf.find(D.OfsIndex);
+    if (mine == c.LedgersOf.end()) return;
+    for (const size_t l : mine->second) {
+        const TLedgerOnHost& g = c.Ledgers[l];
+        const TBox box = BoxOf(g.Outline);
+        near.clear();
+        c.Grid.Query({box.X0, box.Y0}, {box.X1, box.Y1}, near);
+        for (const int32_t k : near) {
+            const TPartner& p = c.Items[static_cast<size_t>(k)];
+            if (p.M.Info.Kind != kKindJoist) continue;
+            const TPoint2D* ends[2] = {&p.M.S, &p.M.E};
+            for (int e = 0; e < 2; ++e) {
+                if (!JoistEndOnLedger(g, p.M, *ends[e]) || ConnectedTo(D, p.OfsIndex)) continue;
+                AddPoint(D, p.OfsIndex, e == 0 ? fStart : fEnd, SideFacing(Own, *ends[1 - e]), dIn,
+                         PosOn(Own, *ends[e], L));
+            }
+        }
+    }
 }
 
 void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMember& Own) {
@@ -599,10 +719,11 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         // their soffits); the heights decide for members that cross or lap,
         // and for one laid on or under another's end.
         if (!p.Wall && cross && (rule == 1 || rule == 2) && StrictOverlap(B, T, p.Bottom, p.Top)) {
-            const bool theirs = EndFramesInto(Own, p.M.S) || EndFramesInto(Own, p.M.E);
-            const bool mine = EndFramesInto(p.M, Own.S) || EndFramesInto(p.M, Own.E);
-            if (theirs && !mine) rule = 2;
-            else if (mine && !theirs) rule = 1;
+            const int framing = FramingInto(Own, p.M, [](const TOrientedMember& M, const TPoint2D& P, bool AtEnds) {
+                return EndFramesInto(M, P, AtEnds);
+            });
+            if (framing == 1) rule = 2;
+            else if (framing == 2) rule = 1;
         }
         if (rule != 0) {
             const uint8_t pf = rule == 2 ? fBottom : fTop, of = rule == 2 ? fTop : fBottom;
@@ -661,7 +782,17 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             }
         for (int e = 0; e < 2 && !found; ++e)
             if (EndWithinOutline(p.M, *ends[e])) ownEndMeets(e, SideFacing(p.M, *ends[1 - e]));
+        if (found) return;
+        // An end at the other's end point, within its width, likewise.
+        const int framing = FramingInto(Own, p.M, [](const TOrientedMember& M, const TPoint2D& P, bool AtEnds) {
+            return EndWithinOutline(M, P, AtEnds);
+        });
+        for (int e = 0; e < 2 && !found && framing == 1; ++e)
+            if (EndWithinOutline(Own, *theirEnds[e], true)) theirEndMeets(e, SideFacing(Own, *theirEnds[1 - e]));
+        for (int e = 0; e < 2 && !found && framing == 2; ++e)
+            if (EndWithinOutline(p.M, *ends[e], true)) ownEndMeets(e, SideFacing(p.M, *ends[1 - e]));
     });
+    LedgerConnections(Run, D, Own);
 
     HorizontalRoofConnections(Run.Building, D, Own, O);
     const BuildingModel& m = Run.Building;

@@ -31,6 +31,9 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "platform/string_list.h"
+#include "project/building_info_file.h"
 #include "project/project_load_save.h"
 #include "tests/support/recording_canvas.h"
 #include "platform/busy_cursor.h"
@@ -398,6 +401,111 @@ TEST_F(CalcDriver, RefusedSettingsKeepTheLastResults) {
     EXPECT_FALSE(Run(h));
     ASSERT_EQ(ScriptedDialogs().Count(), 1);
     EXPECT_NE(ScriptedDialogs().LastText().find("地震地域係数Z"), std::string::npos);
+    EXPECT_EQ(h.Root.Calculated, 255);
+    EXPECT_DOUBLE_EQ(h.Root.WallComp.GetExistWallX(1), before);
+}
+
+// Values no building has, from files another program wrote: a BUILD.DAT
+// typed in a text editor (the sample's lines: module, storeys, the rises of
+// the floors from GL, then of the beam tops, in hundredths of a mm) and a DataWork.ini whose
+// [構造計算] load keys a text editor set to -1, the rooms left to the
+// project's settings as the room page leaves them. Each is refused on the
+// routes that read it, naming the value and the page that sets it: the
+// heights on every route, a room's load on the routes that load the floors
+// (not on 壁量計算, the shipped sample's route, whose file holds -1 in
+// every load key).
+TEST(CalcSettings, ValuesNoBuildingHasAreRefusedWhereTheRouteReadsThem) {
+    TExtractHouse::LoadShippedMasters();
+    struct TCase {
+        const char* Name;
+        uint8_t Kind;
+        const char* FloorRises;  // BUILD.DAT's floor line
+        const char* LoadKey;     // the [構造計算] key set to -1, nullptr: none
+        Byte RoomKind;
+        const char* Expected;    // nullptr: accepted
+    };
+    const char* const fine = "45000,290000,290000,0,0";
+    const TCase cases[] = {
+        {"WallRouteAllHeightsFine", cCalcKindWall, fine, nullptr, kRoomRoom, nullptr},
+        {"WallRouteLeavesTheUseOpen", cCalcKindWall, fine, "用途", kRoomRoom, nullptr},
+        {"WallRouteSecondFloorOnTheFirst", cCalcKindWall, "45000,0,290000,0,0", nullptr, kRoomRoom, "2FL が 1FL と同じ高さ"},
+        {"AllowableSecondFloorBelowTheFirst", cCalcKindAllowable, "45000,-1000,290000,0,0", nullptr, kRoomRoom,
+         "2FL が 1FL と同じ高さか、それより低く"},
+        {"AllowableFloorBelowItsSill", cCalcKindAllowable, "30000,305000,290000,0,0", nullptr, kRoomRoom,
+         "1FL（GL+300）が 土台天（GL+450）より低く"},
+        {"AllowableAllFine", cCalcKindAllowable, fine, nullptr, kRoomRoom, nullptr},
+        {"AllowableNoUse", cCalcKindAllowable, fine, "用途", kRoomRoom, "部屋「居間」の用途"},
+        {"NoneKindNoFloorFinish", cCalcKindNone, fine, "床_床", kRoomRoom, "床の仕上荷重"},
+        {"WallSectionNoCeiling", cCalcKindWallSection, fine, "天井_天井", kRoomRoom, "天井の仕上荷重"},
+        {"SectionNoUse", cCalcKindSection, fine, "用途", kRoomRoom, "用途"},
+        // A void has no floor or use; a veranda no ceiling.
+        {"VoidNeedsNoUse", cCalcKindAllowable, fine, "用途", kRoomVoid, nullptr},
+        {"VoidNeedsNoFloorFinish", cCalcKindAllowable, fine, "床_床", kRoomVoid, nullptr},
+        {"VoidNeedsItsCeiling", cCalcKindAllowable, fine, "天井_天井", kRoomVoid, "天井の仕上荷重"},
+        {"VerandaNeedsNoCeiling", cCalcKindAllowable, fine, "天井_天井", kRoomVeranda, nullptr},
+    };
+    for (const TCase& c : cases) {
+        TProjectFolder folder;
+        TStringList build;
+        for (const char* line : {"QMT Kolvanta 建物情報ver010001", "91000", "2", c.FloorRises,
+                                 "45000,290000,290000,0,0,0", "0,0,0,0,0", "0"})
+            build.Add(line);
+        build.SaveToFile(folder.Path() + "/BUILD.DAT");
+        // The 構造計算 page's codes: each list's first entry of the masters.
+        TDataWorkFile w;
+        w.Read(folder.Path());
+        w.Kouzou.KeisanRoute = c.Kind;
+        w.Kouzou.Youto = 0;        // 住宅の居室・寝室・病室
+        w.Kouzou.FloorFloor = 14;  // 板張床（根太を含む）
+        w.Kouzou.Ceiling = 8;      // 竿縁天井
+        w.Write(folder.Path());
+        if (c.LoadKey) {
+            TStringList ini;
+            ini.LoadFromFile(TDataWorkFile::FileNameIn(folder.Path()));
+            for (int i = 0; i < ini.Count(); ++i)
+                if (ini[i].rfind(std::string(c.LoadKey) + "=", 0) == 0) ini.Put(i, std::string(c.LoadKey) + "=-1");
+            ini.SaveToFile(TDataWorkFile::FileNameIn(folder.Path()));
+        }
+        TExtractHouse h;
+        ASSERT_EQ(ReadBuildingInfoFile(folder.Path(), h.M->Info, "開けません"), TBuildInfoRead::Read) << c.Name;
+        DeriveBuildingLevels(*h.M);
+        TRoomRec r{};
+        r.Floor = 2, r.RoomKind = c.RoomKind;
+        r.Attr679 = r.Attr692 = r.Attr700 = -1;
+        r.AttrText.set("居間");
+        h.M->Rooms.Append(r);
+        TDataWorkFile read;
+        read.Read(folder.Path());
+        const std::string p = CalcModelProblem(*h.M, c.Kind, read);
+        if (!c.Expected) {
+            EXPECT_EQ(p, "") << c.Name;
+            continue;
+        }
+        EXPECT_NE(p.find(c.Expected), std::string::npos) << c.Name << ": " << p;
+        // The page that sets it.
+        EXPECT_NE(p.find(c.LoadKey ? "建物情報の構造計算ページ" : "建物情報で高さを"), std::string::npos) << c.Name << ": " << p;
+    }
+    FreeMasterLists();
+}
+
+// A room whose use the file leaves open, on a route that loads the floors:
+// the run is refused before anything is cleared, with one message that
+// names the value and the page.
+TEST_F(CalcDriver, ARoomWithoutItsUseIsRefusedAndTheLastResultsStay) {
+    TOneStoreyHouse h;
+    TRoomRec r{};
+    r.Floor = 1, r.RoomKind = kRoomRoom;
+    r.Attr679 = r.Attr692 = r.Attr700 = -1;
+    h.M->Rooms.Append(r);
+    WriteSettings(cCalcKindWall, 1);
+    ASSERT_TRUE(Run(h)) << ScriptedDialogs().LastText();
+    const double before = h.Root.WallComp.GetExistWallX(1);
+    WriteSettings(cCalcKindSection, 1, 1, 0, 34);
+    ScriptedDialogs().Reset();
+    EXPECT_FALSE(Run(h));
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    EXPECT_EQ(ScriptedDialogs().LastText(),
+              "1階の部屋の用途が決まっていないため計算できません（荷重が0になります）。\n建物情報の構造計算ページで用途を選んでください。");
     EXPECT_EQ(h.Root.Calculated, 255);
     EXPECT_DOUBLE_EQ(h.Root.WallComp.GetExistWallX(1), before);
 }

@@ -1,6 +1,11 @@
 // What the members of a floor rest on and what reaches them: a floor-beam
 // load area over a bay, joists whose ends lie within the beams' width,
-// joists let in below the beam tops, and a joist that rests on nothing.
+// joists let in below the beam tops, a joist that rests on nothing, a beam
+// framing into a cantilever's tip and a joist on joist ledgers.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "calc/common/keisan_calc_regions.h"
 #include "calc/results/parts/keisan_load_adjustments.h"
@@ -58,6 +63,34 @@ protected:
         for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionSupports(Ctx, *Root.SectionChecks.GetItem(i));
         for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionInfo(Ctx, *Root.SectionChecks.GetItem(i));
         BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+    }
+    // The member, a simple span with its load P at its middle, hands P / 2
+    // to each end; each beam, a simple span on its two columns with that at
+    // its middle, hands P / 4 to each column and bends by Moment there.
+    void ExpectSpansOnTheBeams(int32_t Member, std::initializer_list<int32_t> Beams, double P, double Moment,
+                               const std::string& Name) {
+        const std::vector<double> f = SupportLoads(Member);
+        ASSERT_EQ(f.size(), 2u) << Name;
+        EXPECT_NEAR(f[0], P / 2, 1e-6) << Name;
+        EXPECT_NEAR(f[1], P / 2, 1e-6) << Name;
+        for (int32_t beam : Beams) {
+            const std::vector<double> g = SupportLoads(beam);
+            ASSERT_EQ(g.size(), 2u) << Name << ", beam " << beam;
+            EXPECT_NEAR(g[0], P / 4, 1e-6) << Name << ", beam " << beam;
+            EXPECT_NEAR(g[1], P / 4, 1e-6) << Name << ", beam " << beam;
+            TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
+            CheckMemberStresses(d, 2, TStressSettings{}, Warnings);
+            ASSERT_EQ(d.Sections.Count(), 1) << Name << ", beam " << beam;
+            EXPECT_NEAR(d.Sections.GetItem(0)->GetStressInfoM(0)->MaxValue, Moment, 0.5) << Name << ", beam " << beam;
+        }
+    }
+    // A point load adjustment of N newtons on the member at (X, Y) mm.
+    void PointLoad(int32_t Member, double X, double Y, double N) {
+        TAdjstPos a;
+        a.Element = MemberIdFromIndex(Model(), Member);
+        a.Pos = {mm(X), mm(Y)};
+        a.Value = N;
+        M->Lists.AdjstPos.Add(a);
     }
     int WarningsOf(TCalcWarning W, int32_t Element) const {
         int n = 0;
@@ -208,11 +241,7 @@ TEST_P(JoistLetIn, LoadsTheBeamsDownward) {
     const int32_t south = OfsAddress(kBaseBeam, AddBeam(0, 0, 3640, 0));
     const int32_t north = OfsAddress(kBaseBeam, AddBeam(0, 1820, 3640, 1820));
     const int32_t joist = AddJoist(1820, 0, 1820, drop);
-    TAdjstPos a;
-    a.Element = MemberIdFromIndex(Model(), joist);
-    a.Pos = {mm(1820), mm(910)};
-    a.Value = 1000;
-    M->Lists.AdjstPos.Add(a);
+    PointLoad(joist, 1820, 910, 1000);
     Run();
     const std::vector<double> j = SupportLoads(joist);
     ASSERT_EQ(j.size(), 2u);
@@ -275,11 +304,7 @@ TEST_P(FramedIntoTheBeams, RestsOnThemWhateverTheDepths) {
         M->Beams[i] = b;
         framed = OfsAddress(kBaseBeam, i);
     }
-    TAdjstPos a;
-    a.Element = MemberIdFromIndex(Model(), framed);
-    a.Pos = {mm(1820), mm(910)};
-    a.Value = 1000;
-    M->Lists.AdjstPos.Add(a);
+    PointLoad(framed, 1820, 910, 1000);
 
     ASSERT_TRUE(ExtractAll());
     constexpr uint8_t cIn = 1, cOut = 2;
@@ -294,21 +319,7 @@ TEST_P(FramedIntoTheBeams, RestsOnThemWhateverTheDepths) {
         EXPECT_EQ(b.Connects.GetItem(back)->LoadDirection, cIn) << c.Name << ", beam " << beam;
     }
     SettleLoadPaths();
-
-    const std::vector<double> f = SupportLoads(framed);
-    ASSERT_EQ(f.size(), 2u) << c.Name;
-    EXPECT_NEAR(f[0], 500, 1e-6) << c.Name;
-    EXPECT_NEAR(f[1], 500, 1e-6) << c.Name;
-    for (int32_t beam : {south, north}) {
-        const std::vector<double> g = SupportLoads(beam);
-        ASSERT_EQ(g.size(), 2u) << c.Name << ", beam " << beam;
-        EXPECT_NEAR(g[0], 250, 1e-6) << c.Name << ", beam " << beam;
-        EXPECT_NEAR(g[1], 250, 1e-6) << c.Name << ", beam " << beam;
-        TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
-        CheckMemberStresses(d, 2, TStressSettings{}, Warnings);
-        ASSERT_EQ(d.Sections.Count(), 1) << c.Name << ", beam " << beam;
-        EXPECT_NEAR(d.Sections.GetItem(0)->GetStressInfoM(0)->MaxValue, 455000, 0.5) << c.Name << ", beam " << beam;
-    }
+    ExpectSpansOnTheBeams(framed, {south, north}, 1000, 455000, c.Name);
     EXPECT_EQ(Warnings.IndexOfCode(TCalcWarning::MemberRestsOnNothing), -1) << c.Name;
 }
 
@@ -320,5 +331,126 @@ INSTANTIATE_TEST_SUITE_P(
                       TFramedMember{"SmallBeam15Down", false, 105, 240, 15},
                       TFramedMember{"SmallBeam15Up", false, 105, 240, -15}),
     [](const ::testing::TestParamInfo<TFramedMember>& I) { return std::string(I.param.Name); });
+
+// A beam framing into the tip of a cantilever: the cantilever 105 × 240
+// along X from 0 to 1,820 mm on columns at 0 and 910, flush at the level;
+// the beam 105 × 300 (deeper, its top flush with the cantilever's unless
+// told) along Y from the tip to a 3,640 mm beam at y = 1,820 on its end
+// columns, a point load of 1,000 N at its middle. Its south end:
+// - inside: its centre line at x = 1,767.5 (its outer face flush with the
+//   tip), from the cantilever's centre line;
+// - at the end point: on x = 1,820, 20 mm off the cantilever's centre line
+//   (the cantilever's end lies 20 mm short of the beam's);
+// - just past it: on x = 1,821, likewise;
+// - at the end point, 15 mm lower (its bottom below the cantilever's, so
+//   the heights alone would have the cantilever rest on it);
+// - above the depth: at the end point, its bottom on the cantilever's top.
+// Where its end lies on the cantilever within the depth (inside or at the
+// end point, at either height), or it lies on the cantilever's top, it rests on it: a simple
+// span handing 1,000 / 2 = 500 N to each end; the cantilever bends by
+// M = −500 × (a − 910) over its column, a the end's position along it:
+// −500 × 857.5 = −428,750 N·mm inside, −500 × 910 = −455,000 N·mm at the
+// end point. Just past the end point it does not, and the cantilever takes
+// nothing (M 0).
+struct TTipFraming {
+    const char* Name;
+    double X, Y, Drop;
+    bool FramesIn;
+    double M;  // the cantilever's moment over its column, N·mm
+};
+void PrintTo(const TTipFraming& T, std::ostream* Os) { *Os << T.Name; }
+
+class FramingAtACantileverTip : public SectionMemberRests, public ::testing::WithParamInterface<TTipFraming> {};
+
+TEST_P(FramingAtACantileverTip, RestsOnItWhereItsEndLiesOnTheCantilever) {
+    const TTipFraming& c = GetParam();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {910.0, 0.0}, {0.0, 1820.0}, {3640.0, 1820.0}}) AddColumn(x, y);
+    const int32_t cantilever = OfsAddress(kBaseBeam, AddBeam(0, 0, 1820, 0));
+    AddBeam(0, 1820, 3640, 1820);
+    const int32_t i = AddBeam(c.X, c.Y, c.X, 1820);
+    TBeamRec b = M->Beams[i];
+    b.Depth = mm(300);
+    b.Z = -mm(c.Drop);
+    M->Beams[i] = b;
+    const int32_t framed = OfsAddress(kBaseBeam, i);
+    PointLoad(framed, c.X, (c.Y + 1820) / 2, 1000);
+    Run();
+    constexpr uint8_t cOut = 2;
+    const TDSantei& f = Checked(framed);
+    const int32_t on = f.Connects.IndexOfId(cantilever);
+    EXPECT_EQ(on >= 0 && f.Connects.GetItem(on)->LoadDirection == cOut, c.FramesIn) << c.Name;
+    if (c.FramesIn) {
+        const std::vector<double> g = SupportLoads(framed);
+        ASSERT_EQ(g.size(), 2u) << c.Name;
+        EXPECT_NEAR(g[0], 500, 1e-6) << c.Name;
+        EXPECT_NEAR(g[1], 500, 1e-6) << c.Name;
+    }
+    TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(cantilever));
+    CheckMemberStresses(d, 2, TStressSettings{}, Warnings);
+    double least = 0;
+    for (int32_t s = 0; s < d.Sections.Count(); ++s)
+        least = std::min(least, d.Sections.GetItem(s)->GetStressInfoM(0)->MaxValue);
+    EXPECT_NEAR(least, c.M, 0.5) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, FramingAtACantileverTip,
+    ::testing::Values(TTipFraming{"Inside", 1767.5, 0, 0, true, -428750},
+                      TTipFraming{"AtTheEndPoint", 1820, 20, 0, true, -455000},
+                      TTipFraming{"AtTheEndPointLower", 1820, 20, 15, true, -455000},
+                      TTipFraming{"JustPastIt", 1821, 20, 0, false, 0},
+                      TTipFraming{"AboveTheDepth", 1820, 20, -300, true, -455000}),
+    [](const ::testing::TestParamInfo<TTipFraming>& I) { return std::string(I.param.Name); });
+
+// A 45 × 105 joist flush with the tops of two 100 × 240 beams of 1,800 mm
+// on their columns, along Y at x = 900, its ends on 45 × 45 joist ledgers
+// (flush too) laid along the beams' inner faces from x = 50 to 1,750: the
+// joist from y = 95 to 1,705, the ledgers' outer faces, a point load of
+// 1,000 N at its middle. On every route that checks members the joist
+// rests on the beams the ledgers are fixed to: a simple span handing 500 N
+// to each; each beam takes it at its middle, 250 N to each column and
+// M = 500 × 1,800 / 4 = 225,000 N·mm. Ledgers laid 300 mm off the beams
+// lie along nothing: the joist between them rests on nothing and is named.
+struct TLedgerCase {
+    const char* Name;
+    uint8_t Kind;
+    double Off;  // how far the ledgers lie off the beams' faces
+};
+void PrintTo(const TLedgerCase& C, std::ostream* Os) { *Os << C.Name; }
+
+class JoistOnALedger : public SectionMemberRests, public ::testing::WithParamInterface<TLedgerCase> {};
+
+TEST_P(JoistOnALedger, RestsOnTheMemberTheLedgerIsFixedTo) {
+    const TLedgerCase& c = GetParam();
+    Ctx.CalcKind = c.Kind;
+    Corners(1800, 1800);
+    const int32_t south = OfsAddress(kBaseBeam, AddBeam(0, 0, 1800, 0, 100));
+    const int32_t north = OfsAddress(kBaseBeam, AddBeam(0, 1800, 1800, 1800, 100));
+    const double southY = 72.5 + c.Off, northY = 1727.5 - c.Off;
+    for (const double y : {southY, northY}) {
+        TJoistLedgerRec g{};
+        g.ID = M->JoistLedgers.Count() + 1;
+        g.Floor = 2;
+        g.Width = mm(45), g.Depth = mm(45);
+        g.MatCode1 = cTimber;
+        g.JointNo1 = g.JointNo2 = -1;
+        g.Line = {{mm(50), mm(y)}, {mm(1750), mm(y)}};
+        M->JoistLedgers.Append(g);
+    }
+    const int32_t joist = AddJoist(900, southY + 22.5, northY - 22.5);
+    PointLoad(joist, 900, 900, 1000);
+    Run();
+    const bool along = c.Off == 0;
+    EXPECT_EQ(WarningsOf(TCalcWarning::MemberRestsOnNothing, joist), along ? 0 : 1) << c.Name;
+    if (along) ExpectSpansOnTheBeams(joist, {south, north}, 1000, 225000, c.Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, JoistOnALedger,
+    ::testing::Values(TLedgerCase{"Allowable", cCalcKindAllowable, 0},
+                      TLedgerCase{"WallAndSections", cCalcKindWallSection, 0},
+                      TLedgerCase{"Sections", cCalcKindSection, 0},
+                      TLedgerCase{"LedgersAlongNothing", cCalcKindAllowable, 300}),
+    [](const ::testing::TestParamInfo<TLedgerCase>& I) { return std::string(I.param.Name); });
 
 }  // namespace

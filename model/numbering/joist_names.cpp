@@ -33,10 +33,8 @@ void NameAlong(Table& t, const TPoint2D& s, const TPoint2D& e, Byte storey, cons
             continue;
         }
         if (!r.Name.empty()) continue;  // named after an earlier support
-        Double tol;
-        if (!AlongTolerance(supportWidth, r.Width, tol)) continue;
         const TSegment2D line = r.Line;
-        if (!Seg_RelationNoGap(s, e, line.P1, line.P2, tol, 0)) continue;
+        if (!LiesAlongSupport(s, e, supportWidth, line, r.Width)) continue;
         const TPoint2D mid = Pt_Mid(line.P1, line.P2);
         items.push_back({i, static_cast<Double>(DirectionClassOfLine(line.P1, line.P2)), mid.X, mid.Y});
     }
@@ -68,6 +66,13 @@ void ForEachSupport(BuildingModel& Building, Byte storey, F f) {
 }
 
 }  // namespace
+
+bool LiesAlongSupport(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Double SupportWidth,
+                      const TSegment2D& Line, Double Width) {
+    Double tol;
+    if (!AlongTolerance(SupportWidth, Width, tol)) return false;
+    return Seg_RelationNoGap(SupportStart, SupportEnd, Line.P1, Line.P2, tol, 0);
+}
 
 void NameLedgersAlong(BuildingModel& Building, const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
                       const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops) {

@@ -22,6 +22,14 @@ void NameJoistsAlong(BuildingModel& Building, const TPoint2D& SupportStart, cons
 // Free joists of the storey: one name per width, height and length.
 void NameFreeJoists(BuildingModel& Building, Byte Storey);
 
+// A ledger or joist line of the width lies along the support line of its
+// width, as the naming reads it: parallel, overlapping it and no farther
+// off than half the two widths. The supports are taken in order: sills and
+// sleepers (storey 1), then the storey's beams; the first one a ledger lies
+// along names it.
+bool LiesAlongSupport(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Double SupportWidth,
+                      const TSegment2D& Line, Double Width);
+
 // The whole ledger and joist pass of one storey, after its sills, sleepers
 // and beams have their names.
 void NameStoreyLedgers(BuildingModel& Building, Byte Storey, const TPerimeterLoops& Loops);
