@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -63,7 +64,7 @@ bool CreateNewProject(const std::function<void()>& NoProject) {
     std::string folder = gDataPath + name;
     if (!DirectoryExists(folder)) return false;
 
-    gDataDir = folder;
+    OpenProjectFolder(folder);
     TFileControl fc(gDataDir, gDataTmp);
     if (fc.OpenWorkCopy(gTmpPath, name)) gDataTmp = fc.FDataTmp;
     else gDataTmp.clear();
@@ -75,7 +76,7 @@ bool CreateNewProject(const std::function<void()>& NoProject) {
         } catch (const EInOutError&) {
         }
         if (!gDataTmp.empty()) TFileControl("", gDataTmp).DeleteWorkCopy();
-        gDataDir.clear();
+        OpenProjectFolder("");
         if (NoProject) NoProject();
         gDataTmp.clear();
         return false;
