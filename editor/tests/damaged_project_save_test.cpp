@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -461,6 +462,22 @@ struct TKeptLevels : TBuildingInfoServices {
                              const std::array<Double, 6>&, const std::array<Double, 6>&) override {}
 };
 
+// 建物情報 as the designer uses it: reads the values shown and confirms
+// them. Shown counts the times it opened.
+std::function<bool()> ConfirmedBuildingInfo(int& Shown) {
+    return [&Shown] {
+        ++Shown;
+        TBuildingInfoDialogModel dialog;
+        dialog.Begin(false, BuildingInfoLockOf(gDataDir), ExtractFileName(gDataDir));
+        return dialog.Ok();
+    };
+}
+
+struct TScopedBuildingInfoServices {
+    explicit TScopedBuildingInfoServices(TBuildingInfoServices* Services) { SetBuildingInfoServices(Services); }
+    ~TScopedBuildingInfoServices() { SetBuildingInfoServices(nullptr); }
+};
+
 }  // namespace
 
 // The three settings files that 保存 does not write, cut as the sample's
@@ -586,18 +603,9 @@ TEST_F(DamagedProjectSave, BuildingInfoMendsACutSettingsFile) {
     TSubMenuClick menu(core, menuView);
     menu.Project = project.get();
     int shown = 0;
-    menu.Dialogs.BuildingInfo = [&] {
-        ++shown;
-        // The designer reads the values shown and confirms them.
-        TBuildingInfoDialogModel dialog;
-        dialog.Begin(false, BuildingInfoLockOf(gDataDir), ExtractFileName(gDataDir));
-        return dialog.Ok();
-    };
+    menu.Dialogs.BuildingInfo = ConfirmedBuildingInfo(shown);
     TKeptLevels levels;
-    SetBuildingInfoServices(&levels);
-    struct TPutBack {
-        ~TPutBack() { SetBuildingInfoServices(nullptr); }
-    } putBack;
+    TScopedBuildingInfoServices installed(&levels);
     auto choose = [&](TOpeType Op) {
         TMenuItem item;
         item.Tag = Op;
@@ -883,19 +891,11 @@ TEST_F(OpenProjectOwner, TheWayOutOfACutSettingsFileKeepsTheEdits) {
 
     TMenu menu(core, project.get());
     int shown = 0;
-    menu.Click.Dialogs.BuildingInfo = [&] {
-        ++shown;
-        TBuildingInfoDialogModel dialog;
-        dialog.Begin(false, BuildingInfoLockOf(gDataDir), ExtractFileName(gDataDir));
-        return dialog.Ok();
-    };
+    menu.Click.Dialogs.BuildingInfo = ConfirmedBuildingInfo(shown);
     // 確定 moves the plan to the building levels through project management,
     // as the program installs it.
     TEditorBuildingInfoServices services;
-    SetBuildingInfoServices(&services);
-    struct TPutBack {
-        ~TPutBack() { SetBuildingInfoServices(nullptr); }
-    } putBack;
+    TScopedBuildingInfoServices installed(&services);
     ScriptedDialogs().Reset();
     ScriptedDialogs().QueueAnswer(mrOk);  // the list of what was lost
     menu.Choose(cOpBuild_Open);
