@@ -365,7 +365,10 @@ void TSafeFileStream::Commit() {
     if (ok && ::fsync(fHandle) != 0) ok = false, err = errno;
     if (::close(fHandle) != 0 && ok) ok = false, err = errno;
     fHandle = -1;
-    if (ok && ::rename(fTempName.c_str(), PathToUtf8(fFileName).c_str()) != 0) ok = false, err = errno;
+    if (ok) {
+        if (TSafeWriteSet* set = TSafeWriteSet::Current()) return set->Add(fTempName, fFileName);
+        if (::rename(fTempName.c_str(), PathToUtf8(fFileName).c_str()) != 0) ok = false, err = errno;
+    }
     if (!ok) {
         ::unlink(fTempName.c_str());
         WriteError(fFileName, err);
@@ -377,6 +380,95 @@ void TSafeFileStream::Commit() {
         ::fsync(dfd);
         ::close(dfd);
     }
+}
+
+// ------------------------------------------------------------ TSafeWriteSet
+
+namespace {
+
+thread_local TSafeWriteSet* tCurrentSet = nullptr;
+
+void SyncFolderOf(const std::string& Path) {
+    std::string dir = std::filesystem::path(Path).parent_path().string();
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+}  // namespace
+
+TSafeWriteSet::TSafeWriteSet() : fOuter(tCurrentSet) {
+    fJoined = fOuter != nullptr;
+    if (!fJoined) tCurrentSet = this;
+}
+
+TSafeWriteSet::~TSafeWriteSet() {
+    if (fJoined) return;
+    RemoveTemporaries();
+    tCurrentSet = fOuter;
+}
+
+TSafeWriteSet* TSafeWriteSet::Current() { return tCurrentSet; }
+
+void TSafeWriteSet::Add(std::string Temp, std::string_view Target) {
+    std::string target = PathToUtf8(Target);
+    // Written twice: the later bytes stand.
+    for (TEntry& e : fEntries)
+        if (e.Target == target) {
+            ::unlink(e.Temp.c_str());
+            e.Temp = std::move(Temp);
+            return;
+        }
+    fEntries.push_back({std::move(Temp), std::move(target), std::string(Target)});
+}
+
+void TSafeWriteSet::RemoveTemporaries() {
+    for (const TEntry& e : fEntries) ::unlink(e.Temp.c_str());
+    fEntries.clear();
+}
+
+void TSafeWriteSet::Commit() {
+    if (fJoined) return;
+    tCurrentSet = fOuter;
+    // A target that cannot be replaced is found before anything is.
+    for (const TEntry& e : fEntries) {
+        struct stat st {};
+        if (::lstat(e.Target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            const std::string name = e.Name;
+            RemoveTemporaries();
+            WriteError(name, EISDIR);
+        }
+    }
+    // The old files stay reachable under a second name until every new one
+    // is in place. (Without hard links an old file cannot be put back.)
+    std::vector<std::string> kept(fEntries.size());
+    std::vector<bool> existed(fEntries.size(), false);
+    for (size_t i = 0; i < fEntries.size(); ++i) {
+        struct stat st {};
+        existed[i] = ::lstat(fEntries[i].Target.c_str(), &st) == 0;
+        if (existed[i] && ::link(fEntries[i].Target.c_str(), (fEntries[i].Temp + "-old").c_str()) == 0)
+            kept[i] = fEntries[i].Temp + "-old";
+    }
+    for (size_t i = 0; i < fEntries.size(); ++i) {
+        if (::rename(fEntries[i].Temp.c_str(), fEntries[i].Target.c_str()) == 0) continue;
+        const int err = errno;
+        for (size_t j = 0; j < i; ++j) {
+            if (!kept[j].empty()) ::rename(kept[j].c_str(), fEntries[j].Target.c_str());
+            else if (!existed[j]) ::unlink(fEntries[j].Target.c_str());
+        }
+        for (size_t j = i; j < fEntries.size(); ++j)
+            if (!kept[j].empty()) ::unlink(kept[j].c_str());
+        const std::string name = fEntries[i].Name;
+        fEntries.erase(fEntries.begin(), fEntries.begin() + static_cast<std::ptrdiff_t>(i));
+        RemoveTemporaries();
+        WriteError(name, err);
+    }
+    for (const std::string& k : kept)
+        if (!k.empty()) ::unlink(k.c_str());
+    for (const TEntry& e : fEntries) SyncFolderOf(e.Target);
+    fEntries.clear();
 }
 
 // --------------------------------------------------------- TReadAheadStream

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/exceptions.h"
@@ -160,6 +161,36 @@ private:
     int fHandle = -1;
     bool fFailed = false;
     int fWriteErrno = 0;  // of the first write that fell short
+};
+
+// Files written as one set, all or none. While a set is open on this thread
+// every TSafeFileStream's Commit keeps its finished temporary beside its
+// target; the set's Commit renames them all over their targets. When one
+// cannot be (a folder of that name), those renamed before it are put back,
+// every temporary is removed and EWriteError names the file. A set left
+// without Commit removes its temporaries: the folders stay as they were. A
+// set opened inside another joins it.
+class TSafeWriteSet {
+public:
+    TSafeWriteSet();
+    ~TSafeWriteSet();
+    TSafeWriteSet(const TSafeWriteSet&) = delete;
+    TSafeWriteSet& operator=(const TSafeWriteSet&) = delete;
+
+    void Commit();
+    // The set that takes this thread's finished files, null when none is open.
+    static TSafeWriteSet* Current();
+    // A finished temporary (UTF-8) for the target (CP932).
+    void Add(std::string Temp, std::string_view Target);
+
+private:
+    struct TEntry {
+        std::string Temp, Target, Name;  // UTF-8, UTF-8, CP932
+    };
+    void RemoveTemporaries();
+    std::vector<TEntry> fEntries;
+    TSafeWriteSet* fOuter = nullptr;
+    bool fJoined = false;
 };
 
 // A stream read front to back, over a file or over bytes held in memory,

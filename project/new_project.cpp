@@ -4,6 +4,7 @@
 
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -64,7 +65,7 @@ bool CreateNewProject(const std::function<void()>& NoProject) {
     std::string folder = gDataPath + name;
     if (!DirectoryExists(folder)) return false;
 
-    gDataDir = folder;
+    OpenProjectFolder(folder);
     TFileControl fc(gDataDir, gDataTmp);
     if (fc.OpenWorkCopy(gTmpPath, name)) gDataTmp = fc.FDataTmp;
     else gDataTmp.clear();
@@ -76,7 +77,7 @@ bool CreateNewProject(const std::function<void()>& NoProject) {
         } catch (const EInOutError&) {
         }
         if (!gDataTmp.empty()) TFileControl("", gDataTmp).DeleteWorkCopy();
-        gDataDir.clear();
+        OpenProjectFolder("");
         if (NoProject) NoProject();
         gDataTmp.clear();
         return false;

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/paths/open_project.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -179,7 +180,7 @@ bool TProjectListModel::OpenCommand(const std::function<bool(const std::string&)
         Error("邸コードが設定されておりませんので、設定して下さい");
         if (!AskOwner || !AskOwner(name)) return false;
     }
-    gDataDir = folder;
+    OpenProjectFolder(folder);
     TFileControl fc(gDataDir, gDataTmp);
     if (fc.OpenWorkCopy(gTmpPath, name))
         gDataTmp = fc.FDataTmp;
@@ -351,13 +352,15 @@ void TProjectListModel::RenameCommand() {
     name = Trim(name);
     if (!CheckNewName(old, name)) return;
     const std::string target = Folder(gDataPath, name);
+    const bool open = !gDataDir.empty() && SameFolder(gDataDir, source);
     if (!MoveFile(source, target)) {
         Error("工事名の変更に失敗しました\nファイルが使用中の可能性があります");
         return;
     }
     TKoujiData& rec = List().GetItem(Row);
     rec.SetText(kjName, name);
-    if (gDataDir == source) gDataDir = target;
+    // The open project's settings files and refused files go with it.
+    if (open) MoveOpenProject(target);
     try {
         SetHouseCode(target, code);
         rec.SetText(kjCode, code);
@@ -387,7 +390,7 @@ bool TProjectListModel::DeleteProject(const std::string& Name, int ARow) {
     if (open) {
         ClearBuildingModel();
         ClearRoofData();
-        gDataDir.clear();
+        OpenProjectFolder("");
         if (FOnProjectClosed) FOnProjectClosed();
         TFileControl(std::string(), gDataTmp).DeleteWorkCopy();
         gDataTmp.clear();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/text/data_file_header.h"
+#include "core/paths/open_project.h"
 #include "core/paths/program_paths.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/environment_settings.h"
@@ -47,40 +48,40 @@ namespace {
 
 IProjectCalcResults* gCalcResults = nullptr;
 TProjectLoadServices gServices;
-TProjectLoadState gState;
 Integer gSoffitVersion = 0;  // the version Nktn.prs was read as by the last roof load
+std::function<void()> gSettingsMended;
 
-// The files that did not load, one line each, and the project's settings
-// file among them when it is damaged.
-std::vector<std::string> gProblemLines;
-std::string gDamagedSettings;
+// The load state is the open project's: it moves with the project.
+TProjectLoadState& State() { return OpenProjectLoadState(); }
+
+// The project's settings file among the files that did not load.
+const char* const cDataWorkName = "DataWork.ini";
 const char* const cSettingsProblem = "物件の設定 (DataWork.ini)";
+const std::string cSettingsLine = std::string(cSettingsProblem) + "\n";
+
+bool SettingsDamaged() { return State().Problems.find(cSettingsLine) != std::string::npos; }
 
 void ErrorBox(const std::string& msg) { MessageDlg(msg, mtError, {mbOK}, 0); }
 
 std::string SaveRefusalText() {
-    std::string text = std::string(cSaveBlockedMessage) + "\n\n" + gState.Problems;
-    if (!gDamagedSettings.empty())
+    std::string text = std::string(cSaveBlockedMessage) + "\n\n" + State().Problems;
+    if (SettingsDamaged())
         text += "\n物件の設定 (DataWork.ini) は、建物情報を開いて表示される値を確かめ、確定すると保存し直せます。";
     return text;
 }
 
 // Every writer of the damaged settings file gives the save's refusal.
 void GuardSettings() {
-    if (!gDamagedSettings.empty()) RefuseWritesTo(gDamagedSettings, SaveRefusalText());
+    if (SettingsDamaged())
+        RefuseOpenProjectWrites(cDataWorkName, [](const std::string&) { return SaveRefusalText(); });
 }
 
-void SetProblems() {
-    gState.Problems.clear();
-    for (const std::string& l : gProblemLines) gState.Problems += l + "\n";
-    gState.SaveBlocked = !gProblemLines.empty();
-    GuardSettings();
-}
-
-// A file that is on disk but did not load: saving would overwrite it.
+// A file that is on disk but did not load: saving would overwrite it. One
+// line per file, each ending in a line break.
 void Block(const std::string& why) {
-    gProblemLines.push_back(why);
-    SetProblems();
+    State().Problems += why + "\n";
+    State().SaveBlocked = true;
+    GuardSettings();
 }
 
 // Settings files that 保存 does not write, found damaged at the open.
@@ -90,14 +91,14 @@ std::set<std::string> gDamagedOwnSettings;
 // and no writer stores defaults over it until it is put back or set aside
 // through its own settings command (Command, as the menu names it).
 void RefuseSettingsFile(const char* What, const char* FileName, const char* Command, const std::string& Why) {
-    const std::string path = gDataDir + "/" + FileName;
     const std::string wayOut = std::string("設定 → ") + Command + " で、このファイルを別の名前で残し、標準の設定から作り直せます。";
-    ErrorBox(std::string(What) + "のファイルが読み込めません\n" + path + "\n" + Why +
+    ErrorBox(std::string(What) + "のファイルが読み込めません\n" + gDataDir + "/" + FileName + "\n" + Why +
              "\n読み込めなかった設定は既定値を使います。このファイルは書き換えません。\n" + wayOut);
-    RefuseWritesTo(path, std::string(What) + "のファイルが読み込めなかったため、書き換えると正しい設定が既定値で"
-                                             "上書きされます。\n" +
-                             path + "\n" + Why + "\nファイルを元に戻してから物件を開き直してください。または、" + wayOut);
-    gDamagedOwnSettings.insert(path);
+    RefuseOpenProjectWrites(FileName, [What = std::string(What), Why, wayOut](const std::string& Path) {
+        return What + "のファイルが読み込めなかったため、書き換えると正しい設定が既定値で上書きされます。\n" + Path +
+               "\n" + Why + "\nファイルを元に戻してから物件を開き直してください。または、" + wayOut;
+    });
+    gDamagedOwnSettings.insert(FileName);
 }
 
 void Run(const std::function<void()>& f) {
@@ -133,16 +134,17 @@ std::string VersionDigits(Integer Version) {
 // beside at the first save so that what this version drops is not lost.
 void NoteNewer(const char* What, const char* FileName, Integer Version, Integer Ours, std::string& Lines) {
     if (Version <= Ours) return;
-    gState.NewerFiles.push_back({FileName, Version});
+    State().NewerFiles.push_back({FileName, Version});
     Lines += std::string("\n  ") + What + " (" + FileName + ")  版 " + VersionDigits(Version) + "（このバージョンは " +
              VersionDigits(Ours) + "）";
 }
 
 // Copies every newer file about to be written to its keep name; false (with
-// a message, nothing written) when a copy fails. Kept lists the copies.
-bool KeepNewerFiles(bool Plan, bool Roof, bool Joints, std::string& Kept) {
-    std::vector<TProjectLoadState::TNewerFile> left;
-    for (const TProjectLoadState::TNewerFile& file : gState.NewerFiles) {
+// a message) when a copy fails. Kept lists the copies, Left the newer files
+// that stay to be kept at a later save.
+bool KeepNewerFiles(bool Plan, bool Roof, bool Joints, std::vector<std::string>& Kept,
+                    std::vector<TProjectLoadState::TNewerFile>& Left) {
+    for (const TProjectLoadState::TNewerFile& file : State().NewerFiles) {
         const std::string& name = file.Name;
         // The soffit file is written with the roof.
         const bool written = (name == cPlanDataFileName && Plan) ||
@@ -151,7 +153,7 @@ bool KeepNewerFiles(bool Plan, bool Roof, bool Joints, std::string& Kept) {
         const std::string from = gDataDir + "/" + name;
         if (!written || !FileExists(from)) {
             if (written) continue;  // gone meanwhile: nothing to keep
-            left.push_back(file);
+            Left.push_back(file);
             continue;
         }
         // An earlier copy of the same name stays: a fresh name beside it.
@@ -165,9 +167,51 @@ bool KeepNewerFiles(bool Plan, bool Roof, bool Joints, std::string& Kept) {
                      (why.empty() ? std::string() : "\n" + why));
             return false;
         }
-        Kept += "\n  " + to;
+        Kept.push_back(to);
     }
-    gState.NewerFiles = left;
+    return true;
+}
+
+// The data of the project file a write failure names.
+std::string WhatFailed(const std::string& Message) {
+    const std::pair<const char*, const char*> files[] = {
+        {cPlanDataFileName, "平面データ"}, {cRoofDataFileName, "屋根データ"},  {cNktnDataFileName, "軒天データ"},
+        {cKanaDataFileName, "金物データ"}, {"FixID.ini", "識別番号ファイル"}, {"Keisan.dat", "計算結果ファイル"},
+    };
+    for (const auto& [name, what] : files)
+        if (Message.find(gDataDir + "/" + name + " ") != std::string::npos) return what;
+    return "物件のデータ";
+}
+
+// Writes the chosen files, the identifier counters and the results as one
+// set; false (with the writer's message) at the first that fails.
+bool WriteProjectFiles(bool Plan, bool Roof, bool Joints) {
+    if (Plan && !SavePlanData()) return false;
+    if (Roof && !SaveRoofData()) return false;
+    BuildingModel& building = Model();
+    // The joints go with a plan or a roof.
+    if (Joints && (Plan || Roof)) {
+        try {
+            SaveKanaData(building);
+        } catch (const Exception& e) {
+            ErrorBox("金物データがファイルに書き込めません\n" + e.Message());
+            return false;
+        }
+    }
+    try {
+        building.FixID.SaveToIni(gDataDir, "");
+    } catch (const Exception& e) {
+        ErrorBox("識別番号ファイル (FixID.ini) が書き込めません\n" + e.Message());
+        return false;
+    }
+    if (gCalcResults) {
+        try {
+            gCalcResults->SaveToProject(gDataDir);
+        } catch (const Exception& e) {
+            ErrorBox("計算結果ファイル (Keisan.dat) が書き込めません\n" + e.Message());
+            return false;
+        }
+    }
     return true;
 }
 
@@ -187,17 +231,18 @@ void InstallProjectLoadServices(const TProjectLoadServices& Services) {
              Services.SortAxisPositions && Services.ReadPlanPatterns && Services.JointSettingsDamage);
     gServices = Services;
 }
-const TProjectLoadState& ProjectLoadState() { return gState; }
+const TProjectLoadState& ProjectLoadState() { return OpenProjectLoadState(); }
 void ClearProjectLoadState() {
-    gState = TProjectLoadState{};
-    gProblemLines.clear();
-    gDamagedSettings.clear();
+    ClearOpenProjectRefusals();
     gDamagedOwnSettings.clear();
-    AllowAllWrites();
 }
 
+void SetProjectSettingsMendedHook(std::function<void()> Hook) { gSettingsMended = std::move(Hook); }
+
+// Named by file: the open project's refusals move with it to another folder.
 bool SettingsFileDamagedAtOpen(const std::string& Path) {
-    return gDamagedOwnSettings.count(Path) > 0 && !WriteRefusalOf(Path).empty();
+    return ExtractFilePath(Path) == IncludeTrailingPathDelimiter(gDataDir) &&
+           gDamagedOwnSettings.count(ExtractFileName(Path)) > 0 && !WriteRefusalOf(Path).empty();
 }
 
 std::string DamagedSettingsKeepName(const std::string& Path) {
@@ -212,35 +257,47 @@ void SetDamagedSettingsFileAside(const std::string& Path, const std::string& Kee
     if (!RenameFile(Path, KeepName))
         throw EInOutError("読み込めなかった設定ファイルを別の名前にできませんでした。\n" + Path + "\n→ " + KeepName);
     ForgetCachedIniFile(Path);
-    gDamagedOwnSettings.erase(Path);
-    AllowWritesTo(Path);
+    const std::string name = ExtractFileName(Path);
+    gDamagedOwnSettings.erase(name);
+    AllowOpenProjectWrites(name);
 }
 
-bool OnlyProjectSettingsDamaged() {
-    return !gDamagedSettings.empty() && gProblemLines.size() == 1 && gProblemLines[0] == cSettingsProblem;
+std::string ProjectCopyRefusal() {
+    if (!State().SaveBlocked) return "";
+    return "読み込めなかったデータがあるため、この物件は名前を付けて保存できません。\n"
+           "複写すると、読み込めなかったデータの代わりの既定値で新しい物件が作られます。\n\n" +
+           State().Problems +
+           (OnlyProjectSettingsDamaged()
+                ? "\n建物情報を開いて表示される値を確かめ、確定すると物件の設定 (DataWork.ini) を保存し直せます。"
+                  "そのあと名前を付けて保存できます。"
+                : "\nファイルを元に戻してから物件を開き直してください。");
 }
+
+bool OnlyProjectSettingsDamaged() { return State().Problems == cSettingsLine; }
 
 void WriteProjectSettingsWhole(const std::string& Folder, const std::function<void()>& Write) {
     // Another folder (the work copy) is written as it always is.
-    const bool mending = !gDamagedSettings.empty() && !WriteRefusalOf(TDataWorkFile::FileNameIn(Folder)).empty();
+    const bool mending = SettingsDamaged() && !WriteRefusalOf(TDataWorkFile::FileNameIn(Folder)).empty();
     if (!mending) return Write();
-    AllowWritesTo(gDamagedSettings);
+    AllowOpenProjectWrites(cDataWorkName);
     try {
         // The writer stores its keys into the file as it stands: the part of a
         // line the cut left would stay beside them.
-        const std::string text = LoadFileBytes(gDamagedSettings);
+        const std::string path = TDataWorkFile::FileNameIn(Folder);
+        const std::string text = LoadFileBytes(path);
         if (const std::string kept = IniTextWithoutCutLine(text); kept != text) {
-            SaveFileBytes(gDamagedSettings, kept);
-            ForgetCachedIniFile(gDamagedSettings);
+            SaveFileBytes(path, kept);
+            ForgetCachedIniFile(path);
         }
         Write();
     } catch (...) {
         GuardSettings();
         throw;
     }
-    gDamagedSettings.clear();
-    std::erase(gProblemLines, std::string(cSettingsProblem));
-    SetProblems();
+    TProjectLoadState& state = State();
+    state.Problems.erase(state.Problems.find(cSettingsLine), cSettingsLine.size());
+    state.SaveBlocked = !state.Problems.empty();
+    if (gSettingsMended) gSettingsMended();
 }
 
 bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
@@ -344,7 +401,6 @@ void LoadProjectData(TStringList& RenumberedList) {
         ErrorBox("物件の設定ファイルが読み込めません\n" + TDataWorkFile::FileNameIn(gDataDir) + "\n" + why +
                  "\n読み込めなかった設定は既定値で表示します。この物件はこのままでは保存できません。"
                  "\n建物情報を開いて表示される値を確かめ、確定すると設定ファイルを保存し直せます。");
-        gDamagedSettings = TDataWorkFile::FileNameIn(gDataDir);
         Block(cSettingsProblem);
     }
     if (!gDataDir.empty()) {
@@ -417,8 +473,8 @@ void LoadProjectData(TStringList& RenumberedList) {
             (void)read;
         });
 
-    gState.PlanVersion = planVersion;
-    gState.RoofVersion = roofVersion;
+    State().PlanVersion = planVersion;
+    State().RoofVersion = roofVersion;
     if (!going) return;
     // The files an older version wrote are the ones being converted.
     std::string converted;
@@ -460,7 +516,7 @@ bool SaveRoofData() {
 }
 
 bool SaveProjectData(bool Plan, bool Roof, bool Joints) {
-    if (gState.SaveBlocked) {
+    if (State().SaveBlocked) {
         ErrorBox(SaveRefusalText());
         return false;
     }
@@ -469,37 +525,37 @@ bool SaveProjectData(bool Plan, bool Roof, bool Joints) {
         ErrorBox("物件フォルダを作成できません");
         return false;
     }
-    std::string kept;
-    if (!KeepNewerFiles(Plan, Roof, Joints, kept)) return false;
-    BuildingModel& building = Model();
-    bool ok = Plan || Roof;
-    if (Plan && !SavePlanData()) ok = false;
-    if (Roof && !SaveRoofData()) ok = false;
-    if (Joints && ok) {
-        try {
-            SaveKanaData(building);
-        } catch (const Exception& e) {
-            ErrorBox("金物データがファイルに書き込めません\n" + e.Message());
-            ok = false;
+    std::vector<std::string> kept;
+    std::vector<TProjectLoadState::TNewerFile> left;
+    bool ok = KeepNewerFiles(Plan, Roof, Joints, kept, left);
+    if (ok) {
+        // One file that cannot be written leaves every other as it was: the
+        // files on disk stay one project.
+        TSafeWriteSet set;
+        ok = WriteProjectFiles(Plan, Roof, Joints);
+        if (ok) {
+            try {
+                set.Commit();
+            } catch (const Exception& e) {
+                ErrorBox(WhatFailed(e.Message()) + "がファイルに書き込めません\n" + e.Message() +
+                         "\n保存しませんでした。物件フォルダのファイルは保存する前のままです。"
+                         "\n書き込めるようにしてから（空き容量、同じ名前のフォルダなど）もう一度保存してください。");
+                ok = false;
+            }
         }
     }
-    try {
-        building.FixID.SaveToIni(gDataDir, "");
-    } catch (const Exception& e) {
-        ErrorBox("識別番号ファイル (FixID.ini) が書き込めません\n" + e.Message());
-        ok = false;
+    if (!ok) {
+        // The copies of the newer files are made again at the next save.
+        for (const std::string& k : kept) DeleteFile(k);
+        return false;
     }
-    if (gCalcResults) {
-        try {
-            gCalcResults->SaveToProject(gDataDir);
-        } catch (const Exception& e) {
-            ErrorBox("計算結果ファイル (Keisan.dat) が書き込めません\n" + e.Message());
-            ok = false;
-        }
-    }
-    if (!kept.empty())
+    State().NewerFiles = left;
+    if (!kept.empty()) {
+        std::string list;
+        for (const std::string& k : kept) list += "\n  " + k;
         MessageDlg("新しいバージョンのデータをこのバージョンの形式に変換して保存しました。元のファイルは次の名前で残してあります。" +
-                       kept,
+                       list,
                    mtInformation, {mbOK}, 0);
-    return ok;
+    }
+    return Plan || Roof;
 }

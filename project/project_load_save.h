@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project.h"
 #include "platform/types.h"
 
 class TStringList;
@@ -44,21 +45,7 @@ struct TProjectLoadServices {
 };
 void InstallProjectLoadServices(const TProjectLoadServices& Services);
 
-// What the last load left behind.
-struct TProjectLoadState {
-    Integer PlanVersion = 0;
-    Integer RoofVersion = 0;
-    // Some file of the folder exists but was not loaded (or only in part).
-    bool SaveBlocked = false;
-    std::string Problems;  // one line per file that failed (CP932)
-    // Files written by a newer version, read as far as this one knows them:
-    // the first save keeps each original beside it (NewerVersionKeepName).
-    struct TNewerFile {
-        std::string Name;  // file name in gDataDir
-        Integer Version = 0;
-    };
-    std::vector<TNewerFile> NewerFiles;
-};
+// What the last load left behind (the open project keeps it: core/paths/open_project.h).
 const TProjectLoadState& ProjectLoadState();
 // A new or freshly loaded project may be saved again, and its files written.
 void ClearProjectLoadState();
@@ -73,6 +60,15 @@ bool OnlyProjectSettingsDamaged();
 // is lifted for Write, and once it wrote the file counts as read whole
 // (the project may be saved again when nothing else failed to load).
 void WriteProjectSettingsWhole(const std::string& Folder, const std::function<void()>& Write);
+// Runs once WriteProjectSettingsWhole has stored the damaged file whole,
+// before the rest of 確定 works on the files on disk: the editor saves the
+// edits it holds then. Empty for none.
+void SetProjectSettingsMendedHook(std::function<void()> Hook);
+
+// Why the open project may not be copied to another name, empty when it may:
+// a copy of a project that did not load whole would go on with the defaults
+// standing in for what it lost. Names the files and the way out.
+std::string ProjectCopyRefusal();
 
 // 構造計算用設定.ini, 環境.ini and 仕口設定.ini are not written by 保存: one
 // the open found damaged (Path as gDataDir + "/" + its name) is said with

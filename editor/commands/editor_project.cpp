@@ -10,6 +10,7 @@
 #include "core/keisan/keisan_env_globals.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/settings/nc_settings.h"
+#include "core/paths/open_project.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -151,8 +152,8 @@ void TEditorProject::LoadProjectIntoEditor() {
     fView.EnableProjectControls(ProjectOpen());
     UpdateTime = ProjectOpen() ? GetProjectLastModified(gDataDir) : Now();
 
-    if (ProjectOpen()) gIniFile = gDataDir + "/環境.ini";
-    if (ProjectOpen()) gIniSFile = gDataDir + "/仕口設定.ini";
+    // The settings files are the folder's (the load names what it refuses).
+    if (ProjectOpen()) OpenProjectFolder(gDataDir);
     LoadEnvGlobals(gIniFile);
     LoadRoofClearance();
     ReadRoofSettingsIni();
@@ -377,7 +378,8 @@ void TEditorProject::WriteViewSettings() {
 }
 
 void TEditorProject::CloseCurrentProject() {
-    for (std::string* s : {&gDataDir, &gIniFile, &gIniSFile, &gIniSDir, &gIniMFile, &gIniMDir, &gDataTmp}) s->clear();
+    OpenProjectFolder("");
+    for (std::string* s : {&gIniSDir, &gIniMFile, &gIniMDir, &gDataTmp}) s->clear();
     fView.ShowFirstMenuLevel();
     OpenBuildInfo().FloorCount = 0;
     LoadProjectIntoEditor();
@@ -462,6 +464,11 @@ void TEditorProject::RedoClick() { UndoOrRedo(true); }
 
 void TEditorProject::SaveAs() {
     if (!ProjectOpen()) return;
+    // Nothing is copied of a project that did not load whole.
+    if (const std::string why = ProjectCopyRefusal(); !why.empty()) {
+        MessageDlg(why, mtError, {mbOK});
+        return;
+    }
     std::string current = ExtractFileName(gDataDir);
     TBuilder owner;
     std::string code = owner.ReadItem(gDataDir, 9);
@@ -491,7 +498,8 @@ void TEditorProject::SaveAs() {
                    {mbOK});
         return;
     }
-    gDataDir = gDataPath + name;
+    // The settings files and every file the load refused go with it.
+    MoveOpenProject(gDataPath + name);
     if (!SaveNow()) return;  // the old name was rebuilt from the work copy; the new folder keeps the files it got
     FinishSaveProject(false);
     TBuilder b;

@@ -135,6 +135,7 @@ void BuildingInfo(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.BuildingInfo) return DialogMissing(M, false);
     // Its 確定 writes the project's files: a project that did not load
     // whole keeps them as they are on disk, as its save does.
+    bool wayOut = false;
     if (const TProjectLoadState& load = ProjectLoadState(); !gDataDir.empty() && load.SaveBlocked) {
         if (!OnlyProjectSettingsDamaged()) {
             MessageDlg("建物情報の確定は物件のファイルを書き換えるため、建物情報を開けません。\n" +
@@ -152,9 +153,24 @@ void BuildingInfo(TSubMenuClick& M, TOpeType) {
                            "\n建物情報に表示されない設定は既定値で保存されます。",
                        mtWarning, {mbOK, mbCancel}) != mrOk)
             return;
+        wayOut = true;
     }
-    const int a = M.Project ? M.Project->AskSaveProject(0) : cIdYes;
-    if (a != cIdYes && a != cIdNo) return;
+    // On the way out the edits cannot be saved before the page (nor be
+    // thrown away for it): they are saved once its 確定 has stored the
+    // settings whole, before it works on the files on disk.
+    TEditorProject* project = M.Project;
+    const bool pending = wayOut && project && project->Modified();
+    if (!pending) {
+        const int a = project ? project->AskSaveProject(0) : cIdYes;
+        if (a != cIdYes && a != cIdNo) return;
+    }
+    struct TMendedHook {
+        explicit TMendedHook(std::function<void()> Hook) { SetProjectSettingsMendedHook(std::move(Hook)); }
+        ~TMendedHook() { SetProjectSettingsMendedHook({}); }
+    } hook(pending ? std::function<void()>([project] {
+        if (project->Modified() && project->SaveNow()) project->FinishSaveProject(true);
+    })
+                   : std::function<void()>());
     const bool ok = M.Dialogs.BuildingInfo();
     TDataWorkFile settings;
     settings.Read(gDataDir);

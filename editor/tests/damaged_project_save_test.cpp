@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "joints/settings/joint_settings_file.h"
 #include "project/building_info_dialog_model.h"
 #include "editor/commands/editor_project.h"
+#include "editor/plan/building_info_services.h"
 #include "editor/commands/sub_menu_click.h"
 #include "joints/settings/machine_settings_values.h"
 #include "model/services/edit_services.h"
@@ -72,10 +74,17 @@ struct TListView : TEditorProjectView, TProjectListDialogs {
         TProjectListModel::FinishOpen();
         return true;
     }
-    bool AskSaveAsName(std::string&, std::string&) override { return false; }
+    std::string NewName;  // typed into 名前を付けて保存 and the list's rename; empty: cancelled
+    bool AskSaveAsName(std::string& Name, std::string&) override {
+        Name = NewName;
+        return !NewName.empty();
+    }
     void CloseWindow() override {}
 
-    bool AskProjectName(int, std::string&, std::string&) override { return false; }
+    bool AskProjectName(int, std::string& Name, std::string&) override {
+        Name = NewName;
+        return !NewName.empty();
+    }
     bool EditOwner(const std::string&) override { return false; }
     void EditBuildingInfo(int, const std::string&) override {}
     bool TransferProjects(std::string&) override { return false; }
@@ -483,24 +492,33 @@ struct TKeptLevels : TBuildingInfoServices {
                              const std::array<Double, 6>&, const std::array<Double, 6>&) override {}
 };
 
+// 建物情報 as the designer uses it: reads the values shown and confirms
+// them. Shown counts the times it opened.
+std::function<bool()> ConfirmedBuildingInfo(int& Shown) {
+    return [&Shown] {
+        ++Shown;
+        TBuildingInfoDialogModel dialog;
+        dialog.Begin(false, BuildingInfoLockOf(gDataDir), ExtractFileName(gDataDir));
+        return dialog.Ok();
+    };
+}
+
+struct TScopedBuildingInfoServices {
+    explicit TScopedBuildingInfoServices(TBuildingInfoServices* Services) { SetBuildingInfoServices(Services); }
+    ~TScopedBuildingInfoServices() { SetBuildingInfoServices(nullptr); }
+};
+
 // 設定 → 建物情報 from the menu, its dialog confirmed on the values it shows.
 struct TBuildingInfoFromMenu {
     TQuietSubMenuView View;
     TSubMenuClick Menu;
     TKeptLevels Levels;
+    TScopedBuildingInfoServices Installed{&Levels};
     int Shown = 0;
     TBuildingInfoFromMenu(TPlanEditorCore& Core, TEditorProject& Project) : Menu(Core, View) {
         Menu.Project = &Project;
-        Menu.Dialogs.BuildingInfo = [this] {
-            ++Shown;
-            // The designer reads the values shown and confirms them.
-            TBuildingInfoDialogModel dialog;
-            dialog.Begin(false, BuildingInfoLockOf(gDataDir), ExtractFileName(gDataDir));
-            return dialog.Ok();
-        };
-        SetBuildingInfoServices(&Levels);
+        Menu.Dialogs.BuildingInfo = ConfirmedBuildingInfo(Shown);
     }
-    ~TBuildingInfoFromMenu() { SetBuildingInfoServices(nullptr); }
 };
 
 // The settings commands of the menu, each dialog counted and left at 中止,
@@ -893,6 +911,284 @@ TEST_F(DamagedProjectSave, TheMendedSettingsFileHoldsNoPartOfTheCutLine) {
     ScriptedDialogs().Reset();
     EditAndSave();
     EXPECT_FALSE(project->Modified()) << ScriptedDialogs().LastText();
+
+namespace {
+
+// The window's menu over the fixture's editor, with the dialogs of 環境設定
+// and 仕口設定 standing as the program binds them: each stores into the file
+// the program hands it (gIniFile, gIniSFile).
+struct TMenu {
+    TQuietSubMenuView View;
+    TSubMenuClick Click;
+    TPlanEditorCore& Core;
+    int Dialogs = 0;
+    TMenu(TPlanEditorCore& ACore, TEditorProject* Project) : Click(ACore, View), Core(ACore) {
+        Click.Project = Project;
+        Click.Dialogs.Environment = [this] { return Store(gIniFile, "共通"); };
+        Click.Dialogs.JointSettings = [this] { return Store(gIniSFile, "仕口環境"); };
+        Click.Dialogs.OpeningMaker = [this] {
+            ++Dialogs;
+            TOpeningMakerChoice choice;
+            choice.FormShow();
+            choice.FormClose();
+            return true;
+        };
+    }
+    bool Store(const std::string& Path, const char* Section) {
+        ++Dialogs;
+        TMemIniFile ini(Path);
+        ini.WriteString(Section, "変更", "1");
+        ini.UpdateFile();
+        return true;
+    }
+    void Choose(TOpeType Op) {
+        TMenuItem item;
+        item.Tag = Op;
+        Core.PostMenuCommand(&item);
+        Core.DrainPosted();
+    }
+};
+
+}  // namespace
+
+// The settings files beside the plan, as the new-project command leaves them
+// (the shipped sample's), and a DataWork.ini cut inside [構造計算].
+class OpenProjectOwner : public DamagedProjectSave {
+protected:
+    std::string other;  // the folder 名前を付けて保存 or the rename makes
+
+    void SetUp() override {
+        DamagedProjectSave::SetUp();
+        other = gDataPath + "現場B";
+        ForceDirectories(gMastDir + "/Open");
+        SaveFileBytes(gMastDir + "/Open/開口社.CSV", "");
+    }
+
+public:
+    // The cuts the cases of a table pick.
+    void WriteSettingsFiles() {
+        for (const char* f : {"環境.ini", "仕口設定.ini"}) SaveFileBytes(folder + "/" + f, ShippedSample(f));
+    }
+    void CutProjectSettings() {
+        const std::string whole = LoadFileBytes(folder + "/DataWork.ini");
+        SaveFileBytes(folder + "/DataWork.ini", whole.substr(0, whole.find("[構造計算]") + 20));
+        ASSERT_NE(TDataWorkFile::DamageIn(folder), "");
+    }
+    void CutEnvironment() {
+        const std::string whole = ShippedSample("環境.ini");
+        SaveFileBytes(folder + "/環境.ini", whole.substr(0, whole.find("[色種]")));
+    }
+    // Every file of both folders (none for a folder that is not there).
+    std::map<std::string, std::string> Both() {
+        auto out = Snapshot(folder);
+        if (DirectoryExists(other)) out.merge(Snapshot(other));
+        return out;
+    }
+};
+
+// After 名前を付けて保存 the program goes on in the new folder: 環境設定 and
+// 仕口設定 store into its files, and the old project stays as it was saved.
+TEST_F(OpenProjectOwner, AfterSaveAsTheSettingsCommandsWriteOnlyTheNewFolder) {
+    WriteSettingsFiles();
+    SaveHealthyProject({});
+    OpenFromList();
+    TMenu menu(core, project.get());
+    view.NewName = "現場B";
+    menu.Choose(cOpSaveAs);
+    ASSERT_EQ(gDataDir, other) << ScriptedDialogs().LastText();
+    const auto old = Snapshot(folder);
+    const auto copied = Snapshot(other);
+    for (const char* f : {"環境.ini", "仕口設定.ini"})
+        ASSERT_EQ(LoadFileBytes(other + "/" + f), ShippedSample(f)) << f;
+
+    menu.Choose(cOpEnviMast);
+    menu.Choose(cOpShikuMast);
+    EXPECT_EQ(menu.Dialogs, 2);
+    EXPECT_EQ(Snapshot(folder), old);
+    for (const char* f : {"環境.ini", "仕口設定.ini"}) {
+        SCOPED_TRACE(f);
+        const std::string now = LoadFileBytes(other + "/" + f);
+        EXPECT_NE(now, ShippedSample(f));
+        EXPECT_NE(now.find("変更=1"), std::string::npos);
+    }
+}
+
+// A project whose DataWork.ini was cut is not copied: 名前を付けて保存 says
+// which file and the way out, and no folder is made. One whose 環境.ini
+// was cut (that file does not keep the save from running) is copied, and the
+// copy's file stays guarded. Either way no writer changes either folder.
+TEST_F(OpenProjectOwner, SaveAsOfADamagedProjectIsRefusedOrCarriesItsRefusals) {
+    struct Case {
+        const char* what;
+        void (OpenProjectOwner::*cut)();
+        bool copied;
+        TOpeType writer;  // the command that would store defaults over the cut file
+    } const cases[] = {
+        {"DataWork.ini", &OpenProjectOwner::CutProjectSettings, false, cOpOpenMaster_Change},
+        {"環境.ini", &OpenProjectOwner::CutEnvironment, true, cOpEnviMast},
+    };
+    WriteSettingsFiles();
+    SaveHealthyProject({});
+    const auto saved = Snapshot(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (DirectoryExists(other)) DeletePermanently(other, gDataPath);
+        // Put back as a file manager would, outside the program's guard.
+        ClearProjectLoadState();
+        for (const auto& [path, bytes] : saved) SaveFileBytes(PathFromUtf8(path), bytes);
+        (this->*c.cut)();
+        OpenFromList();
+        TMenu menu(core, project.get());
+        ScriptedDialogs().Reset();
+        view.NewName = "現場B";
+        menu.Choose(cOpSaveAs);
+        EXPECT_EQ(DirectoryExists(other), c.copied);
+        if (!c.copied) {
+            EXPECT_EQ(gDataDir, folder);
+            const std::string said = ScriptedDialogs().LastText();
+            EXPECT_TRUE(said.starts_with("読み込めなかったデータがあるため、この物件は名前を付けて保存できません。")) << said;
+            EXPECT_NE(said.find("物件の設定 (DataWork.ini)"), std::string::npos) << said;
+            EXPECT_NE(said.find("建物情報を開いて表示される値を確かめ、確定すると"), std::string::npos) << "the way out";
+        } else {
+            EXPECT_EQ(gDataDir, other);
+        }
+        const auto before = Both();
+        ScriptedDialogs().Reset();
+        menu.Choose(c.writer);
+        EXPECT_EQ(menu.Dialogs, 0);
+        EXPECT_EQ(Both(), before);
+        EXPECT_NE(ScriptedDialogs().LastText().find(c.what), std::string::npos) << ScriptedDialogs().LastText();
+        core.SetModified(false);
+    }
+}
+
+// The project list renames the open project: the program goes on in the
+// renamed folder with every refusal of its load.
+TEST_F(OpenProjectOwner, RenamingTheOpenProjectCarriesItsRefusals) {
+    struct Case {
+        const char* what;
+        void (OpenProjectOwner::*cut)();
+        TOpeType writer;
+    } const cases[] = {
+        {"DataWork.ini", &OpenProjectOwner::CutProjectSettings, cOpOpenMaster_Change},
+        {"環境.ini", &OpenProjectOwner::CutEnvironment, cOpEnviMast},
+    };
+    WriteSettingsFiles();
+    SaveHealthyProject({});
+    const auto saved = Snapshot(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Put back as a file manager would, outside the program's guard.
+        ClearProjectLoadState();
+        for (const auto& [path, bytes] : saved) SaveFileBytes(PathFromUtf8(path), bytes);
+        (this->*c.cut)();
+        OpenFromList();
+        view.List.Show();
+        view.List.SelectRow(view.List.FindRow("現場A"));
+        view.NewName = "現場B";
+        view.List.RenameCommand();
+        ASSERT_EQ(gDataDir, other) << ScriptedDialogs().LastText();
+        EXPECT_EQ(gIniFile, other + "/環境.ini");
+        EXPECT_EQ(gIniSFile, other + "/仕口設定.ini");
+        const auto before = Snapshot(other);
+        TMenu menu(core, project.get());
+        ScriptedDialogs().Reset();
+        menu.Choose(c.writer);
+        EXPECT_EQ(menu.Dialogs, 0);
+        const std::string said = ScriptedDialogs().LastText();
+        EXPECT_NE(said.find(c.what), std::string::npos) << said;
+        EXPECT_EQ(said.find(folder + "/"), std::string::npos) << "the old folder is gone: " << said;
+        EXPECT_EQ(Snapshot(other), before);
+        core.SetModified(false);
+        // Back to its first name for the next case.
+        view.List.Show();
+        view.List.SelectRow(view.List.FindRow("現場B"));
+        view.NewName = "現場A";
+        view.List.RenameCommand();
+        ASSERT_EQ(gDataDir, folder) << ScriptedDialogs().LastText();
+    }
+}
+
+// A designer's edits on a project whose DataWork.ini was cut: 上書保存 is
+// refused, and 建物情報, the way out, opens without asking to save first;
+// its 確定 stores the settings whole and the edits are saved, also when the
+// rest of 確定 reads the plan from the disk (the building levels).
+TEST_F(OpenProjectOwner, TheWayOutOfACutSettingsFileKeepsTheEdits) {
+    SaveHealthyProject({});
+    CutProjectSettings();
+    OpenFromList();
+    ASSERT_EQ(Model().Columns.Count(), 1);
+    TColmRec c{};
+    c.ID = 8;
+    c.FloorLo = 1;
+    c.Name.set("管柱");
+    c.Width = c.Depth = 10500;
+    Model().Columns.Append(c);
+    project->MarkModifiedAndPushUndo();
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrYes);
+    project->RunFileCommand(cOpOverWrite);
+    ASSERT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(project->Modified());
+
+    TMenu menu(core, project.get());
+    int shown = 0;
+    menu.Click.Dialogs.BuildingInfo = ConfirmedBuildingInfo(shown);
+    // 確定 moves the plan to the building levels through project management,
+    // as the program installs it.
+    TEditorBuildingInfoServices services;
+    TScopedBuildingInfoServices installed(&services);
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrOk);  // the list of what was lost
+    menu.Choose(cOpBuild_Open);
+    ASSERT_EQ(shown, 1) << ScriptedDialogs().LastText();
+    for (const std::string& t : ScriptedDialogs().Texts()) EXPECT_EQ(t.find("保存しますか"), std::string::npos) << t;
+    EXPECT_EQ(TDataWorkFile::DamageIn(folder), "");
+    EXPECT_FALSE(ProjectLoadState().SaveBlocked) << ProjectLoadState().Problems;
+    EXPECT_FALSE(project->Modified()) << ScriptedDialogs().LastText();
+    EXPECT_EQ(Model().Columns.Count(), 2) << "the editor still shows the edit";
+
+    // The plan on disk holds the edit.
+    ScriptedDialogs().Reset();
+    OpenFromList();
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
+    ASSERT_EQ(Model().Columns.Count(), 2);
+    EXPECT_EQ(Model().Columns[2].Name.str(), "管柱");
+}
+
+// A file of the project that cannot be written (a folder of its name, as a
+// full disk stops a write): 上書保存 says which and that nothing was saved,
+// and the folder stays as it was, byte for byte, with no temporary left.
+TEST_F(OpenProjectOwner, ASaveThatFailsChangesNothing) {
+    struct Case {
+        const char* file;
+        const char* said;
+    } const cases[] = {
+        {"PlanData.prs", "平面データがファイルに書き込めません"},
+        {"FixID.ini", "識別番号ファイルがファイルに書き込めません"},
+    };
+    SaveHealthyProject({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        OpenFromList();
+        const std::string path = folder + "/" + c.file;
+        ASSERT_TRUE(FileExists(path));
+        const std::string kept = LoadFileBytes(path);
+        DeleteFile(path);
+        ASSERT_TRUE(ForceDirectories(path));
+        const auto before = Snapshot(folder);
+        ScriptedDialogs().Reset();
+        EditAndSave();
+        EXPECT_TRUE(project->Modified()) << "not saved, not answered as saved";
+        const std::string said = ScriptedDialogs().LastText();
+        EXPECT_TRUE(said.starts_with(c.said)) << said;
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+        EXPECT_NE(said.find("保存する前のまま"), std::string::npos) << said;
+        EXPECT_EQ(Snapshot(folder), before);
+        RemoveDir(path);
+        SaveFileBytes(path, kept);
+        core.SetModified(false);
+    }
 }
 
 }  // namespace damaged_project_save_test

@@ -472,10 +472,11 @@ TEST_F(ProjectFolders, SavingReportsAnyFileThatFailed) {
     InstallProjectCalcResults(&calc);
     TScopedModel saved;
     FillModel(*saved);
-    // A folder where the roof file should be: the plan is written, the roof is not.
+    // A folder where the roof file should be: the files are one set, so the
+    // plan is not written either.
     ASSERT_TRUE(ForceDirectories(gDataDir + "/RoofData.prs"));
     EXPECT_FALSE(SaveProjectData(true, true, true));
-    EXPECT_TRUE(FileExists(gDataDir + "/PlanData.prs"));
+    EXPECT_FALSE(FileExists(gDataDir + "/PlanData.prs"));
     EXPECT_FALSE(FileExists(gDataDir + "/KanaData.prs"));  // joints only after both
     EXPECT_NE(ScriptedDialogs().LastText().find("屋根データ"), std::string::npos);
     RemoveDir(gDataDir + "/RoofData.prs");

@@ -1,0 +1,45 @@
+#pragma once
+
+// The open project: its folder (gDataDir), the settings files named after it
+// (gIniFile, gIniSFile), what its load left behind and the files of it that
+// no writer may replace (platform/write_guard.h). Only these calls change
+// them, so they always name one folder: a save under another name and a
+// rename carry every one of them to the new folder.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+// What the last load left behind.
+struct TProjectLoadState {
+    Integer PlanVersion = 0;
+    Integer RoofVersion = 0;
+    // Some file of the folder exists but was not loaded (or only in part).
+    bool SaveBlocked = false;
+    std::string Problems;  // one line per file that failed (CP932)
+    // Files written by a newer version, read as far as this one knows them:
+    // the first save keeps each original beside it (NewerVersionKeepName).
+    struct TNewerFile {
+        std::string Name;  // file name in gDataDir
+        Integer Version = 0;
+    };
+    std::vector<TNewerFile> NewerFiles;
+};
+
+// Another project taken in, or none with an empty folder: nothing of it is
+// refused yet.
+void OpenProjectFolder(const std::string& Folder);
+// The same project, now in Folder: its settings files, its load state and
+// every refused file go with it.
+void MoveOpenProject(const std::string& Folder);
+
+TProjectLoadState& OpenProjectLoadState();
+// The message a refused write of the file at Path gives (CP932).
+using TRefusalText = std::function<std::string(const std::string& Path)>;
+// Name is a file of the open project's folder.
+void RefuseOpenProjectWrites(const std::string& Name, TRefusalText Message);
+void AllowOpenProjectWrites(const std::string& Name);
+// Forgets what the load left behind: its state and every refused file.
+void ClearOpenProjectRefusals();
