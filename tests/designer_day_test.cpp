@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -117,6 +118,10 @@
 #include "tests/support/shell_output.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/test_results.h"
+#include "editor/commands/output_commands.h"
+#include "tally/tally_records.h"
+#include "tally/tally_result_view.h"
+#include "tally/ui/tally_forms.h"
 
 namespace {
 
@@ -1162,6 +1167,123 @@ void DesignersDay::SectionMarksFromTheMenu() {
 // The elevation window's first pattern on the marks of the south axis and
 // of the middle axis: the hip roof of 4/10 cut by each, and the building's
 // outline up to the apex, worked by hand from the eaves at 6,250 mm.
+// 出力 → 集計 from the menu over the program's start-up, the stock dialog
+// as it opens (its 集計処理 pressed), the list's CSV written as its CSV出力
+// writes it: the member records of report kind 0 and the CSV's rows
+// (区分,種類,階,名称,割付名称,材種,等級,Ｗ,Ｈ,Ｌ,数量,...) by member type.
+struct TTalliedRow {
+    std::string Kind;
+    Extended W = 0, H = 0, L = 0;
+    int Count = 0;
+};
+struct TTally {
+    std::vector<TPreData> Records;
+    std::vector<TTalliedRow> Csv;
+};
+TTally TallyFromTheMenu(TCommandHarness& H) {
+    TTally t;
+    TOutputCommandWindows w;
+    w.TallyStockDialog = [](bool& WithHardware) {
+        TSF000 dialog(Model(), false, true);
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("集計処理")) b->click();
+        WithHardware = dialog.WithHardware();
+        return dialog.result() == QDialog::Accepted;
+    };
+    w.ShowTallyResults = [&t] {
+        for (int i = 0; i < gPreDataList->Count(); ++i)
+            if (gPreDataList->GetItem(i)->ReportKind == 0) t.Records.push_back(*gPreDataList->GetItem(i));
+        ASSERT_EQ(ExportReportKindCsv(0, "集計リスト"), 0);
+        const std::vector<TSearchRec> files = ListFolder(gDataDir, "*_集計リスト.csv", faAnyFile);
+        ASSERT_EQ(files.size(), 1u);
+        TStringList lines;
+        lines.LoadFromFile(gDataDir + "/" + files[0].Name);
+        for (int i = 2; i < lines.Count(); ++i) {
+            TStringList f;
+            f.SetCommaText(lines[i]);
+            if (f.Count() < 11) continue;
+            t.Csv.push_back({f[1], StrToFloat(f[7]), StrToFloat(f[8]), StrToFloat(f[9]), StrToInt(f[10])});
+        }
+    };
+    SetOutputCommandWindows(w);
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    ScriptedDialogs().Reset();
+    TMenuItem item;
+    item.Tag = cOpSyukei;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    SetOutputCommandWindows({});
+    return t;
+}
+
+// One 1,820 wide wall on the 1F between two 105 columns, entered through
+// the wall page with a brace from its first end (筋かい 45 × 90) and studs
+// of 30 × 105 at the project's pitch (ピッチ割, 455), then 集計 from the
+// menu. The wall runs between the columns' faces, 1,820 - 105 = 1,715 mm,
+// from the 1F level at 450 to the 2F's at 3,350, 2,900 mm. The brace runs
+// the wall's length and rises its height (the shipped machine settings
+// clear nothing at its ends): sqrt(1,715² + 2,900²) = 3,369.16 mm. The
+// three studs on the 455 grid (455, 910, 1,365) stand the wall's height
+// let 9 mm into the members at head and foot (the machine settings'
+// 間柱深さ柱頭 and 柱脚, 9 by default; the project's 上欠き and 下欠き
+// ticked): 2,918 mm each.
+TEST_F(DesignersDay, TheTallyListsABracedWallsBraceAndStudsAtTheirLengths) {
+    Storey(1);
+    Columns("105", {At(0, 0), At(1820, 0)});
+    Begin(cOpWall_Inp);
+    fView->Then([](TPF301& P) {
+        TPanelPage& p = P.Page(37);
+        p["edtWallInp_Atu"].Text = "105";
+        p.CheckRadio("rdoWallInp_S1");
+        p.CheckRadio("rdoWallInp_FS");
+        p.CheckRadio("rdoWallInp_M2");
+        FirstMaterial(P, 37, "cmbWallInp_SZai", "cmbWallInp_STou");
+        Pick(p["cmbWallInp_SW"].Combo, "45");
+        Pick(p["cmbWallInp_SH"].Combo, "90");
+        FirstMaterial(P, 37, "cmbWallInp_MZai", "cmbWallInp_MTou");
+        Pick(p["cmbWallInp_MW"].Combo, "30");
+        Pick(p["cmbWallInp_MH"].Combo, "105");
+    });
+    H.Click(At(0, 0));
+    H.Click(At(1820, 0));
+    H.Click(At(910, 0));
+    Drawn();
+    ASSERT_EQ(H.Model->Walls.Count(), 1) << ::testing::PrintToString(H.Messages());
+
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    const TTally t = TallyFromTheMenu(H);
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr uint8_t kStud = 23, kBrace = 32;  // the member types of 間柱 and 筋違い
+    const struct {
+        uint8_t Type;
+        const char* Kind;
+        double W, H, L;
+        int Count;
+    } expected[] = {{kBrace, "筋違い", 45, 90, 3369.16, 1}, {kStud, "間柱", 30, 105, 2918, 3}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(PathToUtf8(e.Kind));
+        int records = 0, rows = 0;
+        for (const TPreData& r : t.Records) {
+            if (r.MemberType != e.Type) continue;
+            EXPECT_DOUBLE_EQ(r.Width, e.W);
+            EXPECT_DOUBLE_EQ(r.Height, e.H);
+            EXPECT_NEAR(r.Length, e.L, 0.005);
+            records += r.Count;
+        }
+        EXPECT_EQ(records, e.Count);
+        for (const TTalliedRow& r : t.Csv) {
+            if (r.Kind != e.Kind) continue;
+            EXPECT_NEAR(static_cast<double>(r.W), e.W, 1e-9);
+            EXPECT_NEAR(static_cast<double>(r.H), e.H, 1e-9);
+            EXPECT_NEAR(static_cast<double>(r.L), e.L, 0.005);
+            rows += r.Count;
+        }
+        EXPECT_EQ(rows, e.Count);
+    }
+}
+
 TEST_F(DesignersDay, TheElevationDrawsTheHipRoofAtItsPitch) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());
