@@ -1220,7 +1220,7 @@ TTally TallyFromTheMenu(TCommandHarness& H) {
 // One 1,820 wide wall on the 1F between two 105 columns, entered through
 // the wall page with a brace from its first end (筋かい 45 × 90) and studs
 // of 30 × 105 at the project's pitch (ピッチ割, 455), then 集計 from the
-// menu. The wall runs between the columns' faces, 1,820 - 105 = 1,715 mm,
+// menu. The studs' size is the designer's: the project leaves it open. The wall runs between the columns' faces, 1,820 - 105 = 1,715 mm,
 // from the 1F level at 450 to the 2F's at 3,350, 2,900 mm. The brace runs
 // the wall's length and rises its height (the shipped machine settings
 // clear nothing at its ends): sqrt(1,715² + 2,900²) = 3,369.16 mm. The
@@ -1232,7 +1232,10 @@ TEST_F(DesignersDay, TheTallyListsABracedWallsBraceAndStudsAtTheirLengths) {
     Storey(1);
     Columns("105", {At(0, 0), At(1820, 0)});
     Begin(cOpWall_Inp);
-    fView->Then([](TPF301& P) {
+    // The project's framing settings leave the stud size open: the page
+    // offers none, and 確定 with studs asked for says what to choose.
+    std::string offered;
+    fView->Then([&offered](TPF301& P) {
         TPanelPage& p = P.Page(37);
         p["edtWallInp_Atu"].Text = "105";
         p.CheckRadio("rdoWallInp_S1");
@@ -1242,11 +1245,26 @@ TEST_F(DesignersDay, TheTallyListsABracedWallsBraceAndStudsAtTheirLengths) {
         Pick(p["cmbWallInp_SW"].Combo, "45");
         Pick(p["cmbWallInp_SH"].Combo, "90");
         FirstMaterial(P, 37, "cmbWallInp_MZai", "cmbWallInp_MTou");
+        offered = p["cmbWallInp_MW"].Combo.Text + "×" + p["cmbWallInp_MH"].Combo.Text;
+    });
+    ScriptedDialogs().Reset();
+    H.Click(At(0, 0));
+    H.Click(At(1820, 0));
+    H.Click(At(910, 0));
+    EXPECT_EQ(offered, "×");
+    EXPECT_EQ(H.Model->Walls.Count(), 0);
+    EXPECT_NE(ScriptedDialogs().LastText().find("間柱の幅・高さが選ばれていません"), std::string::npos)
+        << PathToUtf8(ScriptedDialogs().LastText());
+    // The side clicked again shows the page anew, where the designer picks
+    // the studs again with their size.
+    fView->Then([](TPF301& P) {
+        TPanelPage& p = P.Page(37);
+        p.CheckRadio("rdoWallInp_FS");
+        p.CheckRadio("rdoWallInp_M2");
+        FirstMaterial(P, 37, "cmbWallInp_MZai", "cmbWallInp_MTou");
         Pick(p["cmbWallInp_MW"].Combo, "30");
         Pick(p["cmbWallInp_MH"].Combo, "105");
     });
-    H.Click(At(0, 0));
-    H.Click(At(1820, 0));
     H.Click(At(910, 0));
     Drawn();
     ASSERT_EQ(H.Model->Walls.Count(), 1) << ::testing::PrintToString(H.Messages());
