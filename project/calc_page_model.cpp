@@ -243,7 +243,9 @@ void TCalcPageModel::UpdateCalcControls(int n, bool Showing) {
         TStringList lines;
         FillCalcKinds(n, lines);
         KeisanRute.Assign(lines);
-        if (!KeisanRute.SelectObject(r) && !KeisanRute.Items.empty()) KeisanRute.ItemIndex = 0;
+        // The designer's route stays chosen; one the new list lacks leaves
+        // none instead of another route.
+        KeisanRute.SelectObject(r);
     }
     const Integer r = Route();
     PageVisible = r != 0;

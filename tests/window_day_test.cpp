@@ -25,6 +25,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -930,6 +931,47 @@ TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
     EXPECT_EQ(info.BL, (std::array<Double, 7>{0, 40000, 290000, 280000, 0, 0, 0}));
     EXPECT_EQ(info.FL, (std::array<Double, 6>{0, 60000, 300000, 0, 0, 0}));
     EXPECT_EQ(info.CL, (std::array<Double, 6>{0, 240000, 240000, 0, 0, 0}));
+}
+
+// 新規作成 with 建物階数 changed before 構造計算 is chosen: the change
+// chooses no kind for the designer; the kind then chosen is the project's.
+TEST_F(WindowDay, ANewHouseKeepsItsCalculationKindWhenItsStoreysChange) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    const TAnswer owner = Form("PF102", [](QWidget* w) {
+        auto* d = dynamic_cast<TPF102*>(w);
+        d->edtDataDir->setText(QStringLiteral("種類の邸"));
+        d->edtBld[1]->setText(QStringLiteral("鈴木一郎"));
+        d->edtBld[10]->setText(QStringLiteral("N-03"));
+        d->btnOk->click();
+    });
+    QString before, after, chosen;
+    const TAnswer storeysChanged = Form("PF105", [&](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        before = d->cmbKeisan_KeisanRute->currentText();
+        d->spnFloor->setValue(3);
+        d->spnFloor->setValue(2);
+        QApplication::processEvents();
+        after = d->cmbKeisan_KeisanRute->currentText();
+        ChooseRoute(*d, QStringLiteral("壁量計算"));
+        d->spnFloor->setValue(1);
+        d->spnFloor->setValue(2);
+        QApplication::processEvents();
+        chosen = d->cmbKeisan_KeisanRute->currentText();
+        d->btnOk->click();
+    });
+    day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
+            {owner, storeysChanged, Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }),
+             Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }), Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }),
+             Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
+    ASSERT_EQ(gDataDir, gDataPath + "種類の邸");
+    EXPECT_TRUE(before.isEmpty()) << Utf8(before);
+    EXPECT_TRUE(after.isEmpty()) << Utf8(after);
+    EXPECT_TRUE(chosen == QStringLiteral("壁量計算")) << Utf8(chosen);
+    TDataWorkFile work;
+    work.Read(gDataDir);
+    EXPECT_EQ(work.Kouzou.KeisanRoute, 2);
 }
 
 // 梁[自動] on each plan of the sample: the page names the level of the plan

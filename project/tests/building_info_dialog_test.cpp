@@ -85,6 +85,11 @@ protected:
     static void Floors(TBuildingInfoDialogModel& m, int n) {
         m.SetFloorText(std::to_string(n));
         TCalcPageModel& c = m.Calc;
+        // The storey count chooses no route: the designer takes the first.
+        if (!c.KeisanRute.Selected() && !c.KeisanRute.Items.empty()) {
+            c.KeisanRute.ItemIndex = 0;
+            c.UpdateCalcControls(n, false);
+        }
         for (TComboValues& v : c.CodeCombos)
             if (!v.Selected() && !v.Items.empty()) v.ItemIndex = 0;
         for (TComboValues* v : {&c.ZishinZ, &c.FuuVo, &c.TihyoSodo, &c.ZibanSyu, &c.RoofType, &c.TouKyuSin,
