@@ -1825,6 +1825,18 @@ void ExpectColumn4StaysNg(const std::string& Said, bool CheckRequired) {
     const std::vector<std::string> needs = MessageSection(Said, "必要な耐力:");
     EXPECT_NE(std::find(needs.begin(), needs.end(), line), needs.end()) << PathToUtf8(Said);
     EXPECT_NE(Said.find("ＮＧのまま"), std::string::npos) << PathToUtf8(Said);
+    // The columns still failing: each end once, named as an end, and the
+    // count the columns' ends, not their warnings.
+    const std::vector<std::string> failing = MessageSection(Said, "ＮＧのままです（");
+    EXPECT_FALSE(failing.empty()) << PathToUtf8(Said);
+    for (const std::string& end : failing) {
+        EXPECT_EQ(std::count(failing.begin(), failing.end(), end), 1) << PathToUtf8(end);
+        EXPECT_TRUE(end.ends_with(" 柱頭") || end.ends_with(" 柱脚")) << PathToUtf8(end);
+    }
+    if (failing.size() <= 20) {
+        EXPECT_NE(Said.find("ＮＧのままです（" + std::to_string(failing.size()) + "件）"), std::string::npos)
+            << PathToUtf8(Said);
+    }
     const std::string strongest = "金物マスターで最も耐力の大きい柱金物は「柱頭柱脚（ぬ）引き寄せ金物 15kN×2　短期許容引張 "
                                   "30.00kN」です。";
     const std::string more = CheckRequired ? "必要な耐力の金物を マスター → 計算マスター の「柱金物耐力」に加えてください。" : "";
@@ -2200,6 +2212,58 @@ TEST_F(DesignersDaySample, TheShippedSamplePrintsItsAllowableStressReportOnRoute
 // calculation page, 構造計算[計算] from the menu (no hardware placed
 // afterwards), then 構造計算書（基準）. The run reaches its report, and the
 // wall quantities of 令第46条 are the hand values of the wall route.
+// The L-shaped house on 計算ルート 1 with its roofing product chosen on the
+// calculation page, then deleted from the roofing master before
+// 構造計算[計算]: the face's row of 屋根葺き材の検討 has no allowance to
+// check against, and says so in its row instead of an allowance of 0 and a
+// ratio of 9999.
+TEST_F(DesignersDaySecondHouse, ARoofingRowTheMasterLacksSaysSoInTheRoofingCheck) {
+    RoofingProduct();
+    LoadMakerMasters();
+    EnterTheSecondHouse();
+    RoofOverTheWing();
+    RoofLevelBeams();
+    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    {
+        // The product deleted in the master editor: the master's next code and no rows.
+        TStringList rows;
+        rows.Add("10003");
+        rows.Add("0");
+        rows.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+    }
+    const auto services = StartTheProgram();
+    ASSERT_EQ(gMastRosuFuki->Count(), 0);
+    H.Core.Building().CalcKind = cCalcKindAllowable;
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrNo);
+    TMenuItem item;
+    item.Tag = cOpKeisanGo;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    ASSERT_NE(TestResults().Calculated, 0) << ScriptedDialogs().LastText();
+    {
+        const auto report = ShownReport(1);
+        const std::string pdf = gTmpPath + "second-roofing.pdf";
+        ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
+        const std::string text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        const size_t check = text.rfind(PathToUtf8("屋根葺き材の検討"));
+        ASSERT_NE(check, std::string::npos) << text;
+        const std::string rows = text.substr(check);
+        EXPECT_NE(rows.find(PathToUtf8("ふき材未登録")), std::string::npos) << rows;
+        EXPECT_EQ(rows.find("9999"), std::string::npos) << rows;
+    }
+    ClearCalcPhases();
+    RemoveAllChapterQuantities();
+    SetPageFigureDrawer(nullptr);
+    SetPlanBitmapDrawer(nullptr);
+    TestResults().Clear();
+}
+
 TEST_F(DesignersDaySecondHouse, TheLShapedHouseReachesItsAllowableStressReport) {
     RoofingProduct();
     LoadMakerMasters();
