@@ -355,6 +355,14 @@ bool TCalcPageModel::CheckOk(int Storeys, std::string* Missing, int* OpenPage) c
     return true;
 }
 
+bool TCalcPageModel::KindChosen(int Storeys, std::string* Missing) const {
+    // Without a kind the calculation and its report have nothing to run.
+    if (Storeys >= 4 || KeisanRute.Selected() || KeisanRute.Items.empty()) return true;
+    if (Missing) *Missing = "cmbKeisan_KeisanRute";
+    MessageDlg(cNoCalcKindMessage, mtError, {mbOK});
+    return false;
+}
+
 std::string CalcControlCaption(std::string_view Name) {
     for (const TCalcCodeCombo& c : CalcCodeCombos())
         if (Name == c.Name) return std::string(c.Group) + "：" + c.Caption;

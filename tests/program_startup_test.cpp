@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -385,6 +386,20 @@ TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
                                         {building->edtFL[2], 2900}, {building->edtCL[1], 2400},
                                         {building->edtCL[2], 2400}})
                     edit->setText(QString::number(mm));
+            // A new project's calculation kind, 壁量計算, with the first entry
+            // of every list its page shows.
+            if (step == 6) {
+                QComboBox* route = building->cmbKeisan_KeisanRute;
+                const int at = route->findText(QStringLiteral("壁量計算"));
+                route->setCurrentIndex(at);
+                emit route->activated(at);
+                for (QComboBox* c : building->findChildren<QComboBox*>())
+                    if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() &&
+                        c->currentIndex() < 0 && c->count() > 0) {
+                        c->setCurrentIndex(0);
+                        emit c->activated(0);
+                    }
+            }
             if (step == 3 || step == 6) {
                 ++step;
                 later([building] { building->btnOk->click(); });

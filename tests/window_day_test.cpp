@@ -841,6 +841,7 @@ TEST_F(WindowDay, ANewProjectHasNoSectionsOfTheProjectOpenBefore) {
         roof = d->cmbKeisan_RoofType->currentText();
         d->edtBL[2]->setText(QStringLiteral("2900"));
         d->edtBL[3]->setText(QStringLiteral("2800"));
+        ChooseRoute(*d, QStringLiteral("壁量計算"));
         d->btnOk->click();
     });
     day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
@@ -890,6 +891,7 @@ TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
         d->edtFL[1]->setText(QStringLiteral("100"));
         d->edtFL[2]->setText(QStringLiteral("100"));
         firstFloorEdit = d->edtFL[1];
+        ChooseRoute(*d, QStringLiteral("壁量計算"));
         d->btnOk->click();
     });
     const TAnswer firstFloorMended = Form("PF105", [&](QWidget* w) {
@@ -934,8 +936,10 @@ TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
 }
 
 // 新規作成 with 建物階数 changed before 構造計算 is chosen: the change
-// chooses no kind for the designer; the kind then chosen is the project's.
-TEST_F(WindowDay, ANewHouseKeepsItsCalculationKindWhenItsStoreysChange) {
+// chooses no kind for the designer, and 確定 without one says a kind is
+// needed and keeps the dialog open; the kind then chosen stays through a
+// change of the storeys and is the project's.
+TEST_F(WindowDay, ANewHouseKeepsItsCalculationKindAndIsToldWhenNoneIsChosen) {
     TStartedWindow program;
     TPF900& window = program.Window;
     TDay day(window);
@@ -954,6 +958,10 @@ TEST_F(WindowDay, ANewHouseKeepsItsCalculationKindWhenItsStoreysChange) {
         d->spnFloor->setValue(2);
         QApplication::processEvents();
         after = d->cmbKeisan_KeisanRute->currentText();
+        d->btnOk->click();
+    });
+    const TAnswer kindChosen = Form("PF105", [&](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
         ChooseRoute(*d, QStringLiteral("壁量計算"));
         d->spnFloor->setValue(1);
         d->spnFloor->setValue(2);
@@ -962,7 +970,8 @@ TEST_F(WindowDay, ANewHouseKeepsItsCalculationKindWhenItsStoreysChange) {
         d->btnOk->click();
     });
     day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
-            {owner, storeysChanged, Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }),
+            {owner, storeysChanged, Box(QStringLiteral("構造計算の種類が選ばれていません"), QStringLiteral("OK")),
+             kindChosen, Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }),
              Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }), Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }),
              Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
     ASSERT_EQ(gDataDir, gDataPath + "種類の邸");
@@ -1030,7 +1039,12 @@ TEST_F(WindowDay, TheFirstAutomaticJointsOfANewProjectAskForTheJointMaster) {
                       d->edtBld[10]->setText(QStringLiteral("N-03"));
                       d->btnOk->click();
                   }),
-             Form("PF105", [](QWidget* w) { dynamic_cast<TPF105*>(w)->btnOk->click(); }),
+             Form("PF105",
+                  [](QWidget* w) {
+                      auto* d = dynamic_cast<TPF105*>(w);
+                      ChooseRoute(*d, QStringLiteral("壁量計算"));
+                      d->btnOk->click();
+                  }),
              Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }), Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }),
              Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }), Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
     ASSERT_EQ(gDataDir, gDataPath + "仕口の邸");
