@@ -118,6 +118,7 @@
 #include "tests/support/shell_output.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/test_results.h"
+#include "tests/support/tally_csv_rows.h"
 #include "editor/commands/output_commands.h"
 #include "tally/tally_records.h"
 #include "tally/tally_result_view.h"
@@ -649,18 +650,34 @@ protected:
 
     // 構造計算[計算] of the calculation kind from the menu, the program
     // started, the column hardware answered はい: the closing message.
-    std::string CalculateWithColumnHardware(uint8_t Kind) {
+    std::string CalculateWithColumnHardware(uint8_t Kind) { return CalculateFromTheMenu(Kind, mrYes); }
+    // The same with the column hardware question answered Answer.
+    std::string CalculateFromTheMenu(uint8_t Kind, TModalResult Answer) {
         H.Core.Building().CalcKind = Kind;
         TNoButtons buttons;
         TSubMenuClick menu{H.Core, buttons};
         ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        ScriptedDialogs().SetDefaultAnswer(Answer);
         TMenuItem item;
         item.Tag = cOpKeisanGo;
         H.Core.PostMenuCommand(&item);
         H.Drain();
         ScriptedDialogs().SetDefaultAnswer(mrNone);
         return ScriptedDialogs().LastText();
+    }
+
+    // The L-shaped house with its wing's roof and the roof-level beams, a
+    // roofing product in the master and 計算ルート 1 on the calculation
+    // page, saved.
+    void SecondHouseSavedForRoute1() {
+        RoofingProduct();
+        LoadMakerMasters();
+        EnterTheSecondHouse();
+        RoofOverTheWing();
+        RoofLevelBeams();
+        ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+        ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+        ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     }
 
     // The 2F top beams on the 2F outline, at the roof level: the allowable
@@ -1194,16 +1211,8 @@ TTally TallyFromTheMenu(TCommandHarness& H) {
         for (int i = 0; i < gPreDataList->Count(); ++i)
             if (gPreDataList->GetItem(i)->ReportKind == 0) t.Records.push_back(*gPreDataList->GetItem(i));
         ASSERT_EQ(ExportReportKindCsv(0, "集計リスト"), 0);
-        const std::vector<TSearchRec> files = ListFolder(gDataDir, "*_集計リスト.csv", faAnyFile);
-        ASSERT_EQ(files.size(), 1u);
-        TStringList lines;
-        lines.LoadFromFile(gDataDir + "/" + files[0].Name);
-        for (int i = 2; i < lines.Count(); ++i) {
-            TStringList f;
-            f.SetCommaText(lines[i]);
-            if (f.Count() < 11) continue;
+        for (const std::vector<std::string>& f : TallyListCsvRows())
             t.Csv.push_back({f[1], StrToFloat(f[7]), StrToFloat(f[8]), StrToFloat(f[9]), StrToInt(f[10])});
-        }
     };
     SetOutputCommandWindows(w);
     TNoButtons buttons;
@@ -2206,26 +2215,13 @@ TEST_F(DesignersDaySample, TheShippedSamplePrintsItsAllowableStressReportOnRoute
     open.Window->Core().Results().Clear();
 }
 
-// The second house on 計算ルート 1 (許容応力度計算) over the program's
-// start-up, as a designer runs it: both roofs, the 2F top beams at the roof
-// level, a roofing product in the master, the route chosen on the
-// calculation page, 構造計算[計算] from the menu (no hardware placed
-// afterwards), then 構造計算書（基準）. The run reaches its report, and the
-// wall quantities of 令第46条 are the hand values of the wall route.
 // The L-shaped house on 計算ルート 1 with its roofing product chosen on the
 // calculation page, then deleted from the roofing master before
 // 構造計算[計算]: the face's row of 屋根葺き材の検討 has no allowance to
 // check against, and says so in its row instead of an allowance of 0 and a
 // ratio of 9999.
 TEST_F(DesignersDaySecondHouse, ARoofingRowTheMasterLacksSaysSoInTheRoofingCheck) {
-    RoofingProduct();
-    LoadMakerMasters();
-    EnterTheSecondHouse();
-    RoofOverTheWing();
-    RoofLevelBeams();
-    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
-    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
-    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    ASSERT_NO_FATAL_FAILURE(SecondHouseSavedForRoute1());
     {
         // The product deleted in the master editor: the master's next code and no rows.
         TStringList rows;
@@ -2235,16 +2231,7 @@ TEST_F(DesignersDaySecondHouse, ARoofingRowTheMasterLacksSaysSoInTheRoofingCheck
     }
     const auto services = StartTheProgram();
     ASSERT_EQ(gMastRosuFuki->Count(), 0);
-    H.Core.Building().CalcKind = cCalcKindAllowable;
-    TNoButtons buttons;
-    TSubMenuClick menu{H.Core, buttons};
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrNo);
-    TMenuItem item;
-    item.Tag = cOpKeisanGo;
-    H.Core.PostMenuCommand(&item);
-    H.Drain();
-    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    CalculateFromTheMenu(cCalcKindAllowable, mrNo);
     ASSERT_NE(TestResults().Calculated, 0) << ScriptedDialogs().LastText();
     {
         const auto report = ShownReport(1);
@@ -2264,26 +2251,16 @@ TEST_F(DesignersDaySecondHouse, ARoofingRowTheMasterLacksSaysSoInTheRoofingCheck
     TestResults().Clear();
 }
 
+// The second house on 計算ルート 1 (許容応力度計算) over the program's
+// start-up, as a designer runs it: both roofs, the 2F top beams at the roof
+// level, a roofing product in the master, the route chosen on the
+// calculation page, 構造計算[計算] from the menu (no hardware placed
+// afterwards), then 構造計算書（基準）. The run reaches its report, and the
+// wall quantities of 令第46条 are the hand values of the wall route.
 TEST_F(DesignersDaySecondHouse, TheLShapedHouseReachesItsAllowableStressReport) {
-    RoofingProduct();
-    LoadMakerMasters();
-    EnterTheSecondHouse();
-    RoofOverTheWing();
-    RoofLevelBeams();
-    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
-    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
-    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    ASSERT_NO_FATAL_FAILURE(SecondHouseSavedForRoute1());
     const auto services = StartTheProgram();
-    H.Core.Building().CalcKind = cCalcKindAllowable;
-    TNoButtons buttons;
-    TSubMenuClick menu{H.Core, buttons};
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrNo);
-    TMenuItem item;
-    item.Tag = cOpKeisanGo;
-    H.Core.PostMenuCommand(&item);
-    H.Drain();
-    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    CalculateFromTheMenu(cCalcKindAllowable, mrNo);
     std::string listed;
     for (int32_t i = 0; i < TestWarnings().Count(); ++i)
         listed += std::to_string(TestWarnings().GetItem(i)->Code) + "/" +

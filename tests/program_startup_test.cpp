@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -47,6 +46,7 @@
 #include "project/building_info_file.h"
 #include "project/owner_dialog_model.h"
 #include "project/ui/building_info_dialog.h"
+#include "tests/support/calculation_kind_choice.h"
 #include "project/ui/owner_dialog.h"
 #include "project/ui/project_list_window.h"
 #include "project/work_copy.h"
@@ -388,18 +388,7 @@ TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
                     edit->setText(QString::number(mm));
             // A new project's calculation kind, 壁量計算, with the first entry
             // of every list its page shows.
-            if (step == 6) {
-                QComboBox* route = building->cmbKeisan_KeisanRute;
-                const int at = route->findText(QStringLiteral("壁量計算"));
-                route->setCurrentIndex(at);
-                emit route->activated(at);
-                for (QComboBox* c : building->findChildren<QComboBox*>())
-                    if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() &&
-                        c->currentIndex() < 0 && c->count() > 0) {
-                        c->setCurrentIndex(0);
-                        emit c->activated(0);
-                    }
-            }
+            if (step == 6) ChooseRoute(*building, QStringLiteral("壁量計算"));
             if (step == 3 || step == 6) {
                 ++step;
                 later([building] { building->btnOk->click(); });

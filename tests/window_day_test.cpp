@@ -71,6 +71,7 @@
 #include "startup/ui/program_services.h"
 #include "report/tests/report_pdf_text.h"
 #include "tally/ui/tally_forms.h"
+#include "tests/support/calculation_kind_choice.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
@@ -747,23 +748,6 @@ TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
                 Press(w, "Btncan");
             })});
     services.RemoveWindowServices();
-}
-
-// The route chosen on the calculation page, with the first entry of every
-// list it leaves open, as a designer takes what is offered.
-void ChooseRoute(TPF105& Dialog, const QString& Route) {
-    QComboBox* route = Dialog.cmbKeisan_KeisanRute;
-    const int at = route->findText(Route, Qt::MatchContains);
-    ASSERT_GE(at, 0) << Utf8(Route);
-    route->setCurrentIndex(at);
-    emit route->activated(at);
-    for (QComboBox* c : Dialog.findChildren<QComboBox*>())
-        if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() && c->currentIndex() < 0 &&
-            c->count() > 0) {
-            c->setCurrentIndex(0);
-            emit c->activated(0);
-        }
-    QApplication::processEvents();
 }
 
 // 建物情報 on the sample: on either route the dialog asks for no more than
