@@ -256,6 +256,8 @@ bool TBuildingInfoDialogModel::HeightKeyAllowed(char Key) {
 bool TBuildingInfoDialogModel::Ok() {
     const int n = spnFloor;
     int openPage = -1;
+    // A new project is calculated by the kind chosen here.
+    if (IsNew && !Calc.KindChosen(n, &MissingControl)) return false;
     if (!Calc.CheckOk(n, &MissingControl, &openPage)) {
         // The designer fills the empty master and chooses from it here.
         Calc.EditEmptyMaster(openPage, TCalcMasters::ProgramWide());

@@ -243,7 +243,9 @@ void TCalcPageModel::UpdateCalcControls(int n, bool Showing) {
         TStringList lines;
         FillCalcKinds(n, lines);
         KeisanRute.Assign(lines);
-        if (!KeisanRute.SelectObject(r) && !KeisanRute.Items.empty()) KeisanRute.ItemIndex = 0;
+        // The designer's route stays chosen; one the new list lacks leaves
+        // none instead of another route.
+        KeisanRute.SelectObject(r);
     }
     const Integer r = Route();
     PageVisible = r != 0;
@@ -351,6 +353,14 @@ bool TCalcPageModel::CheckOk(int Storeys, std::string* Missing, int* OpenPage) c
     if (StrToFloatLoose(SenDanCo.Text) <= 0)
         MessageDlg("[標準せん断力係数Co]は0以下の数値は入力できません", mtWarning, {mbOK});
     return true;
+}
+
+bool TCalcPageModel::KindChosen(int Storeys, std::string* Missing) const {
+    // Without a kind the calculation and its report have nothing to run.
+    if (Storeys >= 4 || KeisanRute.Selected() || KeisanRute.Items.empty()) return true;
+    if (Missing) *Missing = "cmbKeisan_KeisanRute";
+    MessageDlg(cNoCalcKindMessage, mtError, {mbOK});
+    return false;
 }
 
 std::string CalcControlCaption(std::string_view Name) {

@@ -99,6 +99,12 @@ public:
     // when the master editor is installed and the designer agrees, gives the
     // editor page that enters its rows in OpenPage (-1 otherwise).
     bool CheckOk(int Storeys, std::string* Missing = nullptr, int* OpenPage = nullptr) const;
+    // False after the refusal when no calculation kind is chosen and the
+    // storey count lists one; Missing receives the route combo's name.
+    bool KindChosen(int Storeys, std::string* Missing = nullptr) const;
+    static constexpr const char* cNoCalcKindMessage =
+        "構造計算の種類が選ばれていません。\n「構造計算」で計算の種類を選んでください。"
+        "選ぶまで 構造計算[計算] と 壁量計算書出力 は使えません。";
     // Opens the calculation master editor on Page; after a save the lists
     // are filled anew from Masters, keeping what was chosen. True then.
     bool EditEmptyMaster(int Page, const TCalcMasters& Masters);

@@ -401,7 +401,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
                 r.Category = 5;
                 r.Name = gMastHiuchi->GetNameOfCode(code);
                 r.Width = r.Height = 0;
-                r.Length = info.Length / 100;
+                r.Length = info.Length;
                 r.RoundedLength = RoundHalfUpInt(r.Length);
                 r.UnitPrice = gMastHiuchi->GetPriceOfCode(code);
                 AddOrMergePreData(r);
@@ -411,7 +411,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             r.Name = TText<20>{};
             if (r.MasterIndex < 0) continue;
             if (WithHardware && washers == 1) hardware.AddWashers(29, 1, 2);
-            r.Length = static_cast<double>(RoundToPow10(info.Length / 100, -2));
+            r.Length = static_cast<double>(RoundToPow10(info.Length, -2));
             r.RoundedLength = RoundUpToStep(step, r.Length);
             AddOrMergePreData(r);
             continue;
@@ -428,7 +428,8 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
                 GridAddressOfSegment(model, info.P1, info.P2, "～", grid, 255);
                 r.GridText = grid;
             }
-            r.Length = info.Length / 100;
+            // The record keeps the machining length in millimetres.
+            r.Length = info.Length;
         } else {
             continue;
         }

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -117,6 +118,11 @@
 #include "tests/support/shell_output.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/test_results.h"
+#include "tests/support/tally_csv_rows.h"
+#include "editor/commands/output_commands.h"
+#include "tally/tally_records.h"
+#include "tally/tally_result_view.h"
+#include "tally/ui/tally_forms.h"
 
 namespace {
 
@@ -661,18 +667,34 @@ protected:
 
     // 構造計算[計算] of the calculation kind from the menu, the program
     // started, the column hardware answered はい: the closing message.
-    std::string CalculateWithColumnHardware(uint8_t Kind) {
+    std::string CalculateWithColumnHardware(uint8_t Kind) { return CalculateFromTheMenu(Kind, mrYes); }
+    // The same with the column hardware question answered Answer.
+    std::string CalculateFromTheMenu(uint8_t Kind, TModalResult Answer) {
         H.Core.Building().CalcKind = Kind;
         TNoButtons buttons;
         TSubMenuClick menu{H.Core, buttons};
         ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        ScriptedDialogs().SetDefaultAnswer(Answer);
         TMenuItem item;
         item.Tag = cOpKeisanGo;
         H.Core.PostMenuCommand(&item);
         H.Drain();
         ScriptedDialogs().SetDefaultAnswer(mrNone);
         return ScriptedDialogs().LastText();
+    }
+
+    // The L-shaped house with its wing's roof and the roof-level beams, a
+    // roofing product in the master and 計算ルート 1 on the calculation
+    // page, saved.
+    void SecondHouseSavedForRoute1() {
+        RoofingProduct();
+        LoadMakerMasters();
+        EnterTheSecondHouse();
+        RoofOverTheWing();
+        RoofLevelBeams();
+        ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+        ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+        ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     }
 
     // The 2F top beams on the 2F outline, at the roof level: the allowable
@@ -1183,6 +1205,133 @@ void DesignersDay::SectionMarksFromTheMenu() {
 // The elevation window's first pattern on the marks of the south axis and
 // of the middle axis: the hip roof of 4/10 cut by each, and the building's
 // outline up to the apex, worked by hand from the eaves at 6,250 mm.
+// 出力 → 集計 from the menu over the program's start-up, the stock dialog
+// as it opens (its 集計処理 pressed), the list's CSV written as its CSV出力
+// writes it: the member records of report kind 0 and the CSV's rows
+// (区分,種類,階,名称,割付名称,材種,等級,Ｗ,Ｈ,Ｌ,数量,...) by member type.
+struct TTalliedRow {
+    std::string Kind;
+    Extended W = 0, H = 0, L = 0;
+    int Count = 0;
+};
+struct TTally {
+    std::vector<TPreData> Records;
+    std::vector<TTalliedRow> Csv;
+};
+TTally TallyFromTheMenu(TCommandHarness& H) {
+    TTally t;
+    TOutputCommandWindows w;
+    w.TallyStockDialog = [](bool& WithHardware) {
+        TSF000 dialog(Model(), false, true);
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("集計処理")) b->click();
+        WithHardware = dialog.WithHardware();
+        return dialog.result() == QDialog::Accepted;
+    };
+    w.ShowTallyResults = [&t] {
+        for (int i = 0; i < gPreDataList->Count(); ++i)
+            if (gPreDataList->GetItem(i)->ReportKind == 0) t.Records.push_back(*gPreDataList->GetItem(i));
+        ASSERT_EQ(ExportReportKindCsv(0, "集計リスト"), 0);
+        for (const std::vector<std::string>& f : TallyListCsvRows())
+            t.Csv.push_back({f[1], StrToFloat(f[7]), StrToFloat(f[8]), StrToFloat(f[9]), StrToInt(f[10])});
+    };
+    SetOutputCommandWindows(w);
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    ScriptedDialogs().Reset();
+    TMenuItem item;
+    item.Tag = cOpSyukei;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    SetOutputCommandWindows({});
+    return t;
+}
+
+// One 1,820 wide wall on the 1F between two 105 columns, entered through
+// the wall page with a brace from its first end (筋かい 45 × 90) and studs
+// of 30 × 105 at the project's pitch (ピッチ割, 455), then 集計 from the
+// menu. The studs' size is the designer's: the project leaves it open. The wall runs between the columns' faces, 1,820 - 105 = 1,715 mm,
+// from the 1F level at 450 to the 2F's at 3,350, 2,900 mm. The brace runs
+// the wall's length and rises its height (the shipped machine settings
+// clear nothing at its ends): sqrt(1,715² + 2,900²) = 3,369.16 mm. The
+// three studs on the 455 grid (455, 910, 1,365) stand the wall's height
+// let 9 mm into the members at head and foot (the machine settings'
+// 間柱深さ柱頭 and 柱脚, 9 by default; the project's 上欠き and 下欠き
+// ticked): 2,918 mm each.
+TEST_F(DesignersDay, TheTallyListsABracedWallsBraceAndStudsAtTheirLengths) {
+    Storey(1);
+    Columns("105", {At(0, 0), At(1820, 0)});
+    Begin(cOpWall_Inp);
+    // The project's framing settings leave the stud size open: the page
+    // offers none, and 確定 with studs asked for says what to choose.
+    std::string offered;
+    fView->Then([&offered](TPF301& P) {
+        TPanelPage& p = P.Page(37);
+        p["edtWallInp_Atu"].Text = "105";
+        p.CheckRadio("rdoWallInp_S1");
+        p.CheckRadio("rdoWallInp_FS");
+        p.CheckRadio("rdoWallInp_M2");
+        FirstMaterial(P, 37, "cmbWallInp_SZai", "cmbWallInp_STou");
+        Pick(p["cmbWallInp_SW"].Combo, "45");
+        Pick(p["cmbWallInp_SH"].Combo, "90");
+        FirstMaterial(P, 37, "cmbWallInp_MZai", "cmbWallInp_MTou");
+        offered = p["cmbWallInp_MW"].Combo.Text + "×" + p["cmbWallInp_MH"].Combo.Text;
+    });
+    ScriptedDialogs().Reset();
+    H.Click(At(0, 0));
+    H.Click(At(1820, 0));
+    H.Click(At(910, 0));
+    EXPECT_EQ(offered, "×");
+    EXPECT_EQ(H.Model->Walls.Count(), 0);
+    EXPECT_NE(ScriptedDialogs().LastText().find("間柱の幅・高さが選ばれていません"), std::string::npos)
+        << PathToUtf8(ScriptedDialogs().LastText());
+    // The side clicked again shows the page anew, where the designer picks
+    // the studs again with their size.
+    fView->Then([](TPF301& P) {
+        TPanelPage& p = P.Page(37);
+        p.CheckRadio("rdoWallInp_FS");
+        p.CheckRadio("rdoWallInp_M2");
+        FirstMaterial(P, 37, "cmbWallInp_MZai", "cmbWallInp_MTou");
+        Pick(p["cmbWallInp_MW"].Combo, "30");
+        Pick(p["cmbWallInp_MH"].Combo, "105");
+    });
+    H.Click(At(910, 0));
+    Drawn();
+    ASSERT_EQ(H.Model->Walls.Count(), 1) << ::testing::PrintToString(H.Messages());
+
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    const TTally t = TallyFromTheMenu(H);
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr uint8_t kStud = 23, kBrace = 32;  // the member types of 間柱 and 筋違い
+    const struct {
+        uint8_t Type;
+        const char* Kind;
+        double W, H, L;
+        int Count;
+    } expected[] = {{kBrace, "筋違い", 45, 90, 3369.16, 1}, {kStud, "間柱", 30, 105, 2918, 3}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(PathToUtf8(e.Kind));
+        int records = 0, rows = 0;
+        for (const TPreData& r : t.Records) {
+            if (r.MemberType != e.Type) continue;
+            EXPECT_DOUBLE_EQ(r.Width, e.W);
+            EXPECT_DOUBLE_EQ(r.Height, e.H);
+            EXPECT_NEAR(r.Length, e.L, 0.005);
+            records += r.Count;
+        }
+        EXPECT_EQ(records, e.Count);
+        for (const TTalliedRow& r : t.Csv) {
+            if (r.Kind != e.Kind) continue;
+            EXPECT_NEAR(static_cast<double>(r.W), e.W, 1e-9);
+            EXPECT_NEAR(static_cast<double>(r.H), e.H, 1e-9);
+            EXPECT_NEAR(static_cast<double>(r.L), e.L, 0.005);
+            rows += r.Count;
+        }
+        EXPECT_EQ(rows, e.Count);
+    }
+}
+
 TEST_F(DesignersDay, TheElevationDrawsTheHipRoofAtItsPitch) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());
@@ -1706,6 +1855,18 @@ void ExpectColumn4StaysNg(const std::string& Said, bool CheckRequired) {
     const std::vector<std::string> needs = MessageSection(Said, "必要な耐力:");
     EXPECT_NE(std::find(needs.begin(), needs.end(), line), needs.end()) << PathToUtf8(Said);
     EXPECT_NE(Said.find("ＮＧのまま"), std::string::npos) << PathToUtf8(Said);
+    // The columns still failing: each end once, named as an end, and the
+    // count the columns' ends, not their warnings.
+    const std::vector<std::string> failing = MessageSection(Said, "ＮＧのままです（");
+    EXPECT_FALSE(failing.empty()) << PathToUtf8(Said);
+    for (const std::string& end : failing) {
+        EXPECT_EQ(std::count(failing.begin(), failing.end(), end), 1) << PathToUtf8(end);
+        EXPECT_TRUE(end.ends_with(" 柱頭") || end.ends_with(" 柱脚")) << PathToUtf8(end);
+    }
+    if (failing.size() <= 20) {
+        EXPECT_NE(Said.find("ＮＧのままです（" + std::to_string(failing.size()) + "件）"), std::string::npos)
+            << PathToUtf8(Said);
+    }
     const std::string strongest = "金物マスターで最も耐力の大きい柱金物は「柱頭柱脚（ぬ）引き寄せ金物 15kN×2　短期許容引張 "
                                   "30.00kN」です。";
     const std::string more = CheckRequired ? "必要な耐力の金物を マスター → 計算マスター の「柱金物耐力」に加えてください。" : "";
@@ -2256,6 +2417,42 @@ TEST_F(DesignersDaySample, TurnedPostsKeepTheirNValuesTensionsAndHardware) {
     }
 }
 
+// The L-shaped house on 計算ルート 1 with its roofing product chosen on the
+// calculation page, then deleted from the roofing master before
+// 構造計算[計算]: the face's row of 屋根葺き材の検討 has no allowance to
+// check against, and says so in its row instead of an allowance of 0 and a
+// ratio of 9999.
+TEST_F(DesignersDaySecondHouse, ARoofingRowTheMasterLacksSaysSoInTheRoofingCheck) {
+    ASSERT_NO_FATAL_FAILURE(SecondHouseSavedForRoute1());
+    {
+        // The product deleted in the master editor: the master's next code and no rows.
+        TStringList rows;
+        rows.Add("10003");
+        rows.Add("0");
+        rows.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+    }
+    const auto services = StartTheProgram();
+    ASSERT_EQ(gMastRosuFuki->Count(), 0);
+    CalculateFromTheMenu(cCalcKindAllowable, mrNo);
+    ASSERT_NE(TestResults().Calculated, 0) << ScriptedDialogs().LastText();
+    {
+        const auto report = ShownReport(1);
+        const std::string pdf = gTmpPath + "second-roofing.pdf";
+        ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
+        const std::string text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        const size_t check = text.rfind(PathToUtf8("屋根葺き材の検討"));
+        ASSERT_NE(check, std::string::npos) << text;
+        const std::string rows = text.substr(check);
+        EXPECT_NE(rows.find(PathToUtf8("ふき材未登録")), std::string::npos) << rows;
+        EXPECT_EQ(rows.find("9999"), std::string::npos) << rows;
+    }
+    ClearCalcPhases();
+    RemoveAllChapterQuantities();
+    SetPageFigureDrawer(nullptr);
+    SetPlanBitmapDrawer(nullptr);
+    TestResults().Clear();
+}
+
 // The second house on 計算ルート 1 (許容応力度計算) over the program's
 // start-up, as a designer runs it: both roofs, the 2F top beams at the roof
 // level, a roofing product in the master, the route chosen on the
@@ -2263,25 +2460,9 @@ TEST_F(DesignersDaySample, TurnedPostsKeepTheirNValuesTensionsAndHardware) {
 // afterwards), then 構造計算書（基準）. The run reaches its report, and the
 // wall quantities of 令第46条 are the hand values of the wall route.
 TEST_F(DesignersDaySecondHouse, TheLShapedHouseReachesItsAllowableStressReport) {
-    RoofingProduct();
-    LoadMakerMasters();
-    EnterTheSecondHouse();
-    RoofOverTheWing();
-    RoofLevelBeams();
-    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
-    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
-    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    ASSERT_NO_FATAL_FAILURE(SecondHouseSavedForRoute1());
     const auto services = StartTheProgram();
-    H.Core.Building().CalcKind = cCalcKindAllowable;
-    TNoButtons buttons;
-    TSubMenuClick menu{H.Core, buttons};
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrNo);
-    TMenuItem item;
-    item.Tag = cOpKeisanGo;
-    H.Core.PostMenuCommand(&item);
-    H.Drain();
-    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    CalculateFromTheMenu(cCalcKindAllowable, mrNo);
     std::string listed;
     for (int32_t i = 0; i < TestWarnings().Count(); ++i)
         listed += std::to_string(TestWarnings().GetItem(i)->Code) + "/" +

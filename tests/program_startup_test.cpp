@@ -46,6 +46,7 @@
 #include "project/building_info_file.h"
 #include "project/owner_dialog_model.h"
 #include "project/ui/building_info_dialog.h"
+#include "tests/support/calculation_kind_choice.h"
 #include "project/ui/owner_dialog.h"
 #include "project/ui/project_list_window.h"
 #include "project/work_copy.h"
@@ -385,6 +386,9 @@ TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
                                         {building->edtFL[2], 2900}, {building->edtCL[1], 2400},
                                         {building->edtCL[2], 2400}})
                     edit->setText(QString::number(mm));
+            // A new project's calculation kind, 壁量計算, with the first entry
+            // of every list its page shows.
+            if (step == 6) ChooseRoute(*building, QStringLiteral("壁量計算"));
             if (step == 3 || step == 6) {
                 ++step;
                 later([building] { building->btnOk->click(); });

@@ -25,6 +25,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -74,6 +75,7 @@
 #include "startup/ui/program_services.h"
 #include "report/tests/report_pdf_text.h"
 #include "tally/ui/tally_forms.h"
+#include "tests/support/calculation_kind_choice.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
@@ -850,23 +852,6 @@ TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
             })});
 }
 
-// The route chosen on the calculation page, with the first entry of every
-// list it leaves open, as a designer takes what is offered.
-void ChooseRoute(TPF105& Dialog, const QString& Route) {
-    QComboBox* route = Dialog.cmbKeisan_KeisanRute;
-    const int at = route->findText(Route, Qt::MatchContains);
-    ASSERT_GE(at, 0) << Utf8(Route);
-    route->setCurrentIndex(at);
-    emit route->activated(at);
-    for (QComboBox* c : Dialog.findChildren<QComboBox*>())
-        if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() && c->currentIndex() < 0 &&
-            c->count() > 0) {
-            c->setCurrentIndex(0);
-            emit c->activated(0);
-        }
-    QApplication::processEvents();
-}
-
 // 建物情報 on the sample: on either route the dialog asks for no more than
 // the width of a 1366-pixel screen (the narrowest desktop in common use,
 // less the margin the dialog keeps), and lies on this one. Its 確定 writes
@@ -942,6 +927,7 @@ TEST_F(WindowDay, ANewProjectHasNoSectionsOfTheProjectOpenBefore) {
         roof = d->cmbKeisan_RoofType->currentText();
         d->edtBL[2]->setText(QStringLiteral("2900"));
         d->edtBL[3]->setText(QStringLiteral("2800"));
+        ChooseRoute(*d, QStringLiteral("壁量計算"));
         d->btnOk->click();
     });
     day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
@@ -991,6 +977,7 @@ TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
         d->edtFL[1]->setText(QStringLiteral("100"));
         d->edtFL[2]->setText(QStringLiteral("100"));
         firstFloorEdit = d->edtFL[1];
+        ChooseRoute(*d, QStringLiteral("壁量計算"));
         d->btnOk->click();
     });
     const TAnswer firstFloorMended = Form("PF105", [&](QWidget* w) {
@@ -1032,6 +1019,54 @@ TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
     EXPECT_EQ(info.BL, (std::array<Double, 7>{0, 40000, 290000, 280000, 0, 0, 0}));
     EXPECT_EQ(info.FL, (std::array<Double, 6>{0, 60000, 300000, 0, 0, 0}));
     EXPECT_EQ(info.CL, (std::array<Double, 6>{0, 240000, 240000, 0, 0, 0}));
+}
+
+// 新規作成 with 建物階数 changed before 構造計算 is chosen: the change
+// chooses no kind for the designer, and 確定 without one says a kind is
+// needed and keeps the dialog open; the kind then chosen stays through a
+// change of the storeys and is the project's.
+TEST_F(WindowDay, ANewHouseKeepsItsCalculationKindAndIsToldWhenNoneIsChosen) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    const TAnswer owner = Form("PF102", [](QWidget* w) {
+        auto* d = dynamic_cast<TPF102*>(w);
+        d->edtDataDir->setText(QStringLiteral("種類の邸"));
+        d->edtBld[1]->setText(QStringLiteral("鈴木一郎"));
+        d->edtBld[10]->setText(QStringLiteral("N-03"));
+        d->btnOk->click();
+    });
+    QString before, after, chosen;
+    const TAnswer storeysChanged = Form("PF105", [&](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        before = d->cmbKeisan_KeisanRute->currentText();
+        d->spnFloor->setValue(3);
+        d->spnFloor->setValue(2);
+        QApplication::processEvents();
+        after = d->cmbKeisan_KeisanRute->currentText();
+        d->btnOk->click();
+    });
+    const TAnswer kindChosen = Form("PF105", [&](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        ChooseRoute(*d, QStringLiteral("壁量計算"));
+        d->spnFloor->setValue(1);
+        d->spnFloor->setValue(2);
+        QApplication::processEvents();
+        chosen = d->cmbKeisan_KeisanRute->currentText();
+        d->btnOk->click();
+    });
+    day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
+            {owner, storeysChanged, Box(QStringLiteral("構造計算の種類が選ばれていません"), QStringLiteral("OK")),
+             kindChosen, Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }),
+             Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }), Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }),
+             Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
+    ASSERT_EQ(gDataDir, gDataPath + "種類の邸");
+    EXPECT_TRUE(before.isEmpty()) << Utf8(before);
+    EXPECT_TRUE(after.isEmpty()) << Utf8(after);
+    EXPECT_TRUE(chosen == QStringLiteral("壁量計算")) << Utf8(chosen);
+    TDataWorkFile work;
+    work.Read(gDataDir);
+    EXPECT_EQ(work.Kouzou.KeisanRoute, 2);
 }
 
 // 梁[自動] on each plan of the sample: the page names the level of the plan
@@ -1090,7 +1125,12 @@ TEST_F(WindowDay, TheFirstAutomaticJointsOfANewProjectAskForTheJointMaster) {
                       d->edtBld[10]->setText(QStringLiteral("N-03"));
                       d->btnOk->click();
                   }),
-             Form("PF105", [](QWidget* w) { dynamic_cast<TPF105*>(w)->btnOk->click(); }),
+             Form("PF105",
+                  [](QWidget* w) {
+                      auto* d = dynamic_cast<TPF105*>(w);
+                      ChooseRoute(*d, QStringLiteral("壁量計算"));
+                      d->btnOk->click();
+                  }),
              Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }), Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }),
              Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }), Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
     ASSERT_EQ(gDataDir, gDataPath + "仕口の邸");

@@ -45,6 +45,15 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr double kPi = 3.14159265358979323846;
 const char* const kNotPlaced = "配置できませんでした";
+const char* const kNoStudSize =
+    "間柱の幅・高さが選ばれていません。\n入力画面の「間柱」で幅と高さを選んでください"
+    "（環境設定の平面環境で既定のサイズを決めておくこともできます）。";
+
+// Studs asked for without a width or height: nobody chose their section.
+bool StudsWithoutSize(Byte SpacingMode, bool AtEnds, Integer WidthCode, Integer HeightCode) {
+    const bool studs = SpacingMode == 1 || SpacingMode == 2 || AtEnds;
+    return studs && (WidthCode < 0 || HeightCode < 0);
+}
 // A wall standing where the new one would: both would count.
 const char* const kOverlapsWall = "同じ通りの他の壁と重なります。";
 
@@ -329,6 +338,12 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
             spec.BottomOffset = level.Offset;
             break;
     }
+    if (family != TWallFamily::Panel &&
+        StudsWithoutSize(spec.SpacingMode, family != TWallFamily::Gable && (spec.StudAtStart || spec.StudAtEnd),
+                         spec.StudWidthCode, spec.StudDepthCode)) {
+        MessageDlg(kNoStudSize, mtError, {mbOK});
+        return crNothing;
+    }
     TSegment2D line;
     if (family == TWallFamily::Panel)
         line = OffsetLine(S.SideLine(0), (S.Side < 0 ? -1 : 1) * nv.Shift);
@@ -419,6 +434,10 @@ uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
     TStudValues v;
     v.UpperNotchOffered = !gable;
     if (!panel || !panel->ReadMabaInp(CommandPanelCall(Form, "間柱入力"), v)) return crNothing;
+    if (StudsWithoutSize(1, false, v.StudWidthCode, v.StudHeightCode)) {
+        MessageDlg(kNoStudSize, mtError, {mbOK});
+        return crNothing;
+    }
     for (Integer wi : marked) {
         const Byte kind = m.Walls[wi].WallType == kWallGable ? 5 : 0;
         PlaceStudRun(m, wi, kind, S.Pt1, S.Pt2, v.Pitch, v.StudMaterial, v.StudWidthCode, v.StudHeightCode, v.StudW,

@@ -230,11 +230,17 @@ void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
     const bool baseKnown = base >= 1 && base <= 5;
     if (baseKnown) fStudBase = static_cast<uint8_t>(base);
 
+    // A size the project leaves open shows none, for the designer to
+    // choose: the list's first line is a size nobody chose.
+    auto size = [&](TComboState& c, int sheet, Integer code) {
+        PanelSelectCode(c, code >= 0, sheet, code);
+        if (code < 0) c.Text.clear();
+    };
     auto row = [&](TPanelPage& p, const std::string& zai, const std::string& tou, const std::string& w,
                    const std::string& h, int pos, const TMemberKeys& k) {
         SelectMaterialPair(pos, k.Material, p[zai].Combo, true, p[tou].Combo);
-        PanelSelectCode(p[w].Combo, true, 1, k.Width);
-        PanelSelectCode(p[h].Combo, true, 2, k.Height);
+        size(p[w].Combo, 1, k.Width);
+        size(p[h].Combo, 2, k.Height);
     };
     auto kind = [](TPanelControl& c, Integer k) { c.Combo.Select(k >= 0 && k <= 2 ? k : 0); };
     auto noSelection = [](TPanelPage& p, std::initializer_list<const char*> names) {

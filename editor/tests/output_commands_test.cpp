@@ -43,6 +43,7 @@
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/shell_output.h"
+#include "tests/support/tally_csv_rows.h"
 
 namespace output_commands_test {
 
@@ -275,15 +276,7 @@ TEST_F(OutputCommands, TallyCountsTheColumnsAndBeamLengthsOfTheModel) {
     w.ShowTallyResults = [&] {
         ++shown;
         ASSERT_EQ(ExportReportKindCsv(0, "集計リスト"), 0);
-        const std::vector<TSearchRec> files = ListFolder(gDataDir, "*_集計リスト.csv", faAnyFile);
-        ASSERT_EQ(files.size(), 1u);
-        TStringList lines;
-        lines.LoadFromFile(gDataDir + "/" + files[0].Name);
-        // 区分,種類,階,名称,割付名称,材種,等級,Ｗ,Ｈ,Ｌ,数量,...
-        for (int i = 2; i < lines.Count(); ++i) {
-            TStringList f;
-            f.SetCommaText(lines[i]);
-            if (f.Count() < 11) continue;
+        for (const std::vector<std::string>& f : TallyListCsvRows()) {
             if (f[1] == "柱") csvColumns += StrToInt(f[10]);
             if (f[1] == "梁") csvBeamLength += StrToFloat(f[9]) * StrToInt(f[10]);
         }

@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "calc/results/basics/keisan_warning_codes.h"
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_colm_joints.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
 #include "core/masters/general_masters.h"
@@ -102,6 +105,36 @@ std::string ColumnEndLabel(const BuildingModel& Building, Integer Column, bool H
     return IntToStr(storey) + "階 " + Trim(WarningElementLabel(Building, w)) + (Head ? " 柱頭" : " 柱脚");
 }
 
+// "1階 柱[3] 柱脚" on the storey the warning checks.
+std::string StoreyEndLabel(const BuildingModel& Building, const TKeisanWarning& W, bool Head) {
+    return IntToStr(W.Storey) + "階 " + Trim(WarningElementLabel(Building, W)) + (Head ? " 柱頭" : " 柱脚");
+}
+
+// The ends (false the foot, true the head) a column joint warning is about:
+// the N-value warnings name theirs; a tension warning's are the ends whose
+// tension, shear or combined check fails in either direction and sense.
+std::vector<bool> FailingEnds(const TKeisanMain& Results, const TKeisanWarning& W, bool Tension) {
+    using C = TCalcWarning;
+    if (!Tension) return {W.Is(C::NValueYHead) || W.Is(C::NValueXHead)};
+    const int32_t at = Results.ColmJoints.IndexOfIdAndFlag(W.ElementId, W.Storey);
+    if (at < 0) return {};
+    const TColmJoint& j = *Results.ColmJoints.GetItem(at);
+    std::vector<bool> ends;
+    for (const bool head : {false, true}) {
+        const int k = head ? 1 : 0;
+        // A fitting that carries shear apart fails no shear check of its own.
+        const TColmJointTopBtm* end = head ? j.Top.get() : j.Bottom.get();
+        const bool shearApart = end && end->JointKind == kJointHardware && end->IndependentFlag != 0;
+        bool fails = false;
+        for (const TColmJointData* d : {j.DataX.get(), j.DataY.get()})
+            for (const TColmJointDataPM* pm : {d ? d->Plus.get() : nullptr, d ? d->Minus.get() : nullptr})
+                if (pm && (!pm->GetTensionOk(k) || (!pm->GetShearOk(k) && !shearApart) || !pm->GetTensionShearOk(k)))
+                    fails = true;
+        if (fails) ends.push_back(head);
+    }
+    return ends;
+}
+
 std::string Force(double Value, bool Tension) {
     char text[32];
     std::snprintf(text, sizeof text, Tension ? "%.2fkN" : "%.2f", Tension ? Value / 1000 : Value);
@@ -158,10 +191,14 @@ TColumnShortfall ColumnHardwareShortfall(const BuildingModel& Building, const TK
         }
         if (unfastened && !short_) unfastenedOnly.insert(column);
     }
+    // Each failing column end once, however many of its checks fail.
+    std::set<std::tuple<int, Integer, bool>> named;
     for (int32_t i = 0; i < Warnings.Count(); ++i) {
         const TKeisanWarning& w = *Warnings.GetItem(i);
-        if (IsColumnJointWarning(w.Code, CalcKind) && unfastenedOnly.count(w.ElementId) == 0)
-            s.Failing.push_back(FailingLine(Building, Warnings, i));
+        if (!IsColumnJointWarning(w.Code, CalcKind) || unfastenedOnly.count(w.ElementId) != 0) continue;
+        for (const bool head : FailingEnds(Results, w, tension))
+            if (named.insert({w.Storey, w.ElementId, head}).second)
+                s.Failing.push_back(StoreyEndLabel(Building, w, head));
     }
     return s;
 }

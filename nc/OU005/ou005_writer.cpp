@@ -840,7 +840,12 @@ void TOU005Writer::PostHeadAndNotchRecords() {
             const int a = k - 5, b = (k - 4) % 4;
             const std::array<TPoint2D, 2> line = K.PostTopCut.TopCutLine[k];
             TPoint2D x{};
-            Seg_Cross(line[0], line[1], outline[a], outline[b], x);
+            // A line along the side meets it nowhere: there is no distance
+            // to measure, and a made-up one would cut the post wrong.
+            if (Seg_Cross(line[0], line[1], outline[a], outline[b], x) < 0) {
+                Note(cCornerCutAlongSideNote + K.Name + "（" + GridAddress(K.StartGridName) + "）");
+                continue;
+            }
             P.Params[0] = Mm2(Pt_Dist(x.X, x.Y, outline[b].X, outline[b].Y));
             P.Params[1] = Mm2(K.Width - K.PostTopCut.TopCutRun[k]);
             P.Params[2] = Mm2(K.PostTopCut.TopCutRise[k]);

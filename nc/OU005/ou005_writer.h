@@ -31,6 +31,8 @@ using namespace nc_tostem;
 
 constexpr const char* cStockSelectCancelledNote = "定尺選択が取り消されたため、木拾いは出力していません。";
 constexpr const char* cHolePatternCutNote = "穴パターンに使える金物は6件までのため、残りは出力していません。";
+constexpr const char* cCornerCutAlongSideNote =
+    "隅木・谷木が柱の辺と平行で辺と交わらないため、柱頭の隅の欠き（G21）を出力していません: ";
 
 enum TKanaDataKind { kKanaHardwarePart = 0, kKanaPin = 1, kKanaBolt = 2 };
 // One hardware item of the run.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <array>
 #include <vector>
 
 #include "core/masters/general_masters.h"
@@ -541,6 +542,47 @@ TEST_F(OU005Writer, HolePatternKeepsSixRecordsAndSaysSo) {
     EXPECT_EQ(l[1], "ABC12345,BE,1,0000,1,0001,B221,H,1000.00,,0.00,01,,,,,,");
     ASSERT_EQ(w.Notes().size(), 1u);
     EXPECT_EQ(w.Notes()[0], cHolePatternCutNote);
+}
+
+// A hip cut at corner 7 (north-east) of a 105 post: the side G21 measures
+// runs from the footprint's corner 3 at (0, 0) to corner 4 at (-105, 0)
+// (footprint around the corner's view of the middle, as the tostem house
+// works out). The hip x + y = 0 meets it at (0, 0), 105 mm from corner 4;
+// a hip along y = -20 runs beside it and meets it nowhere: no distance to
+// write, so no record, and the run says which post lost its cut.
+TEST_F(OU005Writer, AHipAlongTheMeasuredSideGivesNoCornerRecordAndSaysSo) {
+    const struct {
+        const char* what;
+        std::array<TPoint2D, 2> hip;
+        const char* record;  // "" for none
+    } cases[] = {
+        {"across the side", {TPoint2D{-20000, 20000}, TPoint2D{20000, -20000}},
+         "ABC12345,PK,1,0000,1,0001,PG21,NE,2700.00,い１,105.00,65.00,70.00,,,,,7.07"},
+        {"along the side", {TPoint2D{-20000, -2000}, TPoint2D{20000, -2000}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pass("PG21");
+        auto post = Column("K1001");
+        TPostTopCutGroup& g = post.Get().PostTopCut;
+        g.TopCutOn[7] = 255;
+        g.TopCutKind[7] = 1;
+        g.TopCutRise[7] = 7000;
+        g.TopCutRun[7] = 4000;
+        g.TopCutPitch[7] = 707;
+        g.TopCutLine[7] = c.hip;
+        Run({&post.Get()});
+        std::vector<std::string> records;
+        for (const std::string& line : Lines(Bytes("ABC12345.KZD")))
+            if (line.find(",PG21,") != std::string::npos) records.push_back(line);
+        if (*c.record) {
+            EXPECT_EQ(records, std::vector<std::string>{c.record});
+            EXPECT_TRUE(w.Notes().empty());
+        } else {
+            EXPECT_TRUE(records.empty()) << records.front();
+            EXPECT_EQ(w.Notes(), std::vector<std::string>{std::string(cCornerCutAlongSideNote) + "K1001（い1）"});
+        }
+    }
 }
 
 TEST(OU005Boards, StandardBoardWithinATenthOfAMillimetre) {

@@ -85,6 +85,11 @@ protected:
     static void Floors(TBuildingInfoDialogModel& m, int n) {
         m.SetFloorText(std::to_string(n));
         TCalcPageModel& c = m.Calc;
+        // The storey count chooses no route: the designer takes the first.
+        if (!c.KeisanRute.Selected() && !c.KeisanRute.Items.empty()) {
+            c.KeisanRute.ItemIndex = 0;
+            c.UpdateCalcControls(n, false);
+        }
         for (TComboValues& v : c.CodeCombos)
             if (!v.Selected() && !v.Items.empty()) v.ItemIndex = 0;
         for (TComboValues* v : {&c.ZishinZ, &c.FuuVo, &c.TihyoSodo, &c.ZibanSyu, &c.RoofType, &c.TouKyuSin,
@@ -278,17 +283,18 @@ TEST_F(BuildingInfoDialog, OkWritesDataWorkSettings) {
     SetNowSource([] { return EncodeDate(2024, 3, 5) + EncodeTime(10, 20, 30, 0); });
     TBuildingInfoDialogModel m;
     m.Begin(true, 0, kName);
+    Floors(m, 2);
     Heights(m, {"400", "2900", "2800"});
     m.JointBaseRadio = 3;
     ASSERT_FALSE(m.cmbShikuchi.Items.empty());
-    ASSERT_TRUE(m.Ok());
+    ASSERT_TRUE(m.Ok()) << ScriptedDialogs().LastText();
 
     TDataWorkFile w;
     w.Read(Folder());
     EXPECT_EQ(w.MetalMakerName, "汎用金物");
     EXPECT_EQ(w.JointReference, 3);
     EXPECT_EQ(w.RoofSettingID, 0);  // "標準" of a missing TClear.ini
-    EXPECT_EQ(w.Kouzou.KeisanRoute, 0);
+    EXPECT_EQ(w.Kouzou.KeisanRoute, 1);
     // DOS date and time: (2024-1980)<<25 | 3<<21 | 5<<16 | 10<<11 | 20<<5 | 30/2.
     EXPECT_EQ(w.CreateDate, (44 << 25) | (3 << 21) | (5 << 16) | (10 << 11) | (20 << 5) | 15);
     // The metal maker was new to the project: project management switches it.
@@ -349,14 +355,35 @@ TEST_F(BuildingInfoDialog, ModeOneLocksAndMovesTheModelModeTwoOnlyShows) {
     EXPECT_EQ(fServices.NewFL[2], 310000);
 }
 
+// A new project confirmed with 構造計算 left empty is refused with the
+// reason, the route list named, and nothing written; with a kind it is saved.
+TEST_F(BuildingInfoDialog, ANewProjectWithoutACalculationKindIsToldOneIsNeeded) {
+    ScriptedDialogs().Reset();
+    TBuildingInfoDialogModel m;
+    m.Begin(true, 0, kName);
+    Heights(m, {"400", "2900", "2800"});
+    ASSERT_FALSE(m.Calc.KeisanRute.Selected());
+    EXPECT_FALSE(m.Ok());
+    EXPECT_EQ(ScriptedDialogs().Texts(), std::vector<std::string>{TCalcPageModel::cNoCalcKindMessage});
+    EXPECT_EQ(m.MissingControl, "cmbKeisan_KeisanRute");
+    EXPECT_FALSE(Exists("DataWork.ini"));
+    EXPECT_FALSE(Exists("BUILD.DAT"));
+    Floors(m, 2);
+    ASSERT_TRUE(m.Ok()) << ScriptedDialogs().LastText();
+    TDataWorkFile w;
+    w.Read(Folder());
+    EXPECT_EQ(w.Kouzou.KeisanRoute, 1);
+}
+
 TEST_F(BuildingInfoDialog, WorkCopyGetsDataWorkButNotBuildDat) {
     const std::string work = gTmpPath + kName;
     TDialogTestFolders::MakeDir(work);
     TBuildingInfoDialogModel m;
     m.Begin(true, 0, kName);
+    Floors(m, 2);
     Heights(m, {"400", "2900", "2800"});
     m.JointBaseRadio = 2;
-    ASSERT_TRUE(m.Ok());
+    ASSERT_TRUE(m.Ok()) << ScriptedDialogs().LastText();
     TDataWorkFile w;
     w.Read(work);
     EXPECT_EQ(w.JointReference, 2);
@@ -381,6 +408,7 @@ TEST_F(BuildingInfoDialog, FailedWritesAreReportedAndTheDialogStaysOpen) {
         TDialogTestFolders::MakeDir(c.blocked);
         TBuildingInfoDialogModel m;
         m.Begin(true, 0, kName);
+        Floors(m, 2);
         Heights(m, {"400", "2900", "2800"});
         EXPECT_FALSE(m.Ok());
         ASSERT_EQ(ScriptedDialogs().Count(), 1);

@@ -154,21 +154,30 @@ TEST_F(CalcPage, HardwareShowsForWallQuantityWithAHigherGrade) {
     EXPECT_TRUE(p.Code("cmbKeisan_OBEtc").Visible);
 }
 
+// The refilled list keeps the designer's route, or none: a change of the
+// storey count never chooses one.
 TEST_F(CalcPage, RouteListFollowsTheStoreyCountWhileShowing) {
     TCalcPageModel p = Page(Route(2), 3);
     EXPECT_FALSE(p.KeisanRute.Selected());  // route 2 is not listed for 3 storeys
     EXPECT_FALSE(p.PageVisible);
     p.UpdateCalcControls(3, true);
-    EXPECT_EQ(p.Route(), 1);
+    EXPECT_EQ(p.Route(), 0);
+    EXPECT_FALSE(p.PageVisible);
+    p.UpdateCalcControls(2, true);
+    EXPECT_EQ(p.Route(), 0);
+    ASSERT_TRUE(p.KeisanRute.SelectObject(1));
+    p.UpdateCalcControls(2, false);
     p.ChkRC.Checked = true;
     p.UpdateCalcControls(2, true);
+    EXPECT_EQ(p.Route(), 1);
     EXPECT_TRUE(p.ChkRC.Visible);
     EXPECT_TRUE(p.RC.Visible);
     p.UpdateCalcControls(3, true);  // hidden while showing: unticked
+    EXPECT_EQ(p.Route(), 1);
     EXPECT_FALSE(p.ChkRC.Checked);
-    p.UpdateCalcControls(5, true);
+    p.UpdateCalcControls(5, true);  // route 1 is not listed for 5 storeys
     ASSERT_EQ(p.KeisanRute.Items.size(), 1u);
-    EXPECT_EQ(p.Route(), 4);
+    EXPECT_EQ(p.Route(), 0);
 }
 
 TEST_F(CalcPage, OkChecks) {

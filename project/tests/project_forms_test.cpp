@@ -79,9 +79,14 @@ TEST(ProjectForms, BuildingInfoDialogControlsDriveTheModel) {
         EXPECT_EQ(form.lblBL[3]->text(), QStringLiteral("3階梁天"));
         EXPECT_EQ(form.lblBL[4]->text(), QStringLiteral("R階梁天"));
         EXPECT_FALSE(form.edtBL[4]->isHidden());
+        // The storey count chooses no route; the designer takes the first.
+        EXPECT_EQ(form.Model.Calc.Route(), 0);
+        EXPECT_FALSE(form.pgcMain->isTabVisible(1));
+        EXPECT_EQ(form.cmbKeisan_KeisanRute->count(), 2);
+        form.cmbKeisan_KeisanRute->setCurrentIndex(0);
+        emit form.cmbKeisan_KeisanRute->activated(0);
         EXPECT_EQ(form.Model.Calc.Route(), 1);
         EXPECT_TRUE(form.pgcMain->isTabVisible(1));
-        EXPECT_EQ(form.cmbKeisan_KeisanRute->count(), 2);
 
         // Typed values reach the model on OK; the calculation masters are required.
         form.edtBL[1]->setText(QStringLiteral("400"));
@@ -166,7 +171,9 @@ TEST(ProjectForms, EmptyRoofingMasterIsOfferedAfterTheEditor) {
     {
         TPF105 form;
         form.Prepare(true, 0, "邸");
-        form.spnFloor->setValue(3);  // the first route, allowable stress
+        form.spnFloor->setValue(3);
+        form.cmbKeisan_KeisanRute->setCurrentIndex(0);  // the first route, allowable stress
+        emit form.cmbKeisan_KeisanRute->activated(0);
         ASSERT_EQ(form.Model.Calc.Route(), 1);
         const char* heights[] = {"400", "2900", "2800", "2700"};
         for (size_t i = 0; i < 4; ++i) form.edtBL[i + 1]->setText(QString::fromLatin1(heights[i]));

@@ -79,6 +79,9 @@ struct TStatement_Work_Fuki {
     std::string Text1;
     uint8_t Flag1 = 0;
     TRowFields<double, 1, 6> Value;
+    // Said in place of the allowance and the ratio when the roofing master
+    // has no row for the face; empty otherwise.
+    std::string MissingRow;
 };
 
 class TList_Statement_Work_Fuki : public TReportRowList<TStatement_Work_Fuki> {

@@ -139,9 +139,14 @@ TChapterQuantity Single(uint8_t Source, std::function<double(const TQuantityCall
 
 const TList_Statement_Work_Fuki& FukiRows(const TQuantityCall& C) { return C.State.Work.Fuki; }
 
+// The allowance (5) and ratio (6) of a face the roofing master has no row
+// for: the row's note in place of the one, nothing in place of the other.
 TChapterQuantity FukiField(int K, uint8_t Source) {
     return RowsOf<TList_Statement_Work_Fuki, TStatement_Work_Fuki>(
-        &FukiRows, [K, Source](const TQuantityCall& C, const TStatement_Work_Fuki& R) { return Fmt(C, Source, R.Value(K)); });
+        &FukiRows, [K, Source](const TQuantityCall& C, const TStatement_Work_Fuki& R) {
+            if (!R.MissingRow.empty() && K >= 5) return K == 5 ? R.MissingRow : std::string();
+            return Fmt(C, Source, R.Value(K));
+        });
 }
 
 std::vector<TChapterQuantity> RoofingRules() {

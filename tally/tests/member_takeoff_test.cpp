@@ -149,7 +149,7 @@ TEST_F(MemberTakeOffTest, BracesAreTimberOrHardwareByTheirMaster) {
     gMasterDataList->AddMaster(20, 7, -1, -1, 1, TStringList());
     THiuchiRec h{};
     h.Floor = 2;
-    h.Length = 60000;
+    h.Length = 600;  // millimetres, as the member information pass stores it
     h.Width = 9000;
     h.Depth2 = 9000;
     h.Line = {{0, 0}, {42426, 42426}};

@@ -360,7 +360,8 @@ void DropRepeatedRoofing(TList_Statement_Work_Fuki& L) {
         for (int j = i + 1; j < L.Count();) {
             const auto& a = *L.GetItem(i);
             const auto& b = *L.GetItem(j);
-            if (a.Floor == b.Floor && a.Text1 == b.Text1 && a.Flag1 == b.Flag1 && SameValues(a.Value, b.Value))
+            if (a.Floor == b.Floor && a.Text1 == b.Text1 && a.Flag1 == b.Flag1 && SameValues(a.Value, b.Value) &&
+                a.MissingRow == b.MissingRow)
                 L.Delete(j);
             else
                 ++j;

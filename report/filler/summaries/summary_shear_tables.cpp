@@ -22,9 +22,13 @@ void FillRoofingWindRows(TStatement_Work& Work, const TReportFillContext& Contex
         for (int i = 0; i < main.RoofFaces.Count(); ++i) {
             const TKeisanRosu& f = *main.RoofFaces.GetItem(i);
             if (f.FaceIndex < 1 || f.FaceIndex > records.Count() || records[f.FaceIndex].Floor != level) continue;
-            Work.Fuki.AddRow(static_cast<uint8_t>(level), f.RoofingSymbol, JudgeCode(f.RoofingVerdict != 0),
-                             {wind.PeakCpe, wind.PeakCpi, wind.PeakCf, wind.RoofingWindPressure, f.RoofingUpliftAllow,
-                              f.RoofingRatio});
+            const int row = Work.Fuki.AddRow(static_cast<uint8_t>(level), f.RoofingSymbol,
+                                             JudgeCode(f.RoofingVerdict != 0),
+                                             {wind.PeakCpe, wind.PeakCpi, wind.PeakCf, wind.RoofingWindPressure,
+                                              f.RoofingUpliftAllow, f.RoofingRatio});
+            // A face whose roofing the master lacks has no allowance to check
+            // against; its row says so, as the calculation's warning does.
+            if (f.RoofingSymbol.empty() && f.RoofingName.empty()) Work.Fuki.GetItem(row)->MissingRow = cRoofingRowMissing;
         }
 }
 
