@@ -911,6 +911,7 @@ TEST_F(DamagedProjectSave, TheMendedSettingsFileHoldsNoPartOfTheCutLine) {
     ScriptedDialogs().Reset();
     EditAndSave();
     EXPECT_FALSE(project->Modified()) << ScriptedDialogs().LastText();
+}
 
 namespace {
 
