@@ -460,6 +460,10 @@ protected:
     }
 };
 
+// The same day's new projects, building information and settings files: a
+// suite of its own, so that ctest runs the two halves side by side.
+class WindowDayProject : public WindowDay {};
+
 TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -859,7 +863,7 @@ TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
 // after the project was saved: it is the project's last save, so closing
 // without saving after a later change returns the folder to it, the height
 // and the settings together.
-TEST_F(WindowDay, BuildingInfoFitsTheScreenAndItsOkIsTheLastSave) {
+TEST_F(WindowDayProject, BuildingInfoFitsTheScreenAndItsOkIsTheLastSave) {
     TStartedWindow program;
     TPF900& window = program.Window;
     TDay day(window);
@@ -907,7 +911,7 @@ TEST_F(WindowDay, BuildingInfoFitsTheScreenAndItsOkIsTheLastSave) {
 // A project made just after the sample was open: its building information
 // starts at the roof the Parts name (重い屋根), and it takes over none of the
 // sample's section marks, so 通り芯 → 確定 asks about no elevation data.
-TEST_F(WindowDay, ANewProjectHasNoSectionsOfTheProjectOpenBefore) {
+TEST_F(WindowDayProject, ANewProjectHasNoSectionsOfTheProjectOpenBefore) {
     TStartedWindow program;
     TPF900& window = program.Window;
     TDay day(window);
@@ -951,7 +955,7 @@ TEST_F(WindowDay, ANewProjectHasNoSectionsOfTheProjectOpenBefore) {
 // sill and beams: 1FL at GL + 100 lies below the sill top at GL + 400; 2FL
 // 100 above a 1FL of 600 puts the 2F floor at GL + 700, 2600 below the 2F
 // beam tops at GL + 400 + 2900, deeper than any beam it could hang from.
-TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
+TEST_F(WindowDayProject, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
     TStartedWindow program;
     TPF900& window = program.Window;
     TDay day(window);
@@ -1025,7 +1029,7 @@ TEST_F(WindowDay, ANewHouseStartsOnHeightsItCanHaveAndRefusesOnesItCannot) {
 // chooses no kind for the designer, and 確定 without one says a kind is
 // needed and keeps the dialog open; the kind then chosen stays through a
 // change of the storeys and is the project's.
-TEST_F(WindowDay, ANewHouseKeepsItsCalculationKindAndIsToldWhenNoneIsChosen) {
+TEST_F(WindowDayProject, ANewHouseKeepsItsCalculationKindAndIsToldWhenNoneIsChosen) {
     TStartedWindow program;
     TPF900& window = program.Window;
     TDay day(window);
@@ -1112,7 +1116,7 @@ TEST_F(WindowDay, AutomaticBeamsNameTheirLevelAndSayWhatTheyDid) {
 // A new project has no joint master: its first 仕口[全自動] opens 仕口設定
 // on the shipped standard master with a line saying why, 確定 settles it
 // for the project, and the next run asks no more.
-TEST_F(WindowDay, TheFirstAutomaticJointsOfANewProjectAskForTheJointMaster) {
+TEST_F(WindowDayProject, TheFirstAutomaticJointsOfANewProjectAskForTheJointMaster) {
     TStartedWindow program;
     TPF900& window = program.Window;
     TDay day(window);
@@ -1261,7 +1265,7 @@ TEST_F(WindowDay, EaveLineInputOpensAtTheEaveLinesOverhang) {
 // damaged file lies beside under another name with its bytes, 構造計算 from
 // the menu calculates (the N-value question comes only after a run), and the
 // project opens again without a word.
-TEST_F(WindowDay, TheWayOutOfADamagedSettingsFileCalculates) {
+TEST_F(WindowDayProject, TheWayOutOfADamagedSettingsFileCalculates) {
     TStartedWindow program;
     TPF900& window = program.Window;
     TDay day(window);
@@ -1317,7 +1321,7 @@ TEST_F(WindowDay, TheWayOutOfADamagedSettingsFileCalculates) {
 // 設定 → 仕口設定 on the sample, confirmed without a change, keeps the file
 // as it was: the initial column hardware the file leaves to the placement
 // (-1) is not replaced by the first hardware the maker lists.
-TEST_F(WindowDay, JointSettingsConfirmedUnchangedKeepTheFile) {
+TEST_F(WindowDayProject, JointSettingsConfirmedUnchangedKeepTheFile) {
     TStartedWindow program;
     TPF900& window = program.Window;
     TDay day(window);
