@@ -135,6 +135,18 @@ struct TNoButtons : TSubMenuView {
     void ReleaseZoomButtons() override {}
 };
 
+// A command chosen from the menu, what was said before it forgotten, and
+// run to its end.
+void ChooseFromTheMenu(TCommandHarness& H, TOpeType Op) {
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    ScriptedDialogs().Reset();
+    TMenuItem item;
+    item.Tag = Op;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+}
+
 // The report window of a mode, shown as the menu shows it.
 std::unique_ptr<TFKOZ10> ShownReport(uint8_t Mode, TKeisanMain& Results = TestResults()) {
     auto report = std::make_unique<TFKOZ10>(nullptr, Model(), Results, Mode);
@@ -1236,13 +1248,7 @@ TTally TallyFromTheMenu(TCommandHarness& H) {
             t.Csv.push_back({f[1], StrToFloat(f[7]), StrToFloat(f[8]), StrToFloat(f[9]), StrToInt(f[10])});
     };
     SetOutputCommandWindows(w);
-    TNoButtons buttons;
-    TSubMenuClick menu{H.Core, buttons};
-    ScriptedDialogs().Reset();
-    TMenuItem item;
-    item.Tag = cOpSyukei;
-    H.Core.PostMenuCommand(&item);
-    H.Drain();
+    ChooseFromTheMenu(H, cOpSyukei);
     SetOutputCommandWindows({});
     return t;
 }
@@ -1759,13 +1765,7 @@ TEST_F(DesignersDaySecondHouse, AutomaticJointsPassTheErrorSearch) {
     EnterTheSecondHouse();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();
-    TNoButtons buttons;
-    TSubMenuClick menu{H.Core, buttons};
-    ScriptedDialogs().Reset();
-    TMenuItem item;
-    item.Tag = cOpKako_AutoAll;
-    H.Core.PostMenuCommand(&item);
-    H.Drain();
+    ChooseFromTheMenu(H, cOpKako_AutoAll);
     const std::string said = PathToUtf8(ScriptedDialogs().LastText());
     EXPECT_NE(said.find(PathToUtf8("胴差し")), std::string::npos) << said;
     EXPECT_NE(said.find(PathToUtf8("平ホゾ")), std::string::npos) << said;
@@ -1956,13 +1956,7 @@ TEST_F(DesignersDay, AutomaticJointsWithoutAJointMasterSayWhereItIsChosen) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject(false));
     const auto services = StartTheProgram();
-    TNoButtons buttons;
-    TSubMenuClick menu{H.Core, buttons};
-    ScriptedDialogs().Reset();
-    TMenuItem item;
-    item.Tag = cOpKako_AutoAll;
-    H.Core.PostMenuCommand(&item);
-    H.Drain();
+    ChooseFromTheMenu(H, cOpKako_AutoAll);
     const std::string said = ScriptedDialogs().LastText();
     EXPECT_NE(said.find("仕口マスタが選ばれていないため、仕口の配置規則がありません。"), std::string::npos)
         << PathToUtf8(said);
