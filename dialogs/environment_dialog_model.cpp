@@ -1,6 +1,7 @@
 #include "dialogs/environment_dialog_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/settings/environment_globals.h"
 #include "core/masters/material_masters.h"
@@ -122,17 +123,21 @@ std::vector<TEnvChoice> TEnvironmentDialogModel::Choices(int Sheet, int Position
 }
 
 void TEnvironmentDialogModel::NormaliseShownCodes() {
-    // The brace material boxes are shown: a code no line carries selects
-    // the first line. Hidden boxes pass their codes through unchanged. A
-    // size left open (-1) stays open: written as the first line, every new
-    // wall page would be set back to it instead of the designer's last choice.
-    const char* keys[3] = {"筋違_材種", "筋違_横幅", "筋違_高幅"};
-    for (int sheet = 0; sheet < 3; ++sheet) {
-        std::vector<TEnvChoice> c = Choices(sheet, 21);
-        Integer code = Settings.Int("平面環境", keys[sheet]);
-        if (code < 0) continue;
-        bool found = std::any_of(c.begin(), c.end(), [&](const TEnvChoice& x) { return x.Code == code; });
-        if (!found) Settings.SetInt("平面環境", keys[sheet], c.empty() ? -1 : c.front().Code);
+    // The brace and stud material boxes are shown: a code no line carries
+    // selects the first line. Hidden boxes pass their codes through
+    // unchanged. A size left open (-1) stays open: written as the first
+    // line, every new wall page would be set back to it instead of the
+    // designer's last choice.
+    for (const auto& [prefix, position] : {std::pair{"筋違", 21}, std::pair{"間柱", 18}}) {
+        const char* suffixes[3] = {"_材種", "_横幅", "_高幅"};
+        for (int sheet = 0; sheet < 3; ++sheet) {
+            const std::string key = std::string(prefix) + suffixes[sheet];
+            std::vector<TEnvChoice> c = Choices(sheet, position);
+            Integer code = Settings.Int("平面環境", key);
+            if (code < 0) continue;
+            bool found = std::any_of(c.begin(), c.end(), [&](const TEnvChoice& x) { return x.Code == code; });
+            if (!found) Settings.SetInt("平面環境", key, c.empty() ? -1 : c.front().Code);
+        }
     }
 }
 

@@ -1256,7 +1256,9 @@ TTally TallyFromTheMenu(TCommandHarness& H) {
 // One 1,820 wide wall on the 1F between two 105 columns, entered through
 // the wall page with a brace from its first end (筋かい 45 × 90) and studs
 // of 30 × 105 at the project's pitch (ピッチ割, 455), then 集計 from the
-// menu. The studs' size is the designer's: the project leaves it open. The wall runs between the columns' faces, 1,820 - 105 = 1,715 mm,
+// menu. The project leaves the studs' size open: the page's 間柱 row
+// offers the master's first stud section (widths 27, 30, 36, 45; depths
+// 105, 120: 27 × 105), and the designer picks 30 × 105 there. The wall runs between the columns' faces, 1,820 - 105 = 1,715 mm,
 // from the 1F level at 450 to the 2F's at 3,350, 2,900 mm. The brace runs
 // the wall's length and rises its height (the shipped machine settings
 // clear nothing at its ends): sqrt(1,715² + 2,900²) = 3,369.16 mm. The
@@ -1268,10 +1270,11 @@ TEST_F(DesignersDay, TheTallyListsABracedWallsBraceAndStudsAtTheirLengths) {
     Storey(1);
     Columns("105", {At(0, 0), At(1820, 0)});
     Begin(cOpWall_Inp);
-    // The project's framing settings leave the stud size open: the page
-    // offers none, and 確定 with studs asked for says what to choose.
+    // The width of the shown 間柱 row cleared: 確定 says what to choose,
+    // where the page shows it.
     std::string offered;
-    fView->Then([&offered](TPF301& P) {
+    bool shown = false;
+    fView->Then([&offered, &shown](TPF301& P) {
         TPanelPage& p = P.Page(37);
         p["edtWallInp_Atu"].Text = "105";
         p.CheckRadio("rdoWallInp_S1");
@@ -1280,19 +1283,23 @@ TEST_F(DesignersDay, TheTallyListsABracedWallsBraceAndStudsAtTheirLengths) {
         FirstMaterial(P, 37, "cmbWallInp_SZai", "cmbWallInp_STou");
         Pick(p["cmbWallInp_SW"].Combo, "45");
         Pick(p["cmbWallInp_SH"].Combo, "90");
-        FirstMaterial(P, 37, "cmbWallInp_MZai", "cmbWallInp_MTou");
         offered = p["cmbWallInp_MW"].Combo.Text + "×" + p["cmbWallInp_MH"].Combo.Text;
+        shown = p["grpWallInp_M"].Visible && !p["grpWallInp_M"].HiddenForGood && p["cmbWallInp_MW"].Visible &&
+                p["cmbWallInp_MW"].Enabled;
+        p["cmbWallInp_MW"].Combo.Select(-1);
+        p["cmbWallInp_MW"].Combo.Text.clear();
     });
     ScriptedDialogs().Reset();
     H.Click(At(0, 0));
     H.Click(At(1820, 0));
     H.Click(At(910, 0));
-    EXPECT_EQ(offered, "×");
+    EXPECT_EQ(offered, "27×105");
+    EXPECT_TRUE(shown);
     EXPECT_EQ(H.Model->Walls.Count(), 0);
     EXPECT_NE(ScriptedDialogs().LastText().find("間柱の幅・高さが選ばれていません"), std::string::npos)
         << PathToUtf8(ScriptedDialogs().LastText());
     // The side clicked again shows the page anew, where the designer picks
-    // the studs again with their size.
+    // the studs' size on the same row.
     fView->Then([](TPF301& P) {
         TPanelPage& p = P.Page(37);
         p.CheckRadio("rdoWallInp_FS");

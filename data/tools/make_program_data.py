@@ -160,6 +160,10 @@ def usage_for_dimension(value, sheet):
         use.discard(POS["筋違い"])
     if sheet == 2 and value < 105:
         use.discard(POS["梁"])
+    # Studs: the thin sections the stock carries, as deep as a 105 or 120
+    # column, so that the list's first line is a stud a wall can take.
+    if (sheet == 1 and value not in (27, 30, 36, 45)) or (sheet == 2 and value not in (105, 120)):
+        use.discard(POS["間柱"])
     return use
 
 

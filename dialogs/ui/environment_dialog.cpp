@@ -377,28 +377,34 @@ QWidget* TKF001::BuildPlan() {
     f->addRow(QStringLiteral("合わせ梁描画Ｗ倍率"), Edit(page, kP, "合わせ梁描画倍率"));
     f->addRow(QStringLiteral("筋違い表示"),
               Radios(page, {QStringLiteral("１"), QStringLiteral("２")}, {0, 1}, kP, "筋違い描画"));
-    auto* brace = new QGroupBox(QStringLiteral("筋違い"), page);
-    auto* bf = new QFormLayout(brace);
-    const char* keys[3] = {"筋違_材種", "筋違_横幅", "筋違_高幅"};
-    const char* labels[3] = {"材", "Ｗ", "Ｈ"};
-    for (int sheet = 0; sheet < 3; ++sheet) {
-        auto* c = new QComboBox(brace);
-        c->setObjectName(ToQString(keys[sheet]));
-        std::vector<TEnvChoice> choices = fModel.Choices(sheet, 21);
-        for (const TEnvChoice& ch : choices) {
-            std::string shown = ch.Name;
-            for (char& x : shown)
-                if (x == '?') x = ' ';  // species and grade shown apart
-            c->addItem(ToQString(shown), ch.Code);
+    // The shown material groups: the brace of the wall page and the studs
+    // of the wall framing, each with its species, width and height.
+    auto material = [&](const QString& Caption, const std::string& Prefix, int Position) {
+        auto* group = new QGroupBox(Caption, page);
+        group->setObjectName(ToQString("grp" + Prefix));
+        auto* gf = new QFormLayout(group);
+        const char* suffixes[3] = {"_材種", "_横幅", "_高幅"};
+        const char* labels[3] = {"材", "Ｗ", "Ｈ"};
+        for (int sheet = 0; sheet < 3; ++sheet) {
+            auto* c = new QComboBox(group);
+            const std::string k = Prefix + suffixes[sheet];
+            c->setObjectName(ToQString(k));
+            for (const TEnvChoice& ch : fModel.Choices(sheet, Position)) {
+                std::string shown = ch.Name;
+                for (char& x : shown)
+                    if (x == '?') x = ' ';  // species and grade shown apart
+                c->addItem(ToQString(shown), ch.Code);
+            }
+            connect(c, &QComboBox::currentIndexChanged, this, [this, c, k](int i) {
+                if (!fRefreshing && i >= 0) fModel.Settings.SetInt(kP, k, c->itemData(i).toInt());
+            });
+            fRefreshers.push_back([this, c, k] { c->setCurrentIndex(c->findData(fModel.Settings.Int(kP, k))); });
+            gf->addRow(ToQString(labels[sheet]), c);
         }
-        std::string k = keys[sheet];
-        connect(c, &QComboBox::currentIndexChanged, this, [this, c, k](int i) {
-            if (!fRefreshing && i >= 0) fModel.Settings.SetInt(kP, k, c->itemData(i).toInt());
-        });
-        fRefreshers.push_back([this, c, k] { c->setCurrentIndex(c->findData(fModel.Settings.Int(kP, k))); });
-        bf->addRow(ToQString(labels[sheet]), c);
-    }
-    f->addRow(brace);
+        f->addRow(group);
+    };
+    material(QStringLiteral("筋違い"), "筋違", 21);
+    material(QStringLiteral("間柱"), "間柱", 18);
     return page;
 }
 

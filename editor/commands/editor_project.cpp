@@ -345,7 +345,7 @@ void TEditorProject::FinishSaveProject(bool RefreshWorkCopy) {
             MessageDlg("作業用のコピーを更新できませんでした。\n" + gDataTmp, mtWarning, {mbOK});
     }
     fCore.SetModified(false);
-    for (TOpeType op : {cOpOverWrite, cOpSaveAs, cOpSaveEnd}) fView.SetCommandState(1, op, false);
+    SetSaveCommandStates();
     UpdateCommandAvailability();
     try {
         fUndo.Restart();
@@ -398,9 +398,17 @@ void TEditorProject::MarkModifiedAndPushUndo() {
     }
 }
 
+void TEditorProject::SetSaveCommandStates() {
+    // Saving over needs a change; saving under a new name only an open
+    // project, also right after a save.
+    const bool changed = fCore.Modified() && ProjectOpen();
+    fView.SetCommandState(1, cOpOverWrite, changed);
+    fView.SetCommandState(1, cOpSaveEnd, changed);
+    fView.SetCommandState(1, cOpSaveAs, ProjectOpen());
+}
+
 void TEditorProject::RefreshCommandStates() {
-    bool changed = fCore.Modified() && ProjectOpen();
-    for (TOpeType op : {cOpOverWrite, cOpSaveEnd, cOpSaveAs}) fView.SetCommandState(1, op, changed || (op == cOpSaveAs && ProjectOpen()));
+    SetSaveCommandStates();
     // Closing without saving needs a project to close.
     fView.SetCommandState(1, cOpCancelEnd, ProjectOpen());
     UpdateCommandAvailability();
@@ -431,8 +439,11 @@ TAvailabilityContext TEditorProject::AvailabilityContext() const {
 }
 
 void TEditorProject::UpdateCommandAvailability() {
-    ::UpdateCommandAvailability(Model(), AvailabilityContext(),
-                                [this](int Mode, TOpeType Op, bool Value) { fView.SetCommandState(Mode, Op, Value); });
+    const TAvailabilityContext context = AvailabilityContext();
+    ::UpdateCommandAvailability(Model(), context, [this, &context](int Mode, TOpeType Op, bool Value) {
+        if (Mode == 1) fView.SetUnavailableReason(Op, Value ? std::string() : UnavailableReason(Op, context));
+        fView.SetCommandState(Mode, Op, Value);
+    });
 }
 
 void TEditorProject::UndoOrRedo(bool Redo) {

@@ -38,6 +38,9 @@ public:
     virtual void ShowViewControls(const TViewControls& Values) = 0;
     virtual TViewControls ViewControls() const = 0;
     virtual void SetCommandState(int Mode, TOpeType Op, bool Value) = 0;
+    // Why a greyed command is not available (empty when it is), shown on
+    // the status line over its entry.
+    virtual void SetUnavailableReason(TOpeType, const std::string&) {}
     virtual void SetUndoButtons(bool CanUndo, bool CanRedo) = 0;
     // The element counts of the attribute grid, refreshed with the command
     // states so that an entry shows at once.
@@ -105,6 +108,7 @@ public:
     void WriteViewSettings();
     void MarkModifiedAndPushUndo();
     void RefreshCommandStates();
+    void SetSaveCommandStates();
     void UpdateCommandAvailability();
     // The open project was loaded again with new storey heights: the roof
     // shapes and the opening numbers are derived again, and the undo steps

@@ -615,7 +615,6 @@ void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContex
         for (int op = 0; op < cOpeTypeCount; ++op) {
             const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(op));
             if (needsProject(d)) Set(1, d.Op, false);
-            if (d.Shown) Set(0, d.Op, false);
         }
         return;
     }
@@ -641,8 +640,18 @@ void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContex
         if (d.Head != cOpNone && !value(OperationDescriptor(d.Head).Available)) continue;
         Set(1, d.Op, value(d.Available));
     }
-    for (int i = 0; i < cOpeTypeCount; ++i) {
-        const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(i));
-        if (d.Shown) Set(0, d.Op, d.Shown(c));
-    }
+}
+
+std::string UnavailableReason(TOpeType Op, const TAvailabilityContext& C) {
+    const TOperationDescriptor& d = OperationDescriptor(Op);
+    if (!C.ProjectOpen && !d.Has(ofWithoutProject)) return "物件が開かれていません。物件を開くと使えます。";
+    if (d.Available == avail::HasMetalMakerSettings && !C.MetalMakerIniExists)
+        return "金物メーカーの設定（MetalMaker.ini）が読めないため使えません。建物情報で金物メーカーを選び直してください。";
+    if (d.Available == avail::NamesNcMachine && C.NCMachineKind == kNcNone)
+        return "加工機が設定されていないため使えません。";
+    if (d.Available == avail::CalculationKindSet && C.CalcKind == cCalcKindNone)
+        return "計算の種類が決まっていないため使えません。";
+    if ((d.Available == avail::HasResults || d.Available == avail::HasResultsOfKindNotTwo) && !C.Calculated)
+        return "構造計算の結果がないため使えません。先に計算してください。";
+    return "今の物件の状態では使えません。";
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/operations/operation_codes.h"
 #include "model/tables/element_kinds.h"
@@ -45,6 +46,10 @@ void CountLevelMembers(const BuildingModel& M, const TElementKindSet& Kinds, uin
                        const TAvailabilityContext& Context);
 
 // Sets every command this availability knows to its state.
+// Why a command that the availability greys is not available, for the
+// status line: a greyed entry stays in its place and says why.
+std::string UnavailableReason(TOpeType Op, const TAvailabilityContext& Context);
+
 void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContext& Context,
                                const TCommandStateSetter& Set);
 

@@ -48,7 +48,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpEnviMast, nullptr, {}, ofInterruptsWithoutAsking, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "環境設定", "設定", 10}},
     {cOpShikuMast, nullptr, {}, ofInterruptsWithoutAsking, avail::HasMetalMakerSettings, cOpNone, kKindGrid, {}, {nullptr, "仕口設定", "設定", 20}},
     // 30
-    {cOpMachineMast, nullptr, {}, ofInterruptsWithoutAsking, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "機械設定", "設定", 30}, {}, avail::MachineEnvironmentReady},
+    {cOpMachineMast, nullptr, {}, ofInterruptsWithoutAsking, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "機械設定", "設定", 30}},
     {cOpPWWallMast, nullptr, {}, ofInterruptsWithoutAsking, avail::Always, cOpNone},
     {cOpGridInp, nullptr, {}, 0, nullptr, cOpNone, kKindGrid, {}, {nullptr, "グリッド", "設定", 50}},
     {cOpToriInp, nullptr, {}, 0, nullptr, cOpNone, kKindGrid, {}, {nullptr, "通り芯", "設定", 60}},

@@ -91,7 +91,6 @@ struct TOperationDescriptor {
     std::initializer_list<TStepPrompt> Prompts = {};  // none: the handler answers the prompt request
     TMenuEntry Menu = {};
     TDirectButton Button = {};     // no hint: no button
-    TAvailabilityRule Shown = nullptr;  // the rule that shows it; nullptr: always shown
 
     bool Has(TOperationFlag F) const { return (Flags & F) != 0; }
 };

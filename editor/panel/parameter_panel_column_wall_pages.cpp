@@ -650,13 +650,14 @@ void WallPage(TPanelPage& P) {
         b.Radio("rdoWallInp_" + gs + "2", gs == "Dir" ? "始点→終点右" : "有り", gs, 1);
     }
     WallCalcBox(b, "WallInp", 0);
-    HideForGood(P, {"grpWallInp_M", "grpWallInp_P", "btnWallInp_SMast", "lblWallInp_BkSiage",
+    HideForGood(P, {"rdoWallInp_M5", "btnWallInp_MMast", "btnWallInp_MMMast", "grpWallInp_P", "btnWallInp_SMast",
+                    "lblWallInp_BkSiage",
                     "cmbWallInp_BkSiage", "lblWallInp_FrSiage", "cmbWallInp_FrSiage", "lblWallInp_ZikuGumi",
                     "cmbWallInp_ZikuGumi", "grpWallInp_BeamTei", "chkWallInp_MPicf", "chkWallInp_MC1",
                     "cmbWallInp_MT1", "chkWallInp_MC2", "cmbWallInp_MT2", "chkWallInp_EdgeS",
                     "chkWallInp_EdgeE", "chkWallInp_FlplCut"});
     for (TPanelControl& c : P.Controls())
-        if (P.Inside(c, "grpWallInp_M") || P.Inside(c, "grpWallInp_P") || P.Inside(c, "grpWallInp_BeamTei"))
+        if (P.Inside(c, "grpWallInp_P") || P.Inside(c, "grpWallInp_BeamTei"))
             c.HiddenForGood = true;
 }
 
@@ -715,7 +716,7 @@ void PartialWallPage(TPanelPage& P) {
     Box(b, "grpWallInp1_P", "壁パネル");
     NumberedPanelRadios(b, "WallInp1");
     WallCalcBox(b, "WallInp1", 1);
-    HideWithContents(P, {"grpWallInp1_Maba", "grpWallInp1_P", "grpWallInp1_MaguG", "grpWallInp1_MDaiG",
+    HideWithContents(P, {"rdoWallInp1_Maba5", "btnWallInp1_MabaMast", "btnWallInp1_MMabaMast", "grpWallInp1_P", "grpWallInp1_MaguG", "grpWallInp1_MDaiG",
                          "RdoWallInp1_Para", "RdoWallInp1_Mazi", "pnlWallInp1_Rafu", "pnlWallInp1_Tenjyo",
                          "lblWallInp1_BkSiage", "cmbWallInp1_BkSiage", "lblWallInp1_FrSiage", "cmbWallInp1_FrSiage",
                          "lblWallInp1_ZikuGumi", "cmbWallInp1_ZikuGumi", "grpWallInp1_BeamTei",
@@ -751,7 +752,7 @@ void PanelWallPage(TPanelPage& P) {
     b.Combo("cmbWallInp2_BkSiage", 140);
     b.Combo("cmbWallInp2_ZikuGumi", 140);
     EndBox(b);
-    HideWithContents(P, {"grpWallInp2_M", "grpWallInp2_A", "grpWallInp2_P", "grpWallInp2_Keisan", "chkWallInp2_MPicf",
+    HideWithContents(P, {"rdoWallInp2_M5", "btnWallInp2_MMast", "btnWallInp2_MMMast", "grpWallInp2_A", "grpWallInp2_P", "grpWallInp2_Keisan", "chkWallInp2_MPicf",
                          "chkWallInp2_MC2", "cmbWallInp2_MT2", "chkWallInp2_FlplCut"});
 }
 

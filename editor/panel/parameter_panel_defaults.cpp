@@ -230,15 +230,19 @@ void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
     const bool baseKnown = base >= 1 && base <= 5;
     if (baseKnown) fStudBase = static_cast<uint8_t>(base);
 
-    // A size the project leaves open shows none, for the designer to
-    // choose: the list's first line is a size nobody chose.
+    // A size the project leaves open keeps the designer's last choice from
+    // wall to wall, as the brace does; the list's first line (the master's
+    // first section for the member) only when nothing was chosen yet, so
+    // that a wall whose code asks for studs has a section the page shows.
     auto size = [&](TComboState& c, int sheet, Integer code) {
-        PanelSelectCode(c, code >= 0, sheet, code);
-        if (code < 0) c.Text.clear();
+        if (code >= 0 || c.ItemIndex < 0) PanelSelectCode(c, true, sheet, code);
     };
     auto row = [&](TPanelPage& p, const std::string& zai, const std::string& tou, const std::string& w,
                    const std::string& h, int pos, const TMemberKeys& k) {
-        SelectMaterialPair(pos, k.Material, p[zai].Combo, true, p[tou].Combo);
+        TComboState& species = p[zai].Combo;
+        const bool open = k.Material < 0 && species.ItemIndex < 0 && species.Items.Count() > 0;
+        if (open) species.Select(0);
+        SelectMaterialPair(pos, k.Material, species, true, p[tou].Combo);
         size(p[w].Combo, 1, k.Width);
         size(p[h].Combo, 2, k.Height);
     };
@@ -299,7 +303,14 @@ void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
     g["chkWallInp2_MC2"].Checked = lower;
     kind(g["cmbWallInp2_MT2"], lowerKind);
     g["chkWallInp2_FlplCut"].Checked = floorCut;
-    row(g, "cmbWallInp2_AZai", "cmbWallInp2_ATou", "cmbWallInp2_AW", "cmbWallInp2_AH", 30, tie);
+    // The head tie's row is hidden for good: a size the project leaves open
+    // shows none rather than a first line the designer never sees.
+    SelectMaterialPair(30, tie.Material, g["cmbWallInp2_AZai"].Combo, true, g["cmbWallInp2_ATou"].Combo);
+    for (const auto& [name, sheet, code] : {std::tuple{"cmbWallInp2_AW", 1, tie.Width},
+                                            std::tuple{"cmbWallInp2_AH", 2, tie.Height}}) {
+        PanelSelectCode(g[name].Combo, code >= 0, sheet, code);
+        if (code < 0) g[name].Combo.Text.clear();
+    }
 
     TPanelPage& s = fPages[58];
     row(s, "cmbMabaInp_MZai", "cmbMabaInp_MTou", "cmbMabaInp_MW", "cmbMabaInp_MH", 18, stud);

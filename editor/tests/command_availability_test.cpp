@@ -253,22 +253,22 @@ TEST(CommandAvailability, KasagiCountsOnEveryFloorStudReceiversOnTheirOwn) {
 
 }  // namespace
 
-// 機械設定 is enabled with any project and shown only with the maker's machine
-// environment switched on and its timber list present; NC出力 is enabled when
-// the project's machining settings name a machine. No project disables and
-// hides both.
+// 機械設定 is enabled with any project and never hidden, whatever the
+// maker's machine environment; NC出力 is enabled when the project's
+// machining settings name a machine. No project greys both in place, and
+// the status line says why.
 TEST(CommandAvailability, MachineSettingsAndNcOutputFollowTheProject) {
     struct TMachineCase {
         bool Open, Switch, List;
         int32_t Machine;
-        bool MachineEnabled, MachineShown, NcEnabled;
+        bool MachineEnabled, NcEnabled;
     };
     const TMachineCase cases[] = {
-        {false, true, true, 3, false, false, false},
-        {true, false, false, 0, true, false, false},
-        {true, true, false, 0, true, false, false},
-        {true, false, true, 1, true, false, true},
-        {true, true, true, 3, true, true, true},
+        {false, true, true, 3, false, false},
+        {true, false, false, 0, true, false},
+        {true, true, false, 0, true, false},
+        {true, false, true, 1, true, true},
+        {true, true, true, 3, true, true},
     };
     TScopedModel model;
     for (const TMachineCase& c : cases) {
@@ -280,11 +280,13 @@ TEST(CommandAvailability, MachineSettingsAndNcOutputFollowTheProject) {
         std::map<TOpeType, bool> enabled, shown;
         UpdateCommandAvailability(*model, ctx, [&](int Mode, TOpeType Op, bool V) { (Mode == 1 ? enabled : shown)[Op] = V; });
         SCOPED_TRACE(testing::Message() << c.Open << c.Switch << c.List << " machine " << c.Machine);
-        ASSERT_TRUE(enabled.count(cOpMachineMast) && shown.count(cOpMachineMast) && enabled.count(cOpNCOut));
+        ASSERT_TRUE(enabled.count(cOpMachineMast) && enabled.count(cOpNCOut));
         EXPECT_EQ(enabled[cOpMachineMast], c.MachineEnabled);
-        EXPECT_EQ(shown[cOpMachineMast], c.MachineShown);
         EXPECT_EQ(enabled[cOpNCOut], c.NcEnabled);
-        // No other command is hidden or shown by the availability.
-        EXPECT_EQ(shown.size(), 1u);
+        if (!c.NcEnabled) {
+            EXPECT_NE(UnavailableReason(cOpNCOut, ctx), "");
+        }
+        // No command is hidden by the availability: greyed entries keep their place.
+        EXPECT_TRUE(shown.empty());
     }
 }

@@ -650,8 +650,9 @@ TEST_F(ColumnWallPages, CalculationOnlyWallPageRestoresItsControls) {
         EXPECT_EQ(after, before);
         EXPECT_EQ(p.Width, width);
     }
-    // The stud group was hidden for good before and stays so.
-    EXPECT_FALSE(p["grpWallInp_M"].Visible);
+    // The stud group, where the designer sees the studs' section, shows
+    // again once the calculation-only page is done.
+    EXPECT_TRUE(p["grpWallInp_M"].Visible);
 }
 
 TEST_F(ColumnWallPages, WallCodeBracesAndFlags) {

@@ -534,7 +534,10 @@ TEST_F(ColumnWallWindow, StudPageAndOpeningPage) {
     TWallInputValues w;
     bool calc = false;
     ASSERT_TRUE(Open(&TPF301::ReadWallInp, w, "壁の入力", "page37_wall_defaults", [&](QWidget* page) {
-        calc = Find<QComboBox>(page, "cmbWallInp_FrMen") != nullptr && Find<QWidget>(page, "grpWallInp_M") == nullptr;
+        // The studs' section shows where a wall code with studs takes it from.
+        auto* studWidth = Find<QComboBox>(page, "cmbWallInp_MW");
+        calc = Find<QComboBox>(page, "cmbWallInp_FrMen") != nullptr && studWidth &&
+               studWidth->isVisibleTo(fWindow.get()) && Find<QWidget>(page, "rdoWallInp_M5") == nullptr;
     }));
     EXPECT_TRUE(calc);
 

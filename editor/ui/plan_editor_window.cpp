@@ -417,6 +417,10 @@ void TPF900::BuildMenuBar() {
     // Menus run their own loops: commands picked there wait until they close.
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) {
         connect(m, &QMenu::aboutToShow, this, [this] { fCore->BeginModal(); });
+        m->setToolTipsVisible(true);
+        connect(m, &QMenu::hovered, this, [this](QAction* A) {
+            if (!A->isEnabled() && !A->statusTip().isEmpty()) sbrMsg[1]->setText(A->statusTip());
+        });
         connect(m, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { fCore->EndModal(); }); });
     }
 }
@@ -732,12 +736,24 @@ void TPF900::SyncMenuBar() {
     for (auto& [item, action] : fActions) {
         action->setVisible(item->Visible);
         action->setEnabled(item->Enabled);
+        // A greyed entry keeps its place and says why on the status line.
+        auto reason = fUnavailableReasons.find(static_cast<TOpeType>(item->Tag));
+        const QString why = !item->Enabled && item->Tag != 0 && reason != fUnavailableReasons.end()
+                                ? ToQString(reason->second)
+                                : QString();
+        action->setStatusTip(why);
+        action->setToolTip(why.isEmpty() ? action->text() : why);
     }
     // The panel shows the entries' states too, not only when it changes level.
     if (btnPanel) {
         btnPanel->Panel.UpdateEnabled();
         if (btnPanel->Panel.OnButtonsChanged) btnPanel->Panel.OnButtonsChanged(&btnPanel->Panel);
     }
+}
+
+void TPF900::SetUnavailableReason(TOpeType Op, const std::string& Reason) {
+    if (Reason.empty()) fUnavailableReasons.erase(Op);
+    else fUnavailableReasons[Op] = Reason;
 }
 
 void TPF900::SetCommandState(int Mode, TOpeType Op, bool Value) {

@@ -77,6 +77,7 @@ public:
     // Enables (mode 1) or shows (other modes) every menu entry of Op, and
     // the direct-command buttons of Op and of the operations below it.
     void SetCommandState(int Mode, TOpeType Op, bool Value) override;
+    void SetUnavailableReason(TOpeType Op, const std::string& Reason) override;
     TMenu MainMenu;
     std::vector<TMenuItem*> MenuToolBarItems;
 
@@ -182,6 +183,7 @@ private:
     std::unique_ptr<class TEditorKeisanResults> fKeisanResults;
     QMenu* popEtcMenu = nullptr;
     std::map<TMenuItem*, QAction*> fActions;
+    std::map<TOpeType, std::string> fUnavailableReasons;
     std::vector<std::pair<TOpeType, QToolButton*>> fDirectOps;
     bool fShownOnce = false;
     void CreatePanel();
