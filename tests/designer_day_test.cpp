@@ -1345,6 +1345,63 @@ TEST_F(DesignersDay, TheTallyListsABracedWallsBraceAndStudsAtTheirLengths) {
     }
 }
 
+// The same wall as a designer on a new project enters it: 壁ﾏｽﾀ GW1 (an
+// outer wall with studs, no braces) chosen in the code box and nothing else
+// touched. The project leaves the studs' size open, so the page's shown
+// 間柱 row holds the master's first stud section: スギ 無等級 27 × 105 (the
+// stud widths 27, 30, 36, 45 and depths 105, 120 of the shipped master).
+// The code asks for studs by pitch (ピッチ割 at the project's 455): three
+// studs at 455, 910 and 1,365, each 2,900 + 2 × 9 = 2,918 mm long.
+TEST_F(DesignersDay, AWallOfTheWallMasterEntersWithItsStudsAtTheShownSection) {
+    // The wall master, as the program's start-up reads it before it makes
+    // the panel.
+    fReal.reset();
+    gMastWall->LoadFromFolder(gMastDir + "/QMT");
+    ASSERT_GT(gMastWall->Count(), 0);
+    fReal = std::make_unique<TRealPanel>(H, 2);
+    fView = &fReal->View;
+    Storey(1);
+    Columns("105", {At(0, 0), At(1820, 0)});
+    Begin(cOpWall_Inp);
+    std::string section;
+    fView->Then([&section](TPF301& P) {
+        TPanelPage& p = P.Page(37);
+        ASSERT_TRUE(p["cmbWallInp_Code"].Visible && p["cmbWallInp_Code"].Enabled);
+        Pick(p["cmbWallInp_Code"].Combo, "GW1");
+        ASSERT_GT(p["cmbWallInp_Code"].Combo.ItemIndex, 0);
+        P.ComboChanged(37, "cmbWallInp_Code");
+        ASSERT_TRUE(p["cmbWallInp_MW"].Visible && p["cmbWallInp_MH"].Visible);
+        section = p["cmbWallInp_MZai"].Combo.Text + " " + p["cmbWallInp_MW"].Combo.Text + "×" +
+                  p["cmbWallInp_MH"].Combo.Text;
+    });
+    ScriptedDialogs().Reset();
+    H.Click(At(0, 0));
+    H.Click(At(1820, 0));
+    H.Click(At(910, 0));
+    Drawn();
+    EXPECT_EQ(section, "スギ 27×105");
+    ASSERT_EQ(H.Model->Walls.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
+
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    const TTally t = TallyFromTheMenu(H);
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr uint8_t kStud = 23;
+    int studs = 0;
+    for (const TTalliedRow& r : t.Csv) {
+        if (r.Kind != "間柱") continue;
+        EXPECT_NEAR(static_cast<double>(r.W), 27, 1e-9);
+        EXPECT_NEAR(static_cast<double>(r.H), 105, 1e-9);
+        EXPECT_NEAR(static_cast<double>(r.L), 2918, 0.005);
+        studs += r.Count;
+    }
+    EXPECT_EQ(studs, 3);
+    int records = 0;
+    for (const TPreData& r : t.Records)
+        if (r.MemberType == kStud) records += r.Count;
+    EXPECT_EQ(records, 3);
+}
+
 TEST_F(DesignersDay, TheElevationDrawsTheHipRoofAtItsPitch) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());
