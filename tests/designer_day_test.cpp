@@ -2876,6 +2876,8 @@ TEST_F(DesignersDaySecondHouse, TheWallReportSaysWhichJointsHaveNothingToFastenT
     InstallWallQuantityExpander();
     std::string text;
     {
+        // Printed by the running program, its joint rules installed.
+        const auto services = StartTheProgram();
         const auto report = ShownReport(2);
         const std::string pdf = gTmpPath + "report.pdf";
         ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
@@ -2895,6 +2897,72 @@ TEST_F(DesignersDaySecondHouse, TheWallReportSaysWhichJointsHaveNothingToFastenT
     }
     EXPECT_EQ(ng, static_cast<int>(kEndsWithoutMembers.size()));
     EXPECT_EQ(unfastened, ng);
+    for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
+    for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
+    ClearCalcPhases();
+    TestResults().Clear();
+}
+
+// The same house with a maker whose column hardware stops at (は), N 1.0
+// (告示1460 表三: い 0.0, ろ 0.65, は 1.0): 仕口[全自動] leaves NG every end
+// whose N value is above 1.0 and names it under 必要な耐力 with its N value,
+// and the ends without a member as before. In 柱頭柱脚接合部のチェック every
+// NG row says which of the two it is, as the closing message names it: as
+// many rows say 耐力の足りる金物なし as the message lists needs, as many say
+// 金物を留める部材なし as it lists ends without a member, and no NG row is
+// left with an empty or a fitting's 仕様.
+TEST_F(DesignersDaySecondHouse, TheWallReportSaysWhichJointsNoHardwareIsStrongEnoughFor) {
+    {
+        TStringList master;
+        const std::string file = gMetalPath + "/MastColmMetal.CSV";
+        master.LoadFromFile(file);
+        ASSERT_GE(master.Count(), 5);
+        TStringList light;
+        light.Add(master[0]);
+        light.Add("3");
+        for (int i = 2; i < 5; ++i) light.Add(master[i]);
+        light.SaveToFile(file);
+    }
+    LoadMakerMasters();
+    EnterTheSecondHouse(false);
+    RoofOverTheWing();
+    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+    ASSERT_NO_FATAL_FAILURE(CalculationPage());
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    ASSERT_NO_FATAL_FAILURE(JointsAndHardwareFromTheMenu());
+    const std::string said = ScriptedDialogs().LastText();
+    const std::vector<std::string> needs = MessageSection(said, "必要な耐力:");
+    const std::vector<std::string> unfastened = MessageSection(said, kNoMemberHeading);
+    EXPECT_FALSE(needs.empty()) << said;
+    for (const std::string& n : needs) EXPECT_NE(n.find("Ｎ値 "), std::string::npos) << n;
+    InstallOutlineChapterQuantities();
+    InstallMaterialChapterQuantities();
+    InstallWallCheckChapterQuantities();
+    InstallAssumedLoadChapterQuantities();
+    InstallWallQuantityExpander();
+    std::string text;
+    {
+        const auto services = StartTheProgram();
+        const auto report = ShownReport(2);
+        const std::string pdf = gTmpPath + "report.pdf";
+        ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
+        text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    }
+    const size_t at = text.rfind(PathToUtf8("柱頭柱脚接合部のチェック"));
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream rows(text.substr(at));
+    std::string line;
+    int weak = 0, bare = 0;
+    while (std::getline(rows, line)) {
+        if (line.find("NG") == std::string::npos) continue;
+        const bool short_ = line.find(PathToUtf8("耐力の足り")) != std::string::npos;
+        const bool noMember = line.find(PathToUtf8("金物を留め")) != std::string::npos;
+        EXPECT_TRUE(short_ != noMember) << line;
+        weak += short_;
+        bare += noMember;
+    }
+    EXPECT_EQ(weak, static_cast<int>(needs.size()));
+    EXPECT_EQ(bare, static_cast<int>(unfastened.size()));
     for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
     for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
     ClearCalcPhases();

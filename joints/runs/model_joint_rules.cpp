@@ -4,6 +4,7 @@
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/perimeter_sides.h"
 #include "joints/decisions/joint_work_record.h"
+#include "joints/runs/placement_report.h"
 #include "joints/runs/reset_joints.h"
 
 void TModelJointRules::ClearShikuWorkRec(TShikuWorkRec& w) { ::ClearShikuWorkRec(w); }
@@ -40,6 +41,11 @@ bool TModelJointRules::ResetJointsCommand(BuildingModel& building, bool KeepExis
                                           TKeisanMain& Results, TList_KeisanWarning& Warnings) {
     return ::ResetJointsCommand(building, KeepExisting, static_cast<Byte>(Floor), Cursor, ColumnsOnly != 0, Errors,
                                 Results, Warnings);
+}
+
+TColumnEndShortfall TModelJointRules::ColumnEndShortfall(const BuildingModel& building, const TKeisanMain& Results,
+                                                         Integer ColumnId, bool Head, int CalcKind) {
+    return ::ColumnEndShortfall(building, Results, ColumnId, Head, CalcKind);
 }
 
 TModelJointRulesScope::TModelJointRulesScope(IModelJointRules& Rules) {

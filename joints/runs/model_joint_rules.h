@@ -22,6 +22,8 @@ public:
     bool ResetJointsCommand(BuildingModel& building, bool KeepExisting, Integer Floor, const TPoint2D& Cursor,
                             TStringList* Errors, Integer ColumnsOnly, TKeisanMain& Results,
                             TList_KeisanWarning& Warnings) override;
+    TColumnEndShortfall ColumnEndShortfall(const BuildingModel& building, const TKeisanMain& Results,
+                                           Integer ColumnId, bool Head, int CalcKind) override;
 };
 
 // Installs the rules for its lifetime and puts back what was there before.

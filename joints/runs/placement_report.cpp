@@ -151,6 +151,25 @@ std::vector<std::string> FailingColumnJointLines(const BuildingModel& Building, 
     return lines;
 }
 
+TColumnEndShortfall ColumnEndShortfall(const BuildingModel& Building, const TKeisanMain& Results, Integer ColumnId,
+                                       bool Head, int CalcKind) {
+    const bool tension = CalcKind == cCalcKindAllowable;
+    const double force = tension ? ColumnEndTension(Building, Results, ColumnId, Head)
+                                 : ColumnEndNValue(Building, Results, ColumnId, Head);
+    if (force <= kForceEps) return TColumnEndShortfall::None;
+    TBuzaiInfoRec m{};
+    GetMemberInfo(Building, ColumnId, m);
+    TKanaRec k{};
+    CopyKanaRec(Building, Head ? m.JointNoE : m.JointNoS, k);
+    // A 1F foot stands on the foundation where it meets no sill.
+    const bool groundFoot = !Head && m.FloorS == 1;
+    if (k.Code != kJointHardware && !groundFoot && !ColumnEndMeetsMember(Building, ColumnId, Head ? 1 : 0))
+        return TColumnEndShortfall::NoMember;
+    const TMetalData* strongest = StrongestColumnHardware(tension);
+    const double most = strongest ? ColumnHardwareCapacity(*strongest, tension) : 0;
+    return force > most + kForceEps ? TColumnEndShortfall::NoneStrongEnough : TColumnEndShortfall::None;
+}
+
 TColumnShortfall ColumnHardwareShortfall(const BuildingModel& Building, const TKeisanMain& Results,
                                          const TList_KeisanWarning& Warnings, int CalcKind) {
     TColumnShortfall s;
@@ -170,23 +189,21 @@ TColumnShortfall ColumnHardwareShortfall(const BuildingModel& Building, const TK
     std::set<Integer> unfastenedOnly;
     for (const Integer column : columns) {
         bool unfastened = false, short_ = false;
-        TBuzaiInfoRec m{};
-        GetMemberInfo(Building, column, m);
         for (const bool head : {false, true}) {
-            const double force = tension ? ColumnEndTension(Building, Results, column, head)
-                                         : ColumnEndNValue(Building, Results, column, head);
-            if (force <= kForceEps) continue;
-            TKanaRec k{};
-            CopyKanaRec(Building, head ? m.JointNoE : m.JointNoS, k);
-            // A 1F foot stands on the foundation where it meets no sill.
-            const bool groundFoot = !head && m.FloorS == 1;
-            if (k.Code != kJointHardware && !groundFoot && !ColumnEndMeetsMember(Building, column, head ? 1 : 0)) {
-                s.NoMember.push_back(ColumnEndLabel(Building, column, head));
-                unfastened = true;
-            } else if (force > most + kForceEps) {
-                s.Needs.push_back(ColumnEndLabel(Building, column, head) + "　" +
-                                  (tension ? "必要引張耐力 " : "Ｎ値 ") + Force(force, tension));
-                short_ = true;
+            switch (ColumnEndShortfall(Building, Results, column, head, CalcKind)) {
+                case TColumnEndShortfall::None: break;
+                case TColumnEndShortfall::NoMember:
+                    s.NoMember.push_back(ColumnEndLabel(Building, column, head));
+                    unfastened = true;
+                    break;
+                case TColumnEndShortfall::NoneStrongEnough: {
+                    const double force = tension ? ColumnEndTension(Building, Results, column, head)
+                                                 : ColumnEndNValue(Building, Results, column, head);
+                    s.Needs.push_back(ColumnEndLabel(Building, column, head) + "　" +
+                                      (tension ? "必要引張耐力 " : "Ｎ値 ") + Force(force, tension));
+                    short_ = true;
+                    break;
+                }
             }
         }
         if (unfastened && !short_) unfastenedOnly.insert(column);

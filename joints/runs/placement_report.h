@@ -41,6 +41,12 @@ struct TColumnShortfall {
 TColumnShortfall ColumnHardwareShortfall(const BuildingModel& Building, const TKeisanMain& Results,
                                          const TList_KeisanWarning& Warnings, int CalcKind);
 
+// The decision behind each line of ColumnHardwareShortfall, for one end of
+// one column (its identifier): None where no force is asked for there or a
+// fitting of the master carries it and the end has a member to take it.
+TColumnEndShortfall ColumnEndShortfall(const BuildingModel& Building, const TKeisanMain& Results, Integer ColumnId,
+                                       bool Head, int CalcKind);
+
 // Every column end that holds no hardware and meets no member it could be
 // fastened to (a foot with no sill or beam under it, a head with no beam
 // over it), as ColumnHardwareShortfall names them; a first-storey foot

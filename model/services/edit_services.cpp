@@ -48,6 +48,10 @@ void IModelJointRules::ReplaceHagoitaForKinds(BuildingModel&, const TBoltAutoSet
     throw EServiceNotAvailable("仕口ボルトの自動配置が使えません（仕口ボルトの判定が組み込まれていません）。");
 }
 
+TColumnEndShortfall IModelJointRules::ColumnEndShortfall(const BuildingModel&, const TKeisanMain&, Integer, bool, int) {
+    throw EServiceNotAvailable("柱端の金物の判定が使えません（仕口の判定が組み込まれていません）。");
+}
+
 void IModelJointRules::SetColumnSideCodes(BuildingModel&, Byte) {
     throw EServiceNotAvailable("断熱面の判定が使えません（外周の判定が組み込まれていません）。");
 }

@@ -27,6 +27,11 @@ public:
     using Exception::Exception;
 };
 
+// Why the fitting of a column end cannot carry the force the calculation
+// asks for there: nothing to fasten a fitting to (no sill, beam or post at
+// the end), or no item of the column hardware master strong enough.
+enum class TColumnEndShortfall : uint8_t { None, NoMember, NoneStrongEnough };
+
 // The rules are one service for the whole program; every call that reads or
 // changes members is handed the building it works on.
 class IModelJointRules {
@@ -62,6 +67,11 @@ public:
     virtual bool ResetJointsCommand(BuildingModel& building, bool KeepExisting, Integer Floor, const TPoint2D& Cursor,
                                     TStringList* Errors, Integer ColumnsOnly, TKeisanMain& Results,
                                     TList_KeisanWarning& Warnings);
+    // The decision the joint placement's closing list names a failing column
+    // end by (ColumnId a column's identifier; CalcKind the building's).
+    // Rules that do not offer it answer "not available".
+    virtual TColumnEndShortfall ColumnEndShortfall(const BuildingModel& building, const TKeisanMain& Results,
+                                                   Integer ColumnId, bool Head, int CalcKind);
 };
 
 class IModelRoofEngine {

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "calc/driver/keisan_driver.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "joints/runs/model_joint_rules.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/settings/project_settings.h"
 #include "model/access/joint_store.h"
@@ -501,30 +505,42 @@ TEST(NValueTables, JointTextOfAColumnEnd) {
 
 // A 105 × 105 column at (0, 0) of storey 1, or of storey 2 standing on
 // the level-2 floor, its head 240 below the level above under the line of
-// a 240-deep beam, with an N value of 1.2 (X) and 0.4 (Y). The end looked
-// at has its joint as the joint automation leaves an end (a record naming
-// no partner): no joint where no force asks for a fitting or nothing meets
-// the end, a fitting where one is placed. Only an NG end with no joint and
-// no sill, sleeper or beam to fasten a fitting to says so in its 仕様 cell
-// (a first-storey foot has the foundation); the verdicts are the
+// a 240-deep beam, with an N value of 1.2 or 8.44 (X) and 0.4 (Y); the
+// column hardware master's strongest item carries N 5.60. The end looked at
+// has its joint as the joint automation leaves an end (a record naming no
+// partner): no joint where no force asks for a fitting or nothing meets the
+// end, a fitting where one is placed. An NG end says why in its 仕様 cell,
+// from the joint placement's own decision: no sill, sleeper, beam or post
+// to fasten a fitting to (a first-storey foot has the foundation), an N
+// value above 5.60, or else no fitting chosen yet; the verdicts are the
 // calculation's.
-TEST(NValueTables, AnEndWithNothingToFastenToSaysSo) {
+TEST(NValueTables, AnNgEndSaysWhyNoFittingCarriesIt) {
     const struct {
         const char* what;
         Byte storey;
         int end;  // 0 foot, 1 head
         Byte code;
         bool beam;
+        double n;      // the X N value
         double judge;  // the end's check ratio, both directions
         const char* spec;
     } cases[] = {
-        {"a head with no joint and no member, NG", 1, 1, 0, false, 9999, "金物を留める部材なし"},
-        {"a head with no joint under a beam, NG", 1, 1, 0, true, 9999, ""},
-        {"a head with no joint and no member, no fitting asked", 1, 1, 0, false, 0, ""},
-        {"a head with a fitting and no member", 1, 1, 1, false, 0.5, "HD"},
-        {"a first-storey foot with no joint, NG", 1, 0, 0, false, 9999, ""},
-        {"an upper foot with no joint and no member, NG", 2, 0, 0, false, 9999, "金物を留める部材なし"},
+        {"a head with no joint and no member, NG", 1, 1, 0, false, 1.2, 9999, "金物を留める部材なし"},
+        {"a head with no joint under a beam, NG", 1, 1, 0, true, 1.2, 9999, "金物未選択"},
+        {"a head under a beam beyond the master, NG", 1, 1, 0, true, 8.44, 9999, "耐力の足りる金物なし"},
+        {"a head with no joint and no member, no fitting asked", 1, 1, 0, false, 1.2, 0, ""},
+        {"a head with a fitting and no member", 1, 1, 1, false, 1.2, 0.5, "HD"},
+        {"a first-storey foot with no joint, NG", 1, 0, 0, false, 1.2, 9999, "金物未選択"},
+        {"a first-storey foot beyond the master, NG", 1, 0, 0, false, 8.44, 9999, "耐力の足りる金物なし"},
+        {"an upper foot with no joint and no member, NG", 2, 0, 0, false, 1.2, 9999, "金物を留める部材なし"},
     };
+    TModelJointRulesScope rules;
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> hardware{gMastColmMetal, std::make_unique<TList_MetalData>()};
+    TMetalData strongest;
+    strongest.SetCode(1);
+    strongest.SetName("HD");
+    strongest.SetFloat(TColumnHardwareColumns::Multiplier, 5.6);
+    gMastColmMetal->AddCopy(strongest);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
@@ -556,7 +572,7 @@ TEST(NValueTables, AnEndWithNothingToFastenToSaysSo) {
         n->SetColumnIndex(ci);
         auto d = std::make_unique<TKeisanNValueData>();
         d->SetStorey(c.storey);
-        d->DirX->SetNValue(1.2);
+        d->DirX->SetNValue(c.n);
         d->DirY->SetNValue(0.4);
         for (TKeisanNValueXY* xy : {d->DirX.get(), d->DirY.get()})
             for (int e = 0; e < 2; ++e) {

@@ -7,17 +7,13 @@
 
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
-#include "core/shapes/polygon_boolean.h"
 #include "core/text/numeric_helpers.h"
 #include "model/access/element_address.h"
-#include "model/access/joint_store.h"
-#include "model/access/member_info.h"
-#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
-#include "model/tables/member_plan_index.h"
+#include "model/services/edit_services.h"
 #include "report/filler/rows/index_sorts.h"
 #include "report/filler/rows/table_fill_context.h"
 #include "report/tables/report_table_kind_names.h"
@@ -29,6 +25,10 @@ constexpr double cEps = 1e-4;
 // The 仕様 cell of an end that has nothing to fasten a fitting to,
 // as the joint automation's closing message says it.
 constexpr const char* cNothingToFasten = "金物を留める部材なし";
+// ... of an end whose force is more than any item of the column hardware
+// master carries, and of an end no fitting was chosen for.
+constexpr const char* cNoneStrongEnough = "耐力の足りる金物なし";
+constexpr const char* cNothingChosen = "金物未選択";
 constexpr int cFoot = 0, cHead = 1;
 // The N-value results in column order of the tables.
 constexpr int cColumnOrderMode = 2;
@@ -88,49 +88,26 @@ void AddNValueData(const BuildingModel& Building, TStatement_Work& Work, const T
     }
 }
 
-// A sill, sleeper or beam whose outline holds the column's centre with its
-// top (at a foot) or its bottom (at a head) at the end's height: a member a
-// fitting fastens to.
-bool HostAtEnd(const BuildingModel& Building, const TPoint2D& Centre, int End, double Height) {
-    auto holds = [&](const TPoint2D& P1, const TPoint2D& P2, double Width, double Top, double Depth) {
-        if (!Val_Differ10(End == cFoot ? Top : Top - Depth, Height)) return false;
-        std::array<TPoint2D, 5> o{};
-        MemberOutline(P1, P2, Width, o, 0, 0);
-        return Poly_PointInside(Centre, o.data(), 4) == 3;
-    };
-    const BuildingModel& m = Building;
-    std::vector<int32_t> near;
-    for (const TPlanTable t : {TPlanTable::Sills, TPlanTable::Sleepers}) {
-        m.PlanIndex().Near(t, Centre, near);
-        for (const int32_t i : near) {
-            const TSillRec& r = t == TPlanTable::Sills ? m.Sills[i] : m.Sleepers[i];
-            if (holds(r.Line.P1, r.Line.P2, r.Width, m.LevelHeight(1) + r.Z, r.Depth)) return true;
+// The 仕様 cell of an NG end: why no fitting carries the force there, from
+// the decision the joint placement's closing list names the end by; an end
+// the placement has not reached yet says that nothing is chosen.
+std::string ShortfallText(const BuildingModel& Building, const TKeisanMain* Results, const TKeisanNValue& N, int End,
+                          const TKeisanNValueShiku& J) {
+    TColumnEndShortfall why = TColumnEndShortfall::None;
+    if (IModelJointRules* rules = TryModelJointRules(); rules && Results) {
+        try {
+            why = rules->ColumnEndShortfall(Building, *Results, OfsAddress(kBaseColumn, N.ColumnIndex), End == cHead,
+                                            Building.CalcKind);
+        } catch (const EServiceNotAvailable&) {
+            why = TColumnEndShortfall::None;
         }
     }
-    m.PlanIndex().Near(TPlanTable::Beams, Centre, near);
-    for (const int32_t i : near) {
-        const TBeamRec& r = m.Beams[i];
-        if (static_cast<size_t>(r.Floor) >= m.LevelHeights.size()) continue;
-        if (holds(r.Line.P1, r.Line.P2, r.Width, m.LevelHeight(r.Floor) + r.Z, r.Depth)) return true;
+    switch (why) {
+        case TColumnEndShortfall::NoMember: return cNothingToFasten;
+        case TColumnEndShortfall::NoneStrongEnough: return cNoneStrongEnough;
+        case TColumnEndShortfall::None: break;
     }
-    return false;
-}
-
-// An end with no joint, no hold-down and no member a fitting could fasten
-// to: the joint automation places nothing there and leaves the end's joint
-// record naming no partner. The N value it asks for has nothing to carry it.
-bool NothingToFasten(const BuildingModel& Building, int32_t Column, int End, const TKeisanNValueShiku& J) {
-    if (J.JointKind != kJointNone || J.AuxHardware.Count() > 0) return false;
-    if (Column < 1 || Column > Building.Columns.Count()) return false;
-    const TColmRec& c = Building.Columns[Column];
-    // A first-storey foot takes its fitting on the foundation.
-    if (End == cFoot && c.FloorLo == 1) return false;
-    const Integer no = End == cFoot ? c.JointNo1 : c.JointNo2;
-    const Integer at = no >= 0 ? FindKanaRec(Building, no) : 0;
-    if (at <= 0 || ResolveMemberId(Building, Building.Kana[at].Partner) != 0) return false;
-    TBuzaiInfoRec info{};
-    FillMemberInfo(Building, OfsAddress(kBaseColumn, Column), info);
-    return !HostAtEnd(Building, c.Pos, End, End == cFoot ? info.ZTopS : info.ZTopE);
+    return J.JointKind == kJointNone && J.AuxHardware.Count() == 0 ? std::string(cNothingChosen) : std::string();
 }
 
 uint8_t Verdict(const TKeisanNValueXY& XY, int End) {
@@ -138,8 +115,8 @@ uint8_t Verdict(const TKeisanNValueXY& XY, int End) {
     return XY.GetJudgeOk(End) ? 1 : 2;
 }
 
-void AddJointRow(const BuildingModel& Building, TStatement_Work& Work, const TKeisanNValue& N,
-                 const TKeisanNValueData& D, int End) {
+void AddJointRow(const BuildingModel& Building, const TKeisanMain* Results, TStatement_Work& Work,
+                 const TKeisanNValue& N, const TKeisanNValueData& D, int End) {
     const TKeisanNValueShiku& j = *D.GetShiku(End);
     TJointTextSource src{j.JointKind, j.HardwareMark, {}, false};
     if (j.AuxHardwareNames.Count() > 0) src.FirstAuxName = j.AuxHardwareNames[0], src.HasAux = true;
@@ -150,9 +127,9 @@ void AddJointRow(const BuildingModel& Building, TStatement_Work& Work, const TKe
     v[13] = D.DirX->GetJudgeValue(End);
     v[14] = D.DirY->GetJudgeValue(End);
     const uint8_t x = Verdict(*D.DirX, End), y = Verdict(*D.DirY, End);
-    // An NG for want of anything to fasten a fitting to says so.
-    const bool unfastened = (x == 2 || y == 2) && NothingToFasten(Building, N.ColumnIndex, End, j);
-    const std::string spec = unfastened ? std::string(cNothingToFasten) : ColumnEndJointText(Building, src);
+    // An NG says why no fitting carries the force there.
+    const std::string why = x == 2 || y == 2 ? ShortfallText(Building, Results, N, End, j) : std::string();
+    const std::string spec = why.empty() ? ColumnEndJointText(Building, src) : why;
     Work.Chutou.AddRow(Building, D.Storey, {"", "", spec}, {x, y}, ColumnPoint(Building, N.ColumnIndex),
                        TPoint2D{0, 0}, v, "", {}, {}, 0, 0, 0, {});
 }
@@ -206,8 +183,8 @@ void FillNValueJointRows(TStatement_Work& Work, const TReportFillContext& Contex
             for (int d = 0; d < n.Storeys.Count(); ++d) {
                 const TKeisanNValueData& data = *n.Storeys.GetItem(d);
                 if (data.Storey != s) continue;
-                AddJointRow(*Context.Building, Work, n, data, cFoot);
-                AddJointRow(*Context.Building, Work, n, data, cHead);
+                AddJointRow(*Context.Building, Context.KeisanMain, Work, n, data, cFoot);
+                AddJointRow(*Context.Building, Context.KeisanMain, Work, n, data, cHead);
             }
         }
 }
