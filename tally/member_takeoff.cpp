@@ -424,8 +424,11 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
                 e.Kind == kKindHodate) {
                 r.GridText = PointGrid(model, info.P1);
             } else {
+                // A brace fills its wall's bay: named by the axes it spans,
+                // not by the column faces it stops at.
                 std::string grid;
-                GridAddressOfSegment(model, info.P1, info.P2, "～", grid, 255);
+                if (e.Kind == kKindSujikai) GridAddressOfSpan(model, info.P1, info.P2, "～", grid, 255);
+                else GridAddressOfSegment(model, info.P1, info.P2, "～", grid, 255);
                 r.GridText = grid;
             }
             // The record keeps the machining length in millimetres.

@@ -135,6 +135,8 @@ TEST(DrawItemCounts, CountsByTypeAndKind) {
     }
     TAxisPosRec axis{};
     m->AxisPosX.Append(axis);
+    axis.Status = 1;  // deleted
+    m->AxisPosY.Append(axis);
     m->Sills.Append(TSillRec{});
     const auto n = CountDrawItems(*m);
     struct {
@@ -143,15 +145,16 @@ TEST(DrawItemCounts, CountsByTypeAndKind) {
         {13, 1}, {14, 2}, {15, 1}, {25, 1},           // columns: type 1 and 13 count as 管柱
         {29, 2}, {31, 1}, {30, 1}, {33, 1}, {34, 0},  // beams: type 7 is 梁(床)
         {39, 2}, {45, 1}, {48, 1},                    // walls: type 7 is 外壁
-        {36, 1}, {37, 0}, {4, 0},                     // 通り芯 counts nothing even with axes
+        {36, 1}, {37, 0}, {4, 1},                     // 通り芯: the one axis not deleted
     };
     for (const auto& c : cases) EXPECT_EQ(n[static_cast<size_t>(c.Item)], c.Count) << c.Item;
 }
 
 // A house with grid axes and its hardware placed: two columns on a sill
 // with a hold-down at each foot (placing the first again adds none) and
-// hardware records at the column heads and on the sill. The axes, their
-// dimensions and the N-value labels count nothing; hold-downs and joints do.
+// hardware records at the column heads and on the sill. The two axes of
+// each direction count as four 通り芯; their dimensions and the N-value
+// labels count nothing; hold-downs and joints do.
 TEST(DrawItemCounts, AxesAndPlacedHardware) {
     TScopedModel m;
     for (double at : {0.0, 182000.0}) {
@@ -192,7 +195,7 @@ TEST(DrawItemCounts, AxesAndPlacedHardware) {
         int Item, Count;
     } cases[] = {
         {130, 2}, {178, 2}, {179, 1},          // ﾎｰﾙﾀﾞｳﾝ, 仕口(柱系), 仕口(梁系)
-        {4, 0}, {173, 0}, {174, 0}, {187, 0},  // 通り芯, 通り芯ﾄｰﾀﾙ, 通り芯ﾋﾟｯﾁ, Ｎ値柱脚柱頭
+        {4, 4}, {173, 0}, {174, 0}, {187, 0},  // 通り芯, 通り芯ﾄｰﾀﾙ, 通り芯ﾋﾟｯﾁ, Ｎ値柱脚柱頭
         {14, 2}, {36, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(n[static_cast<size_t>(c.Item)], c.Count) << c.Item;

@@ -61,6 +61,10 @@ std::array<int32_t, cDrawItemCount> CountDrawItems(const BuildingModel& M) {
     n[37] = M.Sleepers.Count();
     n[73] = M.Openings.Count();
     n[6] = M.TempGrids.Count();
+    // 通り芯: the axes of both directions the project holds, deleted ones left out.
+    for (const auto* axes : {&M.AxisPosX, &M.AxisPosY})
+        for (int32_t i = 1; i <= axes->Count(); ++i)
+            if ((*axes)[i].Status != 1) ++n[4];
     n[106] = M.Keta.Count();
     n[126] = M.Hiuchi.Count();
     n[127] = M.ShikuEnds.Count();

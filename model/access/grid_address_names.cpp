@@ -222,3 +222,34 @@ void GridAddressOfSegment(const BuildingModel& Building, const TPoint2D& First, 
     std::string s = x1 + y1 + std::string(Sep) + x2 + y2;
     Name = Cp932Cut(Cp932Cut(s, 255), Capacity);
 }
+
+namespace {
+
+// C moved outward (away from Other) to the first axis beyond it within
+// Reach; unchanged when the member does not run along the direction or no
+// axis lies there.
+Double OutToAxis(const TRecordTable<TAxisPosRec>& Axes, Double C, Double Other, Double Reach) {
+    if (EqualEps(C, Other, kEps)) return C;
+    const Double out = C > Other ? 1 : -1;
+    Double best = Reach + kEps;
+    Double at = C;
+    for (int32_t i = 1; i <= Axes.Count(); ++i) {
+        const TAxisPosRec& a = Axes[i];
+        if (a.NoNaming != 0 || a.Status == 1) continue;
+        const Double beyond = (a.Coord - C) * out;
+        if (beyond >= -kEps && beyond < best) best = beyond, at = a.Coord;
+    }
+    return at;
+}
+
+}  // namespace
+
+void GridAddressOfSpan(const BuildingModel& Building, const TPoint2D& First, const TPoint2D& Second,
+                       std::string_view Sep, std::string& Name, size_t Capacity) {
+    const Double reach = DivTol(Building.ModuleLength, 2, 1e-11);
+    const TPoint2D a{OutToAxis(Building.AxisPosX, First.X, Second.X, reach),
+                     OutToAxis(Building.AxisPosY, First.Y, Second.Y, reach)};
+    const TPoint2D b{OutToAxis(Building.AxisPosX, Second.X, First.X, reach),
+                     OutToAxis(Building.AxisPosY, Second.Y, First.Y, reach)};
+    GridAddressOfSegment(Building, a, b, Sep, Name, Capacity);
+}

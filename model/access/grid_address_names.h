@@ -24,6 +24,13 @@ bool GridAddressName(const BuildingModel& Building, const TPoint2D& Point, Byte&
 void GridAddressOfSegment(const BuildingModel& Building, const TPoint2D& First, const TPoint2D& Second,
                           std::string_view Sep, std::string& Name, size_t Capacity);
 
+// The same for a member that fills the bay between two axes, stopping at
+// the faces of what stands on them (a brace of a wall between its columns):
+// each end that runs along a direction is named by the first axis beyond
+// it, within half a module, so the line reads as the axes it spans.
+void GridAddressOfSpan(const BuildingModel& Building, const TPoint2D& First, const TPoint2D& Second,
+                       std::string_view Sep, std::string& Name, size_t Capacity);
+
 // Labels that stand in for the axis records' own labels while an output run
 // names positions (the NC writers' kanji numerals), so the model, its
 // modified flag and the undo ring stay as they were. Scoped: the previous

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/masters/general_masters.h"
+#include "model/access/member_type_codes.h"
 #include "model/services/edit_services.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
@@ -121,6 +124,48 @@ TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
     MakeMemberTally(Model(), 0, false);
     ASSERT_EQ(gPreDataList->Count(), 2);
     EXPECT_EQ(Rec(1).GridText.str(), "2ろ～1い");
+}
+
+// A brace of the wall on Y0 between the columns on X0 and X3 (105 wide,
+// on a 910 grid) runs from the face of the one to the face of the other,
+// x = 52.5 to 2,677.5: its line is named by the axes it spans, X0Y0～X3Y0
+// (from its first end), not by the bays its ends stand in (又X0Y0～又X2Y0).
+// An end more than half a module (455) from the next axis keeps its own
+// bay's name.
+TEST_F(MemberTakeOffTest, ABraceIsNamedByTheAxesItSpans) {
+    auto axis = [](TRecordTable<TAxisPosRec>& t, const char* label, Double at) {
+        TAxisPosRec a{};
+        a.Label = label;
+        a.Coord = at;
+        t.Append(a);
+    };
+    for (int i = 0; i <= 3; ++i) axis(model->AxisPosX, ("X" + std::to_string(i)).c_str(), 91000.0 * i);
+    axis(model->AxisPosY, "Y0", 0);
+    axis(model->AxisPosY, "Y1", 91000);
+    gMasterDataList->AddMaster(31, 1, 2, 3, -1, TStringList());
+    const struct {
+        double From, To;
+        const char* Grid;
+    } cases[] = {
+        {5250, 267750, "X0Y0～X3Y0"},
+        {5250, 130000, "X0Y0～又X1Y0"},  // 1,300: 520 short of X2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Grid);
+        model->Hagara.SetCount(0);
+        THagaraRec h{};
+        h.ID = 1;
+        h.FrameKind = kFrameSujikai;
+        h.FloorLo = 1, h.FloorHi = 2;
+        h.MatCode1 = 1, h.MatCode2 = 2, h.MatCode3 = 3;
+        h.Width = 4500, h.Depth = 9000, h.Length = 3000;
+        h.P1 = {c.From, 0}, h.P2 = {c.To, 0};
+        model->Hagara.Append(h);
+        gPreDataList->Clear();
+        MakeMemberTally(Model(), 0, false);
+        ASSERT_EQ(gPreDataList->Count(), 1);
+        EXPECT_EQ(Rec(0).GridText.str(), c.Grid);
+    }
 }
 
 TEST_F(MemberTakeOffTest, ADisabledTypeAndTheHardwareRequest) {
