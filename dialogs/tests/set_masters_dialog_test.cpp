@@ -65,8 +65,12 @@ TEST_F(SetMastersWindow, PinFittingSwapsThePinPagesAndASetIsWritten) {
     dlg.show();
     QApplication::processEvents();
     EXPECT_EQ(dlg.windowTitle(), ToQString("マスター[金具]"));
-    EXPECT_TRUE(dlg.mnuPages[1]->isVisible());
-    EXPECT_FALSE(dlg.mnuPages[4]->isVisible());
+    // Every page entry keeps its place; those the masters do not use are
+    // greyed and say why.
+    for (QAction* a : dlg.mnuPages) EXPECT_TRUE(a->isVisible()) << a->text().toStdString();
+    EXPECT_TRUE(dlg.mnuPages[1]->isEnabled());
+    EXPECT_FALSE(dlg.mnuPages[4]->isEnabled());
+    EXPECT_FALSE(dlg.mnuPages[4]->statusTip().isEmpty());
     Field<QLineEdit>(dlg, "edtName")->setText("DP12");
     Field<QComboBox>(dlg, "cmbTan")->setCurrentIndex(1);
     Field<QLineEdit>(dlg, "edtTanka")->setText("30");
@@ -75,9 +79,11 @@ TEST_F(SetMastersWindow, PinFittingSwapsThePinPagesAndASetIsWritten) {
     dlg.btnAdd->click();
     ASSERT_EQ(dlg.List(0)->topLevelItemCount(), 1);
     EXPECT_EQ(dlg.List(0)->topLevelItem(0)->text(4), ToQString("ピン"));
-    EXPECT_FALSE(dlg.mnuPages[1]->isVisible());
-    EXPECT_TRUE(dlg.mnuPages[4]->isVisible());
-    EXPECT_TRUE(dlg.mnuPages[5]->isVisible());
+    for (QAction* a : dlg.mnuPages) EXPECT_TRUE(a->isVisible()) << a->text().toStdString();
+    EXPECT_FALSE(dlg.mnuPages[1]->isEnabled());
+    EXPECT_FALSE(dlg.mnuPages[1]->statusTip().isEmpty());
+    EXPECT_TRUE(dlg.mnuPages[4]->isEnabled());
+    EXPECT_TRUE(dlg.mnuPages[5]->isEnabled());
 
     dlg.mnuPages[4]->trigger();
     EXPECT_EQ(dlg.windowTitle(), ToQString("マスター[ピン設定(相手側)]"));

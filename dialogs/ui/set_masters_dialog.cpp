@@ -139,15 +139,34 @@ void TMF100::FillList(int Page) {
 
 void TMF100::ApplyMenuRule() {
     const TSetMasterMenu m = fModel->Menu();
-    const bool shown[cSetMasterPages] = {true, m.Pin, m.Bolt, m.Rag, m.JSPin, m.JSPinSelf};
-    for (int p = 0; p < cSetMasterPages; ++p) mnuPages[static_cast<size_t>(p)]->setVisible(shown[p]);
+    fOffered = {true, m.Pin, m.Bolt, m.Rag, m.JSPin, m.JSPinSelf};
     mnuPages[1]->setText(Q(m.PinCaption));
+    RefreshPageEntries();
+}
+
+void TMF100::RefreshPageEntries() {
+    static const char* const why[cSetMasterPages] = {
+        "",
+        "ピンの金具を相手側・自材側のピン設定で決める金物メーカーでは使いません。",
+        "金具にボルトがないため使いません。",
+        "金具にﾗｸﾞｽｸﾘｭｰがないため使いません。",
+        "金具にピンがないか、この金物メーカーの配置では使いません。",
+        "金具にピンがないか、この金物メーカーの配置では使いません。",
+    };
+    for (int p = 0; p < cSetMasterPages; ++p) {
+        QAction* a = mnuPages[static_cast<size_t>(p)];
+        const bool offered = fOffered[static_cast<size_t>(p)];
+        a->setVisible(true);
+        a->setEnabled(offered && p != fPage);
+        const QString tip = offered ? QString() : Q(why[p]);
+        a->setToolTip(tip.isEmpty() ? a->text() : tip);
+        a->setStatusTip(tip);
+    }
 }
 
 void TMF100::ChoosePage(int Page) {
-    if (QAction* old = mnuPages[static_cast<size_t>(fPage)]) old->setEnabled(true);
     fPage = std::clamp(Page, 0, cSetMasterPages - 1);
-    mnuPages[static_cast<size_t>(fPage)]->setEnabled(false);
+    RefreshPageEntries();
     setWindowTitle(Q("マスター[") + mnuPages[static_cast<size_t>(fPage)]->text() + Q("]"));
     SetupPage();
 }

@@ -48,12 +48,16 @@ private:
     void BuildPanel(int Page);
     void SetupPage();
     void ApplyMenuRule();
+    // The page entries: each in its place, greyed when it is the page shown
+    // or the masters do not use it (saying why).
+    void RefreshPageEntries();
     void ShowRecord(const TMastGeneral& Rec);
     std::vector<TFieldValue> Values() const;
     int SelectedRow() const;
 
     std::unique_ptr<TSetMastersModel> fModel;
     int fPage = 0;
+    std::array<bool, cSetMasterPages> fOffered{};
     std::array<QTreeWidget*, cSetMasterPages> fLists{};
     std::array<std::vector<QWidget*>, cSetMasterPages> fFields;
 };
