@@ -124,6 +124,33 @@ TEST_F(MasterEditorCalcWindow, BeamHardwareAddedThroughThePanel) {
     EXPECT_EQ(dlg.Model().MetalNames().Count(), 1);
 }
 
+// The scratch master folder has no Moji folder: 文字列 keeps its place in
+// the menu, greyed, saying which folder is missing, and stays greyed after
+// another page was shown and left.
+TEST_F(MasterEditorCalcWindow, AMasterWhoseFolderIsMissingKeepsItsEntryGreyed) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    QApplication::processEvents();
+    QAction* text = Entry(dlg.mnuMain, "文字列");
+    QAction* open = Entry(dlg.mnuMain, "開口");
+    ASSERT_NE(text, nullptr) << "the entry is gone";
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_FALSE(text->isEnabled());
+    EXPECT_TRUE(text->statusTip().contains(QStringLiteral("Moji"))) << text->statusTip().toStdString();
+    EXPECT_TRUE(open->isEnabled());
+    open->trigger();
+    QApplication::processEvents();
+    QAction* other = nullptr;
+    for (QAction* a : dlg.mnuMain->actions())
+        if (!a->menu() && a != open && a != text && a->isEnabled()) other = a;
+    ASSERT_NE(other, nullptr);
+    other->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(open->isEnabled());
+    EXPECT_FALSE(text->isEnabled());
+}
+
 TEST_F(MasterEditorCalcWindow, NewOpeningMakerTypedAndRefused) {
     TMF000 dlg(nullptr, 0);
     dlg.show();

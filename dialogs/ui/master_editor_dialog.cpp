@@ -496,10 +496,11 @@ void TMF000::BuildMenu() {
                            {38, false}, {44, false}};
     QMenu* kana = nullptr;
     for (const Entry& e : order) {
-        bool visible = MasterPageOffered(e.page, fMode) && PageBuilt(e.page);
-        if (e.page == 8 && !fModel->OpeningFolderExists()) visible = false;
-        if (e.page == 10 && !fModel->TextFolderExists()) visible = false;
-        if (!visible) continue;
+        if (!MasterPageOffered(e.page, fMode) || !PageBuilt(e.page)) continue;
+        // A master whose folder is missing keeps its entry in place, greyed.
+        const char* missing = e.page == 8 && !fModel->OpeningFolderExists()  ? "開口マスターのフォルダ（Master/Open）がないため使えません。"
+                              : e.page == 10 && !fModel->TextFolderExists() ? "文字列マスターのフォルダ（Master/Moji）がないため使えません。"
+                                                                             : nullptr;
         QAction* a;
         if (e.inKana) {
             if (!kana) kana = mnuMain->addMenu(Q("金物"));
@@ -509,6 +510,12 @@ void TMF000::BuildMenu() {
         }
         a->setData(e.page);
         fEntries[static_cast<size_t>(e.page)] = a;
+        if (missing) {
+            fUnavailable[static_cast<size_t>(e.page)] = true;
+            a->setEnabled(false);
+            a->setStatusTip(Q(missing));
+            a->setToolTip(Q(missing));
+        }
         connect(a, &QAction::triggered, this, [this, p = e.page] { ChoosePage(p); });
     }
     // The bolt pages need bolts to choose from.
@@ -526,7 +533,7 @@ TMasterListView* TMF000::CurrentList() {
 }
 
 void TMF000::ChoosePage(int Page) {
-    if (QAction* old = fEntries[static_cast<size_t>(fPage)]) old->setEnabled(true);
+    if (QAction* old = fEntries[static_cast<size_t>(fPage)]) old->setEnabled(!fUnavailable[static_cast<size_t>(fPage)]);
     fPage = Page;
     if (QAction* now = fEntries[static_cast<size_t>(fPage)]) now->setEnabled(false);
     setWindowTitle(Q(MasterEditorCaption(Page)));

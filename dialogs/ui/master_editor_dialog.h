@@ -173,6 +173,8 @@ private:
     int fMakerTag = 0, fGroupTag = 0, fClassTag = 0;  // 1 while a new name is typed  // 配置 of the metal maker, read when page 27 or 28 is set up
     std::array<int, 4> fSortDir{-1, -1, -1, -1};  // the first click sorts ascending
     std::array<QAction*, cMasterPageCount> fEntries{};
+    // Entries kept in place but greyed: their master's folder is missing.
+    std::array<bool, cMasterPageCount> fUnavailable{};
     QAbstractItemDelegate* fColourDelegate = nullptr;
     std::vector<QWidget*> fFields;  // one control per field of PanelFields(fPage)
 };
