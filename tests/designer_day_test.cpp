@@ -879,7 +879,21 @@ protected:
 
 // The second house and the shipped sample run as suites of their own, so
 // that ctest runs them beside the first house instead of after it.
-class DesignersDaySecondHouse : public DesignersDay {};
+class DesignersDaySecondHouse : public DesignersDay {
+protected:
+    // The house with its lean-to and no wing beams, calculated on the wall
+    // route, saved and given its joints from the menu (仕口[全自動], then
+    // 構造計算[計算]).
+    void JointedSecondHouseWithoutWingBeams() {
+        LoadMakerMasters();
+        EnterTheSecondHouse(false);
+        RoofOverTheWing();
+        ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+        ASSERT_NO_FATAL_FAILURE(CalculationPage());
+        ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+        ASSERT_NO_FATAL_FAILURE(JointsAndHardwareFromTheMenu());
+    }
+};
 class DesignersDaySample : public DesignersDay {
 protected:
     TPostResults TurnedSample(const TPostTurn& Turn, const std::string& Folder);
@@ -1861,13 +1875,7 @@ constexpr const char* kNoMemberHeading = "次の柱端には金物を留める�
 // search: the ends that meet no member take no hardware and the closing
 // message names them; the 1F feet keep theirs on the foundation.
 TEST_F(DesignersDaySecondHouse, AutomaticJointsOnALeanToWithoutItsEaveBeamPassTheErrorSearch) {
-    LoadMakerMasters();
-    EnterTheSecondHouse(false);
-    RoofOverTheWing();
-    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
-    ASSERT_NO_FATAL_FAILURE(CalculationPage());
-    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    ASSERT_NO_FATAL_FAILURE(JointsAndHardwareFromTheMenu());
+    ASSERT_NO_FATAL_FAILURE(JointedSecondHouseWithoutWingBeams());
     const std::string said = ScriptedDialogs().LastText();
     EXPECT_EQ(EndJointErrors(), std::vector<std::string>{});
     EXPECT_EQ(MessageSection(said, kNoMemberHeading), kEndsWithoutMembers) << PathToUtf8(said);
@@ -2855,20 +2863,11 @@ const TDSantei* CheckedMember(uint8_t Kind, TPoint2D A, TPoint2D B) {
 }
 
 
-// The same house finished from the menu on its wall route, then its
-// wall-quantity report printed: in 柱頭柱脚接合部のチェック the NG rows are
-// the six ends the closing message names, each saying in its 仕様 cell that
-// it has nothing to fasten a fitting to (the cell wraps after 金物を留め);
-// no other row says so.
-TEST_F(DesignersDaySecondHouse, TheWallReportSaysWhichJointsHaveNothingToFastenTo) {
-    LoadMakerMasters();
-    EnterTheSecondHouse(false);
-    RoofOverTheWing();
-    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
-    ASSERT_NO_FATAL_FAILURE(CalculationPage());
-    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    ASSERT_NO_FATAL_FAILURE(JointsAndHardwareFromTheMenu());
-    EXPECT_EQ(MessageSection(ScriptedDialogs().LastText(), kNoMemberHeading), kEndsWithoutMembers);
+// The house's wall-quantity report printed by the running program (Start
+// starts it): the lines of its 柱頭柱脚接合部のチェック as pdftotext lays them
+// out; the report's chapters and phases are put back afterwards.
+template <class TStart>
+std::vector<std::string> ColumnJointCheckLines(TStart Start) {
     InstallOutlineChapterQuantities();
     InstallMaterialChapterQuantities();
     InstallWallCheckChapterQuantities();
@@ -2877,18 +2876,35 @@ TEST_F(DesignersDaySecondHouse, TheWallReportSaysWhichJointsHaveNothingToFastenT
     std::string text;
     {
         // Printed by the running program, its joint rules installed.
-        const auto services = StartTheProgram();
+        const auto services = Start();
         const auto report = ShownReport(2);
         const std::string pdf = gTmpPath + "report.pdf";
-        ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
+        EXPECT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
         text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
     }
+    for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
+    for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
+    ClearCalcPhases();
+    TestResults().Clear();
+    std::vector<std::string> lines;
     const size_t at = text.rfind(PathToUtf8("柱頭柱脚接合部のチェック"));
-    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos) return lines;
     std::istringstream rows(text.substr(at));
-    std::string line;
+    for (std::string line; std::getline(rows, line);) lines.push_back(line);
+    return lines;
+}
+
+// The same house finished from the menu on its wall route, then its
+// wall-quantity report printed: in 柱頭柱脚接合部のチェック the NG rows are
+// the six ends the closing message names, each saying in its 仕様 cell that
+// it has nothing to fasten a fitting to (the cell wraps after 金物を留め);
+// no other row says so.
+TEST_F(DesignersDaySecondHouse, TheWallReportSaysWhichJointsHaveNothingToFastenTo) {
+    ASSERT_NO_FATAL_FAILURE(JointedSecondHouseWithoutWingBeams());
+    EXPECT_EQ(MessageSection(ScriptedDialogs().LastText(), kNoMemberHeading), kEndsWithoutMembers);
     int ng = 0, unfastened = 0;
-    while (std::getline(rows, line)) {
+    for (const std::string& line : ColumnJointCheckLines([this] { return StartTheProgram(); })) {
         const bool isNg = line.find("NG") != std::string::npos;
         const bool says = line.find(PathToUtf8("金物を留め")) != std::string::npos;
         ng += isNg;
@@ -2897,10 +2913,6 @@ TEST_F(DesignersDaySecondHouse, TheWallReportSaysWhichJointsHaveNothingToFastenT
     }
     EXPECT_EQ(ng, static_cast<int>(kEndsWithoutMembers.size()));
     EXPECT_EQ(unfastened, ng);
-    for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
-    for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
-    ClearCalcPhases();
-    TestResults().Clear();
 }
 
 // The same house with a maker whose column hardware stops at (は), N 1.0
@@ -2923,37 +2935,14 @@ TEST_F(DesignersDaySecondHouse, TheWallReportSaysWhichJointsNoHardwareIsStrongEn
         for (int i = 2; i < 5; ++i) light.Add(master[i]);
         light.SaveToFile(file);
     }
-    LoadMakerMasters();
-    EnterTheSecondHouse(false);
-    RoofOverTheWing();
-    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
-    ASSERT_NO_FATAL_FAILURE(CalculationPage());
-    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    ASSERT_NO_FATAL_FAILURE(JointsAndHardwareFromTheMenu());
+    ASSERT_NO_FATAL_FAILURE(JointedSecondHouseWithoutWingBeams());
     const std::string said = ScriptedDialogs().LastText();
     const std::vector<std::string> needs = MessageSection(said, "必要な耐力:");
     const std::vector<std::string> unfastened = MessageSection(said, kNoMemberHeading);
     EXPECT_FALSE(needs.empty()) << said;
     for (const std::string& n : needs) EXPECT_NE(n.find("Ｎ値 "), std::string::npos) << n;
-    InstallOutlineChapterQuantities();
-    InstallMaterialChapterQuantities();
-    InstallWallCheckChapterQuantities();
-    InstallAssumedLoadChapterQuantities();
-    InstallWallQuantityExpander();
-    std::string text;
-    {
-        const auto services = StartTheProgram();
-        const auto report = ShownReport(2);
-        const std::string pdf = gTmpPath + "report.pdf";
-        ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
-        text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
-    }
-    const size_t at = text.rfind(PathToUtf8("柱頭柱脚接合部のチェック"));
-    ASSERT_NE(at, std::string::npos);
-    std::istringstream rows(text.substr(at));
-    std::string line;
     int weak = 0, bare = 0;
-    while (std::getline(rows, line)) {
+    for (const std::string& line : ColumnJointCheckLines([this] { return StartTheProgram(); })) {
         if (line.find("NG") == std::string::npos) continue;
         const bool short_ = line.find(PathToUtf8("耐力の足り")) != std::string::npos;
         const bool noMember = line.find(PathToUtf8("金物を留め")) != std::string::npos;
@@ -2963,10 +2952,6 @@ TEST_F(DesignersDaySecondHouse, TheWallReportSaysWhichJointsNoHardwareIsStrongEn
     }
     EXPECT_EQ(weak, static_cast<int>(needs.size()));
     EXPECT_EQ(bare, static_cast<int>(unfastened.size()));
-    for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
-    for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
-    ClearCalcPhases();
-    TestResults().Clear();
 }
 
 }  // namespace designer_day_floor_loads

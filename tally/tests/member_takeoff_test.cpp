@@ -48,6 +48,12 @@ protected:
         b.MatCode3 = 4;
         return b;
     }
+    static void axis(TRecordTable<TAxisPosRec>& T, const char* Label, Double At) {
+        TAxisPosRec a{};
+        a.Label = Label;
+        a.Coord = At;
+        T.Append(a);
+    }
     TScopedGlobal<std::string> fJoints, fMachine;
     TScopedModel model;
 };
@@ -97,12 +103,6 @@ TEST_F(MemberTakeOffTest, MembersWithAMasterBecomeLinesInNameOrder) {
 }
 
 TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
-    auto axis = [](TRecordTable<TAxisPosRec>& t, const char* label, Double at) {
-        TAxisPosRec a{};
-        a.Label = label;
-        a.Coord = at;
-        t.Append(a);
-    };
     axis(model->AxisPosX, "1", 0);
     axis(model->AxisPosX, "2", 91000);
     axis(model->AxisPosY, "い", 0);
@@ -133,12 +133,6 @@ TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
 // An end more than half a module (455) from the next axis keeps its own
 // bay's name.
 TEST_F(MemberTakeOffTest, ABraceIsNamedByTheAxesItSpans) {
-    auto axis = [](TRecordTable<TAxisPosRec>& t, const char* label, Double at) {
-        TAxisPosRec a{};
-        a.Label = label;
-        a.Coord = at;
-        t.Append(a);
-    };
     for (int i = 0; i <= 3; ++i) axis(model->AxisPosX, ("X" + std::to_string(i)).c_str(), 91000.0 * i);
     axis(model->AxisPosY, "Y0", 0);
     axis(model->AxisPosY, "Y1", 91000);
