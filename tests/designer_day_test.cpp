@@ -881,16 +881,18 @@ protected:
 // that ctest runs them beside the first house instead of after it.
 class DesignersDaySecondHouse : public DesignersDay {
 protected:
-    // The house with its lean-to and no wing beams, calculated on the wall
-    // route, saved and given its joints from the menu (仕口[全自動], then
-    // 構造計算[計算]).
-    void JointedSecondHouseWithoutWingBeams() {
+    // The house with its lean-to and no wing beams, on the wall route, saved.
+    void SecondHouseWithoutWingBeams() {
         LoadMakerMasters();
         EnterTheSecondHouse(false);
         RoofOverTheWing();
         ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
         ASSERT_NO_FATAL_FAILURE(CalculationPage());
         ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    }
+    // ... then given its joints from the menu (仕口[全自動], then 構造計算[計算]).
+    void JointedSecondHouseWithoutWingBeams() {
+        ASSERT_NO_FATAL_FAILURE(SecondHouseWithoutWingBeams());
         ASSERT_NO_FATAL_FAILURE(JointsAndHardwareFromTheMenu());
     }
 };
@@ -1987,12 +1989,7 @@ const std::vector<std::string> kEveryEndWithoutAMember = {
     "2階 柱[1] 柱頭",  "2階 柱[2] 柱頭",  "2階 柱[3] 柱頭",  "2階 柱[4] 柱頭",  "1階 柱[6] 柱頭",
     "1階 柱[7] 柱頭",  "2階 柱[11] 柱頭", "2階 柱[12] 柱頭", "2階 柱[13] 柱頭", "2階 柱[14] 柱頭"};
 TEST_F(DesignersDaySecondHouse, AutomaticJointsNameTheEndsThatMeetNoMember) {
-    LoadMakerMasters();
-    EnterTheSecondHouse(false);
-    RoofOverTheWing();
-    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
-    ASSERT_NO_FATAL_FAILURE(CalculationPage());
-    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    ASSERT_NO_FATAL_FAILURE(SecondHouseWithoutWingBeams());
     const auto services = StartTheProgram();
     ASSERT_EQ(TestResults().Calculated, 0);
     const std::string said = AutomaticJointsFromTheMenu(H);
