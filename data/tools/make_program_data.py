@@ -164,6 +164,9 @@ def usage_for_dimension(value, sheet):
     # column, so that the list's first line is a stud a wall can take.
     if (sheet == 1 and value not in (27, 30, 36, 45)) or (sheet == 2 and value not in (105, 120)):
         use.discard(POS["間柱"])
+    # Head ties: as wide as a plate or a post, as deep as the wall.
+    if (sheet == 1 and value not in (45, 60, 90, 105)) or (sheet == 2 and value not in (105, 120)):
+        use.discard(POS["頭つなぎ"])
     return use
 
 

@@ -752,7 +752,7 @@ void PanelWallPage(TPanelPage& P) {
     b.Combo("cmbWallInp2_BkSiage", 140);
     b.Combo("cmbWallInp2_ZikuGumi", 140);
     EndBox(b);
-    HideWithContents(P, {"rdoWallInp2_M5", "btnWallInp2_MMast", "btnWallInp2_MMMast", "grpWallInp2_A", "grpWallInp2_P", "grpWallInp2_Keisan", "chkWallInp2_MPicf",
+    HideWithContents(P, {"rdoWallInp2_M5", "btnWallInp2_MMast", "btnWallInp2_MMMast", "chkWallInp2_Atm", "grpWallInp2_P", "grpWallInp2_Keisan", "chkWallInp2_MPicf",
                          "chkWallInp2_MC2", "cmbWallInp2_MT2", "chkWallInp2_FlplCut"});
 }
 

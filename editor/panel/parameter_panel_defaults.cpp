@@ -303,14 +303,9 @@ void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
     g["chkWallInp2_MC2"].Checked = lower;
     kind(g["cmbWallInp2_MT2"], lowerKind);
     g["chkWallInp2_FlplCut"].Checked = floorCut;
-    // The head tie's row is hidden for good: a size the project leaves open
-    // shows none rather than a first line the designer never sees.
-    SelectMaterialPair(30, tie.Material, g["cmbWallInp2_AZai"].Combo, true, g["cmbWallInp2_ATou"].Combo);
-    for (const auto& [name, sheet, code] : {std::tuple{"cmbWallInp2_AW", 1, tie.Width},
-                                            std::tuple{"cmbWallInp2_AH", 2, tie.Height}}) {
-        PanelSelectCode(g[name].Combo, code >= 0, sheet, code);
-        if (code < 0) g[name].Combo.Text.clear();
-    }
+    // The gable wall always gets its head tie: its row shows the section
+    // it takes, as the studs' rows do.
+    row(g, "cmbWallInp2_AZai", "cmbWallInp2_ATou", "cmbWallInp2_AW", "cmbWallInp2_AH", 30, tie);
 
     TPanelPage& s = fPages[58];
     row(s, "cmbMabaInp_MZai", "cmbMabaInp_MTou", "cmbMabaInp_MW", "cmbMabaInp_MH", 18, stud);
