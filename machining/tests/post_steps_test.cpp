@@ -265,6 +265,43 @@ TEST_F(PostSteps, TenonBoltHolesLieInTheBandAroundTheTenonMiddle) {
     }
 }
 
+// At the head the band runs down from the partner's far end by the tenon's
+// length: the sill's record keeps its length in millimetres (3640), the bolt
+// spacings are hundredths. Band [364000 - 9000, 364000]: a bolt 3600 mm
+// along is drilled, at X = 364000 - 360000 + 280000 = 284000; one 30 mm
+// along lies far outside it.
+TEST_F(PostSteps, HeadTenonBoltBandIsMeasuredInTheBoltsUnit) {
+    TStringList empty;
+    empty.Add(";");
+    empty.SaveToFile(folder.Path() + "machine.ini");
+    const int32_t s = AddSill(Model(), SillRec({0, 0}, {364000, 0}));
+    const Integer sillId = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, s));
+    const struct {
+        double Spacing;
+        bool Drilled;
+    } cases[] = {{360000, true}, {3000, false}, {354000, false}};
+    for (const auto& c : cases) {
+        auto set = Set(1);
+        set->EnvIni->HozoBoltTolerance = 0;
+        model->Bolts.Clear();
+        const std::array<Double, 6> spacings{c.Spacing, 0, 0, 0, 0, 0};
+        AddBolt(Model(), 1, sillId, 2, 31, spacings, {-3950, 0});
+        kako->Clear();
+        kako->Width = kako->Height = 10500;
+        kako->Length = 280000;
+        TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+        TKanaRec joint{};
+        joint.Code = 20;
+        joint.Partner = sillId;
+        joint.Real161 = 9000;
+        b.AddTenonBoltHoles(true, {0, 0}, joint);
+        ASSERT_EQ(kako->HoleCount, c.Drilled ? 1 : 0) << c.Spacing;
+        if (c.Drilled) {
+            EXPECT_NEAR(V(kako->Holes[1].X), 284000, 1e-6);
+        }
+    }
+}
+
 // --- Post top cuts ----------------------------------------------------------
 
 TEST(PostTopSide, DownhillDirectionPicksTheSide) {

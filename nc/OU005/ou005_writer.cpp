@@ -30,6 +30,7 @@
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
 #include "model/access/element_address.h"
+#include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "tally/kako_tally_fields.h"
@@ -1044,16 +1045,22 @@ void TOU005Writer::CollectHardwareItems() {
     const TKakoData& K = *fKako;
     const int floor = K.Floor;
     for (int e = 0; e < 2; ++e) {
-        const Byte has = e == 0 ? K.StartHasHardware : K.EndHasHardware;
-        if (has != 1) continue;
+        // The end's own joint record says whether it carries hardware, posts
+        // as much as line members.
         const TKanaRec j = e == 0 ? K.StartJoint : K.EndJoint;
+        if (j.Code != 1) continue;
         const double h = j.Values[0], p = j.Values[1];
+        // The floor of the member the end meets; an end on the foundation
+        // meets none and counts on its own.
+        Byte partnerFloor = 0;
+        if (j.Partner > 0) GetMemberFloor(fBuilding, j.Partner, 0, partnerFloor);
+        const int metFloor = partnerFloor > 0 ? partnerFloor : floor;
         if (fVertical) {
             if (p == 2) continue;
             Integer part = 0;
             if (gMastColmMetal && gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Fitting, part, h) &&
                 gMastMetal && gMastMetal->IndexOfCode(part) >= 0)
-                fItems.push_back({kKanaHardwarePart, floor, gMastMetal->GetNameOfCode(part), 1});
+                fItems.push_back({kKanaHardwarePart, p == 1 ? floor : metFloor, gMastMetal->GetNameOfCode(part), 1});
         } else if (p == 0 && gMastBeamMetal && gMastMetal) {
             using B = TBeamHardwareColumns;
             for (int k = 0; k < 2; ++k) {
@@ -1062,7 +1069,7 @@ void TOU005Writer::CollectHardwareItems() {
                     !gMastBeamMetal->GetIntOfCode(k == 0 ? B::Part1Count : B::Part2Count, count, h))
                     continue;
                 if (part > 0 && count > 0 && gMastMetal->IndexOfCode(part) >= 0)
-                    fItems.push_back({kKanaHardwarePart, floor, gMastMetal->GetNameOfCode(part), count});
+                    fItems.push_back({kKanaHardwarePart, metFloor, gMastMetal->GetNameOfCode(part), count});
             }
         }
         if (!fVertical && gMastBeamMetal && gMastMetal) {
