@@ -20,6 +20,7 @@
 #include "nc/OU002/ou002_writer.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -45,7 +46,7 @@ int RoundEven(double X) { return static_cast<int>(std::nearbyint(X)); }
 
 // Millimetres with at most two decimals, trailing zeros dropped.
 std::string Mm(double Inner) {
-    std::string s = Format("%.2f", Inner / 100.0);
+    std::string s = NcDecimal(Inner / 100.0, 2);
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();

@@ -21,6 +21,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_tables.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/OU003/ou003_writer.h"
 #include "nc/common/nc_text.h"
 #include "platform/text_field.h"
@@ -87,7 +88,7 @@ public:
     }
     void AppendLines(const std::string& ProjectCode, TStringList& Lines) const {
         for (const auto& e : fEntries)
-            Lines.Add(ProjectCode + "," + e.Code + "," + e.Floor + "," + e.Name + "," + FloatToStrTrim(e.Amount));
+            Lines.Add(ProjectCode + "," + e.Code + "," + e.Floor + "," + e.Name + "," + NcTrimmed(e.Amount));
     }
 
 private:

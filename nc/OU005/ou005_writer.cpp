@@ -23,6 +23,7 @@
 #include "model/tables/level_heights.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -44,7 +45,7 @@ constexpr double cTol = 1e-4;
 constexpr double cPi = std::numbers::pi;
 constexpr int cMaxHoleRecords = 6;
 
-std::string F2(double V) { return Format("%.2f", V); }
+std::string F2(double V) { return NcDecimal(V, 2); }
 double DegOf(double Rad) { return Rad * 180.0 / cPi; }
 
 std::string XName(const TGridNameRec& G) {
@@ -163,7 +164,7 @@ void AddHardwareEntry(std::vector<THardwareEntry>& Entries, const THardwareEntry
 
 std::string HardwareEntryLine(const std::string& ProjectCode, const THardwareEntry& E) {
     return JoinCommaFields({ProjectCode, E.Code, E.Species, E.Grade, F2(E.Size2), F2(E.Size1), F2(E.Size3), E.Floor,
-                            E.Name, FloatToStrTrim(E.Quantity)});
+                            E.Name, NcTrimmed(E.Quantity)});
 }
 
 // ------------------------------------------------------------------ steps

@@ -16,6 +16,7 @@
 #include "model/tables/model_services.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -155,7 +156,8 @@ void TOU008Writer::BuildHead(const TMachineIni& Ini, const TKakoData& K) {
     }
     const double L = K.Length;
     fWork->Head = type + "－" + K.Name + "," +
-                  Format("SIZ=(%.1f %.1f %.1f)", L / 100.0, K.Height / 100.0, K.Width / 100.0) + ",KND=" + species +
+                  "SIZ=(" + NcDecimal(L / 100.0, 1) + " " + NcDecimal(K.Height / 100.0, 1) + " " +
+                  NcDecimal(K.Width / 100.0, 1) + ")" + ",KND=" + species +
                   ",GRD=" + grade;
 
     const bool vertical = kind == kKakoColumn || kind == kKakoTuka;

@@ -18,6 +18,7 @@
 #include "model/tables/building_model.h"
 #include "nc/common/hole_groups.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -35,8 +36,8 @@ const char* const cKindNames[7] = {"柱", "梁", "土台", "大引", "棟木", "
 
 bool IsVertical(int Kind) { return Kind == kKakoColumn || Kind == kKakoTuka; }
 
-std::string L(double V) { return Inner100ToStr(V); }
-std::string N(double V) { return std::to_string(RoundHalfUpInt(V)); }
+std::string L(double V) { return NcInner100(V); }
+std::string N(double V) { return NcWholeText(V); }
 
 std::string FiveDigits(int Code) {
     std::string s = std::to_string(Code);

@@ -23,6 +23,7 @@
 #include "model/outlines/grid_crossings.h"
 #include "model/tables/building_model.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -43,7 +44,7 @@ bool Zero(double V) { return std::fabs(V) < kTol; }
 bool Eq(double A, double B) { return std::fabs(A - B) < kTol; }
 
 std::string PlainText(double V) {
-    std::string s = Format("%.8f", V);
+    std::string s = NcDecimal(V, 8);
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     if (s == "-0" || s.empty()) s = "0";
@@ -79,12 +80,13 @@ int Kubun(const TKakoData& K) {
 std::string OwnerText(const std::string& Name) { return NcCutBytes(Trim(Name), 10); }
 
 std::string LengthText(double Inner) {
+    NcFreeValue(Inner / 100.0);
     const double r = std::round(Inner / 10.0) / 10.0;
     if (Zero(r * 100)) return "0";
     return PlainText(r);
 }
 
-std::string IntegerText(double V) { return std::to_string(static_cast<long long>(std::floor(V + 0.5))); }
+std::string IntegerText(double V) { return NcWholeText(V); }
 
 uint8_t HardwareNcCode(bool Vertical, bool FirstEnd, const TMetalData* Row) {
     if (!Row) return 0;
@@ -308,8 +310,9 @@ void TOU013Writer::AddRecord(int Form, const std::vector<double>& A, const std::
                 fRecords.Add(join({L(a(0) + s * (a(2) - 3000) / 2), "86", "30", I(a(1)), "10", "20", "30"}));
             break;
         case 15:
-            fRecords.Add(join({L(a(0)), t(0), Inner100ToStr(a(1)), Format("%.4d", static_cast<int>(std::trunc(a(2)))),
-                               Inner100ToStr(a(3)), Inner100ToStr(a(4)), Inner100ToStr(a(5))}));
+            fRecords.Add(join({L(a(0)), t(0), NcInner100(a(1)),
+                               NcFitFree(a(2), Format("%.4d", static_cast<int>(std::trunc(NcFreeValue(a(2)))))),
+                               NcInner100(a(3)), NcInner100(a(4)), NcInner100(a(5))}));
             break;
         default: break;
     }

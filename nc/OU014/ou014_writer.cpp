@@ -16,6 +16,7 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "nc/common/hole_groups.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -42,7 +43,7 @@ std::string TrimZeros(std::string S) {
     return S;
 }
 
-std::string IntText(double V) { return std::to_string(static_cast<long long>(std::llround(V))); }
+std::string IntText(double V) { return NcWholeText(V); }
 
 }  // namespace
 
@@ -50,15 +51,15 @@ std::string IntText(double V) { return std::to_string(static_cast<long long>(std
 
 std::string Tenths(double V) {
     if (V == 0) return "0";
-    return Printf("%.1f", std::floor(V / 100.0 * 10.0 + 0.5) / 10.0);
+    return NcFitFree(V / 100.0, Printf("%.1f", static_cast<double>(NcRoundHalfUp(V / 100.0 * 10.0)) / 10.0));
 }
 std::string ShortTenths(double V) { return TrimZeros(Tenths(V)); }
-std::string Fine(double V) { return Inner100ToStr(V); }
-std::string Plain(double V) { return FloatToStrTrim(V); }
+std::string Fine(double V) { return NcInner100(V); }
+std::string Plain(double V) { return NcTrimmed(V); }
 std::string Code5(double V) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.5lld", static_cast<long long>(std::trunc(V)));
-    return buf;
+    std::snprintf(buf, sizeof buf, "%.5lld", static_cast<long long>(std::trunc(NcFreeValue(V))));
+    return NcFitFree(V, buf);
 }
 
 std::string FirstChars(const std::string& S, size_t N) {

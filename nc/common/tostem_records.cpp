@@ -19,6 +19,7 @@
 #include "nc/common/kako_fields.h"
 #include "nc/common/member_type_code.h"
 #include "nc/common/nc_field_defaults.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "nc/common/post_face_marks.h"
 #include "platform/exceptions.h"
@@ -79,7 +80,7 @@ int64_t PositionKey(double Pos) {
     return static_cast<int64_t>(r);
 }
 
-std::string Mm2(double Inner) { return Format("%.2f", Div100(Inner)); }
+std::string Mm2(double Inner) { return NcDecimal(Div100(Inner), 2); }
 
 std::string Serial(int N) { return Format("%.4d", N); }
 
