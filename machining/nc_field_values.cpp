@@ -46,6 +46,7 @@ void ENcFieldValue::NameRecord(const std::string& Record) {
 
 std::string ENcFieldValue::MessageFor(const std::string& Name, const std::string& Number) const {
     std::string member;
-    if (!Name.empty() || !Number.empty()) member = "部材 " + Name + (Number.empty() ? "" : "（" + Number + "）") + "の";
+    if (!Name.empty() || !Number.empty())
+        member = "部材" + (Name.empty() ? "" : " " + Name) + (Number.empty() ? "" : "（" + Number + "）") + "の";
     return member + Describe(fValue, fWidth, fRecord);
 }

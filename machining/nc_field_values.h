@@ -33,8 +33,7 @@ private:
 std::string NcFieldValueText(double Value);
 
 // What an NC run that ended on a refused field adds to its message.
-constexpr const char* cNcFieldRefusedTail =
-    "\nNCデータは出力していません。前回のNCデータはそのままです。\n部材の寸法と仕口・金物の設定を確かめてください。";
+constexpr const char* cNcFieldRefusedTail = "\n部材の寸法と仕口・金物の設定を確かめてください。";
 
 // Runs Build; a field it refuses is named as a field of Record.
 template <class F>

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
@@ -868,6 +869,47 @@ TEST_F(WindowDay, TheSamplesKind5HardwareListHoldsItsColumnFittings) {
     }
     EXPECT_EQ(files, 1);
     EXPECT_EQ(listed, want);
+}
+
+// The shipped sample with its 羽子板ボルト placed, NC出力 for フンデガー(ダイテック)
+// once, then 仕口設定.ini edited by hand to a bolt hole 1e20 mm wide (a
+// number a double holds): the next NC出力 says which member, which record
+// and which value its eight-column field cannot hold, and the files of the
+// first run stay as they were, byte for byte.
+TEST_F(WindowDay, ABoltHoleNoFieldHoldsStopsNcOutputAndKeepsThePreviousFiles) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    day.Run("羽子板ﾎﾞﾙﾄ[自動]", {QStringLiteral("自動配置"), QStringLiteral("羽子板ﾎﾞﾙﾄ[自動]")},
+            {Box(QStringLiteral("仕口ﾎﾞﾙﾄの自動配置を行いますか"), QStringLiteral("OK")),
+             FilledIn(Form("PF399", [](QWidget* w) { Press(w, "btnOk"); }))});
+    ServeMaker("フンデガー(ダイテック)");
+    window.Project().RefreshCommandStates();
+    const QStringList nc = {QStringLiteral("出力"), QStringLiteral("NC出力")};
+    const std::vector<QString> ncPath(nc.begin(), nc.end());
+    ASSERT_TRUE(day.Run("NC出力 フンデガー(ダイテック)", ncPath,
+                        {Box(QStringLiteral("部材のNCデータを出力しました"), QStringLiteral("OK"))}));
+    const std::string folder = IncludeTrailingPathDelimiter(gDataDir) + cNcOutputFolderName;
+    std::map<std::string, std::string> before;
+    for (const std::string& f : FilesUnder(folder)) before[f] = LoadFileBytes(PathFromUtf8(f));
+    ASSERT_FALSE(before.empty());
+    {
+        TMemIniFile ini(gIniSFile);
+        ini.WriteString("金物配置", "ボルト穴径", "1e20");
+        ini.UpdateFile();
+    }
+    QString said;
+    day.Run("NC出力 ボルト穴径=1e20", ncPath, {Box(QStringLiteral("NCデータの欄"), QStringLiteral("OK"), &said)});
+    // The member by its number, the hole record by its code, the value as typed.
+    const QRegularExpression named(
+        QStringLiteral("部材[^の]*（[0-9A-Z]+）の加工行「[0-9]{4}」の値 1e\\+20 はNCデータの欄（8桁）に入りません"));
+    EXPECT_TRUE(said.contains(named)) << Utf8(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("前回のNCデータはそのまま"))) << Utf8(said);
+    EXPECT_FALSE(said.contains(QStringLiteral("部材のNCデータを出力しました"))) << Utf8(said);
+    std::map<std::string, std::string> after;
+    for (const std::string& f : FilesUnder(folder)) after[f] = LoadFileBytes(PathFromUtf8(f));
+    EXPECT_EQ(after, before);
 }
 
 // The input commands: greyed with no project open; with the sample open
