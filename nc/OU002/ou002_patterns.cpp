@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
@@ -42,7 +43,11 @@ double Half(double X) {
     const double r = std::round(q);
     return std::fabs(q - r) < 1e-11 ? r : std::trunc(q);
 }
-int RoundEven(double X) { return static_cast<int>(std::nearbyint(X)); }
+int RoundEven(double X) {
+    if (!std::isfinite(X) || !(std::fabs(std::nearbyint(X)) <= static_cast<double>(INT32_MAX)))
+        throw ENcFieldValue(X, cNcFreeFieldDigits);
+    return static_cast<int>(std::nearbyint(X));
+}
 
 // Millimetres with at most two decimals, trailing zeros dropped.
 std::string Mm(double Inner) {
@@ -185,7 +190,7 @@ bool TOU002Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
         AddPrintText(false, 1, 0, storey);
         AddPrintText(false, 1, 500, number);
         AddPrintText(false, 0, 1000, fName1);
-        AddPrintText(false, 0, static_cast<int>(std::lround(len)), fName2);
+        AddPrintText(false, 0, NcInt32(len), fName2);
     }
     EndPatterns(0);
     EndPatterns(1);
@@ -257,7 +262,7 @@ void TOU002Writer::EmitPatternParam(bool KeepPositions) {
     for (int i = 0; i < fP.Count; ++i)
         line += "," + std::to_string(fP.Dir[static_cast<size_t>(i)]) + "," + Mm(fP.Value[static_cast<size_t>(i)]);
     fMemberLines.push_back(line);
-    AddPrintText(true, fVertical ? 2 : 1, static_cast<int>(std::lround(fP.PrintPos)), fP.PrintText);
+    AddPrintText(true, fVertical ? 2 : 1, NcInt32(fP.PrintPos), fP.PrintText);
 }
 
 void TOU002Writer::FinishMember() {

@@ -150,7 +150,7 @@ int CountReentrantCorners(std::vector<TPoint2D> P) {
     for (size_t k = 0; k < n; ++k) {
         const TPoint2D v = P[k], prev = P[(k + n - 1) % n], next = P[(k + 1) % n];
         const double a = Pt_AngleBetween(v.X, v.Y, next.X, next.Y, prev.X, prev.Y);
-        if (RoundHalfUpInt(a * 180.0 / 3.14159265358979323846 * 10) == -900) ++count;
+        if (NcInt32(a * 180.0 / 3.14159265358979323846 * 10) == -900) ++count;
     }
     return count;
 }

@@ -253,7 +253,7 @@ void TOU003Writer::GeneralRoute() {
         RafterSeatRecords("A41", [&](const TBeamTaru& t) {
             const double d = t.SeatLength;
             fParam.Params[0] = Mm2(d);
-            fParam.Params[1] = Mm2(RoundHalfUpInt(fKako->Width / 2 - 10 * d / (t.Rise / 100)));
+            fParam.Params[1] = Mm2(NcInt32(fKako->Width / 2 - 10 * d / (t.Rise / 100)));
             fParam.Params[2] = Mm2(t.Drop);
         });
     }

@@ -498,7 +498,7 @@ void TOU005Writer::EndRoutine(int End) {
             NoteUncodedHardware(End, j);
             return;
         }
-        const int q = static_cast<int>(std::lround(j.Values[2]));
+        const int q = NcInt32(j.Values[2]);
         int w = q;
         double m = 0;
         if (j.Values[1] == 1 && End == 1) {
@@ -878,7 +878,7 @@ void TOU005Writer::BraceAndSeatRecords() {
     const double clear = fSet && fSet->EnvIni ? fSet->EnvIni->TaruNotchWidthClear : 0;
     RafterSeatRecords("J41", [&](const TBeamTaru& t) {
         P.Params[0] = Mm2(t.Drop);
-        P.Params[1] = Mm2(RoundHalfUpInt(K.Width / 2 - t.Drop / (t.Rise / 100) * 10));
+        P.Params[1] = Mm2(NcInt32(K.Width / 2 - t.Drop / (t.Rise / 100) * 10));
         P.Params[2] = Mm2(t.SeatLength + clear);
         P.Params[7] = Mm2(t.Rise);
     });
@@ -1006,7 +1006,7 @@ void TOU005Writer::StudRecords() {
         P.Clear();
         P.Code = "E91";
         P.Name = c.Side == 0 ? "L" : "R";
-        P.Pos = RoundHalfUpInt(c.Pos);
+        P.Pos = NcInt32(c.Pos);
         P.Params[0] = Mm2(c.Value1);
         P.Params[1] = Mm2(c.Value2);
         Emit(true);

@@ -59,7 +59,7 @@ std::string FormatScaled(int N, char Pad, int Decimals, double Value) {
     const double scaled = Value / 100.0 * std::pow(10.0, Decimals);
     // Past every digit a field has: refused before the rounding.
     if (!std::isfinite(scaled) || !(std::fabs(scaled) < 2e9)) throw ENcFieldValue(Value, static_cast<size_t>(N));
-    return PadNumber(std::to_string(RoundHalfUpInt(scaled)), N, Pad, Value);
+    return PadNumber(std::to_string(NcInt32(scaled)), N, Pad, Value);
 }
 
 std::string FormatInt(int N, char Pad, long long Value) {

@@ -83,7 +83,7 @@ std::string HardwareLabel(const TNCSet& Set, const std::string& Name) {
 namespace {
 std::string LabelOfList(const TNCSet& Set, const TList_MetalData* List, double Code) {
     if (!List) return {};
-    const int i = List->IndexOfCode(static_cast<double>(RoundHalfUpInt(Code)));
+    const int i = List->IndexOfCode(static_cast<double>(NcInt32(Code)));
     if (i < 0) return {};
     return HardwareLabel(Set, List->Get(i)->Name);
 }
@@ -155,7 +155,7 @@ bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
     if (!fPrepared) PrepareNcOutput(Set);
     const int kind = Kako.KakoKind;
     if (kind < kKakoColumn || kind > kKakoTuka) return true;
-    Kako.Length = RoundHalfUpInt(Kako.Length);
+    Kako.Length = NcInt32(Kako.Length);
     WriteMemberHeader(Kako, false);
     if (IsVertical(kind))
         CollectVerticalMember(Set, Kako);
@@ -205,7 +205,7 @@ void TOU011Writer::AddRecord(int Kind, const std::vector<double>& V, const std::
             line = L(v(0)) + ",71," + N(v(1)) + "," + L(v(2)) + "," + L(v(3));
             break;
         case kRecordHoleGroup: {
-            const int a = RoundHalfUpInt(v(0)), b = RoundHalfUpInt(v(1));
+            const int a = NcInt32(v(0)), b = NcInt32(v(1));
             const int code = (a >= 1 && a <= 4) ? (b >= 1 && b <= 4 ? 10 * a + b : 10 * a) : -2;
             line = L(v(2)) + "," + std::to_string(code) + "," + L(v(3)) + "," + t(0) + "," + L(v(4)) + "," + t(1);
             break;
@@ -214,7 +214,7 @@ void TOU011Writer::AddRecord(int Kind, const std::vector<double>& V, const std::
             line = L(v(0)) + ",81," + L(v(1)) + "," + L(v(2)) + "," + L(v(3));
             break;
         case kRecordHoleColumn: {
-            const int a = RoundHalfUpInt(v(0));
+            const int a = NcInt32(v(0));
             const int code = (a >= 1 && a <= 4) ? 73 + a : -2;
             line = L(v(1)) + "," + std::to_string(code) + "," + N(v(2)) + "," + t(0) + "," + L(v(3));
             break;
@@ -233,8 +233,8 @@ void TOU011Writer::AddRecord(int Kind, const std::vector<double>& V, const std::
             break;
         }
         case kRecordLabelPrint: {
-            const bool a = RoundHalfUpInt(v(1)) != 0, b = RoundHalfUpInt(v(2)) != 0;
-            const int w = RoundHalfUpInt(v(3));
+            const bool a = NcInt32(v(1)) != 0, b = NcInt32(v(2)) != 0;
+            const int w = NcInt32(v(3));
             static const char* const words[4][3] = {
                 {"南", "北", "南北"}, {"東", "西", "東西"}, {"上", "下", "上下"}, {"前", "奥", "前奥"}};
             const std::string word = (w >= 1 && w <= 3) ? words[(a ? 2 : 0) + (b ? 1 : 0)][w - 1] : "";

@@ -58,7 +58,7 @@ double Num(const std::string& S) {
 
 const TMetalData* RowOf(const TList_MetalData* List, double Code) {
     if (!List) return nullptr;
-    const int i = List->IndexOfCode(static_cast<double>(RoundHalfUpInt(Code)));
+    const int i = List->IndexOfCode(static_cast<double>(NcInt32(Code)));
     return i < 0 ? nullptr : List->Get(i);
 }
 
@@ -551,7 +551,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             }
             std::string marks;
             for (int k = 2; k >= 0; --k) {
-                const bool marked = k < row->GetInt(BeamHw::Holes) && RoundHalfUpInt(row->GetPosA(k).Z) == 2;
+                const bool marked = k < row->GetInt(BeamHw::Holes) && NcInt32(row->GetPosA(k).Z) == 2;
                 marks += marked ? static_cast<char>('1' + f) : '0';
             }
             const TPoint3D p0 = row->GetPosA(0), p1 = row->GetPosA(1);
@@ -625,7 +625,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             double width = 0, depth = 0, second = 0, height = 0;
             for (int k = 0; k < row->GetInt(ColumnHw::HeadHoles); ++k) {
                 const TPoint3D q = row->GetPosB(k);
-                if (RoundHalfUpInt(q.Z) != selector) continue;
+                if (NcInt32(q.Z) != selector) continue;
                 ++matches;
                 if (matches == 1) {
                     width = 2 * std::fabs(100 * q.X);

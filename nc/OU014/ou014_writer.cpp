@@ -130,7 +130,7 @@ std::string HardwareField(const TNCSet& Set, const std::string& Name, int N) {
 namespace {
 std::string FieldOfList(const TNCSet& Set, const TList_MetalData* List, int N, double Code) {
     if (!List) return {};
-    const int i = List->IndexOfCode(static_cast<double>(RoundHalfUpInt(Code)));
+    const int i = List->IndexOfCode(static_cast<double>(NcInt32(Code)));
     if (i < 0) return {};
     return HardwareField(Set, List->Get(i)->Name, N);
 }
@@ -202,7 +202,7 @@ void TOU014Writer::CollectMember(const TNCSet& Set, TKakoData& Kako, const std::
     const int kind = Kako.KakoKind;
     // Checked before anything of the member is written.
     if (!IsKuretecKind(kind)) throw Exception(cNotKuretecMemberMessage);
-    Kako.Length = RoundHalfUpInt(Kako.Length);
+    Kako.Length = NcInt32(Kako.Length);
     WriteMemberHeader(Kako);
     if (kind == kKakoColumn || kind == kKakoTuka)
         CollectVerticalMember(Set, Kako, Items);

@@ -48,8 +48,8 @@ std::string Fit(uint8_t Side, int Width, std::string_view Text) {
 }
 std::string Left(int Width, std::string_view Text) { return Fit(1, Width, Text); }
 std::string Right(int Width, std::string_view Text) { return Fit(0, Width, Text); }
-int Tenths(int N) { return RoundHalfUpInt(static_cast<Extended>(N) / 100 * 10); }
-int Whole(int N) { return RoundHalfUpInt(static_cast<Extended>(N) / 100); }
+int Tenths(int N) { return NcInt32(static_cast<Extended>(N) / 100 * 10); }
+int Whole(int N) { return NcInt32(static_cast<Extended>(N) / 100); }
 // Nearest whole number, a tie to the even one; the records' fields take it
 // as a 32-bit integer, and a value past that is refused, never wrapped.
 int RoundEven(double X) {
@@ -497,7 +497,7 @@ void TCodeRecordWriter::AddNcLine(TNcLineKind Kind, const std::vector<int>& I, c
         }
         case kLinePrintPrefix: Buffer(At(I, 0) == 1 ? cListBdh : cListBdv).SetPrefix(prefix()); break;
         case kLinePrint:
-            addUnique(At(I, 0) == 1 ? cListBdh : cListBdv, At(I, 1), At(I, 2), Inner100ToStr2(At(I, 2)) + "," + At(T, 0));
+            addUnique(At(I, 0) == 1 ? cListBdh : cListBdv, At(I, 1), At(I, 2), NcInner100Two(At(I, 2)) + "," + At(T, 0));
             break;
         case kLineMarkPrefix:
             if (HasMarkFiles()) Buffer(At(I, 0) == 1 ? cListJdh : cListJdv).SetPrefix(prefix());
@@ -505,7 +505,7 @@ void TCodeRecordWriter::AddNcLine(TNcLineKind Kind, const std::vector<int>& I, c
         case kLineMark:
             if (HasMarkFiles())
                 addUnique(At(I, 0) == 1 ? cListJdh : cListJdv, At(I, 1), At(I, 2),
-                          std::to_string(At(I, 1)) + "," + Inner100ToStr2(At(I, 2)) + "," + At(T, 0));
+                          std::to_string(At(I, 1)) + "," + NcInner100Two(At(I, 2)) + "," + At(T, 0));
             break;
         case kLineMemberNumber: fLists[cListDno].push_back(Pad(4, At(I, 0)) + "," + At(T, 0)); break;
         case kLineRoofHeader:

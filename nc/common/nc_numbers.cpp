@@ -1,6 +1,7 @@
 #include "nc/common/nc_numbers.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/text/numeric_helpers.h"
 #include "platform/sysutils.h"
@@ -66,4 +67,12 @@ int64_t NcRoundHalfUp(double Value) {
 double NcFreeValue(double Value) {
     CheckFinite(Value, cNcFreeFieldDigits);
     return Value;
+}
+
+int32_t NcInt32(double Value) {
+    if (!std::isfinite(Value)) throw ENcFieldValue(Value, cNcFreeFieldDigits);
+    const long double r = std::floor(static_cast<long double>(Value) + 0.5L);
+    if (r < static_cast<long double>(INT32_MIN) || r > static_cast<long double>(INT32_MAX))
+        throw ENcFieldValue(Value, cNcFreeFieldDigits);
+    return static_cast<int32_t>(r);
 }

@@ -36,3 +36,6 @@ int64_t NcRoundHalfUp(double Value);
 // Value itself, when a free-form field can take it at all (a number, short
 // of every field's end), before a writer casts it.
 double NcFreeValue(double Value);
+// RoundHalfUpInt for a value a writer turns into a 32-bit code, count or
+// position: past 32 bits, or no number, it is refused as a field.
+int32_t NcInt32(double Value);

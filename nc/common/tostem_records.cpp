@@ -129,7 +129,7 @@ std::string FaceSymbol(const TMachineIni& I, bool Vertical, int Face) {
 
 void BraceSeatParams(const TBeamHiuchi& B, int End, TNCParam& P) {
     P.Params[0] = Mm2(DivTol(B.GetEndReal2(End), 2, 1e-11) + std::fabs(B.GetEndReal3(End)));
-    P.Params[1] = Mm2(RoundHalfUpInt(std::sqrt(2.0) * B.GetEndReal1(End)));
+    P.Params[1] = Mm2(NcInt32(std::sqrt(2.0) * B.GetEndReal1(End)));
     P.Params[2] = Mm2(B.GetEndReal5(End));
     P.Params[3] = Mm2(B.GetEndReal6(End));
     P.Params[4] = Mm2(B.NotchDepth);
