@@ -95,6 +95,11 @@ const TField kFields[] = {
     {"OU013 整数", [](double v) { return nc_ou013::IntegerText(v); }, 9999999999, "9999999999", 1e10},
     {"OU014 長さ 小数1桁", [](double v) { return nc_ou014::Tenths(v); }, 999999999990, "9999999999.9", 1e12},
     {"OU014 コード", [](double v) { return nc_ou014::Code5(v); }, 9999999999, "9999999999", 1e10},
+    // Codes, counts and positions the writers take as 32-bit integers.
+    {"OU002・OU003・OU005・OU011・OU013・OU014 32ビット整数", [](double v) { return std::to_string(NcInt32(v)); },
+     2147483647, "2147483647", 2147483647.5},
+    {"OU002・OU003・OU005・OU011・OU013・OU014 32ビット整数 負", [](double v) { return std::to_string(NcInt32(v)); },
+     -2147483648.0, "-2147483648", -2147483649.0},
 };
 
 TEST(NcFieldLimits, EveryFieldHoldsItsLimitAndRefusesWhatLiesPast) {
