@@ -88,7 +88,8 @@ public:
     }
     void AppendLines(const std::string& ProjectCode, TStringList& Lines) const {
         for (const auto& e : fEntries)
-            Lines.Add(ProjectCode + "," + e.Code + "," + e.Floor + "," + e.Name + "," + NcTrimmed(e.Amount));
+            Lines.Add(ProjectCode + "," + e.Code + "," + e.Floor + "," + e.Name + "," +
+                      NcInRecord("集計リストの「" + e.Code + "」の行", [&] { return NcTrimmed(e.Amount); }));
     }
 
 private:
