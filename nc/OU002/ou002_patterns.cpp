@@ -178,7 +178,7 @@ bool TOU002Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     ++fClassCounts.at(static_cast<size_t>(ClassIndex(Kako)));
     fName1 = ToZenkaku(Joined20(Kako.StartGridName));
     fName2 = fVertical ? std::string() : ToZenkaku(Joined20(Kako.EndGridName));
-    fMemberLines.push_back(MemberLine());
+    fMemberLines.push_back(NcInRecord("部材の行", [&] { return MemberLine(); }));
     const double len = Kako.Length;
     const std::string storey = std::to_string(Kako.Floor);
     const std::string number = Format("%.4d", fNumber);
@@ -192,11 +192,11 @@ bool TOU002Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
         AddPrintText(false, 0, 1000, fName1);
         AddPrintText(false, 0, NcInt32(len), fName2);
     }
-    EndPatterns(0);
-    EndPatterns(1);
-    EndFacePatterns(0);
-    EndFacePatterns(1);
-    SidePatterns();
+    NcInRecord("始端の加工パターン", [&] { EndPatterns(0); });
+    NcInRecord("終端の加工パターン", [&] { EndPatterns(1); });
+    NcInRecord("始端の木口の加工パターン", [&] { EndFacePatterns(0); });
+    NcInRecord("終端の木口の加工パターン", [&] { EndFacePatterns(1); });
+    NcInRecord("側面の加工パターン", [&] { SidePatterns(); });
     FinishMember();
     return true;
 }

@@ -67,8 +67,10 @@ void TMarkMemberFile::Begin(int Number, const TKakoData& Kako, const std::string
                             const std::string& Material1, const std::string& Material2) {
     fHead.clear();
     fMarks.clear();
-    fHead.push_back("H" + HeaderNumber(Number) + "," + NcDecimal(Kako.Width / 100.0, 0) + "," +
-                    NcDecimal(Kako.Height / 100.0, 0) + "," + NcDecimal(Kako.Length / 100.0, 1));
+    fHead.push_back(NcInRecord("見出しレコード「H」", [&] {
+        return "H" + HeaderNumber(Number) + "," + NcDecimal(Kako.Width / 100.0, 0) + "," +
+               NcDecimal(Kako.Height / 100.0, 0) + "," + NcDecimal(Kako.Length / 100.0, 1);
+    }));
     fHead.push_back("B" + KindText + "," + Material1 + "," + Material2);
     fHead.push_back("C3B");
     fHead.push_back("M" + kStx + "WMG001:001:" + kEtx);
@@ -80,7 +82,9 @@ void TMarkMemberFile::AddMarkRecord(int Kind, const std::string& Codes, bool Uns
     if (Kind < kMarkA || Kind > kMarkD) return;
     if (!Unshifted && fZaiLong) Position += fAllowance;
     if (LessEps(Position, kMinPosition, kEps)) Position = kMinPosition;
-    std::string t = MarkPositionText(Position) + "," + std::string(1, static_cast<char>('A' + Kind));
+    std::string t = NcInRecord(std::string("墨レコード「") + static_cast<char>('A' + Kind) + "」",
+                               [&] { return MarkPositionText(Position); }) +
+                    "," + std::string(1, static_cast<char>('A' + Kind));
     if (Kind == kMarkB || Kind == kMarkC) t += "," + kStx + "WWD001:01200:" + Codes + kEtx;
     fMarks.push_back({static_cast<long long>(std::nearbyint(Position)), t});
 }

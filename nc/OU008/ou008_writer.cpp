@@ -96,14 +96,14 @@ bool TOU008Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     fKako = &Kako;
     fVertical = IsPost;
     if (!fIni) throw Exception("NC機械設定が読み込まれていません。");
-    BuildHead(*fIni, Kako);
-    AddEndHardware(0);
-    AddEndHardware(1);
-    AddJointPoints();
-    AddCutItems();
+    NcInRecord("部材の見出し行", [&] { BuildHead(*fIni, Kako); });
+    NcInRecord("始端の金物の加工行", [&] { AddEndHardware(0); });
+    NcInRecord("終端の金物の加工行", [&] { AddEndHardware(1); });
+    NcInRecord("仕口の加工行", [&] { AddJointPoints(); });
+    NcInRecord("欠き・切断の加工行", [&] { AddCutItems(); });
     if (!fVertical) {
-        AddBraces();
-        AddRafterSeats();
+        NcInRecord("火打ちの加工行", [&] { AddBraces(); });
+        NcInRecord("垂木の欠きの加工行", [&] { AddRafterSeats(); });
     }
     fWork->RemoveDuplicatePositions();
     if (fWork->Used) {

@@ -151,7 +151,13 @@ bool TTostemWriter::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSe
     fSet = &Set;
     fVertical = IsPost;
     fFilter = KakoFilterCodes(*fIni);
-    CollectRecords(Kako);
+    try {
+        CollectRecords(Kako);
+    } catch (ENcFieldValue& E) {
+        // The record being filled when its field refused the value.
+        E.NameRecord(fParam.Code.empty() ? std::string("部材のレコード") : "加工レコード「" + fParam.Code + "」");
+        throw;
+    }
     fKako = nullptr;
     fIni = nullptr;
     fSet = nullptr;
