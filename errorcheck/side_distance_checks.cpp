@@ -32,8 +32,10 @@ std::string WithThresholds(std::string Text, double T1, double T2) {
     return StringReplace(Text, "②", Inner100ToStr(T2), rfReplaceAll);
 }
 
+// Pos is along the member in the model's unit; the record keeps its length
+// in millimetres.
 double LinearTop(const TBuzaiInfoRec& M, double Pos) {
-    return M.Length > 0 ? M.ZTopS + (M.ZTopE - M.ZTopS) / M.Length * Pos : M.ZTopS;
+    return M.Length > 0 ? M.ZTopS + (M.ZTopE - M.ZTopS) / (M.Length * 100) * Pos : M.ZTopS;
 }
 double InterpolatedTop(const TBuzaiInfoRec& M, const TPoint2D& P) {
     return InterpolateAlongSegment(M.P1.X, M.P1.Y, M.ZTopS, M.P2.X, M.P2.Y, M.ZTopE, P.X, P.Y);

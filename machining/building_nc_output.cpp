@@ -11,6 +11,7 @@
 #include "machining/kako_values.h"
 #include "machining/machined_members.h"
 #include "machining/nc_dispatch.h"
+#include "machining/nc_field_values.h"
 #include "machining/nc_kind_rows.h"
 #include "machining/single_member_check.h"
 #include "model/access/element_address.h"
@@ -151,7 +152,12 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
         const bool isPost = memberKind == kKindColumn || memberKind == kKindTuka;
         // A writer that fails half way through a member may hold part of it:
         // the run stops rather than write that.
-        CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr, MemberNumberOfName(kako->Name));
+        // A number its field cannot hold ends the run, naming the member.
+        try {
+            CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr, MemberNumberOfName(kako->Name));
+        } catch (const ENcFieldValue& E) {
+            throw EInOutError(E.MessageFor(note.Name, note.Number) + cNcFieldRefusedTail);
+        }
         ++result.Written;
         for (std::string& end : TakeUncodedHardwareByKind(run, kind))
             result.Uncoded.push_back({note.Name, note.Number, std::move(end)});
@@ -172,7 +178,12 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     const std::string stagingFolder = FreshStagingFolder(target);
     TStagingScope staging(stagingFolder);
     std::string path = stagingFolder;
-    WriteNcFilesByKind(run, kind, Set, path, 0);
+    try {
+        WriteNcFilesByKind(run, kind, Set, path, 0);
+    } catch (const ENcFieldValue& E) {
+        // A building-wide record (a list, a header): no member to name.
+        throw EInOutError(E.MessageFor({}, {}) + cNcFieldRefusedTail);
+    }
     Progress.SetCaption("NCデータ保存中");
     // The failed copy's own word: which file and why (a full disk, ...).
     TakeCopyFailure();

@@ -259,10 +259,7 @@ private:
         }
         if (Kind == TLineKind::RoofBoard && (elementKind == kKindHanakakushi || elementKind == kKindHafuShita)) {
             k.SlopeSense = RoofBoardSlopeSense(m, info);
-            if (k.SlopeSense == 1) {
-                k.SwapEnds();
-                std::swap(k.StartGridName, k.EndGridName);
-            }
+            if (k.SlopeSense == 1) k.SwapEnds();
             MakeRoofBoardKakoData(b, elementKind, r);
         }
         if (Kind == TLineKind::Joist || Kind == TLineKind::JoistLedger) {

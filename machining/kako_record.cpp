@@ -1,8 +1,11 @@
 #include "machining/kako_record.h"
 
+#include <array>
+#include <type_traits>
 #include <utility>
 
 #include "geometry/tolerance.h"
+#include "machining/kako_members.h"
 #include "platform/exceptions.h"
 
 void ClearMidJointRec(TMidJointRec& Rec) {
@@ -24,102 +27,88 @@ TPoint2D PostCornerCentre(int Entry, Double Width, Double Height) {
     }
 }
 
+namespace {
+
+// Clear as the member list says it.
+class TClearVisit {
+public:
+    template <class T>
+    void Member(T& V, TKakoClear How, const char*) {
+        switch (How) {
+            case TKakoClear::Zero: Zero(V); break;
+            case TKakoClear::Keep: break;
+            case TKakoClear::JointCode:
+                if constexpr (requires { V.Code = 0; }) V.Code = 0;
+                break;
+            case TKakoClear::One:
+                if constexpr (std::is_arithmetic_v<T>) V = 1;
+                break;
+            case TKakoClear::Own:
+                if constexpr (requires { Own(V); }) Own(V);
+                break;
+        }
+    }
+    template <class T>
+    void Ends(T& Start, T& End, TKakoClear How, const char*, const char*) {
+        Member(Start, How, nullptr);
+        Member(End, How, nullptr);
+    }
+    template <class T, class N>
+    void Table(T& Table, const N&, TKakoClear How, const char*) {
+        Member(Table, How, nullptr);
+    }
+
+private:
+    template <class T>
+    static void Zero(T& V) {
+        if constexpr (requires { V.Raw.fill(0); }) V.Raw.fill(0);  // the end values: every byte
+        else if constexpr (requires { V.Zero(); }) V.Zero();
+        else if constexpr (requires { V.Clear(); }) V.Clear();
+        else if constexpr (requires { V.clear(); }) V.clear();
+        else if constexpr (requires { V[0].Clear(); }) {
+            for (auto& list : V) list.Clear();
+        } else {
+            V = T{};
+        }
+    }
+    static void Own(TFixedTable<TMidJointRec, 1, 100>& V) {
+        TMidJointRec cleared;
+        ClearMidJointRec(cleared);
+        V.Fill(cleared);
+    }
+    static void Own(std::array<TKabutoCut, 2>& V) {
+        for (TKabutoCut& c : V) ClearKabutoCut(c);
+    }
+    static void Own(std::array<TEdgeRosuCut, 2>& V) {
+        for (TEdgeRosuCut& c : V) ClearEdgeRosuCut(c);
+    }
+    static void Own(std::array<TEdgeKabutoCut, 2>& V) {
+        for (TEdgeKabutoCut& c : V) ClearEdgeKabutoCut(c);
+    }
+    static void Own(TSumiTopCut& V) { ClearSumiTopCut(V); }
+};
+
+// The end pairs change places; everything else stays.
+class TSwapVisit {
+public:
+    template <class T>
+    void Member(T&, TKakoClear, const char*) {}
+    template <class T>
+    void Ends(T& Start, T& End, TKakoClear, const char*, const char*) {
+        std::swap(Start, End);
+    }
+    template <class T, class N>
+    void Table(T&, const N&, TKakoClear, const char*) {}
+};
+
+}  // namespace
+
 void TKakoData::SwapEnds() {
-    std::swap(StartJoint, EndJoint);
-    std::swap(StartShikuEnd, EndShikuEnd);
-    std::swap(StartPartnerDepth, EndPartnerDepth);
-    std::swap(StartPt, EndPt);
-    std::swap(StartPt2, EndPt2);
-    std::swap(StartTop, EndTop);
-    std::swap(StartValue, EndValue);
+    TSwapVisit v;
+    ForEachKakoMember(*this, v);
 }
 
 void TKakoData::Clear() {
-    MemberId = 0;
-    KakoKind = FlagBit7 = MasterNamed = TypeByte = AlongY = 0;
-    Attr13 = Attr14 = Attr15 = FinishCode = 0;
-    MemberClass = Floor = UpperFloor = 0;
-    PostFlags = 0;
-    Name.clear();
-    Reversed = 0;
-    SnapOffset = StartPt = EndPt = StartPt2 = EndPt2 = TPoint2D{};
-    LevelOffset = 0;
-    MasterCode = 0;
-    StartValue = EndValue = StartTop = EndTop = 0;
-    Width = Height = Length = Length2 = StockLength = 0;
-
-    // Only the joint code: a builder that copies a joint writes the whole record.
-    StartJoint.Code = 0;
-    EndJoint.Code = 0;
-    StartSquareCut = EndSquareCut = 0;
-    StartShikuEnd = TShikuEndRec{};
-    EndShikuEnd = TShikuEndRec{};
-    StartPartnerDepth.Zero();
-    EndPartnerDepth.Zero();
-    StartExtension = EndExtension = 0;
-    StartGridName = EndGridName = WallStartGridName = WallEndGridName = TGridNameRec{};
-    StartRoofCut = EndRoofCut = TRoofEdgeCutRec{};
-    StartHwMark = EndHwMark = THwMarkRec{};
-    StartHardwareDepth = EndHardwareDepth = 0;
-    ColmHwHeight = 0;
-
-    ColmWinCount = HoleCount = LevelMarkCount = HipCutCount = ColmNukiCount = MidJointCount = 0;
-
-    Holes.Zero();
-    TMidJointRec cleared;
-    ClearMidJointRec(cleared);
-    MidJoints.Fill(cleared);
-    LevelMarks.Zero();
-    LevelMarkTail.fill(0);
-
-    HiuchiList.Clear();
-    TaruList[0].Clear();
-    TaruList[1].Clear();
-    ColmTop = TColmTopGroup{};
-    ColmWin.Zero();
-    SokuList.Clear();
-    HipCuts.Zero();
-    PitchRatio = 0;
-    ColmNuki.Zero();
-    DouBList.Clear();
-    SlopedBlock = TSlopedBlock{};
-    PostTopCut = TPostTopCutGroup{};
-    PanelCutoutCount = 0;
-    PanelCutouts.Zero();
-    PanelMark = 0;
-    PanelRefPt = PanelRefPt2 = TPoint2D{};
-    PanelGridName.Zero();
-    PanelCode = 1;
-    EndValues.Raw.fill(0);
-    EndCodeDigits.Zero();
-    EndCodeTail = 0;
-    SlopeSense = 0;
-    OutlineHigh = 0;
-    OutlinePts.Zero();
-    OutlineTail = 0;
-    StudHeadState = StudFootState = 0;
-    PlywoodNotchHeight = 0;
-    WallReversed = 0;
-    BraceNotches.Zero();
-    BraceNotchCount = 0;
-    RailNotches.Zero();
-    RailNotchCount = 0;
-    FlplCutList.Clear();
-    for (auto& t : FlplCutTail) t.fill(0);
-    DamyList.Clear();
-    SyakList.Clear();
-    SumiList.Clear();
-    ClearKabutoCut(KabutoCut[0]);
-    ClearKabutoCut(KabutoCut[1]);
-    Angle = 0;
-    SujikaiList.Clear();
-    GassyouList.Clear();
-    PanelSyakuList.Clear();
-    ClearEdgeRosuCut(EdgeRosuCut[0]);
-    ClearEdgeRosuCut(EdgeRosuCut[1]);
-    ClearEdgeKabutoCut(EdgeKabutoCut[0]);
-    ClearEdgeKabutoCut(EdgeKabutoCut[1]);
-    OutputSelector = 1;
-    ClearSumiTopCut(SumiTopCut);
-    FootShifted = HeadShifted = 0;
+    TClearVisit v;
+    ForEachKakoMember(*this, v);
 }

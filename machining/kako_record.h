@@ -377,12 +377,13 @@ public:
     TKakoData(const TKakoData&) = delete;
     TKakoData& operator=(const TKakoData&) = delete;
 
-    // Every field to its cleared value; the six end fields the joint build
-    // always writes (allowances, cut infos, hardware flags) and all but the
-    // joint code of the two end joints keep what they held.
+    // Every member to its cleared value (the member list, kako_members.h);
+    // the six end fields the joint build always writes (allowances, cut
+    // infos, hardware flags) and all but the joint code of the two end
+    // joints keep what they held.
     void Clear();
-    // Turns the member round: the joints, joint ends, partner depths,
-    // points, tops and values of the two ends change places.
+    // Turns the member round: every pair of end members of the member list
+    // changes places (the wall's grid names, turned by the wall, stay).
     void SwapEnds();
 
     // Header.

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
+#include "machining/kako_members.h"
 #include "machining/kako_record.h"
 
 namespace {
@@ -49,212 +51,215 @@ private:
 
 std::string Nth(int N, const char* What) { return std::to_string(N) + "番目の" + What; }
 
-void Header(TFiniteCheck& c, const TKakoData& K) {
-    c.Point("位置", K.StartPt);
-    c.Point("位置", K.EndPt);
-    c.Point("位置", K.StartPt2);
-    c.Point("位置", K.EndPt2);
-    c.Point("通り芯への寄り", K.SnapOffset);
-    c.Value("高さ", K.LevelOffset);
-    c.Value("始端の高さ", K.StartTop);
-    c.Value("終端の高さ", K.EndTop);
-    c.Value("始端の値", K.StartValue);
-    c.Value("終端の値", K.EndValue);
-    c.Value("幅", K.Width);
-    c.Value("成", K.Height);
-    c.Value("材長", K.Length);
-    c.Value("材長", K.Length2);
-    c.Value("定尺長さ", K.StockLength);
-    c.Value("角度", K.Angle);
-    c.Value("勾配", K.PitchRatio);
-    c.Value("金物の高さ", K.ColmHwHeight);
-    c.Value("合板欠きの高さ", K.PlywoodNotchHeight);
+// The numbers of each member the member list names, by the member's type;
+// a member type the list names without a rule here does not build.
+class TCheckVisit {
+public:
+    explicit TCheckVisit(TFiniteCheck& C) : c(C) {}
+
+    template <class T>
+    void Member(const T& V, TKakoClear, const char* What) {
+        if (What) Check(V, What);
+    }
+    template <class T>
+    void Ends(const T& Start, const T& End, TKakoClear, const char* StartWhat, const char* EndWhat) {
+        if (StartWhat) Check(Start, StartWhat);
+        if (EndWhat) Check(End, EndWhat);
+    }
+    // A table is read from its first entry up to its count (a count of
+    // entries, or the highest index of a table from 0).
+    template <class T, int Lo, int Hi, class N>
+    void Table(const TFixedTable<T, Lo, Hi>& Items, const N& Count, TKakoClear, const char* What) {
+        for (int i = Lo; i <= std::min<int>(static_cast<int>(Count), Hi); ++i) Item(Items[i], i, What);
+    }
+
+private:
+    // Members that hold no number a writer prints: codes, flags, counts,
+    // names and the byte blocks no builder fills.
+    template <class T>
+        requires std::is_integral_v<T>
+    void Check(T, const std::string&) {}
+    void Check(const std::string&, const std::string&) {}
+    void Check(const TGridNameRec&, const std::string&) {}
+    void Check(const TFixedTable<TGridNameRec, 0, 4>&, const std::string&) {}
+    void Check(const TFixedTable<std::array<Byte, 4>, 1, 6>&, const std::string&) {}
+    template <size_t N>
+    void Check(const std::array<uint8_t, N>&, const std::string&) {}
+    template <size_t N, size_t M>
+    void Check(const std::array<std::array<uint8_t, N>, M>&, const std::string&) {}
+    template <bool Owns>
+    void Check(const TKakoObjectList<TKakoItem, Owns>&, const std::string&) {}
+    void Check(const std::array<TEdgeRosuCut, 2>&, const std::string&) {}
+    void Check(const std::array<TEdgeKabutoCut, 2>&, const std::string&) {}
+    void Check(const TSumiTopCut&, const std::string&) {}
+
+    void Check(double V, const std::string& What) { c.Value(What, V); }
+    void Check(const TPoint2D& P, const std::string& What) { c.Point(What, P); }
+    void Check(const TKanaRec& J, const std::string& What) { c.Joint(What, J); }
+    void Check(const TShikuEndRec& Bolts, const std::string& What) {
+        c.Values(What, Bolts.Height);
+        c.Value(What, Bolts.CoreOffset);
+    }
+    void Check(const TFixedTable<Double, 1, 8>& Depths, const std::string& What) { c.Table(What, Depths, 1, 8); }
+    void Check(const TEndCutInfo& Cut, const std::string& What) {
+        for (double v : {double{Cut.ExtraLength}, double{Cut.PostFaceDist}, double{Cut.PartnerDrop}, double{Cut.LevelDiff}})
+            c.Value(What, v);
+    }
+    void Check(const TRoofEdgeCutRec& Cut, const std::string& What) {
+        for (double v : {double{Cut.EdgeDist}, double{Cut.Drop}, double{Cut.DropA}, double{Cut.DropB}, double{Cut.Pitch}})
+            c.Value(What, v);
+    }
+    void Check(const THwMarkRec& Mark, const std::string& What) {
+        for (double v : {double{Mark.MarkPos}, double{Mark.MarkHeight}, double{Mark.MarkOffset}}) c.Value(What, v);
+    }
     // The end values are read by the member's kind (hold-downs, a brace's
     // cuts, a 火打ち's seats); every kind's Doubles lie in the same bytes,
     // zero where a kind has none, so all are checked as Doubles.
-    static_assert(sizeof(K.EndValues.Raw) % sizeof(Double) == 0);
-    static_assert(sizeof(K.EndValues.BraceCut) <= sizeof(K.EndValues.Raw) &&
-                  sizeof(K.EndValues.Hiuchi) <= sizeof(K.EndValues.Raw) &&
-                  sizeof(K.EndValues.Line) <= sizeof(K.EndValues.Raw));
-    for (size_t i = 0; i < sizeof(K.EndValues.Raw) / sizeof(Double); ++i) {
-        Double v;
-        std::memcpy(&v, K.EndValues.Raw.data() + i * sizeof(Double), sizeof v);
-        c.Value("端部の値", v);
+    void Check(const TEndValuesGroup& Values, const std::string& What) {
+        static_assert(sizeof(Values.Raw) % sizeof(Double) == 0);
+        static_assert(sizeof(Values.BraceCut) <= sizeof(Values.Raw) && sizeof(Values.Hiuchi) <= sizeof(Values.Raw) &&
+                      sizeof(Values.Line) <= sizeof(Values.Raw));
+        for (size_t i = 0; i < sizeof(Values.Raw) / sizeof(Double); ++i) {
+            Double v;
+            std::memcpy(&v, Values.Raw.data() + i * sizeof(Double), sizeof v);
+            c.Value(What, v);
+        }
     }
-}
+    void Check(const TColmTopGroup& Top, const std::string& What) {
+        for (size_t f = 0; f < 4; ++f) {
+            if (Top.Used[f] == 0) continue;
+            for (double v : Top.Values[f]) c.Value(What, v);
+            c.Joint(What + "の寸法", Top.Joint);
+        }
+    }
+    void Check(const TPostTopCutGroup& g, const std::string& What) {
+        for (int e = 1; e <= 8; ++e) {
+            if (g.TopCutOn[e] == 0) continue;
+            for (double v : {double{g.TopCutRun[e]}, double{g.TopCutRise[e]}, double{g.TopCutPitch[e]}}) c.Value(What, v);
+            const TTopCutCross x = g.TopCutCross[e];
+            for (size_t k = 0; k < std::min<size_t>(x.Count, 4); ++k) c.Value(What, x.Dist.get(k));
+            if (e >= 5) {
+                c.Point(What, g.TopCutLine[e][0]);
+                c.Point(What, g.TopCutLine[e][1]);
+            }
+        }
+    }
+    void Check(const TSlopedBlock& s, const std::string& What) {
+        c.Points(What, s.SideOutline, 0, s.SideOutlineHigh);
+        c.Points(What, s.PlanOutline, 0, s.PlanOutlineHigh);
+        c.Points(What, s.Profile, 0, s.ProfileHigh);
+        c.Points(What, s.SideOutline2, 0, s.SideOutline2High);
+        c.Points(What, s.PlanOutline2, 0, s.PlanOutline2High);
+        c.Points(What, s.PlainProfile, 0, s.PlainProfileHigh);
+        for (int i = 1; i <= std::min(s.CutCount, 50); ++i) {
+            c.Point("切断線", s.Cuts[i].P1);
+            c.Point("切断線", s.Cuts[i].P2);
+        }
+        for (int i = 1; i <= std::min(s.TriCutCount, 50); ++i)
+            for (const TPoint2D& p : {s.TriCuts[i].P1, s.TriCuts[i].P2, s.TriCuts[i].P3}) c.Point("切断線", p);
+        for (int i = 1; i <= std::min(s.SeatCutCount, 10); ++i) {
+            const TSeatCut& seat = s.SeatCuts[i];
+            c.Value("受けの欠き", seat.HwField8);
+            c.Value("受けの欠き", seat.HwField1);
+            c.Point("受けの欠き", seat.Pos);
+            c.Point("受けの欠き", seat.BottomPt);
+            for (size_t k = 0; k <= static_cast<size_t>(std::clamp(seat.OutlineHigh, 0, 20)); ++k)
+                c.Point("受けの欠き", seat.Outline.get(k));
+            for (size_t k = 0; k < static_cast<size_t>(std::clamp(seat.HoleCount, 0, 6)); ++k)
+                c.Point("受けの欠き", seat.Holes.get(k));
+        }
+        c.Value("端部の角度", s.StartCutAngle);
+        c.Value("端部の角度", s.EndCutAngle);
+        c.Value("端部の余長", s.StartAllowance);
+        c.Value("成", s.SectionHeight);
+    }
+    void Check(const TList_TBeamHiuchi& List, const std::string& What) {
+        for (int i = 0; i < List.Count(); ++i) {
+            const TBeamHiuchi& h = *List.GetItem(i);
+            c.Value(What, h.NotchDepth);
+            c.Value(What, h.Pos);
+            for (int e = -1; e <= 1; e += 2) {
+                if (h.SideUsed[e] == 0) continue;
+                for (double v : {double{h.BraceWidth[e]}, double{h.BraceDepth[e]}, double{h.LevelDiff[e]},
+                                 double{h.BraceAngle[e]}, double{h.BoltPos[e]}, double{h.BoltDepth[e]}})
+                    c.Value(What, v);
+                c.Joint(What + "の仕口の寸法", h.BraceJoint[e]);
+            }
+        }
+    }
+    void Check(const std::array<TList_BeamTaru, 2>& Sides, const std::string& What) {
+        for (const TList_BeamTaru& side : Sides)
+            for (int i = 0; i < side.Count(); ++i) {
+                const TBeamTaru& t = *side.GetItem(i);
+                for (double v : {double{t.SeatLength}, double{t.Rise}, double{t.Drop}, double{t.Centre}}) c.Value(What, v);
+            }
+    }
+    void Check(const TList_BeamSoku& List, const std::string& What) {
+        for (int i = 0; i < List.Count(); ++i) {
+            const TBeamSoku& n = *List.GetItem(i);
+            for (double v : {double{n.Pos}, double{n.PartnerWidth}, double{n.NotchDepth}}) c.Value(What, v);
+        }
+    }
+    void Check(const TList_ColmDouB& List, const std::string& What) {
+        for (int i = 0; i < List.Count(); ++i) {
+            const TColmDouB& d = *List.GetItem(i);
+            for (double v : {double{d.StripWidth}, double{d.StripDepth}, double{d.Level}, double{d.EndDist}, double{d.Offset}})
+                c.Value(What, v);
+        }
+    }
+    void Check(const std::array<TKabutoCut, 2>& Cuts, const std::string& What) {
+        for (const TKabutoCut& k : Cuts)
+            for (int f = 0; f <= 3; ++f) {
+                c.Value(What, k.FaceDist[f]);
+                c.Value(What, k.FaceDepth[f]);
+            }
+    }
 
-void End(TFiniteCheck& c, const std::string& Side, const TKanaRec& Joint, const TShikuEndRec& Bolts,
-         const TFixedTable<Double, 1, 8>& PartnerDepth, double Allowance, double Extension, const TEndCutInfo& Cut,
-         const TRoofEdgeCutRec& RoofCut, const THwMarkRec& Mark, double HardwareDepth) {
-    c.Joint(Side + "の仕口の寸法", Joint);
-    c.Values(Side + "のボルトの高さ", Bolts.Height);
-    c.Value(Side + "のボルトの高さ", Bolts.CoreOffset);
-    c.Table(Side + "の相手材の成", PartnerDepth, 1, 8);
-    c.Value(Side + "の仕口の余長", Allowance);
-    c.Value(Side + "の延長", Extension);
-    for (double v : {double{Cut.ExtraLength}, double{Cut.PostFaceDist}, double{Cut.PartnerDrop}, double{Cut.LevelDiff}})
-        c.Value(Side + "の切断", v);
-    for (double v : {double{RoofCut.EdgeDist}, double{RoofCut.Drop}, double{RoofCut.DropA}, double{RoofCut.DropB},
-                     double{RoofCut.Pitch}})
-        c.Value(Side + "の屋根の切欠き", v);
-    for (double v : {double{Mark.MarkPos}, double{Mark.MarkHeight}, double{Mark.MarkOffset}}) c.Value(Side + "の金物の墨", v);
-    c.Value(Side + "の金物の深さ", HardwareDepth);
-}
-
-void Holes(TFiniteCheck& c, const TKakoData& K) {
-    for (int i = 1; i <= std::min<int>(K.HoleCount, 100); ++i) {
-        const THoleRec& h = K.Holes[i];
+    void Item(const THoleRec& h, int I, const char* What) {
         for (double v : {double{h.X}, double{h.Y}, double{h.Counterbore}, double{h.Radius}, double{h.Z}, double{h.Z2},
                          double{h.Aux1}, double{h.Aux2}, double{h.Value1}, double{h.Value2}, double{h.Value3}})
-            c.Value(Nth(i, "穴"), v);
+            c.Value(Nth(I, What), v);
     }
-}
-
-void MidJoints(TFiniteCheck& c, const TKakoData& K) {
-    for (int i = 1; i <= std::min<int>(K.MidJointCount, 100); ++i) {
-        const TMidJointRec& m = K.MidJoints[i];
-        const std::string what = Nth(i, "仕口");
+    void Item(const TMidJointRec& m, int I, const char* What) {
+        const std::string what = Nth(I, What);
         c.Value(what, m.Pos);
         c.Value(what, m.Value0);
         for (size_t f = 0; f < 4; ++f) {
             if (m.FaceUsed.get(f) == 0) continue;
             c.Joint(what + "の寸法", m.FaceJoint.get(f));
-            for (double v : {m.PartnerWidth.get(f), m.PartnerDepth.get(f), m.PartnerLevel.get(f),
-                             m.PartnerOffset.get(f), m.PartnerAngle.get(f)})
+            for (double v : {m.PartnerWidth.get(f), m.PartnerDepth.get(f), m.PartnerLevel.get(f), m.PartnerOffset.get(f),
+                             m.PartnerAngle.get(f)})
                 c.Value(what + "の相手材", v);
         }
         c.Values(what, m.Limit);
     }
-}
-
-void PostParts(TFiniteCheck& c, const TKakoData& K) {
-    const TPostTopCutGroup& g = K.PostTopCut;
-    for (int e = 1; e <= 8; ++e) {
-        if (g.TopCutOn[e] == 0) continue;
-        for (double v : {double{g.TopCutRun[e]}, double{g.TopCutRise[e]}, double{g.TopCutPitch[e]}})
-            c.Value("柱頭のカット", v);
-        const TTopCutCross x = g.TopCutCross[e];
-        for (size_t k = 0; k < std::min<size_t>(x.Count, 4); ++k) c.Value("柱頭のカット", x.Dist.get(k));
-        if (e >= 5) {
-            c.Point("柱頭のカット", g.TopCutLine[e][0]);
-            c.Point("柱頭のカット", g.TopCutLine[e][1]);
-        }
-    }
-    for (size_t f = 0; f < 4; ++f) {
-        if (K.ColmTop.Used[f] == 0) continue;
-        for (double v : K.ColmTop.Values[f]) c.Value("柱頭の仕口", v);
-        c.Joint("柱頭の仕口の寸法", K.ColmTop.Joint);
-    }
-    for (int i = 1; i <= std::min<int>(K.LevelMarkCount, 10); ++i) c.Value("階の墨", K.LevelMarks[i].MarkHeight);
-    for (int i = 1; i <= std::min<int>(K.ColmWinCount, 10); ++i) c.Notch("窓の欠き", K.ColmWin[i]);
-    for (int i = 1; i <= std::min<int>(K.ColmNukiCount, 30); ++i) {
-        const TNukiPassRec& n = K.ColmNuki[i];
+    void Item(const TLevelMarkRec& m, int, const char* What) { c.Value(What, m.MarkHeight); }
+    void Item(const TNotchItem& n, int, const char* What) { c.Notch(What, n); }
+    void Item(const TNukiPassRec& n, int, const char* What) {
         for (double v : {double{n.Width}, double{n.Depth}, double{n.Height}, double{n.EndDist}, double{n.FaceOffset}})
-            c.Value("貫の穴", v);
+            c.Value(What, v);
     }
-}
-
-void SlopedParts(TFiniteCheck& c, const TKakoData& K) {
-    for (int i = 1; i <= std::min<int>(K.HipCutCount, 10); ++i) {
-        const THipCutRec& h = K.HipCuts[i];
+    void Item(const THipCutRec& h, int, const char* What) {
         for (double v : {double{h.Pitch1}, double{h.Pitch2}, double{h.HipWidth}, double{h.HipDepth}, double{h.RafterDepth},
                          double{h.CutDepth}, double{h.Overshoot}, double{h.Overshoot2}, double{h.CrossPos},
                          double{h.CrossPosSigned}, double{h.HipDir}, double{h.HipSlope}})
-            c.Value("隅木・谷木の欠き", v);
+            c.Value(What, v);
     }
-    const TSlopedBlock& s = K.SlopedBlock;
-    c.Points("外形", s.SideOutline, 0, s.SideOutlineHigh);
-    c.Points("外形", s.PlanOutline, 0, s.PlanOutlineHigh);
-    c.Points("外形", s.Profile, 0, s.ProfileHigh);
-    c.Points("外形", s.SideOutline2, 0, s.SideOutline2High);
-    c.Points("外形", s.PlanOutline2, 0, s.PlanOutline2High);
-    c.Points("外形", s.PlainProfile, 0, s.PlainProfileHigh);
-    for (int i = 1; i <= std::min(s.CutCount, 50); ++i) {
-        c.Point("切断線", s.Cuts[i].P1);
-        c.Point("切断線", s.Cuts[i].P2);
+    void Item(const TPanelCutout& p, int, const char* What) {
+        c.Value(What, p.SizeX);
+        c.Value(What, p.SizeY);
+        c.Point(What, p.Centre);
     }
-    for (int i = 1; i <= std::min(s.TriCutCount, 50); ++i)
-        for (const TPoint2D& p : {s.TriCuts[i].P1, s.TriCuts[i].P2, s.TriCuts[i].P3}) c.Point("切断線", p);
-    for (int i = 1; i <= std::min(s.SeatCutCount, 10); ++i) {
-        const TSeatCut& seat = s.SeatCuts[i];
-        c.Value("受けの欠き", seat.HwField8);
-        c.Value("受けの欠き", seat.HwField1);
-        c.Point("受けの欠き", seat.Pos);
-        c.Point("受けの欠き", seat.BottomPt);
-        for (size_t k = 0; k <= static_cast<size_t>(std::clamp(seat.OutlineHigh, 0, 20)); ++k)
-            c.Point("受けの欠き", seat.Outline.get(k));
-        for (size_t k = 0; k < static_cast<size_t>(std::clamp(seat.HoleCount, 0, 6)); ++k)
-            c.Point("受けの欠き", seat.Holes.get(k));
-    }
-    c.Value("端部の角度", s.StartCutAngle);
-    c.Value("端部の角度", s.EndCutAngle);
-    c.Value("端部の余長", s.StartAllowance);
-    c.Value("成", s.SectionHeight);
-}
+    void Item(const TPoint2D& p, int, const char* What) { c.Point(What, p); }
 
-void PanelParts(TFiniteCheck& c, const TKakoData& K) {
-    for (int i = 1; i <= std::min(K.PanelCutoutCount, 20); ++i) {
-        const TPanelCutout& p = K.PanelCutouts[i];
-        c.Value("切欠き", p.SizeX);
-        c.Value("切欠き", p.SizeY);
-        c.Point("切欠き", p.Centre);
-    }
-    c.Point("位置", K.PanelRefPt);
-    c.Point("位置", K.PanelRefPt2);
-    c.Points("外形", K.OutlinePts, 0, K.OutlineHigh);
-    for (int i = 1; i <= std::min(K.BraceNotchCount, 2); ++i) c.Notch("筋違いの欠き", K.BraceNotches[i]);
-    for (int i = 1; i <= std::min(K.RailNotchCount, 20); ++i) c.Notch("欠き", K.RailNotches[i]);
-}
-
-void Lists(TFiniteCheck& c, const TKakoData& K) {
-    for (int i = 0; i < K.HiuchiList.Count(); ++i) {
-        const TBeamHiuchi& h = *K.HiuchiList.GetItem(i);
-        c.Value("火打ち", h.NotchDepth);
-        c.Value("火打ち", h.Pos);
-        for (int e = -1; e <= 1; e += 2) {
-            if (h.SideUsed[e] == 0) continue;
-            for (double v : {double{h.BraceWidth[e]}, double{h.BraceDepth[e]}, double{h.LevelDiff[e]},
-                             double{h.BraceAngle[e]}, double{h.BoltPos[e]}, double{h.BoltDepth[e]}})
-                c.Value("火打ち", v);
-            c.Joint("火打ちの仕口の寸法", h.BraceJoint[e]);
-        }
-    }
-    for (const TList_BeamTaru& side : K.TaruList)
-        for (int i = 0; i < side.Count(); ++i) {
-            const TBeamTaru& t = *side.GetItem(i);
-            for (double v : {double{t.SeatLength}, double{t.Rise}, double{t.Drop}, double{t.Centre}})
-                c.Value("垂木の欠き", v);
-        }
-    for (int i = 0; i < K.SokuList.Count(); ++i) {
-        const TBeamSoku& n = *K.SokuList.GetItem(i);
-        for (double v : {double{n.Pos}, double{n.PartnerWidth}, double{n.NotchDepth}}) c.Value("欠き", v);
-    }
-    for (int i = 0; i < K.DouBList.Count(); ++i) {
-        const TColmDouB& d = *K.DouBList.GetItem(i);
-        for (double v : {double{d.StripWidth}, double{d.StripDepth}, double{d.Level}, double{d.EndDist}, double{d.Offset}})
-            c.Value("胴縁の欠き", v);
-    }
-    for (const TKabutoCut& k : K.KabutoCut)
-        for (int f = 0; f <= 3; ++f) {
-            c.Value("兜蟻の欠き", k.FaceDist[f]);
-            c.Value("兜蟻の欠き", k.FaceDepth[f]);
-        }
-}
+    TFiniteCheck& c;
+};
 
 }  // namespace
 
 std::string NonFiniteKakoValue(const TKakoData& K) {
     TFiniteCheck c;
-    Header(c, K);
-    End(c, "始端", K.StartJoint, K.StartShikuEnd, K.StartPartnerDepth, K.StartJointAllowance, K.StartExtension,
-        K.StartCutInfo, K.StartRoofCut, K.StartHwMark, K.StartHardwareDepth);
-    End(c, "終端", K.EndJoint, K.EndShikuEnd, K.EndPartnerDepth, K.EndJointAllowance, K.EndExtension, K.EndCutInfo,
-        K.EndRoofCut, K.EndHwMark, K.EndHardwareDepth);
-    Holes(c, K);
-    MidJoints(c, K);
-    PostParts(c, K);
-    SlopedParts(c, K);
-    PanelParts(c, K);
-    Lists(c, K);
+    TCheckVisit v(c);
+    ForEachKakoMember(K, v);
     return c.Bad();
 }

@@ -8,6 +8,7 @@
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "machining/kako_values.h"
+#include "machining/nc_field_values.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
@@ -77,7 +78,12 @@ bool RunSingleMemberNcCheck(const BuildingModel& Building, TNCSet& Set, const TE
         }
         const Byte memberKind = GetMemberKind(Building, OfsId);
         const bool isPost = memberKind == kKindColumn || memberKind == kKindTuka;
-        CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr);
+        try {
+            CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr);
+        } catch (const ENcFieldValue& E) {
+            MessageDlg(E.MessageFor(name, {}) + "\nNCデータを出力できません。", mtError, {mbOK});
+            return false;
+        }
         if (result != 0)
             MessageDlg(name + " の加工データに入りきらなかった項目があります（" + KakoLeftOutText(result) + "）。",
                        mtWarning, {mbOK});

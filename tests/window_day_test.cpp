@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
@@ -59,6 +60,7 @@
 #include "machining/building_nc_output.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
+#include "model/access/member_access.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
 #include "core/settings/section_view_settings.h"
@@ -67,6 +69,7 @@
 #include "platform/ini_file.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
+#include "platform/sysutils.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"
 #include "project/ui/building_info_dialog.h"
@@ -801,6 +804,112 @@ TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
         day.Run(std::string("NC出力 ") + maker.Maker, {QStringLiteral("出力"), QStringLiteral("NC出力")}, answers);
         EXPECT_EQ(ProcessingCodes(folder, maker.Extension), maker.Want);
     }
+}
+
+// The shipped sample as it ships: NC出力 for トステムＴＳ (kind 5) lists in
+// its hardware list (".HGD") the fitting of every column end whose joint
+// record carries one, once per joint: a head meeting the post above (its
+// placement 1) and the foot of one standing on a beam or on the foundation
+// count, the foot of an upper post over a lower one (placement 2) does not,
+// its partner's head holds it. A fitting counts on the post's floor at its
+// head, on the floor of the member it meets at its foot. The names are the
+// hardware master's rows 1 to 9 (the column master's fitting field names the
+// row of its own code), cut at 20 bytes as the list's name field holds; the
+// floor above the top storey is labelled "R".
+TEST_F(WindowDay, TheSamplesKind5HardwareListHoldsItsColumnFittings) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    const BuildingModel& m = Model();
+    const std::map<Integer, std::string> names = {
+        {1, "（ろ）長ほぞ差し込み"}, {2, "（は）かど金物（T形"}, {3, "（に）羽子板ボルト・"},
+        {4, "（ほ）羽子板ボルト・"}, {5, "（へ）引き寄せ金物 1"}, {6, "（と）引き寄せ金物 1"},
+        {7, "（ち）引き寄せ金物 2"}, {8, "（り）引き寄せ金物 2"}, {9, "（ぬ）引き寄せ金物 1"}};
+    // (floor label, name) -> count, from the columns' joint records.
+    std::map<std::pair<std::string, std::string>, int> want;
+    int fitted = 0;
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        for (int end = 0; end < 2; ++end) {
+            const Integer no = end == 0 ? c.JointNo1 : c.JointNo2;
+            const Integer at = no < 0 ? 0 : FindKanaRec(m, no);
+            if (at == 0 || m.Kana[at].Code != 1) continue;
+            ++fitted;
+            const TKanaRec j = m.Kana[at];
+            if (j.Values.get(1) == 2) continue;
+            const Integer code = static_cast<Integer>(j.Values.get(0));
+            ASSERT_TRUE(names.count(code)) << "column " << i << " fitting " << code;
+            Byte floor = c.FloorLo;
+            if (j.Values.get(1) != 1 && j.Partner > 0) GetMemberFloor(m, j.Partner, 0, floor);
+            // The level above the top storey is the roof's, "R".
+            ++want[{floor == m.Info.FloorCount + 1 ? std::string("R") : std::to_string(floor), names.at(code)}];
+        }
+    }
+    EXPECT_EQ(fitted, 28);
+    ASSERT_FALSE(want.empty());
+    ServeMaker("トステムＴＳ");
+    window.Project().RefreshCommandStates();
+    day.Run("NC出力 トステムＴＳ", {QStringLiteral("出力"), QStringLiteral("NC出力")},
+            {FilledIn(Of<TSF000>("TSF000", [](QWidget* w) { PressCaption(w, QStringLiteral("確定")); })),
+             Box(QStringLiteral("部材のNCデータを出力しました"), QStringLiteral("OK"))});
+    // The list's "TS" lines: code, species, grade, three sizes, floor, name, quantity.
+    std::map<std::pair<std::string, std::string>, int> listed;
+    int files = 0;
+    for (const std::string& f : FilesUnder(IncludeTrailingPathDelimiter(gDataDir) + cNcOutputFolderName)) {
+        if (f.size() < 4 || f.compare(f.size() - 4, 4, ".HGD") != 0) continue;
+        ++files;
+        TStringList lines;
+        lines.LoadFromFile(PathFromUtf8(f));
+        for (int i = 0; i < lines.Count(); ++i) {
+            TStringList fields;
+            fields.SetCommaText(lines[i]);
+            if (fields.Count() >= 10 && fields[1] == "TS") listed[{fields[7], fields[8]}] += StrToIntDef(fields[9], -1);
+        }
+    }
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(listed, want);
+}
+
+// The shipped sample with its 羽子板ボルト placed, NC出力 for フンデガー(ダイテック)
+// once, then 仕口設定.ini edited by hand to a bolt hole 1e20 mm wide (a
+// number a double holds): the next NC出力 says which member, which record
+// and which value its eight-column field cannot hold, and the files of the
+// first run stay as they were, byte for byte.
+TEST_F(WindowDay, ABoltHoleNoFieldHoldsStopsNcOutputAndKeepsThePreviousFiles) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    day.Run("羽子板ﾎﾞﾙﾄ[自動]", {QStringLiteral("自動配置"), QStringLiteral("羽子板ﾎﾞﾙﾄ[自動]")},
+            {Box(QStringLiteral("仕口ﾎﾞﾙﾄの自動配置を行いますか"), QStringLiteral("OK")),
+             FilledIn(Form("PF399", [](QWidget* w) { Press(w, "btnOk"); }))});
+    ServeMaker("フンデガー(ダイテック)");
+    window.Project().RefreshCommandStates();
+    const QStringList nc = {QStringLiteral("出力"), QStringLiteral("NC出力")};
+    const std::vector<QString> ncPath(nc.begin(), nc.end());
+    ASSERT_TRUE(day.Run("NC出力 フンデガー(ダイテック)", ncPath,
+                        {Box(QStringLiteral("部材のNCデータを出力しました"), QStringLiteral("OK"))}));
+    const std::string folder = IncludeTrailingPathDelimiter(gDataDir) + cNcOutputFolderName;
+    std::map<std::string, std::string> before;
+    for (const std::string& f : FilesUnder(folder)) before[f] = LoadFileBytes(PathFromUtf8(f));
+    ASSERT_FALSE(before.empty());
+    {
+        TMemIniFile ini(gIniSFile);
+        ini.WriteString("金物配置", "ボルト穴径", "1e20");
+        ini.UpdateFile();
+    }
+    QString said;
+    day.Run("NC出力 ボルト穴径=1e20", ncPath, {Box(QStringLiteral("NCデータの欄"), QStringLiteral("OK"), &said)});
+    // The member by its number, the hole record by its code, the value as typed.
+    const QRegularExpression named(
+        QStringLiteral("部材[^の]*（[0-9A-Z]+）の加工行「[0-9]{4}」の値 1e\\+20 はNCデータの欄（8桁）に入りません"));
+    EXPECT_TRUE(said.contains(named)) << Utf8(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("前回のNCデータはそのまま"))) << Utf8(said);
+    EXPECT_FALSE(said.contains(QStringLiteral("部材のNCデータを出力しました"))) << Utf8(said);
+    std::map<std::string, std::string> after;
+    for (const std::string& f : FilesUnder(folder)) after[f] = LoadFileBytes(PathFromUtf8(f));
+    EXPECT_EQ(after, before);
 }
 
 // The input commands: greyed with no project open; with the sample open

@@ -24,6 +24,8 @@
 #include "errorcheck/member_checks.h"
 #include "errorcheck/side_data.h"
 #include "errorcheck/tests/check_run.h"
+#include "model/access/element_address.h"
+#include "model/tables/element_bases.h"
 #include "errorcheck/tests/recording_progress.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
@@ -633,6 +635,30 @@ TEST_F(MemberChecks, CrossingNearAColumnContact) {
     EXPECT_EQ(e[0].Member, 6000001);  // the column under the beam
     EXPECT_DOUBLE_EQ(e[0].Point.X, 100000);
     EXPECT_EQ(fProgress.Messages.back(), "エラー検索(柱脚柱頭の0～50mm内に横材交点あり、仕口干渉の恐れ)...");
+}
+
+// A sloped purlin rising 364 mm over its 3640 mm (the record keeps its
+// length in millimetres, the contacts lie in hundredths): at 1000 mm along
+// its top stands 364 x 1000 / 3640 = 100 mm above its start.
+TEST_F(MemberChecks, CrossingNearAColumnOnASlopedMemberTakesItsTopThere) {
+    TRosuRec r{};
+    r.ID = 3;
+    r.Kind = kKindMoya;
+    r.Floor = 2;
+    r.Width = r.Depth = 10500;
+    r.P1 = {0, 0};
+    r.P2 = {364000, 0};
+    r.Z1 = 0;
+    r.Z2 = 36400;
+    r.Length = 3640;
+    r.JointNo1 = r.JointNo2 = -1;
+    Model().Rosu.Append(r);
+    fEnv.GetEnv(10).SetValue2(50);
+    AddSideLine(fSide, MemberIdFromIndex(Model(), OfsAddress(kBaseRosu, 1)), {{cSideBelow, 1000}, {0, 1050}});
+    Run(CheckCrossingNearColumnEnd);
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_NEAR(e[0].Value, 10000, 1e-6);
 }
 
 TEST_F(MemberChecks, ContactsCloseToAColumnInWholeMillimetres) {

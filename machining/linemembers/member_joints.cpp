@@ -118,7 +118,6 @@ private:
             k.Reversed = 255;
             std::swap(p1, p2);
             k.SwapEnds();
-            std::swap(k.StartCutInfo, k.EndCutInfo);
             // The member's top is read at its start: a varying top has to
             // turn with the ends.
             std::swap(topStart, topEnd);

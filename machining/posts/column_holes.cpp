@@ -165,10 +165,11 @@ void TKakoBuild::AddTenonBoltHoles(bool AtHead, const TPoint2D& Point, const TKa
     }
     // The band around the tenon's middle that a bolt may miss it by.
     const double xLow = half - tolerance, xHigh = half + tolerance;
-    // The partner's length from its start; a record that keeps none has
-    // its plan length.
+    // The partner's length from its start, in the bolt positions' unit: the
+    // record keeps it in millimetres; a record that keeps none has its plan
+    // length.
     const double reach = EqualEps(info.Length, 0, 1e-4) ? Pt_Dist(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y)
-                                                       : Double{info.Length};
+                                                       : Mm(info.Length);
     double zLow = 0, zHigh = 0;
     if (AtHead) {
         zHigh = reach;

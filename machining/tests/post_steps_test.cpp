@@ -225,6 +225,12 @@ TEST_F(PostSteps, HoldDownSpacingsCountFromThePosition) {
 
 // --- Tenon bolt holes -------------------------------------------------------
 
+// The band lies around the tenon's middle across the partner, and along it
+// over the tenon's length: from the partner's start at a foot, down from its
+// far end at a head. The sill's record keeps its length in millimetres
+// (3640), the bolt spacings are hundredths: at the head the band runs over
+// [364000 - 9000, 364000], so a bolt 3600 mm along is drilled, at X = 364000
+// - 360000 + 280000 = 284000, and one 30 mm along lies far outside it.
 TEST_F(PostSteps, TenonBoltHolesLieInTheBandAroundTheTenonMiddle) {
     // An existing machine file without a tenon table: the built-in rows,
     // 79 mm for a 105 mm column.
@@ -234,19 +240,24 @@ TEST_F(PostSteps, TenonBoltHolesLieInTheBandAroundTheTenonMiddle) {
     const int32_t s = AddSill(Model(), SillRec({0, 0}, {364000, 0}));
     const Integer sillId = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, s));
     struct Case {
-        double Tolerance, Candidate;
+        bool AtHead;
+        double Tolerance, Candidate, Spacing;
         bool Drilled;
+        double X;
     };
     // Half 39.5 mm (79 / 2): with no tolerance only that place; with 3 mm
     // the band [36.5, 42.5].
-    const Case cases[] = {{0, 3950, true}, {0, 4100, false}, {300, 4100, true}, {300, 4300, false},
-                          {300, 3650, true}, {300, 3600, false}};
+    const Case cases[] = {{false, 0, 3950, 3000, true, -3000},   {false, 0, 4100, 3000, false, 0},
+                          {false, 300, 4100, 3000, true, -3000}, {false, 300, 4300, 3000, false, 0},
+                          {false, 300, 3650, 3000, true, -3000}, {false, 300, 3600, 3000, false, 0},
+                          {true, 0, 3950, 360000, true, 284000}, {true, 0, 3950, 3000, false, 0},
+                          {true, 0, 3950, 354000, false, 0}};
     for (const Case& c : cases) {
         auto set = Set(1);
         ASSERT_GT(set->HozoSet->Rows.Count(), 0);
         set->EnvIni->HozoBoltTolerance = c.Tolerance;
         model->Bolts.Clear();
-        const std::array<Double, 6> spacings{3000, 0, 0, 0, 0, 0};
+        const std::array<Double, 6> spacings{c.Spacing, 0, 0, 0, 0, 0};
         AddBolt(Model(), 1, sillId, 2, 31, spacings, {-c.Candidate, 0});
         kako->Clear();
         kako->Width = kako->Height = 10500;
@@ -256,10 +267,11 @@ TEST_F(PostSteps, TenonBoltHolesLieInTheBandAroundTheTenonMiddle) {
         joint.Code = 20;
         joint.Partner = sillId;
         joint.Real161 = 9000;
-        b.AddTenonBoltHoles(false, {0, 0}, joint);
-        ASSERT_EQ(kako->HoleCount, c.Drilled ? 1 : 0) << c.Tolerance << " " << c.Candidate;
+        b.AddTenonBoltHoles(c.AtHead, {0, 0}, joint);
+        ASSERT_EQ(kako->HoleCount, c.Drilled ? 1 : 0) << c.AtHead << " " << c.Tolerance << " " << c.Candidate << " "
+                                                       << c.Spacing;
         if (c.Drilled) {
-            EXPECT_NEAR(V(kako->Holes[1].X), -3000, 1e-6);
+            EXPECT_NEAR(V(kako->Holes[1].X), c.X, 1e-6);
             EXPECT_NEAR(V(kako->Holes[1].Y), c.Candidate, 1e-6);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
@@ -20,6 +21,7 @@
 #include "nc/OU002/ou002_writer.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -41,11 +43,15 @@ double Half(double X) {
     const double r = std::round(q);
     return std::fabs(q - r) < 1e-11 ? r : std::trunc(q);
 }
-int RoundEven(double X) { return static_cast<int>(std::nearbyint(X)); }
+int RoundEven(double X) {
+    if (!std::isfinite(X) || !(std::fabs(std::nearbyint(X)) <= static_cast<double>(INT32_MAX)))
+        throw ENcFieldValue(X, cNcFreeFieldDigits);
+    return static_cast<int>(std::nearbyint(X));
+}
 
 // Millimetres with at most two decimals, trailing zeros dropped.
 std::string Mm(double Inner) {
-    std::string s = Format("%.2f", Inner / 100.0);
+    std::string s = NcDecimal(Inner / 100.0, 2);
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();
@@ -172,7 +178,7 @@ bool TOU002Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     ++fClassCounts.at(static_cast<size_t>(ClassIndex(Kako)));
     fName1 = ToZenkaku(Joined20(Kako.StartGridName));
     fName2 = fVertical ? std::string() : ToZenkaku(Joined20(Kako.EndGridName));
-    fMemberLines.push_back(MemberLine());
+    fMemberLines.push_back(NcInRecord("部材の行", [&] { return MemberLine(); }));
     const double len = Kako.Length;
     const std::string storey = std::to_string(Kako.Floor);
     const std::string number = Format("%.4d", fNumber);
@@ -184,13 +190,13 @@ bool TOU002Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
         AddPrintText(false, 1, 0, storey);
         AddPrintText(false, 1, 500, number);
         AddPrintText(false, 0, 1000, fName1);
-        AddPrintText(false, 0, static_cast<int>(std::lround(len)), fName2);
+        AddPrintText(false, 0, NcInt32(len), fName2);
     }
-    EndPatterns(0);
-    EndPatterns(1);
-    EndFacePatterns(0);
-    EndFacePatterns(1);
-    SidePatterns();
+    NcInRecord("始端の加工パターン", [&] { EndPatterns(0); });
+    NcInRecord("終端の加工パターン", [&] { EndPatterns(1); });
+    NcInRecord("始端の木口の加工パターン", [&] { EndFacePatterns(0); });
+    NcInRecord("終端の木口の加工パターン", [&] { EndFacePatterns(1); });
+    NcInRecord("側面の加工パターン", [&] { SidePatterns(); });
     FinishMember();
     return true;
 }
@@ -256,7 +262,7 @@ void TOU002Writer::EmitPatternParam(bool KeepPositions) {
     for (int i = 0; i < fP.Count; ++i)
         line += "," + std::to_string(fP.Dir[static_cast<size_t>(i)]) + "," + Mm(fP.Value[static_cast<size_t>(i)]);
     fMemberLines.push_back(line);
-    AddPrintText(true, fVertical ? 2 : 1, static_cast<int>(std::lround(fP.PrintPos)), fP.PrintText);
+    AddPrintText(true, fVertical ? 2 : 1, NcInt32(fP.PrintPos), fP.PrintText);
 }
 
 void TOU002Writer::FinishMember() {

@@ -19,6 +19,7 @@
 #include "nc/OU006/ou006_writer.h"
 #include "nc/OU013/ou013_writer.h"
 #include "nc/common/grid_axis_labels.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -83,7 +84,7 @@ long long Int(const std::string& Text) {
 
 float F32(const std::string& Text) { return static_cast<float>(std::strtod(Text.c_str(), nullptr)); }
 
-std::string F2(float V) { return Format("%.2f", static_cast<double>(V)); }
+std::string F2(float V) { return NcDecimal(static_cast<double>(V), 2); }
 
 class TBytes {
 public:

@@ -21,6 +21,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_tables.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/OU003/ou003_writer.h"
 #include "nc/common/nc_text.h"
 #include "platform/text_field.h"
@@ -87,7 +88,8 @@ public:
     }
     void AppendLines(const std::string& ProjectCode, TStringList& Lines) const {
         for (const auto& e : fEntries)
-            Lines.Add(ProjectCode + "," + e.Code + "," + e.Floor + "," + e.Name + "," + FloatToStrTrim(e.Amount));
+            Lines.Add(ProjectCode + "," + e.Code + "," + e.Floor + "," + e.Name + "," +
+                      NcInRecord("集計リストの「" + e.Code + "」の行", [&] { return NcTrimmed(e.Amount); }));
     }
 
 private:
@@ -149,7 +151,7 @@ int CountReentrantCorners(std::vector<TPoint2D> P) {
     for (size_t k = 0; k < n; ++k) {
         const TPoint2D v = P[k], prev = P[(k + n - 1) % n], next = P[(k + 1) % n];
         const double a = Pt_AngleBetween(v.X, v.Y, next.X, next.Y, prev.X, prev.Y);
-        if (RoundHalfUpInt(a * 180.0 / 3.14159265358979323846 * 10) == -900) ++count;
+        if (NcInt32(a * 180.0 / 3.14159265358979323846 * 10) == -900) ++count;
     }
     return count;
 }

@@ -20,6 +20,7 @@
 #include "model/tables/level_heights.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr double cTol = 1e-4;
 constexpr double cPi = std::numbers::pi;
 
-std::string Deg2(double Degrees) { return Format("%.2f", Degrees); }
+std::string Deg2(double Degrees) { return NcDecimal(Degrees, 2); }
 
 double Degrees(double Rad) { return NormAngle(Rad) * 180.0 / cPi; }
 
@@ -252,7 +253,7 @@ void TOU003Writer::GeneralRoute() {
         RafterSeatRecords("A41", [&](const TBeamTaru& t) {
             const double d = t.SeatLength;
             fParam.Params[0] = Mm2(d);
-            fParam.Params[1] = Mm2(RoundHalfUpInt(fKako->Width / 2 - 10 * d / (t.Rise / 100)));
+            fParam.Params[1] = Mm2(NcInt32(fKako->Width / 2 - 10 * d / (t.Rise / 100)));
             fParam.Params[2] = Mm2(t.Drop);
         });
     }
@@ -415,11 +416,11 @@ void TOU003Writer::StrutSeats() {
         const double half = DivTol(s.PartnerWidth, 2, 1e-11);
         if (LessEqEps(s.Pos, half, cTol)) {
             P.Code = "C40";
-            P.Params[0] = Format("%.2f", s.PartnerWidth / 100 / 2);
+            P.Params[0] = NcDecimal(s.PartnerWidth / 100 / 2, 2);
             P.Pos = 0;
         } else if (LessEqEps(K.Length2 - s.Pos, half, cTol)) {
             P.Code = "C40";
-            P.Params[0] = Format("%.2f", s.PartnerWidth / 100 / 2);
+            P.Params[0] = NcDecimal(s.PartnerWidth / 100 / 2, 2);
             P.Pos = K.Length;
         } else {
             P.Code = "C41";
@@ -482,8 +483,8 @@ void TOU003Writer::SlopingBeamRecords() {
             P.Name = fIni->MarkTop;
             P.Pos = K.Length - t.Centre;
             P.Params[0] = Deg2(std::atan(slope / 10) * 180.0 / cPi);
-            P.Params[1] = Format("%.2f", RoundHalfUpInt(b * std::sqrt(slope * slope + 100) / 10) / 100.0 / 2);
-            P.Params[2] = Format("%.2f", (b / 100 / 10) * slope);
+            P.Params[1] = NcDecimal(static_cast<double>(NcRoundHalfUp(b * std::sqrt(slope * slope + 100) / 10)) / 100.0 / 2, 2);
+            P.Params[2] = NcDecimal((b / 100 / 10) * slope, 2);
             Emit(false);
         }
     }
@@ -522,7 +523,7 @@ void TOU003Writer::RafterEndRecords() {
         P.Name = RoofEndSymbol(end);
         P.Pos = end == 0 ? K.Length : 0;
         P.Text = EndAddress(end);
-        P.Params[0] = Format("%.2f", angle);
+        P.Params[0] = NcDecimal(angle, 2);
         Emit(true);
     }
 }

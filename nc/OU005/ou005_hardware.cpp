@@ -13,6 +13,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_tables.h"
+#include "machining/nc_field_values.h"
 #include "nc/OU003/ou003_writer.h"
 #include "nc/OU005/ou005_writer.h"
 #include "nc/common/nc_text.h"
@@ -109,7 +110,8 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
             }
         }
     }
-    for (const auto& e : entries) Lines.Add(HardwareEntryLine(fProjectCode, e));
+    for (const auto& e : entries)
+        Lines.Add(NcInRecord("金物リスト（.HGD）の「" + e.Code + "」の行", [&] { return HardwareEntryLine(fProjectCode, e); }));
 }
 
 }  // namespace nc_ou005

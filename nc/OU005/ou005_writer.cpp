@@ -23,6 +23,7 @@
 #include "model/tables/level_heights.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -30,6 +31,7 @@
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
 #include "model/access/element_address.h"
+#include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "tally/kako_tally_fields.h"
@@ -43,7 +45,7 @@ constexpr double cTol = 1e-4;
 constexpr double cPi = std::numbers::pi;
 constexpr int cMaxHoleRecords = 6;
 
-std::string F2(double V) { return Format("%.2f", V); }
+std::string F2(double V) { return NcDecimal(V, 2); }
 double DegOf(double Rad) { return Rad * 180.0 / cPi; }
 
 std::string XName(const TGridNameRec& G) {
@@ -162,7 +164,7 @@ void AddHardwareEntry(std::vector<THardwareEntry>& Entries, const THardwareEntry
 
 std::string HardwareEntryLine(const std::string& ProjectCode, const THardwareEntry& E) {
     return JoinCommaFields({ProjectCode, E.Code, E.Species, E.Grade, F2(E.Size2), F2(E.Size1), F2(E.Size3), E.Floor,
-                            E.Name, FloatToStrTrim(E.Quantity)});
+                            E.Name, NcTrimmed(E.Quantity)});
 }
 
 // ------------------------------------------------------------------ steps
@@ -496,7 +498,7 @@ void TOU005Writer::EndRoutine(int End) {
             NoteUncodedHardware(End, j);
             return;
         }
-        const int q = static_cast<int>(std::lround(j.Values[2]));
+        const int q = NcInt32(j.Values[2]);
         int w = q;
         double m = 0;
         if (j.Values[1] == 1 && End == 1) {
@@ -876,7 +878,7 @@ void TOU005Writer::BraceAndSeatRecords() {
     const double clear = fSet && fSet->EnvIni ? fSet->EnvIni->TaruNotchWidthClear : 0;
     RafterSeatRecords("J41", [&](const TBeamTaru& t) {
         P.Params[0] = Mm2(t.Drop);
-        P.Params[1] = Mm2(RoundHalfUpInt(K.Width / 2 - t.Drop / (t.Rise / 100) * 10));
+        P.Params[1] = Mm2(NcInt32(K.Width / 2 - t.Drop / (t.Rise / 100) * 10));
         P.Params[2] = Mm2(t.SeatLength + clear);
         P.Params[7] = Mm2(t.Rise);
     });
@@ -1004,7 +1006,7 @@ void TOU005Writer::StudRecords() {
         P.Clear();
         P.Code = "E91";
         P.Name = c.Side == 0 ? "L" : "R";
-        P.Pos = RoundHalfUpInt(c.Pos);
+        P.Pos = NcInt32(c.Pos);
         P.Params[0] = Mm2(c.Value1);
         P.Params[1] = Mm2(c.Value2);
         Emit(true);
@@ -1044,16 +1046,22 @@ void TOU005Writer::CollectHardwareItems() {
     const TKakoData& K = *fKako;
     const int floor = K.Floor;
     for (int e = 0; e < 2; ++e) {
-        const Byte has = e == 0 ? K.StartHasHardware : K.EndHasHardware;
-        if (has != 1) continue;
+        // The end's own joint record says whether it carries hardware, posts
+        // as much as line members.
         const TKanaRec j = e == 0 ? K.StartJoint : K.EndJoint;
+        if (j.Code != 1) continue;
         const double h = j.Values[0], p = j.Values[1];
+        // The floor of the member the end meets; an end on the foundation
+        // meets none and counts on its own.
+        Byte partnerFloor = 0;
+        if (j.Partner > 0) GetMemberFloor(fBuilding, j.Partner, 0, partnerFloor);
+        const int metFloor = partnerFloor > 0 ? partnerFloor : floor;
         if (fVertical) {
             if (p == 2) continue;
             Integer part = 0;
             if (gMastColmMetal && gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Fitting, part, h) &&
                 gMastMetal && gMastMetal->IndexOfCode(part) >= 0)
-                fItems.push_back({kKanaHardwarePart, floor, gMastMetal->GetNameOfCode(part), 1});
+                fItems.push_back({kKanaHardwarePart, p == 1 ? floor : metFloor, gMastMetal->GetNameOfCode(part), 1});
         } else if (p == 0 && gMastBeamMetal && gMastMetal) {
             using B = TBeamHardwareColumns;
             for (int k = 0; k < 2; ++k) {
@@ -1062,7 +1070,7 @@ void TOU005Writer::CollectHardwareItems() {
                     !gMastBeamMetal->GetIntOfCode(k == 0 ? B::Part1Count : B::Part2Count, count, h))
                     continue;
                 if (part > 0 && count > 0 && gMastMetal->IndexOfCode(part) >= 0)
-                    fItems.push_back({kKanaHardwarePart, floor, gMastMetal->GetNameOfCode(part), count});
+                    fItems.push_back({kKanaHardwarePart, metFloor, gMastMetal->GetNameOfCode(part), count});
             }
         }
         if (!fVertical && gMastBeamMetal && gMastMetal) {

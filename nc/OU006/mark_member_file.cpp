@@ -6,6 +6,7 @@
 #include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/sysutils.h"
@@ -45,18 +46,31 @@ std::string MarkFourDigits(int Number) {
     return s.substr(s.size() - 4);
 }
 
+namespace {
+
+// The header's number field holds four digits; only the file name takes the
+// last four of a longer number.
+std::string HeaderNumber(int Number) {
+    NcFitField(Number, std::to_string(Number), 4, false);
+    return MarkFourDigits(Number);
+}
+
+}  // namespace
+
 std::string MarkPositionText(double Position) {
-    std::string s = Format("%.1f", Position / 100.0);
+    std::string s = NcFitField(Position / 100.0, NcDecimal(Position / 100.0, 1), 6, false);
     if (s.size() < 6) s.insert(0, 6 - s.size(), '0');
-    return "D" + s.substr(s.size() - 6);
+    return "D" + s;
 }
 
 void TMarkMemberFile::Begin(int Number, const TKakoData& Kako, const std::string& KindText,
                             const std::string& Material1, const std::string& Material2) {
     fHead.clear();
     fMarks.clear();
-    fHead.push_back(Format("H%s,%.0f,%.0f,%.1f", MarkFourDigits(Number), Kako.Width / 100.0, Kako.Height / 100.0,
-                           Kako.Length / 100.0));
+    fHead.push_back(NcInRecord("見出しレコード「H」", [&] {
+        return "H" + HeaderNumber(Number) + "," + NcDecimal(Kako.Width / 100.0, 0) + "," +
+               NcDecimal(Kako.Height / 100.0, 0) + "," + NcDecimal(Kako.Length / 100.0, 1);
+    }));
     fHead.push_back("B" + KindText + "," + Material1 + "," + Material2);
     fHead.push_back("C3B");
     fHead.push_back("M" + kStx + "WMG001:001:" + kEtx);
@@ -68,7 +82,9 @@ void TMarkMemberFile::AddMarkRecord(int Kind, const std::string& Codes, bool Uns
     if (Kind < kMarkA || Kind > kMarkD) return;
     if (!Unshifted && fZaiLong) Position += fAllowance;
     if (LessEps(Position, kMinPosition, kEps)) Position = kMinPosition;
-    std::string t = MarkPositionText(Position) + "," + std::string(1, static_cast<char>('A' + Kind));
+    std::string t = NcInRecord(std::string("墨レコード「") + static_cast<char>('A' + Kind) + "」",
+                               [&] { return MarkPositionText(Position); }) +
+                    "," + std::string(1, static_cast<char>('A' + Kind));
     if (Kind == kMarkB || Kind == kMarkC) t += "," + kStx + "WWD001:01200:" + Codes + kEtx;
     fMarks.push_back({static_cast<long long>(std::nearbyint(Position)), t});
 }

@@ -15,8 +15,9 @@ class TKakoData;
 std::string MarkRangeFolder(int Number);
 // The member number's last four decimal digits ("0000", "2345").
 std::string MarkFourDigits(int Number);
-// "D" + millimetres with one decimal, zero-filled to six characters and cut
-// to the last six.
+// "D" + millimetres with one decimal, zero-filled to six characters; a
+// longer number (10000 mm and more), a minus sign or no number raises
+// ENcFieldValue rather than mark the member at its last six characters.
 std::string MarkPositionText(double Position);
 
 // The mark records by their letter after the position ("A" .. "D").

@@ -16,6 +16,7 @@
 #include "model/tables/model_services.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -95,14 +96,14 @@ bool TOU008Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     fKako = &Kako;
     fVertical = IsPost;
     if (!fIni) throw Exception("NC機械設定が読み込まれていません。");
-    BuildHead(*fIni, Kako);
-    AddEndHardware(0);
-    AddEndHardware(1);
-    AddJointPoints();
-    AddCutItems();
+    NcInRecord("部材の見出し行", [&] { BuildHead(*fIni, Kako); });
+    NcInRecord("始端の金物の加工行", [&] { AddEndHardware(0); });
+    NcInRecord("終端の金物の加工行", [&] { AddEndHardware(1); });
+    NcInRecord("仕口の加工行", [&] { AddJointPoints(); });
+    NcInRecord("欠き・切断の加工行", [&] { AddCutItems(); });
     if (!fVertical) {
-        AddBraces();
-        AddRafterSeats();
+        NcInRecord("火打ちの加工行", [&] { AddBraces(); });
+        NcInRecord("垂木の欠きの加工行", [&] { AddRafterSeats(); });
     }
     fWork->RemoveDuplicatePositions();
     if (fWork->Used) {
@@ -155,7 +156,8 @@ void TOU008Writer::BuildHead(const TMachineIni& Ini, const TKakoData& K) {
     }
     const double L = K.Length;
     fWork->Head = type + "－" + K.Name + "," +
-                  Format("SIZ=(%.1f %.1f %.1f)", L / 100.0, K.Height / 100.0, K.Width / 100.0) + ",KND=" + species +
+                  "SIZ=(" + NcDecimal(L / 100.0, 1) + " " + NcDecimal(K.Height / 100.0, 1) + " " +
+                  NcDecimal(K.Width / 100.0, 1) + ")" + ",KND=" + species +
                   ",GRD=" + grade;
 
     const bool vertical = kind == kKakoColumn || kind == kKakoTuka;

@@ -12,6 +12,7 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -30,10 +31,16 @@ namespace {
 constexpr double cTol = 1e-4;
 const char cLetters[cWorkListCount + 1] = "ABCDEFGHI";
 
+// A text field (the house code): its last N characters.
 std::string PadCut(std::string S, int N, char Pad) {
     const auto n = static_cast<size_t>(N);
     if (S.size() < n) S.insert(0, n - S.size(), Pad);
     return S.substr(S.size() - n);
+}
+
+// A number field: its digits must fit, a minus sign only where blanks pad.
+std::string PadNumber(const std::string& S, int N, char Pad, double Value) {
+    return PadCut(NcFitField(Value, S, static_cast<size_t>(N), Pad == ' '), N, Pad);
 }
 
 std::string Last2(const std::string& S) { return S.size() <= 2 ? S : S.substr(S.size() - 2); }
@@ -49,10 +56,15 @@ int SignOfTol(double D) { return IsZeroEps(D) ? 0 : (D < 0 ? -1 : 1); }
 }  // namespace
 
 std::string FormatScaled(int N, char Pad, int Decimals, double Value) {
-    return PadCut(std::to_string(RoundHalfUpInt(Value / 100.0 * std::pow(10.0, Decimals))), N, Pad);
+    const double scaled = Value / 100.0 * std::pow(10.0, Decimals);
+    // Past every digit a field has: refused before the rounding.
+    if (!std::isfinite(scaled) || !(std::fabs(scaled) < 2e9)) throw ENcFieldValue(Value, static_cast<size_t>(N));
+    return PadNumber(std::to_string(NcInt32(scaled)), N, Pad, Value);
 }
 
-std::string FormatInt(int N, char Pad, long long Value) { return PadCut(std::to_string(Value), N, Pad); }
+std::string FormatInt(int N, char Pad, long long Value) {
+    return PadNumber(std::to_string(Value), N, Pad, static_cast<double>(Value));
+}
 
 int WorkListIndex(int Kind) {
     switch (Kind) {
@@ -186,12 +198,21 @@ bool TOU010Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
     TNCDataWork d;
     int species = 0, grade = 0;
     LookupSpeciesGrade(K.MasterCode, species, grade);
-    d.Species = FormatInt(2, '0', species);
-    d.Grade = FormatInt(2, '0', grade);
     d.Width = K.Width;
     d.Height = K.Height;
     d.Length = K.Length;
-    d.Name = FormatInt(4, '0', ++fSequence) + std::string(11, ' ');
+    // The size lines are written with the files: their fields are tried here,
+    // where the member is known.
+    NcInRecord("材の行", [&] {
+        d.Species = FormatInt(2, '0', species);
+        d.Grade = FormatInt(2, '0', grade);
+        FormatScaled(3, ' ', 0, d.Width);
+        FormatScaled(3, ' ', 0, d.Height);
+        FormatScaled(5, '0', 0, d.Length);
+        d.Name = FormatInt(4, '0', fSequence + 1) + std::string(11, ' ');
+    });
+    ++fSequence;
+    NcInRecord("加工の行", [&] {
     switch (kind) {
         case kKakoJoist: d.Start.Code = d.End.Code = "020"; break;
         case kKakoTaru:
@@ -210,6 +231,7 @@ bool TOU010Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
             break;
         default: break;
     }
+    });
     fLists[static_cast<size_t>(WorkListIndex(kind))].push_back(std::move(d));
     return true;
 }

@@ -33,8 +33,9 @@ struct TNCDataWork {
     std::vector<TNCWorkParam> Extra;
 };
 
-// W(n, p, d): Value / 100 x 10^d rounded half up, padded with Pad to N and
-// cut to its last N characters.
+// W(n, p, d): Value / 100 x 10^d rounded half up, padded with Pad to N; a
+// value with more digits, a minus sign where zeros pad, or no number raises
+// ENcFieldValue.
 std::string FormatScaled(int N, char Pad, int Decimals, double Value);
 std::string FormatInt(int N, char Pad, long long Value);
 // Tenths of a millimetre in six characters.

@@ -12,6 +12,7 @@
 #include "model/tables/joint_records.h"
 #include "nc/OU011/ou011_writer.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_numbers.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr double cTol = 1e-4;
 
 const TMetalData* ItemOfCode(const TList_MetalData* List, double Code) {
     if (!List) return nullptr;
-    const int i = List->IndexOfCode(static_cast<double>(RoundHalfUpInt(Code)));
+    const int i = List->IndexOfCode(static_cast<double>(NcInt32(Code)));
     return i < 0 ? nullptr : List->Get(i);
 }
 

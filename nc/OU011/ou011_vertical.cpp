@@ -10,6 +10,7 @@
 #include "model/tables/joint_records.h"
 #include "nc/OU011/ou011_writer.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_numbers.h"
 #include "platform/sysutils.h"
 
 // The records of columns (柱) and roof struts (小屋束).
@@ -27,7 +28,7 @@ struct TBoltEntry {
 
 const TMetalData* ColumnItem(double Code) {
     if (!gMastColmMetal) return nullptr;
-    const int i = gMastColmMetal->IndexOfCode(static_cast<double>(RoundHalfUpInt(Code)));
+    const int i = gMastColmMetal->IndexOfCode(static_cast<double>(NcInt32(Code)));
     return i < 0 ? nullptr : gMastColmMetal->Get(i);
 }
 

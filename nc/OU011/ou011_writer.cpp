@@ -18,6 +18,7 @@
 #include "model/tables/building_model.h"
 #include "nc/common/hole_groups.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -35,8 +36,8 @@ const char* const cKindNames[7] = {"柱", "梁", "土台", "大引", "棟木", "
 
 bool IsVertical(int Kind) { return Kind == kKakoColumn || Kind == kKakoTuka; }
 
-std::string L(double V) { return Inner100ToStr(V); }
-std::string N(double V) { return std::to_string(RoundHalfUpInt(V)); }
+std::string L(double V) { return NcInner100(V); }
+std::string N(double V) { return NcWholeText(V); }
 
 std::string FiveDigits(int Code) {
     std::string s = std::to_string(Code);
@@ -82,7 +83,7 @@ std::string HardwareLabel(const TNCSet& Set, const std::string& Name) {
 namespace {
 std::string LabelOfList(const TNCSet& Set, const TList_MetalData* List, double Code) {
     if (!List) return {};
-    const int i = List->IndexOfCode(static_cast<double>(RoundHalfUpInt(Code)));
+    const int i = List->IndexOfCode(static_cast<double>(NcInt32(Code)));
     if (i < 0) return {};
     return HardwareLabel(Set, List->Get(i)->Name);
 }
@@ -154,7 +155,7 @@ bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
     if (!fPrepared) PrepareNcOutput(Set);
     const int kind = Kako.KakoKind;
     if (kind < kKakoColumn || kind > kKakoTuka) return true;
-    Kako.Length = RoundHalfUpInt(Kako.Length);
+    Kako.Length = NcInt32(Kako.Length);
     WriteMemberHeader(Kako, false);
     if (IsVertical(kind))
         CollectVerticalMember(Set, Kako);
@@ -165,88 +166,92 @@ bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
 }
 
 void TOU011Writer::WriteMemberHeader(const TKakoData& K, bool HeaderFlag) {
-    const int kind = K.KakoKind;
-    if (kind < kKakoColumn || kind > kKakoTuka) return;
-    const bool master = K.MasterNamed != 0;
-    int32_t number = 0;
-    if (master) {
-        number = ++fKindCounters.at(static_cast<size_t>(kind));
-        fCounterOfMember = number;
-    } else {
-        number = MemberNumberOf(K);
-    }
-    std::string material;
-    if (gMastSet) {
-        TStringList parts;
-        SplitText(gMastSet->GetSheet(0).GetNameOfCode(K.MasterCode), "?", parts);
-        if (parts.Count() > 0) material = parts[0];
-    }
-    const int cls = HeaderFlag ? 5 : nc_fields::MemberClassCode(K);
-    const bool vertical = IsVertical(kind);
-    const int last = vertical && K.TypeByte == 12 ? 7 : cls;
-    const int level = master ? (kind == kKakoBeam ? 2 : 1) : K.Floor;
-    const char* dir = vertical ? "2" : (K.AlongY ? "2" : "1");
-    fLines.Add("#" + std::to_string(number) + "," + L(K.Width) + "," + L(K.Height) + "," + L(K.Length) + "," +
-               cKindNames[kind] + "," + std::to_string(cls) + "," + std::to_string(level) + "," + material + "," +
-               dir + "," + std::to_string(last) + "," + (master ? "1" : "0"));
-    fRecords.Clear();
+    NcInRecord(std::string("部材の見出し行"), [&] {
+        const int kind = K.KakoKind;
+        if (kind < kKakoColumn || kind > kKakoTuka) return;
+        const bool master = K.MasterNamed != 0;
+        int32_t number = 0;
+        if (master) {
+            number = ++fKindCounters.at(static_cast<size_t>(kind));
+            fCounterOfMember = number;
+        } else {
+            number = MemberNumberOf(K);
+        }
+        std::string material;
+        if (gMastSet) {
+            TStringList parts;
+            SplitText(gMastSet->GetSheet(0).GetNameOfCode(K.MasterCode), "?", parts);
+            if (parts.Count() > 0) material = parts[0];
+        }
+        const int cls = HeaderFlag ? 5 : nc_fields::MemberClassCode(K);
+        const bool vertical = IsVertical(kind);
+        const int last = vertical && K.TypeByte == 12 ? 7 : cls;
+        const int level = master ? (kind == kKakoBeam ? 2 : 1) : K.Floor;
+        const char* dir = vertical ? "2" : (K.AlongY ? "2" : "1");
+        fLines.Add("#" + std::to_string(number) + "," + L(K.Width) + "," + L(K.Height) + "," + L(K.Length) + "," +
+                   cKindNames[kind] + "," + std::to_string(cls) + "," + std::to_string(level) + "," + material + "," +
+                   dir + "," + std::to_string(last) + "," + (master ? "1" : "0"));
+        fRecords.Clear();
+    });
 }
 
 void TOU011Writer::AddRecord(int Kind, const std::vector<double>& V, const std::vector<std::string>& T) {
-    auto v = [&](size_t i) { return V.at(i); };
-    auto t = [&](size_t i) -> const std::string& { return T.at(i); };
-    std::string line;
-    switch (Kind) {
-        case kRecordEndCut:
-            line = L(v(1)) + "," + N(v(0)) + "," + L(v(2)) + "," + L(v(3));
-            break;
-        case kRecordHardwareDepths:
-            line = L(v(0)) + ",71," + N(v(1)) + "," + L(v(2)) + "," + L(v(3));
-            break;
-        case kRecordHoleGroup: {
-            const int a = RoundHalfUpInt(v(0)), b = RoundHalfUpInt(v(1));
-            const int code = (a >= 1 && a <= 4) ? (b >= 1 && b <= 4 ? 10 * a + b : 10 * a) : -2;
-            line = L(v(2)) + "," + std::to_string(code) + "," + L(v(3)) + "," + t(0) + "," + L(v(4)) + "," + t(1);
-            break;
+    NcInRecord("加工レコード（" + std::to_string(Kind) + "）", [&] {
+        auto v = [&](size_t i) { return V.at(i); };
+        auto t = [&](size_t i) -> const std::string& { return T.at(i); };
+        std::string line;
+        switch (Kind) {
+            case kRecordEndCut:
+                line = L(v(1)) + "," + N(v(0)) + "," + L(v(2)) + "," + L(v(3));
+                break;
+            case kRecordHardwareDepths:
+                line = L(v(0)) + ",71," + N(v(1)) + "," + L(v(2)) + "," + L(v(3));
+                break;
+            case kRecordHoleGroup: {
+                const int a = NcInt32(v(0)), b = NcInt32(v(1));
+                const int code = (a >= 1 && a <= 4) ? (b >= 1 && b <= 4 ? 10 * a + b : 10 * a) : -2;
+                line = L(v(2)) + "," + std::to_string(code) + "," + L(v(3)) + "," + t(0) + "," + L(v(4)) + "," + t(1);
+                break;
+            }
+            case kRecordEndHardware:
+                line = L(v(0)) + ",81," + L(v(1)) + "," + L(v(2)) + "," + L(v(3));
+                break;
+            case kRecordHoleColumn: {
+                const int a = NcInt32(v(0));
+                const int code = (a >= 1 && a <= 4) ? 73 + a : -2;
+                line = L(v(1)) + "," + std::to_string(code) + "," + N(v(2)) + "," + t(0) + "," + L(v(3));
+                break;
+            }
+            case kRecordRidgeEnd:
+                line = L(v(0)) + ",86," + L(v(1)) + "," + L(v(2)) + "," + L(v(3)) + "," + N(v(4));
+                break;
+            case kRecordNumberPrint:
+                line = L(v(0)) + ",91,1," + t(0);
+                break;
+            case kRecordGridPrint: {
+                line = L(v(0)) + ",91,2";
+                Byte xi = 0, yi = 0;
+                std::string xn, yn;
+                if (GridAddressName(fBuilding, TPoint2D{v(1), v(2)}, xi, yi, xn, 40, yn, 40)) line += "," + xn + "," + yn;
+                break;
+            }
+            case kRecordLabelPrint: {
+                const bool a = NcInt32(v(1)) != 0, b = NcInt32(v(2)) != 0;
+                const int w = NcInt32(v(3));
+                static const char* const words[4][3] = {
+                    {"南", "北", "南北"}, {"東", "西", "東西"}, {"上", "下", "上下"}, {"前", "奥", "前奥"}};
+                const std::string word = (w >= 1 && w <= 3) ? words[(a ? 2 : 0) + (b ? 1 : 0)][w - 1] : "";
+                line = L(v(0)) + ",91,3," + word + "," + t(0);
+                break;
+            }
+            case kRecordOwnerPrint:
+                if (!LessEqEps(200000, v(0), cTol)) return;
+                line = "700,91,4," + fOwnerLabel;
+                break;
+            default: throw ERangeError("NCレコードの種類が範囲外です。");
         }
-        case kRecordEndHardware:
-            line = L(v(0)) + ",81," + L(v(1)) + "," + L(v(2)) + "," + L(v(3));
-            break;
-        case kRecordHoleColumn: {
-            const int a = RoundHalfUpInt(v(0));
-            const int code = (a >= 1 && a <= 4) ? 73 + a : -2;
-            line = L(v(1)) + "," + std::to_string(code) + "," + N(v(2)) + "," + t(0) + "," + L(v(3));
-            break;
-        }
-        case kRecordRidgeEnd:
-            line = L(v(0)) + ",86," + L(v(1)) + "," + L(v(2)) + "," + L(v(3)) + "," + N(v(4));
-            break;
-        case kRecordNumberPrint:
-            line = L(v(0)) + ",91,1," + t(0);
-            break;
-        case kRecordGridPrint: {
-            line = L(v(0)) + ",91,2";
-            Byte xi = 0, yi = 0;
-            std::string xn, yn;
-            if (GridAddressName(fBuilding, TPoint2D{v(1), v(2)}, xi, yi, xn, 40, yn, 40)) line += "," + xn + "," + yn;
-            break;
-        }
-        case kRecordLabelPrint: {
-            const bool a = RoundHalfUpInt(v(1)) != 0, b = RoundHalfUpInt(v(2)) != 0;
-            const int w = RoundHalfUpInt(v(3));
-            static const char* const words[4][3] = {
-                {"南", "北", "南北"}, {"東", "西", "東西"}, {"上", "下", "上下"}, {"前", "奥", "前奥"}};
-            const std::string word = (w >= 1 && w <= 3) ? words[(a ? 2 : 0) + (b ? 1 : 0)][w - 1] : "";
-            line = L(v(0)) + ",91,3," + word + "," + t(0);
-            break;
-        }
-        case kRecordOwnerPrint:
-            if (!LessEqEps(200000, v(0), cTol)) return;
-            line = "700,91,4," + fOwnerLabel;
-            break;
-        default: throw ERangeError("NCレコードの種類が範囲外です。");
-    }
-    fRecords.Add(line);
+        fRecords.Add(line);
+    });
 }
 
 void TOU011Writer::FlushRecords() {

@@ -23,6 +23,7 @@
 #include "model/outlines/grid_crossings.h"
 #include "model/tables/building_model.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -43,7 +44,7 @@ bool Zero(double V) { return std::fabs(V) < kTol; }
 bool Eq(double A, double B) { return std::fabs(A - B) < kTol; }
 
 std::string PlainText(double V) {
-    std::string s = Format("%.8f", V);
+    std::string s = NcDecimal(V, 8);
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     if (s == "-0" || s.empty()) s = "0";
@@ -57,7 +58,7 @@ double Num(const std::string& S) {
 
 const TMetalData* RowOf(const TList_MetalData* List, double Code) {
     if (!List) return nullptr;
-    const int i = List->IndexOfCode(static_cast<double>(RoundHalfUpInt(Code)));
+    const int i = List->IndexOfCode(static_cast<double>(NcInt32(Code)));
     return i < 0 ? nullptr : List->Get(i);
 }
 
@@ -79,12 +80,13 @@ int Kubun(const TKakoData& K) {
 std::string OwnerText(const std::string& Name) { return NcCutBytes(Trim(Name), 10); }
 
 std::string LengthText(double Inner) {
+    NcFreeValue(Inner / 100.0);
     const double r = std::round(Inner / 10.0) / 10.0;
     if (Zero(r * 100)) return "0";
     return PlainText(r);
 }
 
-std::string IntegerText(double V) { return std::to_string(static_cast<long long>(std::floor(V + 0.5))); }
+std::string IntegerText(double V) { return NcWholeText(V); }
 
 uint8_t HardwareNcCode(bool Vertical, bool FirstEnd, const TMetalData* Row) {
     if (!Row) return 0;
@@ -229,90 +231,95 @@ void TOU013Writer::WritePiece(TNCSet& Set, TKakoData& K, const TTanzai& Piece) {
 }
 
 void TOU013Writer::WriteMemberHeader(const TKakoData& K, const TTanzai& Piece) {
-    fRecords.Clear();
-    const int kind = K.KakoKind;
-    if (kind < kKakoColumn || kind > kKakoTuka) return;
-    if (Piece.GSEQ != 0 && !TanzaiDebugOn()) return;
-    std::string material;
-    if (gMastSet) material = gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(K.MasterCode));
-    material = material.substr(0, material.find('?'));
-    const bool vertical = kind == kKakoColumn || kind == kKakoTuka;
-    const std::string direction = vertical || K.AlongY ? "2" : "1";
-    auto mark = [](int8_t M) { return M < 0 ? "3" : M == 0 ? "2" : "1"; };
-    std::string line = "#" + K.Name.substr(0, 200) + "," + LengthText(K.Width) + "," + LengthText(K.Height) + "," +
-                       LengthText(Piece.StockLength) + "," + material + "," + direction + "," +
-                       std::to_string(Piece.Kubun) + "," + mark(Piece.EndMark[0]) + mark(Piece.EndMark[1]);
-    if (Piece.GSEQ != 0) line += "  ←短材仮ヘッダ";
-    fLines.Add(line);
+    NcInRecord(std::string("部材の見出し行"), [&] {
+        fRecords.Clear();
+        const int kind = K.KakoKind;
+        if (kind < kKakoColumn || kind > kKakoTuka) return;
+        if (Piece.GSEQ != 0 && !TanzaiDebugOn()) return;
+        std::string material;
+        if (gMastSet) material = gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(K.MasterCode));
+        material = material.substr(0, material.find('?'));
+        const bool vertical = kind == kKakoColumn || kind == kKakoTuka;
+        const std::string direction = vertical || K.AlongY ? "2" : "1";
+        auto mark = [](int8_t M) { return M < 0 ? "3" : M == 0 ? "2" : "1"; };
+        std::string line = "#" + K.Name.substr(0, 200) + "," + LengthText(K.Width) + "," + LengthText(K.Height) + "," +
+                           LengthText(Piece.StockLength) + "," + material + "," + direction + "," +
+                           std::to_string(Piece.Kubun) + "," + mark(Piece.EndMark[0]) + mark(Piece.EndMark[1]);
+        if (Piece.GSEQ != 0) line += "  ←短材仮ヘッダ";
+        fLines.Add(line);
+    });
 }
 
 void TOU013Writer::AddRecord(int Form, const std::vector<double>& A, const std::vector<std::string>& T) {
-    auto a = [&](size_t i) { return i < A.size() ? A[i] : 0.0; };
-    auto t = [&](size_t i) { return i < T.size() ? T[i] : std::string(); };
-    auto L = [](double v) { return LengthText(v); };
-    auto I = [](double v) { return IntegerText(v); };
-    auto join = [](std::initializer_list<std::string> f) {
-        std::string s;
-        bool first = true;
-        for (const auto& x : f) s += (first ? "" : ",") + x, first = false;
-        return s;
-    };
-    switch (Form) {
-        case 0:
-        case 1: fRecords.Add(join({L(a(0)), I(a(1)), L(a(2)), L(a(3))})); break;
-        case 2:
-            if (!Zero(a(1))) fRecords.Add(join({L(a(0)), I(a(1)), L(a(2)), L(a(3)), L(a(4)), L(a(5)), "0"}));
-            if (!Zero(a(6)))
-                fRecords.Add(join({L(a(0) - a(9) / 2), I(a(6)), I(a(7)), L(a(8)), L(a(8)), L(a(10)), L(a(9))}));
-            break;
-        case 3:
-            if (I(a(1)) == "0")
-                fRecords.Add(join({L(a(2)), "10", L(a(3)), "0", "0,0", I(a(5))}));
-            else
-                fRecords.Add(join({L(a(2)), "10", L(a(3)), "0", L(a(4)), "0", I(a(5))}));
-            break;
-        case 4:
-            if (!Zero(a(1))) fRecords.Add(join({L(a(0)), I(a(1)), L(a(2)), I(a(3)), t(0), L(a(4))}));
-            if (!Zero(a(5))) fRecords.Add(join({L(a(0)), I(a(5)), "3", "0", "0", L(a(6)), "0"}));
-            break;
-        case 5: {
-            const std::string n = I(a(2));
-            fRecords.Add(n == "1" ? join({L(a(0)), I(a(1)), n, L(-a(3)), L(-a(4))})
-                                  : join({L(a(0)), I(a(1)), n, L(-a(4)), L(-a(3))}));
-            break;
+    NcInRecord("加工レコード（" + std::to_string(Form) + "）", [&] {
+        auto a = [&](size_t i) { return i < A.size() ? A[i] : 0.0; };
+        auto t = [&](size_t i) { return i < T.size() ? T[i] : std::string(); };
+        auto L = [](double v) { return LengthText(v); };
+        auto I = [](double v) { return IntegerText(v); };
+        auto join = [](std::initializer_list<std::string> f) {
+            std::string s;
+            bool first = true;
+            for (const auto& x : f) s += (first ? "" : ",") + x, first = false;
+            return s;
+        };
+        switch (Form) {
+            case 0:
+            case 1: fRecords.Add(join({L(a(0)), I(a(1)), L(a(2)), L(a(3))})); break;
+            case 2:
+                if (!Zero(a(1))) fRecords.Add(join({L(a(0)), I(a(1)), L(a(2)), L(a(3)), L(a(4)), L(a(5)), "0"}));
+                if (!Zero(a(6)))
+                    fRecords.Add(join({L(a(0) - a(9) / 2), I(a(6)), I(a(7)), L(a(8)), L(a(8)), L(a(10)), L(a(9))}));
+                break;
+            case 3:
+                if (I(a(1)) == "0")
+                    fRecords.Add(join({L(a(2)), "10", L(a(3)), "0", "0,0", I(a(5))}));
+                else
+                    fRecords.Add(join({L(a(2)), "10", L(a(3)), "0", L(a(4)), "0", I(a(5))}));
+                break;
+            case 4:
+                if (!Zero(a(1))) fRecords.Add(join({L(a(0)), I(a(1)), L(a(2)), I(a(3)), t(0), L(a(4))}));
+                if (!Zero(a(5))) fRecords.Add(join({L(a(0)), I(a(5)), "3", "0", "0", L(a(6)), "0"}));
+                break;
+            case 5: {
+                const std::string n = I(a(2));
+                fRecords.Add(n == "1" ? join({L(a(0)), I(a(1)), n, L(-a(3)), L(-a(4))})
+                                      : join({L(a(0)), I(a(1)), n, L(-a(4)), L(-a(3))}));
+                break;
+            }
+            case 6: {
+                const std::string n = I(a(2));
+                const double w = n == "1" || n == "4" ? -a(3) : a(3);
+                fRecords.Add(join({L(a(0)), I(a(1)), n, L(w), L(a(4)), t(0), L(a(5)), L(a(7) - a(5)),
+                                   L(a(6) / 2 - a(5)), L(a(5) - a(6) / 2)}));
+                break;
+            }
+            case 7: fRecords.Add(join({L(a(0)), "91", "1", t(0)})); break;
+            case 8: fRecords.Add(join({L(a(0)), "91", "2", t(0), t(1)})); break;
+            case 9: {
+                const std::string n = I(a(1));
+                fRecords.Add(join({L(a(0)), "91", "3", n == "1" ? "上" : n == "2" ? "下" : n == "3" ? "上下" : "", "20"}));
+                break;
+            }
+            case 10: fRecords.Add(join({L(a(0)), "91", "4", fOwner, ""})); break;
+            case 11:
+            case 12:
+                fRecords.Add(join({L(a(0)), Form == 11 ? "85" : "86", L(a(1)), PlainText(a(2)), L(a(3)), L(a(4)), L(a(5))}));
+                break;
+            case 13:
+                fRecords.Add(join({L(a(0)), "88", I(a(1)), L(a(2)), L(a(3)), L(a(4)), L(a(5)), L(a(6)), L(a(7))}));
+                break;
+            case 14:
+                for (double s : {-1.0, 1.0})
+                    fRecords.Add(join({L(a(0) + s * (a(2) - 3000) / 2), "86", "30", I(a(1)), "10", "20", "30"}));
+                break;
+            case 15:
+                fRecords.Add(join({L(a(0)), t(0), NcInner100(a(1)),
+                                   NcFitFree(a(2), Format("%.4d", static_cast<int>(std::trunc(NcFreeValue(a(2)))))),
+                                   NcInner100(a(3)), NcInner100(a(4)), NcInner100(a(5))}));
+                break;
+            default: break;
         }
-        case 6: {
-            const std::string n = I(a(2));
-            const double w = n == "1" || n == "4" ? -a(3) : a(3);
-            fRecords.Add(join({L(a(0)), I(a(1)), n, L(w), L(a(4)), t(0), L(a(5)), L(a(7) - a(5)),
-                               L(a(6) / 2 - a(5)), L(a(5) - a(6) / 2)}));
-            break;
-        }
-        case 7: fRecords.Add(join({L(a(0)), "91", "1", t(0)})); break;
-        case 8: fRecords.Add(join({L(a(0)), "91", "2", t(0), t(1)})); break;
-        case 9: {
-            const std::string n = I(a(1));
-            fRecords.Add(join({L(a(0)), "91", "3", n == "1" ? "上" : n == "2" ? "下" : n == "3" ? "上下" : "", "20"}));
-            break;
-        }
-        case 10: fRecords.Add(join({L(a(0)), "91", "4", fOwner, ""})); break;
-        case 11:
-        case 12:
-            fRecords.Add(join({L(a(0)), Form == 11 ? "85" : "86", L(a(1)), PlainText(a(2)), L(a(3)), L(a(4)), L(a(5))}));
-            break;
-        case 13:
-            fRecords.Add(join({L(a(0)), "88", I(a(1)), L(a(2)), L(a(3)), L(a(4)), L(a(5)), L(a(6)), L(a(7))}));
-            break;
-        case 14:
-            for (double s : {-1.0, 1.0})
-                fRecords.Add(join({L(a(0) + s * (a(2) - 3000) / 2), "86", "30", I(a(1)), "10", "20", "30"}));
-            break;
-        case 15:
-            fRecords.Add(join({L(a(0)), t(0), Inner100ToStr(a(1)), Format("%.4d", static_cast<int>(std::trunc(a(2)))),
-                               Inner100ToStr(a(3)), Inner100ToStr(a(4)), Inner100ToStr(a(5))}));
-            break;
-        default: break;
-    }
+    });
 }
 
 void TOU013Writer::FlushRecords() {
@@ -548,7 +555,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             }
             std::string marks;
             for (int k = 2; k >= 0; --k) {
-                const bool marked = k < row->GetInt(BeamHw::Holes) && RoundHalfUpInt(row->GetPosA(k).Z) == 2;
+                const bool marked = k < row->GetInt(BeamHw::Holes) && NcInt32(row->GetPosA(k).Z) == 2;
                 marks += marked ? static_cast<char>('1' + f) : '0';
             }
             const TPoint3D p0 = row->GetPosA(0), p1 = row->GetPosA(1);
@@ -622,7 +629,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             double width = 0, depth = 0, second = 0, height = 0;
             for (int k = 0; k < row->GetInt(ColumnHw::HeadHoles); ++k) {
                 const TPoint3D q = row->GetPosB(k);
-                if (RoundHalfUpInt(q.Z) != selector) continue;
+                if (NcInt32(q.Z) != selector) continue;
                 ++matches;
                 if (matches == 1) {
                     width = 2 * std::fabs(100 * q.X);

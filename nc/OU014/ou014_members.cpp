@@ -11,6 +11,7 @@
 #include "model/tables/joint_records.h"
 #include "nc/OU014/ou014_writer.h"
 #include "nc/common/nc_field_defaults.h"
+#include "nc/common/nc_numbers.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 
@@ -33,7 +34,7 @@ bool Above0(double V) { return V > cTol; }
 
 const TMetalData* ItemOf(const TList_MetalData* List, double Code) {
     if (!List) return nullptr;
-    const int i = List->IndexOfCode(static_cast<double>(RoundHalfUpInt(Code)));
+    const int i = List->IndexOfCode(static_cast<double>(NcInt32(Code)));
     return i < 0 ? nullptr : List->Get(i);
 }
 
@@ -334,7 +335,7 @@ void TOU014Writer::CollectRisingBeam(const TNCSet& Set, const TKakoData& K, cons
     for (const auto& c : Items) {
         if (c.Flags >= 2) continue;
         // Across from the opposite face.
-        const THoleEntry h = Entry(RoundHalfUpInt(c.Pos), RoundHalfUpInt(K.Height - c.Across), cPitch, 0, 3);
+        const THoleEntry h = Entry(NcInt32(c.Pos), NcInt32(K.Height - c.Across), cPitch, 0, 3);
         bool known = false;
         for (const auto& o : e)
             known = known || (EqualEps(o.Pos, h.Pos, cTol) && EqualEps(o.Across, h.Across, cTol) &&

@@ -16,6 +16,7 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "nc/common/hole_groups.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -42,7 +43,7 @@ std::string TrimZeros(std::string S) {
     return S;
 }
 
-std::string IntText(double V) { return std::to_string(static_cast<long long>(std::llround(V))); }
+std::string IntText(double V) { return NcWholeText(V); }
 
 }  // namespace
 
@@ -50,15 +51,15 @@ std::string IntText(double V) { return std::to_string(static_cast<long long>(std
 
 std::string Tenths(double V) {
     if (V == 0) return "0";
-    return Printf("%.1f", std::floor(V / 100.0 * 10.0 + 0.5) / 10.0);
+    return NcFitFree(V / 100.0, Printf("%.1f", static_cast<double>(NcRoundHalfUp(V / 100.0 * 10.0)) / 10.0));
 }
 std::string ShortTenths(double V) { return TrimZeros(Tenths(V)); }
-std::string Fine(double V) { return Inner100ToStr(V); }
-std::string Plain(double V) { return FloatToStrTrim(V); }
+std::string Fine(double V) { return NcInner100(V); }
+std::string Plain(double V) { return NcTrimmed(V); }
 std::string Code5(double V) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.5lld", static_cast<long long>(std::trunc(V)));
-    return buf;
+    std::snprintf(buf, sizeof buf, "%.5lld", static_cast<long long>(std::trunc(NcFreeValue(V))));
+    return NcFitFree(V, buf);
 }
 
 std::string FirstChars(const std::string& S, size_t N) {
@@ -129,7 +130,7 @@ std::string HardwareField(const TNCSet& Set, const std::string& Name, int N) {
 namespace {
 std::string FieldOfList(const TNCSet& Set, const TList_MetalData* List, int N, double Code) {
     if (!List) return {};
-    const int i = List->IndexOfCode(static_cast<double>(RoundHalfUpInt(Code)));
+    const int i = List->IndexOfCode(static_cast<double>(NcInt32(Code)));
     if (i < 0) return {};
     return HardwareField(Set, List->Get(i)->Name, N);
 }
@@ -201,7 +202,7 @@ void TOU014Writer::CollectMember(const TNCSet& Set, TKakoData& Kako, const std::
     const int kind = Kako.KakoKind;
     // Checked before anything of the member is written.
     if (!IsKuretecKind(kind)) throw Exception(cNotKuretecMemberMessage);
-    Kako.Length = RoundHalfUpInt(Kako.Length);
+    Kako.Length = NcInt32(Kako.Length);
     WriteMemberHeader(Kako);
     if (kind == kKakoColumn || kind == kKakoTuka)
         CollectVerticalMember(Set, Kako, Items);
@@ -213,84 +214,88 @@ void TOU014Writer::CollectMember(const TNCSet& Set, TKakoData& Kako, const std::
 }
 
 void TOU014Writer::WriteMemberHeader(const TKakoData& K) {
-    const int kind = K.KakoKind;
-    std::string material;
-    if (gMastSet) {
-        TStringList parts;
-        SplitText(gMastSet->GetSheet(0).GetNameOfCode(K.MasterCode), "?", parts);
-        if (parts.Count() > 0) material = parts[0];
-    }
-    std::string dir;
-    if (kind == kKakoColumn || kind == kKakoTuka)
-        dir = "2";
-    else if (kind >= kKakoBeam && kind <= kKakoMoya)
-        dir = K.AlongY ? "2" : "1";
-    fLines.Add("#" + K.Name + "," + Tenths(K.Width) + "," + Tenths(K.Height) + "," + Tenths(K.Length) + "," +
-               material + "," + dir + "," + std::to_string(nc_fields::MemberClassCode(K)));
-    fRecords.Clear();
+    NcInRecord(std::string("部材の見出し行"), [&] {
+        const int kind = K.KakoKind;
+        std::string material;
+        if (gMastSet) {
+            TStringList parts;
+            SplitText(gMastSet->GetSheet(0).GetNameOfCode(K.MasterCode), "?", parts);
+            if (parts.Count() > 0) material = parts[0];
+        }
+        std::string dir;
+        if (kind == kKakoColumn || kind == kKakoTuka)
+            dir = "2";
+        else if (kind >= kKakoBeam && kind <= kKakoMoya)
+            dir = K.AlongY ? "2" : "1";
+        fLines.Add("#" + K.Name + "," + Tenths(K.Width) + "," + Tenths(K.Height) + "," + Tenths(K.Length) + "," +
+                   material + "," + dir + "," + std::to_string(nc_fields::MemberClassCode(K)));
+        fRecords.Clear();
+    });
 }
 
 void TOU014Writer::AddRecord(int Layout, const std::vector<double>& V, const std::vector<std::string>& T) {
-    auto v = [&](size_t i) {
-        if (i >= V.size()) throw ERangeError("NCレコードの値が足りません。");
-        return V[i];
-    };
-    auto t = [&](size_t i) -> const std::string& {
-        if (i >= T.size()) throw ERangeError("NCレコードの文字が足りません。");
-        return T[i];
-    };
-    const double clr = fSettings.HozoClr;
-    auto plus = [&](double x) { return x != 0 ? x + clr : x; };
-    std::string l;
-    switch (Layout) {
-        case 0: l = Tenths(v(0)) + "," + Plain(v(1)) + "," + Fine(v(2)) + "," + Fine(v(3)); break;
-        case 1:
-            l = Tenths(v(0)) + "," + t(0) + "," + Plain(v(1)) + "," + Fine(plus(v(2))) + "," + Fine(plus(v(3))) + "," +
-                Fine(v(4));
-            break;
-        case 2:
-            l = Tenths(v(2)) + "," + IntText(10 * std::trunc(v(0)) + std::trunc(v(1))) + "," + Fine(v(3)) + "," +
-                Code5(v(4)) + "," + Fine(v(5)) + "," + Fine(v(6)) + "," + Code5(v(7)) + "," + Fine(v(8)) + "," +
-                Fine(v(9));
-            break;
-        case 3:
-            l = Tenths(v(0)) + ",81," + Fine(plus(v(1))) + "," + Fine(v(2)) + "," + Fine(v(3)) + "," + Plain(v(4));
-            break;
-        case 4:
-            v(6);  // read by no field, yet part of the layout
-            l = Tenths(v(1)) + "," + IntText(73 + std::trunc(v(0))) + "," + Plain(v(2)) + "," + Code5(v(3)) + "," +
-                Fine(v(4)) + "," + Fine(v(5)) + "," + Trim(t(0)) + "," + Fine(v(7));
-            break;
-        case 6: l = "0,91,1," + t(0); break;
-        case 7: {
-            const bool start = v(0) == 0;
-            const std::string& a = start ? t(0) : t(2);
-            const std::string& b = start ? t(1) : t(3);
-            l = (start ? std::string("0") : Tenths(v(1))) + ",91,2" +
-                (!a.empty() && !b.empty() ? "," + a + "," + b : std::string(",?,?"));
-            break;
+    NcInRecord("加工レコード（" + std::to_string(Layout) + "）", [&] {
+        auto v = [&](size_t i) {
+            if (i >= V.size()) throw ERangeError("NCレコードの値が足りません。");
+            return V[i];
+        };
+        auto t = [&](size_t i) -> const std::string& {
+            if (i >= T.size()) throw ERangeError("NCレコードの文字が足りません。");
+            return T[i];
+        };
+        const double clr = fSettings.HozoClr;
+        auto plus = [&](double x) { return x != 0 ? x + clr : x; };
+        std::string l;
+        switch (Layout) {
+            case 0: l = Tenths(v(0)) + "," + Plain(v(1)) + "," + Fine(v(2)) + "," + Fine(v(3)); break;
+            case 1:
+                l = Tenths(v(0)) + "," + t(0) + "," + Plain(v(1)) + "," + Fine(plus(v(2))) + "," + Fine(plus(v(3))) + "," +
+                    Fine(v(4));
+                break;
+            case 2:
+                l = Tenths(v(2)) + "," + IntText(10 * std::trunc(v(0)) + std::trunc(v(1))) + "," + Fine(v(3)) + "," +
+                    Code5(v(4)) + "," + Fine(v(5)) + "," + Fine(v(6)) + "," + Code5(v(7)) + "," + Fine(v(8)) + "," +
+                    Fine(v(9));
+                break;
+            case 3:
+                l = Tenths(v(0)) + ",81," + Fine(plus(v(1))) + "," + Fine(v(2)) + "," + Fine(v(3)) + "," + Plain(v(4));
+                break;
+            case 4:
+                v(6);  // read by no field, yet part of the layout
+                l = Tenths(v(1)) + "," + IntText(73 + std::trunc(v(0))) + "," + Plain(v(2)) + "," + Code5(v(3)) + "," +
+                    Fine(v(4)) + "," + Fine(v(5)) + "," + Trim(t(0)) + "," + Fine(v(7));
+                break;
+            case 6: l = "0,91,1," + t(0); break;
+            case 7: {
+                const bool start = v(0) == 0;
+                const std::string& a = start ? t(0) : t(2);
+                const std::string& b = start ? t(1) : t(3);
+                l = (start ? std::string("0") : Tenths(v(1))) + ",91,2" +
+                    (!a.empty() && !b.empty() ? "," + a + "," + b : std::string(",?,?"));
+                break;
+            }
+            case 8: {
+                const bool a = v(1) != 0, b = v(2) != 0;
+                const double w = std::trunc(v(3));
+                static const char* const words[4][3] = {
+                    {"南", "北", "南北"}, {"東", "西", "東西"}, {"上", "下", "上下"}, {"前", "奥", "前奥"}};
+                const std::string word = (w >= 1 && w <= 3) ? words[(a ? 2 : 0) + (b ? 1 : 0)][static_cast<int>(w) - 1] : "";
+                l = Tenths(v(0)) + ",91,3," + word + "," + t(0);
+                break;
+            }
+            case 9: l = "0,91,4," + FirstChars(t(0), 6); break;
+            case 10:
+            case 11:
+                l = Tenths(v(0)) + "," + t(0) + "," + ShortTenths(v(1)) + "," + Plain(v(2)) + "," + Tenths(v(3)) + "," +
+                    ShortTenths(v(4)) + "," + ShortTenths(v(5));
+                break;
+            case 12:
+                l = Tenths(v(0)) + "," + t(0) + "," + Fine(v(1)) + "," + Fine(v(2)) + "," + Fine(v(3)) + "," + Plain(v(4));
+                break;
+            default: throw ERangeError("NCレコードの種類が範囲外です。");
         }
-        case 8: {
-            const bool a = v(1) != 0, b = v(2) != 0;
-            const double w = std::trunc(v(3));
-            static const char* const words[4][3] = {
-                {"南", "北", "南北"}, {"東", "西", "東西"}, {"上", "下", "上下"}, {"前", "奥", "前奥"}};
-            const std::string word = (w >= 1 && w <= 3) ? words[(a ? 2 : 0) + (b ? 1 : 0)][static_cast<int>(w) - 1] : "";
-            l = Tenths(v(0)) + ",91,3," + word + "," + t(0);
-            break;
-        }
-        case 9: l = "0,91,4," + FirstChars(t(0), 6); break;
-        case 10:
-        case 11:
-            l = Tenths(v(0)) + "," + t(0) + "," + ShortTenths(v(1)) + "," + Plain(v(2)) + "," + Tenths(v(3)) + "," +
-                ShortTenths(v(4)) + "," + ShortTenths(v(5));
-            break;
-        case 12:
-            l = Tenths(v(0)) + "," + t(0) + "," + Fine(v(1)) + "," + Fine(v(2)) + "," + Fine(v(3)) + "," + Plain(v(4));
-            break;
-        default: throw ERangeError("NCレコードの種類が範囲外です。");
-    }
-    fRecords.Add(l);
+        fRecords.Add(l);
+    });
 }
 
 void TOU014Writer::FlushRecords() {

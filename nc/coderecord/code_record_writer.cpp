@@ -1,6 +1,7 @@
 #include "nc/coderecord/code_record_writer.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/masters/master_catalogue.h"
 #include "core/masters/material_masters.h"
@@ -19,6 +20,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -34,7 +36,11 @@ const char* const cCodeRecordExtensions[cListCount] = {
 
 namespace {
 
-std::string Pad(int Width, int N) { return PadNumber(Width, N, "0"); }
+// Zero-padded: a minus sign has no room in it.
+std::string Pad(int Width, int N) {
+    NcFitField(N, std::to_string(N), static_cast<size_t>(Width), false);
+    return PadNumber(Width, N, "0");
+}
 std::string Fit(uint8_t Side, int Width, std::string_view Text) {
     std::string r;
     ConcatPadded(Side, static_cast<uint8_t>(Width), " ", Text, r);
@@ -42,10 +48,15 @@ std::string Fit(uint8_t Side, int Width, std::string_view Text) {
 }
 std::string Left(int Width, std::string_view Text) { return Fit(1, Width, Text); }
 std::string Right(int Width, std::string_view Text) { return Fit(0, Width, Text); }
-int Tenths(int N) { return RoundHalfUpInt(static_cast<Extended>(N) / 100 * 10); }
-int Whole(int N) { return RoundHalfUpInt(static_cast<Extended>(N) / 100); }
-// Nearest whole number, a tie to the even one.
-int RoundEven(double X) { return static_cast<int>(std::nearbyint(X)); }
+int Tenths(int N) { return NcInt32(static_cast<Extended>(N) / 100 * 10); }
+int Whole(int N) { return NcInt32(static_cast<Extended>(N) / 100); }
+// Nearest whole number, a tie to the even one; the records' fields take it
+// as a 32-bit integer, and a value past that is refused, never wrapped.
+int RoundEven(double X) {
+    if (!std::isfinite(X) || !(std::fabs(std::nearbyint(X)) <= static_cast<double>(INT32_MAX)))
+        throw ENcFieldValue(X, cNcFreeFieldDigits);
+    return static_cast<int>(std::nearbyint(X));
+}
 const std::string& At(const std::vector<std::string>& T, size_t K) { return T.at(K); }
 int At(const std::vector<int>& I, size_t K) { return I.at(K); }
 
@@ -105,11 +116,13 @@ std::string FormatNumberField(int Width, int Decimals, char Pad, double Value) {
     const auto scale = static_cast<long long>(std::pow(10.0, Decimals));
     long double v = static_cast<long double>(Value) / 100;
     v *= scale;
+    // Past every digit a field has: refused before any cast.
+    if (!std::isfinite(Value) || !(std::fabs(v) < 1e17L)) throw ENcFieldValue(Value, static_cast<size_t>(Width));
     v = std::nearbyint(v * 1e11L) / 1e11L;
     const auto n = static_cast<long long>(std::floor(v + 0.5L));
-    const std::string digits = std::to_string(n);
-    const std::string all = std::string(static_cast<size_t>(Width), Pad) + digits;
-    return all.substr(all.size() - static_cast<size_t>(Width));
+    // A zero-padded field has no room for a minus sign.
+    const std::string digits = NcFitField(Value, std::to_string(n), static_cast<size_t>(Width), Pad == ' ');
+    return std::string(static_cast<size_t>(Width) - digits.size(), Pad) + digits;
 }
 
 std::string KanjiNumeralsToDigits(std::string_view Text) {
@@ -160,19 +173,22 @@ const TMachineIni& TCodeRecordMember::Ini() const {
 double TCodeRecordMember::EnvRafterJointAngle() const { return fSet.EnvIni ? fSet.EnvIni->TaruJointAngle : 45; }
 
 void TCodeRecordMember::Collect() {
+    const auto endName = [](int End, const char* What) { return std::string(End == 0 ? "始端" : "終端") + What; };
     InitNcParam(0, "", "");
-    AddMemberHeader();
+    NcInRecord("部材の見出しレコード", [&] { AddMemberHeader(); });
     const int kind = fKako.KakoKind;
     if (kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoTaru) {
         const TRoofEndGeometry g = RoofGeometryOf(fKako);
-        AddRoofMemberEndRecord(0, g);
-        AddRoofMemberEndRecord(1, g);
+        for (int end : {0, 1})
+            NcInRecord(endName(end, "のレコード"), [&] { AddRoofMemberEndRecord(end, g); });
     } else {
-        for (int end : {0, 1}) BuildEndJointRecord(end);
+        for (int end : {0, 1})
+            NcInRecord(endName(end, "の仕口の加工レコード"), [&] { BuildEndJointRecord(end); });
         // The end notch and end cut records ("8A", "01") have nothing to
         // read: the machining record keeps no end notch or end cut values.
-        for (int end : {0, 1}) BuildEndPartnerRecords(end);
-        BuildMemberCodeRecords();
+        for (int end : {0, 1})
+            NcInRecord(endName(end, "の相手材の加工レコード"), [&] { BuildEndPartnerRecords(end); });
+        NcInRecord("途中の加工レコード", [&] { BuildMemberCodeRecords(); });
     }
     fWriter.FlushMemberLines();
 }
@@ -481,7 +497,7 @@ void TCodeRecordWriter::AddNcLine(TNcLineKind Kind, const std::vector<int>& I, c
         }
         case kLinePrintPrefix: Buffer(At(I, 0) == 1 ? cListBdh : cListBdv).SetPrefix(prefix()); break;
         case kLinePrint:
-            addUnique(At(I, 0) == 1 ? cListBdh : cListBdv, At(I, 1), At(I, 2), Inner100ToStr2(At(I, 2)) + "," + At(T, 0));
+            addUnique(At(I, 0) == 1 ? cListBdh : cListBdv, At(I, 1), At(I, 2), NcInner100Two(At(I, 2)) + "," + At(T, 0));
             break;
         case kLineMarkPrefix:
             if (HasMarkFiles()) Buffer(At(I, 0) == 1 ? cListJdh : cListJdv).SetPrefix(prefix());
@@ -489,7 +505,7 @@ void TCodeRecordWriter::AddNcLine(TNcLineKind Kind, const std::vector<int>& I, c
         case kLineMark:
             if (HasMarkFiles())
                 addUnique(At(I, 0) == 1 ? cListJdh : cListJdv, At(I, 1), At(I, 2),
-                          std::to_string(At(I, 1)) + "," + Inner100ToStr2(At(I, 2)) + "," + At(T, 0));
+                          std::to_string(At(I, 1)) + "," + NcInner100Two(At(I, 2)) + "," + At(T, 0));
             break;
         case kLineMemberNumber: fLists[cListDno].push_back(Pad(4, At(I, 0)) + "," + At(T, 0)); break;
         case kLineRoofHeader:
@@ -499,8 +515,8 @@ void TCodeRecordWriter::AddNcLine(TNcLineKind Kind, const std::vector<int>& I, c
             std::string text;
             if (Kind == kLineRoofHeader) {
                 text = "*," + std::to_string(At(I, 1)) + "," + At(T, 0) + "," + std::to_string(At(I, 2)) + "," +
-                       std::to_string(At(I, 3)) + "," + Inner100ToStr2(At(I, 4)) + "," + Inner100ToStr2(At(I, 5)) +
-                       "," + Inner100ToStr2(At(I, 6)) + "," + At(T, 1);
+                       std::to_string(At(I, 3)) + "," + NcInner100Two(At(I, 4)) + "," + NcInner100Two(At(I, 5)) +
+                       "," + NcInner100Two(At(I, 6)) + "," + At(T, 1);
             } else {
                 text = At(T, 0) + "," + std::to_string(At(I, 1)) + "," + NcMm1(At(I, 3));
                 for (int k = 4; k <= At(I, 2) + 2; ++k) text += "," + NcMm1(At(I, static_cast<size_t>(k)));

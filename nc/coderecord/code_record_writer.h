@@ -64,7 +64,8 @@ struct TNCParam {
 };
 
 // A digit field: round(Value / 100 x 10^Decimals) right-aligned in Width
-// characters of Pad, cut at the front when wider.
+// characters of Pad; more digits than Width, a minus sign in a zero-padded
+// field or no number raises ENcFieldValue.
 std::string FormatNumberField(int Width, int Decimals, char Pad, double Value);
 
 // Kanji numerals of a grid name as ASCII digits ("い三" -> "い3").

@@ -21,6 +21,7 @@
 #include "model/tables/element_records.h"
 #include "nc/coderecord/code_record_writer.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/post_face_marks.h"
 #include "platform/sysutils.h"
 
@@ -561,7 +562,7 @@ void TCodeRecordMember::BuildBraceNotchRecords() {
             fParam.Position = brace.Pos;
             fParam.Fields[1] = FormatNumberField(6, 1, '0', fParam.Position);
             fParam.Fields[2] = face;
-            fParam.Fields[3] = N4(RoundHalfUpInt(std::sqrt(2.0L) * brace.GetEndReal1(e)));
+            fParam.Fields[3] = N4(NcInt32(std::sqrt(2.0L) * brace.GetEndReal1(e)));
             fParam.Fields[4] = N4(brace.GetEndReal2(e));
             fParam.Fields[5] = N4(std::fabs(brace.GetEndReal3(e)) - DivTol(brace.GetEndReal2(e), 2, 1e-11));
             fParam.Fields[6] = T4(brace.NotchDepth);

@@ -1,5 +1,6 @@
 #include "nc/common/nc_text.h"
 
+#include "nc/common/nc_numbers.h"
 #include "platform/exceptions.h"
 #include "platform/file_names.h"
 #include "platform/streams.h"
@@ -7,7 +8,7 @@
 #include "platform/sysutils.h"
 #include "platform/text_field.h"
 
-std::string NcMm1(double Inner) { return Format("%.1f", Inner / 100.0); }
+std::string NcMm1(double Inner) { return NcDecimal(Inner / 100.0, 1); }
 
 std::string NcCutBytes(std::string_view S, size_t N) { return std::string(S.substr(0, Cp932FitLength(S, N))); }
 

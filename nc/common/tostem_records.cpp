@@ -19,6 +19,7 @@
 #include "nc/common/kako_fields.h"
 #include "nc/common/member_type_code.h"
 #include "nc/common/nc_field_defaults.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "nc/common/post_face_marks.h"
 #include "platform/exceptions.h"
@@ -79,7 +80,7 @@ int64_t PositionKey(double Pos) {
     return static_cast<int64_t>(r);
 }
 
-std::string Mm2(double Inner) { return Format("%.2f", Div100(Inner)); }
+std::string Mm2(double Inner) { return NcDecimal(Div100(Inner), 2); }
 
 std::string Serial(int N) { return Format("%.4d", N); }
 
@@ -128,7 +129,7 @@ std::string FaceSymbol(const TMachineIni& I, bool Vertical, int Face) {
 
 void BraceSeatParams(const TBeamHiuchi& B, int End, TNCParam& P) {
     P.Params[0] = Mm2(DivTol(B.GetEndReal2(End), 2, 1e-11) + std::fabs(B.GetEndReal3(End)));
-    P.Params[1] = Mm2(RoundHalfUpInt(std::sqrt(2.0) * B.GetEndReal1(End)));
+    P.Params[1] = Mm2(NcInt32(std::sqrt(2.0) * B.GetEndReal1(End)));
     P.Params[2] = Mm2(B.GetEndReal5(End));
     P.Params[3] = Mm2(B.GetEndReal6(End));
     P.Params[4] = Mm2(B.NotchDepth);
@@ -150,7 +151,13 @@ bool TTostemWriter::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSe
     fSet = &Set;
     fVertical = IsPost;
     fFilter = KakoFilterCodes(*fIni);
-    CollectRecords(Kako);
+    try {
+        CollectRecords(Kako);
+    } catch (ENcFieldValue& E) {
+        // The record being filled when its field refused the value.
+        E.NameRecord(fParam.Code.empty() ? std::string("部材のレコード") : "加工レコード「" + fParam.Code + "」");
+        throw;
+    }
     fKako = nullptr;
     fIni = nullptr;
     fSet = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -56,15 +57,19 @@ void PutText(std::string& Line, size_t Column, std::string_view Text, size_t Byt
 }  // namespace
 
 std::string FormatTenths(double X, size_t Width) {
+    // A value past every digit the field has never reaches the rounding.
+    if (!std::isfinite(X) || !(std::fabs(X) * 10.0 < 1e18)) throw ENcFieldValue(X, Width);
     double y = X * 10.0;
     y = std::trunc(y * 1e11) / 1e11;
     const double r = std::floor(y + 0.5);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.0f", r == 0 ? 0.0 : r);
-    return RightAligned(buf, Width);
+    return RightAligned(NcFitField(X, buf, Width), Width);
 }
 
-std::string FormatIntRight(int64_t V, size_t Width) { return RightAligned(std::to_string(V), Width); }
+std::string FormatIntRight(int64_t V, size_t Width) {
+    return RightAligned(NcFitField(static_cast<double>(V), std::to_string(V), Width), Width);
+}
 
 int RotateSide(int Rotation, int Side) {
     const int s = Side < 0 ? -1 : 1;
@@ -180,7 +185,7 @@ const std::array<TSelectorDef, 24> cSelectors = {{
      [](TArgs& a, std::string& line) {
          const std::string& text = a.Str(0);
          if (!text.empty()) PutText(line, 65, text, 32);
-         Put(line, 98, std::to_string(a.Int(5)));
+         Put(line, 98, NcFitField(a.Int(5), std::to_string(a.Int(5)), 1, false));
      }},
     /* 5 */
     {"0400", false, 1, 2,
@@ -335,7 +340,7 @@ std::string ParamText(const TParam& P, TArgs& a) {
 std::string SideText(int Side) {
     char buf[16];
     std::snprintf(buf, sizeof buf, Side >= 0 ? "%.2d" : "%.1d", Side);
-    return buf;
+    return NcFitField(Side, buf, 2);
 }
 
 }  // namespace
@@ -369,21 +374,23 @@ void THundegger::BeginFile(int FileNumber, std::string_view Name, std::string_vi
 void THundegger::WritePartHeader(int PartNumber, std::string_view Name, double Width, double Height, double Length,
                                  bool Decorative, const std::vector<int>& Counts) {
     if (Counts.empty()) throw ERangeError("BVN: part counts missing");
-    ClearPart();
-    fPartNo = Format("%.6d", PartNumber);
-    std::string one(cLineBytes, ' ');
-    Put(one, 1, fPartNo);
-    PutText(one, 8, Name, 62);
-    if (Decorative) Put(one, 70, "化粧");
-    std::string two(cLineBytes, ' ');
-    Put(two, 1, fPartNo);
-    Put(two, 18, FormatIntRight(Counts[0], 6));
-    Put(two, 31, "0");
-    Put(two, 34, FormatTenths(Width, 6));
-    Put(two, 42, FormatTenths(Height, 6));
-    Put(two, 50, FormatTenths(Length, 6));
-    fLines.Add(one);
-    fLines.Add(two);
+    NcInRecord("部材の見出し行", [&] {
+        ClearPart();
+        fPartNo = NcFitField(PartNumber, Format("%.6d", PartNumber), 6, false);
+        std::string one(cLineBytes, ' ');
+        Put(one, 1, fPartNo);
+        PutText(one, 8, Name, 62);
+        if (Decorative) Put(one, 70, "化粧");
+        std::string two(cLineBytes, ' ');
+        Put(two, 1, fPartNo);
+        Put(two, 18, FormatIntRight(Counts[0], 6));
+        Put(two, 31, "0");
+        Put(two, 34, FormatTenths(Width, 6));
+        Put(two, 42, FormatTenths(Height, 6));
+        Put(two, 50, FormatTenths(Length, 6));
+        fLines.Add(one);
+        fLines.Add(two);
+    });
 }
 
 void THundegger::WriteProcessing(int Selector, std::vector<int> Ints, std::vector<double> Reals,
@@ -391,23 +398,25 @@ void THundegger::WriteProcessing(int Selector, std::vector<int> Ints, std::vecto
     if (Selector < 0 || Selector >= static_cast<int>(cSelectors.size())) return;
     const TSelectorDef& def = cSelectors[static_cast<size_t>(Selector)];
     if (!def.Code) return;
-    TArgs a{std::move(Ints), std::move(Reals), std::move(Strs), {}};
-    std::array<std::string, 10> p;
-    if (Selector != 4) p.fill(FormatTenths(0, 8));
-    std::string line(cLineBytes, ' ');
-    Put(line, 97, "000");
-    Put(line, 1, fPartNo);
-    if (def.DirSlot >= 0 && a.Int(static_cast<size_t>(def.DirSlot)) == -1 && def.Mirror) def.Mirror(a);
-    if (def.Extra) def.Extra(a);
-    if (def.RotSlot >= 0) a.Int(0) = RotateSide(a.Int(static_cast<size_t>(def.RotSlot)), a.Int(0));
-    Put(line, 8, def.Code);
-    Put(line, 13, SideText(a.Int(0)));
-    for (size_t k = 0; k < 10; ++k)
-        if (def.P[k].Kind != TPK::Blank || Selector != 4) p[k] = ParamText(def.P[k], a);
-    for (size_t k = 0; k < 10; ++k)
-        if (!p[k].empty()) Put(line, 16 + 8 * k, p[k]);
-    if (def.Columns) def.Columns(a, line);
-    (def.Pending ? fPendingLines : fPartLines).Add(line);
+    NcInRecord(std::string("加工行「") + def.Code + "」", [&] {
+        TArgs a{std::move(Ints), std::move(Reals), std::move(Strs), {}};
+        std::array<std::string, 10> p;
+        if (Selector != 4) p.fill(FormatTenths(0, 8));
+        std::string line(cLineBytes, ' ');
+        Put(line, 97, "000");
+        Put(line, 1, fPartNo);
+        if (def.DirSlot >= 0 && a.Int(static_cast<size_t>(def.DirSlot)) == -1 && def.Mirror) def.Mirror(a);
+        if (def.Extra) def.Extra(a);
+        if (def.RotSlot >= 0) a.Int(0) = RotateSide(a.Int(static_cast<size_t>(def.RotSlot)), a.Int(0));
+        Put(line, 8, def.Code);
+        Put(line, 13, SideText(a.Int(0)));
+        for (size_t k = 0; k < 10; ++k)
+            if (def.P[k].Kind != TPK::Blank || Selector != 4) p[k] = ParamText(def.P[k], a);
+        for (size_t k = 0; k < 10; ++k)
+            if (!p[k].empty()) Put(line, 16 + 8 * k, p[k]);
+        if (def.Columns) def.Columns(a, line);
+        (def.Pending ? fPendingLines : fPartLines).Add(line);
+    });
 }
 
 void THundegger::WritePartEnd() {

@@ -25,10 +25,10 @@ TCivilDate LocalToday();
 int32_t DayNumberSince1600(const TCivilDate& D);
 
 // Length field: X (millimetres or degrees) in tenths, cut below the
-// eleventh decimal, rounded half up, right-aligned in Width; a longer text
-// keeps its rightmost Width characters.
+// eleventh decimal, rounded half up, right-aligned in Width; a value whose
+// text is longer (minus sign included), or no number, raises ENcFieldValue.
 std::string FormatTenths(double X, size_t Width);
-// Integer field, right-aligned, rightmost Width characters.
+// Integer field, right-aligned in Width; a longer text raises ENcFieldValue.
 std::string FormatIntRight(int64_t V, size_t Width);
 // The side after a rotation by Rotation faces (0 or 2), keeping its sign.
 int RotateSide(int Rotation, int Side);

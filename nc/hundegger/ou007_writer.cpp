@@ -18,6 +18,7 @@
 #include "model/access/grid_address_names.h"
 #include "model/access/member_info.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_numbers.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 
@@ -55,12 +56,12 @@ double PartnerDepth(const BuildingModel& Building, Integer OfsId) {
 
 }  // namespace
 
-int Deg10(double Radians) { return RoundHalfUpInt(Radians * 180.0 / cPi * 10.0); }
+int Deg10(double Radians) { return NcInt32(Radians * 180.0 / cPi * 10.0); }
 
 bool HouseCodeNumber(const std::string& Code, int& Number) {
     const Extended v = StrToFloatLoose(Code);
     if (!(v > -1e9L && v < 1e9L)) return false;
-    Number = RoundHalfUpInt(v);
+    Number = NcInt32(v);
     return true;
 }
 

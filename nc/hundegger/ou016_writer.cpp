@@ -16,6 +16,7 @@
 #include "model/edits/member_end_lists.h"
 #include "model/tables/element_kinds.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_numbers.h"
 #include "nc/common/nc_field_defaults.h"
 #include "platform/string_list.h"
 
@@ -29,7 +30,7 @@ constexpr double cTol = 1e-4;
 constexpr double cPi = 3.14159265358979323846;
 
 // Whole degrees, half up.
-int G(double Radians) { return RoundHalfUpInt(Radians * 180.0 / cPi); }
+int G(double Radians) { return NcInt32(Radians * 180.0 / cPi); }
 
 std::vector<double> Div100(std::initializer_list<double> V) {
     std::vector<double> out;

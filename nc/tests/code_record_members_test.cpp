@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/masters/general_masters.h"
+#include "machining/nc_field_values.h"
 #include "model/tables/building_model.h"
 #include "nc/tests/code_record_fixture.h"
 #include "tests/support/master_rows.h"
@@ -286,10 +287,10 @@ TEST_F(CodeRecordMembers, HolesOfKind8) {
     s8.BuildHoleRecord(side);
     EXPECT_DOUBLE_EQ(s8.Param().Position, 8000);
     EXPECT_EQ(s8.Param().Fields[3], "F000");
+    // Kind 1 keeps it before the start: its zero-padded position field has no
+    // room for the minus sign, and the record is refused.
     TCodeRecordMember s2(w2, *set, false, 0, *beam);
-    s2.BuildHoleRecord(side);
-    EXPECT_DOUBLE_EQ(s2.Param().Position, -2000);
-    EXPECT_EQ(s2.Param().Fields[3], "R100");
+    EXPECT_THROW(s2.BuildHoleRecord(side), ENcFieldValue);
 }
 
 TEST_F(CodeRecordMembers, ColumnNotches) {

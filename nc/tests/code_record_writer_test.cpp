@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "machining/nc_field_values.h"
 #include "model/tables/building_model.h"
 #include "nc/tests/code_record_fixture.h"
 #include "nc/nc_writers.h"
@@ -163,9 +164,11 @@ TEST(CodeRecordFields, FormatNumberField) {
         double Value;
         const char* Expected;
     } const cases[] = {{6, 1, 364000, "036400"}, {4, 0, 10500, "0105"}, {3, 1, 1250, "125"},
-                       {6, 0, 123456700, "234567"}, {4, 0, 0, "0000"},   {4, 0, 5049.999999999997, "0051"}};
+                       {4, 0, 0, "0000"},   {4, 0, 5049.999999999997, "0051"}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumberField(c.Width, c.Decimals, '0', c.Value), c.Expected) << c.Value;
+    // Seven digits in six: refused, not cut to the last six.
+    EXPECT_THROW(FormatNumberField(6, 0, '0', 123456700), ENcFieldValue);
 }
 
 TEST(CodeRecordFields, SortIsTheExchangeSort) {

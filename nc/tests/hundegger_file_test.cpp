@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "machining/nc_field_values.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -68,12 +69,14 @@ TEST(HundeggerFields, LengthAndIntegerFields) {
         const char* Text;
     } cases[] = {
         {12.25, 8, "     123"}, {-12.25, 8, "    -122"}, {0, 8, "       0"}, {-0.01, 8, "       0"},
-        {3000, 6, " 30000"},    {123456.7, 6, "234567"},  {105, 6, "  1050"},  {-3000, 8, "  -30000"},
+        {3000, 6, " 30000"},    {105, 6, "  1050"},  {-3000, 8, "  -30000"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatTenths(c.X, c.W), c.Text) << c.X;
     EXPECT_EQ(FormatIntRight(900, 8), "     900");
     EXPECT_EQ(FormatIntRight(-10, 8), "     -10");
-    EXPECT_EQ(FormatIntRight(1234567, 6), "234567");
+    // Seven digits in six: refused, not cut to the last six.
+    EXPECT_THROW(FormatTenths(123456.7, 6), ENcFieldValue);
+    EXPECT_THROW(FormatIntRight(1234567, 6), ENcFieldValue);
 }
 
 TEST(HundeggerFields, RotateSide) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "machining/kako_record.h"
+#include "machining/nc_field_values.h"
 
 TEST(MarkMemberFile, RangeFoldersAndFileNames) {
     struct {
@@ -26,7 +27,9 @@ TEST(MarkMemberFile, HeaderAndPositions) {
     TKakoData k;
     k.Width = 10500, k.Height = 24000, k.Length = 364000;
     f.Begin(0, k, "土台", "ヒノキ", "未指定");
-    for (double p : {15000.0, 2000.0, 1234560.0}) f.AddMarkRecord(0, "", false, p);
+    for (double p : {15000.0, 2000.0, 999990.0}) f.AddMarkRecord(0, "", false, p);
+    // 12345.6 mm has seven characters: refused, never marked at 2345.6 mm.
+    EXPECT_THROW(f.AddMarkRecord(0, "", false, 1234560.0), ENcFieldValue);
     f.AddMarkRecord(1, "98BB", true, 20000);
     f.AddMarkRecord(0, "98BB", true, 25000);  // kind A: no text part
     f.AddMarkRecord(7, "", true, 30000);      // no such kind
@@ -39,7 +42,7 @@ TEST(MarkMemberFile, HeaderAndPositions) {
     EXPECT_EQ(l[7], "D0150.0,A");
     EXPECT_EQ(l[8], "D0200.0,B,\x02WWD001:01200:98BB\x03");
     EXPECT_EQ(l[9], "D0250.0,A");
-    EXPECT_EQ(l[10], "D2345.6,A");
+    EXPECT_EQ(l[10], "D9999.9,A");
 }
 
 TEST(MarkMemberFile, AllowanceMinimumAndFreePositions) {

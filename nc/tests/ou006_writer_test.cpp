@@ -14,6 +14,7 @@
 #include "core/paths/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "machining/kako_record.h"
+#include "machining/nc_field_values.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
@@ -117,9 +118,9 @@ TEST_F(OU006Writer, ColumnEndTenonsAndLabels) {
     EXPECT_NE(bytes.find("\r\nM\x02WMG001:001:\x03\r\nI\r\nN1\r\n"), std::string::npos);
 }
 
-// Twelve X axes typed "1" … "12" with style 7: a beam along X across all of
-// them gets grid marks 十二 … 一 (with the start's Y name), and the axes keep
-// their own labels.
+// Twelve X axes typed "1" … "12" with style 7: a beam along X gets grid
+// marks 十二 … (with the start's Y name) on the axes it reaches, and the axes
+// keep their own labels.
 TEST_F(OU006Writer, KanjiGridMarksAndUntouchedAxes) {
     for (int i = 0; i < 12; ++i) {
         TAxisPosRec r{};
@@ -142,14 +143,22 @@ TEST_F(OU006Writer, KanjiGridMarksAndUntouchedAxes) {
     K->StartPt = {-45500, 0};
     K->EndPt = {1046500, 0};
     K->StartGridName.YName = "い";
+    {
+        // Axis 12 lies 10465.0 mm along: seven characters in the six of the
+        // position field, refused rather than marked at 465 mm.
+        TOU006Writer w{Model()};
+        EXPECT_THROW(Run(w, *K, false), ENcFieldValue);
+    }
+    // 9900 mm long: axis 11 at 9555 mm is the last one marked.
+    K->Length = K->Length2 = 990000;
+    K->EndPt = {944500, 0};
     TOU006Writer w{Model()};
     Run(w, *K, false);
     const TStringList& l = w.LastMemberLines();
     // "十二い" in width 6: two blanks before, one after; column 2 codes.
     EXPECT_TRUE(Has(l, B("D0455.0", "81418141" "91109102" "9120" "8141"))) << "十二 on axis 1";
     EXPECT_TRUE(Has(l, B("D1365.0", "81418141" "91109101" "9120" "8141"))) << "十一 on axis 2";
-    // 1046.5 mm keeps the last six characters of its position.
-    EXPECT_TRUE(Has(l, B("D0465.0", "81418141" "9101" "9120" "81418141"))) << "一 on axis 12";
+    EXPECT_TRUE(Has(l, B("D9555.0", "81418141" "9102" "9120" "81418141"))) << "二 on axis 11";
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(model->AxisPosX[i].Label.str(), std::to_string(i)) << i;
     EXPECT_EQ(ActiveGridLabelOverride(), nullptr);
 }

@@ -12,6 +12,7 @@
 #include "errorcheck/error_kinds.h"
 #include "machining/kako_record.h"
 #include "nc/tests/kako_builder.h"
+#include "machining/nc_field_values.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -90,7 +91,8 @@ TEST_F(OU010Writer, AFarCountLooksUpTheRowsTheTableHolds) {
 TEST_F(OU010Writer, NumberFormats) {
     EXPECT_EQ(nc_ou010::FormatScaled(3, ' ', 0, 4550), " 46");
     EXPECT_EQ(nc_ou010::FormatScaled(5, '0', 0, 273040), "02730");
-    EXPECT_EQ(nc_ou010::FormatScaled(5, '0', 0, 12345600), "23456");
+    // Six digits in a five-digit field: refused, not cut to its last five.
+    EXPECT_THROW(nc_ou010::FormatScaled(5, '0', 0, 12345600), ENcFieldValue);
     EXPECT_EQ(nc_ou010::FormatParam(1800), "   180");
 }
 
