@@ -202,16 +202,19 @@ void TBucklingRun::FillWind(TDSanteiZakutuData& D, const TDSanteiZakutuData& O, 
 
 void TBucklingRun::CheckCase(int Dir, const TDSanteiZakutu& Z, TDSanteiZakutuData& D, bool WindY) {
     TDSanteiZakutuWindData& W = WindY ? *D.WindY : *D.WindX;
-    // Ｘ bends about the weak axis (Zy, fby), Ｙ about the strong one.
+    // Ｘ bends about the weak axis (Zy, fby), Ｙ about the strong one, for a
+    // post laid as at 0 degrees: one its quarter turns lay across takes the
+    // other axis, so that its section's width and depth follow the plan.
     const bool x = Dir == 1;
+    const bool weak = x != (PostQuarterTurns(fInfo.Angle) % 2 == 1);
     if (D.HasWindPressure)
-        W.SetBendStress(SafeDivide(std::max(D.WindMomentWindward, D.WindMomentLeeward), x ? fM.Zy : fM.Zx));
+        W.SetBendStress(SafeDivide(std::max(D.WindMomentWindward, D.WindMomentLeeward), weak ? fM.Zy : fM.Zx));
     const std::string detail = std::string(x ? "Ｘ方向" : "Ｙ方向") + (WindY ? " 座屈Ｙ方向" : " 座屈Ｘ方向");
     const bool snow = fRun.Work.Kouzou.HeavySnow;
     for (int c : {0, 2, 3, 4, 5, 6}) {
         const int b = c == 4 || c == 5 ? 1 : c;
-        const double fk = b > 3 ? 0 : x ? Z.GetAllowableBucklingFky(b) : Z.GetAllowableBucklingFkx(b);
-        const double fb = b > 3 ? 0 : x ? fM.GetAllowableBendingFby(b) : fM.GetAllowableBendingFbx(b);
+        const double fk = b > 3 ? 0 : weak ? Z.GetAllowableBucklingFky(b) : Z.GetAllowableBucklingFkx(b);
+        const double fb = b > 3 ? 0 : weak ? fM.GetAllowableBendingFby(b) : fM.GetAllowableBendingFbx(b);
         W.SetBucklingStressRatio(c, SafeDivide(D.GetBucklingStress(c), fk));
         W.SetBendingStressRatio(c, c == 5 ? SafeDivide(W.BendStress, fb) : 0);
         W.SetJudgeValue(c, W.GetBendingStressRatio(c) + W.GetBucklingStressRatio(c));
