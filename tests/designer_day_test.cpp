@@ -2478,6 +2478,38 @@ TEST_F(DesignersDayTurnedSample, PostsAtAnyAngleKeepTheirNValuesTensionsAndHardw
     EveryAngleAsUnturned({}, 10500);
 }
 
+// A plan whose floor area cannot be made: the sample's 1F corner post on
+// X0/Y0 moved 20 mm off both of its walls, as the column change leaves it.
+// 構造計算[計算] from the menu stops, and the warning list's row of the
+// missing floor area names that post.
+TEST_F(DesignersDayTurnedSample, AFloorAreaThatCannotBeMadeNamesThePostItBreaksAt) {
+    RoofingProduct();
+    TOpenSample open;
+    OpenTheShippedSample(open, "Moved");
+    ASSERT_FALSE(HasFatalFailure());
+    BuildingModel& m = Model();
+    Integer moved = 0;
+    for (Integer i = 1; i <= m.Columns.Count() && moved == 0; ++i) {
+        TColmRec c = m.Columns[i];
+        if (c.FloorLo != 1 || !EqualEps(c.Pos.X, m.AxisPosX[1].Coord, 1) || !EqualEps(c.Pos.Y, m.AxisPosY[1].Coord, 1))
+            continue;
+        c.Pos = {c.Pos.X - 2000, c.Pos.Y - 2000};
+        m.Columns[i] = c;
+        moved = i;
+    }
+    ASSERT_GT(moved, 0) << "no 1F post on X0/Y0";
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    open.Window->SubMenu().Click(cOpKeisanGo);
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "計算を中止しました。");
+    // The row as the list shows it: the member, then the message.
+    const std::string want = "柱[" + std::to_string(moved) + "]  床面積が取得できない";
+    std::vector<std::string> rows;
+    for (const TWarningRow& r : WarningListRows(m, open.Window->Core().Warnings())) rows.push_back(r.Columns[3]);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), want), rows.end()) << PathToUtf8(want);
+}
+
 // The second house as the designer enters it, its wing's roof and the
 // roof-level beams, saved on the wall-quantity route as the sample is; then
 // turned as the sample is.

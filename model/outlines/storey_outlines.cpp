@@ -135,8 +135,9 @@ void DeleteHoles(TList_Face3D& faces) {
     }
 }
 
-// The corner whose node breaks a ring that cannot be closed: the first
-// corner in ring order (x, then y) whose direction meets no other corner,
+// The corner whose node breaks a ring that cannot be closed, in ring order
+// (x, then y): the first whose direction meets no other corner and that no
+// corner's direction meets; else the first whose direction meets none,
 // unless the corner it heads for (the one off its line by the least, within
 // an eighth of a turn of its direction) is met by no corner either: that
 // one stands off the line of the members that lead to it. -1 when every
@@ -159,6 +160,8 @@ int32_t BreakingCorner(const TList_Point3D& corners) {
         goesOn[static_cast<size_t>(r)] = true;
         reached[static_cast<size_t>(best)] = true;
     }
+    for (int32_t r = 0; r < n; ++r)
+        if (!goesOn[static_cast<size_t>(r)] && !reached[static_cast<size_t>(r)]) return r;
     for (int32_t r = 0; r < n; ++r) {
         if (goesOn[static_cast<size_t>(r)]) continue;
         const TPoint3D pr = corners.Item(r);

@@ -105,12 +105,13 @@ TEST(TurnedPostOutlines, AnOblongPostTurnedAQuarterIsTheOtherWayRound) {
 TEST(TurnedPostOutlines, TheMemberAnOutlineBreaksAtIsNamed) {
     struct TCase {
         const char* Name;
-        double X, Y;  // the north-east post, mm; none when X < 0
+        double X, Y;  // the moved post, mm; no north-east post when X is -1
         int32_t Named;  // the column named, by its record
     } cases[] = {
         {"north-east post 20 mm east of its walls", 9120, 5460, 3},
         {"north-east post 20 mm off both walls", 9120, 5480, 3},
         {"no north-east post", -1, 0, 2},
+        {"south-west post 20 mm off both walls", -20, -20, 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -118,9 +119,11 @@ TEST(TurnedPostOutlines, TheMemberAnOutlineBreaksAtIsNamed) {
         for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 9100, 0}, {9100, 0, 9100, 5460},
                                       {9100, 5460, 0, 5460}, {0, 5460, 0, 0}})
             h.Wall(x1, y1, x2, y2, 1);
-        h.Column(0, 0, 1, 2);
+        const bool southWest = c.X < 0 && c.X != -1;
+        h.Column(southWest ? c.X : 0, southWest ? c.Y : 0, 1, 2);
         h.Column(9100, 0, 1, 2);
-        if (c.X >= 0) h.Column(c.X, c.Y, 1, 2);
+        if (c.X > 0) h.Column(c.X, c.Y, 1, 2);
+        else if (southWest) h.Column(9100, 5460, 1, 2);
         h.Column(0, 5460, 1, 2);
         TList_Point3D r;
         StoreyOutline(Model(), 0, 1, &r);
