@@ -194,23 +194,32 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
     faces.SplitCrossings(true);
     DeleteHoles(faces);
 
-    // A point strictly inside a square lies in the square's box: each
-    // corner reads only the squares whose boxes hold it, in node order.
+    // A point strictly inside a square lies in the square's box: when the
+    // faces have many edges, each corner reads only the squares whose boxes
+    // hold it, in node order; a few edges read every square.
+    int32_t edges = 0;
+    for (int32_t fi = 0; fi < faces.Count(); ++fi) edges += std::max(0, faces.Face(fi).Count() - 1);
+    const bool byBoxes = edges > 64;
     TBoxGrid squares;
-    squares.Reserve(static_cast<int32_t>(nodes.size()));
-    for (const TNode& n : nodes) {
-        TPoint2D lo = n.Square[0], hi = lo;
-        for (const TPoint2D& p : n.Square) {
-            lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
-            hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
+    if (byBoxes) {
+        squares.Reserve(static_cast<int32_t>(nodes.size()));
+        for (const TNode& n : nodes) {
+            TPoint2D lo = n.Square[0], hi = lo;
+            for (const TPoint2D& p : n.Square) {
+                lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
+                hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
+            }
+            // Not a number in a corner: the grid asks an inverted box every time.
+            for (const TPoint2D& p : n.Square)
+                if (std::isnan(p.X) || std::isnan(p.Y)) lo = {1, 1}, hi = {0, 0};
+            squares.Add(lo, hi);
         }
-        // Not a number in a corner: the grid asks an inverted box every time.
-        for (const TPoint2D& p : n.Square)
-            if (std::isnan(p.X) || std::isnan(p.Y)) lo = {1, 1}, hi = {0, 0};
-        squares.Add(lo, hi);
+        squares.Build();
     }
-    squares.Build();
     std::vector<int32_t> near;
+    std::vector<int32_t> every;
+    if (!byBoxes)
+        for (size_t k = 0; k < nodes.size(); ++k) every.push_back(static_cast<int32_t>(k));
     TPlaceSet placed;
 
     // Corner nodes, z = the direction of the edge that leaves the square.
@@ -219,8 +228,8 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
         for (int32_t i = 0; i + 1 < f.Count(); ++i) {
             const TPoint3D a = f.Item(i), b = f.Item(i + 1);
             const TPoint2D pa{a.X, a.Y}, pb{b.X, b.Y};
-            squares.QueryNear(pa, 0, near);
-            for (const int32_t at : near) {
+            if (byBoxes) squares.QueryNear(pa, 0, near);
+            for (const int32_t at : byBoxes ? near : every) {
                 const size_t k = static_cast<size_t>(at);
                 const TPoint2D* sq = nodes[k].Square.data();
                 if (Poly_PointInside(pa, sq, 4) != 3 || Poly_PointInside(pb, sq, 4) == 3) continue;
