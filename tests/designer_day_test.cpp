@@ -885,6 +885,59 @@ class DesignersDaySecondHouse : public DesignersDay {};
 class DesignersDaySample : public DesignersDay {
 protected:
     TPostResults TurnedSample(const TPostTurn& Turn, const std::string& Folder, const std::string& From = {});
+    // The posts of a house turned off square as well as by quarters, every
+    // post or one alone, against the house with its posts unturned: the
+    // calculation runs at every angle, and the N values, the column
+    // hardware, the 壁量計算書's joint tables and the route-1 tensions are
+    // those at 0 degrees; an oblong post turned a quarter is the post the
+    // other way round at 0. The project is the data folder From's (the
+    // shipped one when empty); the oblong post is the one on X0/Y0, made
+    // Narrow x twice that, as narrow as the walls that stop at its faces.
+    void EveryAngleAsUnturned(const std::string& From, double Narrow) {
+        const TPostResults square = TurnedSample({0}, "At0", From);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(square.NValues.empty());
+        ASSERT_FALSE(square.Tensions.empty());
+        // The house's N values ask for hardware: the rows compared hold some.
+        int hardware = 0;
+        for (const std::string& r : square.Hardware) hardware += r.find(" 1:") != std::string::npos;
+        ASSERT_GT(hardware, 0);
+        ASSERT_FALSE(square.ReportTables.empty());
+        struct TCase {
+            const char* Name;
+            TPostTurn Turn;
+            TPostTurn Plain;  // the same post unturned
+        };
+        // Post 4 alone: a post on the outline, as in the shipped sample.
+        const TCase cases[] = {
+            {"every post 2", {20}, {0}},
+            {"every post 30", {300}, {0}},
+            {"every post 45", {450}, {0}},
+            {"every post 90", {900}, {0}},
+            {"every post 135", {1350}, {0}},
+            {"every post 180", {1800}, {0}},
+            {"every post 270", {2700}, {0}},
+            {"post 4 at 2", {20, false, 0, 0, 4}, {0}},
+            {"post 4 at 30", {300, false, 0, 0, 4}, {0}},
+            {"post 4 at 45", {450, false, 0, 0, 4}, {0}},
+            {"post 4 at 135", {1350, false, 0, 0, 4}, {0}},
+            {"oblong at 90", {900, true, Narrow, 2 * Narrow}, {0, true, 2 * Narrow, Narrow}},
+        };
+        TPostResults plainLong;
+        int k = 0;
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Name);
+            const std::string n = std::to_string(++k);
+            if (c.Turn.OneLongPost && plainLong.NValues.empty()) plainLong = TurnedSample(c.Plain, "Plain" + n, From);
+            const TPostResults& plain = c.Turn.OneLongPost ? plainLong : square;
+            const TPostResults turned = TurnedSample(c.Turn, "Turned" + n, From);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(turned.NValues, plain.NValues);
+            EXPECT_EQ(turned.Hardware, plain.Hardware);
+            EXPECT_EQ(turned.Tensions, plain.Tensions);
+            EXPECT_EQ(turned.ReportTables, plain.ReportTables);
+        }
+    }
 };
 
 TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
@@ -2373,116 +2426,23 @@ TPostResults DesignersDaySample::TurnedSample(const TPostTurn& Turn, const std::
 }
 
 // A post's walls do not turn with it: the shipped sample with every post
-// turned a quarter, a half and three quarters gives the N values, the
-// column hardware, the 壁量計算書's joint tables and the route-1 tensions
-// of its posts at 0 degrees; and its post K1001 as 105 x 210 turned a
-// quarter is the post 210 x 105 at 0 degrees.
+// turned 2, 30, 45, 90, 135, 180 and 270 degrees, or its post 4 alone off
+// square, gives the N values, the column hardware, the 壁量計算書's joint
+// tables and the route-1 tensions of its posts at 0 degrees; and its post
+// K1001 as 105 x 210 turned a quarter is the post 210 x 105 at 0 degrees.
 TEST_F(DesignersDaySample, TurnedPostsKeepTheirNValuesTensionsAndHardware) {
-    RoofingProduct();
-    const TPostResults square = TurnedSample({0}, "At0");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_FALSE(square.NValues.empty());
-    ASSERT_FALSE(square.Tensions.empty());
-    // The sample's N values ask for hardware: the rows compared hold some.
-    int hardware = 0;
-    for (const std::string& r : square.Hardware) hardware += r.find(" 1:") != std::string::npos;
-    ASSERT_GT(hardware, 0);
-    ASSERT_FALSE(square.ReportTables.empty());
-    struct TCase {
-        const char* Name;
-        TPostTurn Turn;
-        TPostTurn Plain;  // the same post unturned
-    };
-    const TCase cases[] = {
-        {"90", {900}, {0}},
-        {"180", {1800}, {0}},
-        {"270", {2700}, {0}},
-        {"105x210 at 90", {900, true, 10500, 21000}, {0, true, 21000, 10500}},
-    };
-    int k = 0;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const std::string n = std::to_string(++k);
-        const TPostResults plain = c.Turn.OneLongPost ? TurnedSample(c.Plain, "Plain" + n) : square;
-        const TPostResults turned = TurnedSample(c.Turn, "Turned" + n);
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(turned.NValues, plain.NValues);
-        EXPECT_EQ(turned.Hardware, plain.Hardware);
-        EXPECT_EQ(turned.Tensions, plain.Tensions);
-        EXPECT_EQ(turned.ReportTables, plain.ReportTables);
-    }
-}
-
-// The posts of a house turned off square as well as by quarters, every
-// post or one alone, against the house with its posts unturned: the
-// calculation runs at every angle, and the N values, the column hardware,
-// the 壁量計算書's joint tables and the route-1 tensions are those at 0
-// degrees; an oblong post turned a quarter is the post the other way
-// round at 0.
-class DesignersDayTurnedPosts : public DesignersDaySample {
-protected:
-    // Every case over the project of the data folder From (the shipped one
-    // when empty); the post on X0/Y0 made Narrow x twice that for the
-    // oblong case, as narrow as the walls that stop at its faces.
-    void EveryAngleAsUnturned(const std::string& From, double Narrow) {
-        const TPostResults square = TurnedSample({0}, "At0", From);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_FALSE(square.NValues.empty());
-        ASSERT_FALSE(square.Tensions.empty());
-        // The house's N values ask for hardware: the rows compared hold some.
-        int hardware = 0;
-        for (const std::string& r : square.Hardware) hardware += r.find(" 1:") != std::string::npos;
-        ASSERT_GT(hardware, 0);
-        ASSERT_FALSE(square.ReportTables.empty());
-        struct TCase {
-            const char* Name;
-            TPostTurn Turn;
-            TPostTurn Plain;  // the same post unturned
-        };
-        // Post 4 alone: a post on the outline, as in the shipped sample.
-        const TCase cases[] = {
-            {"every post 2", {20}, {0}},
-            {"every post 30", {300}, {0}},
-            {"every post 45", {450}, {0}},
-            {"every post 90", {900}, {0}},
-            {"every post 135", {1350}, {0}},
-            {"every post 180", {1800}, {0}},
-            {"every post 270", {2700}, {0}},
-            {"post 4 at 2", {20, false, 0, 0, 4}, {0}},
-            {"post 4 at 30", {300, false, 0, 0, 4}, {0}},
-            {"post 4 at 45", {450, false, 0, 0, 4}, {0}},
-            {"post 4 at 135", {1350, false, 0, 0, 4}, {0}},
-            {"oblong at 90", {900, true, Narrow, 2 * Narrow}, {0, true, 2 * Narrow, Narrow}},
-        };
-        TPostResults plainLong;
-        int k = 0;
-        for (const TCase& c : cases) {
-            SCOPED_TRACE(c.Name);
-            const std::string n = std::to_string(++k);
-            if (c.Turn.OneLongPost && plainLong.NValues.empty()) plainLong = TurnedSample(c.Plain, "Plain" + n, From);
-            const TPostResults& plain = c.Turn.OneLongPost ? plainLong : square;
-            const TPostResults turned = TurnedSample(c.Turn, "Turned" + n, From);
-            ASSERT_FALSE(HasFatalFailure());
-            EXPECT_EQ(turned.NValues, plain.NValues);
-            EXPECT_EQ(turned.Hardware, plain.Hardware);
-            EXPECT_EQ(turned.Tensions, plain.Tensions);
-            EXPECT_EQ(turned.ReportTables, plain.ReportTables);
-        }
-    }
-};
-class DesignersDayTurnedSample : public DesignersDayTurnedPosts {};
-class DesignersDayTurnedSecondHouse : public DesignersDayTurnedPosts {};
-
-TEST_F(DesignersDayTurnedSample, PostsAtAnyAngleKeepTheirNValuesTensionsAndHardware) {
     RoofingProduct();
     EveryAngleAsUnturned({}, 10500);
 }
+
+// The second house turned as the sample is, as a suite of its own.
+class DesignersDayTurnedSecondHouse : public DesignersDaySample {};
 
 // A plan whose floor area cannot be made: the sample's 1F corner post on
 // X0/Y0 moved 20 mm off both of its walls, as the column change leaves it.
 // 構造計算[計算] from the menu stops, and the warning list's row of the
 // missing floor area names that post.
-TEST_F(DesignersDayTurnedSample, AFloorAreaThatCannotBeMadeNamesThePostItBreaksAt) {
+TEST_F(DesignersDaySample, AFloorAreaThatCannotBeMadeNamesThePostItBreaksAt) {
     RoofingProduct();
     TOpenSample open;
     OpenTheShippedSample(open, "Moved");
