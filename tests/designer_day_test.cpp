@@ -219,6 +219,7 @@ struct TPostTurn {
     double Angle = 0;          // every post's, tenths of a degree
     bool OneLongPost = false;  // the 1F post on X0/Y0 (K1001) made of the section below
     double Width = 0, Depth = 0;
+    Integer Alone = 0;  // only the post of this record turned; 0 every post
 };
 
 // The house: 1F 7,280 x 5,460 on 910 mm, 2F set back to 5,460 x 5,460 over
@@ -840,10 +841,11 @@ protected:
             if (Services) Services->RemoveWindowServices();
         }
     };
-    // Folder: where under this test's folder the projects are copied to.
-    void OpenTheShippedSample(TOpenSample& Open, const std::string& Folder = "Shipped") {
+    // Folder: where under this test's folder the projects are copied to;
+    // From: the data folder copied there, the shipped one when empty.
+    void OpenTheShippedSample(TOpenSample& Open, const std::string& Folder = "Shipped", const std::string& From = {}) {
         const std::string data = FromQString(fDir.path()) + "/" + Folder + "/";
-        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data", data));
+        ASSERT_TRUE(CopyFolderTree(From.empty() ? std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data" : From, data));
         gDataPath = data, gDataDir = data + kSampleName;
         Open.Services = StartTheProgram();
         Open.Window = std::make_unique<TPF900>(Open.Services->Handlers());
@@ -898,7 +900,60 @@ protected:
 };
 class DesignersDaySample : public DesignersDay {
 protected:
-    TPostResults TurnedSample(const TPostTurn& Turn, const std::string& Folder);
+    TPostResults TurnedSample(const TPostTurn& Turn, const std::string& Folder, const std::string& From = {});
+    // The posts of a house turned off square as well as by quarters, every
+    // post or one alone, against the house with its posts unturned: the
+    // calculation runs at every angle, and the N values, the column
+    // hardware, the 壁量計算書's joint tables and the route-1 tensions are
+    // those at 0 degrees; an oblong post turned a quarter is the post the
+    // other way round at 0. The project is the data folder From's (the
+    // shipped one when empty); the oblong post is the one on X0/Y0, made
+    // Narrow x twice that, as narrow as the walls that stop at its faces.
+    void EveryAngleAsUnturned(const std::string& From, double Narrow) {
+        const TPostResults square = TurnedSample({0}, "At0", From);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(square.NValues.empty());
+        ASSERT_FALSE(square.Tensions.empty());
+        // The house's N values ask for hardware: the rows compared hold some.
+        int hardware = 0;
+        for (const std::string& r : square.Hardware) hardware += r.find(" 1:") != std::string::npos;
+        ASSERT_GT(hardware, 0);
+        ASSERT_FALSE(square.ReportTables.empty());
+        struct TCase {
+            const char* Name;
+            TPostTurn Turn;
+            TPostTurn Plain;  // the same post unturned
+        };
+        // Post 4 alone: a post on the outline, as in the shipped sample.
+        const TCase cases[] = {
+            {"every post 2", {20}, {0}},
+            {"every post 30", {300}, {0}},
+            {"every post 45", {450}, {0}},
+            {"every post 90", {900}, {0}},
+            {"every post 135", {1350}, {0}},
+            {"every post 180", {1800}, {0}},
+            {"every post 270", {2700}, {0}},
+            {"post 4 at 2", {20, false, 0, 0, 4}, {0}},
+            {"post 4 at 30", {300, false, 0, 0, 4}, {0}},
+            {"post 4 at 45", {450, false, 0, 0, 4}, {0}},
+            {"post 4 at 135", {1350, false, 0, 0, 4}, {0}},
+            {"oblong at 90", {900, true, Narrow, 2 * Narrow}, {0, true, 2 * Narrow, Narrow}},
+        };
+        TPostResults plainLong;
+        int k = 0;
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Name);
+            const std::string n = std::to_string(++k);
+            if (c.Turn.OneLongPost && plainLong.NValues.empty()) plainLong = TurnedSample(c.Plain, "Plain" + n, From);
+            const TPostResults& plain = c.Turn.OneLongPost ? plainLong : square;
+            const TPostResults turned = TurnedSample(c.Turn, "Turned" + n, From);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(turned.NValues, plain.NValues);
+            EXPECT_EQ(turned.Hardware, plain.Hardware);
+            EXPECT_EQ(turned.Tensions, plain.Tensions);
+            EXPECT_EQ(turned.ReportTables, plain.ReportTables);
+        }
+    }
 };
 
 TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
@@ -2376,16 +2431,16 @@ std::vector<std::string> TensionRows(const TKeisanMain& R) {
 // designer finishes it: 仕口[全自動] and 構造計算[計算] from the window's menu
 // with the N-value hardware answered はい, 壁量計算書 printed, and the run on
 // 計算ルート 1.
-TPostResults DesignersDaySample::TurnedSample(const TPostTurn& Turn, const std::string& Folder) {
+TPostResults DesignersDaySample::TurnedSample(const TPostTurn& Turn, const std::string& Folder, const std::string& From) {
     TPostResults out;
     TOpenSample open;
-    OpenTheShippedSample(open, Folder);
+    OpenTheShippedSample(open, Folder, From);
     if (::testing::Test::HasFatalFailure()) return out;
     BuildingModel& m = Model();
     Integer long1 = 0;
     for (Integer i = 1; i <= m.Columns.Count(); ++i) {
         TColmRec c = m.Columns[i];
-        c.Angle = Turn.Angle;
+        if (Turn.Alone == 0 || Turn.Alone == i) c.Angle = Turn.Angle;
         const bool corner = c.FloorLo == 1 && EqualEps(c.Pos.X, m.AxisPosX[1].Coord, 1) &&
                             EqualEps(c.Pos.Y, m.AxisPosY[1].Coord, 1);
         if (Turn.OneLongPost && corner) {
@@ -2440,44 +2495,66 @@ TPostResults DesignersDaySample::TurnedSample(const TPostTurn& Turn, const std::
 }
 
 // A post's walls do not turn with it: the shipped sample with every post
-// turned a quarter, a half and three quarters gives the N values, the
-// column hardware, the 壁量計算書's joint tables and the route-1 tensions
-// of its posts at 0 degrees; and its post K1001 as 105 x 210 turned a
-// quarter is the post 210 x 105 at 0 degrees.
+// turned 2, 30, 45, 90, 135, 180 and 270 degrees, or its post 4 alone off
+// square, gives the N values, the column hardware, the 壁量計算書's joint
+// tables and the route-1 tensions of its posts at 0 degrees; and its post
+// K1001 as 105 x 210 turned a quarter is the post 210 x 105 at 0 degrees.
 TEST_F(DesignersDaySample, TurnedPostsKeepTheirNValuesTensionsAndHardware) {
     RoofingProduct();
-    const TPostResults square = TurnedSample({0}, "At0");
+    EveryAngleAsUnturned({}, 10500);
+}
+
+// The second house turned as the sample is, as a suite of its own.
+class DesignersDayTurnedSecondHouse : public DesignersDaySample {};
+
+// A plan whose floor area cannot be made: the sample's 1F corner post on
+// X0/Y0 moved 20 mm off both of its walls, as the column change leaves it.
+// 構造計算[計算] from the menu stops, and the warning list's row of the
+// missing floor area names that post.
+TEST_F(DesignersDaySample, AFloorAreaThatCannotBeMadeNamesThePostItBreaksAt) {
+    RoofingProduct();
+    TOpenSample open;
+    OpenTheShippedSample(open, "Moved");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_FALSE(square.NValues.empty());
-    ASSERT_FALSE(square.Tensions.empty());
-    // The sample's N values ask for hardware: the rows compared hold some.
-    int hardware = 0;
-    for (const std::string& r : square.Hardware) hardware += r.find(" 1:") != std::string::npos;
-    ASSERT_GT(hardware, 0);
-    ASSERT_FALSE(square.ReportTables.empty());
-    struct TCase {
-        const char* Name;
-        TPostTurn Turn;
-        TPostTurn Plain;  // the same post unturned
-    };
-    const TCase cases[] = {
-        {"90", {900}, {0}},
-        {"180", {1800}, {0}},
-        {"270", {2700}, {0}},
-        {"105x210 at 90", {900, true, 10500, 21000}, {0, true, 21000, 10500}},
-    };
-    int k = 0;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const std::string n = std::to_string(++k);
-        const TPostResults plain = c.Turn.OneLongPost ? TurnedSample(c.Plain, "Plain" + n) : square;
-        const TPostResults turned = TurnedSample(c.Turn, "Turned" + n);
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(turned.NValues, plain.NValues);
-        EXPECT_EQ(turned.Hardware, plain.Hardware);
-        EXPECT_EQ(turned.Tensions, plain.Tensions);
-        EXPECT_EQ(turned.ReportTables, plain.ReportTables);
+    BuildingModel& m = Model();
+    Integer moved = 0;
+    for (Integer i = 1; i <= m.Columns.Count() && moved == 0; ++i) {
+        TColmRec c = m.Columns[i];
+        if (c.FloorLo != 1 || !EqualEps(c.Pos.X, m.AxisPosX[1].Coord, 1) || !EqualEps(c.Pos.Y, m.AxisPosY[1].Coord, 1))
+            continue;
+        c.Pos = {c.Pos.X - 2000, c.Pos.Y - 2000};
+        m.Columns[i] = c;
+        moved = i;
     }
+    ASSERT_GT(moved, 0) << "no 1F post on X0/Y0";
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    open.Window->SubMenu().Click(cOpKeisanGo);
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "計算を中止しました。");
+    // The row as the list shows it: the member, then the message.
+    const std::string want = "柱[" + std::to_string(moved) + "]  床面積が取得できない";
+    std::vector<std::string> rows;
+    for (const TWarningRow& r : WarningListRows(m, open.Window->Core().Warnings())) rows.push_back(r.Columns[3]);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), want), rows.end()) << PathToUtf8(want);
+}
+
+// The second house as the designer enters it, its wing's roof and the
+// roof-level beams, saved on the wall-quantity route as the sample is; then
+// turned as the sample is.
+TEST_F(DesignersDayTurnedSecondHouse, PostsAtAnyAngleKeepTheirNValuesTensionsAndHardware) {
+    RoofingProduct();
+    LoadMakerMasters();
+    EnterTheSecondHouse();
+    RoofOverTheWing();
+    RoofLevelBeams();
+    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindWall));
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    // Its corner posts are 120 mm, as its outer walls. The folder as saved:
+    // each case opens a copy of it elsewhere.
+    const std::string saved = gDataPath;
+    EveryAngleAsUnturned(saved, 12000);
 }
 
 // The L-shaped house on 計算ルート 1 with its roofing product chosen on the

@@ -11,6 +11,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/post_faces.h"
 #include "model/access/member_info.h"
 #include "model/tables/member_plan_index.h"
 #include "model/outlines/member_outlines.h"
@@ -47,7 +48,8 @@ TMeetMember ReadMember(const BuildingModel& Building, Integer Ofs, double Width 
     m.W = i.W;
     m.Point = IsPointKind(i.Kind);
     if (m.Point) {
-        PointMemberOutline(m.P1, std::span<TPoint2D>(m.Outline), i.W, i.H, i.Angle);
+        // What rests on or meets a post does so at any angle as at 0.
+        PostCompassOutline(m.P1, i.W, i.H, i.Angle, std::span<TPoint2D>(m.Outline));
         m.Bottom = i.ZTopS, m.Top = i.ZTopE;
     } else {
         if (IsBackwardDirection(m.P1.X, m.P1.Y, m.P2.X, m.P2.Y)) std::swap(m.P1, m.P2);
@@ -96,26 +98,38 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
             return;
         }
         if (!Val_Range(8, a.Top, a.Bottom, b.Top, b.Bottom, 0)) return;
-        // The footprint's inside is on the left of its sides when it runs
-        // counter-clockwise: the end that crosses into it is the one met.
-        double area = 0;
-        for (int m = 0; m < 4; ++m) {
-            const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
-            const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
-            area += s.X * e.Y - e.X * s.Y;
-        }
-        const double inside = area < 0 ? -1.0 : 1.0;
-        for (int m = 0; m < 4; ++m) {
-            const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
-            const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
-            double d1 = 0, d2 = 0;
-            const bool on1 = OnEdge(s, e, a.P1, halfA, d1), on2 = OnEdge(s, e, a.P2, halfA, d2);
-            const auto code = static_cast<uint8_t>(7 + m);
-            if (on1 && Eq(d1, 0)) return void((CodeB = code, CodeA = 5));
-            if (on2 && Eq(d2, 0)) return void((CodeB = code, CodeA = 6));
-            if (on1 && on2) {
-                if (d1 * inside > kEps && d2 * inside < -kEps) return void((CodeB = code, CodeA = 5));
-                if (d1 * inside < -kEps && d2 * inside > kEps) return void((CodeB = code, CodeA = 6));
+        // The side by the plan's compass (code 7 south, 8 east, 9 north, 10
+        // west): the post as it lies square to the plan is asked first, as
+        // at 0 degrees, then its own turned edges, so that a member meets a
+        // post by its own direction, not by the post's angle.
+        std::array<TPoint2D, 5> turned{};
+        PointMemberOutline(b.P1, std::span<TPoint2D>(turned), b.Info.W, b.Info.H, b.Info.Angle);
+        turned[4] = turned[0];
+        for (const bool own : {false, true}) {
+            const std::array<TPoint2D, 5>& ring = own ? turned : b.Outline;
+            // The footprint's inside is on the left of its sides when it
+            // runs counter-clockwise: the end that crosses into it is the
+            // one met.
+            double area = 0;
+            for (int m = 0; m < 4; ++m) {
+                const TPoint2D& s = ring[static_cast<size_t>(m)];
+                const TPoint2D& e = ring[static_cast<size_t>(m + 1)];
+                area += s.X * e.Y - e.X * s.Y;
+            }
+            const double inside = area < 0 ? -1.0 : 1.0;
+            for (int m = 0; m < 4; ++m) {
+                const TPoint2D& s = ring[static_cast<size_t>(m)];
+                const TPoint2D& e = ring[static_cast<size_t>(m + 1)];
+                double d1 = 0, d2 = 0;
+                const bool on1 = OnEdge(s, e, a.P1, halfA, d1), on2 = OnEdge(s, e, a.P2, halfA, d2);
+                const int face = own ? static_cast<int>(PostFaceOfEdge(m, b.Info.Angle)) : m;
+                const auto code = static_cast<uint8_t>(7 + face);
+                if (on1 && Eq(d1, 0)) return void((CodeB = code, CodeA = 5));
+                if (on2 && Eq(d2, 0)) return void((CodeB = code, CodeA = 6));
+                if (on1 && on2) {
+                    if (d1 * inside > kEps && d2 * inside < -kEps) return void((CodeB = code, CodeA = 5));
+                    if (d1 * inside < -kEps && d2 * inside > kEps) return void((CodeB = code, CodeA = 6));
+                }
             }
         }
         return;
@@ -345,7 +359,7 @@ void FindLoadSupports(const BuildingModel& Building, const TBuzaiInfoRec& Member
     }
     const TPoint2D centre{Member.P1.X, Member.P1.Y};
     std::array<TPoint2D, 5> foot{};
-    PointMemberOutline(centre, std::span<TPoint2D>(foot), Member.W, Member.H, Member.Angle);
+    PostCompassOutline(centre, Member.W, Member.H, Member.Angle, std::span<TPoint2D>(foot));
     foot[4] = foot[0];
     const BuildingModel& model = Building;
     // Outlines overlap only where their boxes do: members whose records put

@@ -14,6 +14,7 @@
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/post_faces.h"
 #include "model/access/grid_address_names.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
@@ -282,8 +283,10 @@ void FeetBeyondLineEnds(const TPoint2D& S, const TPoint2D& E, const std::vector<
 
 bool IsCornerColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column, const TList_Point3D& Outline,
                     const TKeisanEnv& Env) {
+    // The walls and corners meet the post as it lies square to the plan, at
+    // any angle.
     TPoint2D fp[5];
-    PointMemberOutline(Column.P1, fp, Column.W, Column.H, Column.Angle);
+    PostCompassOutline(Column.P1, Column.W, Column.H, Column.Angle, fp);
     fp[4] = fp[0];
     const int n = Outline.Count() - 1;  // without the closing point
     bool result = false, found = false;

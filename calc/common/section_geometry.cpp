@@ -1,3 +1,4 @@
+#include "model/outlines/post_faces.h"
 #include "calc/common/section_geometry.h"
 
 #include <algorithm>
@@ -171,6 +172,12 @@ TPlanRing PostRing(const TPoint2D& Centre, double W, double D, double Angle10) {
     TPlanRing r;
     for (const auto& l : local) r.push_back({Centre.X + l[0] * c - l[1] * s, Centre.Y + l[0] * s + l[1] * c});
     return r;
+}
+
+TPlanRing PostSquareRing(const TPoint2D& Centre, double W, double D, double Angle10) {
+    std::array<TPoint2D, 5> square{};
+    PostCompassOutline(Centre, W, D, Angle10, square);
+    return {square[0], square[1], square[2], square[3]};
 }
 
 bool OutlinesOverlap(const TPlanRing& A, const TPlanRing& B) {

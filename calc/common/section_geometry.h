@@ -58,6 +58,9 @@ TPlanRing LineMemberRing(const TPoint2D& P1, const TPoint2D& P2, double W);
 // The footprint of a post of width W and depth D turned by Angle (tenths of
 // a degree), sides in the order 側面0, 側面90, 側面180, 側面270.
 TPlanRing PostRing(const TPoint2D& Centre, double W, double D, double Angle10);
+// The same post laid square to the plan as its quarter turns lay it: what
+// meets or rests on a post is found by this, whatever the angle in between.
+TPlanRing PostSquareRing(const TPoint2D& Centre, double W, double D, double Angle10);
 
 // Two 4-edge outlines overlap with positive area: axis-parallel boxes
 // compared strictly within 1e-4, others by an intersection area above 1.

@@ -111,11 +111,18 @@ private:
     bool K4() const { return fKind == cCalcKindSection; }
     bool Wall() const { return fKind == cCalcKindWall; }
     void Step(const std::string& Text) { SetCalcProgress(Text, fProgress); }
-    void Warn(TCalcWarning W, int32_t Storey) { fRun.Warn(W, -1, static_cast<uint8_t>(Storey)); }
+    void Warn(TCalcWarning W, int32_t Storey, int32_t Member = -1) {
+        fRun.Warn(W, Member, static_cast<uint8_t>(Storey));
+    }
     // A warning that stops every kind but K4.
-    void WarnStopUnlessK4(TCalcWarning W, int32_t Storey) {
-        Warn(W, Storey);
+    void WarnStopUnlessK4(TCalcWarning W, int32_t Storey, int32_t Member = -1) {
+        Warn(W, Storey, Member);
         if (!K4()) fStop = true;
+    }
+    // An outline of the storey that could not be made names the member its
+    // ring breaks at.
+    int32_t OutlineBreaker(uint8_t Mode, int32_t Level) const {
+        return StoreyOutlineBreaker(fBuilding, Mode, static_cast<Byte>(Level));
     }
     void Checkpoint() const {
         if (fStop) throw TCalcStopped{};
@@ -142,13 +149,13 @@ void TCalcDriver::Regions() {
     for (int32_t s = 1; s <= fN; ++s) {
         Step(std::to_string(s) + "階床面積取得中..");
         if (!AcquireCalcRegion(fBuilding, 0, static_cast<uint8_t>(s), &fRegions.FloorOutlines[static_cast<size_t>(s)]))
-            WarnStopUnlessK4(TCalcWarning::NoFloorArea, s);
+            WarnStopUnlessK4(TCalcWarning::NoFloorArea, s, OutlineBreaker(0, s));
     }
     for (int32_t l = 2; l <= fN + 1; ++l) {
         Step(CalcLevelLabel(l, fN) + "階水平構面(壁量)取得中..");
         TList_Point3D& diaphragm = fRegions.WallDiaphragms[static_cast<size_t>(l)];
         if (!AcquireCalcRegion(fBuilding, 1, static_cast<uint8_t>(l), &diaphragm)) {
-            Warn(TCalcWarning::NoWallQuantityDiaphragm, l);
+            Warn(TCalcWarning::NoWallQuantityDiaphragm, l, OutlineBreaker(1, l));
             fStop = true;
         }
     }
@@ -157,7 +164,7 @@ void TCalcDriver::Regions() {
             Step(CalcLevelLabel(l, fN) + "階水平構面取得中..");
             TList_Point3D& diaphragm = fRegions.SectionDiaphragms[static_cast<size_t>(l)];
             if (!AcquireCalcRegion(fBuilding, 2, static_cast<uint8_t>(l), &diaphragm)) {
-                Warn(TCalcWarning::NoDiaphragm, l);
+                Warn(TCalcWarning::NoDiaphragm, l, OutlineBreaker(2, l));
                 fStop = true;
             }
         }

@@ -20,6 +20,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/post_faces.h"
 #include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"
 #include "model/generation/wall_placement.h"
@@ -70,9 +71,11 @@ Double WallBottom(const BuildingModel& Building, const TWallRec& W) {
 }
 Double WallTop(const BuildingModel& Building, const TWallRec& W) { return CalcLevelHeight(Building, W.FloorHi) + W.Z2; }
 
-// Point member footprint, closed.
-void Footprint(const TCalcMemberPlace& M, TPoint2D (&Out)[5]) {
-    PointMemberOutline(M.P1, Out, M.W, M.H, M.Angle);
+// Point member footprint, closed: Square lays it along the plan's axes as
+// its quarter turns do, whatever the angle in between.
+void Footprint(const TCalcMemberPlace& M, TPoint2D (&Out)[5], bool Square = false) {
+    if (Square) PostCompassOutline(M.P1, M.W, M.H, M.Angle, Out);
+    else PointMemberOutline(M.P1, Out, M.W, M.H, M.Angle);
     Out[4] = Out[0];
 }
 
@@ -204,11 +207,17 @@ TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2
         if (m.Kind != kKindColumn && m.Kind != kKindTuka) return false;
         // Point members stand from their foot (start) to their head (end).
         if (!(m.ZTopE > Bottom && m.ZTopS < Top)) return false;
-        TPoint2D fp[5];
+        // A wall reaches a post by its own direction, not the post's angle:
+        // the end on or in the post as it lies square to the plan (as at 0
+        // degrees) or as it is turned.
+        TPoint2D fp[5], square[5];
         Footprint(m, fp);
+        Footprint(m, square, true);
         bool hit = false;
-        for (int k = 0; k < 4 && !hit; ++k) hit = PointOnEdge(P, fp[k], fp[k + 1]);
-        if (!hit) hit = Poly_PointInside(P, fp, 4) != 0;
+        for (const auto* ring : {square, fp}) {
+            for (int k = 0; k < 4 && !hit; ++k) hit = PointOnEdge(P, ring[k], ring[k + 1]);
+            if (!hit) hit = Poly_PointInside(P, ring, 4) != 0;
+        }
         if (hit) {
             Member = id, centre = m.P1;
             return true;

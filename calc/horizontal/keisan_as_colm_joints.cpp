@@ -12,6 +12,7 @@
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/horizontal/keisan_as_joints.h"
+#include "calc/horizontal/post_side_walls.h"
 #include "calc/horizontal/keisan_nvalue_check.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
@@ -53,14 +54,6 @@ TColmJointData& DirData(TColmJoint& J, int D) { return D == 0 ? *J.DataX : *J.Da
 TColmJointDataPM& SensePM(TColmJointData& D, int J) { return J == 0 ? *D.Plus : *D.Minus; }
 // Direction index of the calculation walls: X → 2, Y → 1.
 int WallDirIndex(int D) { return D == 0 ? 2 : 1; }
-
-std::array<TPoint2D, 5> Footprint(const TColmRec& C) {
-    std::array<TPoint2D, 5> o{};
-    const TPoint2D pos{C.Pos.X, C.Pos.Y};
-    PointMemberOutline(pos, std::span<TPoint2D>(o), C.Width, C.Depth, C.Angle);
-    o[4] = o[0];
-    return o;
-}
 
 struct TColumnRange {
     double Bottom = 0, Top = 0;
@@ -148,7 +141,9 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
     TColumnRange range;
     range.Bottom = FootThrough ? CalcFloorLevel(m, Storey) : static_cast<double>(Info.ZTopS);
     range.Top = HeadThrough ? CalcFloorLevel(m, Storey + 1) : static_cast<double>(Info.ZTopE);
-    const auto o = Footprint(C);
+    // The sides by the plan's compass on the outline square to it: the
+    // walls meet the post by their own directions at any angle.
+    const auto o = PostSideOutline(C);
     const TPoint2D centre{C.Pos.X, C.Pos.Y};
     std::vector<int32_t> walls;
     if (Index) {
@@ -162,10 +157,8 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
         TColmJointData& data = DirData(Joint, d);
         for (int f = 0; f < 2; ++f) {
             const bool plusSide = f == 0;
-            // The face by the plan's compass, on whichever edge the post's
-            // angle turns it to.
             const TPostFace face = PostFaceOfSense(d, plusSide);
-            const int u = PostEdgeOfFace(face, C.Angle);
+            const int u = static_cast<int>(face);
             const TPoint2D& a = o[static_cast<size_t>(u)];
             const TPoint2D& b = o[static_cast<size_t>(u + 1)];
             for (const int32_t i : walls) {
@@ -185,13 +178,7 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
                     const bool across = (d1 > kEps && d2 < -kEps) || (d1 < -kEps && d2 > kEps);
                     if (inside && across) (d1 > 0 ? startFlag : endFlag) = true;
                 } else if (Run.Env.WallSlant) {
-                    const TPoint2D mid{(s.X + e.X) / 2, (s.Y + e.Y) / 2};
-                    const double th = Pt_Angle(centre.X, centre.Y, mid.X, mid.Y);
-                    const double h = std::numbers::pi / 2;
-                    // The faces of the wall's quarter: east and north for the
-                    // first, and so on round.
-                    const int q = th < h ? 0 : th < 2 * h ? 1 : th < 3 * h ? 2 : 3;
-                    if (face == PostFaceAt(q + 1) || face == PostFaceAt(q + 2)) {
+                    if (SlantedWallLooksAt(centre, {(s.X + e.X) / 2, (s.Y + e.Y) / 2}, face)) {
                         if (Poly_PointInside(s, o.data(), 4) != 0) startFlag = true;
                         else if (Poly_PointInside(e, o.data(), 4) != 0) endFlag = true;
                     }

@@ -22,6 +22,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/post_faces.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
@@ -143,15 +144,23 @@ TBraceWall FindBeamEndBraceWall(const BuildingModel& Building, const TKeisanMain
                 return std::fabs(Q.X - pos.X) > reach || std::fabs(Q.Y - pos.Y) > reach;
             };
             if ((snapA || far(a)) && (snapB || far(b))) continue;
-            std::array<TPoint2D, 5> o{};
+            // A wall end meets the post on its outline as the post is turned
+            // or as it lies square to the plan (as at 0 degrees): the wall's
+            // own direction decides, not the post's angle.
+            std::array<TPoint2D, 5> o{}, square{};
             PointMemberOutline(pos, std::span<TPoint2D>(o), col.Width, col.Depth, col.Angle);
             o[4] = o[0];
+            PostCompassOutline(pos, col.Width, col.Depth, col.Angle, std::span<TPoint2D>(square));
             auto onEdge = [&](const TPoint2D& Q, int E) {
-                double side = 0, before = 0, after = 0;
-                const TPoint2D& e0 = o[static_cast<size_t>(E)];
-                const TPoint2D& e1 = o[static_cast<size_t>(E + 1)];
-                return Pt_LineRelPos(e0.X, e0.Y, e1.X, e1.Y, Q.X, Q.Y, side, before, after) && Eq(side, 0) &&
-                       LessEqEps(before, 0, kEps) && LessEqEps(after, 0, kEps);
+                for (const auto* ring : {&o, &square}) {
+                    double side = 0, before = 0, after = 0;
+                    const TPoint2D& e0 = (*ring)[static_cast<size_t>(E)];
+                    const TPoint2D& e1 = (*ring)[static_cast<size_t>(E + 1)];
+                    if (Pt_LineRelPos(e0.X, e0.Y, e1.X, e1.Y, Q.X, Q.Y, side, before, after) && Eq(side, 0) &&
+                        LessEqEps(before, 0, kEps) && LessEqEps(after, 0, kEps))
+                        return true;
+                }
+                return false;
             };
             for (int e = 0; e < 4; ++e) {
                 if (!snapA && onEdge(a, e)) {

@@ -12,6 +12,7 @@
 #include "calc/common/keisan_member_meeting.h"
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
+#include "calc/horizontal/post_side_walls.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "core/masters/general_masters.h"
@@ -207,26 +208,18 @@ double BraceCorrection(const std::vector<TSideWall>& Plus, const std::vector<TSi
 // whose plan box stays more than 10 mm off the column's box touches no
 // side: a slanted wall needs an end inside the outline, and an axis wall
 // must cross a side's line where an end projects onto the side, which for
-// a column square to the axes is on the side itself. A turned column takes
-// every axis wall.
+// the outline square to the axes is on the side itself.
 std::vector<int32_t> WallsNearColumn(const TNValueStoreyIndex& Index, const TColmRec& C) {
-    const auto o = ColumnOutline(C);
-    bool square = true;
+    const auto o = PostSideOutline(C);
     double lx = o[0].X, hx = o[0].X, ly = o[0].Y, hy = o[0].Y;
     for (size_t k = 0; k < 4; ++k) {
-        square = square && (o[k].X == o[k + 1].X || o[k].Y == o[k + 1].Y);
         lx = std::min(lx, o[k].X), hx = std::max(hx, o[k].X);
         ly = std::min(ly, o[k].Y), hy = std::max(hy, o[k].Y);
     }
     constexpr double cMargin = 1000;
     const auto& walls = Index.Walls();
     std::vector<int32_t> places;
-    if (square) {
-        Index.WallsMeeting({lx - cMargin, ly - cMargin}, {hx + cMargin, hy + cMargin}, places);
-    } else {
-        places.resize(walls.size());
-        for (size_t k = 0; k < walls.size(); ++k) places[k] = static_cast<int32_t>(k);
-    }
+    Index.WallsMeeting({lx - cMargin, ly - cMargin}, {hx + cMargin, hy + cMargin}, places);
     std::vector<int32_t> near;
     for (const int32_t k : places) {
         const TNValueStoreyIndex::TWall& w = walls[static_cast<size_t>(k)];
@@ -234,8 +227,7 @@ std::vector<int32_t> WallsNearColumn(const TNValueStoreyIndex& Index, const TCol
         // Comparisons with a value that is not finite are false: kept.
         const bool apart = std::min(x1, x2) > hx + cMargin || std::max(x1, x2) < lx - cMargin ||
                            std::min(y1, y2) > hy + cMargin || std::max(y1, y2) < ly - cMargin;
-        const bool axis = Eq(x1, x2) || Eq(y1, y2);
-        if (apart && (square || !axis)) continue;
+        if (apart) continue;
         near.push_back(w.Wall);
     }
     return near;
@@ -248,12 +240,12 @@ double SideWallMultiplier(const BuildingModel& Building, const TNValueStoreyInde
     const int32_t Storey = Index.Storey();
     const BuildingModel& m = Building;
     const TColmRec& c = m.Columns[Column];
-    const auto o = ColumnOutline(c);
-    // The side by the plan's compass, whichever edge of the outline the
-    // post's angle turns to it: side 0 the east or north face, side 1 the
-    // west or south one.
+    // The side by the plan's compass on the outline square to it, so that
+    // the walls meet the post by their own directions at any angle: side 0
+    // the east or north face, side 1 the west or south one.
+    const auto o = PostSideOutline(c);
     const TPostFace face = PostFaceOfSense(Dir, Side == 0);
-    const int edge = PostEdgeOfFace(face, c.Angle);
+    const int edge = static_cast<int>(face);
     const TPoint2D& a = o[static_cast<size_t>(edge)];
     const TPoint2D& b = o[static_cast<size_t>(edge + 1)];
     double sum = 0;
@@ -284,16 +276,7 @@ double SideWallMultiplier(const BuildingModel& Building, const TNValueStoreyInde
             touches = b1 < -kEps && a1 < -kEps && (crosses || onFace);
             startTouches = d1 > -kEps;
         } else if (Env.WallSlant) {
-            const TPoint2D mid = Pt_Mid(p1, p2);
-            const double ang = Pt_Angle(c.Pos.X, c.Pos.Y, mid.X, mid.Y);
-            const double h = std::numbers::pi / 2;
-            // The two faces the wall's quarter of the plan looks at: east
-            // and north for the first quarter, and so on round.
-            int q = 3;
-            if (LessEps(ang, h, kEps)) q = 0;
-            else if (LessEps(ang, 2 * h, kEps)) q = 1;
-            else if (LessEps(ang, 3 * h, kEps)) q = 2;
-            if (face == PostFaceAt(q + 1) || face == PostFaceAt(q + 2)) {
+            if (SlantedWallLooksAt({c.Pos.X, c.Pos.Y}, Pt_Mid(p1, p2), face)) {
                 startTouches = Poly_PointInside(p1, o.data(), 4) != 0;
                 touches = startTouches || Poly_PointInside(p2, o.data(), 4) != 0;
             }

@@ -20,6 +20,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/post_faces.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -122,12 +123,19 @@ double TBucklingRun::UpperN6(int Dir, int Sense) const {
 }
 
 void TBucklingRun::FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads& L, double Area) {
+    // Ｙ: (－) the south face, (＋) the north one; Ｘ: (－) west, (＋) east, by
+    // the plan's compass at any angle. A wall stands on a face with an end on
+    // it as the post lies square to the plan (as at 0 degrees) or on the
+    // post's own edge that looks that way.
     const TPlanRing ring = PostRing(fInfo.P1, fInfo.W, fInfo.H, fInfo.Angle);
-    // Ｙ: (－) edge 0, (＋) edge 2; Ｘ: (－) edge 3, (＋) edge 1.
-    const int em = Dir == 0 ? 0 : 3, ep = Dir == 0 ? 2 : 1;
-    auto edge = [&](int k, TPoint2D& A, TPoint2D& B) { A = ring[static_cast<size_t>(k)], B = ring[static_cast<size_t>((k + 1) % 4)]; };
-    TPoint2D am, bm, ap, bp;
-    edge(em, am, bm), edge(ep, ap, bp);
+    std::array<TPoint2D, 5> square{};
+    PostCompassOutline(fInfo.P1, fInfo.W, fInfo.H, fInfo.Angle, square);
+    const TPostFace minus = Dir == 0 ? TPostFace::South : TPostFace::West;
+    const TPostFace plus = Dir == 0 ? TPostFace::North : TPostFace::East;
+    const auto onFace = [&](TPostFace F, const TPoint2D& P) {
+        const size_t k = static_cast<size_t>(F), e = static_cast<size_t>(PostEdgeOfFace(F, fInfo.Angle));
+        return OnEdge(square[k], square[k + 1], P) || OnEdge(ring[e], ring[(e + 1) % 4], P);
+    };
     D.SetWallMinus(-1), D.SetWallPlus(-1);
     D.SetWallMinusQaPlus(0), D.SetWallMinusQaMinus(0), D.SetWallPlusQaPlus(0), D.SetWallPlusQaMinus(0);
     const double foot = std::min(fInfo.ZTopS, fInfo.ZTopE), head = std::max(fInfo.ZTopS, fInfo.ZTopE);
@@ -141,12 +149,12 @@ void TBucklingRun::FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads
         if (!(std::min(hi, head) - std::max(lo, foot) > 0)) continue;
         const double paP = w->GetAllowCapPlus(0), paM = w->GetAllowCapMinus(0);
         if (D.WallMinus == -1) {
-            if (OnEdge(am, bm, wm.S)) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paM), D.SetWallMinusQaMinus(paP);
-            if (OnEdge(am, bm, wm.E)) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paP), D.SetWallMinusQaMinus(paM);
+            if (onFace(minus, wm.S)) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paM), D.SetWallMinusQaMinus(paP);
+            if (onFace(minus, wm.E)) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paP), D.SetWallMinusQaMinus(paM);
         }
         if (D.WallPlus == -1) {
-            if (OnEdge(ap, bp, wm.S)) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paP), D.SetWallPlusQaMinus(paM);
-            if (OnEdge(ap, bp, wm.E)) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paM), D.SetWallPlusQaMinus(paP);
+            if (onFace(plus, wm.S)) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paP), D.SetWallPlusQaMinus(paM);
+            if (onFace(plus, wm.E)) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paM), D.SetWallPlusQaMinus(paP);
         }
     }
     const double H = LevelMm(fRun.Building, fInfo.FloorE) - LevelMm(fRun.Building, fInfo.FloorE - 1);
@@ -194,16 +202,19 @@ void TBucklingRun::FillWind(TDSanteiZakutuData& D, const TDSanteiZakutuData& O, 
 
 void TBucklingRun::CheckCase(int Dir, const TDSanteiZakutu& Z, TDSanteiZakutuData& D, bool WindY) {
     TDSanteiZakutuWindData& W = WindY ? *D.WindY : *D.WindX;
-    // Ｘ bends about the weak axis (Zy, fby), Ｙ about the strong one.
+    // Ｘ bends about the weak axis (Zy, fby), Ｙ about the strong one, for a
+    // post laid as at 0 degrees: one its quarter turns lay across takes the
+    // other axis, so that its section's width and depth follow the plan.
     const bool x = Dir == 1;
+    const bool weak = x != (PostQuarterTurns(fInfo.Angle) % 2 == 1);
     if (D.HasWindPressure)
-        W.SetBendStress(SafeDivide(std::max(D.WindMomentWindward, D.WindMomentLeeward), x ? fM.Zy : fM.Zx));
+        W.SetBendStress(SafeDivide(std::max(D.WindMomentWindward, D.WindMomentLeeward), weak ? fM.Zy : fM.Zx));
     const std::string detail = std::string(x ? "Ｘ方向" : "Ｙ方向") + (WindY ? " 座屈Ｙ方向" : " 座屈Ｘ方向");
     const bool snow = fRun.Work.Kouzou.HeavySnow;
     for (int c : {0, 2, 3, 4, 5, 6}) {
         const int b = c == 4 || c == 5 ? 1 : c;
-        const double fk = b > 3 ? 0 : x ? Z.GetAllowableBucklingFky(b) : Z.GetAllowableBucklingFkx(b);
-        const double fb = b > 3 ? 0 : x ? fM.GetAllowableBendingFby(b) : fM.GetAllowableBendingFbx(b);
+        const double fk = b > 3 ? 0 : weak ? Z.GetAllowableBucklingFky(b) : Z.GetAllowableBucklingFkx(b);
+        const double fb = b > 3 ? 0 : weak ? fM.GetAllowableBendingFby(b) : fM.GetAllowableBendingFbx(b);
         W.SetBucklingStressRatio(c, SafeDivide(D.GetBucklingStress(c), fk));
         W.SetBendingStressRatio(c, c == 5 ? SafeDivide(W.BendStress, fb) : 0);
         W.SetJudgeValue(c, W.GetBendingStressRatio(c) + W.GetBucklingStressRatio(c));

@@ -22,6 +22,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "model/outlines/load_flows.h"
+#include "model/outlines/post_faces.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ TPartner MakePartner(const BuildingModel& Building, int32_t OfsIndex) {
     const TBuzaiInfoRec& d = p.M.Info;
     p.Wall = d.Kind == kKindWall;
     if (p.M.Class == TMemberClass::Vertical) {
-        p.Outline = PostRing(d.P1, d.W, d.H, d.Angle);
+        // What rests on or meets a post does so at any angle as at 0.
+        p.Outline = PostSquareRing(d.P1, d.W, d.H, d.Angle);
     } else {
         p.Outline = LineMemberRing(p.M.S, p.M.E, d.W);
         if (p.Wall) {
@@ -273,6 +275,29 @@ int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const 
     return (ss < 0) == (sc < 0) ? 0 : 1;
 }
 
+// SideHit of the line S-E against the sides of a post, the side by the
+// plan's compass (0 south, 1 east, 2 north, 3 west) in Side. The post as it
+// lies square to the plan is asked first, as at 0 degrees, then its own
+// turned edges: a member meets a post by its own direction, not by the
+// post's angle.
+int PostSideHit(const TBuzaiInfoRec& Post, const TPoint2D& S, const TPoint2D& E, double Reach, int& Side) {
+    const TPlanRing square = PostSquareRing(Post.P1, Post.W, Post.H, Post.Angle);
+    for (int s = 0; s < 4; ++s) {
+        const int end = SideHit(square[static_cast<size_t>(s)], square[static_cast<size_t>((s + 1) % 4)], Post.P1, S, E, Reach);
+        if (end < 0) continue;
+        Side = s;
+        return end;
+    }
+    const TPlanRing Ring = PostRing(Post.P1, Post.W, Post.H, Post.Angle);
+    for (int s = 0; s < 4; ++s) {
+        const int end = SideHit(Ring[static_cast<size_t>(s)], Ring[static_cast<size_t>((s + 1) % 4)], Post.P1, S, E, Reach);
+        if (end < 0) continue;
+        Side = static_cast<int>(PostFaceOfEdge(s, Post.Angle));
+        return end;
+    }
+    return -1;
+}
+
 uint8_t JointCodeOf(const BuildingModel& Building, Integer JointNo) {
     TKanaRec k{};
     CopyKanaRec(Building, JointNo, k);
@@ -283,7 +308,8 @@ bool StrictOverlap(double Lo1, double Hi1, double Lo2, double Hi2) { return Lo1 
 
 void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMember& Own) {
     const TBuzaiInfoRec& o = Own.Info;
-    const TPlanRing F = PostRing(o.P1, o.W, o.H, o.Angle);
+    // What the post stands on and what rests on it, at any angle as at 0.
+    const TPlanRing F = PostSquareRing(o.P1, o.W, o.H, o.Angle);
     const double foot = Own.Foot(), head = Own.Head(), L = D.Length;
     // A foundation post stands on the mat foundations its footprint overlaps.
     if (o.Kind == kKindKisoTuka) {
@@ -335,15 +361,11 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
         }
         if (rule != 0 || !StrictOverlap(p.Bottom, p.EndTop, foot, head)) return;
         // A line member butting against a side of the post.
-        const double reach = q.W / 2;
-        for (int s = 0; s < 4; ++s) {
-            const TPoint2D &a = F[static_cast<size_t>(s)], &b = F[static_cast<size_t>((s + 1) % 4)];
-            const int end = SideHit(a, b, o.P1, p.M.S, p.M.E, reach);
-            if (end < 0) continue;
-            AddPoint(D, ofs, end == 0 ? fStart : fEnd, static_cast<uint8_t>(fSide0 + s), dIn,
+        int side = 0;
+        const int end = PostSideHit(o, p.M.S, p.M.E, q.W / 2, side);
+        if (end >= 0)
+            AddPoint(D, ofs, end == 0 ? fStart : fEnd, static_cast<uint8_t>(fSide0 + side), dIn,
                      std::min(L, (p.EndTop - foot) / 100));
-            break;
-        }
     });
 }
 
@@ -671,14 +693,10 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
                 return;
             }
             if (rule != 0 || !StrictOverlap(B, T, foot, head)) return;
-            const double reach = o.W / 2;
-            for (int s = 0; s < 4; ++s) {
-                const TPoint2D &a = p.Outline[static_cast<size_t>(s)], &b = p.Outline[static_cast<size_t>((s + 1) % 4)];
-                const int end = SideHit(a, b, q.P1, Own.S, Own.E, reach);
-                if (end < 0) continue;
-                AddPoint(D, ofs, static_cast<uint8_t>(fSide0 + s), end == 0 ? fStart : fEnd, dOut, end == 0 ? 0 : L);
-                break;
-            }
+            int side = 0;
+            const int end = PostSideHit(q, Own.S, Own.E, o.W / 2, side);
+            if (end >= 0)
+                AddPoint(D, ofs, static_cast<uint8_t>(fSide0 + side), end == 0 ? fStart : fEnd, dOut, end == 0 ? 0 : L);
             return;
         }
         TPoint2D x;

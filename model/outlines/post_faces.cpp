@@ -4,6 +4,7 @@
 
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/member_outlines.h"
 
 TPostFace PostFaceAt(int Index) { return static_cast<TPostFace>(((Index % 4) + 4) % 4); }
 
@@ -35,4 +36,9 @@ TPostFace PostFaceOfEdge(int Edge, double PlanAngle) { return PostFaceAt(Edge + 
 
 int PostEdgeOfFace(TPostFace Face, double PlanAngle) {
     return static_cast<int>(PostFaceAt(static_cast<int>(Face) - PostQuarterTurns(PlanAngle)));
+}
+
+void PostCompassOutline(const TPoint2D& Centre, double Width, double Depth, double PlanAngle, std::span<TPoint2D> Out) {
+    const bool across = PostQuarterTurns(PlanAngle) % 2 == 1;
+    PointMemberOutline(Centre, Out, across ? Depth : Width, across ? Width : Depth, 0);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "geometry/vector_math.h"
 
 // A post's four faces by the plan's compass. The outline of a post
 // (PointMemberOutline) runs its edges counter-clockwise from its local
@@ -30,3 +33,9 @@ double PostFootAngle(double PlanAngle);
 TPostFace PostFaceOfEdge(int Edge, double PlanAngle);
 // The outline edge (0..3) of a post at PlanAngle that looks to Face.
 int PostEdgeOfFace(TPostFace Face, double PlanAngle);
+
+// The post's footprint laid square to the plan: its width and depth along
+// X and Y as its quarter turns lay them, whatever the angle in between, so
+// that edge k (a closed five-point ring) looks to face k. What meets a post
+// on which side, and the outlines through posts, are read from this.
+void PostCompassOutline(const TPoint2D& Centre, double Width, double Depth, double PlanAngle, std::span<TPoint2D> Out);

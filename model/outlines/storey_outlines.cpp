@@ -17,6 +17,7 @@
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/post_faces.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
@@ -29,9 +30,13 @@ constexpr double kMm = 100.0;
 
 // A point the outline may pass through, with the square around it whose
 // containing a shrunk corner makes the point a corner of the outline.
-struct TNode {
+// Aligned for its doubles: the points themselves are packed.
+struct alignas(8) TNode {
     TPoint2D P;
     std::array<TPoint2D, 5> Square;
+    // The member the node stands for (a column, or the first beam of a
+    // crossing); -1 for none.
+    int32_t Member = -1;
 };
 
 bool SamePlace(const TPoint2D& a, const TPoint2D& b) {
@@ -55,19 +60,17 @@ void AddNodeOnce(std::vector<TNode>& nodes, const TPoint2D& p, Double side) {
     nodes.push_back(n);
 }
 
-// AddNodeOnce for many points: the nodes are found by place through cells
-// of one unit, wider than twice the sameness tolerance, so a point reads
-// only the nodes in the nine cells around it. Points that are not finite
-// or lie far beyond any plan are matched against every node as before.
-class TNodeSet {
+// Points told apart by SamePlace, found by place through cells of one
+// unit, wider than twice the sameness tolerance, so a point reads only the
+// points in the nine cells around it. Points that are not finite or lie
+// far beyond any plan are matched against every point.
+class TPlaceSet {
 public:
-    explicit TNodeSet(std::vector<TNode>& Nodes) : fNodes(Nodes) {}
-    void AddOnce(const TPoint2D& p, Double side) {
+    bool Has(const TPoint2D& p) const {
         if (!Regular(p)) {
-            const size_t before = fNodes.size();
-            AddNodeOnce(fNodes, p, side);
-            if (fNodes.size() > before) fOdd.push_back(before);
-            return;
+            for (const TPoint2D& q : fPoints)
+                if (SamePlace(q, p)) return true;
+            return false;
         }
         const int64_t cx = static_cast<int64_t>(std::floor(p.X)), cy = static_cast<int64_t>(std::floor(p.Y));
         for (int64_t y = cy - 1; y <= cy + 1; ++y)
@@ -75,15 +78,19 @@ public:
                 const auto it = fCells.find(Key(x, y));
                 if (it == fCells.end()) continue;
                 for (const size_t k : it->second)
-                    if (SamePlace(fNodes[k].P, p)) return;
+                    if (SamePlace(fPoints[k], p)) return true;
             }
         for (const size_t k : fOdd)
-            if (SamePlace(fNodes[k].P, p)) return;
-        fCells[Key(cx, cy)].push_back(fNodes.size());
-        TNode n;
-        n.P = p;
-        PointMemberOutline(p, n.Square, side, side, 0);
-        fNodes.push_back(n);
+            if (SamePlace(fPoints[k], p)) return true;
+        return false;
+    }
+    void Add(const TPoint2D& p) {
+        if (Regular(p))
+            fCells[Key(static_cast<int64_t>(std::floor(p.X)), static_cast<int64_t>(std::floor(p.Y)))].push_back(
+                fPoints.size());
+        else
+            fOdd.push_back(fPoints.size());
+        fPoints.push_back(p);
     }
 
 private:
@@ -95,9 +102,30 @@ private:
         return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(y);
     }
 
-    std::vector<TNode>& fNodes;
+    std::vector<TPoint2D> fPoints;
     std::unordered_map<uint64_t, std::vector<size_t>> fCells;
     std::vector<size_t> fOdd;
+};
+
+// AddNodeOnce for many points, the nodes found by place.
+class TNodeSet {
+public:
+    explicit TNodeSet(std::vector<TNode>& Nodes) : fNodes(Nodes) {
+        for (const TNode& n : fNodes) fPlaces.Add(n.P);
+    }
+    void AddOnce(const TPoint2D& p, Double side, int32_t Member) {
+        if (fPlaces.Has(p)) return;
+        fPlaces.Add(p);
+        TNode n;
+        n.P = p;
+        PointMemberOutline(p, n.Square, side, side, 0);
+        n.Member = Member;
+        fNodes.push_back(n);
+    }
+
+private:
+    std::vector<TNode>& fNodes;
+    TPlaceSet fPlaces;
 };
 
 void DeleteHoles(TList_Face3D& faces) {
@@ -107,9 +135,58 @@ void DeleteHoles(TList_Face3D& faces) {
     }
 }
 
+// The corner whose node breaks a ring that cannot be closed, in ring order
+// (x, then y): the first whose direction meets no other corner and that no
+// corner's direction meets; else the first whose direction meets none,
+// unless the corner it heads for (the one off its line by the least, within
+// an eighth of a turn of its direction) is met by no corner either: that
+// one stands off the line of the members that lead to it. -1 when every
+// corner goes on.
+int32_t BreakingCorner(const TList_Point3D& corners) {
+    const int32_t n = corners.Count();
+    std::vector<bool> goesOn(static_cast<size_t>(n), false), reached(static_cast<size_t>(n), false);
+    for (int32_t r = 0; r < n; ++r) {
+        const TPoint3D pr = corners.Item(r);
+        int32_t best = -1;
+        Extended bestDist = 2147483647.0;
+        for (int32_t j = 0; j < n; ++j) {
+            const TPoint3D pj = corners.Item(j);
+            if (j == r || Point2DSameEps(pj, pr, kEps)) continue;
+            if (!AngleEqualEps(PointDirection(pr, pj), pr.Z, kEps)) continue;
+            const double d = PointPlanDistance(pr, pj);
+            if (LessEps(d, bestDist, kEps)) bestDist = d, best = j;
+        }
+        if (best < 0) continue;
+        goesOn[static_cast<size_t>(r)] = true;
+        reached[static_cast<size_t>(best)] = true;
+    }
+    for (int32_t r = 0; r < n; ++r)
+        if (!goesOn[static_cast<size_t>(r)] && !reached[static_cast<size_t>(r)]) return r;
+    for (int32_t r = 0; r < n; ++r) {
+        if (goesOn[static_cast<size_t>(r)]) continue;
+        const TPoint3D pr = corners.Item(r);
+        int32_t ahead = -1;
+        double least = 0;
+        for (int32_t j = 0; j < n; ++j) {
+            const TPoint3D pj = corners.Item(j);
+            if (j == r || Point2DSameEps(pj, pr, kEps)) continue;
+            const double pi = static_cast<double>(cPi);
+            const double turn = std::remainder(static_cast<double>(PointDirection(pr, pj) - pr.Z), 2 * pi);
+            if (std::fabs(turn) >= pi / 4) continue;
+            const double off = std::fabs(std::sin(turn)) * PointPlanDistance(pr, pj);
+            if (ahead < 0 || off < least) ahead = j, least = off;
+        }
+        return ahead >= 0 && !reached[static_cast<size_t>(ahead)] ? ahead : r;
+    }
+    return -1;
+}
+
 // Union, shrink by two thirds of the smallest width, then walk the corners
-// that fall inside node squares into one ring.
-void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Double minWidth, TList_Point3D& out) {
+// that fall inside node squares into one ring. With Breaker, a ring of two
+// points or fewer sets it to the node that breaks it (-1 for none).
+void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Double minWidth, TList_Point3D& out,
+                      int32_t* Breaker = nullptr) {
+    if (Breaker) *Breaker = -1;
     faces.Combine(false);
     DeleteHoles(faces);
     faces.Combine(false);
@@ -117,22 +194,50 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
     faces.SplitCrossings(true);
     DeleteHoles(faces);
 
+    // A point strictly inside a square lies in the square's box: when the
+    // faces have many edges, each corner reads only the squares whose boxes
+    // hold it, in node order; a few edges read every square.
+    int32_t edges = 0;
+    for (int32_t fi = 0; fi < faces.Count(); ++fi) edges += std::max(0, faces.Face(fi).Count() - 1);
+    const bool byBoxes = edges > 64;
+    TBoxGrid squares;
+    if (byBoxes) {
+        squares.Reserve(static_cast<int32_t>(nodes.size()));
+        for (const TNode& n : nodes) {
+            TPoint2D lo = n.Square[0], hi = lo;
+            for (const TPoint2D& p : n.Square) {
+                lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
+                hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
+            }
+            // Not a number in a corner: the grid asks an inverted box every time.
+            for (const TPoint2D& p : n.Square)
+                if (std::isnan(p.X) || std::isnan(p.Y)) lo = {1, 1}, hi = {0, 0};
+            squares.Add(lo, hi);
+        }
+        squares.Build();
+    }
+    std::vector<int32_t> near;
+    std::vector<int32_t> every;
+    if (!byBoxes)
+        for (size_t k = 0; k < nodes.size(); ++k) every.push_back(static_cast<int32_t>(k));
+    TPlaceSet placed;
+
     // Corner nodes, z = the direction of the edge that leaves the square.
     for (int32_t fi = 0; fi < faces.Count(); ++fi) {
         const TList_Point3D& f = faces.Face(fi);
         for (int32_t i = 0; i + 1 < f.Count(); ++i) {
             const TPoint3D a = f.Item(i), b = f.Item(i + 1);
             const TPoint2D pa{a.X, a.Y}, pb{b.X, b.Y};
-            for (size_t k = 0; k < nodes.size(); ++k) {
+            if (byBoxes) squares.QueryNear(pa, 0, near);
+            for (const int32_t at : byBoxes ? near : every) {
+                const size_t k = static_cast<size_t>(at);
                 const TPoint2D* sq = nodes[k].Square.data();
                 if (Poly_PointInside(pa, sq, 4) != 3 || Poly_PointInside(pb, sq, 4) == 3) continue;
                 const TPoint2D np = nodes[k].P;
-                bool known = false;
-                for (int32_t r = 0; r < out.Count(); ++r) {
-                    const TPoint3D q = out.Item(r);
-                    if (EqualEps(q.X, np.X, kEps) && EqualEps(q.Y, np.Y, kEps)) known = true;
+                if (!placed.Has(np)) {
+                    placed.Add(np);
+                    out.AddPoint(np.X, np.Y, PointDirection(pa, pb), static_cast<int32_t>(k));
                 }
-                if (!known) out.AddPoint(np.X, np.Y, PointDirection(pa, pb), static_cast<int32_t>(k));
                 break;
             }
         }
@@ -155,6 +260,13 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
             }
         const TPoint3D first = P[0];
         out.AddPoint(first.X, first.Y, first.Z, 0);
+    }
+    TList_Point3D corners;
+    if (Breaker) {
+        for (int32_t i = 0; i + 1 < out.Count(); ++i) {
+            const TPoint3D p = out.Item(i);
+            corners.AddPoint(p.X, p.Y, p.Z, out.Tags()[i]);
+        }
     }
 
     // Chain: each point's successor is the nearest point in its stored
@@ -186,12 +298,20 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
         out.SetItem(i, p);
     }
     out.RemoveCollinear();
+    if (Breaker && out.Count() <= 2) {
+        const int32_t r = BreakingCorner(corners);
+        if (r >= 0) *Breaker = corners.Tags()[r];
+    }
 }
 
 bool IsBearingColumn(const TColmRec& c) { return c.ColmType == 0 || c.ColmType == 1; }
 
+// A post's angle changes no outline: its square lies along the plan's axes
+// (a square post's at any angle; an oblong one's as its quarter turns lay
+// it). Squares turned off the axes poke their corners out of the walls'
+// faces, and the shrunk union then leaves them along no wall.
 void ColumnSquare(const TColmRec& c, std::array<TPoint2D, 5>& sq) {
-    PointMemberOutline(c.Pos, sq, c.Width, c.Depth, c.Angle);
+    PostCompassOutline(c.Pos, c.Width, c.Depth, c.Angle, sq);
 }
 
 // Every pair of beams i < j in turn adds the crossing of their lines. That
@@ -206,7 +326,7 @@ void AddBeamLineCrossings(const BuildingModel& m, std::vector<TNode>& nodes) {
         const TBeamRec& b = m.Beams[j];
         TPoint2D x;
         if (Seg_Cross(a.Line.P1, a.Line.P2, b.Line.P1, b.Line.P2, x) < 0) return;
-        once.AddOnce(x, a.Width);
+        once.AddOnce(x, a.Width, OfsBaseValue(kBaseBeam) + i);
     };
     std::map<std::array<uint64_t, 3>, size_t> formIndex;
     std::vector<std::vector<int32_t>> beamsOfForm;  // ascending
@@ -268,6 +388,7 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
         TNode n;
         n.P = c.Pos;
         ColumnSquare(c, n.Square);
+        n.Member = OfsBaseValue(kBaseColumn) + i;
         bool met = false;
         for (const auto& e : ends)
             met = met || Poly_PointInside(e[0], n.Square.data(), 4) != 0 ||
@@ -432,7 +553,8 @@ struct TKeptOutlines {
 };
 thread_local TKeptOutlines gKept;
 
-void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out);
+void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out,
+                       int32_t* Breaker = nullptr);
 
 void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out) {
     if (mode != 0 || gKept.Depth == 0) {
@@ -449,7 +571,10 @@ void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     gKept.Floors[key].Assign(out);
 }
 
-void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out) {
+// With Breaker, an outline of two points or fewer sets it to the member
+// that breaks its own ring (-1 for none).
+void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out, int32_t* Breaker) {
+    if (Breaker) *Breaker = -1;
     out.Clear();
     int s = -1;
     if (mode == 0 || mode == 2) s = storey;
@@ -465,6 +590,7 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
             TNode n;
             n.P = c.Pos;
             ColumnSquare(c, n.Square);
+            n.Member = OfsBaseValue(kBaseColumn) + i;
             nodes.push_back(n);
         }
     } else {
@@ -508,7 +634,9 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
         else addWalls(storey - 1);
     } else addBeams(storey);
 
-    OutlineFromFaces(faces, nodes, w, out);
+    int32_t breaking = -1;
+    OutlineFromFaces(faces, nodes, w, out, Breaker ? &breaking : nullptr);
+    if (breaking >= 0) *Breaker = nodes[static_cast<size_t>(breaking)].Member;
 
     if (mode == 1) {
         if (out.Count() <= 2) StoreyOutlineWork(m, 0, static_cast<Byte>(storey - 1), out);
@@ -530,6 +658,17 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 void StoreyOutline(const BuildingModel& Building, Byte Mode, Byte Storey, TList_Point3D* Outline) {
     if (!Outline) return;
     StoreyOutlineWork(Building, Mode, Storey, *Outline);
+}
+
+int32_t StoreyOutlineBreaker(const BuildingModel& Building, Byte Mode, Byte Storey) {
+    TList_Point3D out;
+    int32_t member = -1;
+    StoreyOutlineMade(Building, Mode, Storey, out, &member);
+    if (out.Count() > 2) return -1;
+    // A wall-quantity diaphragm falls back on the floor areas around it.
+    if (member < 0 && Mode == 1) member = StoreyOutlineBreaker(Building, 0, static_cast<Byte>(Storey - 1));
+    if (member < 0 && Mode == 1 && Building.Info.FloorCount >= Storey) member = StoreyOutlineBreaker(Building, 0, Storey);
+    return member;
 }
 
 TStoreyOutlinesHeld::TStoreyOutlinesHeld() { ++gKept.Depth; }

@@ -19,6 +19,13 @@ class BuildingModel;
 // Any other mode, or a working storey below 1, leaves Outline empty.
 void StoreyOutline(const BuildingModel& Building, Byte Mode, Byte Storey, TList_Point3D* Outline);
 
+// The member (its element address) whose corner of the outline StoreyOutline
+// cannot close the ring at, when it gives no outline: a column whose node
+// neither leads on along the walls nor is led to, else one that leads to no
+// other corner; for a diaphragm from beam crossings, the first beam of the
+// crossing. -1 when the outline is made or no member is to blame.
+int32_t StoreyOutlineBreaker(const BuildingModel& Building, Byte Mode, Byte Storey);
+
 // While one lives, the floor-area outlines (mode 0) StoreyOutline makes are
 // kept per building and storey and given again: the diaphragm of a floor is
 // built on the floor area of the storeys below and above it, which the

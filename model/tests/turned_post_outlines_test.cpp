@@ -1,0 +1,135 @@
+// A post's angle changes no storey outline: the floor area and both
+// diaphragms of a house come out as with its posts unturned; and where an
+// outline cannot be made, the member it breaks at is named.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "geometry/geometry_routines.h"
+#include "model/outlines/storey_outlines.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/object_lists.h"
+#include "model/tests/calc_geometry_fixture.h"
+
+namespace {
+
+std::vector<std::pair<double, double>> CornersMm(const TList_Point3D& r) {
+    std::vector<std::pair<double, double>> v;
+    for (int32_t i = 0; i < r.Count(); ++i) v.emplace_back(r.Item(i).X / kMm, r.Item(i).Y / kMm);
+    return v;
+}
+
+// Two storeys: the L of 7,280 x 7,280 less its upper right 3,640 square,
+// 105 posts at its corners and midway along its sides running through both
+// storeys; the walls of both storeys and the level-3 beams round it run
+// face to face between the posts, as the wall and beam commands cut them.
+void LHouse(TCalcHouse& h) {
+    OpenBuildInfo().FloorCount = 2;
+    const std::vector<std::pair<double, double>> l = {{0, 0},       {3640, 0},    {7280, 0},    {7280, 1820},
+                                                      {7280, 3640}, {5460, 3640}, {3640, 3640}, {3640, 5460},
+                                                      {3640, 7280}, {1820, 7280}, {0, 7280},    {0, 3640}};
+    for (size_t i = 0; i < l.size(); ++i) {
+        const auto a = l[i], b = l[(i + 1) % l.size()];
+        // 52.5 mm in from each centre along the side: the posts' faces.
+        const double dx = (b.first > a.first) - (b.first < a.first), dy = (b.second > a.second) - (b.second < a.second);
+        const double x1 = a.first + 52.5 * dx, y1 = a.second + 52.5 * dy;
+        const double x2 = b.first - 52.5 * dx, y2 = b.second - 52.5 * dy;
+        h.Wall(x1, y1, x2, y2, 1);
+        h.Wall(x1, y1, x2, y2, 2);
+        h.Beam(x1, y1, x2, y2, 3);
+        h.Column(a.first, a.second, 1, 3, 0);
+    }
+}
+
+// The outlines the calculation asks for: floor areas of 1F and 2F, the
+// wall-quantity diaphragms of levels 2 and 3 and the diaphragm of level 3.
+std::vector<std::vector<std::pair<double, double>>> Outlines() {
+    std::vector<std::vector<std::pair<double, double>>> all;
+    for (const auto& [mode, storey] : std::vector<std::pair<Byte, Byte>>{{0, 1}, {0, 2}, {1, 2}, {1, 3}, {2, 3}}) {
+        TList_Point3D r;
+        StoreyOutline(Model(), mode, storey, &r);
+        all.push_back(CornersMm(r));
+    }
+    return all;
+}
+
+// The L by hand, counter-clockwise from the lowest x, then y.
+const std::vector<std::pair<double, double>> kL = {{0, 0},       {7280, 0},    {7280, 3640}, {3640, 3640},
+                                                   {3640, 7280}, {0, 7280},    {0, 0}};
+
+TEST(TurnedPostOutlines, EveryAngleGivesTheOutlinesOfTheUnturnedPosts) {
+    struct TCase {
+        double Angle;  // tenths of a degree
+        bool OneAlone;  // only the inner corner's post at (3640, 3640), else every post
+    } cases[] = {{20, false},   {300, false},  {450, false}, {900, false},  {1350, false}, {1800, false},
+                 {2700, false}, {-300, false}, {20, true},   {300, true},   {450, true},   {1350, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Angle << (c.OneAlone ? " one post" : " every post"));
+        TCalcHouse h;
+        LHouse(h);
+        for (int32_t i = 1; i <= Model().Columns.Count(); ++i) {
+            TColmRec col = Model().Columns[i];
+            if (c.OneAlone && !(col.Pos.X == mm(3640) && col.Pos.Y == mm(3640))) continue;
+            col.Angle = c.Angle;
+            Model().Columns[i] = col;
+        }
+        for (const auto& outline : Outlines()) EXPECT_EQ(outline, kL);
+        for (const auto& [mode, storey] : std::vector<std::pair<Byte, Byte>>{{0, 1}, {1, 2}, {2, 3}})
+            EXPECT_EQ(StoreyOutlineBreaker(Model(), mode, storey), -1);
+    }
+}
+
+// A 105 x 210 corner post turned a quarter lies as a 210 x 105 one unturned.
+TEST(TurnedPostOutlines, AnOblongPostTurnedAQuarterIsTheOtherWayRound) {
+    std::vector<std::vector<std::pair<double, double>>> made[2];
+    for (int k = 0; k < 2; ++k) {
+        TCalcHouse h;
+        LHouse(h);
+        TColmRec col = Model().Columns[1];
+        col.Width = mm(k == 0 ? 105 : 210);
+        col.Depth = mm(k == 0 ? 210 : 105);
+        col.Angle = k == 0 ? 900 : 0;
+        Model().Columns[1] = col;
+        made[k] = Outlines();
+    }
+    EXPECT_EQ(made[0], made[1]);
+    for (const auto& outline : made[0]) EXPECT_EQ(outline, kL);
+}
+
+// The outlines go along the walls from post centre to post centre: a post
+// standing off the line of the walls that end at it breaks the ring, and
+// it is the one named; a corner without a post leaves the ring at the post
+// it can go on from no further.
+TEST(TurnedPostOutlines, TheMemberAnOutlineBreaksAtIsNamed) {
+    struct TCase {
+        const char* Name;
+        double X, Y;  // the moved post, mm; no north-east post when X is -1
+        int32_t Named;  // the column named, by its record
+    } cases[] = {
+        {"north-east post 20 mm east of its walls", 9120, 5460, 3},
+        {"north-east post 20 mm off both walls", 9120, 5480, 3},
+        {"no north-east post", -1, 0, 2},
+        {"south-west post 20 mm off both walls", -20, -20, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCalcHouse h;
+        for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 9100, 0}, {9100, 0, 9100, 5460},
+                                      {9100, 5460, 0, 5460}, {0, 5460, 0, 0}})
+            h.Wall(x1, y1, x2, y2, 1);
+        const bool southWest = c.X < 0 && c.X != -1;
+        h.Column(southWest ? c.X : 0, southWest ? c.Y : 0, 1, 2);
+        h.Column(9100, 0, 1, 2);
+        if (c.X > 0) h.Column(c.X, c.Y, 1, 2);
+        else if (southWest) h.Column(9100, 5460, 1, 2);
+        h.Column(0, 5460, 1, 2);
+        TList_Point3D r;
+        StoreyOutline(Model(), 0, 1, &r);
+        ASSERT_LE(r.Count(), 2);
+        EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), OfsBaseValue(kBaseColumn) + c.Named);
+    }
+}
+
+}  // namespace
