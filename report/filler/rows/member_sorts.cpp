@@ -665,14 +665,19 @@ int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSan
 bool MemberInCategories(const BuildingModel& Building, const TList_DSantei& List, int32_t MemberAddress,
                         const bool (&Flags)[ccCount], const TList_KeisanRoom& Rooms,
                         const TList_KeisanRosu& RoofFaces) {
-    // Category of each flag.
-    static constexpr int cCategory[ccCount] = {3, 4, 5, 6, 7, 8, 2, 10, 9};
     for (int i = 0; i < List.Count(); ++i) {
         const TDSantei& d = *List.GetItem(i);
-        if (d.OfsIndex != MemberAddress) continue;
-        const int c = MemberCategory(Building, d.OfsIndex, Rooms, RoofFaces);
-        for (int f = 0; f < ccCount; ++f)
-            if (Flags[f] && c == cCategory[f]) return true;
+        if (d.OfsIndex == MemberAddress && CheckedMemberInCategories(Building, d, Flags, Rooms, RoofFaces)) return true;
     }
+    return false;
+}
+
+bool CheckedMemberInCategories(const BuildingModel& Building, const TDSantei& Entry, const bool (&Flags)[ccCount],
+                               const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces) {
+    // Category of each flag.
+    static constexpr int cCategory[ccCount] = {3, 4, 5, 6, 7, 8, 2, 10, 9};
+    const int c = MemberCategory(Building, Entry.OfsIndex, Rooms, RoofFaces);
+    for (int f = 0; f < ccCount; ++f)
+        if (Flags[f] && c == cCategory[f]) return true;
     return false;
 }
