@@ -15,13 +15,14 @@
 // with the very same exchanges, ties included, but found through a tree of
 // the greatest key below each node instead of by comparing every pair. Each
 // position costs log n for every exchange the loop above makes there, which
-// is at most the number of distinct keys. Less must be a strict weak order.
-
+// is at most the number of distinct keys.
 //
-// The loop's test may be a tolerance one that is no strict weak order (two
-// heights apart by less than the tolerance tie, two farther apart do not):
-// then the tree keeps the greatest key by TreeLess, a strict weak order with
-// which the test agrees: Less(T, K) and !TreeLess(J, K) give Less(T, J).
+// The tree keeps the greatest key by TreeLess, a strict weak order with
+// which the loop's test agrees: Less(T, K) and !TreeLess(J, K) give
+// Less(T, J). So the test may be a tolerance one that is no strict weak
+// order itself (two heights apart by less than the tolerance tie, two
+// farther apart do not); without a TreeLess, Less must be one and serves
+// as both.
 template <class Key, class TreeLess, class Less, class EachPosition>
 void ExchangeSortDescending(std::vector<int32_t>& Order, const std::vector<Key>& Keys, TreeLess KeyOrder, Less KeyLess,
                             EachPosition BeforePosition) {

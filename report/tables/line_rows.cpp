@@ -31,8 +31,9 @@ bool WallHoldsAxis(const BuildingModel& Building, Integer I, uint8_t Floor, bool
     return std::fabs(Axis - a) <= w.Thickness / 2 + 1e-4;
 }
 
-// While held: the walls of a storey along a direction by their position on
-// it (walls at no number on it never hold an axis), read once per building.
+// While held: the walls of a storey along a direction by their position
+// across it (a wall whose position is not a number never holds an axis),
+// read once per building.
 struct TWallLinesMemo {
     int Holds = 0;
     std::map<std::tuple<const BuildingModel*, uint8_t, bool>, std::vector<std::pair<double, Integer>>> Lines;

@@ -93,7 +93,6 @@ void SortWallIds(const TList_Longint& Ids, const TList_KeisanWall& Walls, std::s
                  TBefore Before) {
     const int n = Ids.Count();
     if (static_cast<int>(Index.size()) < n) throw ERangeError("並べ替えの配列が短すぎます");
-    std::vector<const TKeisanWall*> walls;
     std::vector<double> values;
     bool exact = true;
     for (int i = 0; i < n && exact; ++i) {
