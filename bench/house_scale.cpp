@@ -1,6 +1,7 @@
 // Whole-house commands on the grid house at 7 x 5, 14 x 10, 28 x 20 and
 // 56 x 40 bays (376, 1,381, 5,281 and 20,641 members), and those of the
-// growth check at 80 x 55 bays (40,276 members) as well: the wall-quantity and
+// growth check at 80 x 55 bays (40,276 members) and at 112 x 78 bays (79,575
+// members) as well: the wall-quantity and
 // allowable-stress calculations, the automatic joint re-set (a house's first
 // and a later one), the machining data of every machined member, the
 // material tally take-off and member picks beside a uniform-grid yardstick,
@@ -21,7 +22,9 @@
 //   20,641 members, under 7.7 s at 20,641; and with k at most 1.1 from
 //   5,281 to 40,276 members, under 9 s at 40,276;
 // - the wall quantity, both joint re-sets, the machining and the tally
-//   growing with k at most 1.1 from 5,281 to 40,276 members too.
+//   growing with k at most 1.1 from 5,281 to 40,276 members too;
+// - every whole-house command, the allowable stress among them, growing
+//   with k at most 1.05 from 40,276 to 79,575 members.
 // With --growth-check it runs only the whole-house commands at 5,281, 20,641
 // and 40,276 members, in three rounds, and exits with 1 when one grows with k
 // above 1.2 from 5,281 to 40,276 members between the least times, after up
@@ -34,7 +37,8 @@
 // With --results=FOLDER it writes the result files of the 14 x 10 house
 // instead (Keisan.dat of both routes, bare and furnished, the NC files, the
 // tally CSV, the joint records and the picks), so two builds can be compared byte for byte;
-// --results-size=0 to 4 picks another of the houses (4: 40,276 members).
+// --results-size=0 to 5 picks another of the houses (4: 40,276 members, 5:
+// 79,575).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -80,12 +84,12 @@ namespace {
 struct TBays {
     int X, Y;
 };
-constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}, {56, 40}, {80, 55}};
+constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}, {56, 40}, {80, 55}, {112, 78}};
 // The structural members of each size, as the runs count them.
-constexpr double cMembers[] = {376, 1381, 5281, 20641, 40276};
-// The whole-house commands run at the largest size too; the others stop
-// one below it.
-constexpr int cLargest = 4;
+constexpr double cMembers[] = {376, 1381, 5281, 20641, 40276, 79575};
+// The whole-house commands run at the two largest sizes too (the growth
+// check at the first of them); the others stop below them.
+constexpr int cLargest = 4, cHuge = 5;
 
 // One house of a size with its project folder, which holds the settings
 // files the shipped sample project holds, the joint settings among them, so
@@ -150,7 +154,7 @@ void CalcBenchmark(benchmark::State& State, uint8_t Kind, TBays Size, bool Furni
 }
 
 void BM_WallQuantityCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindWall, SizeOf(State)); }
-BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // The wall quantity from about 5,000 to about 40,000 members, doubling: 28 x
 // 19, 40 x 28, 56 x 40 and 80 x 55 bays hold 5,024, 10,421, 20,641 and
@@ -168,7 +172,7 @@ BENCHMARK(BM_WallQuantityFurnished)->DenseRange(0, 3)->Unit(benchmark::kMillisec
 void BM_AllowableStressCalculation(benchmark::State& State) {
     CalcBenchmark(State, cCalcKindAllowable, SizeOf(State));
 }
-BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // The allowable-stress run reporting to the progress window on screen, as
 // the program runs it; beside the run above it shows what the window costs.
@@ -185,7 +189,7 @@ void BM_JointReset(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["joints"] = h.House.M->Kana.Count();
 }
-BENCHMARK(BM_JointReset)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+BENCHMARK(BM_JointReset)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // A house's first re-set, every joint new: a new house for every run.
 void BM_JointResetFirst(benchmark::State& State) {
@@ -202,7 +206,7 @@ void BM_JointResetFirst(benchmark::State& State) {
     }
     State.counters["joints"] = joints;
 }
-BENCHMARK(BM_JointResetFirst)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
+BENCHMARK(BM_JointResetFirst)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 // The machining data of every machined member, as the NC output builds it.
 void BM_MachiningEveryMember(benchmark::State& State) {
@@ -222,7 +226,7 @@ void BM_MachiningEveryMember(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["machined"] = static_cast<double>(list.Items.size());
 }
-BENCHMARK(BM_MachiningEveryMember)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+BENCHMARK(BM_MachiningEveryMember)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 void BM_TallyTakeOff(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
@@ -238,7 +242,7 @@ void BM_TallyTakeOff(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["lines"] = lines;
 }
-BENCHMARK(BM_TallyTakeOff)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+BENCHMARK(BM_TallyTakeOff)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // Picks: columns, beams and joists displayed, 10,000 points over the house.
 constexpr int cPicks = 10000;
@@ -359,7 +363,7 @@ void BM_PlainPassOverMembers(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["records"] = m.Columns.Count() + m.Beams.Count() + m.Walls.Count() + m.Joists.Count();
 }
-BENCHMARK(BM_PlainPassOverMembers)->DenseRange(0, cLargest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainPassOverMembers)->DenseRange(0, cHuge)->Unit(benchmark::kMicrosecond);
 
 constexpr double cMaxK = 1.1;
 constexpr double cMaxWallMs = 500;
@@ -381,6 +385,20 @@ bool GrowthExponent(const TCpuTimesReporter& R, const std::string& Name, int Fro
     K = std::log(b / a) / std::log(cMembers[To] / cMembers[From]);
     return true;
 }
+
+// The whole-house commands. The growth check runs each at 5,281, 20,641 and
+// 40,276 members: the growth exponents of both intervals and from the first
+// size to the last, false when that one passes the limit or a run is
+// missing. A step between the two larger sizes shows in it, where one
+// interval alone may not.
+const char* const cGrowthRuns[][2] = {
+    {"BM_WallQuantityCalculation", "wall quantity"},
+    {"BM_AllowableStressCalculation", "allowable stress"},
+    {"BM_JointResetFirst", "joint re-set, first"},
+    {"BM_JointReset", "joint re-set, later"},
+    {"BM_MachiningEveryMember", "machining"},
+    {"BM_TallyTakeOff", "tally"},
+};
 
 // --- The targets, reported after the runs. ---
 
@@ -425,6 +443,16 @@ void ReportTargets(const TCpuTimesReporter& R) {
                      "allowable stress", k4, cMaxK, met(k4 <= cMaxK), c, cMaxAllowableLargestMs,
                      met(c < cMaxAllowableLargestMs));
     }
+    // Every whole-house command from 40,276 to 79,575 members, beside the
+    // plain pass over the members.
+    std::fprintf(stderr, "  from 40,276 to 79,575 members, k at most %.2f:\n", cMaxAllowableK);
+    for (const auto& r : cGrowthRuns) {
+        double kh = 0;
+        if (GrowthExponent(R, r[0], cLargest, cHuge, kh))
+            std::fprintf(stderr, "    %-20s k %.2f %s\n", r[1], kh, met(kh <= cMaxAllowableK));
+    }
+    if (GrowthExponent(R, "BM_PlainPassOverMembers", cLargest, cHuge, k))
+        std::fprintf(stderr, "    %-20s k %.2f\n", "plain pass", k);
     // The wall quantity over a member ratio of 8 (8.02 as built), bare and
     // furnished, with the time at 20,641 members.
     for (const TTarget& t : {TTarget{"BM_WallQuantityScale", "wall quantity", true},
@@ -440,19 +468,6 @@ void ReportTargets(const TCpuTimesReporter& R) {
 }
 
 // --- The growth check. ---
-
-// The whole-house commands, each at 5,281, 20,641 and 40,276 members: the
-// growth exponents of both intervals and from the first size to the last,
-// false when that one passes the limit or a run is missing. A step between
-// the two larger sizes shows in it, where one interval alone may not.
-const char* const cGrowthRuns[][2] = {
-    {"BM_WallQuantityCalculation", "wall quantity"},
-    {"BM_AllowableStressCalculation", "allowable stress"},
-    {"BM_JointResetFirst", "joint re-set, first"},
-    {"BM_JointReset", "joint re-set, later"},
-    {"BM_MachiningEveryMember", "machining"},
-    {"BM_TallyTakeOff", "tally"},
-};
 
 std::string GrowthFilter() {
     std::string names;
@@ -536,7 +551,7 @@ int main(int argc, char** argv) {
     TBays size = cSizes[1];
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--results=", 10) == 0) out = argv[i] + 10;
-        if (std::strncmp(argv[i], "--results-size=", 15) == 0) size = cSizes[std::clamp(std::atoi(argv[i] + 15), 0, cLargest)];
+        if (std::strncmp(argv[i], "--results-size=", 15) == 0) size = cSizes[std::clamp(std::atoi(argv[i] + 15), 0, cHuge)];
     }
     if (!out.empty()) {
         std::filesystem::create_directories(out);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 // The order a descending exchange sort leaves,
@@ -13,10 +15,16 @@
 // with the very same exchanges, ties included, but found through a tree of
 // the greatest key below each node instead of by comparing every pair. Each
 // position costs log n for every exchange the loop above makes there, which
-// is at most the number of distinct keys. Less must be a strict weak order.
-
-template <class Key, class Less, class EachPosition>
-void ExchangeSortDescending(std::vector<int32_t>& Order, const std::vector<Key>& Keys, Less KeyLess,
+// is at most the number of distinct keys.
+//
+// The tree keeps the greatest key by TreeLess, a strict weak order with
+// which the loop's test agrees: Less(T, K) and !TreeLess(J, K) give
+// Less(T, J). So the test may be a tolerance one that is no strict weak
+// order itself (two heights apart by less than the tolerance tie, two
+// farther apart do not); without a TreeLess, Less must be one and serves
+// as both.
+template <class Key, class TreeLess, class Less, class EachPosition>
+void ExchangeSortDescending(std::vector<int32_t>& Order, const std::vector<Key>& Keys, TreeLess KeyOrder, Less KeyLess,
                             EachPosition BeforePosition) {
     const size_t n = Order.size();
     if (n < 2) return;
@@ -29,7 +37,7 @@ void ExchangeSortDescending(std::vector<int32_t>& Order, const std::vector<Key>&
     };
     const auto pull = [&](size_t Node) {
         const int32_t l = best[2 * Node], r = best[2 * Node + 1];
-        best[Node] = above(r, l) || l < 0 ? r : l;
+        best[Node] = l < 0 || (r >= 0 && KeyOrder(Keys[static_cast<size_t>(l)], Keys[static_cast<size_t>(r)])) ? r : l;
     };
     for (size_t p = 0; p < n; ++p) best[leaves + p] = Order[p];
     for (size_t node = leaves - 1; node >= 1; --node) pull(node);
@@ -65,9 +73,46 @@ void ExchangeSortDescending(std::vector<int32_t>& Order, const std::vector<Key>&
     }
 }
 
+template <class Key, class Less, class EachPosition>
+void ExchangeSortDescending(std::vector<int32_t>& Order, const std::vector<Key>& Keys, Less KeyLess,
+                            EachPosition BeforePosition) {
+    ExchangeSortDescending(Order, Keys, KeyLess, KeyLess, BeforePosition);
+}
+
 // The order an exchange sort leaves: pass i swaps place i with every later
 // place whose key is below the one place i holds by then (the sort above by
 // the greater key). Equal keys end where that procedure puts them, which is
 // not always their first order. Keys end sorted; the answer holds, for each
 // place, the first place of the key that ended there.
 std::vector<uint32_t> ExchangeSortOrder(std::vector<int64_t>& Keys);
+
+// The order an ascending exchange sort of n entries leaves,
+//
+//     for (p = 0; p + 1 < n; ++p)
+//         for (q = p + 1; q < n; ++q)
+//             if (Class[Order[q]] < Class[Order[p]]) swap(Order[p], Order[q]);
+//
+// from the identity, in n log n however many swaps the loop makes: the
+// places of the original entries in their final order. Entries of one
+// class end in the order the loop gives them among the entries of their
+// class and below (the others never reach between them), and there the
+// first entry of the class moves behind its class's run each time one
+// below follows the run, so they are a queue turned once for each such
+// entry.
+std::vector<int32_t> ExchangeSortByClass(const std::vector<int32_t>& Class);
+
+// The same loop with Before(Order[q], Order[p]), a strict weak order on the
+// entries (0..n-1): the entries in their final order.
+template <class TBefore>
+std::vector<int32_t> ExchangeSortStrictWeak(int32_t N, TBefore Before) {
+    std::vector<int32_t> sorted(static_cast<size_t>(std::max(N, 0)));
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(), Before);
+    std::vector<int32_t> cls(sorted.size());
+    int32_t c = 0;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        if (i > 0 && Before(sorted[i - 1], sorted[i])) ++c;
+        cls[static_cast<size_t>(sorted[i])] = c;
+    }
+    return ExchangeSortByClass(cls);
+}

@@ -5,6 +5,7 @@
 #include "calc/members/section_members.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/records/keisan_section_checks.h"
+#include "geometry/exchange_sort.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/outlines/load_flows.h"
@@ -113,21 +114,16 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
     std::vector<double> firstHeight(static_cast<size_t>(n)), topHeight(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i)
         firstHeight[static_cast<size_t>(i)] = r.FirstHeight(i), topHeight[static_cast<size_t>(i)] = r.TopHeight(i);
-    // Highest first in pending (walked from the back), lowest first in settled;
-    // the exchange sorts keep their order among equal heights. They swap
-    // pairs of a height and its member, kept side by side.
-    std::vector<std::pair<double, int32_t>> keyed;
-    auto exchangeSort = [&](std::vector<int32_t>& List, const std::vector<double>& Height, bool Highest) {
-        keyed.clear();
-        for (int32_t i : List) keyed.emplace_back(Height[static_cast<size_t>(i)], i);
-        for (size_t i = 0; i < keyed.size(); ++i)
-            for (size_t j = i + 1; j < keyed.size(); ++j)
-                if (Highest ? LessEps(keyed[i].first, keyed[j].first, kEps) : LessEps(keyed[j].first, keyed[i].first, kEps))
-                    std::swap(keyed[i], keyed[j]);
-        for (size_t i = 0; i < keyed.size(); ++i) List[i] = keyed[i].second;
-    };
-    exchangeSort(pending, firstHeight, true);
-    exchangeSort(settled, topHeight, false);
+    // Highest first in pending (walked from the back), lowest first in settled,
+    // in the order exchange sorts leave among equal heights (heights within
+    // the tolerance tie). The tree behind them keeps the plain greatest
+    // height, a NaN below every other, which no height passes.
+    const auto below = [](double A, double B) { return std::isnan(A) ? !std::isnan(B) : A < B; };
+    ExchangeSortDescending(
+        pending, firstHeight, below, [](double P, double H) { return LessEps(P, H, kEps); }, [](size_t) {});
+    ExchangeSortDescending(
+        settled, topHeight, [](double A, double B) { return !std::isnan(B) && (std::isnan(A) || B < A); },
+        [](double P, double H) { return LessEps(H, P, kEps); }, [](size_t) {});
 
     std::vector<bool> isSettled(static_cast<size_t>(n), false);
     for (int32_t i : settled) isSettled[static_cast<size_t>(i)] = true;

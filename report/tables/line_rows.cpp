@@ -1,6 +1,11 @@
 #include "report/tables/line_rows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "calc/results/main/keisan_main.h"
 #include "geometry/tolerance.h"
@@ -13,6 +18,61 @@ namespace {
 uint8_t LineKind(const std::string& Direction) { return Direction == "X" ? kAxisLabelY : kAxisLabelX; }
 uint8_t AlongKind(const std::string& Direction) { return Direction == "X" ? kAxisLabelX : kAxisLabelY; }
 
+// The line's metres carry the rounding of the conversion.
+constexpr double kSameLine = 1;  // 0.01 mm
+
+// Wall I of the storey lies on the line at Pos in its direction and holds
+// the axis within its thickness.
+bool WallHoldsAxis(const BuildingModel& Building, Integer I, uint8_t Floor, bool AlongX, double Pos, double Axis) {
+    const TWallRec w = Building.Walls[I];
+    if (w.FloorLo != Floor) return false;
+    const double a = AlongX ? w.P1.Y : w.P1.X, b = AlongX ? w.P2.Y : w.P2.X;
+    if (std::fabs(a - b) > 1e-4 || std::fabs(a - Pos) > kSameLine) return false;
+    return std::fabs(Axis - a) <= w.Thickness / 2 + 1e-4;
+}
+
+// While held: the walls of a storey along a direction by their position
+// across it (a wall whose position is not a number never holds an axis),
+// read once per building.
+struct TWallLinesMemo {
+    int Holds = 0;
+    std::map<std::tuple<const BuildingModel*, uint8_t, bool>, std::vector<std::pair<double, Integer>>> Lines;
+};
+
+TWallLinesMemo& WallLinesMemo() {
+    static TWallLinesMemo memo;
+    return memo;
+}
+
+const std::vector<std::pair<double, Integer>>& WallsAlong(const BuildingModel& Building, uint8_t Floor, bool AlongX) {
+    auto [it, added] = WallLinesMemo().Lines.try_emplace({&Building, Floor, AlongX});
+    if (added) {
+        for (Integer i = 1; i <= Building.Walls.Count(); ++i) {
+            const TWallRec w = Building.Walls[i];
+            const double a = AlongX ? w.P1.Y : w.P1.X;
+            if (w.FloorLo == Floor && !std::isnan(a)) it->second.emplace_back(a, i);
+        }
+        std::sort(it->second.begin(), it->second.end());
+    }
+    return it->second;
+}
+
+// Some wall of the storey on the line at Pos holds the axis.
+bool AxisInWall(const BuildingModel& Building, uint8_t Floor, bool AlongX, double Pos, double Axis) {
+    if (WallLinesMemo().Holds == 0) {
+        for (Integer i = 1; i <= Building.Walls.Count(); ++i)
+            if (WallHoldsAxis(Building, i, Floor, AlongX, Pos, Axis)) return true;
+        return false;
+    }
+    // The walls within the line's rounding, and a margin for that of the
+    // subtraction; each is asked as above.
+    const auto& walls = WallsAlong(Building, Floor, AlongX);
+    for (auto it = std::lower_bound(walls.begin(), walls.end(), std::pair<double, Integer>{Pos - 2 * kSameLine, 0});
+         it != walls.end() && it->first <= Pos + 2 * kSameLine; ++it)
+        if (WallHoldsAxis(Building, it->second, Floor, AlongX, Pos, Axis)) return true;
+    return false;
+}
+
 // A wall line of the storey is named by the axis it was entered on when the
 // axis runs inside a wall on the line: a wall set flush with its columns'
 // face lies a few millimetres off the axis ("Y0", not "Y0-7.5").
@@ -20,18 +80,9 @@ std::string LineLabel(const BuildingModel& Building, uint8_t Floor, const std::s
     const uint8_t kind = LineKind(Direction);
     const double pos = MetresToInner(Metres);
     double axis = 0;
-    if (NearestAxisCoordinate(Building, kind, pos, axis) && std::fabs(axis - pos) > 1e-4) {
-        const bool alongX = Direction == "X";
-        for (Integer i = 1; i <= Building.Walls.Count(); ++i) {
-            const TWallRec w = Building.Walls[i];
-            if (w.FloorLo != Floor) continue;
-            const double a = alongX ? w.P1.Y : w.P1.X, b = alongX ? w.P2.Y : w.P2.X;
-            // The line's metres carry the rounding of the conversion.
-            constexpr double kSameLine = 1;  // 0.01 mm
-            if (std::fabs(a - b) > 1e-4 || std::fabs(a - pos) > kSameLine) continue;
-            if (std::fabs(axis - a) <= w.Thickness / 2 + 1e-4) return FormatAxisPosition(Building, kind, axis);
-        }
-    }
+    if (NearestAxisCoordinate(Building, kind, pos, axis) && std::fabs(axis - pos) > 1e-4 &&
+        AxisInWall(Building, Floor, Direction == "X", pos, axis))
+        return FormatAxisPosition(Building, kind, axis);
     return FormatAxisPosition(Building, kind, pos);
 }
 std::string AlongLabel(const BuildingModel& Building, const std::string& Direction, double Millimetres) {
@@ -64,6 +115,13 @@ bool FindWallLine(const TKeisanMain& Root, uint8_t Floor, bool AlongX, int32_t W
 }
 
 }  // namespace
+
+TWallLinesHeld::TWallLinesHeld() { ++WallLinesMemo().Holds; }
+
+TWallLinesHeld::~TWallLinesHeld() {
+    TWallLinesMemo& memo = WallLinesMemo();
+    if (--memo.Holds == 0) memo.Lines.clear();
+}
 
 int TList_Statement_Work_Hekiryou::AddRow(const BuildingModel& Building, uint8_t Floor, const TRowTexts<4>& Text1To4,
                                           const std::string& Direction, const std::string& Text5, double LinePos,

@@ -16,6 +16,18 @@
 class BuildingModel;
 class TKeisanMain;
 
+// While one is held, the rows' line labels find the walls on a line among
+// those of its storey and direction, sorted by their position once, instead
+// of reading every wall for every label. Held only over work that changes
+// neither the plan nor the calculation's records.
+class TWallLinesHeld {
+public:
+    TWallLinesHeld();
+    ~TWallLinesHeld();
+    TWallLinesHeld(const TWallLinesHeld&) = delete;
+    TWallLinesHeld& operator=(const TWallLinesHeld&) = delete;
+};
+
 // Wall-quantity row.
 struct TStatement_Work_Hekiryou {
     uint8_t Floor = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
@@ -129,6 +130,38 @@ bool InnerLinesOff(int32_t K) {
     return row && row->InnerLinesOff;
 }
 
+// The extra lines of a table, read once for all its pages: those within the
+// header rows, which every page draws, and the others by their upper row, so
+// that a page of a long table looks at the lines of its own rows only.
+class TTableExtras {
+public:
+    explicit TTableExtras(const TStatement_Work_Diagram& D) {
+        const int fr = D.TextGrid.FixedRows;
+        for (int i = 0; i < D.Additions.Count(); ++i) {
+            TExtraLine e;
+            if (!ParseExtra(D.Additions[i], e)) continue;
+            (e.R1 <= fr && e.R2 <= fr ? fHead : fBody).push_back(static_cast<int>(fLines.size()));
+            fLines.push_back(e);
+        }
+        std::stable_sort(fBody.begin(), fBody.end(), [&](int A, int B) { return Upper(A) < Upper(B); });
+    }
+    const TExtraLine& operator[](int I) const { return fLines[static_cast<size_t>(I)]; }
+    // In the definition's order, the header's lines and those whose rows
+    // lie within From..To.
+    void OnPage(int From, int To, std::vector<int>& Out) const {
+        Out = fHead;
+        auto it = std::lower_bound(fBody.begin(), fBody.end(), From, [&](int I, int Row) { return Upper(I) < Row; });
+        for (; it != fBody.end() && Upper(*it) <= To; ++it)
+            if (std::max(fLines[size_t(*it)].R1, fLines[size_t(*it)].R2) <= To) Out.push_back(*it);
+        std::sort(Out.begin(), Out.end());
+    }
+
+private:
+    int Upper(int I) const { return std::min(fLines[size_t(I)].R1, fLines[size_t(I)].R2); }
+    std::vector<TExtraLine> fLines;
+    std::vector<int> fHead, fBody;
+};
+
 }  // namespace
 
 int TableGroupSize(int32_t K, bool HeavySnow) {
@@ -215,7 +248,9 @@ void EnsureTableHeadFits(TemplateRunState& Run) {
     if (Run.CurY - Heights(d, 0, d.TextGrid.FixedRows + 1) < Run.Bottom()) BeginTemplatePage(Run, Run.PageKind);
 }
 
-int LayoutReportTable(TemplateRunState& Run, int S) {
+namespace {
+
+int LayoutTablePage(TemplateRunState& Run, int S, const TTableExtras& Extras) {
     TStatement_Work_Diagram& d = Diagram(Run);
     const TStringGrid& t = d.TextGrid;
     const int32_t kind = Run.Window.Work.TableKind;
@@ -394,9 +429,10 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
         }
     }
     // 8. Extra lines.
-    for (int i = 0; i < d.Additions.Count(); ++i) {
-        TExtraLine e;
-        if (!ParseExtra(d.Additions[i], e)) continue;
+    std::vector<int> extras;
+    Extras.OnPage(S, l + 1, extras);
+    for (const int i : extras) {
+        const TExtraLine& e = Extras[i];
         const double xa = x0 + widthsTo(e.C1), xb = x0 + widthsTo(e.C2);
         const TStatement_LineSetting L{static_cast<uint8_t>(std::clamp(e.Style, 0, 255)), e.Width, e.Colour};
         if (e.R1 <= fr && e.R2 <= fr) {
@@ -436,6 +472,10 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
     }
     return next;
 }
+
+}  // namespace
+
+int LayoutReportTable(TemplateRunState& Run, int S) { return LayoutTablePage(Run, S, TTableExtras(Diagram(Run))); }
 
 
 namespace {
@@ -764,5 +804,6 @@ void RenderTableRecord(TemplateRunState& Run) {
     if (kind == kTableMemberProperties || kind == kTableMemberLoads) Run.CurY = Run.SavedY;
     EnsureTableHeadFits(Run);
     int row = d.TextGrid.FixedRows;
-    while (row < d.TextGrid.RowCount()) row = LayoutReportTable(Run, row);
+    const TTableExtras extras(d);
+    while (row < d.TextGrid.RowCount()) row = LayoutTablePage(Run, row, extras);
 }

@@ -11,6 +11,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
+#include "geometry/exchange_sort.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
@@ -342,6 +343,19 @@ bool DiagramBefore(int ClassJ, const TDiagramKey& J, int ClassI, const TDiagramK
     return false;
 }
 
+// The first N keys' coordinates compare as exact values: none is a NaN and
+// no two unequal ones lie within the tolerance, so DiagramBefore is a strict
+// weak order over them.
+bool CompareExactly(const std::vector<TDiagramKey>& Keys, size_t N) {
+    std::vector<double> v;
+    for (size_t i = 0; i < N; ++i) v.insert(v.end(), {Keys[i].S.X, Keys[i].S.Y, Keys[i].E.X, Keys[i].E.Y});
+    if (std::any_of(v.begin(), v.end(), [](double X) { return std::isnan(X); })) return false;
+    std::sort(v.begin(), v.end());
+    for (size_t i = 1; i < v.size(); ++i)
+        if (v[i] != v[i - 1] && !Above(v[i], v[i - 1])) return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> TemplateConditionNames() {
@@ -376,14 +390,26 @@ int SelectStressDiagramMembers(const TList_DSantei& Checks, TemplateRunState& Ru
         keys[n] = DiagramKey(info);
         ++n;
     }
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = i + 1; j < n; ++j)
-            if (DiagramBefore(Run.SelectedClass[j], keys[j], Run.SelectedClass[i], keys[i])) {
-                std::swap(Run.SelectedIndex[i], Run.SelectedIndex[j]);
-                std::swap(Run.SelectedClass[i], Run.SelectedClass[j]);
-                std::swap(Run.SelectedLoads[i], Run.SelectedLoads[j]);
-                std::swap(keys[i], keys[j]);
-            }
+    if (CompareExactly(keys, n)) {
+        // The exchanges' order, ties included, through the classes of the order.
+        const std::vector<int32_t> order = ExchangeSortStrictWeak(static_cast<int32_t>(n), [&](int32_t J, int32_t I) {
+            return DiagramBefore(Run.SelectedClass[size_t(J)], keys[size_t(J)], Run.SelectedClass[size_t(I)], keys[size_t(I)]);
+        });
+        const auto reorder = [&](auto& V) {
+            auto was = V;
+            for (size_t i = 0; i < n; ++i) V[i] = was[static_cast<size_t>(order[i])];
+        };
+        reorder(Run.SelectedIndex), reorder(Run.SelectedClass), reorder(Run.SelectedLoads);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j)
+                if (DiagramBefore(Run.SelectedClass[j], keys[j], Run.SelectedClass[i], keys[i])) {
+                    std::swap(Run.SelectedIndex[i], Run.SelectedIndex[j]);
+                    std::swap(Run.SelectedClass[i], Run.SelectedClass[j]);
+                    std::swap(Run.SelectedLoads[i], Run.SelectedLoads[j]);
+                    std::swap(keys[i], keys[j]);
+                }
+    }
     Run.SelectedCount = static_cast<int>(n);
     return Run.SelectedCount;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -421,6 +422,34 @@ TEST_F(TTableFixture, HeaderRepeatsGroupsStayWholeLabelsRepeat) {
     // The header text sits at the top of the page, the first row below it.
     EXPECT_DOUBLE_EQ(Window.Page.Texts.GetItem(0)->Pos.Y, 282);
     EXPECT_DOUBLE_EQ(Window.Page.Texts.GetItem(2)->Pos.Y, 272);
+}
+
+// Extra lines (column, row, column, row, style, width, colour), told apart
+// by their widths: 7 under the header, which every page draws; 8 under row
+// 2 and 9 under row 6, each on the page of its rows; 10 from row 2 to row
+// 6, whose rows no one page holds, on none. In their order in the
+// definition, the one of the header first.
+TEST_F(TTableFixture, EachPageDrawsTheHeadersExtraLinesAndThoseOfItsRows) {
+    Table();
+    TStatement_Work_Diagram& d = Window.Work.Diagram;
+    d.Additions.Clear();
+    for (const char* e : {"0,6,2,6,0,9,0", "0,2,2,2,0,8,0", "0,1,2,1,0,7,0", "0,2,2,6,0,10,0"}) d.Additions.Add(e);
+    const auto extraWidths = [](const TStatement_Page& Page) {
+        std::vector<int32_t> widths;
+        for (int i = 0; i < Page.Lines.Count(); ++i)
+            if (Page.Lines.GetItem(i)->PenWidth >= 6) widths.push_back(Page.Lines.GetItem(i)->PenWidth);
+        return widths;
+    };
+    TemplateRunState run(Window, Model(), TestResults());
+    BeginTemplatePage(run, 3);
+    run.CurY = 15 + 45;  // the header, three rows and 5 mm: rows 1-2, then 3-7
+    const int next = LayoutReportTable(run, 1);
+    ASSERT_EQ(next, 3);
+    EXPECT_EQ(LayoutReportTable(run, next), 8);
+    EXPECT_EQ(extraWidths(Window.Page), (std::vector<int32_t>{9, 7}));
+    TStatement_Page first;
+    ASSERT_TRUE(LoadPageFile(first, Window.Kijun.Paper.ReportFolder, 1));
+    EXPECT_EQ(extraWidths(first), (std::vector<int32_t>{8, 7}));
 }
 
 TEST_F(TTableFixture, WideCellFlowsIntoAContinuationRow) {

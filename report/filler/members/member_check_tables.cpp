@@ -84,8 +84,7 @@ void FillMemberCheckSummary(TStatement_Work& Work, const TReportFillContext& Con
     const bool snow = HeavySnow(Context);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
-        if (d.Sections.Count() == 0 ||
-            !MemberInCategories(*Context.Building, list, d.OfsIndex, flags, main.Rooms, main.RoofFaces))
+        if (d.Sections.Count() == 0 || !CheckedMemberInCategories(*Context.Building, d, flags, main.Rooms, main.RoofFaces))
             continue;
         const TCheckedLine line = CheckedLine(*Context.Building, d.OfsIndex, true);
         const TMemberTexts t = MemberTexts(*Context.Building, Work, main, d.OfsIndex);

@@ -3,11 +3,13 @@
 // Index sorts the table handlers walk result lists by: the list stays as it
 // is and the index array receives the reading order.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "geometry/exchange_sort.h"
 #include "geometry/vector_math.h"
 
 class BuildingModel;
@@ -22,14 +24,27 @@ class TList_Longint;
 
 // Identity order, then an exchange of every later item that must come
 // before the item at p (not stable). Index must hold at least Count items.
+// When Before is a strict weak order over the items (StrictWeak), the same
+// order, ties included, comes in n log n instead of comparing every pair.
 template <class TBefore>
-void ExchangeIndexSort(std::span<int> Index, int Count, TBefore Before) {
+void ExchangeIndexSort(std::span<int> Index, int Count, TBefore Before, bool StrictWeak = false) {
+    if (StrictWeak) {
+        const std::vector<int32_t> order = ExchangeSortStrictWeak(std::max(Count, 0), Before);
+        for (size_t i = 0; i < order.size(); ++i) Index[i] = order[i];
+        return;
+    }
     for (int i = 0; i < Count; ++i) Index[static_cast<size_t>(i)] = i;
     for (int p = 0; p + 1 < Count; ++p)
         for (int q = p + 1; q < Count; ++q)
             if (Before(Index[static_cast<size_t>(q)], Index[static_cast<size_t>(p)]))
                 std::swap(Index[static_cast<size_t>(p)], Index[static_cast<size_t>(q)]);
 }
+
+// Values compared within a tolerance Eps compare as exactly as plain ones
+// when none is a NaN and no two unequal ones lie within it: then an order
+// made of such comparisons key by key is a strict weak order. Values ends
+// sorted.
+bool ExactUnderTolerance(std::vector<double>& Values, double Eps);
 
 // By line position: ascending with the flag set, descending otherwise.
 void SortWallLineIndex(const TList_KeisanStreetData& List, bool Ascending, std::span<int> Index);

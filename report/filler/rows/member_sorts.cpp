@@ -124,16 +124,36 @@ void CheckRoom(std::span<int> Index, int Count) {
     if (static_cast<int>(Index.size()) < Count) throw ERangeError("並べ替えの配列が短すぎます");
 }
 
+// The plan coordinates the orders compare, key by key within cEps; their
+// other keys (storeys, kinds, categories) are whole numbers.
+// By value: the points may be packed.
+void AddKeyValues(const TPoint2D& P, std::vector<double>& Out) { Out.insert(Out.end(), {P.X, P.Y}); }
+void AddKeyValues(const TLine& L, std::vector<double>& Out) { Out.insert(Out.end(), {L.S.X, L.S.Y, L.E.X, L.E.Y}); }
+void AddKeyValues(const TBuzaiInfoRec& M, std::vector<double>& Out) { Out.insert(Out.end(), {M.P1.X, M.P1.Y, M.P2.X, M.P2.Y}); }
+template <class TKeyed>
+    requires requires(const TKeyed& K) { K.Line; }
+void AddKeyValues(const TKeyed& K, std::vector<double>& Out) {
+    AddKeyValues(K.Line, Out);
+}
+
 // The common selection sort over keys computed once per item: the chosen
-// items in list order, then exchanged into order.
+// items in list order, then exchanged into order. An order on values made
+// from the coordinates (Derived) is sorted by the exchanges themselves.
 template <class TKeyRec, class TBefore>
-int SortKeys(std::vector<std::pair<int, TKeyRec>>& Items, std::span<int> Index, TBefore Before) {
+int SortKeys(std::vector<std::pair<int, TKeyRec>>& Items, std::span<int> Index, TBefore Before, bool Derived = false) {
     const int n = static_cast<int>(Items.size());
     CheckRoom(Index, n);
+    std::vector<double> values;
+    if (!Derived)
+        for (const auto& item : Items) AddKeyValues(item.second, values);
+    const bool exact = !Derived && ExactUnderTolerance(values, cEps);
     std::vector<int> pos(static_cast<size_t>(n));
-    ExchangeIndexSort(pos, n, [&](int A, int B) {
-        return Before(Items[static_cast<size_t>(A)].second, Items[static_cast<size_t>(B)].second);
-    });
+    ExchangeIndexSort(
+        pos, n,
+        [&](int A, int B) {
+            return Before(Items[static_cast<size_t>(A)].second, Items[static_cast<size_t>(B)].second);
+        },
+        exact);
     for (int i = 0; i < n; ++i) Index[static_cast<size_t>(i)] = Items[static_cast<size_t>(pos[static_cast<size_t>(i)])].first;
     return n;
 }
@@ -296,11 +316,14 @@ int SelectAnchorsAlongLine(const BuildingModel& Building, const TBaseInfo& Sill,
     for (int i = 0; i < Sill.HoldDowns.Count(); ++i)
         items.emplace_back(cHoldDownIndexBase + i, MemberAt(Building, Sill.HoldDowns.GetItem(i)->HoldDownIndex).P1);
     const int c = OrientationClass({S, E});
-    return SortKeys(items, Index, [&](const TPoint2D& A, const TPoint2D& B) {
-        if (c == 1) return KeysBefore({{A.X, B.X, true}, {A.Y, B.Y, false}});
-        if (c == 2) return KeysBefore({{A.Y, B.Y, false}, {A.X, B.X, true}});
-        return KeysBefore({{std::hypot(A.X - S.X, A.Y - S.Y), std::hypot(B.X - S.X, B.Y - S.Y), true}});
-    });
+    return SortKeys(
+        items, Index,
+        [&](const TPoint2D& A, const TPoint2D& B) {
+            if (c == 1) return KeysBefore({{A.X, B.X, true}, {A.Y, B.Y, false}});
+            if (c == 2) return KeysBefore({{A.Y, B.Y, false}, {A.X, B.X, true}});
+            return KeysBefore({{std::hypot(A.X - S.X, A.Y - S.Y), std::hypot(B.X - S.X, B.Y - S.Y), true}});
+        },
+        c == 3);
 }
 
 int SelectStrutJoints(const BuildingModel& Building, const TList_TukaJoint& List, int Storey, std::span<int> Index) {
@@ -642,14 +665,19 @@ int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSan
 bool MemberInCategories(const BuildingModel& Building, const TList_DSantei& List, int32_t MemberAddress,
                         const bool (&Flags)[ccCount], const TList_KeisanRoom& Rooms,
                         const TList_KeisanRosu& RoofFaces) {
-    // Category of each flag.
-    static constexpr int cCategory[ccCount] = {3, 4, 5, 6, 7, 8, 2, 10, 9};
     for (int i = 0; i < List.Count(); ++i) {
         const TDSantei& d = *List.GetItem(i);
-        if (d.OfsIndex != MemberAddress) continue;
-        const int c = MemberCategory(Building, d.OfsIndex, Rooms, RoofFaces);
-        for (int f = 0; f < ccCount; ++f)
-            if (Flags[f] && c == cCategory[f]) return true;
+        if (d.OfsIndex == MemberAddress && CheckedMemberInCategories(Building, d, Flags, Rooms, RoofFaces)) return true;
     }
+    return false;
+}
+
+bool CheckedMemberInCategories(const BuildingModel& Building, const TDSantei& Entry, const bool (&Flags)[ccCount],
+                               const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces) {
+    // Category of each flag.
+    static constexpr int cCategory[ccCount] = {3, 4, 5, 6, 7, 8, 2, 10, 9};
+    const int c = MemberCategory(Building, Entry.OfsIndex, Rooms, RoofFaces);
+    for (int f = 0; f < ccCount; ++f)
+        if (Flags[f] && c == cCategory[f]) return true;
     return false;
 }

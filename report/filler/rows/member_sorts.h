@@ -130,3 +130,8 @@ enum TCheckedCategory { ccBeam, ccRidge, ccPurlin, ccHip, ccValley, ccRaking, cc
 // whose flag is set.
 bool MemberInCategories(const BuildingModel& Building, const TList_DSantei& List, int32_t MemberAddress, const bool (&Flags)[ccCount],
                         const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces);
+// True when the member of a section-check entry belongs to such a category:
+// the entries of one address share their member's category, so the entry's
+// own answers for them all.
+bool CheckedMemberInCategories(const BuildingModel& Building, const TDSantei& Entry, const bool (&Flags)[ccCount],
+                               const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces);
