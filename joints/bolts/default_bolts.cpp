@@ -95,13 +95,19 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
         const double foot = c.ZTopS, head = c.ZTopE;
         if (!Range_Relation(8, head, head - foot, L, H, 0)) continue;
         // Face k of the footprint is TPostFace k: the faces, the owner of a
-        // two-sided bolt and the sides of the outline are the plan's.
+        // two-sided bolt and the sides of the outline are the plan's. An end
+        // on none of the turned post's faces may lie on a face of the post
+        // unturned.
         std::array<TPoint2D, 5> o{};
-        PostPlanFootprint(c.P1, c.W, c.H, c.Angle, o);
         const TPostPlanSection plan = PostPlanSection(c);
         int k = -1;
-        for (int f = 0; f < 4 && k < 0; ++f)
-            if (OnEdge(o[static_cast<size_t>(f)], o[static_cast<size_t>(f + 1)], E.Point)) k = f;
+        for (int pass = 0; pass < 2 && k < 0; ++pass) {
+            if (pass == 0) PostPlanFootprint(c.P1, c.W, c.H, c.Angle, o);
+            else if (PostFootAngle(c.Angle) != 0) PostSquareFootprint(c.P1, c.W, c.H, c.Angle, o);
+            else break;
+            for (int f = 0; f < 4 && k < 0; ++f)
+                if (OnEdge(o[static_cast<size_t>(f)], o[static_cast<size_t>(f + 1)], E.Point)) k = f;
+        }
         if (k >= 0) {
             int sideKind = 99;
             if (LessEps(head, L, kEps)) {

@@ -27,3 +27,12 @@ inline void PostPlanFootprint(const TPoint2D& Centre, double W, double D, double
     const TPostPlanSection s = PostPlanSection(W, D, Angle);
     PointMemberOutline(Centre, Out, s.Width, s.Depth, PostFootAngle(Angle));
 }
+
+// The same post unturned: its plan section square to the plan's axes, edge k
+// looking to TPostFace k. Members drawn to the faces of a post as it stood
+// before its turn meet this one; the rules take them as meeting the post.
+inline void PostSquareFootprint(const TPoint2D& Centre, double W, double D, double Angle,
+                                std::array<TPoint2D, 5>& Out) {
+    const TPostPlanSection s = PostPlanSection(W, D, Angle);
+    PointMemberOutline(Centre, Out, s.Width, s.Depth, 0);
+}

@@ -117,8 +117,10 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, In
     // name plan directions, whatever the post's turn.
     PostPlanFootprint(m.P1, w, d, a, ring);
     ring[4] = ring[0];
-    w = PostPlanSection(w, d, a).Width;
     h.Outline = ring;
+    PostSquareFootprint(m.P1, w, d, a, h.SquareOutline);
+    h.SquareOutline[4] = h.SquareOutline[0];
+    w = PostPlanSection(w, d, a).Width;
     double top = 0, bottom = 0;
     GetMemberHeights(Run.Building, Column, 0, top, bottom);
     h.Top = top;
