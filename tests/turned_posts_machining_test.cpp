@@ -48,6 +48,7 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/started_window.h"
+#include "tests/support/tally_stock_dialog.h"
 #include "tests/support/test_results.h"
 #include "tests/support/window_menu.h"
 
@@ -361,13 +362,7 @@ protected:
                 r.Nc[maker.Kind] = TreeLines(FolderTree(gDataDir + "/NC"));
             }
             TOutputCommandWindows w;
-            w.TallyStockDialog = [](bool& WithHardware) {
-                TSF000 dialog(Model(), false, true);
-                for (QPushButton* b : dialog.findChildren<QPushButton*>())
-                    if (b->text() == QStringLiteral("集計処理")) b->click();
-                WithHardware = dialog.WithHardware();
-                return dialog.result() == QDialog::Accepted;
-            };
+            w.TallyStockDialog = PressTallyStockDialog;
             w.ShowTallyResults = [&r] {
                 for (int i = 0; i < gPreDataList->Count(); ++i) {
                     const TPreData& p = *gPreDataList->GetItem(i);
