@@ -13,6 +13,7 @@
 #include "geometry/exchange_sort.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
+#include "joints/decisions/post_plan_section.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "model/access/element_address.h"
@@ -29,6 +30,7 @@
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "tally/joint_hardware.h"
+#include "tally/stock_selection.h"
 #include "tally/tally_cutting.h"
 #include "tally/tally_records.h"
 #include "tally/tally_services.h"
@@ -312,6 +314,13 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
         r.LayoutName = dummy ? std::string("ダミー") : e.Name;
         r.Width = info.W / 100;
         r.Height = info.H / 100;
+        if (e.Kind == kKindColumn || e.Kind == kKindTuka) {
+            // One stock whatever the post's turn: its section as the plan
+            // lays it, as the machining record has it.
+            const TPostPlanSection plan = PostPlanSection(info);
+            r.Width = plan.Width / 100;
+            r.Height = plan.Depth / 100;
+        }
         r.Count = 1;
         r.MachiningNo = TallyMachiningNumber(e.Id);
         r.PieceMachiningNo[0] = r.MachiningNo.str();
@@ -436,7 +445,8 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
         } else {
             continue;
         }
-        r.MasterIndex = FindMasterData(map.TallyType, info.MatCode1, info.MatCode2, info.MatCode3, -1);
+        const TStockKey key = StockKeyOf(info);
+        r.MasterIndex = FindMasterData(map.TallyType, key.Material, key.Width, key.Height, -1);
         if (r.MasterIndex < 0) continue;
         r.RoundedLength = RoundUpToStep(step, r.Length);
         if (!dummy) AddOrMergePreData(r);

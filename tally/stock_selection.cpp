@@ -8,6 +8,8 @@
 #include "model/access/element_address.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_info.h"
+#include "model/outlines/post_faces.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "platform/sysutils.h"
@@ -30,6 +32,12 @@ bool HardwareType(int Type) { return Type >= 20 && Type <= 23; }
 bool TabbedType(int t) { return (t >= 0 && t <= 19) || (t >= 24 && t <= 36) || t == 45 || t == 46; }
 
 }  // namespace
+
+TStockKey StockKeyOf(const TBuzaiInfoRec& Info) {
+    const bool post = Info.Kind == kKindColumn || Info.Kind == kKindTuka || Info.Kind == kKindHokyoColumn;
+    if (post && PostQuarterTurns(Info.Angle) % 2 == 1) return {Info.MatCode1, Info.MatCode3, Info.MatCode2};
+    return {Info.MatCode1, Info.MatCode2, Info.MatCode3};
+}
 
 int AddStockMasterRow(int TallyType, Integer MaterialCode, Integer KeyWidth, Integer KeyHeight) {
     int found = FindMasterData(TallyType, MaterialCode, KeyWidth, KeyHeight, -1);
@@ -66,7 +74,8 @@ void CollectStockMasters(const BuildingModel& Building) {
             if (map.TallyType < 0 || HardwareType(map.TallyType)) continue;
             TBuzaiInfoRec info{};
             GetMemberInfo(Building, ofs, info);
-            AddStockMasterRow(map.TallyType, info.MatCode1, info.MatCode2, info.MatCode3);
+            const TStockKey key = StockKeyOf(info);
+            AddStockMasterRow(map.TallyType, key.Material, key.Width, key.Height);
         }
     }
 }

@@ -7,9 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "model/access/member_info.h"
 #include "platform/types.h"
 
 class BuildingModel;
+
+// The stock key of a member: its material, width and height codes. A post
+// turned a quarter once or three times gives its codes as the plan lays its
+// section, so that one timber is one stock whatever the post's turn.
+struct TStockKey {
+    Integer Material = 0, Width = 0, Height = 0;
+};
+TStockKey StockKeyOf(const TBuzaiInfoRec& Info);
 
 // The stock master of a key, with its stock lengths from the member list;
 // -1 for nothing added (the key is already there: its index).

@@ -9,6 +9,7 @@
 #include "model/access/member_info.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
+#include "tally/stock_selection.h"
 #include "tally/tally_records.h"
 #include "tally/tally_settings.h"
 
@@ -113,7 +114,8 @@ void AssignStockLengths(const BuildingModel& Building) {
         if (ResolveMemberId(Building, r.MasterIndex) < 1) continue;
         TBuzaiInfoRec info{};
         GetMemberInfo(Building, r.MasterIndex, info);
-        int m = FindMasterData(type, info.MatCode1, info.MatCode2, info.MatCode3, -1);
+        const TStockKey key = StockKeyOf(info);
+        int m = FindMasterData(type, key.Material, key.Width, key.Height, -1);
         if (m < 0) continue;
         r.MasterIndex = m;
         r.RoundedLength = RoundUpToStep(step, r.Length);

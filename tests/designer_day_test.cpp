@@ -119,6 +119,7 @@
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/test_results.h"
 #include "tests/support/tally_csv_rows.h"
+#include "tests/support/tally_stock_dialog.h"
 #include "editor/commands/output_commands.h"
 #include "tally/tally_records.h"
 #include "tally/tally_result_view.h"
@@ -1304,13 +1305,7 @@ struct TTally {
 TTally TallyFromTheMenu(TCommandHarness& H) {
     TTally t;
     TOutputCommandWindows w;
-    w.TallyStockDialog = [](bool& WithHardware) {
-        TSF000 dialog(Model(), false, true);
-        for (QPushButton* b : dialog.findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("集計処理")) b->click();
-        WithHardware = dialog.WithHardware();
-        return dialog.result() == QDialog::Accepted;
-    };
+    w.TallyStockDialog = PressTallyStockDialog;
     w.ShowTallyResults = [&t] {
         for (int i = 0; i < gPreDataList->Count(); ++i)
             if (gPreDataList->GetItem(i)->ReportKind == 0) t.Records.push_back(*gPreDataList->GetItem(i));

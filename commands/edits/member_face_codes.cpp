@@ -13,6 +13,7 @@
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/post_faces.h"
 #include "model/picking/element_pick.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -43,10 +44,13 @@ void BuildFaceLines(const BuildingModel& Building, TInpVar& V) {
     if (index > 6000000 && index <= 8000000) {
         PointMemberOutline(info.RefPoint, p, info.W + 5000, info.H + 5000, info.Angle);
         FaceLineCount(V) = 4;
-        const int order[4][2] = {{0, 1}, {2, 3}, {1, 2}, {3, 0}};
+        // Lines 1 to 4 are the faces the codes name, by the plan's compass:
+        // the outline's edge that looks to each at the post's turn.
+        const TPostFace order[4] = {TPostFace::South, TPostFace::North, TPostFace::East, TPostFace::West};
         for (int i = 1; i <= 4; ++i) {
-            LineStart(V, i) = p[static_cast<size_t>(order[i - 1][0])];
-            LineEnd(V, i) = p[static_cast<size_t>(order[i - 1][1])];
+            const size_t e = static_cast<size_t>(PostEdgeOfFace(order[i - 1], info.Angle));
+            LineStart(V, i) = p[e];
+            LineEnd(V, i) = p[e + 1];
         }
     } else {
         MemberOutline(info.P1, info.P2, info.W + 5000, p, 0, 0);

@@ -15,7 +15,8 @@ class TInpVar;
 // Face codes of structural members: 10 x face (1 or 2, which of two opposite
 // faces) + kind (1 STOP face, 2 insulation face). Sills, sleepers, beams and
 // roof framing members keep one code for their two long faces; columns and
-// roof struts one per storey 1..6 and pair of opposite faces.
+// roof struts one per storey 1..6 and pair of opposite faces, named by the
+// plan's compass at any turn (pair 0 south / north, pair 1 east / west).
 
 // The code of face line Side (1-based) for Kind; the pair is (Side - 1) div 2.
 uint8_t FaceCodeOfLine(int Side, int Kind);

@@ -12,6 +12,7 @@
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
 #include "joints/decisions/perimeter_sides.h"
+#include "joints/decisions/post_plan_section.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
@@ -71,6 +72,11 @@ double SignedCoreOffset(const TPoint2D& WideEnd, const TPoint2D& NarrowA, const 
     return Pt_Side(f.X, f.Y, NarrowEnd.X, NarrowEnd.Y, WideEnd.X, WideEnd.Y) < 0 ? -dist : dist;
 }
 
+// A member running within 45 degrees of the plan's X axis.
+bool EastWestMember(const TBuzaiInfoRec& M) {
+    return PostQuarterTurns(RadToDeg10(Pt_Angle(M.P1.X, M.P1.Y, M.P2.X, M.P2.Y))) % 2 == 0;
+}
+
 struct TEnd {
     BuildingModel* Building = nullptr;
     Integer Id = 0;
@@ -88,11 +94,20 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
         GetMemberInfo(*E.Building, cid, c);
         const double foot = c.ZTopS, head = c.ZTopE;
         if (!Range_Relation(8, head, head - foot, L, H, 0)) continue;
+        // Face k of the footprint is TPostFace k: the faces, the owner of a
+        // two-sided bolt and the sides of the outline are the plan's. An end
+        // on none of the turned post's faces may lie on a face of the post
+        // unturned.
         std::array<TPoint2D, 5> o{};
-        PointMemberOutline(c.P1, o, c.W, c.H, c.Angle);
+        const TPostPlanSection plan = PostPlanSection(c);
         int k = -1;
-        for (int f = 0; f < 4 && k < 0; ++f)
-            if (OnEdge(o[static_cast<size_t>(f)], o[static_cast<size_t>(f + 1)], E.Point)) k = f;
+        for (int pass = 0; pass < 2 && k < 0; ++pass) {
+            if (pass == 0) PostPlanFootprint(c.P1, c.W, c.H, c.Angle, o);
+            else if (PostFootAngle(c.Angle) != 0) PostSquareFootprint(c.P1, c.W, c.H, c.Angle, o);
+            else break;
+            for (int f = 0; f < 4 && k < 0; ++f)
+                if (OnEdge(o[static_cast<size_t>(f)], o[static_cast<size_t>(f + 1)], E.Point)) k = f;
+        }
         if (k >= 0) {
             int sideKind = 99;
             if (LessEps(head, L, kEps)) {
@@ -102,7 +117,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
             }
             bool carried = false;
             if (sideKind == 0 || sideKind == 1) {
-                const double e = (k == 1 || k == 3) ? c.W / 2 : c.H / 2;
+                const double e = (k == 1 || k == 3) ? plan.Width / 2 : plan.Depth / 2;
                 for (Integer hid : Horizontals) {
                     if (hid == E.Id) continue;
                     TBuzaiInfoRec h;
@@ -156,7 +171,8 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                         pinfo = h;
                         break;
                     }
-                    const size_t s = (k == 1 || k == 3) ? 1 : 0;
+                    // The template's depths are by the member's own direction.
+                    const size_t s = EastWestMember(E.Info) ? 1 : 0;
                     const double tdepth = Tmpl.Height.get(s);
                     const double depth = face == 0 ? tdepth : H - tdepth;
                     R.InUse.set(F, kUsed);
@@ -164,8 +180,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                     R.OwnCounterbore.set(F, 0);
                     R.Height.set(F, depth);
                     const bool cb = Tmpl.PartnerCounterbore.get(0) != 0 &&
-                                    PerimeterSideTest(*E.Building, c.P1,
-                                                      static_cast<Byte>(PostFaceOfEdge(kk, c.Angle)), L - depth, c.W);
+                                    PerimeterSideTest(*E.Building, c.P1, static_cast<Byte>(kk), L - depth, plan.Width);
                     R.PartnerCounterbore.set(F, cb ? kUsed : 0);
                     if (partner != 0) {
                         R.BoltKind.set(F, k <= 1 ? kEndBoltRyobiki : kEndBoltRyobikiOther);

@@ -15,6 +15,7 @@
 #include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
+#include "joints/decisions/post_plan_section.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
@@ -88,6 +89,18 @@ std::array<TPoint2D, 5> Footprint(const TPoint2D& Pos, double W, double D, doubl
     std::array<TPoint2D, 5> o{};
     PointMemberOutline(Pos, o, W, D, Angle);
     return o;
+}
+
+// A post's footprint with edge k looking to TPostFace k, the face rules read
+// by number being the plan's; the post as turned, or else as it stood
+// unturned when only that one has End on its outline.
+std::array<TPoint2D, 5> PostFootprintAt(const TPoint2D& Pos, double W, double D, double Angle, const TPoint2D& End) {
+    std::array<TPoint2D, 5> o{};
+    PostPlanFootprint(Pos, W, D, Angle, o);
+    if (Poly_PointInside(End, o.data(), 4) == 2 || PostFootAngle(Angle) == 0) return o;
+    std::array<TPoint2D, 5> square{};
+    PostSquareFootprint(Pos, W, D, Angle, square);
+    return Poly_PointInside(End, square.data(), 4) == 2 ? square : o;
 }
 
 std::array<TPoint2D, 5> SquareOutline(const TBuzaiInfoRec& M) {
@@ -279,10 +292,10 @@ private:
             if (!(c.FloorLo <= floor && floor <= c.FloorHi)) continue;
             const double foot = ColumnFoot(m, c), head = ColumnHead(m, c);
             if (!Range_Relation(8, head, head - foot, top, depth, 0)) continue;
-            const auto o = Footprint(c.Pos, c.Width, c.Depth, c.Angle);
+            const auto o = PostFootprintAt(c.Pos, c.Width, c.Depth, c.Angle, ep);
             if (Poly_PointInside(ep, o.data(), 4) != 2) continue;
             found = true;
-            cw = c.Width;
+            cw = PostPlanSection(c.Width, c.Depth, c.Angle).Width;
             cb = foot;
             fp = o;
             w.MemberID = OfsBaseValue(kBaseColumn) + c.ID;
@@ -296,11 +309,11 @@ private:
             if (FarFromFootprint(ep, t.Pos, t.Width, t.Depth)) continue;
             const double foot = StrutFoot(m, t), head = StrutHead(m, t);
             if (!Range_Relation(8, head, head - foot, top, depth, 0)) continue;
-            const auto o = Footprint(t.Pos, t.Width, t.Depth, t.Angle);
+            const auto o = PostFootprintAt(t.Pos, t.Width, t.Depth, t.Angle, ep);
             if (Poly_PointInside(ep, o.data(), 4) == 0) continue;
             found = true;
             category = 7;
-            cw = t.Width;
+            cw = PostPlanSection(t.Width, t.Depth, t.Angle).Width;
             cb = foot;
             fp = o;
             w.MemberID = OfsBaseValue(kBaseTuka) + t.ID;

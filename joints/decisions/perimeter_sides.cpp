@@ -7,11 +7,13 @@
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
+#include "joints/decisions/post_plan_section.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/post_faces.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
@@ -143,21 +145,41 @@ Byte SideCodeByte(int32_t T, int Default, Byte Base) {
     return static_cast<Byte>(10 * s + Base);
 }
 
-// The footprint axes of a column or strut: 0 across faces 3-1, 1 across 0-2.
-void FootprintAxes(const TBuzaiInfoRec& Info, std::array<TPoint2D, 2>& Start, std::array<TPoint2D, 2>& End) {
+// The axes of a column or strut by the plan's compass: 0 runs from its west
+// face to its east face, 1 from its south face to its north face; the codes
+// of axis g name faces g and g + 2. Plan: along the plan's X and Y axes, as
+// an unturned post has them, so that the outline's square edges meet the
+// post at any turn; else along the post's own faces, which the edges of a
+// bay at the post's angle run along.
+struct TPostAxes {
+    std::array<TPoint2D, 2> Start, End;
+};
+
+TPostAxes PostAxes(const TBuzaiInfoRec& Info, bool Plan) {
+    TPostAxes a;
+    if (Plan) {
+        const TPostPlanSection s = PostPlanSection(Info);
+        a.Start = {TPoint2D{Info.P1.X - s.Width / 2, Info.P1.Y}, TPoint2D{Info.P1.X, Info.P1.Y - s.Depth / 2}};
+        a.End = {TPoint2D{Info.P1.X + s.Width / 2, Info.P1.Y}, TPoint2D{Info.P1.X, Info.P1.Y + s.Depth / 2}};
+        return a;
+    }
     std::array<TPoint2D, 5> o{};
     PointMemberOutline(Info.P1, o, Info.W, Info.H, Info.Angle);
-    Start[0] = Pt_Mid(o[3], o[0]);
-    End[0] = Pt_Mid(o[1], o[2]);
-    Start[1] = Pt_Mid(o[0], o[1]);
-    End[1] = Pt_Mid(o[2], o[3]);
+    auto mid = [&](TPostFace F) {
+        const size_t e = static_cast<size_t>(PostEdgeOfFace(F, Info.Angle));
+        return Pt_Mid(o[e], o[e + 1]);
+    };
+    a.Start = {mid(TPostFace::West), mid(TPostFace::South)};
+    a.End = {mid(TPostFace::East), mid(TPostFace::North)};
+    return a;
 }
 
 void SetPostCodes(BuildingModel& m, Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
     const int base = OfsBaseOf(ResolveMemberId(m, Id));
     if (base != kBaseColumn && base != kBaseTuka) return;
-    std::array<TPoint2D, 2> s, e;
-    FootprintAxes(Info, s, e);
+    const TPostAxes plan = PostAxes(Info, true), own = PostAxes(Info, false);
+    const bool squareToPlan = PostFootAngle(Info.Angle) == 0;
+    const double width = PostPlanSection(Info).Width;
     Byte codes[12];
     std::copy(std::begin(Info.SideData), std::end(Info.SideData), codes);
     const int levels = std::min(StoreyCount(m) + 1, 6);
@@ -165,9 +187,11 @@ void SetPostCodes(BuildingModel& m, Integer Id, const TBuzaiInfoRec& Info, Byte 
         for (int g = 0; g < 2; ++g) {
             Byte& c = codes[(r - 1) * 2 + g];
             if (c != 0) continue;
-            c = SideCodeByte(PerimeterSideOfMember(m, static_cast<Byte>(r), s[static_cast<size_t>(g)],
-                                                   e[static_cast<size_t>(g)], Info.W),
-                             g == 0 ? 1 : 2, Base);
+            const size_t k = static_cast<size_t>(g);
+            const Byte level = static_cast<Byte>(r);
+            int32_t t = PerimeterSideOfMember(m, level, plan.Start[k], plan.End[k], width);
+            if (t == 0 && !squareToPlan) t = PerimeterSideOfMember(m, level, own.Start[k], own.End[k], width);
+            c = SideCodeByte(t, g == 0 ? 1 : 2, Base);
         }
     const Integer i = ResolveMemberId(m, Id) - OfsBaseValue(base);
     if (base == kBaseColumn) {

@@ -58,8 +58,9 @@ void Candidate(const BuildingModel& Building, int Scheme, const THostShape& H, I
     }
     if (IsBeamOrRoof && H.ColumnTop && H.Top < top - kEps) return;
     int face = -1;
-    for (int k = 0; k < 4 && face < 0; ++k)
-        if (Pt_OnSegment(p, H.Outline[size_t(k)], H.Outline[size_t(k + 1)])) face = k;
+    for (const auto* o : {&H.Outline, &H.SquareOutline})
+        for (int k = 0; k < 4 && face < 0; ++k)
+            if (Pt_OnSegment(p, (*o)[size_t(k)], (*o)[size_t(k + 1)])) face = k;
     if (face < 0) return;
     const double bottom = H.Top - H.Second;
     const uint8_t mark = std::fabs(bottom - (top - m.H)) < 10 ? 1 : 0;

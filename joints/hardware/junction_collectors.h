@@ -20,6 +20,9 @@ struct THostShape {
     Byte Floor = 1;
     TPoint2D A, B;  // centre line; a column's position twice
     std::array<TPoint2D, 5> Outline{};
+    // A turned post unturned (the same as Outline for a post square to the
+    // plan): an end on none of Outline's faces may meet one of these.
+    std::array<TPoint2D, 5> SquareOutline{};
     double Top = 0;
     double Second = 0;  // horizontal hosts: depth; columns: height
     bool ColumnTop = false;  // a beam rests on the column's top

@@ -8,6 +8,7 @@
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
+#include "joints/decisions/post_plan_section.h"
 #include "joints/hardware/column_junctions.h"
 #include "joints/hardware/junction_collectors.h"
 #include "joints/hardware/placement_lists.h"
@@ -112,9 +113,14 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, In
     std::array<TPoint2D, 5> ring{};
     double w = 0, d = 0, a = 0;
     GetMemberSectionAngle(Run.Building, Column, w, d, a);
-    PointMemberOutline(m.P1, ring, w, d, a);
+    // Faces by the plan's compass: 柱勝ち負け and the rules of every scheme
+    // name plan directions, whatever the post's turn.
+    PostPlanFootprint(m.P1, w, d, a, ring);
     ring[4] = ring[0];
     h.Outline = ring;
+    PostSquareFootprint(m.P1, w, d, a, h.SquareOutline);
+    h.SquareOutline[4] = h.SquareOutline[0];
+    w = PostPlanSection(w, d, a).Width;
     double top = 0, bottom = 0;
     GetMemberHeights(Run.Building, Column, 0, top, bottom);
     h.Top = top;

@@ -64,7 +64,8 @@ namespace {
 
 constexpr double kEps = 1e-4;
 
-double Mul100(double v) { return std::round(v * 100); }
+// Millimetres to whole internal units (hundredths), rounded.
+double RoundedMul100(double v) { return std::round(v * 100); }
 
 // The negated distance along R (hundredths) of P placed against R's centre
 // line; false when it cannot be placed.
@@ -74,7 +75,7 @@ bool AlongHost(const TBuzaiInfoRec& R, const TPoint2D& P, double& Along, double*
     if (!Pt_LineRelPos(R.P1.X / 100, R.P1.Y / 100, R.P2.X / 100, R.P2.Y / 100, P.X / 100, P.Y / 100, side, before,
                        after))
         return false;
-    Along = Mul100(before);
+    Along = RoundedMul100(before);
     if (Side) *Side = side;
     if (Rest) *Rest = after;
     return true;
@@ -163,7 +164,7 @@ void CheckHousingConflicts(BuildingModel& md, const TNCSet& NC, TStringList* Err
             if (ne.Id == me.Id) continue;
             Integer code = 0;
             GetMemberEndCode(md, ne.Id, ne.End, code);
-            if (boltHits(ne, Mul100(code > 0 ? seat23 : bolt23))) {
+            if (boltHits(ne, RoundedMul100(code > 0 ? seat23 : bolt23))) {
                 conflict(23);
                 found = true;
                 break;
@@ -171,7 +172,7 @@ void CheckHousingConflicts(BuildingModel& md, const TNCSet& NC, TStringList* Err
         }
         if (found) continue;
         for (const TMemberEnd& ne : pins)
-            if (boltHits(ne, Mul100(pin))) {
+            if (boltHits(ne, RoundedMul100(pin))) {
                 conflict(22);
                 found = true;
                 break;
@@ -192,7 +193,7 @@ void CheckHousingConflicts(BuildingModel& md, const TNCSet& NC, TStringList* Err
                 double side = 0, t1 = 0, t2 = 0, along = 0;
                 if (!AlongHost(r, E, along, &side, &t2)) continue;
                 t1 = along / 100;
-                if (std::fabs(Mul100(std::fabs(side)) - std::floor(r.W / 2)) >= kEps || t1 >= 0 || t2 >= 0) continue;
+                if (std::fabs(RoundedMul100(std::fabs(side)) - std::floor(r.W / 2)) >= kEps || t1 >= 0 || t2 >= 0) continue;
                 const TPoint2D mid{(br.Line.P1.X + br.Line.P2.X) / 2, (br.Line.P1.Y + br.Line.P2.Y) / 2};
                 double deg = (std::atan2(E.X - mid.X, E.Y - mid.Y) - std::atan2(r.P2.X - r.P1.X, r.P2.Y - r.P1.Y)) *
                              180 / M_PI;
@@ -202,8 +203,8 @@ void CheckHousingConflicts(BuildingModel& md, const TNCSet& NC, TStringList* Err
                 const double W = std::floor(std::sqrt(2.0) * br.Width / 2 + 0.5);
                 const double pos = t1 - std::round(kSign * (braceBolt - W)) / 100;
                 const Byte endCode = e == 0 ? br.Counterbore1 : br.Counterbore2;
-                const double s = Mul100(static_cast<signed char>(endCode) > 0 ? seat24 : bolt24);
-                if (Overlaps(-Mul100(pos) + std::floor(s / 2), s, housingEnd, w)) {
+                const double s = RoundedMul100(static_cast<signed char>(endCode) > 0 ? seat24 : bolt24);
+                if (Overlaps(-RoundedMul100(pos) + std::floor(s / 2), s, housingEnd, w)) {
                     conflict(24);
                     found = true;
                 }

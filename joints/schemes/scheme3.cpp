@@ -11,9 +11,9 @@
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/perimeter_sides.h"
+#include "joints/decisions/post_plan_section.h"
 #include "joints/hardware/junction_list.h"
 #include "joints/schemes/scheme_common.h"
-#include "model/outlines/post_faces.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
@@ -230,7 +230,7 @@ void PlaceColumnMetals3(BuildingModel& Building, const TMetalPlaceSettings& Sett
                                       ? face[opp].Candidates[static_cast<size_t>(oe)].Mask
                                       : 0;
             if (HasUnshared(cand.Mask, other) &&
-                PerimeterSideTest(Building, c.P1, static_cast<Byte>(PostFaceOfEdge(static_cast<int>(opp), ca)),
+                PerimeterSideTest(Building, c.P1, static_cast<Byte>(opp),
                                   foot + it.Pos + it.Level[k],
                                   std::max(cw, cd) / 2))
                 SetMemberEndCode(Building, it.MemberId[k], static_cast<Byte>(it.MemberEnd[k]), 1);
@@ -239,8 +239,11 @@ void PlaceColumnMetals3(BuildingModel& Building, const TMetalPlaceSettings& Sett
 }
 
 void PlaceColumnFinishMetals3(BuildingModel& Building, Integer Column) {
-    Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Building, Column, w, d, a);
+    Double w0 = 0, d0 = 0, a = 0;
+    GetMemberSectionAngle(Building, Column, w0, d0, a);
+    // The fitting turns with the post's long side in the plan.
+    const TPostPlanSection plan = PostPlanSection(w0, d0, a);
+    const double w = plan.Width, d = plan.Depth;
     Integer kind = 1;
     if (EqualEps(w, 24000, kEps) || EqualEps(d, 24000, kEps)) kind = 4;
     else if (EqualEps(w, 12000, kEps)) kind = 2;

@@ -22,6 +22,7 @@
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/post_faces.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
@@ -141,11 +142,18 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
         }
         const TPoint2D in = inside == 0 ? l.P1 : l.P2, far = inside == 0 ? l.P2 : l.P1;
         const bool notInColumn = Poly_PointInside(in, outline, 4) == 0;
+        // A member whose line runs through a corner of a turned post (one
+        // at 45 degrees off its quarter) meets the face it runs to by the
+        // plan's compass, as the joints take it: the east face (edge 1 of
+        // a post unturned) turned by the quarters of the member's direction.
+        const int towards = static_cast<int>(
+            PostFaceOfEdge(1, RadToDeg10(Pt_Angle(Point.X, Point.Y, far.X, far.Y))));
         int face = -1;
-        for (int f = 0; f < 4 && face < 0; ++f) {
+        for (int f = 0; f < 4 && face != towards; ++f) {
             double x = 0, y = 0;
             if (IntersectLines2D(x, y, catchOutline[f].X, catchOutline[f].Y, catchOutline[f + 1].X, catchOutline[f + 1].Y,
-                                 l.P1.X, l.P1.Y, l.P2.X, l.P2.Y) == 3)
+                                 l.P1.X, l.P1.Y, l.P2.X, l.P2.Y) == 3 &&
+                (face < 0 || f == towards))
                 face = f;
         }
         if (face < 0) continue;
