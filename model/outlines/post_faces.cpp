@@ -38,7 +38,12 @@ int PostEdgeOfFace(TPostFace Face, double PlanAngle) {
     return static_cast<int>(PostFaceAt(static_cast<int>(Face) - PostQuarterTurns(PlanAngle)));
 }
 
+TPostPlanSection PostPlanSection(double Width, double Depth, double PlanAngle) {
+    if (PostQuarterTurns(PlanAngle) % 2 == 1) return {Depth, Width};
+    return {Width, Depth};
+}
+
 void PostCompassOutline(const TPoint2D& Centre, double Width, double Depth, double PlanAngle, std::span<TPoint2D> Out) {
-    const bool across = PostQuarterTurns(PlanAngle) % 2 == 1;
-    PointMemberOutline(Centre, Out, across ? Depth : Width, across ? Width : Depth, 0);
+    const TPostPlanSection s = PostPlanSection(Width, Depth, PlanAngle);
+    PointMemberOutline(Centre, Out, s.Width, s.Depth, 0);
 }

@@ -34,6 +34,15 @@ TPostFace PostFaceOfEdge(int Edge, double PlanAngle);
 // The outline edge (0..3) of a post at PlanAngle that looks to Face.
 int PostEdgeOfFace(TPostFace Face, double PlanAngle);
 
+// A post's section as the plan's compass meets it: Width across its west and
+// east faces, Depth across its south and north faces. A post turned a
+// quarter once or three times lays its record's depth along the X axis, so
+// a 105 x 210 post turned 90 degrees is the 210 x 105 post unturned.
+struct TPostPlanSection {
+    double Width = 0, Depth = 0;
+};
+TPostPlanSection PostPlanSection(double Width, double Depth, double PlanAngle);
+
 // The post's footprint laid square to the plan: its width and depth along
 // X and Y as its quarter turns lay them, whatever the angle in between, so
 // that edge k (a closed five-point ring) looks to face k. What meets a post
