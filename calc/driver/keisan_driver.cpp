@@ -519,6 +519,19 @@ TKeisanEnv& CalcKeisanEnv() {
     return env;
 }
 
+std::string LoadCalcKeisanEnv() {
+    // A settings file the open found damaged would be calculated with
+    // the defaults of what it lost, and saved back with them.
+    if (!gDataDir.empty()) {
+        const std::string why = WriteRefusalOf(IncludeTrailingPathDelimiter(gDataDir) + cKeisanIniFileName);
+        if (!why.empty()) return why;
+    }
+    // With the drawing patterns, so that the figure choices the run writes
+    // back stay the designer's.
+    CalcKeisanEnv().LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
+    return {};
+}
+
 void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarning& Warnings) {
     if (!Env.BalanceNGEccent) return;
     const bool perf = Env.EccentWallCompEffic;
@@ -659,18 +672,10 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
     try {
         gCalcWasCalculated = Root->Calculated;
         TKeisanEnv& env = CalcKeisanEnv();
-        // A settings file the open found damaged would be calculated with
-        // the defaults of what it lost, and saved back with them.
-        if (!gDataDir.empty()) {
-            const std::string why = WriteRefusalOf(IncludeTrailingPathDelimiter(gDataDir) + cKeisanIniFileName);
-            if (!why.empty()) {
-                MessageDlg("構造計算用設定が読み込めないため計算できません。\n" + why, mtError, {mbOK});
-                return false;
-            }
+        if (const std::string why = LoadCalcKeisanEnv(); !why.empty()) {
+            MessageDlg("構造計算用設定が読み込めないため計算できません。\n" + why, mtError, {mbOK});
+            return false;
         }
-        // With the drawing patterns, so that the figure choices it writes
-        // back below stay the designer's.
-        env.LoadFromIni(gMastDir, gDataDir, gMastDir);
         if (!env.LoadProblems.empty()) {
             std::string text = "構造計算用設定の一部が読めなかったため既定値を使用します。";
             for (const std::string& l : env.LoadProblems) text += "\r\n" + l;
