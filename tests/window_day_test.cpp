@@ -445,6 +445,16 @@ void ChooseTheAllowableRoute(TDay& Day, bool Changed) {
     Day.Run("建物情報 許容応力度計算", {QStringLiteral("設定"), QStringLiteral("建物情報")}, answers);
 }
 
+// 建物情報 set to the allowable-stress route as above, then 構造計算[計算]
+// from the menu: the machine settings asked for first (no environment
+// registered) and confirmed, and no hardware placed after the run.
+void CalculateOnTheAllowableRoute(TDay& Day) {
+    ChooseTheAllowableRoute(Day, false);
+    Day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
+            {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
+             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))});
+}
+
 class WindowDay : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
@@ -645,10 +655,7 @@ TEST_F(WindowDay, JoistsOnTheSampleLedgersLoadTheBeamsTheLedgersAreFixedTo) {
     TPF900& window = started.Window;
     TDay day(window);
     ASSERT_TRUE(OpenSample(day));
-    ChooseTheAllowableRoute(day, false);
-    day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
-            {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
-             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))});
+    CalculateOnTheAllowableRoute(day);
     const TKeisanMain& r = window.Core().Results();
     ASSERT_NE(r.Calculated, 0);
     const BuildingModel& m = Model();
@@ -1418,10 +1425,7 @@ TEST_F(WindowDayCalculation, AProjectWithoutItsOwnCopyIsCalculatedOnTheMasterCop
             })});
     EXPECT_EQ(shown.toDouble(), 1500) << Utf8(shown);
 
-    ChooseTheAllowableRoute(day, false);
-    day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
-            {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
-             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))});
+    CalculateOnTheAllowableRoute(day);
     ASSERT_NE(window.Core().Results().Calculated, 0);
     ASSERT_TRUE(FileExists(own));
     EXPECT_EQ(TMemIniFile(own).ReadFloat("Ｎ値計算の最寄距離[㎜]", "最寄距離", 0), 1500);
@@ -1509,10 +1513,7 @@ TEST_F(WindowDayCalculation, TheSamplesSplitJoistRestsOnTheColumnItButts) {
     TPF900& window = started.Window;
     TDay day(window);
     ASSERT_TRUE(OpenSample(day));
-    ChooseTheAllowableRoute(day, false);
-    day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
-            {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
-             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))});
+    CalculateOnTheAllowableRoute(day);
     const TKeisanMain& r = window.Core().Results();
     ASSERT_NE(r.Calculated, 0);
     const BuildingModel& m = Model();

@@ -28,6 +28,7 @@ struct TMemberExpect {
 
 class SectionMemberButts : public SectionModel {
 public:
+    using SectionModel::PointLoad;
     int32_t Post(double X, double Y, double HeadRaise) {
         const int32_t i = AddColumn(X, Y);
         TColmRec c = M->Columns[i];
@@ -38,21 +39,9 @@ public:
     int32_t Beam(double X1, double Y1, double X2, double Y2, double Width = 105) {
         return OfsAddress(kBaseBeam, AddBeam(X1, Y1, X2, Y2, Width));
     }
-    // A joist of storey 2 along Y at X from Y1 to Y2, its top Rise mm above
-    // the beam tops.
-    int32_t Joist(double X, double Y1, double Y2, double Rise = 0) {
-        TJoistRec j{};
-        j.ID = M->Joists.Count() + 1;
-        j.Floor = 2;
-        j.Width = mm(45), j.Depth = mm(105);
-        j.Z = mm(Rise);
-        j.MatCode1 = cTimber;
-        j.JointNo1 = j.JointNo2 = -1;
-        j.Line = {{mm(X), mm(Y1)}, {mm(X), mm(Y2)}};
-        const int32_t i = M->Joists.Append(j);
-        List.push_back(OfsAddress(kBaseJoist, i));
-        return OfsAddress(kBaseJoist, i);
-    }
+    // A 45 × 105 joist of storey 2 along Y at X from Y1 to Y2, its top Rise
+    // mm above the beam tops.
+    int32_t Joist(double X, double Y1, double Y2, double Rise = 0) { return AddJoist(X, Y1, Y2, -Rise); }
     // A 45 × 45 joist ledger of storey 2 along X at Y from X1 to X2, its
     // top Rise mm above the beam tops.
     void Ledger(double Y, double X1, double X2, double Rise = 0) {
@@ -65,13 +54,6 @@ public:
         g.JointNo1 = g.JointNo2 = -1;
         g.Line = {{mm(X1), mm(Y)}, {mm(X2), mm(Y)}};
         M->JoistLedgers.Append(g);
-    }
-    void PointLoad(int32_t Member, double X, double Y, double N) {
-        TAdjstPos a;
-        a.Element = MemberIdFromIndex(Model(), Member);
-        a.Pos = {mm(X), mm(Y)};
-        a.Value = N;
-        M->Lists.AdjstPos.Add(a);
     }
     void Run() {
         ASSERT_TRUE(ExtractAll());
