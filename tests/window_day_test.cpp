@@ -640,10 +640,11 @@ TEST_F(WindowDay, AutomaticJointsOnTheSamplePassTheFullSearch) {
 //   2.3316625 m², 1.1658 m² to each end: G 150 × 1.1658 = 174.87 N and
 //   P 1,300 × 1.1658 = 1,515.58 N, 1,690.46 N in all (the calculation
 //   cuts the floor in cells: within 0.5 %);
-// - the whole floor, (2.73 × 5.46) × 2 = 29.8116 m², reaches the floor
-//   beams and the columns under it: 1,300 × 29.8116 = 38,755.08 N of beam
-//   live load in their supports, 1,800 × 29.8116 = 53,660.88 N of floor
-//   live load;
+// - the whole floor, (2.73 × 5.46) × 2 = 29.8116 m², reaches the 1F
+//   columns under it, by whichever beams and joists (a beam ending at a
+//   beam over a column hands part of its end to each): at their feet
+//   1,300 × 29.8116 = 38,755.08 N of beam live load, 1,800 × 29.8116 =
+//   53,660.88 N of floor live load (no other floor lies over them);
 // - beams 1 and 3 span 1,820 mm between the 1F columns; over x = 3,640 ..
 //   5,460 the joists on x = 4,095 and 4,550 alone (a = 455 and 910) give,
 //   with R = 1,690.46 N each, a support reaction of 1,690.46 × (1,365 +
@@ -704,23 +705,15 @@ TEST_F(WindowDay, JoistsOnTheSampleLedgersLoadTheBeamsTheLedgersAreFixedTo) {
             EXPECT_NEAR(sp.DeadLoadG + sp.BeamLiveLoadP, 1690.46, 1690.46 * 0.005) << "joist " << j;
         }
     }
-    // What the floor beams hand their supports, and the joists any column.
+    // What the 1F columns carry down to their feet.
     double beamLive = 0, floorLive = 0;
-    auto handDown = [&](const TDSantei& D, bool ColumnsOnly) {
-        for (int32_t s = 0; s < D.Supports.Count(); ++s) {
-            const TDSanteiSPos& sp = *D.Supports.GetItem(s);
-            bool columns = sp.ConnectIndexes.Count() > 0;
-            for (int32_t k = 0; k < sp.ConnectIndexes.Count(); ++k)
-                columns = columns && OfsBaseOf(D.Connects.GetItem(sp.ConnectIndexes.Items()[k])->TargetOfsIndex) == kBaseColumn;
-            if (!ColumnsOnly || columns) beamLive += sp.BeamLiveLoadP, floorLive += sp.FloorLiveLoadP;
-        }
-    };
-    for (int32_t b = 1; b <= 4; ++b) {
-        const TDSantei* d = checked(OfsAddress(kBaseBeam, b));
-        ASSERT_NE(d, nullptr) << "beam " << b;
-        handDown(*d, false);
+    for (int32_t c = 1; c <= m.Columns.Count(); ++c) {
+        if (m.Columns[c].FloorLo != 1) continue;
+        const TDSantei* d = checked(OfsAddress(kBaseColumn, c));
+        ASSERT_NE(d, nullptr) << "column " << c;
+        for (int32_t s = 0; s < d->Supports.Count(); ++s)
+            beamLive += d->Supports.GetItem(s)->BeamLiveLoadP, floorLive += d->Supports.GetItem(s)->FloorLiveLoadP;
     }
-    for (int32_t j = 1; j <= m.Joists.Count(); ++j) handDown(*checked(OfsAddress(kBaseJoist, j)), true);
     EXPECT_NEAR(beamLive, 38755.08, 38755.08 * 0.0005);
     EXPECT_NEAR(floorLive, 53660.88, 53660.88 * 0.0005);
     for (const int32_t beam : {beam1, beam3}) {

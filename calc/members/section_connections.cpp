@@ -255,11 +255,17 @@ void FaceRangeAlongMember(const TPlanRing& Face, const TOrientedMember& M, doubl
     }
 }
 
+// The foot of P on the line of the edge A-B lies less than Reach beyond
+// either end, as the joint relations of the members read it: a member whose
+// side is flush with the edge's end only touches its corner.
+bool WithinEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Reach) {
+    const double t = AlongLine(A, B, P);
+    return t > -Reach + kEps && t < PlanDistance(A, B) + Reach - kEps;
+}
+
 // The point lies on the edge A-B (on its line) within Reach beyond its ends.
 bool OnEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Reach) {
-    if (std::fabs(SideOfLine(A, B, P)) >= kEps) return false;
-    const double t = AlongLine(A, B, P);
-    return t >= -Reach - kEps && t <= PlanDistance(A, B) + Reach + kEps;
+    return std::fabs(SideOfLine(A, B, P)) < kEps && WithinEdge(A, B, P, Reach);
 }
 
 // Which end of the line S-E meets the side A-B of a post footprint about
@@ -271,10 +277,7 @@ int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const 
             double Reach) {
     if (OnEdge(A, B, S, Reach)) return 0;
     if (OnEdge(A, B, E, Reach)) return 1;
-    auto within = [&](const TPoint2D& P) {
-        const double t = AlongLine(A, B, P);
-        return t >= -Reach - kEps && t <= PlanDistance(A, B) + Reach + kEps;
-    };
+    auto within = [&](const TPoint2D& P) { return WithinEdge(A, B, P, Reach); };
     const double ss = SideOfLine(A, B, S), se = SideOfLine(A, B, E);
     if (!within(S) || !within(E) || !((ss < 0 && se > 0) || (ss > 0 && se < 0))) return -1;
     const double sc = SideOfLine(A, B, Centre);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/common/keisan_member_meeting.h"
 #include "calc/tests/section_model_fixture.h"
 
 namespace {
@@ -205,5 +206,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TFrame{"LedgersBelowTheBeams", [](SectionMemberButts& F) { return LedgersAtAHeight(F, -300, false); }},
                       TFrame{"LedgersAtTheSoffits", [](SectionMemberButts& F) { return LedgersAtAHeight(F, -195, true); }}),
     [](const ::testing::TestParamInfo<TFrame>& I) { return std::string(I.param.Name); });
+
+// A beam along Y whose start lies on the line of a 105 × 105 post's north
+// face (y = 52.5), its centre line Off mm east of the post's centre. It
+// butts the face while its centre line lies less than half its width
+// (52.5 mm) beyond the face's corner: Off < 105. At Off = 105 its side is
+// flush with the corner and touches the post along no face. The section
+// check's contacts and the joint relations of the members read it alike.
+class ButtingAtAPostsCorner : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ButtingAtAPostsCorner, TheContactsAndTheJointRelationsAgree) {
+    const double off = GetParam();
+    const int32_t post = Post(0, 0, 0);
+    const int32_t beam = Beam(off, 52.5, off, 1820);
+    ASSERT_TRUE(ExtractAll());
+    const bool butts = off < 105;
+    const int32_t at = Root.SectionChecks.IndexOfId(beam);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(Root.SectionChecks.GetItem(at)->Connects.IndexOfId(post) >= 0, butts) << off;
+    uint8_t beamCode = 0, postCode = 0;
+    MemberJointRelation(Model(), beam, post, beamCode, postCode);
+    EXPECT_EQ(beamCode, butts ? 5 : 0) << off;  // its start face against the post's side
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, ButtingAtAPostsCorner, ::testing::Values(0.0, 104.0, 105.0, 106.0),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             return "Off" + std::to_string(static_cast<int>(I.param));
+                         });
 
 }  // namespace
