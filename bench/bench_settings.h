@@ -8,6 +8,7 @@
 
 #include "core/keisan/keisan_labels.h"
 #include "core/settings/project_settings.h"
+#include "tests/support/calc_page_codes.h"
 
 // Copies the settings files of the shipped sample project (its .ini files:
 // DataWork, FixID, the joint, calculation and environment settings) into
@@ -25,9 +26,9 @@ inline void CopySampleProjectSettings(const std::string& Folder) {
 }
 
 // The route's settings in the project folder: the route, and for the
-// allowable-stress route a heavy roof, Z = 1.0, Vo = 34 m/s, walls that
-// weigh something and the rooms' use and finishes (the first entries the
-// calculation page offers), without which the route refuses the rooms.
+// allowable-stress route a heavy roof, Z = 1.0, Vo = 34 m/s and every load
+// code the first entry the calculation page offers, without which the route
+// refuses what it would weigh as nothing.
 inline void WriteRouteSettings(const std::string& Folder, uint8_t Kind) {
     TDataWorkFile w;
     w.Read("");
@@ -36,10 +37,7 @@ inline void WriteRouteSettings(const std::string& Folder, uint8_t Kind) {
         w.Kouzou.RoofSpec = 1;
         w.Kouzou.ZoneFactorZ = 1.0;
         w.Kouzou.WindSpeedVo = 34;
-        w.Kouzou.OuterFrame = 19;  // 木造の壁の軸組
-        w.Kouzou.Youto = 0;        // 住宅の居室・寝室・病室
-        w.Kouzou.FloorFloor = 14;  // 板張床（根太を含む）
-        w.Kouzou.Ceiling = 8;      // 竿縁天井
+        ChooseFirstLoadCodes(w.Kouzou);
     }
     w.Write(Folder);
 }

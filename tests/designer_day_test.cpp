@@ -3129,14 +3129,16 @@ TEST_P(DesignersDayFloorLoads, JoistsInOneRoomTakeItsFloorAndTheOtherRoomsBeamsK
         EXPECT_NE(d, nullptr) << "(" << A.X << "," << A.Y << ")";
         return d ? FloorLiveLoadCarried(*d) : -1.0;
     };
-    // The beam command joins the beams at the corners: the Y beams run
-    // through, the X beams stop at their faces.
+    // The beam command joins the beams at the corners: the outer Y beams run
+    // through, the X beams stop at their faces and meet over the middle
+    // column, and the middle Y beam stops at the X beams' faces there.
     const double j1 = carried(kKindJoist, At(450, 52.5), At(450, 1747.5));
     const double j2 = carried(kKindJoist, At(1350, 52.5), At(1350, 1747.5));
     const double southA = carried(kKindBeam, At(52.5, 0), At(1800, 0));
     const double northA = carried(kKindBeam, At(52.5, 1800), At(1800, 1800));
     const double northB = carried(kKindBeam, At(1800, 1800), At(3547.5, 1800));
     const double east = carried(kKindBeam, At(3600, -52.5), At(3600, 1852.5));
+    const double middle = carried(kKindBeam, At(1800, 52.5), At(1800, 1747.5));
     // Each joist at least its 675 strip over its 1,695 between the beam
     // faces, 0.675 x 1.695 x 1800 = 2,059.4 N, at most that strip over the
     // whole room, 0.675 x 1.80 x 1800 = 2,187 N (the cells past its ends go
@@ -3145,21 +3147,36 @@ TEST_P(DesignersDayFloorLoads, JoistsInOneRoomTakeItsFloorAndTheOtherRoomsBeamsK
         EXPECT_GE(j, 0.675 * 1.695 * 1800 - 0.5);
         EXPECT_LE(j, 0.675 * 1.80 * 1800 + 0.5);
     }
-    // Room A's south and north beams carry the joists' ends, half of each.
-    EXPECT_NEAR(southA, (j1 + j2) / 2, 0.5);
-    EXPECT_NEAR(northA, (j1 + j2) / 2, 0.5);
+    // The middle beam rests on the X beams' ends over the middle column: at
+    // each end it hands half its load, and half of that reaches each X
+    // beam's support there. Room A's south and north beams carry the
+    // joists' ends, half of each, and that quarter of the middle beam's.
+    EXPECT_NEAR(southA, (j1 + j2) / 2 + middle / 4, 0.5);
+    EXPECT_NEAR(northA, (j1 + j2) / 2 + middle / 4, 0.5);
     if (pageJoists) {
         // Room B spans along X onto its middle and east beams, half the
-        // room each, 0.9 x 1.8 x 1800 = 2,916 N; its north beam nothing.
-        // (Each load entry is kept to 0.01 N and a beam sums dozens.)
+        // room each, 0.9 x 1.8 x 1800 = 2,916 N; the middle beam also the
+        // strip of room A past its last joist, 0.225 x 1.8 x 1800 = 729 N.
+        // Room B's north beam carries none of its floor, only the middle
+        // beam's quarter. (Each load entry is kept to 0.01 N and a beam
+        // sums dozens.)
+        EXPECT_NEAR(middle, 0.9 * 1.8 * 1800 + 0.225 * 1.8 * 1800, 0.5);
         EXPECT_NEAR(east, 0.9 * 1.8 * 1800, 0.5);
-        EXPECT_NEAR(northB, 0, 0.01);
+        EXPECT_NEAR(northB, middle / 4, 0.5);
     } else {
         // Room B, no joist under it: its north beam the triangle on it,
-        // 1.8 x 1.8 / 4 x 1800 = 1,458 N; the east beam, which runs on past
-        // the corners, the same and a few cells at them.
-        EXPECT_NEAR(northB, 1.8 * 1.8 / 4 * 1800, 0.5);
-        EXPECT_NEAR(east, 1.8 * 1.8 / 4 * 1800, 0.005 * 1800);
+        // 1.8 x 1.8 / 4 x 1800 = 1,458 N, and the middle beam's quarter;
+        // the middle beam its triangle and room A's strip past the joist
+        // (between 0.225 x 1.695 and 0.225 x 1.80 m). The east beam, which
+        // runs on past the corners, its triangle, a few cells at them, and
+        // the east ends of room B's south and north beams, which stop at its
+        // faces: each of those spans 1,747.5 mm from x = 1,800 with its
+        // triangle's centroid at x = 2,700, 1,458 x 900 / 1,747.5 = 750.9 N.
+        const double triangle = 1.8 * 1.8 / 4 * 1800;
+        EXPECT_GE(middle, triangle + 0.225 * 1.695 * 1800 - 0.5);
+        EXPECT_LE(middle, triangle + 0.225 * 1.80 * 1800 + 0.5);
+        EXPECT_NEAR(northB, triangle + middle / 4, 0.5);
+        EXPECT_NEAR(east, triangle + 2 * triangle * 900 / 1747.5, 0.005 * 1800);
     }
     ClearCalcPhases();
     TestResults().Clear();

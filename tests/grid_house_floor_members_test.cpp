@@ -15,6 +15,7 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/houses/grid_house_runs.h"
 #include "tests/support/test_results.h"
+#include "tests/support/calc_page_codes.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct TFloorMember {
     const char* Name;
     bool Joist;  // the bay's joist changed, else a 小梁 added
     double Depth, Drop;
+    double West, East, M;  // the south beam's supports (N) and moment (N·mm), by hand below
 };
 void PrintTo(const TFloorMember& M, std::ostream* Os) { *Os << M.Name; }
 
@@ -36,14 +38,30 @@ class GridHouseFloorMembers : public ::testing::TestWithParam<TFloorMember> {};
 // the columns at its ends (supports at 0 and 1,820 mm along it and no
 // other), and the member a simple span of 1,820 mm on the two beams
 // (supports at 0 and 1,820 mm), named by no warning as resting on nothing.
-// The house is run without its rooms (their use and finishes left to
-// project settings that set none, which the route refuses) and the
-// members' own weight is not taken, so the south beam carries the upper
-// storey's wall alone: 木造の壁の軸組 150 N/m²
-// over the storey's 2.9 m, w = 435 N/m along 1.82 m; 791.7 N, 395.85 N to
-// each column, M = wL²/8 = 435 × 1.82² / 8 = 180.11 N·m at its middle.
-// The calculation lays the wall's weight on in strips of about 49 mm, each
-// kept to 0.001 N, which puts its M 0.1 % above the uniform load's.
+// The house is run without its rooms and the members' own weight is not
+// taken, so the south beam carries the upper storey's wall, the floor-beam
+// load the run lays over the bay and, with a 小梁, the 小梁's share; the
+// codes are the page's first entries:
+// - the wall, 木造の壁の軸組 150 N/m² and two faces of 下見板張 100 N/m²,
+//   350 N/m² over the storey's 2.9 m: w = 1,015 N/m along 1.82 m, 923.65 N
+//   to each column, M = wL²/8 = 1,015 × 1.82² / 8 = 420,261 N·mm;
+// - 床ばり（張り間4m以下）100 N/m² over the bay, each point to the
+//   nearest member (joists take none). Beside a joist the south beam takes
+//   the triangle 1.82 × 0.91 / 2 = 0.8281 m², 41.405 N to each column,
+//   peak 91 N/m at the middle, M = w₀L²/12 = 91 × 1.82² / 12 = 25,119
+//   N·mm: 965.055 N to each column, M = 445,380 N·mm.
+// - With the 小梁 at x = 1,365 the south beam's part is y < x (x ≤ 682.5),
+//   y < 1,365 − x (to 1,365), then two triangles of 227.5 mm: 517,562.5
+//   mm², its moment about x = 0 400,334,564 mm³: 29.760 N to the west
+//   column, 21.996 N to the east. The 小梁's part, |x − 1,365| below the
+//   other distances, is 776,343.75 + 362,293.75 = 1,138,637.5 mm²: 113.864
+//   N, 56.932 N at each end; on the south beam at 1,365 that gives 14.233 N
+//   west, 42.699 N east. So 967.643 N and 988.345 N; the shear vanishes
+//   near x = 917 (V(910) = 967.643 − 923.65 − 36.229 = 7.76 N, falling by
+//   1.06 N/mm), where M = 967.643 × 910 − 420,260.75 − 10,597.09 − 1,569.94
+//   + 7.76² / 2.12 = 448,153 N·mm.
+// The calculation lays the loads on in cells and strips of about 50 mm,
+// each kept to 0.001 N: within 0.1 % of the loads and 0.2 % of M.
 TEST_P(GridHouseFloorMembers, RestOnTheBeamsTheyFrameInto) {
     const TFloorMember& c = GetParam();
     const TGridHouseProgram program;
@@ -62,7 +80,7 @@ TEST_P(GridHouseFloorMembers, RestOnTheBeamsTheyFrameInto) {
     w.Kouzou.RoofSpec = 1;
     w.Kouzou.ZoneFactorZ = 1.0;
     w.Kouzou.WindSpeedVo = 34;
-    w.Kouzou.OuterFrame = 19;  // 木造の壁の軸組
+    ChooseFirstLoadCodes(w.Kouzou);
     w.Write(h.Folder.Path());
     BuildingModel& m = *h.House.M;
     m.Rooms.Clear();
@@ -105,9 +123,10 @@ TEST_P(GridHouseFloorMembers, RestOnTheBeamsTheyFrameInto) {
     ASSERT_GE(south, 0);
     const TDSantei& d = *r.SectionChecks.GetItem(south);
     ASSERT_EQ(d.Supports.Count(), 2) << c.Name;
-    for (int32_t k = 0; k < 2; ++k) EXPECT_NEAR(d.Supports.GetItem(k)->DeadLoadG, 395.85, 0.1) << c.Name;
+    EXPECT_NEAR(d.Supports.GetItem(0)->DeadLoadG, c.West, c.West * 0.001) << c.Name;
+    EXPECT_NEAR(d.Supports.GetItem(1)->DeadLoadG, c.East, c.East * 0.001) << c.Name;
     ASSERT_EQ(d.Sections.Count(), 1) << c.Name;
-    EXPECT_NEAR(d.Sections.GetItem(0)->GetStressInfoM(0)->MaxValue, 180113, 180113 * 0.002) << c.Name;
+    EXPECT_NEAR(d.Sections.GetItem(0)->GetStressInfoM(0)->MaxValue, c.M, c.M * 0.002) << c.Name;
     for (int32_t k = 0; k < h.House.Warnings.Count(); ++k) {
         const TKeisanWarning& e = *h.House.Warnings.GetItem(k);
         EXPECT_FALSE(e.Is(TCalcWarning::MemberRestsOnNothing) && e.ElementId == member) << c.Name;
@@ -116,11 +135,11 @@ TEST_P(GridHouseFloorMembers, RestOnTheBeamsTheyFrameInto) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, GridHouseFloorMembers,
-                         ::testing::Values(TFloorMember{"DeepJoistHalfAMillimetreDown", true, 240, 0.5},
-                                           TFloorMember{"DeepJoist15Down", true, 240, 15},
-                                           TFloorMember{"JoistHung136", true, 105, 136},
-                                           TFloorMember{"SmallBeam15Down", false, 240, 15},
-                                           TFloorMember{"SmallBeam15Up", false, 240, -15}),
+                         ::testing::Values(TFloorMember{"DeepJoistHalfAMillimetreDown", true, 240, 0.5, 965.055, 965.055, 445380},
+                                           TFloorMember{"DeepJoist15Down", true, 240, 15, 965.055, 965.055, 445380},
+                                           TFloorMember{"JoistHung136", true, 105, 136, 965.055, 965.055, 445380},
+                                           TFloorMember{"SmallBeam15Down", false, 240, 15, 967.643, 988.345, 448153},
+                                           TFloorMember{"SmallBeam15Up", false, 240, -15, 967.643, 988.345, 448153}),
                          [](const ::testing::TestParamInfo<TFloorMember>& I) { return std::string(I.param.Name); });
 
 }  // namespace

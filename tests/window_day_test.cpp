@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -41,11 +42,14 @@
 #include <string>
 #include <vector>
 
+#include "calc/driver/keisan_driver.h"
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_nvalues.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/results/records/keisan_load_infos.h"
 #include "calc/results/records/keisan_rooms.h"
 #include "calc/results/records/keisan_section_checks.h"
+#include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
 #include "core/operations/operation_codes.h"
 #include "core/paths/program_paths.h"
@@ -444,6 +448,16 @@ void ChooseTheAllowableRoute(TDay& Day, bool Changed) {
     Day.Run("建物情報 許容応力度計算", {QStringLiteral("設定"), QStringLiteral("建物情報")}, answers);
 }
 
+// 建物情報 set to the allowable-stress route as above, then 構造計算[計算]
+// from the menu: the machine settings asked for first (no environment
+// registered) and confirmed, and no hardware placed after the run.
+void CalculateOnTheAllowableRoute(TDay& Day) {
+    ChooseTheAllowableRoute(Day, false);
+    Day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
+            {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
+             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))});
+}
+
 class WindowDay : public ::testing::Test {
 protected:
     // Put back after TearDown, the last member to go.
@@ -629,10 +643,11 @@ TEST_F(WindowDay, AutomaticJointsOnTheSamplePassTheFullSearch) {
 //   2.3316625 m², 1.1658 m² to each end: G 150 × 1.1658 = 174.87 N and
 //   P 1,300 × 1.1658 = 1,515.58 N, 1,690.46 N in all (the calculation
 //   cuts the floor in cells: within 0.5 %);
-// - the whole floor, (2.73 × 5.46) × 2 = 29.8116 m², reaches the floor
-//   beams and the columns under it: 1,300 × 29.8116 = 38,755.08 N of beam
-//   live load in their supports, 1,800 × 29.8116 = 53,660.88 N of floor
-//   live load;
+// - the whole floor, (2.73 × 5.46) × 2 = 29.8116 m², reaches the 1F
+//   columns under it, by whichever beams and joists (a beam ending at a
+//   beam over a column hands part of its end to each): at their feet
+//   1,300 × 29.8116 = 38,755.08 N of beam live load, 1,800 × 29.8116 =
+//   53,660.88 N of floor live load (no other floor lies over them);
 // - beams 1 and 3 span 1,820 mm between the 1F columns; over x = 3,640 ..
 //   5,460 the joists on x = 4,095 and 4,550 alone (a = 455 and 910) give,
 //   with R = 1,690.46 N each, a support reaction of 1,690.46 × (1,365 +
@@ -644,10 +659,7 @@ TEST_F(WindowDay, JoistsOnTheSampleLedgersLoadTheBeamsTheLedgersAreFixedTo) {
     TPF900& window = started.Window;
     TDay day(window);
     ASSERT_TRUE(OpenSample(day));
-    ChooseTheAllowableRoute(day, false);
-    day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
-            {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
-             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))});
+    CalculateOnTheAllowableRoute(day);
     const TKeisanMain& r = window.Core().Results();
     ASSERT_NE(r.Calculated, 0);
     const BuildingModel& m = Model();
@@ -696,23 +708,15 @@ TEST_F(WindowDay, JoistsOnTheSampleLedgersLoadTheBeamsTheLedgersAreFixedTo) {
             EXPECT_NEAR(sp.DeadLoadG + sp.BeamLiveLoadP, 1690.46, 1690.46 * 0.005) << "joist " << j;
         }
     }
-    // What the floor beams hand their supports, and the joists any column.
+    // What the 1F columns carry down to their feet.
     double beamLive = 0, floorLive = 0;
-    auto handDown = [&](const TDSantei& D, bool ColumnsOnly) {
-        for (int32_t s = 0; s < D.Supports.Count(); ++s) {
-            const TDSanteiSPos& sp = *D.Supports.GetItem(s);
-            bool columns = sp.ConnectIndexes.Count() > 0;
-            for (int32_t k = 0; k < sp.ConnectIndexes.Count(); ++k)
-                columns = columns && OfsBaseOf(D.Connects.GetItem(sp.ConnectIndexes.Items()[k])->TargetOfsIndex) == kBaseColumn;
-            if (!ColumnsOnly || columns) beamLive += sp.BeamLiveLoadP, floorLive += sp.FloorLiveLoadP;
-        }
-    };
-    for (int32_t b = 1; b <= 4; ++b) {
-        const TDSantei* d = checked(OfsAddress(kBaseBeam, b));
-        ASSERT_NE(d, nullptr) << "beam " << b;
-        handDown(*d, false);
+    for (int32_t c = 1; c <= m.Columns.Count(); ++c) {
+        if (m.Columns[c].FloorLo != 1) continue;
+        const TDSantei* d = checked(OfsAddress(kBaseColumn, c));
+        ASSERT_NE(d, nullptr) << "column " << c;
+        for (int32_t s = 0; s < d->Supports.Count(); ++s)
+            beamLive += d->Supports.GetItem(s)->BeamLiveLoadP, floorLive += d->Supports.GetItem(s)->FloorLiveLoadP;
     }
-    for (int32_t j = 1; j <= m.Joists.Count(); ++j) handDown(*checked(OfsAddress(kBaseJoist, j)), true);
     EXPECT_NEAR(beamLive, 38755.08, 38755.08 * 0.0005);
     EXPECT_NEAR(floorLive, 53660.88, 53660.88 * 0.0005);
     for (const int32_t beam : {beam1, beam3}) {
@@ -1444,6 +1448,219 @@ TEST_F(WindowDayProject, JointSettingsConfirmedUnchangedKeepTheFile) {
     EXPECT_EQ(after.ReadInteger("金物配置", "柱金物初期5", 0), -1);
     EXPECT_EQ(after.ReadInteger("金物配置", "柱金物初期6", 0), -1);
     EXPECT_EQ(LoadFileBytes(path), before);
+}
+
+// The calculation as the designer meets it at the window: the sample's
+// members where they meet, and the calculation's settings where a designer
+// keeps them (the master copy edited in 計算環境 with no project open, a
+// project without a copy of its own, one calculated, then reopened in a
+// program just started).
+class WindowDayCalculation : public WindowDay {};
+
+// Brings the control's page of a tabbed dialog to the front.
+void ShowItsPage(QWidget* Control) {
+    for (QWidget* w = Control; w && w->parentWidget(); w = w->parentWidget()) {
+        QWidget* stack = w->parentWidget();
+        auto* tabs = stack->parentWidget() ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
+    }
+    QApplication::processEvents();
+}
+
+// Types Digits over the text of the edit of that name, on its page.
+void TypeDigits(QWidget* W, const char* Edit, const std::string& Digits) {
+    auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(Edit));
+    ASSERT_NE(e, nullptr) << Edit;
+    ShowItsPage(e);
+    e->setFocus();
+    e->selectAll();
+    for (const char d : Digits) {
+        const QString t = QString(QLatin1Char(d));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_0 + (d - '0'), Qt::NoModifier, t);
+        QApplication::sendEvent(e, &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_0 + (d - '0'), Qt::NoModifier, t);
+        QApplication::sendEvent(e, &up);
+    }
+    EXPECT_EQ(e->text(), QString::fromStdString(Digits)) << Edit;
+}
+
+// Ticks the check box of that name, on its page.
+void Tick(QWidget* W, const char* Box) {
+    auto* b = W->findChild<QCheckBox*>(QString::fromLatin1(Box));
+    ASSERT_NE(b, nullptr) << Box;
+    ShowItsPage(b);
+    ASSERT_TRUE(b->isEnabled()) << Box;
+    if (!b->isChecked()) b->click();
+}
+
+// 計算環境 with no project open edits the master copy of the calculation
+// settings: unlocked, N値計算の最寄距離 typed as 1,500 mm (the shipped copy
+// holds 1,000), マスター保存. The sample, copied in without its own
+// 構造計算用設定.ini (as a copy by hand or an older version leaves it), then
+// shows 1,500 in 計算環境 and is calculated on it: the run writes the
+// project's copy with 1,500, as 計算環境 showed.
+TEST_F(WindowDayCalculation, AProjectWithoutItsOwnCopyIsCalculatedOnTheMasterCopyStartUpKeeps) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_FALSE(gDataPath.empty());
+    const std::string own = gDataPath + kSample + "/構造計算用設定.ini";
+    ASSERT_TRUE(DeleteFile(own));
+    const std::string master = gEstablishmentDir + "/構造計算用設定.ini";
+    ASSERT_TRUE(gDataDir.empty());
+    ASSERT_EQ(TMemIniFile(master).ReadFloat("Ｎ値計算の最寄距離[㎜]", "最寄距離", 0), 1000);
+    day.Run("計算環境 マスター保存", {QStringLiteral("設定"), QStringLiteral("計算環境")},
+            {FilledIn(Form("KF006", [](QWidget* w) {
+                Tick(w, "chkKeisan_Enable");
+                TypeDigits(w, "edtNValueDist", "1500");
+                Press(w, "btnMast");
+            }))});
+    EXPECT_EQ(TMemIniFile(master).ReadFloat("Ｎ値計算の最寄距離[㎜]", "最寄距離", 0), 1500);
+
+    ASSERT_TRUE(OpenSample(day));
+    EXPECT_FALSE(FileExists(own));
+    QString shown;
+    day.Run("計算環境", {QStringLiteral("設定"), QStringLiteral("計算環境")}, {Form("KF006", [&shown](QWidget* w) {
+                auto* e = w->findChild<QLineEdit*>(QStringLiteral("edtNValueDist"));
+                if (e) shown = e->text();
+                Press(w, "Btncan");
+            })});
+    EXPECT_EQ(shown.toDouble(), 1500) << Utf8(shown);
+
+    CalculateOnTheAllowableRoute(day);
+    ASSERT_NE(window.Core().Results().Calculated, 0);
+    ASSERT_TRUE(FileExists(own));
+    EXPECT_EQ(TMemIniFile(own).ReadFloat("Ｎ値計算の最寄距離[㎜]", "最寄距離", 0), 1500);
+}
+
+// The N-value figures of every column end, as the checks computed them.
+std::vector<std::string> NValueFigures(const TKeisanMain& R) {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < R.NValues.Count(); ++i) {
+        const TKeisanNValue& n = *R.NValues.GetItem(i);
+        for (int32_t k = 0; k < n.Storeys.Count(); ++k) {
+            const TKeisanNValueData& d = *n.Storeys.GetItem(k);
+            std::string line = "column " + std::to_string(n.ColumnIndex) + " storey " + std::to_string(+d.Storey) +
+                               ": X " + (d.DirX ? std::to_string(d.DirX->NValue) : "-") + " Y " +
+                               (d.DirY ? std::to_string(d.DirY->NValue) : "-") + " B " + std::to_string(d.HoldEffectB) +
+                               " L " + std::to_string(d.HoldDownForceL) + " below";
+            for (int32_t t = 0; t < d.LowerTargets.Count(); ++t)
+                line += " " + std::to_string(d.LowerTargets.Items()[t]) + "×" + std::to_string(d.LowerRatios.Items()[t]);
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+// The sample on its route (壁量計算), its 計算環境 set to count the 準耐力壁
+// and 腰壁 in the N values, calculated and saved. Reopened in a program just
+// started, 仕口[全自動] places the hardware and re-checks the N values: with
+// the project's settings, so every figure is the calculation's.
+TEST_F(WindowDayCalculation, AutomaticJointsReCheckWithTheReopenedProjectsSettings) {
+    std::vector<std::string> calculated;
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TDay day(window);
+        ASSERT_TRUE(OpenSample(day));
+        day.Run("計算環境", {QStringLiteral("設定"), QStringLiteral("計算環境")}, {FilledIn(Form("KF006", [](QWidget* w) {
+                    Tick(w, "chkKeisan_Enable");
+                    Tick(w, "chkNValueZatuWall");
+                    TypeDigits(w, "edtNValueDist", "3000");
+                    Press(w, "Btnok");
+                }))});
+        day.Run("構造計算[計算] 壁量計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
+                {Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))});
+        ASSERT_NE(window.Core().Results().Calculated, 0);
+        calculated = NValueFigures(window.Core().Results());
+        ASSERT_FALSE(calculated.empty());
+        day.Run("上書保存", {QStringLiteral("ファイル"), QStringLiteral("上書保存")},
+                {Box(QStringLiteral("データを保存しますか"), QStringLiteral("はい"))});
+    }
+    // A program just started: no results and its calculation settings as
+    // they start.
+    TestResults().Clear();
+    CalcKeisanEnv().Assign(TKeisanEnv());
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    ASSERT_NE(window.Core().Results().Calculated, 0);
+    day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")},
+            {Box(QStringLiteral("仕口・金物を配置しました"), QStringLiteral("OK"))});
+    EXPECT_EQ(NValueFigures(window.Core().Results()), calculated);
+}
+
+// The shipped sample, 建物情報 set to the allowable-stress route (住宅の
+// 居室: floor live load 1,800 N/m², beam live load 1,300), 構造計算[計算].
+// Its 45 × 45 joist on x = 3,640 is drawn in two, either side of the 1F
+// column at (3,640, 2,730) whose head is flush with the joists' tops: from
+// the ledger's face (y = 97.5) to the column's face (2,677.5), and from
+// 2,782.5 to 5,362.5. Each half butts the column's side, so it rests on
+// the column. By hand, for one half (its neighbours 455 away, as for the
+// joists on the ledgers): a span of 2,580 mm; over it the strip 455 wide,
+// 455 × 2,580 = 1,173,900 mm², half to each end, 586,950 mm²; past its end
+// to the column's centre 455 × 52.5 = 23,887.5 mm², at its end; of its span
+// the part nearer the beam's face than the joist (y' from 45 to |dx|, |dx|
+// 45 .. 227.5), 33,306.25 mm² with the moment 182.5³ / 3 = 2,026,195 mm³
+// about the ledger end, takes 2,026,195 / 2,580 = 785.35 mm² off the
+// column end: 586,164.65 mm². The column takes that from each half, and at
+// most the part past the joist's end as well (what of it lies nearer the
+// column than the joist's end, or under the column, stays off the joist):
+// 586,164.65 .. 610,052 mm², 1,055.1 .. 1,098.1 N of floor live load and
+// 762.0 .. 793.1 N of beam live load from each (the calculation cuts the
+// floor in cells: within 0.5 %).
+TEST_F(WindowDayCalculation, TheSamplesSplitJoistRestsOnTheColumnItButts) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    CalculateOnTheAllowableRoute(day);
+    const TKeisanMain& r = window.Core().Results();
+    ASSERT_NE(r.Calculated, 0);
+    const BuildingModel& m = Model();
+    int32_t column = 0;
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        if (c.FloorLo == 1 && std::fabs(c.Pos.X - 364000) < 1 && std::fabs(c.Pos.Y - 273000) < 1)
+            column = OfsAddress(kBaseColumn, i);
+    }
+    ASSERT_NE(column, 0);
+    constexpr uint8_t cIn = 1, cOut = 2;
+    const int32_t at = r.SectionChecks.IndexOfId(column);
+    ASSERT_GE(at, 0);
+    const TDSantei& post = *r.SectionChecks.GetItem(at);
+    int halves = 0;
+    for (int32_t j = 1; j <= m.Joists.Count(); ++j) {
+        const TJoistRec rec = m.Joists[j];
+        const TPoint2D a = rec.Line.P1, b = rec.Line.P2;  // copies: the record is packed
+        if (std::fabs(a.X - 364000) > 1 || std::fabs(b.X - 364000) > 1) continue;
+        const double y0 = std::min(a.Y, b.Y) / 100, y1 = std::max(a.Y, b.Y) / 100;
+        const bool south = std::fabs(y0 - 97.5) < 0.01 && std::fabs(y1 - 2677.5) < 0.01;
+        const bool north = std::fabs(y0 - 2782.5) < 0.01 && std::fabs(y1 - 5362.5) < 0.01;
+        ASSERT_TRUE(south || north) << "joist " << j << " from " << y0 << " to " << y1;
+        ++halves;
+        const int32_t id = OfsAddress(kBaseJoist, j);
+        const TDSantei& joist = *r.SectionChecks.GetItem(r.SectionChecks.IndexOfId(id));
+        const int32_t on = joist.Connects.IndexOfId(column);
+        ASSERT_GE(on, 0) << "joist " << j;
+        const TDSanteiConnect& c = *joist.Connects.GetItem(on);
+        EXPECT_EQ(c.LoadDirection, cOut) << "joist " << j;
+        const int32_t back = post.Connects.IndexOfId(id);
+        ASSERT_GE(back, 0) << "joist " << j;
+        EXPECT_EQ(post.Connects.GetItem(back)->LoadDirection, cIn) << "joist " << j;
+        ASSERT_GE(c.SupportIndex, 0) << "joist " << j;
+        const TDSanteiSPos& s = *joist.Supports.GetItem(c.SupportIndex);
+        EXPECT_GE(s.FloorLiveLoadP, 1055.1 * 0.995) << "joist " << j;
+        EXPECT_LE(s.FloorLiveLoadP, 1098.1 * 1.005) << "joist " << j;
+        EXPECT_GE(s.BeamLiveLoadP, 762.0 * 0.995) << "joist " << j;
+        EXPECT_LE(s.BeamLiveLoadP, 793.1 * 1.005) << "joist " << j;
+    }
+    EXPECT_EQ(halves, 2);
+    // The column hands it on at its foot, with what else it carries.
+    double floorLive = 0;
+    for (int32_t s = 0; s < post.Supports.Count(); ++s) floorLive += post.Supports.GetItem(s)->FloorLiveLoadP;
+    EXPECT_GE(floorLive, 2 * 1055.1 * 0.995);
 }
 
 }  // namespace window_day_test

@@ -53,6 +53,7 @@
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "project/building_info_dialog_model.h"
+#include "project/calc_page_model.h"
 
 std::vector<Integer> gCalcMemberList;
 uint8_t gCalcWasCalculated = 0;
@@ -526,6 +527,19 @@ TKeisanEnv& CalcKeisanEnv() {
     return env;
 }
 
+std::string LoadCalcKeisanEnv() {
+    // A settings file the open found damaged would be calculated with
+    // the defaults of what it lost, and saved back with them.
+    if (!gDataDir.empty()) {
+        const std::string why = WriteRefusalOf(IncludeTrailingPathDelimiter(gDataDir) + cKeisanIniFileName);
+        if (!why.empty()) return why;
+    }
+    // With the drawing patterns, so that the figure choices the run writes
+    // back stay the designer's.
+    CalcKeisanEnv().LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
+    return {};
+}
+
 void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarning& Warnings) {
     if (!Env.BalanceNGEccent) return;
     const bool perf = Env.EccentWallCompEffic;
@@ -630,29 +644,95 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
     if (!refused.Message.empty())
         return "建物の高さが正しくないため計算できません。\n" + refused.Message + "\n建物情報で高さを設定し直してください。";
     if (Kind == cCalcKindWall) return {};
-    // A room's load codes: its own, else the project's on the 構造計算 page.
+    // Every other route weighs the rooms, walls, roofs, soffits, floor-beam
+    // loads and openings: each by its own code, else the project's on the
+    // 構造計算 page. With neither, it would weigh nothing.
     const auto& k = Work.Kouzou;
+    using K = TDataWorkKouzou;
+    auto unset = [&](Integer Own, Integer K::*Default) { return Own == -1 && k.*Default == -1; };
+    auto storey = [](int Storey) { return std::to_string(Storey) + "階の"; };
+    // Named as the page names the code, with its key in DataWork.ini.
+    auto unweighed = [](const std::string& Where, Integer K::*Default, const char* Key) {
+        std::string caption = Key;
+        for (const TCalcCodeCombo& c : CalcCodeCombos())
+            if (c.Field == Default) caption = c.Caption;
+        return Where + "の荷重「" + caption + "」（DataWork.ini [構造計算] " + Key +
+               "）が決まっていないため計算できません（荷重が0になります）。\n建物情報の構造計算ページで「" + caption +
+               "」を選んでください。";
+    };
     struct TLoad {
         const char* Name;
         Integer (*Code)(const TRoomRec&);
-        Integer Default;
+        Integer K::*Default;
+        const char* Key;
         bool (*Used)(Byte);
     };
     const TLoad loads[] = {
-        {"用途", RoomUseCode, k.Youto, [](Byte K) { return K != kRoomVoid && K != kRoomFloorPlane; }},
-        {"床の仕上荷重", RoomFloorFinishCode, k.FloorFloor, [](Byte K) { return K != kRoomVoid; }},
-        {"天井の仕上荷重", RoomCeilingFinishCode, k.Ceiling,
-         [](Byte K) { return K != kRoomVeranda && K != kRoomFloorPlane; }},
+        {"用途", RoomUseCode, &K::Youto, "用途", [](Byte R) { return R != kRoomVoid && R != kRoomFloorPlane; }},
+        {"床の仕上荷重", RoomFloorFinishCode, &K::FloorFloor, "床_床", [](Byte R) { return R != kRoomVoid; }},
+        {"天井の仕上荷重", RoomCeilingFinishCode, &K::Ceiling, "天井_天井",
+         [](Byte R) { return R != kRoomVeranda && R != kRoomFloorPlane; }},
     };
     for (int32_t i = 1; i <= Building.Rooms.Count(); ++i) {
         const TRoomRec r = Building.Rooms[i];
         for (const TLoad& l : loads) {
-            if (!l.Used(r.RoomKind) || l.Code(r) != -1 || l.Default != -1) continue;
+            if (!l.Used(r.RoomKind) || !unset(l.Code(r), l.Default)) continue;
             const std::string name = r.AttrText.str();
-            return std::to_string(+r.Floor) + "階の部屋" + (name.empty() ? std::string() : "「" + name + "」") + "の" +
-                   l.Name + "が決まっていないため計算できません（荷重が0になります）。\n建物情報の構造計算ページで" +
-                   l.Name + "を選んでください。";
+            const std::string key =
+                l.Key == std::string(l.Name) ? std::string() : std::string("（DataWork.ini [構造計算] ") + l.Key + "）";
+            return storey(r.Floor) + "部屋" + (name.empty() ? std::string() : "「" + name + "」") + "の" + l.Name + key +
+                   "が決まっていないため計算できません（荷重が0になります）。\n建物情報の構造計算ページで" + l.Name +
+                   "を選んでください。";
         }
+    }
+    struct TWallCodes {
+        const char* Row;
+        Integer K::*Frame, K::*Finish1, K::*Finish2;
+        const char* Keys[3];
+    };
+    // In the order of TWallLoadClass.
+    static const TWallCodes walls[4] = {
+        {"外壁", &K::OuterFrame, &K::OuterFinish1, &K::OuterFinish2, {"外壁_壁軸組", "外壁_壁仕上①", "外壁_壁仕上②"}},
+        {"内壁", &K::InnerFrame, &K::InnerFinish1, &K::InnerFinish2, {"内壁_壁軸組", "内壁_壁仕上①", "内壁_壁仕上②"}},
+        {"雑壁", &K::MinorFrame, &K::MinorFinish1, &K::MinorFinish2, {"雑壁_壁軸組", "雑壁_壁仕上①", "雑壁_壁仕上②"}},
+        {"妻壁", &K::GableFrame, &K::GableFinish1, &K::GableFinish2, {"妻壁_壁軸組", "妻壁_壁仕上①", "妻壁_壁仕上②"}},
+    };
+    for (int32_t i = 1; i <= Building.Walls.Count(); ++i) {
+        const TWallRec w = Building.Walls[i];
+        const TWallLoadClass row = WallLoadClass(w.WallType);
+        if (!WallCarriesWeights(w.WallType) || row == cWallLoadNone) continue;
+        const TWallCodes& c = walls[static_cast<size_t>(row)];
+        const std::pair<Integer, Integer K::*> codes[3] = {
+            {WallFrameLoadCode(w), c.Frame}, {WallFinishLoadCode(w, 1), c.Finish1}, {WallFinishLoadCode(w, 2), c.Finish2}};
+        for (size_t f = 0; f < 3; ++f)
+            if (unset(codes[f].first, codes[f].second))
+                return unweighed(storey(w.FloorLo) + c.Row, codes[f].second, c.Keys[f]);
+    }
+    for (int32_t i = 1; i <= Building.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = Building.RoofFaces[i];
+        if (f.Layer != 1) continue;
+        if (unset(f.FinishLoadCode, &K::RoofRoof)) return unweighed(storey(f.Floor) + "屋根", &K::RoofRoof, "屋根_屋根");
+        if (unset(f.PurlinLoadCode, &K::RoofPurlin)) return unweighed(storey(f.Floor) + "屋根", &K::RoofPurlin, "屋根_もや");
+    }
+    for (int32_t i = 0; i < Building.Lists.Nktn.Count(); ++i) {
+        const TNktn& s = Building.Lists.Nktn.GetItem(i);
+        if (unset(s.LoadSettingId, &K::Soffit)) return unweighed(storey(s.Storey) + "軒天", &K::Soffit, "軒天_軒天");
+    }
+    // The floor-beam loads the run derives over floors without a room take
+    // the page's code: without it no floor beam weighs anything.
+    if (k.FloorBeam == -1) {
+        std::string where = "計算が求める床ばり荷重";
+        for (int32_t i = 0; i < Building.Lists.FlplBeamLoad.Count(); ++i) {
+            const TFlplBeamLoad& b = Building.Lists.FlplBeamLoad.GetItem(i);
+            if (b.Load != -1) continue;
+            where = storey(b.Storey) + "床ばり荷重";
+            break;
+        }
+        return unweighed(where, &K::FloorBeam, "床_床ばり");
+    }
+    for (int32_t i = 1; i <= Building.Openings.Count(); ++i) {
+        const TOpeningRec o = Building.Openings[i];
+        if (unset(OpeningLoadCode(o), &K::Opening)) return unweighed(storey(o.Level) + "開口", &K::Opening, "開口_開口");
     }
     return {};
 }
@@ -666,18 +746,10 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
     try {
         gCalcWasCalculated = Root->Calculated;
         TKeisanEnv& env = CalcKeisanEnv();
-        // A settings file the open found damaged would be calculated with
-        // the defaults of what it lost, and saved back with them.
-        if (!gDataDir.empty()) {
-            const std::string why = WriteRefusalOf(IncludeTrailingPathDelimiter(gDataDir) + cKeisanIniFileName);
-            if (!why.empty()) {
-                MessageDlg("構造計算用設定が読み込めないため計算できません。\n" + why, mtError, {mbOK});
-                return false;
-            }
+        if (const std::string why = LoadCalcKeisanEnv(); !why.empty()) {
+            MessageDlg("構造計算用設定が読み込めないため計算できません。\n" + why, mtError, {mbOK});
+            return false;
         }
-        // With the drawing patterns, so that the figure choices it writes
-        // back below stay the designer's.
-        env.LoadFromIni(gMastDir, gDataDir, gMastDir);
         if (!env.LoadProblems.empty()) {
             std::string text = "構造計算用設定の一部が読めなかったため既定値を使用します。";
             for (const std::string& l : env.LoadProblems) text += "\r\n" + l;

@@ -63,6 +63,11 @@ void SetMachineSettingsPrompt(TMachineSettingsPrompt Prompt);
 
 // The settings of the run, reloaded at its start.
 TKeisanEnv& CalcKeisanEnv();
+// Loads CalcKeisanEnv() from the open project's 構造計算用設定.ini, else the
+// master copy in the folder start-up keeps it in (gEstablishmentDir), as
+// every run does. Empty when loaded; else why the project's file cannot be
+// read (it stays unread: its lost values would be taken as defaults).
+std::string LoadCalcKeisanEnv();
 // The members of the checks (element addresses in index form).
 extern std::vector<Integer> gCalcMemberList;
 extern uint8_t gCalcWasCalculated;

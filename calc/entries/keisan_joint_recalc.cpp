@@ -16,6 +16,7 @@
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
+#include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
@@ -43,6 +44,13 @@ void RemoveWarnings(TList_KeisanWarning* Warnings, bool (*Removed)(int16_t)) {
         if (Removed(Warnings->GetItem(i)->Code)) Warnings->Delete(i);
 }
 
+// The open project's calculation settings, loaded as a run loads them:
+// the figures of the joints re-checked are then those a run would give.
+void LoadProjectSettings() {
+    if (const std::string why = LoadCalcKeisanEnv(); !why.empty())
+        throw EServiceNotAvailable("構造計算用設定が読み込めないため、仕口を再計算できません。\n" + why);
+}
+
 void Finish(TKeisanMain& Root) {
     Root.SetCalcDate(Now());
     Root.SetAuxFlag(0);
@@ -52,6 +60,7 @@ void Finish(TKeisanMain& Root) {
 
 void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
+    LoadProjectSettings();
     TDataWorkFile work;
     work.Read(gDataDir);
     FillCalcMemberList(Building);
@@ -77,6 +86,7 @@ void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_Keisan
 
 void RecalcColumnJoints(BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
+    LoadProjectSettings();
     TDataWorkFile work;
     work.Read(gDataDir);
     FillCalcMemberList(Building);

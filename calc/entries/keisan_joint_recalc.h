@@ -5,7 +5,10 @@
 // Both leave every other result as it was and clear the report-current
 // flag; without valid results they change nothing. Without a warning list
 // the old warnings are not removed. Exceptions reach the caller. Regions
-// missing from Building are derived and stored into it, as in a run.
+// missing from Building are derived and stored into it, as in a run. The
+// open project's calculation settings are loaded first, as a run loads
+// them; a project copy that cannot be read raises EServiceNotAvailable
+// naming it, before anything changes.
 
 class BuildingModel;
 class TKeisanMain;

@@ -55,14 +55,19 @@ struct TClassDefaults {
 
 TClassDefaults ClassDefaults(Byte Kind, const TDataWorkFile& W) {
     const auto& k = W.Kouzou;
-    if (Kind == kWallOuter) return {k.OuterFrame, k.OuterFinish1, k.OuterFinish2, k.OuterSheathing1, k.OuterSheathing2,
-                           k.OuterHeight1, k.OuterHeight2};
-    if (Kind == kWallInner) return {k.InnerFrame, k.InnerFinish1, k.InnerFinish2, k.InnerSheathing1, k.InnerSheathing2,
-                           k.InnerHeight1, k.InnerHeight2};
-    if (KindIn(Kind, {kWallHanging, kWallWaist, kWallBalcony, kWallParapet, kWallPartition}))
-        return {k.MinorFrame, k.MinorFinish1, k.MinorFinish2, k.MinorSheathing1, k.MinorSheathing2,
-                k.MinorHeight1, k.MinorHeight2};
-    if (Kind == kWallGable) return {k.GableFrame, k.GableFinish1, k.GableFinish2, -1, -1, -1, -1};
+    switch (WallLoadClass(Kind)) {
+        case cWallLoadOuter:
+            return {k.OuterFrame, k.OuterFinish1, k.OuterFinish2, k.OuterSheathing1, k.OuterSheathing2, k.OuterHeight1,
+                    k.OuterHeight2};
+        case cWallLoadInner:
+            return {k.InnerFrame, k.InnerFinish1, k.InnerFinish2, k.InnerSheathing1, k.InnerSheathing2, k.InnerHeight1,
+                    k.InnerHeight2};
+        case cWallLoadMinor:
+            return {k.MinorFrame, k.MinorFinish1, k.MinorFinish2, k.MinorSheathing1, k.MinorSheathing2, k.MinorHeight1,
+                    k.MinorHeight2};
+        case cWallLoadGable: return {k.GableFrame, k.GableFinish1, k.GableFinish2, -1, -1, -1, -1};
+        case cWallLoadNone: break;
+    }
     return {};
 }
 
@@ -414,6 +419,16 @@ void WarnOverlappingWalls(TCalcRun& Run) {
                                 "壁[" + IntToStr(i) + "]と重なる", 1, -1);
 }
 
+TWallLoadClass WallLoadClass(Byte Kind) {
+    if (Kind == kWallOuter) return cWallLoadOuter;
+    if (Kind == kWallInner) return cWallLoadInner;
+    if (KindIn(Kind, {kWallHanging, kWallWaist, kWallBalcony, kWallParapet, kWallPartition})) return cWallLoadMinor;
+    if (Kind == kWallGable) return cWallLoadGable;
+    return cWallLoadNone;
+}
+
+bool WallCarriesWeights(Byte Kind) { return KindIn(Kind, {0, 1, 2, 3, 4, 5, 8, 9}); }
+
 bool ExtractWall(int32_t I, TCalcRun& Run) {
     const BuildingModel& model = Run.Building;
     const TWallRec w = model.Walls[I];
@@ -454,7 +469,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     if (bnd.LowerFound && kind != kWallHanging) u = q;
 
     std::string name;
-    if (route != 2 && KindIn(kind, {0, 1, 2, 3, 4, 5, 8, 9})) {
+    if (route != 2 && WallCarriesWeights(kind)) {
         k.SetFrameLoad(GetFinishLoadEntry(WallFrameLoadCode(w), defs.Frame, name));
         k.SetFrameName(name);
         k.SetFinishLoad1(GetFinishLoadEntry(WallFinishLoadCode(w, 1), defs.Finish1, name));

@@ -15,6 +15,13 @@ struct TCalcRun;
 
 // False after warning 27 or 28, once the whole record is filled.
 bool ExtractWall(int32_t I, TCalcRun& Run);
+// The weights a wall of the kind carries (its frame and two finishes) on
+// every route but the wall-quantity one.
+bool WallCarriesWeights(Byte Kind);
+// The row of the 構造計算 page whose codes a wall of the kind takes when it
+// has none of its own.
+enum TWallLoadClass : int { cWallLoadNone = -1, cWallLoadOuter, cWallLoadInner, cWallLoadMinor, cWallLoadGable };
+TWallLoadClass WallLoadClass(Byte Kind);
 // One warning for each pair of walls standing in each other on one line, on
 // the later wall, naming the earlier: the calculation counts both.
 void WarnOverlappingWalls(TCalcRun& Run);

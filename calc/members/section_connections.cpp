@@ -84,6 +84,10 @@ TPartner MakePartner(const BuildingModel& Building, int32_t OfsIndex) {
     return p;
 }
 
+// Two horizontal members' depths meet: each one's bottom at or below the
+// other's top.
+bool DepthsMeet(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) { return Le(A.ZBotS, B.ZTopS) && Le(B.ZBotS, A.ZTopS); }
+
 struct TBox {
     double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
     bool Near(const TBox& O, double Margin) const {
@@ -98,12 +102,15 @@ TBox BoxOf(const TPlanRing& R) {
 
 }  // namespace
 
-// A joist ledger (根太掛) fixed to a checked member: the joists ending on it
-// rest on that member.
+// A joist ledger (根太掛) fixed to checked members: the joists ending on it
+// rest on the member it runs along at each joist's end.
+struct TLedgerHost {
+    int32_t Address = 0;  // the member's address
+    size_t Item = 0;      // and its partner entry
+};
 struct TLedgerOnHost {
     TOrientedMember M;
-    int32_t Host = 0;   // the member's address
-    size_t HostItem = 0;  // and its partner entry
+    std::vector<TLedgerHost> Hosts;  // in the order of their addresses
     TPlanRing Outline;
 };
 
@@ -162,8 +169,9 @@ const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
             TLedgerOnHost g;
             g.M = OrientMember(m, OfsAddress(kBaseJoistLedger, i));
             g.Outline = LineMemberRing(g.M.S, g.M.E, g.M.Info.W);
-            // The support the numbering names the ledger after: the first
-            // sill, sleeper (storey 1) or beam of its storey it lies along.
+            // Every sill, sleeper (storey 1) or beam of its storey it lies
+            // along at its height: a ledger along two beams end to end is
+            // fixed to both, one above or below a beam to neither.
             const TBox box = BoxOf(g.Outline);
             near.clear();
             c->Grid.Query({box.X0, box.Y0}, {box.X1, box.Y1}, near);
@@ -171,16 +179,16 @@ const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
                 const TBuzaiInfoRec& q = c->Items[static_cast<size_t>(k)].M.Info;
                 const bool storey = q.Kind == kKindBeam ? q.FloorS == r.Floor
                                                         : (q.Kind == kKindSill || q.Kind == kKindSleeper) && r.Floor == 1;
-                const int32_t address = c->Items[static_cast<size_t>(k)].OfsIndex;
-                if (!storey || (g.Host != 0 && g.Host < address)) continue;
+                if (!storey || !DepthsMeet(q, g.M.Info)) continue;
                 if (!LiesAlongSupport(q.P1, q.P2, q.W, r.Line, r.Width)) continue;
-                g.Host = address;
-                g.HostItem = static_cast<size_t>(k);
+                g.Hosts.push_back({c->Items[static_cast<size_t>(k)].OfsIndex, static_cast<size_t>(k)});
             }
-            if (g.Host == 0) continue;
+            if (g.Hosts.empty()) continue;
+            std::sort(g.Hosts.begin(), g.Hosts.end(),
+                      [](const TLedgerHost& a, const TLedgerHost& b) { return a.Address < b.Address; });
             // A joist's end on the ledger's face only touches this box.
             c->LedgerBoxes.Add({box.X0 - 1, box.Y0 - 1}, {box.X1 + 1, box.Y1 + 1});
-            c->LedgersOf[g.Host].push_back(c->Ledgers.size());
+            for (const TLedgerHost& h : g.Hosts) c->LedgersOf[h.Address].push_back(c->Ledgers.size());
             c->Ledgers.push_back(std::move(g));
         }
         c->LedgerBoxes.Build();
@@ -249,11 +257,17 @@ void FaceRangeAlongMember(const TPlanRing& Face, const TOrientedMember& M, doubl
     }
 }
 
+// The foot of P on the line of the edge A-B lies less than Reach beyond
+// either end, as the joint relations of the members read it: a member whose
+// side is flush with the edge's end only touches its corner.
+bool WithinEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Reach) {
+    const double t = AlongLine(A, B, P);
+    return t > -Reach + kEps && t < PlanDistance(A, B) + Reach - kEps;
+}
+
 // The point lies on the edge A-B (on its line) within Reach beyond its ends.
 bool OnEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Reach) {
-    if (std::fabs(SideOfLine(A, B, P)) >= kEps) return false;
-    const double t = AlongLine(A, B, P);
-    return t >= -Reach - kEps && t <= PlanDistance(A, B) + Reach + kEps;
+    return std::fabs(SideOfLine(A, B, P)) < kEps && WithinEdge(A, B, P, Reach);
 }
 
 // Which end of the line S-E meets the side A-B of a post footprint about
@@ -265,10 +279,7 @@ int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const 
             double Reach) {
     if (OnEdge(A, B, S, Reach)) return 0;
     if (OnEdge(A, B, E, Reach)) return 1;
-    auto within = [&](const TPoint2D& P) {
-        const double t = AlongLine(A, B, P);
-        return t >= -Reach - kEps && t <= PlanDistance(A, B) + Reach + kEps;
-    };
+    auto within = [&](const TPoint2D& P) { return WithinEdge(A, B, P, Reach); };
     const double ss = SideOfLine(A, B, S), se = SideOfLine(A, B, E);
     if (!within(S) || !within(E) || !((ss < 0 && se > 0) || (ss > 0 && se < 0))) return -1;
     const double sc = SideOfLine(A, B, Centre);
@@ -359,8 +370,10 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
             else AddPoint(D, ofs, fBottom, fTop, dIn, L);
             return;
         }
-        if (rule != 0 || !StrictOverlap(p.Bottom, p.EndTop, foot, head)) return;
-        // A line member butting against a side of the post.
+        // Otherwise (no height rule, or one whose outlines do not overlap: a
+        // member butting a post whose head is flush with its top) a line
+        // member butting against a side of the post.
+        if (!StrictOverlap(p.Bottom, p.EndTop, foot, head)) return;
         int side = 0;
         const int end = PostSideHit(o, p.M.S, p.M.E, q.W / 2, side);
         if (end >= 0)
@@ -619,7 +632,21 @@ bool WhollyCovered(const TPlanRing& Ring, const std::vector<TPlanRing>& Pieces) 
 bool JoistEndOnLedger(const TLedgerOnHost& G, const TOrientedMember& Joist, const TPoint2D& P) {
     TPoint2D x;
     if (!LinesCross(Joist.S, Joist.E, G.M.S, G.M.E, x) || !EndFramesInto(G.M, P, true)) return false;
-    return Le(G.M.Info.ZBotS, Joist.Info.ZTopS) && Le(Joist.Info.ZBotS, G.M.Info.ZTopS);
+    return DepthsMeet(G.M.Info, Joist.Info);
+}
+
+// The member of the ledger a joist's end P rests on: the one it runs along
+// there, else the nearest along it (the ledger running on past its end).
+const TLedgerHost& HostAt(const TSectionPartnerCache& C, const TLedgerOnHost& G, const TPoint2D& P) {
+    const TLedgerHost* best = &G.Hosts.front();
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const TLedgerHost& h : G.Hosts) {
+        const TOrientedMember& m = C.Items[h.Item].M;
+        const double t = AlongLine(m.S, m.E, P), len = PlanDistance(m.S, m.E);
+        const double off = t < 0 ? -t : t > len ? t - len : 0;
+        if (off < nearest - kEps) nearest = off, best = &h;
+    }
+    return *best;
 }
 
 bool ConnectedTo(const TDSantei& D, int32_t Partner) {
@@ -629,7 +656,7 @@ bool ConnectedTo(const TDSantei& D, int32_t Partner) {
 }
 
 // A joist ending on a ledger rests on the sill, sleeper or beam the ledger
-// is fixed to, at the joist's end, as a joist framing into that member's
+// is fixed to at the joist's end, as a joist framing into that member's
 // side does; a ledger fixed to no checked member carries nothing.
 void LedgerConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMember& Own) {
     const TSectionPartnerCache& c = PartnersOf(Run);
@@ -642,8 +669,10 @@ void LedgerConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMemb
             const TLedgerOnHost& g = c.Ledgers[static_cast<size_t>(k)];
             const TPoint2D* ends[2] = {&Own.S, &Own.E};
             for (int e = 0; e < 2; ++e) {
-                if (!JoistEndOnLedger(g, Own, *ends[e]) || ConnectedTo(D, g.Host)) continue;
-                AddPoint(D, g.Host, SideFacing(c.Items[g.HostItem].M, *ends[1 - e]), e == 0 ? fStart : fEnd, dOut,
+                if (!JoistEndOnLedger(g, Own, *ends[e])) continue;
+                const TLedgerHost& h = HostAt(c, g, *ends[e]);
+                if (ConnectedTo(D, h.Address)) continue;
+                AddPoint(D, h.Address, SideFacing(c.Items[h.Item].M, *ends[1 - e]), e == 0 ? fStart : fEnd, dOut,
                          e == 0 ? 0 : L);
             }
         }
@@ -662,6 +691,7 @@ void LedgerConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMemb
             const TPoint2D* ends[2] = {&p.M.S, &p.M.E};
             for (int e = 0; e < 2; ++e) {
                 if (!JoistEndOnLedger(g, p.M, *ends[e]) || ConnectedTo(D, p.OfsIndex)) continue;
+                if (HostAt(c, g, *ends[e]).Address != D.OfsIndex) continue;
                 AddPoint(D, p.OfsIndex, e == 0 ? fStart : fEnd, SideFacing(Own, *ends[1 - e]), dIn,
                          PosOn(Own, *ends[e], L));
             }
@@ -692,7 +722,9 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
                 else AddPoint(D, ofs, fBottom, fTop, dIn, at);
                 return;
             }
-            if (rule != 0 || !StrictOverlap(B, T, foot, head)) return;
+            // Otherwise, the height ranges overlapping, the member's end
+            // butting a side of the post rests on it.
+            if (!StrictOverlap(B, T, foot, head)) return;
             int side = 0;
             const int end = PostSideHit(q, Own.S, Own.E, o.W / 2, side);
             if (end >= 0)

@@ -9,6 +9,7 @@
 #include "calc/horizontal/keisan_as_route.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/main/keisan_main.h"
+#include "tests/support/calc_page_codes.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/masters/master_catalogue.h"
 #include "model/tables/element_bases.h"
@@ -61,7 +62,7 @@ protected:
         w.Kouzou.RoofSpec = 1;
         w.Kouzou.ZoneFactorZ = 1.0;
         w.Kouzou.WindSpeedVo = 34;
-        w.Kouzou.OuterFrame = 19;  // 木造の壁の軸組, 150 N/m²: the walls weigh something
+        ChooseFirstLoadCodes(w.Kouzou);  // the walls weigh something
         w.Write(fFolder.Path());
     }
     void TearDown() override {

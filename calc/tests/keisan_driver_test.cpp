@@ -14,6 +14,7 @@
 #include "calc/common/keisan_storey_regions.h"
 #include "calc/wall_quantity/keisan_wall_quantity.h"
 #include "calc/extraction/keisan_wind_pressure.h"
+#include "tests/support/calc_page_codes.h"
 #include "tests/support/houses/extract_house.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/settings/environment_globals.h"
@@ -455,9 +456,7 @@ TEST(CalcSettings, ValuesNoBuildingHasAreRefusedWhereTheRouteReadsThem) {
         TDataWorkFile w;
         w.Read(folder.Path());
         w.Kouzou.KeisanRoute = c.Kind;
-        w.Kouzou.Youto = 0;        // 住宅の居室・寝室・病室
-        w.Kouzou.FloorFloor = 14;  // 板張床（根太を含む）
-        w.Kouzou.Ceiling = 8;      // 竿縁天井
+        ChooseFirstLoadCodes(w.Kouzou);
         w.Write(folder.Path());
         if (c.LoadKey) {
             TStringList ini;
@@ -607,6 +606,10 @@ TEST_F(CalcDriver, MachineSettingsAreAskedBeforeTheProgressWindow) {
         SCOPED_TRACE(answer);
         TOneStoreyHouse h;
         WriteSettings(cCalcKindAllowable, 1, 1.0, 0, 34);
+        TDataWorkFile w;
+        w.Read(fFolder.Path());
+        ChooseFirstLoadCodes(w.Kouzou);
+        w.Write(fFolder.Path());
         TKanaRec joint{};
         joint.Code = 0;  // an end joint: it needs the machine settings
         Model().Kana.Append(joint);

@@ -19,21 +19,6 @@ protected:
     void Corners(double X, double Y) {
         for (auto [x, y] : {std::pair{0.0, 0.0}, {X, 0.0}, {X, Y}, {0.0, Y}}) AddColumn(x, y);
     }
-    // A joist of storey 2 (45 × 105 unless told) along Y at X from Y1 to Y2,
-    // its top Drop mm below the level's beam tops.
-    int32_t AddJoist(double X, double Y1, double Y2, double Drop = 0, double Width = 45, double Depth = 105) {
-        TJoistRec j{};
-        j.ID = M->Joists.Count() + 1;
-        j.Floor = 2;
-        j.Width = mm(Width), j.Depth = mm(Depth);
-        j.Z = -mm(Drop);
-        j.MatCode1 = cTimber;
-        j.JointNo1 = j.JointNo2 = -1;
-        j.Line = {{mm(X), mm(Y1)}, {mm(X), mm(Y2)}};
-        const int32_t i = M->Joists.Append(j);
-        List.push_back(OfsAddress(kBaseJoist, i));
-        return OfsAddress(kBaseJoist, i);
-    }
     const TDSantei& Checked(int32_t OfsIndex) {
         const int32_t at = Root.SectionChecks.IndexOfId(OfsIndex);
         EXPECT_GE(at, 0) << OfsIndex;
@@ -83,14 +68,6 @@ protected:
             ASSERT_EQ(d.Sections.Count(), 1) << Name << ", beam " << beam;
             EXPECT_NEAR(d.Sections.GetItem(0)->GetStressInfoM(0)->MaxValue, Moment, 0.5) << Name << ", beam " << beam;
         }
-    }
-    // A point load adjustment of N newtons on the member at (X, Y) mm.
-    void PointLoad(int32_t Member, double X, double Y, double N) {
-        TAdjstPos a;
-        a.Element = MemberIdFromIndex(Model(), Member);
-        a.Pos = {mm(X), mm(Y)};
-        a.Value = N;
-        M->Lists.AdjstPos.Add(a);
     }
     int WarningsOf(TCalcWarning W, int32_t Element) const {
         int n = 0;

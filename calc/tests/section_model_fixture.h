@@ -103,6 +103,29 @@ protected:
         return i;
     }
 
+    // A joist of storey 2 (45 × 105 unless told) along Y at X from Y1 to Y2,
+    // its top Drop mm below the level's beam tops.
+    int32_t AddJoist(double X, double Y1, double Y2, double Drop = 0, double Width = 45, double Depth = 105) {
+        TJoistRec j{};
+        j.ID = M->Joists.Count() + 1;
+        j.Floor = 2;
+        j.Width = mm(Width), j.Depth = mm(Depth);
+        j.Z = -mm(Drop);
+        j.MatCode1 = cTimber;
+        j.JointNo1 = j.JointNo2 = -1;
+        j.Line = {{mm(X), mm(Y1)}, {mm(X), mm(Y2)}};
+        const int32_t i = M->Joists.Append(j);
+        List.push_back(OfsAddress(kBaseJoist, i));
+        return OfsAddress(kBaseJoist, i);
+    }
+    // A point load adjustment of N newtons on the member at (X, Y) mm.
+    void PointLoad(int32_t Member, double X, double Y, double N) {
+        TAdjstPos a;
+        a.Element = MemberIdFromIndex(Model(), Member);
+        a.Pos = {mm(X), mm(Y)};
+        a.Value = N;
+        M->Lists.AdjstPos.Add(a);
+    }
     // Four columns on four sills, four beams on the column heads and one
     // room of the second storey on the beams: 3,640 × 2,730.
     void OneBay() {

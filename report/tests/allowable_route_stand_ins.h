@@ -9,6 +9,7 @@
 #include "calc/driver/keisan_driver.h"
 #include "calc/horizontal/keisan_as_route.h"
 #include "core/settings/project_settings.h"
+#include "tests/support/calc_page_codes.h"
 
 inline void InstallStandInAllowableRoute() {
     ClearCalcPhases();
@@ -26,7 +27,8 @@ inline void RemoveStandInAllowableRoute() {
     SetAllowableJointStage(TAllowableJointStage::AfterSpanMoments, nullptr);
 }
 
-// Allowable route, roof spec 1, Z = 1.0, Vo = 34 m/s, outer frame 19.
+// Allowable route, roof spec 1, Z = 1.0, Vo = 34 m/s and every load code
+// the first entry the calculation page offers.
 inline void WriteAllowableRouteSettings(const std::string& Folder) {
     TDataWorkFile w;
     w.Read("");
@@ -34,6 +36,6 @@ inline void WriteAllowableRouteSettings(const std::string& Folder) {
     w.Kouzou.RoofSpec = 1;
     w.Kouzou.ZoneFactorZ = 1.0;
     w.Kouzou.WindSpeedVo = 34;
-    w.Kouzou.OuterFrame = 19;
+    ChooseFirstLoadCodes(w.Kouzou);
     w.Write(Folder);
 }

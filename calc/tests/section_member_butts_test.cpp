@@ -1,0 +1,237 @@
+// Where members meet as designers draw them: a joist or a beam butting the
+// side of a post whose head is flush with the beam tops, a joist ledger
+// along two beams end to end, and ledgers above or below the beam they run
+// along. Each frame is small, its members 105 × 240 beams and 45 × 105
+// joists (sawn timber) flush at the level of storey 2 unless told, its
+// loads point loads of 1,000 N; every figure below is worked by hand.
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/common/keisan_member_meeting.h"
+#include "calc/tests/section_model_fixture.h"
+
+namespace {
+
+// What one member should show: the dead loads it hands its supports in
+// their order along it (N), its largest bending moment (N·mm, the extreme
+// over its spans, sagging positive) and whether it is named as resting on nothing (warning 267).
+struct TMemberExpect {
+    std::string What;
+    int32_t OfsIndex;
+    std::vector<double> Supports;
+    double M;
+    bool RestsOnNothing = false;
+    bool CheckMoment = true;
+};
+
+class SectionMemberButts : public SectionModel {
+public:
+    using SectionModel::PointLoad;
+    int32_t Post(double X, double Y, double HeadRaise) {
+        const int32_t i = AddColumn(X, Y);
+        TColmRec c = M->Columns[i];
+        c.Z2 = mm(HeadRaise);
+        M->Columns[i] = c;
+        return OfsAddress(kBaseColumn, i);
+    }
+    int32_t Beam(double X1, double Y1, double X2, double Y2, double Width = 105) {
+        return OfsAddress(kBaseBeam, AddBeam(X1, Y1, X2, Y2, Width));
+    }
+    // A 45 × 105 joist of storey 2 along Y at X from Y1 to Y2, its top Rise
+    // mm above the beam tops.
+    int32_t Joist(double X, double Y1, double Y2, double Rise = 0) { return AddJoist(X, Y1, Y2, -Rise); }
+    // A 45 × 45 joist ledger of storey 2 along X at Y from X1 to X2, its
+    // top Rise mm above the beam tops.
+    void Ledger(double Y, double X1, double X2, double Rise = 0) {
+        TJoistLedgerRec g{};
+        g.ID = M->JoistLedgers.Count() + 1;
+        g.Floor = 2;
+        g.Width = mm(45), g.Depth = mm(45);
+        g.Z = mm(Rise);
+        g.MatCode1 = cTimber;
+        g.JointNo1 = g.JointNo2 = -1;
+        g.Line = {{mm(X1), mm(Y)}, {mm(X2), mm(Y)}};
+        M->JoistLedgers.Append(g);
+    }
+    void Run() {
+        ASSERT_TRUE(ExtractAll());
+        UpdateSectionLoadDirections(Ctx);
+        for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionSupports(Ctx, *Root.SectionChecks.GetItem(i));
+        for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionInfo(Ctx, *Root.SectionChecks.GetItem(i));
+        BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+    }
+    void Expect(const std::string& Frame, const TMemberExpect& E) {
+        const std::string name = Frame + ", " + E.What;
+        const int32_t at = Root.SectionChecks.IndexOfId(E.OfsIndex);
+        ASSERT_GE(at, 0) << name;
+        TDSantei& d = *Root.SectionChecks.GetItem(at);
+        // A member resting on nothing hands its load nowhere: only the
+        // warning tells.
+        if (!E.RestsOnNothing) {
+            ASSERT_EQ(d.Supports.Count(), static_cast<int32_t>(E.Supports.size())) << name;
+        }
+        for (int32_t s = 0; s < d.Supports.Count() && !E.RestsOnNothing; ++s)
+            EXPECT_NEAR(d.Supports.GetItem(s)->DeadLoadG, E.Supports[static_cast<size_t>(s)], 1e-6)
+                << name << ", support " << s;
+        int named = 0;
+        for (int32_t i = 0; i < Warnings.Count(); ++i)
+            named += Warnings.GetItem(i)->Is(TCalcWarning::MemberRestsOnNothing) &&
+                     Warnings.GetItem(i)->ElementId == E.OfsIndex;
+        EXPECT_EQ(named, E.RestsOnNothing ? 1 : 0) << name << ": warning 267";
+        if (!E.CheckMoment || OfsBaseOf(E.OfsIndex) == kBaseColumn) return;
+        TList_KeisanWarning scratch;
+        CheckMemberStresses(d, 2, TStressSettings{}, scratch);
+        double extreme = 0;
+        for (int32_t s = 0; s < d.Sections.Count(); ++s) {
+            const double m = d.Sections.GetItem(s)->GetStressInfoM(0)->MaxValue;
+            if (std::fabs(m) > std::fabs(extreme)) extreme = m;
+        }
+        EXPECT_NEAR(extreme, E.M, 0.5) << name << ": moment";
+    }
+};
+
+struct TFrame {
+    const char* Name;
+    std::function<std::vector<TMemberExpect>(SectionMemberButts&)> Build;
+};
+void PrintTo(const TFrame& F, std::ostream* Os) { *Os << F.Name; }
+
+// A joist along Y at x = 1,820 from the centre line of a beam of 3,640 mm
+// on its end columns (y = 0) to the face of a post at (1,820, 1,820),
+// y = 1,767.5, the load at its middle. Whether the post's head is flush
+// with the joist's top or 100 mm above it, the joist's end butts the
+// post's side within the post's height, so it rests on the post:
+// - the joist, a simple span: 500 N to the beam, 500 N to the post;
+// - the beam, the 500 N at its middle: 250 N to each column and
+//   M = 500 × 3,640 / 4 = 455,000 N·mm;
+// - the post, standing on the ground: 500 N at its foot.
+std::vector<TMemberExpect> JoistButtingAPost(SectionMemberButts& F, double HeadRaise) {
+    F.Post(0, 0, 0), F.Post(3640, 0, 0);
+    const int32_t post = F.Post(1820, 1820, HeadRaise);
+    const int32_t beam = F.Beam(0, 0, 3640, 0);
+    const int32_t joist = F.Joist(1820, 0, 1767.5);
+    F.PointLoad(joist, 1820, 1767.5 / 2, 1000);
+    return {{"joist", joist, {500, 500}, 1000 * 1767.5 / 4},
+            {"beam", beam, {250, 250}, 455000},
+            {"post", post, {500}, 0}};
+}
+
+// A beam drawn from face to face of two posts 3,640 mm apart (x = 52.5 to
+// 3,587.5 along y = 0), the load at its middle. Its ends butt the posts'
+// sides, head flush or 100 mm above its top, so:
+// - the beam, a simple span of 3,535 mm: 500 N to each post and
+//   M = 1,000 × 3,535 / 4 = 883,750 N·mm;
+// - each post 500 N at its foot.
+std::vector<TMemberExpect> BeamFaceToFace(SectionMemberButts& F, double HeadRaise) {
+    const int32_t west = F.Post(0, 0, HeadRaise), east = F.Post(3640, 0, HeadRaise);
+    const int32_t beam = F.Beam(52.5, 0, 3587.5, 0);
+    F.PointLoad(beam, 1820, 0, 1000);
+    return {{"beam", beam, {500, 500}, 883750}, {"west post", west, {500}, 0}, {"east post", east, {500}, 0}};
+}
+
+// A beam spliced over a column: beams A (x = 0 .. 1,820) and B (1,820 ..
+// 3,640) along y = 0 on columns at 0, 1,820 and 3,640, a beam of 3,640 mm
+// along y = 1,820 on its end columns, and one 45 × 45 ledger along the
+// inner face of A and B (y = 75, x = 60 .. 3,580). Joists at x = 910 and
+// 2,730 from the ledger's outer face (y = 97.5) to the north beam's centre
+// line, each loaded at its middle. Each joist rests, through the ledger,
+// on the beam the ledger runs along at the joist:
+// - each joist 500 N to its south beam, 500 N to the north beam;
+// - A and B, the 500 N at their middles: 250 N to each column and
+//   M = 500 × 1,820 / 4 = 227,500 N·mm;
+// - the north beam, 500 N at 910 and 2,730: 500 N to each column and
+//   M = 500 × 910 = 455,000 N·mm between the loads.
+std::vector<TMemberExpect> LedgerAlongTwoBeams(SectionMemberButts& F) {
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1820.0, 0.0}, {3640.0, 0.0}, {0.0, 1820.0}, {3640.0, 1820.0}})
+        F.Post(x, y, 0);
+    const int32_t a = F.Beam(0, 0, 1820, 0), b = F.Beam(1820, 0, 3640, 0), north = F.Beam(0, 1820, 3640, 1820);
+    F.Ledger(75, 60, 3580);
+    std::vector<TMemberExpect> e;
+    for (const double x : {910.0, 2730.0}) {
+        const int32_t j = F.Joist(x, 97.5, 1820);
+        F.PointLoad(j, x, (97.5 + 1820) / 2, 1000);
+        e.push_back({"joist x = " + std::to_string(static_cast<int>(x)), j, {500, 500}, 1000 * (1820 - 97.5) / 4});
+    }
+    e.push_back({"beam A", a, {250, 250}, 227500});
+    e.push_back({"beam B", b, {250, 250}, 227500});
+    e.push_back({"north beam", north, {500, 500}, 455000});
+    return e;
+}
+
+// Two 100 × 240 beams of 1,800 mm along X on their end columns (y = 0 and
+// 1,800), 45 × 45 ledgers along their inner faces (y = 72.5 and 1,727.5,
+// x = 50 .. 1,750) and a joist at x = 900 between the ledgers' outer faces,
+// at the ledgers' height, loaded at its middle. The beams stand from 240 mm
+// below the level to the level (3,110 .. 3,350 mm).
+// - Ledgers and joist 255 mm up (the ledgers 3,560 .. 3,605), or 300 mm
+//   down (the ledgers' tops 60 mm below the beams' soffits): the ledgers
+//   touch no beam, the joist rests on nothing and is named; the beams
+//   carry nothing (M 0, 0 N to their columns).
+// - Ledgers and joist 195 mm down, the ledgers' bottoms flush with the
+//   beams' soffits: fixed to the beams' faces, so the joist rests on them: 500 N to each beam;
+//   each beam 250 N to each column, M = 500 × 1,800 / 4 = 225,000 N·mm.
+std::vector<TMemberExpect> LedgersAtAHeight(SectionMemberButts& F, double Rise, bool Held) {
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1800.0, 0.0}, {1800.0, 1800.0}, {0.0, 1800.0}}) F.Post(x, y, 0);
+    const int32_t south = F.Beam(0, 0, 1800, 0, 100), north = F.Beam(0, 1800, 1800, 1800, 100);
+    F.Ledger(72.5, 50, 1750, Rise), F.Ledger(1727.5, 50, 1750, Rise);
+    const int32_t joist = F.Joist(900, 95, 1705, Rise);
+    F.PointLoad(joist, 900, 900, 1000);
+    if (!Held)
+        return {{"joist", joist, {}, 0, true, false}, {"south beam", south, {0, 0}, 0}, {"north beam", north, {0, 0}, 0}};
+    return {{"joist", joist, {500, 500}, 1000 * 1610.0 / 4},
+            {"south beam", south, {250, 250}, 225000},
+            {"north beam", north, {250, 250}, 225000}};
+}
+
+class ButtingAndLedgerFrames : public SectionMemberButts, public ::testing::WithParamInterface<TFrame> {};
+
+TEST_P(ButtingAndLedgerFrames, CarryAsWorkedByHand) {
+    const TFrame& f = GetParam();
+    const std::vector<TMemberExpect> expected = f.Build(*this);
+    Run();
+    for (const TMemberExpect& e : expected) Expect(f.Name, e);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ButtingAndLedgerFrames,
+    ::testing::Values(TFrame{"JoistButtingAFlushPost", [](SectionMemberButts& F) { return JoistButtingAPost(F, 0); }},
+                      TFrame{"JoistButtingAPostAbove", [](SectionMemberButts& F) { return JoistButtingAPost(F, 100); }},
+                      TFrame{"BeamFaceToFaceOfFlushPosts", [](SectionMemberButts& F) { return BeamFaceToFace(F, 0); }},
+                      TFrame{"BeamFaceToFaceOfPostsAbove", [](SectionMemberButts& F) { return BeamFaceToFace(F, 100); }},
+                      TFrame{"LedgerAlongTwoBeamsEndToEnd", LedgerAlongTwoBeams},
+                      TFrame{"LedgersAboveTheBeams", [](SectionMemberButts& F) { return LedgersAtAHeight(F, 255, false); }},
+                      TFrame{"LedgersBelowTheBeams", [](SectionMemberButts& F) { return LedgersAtAHeight(F, -300, false); }},
+                      TFrame{"LedgersAtTheSoffits", [](SectionMemberButts& F) { return LedgersAtAHeight(F, -195, true); }}),
+    [](const ::testing::TestParamInfo<TFrame>& I) { return std::string(I.param.Name); });
+
+// A beam along Y whose start lies on the line of a 105 × 105 post's north
+// face (y = 52.5), its centre line Off mm east of the post's centre. It
+// butts the face while its centre line lies less than half its width
+// (52.5 mm) beyond the face's corner: Off < 105. At Off = 105 its side is
+// flush with the corner and touches the post along no face. The section
+// check's contacts and the joint relations of the members read it alike.
+class ButtingAtAPostsCorner : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ButtingAtAPostsCorner, TheContactsAndTheJointRelationsAgree) {
+    const double off = GetParam();
+    const int32_t post = Post(0, 0, 0);
+    const int32_t beam = Beam(off, 52.5, off, 1820);
+    ASSERT_TRUE(ExtractAll());
+    const bool butts = off < 105;
+    const int32_t at = Root.SectionChecks.IndexOfId(beam);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(Root.SectionChecks.GetItem(at)->Connects.IndexOfId(post) >= 0, butts) << off;
+    uint8_t beamCode = 0, postCode = 0;
+    MemberJointRelation(Model(), beam, post, beamCode, postCode);
+    EXPECT_EQ(beamCode, butts ? 5 : 0) << off;  // its start face against the post's side
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, ButtingAtAPostsCorner, ::testing::Values(0.0, 104.0, 105.0, 106.0),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             return "Off" + std::to_string(static_cast<int>(I.param));
+                         });
+
+}  // namespace
