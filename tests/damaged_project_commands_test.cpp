@@ -36,6 +36,7 @@
 #include "tests/support/declining_user.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/project_list_choice.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
 #include "tests/support/window_menu.h"
@@ -201,12 +202,7 @@ private:
         fAnsweredAt = fClock.elapsed();
         QPointer<QWidget> w(top);
         if (auto* list = dynamic_cast<TPF100*>(top)) {
-            QTimer::singleShot(0, list, [list] {
-                const int row = list->Model.FindRow(kSample);
-                if (row < 0) return list->reject();
-                list->grdData2->setCurrentCell(row, 0);
-                if (auto* ok = list->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) ok->click();
-            });
+            ChooseInProjectList(list, kSample);
             return;
         }
         if (!again) {
