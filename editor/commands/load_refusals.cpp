@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
+#include "editor/operations/operation_table.h"
 #include "model/files/joint_data_file.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -85,6 +87,8 @@ constexpr TCommandReads kCommandReads[] = {
     {cOpHiuchi_ZAuto,   "x  .  x  x  .  x  x  .  .  .  x  x", "火打ち[座彫り自動]"},
     {cOpBeam_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "梁[自動]"},
     {cOpFund_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "布基礎[自動]"},
+    // Its dampers are entered with the sizes 環境.ini gives the panel.
+    {cOpDamp_Auto,      "x  .  x  .  .  .  x  .  .  x  .  x", "ダンパー[自動]"},
     {cOpOutl_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "外周[自動割付]"},
     {cOpKeta_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "桁[自動生成]"},
     {cOpMune_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "棟木[自動]"},
@@ -151,6 +155,10 @@ const TCommandReads* ReadsOf(TOpeType Op) {
     return nullptr;
 }
 
+// A command that builds, places or writes and has no row reads, for all the
+// table knows, every file: it refuses whatever the load lost.
+constexpr TPartMarks cReadsEverything("x  x  x  x  x  x  x  x  x  x  x  x");
+
 constexpr const char* cSoffitRebuild = "軒裏天井[再生成]";
 
 // True when the soffits are all that Op reads of what the load lost.
@@ -169,9 +177,21 @@ bool OnlySoffitsLostFor(TOpeType Op) {
 
 }  // namespace
 
+bool BuildsPlacesOrWrites(TOpeType Op) {
+    const TOperationDescriptor& d = OperationDescriptor(Op);
+    if (d.Family || !d.Menu.Top) return false;
+    return std::strcmp(d.Menu.Top, "自動配置") == 0 || std::strcmp(d.Menu.Top, "出力") == 0;
+}
+
+bool HasLoadRefusalRow(TOpeType Op) { return ReadsOf(Op) != nullptr; }
+
 std::string LoadRefusalOf(TOpeType Op) {
-    const TCommandReads* row = ReadsOf(Op);
-    if (!row) return "";
+    const TCommandReads* found = ReadsOf(Op);
+    if (!found && !BuildsPlacesOrWrites(Op)) return "";
+    const TOperationDescriptor& d = OperationDescriptor(Op);
+    const char* caption = d.Menu.Caption ? d.Menu.Caption : d.Title.Text ? d.Title.Text : "";
+    const TCommandReads unlisted{Op, cReadsEverything, caption};
+    const TCommandReads* row = found ? found : &unlisted;
     const auto lost = LostParts();
     std::vector<std::string> lines, setAside;
     bool settings = false, others = false, soffits = false;

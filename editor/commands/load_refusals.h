@@ -11,10 +11,16 @@
 #include "core/operations/operation_codes.h"
 #include "core/paths/open_project.h"
 
+// The commands that build, place or write output: the immediate commands
+// of the 自動配置 and 出力 menus. Each has its row of the files it reads;
+// one without a row counts as reading every file (the table fails closed).
+bool BuildsPlacesOrWrites(TOpeType Op);
+bool HasLoadRefusalRow(TOpeType Op);
 
 // Why Op may not run on the open project as its load left it: the command,
 // the lost files it reads and the way out; "" when it may run (no project,
-// a command the table does not hold, or nothing it reads was lost).
+// a command that neither has a row nor builds, places or writes, or nothing
+// it reads was lost).
 std::string LoadRefusalOf(TOpeType Op);
 
 // Says the refusal of Op, if any; false when Op must not start.
