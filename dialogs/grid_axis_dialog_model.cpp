@@ -387,6 +387,14 @@ void TSectionMarkViews::DeleteAll(BuildingModel& Building) {
 
 bool TGridAxisDialogModel::Apply(TGridAxisElevationViews* Views, std::string_view ProjectFolder) {
     if (X.Count < cGridAxisMinCount || Y.Count < cGridAxisMinCount) return false;
+    // The naming is stored first: a write that fails leaves the plan as it
+    // was, and the dialog can be answered again.
+    if (!ProjectFolder.empty()) {
+        TDataWorkFile work;
+        work.Read(ProjectFolder);
+        StoreNaming(work.Naming);
+        work.Write(ProjectFolder);
+    }
     BuildingModel& m = Model();
     TRecordTable<TAxisPosRec>* tables[2] = {&m.AxisPosX, &m.AxisPosY};
 
@@ -442,13 +450,6 @@ bool TGridAxisDialogModel::Apply(TGridAxisElevationViews* Views, std::string_vie
             MessageDlg("既存の立面図データと整合しません。\r立面図データを消去しますか？", mtConfirmation, mbYesNo) ==
                 mrYes)
             Views->DeleteAll(m);
-    }
-
-    if (!ProjectFolder.empty()) {
-        TDataWorkFile work;
-        work.Read(ProjectFolder);
-        StoreNaming(work.Naming);
-        work.Write(ProjectFolder);
     }
     return true;
 }

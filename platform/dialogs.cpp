@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/cp932.h"
+#include "platform/exceptions.h"
 #include "platform/service_seams.h"
 
 namespace {
@@ -127,4 +128,18 @@ TMessageRequest MessageBoxRequest(std::string_view text, std::string_view captio
 
 int MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
     return DialogService().Show(MessageBoxRequest(text, caption, flags));
+}
+
+bool StepShowingFailure(std::string_view Failed, const std::function<void()>& Step) {
+    std::string why;
+    try {
+        Step();
+        return true;
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        why = UserReasonOf(e);
+    }
+    MessageDlg(Failed.empty() ? why : std::string(Failed) + "\n" + why, mtError, {mbOK});
+    return false;
 }

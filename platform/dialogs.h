@@ -4,6 +4,7 @@
 // the program installs the Qt one (platform/ui/qt_dialogs.h), tests the
 // scripted one (platform/scripted_dialogs.h). Texts are CP932.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -127,3 +128,9 @@ int MessageBox(std::string_view text, std::string_view caption, unsigned flags);
 
 // The buttons and default of message-box flags.
 TMessageRequest MessageBoxRequest(std::string_view text, std::string_view caption, unsigned flags);
+
+// Runs a window's step (an OK button's writes, a handler that writes) so
+// that no exception leaves it for the event loop: a failure is said, after
+// Failed when given, and false returned, so the window stays open with what
+// the user entered. A cancel (EAbort) returns false silently.
+bool StepShowingFailure(std::string_view Failed, const std::function<void()>& Step);

@@ -108,9 +108,11 @@ Integer TMemIniFile::ReadInteger(std::string_view section, std::string_view iden
     std::string v = ReadString(section, ident, "");
     if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) v = "$" + v.substr(2);
     Integer x;
-    bool outOfRange = false;
-    if (TryStrToInt(v, x, &outOfRange)) return x;
-    if (outOfRange) NoteUnfit(section, ident);
+    if (TryStrToInt(v, x)) return x;
+    // A value held in another form (1e400, 1.5, NAN) is no Integer either:
+    // with the default in its place the next save would store it over the
+    // file's value.
+    if (!Trim(v).empty()) NoteUnfit(section, ident);
     return def;
 }
 
@@ -122,9 +124,8 @@ Double TMemIniFile::ReadFloat(std::string_view section, std::string_view ident, 
     std::string v = ReadString(section, ident, "");
     if (v.empty()) return def;
     Extended x;
-    bool outOfRange = false;
-    if (TryStrToFloat(v, x, &outOfRange)) return static_cast<Double>(x);
-    if (outOfRange) NoteUnfit(section, ident);
+    if (TryStrToFloat(v, x)) return static_cast<Double>(x);
+    if (!Trim(v).empty()) NoteUnfit(section, ident);
     return def;
 }
 

@@ -26,17 +26,19 @@ public:
     const std::string& FileName() const { return fFileName; }
 
     std::string ReadString(std::string_view section, std::string_view ident, std::string_view def) const;
-    // Decimal, "$hex" or "0xhex"; anything else gives def.
+    // Decimal, "$hex" or "0xhex"; anything else gives def (and is noted
+    // as unfit unless the value is empty).
     Integer ReadInteger(std::string_view section, std::string_view ident, Integer def) const;
     // An integer: non-zero is true; unreadable gives def.
     bool ReadBool(std::string_view section, std::string_view ident, bool def) const;
-    // StrToFloat form; unreadable gives def.
+    // StrToFloat form; unreadable gives def (noted unless empty).
     Double ReadFloat(std::string_view section, std::string_view ident, Double def) const;
 
     // The values read as numbers that do not fit what they were read into
-    // (too large, or a word for infinity or NaN), "[section] key=value" in
-    // the order first read: each read gave its default. A reader that keeps
-    // a value in a narrower field notes one that does not fit it.
+    // (too large, a word for infinity or NaN, a number in another form or
+    // text that is no number), "[section] key=value" in the order first
+    // read: each read gave its default. A reader that keeps a value in a
+    // narrower field notes one that does not fit it.
     const std::vector<std::string>& UnfitValues() const { return fUnfit; }
     void NoteUnfit(std::string_view section, std::string_view ident) const;
 

@@ -1,5 +1,6 @@
 #include "project/project_load_save.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/text/data_file_header.h"
@@ -67,6 +68,9 @@ std::string SaveRefusalText() {
     std::string text = std::string(cSaveBlockedMessage) + "\n\n" + State().Problems;
     if (SettingsDamaged())
         text += "\n物件の設定 (DataWork.ini) は、建物情報を開いて表示される値を確かめ、確定すると保存し直せます。";
+    if (SoffitFileLostAtOpen())
+        text += "\n軒天データ (" + std::string(cNktnDataFileName) +
+                ") は、自動配置 → 軒裏天井[再生成] で、このファイルを別の名前で残し、軒裏天井を作り直せます。";
     return text;
 }
 
@@ -78,8 +82,9 @@ void GuardSettings() {
 
 // A file that is on disk but did not load: saving would overwrite it. One
 // line per file, each ending in a line break.
-void Block(const std::string& why) {
+void Block(TProjectPart Part, const std::string& why) {
     State().Problems += why + "\n";
+    State().Lost.push_back({Part, why});
     State().SaveBlocked = true;
     GuardSettings();
 }
@@ -262,6 +267,24 @@ void SetDamagedSettingsFileAside(const std::string& Path, const std::string& Kee
     AllowOpenProjectWrites(name);
 }
 
+bool SoffitFileLostAtOpen() {
+    const std::vector<TProjectLoss>& lost = State().Lost;
+    return std::any_of(lost.begin(), lost.end(), [](const TProjectLoss& l) { return l.Part == TProjectPart::Soffits; });
+}
+
+void SetLostSoffitFileAside(const std::string& KeepName) {
+    if (!SoffitFileLostAtOpen()) throw EInOutError("読み込めなかった軒天データではありません。");
+    const std::string path = gDataDir + "/" + cNktnDataFileName;
+    // Renamed, never deleted: what the file still holds stays for the designer.
+    if (FileExists(path) && !RenameFile(path, KeepName))
+        throw EInOutError("読み込めなかった軒天データを別の名前にできませんでした。\n" + path + "\n→ " + KeepName);
+    TProjectLoadState& state = State();
+    std::erase_if(state.Lost, [](const TProjectLoss& l) { return l.Part == TProjectPart::Soffits; });
+    state.Problems.clear();
+    for (const TProjectLoss& l : state.Lost) state.Problems += l.Line + "\n";
+    state.SaveBlocked = !state.Problems.empty();
+}
+
 std::string ProjectCopyRefusal() {
     if (!State().SaveBlocked) return "";
     return "読み込めなかったデータがあるため、この物件は名前を付けて保存できません。\n"
@@ -296,6 +319,7 @@ void WriteProjectSettingsWhole(const std::string& Folder, const std::function<vo
     }
     TProjectLoadState& state = State();
     state.Problems.erase(state.Problems.find(cSettingsLine), cSettingsLine.size());
+    std::erase_if(state.Lost, [](const TProjectLoss& l) { return l.Part == TProjectPart::Settings; });
     state.SaveBlocked = !state.Problems.empty();
     if (gSettingsMended) gSettingsMended();
 }
@@ -334,7 +358,7 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
         ClearAllSelections(building);
         return true;
     }
-    if (code != 252 && code != cPlanReadNoFile) Block("平面データ (" + std::string(cPlanDataFileName) + ")");
+    if (code != 252 && code != cPlanReadNoFile) Block(TProjectPart::Plan, "平面データ (" + std::string(cPlanDataFileName) + ")");
     PlanVersion = 0;
     ClearBuildingModel();
     // Even an empty plan lists the building's floors.
@@ -361,7 +385,7 @@ bool LoadRoofData(Integer& RoofVersion) {
         if (ReadSoffitFile(m.Lists.Nktn, gDataDir, "", &gSoffitVersion) < 0) {
             ErrorBox("軒天データがファイルから読み込めません\n" + gDataDir + "/" + cNktnDataFileName +
                      "\nファイルが途中で切れているか、軒天データのファイルではありません");
-            Block("軒天データ (" + std::string(cNktnDataFileName) + ")");
+            Block(TProjectPart::Soffits, "軒天データ (" + std::string(cNktnDataFileName) + ")");
         }
         return true;
     }
@@ -370,13 +394,13 @@ bool LoadRoofData(Integer& RoofVersion) {
     const std::string where = PathAndReason(gDataDir + "/" + cRoofDataFileName, detail);
     if (code == cRoofReadCannotOpen) ErrorBox("屋根データファイルが開けません" + where);
     else ErrorBox("屋根データがファイルから読み込めません" + where);
-    Block("屋根データ (" + std::string(cRoofDataFileName) + ")");
+    Block(TProjectPart::Roof, "屋根データ (" + std::string(cRoofDataFileName) + ")");
     RoofVersion = 0;
     ClearRoofModel();
     return false;
 }
 
-bool RunProjectLoadStep(const std::string& What, const std::function<void()>& Step) {
+bool RunProjectLoadStep(TProjectPart Part, const std::string& What, const std::function<void()>& Step) {
     std::string why;
     try {
         Step();
@@ -385,8 +409,12 @@ bool RunProjectLoadStep(const std::string& What, const std::function<void()>& St
         why = UserReasonOf(e);
     }
     ErrorBox("物件のデータを読み込めませんでした。\n" + What + "\n" + why + "\nこの物件はこのままでは保存できません。");
-    Block(What);
+    Block(Part, What);
     return false;
+}
+
+bool RunProjectLoadStep(const std::string& What, const std::function<void()>& Step) {
+    return RunProjectLoadStep(TProjectPart::OtherStep, What, Step);
 }
 
 void LoadProjectData(TStringList& RenumberedList) {
@@ -394,14 +422,14 @@ void LoadProjectData(TStringList& RenumberedList) {
     gSoffitVersion = 0;
     // Its loader has said so; with the defaults in its place the plan would
     // be saved as another building.
-    if (BuildingInfoFileDamaged(gDataDir)) Block("建物情報 (" + std::string(cBuildInfoFileName) + ")");
+    if (BuildingInfoFileDamaged(gDataDir)) Block(TProjectPart::BuildingInfo, "建物情報 (" + std::string(cBuildInfoFileName) + ")");
     // Its keys are read with defaults: the save would store the defaults
     // over what the file lost.
     if (const std::string why = TDataWorkFile::DamageIn(gDataDir); !why.empty()) {
         ErrorBox("物件の設定ファイルが読み込めません\n" + TDataWorkFile::FileNameIn(gDataDir) + "\n" + why +
                  "\n読み込めなかった設定は既定値で表示します。この物件はこのままでは保存できません。"
                  "\n建物情報を開いて表示される値を確かめ、確定すると設定ファイルを保存し直せます。");
-        Block(cSettingsProblem);
+        Block(TProjectPart::Settings, cSettingsProblem);
     }
     if (!gDataDir.empty()) {
         if (const std::string why = TKeisanEnv::DamageIn(gDataDir); !why.empty())
@@ -423,17 +451,17 @@ void LoadProjectData(TStringList& RenumberedList) {
     Integer planVersion = 0, roofVersion = 0, kanaVersion = 0;
     // A step that raises ends the load: what follows would work on a model
     // the file did not give.
-    bool going = RunProjectLoadStep(plan, [&] { LoadPlanData(RenumberedList, planVersion); }) &&
-                 RunProjectLoadStep(roof, [&] { LoadRoofData(roofVersion); });
+    bool going = RunProjectLoadStep(TProjectPart::Plan, plan, [&] { LoadPlanData(RenumberedList, planVersion); }) &&
+                 RunProjectLoadStep(TProjectPart::Roof, roof, [&] { LoadRoofData(roofVersion); });
 
     const std::string joints = "金物データ (" + std::string(cKanaDataFileName) + ")";
     if (going)
-        going = RunProjectLoadStep(joints, [&] {
+        going = RunProjectLoadStep(TProjectPart::Joints, joints, [&] {
             try {
                 LoadKanaData(Model(), kanaVersion);
             } catch (const Exception& e) {
                 ErrorBox("金物データがファイルから読み込めません\n" + UserReasonOf(e));
-                Block(joints);
+                Block(TProjectPart::Joints, joints);
             }
         });
 
@@ -451,7 +479,7 @@ void LoadProjectData(TStringList& RenumberedList) {
     if (going && PlanDataExists(gDataDir)) {
         // A missing, stale, empty or broken counter file: the counters never
         // fall below the identifiers the tables hold.
-        going = RunProjectLoadStep("識別番号 (FixID.ini)", [&m = Model()] {
+        going = RunProjectLoadStep(TProjectPart::Identifiers, "識別番号 (FixID.ini)", [&m = Model()] {
             TDateTime planAge = 0;
             if (FileAge(PlanPath(), planAge))
                 RestoreFixIDs(m, gDataDir, planAge);
@@ -461,7 +489,7 @@ void LoadProjectData(TStringList& RenumberedList) {
     }
 
     if (going && gCalcResults)
-        going = RunProjectLoadStep("計算結果 (Keisan.dat)", [] {
+        going = RunProjectLoadStep(TProjectPart::CalcResults, "計算結果 (Keisan.dat)", [] {
             bool read = false;
             try {
                 read = gCalcResults->LoadFromProject(gDataDir);
@@ -481,7 +509,7 @@ void LoadProjectData(TStringList& RenumberedList) {
     if (planVersion != 0 && planVersion < DataFileKindInfo(TDataFileKind::Plan).version) converted = cPlanDataFileName;
     if (roofVersion != 0 && roofVersion < cRoofDataVersion)
         converted += (converted.empty() ? "" : ", ") + std::string(cRoofDataFileName);
-    RunProjectLoadStep("旧バージョンのデータの変換" + (converted.empty() ? std::string() : " (" + converted + ")"),
+    RunProjectLoadStep(TProjectPart::OtherStep, "旧バージョンのデータの変換" + (converted.empty() ? std::string() : " (" + converted + ")"),
                        [&] { ConvertLoadedData(planVersion, roofVersion); });
 }
 

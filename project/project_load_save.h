@@ -65,6 +65,14 @@ void WriteProjectSettingsWhole(const std::string& Folder, const std::function<vo
 // edits it holds then. Empty for none.
 void SetProjectSettingsMendedHook(std::function<void()> Hook);
 
+// The soffits (Nktn.prs) alone among what the load lost: they are built
+// from the roof, so the cut file may be set aside, renamed to KeepName
+// beside it (never deleted), and 軒裏天井[再生成] rebuilds them. The load
+// then no longer counts it as lost. Raises EInOutError when the file cannot
+// be renamed (it is then kept as it was, and still counts as lost).
+bool SoffitFileLostAtOpen();
+void SetLostSoffitFileAside(const std::string& KeepName);
+
 // Why the open project may not be copied to another name, empty when it may:
 // a copy of a project that did not load whole would go on with the defaults
 // standing in for what it lost. Names the files and the way out.
@@ -84,7 +92,10 @@ void SetDamagedSettingsFileAside(const std::string& Path, const std::string& Kee
 // One rule for every step of a project load (a read, a conversion, a derived
 // refresh): Step runs, and when it raises the project stays open with its
 // save blocked, and a message names the file (What) and the reason. False
-// when the step raised.
+// when the step raised. Part is the file the load then counts as lost; a
+// step without one (a conversion, a derived refresh) leaves the whole
+// model in doubt.
+bool RunProjectLoadStep(TProjectPart Part, const std::string& What, const std::function<void()>& Step);
 bool RunProjectLoadStep(const std::string& What, const std::function<void()>& Step);
 
 // The message shown when a save is refused.

@@ -353,13 +353,23 @@ TallyLayout LoadTallyLayout(int ReportKind, const std::string& Path) {
         HeldEntries(ini, sec, r.Count(cColumnCount), [](TFieldKeys& k) { k.Keys.push_back(cColumnPosition); });
     for (int i = 1; i <= std::max<Integer>(1, held); ++i)
         l.Columns.push_back(ini.ReadFloat(sec, N(cColumnPosition, i), 0));
+    l.Unfit = ini.UnfitValues();
     return l;
+}
+
+std::string TallyLayoutRefusal(const TallyLayout& Layout, const std::string& Path) {
+    if (Layout.Unfit.empty()) return "";
+    std::string text = "集計帳票の設定ファイルに、扱える範囲を超えた値があります。\n" + Path;
+    for (const std::string& l : Layout.Unfit) text += "\n" + l;
+    return text + "\n画面には既定値を表示しています。このファイルは書き換えません。"
+                  "ファイルの値を直してから、もう一度開いてください。";
 }
 
 void SaveTallyLayout(int ReportKind, TallyLayout& Layout) { SaveTallyLayout(ReportKind, Layout, TallyLayoutPath()); }
 
 void SaveTallyLayout(int ReportKind, TallyLayout& Layout, const std::string& Path) {
     CheckKind(ReportKind);
+    if (const std::string why = TallyLayoutRefusal(Layout, Path); !why.empty()) throw EInOutError(why);
     std::set<Integer> ids;
     for (const TallyArea& a : Layout.Areas) ids.insert(a.Id);
     std::erase_if(Layout.Texts, [&](const TallyText& t) { return !ids.contains(t.AreaId); });

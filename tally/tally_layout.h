@@ -156,6 +156,10 @@ struct TallyLayout {
     std::array<TallyDetail, cTallyDetails> Details;  // detail i + 1 of text kind i + 1
     bool PageSubTotal = false, PageLineNo = false, PageOmission = false;
     std::vector<double> Columns;
+    // The values of the file's section its fields could not hold
+    // ("[section] key=value"): they read as defaults, so no save stores
+    // the layout over the file.
+    std::vector<std::string> Unfit;
 };
 
 constexpr int cTallyAreaKinds = 12;
@@ -174,8 +178,12 @@ TallyPageSettings DefaultTallyPageSettings(int ReportKind);
 // reads as the defaults.
 TallyLayout LoadTallyLayout(int ReportKind);
 TallyLayout LoadTallyLayout(int ReportKind, const std::string& Path);
+// Why Layout may not be saved over the file it was loaded from (Path), empty
+// when it may: the values it could not hold, with the way out.
+std::string TallyLayoutRefusal(const TallyLayout& Layout, const std::string& Path);
 // Drops texts of no area (from Layout too), rewrites the report kind's
-// section at the end of the file and replaces the file safely.
+// section at the end of the file and replaces the file safely. Raises
+// EInOutError with the refusal above.
 void SaveTallyLayout(int ReportKind, TallyLayout& Layout);
 void SaveTallyLayout(int ReportKind, TallyLayout& Layout, const std::string& Path);
 // $帳票タイトル$ of the report kind's section, default its name.

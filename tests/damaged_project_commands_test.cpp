@@ -250,7 +250,8 @@ constexpr const char* kBuildingInfo = "建物情報を開いて表示される�
 // data: every output and each placement that reads or replaces joints,
 // bolts and anchors. 構造計算用設定.ini: the calculation, its report, the
 // joints that check the columns again. 環境.ini: the machining values, the
-// tally, the error search, the drawings, the section search, the numbering.
+// tally, the error search, the drawings, the section search, the numbering,
+// and the roof settings the roof members and the soffits are built by.
 // 仕口設定.ini: the NC settings every output and the calculation read, and
 // the joint, bolt, anchor and counterbore placements. A cut counter file
 // is rebuilt from the tables and a cut result file counts as not
@@ -266,7 +267,7 @@ const TDamage kDamages[] = {
     {"Keisan.dat", CutInHalf, nullptr, "........ ........ ........ ........", kReopen},
     {"構造計算用設定.ini", CutAtAKey, "構造計算用設定.ini", "........ .xxxx... ........ ........",
      "設定 → 計算環境 で、このファイルを別の名前で残し、標準の設定から作り直せます。"},
-    {"環境.ini", CutAtAKey, "環境.ini", "xxxxxxxx x.x..... ........ ..xxx.x.",
+    {"環境.ini", CutAtAKey, "環境.ini", "xxxxxxxx x.x..... ....xxxx x.xxxxx.",
      "設定 → 環境設定 で、このファイルを別の名前で残し、標準の設定から作り直せます。"},
     {"仕口設定.ini", CutAtAKey, "仕口設定.ini", "xxxxxxxx .x.xxxxx x....... ........",
      "設定 → 仕口設定 で、このファイルを別の名前で残し、標準の設定から作り直せます。"},

@@ -19,8 +19,8 @@
 
 #include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"
-#include "platform/exceptions.h"
 #include "core/ui/window_placement.h"
+#include "platform/exceptions.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -330,10 +330,15 @@ void TKOF05::SaveLayout() {
     if (gAppPath.empty() || !FormPlaced(this)) return;
     fModel.Bounds = {y(), x(), width(), height()};
     for (int c = 0; c < 3; ++c) fModel.ColumnWidths[static_cast<size_t>(c)] = TreeKeisan->columnWidth(c);
-    TKolvantaIni ini;
-    ini.Read(gAppPath);
-    SaveCheckListLayout(fModel, ini);
-    ini.Write(gAppPath);
+    // The layout is a convenience: a failed write loses only it, and never
+    // leaves the window's close for the event loop.
+    try {
+        TKolvantaIni ini;
+        ini.Read(gAppPath);
+        SaveCheckListLayout(fModel, ini);
+        ini.Write(gAppPath);
+    } catch (const Exception&) {
+    }
 }
 
 bool TKOF05::eventFilter(QObject* Watched, QEvent* Event) {

@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/dialogs.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -433,8 +434,13 @@ void TKF006::ButtonClicked(const std::string& Name) {
         return;
     }
     if (Name == "Btnok" || Name == "btnMast") {
-        const TModalResult r = Name == "Btnok" ? fModel->BtnokClick() : fModel->btnMastClick();
+        TModalResult r = mrNone;
+        // A failed write keeps the dialog and what was entered in it.
+        const bool done = StepShowingFailure("構造計算用設定を保存できませんでした。", [&] {
+            r = Name == "Btnok" ? fModel->BtnokClick() : fModel->btnMastClick();
+        });
         Refresh();
+        if (!done) return;
         if (r == mrOk) accept();
         return;
     }

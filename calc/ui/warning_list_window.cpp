@@ -14,8 +14,8 @@
 
 #include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"
-#include "platform/exceptions.h"
 #include "core/ui/window_placement.h"
+#include "platform/exceptions.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -165,10 +165,15 @@ void TKOF04::SaveLayout() {
     TWarningListLayout l;
     l.Bounds = {y(), x(), width(), height()};
     for (int c = 0; c < 6; ++c) l.Columns[static_cast<size_t>(c)] = lstKeisanWar->columnWidth(c);
-    TKolvantaIni ini;
-    ini.Read(gAppPath);
-    StoreWarningListLayout(l, ini);
-    ini.Write(gAppPath);
+    // The layout is a convenience: a failed write loses only it, and never
+    // leaves the window's close for the event loop.
+    try {
+        TKolvantaIni ini;
+        ini.Read(gAppPath);
+        StoreWarningListLayout(l, ini);
+        ini.Write(gAppPath);
+    } catch (const Exception&) {
+    }
 }
 
 bool TKOF04::eventFilter(QObject* Watched, QEvent* Event) {

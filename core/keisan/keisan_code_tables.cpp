@@ -104,12 +104,16 @@ uint8_t StrictByte(const std::string& Text) {
 int32_t ReadRowCount(TMemIniFile& Ini, const std::string& Section, int32_t Default, TKeisanLoadLog* Log) {
     std::string text = Ini.ReadString(Section, "Count", IntToStr(Default));
     int32_t count = Default;
+    // A value the count cannot be is noted on the file as well, so that
+    // its load calls the file damaged.
     if (!TryStrToInt(text, count)) {
         if (Log) Log->push_back(KeisanBadValueText(Section, "Count", text));
+        Ini.NoteUnfit(Section, "Count");
         return Default;
     }
     if (count > cKeisanMaxRows) {
         if (Log) Log->push_back(KeisanTooManyText(Section, "Count", text, cKeisanMaxRows));
+        Ini.NoteUnfit(Section, "Count");
         return cKeisanMaxRows;
     }
     return count;
@@ -128,6 +132,7 @@ void LoadRows(TList& List, TMemIniFile& Ini, const std::string& Section, const s
             row->LoadRow(Ini, Section, n);
         } catch (const Exception&) {
             if (Log) Log->push_back(KeisanBadValueText(Section, IntToStr(n), Ini.ReadString(Section, IntToStr(n), "")));
+            Ini.NoteUnfit(Section, IntToStr(n));
             row->LoadText(DefaultRow(Rows, n));
         }
         List.Add(std::move(row));
@@ -598,6 +603,7 @@ void TKeisanTawami::LoadFromIni(TMemIniFile& Ini, const std::string& Section, TK
             fRows[k] = ParseTawamiRow(text);
         } catch (const Exception&) {
             if (Log) Log->push_back(KeisanBadValueText(Section, TawamiMemberNames[k], text));
+            Ini.NoteUnfit(Section, TawamiMemberNames[k]);
             fRows[k] = ParseTawamiRow(TawamiDefaultRow(k));
         }
     }

@@ -909,6 +909,7 @@ void LoadStaUnits(TMemIniFile& Ini, const TStaUnitSection& Section, std::span<TS
             u = read;
         } catch (const Exception&) {
             if (Log) Log->push_back(KeisanBadValueText(Section.Title, e.Key, value));
+            Ini.NoteUnfit(Section.Title, e.Key);
             u.UnitCode = e.UnitCode;
             u.Decimals = e.Decimals;
         }

@@ -209,6 +209,9 @@ private:
 
     void Bad(const char* Sec, const std::string& Key, const std::string& Text) {
         fLog.push_back(KeisanBadValueText(Sec, Key, Text));
+        // With the default in its place the next save would store it over
+        // the file's value: the load calls the file damaged.
+        fIni.NoteUnfit(Sec, Key);
     }
 
     // A number too large for its field is noted on the file, so that its

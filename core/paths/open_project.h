@@ -6,11 +6,35 @@
 // them, so they always name one folder: a save under another name and a
 // rename carry every one of them to the new folder.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/types.h"
+
+// The files of a project that a load can lose.
+enum class TProjectPart : uint8_t {
+    BuildingInfo,   // BUILD.DAT: the storeys and their heights
+    Settings,       // DataWork.ini: makers, machine, calculation route and settings
+    Plan,           // PlanData.prs
+    Roof,           // RoofData.prs
+    Soffits,        // Nktn.prs
+    Joints,         // KanaData.prs: joints, hardware, bolts
+    Identifiers,    // FixID.ini: the load stops there, results and conversion unread
+    CalcResults,    // Keisan.dat
+    CalcSettings,   // 構造計算用設定.ini
+    Environment,    // 環境.ini
+    JointSettings,  // 仕口設定.ini
+    OtherStep,      // a step of the load that names no file (conversion, derived members)
+};
+inline constexpr int cProjectPartCount = 12;
+
+// One file (or step) the load did not take in whole, and its line.
+struct TProjectLoss {
+    TProjectPart Part = TProjectPart::OtherStep;
+    std::string Line;  // CP932, as Problems holds it
+};
 
 // What the last load left behind.
 struct TProjectLoadState {
@@ -19,6 +43,7 @@ struct TProjectLoadState {
     // Some file of the folder exists but was not loaded (or only in part).
     bool SaveBlocked = false;
     std::string Problems;  // one line per file that failed (CP932)
+    std::vector<TProjectLoss> Lost;  // the same, by the file each names
     // Files written by a newer version, read as far as this one knows them:
     // the first save keeps each original beside it (NewerVersionKeepName).
     struct TNewerFile {

@@ -1,5 +1,7 @@
 #include "core/settings/environment_settings.h"
 
+#include <optional>
+
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
@@ -46,6 +48,8 @@ struct TKeyBuilder {
         Keys.push_back({Section, key, kind, def, false, min, max});
     }
     void Text(const std::string& key, const std::string& def) { Add(key, K::Text, def); }
+    // A number kept as written (a length, a count, a factor).
+    void Num(const std::string& key, const std::string& def) { Add(key, K::Number, def); }
     void Int(const std::string& key, const std::string& def) { Add(key, K::Integer, def); }
     void Bool(const std::string& key, bool def) { Add(key, K::Bool, def ? "1" : "0"); }
     void Choice(const std::string& key, Integer def, Integer min, Integer max) {
@@ -65,27 +69,27 @@ void BuildKeys(std::vector<TEnvKeyDef>& keys, double gridModule) {
     b.Text("環境名称", "");
     b.Add("やり直し回数", K::Integer, "5", -128, 126);  // the loader holds count + 1 in a signed byte
     b.Int("ﾃﾞｰﾀｻｰﾁ距離", "15");
-    b.Text("ﾃﾞｰﾀｻｰﾁ距離mm", "150");
+    b.Num("ﾃﾞｰﾀｻｰﾁ距離mm", "150");
     b.Int("ﾄﾞﾗｯｸﾞ距離", "20");
-    b.Text("画面余白", "10");
-    for (const char* side : {"左", "右", "上", "下"}) b.Text(std::string("通り脚") + side, "2000");
-    for (const char* side : {"左", "右", "上", "下"}) b.Text(std::string("断面通り脚") + side, "2000");
-    for (const char* k : {"通柱ﾊﾞﾙｰﾝ", "ﾍﾞﾗﾝﾀﾞ柱ﾊﾞﾙｰﾝ", "独立柱ﾊﾞﾙｰﾝ", "小屋束ﾊﾞﾙｰﾝ"}) b.Text(k, "120");
+    b.Num("画面余白", "10");
+    for (const char* side : {"左", "右", "上", "下"}) b.Num(std::string("通り脚") + side, "2000");
+    for (const char* side : {"左", "右", "上", "下"}) b.Num(std::string("断面通り脚") + side, "2000");
+    for (const char* k : {"通柱ﾊﾞﾙｰﾝ", "ﾍﾞﾗﾝﾀﾞ柱ﾊﾞﾙｰﾝ", "独立柱ﾊﾞﾙｰﾝ", "小屋束ﾊﾞﾙｰﾝ"}) b.Num(k, "120");
     b.Bool("小屋束種類", true);
     b.Bool("グリッドＸ設定", false);
     b.Bool("グリッドＹ設定", false);
-    b.Text("グリッドＸ値", "500");
-    b.Text("グリッドＹ値", "500");
+    b.Num("グリッドＸ値", "500");
+    b.Num("グリッドＹ値", "500");
     for (const char* d : {"X", "Y"}) {
         std::string p = d;
         b.Add(p + "方向本数", K::Integer, "2", -32768, 32767);
         b.Choice(p + "方向名称", 0, 0, 2);
-        b.Text(p + "方向基点", "0");
+        b.Num(p + "方向基点", "0");
         b.Text(p + "方向端部名称", "");
         b.Int(p + "方向ボタン", "-1");
         b.Bool(p + "方向スパン", false);
         for (int n = 1; n <= 10; ++n) b.Bool(p + "表示_" + IntToStr(n), true);
-        b.Text(p + "方向開始数字", "0");
+        b.Num(p + "方向開始数字", "0");
         b.Choice(p + "方向開始英字", 0, 0, 51);
         b.Choice(p + "方向開始和字", 0, 0, 73);
     }
@@ -95,36 +99,36 @@ void BuildKeys(std::vector<TEnvKeyDef>& keys, double gridModule) {
 
     b.Section = cEnvSecPlan;
     b.Bool("根太と大引", false);
-    b.Text("布基礎厚", "120");
-    b.Text("布基礎高", "40");
-    b.Text("地中梁厚", "600");
-    b.Text("地中梁高", "100");
-    b.Text("地中梁位置", "-110");
-    b.Text("ﾀﾞﾝﾊﾟｰ厚", "480");
-    b.Text("ﾀﾞﾝﾊﾟｰ高", "200");
-    b.Text("ﾀﾞﾝﾊﾟｰ位置", "195");
+    b.Num("布基礎厚", "120");
+    b.Num("布基礎高", "40");
+    b.Num("地中梁厚", "600");
+    b.Num("地中梁高", "100");
+    b.Num("地中梁位置", "-110");
+    b.Num("ﾀﾞﾝﾊﾟｰ厚", "480");
+    b.Num("ﾀﾞﾝﾊﾟｰ高", "200");
+    b.Num("ﾀﾞﾝﾊﾟｰ位置", "195");
     b.Bool("ﾀﾞﾝﾊﾟｰ基準", true);
-    b.Text("下柱記入倍率", "1.8");
+    b.Num("下柱記入倍率", "1.8");
     for (const char* g : {"窓まぐさ", "窓台", "方立て"}) {
         std::string p = g;
         b.Bool(p + "_配置", true);
         b.Material(p);
         if (p != "方立て") {
             b.Bool(p + "_間柱欠き", false);
-            b.Text(p + "_間柱欠き_寸法", "0");
+            b.Num(p + "_間柱欠き_寸法", "0");
         }
-        b.Text(p + "_配置限界値", "150");
+        b.Num(p + "_配置限界値", "150");
         b.Text(p + "_横幅サイズ", "");
         b.Text(p + "_高幅サイズ", "");
     }
     b.Bool("窓台まぐさ_柱欠き", false);
-    b.Text("窓台まぐさ_柱欠き_寸法", "0");
+    b.Num("窓台まぐさ_柱欠き_寸法", "0");
     b.Int("貫_本数", "1");
-    b.Text("貫_高さ", "0");
+    b.Num("貫_高さ", "0");
     b.Material("貫");
     b.Add("間柱_基準", K::Choice, "1", 1, 5);
     b.Material("間柱");
-    b.Text("間柱_ピッチ", FloatToStrTrim(gridModule / 200));
+    b.Num("間柱_ピッチ", FloatToStrTrim(gridModule / 200));
     b.Bool("間柱_ピッチ均等", true);
     b.Int("間柱_本数", "1");
     b.Bool("間柱_上欠き", true);
@@ -142,65 +146,65 @@ void BuildKeys(std::vector<TEnvKeyDef>& keys, double gridModule) {
     b.Text("モジュール間柱_高幅サイズ", "");
     b.Bool("頭つなぎ_配置", true);
     b.Material("頭つなぎ");
-    for (const char* k : {"分割寸法", "分割寸法_土台", "分割寸法_大引き", "分割寸法_壁"}) b.Text(k, "0");
-    b.Text("合わせ梁描画倍率", "1");
+    for (const char* k : {"分割寸法", "分割寸法_土台", "分割寸法_大引き", "分割寸法_壁"}) b.Num(k, "0");
+    b.Num("合わせ梁描画倍率", "1");
     b.Choice("筋違い描画", 0, 0, 1);
     b.Material("筋違");
-    b.Read("横架材端部処理", K::Text, "7.5");
-    b.Read("開口描画倍率", K::Text, "1.5");
-    b.Read("大引きクリア１", K::Text, "7.5");
-    b.Read("大引きクリア２", K::Text, "124.5");
-    b.Read("床ｽﾍﾟｰｻｰ柱ｸﾘｱ", K::Text, "0");
-    b.Read("床ｽﾍﾟｰｻｰｸﾘｱ", K::Text, "0");
+    b.Read("横架材端部処理", K::Number, "7.5");
+    b.Read("開口描画倍率", K::Number, "1.5");
+    b.Read("大引きクリア１", K::Number, "7.5");
+    b.Read("大引きクリア２", K::Number, "124.5");
+    b.Read("床ｽﾍﾟｰｻｰ柱ｸﾘｱ", K::Number, "0");
+    b.Read("床ｽﾍﾟｰｻｰｸﾘｱ", K::Number, "0");
     b.Read("床ｽﾍﾟｰｻｰ材種", K::Code, "-1");
     b.Read("床ｽﾍﾟｰｻｰ集計", K::Bool, "0");
     b.Read("床ｽﾍﾟｰｻｰ集計換算", K::Bool, "0");
-    b.Read("床ｽﾍﾟｰｻｰ集計定尺", K::Text, "3000");
+    b.Read("床ｽﾍﾟｰｻｰ集計定尺", K::Number, "3000");
 
     b.Section = cEnvSecRoof;
-    b.Text("屋根厚 上端", "89");
-    b.Text("屋根厚 下端", "131");
-    b.Text("入母屋ケラバの出", "750");
-    b.Text("入母屋妻壁位置", "1500");
-    b.Text("半切妻の棟の出", "1500");
-    b.Text("勾配 １ ： 分子", "4");
-    b.Text("勾配 １ ： 分母", "10");
-    b.Text("屋根との高さの差", "0");
+    b.Num("屋根厚 上端", "89");
+    b.Num("屋根厚 下端", "131");
+    b.Num("入母屋ケラバの出", "750");
+    b.Num("入母屋妻壁位置", "1500");
+    b.Num("半切妻の棟の出", "1500");
+    b.Num("勾配 １ ： 分子", "4");
+    b.Num("勾配 １ ： 分母", "10");
+    b.Num("屋根との高さの差", "0");
     b.Add("軒裏形状", K::ChoiceRest, "0", 0, 1);
     b.Add("軒先形状", K::ChoiceRest, "0", 0, 1);
     b.Add("桁移動方向", K::ChoiceRest, "0", 0, 1);
-    b.Text("桁移動量値", "60");
-    b.Text("垂木最短部材長", "300");
-    b.Text("野地合板ケラバの出", "0");
-    b.Text("野地合板軒の出", "0");
-    b.Text("野地合板最小寸法", "70");
-    b.Text("野地合板調整寸法", "455");
-    b.Text("野地領域厚み", "0");
-    b.Text("垂木軒先水平カット加工量", "75");
+    b.Num("桁移動量値", "60");
+    b.Num("垂木最短部材長", "300");
+    b.Num("野地合板ケラバの出", "0");
+    b.Num("野地合板軒の出", "0");
+    b.Num("野地合板最小寸法", "70");
+    b.Num("野地合板調整寸法", "455");
+    b.Num("野地領域厚み", "0");
+    b.Num("垂木軒先水平カット加工量", "75");
     for (const char* m : {"隅木", "谷木", "垂木"})
-        for (const char* d : {"縦", "横"}) b.Text(std::string("床合板切欠き") + m + d, "0");
+        for (const char* d : {"縦", "横"}) b.Num(std::string("床合板切欠き") + m + d, "0");
     b.Bool("野地合板条件", true);
     b.Bool("隅木自動条件設定", true);
     b.Bool("谷木自動条件設定", true);
     b.Add("転止縦配置条件", K::ChoiceRest, "0", 0, 2);
     b.Add("転止横配置条件", K::ChoiceRest, "0", 0, 2);
-    b.Text("転止縦長", "500");
-    b.Text("転止横長", "500");
+    b.Num("転止縦長", "500");
+    b.Num("転止横長", "500");
     for (const char* m : {"登り梁", "垂木", "垂木繋ぎ"})
         for (const char* s : {"スパン", "距離"}) b.Choice(std::string(m) + s + "設定", 0, 0, 1);
     for (const char* m : {"登り梁", "垂木", "垂木繋ぎ"})
-        for (const char* s : {"スパン", "距離"}) b.Text(std::string(m) + s + "値", "500");
+        for (const char* s : {"スパン", "距離"}) b.Num(std::string(m) + s + "値", "500");
     b.Add("垂木架け位置", K::ChoiceRest, "0", 0, 3);
-    b.Text("垂木架け値", "0");
+    b.Num("垂木架け値", "0");
     b.Add("軒出寸法の押え方", K::ChoiceRest, "0", 0, 3);
     b.Choice("桁変更時の屋根面設定", 0, 0, 1);
     b.Choice("垂木オフセット入力", 0, 0, 1);
-    b.Text("端部取合い認識距離隅木", "400");
-    b.Text("端部取合い認識距離谷木", "400");
-    b.Text("端部取合い認識距離垂木", "200");
-    b.Text("隅木基準Ｈ", "105");
-    b.Text("垂木基準Ｈ", "90");
-    b.Text("分割寸法", "0");
+    b.Num("端部取合い認識距離隅木", "400");
+    b.Num("端部取合い認識距離谷木", "400");
+    b.Num("端部取合い認識距離垂木", "200");
+    b.Num("隅木基準Ｈ", "105");
+    b.Num("垂木基準Ｈ", "90");
+    b.Num("分割寸法", "0");
     b.Bool("小屋組部材削除", true);
 
     b.Section = cEnvSecSection;
@@ -212,8 +216,8 @@ void BuildKeys(std::vector<TEnvKeyDef>& keys, double gridModule) {
 
     b.Section = cEnvSecTally;
     b.Choice("有効桁数", 0, 0, 6);
-    b.Text("クリア寸法", "0");
-    b.Text("端切り寸法", "0");
+    b.Num("クリア寸法", "0");
+    b.Num("端切り寸法", "0");
     b.Text("事業所名", "");
     for (int i = 0; i <= 20; ++i) b.Text("記録様式番号" + IntToStr(i), "");
     b.Choice("CSV出力先", 0, 0, 1);
@@ -222,7 +226,7 @@ void BuildKeys(std::vector<TEnvKeyDef>& keys, double gridModule) {
     b.Read("木取り取回し範囲", K::Choice, "0", 0, 1);
     b.Read("金物集計合計範囲", K::Choice, "0", 0, 1);
     b.Int("金物集計手入力数", "1");
-    b.Text("木取り短材寸法", "750");
+    b.Num("木取り短材寸法", "750");
     // Read as 1_<type>; saving writes 0_, 1_ and 2_ with its value.
     for (const char* t : cEnvTallyTypes) b.Bool(std::string("1_") + t, true);
 
@@ -240,19 +244,19 @@ void BuildKeys(std::vector<TEnvKeyDef>& keys, double gridModule) {
 
     b.Section = cEnvSecMachining;
     b.Add("面材加工機", K::Code, "0");
-    b.Text("パネルシャクリ", "0");
-    b.Text("鋸アサリ巾", "15");
+    b.Num("パネルシャクリ", "0");
+    b.Num("鋸アサリ巾", "15");
 
     b.Section = cEnvSecPerspective;
-    b.Text("X軸", "0");
-    b.Text("Z軸", "0");
+    b.Num("X軸", "0");
+    b.Num("Z軸", "0");
 
     b.Section = cEnvSecInputSize;
     b.Choice("表示初期値", 1, 0, 1);
 
     b.Section = cEnvSecColours;
-    b.Text("印刷時線太さ", "1");
-    b.Text("PDF時線太さ", "6");
+    b.Num("印刷時線太さ", "1");
+    b.Num("PDF時線太さ", "6");
     b.Bool("カラー印刷", false);
 }
 
@@ -303,33 +307,59 @@ std::array<Integer, 4> ParseInputSizeCodes(std::string_view Text) {
     return codes;
 }
 
-std::string ReadEnvKey(const TMemIniFile& Ini, const TEnvKeyDef& Def) {
-    if (!Ini.ValueExists(Def.Section, Def.Key)) return Def.Default;
-    std::string s = Ini.ReadString(Def.Section, Def.Key, Def.Default);
+namespace {
+
+// The value as its key's kind holds it, empty when it holds none: a number
+// in another form, text that is no number or a value past the key's range.
+std::optional<std::string> EnvKeyValue(std::string_view s, const TEnvKeyDef& Def) {
     Integer v = 0;
-    // A number no Integer holds takes the default as other unreadable text
-    // does, and the file is told, so its load calls it damaged.
-    bool outOfRange = false;
-    if (Def.Kind != K::Text && !TryStrToInt(Trim(s), v, &outOfRange) && outOfRange) Ini.NoteUnfit(Def.Section, Def.Key);
     switch (Def.Kind) {
-        case K::Text: return s;
+        case K::Text: return std::string(s);
+        case K::Number: {
+            // Its readers take the text's digits (StrToInner100), so a
+            // length stays as typed ("1,500"); a number in exponent form or
+            // a word for infinity or NaN reads as other digits.
+            const std::string t = Trim(s);
+            if (t.empty()) return std::string(s);
+            Extended x = 0;
+            bool outOfRange = false;
+            const bool plain = TryStrToFloat(t, x, &outOfRange);
+            if (outOfRange || (plain && t.find_first_of("eE") != std::string::npos)) return std::nullopt;
+            // Kept as hundredths in Integer fields.
+            constexpr Extended cLimit = 2147483647.0L / 100;
+            const Extended loose = StrToFloatLoose(t);
+            if (loose > cLimit || loose < -cLimit) return std::nullopt;
+            return std::string(s);
+        }
         case K::Integer:
         case K::Code:
-            if (!ParseInt(s, v)) return Def.Default;
-            if (Def.Max >= Def.Min && (v < Def.Min || v > Def.Max)) return Def.Default;
+            if (!ParseInt(s, v)) return std::nullopt;
+            if (Def.Max >= Def.Min && (v < Def.Min || v > Def.Max)) return std::nullopt;
             return IntToStr(v);
         case K::Bool:
-            if (!ParseInt(s, v)) return Def.Default;
+            if (!ParseInt(s, v)) return std::nullopt;
             return v != 0 ? "1" : "0";
         case K::Choice:
-            if (!ParseInt(s, v) || v < Def.Min || v > Def.Max) return Def.Default;
+            if (!ParseInt(s, v) || v < Def.Min || v > Def.Max) return std::nullopt;
             if (Def.Key == "間柱_基準" && v == 4) return Def.Default;  // no layout 4
             return IntToStr(v);
         case K::ChoiceRest:
             for (Integer i = 0; i < Def.Max; ++i)
-                if (s == IntToStr(i)) return s;
+                if (s == IntToStr(i)) return std::string(s);
             return IntToStr(Def.Max);
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ReadEnvKey(const TMemIniFile& Ini, const TEnvKeyDef& Def) {
+    if (!Ini.ValueExists(Def.Section, Def.Key)) return Def.Default;
+    const std::string s = Ini.ReadString(Def.Section, Def.Key, Def.Default);
+    // A value its key cannot hold takes the default, and the file is told,
+    // so its load calls it damaged and no writer stores the default over it.
+    if (std::optional<std::string> v = EnvKeyValue(s, Def)) return *v;
+    Ini.NoteUnfit(Def.Section, Def.Key);
     return Def.Default;
 }
 

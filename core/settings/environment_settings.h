@@ -23,6 +23,7 @@ class TMemIniFile;
 // How a key's value is read.
 enum class TEnvKeyKind : uint8_t {
     Text,        // any text, as written
+    Number,      // a number read by its digits, kept as written; its hundredths fit an Integer
     Integer,     // a decimal integer (in [Min, Max] when Max >= Min)
     Bool,        // "1" / "0" (any integer: non-zero is true)
     Choice,      // an integer among the options Min..Max

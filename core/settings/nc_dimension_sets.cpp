@@ -255,7 +255,11 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
     const std::string abc = Sec(fNumber, "ABCテーブル");
     int32_t count = ReadHeldRowCount(ini, abc, "Count", "", 0, Problems);
     for (int i = 1; i <= count; ++i) AbcTable.Add(ini.ReadString(abc, std::to_string(i), "0,16777215"));
-    if (Mode == 0 && version == 0) {
+    if (Mode == 0 && version == 0 && !ini.UnfitValues().empty()) {
+        // Values read as defaults in place of what the file holds: the
+        // upgrade would store them over it.
+        AddProblem(Problems, Path + " の寸法セット " + std::to_string(fNumber) + " は、扱えない値があるため書き換えませんでした。");
+    } else if (Mode == 0 && version == 0) {
         // Upgrade the file in place; a failed write still leaves this set loaded.
         try {
             SaveToFile(Path);

@@ -1,7 +1,6 @@
 #include "core/settings/nc_settings_text.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "core/text/numeric_helpers.h"
@@ -22,6 +21,8 @@ int32_t ReadCountKey(const TMemIniFile& Ini, std::string_view Section, std::stri
     std::string text = Ini.ReadString(Section, Key, std::to_string(Default));
     Integer value = 0;
     if (TryStrToInt(text, value)) return value;
+    // Noted on the file too: its dialog must not store the default over it.
+    if (!Trim(text).empty()) Ini.NoteUnfit(Section, Key);
     AddProblem(Problems, "[" + std::string(Section) + "] " + std::string(Key) + " の値「" + text +
                              "」が整数ではないため " + std::to_string(Default) + " としました。");
     return Default;

@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/dialogs.h"
 #include "core/panels/panel_controls.h"
 #include "core/ui/panel_page_widgets.h"
 #include "core/ui/window_placement.h"
@@ -188,7 +189,10 @@ TPanelWindow::TPanelWindow(TPanelPageSet& Panel, QWidget* Parent)
     pnlOkCan = buttons.OkCancel;
     fLayout->addWidget(Panel1);
     connect(buttons.Ok, &QPushButton::clicked, this, [this] {
-        if (fPanel.btnOkClick()) {
+        bool confirmed = false;
+        // A failed write keeps the panel and what was entered in it.
+        if (!StepShowingFailure("", [&] { confirmed = fPanel.btnOkClick(); })) return;
+        if (confirmed) {
             accept();
             return;
         }

@@ -20,6 +20,7 @@
 
 #include "core/settings/environment_settings.h"
 #include "core/settings/project_settings.h"
+#include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/ui/qt_text.h"
 
@@ -275,7 +276,11 @@ void TPF306::SetMode(TGridAxisDialogModel::TMode Mode) {
 void TPF306::btnOkClick() {
     ReadGrid(M::dirX);
     ReadGrid(M::dirY);
-    if (fModel.Apply(fViews, fProjectFolder)) accept();
+    // A failed write keeps the dialog and what was entered in it.
+    bool applied = false;
+    if (!StepShowingFailure("通り芯を保存できませんでした。", [&] { applied = fModel.Apply(fViews, fProjectFolder); }))
+        return;
+    if (applied) accept();
     else reject();
 }
 

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
+#include "editor/operations/operation_table.h"
 #include "model/files/joint_data_file.h"
 #include "platform/dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/write_guard.h"
 #include "project/building_info_file.h"
 #include "project/nktn_data_file.h"
@@ -52,7 +55,8 @@ struct TCommandReads {
 // after a calculation. 構造計算用設定.ini: the calculation, its report and
 // the joints that run its column checks again. 環境.ini: the machining
 // values of the NC data, the tally's settings, the error search, the
-// drawing, the section search and the numbering. 仕口設定.ini: the NC
+// drawing, the section search, the numbering, and the roof settings
+// ([屋根環境]) the roof members and the soffits are built by. 仕口設定.ini: the NC
 // settings (machining, tally, error search, calculation) and the joint,
 // bolt, anchor and counterbore placements. DataWork.ini: the maker and
 // machine the NC data, tally, hardware and error search go by, the roof
@@ -83,17 +87,19 @@ constexpr TCommandReads kCommandReads[] = {
     {cOpHiuchi_ZAuto,   "x  .  x  x  .  x  x  .  .  .  x  x", "火打ち[座彫り自動]"},
     {cOpBeam_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "梁[自動]"},
     {cOpFund_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "布基礎[自動]"},
+    // Its dampers are entered with the sizes 環境.ini gives the panel.
+    {cOpDamp_Auto,      "x  .  x  .  .  .  x  .  .  x  .  x", "ダンパー[自動]"},
     {cOpOutl_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "外周[自動割付]"},
-    {cOpKeta_Auto,      "x  x  x  x  .  .  x  .  .  .  .  x", "桁[自動生成]"},
-    {cOpMune_Auto,      "x  x  x  x  .  .  x  .  .  .  .  x", "棟木[自動]"},
-    {cOpSumi_Auto,      "x  x  x  x  .  .  x  .  .  .  .  x", "隅木[自動]"},
-    {cOpTani_Auto,      "x  x  x  x  .  .  x  .  .  .  .  x", "谷木[自動]"},
-    {cOpKoro_Auto,      "x  x  x  x  .  .  x  .  .  .  .  x", "転止[自動]"},
+    {cOpKeta_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "桁[自動生成]"},
+    {cOpMune_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "棟木[自動]"},
+    {cOpSumi_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "隅木[自動]"},
+    {cOpTani_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "谷木[自動]"},
+    {cOpKoro_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "転止[自動]"},
     {cOpDanS_AutoDan,   "x  .  x  .  .  .  x  .  .  .  .  x", "柱段[自動]"},
     {cOpDan_Auto,       "x  .  x  x  .  .  x  .  .  x  .  x", "立面図[全生成]"},
     {cOpDanM_Auto,      "x  .  x  x  .  .  x  .  .  x  .  x", "立面図(面材)[全生成]"},
     {cOpDanD_Auto,      "x  .  x  x  .  .  x  .  .  x  .  x", "立面図(断熱)[全生成]"},
-    {cOpNktn_Auto,      "x  .  x  x  x  .  x  .  .  .  .  x", "軒裏天井[再生成]"},
+    {cOpNktn_Auto,      "x  .  x  x  x  .  x  .  .  x  .  x", "軒裏天井[再生成]"},
     {cOpWariNameAll,    "x  .  x  x  .  .  x  .  .  x  .  x", "割付番号[自動]"},
     {cOpKasagi_Auto,    "x  .  x  .  .  .  x  .  .  .  .  x", "笠木[自動]"},
 };
@@ -131,23 +137,8 @@ constexpr int Column(TProjectPart Part) { return static_cast<int>(Part); }
 std::array<std::vector<std::string>, cProjectPartCount> LostParts() {
     std::array<std::vector<std::string>, cProjectPartCount> lost;
     if (gDataDir.empty()) return lost;
-    // The load's problems, one line per file that did not load, each with
-    // its file's name (a conversion names every file it converts).
-    const std::string& problems = ProjectLoadState().Problems;
-    for (size_t from = 0; from < problems.size();) {
-        size_t to = problems.find('\n', from);
-        if (to == std::string::npos) to = problems.size();
-        const std::string line = problems.substr(from, to - from);
-        from = to + 1;
-        if (line.empty()) continue;
-        bool named = false;
-        for (int p = 0; p < cProjectPartCount; ++p)
-            if (const char* file = PartFile(p).File; file && line.find(file) != std::string::npos) {
-                lost[size_t(p)].push_back(line);
-                named = true;
-            }
-        if (!named) lost[size_t(Column(TProjectPart::OtherStep))].push_back(line);
-    }
+    // What the load lost, by the file each line names.
+    for (const TProjectLoss& l : ProjectLoadState().Lost) lost[size_t(Column(l.Part))].push_back(l.Line);
     // The settings files the open found damaged (it guards them from
     // writers), named with their path as the open named them.
     for (TProjectPart part : {TProjectPart::CalcSettings, TProjectPart::Environment, TProjectPart::JointSettings}) {
@@ -164,18 +155,51 @@ const TCommandReads* ReadsOf(TOpeType Op) {
     return nullptr;
 }
 
+// A command that builds, places or writes and has no row reads, for all the
+// table knows, every file: it refuses whatever the load lost.
+constexpr TPartMarks cReadsEverything("x  x  x  x  x  x  x  x  x  x  x  x");
+
+constexpr const char* cSoffitRebuild = "軒裏天井[再生成]";
+
+// True when the soffits are all that Op reads of what the load lost.
+bool OnlySoffitsLostFor(TOpeType Op) {
+    const TCommandReads* row = ReadsOf(Op);
+    if (!row) return false;
+    const auto lost = LostParts();
+    bool soffits = false;
+    for (int p = 0; p < cProjectPartCount; ++p) {
+        if (!row->Reads.Has(p) || lost[size_t(p)].empty()) continue;
+        if (p != Column(TProjectPart::Soffits)) return false;
+        soffits = true;
+    }
+    return soffits;
+}
+
 }  // namespace
 
+bool BuildsPlacesOrWrites(TOpeType Op) {
+    const TOperationDescriptor& d = OperationDescriptor(Op);
+    if (d.Family || !d.Menu.Top) return false;
+    return std::strcmp(d.Menu.Top, "自動配置") == 0 || std::strcmp(d.Menu.Top, "出力") == 0;
+}
+
+bool HasLoadRefusalRow(TOpeType Op) { return ReadsOf(Op) != nullptr; }
+
 std::string LoadRefusalOf(TOpeType Op) {
-    const TCommandReads* row = ReadsOf(Op);
-    if (!row) return "";
+    const TCommandReads* found = ReadsOf(Op);
+    if (!found && !BuildsPlacesOrWrites(Op)) return "";
+    const TOperationDescriptor& d = OperationDescriptor(Op);
+    const char* caption = d.Menu.Caption ? d.Menu.Caption : d.Title.Text ? d.Title.Text : "";
+    const TCommandReads unlisted{Op, cReadsEverything, caption};
+    const TCommandReads* row = found ? found : &unlisted;
     const auto lost = LostParts();
     std::vector<std::string> lines, setAside;
-    bool settings = false, others = false;
+    bool settings = false, others = false, soffits = false;
     for (int p = 0; p < cProjectPartCount; ++p) {
         if (!row->Reads.Has(p) || lost[size_t(p)].empty()) continue;
         if (p == Column(TProjectPart::Settings)) settings = true;
         else if (const char* command = PartFile(p).Command) setAside.push_back(command);
+        else if (p == Column(TProjectPart::Soffits)) soffits = true;
         else others = true;
         for (const std::string& l : lost[size_t(p)])
             if (std::find(lines.begin(), lines.end(), l) == lines.end()) lines.push_back(l);
@@ -188,18 +212,39 @@ std::string LoadRefusalOf(TOpeType Op) {
     text += "\n";
     // The settings file alone has a way out inside the program.
     const bool mend = settings && OnlyProjectSettingsDamaged();
-    if (others || (settings && !mend)) text += "\nファイルを元に戻してから物件を開き直してください。";
+    if (others || soffits || (settings && !mend)) text += "\nファイルを元に戻してから物件を開き直してください。";
     if (mend)
         text += "\n物件の設定 (DataWork.ini) は、建物情報を開いて表示される値を確かめ、確定すると保存し直せます。";
     // Its own settings command sets the damaged file aside and rebuilds it.
     for (const std::string& command : setAside)
         text += "\n設定 → " + command + " で、このファイルを別の名前で残し、標準の設定から作り直せます。";
+    // The soffits are built from the roof.
+    if (soffits)
+        text += "\n軒天データ (" + std::string(cNktnDataFileName) + ") は、自動配置 → " + cSoffitRebuild +
+                " で、このファイルを別の名前で残し、軒裏天井を作り直せます。";
     return text;
 }
 
 bool MayRunOnProjectAsLoaded(TOpeType Op) {
     const std::string why = LoadRefusalOf(Op);
     if (why.empty()) return true;
+    // The soffits' own rebuild, when they are all it reads that was lost:
+    // the cut file is set aside and the command builds them anew.
+    if (Op == cOpNktn_Auto && OnlySoffitsLostFor(Op)) {
+        const std::string path = gDataDir + "/" + cNktnDataFileName;
+        const std::string keep = DamagedSettingsKeepName(path);
+        if (MessageDlg(why + "\n\n読み込めなかった軒天データを\n" + keep +
+                           "\nとして同じフォルダに残し、屋根から軒裏天井を作り直しますか。",
+                       mtConfirmation, {mbOK, mbCancel}) != mrOk)
+            return false;
+        try {
+            SetLostSoffitFileAside(keep);
+        } catch (const Exception& e) {
+            MessageDlg(e.Message(), mtError, {mbOK});
+            return false;
+        }
+        return LoadRefusalOf(Op).empty();
+    }
     MessageDlg(why, mtError, {mbOK});
     return false;
 }

@@ -9,27 +9,18 @@
 #include <string>
 
 #include "core/operations/operation_codes.h"
+#include "core/paths/open_project.h"
 
-// The files of a project that a load can lose, in the table's column order.
-enum class TProjectPart : uint8_t {
-    BuildingInfo,   // BUILD.DAT: the storeys and their heights
-    Settings,       // DataWork.ini: makers, machine, calculation route and settings
-    Plan,           // PlanData.prs
-    Roof,           // RoofData.prs
-    Soffits,        // Nktn.prs
-    Joints,         // KanaData.prs: joints, hardware, bolts
-    Identifiers,    // FixID.ini: the load stops there, results and conversion unread
-    CalcResults,    // Keisan.dat
-    CalcSettings,   // 構造計算用設定.ini
-    Environment,    // 環境.ini
-    JointSettings,  // 仕口設定.ini
-    OtherStep,      // a step of the load that names no file (conversion, derived members)
-};
-inline constexpr int cProjectPartCount = 12;
+// The commands that build, place or write output: the immediate commands
+// of the 自動配置 and 出力 menus. Each has its row of the files it reads;
+// one without a row counts as reading every file (the table fails closed).
+bool BuildsPlacesOrWrites(TOpeType Op);
+bool HasLoadRefusalRow(TOpeType Op);
 
 // Why Op may not run on the open project as its load left it: the command,
 // the lost files it reads and the way out; "" when it may run (no project,
-// a command the table does not hold, or nothing it reads was lost).
+// a command that neither has a row nor builds, places or writes, or nothing
+// it reads was lost).
 std::string LoadRefusalOf(TOpeType Op);
 
 // Says the refusal of Op, if any; false when Op must not start.

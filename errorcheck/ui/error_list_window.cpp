@@ -289,14 +289,19 @@ void TEF000::LoadLayout() {
 void TEF000::SaveLayout() {
     // Never shown, or no program folder (tests): nothing to keep.
     if (fPage >= cErrorListCount || !fLayoutLoaded || gAppPath.empty() || !FormPlaced(this)) return;
-    TKolvantaIni ini;
-    ini.Read(gAppPath);
     TErrorListLayout l;
     l.Bounds = {y(), x(), width(), height()};
     QTreeWidget* view = CurrentListView();
     for (int c = 0; c < 4; ++c) l.Columns.push_back(view->columnWidth(c));
-    StoreErrorListLayout(ini.ErrorListPlaces, fPage, l);
-    ini.Write(gAppPath);
+    // The layout is a convenience: a failed write loses only it, and never
+    // leaves the window's close for the event loop.
+    try {
+        TKolvantaIni ini;
+        ini.Read(gAppPath);
+        StoreErrorListLayout(ini.ErrorListPlaces, fPage, l);
+        ini.Write(gAppPath);
+    } catch (const Exception&) {
+    }
 }
 
 namespace {

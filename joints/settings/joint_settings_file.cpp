@@ -1,5 +1,6 @@
 #include "joints/settings/joint_settings_file.h"
 
+#include <cmath>
 #include <cstring>
 #include <set>
 
@@ -738,10 +739,15 @@ std::string JointSettingsFileDamage(const std::string& Path) {
     const std::vector<TJointKeyDef> keys = BuildJointSettingsKeys(TJointSettingsContext{});
     for (const TJointKeyDef& d : keys)
         if (d.Gate == TJointKeyGate::Always && d.Place == TJointKeyPlace::Key) written.WriteString(d.Section, d.Key, d.Default);
-    // The names of the codes that every maker shows.
+    // The names of the codes that every maker shows, and those the open
+    // project's maker shows: its saves store them all, so a file that ends
+    // in [仕口名称] without one of them was cut there.
+    TMetalMaker maker{};
+    if (!gMetalPath.empty()) maker.Load(IncludeTrailingPathDelimiter(gMetalPath) + "MetalMaker.ini");
     const TMetalMaker anyMaker{};
     for (int code = 0; code < cJointCodeCount; ++code)
-        if (JointNameRow(code, anyMaker) >= 0) written.WriteString(cNames, JointCodeDefaultNames[static_cast<size_t>(code)], "");
+        if (JointNameRow(code, anyMaker) >= 0 || JointNameRow(code, maker) >= 0)
+            written.WriteString(cNames, JointCodeDefaultNames[static_cast<size_t>(code)], "");
     // Lengths are kept in Doubles, the other forms in Integers: a value
     // neither holds is taken as its default by every reader of the file.
     const auto read = [&keys](const TMemIniFile& File) {
@@ -754,7 +760,9 @@ std::string JointSettingsFileDamage(const std::string& Path) {
                     if (!TryStrToFloat(item, v, &outOfRange) && outOfRange) File.NoteUnfit(d.Section, d.Key);
                 }
             } else if (d.Form == TJointKeyForm::Length) {
-                (void)File.ReadFloat(d.Section, d.Key, 0);
+                // Machining keeps lengths as hundredths in Integers.
+                constexpr double cLimit = 2147483647.0 / 100;
+                if (std::fabs(File.ReadFloat(d.Section, d.Key, 0)) > cLimit) File.NoteUnfit(d.Section, d.Key);
             } else {
                 (void)File.ReadInteger(d.Section, d.Key, 0);
             }

@@ -85,8 +85,9 @@ bool JointKeyInUse(const TJointKeyDef& Def, const TJointSettingsContext& Context
 TJointSettingsContext JointSettingsContextFromGlobals();
 
 // Why the joint settings file at Path cannot be read whole, empty when it
-// can or is missing: empty, cut inside a line, or without a section that
-// every save stores (the keys in use for any maker and machine).
+// can or is missing: empty, cut inside a line, without a section that
+// every save stores (the keys in use for any maker and machine), or ending
+// in a section without a key the saves for the open project's maker store.
 std::string JointSettingsFileDamage(const std::string& Path);
 
 // Why a joint environment name cannot be registered; "" when it can. The

@@ -1,5 +1,7 @@
 #include "joints/settings/machine_settings_values.h"
 
+#include <algorithm>
+
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -7,6 +9,7 @@
 #include "joints/settings/joint_settings_file.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
@@ -213,9 +216,24 @@ void TMachineSettingsValues::Load(const std::string& Path) {
         Naburi[i].Width = items.Count() > 1 ? items[1] : "0.0";
         Naburi[i].Depth = items.Count() > 2 ? items[2] : "0.0";
     }
+    // What the readers could not hold, the sets' and the tenon page's too.
+    fLoadedPath = Path;
+    fUnfit = ini.UnfitValues();
+    if (!Path.empty() && FileExists(Path))
+        for (const std::string& l : CachedIniFile(Path)->UnfitValues())
+            if (std::find(fUnfit.begin(), fUnfit.end(), l) == fUnfit.end()) fUnfit.push_back(l);
+}
+
+std::string TMachineSettingsValues::LoadRefusal() const {
+    if (fUnfit.empty()) return "";
+    std::string text = "機械設定のファイルに、扱える範囲を超えた値があります。\n" + fLoadedPath;
+    for (const std::string& l : fUnfit) text += "\n" + l;
+    return text + "\n画面には既定値を表示しています。このファイルは書き換えません。"
+                  "ファイルの値を直してから、もう一度開いてください。";
 }
 
 void TMachineSettingsValues::Save(const std::string& Path) const {
+    if (Path == fLoadedPath && !fUnfit.empty()) throw EInOutError(LoadRefusal());
     TMemIniFile ini(Path);
     for (const auto& set : Sets) set->SaveToIni(ini);
     Hozo.SaveToIni(ini);

@@ -111,8 +111,14 @@ public:
 
     // Every page from the file (a missing file gives the defaults).
     void Load(const std::string& Path);
+    // Why the pages may not be stored over the file they were loaded from,
+    // empty when they may: it holds values its fields cannot hold (1e400
+    // in a length), which the pages show as their defaults. Names the file,
+    // each value and the way out.
+    std::string LoadRefusal() const;
     // Every set, the tenon page and the その他 pages into one ini, stored
-    // once and safely; raises on a failed write (the file stays as it was).
+    // once and safely; raises on a failed write (the file stays as it was)
+    // and, with the refusal above, before writing over the file loaded.
     void Save(const std::string& Path) const;
     // 登録: the current pages under a new or listed name, then the list.
     // "" on success, else the message of a refused name.
@@ -122,4 +128,6 @@ public:
 
 private:
     std::vector<std::pair<std::string, std::string>> fValues;
+    std::string fLoadedPath;
+    std::vector<std::string> fUnfit;  // "[section] key=value" of the file loaded
 };

@@ -281,6 +281,9 @@ TKF003::TKF003(QWidget* Owner, std::string Folder, std::string EnvFile, int NcKi
     fValues.List.Load(fFolder);
     fValues.List.SelectFile(fEnvFile);
     fValues.Load(fEnvFile);
+    // Said when the file is first read: its 確定 will not store the
+    // defaults shown in place of what it could not hold.
+    if (const std::string why = fValues.LoadRefusal(); !why.empty()) MessageDlg(why, mtWarning, {mbOK});
     // The project's machine master is not registered: offer the first one,
     // so 確定 settles the choice instead of the prompt coming back each run.
     const bool offered = fValues.List.Index < 0 && !fValues.List.Entries.empty();

@@ -7,6 +7,7 @@
 #include "core/masters/general_masters.h"
 #include "machining/nc_dispatch.h"
 #include "nc/nc_writers.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
 
@@ -73,7 +74,7 @@ TEST_F(HundeggerEnv, MissingFileGivesEveryDefault) {
 }
 
 TEST_F(HundeggerEnv, KeysOfTheJointSettingsFile) {
-    const std::string path = Write({"[金物配置]", "座堀深さ=20", "ボルト穴径=13.5", "座堀穴径=x", "HD-1_ピンクリア=1.5",
+    const std::string path = Write({"[金物配置]", "座堀深さ=20", "ボルト穴径=13.5", "座堀穴径=55", "HD-1_ピンクリア=1.5",
                                     "HD-1_ホゾ穴径梁側=14", "BH-2_スリット深さ=70", "座掘りつき加工=0", "[仕口環境]",
                                     "火打ち切欠深さ=0", "[その他]", "間柱クリア=2", "垂木欠き深さ=18",
                                     "印字_基準長さ=1000", "印字_材番柱材ﾁｪｯｸ=0", "印字_材番柱材ﾁｪｯｸ_未満=5"});
@@ -81,7 +82,7 @@ TEST_F(HundeggerEnv, KeysOfTheJointSettingsFile) {
     e.Load(path, &columns, &beams);
     EXPECT_EQ(e.CounterboreDepth, 20);
     EXPECT_EQ(e.BoltHoleDia, 13.5);
-    EXPECT_EQ(e.CounterboreDia, 60);  // not a number: the default stays
+    EXPECT_EQ(e.CounterboreDia, 55);
     EXPECT_EQ(e.ColumnMetals.PinClearanceOf(4), 1.5);
     EXPECT_EQ(e.ColumnMetals.ValueOf(4, 1), 14);
     EXPECT_EQ(e.BeamMetals.ValueOf(9, 0), 70);
@@ -99,6 +100,19 @@ TEST_F(HundeggerEnv, KeysOfTheJointSettingsFile) {
     TEnvData k16;
     k16.Load(path, &columns, &beams, false);
     EXPECT_EQ(k16.CounterboreDepth, 15);
+}
+
+// Text that is no number in a length: the writer does not go on with the
+// default in its place, and names the key.
+TEST_F(HundeggerEnv, ALengthThatIsNoNumberRefusesTheOutput) {
+    const std::string path = Write({"[金物配置]", "座堀深さ=20", "座堀穴径=x"});
+    TEnvData e;
+    try {
+        e.Load(path, &columns, &beams);
+        ADD_FAILURE() << "loaded";
+    } catch (const EInOutError& err) {
+        EXPECT_NE(err.Message().find("[金物配置] 座堀穴径=x"), std::string::npos);
+    }
 }
 
 TEST(HundeggerDispatch, KindsSevenAndSixteenHaveTheirWriters) {

@@ -105,7 +105,8 @@ void TOF953::BtnokClick() {
         ini.*cRowKeys[i].Path = FromQString(PathEdit(i)->text());
         ini.*cRowKeys[i].Exe = FromQString(ExeEdit(i)->text());
     }
-    ini.Write(fFolder);
+    // A failed write keeps the dialog and what was entered in it.
+    if (!StepShowingFailure("", [&] { ini.Write(fFolder); })) return;
     accept();
 }
 

@@ -71,11 +71,32 @@ TEST(MemIniFile, ValuesThatDoNotFitGiveTheDefaultAndAreNamed) {
     }
     EXPECT_EQ(ini.ReadInteger("金物配置", "番号", 3), 3);
     EXPECT_EQ(ini.ReadInteger("金物配置", "文字", 3), 3);
-    // Read twice, named once; text that is no number is not named.
+    // Read twice, named once; text that is no number is named too, since
+    // the default would be saved in its place.
     EXPECT_DOUBLE_EQ(ini.ReadFloat("金物配置", "ボルト穴径", 7), 7);
     EXPECT_EQ(ini.UnfitValues(),
               (std::vector<std::string>{"[金物配置] ボルト穴径=1e400", "[金物配置] 下=-1e400", "[金物配置] 大=1e5000",
-                                        "[金物配置] 無=NaN", "[金物配置] 保存=INF", "[金物配置] 番号=12345678901"}));
+                                        "[金物配置] 無=NaN", "[金物配置] 保存=INF", "[金物配置] 文字=abc",
+                                        "[金物配置] 番号=12345678901"}));
+}
+
+// An integer key holding a number in another form is no Integer: the
+// default is read and the value named. An empty value is a missing one.
+TEST(MemIniFile, IntegerKeysHoldingAnotherFormAreNamed) {
+    TMemIniFile ini("");
+    TStringList lines;
+    lines.SetText("[構造計算]\r\n大=1e400\r\n中=1e300\r\n無=NAN\r\n小=4.9e-324\r\n小数=1.5\r\n"
+                  "超=2147483648\r\n空=\r\n良=-12\r\n十六=$1F\r\n\r\n");
+    ini.SetStrings(lines);
+    for (const char* key : {"大", "中", "無", "小", "小数", "超", "空"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(ini.ReadInteger("構造計算", key, -1), -1);
+    }
+    EXPECT_EQ(ini.ReadInteger("構造計算", "良", -1), -12);
+    EXPECT_EQ(ini.ReadInteger("構造計算", "十六", -1), 31);
+    EXPECT_EQ(ini.UnfitValues(),
+              (std::vector<std::string>{"[構造計算] 大=1e400", "[構造計算] 中=1e300", "[構造計算] 無=NAN",
+                                        "[構造計算] 小=4.9e-324", "[構造計算] 小数=1.5", "[構造計算] 超=2147483648"}));
 }
 
 TEST(MemIniFile, MissingFileReadsAsEmpty) {

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/dialogs.h"
 #include "platform/ui/qt_text.h"
 
 TPF102::TPF102(QWidget* Owner) : QDialog(Owner) {
@@ -98,7 +99,9 @@ bool TPF102::OkClick() {
     Pull();
     if (Model.Mode == 0) Model.DataDirExit();  // leaving the box for the button
     Push();
-    const bool ok = Model.Ok();
+    bool ok = false;
+    // A failed write keeps the dialog and what was entered in it.
+    if (!StepShowingFailure("", [&] { ok = Model.Ok(); })) return false;
     if (ok) accept();
     return ok;
 }

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/dialogs.h"
 #include "core/paths/program_paths.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/building_info_dialog.h"
@@ -171,7 +172,8 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
 
     connect(btnAbstract, &QPushButton::clicked, this, [this] { Run([this] { Model.FilterCommand(); }); });
     connect(btnNew, &QPushButton::clicked, this, [this] {
-        if (!Model.NewCommand()) return;
+        bool made = false;
+        if (!StepShowingFailure("", [&] { made = Model.NewCommand(); }) || !made) return;
         accept();
         TProjectListModel::FinishOpen();
     });
@@ -205,8 +207,12 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     connect(btnSelect, &QPushButton::clicked, this, [this] { SetEditMode(false); });
     connect(btnOk, &QPushButton::clicked, this, [this] {
         Pull();
-        const bool opened = Model.OpenCommand([this](const std::string& Name) { return EditOwner(Name); });
-        if (!opened) return;
+        bool opened = false;
+        if (!StepShowingFailure("", [&] {
+                opened = Model.OpenCommand([this](const std::string& Name) { return EditOwner(Name); });
+            }) ||
+            !opened)
+            return;
         accept();
         TProjectListModel::FinishOpen();
     });

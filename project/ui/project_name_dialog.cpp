@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/dialogs.h"
 #include "platform/ui/qt_text.h"
 
 TPF107::TPF107(QWidget* Owner) : QDialog(Owner) {
@@ -71,7 +72,9 @@ bool TPF107::OkClick() {
     Pull();
     Model.DataDirExit();  // leaving the box for the button
     Push();
-    const bool ok = Model.Ok();
+    bool ok = false;
+    // A failed write keeps the dialog and what was entered in it.
+    if (!StepShowingFailure("", [&] { ok = Model.Ok(); })) return false;
     if (ok) accept();
     return ok;
 }

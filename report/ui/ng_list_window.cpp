@@ -118,14 +118,19 @@ void TFKOZ16::LoadSettings() {
 void TFKOZ16::SaveSettings() {
     if (fSaved || gAppPath.empty()) return;
     fSaved = true;
-    TKolvantaIni ini;
-    ini.Read(gAppPath);
     TNGWindowPlace p;
     p.Top = y(), p.Left = x(), p.Width = width(), p.Height = height();
     for (int c = 0; c < TreeNG->columnCount(); ++c) p.Columns.push_back(TreeNG->columnWidth(c));
-    WriteNGWindowPlace(ini.CalcListPlaces, p);
-    WriteNGBlend(ini.CalcBlendList, TrackBlend->value());
-    ini.Write(gAppPath);
+    // The layout is a convenience: a failed write loses only it, and never
+    // leaves the window's close for the event loop.
+    try {
+        TKolvantaIni ini;
+        ini.Read(gAppPath);
+        WriteNGWindowPlace(ini.CalcListPlaces, p);
+        WriteNGBlend(ini.CalcBlendList, TrackBlend->value());
+        ini.Write(gAppPath);
+    } catch (const Exception&) {
+    }
 }
 
 void TFKOZ16::ShowNGList(int Force, const TStatement_NG& NG, int ReportKind) {

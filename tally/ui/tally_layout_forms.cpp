@@ -368,6 +368,13 @@ TSF003::TSF003(QWidget* Parent) : QDialog(Parent) {
     setWindowTitle(QStringLiteral("集計帳票の設定"));
     resize(1000, 700);
     fLayout = LoadTallyLayout(gTallyReportKind);
+    // Said when the file is first read: its save will not store the
+    // defaults shown in place of what it could not hold.
+    if (const std::string why = TallyLayoutRefusal(fLayout, TallyLayoutPath()); !why.empty()) {
+        QApplication::restoreOverrideCursor();
+        MessageDlg(why, mtWarning, {mbOK});
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     OnEditArea = [this](TallyArea& a) { return EditAreaDialog(this, a); };
     OnEditText = [this](TallyText& t) { return EditTextDialog(this, t); };
     OnEditFrame = [this](TallyFrame& f) { return EditFrameDialog(this, f); };

@@ -4,6 +4,7 @@
 // chosen and OK pressed, from the event loop; a name not listed cancels.
 
 #include <QAbstractButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <string>

@@ -1,0 +1,75 @@
+// A machine settings file (標準.ini) holding values its fields cannot hold,
+// typed in by hand: the pages show the defaults in their place, so 確定
+// must not store them over the file; the file stays byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "joints/settings/machine_settings_values.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "tests/support/scratch_folder.h"
+
+namespace machine_settings_unfit_test {
+
+namespace {
+
+struct TUnfitCase {
+    const char* line;  // as in the file and as named
+};
+
+// 間柱横ｻｲｽﾞ and 幅ｸﾘｱ are lengths (Doubles): 1e400 and NAN are none;
+// Count is an Integer: 1e300 and 4.9e-324 are no Integer.
+const TUnfitCase kCases[] = {
+    {"[ホゾ設定] 間柱横ｻｲｽﾞ=1e400"},
+    {"[ホゾ設定] 幅ｸﾘｱ=NAN"},
+    {"[ホゾ設定] Count=1e300"},
+    {"[ホゾ設定] Count=4.9e-324"},
+};
+
+TEST(MachineSettingsUnfit, ValuesTheFieldsCannotHoldRefuseTheSaveOverTheFile) {
+    for (const TUnfitCase& c : kCases) {
+        SCOPED_TRACE(c.line);
+        TScratchFolder folder;
+        const std::string path = folder.Path() + "標準.ini";
+        // A file as 確定 writes it, then the one value typed over.
+        SaveFileBytes(path, "");
+        {
+            TMachineSettingsValues first;
+            first.Load(path);
+            first.Save(path);
+        }
+        const std::string line(c.line);
+        const std::string key = "\r\n" + line.substr(line.find("] ") + 2, line.find('=') - line.find("] ") - 1);
+        std::string bytes = LoadFileBytes(path);
+        const size_t at = bytes.find(key, bytes.find("[ホゾ設定]"));
+        ASSERT_NE(at, std::string::npos) << key;
+        const size_t end = bytes.find("\r\n", at + 2);
+        bytes.replace(at, end - at, key + line.substr(line.find('=') + 1));
+        SaveFileBytes(path, bytes);
+        TMachineSettingsValues v;
+        v.Load(path);
+        const std::string why = v.LoadRefusal();
+        EXPECT_NE(why.find(c.line), std::string::npos) << why;
+        EXPECT_NE(why.find(path), std::string::npos) << why;
+        EXPECT_THROW(v.Save(path), EInOutError);
+        EXPECT_EQ(LoadFileBytes(path), bytes);
+        // Under another name the pages are stored as they are shown.
+        EXPECT_NO_THROW(v.Save(folder.Path() + "別名.ini"));
+    }
+}
+
+TEST(MachineSettingsUnfit, AFileOfValuesItsFieldsHoldIsSaved) {
+    TScratchFolder folder;
+    const std::string path = folder.Path() + "標準.ini";
+    SaveFileBytes(path, "[ホゾ設定]\r\n間柱横ｻｲｽﾞ=2900\r\n幅ｸﾘｱ=0.5\r\n\r\n");
+    TMachineSettingsValues v;
+    v.Load(path);
+    EXPECT_EQ(v.LoadRefusal(), "");
+    EXPECT_NO_THROW(v.Save(path));
+}
+
+}  // namespace
+
+}  // namespace machine_settings_unfit_test

@@ -1,0 +1,55 @@
+// A tally layout file holding values its fields cannot hold, typed in by
+// hand: the layout reads the defaults in their place, so no save stores
+// it over the file; the file stays byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "tally/tally_layout.h"
+#include "tests/support/scratch_folder.h"
+
+namespace tally_layout_unfit_test {
+
+namespace {
+
+// エリア数 and 文字数 are Integers, 列位置1 a Double.
+const char* const kLines[] = {
+    "[集計リスト] エリア数=1e400",
+    "[集計リスト] エリア数=NAN",
+    "[集計リスト] 文字数=1e300",
+    "[集計リスト] 文字数=4.9e-324",
+    "[集計リスト] 列位置1=1e400",
+};
+
+TEST(TallyLayoutUnfit, ValuesTheFieldsCannotHoldRefuseTheSave) {
+    for (const char* c : kLines) {
+        SCOPED_TRACE(c);
+        TScratchFolder folder;
+        const std::string path = folder.Path() + "SyukeiPre.ini";
+        const std::string line(c);
+        const size_t close = line.find("] ");
+        const std::string bytes = line.substr(0, close + 1) + "\r\n" + "列数=1\r\n" + line.substr(close + 2) + "\r\n\r\n";
+        SaveFileBytes(path, bytes);
+        TallyLayout l = LoadTallyLayout(0, path);
+        const std::string why = TallyLayoutRefusal(l, path);
+        EXPECT_NE(why.find(c), std::string::npos) << why;
+        EXPECT_THROW(SaveTallyLayout(0, l, path), EInOutError);
+        EXPECT_EQ(LoadFileBytes(path), bytes);
+    }
+}
+
+TEST(TallyLayoutUnfit, AFileOfValuesItsFieldsHoldIsSaved) {
+    TScratchFolder folder;
+    const std::string path = folder.Path() + "SyukeiPre.ini";
+    SaveFileBytes(path, "[集計リスト]\r\nエリア数=0\r\n列数=1\r\n列位置1=12.5\r\n\r\n");
+    TallyLayout l = LoadTallyLayout(0, path);
+    EXPECT_EQ(TallyLayoutRefusal(l, path), "");
+    EXPECT_NO_THROW(SaveTallyLayout(0, l, path));
+}
+
+}  // namespace
+
+}  // namespace tally_layout_unfit_test

@@ -1,0 +1,367 @@
+// The shipped sample with values its settings files cannot hold, typed in
+// by hand as a designer edits a file: a number no field of its kind holds
+// (1e400, 1e300, NAN, 4.9e-324 in an integer key, 1e400 or NAN in a real
+// one) or one past the range its field keeps. Opened from the project
+// list, the open names the file and each value; 上書保存 and the OK of
+// every settings dialog leave the file byte for byte. A write that fails
+// under a dialog's OK keeps the dialog and the program.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/paths/open_project.h"
+#include "core/paths/program_paths.h"
+#include "editor/ui/plan_editor_window.h"
+#include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
+#include "platform/files.h"
+#include "platform/ui/qt_text.h"
+#include "project/ui/project_list_window.h"
+#include "tests/support/declining_user.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/kept_program_globals.h"
+#include "tests/support/project_list_choice.h"
+#include "tests/support/shipped_program_copy.h"
+#include "tests/support/started_window.h"
+#include "tests/support/window_menu.h"
+
+namespace settings_value_fit_test {
+
+namespace {
+
+constexpr const char* kSample = "サンプル住宅";
+constexpr qint64 kStepMs = 60000;
+
+QString Q(const char* Cp932) { return ToQString(std::string(Cp932)); }
+
+// The user: the sample chosen in the project list; a message is read and
+// answered with its cancel (a plain one with its OK); any other window is
+// answered with its OK, and with its cancel when it stays after that.
+class TUser {
+public:
+    TUser() {
+        fPoll.setInterval(15);
+        QObject::connect(&fPoll, &QTimer::timeout, [this] { Poll(); });
+    }
+    std::vector<std::string> Messages;  // CP932, in order
+    std::vector<QString> Forms;         // the object names of the other windows, each time answered
+    std::string OkTo;                   // a message holding this is answered with its OK
+
+    void Play(const std::function<void()>& Do) {
+        Messages.clear();
+        Forms.clear();
+        fClock.start();
+        fPoll.start();
+        Do();
+        qint64 quiet = fClock.elapsed();
+        while (fClock.elapsed() - quiet < 300 && fClock.elapsed() < kStepMs) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (QApplication::activeModalWidget()) quiet = fClock.elapsed();
+            QThread::msleep(3);
+        }
+        fPoll.stop();
+    }
+    bool Said(const std::string& Part) const {
+        for (const std::string& m : Messages)
+            if (m.find(Part) != std::string::npos) return true;
+        return false;
+    }
+    std::string All() const {
+        std::string s;
+        for (const std::string& m : Messages) s += m + "\n----\n";
+        return s;
+    }
+
+private:
+    static QAbstractButton* OkButtonOf(QWidget* W) {
+        if (auto* box = qobject_cast<QMessageBox*>(W)) {
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::AcceptRole || box->buttonRole(b) == QMessageBox::YesRole) return b;
+            return nullptr;
+        }
+        for (QPushButton* b : W->findChildren<QPushButton*>()) {
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            const QString n = b->objectName().toLower();
+            const QString t = b->text().remove(QLatin1Char('&'));
+            if (n == QLatin1String("btnok") || t == QLatin1String("OK") || t == QStringLiteral("確定")) return b;
+        }
+        return nullptr;
+    }
+
+    void Poll() {
+        QWidget* top = QApplication::activeModalWidget();
+        if (fClock.elapsed() > kStepMs) {
+            ADD_FAILURE() << "still busy; on top: " << DescribeWindow(top, 200).toStdString();
+            if (auto* d = qobject_cast<QDialog*>(top)) d->done(QDialog::Rejected);
+            return;
+        }
+        if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
+        // A window answered stays open a moment; one that stays is answered again.
+        if (fAnswered == top && fClock.elapsed() - fAnsweredAt < 600) return;
+        const bool again = fAnswered == top || std::find(fOked.begin(), fOked.end(), top) != fOked.end();
+        fAnswered = top;
+        fAnsweredAt = fClock.elapsed();
+        QPointer<QWidget> w(top);
+        if (auto* list = dynamic_cast<TPF100*>(top)) {
+            ChooseInProjectList(list, kSample);
+            return;
+        }
+        const bool box = qobject_cast<QMessageBox*>(top) != nullptr;
+        if (box && !again) Messages.push_back(FromQString(qobject_cast<QMessageBox*>(top)->text()));
+        if (!box) Forms.push_back(top->objectName());
+        if (!box && !again) fOked.emplace_back(top);
+        const bool agree = box && !OkTo.empty() && Messages.back().find(OkTo) != std::string::npos;
+        QTimer::singleShot(0, top, [w, again, box, agree] {
+            if (!w) return;
+            QAbstractButton* b = agree ? OkButtonOf(w) : box || again ? CancelButtonOf(w) : OkButtonOf(w);
+            if (b && !(box && again)) return b->click();
+            if (auto* d = qobject_cast<QDialog*>(w.data())) return d->done(QDialog::Rejected);
+            w->close();
+        });
+    }
+
+    QTimer fPoll;
+    QElapsedTimer fClock;
+    QPointer<QWidget> fAnswered;
+    std::vector<QPointer<QWidget>> fOked;  // the windows whose OK was pressed
+    qint64 fAnsweredAt = 0;
+};
+
+// The file's text with Key of Section holding Value (CP932 bytes).
+void SetValue(std::string& Text, const std::string& Section, const std::string& Key, const std::string& Value) {
+    const size_t s = Text.find("[" + Section + "]\r\n");
+    ASSERT_NE(s, std::string::npos) << Section;
+    const size_t k = Text.find("\n" + Key + "=", s);
+    const size_t next = Text.find("\n[", s + 1);
+    ASSERT_TRUE(k != std::string::npos && k < next) << Key;
+    const size_t from = k + 1 + Key.size() + 1, to = Text.find("\r\n", from);
+    Text.replace(from, to - from, Value);
+}
+
+struct TValue {
+    const char *Section, *Key, *Value;
+};
+
+// One settings file and the values typed into it: integer keys first,
+// then real ones. A past-range value is one above what its field keeps:
+// 2147483648 in an Integer, 10 digits of a 1 to 9 digit count, 21474837 mm
+// of a length kept in hundredths in an Integer (2147483700 > 2147483647).
+struct TFile {
+    const char* File;
+    std::vector<TValue> Values;
+};
+
+const TFile kFiles[] = {
+    {"DataWork.ini",
+     {{"構造計算", "屋根_構面倍率", "1e400"},
+      {"構造計算", "床_構面倍率", "1e300"},
+      {"構造計算", "外壁_壁面材倍率①", "NAN"},
+      {"構造計算", "内壁_壁面材倍率①", "4.9e-324"},
+      {"構造計算", "雑壁_壁面材倍率①", "2147483648"},
+      {"構造計算", "地震地域係数Z", "1e400"},
+      {"構造計算", "標準せん断力", "NAN"}}},
+    {"環境.ini",
+     {{"共通", "ﾄﾞﾗｯｸﾞ距離", "1e400"},
+      {"共通", "ﾃﾞｰﾀｻｰﾁ距離", "1e300"},
+      {"集計", "金物集計手入力数", "NAN"},
+      {"共通", "やり直し回数", "4.9e-324"},
+      {"割付番号", "番号桁数", "10"},
+      {"加工", "鋸アサリ巾", "1e400"},
+      {"加工", "パネルシャクリ", "1e300"},
+      {"屋根環境", "桁移動量値", "NAN"},
+      {"屋根環境", "垂木最短部材長", "21474837"}}},
+    {"仕口設定.ini",
+     {{"仕口環境", "ｱﾝｶｰ通し柱判断", "1e400"},
+      {"仕口環境", "ｱﾝｶｰ管柱判断", "1e300"},
+      {"仕口環境", "ｱﾝｶｰﾍﾞﾗﾝﾀﾞ柱判断", "NAN"},
+      {"仕口環境", "ｱﾝｶｰ独立柱判断", "4.9e-324"},
+      {"仕口環境", "ｱﾝｶｰ基礎判断", "2147483648"},
+      {"仕口環境", "ｱﾝｶｰﾎﾞﾙﾄｻｲｽﾞ", "21474837"},
+      {"仕口環境", "ｱﾝｶｰ柱芯距離", "1e400"},
+      {"仕口環境", "ｱﾝｶｰスパン", "NAN"}}},
+    {"構造計算用設定.ini",
+     {{"壁量計算用 耐震必要壁量(性能表示)", "Count", "1e400"},
+      {"令46条 耐風必要壁量 見付面積に乗ずる係数[m/㎡]", "耐風必要壁量", "1e400"}}},
+};
+
+// The settings dialogs, each answered with its OK.
+const char* const kDialogs[] = {"環境設定", "仕口設定", "機械設定", "計算環境", "通り芯", "建物情報"};
+
+class SettingsValueFit : public ::testing::Test {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    TShippedProgramCopy fProgram;
+    void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
+    std::string Folder() const { return gAppPath + "Data/" + kSample; }
+
+    void Open(TPF900& Window, TUser& User) {
+        QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
+        ASSERT_TRUE(open && open->isEnabled());
+        User.Play([open] { open->trigger(); });
+        ASSERT_EQ(gDataDir, Folder());
+    }
+};
+
+TEST_F(SettingsValueFit, ValuesNoFieldHoldsAreSaidAtTheOpenAndNoWriterStoresOverThem) {
+    for (const TFile& f : kFiles) {
+        SCOPED_TRACE(f.File);
+        const std::string path = Folder() + "/" + f.File;
+        const std::string shipped = LoadFileBytes(path);
+        std::string text = shipped;
+        for (const TValue& v : f.Values) SetValue(text, v.Section, v.Key, v.Value);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Said(f.File)) << user.All();
+            for (const TValue& v : f.Values) {
+                const std::string named = std::string("[") + v.Section + "] " + v.Key + "=" + v.Value;
+                EXPECT_TRUE(user.Said(named)) << named << "\n" << user.All();
+            }
+            // 上書保存, then every settings dialog's OK.
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_NE(save, nullptr);
+            if (save->isEnabled()) user.Play([save] { save->trigger(); });
+            EXPECT_EQ(LoadFileBytes(path), text) << "上書保存";
+            for (const char* d : kDialogs) {
+                SCOPED_TRACE(d);
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (!a || !a->isEnabled()) continue;
+                user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), text) << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        // The project closed: the file goes back past the guard the open left,
+        // and the next window opens no project of itself.
+        OpenProjectFolder("");
+        SaveFileBytes(path, shipped);
+    }
+}
+
+// The joint names' section ends the file; a cut at a line end among its
+// last six lines leaves a file that looks whole but lacks names its saves
+// store: the open says so, and 仕口設定's OK does not store the built-in
+// names over what the project held.
+TEST_F(SettingsValueFit, AJointSettingsFileCutInItsNamesIsSaidDamaged) {
+    const std::string path = Folder() + "/仕口設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    // Without its closing empty line: the line ends of the last six lines.
+    const std::string body = shipped.substr(0, shipped.find_last_not_of("\r\n") + 1) + "\r\n";
+    std::vector<size_t> ends;
+    for (size_t at = body.size(); ends.size() < 6;) {
+        ends.push_back(at);
+        at = body.rfind("\r\n", at - 3) + 2;
+    }
+    for (size_t i = 1; i < ends.size(); ++i) {
+        const std::string cut = body.substr(0, ends[i]);
+        SCOPED_TRACE(cut.substr(cut.rfind('\n', cut.size() - 3) + 1));
+        OpenProjectFolder("");
+        SaveFileBytes(path, cut);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        EXPECT_TRUE(user.Said("仕口設定.ini")) << user.All();
+        QAction* a = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("仕口設定")});
+        ASSERT_NE(a, nullptr);
+        if (a->isEnabled()) user.Play([a] { a->trigger(); });
+        EXPECT_EQ(LoadFileBytes(path), cut);
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    SaveFileBytes(path, shipped);
+}
+
+// A copy of Nktn.prs that stopped half way: 軒裏天井[再生成] offers to set
+// it aside and builds the soffits from the roof again; the project may then
+// be saved, and the cut file stays beside it.
+TEST_F(SettingsValueFit, ACutSoffitFileIsSetAsideAndTheSoffitsRebuilt) {
+    const std::string path = Folder() + "/Nktn.prs";
+    const std::string whole = LoadFileBytes(path);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    SaveFileBytes(path, cut);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    EXPECT_TRUE(user.Said("Nktn.prs")) << user.All();
+    window.SelectStorey(3);
+    QApplication::processEvents();
+    // A command that reads the soffits refuses and names the way out.
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    user.Play([calc] { calc->trigger(); });
+    EXPECT_TRUE(user.Said("軒裏天井[再生成] で、このファイルを別の名前で残し")) << user.All();
+    EXPECT_EQ(LoadFileBytes(path), cut);
+
+    QAction* rebuild = MenuAction(window, {QStringLiteral("自動配置"), QStringLiteral("軒裏天井[再生成]")});
+    ASSERT_TRUE(rebuild && rebuild->isEnabled());
+    user.OkTo = "として同じフォルダに残し、屋根から軒裏天井を作り直しますか。";
+    user.Play([rebuild] { rebuild->trigger(); });
+    user.OkTo.clear();
+    EXPECT_TRUE(user.Said("Nktn.prs.damaged")) << user.All();
+    EXPECT_EQ(LoadFileBytes(path + ".damaged"), cut);
+    EXPECT_GT(Model().Lists.Nktn.Count(), 0);
+    // The project saves again, the soffits with it.
+    QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+    ASSERT_TRUE(save && save->isEnabled());
+    user.OkTo = "データを保存しますか";
+    user.Play([save] { save->trigger(); });
+    user.OkTo.clear();
+    EXPECT_FALSE(user.Said("保存できません")) << user.All();
+    ASSERT_TRUE(FileExists(path)) << user.All();
+    EXPECT_NE(LoadFileBytes(path), cut);
+    window.Core().SetModified(false);
+}
+
+// 通り芯 answered OK on a full disk: the write error is said, the dialog
+// stays with what was entered (the user then cancels it), the program goes
+// on and the plan's axes and DataWork.ini are as they were.
+TEST_F(SettingsValueFit, AGridAxisOkThatCannotWriteKeepsTheDialogAndTheProgram) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = Folder() + "/DataWork.ini";
+    const std::string before = LoadFileBytes(path);
+    const int axesX = Model().AxisPosX.Count(), axesY = Model().AxisPosY.Count();
+    QAction* a = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("通り芯")});
+    ASSERT_TRUE(a && a->isEnabled());
+    {
+        const TFileSizeLimit full(16);
+        user.Play([a] { a->trigger(); });
+    }
+    EXPECT_TRUE(user.Said("通り芯を保存できませんでした。")) << user.All();
+    // OK, then the cancel of the dialog that stayed.
+    EXPECT_EQ(user.Forms, (std::vector<QString>{QStringLiteral("PF306"), QStringLiteral("PF306")}));
+    EXPECT_EQ(LoadFileBytes(path), before);
+    EXPECT_EQ(Model().AxisPosX.Count(), axesX);
+    EXPECT_EQ(Model().AxisPosY.Count(), axesY);
+    // The program answers the menu again.
+    user.Play([a] { a->trigger(); });
+    EXPECT_FALSE(user.Forms.empty());
+    window.Core().SetModified(false);
+}
+
+}  // namespace
+
+}  // namespace settings_value_fit_test
