@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/services/edit_services.h"
+
 class BuildingModel;
 class TKeisanMain;
 class TList_KeisanWarning;
