@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
 
@@ -76,7 +77,7 @@ void Play(const std::function<void()>& Do, std::vector<QString>& Said, const QSt
     QPointer<QWidget> answered;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* top = QApplication::activeModalWidget();
-        if (!top || !top->isVisible() || top == answered) return;
+        if (!top || !top->isVisible() || top == answered || qobject_cast<QProgressDialog*>(top)) return;
         answered = top;
         if (auto* list = dynamic_cast<TPF100*>(top)) {
             ChooseInProjectList(list, kSample);

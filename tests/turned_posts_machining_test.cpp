@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -253,7 +254,9 @@ protected:
     private:
         void Answer() {
             QWidget* top = QApplication::activeModalWidget();
-            if (!top || !top->isVisible()) return;
+            // The program's own progress window asks nothing; on a busy
+            // machine it is up when the poll comes.
+            if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
             if (auto* list = dynamic_cast<TPF100*>(top)) {
                 const int row = list->Model.FindRow(fProject);
                 if (row < 0) {
@@ -319,6 +322,9 @@ protected:
         }
         EXPECT_GT(alone, 0) << "no first-storey post on the first axes";
     }
+
+    // Every turn of the cases against the house unturned.
+    void ExpectEveryTurnAsUnturned(const char* house);
 
     // One house, its posts turned, through the menu; House is kSample or
     // kSecond.
@@ -411,34 +417,43 @@ const TCase cCases[] = {
 
 }  // namespace
 
-TEST_F(TurnedPostsMachining, TheSampleAndASecondHouseGiveTheirUnturnedPostsHardwareMarksAndTally) {
-    for (const char* house : {kSample, kSecond}) {
-        SCOPED_TRACE(house);
-        const TResults square = Run(house, {});
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_FALSE(square.Joints.empty());
-        ASSERT_FALSE(square.Tally.empty());
-        // What is compared holds what a turn could lose: the sample's post
-        // ends carry hardware; the second house's middle posts carry the
-        // pull bolts of its floor beams, and its outline marks the posts'
-        // east faces (code 11 on the east-west pair).
-        auto count = [](const std::vector<std::string>& Rows, const std::string& Part) {
-            return std::count_if(Rows.begin(), Rows.end(),
-                                 [&](const std::string& R) { return R.find(Part) != std::string::npos; });
-        };
-        if (std::string(house) == kSample) {
-            EXPECT_GT(count(square.Joints, " 1:"), 0);
-        } else {
-            EXPECT_GT(count(square.Bolts, " 0:"), 0);
-            EXPECT_GT(count(square.FaceCodes, " 11 11 "), 0);
-        }
-        for (const TCase& c : cCases) {
-            SCOPED_TRACE(c.Name);
-            ExpectSame(Run(house, c.Turn), square);
-        }
-        SCOPED_TRACE("105 x 210 turned 90");
-        ExpectSame(Run(house, {900, true, 10500, 21000}), Run(house, {0, true, 21000, 10500}));
+// Each house is a suite of its own, so the two run side by side.
+class TurnedPostsMachiningSecondHouse : public TurnedPostsMachining {};
+
+void TurnedPostsMachining::ExpectEveryTurnAsUnturned(const char* house) {
+    SCOPED_TRACE(house);
+    const TResults square = Run(house, {});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(square.Joints.empty());
+    ASSERT_FALSE(square.Tally.empty());
+    // What is compared holds what a turn could lose: the sample's post
+    // ends carry hardware; the second house's middle posts carry the
+    // pull bolts of its floor beams, and its outline marks the posts'
+    // east faces (code 11 on the east-west pair).
+    auto count = [](const std::vector<std::string>& Rows, const std::string& Part) {
+        return std::count_if(Rows.begin(), Rows.end(),
+                             [&](const std::string& R) { return R.find(Part) != std::string::npos; });
+    };
+    if (std::string(house) == kSample) {
+        EXPECT_GT(count(square.Joints, " 1:"), 0);
+    } else {
+        EXPECT_GT(count(square.Bolts, " 0:"), 0);
+        EXPECT_GT(count(square.FaceCodes, " 11 11 "), 0);
     }
+    for (const TCase& c : cCases) {
+        SCOPED_TRACE(c.Name);
+        ExpectSame(Run(house, c.Turn), square);
+    }
+    SCOPED_TRACE("105 x 210 turned 90");
+    ExpectSame(Run(house, {900, true, 10500, 21000}), Run(house, {0, true, 21000, 10500}));
+}
+
+TEST_F(TurnedPostsMachining, TheSampleGivesItsUnturnedPostsHardwareMarksAndTally) {
+    ExpectEveryTurnAsUnturned(kSample);
+}
+
+TEST_F(TurnedPostsMachiningSecondHouse, TheSecondHouseGivesItsUnturnedPostsHardwareMarksAndTally) {
+    ExpectEveryTurnAsUnturned(kSecond);
 }
 
 }  // namespace turned_posts_machining_test
