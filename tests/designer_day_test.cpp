@@ -1468,6 +1468,72 @@ TEST_F(DesignersDay, AWallOfTheWallMasterEntersWithItsStudsAtTheShownSection) {
     EXPECT_EQ(records, 3);
 }
 
+// A window as a designer on a new project enters it: one 3,640 wall on
+// the 1F between two 105 columns, then 壁・開口 → 開口 → 入力 at its middle,
+// 1,690 wide and 1,170 high with its top 2,000 above the 1F, the frame
+// clearances set to 0 on the page, nothing else touched. The project
+// leaves the lintel, sill and mullion sections open, so the page's shown
+// 窓まぐさ, 窓台 and 方立て rows hold the shipped master's first section of
+// each: スギ 無等級 30 × 105 (lintels and sills 30, 45 or 105 wide, mullions
+// 30 or 45, all 105 deep). The wall reaches 2,900 above the 1F: 900 above
+// the window for the lintel, 2,000 - 1,170 = 830 below it for the sill,
+// and (3,640 - 1,690) / 2 = 975 on either side for a mullion, each beyond
+// the project's 150 placement limit. The lintel and the sill run the wall
+// between the columns' faces, 3,640 - 105 = 3,535; a mullion stands from
+// the sill's top to the lintel's foot, the window's 1,170.
+TEST_F(DesignersDay, AWindowEntersWithItsFramingAtTheShownSections) {
+    Storey(1);
+    Columns("105", {At(0, 0), At(3640, 0)});
+    Walls(0, kPlywood, {{At(0, 0), At(3640, 0)}});
+    Begin(cOpOpen_Inp, 9);
+    std::vector<std::string> sections;
+    fView->Then([&sections](TPF301& P) {
+        TPanelPage& p = P.Page(40);
+        for (const char* row : {"cmbOpenInp_Magu", "cmbOpenInp_MDai", "cmbOpenInp_HTate"}) {
+            const std::string r(row);
+            bool shown = true;
+            for (const char* c : {"Zai", "W", "H"})
+                shown = shown && p[r + c].Visible && !p[r + c].HiddenForGood && p[r + c].Enabled;
+            sections.push_back((shown ? "" : "hidden ") + p[r + "Zai"].Combo.Text + " " + p[r + "W"].Combo.Text +
+                               "×" + p[r + "H"].Combo.Text);
+        }
+        for (const char* box : {"chkOpenInp_Magu", "chkOpenInp_MDai", "chkOpenInp_HTate"})
+            if (!p[box].Visible || p[box].HiddenForGood || !p[box].Checked) sections.push_back(box);
+        p.CheckRadio("rdoOpenInp_Zroot3");
+        p["edtOpenInp_W"].Text = "1690";
+        p["edtOpenInp_H"].Text = "1170";
+        p["edtOpenInp_Z"].Text = "2000";
+        for (const char* e : {"edtOpenInp_MaguClr", "edtOpenInp_MDaiClr", "edtOpenInp_HTateClr"}) p[e].Text = "0";
+    });
+    ScriptedDialogs().Reset();
+    H.Click(At(1820, 0));
+    Drawn();
+    EXPECT_EQ(sections, (std::vector<std::string>{"スギ 30×105", "スギ 30×105", "スギ 30×105"}));
+    ASSERT_EQ(H.Model->Openings.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
+
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    const TTally t = TallyFromTheMenu(H);
+    ASSERT_FALSE(HasFatalFailure());
+    struct TFramed {
+        const char* Kind;
+        int Count;
+        double L;
+    };
+    for (const TFramed& e : {TFramed{"窓まぐさ", 1, 3535}, TFramed{"窓台", 1, 3535}, TFramed{"方立て", 2, 1170}}) {
+        SCOPED_TRACE(e.Kind);
+        int rows = 0;
+        for (const TTalliedRow& r : t.Csv) {
+            if (r.Kind != e.Kind) continue;
+            EXPECT_NEAR(static_cast<double>(r.W), 30, 1e-9);
+            EXPECT_NEAR(static_cast<double>(r.H), 105, 1e-9);
+            EXPECT_NEAR(static_cast<double>(r.L), e.L, 0.005);
+            rows += r.Count;
+        }
+        EXPECT_EQ(rows, e.Count);
+    }
+}
+
 TEST_F(DesignersDay, TheElevationDrawsTheHipRoofAtItsPitch) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());

@@ -167,6 +167,11 @@ def usage_for_dimension(value, sheet):
     # Head ties: as wide as a plate or a post, as deep as the wall.
     if (sheet == 1 and value not in (45, 60, 90, 105)) or (sheet == 2 and value not in (105, 120)):
         use.discard(POS["頭つなぎ"])
+    # Lintels and sills as wide as a stud, a brace or a post, mullions as
+    # a stud or a brace, all as deep as the wall, as the stock carries them.
+    for pos, widths in (("窓まぐさ", (30, 45, 105)), ("窓台", (30, 45, 105)), ("方立て", (30, 45))):
+        if (sheet == 1 and value not in widths) or (sheet == 2 and value != 105):
+            use.discard(POS[pos])
     return use
 
 

@@ -1,8 +1,9 @@
 // A project whose environment leaves the framing sections open (a new
 // project's, the shipped sample's): every wall framing page shows the rows
-// its walls take their studs and head tie from, holding the shipped
-// master's first section for the member, so a wall that places them has a
-// section the designer sees and can change.
+// its walls take their studs and head tie from, and the opening page the
+// rows of its lintel, sill and mullions, each holding the shipped master's
+// first section for the member, so a wall or an opening that places them
+// has a section the designer sees and can change.
 
 #include <gtest/gtest.h>
 
@@ -29,14 +30,17 @@ std::unique_ptr<TMastSet> ShippedMaterials() {
 }  // namespace
 
 // The shipped master: studs 27, 30, 36, 45 wide and 105 or 120 deep, head
-// ties 45, 60, 90, 105 wide and 105 or 120 deep, スギ 無等級 the first
-// species of both; so 27 × 105 studs and a 45 × 105 head tie.
+// ties 45, 60, 90, 105 wide and 105 or 120 deep, lintels and sills 30, 45,
+// 105 wide, mullions 30, 45, all three 105 deep, スギ 無等級 the first
+// species of each; so 27 × 105 studs, a 45 × 105 head tie and 30 × 105
+// lintel, sill and mullions.
 TEST(FramingRowsShown, EveryWallPageShowsTheSectionsItsWallsTake) {
     TScopedGlobal<std::unique_ptr<TMastSet>> set(gMastSet, ShippedMaterials());
     TScratchFolder folder;
     TPF301 panel;
     panel.SetEnvironmentPath(folder.Dir() + "/環境.ini");  // no file: every section open
     panel.LoadWallFramingDefaults();
+    panel.LoadOpeningFramingDefaults(false);
     const struct {
         int Page;
         const char* Species;
@@ -50,6 +54,9 @@ TEST(FramingRowsShown, EveryWallPageShowsTheSectionsItsWallsTake) {
         {51, "cmbWallInp2_MZai", "cmbWallInp2_MW", "cmbWallInp2_MH", "grpWallInp2_M", "スギ 27×105"},
         {51, "cmbWallInp2_AZai", "cmbWallInp2_AW", "cmbWallInp2_AH", "grpWallInp2_A", "スギ 45×105"},
         {58, "cmbMabaInp_MZai", "cmbMabaInp_MW", "cmbMabaInp_MH", nullptr, "スギ 27×105"},
+        {40, "cmbOpenInp_MaguZai", "cmbOpenInp_MaguW", "cmbOpenInp_MaguH", "grpOpenInp_Magu", "スギ 30×105"},
+        {40, "cmbOpenInp_MDaiZai", "cmbOpenInp_MDaiW", "cmbOpenInp_MDaiH", "grpOpenInp_MDai", "スギ 30×105"},
+        {40, "cmbOpenInp_HTateZai", "cmbOpenInp_HTateW", "cmbOpenInp_HTateH", "grpOpenInp_HTate", "スギ 30×105"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Width);
@@ -70,6 +77,10 @@ TEST(FramingRowsShown, EveryWallPageShowsTheSectionsItsWallsTake) {
     w["cmbWallInp_MW"].Combo.Select(w["cmbWallInp_MW"].Combo.Items.IndexOf("30"));
     panel.LoadWallFramingDefaults();
     EXPECT_EQ(w["cmbWallInp_MW"].Combo.Text, "30");
+    TPanelPage& o = panel.Page(40);
+    o["cmbOpenInp_MaguW"].Combo.Select(o["cmbOpenInp_MaguW"].Combo.Items.IndexOf("45"));
+    panel.LoadOpeningFramingDefaults(false);
+    EXPECT_EQ(o["cmbOpenInp_MaguW"].Combo.Text, "45");
 }
 
 }  // namespace framing_rows_shown_test

@@ -444,6 +444,11 @@ private:
                         std::string_view W, std::string_view H, std::string_view T = {});
     void SelectMaterialPair(int Position, int32_t Code, TComboState& Species, bool Keep, TComboState& Grade);
     void PanelSelectCode(TComboState& Combo, bool FallBack, int Sheet, double Code);
+    // A framing row (Prefix + Zai, Tou, W, H) from the project's codes; a
+    // code the project leaves open keeps the designer's last choice, else
+    // shows the list's first line.
+    void ShowFramingRow(TPanelPage& P, const std::string& Prefix, int Position, int32_t Material, int32_t Width,
+                        int32_t Height);
     void FillWallCodeCombo(TPanelPage& P);
     void FillOpeningLists(bool Always);
     void LoadFixedStartValues();

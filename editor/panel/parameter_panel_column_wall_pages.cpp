@@ -412,13 +412,14 @@ void Openings(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         b.Edit("edtOpenInp_BoxW", "0", 50).Enabled = false;
         b.Edit("edtOpenInp_BoxT", "0", 50).Enabled = false;
         EndBox(b);
-        HideForGood(P, {"grpOpenInp_Magu", "grpOpenInp_MDai", "grpOpenInp_HTate", "grpOpenInp_Btm",
-                        "pnlOpenInp_Rafu", "pnlOpenInp_Hikikomi", "grpOpenInp_Keisan", "grpOpenInp_P",
-                        "grpOpenInp_P2"});
+        // The lintel, sill and mullion rows show the sections the opening's
+        // framing takes; their notch and stud-position boxes are not read.
+        HideForGood(P, {"chkMaguCut", "chkMaguColm", "chkMDaiCut", "chkMDaiColm", "chkOpenInp_HTateM",
+                        "grpOpenInp_Btm", "pnlOpenInp_Rafu", "pnlOpenInp_Hikikomi", "grpOpenInp_Keisan",
+                        "grpOpenInp_P", "grpOpenInp_P2"});
         for (TPanelControl& c : P.Controls())
-            for (const char* g : {"grpOpenInp_Magu", "grpOpenInp_MDai", "grpOpenInp_HTate", "grpOpenInp_Btm",
-                                  "pnlOpenInp_Rafu", "pnlOpenInp_Hikikomi", "grpOpenInp_Keisan", "grpOpenInp_P",
-                                  "grpOpenInp_P2"})
+            for (const char* g : {"grpOpenInp_Btm", "pnlOpenInp_Rafu", "pnlOpenInp_Hikikomi", "grpOpenInp_Keisan",
+                                  "grpOpenInp_P", "grpOpenInp_P2"})
                 if (c.Parent == g) c.HiddenForGood = true;
     }
     {

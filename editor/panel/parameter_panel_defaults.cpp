@@ -230,21 +230,8 @@ void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
     const bool baseKnown = base >= 1 && base <= 5;
     if (baseKnown) fStudBase = static_cast<uint8_t>(base);
 
-    // A size the project leaves open keeps the designer's last choice from
-    // wall to wall, as the brace does; the list's first line (the master's
-    // first section for the member) only when nothing was chosen yet, so
-    // that a wall whose code asks for studs has a section the page shows.
-    auto size = [&](TComboState& c, int sheet, Integer code) {
-        if (code >= 0 || c.ItemIndex < 0) PanelSelectCode(c, true, sheet, code);
-    };
-    auto row = [&](TPanelPage& p, const std::string& zai, const std::string& tou, const std::string& w,
-                   const std::string& h, int pos, const TMemberKeys& k) {
-        TComboState& species = p[zai].Combo;
-        const bool open = k.Material < 0 && species.ItemIndex < 0 && species.Items.Count() > 0;
-        if (open) species.Select(0);
-        SelectMaterialPair(pos, k.Material, species, true, p[tou].Combo);
-        size(p[w].Combo, 1, k.Width);
-        size(p[h].Combo, 2, k.Height);
+    auto row = [&](TPanelPage& p, const std::string& prefix, int pos, const TMemberKeys& k) {
+        ShowFramingRow(p, prefix, pos, k.Material, k.Width, k.Height);
     };
     auto kind = [](TPanelControl& c, Integer k) { c.Combo.Select(k >= 0 && k <= 2 ? k : 0); };
     auto noSelection = [](TPanelPage& p, std::initializer_list<const char*> names) {
@@ -253,8 +240,8 @@ void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
 
     TPanelPage& w = fPages[37];
     if (baseKnown) w.CheckRadio("rdoWallInp_M" + IntToStr(base));
-    row(w, "cmbWallInp_MZai", "cmbWallInp_MTou", "cmbWallInp_MW", "cmbWallInp_MH", 18, stud);
-    row(w, "cmbWallInp_MMZai", "cmbWallInp_MMTou", "cmbWallInp_MMW", "cmbWallInp_MMH", 18, module);
+    row(w, "cmbWallInp_M", 18, stud);
+    row(w, "cmbWallInp_MM", 18, module);
     w["edtWallInp_MPic"].Text = pitch;
     w["chkWallInp_MPicf"].Checked = even;
     w["edtWallInp_MHon"].Text = count;
@@ -276,8 +263,8 @@ void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
 
     TPanelPage& pw = fPages[38];
     if (baseKnown) pw.CheckRadio("rdoWallInp1_Maba" + IntToStr(base));
-    row(pw, "cmbWallInp1_MabaZai", "cmbWallInp1_MabaTou", "cmbWallInp1_MabaW", "cmbWallInp1_MabaH", 18, stud);
-    row(pw, "cmbWallInp1_MMabaZai", "cmbWallInp1_MMabaTou", "cmbWallInp1_MMabaW", "cmbWallInp1_MMabaH", 18, module);
+    row(pw, "cmbWallInp1_Maba", 18, stud);
+    row(pw, "cmbWallInp1_MMaba", 18, module);
     pw["edtWallInp1_MabaPic"].Text = pitch;
     pw["chkWallInp1_MabaPicf"].Checked = even;
     pw["edtWallInp1_MabaHon"].Text = count;
@@ -295,8 +282,8 @@ void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
 
     TPanelPage& g = fPages[51];
     if (baseKnown) g.CheckRadio("rdoWallInp2_M" + IntToStr(base));
-    row(g, "cmbWallInp2_MZai", "cmbWallInp2_MTou", "cmbWallInp2_MW", "cmbWallInp2_MH", 18, stud);
-    row(g, "cmbWallInp2_MMZai", "cmbWallInp2_MMTou", "cmbWallInp2_MMW", "cmbWallInp2_MMH", 18, module);
+    row(g, "cmbWallInp2_M", 18, stud);
+    row(g, "cmbWallInp2_MM", 18, module);
     g["edtWallInp2_MPic"].Text = pitch;
     g["chkWallInp2_MPicf"].Checked = even;
     g["edtWallInp2_MHon"].Text = count;
@@ -305,11 +292,11 @@ void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
     g["chkWallInp2_FlplCut"].Checked = floorCut;
     // The gable wall always gets its head tie: its row shows the section
     // it takes, as the studs' rows do.
-    row(g, "cmbWallInp2_AZai", "cmbWallInp2_ATou", "cmbWallInp2_AW", "cmbWallInp2_AH", 30, tie);
+    row(g, "cmbWallInp2_A", 30, tie);
 
     TPanelPage& s = fPages[58];
-    row(s, "cmbMabaInp_MZai", "cmbMabaInp_MTou", "cmbMabaInp_MW", "cmbMabaInp_MH", 18, stud);
-    row(s, "cmbMabaInp_MMZai", "cmbMabaInp_MMTou", "cmbMabaInp_MMW", "cmbMabaInp_MMH", 18, module);
+    row(s, "cmbMabaInp_M", 18, stud);
+    row(s, "cmbMabaInp_MM", 18, module);
     s["edtMabaInp_MPic"].Text = pitch;
     s["chkMabaInp_MPicf"].Checked = even;
     s["chkMabaInp_MC1"].Checked = upper;
@@ -318,6 +305,21 @@ void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
 
     g["chkWallInp2_Atm"].Checked = tiePlaced;
     noSelection(g, {"cmbWallInp2_FrSiage", "cmbWallInp2_BkSiage", "cmbWallInp2_ZikuGumi"});
+}
+
+// A size the project leaves open keeps the designer's last choice from
+// member to member, as the brace does; the list's first line (the master's
+// first section for the member) only when nothing was chosen yet, so that
+// a member the page places has a section the page shows.
+void TPF301::ShowFramingRow(TPanelPage& P, const std::string& Prefix, int Position, int32_t Material, int32_t Width,
+                            int32_t Height) {
+    TComboState& species = P[Prefix + "Zai"].Combo;
+    if (Material < 0 && species.ItemIndex < 0 && species.Items.Count() > 0) species.Select(0);
+    SelectMaterialPair(Position, Material, species, true, P[Prefix + "Tou"].Combo);
+    for (const auto& [name, sheet, code] : {std::tuple{"W", 1, Width}, std::tuple{"H", 2, Height}}) {
+        TComboState& c = P[Prefix + name].Combo;
+        if (code >= 0 || c.ItemIndex < 0) PanelSelectCode(c, true, sheet, code);
+    }
 }
 
 void TPF301::LoadOpeningFramingDefaults(bool BeamMaterials, int32_t, int32_t) {
@@ -346,20 +348,16 @@ void TPF301::LoadOpeningFramingDefaults(bool BeamMaterials, int32_t, int32_t) {
     byObject(pw["cmbWallInp1_MDaiW"].Combo, sill.Width);
     byObject(pw["cmbWallInp1_MDaiH"].Combo, sill.Height);
 
-    SelectMaterialPair(BeamMaterials ? 1 : 22, lintel.Material, o["cmbOpenInp_MaguZai"].Combo, false,
-                       o["cmbOpenInp_MaguTou"].Combo);
-    SelectMaterialPair(BeamMaterials ? 1 : 23, sill.Material, o["cmbOpenInp_MDaiZai"].Combo, false,
-                       o["cmbOpenInp_MDaiTou"].Combo);
-    SelectMaterialPair(24, mullion.Material, o["cmbOpenInp_HTateZai"].Combo, false, o["cmbOpenInp_HTateTou"].Combo);
-    o["chkOpenInp_Magu"].Checked = lintelOn;
-    byObject(o["cmbOpenInp_MaguW"].Combo, lintel.Width);
-    byObject(o["cmbOpenInp_MaguH"].Combo, lintel.Height);
-    o["chkOpenInp_MDai"].Checked = sillOn;
-    byObject(o["cmbOpenInp_MDaiW"].Combo, sill.Width);
-    byObject(o["cmbOpenInp_MDaiH"].Combo, sill.Height);
-    o["chkOpenInp_HTate"].Checked = mullionOn;
-    byObject(o["cmbOpenInp_HTateW"].Combo, mullion.Width);
-    byObject(o["cmbOpenInp_HTateH"].Combo, mullion.Height);
+    // The opening's framing rows show the sections its members take.
+    const std::tuple<const char*, const char*, bool, int, TMemberKeys> rows[] = {
+        {"cmbOpenInp_Magu", "chkOpenInp_Magu", lintelOn, BeamMaterials ? 1 : 22, lintel},
+        {"cmbOpenInp_MDai", "chkOpenInp_MDai", sillOn, BeamMaterials ? 1 : 23, sill},
+        {"cmbOpenInp_HTate", "chkOpenInp_HTate", mullionOn, 24, mullion}};
+    for (const auto& [prefix, box, on, pos, k] : rows) {
+        ShowFramingRow(o, prefix, pos, k.Material, k.Width, k.Height);
+        o[box].Checked = on;
+        chkOpenInp_MaguClick(box);
+    }
     o["chkMaguCut"].Checked = lintelCut;
     o["chkMDaiCut"].Checked = sillCut;
     o.CheckRadio("rdoOpenInp_BtmA");

@@ -142,7 +142,10 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
     } else {
         V.HeightBase = static_cast<uint8_t>(zbase);
     }
-    V.Lintel = V.Sill = V.Mullion = 0;
+    // The framing boxes the page shows: an opening gets the members they ask for.
+    V.Lintel = p["chkOpenInp_Magu"].Checked;
+    V.Sill = p["chkOpenInp_MDai"].Checked;
+    V.Mullion = p["chkOpenInp_HTate"].Checked;
     auto member = [&](const char* pre, int32_t& m, int32_t& w, int32_t& h) {
         const std::string s(pre);
         const TPanelMember r = ReadMemberRow(p, s + "Zai", s + "Tou", s + "W", s + "H");

@@ -372,8 +372,8 @@ TEST_F(ColumnWallPages, EveryFilledReaderGivesItsValuesBack) {
         {"ReadColmDeFlg", same(&TPF301::ReadColmDeFlg, corner, none)},
         {"ReadHokyoColm", same(&TPF301::ReadHokyoColm, reinforcement, none)},
         {"ReadOpenInp", same(&TPF301::ReadOpenInp, opening, [](TOpeningValues& w) {
+             // The lintel, sill and mullion boxes come back as shown.
              w.LintelColumnNotch = w.SillColumnNotch = 255;
-             w.Lintel = w.Sill = w.Mullion = 0;
              w.Rough = w.MullionAtStud = w.PullIn = 0;
              w.Shutter = 0, w.ShutterPosition = 0, w.OpeningKind = 0;
              w.Pocket = w.PocketInside = w.PocketRight = 0, w.PocketWidth = w.PocketThickness = 0;
