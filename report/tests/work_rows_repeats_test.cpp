@@ -120,6 +120,23 @@ TEST(WorkRowRepeats, MaterialRowsJoinTheFirstStandingRow) {
     EXPECT_EQ(w.Zairyou.GetItem(2)->Text(1), "B");
 }
 
+// Roofing rows: 1.0; 1.00005 (goes: within 1e-4 of the first); 1.0002
+// (stays); the first again on storey 2, and with a missing master row
+// said (both stay).
+TEST(WorkRowRepeats, RoofingRowsDropRepeats) {
+    TStatement_Work w;
+    const std::tuple<uint8_t, double, const char*> rows[] = {
+        {1, 1.0, ""}, {1, 1.00005, ""}, {1, 1.0002, ""}, {2, 1.0, ""}, {1, 1.0, "なし"}};
+    for (const auto& [storey, value, missing] : rows)
+        w.Fuki.GetItem(w.Fuki.AddRow(storey, "瓦", 0, {value}))->MissingRow = missing;
+    MergeAndSortWorkRows(Model(), w, cAllowableReportMode, kTableRoofing);
+    ASSERT_EQ(w.Fuki.Count(), 4);
+    EXPECT_DOUBLE_EQ(w.Fuki.GetItem(0)->Value(1), 1.0);
+    EXPECT_DOUBLE_EQ(w.Fuki.GetItem(1)->Value(1), 1.0002);
+    EXPECT_EQ(w.Fuki.GetItem(2)->Floor, 2);
+    EXPECT_EQ(w.Fuki.GetItem(3)->MissingRow, "なし");
+}
+
 }  // namespace
 
 }  // namespace work_rows_repeats_test

@@ -107,6 +107,27 @@ void KeepRows(TList& L, const std::vector<bool>& Stays) {
     while (L.Count() > to) L.Delete(L.Count() - 1);
 }
 
+// Each row that repeats an earlier row that stays (Same, within the
+// tolerance; its exact fields are those KeyOf appends) is handed to Join
+// with that row and goes.
+template <class TList, class TKeyOf, class TSame, class TJoin>
+void DropRepeatedRows(TList& L, TKeyOf KeyOf, TSame Same, TJoin Join) {
+    const std::vector<bool> exact = ExactValueFields(L, [](const auto& R) -> const auto& { return R.Value; });
+    TKeptByKey kept;
+    std::vector<bool> stays(static_cast<size_t>(L.Count()), true);
+    for (int j = 0; j < L.Count(); ++j) {
+        const auto& row = *L.GetItem(j);
+        std::string key;
+        KeyOf(key, row);
+        AppendExactValues(key, row.Value, exact);
+        const int i = FirstSameKept(kept, std::move(key), j, [&](int I) { return Same(*L.GetItem(I), row); });
+        if (i < 0) continue;
+        Join(*L.GetItem(i), row);
+        stays[static_cast<size_t>(j)] = false;
+    }
+    KeepRows(L, stays);
+}
+
 // Order holds the rows' first places in the order they take.
 template <class TList>
 void PlaceInOrder(TList& L, const std::vector<int32_t>& Order) {
@@ -147,20 +168,7 @@ void AppendMaterialKey(std::string& Key, const TStatement_Work_Zairyou& R) {
 
 // Each row joins the first earlier row that stays and is the same material.
 void MergeMaterials(TList_Statement_Work_Zairyou& L) {
-    const std::vector<bool> exact = ExactValueFields(L, [](const auto& R) -> const auto& { return R.Value; });
-    TKeptByKey kept;
-    std::vector<bool> stays(static_cast<size_t>(L.Count()), true);
-    for (int j = 0; j < L.Count(); ++j) {
-        const TStatement_Work_Zairyou& row = *L.GetItem(j);
-        std::string key;
-        AppendMaterialKey(key, row);
-        AppendExactValues(key, row.Value, exact);
-        const int i = FirstSameKept(kept, std::move(key), j, [&](int I) { return SameMaterial(*L.GetItem(I), row); });
-        if (i < 0) continue;
-        L.GetItem(i)->Number += row.Number;
-        stays[static_cast<size_t>(j)] = false;
-    }
-    KeepRows(L, stays);
+    DropRepeatedRows(L, AppendMaterialKey, SameMaterial, [](auto& Kept, const auto& Row) { Kept.Number += Row.Number; });
 }
 
 void SortMaterials(TList_Statement_Work_Zairyou& L) {
@@ -309,23 +317,16 @@ std::optional<std::unordered_map<std::string, int32_t>> NaturalRanks(std::vector
 // (the grade texts rank and no two unequal values lie within the
 // tolerance) the exchange sort's order comes in n log n.
 void TidyMembers(const BuildingModel& Building, TList_Statement_Work_Buzai& L) {
-    {
-        const std::vector<bool> exact = ExactValueFields(L, [](const auto& R) -> const auto& { return R.Value; });
-        TKeptByKey kept;
-        std::vector<bool> stays(static_cast<size_t>(L.Count()), true);
-        for (int j = 0; j < L.Count(); ++j) {
-            const TStatement_Work_Buzai& b = *L.GetItem(j);
-            std::string key;
-            AppendKey(key, b.Text1);
-            AppendKey(key, b.Text2);
-            AppendExactValues(key, b.Value, exact);
-            stays[static_cast<size_t>(j)] = FirstSameKept(kept, std::move(key), j, [&](int I) {
-                const auto& a = *L.GetItem(I);
-                return a.Text1 == b.Text1 && a.Text2 == b.Text2 && SameValues(a.Value, b.Value);
-            }) < 0;
-        }
-        KeepRows(L, stays);
-    }
+    DropRepeatedRows(
+        L,
+        [](std::string& Key, const TStatement_Work_Buzai& R) {
+            AppendKey(Key, R.Text1);
+            AppendKey(Key, R.Text2);
+        },
+        [](const TStatement_Work_Buzai& A, const TStatement_Work_Buzai& B) {
+            return A.Text1 == B.Text1 && A.Text2 == B.Text2 && SameValues(A.Value, B.Value);
+        },
+        [](auto&, const auto&) {});
     std::vector<int32_t> category;
     for (int i = 0; i < L.Count(); ++i) category.push_back(ElementSortCategory(Building, L.GetItem(i)->Number));
     const std::vector<bool> exact = ExactValueFields(L, [](const auto& R) -> const auto& { return R.Value; });
@@ -505,16 +506,19 @@ void SortBeams(TList_Statement_Work_Hari& L) {
 }
 
 void DropRepeatedRoofing(TList_Statement_Work_Fuki& L) {
-    for (int i = 0; i < L.Count(); ++i)
-        for (int j = i + 1; j < L.Count();) {
-            const auto& a = *L.GetItem(i);
-            const auto& b = *L.GetItem(j);
-            if (a.Floor == b.Floor && a.Text1 == b.Text1 && a.Flag1 == b.Flag1 && SameValues(a.Value, b.Value) &&
-                a.MissingRow == b.MissingRow)
-                L.Delete(j);
-            else
-                ++j;
-        }
+    DropRepeatedRows(
+        L,
+        [](std::string& Key, const TStatement_Work_Fuki& R) {
+            Key += static_cast<char>(R.Floor);
+            Key += static_cast<char>(R.Flag1);
+            AppendKey(Key, R.Text1);
+            AppendKey(Key, R.MissingRow);
+        },
+        [](const TStatement_Work_Fuki& A, const TStatement_Work_Fuki& B) {
+            return A.Floor == B.Floor && A.Text1 == B.Text1 && A.Flag1 == B.Flag1 && SameValues(A.Value, B.Value) &&
+                   A.MissingRow == B.MissingRow;
+        },
+        [](auto&, const auto&) {});
 }
 
 }  // namespace
