@@ -1,8 +1,11 @@
 #include "report/filler/kinds/work_rows_sort.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <numeric>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
+#include "geometry/exchange_sort.h"
+#include "report/filler/rows/index_sorts.h"
 #include "report/filler/rows/natural_compare.h"
 #include "report/filler/kinds/report_table_kinds.h"
 #include "report/tables/report_work.h"
@@ -41,6 +46,107 @@ void ExchangeSort(TList& List, TAfter After) {
             if (After(*List.GetItem(i), *List.GetItem(j))) List.Exchange(i, j);
 }
 
+// Rows that repeat an earlier one are found through a key of their exact
+// fields; the values, compared within a tolerance, join the key only for a
+// field whose values no tolerance could join unless they are equal.
+using TKeptByKey = std::unordered_map<std::string, std::vector<int>>;
+
+void AppendKey(std::string& Key, const std::string& S) {
+    Key += std::to_string(S.size());
+    Key += ':';
+    Key += S;
+}
+
+void AppendKey(std::string& Key, double V) {
+    if (V == 0) V = 0;  // -0 as 0
+    char bytes[sizeof V];
+    std::memcpy(bytes, &V, sizeof V);
+    Key.append(bytes, sizeof V);
+}
+
+void AppendKey(std::string& Key, int32_t V) { AppendKey(Key, static_cast<double>(V)); }
+
+// For each value field (1-based) of the rows: whether its values compare
+// within cEps exactly as they do plainly.
+template <class TList, class TValuesOf>
+std::vector<bool> ExactValueFields(const TList& L, TValuesOf ValuesOf) {
+    using TFields = std::remove_cvref_t<decltype(ValuesOf(*L.GetItem(0)))>;
+    std::vector<bool> exact(TFields::cCount + 1, false);
+    std::vector<double> column;
+    for (int k = 1; k <= TFields::cCount; ++k) {
+        column.clear();
+        for (int i = 0; i < L.Count(); ++i) column.push_back(ValuesOf(*L.GetItem(i))(k));
+        exact[static_cast<size_t>(k)] = ExactUnderTolerance(column, cEps);
+    }
+    return exact;
+}
+
+template <class TFields>
+void AppendExactValues(std::string& Key, const TFields& Values, const std::vector<bool>& Exact) {
+    for (int k = 1; k <= TFields::cCount; ++k)
+        if (Exact[static_cast<size_t>(k)]) AppendKey(Key, Values(k));
+}
+
+// The first entry kept under Key that Same holds for; none when no such
+// entry is kept, and then Entry is.
+template <class TSame>
+int FirstSameKept(TKeptByKey& Kept, std::string&& Key, int Entry, TSame Same) {
+    std::vector<int>& same = Kept[std::move(Key)];
+    for (int k : same)
+        if (Same(k)) return k;
+    same.push_back(Entry);
+    return -1;
+}
+
+// The rows that stay move up in their order, the others go from the end.
+template <class TList>
+void KeepRows(TList& L, const std::vector<bool>& Stays) {
+    int to = 0;
+    for (int from = 0; from < L.Count(); ++from)
+        if (Stays[static_cast<size_t>(from)]) L.Exchange(to++, from);
+    while (L.Count() > to) L.Delete(L.Count() - 1);
+}
+
+// Each row that repeats an earlier row that stays (Same, within the
+// tolerance; its exact fields are those KeyOf appends) is handed to Join
+// with that row and goes.
+template <class TList, class TKeyOf, class TSame, class TJoin>
+void DropRepeatedRows(TList& L, TKeyOf KeyOf, TSame Same, TJoin Join) {
+    const std::vector<bool> exact = ExactValueFields(L, [](const auto& R) -> const auto& { return R.Value; });
+    TKeptByKey kept;
+    std::vector<bool> stays(static_cast<size_t>(L.Count()), true);
+    for (int j = 0; j < L.Count(); ++j) {
+        const auto& row = *L.GetItem(j);
+        std::string key;
+        KeyOf(key, row);
+        AppendExactValues(key, row.Value, exact);
+        const int i = FirstSameKept(kept, std::move(key), j, [&](int I) { return Same(*L.GetItem(I), row); });
+        if (i < 0) continue;
+        Join(*L.GetItem(i), row);
+        stays[static_cast<size_t>(j)] = false;
+    }
+    KeepRows(L, stays);
+}
+
+// Order holds the rows' first places in the order they take.
+template <class TList>
+void PlaceInOrder(TList& L, const std::vector<int32_t>& Order) {
+    // Where each first place's row is now, and which first place is where.
+    std::vector<int32_t> at(Order.size()), from(Order.size());
+    std::iota(at.begin(), at.end(), 0);
+    std::iota(from.begin(), from.end(), 0);
+    for (size_t p = 0; p < Order.size(); ++p) {
+        const int32_t q = at[static_cast<size_t>(Order[p])];
+        if (q == static_cast<int32_t>(p)) continue;
+        L.Exchange(static_cast<int>(p), q);
+        const int32_t moved = from[p];
+        from[static_cast<size_t>(q)] = moved;
+        at[static_cast<size_t>(moved)] = q;
+        from[p] = Order[p];
+        at[static_cast<size_t>(Order[p])] = static_cast<int32_t>(p);
+    }
+}
+
 // ---- material rows
 
 bool SameMaterial(const TStatement_Work_Zairyou& A, const TStatement_Work_Zairyou& B) {
@@ -55,16 +161,14 @@ int CompareMaterialTexts(const TStatement_Work_Zairyou& A, const TStatement_Work
     return 0;
 }
 
+void AppendMaterialKey(std::string& Key, const TStatement_Work_Zairyou& R) {
+    for (int t = 1; t <= 4; ++t) AppendKey(Key, R.Text(t));
+    Key += static_cast<char>(R.Kind);
+}
+
+// Each row joins the first earlier row that stays and is the same material.
 void MergeMaterials(TList_Statement_Work_Zairyou& L) {
-    for (int i = 0; i < L.Count(); ++i)
-        for (int j = i + 1; j < L.Count();) {
-            if (SameMaterial(*L.GetItem(i), *L.GetItem(j))) {
-                L.GetItem(i)->Number += L.GetItem(j)->Number;
-                L.Delete(j);
-            } else {
-                ++j;
-            }
-        }
+    DropRepeatedRows(L, AppendMaterialKey, SameMaterial, [](auto& Kept, const auto& Row) { Kept.Number += Row.Number; });
 }
 
 void SortMaterials(TList_Statement_Work_Zairyou& L) {
@@ -75,16 +179,7 @@ void SortMaterials(TList_Statement_Work_Zairyou& L) {
 // share exactly (their values agree only within a tolerance).
 std::string MaterialGroupKey(const TList_Statement_Work_Zairyou& L, int First, int Size) {
     std::string key;
-    for (int k = 0; k < Size; ++k) {
-        const TStatement_Work_Zairyou& r = *L.GetItem(First + k);
-        for (int t = 1; t <= 4; ++t) {
-            const std::string& s = r.Text(t);
-            key += std::to_string(s.size());
-            key += ':';
-            key += s;
-        }
-        key += static_cast<char>(r.Kind);
-    }
+    for (int k = 0; k < Size; ++k) AppendMaterialKey(key, *L.GetItem(First + k));
     return key;
 }
 
@@ -113,11 +208,7 @@ void FoldMaterialGroups(TList_Statement_Work_Zairyou& L, int Size, bool Sort) {
             stays[size_t(j + k)] = false;
         }
     }
-    // The rows that stay move up in their order, the others go from the end.
-    int to = 0;
-    for (int from = 0; from < L.Count(); ++from)
-        if (stays[size_t(from)]) L.Exchange(to++, from);
-    while (L.Count() > to) L.Delete(L.Count() - 1);
+    KeepRows(L, stays);
     const auto whole = [&] { return L.Count() - L.Count() % Size; };
     if (!Sort) return;
     for (int i = 0; i + Size <= whole(); i += Size)
@@ -198,18 +289,65 @@ void FoldHeadGroups(TList_Statement_Work_Zairyou& L) {
 
 // ---- member rows
 
-void TidyMembers(const BuildingModel& Building, TList_Statement_Work_Buzai& L) {
-    for (int i = 0; i < L.Count(); ++i)
-        for (int j = i + 1; j < L.Count();) {
-            const auto& a = *L.GetItem(i);
-            const auto& b = *L.GetItem(j);
-            if (a.Text1 == b.Text1 && a.Text2 == b.Text2 && SameValues(a.Value, b.Value))
-                L.Delete(j);
-            else
-                ++j;
+// The texts' ranks by NaturalCompare (equal ones one rank), when it orders
+// them as a strict weak order does; none otherwise or for too many texts.
+std::optional<std::unordered_map<std::string, int32_t>> NaturalRanks(std::vector<std::string> Texts) {
+    constexpr size_t cMostTexts = 1000;
+    std::sort(Texts.begin(), Texts.end());
+    Texts.erase(std::unique(Texts.begin(), Texts.end()), Texts.end());
+    if (Texts.size() > cMostTexts) return std::nullopt;
+    const size_t n = Texts.size();
+    for (size_t i = 0; i + 1 < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (NaturalCompare(Texts[i], Texts[j]) > 0) std::swap(Texts[i], Texts[j]);
+    std::vector<int32_t> rank(n, 0);
+    for (size_t i = 1; i < n; ++i) rank[i] = rank[i - 1] + (NaturalCompare(Texts[i - 1], Texts[i]) != 0 ? 1 : 0);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j) {
+            const int c = NaturalCompare(Texts[i], Texts[j]);
+            if ((c < 0) != (rank[i] < rank[j]) || (c > 0) != (rank[i] > rank[j])) return std::nullopt;
         }
+    std::unordered_map<std::string, int32_t> ranks;
+    for (size_t i = 0; i < n; ++i) ranks.emplace(Texts[i], rank[i]);
+    return ranks;
+}
+
+// Drops each row that repeats an earlier one that stays, then orders by
+// category, grade text and values. Where the order is a strict weak one
+// (the grade texts rank and no two unequal values lie within the
+// tolerance) the exchange sort's order comes in n log n.
+void TidyMembers(const BuildingModel& Building, TList_Statement_Work_Buzai& L) {
+    DropRepeatedRows(
+        L,
+        [](std::string& Key, const TStatement_Work_Buzai& R) {
+            AppendKey(Key, R.Text1);
+            AppendKey(Key, R.Text2);
+        },
+        [](const TStatement_Work_Buzai& A, const TStatement_Work_Buzai& B) {
+            return A.Text1 == B.Text1 && A.Text2 == B.Text2 && SameValues(A.Value, B.Value);
+        },
+        [](auto&, const auto&) {});
     std::vector<int32_t> category;
     for (int i = 0; i < L.Count(); ++i) category.push_back(ElementSortCategory(Building, L.GetItem(i)->Number));
+    const std::vector<bool> exact = ExactValueFields(L, [](const auto& R) -> const auto& { return R.Value; });
+    std::vector<std::string> grades;
+    for (int i = 0; i < L.Count(); ++i) grades.push_back(L.GetItem(i)->Text2);
+    const auto ranks = NaturalRanks(std::move(grades));
+    if (ranks && std::all_of(exact.begin() + 1, exact.end(), [](bool E) { return E; })) {
+        std::vector<int32_t> rank;
+        for (int i = 0; i < L.Count(); ++i) rank.push_back(ranks->at(L.GetItem(i)->Text2));
+        const std::vector<int32_t> order = ExchangeSortStrictWeak(L.Count(), [&](int32_t A, int32_t B) {
+            if (category[size_t(A)] != category[size_t(B)]) return category[size_t(A)] < category[size_t(B)];
+            if (rank[size_t(A)] != rank[size_t(B)]) return rank[size_t(A)] < rank[size_t(B)];
+            const auto& a = L.GetItem(A)->Value;
+            const auto& b = L.GetItem(B)->Value;
+            for (int k = 1; k <= 5; ++k)
+                if (a(k) != b(k)) return a(k) < b(k);
+            return false;
+        });
+        PlaceInOrder(L, order);
+        return;
+    }
     for (int i = 0; i + 1 < L.Count(); ++i)
         for (int j = i + 1; j < L.Count(); ++j) {
             const auto& a = *L.GetItem(i);
@@ -282,28 +420,40 @@ void RestyleKatei(TList_Statement_Work_Katei& L) {
     }
 }
 
+// A group that repeats an earlier one that stays goes. The groups are
+// those a walk from the top finds; taking whole groups out leaves the
+// others as they were.
 void FoldAndNumberKatei(TList_Statement_Work_Katei& L) {
-    for (int i = 0; i < L.Count();) {
-        if (!IsKateiHead(*L.GetItem(i))) {
-            ++i;
+    const std::vector<bool> exact = ExactValueFields(L, [](const auto& R) -> const auto& { return R.Value; });
+    TKeptByKey kept;
+    std::vector<bool> stays(static_cast<size_t>(L.Count()), true);
+    for (int j = 0; j < L.Count();) {
+        if (!IsKateiHead(*L.GetItem(j))) {
+            ++j;
             continue;
         }
-        const int n = KateiGroupRows(L, i);
-        for (int j = i + n; j < L.Count();) {
-            if (!IsKateiHead(*L.GetItem(j))) {
-                ++j;
-                continue;
-            }
-            const int m = KateiGroupRows(L, j);
-            bool same = m == n && L.GetItem(j)->Int(5) == L.GetItem(i)->Int(5);
-            for (int k = 0; k < n && same; ++k) same = SameKatei(*L.GetItem(i + k), *L.GetItem(j + k));
-            if (same)
-                for (int k = m - 1; k >= 0; --k) L.Delete(j + k);
-            else
-                j += m;
+        const int m = KateiGroupRows(L, j);
+        std::string key;
+        AppendKey(key, m);
+        for (int k = 0; k < m; ++k) {
+            const TStatement_Work_Katei& r = *L.GetItem(j + k);
+            key += static_cast<char>(r.Kind);
+            for (int f = 1; f <= 3; ++f) key += static_cast<char>(r.Flag(f));
+            for (int t = 2; t <= 5; ++t) AppendKey(key, r.Int(t));
+            for (int t = 1; t <= 3; ++t) AppendKey(key, r.Text(t));
+            AppendExactValues(key, r.Value, exact);
         }
-        i += n;
+        const int i = FirstSameKept(kept, std::move(key), j, [&](int I) {
+            if (KateiGroupRows(L, I) != m || L.GetItem(I)->Int(5) != L.GetItem(j)->Int(5)) return false;
+            for (int k = 0; k < m; ++k)
+                if (!SameKatei(*L.GetItem(I + k), *L.GetItem(j + k))) return false;
+            return true;
+        });
+        if (i >= 0)
+            for (int k = 0; k < m; ++k) stays[static_cast<size_t>(j + k)] = false;
+        j += m;
     }
+    KeepRows(L, stays);
     int32_t number = 0;
     for (int i = 0; i < L.Count();) {
         if (!IsKateiHead(*L.GetItem(i))) {
@@ -356,16 +506,19 @@ void SortBeams(TList_Statement_Work_Hari& L) {
 }
 
 void DropRepeatedRoofing(TList_Statement_Work_Fuki& L) {
-    for (int i = 0; i < L.Count(); ++i)
-        for (int j = i + 1; j < L.Count();) {
-            const auto& a = *L.GetItem(i);
-            const auto& b = *L.GetItem(j);
-            if (a.Floor == b.Floor && a.Text1 == b.Text1 && a.Flag1 == b.Flag1 && SameValues(a.Value, b.Value) &&
-                a.MissingRow == b.MissingRow)
-                L.Delete(j);
-            else
-                ++j;
-        }
+    DropRepeatedRows(
+        L,
+        [](std::string& Key, const TStatement_Work_Fuki& R) {
+            Key += static_cast<char>(R.Floor);
+            Key += static_cast<char>(R.Flag1);
+            AppendKey(Key, R.Text1);
+            AppendKey(Key, R.MissingRow);
+        },
+        [](const TStatement_Work_Fuki& A, const TStatement_Work_Fuki& B) {
+            return A.Floor == B.Floor && A.Text1 == B.Text1 && A.Flag1 == B.Flag1 && SameValues(A.Value, B.Value) &&
+                   A.MissingRow == B.MissingRow;
+        },
+        [](auto&, const auto&) {});
 }
 
 }  // namespace
