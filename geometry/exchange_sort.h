@@ -93,7 +93,7 @@ std::vector<uint32_t> ExchangeSortOrder(std::vector<int64_t>& Keys);
 //             if (Class[Order[q]] < Class[Order[p]]) swap(Order[p], Order[q]);
 //
 // from the identity, in n log n however many swaps the loop makes: the
-// places of the original entries in their final order. Entries of one
+// places of the entries as given, in their final order. Entries of one
 // class end in the order the loop gives them among the entries of their
 // class and below (the others never reach between them), and there the
 // first entry of the class moves behind its class's run each time one
