@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
+#include "machining/building_nc_output.h"
 #include "platform/files.h"
+#include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "tests/support/declining_user.h"
@@ -255,6 +258,53 @@ TEST_F(SettingsValueFit, ValuesNoFieldHoldsAreSaidAtTheOpenAndNoWriterStoresOver
         OpenProjectFolder("");
         SaveFileBytes(path, shipped);
     }
+}
+
+// The machine settings file edited by hand while the project is open: NC出力
+// and the one-member check read it at their start, and a value no field of
+// its page holds would go out as its default. NC出力 refuses, naming the
+// file, the section, the key and the value, and writes nothing; with the
+// file put back it writes the members.
+TEST_F(SettingsValueFit, NcOutputRefusesAMachineSettingsValueItsFieldCannotHold) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    // A maker this installation writes for, so the output is not refused
+    // for want of one.
+    {
+        TStringList maker;
+        maker.LoadFromFile(gMastDir + "/NCMaker.ini");
+        for (int i = 0; i < maker.Count(); ++i)
+            if (maker[i].rfind("会社名=", 0) == 0) maker.Put(i, "会社名=城南製作所");
+        maker.SaveToFile(gMastDir + "/NCMaker.ini");
+    }
+    const std::string path = gIniMFile;
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    std::string text = shipped;
+    SetValue(text, "ホゾ設定", "間柱横ｻｲｽﾞ", "1e400");
+    SaveFileBytes(path, text);
+    const std::filesystem::path nc = PathToUtf8(Folder() + "/" + cNcOutputFolderName);
+    std::error_code ec;
+    std::filesystem::remove_all(nc, ec);
+
+    QAction* out = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+    ASSERT_TRUE(out && out->isEnabled());
+    user.Play([out] { out->trigger(); });
+    EXPECT_TRUE(user.Said("NC出力は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。")) << user.All();
+    EXPECT_TRUE(user.Said(path)) << user.All();
+    EXPECT_TRUE(user.Said("[ホゾ設定] 間柱横ｻｲｽﾞ=1e400")) << user.All();
+    EXPECT_FALSE(user.Said("部材のNCデータを出力しました")) << user.All();
+    EXPECT_FALSE(std::filesystem::exists(nc, ec)) << "NC出力 wrote its folder";
+    EXPECT_EQ(LoadFileBytes(path), text);
+
+    SaveFileBytes(path, shipped);
+    user.Play([out] { out->trigger(); });
+    EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+    EXPECT_TRUE(std::filesystem::exists(nc, ec));
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
 }
 
 // The joint names' section ends the file; a cut at a line end among its

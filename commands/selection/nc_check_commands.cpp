@@ -33,8 +33,12 @@ const std::vector<Byte> kPickKinds = {1,  88, 89, 2,  17, 18,  15,  21,  19, 20,
 int32_t& PickIdx(TInpVar& V) { return V.Pick1; }
 
 void RunCheck(const BuildingModel& Building, int32_t OfsId) {
-    RemoveLastNcCheckFolder();
     TNCSet set(gMastDir, gIniSFile, gIniMFile);
+    if (const std::string why = set.MachineEnvRefusal("NCCheck １部材"); !why.empty()) {
+        MessageDlg(why, mtError, {mbOK});
+        return;
+    }
+    RemoveLastNcCheckFolder();
     TErrorEnvSet env;
     {
         std::unique_ptr<TMemIniFile> ini;

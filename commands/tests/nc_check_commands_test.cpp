@@ -177,6 +177,28 @@ TEST_F(NcCheckCommand, APickedBeamRunsTheStepsInOrderIntoItsOwnFolder) {
     for (uint8_t r : Results()) EXPECT_EQ(r, 0);
 }
 
+// A value of the machine settings file no field holds would be checked as
+// its default: the check refuses, naming the file and the value, and runs
+// no step.
+TEST_F(NcCheckCommand, AMachineSettingsValueNoFieldHoldsRefusesTheCheck) {
+    TStringList machine;
+    machine.Add("[ホゾ設定]");
+    machine.Add("Count=0");
+    machine.Add("間柱横ｻｲｽﾞ=1e400");
+    machine.SaveToFile(gIniMFile);
+    H.Start(cOpNCCheckOne);
+    H.Click({100000, 364000});
+    EXPECT_TRUE(gSteps.empty());
+    EXPECT_TRUE(gWritten.empty());
+    ASSERT_EQ(H.Messages().size(), 1u);
+    const std::string said = H.Messages()[0];
+    EXPECT_EQ(said.rfind("NCCheck １部材は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。", 0), 0u)
+        << said;
+    EXPECT_NE(said.find(gIniMFile), std::string::npos) << said;
+    EXPECT_NE(said.find("[ホゾ設定] 間柱横ｻｲｽﾞ=1e400"), std::string::npos) << said;
+    EXPECT_TRUE(fHosted.empty());
+}
+
 TEST_F(NcCheckCommand, TwoMembersInReachOfferTheMenuAndTheChoiceRunsTheCheck) {
     const int32_t second = AddShownBeam(365000);
     H.Start(cOpNCCheckOne);

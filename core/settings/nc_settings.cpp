@@ -106,6 +106,20 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
         if (!v.empty()) PrintAbbrevs.Add(v);
     }
     DropHousingMinRest = static_cast<double>(StrToInner100(env.ReadString("柱落とし大入れ", "残し幅", "30")));
+    // Inside the hold the sets and the tenon page read this same parse, so
+    // its list holds what they could not read too.
+    MachineEnvFile = MachineEnvPath;
+    MachineEnvUnfit = env.UnfitValues();
+}
+
+std::string TNCSet::MachineEnvRefusal(const std::string& Caption) const {
+    if (MachineEnvUnfit.empty()) return "";
+    std::string text = Caption +
+                       "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。\n"
+                       "読み込めなかった値の代わりの既定値から作ると、正しくない結果になります。\n\n  " +
+                       MachineEnvFile;
+    for (const std::string& l : MachineEnvUnfit) text += "\n  " + l;
+    return text + "\n\nファイルの値を直してから、もう一度実行してください。";
 }
 
 TArikamaSet& TNCSet::GetArikamaSet(int Number) {

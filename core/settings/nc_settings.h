@@ -52,4 +52,13 @@ public:
 
     // What could not be read and took its default, one Japanese line each.
     std::vector<std::string> LoadProblems;
+
+    // The machine environment file (標準.ini and the like) and its values
+    // no field could hold, "[section] key=value", read as their defaults.
+    std::string MachineEnvFile;
+    std::vector<std::string> MachineEnvUnfit;
+    // Why Caption may not run on these settings, "" when it may: data
+    // made from the defaults standing in for the file's values would be
+    // wrong. Names the file, each value and the way out.
+    std::string MachineEnvRefusal(const std::string& Caption) const;
 };

@@ -151,6 +151,10 @@ void RunNcOutputCommand(const BuildingModel& Building) {
     }
     const bool hadOutput = DirectoryExists(target);
     TNCSet set(gMastDir, gIniSFile, gIniMFile);
+    if (const std::string why = set.MachineEnvRefusal("NC出力"); !why.empty()) {
+        MessageDlg(why, mtError, {mbOK});
+        return;
+    }
     TErrorEnvSet env;
     {
         std::unique_ptr<TMemIniFile> ini;
