@@ -42,6 +42,9 @@ inline int PlacementValue(const TKanaRec& R) { return static_cast<int>(std::lrou
 inline int NailCount(const TKanaRec& R) { return R.SubCount; }
 inline int NailKind(const TKanaRec& R) { return R.SubCount >= 1 ? R.Subs.get(0).Kind : -1; }
 
+// Fixing bytes of a hardware hole.
+constexpr int kFixingBolt = 0, kFixingPin = 2;
+
 inline int HoleKind(const THoleRec& H) { return H.HoleClass; }
 inline int FixingByte(const THoleRec& H) { return H.HoleKind; }
 inline int PositionCode(const THoleRec& H) { return H.SubKind; }

@@ -127,7 +127,7 @@ void TMachineIni::Load(const std::string& MasterDir, const std::string& MakerNam
     NumberedList(ini, MakerName + "_番付コード", BantukeCodeList);
     NumberedList(ini, MakerName + "_柱もたせ", ColmMotaseList);
     HDHoleEndTolerance = Length(ini, MakerName + "_許容範囲", "HD孔端部", "100");
-    BraceMetalName = ini.ReadString(MakerName + "_名称", "筋違い金物", "ｽｼﾞｶｲｶﾅﾓﾉ");
+    BraceMetalName = ini.ReadString(MakerName + "_名称", "筋違い金物", cDefaultBraceMetalName);
     NumberedList(ini, MakerName + "_APS蟻高さ", ApsAriHeights);
     NumberedList(ini, MakerName + "_APS兜高さ", ApsKabutoHeights);
     NumberedList(ini, MakerName + "_APS茶臼高さ", ApsChausuHeights);

@@ -14,6 +14,9 @@ constexpr int cOutputKindCount = 45;
 // The key of output kind i (0..44) in the output switch sections.
 const char* GetOutputKindKey(int Index);
 
+// The brace fitting's name when the maker's settings give none.
+constexpr const char* cDefaultBraceMetalName = "ｽｼﾞｶｲｶﾅﾓﾉ";
+
 class TMachineIni {
 public:
     TMachineIni(const std::string& MasterDir, const std::string& MakerName,
@@ -34,7 +37,7 @@ public:
     std::array<bool, cOutputKindCount> Outputs{};
     TStringList BantukeCodeList, ColmMotaseList;
     double HDHoleEndTolerance = 10000;
-    std::string BraceMetalName = "ｽｼﾞｶｲｶﾅﾓﾉ";
+    std::string BraceMetalName = cDefaultBraceMetalName;
     double ZahoriDiameter = 5000, ZahoriDepth = 500;
     TStringList ApsAriHeights, ApsKabutoHeights, ApsChausuHeights, ApsAriTugiHeights;
     double ApsHousingWidth = 6000, ApsAriNeckDepth = 1800;

@@ -126,6 +126,11 @@ NPK_AT(TKanaRec, Subs, 100); NPK_AT(TKanaRec, Real145, 145); NPK_AT(TKanaRec, Re
 NPK_AT(TKanaRec, Real161, 161);
 
 // One record per host member of a bolt; the records of a bolt share BoltNo.
+// Joint code of the two bolt records of a crossing that carries a column
+// fitting: Params[0] the fitting's code, Params[1] 0, Params[4] the side
+// (1 upper, 0 lower) of the member the fitting belongs to.
+constexpr Byte kBoltCrossingHardware = 1;
+
 struct TBoltRec {
     Integer BoltNo;
     Cardinal Flags;

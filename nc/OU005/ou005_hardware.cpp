@@ -22,6 +22,11 @@
 #include "model/access/member_type_codes.h"
 #include "model/tables/element_records.h"
 #include "core/masters/master_columns.h"
+#include "core/panels/panel_column_wall_values.h"
+#include "core/settings/nc_machine_settings.h"
+#include "core/settings/nc_settings.h"
+#include "model/access/member_access.h"
+#include "model/tables/joint_records.h"
 
 namespace nc_ou005 {
 
@@ -40,11 +45,25 @@ THardwareEntry Entry(const std::string& Code, const std::string& Floor, const st
 
 }  // namespace
 
-void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
+void TOU005Writer::BuildHardwareList(TNCSet& Set, TStringList& Lines) {
     const bool takeOff = RunTallyForNcOutput(fBuilding);
     if (!takeOff) Note(cStockSelectCancelledNote);
 
     const BuildingModel& m = fBuilding;
+    // The column fittings of the crossings: each crossing's two records name
+    // the one member that carries the fitting, whose record alone counts.
+    for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
+        const TBoltRec b = m.Bolts[i];
+        if (b.Code != kBoltCrossingHardware || b.Params.get(1) != 0 || b.Params.get(4) != b.Side) continue;
+        Integer part = 0;
+        if (!gMastColmMetal || !gMastMetal ||
+            !gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Fitting, part, b.Params.get(0)) ||
+            gMastMetal->IndexOfCode(part) < 0)
+            continue;
+        Byte floor = 0;
+        GetMemberFloor(m, b.Host, 0, floor);
+        fItems.push_back({kKanaHardwarePart, floor, gMastMetal->GetNameOfCode(part), 1});
+    }
     std::vector<THardwareEntry> entries;
     const int top = fBuilding.Info.FloorCount + 1;
     for (int s = 1; s <= top; ++s) {
@@ -90,6 +109,29 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
             if (item.Floor == s)
                 AddHardwareEntry(entries,
                                  Entry(item.Kind == kKanaHardwarePart ? "TS" : "DP", floor, item.Name, item.Count));
+
+        // A hold-down counts on the floor of the column it holds: the column
+        // on its host on the host's floor, the column under it one floor down.
+        for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
+            const THoldDownRec d = m.HoldDowns[i];
+            Byte host = 0;
+            GetMemberFloor(m, d.HostID, 0, host);
+            if (!((host == s && d.UpperColumnID > 0) || (host == s + 1 && d.LowerColumnID > 0))) continue;
+            const std::string name = gMastHoleDown ? gMastHoleDown->GetNameOfCode(d.HardwareCode) : std::string();
+            if (!name.empty()) AddHardwareEntry(entries, Entry("HD", floor, name, 1));
+        }
+
+        int braceFittings = 0;
+        for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.FloorLo != s) continue;
+            for (const uint32_t bit : {cBraceFirstSlash, cBraceFirstBack, cBraceSecondSlash, cBraceSecondBack})
+                if ((w.Flags & bit) != 0) braceFittings += 2;  // one at each end of the brace
+        }
+        if (braceFittings > 0)
+            AddHardwareEntry(entries, Entry("MS", floor, Set.MachineIni ? Set.MachineIni->BraceMetalName
+                                                                          : std::string(cDefaultBraceMetalName),
+                                            braceFittings));
 
         if (takeOff && gPreDataList) {
             for (int i = 0; i < gPreDataList->Count(); ++i) {

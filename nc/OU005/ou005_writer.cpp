@@ -177,6 +177,7 @@ void TOU005Writer::PrepareNcOutput(TNCSet&) {
     fItems.clear();
     fNotes.clear();
     fPinSet.reset();
+    fBoltSet.reset();
     InitTallyLists();
     fPrepared = true;
 }
@@ -1078,13 +1079,10 @@ void TOU005Writer::CollectHardwareItems() {
             if (!gMastBeamMetal->GetIntOfCode(TBeamHardwareColumns::Pins, pins, h) || pins <= 0) continue;
             const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
             const int c = (f0 == 2 || f2 == 2) ? 2 : (f0 == 1 || f2 == 1) ? 3 : 0;
-            if (!fPinSet) {
-                fPinSet = std::make_unique<TList_MastGeneral>("\\MastPinSet.CSV");
-                if (!gMetalPath.empty()) fPinSet->LoadFromFolder(gMetalPath);
-            }
-            for (int i = 0; i < fPinSet->Count(); ++i) {
+            const TList_MastGeneral& pinSets = MakerSet(fPinSet, "\\MastPinSet.CSV");
+            for (int i = 0; i < pinSets.Count(); ++i) {
                 using P = TPinSetColumns;
-                const TMastGeneral& row = *fPinSet->Get(i);
+                const TMastGeneral& row = *pinSets.Get(i);
                 if (!(LessEqEps(row.GetInt(P::SizeFrom) * 100.0, K.Width, cTol) &&
                       LessEps(K.Width, row.GetInt(P::SizeTo) * 100.0, cTol)))
                     continue;
@@ -1093,6 +1091,75 @@ void TOU005Writer::CollectHardwareItems() {
                     fItems.push_back({kKanaPin, floor, gMastMetal->GetNameOfCode(row.GetInt(P::Pin)), pins});
                 break;
             }
+        }
+    }
+    HoleFastenerItems();
+}
+
+const TList_MastGeneral& TOU005Writer::MakerSet(std::unique_ptr<TList_MastGeneral>& Set, const char* File) {
+    if (!Set) {
+        Set = std::make_unique<TList_MastGeneral>(File);
+        if (!gMetalPath.empty()) Set->LoadFromFolder(gMetalPath);
+    }
+    return *Set;
+}
+
+void TOU005Writer::HoleFastenerItems() {
+    const TKakoData& K = *fKako;
+    if (!gMastMetal) return;
+    const int floor = K.Floor;
+    const int maker = gMetalMaker ? gMetalMaker->Kind : -1;
+    const int n = std::min<int>(K.HoleCount, 100);
+    for (int i = 1; i <= n; ++i) {
+        const THoleRec hole = K.Holes[i];
+        if (tally_kako::HoleKind(hole) != kHoleHardware) continue;
+        const int joint = tally_kako::FixingByte(hole);
+        if (joint != tally_kako::kFixingBolt && joint != tally_kako::kFixingPin) continue;
+        const int side = hole.Face;
+        const bool deep = fVertical ? (side == 0 || side == 2) : (side == 2 || side == 3);
+        const double size = deep ? K.Height : K.Width;
+        if (joint == tally_kako::kFixingPin) {
+            int c = 0;
+            if (fVertical) {
+                const int a = SideFlag(floor, side == 1 || side == 3 ? 1 : 0);
+                const int b = SideFlag(floor, side == 1 || side == 3 ? 3 : 2);
+                c = (a == 1 || b == 1) ? 3 : (a == 2 || b == 2) ? 2 : 0;
+            } else {
+                const int v = SideFlag(1, 0) | SideFlag(1, 2);
+                c = v == 1 ? 3 : v == 2 ? 2 : 0;
+            }
+            const TList_MastGeneral& pinSets = MakerSet(fPinSet, "\\MastPinSet.CSV");
+            for (int r = 0; r < pinSets.Count(); ++r) {
+                using P = TPinSetColumns;
+                const TMastGeneral& row = *pinSets.Get(r);
+                if (!(row.GetInt(P::SizeFrom) * 100.0 <= size && size < row.GetInt(P::SizeTo) * 100.0) ||
+                    row.GetInt(P::Finish) != c)
+                    continue;
+                if (gMastMetal->IndexOfCode(row.GetInt(P::Pin)) >= 0)
+                    fItems.push_back({kKanaPin, floor, gMastMetal->GetNameOfCode(row.GetInt(P::Pin)), 1});
+                break;
+            }
+            continue;
+        }
+        // Makers of type 0 and 2 counterbore every bolt.
+        int b = maker == 0 || maker == 2 ? 1 : (hole.Counterbore > 0 ? 1 : 0);
+        static constexpr int cFacing[4] = {2, 3, 0, 1};
+        const int facing = fVertical ? SideFlag(floor, side >= 0 && side <= 3 ? cFacing[side] : 2)
+                                     : SideFlag(1, side == 2 ? 0 : 2);
+        if (facing == 1 || tally_kako::InsulationMark(hole) == 2) b = 2;
+        const int kind = tally_kako::BoltKind(hole);
+        if (kind == 1) b = 0;
+        const TList_MastGeneral& boltSets = MakerSet(fBoltSet, "\\MastBoltSet.CSV");
+        for (int r = 0; r < boltSets.Count(); ++r) {
+            using B = TBoltSetColumns;
+            const TMastGeneral& row = *boltSets.Get(r);
+            if (!(LessEqEps(row.GetInt(B::SizeFrom) * 100.0, size, cTol) &&
+                  LessEps(size, row.GetInt(B::SizeTo) * 100.0, cTol)) ||
+                row.GetInt(B::BothSides) != kind || row.GetInt(B::Counterbore) != b)
+                continue;
+            if (gMastMetal->IndexOfCode(row.GetInt(B::Bolt)) >= 0)
+                fItems.push_back({kKanaBolt, floor, gMastMetal->GetNameOfCode(row.GetInt(B::Bolt)), 1});
+            break;
         }
     }
 }

@@ -103,6 +103,10 @@ private:
     void RoofCutRecord();
     void BargeAndFasciaEnd(int End);
     void CollectHardwareItems();
+    // The bolts and pins of the member's hardware holes.
+    void HoleFastenerItems();
+    // A set master of the hardware maker's folder, read once a run.
+    static const TList_MastGeneral& MakerSet(std::unique_ptr<TList_MastGeneral>& Set, const char* File);
 
     void BuildHardwareList(TNCSet& Set, TStringList& Lines);
 
@@ -115,7 +119,7 @@ private:
     std::vector<std::string> fNotes;
     char fLetter = 0;
     std::array<std::array<int, 4>, 6> fMarks{};
-    std::unique_ptr<TList_MastGeneral> fPinSet;  // the hardware maker's pin sets, read once a run
+    std::unique_ptr<TList_MastGeneral> fPinSet, fBoltSet;  // the hardware maker's pin and bolt sets
 };
 
 }  // namespace nc_ou005
