@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <array>
 #include <vector>
@@ -32,6 +33,8 @@
 #include "tally/tally_services.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
+#include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 
 namespace ou005_writer_test {
 
@@ -716,6 +719,198 @@ TEST_F(OU005Writer, PinsOfBeamEndHardwareFromTheMakersPinSets) {
     Run({&beam.Get(), &wide.Get()}, 0);
     // Two pins at each end of the 105 mm beam (90 <= 105 < 120, no face marks).
     EXPECT_EQ(Bytes("ABC12345.HGD"), "ABC12345,DP,,,0.00,0.00,0.00,1,羽子板ボルト,4\r\n");
+}
+
+// The maker's bolt and pin sets as its master editor writes them: pins by
+// member size and finish class (種類), bolts by size, sides (金物) and
+// counterbore class (座彫); each names a fitting of the hardware master.
+class OU005HoleFasteners : public OU005Writer {
+protected:
+    void SetUp() override {
+        OU005Writer::SetUp();
+        ForceDirectories(gMetalPath);
+        for (const char* n : {"ボルト", "座彫ボルト", "断熱ボルト", "両引きボルト", "長座彫ボルト", "ピン一般", "ピン断熱",
+                              "ピンSTOP", "ピン120"}) {
+            TMastGeneral g;
+            g.SetName(n);
+            gMastMetal->Append(g);  // codes 33 to 41
+        }
+        Save("\\MastPinSet.CSV", {{90, 120, 0, 38}, {90, 120, 3, 39}, {90, 120, 2, 40}, {120, 150, 0, 41}});
+        Save("\\MastBoltSet.CSV", {{90, 120, 0, 0, 33}, {90, 120, 0, 1, 34}, {90, 300, 0, 2, 35}, {90, 120, 1, 0, 36},
+                                    {240, 300, 0, 1, 37}});
+    }
+    static void Save(const char* File, std::initializer_list<std::initializer_list<Integer>> Rows) {
+        TList_MastGeneral list(File);
+        for (const auto& r : Rows) {
+            TMastGeneral row;
+            row.SetName("行");
+            int i = 0;
+            for (Integer v : r) row.SetInt(i++, v);
+            list.Append(row);
+        }
+        list.SaveToFolder(gMetalPath);
+    }
+    // A hole as the machining build leaves a hardware's bolt (fixing 0) or
+    // pin (fixing 2): class, fixing, face, counterbore, both-sided.
+    static void Hole(TKakoData& K, Byte Class, Byte Fixing, Byte Face, double Counterbore = 0, Byte Both = 0) {
+        THoleRec h{};
+        h.HoleClass = Class;
+        h.HoleKind = Fixing;
+        h.Face = Face;
+        h.X = 50000;
+        h.Counterbore = Counterbore;
+        h.Merged = Both;
+        K.Holes[++K.HoleCount] = h;
+    }
+    std::vector<std::string> HardwareLines(std::initializer_list<TKakoData*> Members) {
+        Run(Members, 0);
+        return Lines(Bytes("ABC12345.HGD"));
+    }
+
+    TFakeForms forms;
+    TScopedInstall<ITallyForms> install{SetTallyForms, &forms};
+    TScopedGlobal<std::string> metal{gMetalPath, folder.Path() + "metal"};
+    TScopedGlobal<std::unique_ptr<TMetalMaker>> maker{gMetalMaker, nullptr};  // a maker of no type
+};
+
+// A beam 105 mm wide and 240 mm deep whose face 0 is marked 1 (断熱) on its
+// storey, and a post 105 mm by 120 mm whose face 3 is marked 1: the class
+// of each hole worked from its face, its counterbore and the facing mark.
+TEST_F(OU005HoleFasteners, BoltsAndPinsOfHardwareHolesFromTheMakersSets) {
+    TBeamRec b{};
+    b.Floor = 1;
+    b.Width = 10500;
+    b.Depth = 24000;
+    b.JointNo1 = b.JointNo2 = -1;
+    b.Line = b.Line2 = {{0, 0}, {364000, 0}};
+    const int32_t bi = AddBeam(Model(), b, 0, 0);
+    b = Model().Beams[bi];
+    b.AttrA = 11;  // face 0, mark 1, as the face mark input stores it
+    Model().Beams[bi] = b;
+    TColmRec c{};
+    c.FloorLo = c.FloorHi = 1;
+    c.Width = 10500;
+    c.Depth = 12000;
+    c.JointNo1 = c.JointNo2 = -1;
+    const int32_t ci = AddColm(Model(), c, false);
+    c = Model().Columns[ci];
+    c.SideData[1] = 21;  // storey 1, second axis, far side: face 3, mark 1
+    Model().Columns[ci] = c;
+
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("B1").Size(364000, 24000, 10500).Level(1);
+    beam.Get().MemberId = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, bi));
+    TKakoData& B = beam.Get();
+    Hole(B, 1, 0, 0);           // 105 mm, no counterbore: ボルト
+    Hole(B, 1, 0, 3, 500);      // 240 mm, counterbored, face 2's mark 0: 長座彫ボルト
+    Hole(B, 1, 0, 2);           // 240 mm, facing face 0 marked 1: class 2, 断熱ボルト
+    Hole(B, 1, 0, 0, 500, 1);   // both sides: class 0, 両引きボルト
+    Hole(B, 1, 2, 1);           // pin, marks 1 | 0 = 1: class 3, ピン断熱
+    Hole(B, 0, 0, 0);           // a plain bolt of a joint, no hardware
+    Hole(B, 1, 5, 0);           // a through hole
+    Hole(B, 5, 2, 0);           // not a hardware hole
+    auto post = Column("C1");
+    post.Size(270000, 12000, 10500);
+    post.Get().MemberId = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, ci));
+    TKakoData& C = post.Get();
+    Hole(C, 1, 2, 1);  // faces 1 and 3 give 3: ピン断熱 (105 mm)
+    Hole(C, 1, 2, 0);  // faces 0 and 2 give 0; 120 mm: ピン120
+    Hole(C, 1, 0, 1);  // facing face 3, marked 1: 断熱ボルト
+    Hole(C, 1, 0, 3);  // facing face 1, mark 0: ボルト
+    Hole(C, 1, 0, 0);  // 120 mm lies past the 90-120 rows: nothing
+    EXPECT_EQ(HardwareLines({&B, &C}), (std::vector<std::string>{
+                                           "ABC12345,DP,,,0.00,0.00,0.00,1,ボルト,2",
+                                           "ABC12345,DP,,,0.00,0.00,0.00,1,長座彫ボルト,1",
+                                           "ABC12345,DP,,,0.00,0.00,0.00,1,断熱ボルト,2",
+                                           "ABC12345,DP,,,0.00,0.00,0.00,1,両引きボルト,1",
+                                           "ABC12345,DP,,,0.00,0.00,0.00,1,ピン断熱,2",
+                                           "ABC12345,DP,,,0.00,0.00,0.00,1,ピン120,1",
+                                       }));
+
+    // A maker of type 0 counterbores every bolt: the beam's first hole takes
+    // the counterbored row.
+    TKakoBuilder plain;
+    plain.MemberKind(1).Name("B2").Size(364000, 24000, 10500).Level(2);
+    Hole(plain.Get(), 1, 0, 0);
+    gMetalMaker = std::make_unique<TMetalMaker>();
+    gMetalMaker->Kind = 0;
+    const std::vector<std::string> counterbored = HardwareLines({&plain.Get()});
+    EXPECT_EQ(counterbored, std::vector<std::string>{"ABC12345,DP,,,0.00,0.00,0.00,2,座彫ボルト,1"});
+}
+
+// The plan's own hardware: the column fittings of two crossings (the
+// record of the member each names), the hold-downs on the floor of the
+// column they hold, and two brace fittings for each brace of a wall.
+TEST_F(OU005Writer, CrossingFittingsHoldDownsAndBraceFittingsPerFloor) {
+    TFakeForms forms;
+    TScopedInstall<ITallyForms> install(SetTallyForms, &forms);
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> holdDowns{gMastHoleDown, std::make_unique<TList_MastGeneral>()};
+    gMastHoleDown->NextCode = 1;
+    for (const char* n : {"HD-15", "HD-25", ""}) {
+        TMastGeneral g;
+        g.SetName(n);
+        gMastHoleDown->Append(g);  // codes 1, 2, 3
+    }
+    TSillRec s{};
+    s.Width = s.Depth = 10500;
+    s.JointNo1 = s.JointNo2 = -1;
+    s.Line = s.Line2 = {{0, 0}, {364000, 0}};
+    const Integer sill = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, AddSill(Model(), s)));
+    TBeamRec b{};
+    b.Floor = 2;
+    b.Width = 10500;
+    b.Depth = 24000;
+    b.JointNo1 = b.JointNo2 = -1;
+    b.Line = b.Line2 = {{0, 0}, {364000, 0}};
+    const Integer upper = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(Model(), b, 0, 0)));
+    b.Line = b.Line2 = {{100000, -100000}, {100000, 100000}};
+    const Integer lower = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(Model(), b, 0, 0)));
+    // Crossings as 横材中間加工設定 writes them: fitting, 0, upright, depth,
+    // the member carrying it (1 the upper), pull.
+    auto crossing = [&](Integer Up, Integer Low, Byte Code, std::array<Double, 6> V) {
+        const Integer n = NextFreeBoltNo(Model());
+        AddBolt(Model(), n, Up, 1, Code, V, {100000, 0});
+        AddBolt(Model(), n, Low, 0, Code, V, {100000, 0});
+    };
+    crossing(upper, lower, 1, {5, 0, 1, 0, 1, 0});   // on the upper beam, floor 2: ホールダウン
+    crossing(upper, sill, 1, {6, 0, 0, 0, 0, 0});    // on the sill, floor 1: 羽子板ボルト
+    crossing(upper, lower, 1, {6, 1, 0, 0, 1, 0});   // a beam fitting's code: none
+    crossing(upper, lower, 32, {5, 0, 0, 0, 1, 0});  // a lap cut: none
+    auto holdDown = [&](Integer Code, Integer Host, Integer Up, Integer Low) {
+        THoldDownRec h{};
+        h.HardwareCode = Code;
+        h.HostID = Host;
+        h.UpperColumnID = Up;
+        h.LowerColumnID = Low;
+        AddHoldDown(Model(), h);
+    };
+    holdDown(1, sill, 6000001, 0);         // the post on the sill: floor 1
+    holdDown(2, upper, 6000002, 6000003);  // the post above, floor 2, and the one below, floor 1
+    holdDown(1, upper, 0, 6000004);        // the post below: floor 1
+    holdDown(3, sill, 6000005, 0);         // no name
+    holdDown(1, sill, 0, 0);               // no post
+    auto wall = [&](Byte Floor, Cardinal Braces) {
+        TWallRec w{};
+        w.FloorLo = w.FloorHi = Floor;
+        w.Thickness = 10500;
+        w.P1 = {0, 0};
+        w.P2 = {182000, 0};
+        AddWall(Model(), w, Braces, true, std::span<const TPoint2D>{});
+    };
+    wall(1, 0x800 | 0x2000);  // two braces: 4
+    wall(1, 0);
+    wall(2, 0x1000);
+    wall(2, 0x800 | 0x1000 | 0x2000 | 0x4000);
+    Run({}, 0);
+    EXPECT_EQ(Lines(Bytes("ABC12345.HGD")), (std::vector<std::string>{
+                                                 "ABC12345,TS,,,0.00,0.00,0.00,1,羽子板ボルト,1",
+                                                 "ABC12345,HD,,,0.00,0.00,0.00,1,HD-15,2",
+                                                 "ABC12345,HD,,,0.00,0.00,0.00,1,HD-25,1",
+                                                 "ABC12345,MS,,,0.00,0.00,0.00,1,ｽｼﾞｶｲｶﾅﾓﾉ,4",
+                                                 "ABC12345,TS,,,0.00,0.00,0.00,2,ホールダウン,1",
+                                                 "ABC12345,HD,,,0.00,0.00,0.00,2,HD-25,1",
+                                                 "ABC12345,MS,,,0.00,0.00,0.00,2,ｽｼﾞｶｲｶﾅﾓﾉ,10",
+                                             }));
 }
 
 TEST(OU005Entries, EqualEntriesAddUp) {
