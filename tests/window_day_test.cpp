@@ -810,6 +810,8 @@ TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
     }
 }
 
+void ClickPlan(TPF900& Window, const QPoint& At);
+
 // The shipped sample as it ships: NC出力 for トステムＴＳ (kind 5) lists in
 // its hardware list (".HGD") the fitting of every column end whose joint
 // record carries one, once per joint: a head meeting the post above (its
@@ -819,13 +821,39 @@ TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
 // head, on the floor of the member it meets at its foot. The names are the
 // hardware master's rows 1 to 9 (the column master's fitting field names the
 // row of its own code), cut at 20 bytes as the list's name field holds; the
-// floor above the top storey is labelled "R".
+// floor above the top storey is labelled "R". Two walls braced through the
+// menu first give "MS" two brace fittings a brace, 2 x 2 + 1 x 2 = 6 on 1F;
+// the sample holds no hold-down, crossing fitting or maker's bolt set, so no
+// "HD" or "DP" line.
 TEST_F(WindowDay, TheSamplesKind5HardwareListHoldsItsColumnFittings) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TDay day(window);
     ASSERT_TRUE(OpenSample(day));
     const BuildingModel& m = Model();
+    // Two 1F walls braced with 筋交い[入替]: the first clicked once (its
+    // first pattern, two braces), the second three times (one brace).
+    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("１階")));
+    QApplication::processEvents();
+    QAction* swap = EntryOf(window.menuBar()->actions(), QStringLiteral("筋交い"), QStringLiteral("入替"));
+    ASSERT_TRUE(swap && swap->isEnabled());
+    day.Play("筋交い[入替]", [swap] { swap->trigger(); }, {});
+    std::vector<int32_t> walls;
+    for (int32_t i = 1; i <= m.Walls.Count() && walls.size() < 2; ++i)
+        if (m.Walls[i].FloorLo == 1) walls.push_back(i);
+    ASSERT_EQ(walls.size(), 2u);
+    for (const auto& [wall, clicks] : {std::pair{walls[0], 1}, std::pair{walls[1], 3}}) {
+        const TWallRec w = m.Walls[wall];
+        const TPoint2D mid{(w.P1.X + w.P2.X) / 2, (w.P1.Y + w.P2.Y) / 2};
+        for (int k = 0; k < clicks; ++k) {
+            ClickPlan(window, QPoint(window.pntBrd->WorldToPixelX(mid.X), window.pntBrd->WorldToPixelY(mid.Y)));
+            QApplication::processEvents();
+        }
+    }
+    PressEscape(window);
+    PressEscape(window);
+    EXPECT_EQ(m.Walls[walls[0]].Flags & 0x7800u, 0x800u | 0x4000u);
+    EXPECT_EQ(m.Walls[walls[1]].Flags & 0x7800u, 0x800u);
     const std::map<Integer, std::string> names = {
         {1, "（ろ）長ほぞ差し込み"}, {2, "（は）かど金物（T形"}, {3, "（に）羽子板ボルト・"},
         {4, "（ほ）羽子板ボルト・"}, {5, "（へ）引き寄せ金物 1"}, {6, "（と）引き寄せ金物 1"},
@@ -852,13 +880,47 @@ TEST_F(WindowDay, TheSamplesKind5HardwareListHoldsItsColumnFittings) {
     }
     EXPECT_EQ(fitted, 28);
     ASSERT_FALSE(want.empty());
+    auto label = [&](int Floor) {
+        return Floor == m.Info.FloorCount + 1 ? std::string("R") : std::to_string(Floor);
+    };
+    // A crossing's column fitting counts once, on the member it names.
+    for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
+        const TBoltRec b = m.Bolts[i];
+        if (b.Code != 1 || b.Params.get(1) != 0 || b.Params.get(4) != b.Side) continue;
+        const Integer code = static_cast<Integer>(b.Params.get(0));
+        ASSERT_TRUE(names.count(code)) << "crossing fitting " << code;
+        Byte floor = 0;
+        GetMemberFloor(m, b.Host, 0, floor);
+        ++want[{label(floor), names.at(code)}];
+    }
+    // A hold-down counts on the floor of the post it holds: the one standing
+    // on its host, or the one under it a floor down.
+    std::map<std::pair<std::string, std::string>, int> holdDowns;
+    for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
+        const THoldDownRec h = m.HoldDowns[i];
+        const std::string name = gMastHoleDown->GetNameOfCode(h.HardwareCode);
+        ASSERT_FALSE(name.empty()) << "hold-down " << i;
+        Byte host = 0;
+        GetMemberFloor(m, h.HostID, 0, host);
+        if (h.UpperColumnID > 0) ++holdDowns[{label(host), name}];
+        if (h.LowerColumnID > 0) ++holdDowns[{label(host - 1), name}];
+    }
+    // Two fittings, one at each end, for each brace a wall's flags hold.
+    std::map<std::pair<std::string, std::string>, int> braces;
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallRec w = m.Walls[i];
+        for (const Cardinal bit : {0x800u, 0x1000u, 0x2000u, 0x4000u})
+            if ((w.Flags & bit) != 0) braces[{label(w.FloorLo), "ｽｼﾞｶｲｶﾅﾓﾉ"}] += 2;
+    }
+    EXPECT_EQ(braces, (std::map<std::pair<std::string, std::string>, int>{{{"1", "ｽｼﾞｶｲｶﾅﾓﾉ"}, 6}}));
     ServeMaker("トステムＴＳ");
     window.Project().RefreshCommandStates();
     day.Run("NC出力 トステムＴＳ", {QStringLiteral("出力"), QStringLiteral("NC出力")},
             {FilledIn(Of<TSF000>("TSF000", [](QWidget* w) { PressCaption(w, QStringLiteral("確定")); })),
              Box(QStringLiteral("部材のNCデータを出力しました"), QStringLiteral("OK"))});
     // The list's "TS" lines: code, species, grade, three sizes, floor, name, quantity.
-    std::map<std::pair<std::string, std::string>, int> listed;
+    std::map<std::pair<std::string, std::string>, int> listed, holdDownsListed, bracesListed;
+    std::map<std::string, std::map<std::pair<std::string, std::string>, int>> others;
     int files = 0;
     for (const std::string& f : FilesUnder(IncludeTrailingPathDelimiter(gDataDir) + cNcOutputFolderName)) {
         if (f.size() < 4 || f.compare(f.size() - 4, 4, ".HGD") != 0) continue;
@@ -868,11 +930,18 @@ TEST_F(WindowDay, TheSamplesKind5HardwareListHoldsItsColumnFittings) {
         for (int i = 0; i < lines.Count(); ++i) {
             TStringList fields;
             fields.SetCommaText(lines[i]);
-            if (fields.Count() >= 10 && fields[1] == "TS") listed[{fields[7], fields[8]}] += StrToIntDef(fields[9], -1);
+            if (fields.Count() < 10) continue;
+            auto& of = fields[1] == "TS" ? listed : fields[1] == "HD" ? holdDownsListed
+                                                 : fields[1] == "MS" ? bracesListed : others[fields[1]];
+            of[{fields[7], fields[8]}] += StrToIntDef(fields[9], -1);
         }
     }
     EXPECT_EQ(files, 1);
     EXPECT_EQ(listed, want);
+    EXPECT_EQ(holdDownsListed, holdDowns);
+    EXPECT_EQ(bracesListed, braces);
+    // The shipped hardware maker has no bolt or pin sets: no "DP" line.
+    EXPECT_EQ(others.count("DP"), 0u);
 }
 
 // The shipped sample with its 羽子板ボルト placed, NC出力 for フンデガー(ダイテック)
