@@ -1147,15 +1147,15 @@ void TOU005Writer::HoleFastenerItems() {
         const int facing = fVertical ? SideFlag(floor, side >= 0 && side <= 3 ? cFacing[side] : 2)
                                      : SideFlag(1, side == 2 ? 0 : 2);
         if (facing == 1 || tally_kako::InsulationMark(hole) == 2) b = 2;
-        const int kind = tally_kako::BoltKind(hole);
-        if (kind == 1) b = 0;
+        const int sides = tally_kako::BoltKind(hole);  // 1: a bolt through both sides
+        if (sides == 1) b = 0;
         const TList_MastGeneral& boltSets = MakerSet(fBoltSet, "\\MastBoltSet.CSV");
         for (int r = 0; r < boltSets.Count(); ++r) {
             using B = TBoltSetColumns;
             const TMastGeneral& row = *boltSets.Get(r);
             if (!(LessEqEps(row.GetInt(B::SizeFrom) * 100.0, size, cTol) &&
                   LessEps(size, row.GetInt(B::SizeTo) * 100.0, cTol)) ||
-                row.GetInt(B::BothSides) != kind || row.GetInt(B::Counterbore) != b)
+                row.GetInt(B::BothSides) != sides || row.GetInt(B::Counterbore) != b)
                 continue;
             if (gMastMetal->IndexOfCode(row.GetInt(B::Bolt)) >= 0)
                 fItems.push_back({kKanaBolt, floor, gMastMetal->GetNameOfCode(row.GetInt(B::Bolt)), 1});
