@@ -36,6 +36,7 @@
 #include "calc/members/section_phases.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
+#include "core/paths/open_project_testing.h"
 #include "core/settings/environment_globals.h"
 #include "core/settings/environment_settings.h"
 #include "core/masters/general_masters.h"
@@ -239,7 +240,7 @@ protected:
         InitProgramGlobals(app, {});
         gDataPath = gAppPath + "Data/";
         gTmpPath = gAppPath + "Tmp/";
-        gDataDir = gDataPath + kSampleName;
+        SetOpenProjectDirForTest(gDataPath + kSampleName);
         ASSERT_TRUE(ForceDirectories(gDataDir));
         ASSERT_TRUE(ForceDirectories(gTmpPath));
         // The metal maker and machine environment a new project's dialogs
@@ -255,7 +256,7 @@ protected:
         gIniSDir = gMetalPath + "/Shikuchi";
         gIniMDir = gMastDir + "/Zairai";
         gIniMFile = gIniMDir + "/" + kMachineEnv + ".ini";
-        gIniSFile = gDataDir + "/仕口設定.ini";
+        SetOpenProjectIniSFileForTest(gDataDir + "/仕口設定.ini");
         LoadMasterLists();
         LoadMakerMasters();
 
@@ -825,9 +826,10 @@ protected:
     std::unique_ptr<TProgramServices> StartTheProgram() {
         const std::string data = gDataPath, dir = gDataDir, tmp = gTmpPath;
         auto services = std::make_unique<TProgramServices>();
-        gDataPath = data, gDataDir = dir, gTmpPath = tmp;
-        gIniSFile = gDataDir + "/仕口設定.ini";
-        gIniFile = gDataDir + "/環境.ini";
+        gDataPath = data, gTmpPath = tmp;
+        SetOpenProjectDirForTest(dir);
+        SetOpenProjectIniSFileForTest(gDataDir + "/仕口設定.ini");
+        SetOpenProjectIniFileForTest(gDataDir + "/環境.ini");
         LoadMakerMasters();
         return services;
     }
@@ -847,7 +849,8 @@ protected:
     void OpenTheShippedSample(TOpenSample& Open, const std::string& Folder = "Shipped", const std::string& From = {}) {
         const std::string data = FromQString(fDir.path()) + "/" + Folder + "/";
         ASSERT_TRUE(CopyFolderTree(From.empty() ? std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data" : From, data));
-        gDataPath = data, gDataDir = data + kSampleName;
+        gDataPath = data;
+        SetOpenProjectDirForTest(data + kSampleName);
         Open.Services = StartTheProgram();
         Open.Window = std::make_unique<TPF900>(Open.Services->Handlers());
         Open.Services->InstallWindowServices(*Open.Window);
@@ -1737,7 +1740,7 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensAndCalculates) {
     EXPECT_FALSE(list.GetItem(found).GetText(kjCode).empty());
 
     gDataPath = data;
-    gDataDir = data + kSampleName;
+    SetOpenProjectDirForTest(data + kSampleName);
     InstallCalcServices(Model(), TestResults());
     ASSERT_TRUE(LoadBuildingInfo());
     EXPECT_EQ(OpenBuildInfo().FloorCount, 2);

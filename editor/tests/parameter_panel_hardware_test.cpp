@@ -13,6 +13,7 @@
 #include "core/masters/general_masters.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/panel/parameter_panel.h"
 #include "tests/support/scripted_panel_view.h"
@@ -70,7 +71,7 @@ protected:
           fHoldDown(gMastHoleDown, General({{"HD-15", {0, 150, 200}}, {"HD-20", {0, 250, 300}}})),
           fIni(gIniSFile, std::string()) {
         ScriptedDialogs().Reset();
-        gIniSFile = fDir + "/仕口設定.ini";
+        SetOpenProjectIniSFileForTest(fDir + "/仕口設定.ini");
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TFakeView>(*fPanel);
         fView->RetryRefused = true;

@@ -13,6 +13,7 @@
 
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "core/settings/section_view_settings.h"
@@ -299,7 +300,7 @@ TEST_F(MemberPages, RegionJoistsOfTheModelOnlyWithShiftHeld) {
 
 TEST_F(MemberPages, RegionWithoutDiaphragmChoiceTakesTheProjectDefault) {
     TTempFolder folder;
-    gDataDir = folder.Path;
+    SetOpenProjectDirForTest(folder.Path);
     TDataWorkFile settings;
     settings.Kouzou.FloorDiaphragm = 31;
     settings.Write(folder.Path);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -101,17 +102,17 @@ TEST(LevelChanges, AStoredProjectIsRewrittenAndTheOpenOneReloaded) {
     std::string root = PathFromUtf8(tmpl);
     std::array<std::string, 3> saved = {gDataPath, gDataDir, gIniFile};
     gDataPath = root + "/データ/";
-    gIniFile = root + "/none.ini";
+    SetOpenProjectIniFileForTest(root + "/none.ini");
     ScriptedDialogs().Reset();
     {
         TScopedModel m;
         Fill(*m);
-        gDataDir = gDataPath + "変更";
+        SetOpenProjectDirForTest(gDataPath + "変更");
         ClearProjectLoadState();
         ASSERT_TRUE(SaveProjectData(true, true, false));
         m->Hagara.Clear();
         Framing(*m, 4, 4, 0);
-        gDataDir = gDataPath + "開いている";
+        SetOpenProjectDirForTest(gDataPath + "開いている");
         ASSERT_TRUE(SaveProjectData(true, true, false));
     }
     TScopedModel open;
@@ -121,7 +122,7 @@ TEST(LevelChanges, AStoredProjectIsRewrittenAndTheOpenOneReloaded) {
     EXPECT_EQ(+open->Hagara[1].FrameKind, 4);
 
     TScopedModel check;
-    gDataDir = gDataPath + "変更";
+    SetOpenProjectDirForTest(gDataPath + "変更");
     TStringList renumbered;
     LoadProjectData(renumbered);
     ASSERT_EQ(check->Hagara.Count(), 6);
@@ -130,8 +131,8 @@ TEST(LevelChanges, AStoredProjectIsRewrittenAndTheOpenOneReloaded) {
     EXPECT_EQ(ScriptedDialogs().Count(), 0);
 
     gDataPath = saved[0];
-    gDataDir = saved[1];
-    gIniFile = saved[2];
+    SetOpenProjectDirForTest(saved[1]);
+    SetOpenProjectIniFileForTest(saved[2]);
     ClearProjectLoadState();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
@@ -75,7 +76,7 @@ protected:
         ForceDirectories(gDataPath);
         ForceDirectories(gTmpPath);
         ForceDirectories(gMastDir);
-        gDataDir.clear();
+        SetOpenProjectDirForTest("");
         gDataTmp.clear();
         InstallNewProjectDialogs(&fDialogs);
         ClearProjectLoadState();
@@ -84,12 +85,12 @@ protected:
     void TearDown() override {
         InstallNewProjectDialogs(nullptr);
         gDataPath = fSaved[0];
-        gDataDir = fSaved[1];
+        SetOpenProjectDirForTest(fSaved[1]);
         gDataTmp = fSaved[2];
         gTmpPath = fSaved[3];
-        gIniFile = fSaved[4];
+        SetOpenProjectIniFileForTest(fSaved[4]);
         gMastDir = fSaved[5];
-        gIniSFile = fSaved[6];
+        SetOpenProjectIniSFileForTest(fSaved[6]);
     }
     TScopedModel fModel;
     TFakeDialogs fDialogs;
@@ -165,7 +166,7 @@ TEST_F(NewProject, ANameThatIsNoSingleFolderIsRefused) {
 }
 
 TEST_F(NewProject, MissingSettingsFilesAreMade) {
-    gDataDir = gDataPath + "物件";
+    SetOpenProjectDirForTest(gDataPath + "物件");
     ForceDirectories(gDataDir);
     SaveFileBytes(gMastDir + "/構造計算用設定.ini", "master");
     EnsureJointSettings();
@@ -190,7 +191,7 @@ TEST_F(NewProject, TheFirstPlanFileHoldsTheFloorsOfTheBuilding) {
     const TBuildInfoRec kept = OpenBuildInfo();
     for (Byte storeys : {1, 2, 3}) {
         SCOPED_TRACE(+storeys);
-        gDataDir = gDataPath + "階" + std::to_string(storeys);
+        SetOpenProjectDirForTest(gDataPath + "階" + std::to_string(storeys));
         ForceDirectories(gDataDir);
         OpenBuildInfo().FloorCount = storeys;
         EnsureProjectIniFiles();
