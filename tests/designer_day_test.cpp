@@ -236,7 +236,8 @@ protected:
         const std::string app = FromQString(fDir.path()) + "/";
         for (const char* f : {"Master", "Image", "Help", "KouzouKeisan", "MetalParts"})
             ASSERT_TRUE(CopyFolderTree(src + f, app + f)) << f;
-        fKept = {gDataPath, gTmpPath, gDataDir, gMetalPath, gIniSDir, gIniMDir, gIniMFile, gIniSFile};
+        // The open project's names go back with fKeptGlobals.
+        fKept = {gDataPath, gTmpPath, gMetalPath, gIniSDir, gIniMDir, gIniMFile};
         InitProgramGlobals(app, {});
         gDataPath = gAppPath + "Data/";
         gTmpPath = gAppPath + "Tmp/";
@@ -294,8 +295,7 @@ protected:
         fReal.reset();
         FreeMasterLists();
         // The project and maker paths point into this test's folder, which goes.
-        std::string* kept[] = {&gDataPath, &gTmpPath,  &gDataDir,  &gMetalPath,
-                               &gIniSDir,  &gIniMDir,  &gIniMFile, &gIniSFile};
+        std::string* kept[] = {&gDataPath, &gTmpPath, &gMetalPath, &gIniSDir, &gIniMDir, &gIniMFile};
         for (size_t i = 0; i < fKept.size(); ++i) *kept[i] = fKept[i];
     }
 
@@ -868,7 +868,9 @@ protected:
     QTemporaryDir fDir;
     std::vector<std::string> fKept;
     TScopedGlobal<std::string> fMetalPath{gMetalPath}, fIniSDir{gIniSDir}, fIniMDir{gIniMDir}, fIniMFile{gIniMFile},
-        fIniSFile{gIniSFile}, fIniFile{gIniFile}, fDataTmp{gDataTmp};
+        fDataTmp{gDataTmp};
+    TScopedOpenProjectIniSFile fIniSFile;
+    TScopedOpenProjectIniFile fIniFile;
     TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
     TScopedGlobal<std::array<Double, 7>> fFloorLevel{OpenFloorLevels()};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};

@@ -98,7 +98,8 @@ protected:
         InitProgramGlobals(fApp, {});
     }
     void TearDown() override {
-        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
+        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
+        ClearOpenProjectNamesForTest();
     }
     // The project list's part of opening: the folder, its building
     // information and its work copy.

@@ -384,7 +384,8 @@ protected:
             EXPECT_EQ(answerer.Unexpected, std::vector<std::string>{});
         }
         ScriptedDialogs().SetDefaultAnswer(mrNone);
-        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
+        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
+        ClearOpenProjectNamesForTest();
         TestResults().Clear();
         return r;
     }

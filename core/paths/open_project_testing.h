@@ -57,3 +57,10 @@ struct TScopedOpenProjectIniSFile : TScopedOpenProjectName {
     explicit TScopedOpenProjectIniSFile(const std::string& File)
         : TScopedOpenProjectName(gIniSFile, SetOpenProjectIniSFileForTest, File) {}
 };
+
+// No folder and no settings file named (nothing else of the project changes).
+inline void ClearOpenProjectNamesForTest() {
+    SetOpenProjectDirForTest("");
+    SetOpenProjectIniFileForTest("");
+    SetOpenProjectIniSFileForTest("");
+}

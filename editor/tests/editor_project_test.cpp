@@ -111,7 +111,8 @@ protected:
     void TearDown() override {
         core.SetModelHooks(nullptr);
         project.reset();
-        for (std::string* s : {&gDataPath, &gTmpPath, &gDataDir, &gDataTmp, &gIniFile, &gIniSFile, &gMastDir}) s->clear();
+        for (std::string* s : {&gDataPath, &gTmpPath, &gDataTmp, &gMastDir}) s->clear();
+        ClearOpenProjectNamesForTest();
     }
 
     // The project list's part of opening: the folder and its work copy.

@@ -29,7 +29,8 @@ protected:
         ScriptedDialogs().Reset();
     }
     void TearDown() override {
-        for (std::string* s : {&gIniFile, &gIniSFile, &gDataDir, &gMastDir}) s->clear();
+        gMastDir.clear();
+        ClearOpenProjectNamesForTest();
     }
     void WriteIni(const std::string& Path, const char* Section, const char* Key, const char* Value) {
         TMemIniFile ini(Path);

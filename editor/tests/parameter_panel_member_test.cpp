@@ -87,7 +87,7 @@ class MemberPages : public ::testing::Test {
 protected:
     MemberPages()
         : fSet(gMastSet, MemberMasters()), fBars(gMastTekin, Master(7, {"D10", "D13"})),
-          fDataDir(gDataDir, std::string()) {
+          fDataDir(std::string()) {
         SetDialogService(&fDialogs);
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TFakeView>(*fPanel);
@@ -122,7 +122,7 @@ protected:
     TScopedModel fModel;
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
     TScopedGlobal<TMasterList> fBars;
-    TScopedGlobal<std::string> fDataDir;
+    TScopedOpenProjectDir fDataDir;
     TScriptedDialogs fDialogs;
     std::unique_ptr<TPF301> fPanel;
     std::unique_ptr<TFakeView> fView;
