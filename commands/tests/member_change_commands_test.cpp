@@ -507,7 +507,7 @@ TEST_F(JunctionSwap, ASpliceOneDivisionAwayMovesOntoTheJunction) {
 }
 
 TEST_F(JunctionSwap, WithoutASpliceLengthTheContinuingBeamStays) {
-    TScopedOpenProjectIniFile ini(std::string());
+    TScopedOpenProjectIniFile ini{std::string()};
     const int32_t next = AddShownBeam(Beam({50000, 100000}, {50000, 200000}, 10500, 2));
     TBeamRec a = H.Model->Beams[Butting];
     a.Line = a.Line2 = {{0, 70000}, {44750, 70000}};

@@ -25,7 +25,7 @@ QApplication& App() {
 
 TEST(RoofPanelWindow, ShowsThePageOnItsNotebookAndHidesWhenClosed) {
     App();
-    TScopedOpenProjectDir data(std::string());
+    TScopedOpenProjectDir data{std::string()};
     TTF301 panel;
     TPanelWindow window(panel, nullptr);
     panel.SetView(&window);
