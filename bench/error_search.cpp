@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/large_plan.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/side_data.h"
@@ -39,7 +40,7 @@ BENCHMARK(BM_SideLists)->Unit(benchmark::kMillisecond);
 void BM_FullSearch(benchmark::State& State) {
     TScopedModel model;
     BuildUpperPlan(*model);
-    gIniFile.clear();
+    SetOpenProjectIniFileForTest("");
     gMetalPath.clear();
     TQuietProgress progress;
     TStringList errors;

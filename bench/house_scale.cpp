@@ -58,6 +58,7 @@
 #include "bench/bench_smoke.h"
 #include "bench/bench_times.h"
 #include "calc/driver/keisan_driver.h"
+#include "core/paths/open_project_testing.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "errorcheck/error_kinds.h"
@@ -97,9 +98,9 @@ constexpr int cLargest = 4, cHuge = 5;
 struct TScaleHouse : TGridHouseProject {
     explicit TScaleHouse(TBays B) : TGridHouseProject(B.X, B.Y), fSFile(gIniSFile) {
         CopySampleProjectSettings(Folder.Path());
-        gIniSFile = Folder.Path() + "/仕口設定.ini";
+        SetOpenProjectIniSFileForTest(Folder.Path() + "/仕口設定.ini");
     }
-    ~TScaleHouse() { gIniSFile = fSFile; }
+    ~TScaleHouse() { SetOpenProjectIniSFileForTest(fSFile); }
     TScaleHouse(const TScaleHouse&) = delete;
     TScaleHouse& operator=(const TScaleHouse&) = delete;
 
@@ -524,7 +525,7 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
         }
         WriteResultFile(Out + "/joints.bin", bytes);
     }
-    gDataDir = h.Folder.Path();
+    SetOpenProjectDirForTest(h.Folder.Path());
     WriteNcResults(Model(), Out);
     PrepareGridHouseTally(h.House);
     WriteTallyResult(Model(), Out);

@@ -10,6 +10,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "joints/runs/reset_joints.h"
 #include "platform/ini_file.h"
@@ -25,7 +26,7 @@ void BM_ResetJointsScheme8(benchmark::State& State) {
     const std::filesystem::path dir = scratch.Dir();
     const std::string savedMetal = gMetalPath, savedS = gIniSFile;
     gMetalPath = dir.string();
-    gIniSFile = (dir / "仕口設定.ini").string();
+    SetOpenProjectIniSFileForTest((dir / "仕口設定.ini").string());
     {
         TMemIniFile ini(gMetalPath + "/MetalMaker.ini");
         ini.WriteInteger("会社", "配置", 8);
@@ -43,7 +44,7 @@ void BM_ResetJointsScheme8(benchmark::State& State) {
     State.counters["joints"] = model->Kana.Count();
     FreeMasterLists();
     gMetalPath = savedMetal;
-    gIniSFile = savedS;
+    SetOpenProjectIniSFileForTest(savedS);
 }
 BENCHMARK(BM_ResetJointsScheme8)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
@@ -66,10 +67,10 @@ struct TBenchFolder {
     TBenchFolder() {
         char tmpl[] = "/tmp/bench_plan_file_XXXXXX";
         dir = mkdtemp(tmpl) ? tmpl : "";
-        gDataDir = PathFromUtf8(dir);
+        SetOpenProjectDirForTest(PathFromUtf8(dir));
     }
     ~TBenchFolder() {
-        gDataDir = oldDataDir;
+        SetOpenProjectDirForTest(oldDataDir);
         if (!dir.empty()) std::filesystem::remove_all(dir);
     }
 };

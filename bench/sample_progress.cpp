@@ -15,6 +15,7 @@
 #include "bench/bench_smoke.h"
 #include "bench/bench_times.h"
 #include "calc/driver/keisan_driver.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "platform/files.h"
@@ -44,7 +45,7 @@ struct TSampleProject {
                                       fs::copy_options::overwrite_existing);
         // The joint and machine settings as the project list sets them on
         // opening the project; the project folder puts the machine's back.
-        gIniSFile = Folder.Path() + "/仕口設定.ini";
+        SetOpenProjectIniSFileForTest(Folder.Path() + "/仕口設定.ini");
         TDataWorkFile w;
         w.Read(Folder.Path());
         gIniMDir = gMastDir + "/Zairai";
@@ -55,7 +56,7 @@ struct TSampleProject {
         const BuildingModel& m = Model();
         Members = m.Columns.Count() + m.Beams.Count() + m.Walls.Count();
     }
-    ~TSampleProject() { gIniSFile = SFile; }
+    ~TSampleProject() { SetOpenProjectIniSFileForTest(SFile); }
     TSampleProject(const TSampleProject&) = delete;
     TSampleProject& operator=(const TSampleProject&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "core/paths/open_project.h"
 #include "core/paths/program_paths.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
@@ -131,25 +132,32 @@ void ApplyLevelChanges(const std::string& ProjectName, const std::array<Double, 
                        const std::array<Double, 6>& NewBL, const std::array<Double, 5>& OldFL,
                        const std::array<Double, 5>& NewFL) {
     if (gDataPath.empty() || ProjectName.empty()) return;
-    const std::string kept = gDataDir;
     TStringList renumbered;
-    gDataDir = gDataPath + ProjectName;
-    LoadBuildingInfo();
-    LoadProjectData(renumbered);
-    CorrectHeightsForLevelChanges(OldBL, NewBL, OldFL, NewFL);
-    if (IProjectCalcResults* calc = ProjectCalcResults()) calc->Clear();
-    // A project that did not load completely is refused here (with the
-    // load's message) rather than written over.
-    SaveProjectData(true, true, false);
-
-    gDataDir = kept;
-    if (!gDataDir.empty()) {
+    // The open project is read back also when the change fails: its window
+    // never shows the changed project's plan under its own folder.
+    auto reopen = [&renumbered] {
+        if (!gDataDir.empty()) {
+            LoadBuildingInfo();
+            LoadProjectData(renumbered);
+            if (gRefresh) gRefresh();
+        } else {
+            ClearBuildingModel();
+            ClearRoofData();
+            ClearBuildingInfo();
+        }
+    };
+    try {
+        TOpenProjectSwitch changed(gDataPath + ProjectName);
         LoadBuildingInfo();
         LoadProjectData(renumbered);
-        if (gRefresh) gRefresh();
-    } else {
-        ClearBuildingModel();
-        ClearRoofData();
-        ClearBuildingInfo();
+        CorrectHeightsForLevelChanges(OldBL, NewBL, OldFL, NewFL);
+        if (IProjectCalcResults* calc = ProjectCalcResults()) calc->Clear();
+        // A project that did not load completely is refused here (with the
+        // load's message) rather than written over.
+        SaveProjectData(true, true, false);
+    } catch (...) {
+        reopen();
+        throw;
     }
+    reopen();
 }

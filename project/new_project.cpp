@@ -1,5 +1,6 @@
 #include "project/new_project.h"
 
+#include <exception>
 #include <optional>
 
 #include "core/keisan/keisan_env.h"
@@ -48,6 +49,36 @@ void ReloadJointMetalMasters() {
     ReloadFromMaker(gMastColmMetal.get());
     ReloadFromMaker(gMastApplMetal.get());
 }
+
+// The maker's folders and the temporary folder as found, put back when the
+// scope ends; the masters of the maker put back are read again when an
+// exception ends it (the caller reads them otherwise).
+class TKeptMakerPaths {
+public:
+    TKeptMakerPaths()
+        : fIniSDir(gIniSDir), fMetalPath(gMetalPath), fTmpPath(gTmpPath), fUncaught(std::uncaught_exceptions()) {}
+    ~TKeptMakerPaths() {
+        if (!fKeep) {
+            gIniSDir = std::move(fIniSDir);
+            gMetalPath = std::move(fMetalPath);
+            gTmpPath = std::move(fTmpPath);
+        }
+        if (std::uncaught_exceptions() > fUncaught) {
+            try {
+                ReloadJointMetalMasters();
+            } catch (...) {  // the first failure is the one said
+            }
+        }
+    }
+    TKeptMakerPaths(const TKeptMakerPaths&) = delete;
+    TKeptMakerPaths& operator=(const TKeptMakerPaths&) = delete;
+    void Keep() { fKeep = true; }
+
+private:
+    std::string fIniSDir, fMetalPath, fTmpPath;
+    int fUncaught;
+    bool fKeep = false;
+};
 
 }  // namespace
 
@@ -100,9 +131,9 @@ bool CreateNewProject(const std::function<void()>& NoProject) {
 
 void EnsureProjectIniFiles() {
     if (gDataDir.empty()) return;
-    gIniFile = gDataDir + "/環境.ini";
-    if (!FileExists(gIniFile)) {
-        if (gDialogs) gDialogs->AskEnvironmentSettings(gIniFile);
+    const std::string environment = ProjectEnvironmentFile();
+    if (!FileExists(environment)) {
+        if (gDialogs) gDialogs->AskEnvironmentSettings(environment);
         // A building file that could not be read whole gives no storeys to
         // build a first plan on: nothing is written until it is mended.
         if (!PlanDataExists(gDataDir) && !BuildingInfoFileDamaged(gDataDir)) {
@@ -114,7 +145,7 @@ void EnsureProjectIniFiles() {
             SaveProjectData(true, false, false);
         }
     }
-    std::string own = gDataDir + "/" + cKeisanIniName;
+    std::string own = ProjectCalcSettingsFile();
     std::string master = gMastDir + "/" + cKeisanIniName;
     if (!FileExists(own) && FileExists(master)) CopyFile(master, own, true);
 }
@@ -141,9 +172,7 @@ void WriteShippedKeisanSettings() {
 }
 
 void EnsureJointSettings() {
-    if (gDataDir.empty()) return;
-    gIniSFile = gDataDir + "/仕口設定.ini";
-    if (FileExists(gIniSFile)) return;
+    if (gDataDir.empty() || FileExists(ProjectJointSettingsFile())) return;
     TDataWorkFile settings;
     settings.Read(gDataDir);
     MakeProjectJointSettings(true, gDataDir, ExtractFileName(gDataDir), settings.MetalMakerName);
@@ -151,20 +180,19 @@ void EnsureJointSettings() {
 
 void MakeProjectJointSettings(bool IsNew, const std::string& Folder, const std::string& /*Name*/,
                               const std::string& MakerFolder) {
-    std::string keptSDir = gIniSDir, keptMetal = gMetalPath, keptSFile = gIniSFile, keptData = gDataDir,
-                keptTmp = gTmpPath;
-    SetMakerPaths(MakerFolder);
-    gIniSFile = Folder + "/仕口設定.ini";
-    gDataDir = Folder;
-    // The joint settings offer the hardware of the maker being set up.
-    ReloadJointMetalMasters();
-    if (gDialogs) gDialogs->AskJointSettings();
-    if (!IsNew) {
-        gIniSDir = keptSDir;
-        gMetalPath = keptMetal;
-        gIniSFile = keptSFile;
-        gDataDir = keptData;
-        gTmpPath = keptTmp;
+    {
+        // A project not open is set up in its own folder and the open one's
+        // names come back, also when the dialog fails; a new project stays.
+        TOpenProjectSwitch project(Folder);
+        TKeptMakerPaths maker;
+        SetMakerPaths(MakerFolder);
+        // The joint settings offer the hardware of the maker being set up.
+        ReloadJointMetalMasters();
+        if (gDialogs) gDialogs->AskJointSettings();
+        if (IsNew) {
+            project.Keep();
+            maker.Keep();
+        }
     }
     ReloadJointMetalMasters();
 }

@@ -370,7 +370,7 @@ bool LoadRoofData(Integer& RoofVersion) {
     RoofVersion = 0;
     Run(gServices.SortAxisPositions);
     // The pattern sets come first; without a project they take their defaults.
-    const std::string ini = gDataDir.empty() ? std::string() : gDataDir + "/環境.ini";
+    const std::string ini = ProjectEnvironmentFile();
     ReadRoplPatterns(ini, gRoplPatterns);
     ReadKerabaCutPatterns(ini, gKerabaCutPatterns);
     ClearRoofModel();
@@ -439,9 +439,9 @@ void LoadProjectData(TStringList& RenumberedList) {
         TMemIniFile written("");
         defaults.SaveToIni(written, false);
         const auto read = [](const TMemIniFile& File) { TEnvironmentSettings().LoadFromIni(File, false); };
-        if (const std::string why = IniSettingsDamage(gDataDir + "/環境.ini", written, false, {}, read); !why.empty())
+        if (const std::string why = IniSettingsDamage(ProjectEnvironmentFile(), written, false, {}, read); !why.empty())
             RefuseSettingsFile("環境設定", "環境.ini", "環境設定", why);
-        const std::string joints = gDataDir + "/仕口設定.ini";
+        const std::string joints = ProjectJointSettingsFile();
         const std::string why = gServices.JointSettingsDamage ? gServices.JointSettingsDamage(joints)
                                                               : IniSettingsDamage(joints);
         if (!why.empty()) RefuseSettingsFile("仕口設定", "仕口設定.ini", "仕口設定", why);

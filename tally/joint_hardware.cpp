@@ -8,6 +8,7 @@
 #include "core/masters/joint_code_names.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"
+#include "core/paths/open_project.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/text/numeric_helpers.h"
@@ -74,7 +75,7 @@ TJointHardwareTakeOff::TJointHardwareTakeOff(const BuildingModel& Building, int 
         fReplaceBolt = joints.ReadBool("金物配置", "ボルト変更チェック", false);
     }
     if (!gDataDir.empty()) {
-        TMemIniFile work(IncludeTrailingPathDelimiter(gDataDir) + "DataWork.ini");
+        TMemIniFile work(ProjectSettingsFile());
         fInsulation = work.ReadBool("建物仕様", "断熱仕様", false);
     }
 }

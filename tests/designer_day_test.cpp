@@ -36,6 +36,7 @@
 #include "calc/members/section_phases.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
+#include "core/paths/open_project_testing.h"
 #include "core/settings/environment_globals.h"
 #include "core/settings/environment_settings.h"
 #include "core/masters/general_masters.h"
@@ -235,11 +236,12 @@ protected:
         const std::string app = FromQString(fDir.path()) + "/";
         for (const char* f : {"Master", "Image", "Help", "KouzouKeisan", "MetalParts"})
             ASSERT_TRUE(CopyFolderTree(src + f, app + f)) << f;
-        fKept = {gDataPath, gTmpPath, gDataDir, gMetalPath, gIniSDir, gIniMDir, gIniMFile, gIniSFile};
+        // The open project's names go back with fKeptGlobals.
+        fKept = {gDataPath, gTmpPath, gMetalPath, gIniSDir, gIniMDir, gIniMFile};
         InitProgramGlobals(app, {});
         gDataPath = gAppPath + "Data/";
         gTmpPath = gAppPath + "Tmp/";
-        gDataDir = gDataPath + kSampleName;
+        SetOpenProjectDirForTest(gDataPath + kSampleName);
         ASSERT_TRUE(ForceDirectories(gDataDir));
         ASSERT_TRUE(ForceDirectories(gTmpPath));
         // The metal maker and machine environment a new project's dialogs
@@ -255,7 +257,7 @@ protected:
         gIniSDir = gMetalPath + "/Shikuchi";
         gIniMDir = gMastDir + "/Zairai";
         gIniMFile = gIniMDir + "/" + kMachineEnv + ".ini";
-        gIniSFile = gDataDir + "/仕口設定.ini";
+        SetOpenProjectIniSFileForTest(gDataDir + "/仕口設定.ini");
         LoadMasterLists();
         LoadMakerMasters();
 
@@ -293,8 +295,7 @@ protected:
         fReal.reset();
         FreeMasterLists();
         // The project and maker paths point into this test's folder, which goes.
-        std::string* kept[] = {&gDataPath, &gTmpPath,  &gDataDir,  &gMetalPath,
-                               &gIniSDir,  &gIniMDir,  &gIniMFile, &gIniSFile};
+        std::string* kept[] = {&gDataPath, &gTmpPath, &gMetalPath, &gIniSDir, &gIniMDir, &gIniMFile};
         for (size_t i = 0; i < fKept.size(); ++i) *kept[i] = fKept[i];
     }
 
@@ -825,9 +826,10 @@ protected:
     std::unique_ptr<TProgramServices> StartTheProgram() {
         const std::string data = gDataPath, dir = gDataDir, tmp = gTmpPath;
         auto services = std::make_unique<TProgramServices>();
-        gDataPath = data, gDataDir = dir, gTmpPath = tmp;
-        gIniSFile = gDataDir + "/仕口設定.ini";
-        gIniFile = gDataDir + "/環境.ini";
+        gDataPath = data, gTmpPath = tmp;
+        SetOpenProjectDirForTest(dir);
+        SetOpenProjectIniSFileForTest(gDataDir + "/仕口設定.ini");
+        SetOpenProjectIniFileForTest(gDataDir + "/環境.ini");
         LoadMakerMasters();
         return services;
     }
@@ -847,7 +849,8 @@ protected:
     void OpenTheShippedSample(TOpenSample& Open, const std::string& Folder = "Shipped", const std::string& From = {}) {
         const std::string data = FromQString(fDir.path()) + "/" + Folder + "/";
         ASSERT_TRUE(CopyFolderTree(From.empty() ? std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data" : From, data));
-        gDataPath = data, gDataDir = data + kSampleName;
+        gDataPath = data;
+        SetOpenProjectDirForTest(data + kSampleName);
         Open.Services = StartTheProgram();
         Open.Window = std::make_unique<TPF900>(Open.Services->Handlers());
         Open.Services->InstallWindowServices(*Open.Window);
@@ -865,7 +868,9 @@ protected:
     QTemporaryDir fDir;
     std::vector<std::string> fKept;
     TScopedGlobal<std::string> fMetalPath{gMetalPath}, fIniSDir{gIniSDir}, fIniMDir{gIniMDir}, fIniMFile{gIniMFile},
-        fIniSFile{gIniSFile}, fIniFile{gIniFile}, fDataTmp{gDataTmp};
+        fDataTmp{gDataTmp};
+    TScopedOpenProjectIniSFile fIniSFile;
+    TScopedOpenProjectIniFile fIniFile;
     TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
     TScopedGlobal<std::array<Double, 7>> fFloorLevel{OpenFloorLevels()};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};
@@ -1737,7 +1742,7 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensAndCalculates) {
     EXPECT_FALSE(list.GetItem(found).GetText(kjCode).empty());
 
     gDataPath = data;
-    gDataDir = data + kSampleName;
+    SetOpenProjectDirForTest(data + kSampleName);
     InstallCalcServices(Model(), TestResults());
     ASSERT_TRUE(LoadBuildingInfo());
     EXPECT_EQ(OpenBuildInfo().FloorCount, 2);

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
+#include "core/paths/open_project_testing.h"
 #include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"
 #include "editor/ui/plan_editor_window.h"
@@ -414,7 +415,8 @@ protected:
     }
     void TearDown() override {
         SetDesktopOpenHandler([](const std::string&, bool) { return false; });
-        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
+        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
+        ClearOpenProjectNamesForTest();
         TestResults().Clear();
         InitProgramGlobals(fKeptApp.empty() ? std::string("./") : fKeptApp, {});
         std::error_code ec;

@@ -26,6 +26,7 @@
 
 #include "calc/results/basics/keisan_message_info.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "drawing/elements/region_drawing.h"
@@ -97,12 +98,13 @@ protected:
         InitProgramGlobals(fApp, {});
     }
     void TearDown() override {
-        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
+        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
+        ClearOpenProjectNamesForTest();
     }
     // The project list's part of opening: the folder, its building
     // information and its work copy.
     static void Open(TPF900& W, const std::string& Name) {
-        gDataDir = gDataPath + Name;
+        SetOpenProjectDirForTest(gDataPath + Name);
         LoadBuildingInfo();
         if (gTmpPath.empty()) gTmpPath = gAppPath + "Tmp/";
         ASSERT_TRUE(ForceDirectories(gTmpPath));

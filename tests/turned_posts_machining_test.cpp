@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/settings/feature_switches.h"
 #include "core/paths/program_paths.h"
@@ -230,11 +231,11 @@ protected:
         m.Info.BL = {0, 45000, 290000, 290000, 0, 0, 0};
         m.Info.FL = {0, 45000, 290000, 290000, 0, 0};
         DeriveBuildingLevels(m);
-        gDataDir = folder;
+        SetOpenProjectDirForTest(folder);
         WriteBuildingInfoFile(gDataDir, m.Info);
         ClearProjectLoadState();
         const bool saved = SaveProjectData(true, true, true);
-        gDataDir.clear();
+        SetOpenProjectDirForTest("");
         return saved;
     }
 
@@ -383,7 +384,8 @@ protected:
             EXPECT_EQ(answerer.Unexpected, std::vector<std::string>{});
         }
         ScriptedDialogs().SetDefaultAnswer(mrNone);
-        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
+        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
+        ClearOpenProjectNamesForTest();
         TestResults().Clear();
         return r;
     }

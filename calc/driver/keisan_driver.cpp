@@ -29,6 +29,7 @@
 #include "calc/wall_quantity/keisan_quarter_balance.h"
 #include "calc/wall_quantity/keisan_wall_quantity.h"
 #include "core/keisan/keisan_env.h"
+#include "core/paths/open_project.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -531,7 +532,7 @@ std::string LoadCalcKeisanEnv() {
     // A settings file the open found damaged would be calculated with
     // the defaults of what it lost, and saved back with them.
     if (!gDataDir.empty()) {
-        const std::string why = WriteRefusalOf(IncludeTrailingPathDelimiter(gDataDir) + cKeisanIniFileName);
+        const std::string why = WriteRefusalOf(ProjectCalcSettingsFile());
         if (!why.empty()) return why;
     }
     // With the drawing patterns, so that the figure choices the run writes

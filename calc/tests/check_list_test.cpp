@@ -14,6 +14,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/masters/joint_code_names.h"
 #include "calc/views/keisan_plan_jump.h"
+#include "core/paths/open_project_testing.h"
 #include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -170,7 +171,7 @@ protected:
         OpenBuildInfo().FloorCount = 2;
     }
     void TearDown() override { ClearBuildingModel(); }
-    TScopedGlobal<std::string> fDataDir{gDataDir, std::string()};
+    TScopedOpenProjectDir fDataDir{std::string()};
     TScopedGlobal<std::string> fDataPath{gDataPath, std::string()};
     TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
 };
@@ -311,7 +312,7 @@ TEST_F(CheckListModelTest, IndicesThatPointNowhereShowAQuestionMark) {
 
 TEST_F(CheckListModelTest, MainTreeOfAResultFileReadBack) {
     TTempFolder project;
-    TScopedGlobal<std::string> dir(gDataDir, project.Path());
+    TScopedOpenProjectDir dir(project.Path());
     TDataWorkFile work;
     work.Kouzou.KeisanRoute = 1;
     work.Write(project.Path());

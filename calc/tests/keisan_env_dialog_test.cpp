@@ -19,6 +19,7 @@
 
 #include "core/keisan/keisan_env_globals.h"
 #include "core/keisan/keisan_labels.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -48,7 +49,7 @@ protected:
             ASSERT_TRUE(CopyFile(shipped + f, fRoot + f, false));
         fMast = std::make_unique<TScopedGlobal<std::string>>(gMastDir, fRoot + "/Master");
         fEst = std::make_unique<TScopedGlobal<std::string>>(gEstablishmentDir, fRoot + "/KouzouKeisan/Establishment");
-        fData = std::make_unique<TScopedGlobal<std::string>>(gDataDir, fRoot + "/Data/P1");
+        fData = std::make_unique<TScopedOpenProjectDir>(fRoot + "/Data/P1");
         fKyo = std::make_unique<TScopedGlobal<std::string>>(gKyoyouStatementDir, fRoot + "/KouzouKeisan/Kyoyou_Statement");
         fGai = std::make_unique<TScopedGlobal<std::string>>(gGaiyouStatementDir, fRoot + "/KouzouKeisan/Gaiyou_Statement");
         fHek = std::make_unique<TScopedGlobal<std::string>>(gHekryoStatementDir, fRoot + "/KouzouKeisan/Hekryo_Statement");
@@ -78,7 +79,8 @@ protected:
     }
 
     std::string fRoot;
-    std::unique_ptr<TScopedGlobal<std::string>> fMast, fEst, fData, fKyo, fGai, fHek;
+    std::unique_ptr<TScopedGlobal<std::string>> fMast, fEst, fKyo, fGai, fHek;
+    std::unique_ptr<TScopedOpenProjectDir> fData;
 };
 
 // Opened on a project and unlocked.
@@ -203,7 +205,7 @@ TEST_F(KF006Test, NumericEditsRefuseZeroAndDeflectionEditsBecomeOne) {
 }
 
 TEST_F(KF006Test, NoProjectDisablesConfirmAndMasterUpdateWritesOnlyTheMaster) {
-    TScopedGlobal<std::string> none(gDataDir, "");
+    TScopedOpenProjectDir none("");
     TKF006Model m;
     m.FormCreate("T");
     EXPECT_TRUE(m.NoProject);
@@ -236,7 +238,7 @@ TEST_F(KF006Test, MasterUpdateWithAProjectWritesBoth) {
 
 TEST_F(KF006Test, FailedSaveShowsTheErrorAndKeepsTheDialogOpen) {
     Touch(fRoot + "/Data/blocker");
-    TScopedGlobal<std::string> bad(gDataDir, fRoot + "/Data/blocker/P1");
+    TScopedOpenProjectDir bad(fRoot + "/Data/blocker/P1");
     auto m = OpenUnlocked();
     m->Control("chkHoleSpace").Checked = !m->Control("chkHoleSpace").Checked;
     EXPECT_EQ(m->BtnokClick(), mrNone);

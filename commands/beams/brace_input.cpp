@@ -6,6 +6,7 @@
 #include "core/operations/input_state.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project.h"
 #include "core/text/numeric_helpers.h"
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
@@ -141,7 +142,7 @@ bool IsSteelBrace(int32_t Code) {
 
 double NotchDepth() {
     // A project without a folder reads the default.
-    TMemIniFile joint(gDataDir.empty() ? std::string() : IncludeTrailingPathDelimiter(gDataDir) + "仕口設定.ini");
+    TMemIniFile joint(ProjectJointSettingsFile());
     return static_cast<double>(StrToInner100(joint.ReadString("仕口環境", "火打ち切欠深さ", "15")));
 }
 

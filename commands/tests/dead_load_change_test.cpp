@@ -11,6 +11,7 @@
 
 #include "calc/results/main/keisan_main.h"
 #include "core/panels/panel_member_values.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
@@ -49,7 +50,7 @@ protected:
     ~DeadLoadChange() override { TestResults().Clear(); }
     TCommandHarness H;
     ProjectFolder Folder;
-    TScopedGlobal<std::string> DataDir{gDataDir, Folder.Path()};
+    TScopedOpenProjectDir DataDir{Folder.Path()};
 };
 
 TEST_F(DeadLoadChange, ARoofFaceCodeLandsInAllThreeRecordsOfItsFace) {

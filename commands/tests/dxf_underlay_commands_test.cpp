@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/shapes/dxf_reader.h"
 #include "core/shapes/figures.h"
 #include "core/operations/input_state.h"
@@ -58,7 +59,7 @@ protected:
         d->SetY(C.Y - 50000);
         List().Add(std::move(d));
     }
-    TScopedGlobal<std::string> Ini{gIniFile, std::string()};
+    TScopedOpenProjectIniFile Ini{std::string()};
     TScopedGlobal<Byte> Storeys{OpenBuildInfo().FloorCount, Byte(2)};
     TCommandHarness H;
 };

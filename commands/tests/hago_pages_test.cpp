@@ -9,6 +9,7 @@
 #include "commands/hardware/hardware_requests.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "tests/support/scoped_global.h"
 
@@ -50,7 +51,7 @@ protected:
         : fHago(gMastHagoBolt, Master("羽子板", 10)),
           fKata(gMastKataBolt, Master("片引き", 20)),
           fRyou(gMastRyouBolt, Master("両引き", 30)),
-          fIniS(gIniSFile, std::string()) {
+          fIniS(std::string()) {
         SetHardwareDialogViewFactory([this] { return std::make_unique<TScriptView>(Answers); });
     }
     ~HagoPagesTest() override { SetHardwareDialogViewFactory(nullptr); }
@@ -58,7 +59,7 @@ protected:
 
 private:
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> fHago, fKata, fRyou;
-    TScopedGlobal<std::string> fIniS;
+    TScopedOpenProjectIniSFile fIniS;
 };
 
 TShikuEndRec EndRec() {

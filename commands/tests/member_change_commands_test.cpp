@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/text/numeric_helpers.h"
 #include "core/panels/panel_member_values.h"
 #include "editor/view/plan_view_state.h"
@@ -482,7 +483,7 @@ TEST_F(JunctionSwap, AButtingBeamRunsToTheFarFaceAndTheThroughBeamIsSplit) {
 // junction and both pieces end at the new through beam's faces.
 TEST_F(JunctionSwap, ASpliceOneDivisionAwayMovesOntoTheJunction) {
     TTempFolder folder;
-    TScopedGlobal<std::string> ini(gIniFile, folder.Path + "/env.ini");
+    TScopedOpenProjectIniFile ini(folder.Path + "/env.ini");
     {
         TMemIniFile f(gIniFile);
         f.WriteString("平面環境", "分割寸法", "300");
@@ -506,7 +507,7 @@ TEST_F(JunctionSwap, ASpliceOneDivisionAwayMovesOntoTheJunction) {
 }
 
 TEST_F(JunctionSwap, WithoutASpliceLengthTheContinuingBeamStays) {
-    TScopedGlobal<std::string> ini(gIniFile, std::string());
+    TScopedOpenProjectIniFile ini{std::string()};
     const int32_t next = AddShownBeam(Beam({50000, 100000}, {50000, 200000}, 10500, 2));
     TBeamRec a = H.Model->Beams[Butting];
     a.Line = a.Line2 = {{0, 70000}, {44750, 70000}};

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/settings/program_ini.h"
 #include "joints/runs/model_joint_rules.h"
 #include "core/paths/program_paths.h"
@@ -71,9 +72,9 @@ protected:
         gAppPath = folder.Path();
         gMastDir = folder.Path() + "Master";
         gTmpPath = folder.Path() + "Tmp/";
-        gIniSFile = folder.Path() + "joints.ini";
+        SetOpenProjectIniSFileForTest(folder.Path() + "joints.ini");
         gIniMFile = folder.Path() + "machine.ini";
-        gIniFile.clear();
+        SetOpenProjectIniFileForTest("");
         ForceDirectories(gMastDir);
         ForceDirectories(gTmpPath);
         TStringList empty;
@@ -141,8 +142,9 @@ protected:
     }
 
     TPrivateFolder folder{"nuperaku-nccheck-"};
-    TScopedGlobal<std::string> app{gAppPath}, mast{gMastDir}, tmp{gTmpPath}, iniS{gIniSFile}, iniM{gIniMFile},
-        ini{gIniFile};
+    TScopedGlobal<std::string> app{gAppPath}, mast{gMastDir}, tmp{gTmpPath}, iniM{gIniMFile};
+    TScopedOpenProjectIniSFile iniS;
+    TScopedOpenProjectIniFile ini;
     std::vector<std::string> fHosted;
     TNcCheckerHost fHost{[this](bool On) { fHosted.push_back(On ? "enable" : "disable"); },
                          [this] { fHosted.push_back("idle"); }};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/operations/input_state.h"
 #include "core/settings/section_view_settings.h"
@@ -43,7 +44,7 @@ protected:
         H.Move(p);
         H.Click(p);
     }
-    TScopedGlobal<std::string> Ini{gIniFile, std::string()};  // the default texts
+    TScopedOpenProjectIniFile Ini{std::string()};  // the default texts
     TCommandHarness H;
 };
 

@@ -12,6 +12,7 @@
 #include "commands/hardware/hardware_requests.h"
 #include "commands/joints/vertical_joint_commands.h"
 #include "core/masters/general_masters.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "platform/ini_file.h"
@@ -239,7 +240,8 @@ TEST_F(VerticalJointTest, AHardwareJointThroughABeamIsCarriedToTheColumnAbove) {
 // tenon, hardware and hand machining; a storey column reads its own keys.
 TEST_F(VerticalJointTest, TheMakersSwitchesAddTheTenonCodes) {
     TScratchFolder dir;
-    TScopedGlobal<std::string> metal(gMetalPath, dir.Dir()), joints(gIniSFile, dir.Dir() + "/仕口設定.ini");
+    TScopedGlobal<std::string> metal(gMetalPath, dir.Dir());
+    TScopedOpenProjectIniSFile joints(dir.Dir() + "/仕口設定.ini");
     {
         TMemIniFile ini(gMetalPath + "/MetalMaker.ini");
         ini.WriteBool("会社", "在来", true);

@@ -14,6 +14,7 @@
 #include "commands/walls/opening_input.h"
 #include "commands/lines/wall_input.h"
 #include "core/masters/general_masters.h"
+#include "core/paths/open_project_testing.h"
 #include "core/settings/project_settings.h"
 #include "core/masters/master_catalogue.h"
 #include "core/panels/panel_readers.h"
@@ -399,7 +400,7 @@ TEST_F(WallColumnCommands, SingleStudAtThePointMovedAlongTheWall) {
 TEST_F(WallColumnCommands, SingleStudTakesTheJointSettingsNotchFlags) {
     SouthWall();
     TScratchFolder dir;
-    TScopedGlobal<std::string> joint{gIniSFile, dir.Dir() + "/仕口設定.ini"};
+    TScopedOpenProjectIniSFile joint{dir.Dir() + "/仕口設定.ini"};
     const struct {
         const char *Head, *Foot;
         double Move;
@@ -853,7 +854,7 @@ TEST_F(WallsUnderARoof, GableWallRisesToTheRoofByTheHipRafterSetting) {
     } cases[] = {{"no project: 105", false, 105}, {"project setting 120", true, 120}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        TScopedGlobal<std::string> data{gDataDir, c.Project ? dir.Dir() : std::string()};
+        TScopedOpenProjectDir data{c.Project ? dir.Dir() : std::string()};
         if (c.Project) {
             TDataWorkFile settings;
             settings.Read(dir.Dir());

@@ -10,6 +10,7 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/operations/step_fields.h"
 #include "editor/panel/parameter_panel.h"
@@ -57,7 +58,7 @@ protected:
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet{gMastSet, Masters()};
     TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 0};
-    TScopedGlobal<std::string> fDataDir{gDataDir, std::string()};
+    TScopedOpenProjectDir fDataDir{std::string()};
     TCommandHarness H;
     std::unique_ptr<TRealPanel> fReal;
     TPF301* fPanel = nullptr;

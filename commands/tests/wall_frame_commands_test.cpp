@@ -12,6 +12,7 @@
 #include "commands/walls/wall_frame_commands.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/material_masters.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/element_kinds.h"
@@ -109,7 +110,7 @@ TEST_F(BraceSwapTest, TheSwappedPatternSurvivesASaveAndReload) {
     ASSERT_FALSE(tmpl.empty());
     const std::string root = PathFromUtf8(tmpl);
     TScopedGlobal<std::string> dataPath{gDataPath, root + "/"};
-    TScopedGlobal<std::string> dataDir{gDataDir, root + "/物件"};
+    TScopedOpenProjectDir dataDir{root + "/物件"};
     TScopedGlobal<std::string> dataTmp{gDataTmp, std::string()};
     TScopedGlobal<std::string> tmpPath{gTmpPath, root + "/tmp/"};
     ASSERT_TRUE(ForceDirectories(gDataDir));

@@ -2,36 +2,50 @@
 
 #include <map>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
+#include "platform/sysutils.h"
 #include "platform/write_guard.h"
 
 namespace {
+
+// What gDataDir, gIniFile and gIniSFile show.
+std::string sDataDir, sIniFile, sIniSFile;
 
 TProjectLoadState gLoadState;
 // By file name within the folder: the guard's paths are made from the folder
 // the project is in now.
 std::map<std::string, TRefusalText> gRefused;
 
-std::string PathOf(const std::string& Name) { return gDataDir + "/" + Name; }
+std::string PathIn(const std::string& Folder, const char* Name) {
+    return Folder.empty() ? std::string() : IncludeTrailingPathDelimiter(Folder) + Name;
+}
+std::string PathOf(const std::string& Name) { return PathIn(sDataDir, Name.c_str()); }
+
+const char* const cSettingsName = "DataWork.ini";
+const char* const cEnvironmentName = "環境.ini";
+const char* const cJointSettingsName = "仕口設定.ini";
+const char* const cCalcSettingsName = "構造計算用設定.ini";
+const char* const cPanelSettingsName = "PanelSet.ini";
 
 void GuardFolder() {
     AllowAllWrites();
-    if (gDataDir.empty()) return;
+    if (sDataDir.empty()) return;
     for (const auto& [name, message] : gRefused) RefuseWritesTo(PathOf(name), message(PathOf(name)));
 }
 
 void NameFolder(const std::string& Folder) {
-    gDataDir = Folder;
-    if (Folder.empty()) {
-        gIniFile.clear();
-        gIniSFile.clear();
-        return;
-    }
-    gIniFile = Folder + "/環境.ini";
-    gIniSFile = Folder + "/仕口設定.ini";
+    // Folder may be gDataDir itself.
+    sIniFile = PathIn(Folder, cEnvironmentName);
+    sIniSFile = PathIn(Folder, cJointSettingsName);
+    sDataDir = Folder;
 }
 
 }  // namespace
+
+const std::string& gDataDir = sDataDir;
+const std::string& gIniFile = sIniFile;
+const std::string& gIniSFile = sIniSFile;
 
 void OpenProjectFolder(const std::string& Folder) {
     ClearOpenProjectRefusals();
@@ -42,6 +56,25 @@ void MoveOpenProject(const std::string& Folder) {
     NameFolder(Folder);
     GuardFolder();
 }
+
+TOpenProjectSwitch::TOpenProjectSwitch(const std::string& Folder)
+    : fDataDir(sDataDir), fIniFile(sIniFile), fIniSFile(sIniSFile) {
+    NameFolder(Folder);
+}
+
+TOpenProjectSwitch::~TOpenProjectSwitch() {
+    if (fKeep) return;
+    sDataDir = std::move(fDataDir);
+    sIniFile = std::move(fIniFile);
+    sIniSFile = std::move(fIniSFile);
+}
+
+std::string OpenProjectFile(const std::string& Name) { return PathOf(Name); }
+std::string ProjectSettingsFile() { return PathIn(sDataDir, cSettingsName); }
+std::string ProjectEnvironmentFile() { return PathIn(sDataDir, cEnvironmentName); }
+std::string ProjectJointSettingsFile() { return PathIn(sDataDir, cJointSettingsName); }
+std::string ProjectCalcSettingsFile() { return PathIn(sDataDir, cCalcSettingsName); }
+std::string ProjectPanelSettingsFile() { return PathIn(sDataDir, cPanelSettingsName); }
 
 TProjectLoadState& OpenProjectLoadState() { return gLoadState; }
 
@@ -60,4 +93,15 @@ void ClearOpenProjectRefusals() {
     gLoadState = TProjectLoadState{};
     gRefused.clear();
     AllowAllWrites();
+}
+
+void SetOpenProjectDirForTest(const std::string& Folder) { sDataDir = Folder; }
+void SetOpenProjectIniFileForTest(const std::string& File) { sIniFile = File; }
+void SetOpenProjectIniSFileForTest(const std::string& File) { sIniSFile = File; }
+
+TKeptOpenProjectNames::TKeptOpenProjectNames() : fDataDir(sDataDir), fIniFile(sIniFile), fIniSFile(sIniSFile) {}
+TKeptOpenProjectNames::~TKeptOpenProjectNames() {
+    sDataDir = std::move(fDataDir);
+    sIniFile = std::move(fIniFile);
+    sIniSFile = std::move(fIniSFile);
 }

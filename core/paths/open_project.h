@@ -4,7 +4,8 @@
 // (gIniFile, gIniSFile), what its load left behind and the files of it that
 // no writer may replace (platform/write_guard.h). Only these calls change
 // them, so they always name one folder: a save under another name and a
-// rename carry every one of them to the new folder.
+// rename carry every one of them to the new folder. The project's files are
+// named here too, never put together from gDataDir by hand.
 
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,33 @@ void OpenProjectFolder(const std::string& Folder);
 // The same project, now in Folder: its settings files, its load state and
 // every refused file go with it.
 void MoveOpenProject(const std::string& Folder);
+
+// Another project's folder, with its settings files, in place of the open
+// one's while the switch lives (a level change or the joint settings of a
+// project not open); the open one's names come back also when an exception
+// leaves the scope. What the load left behind and the refused files stay.
+class TOpenProjectSwitch {
+public:
+    explicit TOpenProjectSwitch(const std::string& Folder);
+    ~TOpenProjectSwitch();
+    TOpenProjectSwitch(const TOpenProjectSwitch&) = delete;
+    TOpenProjectSwitch& operator=(const TOpenProjectSwitch&) = delete;
+    // The folder switched to stays named when the switch ends.
+    void Keep() { fKeep = true; }
+
+private:
+    std::string fDataDir, fIniFile, fIniSFile;
+    bool fKeep = false;
+};
+
+// The file Name of the open project's folder; "" while none is open.
+std::string OpenProjectFile(const std::string& Name);
+// Its settings files, by what each holds.
+std::string ProjectSettingsFile();       // DataWork.ini
+std::string ProjectEnvironmentFile();    // 環境.ini
+std::string ProjectJointSettingsFile();  // 仕口設定.ini
+std::string ProjectCalcSettingsFile();   // 構造計算用設定.ini
+std::string ProjectPanelSettingsFile();  // PanelSet.ini
 
 TProjectLoadState& OpenProjectLoadState();
 // The message a refused write of the file at Path gives (CP932).

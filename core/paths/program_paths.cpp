@@ -1,11 +1,12 @@
 #include "core/paths/program_paths.h"
 
+#include "core/paths/open_project.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 
 std::string gAppPath, gAppDir, gMastDir, gMastZaiDir, gMetalDir, gPanel_WallDir, gEnviDir, gDebugDir, gKouzouDir,
     gEstablishmentDir, gKyoyouStatementDir, gGaiyouStatementDir, gHekryoStatementDir, gHelpDir;
-std::string gTmpPath, gDataPath, gDataDir, gDataTmp, gIniFile, gIniSFile, gMetalPath, gIniSDir, gIniMDir, gIniMFile,
+std::string gTmpPath, gDataPath, gDataTmp, gMetalPath, gIniSDir, gIniMDir, gIniMFile,
     gOpenMaker, gPanel_WallPath;
 
 const char* const gFontMincho = "ＭＳ 明朝";
@@ -30,7 +31,7 @@ void InitProgramGlobals(const std::string& ProgramFolder, const std::vector<std:
     gMetalDir = gAppPath + "MetalParts/";
     gPanel_WallDir = gAppPath + "Panel_Wall/";
     gEnviDir = gAppPath + "UserEnv";
-    gIniFile.clear();
+    OpenProjectFolder("");  // no project open yet
     gDebugDir = gAppPath + "_Debug/";
     gKouzouDir = gAppPath + "KouzouKeisan";
     gEstablishmentDir = gKouzouDir + "/Establishment";

@@ -25,10 +25,12 @@ extern std::string gHelpDir;
 // Set by project management and the main window.
 extern std::string gTmpPath;
 extern std::string gDataPath;
-extern std::string gDataDir;
 extern std::string gDataTmp;
-extern std::string gIniFile;
-extern std::string gIniSFile;
+// The open project's folder and its environment and joint settings files:
+// views of what core/paths/open_project.h sets, empty while none is open.
+extern const std::string& gDataDir;
+extern const std::string& gIniFile;
+extern const std::string& gIniSFile;
 extern std::string gMetalPath;
 extern std::string gIniSDir;
 extern std::string gIniMDir;

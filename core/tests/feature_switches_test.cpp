@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "core/settings/feature_switches.h"
 
 #include <gtest/gtest.h>
@@ -87,15 +88,16 @@ TEST(FeatureSwitches, GlobalsForm) {
     const std::string savedApp = gAppPath, savedAppDir = gAppDir, savedData = gDataDir, savedRoot = gDataPath;
     gAppPath = dir.Path();
     gAppDir = dir.Dir();
-    gDataDir = dir.Path() + "Data/鈴木邸";
+    SetOpenProjectDirForTest(dir.Path() + "Data/鈴木邸");
     InitDataPath();
     EXPECT_EQ(gDataPath, dir.Path() + "Data/");
     EXPECT_EQ(GetProjectName(), "鈴木邸");
     EXPECT_EQ(ExpandPathMacros("(\\物件)\\DXF"), gDataDir + "/DXF");
     EXPECT_EQ(CompressPathMacros(dir.Path() + "図形"), "(\\SYSTEM)\\図形");
-    gDataDir.clear();
+    SetOpenProjectDirForTest("");
     EXPECT_EQ(GetProjectName(), "");
-    gAppPath = savedApp, gAppDir = savedAppDir, gDataDir = savedData, gDataPath = savedRoot;
+    gAppPath = savedApp, gAppDir = savedAppDir, gDataPath = savedRoot;
+    SetOpenProjectDirForTest(savedData);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/text/name_tables.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
@@ -173,12 +174,12 @@ TEST(TextHelpers2, FoldersAndConditions) {
     EXPECT_EQ(makers[0], "Alpha");
     ListMetalMakers(nullptr);
     t.Write("joint.ini", "[仕口環境]\r\n兜蟻条件量=12.5\r\n");
-    gIniSFile = t.path + "joint.ini";
+    SetOpenProjectIniSFileForTest(t.path + "joint.ini");
     TKabutoChausuConditions c = ReadKabutoChausuConditions();
     EXPECT_EQ(c.KabutoAmount, 1250);
     EXPECT_EQ(c.KabutoEave, 7500);
     EXPECT_EQ(c.ChausuAmount, 3000);
-    gIniSFile.clear();
+    SetOpenProjectIniSFileForTest("");
     FreeProgramGlobals();
 }
 

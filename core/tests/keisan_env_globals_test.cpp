@@ -6,6 +6,7 @@
 
 #include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_labels.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scoped_global.h"
@@ -38,7 +39,7 @@ TEST(KeisanEnvGlobals, MirrorTheProjectSettingsForItsCalculationKind) {
     env.KyoSta_Kajyuu[KajyuuIndex("(応力図及び断面検定比図)_最大値(たわみ)")].Decimals = 3;
     env.SaveToIni(project.Dir());
 
-    TScopedGlobal<std::string> data(gDataDir, project.Dir());
+    TScopedOpenProjectDir data(project.Dir());
     TScopedGlobal<std::string> est(gEstablishmentDir, master.Dir());
     TScopedGlobal<std::string> mast(gMastDir, master.Dir());
     TScopedGlobal<uint8_t> g1(gNValueZatuWall);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/settings/environment_globals.h"
 #include "core/masters/joint_code_names.h"
 #include "core/settings/nc_settings.h"
@@ -468,14 +469,14 @@ TEST(NCSet, ShippedEnvironmentIsReadAsItIs) {
 TEST(JointCodeNames, ProjectNamesOverTheBuiltInOnes) {
     TScratchFolder dir;
     dir.Write("joints.ini", Crlf({"[仕口名称]", "鎌継手オス=カマ", "平ホゾ=ヒラ"}));
-    TScopedGlobal<std::string> s(gIniSFile, dir.Path() + "joints.ini");
+    TScopedOpenProjectIniSFile s(dir.Path() + "joints.ini");
     LoadJointCodeNames();
     EXPECT_EQ(JointCodeNames[5], "カマ");
     EXPECT_EQ(JointCodeNames[6], "鎌継手メス");
     EXPECT_EQ(JointCodeNames[20], "ヒラ");
     EXPECT_EQ(JointCodeNames[23], "ヒラ");
     EXPECT_EQ(JointCodeNames[64], "やとい継手");
-    gIniSFile.clear();
+    SetOpenProjectIniSFileForTest("");
     LoadJointCodeNames();
     EXPECT_EQ(JointCodeNames[5], "鎌継手オス");
 }

@@ -21,6 +21,7 @@
 #include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "tests/support/scratch_folder.h"
@@ -55,7 +56,7 @@ protected:
         fMetal.emplace(gMetalPath, gMetalDir + "汎用金物");
         for (TList_MastGeneral* l : {gMastMetal.get(), gMastMetalSize.get()}) l->LoadFromFolder(gMetalPath);
         for (TList_MetalData* l : {gMastBeamMetal.get(), gMastColmMetal.get()}) l->LoadFromFolder(gMetalPath);
-        fDataDir.emplace(gDataDir, fProgram.Path() + "Data/new");
+        fDataDir.emplace(fProgram.Path() + "Data/new");
         SetDialogService(&fDialogs);
         InstallAllowableStressChapterQuantities();
         InstallHorizontalForceChapterQuantities();
@@ -77,7 +78,8 @@ protected:
 
     TScratchFolder fProgram;
     TScriptedDialogs fDialogs;
-    std::optional<TScopedGlobal<std::string>> fMetal, fDataDir;
+    std::optional<TScopedGlobal<std::string>> fMetal;
+    std::optional<TScopedOpenProjectDir> fDataDir;
 };
 
 TEST_F(FreshInstall, RoofingRowEnteredFromTheRefusalLetsRouteOneRunToItsReport) {

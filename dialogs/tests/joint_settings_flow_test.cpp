@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "editor/ui/new_project_dialogs.h"
@@ -35,11 +36,11 @@ TEST(JointSettingsFlow, ProjectWithoutTheFileReachesTheDialogWithoutCancel) {
         maker.WriteInteger("会社", "在来", 1);
         maker.UpdateFile();
     }
-    TScopedGlobal<std::string> data(gDataDir, root + "/Data/邸");
+    TScopedOpenProjectDir data(root + "/Data/邸");
     TScopedGlobal<std::string> metalDir(gMetalDir, root + "/MetalParts/");
     TScopedGlobal<std::string> metal(gMetalPath);
     TScopedGlobal<std::string> sdir(gIniSDir);
-    TScopedGlobal<std::string> sfile(gIniSFile);
+    TScopedOpenProjectIniSFile sfile;
     TScopedGlobal<std::string> mast(gMastDir, root + "/Master");
     {
         TDataWorkFile settings;

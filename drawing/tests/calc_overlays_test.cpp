@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/settings/environment_globals.h"
 #include "core/keisan/keisan_example.h"
 #include "core/keisan/keisan_labels.h"
@@ -99,7 +100,7 @@ struct TCalcOverlayTest : ::testing::Test {
         M->CalcKind = 2;
         gEnvColors[14] = kEntry14;
         gEnvColors[185] = 0x00445566;
-        gDataDir.clear();
+        SetOpenProjectDirForTest("");
         P.Floor = 1;
         P.Scale = 10000;
         for (auto& item : P.PtnData.Params) {
@@ -116,7 +117,7 @@ struct TCalcOverlayTest : ::testing::Test {
         gGridLegs = SavedLegs;
         OpenBuildInfo() = SavedInfo;
         gEnvColors = SavedColours;
-        gDataDir = SavedDataDir;
+        SetOpenProjectDirForTest(SavedDataDir);
     }
     // A project folder whose settings carry the two grades.
     void UseGrades(int Seismic, int Wind) {
@@ -126,7 +127,7 @@ struct TCalcOverlayTest : ::testing::Test {
         s.Kouzou.SeismicGrade = Seismic;
         s.Kouzou.WindGrade = Wind;
         s.Write(TempDir);
-        gDataDir = TempDir + "/";
+        SetOpenProjectDirForTest(TempDir + "/");
     }
     std::vector<TRecordedCall> Texts() const { return C.CallsOf("TextOut"); }
     std::vector<std::string> TextStrings() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/settings/environment_globals.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/paths/program_paths.h"
@@ -41,7 +42,7 @@ struct TRoomsAndLoads : ::testing::Test {
         P.Building = &*M;
         M->CalcKind = 3;
         OpenBuildInfo().FloorCount = 2;
-        gDataDir.clear();
+        SetOpenProjectDirForTest("");
         P.Floor = 2;
         P.Scale = 10000;
         for (auto& item : P.PtnData.Params) {
@@ -58,7 +59,7 @@ struct TRoomsAndLoads : ::testing::Test {
         SetCalcOverlayResults(nullptr);
         SetDrawingTypeLookup(nullptr);
         OpenBuildInfo() = SavedInfo;
-        gDataDir = SavedDataDir;
+        SetOpenProjectDirForTest(SavedDataDir);
     }
 
     int32_t Room(Byte Kind, double X0, double X1, Byte Floor = 2) {
@@ -176,7 +177,7 @@ TEST_F(TRoomsAndLoads, FoundationLoadsTwoOrThreeCasesBesideTheLine) {
     TScratchFolder scratch;
     const std::string tmpl = scratch.Dir();
     ASSERT_FALSE(tmpl.empty());
-    gDataDir = std::string(tmpl) + "/";
+    SetOpenProjectDirForTest(std::string(tmpl) + "/");
     {
         TDataWorkFile w;
         w.Kouzou.HeavySnow = true;
@@ -186,7 +187,7 @@ TEST_F(TRoomsAndLoads, FoundationLoadsTwoOrThreeCasesBesideTheLine) {
     C.Clear();
     DrawCalc_FoundationLoad(C, 0, 0, nullptr, true, P);
     const auto snow = C.CallsOf("TextOut");
-    gDataDir.clear();
+    SetOpenProjectDirForTest("");
     ASSERT_EQ(snow.size(), 3u);
     EXPECT_EQ(snow[2].Text, " 1.00( 0.5)");
     // Not on storey 2.

@@ -9,6 +9,7 @@
 
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
+#include "core/paths/open_project.h"
 #include "core/paths/program_paths.h"
 #include "editor/operations/operation_table.h"
 #include "model/files/joint_data_file.h"
@@ -22,87 +23,6 @@
 #include "project/roof_data_file.h"
 
 namespace {
-
-// A row's marks over the columns of TProjectPart: 'x' where the command
-// reads that file (and so refuses when the load lost it), '.' where it does
-// not. Blanks only line the columns up.
-struct TPartMarks {
-    uint16_t Bits = 0;
-    consteval TPartMarks(const char* Marks) {
-        int n = 0;
-        for (const char* c = Marks; *c != '\0'; ++c) {
-            if (*c == ' ') continue;
-            if (*c != 'x' && *c != '.') throw "a mark is x or .";
-            if (*c == 'x') Bits = static_cast<uint16_t>(Bits | (1u << n));
-            ++n;
-        }
-        if (n != cProjectPartCount) throw "one mark per column";
-    }
-    bool Has(int Part) const { return (Bits & (1u << Part)) != 0; }
-};
-
-struct TCommandReads {
-    TOpeType Op;
-    TPartMarks Reads;
-    const char* Caption;
-};
-
-// Every command that builds, places or writes output, and the files it reads.
-// Every command reads the plan and the storeys; a load that stopped at the
-// identifiers, or at a step naming no file, left the whole model in doubt.
-// Soffits: the calculation's loads, the plan's drawing and their own
-// regeneration. Results: the plan's marks, the report and the joints placed
-// after a calculation. 構造計算用設定.ini: the calculation, its report and
-// the joints that run its column checks again. 環境.ini: the machining
-// values of the NC data, the tally's settings, the error search, the
-// drawing, the section search, the numbering, and the roof settings
-// ([屋根環境]) the roof members and the soffits are built by. 仕口設定.ini: the NC
-// settings (machining, tally, error search, calculation) and the joint,
-// bolt, anchor and counterbore placements. DataWork.ini: the maker and
-// machine the NC data, tally, hardware and error search go by, the roof
-// settings, the calculation route and settings.
-//
-// Columns: BUILD.DAT, DataWork.ini, PlanData.prs, RoofData.prs, Nktn.prs,
-// KanaData.prs, FixID.ini, Keisan.dat, 構造計算用設定.ini, 環境.ini,
-// 仕口設定.ini, a step naming no file.
-//                       BD DW PD RD NK KD FI KS 構 環 仕 他
-constexpr TCommandReads kCommandReads[] = {
-    {cOpNCOut,          "x  x  x  x  .  x  x  .  .  x  x  x", "NC出力"},
-    {cOpNCCheckOne,     "x  x  x  x  .  x  x  .  .  x  x  x", "NCCheck １部材"},
-    {cOpSyukei,         "x  x  x  x  .  x  x  .  .  x  x  x", "集計"},
-    {cOpSyukei_Jiku,    "x  x  x  x  .  x  x  .  .  x  x  x", "集計(軸組)"},
-    {cOpSyukei_Hagara,  "x  x  x  x  .  x  x  .  .  x  x  x", "集計(羽柄)"},
-    {cOpSyukei_Gohan,   "x  x  x  x  .  x  x  .  .  x  x  x", "集計(合板)"},
-    {cOpZumen_AllErr,   "x  x  x  x  .  x  x  .  .  x  x  x", "加工エラー一覧"},
-    {cOpErrorCheck,     "x  x  x  x  .  x  x  .  .  x  x  x", "エラーチェック"},
-    {cOpPDFOut,         "x  x  x  x  x  x  x  x  .  x  .  x", "PDF出力"},
-    // With its column-end hardware step, which reads what the run read.
-    {cOpKeisanGo,       "x  x  x  x  x  x  x  .  x  .  x  x", "構造計算[計算]"},
-    {cOpHekryo_StaOut,  "x  x  x  x  x  x  x  x  x  x  .  x", "壁量計算書出力"},
-    {cOpKako_AutoAll,   "x  x  x  x  .  x  x  x  x  .  x  x", "仕口[全自動]"},
-    {cOpKako_AutoN,     "x  x  x  x  .  x  x  x  x  .  x  x", "仕口[自動]"},
-    {cOpHago_Auto,      "x  x  x  x  .  x  x  .  .  .  x  x", "羽子板ﾎﾞﾙﾄ[自動]"},
-    {cOpHago_AutoN,     "x  x  x  x  .  x  x  .  .  .  x  x", "羽子板ﾎﾞﾙﾄ[自動(未配置のみ)]"},
-    {cOpBolt_Auto,      "x  .  x  .  .  x  x  .  .  .  x  x", "アンカー[自動]"},
-    {cOpHiuchi_ZAuto,   "x  .  x  x  .  x  x  .  .  .  x  x", "火打ち[座彫り自動]"},
-    {cOpBeam_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "梁[自動]"},
-    {cOpFund_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "布基礎[自動]"},
-    // Its dampers are entered with the sizes 環境.ini gives the panel.
-    {cOpDamp_Auto,      "x  .  x  .  .  .  x  .  .  x  .  x", "ダンパー[自動]"},
-    {cOpOutl_Auto,      "x  .  x  .  .  .  x  .  .  .  .  x", "外周[自動割付]"},
-    {cOpKeta_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "桁[自動生成]"},
-    {cOpMune_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "棟木[自動]"},
-    {cOpSumi_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "隅木[自動]"},
-    {cOpTani_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "谷木[自動]"},
-    {cOpKoro_Auto,      "x  x  x  x  .  .  x  .  .  x  .  x", "転止[自動]"},
-    {cOpDanS_AutoDan,   "x  .  x  .  .  .  x  .  .  .  .  x", "柱段[自動]"},
-    {cOpDan_Auto,       "x  .  x  x  .  .  x  .  .  x  .  x", "立面図[全生成]"},
-    {cOpDanM_Auto,      "x  .  x  x  .  .  x  .  .  x  .  x", "立面図(面材)[全生成]"},
-    {cOpDanD_Auto,      "x  .  x  x  .  .  x  .  .  x  .  x", "立面図(断熱)[全生成]"},
-    {cOpNktn_Auto,      "x  .  x  x  x  .  x  .  .  x  .  x", "軒裏天井[再生成]"},
-    {cOpWariNameAll,    "x  .  x  x  .  .  x  .  .  x  .  x", "割付番号[自動]"},
-    {cOpKasagi_Auto,    "x  .  x  .  .  .  x  .  .  .  .  x", "笠木[自動]"},
-};
 
 // The file of each column and its name in messages; the settings files
 // that 保存 does not write are named as the open names them.
@@ -143,32 +63,32 @@ std::array<std::vector<std::string>, cProjectPartCount> LostParts() {
     // writers), named with their path as the open named them.
     for (TProjectPart part : {TProjectPart::CalcSettings, TProjectPart::Environment, TProjectPart::JointSettings}) {
         const TPartFile& f = PartFile(Column(part));
-        const std::string path = gDataDir + "/" + f.File;
+        const std::string path = OpenProjectFile(f.File);
         if (!WriteRefusalOf(path).empty()) lost[size_t(Column(part))].push_back(std::string(f.Name) + " (" + path + ")");
     }
     return lost;
 }
 
-const TCommandReads* ReadsOf(TOpeType Op) {
-    for (const TCommandReads& row : kCommandReads)
-        if (row.Op == Op) return &row;
-    return nullptr;
+// The marks declared with Op's row of the operation table; nullptr when none.
+const TProjectReads* ReadsOf(TOpeType Op) {
+    const TProjectReads& reads = OperationDescriptor(Op).Reads;
+    return reads.Declared ? &reads : nullptr;
 }
 
-// A command that builds, places or writes and has no row reads, for all the
-// table knows, every file: it refuses whatever the load lost.
-constexpr TPartMarks cReadsEverything("x  x  x  x  x  x  x  x  x  x  x  x");
+// A command that builds, places or writes and has no marks reads, for all
+// the table knows, every file: it refuses whatever the load lost.
+constexpr TProjectReads cReadsEverything("x  x  x  x  x  x  x  x  x  x  x  x");
 
 constexpr const char* cSoffitRebuild = "軒裏天井[再生成]";
 
 // True when the soffits are all that Op reads of what the load lost.
 bool OnlySoffitsLostFor(TOpeType Op) {
-    const TCommandReads* row = ReadsOf(Op);
-    if (!row) return false;
+    const TProjectReads* reads = ReadsOf(Op);
+    if (!reads) return false;
     const auto lost = LostParts();
     bool soffits = false;
     for (int p = 0; p < cProjectPartCount; ++p) {
-        if (!row->Reads.Has(p) || lost[size_t(p)].empty()) continue;
+        if (!reads->Has(p) || lost[size_t(p)].empty()) continue;
         if (p != Column(TProjectPart::Soffits)) return false;
         soffits = true;
     }
@@ -186,17 +106,19 @@ bool BuildsPlacesOrWrites(TOpeType Op) {
 bool HasLoadRefusalRow(TOpeType Op) { return ReadsOf(Op) != nullptr; }
 
 std::string LoadRefusalOf(TOpeType Op) {
-    const TCommandReads* found = ReadsOf(Op);
+    const TProjectReads* found = ReadsOf(Op);
     if (!found && !BuildsPlacesOrWrites(Op)) return "";
+    const TProjectReads& reads = found ? *found : cReadsEverything;
     const TOperationDescriptor& d = OperationDescriptor(Op);
-    const char* caption = d.Menu.Caption ? d.Menu.Caption : d.Title.Text ? d.Title.Text : "";
-    const TCommandReads unlisted{Op, cReadsEverything, caption};
-    const TCommandReads* row = found ? found : &unlisted;
+    const char* caption = reads.Caption      ? reads.Caption
+                          : d.Menu.Caption ? d.Menu.Caption
+                          : d.Title.Text   ? d.Title.Text
+                                           : "";
     const auto lost = LostParts();
     std::vector<std::string> lines, setAside;
     bool settings = false, others = false, soffits = false;
     for (int p = 0; p < cProjectPartCount; ++p) {
-        if (!row->Reads.Has(p) || lost[size_t(p)].empty()) continue;
+        if (!reads.Has(p) || lost[size_t(p)].empty()) continue;
         if (p == Column(TProjectPart::Settings)) settings = true;
         else if (const char* command = PartFile(p).Command) setAside.push_back(command);
         else if (p == Column(TProjectPart::Soffits)) soffits = true;
@@ -205,7 +127,7 @@ std::string LoadRefusalOf(TOpeType Op) {
             if (std::find(lines.begin(), lines.end(), l) == lines.end()) lines.push_back(l);
     }
     if (lines.empty()) return "";
-    std::string text = std::string(row->Caption) +
+    std::string text = std::string(caption) +
                        "は、この物件を開いたときに読み込めなかった次のデータを使うため、実行できません。\n"
                        "読み込めなかった内容の代わりの既定値や空のデータから作ると、正しくない結果になります。\n";
     for (const std::string& l : lines) text += "\n  " + l;
@@ -231,7 +153,7 @@ bool MayRunOnProjectAsLoaded(TOpeType Op) {
     // The soffits' own rebuild, when they are all it reads that was lost:
     // the cut file is set aside and the command builds them anew.
     if (Op == cOpNktn_Auto && OnlySoffitsLostFor(Op)) {
-        const std::string path = gDataDir + "/" + cNktnDataFileName;
+        const std::string path = OpenProjectFile(cNktnDataFileName);
         const std::string keep = DamagedSettingsKeepName(path);
         if (MessageDlg(why + "\n\n読み込めなかった軒天データを\n" + keep +
                            "\nとして同じフォルダに残し、屋根から軒裏天井を作り直しますか。",

@@ -2,9 +2,10 @@
 
 // A project whose load refused a file, or found a settings file damaged, may
 // be looked at; nothing is built, placed or written from the defaults (or
-// the empty tables) standing in for what it lost. One table says which of
-// the project's files each command that builds, places or writes output
-// reads; the menu frame asks it before the command starts.
+// the empty tables) standing in for what it lost. Each command that builds,
+// places or writes output declares with its row of the operation table
+// (TOperationDescriptor::Reads) which of the project's files it reads; the
+// menu frame asks here before the command starts.
 
 #include <string>
 
@@ -12,8 +13,8 @@
 #include "core/paths/open_project.h"
 
 // The commands that build, place or write output: the immediate commands
-// of the 自動配置 and 出力 menus. Each has its row of the files it reads;
-// one without a row counts as reading every file (the table fails closed).
+// of the 自動配置 and 出力 menus. Each declares the files it reads; one
+// without marks counts as reading every file (the table fails closed).
 bool BuildsPlacesOrWrites(TOpeType Op);
 bool HasLoadRefusalRow(TOpeType Op);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
+#include "core/paths/open_project.h"
 #include "core/settings/environment_globals.h"
 #include "core/settings/environment_settings.h"
 #include "core/settings/feature_switches.h"
@@ -247,7 +248,7 @@ void CalcSettings(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.CalcSettings) return DialogMissing(M, true);
     bool setAside = false;
     const auto shipped = [] { return std::make_unique<TMemIniFile>(ShippedKeisanSettingsFile()); };
-    if (!gDataDir.empty() && !MayWriteSettingsFile(gDataDir + "/" + cKeisanIniFileName, shipped, setAside))
+    if (!gDataDir.empty() && !MayWriteSettingsFile(ProjectCalcSettingsFile(), shipped, setAside))
         return M.ToNone();
     if (setAside) {
         try {

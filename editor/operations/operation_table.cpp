@@ -12,7 +12,28 @@ namespace {
 // Code, handler family, title (kind name first, text), flags, availability
 // rule (nullptr: none), head command, element kind, step prompts, menu place
 // (object and caption where the title does not give them; top menu and rank
-// of an immediate command), direct-command button and the rule that shows it.
+// of an immediate command), direct-command button and the rule that shows it,
+// and the project's files the command reads when it builds, places or writes.
+//
+// Those marks: every such command reads the plan and the storeys; a load that
+// stopped at the identifiers, or at a step naming no file, left the whole
+// model in doubt. Soffits: the calculation's loads, the plan's drawing and
+// their own regeneration. Results: the plan's marks, the report and the joints
+// placed after a calculation. 構造計算用設定.ini: the calculation, its report
+// and the joints that run its column checks again. 環境.ini: the machining
+// values of the NC data, the tally's settings, the error search, the drawing,
+// the section search, the numbering, and the roof settings ([屋根環境]) the
+// roof members and the soffits are built by. 仕口設定.ini: the NC settings
+// (machining, tally, error search, calculation) and the joint, bolt, anchor and
+// counterbore placements. DataWork.ini: the maker and machine the NC data,
+// tally, hardware and error search go by, the roof settings, the calculation
+// route and settings.
+//
+// Columns of the marks (TProjectPart):
+//   BD DW PD RD NK KD FI KS 構 環 仕 他
+//   BUILD.DAT, DataWork.ini, PlanData.prs, RoofData.prs, Nktn.prs,
+//   KanaData.prs, FixID.ini, Keisan.dat, 構造計算用設定.ini, 環境.ini,
+//   仕口設定.ini, a step naming no file.
 constexpr TOperationDescriptor kOperations[] = {
     // 0
     {cOpNone, nullptr, {}, 0, nullptr, cOpNone},
@@ -53,8 +74,8 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpGridInp, nullptr, {}, 0, nullptr, cOpNone, kKindGrid, {}, {nullptr, "グリッド", "設定", 50}},
     {cOpToriInp, nullptr, {}, 0, nullptr, cOpNone, kKindGrid, {}, {nullptr, "通り芯", "設定", 60}},
     {cOpLayerInp, nullptr, {}, 0, nullptr, cOpNone, kKindGrid, {}, {nullptr, "表示層", "設定", 70}},
-    {cOpHago_Auto, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "羽子板ﾎﾞﾙﾄ[自動]", "自動配置", 140}},
-    {cOpHago_AutoN, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "羽子板ﾎﾞﾙﾄ[自動(未配置のみ)]", "自動配置", 150}},
+    {cOpHago_Auto, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "羽子板ﾎﾞﾙﾄ[自動]", "自動配置", 140}, {}, {"x  x  x  x  .  x  x  .  .  .  x  x"}},
+    {cOpHago_AutoN, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "羽子板ﾎﾞﾙﾄ[自動(未配置のみ)]", "自動配置", 150}, {}, {"x  x  x  x  .  x  x  .  .  .  x  x"}},
     {cOpShikuAllDel, nullptr, {}, 0, nullptr, cOpNone, kKindGrid, {}, {nullptr, "仕口情報クリア", "削除・消去", 10}},
     {cOpRockAllNone, nullptr, {}, 0, nullptr, cOpNone, kKindGrid, {}, {nullptr, "ロック情報クリア", "削除・消去", 20}},
     {cOpZumen_All, nullptr, {}, 0, avail::Always, cOpNone},
@@ -65,19 +86,19 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpWallKumitate_All, nullptr, {}, 0, nullptr, cOpNone},
     {cOpWallKumitate_One, "Cmd_SingleMemberSelect", {false, "生産図[壁パネル]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "確認する壁を指示"}}},
     {cOpWallBuhin_All, nullptr, {}, 0, nullptr, cOpNone},
-    {cOpWariNameAll, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "割付番号[自動]", "自動配置", 210}},
-    {cOpSyukei, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "集計", "出力", 30}},
-    {cOpSyukei_Jiku, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "集計(軸組)", "出力", 40}},
-    {cOpSyukei_Hagara, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "集計(羽柄)", "出力", 50}},
+    {cOpWariNameAll, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "割付番号[自動]", "自動配置", 210}, {}, {"x  .  x  x  .  .  x  .  .  x  .  x"}},
+    {cOpSyukei, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "集計", "出力", 30}, {}, {"x  x  x  x  .  x  x  .  .  x  x  x"}},
+    {cOpSyukei_Jiku, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "集計(軸組)", "出力", 40}, {}, {"x  x  x  x  .  x  x  .  .  x  x  x"}},
+    {cOpSyukei_Hagara, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "集計(羽柄)", "出力", 50}, {}, {"x  x  x  x  .  x  x  .  .  x  x  x"}},
     // 50
-    {cOpSyukei_Gohan, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "集計(合板)", "出力", 60}},
+    {cOpSyukei_Gohan, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "集計(合板)", "出力", 60}, {}, {"x  x  x  x  .  x  x  .  .  x  x  x"}},
     {cOpSyukeiPanel, nullptr, {}, 0, avail::Always, cOpNone},
     {cOpSyukeiHagara, nullptr, {}, 0, avail::Always, cOpNone},
     {cOpPlanDXFLoad, nullptr, {}, ofInterruptsWithoutAsking, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "平面DXF読込", "ファイル", 80}},
     {cOpDanDXFLoad, nullptr, {}, ofInterruptsWithoutAsking, nullptr, cOpNone, kKindGrid, {}, {nullptr, "立面DXF読込", "ファイル", 100}},
     {cOpDXFOut, nullptr, {}, ofInterruptsWithoutAsking, nullptr, cOpNone, kKindGrid, {}, {nullptr, "DXF出力", "ファイル", 70}},
-    {cOpErrorCheck, nullptr, {}, ofInterruptsWithoutAsking, nullptr, cOpNone, kKindGrid, {}, {nullptr, "エラーチェック", "図面・計算", 40}},
-    {cOpKako_AutoN, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "仕口[自動]", "自動配置", 130}},
+    {cOpErrorCheck, nullptr, {}, ofInterruptsWithoutAsking, nullptr, cOpNone, kKindGrid, {}, {nullptr, "エラーチェック", "図面・計算", 40}, {}, {"x  x  x  x  .  x  x  .  .  x  x  x"}},
+    {cOpKako_AutoN, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "仕口[自動]", "自動配置", 130}, {}, {"x  x  x  x  .  x  x  x  x  .  x  x"}},
     {cOpColmBolt, nullptr, {}, 0, nullptr, cOpNone},
     {cOpRoom_Poly, "Cmd_PolygonInput", {false, "部屋[凸形]"}, ofEscapeEnds, nullptr, cOpNone, kKindRoom, {{0, "部屋形状を入力"}, {1, "部屋形状を入力"}, {2, "部屋名称位置を指示"}}},
     // 60
@@ -100,7 +121,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpColm_ChgZai, "Cmd_MaterialSizeChange", {false, "柱[材種変更]"}, 0, avail::HasPlainColumns, cOpNone, kKindColumn, {{-1, "材種を変更する柱を指示して、[入力確定]"}}},
     {cOpColm_Del1, "Cmd_ElementDelete", {false, "柱[削除]"}, ofDelete, avail::HasPlainColumns, cOpNone, kKindColumn, {{-1, "削除する柱を選択して、[入力確定]"}}},
     {cOpColm_Del2, "Cmd_ElementDelete", {false, "柱[連動削除]"}, ofDelete, avail::HasPlainColumns, cOpNone, kKindColumn, {{-1, "削除する柱を選択して、[入力確定]"}}},
-    {cOpBeam_Auto, nullptr, {false, "梁[自動]"}, 0, avail::HasTwoColumns, cOpNone, kKindGrid, {{-1, "梁を自動配置します"}}, {nullptr, nullptr, "自動配置", 10}},
+    {cOpBeam_Auto, nullptr, {false, "梁[自動]"}, 0, avail::HasTwoColumns, cOpNone, kKindGrid, {{-1, "梁を自動配置します"}}, {nullptr, nullptr, "自動配置", 10}, {}, {"x  .  x  .  .  .  x  .  .  .  .  x"}},
     {cOpBeam_Inp, "Cmd_LinearMemberInput", {false, "梁[入力]"}, ofHintsLineInput, nullptr, cOpNone, kKindBeam, {{0, "梁の始点を指示"}, {1, "梁の終点を指示"}}},
     // 80
     {cOpBeam_CtoC, "Cmd_BeamCentreToCentre", {false, "梁[柱間]"}, 0, avail::HasTwoColumns, cOpNone, kKindBeam, {{0, "柱１を選択"}, {1, "柱２を選択"}, {2, "位置を指示"}}},
@@ -133,7 +154,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpPull_ChgH, "Cmd_MaterialSizeChange", {false, "大引き[材成変更]"}, 0, avail::HasSleepers, cOpNone, kKindSleeper, {{-1, "材成を変更する大引きを指示して、[入力確定]"}}},
     {cOpPull_Edge, "Cmd_MemberEdge", {false, "大引き[端部伸縮]"}, ofMemberLines, avail::HasSleepers, cOpNone, kKindSleeper, {{0, "伸縮する大引きの端部を選択"}, {1, "伸縮位置を指示"}}},
     {cOpPull_Del, "Cmd_ElementDelete", {false, "大引き[削除]"}, ofDelete, avail::HasSleepers, cOpNone, kKindSleeper, {{-1, "削除する大引きを選択"}}},
-    {cOpFund_Auto, nullptr, {false, "布基礎[自動]"}, 0, avail::HasSills, cOpNone, kKindGrid, {{-1, "土台の位置に布基礎を再配置します"}}, {nullptr, nullptr, "自動配置", 20}},
+    {cOpFund_Auto, nullptr, {false, "布基礎[自動]"}, 0, avail::HasSills, cOpNone, kKindGrid, {{-1, "土台の位置に布基礎を再配置します"}}, {nullptr, nullptr, "自動配置", 20}, {}, {"x  .  x  .  .  .  x  .  .  .  .  x"}},
     {cOpFund_Inp, "Cmd_LinearMemberInput", {false, "布基礎[グリッド・通り芯間]"}, ofHintsLineInput, nullptr, cOpNone, kKindNunoKiso, {{0, "布基礎の始点を指示"}, {1, "布基礎の終点を指示"}}},
     // 110
     {cOpFund_Edge, "Cmd_LineEdge", {false, "布基礎[端部伸縮]"}, 0, avail::HasStripFootings, cOpNone, kKindNunoKiso, {{-1, "移動する布基礎の端部を選択"}}},
@@ -142,7 +163,8 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpBlck_Del, "Cmd_ElementDelete", {false, "基礎ブロック[削除]"}, 0, avail::HasFootingBlocks, cOpNone, kKindKisoBlock, {{-1, "削除する基礎ブロックを選択"}}},
     {cOpFunb_Rect, "Cmd_MatFoundationRect", {false, "ベタ基礎[矩形]"}, 0, nullptr, cOpNone, kKindBetaKiso, {{0, "入力範囲の基点を指示"}, {1, "入力範囲を指示"}}},
     {cOpFunb_Del, "Cmd_ElementDelete", {false, "ベタ基礎[削除]"}, ofDelete, avail::HasMatFootings, cOpNone, kKindBetaKiso, {{-1, "削除するベタ基礎を選択"}}},
-    {cOpDamp_Auto, nullptr, {false, "ダンパー[自動]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "1階開口の位置にダンパーを配置します"}}, {nullptr, nullptr, "自動配置", 30}},
+    // Its dampers are entered with the sizes 環境.ini gives the panel.
+    {cOpDamp_Auto, nullptr, {false, "ダンパー[自動]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "1階開口の位置にダンパーを配置します"}}, {nullptr, nullptr, "自動配置", 30}, {}, {"x  .  x  .  .  .  x  .  .  x  .  x"}},
     {cOpDamp_Fund, "Cmd_DamperOnFoundation", {false, "ダンパー[布基礎基準]"}, 0, avail::HasStripFootings, cOpNone, kKindDamper, {{0, "ダンパーを入力する布基礎を選択"}, {1, "基準にする端部を選択"}}},
     {cOpDamp_Dtml, "Cmd_DamperDtml", {false, "ダンパー[通り芯基準]"}, 0, avail::HasStripFootingsAndGridAxes, cOpNone, kKindDamper, {{0, "ダンパーを入力する布基礎を選択"}, {1, "基準線を選択"}, {2, "開口の入力方向を指示"}}},
     {cOpDamp_DtoD, "Cmd_DamperDtoD", {false, "ダンパー[通り芯間]"}, 0, avail::HasStripFootingsAndGridAxes, cOpNone, kKindDamper, {{0, "ダンパーを入力する布基礎を選択"}, {1, "基準線１を選択"}, {2, "基準線２を選択"}}},
@@ -202,14 +224,14 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpDtld_Lou, nullptr, {}, 0, nullptr, cOpNone},
     {cOpDtld_DistChg, "Cmd_TextChange", {false, "寸法[足長変更]"}, 0, avail::HasDimensions, cOpNone, kKindGrid, {{-1, "足長変更する寸法線を選択"}}},
     // 170
-    {cOpKeta_Auto, nullptr, {false, "桁[自動生成]"}, ofRoofBody, avail::FloorHasThreeBeams, cOpNone, kKindGrid, {{-1, "桁線を自動生成します"}}, {nullptr, nullptr, "自動配置", 50}},
+    {cOpKeta_Auto, nullptr, {false, "桁[自動生成]"}, ofRoofBody, avail::FloorHasThreeBeams, cOpNone, kKindGrid, {{-1, "桁線を自動生成します"}}, {nullptr, nullptr, "自動配置", 50}, {}, {"x  x  x  x  .  .  x  .  .  x  .  x"}},
     {cOpKeta_Inp, "RoofCmdInputKeta", {false, "桁[入力]"}, ofRoofBody, nullptr, cOpNone, kKindKeta, {{0, "桁領域の１点目を入力"}, {1, "桁領域の次点を入力"}}},
     {cOpRosu_Auto, "RoofCmdInputRoofFace", {false, "屋根面[自動生成]"}, ofRoofBody, avail::FloorHasEaveLines, cOpRosu, kKindRoofFace, {{-1, "屋根面を生成する基準桁領域を指示して、[入力確定]"}}},
     {cOpRosu_Inp, "RoofCmdInputRoofFace2", {false, "屋根面[入力]"}, ofRoofBody, avail::FloorHasEaveLines, cOpRosu, kKindRoofFace, {{0, "基準とする桁線を指示"}, {1, "屋根面領域の１点目を入力"}, {2, "屋根面領域の次点を入力"}}},
     {cOpTuka_Auto, nullptr, {false, "小屋束[自動生成]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "小屋束を自動生成します"}}},
     {cOpTuka_Inp, "RoofCmdInputTuka", {false, "小屋束[入力]"}, ofFloorStopsContinuous | ofRebuildsRoofInput, nullptr, cOpNone, kKindTuka, {{-1, "小屋束を配置する点を指示"}}},
     {cOpTuka_Move, "Cmd_ColumnMove", {false, "小屋束[移動]"}, ofPurgesMarkedJoints, avail::FloorHasStruts, cOpNone, kKindTuka, {{0, "移動する小屋束を選択"}, {1, "移動する方向を指示"}}},
-    {cOpMune_Auto, nullptr, {false, "棟木[自動]"}, 0, avail::FloorHasRoofFaces, cOpNone, kKindGrid, {}, {nullptr, nullptr, "自動配置", 60}},
+    {cOpMune_Auto, nullptr, {false, "棟木[自動]"}, 0, avail::FloorHasRoofFaces, cOpNone, kKindGrid, {}, {nullptr, nullptr, "自動配置", 60}, {}, {"x  x  x  x  .  .  x  .  .  x  .  x"}},
     {cOpMune_Inp, "RoofCmdInputRosu", {false, "棟木[入力]"}, ofHintsFirstTwoSteps, nullptr, cOpNone, kKindMunagi, {{0, "グリッド１を指示"}, {1, "グリッド２を指示"}}},
     {cOpMune_CtoC, "RoofCmdInputRosuBetweenPosts", {false, "棟木[柱（小屋束）間]"}, 0, avail::FloorHasTwoColumnsOrStruts, cOpNone, kKindMunagi, {{0, "柱(小屋束)１を指示"}, {1, "柱(小屋束)２を指示"}, {2, "位置を指示"}}},
     // 180
@@ -224,13 +246,13 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpMoya_Edge, "RoofCmdMoveMember", {false, "母屋[端部伸縮]"}, ofMemberLines, avail::FloorHasPurlins, cOpNone, kKindMoya, {{-1, "伸縮する母屋の端部を選択"}}},
     {cOpMoya_Del, "RoofCmdEditRoofMembers", {false, "母屋[削除]"}, ofDelete, avail::FloorHasPurlins, cOpNone, kKindMoya, {{-1, "削除する母屋を選択して、[入力確定]"}}},
     // 190
-    {cOpSumi_Auto, nullptr, {false, "隅木[自動]"}, 0, avail::FloorHasRoofFaces, cOpSumi, kKindGrid, {}, {nullptr, nullptr, "自動配置", 70}},
+    {cOpSumi_Auto, nullptr, {false, "隅木[自動]"}, 0, avail::FloorHasRoofFaces, cOpSumi, kKindGrid, {}, {nullptr, nullptr, "自動配置", 70}, {}, {"x  x  x  x  .  .  x  .  .  x  .  x"}},
     {cOpSumi_Inp, "RoofCmdInputRosu", {false, "隅木[入力]"}, ofHintsFirstTwoSteps, avail::FloorHasRoofFaces, cOpSumi, kKindSumigi, {{0, "グリッド１を指示"}, {1, "グリッド２を指示"}}},
     {cOpSumi_Divi, "RoofCmdSplitMember", {false, "隅木[分割]"}, 0, avail::FloorHasHips, cOpSumi, kKindSumigi, {{0, "分割する隅木を指示"}, {1, "分割位置を指示"}, {2, "移動方向を指示"}}},
     {cOpSumi_Chg, "RoofCmdChangeRosuKind", {false, "隅木[詳細変更]"}, 0, avail::FloorHasHips, cOpSumi, kKindSumigi, {{-1, "変更する隅木を選択して、[入力確定]"}}},
     {cOpSumi_Edge, "RoofCmdMoveMember", {false, "隅木[端部伸縮]"}, ofMemberLines, avail::FloorHasHips, cOpSumi, kKindSumigi, {{-1, "伸縮する隅木の端部を選択"}}},
     {cOpSumi_Del, "RoofCmdEditRoofMembers", {false, "隅木[削除]"}, ofDelete, avail::FloorHasHips, cOpSumi, kKindSumigi, {{-1, "削除する隅木を選択して、[入力確定]"}}},
-    {cOpTani_Auto, nullptr, {false, "谷木[自動]"}, 0, avail::FloorHasRoofFaces, cOpTani, kKindGrid, {}, {nullptr, nullptr, "自動配置", 80}},
+    {cOpTani_Auto, nullptr, {false, "谷木[自動]"}, 0, avail::FloorHasRoofFaces, cOpTani, kKindGrid, {}, {nullptr, nullptr, "自動配置", 80}, {}, {"x  x  x  x  .  .  x  .  .  x  .  x"}},
     {cOpTani_Inp, "RoofCmdInputRosu", {false, "谷木[入力]"}, ofHintsFirstTwoSteps, avail::FloorHasRoofFaces, cOpTani, kKindTanigi, {{0, "グリッド１を指示"}, {1, "グリッド２を指示"}}},
     {cOpTani_Divi, "RoofCmdSplitMember", {false, "谷木[分割]"}, 0, avail::FloorHasValleys, cOpTani, kKindTanigi, {{0, "分割する谷木を指示"}, {1, "分割位置を指示"}, {2, "移動方向を指示"}}},
     {cOpTani_Chg, "RoofCmdChangeRosuKind", {false, "谷木[詳細変更]"}, 0, avail::FloorHasValleys, cOpTani, kKindTanigi, {{-1, "変更する谷木を選択して、[入力確定]"}}},
@@ -260,7 +282,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpGabl_Swap, "RoofCmdSwapEndsJoinRopl", {false, "破風下地板[端部入替]"}, 0, avail::FloorHasTwoBargeBoards, cOpGabl, kKindHafuShita, {{0, "破風下地板を選択(勝ち側)"}, {1, "破風下地板を選択(負け側)"}}},
     {cOpGabl_Divi, "RoofCmdSplitMember", {false, "破風下地板[分割]"}, 0, avail::FloorHasBargeBoards, cOpGabl, kKindHafuShita, {{0, "分割する破風下地板を指示"}, {1, "分割位置を指示"}, {2, "移動方向を指示"}}},
     {cOpGabl_Del, "RoofCmdEditRoofMembers", {false, "破風下地板[削除]"}, 0, avail::FloorHasBargeBoards, cOpGabl, kKindHafuShita, {{-1, "削除する破風下地板を選択して、[入力確定]"}}},
-    {cOpKoro_Auto, nullptr, {false, "転止[自動]"}, 0, avail::FloorHasRoofFacesAndRidges, cOpKoro, kKindGrid, {{-1, "転止を自動生成します"}}, {nullptr, nullptr, "自動配置", 90}},
+    {cOpKoro_Auto, nullptr, {false, "転止[自動]"}, 0, avail::FloorHasRoofFacesAndRidges, cOpKoro, kKindGrid, {{-1, "転止を自動生成します"}}, {nullptr, nullptr, "自動配置", 90}, {}, {"x  x  x  x  .  .  x  .  .  x  .  x"}},
     {cOpKoro_Inp, "RoofCmdInputRosu", {false, "転止[入力]"}, ofHintsFirstTwoSteps, avail::FloorHasRoofFaces, cOpKoro, kKindKorobidome, {{0, "グリッド１を指示"}, {1, "グリッド２を指示"}}},
     {cOpKoro_Chg, "RoofCmdChangeRosuKind", {false, "転止[詳細変更]"}, 0, avail::FloorHasRafterStops, cOpKoro, kKindKorobidome, {{-1, "変更する転止を選択して、[入力確定]"}}},
     {cOpKoro_Del, "RoofCmdEditRoofMembers", {false, "転止[削除]"}, ofDelete, avail::FloorHasRafterStops, cOpKoro, kKindKorobidome, {{-1, "削除する転止を選択して、[入力確定]"}}},
@@ -339,7 +361,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpBord_Del, "Cmd_ElementDelete", {false, "ボード受材[削除]"}, 0, avail::FloorHasBoardReceivers, cOpNone, kKindBoardUke, {{-1, "削除するボード受材を選択"}}},
     {cOpGnVr_Inp, "RoofCmdInputArea", {false, "ｹﾗﾊﾞ加工領域[入力]"}, 0, avail::HasRoofFaces, cOpNone, kKindKerabaArea, {{0, "ｹﾗﾊﾞ加工領域の基準とする屋根面を指示"}, {1, "ｹﾗﾊﾞ加工領域の１点目を入力"}, {2, "ｹﾗﾊﾞ加工領域の次点を入力"}}},
     {cOpGnVr_Del, "RoofCmdEditRoofMembers", {false, "ｹﾗﾊﾞ加工領域[削除]"}, 0, avail::FloorHasBargeAreas, cOpNone, kKindKerabaArea, {{-1, "削除するｹﾗﾊﾞ加工領域を選択"}}},
-    {cOpBolt_Auto, nullptr, {false, "アンカー[自動]"}, 0, avail::Always, cOpNone, kKindGrid, {{-1, "土台にボルトを配置します"}}, {nullptr, nullptr, "自動配置", 100}},
+    {cOpBolt_Auto, nullptr, {false, "アンカー[自動]"}, 0, avail::Always, cOpNone, kKindGrid, {{-1, "土台にボルトを配置します"}}, {nullptr, nullptr, "自動配置", 100}, {}, {"x  .  x  .  .  x  x  .  .  .  x  x"}},
     {cOpBolt_Inp, "Cmd_AnchorBoltInput", {false, "アンカー[配置]"}, 0, nullptr, cOpNone, kKindAnkBolt, {{-1, "土台を指示"}}},
     {cOpBolt_InpC, "Cmd_AnchorBoltInputCT", {false, "アンカー[配置]"}, 0, nullptr, cOpNone, kKindAnkBolt, {{-1, "柱を指示"}}, {nullptr, "配置(柱)"}},
     {cOpBolt_InpT, "Cmd_AnchorBoltInputCT", {false, "アンカー[配置]"}, 0, nullptr, cOpNone, kKindAnkBolt, {{-1, "通り芯交点を指示"}}, {nullptr, "配置(通り芯交点)"}},
@@ -347,12 +369,12 @@ constexpr TOperationDescriptor kOperations[] = {
     // 300
     {cOpBolt_Del, "Cmd_AnchorBoltDelete", {false, "アンカー[削除]"}, ofDelete, avail::HasAnchorBolts, cOpNone, kKindAnkBolt, {{-1, "ボルトを指示"}}},
     {cOpHiuchi_Auto, nullptr, {false, "火打ち[自動]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "火打ちを配置します"}}},
-    {cOpHiuchi_ZAuto, nullptr, {false, "火打ち[座彫り自動]"}, 0, avail::Always, cOpNone, kKindGrid, {{-1, "火打ち座彫りを配置します"}}, {nullptr, nullptr, "自動配置", 110}},
+    {cOpHiuchi_ZAuto, nullptr, {false, "火打ち[座彫り自動]"}, 0, avail::Always, cOpNone, kKindGrid, {{-1, "火打ち座彫りを配置します"}}, {nullptr, nullptr, "自動配置", 110}, {}, {"x  .  x  x  .  x  x  .  .  .  x  x"}},
     {cOpHiuchi_Inp, "Cmd_HiuchiInput", {false, "火打ち[入力]"}, ofFloorStopsContinuous, nullptr, cOpNone, kKindHiuchi, {{-1, "火打ち配置可能位置を指示"}}},
     {cOpHiuchi_Zh, "Cmd_HiuchiCounterbore", {false, "火打ち[座堀入力]"}, 0, avail::HasHiuchi, cOpNone, kKindHiuchi, {{-1, "火打ちを指示"}}},
     {cOpHiuchi_Del, "Cmd_HiuchiDelete", {false, "火打ち[削除]"}, ofDelete, avail::HasHiuchi, cOpNone, kKindHiuchi, {{-1, "火打ちを指示"}}},
     {cOpZhori_Del, "Cmd_CounterboreDelete", {false, "座彫り[削除]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "削除する座彫を指示"}}},
-    {cOpKako_AutoAll, nullptr, {false, "仕口[全自動]"}, 0, avail::Always, cOpNone, kKindGrid, {{-1, "仕口を指示します"}}, {nullptr, nullptr, "自動配置", 120}},
+    {cOpKako_AutoAll, nullptr, {false, "仕口[全自動]"}, 0, avail::Always, cOpNone, kKindGrid, {{-1, "仕口を指示します"}}, {nullptr, nullptr, "自動配置", 120}, {}, {"x  x  x  x  .  x  x  x  x  .  x  x"}},
     {cOpKako_Auto, nullptr, {false, "仕口[自動]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "仕口を指示します"}}},
     {cOpKako_ChgT, "Cmd_VerticalJointChange", {false, "仕口[縦材変更]"}, 0, nullptr, cOpNone, kKindShikuchi, {{-1, "縦材仕口を変更します"}}},
     // 310
@@ -378,7 +400,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpMoji_Del, "Cmd_ElementDelete", {false, "記入文字[削除]"}, 0, avail::HasAnnotations, cOpNone, kKindNoteText, {{-1, "削除する記入文字を選択"}}},
     {cOpRnVr_Inp, nullptr, {}, 0, nullptr, cOpNone},
     // 330
-    {cOpDanS_AutoDan, nullptr, {false, "断熱自動"}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "柱段[自動]", "自動配置", 160}},
+    {cOpDanS_AutoDan, nullptr, {false, "断熱自動"}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "柱段[自動]", "自動配置", 160}, {}, {"x  .  x  .  .  .  x  .  .  .  .  x"}},
     {cOpDanS_Stop, "Cmd_SectionMarkStop", {false, "断熱・ＳＴＯＰ面[ＳＴＯＰ]"}, 0, nullptr, cOpNone, kKindBeam, {{0, "ＳＴＯＰ面を変更する部材を選択"}, {1, "ＳＴＯＰ面を指示"}}},
     {cOpDanS_Dan, "Cmd_SectionMarkStop", {false, "断熱・ＳＴＯＰ面[断熱]"}, 0, nullptr, cOpNone, kKindBeam, {{0, "断熱面を変更する部材を選択"}, {1, "断熱面を指示"}}},
     {cOpGnJs_Inp, "RoofCmdInputArea", {false, "根太領域[入力]"}, 0, nullptr, cOpNone, kKindJoistArea, {{0, "根太領域を基準とする屋根面を指示"}, {1, "根太領域の１点目を入力"}, {2, "根太領域の次点を入力"}}},
@@ -390,7 +412,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpGnJsH_Num, "Cmd_PanelNumbering", {false, "天井根太領域[割付番号]"}, 0, avail::FloorHasCeilingJoistRegions, cOpNone, kKindCeilingJoistArea, {{-1, "任意の順番で天井根太領域を選択して、[入力確定]"}}},
     // 340
     {cOpGnJsH_NumDel, nullptr, {}, 0, avail::FloorHasCeilingJoistRegions, cOpNone, kKindGrid, {}, {nullptr, "天井根太領域[割付番号消去]", "削除・消去", 40}},
-    {cOpDan_Auto, nullptr, {false, "立面図[全生成]"}, 0, avail::AutoUnfoldSearchOn, cOpNone, kKindGrid, {{-1, ""}}, {nullptr, nullptr, "自動配置", 170}},
+    {cOpDan_Auto, nullptr, {false, "立面図[全生成]"}, 0, avail::AutoUnfoldSearchOn, cOpNone, kKindGrid, {{-1, ""}}, {nullptr, nullptr, "自動配置", 170}, {}, {"x  .  x  x  .  .  x  .  .  x  .  x"}},
     {cOpDan_Inp, "Cmd_SectionMarkInput", {false, "立面図[入力]"}, 0, nullptr, cOpNone, kKindElevation, {{-1, "立面図を作成する通り芯・仮芯を選択"}}},
     {cOpDan_View, "Cmd_SectionView", {false, "立面図[確認]"}, ofOpensSectionWindow, avail::HasSectionsOfOtherKinds, cOpNone, kKindElevation, {{-1, "確認する立面図を選択"}}},
     {cOpDan_Del, nullptr, {false, "立面図[削除]"}, 0, avail::HasSectionsOfOtherKinds, cOpNone, kKindGrid, {}, {nullptr, nullptr, "削除・消去", 140}},
@@ -402,7 +424,7 @@ constexpr TOperationDescriptor kOperations[] = {
     // 350
     {cOpMabaUk_Edge, "Cmd_MemberEdge", {false, "間柱受材[端部伸縮]"}, 0, avail::FloorHasStudReceivers, cOpNone, kKindMabashiraUke, {{0, "伸縮する間柱受材の端部を選択"}, {1, "伸縮位置を指示"}}},
     {cOpMabaUk_Del, "Cmd_ElementDelete2", {false, "間柱受材[削除]"}, 0, avail::FloorHasStudReceivers, cOpNone, kKindMabashiraUke, {{-1, "削除する間柱受材を選択して、[入力確定]"}}},
-    {cOpNCCheckOne, "Cmd_NCCheckOne", {false, "NCCheck[１部材]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "NCを確認する部材を選択"}}},
+    {cOpNCCheckOne, "Cmd_NCCheckOne", {false, "NCCheck[１部材]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "NCを確認する部材を選択"}}, {}, {}, {"x  x  x  x  .  x  x  .  .  x  x  x", "NCCheck １部材"}},
     {cOpDouB_Inp, "Cmd_LinearMemberInput", {false, "胴縁[入力]"}, ofHintsLineInput, nullptr, cOpNone, kKindDobuchi, {{0, "始点側グリッドを指示"}, {1, "終点側グリッドを指示"}, {2, "位置を指示"}}},
     {cOpDouB_Chg, "Cmd_AttributeChange", {false, "胴縁[変更]"}, 0, avail::FloorHasFurringStrips, cOpNone, kKindDobuchi, {{-1, "変更する胴縁を選択"}}},
     {cOpDouB_Del, "Cmd_ElementDelete", {false, "胴縁[削除]"}, 0, avail::FloorHasFurringStrips, cOpNone, kKindDobuchi, {{-1, "削除する胴縁を選択"}}},
@@ -477,9 +499,9 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpRopl_Auto_K, "RoofCmdInputRopl", {true, "[自動割付(基点)]"}, 0, avail::FloorHasRoofFaces, cOpRopl, kKindNojiGohan, {{0, "基準にする位置を指示"}, {1, "自動割付する屋根面を選択して[入力確定]"}}, {"野地合板"}},
     {cOpHiuchi_Dtl, "Cmd_HiuchiCounterbore", {true, "[詳細変更]"}, 0, avail::HasHiuchi, cOpNone, kKindHiuchi, {{-1, "変更する", true, "を指示"}}, {"火打ち"}},
     // 420
-    {cOpOutl_Auto, nullptr, {true, "[自動割付]"}, 0, nullptr, cOpNone, kKindGrid, {}, {nullptr, "外周[自動割付]", "自動配置", 40}},
-    {cOpNCOut, nullptr, {}, ofInterruptsWithoutAsking, avail::NamesNcMachine, cOpNone, kKindGrid, {}, {nullptr, "NC出力", "出力", 10}},
-    {cOpZumen_AllErr, nullptr, {}, ofInterruptsWithoutAsking, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "加工エラー一覧", "出力", 20}},
+    {cOpOutl_Auto, nullptr, {true, "[自動割付]"}, 0, nullptr, cOpNone, kKindGrid, {}, {nullptr, "外周[自動割付]", "自動配置", 40}, {}, {"x  .  x  .  .  .  x  .  .  .  .  x"}},
+    {cOpNCOut, nullptr, {}, ofInterruptsWithoutAsking, avail::NamesNcMachine, cOpNone, kKindGrid, {}, {nullptr, "NC出力", "出力", 10}, {}, {"x  x  x  x  .  x  x  .  .  x  x  x"}},
+    {cOpZumen_AllErr, nullptr, {}, ofInterruptsWithoutAsking, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "加工エラー一覧", "出力", 20}, {}, {"x  x  x  x  .  x  x  .  .  x  x  x"}},
     {cOpDxf_Load, "Cmd_DxfLoad", {false, "図形処理[読込]"}, ofHandCursor | ofChangeReturnsToNone | ofFinishReturnsToNone, nullptr, cOpNone, kKindGrid, {{0, "読み込むファイルを指定"}, {1, "基準位置を指示"}}},
     {cOpDxf_Dtl, "Cmd_DxfDetail", {false, "図形処理[詳細変更]"}, ofHandCursor, avail::HasDxfFigures, cOpNone, kKindGrid, {{-1, "変更するデータを指示"}}},
     {cOpDxf_Move, nullptr, {}, 0, nullptr, cOpNone},
@@ -543,10 +565,10 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpFlpl_Sane, "Cmd_AttributeChange", {false, "床合板[サネ変更]"}, 0, avail::HasFloorPanels, cOpNone, kKindFloor, {{-1, "変更する床合板の端部を指示"}}},
     {cOpMoya_Edge1, "Cmd_MemberEdge1", {false, "母屋[端部一括伸縮]"}, 0, avail::FloorHasPurlins, cOpNone, kKindMoya, {{0, "伸縮する", true, "の端部を指示して[入力確定]"}, {1, "伸縮基準位置を指示"}, {2, "方向指示"}}},
     // 480
-    {cOpDanM_Auto, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {{-1, ""}}, {nullptr, "立面図(面材)[全生成]", "自動配置", 180}},
+    {cOpDanM_Auto, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {{-1, ""}}, {nullptr, "立面図(面材)[全生成]", "自動配置", 180}, {}, {"x  .  x  x  .  .  x  .  .  x  .  x"}},
     {cOpDanM_Inp, "Cmd_SectionMarkInput", {}, 0, nullptr, cOpNone, kKindElevation, {}, {"立面図", "入力(妻側)"}},
     {cOpDanM_Del, nullptr, {}, 0, avail::HasSectionsOfKindOne, cOpNone, kKindGrid, {}, {nullptr, "立面図(面材)[削除]", "削除・消去", 150}},
-    {cOpDanD_Auto, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {{-1, ""}}, {nullptr, "立面図(断熱)[全生成]", "自動配置", 190}},
+    {cOpDanD_Auto, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {{-1, ""}}, {nullptr, "立面図(断熱)[全生成]", "自動配置", 190}, {}, {"x  .  x  x  .  .  x  .  .  x  .  x"}},
     {cOpDanD_Inp, "Cmd_SectionMarkInput", {}, 0, nullptr, cOpNone, kKindElevation, {}, {"立面図", "入力(桁側)"}},
     {cOpDanD_Del, nullptr, {}, 0, avail::HasSectionsOfKindTwo, cOpNone, kKindGrid, {}, {nullptr, "立面図(断熱)[削除]", "削除・消去", 160}},
     {cOpAdjstPos_Inp, "Cmd_MemberDivide", {false, "荷重加減(点)[入力]"}, ofStartsUnchecked, nullptr, cOpNone, kKindAdjstPos, {{0, "荷重を加減する横材を指示"}, {1, "荷重を加減する位置を指示"}}},
@@ -579,7 +601,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpHiuchi_Inp2, "Cmd_HiuchiInput", {false, "火打ち[入力]"}, 0, nullptr, cOpNone, kKindHiuchi, {{-1, "火打ち配置可能位置を指示"}}, {nullptr, "入力(パネル表示)"}},
     {cOpRosu_HighBz, "RoofCmdChangeSlope", {false, "屋根面[高さ(部材追従)]"}, 0, nullptr, cOpNone, kKindRoofFace, {{-1, "変更する屋根面を指示"}}},
     {cOpRosu_Koubai, "RoofCmdChangeSlope", {false, "屋根面[勾配変更]"}, 0, nullptr, cOpNone, kKindRoofFace, {{-1, "変更する屋根面を指示"}}},
-    {cOpPDFOut, nullptr, {}, ofInterruptsWithoutAsking, nullptr, cOpNone, kKindGrid, {}, {nullptr, "PDF出力", "出力", 70}},
+    {cOpPDFOut, nullptr, {}, ofInterruptsWithoutAsking, nullptr, cOpNone, kKindGrid, {}, {nullptr, "PDF出力", "出力", 70}, {}, {"x  x  x  x  x  x  x  x  .  x  .  x"}},
     {cOpPWWall_Auto1, nullptr, {}, 0, nullptr, cOpNone},
     {cOpPWWall_Auto2, nullptr, {}, 0, nullptr, cOpNone},
     {cOpPWWall_Del, nullptr, {}, 0, nullptr, cOpNone},
@@ -654,7 +676,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpHojoOval_Inp, nullptr, {}, 0, nullptr, cOpNone},
     // 580
     {cOpColm_DtlA, "Cmd_ColumnDetail", {false, "柱材[詳細変更]"}, ofPurgesMarkedJoints, avail::HasStrutsOrPlainColumns, cOpNone, kKindColumn, {{-1, "変更する柱材を選択"}}},
-    {cOpNktn_Auto, nullptr, {false, "軒裏天井[再生成]"}, 0, avail::HasRoofFaces, cOpNone, kKindGrid, {{-1, ""}}, {nullptr, nullptr, "自動配置", 200}},
+    {cOpNktn_Auto, nullptr, {false, "軒裏天井[再生成]"}, 0, avail::HasRoofFaces, cOpNone, kKindGrid, {{-1, ""}}, {nullptr, nullptr, "自動配置", 200}, {}, {"x  .  x  x  x  .  x  .  .  x  .  x"}},
     {cOpNktn_CutAll, "RoofCmdEditSoffit", {false, "軒裏天井[切取(全体)]"}, 0, avail::HasEaveSoffits, cOpNone, kKindNktn, {{0, "切取する軒裏形状を含む屋根面を指示"}, {1, "切取範囲を指示"}}},
     {cOpNktn_CutOne, "RoofCmdEditSoffit", {false, "軒裏天井[切取(個別)]"}, 0, avail::HasEaveSoffits, cOpNone, kKindNktn, {{0, "切取する軒裏形状を含む屋根面を指示"}, {1, "切取範囲を指示"}}},
     {cOpNktn_Plus, "RoofCmdEditSoffit", {false, "軒裏天井[合成]"}, 0, avail::HasRoofFaces, cOpNone, kKindNktn, {{0, "合成する軒裏形状を含む屋根面を指示"}, {1, "合成範囲を指示"}}},
@@ -683,7 +705,8 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpDXFOut_One, nullptr, {}, 0, nullptr, cOpNone},
     {cOpPDFOut_Page, nullptr, {}, 0, nullptr, cOpNone},
     {cOpPDFOut_One, nullptr, {}, 0, nullptr, cOpNone},
-    {cOpKeisanGo, nullptr, {false, "構造計算[計算]"}, ofKeepsResults, avail::CalculationKindSet, cOpNone, kKindGrid, {}, {nullptr, nullptr, "図面・計算", 10}, {"構造計算", "btnぬぺらく.bmp"}},
+    // Its marks take in its column-end hardware step, which reads what the run read.
+    {cOpKeisanGo, nullptr, {false, "構造計算[計算]"}, ofKeepsResults, avail::CalculationKindSet, cOpNone, kKindGrid, {}, {nullptr, nullptr, "図面・計算", 10}, {"構造計算", "btnぬぺらく.bmp"}, {"x  x  x  x  x  x  x  .  x  .  x  x"}},
     {cOpAdjstPos_Dtl, "Cmd_DetailChange", {false, "荷重加減(点)[詳細変更]"}, 0, avail::HasPointLoadAdjustments, cOpNone, kKindAdjstPos, {{-1, "変更する荷重加減(点)を指示"}}},
     // 610
     {cOpAdjstLine_Dtl, "Cmd_DetailChange", {false, "荷重加減(線)[詳細変更]"}, 0, avail::HasLineLoadAdjustments, cOpNone, kKindAdjstLine, {{-1, "変更する荷重加減(線)を指示"}}},
@@ -711,7 +734,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpAdjst, nullptr, {}, 0, avail::CalculationKindNotTwo, cOpNone},
     {cOpFlplBeam, nullptr, {}, 0, avail::CalculationKindNotTwo, cOpNone},
     {cOpWallLine_Set, "Cmd_WallLineSet", {false, "耐力壁線指定[指定]"}, 0, nullptr, cOpNone, kKindGrid, {{0, "基準にする耐力壁線を指示"}, {1, "合算する耐力壁線を指示して[入力確定]"}}},
-    {cOpHekryo_StaOut, nullptr, {}, 0, avail::HasCurrentResultsOfKindOneToThree, cOpNone, kKindGrid, {}, {nullptr, "壁量計算書出力", "図面・計算", 50}, {"壁量計算書出力", "btn壁量計算書.bmp"}},
+    {cOpHekryo_StaOut, nullptr, {}, 0, avail::HasCurrentResultsOfKindOneToThree, cOpNone, kKindGrid, {}, {nullptr, "壁量計算書出力", "図面・計算", 50}, {"壁量計算書出力", "btn壁量計算書.bmp"}, {"x  x  x  x  x  x  x  x  x  x  .  x"}},
     {cOpFlplDivi, nullptr, {}, 0, avail::HasResultsOfKindTwoOrThree, cOpNone},
     {cOpFlplDivi_Set, "Cmd_FloorDivisionSet", {false, "別計算床区画指定"}, 0, nullptr, cOpNone, kKindGrid, {{0, "別計算床区画を指示"}, {1, "別計算する方向を指示[Ｘ方向/Ｙ方向/両方向]"}}},
     {cOpFlplDivi_Chg, "Cmd_FloorDivisionSet", {false, "別計算床区画方向変更"}, 0, avail::HasSeparateFloorDivisions, cOpNone, kKindGrid, {{-1, "変更する別計算床区画を指示"}}},
@@ -799,7 +822,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpFlsp_Del, "Cmd_ElementDelete", {false, "床スペーサー[削除]"}, 0, nullptr, cOpNone},
     {cOpRopl_NumChg, "Cmd_PanelNumbering", {true, "[割付番号変更]"}, 0, avail::FloorHasRoofSheathing, cOpRopl, kKindNojiGohan, {{-1, "変更する", true, "を指示"}}, {"野地合板"}},
     {cOpRopl_DanChg, "Cmd_PanelNumbering", {false, "野地合板[段数変更]"}, 0, avail::FloorHasRoofSheathing, cOpRopl, kKindNojiGohan, {{-1, "変更する野地領域を選択して[入力確定]"}}},
-    {cOpKasagi_Auto, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "笠木[自動]", "自動配置", 220}},
+    {cOpKasagi_Auto, nullptr, {}, 0, avail::Always, cOpNone, kKindGrid, {}, {nullptr, "笠木[自動]", "自動配置", 220}, {}, {"x  .  x  .  .  .  x  .  .  .  .  x"}},
     {cOpKasagi_Inp, "Cmd_LinearMemberInput", {false, "笠木[入力]"}, 0, nullptr, cOpNone, kKindKasagi, {{0, "始点を指示"}, {1, "終点を指示"}}},
     {cOpKasagi_Chg, "Cmd_DetailChange", {false, "笠木[詳細変更]"}, 0, avail::FloorHasCopings, cOpNone, kKindKasagi, {{-1, "変更する笠木を指示"}}},
     {cOpKasagi_Divi, "Cmd_MemberDivide", {false, "笠木[分割]"}, 0, avail::FloorHasCopings, cOpNone, kKindKasagi, {{0, "分割する笠木を指示"}, {1, "分割位置を指示"}, {2, "移動方向を指示"}}},

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/operations/operation_codes.h"
+#include "core/paths/open_project.h"
 #include "model/tables/element_kinds.h"
 
 struct TAvailabilityContext;
@@ -12,7 +13,9 @@ using TAvailabilityRule = bool (*)(const TAvailabilityContext& Context);
 // What the editor knows of each operation, in one row per code: the handler
 // family that runs it, its title, how the dispatcher and the lifecycle treat
 // it, which availability rule sets it, the element kind it works on, its
-// step prompts, its place in the main menu and its direct-command button.
+// step prompts, its place in the main menu, its direct-command button and,
+// for a command that builds, places or writes output, the project's files it
+// reads (editor/commands/load_refusals.h).
 // The editor core, the menu click, the availability, the menu file and the
 // status texts all read this table, so a new command is its row and its
 // handler.
@@ -80,6 +83,31 @@ struct TDirectButton {
     const char* Bitmap = nullptr;  // in the program folder's Image folder
 };
 
+// The project's files a command that builds, places or writes output reads,
+// one mark per column of TProjectPart: 'x' where it reads that file (and so
+// refuses to run when the load lost it), '.' where it does not; blanks line
+// the columns up. Caption names the command in the refusal where neither its
+// menu caption nor its title does. A command without marks counts as
+// reading every file.
+struct TProjectReads {
+    uint16_t Bits = 0;
+    bool Declared = false;
+    const char* Caption = nullptr;
+
+    constexpr TProjectReads() = default;
+    consteval TProjectReads(const char* Marks, const char* ACaption = nullptr) : Declared(true), Caption(ACaption) {
+        int n = 0;
+        for (const char* c = Marks; *c != '\0'; ++c) {
+            if (*c == ' ') continue;
+            if (*c != 'x' && *c != '.') throw "a mark is x or .";
+            if (*c == 'x') Bits = static_cast<uint16_t>(Bits | (1u << n));
+            ++n;
+        }
+        if (n != cProjectPartCount) throw "one mark per column";
+    }
+    constexpr bool Has(int Part) const { return (Bits & (1u << Part)) != 0; }
+};
+
 struct TOperationDescriptor {
     TOpeType Op;
     const char* Family;            // the handler family; nullptr: no interactive command
@@ -91,6 +119,7 @@ struct TOperationDescriptor {
     std::initializer_list<TStepPrompt> Prompts = {};  // none: the handler answers the prompt request
     TMenuEntry Menu = {};
     TDirectButton Button = {};     // no hint: no button
+    TProjectReads Reads = {};      // the files it reads (load refusals)
 
     bool Has(TOperationFlag F) const { return (Flags & F) != 0; }
 };

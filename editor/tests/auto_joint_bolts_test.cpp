@@ -1,6 +1,7 @@
 // The automatic joint bolts through the menu frame: the outline question,
 // the settings page and the automatic marks of the joint ends.
 
+#include "core/paths/open_project_testing.h"
 #include "editor/commands/auto_joint_bolts.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ protected:
         InstallHardwareRequests(&Requests);
         SetModelJointRules(&Rules);
         OpenBuildInfo().FloorCount = 1;
-        gDataDir = fDir.path().toStdString() + "/";
+        SetOpenProjectDirForTest(fDir.path().toStdString() + "/");
         for (Cardinal flags : {0u, 64u}) {
             TShikuEndRec r{};
             r.Flags = flags;
@@ -76,7 +77,7 @@ protected:
         InstallHardwareRequests(nullptr);
         SetModelJointRules(nullptr);
         OpenBuildInfo() = fKeptInfo;
-        gDataDir = fKeptDir;
+        SetOpenProjectDirForTest(fKeptDir);
         ScriptedDialogs().Reset();
     }
     void Outline(Byte Floor) {

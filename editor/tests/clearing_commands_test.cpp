@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/commands/sub_menu_click.h"
 #include "model/numbering/numbering_settings.h"
@@ -49,7 +50,7 @@ protected:
         TMemIniFile f(ini);
         f.WriteString("仕口環境", "蟻継手", "200");
         f.UpdateFile();
-        gIniSFile = ini;
+        SetOpenProjectIniSFileForTest(ini);
     }
     ~ClearingCommands() override { ScriptedDialogs().Reset(); }
 
@@ -84,7 +85,7 @@ protected:
     }
 
     QTemporaryDir Dir;
-    TScopedGlobal<std::string> Ini{gIniSFile};
+    TScopedOpenProjectIniSFile Ini;
     TCommandHarness H;
     TNoView View;
     TSubMenuClick Menu{H.Core, View};

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -151,7 +152,8 @@ protected:
         core.SetModelHooks(nullptr);
         project.reset();
         ClearProjectLoadState();
-        for (std::string* s : {&gDataPath, &gTmpPath, &gDataDir, &gDataTmp, &gIniFile, &gIniSFile, &gMastDir}) s->clear();
+        for (std::string* s : {&gDataPath, &gTmpPath, &gDataTmp, &gMastDir}) s->clear();
+        ClearOpenProjectNamesForTest();
     }
 
     void OpenFromList() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/keisan/keisan_labels.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "editor/commands/editor_project.h"
@@ -110,12 +111,13 @@ protected:
     void TearDown() override {
         core.SetModelHooks(nullptr);
         project.reset();
-        for (std::string* s : {&gDataPath, &gTmpPath, &gDataDir, &gDataTmp, &gIniFile, &gIniSFile, &gMastDir}) s->clear();
+        for (std::string* s : {&gDataPath, &gTmpPath, &gDataTmp, &gMastDir}) s->clear();
+        ClearOpenProjectNamesForTest();
     }
 
     // The project list's part of opening: the folder and its work copy.
     void Open(const std::string& Name) {
-        gDataDir = gDataPath + Name;
+        SetOpenProjectDirForTest(gDataPath + Name);
         TFileControl fc(gDataDir, "");
         ASSERT_TRUE(fc.OpenWorkCopy(gTmpPath, Name));
         gDataTmp = fc.FDataTmp;

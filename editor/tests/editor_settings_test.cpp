@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/plan/editor_settings.h"
 #include "platform/files.h"
@@ -28,7 +29,8 @@ protected:
         ScriptedDialogs().Reset();
     }
     void TearDown() override {
-        for (std::string* s : {&gIniFile, &gIniSFile, &gDataDir, &gMastDir}) s->clear();
+        gMastDir.clear();
+        ClearOpenProjectNamesForTest();
     }
     void WriteIni(const std::string& Path, const char* Section, const char* Key, const char* Value) {
         TMemIniFile ini(Path);
@@ -38,7 +40,7 @@ protected:
 };
 
 TEST_F(EditorSettingsTest, MissingEnvironmentFileGivesTheDefaults) {
-    gIniFile = root + "/環境.ini";
+    SetOpenProjectIniFileForTest(root + "/環境.ini");
     gRoofSettings = TRoofSettings{};
     gRoofSettings.SoffitPanelWidth = 1;
     gRoofSettings.SheathingConditionRead = false;
@@ -54,7 +56,7 @@ TEST_F(EditorSettingsTest, MissingEnvironmentFileGivesTheDefaults) {
 }
 
 TEST_F(EditorSettingsTest, LengthsAreMillimetresAndBytesKeepTheirRange) {
-    gIniFile = root + "/環境.ini";
+    SetOpenProjectIniFileForTest(root + "/環境.ini");
     WriteIni(gIniFile, "屋根環境", "垂木最短部材長", "455.5");
     WriteIni(gIniFile, "屋根環境", "小屋束基点", "300");  // outside a byte: the default
     WriteIni(gIniFile, "作図(全般)", "丸め", "2");
@@ -67,7 +69,7 @@ TEST_F(EditorSettingsTest, LengthsAreMillimetresAndBytesKeepTheirRange) {
 }
 
 TEST_F(EditorSettingsTest, JudgementKeysStoreZeroForYes) {
-    gIniSFile = root + "/仕口設定.ini";
+    SetOpenProjectIniSFileForTest(root + "/仕口設定.ini");
     ReadJointEnvIni();
     EXPECT_TRUE(gAnchorSettings.ThroughColumnCheck);
     EXPECT_TRUE(gAnchorSettings.StoreyColumnCheck);
@@ -84,11 +86,11 @@ TEST_F(EditorSettingsTest, JudgementKeysStoreZeroForYes) {
 
 TEST_F(EditorSettingsTest, RoofClearanceReportsOnlyWithAnOpenProject) {
     gMastDir = root + "/Master";
-    gDataDir.clear();
+    SetOpenProjectDirForTest("");
     LoadRoofClearance();
     EXPECT_EQ(ScriptedDialogs().Count(), 0);
     EXPECT_EQ(gRoofClearance.ID, -1);
-    gDataDir = root + "/Data/p";
+    SetOpenProjectDirForTest(root + "/Data/p");
     ForceDirectories(gDataDir);
     LoadRoofClearance();
     EXPECT_EQ(ScriptedDialogs().LastText(), "屋根設定ファイルがありません。");

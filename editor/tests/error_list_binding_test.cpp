@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "drawing/tests/plan_fixture.h"
 #include "editor/commands/startup_folders.h"
@@ -66,10 +67,10 @@ protected:
         Model().Beams.Append(resting);
     }
     // The error settings of the project and the hardware maker the search reads.
-    TScopedGlobal<std::string> fIni{gIniFile};
+    TScopedOpenProjectIniFile fIni;
     TScopedGlobal<std::string> fMetal{gMetalPath};
     void SearchSettings() {
-        gIniFile = gDataDir + "/環境.ini";
+        SetOpenProjectIniFileForTest(gDataDir + "/環境.ini");
         gMetalPath = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/汎用金物";
         InstallJointErrorChecks();
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/masters/joint_code_names.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "drawing/pass/joint_labels.h"
 #include "drawing/plan/plan_sub_passes.h"
@@ -30,7 +31,7 @@ TEST(JointCodeNameService, ProjectNameOnTheEndJointLabel) {
         std::ofstream out(path, std::ios::binary);
         out << "[仕口名称]\r\n鎌継手オス=カマ\r\n";
     }
-    TScopedGlobal<std::string> file(gIniSFile, path);
+    TScopedOpenProjectIniSFile file(path);
     TScopedModel M;
     ReloadJointCodeNames();
     ASSERT_NE(M->JointNames, nullptr);

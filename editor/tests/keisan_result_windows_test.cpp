@@ -19,6 +19,7 @@
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/ui/check_list_window.h"
 #include "calc/ui/warning_list_window.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "editor/tests/kept_open_document.h"
@@ -50,7 +51,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master/MainMenu.dat", "Image", "Help"}));
         ASSERT_TRUE(ForceDirectories(fProgram.App() + "Data/house"));
-        gDataDir = fProgram.App() + "Data/house";
+        SetOpenProjectDirForTest(fProgram.App() + "Data/house");
         TDataWorkFile work;
         work.Kouzou.KeisanRoute = 1;
         work.Write(gDataDir);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/keisan/keisan_labels.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/view/plan_view_state.h"
 #include "model/tables/building_model.h"
@@ -31,7 +32,7 @@ public:
         OpenBuildInfo() = fInfo;
         OpenFloorLevels() = fLevels;
         gCurLevelIndex = fLevel;
-        gDataDir = fDataDir;
+        SetOpenProjectDirForTest(fDataDir);
     }
     TKeptOpenDocument(const TKeptOpenDocument&) = delete;
     TKeptOpenDocument& operator=(const TKeptOpenDocument&) = delete;

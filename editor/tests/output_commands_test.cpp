@@ -1,6 +1,7 @@
 // The output commands on a two-storey house whose joints the menu placed:
 // NC出力 into the project's NC folder, 集計 and PDF出力.
 
+#include "core/paths/open_project_testing.h"
 #include "editor/commands/output_commands.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ protected:
     // process (a work copy, a program ini, a hardware maker that changes
     // the kind-1 records).
     TScopedGlobal<std::string> DataTmp{gDataTmp, std::string()};
-    TScopedGlobal<std::string> IniFile{gIniFile, std::string()};
+    TScopedOpenProjectIniFile IniFile{std::string()};
     TScopedGlobal<std::unique_ptr<TMetalMaker>> MetalMaker{gMetalMaker, nullptr};
 };
 

@@ -9,6 +9,7 @@
 #include "core/masters/general_masters.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/panel/parameter_panel.h"
 #include "tests/support/scripted_panel_view.h"
@@ -77,7 +78,7 @@ protected:
           fMetal(gMastMetal, General(1, {{"M12", {0, 6}}, {"M16", {0, 6}}, {"羽子板", {0, 2}}})),
           fBolts(gMastBoltMastFile, General(5, {{"B12", {}}, {"B16", {}}})),
           fDummy(gMastDamyWood, General(1, {{"見切", {450, 300, 0, 0, 0, 0}}})),
-          fDataDir(gDataDir, std::string()) {
+          fDataDir(std::string()) {
         SetDialogService(&fDialogs);
         Levels();
         fPanel = std::make_unique<TPF301>();
@@ -113,7 +114,7 @@ protected:
     TScopedModel fModel;
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
     TScopedGlobal<TMasterList> fWall, fMen, fEtc, fMetal, fBolts, fDummy;
-    TScopedGlobal<std::string> fDataDir;
+    TScopedOpenProjectDir fDataDir;
     TScriptedDialogs fDialogs;
     std::unique_ptr<TPF301> fPanel;
     std::unique_ptr<TFakeView> fView;

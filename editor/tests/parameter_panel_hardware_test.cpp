@@ -13,6 +13,7 @@
 #include "core/masters/general_masters.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/panel/parameter_panel.h"
 #include "tests/support/scripted_panel_view.h"
@@ -68,9 +69,9 @@ protected:
           // Code, name; fields 1 width code, 2 height code, 3 kind (1 steel), 4 distance.
           fHiuchi(gMastHiuchi, General({{"HB-1", {0, 2, 1, 1, 300}}, {"木火打", {0, 1, 2, 0, 450}}})),
           fHoldDown(gMastHoleDown, General({{"HD-15", {0, 150, 200}}, {"HD-20", {0, 250, 300}}})),
-          fIni(gIniSFile, std::string()) {
+          fIni(std::string()) {
         ScriptedDialogs().Reset();
-        gIniSFile = fDir + "/仕口設定.ini";
+        SetOpenProjectIniSFileForTest(fDir + "/仕口設定.ini");
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TFakeView>(*fPanel);
         fView->RetryRefused = true;
@@ -91,7 +92,7 @@ protected:
     TScopedModel fModel;
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
     TScopedGlobal<TMasterList> fHiuchi, fHoldDown;
-    TScopedGlobal<std::string> fIni;
+    TScopedOpenProjectIniSFile fIni;
     TScratchFolder fFolder;
     std::string fDir = fFolder.Dir();
     std::unique_ptr<TPF301> fPanel;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "core/masters/timber_stock.h"
@@ -47,7 +48,7 @@ struct TTempFolder {
 
 TEST(PanelHints, RoomFoundationAndFloorBeamDefaults) {
     TTempFolder folder;
-    TScopedGlobal<std::string> dataDir(gDataDir, folder.Path);
+    TScopedOpenProjectDir dataDir(folder.Path);
     TDataWorkFile settings;
     settings.Kouzou.Youto = 2;
     settings.Kouzou.Ceiling = 11;

@@ -13,6 +13,7 @@
 
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "core/settings/section_view_settings.h"
@@ -86,7 +87,7 @@ class MemberPages : public ::testing::Test {
 protected:
     MemberPages()
         : fSet(gMastSet, MemberMasters()), fBars(gMastTekin, Master(7, {"D10", "D13"})),
-          fDataDir(gDataDir, std::string()) {
+          fDataDir(std::string()) {
         SetDialogService(&fDialogs);
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TFakeView>(*fPanel);
@@ -121,7 +122,7 @@ protected:
     TScopedModel fModel;
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
     TScopedGlobal<TMasterList> fBars;
-    TScopedGlobal<std::string> fDataDir;
+    TScopedOpenProjectDir fDataDir;
     TScriptedDialogs fDialogs;
     std::unique_ptr<TPF301> fPanel;
     std::unique_ptr<TFakeView> fView;
@@ -299,7 +300,7 @@ TEST_F(MemberPages, RegionJoistsOfTheModelOnlyWithShiftHeld) {
 
 TEST_F(MemberPages, RegionWithoutDiaphragmChoiceTakesTheProjectDefault) {
     TTempFolder folder;
-    gDataDir = folder.Path;
+    SetOpenProjectDirForTest(folder.Path);
     TDataWorkFile settings;
     settings.Kouzou.FloorDiaphragm = 31;
     settings.Write(folder.Path);

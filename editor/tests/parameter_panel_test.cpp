@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "editor/panel/parameter_panel.h"
 #include "tests/support/scripted_panel_view.h"
 
@@ -516,7 +517,7 @@ TEST_F(ParameterPanel, UnselectedCalculationCombosShowTheProjectDefault) {
     TScratchFolder scratch;
     const std::string folder = scratch.Dir();
     ASSERT_FALSE(folder.empty());
-    TScopedGlobal<std::string> dataDir(gDataDir, folder);
+    TScopedOpenProjectDir dataDir(folder);
     TDataWorkFile settings;
     settings.Kouzou.OuterFinish1 = 5;
     settings.Kouzou.OuterHeight2 = 1;
@@ -558,7 +559,7 @@ TEST_F(ParameterPanel, AWallCodeOfTheOtherClassShowsThatClassesDefaultBoards) {
     TScratchFolder scratch;
     const std::string folder = scratch.Dir();
     ASSERT_FALSE(folder.empty());
-    TScopedGlobal<std::string> dataDir(gDataDir, folder);
+    TScopedOpenProjectDir dataDir(folder);
     TDataWorkFile settings;
     settings.Kouzou.OuterSheathing1 = 1;  // 構造用合板 outside
     settings.Kouzou.InnerSheathing1 = 2;  // せっこうボード inside

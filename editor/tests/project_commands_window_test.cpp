@@ -11,6 +11,7 @@
 #include "commands/install/joint_commands.h"
 #include "commands/install/plan_input_commands.h"
 #include "commands/install/wall_column_commands.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/tests/kept_open_document.h"
 #include "editor/tests/test_program_folder.h"
@@ -30,7 +31,7 @@ protected:
     TKeptOpenDocument fKeptDocument;
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(fProgram.Make({"Master", "Image"}));
-        gDataDir.clear();
+        SetOpenProjectDirForTest("");
     }
 
     TTestProgramFolder fProgram;

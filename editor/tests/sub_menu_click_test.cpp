@@ -2,6 +2,7 @@
 // settings command and the model-changed tail, played through the command
 // harness with the real editor core.
 
+#include "core/paths/open_project_testing.h"
 #include "editor/commands/sub_menu_click.h"
 #include "editor/view/drawing_pattern_sets.h"
 
@@ -418,8 +419,8 @@ TEST_F(SubMenuClickTest, WholeHouseDrawingsSayNotAvailableAndPlaceNoJointBolts) 
 TEST_F(SubMenuClickTest, ElevationFrameIsStoredInTheProjectAndDeletedOnlyOnOk) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TScopedGlobal<std::string> data(gDataDir, FromQString(dir.path()));
-    TScopedGlobal<std::string> ini(gIniFile, FromQString(dir.path()) + "/環境.ini");
+    TScopedOpenProjectDir data(FromQString(dir.path()));
+    TScopedOpenProjectIniFile ini(FromQString(dir.path()) + "/環境.ini");
     auto stored = [] {
         TDataWorkFile w;
         w.Read(gDataDir);
@@ -608,7 +609,7 @@ TEST_F(SubMenuClickTest, OpeningMakerChangeKeepsTheOpeningsUnlessBothQuestionAnd
 TEST_F(SubMenuClickTest, BuildingInfoTakesTheMakerNamesOnlyAsOnePathComponent) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TScopedGlobal<std::string> data(gDataDir, FromQString(dir.path()));
+    TScopedOpenProjectDir data(FromQString(dir.path()));
     TScopedGlobal<std::string> metalDir(gMetalDir, "/opt/kv/MetalParts/");
     TScopedGlobal<std::string> mastDir(gMastDir, "/opt/kv/Master");
     TScopedGlobal<std::string> metal(gMetalPath), iniM(gIniMFile), iniMDir(gIniMDir), iniS(gIniSDir);
@@ -650,7 +651,7 @@ TEST_F(SubMenuClickTest, BuildingInfoTakesTheMakerNamesOnlyAsOnePathComponent) {
 TEST_F(SubMenuClickTest, BuildingInfoHandsThePanelTheRouteConfirmed) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TScopedGlobal<std::string> data(gDataDir, FromQString(dir.path()));
+    TScopedOpenProjectDir data(FromQString(dir.path()));
     TScopedGlobal<std::string> metal(gMetalPath), iniM(gIniMFile), iniMDir(gIniMDir), iniS(gIniSDir);
     TDataWorkFile().Write(gDataDir);
     for (const bool confirm : {false, true}) {
@@ -675,7 +676,7 @@ TEST_F(SubMenuClickTest, BuildingInfoHandsThePanelTheRouteConfirmed) {
 TEST_F(SubMenuClickTest, BuildingInfoLeavesAProjectThatDidNotLoadWhole) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TScopedGlobal<std::string> data(gDataDir, FromQString(dir.path()));
+    TScopedOpenProjectDir data(FromQString(dir.path()));
     TDataWorkFile w;
     w.Kouzou.KeisanRoute = 2;
     w.Write(gDataDir);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/tables/level_heights.h"
 #include "platform/files.h"
@@ -57,7 +58,7 @@ public:
         OpenBuildInfo() = fInfo;
         gDataPath = fDataPath;
         gTmpPath = fTmpPath;
-        gDataDir.clear();
+        SetOpenProjectDirForTest("");
         gDataTmp.clear();
     }
     TTestProjectFolder(const TTestProjectFolder&) = delete;
@@ -66,7 +67,7 @@ public:
     void Make(const std::string& Name) {
         gDataPath = gAppPath + "Data/";
         gTmpPath = gAppPath + "Tmp/";
-        gDataDir = gDataPath + Name;
+        SetOpenProjectDirForTest(gDataPath + Name);
         ASSERT_TRUE(ForceDirectories(gDataDir));
         ASSERT_TRUE(ForceDirectories(gTmpPath));
         OpenBuildInfo().FloorCount = 2;

@@ -24,6 +24,7 @@
 #include <map>
 
 #include "core/operations/editor_services.h"
+#include "core/paths/open_project.h"
 #include "core/settings/environment_masters.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/paths/owner_info.h"
@@ -967,7 +968,7 @@ void TPF900::PanelProjectDefaults() {
     if (!gPF301Exists || !fPanel) return;
     fPanel->SetStoreyCount(OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 1);
     fPanel->SetModule(OpenBuildInfo().Module > 0 ? OpenBuildInfo().Module : 91000);
-    fPanel->SetEnvironmentPath(fProject->ProjectOpen() ? gDataDir + "/環境.ini" : std::string());
+    fPanel->SetEnvironmentPath(ProjectEnvironmentFile());
     fPanel->LoadProjectDefaults();
     // The roof defaults too, once the roof panel exists.
     if (gTF301Exists && fRoofPanel) {

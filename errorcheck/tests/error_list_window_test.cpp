@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"
@@ -51,7 +52,7 @@ protected:
     }
 
     TScopedGlobal<std::string> app{gAppPath, ""};
-    TScopedGlobal<std::string> ini{gIniFile, ""};
+    TScopedOpenProjectIniFile ini{""};
     TScopedModel model;
     TFakePlan plan;
     TList_ErrorData lists;

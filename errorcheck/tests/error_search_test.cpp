@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "drawing/tests/plan_fixture.h"
@@ -73,7 +74,7 @@ protected:
     }
 
     TScratchFolder fFolder;
-    TScopedGlobal<std::string> fIni{gIniFile, fFolder.Dir() + "/env.ini"};
+    TScopedOpenProjectIniFile fIni{fFolder.Dir() + "/env.ini"};
     TScopedGlobal<std::string> fMetal{gMetalPath, fFolder.Dir()};
     TScopedModel fModel;
     TStringList fErrors;

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"
@@ -167,7 +168,7 @@ protected:
     }
 
     TScratchFolder fFolder;
-    TScopedGlobal<std::string> fIni{gIniFile, fFolder.Dir() + "/環境.ini"};
+    TScopedOpenProjectIniFile fIni{fFolder.Dir() + "/環境.ini"};
     TScopedGlobal<std::string> fMetal{gMetalPath,
                                       std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/汎用金物"};
 };

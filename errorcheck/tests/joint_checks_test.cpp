@@ -7,6 +7,7 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
@@ -592,7 +593,7 @@ TEST_F(JointChecks, FloorPanelWithoutAName) {
 }
 
 TEST_F(JointChecks, FullSearchShowsItsSteps) {
-    TScopedGlobal<std::string> ini{gIniFile, fFolder.Dir() + "/環境.ini"};
+    TScopedOpenProjectIniFile ini{fFolder.Dir() + "/環境.ini"};
     TScopedGlobal<std::string> metal{gMetalPath, std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/汎用金物"};
     SetErrorRoofSpecQuery(nullptr);  // 屋根仕様 0
     InstallJointErrorChecks();

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <cstdlib>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "errorcheck/error_data.h"
@@ -40,7 +41,7 @@ public:
 TEST(JointChecksWindow, FullSearchListsTheEndAndLocatesIt) {
     TScratchFolder folder;
     TScopedGlobal<std::string> app{gAppPath, ""};
-    TScopedGlobal<std::string> ini{gIniFile, folder.Dir() + "/環境.ini"};
+    TScopedOpenProjectIniFile ini{folder.Dir() + "/環境.ini"};
     TScopedGlobal<std::string> metal{gMetalPath,
                                      std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/汎用金物"};
     TScopedModel model;

@@ -13,6 +13,7 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
@@ -162,7 +163,7 @@ protected:
 
     TScratchFolder fFolder;
     TScopedModel fModel;
-    TScopedGlobal<std::string> fJointFile{gIniSFile, fFolder.Dir() + "/仕口設定.ini"};
+    TScopedOpenProjectIniSFile fJointFile{fFolder.Dir() + "/仕口設定.ini"};
 };
 
 }  // namespace
@@ -731,7 +732,7 @@ protected:
         }
         ini.UpdateFile();
     }
-    TScopedGlobal<std::string> fIni{gIniFile, fFolder.Dir() + "/env.ini"};
+    TScopedOpenProjectIniFile fIni{fFolder.Dir() + "/env.ini"};
     TScopedGlobal<std::string> fMetal{gMetalPath, fFolder.Dir()};
 };
 

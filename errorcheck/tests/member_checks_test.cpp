@@ -14,6 +14,7 @@
 
 #include "core/masters/master_catalogue.h"
 #include "core/masters/material_masters.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "errorcheck/check_support.h"
@@ -421,7 +422,7 @@ TEST_F(MemberChecks, SpliceStudsAtWallSeams) {
 // No maker offers these kinds: with every kind of the project's settings
 // enabled, the full search still runs none of them.
 TEST_F(MemberChecks, FullSearchNeverReachesThem) {
-    TScopedGlobal<std::string> ini{gIniFile, fFolder.Dir() + "/環境.ini"};
+    TScopedOpenProjectIniFile ini{fFolder.Dir() + "/環境.ini"};
     TScopedGlobal<std::string> metal{gMetalPath, std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/汎用金物"};
     SetErrorRoofSpecQuery(nullptr);
     {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/settings/nc_dimension_sets.h"
 #include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
@@ -31,10 +32,10 @@ inline void AddMetalSizeClass(Integer Class, Integer From, Integer To) {
 class TJointSettings {
 public:
     TScratchFolder Dir;
-    TScopedGlobal<std::string> S{gIniSFile, Dir.Dir() + "/仕口設定.ini"};
+    TScopedOpenProjectIniSFile S{Dir.Dir() + "/仕口設定.ini"};
     TScopedGlobal<std::string> M{gIniMFile, Dir.Dir() + "/env.ini"};
     TScopedGlobal<std::string> Metal{gMetalPath, Dir.Dir()};
-    TScopedGlobal<std::string> Data{gDataDir, Dir.Dir()};
+    TScopedOpenProjectDir Data{Dir.Dir()};
 
     void Rules(std::initializer_list<std::pair<const char*, const char*>> Keys) {
         TMemIniFile ini(gIniSFile);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "joints/ui/machine_settings_dialog.h"
 #include "platform/files.h"
@@ -67,7 +68,7 @@ TEST(MachineSettingsDialog, DovetailPageColouredAndCancelLeavesTheSession) {
     SaveFileBytes(f.Zairai() + "/_List.dat", "標準,0\r\n別,1\r\n");
     WriteAbc(f.Zairai() + "/標準.ini");
     TScopedGlobal<std::string> mfile(gIniMFile, f.Zairai() + "/標準.ini");
-    TScopedGlobal<std::string> data(gDataDir, std::string());
+    TScopedOpenProjectDir data{std::string()};
     const auto before = FolderTree(f.root);
     {
         TKF003 dlg(nullptr, f.Zairai(), gIniMFile, 1, AllJoints());
@@ -103,7 +104,7 @@ TEST(MachineSettingsDialog, AnUnregisteredProjectMasterOffersTheFirstOneWithAHin
     SaveFileBytes(f.Zairai() + "/_List.dat", "標準,0\r\n別,1\r\n");
     WriteAbc(f.Zairai() + "/標準.ini");
     TScopedGlobal<std::string> mfile(gIniMFile, f.Zairai() + "/初期設定.ini");
-    TScopedGlobal<std::string> data(gDataDir, std::string());
+    TScopedOpenProjectDir data{std::string()};
     {
         TKF003 dlg(nullptr, f.Zairai(), gIniMFile, 1, AllJoints());
         EXPECT_EQ(dlg.cmbEnvMstr->currentText(), QStringLiteral("標準"));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/paths/open_project_testing.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -92,7 +93,7 @@ TEST(MachineEnvList, ChoiceReachesTheSessionOnlyOnConfirm) {
     ForceDirectories(f.root + "/Data/P");
     SaveFileBytes(f.Zairai() + "/_List.dat", "A,0\r\nB,1\r\n");
     TScopedGlobal<std::string> mfile(gIniMFile, f.Zairai() + "/A.ini");
-    TScopedGlobal<std::string> data(gDataDir, f.root + "/Data/P");
+    TScopedOpenProjectDir data(f.root + "/Data/P");
     {
         TDataWorkFile w;
         w.MachineEnvName = "A";
@@ -113,7 +114,7 @@ TEST(MachineEnvList, ChoiceReachesTheSessionOnlyOnConfirm) {
     EXPECT_EQ(r.MachineEnvName, "B");
 
     // Without an open project nothing is written anywhere.
-    gDataDir.clear();
+    SetOpenProjectDirForTest("");
     list.Index = 0;
     const auto now = FolderTree(f.root);
     ApplyMachineEnvChoice(list, f.Zairai());

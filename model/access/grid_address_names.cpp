@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/paths/open_project.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
@@ -47,7 +48,7 @@ TNamingSettings ReadSettings(const BuildingModel& m) {
     }
     // No project open: the defaults (never a path from an empty folder).
     if (!gDataDir.empty()) {
-        const auto held = CachedIniFile(IncludeTrailingPathDelimiter(gDataDir) + "DataWork.ini");
+        const auto held = CachedIniFile(ProjectSettingsFile());
         const TMemIniFile& ini = *held;
         const char* sec = "名称";
         s.Backward[0] = static_cast<Byte>(ini.ReadInteger(sec, "X方向割付", 0)) == 1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project.h"
 #include "core/text/numeric_helpers.h"
 #include "core/panels/panel_sets.h"
 #include "core/shapes/point_helpers.h"
@@ -234,7 +235,7 @@ void GeneratePanelLines(BuildingModel& Building, TList_Line3D& Out) {
     if (!gDataDir.empty()) {
         TDataWorkFile settings;
         settings.Read(gDataDir);
-        panel.SetMethodAndLoad(IncludeTrailingPathDelimiter(gDataDir) + "PanelSet.ini", settings.PanelMethod,
+        panel.SetMethodAndLoad(ProjectPanelSettingsFile(), settings.PanelMethod,
                                Building.Info.Module / 100);
     }
     auto clearance = [&](int n) { return Mul100(panel.Clearances[static_cast<size_t>(n)]); };

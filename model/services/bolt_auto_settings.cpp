@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/paths/open_project.h"
 #include "core/text/ini_fields.h"
 #include "core/masters/master_catalogue.h"
 #include "core/text/numeric_helpers.h"
@@ -14,11 +15,6 @@
 #include "platform/sysutils.h"
 
 namespace {
-
-std::string ProjectFile(const char* name) {
-    if (gDataDir.empty()) return {};
-    return IncludeTrailingPathDelimiter(gDataDir) + name;
-}
 
 Integer FirstCode(const std::unique_ptr<TList_MastGeneral>& list) {
     if (!list || list->Count() == 0) return 0;
@@ -84,7 +80,7 @@ void ReadBoltAutoSettings(TBoltAutoSettings& Settings, TShikuEndRec& Template) {
     s.HangerOnSills = s.HangerOnSleepers = s.HangerOnPairedBeams = false;
 
     // A project without a folder reads every default.
-    TMemIniFile joint(ProjectFile("仕口設定.ini"));
+    TMemIniFile joint(ProjectJointSettingsFile());
     const char* env = "仕口環境";
     s.HangerDepthCondition = joint.ReadBool(env, "羽子板自動材成", false);
     s.HangerLengthCondition = joint.ReadBool(env, "羽子板自動材長", false);
@@ -103,7 +99,7 @@ void ReadBoltAutoSettings(TBoltAutoSettings& Settings, TShikuEndRec& Template) {
     const Integer ryou = FirstCode(gMastRyouBolt);
     const Integer hago = FirstCode(gMastHagoBolt);
 
-    TMemIniFile work(ProjectFile("DataWork.ini"));
+    TMemIniFile work(ProjectSettingsFile());
     TBoltKeyReader reader(work);
     DataWorkKeys(reader, s, Template, TBoltDefaults{h1, h2, kata, ryou, hago});
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "model/services/bolt_auto_settings.h"
@@ -43,7 +44,7 @@ TEST(BoltAutoSettingsKept, TheWriterGivesTheKeptBytesAndReadingGivesEveryField) 
 
     TScratchFolder fresh;
     {
-        TScopedGlobal<std::string> dataDir(gDataDir, fresh.Dir());
+        TScopedOpenProjectDir dataDir(fresh.Dir());
         TBoltAutoSettings s;
         TShikuEndRec t{};
         EveryFieldSet(s, t);
@@ -56,7 +57,7 @@ TEST(BoltAutoSettingsKept, TheWriterGivesTheKeptBytesAndReadingGivesEveryField) 
 
     TScratchFolder over;
     over.CopyFixture(kKept, "DataWork.ini");
-    TScopedGlobal<std::string> dataDir(gDataDir, over.Dir());
+    TScopedOpenProjectDir dataDir(over.Dir());
     TBoltAutoSettings s;
     TShikuEndRec t{};
     ReadBoltAutoSettings(s, t);

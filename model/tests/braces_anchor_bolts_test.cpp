@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "geometry/number_lists.h"
 #include "model/access/joint_store.h"
@@ -197,7 +198,7 @@ TEST_F(Braces, AnchorBoltsAndNearestSearches) {
 TEST(BoltAutoSettings, DefaultsAndDataWorkKeys) {
     TScratchFolder scratch;
     std::string dir = scratch.Dir();
-    TScopedGlobal<std::string> dataDir(gDataDir, dir);
+    TScopedOpenProjectDir dataDir(dir);
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> kata(gMastKataBolt, std::make_unique<TList_MastGeneral>());
     gMastKataBolt->Get(gMastKataBolt->Add(std::make_unique<TMastGeneral>()))->Code = 12;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
@@ -28,7 +29,7 @@ protected:
         fOldMast = gMastDir;
         fOldData = gDataDir;
         gMastDir = FromQString(fMast.path());
-        gDataDir = FromQString(fData.path());
+        SetOpenProjectDirForTest(FromQString(fData.path()));
         const char* labels[] = {"1", "2", "3"};
         for (int i = 0; i < 3; ++i) Axis(M->AxisPosX, labels[i], 91000.0 * i);
         Axis(M->AxisPosY, "い", 0);
@@ -36,7 +37,7 @@ protected:
     }
     void TearDown() override {
         gMastDir = fOldMast;
-        gDataDir = fOldData;
+        SetOpenProjectDirForTest(fOldData);
     }
     static void Axis(TRecordTable<TAxisPosRec>& t, const char* label, Double c) {
         int32_t k = t.Append();
@@ -130,7 +131,7 @@ TEST_F(GridNames, FlaggedAxisSegmentAndCapacity) {
     GridAddressOfSegment(*M, {0, 0}, {91000, 0}, "-", name, 2);
     EXPECT_EQ(name, "1") << "never half a character";
 
-    gDataDir.clear();  // no project: the defaults, no file read from "/"
+    SetOpenProjectDirForTest("");  // no project: the defaults, no file read from "/"
     EXPECT_EQ(XName(-20000, index), "");
 }
 

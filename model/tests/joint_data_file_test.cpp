@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/files/joint_data_file.h"
 #include "model/tables/building_model.h"
@@ -194,9 +195,9 @@ class TProjectDir {
 public:
     TProjectDir() {
         fOld = gDataDir;
-        gDataDir = fPath;
+        SetOpenProjectDirForTest(fPath);
     }
-    ~TProjectDir() { gDataDir = fOld; }
+    ~TProjectDir() { SetOpenProjectDirForTest(fOld); }
     std::string File() const { return fPath + "/" + cKanaDataFileName; }
 
 private:
@@ -583,7 +584,7 @@ TEST_F(JointDataFile, NoFileMeansAnEmptyStore) {
     EXPECT_EQ(m->AnkBolts.Capacity(), 0);
     EXPECT_EQ(OpenTanzakuList().Count(), 0);
 
-    gDataDir.clear();
+    SetOpenProjectDirForTest("");
     EXPECT_THROW(SaveKanaData(Model()), EInOutError);
 }
 

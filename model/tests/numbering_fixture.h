@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
 #include "model/numbering/numbering_settings.h"
@@ -30,7 +31,7 @@ public:
     TNumberingScope()
         : fInfo(OpenBuildInfo()), fIni(gIniFile), fSettings(gNumberingSettings), fZeroEps(ZeroEps),
           fClearance(gRoofClearance) {
-        gIniFile = fDir + "/環境.ini";
+        SetOpenProjectIniFileForTest(fDir + "/環境.ini");
         OpenBuildInfo() = TBuildInfoRec{};
         OpenBuildInfo().FloorCount = 2;
         ZeroEps = 1e-4L;
@@ -41,7 +42,7 @@ public:
         gRoofClearance = fClearance;
         SetRoofNumberingServices(nullptr);
         OpenBuildInfo() = fInfo;
-        gIniFile = fIni;
+        SetOpenProjectIniFileForTest(fIni);
         gNumberingSettings = fSettings;
         ZeroEps = fZeroEps;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/access/plan_direction.h"
 #include "platform/ini_file.h"
@@ -84,7 +85,7 @@ TEST(PlanDirection, NamingDirectionFromProjectSettings) {
     TScratchFolder scratch;
     const std::string pattern = scratch.Dir();
     ASSERT_FALSE(pattern.empty());
-    TScopedGlobal<std::string> dataDir(gDataDir, pattern);
+    TScopedOpenProjectDir dataDir(pattern);
     struct {
         const char* x;
         const char* y;

@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/paths/open_project_testing.h"
 #include "core/settings/environment_globals.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/section_view_settings.h"
@@ -64,12 +65,12 @@ protected:
     std::string savedIni = gIniFile;
     void SetUp() override {
         PlanCoreLists().Clear();
-        gIniFile.clear();  // no project settings: the default texts
+        SetOpenProjectIniFileForTest("");  // no project settings: the default texts
     }
     void TearDown() override {
         PlanCoreLists().Clear();
         gEnvSettings = saved;
-        gIniFile = savedIni;
+        SetOpenProjectIniFileForTest(savedIni);
     }
     struct TMark {
         Byte dir, kind;

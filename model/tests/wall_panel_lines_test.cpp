@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/outlines/wall_panel_lines.h"
 #include "model/tables/building_model.h"
@@ -24,7 +25,7 @@ class WallPanelLines : public ::testing::Test {
 protected:
     void SetUp() override {
         fDataDir = gDataDir;
-        gDataDir.clear();
+        SetOpenProjectDirForTest("");
         M->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
         TColmRec c{};
         c.Width = c.Depth = 10500;
@@ -33,7 +34,7 @@ protected:
         c.FloorHi = 2;
         AddColm(Model(), c, false);
     }
-    void TearDown() override { gDataDir = fDataDir; }
+    void TearDown() override { SetOpenProjectDirForTest(fDataDir); }
     // A board on the column's south face plane y = -52.5 mm.
     int32_t AddBoard(Double x0, Double x1, Double z0, Double z1, Integer opening = 0) {
         TGohan g;
@@ -145,7 +146,7 @@ TEST_F(WallPanelLines, DoorOverASillWithTheProjectClearances) {
     const std::string tmpl = scratch.Dir();
     ASSERT_FALSE(tmpl.empty());
     const std::string dir = tmpl;
-    gDataDir = dir;
+    SetOpenProjectDirForTest(dir);
     const TBuildInfoRec info = OpenBuildInfo();
     OpenBuildInfo().Module = 91000;
     {

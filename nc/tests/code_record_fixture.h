@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
@@ -85,7 +86,7 @@ protected:
     }
 
     TPrivateFolder folder{"nuperaku-coderec-"};
-    TScopedGlobal<std::string> dataDir{gDataDir, folder.Path() + "テスト邸"};
+    TScopedOpenProjectDir dataDir{folder.Path() + "テスト邸"};
     TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "debug/"};
     TScopedGlobal<std::string> metalPath{gMetalPath, folder.Path() + "metal"};
     TScopedGlobal<TBuildInfoRec> buildInfo{OpenBuildInfo()};

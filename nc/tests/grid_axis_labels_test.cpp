@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
@@ -43,7 +44,7 @@ TEST(SetGridAxisLabels, NamingSeesOverrideModelUntouched) {
     ASSERT_TRUE(mast.isValid() && data.isValid());
     const std::string oldMast = gMastDir, oldData = gDataDir;
     gMastDir = FromQString(mast.path());
-    gDataDir = FromQString(data.path());
+    SetOpenProjectDirForTest(FromQString(data.path()));
     {
         TMemIniFile ini(gDataDir + "/DataWork.ini");
         ini.WriteString("名称", "Xボタン下げ", "7");
@@ -76,5 +77,5 @@ TEST(SetGridAxisLabels, NamingSeesOverrideModelUntouched) {
     EXPECT_EQ(xName(0), "い");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(m->AxisPosX[i + 1].Label.str(), hand[i]);
     gMastDir = oldMast;
-    gDataDir = oldData;
+    SetOpenProjectDirForTest(oldData);
 }

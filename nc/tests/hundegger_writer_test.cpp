@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "nc/hundegger/ou016_writer.h"
 
 #include <gtest/gtest.h>
@@ -76,8 +77,8 @@ protected:
 
     TPrivateFolder folder{"nuperaku-hundegger-"};
     TScopedModel model;
-    TScopedGlobal<std::string> dataDir{gDataDir, Project()};
-    TScopedGlobal<std::string> iniS{gIniSFile, folder.Path() + "仕口設定.ini"};
+    TScopedOpenProjectDir dataDir{Project()};
+    TScopedOpenProjectIniSFile iniS{folder.Path() + "仕口設定.ini"};
     std::unique_ptr<TNCSet> set;
     TErrorEnvSet env;
     THundeggerClock clock = [] { return TCivilDate{2000, 1, 1}; };

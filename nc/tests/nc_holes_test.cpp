@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
@@ -114,7 +115,7 @@ protected:
     }
 
     TPrivateFolder folder{"nuperaku-ncholes-"};
-    TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
+    TScopedOpenProjectDir dataDir{folder.Path()};
     std::unique_ptr<TNCSet> set = NcTestSettings(folder.Path(), 1);
     TErrorEnvSet env;
 };

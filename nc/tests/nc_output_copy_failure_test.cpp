@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/settings/nc_machine_settings.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/owner_info.h"
@@ -56,7 +57,7 @@ protected:
 
     TPrivateFolder folder{"nuperaku-nc-copy-"};
     TScopedModel model;
-    TScopedGlobal<std::string> dataDir{gDataDir, Project()};
+    TScopedOpenProjectDir dataDir{Project()};
     TScopedGlobal<std::string> tmpPath{gTmpPath, Temp()};
     TScopedGlobal<std::string> iniM{gIniMFile, std::string()};
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};

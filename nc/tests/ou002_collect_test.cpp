@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/settings/nc_machine_settings.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
@@ -58,7 +59,7 @@ protected:
     static void Column(TKakoData& K) { SquareColumn(K); }
 
     TPrivateFolder folder{"nuperaku-ou002c-"};
-    TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
+    TScopedOpenProjectDir dataDir{folder.Path()};
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TScopedModel model;
     std::unique_ptr<TNCSet> set = Settings();

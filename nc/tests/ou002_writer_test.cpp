@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "nc/OU002/ou002_writer.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
     }
 
     TPrivateFolder folder{"nuperaku-ou002-"};
-    TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
+    TScopedOpenProjectDir dataDir{folder.Path()};
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     std::unique_ptr<TNCSet> set = Settings();
     TErrorEnvSet env;

@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "nc/OU003/ou003_writer.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ protected:
 
     TPrivateFolder folder{"nuperaku-ou003-"};
     TScopedModel model;
-    TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
+    TScopedOpenProjectDir dataDir{folder.Path()};
     TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "debug/"};
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     std::unique_ptr<TNCSet> set = Settings();

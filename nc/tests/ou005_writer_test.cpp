@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "nc/OU005/ou005_writer.h"
 
 #include <gtest/gtest.h>
@@ -102,8 +103,8 @@ protected:
 
     TPrivateFolder folder{"nuperaku-ou005-"};
     TScopedModel model;
-    TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
-    TScopedGlobal<std::string> iniFile{gIniFile, folder.Path() + "環境.ini"};
+    TScopedOpenProjectDir dataDir{folder.Path()};
+    TScopedOpenProjectIniFile iniFile{folder.Path() + "環境.ini"};
     TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "debug/"};
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     std::unique_ptr<TNCSet> set = Settings();

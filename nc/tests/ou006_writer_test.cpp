@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "nc/OU006/ou006_writer.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ protected:
 
     TPrivateFolder folder{"nuperaku-ou006-"};
     TScopedModel model;
-    TScopedGlobal<std::string> dataDir{gDataDir, Project()};
+    TScopedOpenProjectDir dataDir{Project()};
     TScopedGlobal<std::string> tmpPath{gTmpPath, Temp()};
     TScopedGlobal<std::string> iniM{gIniMFile, std::string()};
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};

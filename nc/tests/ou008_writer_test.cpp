@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "nc/OU008/ou008_writer.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ protected:
     }
 
     TPrivateFolder folder{"nuperaku-ou008-"};
-    TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
+    TScopedOpenProjectDir dataDir{folder.Path()};
     std::unique_ptr<TNCSet> set = Settings();
     // An empty joint settings file and no machine files: every value takes
     // its default.

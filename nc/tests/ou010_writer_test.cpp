@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "nc/OU010/ou010_writer.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
     static std::string Header() { return "45678見本邸" + std::string(34, ' ') + "\r\n"; }
 
     TPrivateFolder folder{"nuperaku-ou010-"};
-    TScopedGlobal<std::string> dataDir{gDataDir, Project()};
+    TScopedOpenProjectDir dataDir{Project()};
     TScopedGlobal<std::string> mastDir{gMastDir, folder.Path() + "Master"};
     std::unique_ptr<TNCSet> set = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "j.ini",
                                                            folder.Path() + "m.ini");

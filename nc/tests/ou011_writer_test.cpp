@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "nc/OU011/ou011_writer.h"
 
 #include <gtest/gtest.h>
@@ -65,9 +66,9 @@ protected:
 
     TPrivateFolder folder{"nuperaku-ou011-"};
     TScopedModel model;
-    TScopedGlobal<std::string> dataDir{gDataDir, Project()};
+    TScopedOpenProjectDir dataDir{Project()};
     TScopedGlobal<std::string> tmpPath{gTmpPath, Temp()};
-    TScopedGlobal<std::string> iniFile{gIniFile, std::string()};
+    TScopedOpenProjectIniFile iniFile{std::string()};
     // The grid names read the master folder: the test's own, never the
     // file-system root an empty folder name points at.
     TScopedGlobal<std::string> mastDir{gMastDir, folder.Path() + "Master"};
@@ -123,14 +124,14 @@ TEST_F(OU011Writer, KerfComesFromTheProjectSettings) {
     ini.Add("[加工]");
     ini.Add("鋸アサリ巾=4.5");
     ini.SaveToFile(folder.Path() + "環境.ini");
-    TScopedGlobal<std::string> env2{gIniFile, folder.Path() + "環境.ini"};
+    TScopedOpenProjectIniFile env2{folder.Path() + "環境.ini"};
     TOU011Writer w{Model()};
     Run(w, {});
     EXPECT_EQ(DataFile(), "*B705,見本邸,見本,1000,4.5\r\n");
 }
 
 TEST_F(OU011Writer, WithoutOpenProjectNoKidFileAndANote) {
-    TScopedGlobal<std::string> none{gDataDir, std::string()};
+    TScopedOpenProjectDir none{std::string()};
     TOU011Writer w{Model()};
     Run(w, {});
     EXPECT_EQ(DataFile(), "*,,,1000,15\r\n");

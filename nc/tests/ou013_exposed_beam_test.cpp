@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/nc_settings.h"
@@ -125,7 +126,7 @@ protected:
     TPrivateFolder folder{"nuperaku-ou013-finish-"};
     TScopedModel model;
     TModelJointRulesScope rules;
-    TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
+    TScopedOpenProjectDir dataDir{folder.Path()};
     TScopedGlobal<std::string> mastDir{gMastDir, folder.Path() + "Master/"};
     TScopedGlobal<std::string> tmpPath{gTmpPath, folder.Path() + "tmp/"};
     TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "debug/"};

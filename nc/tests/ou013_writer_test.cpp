@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "nc/OU013/ou013_writer.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ protected:
 
     TPrivateFolder folder{"nuperaku-ou013-"};
     TScopedModel model;
-    TScopedGlobal<std::string> dataDir{gDataDir, Project()};
+    TScopedOpenProjectDir dataDir{Project()};
     TScopedGlobal<std::string> tmpPath{gTmpPath, Temp()};
     TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "debug/"};
     std::unique_ptr<TNCSet> set = Settings();

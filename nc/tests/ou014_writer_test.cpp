@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "nc/OU014/ou014_writer.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,7 @@ protected:
 
     TPrivateFolder folder{"nuperaku-ou014-"};
     TScopedModel model;
-    TScopedGlobal<std::string> dataDir{gDataDir, Project()};
+    TScopedOpenProjectDir dataDir{Project()};
     TScopedGlobal<std::string> tmpPath{gTmpPath, Temp()};
     TScopedGlobal<std::string> mastDir{gMastDir, Master()};
     TScopedGlobal<std::unique_ptr<TMetalMaker>> maker{gMetalMaker, nullptr};

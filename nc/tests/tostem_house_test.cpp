@@ -21,6 +21,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/nc_joint_env.h"
@@ -217,7 +218,7 @@ protected:
     TPrivateFolder folder{"nuperaku-tostem-"};
     TScopedModel model;
     TModelJointRulesScope rules;  // the full build names the ends by them
-    TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
+    TScopedOpenProjectDir dataDir{folder.Path()};
     TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "debug/"};
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TScopedGlobal<TClear> clear{gRoofClearance};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
@@ -219,7 +220,7 @@ protected:
         savedInfo = OpenBuildInfo();
     }
     void TearDown() override {
-        gDataDir = savedDir;
+        SetOpenProjectDirForTest(savedDir);
         OpenBuildInfo() = savedInfo;
     }
     void SetLevels(double v) {
@@ -235,7 +236,7 @@ protected:
 
 TEST_F(LoadBuildingInfoTest, ReadsTheOpenProjectAndDerivesLevels) {
     project.Write(kMagicLine + kBody);
-    gDataDir = project.Dir();
+    SetOpenProjectDirForTest(project.Dir());
     SetLevels(-1);
     EXPECT_TRUE(LoadBuildingInfo());
     EXPECT_EQ(OpenBuildInfo(), TwoStoreys());
@@ -246,7 +247,7 @@ TEST_F(LoadBuildingInfoTest, ReadsTheOpenProjectAndDerivesLevels) {
 }
 
 TEST_F(LoadBuildingInfoTest, WithoutAFileTheDefaultsStayAndLevelsAreKept) {
-    gDataDir = project.Dir();
+    SetOpenProjectDirForTest(project.Dir());
     OpenBuildInfo() = Sentinel();
     SetLevels(-1);
     EXPECT_FALSE(LoadBuildingInfo());
@@ -255,14 +256,14 @@ TEST_F(LoadBuildingInfoTest, WithoutAFileTheDefaultsStayAndLevelsAreKept) {
     defaults.FloorCount = 1;
     EXPECT_EQ(OpenBuildInfo(), defaults);
     EXPECT_DOUBLE_EQ(m->LevelHeight(3), -1) << "levels not recomputed";
-    gDataDir.clear();
+    SetOpenProjectDirForTest("");
     EXPECT_FALSE(LoadBuildingInfo());
     EXPECT_EQ(ScriptedDialogs().Count(), 0);
 }
 
 TEST_F(LoadBuildingInfoTest, ABrokenFileAnswersFailureWithUsableDefaults) {
     project.Write(kMagicLine + "91000\r\n9\r\n1,2,3,4,5\r\n1,2,3,4,5,6\r\n1,2,3,4,5\r\n0\r\n");
-    gDataDir = project.Dir();
+    SetOpenProjectDirForTest(project.Dir());
     SetLevels(-1);
     EXPECT_FALSE(LoadBuildingInfo());
     EXPECT_EQ(ScriptedDialogs().LastText(),

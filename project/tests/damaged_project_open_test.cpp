@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/shapes/cad_records.h"
 #include "model/tables/building_model.h"
@@ -40,8 +41,8 @@ protected:
     void SetUp() override { FreshProject(); }
     // A project of one column and one eave line, its dialogs and load state clear.
     void FreshProject() {
-        gDataDir = fRoot.Path() + "物件A";
-        gIniFile = gDataDir + "/環境.ini";
+        SetOpenProjectDirForTest(fRoot.Path() + "物件A");
+        SetOpenProjectIniFileForTest(gDataDir + "/環境.ini");
         ASSERT_TRUE(ForceDirectories(gDataDir));
         OpenBuildInfo() = TBuildInfoRec{};
         OpenBuildInfo().Module = 91000;
@@ -74,7 +75,8 @@ protected:
 
     TPrivateFolder fRoot{"nuperaku-damaged-open-"};
     TScopedModel fModel;
-    TScopedGlobal<std::string> fDataDir{gDataDir}, fIniFile{gIniFile};
+    TScopedOpenProjectDir fDataDir;
+    TScopedOpenProjectIniFile fIniFile;
     TScopedGlobal<TBuildInfoRec> fInfo{OpenBuildInfo()};
 };
 

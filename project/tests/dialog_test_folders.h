@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "tests/support/scratch_folder.h"
@@ -25,14 +26,14 @@ public:
         gDataPath = fRoot + "/Data/";
         gTmpPath = fRoot + "/Tmp/";
         gEnviDir = fRoot + "/UserEnv";
-        gDataDir.clear();
+        SetOpenProjectDirForTest("");
         gOpenMaker.clear();
     }
     ~TDialogTestFolders() {
         FreeProgramGlobals();
         gDataPath.clear();
         gTmpPath.clear();
-        gDataDir.clear();
+        SetOpenProjectDirForTest("");
     }
     const std::string& Root() const { return fRoot; }
     std::string Project(const std::string& name) const { return fRoot + "/Data/" + name; }

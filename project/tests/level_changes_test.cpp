@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
 #include "project/level_changes.h"
 #include "project/project_load_save.h"
+#include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -101,17 +105,17 @@ TEST(LevelChanges, AStoredProjectIsRewrittenAndTheOpenOneReloaded) {
     std::string root = PathFromUtf8(tmpl);
     std::array<std::string, 3> saved = {gDataPath, gDataDir, gIniFile};
     gDataPath = root + "/データ/";
-    gIniFile = root + "/none.ini";
+    SetOpenProjectIniFileForTest(root + "/none.ini");
     ScriptedDialogs().Reset();
     {
         TScopedModel m;
         Fill(*m);
-        gDataDir = gDataPath + "変更";
+        SetOpenProjectDirForTest(gDataPath + "変更");
         ClearProjectLoadState();
         ASSERT_TRUE(SaveProjectData(true, true, false));
         m->Hagara.Clear();
         Framing(*m, 4, 4, 0);
-        gDataDir = gDataPath + "開いている";
+        SetOpenProjectDirForTest(gDataPath + "開いている");
         ASSERT_TRUE(SaveProjectData(true, true, false));
     }
     TScopedModel open;
@@ -121,7 +125,7 @@ TEST(LevelChanges, AStoredProjectIsRewrittenAndTheOpenOneReloaded) {
     EXPECT_EQ(+open->Hagara[1].FrameKind, 4);
 
     TScopedModel check;
-    gDataDir = gDataPath + "変更";
+    SetOpenProjectDirForTest(gDataPath + "変更");
     TStringList renumbered;
     LoadProjectData(renumbered);
     ASSERT_EQ(check->Hagara.Count(), 6);
@@ -130,9 +134,45 @@ TEST(LevelChanges, AStoredProjectIsRewrittenAndTheOpenOneReloaded) {
     EXPECT_EQ(ScriptedDialogs().Count(), 0);
 
     gDataPath = saved[0];
-    gDataDir = saved[1];
-    gIniFile = saved[2];
+    SetOpenProjectDirForTest(saved[1]);
+    SetOpenProjectIniFileForTest(saved[2]);
     ClearProjectLoadState();
+}
+
+// A change that fails part way (here the clearing of the results) leaves
+// the open project as it was: its folder, its settings files and its plan,
+// never the changed project's plan under the open one's name.
+TEST(LevelChanges, AFailedChangeGivesTheOpenProjectBack) {
+    struct TFailingResults : IProjectCalcResults {
+        void Clear() override { throw EInOutError("計算結果を消せません"); }
+        bool LoadFromProject(const std::string&) override { return true; }
+        void SaveToProject(const std::string&) override {}
+    } failing;
+    TScratchFolder scratch;
+    ASSERT_FALSE(scratch.Dir().empty());
+    TScopedGlobal<std::string> dataPath(gDataPath, PathFromUtf8(scratch.Dir()) + "/データ/");
+    TKeptOpenProjectNames names;
+    ScriptedDialogs().Reset();
+    {
+        TScopedModel m;
+        Fill(*m);
+        OpenProjectFolder(gDataPath + "変更");
+        ASSERT_TRUE(SaveProjectData(true, true, false));
+        m->Hagara.Clear();
+        Framing(*m, 4, 4, 0);
+        OpenProjectFolder(gDataPath + "開いている");
+        ASSERT_TRUE(SaveProjectData(true, true, false));
+    }
+    TScopedModel open;
+    InstallProjectCalcResults(&failing);
+    EXPECT_THROW(ApplyLevelChanges("変更", kOldBL, kNewBL, kFL, kFL), EInOutError);
+    InstallProjectCalcResults(nullptr);
+    EXPECT_EQ(gDataDir, gDataPath + "開いている");
+    EXPECT_EQ(gIniFile, gDataPath + "開いている/環境.ini");
+    EXPECT_EQ(gIniSFile, gDataPath + "開いている/仕口設定.ini");
+    ASSERT_EQ(open->Hagara.Count(), 1);
+    EXPECT_EQ(+open->Hagara[1].FrameKind, 4);
+    OpenProjectFolder("");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -104,7 +105,7 @@ protected:
     TScopedModel model;
     void SetUp() override {
         fSavedIni = gIniFile;
-        gIniFile = "/nonexistent/環境.ini";
+        SetOpenProjectIniFileForTest("/nonexistent/環境.ini");
         TBeamRec b{};
         b.ID = 4;
         b.Width = 10500;
@@ -116,7 +117,7 @@ protected:
         model->Columns.Append(c);
     }
     void TearDown() override {
-        gIniFile = fSavedIni;
+        SetOpenProjectIniFileForTest(fSavedIni);
         InstallLoadConversionServices({});
     }
     void HoldDown(Integer id, TPoint2D pos, Integer member, Integer column1, Integer column2) {
@@ -261,7 +262,7 @@ TEST_F(Conversion, ReferencePositions) {
     TScratchFolder scratch;
     const std::string tmpl = scratch.Dir();
     ASSERT_FALSE(tmpl.empty());
-    gIniFile = PathFromUtf8(tmpl) + "/環境.ini";
+    SetOpenProjectIniFileForTest(PathFromUtf8(tmpl) + "/環境.ini");
     SaveFileBytes(gIniFile, "[データコンバート]\r\nグリッドピッチ=2\r\n");
     for (double x : {0.0, 91000.0}) {
         TAxisPosRec a{};

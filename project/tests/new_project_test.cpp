@@ -3,15 +3,19 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
@@ -58,7 +62,11 @@ public:
         SaveFileBytes(IniFile, "[共通]\r\n");
     }
     void AskGridAxes() override { Calls.push_back("grid"); }
-    void AskJointSettings() override { Calls.push_back("joint"); }
+    void AskJointSettings() override {
+        Calls.push_back("joint");
+        if (OnJointSettings) OnJointSettings();
+    }
+    std::function<void()> OnJointSettings;
 };
 
 class NewProject : public ::testing::Test {
@@ -75,7 +83,7 @@ protected:
         ForceDirectories(gDataPath);
         ForceDirectories(gTmpPath);
         ForceDirectories(gMastDir);
-        gDataDir.clear();
+        SetOpenProjectDirForTest("");
         gDataTmp.clear();
         InstallNewProjectDialogs(&fDialogs);
         ClearProjectLoadState();
@@ -84,12 +92,12 @@ protected:
     void TearDown() override {
         InstallNewProjectDialogs(nullptr);
         gDataPath = fSaved[0];
-        gDataDir = fSaved[1];
+        SetOpenProjectDirForTest(fSaved[1]);
         gDataTmp = fSaved[2];
         gTmpPath = fSaved[3];
-        gIniFile = fSaved[4];
+        SetOpenProjectIniFileForTest(fSaved[4]);
         gMastDir = fSaved[5];
-        gIniSFile = fSaved[6];
+        SetOpenProjectIniSFileForTest(fSaved[6]);
     }
     TScopedModel fModel;
     TFakeDialogs fDialogs;
@@ -139,6 +147,44 @@ TEST_F(NewProject, MastersOfTheChosenMakersAreLoaded) {
     if (created) FreeMasterLists();
 }
 
+// The joint settings of a project not open are made in that project's
+// folder; the open project's folder, settings files and maker come back,
+// also when the dialog fails.
+TEST_F(NewProject, JointSettingsOfAnotherProjectLeaveTheOpenOne) {
+    OpenProjectFolder(gDataPath + "開いている");
+    const std::string keptMetal = gMetalPath, keptSDir = gIniSDir;
+    struct TSeen {
+        std::string DataDir, IniFile, IniSFile;
+    };
+    std::vector<TSeen> seen;
+    fDialogs.OnJointSettings = [&] { seen.push_back({gDataDir, gIniFile, gIniSFile}); };
+    MakeProjectJointSettings(false, gDataPath + "他", "他", "汎用金物");
+    fDialogs.OnJointSettings = [&] {
+        seen.push_back({gDataDir, gIniFile, gIniSFile});
+        throw EInOutError("仕口設定.ini を保存できません");
+    };
+    EXPECT_THROW(MakeProjectJointSettings(false, gDataPath + "他", "他", "汎用金物"), EInOutError);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const TSeen& s : seen) {
+        EXPECT_EQ(s.DataDir, gDataPath + "他");
+        EXPECT_EQ(s.IniFile, gDataPath + "他/環境.ini");
+        EXPECT_EQ(s.IniSFile, gDataPath + "他/仕口設定.ini");
+    }
+    EXPECT_EQ(gDataDir, gDataPath + "開いている");
+    EXPECT_EQ(gIniFile, gDataPath + "開いている/環境.ini");
+    EXPECT_EQ(gIniSFile, gDataPath + "開いている/仕口設定.ini");
+    EXPECT_EQ(gMetalPath, keptMetal);
+    EXPECT_EQ(gIniSDir, keptSDir);
+
+    // A new project's own settings stay its.
+    fDialogs.OnJointSettings = {};
+    OpenProjectFolder("");
+    MakeProjectJointSettings(true, gDataPath + "新", "新", "");
+    EXPECT_EQ(gDataDir, gDataPath + "新");
+    EXPECT_EQ(gIniSFile, gDataPath + "新/仕口設定.ini");
+    OpenProjectFolder("");
+}
+
 TEST_F(NewProject, AbandonedAtTheBuildingStepLeavesNoProject) {
     fDialogs.ConfirmBuilding = false;
     bool noProject = false;
@@ -165,7 +211,7 @@ TEST_F(NewProject, ANameThatIsNoSingleFolderIsRefused) {
 }
 
 TEST_F(NewProject, MissingSettingsFilesAreMade) {
-    gDataDir = gDataPath + "物件";
+    SetOpenProjectDirForTest(gDataPath + "物件");
     ForceDirectories(gDataDir);
     SaveFileBytes(gMastDir + "/構造計算用設定.ini", "master");
     EnsureJointSettings();
@@ -190,7 +236,7 @@ TEST_F(NewProject, TheFirstPlanFileHoldsTheFloorsOfTheBuilding) {
     const TBuildInfoRec kept = OpenBuildInfo();
     for (Byte storeys : {1, 2, 3}) {
         SCOPED_TRACE(+storeys);
-        gDataDir = gDataPath + "階" + std::to_string(storeys);
+        SetOpenProjectDirForTest(gDataPath + "階" + std::to_string(storeys));
         ForceDirectories(gDataDir);
         OpenBuildInfo().FloorCount = storeys;
         EnsureProjectIniFiles();

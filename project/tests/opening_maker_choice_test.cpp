@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "platform/scripted_dialogs.h"
@@ -15,7 +16,7 @@ class OpeningMaker : public ::testing::Test {
 protected:
     void SetUp() override {
         gMastDir = fFolders.Root() + "/Master";
-        gDataDir = fFolders.Project("邸");
+        SetOpenProjectDirForTest(fFolders.Project("邸"));
         TDialogTestFolders::MakeDir(gDataDir);
     }
     void Files(const std::vector<std::string>& names) const {

@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "project/tests/plan_data_fixture.h"
 
 namespace {
@@ -529,7 +530,7 @@ TEST_F(PlanDataFolder, DamagedFilesAreRefusedAsTheirBytesAre) {
 }
 
 TEST_F(PlanDataFolder, NoProjectFolderRefusesToWrite) {
-    gDataDir.clear();
+    SetOpenProjectDirForTest("");
     EXPECT_THROW(WritePlanData(), EInOutError);
 }
 

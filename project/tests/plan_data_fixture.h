@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"
@@ -186,9 +187,9 @@ struct TDataFolder {
     std::string fDir = fFolder.Dir();
     TDataFolder() {
         EXPECT_FALSE(fDir.empty());
-        gDataDir = PathFromUtf8(fDir);
+        SetOpenProjectDirForTest(PathFromUtf8(fDir));
     }
-    ~TDataFolder() { gDataDir = fOldDataDir; }
+    ~TDataFolder() { SetOpenProjectDirForTest(fOldDataDir); }
     TDataFolder(const TDataFolder&) = delete;
     TDataFolder& operator=(const TDataFolder&) = delete;
     std::string PlanFile() const { return gDataDir + "/PlanData.prs"; }

@@ -17,6 +17,7 @@
 #include <QScreen>
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/settings/project_settings.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
@@ -339,7 +340,7 @@ TEST(ProjectForms, OwnerDialogControlsDriveTheModel) {
 TEST(ProjectForms, OpeningMakerDialogStoresTheChosenName) {
     TDialogTestFolders folders;
     gMastDir = folders.Root() + "/Master";
-    gDataDir = folders.Project("邸");
+    SetOpenProjectDirForTest(folders.Project("邸"));
     TDialogTestFolders::MakeDir(gDataDir);
     for (const char* name : {"A社.CSV", "B社.CSV", "MastGroup.ini"}) TDialogTestFolders::Write(gMastDir + "/Open/" + name, "");
     gOpenMaker = "B社";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -422,7 +423,7 @@ TEST_F(ProjectListWindow, CopyTrimsTheTypedName) {
 }
 
 TEST_F(ProjectListWindow, RenameOpenProject) {
-    gDataDir = gDataPath + "あいの家";
+    SetOpenProjectDirForTest(gDataPath + "あいの家");
     Select("あいの家");
     fNewName = "愛の家";
     fNewCode = "A-99";
@@ -445,7 +446,7 @@ TEST_F(ProjectListWindow, DeleteOpenProjectAndFailedDelete) {
     EXPECT_NE(ScriptedDialogs().LastText().find("ごみ箱に移せませんでした"), std::string::npos);
 
     fTrashFails = false;
-    gDataDir = gDataPath + "山田邸";
+    SetOpenProjectDirForTest(gDataPath + "山田邸");
     gDataTmp = gTmpPath + "山田邸";
     TDialogTestFolders::Write(gDataTmp + "/BUILD.DAT", "x");
     fModel.lblDataDir = "山田邸";

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
@@ -48,9 +49,9 @@ protected:
         gTmpPath = fRoot + "/一時/";
         ASSERT_TRUE(ForceDirectories(gDataPath));
         ASSERT_TRUE(ForceDirectories(gTmpPath));
-        gDataDir = gDataPath + "物件A";
+        SetOpenProjectDirForTest(gDataPath + "物件A");
         gDataTmp.clear();
-        gIniFile = gDataDir + "/環境.ini";
+        SetOpenProjectIniFileForTest(gDataDir + "/環境.ini");
         OpenBuildInfo() = TBuildInfoRec{};
         OpenBuildInfo().Module = 91000;
         ClearProjectLoadState();
@@ -59,10 +60,10 @@ protected:
     }
     void TearDown() override {
         gDataPath = fSaved[0];
-        gDataDir = fSaved[1];
+        SetOpenProjectDirForTest(fSaved[1]);
         gDataTmp = fSaved[2];
         gTmpPath = fSaved[3];
-        gIniFile = fSaved[4];
+        SetOpenProjectIniFileForTest(fSaved[4]);
         InstallProjectCalcResults(nullptr);
         ClearProjectLoadState();
     }
@@ -491,13 +492,13 @@ TEST_F(ProjectFolders, SavingWithoutPlanAndRoofWritesOnlyCountersAndResults) {
     TFakeCalcResults calc;
     InstallProjectCalcResults(&calc);
     TScopedModel saved;
-    gDataDir = gDataPath + "新/下/物件";
+    SetOpenProjectDirForTest(gDataPath + "新/下/物件");
     EXPECT_FALSE(SaveProjectData(false, false, true));
     EXPECT_TRUE(FileExists(gDataDir + "/FixID.ini"));
     EXPECT_TRUE(FileExists(gDataDir + "/Keisan.dat"));
     EXPECT_FALSE(FileExists(gDataDir + "/PlanData.prs"));
     EXPECT_FALSE(FileExists(gDataDir + "/KanaData.prs"));
-    gDataDir.clear();
+    SetOpenProjectDirForTest("");
     EXPECT_FALSE(SaveProjectData(true, true, true));  // no project: nothing is written anywhere
 }
 

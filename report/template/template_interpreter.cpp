@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/results/main/keisan_main.h"
+#include "core/paths/open_project.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/section_view_settings.h"
 #include "model/tables/building_model.h"
@@ -512,7 +513,7 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
         SelectStressDiagramMembers(Results.SectionChecks, run, DiagramSwitches(Window, kind));
 
     if (!gDataDir.empty()) {
-        TMemIniFile env(IncludeTrailingPathDelimiter(gDataDir) + "環境.ini");
+        TMemIniFile env(ProjectEnvironmentFile());
         run.ElevationPrefix = env.ReadString("断面", "前文字", "軸組断面図");
         run.ElevationSuffix = env.ReadString("断面", "後文字", "通り");
     }

@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "report/output/report_archives.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ namespace {
 
 struct TArchiveFixture : ::testing::Test {
     TReportTestFolder Folder;
-    TScopedGlobal<std::string> Data{gDataDir, Folder.File("邸A")};
+    TScopedOpenProjectDir Data{Folder.File("邸A")};
     TReportWindowState Window;
 
     void SetUp() override { ForceDirectories(gDataDir); }
@@ -111,7 +112,7 @@ TEST_F(TArchiveFixture, WorkFoldersGoOnlyWithAnOpenProject) {
     PackReportFolders(Window, true, true);
     ForceDirectories(In("他のフォルダ"));
     {
-        TScopedGlobal<std::string> none{gDataDir, ""};
+        TScopedOpenProjectDir none{""};
         DeleteReportWorkFolders();  // no project: nothing anywhere
     }
     EXPECT_TRUE(DirectoryExists(In("構造計算書")));

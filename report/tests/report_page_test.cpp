@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "report/pages/report_page.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ TEST(ReportPageFile, FilesByNumberAndTheButtons) {
 // No open project (an empty gDataDir) is no report folder: nothing is read
 // or written anywhere.
 TEST(ReportFolders, EmptyDataFolderIsNoReport) {
-    TScopedGlobal<std::string> data(gDataDir, "");
+    TScopedOpenProjectDir data("");
     EXPECT_EQ(ReportFolderOf(cKyoyouReportFolder), "");
     const std::string cwd = GetCurrentDir();
     TStatement_Page p;
@@ -178,7 +179,7 @@ TEST(ReportFolders, EmptyDataFolderIsNoReport) {
     EXPECT_EQ(GetCurrentDir(), cwd);
 
     TReportTestFolder dir;
-    TScopedGlobal<std::string> open(gDataDir, dir.Path());
+    TScopedOpenProjectDir open(dir.Path());
     EXPECT_EQ(ReportFolderOf(cHekryoReportFolder), dir.Path() + "/" + cHekryoReportFolder);
 }
 

@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "report/composition/report_tags.h"
 
 #include <gtest/gtest.h>
@@ -254,7 +255,7 @@ TEST(ReportTags, CommonTagsAndTheirWrappedLines) {
 }
 
 TEST(ReportValues, NumberAndDatesFromTheResultsOrByHand) {
-    TScopedGlobal<std::string> data(gDataDir, "");
+    TScopedOpenProjectDir data("");
     TReportWindowState s;
     TKeisanMain results;
     InitReportValues(s, results);

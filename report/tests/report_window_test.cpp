@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "report/ui/report_window.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ const char* const cHeadings[3] = {"１．建物概要", "２．壁量の検定",
 // A wall-quantity report of three pages, one heading on each.
 struct TReportWindowFixture : ::testing::Test {
     TReportTestFolder Folder;
-    TScopedGlobal<std::string> Data{gDataDir, Folder.File("sample")};
+    TScopedOpenProjectDir Data{Folder.File("sample")};
     TScopedGlobal<std::string> Set{gHekryoStatementDir, Folder.File("set")};
     TScopedGlobal<std::string> App{gAppPath, ""};
 

@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "report/tags/summary_tags.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST(SummaryTags, DeepestFoundationBottomInMetres) {
 TEST(SummaryTags, ProgramNameCarriesTheProjectsProductVersion) {
     TTagFixture f;
     TReportTestFolder dir;
-    TScopedGlobal<std::string> data(gDataDir, dir.Path());
+    TScopedOpenProjectDir data(dir.Path());
     EXPECT_EQ(One(f, "$プログラムの名称$"), GetProductName());
     WriteFile(dir.File("DataWork.ini"), "[Version]\r\nProduct=2.1\r\n");
     EXPECT_EQ(One(f, "$プログラムの名称$"), GetProductName() + "（バージョン2.1）");

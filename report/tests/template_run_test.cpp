@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "report/template/template_run.h"
 
 #include <gtest/gtest.h>
@@ -694,7 +695,7 @@ TEST(TableGroups, SizesByKind) {
 
 struct TReportBuildFixture : ::testing::Test {
     TReportTestFolder Folder;
-    TScopedGlobal<std::string> Data{gDataDir, Folder.File("project")};
+    TScopedOpenProjectDir Data{Folder.File("project")};
     TScopedGlobal<std::string> Set{gHekryoStatementDir, Folder.File("set")};
     TReportWindowState Window;
 

@@ -6,6 +6,7 @@
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/material_combos.h"
+#include "core/paths/open_project.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
@@ -472,7 +473,7 @@ void TTF301::FormShow() {
 
 void TTF301::LoadRoofEnv() {
     // No project: the defaults, and no file outside a project folder is read.
-    TMemIniFile ini(gDataDir.empty() ? std::string() : IncludeTrailingPathDelimiter(gDataDir) + "環境.ini");
+    TMemIniFile ini(ProjectEnvironmentFile());
     const char* s = kRoofSection;
     auto text = [&](const char* key, const char* def) { return ini.ReadString(s, key, def); };
     auto page = [&](int i) -> TPanelPage& { return fPages[static_cast<size_t>(i)]; };

@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "roof/panel/roof_option_panel.h"
 #include "tests/support/scripted_panel_view.h"
 
@@ -77,7 +78,7 @@ protected:
     std::filesystem::path fDir;
     std::unique_ptr<TTF301> fPanel;
     std::unique_ptr<TFakeRoofView> fView;
-    TScopedGlobal<std::string> fData{gDataDir};
+    TScopedOpenProjectDir fData;
     TScopedGlobal<Byte> fSpec{gRoofClearance.RoofSpec};
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet{gMastSet, SmallMasterSet()};
 };
@@ -96,7 +97,7 @@ TEST_F(TTF301Test, EmptySettingsFileAndNoProjectGiveTheDefaults) {
     for (bool project : {true, false}) {
         SCOPED_TRACE(project);
         WriteIni("");
-        gDataDir = project ? Folder() : std::string();
+        SetOpenProjectDirForTest(project ? Folder() : std::string());
         TTF301& t = Make();
         t.SetModule(91000);
         t.LoadRoofEnv();
@@ -139,7 +140,7 @@ TEST_F(TTF301Test, SettingsFileValuesFillTheirPages) {
     WriteIni("[屋根環境]\r\n垂木スパン設定=1\r\n垂木スパン値=600\r\n垂木架け位置=7\r\n軒裏形状=1\r\n"
              "垂木繋ぎスパン設定=0\r\n垂木繋ぎスパン値=800\r\n[共通]\r\n横架材優先=0\r\n"
              "[入力初期ｻｲｽﾞ]\r\n垂木=12,3\r\n表示初期値=0\r\n");
-    gDataDir = Folder();
+    SetOpenProjectDirForTest(Folder());
     TTF301& t = Make();
     EXPECT_EQ(P(24)["edtTaruAutSpn"].Text, "600");
     EXPECT_EQ(P(26)["edtTaruOfsPich"].Text, "600");
@@ -362,7 +363,7 @@ TEST_F(TTF301Test, StoredEaveLineShowsItsOffset) {
 
 TEST_F(TTF301Test, AnEaveNumeratorWithTextIsReadLeniently) {
     WriteIni("[屋根環境]\r\n勾配 １ ： 分子=4寸\r\n");
-    gDataDir = Folder();
+    SetOpenProjectDirForTest(Folder());
     gRoofClearance.RoofSpec = 1;
     TTF301& t = Make();
     fView->Script.push_back({nullptr, true});

@@ -1,3 +1,4 @@
+#include "core/paths/open_project_testing.h"
 #include "core/ui/panel_window.h"
 #include "roof/panel/roof_option_panel.h"
 
@@ -24,7 +25,7 @@ QApplication& App() {
 
 TEST(RoofPanelWindow, ShowsThePageOnItsNotebookAndHidesWhenClosed) {
     App();
-    TScopedGlobal<std::string> data(gDataDir, std::string());
+    TScopedOpenProjectDir data{std::string()};
     TTF301 panel;
     TPanelWindow window(panel, nullptr);
     panel.SetView(&window);

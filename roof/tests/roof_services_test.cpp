@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/numbering/roof_numbering.h"
 #include "model/tables/element_kinds.h"
@@ -96,7 +97,7 @@ TEST(RoofGeometryServices, OldRoofFileGetsRoofLinesWithKinds) {
     TScopedModel m;
     TServices services;
     const std::string savedIni = gIniFile;
-    gIniFile = "/nonexistent/環境.ini";
+    SetOpenProjectIniFileForTest("/nonexistent/環境.ini");
     const int32_t south = AddKeta(Model(), EaveLine({0, 0}, {1000000, 0}, 1), "桁");
     const int32_t north = AddKeta(Model(), EaveLine({1000000, 1000000}, {0, 1000000}, 2), "桁");
     RoofBody();
@@ -109,7 +110,7 @@ TEST(RoofGeometryServices, OldRoofFileGetsRoofLinesWithKinds) {
     stale.LineKind = 7;
     m->RoofLines.Append(stale);
     ConvertLoadedData(10105, 10013);
-    gIniFile = savedIni;
+    SetOpenProjectIniFileForTest(savedIni);
     std::map<int, int> kinds;
     for (int32_t i = 1; i <= m->RoofLines.Count(); ++i) ++kinds[m->RoofLines[i].LineKind];
     // Two eaves, four verges and the ridge the two faces share, once.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/masters/general_masters.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
@@ -26,7 +27,7 @@ class JointHardwareTest : public TallyTest {
 protected:
     JointHardwareTest()
         : fMetalPath(gMetalPath, fRoot.Path() + "MetalParts/M/"),
-          fJoints(gIniSFile, fRoot.Path() + "仕口設定.ini"),
+          fJoints(fRoot.Path() + "仕口設定.ini"),
           fMetal(gMastMetal, std::make_unique<TList_MastGeneral>("\\MastMetal.CSV")),
           fKata(gMastKataBolt, std::make_unique<TList_MastGeneral>("\\MastKataBolt.CSV")),
           fHago(gMastHagoBolt, std::make_unique<TList_MastGeneral>("\\MastHagoBolt.CSV")),
@@ -92,7 +93,8 @@ protected:
         return k;
     }
 
-    TScopedGlobal<std::string> fMetalPath, fJoints;
+    TScopedGlobal<std::string> fMetalPath;
+    TScopedOpenProjectIniSFile fJoints;
     TScopedGlobal<Masters> fMetal, fKata, fHago, fHoleDown, fBoltMast, fPart;
     TScopedGlobal<Metals> fBeam, fColm;
     TScopedGlobal<std::unique_ptr<TMetalMaker>> fMaker;

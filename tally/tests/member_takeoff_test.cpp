@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/masters/general_masters.h"
+#include "core/paths/open_project_testing.h"
 #include "model/access/member_type_codes.h"
 #include "model/services/edit_services.h"
 #include "model/tables/joint_records.h"
@@ -18,7 +19,7 @@ namespace {
 
 class MemberTakeOffTest : public TallyTest {
 protected:
-    MemberTakeOffTest() : fJoints(gIniSFile, fRoot.Path() + "joints.ini"), fMachine(gIniMFile, fRoot.Path() + "m.ini") {
+    MemberTakeOffTest() : fJoints(fRoot.Path() + "joints.ini"), fMachine(gIniMFile, fRoot.Path() + "m.ini") {
         TStringList empty;
         empty.Add(";");
         empty.SaveToFile(gIniSFile);
@@ -54,7 +55,8 @@ protected:
         a.Coord = At;
         T.Append(a);
     }
-    TScopedGlobal<std::string> fJoints, fMachine;
+    TScopedOpenProjectIniSFile fJoints;
+    TScopedGlobal<std::string> fMachine;
     TScopedModel model;
 };
 

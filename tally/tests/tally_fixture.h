@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -20,8 +21,8 @@ class TallyTest : public ::testing::Test {
 protected:
     TallyTest()
         : fRoot("tally_test"),
-          fDataDir(gDataDir, fRoot.Path() + "物件A"),
-          fIniFile(gIniFile, fRoot.Path() + "物件A/環境.ini"),
+          fDataDir(fRoot.Path() + "物件A"),
+          fIniFile(fRoot.Path() + "物件A/環境.ini"),
           fMastDir(gMastDir, fRoot.Path() + "Master"),
           fAppPath(gAppPath, fRoot.Path()),
           fReportKind(gTallyReportKind, 0) {
@@ -71,7 +72,9 @@ protected:
     TPreData& Rec(int i) { return *gPreDataList->GetItem(i); }
 
     TPrivateFolder fRoot;
-    TScopedGlobal<std::string> fDataDir, fIniFile, fMastDir, fAppPath;
+    TScopedOpenProjectDir fDataDir;
+    TScopedOpenProjectIniFile fIniFile;
+    TScopedGlobal<std::string> fMastDir, fAppPath;
     TScopedGlobal<Integer> fReportKind;
     std::unique_ptr<TMastSet> fMastSet;
     std::unique_ptr<TList_MastData> fMastData;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 
 // Every global InitProgramGlobals sets, as the test found them, put back
@@ -15,13 +16,13 @@ class TKeptProgramGlobals {
 public:
     TKeptProgramGlobals()
         : fStrings{gAppPath,       gAppDir,    gMastDir,          gMastZaiDir,         gMetalDir,
-                   gPanel_WallDir, gEnviDir,   gIniFile,          gDebugDir,           gKouzouDir,
+                   gPanel_WallDir, gEnviDir,   gDebugDir,           gKouzouDir,
                    gEstablishmentDir, gKyoyouStatementDir, gGaiyouStatementDir, gHekryoStatementDir, gHelpDir},
           fRunParam(std::move(gRunParam)),
           fMetalMaker(std::move(gMetalMaker)) {}
     ~TKeptProgramGlobals() {
         std::string* globals[cCount] = {&gAppPath,          &gAppDir,    &gMastDir,         &gMastZaiDir,
-                                        &gMetalDir,         &gPanel_WallDir, &gEnviDir,      &gIniFile,
+                                        &gMetalDir,         &gPanel_WallDir, &gEnviDir,
                                         &gDebugDir,         &gKouzouDir, &gEstablishmentDir, &gKyoyouStatementDir,
                                         &gGaiyouStatementDir, &gHekryoStatementDir, &gHelpDir};
         for (int i = 0; i < cCount; ++i) *globals[i] = std::move(fStrings[i]);
@@ -32,7 +33,9 @@ public:
     TKeptProgramGlobals& operator=(const TKeptProgramGlobals&) = delete;
 
 private:
-    static constexpr int cCount = 15;
+    static constexpr int cCount = 14;
+    // InitProgramGlobals closes the open project.
+    TKeptOpenProjectNames fProject;
     std::string fStrings[cCount];
     std::unique_ptr<TRunParam> fRunParam;
     std::unique_ptr<TMetalMaker> fMetalMaker;

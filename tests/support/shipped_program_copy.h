@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/ui/qt_dialogs.h"
@@ -21,7 +22,8 @@ public:
     TShippedProgramCopy(const TShippedProgramCopy&) = delete;
     TShippedProgramCopy& operator=(const TShippedProgramCopy&) = delete;
     ~TShippedProgramCopy() {
-        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
+        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
+        ClearOpenProjectNamesForTest();
         TestResults().Clear();
     }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/results/main/keisan_main.h"
+#include "core/paths/open_project_testing.h"
 #include "core/shapes/dimension_lines.h"
 #include "core/keisan/keisan_example.h"
 #include "core/paths/program_paths.h"
@@ -298,7 +299,7 @@ protected:
 
     TScopedModel M;
     TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
-    TScopedGlobal<std::string> IniFile{gIniFile};
+    TScopedOpenProjectIniFile IniFile;
     TQPaintBox Box{800, 600};
     TRecordingCanvas Canvas;
     TList_Line3D Lines;

@@ -11,6 +11,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "calc/results/main/keisan_main.h"
@@ -74,8 +75,8 @@ protected:
     TScopedModel M;
     TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TScopedGlobal<std::string> Mast{gMastDir};
-    TScopedGlobal<std::string> DataDir{gDataDir};
-    TScopedGlobal<std::string> IniFile{gIniFile};
+    TScopedOpenProjectDir DataDir;
+    TScopedOpenProjectIniFile IniFile;
     TQPaintBox Box{800, 600};
     TRecordingCanvas Canvas;
     TSectionWindowModel W{*M, &TestResults(), Box, Canvas};
@@ -636,7 +637,7 @@ TEST_F(ElevationTest, LeavingTheWindowKeepsPaperSettingsForTheNextSave) {
     TScratchFolder scratch;
     const std::string tmpl = scratch.Dir();
     ASSERT_FALSE(tmpl.empty());
-    gDataDir = std::string(tmpl) + "/";
+    SetOpenProjectDirForTest(std::string(tmpl) + "/");
     TCommandHarness h;
     TEditorSectionHost host(h.Core, h);
     SetSectionWindowHost(&host);
@@ -705,7 +706,7 @@ TEST_F(ElevationTest, TheFrameFileIsReadOnlyAsADxf) {
     TScratchFolder scratch;
     const std::string tmpl = scratch.Dir();
     ASSERT_FALSE(tmpl.empty());
-    gDataDir = std::string(tmpl) + "/";
+    SetOpenProjectDirForTest(std::string(tmpl) + "/");
     const std::string dxf = std::string(NUPERAKU_SOURCE_DIR) + "/core/tests/fixtures/dxf/r12_entities.dxf";
     const struct {
         std::string Path;

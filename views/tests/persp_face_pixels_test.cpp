@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/settings/environment_globals.h"
 #include "core/paths/program_paths.h"
 #include "geometry/paint_box.h"
@@ -187,10 +188,10 @@ TEST_F(PerspPixelTest, FaceOverlapOrderOfFacePairs) {
 TEST(PerspModeShots, TheFourModesOfTheWindow) {
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TScopedGlobal<std::string> mast{gMastDir};
-    TScopedGlobal<std::string> ini{gIniFile};
+    TScopedOpenProjectIniFile ini;
     TScopedModel scoped;
     gMastDir = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Master/";
-    gIniFile.clear();
+    SetOpenProjectIniFileForTest("");
     OpenBuildInfo() = {};
     OpenBuildInfo().FloorCount = 1;
     OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};

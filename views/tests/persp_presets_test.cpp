@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
 #include "geometry/paint_box.h"
@@ -35,7 +36,7 @@ class PerspPresetsTest : public ::testing::Test {
 protected:
     PerspPresetsTest() {
         gMastDir = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Master/";
-        gIniFile.clear();
+        SetOpenProjectIniFileForTest("");
         dir = (std::filesystem::temp_directory_path() /
                ("nuperaku_presets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
                   .string();
@@ -61,7 +62,7 @@ protected:
     std::string File() const { return gEnviDir + "/Projection.ini"; }
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TScopedGlobal<std::string> mast{gMastDir};
-    TScopedGlobal<std::string> ini{gIniFile};
+    TScopedOpenProjectIniFile ini;
     TScopedGlobal<std::string> envi{gEnviDir};
     TScopedModel M;
     std::string dir;

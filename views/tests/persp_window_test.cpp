@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "core/settings/environment_globals.h"
 #include "core/paths/program_paths.h"
 #include "geometry/paint_box.h"
@@ -68,7 +69,7 @@ class PerspWindowTest : public ::testing::Test {
 protected:
     PerspWindowTest() {
         gMastDir = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Master/";
-        gIniFile.clear();
+        SetOpenProjectIniFileForTest("");
         TwoStoreyFrame(*M);
     }
     ~PerspWindowTest() override {
@@ -77,7 +78,7 @@ protected:
     }
     TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TScopedGlobal<std::string> mast{gMastDir};
-    TScopedGlobal<std::string> ini{gIniFile};
+    TScopedOpenProjectIniFile ini;
     TScopedModel M;
 };
 
@@ -153,7 +154,7 @@ TEST_F(PerspWindowTest, TheEnvironmentsXAxisAngleRaisesTheDefaultEye) {
         std::ofstream f(path, std::ios::binary);
         f << "[パース]\r\nX軸=30\r\nZ軸=0\r\n";
     }
-    gIniFile = path;
+    SetOpenProjectIniFileForTest(path);
     TQPaintBox box(600, 500);
     TPF30P w(Model(), box);
     w.Open(2);

@@ -18,6 +18,7 @@
 #include "calc/horizontal/keisan_as_route.h"
 #include "calc/members/section_phases.h"
 #include "calc/performance/keisan_perf_route.h"
+#include "core/paths/open_project_testing.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
@@ -51,7 +52,7 @@ public:
     TGridHouseProgram() {
         if (fRoot.empty()) fRoot = std::filesystem::temp_directory_path().string();
         gMetalPath = fRoot;
-        gIniSFile = fRoot + "/仕口設定.ini";
+        SetOpenProjectIniSFileForTest(fRoot + "/仕口設定.ini");
         gIniMFile = fRoot + "/machine.ini";
         {
             TMemIniFile ini(gMetalPath + "/MetalMaker.ini");

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/paths/open_project_testing.h"
 #include "tests/support/houses/extract_house.h"
 #include "core/settings/environment_globals.h"
 #include "core/paths/program_paths.h"
@@ -18,12 +19,13 @@
 class TProjectFolder {
 public:
     TProjectFolder() : fDir(gDataDir), fMast(gMastDir), fIniM(gIniMDir), fIniMFile(gIniMFile) {
-        gDataDir = fPath;
+        SetOpenProjectDirForTest(fPath);
         gMastDir = NUPERAKU_SOURCE_DIR "/data/program/Master";
         gIniMDir.clear(), gIniMFile.clear();
     }
     ~TProjectFolder() {
-        gDataDir = fDir, gMastDir = fMast, gIniMDir = fIniM, gIniMFile = fIniMFile;
+        SetOpenProjectDirForTest(fDir);
+        gMastDir = fMast, gIniMDir = fIniM, gIniMFile = fIniMFile;
     }
     const std::string& Path() const { return fPath; }
 
