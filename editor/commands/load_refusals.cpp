@@ -9,6 +9,7 @@
 
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
+#include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "editor/operations/operation_table.h"
 #include "model/files/joint_data_file.h"
@@ -102,6 +103,17 @@ constexpr TCommandReads kCommandReads[] = {
     {cOpNktn_Auto,      "x  .  x  x  x  .  x  .  .  x  .  x", "軒裏天井[再生成]"},
     {cOpWariNameAll,    "x  .  x  x  .  .  x  .  .  x  .  x", "割付番号[自動]"},
     {cOpKasagi_Auto,    "x  .  x  .  .  .  x  .  .  .  .  x", "笠木[自動]"},
+};
+
+// The commands whose run reads the machine settings (the project's machine
+// environment file, 標準.ini, and the maker's NCMaker.ini): the NC data and
+// its one-member check, the tally's machining lengths, the error searches
+// and the joints placed by the automatic runs (their tables, the housing
+// conflicts after them, the column joints re-checked). The calculation
+// asks for itself, since only its allowable-stress route reads them.
+constexpr TOpeType kMachineSettingsReaders[] = {
+    cOpNCOut,       cOpNCCheckOne,    cOpSyukei,      cOpSyukei_Jiku,  cOpSyukei_Hagara,
+    cOpSyukei_Gohan, cOpZumen_AllErr, cOpErrorCheck, cOpKako_AutoAll, cOpKako_AutoN,
 };
 
 // The file of each column and its name in messages; the settings files
@@ -225,9 +237,31 @@ std::string LoadRefusalOf(TOpeType Op) {
     return text;
 }
 
+bool ReadsMachineSettings(TOpeType Op) {
+    return std::find(std::begin(kMachineSettingsReaders), std::end(kMachineSettingsReaders), Op) !=
+           std::end(kMachineSettingsReaders);
+}
+
+std::string MachineSettingsRefusalOf(TOpeType Op) {
+    if (gDataDir.empty() || !ReadsMachineSettings(Op)) return "";
+    // Named as its load refusal names it.
+    const TOperationDescriptor& d = OperationDescriptor(Op);
+    const TCommandReads* row = ReadsOf(Op);
+    const char* caption = row ? row->Caption : d.Menu.Caption ? d.Menu.Caption : d.Title.Text ? d.Title.Text : "";
+    return TNCSet(gMastDir, gIniSFile, gIniMFile).MachineEnvRefusal(caption);
+}
+
 bool MayRunOnProjectAsLoaded(TOpeType Op) {
     const std::string why = LoadRefusalOf(Op);
-    if (why.empty()) return true;
+    if (why.empty()) {
+        // Read afresh at every run: a value no field holds would go into
+        // what the command builds as its default.
+        if (const std::string m = MachineSettingsRefusalOf(Op); !m.empty()) {
+            MessageDlg(m, mtError, {mbOK});
+            return false;
+        }
+        return true;
+    }
     // The soffits' own rebuild, when they are all it reads that was lost:
     // the cut file is set aside and the command builds them anew.
     if (Op == cOpNktn_Auto && OnlySoffitsLostFor(Op)) {
