@@ -33,6 +33,11 @@ const TUnfitCase kCases[] = {
     {"[印字墨付け] 柱材番=1e300"},
     {"[印字] 始点距離=NAN"},
     {"[柱落とし大入れ] 残し幅=21474837"},
+    // A dimension set's other values and size bounds, and a tenon row's
+    // sizes, are read by their digits too.
+    {"[0_その他テーブル] 1=1e400"},
+    {"[0_0テーブル] GirlSize=1.2e2"},
+    {"[ホゾ設定] 1=90,79,INF,55,30"},
 };
 
 TEST(MachineSettingsUnfit, ValuesTheFieldsCannotHoldRefuseTheSaveOverTheFile) {
