@@ -30,6 +30,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
@@ -38,6 +39,7 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/calculation_kind_choice.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/folder_tree.h"
@@ -68,6 +70,7 @@ public:
     std::vector<std::string> Messages;  // CP932, in order
     std::vector<QString> Forms;         // the object names of the other windows, each time answered
     std::string OkTo;                   // a message holding this is answered with its OK
+    std::function<void(QWidget*)> Fill;  // fills in a window before its OK
 
     void Play(const std::function<void()>& Do) {
         Messages.clear();
@@ -133,8 +136,9 @@ private:
         if (!box) Forms.push_back(top->objectName());
         if (!box && !again) fOked.emplace_back(top);
         const bool agree = box && !OkTo.empty() && Messages.back().find(OkTo) != std::string::npos;
-        QTimer::singleShot(0, top, [w, again, box, agree] {
+        QTimer::singleShot(0, top, [this, w, again, box, agree] {
             if (!w) return;
+            if (!box && !again && Fill) Fill(w);
             QAbstractButton* b = agree ? OkButtonOf(w) : box || again ? CancelButtonOf(w) : OkButtonOf(w);
             if (b && !(box && again)) return b->click();
             if (auto* d = qobject_cast<QDialog*>(w.data())) return d->done(QDialog::Rejected);
@@ -310,6 +314,10 @@ TEST_F(SettingsValueFit, NcOutputRefusesAMachineSettingsValueItsFieldCannotHold)
     OpenProjectFolder("");
 }
 
+// The commands that read a settings file again at their run: a suite of
+// its own, so that ctest runs it beside the opens.
+class SettingsValueFitCommands : public SettingsValueFit {};
+
 // The names of the files that differ between two trees.
 std::string Changed(const std::map<std::string, std::string>& Before, const std::map<std::string, std::string>& After) {
     std::string names;
@@ -358,7 +366,7 @@ void ExpectRefusals(TPF900& Window, TUser& User, const std::vector<TMenuCommand>
 // it numbers, places or writes anything; the file stays byte for byte.
 // A length its page shows as typed and the machining reads by its digits
 // (隅半径, 残し幅) is unfit in an exponent form or past its hundredths.
-TEST_F(SettingsValueFit, EveryCommandReadingTheMachineSettingsRefusesAValueNoFieldHolds) {
+TEST_F(SettingsValueFitCommands, EveryCommandReadingTheMachineSettingsRefusesAValueNoFieldHolds) {
     const std::vector<TMenuCommand> commands = {
         {"出力", {"NC出力"}, "NC出力"},
         {"図面・計算", {"NCCheck", "１部材"}, "NCCheck １部材"},
@@ -398,10 +406,66 @@ TEST_F(SettingsValueFit, EveryCommandReadingTheMachineSettingsRefusesAValueNoFie
     OpenProjectFolder("");
 }
 
+// The allowable-stress route reads the joints' machining sizes from the
+// machine settings: with a value there no field holds, 構造計算[計算]
+// refuses, naming it, before it stores its settings or clears the last
+// results; with the file put back it calculates.
+TEST_F(SettingsValueFitCommands, TheAllowableStressCalculationRefusesAMachineSettingsValueNoFieldHolds) {
+    // One roofing product in the calculation master, which the route asks for.
+    {
+        TStringList roofing;
+        roofing.Add("10003");
+        roofing.Add("1");
+        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+    }
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+    ASSERT_TRUE(info && info->isEnabled());
+    user.Fill = [](QWidget* w) {
+        if (auto* d = dynamic_cast<TPF105*>(w)) ChooseRoute(*d, QStringLiteral("許容応力度計算"));
+    };
+    user.Play([info] { info->trigger(); });
+    user.Fill = nullptr;
+    TDataWorkFile work;
+    work.Read(gDataDir);
+    ASSERT_EQ(work.Kouzou.KeisanRoute, 1) << user.All();
+
+    const std::string path = gIniMFile;
+    const std::string shipped = LoadFileBytes(path);
+    std::string text = shipped;
+    SetValue(text, "ホゾ設定", "間柱縦ｻｲｽﾞ", "NAN");
+    SetValue(text, "工具径", "兜茶臼径", "3.85e1");
+    SaveFileBytes(path, text);
+    const uint8_t calculated = window.Core().Results().Calculated;
+    const std::map<std::string, std::string> before = FolderTree(Folder());
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    user.Play([calc] { calc->trigger(); });
+    EXPECT_TRUE(user.Said("構造計算[計算]は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。"))
+        << user.All();
+    EXPECT_TRUE(user.Said(path)) << user.All();
+    EXPECT_TRUE(user.Said("[ホゾ設定] 間柱縦ｻｲｽﾞ=NAN")) << user.All();
+    EXPECT_TRUE(user.Said("[工具径] 兜茶臼径=3.85e1")) << user.All();
+    EXPECT_EQ(window.Core().Results().Calculated, calculated);
+    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+    EXPECT_EQ(LoadFileBytes(path), text);
+
+    SaveFileBytes(path, shipped);
+    user.Play([calc] { calc->trigger(); });
+    EXPECT_FALSE(user.Said("機械設定のファイルに扱える範囲を超えた値")) << user.All();
+    EXPECT_NE(window.Core().Results().Calculated, 0) << user.All();
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
 // 環境.ini edited by hand while the project is open: the tally reads its
 // lengths, digits and range again at its run and refuses a value no field
 // holds before it numbers or tallies anything.
-TEST_F(SettingsValueFit, TheTallyRefusesAnEnvironmentValueEditedSinceTheOpen) {
+TEST_F(SettingsValueFitCommands, TheTallyRefusesAnEnvironmentValueEditedSinceTheOpen) {
     const std::vector<TMenuCommand> commands = {
         {"出力", {"集計"}, "集計"},
         {"出力", {"集計(軸組)"}, "集計(軸組)"},
@@ -440,7 +504,7 @@ TEST_F(SettingsValueFit, TheTallyRefusesAnEnvironmentValueEditedSinceTheOpen) {
 // report folder has none: a value of it no field holds refuses the report,
 // naming the file and the values, before its old pages go; with the file
 // put back the report composes.
-TEST_F(SettingsValueFit, AReportRefusesAPageStandardValueNoFieldHolds) {
+TEST_F(SettingsValueFitCommands, AReportRefusesAPageStandardValueNoFieldHolds) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
