@@ -14,6 +14,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/files/joint_data_file.h"
 #include "model/generation/derived_refresh.h"
+#include "model/generation/plan_settings.h"
 #include "model/access/element_address.h"
 #include "model/tables/id_counter_rebuild.h"
 #include "model/tables/building_model.h"
@@ -438,7 +439,19 @@ void LoadProjectData(TStringList& RenumberedList) {
         TEnvironmentSettings defaults;
         TMemIniFile written("");
         defaults.SaveToIni(written, false);
-        const auto read = [](const TMemIniFile& File) { TEnvironmentSettings().LoadFromIni(File, false); };
+        // The plan's storm-shutter patterns and opening frames are read
+        // from it too, at every load.
+        const auto read = [](const TMemIniFile& File) {
+            TEnvironmentSettings().LoadFromIni(File, false);
+            TAmadoPatterns patterns;
+            TOpeningFrameDefaults frames;
+            try {
+                ReadAmadoPatterns(File, patterns);
+            } catch (const ERangeError&) {
+                // Said by the load's own reading of them.
+            }
+            ReadOpeningFrameDefaults(File, frames);
+        };
         if (const std::string why = IniSettingsDamage(ProjectEnvironmentFile(), written, false, {}, read); !why.empty())
             RefuseSettingsFile("環境設定", "環境.ini", "環境設定", why);
         const std::string joints = ProjectJointSettingsFile();

@@ -173,9 +173,8 @@ public:
         fNumber = Number;
         return *this;
     }
-    double Len(const char* Key, double, const char* Def) const {
-        return StrToInner100(fIni.ReadString(fSec, K(Key), Def));
-    }
+    // Read loosely as typed; a number its loose reading would change is noted.
+    double Len(const char* Key, double, const char* Def) const { return ReadInnerLength(fIni, fSec, K(Key), Def); }
     Integer Int(const char* Key, Integer, Integer Def) const { return fIni.ReadInteger(fSec, K(Key), Def); }
     // A stored value outside 0..Max reads as the default: the editor never
     // writes one, so it can only come from a damaged file.

@@ -10,14 +10,33 @@ namespace {
 
 constexpr const char* cSec = "集計";
 
+// A length in mm, read loosely; one its loose reading would change ("1e400"
+// as 1400) is noted on the file and reads as the default.
 double LengthKey(const TMemIniFile& ini, const char* section, const char* key, const char* def) {
-    return static_cast<double>(StrToFloatLoose(ini.ReadString(section, key, def)));
+    std::string text = ini.ReadString(section, key, def);
+    if (!InnerLengthTextFits(text)) {
+        ini.NoteUnfit(section, key);
+        text = def;
+    }
+    return static_cast<double>(StrToFloatLoose(text));
+}
+
+// A choice of 0..Max; another number is noted and reads as 0.
+int ChoiceKey(const TMemIniFile& ini, const char* key, int Max) {
+    const Integer v = ini.ReadInteger(cSec, key, 0);
+    if (v >= 0 && v <= Max) return v;
+    ini.NoteUnfit(cSec, key);
+    return 0;
 }
 
 }  // namespace
 
 void TSyukeiEnv::Load() {
     TMemIniFile ini(gIniFile);
+    Load(ini);
+}
+
+void TSyukeiEnv::Load(const TMemIniFile& ini) {
     ClearLength = LengthKey(ini, cSec, "クリア寸法", "0");
     EndCutLength = LengthKey(ini, cSec, "端切り寸法", "0");
     OfficeName = ini.ReadString(cSec, "事業所名", "");
@@ -25,6 +44,24 @@ void TSyukeiEnv::Load() {
         FormNumbers[static_cast<size_t>(k)] = ini.ReadString(cSec, "記録様式番号" + IntToStr(k), "");
     ShortPieceLength = LengthKey(ini, cSec, "木取り短材寸法", "750");
     SawWidth = LengthKey(ini, "加工", "鋸アサリ巾", "15");
+    Unfit = ini.UnfitValues();
+}
+
+std::string TallySettingsRefusal(const std::string& Caption) {
+    if (gIniFile.empty()) return "";
+    TMemIniFile ini(gIniFile);
+    TSyukeiEnv env(ini);
+    ChoiceKey(ini, "有効桁数", 6);
+    ChoiceKey(ini, "木取り取回し範囲", 1);
+    for (int k = 0; k < cTallyReportKinds; ++k)
+        for (int t = 0; t < cTallyMemberTypes; ++t) ini.ReadBool(cSec, IntToStr(k) + "_" + TallyMemberTypeName(t), true);
+    if (ini.UnfitValues().empty()) return "";
+    std::string text = Caption +
+                       "は、環境設定のファイルに扱える範囲を超えた値があるため、実行できません。\n"
+                       "読み込めなかった値の代わりの既定値で集計すると、正しくない結果になります。\n\n  " +
+                       gIniFile;
+    for (const std::string& l : ini.UnfitValues()) text += "\n  " + l;
+    return text + "\n\nファイルの値を直してから、もう一度実行してください。";
 }
 
 int TallyRoundingStepOf(int Digits) {
@@ -34,12 +71,12 @@ int TallyRoundingStepOf(int Digits) {
 
 int TallyRoundingStep() {
     TMemIniFile ini(gIniFile);
-    return TallyRoundingStepOf(ini.ReadInteger(cSec, "有効桁数", 0));
+    return TallyRoundingStepOf(ChoiceKey(ini, "有効桁数", 6));
 }
 
 int TallyCuttingRange() {
     TMemIniFile ini(gIniFile);
-    return ini.ReadInteger(cSec, "木取り取回し範囲", 0);
+    return ChoiceKey(ini, "木取り取回し範囲", 1);
 }
 
 void FillTallyTypeSets() {

@@ -6,12 +6,16 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tally/tally_records.h"
+
+class TMemIniFile;
 
 class TSyukeiEnv {
 public:
     TSyukeiEnv() { Load(); }
+    explicit TSyukeiEnv(const TMemIniFile& Ini) { Load(Ini); }
     virtual ~TSyukeiEnv() = default;
 
     double ClearLength = 0;     // kerf before every piece after the first (鋸幅)
@@ -20,10 +24,18 @@ public:
     std::array<std::string, cTallyReportKinds> FormNumbers;
     double ShortPieceLength = 750;
     double SawWidth = 15;
+    // "[section] key=value" of the lengths that read as their defaults.
+    std::vector<std::string> Unfit;
 
 private:
     void Load();
+    void Load(const TMemIniFile& Ini);
 };
+
+// Why Caption may not run on the tally's keys of 環境.ini, "" when it may:
+// a length, choice or switch no field holds would tally by its default.
+// Names the file, each value and the way out.
+std::string TallySettingsRefusal(const std::string& Caption);
 
 // [集計] 有効桁数 as a rounding step: 1000, 500, 100, 50, 10, 5, else 0.
 int TallyRoundingStep();

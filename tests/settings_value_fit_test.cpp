@@ -23,11 +23,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
@@ -36,8 +39,10 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/calculation_kind_choice.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/folder_tree.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/project_list_choice.h"
 #include "tests/support/shipped_program_copy.h"
@@ -65,6 +70,7 @@ public:
     std::vector<std::string> Messages;  // CP932, in order
     std::vector<QString> Forms;         // the object names of the other windows, each time answered
     std::string OkTo;                   // a message holding this is answered with its OK
+    std::function<void(QWidget*)> Fill;  // fills in a window before its OK
 
     void Play(const std::function<void()>& Do) {
         Messages.clear();
@@ -130,8 +136,9 @@ private:
         if (!box) Forms.push_back(top->objectName());
         if (!box && !again) fOked.emplace_back(top);
         const bool agree = box && !OkTo.empty() && Messages.back().find(OkTo) != std::string::npos;
-        QTimer::singleShot(0, top, [w, again, box, agree] {
+        QTimer::singleShot(0, top, [this, w, again, box, agree] {
             if (!w) return;
+            if (!box && !again && Fill) Fill(w);
             QAbstractButton* b = agree ? OkButtonOf(w) : box || again ? CancelButtonOf(w) : OkButtonOf(w);
             if (b && !(box && again)) return b->click();
             if (auto* d = qobject_cast<QDialog*>(w.data())) return d->done(QDialog::Rejected);
@@ -303,6 +310,231 @@ TEST_F(SettingsValueFit, NcOutputRefusesAMachineSettingsValueItsFieldCannotHold)
     user.Play([out] { out->trigger(); });
     EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
     EXPECT_TRUE(std::filesystem::exists(nc, ec));
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// The commands that read a settings file again at their run: a suite of
+// its own, so that ctest runs it beside the opens.
+class SettingsValueFitCommands : public SettingsValueFit {};
+
+// The names of the files that differ between two trees.
+std::string Changed(const std::map<std::string, std::string>& Before, const std::map<std::string, std::string>& After) {
+    std::string names;
+    for (const auto& [name, bytes] : After)
+        if (!Before.count(name) || Before.at(name) != bytes) names += " " + name;
+    for (const auto& entry : Before)
+        if (!After.count(entry.first)) names += " gone " + entry.first;
+    return names;
+}
+
+// A menu command: its menu, its entries and the caption its refusal names.
+struct TMenuCommand {
+    const char* Menu;
+    std::vector<const char*> Entries;
+    const char* Caption;
+};
+
+QAction* ActionOf(TPF900& W, const TMenuCommand& C) {
+    std::vector<QString> path{Q(C.Menu)};
+    for (const char* e : C.Entries) path.push_back(Q(e));
+    return MenuAction(W, path);
+}
+
+// Each command triggered from the menu says the one refusal, Said first,
+// and opens no other window; the project is unchanged on disk and in memory.
+void ExpectRefusals(TPF900& Window, TUser& User, const std::vector<TMenuCommand>& Commands, const std::string& Said,
+                    const std::vector<std::string>& Named, const std::string& Folder) {
+    const std::map<std::string, std::string> before = FolderTree(Folder);
+    for (const TMenuCommand& c : Commands) {
+        SCOPED_TRACE(c.Caption);
+        QAction* a = ActionOf(Window, c);
+        ASSERT_TRUE(a && a->isEnabled());
+        User.Play([a] { a->trigger(); });
+        ASSERT_EQ(User.Messages.size(), 1u) << User.All();
+        const std::string& said = User.Messages.front();
+        EXPECT_TRUE(said.starts_with(std::string(c.Caption) + Said)) << said;
+        for (const std::string& n : Named) EXPECT_NE(said.find(n), std::string::npos) << n << "\n" << said;
+        EXPECT_TRUE(User.Forms.empty()) << User.Forms.front().toStdString();
+        EXPECT_FALSE(Window.Project().Modified());
+        EXPECT_EQ(Changed(before, FolderTree(Folder)), "");
+    }
+}
+
+// The machine settings file (標準.ini) edited by hand: every command whose
+// run reads it refuses at the menu, naming the file and each value, before
+// it numbers, places or writes anything; the file stays byte for byte.
+// A length its page shows as typed and the machining reads by its digits
+// (隅半径, 残し幅) is unfit in an exponent form or past its hundredths.
+TEST_F(SettingsValueFitCommands, EveryCommandReadingTheMachineSettingsRefusesAValueNoFieldHolds) {
+    const std::vector<TMenuCommand> commands = {
+        {"出力", {"NC出力"}, "NC出力"},
+        {"図面・計算", {"NCCheck", "１部材"}, "NCCheck １部材"},
+        {"出力", {"集計"}, "集計"},
+        {"出力", {"集計(軸組)"}, "集計(軸組)"},
+        {"出力", {"集計(羽柄)"}, "集計(羽柄)"},
+        {"出力", {"集計(合板)"}, "集計(合板)"},
+        {"出力", {"加工エラー一覧"}, "加工エラー一覧"},
+        {"図面・計算", {"エラーチェック"}, "エラーチェック"},
+        {"自動配置", {"仕口[全自動]"}, "仕口[全自動]"},
+        {"自動配置", {"仕口[自動]"}, "仕口[自動]"},
+    };
+    const TValue values[] = {
+        {"ホゾ設定", "間柱横ｻｲｽﾞ", "1e400"},
+        {"工具径", "隅半径", "1e2"},
+        {"柱落とし大入れ", "残し幅", "21474837"},
+        {"間柱加工", "ﾙｰﾀｰ加工部材長", "NAN"},
+    };
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = gIniMFile;
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    for (const TValue& v : values) {
+        SCOPED_TRACE(v.Key);
+        std::string text = shipped;
+        SetValue(text, v.Section, v.Key, v.Value);
+        SaveFileBytes(path, text);
+        ExpectRefusals(window, user, commands, "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。",
+                       {path, std::string("[") + v.Section + "] " + v.Key + "=" + v.Value}, Folder());
+        EXPECT_EQ(LoadFileBytes(path), text);
+    }
+    SaveFileBytes(path, shipped);
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// The allowable-stress route reads the joints' machining sizes from the
+// machine settings: with a value there no field holds, 構造計算[計算]
+// refuses, naming it, before it stores its settings or clears the last
+// results; with the file put back it calculates.
+TEST_F(SettingsValueFitCommands, TheAllowableStressCalculationRefusesAMachineSettingsValueNoFieldHolds) {
+    // One roofing product in the calculation master, which the route asks for.
+    {
+        TStringList roofing;
+        roofing.Add("10003");
+        roofing.Add("1");
+        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+    }
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+    ASSERT_TRUE(info && info->isEnabled());
+    user.Fill = [](QWidget* w) {
+        if (auto* d = dynamic_cast<TPF105*>(w)) ChooseRoute(*d, QStringLiteral("許容応力度計算"));
+    };
+    user.Play([info] { info->trigger(); });
+    user.Fill = nullptr;
+    TDataWorkFile work;
+    work.Read(gDataDir);
+    ASSERT_EQ(work.Kouzou.KeisanRoute, 1) << user.All();
+
+    const std::string path = gIniMFile;
+    const std::string shipped = LoadFileBytes(path);
+    std::string text = shipped;
+    SetValue(text, "ホゾ設定", "間柱縦ｻｲｽﾞ", "NAN");
+    SetValue(text, "工具径", "兜茶臼径", "3.85e1");
+    SaveFileBytes(path, text);
+    const uint8_t calculated = window.Core().Results().Calculated;
+    const std::map<std::string, std::string> before = FolderTree(Folder());
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    user.Play([calc] { calc->trigger(); });
+    EXPECT_TRUE(user.Said("構造計算[計算]は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。"))
+        << user.All();
+    EXPECT_TRUE(user.Said(path)) << user.All();
+    EXPECT_TRUE(user.Said("[ホゾ設定] 間柱縦ｻｲｽﾞ=NAN")) << user.All();
+    EXPECT_TRUE(user.Said("[工具径] 兜茶臼径=3.85e1")) << user.All();
+    EXPECT_EQ(window.Core().Results().Calculated, calculated);
+    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+    EXPECT_EQ(LoadFileBytes(path), text);
+
+    SaveFileBytes(path, shipped);
+    user.Play([calc] { calc->trigger(); });
+    EXPECT_FALSE(user.Said("機械設定のファイルに扱える範囲を超えた値")) << user.All();
+    EXPECT_NE(window.Core().Results().Calculated, 0) << user.All();
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// 環境.ini edited by hand while the project is open: the tally reads its
+// lengths, digits and range again at its run and refuses a value no field
+// holds before it numbers or tallies anything.
+TEST_F(SettingsValueFitCommands, TheTallyRefusesAnEnvironmentValueEditedSinceTheOpen) {
+    const std::vector<TMenuCommand> commands = {
+        {"出力", {"集計"}, "集計"},
+        {"出力", {"集計(軸組)"}, "集計(軸組)"},
+        {"出力", {"集計(羽柄)"}, "集計(羽柄)"},
+        {"出力", {"集計(合板)"}, "集計(合板)"},
+    };
+    const TValue values[] = {
+        {"加工", "鋸アサリ巾", "1e400"},
+        {"集計", "クリア寸法", "1.5e3"},
+        {"集計", "木取り短材寸法", "21474837"},
+        {"集計", "有効桁数", "7"},
+        {"集計", "端切り寸法", "1e300"},
+        {"集計", "0_柱", "1e400"},
+    };
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = Folder() + "/環境.ini";
+    const std::string shipped = LoadFileBytes(path);
+    for (const TValue& v : values) {
+        SCOPED_TRACE(v.Key);
+        std::string text = shipped;
+        SetValue(text, v.Section, v.Key, v.Value);
+        SaveFileBytes(path, text);
+        ExpectRefusals(window, user, commands, "は、環境設定のファイルに扱える範囲を超えた値があるため、実行できません。",
+                       {path, std::string("[") + v.Section + "] " + v.Key + "=" + v.Value}, Folder());
+        EXPECT_EQ(LoadFileBytes(path), text);
+    }
+    SaveFileBytes(path, shipped);
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// The report's page standard comes from its template set's file when the
+// report folder has none: a value of it no field holds refuses the report,
+// naming the file and the values, before its old pages go; with the file
+// put back the report composes.
+TEST_F(SettingsValueFitCommands, AReportRefusesAPageStandardValueNoFieldHolds) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    user.Play([calc] { calc->trigger(); });
+    ASSERT_NE(window.Core().Results().Calculated, 0) << user.All();
+
+    const std::string ini = gHekryoStatementDir + "/壁量計算書（基準）.ini";
+    const std::string shipped = LoadFileBytes(ini);
+    std::string text = shipped;
+    SetValue(text, "用紙", "余白上", "1e400");
+    SetValue(text, "フォント1", "サイズ", "1e300");
+    SaveFileBytes(ini, text);
+    const std::map<std::string, std::string> before = FolderTree(Folder());
+    QAction* report = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+    ASSERT_TRUE(report && report->isEnabled());
+    user.Play([report] { report->trigger(); });
+    EXPECT_TRUE(user.Said("計算書を作成できません")) << user.All();
+    EXPECT_TRUE(user.Said(ini)) << user.All();
+    EXPECT_TRUE(user.Said("[用紙] 余白上=1e400")) << user.All();
+    EXPECT_TRUE(user.Said("[フォント1] サイズ=1e300")) << user.All();
+    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+    EXPECT_EQ(LoadFileBytes(ini), text);
+
+    SaveFileBytes(ini, shipped);
+    user.Play([report] { report->trigger(); });
+    EXPECT_FALSE(user.Said("計算書を作成できません")) << user.All();
+    EXPECT_TRUE(FileExists(Folder() + "/壁量計算書/StaKjn.dat")) << user.All();
     window.Core().SetModified(false);
     OpenProjectFolder("");
 }

@@ -766,6 +766,14 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
             MessageDlg(problem, mtError, {mbOK});
             return false;
         }
+        // The allowable-stress route reads the joints' machining sizes.
+        if (kind != cCalcKindWall) {
+            if (const std::string why = TNCSet(gMastDir, gIniSFile, gIniMFile).MachineEnvRefusal("構造計算[計算]");
+                !why.empty()) {
+                MessageDlg(why, mtError, {mbOK});
+                return false;
+            }
+        }
         if (!gDataDir.empty()) env.SaveToIni(gDataDir);
         Warnings->Clear();
         Root->Clear();

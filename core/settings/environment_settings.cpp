@@ -315,22 +315,11 @@ std::optional<std::string> EnvKeyValue(std::string_view s, const TEnvKeyDef& Def
     Integer v = 0;
     switch (Def.Kind) {
         case K::Text: return std::string(s);
-        case K::Number: {
+        case K::Number:
             // Its readers take the text's digits (StrToInner100), so a
-            // length stays as typed ("1,500"); a number in exponent form or
-            // a word for infinity or NaN reads as other digits.
-            const std::string t = Trim(s);
-            if (t.empty()) return std::string(s);
-            Extended x = 0;
-            bool outOfRange = false;
-            const bool plain = TryStrToFloat(t, x, &outOfRange);
-            if (outOfRange || (plain && t.find_first_of("eE") != std::string::npos)) return std::nullopt;
-            // Kept as hundredths in Integer fields.
-            constexpr Extended cLimit = 2147483647.0L / 100;
-            const Extended loose = StrToFloatLoose(t);
-            if (loose > cLimit || loose < -cLimit) return std::nullopt;
+            // length stays as typed ("1,500").
+            if (!InnerLengthTextFits(s)) return std::nullopt;
             return std::string(s);
-        }
         case K::Integer:
         case K::Code:
             if (!ParseInt(s, v)) return std::nullopt;

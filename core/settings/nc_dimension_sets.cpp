@@ -235,6 +235,10 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
                 else GirlSize.SetCommaText(girl);
                 if (man.empty()) ManSize.Assign(male);
                 else ManSize.SetCommaText(man);
+                // The size bounds are read by their digits (StrToInner100).
+                for (const auto& [key, bounds] : {std::pair{"GirlSize", &GirlSize}, std::pair{"ManSize", &ManSize}})
+                    for (int b = 0; b < bounds->Count(); ++b)
+                        if (!InnerLengthTextFits((*bounds)[b])) ini.NoteUnfit(sec, key);
             }
         }
         fOthers.fill(0);
@@ -246,8 +250,7 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
             count = cOtherCount;
         }
         for (int i = 1; i <= count; ++i)
-            fOthers[static_cast<size_t>(i - 1)] =
-                RoundInner(static_cast<double>(StrToInner100(ini.ReadString(other, std::to_string(i), "0"))));
+            fOthers[static_cast<size_t>(i - 1)] = RoundInner(ReadInnerLength(ini, other, std::to_string(i), "0"));
         NobiGaeri = ini.ReadBool(Sec(fNumber, "柱もたせ"), "延び返り", false);
         Koshikake = ini.ReadBool(Sec(fNumber, "蟻鎌継"), "腰掛", true);
     }
@@ -412,7 +415,14 @@ void THozoSet::LoadFromFile(const std::string& Path, std::vector<std::string>* P
         for (const char* size : {"90", "105", "115", "120", "135", "150", "180", "210", "240", "270"})
             Rows.Add(std::string(size) + ",79,29.8,55,30");
     } else {
-        for (int i = 1; i <= count; ++i) Rows.Add(ini.ReadString(cHozoSec, std::to_string(i), ""));
+        TStringList items;
+        for (int i = 1; i <= count; ++i) {
+            Rows.Add(ini.ReadString(cHozoSec, std::to_string(i), ""));
+            // A row's sizes are read by their digits (StrToInner100).
+            items.SetCommaText(Rows[Rows.Count() - 1]);
+            for (int k = 0; k < items.Count(); ++k)
+                if (!InnerLengthTextFits(items[k])) ini.NoteUnfit(cHozoSec, std::to_string(i));
+        }
     }
     fValues.fill(0);
     for (const THozoKey& k : cHozoKeys) fValues[static_cast<size_t>(k.index)] = ini.ReadFloat(cHozoSec, k.key, k.def);

@@ -17,7 +17,7 @@ const char* const cMetal = "金物配置";
 const char* const cPairDefault = "0,39.5,115,36,120,36,135,36,999,0,0";
 
 double Len(const TMemIniFile& ini, const char* sec, const std::string& key, const char* def) {
-    return static_cast<double>(StrToInner100(ini.ReadString(sec, key, def)));
+    return ReadInnerLength(ini, sec, key, def);
 }
 
 void PairList(const TMemIniFile& ini, const char* key, TStringList& list, std::vector<std::string>* problems) {

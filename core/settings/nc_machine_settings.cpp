@@ -19,7 +19,7 @@ const char* GetOutputKindKey(int Index) { return DrawingKindShortNames.at(static
 namespace {
 
 double Length(const TMemIniFile& ini, const std::string& sec, const char* key, const char* def) {
-    return static_cast<double>(StrToInner100(ini.ReadString(sec, key, def)));
+    return ReadInnerLength(ini, sec, key, def);
 }
 
 uint8_t Small(const TMemIniFile& ini, const std::string& sec, const char* key, int def) {

@@ -32,6 +32,19 @@ const std::array<TNcMakerRec, 21> cNcMakers = {{{"", kNcNone},
                                                 {"平安羽柄", kNcHeianHagara},
                                                 {"宮川工機(新)", kNcMiyakawaNew}}};
 
+const std::array<TMachineEnvLengthKey, 20> cMachineEnvLengthKeys = {{
+    {"工具径", "隅半径", "14"},           {"工具径", "兜茶臼径", "38.5"},
+    {"印字", "始点距離", "250"},          {"印字", "中間距離", "100"},
+    {"印字", "終点距離", "300"},          {"間柱加工", "ﾙｰﾀｰ加工部材長", "7000"},
+    {"柱落とし大入れ", "残し幅", "30"},   {"印字墨付け", "柱材番", "150"},
+    {"印字墨付け", "柱通り番", "200"},    {"印字墨付け", "柱階", "250"},
+    {"印字墨付け", "柱端部", "45"},       {"印字墨付け", "柱中間", "30"},
+    {"印字墨付け", "梁材番", "150"},      {"印字墨付け", "梁通り番(元)", "75"},
+    {"印字墨付け", "梁通り番(末)", "120"}, {"印字墨付け", "梁階", "250"},
+    {"印字墨付け", "梁端部", "45"},       {"印字墨付け", "梁中間", "45"},
+    {"印字墨付け", "梁火打ち", "0"},      {"印字墨付け", "梁中間通り番", "75"},
+}};
+
 uint8_t NcKindOfMaker(const std::string& Name) {
     for (size_t row = 1; row < cNcMakers.size(); ++row)
         if (Name == cNcMakers[row].Name) return cNcMakers[row].Kind;
@@ -79,6 +92,10 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
         }
     }
     MachineIni = std::make_unique<TMachineIni>(MasterDir, MakerName, &LoadProblems);
+    if (!MasterDir.empty()) {
+        MakerFile = MasterDir + "/NCMaker.ini";
+        MakerUnfit = CachedIniFile(MakerFile)->UnfitValues();
+    }
     EnvIni = std::make_unique<TNCEnvIni>(JointSettingsPath, NcKind, &LoadProblems);
     for (int number = 0; number < TArikamaSet::cSetCount; ++number) {
         auto set = std::make_unique<TArikamaSet>(number);
@@ -98,14 +115,16 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
 
     const std::shared_ptr<const TMemIniFile> heldEnv = CachedIniFile(MachineEnvPath);
     const TMemIniFile& env = *heldEnv;
-    CutterRadii[0] = static_cast<double>(StrToInner100(env.ReadString("工具径", "隅半径", "14")));
-    CutterRadii[1] = static_cast<double>(StrToInner100(env.ReadString("工具径", "兜茶臼径", "38.5")));
-    RouterMinLength = static_cast<double>(StrToInner100(env.ReadString("間柱加工", "ﾙｰﾀｰ加工部材長", "7000")));
+    CutterRadii[0] = ReadInnerLength(env, "工具径", "隅半径", "14");
+    CutterRadii[1] = ReadInnerLength(env, "工具径", "兜茶臼径", "38.5");
+    RouterMinLength = ReadInnerLength(env, "間柱加工", "ﾙｰﾀｰ加工部材長", "7000");
     for (Integer i : HeldNumbersUpTo(NumberedKeys(env, "印字", "略称"), env.ReadInteger("印字", "略称数", 0))) {
         std::string v = env.ReadString("印字", "略称" + std::to_string(i), "");
         if (!v.empty()) PrintAbbrevs.Add(v);
     }
-    DropHousingMinRest = static_cast<double>(StrToInner100(env.ReadString("柱落とし大入れ", "残し幅", "30")));
+    DropHousingMinRest = ReadInnerLength(env, "柱落とし大入れ", "残し幅", "30");
+    // The print positions the writers read: one no field holds is noted too.
+    for (const TMachineEnvLengthKey& k : cMachineEnvLengthKeys) (void)ReadInnerLength(env, k.Section, k.Key, k.Default);
     // Inside the hold the sets and the tenon page read this same parse, so
     // its list holds what they could not read too.
     MachineEnvFile = MachineEnvPath;
@@ -113,13 +132,17 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
 }
 
 std::string TNCSet::MachineEnvRefusal(const std::string& Caption) const {
-    if (MachineEnvUnfit.empty()) return "";
+    if (MachineEnvUnfit.empty() && MakerUnfit.empty()) return "";
     std::string text = Caption +
                        "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。\n"
-                       "読み込めなかった値の代わりの既定値から作ると、正しくない結果になります。\n\n  " +
-                       MachineEnvFile;
-    for (const std::string& l : MachineEnvUnfit) text += "\n  " + l;
-    return text + "\n\nファイルの値を直してから、もう一度実行してください。";
+                       "読み込めなかった値の代わりの既定値から作ると、正しくない結果になります。\n";
+    for (const auto& [file, lines] : {std::pair{&MachineEnvFile, &MachineEnvUnfit}, std::pair{&MakerFile, &MakerUnfit}}) {
+        if (lines->empty()) continue;
+        text += "\n  " + *file;
+        for (const std::string& l : *lines) text += "\n  " + l;
+        text += "\n";
+    }
+    return text + "\nファイルの値を直してから、もう一度実行してください。";
 }
 
 TArikamaSet& TNCSet::GetArikamaSet(int Number) {

@@ -29,6 +29,16 @@ uint8_t NcKindOfMaker(const std::string& Name);
 // 0 without the file or with an unknown maker.
 uint8_t NcKindOfMasterFolder(const std::string& MasterDir);
 
+// The lengths of the machine environment file its page edits as text and
+// the machining reads loosely (StrToInner100): the cutter radii, the print
+// distances and positions, the router and drop-housing lengths.
+struct TMachineEnvLengthKey {
+    const char* Section;
+    const char* Key;
+    const char* Default;
+};
+extern const std::array<TMachineEnvLengthKey, 20> cMachineEnvLengthKeys;
+
 class TNCSet {
 public:
     TNCSet(const std::string& MasterDir, const std::string& JointSettingsPath, const std::string& MachineEnvPath);
@@ -57,6 +67,9 @@ public:
     // no field could hold, "[section] key=value", read as their defaults.
     std::string MachineEnvFile;
     std::vector<std::string> MachineEnvUnfit;
+    // The same of the maker's machine settings ("NCMaker.ini").
+    std::string MakerFile;
+    std::vector<std::string> MakerUnfit;
     // Why Caption may not run on these settings, "" when it may: data
     // made from the defaults standing in for the file's values would be
     // wrong. Names the file, each value and the way out.

@@ -10,7 +10,9 @@
 
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
+#include "platform/ini_file.h"
 #include "platform/mbcs.h"
+#include "platform/sysutils.h"
 
 namespace {
 
@@ -195,6 +197,26 @@ int32_t StrToIntLoose(std::string_view Text, int Mode) {
 
 Extended StrToInner100(std::string_view Text) {
     return Mul100(static_cast<double>(StrToFloatLoose(Text.substr(0, std::min<size_t>(Text.size(), 255)))));
+}
+
+bool InnerLengthTextFits(std::string_view Text) {
+    const std::string t = Trim(Text);
+    if (t.empty()) return true;
+    Extended x = 0;
+    bool outOfRange = false;
+    const bool plain = TryStrToFloat(t, x, &outOfRange);
+    if (outOfRange || (plain && t.find_first_of("eE") != std::string::npos)) return false;
+    constexpr Extended cLimit = 2147483647.0L / 100;
+    const Extended loose = StrToFloatLoose(t);
+    return loose <= cLimit && loose >= -cLimit;
+}
+
+double ReadInnerLength(const TMemIniFile& Ini, std::string_view Section, std::string_view Key,
+                       std::string_view Default) {
+    const std::string text = Ini.ReadString(Section, Key, Default);
+    if (InnerLengthTextFits(text)) return static_cast<double>(StrToInner100(text));
+    Ini.NoteUnfit(Section, Key);
+    return static_cast<double>(StrToInner100(Default));
 }
 
 std::string FormatFloatTrim(int32_t N, Extended Value) {

@@ -7,6 +7,8 @@
 
 #include "platform/types.h"
 
+class TMemIniFile;
+
 // Shared numeric routines: snapped trigonometry, the division guard,
 // internal hundredths, rounding, lenient parsing and number texts ("." as
 // the decimal point, no thousands separators, never an exponent).
@@ -34,6 +36,15 @@ inline bool Val_Differ10(double A, double B) { return (A > B ? A - B : B - A) < 
 Extended StrToFloatLoose(std::string_view Text);
 int32_t StrToIntLoose(std::string_view Text, int Mode);
 Extended StrToInner100(std::string_view Text);
+// Whether StrToInner100 reads Text as the number it shows: an exponent form
+// or a word for infinity or NaN reads as other digits ("1e400" as 1400),
+// and a length whose hundredths pass an Integer fits no field that keeps
+// them. Blank text is the zero it reads as.
+bool InnerLengthTextFits(std::string_view Text);
+// Section/Key of Ini read loosely as a length in hundredths; a value that
+// does not fit (above) is noted on the file and reads as Default.
+double ReadInnerLength(const TMemIniFile& Ini, std::string_view Section, std::string_view Key,
+                       std::string_view Default);
 
 std::string FormatFloatTrim(int32_t N, Extended Value);
 std::string FloatToStrTrim(Extended Value);

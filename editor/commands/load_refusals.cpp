@@ -10,6 +10,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/open_project.h"
+#include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "editor/operations/operation_table.h"
 #include "model/files/joint_data_file.h"
@@ -23,6 +24,17 @@
 #include "project/roof_data_file.h"
 
 namespace {
+
+// The commands whose run reads the machine settings (the project's machine
+// environment file, 標準.ini, and the maker's NCMaker.ini): the NC data and
+// its one-member check, the tally's machining lengths, the error searches
+// and the joints placed by the automatic runs (their tables, the housing
+// conflicts after them, the column joints re-checked). The calculation
+// asks for itself, since only its allowable-stress route reads them.
+constexpr TOpeType kMachineSettingsReaders[] = {
+    cOpNCOut,       cOpNCCheckOne,    cOpSyukei,      cOpSyukei_Jiku,  cOpSyukei_Hagara,
+    cOpSyukei_Gohan, cOpZumen_AllErr, cOpErrorCheck, cOpKako_AutoAll, cOpKako_AutoN,
+};
 
 // The file of each column and its name in messages; the settings files
 // that 保存 does not write are named as the open names them.
@@ -79,6 +91,13 @@ const TProjectReads* ReadsOf(TOpeType Op) {
 // the table knows, every file: it refuses whatever the load lost.
 constexpr TProjectReads cReadsEverything("x  x  x  x  x  x  x  x  x  x  x  x");
 
+// The command as its refusals name it.
+const char* RefusalCaption(TOpeType Op) {
+    const TOperationDescriptor& d = OperationDescriptor(Op);
+    if (const char* c = d.Reads.Caption) return c;
+    return d.Menu.Caption ? d.Menu.Caption : d.Title.Text ? d.Title.Text : "";
+}
+
 constexpr const char* cSoffitRebuild = "軒裏天井[再生成]";
 
 // True when the soffits are all that Op reads of what the load lost.
@@ -109,11 +128,7 @@ std::string LoadRefusalOf(TOpeType Op) {
     const TProjectReads* found = ReadsOf(Op);
     if (!found && !BuildsPlacesOrWrites(Op)) return "";
     const TProjectReads& reads = found ? *found : cReadsEverything;
-    const TOperationDescriptor& d = OperationDescriptor(Op);
-    const char* caption = reads.Caption      ? reads.Caption
-                          : d.Menu.Caption ? d.Menu.Caption
-                          : d.Title.Text   ? d.Title.Text
-                                           : "";
+    const char* caption = RefusalCaption(Op);
     const auto lost = LostParts();
     std::vector<std::string> lines, setAside;
     bool settings = false, others = false, soffits = false;
@@ -147,9 +162,27 @@ std::string LoadRefusalOf(TOpeType Op) {
     return text;
 }
 
+bool ReadsMachineSettings(TOpeType Op) {
+    return std::find(std::begin(kMachineSettingsReaders), std::end(kMachineSettingsReaders), Op) !=
+           std::end(kMachineSettingsReaders);
+}
+
+std::string MachineSettingsRefusalOf(TOpeType Op) {
+    if (gDataDir.empty() || !ReadsMachineSettings(Op)) return "";
+    return TNCSet(gMastDir, gIniSFile, gIniMFile).MachineEnvRefusal(RefusalCaption(Op));
+}
+
 bool MayRunOnProjectAsLoaded(TOpeType Op) {
     const std::string why = LoadRefusalOf(Op);
-    if (why.empty()) return true;
+    if (why.empty()) {
+        // Read afresh at every run: a value no field holds would go into
+        // what the command builds as its default.
+        if (const std::string m = MachineSettingsRefusalOf(Op); !m.empty()) {
+            MessageDlg(m, mtError, {mbOK});
+            return false;
+        }
+        return true;
+    }
     // The soffits' own rebuild, when they are all it reads that was lost:
     // the cut file is set aside and the command builds them anew.
     if (Op == cOpNktn_Auto && OnlySoffitsLostFor(Op)) {

@@ -24,5 +24,12 @@ bool HasLoadRefusalRow(TOpeType Op);
 // it reads was lost).
 std::string LoadRefusalOf(TOpeType Op);
 
-// Says the refusal of Op, if any; false when Op must not start.
+// Whether Op's run reads the machine settings, and why it may not run on
+// them as they are now: a value no field of theirs holds, naming each
+// file and value; "" when it may.
+bool ReadsMachineSettings(TOpeType Op);
+std::string MachineSettingsRefusalOf(TOpeType Op);
+
+// Says the refusal of Op (the load's, then the machine settings'), if any;
+// false when Op must not start.
 bool MayRunOnProjectAsLoaded(TOpeType Op);

@@ -29,6 +29,7 @@
 #include "tally/tally_data_file.h"
 #include "tally/tally_records.h"
 #include "tally/tally_result_view.h"
+#include "tally/tally_settings.h"
 
 namespace {
 
@@ -62,6 +63,14 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
     TOutputCommandWindows& w = Windows();
     if (!w.TallyStockDialog || !w.ShowTallyResults) {
         NotAvailable();
+        return;
+    }
+    // 環境.ini read again at the run: edited since the open, it is checked
+    // before the numbering or the tally changes anything.
+    static const char* const captions[] = {"集計", "集計(軸組)", "集計(羽柄)", "集計(合板)"};
+    const char* caption = Selector >= 0 && Selector < 4 ? captions[Selector] : "集計";
+    if (const std::string why = TallySettingsRefusal(caption); !why.empty()) {
+        MessageDlg(why, mtError, {mbOK});
         return;
     }
     if (gEnvSettings.RenumberAllDrawings) {

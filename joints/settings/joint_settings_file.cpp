@@ -754,15 +754,16 @@ std::string JointSettingsFileDamage(const std::string& Path) {
         for (const TJointKeyDef& d : keys) {
             if (d.Place != TJointKeyPlace::Key) continue;
             if (IsPairList(d)) {
-                for (const std::string& item : SplitComma(File.ReadString(d.Section, d.Key, ""))) {
-                    Extended v;
-                    bool outOfRange = false;
-                    if (!TryStrToFloat(item, v, &outOfRange) && outOfRange) File.NoteUnfit(d.Section, d.Key);
-                }
+                // Its items are read loosely, as lengths.
+                for (const std::string& item : SplitComma(File.ReadString(d.Section, d.Key, "")))
+                    if (!InnerLengthTextFits(item)) File.NoteUnfit(d.Section, d.Key);
             } else if (d.Form == TJointKeyForm::Length) {
-                // Machining keeps lengths as hundredths in Integers.
+                // Machining keeps lengths as hundredths in Integers, read
+                // loosely: an exponent form reads as other digits.
                 constexpr double cLimit = 2147483647.0 / 100;
-                if (std::fabs(File.ReadFloat(d.Section, d.Key, 0)) > cLimit) File.NoteUnfit(d.Section, d.Key);
+                if (!InnerLengthTextFits(File.ReadString(d.Section, d.Key, "")) ||
+                    std::fabs(File.ReadFloat(d.Section, d.Key, 0)) > cLimit)
+                    File.NoteUnfit(d.Section, d.Key);
             } else {
                 (void)File.ReadInteger(d.Section, d.Key, 0);
             }

@@ -4,6 +4,7 @@
 
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/nc_settings.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "joints/settings/joint_settings_file.h"
@@ -153,17 +154,11 @@ const std::array<const char*, 7> TMachineSettingsValues::cNaburiNames = {"柱", 
                                                                         "小屋束", "棟木", "母屋"};
 
 const std::vector<TMachineSettingsValues::TKey>& TMachineSettingsValues::EtcKeys() {
-    static const std::vector<TKey> keys = {
-        {"工具径", "隅半径", "14"},           {"工具径", "兜茶臼径", "38.5"},
-        {"印字", "始点距離", "250"},          {"印字", "中間距離", "100"},
-        {"印字", "終点距離", "300"},          {"間柱加工", "ﾙｰﾀｰ加工部材長", "7000"},
-        {"柱落とし大入れ", "残し幅", "30"},   {"印字墨付け", "柱材番", "150"},
-        {"印字墨付け", "柱通り番", "200"},    {"印字墨付け", "柱階", "250"},
-        {"印字墨付け", "柱端部", "45"},       {"印字墨付け", "柱中間", "30"},
-        {"印字墨付け", "梁材番", "150"},      {"印字墨付け", "梁通り番(元)", "75"},
-        {"印字墨付け", "梁通り番(末)", "120"}, {"印字墨付け", "梁階", "250"},
-        {"印字墨付け", "梁端部", "45"},       {"印字墨付け", "梁中間", "45"},
-        {"印字墨付け", "梁火打ち", "0"},      {"印字墨付け", "梁中間通り番", "75"}};
+    static const std::vector<TKey> keys = [] {
+        std::vector<TKey> v;
+        for (const TMachineEnvLengthKey& k : cMachineEnvLengthKeys) v.push_back({k.Section, k.Key, k.Default});
+        return v;
+    }();
     return keys;
 }
 
@@ -195,7 +190,13 @@ void TMachineSettingsValues::Load(const std::string& Path) {
     Hozo = THozoSet();
     Hozo.LoadFromFile(Path);
     TMemIniFile ini(Path);
-    for (const TKey& k : EtcKeys()) SetValue(k.Section, k.Key, ini.ReadString(k.Section, k.Key, k.Default));
+    for (const TKey& k : EtcKeys()) {
+        // Shown and stored as typed; one its loose reading would change
+        // ("1e400" as 1400) keeps the file from the save.
+        const std::string text = ini.ReadString(k.Section, k.Key, k.Default);
+        if (!InnerLengthTextFits(text)) ini.NoteUnfit(k.Section, k.Key);
+        SetValue(k.Section, k.Key, text);
+    }
     Abbrevs.clear();
     const Integer count = ini.ReadInteger("印字", "略称数", 0);
     if (count < 1) {

@@ -20,12 +20,24 @@ struct TUnfitCase {
 };
 
 // 間柱横ｻｲｽﾞ and 幅ｸﾘｱ are lengths (Doubles): 1e400 and NAN are none;
-// Count is an Integer: 1e300 and 4.9e-324 are no Integer.
+// Count is an Integer: 1e300 and 4.9e-324 are no Integer. The cutter,
+// print and drop-housing lengths are shown as typed and read by their
+// digits: an exponent form, NAN, or hundredths past an Integer read as
+// another length.
 const TUnfitCase kCases[] = {
     {"[ホゾ設定] 間柱横ｻｲｽﾞ=1e400"},
     {"[ホゾ設定] 幅ｸﾘｱ=NAN"},
     {"[ホゾ設定] Count=1e300"},
     {"[ホゾ設定] Count=4.9e-324"},
+    {"[工具径] 隅半径=1e400"},
+    {"[印字墨付け] 柱材番=1e300"},
+    {"[印字] 始点距離=NAN"},
+    {"[柱落とし大入れ] 残し幅=21474837"},
+    // A dimension set's other values and size bounds, and a tenon row's
+    // sizes, are read by their digits too.
+    {"[0_その他テーブル] 1=1e400"},
+    {"[0_0テーブル] GirlSize=1.2e2"},
+    {"[ホゾ設定] 1=90,79,INF,55,30"},
 };
 
 TEST(MachineSettingsUnfit, ValuesTheFieldsCannotHoldRefuseTheSaveOverTheFile) {
@@ -43,7 +55,7 @@ TEST(MachineSettingsUnfit, ValuesTheFieldsCannotHoldRefuseTheSaveOverTheFile) {
         const std::string line(c.line);
         const std::string key = "\r\n" + line.substr(line.find("] ") + 2, line.find('=') - line.find("] ") - 1);
         std::string bytes = LoadFileBytes(path);
-        const size_t at = bytes.find(key, bytes.find("[ホゾ設定]"));
+        const size_t at = bytes.find(key, bytes.find(line.substr(0, line.find("] ") + 1)));
         ASSERT_NE(at, std::string::npos) << key;
         const size_t end = bytes.find("\r\n", at + 2);
         bytes.replace(at, end - at, key + line.substr(line.find('=') + 1));

@@ -42,7 +42,10 @@ TAmadoPatterns gAmadoPatterns;
 TOpeningFrameDefaults gOpeningFrameDefaults = BuiltInFrames();
 
 void ReadAmadoPatterns(const std::string& FileName, TAmadoPatterns& Patterns) {
-    const TMemIniFile ini(FileName);
+    ReadAmadoPatterns(TMemIniFile(FileName), Patterns);
+}
+
+void ReadAmadoPatterns(const TMemIniFile& ini, TAmadoPatterns& Patterns) {
     Patterns.Count = ByteOf(ini.ReadInteger(kSection, "雨戸補強ﾊﾟﾀｰﾝ設定数", 0));
     for (int i = 1; i <= 20; ++i) {
         TAmadoPattern& p = Patterns.Patterns[static_cast<size_t>(i - 1)];
@@ -50,8 +53,7 @@ void ReadAmadoPatterns(const std::string& FileName, TAmadoPatterns& Patterns) {
         p.Name.set(ini.ReadString(kSection, key + " 名称", "名称" + std::to_string(i)));
         p.Kind = ByteOf(ini.ReadInteger(kSection, key + " 種類", 0));
         for (int j = 1; j <= 5; ++j)
-            p.Clearance[static_cast<size_t>(j - 1)] =
-                static_cast<Double>(StrToInner100(ini.ReadString(kSection, key + " ｸﾘｱﾗﾝｽ" + std::to_string(j), "0")));
+            p.Clearance[static_cast<size_t>(j - 1)] = ReadInnerLength(ini, kSection, key + " ｸﾘｱﾗﾝｽ" + std::to_string(j), "0");
     }
     if (!ini.ValueExists(kSection, "雨戸補強ﾊﾟﾀｰﾝ設定数")) {
         Patterns.Count = 1;
@@ -60,7 +62,10 @@ void ReadAmadoPatterns(const std::string& FileName, TAmadoPatterns& Patterns) {
 }
 
 void ReadOpeningFrameDefaults(const std::string& FileName, TOpeningFrameDefaults& Frames) {
-    const TMemIniFile ini(FileName);
+    ReadOpeningFrameDefaults(TMemIniFile(FileName), Frames);
+}
+
+void ReadOpeningFrameDefaults(const TMemIniFile& ini, TOpeningFrameDefaults& Frames) {
     for (int n = 0; n < 3; ++n) {
         TOpeningFrameDefault& f = Frames[static_cast<size_t>(n)];
         const std::string key = "開口ﾌﾚｰﾑ初期値" + std::to_string(n);

@@ -6,6 +6,8 @@
 #include "platform/text_field.h"
 #include "platform/types.h"
 
+class TMemIniFile;
+
 // Plan settings of section "平面環境" of 環境.ini: the shutter reinforcement
 // patterns (雨戸補強) and the opening frame defaults (開口フレーム初期値).
 // Lengths are internal units (millimetres × 100).
@@ -42,3 +44,7 @@ extern TOpeningFrameDefaults gOpeningFrameDefaults;
 void ReadAmadoPatterns(const std::string& FileName, TAmadoPatterns& Patterns);
 // Keys that are missing or not numbers give the built-in table.
 void ReadOpeningFrameDefaults(const std::string& FileName, TOpeningFrameDefaults& Frames);
+// The same over the file as read: a clearance or count no field holds is
+// noted on it (TMemIniFile::UnfitValues) and reads as its default.
+void ReadAmadoPatterns(const TMemIniFile& Ini, TAmadoPatterns& Patterns);
+void ReadOpeningFrameDefaults(const TMemIniFile& Ini, TOpeningFrameDefaults& Frames);

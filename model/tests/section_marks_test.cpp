@@ -19,6 +19,7 @@
 #include "model/tables/plan_core_lists.h"
 #include "model/tests/two_bay_fixture.h"
 #include "platform/exceptions.h"
+#include "platform/ini_file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -215,6 +216,41 @@ TEST_F(PlanSettingsFile, ShutterPatterns) {
     EXPECT_EQ(p.Patterns[0].Name.str(), "A");  // read before the error
     Write("雨戸補強ﾊﾟﾀｰﾝ設定数=-1\n");
     EXPECT_THROW(ReadAmadoPatterns(path, p), ERangeError);
+}
+
+// A clearance read by its digits or a frame value no field holds reads as
+// its default and is noted on the file, which the open then says.
+TEST_F(PlanSettingsFile, ValuesNoFieldHoldsAreNoted) {
+    const struct {
+        const char* line;
+    } cases[] = {
+        {"雨戸補強ﾊﾟﾀｰﾝ1 ｸﾘｱﾗﾝｽ1=1e400"},  // 1400 by its digits
+        {"雨戸補強ﾊﾟﾀｰﾝ2 ｸﾘｱﾗﾝｽ5=21474837"},  // past its hundredths
+        {"雨戸補強ﾊﾟﾀｰﾝ1 種類=1e300"},
+        {"開口ﾌﾚｰﾑ初期値0 ｸﾘｱﾗﾝｽ1=NAN"},
+        {"開口ﾌﾚｰﾑ初期値1 z0=2147483648"},
+        {"開口ﾌﾚｰﾑ初期値2 B01=1e400"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Write(std::string("雨戸補強ﾊﾟﾀｰﾝ設定数=2\n") + c.line + "\n");
+        const TMemIniFile ini(path);
+        TAmadoPatterns p;
+        TOpeningFrameDefaults f{};
+        ReadAmadoPatterns(ini, p);
+        ReadOpeningFrameDefaults(ini, f);
+        ASSERT_EQ(ini.UnfitValues().size(), 1u);
+        EXPECT_EQ(ini.UnfitValues()[0], std::string("[平面環境] ") + c.line);
+    }
+    Write("雨戸補強ﾊﾟﾀｰﾝ設定数=2\n雨戸補強ﾊﾟﾀｰﾝ1 ｸﾘｱﾗﾝｽ1=1,500\n開口ﾌﾚｰﾑ初期値0 ｸﾘｱﾗﾝｽ1=2.5\n");
+    const TMemIniFile ini(path);
+    TAmadoPatterns p;
+    TOpeningFrameDefaults f{};
+    ReadAmadoPatterns(ini, p);
+    ReadOpeningFrameDefaults(ini, f);
+    EXPECT_TRUE(ini.UnfitValues().empty());
+    EXPECT_DOUBLE_EQ(p.Patterns[0].Clearance[0], 150000);
+    EXPECT_DOUBLE_EQ(f[0].Clearance[1], 250);
 }
 
 TEST_F(PlanSettingsFile, OpeningFrameDefaults) {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/text/data_file_header.h"
+#include "core/text/settings_file_damage.h"
+#include "platform/exceptions.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -161,8 +163,14 @@ void TList_Statement_Kijun_Font::LoadFromIni(const TMemIniFile& Ini, std::string
         const std::string s = std::string(Prefix) + IntToStr(k);
         if (!Ini.SectionExists(s)) break;
         auto flag = [&](const char* key) { return static_cast<uint8_t>(Ini.ReadInteger(s, key, 0) == 1 ? 1 : 0); };
-        Add(Ini.ReadString(s, "フォント名", "ＭＳ 明朝"), Ini.ReadInteger(s, "色", 0), Ini.ReadFloat(s, "サイズ", 10),
-            Ini.ReadFloat(s, "隙間", 1), flag("太字"), flag("斜線"), flag("下線付き"), flag("打ち消し線付き"));
+        // The font's height is kept in an Integer of page units.
+        double size = Ini.ReadFloat(s, "サイズ", 10);
+        if (!(std::fabs(size) <= 2147483647.0)) {
+            Ini.NoteUnfit(s, "サイズ");
+            size = 10;
+        }
+        Add(Ini.ReadString(s, "フォント名", "ＭＳ 明朝"), Ini.ReadInteger(s, "色", 0), size, Ini.ReadFloat(s, "隙間", 1),
+            flag("太字"), flag("斜線"), flag("下線付き"), flag("打ち消し線付き"));
     }
     // A page standard always has a font to draw with.
     if (Count() == 0) Add("ＭＳ 明朝", 0, 10, 1, 0, 0, 0, 0);
@@ -251,7 +259,18 @@ void TList_Statement_Kijun_Content::LoadFromIni(const TMemIniFile& Ini, std::str
         const std::string key = IntToStr(k);
         if (Ini.ValueExists(Section, key)) parts.SetCommaText(Ini.ReadString(Section, key, ""));
         if (parts.Count() != 2) break;
-        Add(static_cast<uint8_t>(StrToInt(parts[0])), parts[1]);
+        // The chapter's kind is kept in a byte.
+        Integer kind = 0;
+        bool outOfRange = false;
+        if (!TryStrToInt(Trim(parts[0]), kind, &outOfRange) && !outOfRange)
+            throw EConvertError("計算書の基準ファイルの [" + std::string(Section) + "] " + key + "=" +
+                                Ini.ReadString(Section, key, "") + " の種類が整数ではないため、計算書を作成できません。\n" +
+                                Ini.FileName() + "\nファイルの値を直してから、もう一度実行してください。");
+        if (outOfRange || kind < 0 || kind > 255) {
+            Ini.NoteUnfit(Section, key);
+            continue;
+        }
+        Add(static_cast<uint8_t>(kind), parts[1]);
     }
 }
 
@@ -344,6 +363,27 @@ bool TStatement_Kijun::LoadFromBytes(std::string_view Bytes) {
     return true;
 }
 
+namespace {
+
+void ReadPageStandardIni(TStatement_Kijun& Kijun, const TMemIniFile& Ini, uint8_t ReportKind) {
+    Kijun.Paper.LoadFromIni(Ini, "用紙", ReportKind);
+    Kijun.Fonts.LoadFromIni(Ini, "フォント");
+    Kijun.Headers.LoadFromIni(Ini, "ヘッダー", Kijun.Fonts.Count());
+    Kijun.Footers.LoadFromIni(Ini, "フッター", Kijun.Fonts.Count());
+    Kijun.Contents.LoadFromIni(Ini, "内容");
+    Kijun.Guides.Clear();
+}
+
+}  // namespace
+
+void CheckPageStandardIni(std::string_view TemplateSetFolder, uint8_t ReportKind, std::string_view IniName) {
+    if (IniName.empty()) return;
+    TMemIniFile ini(ReportFilePath(TemplateSetFolder, IniName));
+    TStatement_Kijun k;
+    ReadPageStandardIni(k, ini, ReportKind);
+    RefuseUnfitValues(ini, "計算書を作成");
+}
+
 int LoadPageStandard(TStatement_Kijun& Kijun, std::string_view ReportFolder, std::string_view TemplateSetFolder,
                      uint8_t ReportKind, std::string_view IniName) {
     if (ReportFolder.empty()) return 0;
@@ -354,12 +394,10 @@ int LoadPageStandard(TStatement_Kijun& Kijun, std::string_view ReportFolder, std
         result = 1;
     if (result == 0 && !IniName.empty()) {
         TMemIniFile ini(ReportFilePath(TemplateSetFolder, IniName));
-        Kijun.Paper.LoadFromIni(ini, "用紙", ReportKind);
-        Kijun.Fonts.LoadFromIni(ini, "フォント");
-        Kijun.Headers.LoadFromIni(ini, "ヘッダー", Kijun.Fonts.Count());
-        Kijun.Footers.LoadFromIni(ini, "フッター", Kijun.Fonts.Count());
-        Kijun.Contents.LoadFromIni(ini, "内容");
-        Kijun.Guides.Clear();
+        ReadPageStandardIni(Kijun, ini, ReportKind);
+        // Its page standard is stored with the report: defaults standing in
+        // for what the file holds would be kept as if chosen.
+        RefuseUnfitValues(ini, "計算書を作成");
         result = 2;
     }
     // Always this report's folders, so that pages never go into another one.

@@ -174,7 +174,13 @@ inline constexpr const char* cPageStandardFile = "StaKjn.dat";
 // StaKjn.dat that is foreign, has no valid version or is cut short counts as
 // missing. The report and template folders are set whatever the result.
 // An empty report folder (no project open) reads and writes nothing: 0.
+// A value of the ini no field holds (a number in another form, past its
+// field, or a word for infinity or NaN) raises EInOutError naming the file
+// and each value: the standard would be kept with the report as if chosen.
+// A chapter kind that is no number raises EConvertError naming it.
 int LoadPageStandard(TStatement_Kijun& Kijun, std::string_view ReportFolder, std::string_view TemplateSetFolder,
                      uint8_t ReportKind, std::string_view IniName);
+// The same check of the ini alone, before a report's old pages go.
+void CheckPageStandardIni(std::string_view TemplateSetFolder, uint8_t ReportKind, std::string_view IniName);
 // Writes StaKjn.dat into the report folder, replacing it safely.
 void SavePageStandard(const TStatement_Kijun& Kijun, std::string_view ReportFolder);

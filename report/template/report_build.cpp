@@ -134,6 +134,17 @@ void LinkNGHeadings(TReportWindowState& Window, bool Summary) {
     }
 }
 
+void CheckReportPageStandards(const TReportWindowState& Window, uint8_t UpToDate) {
+    int count = 0;
+    const TReportOfMode* reports = ReportsOf(Window.Mode, count);
+    const TKeisanEnv& env = ReportEnv(Window);
+    for (int t = 0; t < count; ++t) {
+        const std::string kept = IncludeTrailingPathDelimiter(ReportFolderOf(Window.Mode, t)) + cPageStandardFile;
+        if (UpToDate == 0 || !FileExists(kept))
+            CheckPageStandardIni(SetFolderOf(reports[t].Kind), reports[t].Kind, IniNameOf(env, reports[t].Kind));
+    }
+}
+
 bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWindowState& Window, uint8_t UpToDate,
                  uint8_t TemplateFlag) {
     if (gDataDir.empty()) return false;
@@ -146,6 +157,8 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
     int count = 0;
     const TReportOfMode* reports = ReportsOf(Window.Mode, count);
     bool setAside = false;
+    const TKeisanEnv& env = ReportEnv(Window);
+    CheckReportPageStandards(Window, UpToDate);
     if (UpToDate == 0) {
         if (!SetCheckListAside(ReportFolderOf(Window.Mode, 0), setAside)) {
             MessageDlg(cCheckListLost, mtError, {mbOK});
@@ -155,7 +168,6 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
     }
     const std::array<double, 4> savedView = Window.PageView;
     const int32_t savedW = Window.PagePixelWidth, savedH = Window.PagePixelHeight;
-    const TKeisanEnv& env = ReportEnv(Window);
     for (int t = 0; t < count; ++t) {
         const TReportOfMode& r = reports[t];
         const std::string folder = ReportFolderOf(Window.Mode, t);

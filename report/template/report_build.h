@@ -19,6 +19,11 @@ std::string ReportFolderOf(uint8_t Mode, int Tab);
 // True when the page count is positive and every page file exists; creates
 // the report folder when missing.
 bool AllPageFilesExist(const TStatement_Kijun& Kijun);
+// Raises EInOutError when a report of the mode that will take its page
+// standard from its template set's file (out of date, or without one in
+// its folder) would read a value there no field holds: asked before
+// anything of the report is written.
+void CheckReportPageStandards(const TReportWindowState& Window, uint8_t UpToDate);
 // Composes every report of the mode that is out of date or incomplete;
 // false (with the message shown) when the check list could not be kept
 // aside, in which case nothing is deleted.

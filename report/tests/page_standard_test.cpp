@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/font_names.h"
 #include "platform/streams.h"
@@ -215,6 +216,50 @@ TEST(PageStandardIni, DefaultsAndTheScanRules) {
 
     WriteIni(dir, "c.ini", "[内容]\n1=x,chap\n");
     EXPECT_THROW(LoadPageStandard(k, dir.File("r"), dir.Path(), 3, "c.ini"), EConvertError);
+}
+
+// A template set's file edited by hand with a value no field of the page
+// standard holds: its reader would keep the default in its place with the
+// report, so it refuses, naming the file and the value, and leaves the
+// report folder without a standard.
+TEST(PageStandardIni, ValuesNoFieldHoldsRefuseTheStandard) {
+    const struct {
+        const char* text;
+        const char* named;
+    } cases[] = {
+        {"[用紙]\n余白上=1e400\n", "[用紙] 余白上=1e400"},        // past a Double
+        {"[用紙]\n縮尺=NAN\n", "[用紙] 縮尺=NAN"},
+        {"[フォント1]\nサイズ=1e300\n", "[フォント1] サイズ=1e300"},  // a height past an Integer
+        {"[フォント1]\n色=2147483648\n", "[フォント1] 色=2147483648"},
+        {"[フォント1]\n太字=1e400\n", "[フォント1] 太字=1e400"},
+        {"[ヘッダー1]\n出力文字=a\nフォント=4.9e-324\n", "[ヘッダー1] フォント=4.9e-324"},
+        {"[内容]\n1=1,表紙.txt\n2=256,目次.txt\n", "[内容] 2=256,目次.txt"},  // a kind past a byte
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        TReportTestFolder dir;
+        WriteIni(dir, "k.ini", c.text);
+        const std::string before = ReadAll(dir.File("k.ini"));
+        for (int pass = 0; pass < 2; ++pass) {
+            TStatement_Kijun k;
+            try {
+                if (pass == 0) LoadPageStandard(k, dir.File("rep"), dir.Path(), 1, "k.ini");
+                else CheckPageStandardIni(dir.Path(), 1, "k.ini");
+                ADD_FAILURE() << "read without a word";
+            } catch (const EInOutError& e) {
+                EXPECT_NE(e.Message().find(c.named), std::string::npos) << e.Message();
+                EXPECT_NE(e.Message().find(dir.File("k.ini")), std::string::npos) << e.Message();
+            }
+        }
+        EXPECT_FALSE(FileExists(dir.File("rep/StaKjn.dat")));
+        EXPECT_EQ(ReadAll(dir.File("k.ini")), before);
+    }
+    // The shipped form of each value reads.
+    TReportTestFolder dir;
+    WriteIni(dir, "k.ini", "[用紙]\n余白上=15\n縮尺=100\n[フォント1]\nサイズ=3.5\n色=0\n太字=1\n[内容]\n1=1,表紙.txt\n");
+    TStatement_Kijun k;
+    EXPECT_EQ(LoadPageStandard(k, dir.File("rep"), dir.Path(), 1, "k.ini"), 2);
+    EXPECT_NO_THROW(CheckPageStandardIni(dir.Path(), 1, "k.ini"));
 }
 
 TEST(PageStandardFont, HeightRoundsHalvesToEvenAndTheStylesFollowTheFlags) {

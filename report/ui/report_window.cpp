@@ -272,6 +272,8 @@ void TFKOZ10::Open() {
     if (fOpened) return;
     TBusyCursor busy;
     const uint8_t current = fState.Results->ReportCurrent;
+    // Before the folders are unpacked or the check list stored.
+    CheckReportPageStandards(fState, current);
     {
         TStepProgress progress(this, fState, fState.Mode == 1 ? 3 : 2);
         TQtProgressWindow steps(this);

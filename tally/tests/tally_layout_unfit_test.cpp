@@ -15,13 +15,18 @@ namespace tally_layout_unfit_test {
 
 namespace {
 
-// エリア数 and 文字数 are Integers, 列位置1 a Double.
+// エリア数 and 文字数 are Integers, 列位置1 a Double, 用紙終点Ｘ a length
+// read loosely (its digits) and kept in hundredths.
 const char* const kLines[] = {
     "[集計リスト] エリア数=1e400",
     "[集計リスト] エリア数=NAN",
     "[集計リスト] 文字数=1e300",
     "[集計リスト] 文字数=4.9e-324",
     "[集計リスト] 列位置1=1e400",
+    "[集計リスト] 用紙終点Ｘ=1e400",
+    "[集計リスト] 用紙終点Ｘ=1e300",
+    "[集計リスト] 用紙終点Ｘ=NAN",
+    "[集計リスト] 用紙終点Ｘ=21474837",
 };
 
 TEST(TallyLayoutUnfit, ValuesTheFieldsCannotHoldRefuseTheSave) {
