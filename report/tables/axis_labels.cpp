@@ -1,6 +1,9 @@
 #include "report/tables/axis_labels.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
 
 #include "core/text/numeric_helpers.h"
 #include "model/tables/building_model.h"
@@ -10,7 +13,7 @@ namespace {
 // The nearest axis's index, 0 with none. The distance to an axis's guide
 // segment is the plain coordinate difference: the segment spans the plan
 // across the probe line.
-Integer NearestAxis(const TRecordTable<TAxisPosRec>& Axes, double C) {
+Integer NearestAxisScanned(const TRecordTable<TAxisPosRec>& Axes, double C) {
     if (Axes.Count() == 0) return 0;
     Integer kept = 1;
     double keptDist = std::fabs(C - Axes[1].Coord);
@@ -22,6 +25,35 @@ Integer NearestAxis(const TRecordTable<TAxisPosRec>& Axes, double C) {
         }
     }
     return kept;
+}
+
+// While held: the axis found for each position asked of an axis table. A
+// report names thousands of rows by a few hundred positions, and each scan
+// reads every axis (the tolerance of the scan's test leaves no shortcut
+// that finds the same axis).
+struct TNearestAxisMemo {
+    int Holds = 0;
+    struct TKeyHash {
+        size_t operator()(const std::pair<const void*, uint64_t>& K) const {
+            return std::hash<const void*>()(K.first) ^ (std::hash<uint64_t>()(K.second) * 31);
+        }
+    };
+    std::unordered_map<std::pair<const void*, uint64_t>, Integer, TKeyHash> Found;
+};
+
+TNearestAxisMemo& NearestAxisMemo() {
+    static TNearestAxisMemo memo;
+    return memo;
+}
+
+Integer NearestAxis(const TRecordTable<TAxisPosRec>& Axes, double C) {
+    TNearestAxisMemo& memo = NearestAxisMemo();
+    if (memo.Holds == 0) return NearestAxisScanned(Axes, C);
+    uint64_t bits = 0;
+    std::memcpy(&bits, &C, sizeof bits);
+    const auto [it, added] = memo.Found.try_emplace({&Axes, bits}, 0);
+    if (added) it->second = NearestAxisScanned(Axes, C);
+    return it->second;
 }
 
 std::string NearestAxisLabel(const TRecordTable<TAxisPosRec>& Axes, double C) {
@@ -38,6 +70,13 @@ std::string NearestAxisLabel(const TRecordTable<TAxisPosRec>& Axes, double C) {
 }
 
 }  // namespace
+
+TAxisLabelsHeld::TAxisLabelsHeld() { ++NearestAxisMemo().Holds; }
+
+TAxisLabelsHeld::~TAxisLabelsHeld() {
+    TNearestAxisMemo& memo = NearestAxisMemo();
+    if (--memo.Holds == 0) memo.Found.clear();
+}
 
 std::string FormatAxisPosition(const BuildingModel& Building, uint8_t Kind, double Pos) {
     const BuildingModel& m = Building;

@@ -19,6 +19,16 @@ enum TAxisLabelKind : uint8_t {
     kAxisLabelY = 2,  // any other kind: a Y coordinate
 };
 
+// While one is held, each position's nearest axis is looked for once per
+// axis table. Held only over work that changes no axis.
+class TAxisLabelsHeld {
+public:
+    TAxisLabelsHeld();
+    ~TAxisLabelsHeld();
+    TAxisLabelsHeld(const TAxisLabelsHeld&) = delete;
+    TAxisLabelsHeld& operator=(const TAxisLabelsHeld&) = delete;
+};
+
 // Pos in hundredths of a millimetre. Empty with no axes.
 std::string FormatAxisPosition(const BuildingModel& Building, uint8_t Kind, double Pos);
 // The coordinate of the axis FormatAxisPosition names Pos by; false with no

@@ -9,6 +9,7 @@
 #include "platform/streams.h"
 #include "platform/sysutils.h"
 #include "report/filler/rows/member_sorts.h"
+#include "report/tables/axis_labels.h"
 #include "report/tables/line_rows.h"
 #include "report/composition/report_tags.h"
 #include "report/composition/tag_expansion.h"
@@ -151,6 +152,7 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
     // Neither the plan nor the results change while the pages are composed.
     const TJoistRoomsHeld joists;
     const TWallLinesHeld wallLines;
+    const TAxisLabelsHeld axisLabels;
     // Reports kept from an earlier build show this building's figures too.
     Window.Building = &Building;
     Window.Results = &Results;

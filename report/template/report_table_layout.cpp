@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -524,28 +525,121 @@ private:
     TStatement_Work_Diagram& fD;
 };
 
-// The row above the first extra line below Row that spans Col (any column
-// when AnyColumn), or the last row.
-int BlockEnd(const TStatement_Work_Diagram& D, int Row, int Col, bool AnyColumn) {
-    for (int i = 0; i < D.Additions.Count(); ++i) {
-        TExtraLine e;
-        if (!ParseExtra(D.Additions[i], e)) continue;
-        if (e.R1 > Row && e.R2 > Row && (AnyColumn || (e.C1 <= Col && Col < e.C2))) return e.R1 - 1;
+// The extra lines of a table while its cells wrap, read once. A row put in
+// moves down the lines below it, or stretches those reaching across it: the
+// rows a line starts and ends at move by the rows put in above them, counted
+// in a tree over those rows, so that a wrapped row costs log n rather than
+// reading and writing every line again. The lines moved go back into the
+// definition, written as the table builder writes them, when done.
+class TWrapExtras {
+public:
+    explicit TWrapExtras(TStatement_Work_Diagram& D) : fD(D) {
+        const int cols = std::max(D.TextGrid.ColCount(), 0);
+        std::vector<int64_t> rows;
+        for (int i = 0; i < D.Additions.Count(); ++i) {
+            TExtraLine e;
+            if (!ParseExtra(D.Additions[i], e)) continue;
+            fLines.push_back({i, e});
+            rows.push_back(e.R2);
+            if (e.R1 <= e.R2) rows.push_back(e.R1);
+        }
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        fRows = std::move(rows);
+        fTree.assign(fRows.size() + 1, 0);
+        const auto at = [&](int64_t Row) {
+            return static_cast<size_t>(std::lower_bound(fRows.begin(), fRows.end(), Row) - fRows.begin());
+        };
+        fSpanning.resize(static_cast<size_t>(cols) + 1);
+        for (size_t k = 0; k < fLines.size(); ++k) {
+            TLine& l = fLines[k];
+            l.At2 = at(l.E.R2);
+            l.At1 = l.E.R1 <= l.E.R2 ? static_cast<int64_t>(at(l.E.R1)) : -1;
+            for (int c = std::max(l.E.C1, 0); c < std::min(l.E.C2, cols); ++c)
+                fSpanning[static_cast<size_t>(c)].push_back(static_cast<int>(k));
+            fSpanning[static_cast<size_t>(cols)].push_back(static_cast<int>(k));
+        }
+        fFirst.assign(fSpanning.size(), 0);
     }
-    return D.TextGrid.RowCount() - 1;
-}
+    ~TWrapExtras() {
+        for (const TLine& l : fLines) {
+            const int64_t r2 = R2(l);
+            if (r2 == l.E.R2) continue;  // never moved
+            TExtraLine e = l.E;
+            e.R1 = static_cast<int>(R1(l)), e.R2 = static_cast<int>(r2);
+            fD.Additions.Put(l.Index, ExtraLineText(e));
+        }
+    }
+    TWrapExtras(const TWrapExtras&) = delete;
+    TWrapExtras& operator=(const TWrapExtras&) = delete;
 
-// Extra lines below End move one row down; those reaching across it grow.
-void ShiftExtraLines(TStatement_Work_Diagram& D, int End) {
-    for (int i = 0; i < D.Additions.Count(); ++i) {
-        TExtraLine e;
-        if (!ParseExtra(D.Additions[i], e)) continue;
-        if (e.R1 > End && e.R2 > End) ++e.R1, ++e.R2;
-        else if (e.R2 > End) ++e.R2;
-        else continue;
-        D.Additions.Put(i, ExtraLineText(e));
+    // The row above the first extra line in the definition's order that
+    // lies wholly below Row and spans Col (any column when AnyColumn), or
+    // the table's last row.
+    int BlockEnd(int Row, int Col, bool AnyColumn) {
+        // A line that lies no longer below the rows asked of never does
+        // again while the rows asked of go down and rows go in below them,
+        // so each list is walked from where the last question left it.
+        if (Row < fAsked) std::fill(fFirst.begin(), fFirst.end(), size_t{0});
+        fAsked = Row;
+        const size_t list = AnyColumn ? fSpanning.size() - 1 : static_cast<size_t>(Col);
+        if (AnyColumn || (Col >= 0 && list + 1 < fSpanning.size())) {
+            const std::vector<int>& lines = fSpanning[list];
+            size_t& first = fFirst[list];
+            while (first < lines.size() && !Below(fLines[static_cast<size_t>(lines[first])], Row)) ++first;
+            if (first < lines.size()) return static_cast<int>(R1(fLines[static_cast<size_t>(lines[first])]) - 1);
+        }
+        return fD.TextGrid.RowCount() - 1;
     }
-}
+
+    // A row put in below End: the lines below it move one row down, those
+    // reaching across it grow by one.
+    void Shift(int End) {
+        if (End < fAsked) fAsked = std::numeric_limits<int64_t>::min();
+        // The rows the lines start or end at keep their order as they move,
+        // so those below End are the ones from the first found below it.
+        size_t lo = 0, hi = fRows.size();
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (Now(mid) > End) hi = mid;
+            else lo = mid + 1;
+        }
+        if (lo == fRows.size()) return;
+        for (size_t p = lo + 1; p < fTree.size(); p += LowBit(p)) ++fTree[p];
+    }
+
+private:
+    struct TLine {
+        int Index = 0;  // in the definition's list
+        TExtraLine E;   // as read
+        size_t At2 = 0;  // R2 among fRows
+        int64_t At1 = -1;  // R1 among fRows; none when it lies below R2
+    };
+    static size_t LowBit(size_t P) { return P & (~P + 1); }
+    // Where the row read as fRows[At] lies now.
+    int64_t Now(size_t At) const {
+        int64_t moved = 0;
+        for (size_t p = At + 1; p > 0; p -= LowBit(p)) moved += fTree[p];
+        return fRows[At] + moved;
+    }
+    int64_t R2(const TLine& L) const { return Now(L.At2); }
+    // A line whose R1 lies below its R2 moves as R2 does: a row put in above
+    // R2 moves both ends, one put in anywhere else neither.
+    int64_t R1(const TLine& L) const {
+        return L.At1 >= 0 ? Now(static_cast<size_t>(L.At1)) : L.E.R1 + (R2(L) - L.E.R2);
+    }
+    bool Below(const TLine& L, int Row) const { return R1(L) > Row && R2(L) > Row; }
+
+    TStatement_Work_Diagram& fD;
+    std::vector<TLine> fLines;
+    std::vector<int64_t> fRows;  // the rows the lines start and end at as read, ascending
+    std::vector<int64_t> fTree;  // rows put in above each of fRows, as a Fenwick tree of counts
+    // Per column, and last for any column, the lines spanning it in order;
+    // and where the walk for the rows asked of stands in each.
+    std::vector<std::vector<int>> fSpanning;
+    std::vector<size_t> fFirst;
+    int64_t fAsked = std::numeric_limits<int64_t>::min();
+};
 
 // The sizes a table definition gives, bounded by the page: widths, heights
 // and line widths by the sheet's side (the first width or height cut is
@@ -591,6 +685,7 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
     const bool modeA = Mode == 'A' || Mode == 'a';
     const double margins = d.TextMargin * (modeA ? 3 : 2);
     TRowHeightsHeld heights(d);
+    TWrapExtras extras(d);
     // A wrapped text goes down its column as offsets into the one text: the
     // row below holds only a stand-in until its own turn cuts it, so no row
     // copies the rest of a long text (which made a long text without a
@@ -679,14 +774,13 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
                 t.SetCell(c, Row, standIn(std::string_view(held.Text).substr(held.From)));
             };
             if (modeA) {
-                int end = BlockEnd(d, r, c, false);
+                int end = extras.BlockEnd(r, c, false);
                 bool hasEmpty = false;
-                for (int k = r + 1; k <= end && k < t.RowCount(); ++k)
-                    if (t.Cells(c, k).empty()) hasEmpty = true;
+                for (int k = r + 1; k <= end && k < t.RowCount() && !hasEmpty; ++k) hasEmpty = t.Cells(c, k).empty();
                 if (!hasEmpty && !inserted) {
                     InsertRow(d, end + 1, end, false, &heights.Grid);
                     for (int cc = 0; cc < t.ColCount(); ++cc) t.SetCell(cc, end + 1, "");
-                    ShiftExtraLines(d, end);
+                    extras.Shift(end);
                     inserted = true;
                     ++end;
                 }
@@ -710,7 +804,7 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
             }
             if (!inserted) {
                 InsertRow(d, r + 1, r, true, &heights.Grid);
-                if (Mode == 'B' || Mode == 'C') ShiftExtraLines(d, BlockEnd(d, r, c, Mode == 'B'));
+                if (Mode == 'B' || Mode == 'C') extras.Shift(extras.BlockEnd(r, c, Mode == 'B'));
                 inserted = true;
             }
             wrapTo(r + 1);

@@ -61,3 +61,21 @@ TEST(AxisLabels, PlanAwayFromTheOriginLineGivesTheSameOffsets) {
     EXPECT_EQ(FormatAxisPosition(Model(), 1, 272996), "X2");
     EXPECT_EQ(FormatAxisPoint(Model(), TPoint2D{273000, 360000}), "X2/Y1-310");
 }
+
+// While a report is composed each position's axis is looked for once: the
+// labels are those found without the hold, ties to the earlier axis
+// included, asked once or again; axes set after the hold are read anew.
+TEST(AxisLabels, HeldLabelsAreTheScannedOnesAndEndWithTheHold) {
+    {
+        TReportAxes axes({{"X1", 0}, {"X2", 91000}}, {});
+        const TAxisLabelsHeld hold;
+        const struct {
+            double Pos;
+            const char* Want;
+        } cases[] = {{45500, "X1+455"}, {90000, "X2-10"}, {0, "X1"}, {-10, "X1-0.1"}, {45500, "X1+455"}};
+        for (const auto& c : cases) EXPECT_EQ(FormatAxisPosition(Model(), 1, c.Pos), c.Want) << c.Pos;
+    }
+    TReportAxes reversed({{"X2", 91000}, {"X1", 0}}, {});
+    const TAxisLabelsHeld hold;
+    EXPECT_EQ(FormatAxisPosition(Model(), 1, 45500), "X2-455");
+}

@@ -567,6 +567,101 @@ TEST_F(TTableFixture, LongTextsSideBySideComeBackWholeInEveryMode) {
     }
 }
 
+// The extra lines of a table as rows go in while its cells wrap, at one
+// millimetre a byte (18 bytes a row in the 20 mm column, 28 in the 30 mm
+// one; mode A keeps three margins, 17 and 27). Lines are told apart by
+// their widths; a line that cannot be read stays as it is.
+std::vector<std::string> Additions(const TStatement_Work_Diagram& D) {
+    std::vector<std::string> out;
+    for (int i = 0; i < D.Additions.Count(); ++i) out.push_back(D.Additions[i]);
+    return out;
+}
+
+// Modes B and C put a continuation row under the wrapped one and move the
+// lines below the block it ends: in B the block ends at the first line below
+// the row, in C at the first that spans the wrapped column (the one under
+// row 1 spans column 0 only, so C leaves it above the new row).
+TEST_F(TTableFixture, ContinuationRowsMoveTheExtraLinesBelowTheirBlock) {
+    for (const auto& [mode, under1] : {std::pair{'B', "0,3,1,3,0,6,0"}, std::pair{'C', "0,2,1,2,0,6,0"}}) {
+        SCOPED_TRACE(mode);
+        Table();
+        TStatement_Work_Diagram& d = Window.Work.Diagram;
+        d.TextMargin = 1;
+        d.TextGrid.SetCell(1, 1, std::string(40, 'a'));
+        d.Additions.Clear();
+        for (const char* e : {"0,1,2,1,0,7,0", "0,2,1,2,0,6,0", "0,4,2,4,0,8,0", "x"}) d.Additions.Add(e);
+        TemplateRunState run(Window, Model(), TestResults());
+        WrapTableCells(run, mode, [](const std::string& T, int) { return static_cast<double>(T.size()); });
+        ASSERT_EQ(d.TextGrid.RowCount(), 9);
+        EXPECT_EQ(d.TextGrid.Cells(1, 2), std::string(12, 'a'));
+        EXPECT_EQ(Additions(d), (std::vector<std::string>{"0,1,2,1,0,7,0", under1, "0,5,2,5,0,8,0", "x"}));
+    }
+}
+
+// Mode B with three rows put in, one under row 1 and two under the row that
+// was 5 (60 bytes: 28, 28 and 4): the line under the header stays, the one
+// under row 1 goes under its continuation, the one under row 5 under both
+// of its continuations, the table's bottom line to the new bottom, and the
+// upright line from row 2 to row 6 down by one and stretched by two. Laid
+// out from 45 mm above the bottom margin, the first page takes row 1, its
+// continuation and row 3 (the group the continuation joins) and draws the
+// header's line and the one under that group; the last page draws the
+// header's, the one under the long text's rows and the bottom line.
+TEST_F(TTableFixture, WrappedRowsCarryTheirLinesToThePagesTheyFallOn) {
+    Table();
+    TStatement_Work_Diagram& d = Window.Work.Diagram;
+    d.TextMargin = 1;
+    d.TextGrid.SetCell(1, 1, std::string(40, 'a'));
+    d.TextGrid.SetCell(1, 5, std::string(60, 'b'));
+    d.Additions.Clear();
+    for (const char* e : {"0,1,2,1,0,7,0", "0,2,2,2,0,8,0", "0,6,2,6,0,9,0", "1,2,1,6,0,10,0", "0,8,2,8,0,12,0"})
+        d.Additions.Add(e);
+    TemplateRunState run(Window, Model(), TestResults());
+    WrapTableCells(run, 'B', [](const std::string& T, int) { return static_cast<double>(T.size()); });
+    ASSERT_EQ(d.TextGrid.RowCount(), 11);
+    EXPECT_EQ(d.TextGrid.Cells(0, 6), "3階");
+    EXPECT_EQ(d.TextGrid.Cells(1, 8), "bbbb");
+    EXPECT_EQ(Additions(d), (std::vector<std::string>{"0,1,2,1,0,7,0", "0,3,2,3,0,8,0", "0,9,2,9,0,9,0",
+                                                      "1,3,1,9,0,10,0", "0,11,2,11,0,12,0"}));
+    const auto extraWidths = [](const TStatement_Page& Page) {
+        std::vector<int32_t> widths;
+        for (int i = 0; i < Page.Lines.Count(); ++i)
+            if (Page.Lines.GetItem(i)->PenWidth >= 6) widths.push_back(Page.Lines.GetItem(i)->PenWidth);
+        return widths;
+    };
+    BeginTemplatePage(run, 3);
+    run.CurY = 15 + 45;
+    const int next = LayoutReportTable(run, 1);
+    ASSERT_EQ(next, 4);
+    EXPECT_EQ(LayoutReportTable(run, next), 11);
+    EXPECT_EQ(extraWidths(Window.Page), (std::vector<int32_t>{7, 9, 12}));
+    TStatement_Page first;
+    ASSERT_TRUE(LoadPageFile(first, Window.Kijun.Paper.ReportFolder, 1));
+    EXPECT_EQ(extraWidths(first), (std::vector<int32_t>{7, 8}));
+}
+
+// Mode A moves a wrapped text into the empty rows of its block and puts a
+// row in only when the block has none, once a row: the first column's text
+// (30 bytes: 17 and 13) finds its block under row 1 full and puts a row in
+// under it, moving the lines below; the second column's (40 bytes: 27 and
+// 13) then finds that row empty and puts in none.
+TEST_F(TTableFixture, MovedDownTextsPutInOneRowForTheirRow) {
+    Table();
+    TStatement_Work_Diagram& d = Window.Work.Diagram;
+    d.TextMargin = 1;
+    d.TextGrid.SetCell(0, 1, std::string(30, 'a'));
+    d.TextGrid.SetCell(1, 1, std::string(40, 'b'));
+    d.Additions.Clear();
+    for (const char* e : {"0,2,2,2,0,8,0", "0,5,2,5,0,9,0"}) d.Additions.Add(e);
+    TemplateRunState run(Window, Model(), TestResults());
+    WrapTableCells(run, 'A', [](const std::string& T, int) { return static_cast<double>(T.size()); });
+    ASSERT_EQ(d.TextGrid.RowCount(), 9);
+    EXPECT_EQ(d.TextGrid.Cells(0, 2), std::string(13, 'a'));
+    EXPECT_EQ(d.TextGrid.Cells(1, 2), std::string(13, 'b'));
+    EXPECT_EQ(d.TextGrid.Cells(0, 3), "2階");
+    EXPECT_EQ(Additions(d), (std::vector<std::string>{"0,3,2,3,0,8,0", "0,6,2,6,0,9,0"}));
+}
+
 // One character wider than its column has nowhere to wrap: it stays, and the
 // wrap reads nothing past the text (a one-character text once indexed past
 // its character starts). A cell font number far out of range, INT_MIN

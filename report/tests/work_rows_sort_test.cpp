@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/tables/building_model.h"
@@ -256,6 +257,94 @@ TEST(MergeAndSortWorkRows, BeamRowsAlongYComeFirst) {
         s += std::to_string(static_cast<int>(w.Hari.GetItem(i)->StartPoint.X)) +
              std::to_string(static_cast<int>(w.Hari.GetItem(i)->StartPoint.Y)) + " ";
     EXPECT_EQ(s, "20 70 08 05 00 ");
+}
+
+// Rows that tie end where the exchange walk puts them, which is not their
+// order as added: the walk swaps place 0 with each later row that must come
+// before the one it holds by then, then place 1, and so on. Worked by hand:
+// materials X2 (1), X2 (2), X10 (3), X1 (4), their values apart, so no two
+// merge: X1 takes place 0 and sends the first X2 to the end, X10 then trades
+// with it; groups of five B (1), B (2), A (3): A trades with the first B.
+TEST(MergeAndSortWorkRows, TiedMaterialsAndGroupsEndWhereTheExchangeWalkLeavesThem) {
+    TStatement_Work w;
+    AddMaterial(w, "X2", 1, 1.0);
+    AddMaterial(w, "X2", 2, 2.0);
+    AddMaterial(w, "X10", 3, 1.0);
+    AddMaterial(w, "X1", 4, 1.0);
+    MergeAndSortWorkRows(Model(), w, 1, 8);
+    EXPECT_EQ(Materials(w), "X1(4) X2(2) X2(1) X10(3)");
+
+    TStatement_Work five;
+    for (const auto& [text, count] : {std::pair{"B", 1}, std::pair{"B", 2}, std::pair{"A", 3}})
+        for (int k = 0; k < 5; ++k) AddMaterial(five, text, count, count * 10 + k);
+    MergeAndSortWorkRows(Model(), five, 2, 4);
+    EXPECT_EQ(Materials(five), "A(3) A(3) A(3) A(3) A(3) B(2) B(2) B(2) B(2) B(2) B(1) B(1) B(1) B(1) B(1)");
+}
+
+// A wall line's rows a (1.0), b (1.0), c (3.0) with another axis's row x
+// between: c takes place 0 and sends a to the end, b and a tie and stay.
+// Positions 2e-5 apart tie as equal ones do.
+TEST(MergeAndSortWorkRows, TiedBalanceRowsEndWhereTheExchangeWalkLeavesThem) {
+    for (const double b : {1.0, 1.00002}) {
+        SCOPED_TRACE(b);
+        TStatement_Work w;
+        for (const TBal& r : {TBal{1, "X", "A", "a", 1.0, 1}, TBal{1, "X", "A", "b", b, 2}, TBal{1, "X", "B", "x", 9.0, 3},
+                              TBal{1, "X", "A", "c", 3.0, 4}})
+            AddBalance(w.Balance, r);
+        MergeAndSortWorkRows(Model(), w, 1, 14);
+        EXPECT_EQ(Dump(w.Balance), "1XAc=4/8 1XAb=2/4 1XBx=3/6 1XAa=1/2");
+    }
+}
+
+// Beams along Y at X 5 (a), 5 (b) and 2 (c), all up to the same Y: c takes
+// place 0 and sends a to the end, a and b tie. An X 2e-5 off ties as well.
+TEST(MergeAndSortWorkRows, TiedBeamRowsEndWhereTheExchangeWalkLeavesThem) {
+    for (const double bx : {5.0, 5.00002}) {
+        SCOPED_TRACE(bx);
+        TStatement_Work w;
+        for (const auto& [x, tag] : {std::pair{5.0, 1}, std::pair{bx, 2}, std::pair{2.0, 3}}) {
+            auto r = std::make_unique<TStatement_Work_Hari>();
+            r->StartPoint = {x, 0};
+            r->EndPoint = {x, 9};
+            r->Int(1) = tag;
+            w.Hari.Add(std::move(r));
+        }
+        MergeAndSortWorkRows(Model(), w, 2, 87);
+        std::vector<int32_t> tags;
+        for (int i = 0; i < w.Hari.Count(); ++i) tags.push_back(w.Hari.GetItem(i)->Int(1));
+        EXPECT_EQ(tags, (std::vector<int32_t>{3, 2, 1}));
+    }
+}
+
+// Head-led groups (a head of kind 1, then its rows) worked by hand: K1 杉/檜
+// is repeated whole further down and takes its counts; K2 and K3, two rows
+// the same as K1's but for Text1 and value 15, join K1, K2 into its blank
+// last row, K3 as a new row after it copying that row; a group with a blank
+// head (松) takes none in, so K6 joins K5, the first group standing with its
+// rows.
+TEST(MergeAndSortWorkRows, TwoRowGroupsJoinTheFirstStandingGroupWithTheirRows) {
+    TStatement_Work w;
+    const auto group = [&](const char* Head, double V15, const char* Wood) {
+        AddMaterial(w, Head, 1, 5, 1, V15, "杉");
+        AddMaterial(w, "", 1, 6, 0, 0, Wood);
+    };
+    group("K1", 3, "檜");
+    group("K2", 7, "檜");
+    group("K3", 9, "檜");
+    group("K1", 3, "檜");
+    group("", 0, "松");
+    group("K5", 1, "松");
+    group("K6", 2, "松");
+    MergeAndSortWorkRows(Model(), w, 2, 69);
+    EXPECT_EQ(Materials(w), "K1(2) K2(2) K3(2) (1) (1) K5(1) K6(1)");
+    ASSERT_EQ(w.Zairyou.Count(), 7);
+    const auto& k2 = *w.Zairyou.GetItem(1);
+    const auto& k3 = *w.Zairyou.GetItem(2);
+    EXPECT_EQ(k2.Value(15), 7);
+    EXPECT_EQ(k3.Value(15), 9);
+    EXPECT_EQ(k3.Text(2), "檜");
+    EXPECT_EQ(k3.Kind, 0);
+    EXPECT_EQ(w.Zairyou.GetItem(6)->Value(15), 2);
 }
 
 TEST(MergeAndSortWorkRows, EmptyAndOneRowListsStayAsTheyAre) {

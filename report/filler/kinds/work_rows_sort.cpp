@@ -1,6 +1,7 @@
 #include "report/filler/kinds/work_rows_sort.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -171,7 +172,32 @@ void MergeMaterials(TList_Statement_Work_Zairyou& L) {
     DropRepeatedRows(L, AppendMaterialKey, SameMaterial, [](auto& Kept, const auto& Row) { Kept.Number += Row.Number; });
 }
 
+std::optional<std::unordered_map<std::string, int32_t>> NaturalRanks(std::vector<std::string> Texts);
+
+// Per row, the ranks of its texts 1..4 by NaturalCompare, when it orders
+// each text field's texts as a strict weak order does; the rows' order by
+// CompareMaterialTexts is then that of the rank tuples.
+std::optional<std::vector<std::array<int32_t, 4>>> MaterialTextRanks(const TList_Statement_Work_Zairyou& L,
+                                                                     int First, int Step, int Count) {
+    std::vector<std::array<int32_t, 4>> ranks(static_cast<size_t>(Count));
+    for (int k = 1; k <= 4; ++k) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < Count; ++i) texts.push_back(L.GetItem(First + i * Step)->Text(k));
+        const auto of = NaturalRanks(std::move(texts));
+        if (!of) return std::nullopt;
+        for (int i = 0; i < Count; ++i) ranks[size_t(i)][size_t(k - 1)] = of->at(L.GetItem(First + i * Step)->Text(k));
+    }
+    return ranks;
+}
+
+// The exchange sort's order by the texts, in n log n where they rank.
 void SortMaterials(TList_Statement_Work_Zairyou& L) {
+    if (const auto ranks = MaterialTextRanks(L, 0, 1, L.Count())) {
+        PlaceInOrder(L, ExchangeSortStrictWeak(L.Count(), [&](int32_t A, int32_t B) {
+                         return (*ranks)[size_t(A)] < (*ranks)[size_t(B)];
+                     }));
+        return;
+    }
     ExchangeSort(L, [](const auto& A, const auto& B) { return CompareMaterialTexts(A, B) > 0; });
 }
 
@@ -211,6 +237,18 @@ void FoldMaterialGroups(TList_Statement_Work_Zairyou& L, int Size, bool Sort) {
     KeepRows(L, stays);
     const auto whole = [&] { return L.Count() - L.Count() % Size; };
     if (!Sort) return;
+    // Whole groups by their first rows' texts, as the exchange sort orders them.
+    if (const auto ranks = MaterialTextRanks(L, 0, Size, whole() / Size)) {
+        const std::vector<int32_t> groupOrder = ExchangeSortStrictWeak(whole() / Size, [&](int32_t A, int32_t B) {
+            return (*ranks)[size_t(A)] < (*ranks)[size_t(B)];
+        });
+        std::vector<int32_t> order(static_cast<size_t>(L.Count()));
+        std::iota(order.begin(), order.end(), 0);
+        for (size_t g = 0; g < groupOrder.size(); ++g)
+            for (int k = 0; k < Size; ++k) order[g * size_t(Size) + size_t(k)] = groupOrder[g] * Size + k;
+        PlaceInOrder(L, order);
+        return;
+    }
     for (int i = 0; i + Size <= whole(); i += Size)
         for (int j = i + Size; j + Size <= whole(); j += Size)
             if (CompareMaterialTexts(*L.GetItem(i), *L.GetItem(j)) > 0)
@@ -237,54 +275,113 @@ bool SameButFirstText(const TStatement_Work_Zairyou& A, const TStatement_Work_Za
 
 bool IsBlankGroupHead(const TStatement_Work_Zairyou& R) { return R.Text(1).empty() && Same(R.Value(15), 0); }
 
+// The first rows of the head-delimited groups (a row of Kind 1 opens one up
+// to the next), and the list's end.
+std::vector<int> GroupHeads(const TList_Statement_Work_Zairyou& L) {
+    std::vector<int> heads;
+    for (int i = NextHead(L, 0); i < L.Count(); i = GroupEnd(L, i)) heads.push_back(i);
+    heads.push_back(L.Count());
+    return heads;
+}
+
+// A group the same as an earlier one that stays joins the first such (its
+// counts are added there and its rows go). Then a two-row group that
+// repeats the first two rows of an earlier group that stays, whose head is
+// not blank, in all but Text1 (and value 15), joins the first such: its
+// Text1 and value 15 go into that group's last row when that row is blank,
+// else into a new last row. The groups alike are found through a key of
+// their exact fields, as with the other rows.
 void FoldHeadGroups(TList_Statement_Work_Zairyou& L) {
-    for (int i = NextHead(L, 0); i < L.Count(); i = NextHead(L, GroupEnd(L, i))) {
-        const int n = GroupEnd(L, i) - i;
-        for (int j = NextHead(L, i + n); j < L.Count();) {
-            const int m = GroupEnd(L, j) - j;
-            bool same = m == n;
-            for (int k = 0; k < n && same; ++k) same = SameMaterial(*L.GetItem(i + k), *L.GetItem(j + k));
-            if (!same) {
-                j += m;
-                continue;
+    const std::vector<bool> exact = ExactValueFields(L, [](const auto& R) -> const auto& { return R.Value; });
+    {
+        const std::vector<int> heads = GroupHeads(L);
+        TKeptByKey kept;
+        std::vector<bool> stays(static_cast<size_t>(L.Count()), true);
+        for (size_t g = 0; g + 1 < heads.size(); ++g) {
+            const int j = heads[g], n = heads[g + 1] - j;
+            std::string key;
+            AppendKey(key, n);
+            for (int k = 0; k < n; ++k) {
+                AppendMaterialKey(key, *L.GetItem(j + k));
+                AppendExactValues(key, L.GetItem(j + k)->Value, exact);
             }
-            for (int k = n - 1; k >= 0; --k) {
+            const int i = FirstSameKept(kept, std::move(key), j, [&](int I) {
+                for (int k = 0; k < n; ++k)
+                    if (!SameMaterial(*L.GetItem(I + k), *L.GetItem(j + k))) return false;
+                return true;
+            });
+            if (i < 0) continue;
+            for (int k = 0; k < n; ++k) {
                 L.GetItem(i + k)->Number += L.GetItem(j + k)->Number;
-                L.Delete(j + k);
+                stays[size_t(j + k)] = false;
             }
         }
+        KeepRows(L, stays);
     }
-    // Two-row groups that repeat the first two rows of an earlier group in
-    // all but Text1 (and value 14) join that group.
-    for (int i = NextHead(L, 0); i < L.Count(); i = NextHead(L, GroupEnd(L, i))) {
-        if (IsBlankGroupHead(*L.GetItem(i))) continue;
-        for (int j = NextHead(L, GroupEnd(L, i)); j < L.Count();) {
-            const int n = GroupEnd(L, i) - i;
-            const int m = GroupEnd(L, j) - j;
-            const bool agree = m == 2 && n >= 2 && SameButFirstText(*L.GetItem(i), *L.GetItem(j)) &&
-                               SameButFirstText(*L.GetItem(i + 1), *L.GetItem(j + 1));
-            if (!agree) {
-                j += m;
+    const std::vector<int> heads = GroupHeads(L);
+    const auto pairKey = [&](int Head) {
+        std::string key;
+        for (int k = 0; k < 2; ++k) {
+            const TStatement_Work_Zairyou& r = *L.GetItem(Head + k);
+            for (int t = 2; t <= 4; ++t) AppendKey(key, r.Text(t));
+            key += static_cast<char>(r.Kind);
+            for (int f = 1; f <= 24; ++f)
+                if (f != 15 && exact[size_t(f)]) AppendKey(key, r.Value(f));
+        }
+        return key;
+    };
+    TKeptByKey kept;
+    std::vector<bool> stays(static_cast<size_t>(L.Count()), true);
+    // Per group that takes others in, the rows put in after its last row.
+    std::unordered_map<int, std::vector<std::unique_ptr<TStatement_Work_Zairyou>>> added;
+    for (size_t g = 0; g + 1 < heads.size(); ++g) {
+        const int j = heads[g], m = heads[g + 1] - j;
+        if (m == 2) {
+            std::vector<int>& alike = kept[pairKey(j)];
+            const auto first = std::find_if(alike.begin(), alike.end(), [&](int I) {
+                return SameButFirstText(*L.GetItem(I), *L.GetItem(j)) &&
+                       SameButFirstText(*L.GetItem(I + 1), *L.GetItem(j + 1));
+            });
+            if (first != alike.end()) {
+                const int i = *first;
+                const std::string text = L.GetItem(j)->Text(1);
+                const double value = L.GetItem(j)->Value(15);
+                stays[size_t(j)] = stays[size_t(j + 1)] = false;
+                auto& more = added[i];
+                const int n = *std::upper_bound(heads.begin(), heads.end(), i) - i;
+                TStatement_Work_Zairyou* last = more.empty() ? L.GetItem(i + n - 1) : more.back().get();
+                if (IsBlankGroupHead(*last)) {
+                    last->Text(1) = text;
+                    last->Value(15) = value;
+                } else {
+                    auto row = std::make_unique<TStatement_Work_Zairyou>(*last);
+                    row->Text(1) = text;
+                    row->Value(15) = value;
+                    row->Kind = 0;
+                    more.push_back(std::move(row));
+                }
                 continue;
             }
-            const std::string text = L.GetItem(j)->Text(1);
-            const double value = L.GetItem(j)->Value(15);
-            L.Delete(j + 1);
-            L.Delete(j);
-            TStatement_Work_Zairyou* last = L.GetItem(i + n - 1);
-            if (IsBlankGroupHead(*last)) {
-                last->Text(1) = text;
-                last->Value(15) = value;
-            } else {
-                auto row = std::make_unique<TStatement_Work_Zairyou>(*last);
-                row->Text(1) = text;
-                row->Value(15) = value;
-                row->Kind = 0;
-                L.Insert(i + n, std::move(row));
-                if (j >= i + n) ++j;
-            }
+        }
+        if (m >= 2 && !IsBlankGroupHead(*L.GetItem(j))) kept[pairKey(j)].push_back(j);
+    }
+    if (added.empty()) {
+        KeepRows(L, stays);
+        return;
+    }
+    std::vector<std::unique_ptr<TStatement_Work_Zairyou>> rows;
+    for (int r = 0, g = 0; r < L.Count(); ++r) {
+        if (stays[size_t(r)]) rows.push_back(std::make_unique<TStatement_Work_Zairyou>(*L.GetItem(r)));
+        // After a group's last row, the rows it took in.
+        while (size_t(g + 1) < heads.size() && heads[size_t(g + 1)] <= r + 1) {
+            if (heads[size_t(g + 1)] == r + 1)
+                if (const auto it = added.find(heads[size_t(g)]); it != added.end())
+                    for (auto& row : it->second) rows.push_back(std::move(row));
+            ++g;
         }
     }
+    L.Clear();
+    for (auto& row : rows) L.Add(std::move(row));
 }
 
 // ---- member rows
@@ -365,24 +462,58 @@ void TidyMembers(const BuildingModel& Building, TList_Statement_Work_Buzai& L) {
 
 // ---- balance rows
 
+// A row repeating an earlier one's storey, direction, axis and line joins
+// it; then the rows of each storey, direction and axis take their places
+// among themselves by line position, descending, as the exchange sort
+// leaves them (rows of others never trade places with them). Where no two
+// unequal positions of a set lie within the tolerance, in n log n.
 void TidyBalance(TList_Statement_Work_Balance& L) {
-    for (int i = 0; i < L.Count(); ++i)
-        for (int j = i + 1; j < L.Count();) {
-            auto& a = *L.GetItem(i);
-            const auto& b = *L.GetItem(j);
-            if (a.Floor == b.Floor && a.Direction == b.Direction && a.AxisText == b.AxisText &&
-                a.LineText == b.LineText) {
-                a.WallQty += b.WallQty;
-                a.WallQtyPerf += b.WallQtyPerf;
-                L.Delete(j);
-            } else {
-                ++j;
-            }
+    const auto key = [](const TStatement_Work_Balance& R, bool Line) {
+        std::string k(1, static_cast<char>(R.Floor));
+        AppendKey(k, R.Direction);
+        AppendKey(k, R.AxisText);
+        if (Line) AppendKey(k, R.LineText);
+        return k;
+    };
+    std::unordered_map<std::string, int> first;
+    std::vector<bool> stays(static_cast<size_t>(L.Count()), true);
+    for (int j = 0; j < L.Count(); ++j) {
+        const auto [it, added] = first.try_emplace(key(*L.GetItem(j), true), j);
+        if (added) continue;
+        auto& a = *L.GetItem(it->second);
+        const auto& b = *L.GetItem(j);
+        a.WallQty += b.WallQty;
+        a.WallQtyPerf += b.WallQtyPerf;
+        stays[static_cast<size_t>(j)] = false;
+    }
+    KeepRows(L, stays);
+    std::unordered_map<std::string, std::vector<int32_t>> sets;
+    std::vector<std::vector<int32_t>*> inOrder;
+    for (int i = 0; i < L.Count(); ++i) {
+        auto [it, added] = sets.try_emplace(key(*L.GetItem(i), false));
+        if (added) inOrder.push_back(&it->second);
+        it->second.push_back(i);
+    }
+    std::vector<int32_t> order(static_cast<size_t>(L.Count()));
+    std::iota(order.begin(), order.end(), 0);
+    for (const std::vector<int32_t>* places : inOrder) {
+        const auto pos = [&](int32_t K) { return L.GetItem((*places)[size_t(K)])->LinePos; };
+        std::vector<double> values;
+        for (size_t k = 0; k < places->size(); ++k) values.push_back(pos(static_cast<int32_t>(k)));
+        const int32_t n = static_cast<int32_t>(places->size());
+        std::vector<int32_t> within(static_cast<size_t>(n));
+        if (ExactUnderTolerance(values, cEps)) {
+            within = ExchangeSortStrictWeak(n, [&](int32_t A, int32_t B) { return pos(A) > pos(B); });
+        } else {
+            std::iota(within.begin(), within.end(), 0);
+            for (int32_t p = 0; p + 1 < n; ++p)
+                for (int32_t q = p + 1; q < n; ++q)
+                    if (LessEps(pos(within[size_t(p)]), pos(within[size_t(q)]), cEps))
+                        std::swap(within[size_t(p)], within[size_t(q)]);
         }
-    ExchangeSort(L, [](const auto& A, const auto& B) {
-        return A.Floor == B.Floor && A.Direction == B.Direction && A.AxisText == B.AxisText &&
-               LessEps(A.LinePos, B.LinePos, cEps);
-    });
+        for (int32_t k = 0; k < n; ++k) order[size_t((*places)[size_t(k)])] = (*places)[size_t(within[size_t(k)])];
+    }
+    PlaceInOrder(L, order);
 }
 
 // ---- assumed-load rows: Flag(2) opens a group of Int(5) rows, Flag(3) is
@@ -486,9 +617,43 @@ int CompareKeys(std::initializer_list<std::pair<double, double>> Keys, std::init
     return 0;
 }
 
+// By class, then by the class's coordinates in turn, as the exchange sort
+// leaves them; in n log n where no two unequal coordinates of a kind lie
+// within the tolerance.
 void SortBeams(TList_Statement_Work_Hari& L) {
     std::vector<int> cls;
     for (int i = 0; i < L.Count(); ++i) cls.push_back(BeamClass(*L.GetItem(i)));
+    bool exact = true;
+    for (int k = 0; k < 4 && exact; ++k) {
+        std::vector<double> values;
+        for (int i = 0; i < L.Count(); ++i) {
+            const TPoint2D a = L.GetItem(i)->StartPoint, b = L.GetItem(i)->EndPoint;  // packed: copied
+            values.push_back(k == 0 ? a.X : k == 1 ? a.Y : k == 2 ? b.X : b.Y);
+        }
+        exact = ExactUnderTolerance(values, cEps);
+    }
+    if (exact) {
+        // A before B: the sort's comparison of B with A above 0.
+        PlaceInOrder(L, ExchangeSortStrictWeak(L.Count(), [&](int32_t A, int32_t B) {
+                         if (cls[size_t(A)] != cls[size_t(B)]) return cls[size_t(A)] < cls[size_t(B)];
+                         const TPoint2D a1 = L.GetItem(A)->StartPoint, a2 = L.GetItem(A)->EndPoint;
+                         const TPoint2D b1 = L.GetItem(B)->StartPoint, b2 = L.GetItem(B)->EndPoint;
+                         switch (cls[size_t(A)]) {
+                             case 1:
+                                 if (a1.X != b1.X) return a1.X < b1.X;
+                                 return a2.Y > b2.Y;
+                             case 2:
+                                 if (a1.Y != b1.Y) return a1.Y > b1.Y;
+                                 return a1.X < b1.X;
+                             default:
+                                 if (a1.X != b1.X) return a1.X < b1.X;
+                                 if (a1.Y != b1.Y) return a1.Y > b1.Y;
+                                 if (a2.X != b2.X) return a2.X < b2.X;
+                                 return a2.Y > b2.Y;
+                         }
+                     }));
+        return;
+    }
     for (int i = 0; i + 1 < L.Count(); ++i)
         for (int j = i + 1; j < L.Count(); ++j) {
             const TPoint2D a1 = L.GetItem(i)->StartPoint, a2 = L.GetItem(i)->EndPoint;
