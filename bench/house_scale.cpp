@@ -67,6 +67,7 @@
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "machining/machined_members.h"
+#include "machining/nc_field_values.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/member_access.h"
 #include "model/edits/member_end_lists.h"
@@ -526,7 +527,14 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
         WriteResultFile(Out + "/joints.bin", bytes);
     }
     SetOpenProjectDirForTest(h.Folder.Path());
-    WriteNcResults(Model(), Out);
+    // From 20,641 members on a record code passes the NC files' four digits:
+    // the refusal is the result there, and the tally and picks still follow.
+    try {
+        WriteNcResults(Model(), Out);
+    } catch (const ENcFieldValue& E) {
+        std::filesystem::create_directories(Out + "/nc");
+        WriteResultFile(Out + "/nc/refused.txt", E.what());
+    }
     PrepareGridHouseTally(h.House);
     WriteTallyResult(Model(), Out);
     FreeTallyLists();

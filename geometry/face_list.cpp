@@ -1,5 +1,7 @@
 #include "geometry/face_list.h"
 
+#include <algorithm>
+
 #include "geometry/geometry_routines.h"
 #include "geometry/segment_list.h"
 #include "platform/exceptions.h"
@@ -36,7 +38,9 @@ void TList_Face3D::Reserve() {
     if (c != fCapacity) {
         fCapacity = c;
         fTags.resize(c);
-        fFaces.reserve(c);
+        // The step stays 32 however long the list: a block reserved to the
+        // step exactly would move every face each 32 added.
+        if (fFaces.capacity() < static_cast<size_t>(c)) fFaces.reserve(std::max<size_t>(c, 2 * fFaces.capacity()));
     }
 }
 

@@ -63,8 +63,23 @@ bool WallNearLine(const TWallRec& W, uint8_t D, double CoordMm, double Limit) {
 }
 
 // The line's existing quantity in m; refills Walls.
-double SumLineWallQuantity(const BuildingModel& Building, uint8_t D, int32_t Storey, const TSearchWallLine& Line,
-                           const TList_SearchWallLine& C, const TKeisanMain& Root, double Limit, TList_Longint& Walls) {
+// The walls of the storey that run along neither axis, in record order: the
+// ones a wall line may share with its neighbours. Found once for all lines.
+std::vector<int32_t> SlantingWalls(const BuildingModel& Building, int32_t Storey) {
+    std::vector<int32_t> out;
+    const auto& walls = Building.Walls;
+    for (int32_t w = 1; w <= walls.Count(); ++w) {
+        const TWallRec& r = walls[w];
+        if (r.FloorLo != Storey) continue;
+        if (EqualEps(r.P1.X, r.P2.X, kEps) || EqualEps(r.P1.Y, r.P2.Y, kEps)) continue;
+        out.push_back(w);
+    }
+    return out;
+}
+
+double SumLineWallQuantity(const BuildingModel& Building, uint8_t D, const std::vector<int32_t>& Slanting,
+                           const TSearchWallLine& Line, const TList_SearchWallLine& C, const TKeisanMain& Root,
+                           double Limit, TList_Longint& Walls) {
     Walls.Clear();
     double sum = 0;
     for (int32_t k = 0; k < Line.Walls.Count(); ++k) {
@@ -75,10 +90,8 @@ double SumLineWallQuantity(const BuildingModel& Building, uint8_t D, int32_t Sto
         Walls.Add(w);
     }
     const auto& walls = Building.Walls;
-    for (int32_t w = 1; w <= walls.Count(); ++w) {
+    for (const int32_t w : Slanting) {
         const TWallRec& r = walls[w];
-        if (r.FloorLo != Storey) continue;
-        if (EqualEps(r.P1.X, r.P2.X, kEps) || EqualEps(r.P1.Y, r.P2.Y, kEps)) continue;
         const int32_t at = Root.Walls.IndexOfId(w);
         if (at < 0) continue;
         const TKeisanWall& cw = *Root.Walls.GetItem(at);
@@ -249,6 +262,7 @@ void BuildWallLines(const BuildingModel& Building, int32_t Storey, const TList_P
         minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
     }
     const double limit = Env.WallLineDist;
+    const std::vector<int32_t> slanting = SlantingWalls(Building, Storey);
     for (uint8_t d = 0; d < 2; ++d) {
         TList_KeisanWallLineData& list = d == 0 ? *Root.WallLine.GetListY(Storey) : *Root.WallLine.GetListX(Storey);
         std::vector<int32_t> ties;
@@ -277,7 +291,7 @@ void BuildWallLines(const BuildingModel& Building, int32_t Storey, const TList_P
             const double coord = d == 0 ? s.X1 : s.Y1;
             e->SetPos(coord / 100 * 0.001);
             TList_Longint walls;
-            e->SetWallQuantity(SumLineWallQuantity(Building, d, Storey, s, c, Root, limit, walls));
+            e->SetWallQuantity(SumLineWallQuantity(Building, d, slanting, s, c, Root, limit, walls));
             e->WallIndexes = walls;
             e->SetFloorLength(FloorLengthAlongLine(d, Outline, coord) / 100 * 0.001);
             e->SetFloorLength60(0.6 * e->FloorLength);

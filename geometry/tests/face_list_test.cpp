@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "geometry/geometry_routines.h"
 #include "geometry/segment_list.h"
@@ -73,6 +74,32 @@ TEST_F(FaceListTest, StreamFormMatchesTheLayout) {
     EXPECT_EQ(r.Capacity(), 4);
     TMemoryStream bad(I32(1000000) + I32(0));
     EXPECT_THROW(r.LoadFromStream(bad), EReadError);
+}
+
+// A long list keeps the capacity steps of 32 while its block grows, and a
+// face added from the list's own first face after many growths is a copy
+// of it, the first face untouched.
+TEST_F(FaceListTest, LongListKeepsItsStepsAndItsFaces) {
+    // Faces and the capacity then, by hand: a step of 4 while fewer than 12
+    // faces were there before the one added, 8 below 32, 16 below 70, then 32.
+    const std::pair<int32_t, int32_t> steps[] = {{11, 12}, {69, 80}, {70, 80}, {71, 96}, {1000, 1024}};
+    TList_Face3D f;
+    f.AddPoints(FaceOf(Rect(0, 0, 2, 3)), 1);
+    for (int32_t i = 1; i < 1000; ++i) {
+        ASSERT_EQ(f.AddPoints(f.Face(0), i + 1), i);
+        for (const auto& [count, capacity] : steps) {
+            if (f.Count() == count) {
+                EXPECT_EQ(f.Capacity(), capacity) << count;
+            }
+        }
+    }
+    ASSERT_EQ(f.Count(), 1000);
+    for (const int32_t i : {0, 1, 500, 999}) {
+        ASSERT_EQ(f.Face(i).Count(), 5) << i;
+        EXPECT_EQ(f.Face(i).Item(2).X, 2);
+        EXPECT_EQ(f.Face(i).Item(2).Y, 3);
+        EXPECT_EQ(f.Tag(i), i + 1);
+    }
 }
 
 TEST_F(FaceListTest, HitFacePrefersTheNearestEdge) {

@@ -84,6 +84,26 @@ public:
             if (SamePlace(fPoints[k], p)) return true;
         return false;
     }
+    // Visit(k) for each point k (in the order added) in the same place as p;
+    // a point may be visited twice.
+    template <class F>
+    void ForEachAt(const TPoint2D& p, F&& Visit) const {
+        if (!Regular(p)) {
+            for (size_t k = 0; k < fPoints.size(); ++k)
+                if (SamePlace(fPoints[k], p)) Visit(k);
+            return;
+        }
+        const int64_t cx = static_cast<int64_t>(std::floor(p.X)), cy = static_cast<int64_t>(std::floor(p.Y));
+        for (int64_t y = cy - 1; y <= cy + 1; ++y)
+            for (int64_t x = cx - 1; x <= cx + 1; ++x) {
+                const auto it = fCells.find(Key(x, y));
+                if (it == fCells.end()) continue;
+                for (const size_t k : it->second)
+                    if (SamePlace(fPoints[k], p)) Visit(k);
+            }
+        for (const size_t k : fOdd)
+            if (SamePlace(fPoints[k], p)) Visit(k);
+    }
     void Add(const TPoint2D& p) {
         if (Regular(p))
             fCells[Key(static_cast<int64_t>(std::floor(p.X)), static_cast<int64_t>(std::floor(p.Y)))].push_back(
@@ -368,45 +388,6 @@ Double Reach(const TNode& n, bool alongY) {
     return r;
 }
 
-// Beams entered through the beam command stop at the face of a column that
-// runs through their level and, at an L corner, at each other's side face:
-// their lines then cross nowhere on them, or only inside a column wider
-// than the beams, and the ring stays open. The column such a beam ends on
-// is a node too, its square bridging the gap.
-void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
-    std::vector<std::array<TPoint2D, 2>> ends;
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        TBuzaiInfoRec d;
-        FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
-        if (d.FloorS == storey) ends.push_back({d.P1, d.P2});
-    }
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-        const TColmRec c = m.Columns[i];
-        const bool atLevel = (c.ColmType == 1 && c.FloorHi == storey) ||
-                             (c.ColmType == 0 && c.FloorLo < storey && storey <= c.FloorHi);
-        if (!atLevel) continue;
-        TNode n;
-        n.P = c.Pos;
-        ColumnSquare(c, n.Square);
-        n.Member = OfsBaseValue(kBaseColumn) + i;
-        bool met = false;
-        for (const auto& e : ends)
-            met = met || Poly_PointInside(e[0], n.Square.data(), 4) != 0 ||
-                  Poly_PointInside(e[1], n.Square.data(), 4) != 0;
-        if (!met) continue;
-        // A crossing there takes the column's square: the beam width's
-        // square falls short of the faces of a thicker column.
-        bool known = false;
-        for (TNode& k : nodes)
-            if (SamePlace(k.P, n.P)) {
-                known = true;
-                if (Reach(n, false) > Reach(k, false) + kEps || Reach(n, true) > Reach(k, true) + kEps)
-                    k.Square = n.Square;
-            }
-        if (!known) nodes.push_back(n);
-    }
-}
-
 // The nodes whose squares may hold a wall's end or be met within a reach
 // beyond it, by the squares' boxes: every wall asks them. A closed square
 // holds no point farther than 1,000 units beyond its box, and a crossing
@@ -449,6 +430,61 @@ private:
     TBoxGrid fGrid;
     mutable std::vector<int32_t> fNear;
 };
+
+// Beams entered through the beam command stop at the face of a column that
+// runs through their level and, at an L corner, at each other's side face:
+// their lines then cross nowhere on them, or only inside a column wider
+// than the beams, and the ring stays open. The column such a beam ends on
+// is a node too, its square bridging the gap.
+void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
+    std::vector<std::array<TPoint2D, 2>> ends;
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        TBuzaiInfoRec d;
+        FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
+        if (d.FloorS == storey) ends.push_back({d.P1, d.P2});
+    }
+    std::vector<TNode> columns;
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        const bool atLevel = (c.ColmType == 1 && c.FloorHi == storey) ||
+                             (c.ColmType == 0 && c.FloorLo < storey && storey <= c.FloorHi);
+        if (!atLevel) continue;
+        TNode n;
+        n.P = c.Pos;
+        ColumnSquare(c, n.Square);
+        n.Member = OfsBaseValue(kBaseColumn) + i;
+        columns.push_back(n);
+    }
+    // Each end asks the squares that may hold it, not every column every end.
+    std::vector<char> met(columns.size(), 0);
+    {
+        const TNodeBoxes boxes(columns);
+        std::vector<size_t> near;
+        for (const auto& e : ends)
+            for (const TPoint2D& p : e) {
+                if (!boxes.Near(p, 0, near))
+                    for (size_t k = 0; k < columns.size(); ++k) near.push_back(k);
+                for (const size_t k : near)
+                    if (!met[k] && Poly_PointInside(p, columns[k].Square.data(), 4) != 0) met[k] = 1;
+            }
+    }
+    TPlaceSet places;
+    for (const TNode& k : nodes) places.Add(k.P);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (!met[c]) continue;
+        const TNode& n = columns[c];
+        // A crossing there takes the column's square: the beam width's
+        // square falls short of the faces of a thicker column.
+        bool known = false;
+        places.ForEachAt(n.P, [&](size_t at) {
+            TNode& k = nodes[at];
+            known = true;
+            if (Reach(n, false) > Reach(k, false) + kEps || Reach(n, true) > Reach(k, true) + kEps)
+                k.Square = n.Square;
+        });
+        if (!known) nodes.push_back(n), places.Add(n.P);
+    }
+}
 
 // A wall that stops at a thicker crossing wall's face ends short of the
 // column at the corner; it is taken on to that column's face so that the

@@ -200,6 +200,32 @@ TEST(StoreyOutline, DiaphragmClosesAtTheColumnsItsBeamsEndOn) {
     }
 }
 
+// The same L far out on a wide plan beside a grid of columns no beam ends
+// on: only the seven columns the beams stop at join the ring.
+TEST(StoreyOutline, DiaphragmFindsTheColumnsItsBeamsEndOnAmongMany) {
+    TCalcHouse h;
+    const double ox = 182000, oy = 91000;
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 8; ++j) h.Column(ox - 40000 + i * 9100, oy + 20000 + j * 9100, 1, 2);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {5460.0, 0.0}, {5460.0, 5460.0}, {0.0, 5460.0}})
+        h.Column(ox + x, oy + y, 1, 3, 0, 120);
+    for (const auto& [x, y] : {std::pair{9100.0, 0.0}, {9100.0, 3640.0}, {5460.0, 3640.0}})
+        h.Column(ox + x, oy + y, 1, 2);
+    auto beam = [&](double x1, double y1, double x2, double y2) { h.Beam(ox + x1, oy + y1, ox + x2, oy + y2, 2); };
+    beam(60, 0, 5400, 0);
+    beam(5520, 0, 9047.5, 0);
+    beam(9100, -52.5, 9100, 3587.5);
+    beam(9152.5, 3640, 5512.5, 3640);
+    beam(5460, 3587.5, 5460, 5400);
+    beam(5400, 5460, 60, 5460);
+    beam(0, 5400, 0, 60);
+    TList_Point3D r;
+    StoreyOutline(Model(), 2, 2, &r);
+    // Hand: 5.46 x 5.46 + 3.64 x 3.64 = 43.0612 m2, seven corners closed.
+    EXPECT_NEAR(AreaM2(r), 43.0612, 1e-9);
+    EXPECT_EQ(r.Count(), 7);
+}
+
 TEST(TrimBeamEndsToColumns, OverhangIsDrawnBackOnlyPastTwoColumns) {
     TCalcHouse h;
     // Beam on level 2 from x = -910 to 4550; columns at 0, 1820, 3640.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -314,6 +315,32 @@ Integer FindRoofLineNear(const BuildingModel& building, const TPoint2D& P, Byte 
     return best.Index;
 }
 
+namespace {
+
+// A roof line's direction in tenths of a degree, kept by record number with
+// the ends it was worked out from: every machined member end asks about
+// every roof line, and off the axes (a hip, or a ridge a rounding off them)
+// each answer is a long atan2. Ends compared bit for bit, so an answer kept
+// is the one the line gives now.
+int32_t RoofLineDirection(int32_t Index, const TRoofLineRec& Line) {
+    struct TKept {
+        bool Set = false;
+        TPoint2D P1, P2;
+        int32_t Dir = 0;
+    };
+    thread_local std::vector<TKept> kept;
+    const TPoint2D p1 = Line.P1, p2 = Line.P2;
+    if (kept.size() < static_cast<size_t>(Index)) kept.resize(static_cast<size_t>(Index));
+    TKept& k = kept[static_cast<size_t>(Index - 1)];
+    if (!k.Set || std::memcmp(&k.P1, &p1, sizeof p1) != 0 || std::memcmp(&k.P2, &p2, sizeof p2) != 0) {
+        k.Dir = RadToDeg10(Pt_Angle(p1.X, p1.Y, p2.X, p2.Y));
+        k.P1 = p1, k.P2 = p2, k.Set = true;
+    }
+    return k.Dir;
+}
+
+}  // namespace
+
 Integer FindNearestRoofLine(const BuildingModel& building, const TPoint2D& A, const TPoint2D& B, Byte Storey,
                             TRoofLineKinds Kinds, double Limit) {
     const auto& t = building.RoofLines;
@@ -323,7 +350,7 @@ Integer FindNearestRoofLine(const BuildingModel& building, const TPoint2D& A, co
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoofLineRec l = t[i];
         if (l.Floor != Storey || !KindIn(Kinds, l.LineKind)) continue;
-        const int32_t d = RadToDeg10(Pt_Angle(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y));
+        const int32_t d = RoofLineDirection(i, l);
         if (d != dir && std::abs(d - dir) != 1800) continue;
         best.Offer(DistancePointSegment(mid, l.P1, l.P2), i);
     }

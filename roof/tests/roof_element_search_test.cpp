@@ -104,6 +104,31 @@ TEST(RoofElementSearch, RoofLinesByKindAndDirection) {
     EXPECT_EQ(FindRoofLineNear(Model(), {50, 0}, 2, 0, 1000), 1);
 }
 
+// A line's direction is worked out again when its ends change in place, in
+// the same model or in the next one with its lines under the same numbers.
+TEST(RoofElementSearch, RoofLineTurnedInPlaceIsSearchedByItsNewDirection) {
+    const TPoint2D alongX[] = {{0, 1000}, {50000, 1000}}, alongY[] = {{1000, 0}, {1000, 50000}};
+    {
+        TScopedModel m;
+        AddLine(*m, 2, {0, 0}, {100000, 0});
+        EXPECT_EQ(FindNearestRoofLine(Model(), alongX[0], alongX[1], 2, 0, 5000), 1);
+        EXPECT_EQ(FindNearestRoofLine(Model(), alongY[0], alongY[1], 2, 0, 5000), 0);
+        m->RoofLines[1].P2 = TPoint2D{0, 100000};
+        EXPECT_EQ(FindNearestRoofLine(Model(), alongX[0], alongX[1], 2, 0, 5000), 0);
+        EXPECT_EQ(FindNearestRoofLine(Model(), alongY[0], alongY[1], 2, 0, 5000), 1);
+        // Back along X, running the other way and a rounding off the axis:
+        // 180.0°, still parallel.
+        m->RoofLines[1].P1 = TPoint2D{100000, 0.0000000019};
+        m->RoofLines[1].P2 = TPoint2D{0, 0};
+        EXPECT_EQ(FindNearestRoofLine(Model(), alongX[0], alongX[1], 2, 0, 5000), 1);
+        EXPECT_EQ(FindNearestRoofLine(Model(), alongY[0], alongY[1], 2, 0, 5000), 0);
+    }
+    TScopedModel m;
+    AddLine(*m, 2, {0, 0}, {0, 100000});
+    EXPECT_EQ(FindNearestRoofLine(Model(), alongX[0], alongX[1], 2, 0, 5000), 0);
+    EXPECT_EQ(FindNearestRoofLine(Model(), alongY[0], alongY[1], 2, 0, 5000), 1);
+}
+
 TEST(RoofElementSearch, EaveLineTieBreakPrefersTheLineOverThePoint) {
     TScopedModel m;
     auto eave = [&](TPoint2D a, TPoint2D b) {
