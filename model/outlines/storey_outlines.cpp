@@ -67,42 +67,16 @@ void AddNodeOnce(std::vector<TNode>& nodes, const TPoint2D& p, Double side) {
 class TPlaceSet {
 public:
     bool Has(const TPoint2D& p) const {
-        if (!Regular(p)) {
-            for (const TPoint2D& q : fPoints)
-                if (SamePlace(q, p)) return true;
-            return false;
-        }
-        const int64_t cx = static_cast<int64_t>(std::floor(p.X)), cy = static_cast<int64_t>(std::floor(p.Y));
-        for (int64_t y = cy - 1; y <= cy + 1; ++y)
-            for (int64_t x = cx - 1; x <= cx + 1; ++x) {
-                const auto it = fCells.find(Key(x, y));
-                if (it == fCells.end()) continue;
-                for (const size_t k : it->second)
-                    if (SamePlace(fPoints[k], p)) return true;
-            }
-        for (const size_t k : fOdd)
-            if (SamePlace(fPoints[k], p)) return true;
-        return false;
+        return FindAt(p, [](size_t) { return true; });
     }
     // Visit(k) for each point k (in the order added) in the same place as p;
     // a point may be visited twice.
     template <class F>
     void ForEachAt(const TPoint2D& p, F&& Visit) const {
-        if (!Regular(p)) {
-            for (size_t k = 0; k < fPoints.size(); ++k)
-                if (SamePlace(fPoints[k], p)) Visit(k);
-            return;
-        }
-        const int64_t cx = static_cast<int64_t>(std::floor(p.X)), cy = static_cast<int64_t>(std::floor(p.Y));
-        for (int64_t y = cy - 1; y <= cy + 1; ++y)
-            for (int64_t x = cx - 1; x <= cx + 1; ++x) {
-                const auto it = fCells.find(Key(x, y));
-                if (it == fCells.end()) continue;
-                for (const size_t k : it->second)
-                    if (SamePlace(fPoints[k], p)) Visit(k);
-            }
-        for (const size_t k : fOdd)
-            if (SamePlace(fPoints[k], p)) Visit(k);
+        FindAt(p, [&](size_t k) {
+            Visit(k);
+            return false;
+        });
     }
     void Add(const TPoint2D& p) {
         if (Regular(p))
@@ -114,6 +88,26 @@ public:
     }
 
 private:
+    // Stop(k) for the points in p's place until it answers true; whether it did.
+    template <class F>
+    bool FindAt(const TPoint2D& p, F&& Stop) const {
+        if (!Regular(p)) {
+            for (size_t k = 0; k < fPoints.size(); ++k)
+                if (SamePlace(fPoints[k], p) && Stop(k)) return true;
+            return false;
+        }
+        const int64_t cx = static_cast<int64_t>(std::floor(p.X)), cy = static_cast<int64_t>(std::floor(p.Y));
+        for (int64_t y = cy - 1; y <= cy + 1; ++y)
+            for (int64_t x = cx - 1; x <= cx + 1; ++x) {
+                const auto it = fCells.find(Key(x, y));
+                if (it == fCells.end()) continue;
+                for (const size_t k : it->second)
+                    if (SamePlace(fPoints[k], p) && Stop(k)) return true;
+            }
+        for (const size_t k : fOdd)
+            if (SamePlace(fPoints[k], p) && Stop(k)) return true;
+        return false;
+    }
     static bool Regular(const TPoint2D& p) {
         return std::isfinite(p.X) && std::isfinite(p.Y) && std::fabs(p.X) < 1e15 && std::fabs(p.Y) < 1e15;
     }
