@@ -71,6 +71,7 @@
 #include "machining/nc_dispatch.h"
 #include "model/access/member_access.h"
 #include "model/edits/member_end_lists.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/picking/element_pick.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
@@ -221,6 +222,7 @@ void BM_MachiningEveryMember(benchmark::State& State) {
         // As the NC output holds the settings files over its members.
         const TSettingsFilesHeld held;
         const TMemberEndsHeld ends(Model());
+        const TGridCrossingsHeld crossings(Model());
         ListMachinedMembers(Model(), set, EveryProcessKind(), list);
         for (const TMachinedMemberItem& it : list.Items)
             benchmark::DoNotOptimize(MakeKakoData(Model(), KakoMode({0}), set, it.OfsIndex, *kako));

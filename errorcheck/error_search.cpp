@@ -12,6 +12,7 @@
 #include "errorcheck/side_data.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_access.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
@@ -217,6 +218,8 @@ void RunErrorSearch(const BuildingModel& Building, Byte Mode, TStringList& Error
     TErrorEnvSet env;
     TMemIniFile ini(gIniFile);
     TMetalMaker maker;
+    // The checks build the machining of member after member and edit nothing.
+    const TGridCrossingsHeld crossings(Building);
     auto finish = [&] {
         side.Clear();
         columnSide.Clear();

@@ -17,6 +17,7 @@
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
 #include "model/edits/member_end_lists.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -114,6 +115,7 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     TProgressScope scope(Progress, "NCデータ作成中", members.Count);
     const TSettingsFilesHeld held;
     const TMemberEndsHeld ends(Building);
+    const TGridCrossingsHeld crossings(Building);
     auto kako = std::make_unique<TKakoData>();
     for (size_t i = 0; i < members.Items.size(); ++i) {
         const TMachinedMemberItem item = members.Items[i];

@@ -9,6 +9,7 @@
 #include "machining/kako_record.h"
 #include "machining/machined_members.h"
 #include "model/access/element_address.h"
+#include "model/outlines/grid_crossings.h"
 
 TKakoSummary TModelMachining::MakeKakoSummary(Integer ofsIndex) {
     TNCSet set(gMastDir, gIniSFile, gIniMFile);
@@ -38,6 +39,7 @@ void TModelMachining::MachiningLengths(const std::vector<Integer>& ofsIndexes, s
     TNCSet set(gMastDir, gIniSFile, gIniMFile);
     auto kako = std::make_unique<TKakoData>();
     lengths.assign(ofsIndexes.size(), 0);
+    const TGridCrossingsHeld crossings(fBuilding);
     for (size_t i = 0; i < ofsIndexes.size(); ++i) {
         try {
             MakeKakoData(fBuilding, KakoMode({2}), set, ofsIndexes[i], *kako);

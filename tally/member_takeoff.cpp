@@ -22,6 +22,7 @@
 #include "model/access/grid_address_names.h"
 #include "model/access/member_info.h"
 #include "model/edits/member_end_lists.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -253,6 +254,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
     TNCSet settings(gMastDir, gIniSFile, gIniMFile);
     const TSettingsFilesHeld held;
     const TMemberEndsHeld ends(Building);
+    const TGridCrossingsHeld crossings(Building);
     auto kako = std::make_unique<TKakoData>();
     TJointHardwareTakeOff hardware(Building, ReportKind);
     TStringList& debug = hardware.DebugList();

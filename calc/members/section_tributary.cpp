@@ -79,8 +79,11 @@ double DistanceToBoundary(const TPlanRing& P, const TPoint2D& C) {
 }
 
 // The bound of that difference for coordinates whose sizes sum to at most
-// Size: both err by a few units in the last place of the sizes.
-double SegDistSlack(double Size) { return 1e-6 + 1e-12 * Size; }
+// Size: both err by a few units in the last place of the sizes (a unit is
+// 1.1e-16 of the size, the feet and distances differ by some 5e-15 of it at
+// most). Looser, a house some kilometres from the origin had every cell
+// equally far from two lines (a tie) too near the tolerance to tell.
+double SegDistSlack(double Size) { return 1e-6 + 1e-13 * Size; }
 
 double SizeOf(const TPoint2D& P) { return std::fabs(P.X) + std::fabs(P.Y); }
 

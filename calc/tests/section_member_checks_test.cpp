@@ -240,13 +240,17 @@ TEST(SectionTributary, LinesLookedUpNearACellCarryWhatTheFullSearchGives) {
 // pairs at equal distances either side of a row or column of cell centres,
 // some a hair inside or outside the tolerance from another. From 12 lines
 // on the nearest are looked up near the cell, from 64 on an index answers
-// what the estimates cannot tell.
+// what the estimates cannot tell. The same near the origin and as a site
+// plan places a house, hundreds of metres to a kilometre out, where the
+// coordinates' rounding is a hundred times larger.
 TEST(SectionTributary, RandomAreasGiveEachLineWhatTheFullSearchGives) {
     std::mt19937 rng(20240613);
     const auto uniform = [&](double A, double B) { return std::uniform_real_distribution<double>(A, B)(rng); };
     const auto pick = [&](int A, int B) { return std::uniform_int_distribution<int>(A, B)(rng); };
     const double cell = 5000;  // the cells' centres fall on 2,500 + 5,000 i exactly
-    for (int round = 0; round < 48; ++round) {
+    const TPoint2D origins[] = {{0, 0}, {16200000, 2465000}, {100000000, -50000000}};
+    for (int round = 0; round < 48 * 3; ++round) {
+        const TPoint2D origin = origins[round / 48];
         const int nx = pick(6, 56), ny = pick(3, 36), shape = round % 4;
         const double W = nx * cell, H = ny * cell;
         TPlanRing area;
@@ -299,8 +303,12 @@ TEST(SectionTributary, RandomAreasGiveEachLineWhatTheFullSearchGives) {
             }
         }
         std::shuffle(bearing.begin(), bearing.end(), rng);
+        for (TPoint2D& p : area) p = {p.X + origin.X, p.Y + origin.Y};
+        for (TBearingLine& b : bearing)
+            for (TPoint2D* p : {&b.SegS, &b.SegE, &b.LineS, &b.LineE}) *p = {p->X + origin.X, p->Y + origin.Y};
         SCOPED_TRACE(testing::Message() << "round " << round << ": shape " << shape << ", " << nx << " x " << ny
-                                        << " cells, " << bearing.size() << " lines");
+                                        << " cells, " << bearing.size() << " lines, origin " << origin.X << ", "
+                                        << origin.Y);
         const std::vector<double> got = DistributedAreas(area, bearing, cell), want = FullSearchAreas(area, bearing, cell);
         for (size_t k = 0; k < bearing.size(); ++k) EXPECT_NEAR(got[k], want[k], 1e-9) << k;
     }

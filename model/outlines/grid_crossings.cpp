@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <memory>
 
 #include "core/text/numeric_helpers.h"
@@ -308,8 +310,11 @@ bool FindNearest_GridAxis(const BuildingModel& Building, const TPoint2D& Point, 
     return found;
 }
 
-bool NearestGridIntersection(const BuildingModel& m, const TPoint2D& Point, TPoint2D& Cross, const TAxisKindSet& Kinds,
-                             Double Dist, Integer Storey, bool OnlyShown) {
+namespace {
+
+// The lines NearestGridIntersection reads: those of both axis tables, then
+// with WithLines the axis lines of the storey (-1: gAxisSegments).
+std::vector<TSegment2D> GridLinesOf(const BuildingModel& m, bool WithLines, Integer Storey, bool OnlyShown) {
     std::vector<TSegment2D> segs;
     for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) {
         if (OnlyShown && !Shown(m.AxisPosX[i].Flags)) continue;
@@ -323,7 +328,7 @@ bool NearestGridIntersection(const BuildingModel& m, const TPoint2D& Point, TPoi
         GridLineY(s, m.AxisPosY[i].Coord);
         segs.push_back(s);
     }
-    if (Kinds.none() || Kinds.test(1)) {
+    if (WithLines) {
         if (Storey == -1) {
             for (const TAxisSegRec& a : gAxisSegments)
                 if (!OnlyShown || Shown(a.Flags)) segs.push_back(a.Seg);
@@ -335,8 +340,47 @@ bool NearestGridIntersection(const BuildingModel& m, const TPoint2D& Point, TPoi
             }
         }
     }
+    return segs;
+}
+
+struct TGridCrossingsHold {
+    const BuildingModel* Building = nullptr;
+    struct TKey {
+        bool WithLines;
+        Integer Storey;
+        bool OnlyShown;
+        bool operator<(const TKey& o) const {
+            return std::tie(WithLines, Storey, OnlyShown) < std::tie(o.WithLines, o.Storey, o.OnlyShown);
+        }
+    };
+    std::map<TKey, std::unique_ptr<TCrossingIndex>> Indexes;
+};
+
+TGridCrossingsHold* gGridCrossingsHold = nullptr;
+
+}  // namespace
+
+TGridCrossingsHeld::TGridCrossingsHeld(const BuildingModel& Building) : fSaved(gGridCrossingsHold) {
+    fHold = new TGridCrossingsHold{&Building, {}};
+    gGridCrossingsHold = static_cast<TGridCrossingsHold*>(fHold);
+}
+
+TGridCrossingsHeld::~TGridCrossingsHeld() {
+    gGridCrossingsHold = static_cast<TGridCrossingsHold*>(fSaved);
+    delete static_cast<TGridCrossingsHold*>(fHold);
+}
+
+bool NearestGridIntersection(const BuildingModel& m, const TPoint2D& Point, TPoint2D& Cross, const TAxisKindSet& Kinds,
+                             Double Dist, Integer Storey, bool OnlyShown) {
+    const bool withLines = Kinds.none() || Kinds.test(1);
     bool found = false;
-    Cross = CrossingIndexOf(std::move(segs)).Nearest(Point, Dist, found, Cross);
+    if (gGridCrossingsHold && gGridCrossingsHold->Building == &m) {
+        auto& index = gGridCrossingsHold->Indexes[{withLines, Storey, OnlyShown}];
+        if (!index) index = std::make_unique<TCrossingIndex>(GridLinesOf(m, withLines, Storey, OnlyShown));
+        Cross = index->Nearest(Point, Dist, found, Cross);
+        return found;
+    }
+    Cross = CrossingIndexOf(GridLinesOf(m, withLines, Storey, OnlyShown)).Nearest(Point, Dist, found, Cross);
     return found;
 }
 

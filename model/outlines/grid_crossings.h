@@ -40,6 +40,22 @@ bool FindNearest_GridAxis(const BuildingModel& Building, const TPoint2D& Point, 
 bool NearestGridIntersection(const BuildingModel& Building, const TPoint2D& Point, TPoint2D& Cross,
                              const TAxisKindSet& Kinds, Double Dist, Integer Storey, bool OnlyShown);
 
+// While one lives, neither the axes of Building nor gAxisSegments change:
+// NearestGridIntersection of it gathers each storey's lines once, not at
+// every call, as a whole-house run asks for every member. They nest; the
+// innermost counts.
+class TGridCrossingsHeld {
+public:
+    explicit TGridCrossingsHeld(const BuildingModel& Building);
+    ~TGridCrossingsHeld();
+    TGridCrossingsHeld(const TGridCrossingsHeld&) = delete;
+    TGridCrossingsHeld& operator=(const TGridCrossingsHeld&) = delete;
+
+private:
+    void* fSaved;  // the hold this one hides
+    void* fHold;
+};
+
 // Height lines. Kind kAnyLevelKind means any kind, floor lines preferred on a tie.
 constexpr Integer kAnyLevelKind = -1;
 Integer NearestGridRecByHeight(const BuildingModel& Building, Byte Storey, Double& Difference, Integer Kind,

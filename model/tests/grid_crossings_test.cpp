@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "core/text/numeric_helpers.h"
@@ -77,6 +78,42 @@ TEST_F(GridCrossings, NearestCrossing) {
     EXPECT_DOUBLE_EQ(cross.X, -1);
 }
 
+// An axis moved between two runs: the next run finds the moved axis's
+// crossings, held or not; a hold of another building leaves this one asked
+// as it stands.
+TEST_F(GridCrossings, AxisMovedBetweenRuns) {
+    const TPoint2D p{181000, 1000};
+    const struct {
+        const char* what;
+        bool held;
+    } runs[] = {{"unheld", false}, {"held", true}};
+    for (const auto& r : runs) {
+        f.M->AxisPosX[2].Coord = 182000;
+        TPoint2D cross{-1, -1};
+        {
+            std::optional<TGridCrossingsHeld> hold;
+            if (r.held) hold.emplace(Model());
+            ASSERT_TRUE(NearestGridIntersection(Model(), p, cross, {}, 1e9, 0, false)) << r.what;
+            EXPECT_DOUBLE_EQ(cross.X, 182000) << r.what;
+            EXPECT_DOUBLE_EQ(cross.Y, 0) << r.what;
+        }
+        f.M->AxisPosX[2].Coord = 180000;  // now 1000 to the left of the point, 1000 below
+        {
+            std::optional<TGridCrossingsHeld> hold;
+            if (r.held) hold.emplace(Model());
+            ASSERT_TRUE(NearestGridIntersection(Model(), p, cross, {}, 1e9, 0, false)) << r.what;
+            EXPECT_DOUBLE_EQ(cross.X, 180000) << r.what;
+            EXPECT_DOUBLE_EQ(cross.Y, 0) << r.what;
+        }
+    }
+    const BuildingModel other;
+    const TGridCrossingsHeld hold(other);
+    f.M->AxisPosX[2].Coord = 182500;
+    TPoint2D cross{-1, -1};
+    ASSERT_TRUE(NearestGridIntersection(Model(), p, cross, {}, 1e9, 0, false));
+    EXPECT_DOUBLE_EQ(cross.X, 182500);
+}
+
 // Every pair of lines in order, a crossing taking the best's place when
 // nearer by more than the tolerance: what the nearest crossing must answer.
 bool EveryPairInOrder(const TPoint2D& P, Double Dist, TPoint2D& Cross) {
@@ -125,13 +162,17 @@ TEST_F(GridCrossings, NearestCrossingIsTheFirstOfEveryPairInOrder) {
         TPoint2D want{-7, -7};
         const bool any = EveryPairInOrder(p, 1e9, want);
         const Double nearest = any ? Pt_Dist(p.X, p.Y, want.X, want.Y) : 0;
+        // Held, as a whole-house run asks: the lines gathered once for both limits.
+        const bool held = trial % 2 == 1;
+        std::optional<TGridCrossingsHeld> hold;
+        if (held) hold.emplace(Model());
         for (const Double dist : {1e9, nearest + pick({0, 5e-5, 2e-4, 0.5, 2})}) {
             TPoint2D expected{-7, -7}, got{-7, -7};
             const bool e = EveryPairInOrder(p, dist, expected);
             const bool g = NearestGridIntersection(Model(), p, got, {}, dist, -1, false);
-            ASSERT_EQ(g, e) << "trial " << trial;
+            ASSERT_EQ(g, e) << "trial " << trial << " held " << held;
             // The same pair's crossing, bit for bit (or untouched).
-            ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "trial " << trial;
+            ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "trial " << trial << " held " << held;
             found += g;
         }
         withCrossings += any;
