@@ -9,6 +9,7 @@
 #include "platform/streams.h"
 #include "platform/sysutils.h"
 #include "report/filler/rows/member_sorts.h"
+#include "report/filler/rows/row_helpers.h"
 #include "report/tables/axis_labels.h"
 #include "report/tables/line_rows.h"
 #include "report/composition/report_tags.h"
@@ -153,6 +154,7 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
     const TJoistRoomsHeld joists;
     const TWallLinesHeld wallLines;
     const TAxisLabelsHeld axisLabels;
+    const TAssumedLoadsHeld assumedLoads;
     // Reports kept from an earlier build show this building's figures too.
     Window.Building = &Building;
     Window.Results = &Results;

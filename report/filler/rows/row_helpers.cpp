@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/text/numeric_helpers.h"
@@ -47,7 +49,90 @@ bool Matches(const TStatement_Work_Katei& R, std::string_view Label, const TComp
     return Single && EqualEps(R.Value(1), 0, cEps) && EqualEps(R.Value(2), C.First, cEps);
 }
 
+// Text fields joined with their lengths, so that no two lists of texts meet.
+void AppendKeyText(std::string& Key, std::string_view Text) {
+    Key += std::to_string(Text.size());
+    Key += ':';
+    Key += Text;
+}
+
+// While held: the Katei2 rows that can head a composition by code, row count,
+// label, part and item (in row order), and the first Katei5 combination by
+// code, label and composition, each built for one state of its list.
+struct TAssumedLoadsMemo {
+    int Holds = 0;
+    const TList_Statement_Work_Katei* Dead = nullptr;
+    uint64_t DeadGeneration = 0;
+    std::unordered_map<std::string, std::vector<int>> Heads;
+    const TList_Statement_Work_Katei* Combinations = nullptr;
+    uint64_t CombinationsGeneration = 0;
+    std::unordered_map<std::string, int> FirstCombination;
+};
+
+TAssumedLoadsMemo& AssumedLoadsMemo() {
+    static TAssumedLoadsMemo memo;
+    return memo;
+}
+
+std::string HeadKey(uint8_t Code, int Rows, std::string_view Label, std::string_view Part, std::string_view Item) {
+    std::string key;
+    key += static_cast<char>(Code);
+    key += std::to_string(Rows);
+    key += ':';
+    AppendKeyText(key, Label);
+    AppendKeyText(key, Part);
+    AppendKeyText(key, Item);
+    return key;
+}
+
+std::string CombinationKey(uint8_t Code, std::string_view Label, int32_t Composition) {
+    std::string key;
+    key += static_cast<char>(Code);
+    key += std::to_string(Composition);
+    key += ':';
+    AppendKeyText(key, Label);
+    return key;
+}
+
+const std::vector<int>* HeadsOf(const TList_Statement_Work_Katei& Dead, const std::string& Key) {
+    TAssumedLoadsMemo& memo = AssumedLoadsMemo();
+    if (memo.Dead != &Dead || memo.DeadGeneration != Dead.Generation()) {
+        memo.Heads.clear();
+        for (int r = 0; r < Dead.Count(); ++r) {
+            const auto& h = *Dead.GetItem(r);
+            if (h.Flag(2) != 1) continue;
+            memo.Heads[HeadKey(h.Flag(1), h.Int(5), h.Text(1), h.Text(2), h.Text(3))].push_back(r);
+        }
+        memo.Dead = &Dead;
+        memo.DeadGeneration = Dead.Generation();
+    }
+    const auto it = memo.Heads.find(Key);
+    return it == memo.Heads.end() ? nullptr : &it->second;
+}
+
+int FirstCombinationOf(const TList_Statement_Work_Katei& List, const std::string& Key) {
+    TAssumedLoadsMemo& memo = AssumedLoadsMemo();
+    if (memo.Combinations != &List || memo.CombinationsGeneration != List.Generation()) {
+        memo.FirstCombination.clear();
+        for (int i = 0; i < List.Count(); ++i) {
+            const auto& k = *List.GetItem(i);
+            memo.FirstCombination.try_emplace(CombinationKey(k.Flag(1), k.Text(1), k.Int(2)), i);
+        }
+        memo.Combinations = &List;
+        memo.CombinationsGeneration = List.Generation();
+    }
+    const auto it = memo.FirstCombination.find(Key);
+    return it == memo.FirstCombination.end() ? -1 : it->second;
+}
+
 }  // namespace
+
+TAssumedLoadsHeld::TAssumedLoadsHeld() { ++AssumedLoadsMemo().Holds; }
+
+TAssumedLoadsHeld::~TAssumedLoadsHeld() {
+    TAssumedLoadsMemo& memo = AssumedLoadsMemo();
+    if (--memo.Holds == 0) memo = {};
+}
 
 void AssignText(std::string_view Value, std::string& Target) { Target = Value; }
 
@@ -111,23 +196,38 @@ int FindAssumedLoad(const TStatement_Work& Work, uint8_t Code, std::string_view 
 
     const int c = static_cast<int>(comps.size());
     const TList_Statement_Work_Katei& dead = Work.Katei2;
+    const bool held = AssumedLoadsMemo().Holds > 0;
     int found = -1;
-    for (int r = 0; r + c <= dead.Count() && found < 0; ++r) {
-        const auto& head = *dead.GetItem(r);
-        if (head.Flag(1) != Code || head.Flag(2) != 1 || head.Int(5) != c) continue;
+    auto tryAt = [&](int r) {
         bool all = true;
         for (int k = 0; k < c && all; ++k) all = Matches(*dead.GetItem(r + k), Label, comps[static_cast<size_t>(k)], c == 1);
         if (all) found = r;
+    };
+    if (held) {
+        // The head's own texts must match, so only the rows of its key can.
+        if (const std::vector<int>* heads = HeadsOf(dead, HeadKey(Code, c, Label, comps[0].Part, comps[0].Item)))
+            for (size_t h = 0; h < heads->size() && found < 0 && (*heads)[h] + c <= dead.Count(); ++h) tryAt((*heads)[h]);
+    } else {
+        for (int r = 0; r + c <= dead.Count() && found < 0; ++r) {
+            const auto& head = *dead.GetItem(r);
+            if (head.Flag(1) != Code || head.Flag(2) != 1 || head.Int(5) != c) continue;
+            tryAt(r);
+        }
     }
     if (found < 0) return -1;
     const int32_t composition = dead.GetItem(found)->Int(1);
-    for (int i = 0; i < Work.Katei5.Count(); ++i) {
-        const auto& k = *Work.Katei5.GetItem(i);
-        if (k.Flag(1) == Code && k.Text(1) == Label && k.Int(2) == composition) {
-            NumberText = IntToStr(k.Int(1));
-            UnitLoad = k.Value(5);
-            break;
+    int combination = -1;
+    if (held) {
+        combination = FirstCombinationOf(Work.Katei5, CombinationKey(Code, Label, composition));
+    } else {
+        for (int i = 0; i < Work.Katei5.Count() && combination < 0; ++i) {
+            const auto& k = *Work.Katei5.GetItem(i);
+            if (k.Flag(1) == Code && k.Text(1) == Label && k.Int(2) == composition) combination = i;
         }
+    }
+    if (combination >= 0) {
+        NumberText = IntToStr(Work.Katei5.GetItem(combination)->Int(1));
+        UnitLoad = Work.Katei5.GetItem(combination)->Value(5);
     }
     return found;
 }
