@@ -196,9 +196,11 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
             Window.PagePixelWidth = static_cast<int32_t>(100 * w);
             Window.PagePixelHeight = static_cast<int32_t>(100 * h);
             Window.PageView = {0, 0, w / 10, h / 10};
+            DropPendingPages(Window);
             try {
                 Window.Kijun.Paper.PageCount = RunReportTemplate(Building, Results, Window, TemplateFlag);
             } catch (const EAbort&) {
+                DropPendingPages(Window);
                 // A report stopped half way is not kept as if whole: its
                 // pages go (the check list stays), the next opening composes it.
                 Window.PageView = savedView;
