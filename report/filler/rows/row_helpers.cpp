@@ -49,24 +49,18 @@ bool Matches(const TStatement_Work_Katei& R, std::string_view Label, const TComp
     return Single && EqualEps(R.Value(1), 0, cEps) && EqualEps(R.Value(2), C.First, cEps);
 }
 
-// Text fields joined with their lengths, so that no two lists of texts meet.
-void AppendKeyText(std::string& Key, std::string_view Text) {
-    Key += std::to_string(Text.size());
-    Key += ':';
-    Key += Text;
-}
-
-// While held: the Katei2 rows that can head a composition by code, row count,
-// label, part and item (in row order), and the first Katei5 combination by
-// code, label and composition, each built for one state of its list.
+// While held: the Katei2 rows that can head a composition by a hash of code,
+// row count and item, and the Katei5 combinations by a hash of code and
+// composition, both in row order and each built for one
+// state of its list. A hash only narrows the rows down; each is checked.
 struct TAssumedLoadsMemo {
     int Holds = 0;
     const TList_Statement_Work_Katei* Dead = nullptr;
     uint64_t DeadGeneration = 0;
-    std::unordered_map<std::string, std::vector<int>> Heads;
+    std::unordered_map<size_t, std::vector<int>> Heads;
     const TList_Statement_Work_Katei* Combinations = nullptr;
     uint64_t CombinationsGeneration = 0;
-    std::unordered_map<std::string, int> FirstCombination;
+    std::unordered_map<size_t, std::vector<int>> CombinationRows;
 };
 
 TAssumedLoadsMemo& AssumedLoadsMemo() {
@@ -74,34 +68,26 @@ TAssumedLoadsMemo& AssumedLoadsMemo() {
     return memo;
 }
 
-std::string HeadKey(uint8_t Code, int Rows, std::string_view Label, std::string_view Part, std::string_view Item) {
-    std::string key;
-    key += static_cast<char>(Code);
-    key += std::to_string(Rows);
-    key += ':';
-    AppendKeyText(key, Label);
-    AppendKeyText(key, Part);
-    AppendKeyText(key, Item);
-    return key;
+size_t Mix(size_t Seed, size_t Value) { return Seed ^ (Value + 0x9e3779b97f4a7c15ULL + (Seed << 6) + (Seed >> 2)); }
+
+// The label and part name are mostly the code's own: only the item name is
+// worth hashing.
+size_t HeadKey(uint8_t Code, int Rows, std::string_view Item) {
+    return Mix(Mix(Code, static_cast<size_t>(Rows)), std::hash<std::string_view>()(Item));
 }
 
-std::string CombinationKey(uint8_t Code, std::string_view Label, int32_t Composition) {
-    std::string key;
-    key += static_cast<char>(Code);
-    key += std::to_string(Composition);
-    key += ':';
-    AppendKeyText(key, Label);
-    return key;
+size_t CombinationKey(uint8_t Code, int32_t Composition) {
+    return Mix(Code, static_cast<size_t>(static_cast<uint32_t>(Composition)));
 }
 
-const std::vector<int>* HeadsOf(const TList_Statement_Work_Katei& Dead, const std::string& Key) {
+const std::vector<int>* HeadsOf(const TList_Statement_Work_Katei& Dead, size_t Key) {
     TAssumedLoadsMemo& memo = AssumedLoadsMemo();
     if (memo.Dead != &Dead || memo.DeadGeneration != Dead.Generation()) {
         memo.Heads.clear();
         for (int r = 0; r < Dead.Count(); ++r) {
             const auto& h = *Dead.GetItem(r);
             if (h.Flag(2) != 1) continue;
-            memo.Heads[HeadKey(h.Flag(1), h.Int(5), h.Text(1), h.Text(2), h.Text(3))].push_back(r);
+            memo.Heads[HeadKey(h.Flag(1), h.Int(5), h.Text(3))].push_back(r);
         }
         memo.Dead = &Dead;
         memo.DeadGeneration = Dead.Generation();
@@ -110,19 +96,19 @@ const std::vector<int>* HeadsOf(const TList_Statement_Work_Katei& Dead, const st
     return it == memo.Heads.end() ? nullptr : &it->second;
 }
 
-int FirstCombinationOf(const TList_Statement_Work_Katei& List, const std::string& Key) {
+const std::vector<int>* CombinationsOf(const TList_Statement_Work_Katei& List, size_t Key) {
     TAssumedLoadsMemo& memo = AssumedLoadsMemo();
     if (memo.Combinations != &List || memo.CombinationsGeneration != List.Generation()) {
-        memo.FirstCombination.clear();
+        memo.CombinationRows.clear();
         for (int i = 0; i < List.Count(); ++i) {
             const auto& k = *List.GetItem(i);
-            memo.FirstCombination.try_emplace(CombinationKey(k.Flag(1), k.Text(1), k.Int(2)), i);
+            memo.CombinationRows[CombinationKey(k.Flag(1), k.Int(2))].push_back(i);
         }
         memo.Combinations = &List;
         memo.CombinationsGeneration = List.Generation();
     }
-    const auto it = memo.FirstCombination.find(Key);
-    return it == memo.FirstCombination.end() ? -1 : it->second;
+    const auto it = memo.CombinationRows.find(Key);
+    return it == memo.CombinationRows.end() ? nullptr : &it->second;
 }
 
 }  // namespace
@@ -205,8 +191,11 @@ int FindAssumedLoad(const TStatement_Work& Work, uint8_t Code, std::string_view 
     };
     if (held) {
         // The head's own texts must match, so only the rows of its key can.
-        if (const std::vector<int>* heads = HeadsOf(dead, HeadKey(Code, c, Label, comps[0].Part, comps[0].Item)))
-            for (size_t h = 0; h < heads->size() && found < 0 && (*heads)[h] + c <= dead.Count(); ++h) tryAt((*heads)[h]);
+        if (const std::vector<int>* heads = HeadsOf(dead, HeadKey(Code, c, comps[0].Item)))
+            for (size_t h = 0; h < heads->size() && found < 0 && (*heads)[h] + c <= dead.Count(); ++h) {
+                const auto& head = *dead.GetItem((*heads)[h]);
+                if (head.Flag(1) == Code && head.Int(5) == c) tryAt((*heads)[h]);
+            }
     } else {
         for (int r = 0; r + c <= dead.Count() && found < 0; ++r) {
             const auto& head = *dead.GetItem(r);
@@ -217,13 +206,17 @@ int FindAssumedLoad(const TStatement_Work& Work, uint8_t Code, std::string_view 
     if (found < 0) return -1;
     const int32_t composition = dead.GetItem(found)->Int(1);
     int combination = -1;
+    auto isCombination = [&](int i) {
+        const auto& k = *Work.Katei5.GetItem(i);
+        return k.Flag(1) == Code && k.Text(1) == Label && k.Int(2) == composition;
+    };
     if (held) {
-        combination = FirstCombinationOf(Work.Katei5, CombinationKey(Code, Label, composition));
+        if (const std::vector<int>* rows = CombinationsOf(Work.Katei5, CombinationKey(Code, composition)))
+            for (size_t i = 0; i < rows->size() && combination < 0; ++i)
+                if (isCombination((*rows)[i])) combination = (*rows)[i];
     } else {
-        for (int i = 0; i < Work.Katei5.Count() && combination < 0; ++i) {
-            const auto& k = *Work.Katei5.GetItem(i);
-            if (k.Flag(1) == Code && k.Text(1) == Label && k.Int(2) == composition) combination = i;
-        }
+        for (int i = 0; i < Work.Katei5.Count() && combination < 0; ++i)
+            if (isCombination(i)) combination = i;
     }
     if (combination >= 0) {
         NumberText = IntToStr(Work.Katei5.GetItem(combination)->Int(1));
