@@ -9,7 +9,10 @@
 #include "geometry/text_stream_helpers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "platform/files.h"
+#include "platform/streams.h"
 #include "platform/sysutils.h"
+#include "report/pages/report_stream.h"
 #include "platform/text_field.h"
 
 namespace {
@@ -55,13 +58,61 @@ bool HoldsTotalTag(const TStatement_Page& Page) {
     return false;
 }
 
+// Beside the pages while they are composed; gone once they are finished.
+constexpr const char* cPendingPagesFile = "pending-pages.tmp";
+
+void PendPage(TReportWindowState& State, int32_t PageNo) {
+    if (!State.PendingPagesFile) {
+        EnsureReportFolder(State.TotalTagFolder);
+        State.PendingPagesFile =
+            std::make_unique<TFileStream>(ReportFilePath(State.TotalTagFolder, cPendingPagesFile), fmCreate);
+    }
+    TFileStream& f = *State.PendingPagesFile;
+    const std::string bytes = State.Page.SaveToBytes();
+    const Int64 at = f.Seek(0, soEnd);
+    f.WriteBytes(bytes);
+    State.PendingPages[PageNo] = {at, bytes.size()};
+}
+
+std::string PendingBytes(TReportWindowState& State, const std::pair<Int64, size_t>& Where) {
+    TFileStream& f = *State.PendingPagesFile;
+    f.Seek(Where.first, soBeginning);
+    return f.ReadBytes(Where.second);
+}
+
+void ClosePendingPages(TReportWindowState& State) {
+    State.PendingPages.clear();
+    if (!State.PendingPagesFile) return;
+    const std::string path = State.PendingPagesFile->FileName();
+    State.PendingPagesFile.reset();
+    DeleteFile(path);
+}
+
+// The pages still pending go to their page files as they were composed.
+void WritePendingPages(TReportWindowState& State) {
+    for (const auto& [page, where] : State.PendingPages)
+        SavePageBytes(PendingBytes(State, where), State.TotalTagFolder, page);
+    ClosePendingPages(State);
+}
+
 // Saves the page in memory as page PageNo, noting whether the page count
-// must still go into it.
+// must still go into it; such a page waits for the count while its saves
+// all go to one folder.
 void SaveComposedPage(TReportWindowState& State, const std::string& Folder, int32_t PageNo) {
+    if (State.TotalTagPages.empty() && !State.TotalTagFolders) {
+        State.TotalTagFolder = Folder;
+    } else if (Folder != State.TotalTagFolder && !State.TotalTagFolders) {
+        WritePendingPages(State);
+        State.TotalTagFolders = true;
+    }
+    const bool tagged = HoldsTotalTag(State.Page);
+    if (tagged) State.TotalTagPages.push_back(PageNo);
+    if (tagged && !State.TotalTagFolders && !Folder.empty()) {
+        PendPage(State, PageNo);
+        return;
+    }
+    if (!State.TotalTagFolders) State.PendingPages.erase(PageNo);
     SavePageFile(State.Page, Folder, PageNo);
-    if (State.TotalTagPages.empty() && !State.TotalTagFolders) State.TotalTagFolder = Folder;
-    else if (Folder != State.TotalTagFolder) State.TotalTagFolders = true;
-    if (HoldsTotalTag(State.Page)) State.TotalTagPages.push_back(PageNo);
 }
 
 bool FirstStoreyRC(const TReportWindowState& State) {
@@ -133,6 +184,7 @@ void FinishPages(TReportWindowState& State) {
     // to another folder are not known here, so every page is looked at then.
     std::vector<int32_t> pages;
     if (State.TotalTagFolders || State.TotalTagFolder != folder) {
+        WritePendingPages(State);
         for (int32_t i = 1; i <= n; ++i) pages.push_back(i);
     } else {
         pages.swap(State.TotalTagPages);
@@ -144,10 +196,22 @@ void FinishPages(TReportWindowState& State) {
     State.TotalTagFolders = false;
     for (int32_t i : pages) {
         if (i < 1 || i > n) continue;
-        LoadPageFile(State.Page, folder, i);
+        if (const auto it = State.PendingPages.find(i); it != State.PendingPages.end()) {
+            State.Page.LoadFromBytes(PendingBytes(State, it->second));
+            State.PendingPages.erase(it);
+        } else if (!LoadPageFile(State.Page, folder, i)) {
+            continue;  // not a page of this folder: never another page's copy
+        }
         for (int t = 0; t < State.Page.Texts.Count(); ++t) ReplaceTotalPageTags(State, State.Page.Texts.GetItem(t)->Text);
         SavePageFile(State.Page, folder, i);
     }
+    WritePendingPages(State);
+}
+
+void DropPendingPages(TReportWindowState& State) {
+    ClosePendingPages(State);
+    State.TotalTagPages.clear();
+    State.TotalTagFolders = false;
 }
 
 void ReplacePageTags(const TReportWindowState& State, std::string& Text, int32_t PageNo) {

@@ -23,6 +23,9 @@ void NewPage(TReportWindowState& State, int32_t& PageNo);
 // Saves the last page (the page count of the standard) and replaces the
 // total-page tags on every page.
 void FinishPages(TReportWindowState& State);
+// Forgets the pages of a composition stopped half way that wait for the page
+// count, and their work file, before the next one starts.
+void DropPendingPages(TReportWindowState& State);
 
 void ReplacePageTags(const TReportWindowState& State, std::string& Text, int32_t PageNo);
 void ReplaceTotalPageTags(const TReportWindowState& State, std::string& Text);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "core/settings/project_settings.h"
 #include "platform/canvas.h"
 #include "platform/progress.h"
+#include "platform/streams.h"
 #include "platform/string_list.h"
 #include "report/pages/page_standard.h"
 #include "report/pages/report_page.h"
@@ -87,6 +89,11 @@ public:
     std::vector<int32_t> TotalTagPages;
     std::string TotalTagFolder;
     bool TotalTagFolders = false;  // saves went to more than one folder
+    // Of those pages, the ones not yet in their page files: their bytes
+    // (offset, size) in one work file of TotalTagFolder, so that each page
+    // file is written once, when the count is known.
+    std::unique_ptr<TFileStream> PendingPagesFile;
+    std::map<int32_t, std::pair<Int64, size_t>> PendingPages;
 
     uint8_t Printing = 0;
     TStringList PatternNames;         // 30 drawing patterns, object = index

@@ -349,11 +349,16 @@ bool LoadPageFile(TStatement_Page& Page, std::string_view ReportFolder, int32_t 
 
 void SavePageFile(const TStatement_Page& Page, std::string_view ReportFolder, int32_t PageNo) {
     if (ReportFolder.empty()) return;
+    SavePageBytes(Page.SaveToBytes(), ReportFolder, PageNo);
+}
+
+void SavePageBytes(std::string_view Bytes, std::string_view ReportFolder, int32_t PageNo) {
+    if (ReportFolder.empty()) return;
     EnsureReportFolder(ReportFolder);
     // A work file, rebuilt on every run of the report: written in place and
     // never flushed to the disk (a report of thousands of pages would wait
     // on the disk at every page). The finished PDF and the archive keep
     // their safe writes.
     TFileStream f(ReportFilePath(ReportFolder, PageFileName(PageNo)), fmCreate);
-    f.WriteBytes(Page.SaveToBytes());
+    f.WriteBytes(Bytes);
 }

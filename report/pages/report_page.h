@@ -179,3 +179,5 @@ struct TPageButtons {
 bool LoadPageFile(TStatement_Page& Page, std::string_view ReportFolder, int32_t PageNo,
                   TPageButtons* Buttons = nullptr);
 void SavePageFile(const TStatement_Page& Page, std::string_view ReportFolder, int32_t PageNo);
+// Page file PageNo holding Bytes, a page's SaveToBytes.
+void SavePageBytes(std::string_view Bytes, std::string_view ReportFolder, int32_t PageNo);

@@ -1,5 +1,7 @@
 #include "report/tables/plain_rows.h"
 
+#include <atomic>
+
 #include "core/text/text_helpers.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -44,6 +46,32 @@ void TList_Statement_Work_Katei::Assign(const TList_Statement_Work_Katei& Other)
         r->Assign(*Other.GetItem(i));
         Append(std::move(r));
     }
+}
+
+uint64_t TList_Statement_Work_Katei::NextGeneration() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+void TList_Statement_Work_Katei::Notify(TStatement_Work_Katei* Item, TListNotification Action) {
+    fGeneration = NextGeneration();
+    TReportRowList<TStatement_Work_Katei>::Notify(Item, Action);
+}
+
+void TList_Statement_Work_Katei::Exchange(int I, int J) {
+    TReportRowList<TStatement_Work_Katei>::Exchange(I, J);
+    fGeneration = NextGeneration();
+}
+
+void TList_Statement_Work_Katei::Move(int From, int To) {
+    TReportRowList<TStatement_Work_Katei>::Move(From, To);
+    fGeneration = NextGeneration();
+}
+
+void TList_Statement_Work_Katei::Sort(
+    const std::function<int(const TStatement_Work_Katei&, const TStatement_Work_Katei&)>& Compare) {
+    TReportRowList<TStatement_Work_Katei>::Sort(Compare);
+    fGeneration = NextGeneration();
 }
 
 int TList_Statement_Work_Keisan::AddRow(const std::string& Text1, uint8_t Flag1, uint8_t Flag2, int32_t Int1,

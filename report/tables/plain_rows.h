@@ -6,6 +6,7 @@
 // numbered field means is the filling table kind's.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "geometry/number_lists.h"
@@ -58,6 +59,21 @@ public:
                int32_t Int5, const TRowValues<7>& Values);
     // This list becomes a row-by-row copy of Other.
     void Assign(const TList_Statement_Work_Katei& Other);
+
+    // A number no other list or earlier state of this one has had; every
+    // change of the list's rows or their order takes a new one, so an index
+    // of the rows can tell it is out of date.
+    uint64_t Generation() const { return fGeneration; }
+    void Exchange(int I, int J);
+    void Move(int From, int To);
+    void Sort(const std::function<int(const TStatement_Work_Katei&, const TStatement_Work_Katei&)>& Compare);
+
+protected:
+    void Notify(TStatement_Work_Katei* Item, TListNotification Action) override;
+
+private:
+    static uint64_t NextGeneration();
+    uint64_t fGeneration = NextGeneration();
 };
 
 // Calculation row.

@@ -9,6 +9,7 @@
 #include "platform/streams.h"
 #include "platform/sysutils.h"
 #include "report/filler/rows/member_sorts.h"
+#include "report/filler/rows/row_helpers.h"
 #include "report/tables/axis_labels.h"
 #include "report/tables/line_rows.h"
 #include "report/composition/report_tags.h"
@@ -153,6 +154,7 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
     const TJoistRoomsHeld joists;
     const TWallLinesHeld wallLines;
     const TAxisLabelsHeld axisLabels;
+    const TAssumedLoadsHeld assumedLoads;
     // Reports kept from an earlier build show this building's figures too.
     Window.Building = &Building;
     Window.Results = &Results;
@@ -194,9 +196,11 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
             Window.PagePixelWidth = static_cast<int32_t>(100 * w);
             Window.PagePixelHeight = static_cast<int32_t>(100 * h);
             Window.PageView = {0, 0, w / 10, h / 10};
+            DropPendingPages(Window);
             try {
                 Window.Kijun.Paper.PageCount = RunReportTemplate(Building, Results, Window, TemplateFlag);
             } catch (const EAbort&) {
+                DropPendingPages(Window);
                 // A report stopped half way is not kept as if whole: its
                 // pages go (the check list stays), the next opening composes it.
                 Window.PageView = savedView;

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
@@ -293,4 +298,54 @@ TEST(ReportWindowState, ProgressStepsAndCanvases) {
     EXPECT_EQ(s.GetPageCanvas(), nullptr);
     EXPECT_EQ(s.CurrentPage[0], 1);
     EXPECT_EQ(s.Mode, 1);
+}
+
+namespace {
+
+std::vector<std::string> FilesIn(const std::string& Folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(Folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// The pages waiting for the total leave nothing else in the folder: a whole
+// run leaves its page files, a run stopped half way none of its waiting
+// pages, and a run that moves to another folder keeps the pages of the
+// first one.
+TEST(ReportPages, PagesWaitingForTheTotalLeaveOnlyPageFiles) {
+    TReportTestFolder dir;
+    TReportWindowState s;
+    A4Standard(s, dir.File("rep"));
+    s.Kijun.Headers.Add(7, 0, "$ページ番号$／$総ページ数$");
+    int32_t page = 0;
+    for (int n = 1; n <= 3; ++n) NewPage(s, page);
+    s.Kijun.Paper.PageCount = page;
+    FinishPages(s);
+    EXPECT_EQ(FilesIn(dir.File("rep")), (std::vector<std::string>{"1.dat", "2.dat", "3.dat"}));
+    TStatement_Page p;
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(LoadPageFile(p, dir.File("rep"), n));
+        EXPECT_EQ(p.Texts.GetItem(0)->Text, std::to_string(n) + "／3");
+    }
+
+    A4Standard(s, dir.File("stopped"));
+    page = 0;
+    for (int n = 1; n <= 3; ++n) NewPage(s, page);
+    DropPendingPages(s);
+    EXPECT_TRUE(!std::filesystem::exists(dir.File("stopped")) || FilesIn(dir.File("stopped")).empty());
+
+    A4Standard(s, dir.File("a"));
+    page = 0;
+    for (int n = 1; n <= 3; ++n) NewPage(s, page);  // pages 1 and 2 saved to a
+    s.Kijun.Paper.ReportFolder = dir.File("b");
+    for (int n = 1; n <= 2; ++n) NewPage(s, page);  // pages 3 and 4 to b
+    s.Kijun.Paper.PageCount = page;
+    FinishPages(s);
+    EXPECT_EQ(FilesIn(dir.File("a")), (std::vector<std::string>{"1.dat", "2.dat"}));
+    EXPECT_EQ(FilesIn(dir.File("b")), (std::vector<std::string>{"3.dat", "4.dat", "5.dat"}));
+    ASSERT_TRUE(LoadPageFile(p, dir.File("b"), 5));
+    EXPECT_EQ(p.Texts.GetItem(0)->Text, "5／5");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,63 @@ TEST(FindAssumedLoad, SinglePartsOpeningsAndUnknownCodes) {
     EXPECT_EQ(FindAssumedLoad(w, 0, "x", one, door, std::vector<double>{0}, std::vector<double>{20}, number, unit),
               -1);
     EXPECT_EQ(number, "");
+}
+
+// The lookups held over a composition answer as the plain reading of the
+// lists does, also when the lists change between two calls.
+TEST(FindAssumedLoad, HeldLookupsFollowTheListsAndKeepTheFirstMatch) {
+    const std::vector<std::string> parts = {"壁軸組", "仕上1", "仕上2"};
+    const std::vector<std::string> items = {"筋かい", "石膏ボード", ""};
+    const std::vector<double> firsts = {150, 100, 0}, seconds = {0, 0, 0};
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "not held");
+        std::optional<TAssumedLoadsHeld> hold;
+        if (held) hold.emplace();
+        TStatement_Work w;
+        std::string number;
+        double unit = 0;
+        auto find = [&] { return FindAssumedLoad(w, 12, "壁", parts, items, firsts, seconds, number, unit); };
+        auto wall = [](TList_Statement_Work_Katei& L, int32_t No, double Frame) {
+            AddComposition(L, 12, No, "壁",
+                           {{"壁軸組", "筋かい", Frame, 0}, {"仕上1", "石膏ボード", 100, 0}, {"合計", "", 0, Frame + 100}});
+        };
+        // Off by 1e-3: not this composition.
+        wall(w.Katei2, 2, 150.001);
+        EXPECT_EQ(find(), -1);
+        EXPECT_EQ(number, "");
+
+        // Appended after a call: found, then its combination once that is.
+        wall(w.Katei2, 3, 150.00005);
+        wall(w.Katei2, 5, 150);
+        EXPECT_EQ(find(), 3);  // within 1e-4, and the first of the two
+        EXPECT_EQ(number, "");
+        w.Katei5.AddRow(0, {41, 5}, {"壁"}, {12, 1, 0}, 1, {0, 0, 0, 0, 1.5});
+        EXPECT_EQ(find(), 3);
+        EXPECT_EQ(number, "");  // combination 41 is of composition 5
+        w.Katei5.AddRow(0, {42, 3}, {"壁"}, {12, 1, 0}, 1, {0, 0, 0, 0, 2.5});
+        w.Katei5.AddRow(0, {43, 3}, {"壁"}, {12, 1, 0}, 1, {0, 0, 0, 0, 3.5});
+        EXPECT_EQ(find(), 3);
+        EXPECT_EQ(number, "42");
+        EXPECT_EQ(unit, 2.5);
+
+        // Replaced by a copy of another list, then emptied.
+        TList_Statement_Work_Katei other;
+        wall(other, 5, 150);
+        w.Katei2.Assign(other);
+        EXPECT_EQ(find(), 0);
+        EXPECT_EQ(number, "41");
+        EXPECT_EQ(unit, 1.5);
+        w.Katei5.Clear();
+        EXPECT_EQ(find(), 0);
+        EXPECT_EQ(number, "");
+        w.Katei2.Clear();
+        EXPECT_EQ(find(), -1);
+
+        // A composition of another row count with the same head is skipped.
+        AddComposition(w.Katei2, 12, 6, "壁", {{"壁軸組", "筋かい", 150, 0}, {"仕上1", "石膏ボード", 100, 0}});
+        wall(w.Katei2, 7, 150);
+        EXPECT_EQ(find(), 2);
+    }
 }
 
 TEST(LabelCategory, BracketsGiveTheCategory) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/text/numeric_helpers.h"
@@ -47,7 +49,76 @@ bool Matches(const TStatement_Work_Katei& R, std::string_view Label, const TComp
     return Single && EqualEps(R.Value(1), 0, cEps) && EqualEps(R.Value(2), C.First, cEps);
 }
 
+// While held: the Katei2 rows that can head a composition by a hash of code,
+// row count and item, and the Katei5 combinations by a hash of code and
+// composition, both in row order and each built for one
+// state of its list. A hash only narrows the rows down; each is checked.
+struct TAssumedLoadsMemo {
+    int Holds = 0;
+    const TList_Statement_Work_Katei* Dead = nullptr;
+    uint64_t DeadGeneration = 0;
+    std::unordered_map<size_t, std::vector<int>> Heads;
+    const TList_Statement_Work_Katei* Combinations = nullptr;
+    uint64_t CombinationsGeneration = 0;
+    std::unordered_map<size_t, std::vector<int>> CombinationRows;
+};
+
+TAssumedLoadsMemo& AssumedLoadsMemo() {
+    static TAssumedLoadsMemo memo;
+    return memo;
+}
+
+size_t Mix(size_t Seed, size_t Value) { return Seed ^ (Value + 0x9e3779b97f4a7c15ULL + (Seed << 6) + (Seed >> 2)); }
+
+// The label and part name are mostly the code's own: only the item name is
+// worth hashing.
+size_t HeadKey(uint8_t Code, int Rows, std::string_view Item) {
+    return Mix(Mix(Code, static_cast<size_t>(Rows)), std::hash<std::string_view>()(Item));
+}
+
+size_t CombinationKey(uint8_t Code, int32_t Composition) {
+    return Mix(Code, static_cast<size_t>(static_cast<uint32_t>(Composition)));
+}
+
+const std::vector<int>* HeadsOf(const TList_Statement_Work_Katei& Dead, size_t Key) {
+    TAssumedLoadsMemo& memo = AssumedLoadsMemo();
+    if (memo.Dead != &Dead || memo.DeadGeneration != Dead.Generation()) {
+        memo.Heads.clear();
+        for (int r = 0; r < Dead.Count(); ++r) {
+            const auto& h = *Dead.GetItem(r);
+            if (h.Flag(2) != 1) continue;
+            memo.Heads[HeadKey(h.Flag(1), h.Int(5), h.Text(3))].push_back(r);
+        }
+        memo.Dead = &Dead;
+        memo.DeadGeneration = Dead.Generation();
+    }
+    const auto it = memo.Heads.find(Key);
+    return it == memo.Heads.end() ? nullptr : &it->second;
+}
+
+const std::vector<int>* CombinationsOf(const TList_Statement_Work_Katei& List, size_t Key) {
+    TAssumedLoadsMemo& memo = AssumedLoadsMemo();
+    if (memo.Combinations != &List || memo.CombinationsGeneration != List.Generation()) {
+        memo.CombinationRows.clear();
+        for (int i = 0; i < List.Count(); ++i) {
+            const auto& k = *List.GetItem(i);
+            memo.CombinationRows[CombinationKey(k.Flag(1), k.Int(2))].push_back(i);
+        }
+        memo.Combinations = &List;
+        memo.CombinationsGeneration = List.Generation();
+    }
+    const auto it = memo.CombinationRows.find(Key);
+    return it == memo.CombinationRows.end() ? nullptr : &it->second;
+}
+
 }  // namespace
+
+TAssumedLoadsHeld::TAssumedLoadsHeld() { ++AssumedLoadsMemo().Holds; }
+
+TAssumedLoadsHeld::~TAssumedLoadsHeld() {
+    TAssumedLoadsMemo& memo = AssumedLoadsMemo();
+    if (--memo.Holds == 0) memo = {};
+}
 
 void AssignText(std::string_view Value, std::string& Target) { Target = Value; }
 
@@ -111,23 +182,45 @@ int FindAssumedLoad(const TStatement_Work& Work, uint8_t Code, std::string_view 
 
     const int c = static_cast<int>(comps.size());
     const TList_Statement_Work_Katei& dead = Work.Katei2;
+    const bool held = AssumedLoadsMemo().Holds > 0;
     int found = -1;
-    for (int r = 0; r + c <= dead.Count() && found < 0; ++r) {
-        const auto& head = *dead.GetItem(r);
-        if (head.Flag(1) != Code || head.Flag(2) != 1 || head.Int(5) != c) continue;
+    auto tryAt = [&](int r) {
         bool all = true;
         for (int k = 0; k < c && all; ++k) all = Matches(*dead.GetItem(r + k), Label, comps[static_cast<size_t>(k)], c == 1);
         if (all) found = r;
+    };
+    if (held) {
+        // The head's own texts must match, so only the rows of its key can.
+        if (const std::vector<int>* heads = HeadsOf(dead, HeadKey(Code, c, comps[0].Item)))
+            for (size_t h = 0; h < heads->size() && found < 0 && (*heads)[h] + c <= dead.Count(); ++h) {
+                const auto& head = *dead.GetItem((*heads)[h]);
+                if (head.Flag(1) == Code && head.Int(5) == c) tryAt((*heads)[h]);
+            }
+    } else {
+        for (int r = 0; r + c <= dead.Count() && found < 0; ++r) {
+            const auto& head = *dead.GetItem(r);
+            if (head.Flag(1) != Code || head.Flag(2) != 1 || head.Int(5) != c) continue;
+            tryAt(r);
+        }
     }
     if (found < 0) return -1;
     const int32_t composition = dead.GetItem(found)->Int(1);
-    for (int i = 0; i < Work.Katei5.Count(); ++i) {
+    int combination = -1;
+    auto isCombination = [&](int i) {
         const auto& k = *Work.Katei5.GetItem(i);
-        if (k.Flag(1) == Code && k.Text(1) == Label && k.Int(2) == composition) {
-            NumberText = IntToStr(k.Int(1));
-            UnitLoad = k.Value(5);
-            break;
-        }
+        return k.Flag(1) == Code && k.Text(1) == Label && k.Int(2) == composition;
+    };
+    if (held) {
+        if (const std::vector<int>* rows = CombinationsOf(Work.Katei5, CombinationKey(Code, composition)))
+            for (size_t i = 0; i < rows->size() && combination < 0; ++i)
+                if (isCombination((*rows)[i])) combination = (*rows)[i];
+    } else {
+        for (int i = 0; i < Work.Katei5.Count() && combination < 0; ++i)
+            if (isCombination(i)) combination = i;
+    }
+    if (combination >= 0) {
+        NumberText = IntToStr(Work.Katei5.GetItem(combination)->Int(1));
+        UnitLoad = Work.Katei5.GetItem(combination)->Value(5);
     }
     return found;
 }

@@ -31,6 +31,17 @@ struct THari1Gen {
 
 void AssignText(std::string_view Value, std::string& Target);
 
+// While one is held, FindAssumedLoad looks the compositions and their
+// combinations up by their texts instead of reading Katei2 and Katei5 from
+// the start; a change of either list is seen by the next call.
+class TAssumedLoadsHeld {
+public:
+    TAssumedLoadsHeld();
+    ~TAssumedLoadsHeld();
+    TAssumedLoadsHeld(const TAssumedLoadsHeld&) = delete;
+    TAssumedLoadsHeld& operator=(const TAssumedLoadsHeld&) = delete;
+};
+
 // Index of the composition in Katei2 made of the parts whose item name is
 // set (codes 1, 2 add a total and the slope-corrected total, 12 a total),
 // or -1. NumberText and UnitLoad come from its Katei5 combination ("-"
