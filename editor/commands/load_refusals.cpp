@@ -25,16 +25,6 @@
 
 namespace {
 
-// The commands whose run reads the machine settings (the project's machine
-// environment file, 標準.ini, and the maker's NCMaker.ini): the NC data and
-// its one-member check, the tally's machining lengths, the error searches
-// and the joints placed by the automatic runs (their tables, the housing
-// conflicts after them, the column joints re-checked). The calculation
-// asks for itself, since only its allowable-stress route reads them.
-constexpr TOpeType kMachineSettingsReaders[] = {
-    cOpNCOut,       cOpNCCheckOne,    cOpSyukei,      cOpSyukei_Jiku,  cOpSyukei_Hagara,
-    cOpSyukei_Gohan, cOpZumen_AllErr, cOpErrorCheck, cOpKako_AutoAll, cOpKako_AutoN,
-};
 
 // The file of each column and its name in messages; the settings files
 // that 保存 does not write are named as the open names them.
@@ -162,10 +152,11 @@ std::string LoadRefusalOf(TOpeType Op) {
     return text;
 }
 
-bool ReadsMachineSettings(TOpeType Op) {
-    return std::find(std::begin(kMachineSettingsReaders), std::end(kMachineSettingsReaders), Op) !=
-           std::end(kMachineSettingsReaders);
-}
+// Marked by the NC data and its one-member check, the tally (its machining
+// lengths), the error searches and the automatic joint runs (their tables,
+// the housing conflicts after them, the column joints re-checked). The
+// calculation asks for itself: only its allowable-stress route reads them.
+bool ReadsMachineSettings(TOpeType Op) { return OperationDescriptor(Op).Reads.MachineSettings; }
 
 std::string MachineSettingsRefusalOf(TOpeType Op) {
     if (gDataDir.empty() || !ReadsMachineSettings(Op)) return "";

@@ -88,10 +88,13 @@ struct TDirectButton {
 // refuses to run when the load lost it), '.' where it does not; blanks line
 // the columns up. Caption names the command in the refusal where neither its
 // menu caption nor its title does. A command without marks counts as
-// reading every file.
+// reading every file. A last mark 'm' after the columns: it also reads the
+// machine settings (標準.ini, NCMaker.ini), and refuses while they hold a
+// value no field of theirs holds.
 struct TProjectReads {
     uint16_t Bits = 0;
     bool Declared = false;
+    bool MachineSettings = false;
     const char* Caption = nullptr;
 
     constexpr TProjectReads() = default;
@@ -99,7 +102,12 @@ struct TProjectReads {
         int n = 0;
         for (const char* c = Marks; *c != '\0'; ++c) {
             if (*c == ' ') continue;
-            if (*c != 'x' && *c != '.') throw "a mark is x or .";
+            if (*c == 'm' && n == cProjectPartCount && !MachineSettings) {
+                MachineSettings = true;
+                continue;
+            }
+            if (*c != 'x' && *c != '.') throw "a mark is x or ., and m only after the columns";
+            if (MachineSettings) throw "m is the last mark";
             if (*c == 'x') Bits = static_cast<uint16_t>(Bits | (1u << n));
             ++n;
         }
