@@ -361,6 +361,24 @@ void ExpectRefusals(TPF900& Window, TUser& User, const std::vector<TMenuCommand>
     }
 }
 
+// Each value typed in turn into the file at Path (holding Shipped) refuses
+// every command as ExpectRefusals does, naming the file and the value, and
+// leaves the file as typed; the shipped file is put back after.
+void ExpectEachValueRefused(TPF900& Window, TUser& User, const std::vector<TMenuCommand>& Commands,
+                            const std::string& Said, const std::string& Path, const std::string& Shipped,
+                            const std::vector<TValue>& Values, const std::string& Folder) {
+    for (const TValue& v : Values) {
+        SCOPED_TRACE(v.Key);
+        std::string text = Shipped;
+        SetValue(text, v.Section, v.Key, v.Value);
+        SaveFileBytes(Path, text);
+        ExpectRefusals(Window, User, Commands, Said, {Path, std::string("[") + v.Section + "] " + v.Key + "=" + v.Value},
+                       Folder);
+        EXPECT_EQ(LoadFileBytes(Path), text);
+    }
+    SaveFileBytes(Path, Shipped);
+}
+
 // The machine settings file (標準.ini) edited by hand: every command whose
 // run reads it refuses at the menu, naming the file and each value, before
 // it numbers, places or writes anything; the file stays byte for byte.
@@ -379,7 +397,7 @@ TEST_F(SettingsValueFitCommands, EveryCommandReadingTheMachineSettingsRefusesAVa
         {"自動配置", {"仕口[全自動]"}, "仕口[全自動]"},
         {"自動配置", {"仕口[自動]"}, "仕口[自動]"},
     };
-    const TValue values[] = {
+    const std::vector<TValue> values = {
         {"ホゾ設定", "間柱横ｻｲｽﾞ", "1e400"},
         {"工具径", "隅半径", "1e2"},
         {"柱落とし大入れ", "残し幅", "21474837"},
@@ -392,16 +410,8 @@ TEST_F(SettingsValueFitCommands, EveryCommandReadingTheMachineSettingsRefusesAVa
     const std::string path = gIniMFile;
     ASSERT_TRUE(FileExists(path)) << path;
     const std::string shipped = LoadFileBytes(path);
-    for (const TValue& v : values) {
-        SCOPED_TRACE(v.Key);
-        std::string text = shipped;
-        SetValue(text, v.Section, v.Key, v.Value);
-        SaveFileBytes(path, text);
-        ExpectRefusals(window, user, commands, "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。",
-                       {path, std::string("[") + v.Section + "] " + v.Key + "=" + v.Value}, Folder());
-        EXPECT_EQ(LoadFileBytes(path), text);
-    }
-    SaveFileBytes(path, shipped);
+    ExpectEachValueRefused(window, user, commands, "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。",
+                           path, shipped, values, Folder());
     window.Core().SetModified(false);
     OpenProjectFolder("");
 }
@@ -472,7 +482,7 @@ TEST_F(SettingsValueFitCommands, TheTallyRefusesAnEnvironmentValueEditedSinceThe
         {"出力", {"集計(羽柄)"}, "集計(羽柄)"},
         {"出力", {"集計(合板)"}, "集計(合板)"},
     };
-    const TValue values[] = {
+    const std::vector<TValue> values = {
         {"加工", "鋸アサリ巾", "1e400"},
         {"集計", "クリア寸法", "1.5e3"},
         {"集計", "木取り短材寸法", "21474837"},
@@ -486,16 +496,8 @@ TEST_F(SettingsValueFitCommands, TheTallyRefusesAnEnvironmentValueEditedSinceThe
     Open(window, user);
     const std::string path = Folder() + "/環境.ini";
     const std::string shipped = LoadFileBytes(path);
-    for (const TValue& v : values) {
-        SCOPED_TRACE(v.Key);
-        std::string text = shipped;
-        SetValue(text, v.Section, v.Key, v.Value);
-        SaveFileBytes(path, text);
-        ExpectRefusals(window, user, commands, "は、環境設定のファイルに扱える範囲を超えた値があるため、実行できません。",
-                       {path, std::string("[") + v.Section + "] " + v.Key + "=" + v.Value}, Folder());
-        EXPECT_EQ(LoadFileBytes(path), text);
-    }
-    SaveFileBytes(path, shipped);
+    ExpectEachValueRefused(window, user, commands, "は、環境設定のファイルに扱える範囲を超えた値があるため、実行できません。",
+                           path, shipped, values, Folder());
     window.Core().SetModified(false);
     OpenProjectFolder("");
 }
