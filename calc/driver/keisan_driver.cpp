@@ -29,6 +29,8 @@
 #include "calc/wall_quantity/keisan_quarter_balance.h"
 #include "calc/wall_quantity/keisan_wall_quantity.h"
 #include "core/keisan/keisan_env.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "core/paths/open_project.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
@@ -635,6 +637,69 @@ std::string CalcSettingsProblem(uint8_t Kind, int32_t Storeys, const TDataWorkFi
     return {};
 }
 
+namespace {
+
+// A master the run's codes index, as its refusal names it.
+struct TCodeMaster {
+    const std::unique_ptr<TList_MastGeneral>* List;
+    const char* Name;
+    const char* Word;  // what the code chooses
+    const char* Loss;  // what the run would take without a row
+};
+const TCodeMaster cDeadLoads{&gMastEtcKajyu, "固定荷重マスター（MastEtcKajyu.CSV）", "荷重", "荷重が0になります"};
+const TCodeMaster cLiveLoads{&gMastYoutoKajyu, "積載荷重マスター（MastYoutoKajyu.CSV）", "荷重", "荷重が0になります"};
+const TCodeMaster cWallBoards{&gMastBaiWallMen, "壁面材倍率マスター（MastBaiWallMen.CSV）", "面材", "壁倍率が0になります"};
+const TCodeMaster cDiaphragms{&gMastBaiFlplKoumen, "床・屋根構面倍率マスター（MastBaiFlplKoumen.CSV）", "構面",
+                              "構面倍率が0になります"};
+
+// The page's name of a code ("外壁 壁軸組"), else its key.
+std::string PageCaption(Integer TDataWorkKouzou::*Field, const char* Key) {
+    for (const TCalcCodeCombo& c : CalcCodeCombos())
+        if (c.Field == Field) return c.Caption;
+    return Key;
+}
+
+// An element's code, or the page's when it has none (-1): a code that no
+// row of its master carries reads as no row, weighing or counting nothing,
+// so it is refused naming the element or the key, and where it is set.
+class TRunCodes {
+public:
+    explicit TRunCodes(const TDataWorkKouzou& K) : fK(K) {}
+    struct TElement {
+        std::string Where;   // "2階の外壁"
+        std::string Name;    // "壁[3]"
+        std::string Setter;  // the command that sets its own codes
+    };
+    std::string Check(const TElement& E, const char* What, Integer Own, Integer TDataWorkKouzou::*Default,
+                      const char* Key, const TCodeMaster& M) const {
+        const std::string tail = "のどの行にもないため計算できません（" + std::string(M.Loss) + "）。\n";
+        if (Own != -1) {
+            if (HasRow(M, Own)) return {};
+            return E.Where + "（" + E.Name + "）の" + What + "（番号" + std::to_string(Own) + "）は" + M.Name + tail +
+                   E.Setter + "で選び直してください。";
+        }
+        // None on the page either: a load is refused before this; a face or
+        // floor with no board at all reads as bare.
+        const Integer code = fK.*Default;
+        if (code == -1 || HasRow(M, code)) return {};
+        const std::string caption = PageCaption(Default, Key);
+        return E.Where + "の" + M.Word + "「" + caption + "」（DataWork.ini [構造計算] " + Key + "=" +
+               std::to_string(code) + "）は" + M.Name + tail + "建物情報の構造計算ページで「" + caption +
+               "」を選び直してください。";
+    }
+
+private:
+    // A master start-up has not read (a test of parts) is not checked: the
+    // program reads every master before any project opens.
+    static bool HasRow(const TCodeMaster& M, Integer Code) {
+        const TList_MastGeneral* l = M.List->get();
+        return !l || l->IndexOfCode(Code) >= 0;
+    }
+    const TDataWorkKouzou& fK;
+};
+
+}  // namespace
+
 std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const TDataWorkFile& Work) {
     // The heights the run reads, as 建物情報 would hold them.
     TBuildInfoRec heights = Building.Info;
@@ -644,80 +709,137 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
         ImpossibleHeights(heights, std::clamp<int>(Building.Info.FloorCount, 0, 5), DeepestBeamSection());
     if (!refused.Message.empty())
         return "建物の高さが正しくないため計算できません。\n" + refused.Message + "\n建物情報で高さを設定し直してください。";
+    const auto& k = Work.Kouzou;
+    using K = TDataWorkKouzou;
+    const TRunCodes codes(k);
+    auto storey = [](int Storey) { return std::to_string(Storey) + "階の"; };
+    auto numbered = [](const char* Kind, int32_t I) { return std::string(Kind) + "[" + std::to_string(I) + "]"; };
+    // The boards of every wall that holds them and the diaphragm of every
+    // floor and roof: every route counts their multipliers.
+    struct TWallCodes {
+        const char* Row;
+        Integer K::*Frame, K::*Finish1, K::*Finish2, K::*Board1, K::*Board2;
+        const char* Keys[5];
+    };
+    // In the order of TWallLoadClass.
+    static const TWallCodes walls[4] = {
+        {"外壁", &K::OuterFrame, &K::OuterFinish1, &K::OuterFinish2, &K::OuterSheathing1, &K::OuterSheathing2,
+         {"外壁_壁軸組", "外壁_壁仕上①", "外壁_壁仕上②", "外壁_壁面材倍率①", "外壁_壁面材倍率②"}},
+        {"内壁", &K::InnerFrame, &K::InnerFinish1, &K::InnerFinish2, &K::InnerSheathing1, &K::InnerSheathing2,
+         {"内壁_壁軸組", "内壁_壁仕上①", "内壁_壁仕上②", "内壁_壁面材倍率①", "内壁_壁面材倍率②"}},
+        {"雑壁", &K::MinorFrame, &K::MinorFinish1, &K::MinorFinish2, &K::MinorSheathing1, &K::MinorSheathing2,
+         {"雑壁_壁軸組", "雑壁_壁仕上①", "雑壁_壁仕上②", "雑壁_壁面材倍率①", "雑壁_壁面材倍率②"}},
+        {"妻壁", &K::GableFrame, &K::GableFinish1, &K::GableFinish2, nullptr, nullptr,
+         {"妻壁_壁軸組", "妻壁_壁仕上①", "妻壁_壁仕上②", nullptr, nullptr}},
+    };
+    for (int32_t i = 1; i <= Building.Walls.Count(); ++i) {
+        const TWallRec w = Building.Walls[i];
+        const TWallLoadClass row = WallLoadClass(w.WallType);
+        if (row == cWallLoadNone || !walls[static_cast<size_t>(row)].Board1) continue;
+        const TWallCodes& c = walls[static_cast<size_t>(row)];
+        const TRunCodes::TElement e{storey(w.FloorLo) + c.Row, numbered("壁", i), "壁[詳細変更]"};
+        for (int f = 1; f <= 2; ++f)
+            if (std::string p = codes.Check(e, f == 1 ? "壁面材①" : "壁面材②", WallPanelCode(w, f),
+                                            f == 1 ? c.Board1 : c.Board2, c.Keys[2 + f], cWallBoards);
+                !p.empty())
+                return p;
+    }
+    for (int32_t i = 1; i <= Building.Rooms.Count(); ++i) {
+        const TRoomRec r = Building.Rooms[i];
+        if (r.RoomKind == kRoomVoid) continue;
+        const TRunCodes::TElement e{storey(r.Floor) + "部屋", numbered("部屋", i), "部屋[変更]"};
+        if (std::string p = codes.Check(e, "床の構面", RoomDiaphragmCode(r), &K::FloorDiaphragm, "床_構面倍率", cDiaphragms);
+            !p.empty())
+            return p;
+    }
+    for (int32_t i = 1; i <= Building.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = Building.RoofFaces[i];
+        if (f.Layer != 1) continue;
+        const TRunCodes::TElement e{storey(f.Floor) + "屋根", numbered("屋根面", i), "屋根[変更構造計算値]"};
+        if (std::string p = codes.Check(e, "屋根の構面", f.DiaphragmCode, &K::RoofDiaphragm, "屋根_構面倍率", cDiaphragms);
+            !p.empty())
+            return p;
+    }
     if (Kind == cCalcKindWall) return {};
     // Every other route weighs the rooms, walls, roofs, soffits, floor-beam
     // loads and openings: each by its own code, else the project's on the
     // 構造計算 page. With neither, it would weigh nothing.
-    const auto& k = Work.Kouzou;
-    using K = TDataWorkKouzou;
     auto unset = [&](Integer Own, Integer K::*Default) { return Own == -1 && k.*Default == -1; };
-    auto storey = [](int Storey) { return std::to_string(Storey) + "階の"; };
     // Named as the page names the code, with its key in DataWork.ini.
     auto unweighed = [](const std::string& Where, Integer K::*Default, const char* Key) {
-        std::string caption = Key;
-        for (const TCalcCodeCombo& c : CalcCodeCombos())
-            if (c.Field == Default) caption = c.Caption;
+        const std::string caption = PageCaption(Default, Key);
         return Where + "の荷重「" + caption + "」（DataWork.ini [構造計算] " + Key +
                "）が決まっていないため計算できません（荷重が0になります）。\n建物情報の構造計算ページで「" + caption +
                "」を選んでください。";
     };
+    // The building's own use, which the report names.
+    if (k.Youto != -1)
+        if (std::string p = codes.Check({"建物", "", ""}, "用途", -1, &K::Youto, "用途", cLiveLoads); !p.empty()) return p;
     struct TLoad {
         const char* Name;
         Integer (*Code)(const TRoomRec&);
         Integer K::*Default;
         const char* Key;
+        const TCodeMaster& Master;
         bool (*Used)(Byte);
     };
     const TLoad loads[] = {
-        {"用途", RoomUseCode, &K::Youto, "用途", [](Byte R) { return R != kRoomVoid && R != kRoomFloorPlane; }},
-        {"床の仕上荷重", RoomFloorFinishCode, &K::FloorFloor, "床_床", [](Byte R) { return R != kRoomVoid; }},
-        {"天井の仕上荷重", RoomCeilingFinishCode, &K::Ceiling, "天井_天井",
+        {"用途", RoomUseCode, &K::Youto, "用途", cLiveLoads,
+         [](Byte R) { return R != kRoomVoid && R != kRoomFloorPlane; }},
+        {"床の仕上荷重", RoomFloorFinishCode, &K::FloorFloor, "床_床", cDeadLoads, [](Byte R) { return R != kRoomVoid; }},
+        {"天井の仕上荷重", RoomCeilingFinishCode, &K::Ceiling, "天井_天井", cDeadLoads,
          [](Byte R) { return R != kRoomVeranda && R != kRoomFloorPlane; }},
     };
     for (int32_t i = 1; i <= Building.Rooms.Count(); ++i) {
         const TRoomRec r = Building.Rooms[i];
         for (const TLoad& l : loads) {
-            if (!l.Used(r.RoomKind) || !unset(l.Code(r), l.Default)) continue;
+            if (!l.Used(r.RoomKind)) continue;
             const std::string name = r.AttrText.str();
-            const std::string key =
-                l.Key == std::string(l.Name) ? std::string() : std::string("（DataWork.ini [構造計算] ") + l.Key + "）";
-            return storey(r.Floor) + "部屋" + (name.empty() ? std::string() : "「" + name + "」") + "の" + l.Name + key +
-                   "が決まっていないため計算できません（荷重が0になります）。\n建物情報の構造計算ページで" + l.Name +
-                   "を選んでください。";
+            if (unset(l.Code(r), l.Default)) {
+                const std::string key = l.Key == std::string(l.Name) ? std::string()
+                                                                     : std::string("（DataWork.ini [構造計算] ") + l.Key + "）";
+                return storey(r.Floor) + "部屋" + (name.empty() ? std::string() : "「" + name + "」") + "の" + l.Name +
+                       key + "が決まっていないため計算できません（荷重が0になります）。\n建物情報の構造計算ページで" +
+                       l.Name + "を選んでください。";
+            }
+            const TRunCodes::TElement e{storey(r.Floor) + "部屋" + (name.empty() ? std::string() : "「" + name + "」"),
+                                        numbered("部屋", i), "部屋[変更]"};
+            if (std::string p = codes.Check(e, l.Name, l.Code(r), l.Default, l.Key, l.Master); !p.empty()) return p;
         }
     }
-    struct TWallCodes {
-        const char* Row;
-        Integer K::*Frame, K::*Finish1, K::*Finish2;
-        const char* Keys[3];
-    };
-    // In the order of TWallLoadClass.
-    static const TWallCodes walls[4] = {
-        {"外壁", &K::OuterFrame, &K::OuterFinish1, &K::OuterFinish2, {"外壁_壁軸組", "外壁_壁仕上①", "外壁_壁仕上②"}},
-        {"内壁", &K::InnerFrame, &K::InnerFinish1, &K::InnerFinish2, {"内壁_壁軸組", "内壁_壁仕上①", "内壁_壁仕上②"}},
-        {"雑壁", &K::MinorFrame, &K::MinorFinish1, &K::MinorFinish2, {"雑壁_壁軸組", "雑壁_壁仕上①", "雑壁_壁仕上②"}},
-        {"妻壁", &K::GableFrame, &K::GableFinish1, &K::GableFinish2, {"妻壁_壁軸組", "妻壁_壁仕上①", "妻壁_壁仕上②"}},
-    };
     for (int32_t i = 1; i <= Building.Walls.Count(); ++i) {
         const TWallRec w = Building.Walls[i];
         const TWallLoadClass row = WallLoadClass(w.WallType);
         if (!WallCarriesWeights(w.WallType) || row == cWallLoadNone) continue;
         const TWallCodes& c = walls[static_cast<size_t>(row)];
-        const std::pair<Integer, Integer K::*> codes[3] = {
+        const std::pair<Integer, Integer K::*> own[3] = {
             {WallFrameLoadCode(w), c.Frame}, {WallFinishLoadCode(w, 1), c.Finish1}, {WallFinishLoadCode(w, 2), c.Finish2}};
-        for (size_t f = 0; f < 3; ++f)
-            if (unset(codes[f].first, codes[f].second))
-                return unweighed(storey(w.FloorLo) + c.Row, codes[f].second, c.Keys[f]);
+        static const char* const what[3] = {"壁軸組の荷重", "壁仕上①の荷重", "壁仕上②の荷重"};
+        const TRunCodes::TElement e{storey(w.FloorLo) + c.Row, numbered("壁", i), "壁[詳細変更]"};
+        for (size_t f = 0; f < 3; ++f) {
+            if (unset(own[f].first, own[f].second)) return unweighed(storey(w.FloorLo) + c.Row, own[f].second, c.Keys[f]);
+            if (std::string p = codes.Check(e, what[f], own[f].first, own[f].second, c.Keys[f], cDeadLoads); !p.empty())
+                return p;
+        }
     }
     for (int32_t i = 1; i <= Building.RoofFaces.Count(); ++i) {
         const TRoofFaceRec f = Building.RoofFaces[i];
         if (f.Layer != 1) continue;
-        if (unset(f.FinishLoadCode, &K::RoofRoof)) return unweighed(storey(f.Floor) + "屋根", &K::RoofRoof, "屋根_屋根");
-        if (unset(f.PurlinLoadCode, &K::RoofPurlin)) return unweighed(storey(f.Floor) + "屋根", &K::RoofPurlin, "屋根_もや");
+        const std::string where = storey(f.Floor) + "屋根";
+        if (unset(f.FinishLoadCode, &K::RoofRoof)) return unweighed(where, &K::RoofRoof, "屋根_屋根");
+        if (unset(f.PurlinLoadCode, &K::RoofPurlin)) return unweighed(where, &K::RoofPurlin, "屋根_もや");
+        const TRunCodes::TElement e{where, numbered("屋根面", i), "屋根[変更構造計算値]"};
+        if (std::string p = codes.Check(e, "屋根の荷重", f.FinishLoadCode, &K::RoofRoof, "屋根_屋根", cDeadLoads); !p.empty())
+            return p;
+        if (std::string p = codes.Check(e, "もやの荷重", f.PurlinLoadCode, &K::RoofPurlin, "屋根_もや", cDeadLoads); !p.empty())
+            return p;
     }
     for (int32_t i = 0; i < Building.Lists.Nktn.Count(); ++i) {
         const TNktn& s = Building.Lists.Nktn.GetItem(i);
         if (unset(s.LoadSettingId, &K::Soffit)) return unweighed(storey(s.Storey) + "軒天", &K::Soffit, "軒天_軒天");
+        const TRunCodes::TElement e{storey(s.Storey) + "軒天", numbered("軒天", i + 1), "軒裏天井[荷重変更]"};
+        if (std::string p = codes.Check(e, "荷重", s.LoadSettingId, &K::Soffit, "軒天_軒天", cDeadLoads); !p.empty())
+            return p;
     }
     // The floor-beam loads the run derives over floors without a room take
     // the page's code: without it no floor beam weighs anything.
@@ -731,9 +853,20 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
         }
         return unweighed(where, &K::FloorBeam, "床_床ばり");
     }
+    if (std::string p = codes.Check({"計算が求める床ばり荷重", "", ""}, "荷重", -1, &K::FloorBeam, "床_床ばり", cDeadLoads);
+        !p.empty())
+        return p;
+    for (int32_t i = 0; i < Building.Lists.FlplBeamLoad.Count(); ++i) {
+        const TFlplBeamLoad& b = Building.Lists.FlplBeamLoad.GetItem(i);
+        const TRunCodes::TElement e{storey(b.Storey) + "床ばり荷重", numbered("床ばり荷重", i + 1), "床ばり荷重[詳細変更]"};
+        if (std::string p = codes.Check(e, "荷重", b.Load, &K::FloorBeam, "床_床ばり", cDeadLoads); !p.empty()) return p;
+    }
     for (int32_t i = 1; i <= Building.Openings.Count(); ++i) {
         const TOpeningRec o = Building.Openings[i];
         if (unset(OpeningLoadCode(o), &K::Opening)) return unweighed(storey(o.Level) + "開口", &K::Opening, "開口_開口");
+        const TRunCodes::TElement e{storey(o.Level) + "開口", numbered("開口", i), "開口[詳細変更]"};
+        if (std::string p = codes.Check(e, "荷重", OpeningLoadCode(o), &K::Opening, "開口_開口", cDeadLoads); !p.empty())
+            return p;
     }
     return {};
 }

@@ -3,21 +3,30 @@
 // run would weigh that element as nothing, so it is refused on every route
 // that weighs it, naming the storey and the kind of element, the key and
 // the page that sets it, before anything is cleared. The wall-quantity
-// route weighs nothing and reads none of them.
+// route weighs nothing and reads none of them. A code no row of its master
+// carries (one past the last row, as a master edited to fewer rows leaves
+// it, 999, the largest integer) reads as no row the same way: it is
+// refused too, and the wall boards and diaphragms on every route, the
+// wall-quantity one first.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/driver/keisan_driver.h"
 #include "core/keisan/keisan_labels.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "platform/files.h"
 #include "platform/string_list.h"
 #include "project/building_info_file.h"
 #include "tests/support/calc_page_codes.h"
@@ -49,7 +58,7 @@ void AddWall(BuildingModel& M, Byte Kind) {
 void AddRoofFace(BuildingModel& M) {
     TRoofFaceRec f{};
     f.Floor = 2, f.Layer = 1, f.FaceNo = 1;
-    f.FinishLoadCode = f.PurlinLoadCode = -1;
+    f.FinishLoadCode = f.PurlinLoadCode = f.DiaphragmCode = f.RoofingCode = -1;
     M.RoofFaces.Append(f);
 }
 void AddSoffit(BuildingModel& M) {
@@ -119,7 +128,9 @@ protected:
         ASSERT_EQ(ReadBuildingInfoFile(fFolder.Path(), fHouse.M->Info, "開けません"), TBuildInfoRead::Read);
         DeriveBuildingLevels(*fHouse.M);
     }
-    TDataWorkFile Settings(uint8_t Route, const char* OpenKey) {
+    TDataWorkFile Settings(uint8_t Route, const char* OpenKey, const std::string& Value = "-1") {
+        // From the defaults each time: no key typed in before stays.
+        DeleteFile(TDataWorkFile::FileNameIn(fFolder.Path()));
         TDataWorkFile w;
         w.Read(fFolder.Path());
         w.Kouzou.KeisanRoute = Route;
@@ -130,7 +141,7 @@ protected:
             ini.LoadFromFile(TDataWorkFile::FileNameIn(fFolder.Path()));
             int set = 0;
             for (int i = 0; i < ini.Count(); ++i)
-                if (ini[i].rfind(std::string(OpenKey) + "=", 0) == 0) ini.Put(i, std::string(OpenKey) + "=-1"), ++set;
+                if (ini[i].rfind(std::string(OpenKey) + "=", 0) == 0) ini.Put(i, std::string(OpenKey) + "=" + Value), ++set;
             EXPECT_EQ(set, 1) << OpenKey;
             ini.SaveToFile(TDataWorkFile::FileNameIn(fFolder.Path()));
         }
@@ -191,6 +202,176 @@ TEST_F(LoadCodes, AnElementsOwnCodeStands) {
     m.Openings[1] = o;
     for (const char* key : {"外壁_壁軸組", "外壁_壁仕上①", "外壁_壁仕上②", "開口_開口"})
         EXPECT_EQ(CalcModelProblem(m, cCalcKindAllowable, Settings(cCalcKindAllowable, key)), "") << key;
+}
+
+void AddRoom(BuildingModel& M) {
+    TRoomRec r{};
+    r.ID = M.Rooms.Count() + 1;
+    r.Floor = 2;
+    r.RoomKind = kRoomRoom;
+    r.Attr679 = r.Attr683 = r.Attr687 = r.Attr692 = r.Attr696 = r.Attr700 = r.FloorSpec = -1;
+    M.Rooms.Append(r);
+}
+
+// A master the codes index, as the refusals name it.
+struct TMasterOf {
+    const std::unique_ptr<TList_MastGeneral>* List;
+    const char* Name;
+    const char* Word;
+    const char* Loss;
+};
+const TMasterOf cDead{&gMastEtcKajyu, "固定荷重マスター（MastEtcKajyu.CSV）", "荷重", "荷重が0になります"};
+const TMasterOf cLive{&gMastYoutoKajyu, "積載荷重マスター（MastYoutoKajyu.CSV）", "荷重", "荷重が0になります"};
+const TMasterOf cBoards{&gMastBaiWallMen, "壁面材倍率マスター（MastBaiWallMen.CSV）", "面材", "壁倍率が0になります"};
+const TMasterOf cDiaphragms{&gMastBaiFlplKoumen, "床・屋根構面倍率マスター（MastBaiFlplKoumen.CSV）", "構面",
+                            "構面倍率が0になります"};
+
+// The codes no row carries: one past the master's last row, 999 and the
+// largest integer a key holds.
+std::vector<Integer> CodesWithoutRow(const TMasterOf& M) {
+    Integer last = -1;
+    const TList_MastGeneral& l = **M.List;
+    EXPECT_GT(l.Count(), 0);
+    for (int i = 0; i < l.Count(); ++i) last = std::max(last, l.Get(i)->Code);
+    return {last + 1, 999, 2147483647};
+}
+
+// One key of the 構造計算 page and the element of storey 2 that takes it.
+struct TPageCode {
+    const char* Key;
+    const char* Where;    // + "の"
+    const char* Caption;  // the page's name of the list
+    const TMasterOf* Master;
+    bool EveryRoute;      // else the routes that weigh
+    void (*Add)(BuildingModel&);
+};
+const TPageCode cPageCodes[] = {
+    {"外壁_壁軸組", "2階の外壁", "外壁 壁軸組", &cDead, false, [](BuildingModel& M) { AddWall(M, 0); }},
+    {"外壁_壁仕上①", "2階の外壁", "外壁 壁仕上①", &cDead, false, [](BuildingModel& M) { AddWall(M, 0); }},
+    {"外壁_壁仕上②", "2階の外壁", "外壁 壁仕上②", &cDead, false, [](BuildingModel& M) { AddWall(M, 0); }},
+    {"内壁_壁軸組", "2階の内壁", "内壁 壁軸組", &cDead, false, [](BuildingModel& M) { AddWall(M, 1); }},
+    {"内壁_壁仕上①", "2階の内壁", "内壁 壁仕上①", &cDead, false, [](BuildingModel& M) { AddWall(M, 1); }},
+    {"内壁_壁仕上②", "2階の内壁", "内壁 壁仕上②", &cDead, false, [](BuildingModel& M) { AddWall(M, 1); }},
+    {"雑壁_壁軸組", "2階の雑壁", "雑壁 壁軸組", &cDead, false, [](BuildingModel& M) { AddWall(M, 2); }},
+    {"雑壁_壁仕上①", "2階の雑壁", "雑壁 壁仕上①", &cDead, false, [](BuildingModel& M) { AddWall(M, 3); }},
+    {"雑壁_壁仕上②", "2階の雑壁", "雑壁 壁仕上②", &cDead, false, [](BuildingModel& M) { AddWall(M, 9); }},
+    {"妻壁_壁軸組", "2階の妻壁", "妻壁 壁軸組", &cDead, false, [](BuildingModel& M) { AddWall(M, 5); }},
+    {"妻壁_壁仕上①", "2階の妻壁", "妻壁 壁仕上①", &cDead, false, [](BuildingModel& M) { AddWall(M, 5); }},
+    {"妻壁_壁仕上②", "2階の妻壁", "妻壁 壁仕上②", &cDead, false, [](BuildingModel& M) { AddWall(M, 5); }},
+    {"屋根_屋根", "2階の屋根", "屋根", &cDead, false, AddRoofFace},
+    {"屋根_もや", "2階の屋根", "屋根 もや", &cDead, false, AddRoofFace},
+    {"軒天_軒天", "2階の軒天", "軒天", &cDead, false, AddSoffit},
+    {"床_床ばり", "計算が求める床ばり荷重", "床 床ばり", &cDead, false, AddFloorBeamLoad},
+    {"開口_開口", "2階の開口", "開口", &cDead, false, AddOpening},
+    {"床_床", "2階の部屋", "床", &cDead, false, AddRoom},
+    {"天井_天井", "2階の部屋", "天井", &cDead, false, AddRoom},
+    // The building's use is read whether a room takes it or not.
+    {"用途", "建物", "用途", &cLive, false, AddRoom},
+    {"外壁_壁面材倍率①", "2階の外壁", "外壁 壁面材倍率①", &cBoards, true, [](BuildingModel& M) { AddWall(M, 0); }},
+    {"外壁_壁面材倍率②", "2階の外壁", "外壁 壁面材倍率②", &cBoards, true, [](BuildingModel& M) { AddWall(M, 0); }},
+    {"内壁_壁面材倍率①", "2階の内壁", "内壁 壁面材倍率①", &cBoards, true, [](BuildingModel& M) { AddWall(M, 1); }},
+    {"内壁_壁面材倍率②", "2階の内壁", "内壁 壁面材倍率②", &cBoards, true, [](BuildingModel& M) { AddWall(M, 1); }},
+    {"雑壁_壁面材倍率①", "2階の雑壁", "雑壁 壁面材倍率①", &cBoards, true, [](BuildingModel& M) { AddWall(M, 3); }},
+    {"雑壁_壁面材倍率②", "2階の雑壁", "雑壁 壁面材倍率②", &cBoards, true, [](BuildingModel& M) { AddWall(M, 8); }},
+    {"床_構面倍率", "2階の部屋", "床 構面倍率", &cDiaphragms, true, AddRoom},
+    {"屋根_構面倍率", "2階の屋根", "屋根 構面倍率", &cDiaphragms, true, AddRoofFace},
+};
+
+void ClearElements(BuildingModel& M) {
+    M.Walls.Clear(), M.RoofFaces.Clear(), M.Openings.Clear(), M.Rooms.Clear();
+    M.Lists.Nktn.Clear(), M.Lists.FlplBeamLoad.Clear();
+}
+
+TEST_F(LoadCodes, APageCodeNoRowCarriesIsRefusedOnEveryRouteThatReadsIt) {
+    for (const TPageCode& c : cPageCodes) {
+        BuildingModel& m = *fHouse.M;
+        ClearElements(m);
+        c.Add(m);
+        for (const Integer code : CodesWithoutRow(*c.Master)) {
+            for (const TRoute& r : cRoutes) {
+                const std::string value = std::to_string(code);
+                const std::string name = std::string(c.Key) + "=" + value + " on " + r.Name;
+                EXPECT_EQ(CalcModelProblem(m, r.Kind, Settings(r.Kind, nullptr)), "") << name;
+                const std::string p = CalcModelProblem(m, r.Kind, Settings(r.Kind, c.Key, value));
+                if (!c.EveryRoute && !r.Weighs) {
+                    EXPECT_EQ(p, "") << name;
+                    continue;
+                }
+                const std::string expected = std::string(c.Where) + "の" + c.Master->Word + "「" + c.Caption +
+                                             "」（DataWork.ini [構造計算] " + c.Key + "=" + value + "）は" +
+                                             c.Master->Name + "のどの行にもないため計算できません（" +
+                                             c.Master->Loss + "）。\n建物情報の構造計算ページで「" + c.Caption +
+                                             "」を選び直してください。";
+                EXPECT_EQ(p, expected) << name;
+            }
+        }
+    }
+}
+
+// An element's own code, as another program or a hand edit leaves it.
+struct TOwnCode {
+    const char* Name;
+    const char* Where;  // the element, + "（" + its name + "）の"
+    const char* Element;
+    const char* What;
+    const char* Setter;
+    const TMasterOf* Master;
+    bool EveryRoute;
+    void (*Set)(BuildingModel&, Integer);
+};
+const TOwnCode cOwnCodes[] = {
+    {"wall frame", "2階の外壁", "壁[1]", "壁軸組の荷重", "壁[詳細変更]", &cDead, false,
+     [](BuildingModel& M, Integer C) { AddWall(M, 0); TWallRec w = M.Walls[1]; w.Attr115 = C; M.Walls[1] = w; }},
+    {"wall finish 1", "2階の内壁", "壁[1]", "壁仕上①の荷重", "壁[詳細変更]", &cDead, false,
+     [](BuildingModel& M, Integer C) { AddWall(M, 1); TWallRec w = M.Walls[1]; w.Attr99 = C; M.Walls[1] = w; }},
+    {"wall finish 2", "2階の妻壁", "壁[1]", "壁仕上②の荷重", "壁[詳細変更]", &cDead, false,
+     [](BuildingModel& M, Integer C) { AddWall(M, 5); TWallRec w = M.Walls[1]; w.Attr111 = C; M.Walls[1] = w; }},
+    {"wall board 1", "2階の外壁", "壁[1]", "壁面材①", "壁[詳細変更]", &cBoards, true,
+     [](BuildingModel& M, Integer C) { AddWall(M, 0); TWallRec w = M.Walls[1]; w.FaceSpec1 = C; M.Walls[1] = w; }},
+    {"wall board 2", "2階の雑壁", "壁[1]", "壁面材②", "壁[詳細変更]", &cBoards, true,
+     [](BuildingModel& M, Integer C) { AddWall(M, 2); TWallRec w = M.Walls[1]; w.FaceSpec2 = C; M.Walls[1] = w; }},
+    {"room use", "2階の部屋", "部屋[1]", "用途", "部屋[変更]", &cLive, false,
+     [](BuildingModel& M, Integer C) { AddRoom(M); TRoomRec r = M.Rooms[1]; r.Attr679 = C; M.Rooms[1] = r; }},
+    {"room floor", "2階の部屋", "部屋[1]", "床の仕上荷重", "部屋[変更]", &cDead, false,
+     [](BuildingModel& M, Integer C) { AddRoom(M); TRoomRec r = M.Rooms[1]; r.Attr700 = C; M.Rooms[1] = r; }},
+    {"room ceiling", "2階の部屋", "部屋[1]", "天井の仕上荷重", "部屋[変更]", &cDead, false,
+     [](BuildingModel& M, Integer C) { AddRoom(M); TRoomRec r = M.Rooms[1]; r.Attr692 = C; M.Rooms[1] = r; }},
+    {"room diaphragm", "2階の部屋", "部屋[1]", "床の構面", "部屋[変更]", &cDiaphragms, true,
+     [](BuildingModel& M, Integer C) { AddRoom(M); TRoomRec r = M.Rooms[1]; r.FloorSpec = C; M.Rooms[1] = r; }},
+    {"roof finish", "2階の屋根", "屋根面[1]", "屋根の荷重", "屋根[変更構造計算値]", &cDead, false,
+     [](BuildingModel& M, Integer C) { AddRoofFace(M); TRoofFaceRec f = M.RoofFaces[1]; f.FinishLoadCode = C; M.RoofFaces[1] = f; }},
+    {"roof purlin", "2階の屋根", "屋根面[1]", "もやの荷重", "屋根[変更構造計算値]", &cDead, false,
+     [](BuildingModel& M, Integer C) { AddRoofFace(M); TRoofFaceRec f = M.RoofFaces[1]; f.PurlinLoadCode = C; M.RoofFaces[1] = f; }},
+    {"roof diaphragm", "2階の屋根", "屋根面[1]", "屋根の構面", "屋根[変更構造計算値]", &cDiaphragms, true,
+     [](BuildingModel& M, Integer C) { AddRoofFace(M); TRoofFaceRec f = M.RoofFaces[1]; f.DiaphragmCode = C; M.RoofFaces[1] = f; }},
+    {"soffit", "2階の軒天", "軒天[1]", "荷重", "軒裏天井[荷重変更]", &cDead, false,
+     [](BuildingModel& M, Integer C) { AddSoffit(M); M.Lists.Nktn.GetItem(0).LoadSettingId = C; }},
+    {"floor beam", "2階の床ばり荷重", "床ばり荷重[1]", "荷重", "床ばり荷重[詳細変更]", &cDead, false,
+     [](BuildingModel& M, Integer C) { AddFloorBeamLoad(M); M.Lists.FlplBeamLoad.GetItem(0).Load = C; }},
+    {"opening", "2階の開口", "開口[1]", "荷重", "開口[詳細変更]", &cDead, false,
+     [](BuildingModel& M, Integer C) { AddOpening(M); TOpeningRec o = M.Openings[1]; o.LoadCode = C; M.Openings[1] = o; }},
+};
+
+TEST_F(LoadCodes, AnElementsOwnCodeNoRowCarriesIsRefusedNamingTheElement) {
+    for (const TOwnCode& c : cOwnCodes) {
+        for (const Integer code : CodesWithoutRow(*c.Master)) {
+            BuildingModel& m = *fHouse.M;
+            ClearElements(m);
+            c.Set(m, code);
+            for (const TRoute& r : cRoutes) {
+                const std::string name = std::string(c.Name) + "=" + std::to_string(code) + " on " + r.Name;
+                const std::string p = CalcModelProblem(m, r.Kind, Settings(r.Kind, nullptr));
+                if (!c.EveryRoute && !r.Weighs) {
+                    EXPECT_EQ(p, "") << name;
+                    continue;
+                }
+                EXPECT_EQ(p, std::string(c.Where) + "（" + c.Element + "）の" + c.What + "（番号" +
+                                 std::to_string(code) + "）は" + c.Master->Name + "のどの行にもないため計算できません（" +
+                                 c.Master->Loss + "）。\n" + c.Setter + "で選び直してください。")
+                    << name;
+            }
+        }
+    }
 }
 
 }  // namespace
