@@ -646,6 +646,102 @@ TEST_F(SettingsValueFit, AGridAxisOkThatCannotWriteKeepsTheDialogAndTheProgram) 
     window.Core().SetModified(false);
 }
 
+// The codes of the 構造計算 page in DataWork.ini, typed in by hand as a
+// code no row of its master carries: one past the master's last row (as a
+// master edited to fewer rows leaves it), 999 and the largest integer, and
+// a load code left open (-1). On the wall-quantity route and on routes 1, 3
+// and 4 chosen in 建物情報, 構造計算[計算] from the menu refuses each code
+// the route reads, naming its key, and keeps the last results and every
+// file; the values the page chose run.
+class CalculationCodes : public SettingsValueFit {};
+
+// Rows of the shipped masters (codes 0 to n − 1): 固定荷重 25, 積載荷重 10,
+// 壁面材倍率 16, 床・屋根構面倍率 14.
+struct TPageKey {
+    const char* Key;
+    int Rows;
+    bool Load;  // read by the routes that weigh; else by every route
+};
+const TPageKey kPageKeys[] = {
+    {"外壁_壁面材倍率①", 16, false}, {"外壁_壁面材倍率②", 16, false}, {"内壁_壁面材倍率①", 16, false},
+    {"内壁_壁面材倍率②", 16, false}, {"雑壁_壁面材倍率①", 16, false}, {"雑壁_壁面材倍率②", 16, false},
+    {"屋根_構面倍率", 14, false},    {"床_構面倍率", 14, false},       {"用途", 10, true},
+    {"屋根_もや", 25, true},         {"屋根_屋根", 25, true},          {"軒天_軒天", 25, true},
+    {"天井_天井", 25, true},         {"床_床ばり", 25, true},          {"床_床", 25, true},
+    {"外壁_壁軸組", 25, true},       {"外壁_壁仕上①", 25, true},       {"外壁_壁仕上②", 25, true},
+    {"内壁_壁軸組", 25, true},       {"内壁_壁仕上①", 25, true},       {"内壁_壁仕上②", 25, true},
+    {"雑壁_壁軸組", 25, true},       {"雑壁_壁仕上①", 25, true},       {"雑壁_壁仕上②", 25, true},
+    {"妻壁_壁軸組", 25, true},       {"妻壁_壁仕上①", 25, true},       {"妻壁_壁仕上②", 25, true},
+    {"開口_開口", 25, true},
+};
+
+TEST_F(CalculationCodes, EveryCodeNoRowCarriesIsRefusedNamingItsKeyOnEveryRouteThatReadsIt) {
+    // One roofing product in the calculation master, which routes 1, 3 and 4 ask for.
+    {
+        TStringList roofing;
+        roofing.Add("10003");
+        roofing.Add("1");
+        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+    }
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = Folder() + "/DataWork.ini";
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+    ASSERT_TRUE(info && info->isEnabled());
+    struct TRoute {
+        const char* Name;  // as 建物情報 lists it; none: the sample's own
+        Integer Kind;
+    };
+    for (const TRoute route : {TRoute{nullptr, 2}, TRoute{"許容応力度計算", 1}, TRoute{"壁量計算＋断面算定", 3},
+                               TRoute{"断面算定", 4}}) {
+        SCOPED_TRACE(route.Kind);
+        if (route.Name) {
+            window.Core().SetModified(false);  // the last run's results: not asked to be saved
+            user.Fill = [&route](QWidget* w) {
+                if (auto* d = dynamic_cast<TPF105*>(w)) ChooseRoute(*d, Q(route.Name), Qt::MatchExactly);
+            };
+            user.Play([info] { info->trigger(); });
+            user.Fill = nullptr;
+        }
+        TDataWorkFile work;
+        work.Read(gDataDir);
+        ASSERT_EQ(work.Kouzou.KeisanRoute, route.Kind) << user.All();
+        // The values the page chose run.
+        const std::string chosen = LoadFileBytes(path);
+        user.Play([calc] { calc->trigger(); });
+        ASSERT_FALSE(user.Said("計算できません")) << user.All();
+        ASSERT_NE(window.Core().Results().Calculated, 0) << user.All();
+        for (const TPageKey& k : kPageKeys) {
+            if (k.Load && route.Kind == 2) continue;
+            std::vector<std::string> values = {std::to_string(k.Rows), "999", "2147483647"};
+            if (k.Load) values.insert(values.begin(), "-1");
+            for (const std::string& v : values) {
+                SCOPED_TRACE(std::string(k.Key) + "=" + v);
+                std::string text = chosen;
+                SetValue(text, "構造計算", k.Key, v);
+                SaveFileBytes(path, text);
+                ASSERT_EQ(LoadFileBytes(path), text) << "not written";
+                const std::map<std::string, std::string> before = FolderTree(Folder());
+                window.Core().Results().SetCalculated(7);
+                user.Play([calc] { calc->trigger(); });
+                const std::string named = std::string("[構造計算] ") + k.Key + (v == "-1" ? "）" : "=" + v + "）");
+                EXPECT_TRUE(user.Said(named)) << named << "\n" << user.All();
+                EXPECT_TRUE(user.Said("計算できません")) << user.All();
+                EXPECT_EQ(window.Core().Results().Calculated, 7);
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+        }
+        SaveFileBytes(path, chosen);
+    }
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

@@ -651,6 +651,9 @@ const TCodeMaster cLiveLoads{&gMastYoutoKajyu, "積載荷重マスター（MastY
 const TCodeMaster cWallBoards{&gMastBaiWallMen, "壁面材倍率マスター（MastBaiWallMen.CSV）", "面材", "壁倍率が0になります"};
 const TCodeMaster cDiaphragms{&gMastBaiFlplKoumen, "床・屋根構面倍率マスター（MastBaiFlplKoumen.CSV）", "構面",
                               "構面倍率が0になります"};
+const TCodeMaster cHoldDowns{&gMastHoleDown, "ﾎｰﾙﾀﾞｳﾝマスター（MastHoleDown.CSV）", "金物", "耐力が0になります"};
+const TCodeMaster cCornerBraces{&gMastHiuchi, "火打ちマスター（MastHiuchi.CSV）", "火打ち",
+                                "重さが0になり、鋼製の火打ちとして数えます"};
 
 // The page's name of a code ("外壁 壁軸組"), else its key.
 std::string PageCaption(Integer TDataWorkKouzou::*Field, const char* Key) {
@@ -670,12 +673,18 @@ public:
         std::string Name;    // "壁[3]"
         std::string Setter;  // the command that sets its own codes
     };
+    // A code of the element's own with no page default: -1 has no row either.
+    std::string CheckOwn(const TElement& E, const char* What, Integer Own, const TCodeMaster& M) const {
+        if (HasRow(M, Own)) return {};
+        return E.Where + (E.Name.empty() ? "" : "（" + E.Name + "）") + "の" + What + "（番号" + std::to_string(Own) + "）は" + M.Name +
+               "のどの行にもないため計算できません（" + M.Loss + "）。\n" + E.Setter + "で選び直してください。";
+    }
     std::string Check(const TElement& E, const char* What, Integer Own, Integer TDataWorkKouzou::*Default,
                       const char* Key, const TCodeMaster& M) const {
         const std::string tail = "のどの行にもないため計算できません（" + std::string(M.Loss) + "）。\n";
         if (Own != -1) {
             if (HasRow(M, Own)) return {};
-            return E.Where + "（" + E.Name + "）の" + What + "（番号" + std::to_string(Own) + "）は" + M.Name + tail +
+            return E.Where + (E.Name.empty() ? "" : "（" + E.Name + "）") + "の" + What + "（番号" + std::to_string(Own) + "）は" + M.Name + tail +
                    E.Setter + "で選び直してください。";
         }
         // None on the page either: a load is refused before this; a face or
@@ -759,6 +768,22 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
         if (std::string p = codes.Check(e, "屋根の構面", f.DiaphragmCode, &K::RoofDiaphragm, "屋根_構面倍率", cDiaphragms);
             !p.empty())
             return p;
+    }
+    // The hold-downs' capacities (column joints, N values, sills) and the
+    // corner braces' weights and kinds: every route but the sections alone.
+    if (Kind != cCalcKindSection) {
+        for (int32_t i = 1; i <= Building.HoldDowns.Count(); ++i)
+            if (std::string p = codes.CheckOwn({numbered("ﾎｰﾙﾀﾞｳﾝ", i), "", "ﾎｰﾙﾀﾞｳﾝ[変更]"}, "金物",
+                                               Building.HoldDowns[i].HardwareCode, cHoldDowns);
+                !p.empty())
+                return p;
+        for (int32_t i = 1; i <= Building.Hiuchi.Count(); ++i) {
+            const THiuchiRec h = Building.Hiuchi[i];
+            if (std::string p = codes.CheckOwn({storey(h.Floor) + "火打ち", numbered("火打ち", i), "火打ち[入力]"}, "種類",
+                                               h.MasterCode, cCornerBraces);
+                !p.empty())
+                return p;
+        }
     }
     if (Kind == cCalcKindWall) return {};
     // Every other route weighs the rooms, walls, roofs, soffits, floor-beam

@@ -23,6 +23,7 @@
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
@@ -225,6 +226,9 @@ const TMasterOf cLive{&gMastYoutoKajyu, "積載荷重マスター（MastYoutoKaj
 const TMasterOf cBoards{&gMastBaiWallMen, "壁面材倍率マスター（MastBaiWallMen.CSV）", "面材", "壁倍率が0になります"};
 const TMasterOf cDiaphragms{&gMastBaiFlplKoumen, "床・屋根構面倍率マスター（MastBaiFlplKoumen.CSV）", "構面",
                             "構面倍率が0になります"};
+const TMasterOf cHoldDowns{&gMastHoleDown, "ﾎｰﾙﾀﾞｳﾝマスター（MastHoleDown.CSV）", "金物", "耐力が0になります"};
+const TMasterOf cCornerBraces{&gMastHiuchi, "火打ちマスター（MastHiuchi.CSV）", "火打ち",
+                              "重さが0になり、鋼製の火打ちとして数えます"};
 
 // The codes no row carries: one past the master's last row, 999 and the
 // largest integer a key holds.
@@ -278,7 +282,7 @@ const TPageCode cPageCodes[] = {
 };
 
 void ClearElements(BuildingModel& M) {
-    M.Walls.Clear(), M.RoofFaces.Clear(), M.Openings.Clear(), M.Rooms.Clear();
+    M.Walls.Clear(), M.RoofFaces.Clear(), M.Openings.Clear(), M.Rooms.Clear(), M.HoldDowns.Clear(), M.Hiuchi.Clear();
     M.Lists.Nktn.Clear(), M.Lists.FlplBeamLoad.Clear();
 }
 
@@ -309,6 +313,7 @@ TEST_F(LoadCodes, APageCodeNoRowCarriesIsRefusedOnEveryRouteThatReadsIt) {
 }
 
 // An element's own code, as another program or a hand edit leaves it.
+enum TReadBy { cWeighing, cEveryRoute, cAllButSections };
 struct TOwnCode {
     const char* Name;
     const char* Where;  // the element, + "（" + its name + "）の"
@@ -316,43 +321,48 @@ struct TOwnCode {
     const char* What;
     const char* Setter;
     const TMasterOf* Master;
-    bool EveryRoute;
+    TReadBy Routes;
     void (*Set)(BuildingModel&, Integer);
 };
 const TOwnCode cOwnCodes[] = {
-    {"wall frame", "2階の外壁", "壁[1]", "壁軸組の荷重", "壁[詳細変更]", &cDead, false,
+    {"wall frame", "2階の外壁", "壁[1]", "壁軸組の荷重", "壁[詳細変更]", &cDead, cWeighing,
      [](BuildingModel& M, Integer C) { AddWall(M, 0); TWallRec w = M.Walls[1]; w.Attr115 = C; M.Walls[1] = w; }},
-    {"wall finish 1", "2階の内壁", "壁[1]", "壁仕上①の荷重", "壁[詳細変更]", &cDead, false,
+    {"wall finish 1", "2階の内壁", "壁[1]", "壁仕上①の荷重", "壁[詳細変更]", &cDead, cWeighing,
      [](BuildingModel& M, Integer C) { AddWall(M, 1); TWallRec w = M.Walls[1]; w.Attr99 = C; M.Walls[1] = w; }},
-    {"wall finish 2", "2階の妻壁", "壁[1]", "壁仕上②の荷重", "壁[詳細変更]", &cDead, false,
+    {"wall finish 2", "2階の妻壁", "壁[1]", "壁仕上②の荷重", "壁[詳細変更]", &cDead, cWeighing,
      [](BuildingModel& M, Integer C) { AddWall(M, 5); TWallRec w = M.Walls[1]; w.Attr111 = C; M.Walls[1] = w; }},
-    {"wall board 1", "2階の外壁", "壁[1]", "壁面材①", "壁[詳細変更]", &cBoards, true,
+    {"wall board 1", "2階の外壁", "壁[1]", "壁面材①", "壁[詳細変更]", &cBoards, cEveryRoute,
      [](BuildingModel& M, Integer C) { AddWall(M, 0); TWallRec w = M.Walls[1]; w.FaceSpec1 = C; M.Walls[1] = w; }},
-    {"wall board 2", "2階の雑壁", "壁[1]", "壁面材②", "壁[詳細変更]", &cBoards, true,
+    {"wall board 2", "2階の雑壁", "壁[1]", "壁面材②", "壁[詳細変更]", &cBoards, cEveryRoute,
      [](BuildingModel& M, Integer C) { AddWall(M, 2); TWallRec w = M.Walls[1]; w.FaceSpec2 = C; M.Walls[1] = w; }},
-    {"room use", "2階の部屋", "部屋[1]", "用途", "部屋[変更]", &cLive, false,
+    {"room use", "2階の部屋", "部屋[1]", "用途", "部屋[変更]", &cLive, cWeighing,
      [](BuildingModel& M, Integer C) { AddRoom(M); TRoomRec r = M.Rooms[1]; r.Attr679 = C; M.Rooms[1] = r; }},
-    {"room floor", "2階の部屋", "部屋[1]", "床の仕上荷重", "部屋[変更]", &cDead, false,
+    {"room floor", "2階の部屋", "部屋[1]", "床の仕上荷重", "部屋[変更]", &cDead, cWeighing,
      [](BuildingModel& M, Integer C) { AddRoom(M); TRoomRec r = M.Rooms[1]; r.Attr700 = C; M.Rooms[1] = r; }},
-    {"room ceiling", "2階の部屋", "部屋[1]", "天井の仕上荷重", "部屋[変更]", &cDead, false,
+    {"room ceiling", "2階の部屋", "部屋[1]", "天井の仕上荷重", "部屋[変更]", &cDead, cWeighing,
      [](BuildingModel& M, Integer C) { AddRoom(M); TRoomRec r = M.Rooms[1]; r.Attr692 = C; M.Rooms[1] = r; }},
-    {"room diaphragm", "2階の部屋", "部屋[1]", "床の構面", "部屋[変更]", &cDiaphragms, true,
+    {"room diaphragm", "2階の部屋", "部屋[1]", "床の構面", "部屋[変更]", &cDiaphragms, cEveryRoute,
      [](BuildingModel& M, Integer C) { AddRoom(M); TRoomRec r = M.Rooms[1]; r.FloorSpec = C; M.Rooms[1] = r; }},
-    {"roof finish", "2階の屋根", "屋根面[1]", "屋根の荷重", "屋根[変更構造計算値]", &cDead, false,
+    {"roof finish", "2階の屋根", "屋根面[1]", "屋根の荷重", "屋根[変更構造計算値]", &cDead, cWeighing,
      [](BuildingModel& M, Integer C) { AddRoofFace(M); TRoofFaceRec f = M.RoofFaces[1]; f.FinishLoadCode = C; M.RoofFaces[1] = f; }},
-    {"roof purlin", "2階の屋根", "屋根面[1]", "もやの荷重", "屋根[変更構造計算値]", &cDead, false,
+    {"roof purlin", "2階の屋根", "屋根面[1]", "もやの荷重", "屋根[変更構造計算値]", &cDead, cWeighing,
      [](BuildingModel& M, Integer C) { AddRoofFace(M); TRoofFaceRec f = M.RoofFaces[1]; f.PurlinLoadCode = C; M.RoofFaces[1] = f; }},
-    {"roof diaphragm", "2階の屋根", "屋根面[1]", "屋根の構面", "屋根[変更構造計算値]", &cDiaphragms, true,
+    {"roof diaphragm", "2階の屋根", "屋根面[1]", "屋根の構面", "屋根[変更構造計算値]", &cDiaphragms, cEveryRoute,
      [](BuildingModel& M, Integer C) { AddRoofFace(M); TRoofFaceRec f = M.RoofFaces[1]; f.DiaphragmCode = C; M.RoofFaces[1] = f; }},
-    {"soffit", "2階の軒天", "軒天[1]", "荷重", "軒裏天井[荷重変更]", &cDead, false,
+    {"soffit", "2階の軒天", "軒天[1]", "荷重", "軒裏天井[荷重変更]", &cDead, cWeighing,
      [](BuildingModel& M, Integer C) { AddSoffit(M); M.Lists.Nktn.GetItem(0).LoadSettingId = C; }},
-    {"floor beam", "2階の床ばり荷重", "床ばり荷重[1]", "荷重", "床ばり荷重[詳細変更]", &cDead, false,
+    {"floor beam", "2階の床ばり荷重", "床ばり荷重[1]", "荷重", "床ばり荷重[詳細変更]", &cDead, cWeighing,
      [](BuildingModel& M, Integer C) { AddFloorBeamLoad(M); M.Lists.FlplBeamLoad.GetItem(0).Load = C; }},
-    {"opening", "2階の開口", "開口[1]", "荷重", "開口[詳細変更]", &cDead, false,
+    {"opening", "2階の開口", "開口[1]", "荷重", "開口[詳細変更]", &cDead, cWeighing,
      [](BuildingModel& M, Integer C) { AddOpening(M); TOpeningRec o = M.Openings[1]; o.LoadCode = C; M.Openings[1] = o; }},
+    {"hold-down", "ﾎｰﾙﾀﾞｳﾝ[1]", "", "金物", "ﾎｰﾙﾀﾞｳﾝ[変更]", &cHoldDowns, cAllButSections,
+     [](BuildingModel& M, Integer C) { THoldDownRec h{}; h.ID = 1; h.HardwareCode = C; M.HoldDowns.Append(h); }},
+    {"corner brace", "2階の火打ち", "火打ち[1]", "種類", "火打ち[入力]", &cCornerBraces, cAllButSections,
+     [](BuildingModel& M, Integer C) { THiuchiRec h{}; h.ID = 1; h.Floor = 2; h.MasterCode = C; M.Hiuchi.Append(h); }},
 };
 
 TEST_F(LoadCodes, AnElementsOwnCodeNoRowCarriesIsRefusedNamingTheElement) {
+    gMastHoleDown->LoadFromFolder(NUPERAKU_SOURCE_DIR "/data/program/Master/QMT");
     for (const TOwnCode& c : cOwnCodes) {
         for (const Integer code : CodesWithoutRow(*c.Master)) {
             BuildingModel& m = *fHouse.M;
@@ -361,11 +371,13 @@ TEST_F(LoadCodes, AnElementsOwnCodeNoRowCarriesIsRefusedNamingTheElement) {
             for (const TRoute& r : cRoutes) {
                 const std::string name = std::string(c.Name) + "=" + std::to_string(code) + " on " + r.Name;
                 const std::string p = CalcModelProblem(m, r.Kind, Settings(r.Kind, nullptr));
-                if (!c.EveryRoute && !r.Weighs) {
+                const bool reads = c.Routes == cEveryRoute || (c.Routes == cWeighing && r.Weighs) ||
+                                   (c.Routes == cAllButSections && r.Kind != cCalcKindSection);
+                if (!reads) {
                     EXPECT_EQ(p, "") << name;
                     continue;
                 }
-                EXPECT_EQ(p, std::string(c.Where) + "（" + c.Element + "）の" + c.What + "（番号" +
+                EXPECT_EQ(p, std::string(c.Where) + (*c.Element ? std::string("（") + c.Element + "）" : "") + "の" + c.What + "（番号" +
                                  std::to_string(code) + "）は" + c.Master->Name + "のどの行にもないため計算できません（" +
                                  c.Master->Loss + "）。\n" + c.Setter + "で選び直してください。")
                     << name;

@@ -11,11 +11,11 @@
 
 #include "project/ui/building_info_dialog.h"
 
-// The route whose text holds Route, with the first entry of every list the
-// page leaves open.
-inline void ChooseRoute(TPF105& Dialog, const QString& Route) {
+// The route whose text holds Route (or is Route, with Qt::MatchExactly),
+// with the first entry of every list the page leaves open.
+inline void ChooseRoute(TPF105& Dialog, const QString& Route, Qt::MatchFlags Match = Qt::MatchContains) {
     QComboBox* route = Dialog.cmbKeisan_KeisanRute;
-    const int at = route->findText(Route, Qt::MatchContains);
+    const int at = route->findText(Route, Match);
     ASSERT_GE(at, 0) << Route.toStdString();
     route->setCurrentIndex(at);
     emit route->activated(at);
