@@ -886,6 +886,16 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
         const TRunCodes::TElement e{storey(b.Storey) + "床ばり荷重", numbered("床ばり荷重", i + 1), "床ばり荷重[詳細変更]"};
         if (std::string p = codes.Check(e, "荷重", b.Load, &K::FloorBeam, "床_床ばり", cDeadLoads); !p.empty()) return p;
     }
+    // A mat foundation that carries the floor's live load takes its use.
+    if (FoundationsRun(Kind, Work)) {
+        for (int32_t i = 1; i <= Building.BetaKiso.Count(); ++i) {
+            const TBetaKisoRec r = Building.BetaKiso[i];
+            if (!r.Attr114) continue;
+            if (unset(r.Attr115, &K::Youto)) return unweighed("ベタ基礎", &K::Youto, "用途");
+            const TRunCodes::TElement e{"ベタ基礎", numbered("ベタ基礎", i), "ベタ基礎[詳細変更]"};
+            if (std::string p = codes.Check(e, "用途", r.Attr115, &K::Youto, "用途", cLiveLoads); !p.empty()) return p;
+        }
+    }
     for (int32_t i = 1; i <= Building.Openings.Count(); ++i) {
         const TOpeningRec o = Building.Openings[i];
         if (unset(OpeningLoadCode(o), &K::Opening)) return unweighed(storey(o.Level) + "開口", &K::Opening, "開口_開口");

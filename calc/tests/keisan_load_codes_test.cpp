@@ -282,7 +282,7 @@ const TPageCode cPageCodes[] = {
 };
 
 void ClearElements(BuildingModel& M) {
-    M.Walls.Clear(), M.RoofFaces.Clear(), M.Openings.Clear(), M.Rooms.Clear(), M.HoldDowns.Clear(), M.Hiuchi.Clear();
+    M.Walls.Clear(), M.RoofFaces.Clear(), M.Openings.Clear(), M.Rooms.Clear(), M.HoldDowns.Clear(), M.Hiuchi.Clear(), M.BetaKiso.Clear();
     M.Lists.Nktn.Clear(), M.Lists.FlplBeamLoad.Clear();
 }
 
@@ -313,7 +313,7 @@ TEST_F(LoadCodes, APageCodeNoRowCarriesIsRefusedOnEveryRouteThatReadsIt) {
 }
 
 // An element's own code, as another program or a hand edit leaves it.
-enum TReadBy { cWeighing, cEveryRoute, cAllButSections };
+enum TReadBy { cWeighing, cEveryRoute, cAllButSections, cFoundations };
 struct TOwnCode {
     const char* Name;
     const char* Where;  // the element, + "（" + its name + "）の"
@@ -355,6 +355,8 @@ const TOwnCode cOwnCodes[] = {
      [](BuildingModel& M, Integer C) { AddFloorBeamLoad(M); M.Lists.FlplBeamLoad.GetItem(0).Load = C; }},
     {"opening", "2階の開口", "開口[1]", "荷重", "開口[詳細変更]", &cDead, cWeighing,
      [](BuildingModel& M, Integer C) { AddOpening(M); TOpeningRec o = M.Openings[1]; o.LoadCode = C; M.Openings[1] = o; }},
+    {"mat foundation", "ベタ基礎", "ベタ基礎[1]", "用途", "ベタ基礎[詳細変更]", &cLive, cFoundations,
+     [](BuildingModel& M, Integer C) { TBetaKisoRec r{}; r.ID = 1; r.Attr114 = 1; r.Attr115 = C; M.BetaKiso.Append(r); }},
     {"hold-down", "ﾎｰﾙﾀﾞｳﾝ[1]", "", "金物", "ﾎｰﾙﾀﾞｳﾝ[変更]", &cHoldDowns, cAllButSections,
      [](BuildingModel& M, Integer C) { THoldDownRec h{}; h.ID = 1; h.HardwareCode = C; M.HoldDowns.Append(h); }},
     {"corner brace", "2階の火打ち", "火打ち[1]", "種類", "火打ち[入力]", &cCornerBraces, cAllButSections,
@@ -372,7 +374,10 @@ TEST_F(LoadCodes, AnElementsOwnCodeNoRowCarriesIsRefusedNamingTheElement) {
                 const std::string name = std::string(c.Name) + "=" + std::to_string(code) + " on " + r.Name;
                 const std::string p = CalcModelProblem(m, r.Kind, Settings(r.Kind, nullptr));
                 const bool reads = c.Routes == cEveryRoute || (c.Routes == cWeighing && r.Weighs) ||
-                                   (c.Routes == cAllButSections && r.Kind != cCalcKindSection);
+                                   (c.Routes == cAllButSections && r.Kind != cCalcKindSection) ||
+                                   // Foundations: routes 0, 1 (no RC first storey) and 3.
+                                   (c.Routes == cFoundations && (r.Kind == cCalcKindNone || r.Kind == cCalcKindAllowable ||
+                                                                 r.Kind == cCalcKindWallSection));
                 if (!reads) {
                     EXPECT_EQ(p, "") << name;
                     continue;
