@@ -656,23 +656,34 @@ TEST_F(SettingsValueFit, AGridAxisOkThatCannotWriteKeepsTheDialogAndTheProgram) 
 class CalculationCodes : public SettingsValueFit {};
 
 // Rows of the shipped masters (codes 0 to n − 1): 固定荷重 25, 積載荷重 10,
-// 壁面材倍率 16, 床・屋根構面倍率 14.
+// 壁面材倍率 16, 床・屋根構面倍率 14. The sample (the designer's day
+// house) has outer walls, some with a board of their own on face ①, and
+// inner walls with their own face-① board; no 雑壁 or 妻壁, no soffits, and
+// rooms that each carry their own use: a key no element of it takes is
+// read by nothing, and the run goes on. The building's own use is read
+// whenever the page holds one.
+enum TSampleTakes { cTaken, cNotTaken, cOwnUses };
 struct TPageKey {
     const char* Key;
     int Rows;
     bool Load;  // read by the routes that weigh; else by every route
+    TSampleTakes Sample;
 };
 const TPageKey kPageKeys[] = {
-    {"外壁_壁面材倍率①", 16, false}, {"外壁_壁面材倍率②", 16, false}, {"内壁_壁面材倍率①", 16, false},
-    {"内壁_壁面材倍率②", 16, false}, {"雑壁_壁面材倍率①", 16, false}, {"雑壁_壁面材倍率②", 16, false},
-    {"屋根_構面倍率", 14, false},    {"床_構面倍率", 14, false},       {"用途", 10, true},
-    {"屋根_もや", 25, true},         {"屋根_屋根", 25, true},          {"軒天_軒天", 25, true},
-    {"天井_天井", 25, true},         {"床_床ばり", 25, true},          {"床_床", 25, true},
-    {"外壁_壁軸組", 25, true},       {"外壁_壁仕上①", 25, true},       {"外壁_壁仕上②", 25, true},
-    {"内壁_壁軸組", 25, true},       {"内壁_壁仕上①", 25, true},       {"内壁_壁仕上②", 25, true},
-    {"雑壁_壁軸組", 25, true},       {"雑壁_壁仕上①", 25, true},       {"雑壁_壁仕上②", 25, true},
-    {"妻壁_壁軸組", 25, true},       {"妻壁_壁仕上①", 25, true},       {"妻壁_壁仕上②", 25, true},
-    {"開口_開口", 25, true},
+    {"外壁_壁面材倍率①", 16, false, cTaken},     {"外壁_壁面材倍率②", 16, false, cTaken},
+    {"内壁_壁面材倍率①", 16, false, cNotTaken},  {"内壁_壁面材倍率②", 16, false, cTaken},
+    {"雑壁_壁面材倍率①", 16, false, cNotTaken},  {"雑壁_壁面材倍率②", 16, false, cNotTaken},
+    {"屋根_構面倍率", 14, false, cTaken},        {"床_構面倍率", 14, false, cTaken},
+    {"用途", 10, true, cOwnUses},                {"屋根_もや", 25, true, cTaken},
+    {"屋根_屋根", 25, true, cTaken},             {"軒天_軒天", 25, true, cNotTaken},
+    {"天井_天井", 25, true, cTaken},             {"床_床ばり", 25, true, cTaken},
+    {"床_床", 25, true, cTaken},                 {"外壁_壁軸組", 25, true, cTaken},
+    {"外壁_壁仕上①", 25, true, cTaken},          {"外壁_壁仕上②", 25, true, cTaken},
+    {"内壁_壁軸組", 25, true, cTaken},           {"内壁_壁仕上①", 25, true, cTaken},
+    {"内壁_壁仕上②", 25, true, cTaken},          {"雑壁_壁軸組", 25, true, cNotTaken},
+    {"雑壁_壁仕上①", 25, true, cNotTaken},       {"雑壁_壁仕上②", 25, true, cNotTaken},
+    {"妻壁_壁軸組", 25, true, cNotTaken},        {"妻壁_壁仕上①", 25, true, cNotTaken},
+    {"妻壁_壁仕上②", 25, true, cNotTaken},       {"開口_開口", 25, true, cTaken},
 };
 
 TEST_F(CalculationCodes, EveryCodeNoRowCarriesIsRefusedNamingItsKeyOnEveryRouteThatReadsIt) {
@@ -719,7 +730,9 @@ TEST_F(CalculationCodes, EveryCodeNoRowCarriesIsRefusedNamingItsKeyOnEveryRouteT
         for (const TPageKey& k : kPageKeys) {
             if (k.Load && route.Kind == 2) continue;
             std::vector<std::string> values = {std::to_string(k.Rows), "999", "2147483647"};
-            if (k.Load) values.insert(values.begin(), "-1");
+            if (k.Load && k.Sample == cTaken) values.insert(values.begin(), "-1");
+            // Read by nothing: once, and it runs.
+            if (k.Sample == cNotTaken) values = {"999"};
             for (const std::string& v : values) {
                 SCOPED_TRACE(std::string(k.Key) + "=" + v);
                 std::string text = chosen;
@@ -729,6 +742,11 @@ TEST_F(CalculationCodes, EveryCodeNoRowCarriesIsRefusedNamingItsKeyOnEveryRouteT
                 const std::map<std::string, std::string> before = FolderTree(Folder());
                 window.Core().Results().SetCalculated(7);
                 user.Play([calc] { calc->trigger(); });
+                if (k.Sample == cNotTaken) {
+                    EXPECT_FALSE(user.Said("計算できません")) << user.All();
+                    EXPECT_EQ(window.Core().Results().Calculated, 255) << user.All();
+                    continue;
+                }
                 const std::string named = std::string("[構造計算] ") + k.Key + (v == "-1" ? "）" : "=" + v + "）");
                 EXPECT_TRUE(user.Said(named)) << named << "\n" << user.All();
                 EXPECT_TRUE(user.Said("計算できません")) << user.All();
