@@ -676,25 +676,21 @@ public:
     // A code of the element's own with no page default: -1 has no row either.
     std::string CheckOwn(const TElement& E, const char* What, Integer Own, const TCodeMaster& M) const {
         if (HasRow(M, Own)) return {};
-        return E.Where + (E.Name.empty() ? "" : "（" + E.Name + "）") + "の" + What + "（番号" + std::to_string(Own) + "）は" + M.Name +
+        const std::string name = E.Name.empty() ? std::string() : "（" + E.Name + "）";
+        return E.Where + name + "の" + What + "（番号" + std::to_string(Own) + "）は" + M.Name +
                "のどの行にもないため計算できません（" + M.Loss + "）。\n" + E.Setter + "で選び直してください。";
     }
     std::string Check(const TElement& E, const char* What, Integer Own, Integer TDataWorkKouzou::*Default,
                       const char* Key, const TCodeMaster& M) const {
-        const std::string tail = "のどの行にもないため計算できません（" + std::string(M.Loss) + "）。\n";
-        if (Own != -1) {
-            if (HasRow(M, Own)) return {};
-            return E.Where + (E.Name.empty() ? "" : "（" + E.Name + "）") + "の" + What + "（番号" + std::to_string(Own) + "）は" + M.Name + tail +
-                   E.Setter + "で選び直してください。";
-        }
+        if (Own != -1) return CheckOwn(E, What, Own, M);
         // None on the page either: a load is refused before this; a face or
         // floor with no board at all reads as bare.
         const Integer code = fK.*Default;
         if (code == -1 || HasRow(M, code)) return {};
         const std::string caption = PageCaption(Default, Key);
         return E.Where + "の" + M.Word + "「" + caption + "」（DataWork.ini [構造計算] " + Key + "=" +
-               std::to_string(code) + "）は" + M.Name + tail + "建物情報の構造計算ページで「" + caption +
-               "」を選び直してください。";
+               std::to_string(code) + "）は" + M.Name + "のどの行にもないため計算できません（" + M.Loss +
+               "）。\n建物情報の構造計算ページで「" + caption + "」を選び直してください。";
     }
 
 private:
@@ -724,7 +720,8 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
     auto storey = [](int Storey) { return std::to_string(Storey) + "階の"; };
     auto numbered = [](const char* Kind, int32_t I) { return std::string(Kind) + "[" + std::to_string(I) + "]"; };
     // The boards of every wall that holds them and the diaphragm of every
-    // floor and roof: every route counts their multipliers.
+    // floor and roof: every route reads them (the page asks for them on
+    // each), the wall-quantity one first of all.
     struct TWallCodes {
         const char* Row;
         Integer K::*Frame, K::*Finish1, K::*Finish2, K::*Board1, K::*Board2;
