@@ -72,10 +72,10 @@ struct TSampleWindow {
     }
 };
 
-TSampleWindow& SampleWindow() {
-    static TSampleWindow w;
-    return w;
-}
+// Made in main, within the application's lifetime.
+TSampleWindow* gSample = nullptr;
+
+TSampleWindow& SampleWindow() { return *gSample; }
 
 template <class Refresh>
 void Run(benchmark::State& State, Refresh Once) {
@@ -116,7 +116,12 @@ int main(int argc, char** argv) {
     DrawOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        TSampleWindow sample;
+        gSample = &sample;
+        benchmark::RunSpecifiedBenchmarks();
+        gSample = nullptr;
+    }
     benchmark::Shutdown();
     return 0;
 }
