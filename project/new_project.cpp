@@ -5,6 +5,7 @@
 
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/maker_paths.h"
 #include "core/paths/open_project.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
@@ -28,12 +29,6 @@ namespace {
 TNewProjectDialogs* gDialogs = nullptr;
 
 const char* const cKeisanIniName = "構造計算用設定.ini";
-
-void SetMakerPaths(const std::string& makerFolder) {
-    // A name from the project's settings file is one folder name.
-    gMetalPath = ProjectNameProblem(makerFolder).empty() ? gMetalDir + makerFolder : std::string();
-    gIniSDir = gMetalPath.empty() ? std::string() : gMetalPath + "/Shikuchi";
-}
 
 // The metal maker's masters from gMetalPath; a project without a maker has
 // none (never a path from an empty folder).
@@ -118,11 +113,8 @@ bool CreateNewProject(const std::function<void()>& NoProject) {
     ReloadOpeningMaster();
     TDataWorkFile settings;
     settings.Read(gDataDir);
-    SetMakerPaths(settings.MetalMakerName);
+    SetOpenProjectMakerPaths(settings.MetalMakerName, settings.MachineEnvName);
     ReloadMetalMasters();
-    gIniMDir = gMastDir + "/Zairai";
-    gIniMFile = ProjectNameProblem(settings.MachineEnvName).empty() ? gIniMDir + "/" + settings.MachineEnvName + ".ini"
-                                                                    : std::string();
     TMetalMaker maker;
     if (!gMetalPath.empty()) maker.Load(gMetalPath + "/MetalMaker.ini");
     if (maker.Zairai && FileExists(gIniMDir + "/_List.dat")) gDialogs->AskMachineSettings();
@@ -185,7 +177,8 @@ void MakeProjectJointSettings(bool IsNew, const std::string& Folder, const std::
         // names come back, also when the dialog fails; a new project stays.
         TOpenProjectSwitch project(Folder);
         TKeptMakerPaths maker;
-        SetMakerPaths(MakerFolder);
+        gMetalPath = MetalMakerFolder(MakerFolder);
+        gIniSDir = gMetalPath.empty() ? std::string() : gMetalPath + "/Shikuchi";
         // The joint settings offer the hardware of the maker being set up.
         ReloadJointMetalMasters();
         if (gDialogs) gDialogs->AskJointSettings();

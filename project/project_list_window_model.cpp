@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/paths/maker_paths.h"
 #include "core/paths/open_project.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
@@ -188,16 +189,11 @@ bool TProjectListModel::OpenCommand(const std::function<bool(const std::string&)
         gDataTmp.clear();
     TDataWorkFile settings;
     settings.Read(gDataDir);
-    // Names from the project's settings file are one folder or file name each.
-    gMetalPath = ProjectNameProblem(settings.MetalMakerName).empty() ? gMetalDir + settings.MetalMakerName : std::string();
+    SetOpenProjectMakerPaths(settings.MetalMakerName, settings.MachineEnvName);
     if (gMetalMaker) {
         gMetalMaker->Clear();
         if (!gMetalPath.empty()) gMetalMaker->Load(gMetalPath + "/MetalMaker.ini");
     }
-    gIniSDir = gMetalPath.empty() ? std::string() : gMetalPath + "/Shikuchi";
-    gIniMDir = gMastDir + "/Zairai";
-    gIniMFile = ProjectNameProblem(settings.MachineEnvName).empty() ? gIniMDir + "/" + settings.MachineEnvName + ".ini"
-                                                                    : std::string();
     if (!settings.OpenMaker.empty()) gOpenMaker = settings.OpenMaker;
     lblDataDir = name;
     return true;

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -71,6 +72,7 @@
 #include "nc/nc_writers.h"
 #include "platform/string_list.h"
 #include "model/generation/derived_refresh.h"
+#include "model/generation/wall_generation_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/access/joint_store.h"
@@ -1471,6 +1473,246 @@ TEST_F(DesignersDay, AWallOfTheWallMasterEntersWithItsStudsAtTheShownSection) {
     for (const TPreData& r : t.Records)
         if (r.MemberType == kStud) records += r.Count;
     EXPECT_EQ(records, 3);
+}
+
+// The wall master's GW1 (an outer wall with studs by pitch) picked once and
+// ten walls entered in the same 壁 → 入力 command, each through its own
+// showing of the page with nothing else touched: eight 1,820 bays along the
+// south and north rows (Y 0 and 3,640) and the two 3,640 end walls (X 0 and
+// 7,280), between 105 columns. Every showing keeps GW1's ピッチ割, so every
+// wall gets its studs at the project's 455: by hand 3 in a 1,820 bay (455,
+// 910, 1,365) and 7 in a 3,640 wall (455 to 3,185), 8 × 3 + 2 × 7 = 38, each
+// 2,900 + 2 × 9 = 2,918 mm long. 集計 lists all 38.
+TEST_F(DesignersDay, TenWallsOfTheWallMasterInOneCommandEachKeepTheirStuds) {
+    fReal.reset();
+    gMastWall->LoadFromFolder(gMastDir + "/QMT");
+    ASSERT_GT(gMastWall->Count(), 0);
+    fReal = std::make_unique<TRealPanel>(H, 2);
+    fView = &fReal->View;
+    Storey(1);
+    std::vector<TPoint2D> posts;
+    for (double y : {0.0, 3640.0})
+        for (double x = 0; x <= 7280; x += 1820) posts.push_back(At(x, y));
+    for (const TPoint2D& p : posts) Columns("105", {p});
+    ASSERT_EQ(H.Model->Columns.Count(), 10);
+    std::vector<std::pair<TPoint2D, TPoint2D>> lines;
+    for (double y : {0.0, 3640.0})
+        for (double x = 0; x < 7280; x += 1820) lines.push_back({At(x, y), At(x + 1820, y)});
+    lines.push_back({At(0, 0), At(0, 3640)});
+    lines.push_back({At(7280, 0), At(7280, 3640)});
+    Begin(cOpWall_Inp);
+    std::vector<std::string> methods;
+    for (size_t i = 0; i < lines.size(); ++i)
+        fView->Then([i, &methods](TPF301& P) {
+            TPanelPage& p = P.Page(37);
+            if (i == 0) {
+                Pick(p["cmbWallInp_Code"].Combo, "GW1");
+                P.ComboChanged(37, "cmbWallInp_Code");
+            }
+            std::string m = p["cmbWallInp_Code"].Combo.Text + ":";
+            for (const char* b : {"rdoWallInp_M1", "rdoWallInp_M2", "rdoWallInp_M3"})
+                if (p[b].Checked) m += std::string(b) + (p[b].Enabled ? "" : " greyed");
+            methods.push_back(m);
+        });
+    ScriptedDialogs().Reset();
+    for (const auto& [a, b] : lines) {
+        H.Click(a);
+        H.Click(b);
+        H.Click({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+    }
+    Drawn();
+    ASSERT_EQ(H.Model->Walls.Count(), 10) << PathToUtf8(ScriptedDialogs().LastText());
+    EXPECT_EQ(methods, std::vector<std::string>(10, "GW1:rdoWallInp_M2"));
+    // Each wall's own studs, by hand 3 or 7.
+    for (Integer w = 1; w <= H.Model->Walls.Count(); ++w) {
+        const TWallRec wall = H.Model->Walls[w];
+        int studs = 0;
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i)
+            studs += H.Model->Hagara[i].WallID == wall.ID && H.Model->Hagara[i].FrameKind == 0;
+        const double length = std::hypot(wall.P2.X - wall.P1.X, wall.P2.Y - wall.P1.Y) / kMm;
+        EXPECT_EQ(studs, length > 2000 ? 7 : 3) << "wall " << w << ", " << length << " mm";
+    }
+
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    const TTally t = TallyFromTheMenu(H);
+    ASSERT_FALSE(HasFatalFailure());
+    int rows = 0;
+    for (const TTalliedRow& r : t.Csv) {
+        if (r.Kind != "間柱") continue;
+        EXPECT_NEAR(static_cast<double>(r.L), 2918, 0.005);
+        rows += r.Count;
+    }
+    EXPECT_EQ(rows, 38);
+}
+
+// A GW1 wall with its studs in a 1,820 bay, then a window 1,690 wide and
+// 1,170 high with its top 2,000 above the 1F put into it through
+// 壁・開口 → 開口 → 入力, the frame clearances 0. The page's framing is the
+// master's first section, 30 × 105. By hand, above the 1F's 450: the window
+// runs 830 to 2,000, the lintel (wall long) 2,000 to 2,105 and the sill 725
+// to 830; the wall 0 to 2,900. No stud stands in the window: at each of the
+// three positions (455, 910, 1,365) a short stud stands under the sill, 725
+// + 9 (let into the sill plate at its foot) = 734 mm, and one over the
+// lintel, 2,900 - 2,105 + 9 (into the beam at its head) = 804 mm. The window
+// starts 12.5 mm from the wall's ends (the columns' faces), inside the
+// project's 150: no mullions. 集計 lists 3 of each and no full stud.
+TEST_F(DesignersDay, AWindowPutIntoAStuddedWallLeavesShortStudsAboveAndBelowIt) {
+    fReal.reset();
+    gMastWall->LoadFromFolder(gMastDir + "/QMT");
+    fReal = std::make_unique<TRealPanel>(H, 2);
+    fView = &fReal->View;
+    // The stud rebuild, as the program installs it.
+    struct TGeneration {
+        TGeneration() { InstallWallGeneration(); }
+        ~TGeneration() { RemoveWallGeneration(); }
+    } generation;
+    Storey(1);
+    Columns("105", {At(0, 0), At(1820, 0)});
+    Begin(cOpWall_Inp);
+    fView->Then([](TPF301& P) {
+        Pick(P.Page(37)["cmbWallInp_Code"].Combo, "GW1");
+        P.ComboChanged(37, "cmbWallInp_Code");
+    });
+    H.Click(At(0, 0));
+    H.Click(At(1820, 0));
+    H.Click(At(910, 0));
+    Drawn();
+    ASSERT_EQ(H.Model->Walls.Count(), 1);
+    Begin(cOpOpen_Inp, 9);
+    fView->Then([](TPF301& P) {
+        TPanelPage& p = P.Page(40);
+        p.CheckRadio("rdoOpenInp_Zroot3");
+        p["edtOpenInp_W"].Text = "1690";
+        p["edtOpenInp_H"].Text = "1170";
+        p["edtOpenInp_Z"].Text = "2000";
+        for (const char* e : {"edtOpenInp_MaguClr", "edtOpenInp_MDaiClr", "edtOpenInp_HTateClr"}) p[e].Text = "0";
+    });
+    ScriptedDialogs().Reset();
+    H.Click(At(910, 0));
+    ASSERT_EQ(H.Model->Openings.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
+
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    const TTally t = TallyFromTheMenu(H);
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<long, int> studs;  // length in mm: count
+    int mullions = 0;
+    for (const TTalliedRow& r : t.Csv) {
+        if (r.Kind == "間柱") studs[std::lround(static_cast<double>(r.L))] += r.Count;
+        if (r.Kind == "方立て") mullions += r.Count;
+    }
+    EXPECT_EQ(studs, (std::map<long, int>{{734, 3}, {804, 3}}));
+    EXPECT_EQ(mullions, 0);
+}
+
+// 壁・開口 → 雑壁 → 入力 on a new project: a 垂れ壁 with its foot 2,000 above
+// the 1F in one 1,820 bay and a 腰壁 900 high in the next, nothing else
+// touched but the kind, the height and the thickness. The page shows the
+// lintel group for the 垂れ壁 and the sill group for the 腰壁, ticked, at
+// the master's first section, 30 × 105. Each runs the wall between the
+// columns' faces, 1,820 - 105 = 1,715: 集計 lists one 窓まぐさ and one 窓台
+// of 30 × 105 × 1,715.
+TEST_F(DesignersDay, AHangingWallGetsItsLintelAndAWaistWallItsSill) {
+    Storey(1);
+    Columns("105", {At(0, 0), At(1820, 0), At(3640, 0)});
+    struct TPartial {
+        const char* Kind;
+        const char* Edit;
+        const char* Height;
+        const char* Group;
+        const char* Row;
+        TPoint2D A, B;
+    };
+    const TPartial walls[] = {
+        {"RdoWallInp1_Tare", "edtWallInp1_Z2", "2000", "chkWallInp1_Magu", "cmbWallInp1_Magu", At(0, 0), At(1820, 0)},
+        {"RdoWallInp1_Kosi", "edtWallInp1_Z1", "900", "chkWallInp1_MDai", "cmbWallInp1_MDai", At(1820, 0), At(3640, 0)},
+    };
+    std::vector<std::string> shown;
+    for (const TPartial& w : walls) {
+        Begin(cOpWall_Inp1);
+        fView->Then([&w, &shown](TPF301& P) {
+            TPanelPage& p = P.Page(38);
+            p.CheckRadio(w.Kind);
+            P.rdoWallInp1_syuClick();
+            p["edtWallInp1_Atu"].Text = "105";
+            p[w.Edit].Text = w.Height;
+            const std::string r(w.Row);
+            bool visible = p[w.Group].Visible && !p[w.Group].HiddenForGood && p[w.Group].Enabled && p[w.Group].Checked;
+            for (const char* c : {"Zai", "W", "H"})
+                visible = visible && p[r + c].Visible && !p[r + c].HiddenForGood && p[r + c].Enabled;
+            shown.push_back((visible ? "" : "hidden ") + p[r + "Zai"].Combo.Text + " " + p[r + "W"].Combo.Text + "×" +
+                            p[r + "H"].Combo.Text);
+        });
+        ScriptedDialogs().Reset();
+        H.Click(w.A);
+        H.Click(w.B);
+        H.Click({(w.A.X + w.B.X) / 2, (w.A.Y + w.B.Y) / 2});
+        Drawn();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"スギ 30×105", "スギ 30×105"}));
+    ASSERT_EQ(H.Model->Walls.Count(), 2) << PathToUtf8(ScriptedDialogs().LastText());
+
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    const TTally t = TallyFromTheMenu(H);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* kind : {"窓まぐさ", "窓台"}) {
+        SCOPED_TRACE(kind);
+        int rows = 0;
+        for (const TTalliedRow& r : t.Csv) {
+            if (r.Kind != kind) continue;
+            EXPECT_NEAR(static_cast<double>(r.W), 30, 1e-9);
+            EXPECT_NEAR(static_cast<double>(r.H), 105, 1e-9);
+            EXPECT_NEAR(static_cast<double>(r.L), 1715, 0.005);
+            rows += r.Count;
+        }
+        EXPECT_EQ(rows, 1);
+    }
+}
+
+// An opening the project's plan file holds before any wall (its wall
+// "none", as another program writes it): a 1,690 window, 1,170 high with
+// its top 2,000 above the 1F, across a 1,820 bay. The project's settings
+// leave the framing sections open. A wall drawn over it through the wall
+// page takes the opening in and frames it at what the opening page offers a
+// new opening, the master's first section, 30 × 105: 集計 lists one 窓まぐさ
+// and one 窓台 of 30 × 105 × 1,715 (the wall between the columns' faces)
+// and no member without a section.
+TEST_F(DesignersDay, AnOpeningWaitingForItsWallIsFramedAtTheOpeningPagesSections) {
+    Storey(1);
+    Columns("105", {At(0, 0), At(1820, 0)});
+    TOpeningRec o{};
+    o.ID = 900001;
+    o.WallID = -1;
+    o.NameCode = -1;
+    o.Level = 1;
+    o.Width = 169000;
+    o.Height = 117000;
+    o.Z = 200000;
+    o.P1 = At(65, 0);
+    o.P2 = At(1755, 0);
+    o.BasePoint = At(910, 0);
+    H.Model->Openings.Append(o);
+    Walls(0, kPlywood, {{At(0, 0), At(1820, 0)}});
+    ASSERT_EQ(H.Model->Walls.Count(), 1);
+    ASSERT_EQ(+H.Model->Openings[1].WallID, +H.Model->Walls[1].ID);
+
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    const TTally t = TallyFromTheMenu(H);
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<std::string, int> framed;
+    for (const TTalliedRow& r : t.Csv) {
+        EXPECT_GT(static_cast<double>(r.W), 0) << r.Kind;
+        EXPECT_GT(static_cast<double>(r.H), 0) << r.Kind;
+        if (r.Kind != "窓まぐさ" && r.Kind != "窓台") continue;
+        EXPECT_NEAR(static_cast<double>(r.W), 30, 1e-9) << r.Kind;
+        EXPECT_NEAR(static_cast<double>(r.H), 105, 1e-9) << r.Kind;
+        EXPECT_NEAR(static_cast<double>(r.L), 1715, 0.005) << r.Kind;
+        framed[r.Kind] += r.Count;
+    }
+    EXPECT_EQ(framed, (std::map<std::string, int>{{"窓まぐさ", 1}, {"窓台", 1}}));
 }
 
 // A window as a designer on a new project enters it: one 3,640 wall on

@@ -20,12 +20,15 @@
 
 #include "core/masters/general_masters.h"
 #include "core/operations/operation_codes.h"
+#include "core/settings/nc_kinds.h"
 #include "core/settings/nc_settings.h"
 #include "core/shapes/paper_layout.h"
 #include "editor/operations/command_states.h"
 #include "machining/nc_dispatch.h"
+#include "machining/nc_field_values.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "nc/OU006/mark_member_file.h"
 #include "nc/nc_writers.h"
 #include "platform/cp932.h"
 #include "platform/ini_file.h"
@@ -408,6 +411,19 @@ TEST(Readme, WhatItSaysTheProgramDoesNotDoIsRefusedOrAbsent) {
         EXPECT_FALSE(has(menus.Main, Utf8(caption))) << Utf8(caption);
         EXPECT_FALSE(has(menus.Section, Utf8(caption))) << Utf8(caption);
     }
+}
+
+// The marking machine's limit the README gives is the one its mark records
+// keep: 9,999.9 mm is the last position a "D" record holds, 10,000 mm is
+// refused, and the README says both that and トステムＴＳ's uncut G21 post.
+TEST(Readme, TheMarkingMachinesLengthLimitIsTheOneItsRecordsHold) {
+    const std::string readme = FileText(Source() / "README.md");
+    const std::string notDone = Passage(readme, u8"## What the program does not do", u8"## Building and testing");
+    ASSERT_NE(notDone.find(Utf8(u8"シンクス墨付け refuses a member of 10 m (10,000 mm) or more")), std::string::npos);
+    ASSERT_NE(notDone.find(Utf8(u8"トステムＴＳ leaves a post's head corner uncut (no G21 record)")), std::string::npos);
+    EXPECT_EQ(NcKindOfMaker(Utf8ToCp932(Utf8(u8"シンクス墨付け"))), kNcShinxSumitsuke);
+    EXPECT_EQ(MarkPositionText(999990), "D9999.9");
+    EXPECT_THROW(MarkPositionText(1000000), ENcFieldValue);
 }
 
 }  // namespace

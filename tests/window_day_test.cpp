@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 #include <deque>
 #include <filesystem>
@@ -79,6 +80,8 @@
 #include "project/ui/building_info_dialog.h"
 #include "project/ui/owner_dialog.h"
 #include "project/ui/project_list_window.h"
+#include "views/ui/section_window.h"
+#include "project/ui/project_name_dialog.h"
 #include "startup/ui/program_services.h"
 #include "report/tests/report_pdf_text.h"
 #include "tally/ui/tally_forms.h"
@@ -1036,6 +1039,84 @@ TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
                 EXPECT_GT(shown, 0) << "an empty page: " << Utf8(pages->tabText(pages->currentIndex()));
                 Press(w, "Btncan");
             })});
+}
+
+// The elevation window opened from its button on the sample, its paper,
+// scale and offsets changed there (A2横, 1/100, 120 and 80 mm), then
+// ファイル → 名前を付けて保存 under a new name. The project is the same one
+// in its new folder: the window stays open on it with the designer's
+// settings, and they are in the new folder's settings file, where the
+// window reads them when it opens again.
+TEST_F(WindowDayProject, SaveAsKeepsTheElevationWindowAndItsSettings) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    auto* button = window.findChild<QToolButton*>(QStringLiteral("btnSectionWindow"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(day.Play("立面図", [button] { button->click(); }, {}));
+    QPointer<TPF30D> section = SectionWindow();
+    ASSERT_TRUE(section && section->isVisible());
+    section->activateWindow();
+    QApplication::processEvents();
+    const int paper = section->cmbPaper->findText(QStringLiteral("A2横"));
+    ASSERT_GE(paper, 0);
+    section->cmbPaper->setCurrentIndex(paper);
+    section->cmbCutSize->setCurrentText(QStringLiteral("100"));
+    section->edtOffX->setText(QStringLiteral("120"));
+    emit section->edtOffX->editingFinished();
+    section->edtOffY->setText(QStringLiteral("80"));
+    emit section->edtOffY->editingFinished();
+    // The designer goes back to the plan window for its menu.
+    window.activateWindow();
+    QApplication::processEvents();
+
+    const std::string renamed = "サンプル住宅別名";
+    ASSERT_TRUE(day.Run("名前を付けて保存", {QStringLiteral("ファイル"), QStringLiteral("名前を付けて保存")},
+                        {Form("PF107", [&](QWidget* w) {
+                            auto* d = dynamic_cast<TPF107*>(w);
+                            d->edtDataDir->setText(ToQString(renamed));
+                            d->btnOk->click();
+                        }),
+                         Box(QStringLiteral("邸コードが変更されておりませんが宜しいですか"), QStringLiteral("OK"))}));
+    EXPECT_EQ(gDataDir, gDataPath + renamed);
+    ASSERT_TRUE(section) << "the elevation window was closed";
+    EXPECT_TRUE(section->isVisible());
+    EXPECT_EQ(section->cmbPaper->currentIndex(), paper);
+    EXPECT_EQ(Utf8(section->edtOffX->text()), "120");
+    TDataWorkFile settings;
+    settings.Read(gDataDir);
+    EXPECT_EQ(settings.PaperSizeDan, paper);
+    EXPECT_EQ(settings.ScaleSizeDan, 100);
+    EXPECT_EQ(settings.OffsetXDan, 120);
+    EXPECT_EQ(settings.OffsetYDan, 80);
+}
+
+// The shipped maker's folder copied under a name with ":" (汎用金物:2), and
+// the sample's settings naming it. Opened from the project list, the sample
+// takes that maker's folder; 建物情報 confirmed unchanged keeps it, without
+// a word about the name, and the maker's hardware masters with it.
+TEST_F(WindowDayProject, AMakerFolderNamedWithAColonKeepsItsPathsAfterBuildingInfo) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    const std::string maker = "汎用金物:2";
+    ASSERT_TRUE(CopyFolderTree(gMetalDir + "汎用金物", gMetalDir + maker));
+    {
+        TDataWorkFile w;
+        w.Read(gDataPath + kSample);
+        w.MetalMakerName = maker;
+        w.Write(gDataPath + kSample);
+    }
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    EXPECT_EQ(gMetalPath, gMetalDir + maker);
+    EXPECT_EQ(gIniSDir, gMetalDir + maker + "/Shikuchi");
+    ASSERT_TRUE(day.Run("建物情報", {QStringLiteral("設定"), QStringLiteral("建物情報")},
+                        {Form("PF105", [](QWidget* w) { dynamic_cast<TPF105*>(w)->btnOk->click(); })}));
+    EXPECT_EQ(gMetalPath, gMetalDir + maker);
+    EXPECT_EQ(gIniSDir, gMetalDir + maker + "/Shikuchi");
+    ASSERT_TRUE(gMastColmMetal);
+    EXPECT_GT(gMastColmMetal->Count(), 0);
 }
 
 // 建物情報 on the sample: on either route the dialog asks for no more than

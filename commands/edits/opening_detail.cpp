@@ -12,6 +12,7 @@
 #include "core/operations/step_fields.h"
 #include "geometry/tolerance.h"
 #include "model/edits/marked_deletes.h"
+#include "model/edits/wall_contents.h"
 #include "model/generation/opening_framing.h"
 #include "model/generation/wall_framing.h"
 #include "model/picking/selection_marks.h"
@@ -280,5 +281,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
             PlaceOpeningMember(m, 3, 0, wallIndex, g.ID, m2, m2, w.FloorLo, w.FloorHi, topOfs, bottomOfs, 0,
                                v.MullionMaterial, v.MullionWidthCode, v.MullionHeightCode, 0, 0, 255);
     }
+    // The opening's new heights and ends: the studs follow its new lintel and sill.
+    RebuildStudsAroundOpenings(m, wallIndex);
     return crModelChanged;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "commands/lines/linear_member_input.h"
@@ -203,8 +204,31 @@ void OpeningFrameSizes(Integer NameCode, TOpeningFramingSpec& Framing) {
     Framing.MullionClearance = static_cast<Double>(e.GetInt(TOpeningColumns::MullionClearance)) * 10;
 }
 
-void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double EnteredAngle) {
+// The framing a waiting opening gets: what the opening page offers a new
+// opening (the project's sections, else the master's first), so that no
+// member takes the settings' "none" codes as its size.
+TOpeningFramingSpec WaitingOpeningFraming(TPF301Reader* Panel) {
+    TOpeningFramingSpec f = OpeningFramingFromEnvironment();
+    TOpeningValues v;
+    if (!Panel || !Panel->OpeningFramingDefaults(v)) return f;
+    f.LintelOn = v.Lintel != 0;
+    f.SillOn = v.Sill != 0;
+    f.MullionOn = v.Mullion != 0;
+    f.LintelMaterial = v.LintelMaterial;
+    f.LintelWidthCode = v.LintelWidthCode;
+    f.LintelDepthCode = v.LintelHeightCode;
+    f.SillMaterial = v.SillMaterial;
+    f.SillWidthCode = v.SillWidthCode;
+    f.SillDepthCode = v.SillHeightCode;
+    f.MullionMaterial = v.MullionMaterial;
+    f.MullionWidthCode = v.MullionWidthCode;
+    f.MullionDepthCode = v.MullionHeightCode;
+    return f;
+}
+
+void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double EnteredAngle, TPF301Reader* Panel) {
     BuildingModel& m = Building;
+    std::optional<TOpeningFramingSpec> defaults;
     for (Integer w = FirstNew; w <= m.Walls.Count(); ++w) {
         const TWallRec wall = m.Walls[w];
         bool attached = false;
@@ -216,7 +240,8 @@ void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double Ent
             if (d > kPi) d = 2 * kPi - d;
             if (d > kPi / 8) std::swap(o.P1, o.P2);
             m.Openings[i] = o;
-            TOpeningFramingSpec framing = OpeningFramingFromEnvironment();
+            if (!defaults) defaults = WaitingOpeningFraming(Panel);
+            TOpeningFramingSpec framing = *defaults;
             OpeningFrameSizes(o.NameCode, framing);
             if (PlaceOpeningFraming(Building, 1, o.P1, o.P2, w, o.ID, o, framing)) attached = true;
         }
@@ -363,7 +388,7 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
         MessageDlg(overlapped > 0 ? NotFittingMessage(kOverlapsWall) : std::string(kNotPlaced), mtError, {mbOK});
         return crStepReset;
     }
-    if (family == TWallFamily::Plain && spec.Kind <= 1) AttachWaitingOpenings(Form.Building(), before + 1, entered);
+    if (family == TWallFamily::Plain && spec.Kind <= 1) AttachWaitingOpenings(Form.Building(), before + 1, entered, panel);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

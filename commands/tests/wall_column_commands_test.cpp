@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "commands/columns/column_input.h"
@@ -58,7 +59,10 @@ protected:
         W105 = Row(1, "105");
         D105 = Row(2, "105");
         H.Core.PlanRepainted();
+        // The stud rebuild, as the program installs it.
+        InstallWallGeneration();
     }
+    ~WallColumnCommands() override { RemoveWallGeneration(); }
 
     // The 連続 box starts ticked; the scripts untick it unless they test it.
     void Begin(TOpeType Op, uint8_t Kind = 0) {
@@ -277,6 +281,47 @@ TEST_F(WallColumnCommands, OpeningAtTheWallCentreAndTheSameAgainRefused) {
     EXPECT_EQ(H.Model->Openings.Count(), 1);
     EXPECT_EQ(H.Model->Hagara.Count(), after);
     EXPECT_EQ(Undos(), 0);
+}
+
+// The south wall (1F at 0 to 2F at 2,730) with its seven studs every 455
+// mm, then a window 1,690 wide at its centre, 900 to 2,000, with a lintel
+// and a sill 45 x 105 at no clearance. By hand the lintel runs 2,000 to
+// 2,105 and the sill 795 to 900, both the wall's length, so each of the
+// seven positions keeps a short stud from the wall's foot to the sill's
+// foot (0 to 795) and one from the lintel's top to the wall's head (2,105
+// to 2,730), and no stud stands in the window's 900 to 2,000.
+TEST_F(WallColumnCommands, StudsStandAboveTheLintelAndBelowTheSillOfAWindowPutIntoTheirWall) {
+    SouthWall();
+    const Integer wallID = H.Model->Walls[1].ID;
+    auto studs = [&] {
+        std::vector<std::tuple<double, double, double, int>> out;  // x, bottom, top, sub-kind
+        for (const THagaraRec& s : Framing(0, wallID))
+            out.emplace_back(+s.P1.X, H.Model->LevelHeight(s.FloorLo) + s.Z1, H.Model->LevelHeight(s.FloorHi) + s.Z2,
+                             +s.SubKind);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto expected = [] {
+        std::vector<std::tuple<double, double, double, int>> out;
+        for (int k = 1; k <= 7; ++k) {
+            out.emplace_back(45500.0 * k, 0.0, 79500.0, 2);
+            out.emplace_back(45500.0 * k, 210500.0, 273000.0, 1);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    {
+        std::vector<std::tuple<double, double, double, int>> full;
+        for (int k = 1; k <= 7; ++k) full.emplace_back(45500.0 * k, 0.0, 273000.0, 0);
+        ASSERT_EQ(studs(), full);
+    }
+    Begin(cOpOpen_Inp, 9);
+    H.Panel.Queue(Window(169000));
+    H.Click({100000, 0});
+    ASSERT_EQ(H.Model->Openings.Count(), 1);
+    EXPECT_EQ(studs(), expected());
+    for (const auto& [x, bottom, top, sub] : studs())
+        EXPECT_FALSE(bottom < 200000 && top > 90000) << x << ": " << bottom << " to " << top;
 }
 
 TEST_F(WallColumnCommands, ColumnsAtAPitchStopOnlyWhereTheyOverlap) {

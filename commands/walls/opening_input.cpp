@@ -14,6 +14,7 @@
 #include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_type_codes.h"
+#include "model/edits/wall_contents.h"
 #include "model/generation/opening_framing.h"
 #include "model/outlines/wall_heights.h"
 #include "model/picking/candidate_pickers.h"
@@ -84,6 +85,8 @@ bool PlaceFromPage(TEditorServices& Form, uint8_t Floor, Integer WallIndex, cons
                    {mbOK});
         return false;
     }
+    // The studs stood there before the opening: cut around it now.
+    RebuildStudsAroundOpenings(Form.Building(), WallIndex);
     // The pattern's label style is not read here: the labels take the plain layout.
     ArrangeOpeningLabels(Form.Building(), Form.Building().Walls[WallIndex].ID, kOpeningLabelKind, 0,
                          TOpeningLabelStyle{});

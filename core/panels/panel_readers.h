@@ -165,6 +165,9 @@ public:
     virtual bool ReadClmSyaInp(const TPanelCall& Call, TColumnGrooveValues& Values) = 0;
     virtual bool ReadHokyoColm(const TPanelCall& Call, TReinforcementColumnValues& Values) = 0;
     virtual bool ReadOpenInp(const TPanelCall& Call, TOpeningValues& Values) = 0;
+    // The framing boxes and rows the opening page shows a new opening, read
+    // without showing it; false where no page can tell.
+    virtual bool OpeningFramingDefaults(TOpeningValues&) { return false; }
     virtual bool ReadWakuDtl(const TPanelCall& Call, TStudDetailValues& Values) = 0;
     virtual bool ReadPage116(const TPanelCall& Call, TOpeningFrameValues& Values) = 0;
     virtual bool ReadWallInp1(const TPanelCall& Call, TPartialWallValues& Values) = 0;

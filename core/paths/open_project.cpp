@@ -13,6 +13,7 @@ namespace {
 std::string sDataDir, sIniFile, sIniSFile;
 
 TProjectLoadState gLoadState;
+uint64_t sIdentity = 0;
 // By file name within the folder: the guard's paths are made from the folder
 // the project is in now.
 std::map<std::string, TRefusalText> gRefused;
@@ -48,6 +49,7 @@ const std::string& gIniFile = sIniFile;
 const std::string& gIniSFile = sIniSFile;
 
 void OpenProjectFolder(const std::string& Folder) {
+    if (Folder != sDataDir) ++sIdentity;
     ClearOpenProjectRefusals();
     NameFolder(Folder);
 }
@@ -56,6 +58,8 @@ void MoveOpenProject(const std::string& Folder) {
     NameFolder(Folder);
     GuardFolder();
 }
+
+uint64_t OpenProjectIdentity() { return sIdentity; }
 
 TOpenProjectSwitch::TOpenProjectSwitch(const std::string& Folder)
     : fDataDir(sDataDir), fIniFile(sIniFile), fIniSFile(sIniSFile) {

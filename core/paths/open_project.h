@@ -60,6 +60,10 @@ void OpenProjectFolder(const std::string& Folder);
 // The same project, now in Folder: its settings files, its load state and
 // every refused file go with it.
 void MoveOpenProject(const std::string& Folder);
+// Which project is open: it changes when another project (or none) is
+// taken in, and a move to another folder keeps it, so what is kept for the
+// open project outlives a save under another name.
+uint64_t OpenProjectIdentity();
 
 // Another project's folder, with its settings files, in place of the open
 // one's while the switch lives (a level change or the joint settings of a

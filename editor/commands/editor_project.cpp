@@ -408,6 +408,14 @@ void TEditorProject::SetSaveCommandStates() {
 }
 
 void TEditorProject::RefreshCommandStates() {
+    // Hundreds of states: the menu shows them all at once.
+    struct TBatch {
+        TEditorProjectView& View;
+        explicit TBatch(TEditorProjectView& V) : View(V) { View.BeginCommandStates(); }
+        ~TBatch() { View.EndCommandStates(); }
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+    } batch(fView);
     SetSaveCommandStates();
     // Closing without saving needs a project to close.
     fView.SetCommandState(1, cOpCancelEnd, ProjectOpen());

@@ -41,6 +41,9 @@ public:
     // Why a greyed command is not available (empty when it is), shown on
     // the status line over its entry.
     virtual void SetUnavailableReason(TOpeType, const std::string&) {}
+    // The states set between these two are shown together, once, at the end.
+    virtual void BeginCommandStates() {}
+    virtual void EndCommandStates() {}
     virtual void SetUndoButtons(bool CanUndo, bool CanRedo) = 0;
     // The element counts of the attribute grid, refreshed with the command
     // states so that an entry shows at once.
@@ -108,6 +111,8 @@ public:
     void WriteViewSettings();
     void MarkModifiedAndPushUndo();
     void RefreshCommandStates();
+    // What the commands' availability is decided on, for the open project.
+    TAvailabilityContext AvailabilityContext() const;
     void SetSaveCommandStates();
     void UpdateCommandAvailability();
     // The open project was loaded again with new storey heights: the roof
@@ -147,7 +152,6 @@ private:
     // Restores the project folder from its work copy; false (after the
     // message) when it could not.
     bool DiscardProjectChanges();
-    TAvailabilityContext AvailabilityContext() const;
 
     TPlanEditorCore& fCore;
     TEditorProjectView& fView;

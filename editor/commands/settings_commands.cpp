@@ -43,16 +43,11 @@
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "platform/write_guard.h"
+#include "core/paths/maker_paths.h"
 #include "project/new_project.h"
 #include "project/project_load_save.h"
 
 namespace {
-
-// Only one path component: no separators, no "..", no leading ".", no
-// control characters.
-bool IsOnePathComponent(const std::string& Name) {
-    return IsPlainFileName(Name) && !HasInvalidNameChar(Name);
-}
 
 // The dialog of the command is not there yet: nothing changes. The dialogs
 // that stand for an operation return to none as well.
@@ -175,28 +170,14 @@ void BuildingInfo(TSubMenuClick& M, TOpeType) {
     const bool ok = M.Dialogs.BuildingInfo();
     TDataWorkFile settings;
     settings.Read(gDataDir);
-    // The names come from the project's file: each must stay one
-    // folder or file name below its root.
-    const std::string maker = settings.MetalMakerName;
-    if (maker.empty()) {
-        gMetalPath.clear();
-    } else if (IsOnePathComponent(maker)) {
-        gMetalPath = gMetalDir + maker;
-    } else {
-        gMetalPath.clear();
-        MessageDlg("物件の金物会社名が正しくありません。金物会社なしとして扱います。\n" + maker, mtWarning, {mbOK});
-    }
-    gIniSDir = gMetalPath.empty() ? std::string() : gMetalPath + "/Shikuchi";
-    gIniMDir = gMastDir + "/Zairai";
-    const std::string machine = settings.MachineEnvName;
-    if (IsOnePathComponent(machine)) {
-        gIniMFile = gIniMDir + "/" + machine + ".ini";
-    } else {
-        gIniMFile.clear();
-        if (!machine.empty())
-            MessageDlg("物件の機械環境名が正しくありません。機械環境なしとして扱います。\n" + machine, mtWarning,
-                       {mbOK});
-    }
+    // The same paths the project's opening derived from the same names.
+    const TRefusedMakerNames refused = SetOpenProjectMakerPaths(settings.MetalMakerName, settings.MachineEnvName);
+    if (!refused.MetalMaker.empty())
+        MessageDlg("物件の金物会社名が正しくありません。金物会社なしとして扱います。\n" + refused.MetalMaker, mtWarning,
+                   {mbOK});
+    if (!refused.MachineEnv.empty())
+        MessageDlg("物件の機械環境名が正しくありません。機械環境なしとして扱います。\n" + refused.MachineEnv,
+                   mtWarning, {mbOK});
     ReloadMetalMasters();
     if (M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
     if (ok) {

@@ -649,9 +649,28 @@ std::string UnavailableReason(TOpeType Op, const TAvailabilityContext& C) {
         return "金物メーカーの設定（MetalMaker.ini）が読めないため使えません。建物情報で金物メーカーを選び直してください。";
     if (d.Available == avail::NamesNcMachine && C.NCMachineKind == kNcNone)
         return "加工機が設定されていないため使えません。";
-    if (d.Available == avail::CalculationKindSet && C.CalcKind == cCalcKindNone)
-        return "計算の種類が決まっていないため使えません。";
-    if ((d.Available == avail::HasResults || d.Available == avail::HasResultsOfKindNotTwo) && !C.Calculated)
-        return "構造計算の結果がないため使えません。先に計算してください。";
+    // The calculation's entries say what to run or choose first.
+    const TAvailabilityRule rule = d.Available;
+    const bool needsResults = rule == avail::HasResults || rule == avail::HasResultsOfKindNotTwo ||
+                              rule == avail::HasResultsOfKindTwoOrThree ||
+                              rule == avail::HasCurrentResultsOfKindOneToThree;
+    const bool readsKind = needsResults || rule == avail::CalculationKindSet || rule == avail::CalculationKindNotTwo ||
+                           rule == avail::HasLoadFlowsOfKindNotTwo;
+    if (readsKind && C.CalcKind == cCalcKindNone)
+        return "計算の種類が決まっていないため使えません。先に建物情報の構造計算で計算の種類を選んでください。";
+    if ((rule == avail::CalculationKindNotTwo || rule == avail::HasResultsOfKindNotTwo ||
+         rule == avail::HasLoadFlowsOfKindNotTwo) &&
+        C.CalcKind == cCalcKindWall)
+        return "計算の種類が壁量計算のため使えません。建物情報の構造計算で許容応力度計算などを選ぶと使えます。";
+    if (rule == avail::HasResultsOfKindTwoOrThree && C.CalcKind != cCalcKindWall && C.CalcKind != cCalcKindWallSection)
+        return "壁量計算の物件でだけ使えます。建物情報の構造計算で計算の種類を選んでください。";
+    if (rule == avail::HasCurrentResultsOfKindOneToThree && C.CalcKind == cCalcKindSection)
+        return "計算の種類が断面算定のため使えません。建物情報の構造計算で計算の種類を選んでください。";
+    if (needsResults && !C.Calculated)
+        return "構造計算の結果がないため使えません。先に 図面・計算 → 構造計算[計算] を実行してください。";
+    if (rule == avail::HasCurrentResultsOfKindOneToThree && !C.ResultsCurrent)
+        return "構造計算の後に物件が変わったため使えません。先に 図面・計算 → 構造計算[計算] をやり直してください。";
+    if (rule == avail::HasLoadFlowsOfKindNotTwo)
+        return "荷重方向がないため使えません。先に 図面・計算 → 構造計算[計算] を実行してください。";
     return "今の物件の状態では使えません。";
 }

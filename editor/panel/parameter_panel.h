@@ -19,6 +19,7 @@
 #include "editor/panel/parameter_panel_controls.h"
 #include "platform/graphics.h"
 
+class TMastGeneral;
 class TMastSet;
 class TMastSheet;
 
@@ -253,6 +254,10 @@ public:
     void StudMethodClick(int Page, int32_t Tag);
     void rdoWallInp_FSClick(std::string_view Name);
     void cmbWallInp_Codelick();
+    // The wall master's row of the code the wall page shows; null for 手入力.
+    const TMastGeneral* PickedWallMaster() const;
+    // The stud method of the picked master row, with the buttons it leaves.
+    void ShowMasterStudMethod();
     void rdoWallInp1_syuClick();
     void chkWallInp_MC1Click(int32_t Tag);
     void chkWallInp_BeamTeiClick(int32_t Tag);
@@ -420,6 +425,8 @@ public:
     bool ReadClmSyaInp(const TPanelCall& Call, TColumnGrooveValues& Values) override;
     bool ReadHokyoColm(const TPanelCall& Call, TReinforcementColumnValues& Values) override;
     bool ReadOpenInp(const TPanelCall& Call, TOpeningValues& Values) override;
+    bool OpeningFramingDefaults(TOpeningValues& Values) override;
+    void ReadOpeningFramingRows(TOpeningValues& Values) const;
     bool ReadWakuDtl(const TPanelCall& Call, TStudDetailValues& Values) override;
     bool ReadPage116(const TPanelCall& Call, TOpeningFrameValues& Values) override;
     bool ReadWallInp1(const TPanelCall& Call, TPartialWallValues& Values) override;

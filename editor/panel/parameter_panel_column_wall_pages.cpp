@@ -717,7 +717,8 @@ void PartialWallPage(TPanelPage& P) {
     Box(b, "grpWallInp1_P", "壁パネル");
     NumberedPanelRadios(b, "WallInp1");
     WallCalcBox(b, "WallInp1", 1);
-    HideWithContents(P, {"rdoWallInp1_Maba5", "btnWallInp1_MabaMast", "btnWallInp1_MMabaMast", "grpWallInp1_P", "grpWallInp1_MaguG", "grpWallInp1_MDaiG",
+    HideWithContents(P, {"rdoWallInp1_Maba5", "btnWallInp1_MabaMast", "btnWallInp1_MMabaMast", "grpWallInp1_P", "chkWallInp1_MaguColm", "chkWallInp1_MDaiColm",
+                         "chkWallInp1_MDaiCut",
                          "RdoWallInp1_Para", "RdoWallInp1_Mazi", "pnlWallInp1_Rafu", "pnlWallInp1_Tenjyo",
                          "lblWallInp1_BkSiage", "cmbWallInp1_BkSiage", "lblWallInp1_FrSiage", "cmbWallInp1_FrSiage",
                          "lblWallInp1_ZikuGumi", "cmbWallInp1_ZikuGumi", "grpWallInp1_BeamTei",

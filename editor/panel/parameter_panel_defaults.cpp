@@ -338,15 +338,15 @@ void TPF301::LoadOpeningFramingDefaults(bool BeamMaterials, int32_t, int32_t) {
     }
     TPanelPage& o = fPages[40];
     FillOpeningLists(false);
-    auto byObject = [&](TComboState& c, Integer code) { PanelSelectCode(c, false, 0, code); };
 
+    // A hanging wall carries its lintel and a waist wall its sill as an
+    // opening does: the partial-wall page shows them placed, at the sections
+    // they take.
     TPanelPage& pw = fPages[38];
-    SelectMaterialPair(22, lintel.Material, pw["cmbWallInp1_MaguZai"].Combo, false, pw["cmbWallInp1_MaguTou"].Combo);
-    byObject(pw["cmbWallInp1_MaguW"].Combo, lintel.Width);
-    byObject(pw["cmbWallInp1_MaguH"].Combo, lintel.Height);
-    SelectMaterialPair(23, sill.Material, pw["cmbWallInp1_MDaiZai"].Combo, false, pw["cmbWallInp1_MDaiTou"].Combo);
-    byObject(pw["cmbWallInp1_MDaiW"].Combo, sill.Width);
-    byObject(pw["cmbWallInp1_MDaiH"].Combo, sill.Height);
+    ShowFramingRow(pw, "cmbWallInp1_Magu", 22, lintel.Material, lintel.Width, lintel.Height);
+    ShowFramingRow(pw, "cmbWallInp1_MDai", 23, sill.Material, sill.Width, sill.Height);
+    pw["chkWallInp1_Magu"].Checked = lintelOn;
+    pw["chkWallInp1_MDai"].Checked = sillOn;
 
     // The opening's framing rows show the sections its members take.
     const std::tuple<const char*, const char*, bool, int, TMemberKeys> rows[] = {

@@ -42,6 +42,31 @@ bool AnyOf(int32_t V, std::initializer_list<int32_t> Set) {
 
 // ---------------------------------------------------------------- 開口
 
+void TPF301::ReadOpeningFramingRows(TOpeningValues& V) const {
+    const TPanelPage& p = fPages[40];
+    // The framing boxes the page shows: an opening gets the members they ask for.
+    V.Lintel = p["chkOpenInp_Magu"].Checked;
+    V.Sill = p["chkOpenInp_MDai"].Checked;
+    V.Mullion = p["chkOpenInp_HTate"].Checked;
+    auto member = [&](const char* pre, int32_t& m, int32_t& w, int32_t& h) {
+        const std::string s(pre);
+        const TPanelMember r = ReadMemberRow(p, s + "Zai", s + "Tou", s + "W", s + "H");
+        m = r.Material;
+        w = r.WidthCode;
+        h = r.HeightCode;
+    };
+    member("cmbOpenInp_Magu", V.LintelMaterial, V.LintelWidthCode, V.LintelHeightCode);
+    member("cmbOpenInp_MDai", V.SillMaterial, V.SillWidthCode, V.SillHeightCode);
+    member("cmbOpenInp_HTate", V.MullionMaterial, V.MullionWidthCode, V.MullionHeightCode);
+}
+
+bool TPF301::OpeningFramingDefaults(TOpeningValues& V) {
+    if (!gPF301Exists) return false;
+    LoadOpeningFramingDefaults(V.BeamMaterials);
+    ReadOpeningFramingRows(V);
+    return true;
+}
+
 bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
     TPanelPage& p = fPages[40];
     auto row = [&](const char* pre, int pos, int32_t m, int32_t w, int32_t h) {
@@ -142,20 +167,7 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
     } else {
         V.HeightBase = static_cast<uint8_t>(zbase);
     }
-    // The framing boxes the page shows: an opening gets the members they ask for.
-    V.Lintel = p["chkOpenInp_Magu"].Checked;
-    V.Sill = p["chkOpenInp_MDai"].Checked;
-    V.Mullion = p["chkOpenInp_HTate"].Checked;
-    auto member = [&](const char* pre, int32_t& m, int32_t& w, int32_t& h) {
-        const std::string s(pre);
-        const TPanelMember r = ReadMemberRow(p, s + "Zai", s + "Tou", s + "W", s + "H");
-        m = r.Material;
-        w = r.WidthCode;
-        h = r.HeightCode;
-    };
-    member("cmbOpenInp_Magu", V.LintelMaterial, V.LintelWidthCode, V.LintelHeightCode);
-    member("cmbOpenInp_MDai", V.SillMaterial, V.SillWidthCode, V.SillHeightCode);
-    member("cmbOpenInp_HTate", V.MullionMaterial, V.MullionWidthCode, V.MullionHeightCode);
+    ReadOpeningFramingRows(V);
     V.BottomMode = CheckedTag(p, "Btm", 0);
     V.LintelClearance = Hundredths(p["edtOpenInp_MaguClr"]);
     V.SillClearance = Hundredths(p["edtOpenInp_MDaiClr"]);

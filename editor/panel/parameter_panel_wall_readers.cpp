@@ -271,6 +271,9 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
             p["lblWallInp_MGridSnap"].Tag = 0;
             p.CheckRadio(V.StudOnGrid ? "rdoWallInp_MGridSnap2" : "rdoWallInp_MGridSnap1");
             LoadWallFramingDefaults();
+            // The defaults check the project's stud method: a wall picked from
+            // the master keeps the master's on every showing.
+            ShowMasterStudMethod();
             CheckTag(p, "Yuka", 0);
         }
         ShowProjectDefaultHints(37);
@@ -362,7 +365,27 @@ void TPF301::cmbWallInp_Codelick() {
     p["edtWallInp_Bai"].Enabled = false;
     p["edtWallInp_Atu"].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(WC::Thickness)) / 10);
     p["edtWallInp_Atu"].Enabled = false;
-    if (m.GetInt(WC::Studs) == 1) {
+    ShowMasterStudMethod();
+    if (m.GetInt(WC::Braces) == 1) {
+        p.CheckRadio("rdoWallInp_FS");
+    } else {
+        p.CheckRadio("rdoWallInp_FN");
+        p.CheckRadio("rdoWallInp_RN");
+    }
+}
+
+const TMastGeneral* TPF301::PickedWallMaster() const {
+    const TComboState& code = fPages[37]["cmbWallInp_Code"].Combo;
+    const int row = code.ItemIndex > 0 && gMastWall ? gMastWall->IndexOfCode(ObjectOf(code)) : -1;
+    return row < 0 ? nullptr : gMastWall->Get(row);
+}
+
+void TPF301::ShowMasterStudMethod() {
+    const TMastGeneral* m = PickedWallMaster();
+    if (!m) return;
+    TPanelPage& p = fPages[37];
+    for (const char* n : {"rdoWallInp_M1", "rdoWallInp_M2", "rdoWallInp_M3"}) p[n].Enabled = true;
+    if (m->GetInt(TWallCodeColumns::Studs) == 1) {
         p.CheckRadio("rdoWallInp_M2");
         StudMethodClick(37, 1);
         p["rdoWallInp_M1"].Enabled = false;
@@ -370,12 +393,6 @@ void TPF301::cmbWallInp_Codelick() {
         p.CheckRadio("rdoWallInp_M1");
         StudMethodClick(37, 0);
         p["rdoWallInp_M2"].Enabled = p["rdoWallInp_M3"].Enabled = false;
-    }
-    if (m.GetInt(WC::Braces) == 1) {
-        p.CheckRadio("rdoWallInp_FS");
-    } else {
-        p.CheckRadio("rdoWallInp_FN");
-        p.CheckRadio("rdoWallInp_RN");
     }
 }
 

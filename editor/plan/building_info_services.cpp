@@ -1,6 +1,7 @@
 #include "editor/plan/building_info_services.h"
 
 #include "core/masters/master_catalogue.h"
+#include "core/paths/maker_paths.h"
 #include "core/paths/program_paths.h"
 #include "project/level_changes.h"
 #include "project/new_project.h"
@@ -18,7 +19,7 @@ void ReloadHardwareMasters() {
 void TEditorBuildingInfoServices::ChangeMetalMaker(bool IsNew, const std::string& ProjectFolder,
                                                    const std::string& ProjectName, const std::string& MakerName) {
     std::string keptMetal = gMetalPath;
-    gMetalPath = MakerName.empty() ? std::string() : gMetalDir + MakerName;
+    gMetalPath = MetalMakerFolder(MakerName);
     ReloadHardwareMasters();
     MakeProjectJointSettings(IsNew, ProjectFolder, ProjectName, MakerName);
     if (!IsNew) {

@@ -1,6 +1,7 @@
 #include "editor/plan/section_window_services.h"
 
 #include "core/operations/editor_services.h"
+#include "core/paths/open_project.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "editor/plan/plan_editor_core.h"
@@ -32,7 +33,7 @@ void TEditorSectionHost::HandOverPickedMember(Integer OfsID) {
 }
 
 bool TEditorSectionHost::KeptSectionView(TSectionViewSettings& Settings) const {
-    if (!fKept || fKeptFolder != gDataDir) return false;
+    if (!fKept || fKeptProject != OpenProjectIdentity()) return false;
     Settings = *fKept;
     return true;
 }
@@ -40,7 +41,7 @@ bool TEditorSectionHost::KeptSectionView(TSectionViewSettings& Settings) const {
 void TEditorSectionHost::KeepSectionView(const TSectionViewSettings& Settings) {
     if (gDataDir.empty()) return;
     fKept = Settings;
-    fKeptFolder = gDataDir;
+    fKeptProject = OpenProjectIdentity();
     fCore.SetModified(true);
     fHooks.Run(TEditorTask::RefreshCommandStates, cOpNone, 0);
 }

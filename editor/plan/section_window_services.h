@@ -4,6 +4,7 @@
 // model-changed tail, its snap and running command, and the elevation's
 // paper settings kept until the project is next saved.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,5 +62,5 @@ private:
     TPlanEditorCore& fCore;
     TEditorModelHooks& fHooks;
     std::optional<TSectionViewSettings> fKept;
-    std::string fKeptFolder;  // the project the kept settings belong to
+    uint64_t fKeptProject = 0;  // the project the kept settings belong to
 };

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/keisan/keisan_labels.h"
 #include "editor/operations/command_availability.h"
+#include "editor/operations/operation_table.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
@@ -289,4 +291,53 @@ TEST(CommandAvailability, MachineSettingsAndNcOutputFollowTheProject) {
         // No command is hidden by the availability: greyed entries keep their place.
         EXPECT_TRUE(shown.empty());
     }
+}
+
+// Every greyed entry of 図面・計算 says what to run or choose first, in each
+// state of the calculation a project can be in: no kind chosen, no results,
+// results older than the model, a kind the entry does not serve. 壁量計算書出力
+// and 構造計算[確認] without results name 構造計算[計算]; 壁量計算書出力 after
+// a change of the model asks for the calculation again.
+TEST(CommandAvailability, GreyedCalculationEntriesSayWhatToRunFirst) {
+    struct TCalcState {
+        const char* What;
+        uint8_t Kind;
+        bool Calculated, Current;
+    };
+    const TCalcState states[] = {
+        {"no kind", cCalcKindNone, false, false},      {"壁量計算, not run", cCalcKindWall, false, false},
+        {"壁量計算, stale", cCalcKindWall, true, false}, {"許容応力度, not run", cCalcKindAllowable, false, false},
+        {"断面算定, run", cCalcKindSection, true, true},  {"壁量計算, run", cCalcKindWall, true, true},
+    };
+    TScopedModel model;
+    const std::string generic = "今の物件の状態では使えません。";
+    int greyed = 0;
+    for (const TCalcState& st : states) {
+        SCOPED_TRACE(st.What);
+        TAvailabilityContext ctx;
+        ctx.ProjectOpen = true;
+        ctx.CurLevel = 1;
+        ctx.CalcKind = st.Kind;
+        ctx.Calculated = st.Calculated;
+        ctx.ResultsCurrent = st.Current;
+        const TStates s = Availability(*model, ctx);
+        for (int i = 0; i < cOpeTypeCount; ++i) {
+            const TOpeType op = static_cast<TOpeType>(i);
+            const TOperationDescriptor& d = OperationDescriptor(op);
+            if (!d.Menu.Top || std::string(d.Menu.Top) != "図面・計算" || !d.Available) continue;
+            const auto it = s.find(op);
+            if (it == s.end() || it->second) continue;
+            ++greyed;
+            EXPECT_NE(UnavailableReason(op, ctx), generic) << GetOpeTypeName(op);
+        }
+    }
+    EXPECT_GT(greyed, 4);
+    TAvailabilityContext ctx;
+    ctx.ProjectOpen = true;
+    ctx.CalcKind = cCalcKindWall;
+    for (TOpeType op : {cOpHekryo_StaOut, cOpKeisanCheck})
+        EXPECT_NE(UnavailableReason(op, ctx).find("構造計算[計算] を実行してください"), std::string::npos)
+            << GetOpeTypeName(op);
+    ctx.Calculated = true;
+    EXPECT_NE(UnavailableReason(cOpHekryo_StaOut, ctx).find("構造計算[計算] をやり直してください"), std::string::npos);
 }

@@ -192,6 +192,32 @@ TEST_F(PlanEditorWindowTest, CalculationCommandsFromTheMenu) {
     w.close();
 }
 
+// One refresh of the command states sets every entry and brings the menu
+// bar up to date once; the greyed entries then say why on their status
+// tips (no project: every project command). A state set by itself shows at
+// once.
+TEST_F(PlanEditorWindowTest, OneRefreshOfTheCommandStatesSyncsTheMenuBarOnce) {
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    QApplication::processEvents();
+    auto greyedWithReason = [&] {
+        int n = 0;
+        for (QAction* a : w.menuBar()->findChildren<QAction*>())
+            n += !a->isEnabled() && FromQString(a->statusTip()) == "物件が開かれていません。物件を開くと使えます。";
+        return n;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const int before = w.MenuBarSyncs();
+        w.Project().RefreshCommandStates();
+        EXPECT_EQ(w.MenuBarSyncs() - before, 1);
+        EXPECT_GT(greyedWithReason(), 10);
+    }
+    const int before = w.MenuBarSyncs();
+    w.SetCommandState(1, cOpSaveAs, false);
+    EXPECT_EQ(w.MenuBarSyncs() - before, 1);
+}
+
 TEST(StartupFolders, MakesMovesAndNamesTheFailingFolder) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

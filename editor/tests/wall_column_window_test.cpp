@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -18,9 +19,13 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "commands/install/plan_input_commands.h"
 #include "commands/install/wall_column_commands.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "core/ui/panel_window.h"
@@ -37,6 +42,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
+#include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/kept_program_globals.h"
 
@@ -388,6 +394,85 @@ TEST_F(WallColumnWindowTest, ANewWallPageShowsTheBraceGrade) {
         });
         EXPECT_EQ(pages, 1);
     }
+}
+
+// 壁・開口 → 壁 → 入力 with GW1 (an outer wall with studs by pitch) chosen
+// on the first wall's page only: the second wall's page shows GW1 again with
+// ピッチ割 checked and its pitch box enabled, 無し greyed, as the first did.
+// Then 雑壁 → 入力: its page shows the 窓まぐさ row of a 垂れ壁, ticked, at the
+// master's first section (30 × 105). With NUPERAKU_SHOTS set the pages are
+// saved there as pictures to look at.
+TEST_F(WallColumnWindowTest, TheWallPagesShowTheMastersStudsAndThePartialWallsLintel) {
+    // The wall master, as the program's start-up reads it before it makes
+    // the panel.
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> walls{gMastWall,
+                                                           std::make_unique<TList_MastGeneral>("\\MastWall.CSV")};
+    gMastWall->LoadFromFolder(gMastDir + "/QMT");
+    ASSERT_GT(gMastWall->Count(), 0);
+    TWallInputWindow w;
+    BuildingModel& m = Model();
+    w.W.Core().StartCommand(cOpColm_Inp, 1);
+    w.W.Core().SetContinuousChecked(false);
+    for (const auto& c : {std::pair{0.0, 0.0}, std::pair{364000.0, 0.0}, std::pair{0.0, 273000.0},
+                          std::pair{364000.0, 273000.0}})
+        WithPanel([&] { Click(*w.W.pntBrd, c.first, c.second); },
+                  [&](QWidget* P) {
+                      Choose(P, "cmbClmInpW", "105");
+                      Choose(P, "cmbClmInpH", "105");
+                  });
+    ASSERT_EQ(m.Columns.Count(), 4);
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) m.Columns[i].Flags = m.Columns[i].Flags | kFlagDisplayed;
+    w.W.Core().StartCommand(cOpNone, 0);
+    w.W.Core().RunTask(TEditorTask::RefreshCommandStates);
+    QApplication::processEvents();
+
+    auto state = [](QWidget* P) {
+        auto* code = P->findChild<QComboBox*>(QStringLiteral("cmbWallInp_Code"));
+        std::string s = code ? FromQString(code->currentText()) : std::string("(no code)");
+        for (const char* b : {"rdoWallInp_M1", "rdoWallInp_M2", "rdoWallInp_M3"})
+            if (auto* r = P->findChild<QRadioButton*>(QString::fromLatin1(b)))
+                s += std::string(" ") + b + (r->isChecked() ? " on" : "") + (r->isEnabled() ? "" : " greyed");
+        auto* pitch = P->findChild<QLineEdit*>(QStringLiteral("edtWallInp_MPic"));
+        return s + (pitch && pitch->isEnabled() ? " pitch" : "");
+    };
+    const std::string gw1 = "GW1 rdoWallInp_M1 greyed rdoWallInp_M2 on rdoWallInp_M3 pitch";
+    w.StartWallInput();
+    std::vector<std::string> shown;
+    int n = 0;
+    for (const double y : {0.0, 273000.0})
+        w.Enter(y, [&](QWidget* P) {
+            if (y == 0) Choose(P, "cmbWallInp_Code", "GW1");
+            shown.push_back(state(P));
+            SaveShot(*P, QStringLiteral("wall_page_%1.png").arg(++n));
+        });
+    EXPECT_EQ(shown, (std::vector<std::string>{gw1, gw1}));
+    EXPECT_EQ(m.Walls.Count(), 2) << ScriptedDialogs().LastText();
+
+    w.W.Core().StartCommand(cOpNone, 0);
+    ASSERT_TRUE(TriggerMenuAction(w.W, {"壁・開口", "雑壁", "入力"}));
+    QApplication::processEvents();
+    w.W.Core().DrainPosted();
+    w.W.Core().SetContinuousChecked(false);
+    std::string lintel;
+    TQPaintBox& box = *w.W.pntBrd;
+    Click(box, 0, 0);
+    Click(box, 0, 273000);
+    WithPanel([&] { Click(box, 0, 136500); },
+              [&](QWidget* P) {
+                  Type(P, "edtWallInp1_Atu", "105");
+                  Type(P, "edtWallInp1_Z2", "2000");
+                  auto* box = P->findChild<QCheckBox*>(QStringLiteral("chkWallInp1_Magu"));
+                  auto* width = P->findChild<QComboBox*>(QStringLiteral("cmbWallInp1_MaguW"));
+                  auto* depth = P->findChild<QComboBox*>(QStringLiteral("cmbWallInp1_MaguH"));
+                  ASSERT_TRUE(box && width && depth);
+                  lintel = std::string(box->isVisible() && box->isChecked() && width->isVisible() && width->isEnabled()
+                                           ? ""
+                                           : "hidden ") +
+                           FromQString(width->currentText()) + "×" + FromQString(depth->currentText());
+                  SaveShot(*P, QStringLiteral("partial_wall_page.png"));
+              });
+    EXPECT_EQ(lintel, "30×105");
+    EXPECT_EQ(m.Walls.Count(), 3) << ScriptedDialogs().LastText();
 }
 
 }  // namespace

@@ -734,6 +734,8 @@ void TPF900::SyncSnapButtons() {
 }
 
 void TPF900::SyncMenuBar() {
+    fMenuBarStale = false;
+    ++fMenuBarSyncs;
     for (auto& [item, action] : fActions) {
         action->setVisible(item->Visible);
         action->setEnabled(item->Enabled);
@@ -761,13 +763,22 @@ void TPF900::SetCommandState(int Mode, TOpeType Op, bool Value) {
     for (TOpeType buttonOp : ApplyCommandState(MainMenu.Items, Mode, Op, Value))
         for (auto& [op, b] : fDirectOps)
             if (op == buttonOp) b->setEnabled(Value);
-    SyncMenuBar();
+    if (fCommandStateBatch > 0) fMenuBarStale = true;
+    else SyncMenuBar();
+}
+
+void TPF900::BeginCommandStates() { ++fCommandStateBatch; }
+
+void TPF900::EndCommandStates() {
+    if (fCommandStateBatch > 0 && --fCommandStateBatch == 0 && fMenuBarStale) SyncMenuBar();
 }
 
 void TPF900::ApplyStartupCommandStates() {
     TProcessEnv env;
     env.Load(gMastDir + "/");
+    BeginCommandStates();
     for (const TCommandState& c : StartupCommandStates(env)) SetCommandState(c.Mode, c.Op, c.Value);
+    EndCommandStates();
 }
 
 // ---------------------------------------------------------------- view

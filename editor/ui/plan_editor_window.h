@@ -78,6 +78,10 @@ public:
     // the direct-command buttons of Op and of the operations below it.
     void SetCommandState(int Mode, TOpeType Op, bool Value) override;
     void SetUnavailableReason(TOpeType Op, const std::string& Reason) override;
+    void BeginCommandStates() override;
+    void EndCommandStates() override;
+    // How often the menu bar was brought up to date with the entries' states.
+    int MenuBarSyncs() const { return fMenuBarSyncs; }
     TMenu MainMenu;
     std::vector<TMenuItem*> MenuToolBarItems;
 
@@ -184,6 +188,9 @@ private:
     QMenu* popEtcMenu = nullptr;
     std::map<TMenuItem*, QAction*> fActions;
     std::map<TOpeType, std::string> fUnavailableReasons;
+    int fCommandStateBatch = 0;
+    bool fMenuBarStale = false;
+    int fMenuBarSyncs = 0;
     std::vector<std::pair<TOpeType, QToolButton*>> fDirectOps;
     bool fShownOnce = false;
     void CreatePanel();
@@ -203,7 +210,7 @@ private:
     void InstallSectionWindowLink();
     void ReleaseSectionWindowLink();
     void SectionWindowProjectChanged();
-    std::string fSectionProject;
+    uint64_t fSectionProject = 0;  // the open project's identity the windows show
     std::unique_ptr<class TEditorSectionHost> fSectionHost;
     QToolButton* btnSectionWindow = nullptr;
     QToolButton* btnPerspectiveWindow = nullptr;

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "core/operations/editor_services.h"
+#include "core/paths/open_project.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "editor/view/drawing_pattern_sets.h"
@@ -50,7 +51,7 @@ void TPF900::InstallSectionWindowLink() {
     fProject->Services.StoreWindowSettings = [this](TDataWorkFile& Settings) {
         if (fSectionHost) fSectionHost->StoreKeptSectionView(Settings);
     };
-    fSectionProject = gDataDir;
+    fSectionProject = OpenProjectIdentity();
     if (btnSectionWindow)
         connect(btnSectionWindow, &QToolButton::clicked, this,
                 [this] { ShowSectionWindow(this, fCore->Building(), &fCore->Results(), gPatternSetNo, -1); });
@@ -69,8 +70,9 @@ void TPF900::ReleaseSectionWindowLink() {
 
 void TPF900::SectionWindowProjectChanged() {
     // Another project (or none): the window showed the old one's marks.
-    if (gDataDir == fSectionProject) return;
-    fSectionProject = gDataDir;
+    // A save under another name moves the project, which stays the one shown.
+    if (OpenProjectIdentity() == fSectionProject) return;
+    fSectionProject = OpenProjectIdentity();
     ReleaseSectionWindow();
     ReleasePerspectiveWindow();
 }

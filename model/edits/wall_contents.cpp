@@ -312,6 +312,16 @@ void RebuildWallStuds(BuildingModel& m, Integer WallIndex) {
     }
 }
 
+void RebuildStudsAroundOpenings(BuildingModel& m, Integer WallIndex) {
+    if (WallIndex < 1 || WallIndex > m.Walls.Count()) return;
+    const Integer id = m.Walls[WallIndex].ID;
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+        const THagaraRec h = m.Hagara[i];
+        if (h.WallID == id && (h.FrameKind == kFrameMabashira || h.FrameKind == kFrameKirizumaMabashira))
+            return RebuildWallStuds(m, WallIndex);
+    }
+}
+
 void DeleteMarked_OpeningsWithFraming(BuildingModel& m) {
     std::vector<Integer> walls;
     for (int32_t i = 1; i <= m.Openings.Count(); ++i) {

@@ -22,6 +22,10 @@ void FindOpeningFraming(const BuildingModel& Building, Integer OpeningID, TStrin
 Integer FindWallIndexOrNone(const BuildingModel& Building, Integer WallID);
 // Needs the member generation (EServiceNotAvailable without).
 void RebuildWallStuds(BuildingModel& Building, Integer WallIndex);
+// The studs of a wall whose openings changed cut again around them: none
+// through an opening, short ones above its lintel and below its sill. A wall
+// without studs is left alone.
+void RebuildStudsAroundOpenings(BuildingModel& Building, Integer WallIndex);
 Byte NearestStudFlag(int Which, const TPoint2D& P, int Count, std::span<const THagaraRec> Studs);
 // Removes the marked openings with their framing and rebuilds the studs of
 // the walls that lost an opening.

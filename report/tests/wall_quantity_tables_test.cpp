@@ -597,6 +597,67 @@ TEST(NValueTables, AnNgEndSaysWhyNoFittingCarriesIt) {
     }
 }
 
+// A 105 × 105 通し柱 at (0, 0) from the sill at level 1 to level 3, its
+// head 240 below the roof level under no beam: nothing to fasten a fitting
+// to at its head. Its N-value rows of both storeys are NG at every end with
+// no fitting chosen, the joints at the 2F floor between them 通し. Only the
+// column's own head (the 2F head row) says that nothing is there to fasten
+// to; the rows at the 2F floor are no end of the column and show their
+// joint, 通し; the column's own foot on the foundation says that no fitting
+// is chosen yet.
+TEST(NValueTables, AThroughColumnsRowsBetweenItsEndsDoNotTakeItsEndsReason) {
+    TModelJointRulesScope rules;
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> hardware{gMastColmMetal, std::make_unique<TList_MetalData>()};
+    TMetalData strongest;
+    strongest.SetCode(1);
+    strongest.SetName("HD");
+    strongest.SetFloat(TColumnHardwareColumns::Multiplier, 5.6);
+    gMastColmMetal->AddCopy(strongest);
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 2;
+    TReportAxes axes;
+    TFakeJointNames names;
+    BuildingModel& m = *axes.Model;
+    m.JointNames = &names;
+    m.LevelHeights = {0, 45000, 335000, 625000, 625000, 625000, 625000};
+    TColmRec col{};
+    col.ID = 1;
+    col.Width = col.Depth = 10500;
+    col.FloorLo = 1, col.FloorHi = 3;
+    col.Z2 = col.Z2b = -24000;
+    col.JointNo1 = col.JointNo2 = -1;
+    const int32_t ci = m.Columns.Append(col);
+    TKeisanMain root;
+    auto n = std::make_unique<TKeisanNValue>();
+    n->SetColumnIndex(ci);
+    for (Byte storey : {Byte(1), Byte(2)}) {
+        auto d = std::make_unique<TKeisanNValueData>();
+        d->SetStorey(storey);
+        d->DirX->SetNValue(1.2);
+        d->DirY->SetNValue(0.4);
+        for (TKeisanNValueXY* xy : {d->DirX.get(), d->DirY.get()})
+            for (int e = 0; e < 2; ++e) {
+                xy->SetJudgeValue(e, 9999);
+                xy->SetJudgeOk(e, 0);
+            }
+        // The floor between the storeys: the column runs through it.
+        d->GetShiku(0)->SetJointKind(storey == 2 ? kJointThrough : kJointNone);
+        d->GetShiku(1)->SetJointKind(storey == 1 ? kJointThrough : kJointNone);
+        n->Storeys.Add(std::move(d));
+    }
+    root.NValues.Add(std::move(n));
+    TStatement_Work w;
+    FillReportTable(w, Context(root, 1, 25));
+    ASSERT_EQ(w.Chutou.Count(), 4);
+    // From the top storey down, foot before head.
+    const char* expected[] = {"通し", "金物を留める部材なし", "金物未選択", "通し"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w.Chutou.GetItem(i)->Text(3), expected[i]);
+        EXPECT_EQ(w.Chutou.GetItem(i)->Flag(1), 2);
+    }
+}
+
 }  // namespace
 
 }  // namespace wall_quantity_tables_test

@@ -92,9 +92,11 @@ void AddNValueData(const BuildingModel& Building, TStatement_Work& Work, const T
 // the decision the joint placement's closing list names the end by; an end
 // the placement has not reached yet says that nothing is chosen.
 std::string ShortfallText(const BuildingModel& Building, const TKeisanMain* Results, const TKeisanNValue& N, int End,
-                          const TKeisanNValueShiku& J) {
+                          const TKeisanNValueShiku& J, bool MemberEnd) {
     TColumnEndShortfall why = TColumnEndShortfall::None;
-    if (IModelJointRules* rules = TryModelJointRules(); rules && Results) {
+    // The placement decides at the column's own foot and head: a through
+    // column's rows at the floors between them are none of its ends.
+    if (IModelJointRules* rules = TryModelJointRules(); rules && Results && MemberEnd) {
         try {
             why = rules->ColumnEndShortfall(Building, *Results, OfsAddress(kBaseColumn, N.ColumnIndex), End == cHead,
                                             Building.CalcKind);
@@ -128,7 +130,13 @@ void AddJointRow(const BuildingModel& Building, const TKeisanMain* Results, TSta
     v[14] = D.DirY->GetJudgeValue(End);
     const uint8_t x = Verdict(*D.DirX, End), y = Verdict(*D.DirY, End);
     // An NG says why no fitting carries the force there.
-    const std::string why = x == 2 || y == 2 ? ShortfallText(Building, Results, N, End, j) : std::string();
+    int lowest = D.Storey, highest = D.Storey;
+    for (int d = 0; d < N.Storeys.Count(); ++d) {
+        lowest = std::min<int>(lowest, N.Storeys.GetItem(d)->Storey);
+        highest = std::max<int>(highest, N.Storeys.GetItem(d)->Storey);
+    }
+    const bool memberEnd = End == cHead ? D.Storey == highest : D.Storey == lowest;
+    const std::string why = x == 2 || y == 2 ? ShortfallText(Building, Results, N, End, j, memberEnd) : std::string();
     const std::string spec = why.empty() ? ColumnEndJointText(Building, src) : why;
     Work.Chutou.AddRow(Building, D.Storey, {"", "", spec}, {x, y}, ColumnPoint(Building, N.ColumnIndex),
                        TPoint2D{0, 0}, v, "", {}, {}, 0, 0, 0, {});
