@@ -108,10 +108,10 @@ protected:
     }
 
     // The two-storey box of 7,280 x 3,640 mm on a 910 module, saved beside
-    // the sample with the sample's settings; with Joists, 45 x 105 floor
-    // joists of the second storey along Y in the first bay, 303 mm apart
-    // from the first X axis, as the floor master's 根太@340以下 lets them be.
-    static bool SaveTheBox(const std::string& Name, bool Joists) {
+    // the sample with the sample's settings, and 45 x 105 floor joists of the
+    // second storey along Y in the first bay at JoistsAt (mm from the first
+    // X axis).
+    static bool SaveTheBox(const std::string& Name, const std::vector<double>& JoistsAt) {
         const std::string folder = gDataPath + Name;
         if (!CopyFolderTree(gDataPath + kSample, folder)) return false;
         for (const char* f : {"PlanData.prs", "RoofData.prs", "KanaData.prs", "Keisan.dat", "Nktn.prs"})
@@ -128,15 +128,14 @@ protected:
             b.JointNo1 = b.JointNo2 = -1;
             m.Beams[i] = b;
         }
-        if (Joists)
-            for (int k = 1; k <= 5; ++k) {
+        for (const double x : JoistsAt) {
                 TJoistRec j{};
                 j.ID = m.Joists.Count() + 1;
                 j.Floor = 2;
                 j.Width = 4500;
                 j.Depth = 10500;
                 j.JointNo1 = j.JointNo2 = -1;
-                j.Line = {{30300.0 * k, 0}, {30300.0 * k, 182000}};
+                j.Line = {{x * 100, 0}, {x * 100, 182000}};
                 j.Length = 182000;
                 m.Joists.Append(j);
             }
@@ -181,6 +180,11 @@ protected:
             }
             if (top->objectName() == QStringLiteral("PF399")) {
                 if (auto* ok = top->findChild<QPushButton*>(QStringLiteral("btnOk"))) return ok->click();
+            }
+            // Kind 13's settings (工事番号 from the owner information) as they stand.
+            if (top->objectName() == QStringLiteral("OF014_Dlg")) {
+                for (QPushButton* b : top->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("OK")) return b->click();
             }
             if (auto* stocks = dynamic_cast<TSF000*>(top)) {
                 for (QPushButton* b : stocks->findChildren<QPushButton*>())
@@ -254,7 +258,10 @@ protected:
         QTemporaryDir dir;
         ASSERT_TRUE(Install(dir));
         if (House != kSample) {
-            ASSERT_TRUE(SaveTheBox(House, House == kJoists)) << ScriptedDialogs().LastText();
+            // 303 mm apart, as the floor master's 根太@340以下 lets them be.
+            const std::vector<double> joists = House == kJoists ? std::vector<double>{303, 606, 909, 1212, 1515}
+                                                                : std::vector<double>{};
+            ASSERT_TRUE(SaveTheBox(House, joists)) << ScriptedDialogs().LastText();
         }
         // Kind 13 takes a house code of at most five digits (the sample
         // ships SAMPLE-001): the owner information holds one.
@@ -327,6 +334,56 @@ TEST_F(ViewIndependentNcBox, TheBoxGivesTheSameFilesAndTallyAtEveryGridBoxAndZoo
 
 TEST_F(ViewIndependentNcJoists, JoistsAt303GiveTheSameFilesAndTallyAtEveryGridBoxAndZoom) {
     ExpectTheSameAtEveryView(kJoists);
+}
+
+// A joist drawn 152 mm from the first axis lies 151.33 mm from the nearest
+// point of the project's grid (303.33 mm, a sixth of the 1,820 mm bay; 0 is
+// 152 mm off): no centre offset of +-99.9 mm holds it. Kinds 2 and 8 refuse
+// the run naming that member, the same at every grid box.
+TEST_F(ViewIndependentNcJoists, AJoistNoGridPointReachesIsRefusedByNameAtEveryGridBox) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(Install(dir));
+    const std::string house = "根太152";
+    ASSERT_TRUE(SaveTheBox(house, {152})) << ScriptedDialogs().LastText();
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TAnswerer answerer(house);
+        QAction* open = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
+        ASSERT_TRUE(open && open->isEnabled());
+        open->trigger();
+        Settle();
+        ASSERT_TRUE(answerer.Chosen && gDataDir == gDataPath + house) << gDataDir;
+        for (const char* maker : {"田辺鉄工所", "日高機械"}) {
+            SCOPED_TRACE(maker);
+            std::string first;
+            for (const char* grid : {"2", "1", "3"}) {
+                SCOPED_TRACE(std::string("grid box ") + grid);
+                SetView(window, {grid, 0});
+                ServeMaker(maker);
+                window.Project().RefreshCommandStates();
+                ScriptedDialogs().Reset();
+                ScriptedDialogs().SetDefaultAnswer(mrYes);
+                Choose(window, "出力", "NC出力");
+                const std::string said = ScriptedDialogs().LastText();
+                EXPECT_EQ(said.find("部材のNCデータを出力しました。"), std::string::npos) << said;
+                // The joist has no name: its machining label names it.
+                EXPECT_NE(said.find("\n部材（"), std::string::npos) << said;
+                EXPECT_NE(said.find("）の部材の見出しレコードの値 1513 はNCデータの欄（3桁）に入りません。"),
+                          std::string::npos)
+                    << said;
+                if (first.empty()) first = said;
+                EXPECT_EQ(said, first);
+            }
+        }
+        EXPECT_EQ(answerer.Unexpected, std::vector<std::string>{});
+    }
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
+    ClearOpenProjectNamesForTest();
+    TestResults().Clear();
 }
 
 }  // namespace view_independent_nc_test
