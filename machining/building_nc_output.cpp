@@ -214,8 +214,10 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     // The code-record makers translate every machining step through the
     // maker's processing list: without it the files hold member lines only.
     if (UsesProcessingList(kind) && !Set.MakerName.empty() &&
-        (!Set.MachineIni || Set.MachineIni->KakoList.Count() == 0))
+        (!Set.MachineIni || Set.MachineIni->KakoList.Count() == 0)) {
         result.MissingLists.push_back(Set.MakerName + "_加工");
+        result.MissingListsFile = Set.MakerFile;
+    }
     return result;
 }
 
@@ -237,7 +239,12 @@ std::string BuildingNcResultText(const TBuildingNcResult& Result) {
                 "工場に伝えてください。" +
                 NoteLines(Result.Uncoded);
     }
-    for (const std::string& list : Result.MissingLists)
+    for (const std::string& list : Result.MissingLists) {
         text += "\n\n" + list + " が設定されていないため、加工データは出力されていません。";
+        // No dialog edits the list: the maker's settings file holds it.
+        if (!Result.MissingListsFile.empty())
+            text += "\n加工の一覧は、機械メーカーの設定ファイル「" + Result.MissingListsFile + "」の [" + list +
+                    "] に「数」と 1 からの番号の行で設定します。";
+    }
     return text;
 }

@@ -42,8 +42,10 @@ struct TBuildingNcResult {
     std::vector<TNcMemberNote> Uncoded;
     std::string Folder;                   // where the files are now
     // Settings lists the maker's writer needs and the master lacks, so the
-    // files hold no machining ("<maker>_加工").
+    // files hold no machining ("<maker>_加工"), and the file they are set in
+    // (the master folder's NCMaker.ini: no dialog edits them).
     std::vector<std::string> MissingLists;
+    std::string MissingListsFile;
 };
 
 // Building: the model whose members are output. Target: the output folder (created or replaced). Raises EAbort when the

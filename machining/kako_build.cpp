@@ -11,7 +11,6 @@
 #include "core/settings/nc_settings.h"
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
-#include "drawing/elements/grid_drawing.h"
 #include "geometry/tolerance.h"
 #include "machining/joint_lengths.h"
 #include "model/access/element_address.h"
@@ -114,10 +113,52 @@ void TKakoBuild::AddHoleRec(Byte Mode, const THoleRec& Rec) {
 
 // ---------------------------------------------------------------- ends
 
+namespace {
+
+// The project's grid positions along one direction nearest to V: the axes,
+// each gap between neighbouring axes cut into 1 to cGridDivisionMax equal
+// parts and the module so cut beyond the outer axes (from 0 without two
+// axes), so every point a designer can snap to at any grid division.
+// Ties go to the coarser division.
+double NearestGridPosition(const TRecordTable<TAxisPosRec>& Axes, double Module, double V) {
+    std::vector<double> axes;
+    for (int32_t i = 1; i <= Axes.Count(); ++i) {
+        const double at = Axes[i].Coord;  // a packed field: copied, never bound
+        axes.push_back(at);
+    }
+    std::sort(axes.begin(), axes.end());
+    axes.erase(std::unique(axes.begin(), axes.end(), [](double A, double B) { return std::fabs(A - B) < 1e-4; }),
+               axes.end());
+    double best = V, bestDist = -1;
+    const auto take = [&](double P) {
+        const double d = std::fabs(V - P);
+        if (bestDist < 0 || LessEps(d, bestDist, 1e-4)) best = P, bestDist = d;
+    };
+    const size_t n = axes.size();
+    const double tol = 1e-4;
+    for (int32_t div = 1; div <= cGridDivisionMax; ++div) {
+        if (n >= 2 && axes.front() - tol <= V && V <= axes.back() + tol) {
+            size_t i = 0;
+            while (i + 2 < n && V > axes[i + 1] + tol) ++i;
+            const double a = axes[i], step = (axes[i + 1] - a) / div;
+            take(a + step * static_cast<double>(std::clamp<int64_t>(RoundHalfUp((V - a) / step), 0, div)));
+            continue;
+        }
+        if (!(Module > 0)) continue;
+        const double pitch = Module / div;
+        const double base = n == 0 ? 0.0 : n == 1 ? axes.front() : V < axes.front() ? axes.front() : axes.back();
+        take(static_cast<double>(SnapToStep(V, base, pitch)));
+    }
+    return bestDist < 0 ? V : best;
+}
+
+}  // namespace
+
 void SnapPointToGrid(const BuildingModel& Building, const TPoint2D& P, Byte Level, TPoint2D& Q) {
-    const double step = Building.ModuleLength / (gGridDiv < 1 ? 1 : gGridDiv);
-    Q.X = static_cast<double>(SnapToStep(P.X, 0, step));
-    Q.Y = static_cast<double>(SnapToStep(P.Y, 0, step));
+    // The project's grid as stored, never the window's grid division: the
+    // machine files are the same whatever the plan shows.
+    Q.X = NearestGridPosition(Building.AxisPosX, Building.ModuleLength, P.X);
+    Q.Y = NearestGridPosition(Building.AxisPosY, Building.ModuleLength, P.Y);
     TPoint2D g{};
     if (NearestGridIntersection(Building, P, g, TAxisKindSet{}, 2147483647.0, Level, false) &&
         LessEps(Pt_Dist(P.X, P.Y, g.X, g.Y), Pt_Dist(P.X, P.Y, Q.X, Q.Y), 1e-4))

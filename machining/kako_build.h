@@ -224,8 +224,9 @@ void MakeGridName(const BuildingModel& Building, const TPoint2D& P, TGridNameRec
 // 102 両引き, 4 メガネ, others the general bolt master); zeros when missing.
 void GetMastSectionData(Byte Kind, Integer Code, std::array<Double, 6>& S);
 
-// The grid point nearest to P on the module snap or, when clearly nearer,
-// a crossing of the grid lines and the storey lines of Level.
+// The grid point nearest to P on the project's grid (its axes and module
+// at every division of the grid box, never the window's division) or, when
+// clearly nearer, a crossing of the grid lines and the storey lines of Level.
 void SnapPointToGrid(const BuildingModel& Building, const TPoint2D& P, Byte Level, TPoint2D& Q);
 // The default end joint of a joist: 大入れ by the joist notch depth.
 void MakeDefaultEndJoint(const TNCSet& Set, TKanaRec& J);

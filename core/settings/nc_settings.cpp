@@ -124,7 +124,10 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
     }
     DropHousingMinRest = ReadInnerLength(env, "柱落とし大入れ", "残し幅", "30");
     // The print positions the writers read: one no field holds is noted too.
-    for (const TMachineEnvLengthKey& k : cMachineEnvLengthKeys) (void)ReadInnerLength(env, k.Section, k.Key, k.Default);
+    for (size_t i = 0; i < cMachineEnvLengthKeys.size(); ++i) {
+        const TMachineEnvLengthKey& k = cMachineEnvLengthKeys[i];
+        MachineEnvLengths[i] = ReadInnerLength(env, k.Section, k.Key, k.Default);
+    }
     // Inside the hold the sets and the tenon page read this same parse, so
     // its list holds what they could not read too.
     MachineEnvFile = MachineEnvPath;
@@ -143,6 +146,13 @@ std::string TNCSet::MachineEnvRefusal(const std::string& Caption) const {
         text += "\n";
     }
     return text + "\nファイルの値を直してから、もう一度実行してください。";
+}
+
+double TNCSet::MachineEnvLength(std::string_view Section, std::string_view Key) const {
+    for (size_t i = 0; i < cMachineEnvLengthKeys.size(); ++i)
+        if (Section == cMachineEnvLengthKeys[i].Section && Key == cMachineEnvLengthKeys[i].Key)
+            return MachineEnvLengths[i];
+    throw ERangeError("機械設定の値 [" + std::string(Section) + "] " + std::string(Key) + " は読み込まれていません。");
 }
 
 TArikamaSet& TNCSet::GetArikamaSet(int Number) {

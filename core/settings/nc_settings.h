@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/settings/nc_dimension_sets.h"
@@ -59,6 +60,11 @@ public:
     TStringList PrintAbbrevs;
     TStringList MetalAbbrevs;
     double DropHousingMinRest = 0;
+    // The values of cMachineEnvLengthKeys, in its order, internal units.
+    std::array<double, 20> MachineEnvLengths{};
+    // The value of Section/Key among cMachineEnvLengthKeys; ERangeError for
+    // a key not among them (a programming error).
+    double MachineEnvLength(std::string_view Section, std::string_view Key) const;
 
     // What could not be read and took its default, one Japanese line each.
     std::vector<std::string> LoadProblems;

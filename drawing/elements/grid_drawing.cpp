@@ -120,7 +120,7 @@ void DrawGridAxes(TExCanvas& Canvas, Integer, const TDrawParam& P) {
         pen->SetStyle(psSolid);
         pen->SetWidth(1);
     }
-    if (gGridDiv <= 0 || !PlanValueSane(m.ModuleLength)) return;
+    if (!P.SnapGridDots || gGridDiv <= 0 || !PlanValueSane(m.ModuleLength)) return;
     const double pitch = m.ModuleLength / gGridDiv;
     if (IsZeroEps(pitch) || pitch < 0) return;
     const TRect2D v = View(P);

@@ -36,6 +36,10 @@ struct TDrawParam {
     Integer RoofBodyFilter = -1;
     double Scale = 10000;
     Byte Monochrome = 0;
+    // The snap grid's dots at the window's grid division: the screen's
+    // input aid, which the outputs (PDF, report figures) leave out so
+    // that they do not change with the window.
+    bool SnapGridDots = true;
     TDrawPassSettings Pass;
     // The building drawn (not owned); every caller hands one.
     BuildingModel* Building = nullptr;

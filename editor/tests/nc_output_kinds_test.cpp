@@ -737,6 +737,10 @@ TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
     // Kinds 4 and 5 pass only the codes the list names: none without it.
     const bool codeRecords = c.Kind == 1 || c.Kind == 2 || c.Kind == 4 || c.Kind == 5 || c.Kind == 8;
     EXPECT_EQ(done.find("\n" + noList) != std::string::npos, codeRecords) << done;
+    // And where the list is set: no dialog edits it, the maker's file does.
+    const std::string where = "\n加工の一覧は、機械メーカーの設定ファイル「" + gMastDir + "/NCMaker.ini」の [" +
+                              c.Maker + "_加工] に「数」と 1 からの番号の行で設定します。";
+    EXPECT_EQ(done.find(noList + where) != std::string::npos, codeRecords) << done;
     // Files without machining are a warning, not a plain notice.
     if (codeRecords) {
         EXPECT_EQ(ScriptedDialogs().Records().back().request.type, mtWarning) << done;

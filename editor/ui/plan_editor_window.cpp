@@ -63,6 +63,7 @@
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/member_labels.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/ui/check_exe_dialog.h"
@@ -545,7 +546,7 @@ QWidget* TPF900::BuildTopBar() {
     h->addSpacing(12);
     addLabel(QStringLiteral("グリッド分割"));
     cmbGridSet = new QComboBox(bar);
-    for (int i = 1; i <= 6; ++i) cmbGridSet->addItem(QString::number(i));
+    for (int i = 1; i <= cGridDivisionMax; ++i) cmbGridSet->addItem(QString::number(i));
     h->addWidget(cmbGridSet);
     addLabel(QStringLiteral("オフセットX"));
     edtOffX = new QLineEdit(bar);

@@ -32,6 +32,9 @@ void WritePlanPdf(const std::string& FileName, const TDrawParam& Params) {
         p.PaintBox = &box;
         p.WorldRect = {box.GetWorldRect(0), box.GetWorldRect(1), box.GetWorldRect(2), box.GetWorldRect(3)};
         p.PixelSize = {box.GetPixelRect(2), box.GetPixelRect(3)};
+        // The sheet, not the window: no snap dots, every roof body.
+        p.SnapGridDots = false;
+        p.RoofBodyFilter = -1;
         // Paper is white: the screen's colours on its background would vanish.
         gMonochrome = 1;
         PlanFrame().Draw(canvas, o, gScale);

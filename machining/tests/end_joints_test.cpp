@@ -98,16 +98,47 @@ TEST_F(EndJoints, BoltReachOfThePartnersAtTheEnd) {
     EXPECT_EQ(kako->EndPartnerDepth[1], 0);
 }
 
-TEST(SnapPointToGrid, HalfAStepRoundsUp) {
-    TScopedModel model;
-    TScopedGlobal<int32_t> division(gGridDiv, 2);
-    TPoint2D q{};
-    SnapPointToGrid(Model(), {22750, -22750}, 1, q);  // half of 455 mm both ways
-    EXPECT_EQ(V(q.X), 45500);
-    EXPECT_EQ(V(q.Y), 0);
-    SnapPointToGrid(Model(), {22749, 68300}, 1, q);
-    EXPECT_EQ(V(q.X), 0);
-    EXPECT_EQ(V(q.Y), 91000);
+// The grid point a member's centre offset is measured from: the project's
+// axes and module cut at every division the grid box offers (1 to 6), so
+// the same whatever the window's division, and never more than a twelfth
+// of an axis gap away. By hand, module 910 mm without axes: the points are
+// 910 k / n for n = 1..6; with X axes at 0, 1,820 and 3,640 mm the gaps are
+// cut into 1,820 / n and the module beyond the last axis.
+TEST(SnapPointToGrid, TheNearestPointOfTheProjectsGridAtAnyViewDivision) {
+    struct TCase {
+        const char* Name;
+        bool Axes;
+        double X, Y;    // mm
+        double QX, QY;  // mm
+    } const cases[] = {
+        {"a quarter module, both ways", false, 227.5, -227.5, 227.5, -227.5},
+        {"joists at 303 mm: a third of 910", false, 303, 606, 910.0 / 3, 1820.0 / 3},
+        {"half a module", false, 455, 1365, 455, 1365},
+        {"75 mm: 0 is 75, 151.67 is 76.67", false, 75, 0, 0, 0},
+        {"76 mm: 151.67 is 75.67", false, 76, 0, 910.0 / 6, 0},
+        {"a twelfth, a tie: the coarser division", false, 910.0 / 12, 0, 0, 0},
+        {"600 mm in the first gap: 1,820 / 3", true, 600, 0, 1820.0 / 3, 0},
+        // 1,820 + 1,820 / 3 is 73.3 off, + 2 x 1,820 / 5 = 2,548 only 48.
+        {"2,500 mm in the second gap", true, 2500, 0, 1820 + 2 * 1820.0 / 5, 0},
+        {"300 mm beyond the last axis: 3,640 + 910 / 3", true, 3940, 0, 3640 + 910.0 / 3, 0},
+        {"before the first axis: 0 - 910 / 2", true, -460, 0, -455, 0},
+    };
+    for (const TCase& c : cases)
+        for (const int32_t division : {0, 1, 2, 3, 6}) {
+            SCOPED_TRACE(std::string(c.Name) + ", grid box " + std::to_string(division));
+            TScopedModel model;
+            TScopedGlobal<int32_t> view(gGridDiv, division);
+            if (c.Axes)
+                for (const double x : {0.0, 182000.0, 364000.0}) {
+                    TAxisPosRec a{};
+                    a.Coord = x;
+                    model->AxisPosX.Append(a);
+                }
+            TPoint2D q{};
+            SnapPointToGrid(Model(), {c.X * 100, c.Y * 100}, 1, q);
+            EXPECT_NEAR(q.X, c.QX * 100, 1e-6);
+            EXPECT_NEAR(q.Y, c.QY * 100, 1e-6);
+        }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ class BuildingModel;
 
 // Grid axes, their crossings and the height lines (TGridRec) of the model.
 
+// The plan's grid box divides each axis gap into 1 to this many parts.
+constexpr int32_t cGridDivisionMax = 6;
+
 // One segment of the free axis lines of the current storey and drawing
 // pattern. The plan editor rebuilds gAxisSegments; the pickers read it.
 struct TAxisSegRec {

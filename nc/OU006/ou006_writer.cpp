@@ -40,14 +40,11 @@ bool Eq(double A, double B) { return std::fabs(A - B) < kTol; }
 bool Zero(double A) { return std::fabs(A) < kTol; }
 double Round(double V) { return std::nearbyint(V); }
 
-const struct {
-    const char* key;
-    const char* def;
-} kPositions[TOU006Writer::pCount] = {{"柱材番", "150"},       {"柱通り番", "200"},     {"柱階", "250"},
-                                       {"柱端部", "45"},        {"柱中間", "30"},        {"梁材番", "150"},
-                                       {"梁通り番(元)", "75"},  {"梁通り番(末)", "120"}, {"梁階", "250"},
-                                       {"梁端部", "45"},        {"梁中間", "45"},        {"梁火打ち", "0"},
-                                       {"梁中間通り番", "75"}};
+// The keys of section 印字墨付け, by position index; the machine settings
+// read them with the rest of the machine environment.
+const char* const kPositions[TOU006Writer::pCount] = {"柱材番", "柱通り番",     "柱階",         "柱端部", "柱中間",
+                                                      "梁材番", "梁通り番(元)", "梁通り番(末)", "梁階",   "梁端部",
+                                                      "梁中間", "梁火打ち",     "梁中間通り番"};
 
 bool IsSplice(int C) {
     return (C >= 5 && C <= 8) || C == 29 || C == 30 || (C >= 34 && C <= 39) || C == 57 || C == 58 || C == 64;
@@ -122,12 +119,7 @@ void TOU006Writer::PrepareNcOutput(TNCSet& Set) {
     if (DirectoryExists(fWork) || FileExists(fWork)) DeletePermanently(fWork, root);
     fCodes.Clear();
     if (Set.MachineIni) fCodes.Assign(Set.MachineIni->BantukeCodeList);
-    std::unique_ptr<TMemIniFile> ini;
-    if (!gIniMFile.empty() && FileExists(gIniMFile)) ini = std::make_unique<TMemIniFile>(gIniMFile);
-    for (int i = 0; i < pCount; ++i) {
-        const std::string t = ini ? ini->ReadString("印字墨付け", kPositions[i].key, kPositions[i].def) : kPositions[i].def;
-        fPos[static_cast<size_t>(i)] = static_cast<double>(StrToInner100(t));
-    }
+    for (int i = 0; i < pCount; ++i) fPos[static_cast<size_t>(i)] = Set.MachineEnvLength("印字墨付け", kPositions[i]);
     fNextNumber = 0;
     fLastLines.Clear();
     // Numeric axes carry kanji numerals for this run only.

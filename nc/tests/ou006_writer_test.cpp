@@ -237,10 +237,14 @@ TEST_F(OU006Writer, BeamEndNotches) {
 TEST_F(OU006Writer, BeamMiddleAndBraceMarks) {
     for (bool shifted : {false, true}) {
         if (shifted) {
-            TMemIniFile ini(folder.Path() + "machine_env.ini");
+            // The machine environment the settings of the run read.
+            TMemIniFile ini(folder.Path() + "machine.ini");
             ini.WriteString("印字墨付け", "梁火打ち", "20");
             ini.UpdateFile();
-            gIniMFile = folder.Path() + "machine_env.ini";
+            TStringList codes;
+            codes.Assign(set->MachineIni->BantukeCodeList);
+            set = Settings();
+            set->MachineIni->BantukeCodeList.Assign(codes);
         }
         auto K = std::make_unique<TKakoData>();
         K->KakoKind = 3;

@@ -64,7 +64,10 @@ bool DrawStoreyPlan(const BuildingModel& Building, TVCLCanvas& Canvas, TQPaintBo
     p.PaintBox = &Box;
     p.WorldRect = {Box.GetWorldRect(0), Box.GetWorldRect(1), Box.GetWorldRect(2), Box.GetWorldRect(3)};
     p.PixelSize = {Box.GetPixelRect(2), Box.GetPixelRect(3)};
-    // The axes belong to the plan extent, so the figure shows them too.
+    // A figure of the report, not of the window: no snap dots at the
+    // window's grid division.
+    p.SnapGridDots = false;
+    p.RoofBodyFilter = -1;
     DrawGridAxes(Canvas, 0, p);
     DrawPlanAll(Canvas, p);
     DrawRoofPlan(Canvas, p);
