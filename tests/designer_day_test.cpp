@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -214,6 +215,14 @@ std::vector<TElevationTable> ElevationTables(const std::string& Text) {
 struct TPostResults {
     std::vector<std::string> NValues, Hardware, Tensions;
     std::string ReportTables;
+};
+
+// The figures of a run the moved-post table compares.
+struct TPlanFigures {
+    std::vector<std::string> NValues, Tensions;
+    double Floor1 = 0, Floor2 = 0;
+    // 1F quarters: X walls' south and north, Y walls' west and east.
+    double Quarters[4] = {};
 };
 
 // One post of the sample and its section and angle; the others keep theirs.
@@ -907,6 +916,10 @@ protected:
 class DesignersDaySample : public DesignersDay {
 protected:
     TPostResults TurnedSample(const TPostTurn& Turn, const std::string& Folder, const std::string& From = {});
+    // The sample after Change, as the designer finishes it: 仕口[全自動] and
+    // 構造計算[計算] from the window's menu (the N-value hardware answered
+    // はい), then 構造計算[計算] on 計算ルート 1.
+    TPlanFigures MovedFigures(const std::function<void(BuildingModel&)>& Change, const std::string& Folder);
     // The posts of a house turned off square as well as by quarters, every
     // post or one alone, against the house with its posts unturned: the
     // calculation runs at every angle, and the N values, the column
@@ -2560,6 +2573,44 @@ TPostResults DesignersDaySample::TurnedSample(const TPostTurn& Turn, const std::
     return out;
 }
 
+TPlanFigures DesignersDaySample::MovedFigures(const std::function<void(BuildingModel&)>& Change,
+                                              const std::string& Folder) {
+    TPlanFigures out;
+    TOpenSample open;
+    OpenTheShippedSample(open, Folder);
+    if (::testing::Test::HasFatalFailure()) return out;
+    Change(Model());
+    for (const TOpeType op : {cOpKako_AutoAll, cOpKeisanGo}) {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        open.Window->SubMenu().Click(op);
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+    }
+    TKeisanMain& results = open.Window->Core().Results();
+    EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText();
+    out.NValues = NValueRows(results);
+    out.Floor1 = results.Build.GetFloorArea(1);
+    out.Floor2 = results.Build.GetFloorArea(2);
+    const TKeisanBalanceXY* bx = results.Balance.GetBalanceX(1);
+    const TKeisanBalanceXY* by = results.Balance.GetBalanceY(1);
+    if (bx && by) {
+        out.Quarters[0] = bx->MinusSide->Area;
+        out.Quarters[1] = bx->PlusSide->Area;
+        out.Quarters[2] = by->MinusSide->Area;
+        out.Quarters[3] = by->PlusSide->Area;
+    }
+    CalculationPage(cCalcKindAllowable);
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrNo);
+    open.Window->SubMenu().Click(cOpKeisanGo);
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText();
+    out.Tensions = TensionRows(results);
+    ClearCalcPhases();
+    results.Clear();
+    return out;
+}
+
 // A post's walls do not turn with it: the shipped sample with every post
 // turned 2, 30, 45, 90, 135, 180 and 270 degrees, or its post 4 alone off
 // square, gives the N values, the column hardware, the 壁量計算書's joint
@@ -2570,11 +2621,73 @@ TEST_F(DesignersDaySample, TurnedPostsKeepTheirNValuesTensionsAndHardware) {
     EveryAngleAsUnturned({}, 10500);
 }
 
+// A post a little off its walls is the same house: the shipped sample's 1F
+// corner post on X0/Y0 (120 mm) and its post 4, on the outline, moved 0.1,
+// 1, 5 and 20 mm in eight directions, inside its square, as
+// 柱[斜め仮芯入力] or typed coordinates leave it. The walls stay as drawn
+// and no wall's length changes, so every figure is the unmoved house's:
+// floor areas and quarters by hand as in the first test, the N values and
+// the route-1 tensions as the unmoved run gives them.
+TEST_F(DesignersDaySample, APostALittleOffItsWallsKeepsTheHousesFigures) {
+    RoofingProduct();
+    Integer corner = 0, side = 0;
+    const auto find = [&](BuildingModel& m) {
+        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+            const TColmRec c = m.Columns[i];
+            if (c.FloorLo != 1) continue;
+            if (EqualEps(c.Pos.X, m.AxisPosX[1].Coord, 1) && EqualEps(c.Pos.Y, m.AxisPosY[1].Coord, 1) && corner == 0)
+                corner = i;
+            if (i == 4) side = i;
+        }
+    };
+    const TPlanFigures plain = MovedFigures([&](BuildingModel& m) { find(m); }, "Plain");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(corner, 0);
+    ASSERT_GT(side, 0);
+    ASSERT_FALSE(plain.NValues.empty());
+    ASSERT_FALSE(plain.Tensions.empty());
+    // The unmoved house by hand (see the first test).
+    EXPECT_NEAR(plain.Floor1, 39.7488, 1e-6);
+    EXPECT_NEAR(plain.Floor2, 29.8116, 1e-6);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(plain.Quarters[k], 9.9372, 1e-6) << k;
+
+    const double steps[] = {0.1, 1, 5, 20};
+    const std::pair<double, double> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    int run = 0;
+    for (const bool atCorner : {true, false})
+        for (const double step : steps)
+            for (const auto& [wx, wy] : ways) {
+                // The side post at 1 and 20 mm only: its figures do not move.
+                if (!atCorner && step != 1 && step != 20) continue;
+                const double dx = wx * step / std::hypot(wx, wy), dy = wy * step / std::hypot(wx, wy);
+                SCOPED_TRACE(testing::Message() << (atCorner ? "corner post" : "post 4") << " moved " << dx << ","
+                                                << dy << " mm");
+                const Integer post = atCorner ? corner : side;
+                const TPlanFigures moved = MovedFigures(
+                    [&](BuildingModel& m) {
+                        TColmRec c = m.Columns[post];
+                        c.Pos = {c.Pos.X + dx * 100, c.Pos.Y + dy * 100};
+                        m.Columns[post] = c;
+                    },
+                    "Moved" + std::to_string(++run));
+                ASSERT_FALSE(HasFatalFailure());
+                // Row by row: a failure shows the posts that changed.
+                ASSERT_EQ(moved.NValues.size(), plain.NValues.size());
+                for (size_t i = 0; i < plain.NValues.size(); ++i) EXPECT_EQ(moved.NValues[i], plain.NValues[i]);
+                ASSERT_EQ(moved.Tensions.size(), plain.Tensions.size());
+                for (size_t i = 0; i < plain.Tensions.size(); ++i) EXPECT_EQ(moved.Tensions[i], plain.Tensions[i]);
+                EXPECT_NEAR(moved.Floor1, 39.7488, 1e-6);
+                EXPECT_NEAR(moved.Floor2, 29.8116, 1e-6);
+                for (int k = 0; k < 4; ++k) EXPECT_NEAR(moved.Quarters[k], 9.9372, 1e-6) << k;
+            }
+}
+
 // The second house turned as the sample is, as a suite of its own.
 class DesignersDayTurnedSecondHouse : public DesignersDaySample {};
 
 // A plan whose floor area cannot be made: the sample's 1F corner post on
-// X0/Y0 moved 20 mm off both of its walls, as the column change leaves it.
+// X0/Y0 (120 mm, 60 from its centre to a face) moved 80 mm off both of its
+// walls, as the column change leaves it: the walls meet outside it.
 // 構造計算[計算] from the menu stops, and the warning list's row of the
 // missing floor area names that post.
 TEST_F(DesignersDaySample, AFloorAreaThatCannotBeMadeNamesThePostItBreaksAt) {
@@ -2588,7 +2701,7 @@ TEST_F(DesignersDaySample, AFloorAreaThatCannotBeMadeNamesThePostItBreaksAt) {
         TColmRec c = m.Columns[i];
         if (c.FloorLo != 1 || !EqualEps(c.Pos.X, m.AxisPosX[1].Coord, 1) || !EqualEps(c.Pos.Y, m.AxisPosY[1].Coord, 1))
             continue;
-        c.Pos = {c.Pos.X - 2000, c.Pos.Y - 2000};
+        c.Pos = {c.Pos.X - 8000, c.Pos.Y - 8000};
         m.Columns[i] = c;
         moved = i;
     }

@@ -281,6 +281,12 @@ void FeetBeyondLineEnds(const TPoint2D& S, const TPoint2D& E, const std::vector<
     }
 }
 
+bool RunsAlongAxis(const TPoint2D& A, const TPoint2D& B, bool AlongX, double Reach) {
+    const double along = std::fabs(AlongX ? B.X - A.X : B.Y - A.Y);
+    const double across = std::fabs(AlongX ? B.Y - A.Y : B.X - A.X);
+    return LessEqEps(across, std::fabs(Reach), 1e-4) && (along > across || across <= 1e-4);
+}
+
 namespace {
 
 // Whether the segment A-B meets the closed footprint Fp (edges included).
@@ -339,12 +345,9 @@ bool IsCornerColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column, 
     }
     if (result || !Env.WallSlant) return result;
     const BuildingModel& m = Building;
-    // A wall runs along the plan's axes while it stays within half the
-    // post's narrower side of the axis line through its end.
-    const double along = std::min(std::fabs(Column.W), std::fabs(Column.H)) / 2;
     for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec r = m.Walls[w];
-        if (LessEqEps(std::fabs(r.P1.X - r.P2.X), along, 1e-4) || LessEqEps(std::fabs(r.P1.Y - r.P2.Y), along, 1e-4))
+        if (RunsAlongAxis(r.P1, r.P2, true, r.Thickness / 2) || RunsAlongAxis(r.P1, r.P2, false, r.Thickness / 2))
             continue;
         const double bottom = CalcLevelHeight(m, r.FloorLo) + r.Z1, top = CalcLevelHeight(m, r.FloorHi) + r.Z2;
         if (!LessEps(bottom, Column.ZTopE, 1e-4) || !GreaterEps(top, Column.ZTopS, 1e-4)) continue;

@@ -178,7 +178,7 @@ struct TFaceCorner {
 // corner but not the meeting point stands off it. Either leaves no outline,
 // and with Breaker names the node (-1 for none).
 void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Double minWidth, TList_Point3D& out,
-                      int32_t* Breaker = nullptr) {
+                      int32_t* Breaker = nullptr, const std::vector<std::array<TPoint2D, 2>>* Lines = nullptr) {
     if (Breaker) *Breaker = -1;
     faces.Combine(false);
     DeleteHoles(faces);
@@ -325,18 +325,75 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
         if (Breaker) *Breaker = shortBlame;
         return;
     }
+    // Where the centre lines along each corner's sides cross, within its square.
+    std::vector<TPoint2D> at;
+    for (size_t j = 0; j < ring.size(); ++j) at.push_back(nodes[static_cast<size_t>(ring[j])].P);
+    if (Lines && !Lines->empty()) {
+        TBoxGrid lineBoxes;
+        lineBoxes.Reserve(static_cast<int32_t>(Lines->size()));
+        for (const auto& l : *Lines) {
+            const TPoint2D lo{std::min(l[0].X, l[1].X), std::min(l[0].Y, l[1].Y)};
+            const TPoint2D hi{std::max(l[0].X, l[1].X), std::max(l[0].Y, l[1].Y)};
+            const bool regular = std::isfinite(lo.X) && std::isfinite(lo.Y) && std::isfinite(hi.X) && std::isfinite(hi.Y);
+            regular ? lineBoxes.Add(lo, hi) : lineBoxes.Add({1, 1}, {0, 0});
+        }
+        lineBoxes.Build();
+        std::vector<int32_t> touching;
+        const size_t m = ring.size();
+        for (size_t j = 0; j < m; ++j) {
+            const TNode& n = nodes[static_cast<size_t>(ring[j])];
+            const TPoint2D prev = nodes[static_cast<size_t>(ring[(j + m - 1) % m])].P;
+            const TPoint2D next = nodes[static_cast<size_t>(ring[(j + 1) % m])].P;
+            TPoint2D lo = n.Square[0], hi = lo;
+            for (const TPoint2D& q : n.Square) {
+                lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
+                hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
+            }
+            // A member cut at the post's face may stop a little short of it.
+            lineBoxes.Query({lo.X - minWidth, lo.Y - minWidth}, {hi.X + minWidth, hi.Y + minWidth}, touching);
+            // The line most nearly along each side that passes through the square.
+            const auto along = [&](const TPoint2D& a, const TPoint2D& b) {
+                int32_t best = -1;
+                double least = 0;
+                const double ux = b.X - a.X, uy = b.Y - a.Y, ul = std::hypot(ux, uy);
+                if (!(ul > 0)) return best;
+                for (const int32_t k : touching) {
+                    const auto& l = (*Lines)[static_cast<size_t>(k)];
+                    const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
+                    if (!(vl > 0)) continue;
+                    const TPoint2D e0{l[0].X - vx / vl * minWidth, l[0].Y - vy / vl * minWidth};
+                    const TPoint2D e1{l[1].X + vx / vl * minWidth, l[1].Y + vy / vl * minWidth};
+                    if (!SegmentMeetsSquare(e0, e1, n.Square.data())) continue;
+                    const double sine = std::fabs(ux * vy - uy * vx) / (ul * vl);
+                    if (best < 0 || sine < least) best = k, least = sine;
+                }
+                return best;
+            };
+            const int32_t a = along(prev, n.P), b = along(n.P, next);
+            if (a < 0 || b < 0 || a == b) continue;
+            const auto& la = (*Lines)[static_cast<size_t>(a)];
+            const auto& lb = (*Lines)[static_cast<size_t>(b)];
+            const double ax = la[1].X - la[0].X, ay = la[1].Y - la[0].Y;
+            const double bx = lb[1].X - lb[0].X, by = lb[1].Y - lb[0].Y;
+            const double d = ax * by - ay * bx;
+            if (d == 0) continue;
+            const double t = ((lb[0].X - la[0].X) * by - (lb[0].Y - la[0].Y) * bx) / d;
+            const TPoint2D x{la[0].X + t * ax, la[0].Y + t * ay};
+            if (!std::isfinite(x.X) || !std::isfinite(x.Y) || Poly_PointInside(x, n.Square.data(), 4) == 0) continue;
+            if (!SamePlace(x, n.P)) at[j] = x;
+        }
+    }
     // From the lowest x, then y.
     size_t first = 0;
     for (size_t i = 1; i < ring.size(); ++i) {
-        const TPoint2D p = nodes[static_cast<size_t>(ring[i])].P, q = nodes[static_cast<size_t>(ring[first])].P;
+        const TPoint2D p = at[i], q = at[first];
         if (LessEps(p.X, q.X, kEps) || (EqualEps(p.X, q.X, kEps) && LessEps(p.Y, q.Y, kEps))) first = i;
     }
     std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(first), ring.end());
+    std::rotate(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(first), at.end());
     ring.push_back(ring.front());
-    for (const int32_t k : ring) {
-        const TPoint2D p = nodes[static_cast<size_t>(k)].P;
-        out.AddPoint(p.X, p.Y, 0, k);
-    }
+    at.push_back(at.front());
+    for (size_t i = 0; i < ring.size(); ++i) out.AddPoint(at[i].X, at[i].Y, 0, ring[i]);
     out.RemoveCollinear();
 }
 
@@ -652,7 +709,9 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     for (const TNode& n : nodes) AddRingFace(faces, n.Square.data(), 0);
 
     Double w = 105 * kMm;
+    std::vector<std::array<TPoint2D, 2>> lines;
     auto addMember = [&](const TPoint2D& p1, const TPoint2D& p2, Double width, Integer ofsId) {
+        lines.push_back({p1, p2});
         std::array<TPoint2D, 5> r;
         MemberOutline(p1, p2, width, r, 0, 0);
         AddRingFace(faces, r.data(), ofsId);
@@ -695,7 +754,7 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     } else addBeams(storey);
 
     int32_t breaking = -1;
-    OutlineFromFaces(faces, nodes, w, out, Breaker ? &breaking : nullptr);
+    OutlineFromFaces(faces, nodes, w, out, Breaker ? &breaking : nullptr, &lines);
     if (breaking >= 0) *Breaker = nodes[static_cast<size_t>(breaking)].Member;
 
     if (mode == 1) {

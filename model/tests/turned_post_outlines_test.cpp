@@ -177,10 +177,8 @@ const std::vector<std::pair<double, double>> kBox = {{0, 0}, {9100, 0}, {9100, 5
 
 // A post moved inside its square, as 柱[斜め仮芯入力] or typed coordinates
 // leave it 0.1, 1, 5 or 20 mm off its walls in any of eight directions,
-// keeps every outline: a corner post takes the corner with it to where it
-// stands (the ring runs post centre to post centre), a post on a side keeps
-// the straight side; the diaphragm of the level-3 beams, which meet where
-// they were drawn, does not move at all. Nothing is named.
+// keeps every outline where it was: the walls and beams stay as drawn, and
+// their centre lines, not the post, set the corners. Nothing is named.
 TEST(TurnedPostOutlines, APostALittleOffItsWallsKeepsEveryOutline) {
     const double steps[] = {0.1, 1, 5, 20};
     const std::pair<double, double> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
@@ -202,20 +200,16 @@ TEST(TurnedPostOutlines, APostALittleOffItsWallsKeepsEveryOutline) {
                     Model().Columns[post] = c;
                     SCOPED_TRACE(testing::Message() << (l ? "L" : "box") << " post at " << x << "," << y << " moved "
                                                     << dx << "," << dy);
-                    std::vector<std::pair<double, double>> moved = shape;
-                    for (auto& p : moved)
-                        if (p.first == x && p.second == y) p = {x + dx, y + dy};
                     TList_Point3D r;
                     StoreyOutline(Model(), 0, 1, &r);
-                    ExpectRing(CornersMm(r), moved, {-1000, -1000});
+                    ExpectRing(CornersMm(r), shape, {-1000, -1000});
                     EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), -1);
                     if (!l) continue;
                     const auto all = Outlines();
-                    for (size_t k = 0; k < 4; ++k) {
+                    for (size_t k = 0; k < all.size(); ++k) {
                         SCOPED_TRACE(k);
-                        ExpectRing(all[k], moved, {-1000, -1000});
+                        ExpectRing(all[k], kL, {-1000, -1000});
                     }
-                    ExpectRing(all[4], kL, {-1000, -1000});
                     for (const auto& [mode, storey] : std::vector<std::pair<Byte, Byte>>{{0, 2}, {1, 2}, {2, 3}})
                         EXPECT_EQ(StoreyOutlineBreaker(Model(), mode, storey), -1);
                 }
