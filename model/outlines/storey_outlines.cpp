@@ -250,9 +250,14 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
         for (int32_t i = 0; i < n; ++i) {
             TFaceCorner c;
             c.Meet = {meets.Item(i).X, meets.Item(i).Y};
+            // Where two sides nearly in line meet, the taken-out corner runs
+            // far off: that is no corner of the members, and the shrunk
+            // point stands for it.
+            const TPoint2D fp{f.Item(i).X, f.Item(i).Y};
+            if (!(Pt_Dist(c.Meet.X, c.Meet.Y, fp.X, fp.Y) <= minWidth / 2)) c.Meet = fp;
             c.Node = holder(c.Meet, false);
             if (c.Node < 0) {
-                c.Node = holder({f.Item(i).X, f.Item(i).Y}, true);
+                c.Node = holder(fp, true);
                 c.Off = c.Node >= 0;
             }
             walk.push_back(c);

@@ -216,6 +216,22 @@ TEST(TurnedPostOutlines, APostALittleOffItsWallsKeepsEveryOutline) {
     }
 }
 
+// The walls drawn on to the moved post, as the wall command leaves them
+// from a typed post: the corner goes with the walls to the post's centre.
+TEST(TurnedPostOutlines, WallsDrawnToAMovedPostTakeTheCornerThere) {
+    for (const auto& [dx, dy] : {std::pair<double, double>{1, 1}, {-20, 0}, {5, -5}, {0.1, 0}}) {
+        SCOPED_TRACE(testing::Message() << dx << "," << dy);
+        TCalcHouse h;
+        for (auto [x1, y1, x2, y2] : {std::array<double, 4>{dx, dy, 9100, 0}, {9100, 0, 9100, 5460},
+                                      {9100, 5460, 0, 5460}, {0, 5460, dx, dy}})
+            h.Wall(x1, y1, x2, y2, 1);
+        for (auto [x, y] : {std::pair<double, double>{dx, dy}, {9100, 0}, {9100, 5460}, {0, 5460}}) h.Column(x, y, 1, 2);
+        TList_Point3D r;
+        StoreyOutline(Model(), 0, 1, &r);
+        ExpectRing(CornersMm(r), {{dx, dy}, {9100, 0}, {9100, 5460}, {0, 5460}, {dx, dy}}, {-1000, -1000});
+    }
+}
+
 // The whole house moved far from the plan's origin, as a site drawing's
 // coordinates place it: every outline is the same ring moved.
 TEST(TurnedPostOutlines, AHouseMovedWholeKeepsItsOutlines) {
