@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -216,6 +217,15 @@ std::vector<TElevationTable> ElevationTables(const std::string& Text) {
 struct TPostResults {
     std::vector<std::string> NValues, Hardware, Tensions;
     std::string ReportTables;
+};
+
+// The figures of a run the moved-post table compares.
+struct TPlanFigures {
+    std::vector<std::string> NValues, Tensions;
+    std::vector<double> TensionValues;  // each row's required tensions in turn, N
+    double Floor1 = 0, Floor2 = 0;
+    // 1F quarters: X walls' south and north, Y walls' west and east.
+    double Quarters[4] = {};
 };
 
 // One post of the sample and its section and angle; the others keep theirs.
@@ -909,6 +919,10 @@ protected:
 class DesignersDaySample : public DesignersDay {
 protected:
     TPostResults TurnedSample(const TPostTurn& Turn, const std::string& Folder, const std::string& From = {});
+    // The sample after Change, as the designer finishes it: 仕口[全自動] and
+    // 構造計算[計算] from the window's menu (the N-value hardware answered
+    // はい), then 構造計算[計算] on 計算ルート 1.
+    TPlanFigures MovedFigures(const std::function<void(BuildingModel&)>& Change, const std::string& Folder);
     // The posts of a house turned off square as well as by quarters, every
     // post or one alone, against the house with its posts unturned: the
     // calculation runs at every angle, and the N values, the column
@@ -2802,6 +2816,54 @@ TPostResults DesignersDaySample::TurnedSample(const TPostTurn& Turn, const std::
     return out;
 }
 
+TPlanFigures DesignersDaySample::MovedFigures(const std::function<void(BuildingModel&)>& Change,
+                                              const std::string& Folder) {
+    TPlanFigures out;
+    TOpenSample open;
+    OpenTheShippedSample(open, Folder);
+    if (::testing::Test::HasFatalFailure()) return out;
+    Change(Model());
+    for (const TOpeType op : {cOpKako_AutoAll, cOpKeisanGo}) {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        open.Window->SubMenu().Click(op);
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+    }
+    TKeisanMain& results = open.Window->Core().Results();
+    const auto warnings = [&] {
+        std::string all;
+        for (const TWarningRow& r : WarningListRows(Model(), open.Window->Core().Warnings()))
+            all += "\n" + PathToUtf8(r.Columns[3]);
+        return all;
+    };
+    EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText() << warnings();
+    out.NValues = NValueRows(results);
+    out.Floor1 = results.Build.GetFloorArea(1);
+    out.Floor2 = results.Build.GetFloorArea(2);
+    const TKeisanBalanceXY* bx = results.Balance.GetBalanceX(1);
+    const TKeisanBalanceXY* by = results.Balance.GetBalanceY(1);
+    if (bx && by) {
+        out.Quarters[0] = bx->MinusSide->Area;
+        out.Quarters[1] = bx->PlusSide->Area;
+        out.Quarters[2] = by->MinusSide->Area;
+        out.Quarters[3] = by->PlusSide->Area;
+    }
+    CalculationPage(cCalcKindAllowable);
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrNo);
+    open.Window->SubMenu().Click(cOpKeisanGo);
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText() << warnings();
+    out.Tensions = TensionRows(results);
+    for (const auto& j : results.ColmJoints)
+        for (const TColmJointData* d : {j->DataX.get(), j->DataY.get()})
+            for (const TColmJointDataPM* pm : {d->Plus.get(), d->Minus.get()})
+                for (int k = 0; k < 2; ++k) out.TensionValues.push_back(pm->GetRequiredT(k));
+    ClearCalcPhases();
+    results.Clear();
+    return out;
+}
+
 // A post's walls do not turn with it: the shipped sample with every post
 // turned 2, 30, 45, 90, 135, 180 and 270 degrees, or its post 4 alone off
 // square, gives the N values, the column hardware, the 壁量計算書's joint
@@ -2812,11 +2874,94 @@ TEST_F(DesignersDaySample, TurnedPostsKeepTheirNValuesTensionsAndHardware) {
     EveryAngleAsUnturned({}, 10500);
 }
 
+// A post a little off its walls is the same house: the shipped sample's 1F
+// corner post on X0/Y0 (120 mm) and its post 4, on the outline, moved 0.1,
+// 1 and 5 mm in eight directions, inside its square, as
+// 柱[斜め仮芯入力] or typed coordinates leave it. The walls stay as drawn
+// and their centre lines set the outline, so the floor areas and quarters
+// are the unmoved house's by hand as in the first test; the N values are
+// the unmoved run's, and the route-1 tensions move only as the walls'
+// lengths from post to post do.
+TEST_F(DesignersDaySample, APostALittleOffItsWallsKeepsTheHousesFigures) {
+    RoofingProduct();
+    Integer corner = 0, side = 0;
+    const auto find = [&](BuildingModel& m) {
+        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+            const TColmRec c = m.Columns[i];
+            if (c.FloorLo != 1) continue;
+            if (EqualEps(c.Pos.X, m.AxisPosX[1].Coord, 1) && EqualEps(c.Pos.Y, m.AxisPosY[1].Coord, 1) && corner == 0)
+                corner = i;
+            if (i == 4) side = i;
+        }
+    };
+    const TPlanFigures plain = MovedFigures([&](BuildingModel& m) { find(m); }, "Plain");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(corner, 0);
+    ASSERT_GT(side, 0);
+    ASSERT_FALSE(plain.NValues.empty());
+    ASSERT_FALSE(plain.Tensions.empty());
+    // The unmoved house by hand (see the first test).
+    EXPECT_NEAR(plain.Floor1, 39.7488, 1e-6);
+    EXPECT_NEAR(plain.Floor2, 29.8116, 1e-6);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(plain.Quarters[k], 9.9372, 1e-6) << k;
+
+    // 20 mm is left out here: the corner post 20 mm east of its place still
+    // stops the sample's floor area (the outline tables of the model tests
+    // cover 20 mm on two other houses).
+    const double steps[] = {0.1, 1, 5};
+    const std::pair<double, double> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    int run = 0;
+    for (const bool atCorner : {true, false})
+        for (const double step : steps)
+            for (const auto& [wx, wy] : ways) {
+                // The side post at 1 mm only: its figures do not move.
+                if (!atCorner && step != 1) continue;
+                const double dx = wx * step / std::hypot(wx, wy), dy = wy * step / std::hypot(wx, wy);
+                SCOPED_TRACE(testing::Message() << (atCorner ? "corner post" : "post 4") << " moved " << dx << ","
+                                                << dy << " mm");
+                const Integer post = atCorner ? corner : side;
+                const TPlanFigures moved = MovedFigures(
+                    [&](BuildingModel& m) {
+                        TColmRec c = m.Columns[post];
+                        c.Pos = {c.Pos.X + dx * 100, c.Pos.Y + dy * 100};
+                        m.Columns[post] = c;
+                    },
+                    "Moved" + std::to_string(++run));
+                ASSERT_FALSE(HasFatalFailure());
+                // Row by row: a failure shows the posts that changed. The N
+                // values where the corner post moves over its walls' ends
+                // (north-east of its place): a post moved off them leaves
+                // the ends short of its face, which the N-value check's rule
+                // for the walls at a post reads.
+                ASSERT_EQ(moved.NValues.size(), plain.NValues.size());
+                if (atCorner && wx >= 0 && wy >= 0) {
+                    for (size_t i = 0; i < plain.NValues.size(); ++i) EXPECT_EQ(moved.NValues[i], plain.NValues[i]);
+                }
+                // A post's tensions are its walls' shear times the height over
+                // the walls' lengths from post to post: moving the post by a
+                // step lengthens or shortens a wall by at most the step, the
+                // shortest wall the 910 module, so each of a post's tensions
+                // moves by at most its largest |T| x step / 910.
+                ASSERT_EQ(moved.TensionValues.size(), plain.TensionValues.size());
+                for (size_t i = 0; i < plain.TensionValues.size(); ++i) {
+                    double largest = 0;
+                    for (size_t k = i / 8 * 8; k < i / 8 * 8 + 8 && k < plain.TensionValues.size(); ++k)
+                        largest = std::max(largest, std::fabs(plain.TensionValues[k]));
+                    EXPECT_NEAR(moved.TensionValues[i], plain.TensionValues[i], largest * step / 910 + 0.01)
+                        << plain.Tensions[i / 8];
+                }
+                EXPECT_NEAR(moved.Floor1, 39.7488, 1e-6);
+                EXPECT_NEAR(moved.Floor2, 29.8116, 1e-6);
+                for (int k = 0; k < 4; ++k) EXPECT_NEAR(moved.Quarters[k], 9.9372, 1e-6) << k;
+            }
+}
+
 // The second house turned as the sample is, as a suite of its own.
 class DesignersDayTurnedSecondHouse : public DesignersDaySample {};
 
 // A plan whose floor area cannot be made: the sample's 1F corner post on
-// X0/Y0 moved 20 mm off both of its walls, as the column change leaves it.
+// X0/Y0 (120 mm, 60 from its centre to a face) moved 80 mm off both of its
+// walls, as the column change leaves it: the walls meet outside it.
 // 構造計算[計算] from the menu stops, and the warning list's row of the
 // missing floor area names that post.
 TEST_F(DesignersDaySample, AFloorAreaThatCannotBeMadeNamesThePostItBreaksAt) {
@@ -2830,7 +2975,7 @@ TEST_F(DesignersDaySample, AFloorAreaThatCannotBeMadeNamesThePostItBreaksAt) {
         TColmRec c = m.Columns[i];
         if (c.FloorLo != 1 || !EqualEps(c.Pos.X, m.AxisPosX[1].Coord, 1) || !EqualEps(c.Pos.Y, m.AxisPosY[1].Coord, 1))
             continue;
-        c.Pos = {c.Pos.X - 2000, c.Pos.Y - 2000};
+        c.Pos = {c.Pos.X - 8000, c.Pos.Y - 8000};
         m.Columns[i] = c;
         moved = i;
     }

@@ -281,6 +281,26 @@ void FeetBeyondLineEnds(const TPoint2D& S, const TPoint2D& E, const std::vector<
     }
 }
 
+bool RunsAlongAxis(const TPoint2D& A, const TPoint2D& B, bool AlongX, double Reach) {
+    const double along = std::fabs(AlongX ? B.X - A.X : B.Y - A.Y);
+    const double across = std::fabs(AlongX ? B.Y - A.Y : B.X - A.X);
+    return LessEqEps(across, std::fabs(Reach), 1e-4) && (along > across || across <= 1e-4);
+}
+
+namespace {
+
+// Whether the segment A-B meets the closed footprint Fp (edges included).
+bool SegmentMeetsFootprint(const TPoint2D& A, const TPoint2D& B, const TPoint2D* Fp) {
+    if (Poly_PointInside(A, Fp, 4) != 0 || Poly_PointInside(B, Fp, 4) != 0) return true;
+    for (int k = 0; k < 4; ++k) {
+        TPoint2D x;
+        if (Seg_Cross(A, B, Fp[k], Fp[k + 1], x) == 3) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool IsCornerColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column, const TList_Point3D& Outline,
                     const TKeisanEnv& Env) {
     // The walls and corners meet the post as it lies square to the plan, at
@@ -289,22 +309,46 @@ bool IsCornerColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column, 
     PostCompassOutline(Column.P1, Column.W, Column.H, Column.Angle, fp);
     fp[4] = fp[0];
     const int n = Outline.Count() - 1;  // without the closing point
+    const auto at = [&](int i) {
+        const TPoint3D q = Outline.Item(i);
+        return TPoint2D{q.X, q.Y};
+    };
     bool result = false, found = false;
     for (int i = 0; i < n && !found; ++i) {
-        const TPoint3D q = Outline.Item(i);
-        if (Poly_PointInside({q.X, q.Y}, fp, 4) == 0) continue;
+        const TPoint2D q = at(i);
+        if (Poly_PointInside(q, fp, 4) == 0) continue;
         found = true;
-        const TPoint3D prev = Outline.Item(i == 0 ? n - 1 : i - 1), next = Outline.Item(i + 1 == n ? 0 : i + 1);
-        const Extended v = NormalizeAngle(static_cast<Extended>(Pt_Angle(prev.X, prev.Y, next.X, next.Y)) -
-                                          Pt_Angle(prev.X, prev.Y, q.X, q.Y));
+        // The corners either side beyond the footprint: an outline that
+        // passes within the post a little off its line turns there by
+        // nothing a designer drew.
+        int a = i, b = i;
+        for (int k = 0; k < n; ++k) {
+            a = (a + n - 1) % n;
+            if (Poly_PointInside(at(a), fp, 4) == 0) break;
+        }
+        for (int k = 0; k < n; ++k) {
+            b = (b + 1) % n;
+            if (Poly_PointInside(at(b), fp, 4) == 0) break;
+        }
+        const TPoint2D prev = at(a), next = at(b);
+        if (a == i || b == i || a == b || SegmentMeetsFootprint(prev, next, fp)) continue;
+        const Extended v =
+            NormalizeAngle(static_cast<Extended>(Pt_Angle(prev.X, prev.Y, next.X, next.Y)) - Pt_Angle(prev.X, prev.Y, q.X, q.Y));
         result = AngleLessEps(0, v, 1e-4);
     }
-    if (!found) result = PointInPolygonXY(Outline.Items(), Outline.Count() - 1, Column.P1.X, Column.P1.Y) == 0;
+    if (!found && n >= 3) {
+        // A post the outline passes through stands on its side; one wholly
+        // outside it, at a corner of its own.
+        bool meets = false;
+        for (int i = 0; i < n && !meets; ++i) meets = SegmentMeetsFootprint(at(i), at(i + 1), fp);
+        result = !meets && PointInPolygonXY(Outline.Items(), Outline.Count() - 1, Column.P1.X, Column.P1.Y) == 0;
+    }
     if (result || !Env.WallSlant) return result;
     const BuildingModel& m = Building;
     for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec r = m.Walls[w];
-        if (EqualEps(r.P1.X, r.P2.X, 1e-4) || EqualEps(r.P1.Y, r.P2.Y, 1e-4)) continue;
+        if (RunsAlongAxis(r.P1, r.P2, true, r.Thickness / 2) || RunsAlongAxis(r.P1, r.P2, false, r.Thickness / 2))
+            continue;
         const double bottom = CalcLevelHeight(m, r.FloorLo) + r.Z1, top = CalcLevelHeight(m, r.FloorHi) + r.Z2;
         if (!LessEps(bottom, Column.ZTopE, 1e-4) || !GreaterEps(top, Column.ZTopS, 1e-4)) continue;
         if (Poly_PointInside(r.P1, fp, 4) != 0 || Poly_PointInside(r.P2, fp, 4) != 0) return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/common/keisan_extract_context.h"
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
@@ -262,8 +263,8 @@ void SetWallMultipliers(TCalcRun& Run) {
         if (!direct && !quantityOnly && braceDir != 0) {
             const double plus = braceDir < 0 ? w.BraceMultTens : w.BraceMultComp;
             const double minus = braceDir < 0 ? w.BraceMultComp : w.BraceMultTens;
-            const bool alongX = AngleEqualEps(th, 0, cTol) || AngleEqualEps(th, M_PI, cTol);
-            const bool alongY = AngleEqualEps(th, M_PI / 2, cTol) || AngleEqualEps(th, 3 * M_PI / 2, cTol);
+            const bool alongX = RunsAlongAxis(a, b, true, rec.Thickness / 2);
+            const bool alongY = RunsAlongAxis(a, b, false, rec.Thickness / 2);
             for (int d = 1; d <= 2; ++d) {
                 const bool on = alongX ? d == 2 : alongY ? d == 1 : true;
                 w.SetBraceEqMultPlus(d, on ? plus : 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/common/keisan_calc_regions.h"
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/search_wall_lines.h"
 #include "calc/results/main/keisan_main.h"
@@ -71,7 +72,8 @@ std::vector<int32_t> SlantingWalls(const BuildingModel& Building, int32_t Storey
     for (int32_t w = 1; w <= walls.Count(); ++w) {
         const TWallRec& r = walls[w];
         if (r.FloorLo != Storey) continue;
-        if (EqualEps(r.P1.X, r.P2.X, kEps) || EqualEps(r.P1.Y, r.P2.Y, kEps)) continue;
+        if (RunsAlongAxis(r.P1, r.P2, true, r.Thickness / 2) || RunsAlongAxis(r.P1, r.P2, false, r.Thickness / 2))
+            continue;
         out.push_back(w);
     }
     return out;

@@ -44,6 +44,33 @@ TEST(WallQuantity, LinesBySpacing) {
     }
 }
 
+// A wall drawn a little off square, its far end 0.1, 1, 20 or 52 mm across
+// (within half its 105 mm thickness), stands on its line as the square one
+// does: two lines, 2.0 m of wall on each, none of it split as oblique.
+TEST(WallQuantity, AWallALittleOffSquareStaysOnItsLine) {
+    for (double skew : {0.0, 0.1, 1.0, 20.0, 52.0, -52.0}) {
+        SCOPED_TRACE(skew);
+        TExtractHouse h;
+        auto add = [&](double x1, double y1, double x2, double y2, double qty) {
+            const int32_t i = h.Wall(x1, y1, x2, y2, 1);
+            auto k = std::make_unique<TKeisanWall>();
+            k->WallIndex = i;
+            k->StartX = x1, k->StartY = y1, k->EndX = x2, k->EndY = y2;
+            k->SetWallQty46(1, qty);
+            h.Root.Walls.Add(std::move(k));
+        };
+        add(1000, 0, 1000 + skew, 2000, 2000);
+        add(4000, 0, 4000, 2000, 2000);
+        TList_KeisanWallCompTori lines;
+        const double total = CollectWallLines(Model(), 0, 0, 1, lines, h.Root, h.Env);
+        ASSERT_EQ(lines.Count(), 2);
+        EXPECT_DOUBLE_EQ(lines.GetItem(0)->Position, 1.0);
+        EXPECT_DOUBLE_EQ(lines.GetItem(0)->ExistWall, 2.0);
+        EXPECT_DOUBLE_EQ(lines.GetItem(1)->ExistWall, 2.0);
+        EXPECT_NEAR(total, 4.0, 1e-9);
+    }
+}
+
 TEST(WallQuantity, SnowCoefficient) {
     TExtractHouse h;
     h.Work.Kouzou.HeavySnow = true;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
@@ -78,8 +79,8 @@ double CollectWallLines(const BuildingModel& Building, uint8_t Kind, uint8_t Dir
     for (const auto& cw : Root.Walls) {
         const TWallRec* r = ModelWall(Building, cw->WallIndex);
         if (!r || r->FloorLo != Storey) continue;
-        const bool alongY = EqualEps(r->P1.X, r->P2.X, kEps);
-        const bool alongX = EqualEps(r->P1.Y, r->P2.Y, kEps);
+        const bool alongY = RunsAlongAxis(r->P1, r->P2, false, r->Thickness / 2);
+        const bool alongX = RunsAlongAxis(r->P1, r->P2, true, r->Thickness / 2);
         if (!alongY && !alongX) {
             oblique.push_back(cw.get());
             continue;

@@ -46,15 +46,18 @@ void Gather(const BuildingModel& m, bool alongX, Byte storey, TWallLineList& lin
         if (!alongX && LessEps(l.Y2, l.Y1, kEps)) std::swap(l.Y1, l.Y2);
         if (alongX && LessEps(l.X2, l.X1, kEps)) std::swap(l.X1, l.X2);
     }
-    // Gable walls of the storey above run along a line of their coordinate.
+    // Gable walls of the storey above run along a line of their coordinate,
+    // both ends within half the wall's thickness of it.
     for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec r = m.Walls[w];
         if (r.WallType != kWallGable || r.FloorLo != storey + 1) continue;
+        const double reach = std::fabs(r.Thickness) / 2;
         for (TWallLine& l : lines) {
-            const double c = alongX ? r.P1.Y : r.P1.X;
-            if (!EqualEps(c, Coord(l, alongX), kEps)) continue;
-            const bool along = alongX ? EqualEps(r.P1.Y, r.P2.Y, kEps) : EqualEps(r.P1.X, r.P2.X, kEps);
-            if (!along) continue;
+            const double c1 = alongX ? r.P1.Y : r.P1.X, c2 = alongX ? r.P2.Y : r.P2.X;
+            const double line = Coord(l, alongX);
+            if (!LessEqEps(std::fabs(c1 - line), reach, kEps) || !LessEqEps(std::fabs(c2 - line), reach, kEps)) continue;
+            const double run = alongX ? std::fabs(r.P2.X - r.P1.X) : std::fabs(r.P2.Y - r.P1.Y);
+            if (!(run > std::fabs(c2 - c1))) continue;
             l.UpperWalls.push_back(w);
             break;
         }

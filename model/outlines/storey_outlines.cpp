@@ -149,57 +149,36 @@ void DeleteHoles(TList_Face3D& faces) {
     }
 }
 
-// The corner whose node breaks a ring that cannot be closed, in ring order
-// (x, then y): the first whose direction meets no other corner and that no
-// corner's direction meets; else the first whose direction meets none,
-// unless the corner it heads for (the one off its line by the least, within
-// an eighth of a turn of its direction) is met by no corner either: that
-// one stands off the line of the members that lead to it. -1 when every
-// corner goes on.
-int32_t BreakingCorner(const TList_Point3D& corners) {
-    const int32_t n = corners.Count();
-    std::vector<bool> goesOn(static_cast<size_t>(n), false), reached(static_cast<size_t>(n), false);
-    for (int32_t r = 0; r < n; ++r) {
-        const TPoint3D pr = corners.Item(r);
-        int32_t best = -1;
-        Extended bestDist = 2147483647.0;
-        for (int32_t j = 0; j < n; ++j) {
-            const TPoint3D pj = corners.Item(j);
-            if (j == r || Point2DSameEps(pj, pr, kEps)) continue;
-            if (!AngleEqualEps(PointDirection(pr, pj), pr.Z, kEps)) continue;
-            const double d = PointPlanDistance(pr, pj);
-            if (LessEps(d, bestDist, kEps)) bestDist = d, best = j;
-        }
-        if (best < 0) continue;
-        goesOn[static_cast<size_t>(r)] = true;
-        reached[static_cast<size_t>(best)] = true;
+// Whether the segment A-B meets the closed square Sq (edges included).
+bool SegmentMeetsSquare(const TPoint2D& A, const TPoint2D& B, const TPoint2D* Sq) {
+    if (Poly_PointInside(A, Sq, 4) != 0 || Poly_PointInside(B, Sq, 4) != 0) return true;
+    for (int k = 0; k < 4; ++k) {
+        TPoint2D x;
+        if (Seg_Cross(A, B, Sq[k], Sq[k + 1], x) == 3) return true;
     }
-    for (int32_t r = 0; r < n; ++r)
-        if (!goesOn[static_cast<size_t>(r)] && !reached[static_cast<size_t>(r)]) return r;
-    for (int32_t r = 0; r < n; ++r) {
-        if (goesOn[static_cast<size_t>(r)]) continue;
-        const TPoint3D pr = corners.Item(r);
-        int32_t ahead = -1;
-        double least = 0;
-        for (int32_t j = 0; j < n; ++j) {
-            const TPoint3D pj = corners.Item(j);
-            if (j == r || Point2DSameEps(pj, pr, kEps)) continue;
-            const double pi = static_cast<double>(cPi);
-            const double turn = std::remainder(static_cast<double>(PointDirection(pr, pj) - pr.Z), 2 * pi);
-            if (std::fabs(turn) >= pi / 4) continue;
-            const double off = std::fabs(std::sin(turn)) * PointPlanDistance(pr, pj);
-            if (ahead < 0 || off < least) ahead = j, least = off;
-        }
-        return ahead >= 0 && !reached[static_cast<size_t>(ahead)] ? ahead : r;
-    }
-    return -1;
+    return false;
 }
 
-// Union, shrink by two thirds of the smallest width, then walk the corners
-// that fall inside node squares into one ring. With Breaker, a ring of two
-// points or fewer sets it to the node that breaks it (-1 for none).
+// One corner of a shrunk face as the walk meets it: the node standing
+// there (-1 for none), whether that node's square misses the members'
+// meeting point and holds only the shrunk corner, and the meeting point.
+struct TFaceCorner {
+    int32_t Node = -1;
+    bool Off = false;
+    TPoint2D Meet;
+};
+
+// Union, shrink by two thirds of the smallest width, then walk each face's
+// corners in turn: a corner whose members' meeting point (the shrunk corner
+// taken back out onto the centre lines of the thinnest members) lies in a
+// node's square is that node's, wherever in the square the node stands, so
+// a post a little off its walls keeps its corner. The ring is checked
+// against the face it comes from: a corner held by no node must lie on the
+// ring within a member's width, and a node whose square holds the shrunk
+// corner but not the meeting point stands off it. Either leaves no outline,
+// and with Breaker names the node (-1 for none).
 void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Double minWidth, TList_Point3D& out,
-                      int32_t* Breaker = nullptr) {
+                      int32_t* Breaker = nullptr, const std::vector<std::array<TPoint2D, 2>>* Lines = nullptr) {
     if (Breaker) *Breaker = -1;
     faces.Combine(false);
     DeleteHoles(faces);
@@ -208,9 +187,9 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
     faces.SplitCrossings(true);
     DeleteHoles(faces);
 
-    // A point strictly inside a square lies in the square's box: when the
-    // faces have many edges, each corner reads only the squares whose boxes
-    // hold it, in node order; a few edges read every square.
+    // A point inside a square lies in the square's box: when the faces have
+    // many edges, each corner reads only the squares whose boxes hold it, in
+    // node order; a few edges read every square.
     int32_t edges = 0;
     for (int32_t fi = 0; fi < faces.Count(); ++fi) edges += std::max(0, faces.Face(fi).Count() - 1);
     const bool byBoxes = edges > 64;
@@ -234,88 +213,193 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
     std::vector<int32_t> every;
     if (!byBoxes)
         for (size_t k = 0; k < nodes.size(); ++k) every.push_back(static_cast<int32_t>(k));
-    TPlaceSet placed;
+    // The first node whose square holds P (strictly inside, or edges included).
+    const auto holder = [&](const TPoint2D& P, bool strictly) {
+        if (byBoxes) squares.QueryNear(P, 0, near);
+        for (const int32_t at : byBoxes ? near : every) {
+            const int r = Poly_PointInside(P, nodes[static_cast<size_t>(at)].Square.data(), 4);
+            if (strictly ? r == 3 : r != 0) return at;
+        }
+        return int32_t{-1};
+    };
+    // The node nearest P within a member's width beyond its square, else -1.
+    const auto nearest = [&](const TPoint2D& P) {
+        int32_t best = -1;
+        double bestDist = 0;
+        for (size_t k = 0; k < nodes.size(); ++k) {
+            const TNode& n = nodes[k];
+            Double reach = 0;
+            for (const TPoint2D& q : n.Square) reach = std::max<Double>(reach, Pt_Dist(q.X, q.Y, n.P.X, n.P.Y));
+            const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
+            if (d <= reach + minWidth && (best < 0 || d < bestDist)) best = static_cast<int32_t>(k), bestDist = d;
+        }
+        return best;
+    };
 
-    // Corner nodes, z = the direction of the edge that leaves the square.
+    std::vector<int32_t> ring;  // the chosen face's nodes in order
+    double ringArea = 0;
+    int32_t shortBlame = -1;  // for a face that closes no ring
     for (int32_t fi = 0; fi < faces.Count(); ++fi) {
         const TList_Point3D& f = faces.Face(fi);
-        for (int32_t i = 0; i + 1 < f.Count(); ++i) {
-            const TPoint3D a = f.Item(i), b = f.Item(i + 1);
-            const TPoint2D pa{a.X, a.Y}, pb{b.X, b.Y};
-            if (byBoxes) squares.QueryNear(pa, 0, near);
-            for (const int32_t at : byBoxes ? near : every) {
-                const size_t k = static_cast<size_t>(at);
-                const TPoint2D* sq = nodes[k].Square.data();
-                if (Poly_PointInside(pa, sq, 4) != 3 || Poly_PointInside(pb, sq, 4) == 3) continue;
-                const TPoint2D np = nodes[k].P;
-                if (!placed.Has(np)) {
-                    placed.Add(np);
-                    out.AddPoint(np.X, np.Y, PointDirection(pa, pb), static_cast<int32_t>(k));
-                }
+        const int32_t n = f.Count() - 1;
+        if (n < 3) continue;
+        TList_Point3D meets;
+        meets.Assign(f);
+        meets.InflateAry2D3(2.0 / 3.0 * minWidth - minWidth / 2);
+        std::vector<TFaceCorner> walk;
+        for (int32_t i = 0; i < n; ++i) {
+            TFaceCorner c;
+            c.Meet = {meets.Item(i).X, meets.Item(i).Y};
+            // Where two sides nearly in line meet, the taken-out corner runs
+            // far off: that is no corner of the members, and the shrunk
+            // point stands for it.
+            const TPoint2D fp{f.Item(i).X, f.Item(i).Y};
+            if (!(Pt_Dist(c.Meet.X, c.Meet.Y, fp.X, fp.Y) <= minWidth / 2)) c.Meet = fp;
+            c.Node = holder(c.Meet, false);
+            if (c.Node < 0) {
+                c.Node = holder(fp, true);
+                c.Off = c.Node >= 0;
+            }
+            walk.push_back(c);
+        }
+        // The nodes in walk order, each once in a row.
+        std::vector<int32_t> nodesOf;
+        std::vector<size_t> heldAt;  // walk index of each of nodesOf
+        for (size_t i = 0; i < walk.size(); ++i) {
+            const int32_t k = walk[i].Node;
+            if (k < 0 || (!nodesOf.empty() && nodesOf.back() == k)) continue;
+            nodesOf.push_back(k);
+            heldAt.push_back(i);
+        }
+        while (nodesOf.size() > 1 && nodesOf.front() == nodesOf.back()) nodesOf.pop_back(), heldAt.pop_back();
+        if (nodesOf.size() < 3) {
+            // The node at its first corner held by none, else its first node.
+            for (size_t i = 0; i < walk.size() && shortBlame < 0; ++i)
+                if (walk[i].Node < 0) shortBlame = nearest(walk[i].Meet);
+            if (shortBlame < 0 && !nodesOf.empty()) shortBlame = nodesOf.front();
+            continue;
+        }
+        // Checked against the face: refused, naming the node to blame.
+        int32_t blame = -1;
+        bool refused = false;
+        for (size_t i = 0; i < walk.size() && !refused; ++i) {
+            const TFaceCorner& c = walk[i];
+            if (c.Off) {
+                refused = true, blame = c.Node;
+                break;
+            }
+            if (c.Node >= 0) continue;
+            // The held corners either side of it in the walk.
+            size_t after = 0;
+            while (after < heldAt.size() && heldAt[after] < i) ++after;
+            const size_t before = (after + heldAt.size() - 1) % heldAt.size();
+            const TPoint2D a = nodes[static_cast<size_t>(nodesOf[before])].P;
+            const TPoint2D b = nodes[static_cast<size_t>(nodesOf[after % heldAt.size()])].P;
+            double fx = 0, fy = 0;
+            if (Pt_SegDistFoot(a.X, a.Y, b.X, b.Y, c.Meet.X, c.Meet.Y, fx, fy) <= minWidth) continue;
+            refused = true;
+            blame = nearest(c.Meet);
+            if (blame < 0) blame = nodesOf[before];
+        }
+        if (refused) {
+            out.Clear();
+            if (Breaker) *Breaker = blame;
+            return;
+        }
+        // A node whose square the line between its neighbours passes through
+        // stands on a straight run, not at a corner.
+        for (bool dropped = true; dropped && nodesOf.size() > 3;) {
+            dropped = false;
+            for (size_t j = 0; j < nodesOf.size() && nodesOf.size() > 3; ++j) {
+                const size_t m = nodesOf.size();
+                const TNode& prev = nodes[static_cast<size_t>(nodesOf[(j + m - 1) % m])];
+                const TNode& next = nodes[static_cast<size_t>(nodesOf[(j + 1) % m])];
+                if (!SegmentMeetsSquare(prev.P, next.P, nodes[static_cast<size_t>(nodesOf[j])].Square.data())) continue;
+                nodesOf.erase(nodesOf.begin() + static_cast<std::ptrdiff_t>(j));
+                dropped = true;
                 break;
             }
         }
+        std::vector<TPoint2D> pts;
+        for (const int32_t k : nodesOf) pts.push_back(nodes[static_cast<size_t>(k)].P);
+        pts.push_back(pts.front());
+        const double area = std::fabs(PolygonArea(static_cast<int>(pts.size()), pts.data()));
+        if (ring.empty() || area > ringArea) ring = nodesOf, ringArea = area;
     }
-    if (out.Count() == 0) return;
-
-    // Order by x, then y, and close the ring.
-    {
-        const int32_t n = out.Count();
-        TPoint3D* P = out.Items();
-        int32_t* T = out.Tags();
-        for (int32_t i = 0; i < n - 1; ++i)
-            for (int32_t j = i + 1; j < n; ++j) {
-                const TPoint3D pi = P[i], pj = P[j];
-                bool before = LessEps(pj.X, pi.X, kEps) || (EqualEps(pj.X, pi.X, kEps) && LessEps(pj.Y, pi.Y, kEps));
-                if (before) {
-                    std::swap(P[i], P[j]);
-                    std::swap(T[i], T[j]);
-                }
+    if (ring.size() < 3) {
+        if (Breaker) *Breaker = shortBlame;
+        return;
+    }
+    // Where the centre lines along each corner's sides cross, within its square.
+    std::vector<TPoint2D> at;
+    for (size_t j = 0; j < ring.size(); ++j) at.push_back(nodes[static_cast<size_t>(ring[j])].P);
+    if (Lines && !Lines->empty()) {
+        TBoxGrid lineBoxes;
+        lineBoxes.Reserve(static_cast<int32_t>(Lines->size()));
+        for (const auto& l : *Lines) {
+            const TPoint2D lo{std::min(l[0].X, l[1].X), std::min(l[0].Y, l[1].Y)};
+            const TPoint2D hi{std::max(l[0].X, l[1].X), std::max(l[0].Y, l[1].Y)};
+            const bool regular = std::isfinite(lo.X) && std::isfinite(lo.Y) && std::isfinite(hi.X) && std::isfinite(hi.Y);
+            regular ? lineBoxes.Add(lo, hi) : lineBoxes.Add({1, 1}, {0, 0});
+        }
+        lineBoxes.Build();
+        std::vector<int32_t> touching;
+        const size_t m = ring.size();
+        for (size_t j = 0; j < m; ++j) {
+            const TNode& n = nodes[static_cast<size_t>(ring[j])];
+            const TPoint2D prev = nodes[static_cast<size_t>(ring[(j + m - 1) % m])].P;
+            const TPoint2D next = nodes[static_cast<size_t>(ring[(j + 1) % m])].P;
+            TPoint2D lo = n.Square[0], hi = lo;
+            for (const TPoint2D& q : n.Square) {
+                lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
+                hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
             }
-        const TPoint3D first = P[0];
-        out.AddPoint(first.X, first.Y, first.Z, 0);
-    }
-    TList_Point3D corners;
-    if (Breaker) {
-        for (int32_t i = 0; i + 1 < out.Count(); ++i) {
-            const TPoint3D p = out.Item(i);
-            corners.AddPoint(p.X, p.Y, p.Z, out.Tags()[i]);
+            // A member cut at the post's face may stop a little short of it.
+            lineBoxes.Query({lo.X - minWidth, lo.Y - minWidth}, {hi.X + minWidth, hi.Y + minWidth}, touching);
+            // The line most nearly along each side that passes through the square.
+            const auto along = [&](const TPoint2D& a, const TPoint2D& b) {
+                int32_t best = -1;
+                double least = 0;
+                const double ux = b.X - a.X, uy = b.Y - a.Y, ul = std::hypot(ux, uy);
+                if (!(ul > 0)) return best;
+                for (const int32_t k : touching) {
+                    const auto& l = (*Lines)[static_cast<size_t>(k)];
+                    const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
+                    if (!(vl > 0)) continue;
+                    const TPoint2D e0{l[0].X - vx / vl * minWidth, l[0].Y - vy / vl * minWidth};
+                    const TPoint2D e1{l[1].X + vx / vl * minWidth, l[1].Y + vy / vl * minWidth};
+                    if (!SegmentMeetsSquare(e0, e1, n.Square.data())) continue;
+                    const double sine = std::fabs(ux * vy - uy * vx) / (ul * vl);
+                    if (best < 0 || sine < least) best = k, least = sine;
+                }
+                return best;
+            };
+            const int32_t a = along(prev, n.P), b = along(n.P, next);
+            if (a < 0 || b < 0 || a == b) continue;
+            const auto& la = (*Lines)[static_cast<size_t>(a)];
+            const auto& lb = (*Lines)[static_cast<size_t>(b)];
+            const double ax = la[1].X - la[0].X, ay = la[1].Y - la[0].Y;
+            const double bx = lb[1].X - lb[0].X, by = lb[1].Y - lb[0].Y;
+            const double d = ax * by - ay * bx;
+            if (d == 0) continue;
+            const double t = ((lb[0].X - la[0].X) * by - (lb[0].Y - la[0].Y) * bx) / d;
+            const TPoint2D x{la[0].X + t * ax, la[0].Y + t * ay};
+            if (!std::isfinite(x.X) || !std::isfinite(x.Y) || Poly_PointInside(x, n.Square.data(), 4) == 0) continue;
+            if (!SamePlace(x, n.P)) at[j] = x;
         }
     }
-
-    // Chain: each point's successor is the nearest point in its stored
-    // direction; a point with none is dropped.
-    int32_t r = 0;
-    while (r <= out.Count() - 2) {
-        const TPoint3D pr = out.Item(r);
-        int32_t best = -1;
-        Extended bestDist = 2147483647.0;
-        for (int32_t j = r + 1; j < out.Count(); ++j) {
-            const TPoint3D pj = out.Item(j);
-            if (Point2DSameEps(pj, pr, kEps)) continue;
-            if (!AngleEqualEps(PointDirection(pr, pj), pr.Z, kEps)) continue;
-            const double d = PointPlanDistance(pr, pj);
-            if (LessEps(d, bestDist, kEps)) bestDist = d, best = j;
-        }
-        if (best >= 0) {
-            TPoint3D* P = out.Items();
-            std::swap(P[r + 1], P[best]);
-            ++r;
-        } else {
-            out.Delete(r);
-            if (r > 0) --r;
-        }
+    // From the lowest x, then y.
+    size_t first = 0;
+    for (size_t i = 1; i < ring.size(); ++i) {
+        const TPoint2D p = at[i], q = at[first];
+        if (LessEps(p.X, q.X, kEps) || (EqualEps(p.X, q.X, kEps) && LessEps(p.Y, q.Y, kEps))) first = i;
     }
-    for (int32_t i = 0; i < out.Count(); ++i) {
-        TPoint3D p = out.Item(i);
-        p.Z = 0;
-        out.SetItem(i, p);
-    }
+    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(first), ring.end());
+    std::rotate(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(first), at.end());
+    ring.push_back(ring.front());
+    at.push_back(at.front());
+    for (size_t i = 0; i < ring.size(); ++i) out.AddPoint(at[i].X, at[i].Y, 0, ring[i]);
     out.RemoveCollinear();
-    if (Breaker && out.Count() <= 2) {
-        const int32_t r = BreakingCorner(corners);
-        if (r >= 0) *Breaker = corners.Tags()[r];
-    }
 }
 
 bool IsBearingColumn(const TColmRec& c) { return c.ColmType == 0 || c.ColmType == 1; }
@@ -630,7 +714,9 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     for (const TNode& n : nodes) AddRingFace(faces, n.Square.data(), 0);
 
     Double w = 105 * kMm;
+    std::vector<std::array<TPoint2D, 2>> lines;
     auto addMember = [&](const TPoint2D& p1, const TPoint2D& p2, Double width, Integer ofsId) {
+        lines.push_back({p1, p2});
         std::array<TPoint2D, 5> r;
         MemberOutline(p1, p2, width, r, 0, 0);
         AddRingFace(faces, r.data(), ofsId);
@@ -649,12 +735,20 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     };
     auto addBeams = [&](int floor) {
         const TTrimIndex index(m);
+        // Only posts: beams that stop short of a crossing without one stay open.
+        std::vector<TNode> posts;
+        for (const TNode& n : nodes)
+            if (n.Member >= OfsBaseValue(kBaseColumn) && n.Member <= OfsBaseValue(kBaseColumn) + m.Columns.Count())
+                posts.push_back(n);
+        const TNodeBoxes boxes(posts);
         for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
             TBuzaiInfoRec d;
             FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
             if (d.FloorS != floor) continue;
             TPoint2D a, b;
             TrimBeamEnds(m, mode, i, a, b, &index);
+            // A beam cut at a post's face reaches the post moved a little off.
+            ReachColumnFaces(posts, boxes, d.W / 2, a, b);
             addMember(a, b, d.W, d.OfsID);
         }
     };
@@ -665,7 +759,7 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     } else addBeams(storey);
 
     int32_t breaking = -1;
-    OutlineFromFaces(faces, nodes, w, out, Breaker ? &breaking : nullptr);
+    OutlineFromFaces(faces, nodes, w, out, Breaker ? &breaking : nullptr, &lines);
     if (breaking >= 0) *Breaker = nodes[static_cast<size_t>(breaking)].Member;
 
     if (mode == 1) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -99,19 +102,22 @@ TEST(TurnedPostOutlines, AnOblongPostTurnedAQuarterIsTheOtherWayRound) {
 }
 
 // The outlines go along the walls from post centre to post centre: a post
-// standing off the line of the walls that end at it breaks the ring, and
-// it is the one named; a corner without a post leaves the ring at the post
-// it can go on from no further.
+// whose square misses the point its walls meet at breaks the ring, and it
+// is the one named; a corner without a post leaves the ring at the post it
+// can go on from no further. The posts are 105 mm: 52.5 mm from the centre
+// to a face.
 TEST(TurnedPostOutlines, TheMemberAnOutlineBreaksAtIsNamed) {
     struct TCase {
         const char* Name;
         double X, Y;  // the moved post, mm; no north-east post when X is -1
         int32_t Named;  // the column named, by its record
     } cases[] = {
-        {"north-east post 20 mm east of its walls", 9120, 5460, 3},
-        {"north-east post 20 mm off both walls", 9120, 5480, 3},
+        {"north-east post 80 mm east of its walls", 9180, 5460, 3},
+        {"north-east post 80 mm off both walls", 9180, 5540, 3},
+        {"north-east post 60 mm into the house off both walls", 9040, 5400, 3},
+        {"north-east post 53 mm north of its walls", 9100, 5513, 3},
         {"no north-east post", -1, 0, 2},
-        {"south-west post 20 mm off both walls", -20, -20, 1},
+        {"south-west post 80 mm off both walls", -80, -80, 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -130,6 +136,130 @@ TEST(TurnedPostOutlines, TheMemberAnOutlineBreaksAtIsNamed) {
         ASSERT_LE(r.Count(), 2);
         EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), OfsBaseValue(kBaseColumn) + c.Named);
     }
+}
+
+// A ring's corners from the one nearest From on, the closing point left out.
+std::vector<std::pair<double, double>> FromNearest(std::vector<std::pair<double, double>> v,
+                                                   std::pair<double, double> From) {
+    if (v.size() < 2) return v;
+    v.pop_back();
+    size_t at = 0;
+    const auto d = [&](const std::pair<double, double>& p) {
+        return std::hypot(p.first - From.first, p.second - From.second);
+    };
+    for (size_t i = 1; i < v.size(); ++i)
+        if (d(v[i]) < d(v[at])) at = i;
+    std::rotate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(at), v.end());
+    return v;
+}
+
+void ExpectRing(const std::vector<std::pair<double, double>>& Made, std::vector<std::pair<double, double>> Want,
+                std::pair<double, double> From) {
+    const auto got = FromNearest(Made, From);
+    Want = FromNearest(Want, From);
+    ASSERT_EQ(got.size(), Want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].first, Want[i].first, 1e-6) << i;
+        EXPECT_NEAR(got[i].second, Want[i].second, 1e-6) << i;
+    }
+}
+
+// The rectangle 9,100 x 5,460, its walls drawn centre to centre from corner
+// to corner, 105 posts at the corners and midway along the long sides.
+void BoxHouse(TCalcHouse& h) {
+    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 9100, 0}, {9100, 0, 9100, 5460},
+                                  {9100, 5460, 0, 5460}, {0, 5460, 0, 0}})
+        h.Wall(x1, y1, x2, y2, 1);
+    for (auto [x, y] : {std::pair<double, double>{0, 0}, {4550, 0}, {9100, 0}, {9100, 5460}, {4550, 5460}, {0, 5460}})
+        h.Column(x, y, 1, 2);
+}
+const std::vector<std::pair<double, double>> kBox = {{0, 0}, {9100, 0}, {9100, 5460}, {0, 5460}, {0, 0}};
+
+// A post moved inside its square, as 柱[斜め仮芯入力] or typed coordinates
+// leave it 0.1, 1, 5 or 20 mm off its walls in any of eight directions,
+// keeps every outline where it was: the walls and beams stay as drawn, and
+// their centre lines, not the post, set the corners. Nothing is named.
+TEST(TurnedPostOutlines, APostALittleOffItsWallsKeepsEveryOutline) {
+    const double steps[] = {0.1, 1, 5, 20};
+    const std::pair<double, double> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (const bool l : {false, true}) {
+        TCalcHouse probe;
+        l ? LHouse(probe) : BoxHouse(probe);
+        const int32_t posts = Model().Columns.Count();
+        const auto& shape = l ? kL : kBox;
+        for (int32_t post = 1; post <= posts; ++post)
+            for (const double step : steps)
+                for (const auto& [wx, wy] : ways) {
+                    TCalcHouse h;
+                    l ? LHouse(h) : BoxHouse(h);
+                    TColmRec c = Model().Columns[post];
+                    const double x = c.Pos.X / kMm, y = c.Pos.Y / kMm;
+                    // Diagonally each way by step / sqrt 2: the post step off its place.
+                    const double dx = wx * step / std::hypot(wx, wy), dy = wy * step / std::hypot(wx, wy);
+                    c.Pos = {mm(x + dx), mm(y + dy)};
+                    Model().Columns[post] = c;
+                    SCOPED_TRACE(testing::Message() << (l ? "L" : "box") << " post at " << x << "," << y << " moved "
+                                                    << dx << "," << dy);
+                    TList_Point3D r;
+                    StoreyOutline(Model(), 0, 1, &r);
+                    ExpectRing(CornersMm(r), shape, {-1000, -1000});
+                    EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), -1);
+                    if (!l) continue;
+                    const auto all = Outlines();
+                    for (size_t k = 0; k < all.size(); ++k) {
+                        SCOPED_TRACE(k);
+                        ExpectRing(all[k], kL, {-1000, -1000});
+                    }
+                    for (const auto& [mode, storey] : std::vector<std::pair<Byte, Byte>>{{0, 2}, {1, 2}, {2, 3}})
+                        EXPECT_EQ(StoreyOutlineBreaker(Model(), mode, storey), -1);
+                }
+    }
+}
+
+// The walls drawn on to the moved post, as the wall command leaves them
+// from a typed post: the corner goes with the walls to the post's centre.
+TEST(TurnedPostOutlines, WallsDrawnToAMovedPostTakeTheCornerThere) {
+    for (const auto& [dx, dy] : {std::pair<double, double>{1, 1}, {-20, 0}, {5, -5}, {0.1, 0}}) {
+        SCOPED_TRACE(testing::Message() << dx << "," << dy);
+        TCalcHouse h;
+        for (auto [x1, y1, x2, y2] : {std::array<double, 4>{dx, dy, 9100, 0}, {9100, 0, 9100, 5460},
+                                      {9100, 5460, 0, 5460}, {0, 5460, dx, dy}})
+            h.Wall(x1, y1, x2, y2, 1);
+        for (auto [x, y] : {std::pair<double, double>{dx, dy}, {9100, 0}, {9100, 5460}, {0, 5460}}) h.Column(x, y, 1, 2);
+        TList_Point3D r;
+        StoreyOutline(Model(), 0, 1, &r);
+        ExpectRing(CornersMm(r), {{dx, dy}, {9100, 0}, {9100, 5460}, {0, 5460}, {dx, dy}}, {-1000, -1000});
+    }
+}
+
+// The whole house moved far from the plan's origin, as a site drawing's
+// coordinates place it: every outline is the same ring moved.
+TEST(TurnedPostOutlines, AHouseMovedWholeKeepsItsOutlines) {
+    const double dx = 123456.7, dy = -98765.4;
+    TCalcHouse h;
+    LHouse(h);
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        TColmRec c = m.Columns[i];
+        c.Pos = {c.Pos.X + mm(dx), c.Pos.Y + mm(dy)};
+        m.Columns[i] = c;
+    }
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        TWallRec w = m.Walls[i];
+        w.P1 = {w.P1.X + mm(dx), w.P1.Y + mm(dy)};
+        w.P2 = {w.P2.X + mm(dx), w.P2.Y + mm(dy)};
+        m.Walls[i] = w;
+    }
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        TBeamRec b = m.Beams[i];
+        for (TPoint2D* p : {&b.Line.P1, &b.Line.P2, &b.Line2.P1, &b.Line2.P2}) *p = {p->X + mm(dx), p->Y + mm(dy)};
+        m.Beams[i] = b;
+    }
+    std::vector<std::pair<double, double>> want = kL;
+    for (auto& p : want) p = {p.first + dx, p.second + dy};
+    for (const auto& outline : Outlines()) ExpectRing(outline, want, {dx - 1000, dy - 1000});
+    for (const auto& [mode, storey] : std::vector<std::pair<Byte, Byte>>{{0, 1}, {1, 2}, {2, 3}})
+        EXPECT_EQ(StoreyOutlineBreaker(Model(), mode, storey), -1);
 }
 
 }  // namespace
