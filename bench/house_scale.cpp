@@ -177,6 +177,15 @@ void BM_AllowableStressCalculation(benchmark::State& State) {
 }
 BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
+// The allowable stress at 160 x 110 bays (159,751 members), twice the
+// largest house above, timed once: where the spans' loads were read span by
+// span the time grew with spans × loads. Not in the growth check; run it by
+// name. The smoke run takes the smallest house.
+void BM_AllowableStressTwiceTheLargest(benchmark::State& State) {
+    CalcBenchmark(State, cCalcKindAllowable, BenchSmokeRun() ? cSizes[0] : TBays{160, 110});
+}
+BENCHMARK(BM_AllowableStressTwiceTheLargest)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The allowable-stress run reporting to the progress window on screen, as
 // the program runs it; beside the run above it shows what the window costs.
 void BM_AllowableStressWithProgressWindow(benchmark::State& State) {

@@ -128,6 +128,7 @@
 #include "tally/tally_records.h"
 #include "tally/tally_result_view.h"
 #include "tally/ui/tally_forms.h"
+#include "model/outlines/load_flows.h"
 
 namespace {
 
@@ -3204,6 +3205,97 @@ TEST_F(DesignersDaySecondHouse, AStoppedAllowableStressRunSaysWhereAndWhatToEnte
     ASSERT_NE(TestResults().Calculated, 0) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
     EXPECT_LT(warnings.IndexOfCode(WarningCode(TCalcWarning::NoDiaphragm)), 0);
     EXPECT_LT(warnings.IndexOfCode(WarningCode(TCalcWarning::NoFloorBeamLoad)), 0);
+    ClearCalcPhases();
+    TestResults().Clear();
+}
+
+// The plan area in m² of the floor-beam load items of a level (the ones the
+// run generated and any drawn), by the shoelace sum of each outline.
+double FloorBeamLoadAreaOf(const BuildingModel& Building, uint8_t Level) {
+    double sum = 0;
+    const auto& loads = Building.Lists.FlplBeamLoad;
+    for (int32_t i = 0; i < loads.Count(); ++i) {
+        const TFlplBeamLoad& f = loads.GetItem(i);
+        if (f.Storey != Level) continue;
+        const std::vector<TPoint2D> p = FloorBeamLoadCorners(f);
+        double twice = 0;
+        for (size_t k = 0; k < p.size(); ++k) {
+            const TPoint2D& a = p[k];
+            const TPoint2D& b = p[(k + 1) % p.size()];
+            twice += a.X * b.Y - b.X * a.Y;
+        }
+        sum += std::fabs(twice) / 2;
+    }
+    return sum / kMm / kMm * 1e-6;
+}
+
+// The second house has no room on either storey. 構造計算[計算] from the
+// menu on 計算ルート 1, 3 (壁量計算＋断面算定) and 4 (断面算定): the floor no
+// room covers takes its load from the region under it, the 1F floor from
+// the 1F floor area, the 2F floor from the diaphragm of its beams round the
+// L, the roof level from the roof-level beams round the 2F. By hand: 1F and
+// 2F floor 5.46 × 5.46 + 3.64 × 3.64 = 29.8116 + 13.2496 = 43.0612 m², the
+// roof level 5.46 × 5.46 = 29.8116 m². Routes 3 and 4 check as many members
+// as route 1 does. Without the roof-level beams each route stops naming the
+// Ｒ階 and what to draw there: route 1 its diaphragm, routes 3 and 4 the
+// floor-beam load that has neither a room nor that diaphragm to stand on.
+TEST_F(DesignersDaySecondHouse, RoutesThreeAndFourRunAHouseWithoutRoomsAsRoute1Does) {
+    RoofingProduct();
+    LoadMakerMasters();
+    EnterTheSecondHouse();
+    RoofOverTheWing();
+    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    struct TStop {
+        uint8_t Route;
+        TCalcWarning Warning;
+        const char* Remark;
+    };
+    for (const TStop& c : {TStop{cCalcKindAllowable, TCalcWarning::NoDiaphragm,
+                                 "Ｒ階：外周の梁（軒桁・妻梁）、または水平構面領域がない"},
+                           TStop{cCalcKindWallSection, TCalcWarning::NoFloorBeamLoad,
+                                 "Ｒ階：水平構面（外周の梁）がなく、部屋も床ばり荷重もない"},
+                           TStop{cCalcKindSection, TCalcWarning::NoFloorBeamLoad,
+                                 "Ｒ階：水平構面（外周の梁）がなく、部屋も床ばり荷重もない"}}) {
+        SCOPED_TRACE(+c.Route);
+        ASSERT_NO_FATAL_FAILURE(CalculationPage(c.Route));
+        CalculateFromTheMenu(c.Route, mrNo);
+        EXPECT_EQ(TestResults().Calculated, 0);
+        const TList_KeisanWarning& warnings = TestWarnings();
+        const int32_t stop = warnings.IndexOfCode(WarningCode(c.Warning));
+        ASSERT_GE(stop, 0);
+        const TWarningRow row = WarningListRow(*H.Model, warnings, stop);
+        EXPECT_EQ(row.Columns[1], "3");
+        EXPECT_EQ(row.Columns[4], c.Remark);
+        // The 1F and 2F floors have theirs.
+        for (int32_t i = 0; i < warnings.Count(); ++i)
+            if (warnings.GetItem(i)->Is(TCalcWarning::NoFloorBeamLoad)) {
+                EXPECT_EQ(+warnings.GetItem(i)->Storey, 3);
+            }
+    }
+
+    RoofLevelBeams();
+    int32_t members[5] = {};
+    for (const uint8_t route : {cCalcKindAllowable, cCalcKindWallSection, cCalcKindSection}) {
+        SCOPED_TRACE(+route);
+        ASSERT_NO_FATAL_FAILURE(CalculationPage(route));
+        CalculateFromTheMenu(route, mrNo);
+        const TList_KeisanWarning& warnings = TestWarnings();
+        std::string listed;
+        for (int32_t i = 0; i < warnings.Count(); ++i)
+            listed += std::to_string(warnings.GetItem(i)->Code) + "/" + std::to_string(+warnings.GetItem(i)->Storey) + " ";
+        ASSERT_NE(TestResults().Calculated, 0) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
+        EXPECT_LT(warnings.IndexOfCode(WarningCode(TCalcWarning::NoFloorBeamLoad)), 0);
+        EXPECT_NEAR(FloorBeamLoadAreaOf(*H.Model, 1), 43.0612, 1e-6);
+        EXPECT_NEAR(FloorBeamLoadAreaOf(*H.Model, 2), 43.0612, 1e-6);
+        EXPECT_NEAR(FloorBeamLoadAreaOf(*H.Model, 3), 29.8116, 1e-6);
+        members[route] = TestResults().SectionChecks.Count();
+    }
+    EXPECT_GT(members[cCalcKindAllowable], 0);
+    EXPECT_EQ(members[cCalcKindWallSection], members[cCalcKindAllowable]);
+    EXPECT_EQ(members[cCalcKindSection], members[cCalcKindAllowable]);
     ClearCalcPhases();
     TestResults().Clear();
 }

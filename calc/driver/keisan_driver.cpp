@@ -115,13 +115,22 @@ private:
     bool K4() const { return fKind == cCalcKindSection; }
     bool Wall() const { return fKind == cCalcKindWall; }
     void Step(const std::string& Text) { SetCalcProgress(Text, fProgress); }
-    void Warn(TCalcWarning W, int32_t Storey, int32_t Member = -1) {
-        fRun.Warn(W, Member, static_cast<uint8_t>(Storey));
+    // Missing: the remark of the row, what is to be drawn and where.
+    void Warn(TCalcWarning W, int32_t Storey, int32_t Member = -1, const std::string& Missing = {}) {
+        fRun.Warnings.AddWarning(W, Member, static_cast<uint8_t>(Storey), {}, Missing, 0, -1);
     }
     // A warning that stops every kind but K4.
-    void WarnStopUnlessK4(TCalcWarning W, int32_t Storey, int32_t Member = -1) {
-        Warn(W, Storey, Member);
+    void WarnStopUnlessK4(TCalcWarning W, int32_t Storey, int32_t Member = -1, const std::string& Missing = {}) {
+        Warn(W, Storey, Member, Missing);
         if (!K4()) fStop = true;
+    }
+    // The plan a stopping warning sends the designer to: storey s, or the
+    // floor of level L (the roof level on the Ｒ階 plan).
+    std::string StoreyPlace(int32_t S) const { return std::to_string(S) + "階"; }
+    std::string LevelPlace(int32_t L) const { return L > fN ? std::string("Ｒ階") : std::to_string(L) + "階床"; }
+    std::string FloorAreaMissing(int32_t S) const { return StoreyPlace(S) + "：外周の柱・外壁、または床面積領域がない"; }
+    std::string FacadeMissing(int32_t S) const {
+        return StoreyPlace(S) + "：床から1.35 mより上に外壁または屋根がない";
     }
     // An outline of the storey that could not be made names the member its
     // ring breaks at.
@@ -153,13 +162,14 @@ void TCalcDriver::Regions() {
     for (int32_t s = 1; s <= fN; ++s) {
         Step(std::to_string(s) + "階床面積取得中..");
         if (!AcquireCalcRegion(fBuilding, 0, static_cast<uint8_t>(s), &fRegions.FloorOutlines[static_cast<size_t>(s)]))
-            WarnStopUnlessK4(TCalcWarning::NoFloorArea, s, OutlineBreaker(0, s));
+            WarnStopUnlessK4(TCalcWarning::NoFloorArea, s, OutlineBreaker(0, s), FloorAreaMissing(s));
     }
     for (int32_t l = 2; l <= fN + 1; ++l) {
         Step(CalcLevelLabel(l, fN) + "階水平構面(壁量)取得中..");
         TList_Point3D& diaphragm = fRegions.WallDiaphragms[static_cast<size_t>(l)];
         if (!AcquireCalcRegion(fBuilding, 1, static_cast<uint8_t>(l), &diaphragm)) {
-            Warn(TCalcWarning::NoWallQuantityDiaphragm, l, OutlineBreaker(1, l));
+            Warn(TCalcWarning::NoWallQuantityDiaphragm, l, OutlineBreaker(1, l),
+                 LevelPlace(l) + "：外周の梁・下の階の外壁、または水平構面(壁量)領域がない");
             fStop = true;
         }
     }
@@ -168,7 +178,9 @@ void TCalcDriver::Regions() {
             Step(CalcLevelLabel(l, fN) + "階水平構面取得中..");
             TList_Point3D& diaphragm = fRegions.SectionDiaphragms[static_cast<size_t>(l)];
             if (!AcquireCalcRegion(fBuilding, 2, static_cast<uint8_t>(l), &diaphragm)) {
-                Warn(TCalcWarning::NoDiaphragm, l, OutlineBreaker(2, l));
+                Warn(TCalcWarning::NoDiaphragm, l, OutlineBreaker(2, l),
+                     LevelPlace(l) + (l > fN ? "：外周の梁（軒桁・妻梁）、または水平構面領域がない"
+                                             : "：外周の梁、または水平構面領域がない"));
                 fStop = true;
             }
         }
@@ -181,8 +193,21 @@ void TCalcDriver::Regions() {
     if (!Wall()) {
         for (int32_t l = 1; l <= fN + 1; ++l) {
             Step(CalcLevelLabel(l, fN) + "階床ばり荷重領域取得中..");
+            // Above the first floor the floor no room covers falls back on
+            // the level's diaphragm: made here on the routes whose checks
+            // do not ask for it, as those that do made it above.
+            bool diaphragm = l < 2;
+            if (!diaphragm && fKind == cCalcKindAllowable) {
+                diaphragm = fRegions.SectionDiaphragms[static_cast<size_t>(l)].Count() > 2;
+            } else if (!diaphragm) {
+                TList_Point3D outline;
+                diaphragm = AcquireCalcRegion(fBuilding, 2, static_cast<uint8_t>(l), &outline);
+            }
             if (!AcquireFloorBeamLoadRegions(fBuilding, static_cast<uint8_t>(l))) {
-                Warn(TCalcWarning::NoFloorBeamLoad, l);
+                Warn(TCalcWarning::NoFloorBeamLoad, l, -1,
+                     LevelPlace(l) + (l == 1      ? "：部屋、床面積領域または床ばり荷重がない"
+                                      : diaphragm ? "：部屋または床ばり荷重がない"
+                                                  : "：水平構面（外周の梁）がなく、部屋も床ばり荷重もない"));
                 fStop = true;
             }
         }
@@ -201,7 +226,8 @@ void TCalcDriver::Elevations() {
         sides[d] = std::make_unique<const TElevationSide>(fRun.Building, rule, 0, static_cast<Byte>(d), extra);
         sides[d]->Faces(&fElevation[d], cNoLowerLimit, cNoUpperLimit);
         if (fElevation[d].Count() == 0)
-            WarnStopUnlessK4(d == 0 ? TCalcWarning::NoElevationX : TCalcWarning::NoElevationY, 0);
+            WarnStopUnlessK4(d == 0 ? TCalcWarning::NoElevationX : TCalcWarning::NoElevationY, 0, -1,
+                             "建物：外壁または屋根がない");
     }
     for (int32_t s = 1; s <= fN; ++s) {
         const double lower = CalcFloorLevel(fBuilding, s) + 1350.0 * 100;
@@ -212,7 +238,8 @@ void TCalcDriver::Elevations() {
             sides[d]->Faces(&facade, lower, cNoUpperLimit);
             sides[d]->Faces(&fBand[d][static_cast<size_t>(s)], lower, upper);
             if (facade.Count() == 0)
-                WarnStopUnlessK4(d == 0 ? TCalcWarning::NoProjectionX : TCalcWarning::NoProjectionY, s);
+                WarnStopUnlessK4(d == 0 ? TCalcWarning::NoProjectionX : TCalcWarning::NoProjectionY, s, -1,
+                                 FacadeMissing(s));
         }
     }
 }
@@ -249,7 +276,7 @@ void TCalcDriver::BuildingInformation() {
         b.SetDiaphragmRegionArea(l, outlineM2(fRegions.SectionDiaphragms[static_cast<size_t>(l)]));
     for (int32_t s = 1; s <= fN; ++s) {
         b.SetFloorRegionArea(s, outlineM2(fRegions.FloorOutline(s)));
-        if (LessEqEps(b.GetFloorRegionArea(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::FloorRegionAreaZero, s);
+        if (LessEqEps(b.GetFloorRegionArea(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::FloorRegionAreaZero, s, -1, FloorAreaMissing(s));
         BuildFloorQuadrature(fRoot.RoundingMode, fRegions.FloorOutline(s), *b.GetFloorAreaRegions(s));
     }
     for (int32_t s = 1; s <= fN; ++s)
@@ -278,17 +305,17 @@ void TCalcDriver::BuildingInformation() {
             for (int32_t l = s + 2; l <= fN + 1; ++l) added += attic(l, s);
         const double atrium = fEnv.HoleSpace ? 0 : b.GetAtriumArea(s);
         b.SetFloorArea(s, b.GetFloorRegionArea(s) - atrium + added);
-        if (LessEqEps(b.GetFloorArea(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::FloorAreaZero, s);
+        if (LessEqEps(b.GetFloorArea(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::FloorAreaZero, s, -1, FloorAreaMissing(s));
         total += b.GetFloorArea(s);
         const size_t i = static_cast<size_t>(s);
         b.SetStoreyElevAreaX(
             s, BuildElevationQuadrature(fRun.Building, 0, fRoot.RoundingMode, fBand[0][i], *b.GetElevRegionsX(s)));
         b.SetElevAreaX(s, FaceListArea(fUpperFacade[0][i]) * kAreaToM2);
-        if (LessEqEps(b.GetElevAreaX(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::ProjectedAreaXZero, s);
+        if (LessEqEps(b.GetElevAreaX(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::ProjectedAreaXZero, s, -1, FacadeMissing(s));
         b.SetStoreyElevAreaY(
             s, BuildElevationQuadrature(fRun.Building, 1, fRoot.RoundingMode, fBand[1][i], *b.GetElevRegionsY(s)));
         b.SetElevAreaY(s, FaceListArea(fUpperFacade[1][i]) * kAreaToM2);
-        if (LessEqEps(b.GetElevAreaY(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::ProjectedAreaYZero, s);
+        if (LessEqEps(b.GetElevAreaY(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::ProjectedAreaYZero, s, -1, FacadeMissing(s));
     }
     b.SetTotalFloorArea(total);
     if ((Wall() || fKind == cCalcKindWallSection) && LessEps(500, total, kEps))
@@ -300,14 +327,14 @@ void TCalcDriver::BuildingInformation() {
             for (int32_t p = 0; p < e.Face(i).Count(); ++p) top = std::max(top, e.Face(i).Items()[p].Z);
     b.SetMaxHeight(top * kToMetres);
     if (IsZeroEps(b.MaxHeight)) {
-        Warn(TCalcWarning::MaxHeightZero, 0);
+        Warn(TCalcWarning::MaxHeightZero, 0, -1, "建物：外壁または屋根がない");
         fStop = true;
     } else if (LessEps(13, b.MaxHeight, kEps)) {
         Warn(TCalcWarning::MaxHeightOver13m, 0);
     }
     b.SetEaveHeight(CalcLevelHeight(fRun.Building, fN + 1) * kToMetres);
     if (IsZeroEps(b.EaveHeight)) {
-        Warn(TCalcWarning::EaveHeightZero, 0);
+        Warn(TCalcWarning::EaveHeightZero, 0, -1, "建物：最上階の横架材天端の高さ（設定→建物情報）が0");
         fStop = true;
     } else if (LessEps(9, b.EaveHeight, kEps)) {
         Warn(TCalcWarning::EaveHeightOver9m, 0);

@@ -12,7 +12,7 @@
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/horizontal/keisan_as_joints.h"
-#include "calc/horizontal/post_side_walls.h"
+#include "calc/common/post_side_walls.h"
 #include "calc/horizontal/keisan_nvalue_check.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
@@ -158,9 +158,6 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
         for (int f = 0; f < 2; ++f) {
             const bool plusSide = f == 0;
             const TPostFace face = PostFaceOfSense(d, plusSide);
-            const int u = static_cast<int>(face);
-            const TPoint2D& a = o[static_cast<size_t>(u)];
-            const TPoint2D& b = o[static_cast<size_t>(u + 1)];
             for (const int32_t i : walls) {
                 const TKeisanWall* cw = CalcWall(Run.Root, i);
                 if (!cw) continue;
@@ -169,20 +166,8 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
                              top = CalcLevelHeight(Run.Building, r.FloorHi) + r.Z2;
                 if (!Val_Range(8, top, bottom, range.Top, range.Bottom, 0)) continue;
                 const TPoint2D s{cw->StartX * 100, cw->StartY * 100}, e{cw->EndX * 100, cw->EndY * 100};
-                bool startFlag = false, endFlag = false;
-                if (Eq(s.X, e.X) || Eq(s.Y, e.Y)) {
-                    double d1 = 0, b1 = 0, a1 = 0, d2 = 0, b2 = 0, a2 = 0;
-                    if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, s.X, s.Y, d1, b1, a1)) continue;
-                    Pt_LineRelPos(a.X, a.Y, b.X, b.Y, e.X, e.Y, d2, b2, a2);
-                    const bool inside = b1 < -kEps && a1 < -kEps;
-                    const bool across = (d1 > kEps && d2 < -kEps) || (d1 < -kEps && d2 > kEps);
-                    if (inside && across) (d1 > 0 ? startFlag : endFlag) = true;
-                } else if (Run.Env.WallSlant) {
-                    if (SlantedWallLooksAt(centre, {(s.X + e.X) / 2, (s.Y + e.Y) / 2}, face)) {
-                        if (Poly_PointInside(s, o.data(), 4) != 0) startFlag = true;
-                        else if (Poly_PointInside(e, o.data(), 4) != 0) endFlag = true;
-                    }
-                }
+                const TWallAtPost at = WallAtPostSide(o, centre, face, s, e, Run.Env.WallSlant);
+                bool startFlag = at == TWallAtPost::Start, endFlag = at == TWallAtPost::End;
                 if (!startFlag && !endFlag) continue;
                 if (IsBackwardDirection(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y)) std::swap(startFlag, endFlag);
                 const Cardinal flags = r.Flags;

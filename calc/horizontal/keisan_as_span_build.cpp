@@ -202,11 +202,45 @@ struct TSpanBuild {
         mutable std::vector<int32_t> Found;
     };
 
+    // The floor-beam loads of the floor above with their entries and
+    // outlines, found for a span by their extent along the axis instead of
+    // each span reading every load of the building.
+    struct TLoadRing {
+        int32_t Item = 0, At = -1;
+        TCutRing Ring;
+    };
+    struct TLoadBands {
+        std::vector<TLoadRing> Loads;  // ascending item numbers
+        TBoxGrid Grid;
+        mutable std::vector<int32_t> Found;
+    };
+    void FillLoadBands(TLoadBands& B) const {
+        const auto& loads = Building.Lists.FlplBeamLoad;
+        for (int32_t i = 0; i < loads.Count(); ++i) {
+            const TFlplBeamLoad& f = loads.GetItem(i);
+            if (f.Storey != Storey + 1) continue;
+            const int32_t at = Root.FloorBeamLoads.IndexOfId(i);
+            if (at < 0) continue;
+            TLoadRing& r = B.Loads.emplace_back();
+            r.Item = i, r.At = at;
+            r.Ring = FloorBeamLoadCorners(f);
+            // A point that is not finite makes the box one every span reads.
+            double lo = kInf, hi = -kInf;
+            for (const TPoint2D& p : r.Ring) {
+                const double c = Axis() == 0 ? p.X : p.Y;
+                if (!std::isfinite(c)) lo = hi = std::numeric_limits<double>::quiet_NaN();
+                lo = std::min(lo, c), hi = std::max(hi, c);
+            }
+            B.Grid.Add({lo, 0}, {hi, 0});
+        }
+        B.Grid.Build();
+    }
+
     static bool OutsideBand(const TRoomRing& R, double Lo, double Hi) {
         return !R.Ring.empty() && (R.Max < Lo || (R.Min >= Lo && R.Min > Hi));
     }
 
-    void LoadsIn(double Lo, double Hi, const TRoomBands& Rooms, TKeisanSectionData& S) const {
+    void LoadsIn(double Lo, double Hi, const TRoomBands& Rooms, const TLoadBands& Loads, TKeisanSectionData& S) const {
         const BuildingModel& m = Building;
         const bool heavy = Work.Kouzou.HeavySnow;
         for (const int32_t n : Rooms.Near(Lo, Hi)) {
@@ -225,13 +259,14 @@ struct TSpanBuild {
             }
         }
         const auto& lists = m.Lists;
-        for (int32_t i = 0; i < lists.FlplBeamLoad.Count(); ++i) {
-            const TFlplBeamLoad& f = lists.FlplBeamLoad.GetItem(i);
-            const int32_t at = Root.FloorBeamLoads.IndexOfId(i);
-            if (f.Storey != Storey + 1 || at < 0) continue;
-            const double a = Inside(FloorBeamLoadCorners(f), Lo, Hi);
+        // A load whose extent misses the band has no area in it.
+        Loads.Grid.Query({Lo, 0}, {Hi, 0}, Loads.Found);
+        for (const int32_t n : Loads.Found) {
+            const TLoadRing& f = Loads.Loads[static_cast<size_t>(n)];
+            const double a = Inside(f.Ring, Lo, Hi);
             if (!(a > 0)) continue;
-            S.FloorBeams.Add(i), S.AddFloorBeamArea(a), S.AddFloorBeamWeight(a * Root.FloorBeamLoads.GetItem(at)->Load);
+            S.FloorBeams.Add(f.Item), S.AddFloorBeamArea(a);
+            S.AddFloorBeamWeight(a * Root.FloorBeamLoads.GetItem(f.At)->Load);
         }
         for (int32_t i = 0; i < lists.Nktn.Count(); ++i) {
             const TNktn& e = lists.Nktn.GetItem(i);
@@ -404,6 +439,8 @@ struct TSpanBuild {
         const TRoomBands rooms(ringList);
         TWallBands bands;
         FillWallBands(bands);
+        TLoadBands loads;
+        FillLoadBands(loads);
         for (int32_t j = 0; j + 1 < Lines.Count(); ++j) {
             const double c0 = Dir == 0 ? Lines.GetItem(j)->Y1 : Lines.GetItem(j)->X1;
             const double c1 = Dir == 0 ? Lines.GetItem(j + 1)->Y1 : Lines.GetItem(j + 1)->X1;
@@ -422,7 +459,7 @@ struct TSpanBuild {
             s.SetMinDepth(minDepth * kToM);
             s.SetArea(CutRingArea(region) * kToM2);
             WallsIn(lo, hi, s, bands);
-            LoadsIn(lo, hi, rooms, s);
+            LoadsIn(lo, hi, rooms, loads, s);
             double weight = s.AdjustWeight;
             for (const TList_Double* v : {&s.WallWeightAbove, &s.WallWeightBelow, &s.FloorWeight, &s.FloorBeamWeight,
                                           &s.CeilingWeight, &s.EaveWeight, &s.RoofWeight})

@@ -12,7 +12,7 @@
 #include "calc/common/keisan_member_meeting.h"
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
-#include "calc/horizontal/post_side_walls.h"
+#include "calc/common/post_side_walls.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "core/masters/general_masters.h"
@@ -245,9 +245,6 @@ double SideWallMultiplier(const BuildingModel& Building, const TNValueStoreyInde
     // the east or north face, side 1 the west or south one.
     const auto o = PostSideOutline(c);
     const TPostFace face = PostFaceOfSense(Dir, Side == 0);
-    const int edge = static_cast<int>(face);
-    const TPoint2D& a = o[static_cast<size_t>(edge)];
-    const TPoint2D& b = o[static_cast<size_t>(edge + 1)];
     double sum = 0;
     for (const int32_t w : NearWalls) {
         const TWallRec& r = m.Walls[w];
@@ -262,25 +259,8 @@ double SideWallMultiplier(const BuildingModel& Building, const TNValueStoreyInde
         const double bottom = CalcLevelHeight(Building, r.FloorLo) + r.Z1,
                      top = CalcLevelHeight(Building, r.FloorHi) + r.Z2;
         if (!Val_Range(8, top, bottom, Range.Top, Range.Bottom, 0)) continue;
-        const bool axis = Eq(p1.X, p2.X) || Eq(p1.Y, p2.Y);
-        bool touches = false, startTouches = false;
-        if (axis) {
-            double d1 = 0, b1 = 0, a1 = 0, d2 = 0, b2 = 0, a2 = 0;
-            if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, p1.X, p1.Y, d1, b1, a1)) continue;
-            Pt_LineRelPos(a.X, a.Y, b.X, b.Y, p2.X, p2.Y, d2, b2, a2);
-            // The wall commands stop a wall at the column's face: an end on
-            // the side's line with the other end outside touches as well as
-            // an end inside the column does.
-            const bool crosses = (d1 > kEps && d2 < -kEps) || (d1 < -kEps && d2 > kEps);
-            const bool onFace = (std::fabs(d1) <= kEps && d2 < -kEps) || (std::fabs(d2) <= kEps && d1 < -kEps);
-            touches = b1 < -kEps && a1 < -kEps && (crosses || onFace);
-            startTouches = d1 > -kEps;
-        } else if (Env.WallSlant) {
-            if (SlantedWallLooksAt({c.Pos.X, c.Pos.Y}, Pt_Mid(p1, p2), face)) {
-                startTouches = Poly_PointInside(p1, o.data(), 4) != 0;
-                touches = startTouches || Poly_PointInside(p2, o.data(), 4) != 0;
-            }
-        }
+        const TWallAtPost meets = WallAtPostSide(o, {c.Pos.X, c.Pos.Y}, face, p1, p2, Env.WallSlant);
+        const bool touches = meets != TWallAtPost::None, startTouches = meets == TWallAtPost::Start;
         if (!touches) continue;
         // Braces by the wall's attribute bits: 11 or 13 at the record's
         // start, 12 or 14 at its end, turned to the positive sense.

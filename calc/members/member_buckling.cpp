@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/common/keisan_run_helpers.h"
+#include "calc/common/post_side_walls.h"
 #include "calc/common/section_geometry.h"
 #include "calc/members/member_checks.h"
 #include "calc/members/section_members.h"
@@ -67,13 +68,6 @@ TSegLoads SumSegmentLoads(const TDSanteiSection& S, double Lower, double Upper) 
     return t;
 }
 
-// A wall end on an edge of the footprint: on its line, inside its length.
-bool OnEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
-    const double len = PlanDistance(A, B);
-    const double along = AlongLine(A, B, P);
-    return EqualEps(SideOfLine(A, B, P), 0, kEps) && GreaterEps(along, 0, kEps) && LessEps(along, len, kEps);
-}
-
 const TKeisanWall* WallRecord(const TKeisanMain& Root, int32_t OfsIndex) {
     if (OfsIndex < 0) return nullptr;
     const int32_t k = Root.Walls.IndexOfId(OfsIndex - OfsBaseValue(kBaseWall));
@@ -124,18 +118,13 @@ double TBucklingRun::UpperN6(int Dir, int Sense) const {
 
 void TBucklingRun::FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads& L, double Area) {
     // Ｙ: (－) the south face, (＋) the north one; Ｘ: (－) west, (＋) east, by
-    // the plan's compass at any angle. A wall stands on a face with an end on
-    // it as the post lies square to the plan (as at 0 degrees) or on the
-    // post's own edge that looks that way.
-    const TPlanRing ring = PostRing(fInfo.P1, fInfo.W, fInfo.H, fInfo.Angle);
+    // the plan's compass at any angle. The walls at the post by the rule the
+    // N-value check and the required tension use.
     std::array<TPoint2D, 5> square{};
     PostCompassOutline(fInfo.P1, fInfo.W, fInfo.H, fInfo.Angle, square);
+    square[4] = square[0];
     const TPostFace minus = Dir == 0 ? TPostFace::South : TPostFace::West;
     const TPostFace plus = Dir == 0 ? TPostFace::North : TPostFace::East;
-    const auto onFace = [&](TPostFace F, const TPoint2D& P) {
-        const size_t k = static_cast<size_t>(F), e = static_cast<size_t>(PostEdgeOfFace(F, fInfo.Angle));
-        return OnEdge(square[k], square[k + 1], P) || OnEdge(ring[e], ring[(e + 1) % 4], P);
-    };
     D.SetWallMinus(-1), D.SetWallPlus(-1);
     D.SetWallMinusQaPlus(0), D.SetWallMinusQaMinus(0), D.SetWallPlusQaPlus(0), D.SetWallPlusQaMinus(0);
     const double foot = std::min(fInfo.ZTopS, fInfo.ZTopE), head = std::max(fInfo.ZTopS, fInfo.ZTopE);
@@ -148,13 +137,18 @@ void TBucklingRun::FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads
         const double lo = std::min(wm.Info.ZTopS, wm.Info.ZTopE), hi = std::max(wm.Info.ZTopS, wm.Info.ZTopE);
         if (!(std::min(hi, head) - std::max(lo, foot) > 0)) continue;
         const double paP = w->GetAllowCapPlus(0), paM = w->GetAllowCapMinus(0);
+        // The calculation wall's ends run in the wall's positive sense, as
+        // its capacities (+) and (－) do.
+        const TPoint2D s{w->StartX * 100, w->StartY * 100}, e{w->EndX * 100, w->EndY * 100};
         if (D.WallMinus == -1) {
-            if (onFace(minus, wm.S)) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paM), D.SetWallMinusQaMinus(paP);
-            if (onFace(minus, wm.E)) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paP), D.SetWallMinusQaMinus(paM);
+            const TWallAtPost at = WallAtPostSide(square, fInfo.P1, minus, s, e, fRun.Env.WallSlant);
+            if (at == TWallAtPost::Start) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paM), D.SetWallMinusQaMinus(paP);
+            if (at == TWallAtPost::End) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paP), D.SetWallMinusQaMinus(paM);
         }
         if (D.WallPlus == -1) {
-            if (onFace(plus, wm.S)) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paP), D.SetWallPlusQaMinus(paM);
-            if (onFace(plus, wm.E)) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paM), D.SetWallPlusQaMinus(paP);
+            const TWallAtPost at = WallAtPostSide(square, fInfo.P1, plus, s, e, fRun.Env.WallSlant);
+            if (at == TWallAtPost::Start) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paP), D.SetWallPlusQaMinus(paM);
+            if (at == TWallAtPost::End) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paM), D.SetWallPlusQaMinus(paP);
         }
     }
     const double H = LevelMm(fRun.Building, fInfo.FloorE) - LevelMm(fRun.Building, fInfo.FloorE - 1);

@@ -5,6 +5,7 @@
 // directions, whatever the post's angle.
 
 #include <array>
+#include <cstdint>
 
 #include "geometry/vector_math.h"
 #include "model/outlines/post_faces.h"
@@ -20,3 +21,15 @@ std::array<TPoint2D, 5> PostSideOutline(const TColmRec& C);
 // centre, looks at two faces (east and north for the first quarter, and so
 // on round; the quarters' bounds compared with 1e-4).
 bool SlantedWallLooksAt(const TPoint2D& Centre, const TPoint2D& Mid, TPostFace Face);
+
+// Which end of a wall meets a side of a post, if any. The one rule the
+// N-value check, the required tension and the buckling record share:
+// a wall along an axis meets the side when the foot of its start lies
+// strictly within the side's edge and one end lies inside the outline
+// (or on the side's line, where the wall commands stop a wall) with the
+// other end outside; a slanted wall, only when slanted walls count, when it
+// looks at the side and an end lies inside or on the outline. Start and End
+// run in the wall's positive sense; Outline is PostSideOutline's.
+enum class TWallAtPost : uint8_t { None, Start, End };
+TWallAtPost WallAtPostSide(const std::array<TPoint2D, 5>& Outline, const TPoint2D& Centre, TPostFace Face,
+                           const TPoint2D& Start, const TPoint2D& End, bool Slanted);
