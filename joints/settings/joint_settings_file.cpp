@@ -569,7 +569,8 @@ std::string TJointSettingsValues::LoadRefusal() const {
 
 void TJointSettingsValues::Save(const std::string& Path) {
     // Also over another file: the values shown in their place are defaults.
-    if (!fUnfit.empty()) throw EWriteRefused(LoadRefusal());
+    // A file the open refused says the open's reason at its write.
+    if (!fUnfit.empty() && WriteRefusalOf(Path).empty()) throw EWriteRefused(LoadRefusal());
     TMemIniFile old(Path);
     TMemIniFile out(Path);
     std::set<std::string> owned;  // keys in use that this save decides, written or not
@@ -780,13 +781,16 @@ void NoteUnfitJointSettings(const TMemIniFile& File, const std::vector<TJointKey
 }
 
 std::string JointSettingsRefusal(const std::string& Caption) {
-    if (gIniSFile.empty()) return "";
-    const std::string why = JointSettingsFileDamage(gIniSFile);
-    if (why.empty()) return "";
-    return Caption +
-           "は、仕口設定のファイルに読み込めない値があるため、実行できません。\n"
-           "読み込めなかった値の代わりの既定値で仕口を決めると、正しくない結果になります。\n\n  " +
-           gIniSFile + "\n  " + why + "\n\nファイルの値を直してから、もう一度実行してください。";
+    if (gIniSFile.empty() || !FileExists(gIniSFile)) return "";
+    const TMemIniFile ini(gIniSFile);
+    NoteUnfitJointSettings(ini, BuildJointSettingsKeys(TJointSettingsContext{}));
+    if (ini.UnfitValues().empty()) return "";
+    std::string text = Caption +
+                       "は、仕口設定のファイルに扱える範囲を超えた値があるため、実行できません。\n"
+                       "読み込めなかった値の代わりの既定値で仕口を決めると、正しくない結果になります。\n\n  " +
+                       gIniSFile;
+    for (const std::string& l : ini.UnfitValues()) text += "\n  " + l;
+    return text + "\n\nファイルの値を直してから、もう一度実行してください。";
 }
 
 std::string JointSettingsFileDamage(const std::string& Path) {

@@ -95,8 +95,8 @@ std::string JointSettingsFileDamage(const std::string& Path);
 void NoteUnfitJointSettings(const TMemIniFile& File, const std::vector<TJointKeyDef>& Keys);
 
 // Why Caption may not run on the project's joint settings file as it is
-// now (edited since the open): the file, what could not be read and the
-// way out; "" when it may.
+// now (edited since the open): the file, each value no reader of it holds
+// and the way out; "" when it may.
 std::string JointSettingsRefusal(const std::string& Caption);
 
 // Why a joint environment name cannot be registered; "" when it can. The
