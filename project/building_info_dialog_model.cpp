@@ -357,12 +357,15 @@ bool TBuildingInfoDialogModel::Ok() {
         return true;
     };
     if (Mode == 1) {
-        bool alongside = true;
+        // A damaged settings file mended here is stored first: the level
+        // change reads the project back from disk, and a file still damaged
+        // there refuses its save.
+        const bool mending = MendsProjectSettings(folder);
+        if (mending && !writeSettings()) return false;
         try {
             const bool written = services->ApplyBuildingLevels(
                 ProjectName, LoadedInfo.BL, edited.BL, LoadedInfo.FL, edited.FL, edited, [&] {
-                    alongside = writeSettings() && writeInfo();
-                    if (!alongside) throw EAbort("");
+                    if (!((mending || writeSettings()) && writeInfo())) throw EAbort("");
                 });
             if (!written) return false;
         } catch (const EAbort&) {

@@ -299,9 +299,13 @@ std::string ProjectCopyRefusal() {
 
 bool OnlyProjectSettingsDamaged() { return State().Problems == cSettingsLine; }
 
+bool MendsProjectSettings(const std::string& Folder) {
+    return SettingsDamaged() && !WriteRefusalOf(TDataWorkFile::FileNameIn(Folder)).empty();
+}
+
 void WriteProjectSettingsWhole(const std::string& Folder, const std::function<void()>& Write) {
     // Another folder (the work copy) is written as it always is.
-    const bool mending = SettingsDamaged() && !WriteRefusalOf(TDataWorkFile::FileNameIn(Folder)).empty();
+    const bool mending = MendsProjectSettings(Folder);
     if (!mending) return Write();
     AllowOpenProjectWrites(cDataWorkName);
     try {

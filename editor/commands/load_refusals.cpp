@@ -169,7 +169,8 @@ std::string MachineSettingsRefusalOf(TOpeType Op) {
         if (std::string why = TNCSet(gMastDir, gIniSFile, gIniMFile).MachineEnvRefusal(RefusalCaption(Op)); !why.empty())
             return why;
     // Edited since the open, it is read at the run by its digits.
-    return joints ? JointSettingsRefusal(RefusalCaption(Op)) : "";
+    if (!joints) return "";
+    return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : std::string(RefusalCaption(Op)) + "を実行");
 }
 
 bool MayRunOnProjectAsLoaded(TOpeType Op) {

@@ -780,17 +780,16 @@ void NoteUnfitJointSettings(const TMemIniFile& File, const std::vector<TJointKey
         }
 }
 
-std::string JointSettingsRefusal(const std::string& Caption) {
+std::string JointSettingsRefusal(const std::string& What) {
     if (gIniSFile.empty() || !FileExists(gIniSFile)) return "";
     const TMemIniFile ini(gIniSFile);
     NoteUnfitJointSettings(ini, BuildJointSettingsKeys(TJointSettingsContext{}));
-    if (ini.UnfitValues().empty()) return "";
-    std::string text = Caption +
-                       "は、仕口設定のファイルに扱える範囲を超えた値があるため、実行できません。\n"
-                       "読み込めなかった値の代わりの既定値で仕口を決めると、正しくない結果になります。\n\n  " +
-                       gIniSFile;
-    for (const std::string& l : ini.UnfitValues()) text += "\n  " + l;
-    return text + "\n\nファイルの値を直してから、もう一度実行してください。";
+    try {
+        RefuseUnfitValues(ini, What);
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "";
 }
 
 std::string JointSettingsFileDamage(const std::string& Path) {

@@ -94,10 +94,11 @@ std::string JointSettingsFileDamage(const std::string& Path);
 // cannot hold: a length by its digits, an integer, a rule's joint code.
 void NoteUnfitJointSettings(const TMemIniFile& File, const std::vector<TJointKeyDef>& Keys);
 
-// Why Caption may not run on the project's joint settings file as it is
-// now (edited since the open): the file, each value no reader of it holds
-// and the way out; "" when it may.
-std::string JointSettingsRefusal(const std::string& Caption);
+// Why the work What ("NCデータを出力") may not run on the project's joint
+// settings file as it is now (edited since the open): the file, each value
+// no reader of it holds and the way out, as the readers that refuse such a
+// value say it; "" when it may.
+std::string JointSettingsRefusal(const std::string& What);
 
 // Why a joint environment name cannot be registered; "" when it can. The
 // name is also the file name "<name>.ini" in the environment folder.
