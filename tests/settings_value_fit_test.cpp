@@ -931,6 +931,37 @@ TEST_F(SettingsValueFit, ALevelChangeOnAFullDiskWritesNoFileOfTheProject) {
     OpenProjectFolder("");
 }
 
+// 壁量計算書出力 on a full disk: the message says the report was not made
+// and that the one before is gone (its pages were removed for the new
+// ones), and no work file of the pages is left in the project; with room
+// the report composes.
+TEST_F(SettingsValueFitCommands, AReportOnAFullDiskSaysWhatWasLostAndLeavesNoWorkFile) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    user.Play([calc] { calc->trigger(); });
+    ASSERT_NE(window.Core().Results().Calculated, 0) << user.All();
+    QAction* report = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+    ASSERT_TRUE(report && report->isEnabled());
+    {
+        // Room for a few pages, not for the report.
+        const TFileSizeLimit full(20000);
+        user.Play([report] { report->trigger(); });
+    }
+    EXPECT_TRUE(user.Said("計算書を作成できませんでした。前に作成した計算書は、作り直すために削除したため残っていません。"))
+        << user.All();
+    for (const auto& entry : FolderTree(Folder()))
+        EXPECT_EQ(entry.first.find("pending-pages.tmp"), std::string::npos) << entry.first;
+    user.Play([report] { report->trigger(); });
+    EXPECT_FALSE(user.Said("計算書を作成できませんでした")) << user.All();
+    EXPECT_TRUE(FileExists(Folder() + "/壁量計算書/StaKjn.dat")) << user.All();
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test
