@@ -884,7 +884,7 @@ TEST_F(SettingsValueFitCommands, AReportRefusesAPageStandardNoPageHoldsOrCut) {
         EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
         EXPECT_EQ(LoadFileBytes(ini), c.Text);
     }
-    // 縮尺 at its ends and a margin a millimetre inside the sheet compose.
+    // The shipped file composes.
     SaveFileBytes(ini, shipped);
     user.Play([report] { report->trigger(); });
     EXPECT_FALSE(user.Said("計算書を作成できません")) << user.All();
