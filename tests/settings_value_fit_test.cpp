@@ -816,8 +816,9 @@ TEST_F(SettingsValueFitCommands, TheMachineSettingsNaburiRowsAndACutFileRefuseTh
     OpenProjectFolder("");
 }
 
-// A machine settings file cut short before the open: the open leaves it
-// byte for byte (the sets it lost are not stored from their built-in rows).
+// A machine settings file cut short before the open: the open says so and
+// leaves it byte for byte (the sets it lost are not stored from their
+// built-in rows); 機械設定 says it too and stores nothing over it.
 TEST_F(SettingsValueFit, ACutMachineSettingsFileIsNotRewrittenAtTheOpen) {
     const std::string path = gAppPath + "Master/Zairai/標準.ini";
     ASSERT_TRUE(FileExists(path)) << path;
@@ -829,6 +830,7 @@ TEST_F(SettingsValueFit, ACutMachineSettingsFileIsNotRewrittenAtTheOpen) {
         TPF900& window = started.Window;
         TUser user;
         Open(window, user);
+        EXPECT_TRUE(user.Said("機械設定のファイルが読み込めません\n" + path + "\nファイルが途中で切れています")) << user.All();
         EXPECT_EQ(LoadFileBytes(path), cut);
         QAction* a = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("機械設定")});
         ASSERT_TRUE(a && a->isEnabled());
