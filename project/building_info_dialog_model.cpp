@@ -333,15 +333,52 @@ bool TBuildingInfoDialogModel::Ok() {
     EditedInfo.BL = edited.BL;
     EditedInfo.CL = edited.CL;
 
+    // The settings and BUILD.DAT; with the stored members moved to new
+    // levels they go with the plan, the roof and the results, all or none.
     bool makerChanged = false;
-    try {
-        // A damaged file is stored whole from what the dialog showed.
-        WriteProjectSettingsWhole(folder, [&] { makerChanged = SaveDataWorkSettings(folder); });
-    } catch (const Exception& e) {
-        MessageDlg("物件設定ファイル DataWork.ini を保存できませんでした。\n" + e.Message(), mtError, {mbOK});
+    const auto writeSettings = [&]() -> bool {
+        try {
+            // A damaged file is stored whole from what the dialog showed.
+            WriteProjectSettingsWhole(folder, [&] { makerChanged = SaveDataWorkSettings(folder); });
+        } catch (const Exception& e) {
+            MessageDlg("物件設定ファイル DataWork.ini を保存できませんでした。\n" + e.Message(), mtError, {mbOK});
+            return false;
+        }
+        if (makerChanged) services->ChangeMetalMaker(IsNew, folder, ProjectName, cmbShikuchi.Text());
+        return true;
+    };
+    const auto writeInfo = [&]() -> bool {
+        try {
+            WriteBuildingInfoFile(folder, edited);
+        } catch (const Exception& e) {
+            MessageDlg("建物情報ファイル BUILD.DAT を保存できませんでした。\n" + e.Message(), mtError, {mbOK});
+            return false;
+        }
+        return true;
+    };
+    if (Mode == 1) {
+        // A damaged settings file mended here is stored first: the level
+        // change reads the project back from disk, and a file still damaged
+        // there refuses its save.
+        const bool mending = MendsProjectSettings(folder);
+        if (mending && !writeSettings()) return false;
+        try {
+            const bool written = services->ApplyBuildingLevels(
+                ProjectName, LoadedInfo.BL, edited.BL, LoadedInfo.FL, edited.FL, edited, [&] {
+                    if (!((mending || writeSettings()) && writeInfo())) throw EAbort("");
+                });
+            if (!written) return false;
+        } catch (const EAbort&) {
+            return false;  // said by the write that failed; nothing was written
+        } catch (const Exception& e) {
+            MessageDlg("物件「" + ProjectName + "」の階高の変更を保存できませんでした。\n" + e.Message() +
+                           "\nどのファイルも変更する前のままです。",
+                       mtError, {mbOK});
+            return false;
+        }
+    } else if (!writeSettings()) {
         return false;
     }
-    if (makerChanged) services->ChangeMetalMaker(IsNew, folder, ProjectName, cmbShikuchi.Text());
     if (!gTmpPath.empty()) {
         const std::string work = IncludeTrailingPathDelimiter(gTmpPath) + ProjectName;
         if (DirectoryExists(work)) {
@@ -355,13 +392,7 @@ bool TBuildingInfoDialogModel::Ok() {
     }
     gInsulationSpec = chkAllDannetsu.Checked;
     gSidingVertical = chkSidingTate.Checked;
-    try {
-        WriteBuildingInfoFile(folder, edited);
-    } catch (const Exception& e) {
-        MessageDlg("建物情報ファイル BUILD.DAT を保存できませんでした。\n" + e.Message(), mtError, {mbOK});
-        return false;
-    }
-    if (Mode == 1) services->ApplyBuildingLevels(ProjectName, LoadedInfo.BL, edited.BL, LoadedInfo.FL, edited.FL);
+    if (Mode != 1 && !writeInfo()) return false;
     return true;
 }
 

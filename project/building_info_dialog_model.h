@@ -6,6 +6,7 @@
 // project and written back on OK.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,14 @@ public:
     // Switches the project to another metal maker.
     virtual void ChangeMetalMaker(bool IsNew, const std::string& ProjectFolder, const std::string& ProjectName,
                                   const std::string& MakerName) = 0;
-    // Moves the project's model to the new levels (arrays as TBuildInfoRec).
-    virtual void ApplyBuildingLevels(const std::string& ProjectName, const std::array<Double, 7>& OldBL,
+    // Moves the project's model to the new levels (arrays as TBuildInfoRec,
+    // NewInfo the building information they belong to) and writes it with
+    // what WriteAlongside writes, all or nothing. False when nothing was
+    // written (the reason said).
+    virtual bool ApplyBuildingLevels(const std::string& ProjectName, const std::array<Double, 7>& OldBL,
                                      const std::array<Double, 7>& NewBL, const std::array<Double, 6>& OldFL,
-                                     const std::array<Double, 6>& NewFL) = 0;
+                                     const std::array<Double, 6>& NewFL, const TBuildInfoRec& NewInfo,
+                                     const std::function<void()>& WriteAlongside) = 0;
 };
 void SetBuildingInfoServices(TBuildingInfoServices* Services);  // not owned
 TBuildingInfoServices* BuildingInfoServices();

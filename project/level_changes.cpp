@@ -7,7 +7,10 @@
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "platform/dialogs.h"
+#include "platform/streams.h"
 #include "platform/string_list.h"
+#include "platform/exceptions.h"
 #include "project/building_info_file.h"
 #include "project/project_load_save.h"
 #include "platform/service_seams.h"
@@ -128,10 +131,23 @@ void CorrectHeightsForLevelChanges(const std::array<Double, 6>& OldBL, const std
     }
 }
 
-void ApplyLevelChanges(const std::string& ProjectName, const std::array<Double, 6>& OldBL,
+namespace {
+
+std::string LevelChangeNotSaved(const std::string& ProjectName) {
+    return "物件「" + ProjectName +
+           "」の階高の変更を保存できませんでした。\n"
+           "階高の変更は、建物情報 (" + std::string(cBuildInfoFileName) +
+           ") と物件の設定、平面データ、屋根データ、識別番号、計算結果をまとめて書き換えます。"
+           "そのどれかが書き込めないため、どのファイルも変更する前のままです。";
+}
+
+}  // namespace
+
+bool ApplyLevelChanges(const std::string& ProjectName, const std::array<Double, 6>& OldBL,
                        const std::array<Double, 6>& NewBL, const std::array<Double, 5>& OldFL,
-                       const std::array<Double, 5>& NewFL) {
-    if (gDataPath.empty() || ProjectName.empty()) return;
+                       const std::array<Double, 5>& NewFL, const TBuildInfoRec* NewInfo,
+                       const std::function<void()>& WriteAlongside) {
+    if (gDataPath.empty() || ProjectName.empty()) return true;
     TStringList renumbered;
     // The open project is read back also when the change fails: its window
     // never shows the changed project's plan under its own folder.
@@ -146,18 +162,40 @@ void ApplyLevelChanges(const std::string& ProjectName, const std::array<Double, 
             ClearBuildingInfo();
         }
     };
+    bool written = false;
     try {
+        // Every file of the change goes over its target at the set's
+        // commit, or none does: BUILD.DAT never holds levels the plan was
+        // not moved to.
+        TSafeWriteSet set;
+        if (WriteAlongside) WriteAlongside();
         TOpenProjectSwitch changed(gDataPath + ProjectName);
         LoadBuildingInfo();
+        // The new levels are not on disk before the commit.
+        if (NewInfo) {
+            Model().Info = *NewInfo;
+            DeriveBuildingLevels(Model());
+        }
         LoadProjectData(renumbered);
         CorrectHeightsForLevelChanges(OldBL, NewBL, OldFL, NewFL);
         if (IProjectCalcResults* calc = ProjectCalcResults()) calc->Clear();
         // A project that did not load completely is refused here (with the
-        // load's message) rather than written over.
-        SaveProjectData(true, true, false);
+        // load's message) rather than written over; a failed write is said
+        // by the save.
+        written = SaveProjectData(true, true, false);
+        if (written) {
+            try {
+                set.Commit();
+            } catch (const Exception& e) {
+                MessageDlg(e.Message(), mtError, {mbOK});
+                written = false;
+            }
+        }
     } catch (...) {
         reopen();
         throw;
     }
     reopen();
+    if (!written) MessageDlg(LevelChangeNotSaved(ProjectName), mtError, {mbOK});
+    return written;
 }

@@ -13,9 +13,15 @@
 #include "platform/types.h"
 
 // BL[0..5] are 土台天, 2階梁天 .. 5階梁天, R階梁天; FL[0..4] are 1FL .. 5FL.
-void ApplyLevelChanges(const std::string& ProjectName, const std::array<Double, 6>& OldBL,
+// NewInfo, when given, is the building information of the new levels that
+// WriteAlongside writes with the change (BUILD.DAT, the settings): every
+// file of the change is written, or none; a write that fails or is refused
+// is said, naming the level change, and gives false.
+struct TBuildInfoRec;
+bool ApplyLevelChanges(const std::string& ProjectName, const std::array<Double, 6>& OldBL,
                        const std::array<Double, 6>& NewBL, const std::array<Double, 5>& OldFL,
-                       const std::array<Double, 5>& NewFL);
+                       const std::array<Double, 5>& NewFL, const TBuildInfoRec* NewInfo = nullptr,
+                       const std::function<void()>& WriteAlongside = {});
 
 // The main window's refresh of the roof shapes and opening lists after the
 // open project was loaded again; runs when installed.

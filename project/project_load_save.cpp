@@ -8,6 +8,7 @@
 #include "core/paths/program_paths.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/environment_settings.h"
+#include "core/settings/nc_settings.h"
 #include "core/settings/project_settings.h"
 #include "core/text/settings_file_damage.h"
 #include "core/masters/roof_sheathing_patterns.h"
@@ -299,9 +300,13 @@ std::string ProjectCopyRefusal() {
 
 bool OnlyProjectSettingsDamaged() { return State().Problems == cSettingsLine; }
 
+bool MendsProjectSettings(const std::string& Folder) {
+    return SettingsDamaged() && !WriteRefusalOf(TDataWorkFile::FileNameIn(Folder)).empty();
+}
+
 void WriteProjectSettingsWhole(const std::string& Folder, const std::function<void()>& Write) {
     // Another folder (the work copy) is written as it always is.
-    const bool mending = SettingsDamaged() && !WriteRefusalOf(TDataWorkFile::FileNameIn(Folder)).empty();
+    const bool mending = MendsProjectSettings(Folder);
     if (!mending) return Write();
     AllowOpenProjectWrites(cDataWorkName);
     try {
@@ -458,6 +463,14 @@ void LoadProjectData(TStringList& RenumberedList) {
         const std::string why = gServices.JointSettingsDamage ? gServices.JointSettingsDamage(joints)
                                                               : IniSettingsDamage(joints);
         if (!why.empty()) RefuseSettingsFile("仕口設定", "仕口設定.ini", "仕口設定", why);
+        // The machine settings the project names: a cut file reads the rows
+        // it lost as built in, so the commands that read it refuse.
+        const std::string maker = gMastDir.empty() ? std::string() : gMastDir + "/NCMaker.ini";
+        for (const auto& [file, cut] : {std::pair{gIniMFile, MachineEnvFileDamage(gIniMFile)},
+                                        std::pair{maker, NcMakerFileDamage(gMastDir)}})
+            if (!cut.empty())
+                ErrorBox("機械設定のファイルが読み込めません\n" + file + "\n" + cut +
+                         "\n機械設定を読むコマンド（NC出力、仕口[全自動]、集計など）は、ファイルを元に戻すまで実行できません。");
     }
     const std::string plan = "平面データ (" + std::string(cPlanDataFileName) + ")";
     const std::string roof = "屋根データ (" + std::string(cRoofDataFileName) + ")";

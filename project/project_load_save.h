@@ -60,6 +60,9 @@ bool OnlyProjectSettingsDamaged();
 // is lifted for Write, and once it wrote the file counts as read whole
 // (the project may be saved again when nothing else failed to load).
 void WriteProjectSettingsWhole(const std::string& Folder, const std::function<void()>& Write);
+// Whether WriteProjectSettingsWhole of Folder mends the open project's
+// damaged file: what reads the project after it needs the file on disk.
+bool MendsProjectSettings(const std::string& Folder);
 // Runs once WriteProjectSettingsWhole has stored the damaged file whole,
 // before the rest of 確定 works on the files on disk: the editor saves the
 // edits it holds then. Empty for none.

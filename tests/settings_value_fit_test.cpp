@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -185,7 +186,10 @@ const TFile kFiles[] = {
       {"構造計算", "内壁_壁面材倍率①", "4.9e-324"},
       {"構造計算", "雑壁_壁面材倍率①", "2147483648"},
       {"構造計算", "地震地域係数Z", "1e400"},
-      {"構造計算", "標準せん断力", "NAN"}}},
+      {"構造計算", "標準せん断力", "NAN"},
+      // The 24 papers by their index, 0 to 23: one past the last, one below.
+      {"表示環境", "用紙サイズ", "24"},
+      {"表示環境", "用紙サイズ断面", "-1"}}},
     {"環境.ini",
      {{"共通", "ﾄﾞﾗｯｸﾞ距離", "1e400"},
       {"共通", "ﾃﾞｰﾀｻｰﾁ距離", "1e300"},
@@ -756,6 +760,323 @@ TEST_F(CalculationCodes, EveryCodeNoRowCarriesIsRefusedNamingItsKeyOnEveryRouteT
         }
         SaveFileBytes(path, chosen);
     }
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// Each edit of the file at Path (holding Shipped) in turn: every command
+// says Said and the value, opens no other window, and leaves the project
+// and the file as they were; then the OK of each dialog that writes the
+// file leaves it byte for byte too. The shipped file is put back after.
+struct TEdit {
+    const char* Name;
+    std::function<std::string(const std::string&)> Apply;
+    std::string Named;  // what the refusal names beside the file
+};
+
+void ExpectEachEditRefused(TPF900& Window, TUser& User, const std::vector<std::pair<TMenuCommand, std::string>>& Commands,
+                           const std::string& Path, const std::string& Shipped, const std::vector<TEdit>& Edits,
+                           const std::vector<const char*>& Dialogs, const std::string& Folder) {
+    for (const TEdit& e : Edits) {
+        SCOPED_TRACE(e.Name);
+        const std::string text = e.Apply(Shipped);
+        ASSERT_NE(text, Shipped);
+        SaveFileBytes(Path, text);
+        const std::map<std::string, std::string> before = FolderTree(Folder);
+        for (const auto& [c, said] : Commands) {
+            SCOPED_TRACE(c.Caption);
+            QAction* a = ActionOf(Window, c);
+            ASSERT_TRUE(a && a->isEnabled());
+            User.Play([a] { a->trigger(); });
+            ASSERT_EQ(User.Messages.size(), 1u) << User.All();
+            const std::string& m = User.Messages.front();
+            EXPECT_NE(m.find(said), std::string::npos) << said << "\n" << m;
+            EXPECT_NE(m.find(Path), std::string::npos) << m;
+            EXPECT_NE(m.find(e.Named), std::string::npos) << e.Named << "\n" << m;
+            EXPECT_TRUE(User.Forms.empty()) << User.Forms.front().toStdString();
+            EXPECT_EQ(Changed(before, FolderTree(Folder)), "");
+        }
+        for (const char* d : Dialogs) {
+            SCOPED_TRACE(d);
+            QAction* a = MenuAction(Window, {QStringLiteral("設定"), Q(d)});
+            ASSERT_TRUE(a && a->isEnabled());
+            User.Play([a] { a->trigger(); });
+            EXPECT_FALSE(User.Messages.empty()) << "the dialog did not say what it could not read";
+            EXPECT_EQ(LoadFileBytes(Path), text) << User.All();
+        }
+        Window.Core().SetModified(false);
+        EXPECT_EQ(LoadFileBytes(Path), text);
+    }
+    SaveFileBytes(Path, Shipped);
+}
+
+// The text with the value of Key in Section replaced (see SetValue).
+std::function<std::string(const std::string&)> Typed(const char* Section, const char* Key, const char* Value) {
+    return [=](const std::string& Shipped) {
+        std::string t = Shipped;
+        SetValue(t, Section, Key, Value);
+        return t;
+    };
+}
+
+// 仕口設定.ini edited by hand while the project is open: the joint
+// placement and the NC data read its lengths by their digits and its
+// placement rules as joint codes. A command that reads it refuses a value
+// no reader holds (an exponent form, a rule code that is no joint code),
+// and 仕口設定 shows what it could read and stores nothing over the file.
+TEST_F(SettingsValueFitCommands, TheJointSettingsEditedSinceTheOpenAreCheckedAtEachCommand) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = Folder() + "/仕口設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    const std::string said = "設定ファイルの値が扱える範囲を超えているため、";
+    ExpectEachEditRefused(window, user,
+                          {{{"出力", {"NC出力"}, "NC出力"}, said + "NCデータを出力できません。"},
+                           {{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"}, said + "仕口[全自動]を実行できません。"}},
+                          path, shipped,
+                          {{"tenon 1e400", Typed("仕口環境", "管柱ホゾ柱頭", "1e400"), "[仕口環境] 管柱ホゾ柱頭=1e400"},
+                           {"rule 1e400", Typed("仕口環境", "仕口配置1_1_2", "1e400"), "[仕口環境] 仕口配置1_1_2=1e400"},
+                           // 65 codes, 0 to 64: one past the last and the low byte of 261 (5).
+                           {"rule 65", Typed("仕口環境", "仕口配置1_1_2", "65"), "[仕口環境] 仕口配置1_1_2=65"},
+                           {"rule 261", Typed("仕口環境", "仕口配置1_1_2", "261"), "[仕口環境] 仕口配置1_1_2=261"}},
+                          {"仕口設定"}, Folder());
+    OpenProjectFolder("");
+}
+
+// 仕口設定.ini's placement rules with a value no joint code is: the open
+// names it, and no save or settings dialog stores a code over it.
+TEST_F(SettingsValueFit, APlacementRuleNoJointCodeIsIsSaidAtTheOpen) {
+    const std::string path = Folder() + "/仕口設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    for (const char* value : {"1e400", "-2", "65"}) {
+        SCOPED_TRACE(value);
+        std::string text = shipped;
+        SetValue(text, "仕口環境", "仕口配置1_1_2", value);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Said(std::string("[仕口環境] 仕口配置1_1_2=") + value)) << user.All();
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            if (save && save->isEnabled()) user.Play([save] { save->trigger(); });
+            for (const char* d : kDialogs) {
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (a && a->isEnabled()) user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), text) << d << "\n" << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+    }
+    SaveFileBytes(path, shipped);
+}
+
+// The machine settings file's なぶり rows (flag, width, depth in mm) typed
+// by hand: the joint decision reads the lengths by their digits ("1.5e1"
+// as 1.51 mm). A row that is not "0" or "1" and two lengths refuses every
+// command that reads the machine settings, and 機械設定 stores nothing
+// over it; a cut file does the same, and the open does not write it.
+TEST_F(SettingsValueFitCommands, TheMachineSettingsNaburiRowsAndACutFileRefuseTheCommands) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = gIniMFile;
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    const auto naburi = [](const char* Row) {
+        return [Row](const std::string& Shipped) {
+            return std::string("[なぶり]\r\n柱=") + Row + "\r\n梁=0,0.0,0.0\r\n\r\n" + Shipped;
+        };
+    };
+    // A cut inside a line, and one at the line end before the last row of
+    // a table (its count names 15 rows).
+    const size_t table = shipped.find("[0_0テーブル]");
+    ASSERT_NE(table, std::string::npos);
+    const size_t row15 = shipped.find("\r\n15=", table);
+    ASSERT_NE(row15, std::string::npos);
+    const std::string unfit = "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。";
+    const std::string cut = "は、機械設定のファイルが読み込めないため、実行できません。";
+    const std::vector<std::pair<TMenuCommand, std::string>> unfitCommands = {
+        {{"出力", {"NC出力"}, "NC出力"}, "NC出力" + unfit},
+        {{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"}, "仕口[全自動]" + unfit},
+    };
+    ExpectEachEditRefused(window, user, unfitCommands, path, shipped,
+                          {{"exponent", naburi("1,1.5e1,0.0"), "[なぶり] 柱=1,1.5e1,0.0"},
+                           {"1e3", naburi("1,1e3,0.0"), "[なぶり] 柱=1,1e3,0.0"},
+                           {"two fields", naburi("1,15.0"), "[なぶり] 柱=1,15.0"},
+                           {"flag 2", naburi("2,15.0,0.0"), "[なぶり] 柱=2,15.0,0.0"}},
+                          {"機械設定"}, Folder());
+    const std::vector<std::pair<TMenuCommand, std::string>> cutCommands = {
+        {{"出力", {"NC出力"}, "NC出力"}, "NC出力" + cut},
+        {{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"}, "仕口[全自動]" + cut},
+    };
+    ExpectEachEditRefused(window, user, cutCommands, path, shipped,
+                          {{"inside a line", [](const std::string& s) { return s.substr(0, s.size() / 2 + 3); },
+                            "ファイルが途中で切れています"},
+                           {"before row 15", [row15](const std::string& s) { return s.substr(0, row15 + 2); },
+                            "[0_0テーブル] に 15 がありません"}},
+                          {"機械設定"}, Folder());
+    // The shipped file runs: 仕口[全自動] is not refused for it.
+    QAction* joints = MenuAction(window, {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")});
+    ASSERT_TRUE(joints && joints->isEnabled());
+    user.Play([joints] { joints->trigger(); });
+    EXPECT_FALSE(user.Said("機械設定のファイル")) << user.All();
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// A machine settings file cut short before the open: the open says so and
+// leaves it byte for byte (the sets it lost are not stored from their
+// built-in rows); 機械設定 says it too and stores nothing over it.
+TEST_F(SettingsValueFit, ACutMachineSettingsFileIsNotRewrittenAtTheOpen) {
+    const std::string path = gAppPath + "Master/Zairai/標準.ini";
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    const std::string cut = shipped.substr(0, shipped.size() / 2 + 3);
+    SaveFileBytes(path, cut);
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        EXPECT_TRUE(user.Said("機械設定のファイルが読み込めません\n" + path + "\nファイルが途中で切れています")) << user.All();
+        EXPECT_EQ(LoadFileBytes(path), cut);
+        QAction* a = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("機械設定")});
+        ASSERT_TRUE(a && a->isEnabled());
+        user.Play([a] { a->trigger(); });
+        EXPECT_TRUE(user.Said("ファイルが途中で切れています")) << user.All();
+        EXPECT_EQ(LoadFileBytes(path), cut);
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    SaveFileBytes(path, shipped);
+}
+
+// The report's page standard with numbers every reader takes but no page
+// holds, or cut after the seventh chapter of [内容] at a line's end (it
+// then reads as whole): 壁量計算書出力 refuses, naming the file, before its
+// old pages go, and leaves the file byte for byte.
+TEST_F(SettingsValueFitCommands, AReportRefusesAPageStandardNoPageHoldsOrCut) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    user.Play([calc] { calc->trigger(); });
+    ASSERT_NE(window.Core().Results().Calculated, 0) << user.All();
+    const std::string ini = gHekryoStatementDir + "/壁量計算書（基準）.ini";
+    const std::string shipped = LoadFileBytes(ini);
+    const size_t eighth = shipped.find("\r\n8=", shipped.find("[内容]"));
+    ASSERT_NE(eighth, std::string::npos);
+    struct TCase {
+        const char* Name;
+        std::string Text, Named;
+    };
+    std::vector<TCase> cases;
+    for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
+             {"余白上", "1e300"}, {"余白左", "-1"}, {"余白下", "282"}, {"縮尺", "0"}, {"縮尺", "0.5"}, {"縮尺", "1e300"}}) {
+        std::string t = shipped;
+        SetValue(t, "用紙", key, value);
+        cases.push_back({key, t, std::string("[用紙] ") + key + "=" + value});
+    }
+    cases.push_back({"cut after 7", shipped.substr(0, eighth + 2), "第8章"});
+    cases.push_back({"cut in 8", shipped.substr(0, eighth + 6), "最後の行が途中で切れています"});
+    QAction* report = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+    ASSERT_TRUE(report && report->isEnabled());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SaveFileBytes(ini, c.Text);
+        const std::map<std::string, std::string> before = FolderTree(Folder());
+        user.Play([report] { report->trigger(); });
+        EXPECT_TRUE(user.Said("計算書を作成できません")) << user.All();
+        EXPECT_TRUE(user.Said(ini)) << user.All();
+        EXPECT_TRUE(user.Said(c.Named)) << user.All();
+        EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+        EXPECT_EQ(LoadFileBytes(ini), c.Text);
+    }
+    // The shipped file composes.
+    SaveFileBytes(ini, shipped);
+    user.Play([report] { report->trigger(); });
+    EXPECT_FALSE(user.Said("計算書を作成できません")) << user.All();
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// 建物情報 確定 with a storey height changed writes BUILD.DAT, the settings,
+// the plan, the roof and the results together. On a full disk none of them
+// changes and the message names the level change; with room it goes through.
+TEST_F(SettingsValueFit, ALevelChangeOnAFullDiskWritesNoFileOfTheProject) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+    ASSERT_TRUE(info && info->isEnabled());
+    QString risen;
+    user.Fill = [&risen](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        if (!d) return;
+        auto* bl = d->findChild<QLineEdit*>(QStringLiteral("edtBL2"));
+        if (!bl) return;
+        // 100 mm up: a whole number of millimetres its field holds.
+        risen = QString::number(bl->text().toDouble() + 100);
+        bl->setText(risen);
+        emit bl->editingFinished();
+    };
+    const std::map<std::string, std::string> before = FolderTree(Folder());
+    {
+        // Room for the settings and BUILD.DAT, not for the plan.
+        const TFileSizeLimit full(8192);
+        user.Play([info] { info->trigger(); });
+    }
+    ASSERT_FALSE(risen.isEmpty()) << user.All();
+    EXPECT_TRUE(user.Said("の階高の変更を保存できませんでした。")) << user.All();
+    EXPECT_TRUE(user.Said("どのファイルも変更する前のままです。")) << user.All();
+    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+    // With room the change goes through: BUILD.DAT and the plan change.
+    user.Play([info] { info->trigger(); });
+    EXPECT_FALSE(user.Said("の階高の変更を保存できませんでした。")) << user.All();
+    const std::map<std::string, std::string> after = FolderTree(Folder());
+    EXPECT_NE(after.at("/BUILD.DAT"), before.at("/BUILD.DAT")) << user.All();
+    EXPECT_NE(after.at("/PlanData.prs"), before.at("/PlanData.prs")) << user.All();
+    user.Fill = nullptr;
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// 壁量計算書出力 on a full disk: the message says the report was not made
+// and that the one before is gone (its pages were removed for the new
+// ones), and no work file of the pages is left in the project; with room
+// the report composes.
+TEST_F(SettingsValueFitCommands, AReportOnAFullDiskSaysWhatWasLostAndLeavesNoWorkFile) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    user.Play([calc] { calc->trigger(); });
+    ASSERT_NE(window.Core().Results().Calculated, 0) << user.All();
+    QAction* report = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+    ASSERT_TRUE(report && report->isEnabled());
+    {
+        // Room for a few pages, not for the report.
+        const TFileSizeLimit full(20000);
+        user.Play([report] { report->trigger(); });
+    }
+    EXPECT_TRUE(user.Said("計算書を作成できませんでした。前に作成した計算書は、作り直すために削除したため残っていません。"))
+        << user.All();
+    for (const auto& entry : FolderTree(Folder()))
+        EXPECT_EQ(entry.first.find("pending-pages.tmp"), std::string::npos) << entry.first;
+    user.Play([report] { report->trigger(); });
+    EXPECT_FALSE(user.Said("計算書を作成できませんでした")) << user.All();
+    EXPECT_TRUE(FileExists(Folder() + "/壁量計算書/StaKjn.dat")) << user.All();
     window.Core().SetModified(false);
     OpenProjectFolder("");
 }

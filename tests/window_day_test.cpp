@@ -948,10 +948,10 @@ TEST_F(WindowDay, TheSamplesKind5HardwareListHoldsItsColumnFittings) {
 }
 
 // The shipped sample with its 羽子板ボルト placed, NC出力 for フンデガー(ダイテック)
-// once, then 仕口設定.ini edited by hand to a bolt hole 1e20 mm wide (a
-// number a double holds): the next NC出力 says which member, which record
-// and which value its eight-column field cannot hold, and the files of the
-// first run stay as they were, byte for byte.
+// once, then 仕口設定.ini edited by hand to a bolt hole 1e20 mm wide (an
+// exponent form, which the open would have refused): the next NC出力 reads
+// the file again, refuses at its start naming the file and the value, and
+// the files of the first run stay as they were, byte for byte.
 TEST_F(WindowDay, ABoltHoleNoFieldHoldsStopsNcOutputAndKeepsThePreviousFiles) {
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -976,12 +976,13 @@ TEST_F(WindowDay, ABoltHoleNoFieldHoldsStopsNcOutputAndKeepsThePreviousFiles) {
         ini.UpdateFile();
     }
     QString said;
-    day.Run("NC出力 ボルト穴径=1e20", ncPath, {Box(QStringLiteral("NCデータの欄"), QStringLiteral("OK"), &said)});
-    // The member by its number, the hole record by its code, the value as typed.
-    const QRegularExpression named(
-        QStringLiteral("部材[^の]*（[0-9A-Z]+）の加工行「[0-9]{4}」の値 1e\\+20 はNCデータの欄（8桁）に入りません"));
-    EXPECT_TRUE(said.contains(named)) << Utf8(said);
-    EXPECT_TRUE(said.contains(QStringLiteral("前回のNCデータはそのまま"))) << Utf8(said);
+    // Typed since the open, the value is read again at the command: its
+    // exponent form is no length the joint settings hold, and NC出力
+    // refuses before it writes, naming the file and the value.
+    day.Run("NC出力 ボルト穴径=1e20", ncPath,
+            {Box(QStringLiteral("NCデータを出力できません"), QStringLiteral("OK"), &said)});
+    EXPECT_TRUE(said.contains(ToQString(gIniSFile))) << Utf8(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("[金物配置] ボルト穴径=1e20"))) << Utf8(said);
     EXPECT_FALSE(said.contains(QStringLiteral("部材のNCデータを出力しました"))) << Utf8(said);
     std::map<std::string, std::string> after;
     for (const std::string& f : FilesUnder(folder)) after[f] = LoadFileBytes(PathFromUtf8(f));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/settings/nc_settings.h"
 #include "core/settings/nc_settings_text.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
@@ -262,6 +263,10 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
         // Values read as defaults in place of what the file holds: the
         // upgrade would store them over it.
         AddProblem(Problems, Path + " の寸法セット " + std::to_string(fNumber) + " は、扱えない値があるため書き換えませんでした。");
+    } else if (const std::string cut = Mode == 0 && version == 0 ? MachineEnvFileDamage(Path) : ""; !cut.empty()) {
+        // The sets a cut took away would be stored from the built-in rows,
+        // and the file would no longer show the cut.
+        AddProblem(Problems, Path + " の寸法セット " + std::to_string(fNumber) + " は、ファイルが読み込めないため書き換えませんでした: " + cut);
     } else if (Mode == 0 && version == 0) {
         // Upgrade the file in place; a failed write still leaves this set loaded.
         try {

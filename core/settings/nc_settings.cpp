@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/settings/nc_settings_text.h"
+#include "core/text/settings_file_damage.h"
 #include "core/text/numeric_helpers.h"
 #include "platform/exceptions.h"
+#include "platform/files.h"
 #include "platform/ini_counts.h"
 #include "platform/ini_cache.h"
 #include "platform/ini_file.h"
@@ -44,6 +46,55 @@ const std::array<TMachineEnvLengthKey, 20> cMachineEnvLengthKeys = {{
     {"印字墨付け", "梁端部", "45"},       {"印字墨付け", "梁中間", "45"},
     {"印字墨付け", "梁火打ち", "0"},      {"印字墨付け", "梁中間通り番", "75"},
 }};
+
+void NoteUnfitNaburi(const TMemIniFile& Ini) {
+    for (const char* key : {"柱", "梁", "土台", "大引き", "小屋束", "棟木", "母屋"}) {
+        if (!Ini.ValueExists("なぶり", key)) continue;
+        TStringList items;
+        items.SetCommaText(Ini.ReadString("なぶり", key, ""));
+        // Its page writes three fields; fewer read as the default row.
+        const bool fits = items.Count() == 3 && (items[0] == "0" || items[0] == "1") && InnerLengthTextFits(items[1]) &&
+                          InnerLengthTextFits(items[2]);
+        if (!fits) Ini.NoteUnfit("なぶり", key);
+    }
+}
+
+namespace {
+
+// Written gets the numbered rows of Section that its count key says the
+// file holds (at most a thousand): a cut loses the last of them.
+void WriteHeldRows(const TMemIniFile& File, TMemIniFile& Written, const std::string& Section, const char* CountKey,
+                   const std::string& Prefix = "") {
+    if (!File.ValueExists(Section, CountKey)) return;
+    const Integer n = std::min<Integer>(File.ReadInteger(Section, CountKey, 0), 1000);
+    for (Integer i = 1; i <= n; ++i) Written.WriteString(Section, Prefix + std::to_string(i), "");
+}
+
+}  // namespace
+
+std::string MachineEnvFileDamage(const std::string& Path) {
+    // Empty, it holds nothing to lose and reads as the built-in sets.
+    if (Path.empty() || !FileExists(Path) || FileSizeOf(Path) == 0) return "";
+    const TMemIniFile file(Path);
+    TMemIniFile written("");
+    // Each table holds the rows its count names; its readers take a
+    // missing one as empty or built in. A missing table reads as built in.
+    TStringList sections;
+    file.ReadSections(sections);
+    for (int s = 0; s < sections.Count(); ++s) WriteHeldRows(file, written, sections[s], "Count");
+    return IniSettingsDamage(Path, written, true);
+}
+
+std::string NcMakerFileDamage(const std::string& MasterDir) {
+    if (MasterDir.empty()) return "";
+    const std::string path = MasterDir + "/NCMaker.ini";
+    if (!FileExists(path) || FileSizeOf(path) == 0) return "";
+    const TMemIniFile file(path);
+    TMemIniFile written("");
+    WriteHeldRows(file, written, "機械メーカー", "リスト数", "リスト");
+    WriteHeldRows(file, written, "金物略称", "数");
+    return IniSettingsDamage(path, written, true);
+}
 
 uint8_t NcKindOfMaker(const std::string& Name) {
     for (size_t row = 1; row < cNcMakers.size(); ++row)
@@ -128,6 +179,8 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
         const TMachineEnvLengthKey& k = cMachineEnvLengthKeys[i];
         MachineEnvLengths[i] = ReadInnerLength(env, k.Section, k.Key, k.Default);
     }
+    // The joint decision reads these rows through the same file.
+    NoteUnfitNaburi(env);
     // Inside the hold the sets and the tenon page read this same parse, so
     // its list holds what they could not read too.
     MachineEnvFile = MachineEnvPath;
@@ -135,6 +188,16 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
 }
 
 std::string TNCSet::MachineEnvRefusal(const std::string& Caption) const {
+    // A cut file reads the rows it lost as built-in values.
+    for (const auto& [file, why] : {std::pair{MachineEnvFile, MachineEnvFileDamage(MachineEnvFile)},
+                                    std::pair{MakerFile, MakerFile.empty() ? std::string() : NcMakerFileDamage(
+                                                                                   ExtractFileDir(MakerFile))}}) {
+        if (why.empty()) continue;
+        return Caption +
+               "は、機械設定のファイルが読み込めないため、実行できません。\n"
+               "読み込めなかった値の代わりの既定値から作ると、正しくない結果になります。\n\n  " +
+               file + "\n  " + why + "\n\nファイルを元に戻してから、もう一度実行してください。";
+    }
     if (MachineEnvUnfit.empty() && MakerUnfit.empty()) return "";
     std::string text = Caption +
                        "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。\n"

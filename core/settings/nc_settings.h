@@ -40,6 +40,18 @@ struct TMachineEnvLengthKey {
 };
 extern const std::array<TMachineEnvLengthKey, 20> cMachineEnvLengthKeys;
 
+// The なぶり rows of the machine environment file: the flag "0" or "1",
+// then the width and depth in mm, which the joint decision reads by their
+// digits. A row that is none of these is noted on Ini as unfit.
+void NoteUnfitNaburi(const TMemIniFile& Ini);
+
+// Why the machine environment file (標準.ini and the like) or the master
+// folder's NCMaker.ini cannot be read whole, "" when it can or is missing:
+// empty of text but not of bytes, cut inside a line, or without a row
+// that a table's count names. A cut between whole tables is not seen.
+std::string MachineEnvFileDamage(const std::string& Path);
+std::string NcMakerFileDamage(const std::string& MasterDir);
+
 class TNCSet {
 public:
     TNCSet(const std::string& MasterDir, const std::string& JointSettingsPath, const std::string& MachineEnvPath);

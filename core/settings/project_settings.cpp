@@ -41,6 +41,12 @@ public:
             v = index < 0 || index > 15 ? 50 : cDataWorkOldScales[static_cast<size_t>(index)];
         }
     }
+    // A choice of Count items by its index: another number is noted and
+    // kept as the file holds it, so that no writer stores a choice over it.
+    void Choice(std::string_view s, std::string_view k, Integer& v, Integer def, Integer Count) {
+        v = Ini().ReadInteger(s, k, def);
+        if (Ini().ValueExists(s, k) && (v < 0 || v >= Count)) Ini().NoteUnfit(s, k);
+    }
     double OldSpanOf(std::string_view key) const { return OldSpan(Ini(), key); }
     template <class F>
     void ReadOnly(F&& keys) {
@@ -56,6 +62,7 @@ public:
     using TIniFieldWriter::TIniFieldWriter;
     void CreationDate(std::string_view s, std::string_view k, Integer v) { Ini().WriteInteger(s, k, v); }
     void Scale(std::string_view s, std::string_view k, Integer v) { Ini().WriteInteger(s, k, v); }
+    void Choice(std::string_view s, std::string_view k, Integer v, Integer, Integer) { Ini().WriteInteger(s, k, v); }
 };
 
 template <class V, class M>
@@ -89,12 +96,13 @@ void DataWorkKeys(V& v, F& f) {
     v.CreationDate(cDate, "CreateDate", f.CreateDate);
 
     v.Owns(cHyouji);
-    v.Key(cHyouji, "用紙サイズ", f.PaperSize, 6);
+    // The 24 papers, A0横 to B5縦, by their index.
+    v.Choice(cHyouji, "用紙サイズ", f.PaperSize, 6, 24);
     v.Scale(cHyouji, "縮尺サイズ", f.ScaleSize);
     v.Key(cHyouji, "グリッド設定", f.GridSetting, 2);
     v.Key(cHyouji, "オフセットＸ", f.OffsetX, 10);
     v.Key(cHyouji, "オフセットＹ", f.OffsetY, 10);
-    v.Key(cHyouji, "用紙サイズ断面", f.PaperSizeDan, 6);
+    v.Choice(cHyouji, "用紙サイズ断面", f.PaperSizeDan, 6, 24);
     v.Key(cHyouji, "縮尺サイズ断面", f.ScaleSizeDan, 50);
     v.Key(cHyouji, "オフセットＸ断面", f.OffsetXDan, 50);
     v.Key(cHyouji, "オフセットＹ断面", f.OffsetYDan, 50);

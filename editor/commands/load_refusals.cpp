@@ -13,6 +13,7 @@
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "editor/operations/operation_table.h"
+#include "joints/settings/joint_settings_file.h"
 #include "model/files/joint_data_file.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -159,8 +160,17 @@ std::string LoadRefusalOf(TOpeType Op) {
 bool ReadsMachineSettings(TOpeType Op) { return OperationDescriptor(Op).Reads.MachineSettings; }
 
 std::string MachineSettingsRefusalOf(TOpeType Op) {
-    if (gDataDir.empty() || !ReadsMachineSettings(Op)) return "";
-    return TNCSet(gMastDir, gIniSFile, gIniMFile).MachineEnvRefusal(RefusalCaption(Op));
+    if (gDataDir.empty()) return "";
+    const TProjectReads* reads = ReadsOf(Op);
+    // The machine settings read the joint settings file too.
+    const bool joints = ReadsMachineSettings(Op) ||
+                        (reads ? reads->Has(Column(TProjectPart::JointSettings)) : BuildsPlacesOrWrites(Op));
+    if (ReadsMachineSettings(Op))
+        if (std::string why = TNCSet(gMastDir, gIniSFile, gIniMFile).MachineEnvRefusal(RefusalCaption(Op)); !why.empty())
+            return why;
+    // Edited since the open, it is read at the run by its digits.
+    if (!joints) return "";
+    return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : std::string(RefusalCaption(Op)) + "を実行");
 }
 
 bool MayRunOnProjectAsLoaded(TOpeType Op) {

@@ -28,11 +28,12 @@ void TEditorBuildingInfoServices::ChangeMetalMaker(bool IsNew, const std::string
     }
 }
 
-void TEditorBuildingInfoServices::ApplyBuildingLevels(const std::string& ProjectName,
+bool TEditorBuildingInfoServices::ApplyBuildingLevels(const std::string& ProjectName,
                                                       const std::array<Double, 7>& OldBL,
                                                       const std::array<Double, 7>& NewBL,
                                                       const std::array<Double, 6>& OldFL,
-                                                      const std::array<Double, 6>& NewFL) {
+                                                      const std::array<Double, 6>& NewFL, const TBuildInfoRec& NewInfo,
+                                                      const std::function<void()>& WriteAlongside) {
     // The dialog numbers the heights from 1, the stored-project correction from 0.
     std::array<Double, 6> oldBL{}, newBL{};
     std::array<Double, 5> oldFL{}, newFL{};
@@ -44,5 +45,5 @@ void TEditorBuildingInfoServices::ApplyBuildingLevels(const std::string& Project
         oldFL[i] = OldFL[i + 1];
         newFL[i] = NewFL[i + 1];
     }
-    ApplyLevelChanges(ProjectName, oldBL, newBL, oldFL, newFL);
+    return ApplyLevelChanges(ProjectName, oldBL, newBL, oldFL, newFL, &NewInfo, WriteAlongside);
 }

@@ -14,7 +14,8 @@ public:
                           const std::string& MakerName) override;
     // The stored project's members follow the changed storey heights; the
     // open project is loaded again.
-    void ApplyBuildingLevels(const std::string& ProjectName, const std::array<Double, 7>& OldBL,
+    bool ApplyBuildingLevels(const std::string& ProjectName, const std::array<Double, 7>& OldBL,
                              const std::array<Double, 7>& NewBL, const std::array<Double, 6>& OldFL,
-                             const std::array<Double, 6>& NewFL) override;
+                             const std::array<Double, 6>& NewFL, const TBuildInfoRec& NewInfo,
+                             const std::function<void()>& WriteAlongside) override;
 };

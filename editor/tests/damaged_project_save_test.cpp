@@ -490,8 +490,12 @@ struct TJointSettingsCheck {
 // heights stay.
 struct TKeptLevels : TBuildingInfoServices {
     void ChangeMetalMaker(bool, const std::string&, const std::string&, const std::string&) override {}
-    void ApplyBuildingLevels(const std::string&, const std::array<Double, 7>&, const std::array<Double, 7>&,
-                             const std::array<Double, 6>&, const std::array<Double, 6>&) override {}
+    bool ApplyBuildingLevels(const std::string&, const std::array<Double, 7>&, const std::array<Double, 7>&,
+                             const std::array<Double, 6>&, const std::array<Double, 6>&, const TBuildInfoRec&,
+                             const std::function<void()>& WriteAlongside) override {
+        WriteAlongside();
+        return true;
+    }
 };
 
 // 建物情報 as the designer uses it: reads the values shown and confirms

@@ -527,6 +527,9 @@ void TJointSettingsValues::Load(const std::string& Path) {
         } else
             ReadKey(ini, d);
     }
+    NoteUnfitJointSettings(ini, fKeys);
+    fLoadedPath = Path;
+    fUnfit = ini.UnfitValues();
     // A position the file leaves open shows its first item. A code the file
     // holds stays, also one the position does not offer (-1 leaves the choice
     // to the placement): OK without a change keeps the file as it is.
@@ -556,7 +559,18 @@ void TJointSettingsValues::SaveToIni(TMemIniFile& Out) {
     WriteOwnedKeys(Out, owned);
 }
 
+std::string TJointSettingsValues::LoadRefusal() const {
+    if (fUnfit.empty()) return "";
+    std::string text = "仕口設定のファイルに、読み込めない値があります。\n" + fLoadedPath;
+    for (const std::string& l : fUnfit) text += "\n" + l;
+    return text + "\n画面には読み込めなかった値の代わりに既定値を表示しています。確定しても保存しません。"
+                  "ファイルの値を直してから、もう一度開いてください。";
+}
+
 void TJointSettingsValues::Save(const std::string& Path) {
+    // Also over another file: the values shown in their place are defaults.
+    // A file the open refused says the open's reason at its write.
+    if (!fUnfit.empty() && WriteRefusalOf(Path).empty()) throw EWriteRefused(LoadRefusal());
     TMemIniFile old(Path);
     TMemIniFile out(Path);
     std::set<std::string> owned;  // keys in use that this save decides, written or not
@@ -733,6 +747,51 @@ void TJointSettingsValues::DeleteEnvClick(const std::string& Folder) {
     }
 }
 
+void NoteUnfitJointSettings(const TMemIniFile& File, const std::vector<TJointKeyDef>& Keys) {
+    // Lengths are kept in Doubles, the other forms in Integers: a value
+    // neither holds is taken as its default by every reader of the file.
+    for (const TJointKeyDef& d : Keys) {
+        if (d.Place != TJointKeyPlace::Key) continue;
+        if (IsPairList(d)) {
+            // Its items are read loosely, as lengths.
+            for (const std::string& item : SplitComma(File.ReadString(d.Section, d.Key, "")))
+                if (!InnerLengthTextFits(item)) File.NoteUnfit(d.Section, d.Key);
+        } else if (d.Form == TJointKeyForm::Length) {
+            // Machining keeps lengths as hundredths in Integers, read
+            // loosely: an exponent form reads as other digits.
+            constexpr double cLimit = 2147483647.0 / 100;
+            if (!InnerLengthTextFits(File.ReadString(d.Section, d.Key, "")) ||
+                std::fabs(File.ReadFloat(d.Section, d.Key, 0)) > cLimit)
+                File.NoteUnfit(d.Section, d.Key);
+        } else {
+            (void)File.ReadInteger(d.Section, d.Key, 0);
+        }
+    }
+    // The placement rules hold a joint code, -1 for none: another number
+    // would place as none or as the code of its low byte.
+    TShikuList rules;
+    BuildShikuRules(rules);
+    for (int b = 0; b < rules.Count(); ++b)
+        for (int j = 0; j < rules.GetSet(b).Count(); ++j) {
+            const std::string key = rules.GetSet(b).GetRule(j).Key();
+            if (!File.ValueExists(cEnv, key)) continue;
+            const Integer code = File.ReadInteger(cEnv, key, -1);
+            if (code < -1 || code >= cJointCodeCount) File.NoteUnfit(cEnv, key);
+        }
+}
+
+std::string JointSettingsRefusal(const std::string& What) {
+    if (gIniSFile.empty() || !FileExists(gIniSFile)) return "";
+    const TMemIniFile ini(gIniSFile);
+    NoteUnfitJointSettings(ini, BuildJointSettingsKeys(TJointSettingsContext{}));
+    try {
+        RefuseUnfitValues(ini, What);
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "";
+}
+
 std::string JointSettingsFileDamage(const std::string& Path) {
     TMemIniFile written("");
     written.WriteString(TJointSettingsValues::cNameSection, "名称", "");
@@ -748,26 +807,6 @@ std::string JointSettingsFileDamage(const std::string& Path) {
     for (int code = 0; code < cJointCodeCount; ++code)
         if (JointNameRow(code, anyMaker) >= 0 || JointNameRow(code, maker) >= 0)
             written.WriteString(cNames, JointCodeDefaultNames[static_cast<size_t>(code)], "");
-    // Lengths are kept in Doubles, the other forms in Integers: a value
-    // neither holds is taken as its default by every reader of the file.
-    const auto read = [&keys](const TMemIniFile& File) {
-        for (const TJointKeyDef& d : keys) {
-            if (d.Place != TJointKeyPlace::Key) continue;
-            if (IsPairList(d)) {
-                // Its items are read loosely, as lengths.
-                for (const std::string& item : SplitComma(File.ReadString(d.Section, d.Key, "")))
-                    if (!InnerLengthTextFits(item)) File.NoteUnfit(d.Section, d.Key);
-            } else if (d.Form == TJointKeyForm::Length) {
-                // Machining keeps lengths as hundredths in Integers, read
-                // loosely: an exponent form reads as other digits.
-                constexpr double cLimit = 2147483647.0 / 100;
-                if (!InnerLengthTextFits(File.ReadString(d.Section, d.Key, "")) ||
-                    std::fabs(File.ReadFloat(d.Section, d.Key, 0)) > cLimit)
-                    File.NoteUnfit(d.Section, d.Key);
-            } else {
-                (void)File.ReadInteger(d.Section, d.Key, 0);
-            }
-        }
-    };
+    const auto read = [&keys](const TMemIniFile& File) { NoteUnfitJointSettings(File, keys); };
     return IniSettingsDamage(Path, written, false, {}, read);
 }

@@ -90,6 +90,16 @@ TJointSettingsContext JointSettingsContextFromGlobals();
 // in a section without a key the saves for the open project's maker store.
 std::string JointSettingsFileDamage(const std::string& Path);
 
+// Notes on File each value of Keys and of the placement rules its readers
+// cannot hold: a length by its digits, an integer, a rule's joint code.
+void NoteUnfitJointSettings(const TMemIniFile& File, const std::vector<TJointKeyDef>& Keys);
+
+// Why the work What ("NCデータを出力") may not run on the project's joint
+// settings file as it is now (edited since the open): the file, each value
+// no reader of it holds and the way out, as the readers that refuse such a
+// value say it; "" when it may.
+std::string JointSettingsRefusal(const std::string& What);
+
 // Why a joint environment name cannot be registered; "" when it can. The
 // name is also the file name "<name>.ini" in the environment folder.
 std::string JointEnvNameProblem(std::string_view Name);
@@ -162,6 +172,9 @@ public:
     // 確定: writes the file; a failed write shows its name and leaves it as
     // it was. Whether it was written.
     bool Confirm(const std::string& Path);
+    // Why the file last loaded may not be stored over, "" when it may: a
+    // value no control holds, shown as its default.
+    std::string LoadRefusal() const;
     // 登録...: the message of a refused name or a failed write is shown.
     // Whether the environment was written.
     bool RegisterEnvClick(const std::string& Folder, std::string_view Name);
@@ -170,6 +183,10 @@ public:
 
 private:
     void ReadKey(const TMemIniFile& Ini, const TJointKeyDef& Def);
+    // The file last loaded and its values no control holds: its 確定 would
+    // store the defaults shown in their place.
+    std::string fLoadedPath;
+    std::vector<std::string> fUnfit;
     // Owned: every key in use that the save decides, written or not.
     void WriteOwnedKeys(TMemIniFile& Out, std::set<std::string>& Owned);
     std::string& Slot(std::string_view Section, std::string_view Key);

@@ -217,12 +217,15 @@ void TMachineSettingsValues::Load(const std::string& Path) {
         Naburi[i].Width = items.Count() > 1 ? items[1] : "0.0";
         Naburi[i].Depth = items.Count() > 2 ? items[2] : "0.0";
     }
+    NoteUnfitNaburi(ini);
     // What the readers could not hold, the sets' and the tenon page's too.
     fLoadedPath = Path;
     fUnfit = ini.UnfitValues();
     if (!Path.empty() && FileExists(Path))
         for (const std::string& l : CachedIniFile(Path)->UnfitValues())
             if (std::find(fUnfit.begin(), fUnfit.end(), l) == fUnfit.end()) fUnfit.push_back(l);
+    // A cut file shows built-in rows for what it lost.
+    if (const std::string why = MachineEnvFileDamage(Path); !why.empty()) fUnfit.push_back(why);
 }
 
 std::string TMachineSettingsValues::LoadRefusal() const {

@@ -21,6 +21,7 @@
 
 #include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"
+#include "platform/dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "platform/sysutils.h"
 #include "core/settings/nc_kinds.h"
@@ -371,6 +372,9 @@ void TKF002::RefreshEnvList() {
 
 void TKF002::FormShow() {
     if (!fProjectFile.empty()) fValues.Load(fProjectFile);
+    // Said when the file is read: its 確定 will not store the defaults
+    // shown in place of what it could not hold.
+    if (const std::string why = fValues.LoadRefusal(); !why.empty()) MessageDlg(why, mtWarning, {mbOK});
     Refresh();
     for (int p : {pgJoint1, pgAuto1, pgMetal1, pgAxial, pgRoof, pgBoard, pgClear, pgOutput, pgOther, pgNames})
         if (Pages->isTabVisible(p)) {

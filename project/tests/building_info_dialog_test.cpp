@@ -55,10 +55,13 @@ public:
                           const std::string& Maker) override {
         Changes.push_back({IsNew, Folder, Name, Maker});
     }
-    void ApplyBuildingLevels(const std::string&, const std::array<Double, 7>& oBL, const std::array<Double, 7>& nBL,
-                             const std::array<Double, 6>& oFL, const std::array<Double, 6>& nFL) override {
+    bool ApplyBuildingLevels(const std::string&, const std::array<Double, 7>& oBL, const std::array<Double, 7>& nBL,
+                             const std::array<Double, 6>& oFL, const std::array<Double, 6>& nFL, const TBuildInfoRec&,
+                             const std::function<void()>& WriteAlongside) override {
         ++LevelCalls;
         OldBL = oBL, NewBL = nBL, OldFL = oFL, NewFL = nFL;
+        WriteAlongside();
+        return true;
     }
 };
 

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,11 @@
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
+#include "platform/streams.h"
+#include "project/building_info_file.h"
 #include "project/level_changes.h"
 #include "project/project_load_save.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
@@ -173,6 +178,86 @@ TEST(LevelChanges, AFailedChangeGivesTheOpenProjectBack) {
     ASSERT_EQ(open->Hagara.Count(), 1);
     EXPECT_EQ(+open->Hagara[1].FrameKind, 4);
     OpenProjectFolder("");
+}
+
+// The files of a folder, name by name.
+std::map<std::string, std::string> FilesOf(const std::string& Folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(PathToUtf8(Folder)))
+        if (e.is_regular_file()) out[e.path().filename().string()] = LoadFileBytes(PathFromUtf8(e.path().string()));
+    return out;
+}
+
+// A level change that cannot write every file of the stored project (its
+// RoofData.prs cut, so its save is refused; or a full disk) writes none:
+// BUILD.DAT with the new levels, written along, goes too, every file of
+// the project stays byte for byte, and the message names the level change.
+TEST(LevelChanges, AChangeThatCannotWriteEveryFileWritesNone) {
+    TScratchFolder scratch;
+    ASSERT_FALSE(scratch.Dir().empty());
+    TScopedGlobal<std::string> dataPath(gDataPath, PathFromUtf8(scratch.Dir()) + "/データ/");
+    TKeptOpenProjectNames names;
+    const std::string folder = gDataPath + "変更";
+    TBuildInfoRec info;
+    info.Module = 91000;
+    info.FloorCount = 2;
+    info.FL = {0, 60000, 0, 0, 0, 0};
+    info.BL = {0, 50000, 290000, 280000, 0, 0, 0};
+    TBuildInfoRec risen = info;
+    risen.BL = {0, 60000, 300000, 280000, 0, 0, 0};  // kNewBL from 1
+    for (const char* how : {"cut roof", "full disk"}) {
+        SCOPED_TRACE(how);
+        {
+            TScopedModel m;
+            Fill(*m);
+            OpenProjectFolder(folder);
+            ClearProjectLoadState();
+            ASSERT_TRUE(SaveProjectData(true, true, false));
+            WriteBuildingInfoFile(folder, info);
+            OpenProjectFolder("");
+        }
+        if (std::string(how) == "cut roof") {
+            const std::string roof = LoadFileBytes(folder + "/RoofData.prs");
+            SaveFileBytes(folder + "/RoofData.prs", roof.substr(0, roof.size() / 2));
+        }
+        const auto before = FilesOf(folder);
+        ScriptedDialogs().Reset();
+        TScopedModel open;
+        bool written = true;
+        {
+            // Room for BUILD.DAT, not for the plan.
+            std::unique_ptr<TFileSizeLimit> full;
+            if (std::string(how) == "full disk") full = std::make_unique<TFileSizeLimit>(512);
+            written = ApplyLevelChanges("変更", kOldBL, kNewBL, kFL, kFL, &risen,
+                                        [&] { WriteBuildingInfoFile(folder, risen); });
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(FilesOf(folder), before);
+        EXPECT_NE(ScriptedDialogs().LastText().find("物件「変更」の階高の変更を保存できませんでした。"), std::string::npos)
+            << ScriptedDialogs().LastText();
+        EXPECT_NE(ScriptedDialogs().LastText().find("どのファイルも変更する前のままです。"), std::string::npos);
+        EXPECT_EQ(gDataDir, "");
+    }
+    // With the roof whole and room on the disk the change goes through,
+    // BUILD.DAT with it.
+    {
+        TScopedModel m;
+        Fill(*m);
+        OpenProjectFolder(folder);
+        ClearProjectLoadState();
+        ASSERT_TRUE(SaveProjectData(true, true, false));
+        WriteBuildingInfoFile(folder, info);
+        OpenProjectFolder("");
+    }
+    ScriptedDialogs().Reset();
+    TScopedModel open;
+    EXPECT_TRUE(ApplyLevelChanges("変更", kOldBL, kNewBL, kFL, kFL, &risen,
+                                  [&] { WriteBuildingInfoFile(folder, risen); }));
+    TBuildInfoRec read;
+    ASSERT_EQ(ReadBuildingInfoFile(folder, read, ""), TBuildInfoRead::Read);
+    EXPECT_EQ(read.BL, risen.BL);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
+    ClearProjectLoadState();
 }
 
 }  // namespace

@@ -40,8 +40,12 @@ W* Child(QWidget& form, const char* name) {
 class NoServices : public TBuildingInfoServices {
 public:
     void ChangeMetalMaker(bool, const std::string&, const std::string&, const std::string&) override {}
-    void ApplyBuildingLevels(const std::string&, const std::array<Double, 7>&, const std::array<Double, 7>&,
-                             const std::array<Double, 6>&, const std::array<Double, 6>&) override {}
+    bool ApplyBuildingLevels(const std::string&, const std::array<Double, 7>&, const std::array<Double, 7>&,
+                             const std::array<Double, 6>&, const std::array<Double, 6>&, const TBuildInfoRec&,
+                             const std::function<void()>& WriteAlongside) override {
+        WriteAlongside();
+        return true;
+    }
 };
 
 TEST(ProjectForms, BuildingInfoDialogControlsDriveTheModel) {

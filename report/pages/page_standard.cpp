@@ -1,6 +1,8 @@
 #include "report/pages/page_standard.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/text/data_file_header.h"
 #include "core/text/settings_file_damage.h"
@@ -365,13 +367,85 @@ bool TStatement_Kijun::LoadFromBytes(std::string_view Bytes) {
 
 namespace {
 
+// The scale in percent a page can be composed at: below it a page's
+// figures and tables fall apart into hundreds of pages, above it a figure
+// outgrows the sheet.
+constexpr double cMinScalePercent = 1, cMaxScalePercent = 1000;
+
+// Values every number of the paper takes by its digits but no page holds:
+// a margin below 0 or leaving no printable area, a header or footer off
+// the sheet, a scale outside its range. Noted on Ini.
+void NoteUnfitPaper(const TStatement_Kijun_Paper& Paper, const TMemIniFile& Ini) {
+    const double w = Paper.SheetWidth(), h = Paper.SheetHeight();
+    const auto note = [&Ini](bool Fits, const char* Key) {
+        if (!Fits) Ini.NoteUnfit("用紙", Key);
+    };
+    const bool across = Paper.MarginLeft + Paper.MarginRight < w, down = Paper.MarginTop + Paper.MarginBottom < h;
+    note(Paper.MarginTop >= 0 && down, "余白上");
+    note(Paper.MarginBottom >= 0 && down, "余白下");
+    note(Paper.MarginLeft >= 0 && across, "余白左");
+    note(Paper.MarginRight >= 0 && across, "余白右");
+    note(Paper.HeaderPos >= 0 && Paper.HeaderPos <= h, "ヘッダー位置");
+    note(Paper.FooterPos >= 0 && Paper.FooterPos <= h, "フッター位置");
+    const double percent = Paper.Scale * 100.0;
+    note(percent >= cMinScalePercent && percent <= cMaxScalePercent, "縮尺");
+}
+
 void ReadPageStandardIni(TStatement_Kijun& Kijun, const TMemIniFile& Ini, uint8_t ReportKind) {
     Kijun.Paper.LoadFromIni(Ini, "用紙", ReportKind);
+    NoteUnfitPaper(Kijun.Paper, Ini);
     Kijun.Fonts.LoadFromIni(Ini, "フォント");
     Kijun.Headers.LoadFromIni(Ini, "ヘッダー", Kijun.Fonts.Count());
     Kijun.Footers.LoadFromIni(Ini, "フッター", Kijun.Fonts.Count());
     Kijun.Contents.LoadFromIni(Ini, "内容");
     Kijun.Guides.Clear();
+}
+
+// The chapter kinds a chapter's template lists the pages of ("$PAGE8-0$").
+void ListedChapters(const std::string& Text, std::vector<int>& Kinds) {
+    constexpr std::string_view tag = "$PAGE";
+    for (size_t at = Text.find(tag); at != std::string::npos; at = Text.find(tag, at + 1)) {
+        size_t p = at + tag.size();
+        int kind = 0, digits = 0;
+        while (p < Text.size() && Text[p] >= '0' && Text[p] <= '9' && digits < 4) kind = kind * 10 + (Text[p++] - '0'), ++digits;
+        if (digits > 0 && p < Text.size() && Text[p] == '-') Kinds.push_back(kind);
+    }
+}
+
+// A page standard cut at a line's end reads as whole with fewer chapters:
+// the report would be composed without them and its table of contents
+// would list pages of chapters it lacks. Raises EInOutError, naming the
+// file and what it lost, when the file does not end in a line break or a
+// chapter lists the pages of a chapter [内容] does not hold.
+void RefuseCutPageStandard(const TStatement_Kijun& Kijun, const TMemIniFile& Ini, std::string_view TemplateFolder) {
+    std::string bytes;
+    if (!ReadReportFile(Ini.FileName(), bytes)) return;
+    std::string lost;
+    if (!bytes.empty() && bytes.back() != '\n') lost = "最後の行が途中で切れています";
+    std::vector<int> named, listed;
+    for (int c = 0; c < Kijun.Contents.Count(); ++c) named.push_back(Kijun.Contents.GetItem(c)->Kind);
+    for (int c = 0; c < Kijun.Contents.Count() && lost.empty(); ++c) {
+        std::string text;
+        const std::string file = ReportFilePath(ReportFilePath(TemplateFolder, "template"), Kijun.Contents.GetItem(c)->FileName);
+        if (!ReadReportFile(file, text)) continue;
+        listed.clear();
+        ListedChapters(text, listed);
+        std::string missing;
+        for (int kind : listed)
+            if (std::find(named.begin(), named.end(), kind) == named.end() &&
+                missing.find("第" + IntToStr(kind) + "章") == std::string::npos)
+                missing += (missing.empty() ? "" : "、") + ("第" + IntToStr(kind) + "章");
+        if (!missing.empty())
+            lost = Kijun.Contents.GetItem(c)->FileName + " がページを載せる " + missing + " が [内容] にありません";
+    }
+    if (lost.empty()) return;
+    throw EInOutError("計算書の基準ファイルが途中で切れているため、計算書を作成できません。\n" + Ini.FileName() + "\n" +
+                      lost + "\nファイルを元に戻してから、もう一度実行してください。");
+}
+
+std::string TemplateFolderOf(std::string_view TemplateSetFolder, std::string_view IniName) {
+    if (IniName.size() > 4) return ReportFilePath(TemplateSetFolder, IniName.substr(0, IniName.size() - 4));
+    return std::string(TemplateSetFolder);
 }
 
 }  // namespace
@@ -382,6 +456,7 @@ void CheckPageStandardIni(std::string_view TemplateSetFolder, uint8_t ReportKind
     TStatement_Kijun k;
     ReadPageStandardIni(k, ini, ReportKind);
     RefuseUnfitValues(ini, "計算書を作成");
+    RefuseCutPageStandard(k, ini, TemplateFolderOf(TemplateSetFolder, IniName));
 }
 
 int LoadPageStandard(TStatement_Kijun& Kijun, std::string_view ReportFolder, std::string_view TemplateSetFolder,
@@ -398,14 +473,12 @@ int LoadPageStandard(TStatement_Kijun& Kijun, std::string_view ReportFolder, std
         // Its page standard is stored with the report: defaults standing in
         // for what the file holds would be kept as if chosen.
         RefuseUnfitValues(ini, "計算書を作成");
+        RefuseCutPageStandard(Kijun, ini, TemplateFolderOf(TemplateSetFolder, IniName));
         result = 2;
     }
     // Always this report's folders, so that pages never go into another one.
     Kijun.Paper.ReportFolder = ReportFolder;
-    if (IniName.size() > 4)
-        Kijun.Paper.TemplateFolder = ReportFilePath(TemplateSetFolder, IniName.substr(0, IniName.size() - 4));
-    else
-        Kijun.Paper.TemplateFolder = TemplateSetFolder;
+    Kijun.Paper.TemplateFolder = TemplateFolderOf(TemplateSetFolder, IniName);
     return result;
 }
 

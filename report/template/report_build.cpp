@@ -199,7 +199,12 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
             DropPendingPages(Window);
             try {
                 Window.Kijun.Paper.PageCount = RunReportTemplate(Building, Results, Window, TemplateFlag);
-            } catch (const EAbort&) {
+                if (Window.Kijun.Paper.PageCount > 0) FinishPages(Window);
+                LinkNGHeadings(Window, Window.Mode == 1 && t == 1);
+                Window.NG.SaveToFile(folder);
+                result = 2;
+                SavePageStandard(Window.Kijun, folder);
+            } catch (const Exception& e) {
                 DropPendingPages(Window);
                 // A report stopped half way is not kept as if whole: its
                 // pages go (the check list stays), the next opening composes it.
@@ -211,15 +216,17 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
                     DeleteReportFolder(folder);
                     if (aside) RestoreCheckList(folder);
                 }
-                throw;
+                if (dynamic_cast<const EAbort*>(&e)) throw;
+                // A write that failed (a full disk): the pages of the report
+                // before this one were removed for the new ones.
+                throw EInOutError(e.Message() +
+                                  "\n計算書を作成できませんでした。前に作成した計算書は、作り直すために削除したため残っていません。"
+                                  "\n空き容量を確保してから、もう一度作成してください。");
             }
-            if (Window.Kijun.Paper.PageCount > 0) FinishPages(Window);
-            LinkNGHeadings(Window, Window.Mode == 1 && t == 1);
-            Window.NG.SaveToFile(folder);
-            result = 2;
+        } else if (result == 2) {
+            SavePageStandard(Window.Kijun, folder);
         }
         if (result == 2) {
-            SavePageStandard(Window.Kijun, folder);
             Results.SetAuxFlag(1);
             Window.Regenerated = 1;
         }

@@ -262,6 +262,71 @@ TEST(PageStandardIni, ValuesNoFieldHoldsRefuseTheStandard) {
     EXPECT_NO_THROW(CheckPageStandardIni(dir.Path(), 1, "k.ini"));
 }
 
+// Numbers every reader takes but no page of the A4縦 sheet (210 x 297 mm)
+// holds: a margin below 0, margins that leave no printable width or height
+// (their sum reaching the sheet's side), a header or footer off the sheet,
+// a scale outside 1 % to 1000 %. One a millimetre inside each bound reads.
+TEST(PageStandardIni, PaperNumbersNoPageHoldsRefuseTheStandard) {
+    const struct {
+        const char* line;
+        bool fits;
+    } cases[] = {
+        {"余白上=-1", false},      {"余白上=0", true},         {"余白上=1e300", false},
+        {"余白上=286", true},      {"余白上=287", false},      // 287 + 10 below = 297
+        {"余白左=199", true},      {"余白右=200", false},      // 200 + 10 left = 210
+        {"ヘッダー位置=297", true}, {"ヘッダー位置=298", false}, {"フッター位置=-1", false},
+        {"縮尺=0", false},         {"縮尺=0.5", false},        {"縮尺=1", true},
+        {"縮尺=1000", true},       {"縮尺=1001", false},       {"縮尺=1e300", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TReportTestFolder dir;
+        WriteIni(dir, "k.ini", std::string("[用紙]\nサイズ=A4縦\n") + c.line + "\n[内容]\n1=1,表紙.txt\n");
+        if (c.fits) {
+            EXPECT_NO_THROW(CheckPageStandardIni(dir.Path(), 1, "k.ini"));
+            continue;
+        }
+        try {
+            CheckPageStandardIni(dir.Path(), 1, "k.ini");
+            ADD_FAILURE() << "read without a word";
+        } catch (const EInOutError& e) {
+            EXPECT_NE(e.Message().find(std::string("[用紙] ") + c.line), std::string::npos) << e.Message();
+        }
+    }
+}
+
+// A page standard cut at a line's end reads as whole with fewer chapters:
+// the table of contents of a chapter it keeps lists the pages of one it
+// lost, and the file is refused; so is one cut inside its last line.
+TEST(PageStandardIni, AFileCutAfterAChapterIsRefused) {
+    TReportTestFolder dir;
+    ForceDirectories(dir.File("k/template"));
+    SaveFileBytes(dir.File("k/template/目次.txt"), "T,左,10,一般事項$PAGE3-0$\r\nT,左,10,構造図$PAGE4-0$\r\n");
+    const std::string whole = "[用紙]\r\n余白上=15\r\n[内容]\r\n1=1,表紙.txt\r\n2=2,目次.txt\r\n3=3,一般事項.txt\r\n4=4,構造図.txt\r\n";
+    SaveFileBytes(dir.File("k.ini"), whole);
+    EXPECT_NO_THROW(CheckPageStandardIni(dir.Path(), 1, "k.ini"));
+    for (const auto& [cut, named] : std::vector<std::pair<std::string, std::string>>{
+             {whole.substr(0, whole.find("4=4")), "第4章"},
+             {whole.substr(0, whole.find("3=3")), "第3章、第4章"},
+             {whole.substr(0, whole.size() - 4), "最後の行が途中で切れています"}}) {
+        SCOPED_TRACE(named);
+        SaveFileBytes(dir.File("k.ini"), cut);
+        for (int pass = 0; pass < 2; ++pass) {
+            TStatement_Kijun k;
+            try {
+                if (pass == 0) LoadPageStandard(k, dir.File("rep"), dir.Path(), 1, "k.ini");
+                else CheckPageStandardIni(dir.Path(), 1, "k.ini");
+                ADD_FAILURE() << "read without a word";
+            } catch (const EInOutError& e) {
+                EXPECT_NE(e.Message().find(named), std::string::npos) << e.Message();
+                EXPECT_NE(e.Message().find(dir.File("k.ini")), std::string::npos) << e.Message();
+            }
+        }
+        EXPECT_FALSE(FileExists(dir.File("rep/StaKjn.dat")));
+        EXPECT_EQ(ReadAll(dir.File("k.ini")), cut);
+    }
+}
+
 TEST(PageStandardFont, HeightRoundsHalvesToEvenAndTheStylesFollowTheFlags) {
     const struct {
         double size;
