@@ -9,6 +9,7 @@
 #include "core/shapes/point_helpers.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_kinds.h"
+#include "model/access/crossing_records.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/machining_checks.h"
 #include "errorcheck/side_data.h"
@@ -55,13 +56,17 @@ void AddJointPipe(TPipeSum& S, const TKanaRec& J, bool Below, int PlacementType,
 double PipeBoltLength(const TBoltRec& B, const TPipeHardware& Hw) {
     const double flag = B.Params.get(4);
     const bool first = (B.Side == 0 && flag == 1.0) || (B.Side == 1 && flag == 0);
-    const double extra = B.Params.get(3);
+    TCrossingFitting f;
+    const double extra = CrossingFittingOf(B, f) ? f.Extra : B.Params.get(3);
     return (first ? Hw.Pipe1 : Hw.Pipe2) + (B.Side == 1 ? extra : -extra);
 }
 
 bool IsPipeBolt(const TBoltRec& B) { return (B.Side == 0 || B.Side == 1) && B.Code == 1; }
 
-Integer BoltHardware(const TBoltRec& B) { return static_cast<Integer>(std::nearbyint(B.Params.get(0))); }
+Integer BoltHardware(const TBoltRec& B) {
+    TCrossingFitting f;
+    return CrossingFittingOf(B, f) ? f.Code : static_cast<Integer>(std::nearbyint(B.Params.get(0)));
+}
 
 }  // namespace
 

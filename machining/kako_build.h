@@ -9,6 +9,7 @@
 #include "machining/fixed_table.h"
 #include "machining/kako_record.h"
 #include "model/access/member_info.h"
+#include "model/outlines/post_faces.h"
 #include "platform/exceptions.h"
 #include "platform/types.h"
 
@@ -204,6 +205,17 @@ double PostMachineAngle(double PlanAngle);
 // axis.
 void OrientPointMemberSection(Double& Width, Double& Height, Double& Angle, Double Angle0, Double Height0,
                               Double Width0);
+// Where a hold-down's hardware meets the post of plan section Width x Depth
+// (Width along X as the post's quarter turns lay it) centred at Centre: the
+// face by the plan's compass, its offset along that face from the face's
+// centre (no further than the face's end), and whether Point lies outside
+// the post at all (a point within it names no face).
+struct THoldDownFace {
+    TPostFace Face = TPostFace::South;
+    double Along = 0;
+    bool Outside = false;
+};
+THoldDownFace HoldDownFaceOf(const TPoint2D& Centre, double Width, double Depth, const TPoint2D& Point);
 // "GL", "土台天", or the storey ("R" above the top storey) and "階梁天".
 std::string LevelMarkName(const BuildingModel& Building, int Storey);
 // The post footprint side (1..4) a rafter runs across, by its downhill

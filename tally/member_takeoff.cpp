@@ -16,6 +16,7 @@
 #include "joints/decisions/post_plan_section.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
+#include "model/access/crossing_records.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
 #include "model/access/element_table_visitor.h"
@@ -173,14 +174,22 @@ int BoltHostType(Byte Kind) {
     }
 }
 
-// Bolt records of column hardware on horizontal members. The record holds
-// its side byte, its joint code and six values (first height first, the
-// hardware code fourth); it has no level value, so that test is not made.
+// Bolt records of column hardware on horizontal members. A crossing's
+// records hold their fitting as the crossing's own writer lays it out, read
+// once for the crossing (from the record of the fitting's member); any other
+// record its six values (first height first, the hardware code fourth). A
+// record has no level value, so that test is not made.
 void TakeOffBoltRecords(const BuildingModel& m, int ReportKind, TProgressWindow& Progress, int& Position) {
     for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
         Progress.SetPosition(++Position);
         const TBoltRec b = m.Bolts[i];
-        if (b.Side != 1 || b.Params.get(0) != 0) continue;
+        Integer code = 0;
+        if (IsCrossingRecord(b)) {
+            if (!CarriedCrossingColumnFitting(b, code)) continue;
+        } else {
+            if (b.Side != 1 || b.Params.get(0) != 0) continue;
+            code = static_cast<Integer>(std::round(b.Params.get(3)));
+        }
         const int type = BoltHostType(GetMemberKind(m, b.Host));
         TPreData r;
         r.ReportKind = ReportKind;
@@ -189,7 +198,7 @@ void TakeOffBoltRecords(const BuildingModel& m, int ReportKind, TProgressWindow&
         r.MemberType = static_cast<Byte>(type);
         if (type != 0 && gMastColmMetal && gMastMetal) {
             Integer metal = 0;
-            if (gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Fitting, metal, std::round(b.Params.get(3)))) {
+            if (gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Fitting, metal, code)) {
                 const int at = gMastMetal->IndexOfCode(metal);
                 if (at >= 0) {
                     const TMastGeneral* item = gMastMetal->Get(at);
@@ -314,15 +323,11 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
         const bool dummy = (info.Flags & 0x200000u) != 0;
         r.UnitName = "本";
         r.LayoutName = dummy ? std::string("ダミー") : e.Name;
-        r.Width = info.W / 100;
-        r.Height = info.H / 100;
-        if (e.Kind == kKindColumn || e.Kind == kKindTuka) {
-            // One stock whatever the post's turn: its section as the plan
-            // lays it, as the machining record has it.
-            const TPostPlanSection plan = PostPlanSection(info);
-            r.Width = plan.Width / 100;
-            r.Height = plan.Depth / 100;
-        }
+        // One stock whatever a post's turn: its section as the plan lays it,
+        // as the machining record and the stock key have it.
+        const TPostPlanSection plan = MemberPlanSection(info);
+        r.Width = plan.Width / 100;
+        r.Height = plan.Depth / 100;
         r.Count = 1;
         r.MachiningNo = TallyMachiningNumber(e.Id);
         r.PieceMachiningNo[0] = r.MachiningNo.str();

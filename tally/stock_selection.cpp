@@ -34,8 +34,7 @@ bool TabbedType(int t) { return (t >= 0 && t <= 19) || (t >= 24 && t <= 36) || t
 }  // namespace
 
 TStockKey StockKeyOf(const TBuzaiInfoRec& Info) {
-    const bool post = Info.Kind == kKindColumn || Info.Kind == kKindTuka || Info.Kind == kKindHokyoColumn;
-    if (post && PostQuarterTurns(Info.Angle) % 2 == 1) return {Info.MatCode1, Info.MatCode3, Info.MatCode2};
+    if (TurnsInPlan(Info.Kind) && PostQuarterTurns(Info.Angle) % 2 == 1) return {Info.MatCode1, Info.MatCode3, Info.MatCode2};
     return {Info.MatCode1, Info.MatCode2, Info.MatCode3};
 }
 

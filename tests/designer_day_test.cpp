@@ -58,6 +58,7 @@
 #include "model/outlines/grid_crossings.h"
 #include "joints/settings/joint_settings_file.h"
 #include "platform/sysutils.h"
+#include "core/masters/master_columns.h"
 #include "joints/hardware/hardware_choice.h"
 #include "errorcheck/error_search.h"
 #include "model/access/member_info.h"
@@ -2216,6 +2217,43 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     TestResults().Clear();
 }
 
+// 仕口[全自動] from the window's menu on the shipped sample, its results
+// calculated as shipped. Some ends of its 2F posts on the floor beams have
+// an N value of 0 or below: nothing pulls them, yet they meet their beam,
+// so they take the first fitting (the column master's item of class 1),
+// as an end whose force that fitting carries does. エラーチェック 全検索 then
+// finds every end that meets a member with its joint: no end-joint error.
+TEST_F(DesignersDaySample, AutomaticJointsGiveThePostEndsNoForcePullsTheFirstFitting) {
+    TOpenSample open;
+    ASSERT_NO_FATAL_FAILURE(OpenTheShippedSample(open));
+    const TKeisanMain& results = open.Window->Core().Results();
+    ASSERT_NE(results.Calculated, 0);
+    ScriptedDialogs().Reset();
+    open.Window->SubMenu().Click(cOpKako_AutoAll);
+    const BuildingModel& m = *H.Model;
+    ASSERT_TRUE(gMastColmMetal);
+    const Integer first = gMastColmMetal->CodeOfKind(TColumnHardwareColumns::Kind, 1);
+    ASSERT_GE(first, 0);
+    int unpulled = 0;
+    for (Integer c = 1; c <= m.Columns.Count(); ++c) {
+        const TColmRec col = m.Columns[c];
+        const Integer id = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, c));
+        for (const bool head : {false, true}) {
+            const Integer no = head ? col.JointNo2 : col.JointNo1;
+            const Integer at = no < 0 ? 0 : FindKanaRec(Model(), no);
+            ASSERT_GT(at, 0) << "column " << c;
+            const TKanaRec k = m.Kana[at];
+            if (k.Partner == 0 || ColumnEndNValue(m, results, id, head) > 1e-4) continue;
+            ++unpulled;
+            EXPECT_EQ(int(k.Code), 1) << "column " << c << (head ? " head" : " foot");
+            EXPECT_EQ(k.Values.get(0), first) << "column " << c << (head ? " head" : " foot");
+        }
+    }
+    EXPECT_GT(unpulled, 0);
+    EXPECT_EQ(EndJointErrors(), std::vector<std::string>{});
+    TestResults().Clear();
+}
+
 // The second house: its through columns (通し柱) win over the floor beams,
 // which take 胴差し there; the check after 仕口[全自動] finds no end joint
 // error either.
@@ -2423,7 +2461,8 @@ TEST_F(DesignersDay, AutomaticJointsWithoutAJointMasterSayWhereItIsChosen) {
 // meets a member or stands on the foundation (a 1F foot); an end that meets
 // nothing, a 2F head (no roof beam), the inner 1F column's head or the foot
 // of the 2F column off the beams, takes none and the closing message names
-// it. The others take none, and the recalculated N-value check holds at
+// it. An end of N value 0 or below that meets a member takes the first
+// fitting; the others take none, and the recalculated N-value check holds at
 // every end with hardware.
 TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     EnterTheHouse();
@@ -2455,6 +2494,15 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
             ASSERT_GT(at, 0) << "column " << c;
             const TKanaRec k = m.Kana[at];
             const double n = ColumnEndNValue(m, r, OfsAddress(kBaseColumn, col.ID), head);
+            if (n <= 0 && k.Partner != 0) {
+                // No force pulls it, yet it meets its member: the first
+                // fitting (the master's item of class 1), as for a force
+                // that fitting carries.
+                EXPECT_EQ(+k.Code, 1) << "column " << c << " head " << head;
+                EXPECT_EQ(k.Values.get(0), gMastColmMetal->CodeOfKind(TColumnHardwareColumns::Kind, 1))
+                    << "column " << c << " head " << head;
+                continue;
+            }
             if (n <= 0 || meetsNothing(col, head)) {
                 // No hardware: the joint of the rules, a flat tenon (平ホゾ
                 // and its shifted forms, 20 to 25) into the member the end

@@ -2,6 +2,7 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "model/access/crossing_records.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
@@ -64,9 +65,11 @@ bool BoltLabelSource(const BuildingModel& m, Integer OfsID, TBoltRec& Bolt, std:
     Text.clear();
     switch (Bolt.Code) {
         case 0: case 31: case 44: case 45: case 62: return false;
-        case 1:
-            Text = MetalNameOfCode(Bolt.Params.get(1) == 1.0 ? gMastBeamMetal : gMastColmMetal, Bolt.Params.get(0));
+        case 1: {
+            TCrossingFitting f;
+            if (CrossingFittingOf(Bolt, f)) Text = MetalNameOfCode(f.BeamMaster ? gMastBeamMetal : gMastColmMetal, f.Code);
             break;
+        }
         default:
             if (m.JointNames) Text = m.JointNames->JointCodeName(Bolt.Code);
             break;

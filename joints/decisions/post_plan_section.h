@@ -9,6 +9,12 @@
 // The plan section of a post as its member description holds it.
 inline TPostPlanSection PostPlanSection(const TBuzaiInfoRec& Post) { return PostPlanSection(Post.W, Post.H, Post.Angle); }
 
+// The section of any member as the plan lays it: a post's turned by its
+// plan angle, any other member's as its record holds it.
+inline TPostPlanSection MemberPlanSection(const TBuzaiInfoRec& Member) {
+    return MemberPlanSection(Member.Kind, Member.W, Member.H, Member.Angle);
+}
+
 // The post's outline (the same four corners as PointMemberOutline) numbered
 // so that edge k, corner k to corner k + 1, looks to TPostFace k: the rules
 // that read a post's faces by number read them by the plan's compass.

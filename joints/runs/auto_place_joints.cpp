@@ -91,7 +91,8 @@ Integer DefaultBeamHardware() {
 }
 
 // Scheme 8 at a column end: the hardware class that carries the force.
-Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end) {
+// Meets: whether the end meets a member the hardware can fasten to.
+Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end, bool Meets) {
     // Before a calculation no force asks for hardware: the default value 1
     // names no row of a loaded master (their kinds are their codes
     // marked), so the end keeps the joint of its rules.
@@ -99,7 +100,10 @@ Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m,
     const bool tension = run.Building.CalcKind == cCalcKindAllowable;
     const double force = tension ? ColumnEndTension(run.Building, *run.Results, member, end == 1)
                                  : ColumnEndNValue(run.Building, *run.Results, member, end == 1);
-    if (force <= kEps) return -1;
+    // An end that no force pulls (an N value of 0 or below, under a post
+    // above) still joins the member it meets: the first fitting, which
+    // carries it. One that meets none keeps the joint of its rules.
+    if (force <= kEps) return Meets ? 1 : -1;
     const Integer code1 = ColumnCodeOfClass(1);
     const bool lacks = tension ? TensionHardwareInsufficient(code1, force) : NValueHardwareInsufficient(code1, force);
     if (!lacks) return 1;
@@ -154,7 +158,7 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     }
     FillTenonRecord(run, member, w, rewrite, k);
     if (forceMetal && k.Code == 1) {
-        const Integer cls = ColumnClassFromForces(run, member, m, end);
+        const Integer cls = ColumnClassFromForces(run, member, m, end, ResolveMemberId(md, w.MemberID) != 0);
         // 0: nothing carries the force (a row whose kind is 0 is never it).
         Integer code = cls <= 0 ? -1 : ColumnCodeOfClass(cls);
         // Hardware fastens to a member: an end that meets none takes none,

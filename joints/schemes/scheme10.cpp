@@ -9,6 +9,7 @@
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
+#include "joints/decisions/post_plan_section.h"
 #include "joints/hardware/junction_list.h"
 #include "joints/services/placement_services.h"
 #include "joints/schemes/scheme_common.h"
@@ -68,10 +69,15 @@ std::vector<double> Pitches(const TList_Ap_Pichi& Table, double Depth) {
     return out;
 }
 
+// The pin class of a member by its width as the plan lays it: a post's
+// turned with it, so a post turned a quarter takes the pins of the post
+// unturned of its section laid that way.
+int WidthClassOf(const TBuzaiInfoRec& Member) { return TApplePinSet::WidthClass(MemberPlanSection(Member).Width / 100); }
+
 int WidthClassOf(const BuildingModel& Building, Integer Member) {
-    Double w = 0, d = 0, a = 0;
-    GetMemberSectionAngle(Building, Member, w, d, a);
-    return TApplePinSet::WidthClass(w / 100);
+    TBuzaiInfoRec m;
+    GetMemberInfo(Building, Member, m);
+    return WidthClassOf(m);
 }
 
 }  // namespace
@@ -93,11 +99,11 @@ bool HasNoSideOffset(const BuildingModel& Building, Integer Member, int Slot, co
         if (x <= 0) continue;
         TBuzaiInfoRec o;
         GetMemberInfo(Building, x, o);
-        if (TApplePinSet::WidthClass(o.W / 100) == 0 || (o.Kind != kKindColumn && o.Kind != kKindBeam)) continue;
+        if (WidthClassOf(o) == 0 || (o.Kind != kKindColumn && o.Kind != kKindBeam)) continue;
         double side = 0, before = 0, after = 0;
         if (!Pt_LineRelPos(m.P1.X, m.P1.Y, m.P2.X, m.P2.Y, o.P1.X, o.P1.Y, side, before, after)) continue;
         const double d = std::fabs(side);
-        if (!EqualEps(d, 0, kEps) && LessEps(d, (m.W + o.W) / 2 - 750, kEps)) return false;
+        if (!EqualEps(d, 0, kEps) && LessEps(d, (m.W + MemberPlanSection(o).Width) / 2 - 750, kEps)) return false;
     }
     return true;
 }
@@ -163,7 +169,7 @@ void PlaceColumnMetals10(BuildingModel& Building, const TApplePinSet& Pins, cons
                          const TJunctionList& List, TStringList* Errors) {
     TBuzaiInfoRec c;
     GetMemberInfo(Building, Column, c);
-    const int cw = TApplePinSet::WidthClass(c.W / 100);
+    const int cw = WidthClassOf(c);
     if (c.Kind != kKindColumn || cw == 0) return;
     struct TFace {
         Integer Member = 0, End = 0, Rec = 0, Count = 0;

@@ -172,6 +172,40 @@ TEST_F(TScheme10, ColumnThroughPins) {
     EXPECT_EQ(PinsOf(b), (TPins{{2, -4000}, {2, -8000}}));
 }
 
+// The same junction at a column of 105 x 120 or 120 x 105 mm turned 0 to
+// 270 degrees: its pins are those of the width the plan lays across the
+// column's west and east faces. A quarter turn once or three times lays the
+// record's depth there: 105 x 120 at 90 degrees is 120 wide, through pins
+// of the 120 class (kind 3); 120 x 105 at 90 degrees is 105 wide (kind 2).
+TEST_F(TScheme10, ColumnPinClassByThePlanSection) {
+    struct Case {
+        double Width, Depth, Angle;  // mm, tenths of a degree
+        int Kind;
+    };
+    const Case cases[] = {{105, 120, 0, 2},    {105, 120, 900, 3}, {105, 120, 1800, 2}, {105, 120, 2700, 3},
+                          {120, 105, 0, 3},    {120, 105, 900, 2}, {120, 105, 1800, 3}, {120, 105, 2700, 2},
+                          {105, 120, 450, 3},  {105, 120, 449, 2}};
+    const Integer w = Beam({-200000, 0}, {-6000, 0}, 10500, 12000);
+    const Integer e = Beam({6000, 0}, {200000, 0}, 10500, 12000);
+    for (const Case& c : cases) {
+        TColmRec col = P.M->Columns[1];
+        col.Width = c.Width * 100;
+        col.Depth = c.Depth * 100;
+        col.Angle = c.Angle;
+        P.M->Columns[1] = col;
+        const Integer a = Joint(w, 1), b = Joint(e, 0);
+        TJunctionList list;
+        TJunctionItem& it = list.AddItem();
+        it.Pos = 300000;
+        it.MemberId = {w, 0, e, 0};
+        it.MemberEnd = {1, 0, 0, 0};
+        PlaceColumnMetals10(Model(), Pins, S, P.Col[0], list, &Errors);
+        const TPins worked{{c.Kind, -4000}, {c.Kind, -8000}};
+        EXPECT_EQ(PinsOf(a), worked) << c.Width << " x " << c.Depth << " at " << c.Angle;
+        EXPECT_EQ(PinsOf(b), worked) << c.Width << " x " << c.Depth << " at " << c.Angle;
+    }
+}
+
 TEST_F(TScheme10, SplicePinsBelowTheTop) {
     // 105 x 240 beams in line: the male half (鎌継手オス, code 5) takes kind 4.
     const Integer w = Beam({0, 900000}, {182000, 900000}, 10500, 24000);

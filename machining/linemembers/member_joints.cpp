@@ -21,6 +21,7 @@
 #include "core/settings/roof_settings.h"
 #include "machining/kako_build.h"
 #include "machining/linemembers/roof_plane_stages.h"
+#include "model/access/crossing_records.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
 #include "model/outlines/grid_crossings.h"
@@ -537,8 +538,9 @@ private:
             const TBoltRec r = m.Bolts[i];
             if (r.Host != id) continue;
             const TPoint2D pt{r.X, r.Y};
-            if (r.Code == 1 && (r.Side == 0 || r.Side == 1)) {
-                HardwareBolt(r, pt);
+            TCrossingFitting fitting;
+            if (CrossingFittingOf(r, fitting)) {
+                HardwareBolt(r, fitting, pt);
             } else if (r.Code == 31 && (r.Side == 2 || r.Side == 3)) {
                 THoleRec h{};
                 h.HoleClass = 2;
@@ -560,7 +562,7 @@ private:
         }
     }
 
-    void HardwareBolt(const TBoltRec& r, const TPoint2D& pt) {
+    void HardwareBolt(const TBoltRec& r, const TCrossingFitting& fit, const TPoint2D& pt) {
         const Byte f = r.Side == 0 ? 2 : 3;
         const size_t fs = f;
         double perp = 0, pos = 0, rest = 0;
@@ -576,16 +578,16 @@ private:
         mj.PartnerOffset.set(fs, perp);
         TKanaRec j{};
         j.Code = 1;
-        j.Values.set(0, r.Params.get(0));
-        j.Values.set(2, r.Params.get(2));
-        j.Real161 = r.Params.get(3);
+        j.Values.set(0, fit.Code);
+        j.Values.set(2, fit.Upright);
+        j.Real161 = fit.Extra;
         const double d46 = r.Params.get(4);
         if ((r.Side == 1 && d46 == 0) || (r.Side == 0 && d46 == 1.0)) {
             j.Values.set(3, 1.0);
-            j.Values.set(4, r.Params.get(5) + 2.0);
+            j.Values.set(4, fit.Through + 2.0);
         } else {
             j.Values.set(3, 0);
-            j.Values.set(4, r.Params.get(5));
+            j.Values.set(4, fit.Through);
         }
         j.Partner = id;
         Byte through = 0;

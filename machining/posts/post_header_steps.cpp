@@ -1,6 +1,7 @@
 // The header steps of columns and roof struts: base hardware shifts, the
 // section orientation, the level marks, the end codes, the helmet cuts at
 // foot and head and the hold-down holes.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -45,6 +46,26 @@ Integer ColumnHardwareClass(const TKanaRec& J) {
     if (!gMastColmMetal || !gMastColmMetal->GetKindOfCode(TColumnHardwareColumns::Kind, v, J.Values.get(0))) return -1;
     return v;
 }
+
+}  // namespace
+
+THoldDownFace HoldDownFaceOf(const TPoint2D& Centre, double Width, double Depth, const TPoint2D& Point) {
+    // The hardware is set on a face by the plan's axes (the input steps it
+    // out along one of them from the centre), so it is read back square to
+    // the plan: the face it stands furthest beyond, and its offset along
+    // that face, whatever the angle between the quarter turns.
+    const double dx = Point.X - Centre.X, dy = Point.Y - Centre.Y;
+    const double overX = std::fabs(dx) - Width / 2, overY = std::fabs(dy) - Depth / 2;
+    THoldDownFace out;
+    out.Outside = GreaterEps(overX, 0, 1e-4) || GreaterEps(overY, 0, 1e-4);
+    const bool northSouth = GreaterEqEps(overY, overX, 1e-4);
+    out.Face = northSouth ? (dy < 0 ? TPostFace::South : TPostFace::North) : (dx > 0 ? TPostFace::East : TPostFace::West);
+    // Within the post: an offset past the face's end is drilled at its end.
+    out.Along = northSouth ? std::min(std::fabs(dx), Width / 2) : std::min(std::fabs(dy), Depth / 2);
+    return out;
+}
+
+namespace {
 
 void Footprint(const TPoint2D& Centre, Double W, Double D, Double Angle, TPoint2D (&Out)[5]) {
     PointMemberOutline(Centre, std::span<TPoint2D>(Out, 5), W, D, Angle);
@@ -217,19 +238,11 @@ void TKakoBuild::AddColumnHoldDownHoles() {
         }
         THoleRec r{};
         r.HoleClass = 3;
-        TPoint2D outline[5];
-        PostFootprint(Kako.StartPt, Kako.Width, Kako.Height, outline);
-        int face = -1;
-        for (int f = 0; f < 4 && face < 0; ++f)
-            if (Pt_Side(outline[f].X, outline[f].Y, outline[f + 1].X, outline[f + 1].Y, h.Position.X, h.Position.Y) == -1) face = f;
-        if (face < 0) continue;
-        const TPoint2D foot = Pt_ProjectOnLine(outline[face], outline[face + 1], Kako.StartPt);
-        double perp = 0, before = 0, after = 0;
-        // A footprint of no size has no face line to measure along.
-        if (Pt_LineRelPos(Kako.StartPt.X, Kako.StartPt.Y, foot.X, foot.Y, h.Position.X, h.Position.Y, perp, before, after))
-            r.Y = std::fabs(perp);
+        const THoldDownFace at = HoldDownFaceOf(Kako.StartPt, Kako.Width, Kako.Height, h.Position);
+        if (!at.Outside) continue;
+        r.Y = at.Along;
         const bool counterbored = (h.Flags & 0x800u) != 0;
-        r.Face = static_cast<Byte>(face);
+        r.Face = static_cast<Byte>(at.Face);
         r.Counterbore = counterbored && Set.EnvIni ? Set.EnvIni->GetHoldDownCounterbore(1) : 0;
         r.Radius = cls == 1 ? 0 : Mm(6);
         r.Z = 0;

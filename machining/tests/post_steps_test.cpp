@@ -223,6 +223,73 @@ TEST_F(PostSteps, HoldDownSpacingsCountFromThePosition) {
     EXPECT_NEAR(V(kako->Holes[1].Radius), 600, 1e-6);
 }
 
+// A hold-down stands on the face of the post the plan's compass gives,
+// its hole offset along that face by what the input stepped it aside,
+// whatever the post's angle. The input steps the hardware out from the
+// centre along a plan axis (half the post plus the master's distance,
+// here 150 mm in all) and aside along the face. A 105 x 105 post at
+// (910, 910) mm; the master row drills one hole 100 mm up.
+//   - East at 30 degrees: the turned outline's first face the point lies
+//     beyond is its south face (150 cos 60 = 75 > 52.5), 150 sin 60 =
+//     129.9 mm off that face's centre, off the 105 mm post; by the compass
+//     it is the east face, on its centre.
+//   - At 2 degrees south, on the turned face the point lies 150 sin 2 =
+//     5.2 mm aside; by the compass 0, so the tally's lag screws count.
+//   - Aside by 20 or 30 mm: that offset; aside by 80 mm, past the face's
+//     end (52.5 mm): at the end, within the post.
+//   - A 105 x 210 post turned 90 degrees lays 210 mm along X: east 200 mm
+//     out it stands 200 - 105 = 95 mm beyond its east face, 30 mm aside.
+//   - A point 30 mm east of the centre lies within the post: no hole.
+TEST_F(PostSteps, HoldDownHolesTakeTheFaceByThePlansCompass) {
+    auto hd = std::make_unique<TList_MastGeneral>();
+    auto row = std::make_unique<TMastGeneral>();
+    row->Code = 5;
+    row->Ints[3] = 1000;  // tenths of a millimetre
+    hd->Add(std::move(row));
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> master(gMastHoleDown, std::move(hd));
+    struct Case {
+        double Angle, Width, Depth, Dx, Dy;  // tenths of a degree; mm
+        bool Drilled;
+        Byte Face;  // 0 S, 1 E, 2 N, 3 W
+        double Along;  // mm
+    };
+    const Case cases[] = {
+        {0, 105, 105, 150, 0, true, 1, 0},       {300, 105, 105, 150, 0, true, 1, 0},
+        {20, 105, 105, 0, -150, true, 0, 0},     {450, 105, 105, 0, 150, true, 2, 0},
+        {300, 105, 105, 150, 20, true, 1, 20},   {450, 105, 105, -150, -30, true, 3, 30},
+        {300, 105, 105, 80, -150, true, 0, 52.5}, {-20, 105, 105, -150, 0, true, 3, 0},
+        {900, 105, 210, 200, 30, true, 1, 30},   {2700, 105, 210, 0, -150, true, 0, 0},
+        {300, 105, 105, 30, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        model->Columns.Clear();
+        model->HoldDowns.Clear();
+        TColmRec col = ColumnRec({91000, 91000}, 1);
+        col.Width = c.Width * 100;
+        col.Depth = c.Depth * 100;
+        col.Angle = c.Angle;
+        const int32_t at = AddColm(Model(), col, false);
+        THoldDownRec h{};
+        h.HardwareCode = 5;
+        h.UpperColumnID = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, at));
+        h.Position = {91000 + c.Dx * 100, 91000 + c.Dy * 100};
+        AddHoldDown(Model(), h);
+        auto set = Set(1);
+        kako->Clear();
+        ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, at), *kako), 0) << c.Angle;
+        int holes = 0;
+        for (int i = 1; i <= kako->HoleCount; ++i) {
+            const THoleRec r = kako->Holes[i];
+            if (r.HoleClass != 3) continue;
+            ++holes;
+            EXPECT_EQ(r.Face, c.Face) << c.Angle << " " << c.Dx << "," << c.Dy;
+            EXPECT_NEAR(V(r.Y), c.Along * 100, 1e-6) << c.Angle << " " << c.Dx << "," << c.Dy;
+            EXPECT_NEAR(V(r.X), 10000, 1e-6);
+        }
+        EXPECT_EQ(holes, c.Drilled ? 1 : 0) << c.Angle << " " << c.Dx << "," << c.Dy;
+    }
+}
+
 // --- Tenon bolt holes -------------------------------------------------------
 
 // The band lies around the tenon's middle across the partner, and along it

@@ -5,6 +5,7 @@
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/element_kinds.h"
 
 TPostFace PostFaceAt(int Index) { return static_cast<TPostFace>(((Index % 4) + 4) % 4); }
 
@@ -46,4 +47,11 @@ TPostPlanSection PostPlanSection(double Width, double Depth, double PlanAngle) {
 void PostCompassOutline(const TPoint2D& Centre, double Width, double Depth, double PlanAngle, std::span<TPoint2D> Out) {
     const TPostPlanSection s = PostPlanSection(Width, Depth, PlanAngle);
     PointMemberOutline(Centre, Out, s.Width, s.Depth, 0);
+}
+
+bool TurnsInPlan(uint8_t Kind) { return Kind == kKindColumn || Kind == kKindHokyoColumn || Kind == kKindTuka; }
+
+TPostPlanSection MemberPlanSection(uint8_t Kind, double Width, double Depth, double PlanAngle) {
+    if (TurnsInPlan(Kind)) return PostPlanSection(Width, Depth, PlanAngle);
+    return {Width, Depth};
 }

@@ -43,6 +43,14 @@ struct TPostPlanSection {
 };
 TPostPlanSection PostPlanSection(double Width, double Depth, double PlanAngle);
 
+// Whether members of element kind Kind stand as posts whose plan angle turns
+// their section (柱, 補強柱 and 小屋束): every reader of a member's section
+// as the plan lays it asks this.
+bool TurnsInPlan(uint8_t Kind);
+// Width and Depth of a member of kind Kind at PlanAngle as the plan lays
+// them: PostPlanSection for a member that turns, its own otherwise.
+TPostPlanSection MemberPlanSection(uint8_t Kind, double Width, double Depth, double PlanAngle);
+
 // The post's footprint laid square to the plan: its width and depth along
 // X and Y as its quarter turns lay them, whatever the angle in between, so
 // that edge k (a closed five-point ring) looks to face k. What meets a post

@@ -25,6 +25,7 @@
 #include "core/panels/panel_column_wall_values.h"
 #include "core/settings/nc_machine_settings.h"
 #include "core/settings/nc_settings.h"
+#include "model/access/crossing_records.h"
 #include "model/access/member_access.h"
 #include "model/tables/joint_records.h"
 
@@ -54,10 +55,11 @@ void TOU005Writer::BuildHardwareList(TNCSet& Set, TStringList& Lines) {
     // the one member that carries the fitting, whose record alone counts.
     for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
         const TBoltRec b = m.Bolts[i];
-        if (b.Code != kBoltCrossingHardware || b.Params.get(1) != 0 || b.Params.get(4) != b.Side) continue;
+        Integer fitting = 0;
+        if (!CarriedCrossingColumnFitting(b, fitting)) continue;
         Integer part = 0;
         if (!gMastColmMetal || !gMastMetal ||
-            !gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Fitting, part, b.Params.get(0)) ||
+            !gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Fitting, part, fitting) ||
             gMastMetal->IndexOfCode(part) < 0)
             continue;
         Byte floor = 0;

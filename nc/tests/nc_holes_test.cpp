@@ -278,6 +278,63 @@ TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
     EXPECT_NE(w.FileLines().IndexOf("1500,10,120,0,0,0,0"), -1) << w.FileLines().Text();
 }
 
+// A hold-down bolted through a 105 x 105 post on storey 1: kind 3 drills
+// its hole from the face opposite the hardware. The input set the hardware
+// 150 mm east of the centre, on the east face's centre, or 20 mm north of
+// that; the master's one spacing puts the hole 100 mm up the post. Worked
+// by hand for every angle of the post, the turned post as the unturned:
+// the hole on the east face (side 1), drilled from the west slot, 100 mm
+// from the foot, offset 0 or +20 mm along the face (side 1 keeps the sign).
+// The turned outline alone would put a 30-degree post's hole on its south
+// face 150 sin 60 = 129.9 mm off centre, off the post.
+TEST_F(NcHolesFromTheModel, AHoldDownHoleOfATurnedPostInTheKind3File) {
+    auto hd = std::make_unique<TList_MastGeneral>();
+    auto row = std::make_unique<TMastGeneral>();
+    row->Code = 5;
+    row->Ints[3] = 1000;  // 100 mm, in tenths
+    hd->Add(std::move(row));
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> master(gMastHoleDown, std::move(hd));
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
+    OpenBuildInfo().FloorCount = 2;
+    auto set3 = NcTestSettings(folder.Path(), 3, "シンクス");
+    NumberFaceMarks(*set3->MachineIni);
+    // The pattern record: the west slot (4), 100 mm up, P0980, no
+    // counterbore depth, the offset along the face, the 100 tool (1).
+    const struct {
+        double Aside;
+        const char* Line;
+    } worked[] = {{0, "4,0,100,P0980,0,0,3,0,0,3,0,0,1"}, {20, "4,0,100,P0980,0,0,3,0,0,3,20,0,1"}};
+    for (const auto& [aside, line] : worked) {
+        for (const double angle : {0.0, 20.0, 300.0, 450.0, -20.0}) {
+            Model().Columns.Clear();
+            Model().HoldDowns.Clear();
+            TColmRec c{};
+            c.ColmType = 1;
+            c.Width = c.Depth = 10500;
+            c.FloorLo = 1;
+            c.FloorHi = 2;
+            c.JointNo1 = c.JointNo2 = -1;
+            c.Pos = c.RefPoint = {91000, 91000};
+            c.Angle = angle;
+            const int32_t at = AddColm(Model(), c, false);
+            THoldDownRec h{};
+            h.HardwareCode = 5;
+            h.UpperColumnID = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, at));
+            h.Position = {91000 + 15000, 91000 + aside * 100};
+            AddHoldDown(Model(), h);
+            auto k = std::make_unique<TKakoData>();
+            ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set3, OfsAddress(kBaseColumn, at), *k), 0);
+            TOU002Writer w3{Model()};
+            w3.PrepareNcOutput(*set3);
+            w3.CollectNcMembers(*set3, true, env, *k, nullptr);
+            std::vector<std::string> drilled;
+            for (const std::string& l : w3.MemberLines())
+                if (l.find(",P0980,") != std::string::npos) drilled.push_back(l);
+            EXPECT_EQ(drilled, std::vector<std::string>{line}) << angle << " " << aside;
+        }
+    }
+}
+
 // The one-member check of a post cut to the roof when the roof is built to
 // its lines: the kind-1 file is written into the check's folder.
 TEST_F(NcHolesFromTheModel, TheOneMemberCheckOfAPostUnderTheRoofWritesItsFile) {

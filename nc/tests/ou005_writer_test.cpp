@@ -7,7 +7,9 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "core/masters/general_masters.h"
@@ -30,6 +32,9 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/streams.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
+#include "tally/member_takeoff.h"
 #include "tally/tally_records.h"
 #include "tally/tally_services.h"
 #include "tests/support/master_rows.h"
@@ -912,6 +917,74 @@ TEST_F(OU005Writer, CrossingFittingsHoldDownsAndBraceFittingsPerFloor) {
                                                  "ABC12345,HD,,,0.00,0.00,0.00,2,HD-25,1",
                                                  "ABC12345,MS,,,0.00,0.00,0.00,2,ｽｼﾞｶｲｶﾅﾓﾉ,10",
                                              }));
+}
+
+// The fittings of crossings, in the tally and in kind 5's hardware list:
+// the two records of a crossing as 横材中間加工設定 writes them, with value 0
+// the fitting's code and value 4 the side of the member that carries it.
+// Worked from that layout: each 金物 crossing lists its fitting once, on the
+// carrying member's floor, named by the column master's fitting; 加工なし
+// and a lap cut list nothing, not the fitting of the master's code 0.
+//   - fitting 5 carried by the upper beam (floor 2): ホールダウン;
+//   - fitting 6 carried by the lower member, a sill (floor 1): 羽子板ボルト;
+//   - fitting 0 carried by the upper beam: （い）短ほぞ差し・かすがい打ち;
+//   - 加工なし and a lap cut 32 mm deep: nothing.
+TEST_F(OU005Writer, CrossingFittingsAreTheSameInTheTallyAndTheHardwareList) {
+    TFakeForms forms;
+    TScopedInstall<ITallyForms> install(SetTallyForms, &forms);
+    TMastGeneral plain;
+    plain.SetName("（い）短ほぞ");
+    const Integer part = gMastMetal->Get(gMastMetal->Append(plain))->Code;
+    AddMetalRow(*gMastColmMetal, 0, "柱頭柱脚（い）", {{0, part}});
+    TSillRec s{};
+    s.Width = s.Depth = 10500;
+    s.JointNo1 = s.JointNo2 = -1;
+    s.Line = s.Line2 = {{0, 0}, {364000, 0}};
+    const Integer sill = MemberIdFromIndex(Model(), OfsAddress(kBaseSill, AddSill(Model(), s)));
+    TBeamRec b{};
+    b.Floor = 2;
+    b.Width = 10500;
+    b.Depth = 24000;
+    b.JointNo1 = b.JointNo2 = -1;
+    b.Line = b.Line2 = {{0, 0}, {364000, 0}};
+    const Integer upper = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(Model(), b, 0, 0)));
+    b.Line = b.Line2 = {{100000, -100000}, {100000, 100000}};
+    const Integer lower = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, AddBeam(Model(), b, 0, 0)));
+    auto crossing = [&](Integer Up, Integer Low, Byte Code, std::array<Double, 6> V) {
+        const Integer n = NextFreeBoltNo(Model());
+        AddBolt(Model(), n, Up, 1, Code, V, {100000, 0});
+        AddBolt(Model(), n, Low, 0, Code, V, {100000, 0});
+    };
+    crossing(upper, lower, 1, {5, 0, 1, 0, 1, 0});
+    crossing(upper, sill, 1, {6, 0, 0, 0, 0, 0});
+    crossing(upper, lower, 1, {0, 0, 1, 0, 1, 0});
+    crossing(upper, lower, 0, {0, 0, 0, 0, 0, 0});
+    crossing(upper, lower, 32, {3200, 0, 0, 0, 0, 0});
+    const std::map<std::string, Integer> worked{
+        {"ホールダウン", 1}, {"羽子板ボルト", 1}, {"（い）短ほぞ", 1}};
+
+    InitTallyLists();
+    MakeMemberTally(Model(), 0, false);
+    std::map<std::string, Integer> tally;
+    for (int i = 0; i < gPreDataList->Count(); ++i) {
+        const TPreData& r = *gPreDataList->GetItem(i);
+        if (r.Category == 5) tally[r.Name.str()] += r.Count;
+    }
+    FreeTallyLists();
+    EXPECT_EQ(tally, worked);
+
+    Run({}, 0);
+    const std::vector<std::string> lines = Lines(Bytes("ABC12345.HGD"));
+    std::map<std::string, Integer> listed;
+    for (const std::string& l : lines) {
+        TStringList f;
+        f.SetCommaText(l);
+        if (f.Count() >= 10 && f[1] == "TS") listed[f[8]] += StrToIntDef(f[9], 0);
+    }
+    EXPECT_EQ(listed, worked);
+    // The sill's fitting on floor 1, the upper beam's on floor 2.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ABC12345,TS,,,0.00,0.00,0.00,1,羽子板ボルト,1"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ABC12345,TS,,,0.00,0.00,0.00,2,ホールダウン,1"), lines.end());
 }
 
 TEST(OU005Entries, EqualEntriesAddUp) {

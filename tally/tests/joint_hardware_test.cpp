@@ -388,6 +388,53 @@ TEST_F(HardwareTallyTest, TheTakeOffReadsTheBuildingHandedInWhileAnotherIsOpen) 
     EXPECT_EQ(Rec(1).Count, 1);
 }
 
+// A hold-down fastened with lag screws between a first-storey post and the
+// post above it, turned together. The hold-down master row has four hole
+// spacings (100 mm each) and no fifth: each post is drilled four times, and
+// every hole on a post's face centre takes one ﾗｸﾞｽｸﾘｭｰ, 4 x 2 = 8 at any
+// angle. The input set the hardware 150 mm south of the centres, on the
+// face's centre; set 20 mm aside it is bolted through instead: no screws.
+TEST_F(HardwareTallyTest, HoldDownLagScrewsAtAnyAngleOfThePosts) {
+    // One stock for the square section, whatever the turn (width and depth
+    // codes alike).
+    gMasterDataList->AddMaster(0, 1, 2, 2, -1, TStringList());
+    const Integer code = General(*gMastHoleDown, "引き寄せ金物",
+                                 {{3, 1000}, {4, 1000}, {5, 1000}, {6, 1000}, {10, 1}});
+    struct Case {
+        double Angle, Aside;  // tenths of a degree, mm
+        Integer Screws;
+    };
+    for (const Case& c : {Case{0, 0, 8}, Case{20, 0, 8}, Case{300, 0, 8}, Case{450, 0, 8}, Case{-20, 0, 8},
+                          Case{300, 20, 0}}) {
+        model->Columns.Clear();
+        model->HoldDowns.Clear();
+        gPreDataList->Clear();
+        Integer ids[2] = {};
+        for (Byte storey : {Byte(1), Byte(2)}) {
+            TColmRec col{};
+            col.Width = col.Depth = 10500;
+            col.FloorLo = storey;
+            col.FloorHi = static_cast<Byte>(storey + 1);
+            col.JointNo1 = col.JointNo2 = -1;
+            col.Pos = col.RefPoint = {91000, 91000};
+            col.Angle = c.Angle;
+            col.MatCode1 = 1, col.MatCode2 = 2, col.MatCode3 = 2;
+            ids[storey - 1] = 6000000 + model->Columns[AddColm(Model(), col, false)].ID;
+        }
+        THoldDownRec h{};
+        h.HardwareCode = code;
+        h.LowerColumnID = ids[0];
+        h.UpperColumnID = ids[1];
+        h.Position = {91000 + c.Aside * 100, 91000 - 15000};
+        AddHoldDown(Model(), h);
+        MakeMemberTally(Model(), 0, true);
+        Integer screws = 0;
+        for (int i = 0; i < gPreDataList->Count(); ++i)
+            if (Rec(i).Name.str() == "ﾗｸﾞｽｸﾘｭｰ") screws += Rec(i).Count;
+        EXPECT_EQ(screws, c.Screws) << c.Angle << " " << c.Aside;
+    }
+}
+
 TEST_F(HardwareTallyTest, BoltRecordsGiveHardwareWithoutTheRequest) {
     const Integer anchor = Metal("ホールダウン用ボルト", 300, 1);
     MetalRow(*gMastColmMetal, 9, {{0, anchor}});

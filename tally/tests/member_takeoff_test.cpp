@@ -164,6 +164,39 @@ TEST_F(MemberTakeOffTest, ABraceIsNamedByTheAxesItSpans) {
     }
 }
 
+// A post's line takes its stock by the section the plan lays and shows the
+// sizes of that same section, for a 柱, a 小屋束 and a 補強柱 alike: 105 x
+// 120 (width code 2, depth code 5) turned a quarter once or three times is
+// the 120 x 105 post unturned, stock (1, 5, 2), 120 wide and 105 deep.
+TEST_F(MemberTakeOffTest, ATurnedPostsLineAndStockTakeTheSectionThePlanLays) {
+    struct Case {
+        Byte Type;  // column type
+        int Tally;  // tally type
+        double Angle;
+        double Width, Height;
+    };
+    const Case cases[] = {{1, 0, 0, 105, 120},      {1, 0, 900, 120, 105},      {1, 0, 1800, 105, 120},
+                          {1, 0, 2700, 120, 105},   {kColmTypeHokyo, 36, 0, 105, 120},
+                          {kColmTypeHokyo, 36, 900, 120, 105}, {kColmTypeHokyo, 36, 2700, 120, 105}};
+    for (const Case& c : cases) {
+        gMasterDataList->Clear();
+        gPreDataList->Clear();
+        model->Columns.Clear();
+        const bool turned = c.Width == 120;
+        gMasterDataList->AddMaster(static_cast<Byte>(c.Tally), 1, turned ? 5 : 2, turned ? 2 : 5, -1, TStringList());
+        TColmRec col = Column({0, 0}, 5);
+        col.ColmType = c.Type;
+        col.Depth = 12000;
+        col.Angle = c.Angle;
+        AddColm(Model(), col, false);
+        MakeMemberTally(Model(), 0, false);
+        ASSERT_EQ(gPreDataList->Count(), 1) << int(c.Type) << " " << c.Angle;
+        EXPECT_EQ(Rec(0).MasterIndex, 0);
+        EXPECT_DOUBLE_EQ(Rec(0).Width, c.Width) << int(c.Type) << " " << c.Angle;
+        EXPECT_DOUBLE_EQ(Rec(0).Height, c.Height) << int(c.Type) << " " << c.Angle;
+    }
+}
+
 TEST_F(MemberTakeOffTest, ADisabledTypeAndTheHardwareRequest) {
     gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
     AddColm(Model(), Column({0, 0}), false);
