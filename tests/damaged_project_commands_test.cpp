@@ -33,6 +33,7 @@
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/settled.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/kept_program_globals.h"
@@ -166,13 +167,9 @@ public:
     }
 
 private:
-    void Settle(qint64 QuietMs) {
-        qint64 quiet = fClock.elapsed();
-        while (fClock.elapsed() - quiet < QuietMs && fClock.elapsed() < kStepMs) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) quiet = fClock.elapsed();
-            QThread::msleep(3);
-        }
+    // The command's end by its own steps (a popup open counts as a step).
+    void Settle(qint64) {
+        Settled(std::max<qint64>(kStepMs - fClock.elapsed(), 1000), [] { return QApplication::activePopupWidget() != nullptr; });
     }
 
     void Poll() {

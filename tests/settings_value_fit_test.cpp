@@ -39,6 +39,7 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/settled.h"
 #include "tests/support/calculation_kind_choice.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/file_size_limit.h"
@@ -78,12 +79,8 @@ public:
         fClock.start();
         fPoll.start();
         Do();
-        qint64 quiet = fClock.elapsed();
-        while (fClock.elapsed() - quiet < 300 && fClock.elapsed() < kStepMs) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (QApplication::activeModalWidget()) quiet = fClock.elapsed();
-            QThread::msleep(3);
-        }
+        // The command's end by its own steps, not a quiet spell.
+        Settled(kStepMs);
         fPoll.stop();
     }
     bool Said(const std::string& Part) const {

@@ -86,6 +86,7 @@
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
+#include "tests/support/settled.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
 
@@ -230,14 +231,9 @@ public:
         fStopped = false;
         fPoll.start();
         Do();
-        // Commands the menu posts run from the editor's queue; once nothing
-        // is open for a while, what is still expected never comes.
-        qint64 quiet = fClock.elapsed();
-        while (fClock.elapsed() < kStepMs && fClock.elapsed() - quiet < (fQueue.empty() ? 300 : 2500)) {
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (QApplication::activeModalWidget()) quiet = fClock.elapsed();
-            QThread::msleep(5);
-        }
+        // Commands the menu posts run from the editor's queue; once the
+        // program has settled, what is still expected never comes.
+        Settled(kStepMs + 5000);
         fPoll.stop();
         for (const TAnswer& left : fQueue) ADD_FAILURE() << PathToUtf8(Step) << ": never shown: " << Utf8(left.Name);
         const bool ok = fQueue.empty() && !fStopped;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +41,14 @@ public:
         std::error_code ec;
         const fs::path root = NUPERAKU_TEST_HOME_ROOT;
         fs::create_directories(root, ec);
-        std::string pattern = (root / "home-XXXXXX").string();
+        // A process that was killed left its home behind: gone with it.
+        for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
+            const std::string name = e.path().filename().string();
+            const size_t dash = name.find('-', 5);
+            if (name.rfind("home-", 0) != 0 || dash == std::string::npos) continue;
+            if (!fs::exists("/proc/" + name.substr(5, dash - 5), ec)) fs::remove_all(e.path(), ec);
+        }
+        std::string pattern = (root / ("home-" + std::to_string(getpid()) + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) {
             std::fprintf(stderr, "no private home under %s\n", root.c_str());
             std::exit(2);

@@ -26,6 +26,7 @@ public:
 
     // How many windows were answered.
     int Answered() const { return fAnswered; }
+    void SetAnswer(std::function<bool(QWidget*)> Answer) { fAnswer = std::move(Answer); }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
@@ -35,7 +36,7 @@ protected:
         QPointer<QWidget> shown(w);
         QMetaObject::invokeMethod(
             this, [this, shown] {
-                if (shown && shown->isVisible() && fAnswer(shown)) ++fAnswered;
+                if (shown && shown->isVisible() && fAnswer && fAnswer(shown)) ++fAnswered;
             },
             Qt::QueuedConnection);
         return false;
@@ -45,3 +46,17 @@ private:
     std::function<bool(QWidget*)> fAnswer;
     int fAnswered = 0;
 };
+
+// Runs Act once, from the event loop, when Window is next shown: for a
+// modal window, from its own exec() loop once it is open.
+inline void WhenShownNext(QWidget* Window, std::function<void()> Act) {
+    auto* watch = new TWhenShown({});
+    watch->setParent(Window);
+    watch->SetAnswer([watch, Window, Act = std::move(Act)](QWidget* W) {
+        if (W != Window) return false;
+        watch->SetAnswer({});
+        watch->deleteLater();
+        Act();
+        return true;
+    });
+}
