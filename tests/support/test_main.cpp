@@ -30,25 +30,28 @@ public:
     }
 };
 
-// A home of the process's own, under the build tree: the settings Qt keeps
-// (the file dialogs' history in QtProject.conf), the trash, the caches and
-// the temporary files of one test process never reach the user's home nor
-// another process running beside it. Removed when the process ends.
+// A home of the process's own in the system's temporary folder (short, as
+// a socket's path must be): the settings Qt keeps (the file dialogs'
+// history in QtProject.conf), the trash, the caches and the temporary files
+// of one test process never reach the user's home nor another process
+// running beside it. Removed when the process ends.
 class TPrivateHome {
 public:
     TPrivateHome() {
         namespace fs = std::filesystem;
         std::error_code ec;
-        const fs::path root = NUPERAKU_TEST_HOME_ROOT;
-        fs::create_directories(root, ec);
+        const fs::path root = fs::temp_directory_path(ec);
+        const std::string prefix = "nuperaku-home-";
         // A process that was killed left its home behind: gone with it.
         for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
             const std::string name = e.path().filename().string();
-            const size_t dash = name.find('-', 5);
-            if (name.rfind("home-", 0) != 0 || dash == std::string::npos) continue;
-            if (!fs::exists("/proc/" + name.substr(5, dash - 5), ec)) fs::remove_all(e.path(), ec);
+            const size_t dash = name.find('-', prefix.size());
+            if (name.rfind(prefix, 0) != 0 || dash == std::string::npos || dash == prefix.size()) continue;
+            const std::string pid = name.substr(prefix.size(), dash - prefix.size());
+            if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+            if (!fs::exists("/proc/" + pid, ec)) fs::remove_all(e.path(), ec);
         }
-        std::string pattern = (root / ("home-" + std::to_string(getpid()) + "-XXXXXX")).string();
+        std::string pattern = (root / (prefix + std::to_string(getpid()) + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) {
             std::fprintf(stderr, "no private home under %s\n", root.c_str());
             std::exit(2);

@@ -52,9 +52,10 @@ private:
 inline void WhenShownNext(QWidget* Window, std::function<void()> Act) {
     auto* watch = new TWhenShown({});
     watch->setParent(Window);
-    watch->SetAnswer([watch, Window, Act = std::move(Act)](QWidget* W) {
-        if (W != Window) return false;
-        watch->SetAnswer({});
+    // The answer stays whole while it runs; the watch goes after it.
+    watch->SetAnswer([watch, Window, done = false, Act = std::move(Act)](QWidget* W) mutable {
+        if (W != Window || done) return false;
+        done = true;
         watch->deleteLater();
         Act();
         return true;
