@@ -193,10 +193,12 @@ private:
         }
         if (fClock.elapsed() - fSeenAt < 40) return;
         // A window answered stays open a moment; one that stays is answered again.
-        if (fAnswered == top && fClock.elapsed() - fAnsweredAt < 1000) return;
+        // A window answered is left alone until its answer has run; one
+        // still up after it stays, and is answered again.
+        if (fAnswered == top && !fStayed) return;
         const bool again = fAnswered == top;
         fAnswered = top;
-        fAnsweredAt = fClock.elapsed();
+        fStayed = false;
         QPointer<QWidget> w(top);
         if (auto* list = dynamic_cast<TPF100*>(top)) {
             ChooseInProjectList(list, kSample);
@@ -206,13 +208,15 @@ private:
             if (auto* box = qobject_cast<QMessageBox*>(top)) Messages.push_back(FromQString(box->text()));
             else Windows.push_back(Utf8(DescribeWindow(top, 80)));
         }
-        QTimer::singleShot(0, top, [w, again] {
+        QTimer::singleShot(0, top, [this, w, again] {
             if (!w) return;
-            QAbstractButton* b = again ? nullptr : CancelButtonOf(w);
-            if (b) return b->click();
+            if (QAbstractButton* b = again ? nullptr : CancelButtonOf(w)) b->click();
             // done(): past a reject() that refuses.
-            if (auto* d = qobject_cast<QDialog*>(w.data())) return d->done(QDialog::Rejected);
-            w->close();
+            else if (auto* d = qobject_cast<QDialog*>(w.data())) d->done(QDialog::Rejected);
+            else w->close();
+            fStayed = w && w->isVisible();
+            // Closed: a later showing of it is a window of its own.
+            if (!fStayed) fAnswered = nullptr;
         });
     }
 
@@ -220,7 +224,8 @@ private:
     QElapsedTimer fClock;
     QWidget* fSeen = nullptr;
     QPointer<QWidget> fAnswered;
-    qint64 fSeenAt = 0, fAnsweredAt = 0;
+    bool fStayed = false;
+    qint64 fSeenAt = 0;
 };
 
 // One damaged file: how the user's machine damaged it, what the open says,

@@ -69,7 +69,7 @@ std::vector<QString> CaptionsOf(const std::vector<TEntry>& Entries) {
 // The user who opens the sample from the project list and reads every
 // message with its one button (OK) or its cancel, but for a question that
 // holds Agree, answered with its yes; Said holds the texts.
-void Play(TPF900& Window, const std::function<void()>& Do, std::vector<QString>& Said, const QString& Agree = {}) {
+void Play(const std::function<void()>& Do, std::vector<QString>& Said, const QString& Agree = {}) {
     // Each window answered when it opens, from its own exec() loop.
     const TWhenShown answer([&](QWidget* top) {
         if (!top->isModal() || qobject_cast<QProgressDialog*>(top)) return false;
@@ -98,7 +98,7 @@ void Choose(TPF900& Window, const std::vector<QString>& Path, std::vector<QStrin
     QAction* a = MenuAction(Window, Path);
     ASSERT_NE(a, nullptr) << Utf8(Path.back());
     ASSERT_TRUE(a->isEnabled()) << Utf8(Path.back()) << " is greyed";
-    Play(Window, [a] { a->trigger(); }, Said, Agree);
+    Play([a] { a->trigger(); }, Said, Agree);
 }
 
 class MenuPlace : public ::testing::Test {

@@ -119,10 +119,12 @@ private:
         }
         if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
         // A window answered stays open a moment; one that stays is answered again.
-        if (fAnswered == top && fClock.elapsed() - fAnsweredAt < 600) return;
+        // A window answered is left alone until its answer has run; one
+        // still up after it stays, and is answered again.
+        if (fAnswered == top && !fStayed) return;
         const bool again = fAnswered == top || std::find(fOked.begin(), fOked.end(), top) != fOked.end();
         fAnswered = top;
-        fAnsweredAt = fClock.elapsed();
+        fStayed = false;
         QPointer<QWidget> w(top);
         if (auto* list = dynamic_cast<TPF100*>(top)) {
             ChooseInProjectList(list, kSample);
@@ -137,17 +139,20 @@ private:
             if (!w) return;
             if (!box && !again && Fill) Fill(w);
             QAbstractButton* b = agree ? OkButtonOf(w) : box || again ? CancelButtonOf(w) : OkButtonOf(w);
-            if (b && !(box && again)) return b->click();
-            if (auto* d = qobject_cast<QDialog*>(w.data())) return d->done(QDialog::Rejected);
-            w->close();
+            if (b && !(box && again)) b->click();
+            else if (auto* d = qobject_cast<QDialog*>(w.data())) d->done(QDialog::Rejected);
+            else w->close();
+            fStayed = w && w->isVisible();
+            // Closed: a later showing of it is a window of its own.
+            if (!fStayed) fAnswered = nullptr;
         });
     }
 
     QTimer fPoll;
     QElapsedTimer fClock;
     QPointer<QWidget> fAnswered;
+    bool fStayed = false;
     std::vector<QPointer<QWidget>> fOked;  // the windows whose OK was pressed
-    qint64 fAnsweredAt = 0;
 };
 
 // The file's text with Key of Section holding Value (CP932 bytes).

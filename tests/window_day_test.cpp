@@ -258,11 +258,15 @@ private:
         fSeen = nullptr;
         fWaitFrom = -1;
         fAnswered = W;
-        fAnsweredAt = fClock.elapsed();
         QPointer<QWidget> w(W);
         // From the event loop, so that a window the answer opens runs its own loop.
-        QTimer::singleShot(0, W, [w, next] {
+        fStayed = false;
+        QTimer::singleShot(0, W, [this, w, next] {
             if (w) next.Act(w);
+            // Still up once its answer has run: it stays (an OK refused).
+            fStayed = w && w->isVisible();
+            // Closed: a later showing of it is a window of its own.
+            if (!fStayed) fAnswered = nullptr;
         });
     }
 
@@ -289,7 +293,9 @@ private:
         if (top && !top->isVisible()) top = nullptr;
         const bool progressOnTop = top && qobject_cast<QProgressDialog*>(top);
         // The window just answered may take a moment to close.
-        const bool closing = top && top == fAnswered && now - fAnsweredAt < kBlockedMs;
+        // The window just answered until its answer has run: a loaded
+        // machine takes longer, never less.
+        const bool closing = top && top == fAnswered && !fStayed;
         if (fQueue.empty()) {
             if (top && !progressOnTop && !closing) {
                 Fail(QStringLiteral("unexpected window ") + Describe(top));
@@ -334,7 +340,8 @@ private:
     std::string fStep;
     QWidget* fSeen = nullptr;
     QPointer<QWidget> fAnswered;
-    qint64 fSeenFrom = 0, fWaitFrom = -1, fAnsweredAt = 0;
+    bool fStayed = false;
+    qint64 fSeenFrom = 0, fWaitFrom = -1;
     bool fStopped = false;
 };
 
