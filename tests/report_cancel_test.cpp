@@ -42,8 +42,9 @@ namespace report_cancel_test {
 namespace {
 
 constexpr const char* kSample = "サンプル住宅";
-// Past this a command has hung.
-constexpr qint64 kHungMs = 15000;
+// Past this a command has hung: far past what a loaded machine takes (a
+// report composed at a thirteenth of the speed took over 20 s).
+constexpr qint64 kHungMs = 120000;
 
 QDialog* Report() {
     for (QWidget* w : QApplication::topLevelWidgets())
