@@ -2,7 +2,10 @@
 #
 # Builds <folder>/*.cpp, with its sub-folders and their floors, into
 # nuperaku_<folder>, <folder>/ui/*.cpp into nuperaku_<folder>_ui and
-# <folder>/tests/*.cpp into the test executable nuperaku_<folder>_tests.
+# <folder>/tests/*.cpp into the test executable nuperaku_<folder>_tests and
+# the *_testing.cpp files, the setters only tests use, into
+# nuperaku_<folder>_testing, which the test executables of the folder and
+# of those above link and the program does not.
 # Sources are globbed so that adding a file needs no edit here. A folder without sources yet becomes an interface library.
 # COSTS names the long suites of its tests (nuperaku_add_test_suites).
 function(nuperaku_folder folder)
@@ -13,6 +16,11 @@ function(nuperaku_folder folder)
 
   file(GLOB core_src CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*/*.cpp" "${dir}/*/*/*.cpp")
   list(FILTER core_src EXCLUDE REGEX "/(ui|tests)/")
+  # *_testing.cpp: what only tests and benchmarks may call, in a library of
+  # its own that the program never links.
+  set(testing_src ${core_src})
+  list(FILTER testing_src INCLUDE REGEX "_testing\\.cpp$")
+  list(FILTER core_src EXCLUDE REGEX "_testing\\.cpp$")
   file(GLOB ui_src CONFIGURE_DEPENDS "${dir}/ui/*.cpp" "${dir}/ui/*/*.cpp")
   file(GLOB ui_hdr CONFIGURE_DEPENDS "${dir}/ui/*.h" "${dir}/ui/*/*.h")
   file(GLOB test_src CONFIGURE_DEPENDS "${dir}/tests/*.cpp")
@@ -43,6 +51,12 @@ function(nuperaku_folder folder)
     target_link_libraries(${lib} INTERFACE ${dep_libs})
   endif()
 
+  if(testing_src)
+    add_library(${lib}_testing STATIC ${testing_src})
+    target_link_libraries(${lib}_testing PUBLIC ${lib})
+    set_property(GLOBAL APPEND PROPERTY NUPERAKU_TESTING_LIBRARIES ${lib}_testing)
+  endif()
+
   if(ui_src)
     nuperaku_library_unity(${ui} ui_src)
     add_library(${ui} ${NUPERAKU_LIBRARY_KIND} ${ui_src} ${ui_hdr})
@@ -56,7 +70,9 @@ function(nuperaku_folder folder)
   if(test_src)
     set(exe "nuperaku_${folder}_tests")
     add_executable(${exe} ${test_src})
-    target_link_libraries(${exe} PRIVATE ${ui} nuperaku_test_support GTest::gmock)
+    # The testing libraries of this folder and of those below (made before).
+    get_property(testing GLOBAL PROPERTY NUPERAKU_TESTING_LIBRARIES)
+    target_link_libraries(${exe} PRIVATE ${ui} nuperaku_test_support GTest::gmock ${testing})
     target_compile_definitions(${exe} PRIVATE
       NUPERAKU_FIXTURES="${dir}/tests/fixtures"
       NUPERAKU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

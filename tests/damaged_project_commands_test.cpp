@@ -33,6 +33,7 @@
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/settled.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/kept_program_globals.h"
@@ -166,13 +167,9 @@ public:
     }
 
 private:
-    void Settle(qint64 QuietMs) {
-        qint64 quiet = fClock.elapsed();
-        while (fClock.elapsed() - quiet < QuietMs && fClock.elapsed() < kStepMs) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) quiet = fClock.elapsed();
-            QThread::msleep(3);
-        }
+    // The command's end by its own steps (a popup open counts as a step).
+    void Settle(qint64) {
+        Settled(std::max<qint64>(kStepMs - fClock.elapsed(), 1000), [] { return QApplication::activePopupWidget() != nullptr; });
     }
 
     void Poll() {
@@ -196,10 +193,12 @@ private:
         }
         if (fClock.elapsed() - fSeenAt < 40) return;
         // A window answered stays open a moment; one that stays is answered again.
-        if (fAnswered == top && fClock.elapsed() - fAnsweredAt < 1000) return;
+        // A window answered is left alone until its answer has run; one
+        // still up after it stays, and is answered again.
+        if (fAnswered == top && !fStayed) return;
         const bool again = fAnswered == top;
         fAnswered = top;
-        fAnsweredAt = fClock.elapsed();
+        fStayed = false;
         QPointer<QWidget> w(top);
         if (auto* list = dynamic_cast<TPF100*>(top)) {
             ChooseInProjectList(list, kSample);
@@ -209,13 +208,15 @@ private:
             if (auto* box = qobject_cast<QMessageBox*>(top)) Messages.push_back(FromQString(box->text()));
             else Windows.push_back(Utf8(DescribeWindow(top, 80)));
         }
-        QTimer::singleShot(0, top, [w, again] {
+        QTimer::singleShot(0, top, [this, w, again] {
             if (!w) return;
-            QAbstractButton* b = again ? nullptr : CancelButtonOf(w);
-            if (b) return b->click();
+            if (QAbstractButton* b = again ? nullptr : CancelButtonOf(w)) b->click();
             // done(): past a reject() that refuses.
-            if (auto* d = qobject_cast<QDialog*>(w.data())) return d->done(QDialog::Rejected);
-            w->close();
+            else if (auto* d = qobject_cast<QDialog*>(w.data())) d->done(QDialog::Rejected);
+            else w->close();
+            fStayed = w && w->isVisible();
+            // Closed: a later showing of it is a window of its own.
+            if (!fStayed) fAnswered = nullptr;
         });
     }
 
@@ -223,7 +224,8 @@ private:
     QElapsedTimer fClock;
     QWidget* fSeen = nullptr;
     QPointer<QWidget> fAnswered;
-    qint64 fSeenAt = 0, fAnsweredAt = 0;
+    bool fStayed = false;
+    qint64 fSeenAt = 0;
 };
 
 // One damaged file: how the user's machine damaged it, what the open says,

@@ -34,6 +34,8 @@
 # every folder's count is 0.
 # Model helpers exist only in the form that takes a building, so a call
 # without one does not compile.
+# No production source includes the open project's test setters
+# (core/paths/open_project_testing.h) or the names they set.
 # Tests and benchmarks are not production sources: a test may reach higher
 # harnesses.
 #
@@ -285,6 +287,14 @@ foreach(folder IN LISTS folders)
     set(qt_allowed ${in_ui})
     if(folder STREQUAL "app" OR (folder STREQUAL "platform" AND src MATCHES "\\.cpp$"))
       set(qt_allowed TRUE)
+    endif()
+    # The open project's test setters and the names they set stay out of
+    # the program: only open_project.cpp and the *_testing files see them.
+    if(NOT src MATCHES "_testing\\.(cpp|h)$" AND NOT src STREQUAL "core/paths/open_project.cpp")
+      file(STRINGS "${SOURCE_DIR}/${src}" test_only REGEX "#include \"core/paths/open_project_(testing|names)\\.h\"")
+      if(test_only)
+        list(APPEND faults "${src}: includes a header only tests may use: ${test_only}")
+      endif()
     endif()
     file(STRINGS "${SOURCE_DIR}/${src}" bare REGEX "([Kk]ind[A-Za-z0-9_]*|WallType)[ \t]*[!=]=[ \t]*-?[0-9]")
     list(LENGTH bare bare_count)

@@ -10,13 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProgressDialog>
-#include <QThread>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -34,6 +30,8 @@
 #include "tests/support/project_list_choice.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
+#include "tests/support/settled.h"
+#include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
 
 namespace menu_place_test {
@@ -72,38 +70,28 @@ std::vector<QString> CaptionsOf(const std::vector<TEntry>& Entries) {
 // message with its one button (OK) or its cancel, but for a question that
 // holds Agree, answered with its yes; Said holds the texts.
 void Play(const std::function<void()>& Do, std::vector<QString>& Said, const QString& Agree = {}) {
-    QTimer poll;
-    poll.setInterval(20);
-    QPointer<QWidget> answered;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* top = QApplication::activeModalWidget();
-        if (!top || !top->isVisible() || top == answered || qobject_cast<QProgressDialog*>(top)) return;
-        answered = top;
+    // Each window answered when it opens, from its own exec() loop.
+    const TWhenShown answer([&](QWidget* top) {
+        if (!top->isModal() || qobject_cast<QProgressDialog*>(top)) return false;
         if (auto* list = dynamic_cast<TPF100*>(top)) {
             ChooseInProjectList(list, kSample);
-            return;
+            return true;
         }
         if (auto* box = qobject_cast<QMessageBox*>(top)) {
             Said.push_back(box->text());
             if (!Agree.isEmpty() && box->text().contains(Agree))
                 for (QAbstractButton* b : box->buttons())
-                    if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole)
-                        return QTimer::singleShot(0, b, [b] { b->click(); });
+                    if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) {
+                        b->click();
+                        return true;
+                    }
         }
-        if (QAbstractButton* cancel = CancelButtonOf(top)) QTimer::singleShot(0, cancel, [cancel] { cancel->click(); });
+        if (QAbstractButton* cancel = CancelButtonOf(top)) cancel->click();
         else ADD_FAILURE() << "no way out of " << Utf8(DescribeWindow(top, 200));
+        return true;
     });
-    poll.start();
     Do();
-    QElapsedTimer clock;
-    clock.start();
-    qint64 quiet = 0;
-    while (clock.elapsed() - quiet < 500 && clock.elapsed() < 60000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (QApplication::activeModalWidget()) quiet = clock.elapsed();
-        QThread::msleep(3);
-    }
-    poll.stop();
+    EXPECT_TRUE(Settled()) << "the command did not end";
 }
 
 void Choose(TPF900& Window, const std::vector<QString>& Path, std::vector<QString>& Said, const QString& Agree = {}) {

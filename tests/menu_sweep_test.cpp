@@ -52,6 +52,7 @@
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "startup/ui/program_services.h"
+#include "tests/support/settled.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
@@ -65,9 +66,6 @@ constexpr const char* kSample = "サンプル住宅";
 constexpr qint64 kReadMs = 60;
 // An entry still busy after this long has hung the window.
 constexpr qint64 kStepMs = 20000;
-// Nothing modal for this long: the entry has settled (the menu posts its
-// command, which runs at once).
-constexpr qint64 kQuietMs = 15;
 // More windows than this in one entry: they keep coming back.
 constexpr int kMaxAnswers = 12;
 
@@ -239,14 +237,11 @@ public:
 
 private:
     // Until nothing modal is open for a while, or the step's time is up.
-    void Settle(qint64 QuietMs = kQuietMs) {
-        qint64 quiet = fClock.elapsed();
-        while (fClock.elapsed() - quiet < QuietMs) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) quiet = fClock.elapsed();
-            if (fClock.elapsed() > kStepMs + 2000) break;
-            QThread::msleep(3);
-        }
+    // Until the command has settled by its own steps (a popup open counts
+    // as a step), or the step's time is up.
+    void Settle(qint64 = 0) {
+        Settled(std::max<qint64>(kStepMs + 2000 - fClock.elapsed(), 1000),
+                [] { return QApplication::activePopupWidget() != nullptr; });
     }
 
     void Unblock() {
@@ -382,16 +377,7 @@ public:
     static QAction* Find(TPF900& W, const std::vector<QString>& Path) { return MenuAction(W, Path); }
 
 private:
-    static void Drain() {
-        QElapsedTimer clock;
-        clock.start();
-        qint64 quiet = 0;
-        while (clock.elapsed() - quiet < 300 && clock.elapsed() < kStepMs) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (QApplication::activeModalWidget()) quiet = clock.elapsed();
-            QThread::msleep(3);
-        }
-    }
+    static void Drain() { Settled(kStepMs); }
 };
 
 class MenuSweep : public ::testing::Test {

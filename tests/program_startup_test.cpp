@@ -9,10 +9,10 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cctype>
@@ -54,6 +54,7 @@
 #include "startup/ui/program_services.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/when_shown.h"
 
 namespace {
 
@@ -253,38 +254,31 @@ TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
 
     // The dialog: 2階梁天 100 mm higher, then OK.
     bool edited = false, refused = false;
-    int waited = 0;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dlg = dynamic_cast<TPF105*>(w);
-            if (!w->isVisible()) continue;
+    // Answered when it opens, from its own exec() loop.
+    const TWhenShown answer([&](QWidget* w) {
+        auto* dlg = dynamic_cast<TPF105*>(w);
+        if (!dlg) {
             // The project gets its maker's joint settings on the way: taken as offered.
-            if (!dlg) {
-                if (auto* other = dynamic_cast<QDialog*>(w)) QTimer::singleShot(0, other, &QDialog::accept);
-                continue;
-            }
-            if (edited) {
-                // OK refused: the dialog would wait for the user.
-                if (++waited < 100) continue;
-                refused = true;
-                dlg->reject();
-                return;
-            }
-            const double mm = dlg->edtBL[2]->text().toDouble();
-            dlg->edtBL[2]->setText(QString::number(mm + 100));
-            edited = true;
-            // Clicked from the loop, so that the poll runs on inside the OK.
-            QTimer::singleShot(0, dlg->btnOk, &QPushButton::click);
-            return;
+            auto* other = qobject_cast<QDialog*>(w);
+            if (!other || !other->isModal() || qobject_cast<QProgressDialog*>(w)) return false;
+            other->accept();
+            return true;
         }
+        if (edited) return false;
+        const double mm = dlg->edtBL[2]->text().toDouble();
+        dlg->edtBL[2]->setText(QString::number(mm + 100));
+        edited = true;
+        dlg->btnOk->click();
+        // OK refused: the dialog would wait for the user.
+        if (dlg->isVisible()) {
+            refused = true;
+            dlg->reject();
+        }
+        return true;
     });
-    poll.start();
     ScriptedDialogs().QueueAnswer(mrYes);  // save the changes first
     window.SubMenu().Click(cOpBuild_Open);
     QApplication::processEvents();
-    poll.stop();
     ASSERT_TRUE(edited) << ScriptedDialogs().LastText();
     ASSERT_FALSE(refused) << ScriptedDialogs().LastText();
     EXPECT_EQ(OpenBuildInfo().BL[2], 300000);
@@ -303,23 +297,20 @@ TEST_F(ProgramStartup, ResultFileNoticeFoldsItsDetails) {
     const int messages = ScriptedDialogs().Count();
     bool seen = false;
     std::string folded, opened, details;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dlg = dynamic_cast<TFMessageInfo*>(QApplication::activeModalWidget());
-        if (!dlg || seen) return;
+    const TWhenShown answer([&](QWidget* w) {
+        auto* dlg = dynamic_cast<TFMessageInfo*>(w);
+        if (!dlg || seen) return false;
         seen = true;
         folded = FromQString(dlg->btnInfo->text());
         dlg->btnInfo->click();
         opened = FromQString(dlg->btnInfo->text());
         details = FromQString(dlg->MemInfo->toPlainText());
-        QTimer::singleShot(0, dlg, &QDialog::accept);
+        dlg->accept();
+        return true;
     });
-    poll.start();
     TStringList lines;
     lines.Add("計算結果のバージョンが違います");
     EXPECT_EQ(ShowMessageInfo("確認", "再度計算を行う必要があります", lines), mrOk);
-    poll.stop();
     EXPECT_TRUE(seen);
     EXPECT_EQ(folded, "詳細 >>");
     EXPECT_EQ(opened, "詳細 <<");
@@ -342,31 +333,32 @@ TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
     owner.SetItem(9, "K-1");
     owner.Save(gDataPath + existing);
 
-    // One step a showing: the dialog on top gets the next action.
+    // Each window answered when it opens, from its own exec() loop; the
+    // list's buttons are pressed one after the other, each once the window
+    // it opened has closed.
     int step = 0;
     std::string shownPerson, failure;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* top = QApplication::activeModalWidget();
-        if (!top || !top->isVisible()) return;
-        auto later = [top](const std::function<void()>& Action) { QTimer::singleShot(0, top, Action); };
+    const TWhenShown answer([&](QWidget* top) {
         if (auto* list = dynamic_cast<TPF100*>(top)) {
-            const int row = list->Model.FindRow(existing);
-            if (row < 0) {
-                failure = "the list does not show " + existing;
-                later([list] { list->reject(); });
-                return;
-            }
-            list->grdData2->setCurrentCell(row, 0);
-            if (step == 0) later([list] { list->btnBldr->click(); });
-            if (step == 2) later([list] { list->btnBldng->click(); });
-            if (step == 4) {
-                shownPerson = FromQString(list->grdData2->item(row, 2)->text());
-                later([list] { list->btnNew->click(); });
-            }
-            if (step == 0 || step == 2 || step == 4) ++step;
-            return;
+            if (step != 0) return false;
+            auto row = [&] {
+                const int r = list->Model.FindRow(existing);
+                if (r < 0) failure = "the list does not show " + existing;
+                else list->grdData2->setCurrentCell(r, 0);
+                return r;
+            };
+            if (row() < 0) return list->reject(), true;
+            ++step;
+            list->btnBldr->click();  // step 1: the owner
+            if (step != 2 || row() < 0) return list->reject(), true;
+            ++step;
+            list->btnBldng->click();  // step 3: the building
+            const int r = row();
+            if (step != 4 || r < 0) return list->reject(), true;
+            shownPerson = FromQString(list->grdData2->item(r, 2)->text());
+            ++step;
+            list->btnNew->click();  // steps 5 and 6: the new project
+            return true;
         }
         if (auto* ownerDialog = dynamic_cast<TPF102*>(top)) {
             if (step == 1) ownerDialog->edtBld[6]->setText(QStringLiteral("佐藤"));
@@ -374,11 +366,10 @@ TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
                 ownerDialog->edtDataDir->setText(QStringLiteral("新築邸"));
                 ownerDialog->edtBld[10]->setText(QStringLiteral("K-2"));
             }
-            if (step == 1 || step == 5) {
-                ++step;
-                later([ownerDialog] { ownerDialog->btnOk->click(); });
-            }
-            return;
+            if (step != 1 && step != 5) return false;
+            ++step;
+            ownerDialog->btnOk->click();
+            return true;
         }
         if (auto* building = dynamic_cast<TPF105*>(top)) {
             // A new project's storey heights, as the designer types them.
@@ -391,19 +382,19 @@ TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
             // A new project's calculation kind, 壁量計算, with the first entry
             // of every list its page shows.
             if (step == 6) ChooseRoute(*building, QStringLiteral("壁量計算"));
-            if (step == 3 || step == 6) {
-                ++step;
-                later([building] { building->btnOk->click(); });
-            }
-            return;
+            if (step != 3 && step != 6) return false;
+            ++step;
+            building->btnOk->click();
+            return true;
         }
         // The settings the new project asks for: taken as offered.
-        if (auto* other = dynamic_cast<QDialog*>(top)) later([other] { other->accept(); });
+        auto* other = qobject_cast<QDialog*>(top);
+        if (!other || !other->isModal() || qobject_cast<QProgressDialog*>(top)) return false;
+        other->accept();
+        return true;
     });
-    poll.start();
     window.SubMenu().Click(cOpOpenData);
     QApplication::processEvents();
-    poll.stop();
     ASSERT_TRUE(failure.empty()) << failure;
     ASSERT_EQ(step, 7) << ScriptedDialogs().LastText();
     EXPECT_EQ(TBuilder().ReadItem(gDataPath + existing, 5), "佐藤");

@@ -16,7 +16,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -34,6 +33,7 @@
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
+#include "tests/support/settled.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
 
@@ -42,8 +42,9 @@ namespace report_cancel_test {
 namespace {
 
 constexpr const char* kSample = "サンプル住宅";
-// Past this a command has hung.
-constexpr qint64 kHungMs = 15000;
+// Past this a command has hung: far past what a loaded machine takes (a
+// report composed at a thirteenth of the speed took over 20 s).
+constexpr qint64 kHungMs = 120000;
 
 QDialog* Report() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -111,14 +112,11 @@ TRun RunCommand(TPF900& Window, const std::vector<QString>& Path, const std::fun
     });
     poll.start();
     a->trigger();
-    qint64 quiet = clock.elapsed();
-    while (clock.elapsed() - quiet < 500 && clock.elapsed() < kHungMs + 5000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (QApplication::activeModalWidget() || Report()) quiet = clock.elapsed();
-        QThread::msleep(5);
-    }
+    // The command's end by its own steps (a loaded machine is slower, not
+    // done sooner); the clock only breaks off one that hangs.
+    const bool settled = Settled(kHungMs + 5000, [] { return Report() != nullptr; });
     poll.stop();
-    if (!broken) run.Ms = quiet;
+    if (!broken && settled) run.Ms = clock.elapsed();
     return run;
 }
 

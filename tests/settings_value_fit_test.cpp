@@ -40,6 +40,7 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/settled.h"
 #include "tests/support/calculation_kind_choice.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/file_size_limit.h"
@@ -79,12 +80,8 @@ public:
         fClock.start();
         fPoll.start();
         Do();
-        qint64 quiet = fClock.elapsed();
-        while (fClock.elapsed() - quiet < 300 && fClock.elapsed() < kStepMs) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (QApplication::activeModalWidget()) quiet = fClock.elapsed();
-            QThread::msleep(3);
-        }
+        // The command's end by its own steps, not a quiet spell.
+        Settled(kStepMs);
         fPoll.stop();
     }
     bool Said(const std::string& Part) const {
@@ -123,10 +120,12 @@ private:
         }
         if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
         // A window answered stays open a moment; one that stays is answered again.
-        if (fAnswered == top && fClock.elapsed() - fAnsweredAt < 600) return;
+        // A window answered is left alone until its answer has run; one
+        // still up after it stays, and is answered again.
+        if (fAnswered == top && !fStayed) return;
         const bool again = fAnswered == top || std::find(fOked.begin(), fOked.end(), top) != fOked.end();
         fAnswered = top;
-        fAnsweredAt = fClock.elapsed();
+        fStayed = false;
         QPointer<QWidget> w(top);
         if (auto* list = dynamic_cast<TPF100*>(top)) {
             ChooseInProjectList(list, kSample);
@@ -141,17 +140,20 @@ private:
             if (!w) return;
             if (!box && !again && Fill) Fill(w);
             QAbstractButton* b = agree ? OkButtonOf(w) : box || again ? CancelButtonOf(w) : OkButtonOf(w);
-            if (b && !(box && again)) return b->click();
-            if (auto* d = qobject_cast<QDialog*>(w.data())) return d->done(QDialog::Rejected);
-            w->close();
+            if (b && !(box && again)) b->click();
+            else if (auto* d = qobject_cast<QDialog*>(w.data())) d->done(QDialog::Rejected);
+            else w->close();
+            fStayed = w && w->isVisible();
+            // Closed: a later showing of it is a window of its own.
+            if (!fStayed) fAnswered = nullptr;
         });
     }
 
     QTimer fPoll;
     QElapsedTimer fClock;
     QPointer<QWidget> fAnswered;
+    bool fStayed = false;
     std::vector<QPointer<QWidget>> fOked;  // the windows whose OK was pressed
-    qint64 fAnsweredAt = 0;
 };
 
 // The file's text with Key of Section holding Value (CP932 bytes).

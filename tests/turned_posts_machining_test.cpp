@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +51,7 @@
 #include "tests/support/started_window.h"
 #include "tests/support/tally_stock_dialog.h"
 #include "tests/support/test_results.h"
+#include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
 
 namespace turned_posts_machining_test {
@@ -239,49 +239,54 @@ protected:
         return saved;
     }
 
-    // The windows a command opens, answered as the user does once each is
-    // the active one: the project list with Project chosen and 選択確定
-    // pressed, the stock dialog of an NC kind that lists its hardware with
-    // its 確定; any other is closed and counted.
+    // The windows a command opens, answered as the user does when each
+    // opens (its show event, from its own exec() loop): the project list
+    // with Project chosen and 選択確定 pressed, the stock dialog of an NC
+    // kind that lists its hardware with its 確定; any other is closed and
+    // counted.
     class TAnswerer {
     public:
-        explicit TAnswerer(const std::string& Project) : fProject(Project) {
-            QObject::connect(&fPoll, &QTimer::timeout, [this] { Answer(); });
-            fPoll.start(20);
-        }
+        explicit TAnswerer(const std::string& Project)
+            : fProject(Project), fShown([this](QWidget* W) { return Answer(W); }) {}
         std::vector<std::string> Unexpected;
         bool Chosen = false;
 
     private:
-        void Answer() {
-            QWidget* top = QApplication::activeModalWidget();
-            // The program's own progress window asks nothing; on a busy
-            // machine it is up when the poll comes.
-            if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
+        bool Answer(QWidget* top) {
+            // The program's own progress window asks nothing.
+            if (!qobject_cast<QDialog*>(top) || !top->isModal() || qobject_cast<QProgressDialog*>(top)) return false;
             if (auto* list = dynamic_cast<TPF100*>(top)) {
                 const int row = list->Model.FindRow(fProject);
                 if (row < 0) {
                     Unexpected.push_back("the list lacks " + fProject);
-                    return list->reject();
+                    list->reject();
+                    return true;
                 }
                 Chosen = true;
                 list->grdData2->setCurrentCell(row, 0);
                 list->btnOk->click();
-                return;
+                return true;
             }
             // 羽子板ﾎﾞﾙﾄ[自動]'s settings as the project keeps them.
             if (top->objectName() == QStringLiteral("PF399")) {
-                if (auto* ok = top->findChild<QPushButton*>(QStringLiteral("btnOk"))) return ok->click();
+                if (auto* ok = top->findChild<QPushButton*>(QStringLiteral("btnOk"))) {
+                    ok->click();
+                    return true;
+                }
             }
             if (auto* stocks = dynamic_cast<TSF000*>(top)) {
                 for (QPushButton* b : stocks->findChildren<QPushButton*>())
-                    if (b->text() == QStringLiteral("確定") && b->isVisible()) return b->click();
+                    if (b->text() == QStringLiteral("確定") && b->isVisible()) {
+                        b->click();
+                        return true;
+                    }
             }
             Unexpected.push_back(FromQString(top->objectName() + QStringLiteral(" ") + top->windowTitle()));
-            if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
+            static_cast<QDialog*>(top)->reject();
+            return true;
         }
         std::string fProject;
-        QTimer fPoll;
+        TWhenShown fShown;
     };
 
     // ファイル → 開く, the project chosen in the list.

@@ -89,6 +89,7 @@
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
+#include "tests/support/settled.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
 
@@ -233,14 +234,9 @@ public:
         fStopped = false;
         fPoll.start();
         Do();
-        // Commands the menu posts run from the editor's queue; once nothing
-        // is open for a while, what is still expected never comes.
-        qint64 quiet = fClock.elapsed();
-        while (fClock.elapsed() < kStepMs && fClock.elapsed() - quiet < (fQueue.empty() ? 300 : 2500)) {
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (QApplication::activeModalWidget()) quiet = fClock.elapsed();
-            QThread::msleep(5);
-        }
+        // Commands the menu posts run from the editor's queue; once the
+        // program has settled, what is still expected never comes.
+        Settled(kStepMs + 5000);
         fPoll.stop();
         for (const TAnswer& left : fQueue) ADD_FAILURE() << PathToUtf8(Step) << ": never shown: " << Utf8(left.Name);
         const bool ok = fQueue.empty() && !fStopped;
@@ -265,11 +261,15 @@ private:
         fSeen = nullptr;
         fWaitFrom = -1;
         fAnswered = W;
-        fAnsweredAt = fClock.elapsed();
         QPointer<QWidget> w(W);
         // From the event loop, so that a window the answer opens runs its own loop.
-        QTimer::singleShot(0, W, [w, next] {
+        fStayed = false;
+        QTimer::singleShot(0, W, [this, w, next] {
             if (w) next.Act(w);
+            // Still up once its answer has run: it stays (an OK refused).
+            fStayed = w && w->isVisible();
+            // Closed: a later showing of it is a window of its own.
+            if (!fStayed) fAnswered = nullptr;
         });
     }
 
@@ -296,7 +296,9 @@ private:
         if (top && !top->isVisible()) top = nullptr;
         const bool progressOnTop = top && qobject_cast<QProgressDialog*>(top);
         // The window just answered may take a moment to close.
-        const bool closing = top && top == fAnswered && now - fAnsweredAt < kBlockedMs;
+        // The window just answered until its answer has run: a loaded
+        // machine takes longer, never less.
+        const bool closing = top && top == fAnswered && !fStayed;
         if (fQueue.empty()) {
             if (top && !progressOnTop && !closing) {
                 Fail(QStringLiteral("unexpected window ") + Describe(top));
@@ -341,7 +343,8 @@ private:
     std::string fStep;
     QWidget* fSeen = nullptr;
     QPointer<QWidget> fAnswered;
-    qint64 fSeenFrom = 0, fWaitFrom = -1, fAnsweredAt = 0;
+    bool fStayed = false;
+    qint64 fSeenFrom = 0, fWaitFrom = -1;
     bool fStopped = false;
 };
 

@@ -2,15 +2,20 @@
 
 #include <map>
 
-#include "core/paths/open_project_testing.h"
+#include "core/paths/open_project_names.h"
 #include "core/paths/program_paths.h"
 #include "platform/sysutils.h"
 #include "platform/write_guard.h"
 
+namespace open_project_names {
+std::string sDataDir, sIniFile, sIniSFile;
+}  // namespace open_project_names
+
 namespace {
 
-// What gDataDir, gIniFile and gIniSFile show.
-std::string sDataDir, sIniFile, sIniSFile;
+std::string& sDataDir = open_project_names::sDataDir;
+std::string& sIniFile = open_project_names::sIniFile;
+std::string& sIniSFile = open_project_names::sIniSFile;
 
 TProjectLoadState gLoadState;
 uint64_t sIdentity = 0;
@@ -97,15 +102,4 @@ void ClearOpenProjectRefusals() {
     gLoadState = TProjectLoadState{};
     gRefused.clear();
     AllowAllWrites();
-}
-
-void SetOpenProjectDirForTest(const std::string& Folder) { sDataDir = Folder; }
-void SetOpenProjectIniFileForTest(const std::string& File) { sIniFile = File; }
-void SetOpenProjectIniSFileForTest(const std::string& File) { sIniSFile = File; }
-
-TKeptOpenProjectNames::TKeptOpenProjectNames() : fDataDir(sDataDir), fIniFile(sIniFile), fIniSFile(sIniSFile) {}
-TKeptOpenProjectNames::~TKeptOpenProjectNames() {
-    sDataDir = std::move(fDataDir);
-    sIniFile = std::move(fIniFile);
-    sIniSFile = std::move(fIniSFile);
 }

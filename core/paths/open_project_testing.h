@@ -1,6 +1,7 @@
 #pragma once
 
-// For tests and benchmarks only: a fixture names the open project's folder
+// For tests and benchmarks only (nuperaku_core_testing, which the program
+// does not link): a fixture names the open project's folder
 // or one of its settings files on its own, as no program code may (the
 // program opens a project through core/paths/open_project.h).
 

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QKeyEvent>
-#include <QTimer>
 #include <cstdlib>
 #include <functional>
 
@@ -29,6 +28,7 @@
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/when_shown.h"
 
 namespace parameter_panel_window_test {
 
@@ -94,19 +94,9 @@ W* Find(QWidget* Page, const char* Name) {
     return Page ? Page->findChild<W*>(QString::fromUtf8(Name)) : nullptr;
 }
 
-// Runs Act once Window is the modal window on screen, however long the
-// reader takes to get there on a busy machine.
-void WhenModal(QWidget* Window, std::function<void()> Act) {
-    auto* poll = new QTimer(Window);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, Window, [Window, poll, Act = std::move(Act)] {
-        if (QApplication::activeModalWidget() != Window || !Window->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        Act();
-    });
-    poll->start();
-}
+// Runs Act once Window is open (its show event, from its own exec() loop),
+// however long the reader takes to get there on a busy machine.
+void WhenModal(QWidget* Window, std::function<void()> Act) { WhenShownNext(Window, std::move(Act)); }
 
 TEST_F(ParameterPanelWindow, BeamPageShownWithoutWaitingAtTheCursor) {
     TPanelCall c;

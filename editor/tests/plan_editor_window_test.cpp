@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include <QTimer>
 
 #include "calc/ui/keisan_env_dialog_window.h"
 #include "core/paths/program_paths.h"
@@ -44,6 +43,7 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/when_shown.h"
 
 namespace {
 
@@ -168,23 +168,28 @@ TEST_F(PlanEditorWindowTest, CalculationCommandsFromTheMenu) {
     SaveShot(w, QStringLiteral("main_window.png"));
 
     std::string opened;
+    bool ran = false;
     w.SubMenu().Dialogs.CalcSettings = [&](int32_t& Changes) {
         TKF006 dlg(&w, "ぬぺらく壁量");
-        QTimer::singleShot(300, &dlg, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (dynamic_cast<TKF006*>(modal)) opened = "TKF006";
-            if (modal) SaveShot(*modal, QStringLiteral("tkf006.png"));
+        // Cancelled once it is open and the active window.
+        const TWhenShown cancel([&](QWidget* W) {
+            if (W != &dlg) return false;
+            if (dynamic_cast<TKF006*>(QApplication::activeModalWidget())) opened = "TKF006";
+            SaveShot(dlg, QStringLiteral("tkf006.png"));
             dlg.reject();
+            return true;
         });
         TModalScope modal(w.Core());
-        return dlg.Execute(Changes) == mrOk;
+        const bool ok = dlg.Execute(Changes) == mrOk;
+        ran = true;
+        return ok;
     };
     TMenuItem env;
     env.Tag = cOpKeisanEnv;
     w.Core().PostMenuCommand(&env);
-    QElapsedTimer t;
-    t.start();
-    while (opened.empty() && t.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The posted command runs from the event loop's next passes.
+    for (int pass = 0; pass < 100 && !ran; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(ran) << "the calculation settings were not opened";
     EXPECT_EQ(opened, "TKF006");
     EXPECT_EQ(w.Core().CurrentOperation(), cOpNone);
     EXPECT_FALSE(w.Core().Modified());  // cancelled: nothing changed
@@ -265,9 +270,21 @@ TEST_F(PlanEditorWindowTest, LocatedPointFlashesOnATimer) {
     };
     // The first round drew the cross and returned at once.
     EXPECT_GT(redPixels(), 100);
+    // Each round shows the cross at least 400 ms and takes it off at least
+    // 300 ms (a loaded machine makes them longer, never shorter): watched
+    // at every pass of the loop, the cross goes three times. Only a run
+    // that never ends is cut off by the clock.
+    int rounds = 0;
+    bool shown = true;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 2300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (rounds < 3 && t.elapsed() < 60000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        const bool now = redPixels() > 100;
+        if (shown && !now) ++rounds;
+        shown = now;
+    }
+    EXPECT_EQ(rounds, 3);
     EXPECT_EQ(redPixels(), 0);
 }
 

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -44,6 +43,7 @@
 #include "tests/support/menu_action.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/when_shown.h"
 #include "tests/support/kept_program_globals.h"
 
 namespace {
@@ -62,16 +62,13 @@ protected:
     // Runs the action; a panel window that opens meanwhile is filled by Fill
     // and confirmed.
     static void WithPanel(const std::function<void()>& Action, const std::function<void(QWidget*)>& Fill) {
-        QTimer timer;
-        timer.setInterval(50);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!dynamic_cast<TPanelWindow*>(modal)) return;
-            timer.stop();
-            if (Fill) Fill(modal);
-            if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("btnOk"))) ok->click();
+        // Answered when it opens, from its own exec() loop.
+        const TWhenShown answer([&](QWidget* W) {
+            if (!dynamic_cast<TPanelWindow*>(W)) return false;
+            if (Fill) Fill(W);
+            if (auto* ok = W->findChild<QPushButton*>(QStringLiteral("btnOk"))) ok->click();
+            return true;
         });
-        timer.start();
         Action();
         QApplication::processEvents();
     }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
@@ -32,6 +31,7 @@
 #include "report/tags/wall_quantity_tags.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/test_results.h"
+#include "tests/support/when_shown.h"
 
 namespace {
 
@@ -98,18 +98,18 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
     // "PDF出力" asks for the file: the save dialog is answered as a user
     // would, with the file name typed in.
     const std::string pdf = fFolder.Path() + "/report.pdf";
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            answer.stop();
-            d->selectFile(ToQString(pdf));
-            static_cast<QDialog*>(d)->accept();
-        }
+    // Typed in when the dialog opens (its show event), not looked for by a
+    // timer: a loaded machine opens it whenever it gets there.
+    const TWhenShown answer([&](QWidget* W) {
+        auto* d = qobject_cast<QFileDialog*>(W);
+        if (!d) return false;
+        d->selectFile(ToQString(pdf));
+        static_cast<QDialog*>(d)->accept();
+        return true;
     });
-    answer.start(10);
     ASSERT_EQ(w->btnPDF->text(), QStringLiteral("PDF出力"));
     w->btnPDF->click();
-    answer.stop();
+    EXPECT_EQ(answer.Answered(), 1);
     ASSERT_TRUE(FileExists(pdf)) << ScriptedDialogs().LastText();
 
     EXPECT_EQ(PdfPages(pdf), k.Paper.PageCount);

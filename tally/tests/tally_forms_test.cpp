@@ -116,7 +116,7 @@ TEST_F(TallyFormsTest, StockDialogWritesTheTicksOnlyOnConfirm) {
     EXPECT_EQ(gMasterDataList->GetItem(m)->StockEntries[1], "4000,-1,1,0,0,0,0");
     TSF000 d(Model(), true, false);
     d.Grid(0)->item(1, 2)->setCheckState(Qt::Unchecked);
-    d.grab().save(QString::fromStdString(std::string(NUPERAKU_SOURCE_DIR) + "/build/ci/tmp/tsf000.png"));
+    SaveShot(d, QStringLiteral("tsf000.png"));
     d.Confirm();
     EXPECT_EQ(gMasterDataList->GetItem(m)->StockEntries[1], "4000,0,1,0,0,0,0");
 }
@@ -146,8 +146,8 @@ TEST_F(TallyFormsTest, LauncherAndViewer) {
     EXPECT_EQ(g->item(0, 8)->text(), QStringLiteral("C-1"));
     EXPECT_EQ(g->item(0, 8)->foreground().color(), QColor(Qt::red));
     v.resize(800, 300);
-    v.grab().save(QString::fromStdString(std::string(NUPERAKU_SOURCE_DIR) + "/build/ci/tmp/tsf001.png"));
-    l.grab().save(QString::fromStdString(std::string(NUPERAKU_SOURCE_DIR) + "/build/ci/tmp/tsf005.png"));
+    SaveShot(v, QStringLiteral("tsf001.png"));
+    SaveShot(l, QStringLiteral("tsf005.png"));
 }
 
 TEST_F(TallyFormsTest, FormsAreInstalledBehindTheSeam) {

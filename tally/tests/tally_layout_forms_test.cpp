@@ -21,6 +21,7 @@
 #include "tally/ui/tally_layout_forms.h"
 #include "tally/ui/tally_print_dialog.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(LayoutFormsTest, EditorShowsTheSampleAndAddsTexts) {
     bool placeholder = false;
     for (int i = 0; i < TallyPageItemCount(); ++i) placeholder |= TallyPageItemAt(i).Text.str() == "$材種$";
     EXPECT_TRUE(placeholder);
-    e.grab().save(QString::fromStdString(std::string(NUPERAKU_SOURCE_DIR) + "/build/ci/tmp/tsf003.png"));
+    SaveShot(e, QStringLiteral("tsf003.png"));
 
     const size_t texts = e.Layout().Texts.size();
     e.OnEditText = [](TallyText& t) {

@@ -1,0 +1,913 @@
+// The same house gives the same outputs however it reaches the program. The
+// shipped sample and two houses of other shapes (the two-storey box of
+// 7,280 x 3,640 mm, and a 3 x 2 bay grid house of 5,460 x 3,640 mm with
+// joists, rooms and a hip roof) are each opened from the project list and
+// run through the window's menu (仕口[全自動], 構造計算[計算] on the wall
+// route, 壁量計算書 to PDF, NC出力 of every machine kind the installation
+// builds, 集計 to its CSV; then the allowable-stress route and its 構造計算書
+// to PDF), and compared against the same house
+//   - saved, reopened and saved again (every project file byte for byte);
+//   - with each table of its plan file written in reverse record order, as
+//     another program may write them;
+//   - after each plan command of the 自動配置 and 削除・消去 menus and
+//     元に戻す (every project file as before the command);
+//   - moved as a whole, grid included, by (123,456.7, -98,765.4) mm.
+// What is compared names the members by where they stand relative to the
+// house (not by their record numbers, which the reversed file changes).
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/records/keisan_nvalues.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/paths/open_project_testing.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/feature_switches.h"
+#include "core/settings/project_settings.h"
+#include "editor/commands/editor_project.h"
+#include "editor/commands/output_commands.h"
+#include "editor/ui/plan_editor_window.h"
+#include "model/access/joint_store.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/level_heights.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/string_list.h"
+#include "platform/ui/qt_text.h"
+#include "project/building_info_file.h"
+#include "project/project_load_save.h"
+#include "project/ui/project_list_window.h"
+#include "report/ui/report_window.h"
+#include "tally/tally_records.h"
+#include "tally/tally_result_view.h"
+#include "tally/ui/tally_forms.h"
+#include "tests/support/folder_tree.h"
+#include "tests/support/houses/grid_house.h"
+#include "tests/support/houses/two_storey_box_house.h"
+#include "tests/support/kept_program_globals.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/shell_output.h"
+#include "tests/support/started_window.h"
+#include "tests/support/tally_stock_dialog.h"
+#include "tests/support/test_results.h"
+#include "tests/support/when_shown.h"
+#include "tests/support/window_menu.h"
+
+namespace same_house_test {
+
+namespace {
+
+constexpr const char* kSample = "サンプル住宅";
+constexpr const char* kBox = "二軒目";
+constexpr const char* kGrid = "三軒目";
+
+// The machine kinds written, by the maker the installation serves.
+struct TMaker {
+    int Kind;
+    const char* Name;
+};
+constexpr TMaker cMakers[] = {
+    {1, "城南製作所"}, {3, "シンクス"}, {5, "トステムＴＳ"}, {7, "フンデガー"}, {16, "フンデガー(ダイテック)"}};
+
+// The move of the whole house, in the model's units (0.01 mm).
+constexpr double kMoveX = 12345670, kMoveY = -9876540;
+
+enum class TChange { None, SavedAgain, Reversed, Moved };
+
+std::string Fixed(double V) {
+    std::ostringstream o;
+    o.setf(std::ios::fixed);
+    o.precision(2);
+    o << (std::fabs(V) < 0.005 ? 0.0 : V);
+    return o.str();
+}
+
+// What the menu commands leave, each list in an order of its own that no
+// record order or place changes.
+struct TOutputs {
+    std::vector<std::string> Joints, NValues, Tensions, Tally;
+    std::map<int, std::vector<std::string>> Nc;
+    std::string WallReport, AllowableReport;
+    std::vector<std::string> Unexpected;
+    std::string NotMoved;  // the tables the move here cannot carry
+};
+
+// Where a member stands, relative to the house's own origin.
+struct TFrame {
+    double Dx = 0, Dy = 0;
+    std::string At(TPoint2D P) const { return "(" + Fixed((P.X - Dx) / 100) + "," + Fixed((P.Y - Dy) / 100) + ")"; }
+};
+
+std::vector<std::string> Sorted(std::vector<std::string> Rows) {
+    std::sort(Rows.begin(), Rows.end());
+    return Rows;
+}
+
+// The rows of one side the other lacks (as multisets), a few of each, in
+// UTF-8; empty when both hold the same rows.
+std::string Differences(std::vector<std::string> A, std::vector<std::string> B, bool Cp932) {
+    std::sort(A.begin(), A.end());
+    std::sort(B.begin(), B.end());
+    std::vector<std::string> onlyA, onlyB;
+    std::set_difference(A.begin(), A.end(), B.begin(), B.end(), std::back_inserter(onlyA));
+    std::set_difference(B.begin(), B.end(), A.begin(), A.end(), std::back_inserter(onlyB));
+    if (onlyA.empty() && onlyB.empty()) return "";
+    std::string out;
+    const auto list = [&](const char* Side, const std::vector<std::string>& Rows) {
+        out += std::string(Side) + " (" + std::to_string(Rows.size()) + "):\n";
+        for (size_t i = 0; i < Rows.size() && i < 6; ++i) {
+            // Binary records (kind 3's) shown by their printable bytes.
+            std::string row = Rows[i].substr(0, 200);
+            for (char& c : row)
+                if (static_cast<unsigned char>(c) < 0x20) c = '.';
+            out += "    " + (Cp932 ? PathToUtf8(row) : row) + "\n";
+        }
+    };
+    list("  only as it came", onlyA);
+    list("  only changed", onlyB);
+    return out;
+}
+
+std::vector<std::string> Lines(const std::string& Text) {
+    std::vector<std::string> out;
+    std::istringstream in(Text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+// What differs between two runs: the name of each output that differs,
+// and what differs in it.
+struct TDivergence {
+    std::vector<std::string> Outputs;
+    std::string Details;
+    void Rows(const std::string& What, const std::vector<std::string>& Plain, const std::vector<std::string>& Other,
+              bool Cp932 = false) {
+        const std::string d = Differences(Plain, Other, Cp932);
+        if (d.empty()) return;
+        Outputs.push_back(What);
+        Details += What + ":\n" + d;
+    }
+    // A line out of its place in a report is a difference too.
+    void Text(const std::string& What, const std::string& Plain, const std::string& Other) {
+        if (Plain == Other) return;
+        const std::string d = Differences(Lines(Plain), Lines(Other), false);
+        Outputs.push_back(What + (d.empty() ? " (order of its lines)" : ""));
+        Details += What + (d.empty() ? ": the same lines in another order\n" : ":\n" + d);
+    }
+};
+
+std::string JointText(const BuildingModel& M, Integer No) {
+    const Integer at = No < 0 ? 0 : FindKanaRec(M, No);
+    if (at <= 0) return " -";
+    const TKanaRec k = M.Kana[at];
+    return " " + std::to_string(k.Code) + ":" + Fixed(k.Values.get(0)) + "/" + Fixed(k.Values.get(1)) + "/" +
+           Fixed(k.Values.get(2));
+}
+
+std::string ColumnAt(const BuildingModel& M, Integer Index, const TFrame& F) {
+    if (Index < 1 || Index > M.Columns.Count()) return "column ?" + std::to_string(Index);
+    const TColmRec c = M.Columns[Index];
+    return "column " + F.At(c.Pos) + " " + std::to_string(+c.FloorLo) + "-" + std::to_string(+c.FloorHi);
+}
+
+std::string ColumnById(const BuildingModel& M, Integer Id, const TFrame& F) {
+    for (Integer i = 1; i <= M.Columns.Count(); ++i)
+        if (M.Columns[i].ID == Id) return ColumnAt(M, i, F);
+    return Id == 0 ? "none" : "column #?";
+}
+
+void CollectJoints(const BuildingModel& M, const TFrame& F, TOutputs& R) {
+    for (Integer i = 1; i <= M.Columns.Count(); ++i) {
+        const TColmRec c = M.Columns[i];
+        R.Joints.push_back(ColumnAt(M, i, F) + JointText(M, c.JointNo1) + JointText(M, c.JointNo2));
+    }
+    for (Integer i = 1; i <= M.Beams.Count(); ++i) {
+        const TBeamRec b = M.Beams[i];
+        R.Joints.push_back("beam " + F.At(b.Line.P1) + F.At(b.Line.P2) + " " + std::to_string(+b.Floor) +
+                           JointText(M, b.JointNo1) + JointText(M, b.JointNo2));
+    }
+    for (Integer i = 1; i <= M.HoldDowns.Count(); ++i) {
+        const THoldDownRec h = M.HoldDowns[i];
+        R.Joints.push_back("hold-down " + ColumnById(M, h.LowerColumnID, F) + " / " +
+                           ColumnById(M, h.UpperColumnID, F) + " " + std::to_string(h.HardwareCode));
+    }
+    R.Joints = Sorted(R.Joints);
+}
+
+std::string Fixed3(double V) {
+    const double r = std::round(V * 1000) / 1000;
+    std::ostringstream o;
+    o.setf(std::ios::fixed);
+    o.precision(3);
+    o << (r == 0 ? 0.0 : r);
+    return o.str();
+}
+
+void CollectNValues(const TKeisanMain& K, const BuildingModel& M, const TFrame& F, TOutputs& R) {
+    for (const auto& n : K.NValues)
+        for (const auto& d : n->Storeys) {
+            std::string row = ColumnAt(M, n->ColumnIndex, F) + " storey " + std::to_string(+d->Storey) + " X " +
+                              Fixed3(d->DirX->NValue) + " Y " + Fixed3(d->DirY->NValue);
+            for (int end = 0; end < 2; ++end) {
+                const TKeisanNValueShiku& j = *d->GetShiku(end);
+                row += " | " + std::to_string(j.JointKind) + " " + PathToUtf8(j.HardwareName) + " " +
+                       Fixed3(j.JointRatio);
+            }
+            R.NValues.push_back(row);
+        }
+    R.NValues = Sorted(R.NValues);
+}
+
+void CollectTensions(const TKeisanMain& K, TOutputs& R) {
+    for (const auto& j : K.ColmJoints) {
+        std::string row = "storey " + std::to_string(+j->Storey);
+        for (const TColmJointData* d : {j->DataX.get(), j->DataY.get()})
+            for (const TColmJointDataPM* pm : {d->Plus.get(), d->Minus.get()})
+                row += " " + Fixed3(pm->GetRequiredT(0)) + "," + Fixed3(pm->GetRequiredT(1));
+        R.Tensions.push_back(row);
+    }
+    R.Tensions = Sorted(R.Tensions);
+}
+
+// The lines of every file of a tree, each named by its file, sorted: the
+// files hold the members in the order of the records.
+std::vector<std::string> TreeLines(const std::map<std::string, std::string>& Tree) {
+    std::vector<std::string> out;
+    for (const auto& [path, bytes] : Tree) {
+        if (bytes == "/") continue;
+        std::istringstream in(bytes);
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            out.push_back(path + ": " + l);
+        }
+    }
+    return Sorted(out);
+}
+
+// A written report's text without the line stamping each page with the
+// time of writing (yyyymmdd-hhmmss).
+std::string ReportText(const std::string& Pdf) {
+    std::istringstream lines(ShellOutput("pdftotext -layout '" + Pdf + "' - 2>/dev/null"));
+    std::string line, out;
+    while (std::getline(lines, line)) {
+        const size_t a = line.find_first_not_of(" \f");
+        const std::string t = a == std::string::npos ? std::string() : line.substr(a);
+        const bool stamp = t.size() == 15 && t[8] == '-' &&
+                           std::all_of(t.begin(), t.end(), [](char C) { return C == '-' || (C >= '0' && C <= '9'); });
+        if (stamp) continue;
+        // The words of the line: pdftotext lays the columns out by the
+        // glyphs' places, which a figure beside them may shift by a space.
+        std::istringstream words(line);
+        std::string w, joined;
+        while (words >> w) joined += (joined.empty() ? "" : " ") + w;
+        if (!joined.empty()) out += joined + "\n";
+    }
+    return out;
+}
+
+// The makers' processing lists, so that the kinds that translate each step
+// through them write every step (as the turned posts' test has them).
+void ProcessingLists() {
+    TMemIniFile ini(gMastDir + "/NCMaker.ini");
+    int n = 0;
+    for (char d = '1'; d <= '9'; ++d)
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            const std::string key{d, c};
+            ini.WriteString("城南製作所_加工", std::to_string(++n), key + "," + key + "," + key + ",");
+        }
+    ini.WriteString("城南製作所_加工", "数", std::to_string(n));
+    std::string keys;
+    for (const char letter : std::string("PBFORMHCVADQ"))
+        for (const char* code : {"260", "310", "311", "312", "313", "320", "321", "322", "323", "211", "212", "221",
+                                 "222", "231", "232", "241", "242", "251", "252", "210", "220", "230", "240", "250"})
+            keys += (keys.empty() ? "" : ",") + std::string(1, letter) + code;
+    ini.WriteString("トステムＴＳ_加工", "数", "1");
+    ini.WriteString("トステムＴＳ_加工", "1", keys);
+    ini.UpdateFile();
+}
+
+void ServeMaker(const std::string& Name) {
+    TMemIniFile ini(gMastDir + "/NCMaker.ini");
+    ini.WriteString("機械メーカー", "会社名", Name);
+    ini.UpdateFile();
+}
+
+// ---------------------------------------------------------------- the changes of the file
+
+// Each table of the plan file with its records the other way round.
+template <class Table>
+void Reverse(Table& T) {
+    for (int32_t i = 1, j = T.Count(); i < j; ++i, --j) {
+        std::swap(T.Rec(i), T.Rec(j));
+        if constexpr (requires { T.Par(i); }) std::swap(T.Par(i), T.Par(j));
+    }
+}
+
+void ReversePlanTables(BuildingModel& M) {
+    Reverse(M.Rooms), Reverse(M.Grids), Reverse(M.AxisPosX), Reverse(M.AxisPosY), Reverse(M.AxisLines);
+    Reverse(M.Columns), Reverse(M.Beams), Reverse(M.Sills), Reverse(M.Sleepers), Reverse(M.NunoKiso);
+    Reverse(M.BetaKiso), Reverse(M.KisoBlocks), Reverse(M.Dampers), Reverse(M.KisoTuka), Reverse(M.GroundBeams);
+    Reverse(M.Joists), Reverse(M.JoistLedgers), Reverse(M.Floors), Reverse(M.FloorOpenings);
+    Reverse(M.FloorSpacers), Reverse(M.Walls), Reverse(M.Hagara), Reverse(M.Openings), Reverse(M.NukiInfo);
+    Reverse(M.Nuki), Reverse(M.KerabaAreas), Reverse(M.HoldDowns), Reverse(M.DummyMembers);
+    Reverse(M.WallGrooves), Reverse(M.Canopies), Reverse(M.OpeningFrames), Reverse(M.TempGrids);
+    Reverse(M.Perimeters), Reverse(M.Annotations);
+}
+
+// The whole house moved by (Dx, Dy): every point of the tables the houses
+// here hold. The names of the tables that hold records but are not moved
+// here come back, so that a house this move cannot carry is said so.
+struct TMove {
+    double Dx, Dy;
+    void operator()(TPoint2D& P) const { P.X += Dx, P.Y += Dy; }
+    void operator()(TSegment2D& S) const { (*this)(S.P1), (*this)(S.P2); }
+    // The first Count points (all when none given), and the point after
+    // them where it closes the outline on its first.
+    template <class T, size_t N>
+    void operator()(TRecArray<T, N>& A, size_t Count = N) const {
+        const size_t n = std::min(Count, N);
+        const bool closed = n > 0 && n < N && A.get(n).X == A.get(0).X && A.get(n).Y == A.get(0).Y;
+        for (size_t k = 0; k < n + (closed ? 1 : 0); ++k) {
+            T p = A.get(k);
+            (*this)(p);
+            A.set(k, p);
+        }
+    }
+};
+
+template <class Table, class Each>
+void MoveEach(Table& T, Each&& E) {
+    for (int32_t i = 1; i <= T.Count(); ++i) {
+        auto r = T.Rec(i);
+        E(r);
+        T.Rec(i) = r;
+    }
+}
+
+std::vector<std::string> MoveHouse(BuildingModel& M, double Dx, double Dy) {
+    const TMove mv{Dx, Dy};
+    MoveEach(M.AxisPosX, [&](TAxisPosRec& a) { a.Coord += Dx; });
+    MoveEach(M.AxisPosY, [&](TAxisPosRec& a) { a.Coord += Dy; });
+    MoveEach(M.Columns, [&](TColmRec& c) {
+        TPoint2D p = c.Pos, q = c.RefPoint;
+        mv(p), mv(q);
+        c.Pos = p, c.RefPoint = q;
+    });
+    const auto lines = [&](auto& r) {
+        TSegment2D a = r.Line, b = r.Line2;
+        mv(a), mv(b);
+        r.Line = a, r.Line2 = b;
+    };
+    const auto ends = [&](auto& r) {
+        TPoint2D p = r.P1, q = r.P2;
+        mv(p), mv(q);
+        r.P1 = p, r.P2 = q;
+    };
+    MoveEach(M.Beams, lines);
+    MoveEach(M.Sills, lines);
+    MoveEach(M.Sleepers, lines);
+    MoveEach(M.Joists, [&](TJoistRec& j) {
+        TSegment2D a = j.Line;
+        mv(a);
+        j.Line = a;
+    });
+    MoveEach(M.JoistLedgers, [&](TJoistLedgerRec& j) {
+        TSegment2D a = j.Line;
+        mv(a);
+        j.Line = a;
+    });
+    MoveEach(M.Hagara, ends);
+    MoveEach(M.Openings, [&](TOpeningRec& o) {
+        TPoint2D b = o.BasePoint;
+        mv(b);
+        o.BasePoint = b;
+        ends(o);
+    });
+    MoveEach(M.Walls, [&](TWallRec& w) {
+        TPoint2D p = w.P1, q = w.P2;
+        mv(p), mv(q);
+        w.P1 = p, w.P2 = q;
+        mv(w.Outline);
+    });
+    MoveEach(M.Rooms, [&](TRoomRec& r) {
+        TPoint2D p = r.AttrPoint;
+        mv(p);
+        r.AttrPoint = p;
+        mv(r.Outline, static_cast<size_t>(r.PointCount));
+    });
+    MoveEach(M.HoldDowns, [&](THoldDownRec& h) {
+        TPoint2D p = h.Position;
+        mv(p);
+        h.Position = p;
+    });
+    MoveEach(M.Perimeters, [&](TPerimeterRec& r) { mv(r.Outline, static_cast<size_t>(r.PointCount)); });
+    MoveEach(M.Keta, ends);
+    MoveEach(M.RoofLines, ends);
+    MoveEach(M.RoofBodies, [&](TRoofBodyRec& b) {
+        TPoint2D p = b.BasePt;
+        mv(p);
+        b.BasePt = p;
+        mv(b.Outline, static_cast<size_t>(b.PointCount));
+    });
+    // A x + B y + C z + D = 0 over millimetres.
+    MoveEach(M.RoofFaces, [&](TRoofFaceRec& f) {
+        mv(f.Outline, static_cast<size_t>(f.PointCount));
+        f.PlaneD = f.PlaneD - f.PlaneA * Dx / 100 - f.PlaneB * Dy / 100;
+    });
+    std::vector<std::string> left;
+    const auto unmoved = [&](const char* Name, int32_t Count) {
+        if (Count > 0) left.push_back(std::string(Name) + " " + std::to_string(Count));
+    };
+    unmoved("AxisLines", M.AxisLines.Count());
+    unmoved("NunoKiso", M.NunoKiso.Count());
+    unmoved("BetaKiso", M.BetaKiso.Count());
+    unmoved("KisoBlocks", M.KisoBlocks.Count());
+    unmoved("Dampers", M.Dampers.Count());
+    unmoved("KisoTuka", M.KisoTuka.Count());
+    unmoved("GroundBeams", M.GroundBeams.Count());
+    unmoved("Floors", M.Floors.Count());
+    unmoved("FloorOpenings", M.FloorOpenings.Count());
+    unmoved("FloorSpacers", M.FloorSpacers.Count());
+    unmoved("NukiInfo", M.NukiInfo.Count());
+    unmoved("Nuki", M.Nuki.Count());
+    unmoved("KerabaAreas", M.KerabaAreas.Count());
+    unmoved("DummyMembers", M.DummyMembers.Count());
+    unmoved("WallGrooves", M.WallGrooves.Count());
+    unmoved("Canopies", M.Canopies.Count());
+    unmoved("OpeningFrames", M.OpeningFrames.Count());
+    unmoved("TempGrids", M.TempGrids.Count());
+    unmoved("Annotations", M.Annotations.Count());
+    unmoved("RoofOpenings", M.RoofOpenings.Count());
+    unmoved("Tuka", M.Tuka.Count());
+    unmoved("Rosu", M.Rosu.Count());
+    unmoved("Taru", M.Taru.Count());
+    unmoved("RoofBoards", M.RoofBoards.Count());
+    unmoved("RoofWalls", M.RoofWalls.Count());
+    unmoved("Ropl", M.Ropl.Count());
+    unmoved("RoofRegions", M.RoofRegions.Count());
+    unmoved("PanelFrames", M.PanelFrames.Count());
+    unmoved("RoofRec40", M.RoofRec40.Count());
+    return left;
+}
+
+// ---------------------------------------------------------------- the suite
+
+class SameHouse : public ::testing::Test {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    QTemporaryDir fDir;
+    std::string fMakers;  // NCMaker.ini as the run starts
+
+    void SetUp() override {
+        ASSERT_TRUE(fDir.isValid());
+        const std::string app = FromQString(fDir.path()) + "/";
+        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
+        InitProgramGlobals(app, {});
+        InitDataPath();
+        ProcessingLists();
+        fMakers = TScratchFolder::ReadBytes(PathToUtf8(gMastDir + "/NCMaker.ini"));
+        // A roofing product in the master, which the allowable route's
+        // roofing check reads.
+        TStringList rows;
+        rows.Add("10003");
+        rows.Add("1");
+        rows.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+        rows.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+    }
+    void TearDown() override {
+        SetOutputCommandWindows({});
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
+        ClearOpenProjectNamesForTest();
+        TestResults().Clear();
+    }
+
+    // A house other than the sample, saved as a project beside it with the
+    // sample's settings, as another program hands it in.
+    template <class House>
+    static bool SaveHouse(const std::string& Name, House& H, bool Outline) {
+        const std::string folder = gDataPath + Name;
+        if (!CopyFolderTree(gDataPath + kSample, folder)) return false;
+        for (const char* f : {"PlanData.prs", "RoofData.prs", "KanaData.prs", "Keisan.dat", "Nktn.prs"})
+            DeleteFile(folder + "/" + f);
+        BuildingModel& m = *H.M;
+        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+            TColmRec c = m.Columns[i];
+            c.JointNo1 = c.JointNo2 = -1;
+            m.Columns[i] = c;
+        }
+        for (Integer i = 1; i <= m.Beams.Count(); ++i) {
+            TBeamRec b = m.Beams[i];
+            b.JointNo1 = b.JointNo2 = -1;
+            m.Beams[i] = b;
+        }
+        if (Outline)
+            for (Byte floor : {Byte(1), Byte(2), Byte(3)}) {
+                TPerimeterRec r{};
+                r.Floor = floor;
+                r.RegionKind = kRegionPerimeter;
+                r.PointCount = 4;
+                const double w = TTwoStoreyBoxHouse::cWidth * 100, d = TTwoStoreyBoxHouse::cDepth * 100;
+                const TPoint2D corners[] = {{0, 0}, {w, 0}, {w, d}, {0, d}, {0, 0}};
+                for (size_t k = 0; k < 5; ++k) r.Outline.set(k, corners[k]);
+                m.Perimeters.Append(r);
+            }
+        // Sill top 450, beam tops 3,350 and 6,250 on a 910 module.
+        m.Info.Module = 91000;
+        m.Info.BL = {0, 45000, 290000, 290000, 0, 0, 0};
+        m.Info.FL = {0, 45000, 290000, 290000, 0, 0};
+        DeriveBuildingLevels(m);
+        SetOpenProjectDirForTest(folder);
+        WriteBuildingInfoFile(gDataDir, m.Info);
+        ClearProjectLoadState();
+        const bool saved = SaveProjectData(true, true, true);
+        SetOpenProjectDirForTest("");
+        return saved;
+    }
+
+    // Every run from the data and machine settings as installed: a run
+    // leaves its outputs, its calculation route and its machine maker.
+    bool MakeHouse(const std::string& Name) {
+        for (const char* house : {kSample, kBox, kGrid}) {
+            std::error_code ec;
+            std::filesystem::remove_all(PathToUtf8(gDataPath + house), ec);
+        }
+        if (!CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data/" + kSample, gDataPath + kSample))
+            return false;
+        std::ofstream(PathToUtf8(gMastDir + "/NCMaker.ini"), std::ios::binary) << fMakers;
+        if (Name == kBox) {
+            TTwoStoreyBoxHouse house;
+            return SaveHouse(Name, house, true);
+        }
+        if (Name == kGrid) {
+            TGridHouse house(3, 2);
+            return SaveHouse(Name, house, false);
+        }
+        return true;
+    }
+
+    // The windows the commands open, answered as a user does when each
+    // opens: the project list with the house chosen and 選択確定 pressed,
+    // the settings of 羽子板ﾎﾞﾙﾄ[自動] and the stock dialogs of the NC kinds
+    // with their 確定; any other is closed and counted.
+    struct TAnswers {
+        explicit TAnswers(std::string Project)
+            : fProject(std::move(Project)), fShown([this](QWidget* W) { return Answer(W); }) {}
+        std::vector<std::string> Unexpected;
+        bool Chosen = false;
+
+    private:
+        bool Answer(QWidget* W) {
+            // The program's own progress windows ask nothing.
+            if (!qobject_cast<QDialog*>(W) || !W->isModal() || qobject_cast<QProgressDialog*>(W)) return false;
+            if (auto* list = dynamic_cast<TPF100*>(W)) {
+                const int row = list->Model.FindRow(fProject);
+                if (row < 0) {
+                    Unexpected.push_back("the list lacks " + fProject);
+                    list->reject();
+                    return true;
+                }
+                Chosen = true;
+                list->grdData2->setCurrentCell(row, 0);
+                list->btnOk->click();
+                return true;
+            }
+            // The parameter panel a command asks through, confirmed as it
+            // offers, and the settings of 羽子板ﾎﾞﾙﾄ[自動] and the NC kinds' stocks.
+            if (W->objectName() == QStringLiteral("PF301") || W->objectName() == QStringLiteral("PF399") ||
+                dynamic_cast<TSF000*>(W)) {
+                for (QPushButton* b : W->findChildren<QPushButton*>())
+                    if (b->isVisible() && (b->objectName() == QStringLiteral("btnOk") || b->text() == QStringLiteral("確定"))) {
+                        b->click();
+                        return true;
+                    }
+            }
+            Unexpected.push_back(FromQString(W->objectName() + QStringLiteral(" ") + W->windowTitle()));
+            static_cast<QDialog*>(W)->reject();
+            return true;
+        }
+        std::string fProject;
+        TWhenShown fShown;
+    };
+
+    // The commands the menu posts run from the editor's queue: posted
+    // events are taken until a pass finds none left to post more.
+    static void Settle() {
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    }
+
+    static void Choose(TPF900& Window, const char* Menu, const char* Entry) {
+        QAction* a = MenuAction(Window, {ToQString(std::string(Menu)), ToQString(std::string(Entry))});
+        ASSERT_NE(a, nullptr) << Menu << " " << Entry;
+        ASSERT_TRUE(a->isEnabled()) << Menu << " " << Entry;
+        a->trigger();
+        Settle();
+    }
+
+    static bool OpenFromTheList(TPF900& Window, const std::string& Name, TAnswers& Answers) {
+        Answers.Chosen = false;
+        QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
+        if (!open || !open->isEnabled()) return false;
+        open->trigger();
+        Settle();
+        return Answers.Chosen && gDataDir == gDataPath + Name;
+    }
+
+    // 上書保存 from the menu, the house marked changed first where nothing
+    // changed it (the entry waits for a change).
+    static void Save(TPF900& Window) {
+        Window.Core().SetModified(true);
+        Window.Project().RefreshCommandStates();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        Choose(Window, "ファイル", "上書保存");
+    }
+
+    static std::map<std::string, std::string> ProjectFiles() { return FolderTree(gDataDir); }
+
+    // The report of Mode (2 壁量計算書, 1 構造計算書) written to PDF, its text.
+    static std::string Report(TPF900& Window, uint8_t Mode, const std::string& Name) {
+        auto report = std::make_unique<TFKOZ10>(nullptr, Model(), Window.Core().Results(), Mode);
+        report->show();
+        QApplication::processEvents();
+        const std::string pdf = gTmpPath + Name;
+        if (!report->WritePdf(pdf)) return "not written: " + ScriptedDialogs().LastText();
+        return ReportText(pdf);
+    }
+
+    // The allowable-stress route on the project's calculation page, every
+    // other list at the entry it holds.
+    static void AllowableRoute() {
+        TDataWorkFile work;
+        work.Read(gDataDir);
+        work.Kouzou.KeisanRoute = cCalcKindAllowable;
+        work.Write(gDataDir);
+    }
+
+    // The house opened from the list, Change made to its files, then the
+    // commands from the menu.
+    TOutputs Run(const std::string& House, TChange Change) {
+        TOutputs r;
+        if (!MakeHouse(House)) {
+            ADD_FAILURE() << "the house was not saved: " << ScriptedDialogs().LastText();
+            return r;
+        }
+        TFrame frame;
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TAnswers answers(House);
+        if (!OpenFromTheList(window, House, answers)) {
+            ADD_FAILURE() << "the project list did not open " << House << ": " << ScriptedDialogs().LastText();
+            return r;
+        }
+        // The house as the program saves it: the first 上書保存 numbers the
+        // members (NC names, member codes), so every run starts from it.
+        Save(window);
+        EXPECT_TRUE(OpenFromTheList(window, House, answers));
+        const auto once = ProjectFiles();
+        if (Change == TChange::SavedAgain) {
+            Save(window);
+            EXPECT_TRUE(OpenFromTheList(window, House, answers));
+            const auto twice = ProjectFiles();
+            for (const auto& [name, bytes] : once) {
+                const auto other = twice.find(name);
+                EXPECT_TRUE(other != twice.end() && other->second == bytes)
+                    << PathToUtf8(name) << " changed on saving again";
+            }
+            EXPECT_EQ(once.size(), twice.size());
+        } else if (Change == TChange::Reversed || Change == TChange::Moved) {
+            if (Change == TChange::Reversed) ReversePlanTables(Model());
+            else {
+                const std::vector<std::string> left = MoveHouse(Model(), kMoveX, kMoveY);
+                if (!left.empty()) {
+                    for (const std::string& l : left) r.NotMoved += " " + l;
+                    return r;
+                }
+                frame = {kMoveX, kMoveY};
+            }
+            Save(window);
+            EXPECT_TRUE(OpenFromTheList(window, House, answers));
+        }
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        Choose(window, "自動配置", "仕口[全自動]");
+        Choose(window, "図面・計算", "構造計算[計算]");
+        CollectJoints(Model(), frame, r);
+        CollectNValues(window.Core().Results(), Model(), frame, r);
+        r.WallReport = Report(window, 2, "wall.pdf");
+        for (const TMaker& maker : cMakers) {
+            ServeMaker(maker.Name);
+            window.Project().RefreshCommandStates();
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            Choose(window, "出力", "NC出力");
+            r.Nc[maker.Kind] = TreeLines(FolderTree(gDataDir + "/NC"));
+        }
+        TOutputCommandWindows w;
+        w.TallyStockDialog = PressTallyStockDialog;
+        w.ShowTallyResults = [&r] {
+            EXPECT_EQ(ExportReportKindCsv(0, "集計リスト"), 0);
+            TStringList lines;
+            for (const TSearchRec& f : ListFolder(gDataDir, "*_集計リスト.csv", faAnyFile)) {
+                lines.LoadFromFile(gDataDir + "/" + f.Name);
+                for (int i = 0; i < lines.Count(); ++i) r.Tally.push_back(lines[i]);
+            }
+            r.Tally = Sorted(r.Tally);
+        };
+        SetOutputCommandWindows(w);
+        Choose(window, "出力", "集計");
+        SetOutputCommandWindows({});
+        AllowableRoute();
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrNo);
+        Choose(window, "図面・計算", "構造計算[計算]");
+        CollectTensions(window.Core().Results(), r);
+        r.AllowableReport = Report(window, 1, "allowable.pdf");
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        r.Unexpected.insert(r.Unexpected.end(), answers.Unexpected.begin(), answers.Unexpected.end());
+        window.Core().SetModified(false);
+        return r;
+    }
+
+    // Every plan command of the 自動配置 and 削除・消去 menus, each followed by
+    // 元に戻す: every project file as before it. Returns the commands after
+    // which a file differed, with the files.
+    std::vector<std::string> EveryCommandUndone(const std::string& House) {
+        std::vector<std::string> differing;
+        if (!MakeHouse(House)) {
+            ADD_FAILURE() << "the house was not saved";
+            return differing;
+        }
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TAnswers answers(House);
+        if (!OpenFromTheList(window, House, answers)) {
+            ADD_FAILURE() << "the project list did not open " << House;
+            return differing;
+        }
+        Save(window);
+        const auto before = ProjectFiles();
+        for (const char* menu : {"自動配置", "削除・消去"}) {
+            QAction* top = MenuAction(window, {ToQString(std::string(menu))});
+            if (!top || !top->menu()) {
+                ADD_FAILURE() << "no menu " << menu;
+                continue;
+            }
+            for (QAction* entry : top->menu()->actions()) {
+                if (entry->isSeparator() || entry->menu() || !entry->isEnabled()) continue;
+                const std::string name = std::string(menu) + " " + FromQString(entry->text());
+                ScriptedDialogs().Reset();
+                ScriptedDialogs().SetDefaultAnswer(mrYes);
+                entry->trigger();
+                Settle();
+                if (window.btnUndo && window.btnUndo->isEnabled()) window.btnUndo->click();
+                Settle();
+                Save(window);
+                std::string files;
+                const auto after = ProjectFiles();
+                for (const auto& [path, bytes] : before) {
+                    const auto other = after.find(path);
+                    if (other == after.end() || other->second != bytes) files += " " + path;
+                }
+                for (const auto& [path, bytes] : after)
+                    if (!before.count(path)) files += " +" + path;
+                if (!files.empty()) {
+                    differing.push_back(name + ":" + files);
+                    // The next command starts from the house as it was.
+                    for (const auto& [path, bytes] : before)
+                        if (bytes != "/") std::ofstream(PathToUtf8(gDataDir + path), std::ios::binary) << bytes;
+                    EXPECT_TRUE(OpenFromTheList(window, House, answers));
+                }
+            }
+        }
+        window.Core().SetModified(false);
+        EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+        return differing;
+    }
+
+    // The outputs each change is known to change (an expectation list:
+    // each entry is a divergence of the program, named in the test's
+    // cases below with where it lies).
+    struct TKnown {
+        std::vector<std::string> SavedAgain, Reversed, Moved;
+    };
+
+    // The house three ways against the house as the program saved it.
+    void ExpectTheSameHouse(const std::string& House, const TKnown& Known) {
+        const TOutputs plain = Run(House, TChange::None);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(plain.Unexpected, std::vector<std::string>{});
+        // What is compared holds what a change could lose.
+        ASSERT_FALSE(plain.Joints.empty());
+        ASSERT_FALSE(plain.NValues.empty());
+        ASSERT_FALSE(plain.Tally.empty());
+        for (const TMaker& m : cMakers) EXPECT_FALSE(plain.Nc.at(m.Kind).empty()) << m.Name;
+        EXPECT_NE(plain.WallReport.find(PathToUtf8("壁量のチェック")), std::string::npos) << plain.WallReport;
+        EXPECT_EQ(plain.AllowableReport.find("not written"), std::string::npos) << plain.AllowableReport;
+        for (TChange change : {TChange::SavedAgain, TChange::Reversed, TChange::Moved}) {
+            const char* name = change == TChange::SavedAgain ? "saved again"
+                               : change == TChange::Reversed ? "plan records reversed"
+                                                             : "moved by (123,456.7, -98,765.4)";
+            SCOPED_TRACE(name);
+            const TOutputs other = Run(House, change);
+            if (!other.NotMoved.empty())
+                GTEST_SKIP() << "the house holds records this test cannot move:" << other.NotMoved;
+            EXPECT_EQ(other.Unexpected, std::vector<std::string>{});
+            TDivergence d;
+            d.Rows("joints", plain.Joints, other.Joints);
+            d.Rows("N values", plain.NValues, other.NValues);
+            d.Rows("tensions", plain.Tensions, other.Tensions);
+            d.Rows("tally CSV", plain.Tally, other.Tally, true);
+            for (const TMaker& m : cMakers)
+                d.Rows("NC " + std::to_string(m.Kind), plain.Nc.at(m.Kind), other.Nc.at(m.Kind), true);
+            d.Text("壁量計算書", plain.WallReport, other.WallReport);
+            d.Text("構造計算書", plain.AllowableReport, other.AllowableReport);
+            const std::vector<std::string>& known = change == TChange::SavedAgain ? Known.SavedAgain
+                                                    : change == TChange::Reversed ? Known.Reversed
+                                                                                  : Known.Moved;
+            EXPECT_EQ(d.Outputs, known) << d.Details;
+            // The known ones, for whoever mends them.
+            if (!d.Details.empty()) std::cout << House << ", " << name << ":\n" << d.Details;
+        }
+    }
+};
+
+class SameHouseBox : public SameHouse {};
+class SameHouseGrid : public SameHouse {};
+
+}  // namespace
+
+// Known divergences, each left to the part of the program it lies in:
+//  - plan records reversed: the tally names the joists (N2001 ...) and the
+//    NC kinds 3, 5, 7 and 16 number the machining steps of a member in the
+//    order of the records, not of their places, so the same house gets
+//    other names and steps in another order; the two reports list their
+//    rows in the order of the records;
+//  - moved: the 壁量計算書's balance table prints the centres of gravity
+//    and rigidity from the plan's origin, not from the house, and their
+//    eccentricity (0.0000 at home) comes out 0.0003-0.0004 far from the
+//    origin: the moments lose their digits; its plan figures change their
+//    labels; the 構造計算書 follows; the sample's joists of 5,265 mm tally
+//    as 9 + 1 instead of 10, and kind 5 writes a post's offset as -0.0 at
+//    home and 0.0 moved.
+TEST_F(SameHouse, TheSampleGivesTheSameOutputsSavedAgainReversedAndMoved) {
+    ExpectTheSameHouse(kSample, {{},
+                                 {"tally CSV", "NC 3", "NC 5", "NC 7", "NC 16", "壁量計算書 (order of its lines)",
+                                  "構造計算書 (order of its lines)"},
+                                 {"tally CSV", "NC 5", "壁量計算書", "構造計算書"}});
+}
+TEST_F(SameHouseBox, TheBoxGivesTheSameOutputsSavedAgainReversedAndMoved) {
+    ExpectTheSameHouse(kBox, {{}, {}, {"壁量計算書"}});
+}
+TEST_F(SameHouseGrid, TheGridHouseGivesTheSameOutputsSavedAgainReversedAndMoved) {
+    ExpectTheSameHouse(kGrid, {{}, {"tally CSV", "NC 3", "NC 7", "NC 16"}, {"壁量計算書"}});
+}
+
+// Known divergences after 元に戻す: the calculation results file is not
+// put back after the commands that clear the results (the joints, the
+// post steps, the elevations, the soffits); the elevations' deletion is
+// not undone in the plan file; 羽子板ﾎﾞﾙﾄ[自動]'s settings window keeps what
+// it was confirmed with in the project's settings (not a plan edit).
+TEST_F(SameHouse, EveryMenuCommandOfTheSampleUndoneLeavesItsFiles) {
+    EXPECT_EQ(EveryCommandUndone(kSample),
+              (std::vector<std::string>{"自動配置 仕口[全自動]: /Keisan.dat", "自動配置 仕口[自動]: /Keisan.dat",
+                                        "自動配置 柱段[自動]: /Keisan.dat", "自動配置 立面図[全生成]: /Keisan.dat",
+                                        "自動配置 軒裏天井[再生成]: /Keisan.dat", "削除・消去 仕口情報クリア: /Keisan.dat",
+                                        "削除・消去 立面図[削除]: /PlanData.prs",
+                                        "削除・消去 立面図(面材)[削除]: /PlanData.prs"}));
+}
+TEST_F(SameHouseBox, EveryMenuCommandOfTheBoxUndoneLeavesItsFiles) {
+    EXPECT_EQ(EveryCommandUndone(kBox),
+              (std::vector<std::string>{"自動配置 羽子板ﾎﾞﾙﾄ[自動]: /DataWork.ini",
+                                        "自動配置 羽子板ﾎﾞﾙﾄ[自動(未配置のみ)]: /DataWork.ini"}));
+}
+TEST_F(SameHouseGrid, EveryMenuCommandOfTheGridHouseUndoneLeavesItsFiles) {
+    EXPECT_EQ(EveryCommandUndone(kGrid), std::vector<std::string>{});
+}
+
+}  // namespace same_house_test
