@@ -169,11 +169,16 @@ void WriteBuildingInfoFile(std::string_view Folder, const TBuildInfoRec& Rec) {
 
 void ClearBuildingInfo() { OpenBuildInfo() = TBuildInfoRec{}; }
 
-bool LoadBuildingInfo() {
+bool LoadBuildingInfo(const TBuildInfoRec* Instead) {
     ClearBuildingInfo();
     BuildingModel& building = Model();
     building.Info.Module = 91000;
     building.Info.FloorCount = 1;
+    if (Instead) {
+        building.Info = *Instead;
+        DeriveBuildingLevels(building);
+        return true;
+    }
     switch (ReadBuildingInfoFile(gDataDir, building.Info, "物件情報ファイルが開けません")) {
         case TBuildInfoRead::Read: DeriveBuildingLevels(building); return true;
         case TBuildInfoRead::Refused: DeriveBuildingLevels(building); return false;

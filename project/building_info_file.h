@@ -50,4 +50,6 @@ void ClearBuildingInfo();
 // True when the file was read; then the levels are derived. A broken file
 // answers false with the defaults in OpenBuildInfo() and levels derived from
 // them; without a file (or without an open project) the levels stay.
-bool LoadBuildingInfo();
+// With Instead, that record is taken in place of the file (a change not yet
+// written) and its levels derived.
+bool LoadBuildingInfo(const TBuildInfoRec* Instead = nullptr);

@@ -170,12 +170,8 @@ bool ApplyLevelChanges(const std::string& ProjectName, const std::array<Double, 
         TSafeWriteSet set;
         if (WriteAlongside) WriteAlongside();
         TOpenProjectSwitch changed(gDataPath + ProjectName);
-        LoadBuildingInfo();
         // The new levels are not on disk before the commit.
-        if (NewInfo) {
-            Model().Info = *NewInfo;
-            DeriveBuildingLevels(Model());
-        }
+        LoadBuildingInfo(NewInfo);
         LoadProjectData(renumbered);
         CorrectHeightsForLevelChanges(OldBL, NewBL, OldFL, NewFL);
         if (IProjectCalcResults* calc = ProjectCalcResults()) calc->Clear();
