@@ -484,6 +484,9 @@ private:
     bool ShowModalGated();
     TPanelMember ReadMemberRow(const TPanelPage& P, std::string_view Zai, std::string_view Tou, std::string_view W,
                             std::string_view H) const;
+    // The codes of the row whose combos are named Prefix + Zai/Tou/W/H.
+    void ReadMemberCodes(const TPanelPage& P, std::string_view Prefix, int32_t& Material, int32_t& WidthCode,
+                         int32_t& HeightCode) const;
     void ShowMemberRow(TPanelPage& P, int Position, int32_t Material, int32_t WidthCode, int32_t HeightCode,
                     std::string_view Zai, std::string_view Tou, std::string_view W, std::string_view H,
                     bool FallBack);

@@ -95,6 +95,15 @@ TPanelMember TPF301::ReadMemberRow(const TPanelPage& P, std::string_view Zai, st
     return m;
 }
 
+void TPF301::ReadMemberCodes(const TPanelPage& P, std::string_view Prefix, int32_t& Material, int32_t& WidthCode,
+                             int32_t& HeightCode) const {
+    const std::string s(Prefix);
+    const TPanelMember r = ReadMemberRow(P, s + "Zai", s + "Tou", s + "W", s + "H");
+    Material = r.Material;
+    WidthCode = r.WidthCode;
+    HeightCode = r.HeightCode;
+}
+
 void TPF301::ShowMemberRow(TPanelPage& P, int Position, int32_t Material, int32_t WidthCode, int32_t HeightCode,
                         std::string_view Zai, std::string_view Tou, std::string_view W, std::string_view H,
                         bool FallBack) {

@@ -48,16 +48,9 @@ void TPF301::ReadOpeningFramingRows(TOpeningValues& V) const {
     V.Lintel = p["chkOpenInp_Magu"].Checked;
     V.Sill = p["chkOpenInp_MDai"].Checked;
     V.Mullion = p["chkOpenInp_HTate"].Checked;
-    auto member = [&](const char* pre, int32_t& m, int32_t& w, int32_t& h) {
-        const std::string s(pre);
-        const TPanelMember r = ReadMemberRow(p, s + "Zai", s + "Tou", s + "W", s + "H");
-        m = r.Material;
-        w = r.WidthCode;
-        h = r.HeightCode;
-    };
-    member("cmbOpenInp_Magu", V.LintelMaterial, V.LintelWidthCode, V.LintelHeightCode);
-    member("cmbOpenInp_MDai", V.SillMaterial, V.SillWidthCode, V.SillHeightCode);
-    member("cmbOpenInp_HTate", V.MullionMaterial, V.MullionWidthCode, V.MullionHeightCode);
+    ReadMemberCodes(p, "cmbOpenInp_Magu", V.LintelMaterial, V.LintelWidthCode, V.LintelHeightCode);
+    ReadMemberCodes(p, "cmbOpenInp_MDai", V.SillMaterial, V.SillWidthCode, V.SillHeightCode);
+    ReadMemberCodes(p, "cmbOpenInp_HTate", V.MullionMaterial, V.MullionWidthCode, V.MullionHeightCode);
 }
 
 bool TPF301::OpeningFramingDefaults(TOpeningValues& V) {

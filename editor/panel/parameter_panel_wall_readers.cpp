@@ -511,15 +511,8 @@ bool TPF301::ReadWallInp1(const TPanelCall& Call, TPartialWallValues& V) {
     if (V.Kind == kWallWaist) V.Bottom = offset;
     V.Lintel = p["chkWallInp1_Magu"].Checked;
     V.Sill = p["chkWallInp1_MDai"].Checked;
-    auto member = [&](const char* pre, int32_t& m, int32_t& w, int32_t& h) {
-        const std::string s(pre);
-        const TPanelMember r = ReadMemberRow(p, s + "Zai", s + "Tou", s + "W", s + "H");
-        m = r.Material;
-        w = r.WidthCode;
-        h = r.HeightCode;
-    };
-    member("cmbWallInp1_Magu", V.LintelMaterial, V.LintelWidthCode, V.LintelHeightCode);
-    member("cmbWallInp1_MDai", V.SillMaterial, V.SillWidthCode, V.SillHeightCode);
+    ReadMemberCodes(p, "cmbWallInp1_Magu", V.LintelMaterial, V.LintelWidthCode, V.LintelHeightCode);
+    ReadMemberCodes(p, "cmbWallInp1_MDai", V.SillMaterial, V.SillWidthCode, V.SillHeightCode);
     V.LintelNotchesStuds = p["chkWallInp1_MaguCut"].Checked;
     V.SillNotchesStuds = p["chkWallInp1_MDaiCut"].Checked;
     ReadStudRows(38, V);
