@@ -211,18 +211,7 @@ TOpeningFramingSpec WaitingOpeningFraming(TPF301Reader* Panel) {
     TOpeningFramingSpec f = OpeningFramingFromEnvironment();
     TOpeningValues v;
     if (!Panel || !Panel->OpeningFramingDefaults(v)) return f;
-    f.LintelOn = v.Lintel != 0;
-    f.SillOn = v.Sill != 0;
-    f.MullionOn = v.Mullion != 0;
-    f.LintelMaterial = v.LintelMaterial;
-    f.LintelWidthCode = v.LintelWidthCode;
-    f.LintelDepthCode = v.LintelHeightCode;
-    f.SillMaterial = v.SillMaterial;
-    f.SillWidthCode = v.SillWidthCode;
-    f.SillDepthCode = v.SillHeightCode;
-    f.MullionMaterial = v.MullionMaterial;
-    f.MullionWidthCode = v.MullionWidthCode;
-    f.MullionDepthCode = v.MullionHeightCode;
+    TakeFramingMembers(f, v);
     return f;
 }
 

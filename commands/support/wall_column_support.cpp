@@ -87,8 +87,7 @@ TOpeningRec OpeningFromPanel(const TOpeningValues& V, Byte Level) {
     return o;
 }
 
-TOpeningFramingSpec OpeningFramingFromPanel(const TOpeningValues& V) {
-    TOpeningFramingSpec f;
+void TakeFramingMembers(TOpeningFramingSpec& f, const TOpeningValues& V) {
     f.LintelOn = V.Lintel != 0;
     f.SillOn = V.Sill != 0;
     f.MullionOn = V.Mullion != 0;
@@ -101,6 +100,11 @@ TOpeningFramingSpec OpeningFramingFromPanel(const TOpeningValues& V) {
     f.MullionMaterial = V.MullionMaterial;
     f.MullionWidthCode = V.MullionWidthCode;
     f.MullionDepthCode = V.MullionHeightCode;
+}
+
+TOpeningFramingSpec OpeningFramingFromPanel(const TOpeningValues& V) {
+    TOpeningFramingSpec f;
+    TakeFramingMembers(f, V);
     f.LintelClearance = V.LintelClearance;
     f.SillClearance = V.SillClearance;
     f.MullionClearance = V.MullionClearance;

@@ -30,6 +30,8 @@ TOpeningFramingSpec OpeningFramingFromEnvironment();
 
 // The opening page's values as the stored opening and its framing.
 TOpeningRec OpeningFromPanel(const TOpeningValues& V, Byte Level);
+// The lintel, sill and mullion switches and sections of the opening page.
+void TakeFramingMembers(TOpeningFramingSpec& f, const TOpeningValues& V);
 TOpeningFramingSpec OpeningFramingFromPanel(const TOpeningValues& V);
 
 // The level record the pages measure heights from: the one chosen in the
