@@ -752,8 +752,45 @@ protected:
         return r;
     }
 
+    // The results file as a command leaves it, but for when the results
+    // were worked out (two runs of one command differ in that alone).
+    static std::string ResultsBesidesTheirDate(const std::string& Bytes) {
+        TKeisanMain k;
+        if (!k.LoadFromBytes(Bytes)) return Bytes;
+        k.SetCalcDate(0);
+        return k.SaveToBytes();
+    }
+
+    // The project files that differ from Reference, each as " /name"
+    // (" +/name" for one Reference lacks).
+    static std::string Differing(const std::map<std::string, std::string>& Reference, bool AnyResultsDate = false) {
+        std::string files;
+        const auto now = ProjectFiles();
+        for (const auto& [path, bytes] : Reference) {
+            const auto other = now.find(path);
+            bool same = other != now.end() && other->second == bytes;
+            if (!same && other != now.end() && AnyResultsDate && path == "/" + std::string(cKeisanFileName))
+                same = ResultsBesidesTheirDate(other->second) == ResultsBesidesTheirDate(bytes);
+            if (!same) files += " " + path;
+        }
+        for (const auto& [path, bytes] : now)
+            if (!Reference.count(path)) files += " +" + path;
+        return files;
+    }
+
+    // 元に戻す or やり直し from its button; false when it was not enabled.
+    static bool Press(QToolButton* Button) {
+        if (!Button || !Button->isEnabled()) return false;
+        Button->click();
+        Settle();
+        return true;
+    }
+
     // Every plan command of the 自動配置 and 削除・消去 menus, each followed by
-    // 元に戻す: every project file as before it. Returns the commands after
+    // 元に戻す: every project file as before it. A command that changed the
+    // house is run again around the case: undone, redone and undone again;
+    // saved, when nothing is left to undo; undone and redone, as it left the
+    // files; run twice and undone twice. Returns the commands and steps after
     // which a file differed, with the files.
     std::vector<std::string> EveryCommandUndone(const std::string& House) {
         std::vector<std::string> differing;
@@ -772,6 +809,18 @@ protected:
         }
         Save(window);
         const auto before = ProjectFiles();
+        // The next step starts from the house as it was.
+        const auto putBack = [&] {
+            for (const auto& [path, bytes] : before)
+                if (bytes != "/") std::ofstream(PathToUtf8(gDataDir + path), std::ios::binary) << bytes;
+            EXPECT_TRUE(OpenFromTheList(window, House, answers));
+        };
+        const auto run = [&](QAction* Entry) {
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            Entry->trigger();
+            Settle();
+        };
         for (const char* menu : {"自動配置", "削除・消去"}) {
             QAction* top = MenuAction(window, {ToQString(std::string(menu))});
             if (!top || !top->menu()) {
@@ -781,28 +830,49 @@ protected:
             for (QAction* entry : top->menu()->actions()) {
                 if (entry->isSeparator() || entry->menu() || !entry->isEnabled()) continue;
                 const std::string name = std::string(menu) + " " + FromQString(entry->text());
-                ScriptedDialogs().Reset();
-                ScriptedDialogs().SetDefaultAnswer(mrYes);
-                entry->trigger();
-                Settle();
-                if (window.btnUndo && window.btnUndo->isEnabled()) window.btnUndo->click();
-                Settle();
+                const auto note = [&](const std::string& Step, const std::string& Files) {
+                    if (Files.empty()) return false;
+                    differing.push_back(name + Step + ":" + Files);
+                    putBack();
+                    return true;
+                };
+                run(entry);
+                const bool changed = Press(window.btnUndo);
                 Save(window);
-                std::string files;
+                if (note("", Differing(before)) || !changed) continue;
+
+                // Undone, redone and undone again.
+                run(entry);
+                Press(window.btnUndo);
+                const bool redone = Press(window.btnRedo);
+                Press(window.btnUndo);
+                Save(window);
+                if (note(" (元に戻す, やり直し, 元に戻す)", Differing(before) + (redone ? "" : " (no やり直し)"))) continue;
+
+                // Saved: nothing is left to undo, and the files stay as saved.
+                run(entry);
+                Save(window);
                 const auto after = ProjectFiles();
-                for (const auto& [path, bytes] : before) {
-                    const auto other = after.find(path);
-                    if (other == after.end() || other->second != bytes) files += " " + path;
-                }
-                for (const auto& [path, bytes] : after)
-                    if (!before.count(path)) files += " +" + path;
-                if (!files.empty()) {
-                    differing.push_back(name + ":" + files);
-                    // The next command starts from the house as it was.
-                    for (const auto& [path, bytes] : before)
-                        if (bytes != "/") std::ofstream(PathToUtf8(gDataDir + path), std::ios::binary) << bytes;
-                    EXPECT_TRUE(OpenFromTheList(window, House, answers));
-                }
+                const bool undoneAfterSave = Press(window.btnUndo);
+                Save(window);
+                if (note(" (保存, 元に戻す)", Differing(after) + (undoneAfterSave ? " (元に戻す after 保存)" : ""))) continue;
+                putBack();
+
+                // Undone and redone: the files as the command left them.
+                run(entry);
+                Press(window.btnUndo);
+                Press(window.btnRedo);
+                Save(window);
+                if (note(" (元に戻す, やり直し)", Differing(after, true))) continue;
+                putBack();
+
+                // Run twice, undone twice.
+                run(entry);
+                run(entry);
+                Press(window.btnUndo);
+                Press(window.btnUndo);
+                Save(window);
+                note(" (twice, 元に戻す twice)", Differing(before));
             }
         }
         window.Core().SetModified(false);
@@ -888,23 +958,14 @@ TEST_F(SameHouseGrid, TheGridHouseGivesTheSameOutputsSavedAgainReversedAndMoved)
     ExpectTheSameHouse(kGrid, {{}, {"tally CSV", "NC 3", "NC 7", "NC 16"}, {"壁量計算書"}});
 }
 
-// Known divergences after 元に戻す: the calculation results file is not
-// put back after the commands that clear the results (the joints, the
-// post steps, the elevations, the soffits); the elevations' deletion is
-// not undone in the plan file; 羽子板ﾎﾞﾙﾄ[自動]'s settings window keeps what
-// it was confirmed with in the project's settings (not a plan edit).
+// After 元に戻す every project file is as before the command: the results,
+// the settings the command stored and the plan's own order of its section
+// marks included.
 TEST_F(SameHouse, EveryMenuCommandOfTheSampleUndoneLeavesItsFiles) {
-    EXPECT_EQ(EveryCommandUndone(kSample),
-              (std::vector<std::string>{"自動配置 仕口[全自動]: /Keisan.dat", "自動配置 仕口[自動]: /Keisan.dat",
-                                        "自動配置 柱段[自動]: /Keisan.dat", "自動配置 立面図[全生成]: /Keisan.dat",
-                                        "自動配置 軒裏天井[再生成]: /Keisan.dat", "削除・消去 仕口情報クリア: /Keisan.dat",
-                                        "削除・消去 立面図[削除]: /PlanData.prs",
-                                        "削除・消去 立面図(面材)[削除]: /PlanData.prs"}));
+    EXPECT_EQ(EveryCommandUndone(kSample), std::vector<std::string>{});
 }
 TEST_F(SameHouseBox, EveryMenuCommandOfTheBoxUndoneLeavesItsFiles) {
-    EXPECT_EQ(EveryCommandUndone(kBox),
-              (std::vector<std::string>{"自動配置 羽子板ﾎﾞﾙﾄ[自動]: /DataWork.ini",
-                                        "自動配置 羽子板ﾎﾞﾙﾄ[自動(未配置のみ)]: /DataWork.ini"}));
+    EXPECT_EQ(EveryCommandUndone(kBox), std::vector<std::string>{});
 }
 TEST_F(SameHouseGrid, EveryMenuCommandOfTheGridHouseUndoneLeavesItsFiles) {
     EXPECT_EQ(EveryCommandUndone(kGrid), std::vector<std::string>{});

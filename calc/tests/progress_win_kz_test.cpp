@@ -66,4 +66,16 @@ TEST(ProgressWinKz, InstalledForTheResultFile) {
     EXPECT_EQ(dynamic_cast<TProgressWinKz*>(CreateKeisanProgressWin().get()), nullptr);
 }
 
+// The results kept for undo after every edit are written without a window.
+TEST(ProgressWinKz, NoneWhileTheWriterIsQuiet) {
+    QWidget mainForm;
+    InstallProgressWinKz(&mainForm);
+    {
+        TQuietKeisanProgress quiet;
+        EXPECT_EQ(dynamic_cast<TProgressWinKz*>(CreateKeisanProgressWin().get()), nullptr);
+    }
+    EXPECT_NE(dynamic_cast<TProgressWinKz*>(CreateKeisanProgressWin().get()), nullptr);
+    SetKeisanProgressFactory(nullptr);
+}
+
 }  // namespace

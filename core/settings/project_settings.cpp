@@ -229,6 +229,100 @@ std::string TDataWorkFile::WriteRefusalIn(std::string_view ProjectFolder) {
     return ProjectFolder.empty() ? std::string() : WriteRefusalOf(FileNameIn(ProjectFolder));
 }
 
+namespace {
+
+bool IsSectionHeader(const std::string& Line) {
+    const std::string t = Trim(Line);
+    return t.size() >= 2 && t.front() == '[' && t.back() == ']';
+}
+
+bool IsHeaderOf(const std::string& Line, const std::string& Section) {
+    return IsSectionHeader(Line) && SameText(Trim(Line).substr(1, Trim(Line).size() - 2), Section);
+}
+
+// The header line and body of a section: [First, Last) in Lines, or
+// First == npos when the file lacks it.
+std::pair<size_t, size_t> SectionRange(const std::vector<std::string>& Lines, const std::string& Section) {
+    for (size_t i = 0; i < Lines.size(); ++i) {
+        if (!IsHeaderOf(Lines[i], Section)) continue;
+        size_t end = i + 1;
+        while (end < Lines.size() && !IsSectionHeader(Lines[end])) ++end;
+        return {i, end};
+    }
+    return {std::string::npos, std::string::npos};
+}
+
+std::vector<std::string> LinesOf(const TMemIniFile& Ini) {
+    TStringList l;
+    Ini.GetStrings(l);
+    std::vector<std::string> lines;
+    for (int i = 0; i < l.Count(); ++i) lines.push_back(l[i]);
+    return lines;
+}
+
+// Image: per section "1" and its line count and lines, or "0" when absent.
+void PutLine(std::string& Out, const std::string& Line) { Out += std::to_string(Line.size()) + ":" + Line; }
+
+std::string TakeLine(const std::string& In, size_t& At) {
+    const size_t colon = In.find(':', At);
+    if (colon == std::string::npos) throw EReadError("設定の控えが壊れています。");
+    const size_t n = static_cast<size_t>(StrToIntDef(In.substr(At, colon - At), -1));
+    if (n > In.size() - colon - 1) throw EReadError("設定の控えが壊れています。");
+    At = colon + 1 + n;
+    return In.substr(colon + 1, n);
+}
+
+}  // namespace
+
+std::string TDataWorkFile::SectionsImage(std::string_view ProjectFolder, const std::vector<std::string>& Sections) {
+    const std::string path = FileNameIn(ProjectFolder);
+    std::vector<std::string> lines;
+    if (FileExists(path)) lines = LinesOf(TMemIniFile(path));
+    std::string image;
+    for (const std::string& name : Sections) {
+        const auto [first, last] = SectionRange(lines, name);
+        if (first == std::string::npos) {
+            PutLine(image, "0");
+            continue;
+        }
+        PutLine(image, std::to_string(last - first));
+        for (size_t i = first; i < last; ++i) PutLine(image, lines[i]);
+    }
+    return image;
+}
+
+void TDataWorkFile::RestoreSections(std::string_view ProjectFolder, const std::vector<std::string>& Sections,
+                                    const std::string& Image) {
+    const std::string why = WriteRefusalIn(ProjectFolder);
+    if (!why.empty()) throw EWriteRefused(why);
+    const std::string path = FileNameIn(ProjectFolder);
+    // The image is read whole before the file changes.
+    std::vector<std::vector<std::string>> wanted;
+    size_t at = 0;
+    for (size_t k = 0; k < Sections.size(); ++k) {
+        const int n = StrToIntDef(TakeLine(Image, at), -1);
+        if (n < 0) throw EReadError("設定の控えが壊れています。");
+        std::vector<std::string> section;
+        for (int i = 0; i < n; ++i) section.push_back(TakeLine(Image, at));
+        wanted.push_back(std::move(section));
+    }
+    TMemIniFile ini(path);
+    std::vector<std::string> lines = LinesOf(ini);
+    for (size_t k = 0; k < Sections.size(); ++k) {
+        const auto [first, last] = SectionRange(lines, Sections[k]);
+        if (first == std::string::npos) {
+            lines.insert(lines.end(), wanted[k].begin(), wanted[k].end());
+            continue;
+        }
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.begin() + static_cast<std::ptrdiff_t>(last));
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first), wanted[k].begin(), wanted[k].end());
+    }
+    TStringList out;
+    for (const std::string& l : lines) out.Add(l);
+    ini.SetStrings(out);
+    ini.UpdateFile();
+}
+
 bool TDataWorkFile::MayWriteIn(std::string_view ProjectFolder) {
     const std::string why = WriteRefusalIn(ProjectFolder);
     if (why.empty()) return true;

@@ -249,4 +249,13 @@ public:
     // The same for a command about to change a setting: says the refusal
     // and gives false, before anything is changed.
     static bool MayWriteIn(std::string_view ProjectFolder);
+
+    // The lines of the named sections of the folder's file as they stand
+    // (a section the file lacks is told apart from an empty one), and
+    // those sections put back from such an image, every other line left as
+    // it is: settings a command stores with a model change go back with the
+    // model on undo. The restore raises on a write failure or refusal.
+    static std::string SectionsImage(std::string_view ProjectFolder, const std::vector<std::string>& Sections);
+    static void RestoreSections(std::string_view ProjectFolder, const std::vector<std::string>& Sections,
+                                const std::string& Image);
 };

@@ -140,7 +140,7 @@ int TList_TDanmen::IndexOfID(Integer ID) const {
     return -1;
 }
 
-void TList_TDanmen::SortViews() {
+std::vector<int> TList_TDanmen::SortedOrder() const {
     auto compare = [this](const TDanmen& a, const TDanmen& b) -> int {
         if (a.Kind != b.Kind) return a.Kind > b.Kind ? -1 : 1;
         double ka = 0, kb = 0;
@@ -165,13 +165,24 @@ void TList_TDanmen::SortViews() {
     // Keys less than 1 apart compare equal, so the comparison is no strict
     // weak ordering and std::sort could run out of bounds; an insertion
     // sort is defined for any comparison and keeps equal views in order.
-    for (size_t i = 1; i < fItems.size(); ++i) {
+    std::vector<int> order(fItems.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    for (size_t i = 1; i < order.size(); ++i) {
         size_t j = i;
-        while (j > 0 && compare(*fItems[j], *fItems[j - 1]) < 0) {
-            std::swap(fItems[j], fItems[j - 1]);
+        while (j > 0 && compare(*fItems[static_cast<size_t>(order[j])], *fItems[static_cast<size_t>(order[j - 1])]) < 0) {
+            std::swap(order[j], order[j - 1]);
             --j;
         }
     }
+    return order;
+}
+
+void TList_TDanmen::SortViews() {
+    const std::vector<int> order = SortedOrder();
+    std::vector<std::unique_ptr<TDanmen>> sorted;
+    sorted.reserve(order.size());
+    for (int i : order) sorted.push_back(std::move(fItems[static_cast<size_t>(i)]));
+    fItems = std::move(sorted);
     fIndexed = false;
 }
 

@@ -81,6 +81,8 @@ public:
     // Larger kinds first; within kind 0, 1, 2 by X1, Y1, Extra1 (keys less
     // than 1 apart are equal), descending where the kind's flag says so.
     void SortViews();
+    // The indices of the items in the order SortViews gives, the list as it is.
+    std::vector<int> SortedOrder() const;
     // A table whose count or record size does not fit the stream raises
     // EReadError and leaves the list as it was.
     virtual void Load(Integer FileVersion, bool Present, TStream& Stream);

@@ -62,6 +62,55 @@ TEST(DataWork, ScaleIndexOutOfRangeReads50) {
     }
 }
 
+// The sections a command stores with a model change, kept and put back:
+// the file byte for byte as it was, every other section as it is now (a
+// section the file lacked goes again, one it lacks now comes back).
+TEST(DataWork, SectionsPutBackLeaveTheOtherSectionsAsTheyAre) {
+    TScratchFolder dir;
+    dir.CopyFixture("settings/DataWork.ini");
+    const std::string file = dir.Path() + "DataWork.ini";
+    TMemIniFile(file).UpdateFile();  // the file as the program writes it
+    const std::string before = LoadFileBytes(file);
+    const std::vector<std::string> sections = {"仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ", "名称"};
+    const std::string image = TDataWorkFile::SectionsImage(dir.Dir(), sections);
+    {
+        TMemIniFile ini(file);
+        ASSERT_FALSE(ini.SectionExists("仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ"));
+        ASSERT_FALSE(ini.SectionExists("名称"));
+        ini.WriteString("仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ", "羽子板ﾏｽﾀｰID", "7");
+        ini.WriteString("名称", "X通り名", "い");
+        ini.UpdateFile();
+    }
+    ASSERT_NE(LoadFileBytes(file), before);
+    TDataWorkFile::RestoreSections(dir.Dir(), sections, image);
+    EXPECT_EQ(LoadFileBytes(file), before);
+
+    // A section the file held comes back with its lines; another section
+    // changed since stays as it is now.
+    {
+        TMemIniFile ini(file);
+        ini.WriteString("名称", "X通り名", "あ");
+        ini.UpdateFile();
+    }
+    const std::string image2 = TDataWorkFile::SectionsImage(dir.Dir(), sections);
+    {
+        TMemIniFile ini(file);
+        ini.EraseSection("名称");
+        ini.WriteString("利用者の節", "メモ", "変えた");
+        ini.UpdateFile();
+    }
+    TDataWorkFile::RestoreSections(dir.Dir(), sections, image2);
+    TMemIniFile after(file);
+    EXPECT_EQ(after.ReadString("利用者の節", "メモ", ""), "変えた");
+    EXPECT_EQ(after.ReadString("名称", "X通り名", ""), "あ");
+    EXPECT_EQ(TDataWorkFile::SectionsImage(dir.Dir(), sections), image2);
+
+    // A damaged image changes nothing.
+    const std::string now = LoadFileBytes(file);
+    EXPECT_THROW(TDataWorkFile::RestoreSections(dir.Dir(), sections, "5:1"), EReadError);
+    EXPECT_EQ(LoadFileBytes(file), now);
+}
+
 TEST(DataWork, WriteRewritesOwnSectionsOnly) {
     TScratchFolder dir;
     dir.CopyFixture("settings/DataWork.ini");

@@ -180,6 +180,25 @@ TEST(SectionViews, SortWithKeysCloserThanOneKeepsOrderAndIsSafe) {
     EXPECT_DOUBLE_EQ(list.GetItem(8)->X1, 9);
 }
 
+// The sorted order for a list shown to the user, the list left in its own.
+TEST(SectionViews, SortedOrderLeavesTheListAsItIs) {
+    TList_TDanmen list;
+    auto x8 = View(0, 8, 0);
+    list.Add(x8);
+    auto x0 = View(0, 0, 0);
+    list.Add(x0);
+    auto y3 = View(1, 0, 3);
+    list.Add(y3);
+    // Y views before X views, each by its position.
+    EXPECT_EQ(list.SortedOrder(), (std::vector<int>{2, 1, 0}));
+    EXPECT_DOUBLE_EQ(list.GetItem(0)->X1, 8);
+    EXPECT_EQ(list.GetItem(2)->Kind, 1);
+    list.SortViews();
+    EXPECT_EQ(list.GetItem(0)->Kind, 1);
+    EXPECT_DOUBLE_EQ(list.GetItem(1)->X1, 0);
+    EXPECT_EQ(list.SortedOrder(), (std::vector<int>{0, 1, 2}));
+}
+
 TEST(RoofSettings, LoadsSettingsOffsetsAndTheDefaultTable) {
     TList_TClear list;
     list.Load(TScratchFolder::Fixture("settings/TClear.ini"));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/check_list/check_list_model.h"
+#include "calc/results/basics/keisan_progress.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/masters/master_catalogue.h"
 #include "core/settings/environment_globals.h"
@@ -59,6 +60,13 @@ private:
 
 Integer IntOf(const std::string& Text, Integer Default) { return StrToIntDef(Trim(Text), Default); }
 
+// The sections of DataWork.ini that commands write together with a model
+// change: 羽子板ﾎﾞﾙﾄ[自動]'s choices and the grid dialog's axis naming.
+const std::vector<std::string>& CommandSettingsSections() {
+    static const std::vector<std::string> sections = {"仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ", "名称"};
+    return sections;
+}
+
 }  // namespace
 
 TEditorProject::TEditorProject(TPlanEditorCore& Core, TEditorProjectView& View, std::string UndoFolder)
@@ -78,6 +86,32 @@ TEditorProject::TEditorProject(TPlanEditorCore& Core, TEditorProjectView& View, 
         FrameFileName = s.FrameFileName;
     };
     fUndo.OnChange = [this](bool CanUndo, bool CanRedo) { fView.SetUndoButtons(CanUndo, CanRedo); };
+    // The results go back with the model they were worked out on: the
+    // joint, post-step, elevation and soffit commands work them over.
+    fUndo.Parts.push_back({"_Keisan.TMP",
+                           [this] {
+                               TQuietKeisanProgress quiet;
+                               return fCore.Results().SaveToBytes();
+                           },
+                           [this](const std::string& Bytes) {
+                               TQuietKeisanProgress quiet;
+                               fCore.Results().LoadFromBytes(Bytes);
+                           }});
+    // The settings a command stores in the project with its change.
+    fUndo.Parts.push_back({"_DataWork.TMP",
+                           [] {
+                               return gDataDir.empty() ? std::string()
+                                                       : TDataWorkFile::SectionsImage(gDataDir, CommandSettingsSections());
+                           },
+                           [](const std::string& Image) {
+                               if (gDataDir.empty() || Image.empty()) return;
+                               try {
+                                   TDataWorkFile::RestoreSections(gDataDir, CommandSettingsSections(), Image);
+                               } catch (const Exception& E) {
+                                   MessageDlg("物件設定ファイル DataWork.ini の設定を元に戻せませんでした。\n" + E.Message(),
+                                              mtError, {mbOK});
+                               }
+                           }});
     fView.SetUndoButtons(false, false);
 }
 
@@ -463,8 +497,7 @@ void TEditorProject::UndoOrRedo(bool Redo) {
         MessageDlg(E.Message(), mtError, {mbOK});
     }
     if (restored) {
-        // Results calculated on another state are no longer current.
-        if (fCore.Results().Calculated) fCore.Results().SetNeedsRecalc(1);
+        // The results came back with the state they belong to.
         UpdateCheckListMessage();
         NormaliseAxes();
         Forward(TEditorTask::NormaliseAxesAndLines);

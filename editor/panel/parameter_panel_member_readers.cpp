@@ -1464,11 +1464,12 @@ bool TPF301::ReadDanDel(const TPanelCall& Call, TSectionDeleteValues& V) {
     TPanelPage& p = fPages[56];
     TList_TDanmen& marks = *V.Marks;
     auto fill = [&] {
-        marks.SortViews();
+        // Listed in sorted order; the plan keeps its own, so a dialog that
+        // deletes nothing leaves the plan as it was.
         TPanelControl& list = p["lstDanDel"];
         list.Combo.Clear();
         list.ItemsChecked.clear();
-        for (int i = 0; i < marks.Count(); ++i) {
+        for (int i : marks.SortedOrder()) {
             TDanmen& m = *marks.GetItem(i);
             m.Flags &= ~cSectionMarkDeleteBit;
             if (!SectionMarkOfKind(m, V.Kind)) continue;

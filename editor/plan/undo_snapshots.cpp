@@ -278,12 +278,14 @@ void ReadUndoSoffitImage(const std::string& Bytes, BuildingModel& M) {
 // The open document the snapshots are of.
 static BuildingModel& SnapshotModel() { return Model(); }
 
-void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEditorState& State) {
+void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEditorState& State,
+                       const std::vector<TUndoPartFile>& Parts) {
     BuildingModel& m = SnapshotModel();
-    const std::string files[4] = {UndoSnapshotFile(Folder, Slot, cMainSuffix),
-                                  UndoSnapshotFile(Folder, Slot, cStreamSuffix),
-                                  UndoSnapshotFile(Folder, Slot, cSoffitSuffix),
-                                  UndoSnapshotFile(Folder, Slot, cCounterSuffix)};
+    std::vector<std::string> files = {UndoSnapshotFile(Folder, Slot, cMainSuffix),
+                                      UndoSnapshotFile(Folder, Slot, cStreamSuffix),
+                                      UndoSnapshotFile(Folder, Slot, cSoffitSuffix),
+                                      UndoSnapshotFile(Folder, Slot, cCounterSuffix)};
+    for (const TUndoPartFile& p : Parts) files.push_back(UndoSnapshotFile(Folder, Slot, p.Suffix.c_str()));
     for (const std::string& f : files) DropPending(f);
     try {
         WritePending(files[0], UndoMainImage(m, State));
@@ -292,6 +294,7 @@ void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEdito
         std::string counterName = ExtractFileName(PendingName(files[3]));
         m.FixID.SaveToIni(Folder, counterName);
         if (!FileExists(PendingName(files[3]))) throw EInOutError(FileWriteFailureText(PendingName(files[3]), errno));
+        for (size_t i = 0; i < Parts.size(); ++i) WritePending(files[4 + i], Parts[i].Bytes);
     } catch (const Exception& E) {
         for (const std::string& f : files) DropPending(f);
         throw EInOutError("元に戻すデータを書き込めません。\n" + E.Message());
@@ -299,7 +302,8 @@ void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEdito
     for (const std::string& f : files) CommitPending(f);
 }
 
-bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState& State) {
+bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState& State,
+                      std::vector<TUndoPartFile>* Parts) {
     BuildingModel& m = SnapshotModel();
     std::string mainFile = UndoSnapshotFile(Folder, Slot, cMainSuffix);
     std::string streamFile = UndoSnapshotFile(Folder, Slot, cStreamSuffix);
@@ -311,6 +315,12 @@ bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState&
     std::string streamBytes = haveStream ? ReadWhole(streamFile) : std::string();
     bool haveSoffit = FileExists(soffitFile);
     std::string soffitBytes = haveSoffit ? ReadWhole(soffitFile) : std::string();
+    if (Parts)
+        for (TUndoPartFile& p : *Parts) {
+            const std::string file = UndoSnapshotFile(Folder, Slot, p.Suffix.c_str());
+            p.Present = FileExists(file);
+            p.Bytes = p.Present ? ReadWhole(file) : std::string();
+        }
     // Everything is read and checked before the model changes.
     TStreamParts parts;
     if (haveStream) ParseStreamImage(streamBytes, parts);
@@ -364,30 +374,59 @@ void TUndoSnapshots::Restart() {
 }
 
 // The model as a snapshot holds it, without the editor state (its update
-// time moves with every change).
-std::string TUndoSnapshots::ModelImage() {
+// time moves with every change), and the parts' images.
+std::string TUndoSnapshots::ModelImage(const std::vector<TUndoPartFile>& Parts) const {
     const BuildingModel& m = SnapshotModel();
-    return UndoMainImage(m, {}) + UndoStreamImage(m) + UndoSoffitImage(m);
+    std::string image = UndoMainImage(m, {}) + UndoStreamImage(m) + UndoSoffitImage(m);
+    for (const TUndoPartFile& p : Parts) {
+        const uint64_t n = p.Bytes.size();
+        image.append(reinterpret_cast<const char*>(&n), sizeof n);
+        image += p.Bytes;
+    }
+    return image;
+}
+
+std::vector<TUndoPartFile> TUndoSnapshots::PartImages() const {
+    std::vector<TUndoPartFile> images;
+    for (const TUndoProjectPart& p : Parts) images.push_back({p.Suffix, p.Image ? p.Image() : std::string(), true});
+    return images;
 }
 
 void TUndoSnapshots::Push() {
     // A command that changed nothing leaves nothing to undo.
-    std::string image = ModelImage();
+    const std::vector<TUndoPartFile> parts = PartImages();
+    std::string image = ModelImage(parts);
     if (!fShown.empty() && image == fShown) return;
     // The slot is complete on disk before the ring moves on.
-    WriteUndoSnapshot(Folder(), NextSlot(), CurrentState());
+    WriteUndoSnapshot(Folder(), NextSlot(), CurrentState(), parts);
     fRing.OnSave = nullptr;
     fRing.Push();
     fShown = std::move(image);
 }
 
+// The slot read back, then each part whose image there differs from its
+// current one; a slot of an older run without a part's file leaves the
+// part as it is.
+bool TUndoSnapshots::ReadSlot(int32_t Slot, TUndoEditorState& State) {
+    std::vector<TUndoPartFile> parts;
+    for (const TUndoProjectPart& p : Parts) parts.push_back({p.Suffix, {}, false});
+    const bool read = ReadUndoSnapshot(Folder(), Slot, State, &parts);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const TUndoProjectPart& p = Parts[i];
+        if (!parts[i].Present || !p.Restore) continue;
+        if (p.Image && p.Image() == parts[i].Bytes) continue;
+        p.Restore(parts[i].Bytes);
+    }
+    return read;
+}
+
 bool TUndoSnapshots::Undo() {
     if (!CanUndo()) return false;
     TUndoEditorState state = CurrentState();
-    ReadUndoSnapshot(Folder(), PrevSlot(), state);
+    ReadSlot(PrevSlot(), state);
     fRing.OnLoad = nullptr;
     fRing.Undo();
-    fShown = ModelImage();
+    fShown = ModelImage(PartImages());
     if (SetState) SetState(state);
     return true;
 }
@@ -395,10 +434,10 @@ bool TUndoSnapshots::Undo() {
 bool TUndoSnapshots::Redo() {
     if (!CanRedo()) return false;
     TUndoEditorState state = CurrentState();
-    ReadUndoSnapshot(Folder(), NextSlot(), state);
+    ReadSlot(NextSlot(), state);
     fRing.OnLoad = nullptr;
     fRing.Redo();
-    fShown = ModelImage();
+    fShown = ModelImage(PartImages());
     if (SetState) SetState(state);
     return true;
 }

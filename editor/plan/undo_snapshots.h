@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "geometry/undo_ring.h"
 #include "model/tables/building_model.h"
@@ -42,11 +43,34 @@ void ReadUndoStreamImage(const std::string& Bytes, BuildingModel& M);
 std::string UndoSoffitImage(const BuildingModel& M);
 void ReadUndoSoffitImage(const std::string& Bytes, BuildingModel& M);
 
+// The image of a project part outside the model that a slot keeps in a
+// file of its own (Suffix names it, as "_Keisan.TMP").
+struct TUndoPartFile {
+    std::string Suffix;
+    std::string Bytes;
+    bool Present = false;  // read back: the slot has the file
+};
+
 // Writes and reads the four files of a slot in Folder for the program-wide
-// model.
-void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEditorState& State);
+// model, and the files of Parts with them: every file of the slot is
+// written before any of them replaces the slot's old ones.
+void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEditorState& State,
+                       const std::vector<TUndoPartFile>& Parts = {});
 // False when the main file of the slot is missing (the tables are kept).
-bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState& State);
+// Parts: the suffixes to read, given back with their bytes where present.
+bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState& State,
+                      std::vector<TUndoPartFile>* Parts = nullptr);
+
+// A part of the project outside the model that commands change together
+// with it (the calculation results, the settings a command stores with its
+// change). Each slot keeps its image; undo and redo give a slot's image to
+// Restore where it differs from the part's current one. Restore reports
+// its own failures: it does not raise.
+struct TUndoProjectPart {
+    std::string Suffix;
+    std::function<std::string()> Image;
+    std::function<void(const std::string&)> Restore;
+};
 
 class TUndoSnapshots {
 public:
@@ -58,6 +82,8 @@ public:
     std::function<void(const TUndoEditorState&)> SetState;
     // Undo and redo buttons: called whenever the counts change.
     std::function<void(bool CanUndo, bool CanRedo)> OnChange;
+    // The project parts each slot keeps besides the model.
+    std::vector<TUndoProjectPart> Parts;
 
     // After a project load: the depth ("やり直し回数", 0..126), an empty
     // history and the current state as its only slot.
@@ -82,11 +108,13 @@ private:
     int32_t NextSlot() const;
     int32_t PrevSlot() const;
     TUndoEditorState CurrentState() const;
-    static std::string ModelImage();
+    std::string ModelImage(const std::vector<TUndoPartFile>& Parts) const;
+    std::vector<TUndoPartFile> PartImages() const;
+    bool ReadSlot(int32_t Slot, TUndoEditorState& State);
 
     TQUndo fRing;
     std::string fFolder;
     mutable std::string fResolved;
-    // The model image of the current slot ("" before the first).
+    // The model and part images of the current slot ("" before the first).
     std::string fShown;
 };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
@@ -19,6 +20,7 @@
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "project/project_load_save.h"
@@ -317,6 +319,73 @@ TEST_F(EditorProjectTest, UndoAndRedoThroughTheWindowCommands) {
     project->RedoClick();
     EXPECT_EQ(BeamBytes(), one);
     EXPECT_TRUE(view.Enabled[cOpOverWrite]);
+}
+
+// A command that works over the results or stores its settings with its
+// change has them put back by 元に戻す and brought again by やり直し; the
+// project's other settings stay as they are now.
+TEST_F(EditorProjectTest, UndoBringsBackTheResultsAndTheSettingsOfTheCommand) {
+    Open("現場A");
+    TDataWorkFile defaults;
+    defaults.Read(gDataDir);
+    defaults.Write(gDataDir);
+    const std::string settingsFile = TDataWorkFile::FileNameIn(gDataDir);
+    TKeisanMain& results = core.Results();
+    results.SetCalculated(1);
+    results.SetCalcDate(100);
+    EditBeam(1);
+    const std::string one = BeamBytes();
+    const std::string resultsOne = results.SaveToBytes();
+
+    // The joint command: joints placed, their results worked again, its
+    // choices stored.
+    results.SetCalcDate(200);
+    results.SetNeedsRecalc(1);
+    {
+        TMemIniFile ini(settingsFile);
+        ini.WriteString("仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ", "羽子板ﾏｽﾀｰID", "7");
+        ini.UpdateFile();
+    }
+    EditBeam(2);
+    const std::string two = BeamBytes();
+    const std::string resultsTwo = results.SaveToBytes();
+    // A setting of its own dialog, no step of the ring.
+    {
+        TMemIniFile ini(settingsFile);
+        ini.WriteString("表示環境", "用紙サイズ", "4");
+        ini.UpdateFile();
+    }
+
+    project->UndoClick();
+    EXPECT_EQ(BeamBytes(), one);
+    EXPECT_EQ(results.SaveToBytes(), resultsOne);
+    EXPECT_EQ(results.NeedsRecalc, 0);  // the results of this state are current
+    TMemIniFile undone(settingsFile);
+    EXPECT_FALSE(undone.SectionExists("仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ"));
+    EXPECT_EQ(undone.ReadString("表示環境", "用紙サイズ", ""), "4");
+
+    project->RedoClick();
+    EXPECT_EQ(BeamBytes(), two);
+    EXPECT_EQ(results.SaveToBytes(), resultsTwo);
+    EXPECT_EQ(TMemIniFile(settingsFile).ReadString("仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ", "羽子板ﾏｽﾀｰID", ""), "7");
+
+    // A calculation that changed nothing of the model is a step of its own.
+    results.SetCalcDate(300);
+    project->MarkModifiedAndPushUndo();
+    EXPECT_EQ(view.Undo, std::make_pair(true, false));
+    project->UndoClick();
+    EXPECT_EQ(results.CalcDate, 200);
+    EXPECT_EQ(BeamBytes(), two);
+
+    // Undone twice: the state after the first edit, but for the paper
+    // chosen since.
+    project->UndoClick();
+    EXPECT_EQ(BeamBytes(), one);
+    EXPECT_EQ(results.SaveToBytes(), resultsOne);
+    TMemIniFile twice(settingsFile);
+    EXPECT_FALSE(twice.SectionExists("仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ"));
+    EXPECT_EQ(twice.ReadString("表示環境", "用紙サイズ", ""), "4");
+    results.Clear();
 }
 
 TEST_F(EditorProjectTest, ModelChangeFromTheDispatcherPushesTheRing) {

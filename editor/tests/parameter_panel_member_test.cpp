@@ -756,6 +756,11 @@ TEST_F(MemberPages, SectionDeletionOffersTheMarksOfItsKind) {
     Cancel();
     EXPECT_FALSE(fPanel->ReadDanDel(Call("立面図の削除"), v));
     for (int i = 0; i < marks.Count(); ++i) EXPECT_EQ(marks.GetItem(i)->Flags & cSectionMarkDeleteBit, 0);
+    // Listed sorted, the plan keeps its own order: a page that deletes
+    // nothing leaves the plan as it was.
+    std::vector<std::string> order;
+    for (int i = 0; i < marks.Count(); ++i) order.push_back(marks.GetItem(i)->Name.str());
+    EXPECT_EQ(order, (std::vector<std::string>{"X3", "面X1", "X1", "X2"}));
 }
 
 TEST_F(MemberPages, WindowEventsRunThePageHandlers) {

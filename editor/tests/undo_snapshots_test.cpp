@@ -288,4 +288,57 @@ TEST_F(UndoSnapshotsTest, FailedWriteLeavesTheHistoryAsItWas) {
     EXPECT_EQ(model->Beams.Count(), 0);
 }
 
+// A project part beside the model (here a text standing for the results
+// file): each slot keeps its image, undo and redo give it back only where
+// it differs, a change of the part alone is a step, and a part whose file
+// cannot be written leaves the history as it was.
+TEST_F(UndoSnapshotsTest, APartBesideTheModelGoesBackAndForthWithIt) {
+    std::string results = "R0";
+    std::vector<std::string> restored;
+    undo.Parts.push_back({"_Part.TMP", [&] { return results; }, [&](const std::string& B) {
+                              restored.push_back(B);
+                              results = B;
+                          }});
+    undo.Start(5);
+    Edit(*model, 1);
+    results = "R1";
+    undo.Push();
+    EXPECT_TRUE(FileExists(folder.Path() + "~QMTHOUSE_PLAN1_Part.TMP"));
+    // Worked out again on the same model: a step of its own.
+    results = "R1b";
+    undo.Push();
+    ASSERT_EQ(undo.Position(), 2);
+
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(results, "R1");
+    EXPECT_EQ(model->Beams.Count(), 1);
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(results, "R0");
+    EXPECT_EQ(model->Beams.Count(), 0);
+    ASSERT_TRUE(undo.Redo());
+    ASSERT_TRUE(undo.Redo());
+    EXPECT_EQ(results, "R1b");
+    EXPECT_EQ(restored, (std::vector<std::string>{"R1", "R0", "R1", "R1b"}));
+
+    // A model step that left the part as it was does not rewrite it.
+    Edit(*model, 2);
+    undo.Push();
+    restored.clear();
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(restored, std::vector<std::string>{});
+    EXPECT_EQ(results, "R1b");
+
+    // The part's file cannot be written: no step, the slot's files as they were.
+    ASSERT_TRUE(undo.Redo());
+    const int32_t position = undo.Position();
+    const std::string next = folder.Path() + "~QMTHOUSE_PLAN" + std::to_string(position + 1);
+    std::filesystem::create_directory(next + "_Part.TMP.new");
+    results = "R3";
+    EXPECT_THROW(undo.Push(), EInOutError);
+    EXPECT_EQ(undo.Position(), position);
+    EXPECT_FALSE(FileExists(next + ".TMP"));
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(results, "R1b");
+}
+
 }  // namespace

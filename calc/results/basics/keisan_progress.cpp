@@ -17,6 +17,8 @@ TKeisanProgressFactory& Factory() {
     return factory;
 }
 
+int gQuiet = 0;
+
 }  // namespace
 
 void SetKeisanProgressFactory(TKeisanProgressFactory F) {
@@ -25,8 +27,11 @@ void SetKeisanProgressFactory(TKeisanProgressFactory F) {
 }
 
 std::unique_ptr<TKeisanProgressWin> CreateKeisanProgressWin() {
-    if (Factory()) {
+    if (Factory() && gQuiet == 0) {
         if (auto win = Factory()()) return win;
     }
     return std::make_unique<TSilentProgressWin>();
 }
+
+TQuietKeisanProgress::TQuietKeisanProgress() { ++gQuiet; }
+TQuietKeisanProgress::~TQuietKeisanProgress() { --gQuiet; }

@@ -27,3 +27,13 @@ using TKeisanProgressFactory = std::function<std::unique_ptr<TKeisanProgressWin>
 void SetKeisanProgressFactory(TKeisanProgressFactory Factory);
 // A new window from the installed factory, or one that shows nothing.
 std::unique_ptr<TKeisanProgressWin> CreateKeisanProgressWin();
+
+// While one lives, the result writer shows no window: the results kept
+// for undo are written after every edit, too often and too quickly for one.
+class TQuietKeisanProgress {
+public:
+    TQuietKeisanProgress();
+    ~TQuietKeisanProgress();
+    TQuietKeisanProgress(const TQuietKeisanProgress&) = delete;
+    TQuietKeisanProgress& operator=(const TQuietKeisanProgress&) = delete;
+};
