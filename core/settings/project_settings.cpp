@@ -274,6 +274,10 @@ std::string TakeLine(const std::string& In, size_t& At) {
 
 }  // namespace
 
+namespace {
+void WrittenKeys(TMemIniFile& Written);
+}
+
 std::string TDataWorkFile::SectionsImage(std::string_view ProjectFolder, const std::vector<std::string>& Sections) {
     const std::string path = FileNameIn(ProjectFolder);
     std::vector<std::string> lines;
@@ -308,12 +312,17 @@ void TDataWorkFile::RestoreSections(std::string_view ProjectFolder, const std::v
     }
     TMemIniFile ini(path);
     std::vector<std::string> lines = LinesOf(ini);
+    // A section every save stores is never taken away: a file without it
+    // reads as cut.
+    TMemIniFile written("");
+    WrittenKeys(written);
     for (size_t k = 0; k < Sections.size(); ++k) {
         const auto [first, last] = SectionRange(lines, Sections[k]);
         if (first == std::string::npos) {
             lines.insert(lines.end(), wanted[k].begin(), wanted[k].end());
             continue;
         }
+        if (wanted[k].empty() && written.SectionExists(Sections[k])) continue;
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.begin() + static_cast<std::ptrdiff_t>(last));
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first), wanted[k].begin(), wanted[k].end());
     }

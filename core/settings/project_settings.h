@@ -254,7 +254,8 @@ public:
     // (a section the file lacks is told apart from an empty one), and
     // those sections put back from such an image, every other line left as
     // it is: settings a command stores with a model change go back with the
-    // model on undo. The restore raises on a write failure or refusal.
+    // model on undo; a section every save stores is kept when the image
+    // lacks it. The restore raises on a write failure or refusal.
     static std::string SectionsImage(std::string_view ProjectFolder, const std::vector<std::string>& Sections);
     static void RestoreSections(std::string_view ProjectFolder, const std::vector<std::string>& Sections,
                                 const std::string& Image);

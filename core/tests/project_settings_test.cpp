@@ -63,8 +63,9 @@ TEST(DataWork, ScaleIndexOutOfRangeReads50) {
 }
 
 // The sections a command stores with a model change, kept and put back:
-// the file byte for byte as it was, every other section as it is now (a
-// section the file lacked goes again, one it lacks now comes back).
+// the file byte for byte as it was, every other section as it is now; a
+// section the file lacked goes again, unless every save stores it (a file
+// without it reads as cut).
 TEST(DataWork, SectionsPutBackLeaveTheOtherSectionsAsTheyAre) {
     TScratchFolder dir;
     dir.CopyFixture("settings/DataWork.ini");
@@ -78,31 +79,41 @@ TEST(DataWork, SectionsPutBackLeaveTheOtherSectionsAsTheyAre) {
         ASSERT_FALSE(ini.SectionExists("仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ"));
         ASSERT_FALSE(ini.SectionExists("名称"));
         ini.WriteString("仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ", "羽子板ﾏｽﾀｰID", "7");
-        ini.WriteString("名称", "X通り名", "い");
         ini.UpdateFile();
     }
     ASSERT_NE(LoadFileBytes(file), before);
     TDataWorkFile::RestoreSections(dir.Dir(), sections, image);
     EXPECT_EQ(LoadFileBytes(file), before);
-
-    // A section the file held comes back with its lines; another section
-    // changed since stays as it is now.
     {
         TMemIniFile ini(file);
-        ini.WriteString("名称", "X通り名", "あ");
+        ini.WriteString("名称", "X通り名", "い");
         ini.UpdateFile();
     }
+    TDataWorkFile::RestoreSections(dir.Dir(), sections, image);
+    EXPECT_EQ(TMemIniFile(file).ReadString("名称", "X通り名", ""), "い");
+
+    // A section the file held comes back with its lines, byte for byte;
+    // another section changed since stays as it is now.
+    const std::string named = LoadFileBytes(file);
     const std::string image2 = TDataWorkFile::SectionsImage(dir.Dir(), sections);
     {
         TMemIniFile ini(file);
-        ini.EraseSection("名称");
+        ini.WriteString("名称", "X通り名", "あ");
+        ini.WriteString("名称", "Y通り名", "ア");
+        ini.UpdateFile();
+    }
+    TDataWorkFile::RestoreSections(dir.Dir(), sections, image2);
+    EXPECT_EQ(LoadFileBytes(file), named);
+    {
+        TMemIniFile ini(file);
+        ini.WriteString("名称", "X通り名", "あ");
         ini.WriteString("利用者の節", "メモ", "変えた");
         ini.UpdateFile();
     }
     TDataWorkFile::RestoreSections(dir.Dir(), sections, image2);
     TMemIniFile after(file);
     EXPECT_EQ(after.ReadString("利用者の節", "メモ", ""), "変えた");
-    EXPECT_EQ(after.ReadString("名称", "X通り名", ""), "あ");
+    EXPECT_EQ(after.ReadString("名称", "X通り名", ""), "い");
     EXPECT_EQ(TDataWorkFile::SectionsImage(dir.Dir(), sections), image2);
 
     // A damaged image changes nothing.

@@ -61,9 +61,11 @@ private:
 Integer IntOf(const std::string& Text, Integer Default) { return StrToIntDef(Trim(Text), Default); }
 
 // The sections of DataWork.ini that commands write together with a model
-// change: 羽子板ﾎﾞﾙﾄ[自動]'s choices and the grid dialog's axis naming.
+// change: 羽子板ﾎﾞﾙﾄ[自動]'s choices, the grid dialog's axis naming and the
+// opening maker (whose change deletes the openings).
+constexpr const char* cOpeningSection = "開口";
 const std::vector<std::string>& CommandSettingsSections() {
-    static const std::vector<std::string> sections = {"仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ", "名称"};
+    static const std::vector<std::string> sections = {"仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ", "名称", cOpeningSection};
     return sections;
 }
 
@@ -97,22 +99,38 @@ TEditorProject::TEditorProject(TPlanEditorCore& Core, TEditorProjectView& View, 
                                TQuietKeisanProgress quiet;
                                fCore.Results().LoadFromBytes(Bytes);
                            }});
-    // The settings a command stores in the project with its change.
-    fUndo.Parts.push_back({"_DataWork.TMP",
-                           [] {
-                               return gDataDir.empty() ? std::string()
-                                                       : TDataWorkFile::SectionsImage(gDataDir, CommandSettingsSections());
-                           },
-                           [](const std::string& Image) {
-                               if (gDataDir.empty() || Image.empty()) return;
-                               try {
-                                   TDataWorkFile::RestoreSections(gDataDir, CommandSettingsSections(), Image);
-                               } catch (const Exception& E) {
-                                   MessageDlg("物件設定ファイル DataWork.ini の設定を元に戻せませんでした。\n" + E.Message(),
-                                              mtError, {mbOK});
-                               }
-                           }});
+    // The settings a command stores in the project with its change, each
+    // section a part of its own (one changed by a dialog of its own does
+    // not hold the others back).
+    const std::vector<std::string>& sections = CommandSettingsSections();
+    for (size_t k = 0; k < sections.size(); ++k) {
+        const std::vector<std::string> section = {sections[k]};
+        fUndo.Parts.push_back({"_DataWork" + std::to_string(k + 1) + ".TMP",
+                               [section] {
+                                   return gDataDir.empty() ? std::string()
+                                                           : TDataWorkFile::SectionsImage(gDataDir, section);
+                               },
+                               [this, section](const std::string& Image) { RestoreCommandSettings(section, Image); }});
+    }
     fView.SetUndoButtons(false, false);
+}
+
+void TEditorProject::RestoreCommandSettings(const std::vector<std::string>& Sections, const std::string& Image) {
+    if (gDataDir.empty() || Image.empty()) return;
+    try {
+        TDataWorkFile::RestoreSections(gDataDir, Sections, Image);
+    } catch (const Exception& E) {
+        MessageDlg("物件設定ファイル DataWork.ini の設定を元に戻せませんでした。\n" + E.Message(), mtError, {mbOK});
+        return;
+    }
+    if (Sections.size() != 1 || Sections[0] != cOpeningSection) return;
+    // The openings back are those of the maker back: its master with them.
+    TDataWorkFile settings;
+    settings.Read(gDataDir);
+    if (settings.OpenMaker.empty() || settings.OpenMaker == gOpenMaker) return;
+    gOpenMaker = settings.OpenMaker;
+    ReloadOpeningMaster();
+    if (Services.OpeningMastersChanged) Services.OpeningMastersChanged();
 }
 
 void TEditorProject::NormaliseAxes() {

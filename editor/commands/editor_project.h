@@ -79,6 +79,9 @@ struct TEditorProjectServices {
     std::function<void()> BuildMachiningLabels;
     // Settings of other windows kept for the next save (the elevation's paper).
     std::function<void(TDataWorkFile&)> StoreWindowSettings;
+    // Undo or redo brought another opening maker back: its master was read
+    // again, the panels' lists follow.
+    std::function<void()> OpeningMastersChanged;
 };
 
 class TEditorProject : public TEditorModelHooks {
@@ -146,6 +149,9 @@ private:
     // fresh undo ring; AnotherProject also tells the view of the new project.
     void DeriveAfterLoad(bool AnotherProject);
     void UndoOrRedo(bool Redo);
+    // Settings sections of DataWork.ini a step put back (the opening
+    // maker's with its master); a failure is told, never raised.
+    void RestoreCommandSettings(const std::vector<std::string>& Sections, const std::string& Image);
     void SaveAs();
     // "終了確認" for a changed project; true to go on.
     bool ConfirmDiscard();

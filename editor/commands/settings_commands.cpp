@@ -222,6 +222,9 @@ void OpeningMaker(TSubMenuClick& M, TOpeType) {
         M.ModelChangedTail();
     } else {
         RefreshAfterSettings(M, 0);
+        // The maker is a step too: undo of an earlier change must not
+        // take it back with that change.
+        M.Core().RunTask(TEditorTask::MarkModifiedAndPushUndo);
     }
 }
 

@@ -370,6 +370,7 @@ void TUndoSnapshots::Start(int32_t Depth) {
 void TUndoSnapshots::Restart() {
     fRing.Reset();
     fShown.clear();
+    fShownParts.clear();
     Push();
 }
 
@@ -402,11 +403,21 @@ void TUndoSnapshots::Push() {
     fRing.OnSave = nullptr;
     fRing.Push();
     fShown = std::move(image);
+    fShownParts.clear();
+    for (const TUndoPartFile& p : parts) fShownParts.push_back(p.Bytes);
+}
+
+void TUndoSnapshots::ShowCurrent() {
+    const std::vector<TUndoPartFile> parts = PartImages();
+    fShown = ModelImage(parts);
+    fShownParts.clear();
+    for (const TUndoPartFile& p : parts) fShownParts.push_back(p.Bytes);
 }
 
 // The slot read back, then each part whose image there differs from its
-// current one; a slot of an older run without a part's file leaves the
-// part as it is.
+// current one. A part changed since the current slot was written was
+// changed outside the steps (a settings dialog of its own): it stays, as
+// does a part the slot has no file of.
 bool TUndoSnapshots::ReadSlot(int32_t Slot, TUndoEditorState& State) {
     std::vector<TUndoPartFile> parts;
     for (const TUndoProjectPart& p : Parts) parts.push_back({p.Suffix, {}, false});
@@ -414,7 +425,9 @@ bool TUndoSnapshots::ReadSlot(int32_t Slot, TUndoEditorState& State) {
     for (size_t i = 0; i < parts.size(); ++i) {
         const TUndoProjectPart& p = Parts[i];
         if (!parts[i].Present || !p.Restore) continue;
-        if (p.Image && p.Image() == parts[i].Bytes) continue;
+        const std::string now = p.Image ? p.Image() : std::string();
+        if (now == parts[i].Bytes) continue;
+        if (i < fShownParts.size() && now != fShownParts[i]) continue;
         p.Restore(parts[i].Bytes);
     }
     return read;
@@ -426,7 +439,7 @@ bool TUndoSnapshots::Undo() {
     ReadSlot(PrevSlot(), state);
     fRing.OnLoad = nullptr;
     fRing.Undo();
-    fShown = ModelImage(PartImages());
+    ShowCurrent();
     if (SetState) SetState(state);
     return true;
 }
@@ -437,7 +450,7 @@ bool TUndoSnapshots::Redo() {
     ReadSlot(NextSlot(), state);
     fRing.OnLoad = nullptr;
     fRing.Redo();
-    fShown = ModelImage(PartImages());
+    ShowCurrent();
     if (SetState) SetState(state);
     return true;
 }

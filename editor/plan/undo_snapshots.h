@@ -64,8 +64,9 @@ bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState&
 // A part of the project outside the model that commands change together
 // with it (the calculation results, the settings a command stores with its
 // change). Each slot keeps its image; undo and redo give a slot's image to
-// Restore where it differs from the part's current one. Restore reports
-// its own failures: it does not raise.
+// Restore where it differs from the part's current one, unless the part
+// was changed since the current slot was written (outside the steps: it is
+// kept). Restore reports its own failures: it does not raise.
 struct TUndoProjectPart {
     std::string Suffix;
     std::function<std::string()> Image;
@@ -117,4 +118,6 @@ private:
     mutable std::string fResolved;
     // The model and part images of the current slot ("" before the first).
     std::string fShown;
+    std::vector<std::string> fShownParts;
+    void ShowCurrent();
 };

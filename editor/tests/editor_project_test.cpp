@@ -25,6 +25,7 @@
 #include "platform/streams.h"
 #include "project/project_load_save.h"
 #include "project/work_copy.h"
+#include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scripted_panel.h"
@@ -386,6 +387,38 @@ TEST_F(EditorProjectTest, UndoBringsBackTheResultsAndTheSettingsOfTheCommand) {
     EXPECT_FALSE(twice.SectionExists("仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ"));
     EXPECT_EQ(twice.ReadString("表示環境", "用紙サイズ", ""), "4");
     results.Clear();
+}
+
+// 開口メーカー: the openings of the old maker come back with the maker and
+// its master; a naming changed by a dialog outside the steps stays.
+TEST_F(EditorProjectTest, UndoBringsBackTheOpeningMakerWithItsOpenings) {
+    Open("現場A");
+    TScopedGlobal<std::string> maker(gOpenMaker, "甲社");
+    TDataWorkFile settings;
+    settings.Read(gDataDir);
+    settings.OpenMaker = "甲社";
+    settings.Write(gDataDir);
+    int reloads = 0;
+    project->Services.OpeningMastersChanged = [&reloads] { ++reloads; };
+    EditBeam(1);
+    settings.OpenMaker = "乙社";
+    settings.Write(gDataDir);
+    gOpenMaker = "乙社";
+    EditBeam(2);
+    settings.Read(gDataDir);
+    settings.Naming.XName = "い";
+    settings.Write(gDataDir);
+
+    project->UndoClick();
+    EXPECT_EQ(gOpenMaker, "甲社");
+    EXPECT_EQ(reloads, 1);
+    TDataWorkFile back;
+    back.Read(gDataDir);
+    EXPECT_EQ(back.OpenMaker, "甲社");
+    EXPECT_EQ(back.Naming.XName, "い");
+    project->RedoClick();
+    EXPECT_EQ(gOpenMaker, "乙社");
+    EXPECT_EQ(reloads, 2);
 }
 
 TEST_F(EditorProjectTest, ModelChangeFromTheDispatcherPushesTheRing) {

@@ -290,8 +290,9 @@ TEST_F(UndoSnapshotsTest, FailedWriteLeavesTheHistoryAsItWas) {
 
 // A project part beside the model (here a text standing for the results
 // file): each slot keeps its image, undo and redo give it back only where
-// it differs, a change of the part alone is a step, and a part whose file
-// cannot be written leaves the history as it was.
+// it differs and was not changed since outside the steps, a change of the
+// part alone is a step, and a part whose file cannot be written leaves the
+// history as it was.
 TEST_F(UndoSnapshotsTest, APartBesideTheModelGoesBackAndForthWithIt) {
     std::string results = "R0";
     std::vector<std::string> restored;
@@ -328,6 +329,15 @@ TEST_F(UndoSnapshotsTest, APartBesideTheModelGoesBackAndForthWithIt) {
     EXPECT_EQ(restored, std::vector<std::string>{});
     EXPECT_EQ(results, "R1b");
 
+    // Changed since the current slot (a dialog of its own): kept by undo.
+    ASSERT_TRUE(undo.Redo());
+    results = "mine";
+    restored.clear();
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(restored, std::vector<std::string>{});
+    EXPECT_EQ(results, "mine");
+    results = "R1b";
+
     // The part's file cannot be written: no step, the slot's files as they were.
     ASSERT_TRUE(undo.Redo());
     const int32_t position = undo.Position();
@@ -337,8 +347,8 @@ TEST_F(UndoSnapshotsTest, APartBesideTheModelGoesBackAndForthWithIt) {
     EXPECT_THROW(undo.Push(), EInOutError);
     EXPECT_EQ(undo.Position(), position);
     EXPECT_FALSE(FileExists(next + ".TMP"));
-    ASSERT_TRUE(undo.Undo());
-    EXPECT_EQ(results, "R1b");
+    EXPECT_TRUE(undo.CanUndo());
+    EXPECT_FALSE(undo.CanRedo());
 }
 
 }  // namespace

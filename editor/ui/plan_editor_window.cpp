@@ -361,6 +361,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     fSubMenu->Derived = fDerived.get();
     fSubMenu->PanelOf = [this]() -> TPF301Reader* { return fPanel.get(); };
     fSubMenu->Dialogs.ReloadPanelMasters = [this] { PanelMastersChanged(); };
+    fProject->Services.OpeningMastersChanged = [this] { PanelMastersChanged(); };
     fSubMenu->Dialogs.ReloadPatterns = [this] { ReloadPatterns(); };
     fSubMenu->Dialogs.ErrorList = [this] { fErrorCheck->ShowList(); };
     fSubMenu->Dialogs.RefreshLayerChoice = [this] { RefreshLayerChoice(); };
