@@ -1096,7 +1096,9 @@ TEST_F(SettingsValueFitCommands, AReportOnAFullDiskSaysWhatWasLostAndLeavesNoWor
 // kinds and at 255. Opened from the project list, every command of the
 // menus that reads them refuses, naming the file, the member and its end,
 // the code and the command that sets it, and leaves every file of the
-// project as it was; the shipped file runs them.
+// project as it was (the largest integer the open refuses already, as no
+// value of the record's Reals); the shipped file and a beam end's last
+// hardware row run them.
 class MasterCodes : public SettingsValueFit {};
 
 // The joint record of JointNo in the joint data file's bytes: past the
@@ -1268,6 +1270,116 @@ TEST_F(MasterCodes, ACodeNoMasterRowCarriesRefusesEveryCommandThatReadsItNamingT
         EXPECT_EQ(LoadFileBytes(path), text);
     }
     SaveFileBytes(path, shipped);
+}
+
+// The bolts of the member-end bolt records that 羽子板ﾎﾞﾙﾄ[自動] placed on
+// the sample and 上書保存 stored, with a slot's bolt code edited in
+// KanaData.prs as another program leaves it: −1 is "none" to the record
+// and runs; one past the master's last row, 999 and the largest integer
+// refuse every command that reads it, naming the file, the member's end
+// and face, the code, the master and 羽子板ﾎﾞﾙﾄ[配置].
+TEST_F(MasterCodes, AnEndBoltCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
+    {
+        TStringList maker;
+        maker.LoadFromFile(gMastDir + "/NCMaker.ini");
+        for (int i = 0; i < maker.Count(); ++i)
+            if (maker[i].rfind("会社名=", 0) == 0) maker.Put(i, "会社名=城南製作所");
+        maker.SaveToFile(gMastDir + "/NCMaker.ini");
+    }
+    const std::string path = Folder() + "/" + cKanaDataFileName;
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        QAction* bolts = MenuAction(window, {QStringLiteral("自動配置"), QStringLiteral("羽子板ﾎﾞﾙﾄ[自動]")});
+        ASSERT_TRUE(bolts && bolts->isEnabled());
+        // The sample has no perimeter: the command asks, and is told to go on.
+        user.OkTo = "仕口ﾎﾞﾙﾄの自動配置を行いますか";
+        user.Play([bolts] { bolts->trigger(); });
+        user.OkTo.clear();
+        ASSERT_GT(Model().ShikuEnds.Count(), 0) << user.All();
+        QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+        ASSERT_TRUE(save && save->isEnabled());
+        const std::string before = LoadFileBytes(path);
+        user.OkTo = "データを保存しますか";
+        user.Play([save] { save->trigger(); });
+        user.OkTo.clear();
+        ASSERT_TRUE(LoadFileBytes(path) != before) << "not saved\n" << user.All();
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    const std::string placed = LoadFileBytes(path);
+    // The member-end bolt section: past the header and the anchor, brace
+    // and joint sections; each record 246 bytes, the in-use bytes of slots
+    // 0..5 at +30 and their kinds at +36, the eight bolt codes at +178.
+    auto i32 = [](const std::string& B, size_t At) {
+        int32_t v = 0;
+        std::memcpy(&v, B.data() + At, 4);
+        return v;
+    };
+    size_t p = 64;
+    for (int section = 0; section < 3; ++section) p += 8 + size_t(i32(placed, p)) * size_t(i32(placed, p + 4));
+    ASSERT_EQ(i32(placed, p + 4), 246);
+    const int32_t count = i32(placed, p);
+    p += 8;
+    size_t slotAt = std::string::npos;
+    int slot = -1, kind = -1;
+    // Slots 6 and 7 keep theirs in blocks of 20 at +138 and +158 (in use at +4, kind at +5).
+    auto inUseAt = [](int K) { return K < 6 ? size_t(30 + K) : size_t(138 + 20 * (K - 6) + 4); };
+    auto kindAt = [](int K) { return K < 6 ? size_t(36 + K) : size_t(138 + 20 * (K - 6) + 5); };
+    for (int32_t r = 0; r < count && slotAt == std::string::npos; ++r)
+        for (int k = 0; k < 8 && slotAt == std::string::npos; ++k)
+            if (placed[p + size_t(r) * 246 + inUseAt(k)] != 0) {
+                slotAt = p + size_t(r) * 246 + 178 + size_t(k) * 4;
+                slot = k;
+                kind = static_cast<uint8_t>(placed[p + size_t(r) * 246 + kindAt(k)]);
+            }
+    ASSERT_NE(slotAt, std::string::npos) << "no bolt placed among " << count << " records";
+    // The sample's hanger bolts: the shipped 羽子板ﾎﾞﾙﾄ master has 2 rows, codes 0 and 1.
+    ASSERT_TRUE(kind == 0 || kind == 3) << kind;
+    static const char* const kFaces[8] = {"上面", "下面", "左面上", "左面下", "右面上", "右面下", "左面中", "右面中"};
+    const std::string master = "）は羽子板ﾎﾞﾙﾄマスター（MastHagoBolt.CSV）のどの行にもないため";
+    const std::vector<TCodeCommand> commands = {
+        {"出力", "NC出力"}, {"出力", "集計"}, {"出力", "加工エラー一覧"}, {"自動配置", "仕口[自動]"}, {"図面・計算", "エラーチェック"}};
+    for (const int32_t v : {-1, 2, 999, 2147483647}) {
+        SCOPED_TRACE(v);
+        std::string text = placed;
+        std::memcpy(text.data() + slotAt, &v, 4);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            for (const TCodeCommand& c : commands) {
+                SCOPED_TRACE(c.Entry);
+                QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                ASSERT_TRUE(a && a->isEnabled());
+                user.Play([a] { a->trigger(); });
+                if (v == -1) {
+                    EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                    continue;
+                }
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                const std::string& said = user.Messages.front();
+                EXPECT_NE(said.find("金物データ（KanaData.prs）の"), std::string::npos) << said;
+                EXPECT_NE(said.find(std::string(" ") + kFaces[slot] + "の羽子板ﾎﾞﾙﾄ（番号" + std::to_string(v) + master +
+                                    c.Entry + "を実行できません"),
+                          std::string::npos)
+                    << said;
+                EXPECT_NE(said.find("羽子板ﾎﾞﾙﾄ[配置]で選び直してください。"), std::string::npos) << said;
+                EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        if (v != -1) {
+            EXPECT_EQ(LoadFileBytes(path), text);
+        }
+    }
 }
 
 }  // namespace
