@@ -39,6 +39,7 @@
 #include "geometry/tolerance.h"
 #include "platform/write_guard.h"
 #include "model/access/element_lists.h"
+#include "model/access/master_code_check.h"
 #include "model/tables/element_record_fields.h"
 #include "model/outlines/projected_faces.h"
 #include "model/outlines/storey_outlines.h"
@@ -808,6 +809,11 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
                 return p;
         }
     }
+    // The joints' own capacities on the allowable-stress route: the
+    // hanger and pull bolts and strip plates its member-end joints add up
+    // (a code no row carries adds nothing).
+    if (Kind == cCalcKindNone || Kind == cCalcKindAllowable)
+        if (std::string p = ModelMasterCodeProblem(Building, "計算できません", cCodeEndBolts); !p.empty()) return p;
     if (Kind == cCalcKindWall) return {};
     // Every other route weighs the rooms, walls, roofs, soffits, floor-beam
     // loads and openings: each by its own code, else the project's on the

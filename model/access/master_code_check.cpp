@@ -1,5 +1,6 @@
 #include "model/access/master_code_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,7 @@
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/strip_plates.h"
 
 namespace {
 
@@ -116,11 +118,7 @@ public:
         for (int32_t i = 1; i <= fB.ShikuEnds.Count(); ++i) {
             const TShikuEndRec r = fB.ShikuEnds[i];
             if (r.Mark == 1) continue;
-            const int base = r.Member / kOfsBaseStep;
-            const Integer found = ResolveMemberId(fB, r.Member);
-            const int32_t index = found > 0 ? found - OfsBaseValue(base) : 0;
-            const std::string member =
-                index > 0 ? CodeCheckNumbered(CodeCheckMemberName(base), index) : std::string("部材（番号") + std::to_string(r.Member) + "）";
+            const std::string member = Member(r.Member);
             for (size_t s = 0; s < 8; ++s) {
                 if (r.InUse.get(s) == 0) continue;
                 const Integer code = r.BoltCode.get(s);
@@ -144,7 +142,24 @@ public:
                                             "羽子板ﾎﾞﾙﾄ[配置]"});
                 if (CodeHasRow(*m->List, code)) continue;
                 return NoMasterRowText({where, "", m->Name, std::to_string(code), m->Master, fCannot,
-                                        "ﾎﾞﾙﾄの穴と数が抜けます", "羽子板ﾎﾞﾙﾄ[配置]"});
+                                        "ﾎﾞﾙﾄの穴、耐力と数が抜けます", "羽子板ﾎﾞﾙﾄ[配置]"});
+            }
+        }
+        return {};
+    }
+
+    // The strip plates' codes, each of the plates a joint counts.
+    std::string StripPlates() const {
+        for (int i = 0; i < fB.Tanzaku.Count(); ++i) {
+            const TTanzaku& t = fB.Tanzaku.GetItem(i);
+            if (t.IsMarked()) continue;
+            for (int k = 0; k < std::min<int>(t.PlateCount, 3); ++k) {
+                const Integer code = t.MasterCodes[static_cast<size_t>(k)];
+                if (CodeHasRow(gMastTanzakuMetal, code)) continue;
+                return NoMasterRowText({std::string(kCodeCheckJointFile) + "の" + Member(t.Member1) + "の" +
+                                            (t.End1 == 0 ? "始端" : "終端") + "の" + CodeCheckNumbered("短冊金物", i + 1),
+                                        "", "金物", std::to_string(code), "短冊金物マスター（MastTanzakuMetal.CSV）",
+                                        fCannot, "短冊金物の耐力と数が抜けます", "短冊金物[入力]"});
             }
         }
         return {};
@@ -173,15 +188,32 @@ public:
     }
 
 private:
+    // A member by its address, as the user sees it: "梁[3]".
+    std::string Member(Integer OfsID) const {
+        const int base = OfsID / kOfsBaseStep;
+        const Integer found = ResolveMemberId(fB, OfsID);
+        const int32_t index = found > 0 ? found - OfsBaseValue(base) : 0;
+        return index > 0 ? CodeCheckNumbered(CodeCheckMemberName(base), index)
+                         : std::string("部材（番号") + std::to_string(OfsID) + "）";
+    }
+
     const BuildingModel& fB;
     const std::string& fCannot;
 };
 
 }  // namespace
 
-std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot) {
+std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot, unsigned Parts) {
     const TCodeCheck c(Building, Cannot);
-    for (auto p : {c.Joints(), c.EndBolts(), c.Braces(), c.HoldDowns()})
-        if (!p.empty()) return p;
+    if (Parts & cCodeJoints)
+        if (std::string p = c.Joints(); !p.empty()) return p;
+    if (Parts & cCodeEndBolts) {
+        if (std::string p = c.EndBolts(); !p.empty()) return p;
+        if (std::string p = c.StripPlates(); !p.empty()) return p;
+    }
+    if (Parts & cCodeBraces)
+        if (std::string p = c.Braces(); !p.empty()) return p;
+    if (Parts & cCodeHoldDowns)
+        if (std::string p = c.HoldDowns(); !p.empty()) return p;
     return {};
 }

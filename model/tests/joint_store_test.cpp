@@ -17,6 +17,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/strip_plates.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -469,6 +470,7 @@ protected:
     TScopedGlobal<TList> fKata{gMastKataBolt, Rows(3)};
     TScopedGlobal<TList> fRyou{gMastRyouBolt, Rows(3)};
     TScopedGlobal<TList> fMegane{gMastMeganeBolt, Rows(2)};
+    TScopedGlobal<TList> fTanzaku{gMastTanzakuMetal, Rows(3)};
     TScopedGlobal<TList> fHiuchi{gMastHiuchi, Rows(2)};
     TScopedGlobal<TList> fHoldDown{gMastHoleDown, Rows(5)};
 
@@ -527,6 +529,16 @@ TEST_F(MasterCodeCheck, EachCodeNoRowCarriesIsRefusedNamingTheElementAndTheLastR
          kFile + "梁[1]の始端 下面の両引きﾎﾞﾙﾄ（番号", "）は両引きﾎﾞﾙﾄマスター（MastRyouBolt.CSV）" + kCannot},
         {"eye bolt", 2, true, [](BuildingModel& M, double V) { EndBolt(M, kEndBoltMegane, V); },
          kFile + "梁[1]の始端 下面のメガネﾎﾞﾙﾄ（番号", "）はメガネﾎﾞﾙﾄマスター（MastMeganeBolt.CSV）" + kCannot},
+        {"strip plate", 3, false,
+         [](BuildingModel& M, double V) {
+             const Integer beam = OfsBaseValue(kBaseBeam) + M.Beams[1].ID;
+             const Integer codes[1] = {static_cast<Integer>(V)};
+             const Double heights[1] = {0};
+             const Byte faces[1] = {0}, counterbores[1] = {0};
+             M.Tanzaku.Add(beam, 1, OfsBaseValue(kBaseColumn) + M.Columns[1].ID, 1, 1, codes, heights, faces,
+                           counterbores);
+         },
+         kFile + "梁[1]の終端の短冊金物[1]の金物（番号", "）は短冊金物マスター（MastTanzakuMetal.CSV）" + kCannot},
         {"brace", 2, false,
          [](BuildingModel& M, double V) {
              THiuchiRec h{};
