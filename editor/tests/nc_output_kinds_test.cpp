@@ -415,8 +415,9 @@ class SilledHouse : public ::testing::Test {
 protected:
     SilledHouse() {
         TExtractHouse::LoadShippedMasters();
-        // The house's hold-downs name rows of the shipped master.
+        // The house's hold-downs and anchor bolts name rows of the shipped masters.
         gMastHoleDown->LoadFromFolder(NUPERAKU_SOURCE_DIR "/data/program/Master/QMT");
+        gMastAnkBoltHiki->LoadFromFolder(NUPERAKU_SOURCE_DIR "/data/program/Master/QMT");
         Menu.PanelOf = [this]() -> TPF301Reader* { return &H.Panel; };
         ScriptedDialogs().Reset();
         S.MenuJointRules();

@@ -176,6 +176,18 @@ public:
         return {};
     }
 
+    // The anchor bolts' kinds; −1 is a bolt of no kind chosen.
+    std::string Anchors() const {
+        for (int32_t i = 1; i <= fB.AnkBolts.Count(); ++i) {
+            const TAnkBoltRec a = fB.AnkBolts[i];
+            if (a.Mark == 1 || a.TypeCode == -1 || CodeHasRow(gMastAnkBoltHiki, a.TypeCode)) continue;
+            return NoMasterRowText({std::string(kCodeCheckJointFile) + "の" + CodeCheckNumbered("アンカー", i), "", "種類",
+                                    std::to_string(a.TypeCode), "アンカーボルトマスター（MastAnkBoltHiki.CSV）", fCannot,
+                                    "アンカーボルトの種類と数が抜けます", "アンカー[詳細変更]"});
+        }
+        return {};
+    }
+
     std::string HoldDowns() const {
         for (int32_t i = 1; i <= fB.HoldDowns.Count(); ++i) {
             const THoldDownRec h = fB.HoldDowns[i];
@@ -215,5 +227,7 @@ std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::str
         if (std::string p = c.Braces(); !p.empty()) return p;
     if (Parts & cCodeHoldDowns)
         if (std::string p = c.HoldDowns(); !p.empty()) return p;
+    if (Parts & cCodeAnchors)
+        if (std::string p = c.Anchors(); !p.empty()) return p;
     return {};
 }

@@ -473,6 +473,7 @@ protected:
     TScopedGlobal<TList> fTanzaku{gMastTanzakuMetal, Rows(3)};
     TScopedGlobal<TList> fHiuchi{gMastHiuchi, Rows(2)};
     TScopedGlobal<TList> fHoldDown{gMastHoleDown, Rows(5)};
+    TScopedGlobal<TList> fAnchors{gMastAnkBoltHiki, Rows(3)};
 
     void SetUp() override {
         TColmRec c{};
@@ -553,6 +554,13 @@ TEST_F(MasterCodeCheck, EachCodeNoRowCarriesIsRefusedNamingTheElementAndTheLastR
              M.HoldDowns.Append(h);
          },
          "平面データ（PlanData.prs）のﾎｰﾙﾀﾞｳﾝ[1]の金物（番号", "）はﾎｰﾙﾀﾞｳﾝマスター（MastHoleDown.CSV）" + kCannot},
+        {"anchor bolt", 3, true,
+         [](BuildingModel& M, double V) {
+             TAnkBoltRec a{};
+             a.TypeCode = static_cast<Integer>(V);
+             M.AnkBolts.Append(a);
+         },
+         kFile + "アンカー[1]の種類（番号", "）はアンカーボルトマスター（MastAnkBoltHiki.CSV）" + kCannot},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
