@@ -22,9 +22,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "editor/ui/plan_editor_window.h"
+#include "model/access/joint_store.h"
+#include "model/files/joint_data_file.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "machining/building_nc_output.h"
@@ -1081,6 +1085,301 @@ TEST_F(SettingsValueFitCommands, AReportOnAFullDiskSaysWhatWasLostAndLeavesNoWor
     EXPECT_TRUE(FileExists(Folder() + "/壁量計算書/StaKjn.dat")) << user.All();
     window.Core().SetModified(false);
     OpenProjectFolder("");
+}
+
+// The master codes of the joint data that the joint placement, the
+// machining data, the NC writers, the tally and the reports read, in
+// KanaData.prs as another program leaves it: the hardware code of a
+// column end's and of a beam end's joint record (a Real), as -1, one past
+// the master's last row (柱金物 10 rows, 梁金物 7, codes 0 to n − 1), 999
+// and the largest integer, and a joint code (a byte) one past the 65 joint
+// kinds and at 255. Opened from the project list, every command of the
+// menus that reads them refuses, naming the file, the member and its end,
+// the code and the command that sets it, and leaves every file of the
+// project as it was (the largest integer the open refuses already, as no
+// value of the record's Reals); the shipped file and a beam end's last
+// hardware row run them.
+class MasterCodes : public SettingsValueFit {};
+
+// The joint record of JointNo in the joint data file's bytes: past the
+// 64-byte header, the sections of the anchor bolts and the braces, then the
+// joint records (joint number at +2, joint code at +6, the first Real at +7).
+size_t JointRecordAt(const std::string& Bytes, Integer JointNo) {
+    size_t p = 64;
+    auto i32 = [&Bytes](size_t At) {
+        int32_t v = 0;
+        std::memcpy(&v, Bytes.data() + At, 4);
+        return v;
+    };
+    for (int section = 0; section < 2; ++section) p += 8 + size_t(i32(p)) * size_t(i32(p + 4));
+    const int32_t count = i32(p), size = i32(p + 4);
+    EXPECT_EQ(size, 173);
+    p += 8;
+    for (int32_t i = 0; i < count; ++i, p += size_t(size))
+        if (i32(p + 2) == JointNo) return p;
+    ADD_FAILURE() << "no joint record " << JointNo;
+    return std::string::npos;
+}
+
+struct TCodeCommand {
+    const char* Top;
+    const char* Entry;
+};
+const TCodeCommand kCodeCommands[] = {
+    {"自動配置", "仕口[全自動]"},        {"自動配置", "仕口[自動]"},
+    {"自動配置", "羽子板ﾎﾞﾙﾄ[自動]"},    {"自動配置", "羽子板ﾎﾞﾙﾄ[自動(未配置のみ)]"},
+    {"自動配置", "火打ち[座彫り自動]"},  {"出力", "NC出力"},
+    {"出力", "加工エラー一覧"},          {"出力", "集計"},
+    {"出力", "集計(軸組)"},              {"出力", "集計(羽柄)"},
+    {"出力", "集計(合板)"},              {"図面・計算", "エラーチェック"},
+    {"図面・計算", "壁量計算書出力"},
+};
+
+TEST_F(MasterCodes, ACodeNoMasterRowCarriesRefusesEveryCommandThatReadsItNamingTheMember) {
+    // A maker this installation writes for, so that NC出力 is on the menu.
+    {
+        TStringList maker;
+        maker.LoadFromFile(gMastDir + "/NCMaker.ini");
+        for (int i = 0; i < maker.Count(); ++i)
+            if (maker[i].rfind("会社名=", 0) == 0) maker.Put(i, "会社名=城南製作所");
+        maker.SaveToFile(gMastDir + "/NCMaker.ini");
+    }
+    const std::string path = Folder() + "/" + cKanaDataFileName;
+    const std::string shipped = LoadFileBytes(path);
+    // The members as the user sees them: the first column end that holds
+    // hardware, and the first beam end with a joint no column shares (the
+    // sample's beams hold dovetails: another program makes it a hardware
+    // joint, code 1, with the hardware code).
+    struct TTarget {
+        std::string Where;  // "柱[3]の柱頭"
+        Integer JointNo = 0;
+    } column, beam;
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        const BuildingModel& m = Model();
+        auto hardware = [&m](Integer No) { return No > 0 && FindKanaRec(m, No) > 0 && m.Kana[FindKanaRec(m, No)].Code == 1; };
+        std::set<Integer> columnJoints;
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+            const TColmRec c = m.Columns[i];
+            columnJoints.insert({c.JointNo1, c.JointNo2});
+            for (int e = 0; e < 2 && column.JointNo == 0; ++e)
+                if (const Integer no = e == 0 ? c.JointNo1 : c.JointNo2; hardware(no))
+                    column = {"柱[" + std::to_string(i) + "]の" + (e == 0 ? "柱脚" : "柱頭"), no};
+        }
+        for (int32_t i = 1; i <= m.Beams.Count() && beam.JointNo == 0; ++i) {
+            const TBeamRec b = m.Beams[i];
+            for (int e = 0; e < 2 && beam.JointNo == 0; ++e)
+                if (const Integer no = e == 0 ? b.JointNo1 : b.JointNo2;
+                    no > 0 && FindKanaRec(m, no) > 0 && !columnJoints.count(no))
+                    beam = {"梁[" + std::to_string(i) + "]の" + (e == 0 ? "始端" : "終端"), no};
+        }
+        ASSERT_NE(column.JointNo, 0);
+        ASSERT_NE(beam.JointNo, 0);
+        // The shipped codes: no command says a code has no row.
+        for (const TCodeCommand& c : kCodeCommands) {
+            SCOPED_TRACE(c.Entry);
+            QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+            ASSERT_TRUE(a && a->isEnabled());
+            user.Play([a] { a->trigger(); });
+            EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+        }
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    SaveFileBytes(path, shipped);
+
+    struct TCase {
+        const TTarget* Target;
+        bool JointCode;       // the joint code byte, else the hardware Real
+        double Value;
+        std::string Named;    // what the refusal says of the code; "": it runs
+    };
+    const std::string colm = "の金物（番号", code = "の仕口の種類（番号";
+    const std::string colmMaster = "）は柱金物マスター（MastColmMetal.CSV）のどの行にもないため";
+    const std::string beamMaster = "）は梁金物マスター（MastBeamMetal.CSV）のどの行にもないため";
+    const std::string kinds = "）は仕口の種類の表（番号0〜64）のどの行にもないため";
+    const std::vector<TCase> cases = {
+        {&column, false, -1, colm + "-1" + colmMaster},
+        {&column, false, 10, colm + "10" + colmMaster},
+        {&column, false, 999, colm + "999" + colmMaster},
+        {&column, false, 2147483647, colm + "2147483647" + colmMaster},
+        {&beam, false, 6, ""},  // the master's last row
+        {&beam, false, -1, colm + "-1" + beamMaster},
+        {&beam, false, 7, colm + "7" + beamMaster},
+        {&beam, false, 999, colm + "999" + beamMaster},
+        {&beam, false, 2147483647, colm + "2147483647" + beamMaster},
+        {&column, true, 65, code + "65" + kinds},
+        {&beam, true, 255, code + "255" + kinds},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.Target->Where + k.Named);
+        std::string text = shipped;
+        const size_t at = JointRecordAt(text, k.Target->JointNo);
+        ASSERT_NE(at, std::string::npos);
+        if (k.JointCode) {
+            text[at + 6] = static_cast<char>(static_cast<uint8_t>(k.Value));
+        } else {
+            text[at + 6] = 1;
+            std::memcpy(text.data() + at + 7, &k.Value, 8);
+        }
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            // The largest integer is no dimension of a joint record either: the
+            // open names the file, the record and the value, and every command
+            // refuses what the load lost.
+            const bool atOpen = k.Value == 2147483647;
+            if (atOpen) {
+                EXPECT_TRUE(user.Said("仕口データファイル(KanaData.prs)が壊れているため読み込めません。")) << user.All();
+                EXPECT_TRUE(user.Said(" 2.14748e+09 は図面にない値です")) << user.All();
+            }
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            const std::string named = std::string("金物データ（KanaData.prs）の") + k.Target->Where + k.Named;
+            const std::string setter = k.Target == &column ? "仕口[縦材変更]で選び直してください。" : "仕口[横材変更]で選び直してください。";
+            for (const TCodeCommand& c : kCodeCommands) {
+                SCOPED_TRACE(c.Entry);
+                QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                ASSERT_TRUE(a && a->isEnabled());
+                user.Play([a] { a->trigger(); });
+                if (k.Named.empty()) {
+                    EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                    continue;
+                }
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                const std::string& said = user.Messages.front();
+                if (atOpen) {
+                    EXPECT_NE(said.find(std::string(c.Entry) + "は、この物件を開いたときに読み込めなかった"), std::string::npos)
+                        << said;
+                    EXPECT_NE(said.find("金物データ (KanaData.prs)"), std::string::npos) << said;
+                } else {
+                    EXPECT_NE(said.find(named + c.Entry + "を実行できません"), std::string::npos) << named << "\n" << said;
+                    EXPECT_NE(said.find(setter), std::string::npos) << said;
+                }
+                EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(path), text);
+    }
+    SaveFileBytes(path, shipped);
+}
+
+// The bolts of the member-end bolt records that 羽子板ﾎﾞﾙﾄ[自動] placed on
+// the sample and 上書保存 stored, with a slot's bolt code edited in
+// KanaData.prs as another program leaves it: −1 is "none" to the record
+// and runs; one past the master's last row, 999 and the largest integer
+// refuse every command that reads it, naming the file, the member's end
+// and face, the code, the master and 羽子板ﾎﾞﾙﾄ[配置].
+TEST_F(MasterCodes, AnEndBoltCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
+    {
+        TStringList maker;
+        maker.LoadFromFile(gMastDir + "/NCMaker.ini");
+        for (int i = 0; i < maker.Count(); ++i)
+            if (maker[i].rfind("会社名=", 0) == 0) maker.Put(i, "会社名=城南製作所");
+        maker.SaveToFile(gMastDir + "/NCMaker.ini");
+    }
+    const std::string path = Folder() + "/" + cKanaDataFileName;
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        QAction* bolts = MenuAction(window, {QStringLiteral("自動配置"), QStringLiteral("羽子板ﾎﾞﾙﾄ[自動]")});
+        ASSERT_TRUE(bolts && bolts->isEnabled());
+        // The sample has no perimeter: the command asks, and is told to go on.
+        user.OkTo = "仕口ﾎﾞﾙﾄの自動配置を行いますか";
+        user.Play([bolts] { bolts->trigger(); });
+        user.OkTo.clear();
+        ASSERT_GT(Model().ShikuEnds.Count(), 0) << user.All();
+        QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+        ASSERT_TRUE(save && save->isEnabled());
+        const std::string before = LoadFileBytes(path);
+        user.OkTo = "データを保存しますか";
+        user.Play([save] { save->trigger(); });
+        user.OkTo.clear();
+        ASSERT_TRUE(LoadFileBytes(path) != before) << "not saved\n" << user.All();
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    const std::string placed = LoadFileBytes(path);
+    // The member-end bolt section: past the header and the anchor, brace
+    // and joint sections; each record 246 bytes, the in-use bytes of slots
+    // 0..5 at +30 and their kinds at +36, the eight bolt codes at +178.
+    auto i32 = [](const std::string& B, size_t At) {
+        int32_t v = 0;
+        std::memcpy(&v, B.data() + At, 4);
+        return v;
+    };
+    size_t p = 64;
+    for (int section = 0; section < 3; ++section) p += 8 + size_t(i32(placed, p)) * size_t(i32(placed, p + 4));
+    ASSERT_EQ(i32(placed, p + 4), 246);
+    const int32_t count = i32(placed, p);
+    p += 8;
+    size_t slotAt = std::string::npos;
+    int slot = -1, kind = -1;
+    // Slots 6 and 7 keep theirs in blocks of 20 at +138 and +158 (in use at +4, kind at +5).
+    auto inUseAt = [](int K) { return K < 6 ? size_t(30 + K) : size_t(138 + 20 * (K - 6) + 4); };
+    auto kindAt = [](int K) { return K < 6 ? size_t(36 + K) : size_t(138 + 20 * (K - 6) + 5); };
+    for (int32_t r = 0; r < count && slotAt == std::string::npos; ++r)
+        for (int k = 0; k < 8 && slotAt == std::string::npos; ++k)
+            if (placed[p + size_t(r) * 246 + inUseAt(k)] != 0) {
+                slotAt = p + size_t(r) * 246 + 178 + size_t(k) * 4;
+                slot = k;
+                kind = static_cast<uint8_t>(placed[p + size_t(r) * 246 + kindAt(k)]);
+            }
+    ASSERT_NE(slotAt, std::string::npos) << "no bolt placed among " << count << " records";
+    // The sample's hanger bolts: the shipped 羽子板ﾎﾞﾙﾄ master has 2 rows, codes 0 and 1.
+    ASSERT_TRUE(kind == 0 || kind == 3) << kind;
+    static const char* const kFaces[8] = {"上面", "下面", "左面上", "左面下", "右面上", "右面下", "左面中", "右面中"};
+    const std::string master = "）は羽子板ﾎﾞﾙﾄマスター（MastHagoBolt.CSV）のどの行にもないため";
+    const std::vector<TCodeCommand> commands = {
+        {"出力", "NC出力"}, {"出力", "集計"}, {"出力", "加工エラー一覧"}, {"自動配置", "仕口[自動]"}, {"図面・計算", "エラーチェック"}};
+    for (const int32_t v : {-1, 2, 999, 2147483647}) {
+        SCOPED_TRACE(v);
+        std::string text = placed;
+        std::memcpy(text.data() + slotAt, &v, 4);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            for (const TCodeCommand& c : commands) {
+                SCOPED_TRACE(c.Entry);
+                QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                ASSERT_TRUE(a && a->isEnabled());
+                user.Play([a] { a->trigger(); });
+                if (v == -1) {
+                    EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                    continue;
+                }
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                const std::string& said = user.Messages.front();
+                EXPECT_NE(said.find("金物データ（KanaData.prs）の"), std::string::npos) << said;
+                EXPECT_NE(said.find(std::string(" ") + kFaces[slot] + "の羽子板ﾎﾞﾙﾄ（番号" + std::to_string(v) + master +
+                                    c.Entry + "を実行できません"),
+                          std::string::npos)
+                    << said;
+                EXPECT_NE(said.find("羽子板ﾎﾞﾙﾄ[配置]で選び直してください。"), std::string::npos) << said;
+                EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        if (v != -1) {
+            EXPECT_EQ(LoadFileBytes(path), text);
+        }
+    }
 }
 
 }  // namespace

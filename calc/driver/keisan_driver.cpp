@@ -31,6 +31,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_code_refusal.h"
 #include "core/paths/open_project.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
@@ -38,6 +39,7 @@
 #include "geometry/tolerance.h"
 #include "platform/write_guard.h"
 #include "model/access/element_lists.h"
+#include "model/access/master_code_check.h"
 #include "model/tables/element_record_fields.h"
 #include "model/outlines/projected_faces.h"
 #include "model/outlines/storey_outlines.h"
@@ -703,9 +705,7 @@ public:
     // A code of the element's own with no page default: -1 has no row either.
     std::string CheckOwn(const TElement& E, const char* What, Integer Own, const TCodeMaster& M) const {
         if (HasRow(M, Own)) return {};
-        const std::string name = E.Name.empty() ? std::string() : "（" + E.Name + "）";
-        return E.Where + name + "の" + What + "（番号" + std::to_string(Own) + "）は" + M.Name +
-               "のどの行にもないため計算できません（" + M.Loss + "）。\n" + E.Setter + "で選び直してください。";
+        return NoMasterRowText({E.Where, E.Name, What, std::to_string(Own), M.Name, "計算できません", M.Loss, E.Setter});
     }
     std::string Check(const TElement& E, const char* What, Integer Own, Integer TDataWorkKouzou::*Default,
                       const char* Key, const TCodeMaster& M) const {
@@ -809,6 +809,11 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
                 return p;
         }
     }
+    // The joints' own capacities on the allowable-stress route: the
+    // hanger and pull bolts and strip plates its member-end joints add up
+    // (a code no row carries adds nothing).
+    if (Kind == cCalcKindNone || Kind == cCalcKindAllowable)
+        if (std::string p = ModelMasterCodeProblem(Building, "計算できません", cCodeEndBolts); !p.empty()) return p;
     if (Kind == cCalcKindWall) return {};
     // Every other route weighs the rooms, walls, roofs, soffits, floor-beam
     // loads and openings: each by its own code, else the project's on the

@@ -23,6 +23,7 @@
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
@@ -387,6 +388,50 @@ TEST_F(LoadCodes, AnElementsOwnCodeNoRowCarriesIsRefusedNamingTheElement) {
                                  c.Master->Loss + "）。\n" + c.Setter + "で選び直してください。")
                     << name;
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The allowable-stress route adds up the hanger and pull bolts of a member
+// end where no joint-capacity row matches: a one-sided pull bolt whose code
+// no row of the shipped MastKataBolt.CSV (3 rows, codes 0 to 2) carries
+// would add nothing. It is refused on that route (and with no route
+// chosen, which runs it), naming the file, the beam's end and face, the
+// code and 羽子板ﾎﾞﾙﾄ[配置]; −1 is "none" to the slot, and the last row runs.
+TEST_F(LoadCodes, AnEndBoltNoRowCarriesIsRefusedOnTheRouteThatAddsItUp) {
+    gMastKataBolt->LoadFromFolder(NUPERAKU_SOURCE_DIR "/data/program/Master/QMT");
+    ASSERT_EQ(gMastKataBolt->Count(), 3);
+    BuildingModel& m = *fHouse.M;
+    TBeamRec b{};
+    b.ID = 1;
+    b.Line = {{0, 0}, {364000, 0}};
+    m.Beams.Append(b);
+    for (const Integer v : {-1, 2, 3, 999, 2147483647}) {
+        m.ShikuEnds.Clear();
+        TShikuEndRec r{};
+        r.Member = OfsBaseValue(kBaseBeam) + 1;
+        r.End = 1;
+        for (size_t s = 0; s < 8; ++s) r.BoltCode.set(s, -1);
+        r.InUse.set(2, 1);
+        r.BoltKind.set(2, kEndBoltKatabiki);
+        r.BoltCode.set(2, v);
+        m.ShikuEnds.Append(r);
+        for (const TRoute& route : cRoutes) {
+            const std::string name = std::to_string(v) + " on " + route.Name;
+            const std::string p = CalcModelProblem(m, route.Kind, Settings(route.Kind, nullptr));
+            const bool refused = v != -1 && v != 2 && (route.Kind == cCalcKindNone || route.Kind == cCalcKindAllowable);
+            if (!refused) {
+                EXPECT_EQ(p, "") << name;
+                continue;
+            }
+            EXPECT_EQ(p, "金物データ（KanaData.prs）の梁[1]の終端 左面上の片引きﾎﾞﾙﾄ（番号" + std::to_string(v) +
+                             "）は片引きﾎﾞﾙﾄマスター（MastKataBolt.CSV）のどの行にもないため計算できません（ﾎﾞﾙﾄの穴、"
+                             "耐力と数が抜けます）。\n羽子板ﾎﾞﾙﾄ[配置]で選び直してください。")
+                << name;
         }
     }
 }

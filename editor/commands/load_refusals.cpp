@@ -14,6 +14,7 @@
 #include "core/paths/program_paths.h"
 #include "editor/operations/operation_table.h"
 #include "joints/settings/joint_settings_file.h"
+#include "model/access/master_code_check.h"
 #include "model/files/joint_data_file.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -173,12 +174,24 @@ std::string MachineSettingsRefusalOf(TOpeType Op) {
     return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : std::string(RefusalCaption(Op)) + "を実行");
 }
 
-bool MayRunOnProjectAsLoaded(TOpeType Op) {
+bool ReadsMasterCodes(TOpeType Op) { return OperationDescriptor(Op).Reads.MasterCodes; }
+
+std::string MasterCodeRefusalOf(TOpeType Op, const BuildingModel& Building) {
+    if (gDataDir.empty() || !ReadsMasterCodes(Op)) return "";
+    return ModelMasterCodeProblem(Building, std::string(RefusalCaption(Op)) + "を実行できません");
+}
+
+bool MayRunOnProjectAsLoaded(TOpeType Op, const BuildingModel& Building) {
     const std::string why = LoadRefusalOf(Op);
     if (why.empty()) {
         // Read afresh at every run: a value no field holds would go into
         // what the command builds as its default.
         if (const std::string m = MachineSettingsRefusalOf(Op); !m.empty()) {
+            MessageDlg(m, mtError, {mbOK});
+            return false;
+        }
+        // A code no master row carries would be read as none.
+        if (const std::string m = MasterCodeRefusalOf(Op, Building); !m.empty()) {
             MessageDlg(m, mtError, {mbOK});
             return false;
         }

@@ -12,6 +12,8 @@
 #include "core/operations/operation_codes.h"
 #include "core/paths/open_project.h"
 
+class BuildingModel;
+
 // The commands that build, place or write output: the immediate commands
 // of the 自動配置 and 出力 menus. Each declares the files it reads; one
 // without marks counts as reading every file (the table fails closed).
@@ -30,6 +32,12 @@ std::string LoadRefusalOf(TOpeType Op);
 bool ReadsMachineSettings(TOpeType Op);
 std::string MachineSettingsRefusalOf(TOpeType Op);
 
-// Says the refusal of Op (the load's, then the machine settings'), if any;
-// false when Op must not start.
-bool MayRunOnProjectAsLoaded(TOpeType Op);
+// Whether Op's run reads the model's master codes, and why it may not run
+// on the open model: a code no row of its master carries, naming the file,
+// the member and the command that sets it; "" when it may.
+bool ReadsMasterCodes(TOpeType Op);
+std::string MasterCodeRefusalOf(TOpeType Op, const BuildingModel& Building);
+
+// Says the refusal of Op (the load's, then the machine settings', then the
+// model's codes), if any; false when Op must not start.
+bool MayRunOnProjectAsLoaded(TOpeType Op, const BuildingModel& Building);

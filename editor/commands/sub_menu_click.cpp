@@ -126,7 +126,7 @@ void TSubMenuClick::Click(int32_t Tag) {
     }
     // A project that did not load whole is looked at: what would build on
     // a file its load lost says so and leaves the running command alone.
-    if (known && !MayRunOnProjectAsLoaded(op)) return;
+    if (known && !MayRunOnProjectAsLoaded(op, fCore.Building())) return;
     if (Project && Project->CopyWait && Project->ProjectOpen()) {
         WaitForCopyThreads(gDataDir);
         Project->CopyWait = false;

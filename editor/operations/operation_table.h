@@ -88,13 +88,16 @@ struct TDirectButton {
 // refuses to run when the load lost it), '.' where it does not; blanks line
 // the columns up. Caption names the command in the refusal where neither its
 // menu caption nor its title does. A command without marks counts as
-// reading every file. A last mark 'm' after the columns: it also reads the
+// reading every file. Marks after the columns: 'm', it also reads the
 // machine settings (標準.ini, NCMaker.ini), and refuses while they hold a
-// value no field of theirs holds.
+// value no field of theirs holds; 'c', it reads the model's master codes
+// (joints, hardware, bolts, braces, hold-downs), and refuses while one of
+// them has no row in its master.
 struct TProjectReads {
     uint16_t Bits = 0;
     bool Declared = false;
     bool MachineSettings = false;
+    bool MasterCodes = false;
     const char* Caption = nullptr;
 
     constexpr TProjectReads() = default;
@@ -102,12 +105,16 @@ struct TProjectReads {
         int n = 0;
         for (const char* c = Marks; *c != '\0'; ++c) {
             if (*c == ' ') continue;
-            if (*c == 'm' && n == cProjectPartCount && !MachineSettings) {
+            if (*c == 'm' && n == cProjectPartCount && !MachineSettings && !MasterCodes) {
                 MachineSettings = true;
                 continue;
             }
-            if (*c != 'x' && *c != '.') throw "a mark is x or ., and m only after the columns";
-            if (MachineSettings) throw "m is the last mark";
+            if (*c == 'c' && n == cProjectPartCount && !MasterCodes) {
+                MasterCodes = true;
+                continue;
+            }
+            if (*c != 'x' && *c != '.') throw "a mark is x or ., and m and c only after the columns";
+            if (MachineSettings || MasterCodes) throw "m and c are the last marks, in that order";
             if (*c == 'x') Bits = static_cast<uint16_t>(Bits | (1u << n));
             ++n;
         }

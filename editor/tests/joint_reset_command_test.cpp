@@ -25,6 +25,7 @@
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
 namespace joint_reset_command_test {
@@ -98,6 +99,14 @@ TEST_F(JointResetCommand, Scheme9RunIsUndoneInOneStep) {
     c.FloorLo = 2;
     c.FloorHi = 3;
     const Integer upper = OfsBaseValue(kBaseColumn) + F.M->Columns[AddColm(Model(), c, false)].ID;
+    // Two hold-down rows, codes 5 and 6, that the hold-downs name.
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> holdDownRows(gMastHoleDown, std::make_unique<TList_MastGeneral>());
+    gMastHoleDown->NextCode = 5;
+    for (const char* n : {"HD-5", "HD-6"}) {
+        TMastGeneral r;
+        r.Name = n;
+        gMastHoleDown->Append(r);
+    }
     for (int i = 0; i < 2; ++i) {
         THoldDownRec h{};
         h.HardwareCode = 5 + i;

@@ -415,6 +415,9 @@ class SilledHouse : public ::testing::Test {
 protected:
     SilledHouse() {
         TExtractHouse::LoadShippedMasters();
+        // The house's hold-downs and anchor bolts name rows of the shipped masters.
+        gMastHoleDown->LoadFromFolder(NUPERAKU_SOURCE_DIR "/data/program/Master/QMT");
+        gMastAnkBoltHiki->LoadFromFolder(NUPERAKU_SOURCE_DIR "/data/program/Master/QMT");
         Menu.PanelOf = [this]() -> TPF301Reader* { return &H.Panel; };
         ScriptedDialogs().Reset();
         S.MenuJointRules();
@@ -468,7 +471,7 @@ class NcOutputKinds : public SilledHouse, public ::testing::WithParamInterface<T
 TEST_F(SilledHouse, TheTallyTakesOffTheSills) {
     int shown = 0;
     double sillLength = 0;
-    int columns = 0;
+    int columns = 0, holdDowns = 0;
     TOutputCommandWindows w;
     w.TallyStockDialog = [](bool& WithHardware) {
         AcceptEveryStock();
@@ -480,6 +483,11 @@ TEST_F(SilledHouse, TheTallyTakesOffTheSills) {
         for (int i = 0; i < gPreDataList->Count(); ++i) {
             const TPreData& r = *gPreDataList->GetItem(i);
             if (r.ReportKind != 0) continue;
+            // The hardware rows (categories 4 and 5) beside the members.
+            if (r.Category == 4 || r.Category == 5) {
+                if (r.Name.str() == "引き寄せ金物 15kN") holdDowns += r.Count;
+                continue;
+            }
             if (r.MemberType == 0) columns += r.Count;
             if (r.MemberType == 3) sillLength += r.Length * r.Count;
         }
@@ -488,6 +496,8 @@ TEST_F(SilledHouse, TheTallyTakesOffTheSills) {
     Choose(cOpSyukei);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(columns, 15);
+    // One at each of the four corner columns.
+    EXPECT_EQ(holdDowns, 4);
     // 2 x (7,280 + 3,640) mm.
     EXPECT_NEAR(sillLength, 21840, 1e-6);
 }

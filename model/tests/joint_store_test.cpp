@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
 #include "model/access/joint_store.h"
+#include "model/access/master_code_check.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/strip_plates.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -410,3 +418,187 @@ TEST(JointStore, PartnersOfFaceSlotsAndTheFarCounterpart) {
     EXPECT_EQ(far.InUse.get(0), 0);
     EXPECT_EQ(far.NameCode.get(0), -1);
 }
+
+
+// Each code of the model a master row answers, on a one-column, one-beam
+// model whose masters have the shipped number of rows (codes 0 to n − 1):
+// −1 (none to a bolt slot, a code like any other elsewhere), one past the
+// last row, 999 and the largest integer; the last row is accepted. The
+// refusal names the file, the element as the user sees it, the code and
+// the master.
+namespace master_code_check_test {
+namespace {
+
+using TList = std::unique_ptr<TList_MastGeneral>;
+using TMetal = std::unique_ptr<TList_MetalData>;
+
+TList Rows(int N) {
+    auto l = std::make_unique<TList_MastGeneral>();
+    for (int i = 0; i < N; ++i) {
+        TMastGeneral r;
+        r.Name = "row" + std::to_string(i);
+        l->Append(r);
+    }
+    return l;
+}
+TMetal MetalRows(int N) {
+    auto l = std::make_unique<TList_MetalData>();
+    for (int i = 0; i < N; ++i) {
+        TMetalData m;
+        m.SetCode(i);
+        m.SetName("metal" + std::to_string(i));
+        l->AddCopy(m);
+    }
+    return l;
+}
+
+struct TCase {
+    const char* Name;
+    int Rows;
+    bool MinusOneIsNone;
+    std::function<void(BuildingModel&, double)> Set;
+    std::string Before;  // the text before the code
+    std::string After;   // after it
+};
+
+class MasterCodeCheck : public ::testing::Test {
+protected:
+    TScopedModel fModel;
+    TScopedGlobal<TMetal> fColm{gMastColmMetal, MetalRows(10)};
+    TScopedGlobal<TMetal> fBeam{gMastBeamMetal, MetalRows(7)};
+    TScopedGlobal<TList> fHago{gMastHagoBolt, Rows(2)};
+    TScopedGlobal<TList> fKata{gMastKataBolt, Rows(3)};
+    TScopedGlobal<TList> fRyou{gMastRyouBolt, Rows(3)};
+    TScopedGlobal<TList> fMegane{gMastMeganeBolt, Rows(2)};
+    TScopedGlobal<TList> fTanzaku{gMastTanzakuMetal, Rows(3)};
+    TScopedGlobal<TList> fHiuchi{gMastHiuchi, Rows(2)};
+    TScopedGlobal<TList> fHoldDown{gMastHoleDown, Rows(5)};
+    TScopedGlobal<TList> fAnchors{gMastAnkBoltHiki, Rows(3)};
+
+    void SetUp() override {
+        TColmRec c{};
+        c.Width = c.Depth = 10500;
+        AddColm(Model(), c, false);
+        TBeamRec b{};
+        b.Line = {{0, 0}, {364000, 0}};
+        AddBeam(Model(), b, 0, 0);
+    }
+    // A joint record of Code with the hardware code at the column's head or
+    // the beam's end.
+    static void Joint(BuildingModel& M, bool Column, Byte Code, double Hardware) {
+        const double values[1] = {Hardware};
+        AddKanaRec(M, 0, Code, 0, values, 0, 0, 0, -1, -1, 0, 0, 0);
+        const Integer no = M.Kana[M.Kana.Count()].JointNo;
+        if (Column) {
+            TColmRec c = M.Columns[1];
+            c.JointNo2 = no;
+            M.Columns[1] = c;
+        } else {
+            TBeamRec b = M.Beams[1];
+            b.JointNo2 = no;
+            M.Beams[1] = b;
+        }
+    }
+    static void EndBolt(BuildingModel& M, Byte Kind, double Code) {
+        TShikuEndRec r{};
+        r.Member = OfsBaseValue(kBaseBeam) + M.Beams[1].ID;
+        r.End = 0;
+        for (size_t s = 0; s < 8; ++s) r.BoltCode.set(s, -1);
+        r.InUse.set(1, 1);
+        r.BoltKind.set(1, Kind);
+        r.BoltCode.set(1, static_cast<Integer>(Code));
+        AddShikuEnd(M, r);
+    }
+};
+
+const std::string kFile = "金物データ（KanaData.prs）の";
+const std::string kCannot = "のどの行にもないためNC出力を実行できません";
+
+TEST_F(MasterCodeCheck, EachCodeNoRowCarriesIsRefusedNamingTheElementAndTheLastRowIsAccepted) {
+    const std::vector<TCase> cases = {
+        {"column hardware", 10, false, [](BuildingModel& M, double V) { Joint(M, true, 1, V); },
+         kFile + "柱[1]の柱頭の金物（番号", "）は柱金物マスター（MastColmMetal.CSV）" + kCannot},
+        {"beam hardware", 7, false, [](BuildingModel& M, double V) { Joint(M, false, 1, V); },
+         kFile + "梁[1]の終端の金物（番号", "）は梁金物マスター（MastBeamMetal.CSV）" + kCannot},
+        {"hanger bolt", 2, true, [](BuildingModel& M, double V) { EndBolt(M, kEndBoltHagoita, V); },
+         kFile + "梁[1]の始端 下面の羽子板ﾎﾞﾙﾄ（番号", "）は羽子板ﾎﾞﾙﾄマスター（MastHagoBolt.CSV）" + kCannot},
+        {"through hanger bolt", 2, true, [](BuildingModel& M, double V) { EndBolt(M, kEndBoltHagoitaThrough, V); },
+         kFile + "梁[1]の始端 下面の羽子板ﾎﾞﾙﾄ（番号", "）は羽子板ﾎﾞﾙﾄマスター（MastHagoBolt.CSV）" + kCannot},
+        {"one-sided pull bolt", 3, true, [](BuildingModel& M, double V) { EndBolt(M, kEndBoltKatabiki, V); },
+         kFile + "梁[1]の始端 下面の片引きﾎﾞﾙﾄ（番号", "）は片引きﾎﾞﾙﾄマスター（MastKataBolt.CSV）" + kCannot},
+        {"two-sided pull bolt", 3, true, [](BuildingModel& M, double V) { EndBolt(M, kEndBoltRyobikiOther, V); },
+         kFile + "梁[1]の始端 下面の両引きﾎﾞﾙﾄ（番号", "）は両引きﾎﾞﾙﾄマスター（MastRyouBolt.CSV）" + kCannot},
+        {"eye bolt", 2, true, [](BuildingModel& M, double V) { EndBolt(M, kEndBoltMegane, V); },
+         kFile + "梁[1]の始端 下面のメガネﾎﾞﾙﾄ（番号", "）はメガネﾎﾞﾙﾄマスター（MastMeganeBolt.CSV）" + kCannot},
+        {"strip plate", 3, false,
+         [](BuildingModel& M, double V) {
+             const Integer beam = OfsBaseValue(kBaseBeam) + M.Beams[1].ID;
+             const Integer codes[1] = {static_cast<Integer>(V)};
+             const Double heights[1] = {0};
+             const Byte faces[1] = {0}, counterbores[1] = {0};
+             M.Tanzaku.Add(beam, 1, OfsBaseValue(kBaseColumn) + M.Columns[1].ID, 1, 1, codes, heights, faces,
+                           counterbores);
+         },
+         kFile + "梁[1]の終端の短冊金物[1]の金物（番号", "）は短冊金物マスター（MastTanzakuMetal.CSV）" + kCannot},
+        {"brace", 2, false,
+         [](BuildingModel& M, double V) {
+             THiuchiRec h{};
+             h.MasterCode = static_cast<Integer>(V);
+             M.Hiuchi.Append(h);
+         },
+         kFile + "火打ち[1]の種類（番号", "）は火打ちマスター（MastHiuchi.CSV）" + kCannot},
+        {"hold-down", 5, false,
+         [](BuildingModel& M, double V) {
+             THoldDownRec h{};
+             h.HardwareCode = static_cast<Integer>(V);
+             M.HoldDowns.Append(h);
+         },
+         "平面データ（PlanData.prs）のﾎｰﾙﾀﾞｳﾝ[1]の金物（番号", "）はﾎｰﾙﾀﾞｳﾝマスター（MastHoleDown.CSV）" + kCannot},
+        {"anchor bolt", 3, true,
+         [](BuildingModel& M, double V) {
+             TAnkBoltRec a{};
+             a.TypeCode = static_cast<Integer>(V);
+             M.AnkBolts.Append(a);
+         },
+         kFile + "アンカー[1]の種類（番号", "）はアンカーボルトマスター（MastAnkBoltHiki.CSV）" + kCannot},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const double v : {-1.0, double(c.Rows), 999.0, 2147483647.0, double(c.Rows - 1)}) {
+            SCOPED_TRACE(v);
+            TScopedModel m;
+            SetUp();
+            c.Set(Model(), v);
+            const std::string p = ModelMasterCodeProblem(Model(), "NC出力を実行できません");
+            if (v == c.Rows - 1 || (v == -1 && c.MinusOneIsNone)) {
+                EXPECT_EQ(p, "");
+                continue;
+            }
+            const std::string code = std::to_string(static_cast<long long>(v));
+            EXPECT_NE(p.find(c.Before + code + c.After), std::string::npos) << p;
+        }
+    }
+}
+
+// A hardware code no whole number is (the record's Real): refused as read.
+TEST_F(MasterCodeCheck, AHardwareCodeThatIsNoNumberIsRefused) {
+    Joint(Model(), true, 1, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_NE(ModelMasterCodeProblem(Model(), "集計を実行できません").find("柱[1]の柱頭の金物（番号nan）"), std::string::npos);
+}
+
+// A joint code past the 65 joint kinds, and a bolt kind no master answers.
+TEST_F(MasterCodeCheck, AJointCodeOrABoltKindOutsideItsTableIsRefused) {
+    Joint(Model(), false, 65, 0);
+    EXPECT_NE(ModelMasterCodeProblem(Model(), "集計を実行できません")
+                  .find("梁[1]の終端の仕口の種類（番号65）は仕口の種類の表（番号0〜64）のどの行にもないため"),
+              std::string::npos);
+    TScopedModel m;
+    SetUp();
+    EndBolt(Model(), 7, 0);
+    EXPECT_NE(ModelMasterCodeProblem(Model(), "集計を実行できません").find("梁[1]の始端 下面のﾎﾞﾙﾄの種類（番号7）"),
+              std::string::npos);
+}
+
+}  // namespace
+
+}  // namespace master_code_check_test

@@ -1,0 +1,7 @@
+#include "core/masters/master_code_refusal.h"
+
+std::string NoMasterRowText(const TNoMasterRow& R) {
+    const std::string name = R.Name.empty() ? std::string() : "（" + R.Name + "）";
+    return R.Where + name + "の" + R.What + "（番号" + R.Code + "）は" + R.Master + "のどの行にもないため" + R.Cannot +
+           "（" + R.Loss + "）。\n" + R.Setter + "で選び直してください。";
+}

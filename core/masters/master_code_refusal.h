@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// The refusal of a code that no row of its master carries, as the
+// calculation and the commands that read the model's codes say it: where
+// the element is and its name as the user sees it, what the code chooses,
+// the code as stored, the master, what cannot be done and what the run
+// would take instead, and the command that chooses the code again.
+struct TNoMasterRow {
+    std::string Where;   // "2階の外壁", "金物データ（KanaData.prs）の柱[12]の柱頭"
+    std::string Name;    // "壁[3]"; empty when Where names the element
+    std::string What;    // "壁面材①", "金物"
+    std::string Code;    // the code as the file holds it
+    std::string Master;  // "壁面材倍率マスター（MastBaiWallMen.CSV）"
+    std::string Cannot;  // "計算できません", "NC出力を実行できません"
+    std::string Loss;    // "壁倍率が0になります"
+    std::string Setter;  // "壁[詳細変更]"
+};
+std::string NoMasterRowText(const TNoMasterRow& R);

@@ -1,0 +1,233 @@
+#include "model/access/master_code_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/masters/joint_code_names.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_code_refusal.h"
+#include "model/access/element_address.h"
+#include "model/access/joint_store.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/strip_plates.h"
+
+namespace {
+
+constexpr const char* kCodeCheckJointFile = "金物データ（KanaData.prs）";
+constexpr const char* kCodeCheckPlanFile = "平面データ（PlanData.prs）";
+
+// The code as the file holds it: a whole number as digits, else as read.
+std::string CheckedCodeText(double Code) {
+    if (std::isfinite(Code) && Code == std::trunc(Code) && std::fabs(Code) < 1e15)
+        return std::to_string(static_cast<long long>(Code));
+    char b[40];
+    std::snprintf(b, sizeof b, "%g", Code);
+    return b;
+}
+
+template <class L>
+bool CodeHasRow(const L* List, double Code) {
+    if (!List) return true;
+    if (!std::isfinite(Code) || std::fabs(Code) > 2147483647.0) return false;
+    return List->IndexOfCode(Code) >= 0;
+}
+template <class L>
+bool CodeHasRow(const std::unique_ptr<L>& List, double Code) {
+    return CodeHasRow(List.get(), Code);
+}
+
+// The jointed member tables as the user names their members.
+struct TCodeCheckTable {
+    int Base;
+    const char* Name;
+};
+constexpr TCodeCheckTable kCodeCheckTables[] = {
+    {kBaseColumn, "柱"},         {kBaseBeam, "梁"},         {kBaseSill, "土台"},  {kBaseSleeper, "大引き"},
+    {kBaseJoist, "根太"},        {kBaseJoistLedger, "根太掛"}, {kBaseHagara, "羽柄材"}, {kBaseHiuchi, "火打ち"},
+    {kBaseTuka, "小屋束"},       {kBaseRosu, "小屋組部材"}, {kBaseTaru, "垂木"},
+};
+
+const char* CodeCheckMemberName(int Base) {
+    for (const TCodeCheckTable& t : kCodeCheckTables)
+        if (t.Base == Base) return t.Name;
+    return "部材";
+}
+
+std::string CodeCheckNumbered(const char* Kind, int32_t I) { return std::string(Kind) + "[" + std::to_string(I) + "]"; }
+
+class TCodeCheck {
+public:
+    TCodeCheck(const BuildingModel& B, const std::string& Cannot) : fB(B), fCannot(Cannot) {}
+
+    // The joint at one end of a member.
+    std::string Joint(int Base, int32_t Index, Integer JointNo, int End) const {
+        if (JointNo <= 0) return {};
+        const Integer at = FindKanaRec(fB, JointNo);
+        if (at <= 0) return {};
+        const TKanaRec k = fB.Kana[at];
+        const bool column = Base == kBaseColumn;
+        const char* ends[2][2] = {{"始端", "終端"}, {"柱脚", "柱頭"}};
+        const std::string where = std::string(kCodeCheckJointFile) + "の" + CodeCheckNumbered(CodeCheckMemberName(Base), Index) + "の" +
+                                  ends[column ? 1 : 0][End];
+        const std::string setter = column ? "仕口[縦材変更]" : "仕口[横材変更]";
+        if (k.Code >= cJointCodeCount)
+            return NoMasterRowText({where, "", "仕口の種類", std::to_string(k.Code), "仕口の種類の表（番号0〜64）", fCannot,
+                                    "その仕口は加工も集計もされません", setter});
+        if (k.Code != kJointHardware) return {};
+        const double code = k.Values.get(0);
+        if (column ? CodeHasRow(gMastColmMetal, code) : CodeHasRow(gMastBeamMetal, code)) return {};
+        return NoMasterRowText({where, "", "金物", CheckedCodeText(code),
+                                column ? "柱金物マスター（MastColmMetal.CSV）" : "梁金物マスター（MastBeamMetal.CSV）",
+                                fCannot, "金物の寸法、穴と数が抜けます", setter});
+    }
+
+    template <class T>
+    std::string Table(int Base, const T& Table) const {
+        for (int32_t i = 1; i <= Table.Count(); ++i) {
+            const auto r = Table[i];
+            if (std::string p = Joint(Base, i, r.JointNo1, 0); !p.empty()) return p;
+            if (std::string p = Joint(Base, i, r.JointNo2, 1); !p.empty()) return p;
+        }
+        return {};
+    }
+
+    std::string Joints() const {
+        for (auto p : {Table(kBaseColumn, fB.Columns), Table(kBaseBeam, fB.Beams), Table(kBaseSill, fB.Sills),
+                       Table(kBaseSleeper, fB.Sleepers), Table(kBaseJoist, fB.Joists),
+                       Table(kBaseJoistLedger, fB.JoistLedgers), Table(kBaseHagara, fB.Hagara),
+                       Table(kBaseHiuchi, fB.Hiuchi), Table(kBaseTuka, fB.Tuka), Table(kBaseRosu, fB.Rosu),
+                       Table(kBaseTaru, fB.Taru)})
+            if (!p.empty()) return p;
+        return {};
+    }
+
+    // The bolts of the member-end bolt records, slot by slot.
+    std::string EndBolts() const {
+        static const char* const kSlots[8] = {"上面", "下面", "左面上", "左面下", "右面上", "右面下", "左面中", "右面中"};
+        struct TBoltMaster {
+            const std::unique_ptr<TList_MastGeneral>* List;
+            const char* Name;
+            const char* Master;
+        };
+        const TBoltMaster hago{&gMastHagoBolt, "羽子板ﾎﾞﾙﾄ", "羽子板ﾎﾞﾙﾄマスター（MastHagoBolt.CSV）"};
+        const TBoltMaster kata{&gMastKataBolt, "片引きﾎﾞﾙﾄ", "片引きﾎﾞﾙﾄマスター（MastKataBolt.CSV）"};
+        const TBoltMaster ryou{&gMastRyouBolt, "両引きﾎﾞﾙﾄ", "両引きﾎﾞﾙﾄマスター（MastRyouBolt.CSV）"};
+        const TBoltMaster megane{&gMastMeganeBolt, "メガネﾎﾞﾙﾄ", "メガネﾎﾞﾙﾄマスター（MastMeganeBolt.CSV）"};
+        for (int32_t i = 1; i <= fB.ShikuEnds.Count(); ++i) {
+            const TShikuEndRec r = fB.ShikuEnds[i];
+            if (r.Mark == 1) continue;
+            const std::string member = Member(r.Member);
+            for (size_t s = 0; s < 8; ++s) {
+                if (r.InUse.get(s) == 0) continue;
+                const Integer code = r.BoltCode.get(s);
+                if (code == -1) continue;  // none
+                const TBoltMaster* m = nullptr;
+                switch (r.BoltKind.get(s)) {
+                    case kEndBoltHagoita:
+                    case kEndBoltHagoitaThrough:
+                    case kEndBoltHagoitaThroughOther: m = &hago; break;
+                    case kEndBoltKatabiki: m = &kata; break;
+                    case kEndBoltRyobiki:
+                    case kEndBoltRyobikiOther: m = &ryou; break;
+                    case kEndBoltMegane: m = &megane; break;
+                    default: break;
+                }
+                const std::string where = std::string(kCodeCheckJointFile) + "の" + member + "の" + (r.End == 0 ? "始端" : "終端") +
+                                          " " + kSlots[s];
+                if (!m)
+                    return NoMasterRowText({where, "", "ﾎﾞﾙﾄの種類", std::to_string(r.BoltKind.get(s)),
+                                            "ﾎﾞﾙﾄの種類の表（0〜4、102、103）", fCannot, "そのﾎﾞﾙﾄは加工も集計もされません",
+                                            "羽子板ﾎﾞﾙﾄ[配置]"});
+                if (CodeHasRow(*m->List, code)) continue;
+                return NoMasterRowText({where, "", m->Name, std::to_string(code), m->Master, fCannot,
+                                        "ﾎﾞﾙﾄの穴、耐力と数が抜けます", "羽子板ﾎﾞﾙﾄ[配置]"});
+            }
+        }
+        return {};
+    }
+
+    // The strip plates' codes, each of the plates a joint counts.
+    std::string StripPlates() const {
+        for (int i = 0; i < fB.Tanzaku.Count(); ++i) {
+            const TTanzaku& t = fB.Tanzaku.GetItem(i);
+            if (t.IsMarked()) continue;
+            for (int k = 0; k < std::min<int>(t.PlateCount, 3); ++k) {
+                const Integer code = t.MasterCodes[static_cast<size_t>(k)];
+                if (CodeHasRow(gMastTanzakuMetal, code)) continue;
+                return NoMasterRowText({std::string(kCodeCheckJointFile) + "の" + Member(t.Member1) + "の" +
+                                            (t.End1 == 0 ? "始端" : "終端") + "の" + CodeCheckNumbered("短冊金物", i + 1),
+                                        "", "金物", std::to_string(code), "短冊金物マスター（MastTanzakuMetal.CSV）",
+                                        fCannot, "短冊金物の耐力と数が抜けます", "短冊金物[入力]"});
+            }
+        }
+        return {};
+    }
+
+    std::string Braces() const {
+        for (int32_t i = 1; i <= fB.Hiuchi.Count(); ++i) {
+            const THiuchiRec h = fB.Hiuchi[i];
+            if (h.Mark == 1 || CodeHasRow(gMastHiuchi, h.MasterCode)) continue;
+            return NoMasterRowText({std::string(kCodeCheckJointFile) + "の" + CodeCheckNumbered("火打ち", i), "", "種類",
+                                    std::to_string(h.MasterCode), "火打ちマスター（MastHiuchi.CSV）", fCannot,
+                                    "火打ちの寸法、ﾎﾞﾙﾄと数が抜けます", "火打ち[入力]"});
+        }
+        return {};
+    }
+
+    // The anchor bolts' kinds; −1 is a bolt of no kind chosen.
+    std::string Anchors() const {
+        for (int32_t i = 1; i <= fB.AnkBolts.Count(); ++i) {
+            const TAnkBoltRec a = fB.AnkBolts[i];
+            if (a.Mark == 1 || a.TypeCode == -1 || CodeHasRow(gMastAnkBoltHiki, a.TypeCode)) continue;
+            return NoMasterRowText({std::string(kCodeCheckJointFile) + "の" + CodeCheckNumbered("アンカー", i), "", "種類",
+                                    std::to_string(a.TypeCode), "アンカーボルトマスター（MastAnkBoltHiki.CSV）", fCannot,
+                                    "アンカーボルトの種類と数が抜けます", "アンカー[詳細変更]"});
+        }
+        return {};
+    }
+
+    std::string HoldDowns() const {
+        for (int32_t i = 1; i <= fB.HoldDowns.Count(); ++i) {
+            const THoldDownRec h = fB.HoldDowns[i];
+            if ((h.Flags & 2) != 0 || CodeHasRow(gMastHoleDown, h.HardwareCode)) continue;
+            return NoMasterRowText({std::string(kCodeCheckPlanFile) + "の" + CodeCheckNumbered("ﾎｰﾙﾀﾞｳﾝ", i), "", "金物",
+                                    std::to_string(h.HardwareCode), "ﾎｰﾙﾀﾞｳﾝマスター（MastHoleDown.CSV）", fCannot,
+                                    "ﾎｰﾙﾀﾞｳﾝの穴と数が抜けます", "ﾎｰﾙﾀﾞｳﾝ[変更]"});
+        }
+        return {};
+    }
+
+private:
+    // A member by its address, as the user sees it: "梁[3]".
+    std::string Member(Integer OfsID) const {
+        const int base = OfsID / kOfsBaseStep;
+        const Integer found = ResolveMemberId(fB, OfsID);
+        const int32_t index = found > 0 ? found - OfsBaseValue(base) : 0;
+        return index > 0 ? CodeCheckNumbered(CodeCheckMemberName(base), index)
+                         : std::string("部材（番号") + std::to_string(OfsID) + "）";
+    }
+
+    const BuildingModel& fB;
+    const std::string& fCannot;
+};
+
+}  // namespace
+
+std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot, unsigned Parts) {
+    const TCodeCheck c(Building, Cannot);
+    if (Parts & cCodeJoints)
+        if (std::string p = c.Joints(); !p.empty()) return p;
+    if (Parts & cCodeEndBolts) {
+        if (std::string p = c.EndBolts(); !p.empty()) return p;
+        if (std::string p = c.StripPlates(); !p.empty()) return p;
+    }
+    if (Parts & cCodeBraces)
+        if (std::string p = c.Braces(); !p.empty()) return p;
+    if (Parts & cCodeHoldDowns)
+        if (std::string p = c.HoldDowns(); !p.empty()) return p;
+    if (Parts & cCodeAnchors)
+        if (std::string p = c.Anchors(); !p.empty()) return p;
+    return {};
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+class BuildingModel;
+
+// The first code of the model that no row of its master carries, among
+// those the joint placement, the machining data, the NC writers, the tally
+// and the reports read: the joint code and the hardware of every member
+// end's joint, the bolts of the member-end bolt records and the strip
+// plates, the braces' kind, the hold-downs' hardware and the anchor bolts'
+// kind (Parts chooses). Each reader would take a missing row as
+// none (no hole, no size, no count) without a word; Cannot says what the
+// caller cannot do ("NC出力を実行できません"). "" when every code has its
+// row. Codes a record defines as none (−1 of a bolt slot or an anchor's
+// kind) are accepted; a master the program has not read (a test of
+// parts) is not checked.
+enum : unsigned {
+    cCodeJoints = 1,
+    cCodeEndBolts = 2,  // and the strip plates
+    cCodeBraces = 4,
+    cCodeHoldDowns = 8,
+    cCodeAnchors = 16,
+    cCodeAll = 31,
+};
+std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot, unsigned Parts = cCodeAll);
