@@ -50,6 +50,7 @@
 #include "tests/support/started_window.h"
 #include "tests/support/tally_stock_dialog.h"
 #include "tests/support/test_results.h"
+#include "tests/support/window_changes.h"
 #include "tests/support/window_menu.h"
 
 namespace view_independent_nc_test {
@@ -156,9 +157,11 @@ protected:
     // and the stock dialogs confirmed; any other closed and counted.
     class TAnswerer {
     public:
-        explicit TAnswerer(const std::string& Project) : fProject(Project) {
-            QObject::connect(&fPoll, &QTimer::timeout, [this] { Answer(); });
-            fPoll.start(20);
+        // Each window is looked at once it is shown, and the one under it once it closes.
+        explicit TAnswerer(const std::string& Project) : fProject(Project), fChanges([this] {
+                  if (fAnswering.OnTop([this] { Answer(); })) fChanges.Post();
+              }) {
+            fChanges.Start();
         }
         std::vector<std::string> Unexpected;
         bool Chosen = false;
@@ -194,7 +197,8 @@ protected:
             if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
         }
         std::string fProject;
-        QTimer fPoll;
+        TAnswering fAnswering;
+        TWindowChanges fChanges;
     };
 
     static void Settle() {

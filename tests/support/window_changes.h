@@ -80,6 +80,22 @@ public:
     }
     void Clear() { fWindows.clear(); }
 
+    // Runs Act on the active modal window unless its answer already runs
+    // further down (a window Act opens runs its own loop, where the next
+    // look sees the window under it, still being answered). True when the
+    // window is still up after its answer: it wants another look.
+    template <class F>
+    bool OnTop(F&& Act) {
+        QWidget* top = QApplication::activeModalWidget();
+        if (Has(top)) return false;
+        QPointer<QWidget> w(top);
+        if (top) Begin(top);
+        Act();
+        if (!top) return false;
+        End(w);
+        return w && w->isVisible() && w == QApplication::activeModalWidget() && !qobject_cast<QProgressDialog*>(w.data());
+    }
+
 private:
     std::vector<QPointer<QWidget>> fWindows;
 };
