@@ -34,6 +34,7 @@
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "tests/support/settled.h"
+#include "tests/support/window_changes.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/kept_program_globals.h"
@@ -133,9 +134,15 @@ void CutAtAKey(const std::string& Path) {
 // other window cancelled.
 class TUser {
 public:
-    TUser() {
-        fPoll.setInterval(15);
-        QObject::connect(&fPoll, &QTimer::timeout, [this] { Poll(); });
+    TUser() : fChanges([this] { Look(); }) {
+        fHang.setSingleShot(true);
+        fHang.setInterval(static_cast<int>(kStepMs));
+        QObject::connect(&fHang, &QTimer::timeout, [] {
+            QWidget* top = QApplication::activeModalWidget();
+            ADD_FAILURE() << "still busy; on top: " << Utf8(DescribeWindow(top, 200));
+            if (auto* p = qobject_cast<QProgressDialog*>(top)) p->cancel();
+            else if (auto* d = qobject_cast<QDialog*>(top)) d->done(QDialog::Rejected);
+        });
     }
     std::vector<std::string> Messages;  // CP932, in order
     std::vector<std::string> Windows;   // the other windows, described
@@ -143,9 +150,10 @@ public:
     void Play(TPF900& Window, const std::function<void()>& Do) {
         Messages.clear();
         Windows.clear();
-        fSeen = nullptr;
+        fAnswering.Clear();
         fClock.start();
-        fPoll.start();
+        fChanges.Start();
+        fHang.start();
         Do();
         Settle(300);
         // An interactive command is left with Escape and a right click.
@@ -153,7 +161,8 @@ public:
         Settle(3);
         RightClickOver(Window.pntBrd);
         Settle(30);
-        fPoll.stop();
+        fHang.stop();
+        fChanges.Stop();
         // Windows of their own (the error list) the user closes himself.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != &Window && w->isVisible() && !w->isModal() && w->isWindow() && qobject_cast<QDialog*>(w)) w->close();
@@ -172,60 +181,52 @@ private:
         Settled(std::max<qint64>(kStepMs - fClock.elapsed(), 1000), [] { return QApplication::activePopupWidget() != nullptr; });
     }
 
-    void Poll() {
+    // From the event loop whenever a window is shown, hidden or made modal.
+    void Look() {
         if (QWidget* popup = QApplication::activePopupWidget()) {
             popup->close();
             return;
         }
         QWidget* top = QApplication::activeModalWidget();
-        if (fClock.elapsed() > kStepMs) {
-            ADD_FAILURE() << "still busy; on top: " << Utf8(DescribeWindow(top, 200));
-            if (auto* p = qobject_cast<QProgressDialog*>(top)) p->cancel();
-            else if (auto* d = qobject_cast<QDialog*>(top)) d->done(QDialog::Rejected);
-            return;
-        }
         if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
-        // Once per window, after a glance at it.
-        if (fSeen != top) {
-            fSeen = top;
-            fSeenAt = fClock.elapsed();
-            return;
-        }
-        if (fClock.elapsed() - fSeenAt < 40) return;
-        // A window answered stays open a moment; one that stays is answered again.
-        // A window answered is left alone until its answer has run; one
-        // still up after it stays, and is answered again.
-        if (fAnswered == top && !fStayed) return;
-        const bool again = fAnswered == top;
-        fAnswered = top;
-        fStayed = false;
+        // A window whose answer still runs: the window it opened has closed.
+        if (fAnswering.Has(top)) return;
+        // One still up after its answer stays, and is answered again.
+        const bool again = fStayed == top;
         QPointer<QWidget> w(top);
         if (auto* list = dynamic_cast<TPF100*>(top)) {
-            ChooseInProjectList(list, kSample);
+            // Chosen once: the choice is made from the list's own loop.
+            if (fChosen != list) ChooseInProjectList(list, kSample);
+            fChosen = list;
             return;
         }
         if (!again) {
             if (auto* box = qobject_cast<QMessageBox*>(top)) Messages.push_back(FromQString(box->text()));
             else Windows.push_back(Utf8(DescribeWindow(top, 80)));
         }
-        QTimer::singleShot(0, top, [this, w, again] {
-            if (!w) return;
-            if (QAbstractButton* b = again ? nullptr : CancelButtonOf(w)) b->click();
-            // done(): past a reject() that refuses.
-            else if (auto* d = qobject_cast<QDialog*>(w.data())) d->done(QDialog::Rejected);
-            else w->close();
-            fStayed = w && w->isVisible();
-            // Closed: a later showing of it is a window of its own.
-            if (!fStayed) fAnswered = nullptr;
-        });
+        fAnswering.Begin(top);
+        QMetaObject::invokeMethod(
+            top,
+            [this, w, again] {
+                if (w) {
+                    if (QAbstractButton* b = again ? nullptr : CancelButtonOf(w)) b->click();
+                    // done(): past a reject() that refuses.
+                    else if (auto* d = qobject_cast<QDialog*>(w.data())) d->done(QDialog::Rejected);
+                    else w->close();
+                }
+                fAnswering.End(w);
+                // Closed: a later showing of it is a window of its own.
+                fStayed = w && w->isVisible() ? w : nullptr;
+                fChanges.Post();
+            },
+            Qt::QueuedConnection);
     }
 
-    QTimer fPoll;
+    TAnswering fAnswering;
+    TWindowChanges fChanges;
+    QTimer fHang;
     QElapsedTimer fClock;
-    QWidget* fSeen = nullptr;
-    QPointer<QWidget> fAnswered;
-    bool fStayed = false;
-    qint64 fSeenAt = 0;
+    QPointer<QWidget> fStayed, fChosen;
 };
 
 // One damaged file: how the user's machine damaged it, what the open says,

@@ -54,6 +54,7 @@
 #include "startup/ui/program_services.h"
 #include "tests/support/settled.h"
 #include "tests/support/declining_user.h"
+#include "tests/support/window_changes.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
 
@@ -62,8 +63,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSample = "サンプル住宅";
-// A user glances at a window before closing it.
-constexpr qint64 kReadMs = 60;
 // An entry still busy after this long has hung the window.
 constexpr qint64 kStepMs = 20000;
 // More windows than this in one entry: they keep coming back.
@@ -174,9 +173,16 @@ private:
 // The user who changes his mind.
 class TSweeper {
 public:
-    explicit TSweeper(TPF900& Window) : fWindow(Window) {
-        fPoll.setInterval(15);
-        QObject::connect(&fPoll, &QTimer::timeout, [this] { Poll(); });
+    explicit TSweeper(TPF900& Window) : fWindow(Window), fChanges([this] { Look(); }) {
+        fHang.setSingleShot(true);
+        fHang.setInterval(static_cast<int>(kStepMs));
+        QObject::connect(&fHang, &QTimer::timeout, [this] {
+            if (!fFailedStep)
+                Fail(QStringLiteral("still busy after %1 s; on top: %2")
+                         .arg(kStepMs / 1000)
+                         .arg(Describe(QApplication::activeModalWidget())));
+            Unblock();
+        });
     }
 
     // Failures of the entries tried so far, one line each.
@@ -187,15 +193,16 @@ public:
     void Play(const QString& Step, const std::function<void()>& Do) {
         fStep = Step;
         fAnswers = 0;
-        fSeen = nullptr;
         fFailedStep = false;
         fShownAt.clear();
+        fAnswering.Clear();
         std::set<QWidget*> before;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) before.insert(w);
         fHard.Arm(Utf8(Step));
         fClock.start();
-        fPoll.start();
+        fChanges.Start();
+        fHang.start();
         Do();
         Settle();
         // Leaving an interactive command: Escape, then a right click.
@@ -206,7 +213,8 @@ public:
             RightClickOver(plan);
             Settle(3);
         }
-        fPoll.stop();
+        fHang.stop();
+        fChanges.Stop();
         // The window still answers.
         bool answered = false;
         QTimer::singleShot(0, &fWindow, [&answered] { answered = true; });
@@ -256,35 +264,35 @@ private:
 
     void Answer(QWidget* W) {
         ++fAnswers;
-        fSeen = nullptr;
+        fAnswering.Begin(W);
         QPointer<QWidget> w(W);
-        QTimer::singleShot(0, W, [w] {
-            if (!w) return;
-            if (QAbstractButton* b = CancelButtonOf(w)) return b->click();
-            if (auto* d = qobject_cast<QDialog*>(w.data())) return d->reject();
-            w->close();
-        });
+        QMetaObject::invokeMethod(
+            W,
+            [this, w] {
+                if (w) {
+                    if (QAbstractButton* b = CancelButtonOf(w)) b->click();
+                    else if (auto* d = qobject_cast<QDialog*>(w.data())) d->reject();
+                    else w->close();
+                }
+                // Closed, or still up (a cancel refused): looked at anew.
+                fAnswering.End(w);
+                fChanges.Post();
+            },
+            Qt::QueuedConnection);
     }
 
-    void Poll() {
-        const qint64 now = fClock.elapsed();
-        if (now > kStepMs) {
-            if (!fFailedStep)
-                Fail(QStringLiteral("still busy after %1 s; on top: %2")
-                         .arg(kStepMs / 1000)
-                         .arg(Describe(QApplication::activeModalWidget())));
-            Unblock();
-            return;
-        }
+    // From the event loop whenever a window is shown, hidden or made modal.
+    void Look() {
         if (QWidget* popup = QApplication::activePopupWidget()) {
             popup->close();
             return;
         }
         QWidget* top = QApplication::activeModalWidget();
         if (!top || !top->isVisible()) return;
-        // When each modal window came up.
+        // In which order the modal windows came up.
+        ++fLooks;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->isModal() && !fShownAt.count(w)) fShownAt[w] = {QPointer<QWidget>(w), now};
+            if (w->isVisible() && w->isModal() && !fShownAt.count(w)) fShownAt[w] = {QPointer<QWidget>(w), fLooks};
         for (auto it = fShownAt.begin(); it != fShownAt.end();)
             it = it->second.first && it->second.first->isVisible() ? std::next(it) : fShownAt.erase(it);
         if (qobject_cast<QProgressDialog*>(top)) {
@@ -298,12 +306,11 @@ private:
                 }
             return;
         }
-        if (fSeen != top) {
-            fSeen = top;
-            fSeenFrom = now;
-            return;
-        }
-        if (now - fSeenFrom < kReadMs) return;
+        // Its answer still runs: the window it opened has closed.
+        if (fAnswering.Has(top)) return;
+        // Read for as long as any progress window waits to show itself.
+        BringOnWaitingProgress();
+        if (QApplication::activeModalWidget() != top) return;  // its showing brings the next look
         if (fAnswers >= kMaxAnswers) {
             if (!fFailedStep) Fail(QStringLiteral("cannot be closed or keeps coming back: ") + Describe(top));
             Unblock();
@@ -313,12 +320,13 @@ private:
     }
 
     TPF900& fWindow;
-    QTimer fPoll;
+    TAnswering fAnswering;
+    TWindowChanges fChanges;
+    QTimer fHang;
     QElapsedTimer fClock;
     THardWatchdog fHard;
     QString fStep;
-    QWidget* fSeen = nullptr;
-    qint64 fSeenFrom = 0;
+    qint64 fLooks = 0;
     std::map<QWidget*, std::pair<QPointer<QWidget>, qint64>> fShownAt;
     int fAnswers = 0;
     bool fFailedStep = false;
@@ -332,9 +340,8 @@ public:
         QAction* open = Find(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
         if (!open || !open->isEnabled()) return false;
         bool chosen = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&chosen] {
+        TAnswering answering;
+        TWindowChanges changes([&] { answering.OnTop([&chosen] {
             QWidget* top = QApplication::activeModalWidget();
             if (top && !dynamic_cast<TPF100*>(top) && !qobject_cast<QProgressDialog*>(top)) {
                 ADD_FAILURE() << "opening the sample: " << Utf8(Describe(top));
@@ -348,8 +355,8 @@ public:
                 list->grdData2->setCurrentCell(row, 0);
                 if (auto* ok = list->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) ok->click();
             }
-        });
-        poll.start();
+        }); });
+        changes.Start();
         open->trigger();
         Drain();
         return gDataDir == gDataPath + kSample;
@@ -358,17 +365,16 @@ public:
     static bool CloseWithoutSaving(TPF900& Window) {
         QAction* close = Find(Window, {QStringLiteral("ファイル"), QStringLiteral("保存しないで閉じる")});
         if (!close || !close->isEnabled()) return false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [] {
+        TAnswering answering;
+        TWindowChanges changes([&] { answering.OnTop([] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             // Yes to closing without saving.
             for (QAbstractButton* b : box->buttons())
                 if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole)
                     return b->click();
-        });
-        poll.start();
+        }); });
+        changes.Start();
         close->trigger();
         Drain();
         return gDataDir.empty();

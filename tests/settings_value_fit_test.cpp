@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -45,6 +44,7 @@
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "tests/support/settled.h"
+#include "tests/support/window_changes.h"
 #include "tests/support/calculation_kind_choice.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/file_size_limit.h"
@@ -69,9 +69,14 @@ QString Q(const char* Cp932) { return ToQString(std::string(Cp932)); }
 // answered with its OK, and with its cancel when it stays after that.
 class TUser {
 public:
-    TUser() {
-        fPoll.setInterval(15);
-        QObject::connect(&fPoll, &QTimer::timeout, [this] { Poll(); });
+    TUser() : fChanges([this] { Look(); }) {
+        fHang.setSingleShot(true);
+        fHang.setInterval(static_cast<int>(kStepMs));
+        QObject::connect(&fHang, &QTimer::timeout, [] {
+            QWidget* top = QApplication::activeModalWidget();
+            ADD_FAILURE() << "still busy; on top: " << DescribeWindow(top, 200).toStdString();
+            if (auto* d = qobject_cast<QDialog*>(top)) d->done(QDialog::Rejected);
+        });
     }
     std::vector<std::string> Messages;  // CP932, in order
     std::vector<QString> Forms;         // the object names of the other windows, each time answered
@@ -81,12 +86,14 @@ public:
     void Play(const std::function<void()>& Do) {
         Messages.clear();
         Forms.clear();
-        fClock.start();
-        fPoll.start();
+        fAnswering.Clear();
+        fChanges.Start();
+        fHang.start();
         Do();
         // The command's end by its own steps, not a quiet spell.
         Settled(kStepMs);
-        fPoll.stop();
+        fHang.stop();
+        fChanges.Stop();
     }
     bool Said(const std::string& Part) const {
         for (const std::string& m : Messages)
@@ -115,24 +122,19 @@ private:
         return nullptr;
     }
 
-    void Poll() {
+    // From the event loop whenever a window is shown, hidden or made modal.
+    void Look() {
         QWidget* top = QApplication::activeModalWidget();
-        if (fClock.elapsed() > kStepMs) {
-            ADD_FAILURE() << "still busy; on top: " << DescribeWindow(top, 200).toStdString();
-            if (auto* d = qobject_cast<QDialog*>(top)) d->done(QDialog::Rejected);
-            return;
-        }
         if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
-        // A window answered stays open a moment; one that stays is answered again.
-        // A window answered is left alone until its answer has run; one
-        // still up after it stays, and is answered again.
-        if (fAnswered == top && !fStayed) return;
-        const bool again = fAnswered == top || std::find(fOked.begin(), fOked.end(), top) != fOked.end();
-        fAnswered = top;
-        fStayed = false;
+        // A window whose answer still runs: the window it opened has closed.
+        if (fAnswering.Has(top)) return;
+        // One still up after its answer stays, and is answered again.
+        const bool again = fStayed == top || std::find(fOked.begin(), fOked.end(), top) != fOked.end();
         QPointer<QWidget> w(top);
         if (auto* list = dynamic_cast<TPF100*>(top)) {
-            ChooseInProjectList(list, kSample);
+            // Chosen once: the choice is made from the list's own loop.
+            if (fChosen != list) ChooseInProjectList(list, kSample);
+            fChosen = list;
             return;
         }
         const bool box = qobject_cast<QMessageBox*>(top) != nullptr;
@@ -140,23 +142,29 @@ private:
         if (!box) Forms.push_back(top->objectName());
         if (!box && !again) fOked.emplace_back(top);
         const bool agree = box && !OkTo.empty() && Messages.back().find(OkTo) != std::string::npos;
-        QTimer::singleShot(0, top, [this, w, again, box, agree] {
-            if (!w) return;
-            if (!box && !again && Fill) Fill(w);
-            QAbstractButton* b = agree ? OkButtonOf(w) : box || again ? CancelButtonOf(w) : OkButtonOf(w);
-            if (b && !(box && again)) b->click();
-            else if (auto* d = qobject_cast<QDialog*>(w.data())) d->done(QDialog::Rejected);
-            else w->close();
-            fStayed = w && w->isVisible();
-            // Closed: a later showing of it is a window of its own.
-            if (!fStayed) fAnswered = nullptr;
-        });
+        fAnswering.Begin(top);
+        QMetaObject::invokeMethod(
+            top,
+            [this, w, again, box, agree] {
+                if (w) {
+                    if (!box && !again && Fill) Fill(w);
+                    QAbstractButton* b = agree ? OkButtonOf(w) : box || again ? CancelButtonOf(w) : OkButtonOf(w);
+                    if (b && !(box && again)) b->click();
+                    else if (auto* d = qobject_cast<QDialog*>(w.data())) d->done(QDialog::Rejected);
+                    else w->close();
+                }
+                fAnswering.End(w);
+                // Closed: a later showing of it is a window of its own.
+                fStayed = w && w->isVisible() ? w : nullptr;
+                fChanges.Post();
+            },
+            Qt::QueuedConnection);
     }
 
-    QTimer fPoll;
-    QElapsedTimer fClock;
-    QPointer<QWidget> fAnswered;
-    bool fStayed = false;
+    TAnswering fAnswering;
+    TWindowChanges fChanges;
+    QTimer fHang;
+    QPointer<QWidget> fStayed, fChosen;
     std::vector<QPointer<QWidget>> fOked;  // the windows whose OK was pressed
 };
 

@@ -48,6 +48,7 @@
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/settled.h"
 #include "tests/support/started_window.h"
 #include "tests/support/tally_stock_dialog.h"
 #include "tests/support/test_results.h"
@@ -299,9 +300,8 @@ protected:
     }
 
     // The commands the menu posts run from the editor's queue.
-    static void Settle() {
-        for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    }
+    // The command's end by its own steps, not a count of event passes.
+    static void Settle() { Settled(); }
 
     static void Choose(TPF900& Window, const char* Menu, const char* Entry) {
         QAction* a = MenuAction(Window, {ToQString(std::string(Menu)), ToQString(std::string(Entry))});

@@ -47,9 +47,11 @@
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/settled.h"
 #include "tests/support/started_window.h"
 #include "tests/support/tally_stock_dialog.h"
 #include "tests/support/test_results.h"
+#include "tests/support/window_changes.h"
 #include "tests/support/window_menu.h"
 
 namespace view_independent_nc_test {
@@ -156,9 +158,11 @@ protected:
     // and the stock dialogs confirmed; any other closed and counted.
     class TAnswerer {
     public:
-        explicit TAnswerer(const std::string& Project) : fProject(Project) {
-            QObject::connect(&fPoll, &QTimer::timeout, [this] { Answer(); });
-            fPoll.start(20);
+        // Each window is looked at once it is shown, and the one under it once it closes.
+        explicit TAnswerer(const std::string& Project) : fProject(Project), fChanges([this] {
+                  if (fAnswering.OnTop([this] { Answer(); })) fChanges.Post();
+              }) {
+            fChanges.Start();
         }
         std::vector<std::string> Unexpected;
         bool Chosen = false;
@@ -194,12 +198,12 @@ protected:
             if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
         }
         std::string fProject;
-        QTimer fPoll;
+        TAnswering fAnswering;
+        TWindowChanges fChanges;
     };
 
-    static void Settle() {
-        for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    }
+    // The command's end by its own steps, not a count of event passes.
+    static void Settle() { Settled(); }
 
     static void Choose(TPF900& Window, const char* Menu, const char* Entry) {
         QAction* a = MenuAction(Window, {ToQString(std::string(Menu)), ToQString(std::string(Entry))});

@@ -1,9 +1,9 @@
 // The window's designer's day: the program's start-up and its main window,
 // the shipped sample opened from the project list, and the commands a job is
 // finished with run through their menu actions. Every modal window is
-// answered only once it is the active one, after the time a user takes to
-// read it, so a progress window over a prompt or a dialog nobody can reach
-// fails the step it belongs to.
+// answered once it is open and the active one, with any progress window
+// waiting to show itself brought on first, so a progress window over a
+// prompt or a dialog nobody can reach fails the step it belongs to.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -90,6 +89,7 @@
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
 #include "tests/support/settled.h"
+#include "tests/support/window_changes.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
 
@@ -100,13 +100,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSample = "サンプル住宅";
-// A user reads a window before answering it, and spends longer on a
-// settings dialog than a progress window waits before it shows itself (Qt's
-// progress dialog shows itself 4 s after it is made at the latest).
-constexpr qint64 kReadMs = 450;
-constexpr qint64 kFillInMs = 4500;
-// An open window that is not the active one for this long cannot be answered.
-constexpr qint64 kBlockedMs = 4000;
 // A command still running after this long has stopped making progress.
 constexpr qint64 kStepMs = 100000;
 
@@ -119,14 +112,7 @@ struct TAnswer {
     QString Name;
     std::function<bool(QWidget*)> Is;
     std::function<void(QWidget*)> Act;
-    qint64 ReadMs = kReadMs;
 };
-
-// A settings dialog the user fills in: the same answer, taken slowly.
-TAnswer FilledIn(TAnswer A) {
-    A.ReadMs = kFillInMs;
-    return A;
-}
 
 // A message box whose text holds Part, answered with the button whose
 // caption starts with Button.
@@ -198,12 +184,17 @@ TAnswer SaveAs(const QString& Caption, const std::string& Path) {
 
 // Plays one command: the menu action is found by its captions and must be
 // enabled; while it runs, every modal window must be the next one expected
-// and must become the active window; the step must end within its time.
+// and must become the active window. Windows are looked at when one is
+// shown or hidden and when an answer has run, never on a timer's beat.
 class TDay {
 public:
-    explicit TDay(TPF900& Window) : fWindow(Window) {
-        fPoll.setInterval(20);
-        QObject::connect(&fPoll, &QTimer::timeout, [this] { Poll(); });
+    explicit TDay(TPF900& Window) : fWindow(Window), fChanges([this] { Look(); }) {
+        fHang.setSingleShot(true);
+        fHang.setInterval(static_cast<int>(kStepMs));
+        QObject::connect(&fHang, &QTimer::timeout, [this] {
+            Fail(QStringLiteral("no progress within %1 s; on top: %2").arg(kStepMs / 1000).arg(Describe(QApplication::activeModalWidget())));
+            Unblock();
+        });
     }
 
     QAction* Action(const std::vector<QString>& Path) { return MenuAction(fWindow, Path); }
@@ -228,17 +219,23 @@ public:
     bool Play(const std::string& Step, const std::function<void()>& Do, std::vector<TAnswer> Answers) {
         fStep = Step;
         fQueue.assign(Answers.begin(), Answers.end());
-        fClock.start();
-        fWaitFrom = -1;
-        fSeen = nullptr;
+        fAnswering.Clear();
         fStopped = false;
-        fPoll.start();
+        fChanges.Start();
+        // Only a command that never ends meets this clock.
+        fHang.start();
         Do();
         // Commands the menu posts run from the editor's queue; once the
         // program has settled, what is still expected never comes.
         Settled(kStepMs + 5000);
-        fPoll.stop();
-        for (const TAnswer& left : fQueue) ADD_FAILURE() << PathToUtf8(Step) << ": never shown: " << Utf8(left.Name);
+        fHang.stop();
+        fChanges.Stop();
+        for (const TAnswer& left : fQueue) {
+            QWidget* open = OpenWindow(left);
+            ADD_FAILURE() << PathToUtf8(Step) << (open ? ": open but never the active window: " : ": never shown: ")
+                          << Utf8(left.Name);
+            if (open) open->close();
+        }
         const bool ok = fQueue.empty() && !fStopped;
         fQueue.clear();
         return ok;
@@ -255,22 +252,26 @@ private:
         return nullptr;
     }
 
+    static QWidget* Top() {
+        QWidget* top = QApplication::activeModalWidget();
+        return top && top->isVisible() ? top : nullptr;
+    }
+
     void Answer(QWidget* W) {
         const TAnswer next = fQueue.front();
         fQueue.pop_front();
-        fSeen = nullptr;
-        fWaitFrom = -1;
-        fAnswered = W;
+        fAnswering.Begin(W);
         QPointer<QWidget> w(W);
         // From the event loop, so that a window the answer opens runs its own loop.
-        fStayed = false;
-        QTimer::singleShot(0, W, [this, w, next] {
-            if (w) next.Act(w);
-            // Still up once its answer has run: it stays (an OK refused).
-            fStayed = w && w->isVisible();
-            // Closed: a later showing of it is a window of its own.
-            if (!fStayed) fAnswered = nullptr;
-        });
+        QMetaObject::invokeMethod(
+            W,
+            [this, w, next] {
+                if (w) next.Act(w);
+                // Closed, or still up (an OK refused): looked at anew.
+                fAnswering.End(w);
+                fChanges.Post();
+            },
+            Qt::QueuedConnection);
     }
 
     // Ends whatever holds the step: the windows are closed, the progress
@@ -285,66 +286,52 @@ private:
         }
     }
 
-    void Poll() {
-        const qint64 now = fClock.elapsed();
-        if (!fStopped && now > kStepMs) {
-            Fail(QStringLiteral("no progress within %1 s; on top: %2").arg(kStepMs / 1000).arg(Describe(QApplication::activeModalWidget())));
-            Unblock();
-            return;
-        }
-        QWidget* top = QApplication::activeModalWidget();
-        if (top && !top->isVisible()) top = nullptr;
+    void Refuse(QWidget* Top) {
+        if (auto* d = qobject_cast<QDialog*>(Top)) QMetaObject::invokeMethod(d, &QDialog::reject, Qt::QueuedConnection);
+    }
+
+    void Look() {
+        QWidget* top = Top();
+        // A window whose answer still runs: the window it opened has closed.
+        if (fAnswering.Has(top)) return;
         const bool progressOnTop = top && qobject_cast<QProgressDialog*>(top);
-        // The window just answered may take a moment to close.
-        // The window just answered until its answer has run: a loaded
-        // machine takes longer, never less.
-        const bool closing = top && top == fAnswered && !fStayed;
         if (fQueue.empty()) {
-            if (top && !progressOnTop && !closing) {
+            if (top && !progressOnTop) {
                 Fail(QStringLiteral("unexpected window ") + Describe(top));
-                if (auto* d = qobject_cast<QDialog*>(top)) QTimer::singleShot(0, d, &QDialog::reject);
+                Refuse(top);
             }
             return;
         }
         const TAnswer& next = fQueue.front();
         if (top && next.Is(top)) {
-            if (fSeen != top) fSeen = top, fSeenFrom = now;
-            if (now - fSeenFrom >= next.ReadMs) Answer(top);
+            // Read for as long as any progress window waits to show itself.
+            BringOnWaitingProgress();
+            if (Top() != top) {
+                Fail(next.Name + QStringLiteral(" is open but not the active window; on top: ") + Describe(Top()));
+                // The hold that should have kept it away is missing: the
+                // day goes on with it cancelled.
+                if (auto* p = qobject_cast<QProgressDialog*>(Top())) p->cancel();
+            }
+            Answer(top);
             return;
         }
-        fSeen = nullptr;
-        if (top && !progressOnTop && !closing) {
+        if (top && !progressOnTop) {
             Fail(QStringLiteral("expected ") + next.Name + QStringLiteral(", came ") + Describe(top));
-            if (auto* d = qobject_cast<QDialog*>(top)) QTimer::singleShot(0, d, &QDialog::reject);
+            Refuse(top);
             return;
         }
-        // Open but out of reach: the day goes on with it answered where it stands.
-        QWidget* open = OpenWindow(next);
-        if (!open) {
-            fWaitFrom = -1;
-            return;
-        }
-        // The window's own progress over it (its pages printed): the user
-        // waits for it, however long a loaded machine takes.
-        if (progressOnTop && top->parentWidget() && top->parentWidget()->window() == open) {
-            fWaitFrom = -1;
-            return;
-        }
-        if (fWaitFrom < 0) fWaitFrom = now;
-        if (now - fWaitFrom < kBlockedMs) return;
-        Fail(next.Name + QStringLiteral(" is open but not the active window; on top: ") + Describe(top));
-        Answer(open);
+        // Open but not yet the active window (still being shown, or under a
+        // progress window): the user waits; it becoming modal, or the
+        // progress closing, brings the next look. One that never becomes
+        // the active window fails at the step's end.
     }
 
     TPF900& fWindow;
-    QTimer fPoll;
-    QElapsedTimer fClock;
+    TWindowChanges fChanges;
+    QTimer fHang;
     std::deque<TAnswer> fQueue;
     std::string fStep;
-    QWidget* fSeen = nullptr;
-    QPointer<QWidget> fAnswered;
-    bool fStayed = false;
-    qint64 fSeenFrom = 0, fWaitFrom = -1;
+    TAnswering fAnswering;
     bool fStopped = false;
 };
 
@@ -460,7 +447,7 @@ void ChooseTheAllowableRoute(TDay& Day, bool Changed) {
 void CalculateOnTheAllowableRoute(TDay& Day) {
     ChooseTheAllowableRoute(Day, false);
     Day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
-            {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
+            {Form("KF003", [](QWidget* w) { Press(w, "Btnok"); }),
              Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))});
 }
 
@@ -526,7 +513,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     // 構造計算[計算] on the allowable-stress route: the machine settings are
     // asked for first (no environment registered), then the run.
     day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
-            {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
+            {Form("KF003", [](QWidget* w) { Press(w, "Btnok"); }),
              Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes), Box(placed, ok)});
     EXPECT_NE(window.Core().Results().Calculated, 0);
 
@@ -557,7 +544,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
 
     // 集計: the stock lengths, the tally, its list and its CSV.
     day.Run("集計", {QStringLiteral("出力"), QStringLiteral("集計")},
-            {FilledIn(Of<TSF000>("TSF000", [](QWidget* w) { PressCaption(w, QStringLiteral("集計処理")); })),
+            {Of<TSF000>("TSF000", [](QWidget* w) { PressCaption(w, QStringLiteral("集計処理")); }),
              Of<TSF005>("TSF005", [](QWidget* w) {
                  QString enabled;
                  for (QPushButton* b : w->findChildren<QPushButton*>())
@@ -810,9 +797,9 @@ TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
         std::vector<TAnswer> answers = {Box(QStringLiteral("部材のNCデータを出力しました"), QStringLiteral("OK"))};
         // Kind 5 lists the stock lengths of its tally first.
         if (std::string(maker.Extension) == ".KZD")
-            answers.insert(answers.begin(), FilledIn(Of<TSF000>("TSF000", [](QWidget* w) {
+            answers.insert(answers.begin(), Of<TSF000>("TSF000", [](QWidget* w) {
                                PressCaption(w, QStringLiteral("確定"));
-                           })));
+                           }));
         day.Run(std::string("NC出力 ") + maker.Maker, {QStringLiteral("出力"), QStringLiteral("NC出力")}, answers);
         EXPECT_EQ(ProcessingCodes(folder, maker.Extension), maker.Want);
     }
@@ -924,7 +911,7 @@ TEST_F(WindowDay, TheSamplesKind5HardwareListHoldsItsColumnFittings) {
     ServeMaker("トステムＴＳ");
     window.Project().RefreshCommandStates();
     day.Run("NC出力 トステムＴＳ", {QStringLiteral("出力"), QStringLiteral("NC出力")},
-            {FilledIn(Of<TSF000>("TSF000", [](QWidget* w) { PressCaption(w, QStringLiteral("確定")); })),
+            {Of<TSF000>("TSF000", [](QWidget* w) { PressCaption(w, QStringLiteral("確定")); }),
              Box(QStringLiteral("部材のNCデータを出力しました"), QStringLiteral("OK"))});
     // The list's "TS" lines: code, species, grade, three sizes, floor, name, quantity.
     std::map<std::pair<std::string, std::string>, int> listed, holdDownsListed, bracesListed;
@@ -964,7 +951,7 @@ TEST_F(WindowDay, ABoltHoleNoFieldHoldsStopsNcOutputAndKeepsThePreviousFiles) {
     ASSERT_TRUE(OpenSample(day));
     day.Run("羽子板ﾎﾞﾙﾄ[自動]", {QStringLiteral("自動配置"), QStringLiteral("羽子板ﾎﾞﾙﾄ[自動]")},
             {Box(QStringLiteral("仕口ﾎﾞﾙﾄの自動配置を行いますか"), QStringLiteral("OK")),
-             FilledIn(Form("PF399", [](QWidget* w) { Press(w, "btnOk"); }))});
+             Form("PF399", [](QWidget* w) { Press(w, "btnOk"); })});
     ServeMaker("フンデガー(ダイテック)");
     window.Project().RefreshCommandStates();
     const QStringList nc = {QStringLiteral("出力"), QStringLiteral("NC出力")};
@@ -1666,11 +1653,11 @@ TEST_F(WindowDayCalculation, AProjectWithoutItsOwnCopyIsCalculatedOnTheMasterCop
     ASSERT_TRUE(gDataDir.empty());
     ASSERT_EQ(TMemIniFile(master).ReadFloat("Ｎ値計算の最寄距離[㎜]", "最寄距離", 0), 1000);
     day.Run("計算環境 マスター保存", {QStringLiteral("設定"), QStringLiteral("計算環境")},
-            {FilledIn(Form("KF006", [](QWidget* w) {
+            {Form("KF006", [](QWidget* w) {
                 Tick(w, "chkKeisan_Enable");
                 TypeDigits(w, "edtNValueDist", "1500");
                 Press(w, "btnMast");
-            }))});
+            })});
     EXPECT_EQ(TMemIniFile(master).ReadFloat("Ｎ値計算の最寄距離[㎜]", "最寄距離", 0), 1500);
 
     ASSERT_TRUE(OpenSample(day));
@@ -1719,12 +1706,12 @@ TEST_F(WindowDayCalculation, AutomaticJointsReCheckWithTheReopenedProjectsSettin
         TPF900& window = started.Window;
         TDay day(window);
         ASSERT_TRUE(OpenSample(day));
-        day.Run("計算環境", {QStringLiteral("設定"), QStringLiteral("計算環境")}, {FilledIn(Form("KF006", [](QWidget* w) {
+        day.Run("計算環境", {QStringLiteral("設定"), QStringLiteral("計算環境")}, {Form("KF006", [](QWidget* w) {
                     Tick(w, "chkKeisan_Enable");
                     Tick(w, "chkNValueZatuWall");
                     TypeDigits(w, "edtNValueDist", "3000");
                     Press(w, "Btnok");
-                }))});
+                })});
         day.Run("構造計算[計算] 壁量計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
                 {Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))});
         ASSERT_NE(window.Core().Results().Calculated, 0);
