@@ -3051,6 +3051,74 @@ TEST_F(DesignersDaySample, APostALittleOffItsWallsKeepsTheHousesFigures) {
             }
 }
 
+// A wall drawn a millimetre off square stands on its wall line: the
+// shipped sample's 1F wall on the east line X 7280, its north end moved
+// across by 0.1, 1 and 5 mm either way. On route 1 through the menu the
+// storeys' stiffnesses, centres of rigidity, elastic radii and seismic and
+// wind eccentricities are the unmoved house's: the wall stays on its line
+// and weighs there, not again in the span beside it, and its length, and
+// with it its stiffness, grows by under 0.02 mm in 910 (sqrt(910^2 + 5^2)
+// - 910 = 0.0137). By hand the 1F Y walls' centre is 3.640 m (see the
+// rooms' test). Moved 0.1 mm in, the sliver its end cut on the post's edge
+// stopped the floor area.
+TEST_F(DesignersDaySample, AWallALittleOffSquareKeepsTheEccentricities) {
+    RoofingProduct();
+    Integer wall = 0;
+    std::vector<double> figures[2];
+    const auto runWith = [&](double off, std::vector<double>& out, const std::string& folder) {
+        TOpenSample open;
+        OpenTheShippedSample(open, folder);
+        if (HasFatalFailure()) return;
+        BuildingModel& m = Model();
+        const double east = m.AxisPosX[m.AxisPosX.Count()].Coord;
+        for (Integer i = 1; i <= m.Walls.Count() && wall == 0; ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.FloorLo == 1 && w.WallType == 0 && EqualEps(w.P1.X, east, 1) && EqualEps(w.P2.X, east, 1)) wall = i;
+        }
+        ASSERT_GT(wall, 0) << "no 1F wall on the east line";
+        TWallRec w = m.Walls[wall];
+        (w.P2.Y > w.P1.Y ? w.P2 : w.P1).X += off * 100;
+        m.Walls[wall] = w;
+        ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrNo);
+        open.Window->SubMenu().Click(cOpKeisanGo);
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        TKeisanMain& r = open.Window->Core().Results();
+        std::string warned;
+        for (const TWarningRow& row : WarningListRows(m, open.Window->Core().Warnings()))
+            warned += "\n" + PathToUtf8(row.Columns[3]);
+        EXPECT_NE(r.Calculated, 0) << ScriptedDialogs().LastText() << warned;
+        for (int storey = 1; storey <= 2; ++storey)
+            for (const TKeisanEccentData* e : {r.Eccent.GetDataX(storey), r.Eccent.GetDataY(storey)})
+                for (int k = 0; k < 2; ++k)
+                    for (const double v : {e->GetStiffness(k), e->GetStiffnessCentre(k), e->GetElasticRadius(k),
+                                           e->GetSeismicEccentRatio(k), e->GetWindEccentRatio(k)})
+                        out.push_back(v);
+        if (off == 0) {
+            for (int k = 0; k < 2; ++k) EXPECT_NEAR(r.Eccent.GetDataY(1)->GetStiffnessCentre(k), 3.640, 1e-3) << k;
+        }
+        ClearCalcPhases();
+        r.Clear();
+    };
+    ASSERT_NO_FATAL_FAILURE(runWith(0, figures[0], "Plain"));
+    ASSERT_FALSE(figures[0].empty());
+    int run = 0;
+    for (const double off : {0.1, -0.1, 1.0, -1.0, 5.0, -5.0}) {
+        SCOPED_TRACE(testing::Message() << "wall " << wall << " end moved " << off << " mm across");
+        figures[1].clear();
+        ASSERT_NO_FATAL_FAILURE(runWith(off, figures[1], "Off" + std::to_string(++run)));
+        ASSERT_EQ(figures[1].size(), figures[0].size());
+        // The wind's: moved out, the end widens the east face the wind
+        // takes by off at most, of the 7,280 mm plan.
+        for (size_t i = 0; i < figures[0].size(); ++i)
+            EXPECT_NEAR(figures[1][i], figures[0][i],
+                        std::fabs(figures[0][i]) * (2e-5 + (i % 5 == 4 ? std::fabs(off) / 7280 : 0)) + 1e-6)
+                << "storey " << i / 20 + 1 << (i / 10 % 2 ? " Y" : " X") << " sense " << i / 5 % 2 << " figure "
+                << i % 5;
+    }
+}
+
 // The second house turned as the sample is, as a suite of its own.
 class DesignersDayTurnedSecondHouse : public DesignersDaySample {};
 
