@@ -95,7 +95,11 @@ struct TLineBuild {
         for (const int32_t i : *Oblique) {
             const TKeisanWall& w = *Root.Walls.GetItem(i);
             const double a = Dir == 0 ? w.StartY : w.StartX, b = Dir == 0 ? w.EndY : w.EndX;
-            if (EqualEps(a * 0.001, L.Position, kEps) || EqualEps(b * 0.001, L.Position, kEps))
+            // An end on the line, a millimetre off it or not: within half the
+            // wall's thickness, m.
+            const double reach = std::fabs(Building.Walls[w.WallIndex].Thickness) / 2 / 100 * 0.001;
+            if (LessEqEps(std::fabs(a * 0.001 - L.Position), reach, kEps) ||
+                LessEqEps(std::fabs(b * 0.001 - L.Position), reach, kEps))
                 L.ObliqueWalls.Add(w.WallIndex);
         }
     }
