@@ -187,7 +187,11 @@ void TList_Face3D::SplitCrossingsImpl(bool KeepLoops, bool In3D) {
             cut.Items()[r + 1] = C;
             cut.Tags()[r + 1] = tagJ;
             for (int32_t k = j; k >= r + 2; --k) cut.Delete(k);
+            const int32_t kept = cut.Count();
             cut.RemoveCollinear();
+            // Points it drops before r move the segments not yet asked down
+            // under r: ask again from as many back.
+            r = std::max<int32_t>(0, r - (kept - cut.Count()));
         }
     }
     for (int32_t i = Count() - 1; i >= 0; --i)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -224,6 +225,8 @@ struct TPostResults {
 // The figures of a run the moved-post table compares.
 struct TPlanFigures {
     std::vector<std::string> NValues, Tensions;
+    // Column -> storey -> {N X, N Y, B x A X, B x A Y}, as the results hold them.
+    std::map<Integer, std::map<int, std::array<double, 4>>> NRows;
     std::vector<double> TensionValues;  // each row's required tensions in turn, N
     double Floor1 = 0, Floor2 = 0;
     // 1F quarters: X walls' south and north, Y walls' west and east.
@@ -2887,6 +2890,11 @@ TPlanFigures DesignersDaySample::MovedFigures(const std::function<void(BuildingM
     };
     EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText() << warnings();
     out.NValues = NValueRows(results);
+    for (const auto& n : results.NValues)
+        for (const auto& d : n->Storeys)
+            out.NRows[n->ColumnIndex][+d->Storey] = {d->DirX->NValue, d->DirY->NValue,
+                                                     d->HoldEffectB * d->DirX->WallRatioDiffA,
+                                                     d->HoldEffectB * d->DirY->WallRatioDiffA};
     out.Floor1 = results.Build.GetFloorArea(1);
     out.Floor2 = results.Build.GetFloorArea(2);
     const TKeisanBalanceXY* bx = results.Balance.GetBalanceX(1);
@@ -2925,15 +2933,21 @@ TEST_F(DesignersDaySample, TurnedPostsKeepTheirNValuesTensionsAndHardware) {
 
 // A post a little off its walls is the same house: the shipped sample's 1F
 // corner post on X0/Y0 (120 mm) and its post 4, on the outline, moved 0.1,
-// 1 and 5 mm in eight directions, inside its square, as
+// 1, 5 and 20 mm in eight directions, inside its square, as
 // 柱[斜め仮芯入力] or typed coordinates leave it. The walls stay as drawn
 // and their centre lines set the outline, so the floor areas and quarters
-// are the unmoved house's by hand as in the first test; the N values are
-// the unmoved run's, and the route-1 tensions move only as the walls'
-// lengths from post to post do.
+// are the unmoved house's by hand as in the first test. A post under the
+// 2F's outline is pressed by it (L) wherever in its square the outline's
+// corner lies, so the N values are the unmoved run's but for the lever of
+// the beam the 2F post above stands on (below); the route-1 tensions move
+// only as the walls' lengths from post to post do.
 TEST_F(DesignersDaySample, APostALittleOffItsWallsKeepsTheHousesFigures) {
     RoofingProduct();
     Integer corner = 0, side = 0;
+    // For each moved post, the 2F post standing over its place and the 1F
+    // post next east along its Y line, with its distance, mm.
+    std::map<Integer, std::pair<Integer, Integer>> aboveAndNext;
+    std::map<Integer, double> nextAt;
     const auto find = [&](BuildingModel& m) {
         for (Integer i = 1; i <= m.Columns.Count(); ++i) {
             const TColmRec c = m.Columns[i];
@@ -2942,11 +2956,28 @@ TEST_F(DesignersDaySample, APostALittleOffItsWallsKeepsTheHousesFigures) {
                 corner = i;
             if (i == 4) side = i;
         }
+        for (const Integer post : {corner, side}) {
+            const TColmRec p = m.Columns[post];
+            for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+                const TColmRec c = m.Columns[i];
+                if (c.FloorLo == 2 && EqualEps(c.Pos.X, p.Pos.X, 1) && EqualEps(c.Pos.Y, p.Pos.Y, 1))
+                    aboveAndNext[post].first = i;
+                const Integer n = aboveAndNext[post].second;
+                if (c.FloorLo == 1 && i != post && EqualEps(c.Pos.Y, p.Pos.Y, 1) && c.Pos.X > p.Pos.X + 1 &&
+                    (n == 0 || c.Pos.X < m.Columns[n].Pos.X))
+                    aboveAndNext[post].second = i;
+            }
+            if (aboveAndNext[post].second > 0) nextAt[post] = (m.Columns[aboveAndNext[post].second].Pos.X - p.Pos.X) / 100;
+        }
     };
     const TPlanFigures plain = MovedFigures([&](BuildingModel& m) { find(m); }, "Plain");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(corner, 0);
     ASSERT_GT(side, 0);
+    for (const Integer post : {corner, side}) {
+        ASSERT_GT(aboveAndNext[post].first, 0) << "no 2F post over post " << post;
+        ASSERT_GT(aboveAndNext[post].second, 0) << "no 1F post east of post " << post;
+    }
     ASSERT_FALSE(plain.NValues.empty());
     ASSERT_FALSE(plain.Tensions.empty());
     // The unmoved house by hand (see the first test).
@@ -2954,17 +2985,14 @@ TEST_F(DesignersDaySample, APostALittleOffItsWallsKeepsTheHousesFigures) {
     EXPECT_NEAR(plain.Floor2, 29.8116, 1e-6);
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(plain.Quarters[k], 9.9372, 1e-6) << k;
 
-    // 20 mm is left out here: the corner post 20 mm east of its place still
-    // stops the sample's floor area (the outline tables of the model tests
-    // cover 20 mm on two other houses).
-    const double steps[] = {0.1, 1, 5};
+    const double steps[] = {0.1, 1, 5, 20};
     const std::pair<double, double> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
     int run = 0;
     for (const bool atCorner : {true, false})
         for (const double step : steps)
             for (const auto& [wx, wy] : ways) {
-                // The side post at 1 mm only: its figures do not move.
-                if (!atCorner && step != 1) continue;
+                // The side post at 1 and 20 mm.
+                if (!atCorner && step != 1 && step != 20) continue;
                 const double dx = wx * step / std::hypot(wx, wy), dy = wy * step / std::hypot(wx, wy);
                 SCOPED_TRACE(testing::Message() << (atCorner ? "corner post" : "post 4") << " moved " << dx << ","
                                                 << dy << " mm");
@@ -2977,15 +3005,33 @@ TEST_F(DesignersDaySample, APostALittleOffItsWallsKeepsTheHousesFigures) {
                     },
                     "Moved" + std::to_string(++run));
                 ASSERT_FALSE(HasFatalFailure());
-                // Row by row: a failure shows the posts that changed. The N
-                // values where the corner post moves over its walls' ends
-                // (north-east of its place): a post moved off them leaves
-                // the ends short of its face, which the N-value check's rule
-                // for the walls at a post reads.
-                ASSERT_EQ(moved.NValues.size(), plain.NValues.size());
-                if (atCorner && wx >= 0 && wy >= 0) {
-                    for (size_t i = 0; i < plain.NValues.size(); ++i) EXPECT_EQ(moved.NValues[i], plain.NValues[i]);
-                }
+                // The 2F post over the moved one stands on the beam along Y:
+                // moved west, the post is its support on that side, d away
+                // (d between the along-beam dx and the straight step), and
+                // the next post along the beam, e east, the other; by the
+                // lever rule that one takes d / (d + e) of the 2F post's
+                // B x A in each direction, which the moved post gives up.
+                // Moved east, the moved post is the
+                // nearer support on the one side and takes it all.
+                const auto [above, next] = aboveAndNext[post];
+                ASSERT_EQ(moved.NRows.size(), plain.NRows.size());
+                for (const auto& [col, storeys] : plain.NRows)
+                    for (const auto& [storey, v] : storeys) {
+                        ASSERT_TRUE(moved.NRows.count(col) && moved.NRows.at(col).count(storey)) << col << "/" << storey;
+                        const auto& w = moved.NRows.at(col).at(storey);
+                        for (int k = 0; k < 2; ++k) {
+                            double lo = v[k], hi = v[k];
+                            if ((col == next || col == post) && storey == 1 && wx < 0) {
+                                const auto& up = plain.NRows.at(above).at(2);
+                                const double along = std::fabs(dx), sense = col == next ? 1 : -1;
+                                lo += sense * along / (along + nextAt[post]) * up[2 + k];
+                                hi += sense * step / (step + nextAt[post]) * up[2 + k];
+                            }
+                            // Each stored N value is rounded to 3 places.
+                            EXPECT_GE(w[k], std::min(lo, hi) - 0.0011) << col << "/" << storey << (k ? " Y" : " X");
+                            EXPECT_LE(w[k], std::max(lo, hi) + 0.0011) << col << "/" << storey << (k ? " Y" : " X");
+                        }
+                    }
                 // A post's tensions are its walls' shear times the height over
                 // the walls' lengths from post to post: moving the post by a
                 // step lengthens or shortens a wall by at most the step, the
@@ -3003,6 +3049,74 @@ TEST_F(DesignersDaySample, APostALittleOffItsWallsKeepsTheHousesFigures) {
                 EXPECT_NEAR(moved.Floor2, 29.8116, 1e-6);
                 for (int k = 0; k < 4; ++k) EXPECT_NEAR(moved.Quarters[k], 9.9372, 1e-6) << k;
             }
+}
+
+// A wall drawn a millimetre off square stands on its wall line: the
+// shipped sample's 1F wall on the east line X 7280, its north end moved
+// across by 0.1, 1 and 5 mm either way. On route 1 through the menu the
+// storeys' stiffnesses, centres of rigidity, elastic radii and seismic and
+// wind eccentricities are the unmoved house's: the wall stays on its line
+// and weighs there, not again in the span beside it, and its length, and
+// with it its stiffness, grows by under 0.02 mm in 910 (sqrt(910^2 + 5^2)
+// - 910 = 0.0137). By hand the 1F Y walls' centre is 3.640 m (see the
+// rooms' test). Moved 0.1 mm in, the sliver its end cut on the post's edge
+// stopped the floor area.
+TEST_F(DesignersDaySample, AWallALittleOffSquareKeepsTheEccentricities) {
+    RoofingProduct();
+    Integer wall = 0;
+    std::vector<double> figures[2];
+    const auto runWith = [&](double off, std::vector<double>& out, const std::string& folder) {
+        TOpenSample open;
+        OpenTheShippedSample(open, folder);
+        if (HasFatalFailure()) return;
+        BuildingModel& m = Model();
+        const double east = m.AxisPosX[m.AxisPosX.Count()].Coord;
+        for (Integer i = 1; i <= m.Walls.Count() && wall == 0; ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.FloorLo == 1 && w.WallType == 0 && EqualEps(w.P1.X, east, 1) && EqualEps(w.P2.X, east, 1)) wall = i;
+        }
+        ASSERT_GT(wall, 0) << "no 1F wall on the east line";
+        TWallRec w = m.Walls[wall];
+        (w.P2.Y > w.P1.Y ? w.P2 : w.P1).X += off * 100;
+        m.Walls[wall] = w;
+        ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrNo);
+        open.Window->SubMenu().Click(cOpKeisanGo);
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        TKeisanMain& r = open.Window->Core().Results();
+        std::string warned;
+        for (const TWarningRow& row : WarningListRows(m, open.Window->Core().Warnings()))
+            warned += "\n" + PathToUtf8(row.Columns[3]);
+        EXPECT_NE(r.Calculated, 0) << ScriptedDialogs().LastText() << warned;
+        for (int storey = 1; storey <= 2; ++storey)
+            for (const TKeisanEccentData* e : {r.Eccent.GetDataX(storey), r.Eccent.GetDataY(storey)})
+                for (int k = 0; k < 2; ++k)
+                    for (const double v : {e->GetStiffness(k), e->GetStiffnessCentre(k), e->GetElasticRadius(k),
+                                           e->GetSeismicEccentRatio(k), e->GetWindEccentRatio(k)})
+                        out.push_back(v);
+        if (off == 0) {
+            for (int k = 0; k < 2; ++k) EXPECT_NEAR(r.Eccent.GetDataY(1)->GetStiffnessCentre(k), 3.640, 1e-3) << k;
+        }
+        ClearCalcPhases();
+        r.Clear();
+    };
+    ASSERT_NO_FATAL_FAILURE(runWith(0, figures[0], "Plain"));
+    ASSERT_FALSE(figures[0].empty());
+    int run = 0;
+    for (const double off : {0.1, -0.1, 1.0, -1.0, 5.0, -5.0}) {
+        SCOPED_TRACE(testing::Message() << "wall " << wall << " end moved " << off << " mm across");
+        figures[1].clear();
+        ASSERT_NO_FATAL_FAILURE(runWith(off, figures[1], "Off" + std::to_string(++run)));
+        ASSERT_EQ(figures[1].size(), figures[0].size());
+        // The wind's: moved out, the end widens the east face the wind
+        // takes by off at most, of the 7,280 mm plan.
+        for (size_t i = 0; i < figures[0].size(); ++i)
+            EXPECT_NEAR(figures[1][i], figures[0][i],
+                        std::fabs(figures[0][i]) * (2e-5 + (i % 5 == 4 ? std::fabs(off) / 7280 : 0)) + 1e-6)
+                << "storey " << i / 20 + 1 << (i / 10 % 2 ? " Y" : " X") << " sense " << i / 5 % 2 << " figure "
+                << i % 5;
+    }
 }
 
 // The second house turned as the sample is, as a suite of its own.

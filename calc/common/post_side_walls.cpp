@@ -5,6 +5,8 @@
 
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
+#include "geometry/geometry_routines.h"
+#include "geometry/point_lists.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_records.h"
 
@@ -50,4 +52,16 @@ TWallAtPost WallAtPostSide(const std::array<TPoint2D, 5>& Outline, const TPoint2
     if (Poly_PointInside(Start, Outline.data(), 4) != 0) return TWallAtPost::Start;
     if (Poly_PointInside(End, Outline.data(), 4) != 0) return TWallAtPost::End;
     return TWallAtPost::None;
+}
+
+bool PostUnderOutline(const TColmRec& C, const TList_Point3D& Outline) {
+    if (Outline.Count() <= 2) return false;
+    const int high = Outline.Count() - 1;
+    if (PointInPolygonXY(Outline.Items(), high, C.Pos.X, C.Pos.Y) != 0) return true;
+    const std::array<TPoint2D, 5> o = PostSideOutline(C);
+    for (int k = 0; k < 4; ++k)
+        if (PointInPolygonXY(Outline.Items(), high, o[k].X, o[k].Y) == 3) return true;
+    for (int i = 0; i < high; ++i)
+        if (Poly_PointInside({Outline.Item(i).X, Outline.Item(i).Y}, o.data(), 4) == 3) return true;
+    return false;
 }

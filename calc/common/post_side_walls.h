@@ -11,6 +11,7 @@
 #include "model/outlines/post_faces.h"
 
 struct TColmRec;
+class TList_Point3D;
 
 // The post's outline the walls are met by: its width and depth along the
 // plan's axes as its quarter turns lay them; edge k looks to face k.
@@ -33,3 +34,10 @@ bool SlantedWallLooksAt(const TPoint2D& Centre, const TPoint2D& Mid, TPostFace F
 enum class TWallAtPost : uint8_t { None, Start, End };
 TWallAtPost WallAtPostSide(const std::array<TPoint2D, 5>& Outline, const TPoint2D& Centre, TPostFace Face,
                            const TPoint2D& Start, const TPoint2D& End, bool Slanted);
+
+// Whether a post stands under a floor outline: its position inside or on
+// it, or the outline passing through its footprint. An outline's corners
+// lie where the walls meet inside the corner post, wherever in its
+// footprint the post stands; a post a little off that point is still under
+// the floor.
+bool PostUnderOutline(const TColmRec& C, const TList_Point3D& Outline);

@@ -325,9 +325,7 @@ void CalcTensionNValue(TCalcRun& Run, int32_t Storey, int32_t Column, bool FootT
     const int32_t top = Run.StoreyCount();
     int cls = Storey >= top ? 1 : Storey == top - 1 ? 2 : 3;
     if (cls > 1) {
-        const bool inside = FloorAbove.Count() > 2 &&
-                            PointInPolygonXY(FloorAbove.Items(), FloorAbove.Count() - 1, C.Pos.X, C.Pos.Y) != 0;
-        if (!inside) --cls;
+        if (!PostUnderOutline(C, FloorAbove)) --cls;
     }
     static constexpr double kL[2][3] = {{0.6, 1.6, 2.6}, {0.4, 1.0, 1.6}};
     way.SetPressForceL(kL[corner ? 1 : 0][cls - 1]);

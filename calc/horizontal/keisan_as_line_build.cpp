@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/common/keisan_calc_regions.h"
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/search_wall_lines.h"
 #include "calc/common/section_roofs.h"
@@ -83,6 +84,10 @@ struct TLineBuild {
                 const TKeisanWall& w = *walls.GetItem(i);
                 if (EqualEps(w.StartX, w.EndX, kEps) || EqualEps(w.StartY, w.EndY, kEps)) continue;
                 if (w.WallIndex < 1 || w.WallIndex > m.Walls.Count()) continue;
+                // A wall a millimetre off square stands on its axis's line.
+                const TWallRec r = m.Walls[w.WallIndex];
+                if (RunsAlongAxis(r.P1, r.P2, true, r.Thickness / 2) || RunsAlongAxis(r.P1, r.P2, false, r.Thickness / 2))
+                    continue;
                 if (m.Walls[w.WallIndex].FloorLo != Storey || w.GetApportionRatio(d) == 0) continue;
                 Oblique->push_back(i);
             }
@@ -90,7 +95,11 @@ struct TLineBuild {
         for (const int32_t i : *Oblique) {
             const TKeisanWall& w = *Root.Walls.GetItem(i);
             const double a = Dir == 0 ? w.StartY : w.StartX, b = Dir == 0 ? w.EndY : w.EndX;
-            if (EqualEps(a * 0.001, L.Position, kEps) || EqualEps(b * 0.001, L.Position, kEps))
+            // An end on the line, a millimetre off it or not: within half the
+            // wall's thickness, m.
+            const double reach = std::fabs(Building.Walls[w.WallIndex].Thickness) / 2 / 100 * 0.001;
+            if (LessEqEps(std::fabs(a * 0.001 - L.Position), reach, kEps) ||
+                LessEqEps(std::fabs(b * 0.001 - L.Position), reach, kEps))
                 L.ObliqueWalls.Add(w.WallIndex);
         }
     }
@@ -148,7 +157,9 @@ struct TLineBuild {
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec w = m.Walls[i];
             const TPoint2D p1 = w.P1, p2 = w.P2;
-            if (!EqualEps(Dir == 0 ? p1.X : p1.Y, Dir == 0 ? p2.X : p2.Y, kEps)) continue;
+            if (!EqualEps(Dir == 0 ? p1.X : p1.Y, Dir == 0 ? p2.X : p2.Y, kEps) &&
+                !RunsAlongAxis(p1, p2, Dir == 1, w.Thickness / 2))
+                continue;
             const bool on1 = LineSide(A, B, p1) == Side, on2 = LineSide(A, B, p2) == Side;
             double r = 0;
             if (on1 && on2) r = 1;
@@ -313,14 +324,15 @@ struct TLineBuild {
     // The walls of the line, each by whether it points along the line's
     // sense (its (+) figures) or against it.
     void Capacity(const TSearchWallLine& S, int Sense, TKeisanStreetData& L) const {
-        const double angle = Sense == 0 ? std::atan2(S.Y2 - S.Y1, S.X2 - S.X1) : std::atan2(S.Y1 - S.Y2, S.X1 - S.X2);
+        const double ux = Sense == 0 ? S.X2 - S.X1 : S.X1 - S.X2, uy = Sense == 0 ? S.Y2 - S.Y1 : S.Y1 - S.Y2;
         double pa = 0, di = 0;
         for (int32_t j = 0; j < S.Walls.Count(); ++j) {
             const int32_t at = Root.Walls.IndexOfId(S.Walls.GetItem(j));
             if (at < 0) continue;
             const TKeisanWall& w = *Root.Walls.GetItem(at);
-            const double a = std::atan2(w.EndY - w.StartY, w.EndX - w.StartX);
-            if (AngleEqualEps(a, angle, AngleEps)) {
+            // With the line's sense when it runs that way, a millimetre
+            // off square or not.
+            if ((w.EndX - w.StartX) * ux + (w.EndY - w.StartY) * uy > 0) {
                 pa += w.GetEffAllowCapPlus(0), di += w.GetEffShearStiffPlus(0);
             } else {
                 pa += w.GetEffAllowCapMinus(0), di += w.GetEffShearStiffMinus(0);

@@ -206,9 +206,15 @@ void CheckWallLineAnchorShear(const BuildingModel& Building, int32_t Storey, TKe
                 TBuzaiInfoRec info{};
                 GetMemberInfo(Building, sill.SillIndex, info);
                 const TPoint2D p1 = info.P1, p2 = info.P2;
-                const bool along = d == 0 ? EqualEps(p1.Y, p2.Y, kEps) : EqualEps(p1.X, p2.X, kEps);
-                const double at = (d == 0 ? p1.Y : p1.X) / 100.0 * 0.001;
-                if (!along || !EqualEps(at, l.Position, kEps)) continue;
+                // A sill a millimetre off square or off the line, the line
+                // within its width, lies under it.
+                const double reach = std::fabs(info.W) / 2;
+                const bool along = d == 0 ? EqualEps(p1.Y, p2.Y, kEps) || RunsAlongAxis(p1, p2, true, reach)
+                                          : EqualEps(p1.X, p2.X, kEps) || RunsAlongAxis(p1, p2, false, reach);
+                const double line = l.Position * 1000 * 100;
+                const double c1 = d == 0 ? p1.Y : p1.X, c2 = d == 0 ? p2.Y : p2.X;
+                if (!along || !LessEqEps(std::fabs(c1 - line), reach, 1) || !LessEqEps(std::fabs(c2 - line), reach, 1))
+                    continue;
                 l.SillInfos.Add(sill.SillIndex);
                 qa += sill.ShearQa;
             }

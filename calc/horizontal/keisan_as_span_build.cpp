@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/common/keisan_calc_regions.h"
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/search_wall_lines.h"
 #include "calc/common/section_roofs.h"
@@ -100,7 +101,10 @@ struct TSpanBuild {
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec w = m.Walls[i];
             const TPoint2D p1 = w.P1, p2 = w.P2;
-            if (EqualEps(Dir == 0 ? p1.Y : p1.X, Dir == 0 ? p2.Y : p2.X, kEps)) continue;
+            // A wall along the lines, a millimetre off square or not, weighs on its line.
+            if (EqualEps(Dir == 0 ? p1.Y : p1.X, Dir == 0 ? p2.Y : p2.X, kEps) ||
+                RunsAlongAxis(p1, p2, Dir == 0, w.Thickness / 2))
+                continue;
             const int kind = w.WallType, floor = w.FloorLo;
             const bool below = floor == Storey && KindIn(kind, {0, 1, 2, 6});
             const bool above = floor == Storey + 1 && KindIn(kind, {0, 1, 3, 4, 5, 6, 8, 9});

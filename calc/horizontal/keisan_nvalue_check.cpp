@@ -527,8 +527,7 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
     d.SetIsCorner(corner ? 255 : 0);
     d.SetHoldEffectB(corner ? 0.8 : 0.5);
     const int32_t n = Building.Info.FloorCount;
-    const bool under = Storey < n && FloorOutline.Count() > 0 &&
-                       PointInPolygonXY(FloorOutline.Items(), FloorOutline.Count() - 1, c.Pos.X, c.Pos.Y) != 0;
+    const bool under = Storey < n && PostUnderOutline(c, FloorOutline);
     d.SetHoldDownForceL(under ? (corner ? 1.0 : 1.6) : (corner ? 0.4 : 0.6));
     LowerColumnShares(Building, Storey, Column, throughBelow, Env, d);
     TColumnRange range;

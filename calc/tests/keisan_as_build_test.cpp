@@ -136,6 +136,55 @@ TEST_F(AllowableBuild, ObliqueWallSharedByTwoLines) {
     EXPECT_EQ(Root.StreetCalc.GetLinesY(1)->Count(), 0);
 }
 
+// A wall a millimetre off square is the line's wall: along the line it
+// gives its (+) figures to sense 0 and against it its (-) ones, as the
+// square walls do, and it is no oblique wall of the line besides; a
+// slanted wall whose ends lie a millimetre off two lines (within half its
+// 105 mm) still gives each half its strength, 53 mm off neither.
+TEST_F(AllowableBuild, WallsAMillimetreOffSquareOrOffTheLine) {
+    for (const double off : {0.1, 1.0, -1.0, 52.0}) {
+        SCOPED_TRACE(off);
+        Root.Clear();
+        M->Walls.Clear();
+        const int32_t along = Wall(0, 2000, 8000, 2000 + off, 1);
+        const int32_t against = Wall(8000, 6000 + off, 0, 6000, 1);
+        CalcWall(along, 0, 2000, 8000, 2000 + off, 5000, 4000);
+        CalcWall(against, 8000, 6000 + off, 0, 6000, 3000, 2000);
+        TList_SearchWallLine x, y;
+        Line(x, 0, 2000, 8000, 2000, {along});
+        Line(x, 0, 6000, 8000, 6000, {against});
+        CalcAxisCheck1(Model(), 1, Rectangle(0, 2000, 8000, 6000), y, x, fNoFaces, Work, Warnings, Root, Env);
+        const TList_KeisanStreetData& lx = *Root.StreetCalc.GetLinesX(1);
+        ASSERT_EQ(lx.Count(), 2);
+        EXPECT_EQ(lx.GetItem(0)->ObliqueWalls.Count(), 0);
+        EXPECT_EQ(lx.GetItem(1)->ObliqueWalls.Count(), 0);
+        EXPECT_DOUBLE_EQ(lx.GetItem(0)->GetLineAllowShearPa(0), 5000);
+        EXPECT_DOUBLE_EQ(lx.GetItem(0)->GetLineAllowShearPa(1), 4000);
+        EXPECT_DOUBLE_EQ(lx.GetItem(1)->GetLineAllowShearPa(0), 2000);
+        EXPECT_DOUBLE_EQ(lx.GetItem(1)->GetLineAllowShearPa(1), 3000);
+    }
+    for (const double off : {0.1, 1.0, -1.0, 52.0, 53.0}) {
+        SCOPED_TRACE(off);
+        Root.Clear();
+        M->Walls.Clear();
+        const int32_t w = Wall(0, off, 4000, 2000 - off, 1);
+        CalcWall(w, 0, off, 4000, 2000 - off, 1000, 800);
+        TList_SearchWallLine x, y;
+        Line(x, 0, 0, 8000, 0, {});
+        Line(x, 0, 2000, 8000, 2000, {});
+        CalcAxisCheck1(Model(), 1, Rectangle(0, 0, 8000, 2000), y, x, fNoFaces, Work, Warnings, Root, Env);
+        const TList_KeisanStreetData& lx = *Root.StreetCalc.GetLinesX(1);
+        ASSERT_EQ(lx.Count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const TKeisanStreetData& l = *lx.GetItem(i);
+            const bool on = std::fabs(off) <= 52.5;
+            EXPECT_EQ(l.ObliqueWalls.Count(), on ? 1 : 0) << i;
+            EXPECT_DOUBLE_EQ(l.GetLineAllowShearPa(0), on ? 500 : 0) << i;
+            EXPECT_DOUBLE_EQ(l.GetLineAllowShearPa(1), on ? 400 : 0) << i;
+        }
+    }
+}
+
 // What lies beyond the outermost lines: a balcony floor 1 m deep, a wall
 // half beyond the line, and the floor's snow in a heavy-snow region.
 TEST_F(AllowableBuild, ProjectionsBeyondAnEdgeLine) {

@@ -249,6 +249,33 @@ TEST_F(FaceListTest, SplitCrossingsOfAFigureEight) {
     EXPECT_EQ(drop.Face(0).Items()[0].Y, 0);
 }
 
+// A wall ring shrunk past its corner posts: at each corner the offset sides
+// cross and leave a small reversed loop. At the first corner three points
+// lie in line before the crossing (a post moved along a wall to where its
+// face's offset meets the other post's), and the cut of a later corner
+// drops the middle one: the crossings after it are asked all the same.
+// The ring inside is the square the offset sides bound, 542,500 a side.
+TEST_F(FaceListTest, SplitCrossingsAfterAPointInLineBeforeTheCut) {
+    const TestRing shrunk = {{1750, 1000},     {1000, 1000},     {-1000, 1000},    {-1000, 1750},
+                             {547000, 1750},   {547000, 1000},   {545000, 1000},   {545000, -1000},
+                             {544250, -1000},  {544250, 547000}, {545000, 547000}, {545000, 545000},
+                             {547000, 545000}, {547000, 544250}, {-1000, 544250},  {-1000, 545000},
+                             {1000, 545000},   {1000, 547000},   {1750, 547000}};
+    TList_Face3D f;
+    f.AddPoints(FaceOf(shrunk), 0);
+    f.SplitCrossings(true);
+    int inside = 0;
+    for (int32_t i = 0; i < f.Count(); ++i) {
+        EXPECT_FALSE(f.Face(i).SelfIntersects()) << i;
+        const double a = ShoelaceSigned(RingOf(f.Face(i)));
+        if (a > 0) {
+            ++inside;
+            EXPECT_NEAR(a, 542500.0 * 542500.0, 1e-3);
+        }
+    }
+    EXPECT_EQ(inside, 1);
+}
+
 TEST_F(FaceListTest, SortNested) {
     TList_Face3D f;
     f.AddPoints(FaceOf(Reversed(Rect(3, 3, 6, 6))), 1);

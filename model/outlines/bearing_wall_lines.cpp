@@ -136,8 +136,17 @@ void SearchWallLines(const BuildingModel& Building, Byte Mode, Byte Storey, TWal
         TWallLine l;
         l.X1 = r.P1.X, l.Y1 = r.P1.Y, l.X2 = r.P2.X, l.Y2 = r.P2.Y;
         (own ? l.OwnWalls : l.UpperWalls).push_back(w);
-        if (EqualEps(l.X1, l.X2, kEps)) a.push_back(std::move(l));
-        else if (EqualEps(l.Y1, l.Y2, kEps)) b.push_back(std::move(l));
+        // A wall drawn a millimetre off square, its ends within half its
+        // thickness across, runs along its axis on its start's line.
+        const double reach = std::fabs(r.Thickness) / 2;
+        const double dx = std::fabs(l.X2 - l.X1), dy = std::fabs(l.Y2 - l.Y1);
+        if (EqualEps(l.X1, l.X2, kEps) || (LessEqEps(dx, reach, kEps) && dy > dx)) {
+            l.X2 = l.X1;
+            a.push_back(std::move(l));
+        } else if (EqualEps(l.Y1, l.Y2, kEps) || (LessEqEps(dy, reach, kEps) && dx > dy)) {
+            l.Y2 = l.Y1;
+            b.push_back(std::move(l));
+        }
     }
     Gather(m, false, Storey, a, Distance);
     Gather(m, true, Storey, b, Distance);

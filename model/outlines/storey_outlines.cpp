@@ -142,6 +142,32 @@ private:
     TPlaceSet fPlaces;
 };
 
+// Drops the corners of a closed ring that stand less than Tol off the line
+// of their neighbours: a wall a millimetre off square crosses a post's edge
+// at a hair's angle and leaves a spike whose sides, offset, meet far away.
+void DropSlivers(TList_Point3D& f, double Tol) {
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (int32_t i = 0; i < f.Count() - 1 && f.Count() > 4;) {
+            const int32_t n = f.Count() - 1;
+            const TPoint3D a = f.Item((i + n - 1) % n), v = f.Item(i), b = f.Item((i + 1) % n);
+            const double ux = b.X - a.X, uy = b.Y - a.Y, len = std::hypot(ux, uy);
+            const double h = len > 0 ? std::fabs(ux * (v.Y - a.Y) - uy * (v.X - a.X)) / len
+                                     : std::hypot(v.X - a.X, v.Y - a.Y);
+            if (!(h < Tol)) {
+                ++i;
+                continue;
+            }
+            f.Delete(i);
+            if (i == 0) {
+                const TPoint3D first = f.Item(0);
+                f.Items()[f.Count() - 1] = first;
+            }
+            dropped = true;
+        }
+    }
+}
+
 void DeleteHoles(TList_Face3D& faces) {
     for (int32_t i = faces.Count() - 1; i >= 0; --i) {
         const TList_Point3D& f = faces.Face(i);
@@ -183,7 +209,10 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
     faces.Combine(false);
     DeleteHoles(faces);
     faces.Combine(false);
-    for (int32_t i = 0; i < faces.Count(); ++i) faces.Face(i).InflateAry2D3(-2.0 / 3.0 * minWidth);
+    for (int32_t i = 0; i < faces.Count(); ++i) {
+        DropSlivers(faces.Face(i), minWidth / 100);
+        faces.Face(i).InflateAry2D3(-2.0 / 3.0 * minWidth);
+    }
     faces.SplitCrossings(true);
     DeleteHoles(faces);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "model/tests/calc_geometry_fixture.h"
@@ -117,6 +118,31 @@ TEST(SearchWallLines, NeighboursWithoutAxesMergeByWallCount) {
         EXPECT_DOUBLE_EQ(lx[0].X2, mm(c.survivor)) << c.name;
         EXPECT_EQ(lx[0].OwnWalls.size(), c.walls) << c.name;
         EXPECT_TRUE(ly.empty());
+    }
+}
+
+// A wall drawn a millimetre off square is the wall of its line: the west
+// wall of a 3640 x 2730 storey, its north end moved across by 0.1, 1 and
+// 52.5 mm (half its 105 mm thickness) either way, stays on the line X 0 of
+// the square walls, its extent the line's; 53 mm across it is slanted and
+// on no line. The south wall's east end moved across likewise.
+TEST(SearchWallLines, AWallALittleOffSquareStaysOnItsLine) {
+    for (const double off : {0.1, -0.1, 1.0, -1.0, 52.5, -52.5, 53.0}) {
+        SCOPED_TRACE(off);
+        TCalcHouse h;
+        h.Wall(0, 0, 0, 1820, 1);           // 1
+        h.Wall(0, 1820, off, 2730, 1);      // 2 off square
+        h.Wall(0, 0, 1820, 0, 1);           // 3
+        h.Wall(1820, 0, 3640, off, 1);      // 4 off square
+        TWallLineList x, y;
+        SearchWallLines(Model(), 1, 1, &x, &y, mm(600));
+        const bool square = std::fabs(off) <= 52.5;
+        const std::vector<int32_t> west = square ? std::vector<int32_t>{1, 2} : std::vector<int32_t>{1};
+        const std::vector<int32_t> south = square ? std::vector<int32_t>{3, 4} : std::vector<int32_t>{3};
+        const std::vector<Row> wantX = {{0, 0, square ? 2730.0 : 1820.0, west, {}}};
+        const std::vector<Row> wantY = {{0, 0, square ? 3640.0 : 1820.0, south, {}}};
+        EXPECT_EQ(Table(x, false), wantX);
+        EXPECT_EQ(Table(y, true), wantY);
     }
 }
 
