@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/common/keisan_member_meeting.h"
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/horizontal/keisan_girth_check.h"
 #include "calc/performance/keisan_perf_diaphragms.h"
 #include "calc/results/parts/keisan_floor_diaphragms.h"
@@ -28,14 +29,17 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr double kToM = 1e-5;
 
-// The member S-E lies on the line of the edge A-B and overlaps it.
-bool OnEdgeLine(const TPoint2D& A, const TPoint2D& B, const TPoint2D& S, const TPoint2D& E) {
+// The member S-E lies on the line of the edge A-B, its ends within Reach
+// (half its width: drawn a millimetre off, it is still that edge's beam),
+// and overlaps it.
+bool OnEdgeLine(const TPoint2D& A, const TPoint2D& B, const TPoint2D& S, const TPoint2D& E, double Reach) {
     const double len = std::hypot(B.X - A.X, B.Y - A.Y);
     if (!(len > kEps)) return false;
     const double ux = (B.X - A.X) / len, uy = (B.Y - A.Y) / len;
     auto across = [&](const TPoint2D& P) { return (P.X - A.X) * uy - (P.Y - A.Y) * ux; };
     auto along = [&](const TPoint2D& P) { return (P.X - A.X) * ux + (P.Y - A.Y) * uy; };
-    if (!EqualEps(across(S), 0, kEps) || !EqualEps(across(E), 0, kEps)) return false;
+    const double reach = std::fabs(Reach) + kEps;
+    if (std::fabs(across(S)) > reach || std::fabs(across(E)) > reach) return false;
     const double t1 = along(S), t2 = along(E);
     const double overlap = std::min(len, std::max(t1, t2)) - std::max(0.0, std::min(t1, t2));
     return GreaterEps(overlap, 0, kEps);
@@ -125,7 +129,7 @@ void PerimeterBeamEnd(const BuildingModel& Building, const TBeamEnds& B, int Sid
     for (size_t i = 0; i < edges.size() && !onEdge; ++i) {
         const TPoint2D& a = edges[i];
         const TPoint2D& b = edges[(i + 1) % edges.size()];
-        if (!OnEdgeLine(a, b, B.P1, B.P2)) continue;
+        if (!OnEdgeLine(a, b, B.P1, B.P2, B.Width / 2)) continue;
         double side = 0, before = 0, after = 0;
         if (Pt_LineRelPos(a.X, a.Y, b.X, b.Y, p.X, p.Y, side, before, after) && LessEqEps(before, 0, kEps) &&
             LessEqEps(after, 0, kEps))
@@ -224,7 +228,7 @@ void CalcPerimeterBeamJoint(const BuildingModel& Building, int32_t Beam, const T
     const std::vector<TPoint2D> edges = OutlineCorners(OutlineL);
     bool perimeter = false;
     for (size_t i = 0; i < edges.size() && !perimeter; ++i)
-        perimeter = OnEdgeLine(edges[i], edges[(i + 1) % edges.size()], b.P1, b.P2);
+        perimeter = OnEdgeLine(edges[i], edges[(i + 1) % edges.size()], b.P1, b.P2, b.Width / 2);
     if (!perimeter) return;
 
     // Columns, then beams, each in record order; the plan index leaves out
@@ -249,7 +253,8 @@ void CalcPerimeterBeamJoint(const BuildingModel& Building, int32_t Beam, const T
         std::swap(b.P1, b.P2);
         std::swap(b.Joint1, b.Joint2);
     }
-    b.Orientation = EqualEps(b.P1.X, b.P2.X, kEps) ? 0 : 1;
+    // A beam drawn a millimetre off square still reads its own direction's results.
+    b.Orientation = RunsAlongAxis(b.P1, b.P2, false, b.Width / 2) ? 0 : 1;
     const int32_t storey = b.Level - 1;
     const TKeisanFlplPowerXY* results = nullptr;
     if (storey >= 1 && storey <= TKeisanFlplPower::cStoreys) {

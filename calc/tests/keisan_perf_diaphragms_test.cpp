@@ -344,14 +344,14 @@ TEST(JointJudge, ZeroCases) {
 // hand: lines X = 0 and 8.19 m (Ｙ方向), Y = 0 and 5.46 m (Ｘ方向).
 class TBeamHouse : public TExtractHouse {
 public:
-    explicit TBeamHouse(double Perimeter) {
+    explicit TBeamHouse(double Perimeter, double WestOff = 0) {
         Work.Kouzou.SeismicGrade = 1;
         for (auto [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {8190, 0}, {0, 5460}, {8190, 5460}})
             Column(x, y, 1, 3, 0);
         SouthWest = Beam(0, 0, 4095, 0, 2, 240);
         SouthEast = Beam(4095, 0, 8190, 0, 2, 240);
         Beam(0, 5460, 8190, 5460, 2, 240);
-        West = Beam(0, 0, 0, 5460, 2, 240);
+        West = Beam(0, 0, WestOff, 5460, 2, 240);
         Beam(8190, 0, 8190, 5460, 2, 240);
         Inner = Beam(2000, 1000, 6000, 1000, 2, 240);
         Outline = Rect(0, 0, 8190, 5460);
@@ -423,6 +423,31 @@ TEST_F(FloorDiaphragm, PerimeterBeamJointsByLocation) {
         EXPECT_EQ(west.PlusEnd->PartName, "D");
         EXPECT_EQ(Count(h.Warnings, 249), 5);
         EXPECT_EQ(Count(h.Warnings, 248), 5);
+    }
+}
+
+// The west beam drawn a millimetre off square is still a beam along Y: it
+// reads the Ｘ方向 results and ends as the square one does.
+TEST_F(FloorDiaphragm, PerimeterBeamAMillimetreOffSquareKeepsItsDirection) {
+    TBeamHouse square(1.2);
+    square.RunAll();
+    const TKeisanOutBeamEdge& want = *square.Root.OutBeamEdges.GetItem(3);
+    for (double off : {0.1, 1.0, -1.0}) {
+        SCOPED_TRACE(off);
+        TBeamHouse h(1.2, off);
+        h.RunAll();
+        ASSERT_EQ(h.Root.OutBeamEdges.Count(), 5);
+        const TKeisanOutBeamEdge& west = *h.Root.OutBeamEdges.GetItem(3);
+        EXPECT_EQ(west.BeamIndex, h.West);
+        for (auto [got, exp] : {std::pair{west.PlusEnd.get(), want.PlusEnd.get()},
+                                std::pair{west.MinusEnd.get(), want.MinusEnd.get()}}) {
+            EXPECT_EQ(got->PartName, exp->PartName);
+            EXPECT_EQ(got->AreaId, exp->AreaId);
+            EXPECT_EQ(got->IntervalId, exp->IntervalId);
+            EXPECT_EQ(got->DivisionId, exp->DivisionId);
+            EXPECT_DOUBLE_EQ(got->RequiredRatio, exp->RequiredRatio);
+            EXPECT_EQ(got->JudgeValue, exp->JudgeValue);
+        }
     }
 }
 
