@@ -37,8 +37,11 @@
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_balance.h"
 #include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/records/keisan_eccentricity.h"
 #include "calc/results/records/keisan_nvalues.h"
+#include "calc/results/records/keisan_wall_results.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
@@ -107,7 +110,7 @@ std::string Fixed(double V) {
 // What the menu commands leave, each list in an order of its own that no
 // record order or place changes.
 struct TOutputs {
-    std::vector<std::string> Joints, NValues, Tensions, Tally;
+    std::vector<std::string> Joints, NValues, Tensions, Tally, WallFigures, AllowableFigures;
     std::map<int, std::vector<std::string>> Nc;
     std::string WallReport, AllowableReport;
     std::vector<std::string> Unexpected;
@@ -249,6 +252,107 @@ void CollectTensions(const TKeisanMain& K, TOutputs& R) {
         R.Tensions.push_back(row);
     }
     R.Tensions = Sorted(R.Tensions);
+}
+
+std::string Fixed6(double V) {
+    const double r = std::round(V * 1e6) / 1e6;
+    std::ostringstream o;
+    o.setf(std::ios::fixed);
+    o.precision(6);
+    o << (r == 0 ? 0.0 : r);
+    return o.str();
+}
+
+// The wall-quantity route's figures of every storey: the 令46条 quantities,
+// ratios and verdicts, the wall lines, the centres and the eccentricity, and
+// the quarter strips. Places (m) are taken from the house's own origin;
+// every other figure as stored.
+void CollectWallFigures(const TKeisanMain& K, const BuildingModel& M, const TFrame& F, TOutputs& R) {
+    const double ox = F.Dx / 100000, oy = F.Dy / 100000;
+    const TKeisanWallComp& c = K.WallComp;
+    for (int s = 1; s <= M.Info.FloorCount; ++s) {
+        const std::string at = "storey " + std::to_string(s) + " ";
+        std::string row = at + "wall";
+        for (const double v :
+             {c.GetSeismicUnitReqWall(s), c.GetSeismicReqWall(s), c.GetWindReqWallY(s), c.GetWindReqWallX(s),
+              c.GetExistWallY(s), c.GetExistWallX(s), c.GetSeismicRatioY(s), c.GetSeismicRatioX(s),
+              c.GetWindRatioY(s), c.GetWindRatioX(s),
+              c.GetStiff2ndMomentY(s), c.GetStiff2ndMomentX(s), c.GetTorsionStiffY(s), c.GetElasticRadiusY(s),
+              c.GetElasticRadiusX(s), c.GetEccentDistY(s), c.GetEccentDistX(s), c.GetEccentRatioY(s),
+              c.GetEccentRatioX(s), K.Build.GetFloorArea(s), K.Build.GetElevAreaX(s), K.Build.GetElevAreaY(s),
+              K.Build.GetCumCentroidX(s) - ox, K.Build.GetCumCentroidY(s) - oy})
+            row += " " + Fixed6(v);
+        // Kept to the millimetre, the centres of rigidity.
+        row += " " + Fixed3(c.GetStiffCentreY(s) - ox) + " " + Fixed3(c.GetStiffCentreX(s) - oy);
+        for (const uint8_t f : {c.GetSeismicOkY(s), c.GetSeismicOkX(s), c.GetWindOkY(s), c.GetWindOkX(s)})
+            row += " " + std::to_string(f != 0);
+        R.WallFigures.push_back(row);
+        for (const bool y : {true, false}) {
+            const TList_KeisanWallCompTori& lines = y ? *c.GetWallLinesY(s) : *c.GetWallLinesX(s);
+            for (const auto& l : lines)
+                R.WallFigures.push_back(at + (y ? "Y line " : "X line ") + Fixed6(l->Position - (y ? ox : oy)) + " " +
+                                        Fixed6(l->ExistWall) + " walls " + std::to_string(l->WallIndices.Count()));
+        }
+        for (const bool x : {true, false}) {
+            const TKeisanBalanceXY& b = x ? *K.Balance.GetBalanceX(s) : *K.Balance.GetBalanceY(s);
+            std::string strip = at + (x ? "X" : "Y") + " quarters " + Fixed6(b.WallRateRatio46) + " " +
+                                std::to_string(b.BothSidesOk46 != 0) + std::to_string(b.WallRateOk46 != 0);
+            for (const TKeisanBalancePlusMnus* z : {b.PlusSide.get(), b.MinusSide.get()})
+                for (const double v : {z->Position - (x ? oy : ox), z->Area, z->FloorAreaForWalls, z->ReqWall,
+                                       z->ExistWall46, z->SufficiencyRatio46})
+                    strip += " " + Fixed6(v);
+            R.WallFigures.push_back(strip);
+        }
+    }
+    R.WallFigures = Sorted(R.WallFigures);
+}
+
+// The allowable-stress route's storey figures (Eccent) of both directions
+// and senses: every figure but the first moments, which are about the
+// plan's origin by their nature; the centres from the house's origin.
+void CollectAllowableFigures(const TKeisanMain& K, const BuildingModel& M, const TFrame& F, TOutputs& R) {
+    const double ox = F.Dx / 100000, oy = F.Dy / 100000;
+    for (int s = 1; s <= M.Info.FloorCount; ++s)
+        for (const bool y : {true, false}) {
+            const TKeisanEccentData& e = y ? *K.Eccent.GetDataY(s) : *K.Eccent.GetDataX(s);
+            const double o = y ? ox : oy;
+            if (e.CumSeismicWeight == 0) {
+                R.AllowableFigures.push_back("storey " + std::to_string(s) + (y ? " Y" : " X") + " none");
+                continue;
+            }
+            std::string row = "storey " + std::to_string(s) + (y ? " Y " : " X ") + Fixed6(e.SeismicWeight) + " " +
+                              Fixed6(e.CumSeismicWeight) + " " + Fixed6(e.SeismicWeightCentroid - o);
+            for (int sense = 0; sense < 2; ++sense) {
+                const auto add = [&](const char* Name, double V) { row += std::string(" ") + Name + "=" + Fixed6(V); };
+#define SAME_HOUSE_FIELD(Field, Setter, Digit) add(#Field, e.Get##Field(sense));
+                KEISAN_ECCENT_SENSE_A(SAME_HOUSE_FIELD)
+                KEISAN_ECCENT_SENSE_B(SAME_HOUSE_FIELD)
+                KEISAN_ECCENT_SENSE_C(SAME_HOUSE_FIELD)
+#undef SAME_HOUSE_FIELD
+                row += " ok " + std::to_string(e.GetSeismicJudgeOk(sense)) + std::to_string(e.GetWindJudgeOk(sense));
+            }
+            R.AllowableFigures.push_back(row);
+        }
+    // The moments about the origin and the centres as places are left out
+    // above; the centres come again from the house's origin.
+    for (std::string& row : R.AllowableFigures) {
+        std::string kept;
+        std::istringstream words(row);
+        for (std::string w; words >> w;) {
+            const bool moment = w.find("1stMoment=") != std::string::npos;
+            const bool place = w.rfind("WindCentroid=", 0) == 0 || w.rfind("StiffnessCentre=", 0) == 0;
+            if (moment) continue;
+            if (place) {
+                const size_t eq = w.find('=');
+                const double v = std::stod(w.substr(eq + 1));
+                const double o = row.find(" Y ") != std::string::npos ? ox : oy;
+                w = w.substr(0, eq + 1) + Fixed6(v - o);
+            }
+            kept += (kept.empty() ? "" : " ") + w;
+        }
+        row = kept;
+    }
+    R.AllowableFigures = Sorted(R.AllowableFigures);
 }
 
 // The lines of every file of a tree, each named by its file, sorted: the
@@ -717,6 +821,7 @@ protected:
         Choose(window, "図面・計算", "構造計算[計算]");
         CollectJoints(Model(), frame, r);
         CollectNValues(window.Core().Results(), Model(), frame, r);
+        CollectWallFigures(window.Core().Results(), Model(), frame, r);
         r.WallReport = Report(window, 2, "wall.pdf");
         for (const TMaker& maker : cMakers) {
             ServeMaker(maker.Name);
@@ -745,6 +850,7 @@ protected:
         ScriptedDialogs().SetDefaultAnswer(mrNo);
         Choose(window, "図面・計算", "構造計算[計算]");
         CollectTensions(window.Core().Results(), r);
+        CollectAllowableFigures(window.Core().Results(), Model(), frame, r);
         r.AllowableReport = Report(window, 1, "allowable.pdf");
         ScriptedDialogs().SetDefaultAnswer(mrNone);
         r.Unexpected.insert(r.Unexpected.end(), answers.Unexpected.begin(), answers.Unexpected.end());
@@ -825,6 +931,8 @@ protected:
         // What is compared holds what a change could lose.
         ASSERT_FALSE(plain.Joints.empty());
         ASSERT_FALSE(plain.NValues.empty());
+        ASSERT_FALSE(plain.WallFigures.empty());
+        ASSERT_FALSE(plain.AllowableFigures.empty());
         ASSERT_FALSE(plain.Tally.empty());
         for (const TMaker& m : cMakers) EXPECT_FALSE(plain.Nc.at(m.Kind).empty()) << m.Name;
         EXPECT_NE(plain.WallReport.find(PathToUtf8("壁量のチェック")), std::string::npos) << plain.WallReport;
@@ -842,6 +950,8 @@ protected:
             d.Rows("joints", plain.Joints, other.Joints);
             d.Rows("N values", plain.NValues, other.NValues);
             d.Rows("tensions", plain.Tensions, other.Tensions);
+            d.Rows("wall-quantity figures", plain.WallFigures, other.WallFigures);
+            d.Rows("allowable figures", plain.AllowableFigures, other.AllowableFigures);
             d.Rows("tally CSV", plain.Tally, other.Tally, true);
             for (const TMaker& m : cMakers)
                 d.Rows("NC " + std::to_string(m.Kind), plain.Nc.at(m.Kind), other.Nc.at(m.Kind), true);
@@ -863,29 +973,30 @@ class SameHouseGrid : public SameHouse {};
 }  // namespace
 
 // Known divergences, each left to the part of the program it lies in:
-//  - plan records reversed: the tally names the joists (N2001 ...) and the
-//    NC kinds 3, 5, 7 and 16 number the machining steps of a member in the
-//    order of the records, not of their places, so the same house gets
-//    other names and steps in another order; the two reports list their
-//    rows in the order of the records;
-//  - moved: the 壁量計算書's balance table prints the centres of gravity
-//    and rigidity from the plan's origin, not from the house, and their
-//    eccentricity (0.0000 at home) comes out 0.0003-0.0004 far from the
-//    origin: the moments lose their digits; its plan figures change their
-//    labels; the 構造計算書 follows; the sample's joists of 5,265 mm tally
-//    as 9 + 1 instead of 10, and kind 5 writes a post's offset as -0.0 at
-//    home and 0.0 moved.
+//  - plan records reversed: the NC kinds 3, 5, 7 and 16 number the
+//    machining steps of a member (the joists a beam carries) and the
+//    members of one name in the order of the records, not of their places,
+//    so the same house gets its steps and numbers in another order; the two
+//    reports list their rows in the order of the records;
+//  - moved: the sample's plan figures in both reports change their labels
+//    ("10" becomes "182", "4 4").
+// Mended, and so no longer listed: the tally's rows of one name took the
+// place of whichever member came first in the file, and a joist 123 m from
+// the origin came out 1e-9 mm longer and tallied as a row of its own; the
+// wall-quantity centres of rigidity were kept to the millimetre from the
+// plan's origin and printed from it, so the eccentricity of the same house
+// came out 0.0003-0.0004 far out; kind 5 wrote a post's offset as -0.0.
 TEST_F(SameHouse, TheSampleGivesTheSameOutputsSavedAgainReversedAndMoved) {
     ExpectTheSameHouse(kSample, {{},
-                                 {"tally CSV", "NC 3", "NC 5", "NC 7", "NC 16", "壁量計算書 (order of its lines)",
+                                 {"NC 3", "NC 5", "NC 7", "NC 16", "壁量計算書 (order of its lines)",
                                   "構造計算書 (order of its lines)"},
-                                 {"tally CSV", "NC 5", "壁量計算書", "構造計算書"}});
+                                 {"壁量計算書", "構造計算書"}});
 }
 TEST_F(SameHouseBox, TheBoxGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kBox, {{}, {}, {"壁量計算書"}});
+    ExpectTheSameHouse(kBox, {{}, {}, {}});
 }
 TEST_F(SameHouseGrid, TheGridHouseGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kGrid, {{}, {"tally CSV", "NC 3", "NC 7", "NC 16"}, {"壁量計算書"}});
+    ExpectTheSameHouse(kGrid, {{}, {"NC 3", "NC 7", "NC 16"}, {}});
 }
 
 // Known divergences after 元に戻す: the calculation results file is not
