@@ -54,6 +54,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
@@ -148,6 +149,16 @@ std::string Differences(std::vector<std::string> A, std::vector<std::string> B, 
             out += "    " + (Cp932 ? PathToUtf8(row) : row) + "\n";
         }
     };
+    // One long record each side (a binary file's): from where they part.
+    if (onlyA.size() == 1 && onlyB.size() == 1) {
+        const std::string& a = onlyA[0];
+        const std::string& b = onlyB[0];
+        size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+        const size_t from = at < 40 ? 0 : at - 40;
+        onlyA[0] = "@" + std::to_string(at) + ": " + a.substr(from);
+        onlyB[0] = "@" + std::to_string(at) + ": " + b.substr(from);
+    }
     list("  only as it came", onlyA);
     list("  only changed", onlyB);
     return out;
@@ -540,10 +551,17 @@ std::vector<std::string> MoveHouse(BuildingModel& M, double Dx, double Dy) {
         mv(f.Outline, static_cast<size_t>(f.PointCount));
         f.PlaneD = f.PlaneD - f.PlaneA * Dx / 100 - f.PlaneB * Dy / 100;
     });
+    // The section marks the elevations of both reports are cut along.
+    for (int i = 0; i < M.CoreLists.Danmen->Count(); ++i) {
+        TDanmen& d = *M.CoreLists.Danmen->GetItem(i);
+        d.X1 += Dx, d.X2 += Dx, d.Y1 += Dy, d.Y2 += Dy;
+    }
     std::vector<std::string> left;
     const auto unmoved = [&](const char* Name, int32_t Count) {
         if (Count > 0) left.push_back(std::string(Name) + " " + std::to_string(Count));
     };
+    unmoved("Dimensions", M.CoreLists.Dimensions->Count());
+    unmoved("Flpb", M.CoreLists.Flpb->Count());
     unmoved("AxisLines", M.AxisLines.Count());
     unmoved("NunoKiso", M.NunoKiso.Count());
     unmoved("BetaKiso", M.BetaKiso.Count());
@@ -988,15 +1006,14 @@ class SameHouseGrid : public SameHouse {};
 // came out 0.0003-0.0004 far out; kind 5 wrote a post's offset as -0.0.
 TEST_F(SameHouse, TheSampleGivesTheSameOutputsSavedAgainReversedAndMoved) {
     ExpectTheSameHouse(kSample, {{},
-                                 {"NC 3", "NC 5", "NC 7", "NC 16", "壁量計算書 (order of its lines)",
-                                  "構造計算書 (order of its lines)"},
-                                 {"壁量計算書", "構造計算書"}});
+                                 {"壁量計算書 (order of its lines)", "構造計算書 (order of its lines)"},
+                                 {}});
 }
 TEST_F(SameHouseBox, TheBoxGivesTheSameOutputsSavedAgainReversedAndMoved) {
     ExpectTheSameHouse(kBox, {{}, {}, {}});
 }
 TEST_F(SameHouseGrid, TheGridHouseGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kGrid, {{}, {"NC 3", "NC 7", "NC 16"}, {}});
+    ExpectTheSameHouse(kGrid, {{}, {}, {}});
 }
 
 // Known divergences after 元に戻す: the calculation results file is not
