@@ -71,6 +71,8 @@
 #include "tests/support/houses/grid_house.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/menu_command.h"
+#include "tests/support/nc_maker_settings.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_output.h"
 #include "tests/support/started_window.h"
@@ -369,16 +371,7 @@ void CollectAllowableFigures(const TKeisanMain& K, const BuildingModel& M, const
 // The lines of every file of a tree, each named by its file, sorted: the
 // files hold the members in the order of the records.
 std::vector<std::string> TreeLines(const std::map<std::string, std::string>& Tree) {
-    std::vector<std::string> out;
-    for (const auto& [path, bytes] : Tree) {
-        if (bytes == "/") continue;
-        std::istringstream in(bytes);
-        for (std::string l; std::getline(in, l);) {
-            if (!l.empty() && l.back() == '\r') l.pop_back();
-            out.push_back(path + ": " + l);
-        }
-    }
-    return Sorted(out);
+    return Sorted(FileTreeLines(Tree));
 }
 
 // A written report's text without the line stamping each page with the
@@ -400,33 +393,6 @@ std::string ReportText(const std::string& Pdf) {
         if (!joined.empty()) out += joined + "\n";
     }
     return out;
-}
-
-// The makers' processing lists, so that the kinds that translate each step
-// through them write every step (as the turned posts' test has them).
-void ProcessingLists() {
-    TMemIniFile ini(gMastDir + "/NCMaker.ini");
-    int n = 0;
-    for (char d = '1'; d <= '9'; ++d)
-        for (char c = 'A'; c <= 'Z'; ++c) {
-            const std::string key{d, c};
-            ini.WriteString("城南製作所_加工", std::to_string(++n), key + "," + key + "," + key + ",");
-        }
-    ini.WriteString("城南製作所_加工", "数", std::to_string(n));
-    std::string keys;
-    for (const char letter : std::string("PBFORMHCVADQ"))
-        for (const char* code : {"260", "310", "311", "312", "313", "320", "321", "322", "323", "211", "212", "221",
-                                 "222", "231", "232", "241", "242", "251", "252", "210", "220", "230", "240", "250"})
-            keys += (keys.empty() ? "" : ",") + std::string(1, letter) + code;
-    ini.WriteString("トステムＴＳ_加工", "数", "1");
-    ini.WriteString("トステムＴＳ_加工", "1", keys);
-    ini.UpdateFile();
-}
-
-void ServeMaker(const std::string& Name) {
-    TMemIniFile ini(gMastDir + "/NCMaker.ini");
-    ini.WriteString("機械メーカー", "会社名", Name);
-    ini.UpdateFile();
 }
 
 // ---------------------------------------------------------------- the changes of the file
@@ -608,7 +574,7 @@ protected:
         ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
         InitProgramGlobals(app, {});
         InitDataPath();
-        ProcessingLists();
+        WriteMakerProcessingLists();
         fMakers = TScratchFolder::ReadBytes(PathToUtf8(gMastDir + "/NCMaker.ini"));
         // A roofing product in the master, which the allowable route's
         // roofing check reads.
@@ -734,26 +700,12 @@ protected:
         TWhenShown fShown;
     };
 
-    // The commands the menu posts run from the editor's queue: posted
-    // events are taken until a pass finds none left to post more.
-    static void Settle() {
-        for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    }
-
-    static void Choose(TPF900& Window, const char* Menu, const char* Entry) {
-        QAction* a = MenuAction(Window, {ToQString(std::string(Menu)), ToQString(std::string(Entry))});
-        ASSERT_NE(a, nullptr) << Menu << " " << Entry;
-        ASSERT_TRUE(a->isEnabled()) << Menu << " " << Entry;
-        a->trigger();
-        Settle();
-    }
-
     static bool OpenFromTheList(TPF900& Window, const std::string& Name, TAnswers& Answers) {
         Answers.Chosen = false;
         QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
         if (!open || !open->isEnabled()) return false;
         open->trigger();
-        Settle();
+        TakePostedCommands();
         return Answers.Chosen && gDataDir == gDataPath + Name;
     }
 
@@ -763,7 +715,7 @@ protected:
         Window.Core().SetModified(true);
         Window.Project().RefreshCommandStates();
         ScriptedDialogs().SetDefaultAnswer(mrYes);
-        Choose(Window, "ファイル", "上書保存");
+        ChooseMenuEntry(Window, "ファイル", "上書保存");
     }
 
     static std::map<std::string, std::string> ProjectFiles() { return FolderTree(gDataDir); }
@@ -835,18 +787,18 @@ protected:
         }
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrYes);
-        Choose(window, "自動配置", "仕口[全自動]");
-        Choose(window, "図面・計算", "構造計算[計算]");
+        ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
         CollectJoints(Model(), frame, r);
         CollectNValues(window.Core().Results(), Model(), frame, r);
         CollectWallFigures(window.Core().Results(), Model(), frame, r);
         r.WallReport = Report(window, 2, "wall.pdf");
         for (const TMaker& maker : cMakers) {
-            ServeMaker(maker.Name);
+            ServeNcMaker(maker.Name);
             window.Project().RefreshCommandStates();
             ScriptedDialogs().Reset();
             ScriptedDialogs().SetDefaultAnswer(mrYes);
-            Choose(window, "出力", "NC出力");
+            ChooseMenuEntry(window, "出力", "NC出力");
             r.Nc[maker.Kind] = TreeLines(FolderTree(gDataDir + "/NC"));
         }
         TOutputCommandWindows w;
@@ -861,12 +813,12 @@ protected:
             r.Tally = Sorted(r.Tally);
         };
         SetOutputCommandWindows(w);
-        Choose(window, "出力", "集計");
+        ChooseMenuEntry(window, "出力", "集計");
         SetOutputCommandWindows({});
         AllowableRoute();
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrNo);
-        Choose(window, "図面・計算", "構造計算[計算]");
+        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
         CollectTensions(window.Core().Results(), r);
         CollectAllowableFigures(window.Core().Results(), Model(), frame, r);
         r.AllowableReport = Report(window, 1, "allowable.pdf");
@@ -908,9 +860,9 @@ protected:
                 ScriptedDialogs().Reset();
                 ScriptedDialogs().SetDefaultAnswer(mrYes);
                 entry->trigger();
-                Settle();
+                TakePostedCommands();
                 if (window.btnUndo && window.btnUndo->isEnabled()) window.btnUndo->click();
-                Settle();
+                TakePostedCommands();
                 Save(window);
                 std::string files;
                 const auto after = ProjectFiles();
@@ -1005,9 +957,7 @@ class SameHouseGrid : public SameHouse {};
 // plan's origin and printed from it, so the eccentricity of the same house
 // came out 0.0003-0.0004 far out; kind 5 wrote a post's offset as -0.0.
 TEST_F(SameHouse, TheSampleGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kSample, {{},
-                                 {"壁量計算書 (order of its lines)", "構造計算書 (order of its lines)"},
-                                 {}});
+    ExpectTheSameHouse(kSample, {{}, {}, {}});
 }
 TEST_F(SameHouseBox, TheBoxGivesTheSameOutputsSavedAgainReversedAndMoved) {
     ExpectTheSameHouse(kBox, {{}, {}, {}});

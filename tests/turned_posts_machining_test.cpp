@@ -48,6 +48,8 @@
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/menu_command.h"
+#include "tests/support/nc_maker_settings.h"
 #include "tests/support/started_window.h"
 #include "tests/support/tally_stock_dialog.h"
 #include "tests/support/test_results.h"
@@ -131,48 +133,6 @@ void CollectModel(const BuildingModel& M, TResults& R) {
                        std::to_string(+e.PartnerCounterbore.get(f));
         R.Bolts.push_back(row);
     }
-}
-
-// The lines of every file of a tree, each named by its file.
-std::vector<std::string> TreeLines(const std::map<std::string, std::string>& Tree) {
-    std::vector<std::string> out;
-    for (const auto& [path, bytes] : Tree) {
-        if (bytes == "/") continue;
-        std::istringstream in(bytes);
-        for (std::string l; std::getline(in, l);) {
-            if (!l.empty() && l.back() == '\r') l.pop_back();
-            out.push_back(path + ": " + l);
-        }
-    }
-    return out;
-}
-
-// The makers' processing lists, so that the kinds that translate each step
-// through them write every step: kind 1 every code key, kind 5 every
-// hardware, hole and face record of every member letter.
-void ProcessingLists() {
-    TMemIniFile ini(gMastDir + "/NCMaker.ini");
-    int n = 0;
-    for (char d = '1'; d <= '9'; ++d)
-        for (char c = 'A'; c <= 'Z'; ++c) {
-            const std::string key{d, c};
-            ini.WriteString("城南製作所_加工", std::to_string(++n), key + "," + key + "," + key + ",");
-        }
-    ini.WriteString("城南製作所_加工", "数", std::to_string(n));
-    std::string keys;
-    for (const char letter : std::string("PBFORMHCVADQ"))
-        for (const char* code : {"260", "310", "311", "312", "313", "320", "321", "322", "323", "211", "212", "221",
-                                 "222", "231", "232", "241", "242", "251", "252", "210", "220", "230", "240", "250"})
-            keys += (keys.empty() ? "" : ",") + std::string(1, letter) + code;
-    ini.WriteString("トステムＴＳ_加工", "数", "1");
-    ini.WriteString("トステムＴＳ_加工", "1", keys);
-    ini.UpdateFile();
-}
-
-void ServeMaker(const std::string& Name) {
-    TMemIniFile ini(gMastDir + "/NCMaker.ini");
-    ini.WriteString("機械メーカー", "会社名", Name);
-    ini.UpdateFile();
 }
 
 class TurnedPostsMachining : public ::testing::Test {
@@ -294,21 +254,8 @@ protected:
         QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
         if (!open || !open->isEnabled()) return false;
         open->trigger();
-        Settle();
+        TakePostedCommands();
         return Answerer.Chosen && gDataDir == gDataPath + Name;
-    }
-
-    // The commands the menu posts run from the editor's queue.
-    static void Settle() {
-        for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    }
-
-    static void Choose(TPF900& Window, const char* Menu, const char* Entry) {
-        QAction* a = MenuAction(Window, {ToQString(std::string(Menu)), ToQString(std::string(Entry))});
-        ASSERT_NE(a, nullptr) << Menu << " " << Entry;
-        ASSERT_TRUE(a->isEnabled()) << Menu << " " << Entry;
-        a->trigger();
-        Settle();
     }
 
     static void TurnThePosts(BuildingModel& M, const TTurn& Turn) {
@@ -341,7 +288,7 @@ protected:
             ADD_FAILURE() << "the program could not be copied";
             return r;
         }
-        ProcessingLists();
+        WriteMakerProcessingLists();
         if (House == kSecond && !SaveTheSecondHouse()) {
             ADD_FAILURE() << "the second house was not saved: " << ScriptedDialogs().LastText();
             return r;
@@ -359,19 +306,19 @@ protected:
                 return r;
             }
             TurnThePosts(Model(), Turn);
-            Choose(window, "自動配置", "柱段[自動]");
-            Choose(window, "自動配置", "仕口[全自動]");
-            Choose(window, "自動配置", "羽子板ﾎﾞﾙﾄ[自動]");
+            ChooseMenuEntry(window, "自動配置", "柱段[自動]");
+            ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+            ChooseMenuEntry(window, "自動配置", "羽子板ﾎﾞﾙﾄ[自動]");
             CollectModel(Model(), r);
             for (const TMaker& maker : cMakers) {
-                ServeMaker(maker.Name);
+                ServeNcMaker(maker.Name);
                 window.Project().RefreshCommandStates();
                 ScriptedDialogs().Reset();
                 ScriptedDialogs().SetDefaultAnswer(mrYes);
-                Choose(window, "出力", "NC出力");
+                ChooseMenuEntry(window, "出力", "NC出力");
                 EXPECT_NE(ScriptedDialogs().LastText().find("部材のNCデータを出力しました"), std::string::npos)
                     << maker.Name << ": " << ScriptedDialogs().LastText();
-                r.Nc[maker.Kind] = TreeLines(FolderTree(gDataDir + "/NC"));
+                r.Nc[maker.Kind] = FileTreeLines(FolderTree(gDataDir + "/NC"));
             }
             TOutputCommandWindows w;
             w.TallyStockDialog = PressTallyStockDialog;
@@ -384,7 +331,7 @@ protected:
                 }
             };
             SetOutputCommandWindows(w);
-            Choose(window, "出力", "集計");
+            ChooseMenuEntry(window, "出力", "集計");
             SetOutputCommandWindows({});
             EXPECT_EQ(answerer.Unexpected, std::vector<std::string>{});
         }
