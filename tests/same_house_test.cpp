@@ -70,6 +70,7 @@
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/grid_house.h"
 #include "tests/support/houses/two_storey_box_house.h"
+#include "tests/support/house_beside_sample.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_command.h"
 #include "tests/support/nc_maker_settings.h"
@@ -592,48 +593,6 @@ protected:
         TestResults().Clear();
     }
 
-    // A house other than the sample, saved as a project beside it with the
-    // sample's settings, as another program hands it in.
-    template <class House>
-    static bool SaveHouse(const std::string& Name, House& H, bool Outline) {
-        const std::string folder = gDataPath + Name;
-        if (!CopyFolderTree(gDataPath + kSample, folder)) return false;
-        for (const char* f : {"PlanData.prs", "RoofData.prs", "KanaData.prs", "Keisan.dat", "Nktn.prs"})
-            DeleteFile(folder + "/" + f);
-        BuildingModel& m = *H.M;
-        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-            TColmRec c = m.Columns[i];
-            c.JointNo1 = c.JointNo2 = -1;
-            m.Columns[i] = c;
-        }
-        for (Integer i = 1; i <= m.Beams.Count(); ++i) {
-            TBeamRec b = m.Beams[i];
-            b.JointNo1 = b.JointNo2 = -1;
-            m.Beams[i] = b;
-        }
-        if (Outline)
-            for (Byte floor : {Byte(1), Byte(2), Byte(3)}) {
-                TPerimeterRec r{};
-                r.Floor = floor;
-                r.RegionKind = kRegionPerimeter;
-                r.PointCount = 4;
-                const double w = TTwoStoreyBoxHouse::cWidth * 100, d = TTwoStoreyBoxHouse::cDepth * 100;
-                const TPoint2D corners[] = {{0, 0}, {w, 0}, {w, d}, {0, d}, {0, 0}};
-                for (size_t k = 0; k < 5; ++k) r.Outline.set(k, corners[k]);
-                m.Perimeters.Append(r);
-            }
-        // Sill top 450, beam tops 3,350 and 6,250 on a 910 module.
-        m.Info.Module = 91000;
-        m.Info.BL = {0, 45000, 290000, 290000, 0, 0, 0};
-        m.Info.FL = {0, 45000, 290000, 290000, 0, 0};
-        DeriveBuildingLevels(m);
-        SetOpenProjectDirForTest(folder);
-        WriteBuildingInfoFile(gDataDir, m.Info);
-        ClearProjectLoadState();
-        const bool saved = SaveProjectData(true, true, true);
-        SetOpenProjectDirForTest("");
-        return saved;
-    }
 
     // Every run from the data and machine settings as installed: a run
     // leaves its outputs, its calculation route and its machine maker.
@@ -647,11 +606,11 @@ protected:
         std::ofstream(PathToUtf8(gMastDir + "/NCMaker.ini"), std::ios::binary) << fMakers;
         if (Name == kBox) {
             TTwoStoreyBoxHouse house;
-            return SaveHouse(Name, house, true);
+            return SaveHouseBesideSample(Name, *house.M, true);
         }
         if (Name == kGrid) {
             TGridHouse house(3, 2);
-            return SaveHouse(Name, house, false);
+            return SaveHouseBesideSample(Name, *house.M, false);
         }
         return true;
     }

@@ -47,6 +47,7 @@
 #include "tally/ui/tally_forms.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/two_storey_box_house.h"
+#include "tests/support/house_beside_sample.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_command.h"
 #include "tests/support/nc_maker_settings.h"
@@ -154,49 +155,13 @@ protected:
     // of both storeys and the roof level as 外周 regions, saved as a project beside the sample
     // with the sample's settings.
     static bool SaveTheSecondHouse() {
-        const std::string folder = gDataPath + kSecond;
-        if (!CopyFolderTree(gDataPath + kSample, folder)) return false;
-        for (const char* f : {"PlanData.prs", "RoofData.prs", "KanaData.prs", "Keisan.dat", "Nktn.prs"})
-            DeleteFile(folder + "/" + f);
         TTwoStoreyBoxHouse house;
-        BuildingModel& m = *house.M;
         // The 2F floor beams of the middle lines, drawn from post face to
         // post face: the middle posts meet beams on all four faces.
         constexpr double bay = TTwoStoreyBoxHouse::cBay, face = 52.5;
         for (int i = 0; i < 4; ++i) house.Beam(i * bay + face, bay, (i + 1) * bay - face, bay, 2, 240);
         for (int j = 0; j < 2; ++j) house.Beam(2 * bay, j * bay + face, 2 * bay, (j + 1) * bay - face, 2, 240);
-        // No joints yet: 仕口[全自動] gives the ends theirs.
-        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-            TColmRec c = m.Columns[i];
-            c.JointNo1 = c.JointNo2 = -1;
-            m.Columns[i] = c;
-        }
-        for (Integer i = 1; i <= m.Beams.Count(); ++i) {
-            TBeamRec b = m.Beams[i];
-            b.JointNo1 = b.JointNo2 = -1;
-            m.Beams[i] = b;
-        }
-        for (Byte floor : {Byte(1), Byte(2), Byte(3)}) {
-            TPerimeterRec r{};
-            r.Floor = floor;
-            r.RegionKind = kRegionPerimeter;
-            r.PointCount = 4;
-            const double w = TTwoStoreyBoxHouse::cWidth * 100, d = TTwoStoreyBoxHouse::cDepth * 100;
-            const TPoint2D corners[] = {{0, 0}, {w, 0}, {w, d}, {0, d}, {0, 0}};
-            for (size_t k = 0; k < 5; ++k) r.Outline.set(k, corners[k]);
-            m.Perimeters.Append(r);
-        }
-        // Sill top 450, beam tops 3,350 and 6,250 on a 910 module.
-        m.Info.Module = 91000;
-        m.Info.BL = {0, 45000, 290000, 290000, 0, 0, 0};
-        m.Info.FL = {0, 45000, 290000, 290000, 0, 0};
-        DeriveBuildingLevels(m);
-        SetOpenProjectDirForTest(folder);
-        WriteBuildingInfoFile(gDataDir, m.Info);
-        ClearProjectLoadState();
-        const bool saved = SaveProjectData(true, true, true);
-        SetOpenProjectDirForTest("");
-        return saved;
+        return SaveHouseBesideSample(kSecond, *house.M, true);
     }
 
     // The windows a command opens, answered as the user does when each

@@ -46,6 +46,7 @@
 #include "tally/ui/tally_forms.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/two_storey_box_house.h"
+#include "tests/support/house_beside_sample.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_command.h"
 #include "tests/support/nc_maker_settings.h"
@@ -108,22 +109,8 @@ protected:
     // second storey along Y in the first bay at JoistsAt (mm from the first
     // X axis).
     static bool SaveTheBox(const std::string& Name, const std::vector<double>& JoistsAt) {
-        const std::string folder = gDataPath + Name;
-        if (!CopyFolderTree(gDataPath + kSample, folder)) return false;
-        for (const char* f : {"PlanData.prs", "RoofData.prs", "KanaData.prs", "Keisan.dat", "Nktn.prs"})
-            DeleteFile(folder + "/" + f);
         TTwoStoreyBoxHouse house;
         BuildingModel& m = *house.M;
-        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-            TColmRec c = m.Columns[i];
-            c.JointNo1 = c.JointNo2 = -1;
-            m.Columns[i] = c;
-        }
-        for (Integer i = 1; i <= m.Beams.Count(); ++i) {
-            TBeamRec b = m.Beams[i];
-            b.JointNo1 = b.JointNo2 = -1;
-            m.Beams[i] = b;
-        }
         for (const double x : JoistsAt) {
                 TJoistRec j{};
                 j.ID = m.Joists.Count() + 1;
@@ -135,16 +122,7 @@ protected:
                 j.Length = 182000;
                 m.Joists.Append(j);
             }
-        m.Info.Module = 91000;
-        m.Info.BL = {0, 45000, 290000, 290000, 0, 0, 0};
-        m.Info.FL = {0, 45000, 290000, 290000, 0, 0};
-        DeriveBuildingLevels(m);
-        SetOpenProjectDirForTest(folder);
-        WriteBuildingInfoFile(gDataDir, m.Info);
-        ClearProjectLoadState();
-        const bool saved = SaveProjectData(true, true, true);
-        SetOpenProjectDirForTest("");
-        return saved;
+        return SaveHouseBesideSample(Name, m, false);
     }
 
     // The windows the commands open, answered as the user does: the
