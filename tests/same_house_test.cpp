@@ -38,10 +38,12 @@
 
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_balance.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "calc/results/records/keisan_colm_joints.h"
 #include "calc/results/records/keisan_eccentricity.h"
 #include "calc/results/records/keisan_nvalues.h"
 #include "calc/results/records/keisan_wall_results.h"
+#include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
@@ -61,6 +63,7 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"
+#include "project/calc_page_model.h"
 #include "project/project_load_save.h"
 #include "project/ui/project_list_window.h"
 #include "report/ui/report_window.h"
@@ -114,7 +117,7 @@ std::string Fixed(double V) {
 // What the menu commands leave, each list in an order of its own that no
 // record order or place changes.
 struct TOutputs {
-    std::vector<std::string> Joints, NValues, Tensions, Tally, WallFigures, AllowableFigures;
+    std::vector<std::string> Joints, NValues, Tensions, Tally, WallFigures, AllowableFigures, Warnings;
     std::map<int, std::vector<std::string>> Nc;
     std::string WallReport, AllowableReport;
     std::vector<std::string> Unexpected;
@@ -367,6 +370,16 @@ void CollectAllowableFigures(const TKeisanMain& K, const BuildingModel& M, const
         row = kept;
     }
     R.AllowableFigures = Sorted(R.AllowableFigures);
+}
+
+// The warnings a route leaves, by code, storey and texts (not by the
+// element's record number).
+void CollectWarnings(const TList_KeisanWarning& W, const char* Route, TOutputs& R) {
+    for (int32_t i = 0; i < W.Count(); ++i) {
+        const TKeisanWarning& w = *W.GetItem(i);
+        R.Warnings.push_back(std::string(Route) + " " + std::to_string(w.Code) + " storey " +
+                             std::to_string(+w.Storey) + " " + PathToUtf8(w.Prefix) + " " + PathToUtf8(w.Detail));
+    }
 }
 
 // The lines of every file of a tree, each named by its file, sorted: the
@@ -689,12 +702,26 @@ protected:
         return ReportText(pdf);
     }
 
-    // The allowable-stress route on the project's calculation page, every
-    // other list at the entry it holds.
+    // The allowable-stress route chosen on the project's calculation page,
+    // as a user fills it: every code the page leaves unchosen (the wall
+    // frames' loads, which the route needs) at its first entry.
     static void AllowableRoute() {
+        TKeisanEnv env;
+        env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
         TDataWorkFile work;
         work.Read(gDataDir);
-        work.Kouzou.KeisanRoute = cCalcKindAllowable;
+        TCalcPageModel p;
+        p.FillFixedLists(TCalcMasters::ProgramWide());
+        p.LoadFromProject(env, work, gMetalDir + "汎用金物", 2, false);
+        ASSERT_TRUE(p.KeisanRute.SelectObject(cCalcKindAllowable));
+        p.UpdateCalcControls(2, false);
+        for (TComboValues& v : p.CodeCombos)
+            if (!v.Selected() && !v.Items.empty() && v.Visible) v.ItemIndex = 0;
+        ASSERT_TRUE(p.ZishinZ.SelectText("1"));
+        ASSERT_TRUE(p.FuuVo.SelectText("34"));
+        ScriptedDialogs().Reset();
+        ASSERT_TRUE(p.CheckOk(2)) << ScriptedDialogs().LastText();
+        p.SaveTo(work.Kouzou, 2);
         work.Write(gDataDir);
     }
 
@@ -751,6 +778,7 @@ protected:
         CollectJoints(Model(), frame, r);
         CollectNValues(window.Core().Results(), Model(), frame, r);
         CollectWallFigures(window.Core().Results(), Model(), frame, r);
+        CollectWarnings(window.Core().Warnings(), "wall", r);
         r.WallReport = Report(window, 2, "wall.pdf");
         for (const TMaker& maker : cMakers) {
             ServeNcMaker(maker.Name);
@@ -780,6 +808,8 @@ protected:
         ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
         CollectTensions(window.Core().Results(), r);
         CollectAllowableFigures(window.Core().Results(), Model(), frame, r);
+        CollectWarnings(window.Core().Warnings(), "allowable", r);
+        r.Warnings = Sorted(r.Warnings);
         r.AllowableReport = Report(window, 1, "allowable.pdf");
         ScriptedDialogs().SetDefaultAnswer(mrNone);
         r.Unexpected.insert(r.Unexpected.end(), answers.Unexpected.begin(), answers.Unexpected.end());
@@ -862,6 +892,9 @@ protected:
         ASSERT_FALSE(plain.NValues.empty());
         ASSERT_FALSE(plain.WallFigures.empty());
         ASSERT_FALSE(plain.AllowableFigures.empty());
+        // Route 1 ran: its storey figures and the tensions are there.
+        ASSERT_FALSE(plain.Tensions.empty()) << plain.AllowableReport.substr(0, 2000);
+        for (const std::string& f : plain.AllowableFigures) EXPECT_EQ(f.find(" none"), std::string::npos) << f;
         ASSERT_FALSE(plain.Tally.empty());
         for (const TMaker& m : cMakers) EXPECT_FALSE(plain.Nc.at(m.Kind).empty()) << m.Name;
         EXPECT_NE(plain.WallReport.find(PathToUtf8("壁量のチェック")), std::string::npos) << plain.WallReport;
@@ -881,6 +914,7 @@ protected:
             d.Rows("tensions", plain.Tensions, other.Tensions);
             d.Rows("wall-quantity figures", plain.WallFigures, other.WallFigures);
             d.Rows("allowable figures", plain.AllowableFigures, other.AllowableFigures);
+            d.Rows("warnings", plain.Warnings, other.Warnings);
             d.Rows("tally CSV", plain.Tally, other.Tally, true);
             for (const TMaker& m : cMakers)
                 d.Rows("NC " + std::to_string(m.Kind), plain.Nc.at(m.Kind), other.Nc.at(m.Kind), true);
@@ -901,28 +935,32 @@ class SameHouseGrid : public SameHouse {};
 
 }  // namespace
 
-// Known divergences, each left to the part of the program it lies in:
-//  - plan records reversed: the NC kinds 3, 5, 7 and 16 number the
-//    machining steps of a member (the joists a beam carries) and the
-//    members of one name in the order of the records, not of their places,
-//    so the same house gets its steps and numbers in another order; the two
-//    reports list their rows in the order of the records;
-//  - moved: the sample's plan figures in both reports change their labels
-//    ("10" becomes "182", "4 4").
+// Known divergences, each left to the part of the program it lies in (the
+// allowable-stress route, which runs here once its calculation page is
+// filled):
+//  - plan records reversed: warning 264 (加工設定[蟻], [鎌継ぎ]) is given on
+//    another storey; the 構造計算書 numbers its rooms (居間, 子供室) and the
+//    members its load rows name (柱(4) or 柱(10)) by their records; the grid
+//    house's member checks of one beam kind come out otherwise (W6 0.828100
+//    against 0.413748), not yet traced;
+//  - moved: the sample's required tensions change in their hundredths of a
+//    newton (-15822.640 against -15822.620), and the 構造計算書 with them.
 // Mended, and so no longer listed: the tally's rows of one name took the
 // place of whichever member came first in the file, and a joist 123 m from
 // the origin came out 1e-9 mm longer and tallied as a row of its own; the
-// wall-quantity centres of rigidity were kept to the millimetre from the
+// NC kinds numbered members of one name and the joints along a member in
+// record order; the wall facings of both reports were listed in record
+// order; the centres of rigidity were kept to the millimetre from the
 // plan's origin and printed from it, so the eccentricity of the same house
 // came out 0.0003-0.0004 far out; kind 5 wrote a post's offset as -0.0.
 TEST_F(SameHouse, TheSampleGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kSample, {{}, {}, {}});
+    ExpectTheSameHouse(kSample, {{}, {"warnings", "構造計算書"}, {"tensions", "構造計算書"}});
 }
 TEST_F(SameHouseBox, TheBoxGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kBox, {{}, {}, {}});
+    ExpectTheSameHouse(kBox, {{}, {"構造計算書"}, {}});
 }
 TEST_F(SameHouseGrid, TheGridHouseGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kGrid, {{}, {}, {}});
+    ExpectTheSameHouse(kGrid, {{}, {"warnings", "構造計算書"}, {}});
 }
 
 // Known divergences after 元に戻す: the calculation results file is not

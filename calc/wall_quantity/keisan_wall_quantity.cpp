@@ -59,7 +59,7 @@ int32_t CountLinesWithWall(const TList_KeisanWallCompTori& Lines, int32_t WallIn
 double CalcStiffnessCentre(const TList_KeisanWallCompTori& Lines, double Total) {
     // Taken from the first line: the line quantities are rounded and the
     // total is not, and that small mismatch times a position far from the
-    // plan's origin moved the centre by tenths of a millimetre.
+    // plan's origin moved the centre of the same house.
     if (Lines.Count() == 0 || EqualEps(Total, 0, kEps)) return 0;
     const double from = Lines.GetItem(0)->Position;
     double sum = 0;
