@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <vector>
 
 #include "core/settings/environment_globals.h"
 #include "core/masters/master_catalogue.h"
@@ -533,6 +534,24 @@ void ApplyCounterboreRule(TKakoData& k, double Dcb) {
     }
 }
 
+// The places along the member in the order they lie, not in the order their
+// partners were met: that is the order of the plan's records, and the
+// writers number the steps as they come. Places at one position keep the
+// order they were made in.
+namespace {
+
+void MidJointsAlongTheMember(TKakoData& Kako) {
+    const int count = std::clamp<int>(int(Kako.MidJointCount), 0, 100);
+    std::vector<TMidJointRec> along;
+    along.reserve(static_cast<size_t>(count));
+    for (int i = 1; i <= count; ++i) along.push_back(Kako.MidJoints[i]);
+    std::stable_sort(along.begin(), along.end(),
+                     [](const TMidJointRec& A, const TMidJointRec& B) { return double{A.Pos} < double{B.Pos}; });
+    for (int i = 1; i <= count; ++i) Kako.MidJoints[i] = along[static_cast<size_t>(i - 1)];
+}
+
+}  // namespace
+
 TKakoResultSet MakeKakoData(const BuildingModel& Building, TKakoMode Mode, TNCSet& Set, Integer Index,
                             TKakoData& Kako) {
     TKakoBuild build(Building, Mode, Set, Index, Kako);
@@ -542,6 +561,7 @@ TKakoResultSet MakeKakoData(const BuildingModel& Building, TKakoMode Mode, TNCSe
         build.CandidateCount = 0;
         build.Candidates.Zero();
         TEntry(build).Run();
+        MidJointsAlongTheMember(Kako);
     } catch (const EKakoBuildError&) {
         throw;
     } catch (const EAbort&) {

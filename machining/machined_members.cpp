@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/masters/master_catalogue.h"
 #include "core/settings/nc_settings.h"
@@ -59,6 +61,7 @@ struct TScan {
     const TProcessKindSet& Kinds;
     std::vector<TMachinedMemberItem>& Items;
     std::vector<Byte>& Floors;
+    std::vector<TPoint2D>& Places;
 
     TMachinedMemberItem& Add(int Base, int32_t Index, int Kind, const std::string& Name, Byte Floor) {
         TMachinedMemberItem it{};
@@ -72,7 +75,13 @@ struct TScan {
         it.NotFromMaster = 1;
         Items.push_back(it);
         Floors.push_back(Floor);
+        Places.push_back({});
         return Items.back();
+    }
+    // Where the member last added lies: the middle of its centre line.
+    void At(const TSegment2D& Line) {
+        const TPoint2D a = Line.P1, b = Line.P2;
+        Places.back() = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
     }
     void FromMaster(TMachinedMemberItem& It, Cardinal Flags) {
         It.FromMaster = (Flags & cFromMasterBit) != 0;
@@ -101,6 +110,7 @@ void ScanModel(const BuildingModel& m, TScan& S) {
         TColmRec r = m.Columns[i];
         if (r.Flags & cNotMachinedBit) continue;
         TMachinedMemberItem& it = S.Add(kBaseColumn, i, kKakoColumn, r.Name.str(), r.FloorLo);
+        S.Places.back() = r.Pos;
         it.SubKind = r.ColmType;
         it.FaceCode = (r.Exposure & 0x1FFEu) ? static_cast<Byte>(r.PostByte131 + 1) : 0;
         S.FromMaster(it, r.Flags);
@@ -109,17 +119,21 @@ void ScanModel(const BuildingModel& m, TScan& S) {
         TBeamRec r = m.Beams[i];
         if (r.Flags & cNotMachinedBit) continue;
         TMachinedMemberItem& it = S.Add(kBaseBeam, i, kKakoBeam, r.Name.str(), r.Floor);
+        S.At(r.Line);
         it.SubKind = r.BeamType;
         S.FromMaster(it, r.Flags);
     }
     for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
         TSillRec r = m.Sills[i];
-        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseSill, i, kKakoSill, r.Name.str(), 1);
+        if (r.Flags & cNotMachinedBit) continue;
+        S.Add(kBaseSill, i, kKakoSill, r.Name.str(), 1);
+        S.At(r.Line);
     }
     for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
         TSillRec r = m.Sleepers[i];
         if (r.Flags & cNotMachinedBit) continue;
         S.FromMaster(S.Add(kBaseSleeper, i, kKakoSleeper, r.Name.str(), 1), r.Flags);
+        S.At(r.Line);
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         TRosuRec r = m.Rosu[i];
@@ -152,12 +166,15 @@ void ScanModel(const BuildingModel& m, TScan& S) {
     }
     for (int32_t i = 1; i <= m.JoistLedgers.Count(); ++i) {
         TJoistLedgerRec r = m.JoistLedgers[i];
-        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseJoistLedger, i, kKakoJoistLedger, r.Name.str(), r.Floor);
+        if (r.Flags & cNotMachinedBit) continue;
+        S.Add(kBaseJoistLedger, i, kKakoJoistLedger, r.Name.str(), r.Floor);
+        S.At(r.Line);
     }
     for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
         TJoistRec r = m.Joists[i];
-        if (!(r.Flags & cNotMachinedBit))
-            S.Add(kBaseJoist, i, r.JoistType == 3 ? kKakoCeilingJoist : kKakoJoist, r.Name.str(), r.Floor);
+        if (r.Flags & cNotMachinedBit) continue;
+        S.Add(kBaseJoist, i, r.JoistType == 3 ? kKakoCeilingJoist : kKakoJoist, r.Name.str(), r.Floor);
+        S.At(r.Line);
     }
     // Wall framing is never listed, whatever the set holds.
     for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
@@ -278,7 +295,8 @@ Integer ListMachinedMembersOfKind(const BuildingModel& Building, uint8_t NcKind,
         items.reserve(capacity);
         floors.reserve(capacity);
     }
-    TScan scan{Building, Kinds, items, floors};
+    std::vector<TPoint2D> places;
+    TScan scan{Building, Kinds, items, floors, places};
     ScanModel(Building, scan);
 
     // Compaction, keeping the order.
@@ -287,10 +305,31 @@ Integer ListMachinedMembersOfKind(const BuildingModel& Building, uint8_t NcKind,
         if (items[i].ProcessKind != cProcessNotMachined) {
             items[n] = items[i];
             floors[n] = floors[i];
+            places[n] = places[i];
             ++n;
         }
     items.resize(n);
     floors.resize(n);
+    places.resize(n);
+
+    // Members of one kind and one number (the free joists of one name share
+    // it) by storey and place, not by their records' order: the same house
+    // written by another program in another order numbers them alike. The
+    // exchange sort below then finds nothing to exchange among them.
+    {
+        std::vector<size_t> order(n);
+        for (size_t i = 0; i < n; ++i) order[i] = i;
+        const auto key = [&](size_t i) {
+            return std::make_tuple(Byte{items[i].ProcessKind}, Integer{items[i].SortKey}, floors[i],
+                                   double{places[i].X}, double{places[i].Y});
+        };
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
+        std::vector<TMachinedMemberItem> byPlace(n);
+        std::vector<Byte> byPlaceFloors(n);
+        for (size_t i = 0; i < n; ++i) byPlace[i] = items[order[i]], byPlaceFloors[i] = floors[order[i]];
+        items = std::move(byPlace);
+        floors = std::move(byPlaceFloors);
+    }
 
     // The exchange sort of the list, played on keys and positions so that
     // equal keys end in the order that procedure gives them.

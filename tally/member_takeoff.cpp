@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 #include "core/masters/master_catalogue.h"
@@ -272,9 +273,13 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
     const bool xDown = corner == 1 || corner == 3;
     const bool yDown = corner == 2 || corner == 3;
 
-    // 1. Collect, in table order and record order.
+    // 1. Collect, in table order; within a table by kind, storey and place
+    // (then identifier), not by record order: the same house written by
+    // another program in another order gives the same rows, the same first
+    // member of a merged row and the same runs of one kind for step 2.
     std::vector<TEntry> entries;
     for (const TTableSpec& t : cTables) {
+        const size_t tableFrom = entries.size();
         if (!InSelector(t, gTallyFileSelector)) continue;
         std::vector<Integer> ids;
         VisitElementTable(model, t.Base, [&](auto& table) {
@@ -297,6 +302,13 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             e.Order = (info.Flags & 0x80u) ? 100 : 0;
             entries.push_back(std::move(e));
         }
+        std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(tableFrom), entries.end(),
+                         [](const TEntry& a, const TEntry& b) {
+                             const auto key = [](const TEntry& e) {
+                                 return std::make_tuple(e.Kind, e.Floor, double{e.Ref.X}, double{e.Ref.Y}, e.Id);
+                             };
+                             return key(a) < key(b);
+                         });
     }
     // 2. Within each run of one kind.
     for (auto run = entries.begin(); run != entries.end();) {

@@ -4,6 +4,7 @@
 #include "core/masters/master_base.h"
 #include "core/masters/master_catalogue.h"
 #include "core/text/numeric_helpers.h"
+#include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -295,6 +296,11 @@ void FreeTallyLists() {
     gTallyDrawCols.reset();
 }
 
+// Lengths in millimetres worked out from end points: the same joist far
+// from the plan's origin comes out a few 1e-9 mm longer or shorter, and is
+// still the same stock.
+constexpr double cLengthTolerance = 1e-4;
+
 int AddOrMergePreData(const TPreData& Rec) {
     if (Rec.Category == 4) return -1;
     if (!gPreDataList) throw EInOutError("集計リストが作成されていません。");
@@ -305,7 +311,7 @@ int AddOrMergePreData(const TPreData& Rec) {
         if (r.ReportKind == Rec.ReportKind && r.Floor == Rec.Floor && r.Category == Rec.Category &&
             r.MemberType == Rec.MemberType && same(r.UnitName, Rec.UnitName) && same(r.Name, Rec.Name) &&
             same(r.LayoutName, Rec.LayoutName) && r.Width == Rec.Width && r.Height == Rec.Height &&
-            r.Length == Rec.Length && r.MasterIndex == Rec.MasterIndex && same(r.PackGroup, Rec.PackGroup)) {
+            EqualEps(r.Length, Rec.Length, cLengthTolerance) && r.MasterIndex == Rec.MasterIndex && same(r.PackGroup, Rec.PackGroup)) {
             r.Count += Rec.Count;
             return i;
         }

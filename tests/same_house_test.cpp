@@ -37,8 +37,13 @@
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_balance.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "calc/results/records/keisan_colm_joints.h"
+#include "calc/results/records/keisan_eccentricity.h"
 #include "calc/results/records/keisan_nvalues.h"
+#include "calc/results/records/keisan_wall_results.h"
+#include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
@@ -51,12 +56,14 @@
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"
+#include "project/calc_page_model.h"
 #include "project/project_load_save.h"
 #include "project/ui/project_list_window.h"
 #include "report/ui/report_window.h"
@@ -66,7 +73,10 @@
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/grid_house.h"
 #include "tests/support/houses/two_storey_box_house.h"
+#include "tests/support/house_beside_sample.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/menu_command.h"
+#include "tests/support/nc_maker_settings.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_output.h"
 #include "tests/support/started_window.h"
@@ -107,7 +117,7 @@ std::string Fixed(double V) {
 // What the menu commands leave, each list in an order of its own that no
 // record order or place changes.
 struct TOutputs {
-    std::vector<std::string> Joints, NValues, Tensions, Tally;
+    std::vector<std::string> Joints, NValues, Tensions, Tally, WallFigures, AllowableFigures, Warnings;
     std::map<int, std::vector<std::string>> Nc;
     std::string WallReport, AllowableReport;
     std::vector<std::string> Unexpected;
@@ -145,6 +155,16 @@ std::string Differences(std::vector<std::string> A, std::vector<std::string> B, 
             out += "    " + (Cp932 ? PathToUtf8(row) : row) + "\n";
         }
     };
+    // One long record each side (a binary file's): from where they part.
+    if (onlyA.size() == 1 && onlyB.size() == 1) {
+        const std::string& a = onlyA[0];
+        const std::string& b = onlyB[0];
+        size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+        const size_t from = at < 40 ? 0 : at - 40;
+        onlyA[0] = "@" + std::to_string(at) + ": " + a.substr(from);
+        onlyB[0] = "@" + std::to_string(at) + ": " + b.substr(from);
+    }
     list("  only as it came", onlyA);
     list("  only changed", onlyB);
     return out;
@@ -251,19 +271,121 @@ void CollectTensions(const TKeisanMain& K, TOutputs& R) {
     R.Tensions = Sorted(R.Tensions);
 }
 
+std::string Fixed6(double V) {
+    const double r = std::round(V * 1e6) / 1e6;
+    std::ostringstream o;
+    o.setf(std::ios::fixed);
+    o.precision(6);
+    o << (r == 0 ? 0.0 : r);
+    return o.str();
+}
+
+// The wall-quantity route's figures of every storey: the 令46条 quantities,
+// ratios and verdicts, the wall lines, the centres and the eccentricity, and
+// the quarter strips. Places (m) are taken from the house's own origin;
+// every other figure as stored.
+void CollectWallFigures(const TKeisanMain& K, const BuildingModel& M, const TFrame& F, TOutputs& R) {
+    const double ox = F.Dx / 100000, oy = F.Dy / 100000;
+    const TKeisanWallComp& c = K.WallComp;
+    for (int s = 1; s <= M.Info.FloorCount; ++s) {
+        const std::string at = "storey " + std::to_string(s) + " ";
+        std::string row = at + "wall";
+        for (const double v :
+             {c.GetSeismicUnitReqWall(s), c.GetSeismicReqWall(s), c.GetWindReqWallY(s), c.GetWindReqWallX(s),
+              c.GetExistWallY(s), c.GetExistWallX(s), c.GetSeismicRatioY(s), c.GetSeismicRatioX(s),
+              c.GetWindRatioY(s), c.GetWindRatioX(s),
+              c.GetStiff2ndMomentY(s), c.GetStiff2ndMomentX(s), c.GetTorsionStiffY(s), c.GetElasticRadiusY(s),
+              c.GetElasticRadiusX(s), c.GetEccentDistY(s), c.GetEccentDistX(s), c.GetEccentRatioY(s),
+              c.GetEccentRatioX(s), K.Build.GetFloorArea(s), K.Build.GetElevAreaX(s), K.Build.GetElevAreaY(s),
+              K.Build.GetCumCentroidX(s) - ox, K.Build.GetCumCentroidY(s) - oy})
+            row += " " + Fixed6(v);
+        // Kept to the millimetre, the centres of rigidity.
+        row += " " + Fixed3(c.GetStiffCentreY(s) - ox) + " " + Fixed3(c.GetStiffCentreX(s) - oy);
+        for (const uint8_t f : {c.GetSeismicOkY(s), c.GetSeismicOkX(s), c.GetWindOkY(s), c.GetWindOkX(s)})
+            row += " " + std::to_string(f != 0);
+        R.WallFigures.push_back(row);
+        for (const bool y : {true, false}) {
+            const TList_KeisanWallCompTori& lines = y ? *c.GetWallLinesY(s) : *c.GetWallLinesX(s);
+            for (const auto& l : lines)
+                R.WallFigures.push_back(at + (y ? "Y line " : "X line ") + Fixed6(l->Position - (y ? ox : oy)) + " " +
+                                        Fixed6(l->ExistWall) + " walls " + std::to_string(l->WallIndices.Count()));
+        }
+        for (const bool x : {true, false}) {
+            const TKeisanBalanceXY& b = x ? *K.Balance.GetBalanceX(s) : *K.Balance.GetBalanceY(s);
+            std::string strip = at + (x ? "X" : "Y") + " quarters " + Fixed6(b.WallRateRatio46) + " " +
+                                std::to_string(b.BothSidesOk46 != 0) + std::to_string(b.WallRateOk46 != 0);
+            for (const TKeisanBalancePlusMnus* z : {b.PlusSide.get(), b.MinusSide.get()})
+                for (const double v : {z->Position - (x ? oy : ox), z->Area, z->FloorAreaForWalls, z->ReqWall,
+                                       z->ExistWall46, z->SufficiencyRatio46})
+                    strip += " " + Fixed6(v);
+            R.WallFigures.push_back(strip);
+        }
+    }
+    R.WallFigures = Sorted(R.WallFigures);
+}
+
+// The allowable-stress route's storey figures (Eccent) of both directions
+// and senses: every figure but the first moments, which are about the
+// plan's origin by their nature; the centres from the house's origin.
+void CollectAllowableFigures(const TKeisanMain& K, const BuildingModel& M, const TFrame& F, TOutputs& R) {
+    const double ox = F.Dx / 100000, oy = F.Dy / 100000;
+    for (int s = 1; s <= M.Info.FloorCount; ++s)
+        for (const bool y : {true, false}) {
+            const TKeisanEccentData& e = y ? *K.Eccent.GetDataY(s) : *K.Eccent.GetDataX(s);
+            const double o = y ? ox : oy;
+            if (e.CumSeismicWeight == 0) {
+                R.AllowableFigures.push_back("storey " + std::to_string(s) + (y ? " Y" : " X") + " none");
+                continue;
+            }
+            std::string row = "storey " + std::to_string(s) + (y ? " Y " : " X ") + Fixed6(e.SeismicWeight) + " " +
+                              Fixed6(e.CumSeismicWeight) + " " + Fixed6(e.SeismicWeightCentroid - o);
+            for (int sense = 0; sense < 2; ++sense) {
+                const auto add = [&](const char* Name, double V) { row += std::string(" ") + Name + "=" + Fixed6(V); };
+#define SAME_HOUSE_FIELD(Field, Setter, Digit) add(#Field, e.Get##Field(sense));
+                KEISAN_ECCENT_SENSE_A(SAME_HOUSE_FIELD)
+                KEISAN_ECCENT_SENSE_B(SAME_HOUSE_FIELD)
+                KEISAN_ECCENT_SENSE_C(SAME_HOUSE_FIELD)
+#undef SAME_HOUSE_FIELD
+                row += " ok " + std::to_string(e.GetSeismicJudgeOk(sense)) + std::to_string(e.GetWindJudgeOk(sense));
+            }
+            R.AllowableFigures.push_back(row);
+        }
+    // The moments about the origin and the centres as places are left out
+    // above; the centres come again from the house's origin.
+    for (std::string& row : R.AllowableFigures) {
+        std::string kept;
+        std::istringstream words(row);
+        for (std::string w; words >> w;) {
+            const bool moment = w.find("1stMoment=") != std::string::npos;
+            const bool place = w.rfind("WindCentroid=", 0) == 0 || w.rfind("StiffnessCentre=", 0) == 0;
+            if (moment) continue;
+            if (place) {
+                const size_t eq = w.find('=');
+                const double v = std::stod(w.substr(eq + 1));
+                const double o = row.find(" Y ") != std::string::npos ? ox : oy;
+                w = w.substr(0, eq + 1) + Fixed6(v - o);
+            }
+            kept += (kept.empty() ? "" : " ") + w;
+        }
+        row = kept;
+    }
+    R.AllowableFigures = Sorted(R.AllowableFigures);
+}
+
+// The warnings a route leaves, by code, storey and texts (not by the
+// element's record number).
+void CollectWarnings(const TList_KeisanWarning& W, const char* Route, TOutputs& R) {
+    for (int32_t i = 0; i < W.Count(); ++i) {
+        const TKeisanWarning& w = *W.GetItem(i);
+        R.Warnings.push_back(std::string(Route) + " " + std::to_string(w.Code) + " storey " +
+                             std::to_string(+w.Storey) + " " + PathToUtf8(w.Prefix) + " " + PathToUtf8(w.Detail));
+    }
+}
+
 // The lines of every file of a tree, each named by its file, sorted: the
 // files hold the members in the order of the records.
 std::vector<std::string> TreeLines(const std::map<std::string, std::string>& Tree) {
-    std::vector<std::string> out;
-    for (const auto& [path, bytes] : Tree) {
-        if (bytes == "/") continue;
-        std::istringstream in(bytes);
-        for (std::string l; std::getline(in, l);) {
-            if (!l.empty() && l.back() == '\r') l.pop_back();
-            out.push_back(path + ": " + l);
-        }
-    }
-    return Sorted(out);
+    return Sorted(FileTreeLines(Tree));
 }
 
 // A written report's text without the line stamping each page with the
@@ -285,33 +407,6 @@ std::string ReportText(const std::string& Pdf) {
         if (!joined.empty()) out += joined + "\n";
     }
     return out;
-}
-
-// The makers' processing lists, so that the kinds that translate each step
-// through them write every step (as the turned posts' test has them).
-void ProcessingLists() {
-    TMemIniFile ini(gMastDir + "/NCMaker.ini");
-    int n = 0;
-    for (char d = '1'; d <= '9'; ++d)
-        for (char c = 'A'; c <= 'Z'; ++c) {
-            const std::string key{d, c};
-            ini.WriteString("城南製作所_加工", std::to_string(++n), key + "," + key + "," + key + ",");
-        }
-    ini.WriteString("城南製作所_加工", "数", std::to_string(n));
-    std::string keys;
-    for (const char letter : std::string("PBFORMHCVADQ"))
-        for (const char* code : {"260", "310", "311", "312", "313", "320", "321", "322", "323", "211", "212", "221",
-                                 "222", "231", "232", "241", "242", "251", "252", "210", "220", "230", "240", "250"})
-            keys += (keys.empty() ? "" : ",") + std::string(1, letter) + code;
-    ini.WriteString("トステムＴＳ_加工", "数", "1");
-    ini.WriteString("トステムＴＳ_加工", "1", keys);
-    ini.UpdateFile();
-}
-
-void ServeMaker(const std::string& Name) {
-    TMemIniFile ini(gMastDir + "/NCMaker.ini");
-    ini.WriteString("機械メーカー", "会社名", Name);
-    ini.UpdateFile();
 }
 
 // ---------------------------------------------------------------- the changes of the file
@@ -436,10 +531,17 @@ std::vector<std::string> MoveHouse(BuildingModel& M, double Dx, double Dy) {
         mv(f.Outline, static_cast<size_t>(f.PointCount));
         f.PlaneD = f.PlaneD - f.PlaneA * Dx / 100 - f.PlaneB * Dy / 100;
     });
+    // The section marks the elevations of both reports are cut along.
+    for (int i = 0; i < M.CoreLists.Danmen->Count(); ++i) {
+        TDanmen& d = *M.CoreLists.Danmen->GetItem(i);
+        d.X1 += Dx, d.X2 += Dx, d.Y1 += Dy, d.Y2 += Dy;
+    }
     std::vector<std::string> left;
     const auto unmoved = [&](const char* Name, int32_t Count) {
         if (Count > 0) left.push_back(std::string(Name) + " " + std::to_string(Count));
     };
+    unmoved("Dimensions", M.CoreLists.Dimensions->Count());
+    unmoved("Flpb", M.CoreLists.Flpb->Count());
     unmoved("AxisLines", M.AxisLines.Count());
     unmoved("NunoKiso", M.NunoKiso.Count());
     unmoved("BetaKiso", M.BetaKiso.Count());
@@ -486,7 +588,7 @@ protected:
         ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
         InitProgramGlobals(app, {});
         InitDataPath();
-        ProcessingLists();
+        WriteMakerProcessingLists();
         fMakers = TScratchFolder::ReadBytes(PathToUtf8(gMastDir + "/NCMaker.ini"));
         // A roofing product in the master, which the allowable route's
         // roofing check reads.
@@ -504,48 +606,6 @@ protected:
         TestResults().Clear();
     }
 
-    // A house other than the sample, saved as a project beside it with the
-    // sample's settings, as another program hands it in.
-    template <class House>
-    static bool SaveHouse(const std::string& Name, House& H, bool Outline) {
-        const std::string folder = gDataPath + Name;
-        if (!CopyFolderTree(gDataPath + kSample, folder)) return false;
-        for (const char* f : {"PlanData.prs", "RoofData.prs", "KanaData.prs", "Keisan.dat", "Nktn.prs"})
-            DeleteFile(folder + "/" + f);
-        BuildingModel& m = *H.M;
-        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-            TColmRec c = m.Columns[i];
-            c.JointNo1 = c.JointNo2 = -1;
-            m.Columns[i] = c;
-        }
-        for (Integer i = 1; i <= m.Beams.Count(); ++i) {
-            TBeamRec b = m.Beams[i];
-            b.JointNo1 = b.JointNo2 = -1;
-            m.Beams[i] = b;
-        }
-        if (Outline)
-            for (Byte floor : {Byte(1), Byte(2), Byte(3)}) {
-                TPerimeterRec r{};
-                r.Floor = floor;
-                r.RegionKind = kRegionPerimeter;
-                r.PointCount = 4;
-                const double w = TTwoStoreyBoxHouse::cWidth * 100, d = TTwoStoreyBoxHouse::cDepth * 100;
-                const TPoint2D corners[] = {{0, 0}, {w, 0}, {w, d}, {0, d}, {0, 0}};
-                for (size_t k = 0; k < 5; ++k) r.Outline.set(k, corners[k]);
-                m.Perimeters.Append(r);
-            }
-        // Sill top 450, beam tops 3,350 and 6,250 on a 910 module.
-        m.Info.Module = 91000;
-        m.Info.BL = {0, 45000, 290000, 290000, 0, 0, 0};
-        m.Info.FL = {0, 45000, 290000, 290000, 0, 0};
-        DeriveBuildingLevels(m);
-        SetOpenProjectDirForTest(folder);
-        WriteBuildingInfoFile(gDataDir, m.Info);
-        ClearProjectLoadState();
-        const bool saved = SaveProjectData(true, true, true);
-        SetOpenProjectDirForTest("");
-        return saved;
-    }
 
     // Every run from the data and machine settings as installed: a run
     // leaves its outputs, its calculation route and its machine maker.
@@ -559,11 +619,11 @@ protected:
         std::ofstream(PathToUtf8(gMastDir + "/NCMaker.ini"), std::ios::binary) << fMakers;
         if (Name == kBox) {
             TTwoStoreyBoxHouse house;
-            return SaveHouse(Name, house, true);
+            return SaveHouseBesideSample(Name, *house.M, true);
         }
         if (Name == kGrid) {
             TGridHouse house(3, 2);
-            return SaveHouse(Name, house, false);
+            return SaveHouseBesideSample(Name, *house.M, false);
         }
         return true;
     }
@@ -612,26 +672,12 @@ protected:
         TWhenShown fShown;
     };
 
-    // The commands the menu posts run from the editor's queue: posted
-    // events are taken until a pass finds none left to post more.
-    static void Settle() {
-        for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    }
-
-    static void Choose(TPF900& Window, const char* Menu, const char* Entry) {
-        QAction* a = MenuAction(Window, {ToQString(std::string(Menu)), ToQString(std::string(Entry))});
-        ASSERT_NE(a, nullptr) << Menu << " " << Entry;
-        ASSERT_TRUE(a->isEnabled()) << Menu << " " << Entry;
-        a->trigger();
-        Settle();
-    }
-
     static bool OpenFromTheList(TPF900& Window, const std::string& Name, TAnswers& Answers) {
         Answers.Chosen = false;
         QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
         if (!open || !open->isEnabled()) return false;
         open->trigger();
-        Settle();
+        TakePostedCommands();
         return Answers.Chosen && gDataDir == gDataPath + Name;
     }
 
@@ -641,7 +687,7 @@ protected:
         Window.Core().SetModified(true);
         Window.Project().RefreshCommandStates();
         ScriptedDialogs().SetDefaultAnswer(mrYes);
-        Choose(Window, "ファイル", "上書保存");
+        ChooseMenuEntry(Window, "ファイル", "上書保存");
     }
 
     static std::map<std::string, std::string> ProjectFiles() { return FolderTree(gDataDir); }
@@ -656,12 +702,26 @@ protected:
         return ReportText(pdf);
     }
 
-    // The allowable-stress route on the project's calculation page, every
-    // other list at the entry it holds.
+    // The allowable-stress route chosen on the project's calculation page,
+    // as a user fills it: every code the page leaves unchosen (the wall
+    // frames' loads, which the route needs) at its first entry.
     static void AllowableRoute() {
+        TKeisanEnv env;
+        env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
         TDataWorkFile work;
         work.Read(gDataDir);
-        work.Kouzou.KeisanRoute = cCalcKindAllowable;
+        TCalcPageModel p;
+        p.FillFixedLists(TCalcMasters::ProgramWide());
+        p.LoadFromProject(env, work, gMetalDir + "汎用金物", 2, false);
+        ASSERT_TRUE(p.KeisanRute.SelectObject(cCalcKindAllowable));
+        p.UpdateCalcControls(2, false);
+        for (TComboValues& v : p.CodeCombos)
+            if (!v.Selected() && !v.Items.empty() && v.Visible) v.ItemIndex = 0;
+        ASSERT_TRUE(p.ZishinZ.SelectText("1"));
+        ASSERT_TRUE(p.FuuVo.SelectText("34"));
+        ScriptedDialogs().Reset();
+        ASSERT_TRUE(p.CheckOk(2)) << ScriptedDialogs().LastText();
+        p.SaveTo(work.Kouzou, 2);
         work.Write(gDataDir);
     }
 
@@ -713,17 +773,19 @@ protected:
         }
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrYes);
-        Choose(window, "自動配置", "仕口[全自動]");
-        Choose(window, "図面・計算", "構造計算[計算]");
+        ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
         CollectJoints(Model(), frame, r);
         CollectNValues(window.Core().Results(), Model(), frame, r);
+        CollectWallFigures(window.Core().Results(), Model(), frame, r);
+        CollectWarnings(window.Core().Warnings(), "wall", r);
         r.WallReport = Report(window, 2, "wall.pdf");
         for (const TMaker& maker : cMakers) {
-            ServeMaker(maker.Name);
+            ServeNcMaker(maker.Name);
             window.Project().RefreshCommandStates();
             ScriptedDialogs().Reset();
             ScriptedDialogs().SetDefaultAnswer(mrYes);
-            Choose(window, "出力", "NC出力");
+            ChooseMenuEntry(window, "出力", "NC出力");
             r.Nc[maker.Kind] = TreeLines(FolderTree(gDataDir + "/NC"));
         }
         TOutputCommandWindows w;
@@ -738,13 +800,16 @@ protected:
             r.Tally = Sorted(r.Tally);
         };
         SetOutputCommandWindows(w);
-        Choose(window, "出力", "集計");
+        ChooseMenuEntry(window, "出力", "集計");
         SetOutputCommandWindows({});
         AllowableRoute();
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrNo);
-        Choose(window, "図面・計算", "構造計算[計算]");
+        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
         CollectTensions(window.Core().Results(), r);
+        CollectAllowableFigures(window.Core().Results(), Model(), frame, r);
+        CollectWarnings(window.Core().Warnings(), "allowable", r);
+        r.Warnings = Sorted(r.Warnings);
         r.AllowableReport = Report(window, 1, "allowable.pdf");
         ScriptedDialogs().SetDefaultAnswer(mrNone);
         r.Unexpected.insert(r.Unexpected.end(), answers.Unexpected.begin(), answers.Unexpected.end());
@@ -782,7 +847,7 @@ protected:
     static bool Press(QToolButton* Button) {
         if (!Button || !Button->isEnabled()) return false;
         Button->click();
-        Settle();
+        TakePostedCommands();
         return true;
     }
 
@@ -819,7 +884,7 @@ protected:
             ScriptedDialogs().Reset();
             ScriptedDialogs().SetDefaultAnswer(mrYes);
             Entry->trigger();
-            Settle();
+            TakePostedCommands();
         };
         for (const char* menu : {"自動配置", "削除・消去"}) {
             QAction* top = MenuAction(window, {ToQString(std::string(menu))});
@@ -895,6 +960,11 @@ protected:
         // What is compared holds what a change could lose.
         ASSERT_FALSE(plain.Joints.empty());
         ASSERT_FALSE(plain.NValues.empty());
+        ASSERT_FALSE(plain.WallFigures.empty());
+        ASSERT_FALSE(plain.AllowableFigures.empty());
+        // Route 1 ran: its storey figures and the tensions are there.
+        ASSERT_FALSE(plain.Tensions.empty()) << plain.AllowableReport.substr(0, 2000);
+        for (const std::string& f : plain.AllowableFigures) EXPECT_EQ(f.find(" none"), std::string::npos) << f;
         ASSERT_FALSE(plain.Tally.empty());
         for (const TMaker& m : cMakers) EXPECT_FALSE(plain.Nc.at(m.Kind).empty()) << m.Name;
         EXPECT_NE(plain.WallReport.find(PathToUtf8("壁量のチェック")), std::string::npos) << plain.WallReport;
@@ -912,6 +982,9 @@ protected:
             d.Rows("joints", plain.Joints, other.Joints);
             d.Rows("N values", plain.NValues, other.NValues);
             d.Rows("tensions", plain.Tensions, other.Tensions);
+            d.Rows("wall-quantity figures", plain.WallFigures, other.WallFigures);
+            d.Rows("allowable figures", plain.AllowableFigures, other.AllowableFigures);
+            d.Rows("warnings", plain.Warnings, other.Warnings);
             d.Rows("tally CSV", plain.Tally, other.Tally, true);
             for (const TMaker& m : cMakers)
                 d.Rows("NC " + std::to_string(m.Kind), plain.Nc.at(m.Kind), other.Nc.at(m.Kind), true);
@@ -932,30 +1005,32 @@ class SameHouseGrid : public SameHouse {};
 
 }  // namespace
 
-// Known divergences, each left to the part of the program it lies in:
-//  - plan records reversed: the tally names the joists (N2001 ...) and the
-//    NC kinds 3, 5, 7 and 16 number the machining steps of a member in the
-//    order of the records, not of their places, so the same house gets
-//    other names and steps in another order; the two reports list their
-//    rows in the order of the records;
-//  - moved: the 壁量計算書's balance table prints the centres of gravity
-//    and rigidity from the plan's origin, not from the house, and their
-//    eccentricity (0.0000 at home) comes out 0.0003-0.0004 far from the
-//    origin: the moments lose their digits; its plan figures change their
-//    labels; the 構造計算書 follows; the sample's joists of 5,265 mm tally
-//    as 9 + 1 instead of 10, and kind 5 writes a post's offset as -0.0 at
-//    home and 0.0 moved.
+// Known divergences, each left to the part of the program it lies in (the
+// allowable-stress route, which runs here once its calculation page is
+// filled):
+//  - plan records reversed: warning 264 (加工設定[蟻], [鎌継ぎ]) is given on
+//    another storey; the 構造計算書 numbers its rooms (居間, 子供室) and the
+//    members its load rows name (柱(4) or 柱(10)) by their records; the grid
+//    house's member checks of one beam kind come out otherwise (W6 0.828100
+//    against 0.413748), not yet traced;
+//  - moved: the sample's required tensions change in their hundredths of a
+//    newton (-15822.640 against -15822.620), and the 構造計算書 with them.
+// Mended, and so no longer listed: the tally's rows of one name took the
+// place of whichever member came first in the file, and a joist 123 m from
+// the origin came out 1e-9 mm longer and tallied as a row of its own; the
+// NC kinds numbered members of one name and the joints along a member in
+// record order; the wall facings of both reports were listed in record
+// order; the centres of rigidity were kept to the millimetre from the
+// plan's origin and printed from it, so the eccentricity of the same house
+// came out 0.0003-0.0004 far out; kind 5 wrote a post's offset as -0.0.
 TEST_F(SameHouse, TheSampleGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kSample, {{},
-                                 {"tally CSV", "NC 3", "NC 5", "NC 7", "NC 16", "壁量計算書 (order of its lines)",
-                                  "構造計算書 (order of its lines)"},
-                                 {"tally CSV", "NC 5", "壁量計算書", "構造計算書"}});
+    ExpectTheSameHouse(kSample, {{}, {"warnings", "構造計算書"}, {"tensions", "構造計算書"}});
 }
 TEST_F(SameHouseBox, TheBoxGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kBox, {{}, {}, {"壁量計算書"}});
+    ExpectTheSameHouse(kBox, {{}, {"構造計算書"}, {}});
 }
 TEST_F(SameHouseGrid, TheGridHouseGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kGrid, {{}, {"tally CSV", "NC 3", "NC 7", "NC 16"}, {"壁量計算書"}});
+    ExpectTheSameHouse(kGrid, {{}, {"warnings", "構造計算書"}, {}});
 }
 
 // After 元に戻す every project file is as before the command: the results,

@@ -47,8 +47,11 @@
 #include "tally/ui/tally_forms.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/two_storey_box_house.h"
+#include "tests/support/house_beside_sample.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/settled.h"
+#include "tests/support/menu_command.h"
+#include "tests/support/nc_maker_settings.h"
 #include "tests/support/started_window.h"
 #include "tests/support/tally_stock_dialog.h"
 #include "tests/support/test_results.h"
@@ -134,48 +137,6 @@ void CollectModel(const BuildingModel& M, TResults& R) {
     }
 }
 
-// The lines of every file of a tree, each named by its file.
-std::vector<std::string> TreeLines(const std::map<std::string, std::string>& Tree) {
-    std::vector<std::string> out;
-    for (const auto& [path, bytes] : Tree) {
-        if (bytes == "/") continue;
-        std::istringstream in(bytes);
-        for (std::string l; std::getline(in, l);) {
-            if (!l.empty() && l.back() == '\r') l.pop_back();
-            out.push_back(path + ": " + l);
-        }
-    }
-    return out;
-}
-
-// The makers' processing lists, so that the kinds that translate each step
-// through them write every step: kind 1 every code key, kind 5 every
-// hardware, hole and face record of every member letter.
-void ProcessingLists() {
-    TMemIniFile ini(gMastDir + "/NCMaker.ini");
-    int n = 0;
-    for (char d = '1'; d <= '9'; ++d)
-        for (char c = 'A'; c <= 'Z'; ++c) {
-            const std::string key{d, c};
-            ini.WriteString("城南製作所_加工", std::to_string(++n), key + "," + key + "," + key + ",");
-        }
-    ini.WriteString("城南製作所_加工", "数", std::to_string(n));
-    std::string keys;
-    for (const char letter : std::string("PBFORMHCVADQ"))
-        for (const char* code : {"260", "310", "311", "312", "313", "320", "321", "322", "323", "211", "212", "221",
-                                 "222", "231", "232", "241", "242", "251", "252", "210", "220", "230", "240", "250"})
-            keys += (keys.empty() ? "" : ",") + std::string(1, letter) + code;
-    ini.WriteString("トステムＴＳ_加工", "数", "1");
-    ini.WriteString("トステムＴＳ_加工", "1", keys);
-    ini.UpdateFile();
-}
-
-void ServeMaker(const std::string& Name) {
-    TMemIniFile ini(gMastDir + "/NCMaker.ini");
-    ini.WriteString("機械メーカー", "会社名", Name);
-    ini.UpdateFile();
-}
-
 class TurnedPostsMachining : public ::testing::Test {
 protected:
     TKeptProgramGlobals fKeptGlobals;
@@ -195,49 +156,13 @@ protected:
     // of both storeys and the roof level as 外周 regions, saved as a project beside the sample
     // with the sample's settings.
     static bool SaveTheSecondHouse() {
-        const std::string folder = gDataPath + kSecond;
-        if (!CopyFolderTree(gDataPath + kSample, folder)) return false;
-        for (const char* f : {"PlanData.prs", "RoofData.prs", "KanaData.prs", "Keisan.dat", "Nktn.prs"})
-            DeleteFile(folder + "/" + f);
         TTwoStoreyBoxHouse house;
-        BuildingModel& m = *house.M;
         // The 2F floor beams of the middle lines, drawn from post face to
         // post face: the middle posts meet beams on all four faces.
         constexpr double bay = TTwoStoreyBoxHouse::cBay, face = 52.5;
         for (int i = 0; i < 4; ++i) house.Beam(i * bay + face, bay, (i + 1) * bay - face, bay, 2, 240);
         for (int j = 0; j < 2; ++j) house.Beam(2 * bay, j * bay + face, 2 * bay, (j + 1) * bay - face, 2, 240);
-        // No joints yet: 仕口[全自動] gives the ends theirs.
-        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-            TColmRec c = m.Columns[i];
-            c.JointNo1 = c.JointNo2 = -1;
-            m.Columns[i] = c;
-        }
-        for (Integer i = 1; i <= m.Beams.Count(); ++i) {
-            TBeamRec b = m.Beams[i];
-            b.JointNo1 = b.JointNo2 = -1;
-            m.Beams[i] = b;
-        }
-        for (Byte floor : {Byte(1), Byte(2), Byte(3)}) {
-            TPerimeterRec r{};
-            r.Floor = floor;
-            r.RegionKind = kRegionPerimeter;
-            r.PointCount = 4;
-            const double w = TTwoStoreyBoxHouse::cWidth * 100, d = TTwoStoreyBoxHouse::cDepth * 100;
-            const TPoint2D corners[] = {{0, 0}, {w, 0}, {w, d}, {0, d}, {0, 0}};
-            for (size_t k = 0; k < 5; ++k) r.Outline.set(k, corners[k]);
-            m.Perimeters.Append(r);
-        }
-        // Sill top 450, beam tops 3,350 and 6,250 on a 910 module.
-        m.Info.Module = 91000;
-        m.Info.BL = {0, 45000, 290000, 290000, 0, 0, 0};
-        m.Info.FL = {0, 45000, 290000, 290000, 0, 0};
-        DeriveBuildingLevels(m);
-        SetOpenProjectDirForTest(folder);
-        WriteBuildingInfoFile(gDataDir, m.Info);
-        ClearProjectLoadState();
-        const bool saved = SaveProjectData(true, true, true);
-        SetOpenProjectDirForTest("");
-        return saved;
+        return SaveHouseBesideSample(kSecond, *house.M, true);
     }
 
     // The windows a command opens, answered as the user does when each
@@ -295,20 +220,8 @@ protected:
         QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
         if (!open || !open->isEnabled()) return false;
         open->trigger();
-        Settle();
+        TakePostedCommands();
         return Answerer.Chosen && gDataDir == gDataPath + Name;
-    }
-
-    // The commands the menu posts run from the editor's queue.
-    // The command's end by its own steps, not a count of event passes.
-    static void Settle() { Settled(); }
-
-    static void Choose(TPF900& Window, const char* Menu, const char* Entry) {
-        QAction* a = MenuAction(Window, {ToQString(std::string(Menu)), ToQString(std::string(Entry))});
-        ASSERT_NE(a, nullptr) << Menu << " " << Entry;
-        ASSERT_TRUE(a->isEnabled()) << Menu << " " << Entry;
-        a->trigger();
-        Settle();
     }
 
     static void TurnThePosts(BuildingModel& M, const TTurn& Turn) {
@@ -341,7 +254,7 @@ protected:
             ADD_FAILURE() << "the program could not be copied";
             return r;
         }
-        ProcessingLists();
+        WriteMakerProcessingLists();
         if (House == kSecond && !SaveTheSecondHouse()) {
             ADD_FAILURE() << "the second house was not saved: " << ScriptedDialogs().LastText();
             return r;
@@ -359,19 +272,19 @@ protected:
                 return r;
             }
             TurnThePosts(Model(), Turn);
-            Choose(window, "自動配置", "柱段[自動]");
-            Choose(window, "自動配置", "仕口[全自動]");
-            Choose(window, "自動配置", "羽子板ﾎﾞﾙﾄ[自動]");
+            ChooseMenuEntry(window, "自動配置", "柱段[自動]");
+            ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+            ChooseMenuEntry(window, "自動配置", "羽子板ﾎﾞﾙﾄ[自動]");
             CollectModel(Model(), r);
             for (const TMaker& maker : cMakers) {
-                ServeMaker(maker.Name);
+                ServeNcMaker(maker.Name);
                 window.Project().RefreshCommandStates();
                 ScriptedDialogs().Reset();
                 ScriptedDialogs().SetDefaultAnswer(mrYes);
-                Choose(window, "出力", "NC出力");
+                ChooseMenuEntry(window, "出力", "NC出力");
                 EXPECT_NE(ScriptedDialogs().LastText().find("部材のNCデータを出力しました"), std::string::npos)
                     << maker.Name << ": " << ScriptedDialogs().LastText();
-                r.Nc[maker.Kind] = TreeLines(FolderTree(gDataDir + "/NC"));
+                r.Nc[maker.Kind] = FileTreeLines(FolderTree(gDataDir + "/NC"));
             }
             TOutputCommandWindows w;
             w.TallyStockDialog = PressTallyStockDialog;
@@ -384,7 +297,7 @@ protected:
                 }
             };
             SetOutputCommandWindows(w);
-            Choose(window, "出力", "集計");
+            ChooseMenuEntry(window, "出力", "集計");
             SetOutputCommandWindows({});
             EXPECT_EQ(answerer.Unexpected, std::vector<std::string>{});
         }

@@ -46,8 +46,11 @@
 #include "tally/ui/tally_forms.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/two_storey_box_house.h"
+#include "tests/support/house_beside_sample.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/settled.h"
+#include "tests/support/menu_command.h"
+#include "tests/support/nc_maker_settings.h"
 #include "tests/support/started_window.h"
 #include "tests/support/tally_stock_dialog.h"
 #include "tests/support/test_results.h"
@@ -91,12 +94,6 @@ struct TOutputs {
     std::vector<std::string> Tally;
 };
 
-void ServeMaker(const std::string& Name) {
-    TMemIniFile ini(gMastDir + "/NCMaker.ini");
-    ini.WriteString("機械メーカー", "会社名", Name);
-    ini.UpdateFile();
-}
-
 class ViewIndependentNc : public ::testing::Test {
 protected:
     TKeptProgramGlobals fKeptGlobals;
@@ -114,22 +111,8 @@ protected:
     // second storey along Y in the first bay at JoistsAt (mm from the first
     // X axis).
     static bool SaveTheBox(const std::string& Name, const std::vector<double>& JoistsAt) {
-        const std::string folder = gDataPath + Name;
-        if (!CopyFolderTree(gDataPath + kSample, folder)) return false;
-        for (const char* f : {"PlanData.prs", "RoofData.prs", "KanaData.prs", "Keisan.dat", "Nktn.prs"})
-            DeleteFile(folder + "/" + f);
         TTwoStoreyBoxHouse house;
         BuildingModel& m = *house.M;
-        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-            TColmRec c = m.Columns[i];
-            c.JointNo1 = c.JointNo2 = -1;
-            m.Columns[i] = c;
-        }
-        for (Integer i = 1; i <= m.Beams.Count(); ++i) {
-            TBeamRec b = m.Beams[i];
-            b.JointNo1 = b.JointNo2 = -1;
-            m.Beams[i] = b;
-        }
         for (const double x : JoistsAt) {
                 TJoistRec j{};
                 j.ID = m.Joists.Count() + 1;
@@ -141,16 +124,7 @@ protected:
                 j.Length = 182000;
                 m.Joists.Append(j);
             }
-        m.Info.Module = 91000;
-        m.Info.BL = {0, 45000, 290000, 290000, 0, 0, 0};
-        m.Info.FL = {0, 45000, 290000, 290000, 0, 0};
-        DeriveBuildingLevels(m);
-        SetOpenProjectDirForTest(folder);
-        WriteBuildingInfoFile(gDataDir, m.Info);
-        ClearProjectLoadState();
-        const bool saved = SaveProjectData(true, true, true);
-        SetOpenProjectDirForTest("");
-        return saved;
+        return SaveHouseBesideSample(Name, m, false);
     }
 
     // The windows the commands open, answered as the user does: the
@@ -202,23 +176,12 @@ protected:
         TWindowChanges fChanges;
     };
 
-    // The command's end by its own steps, not a count of event passes.
-    static void Settle() { Settled(); }
-
-    static void Choose(TPF900& Window, const char* Menu, const char* Entry) {
-        QAction* a = MenuAction(Window, {ToQString(std::string(Menu)), ToQString(std::string(Entry))});
-        ASSERT_NE(a, nullptr) << Menu << " " << Entry;
-        ASSERT_TRUE(a->isEnabled()) << Menu << " " << Entry;
-        a->trigger();
-        Settle();
-    }
-
     // The grid box set and the wheel turned over the middle of the plan.
     static void SetView(TPF900& Window, const TView& View) {
         const int at = Window.cmbGridSet->findText(QString::fromLatin1(View.Grid));
         ASSERT_GE(at, 0) << View.Grid;
         Window.cmbGridSet->setCurrentIndex(at);
-        Settle();
+        TakePostedCommands();
         TQPaintBoxWidget* box = Window.pntBrd;
         const QPointF mid(box->width() / 2.0, box->height() / 2.0);
         for (int i = 0; i < View.Notches; ++i) {
@@ -226,7 +189,7 @@ protected:
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(box, &wheel);
         }
-        Settle();
+        TakePostedCommands();
     }
 
     // 集計 first: its numbering gives the members without a number theirs
@@ -244,14 +207,14 @@ protected:
             }
         };
         SetOutputCommandWindows(w);
-        Choose(Window, "出力", "集計");
+        ChooseMenuEntry(Window, "出力", "集計");
         SetOutputCommandWindows({});
         for (const char* maker : cMakers) {
-            ServeMaker(maker);
+            ServeNcMaker(maker);
             Window.Project().RefreshCommandStates();
             ScriptedDialogs().Reset();
             ScriptedDialogs().SetDefaultAnswer(mrYes);
-            Choose(Window, "出力", "NC出力");
+            ChooseMenuEntry(Window, "出力", "NC出力");
             r.Said[maker] = ScriptedDialogs().LastText();
             r.Files[maker] = FolderTree(gDataDir + "/NC");
         }
@@ -284,14 +247,14 @@ protected:
             QAction* open = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
             ASSERT_TRUE(open && open->isEnabled());
             open->trigger();
-            Settle();
+            TakePostedCommands();
             ASSERT_TRUE(answerer.Chosen && gDataDir == gDataPath + House) << gDataDir;
             if (House == kJoists) {
                 ASSERT_EQ(Model().Joists.Count(), 5);
             }
-            Choose(window, "自動配置", "柱段[自動]");
-            Choose(window, "自動配置", "仕口[全自動]");
-            Choose(window, "自動配置", "羽子板ﾎﾞﾙﾄ[自動]");
+            ChooseMenuEntry(window, "自動配置", "柱段[自動]");
+            ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+            ChooseMenuEntry(window, "自動配置", "羽子板ﾎﾞﾙﾄ[自動]");
             TOutputs first;
             for (const TView& v : cViews) {
                 SCOPED_TRACE(std::string("grid box ") + v.Grid + ", " + std::to_string(v.Notches) + " notches");
@@ -358,7 +321,7 @@ TEST_F(ViewIndependentNcJoists, AJoistNoGridPointReachesIsRefusedByNameAtEveryGr
         QAction* open = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
         ASSERT_TRUE(open && open->isEnabled());
         open->trigger();
-        Settle();
+        TakePostedCommands();
         ASSERT_TRUE(answerer.Chosen && gDataDir == gDataPath + house) << gDataDir;
         for (const char* maker : {"田辺鉄工所", "日高機械"}) {
             SCOPED_TRACE(maker);
@@ -366,11 +329,11 @@ TEST_F(ViewIndependentNcJoists, AJoistNoGridPointReachesIsRefusedByNameAtEveryGr
             for (const char* grid : {"2", "1", "3"}) {
                 SCOPED_TRACE(std::string("grid box ") + grid);
                 SetView(window, {grid, 0});
-                ServeMaker(maker);
+                ServeNcMaker(maker);
                 window.Project().RefreshCommandStates();
                 ScriptedDialogs().Reset();
                 ScriptedDialogs().SetDefaultAnswer(mrYes);
-                Choose(window, "出力", "NC出力");
+                ChooseMenuEntry(window, "出力", "NC出力");
                 const std::string said = ScriptedDialogs().LastText();
                 EXPECT_EQ(said.find("部材のNCデータを出力しました。"), std::string::npos) << said;
                 // The joist has no name: its machining label names it.

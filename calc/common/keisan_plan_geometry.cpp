@@ -245,15 +245,20 @@ void WallElevationOutline(const BuildingModel& Building, int32_t I, const TPoint
 void OutlineCentroid(const TList_Point3D& Outline, TPoint2D& Point) {
     const int n = Outline.Count();
     const TPoint3D* p = Outline.Items();
+    if (n < 1) return;
+    // From the first point: the cross products of coordinates far from the
+    // plan's origin cancel all but a few of their digits.
+    const double ox = p[0].X, oy = p[0].Y;
     double a = 0, cx = 0, cy = 0;
     for (int i = 0; i + 1 < n; ++i) {
-        const double cross = p[i].X * p[i + 1].Y - p[i + 1].X * p[i].Y;
+        const double x0 = p[i].X - ox, y0 = p[i].Y - oy, x1 = p[i + 1].X - ox, y1 = p[i + 1].Y - oy;
+        const double cross = x0 * y1 - x1 * y0;
         a += cross;
-        cx += (p[i].X + p[i + 1].X) * cross;
-        cy += (p[i].Y + p[i + 1].Y) * cross;
+        cx += (x0 + x1) * cross;
+        cy += (y0 + y1) * cross;
     }
     if (a == 0) return;
-    Point = {cx / (3 * a), cy / (3 * a)};
+    Point = {ox + cx / (3 * a), oy + cy / (3 * a)};
 }
 
 bool PlanPolygonsOverlap(const TList_Point3D& A, const TList_Point3D& B) {

@@ -18,6 +18,7 @@
 #include "core/settings/project_settings.h"
 #include "geometry/polygon_cutting.h"
 #include "geometry/tolerance.h"
+#include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 
@@ -147,6 +148,8 @@ void CalcPerformanceWallQuantity(const BuildingModel& Building, TKeisanMain& Roo
         e.SetWindUnitRequired(row >= 0 ? Env.FuuHekiRyo->GetItem(row)->WallFactor : 0);
     }
     const int32_t snow = k.HeavySnow ? k.SnowDepth : 0;
+    const TPoint2D grid = GridOrigin(Building);
+    const TPoint2D origin{grid.X / 100.0 * 0.001, grid.Y / 100.0 * 0.001};  // m
     for (int32_t s = 1; s <= n; ++s) {
         TKeisanWallCompEfficData& d = *e.GetStoreyData(s);
         // 5. Seismic requirement from the formula of the grade's row.
@@ -165,13 +168,18 @@ void CalcPerformanceWallQuantity(const BuildingModel& Building, TKeisanMain& Roo
             d.SetSeismicUnitRequired(std::isfinite(value) ? value * 0.01 : 0.0);
             d.SetSeismicRequired(e.GetFloorAreaForWalls(s) * d.SeismicUnitRequired);
         }
-        // 6. Existing quantity and the checks per direction.
+        // 6. Existing quantity and the checks per direction. The centres are
+        // kept to the millimetre from the grid's origin (as the 令46条 ones).
+        double centre[2] = {0, 0};
         for (uint8_t dir = 0; dir < 2; ++dir) {
             TKeisanWallCompEfficXY& x = dir == 0 ? d.DirY : d.DirX;
             if (k.WindGrade != 0)
                 x.SetWindRequired((dir == 0 ? b.GetElevAreaX(s) : b.GetElevAreaY(s)) * e.WindUnitRequired);
             x.SetExisting(CollectWallLines(Building, kWallQuantityPerf, dir, s, x.Lines, Root, Env));
-            x.SetStiffnessCentre(CalcStiffnessCentre(x.Lines, x.Existing));
+            const double from = dir == 0 ? origin.X : origin.Y;
+            x.SetStiffnessCentre(CalcStiffnessCentre(x.Lines, x.Existing) - from);
+            centre[dir] = from + x.StiffnessCentre;
+            x.SetStiffnessCentre(centre[dir]);
             if (k.SeismicGrade != 0) {
                 x.SetSeismicRatio(SafeDivide(x.Existing, d.SeismicRequired));
                 x.SetSeismicOk(LessEq(1.0, x.SeismicRatio) ? 255 : 0);
@@ -182,7 +190,7 @@ void CalcPerformanceWallQuantity(const BuildingModel& Building, TKeisanMain& Roo
                 x.SetWindOk(LessEq(1.0, x.WindRatio) ? 255 : 0);
                 if (!x.WindOk) warn(dir == 0 ? TCalcWarning::PerfWallWindY : TCalcWarning::PerfWallWindX, s);
             }
-            x.SetStiffnessMoment(CalcStiff2ndMoment(x.Lines, x.StiffnessCentre));
+            x.SetStiffnessMoment(CalcStiff2ndMoment(x.Lines, centre[dir]));
         }
         // 7. Eccentricity from both directions' moments.
         const double kt = d.DirY.StiffnessMoment + d.DirX.StiffnessMoment;
@@ -191,7 +199,8 @@ void CalcPerformanceWallQuantity(const BuildingModel& Building, TKeisanMain& Roo
             x.SetTorsionKt(kt);
             x.SetElasticRadius(std::sqrt(std::max(0.0, SafeDivide(x.TorsionKt, x.Existing))));
             const double g = dir == 0 ? b.GetCumCentroidX(s) : b.GetCumCentroidY(s);
-            x.SetEccentricDistance(std::fabs(g - x.StiffnessCentre));
+            const double from = dir == 0 ? origin.X : origin.Y;
+            x.SetEccentricDistance(std::fabs((g - from) - (centre[dir] - from)));
             x.SetEccentricRatio(SafeDivide(x.EccentricDistance, x.ElasticRadius));
             if (Env.BalanceNGEccent && Env.EccentWallCompEffic && LessEps(0.3, x.EccentricRatio, kEps))
                 warn(dir == 0 ? TCalcWarning::PerfEccentricityY : TCalcWarning::PerfEccentricityX, s);

@@ -71,6 +71,30 @@ TEST(WallQuantity, AWallALittleOffSquareStaysOnItsLine) {
     }
 }
 
+// The centre of rigidity of two lines 3.64 m apart, each of 2.830 m of wall
+// as kept (2.83034 unrounded, so the total the phase passes is 5.66068):
+// by hand 3.64 x 2.830 / 5.66068 = 1.81978 m past the first line, however
+// far from the plan's origin the house stands. Taken from the origin, the
+// 0.00068 m the rounding leaves out, over 5.66 m and times 98.77 m, moved
+// it by 12 mm.
+TEST(WallQuantity, StiffnessCentreIsTheSameHouseFarFromTheOrigin) {
+    const double byHand = 3.64 * 2.830 / 5.66068;
+    for (const double origin : {0.0, 1.82, -98.7654, 123.4567, 4000.0}) {
+        SCOPED_TRACE(origin);
+        TList_KeisanWallCompTori lines;
+        for (const double at : {0.0, 3.64}) {
+            auto l = std::make_unique<TKeisanWallCompTori>();
+            l->Position = origin + at;
+            l->ExistWall = 2.830;
+            lines.Add(std::move(l));
+        }
+        EXPECT_NEAR(CalcStiffnessCentre(lines, 5.66068) - origin, byHand, 1e-9);
+        EXPECT_NEAR(byHand, 1.81978, 1e-5);
+        EXPECT_EQ(CalcStiffnessCentre(lines, 0), 0);
+        EXPECT_EQ(CalcStiffnessCentre(TList_KeisanWallCompTori{}, 5.66068), 0);
+    }
+}
+
 TEST(WallQuantity, SnowCoefficient) {
     TExtractHouse h;
     h.Work.Kouzou.HeavySnow = true;

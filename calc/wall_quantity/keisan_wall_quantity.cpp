@@ -13,6 +13,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 
@@ -56,9 +57,14 @@ int32_t CountLinesWithWall(const TList_KeisanWallCompTori& Lines, int32_t WallIn
 }
 
 double CalcStiffnessCentre(const TList_KeisanWallCompTori& Lines, double Total) {
+    // Taken from the first line: the line quantities are rounded and the
+    // total is not, and that small mismatch times a position far from the
+    // plan's origin moved the centre of the same house.
+    if (Lines.Count() == 0 || EqualEps(Total, 0, kEps)) return 0;
+    const double from = Lines.GetItem(0)->Position;
     double sum = 0;
-    for (const auto& l : Lines) sum += l->Position * l->ExistWall;
-    return SafeDivide(sum, Total);
+    for (const auto& l : Lines) sum += (l->Position - from) * l->ExistWall;
+    return from + sum / Total;
 }
 
 double CalcStiff2ndMoment(const TList_KeisanWallCompTori& Lines, double Centre) {
@@ -144,6 +150,8 @@ void CheckWallQuantity46(const BuildingModel& Building, TKeisanMain& Root, TList
     const TKeisanBuild& b = Root.Build;
     c.SetWindUnitReqWall(Env.HekiRyoMi);
     const int32_t n = Building.Info.FloorCount;
+    const TPoint2D grid = GridOrigin(Building);
+    const TPoint2D origin{grid.X / 100.0 * 0.001, grid.Y / 100.0 * 0.001};  // m
     const int e = Work.Kouzou.FirstStoreyRC ? 1 : 0;
     auto ok = [](double ratio) -> uint8_t { return LessEqEps(1.0, ratio, kEps) ? 255 : 0; };
     auto warn = [&](TCalcWarning W, int32_t storey) {
@@ -156,8 +164,21 @@ void CheckWallQuantity46(const BuildingModel& Building, TKeisanMain& Root, TList
         c.SetWindReqWallX(i, b.GetElevAreaY(i) * c.WindUnitReqWall);
         c.SetExistWallY(i, CollectWallLines(Building, kWallQuantity46, 0, i, *c.GetWallLinesY(i), Root, Env));
         c.SetExistWallX(i, CollectWallLines(Building, kWallQuantity46, 1, i, *c.GetWallLinesX(i), Root, Env));
-        c.SetStiffCentreY(i, CalcStiffnessCentre(*c.GetWallLinesY(i), c.GetExistWallY(i)));
-        c.SetStiffCentreX(i, CalcStiffnessCentre(*c.GetWallLinesX(i), c.GetExistWallX(i)));
+        // The centres are kept to the millimetre from the grid's origin, and
+        // the moments and the eccentricity taken from that figure: kept to
+        // the millimetre from the plan's origin, the same house drawn 0.4 mm
+        // further along would have another eccentricity.
+        const auto centre = [&c](double Unrounded, double From, void (TKeisanWallComp::*Set)(int64_t, double),
+                                 double (TKeisanWallComp::*Get)(int64_t) const, int32_t Storey) {
+            (c.*Set)(Storey, Unrounded - From);
+            const double kept = From + (c.*Get)(Storey);
+            (c.*Set)(Storey, kept);
+            return kept;
+        };
+        const double centreY = centre(CalcStiffnessCentre(*c.GetWallLinesY(i), c.GetExistWallY(i)), origin.X,
+                                      &TKeisanWallComp::SetStiffCentreY, &TKeisanWallComp::GetStiffCentreY, i);
+        const double centreX = centre(CalcStiffnessCentre(*c.GetWallLinesX(i), c.GetExistWallX(i)), origin.Y,
+                                      &TKeisanWallComp::SetStiffCentreX, &TKeisanWallComp::GetStiffCentreX, i);
         c.SetSeismicRatioY(i, SafeDivide(c.GetExistWallY(i), c.GetSeismicReqWall(i)));
         c.SetSeismicRatioX(i, SafeDivide(c.GetExistWallX(i), c.GetSeismicReqWall(i)));
         c.SetSeismicOkY(i, ok(c.GetSeismicRatioY(i)));
@@ -170,15 +191,15 @@ void CheckWallQuantity46(const BuildingModel& Building, TKeisanMain& Root, TList
         if (!c.GetSeismicOkX(i)) warn(TCalcWarning::WallQuantitySeismicX, i);
         if (!c.GetWindOkY(i)) warn(TCalcWarning::WallQuantityWindY, i);
         if (!c.GetWindOkX(i)) warn(TCalcWarning::WallQuantityWindX, i);
-        c.SetStiff2ndMomentY(i, CalcStiff2ndMoment(*c.GetWallLinesY(i), c.GetStiffCentreY(i)));
-        c.SetStiff2ndMomentX(i, CalcStiff2ndMoment(*c.GetWallLinesX(i), c.GetStiffCentreX(i)));
+        c.SetStiff2ndMomentY(i, CalcStiff2ndMoment(*c.GetWallLinesY(i), centreY));
+        c.SetStiff2ndMomentX(i, CalcStiff2ndMoment(*c.GetWallLinesX(i), centreX));
         const double kt = c.GetStiff2ndMomentY(i) + c.GetStiff2ndMomentX(i);
         c.SetTorsionStiffY(i, kt);
         c.SetTorsionStiffX(i, kt);
         c.SetElasticRadiusY(i, SqrtRatio(c.GetTorsionStiffY(i), c.GetExistWallY(i)));
         c.SetElasticRadiusX(i, SqrtRatio(c.GetTorsionStiffX(i), c.GetExistWallX(i)));
-        c.SetEccentDistY(i, std::fabs(c.GetStiffCentreY(i) - b.GetCumCentroidX(i)));
-        c.SetEccentDistX(i, std::fabs(c.GetStiffCentreX(i) - b.GetCumCentroidY(i)));
+        c.SetEccentDistY(i, std::fabs((centreY - origin.X) - (b.GetCumCentroidX(i) - origin.X)));
+        c.SetEccentDistX(i, std::fabs((centreX - origin.Y) - (b.GetCumCentroidY(i) - origin.Y)));
         c.SetEccentRatioY(i, SafeDivide(c.GetEccentDistY(i), c.GetElasticRadiusY(i)));
         c.SetEccentRatioX(i, SafeDivide(c.GetEccentDistX(i), c.GetElasticRadiusX(i)));
         if (Env.BalanceNGEccent && !Env.EccentWallCompEffic) {

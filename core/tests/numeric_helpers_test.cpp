@@ -100,6 +100,19 @@ TEST(NumericHelpers, NumberTexts) {
     EXPECT_EQ(FormatInner100Signed(true, -150), "-1.50");
     EXPECT_EQ(FormatSignedN(0, 2), "+2");
     EXPECT_EQ(FormatSignedN(1, 0), "0.0");
+    // What rounds to zero is written as zero, never with a sign: a post's
+    // offset worked out as 0 - 1e-12 is the same 0.0 as one worked out as 0.
+    const struct {
+        uint8_t n;
+        Extended v;
+        const char* s;
+    } signedCases[] = {{1, -1e-12L, "0.0"}, {1, 1e-12L, "0.0"}, {1, -0.0L, "0.0"}, {2, -0.004L, "0.00"},
+                       {2, 0.004L, "0.00"}, {2, -0.006L, "-0.01"}, {1, 0.06L, "+0.1"}, {0, -1e-12L, "0"}};
+    for (const auto& c : signedCases) EXPECT_EQ(FormatSignedN(c.n, c.v), c.s) << static_cast<double>(c.v);
+    EXPECT_EQ(FormatFloat2(true, -0.001), "0.00");
+    EXPECT_EQ(FormatFloat2(false, -0.001), "0");
+    EXPECT_EQ(FormatInner100Signed(true, -0.01), "0.00");
+    EXPECT_EQ(PadFloat(4, 1, " ", -0.01), "   0.0");
     EXPECT_EQ(PadNumber(4, 7, "0"), "0007");
     EXPECT_EQ(PadNumber(3, 12345, " "), "345");
     EXPECT_EQ(PadFloat(4, 2, " ", 3.14159), "   3.14");

@@ -61,10 +61,15 @@ std::string TrimZeros(std::string s) {
     return s;
 }
 
+// A value that rounds to zero is written as zero: "-0.0" is no figure a
+// reader can tell from another, and a tiny negative from a subtraction
+// would read as a side.
 std::string Fixed(Extended v, int decimals) {
     std::vector<char> buf(400);
     std::snprintf(buf.data(), buf.size(), "%.*Lf", decimals < 0 ? 0 : decimals, v);
-    return buf.data();
+    std::string s = buf.data();
+    if (!s.empty() && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos) s.erase(0, 1);
+    return s;
 }
 
 }  // namespace
@@ -297,7 +302,9 @@ std::string FormatInner100Signed(bool KeepZeros, double Value) {
 
 std::string FormatSignedN(uint8_t N, Extended Value) {
     std::string s = N == 0 ? FloatToStrTrimTwin(Value) : Fixed(Value, N);
-    return Value > 0 ? "+" + s : s;
+    // The sign of the figure written, not of digits it drops.
+    const bool zero = s.find_first_not_of("-0.") == std::string::npos;
+    return Value > 0 && !zero ? "+" + s : s;
 }
 
 namespace {

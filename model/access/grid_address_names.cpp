@@ -203,6 +203,21 @@ const std::string* TGridLabelOverride::Label(int Direction, int32_t Index) const
 
 const TGridLabelOverride* ActiveGridLabelOverride() { return gOverride; }
 
+TPoint2D GridOrigin(const BuildingModel& Building) {
+    const auto first = [](const auto& Table) {
+        bool any = false;
+        double low = 0;
+        for (int32_t i = 1; i <= Table.Count(); ++i) {
+            const TAxisPosRec a = Table[i];
+            if (a.Status == 1) continue;
+            if (!any || a.Coord < low) low = a.Coord;
+            any = true;
+        }
+        return low;
+    };
+    return {first(Building.AxisPosX), first(Building.AxisPosY)};
+}
+
 bool GridAddressName(const BuildingModel& Building, const TPoint2D& Point, Byte& XIndex, Byte& YIndex,
                      std::string& XName, size_t XCapacity, std::string& YName, size_t YCapacity) {
     const BuildingModel& m = Building;

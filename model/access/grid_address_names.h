@@ -20,6 +20,12 @@ class BuildingModel;
 bool GridAddressName(const BuildingModel& Building, const TPoint2D& Point, Byte& XIndex, Byte& YIndex,
                      std::string& XName, size_t XCapacity, std::string& YName, size_t YCapacity);
 
+// The grid's origin: the first X axis and the first Y axis (the smallest
+// coordinate of each that is not deleted), 0 where there is none. What a
+// report prints as a place in the plan is measured from it, so the same
+// house drawn anywhere on the sheet prints the same.
+TPoint2D GridOrigin(const BuildingModel& Building);
+
 // X and Y name of the first point, Sep, X and Y name of the second point.
 void GridAddressOfSegment(const BuildingModel& Building, const TPoint2D& First, const TPoint2D& Second,
                           std::string_view Sep, std::string& Name, size_t Capacity);

@@ -23,8 +23,15 @@ TEST_F(TallyRecordsTest, MergeRuleComparesTrimmedTextsAndExactSizes) {
     EXPECT_EQ(AddOrMergePreData(b), 0);  // trailing blanks merge
     b.Length = a.Length + 0.001;
     EXPECT_EQ(AddOrMergePreData(b), 1);  // 0.001 mm apart stays two lines
+    // The same length worked out from end points 123 m from the plan's
+    // origin, a few 1e-9 mm off either way, is the same stock.
+    b.Count = 1;
+    b.Length = a.Length + 3e-9;
+    EXPECT_EQ(AddOrMergePreData(b), 0);
+    b.Length = a.Length - 3e-9;
+    EXPECT_EQ(AddOrMergePreData(b), 0);
     ASSERT_EQ(gPreDataList->Count(), 2);
-    EXPECT_EQ(Rec(0).Count, 3);
+    EXPECT_EQ(Rec(0).Count, 5);
     EXPECT_EQ(Rec(0).PieceGrid[0].str(), "い1～い3");
     EXPECT_EQ(Rec(0).OrderNo, 0);
     EXPECT_EQ(Rec(1).OrderNo, 1);

@@ -7,6 +7,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/access/grid_address_names.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/rows/horizontal_force_rows.h"
 #include "report/filler/rows/table_fill_context.h"
@@ -145,6 +146,19 @@ void FillAiDistributionRows(TStatement_Work& Work, const TReportFillContext& Con
     }
 }
 
+namespace {
+
+// Where a centre is printed from (m): the grid's origin, along the
+// coordinate a direction's centres measure (its lines lie across it), so
+// the same house drawn anywhere on the sheet prints the same places.
+double CentreFrom(const TReportFillContext& Context, int Dir) {
+    if (!Context.Building) return 0;
+    const TPoint2D o = GridOrigin(*Context.Building);
+    return (Dir == 0 ? o.Y : o.X) / 100 * 0.001;
+}
+
+}  // namespace
+
 void FillSeismicEccentricityRows(TStatement_Work& Work, const TReportFillContext& Context) {
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
@@ -154,9 +168,10 @@ void FillSeismicEccentricityRows(TStatement_Work& Work, const TReportFillContext
     THorizontalForceRow r = StoreyRow();
     r.Flag(1) = EccentricityJudgement(e.GetSeismicEccentRatio(0), h, eave);
     r.Flag(2) = EccentricityJudgement(e.GetSeismicEccentRatio(1), h, eave);
-    r.Value(1) = e.SeismicWeightCentroid;
+    const double from = CentreFrom(Context, t.Dir);
+    r.Value(1) = e.SeismicWeightCentroid - from;
     for (int i = 0; i < 2; ++i) {
-        r.Value(2 + i) = e.GetStiffnessCentre(i);
+        r.Value(2 + i) = e.GetStiffnessCentre(i) - from;
         r.Value(4 + i) = e.GetSeismicEccentDistance(i);
         r.Value(6 + i) = e.GetElasticRadius(i);
         r.Value(8 + i) = e.GetSeismicEccentRatio(i);
@@ -173,8 +188,9 @@ void FillWindEccentricityRows(TStatement_Work& Work, const TReportFillContext& C
     THorizontalForceRow r = StoreyRow();
     r.Text(1) = r.Text(2) = i == 0 ? "＋" : "－";
     r.Flag(1) = EccentricityJudgement(e.GetWindEccentRatio(i), main.Build.MaxHeight, main.Build.EaveHeight);
-    r.Value(1) = e.GetWindCentroid(i);
-    r.Value(2) = e.GetStiffnessCentre(i);
+    const double from = CentreFrom(Context, t.Dir);
+    r.Value(1) = e.GetWindCentroid(i) - from;
+    r.Value(2) = e.GetStiffnessCentre(i) - from;
     r.Value(3) = e.GetWindEccentDistance(i);
     r.Value(4) = e.GetElasticRadius(i);
     r.Value(5) = e.GetWindEccentRatio(i);

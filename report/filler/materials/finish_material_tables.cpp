@@ -1,6 +1,11 @@
 #include "report/filler/materials/finish_material_tables.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "calc/results/main/keisan_main.h"
+#include "model/tables/building_model.h"
 #include "report/filler/rows/material_rows.h"
 #include "report/filler/rows/table_fill_context.h"
 
@@ -60,8 +65,22 @@ void FillWallFaceMaterials(TStatement_Work& Work, const TReportFillContext& Cont
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
     const bool as = AllowableStressReport(Context);
-    for (int i = 0; i < main.Walls.Count(); ++i) {
-        const TKeisanWall& w = *main.Walls.GetItem(i);
+    // The walls by storey and place, not in the order of the plan's records:
+    // the rows of one material tie in the sort that follows and keep the
+    // order they came in, so the same house written in another record
+    // order would list them otherwise.
+    std::vector<const TKeisanWall*> walls;
+    for (int i = 0; i < main.Walls.Count(); ++i) walls.push_back(main.Walls.GetItem(i));
+    const auto storey = [&Context](const TKeisanWall& W) {
+        const BuildingModel* m = Context.Building;
+        return m && W.WallIndex >= 1 && W.WallIndex <= m->Walls.Count() ? int{m->Walls[W.WallIndex].FloorLo} : 0;
+    };
+    std::stable_sort(walls.begin(), walls.end(), [&](const TKeisanWall* A, const TKeisanWall* B) {
+        return std::make_tuple(storey(*A), A->StartX, A->StartY, A->EndX, A->EndY) <
+               std::make_tuple(storey(*B), B->StartX, B->StartY, B->EndX, B->EndY);
+    });
+    for (const TKeisanWall* each : walls) {
+        const TKeisanWall& w = *each;
         AddFace(Work,
                 {w.PanelName1, w.PanelSymbol1, w.StrengthKind1,
                  {w.PanelMult1, w.PanelConvMult1, w.PanelShearAngle1, w.PanelNailFactor1}},

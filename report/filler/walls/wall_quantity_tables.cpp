@@ -8,6 +8,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/keisan/keisan_labels.h"
 #include "geometry/tolerance.h"
+#include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/rows/table_fill_context.h"
@@ -137,8 +138,11 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
     if (kind == kTableEccentricity) {
         const bool useEffic = C.Env && C.Env->EccentWallCompEffic;
         const TKeisanWallComp& w = main.WallComp;
+        // The centres as places of the plan, from the grid's origin (m).
+        const TPoint2D origin = GridOrigin(*C.Building);
         for (const bool x : {true, false}) {
             TRowValues<19> v{};
+            const double from = (x ? origin.Y : origin.X) / 100 * 0.001;
             v[12] = x ? main.Build.GetCumCentroidY(Storey) : main.Build.GetCumCentroidX(Storey);
             if (useEffic) {
                 const TKeisanWallCompEfficData& d = *main.WallCompEffic.GetStoreyData(Storey);
@@ -157,6 +161,8 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
                 v[17] = x ? w.GetEccentDistX(Storey) : w.GetEccentDistY(Storey);
                 v[18] = x ? w.GetEccentRatioX(Storey) : w.GetEccentRatioY(Storey);
             }
+            v[12] -= from;
+            v[13] -= from;
             const bool ok = v[18] < 0.3 + cEps;
             Work.Balance.AddRow(*C.Building, main, floor, x ? "X" : "Y", -1, true, true, ok, false, 0, v);
         }
