@@ -43,16 +43,17 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
-#include "tests/support/settled.h"
-#include "tests/support/window_changes.h"
 #include "tests/support/calculation_kind_choice.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/nc_maker_settings.h"
 #include "tests/support/project_list_choice.h"
+#include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
+#include "tests/support/window_changes.h"
 #include "tests/support/window_menu.h"
 
 namespace settings_value_fit_test {
@@ -297,13 +298,7 @@ TEST_F(SettingsValueFit, NcOutputRefusesAMachineSettingsValueItsFieldCannotHold)
     Open(window, user);
     // A maker this installation writes for, so the output is not refused
     // for want of one.
-    {
-        TStringList maker;
-        maker.LoadFromFile(gMastDir + "/NCMaker.ini");
-        for (int i = 0; i < maker.Count(); ++i)
-            if (maker[i].rfind("会社名=", 0) == 0) maker.Put(i, "会社名=城南製作所");
-        maker.SaveToFile(gMastDir + "/NCMaker.ini");
-    }
+    ServeNcMaker("城南製作所");
     const std::string path = gIniMFile;
     ASSERT_TRUE(FileExists(path)) << path;
     const std::string shipped = LoadFileBytes(path);
@@ -1145,13 +1140,7 @@ const TCodeCommand kCodeCommands[] = {
 
 TEST_F(MasterCodes, ACodeNoMasterRowCarriesRefusesEveryCommandThatReadsItNamingTheMember) {
     // A maker this installation writes for, so that NC出力 is on the menu.
-    {
-        TStringList maker;
-        maker.LoadFromFile(gMastDir + "/NCMaker.ini");
-        for (int i = 0; i < maker.Count(); ++i)
-            if (maker[i].rfind("会社名=", 0) == 0) maker.Put(i, "会社名=城南製作所");
-        maker.SaveToFile(gMastDir + "/NCMaker.ini");
-    }
+    ServeNcMaker("城南製作所");
     const std::string path = Folder() + "/" + cKanaDataFileName;
     const std::string shipped = LoadFileBytes(path);
     // The members as the user sees them: the first column end that holds
@@ -1287,13 +1276,7 @@ TEST_F(MasterCodes, ACodeNoMasterRowCarriesRefusesEveryCommandThatReadsItNamingT
 // refuse every command that reads it, naming the file, the member's end
 // and face, the code, the master and 羽子板ﾎﾞﾙﾄ[配置].
 TEST_F(MasterCodes, AnEndBoltCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
-    {
-        TStringList maker;
-        maker.LoadFromFile(gMastDir + "/NCMaker.ini");
-        for (int i = 0; i < maker.Count(); ++i)
-            if (maker[i].rfind("会社名=", 0) == 0) maker.Put(i, "会社名=城南製作所");
-        maker.SaveToFile(gMastDir + "/NCMaker.ini");
-    }
+    ServeNcMaker("城南製作所");
     const std::string path = Folder() + "/" + cKanaDataFileName;
     {
         TStartedWindow started;
