@@ -11,6 +11,9 @@
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/roof_records.h"
 #include "model/tables/strip_plates.h"
 
 namespace {
