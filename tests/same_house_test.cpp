@@ -1008,11 +1008,8 @@ class SameHouseGrid : public SameHouse {};
 // Known divergences, each left to the part of the program it lies in (the
 // allowable-stress route, which runs here once its calculation page is
 // filled):
-//  - plan records reversed: warning 264 (加工設定[蟻], [鎌継ぎ]) is given on
-//    another storey; the 構造計算書 numbers its rooms (居間, 子供室) and the
-//    members its load rows name (柱(4) or 柱(10)) by their records; the grid
-//    house's member checks of one beam kind come out otherwise (W6 0.828100
-//    against 0.413748), not yet traced;
+//  - plan records reversed: the 構造計算書 numbers its rooms (居間, 子供室)
+//    and the members its load rows name (柱(4) or 柱(10)) by their records;
 //  - moved: the sample's required tensions change in their hundredths of a
 //    newton (-15822.640 against -15822.620), and the 構造計算書 with them.
 // Mended, and so no longer listed: the tally's rows of one name took the
@@ -1022,15 +1019,19 @@ class SameHouseGrid : public SameHouse {};
 // record order; the wall facings of both reports were listed in record
 // order; the centres of rigidity were kept to the millimetre from the
 // plan's origin and printed from it, so the eccentricity of the same house
-// came out 0.0003-0.0004 far out; kind 5 wrote a post's offset as -0.0.
+// came out 0.0003-0.0004 far out; kind 5 wrote a post's offset as -0.0;
+// warning 264 named the storey of whichever member read the empty table
+// first (2 or 3); a beam's loads from partners met at one position (the
+// rooms on either side, the ceiling below) were listed, and numbered W1,
+// W2 … in the 構造計算書, in the file's order (its checks were the same).
 TEST_F(SameHouse, TheSampleGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kSample, {{}, {"warnings", "構造計算書"}, {"tensions", "構造計算書"}});
+    ExpectTheSameHouse(kSample, {{}, {"構造計算書"}, {"tensions", "構造計算書"}});
 }
 TEST_F(SameHouseBox, TheBoxGivesTheSameOutputsSavedAgainReversedAndMoved) {
     ExpectTheSameHouse(kBox, {{}, {"構造計算書"}, {}});
 }
 TEST_F(SameHouseGrid, TheGridHouseGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kGrid, {{}, {"warnings", "構造計算書"}, {}});
+    ExpectTheSameHouse(kGrid, {{}, {"構造計算書"}, {}});
 }
 
 // After 元に戻す every project file is as before the command: the results,

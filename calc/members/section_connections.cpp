@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -996,6 +997,25 @@ void FoundationConnections(const BuildingModel& Building, TDSantei& D, const TOr
     }
 }
 
+// Partners met at one position come in the order of the search, which is
+// the order of the file's records; another program may write them the
+// other way round. Among them the house decides: the partner's table, then
+// where it stands, then how it meets the member.
+bool PartnerBefore(const BuildingModel& Building, const TDSanteiConnect& A, const TDSanteiConnect& B) {
+    auto key = [&](const TDSanteiConnect& C) {
+        TBuzaiInfoRec p{};
+        const bool real = !C.IsVirtual() && C.TargetOfsIndex > 0;
+        if (real) FillMemberInfo(Building, C.TargetOfsIndex, p);
+        // The record is packed: its fields are copied, not bound.
+        const TPoint2D p1 = p.P1, p2 = p.P2;
+        const double zBotS = p.ZBotS, zTopS = p.ZTopS, zBotE = p.ZBotE, zTopE = p.ZTopE;
+        return std::make_tuple(real ? OfsBaseOf(C.TargetOfsIndex) : -1, int{p.FloorS}, double{p1.X}, double{p1.Y},
+                               double{p2.X}, double{p2.Y}, zBotS, zTopS, zBotE, zTopE, C.PosPlus, int{C.TargetFace},
+                               int{C.OwnFace}, int{C.ConnectKind}, int{C.LoadDirection});
+    };
+    return key(A) < key(B);
+}
+
 }  // namespace
 
 void BuildMemberConnections(TSectionRunContext& Run, TDSantei& Member) {
@@ -1017,5 +1037,7 @@ void BuildMemberConnections(TSectionRunContext& Run, TDSantei& Member) {
         AddPoint(Member, cVirtualConnection, fTop, fBottom, dOut, 0);
     else if (!below && kind == kKindSill)
         Add(Member, cVirtualConnection, fTop, fBottom, dOut, 1, 0, Member.Length);
-    Member.Connects.Sort();
+    const BuildingModel& building = Run.Building;
+    Member.Connects.Sort(
+        [&](const TDSanteiConnect& A, const TDSanteiConnect& B) { return PartnerBefore(building, A, B); });
 }

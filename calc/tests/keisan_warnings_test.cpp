@@ -5,6 +5,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/exceptions.h"
 
@@ -165,6 +166,34 @@ TEST(KeisanWarnings, EmptyMasterIsNamedOncePerName) {
     EXPECT_EQ(list.GetItem(0)->ElementId, 30000001);
     EXPECT_EQ(list.GetItem(1)->Detail, "加工設定[蟻] ABCテーブル");
     EXPECT_EQ(KeisanWarningEntry(WarningCode(TCalcWarning::EmptyMaster)).Kind, 2);
+}
+
+// The members reading an empty table come in their records' order, which
+// another program may write the other way round: the one warning names the
+// lowest storey either way, in the list's place of the first.
+TEST(KeisanWarnings, EmptyMasterNamesTheLowestStoreyInAnyOrder) {
+    struct TReader {
+        int32_t Element;
+        uint8_t Storey;
+    };
+    const std::vector<std::vector<TReader>> orders = {
+        {{19000001, 3}, {19000002, 2}, {19000003, 3}},
+        {{19000003, 3}, {19000002, 2}, {19000001, 3}},
+        {{19000002, 2}, {19000003, 3}, {19000001, 3}},
+        {{19000003, 3}, {19000001, 3}, {19000002, 2}},
+    };
+    for (const std::vector<TReader>& order : orders) {
+        TList_KeisanWarning list;
+        list.AddWarning(TCalcWarning::EmptyMaster, 5, 1, {}, "屋根ふき材(MastRosuFuki.CSV)", 0, -1);
+        for (const TReader& r : order) WarnEmptyMaster(list, "加工設定[鎌継ぎ] 1テーブル", r.Element, r.Storey);
+        ASSERT_EQ(list.Count(), 2);
+        EXPECT_EQ(list.GetItem(1)->Storey, 2);
+        EXPECT_EQ(list.GetItem(1)->ElementId, 19000002);
+        EXPECT_EQ(list.GetItem(1)->LocateId, 19000002);
+        // Another name keeps its own.
+        EXPECT_EQ(list.GetItem(0)->Storey, 1);
+        EXPECT_EQ(list.GetItem(0)->ElementId, 5);
+    }
 }
 
 }  // namespace

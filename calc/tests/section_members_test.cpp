@@ -84,6 +84,58 @@ TEST_F(SectionModel, HorizontalMemberDrawnBackwardsRunsInTheAxisSense) {
     EXPECT_DOUBLE_EQ(m.E.X, mm(3640));
 }
 
+// A beam of storey 2 along Y = 1,820 between two rooms of its storey and
+// over a room of the storey below: the three meet it over its whole length,
+// at one position. Whichever order the file holds the rooms in (another
+// program may write them the other way round), the beam lists them alike,
+// so its load entries and their numbers in the report follow the house.
+struct TRoomAt {
+    Byte Storey;
+    double Y0, Y1;
+};
+class TRoomsOnABeam : public SectionModel {
+public:
+    void TestBody() override {}
+    // The rooms the beam meets, in its connection order, each named by its
+    // storey and south edge [mm].
+    std::vector<std::pair<int, double>> Met(const std::vector<TRoomAt>& Order) {
+        AddBeam(0, 1820, 3640, 1820);
+        for (const TRoomAt& r : Order) {
+            TRoomRec rec{};
+            rec.ID = M->Rooms.Count() + 1;
+            rec.Floor = r.Storey;
+            rec.PointCount = 5;
+            const TPoint2D pts[5] = {{0, mm(r.Y0)}, {mm(3640), mm(r.Y0)}, {mm(3640), mm(r.Y1)}, {0, mm(r.Y1)},
+                                     {0, mm(r.Y0)}};
+            for (size_t k = 0; k < 5; ++k) rec.Outline.set(k, pts[k]);
+            M->Rooms.Append(rec);
+        }
+        std::vector<std::pair<int, double>> met;
+        if (!ExtractAll()) return met;
+        const TDSantei& d = Member(0);
+        for (int32_t c = 0; c < d.Connects.Count(); ++c) {
+            const TDSanteiConnect& k = *d.Connects.GetItem(c);
+            if (OfsBaseOf(k.TargetOfsIndex) != kBaseRoom) continue;
+            EXPECT_DOUBLE_EQ(k.PosMinus, 0);
+            const TRoomRec r = M->Rooms[k.TargetOfsIndex - OfsBaseValue(kBaseRoom)];
+            met.emplace_back(int{r.Floor}, r.Outline.get(0).Y / 100);
+        }
+        return met;
+    }
+};
+
+TEST(SectionModelOrder, RoomsMetAtOnePositionComeInTheHousesOrderNotTheFiles) {
+    const TRoomAt south{2, 0, 1820}, north{2, 1820, 3640}, below{1, 0, 3640};
+    // The ceiling below first (its storey), then the floors south to north.
+    const std::vector<std::pair<int, double>> want = {{1, 0}, {2, 0}, {2, 1820}};
+    for (const std::vector<TRoomAt>& order :
+         {std::vector<TRoomAt>{south, north, below}, std::vector<TRoomAt>{below, north, south},
+          std::vector<TRoomAt>{north, below, south}}) {
+        TRoomsOnABeam house;
+        EXPECT_EQ(house.Met(order), want) << "first room on storey " << int{order[0].Storey};
+    }
+}
+
 struct TConnRow {
     int32_t Partner;  // index into the fixture list, -1 virtual, -2 the room
     uint8_t PartnerFace, OwnFace, Direction, Kind;

@@ -36,8 +36,11 @@ void TList_KeisanWarning::Delete(int32_t Index) {
 
 void WarnEmptyMaster(TList_KeisanWarning& List, std::string_view Name, int32_t ElementId, uint8_t Storey) {
     for (int32_t i = 0; i < List.Count(); ++i) {
-        const TKeisanWarning& w = *List.GetItem(i);
-        if (w.Is(TCalcWarning::EmptyMaster) && w.Detail == Name) return;
+        TKeisanWarning& w = *List.GetItem(i);
+        if (!w.Is(TCalcWarning::EmptyMaster) || w.Detail != Name) continue;
+        // The lowest storey that reads it, whatever order the members come in.
+        if (Storey < w.Storey) w.ElementId = w.LocateId = ElementId, w.Storey = Storey;
+        return;
     }
     List.AddWarning(TCalcWarning::EmptyMaster, ElementId, Storey, {}, Name, 0, -1);
 }

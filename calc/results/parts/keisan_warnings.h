@@ -60,4 +60,5 @@ private:
 // A master or machine-environment table the run reads has no rows: the
 // warning names it in its detail, once per run for each name, so the
 // results that follow are not taken for ones computed from real values.
+// It names an element of the lowest storey that reads the table.
 void WarnEmptyMaster(TList_KeisanWarning& List, std::string_view Name, int32_t ElementId, uint8_t Storey);

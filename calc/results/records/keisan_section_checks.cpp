@@ -1,5 +1,6 @@
 #include "calc/results/records/keisan_section_checks.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "calc/results/basics/keisan_progress.h"
@@ -61,6 +62,14 @@ int32_t TList_DSanteiConnect::IndexOfId(int32_t OfsIndex) const {
 
 void TList_DSanteiConnect::Sort() {
     StableSortByKey(ItemsToReorder(), [](const TDSanteiConnect& C) { return C.PosMinus; });
+}
+
+void TList_DSanteiConnect::Sort(const std::function<bool(const TDSanteiConnect&, const TDSanteiConnect&)>& Before) {
+    std::vector<std::unique_ptr<TDSanteiConnect>>& items = ItemsToReorder();
+    std::stable_sort(items.begin(), items.end(), [&](const auto& A, const auto& B) {
+        if (A->PosMinus != B->PosMinus) return A->PosMinus < B->PosMinus;
+        return Before(*A, *B);
+    });
 }
 
 // ---- TDSanteiSPos

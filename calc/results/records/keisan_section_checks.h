@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -109,6 +110,8 @@ public:
     int32_t IndexOfId(int32_t OfsIndex) const;
     // By PosMinus ascending; stable and exact (see StableSortByKey).
     void Sort();
+    // By PosMinus ascending, those at one position by Before.
+    void Sort(const std::function<bool(const TDSanteiConnect&, const TDSanteiConnect&)>& Before);
 };
 
 class TDSanteiSPos : public TKeisanRounded {
