@@ -1012,10 +1012,12 @@ class SameHouseGrid : public SameHouse {};
 //    another storey; the 構造計算書 numbers its rooms (居間, 子供室) and the
 //    members its load rows name (柱(4) or 柱(10)) by their records; the grid
 //    house's member checks of one beam kind come out otherwise (W6 0.828100
-//    against 0.413748), not yet traced;
-//  - moved: the sample's required tensions change in their hundredths of a
-//    newton (-15822.640 against -15822.620), and the 構造計算書 with them.
-// Mended, and so no longer listed: the tally's rows of one name took the
+//    against 0.413748), not yet traced.
+// Mended, and so no longer listed: the sample moved changed its required
+// tensions in their hundredths of a newton (-15822.640 against -15822.620),
+// as the cells of a load area lying over one place of a beam made one load
+// there or several, each rounded, by the last bits of their positions; the
+// tally's rows of one name took the
 // place of whichever member came first in the file, and a joist 123 m from
 // the origin came out 1e-9 mm longer and tallied as a row of its own; the
 // NC kinds numbered members of one name and the joints along a member in
@@ -1024,7 +1026,7 @@ class SameHouseGrid : public SameHouse {};
 // plan's origin and printed from it, so the eccentricity of the same house
 // came out 0.0003-0.0004 far out; kind 5 wrote a post's offset as -0.0.
 TEST_F(SameHouse, TheSampleGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kSample, {{}, {"warnings", "構造計算書"}, {"tensions", "構造計算書"}});
+    ExpectTheSameHouse(kSample, {{}, {"warnings", "構造計算書"}, {}});
 }
 TEST_F(SameHouseBox, TheBoxGivesTheSameOutputsSavedAgainReversedAndMoved) {
     ExpectTheSameHouse(kBox, {{}, {"構造計算書"}, {}});
