@@ -1009,10 +1009,12 @@ class SameHouseGrid : public SameHouse {};
 // allowable-stress route, which runs here once its calculation page is
 // filled):
 //  - plan records reversed: the 構造計算書 numbers its rooms (居間, 子供室)
-//    and the members its load rows name (柱(4) or 柱(10)) by their records;
-//  - moved: the sample's required tensions change in their hundredths of a
-//    newton (-15822.640 against -15822.620), and the 構造計算書 with them.
-// Mended, and so no longer listed: the tally's rows of one name took the
+//    and the members its load rows name (柱(4) or 柱(10)) by their records.
+// Mended, and so no longer listed: the sample moved changed its required
+// tensions in their hundredths of a newton (-15822.640 against -15822.620),
+// as the cells of a load area lying over one place of a beam made one load
+// there or several, each rounded, by the last bits of their positions; the
+// tally's rows of one name took the
 // place of whichever member came first in the file, and a joist 123 m from
 // the origin came out 1e-9 mm longer and tallied as a row of its own; the
 // NC kinds numbered members of one name and the joints along a member in
@@ -1025,7 +1027,7 @@ class SameHouseGrid : public SameHouse {};
 // rooms on either side, the ceiling below) were listed, and numbered W1,
 // W2 … in the 構造計算書, in the file's order (its checks were the same).
 TEST_F(SameHouse, TheSampleGivesTheSameOutputsSavedAgainReversedAndMoved) {
-    ExpectTheSameHouse(kSample, {{}, {"構造計算書"}, {"tensions", "構造計算書"}});
+    ExpectTheSameHouse(kSample, {{}, {"構造計算書"}, {}});
 }
 TEST_F(SameHouseBox, TheBoxGivesTheSameOutputsSavedAgainReversedAndMoved) {
     ExpectTheSameHouse(kBox, {{}, {"構造計算書"}, {}});

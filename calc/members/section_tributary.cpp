@@ -33,6 +33,8 @@ namespace {
 
 constexpr double kEps = 1e-4;
 constexpr double kToSquareMetres = 1e-10;  // (1/100 mm)² to m²
+// Positions along a line (mm) this near are one place.
+constexpr double cSamePlace = 1e-6;
 // From this many bearing lines in a load area on, cells ask the index for
 // the lines across them, and for the nearest when the estimates cannot tell.
 constexpr size_t cIndexedBearingLines = 64;
@@ -775,7 +777,13 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
             }
         }
     });
-    for (int32_t l = 0; l < Lines.Count(); ++l) Lines.GetItem(l)->Spaces.Sort();
+    // The cells of one column project onto one place of a line; their
+    // positions differ in the last bits, otherwise near the plan's origin
+    // than far from it, and each space becomes a load rounded on its own.
+    for (int32_t l = 0; l < Lines.Count(); ++l) {
+        Lines.GetItem(l)->Spaces.Sort();
+        Lines.GetItem(l)->Spaces.MergeNear(cSamePlace);
+    }
 }
 
 std::vector<TGableStrip> GableWallStrips(const TPlanRing& Outline, double CellSize) {

@@ -314,6 +314,60 @@ TEST(SectionTributary, RandomAreasGiveEachLineWhatTheFullSearchGives) {
     }
 }
 
+// A 3,640 × 2,730 room on four beams in square cells of 45.5 mm (80 × 60),
+// its south beam a hair off square (1e-6 units over its length, as a clipped
+// segment keeps it), at the origin and 123,456.7 mm east, 98,765.4 mm south.
+// The cells of one column lie over one place of the south beam: column i
+// carries rows 0..i-1 and half the diagonal cell for i < 30, so column 0
+// takes 0.5 × 0.0455² = 0.001035125 m², and column 40 (x = 1,842.75 mm,
+// beneath the ridge at 1,365 mm) 30 × 0.00207025 = 0.0621075 m²; the beam
+// 3.105375 m² in all, the west beam 2.73 × 1.365 / 2 = 1.863225 m². Each place
+// is one space, or the loads there are rounded piece by piece, otherwise
+// near the origin than far from it.
+TEST(SectionTributary, ARoomFarFromTheOriginLoadsEachPlaceOfItsBeamsAsAtTheOrigin) {
+    const double W = 364000, D = 273000, cell = 4550;
+    std::vector<std::vector<std::pair<double, double>>> atOrigin;
+    for (const TPoint2D o : {TPoint2D{0, 0}, TPoint2D{12345670, -9876540}}) {
+        SCOPED_TRACE(testing::Message() << "room at " << o.X << ", " << o.Y);
+        const TPoint2D c[4] = {{o.X, o.Y}, {o.X + W, o.Y + 1e-6}, {o.X + W, o.Y + D}, {o.X, o.Y + D}};
+        const TPlanRing room{c[0], c[1], c[2], c[3]};
+        std::vector<TBearingLine> bearing;
+        TList_LoadLineInfo lines;
+        for (int i = 0; i < 4; ++i) {
+            bearing.push_back({c[i], c[(i + 1) % 4], c[i], c[(i + 1) % 4]});
+            lines.Add(std::make_unique<TLoadLineInfo>());
+        }
+        DistributeTributaryArea(-1, nullptr, room, lines, bearing, 0, cell);
+        std::vector<std::vector<std::pair<double, double>>> places;
+        for (int i = 0; i < 4; ++i) {
+            const TLoadLineInfo& l = *lines.GetItem(i);
+            std::vector<std::pair<double, double>> p;
+            double sum = 0;
+            for (int32_t k = 0; k < l.Spaces.Count(); ++k) {
+                const TLoadLineSpaceInfo& sp = *l.Spaces.GetItem(k);
+                p.emplace_back(sp.Pos, sp.WidthAll);
+                sum += sp.WidthAll;
+            }
+            const size_t columns = i % 2 == 0 ? 80 : 60;
+            ASSERT_EQ(p.size(), columns) << "beam " << i;
+            for (size_t k = 0; k < p.size(); ++k) EXPECT_NEAR(p[k].first, 22.75 + 45.5 * k, 1e-6) << i << " " << k;
+            EXPECT_NEAR(sum, i % 2 == 0 ? 3.105375 : 1.863225, 1e-9) << "beam " << i;
+            places.push_back(p);
+        }
+        EXPECT_NEAR(places[0][0].second, 0.001035125, 1e-12);
+        EXPECT_NEAR(places[0][40].second, 0.0621075, 1e-12);
+        if (atOrigin.empty()) {
+            atOrigin = places;
+            continue;
+        }
+        for (size_t i = 0; i < 4; ++i)
+            for (size_t k = 0; k < places[i].size(); ++k) {
+                EXPECT_NEAR(places[i][k].first, atOrigin[i][k].first, 1e-6) << i << " " << k;
+                EXPECT_NEAR(places[i][k].second, atOrigin[i][k].second, 1e-12) << i << " " << k;
+            }
+    }
+}
+
 // A floor of many joists, each cell to the nearest joist along the span or
 // by distance: the lines are looked up near each cell, so a wide floor must
 // still give every joist its own bay. 20 or 80 joists at 910 mm by 2.73 m,

@@ -77,3 +77,21 @@ int32_t TList_LoadLineSpaceInfo::IndexOfPos(double Pos) const {
 void TList_LoadLineSpaceInfo::Sort() {
     StableSortByKey(fItems, [](const TLoadLineSpaceInfo& S) { return S.Pos; });
 }
+
+void TList_LoadLineSpaceInfo::MergeNear(double Tolerance) {
+    size_t kept = 0;
+    for (size_t i = 0; i < fItems.size(); ++i) {
+        TLoadLineSpaceInfo& s = *fItems[i];
+        if (kept > 0) {
+            TLoadLineSpaceInfo& run = *fItems[kept - 1];
+            if (s.Pos - run.Pos <= Tolerance) {
+                run.WidthAll += s.WidthAll, run.WidthOutside += s.WidthOutside;
+                run.WidthSide0 += s.WidthSide0, run.WidthSide1 += s.WidthSide1;
+                continue;
+            }
+        }
+        if (kept != i) fItems[kept] = std::move(fItems[i]);
+        ++kept;
+    }
+    fItems.resize(kept);
+}

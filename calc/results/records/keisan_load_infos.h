@@ -145,6 +145,9 @@ public:
     int32_t IndexOfPos(double Pos) const;
     // By position, ascending (stable, see StableSortByKey).
     void Sort();
+    // Sorted spaces lying within Tolerance of a run's first become that
+    // one, their widths summed.
+    void MergeNear(double Tolerance);
 };
 
 struct TLoadLineInfo {
