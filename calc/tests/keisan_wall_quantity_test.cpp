@@ -9,6 +9,16 @@
 
 namespace {
 
+// A storey-1 wall and its calculated record with its 令46条 quantity [m].
+void AddQuantifiedWall(TExtractHouse& H, double X1, double Y1, double X2, double Y2, double Qty) {
+    const int32_t i = H.Wall(X1, Y1, X2, Y2, 1);
+    auto k = std::make_unique<TKeisanWall>();
+    k->WallIndex = i;
+    k->StartX = X1, k->StartY = Y1, k->EndX = X2, k->EndY = Y2;
+    k->SetWallQty46(1, Qty);
+    H.Root.Walls.Add(std::move(k));
+}
+
 // Walls 150 mm apart share a line whose position is the first wall's; 151
 // mm apart they make two. An oblique wall with both ends on two lines counts
 // half in each.
@@ -16,12 +26,7 @@ TEST(WallQuantity, LinesBySpacing) {
     for (double gap : {150.0, 151.0}) {
         TExtractHouse h;
         auto add = [&](double x1, double y1, double x2, double y2, double qty) {
-            const int32_t i = h.Wall(x1, y1, x2, y2, 1);
-            auto k = std::make_unique<TKeisanWall>();
-            k->WallIndex = i;
-            k->StartX = x1, k->StartY = y1, k->EndX = x2, k->EndY = y2;
-            k->SetWallQty46(1, qty);
-            h.Root.Walls.Add(std::move(k));
+            AddQuantifiedWall(h, x1, y1, x2, y2, qty);
         };
         add(1000, 0, 1000, 2000, 2000);
         add(1000 + gap, 0, 1000 + gap, 2000, 1000);
@@ -52,12 +57,7 @@ TEST(WallQuantity, AWallALittleOffSquareStaysOnItsLine) {
         SCOPED_TRACE(skew);
         TExtractHouse h;
         auto add = [&](double x1, double y1, double x2, double y2, double qty) {
-            const int32_t i = h.Wall(x1, y1, x2, y2, 1);
-            auto k = std::make_unique<TKeisanWall>();
-            k->WallIndex = i;
-            k->StartX = x1, k->StartY = y1, k->EndX = x2, k->EndY = y2;
-            k->SetWallQty46(1, qty);
-            h.Root.Walls.Add(std::move(k));
+            AddQuantifiedWall(h, x1, y1, x2, y2, qty);
         };
         add(1000, 0, 1000 + skew, 2000, 2000);
         add(4000, 0, 4000, 2000, 2000);
