@@ -1135,7 +1135,7 @@ const TCodeCommand kCodeCommands[] = {
     {"出力", "加工エラー一覧"},          {"出力", "集計"},
     {"出力", "集計(軸組)"},              {"出力", "集計(羽柄)"},
     {"出力", "集計(合板)"},              {"図面・計算", "エラーチェック"},
-    {"図面・計算", "壁量計算書出力"},
+    {"図面・計算", "壁量計算書出力"},   {"出力", "PDF出力"},
 };
 
 TEST_F(MasterCodes, ACodeNoMasterRowCarriesRefusesEveryCommandThatReadsItNamingTheMember) {
@@ -1234,7 +1234,11 @@ TEST_F(MasterCodes, ACodeNoMasterRowCarriesRefusesEveryCommandThatReadsItNamingT
             const bool atOpen = k.Value == 2147483647;
             if (atOpen) {
                 EXPECT_TRUE(user.Said("仕口データファイル(KanaData.prs)が壊れているため読み込めません。")) << user.All();
-                EXPECT_TRUE(user.Said(" 2.14748e+09 は図面にない値です")) << user.All();
+                // Said as the code it is: the member's end, the code and its master.
+                const std::string master = k.Target == &column ? "柱金物マスター（MastColmMetal.CSV）" : "梁金物マスター（MastBeamMetal.CSV）";
+                EXPECT_TRUE(user.Said("件目（" + k.Target->Where + "）の金物の番号 2147483647 は" + master + "のどの行にもない番号です"))
+                    << user.All();
+                EXPECT_FALSE(user.Said("座標・寸法")) << user.All();
             }
             const std::map<std::string, std::string> before = FolderTree(Folder());
             const std::string named = std::string("金物データ（KanaData.prs）の") + k.Target->Where + k.Named;
@@ -1371,6 +1375,113 @@ TEST_F(MasterCodes, AnEndBoltCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt)
             EXPECT_EQ(LoadFileBytes(path), text);
         }
     }
+}
+
+// 仕口設定.ini's [金物配置] codes as a hand edit or another program leaves
+// them: the initial column hardware of a position (柱金物初期N, a row of
+// MastColmMetal.CSV; -1 leaves it to the master) and a bolt's replacement
+// (ボルト変更 and the bolt's code, a row of MastBoltMastFile.CSV; -1 none).
+// A code no row carries is said at the open with the key and the page that
+// holds it; every command that reads the file refuses, and no save or
+// settings dialog stores a default over it. Edited while the project is
+// open, each command names the key itself.
+TEST_F(MasterCodes, AJointSettingsCodeNoMasterRowCarriesIsSaidAndNothingStoredOverIt) {
+    const std::string path = Folder() + "/仕口設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    // The sample's maker ships column hardware 0 to 9 and no bolt master;
+    // its file leaves every position to the master (-1), which runs.
+    struct TCodeEdit {
+        const char* Key;
+        const char* Value;
+        std::string Named;  // "" when said as a value no field holds
+    };
+    const std::string colm = "）の金物（番号", bolt = "）のﾎﾞﾙﾄ（番号";
+    const std::string colmMaster = "）は柱金物マスター（MastColmMetal.CSV）のどの行にもないため";
+    const std::string boltMaster = "）はﾎﾞﾙﾄマスター（MastBoltMastFile.CSV）のどの行にもないため";
+    const std::vector<TCodeEdit> edits = {
+        {"柱金物初期3", "10", "[金物配置] 柱金物初期3（管柱の柱脚" + colm + "10" + colmMaster},
+        {"柱金物初期1", "999", "[金物配置] 柱金物初期1（通し柱の柱脚" + colm + "999" + colmMaster},
+        {"柱金物初期6", "2147483647", "[金物配置] 柱金物初期6（小屋束の柱頭" + colm + "2147483647" + colmMaster},
+        {"柱金物初期4", "-2", "[金物配置] 柱金物初期4（管柱の柱頭" + colm + "-2" + colmMaster},
+        {"柱金物初期2", "1e3", ""},
+        {"ボルト変更7", "0", "[金物配置] ボルト変更7（ﾎﾞﾙﾄ7の替え" + bolt + "0" + boltMaster},
+        {"ボルト変更7", "1e3", ""},
+    };
+    // The file with Key holding Value; a bolt's replacement is a line of its own.
+    const auto edited = [&shipped](const TCodeEdit& E) {
+        std::string text = shipped;
+        if (std::string(E.Key).rfind("ボルト変更", 0) == 0) {
+            const std::string after = "\r\nボルト変更=-1\r\n";
+            const size_t at = text.find(after);
+            EXPECT_NE(at, std::string::npos);
+            if (at != std::string::npos) text.insert(at + after.size(), std::string(E.Key) + "=" + E.Value + "\r\n");
+        } else {
+            SetValue(text, "金物配置", E.Key, E.Value);
+        }
+        return text;
+    };
+    const std::vector<TMenuCommand> commands = {{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"},
+                                                {"自動配置", {"仕口[自動]"}, "仕口[自動]"},
+                                                {"出力", {"集計"}, "集計"}};
+    // At the open.
+    for (const TCodeEdit& e : edits) {
+        SCOPED_TRACE(std::string(e.Key) + "=" + e.Value);
+        const std::string text = edited(e);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Said("仕口設定のファイルが読み込めません\n" + path)) << user.All();
+            if (e.Named.empty()) EXPECT_TRUE(user.Said(std::string("[金物配置] ") + e.Key + "=" + e.Value)) << user.All();
+            else {
+                EXPECT_TRUE(user.Said("仕口設定（" + path + "）の" + e.Named + "仕口の自動配置と集計に使えません")) << user.All();
+                EXPECT_TRUE(user.Said("「金物設定①」ページの値")) << user.All();
+            }
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            for (const TMenuCommand& c : commands) {
+                SCOPED_TRACE(c.Caption);
+                QAction* a = ActionOf(window, c);
+                ASSERT_TRUE(a && a->isEnabled());
+                user.Play([a] { a->trigger(); });
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                EXPECT_NE(user.Messages.front().find(std::string(c.Caption) + "は、この物件を開いたときに読み込めなかった"),
+                          std::string::npos)
+                    << user.Messages.front();
+                EXPECT_NE(user.Messages.front().find("仕口設定 (" + path + ")"), std::string::npos) << user.Messages.front();
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            if (save && save->isEnabled()) user.Play([save] { save->trigger(); });
+            EXPECT_EQ(LoadFileBytes(path), text);
+            for (const char* d : kDialogs) {
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (a && a->isEnabled()) user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), text) << d << "\n" << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(path), text);
+    }
+    SaveFileBytes(path, shipped);
+
+    // Edited while the project is open: each command names the key, and
+    // 仕口設定 says it and stores nothing over it.
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+    std::vector<TEdit> codeEdits;
+    for (const TCodeEdit& e : edits)
+        if (!e.Named.empty())
+            codeEdits.push_back({e.Key, [&edited, e](const std::string&) { return edited(e); }, e.Named});
+    std::vector<std::pair<TMenuCommand, std::string>> refusing;
+    for (const TMenuCommand& c : commands) refusing.push_back({c, std::string(c.Caption) + "を実行できません（"});
+    ExpectEachEditRefused(window, user, refusing, path, shipped, codeEdits, {"仕口設定"}, Folder());
+    OpenProjectFolder("");
 }
 
 }  // namespace

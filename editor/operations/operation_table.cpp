@@ -601,7 +601,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpHiuchi_Inp2, "Cmd_HiuchiInput", {false, "火打ち[入力]"}, 0, nullptr, cOpNone, kKindHiuchi, {{-1, "火打ち配置可能位置を指示"}}, {nullptr, "入力(パネル表示)"}},
     {cOpRosu_HighBz, "RoofCmdChangeSlope", {false, "屋根面[高さ(部材追従)]"}, 0, nullptr, cOpNone, kKindRoofFace, {{-1, "変更する屋根面を指示"}}},
     {cOpRosu_Koubai, "RoofCmdChangeSlope", {false, "屋根面[勾配変更]"}, 0, nullptr, cOpNone, kKindRoofFace, {{-1, "変更する屋根面を指示"}}},
-    {cOpPDFOut, nullptr, {}, ofInterruptsWithoutAsking, nullptr, cOpNone, kKindGrid, {}, {nullptr, "PDF出力", "出力", 70}, {}, {"x  x  x  x  x  x  x  x  .  x  .  x"}},
+    {cOpPDFOut, nullptr, {}, ofInterruptsWithoutAsking, nullptr, cOpNone, kKindGrid, {}, {nullptr, "PDF出力", "出力", 70}, {}, {"x  x  x  x  x  x  x  x  .  x  .  x  c"}},
     {cOpPWWall_Auto1, nullptr, {}, 0, nullptr, cOpNone},
     {cOpPWWall_Auto2, nullptr, {}, 0, nullptr, cOpNone},
     {cOpPWWall_Del, nullptr, {}, 0, nullptr, cOpNone},

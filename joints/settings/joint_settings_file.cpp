@@ -14,6 +14,7 @@
 #include "platform/write_guard.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/joint_code_names.h"
+#include "core/masters/master_code_refusal.h"
 #include "core/masters/master_columns.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
@@ -530,6 +531,7 @@ void TJointSettingsValues::Load(const std::string& Path) {
     NoteUnfitJointSettings(ini, fKeys);
     fLoadedPath = Path;
     fUnfit = ini.UnfitValues();
+    fNoRow = JointSettingsCodeProblems(ini, fContext, "確定できません");
     // A position the file leaves open shows its first item. A code the file
     // holds stays, also one the position does not offer (-1 leaves the choice
     // to the placement): OK without a change keeps the file as it is.
@@ -560,17 +562,27 @@ void TJointSettingsValues::SaveToIni(TMemIniFile& Out) {
 }
 
 std::string TJointSettingsValues::LoadRefusal() const {
-    if (fUnfit.empty()) return "";
-    std::string text = "仕口設定のファイルに、読み込めない値があります。\n" + fLoadedPath;
-    for (const std::string& l : fUnfit) text += "\n" + l;
-    return text + "\n画面には読み込めなかった値の代わりに既定値を表示しています。確定しても保存しません。"
-                  "ファイルの値を直してから、もう一度開いてください。";
+    if (fUnfit.empty() && fNoRow.empty()) return "";
+    std::string text;
+    if (!fUnfit.empty()) {
+        text = "仕口設定のファイルに、読み込めない値があります。\n" + fLoadedPath;
+        for (const std::string& l : fUnfit) text += "\n" + l;
+        text += "\n画面には読み込めなかった値の代わりに既定値を表示しています。";
+    }
+    if (!fNoRow.empty()) {
+        text += std::string(text.empty() ? "" : "\n\n") + "仕口設定のファイルに、マスターのどの行にもない番号があります。\n" +
+                fLoadedPath;
+        for (const std::string& l : fNoRow) text += "\n" + l;
+        text += "\n";
+    }
+    return text + "確定しても保存しません。ファイルの値を直してから、もう一度開いてください。";
 }
 
 void TJointSettingsValues::Save(const std::string& Path) {
     // Also over another file: the values shown in their place are defaults.
     // A file the open refused says the open's reason at its write.
-    if (!fUnfit.empty() && WriteRefusalOf(Path).empty()) throw EWriteRefused(LoadRefusal());
+    // A code no master row carries is not put right by a default either.
+    if ((!fUnfit.empty() || !fNoRow.empty()) && WriteRefusalOf(Path).empty()) throw EWriteRefused(LoadRefusal());
     TMemIniFile old(Path);
     TMemIniFile out(Path);
     std::set<std::string> owned;  // keys in use that this save decides, written or not
@@ -767,6 +779,14 @@ void NoteUnfitJointSettings(const TMemIniFile& File, const std::vector<TJointKey
             (void)File.ReadInteger(d.Section, d.Key, 0);
         }
     }
+    // The bolt replacements, "ボルト変更" and a bolt's code, hold a code.
+    TStringList idents;
+    File.ReadSection(cMetal, idents);
+    for (int i = 0; i < idents.Count(); ++i) {
+        Integer bolt = 0;
+        const std::string key = idents[i], prefix = "ボルト変更";
+        if (key.rfind(prefix, 0) == 0 && TryStrToInt(key.substr(prefix.size()), bolt)) (void)File.ReadInteger(cMetal, key, -1);
+    }
     // The placement rules hold a joint code, -1 for none: another number
     // would place as none or as the code of its low byte.
     TShikuList rules;
@@ -780,6 +800,74 @@ void NoteUnfitJointSettings(const TMemIniFile& File, const std::vector<TJointKey
         }
 }
 
+namespace {
+
+std::string JoinedLines(const std::vector<std::string>& Lines, const char* Between) {
+    std::string text;
+    for (const std::string& l : Lines) text += (text.empty() ? "" : Between) + l;
+    return text;
+}
+
+}  // namespace
+
+TJointSettingsContext JointSettingsMastersFromGlobals() {
+    TJointSettingsContext c;
+    if (!gMetalPath.empty()) c.Maker.Load(IncludeTrailingPathDelimiter(gMetalPath) + "MetalMaker.ini");
+    // Without a maker its hardware masters are not the project's.
+    c.ColmMetal = gMetalPath.empty() ? nullptr : gMastColmMetal.get();
+    c.BeamMetal = gMetalPath.empty() ? nullptr : gMastBeamMetal.get();
+    c.Bolts = gMastBoltMastFile.get();
+    return c;
+}
+
+std::vector<std::string> JointSettingsCodeProblems(const TMemIniFile& File, const TJointSettingsContext& Context,
+                                                   const std::string& Cannot) {
+    std::vector<std::string> out;
+    const std::string where = "仕口設定（" + File.FileName() + "）の[" + cMetal + "] ";
+    // Both lists are on page 金物設定①, which the dialog never shows: only
+    // the file sets them.
+    const std::string wayOut = "\nこの値は仕口設定の「金物設定①」ページの値で、そのページは画面に表示されません。"
+                               "ファイルの値をマスターにある番号か -1 に直してください。";
+    const auto said = [&](TNoMasterRow Row) {
+        std::string text = NoMasterRowText(Row);
+        // The row's way out names a command; this one names the page.
+        text.erase(text.rfind('\n'));
+        out.push_back(text + wayOut);
+    };
+    TJointKeyDef initColm;
+    initColm.Gate = TJointKeyGate::InitColmMetal;
+    if (Context.ColmMetal && JointKeyInUse(initColm, Context)) {
+        static const char* const kPositions[6] = {"通し柱の柱脚", "通し柱の柱頭", "管柱の柱脚",
+                                                  "管柱の柱頭",   "小屋束の柱脚", "小屋束の柱頭"};
+        for (int p = 1; p <= 6; ++p) {
+            const std::string key = "柱金物初期" + IntToStr(p);
+            Integer code = -1;
+            // A value that is no integer is said as one no field holds.
+            if (!File.ValueExists(cMetal, key) || !TryStrToInt(Trim(File.ReadString(cMetal, key, "")), code)) continue;
+            // -1 leaves the choice to the placement, from the master.
+            if (code == -1 || Context.ColmMetal->IndexOfCode(static_cast<double>(code)) >= 0) continue;
+            said({where + key, kPositions[p - 1], "金物", IntToStr(code), "柱金物マスター（MastColmMetal.CSV）", Cannot,
+                  "その位置の柱の金物の寸法、穴と数が抜けます", ""});
+        }
+    }
+    if (Context.Bolts) {
+        TStringList idents;
+        File.ReadSection(cMetal, idents);
+        const std::string prefix = "ボルト変更";
+        for (int i = 0; i < idents.Count(); ++i) {
+            const std::string key = idents[i];
+            Integer bolt = 0, code = -1;
+            // "ボルト変更" and a bolt's code: the code of the bolt put in its place.
+            if (key.rfind(prefix, 0) != 0 || !TryStrToInt(key.substr(prefix.size()), bolt)) continue;
+            if (!TryStrToInt(Trim(File.ReadString(cMetal, key, "")), code)) continue;
+            if (code == -1 || Context.Bolts->IndexOfCode(code) >= 0) continue;
+            said({where + key, "ﾎﾞﾙﾄ" + IntToStr(bolt) + "の替え", "ﾎﾞﾙﾄ", IntToStr(code),
+                  "ﾎﾞﾙﾄマスター（MastBoltMastFile.CSV）", Cannot, "集計でそのﾎﾞﾙﾄの名前、単位と単価が抜けます", ""});
+        }
+    }
+    return out;
+}
+
 std::string JointSettingsRefusal(const std::string& What) {
     if (gIniSFile.empty() || !FileExists(gIniSFile)) return "";
     const TMemIniFile ini(gIniSFile);
@@ -789,7 +877,9 @@ std::string JointSettingsRefusal(const std::string& What) {
     } catch (const Exception& e) {
         return e.Message();
     }
-    return "";
+    // Edited since the open: a code no row carries would be placed or
+    // tallied as it stands.
+    return JoinedLines(JointSettingsCodeProblems(ini, JointSettingsMastersFromGlobals(), What + "できません"), "\n\n");
 }
 
 std::string JointSettingsFileDamage(const std::string& Path) {
@@ -808,5 +898,9 @@ std::string JointSettingsFileDamage(const std::string& Path) {
         if (JointNameRow(code, anyMaker) >= 0 || JointNameRow(code, maker) >= 0)
             written.WriteString(cNames, JointCodeDefaultNames[static_cast<size_t>(code)], "");
     const auto read = [&keys](const TMemIniFile& File) { NoteUnfitJointSettings(File, keys); };
-    return IniSettingsDamage(Path, written, false, {}, read);
+    if (std::string why = IniSettingsDamage(Path, written, false, {}, read); !why.empty()) return why;
+    if (!FileExists(Path)) return "";
+    return JoinedLines(JointSettingsCodeProblems(TMemIniFile(Path), JointSettingsMastersFromGlobals(),
+                                                 "仕口の自動配置と集計に使えません"),
+                       "\n");
 }

@@ -94,6 +94,17 @@ std::string JointSettingsFileDamage(const std::string& Path);
 // cannot hold: a length by its digits, an integer, a rule's joint code.
 void NoteUnfitJointSettings(const TMemIniFile& File, const std::vector<TJointKeyDef>& Keys);
 
+// The codes of the joint settings File that choose a master row no row of
+// which carries ([金物配置] 柱金物初期N, ボルト変更<code>; -1 chooses none or
+// leaves it to the master), each said with the file, the key, the code, the
+// master, what cannot be done (Cannot: "仕口[全自動]を実行できません") and
+// the page that holds it; empty when every code has its row.
+std::vector<std::string> JointSettingsCodeProblems(const TMemIniFile& File, const TJointSettingsContext& Context,
+                                                   const std::string& Cannot);
+// The context of the open project's hardware maker and masters, without
+// the machine settings.
+TJointSettingsContext JointSettingsMastersFromGlobals();
+
 // Why the work What ("NCデータを出力") may not run on the project's joint
 // settings file as it is now (edited since the open): the file, each value
 // no reader of it holds and the way out, as the readers that refuse such a
@@ -187,6 +198,7 @@ private:
     // store the defaults shown in their place.
     std::string fLoadedPath;
     std::vector<std::string> fUnfit;
+    std::vector<std::string> fNoRow;  // its codes no master row carries
     // Owned: every key in use that the save decides, written or not.
     void WriteOwnedKeys(TMemIniFile& Out, std::set<std::string>& Owned);
     std::string& Slot(std::string_view Section, std::string_view Key);

@@ -216,7 +216,50 @@ private:
     const std::string& fCannot;
 };
 
+// The member end holding joint JointNo ("柱[3]の柱頭"), whether it is a
+// column's; Where empty when no member holds it.
+struct TJointHolder {
+    std::string Where;
+    bool Column = false;
+};
+TJointHolder JointHolderOf(const BuildingModel& B, Integer JointNo) {
+    TJointHolder h;
+    const auto look = [&](int Base, const auto& Table) {
+        const char* ends[2][2] = {{"始端", "終端"}, {"柱脚", "柱頭"}};
+        const bool column = Base == kBaseColumn;
+        for (int32_t i = 1; i <= Table.Count() && h.Where.empty(); ++i) {
+            const auto r = Table[i];
+            for (int e = 0; e < 2 && h.Where.empty(); ++e)
+                if ((e == 0 ? r.JointNo1 : r.JointNo2) == JointNo)
+                    h = {CodeCheckNumbered(CodeCheckMemberName(Base), i) + "の" + ends[column ? 1 : 0][e], column};
+        }
+    };
+    if (JointNo <= 0) return h;
+    look(kBaseColumn, B.Columns);
+    look(kBaseBeam, B.Beams);
+    look(kBaseSill, B.Sills);
+    look(kBaseSleeper, B.Sleepers);
+    look(kBaseJoist, B.Joists);
+    look(kBaseJoistLedger, B.JoistLedgers);
+    look(kBaseHagara, B.Hagara);
+    look(kBaseHiuchi, B.Hiuchi);
+    look(kBaseTuka, B.Tuka);
+    look(kBaseRosu, B.Rosu);
+    look(kBaseTaru, B.Taru);
+    return h;
+}
+
 }  // namespace
+
+std::string JointHardwareCodeRefusal(const BuildingModel& Building, int32_t Index) {
+    const TKanaRec k = Building.Kana[Index];
+    const TJointHolder h = JointHolderOf(Building, k.JointNo);
+    const std::string record = "仕口の" + std::to_string(Index) + "件目" + (h.Where.empty() ? "" : "（" + h.Where + "）");
+    const char* master = h.Where.empty() ? "柱金物マスター（MastColmMetal.CSV）・梁金物マスター（MastBeamMetal.CSV）"
+                         : h.Column     ? "柱金物マスター（MastColmMetal.CSV）"
+                                        : "梁金物マスター（MastBeamMetal.CSV）";
+    return record + "の金物の番号 " + CheckedCodeText(k.Values.get(0)) + " は" + master + "のどの行にもない番号です";
+}
 
 std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot, unsigned Parts) {
     const TCodeCheck c(Building, Cannot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class BuildingModel;
@@ -24,3 +25,9 @@ enum : unsigned {
     cCodeAll = 31,
 };
 std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot, unsigned Parts = cCodeAll);
+
+// The joint loader's words for the hardware code of joint record Index
+// (counted from 1) that no master could carry (beyond any row's number,
+// NaN, an infinity): the member and the end that hold the joint, the code
+// and the master it would index.
+std::string JointHardwareCodeRefusal(const BuildingModel& Building, int32_t Index);

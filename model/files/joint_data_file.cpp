@@ -8,6 +8,7 @@
 #include "core/text/drawing_values.h"
 #include "core/paths/program_paths.h"
 #include "model/access/element_address.h"
+#include "model/access/master_code_check.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -297,13 +298,23 @@ std::string TableRefusal(const std::string& What, const TRecordTable<T>& t) {
     return FirstDrawingValueRefusal(What, t.Count(), [&](int32_t i, TDrawingValues& v) { Values(t[i], v); });
 }
 
+// A hardware joint's first value is its hardware code, not a length: one
+// beyond any drawing's lengths is said as the code it is.
+std::string HardwareCodeRefusal(const BuildingModel& B) {
+    for (int32_t i = 1; i <= B.Kana.Count(); ++i) {
+        const TKanaRec k = B.Kana[i];
+        if (k.Code == kJointHardware && !DrawingLengthFits(k.Values.get(0))) return JointHardwareCodeRefusal(B, i);
+    }
+    return {};
+}
+
 // The words for the first record of the store a drawing cannot hold.
 std::string JointValueRefusal(const BuildingModel& B) {
     const std::string plates = FirstDrawingValueRefusal(
         "短冊金物", B.Tanzaku.Count(), [&](int32_t i, TDrawingValues& v) { Values(B.Tanzaku.GetItem(i - 1), v); });
     for (const std::string& why :
          {TableRefusal(ElementKindName(kKindAnkBolt), B.AnkBolts), TableRefusal(ElementKindName(kKindHiuchi), B.Hiuchi),
-          TableRefusal("仕口", B.Kana), TableRefusal("仕口のボルト", B.ShikuEnds), TableRefusal("ボルト", B.Bolts), plates})
+          HardwareCodeRefusal(B), TableRefusal("仕口", B.Kana), TableRefusal("仕口のボルト", B.ShikuEnds), TableRefusal("ボルト", B.Bolts), plates})
         if (!why.empty()) return why;
     return {};
 }
