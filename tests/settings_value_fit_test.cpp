@@ -1434,8 +1434,9 @@ TEST_F(MasterCodes, AJointSettingsCodeNoMasterRowCarriesIsSaidAndNothingStoredOv
             TUser user;
             Open(window, user);
             EXPECT_TRUE(user.Said("仕口設定のファイルが読み込めません\n" + path)) << user.All();
-            if (e.Named.empty()) EXPECT_TRUE(user.Said(std::string("[金物配置] ") + e.Key + "=" + e.Value)) << user.All();
-            else {
+            if (e.Named.empty()) {
+                EXPECT_TRUE(user.Said(std::string("[金物配置] ") + e.Key + "=" + e.Value)) << user.All();
+            } else {
                 EXPECT_TRUE(user.Said("仕口設定（" + path + "）の" + e.Named + "仕口の自動配置と集計に使えません")) << user.All();
                 EXPECT_TRUE(user.Said("「金物設定①」ページの値")) << user.All();
             }
@@ -1450,6 +1451,9 @@ TEST_F(MasterCodes, AJointSettingsCodeNoMasterRowCarriesIsSaidAndNothingStoredOv
                           std::string::npos)
                     << user.Messages.front();
                 EXPECT_NE(user.Messages.front().find("仕口設定 (" + path + ")"), std::string::npos) << user.Messages.front();
+                if (!e.Named.empty()) {
+                    EXPECT_NE(user.Messages.front().find(e.Named + "使えません"), std::string::npos) << user.Messages.front();
+                }
                 EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
             }
             QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});

@@ -18,6 +18,8 @@
 #include "model/files/joint_data_file.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/write_guard.h"
 #include "project/building_info_file.h"
 #include "project/nktn_data_file.h"
@@ -68,7 +70,13 @@ std::array<std::vector<std::string>, cProjectPartCount> LostParts() {
     for (TProjectPart part : {TProjectPart::CalcSettings, TProjectPart::Environment, TProjectPart::JointSettings}) {
         const TPartFile& f = PartFile(Column(part));
         const std::string path = OpenProjectFile(f.File);
-        if (!WriteRefusalOf(path).empty()) lost[size_t(Column(part))].push_back(std::string(f.Name) + " (" + path + ")");
+        if (WriteRefusalOf(path).empty()) continue;
+        lost[size_t(Column(part))].push_back(std::string(f.Name) + " (" + path + ")");
+        // Its codes no master row carries, by key: the file alone does not
+        // say which value to put right.
+        if (part == TProjectPart::JointSettings && FileExists(path))
+            for (const std::string& p : JointSettingsCodeProblems(TMemIniFile(path), JointSettingsMastersFromGlobals(), "使えません"))
+                lost[size_t(Column(part))].push_back(p.substr(0, p.find('\n')));
     }
     return lost;
 }

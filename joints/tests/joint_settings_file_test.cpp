@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/masters/general_masters.h"
 #include "core/settings/nc_settings.h"
 #include "joints/settings/joint_settings_file.h"
 #include "platform/exceptions.h"
@@ -12,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
+#include "platform/write_guard.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/scratch_folder.h"
 
@@ -363,6 +365,70 @@ namespace {
 
 // The machining reader's defaults for absent keys agree with the dialog's
 // table: a file of every default reads as a file that holds none of them.
+// The [金物配置] codes that choose a master row, against a hand-made master
+// of column hardware 0 to 2 and a bolt master of one row (code 0): -1 and a
+// row's code pass, one past the last row, 999 and the largest integer are
+// named with their key; a non-integer is left to the value check; the bare
+// "ボルト変更" key and the switch are no codes. The initial column hardware
+// is checked only where the maker's placement type uses it. The dialog's
+// values say them and store nothing over the file.
+TEST(JointSettingsFile, CodesNoMasterRowCarriesAreNamedWithTheirKey) {
+    TTempFolder f;
+    TList_MetalData colm;
+    for (Integer code = 0; code <= 2; ++code) {
+        TMetalData r;
+        r.SetCode(code);
+        r.SetInt(10, 1);
+        colm.AddCopy(r);
+    }
+    TList_MastGeneral bolts;
+    bolts.Append(TMastGeneral{});
+    ASSERT_EQ(bolts.Get(0)->Code, 0);
+    const std::string text =
+        "[金物配置]\r\n柱金物初期1=-1\r\n柱金物初期2=2\r\n柱金物初期3=3\r\n柱金物初期4=999\r\n"
+        "柱金物初期5=2147483647\r\n柱金物初期6=1e3\r\nボルト変更チェック=1\r\nボルト変更=5\r\n"
+        "ボルト変更0=-1\r\nボルト変更1=0\r\nボルト変更2=1\r\n\r\n";
+    SaveFileBytes(f.Project(), text);
+    const std::string colmRow = "は柱金物マスター（MastColmMetal.CSV）のどの行にもないため確かめられません";
+    const std::string boltRow = "はﾎﾞﾙﾄマスター（MastBoltMastFile.CSV）のどの行にもないため確かめられません";
+    const std::string where = "仕口設定（" + f.Project() + "）の[金物配置] ";
+    struct TCase {
+        int Placement;
+        std::vector<std::string> Named;
+    };
+    const std::vector<TCase> cases = {
+        {8, {where + "柱金物初期3（管柱の柱脚）の金物（番号3）" + colmRow,
+             where + "柱金物初期4（管柱の柱頭）の金物（番号999）" + colmRow,
+             where + "柱金物初期5（小屋束の柱脚）の金物（番号2147483647）" + colmRow,
+             where + "ボルト変更2（ﾎﾞﾙﾄ2の替え）のﾎﾞﾙﾄ（番号1）" + boltRow}},
+        // Placement type 6 places no initial column hardware.
+        {6, {where + "ボルト変更2（ﾎﾞﾙﾄ2の替え）のﾎﾞﾙﾄ（番号1）" + boltRow}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Placement);
+        TJointSettingsContext context = Context(1, true, c.Placement);
+        context.ColmMetal = &colm;
+        context.Bolts = &bolts;
+        const std::vector<std::string> said = JointSettingsCodeProblems(TMemIniFile(f.Project()), context, "確かめられません");
+        ASSERT_EQ(said.size(), c.Named.size());
+        for (size_t i = 0; i < said.size(); ++i) {
+            EXPECT_TRUE(said[i].starts_with(c.Named[i])) << said[i];
+            EXPECT_NE(said[i].find("「金物設定①」ページ"), std::string::npos) << said[i];
+        }
+        TJointSettingsValues v(context);
+        v.Load(f.Project());
+        EXPECT_NE(v.LoadRefusal().find("ボルト変更2（ﾎﾞﾙﾄ2の替え）"), std::string::npos) << v.LoadRefusal();
+        EXPECT_THROW(v.Save(f.Project()), EWriteRefused);
+        EXPECT_EQ(LoadFileBytes(f.Project()), text);
+    }
+    // Every code with its row: nothing said.
+    SaveFileBytes(f.Project(), "[金物配置]\r\n柱金物初期1=0\r\n柱金物初期6=2\r\nボルト変更4=0\r\nボルト変更5=-1\r\n\r\n");
+    TJointSettingsContext context = Context(1, true, 8);
+    context.ColmMetal = &colm;
+    context.Bolts = &bolts;
+    EXPECT_TRUE(JointSettingsCodeProblems(TMemIniFile(f.Project()), context, "確かめられません").empty());
+}
+
 TEST(JointSettingsFile, MachiningDefaultsAgreeWithTheTable) {
     for (int nc : {1, 5, 7}) {
         TTempFolder f;
