@@ -7,6 +7,7 @@
 #include "core/masters/joint_code_names.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_code_refusal.h"
+#include "model/access/crossing_records.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
@@ -103,6 +104,22 @@ public:
                        Table(kBaseHiuchi, fB.Hiuchi), Table(kBaseTuka, fB.Tuka), Table(kBaseRosu, fB.Rosu),
                        Table(kBaseTaru, fB.Taru)})
             if (!p.empty()) return p;
+        return {};
+    }
+
+    // The hardware fittings of the crossings, each on its member's record.
+    std::string CrossingFittings() const {
+        for (int32_t i = 1; i <= fB.Bolts.Count(); ++i) {
+            const TBoltRec b = fB.Bolts[i];
+            TCrossingFitting f;
+            if (!CrossingFittingOf(b, f)) continue;
+            const double code = b.Params.get(0);
+            if (f.BeamMaster ? CodeHasRow(gMastBeamMetal, code) : CodeHasRow(gMastColmMetal, code)) continue;
+            return NoMasterRowText({std::string(kCodeCheckJointFile) + "の" + Member(b.Host) + "の中間の仕口", "", "金物",
+                                    CheckedCodeText(code),
+                                    f.BeamMaster ? "梁金物マスター（MastBeamMetal.CSV）" : "柱金物マスター（MastColmMetal.CSV）",
+                                    fCannot, "金物の寸法、穴と数が抜けます", "仕口[横材中間変更]"});
+        }
         return {};
     }
 
@@ -261,10 +278,26 @@ std::string JointHardwareCodeRefusal(const BuildingModel& Building, int32_t Inde
     return record + "の金物の番号 " + CheckedCodeText(k.Values.get(0)) + " は" + master + "のどの行にもない番号です";
 }
 
+std::string CrossingFittingCodeRefusal(const BuildingModel& Building, int32_t Index) {
+    const TBoltRec b = Building.Bolts[Index];
+    const bool beamMaster = b.Params.get(1) == 1.0;  // as CrossingFittingOf reads it
+    // The member as the user sees it.
+    const int base = b.Host / kOfsBaseStep;
+    const Integer found = ResolveMemberId(Building, b.Host);
+    const int32_t index = found > 0 ? found - OfsBaseValue(base) : 0;
+    const std::string member = index > 0 ? CodeCheckNumbered(CodeCheckMemberName(base), index) : std::string();
+    return "ボルトの" + std::to_string(Index) + "件目" + (member.empty() ? "" : "（" + member + "の中間の仕口）") +
+           "の金物の番号 " + CheckedCodeText(b.Params.get(0)) + " は" +
+           (beamMaster ? "梁金物マスター（MastBeamMetal.CSV）" : "柱金物マスター（MastColmMetal.CSV）") +
+           "のどの行にもない番号です";
+}
+
 std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot, unsigned Parts) {
     const TCodeCheck c(Building, Cannot);
-    if (Parts & cCodeJoints)
+    if (Parts & cCodeJoints) {
         if (std::string p = c.Joints(); !p.empty()) return p;
+        if (std::string p = c.CrossingFittings(); !p.empty()) return p;
+    }
     if (Parts & cCodeEndBolts) {
         if (std::string p = c.EndBolts(); !p.empty()) return p;
         if (std::string p = c.StripPlates(); !p.empty()) return p;

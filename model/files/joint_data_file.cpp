@@ -305,6 +305,13 @@ std::string HardwareCodeRefusal(const BuildingModel& B) {
         const TKanaRec k = B.Kana[i];
         if (k.Code == kJointHardware && !DrawingLengthFits(k.Values.get(0))) return JointHardwareCodeRefusal(B, i);
     }
+    // So is a crossing's fitting code, the first value of its bolt record.
+    for (int32_t i = 1; i <= B.Bolts.Count(); ++i) {
+        const TBoltRec b = B.Bolts[i];
+        // Not through CrossingFittingOf: it takes the code as an Integer.
+        const bool fitting = (b.Side == 0 || b.Side == 1) && b.Code == kBoltCrossingHardware;
+        if (fitting && !DrawingLengthFits(b.Params.get(0))) return CrossingFittingCodeRefusal(B, i);
+    }
     return {};
 }
 

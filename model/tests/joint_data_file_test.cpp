@@ -597,6 +597,66 @@ TEST_F(JointDataFile, ADamagedFileOnDiskIsReportedAndKeptForTheUser) {
     EXPECT_EQ(LoadFileBytes(dir.File()), bad);
 }
 
+// A hardware joint's code and a crossing's fitting code no master could
+// carry (beyond any row's number, NaN): the load still refuses the file,
+// saying the code as a code with the member, its end and the master, not
+// as a dimension.
+TEST_F(JointDataFile, AHardwareCodeNoMasterCouldCarryIsSaidAsACode) {
+    TProjectDir dir;
+    const std::string file = PackFile(10020);
+    struct TCase {
+        const char* Name;
+        std::function<void(BuildingModel&)> Set;
+        std::string Said;
+    };
+    const auto joint = [](double V) {
+        return [V](BuildingModel& B) {
+            TKanaRec k = B.Kana[1];
+            k.Code = kJointHardware;
+            k.Values.set(0, V);
+            B.Kana[1] = k;
+            // The joint at a column's head.
+            TColmRec c{};
+            c.JointNo2 = k.JointNo;
+            B.Columns.Append(c);
+        };
+    };
+    const auto crossing = [](double V) {
+        return [V](BuildingModel& B) {
+            TBoltRec b = B.Bolts[1];
+            b.Side = 1;
+            b.Code = kBoltCrossingHardware;
+            b.Params.set(0, V);
+            b.Params.set(1, 1);  // a beam fitting
+            B.Bolts[1] = b;
+        };
+    };
+    const std::vector<TCase> cases = {
+        {"column head 2147483647", joint(2147483647.0),
+         "仕口の1件目（柱[1]の柱頭）の金物の番号 2147483647 は柱金物マスター（MastColmMetal.CSV）のどの行にもない番号です"},
+        {"column head NaN", joint(std::numeric_limits<double>::quiet_NaN()),
+         "仕口の1件目（柱[1]の柱頭）の金物の番号 nan は柱金物マスター（MastColmMetal.CSV）のどの行にもない番号です"},
+        {"crossing 1e300", crossing(1e300),
+         "ボルトの1件目の金物の番号 1e+300 は梁金物マスター（MastBeamMetal.CSV）のどの行にもない番号です"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScopedModel fresh;
+        Integer version = 0;
+        ReadKanaDataBytes(Model(), file, version);
+        c.Set(Model());
+        SaveKanaData(Model());
+        try {
+            LoadKanaData(Model(), version);
+            ADD_FAILURE() << "loaded";
+        } catch (const EReadError& e) {
+            EXPECT_NE(e.Message().find(c.Said), std::string::npos) << e.Message();
+            EXPECT_EQ(e.Message().find("座標・寸法"), std::string::npos) << e.Message();
+        }
+        EXPECT_EQ(Model().Kana.Count(), 0);
+    }
+}
+
 // Each Double of the five joint records, listed from their declarations:
 // NaN or +∞ put into each in turn, saved, is refused at the next load
 // naming the record, and the store is left empty rather than half read.

@@ -499,6 +499,15 @@ protected:
             M.Beams[1] = b;
         }
     }
+    static void Crossing(BuildingModel& M, bool BeamMaster, double Code) {
+        TBoltRec b{};
+        b.Side = 1;
+        b.Host = OfsBaseValue(kBaseBeam) + M.Beams[1].ID;
+        b.Code = kBoltCrossingHardware;
+        b.Params.set(0, Code);
+        b.Params.set(1, BeamMaster ? 1 : 0);
+        M.Bolts.Append(b);
+    }
     static void EndBolt(BuildingModel& M, Byte Kind, double Code) {
         TShikuEndRec r{};
         r.Member = OfsBaseValue(kBaseBeam) + M.Beams[1].ID;
@@ -547,6 +556,11 @@ TEST_F(MasterCodeCheck, EachCodeNoRowCarriesIsRefusedNamingTheElementAndTheLastR
              M.Hiuchi.Append(h);
          },
          kFile + "火打ち[1]の種類（番号", "）は火打ちマスター（MastHiuchi.CSV）" + kCannot},
+        // A crossing's fitting on the beam's record, from either master.
+        {"crossing column fitting", 10, false, [](BuildingModel& M, double V) { Crossing(M, false, V); },
+         kFile + "梁[1]の中間の仕口の金物（番号", "）は柱金物マスター（MastColmMetal.CSV）" + kCannot},
+        {"crossing beam fitting", 7, false, [](BuildingModel& M, double V) { Crossing(M, true, V); },
+         kFile + "梁[1]の中間の仕口の金物（番号", "）は梁金物マスター（MastBeamMetal.CSV）" + kCannot},
         {"hold-down", 5, false,
          [](BuildingModel& M, double V) {
              THoldDownRec h{};
