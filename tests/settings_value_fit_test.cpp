@@ -849,7 +849,10 @@ TEST_F(SettingsValueFitCommands, TheJointSettingsEditedSinceTheOpenAreCheckedAtE
                            {"rule 1e400", Typed("仕口環境", "仕口配置1_1_2", "1e400"), "[仕口環境] 仕口配置1_1_2=1e400"},
                            // 65 codes, 0 to 64: one past the last and the low byte of 261 (5).
                            {"rule 65", Typed("仕口環境", "仕口配置1_1_2", "65"), "[仕口環境] 仕口配置1_1_2=65"},
-                           {"rule 261", Typed("仕口環境", "仕口配置1_1_2", "261"), "[仕口環境] 仕口配置1_1_2=261"}},
+                           {"rule 261", Typed("仕口環境", "仕口配置1_1_2", "261"), "[仕口環境] 仕口配置1_1_2=261"},
+                           // Two choices, 0 and 1 (-1 none): the next one and one below none.
+                           {"choice 2", Typed("仕口環境", "ホゾ芯位置", "2"), "[仕口環境] ホゾ芯位置=2"},
+                           {"choice -2", Typed("金物配置", "柱勝ち負け", "-2"), "[金物配置] 柱勝ち負け=-2"}},
                           {"仕口設定"}, Folder());
     OpenProjectFolder("");
 }

@@ -776,7 +776,12 @@ void NoteUnfitJointSettings(const TMemIniFile& File, const std::vector<TJointKey
                 std::fabs(File.ReadFloat(d.Section, d.Key, 0)) > cLimit)
                 File.NoteUnfit(d.Section, d.Key);
         } else {
-            (void)File.ReadInteger(d.Section, d.Key, 0);
+            const Integer n = File.ReadInteger(d.Section, d.Key, 0);
+            // A choice beyond its items (or below none, -1) is read as it
+            // stands by the placement while the dialog shows and stores
+            // another: neither is the file's.
+            if (d.Form == TJointKeyForm::Choice && File.ValueExists(d.Section, d.Key) && (n < -1 || n >= d.Items))
+                File.NoteUnfit(d.Section, d.Key);
         }
     }
     // The bolt replacements, "ボルト変更" and a bolt's code, hold a code.

@@ -234,6 +234,11 @@ TEST(JointSettingsFile, ValueFormsOnReading) {
     EXPECT_EQ(v.Value("仕口環境", "ｱﾝｶｰ基礎判断"), "0");
     // Five items fill W1, L1, W2, L2, W3; the other boxes keep their text.
     EXPECT_EQ(v.Value("仕口環境", "仕口長さ蟻"), "1,2,3,4,5,36,135,36,999,0,0");
+    // What the dialog shows of a choice beyond its items is not the file's,
+    // which the placement reads as it stands: said, and never stored over.
+    EXPECT_NE(v.LoadRefusal().find("[仕口環境] ホゾ芯位置=4"), std::string::npos) << v.LoadRefusal();
+    EXPECT_NE(v.LoadRefusal().find("[仕口環境] 羽子板自動ﾃﾞﾌｫﾙﾄ=-3"), std::string::npos) << v.LoadRefusal();
+    EXPECT_EQ(v.LoadRefusal().find("柱勝ち負け"), std::string::npos) << v.LoadRefusal();
 }
 
 // Boxes holding a quote, a comma or a blank survive load, save, load: the
