@@ -1386,8 +1386,9 @@ TEST_F(MasterCodes, AnEndBoltCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt)
 // (ボルト変更 and the bolt's code, a row of MastBoltMastFile.CSV; -1 none).
 // A code no row carries is said at the open with the key and the page that
 // holds it; every command that reads the file refuses, and no save or
-// settings dialog stores a default over it. Edited while the project is
-// open, each command names the key itself.
+// settings dialog stores a default over it; so for an exponent form and a
+// file cut inside such a line. Edited while the project is open, each
+// command names the key itself.
 TEST_F(MasterCodes, AJointSettingsCodeNoMasterRowCarriesIsSaidAndNothingStoredOverIt) {
     const std::string path = Folder() + "/仕口設定.ini";
     const std::string shipped = LoadFileBytes(path);
@@ -1409,11 +1410,17 @@ TEST_F(MasterCodes, AJointSettingsCodeNoMasterRowCarriesIsSaidAndNothingStoredOv
         {"柱金物初期2", "1e3", ""},
         {"ボルト変更7", "0", "[金物配置] ボルト変更7（ﾎﾞﾙﾄ7の替え" + bolt + "0" + boltMaster},
         {"ボルト変更7", "1e3", ""},
+        // Cut inside the line: "-" is left of the position's -1.
+        {"柱金物初期3", nullptr, ""},
     };
     // The file with Key holding Value; a bolt's replacement is a line of its own.
     const auto edited = [&shipped](const TCodeEdit& E) {
         std::string text = shipped;
-        if (std::string(E.Key).rfind("ボルト変更", 0) == 0) {
+        if (!E.Value) {
+            const size_t at = text.find(std::string("\r\n") + E.Key + "=-1\r\n");
+            EXPECT_NE(at, std::string::npos);
+            if (at != std::string::npos) text.resize(at + 2 + std::strlen(E.Key) + 2);
+        } else if (std::string(E.Key).rfind("ボルト変更", 0) == 0) {
             const std::string after = "\r\nボルト変更=-1\r\n";
             const size_t at = text.find(after);
             EXPECT_NE(at, std::string::npos);
@@ -1428,7 +1435,7 @@ TEST_F(MasterCodes, AJointSettingsCodeNoMasterRowCarriesIsSaidAndNothingStoredOv
                                                 {"出力", {"集計"}, "集計"}};
     // At the open.
     for (const TCodeEdit& e : edits) {
-        SCOPED_TRACE(std::string(e.Key) + "=" + e.Value);
+        SCOPED_TRACE(std::string(e.Key) + "=" + (e.Value ? e.Value : "(cut)"));
         const std::string text = edited(e);
         SaveFileBytes(path, text);
         {
@@ -1437,7 +1444,9 @@ TEST_F(MasterCodes, AJointSettingsCodeNoMasterRowCarriesIsSaidAndNothingStoredOv
             TUser user;
             Open(window, user);
             EXPECT_TRUE(user.Said("仕口設定のファイルが読み込めません\n" + path)) << user.All();
-            if (e.Named.empty()) {
+            if (!e.Value) {
+                EXPECT_TRUE(user.Said("ファイルが途中で切れています")) << user.All();
+            } else if (e.Named.empty()) {
                 EXPECT_TRUE(user.Said(std::string("[金物配置] ") + e.Key + "=" + e.Value)) << user.All();
             } else {
                 EXPECT_TRUE(user.Said("仕口設定（" + path + "）の" + e.Named + "仕口の自動配置と集計に使えません")) << user.All();
