@@ -484,17 +484,21 @@ uint8_t DivisionJointLocation(const BuildingModel& Building, uint8_t D, const TL
     return c;
 }
 
-bool FootWithin(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& Side) {
+// The foot of P lies on A-B lengthened by Reach at both ends.
+bool FootWithin(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& Side, double Reach = 0) {
     double before = 0, after = 0;
     if (!Pt_LineRelPos(A.X, A.Y, B.X, B.Y, P.X, P.Y, Side, before, after)) return false;
-    return LessEq(before, 0) && LessEq(after, 0);
+    return LessEq(before, std::fabs(Reach)) && LessEq(after, std::fabs(Reach));
 }
 
-bool Parallel(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2) {
+// A1-A2 runs along B1-B2: its ends part from the line's direction by no
+// more than Reach (a member a hair off square still runs along the edge).
+bool Parallel(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2, double Reach) {
     const double ux = A2.X - A1.X, uy = A2.Y - A1.Y, vx = B2.X - B1.X, vy = B2.Y - B1.Y;
     const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
     if (!(lu > 0) || !(lv > 0)) return true;
-    return std::fabs(ux * vy - uy * vx) / (lu * lv) < 1e-9;
+    const double across = std::fabs(ux * vy - uy * vx) / lv;
+    return across / lu < 1e-9 || (LessEq(across, std::fabs(Reach)) && std::fabs(ux * vx + uy * vy) / lv > across);
 }
 
 double NormalizedAngle(double A) {
@@ -550,7 +554,8 @@ double DiaphragmAlpha(const BuildingModel& Building, uint8_t Direction, int32_t 
 
 uint8_t JointLocationClass(const BuildingModel& Building, const TList_Point3D& Outline1, const TList_Point3D* Outline2,
                            uint8_t Orientation, const TKeisanFlplPowerXYArea& Zone, bool EndJoint, const TPoint2D& P1,
-                           const TPoint2D& P2, int32_t Level) {
+                           const TPoint2D& P2, int32_t Level, double Reach) {
+    const double reach = std::fabs(Reach);
     const TList_Point3D o1 = CcwRing(Outline1);
     // The root of a lower roof: P2 on an edge of the outline above, the
     // member running out to its right, and the edge's line inside the floor.
@@ -560,8 +565,8 @@ uint8_t JointLocationClass(const BuildingModel& Building, const TList_Point3D& O
             const TPoint2D& a = up[i];
             const TPoint2D& b = up[(i + 1) % up.size()];
             double side2 = 0, side1 = 0;
-            if (!FootWithin(a, b, P2, side2) || !EqualEps(side2, 0, kEps)) continue;
-            if (!FootWithin(a, b, P1, side1) || !LessEps(side1, 0, kEps)) continue;
+            if (!FootWithin(a, b, P2, side2, reach) || !LessEq(std::fabs(side2), reach)) continue;
+            if (!FootWithin(a, b, P1, side1, reach) || !LessEps(side1, 0, kEps)) continue;
             const double len = std::hypot(b.X - a.X, b.Y - a.Y);
             TBox box;
             box.Add(o1);
@@ -573,7 +578,7 @@ uint8_t JointLocationClass(const BuildingModel& Building, const TList_Point3D& O
                 for (int32_t k = 0; k < pieces.Count(); ++k) {
                     const TLine3D& p = pieces.Items()[k];
                     double side = 0;
-                    if (FootWithin({p.P1.X, p.P1.Y}, {p.P2.X, p.P2.Y}, P2, side)) return 0;
+                    if (FootWithin({p.P1.X, p.P1.Y}, {p.P2.X, p.P2.Y}, P2, side, reach)) return 0;
                 }
             break;
         }
@@ -592,24 +597,27 @@ uint8_t JointLocationClass(const BuildingModel& Building, const TList_Point3D& O
                 const TPoint2D& prev = v[(k + n - 1) % n];
                 const TPoint2D& at = v[k];
                 const TPoint2D& next = v[(k + 1) % n];
-                if (!EqualEps(Orientation == 0 ? at.Y : at.X, Orientation == 0 ? P2.Y : P2.X, kEps)) continue;
+                if (!LessEq(std::fabs((Orientation == 0 ? at.Y : at.X) - (Orientation == 0 ? P2.Y : P2.X)), reach))
+                    continue;
                 const double w = NormalizedAngle(Pt_Angle(prev.X, prev.Y, next.X, next.Y) -
                                                  Pt_Angle(prev.X, prev.Y, at.X, at.Y));
                 if (!LessEps(w, 0, kEps)) continue;
                 double side = 0;
-                if (Parallel(P1, P2, prev, at)) {
+                if (Parallel(P1, P2, prev, at, reach)) {
                     if (FootWithin(prev, at, m, side)) return 1;
-                } else if (Parallel(P1, P2, at, next)) {
+                } else if (Parallel(P1, P2, at, next, reach)) {
                     if (FootWithin(at, next, m, side)) return 1;
                 }
             }
         }
     }
-    // The middle of an interval over 4 m, for a joint at a member's end.
+    // The middle of an interval over 4 m, for a joint at a member's end; a
+    // joint within Reach of a wall line stands on it.
     if (EndJoint)
         for (int32_t k = 0; k + 1 < lines; ++k) {
             const double a = Zone.WallLines.GetItem(k)->Pos, b = Zone.WallLines.GetItem(k + 1)->Pos;
-            if (!LessEps(std::min(a, b), c, kEps) || !LessEps(c, std::max(a, b), kEps)) continue;
+            const double r = reach * kToM;
+            if (!LessEps(std::min(a, b) + r, c, kEps) || !LessEps(c, std::max(a, b) - r, kEps)) continue;
             if (k < Zone.Intervals.Count() && LessEps(4.0, Zone.Intervals.GetItem(k)->Distance, kEps)) return 2;
             break;
         }
