@@ -177,14 +177,16 @@ struct TZoneLine {
     uint8_t Class = 0;
 };
 
-std::vector<TZoneLine> ZoneWallLines(uint8_t D, const TList_KeisanWallLineData& Lines, const TZone& Z) {
+// Reach (m): a zone's edge drawn a millimetre off a line, within it, lies
+// on that line.
+std::vector<TZoneLine> ZoneWallLines(uint8_t D, const TList_KeisanWallLineData& Lines, const TZone& Z, double Reach) {
     const double lo = (D == 0 ? Z.Box.MinX : Z.Box.MinY) * kToM, hi = (D == 0 ? Z.Box.MaxX : Z.Box.MaxY) * kToM;
     std::vector<TZoneLine> out;
     for (int32_t i = 0; i < Lines.Count(); ++i) {
         const TKeisanWallLineData& l = *Lines.GetItem(i);
-        if (!LessEq(lo, l.Pos) || !LessEq(l.Pos, hi)) continue;
+        if (!LessEq(lo - Reach, l.Pos) || !LessEq(l.Pos, hi + Reach)) continue;
         TZoneLine z{l.Pos, l.CorrectedClass};
-        if (z.Class == 0 && (EqualEps(l.Pos, lo, kEps) || EqualEps(l.Pos, hi, kEps))) z.Class = 1;
+        if (z.Class == 0 && (LessEq(std::fabs(l.Pos - lo), Reach) || LessEq(std::fabs(l.Pos - hi), Reach))) z.Class = 1;
         out.push_back(z);
     }
     return out;
@@ -536,14 +538,15 @@ double JointJudgeValue(double Required, double Existing) {
 }
 
 double DiaphragmAlpha(const BuildingModel& Building, uint8_t Direction, int32_t Storey, uint8_t ClassA, uint8_t ClassB,
-                      double PosA, double PosB, const TKeisanMain& Root) {
+                      double PosA, double PosB, const TKeisanMain& Root, double Reach) {
     const bool both = ClassA == 2 && ClassB == 2;
     if (Storey >= StoreyCount(Building)) return both ? 1.0 : 2.0;
     if (!both) return 2.0;
     if (Storey + 1 > TKeisanWallLine::cStoreys) return 0.5;
     const TList_KeisanWallLineData& above =
         Direction == 0 ? *Root.WallLine.GetListY(Storey + 1) : *Root.WallLine.GetListX(Storey + 1);
-    const double lo = std::min(PosA, PosB), hi = std::max(PosA, PosB);
+    // An upper line within Reach of this interval's own lines stands on them.
+    const double lo = std::min(PosA, PosB) + std::fabs(Reach), hi = std::max(PosA, PosB) - std::fabs(Reach);
     for (int32_t i = 0; i < above.Count(); ++i) {
         const TKeisanWallLineData& l = *above.GetItem(i);
         if ((l.CorrectedClass == 1 || l.CorrectedClass == 2) && LessEps(lo, l.Pos, kEps) && LessEps(l.Pos, hi, kEps))
@@ -651,6 +654,9 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
         }
     }
     const bool noBeams = model.Beams.Count() == 0;
+    // Half the minimum spacing of wall lines (m): an edge or a line nearer
+    // than that to a line is on it.
+    const double lineReach = std::fabs(Env.WallLineDist) / 2 * 0.001;
     const Integer codes[4] = {k.JointLeanTo, k.JointInnerCorner, k.JointMiddle, k.JointOther};
     const std::vector<TFaceSource> faces = FloorFaceSources(model, Storey, Root, Env);
     const uint8_t route = static_cast<uint8_t>(k.KeisanRoute);
@@ -667,7 +673,7 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
             auto madeArea = std::make_unique<TKeisanFlplPowerXYArea>();
             TKeisanFlplPowerXYArea& area = *madeArea;
             xy.Areas.Add(std::move(madeArea));
-            for (const TZoneLine& l : ZoneWallLines(d, lines, z)) {
+            for (const TZoneLine& l : ZoneWallLines(d, lines, z, lineReach)) {
                 if (l.Class != 1 && l.Class != 2) continue;
                 auto line = std::make_unique<TKeisanFlplPowerWallLine>(Root.RoundingMode);
                 line->SetPos(l.Pos);
@@ -691,7 +697,8 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
                 double along = 0;
                 const std::vector<TList_Point3D> divisions = ZoneStripBetweenLines(d, z, la.Pos, lb.Pos, along);
                 inter.SetDirDistance(along);
-                inter.SetAlpha(DiaphragmAlpha(Building, d, Storey, la.LineClass, lb.LineClass, la.Pos, lb.Pos, Root));
+                inter.SetAlpha(
+                    DiaphragmAlpha(Building, d, Storey, la.LineClass, lb.LineClass, la.Pos, lb.Pos, Root, lineReach));
                 inter.SetSeismicRequiredRatio(inter.Alpha * inter.Distance * data.SeismicUnitRequired * 0.5);
                 inter.SetWindRequiredRatio(SafeDivide(inter.Alpha * inter.Distance, along) * data.WindFactor);
 

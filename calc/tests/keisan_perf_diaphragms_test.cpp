@@ -232,6 +232,69 @@ TEST_F(FloorDiaphragm, SeparateDivisionMakesZones) {
     EXPECT_EQ(d.DirX.Areas.Count(), 1);
 }
 
+// The division drawn a millimetre off the line X = 3 m: the line still
+// bounds both zones as ○, each interval 3.0 m with α 2.0 and 0.54; each
+// division is the strip between the lines within its zone, 4 m along and
+// 3 m less the part of the strip the other zone holds (by hand).
+TEST_F(FloorDiaphragm, SeparateDivisionAMillimetreOffTheLine) {
+    for (const double off : {0.1, 1.0, -1.0, 5.0}) {
+        SCOPED_TRACE(off);
+        TDiaphragmHouse h;
+        h.Env.WallLineDist = 150;
+        TList_KeisanWallLineData& y = *h.Root.WallLine.GetListY(1);
+        y.Clear();
+        AddLine(y, 0, 2);
+        AddLine(y, 3.0, 0);
+        AddLine(y, 6.0, 2);
+        TPerimeterRec r{};
+        r.RegionKind = 6;
+        r.Attr9 = 2;
+        r.Floor = 2;
+        const double x = 3000 + off;
+        const std::vector<TPoint2D> ring{{mm(x), 0}, {mm(6000), 0}, {mm(6000), mm(4000)}, {mm(x), mm(4000)}};
+        AddPerimeter(Model(), r, ring, {});
+        CalcFloorDiaphragm(Model(), 1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
+        const TKeisanFlplPowerData& d = *h.Root.FlplPower.GetStoreyData(1);
+        ASSERT_EQ(d.DirY.Areas.Count(), 2);
+        const double lines[2][2] = {{0, 3.0}, {3.0, 6.0}};
+        const double widths[2] = {off < 0 ? 3.0 + off / 1000 : 3.0, off > 0 ? 3.0 - off / 1000 : 3.0};
+        for (int32_t z = 0; z < 2; ++z) {
+            const TKeisanFlplPowerXYArea& a = *d.DirY.Areas.GetItem(z);
+            ASSERT_EQ(a.WallLines.Count(), 2) << z;
+            EXPECT_NEAR(a.WallLines.GetItem(0)->Pos, lines[z][0], 1e-9);
+            EXPECT_NEAR(a.WallLines.GetItem(1)->Pos, lines[z][1], 1e-9);
+            EXPECT_EQ(a.WallLines.GetItem(z == 0 ? 1 : 0)->LineClass, 1);
+            ASSERT_EQ(a.Intervals.Count(), 1);
+            const TKeisanFlplPowerWallInter& in = *a.Intervals.GetItem(0);
+            EXPECT_NEAR(in.Distance, 3.0, 1e-9);
+            EXPECT_DOUBLE_EQ(in.Alpha, 2.0);
+            EXPECT_NEAR(in.SeismicRequiredRatio, 0.54, 1e-9);
+            ASSERT_EQ(in.Divisions.Count(), 1);
+            EXPECT_NEAR(in.Divisions.GetItem(0)->Area, widths[z] * 4.0, 1e-6);
+        }
+    }
+}
+
+// A lower storey whose lines X = 0 and 6 m are both ◎ takes α 1.0 only
+// for a line of the storey above strictly between them. The upper storey's
+// own lines drawn a millimetre off the lower ones stand on them: α 0.5,
+// required 0.5 × 6.0 × 0.18 × 0.5 = 0.27, as when they coincide.
+TEST_F(FloorDiaphragm, UpperLinesAMillimetreOffTheLowerOnes) {
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0}) {
+        SCOPED_TRACE(off);
+        TDiaphragmHouse h;
+        OpenBuildInfo().FloorCount = 2;
+        h.Env.WallLineDist = 150;
+        AddLine(*h.Root.WallLine.GetListY(2), off / 1000, 2);
+        AddLine(*h.Root.WallLine.GetListY(2), 6.0 + off / 1000, 2);
+        CalcFloorDiaphragm(Model(), 1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
+        const TKeisanFlplPowerWallInter& in =
+            *h.Root.FlplPower.GetStoreyData(1)->DirY.Areas.GetItem(0)->Intervals.GetItem(0);
+        EXPECT_DOUBLE_EQ(in.Alpha, 0.5);
+        EXPECT_NEAR(in.SeismicRequiredRatio, 0.27, 1e-9);
+    }
+}
+
 TMastGeneral BraceRow(Integer Code, Integer MinWidth, double Mult) {
     TMastGeneral r("火打ち構面", {1000, Mult, 0, 0, 0, 0, 0, 0, 0, 0}, {"", "", "", "", ""},
                    {1, MinWidth, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0);
