@@ -160,6 +160,64 @@ TEST_F(PerfRoute, OneStoreyHouseWallQuantityAndLines) {
     for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(h.Root.NValues.GetItem(i)->ColumnIndex, i + 1);
 }
 
+// The level-2 south beam drawn a millimetre long or short at its west end,
+// past the corner or short of it: through the whole route its perimeter
+// joints keep the unmoved house's figures, the west end on the diaphragm's
+// edge in division 0 ("D", nothing required, as it meets nothing end on).
+TEST_F(PerfRoute, PerimeterBeamAMillimetreLongOrShortKeepsItsJoints) {
+    struct TEnd {
+        uint8_t Butt, OnEdge;
+        std::string Part;
+        int32_t Zone, Interval, Division;
+        double Required;
+    };
+    auto ends = [](const TKeisanMain& Root) {
+        std::vector<TEnd> out;
+        for (int32_t i = 0; i < Root.OutBeamEdges.Count(); ++i)
+            for (const TKeisanOutBeamEdgePlusMnus* e :
+                 {Root.OutBeamEdges.GetItem(i)->PlusEnd.get(), Root.OutBeamEdges.GetItem(i)->MinusEnd.get()})
+                out.push_back({e->EndGrainJoint, e->DiaphragmPerimeter, e->PartName, e->AreaId, e->IntervalId,
+                               e->DivisionId, e->RequiredRatio});
+        return out;
+    };
+    std::vector<TEnd> want;
+    {
+        TOneStoreyHouse h;
+        WriteSettings();
+        ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+        want = ends(h.Root);
+        ASSERT_EQ(want.size(), 8u);
+        const TEnd& west = want[1];  // beam 5's － end
+        EXPECT_EQ(west.Butt, 0);
+        EXPECT_EQ(west.OnEdge, 255);
+        EXPECT_EQ(west.Part, "D");
+        EXPECT_EQ(west.Division, 0);
+        EXPECT_EQ(west.Required, 0);
+    }
+    for (const double longer : {0.1, 1.0, -1.0, 5.0, -5.0}) {
+        SCOPED_TRACE(longer);
+        TOneStoreyHouse h;
+        TBeamRec b = h.M->Beams[5];
+        b.Line.P1.X = mm(-longer);
+        b.Line2 = b.Line;
+        h.M->Beams[5] = b;
+        WriteSettings();
+        ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+        const std::vector<TEnd> got = ends(h.Root);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(got[i].Butt, want[i].Butt);
+            EXPECT_EQ(got[i].OnEdge, want[i].OnEdge);
+            EXPECT_EQ(got[i].Part, want[i].Part);
+            EXPECT_EQ(got[i].Zone, want[i].Zone);
+            EXPECT_EQ(got[i].Interval, want[i].Interval);
+            EXPECT_EQ(got[i].Division, want[i].Division);
+            EXPECT_DOUBLE_EQ(got[i].Required, want[i].Required);
+        }
+    }
+}
+
 std::unique_ptr<TKeisanWallLineData> Line(double Pos, double Qty, uint8_t Class, int32_t Tie = -1) {
     auto l = std::make_unique<TKeisanWallLineData>();
     l->SetPos(Pos);
