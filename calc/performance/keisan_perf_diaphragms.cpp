@@ -430,14 +430,15 @@ double DivisionFloorFaces(uint8_t D, const std::vector<TFaceSource>& Sources, co
 }
 
 // The parts inside the division of the edges of Outline that run across
-// the lines (constant Y for direction 0).
-void AddOutlineEdgesAcross(uint8_t D, const TList_Point3D& Outline, const TList_Point3D& Division,
+// the lines (constant Y for direction 0); an edge a hair off square, its
+// ends within Reach of one line across, still does.
+void AddOutlineEdgesAcross(uint8_t D, const TList_Point3D& Outline, const TList_Point3D& Division, double Reach,
                            TList_Line3D& Out) {
     const std::vector<TPoint2D> pts = Corners(Outline);
     for (size_t i = 0; i < pts.size(); ++i) {
         const TPoint2D& p = pts[i];
         const TPoint2D& q = pts[(i + 1) % pts.size()];
-        if (!EqualEps(D == 0 ? p.Y : p.X, D == 0 ? q.Y : q.X, kEps)) continue;
+        if (!RunsAlongAxis(p, q, D == 0, Reach)) continue;
         if (EqualEps(p.X, q.X, kEps) && EqualEps(p.Y, q.Y, kEps)) continue;
         TList_Line3D pieces;
         if (!ClipLineToPolygon({p.X, p.Y, 0}, {q.X, q.Y, 0}, Division, true, true, pieces)) continue;
@@ -445,8 +446,36 @@ void AddOutlineEdgesAcross(uint8_t D, const TList_Point3D& Outline, const TList_
     }
 }
 
+// Pieces a hair off square are laid square, on the line of a square piece
+// within Reach or else on their own middle, so that they merge with their
+// neighbours as square ones do.
+TList_Line3D LaidSquare(uint8_t D, const TList_Line3D& Pieces, double Reach) {
+    auto across = [D](const TPoint3D& P) { return D == 0 ? P.Y : P.X; };
+    std::vector<double> square;
+    for (int32_t k = 0; k < Pieces.Count(); ++k) {
+        const TLine3D& l = Pieces.Items()[k];
+        if (EqualEps(across(l.P1), across(l.P2), kEps)) square.push_back(across(l.P1));
+    }
+    TList_Line3D out;
+    for (int32_t k = 0; k < Pieces.Count(); ++k) {
+        TLine3D l = Pieces.Items()[k];
+        if (!EqualEps(across(l.P1), across(l.P2), kEps)) {
+            double at = (across(l.P1) + across(l.P2)) / 2;
+            for (const double c : square)
+                if (LessEqEps(std::fabs(c - at), Reach, kEps)) {
+                    at = c;
+                    break;
+                }
+            (D == 0 ? l.P1.Y : l.P1.X) = at;
+            (D == 0 ? l.P2.Y : l.P2.X) = at;
+        }
+        out.AddSegment(l.P1, l.P2, 0);
+    }
+    return out;
+}
+
 TList_Line3D DivisionChordSegments(uint8_t D, const TList_Point3D& Outline1, const TList_Point3D* Outline2,
-                                   const TList_Point3D& Division) {
+                                   const TList_Point3D& Division, double Reach) {
     TList_Line3D out;
     TBox b;
     b.Add(Division);
@@ -464,24 +493,27 @@ TList_Line3D DivisionChordSegments(uint8_t D, const TList_Point3D& Outline1, con
             ClipLineToPolygon(s, e, Division, true, true, pieces))
             for (int32_t k = 0; k < pieces.Count(); ++k) out.AddSegment(pieces.Items()[k].P1, pieces.Items()[k].P2, 0);
     }
-    AddOutlineEdgesAcross(D, CcwRing(Outline1), Division, out);
-    if (Outline2) AddOutlineEdgesAcross(D, CcwRing(*Outline2), Division, out);
+    AddOutlineEdgesAcross(D, CcwRing(Outline1), Division, Reach, out);
+    if (Outline2) AddOutlineEdgesAcross(D, CcwRing(*Outline2), Division, Reach, out);
+    out = LaidSquare(D, out, Reach);
     out.MergeParallel(true);
     out.RemoveZeroLength();
     return out;
 }
 
+// Reach (internal units): how far an edge may lie off square, or a
+// segment's end off the corner or edge it stands on.
 uint8_t DivisionJointLocation(const BuildingModel& Building, uint8_t D, const TList_Point3D& Division,
                               const TKeisanFlplPowerXYArea& Zone, int32_t Storey, const TList_Point3D& Outline1,
-                              const TList_Point3D* Outline2) {
+                              const TList_Point3D* Outline2, double Reach) {
     uint8_t c = 3;
-    const TList_Line3D segs = DivisionChordSegments(D, Outline1, Outline2, Division);
+    const TList_Line3D segs = DivisionChordSegments(D, Outline1, Outline2, Division, Reach);
     for (int32_t i = 0; i < segs.Count(); ++i) {
         const TLine3D& l = segs.Items()[i];
         const TPoint2D a{l.P1.X, l.P1.Y}, b{l.P2.X, l.P2.Y};
         const uint8_t o = EqualEps(a.X, b.X, kEps) ? 0 : 1;
-        c = std::min({c, JointLocationClass(Building, Outline1, Outline2, o, Zone, true, b, a, Storey),
-                      JointLocationClass(Building, Outline1, Outline2, o, Zone, true, a, b, Storey)});
+        c = std::min({c, JointLocationClass(Building, Outline1, Outline2, o, Zone, true, b, a, Storey, Reach),
+                      JointLocationClass(Building, Outline1, Outline2, o, Zone, true, a, b, Storey, Reach)});
     }
     return c;
 }
@@ -742,7 +774,10 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
                     }
                     div.SetPerimeterRatio(div.WallLineDistance * div.MeanExistingRatio * 0.185);
                     if (!noBeams) continue;
-                    const uint8_t c = DivisionJointLocation(Building, d, dj, area, Storey, Outline1, Outline2);
+                    // Kept below half the chord's inset, so that its ends stay
+                    // in the middle of their interval.
+                    const double jointReach = std::min(lineReach / kToM, kChordInset / 2);
+                    const uint8_t c = DivisionJointLocation(Building, d, dj, area, Storey, Outline1, Outline2, jointReach);
                     div.SetPartName(Env.OutBeamEdge[c].Symbol);
                     const double required = c == 3 || LessEps(div.PerimeterRatio, 0.7, kEps) ? 0.7 : div.PerimeterRatio;
                     TMetalData metal;

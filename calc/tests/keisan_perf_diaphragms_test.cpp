@@ -348,6 +348,45 @@ TList_Point3D Ring(const std::vector<std::pair<double, double>>& Corners) {
     return r;
 }
 
+// Without beams a division's perimeter joints are placed by the outline's
+// edges across its lines. Two one-storey-below floors, each with one corner
+// moved a millimetre off square (by hand, as when square):
+// - an L of 8,190 mm less its north-east part above Y = 3,000: the edge into
+//   the re-entrant corner (4,095, 3,000), 4.095 m from both lines X = 0 and
+//   8.19 m, gives "B";
+// - a floor running out east of an upper storey 3,000 mm wide, its south
+//   edge bent at (3,000, 0) under the upper east wall: the two halves of
+//   that edge make one, as when straight, so the chord's middle joint of
+//   the 6 m interval, "C", is the lowest class.
+TEST_F(FloorDiaphragm, DivisionJointsWithAnEdgeAMillimetreOffSquare) {
+    struct TCase {
+        const char* Name;
+        double Width;
+        bool Upper;
+        const char* Part;
+    };
+    for (const TCase c : {TCase{"re-entrant corner", 8190, false, "B"}, TCase{"lower roof", 6000, true, "C"}})
+        for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0}) {
+            SCOPED_TRACE(std::string(c.Name) + " " + std::to_string(off));
+            TExtractHouse h;
+            OpenBuildInfo().FloorCount = c.Upper ? 2 : 1;
+            h.Env.WallLineDist = 150;
+            h.Work.Kouzou.SeismicGrade = 1;
+            AddLine(*h.Root.WallLine.GetListY(1), 0, 2);
+            AddLine(*h.Root.WallLine.GetListY(1), c.Width / 1000, 2);
+            const TList_Point3D lower =
+                c.Upper ? Ring({{0, 0}, {3000, 0}, {6000, off}, {6000, 4000}, {0, 4000}})
+                        : Ring({{0, 0}, {8190, 0}, {8190, 3000 + off}, {4095, 3000}, {4095, 8190}, {0, 8190}});
+            const TList_Point3D upper = Rect(0, 0, 3000, 4000);
+            CalcFloorDiaphragm(Model(), 1, lower, c.Upper ? &upper : nullptr, h.Root, h.Warnings, h.Work, h.Env);
+            const TKeisanFlplPowerXY& y = h.Root.FlplPower.GetStoreyData(1)->DirY;
+            ASSERT_EQ(y.Areas.Count(), 1);
+            ASSERT_EQ(y.Areas.GetItem(0)->Intervals.Count(), 1);
+            ASSERT_EQ(y.Areas.GetItem(0)->Intervals.GetItem(0)->Divisions.Count(), 1);
+            EXPECT_EQ(y.Areas.GetItem(0)->Intervals.GetItem(0)->Divisions.GetItem(0)->PartName, c.Part);
+        }
+}
+
 // Location classes of a joint at P2 of a member along X, with lines at
 // X = 0 and 8 m (an 8 m interval): the root of a lower roof where the
 // upper storey's edge X = 4 m runs inside the floor below (only up to the
