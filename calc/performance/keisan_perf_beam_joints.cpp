@@ -93,9 +93,11 @@ void PerimeterBeamEnd(const BuildingModel& Building, const TBeamEnds& B, int Sid
                       const TList_Point3D& OutlineL, const TList_Point3D& OutlineAbove, const TDataWorkFile& Work,
                       TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
     const Byte endIndex = Side == 1 ? (B.Swapped ? 0 : 1) : (B.Swapped ? 1 : 0);
-    TPoint2D p = Side == 1 ? B.P2 : B.P1;
+    const TPoint2D end = Side == 1 ? B.P2 : B.P1;
+    TPoint2D p = end;
     const TPoint2D q = Side == 1 ? B.P1 : B.P2;
     bool butt = false, endJoint = false;
+    double crossingOff = 2147483647.0;
     for (const TMember& m : Members) {
         if (SurelyApart(Building, B, m)) continue;
         uint8_t relation = 0, own = 0;
@@ -115,11 +117,19 @@ void PerimeterBeamEnd(const BuildingModel& Building, const TBeamEnds& B, int Sid
             break;
         }
         if ((relation == 3 || relation == 4) && !m.Column) {
+            // A beam ending on this one's face with its outer face at this
+            // end puts the joint at the crossing; drawn a millimetre off that
+            // face (within half its width), it still does.
             TBuzaiInfoRec info{};
             FillMemberInfo(Building, m.Address, info);
             const TPoint2D a{info.P1.X, info.P1.Y}, b{info.P2.X, info.P2.Y};
             TPoint2D x{};
-            if (Seg_Cross(B.P1, B.P2, a, b, x) != -1 && EqualEps(Pt_Dist(x.X, x.Y, p.X, p.Y), info.W / 2, kEps)) p = x;
+            if (Seg_Cross(B.P1, B.P2, a, b, x) == -1) continue;
+            const double off = std::fabs(Pt_Dist(x.X, x.Y, end.X, end.Y) - info.W / 2);
+            if (LessEqEps(off, std::fabs(info.W) / 2, kEps) && LessEps(off, crossingOff, kEps)) {
+                p = x;
+                crossingOff = off;
+            }
         }
     }
     Out.SetEndGrainJoint(butt ? 255 : 0);
@@ -131,18 +141,21 @@ void PerimeterBeamEnd(const BuildingModel& Building, const TBeamEnds& B, int Sid
         const TPoint2D& b = edges[(i + 1) % edges.size()];
         if (!OnEdgeLine(a, b, B.P1, B.P2, B.Width / 2)) continue;
         double side = 0, before = 0, after = 0;
-        if (Pt_LineRelPos(a.X, a.Y, b.X, b.Y, p.X, p.Y, side, before, after) && LessEqEps(before, 0, kEps) &&
-            LessEqEps(after, 0, kEps))
+        // A post or crossing a millimetre past the edge's end, within half
+        // the beam's width, is still on the edge.
+        const double reach = std::fabs(B.Width) / 2;
+        if (Pt_LineRelPos(a.X, a.Y, b.X, b.Y, p.X, p.Y, side, before, after) && LessEqEps(before, reach, kEps) &&
+            LessEqEps(after, reach, kEps))
             onEdge = true;
     }
     Out.SetDiaphragmPerimeter(onEdge ? 255 : 0);
 
     int32_t zone = -1, interval = -1, division = -1;
-    if (Results) division = FindFloorDivision(B.Orientation, *Results, p, q, zone, interval);
+    if (Results) division = FindFloorDivision(B.Orientation, *Results, p, q, zone, interval, std::fabs(B.Width) / 2);
     const uint8_t c = zone < 0 ? 3
                                : JointLocationClass(Building, OutlineL, OutlineAbove.Count() > 2 ? &OutlineAbove : nullptr,
                                                     B.Orientation, *Results->Areas.GetItem(zone), endJoint, q, p,
-                                                    B.Level);
+                                                    B.Level, std::fabs(B.Width) / 2);
     Out.SetPartName(Env.OutBeamEdge[c].Symbol);
     Out.SetAreaId(zone);
     Out.SetIntervalId(interval);
@@ -184,26 +197,34 @@ bool IntervalsOverlap(double A1, double A2, double B1, double B2) {
 }
 
 int32_t FindFloorDivision(uint8_t Orientation, const TKeisanFlplPowerXY& Results, const TPoint2D& P,
-                          const TPoint2D& Q, int32_t& Zone, int32_t& Interval) {
+                          const TPoint2D& Q, int32_t& Zone, int32_t& Interval, double Reach) {
     Zone = Interval = -1;
-    const double a = (Orientation == 1 ? P.X : P.Y) * kToM, a2 = (Orientation == 1 ? Q.X : Q.Y) * kToM;
+    const double reach = std::fabs(Reach) * kToM;
+    const double a0 = (Orientation == 1 ? P.X : P.Y) * kToM, a2 = (Orientation == 1 ? Q.X : Q.Y) * kToM;
     const double c = (Orientation == 1 ? P.Y : P.X) * kToM;
     for (int32_t z = 0; z < Results.Areas.Count(); ++z) {
         const TKeisanFlplPowerXYArea& area = *Results.Areas.GetItem(z);
         for (int32_t k = 0; k + 1 < area.WallLines.Count() && k < area.Intervals.Count(); ++k) {
             const double pa = area.WallLines.GetItem(k)->Pos, pb = area.WallLines.GetItem(k + 1)->Pos;
             const double p1 = std::min(pa, pb), p2 = std::max(pa, pb);
+            // A joint within Reach of a wall line stands on it.
+            double a = a0;
+            if (LessEqEps(std::fabs(a - p1), reach, kEps)) a = p1;
+            else if (LessEqEps(std::fabs(a - p2), reach, kEps)) a = p2;
             if (!LessEqEps(p1, a, kEps) || !LessEqEps(a, p2, kEps)) continue;
             const bool onLine = EqualEps(a, p1, kEps) || EqualEps(a, p2, kEps);
             if (onLine && !IntervalsOverlap(a, a2, p1, p2)) continue;
             const TList_KeisanFlplPowerDivi& divisions = area.Intervals.GetItem(k)->Divisions;
-            for (int32_t d = 0; d < divisions.Count(); ++d) {
-                const TKeisanFlplPowerDivi& div = *divisions.GetItem(d);
-                if (LessEqEps(div.PosMinus, c, kEps) && LessEqEps(c, div.PosPlus, kEps)) {
-                    Zone = z, Interval = k;
-                    return d;
+            // The division holding the joint, else the first within Reach
+            // of it (a post a millimetre off the outline's edge).
+            for (const double r : {0.0, reach})
+                for (int32_t d = 0; d < divisions.Count(); ++d) {
+                    const TKeisanFlplPowerDivi& div = *divisions.GetItem(d);
+                    if (LessEqEps(div.PosMinus - r, c, kEps) && LessEqEps(c, div.PosPlus + r, kEps)) {
+                        Zone = z, Interval = k;
+                        return d;
+                    }
                 }
-            }
         }
     }
     return -1;

@@ -25,9 +25,11 @@ void CalcPerimeterBeamJoint(const BuildingModel& Building, int32_t Beam, const T
 
 // The floor division (index) of the results of one direction holding the
 // joint P of a member running to Q, with its zone and interval; -1 for all
-// three when none does. Orientation 0 is a member of constant X.
+// three when none does. Orientation 0 is a member of constant X. A joint
+// within Reach (internal units; half the member's width) of a wall line or
+// of a division's edge is taken as on it.
 int32_t FindFloorDivision(uint8_t Orientation, const TKeisanFlplPowerXY& Results, const TPoint2D& P,
-                          const TPoint2D& Q, int32_t& Zone, int32_t& Interval);
+                          const TPoint2D& Q, int32_t& Zone, int32_t& Interval, double Reach = 0);
 
 // Both ranges ordered first; they overlap beyond the tolerance.
 bool IntervalsOverlap(double A1, double A2, double B1, double B2);

@@ -273,8 +273,13 @@ void BuildWallLines(const BuildingModel& Building, int32_t Storey, const TList_P
         minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
     }
     const double limit = Env.WallLineDist;
+    // Half the minimum spacing (internal units): the outline's outermost
+    // edge drawn a millimetre off the outermost line, within it, is that
+    // line, which measures its floor along the edge.
+    const double reach = std::fabs(limit) / 2 * 100;
     const std::vector<int32_t> slanting = SlantingWalls(Building, Storey);
     for (uint8_t d = 0; d < 2; ++d) {
+        const double lo = d == 0 ? minX : minY, hi = d == 0 ? maxX : maxY;
         TList_KeisanWallLineData& list = d == 0 ? *Root.WallLine.GetListY(Storey) : *Root.WallLine.GetListX(Storey);
         std::vector<int32_t> ties;
         for (const auto& l : list) ties.push_back(l->SourceId);
@@ -283,15 +288,14 @@ void BuildWallLines(const BuildingModel& Building, int32_t Storey, const TList_P
         c.Assign(d == 0 ? &Lines0 : &Lines1);
         if (c.Count() > 0 && Outline.Count() > 0) {
             c.Sort(d);
-            const double lo = d == 0 ? minX : minY, hi = d == 0 ? maxX : maxY;
             auto first = [&] { return d == 0 ? c.GetItem(0)->X1 : c.GetItem(0)->Y1; };
             auto last = [&] { return d == 0 ? c.GetItem(c.Count() - 1)->X2 : c.GetItem(c.Count() - 1)->Y2; };
-            if (LessEps(lo, first(), kEps)) {
+            if (LessEps(lo, first() - reach, kEps)) {
                 if (d == 0) c.AddLine(-1, -1, lo, minY, lo, maxY);
                 else c.AddLine(-1, -1, minX, lo, maxX, lo);
                 c.Sort(d);
             }
-            if (LessEps(last(), hi, kEps)) {
+            if (LessEps(last() + reach, hi, kEps)) {
                 if (d == 0) c.AddLine(-1, -1, hi, minY, hi, maxY);
                 else c.AddLine(-1, -1, minX, hi, maxX, hi);
             }
@@ -304,7 +308,10 @@ void BuildWallLines(const BuildingModel& Building, int32_t Storey, const TList_P
             TList_Longint walls;
             e->SetWallQuantity(SumLineWallQuantity(Building, d, slanting, s, c, Root, limit, walls));
             e->WallIndexes = walls;
-            e->SetFloorLength(FloorLengthAlongLine(d, Outline, coord) / 100 * 0.001);
+            double at = coord;
+            if (Outline.Count() > 0 && coord < lo && LessEqEps(lo - coord, reach, kEps)) at = lo;
+            else if (Outline.Count() > 0 && coord > hi && LessEqEps(coord - hi, reach, kEps)) at = hi;
+            e->SetFloorLength(FloorLengthAlongLine(d, Outline, at) / 100 * 0.001);
             e->SetFloorLength60(0.6 * e->FloorLength);
             e->SetLineClass(ClassifyWallLine(i == 0 || i == c.Count() - 1, e->WallQuantity, e->FloorLength60));
             e->SetCorrectedWallQuantity(e->WallQuantity);

@@ -177,14 +177,16 @@ struct TZoneLine {
     uint8_t Class = 0;
 };
 
-std::vector<TZoneLine> ZoneWallLines(uint8_t D, const TList_KeisanWallLineData& Lines, const TZone& Z) {
+// Reach (m): a zone's edge drawn a millimetre off a line, within it, lies
+// on that line.
+std::vector<TZoneLine> ZoneWallLines(uint8_t D, const TList_KeisanWallLineData& Lines, const TZone& Z, double Reach) {
     const double lo = (D == 0 ? Z.Box.MinX : Z.Box.MinY) * kToM, hi = (D == 0 ? Z.Box.MaxX : Z.Box.MaxY) * kToM;
     std::vector<TZoneLine> out;
     for (int32_t i = 0; i < Lines.Count(); ++i) {
         const TKeisanWallLineData& l = *Lines.GetItem(i);
-        if (!LessEq(lo, l.Pos) || !LessEq(l.Pos, hi)) continue;
+        if (!LessEq(lo - Reach, l.Pos) || !LessEq(l.Pos, hi + Reach)) continue;
         TZoneLine z{l.Pos, l.CorrectedClass};
-        if (z.Class == 0 && (EqualEps(l.Pos, lo, kEps) || EqualEps(l.Pos, hi, kEps))) z.Class = 1;
+        if (z.Class == 0 && (LessEq(std::fabs(l.Pos - lo), Reach) || LessEq(std::fabs(l.Pos - hi), Reach))) z.Class = 1;
         out.push_back(z);
     }
     return out;
@@ -428,14 +430,15 @@ double DivisionFloorFaces(uint8_t D, const std::vector<TFaceSource>& Sources, co
 }
 
 // The parts inside the division of the edges of Outline that run across
-// the lines (constant Y for direction 0).
-void AddOutlineEdgesAcross(uint8_t D, const TList_Point3D& Outline, const TList_Point3D& Division,
+// the lines (constant Y for direction 0); an edge a hair off square, its
+// ends within Reach of one line across, still does.
+void AddOutlineEdgesAcross(uint8_t D, const TList_Point3D& Outline, const TList_Point3D& Division, double Reach,
                            TList_Line3D& Out) {
     const std::vector<TPoint2D> pts = Corners(Outline);
     for (size_t i = 0; i < pts.size(); ++i) {
         const TPoint2D& p = pts[i];
         const TPoint2D& q = pts[(i + 1) % pts.size()];
-        if (!EqualEps(D == 0 ? p.Y : p.X, D == 0 ? q.Y : q.X, kEps)) continue;
+        if (!RunsAlongAxis(p, q, D == 0, Reach)) continue;
         if (EqualEps(p.X, q.X, kEps) && EqualEps(p.Y, q.Y, kEps)) continue;
         TList_Line3D pieces;
         if (!ClipLineToPolygon({p.X, p.Y, 0}, {q.X, q.Y, 0}, Division, true, true, pieces)) continue;
@@ -443,8 +446,36 @@ void AddOutlineEdgesAcross(uint8_t D, const TList_Point3D& Outline, const TList_
     }
 }
 
+// Pieces a hair off square are laid square, on the line of a square piece
+// within Reach or else on their own middle, so that they merge with their
+// neighbours as square ones do.
+TList_Line3D LaidSquare(uint8_t D, const TList_Line3D& Pieces, double Reach) {
+    auto across = [D](const TPoint3D& P) { return D == 0 ? P.Y : P.X; };
+    std::vector<double> square;
+    for (int32_t k = 0; k < Pieces.Count(); ++k) {
+        const TLine3D& l = Pieces.Items()[k];
+        if (EqualEps(across(l.P1), across(l.P2), kEps)) square.push_back(across(l.P1));
+    }
+    TList_Line3D out;
+    for (int32_t k = 0; k < Pieces.Count(); ++k) {
+        TLine3D l = Pieces.Items()[k];
+        if (!EqualEps(across(l.P1), across(l.P2), kEps)) {
+            double at = (across(l.P1) + across(l.P2)) / 2;
+            for (const double c : square)
+                if (LessEqEps(std::fabs(c - at), Reach, kEps)) {
+                    at = c;
+                    break;
+                }
+            (D == 0 ? l.P1.Y : l.P1.X) = at;
+            (D == 0 ? l.P2.Y : l.P2.X) = at;
+        }
+        out.AddSegment(l.P1, l.P2, 0);
+    }
+    return out;
+}
+
 TList_Line3D DivisionChordSegments(uint8_t D, const TList_Point3D& Outline1, const TList_Point3D* Outline2,
-                                   const TList_Point3D& Division) {
+                                   const TList_Point3D& Division, double Reach) {
     TList_Line3D out;
     TBox b;
     b.Add(Division);
@@ -462,39 +493,46 @@ TList_Line3D DivisionChordSegments(uint8_t D, const TList_Point3D& Outline1, con
             ClipLineToPolygon(s, e, Division, true, true, pieces))
             for (int32_t k = 0; k < pieces.Count(); ++k) out.AddSegment(pieces.Items()[k].P1, pieces.Items()[k].P2, 0);
     }
-    AddOutlineEdgesAcross(D, CcwRing(Outline1), Division, out);
-    if (Outline2) AddOutlineEdgesAcross(D, CcwRing(*Outline2), Division, out);
+    AddOutlineEdgesAcross(D, CcwRing(Outline1), Division, Reach, out);
+    if (Outline2) AddOutlineEdgesAcross(D, CcwRing(*Outline2), Division, Reach, out);
+    out = LaidSquare(D, out, Reach);
     out.MergeParallel(true);
     out.RemoveZeroLength();
     return out;
 }
 
+// Reach (internal units): how far an edge may lie off square, or a
+// segment's end off the corner or edge it stands on.
 uint8_t DivisionJointLocation(const BuildingModel& Building, uint8_t D, const TList_Point3D& Division,
                               const TKeisanFlplPowerXYArea& Zone, int32_t Storey, const TList_Point3D& Outline1,
-                              const TList_Point3D* Outline2) {
+                              const TList_Point3D* Outline2, double Reach) {
     uint8_t c = 3;
-    const TList_Line3D segs = DivisionChordSegments(D, Outline1, Outline2, Division);
+    const TList_Line3D segs = DivisionChordSegments(D, Outline1, Outline2, Division, Reach);
     for (int32_t i = 0; i < segs.Count(); ++i) {
         const TLine3D& l = segs.Items()[i];
         const TPoint2D a{l.P1.X, l.P1.Y}, b{l.P2.X, l.P2.Y};
         const uint8_t o = EqualEps(a.X, b.X, kEps) ? 0 : 1;
-        c = std::min({c, JointLocationClass(Building, Outline1, Outline2, o, Zone, true, b, a, Storey),
-                      JointLocationClass(Building, Outline1, Outline2, o, Zone, true, a, b, Storey)});
+        c = std::min({c, JointLocationClass(Building, Outline1, Outline2, o, Zone, true, b, a, Storey, Reach),
+                      JointLocationClass(Building, Outline1, Outline2, o, Zone, true, a, b, Storey, Reach)});
     }
     return c;
 }
 
-bool FootWithin(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& Side) {
+// The foot of P lies on A-B lengthened by Reach at both ends.
+bool FootWithin(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& Side, double Reach = 0) {
     double before = 0, after = 0;
     if (!Pt_LineRelPos(A.X, A.Y, B.X, B.Y, P.X, P.Y, Side, before, after)) return false;
-    return LessEq(before, 0) && LessEq(after, 0);
+    return LessEq(before, std::fabs(Reach)) && LessEq(after, std::fabs(Reach));
 }
 
-bool Parallel(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2) {
+// A1-A2 runs along B1-B2: its ends part from the line's direction by no
+// more than Reach (a member a hair off square still runs along the edge).
+bool Parallel(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2, double Reach) {
     const double ux = A2.X - A1.X, uy = A2.Y - A1.Y, vx = B2.X - B1.X, vy = B2.Y - B1.Y;
     const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
     if (!(lu > 0) || !(lv > 0)) return true;
-    return std::fabs(ux * vy - uy * vx) / (lu * lv) < 1e-9;
+    const double across = std::fabs(ux * vy - uy * vx) / lv;
+    return across / lu < 1e-9 || (LessEq(across, std::fabs(Reach)) && std::fabs(ux * vx + uy * vy) / lv > across);
 }
 
 double NormalizedAngle(double A) {
@@ -532,14 +570,15 @@ double JointJudgeValue(double Required, double Existing) {
 }
 
 double DiaphragmAlpha(const BuildingModel& Building, uint8_t Direction, int32_t Storey, uint8_t ClassA, uint8_t ClassB,
-                      double PosA, double PosB, const TKeisanMain& Root) {
+                      double PosA, double PosB, const TKeisanMain& Root, double Reach) {
     const bool both = ClassA == 2 && ClassB == 2;
     if (Storey >= StoreyCount(Building)) return both ? 1.0 : 2.0;
     if (!both) return 2.0;
     if (Storey + 1 > TKeisanWallLine::cStoreys) return 0.5;
     const TList_KeisanWallLineData& above =
         Direction == 0 ? *Root.WallLine.GetListY(Storey + 1) : *Root.WallLine.GetListX(Storey + 1);
-    const double lo = std::min(PosA, PosB), hi = std::max(PosA, PosB);
+    // An upper line within Reach of this interval's own lines stands on them.
+    const double lo = std::min(PosA, PosB) + std::fabs(Reach), hi = std::max(PosA, PosB) - std::fabs(Reach);
     for (int32_t i = 0; i < above.Count(); ++i) {
         const TKeisanWallLineData& l = *above.GetItem(i);
         if ((l.CorrectedClass == 1 || l.CorrectedClass == 2) && LessEps(lo, l.Pos, kEps) && LessEps(l.Pos, hi, kEps))
@@ -550,7 +589,8 @@ double DiaphragmAlpha(const BuildingModel& Building, uint8_t Direction, int32_t 
 
 uint8_t JointLocationClass(const BuildingModel& Building, const TList_Point3D& Outline1, const TList_Point3D* Outline2,
                            uint8_t Orientation, const TKeisanFlplPowerXYArea& Zone, bool EndJoint, const TPoint2D& P1,
-                           const TPoint2D& P2, int32_t Level) {
+                           const TPoint2D& P2, int32_t Level, double Reach) {
+    const double reach = std::fabs(Reach);
     const TList_Point3D o1 = CcwRing(Outline1);
     // The root of a lower roof: P2 on an edge of the outline above, the
     // member running out to its right, and the edge's line inside the floor.
@@ -560,8 +600,8 @@ uint8_t JointLocationClass(const BuildingModel& Building, const TList_Point3D& O
             const TPoint2D& a = up[i];
             const TPoint2D& b = up[(i + 1) % up.size()];
             double side2 = 0, side1 = 0;
-            if (!FootWithin(a, b, P2, side2) || !EqualEps(side2, 0, kEps)) continue;
-            if (!FootWithin(a, b, P1, side1) || !LessEps(side1, 0, kEps)) continue;
+            if (!FootWithin(a, b, P2, side2, reach) || !LessEq(std::fabs(side2), reach)) continue;
+            if (!FootWithin(a, b, P1, side1, reach) || !LessEps(side1, 0, kEps)) continue;
             const double len = std::hypot(b.X - a.X, b.Y - a.Y);
             TBox box;
             box.Add(o1);
@@ -573,7 +613,7 @@ uint8_t JointLocationClass(const BuildingModel& Building, const TList_Point3D& O
                 for (int32_t k = 0; k < pieces.Count(); ++k) {
                     const TLine3D& p = pieces.Items()[k];
                     double side = 0;
-                    if (FootWithin({p.P1.X, p.P1.Y}, {p.P2.X, p.P2.Y}, P2, side)) return 0;
+                    if (FootWithin({p.P1.X, p.P1.Y}, {p.P2.X, p.P2.Y}, P2, side, reach)) return 0;
                 }
             break;
         }
@@ -592,24 +632,27 @@ uint8_t JointLocationClass(const BuildingModel& Building, const TList_Point3D& O
                 const TPoint2D& prev = v[(k + n - 1) % n];
                 const TPoint2D& at = v[k];
                 const TPoint2D& next = v[(k + 1) % n];
-                if (!EqualEps(Orientation == 0 ? at.Y : at.X, Orientation == 0 ? P2.Y : P2.X, kEps)) continue;
+                if (!LessEq(std::fabs((Orientation == 0 ? at.Y : at.X) - (Orientation == 0 ? P2.Y : P2.X)), reach))
+                    continue;
                 const double w = NormalizedAngle(Pt_Angle(prev.X, prev.Y, next.X, next.Y) -
                                                  Pt_Angle(prev.X, prev.Y, at.X, at.Y));
                 if (!LessEps(w, 0, kEps)) continue;
                 double side = 0;
-                if (Parallel(P1, P2, prev, at)) {
+                if (Parallel(P1, P2, prev, at, reach)) {
                     if (FootWithin(prev, at, m, side)) return 1;
-                } else if (Parallel(P1, P2, at, next)) {
+                } else if (Parallel(P1, P2, at, next, reach)) {
                     if (FootWithin(at, next, m, side)) return 1;
                 }
             }
         }
     }
-    // The middle of an interval over 4 m, for a joint at a member's end.
+    // The middle of an interval over 4 m, for a joint at a member's end; a
+    // joint within Reach of a wall line stands on it.
     if (EndJoint)
         for (int32_t k = 0; k + 1 < lines; ++k) {
             const double a = Zone.WallLines.GetItem(k)->Pos, b = Zone.WallLines.GetItem(k + 1)->Pos;
-            if (!LessEps(std::min(a, b), c, kEps) || !LessEps(c, std::max(a, b), kEps)) continue;
+            const double r = reach * kToM;
+            if (!LessEps(std::min(a, b) + r, c, kEps) || !LessEps(c, std::max(a, b) - r, kEps)) continue;
             if (k < Zone.Intervals.Count() && LessEps(4.0, Zone.Intervals.GetItem(k)->Distance, kEps)) return 2;
             break;
         }
@@ -643,6 +686,9 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
         }
     }
     const bool noBeams = model.Beams.Count() == 0;
+    // Half the minimum spacing of wall lines (m): an edge or a line nearer
+    // than that to a line is on it.
+    const double lineReach = std::fabs(Env.WallLineDist) / 2 * 0.001;
     const Integer codes[4] = {k.JointLeanTo, k.JointInnerCorner, k.JointMiddle, k.JointOther};
     const std::vector<TFaceSource> faces = FloorFaceSources(model, Storey, Root, Env);
     const uint8_t route = static_cast<uint8_t>(k.KeisanRoute);
@@ -659,7 +705,7 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
             auto madeArea = std::make_unique<TKeisanFlplPowerXYArea>();
             TKeisanFlplPowerXYArea& area = *madeArea;
             xy.Areas.Add(std::move(madeArea));
-            for (const TZoneLine& l : ZoneWallLines(d, lines, z)) {
+            for (const TZoneLine& l : ZoneWallLines(d, lines, z, lineReach)) {
                 if (l.Class != 1 && l.Class != 2) continue;
                 auto line = std::make_unique<TKeisanFlplPowerWallLine>(Root.RoundingMode);
                 line->SetPos(l.Pos);
@@ -683,7 +729,8 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
                 double along = 0;
                 const std::vector<TList_Point3D> divisions = ZoneStripBetweenLines(d, z, la.Pos, lb.Pos, along);
                 inter.SetDirDistance(along);
-                inter.SetAlpha(DiaphragmAlpha(Building, d, Storey, la.LineClass, lb.LineClass, la.Pos, lb.Pos, Root));
+                inter.SetAlpha(
+                    DiaphragmAlpha(Building, d, Storey, la.LineClass, lb.LineClass, la.Pos, lb.Pos, Root, lineReach));
                 inter.SetSeismicRequiredRatio(inter.Alpha * inter.Distance * data.SeismicUnitRequired * 0.5);
                 inter.SetWindRequiredRatio(SafeDivide(inter.Alpha * inter.Distance, along) * data.WindFactor);
 
@@ -727,7 +774,10 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
                     }
                     div.SetPerimeterRatio(div.WallLineDistance * div.MeanExistingRatio * 0.185);
                     if (!noBeams) continue;
-                    const uint8_t c = DivisionJointLocation(Building, d, dj, area, Storey, Outline1, Outline2);
+                    // Kept below half the chord's inset, so that its ends stay
+                    // in the middle of their interval.
+                    const double jointReach = std::min(lineReach / kToM, kChordInset / 2);
+                    const uint8_t c = DivisionJointLocation(Building, d, dj, area, Storey, Outline1, Outline2, jointReach);
                     div.SetPartName(Env.OutBeamEdge[c].Symbol);
                     const double required = c == 3 || LessEps(div.PerimeterRatio, 0.7, kEps) ? 0.7 : div.PerimeterRatio;
                     TMetalData metal;

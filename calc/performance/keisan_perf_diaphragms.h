@@ -31,14 +31,17 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
 // inside the outermost lines, 2 the middle of an interval over 4 m (only an
 // end joint), 3 anything else. Orientation 0 is a member of constant X.
 // Level is the storey (or beam level) the class 0 test needs at most the
-// storey count for.
+// storey count for. A joint within Reach (internal units; half the
+// member's width) of an outline's edge, corner or wall line stands on it.
 uint8_t JointLocationClass(const BuildingModel& Building, const TList_Point3D& Outline1, const TList_Point3D* Outline2,
                            uint8_t Orientation, const TKeisanFlplPowerXYArea& Zone, bool EndJoint, const TPoint2D& P1,
-                           const TPoint2D& P2, int32_t Level);
+                           const TPoint2D& P2, int32_t Level, double Reach = 0);
 
-// α of the interval between lines of classes A and B at PosA and PosB (m).
+// α of the interval between lines of classes A and B at PosA and PosB (m);
+// a line of the storey above within Reach (m) of PosA or PosB is on it,
+// not between them.
 double DiaphragmAlpha(const BuildingModel& Building, uint8_t Direction, int32_t Storey, uint8_t ClassA, uint8_t ClassB,
-                      double PosA, double PosB, const TKeisanMain& Root);
+                      double PosA, double PosB, const TKeisanMain& Root, double Reach = 0);
 
 // The corners of a closed ring, its closing point left out.
 std::vector<TPoint2D> OutlineCorners(const TList_Point3D& Ring);

@@ -232,6 +232,69 @@ TEST_F(FloorDiaphragm, SeparateDivisionMakesZones) {
     EXPECT_EQ(d.DirX.Areas.Count(), 1);
 }
 
+// The division drawn a millimetre off the line X = 3 m: the line still
+// bounds both zones as ○, each interval 3.0 m with α 2.0 and 0.54; each
+// division is the strip between the lines within its zone, 4 m along and
+// 3 m less the part of the strip the other zone holds (by hand).
+TEST_F(FloorDiaphragm, SeparateDivisionAMillimetreOffTheLine) {
+    for (const double off : {0.1, 1.0, -1.0, 5.0}) {
+        SCOPED_TRACE(off);
+        TDiaphragmHouse h;
+        h.Env.WallLineDist = 150;
+        TList_KeisanWallLineData& y = *h.Root.WallLine.GetListY(1);
+        y.Clear();
+        AddLine(y, 0, 2);
+        AddLine(y, 3.0, 0);
+        AddLine(y, 6.0, 2);
+        TPerimeterRec r{};
+        r.RegionKind = 6;
+        r.Attr9 = 2;
+        r.Floor = 2;
+        const double x = 3000 + off;
+        const std::vector<TPoint2D> ring{{mm(x), 0}, {mm(6000), 0}, {mm(6000), mm(4000)}, {mm(x), mm(4000)}};
+        AddPerimeter(Model(), r, ring, {});
+        CalcFloorDiaphragm(Model(), 1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
+        const TKeisanFlplPowerData& d = *h.Root.FlplPower.GetStoreyData(1);
+        ASSERT_EQ(d.DirY.Areas.Count(), 2);
+        const double lines[2][2] = {{0, 3.0}, {3.0, 6.0}};
+        const double widths[2] = {off < 0 ? 3.0 + off / 1000 : 3.0, off > 0 ? 3.0 - off / 1000 : 3.0};
+        for (int32_t z = 0; z < 2; ++z) {
+            const TKeisanFlplPowerXYArea& a = *d.DirY.Areas.GetItem(z);
+            ASSERT_EQ(a.WallLines.Count(), 2) << z;
+            EXPECT_NEAR(a.WallLines.GetItem(0)->Pos, lines[z][0], 1e-9);
+            EXPECT_NEAR(a.WallLines.GetItem(1)->Pos, lines[z][1], 1e-9);
+            EXPECT_EQ(a.WallLines.GetItem(z == 0 ? 1 : 0)->LineClass, 1);
+            ASSERT_EQ(a.Intervals.Count(), 1);
+            const TKeisanFlplPowerWallInter& in = *a.Intervals.GetItem(0);
+            EXPECT_NEAR(in.Distance, 3.0, 1e-9);
+            EXPECT_DOUBLE_EQ(in.Alpha, 2.0);
+            EXPECT_NEAR(in.SeismicRequiredRatio, 0.54, 1e-9);
+            ASSERT_EQ(in.Divisions.Count(), 1);
+            EXPECT_NEAR(in.Divisions.GetItem(0)->Area, widths[z] * 4.0, 1e-6);
+        }
+    }
+}
+
+// A lower storey whose lines X = 0 and 6 m are both ◎ takes α 1.0 only
+// for a line of the storey above strictly between them. The upper storey's
+// own lines drawn a millimetre off the lower ones stand on them: α 0.5,
+// required 0.5 × 6.0 × 0.18 × 0.5 = 0.27, as when they coincide.
+TEST_F(FloorDiaphragm, UpperLinesAMillimetreOffTheLowerOnes) {
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0}) {
+        SCOPED_TRACE(off);
+        TDiaphragmHouse h;
+        OpenBuildInfo().FloorCount = 2;
+        h.Env.WallLineDist = 150;
+        AddLine(*h.Root.WallLine.GetListY(2), off / 1000, 2);
+        AddLine(*h.Root.WallLine.GetListY(2), 6.0 + off / 1000, 2);
+        CalcFloorDiaphragm(Model(), 1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
+        const TKeisanFlplPowerWallInter& in =
+            *h.Root.FlplPower.GetStoreyData(1)->DirY.Areas.GetItem(0)->Intervals.GetItem(0);
+        EXPECT_DOUBLE_EQ(in.Alpha, 0.5);
+        EXPECT_NEAR(in.SeismicRequiredRatio, 0.27, 1e-9);
+    }
+}
+
 TMastGeneral BraceRow(Integer Code, Integer MinWidth, double Mult) {
     TMastGeneral r("火打ち構面", {1000, Mult, 0, 0, 0, 0, 0, 0, 0, 0}, {"", "", "", "", ""},
                    {1, MinWidth, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0);
@@ -283,6 +346,45 @@ TList_Point3D Ring(const std::vector<std::pair<double, double>>& Corners) {
     for (auto [x, y] : Corners) r.AddPoint(mm(x), mm(y), 0, 0);
     r.AddPoint(mm(Corners.front().first), mm(Corners.front().second), 0, 0);
     return r;
+}
+
+// Without beams a division's perimeter joints are placed by the outline's
+// edges across its lines. Two one-storey-below floors, each with one corner
+// moved a millimetre off square (by hand, as when square):
+// - an L of 8,190 mm less its north-east part above Y = 3,000: the edge into
+//   the re-entrant corner (4,095, 3,000), 4.095 m from both lines X = 0 and
+//   8.19 m, gives "B";
+// - a floor running out east of an upper storey 3,000 mm wide, its south
+//   edge bent at (3,000, 0) under the upper east wall: the two halves of
+//   that edge make one, as when straight, so the chord's middle joint of
+//   the 6 m interval, "C", is the lowest class.
+TEST_F(FloorDiaphragm, DivisionJointsWithAnEdgeAMillimetreOffSquare) {
+    struct TCase {
+        const char* Name;
+        double Width;
+        bool Upper;
+        const char* Part;
+    };
+    for (const TCase c : {TCase{"re-entrant corner", 8190, false, "B"}, TCase{"lower roof", 6000, true, "C"}})
+        for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0}) {
+            SCOPED_TRACE(std::string(c.Name) + " " + std::to_string(off));
+            TExtractHouse h;
+            OpenBuildInfo().FloorCount = c.Upper ? 2 : 1;
+            h.Env.WallLineDist = 150;
+            h.Work.Kouzou.SeismicGrade = 1;
+            AddLine(*h.Root.WallLine.GetListY(1), 0, 2);
+            AddLine(*h.Root.WallLine.GetListY(1), c.Width / 1000, 2);
+            const TList_Point3D lower =
+                c.Upper ? Ring({{0, 0}, {3000, 0}, {6000, off}, {6000, 4000}, {0, 4000}})
+                        : Ring({{0, 0}, {8190, 0}, {8190, 3000 + off}, {4095, 3000}, {4095, 8190}, {0, 8190}});
+            const TList_Point3D upper = Rect(0, 0, 3000, 4000);
+            CalcFloorDiaphragm(Model(), 1, lower, c.Upper ? &upper : nullptr, h.Root, h.Warnings, h.Work, h.Env);
+            const TKeisanFlplPowerXY& y = h.Root.FlplPower.GetStoreyData(1)->DirY;
+            ASSERT_EQ(y.Areas.Count(), 1);
+            ASSERT_EQ(y.Areas.GetItem(0)->Intervals.Count(), 1);
+            ASSERT_EQ(y.Areas.GetItem(0)->Intervals.GetItem(0)->Divisions.Count(), 1);
+            EXPECT_EQ(y.Areas.GetItem(0)->Intervals.GetItem(0)->Divisions.GetItem(0)->PartName, c.Part);
+        }
 }
 
 // Location classes of a joint at P2 of a member along X, with lines at
@@ -344,9 +446,12 @@ TEST(JointJudge, ZeroCases) {
 // hand: lines X = 0 and 8.19 m (Ｙ方向), Y = 0 and 5.46 m (Ｘ方向).
 class TBeamHouse : public TExtractHouse {
 public:
-    explicit TBeamHouse(double Perimeter, double WestOff = 0) {
+    // WestOff turns the west beam a hair off square; PostOff moves the
+    // south-west corner post.
+    explicit TBeamHouse(double Perimeter, double WestOff = 0, TPoint2D PostOff = {}) {
         Work.Kouzou.SeismicGrade = 1;
-        for (auto [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {8190, 0}, {0, 5460}, {8190, 5460}})
+        Column(PostOff.X, PostOff.Y, 1, 3, 0);
+        for (auto [x, y] : std::vector<std::pair<double, double>>{{8190, 0}, {0, 5460}, {8190, 5460}})
             Column(x, y, 1, 3, 0);
         SouthWest = Beam(0, 0, 4095, 0, 2, 240);
         SouthEast = Beam(4095, 0, 8190, 0, 2, 240);
@@ -377,10 +482,9 @@ public:
         area->Intervals.Add(std::move(in));
         Xy.Areas.Add(std::move(area));
     }
-    void RunAll() {
-        TList_Point3D none;
+    void RunAll(const TList_Point3D& Above = {}) {
         for (int32_t b = 1; b <= M->Beams.Count(); ++b)
-            CalcPerimeterBeamJoint(*M, b, Outline, none, Work, Warnings, Root, Env);
+            CalcPerimeterBeamJoint(*M, b, Outline, Above, Work, Warnings, Root, Env);
     }
     int32_t SouthWest = 0, SouthEast = 0, West = 0, Inner = 0;
     TList_Point3D Outline;
@@ -447,6 +551,179 @@ TEST_F(FloorDiaphragm, PerimeterBeamAMillimetreOffSquareKeepsItsDirection) {
             EXPECT_EQ(got->DivisionId, exp->DivisionId);
             EXPECT_DOUBLE_EQ(got->RequiredRatio, exp->RequiredRatio);
             EXPECT_EQ(got->JudgeValue, exp->JudgeValue);
+        }
+    }
+}
+
+void ExpectSameEnd(const TKeisanOutBeamEdgePlusMnus& Got, const TKeisanOutBeamEdgePlusMnus& Want) {
+    EXPECT_EQ(Got.EndGrainJoint, Want.EndGrainJoint);
+    EXPECT_EQ(Got.DiaphragmPerimeter, Want.DiaphragmPerimeter);
+    EXPECT_EQ(Got.PartName, Want.PartName);
+    EXPECT_EQ(Got.AreaId, Want.AreaId);
+    EXPECT_EQ(Got.IntervalId, Want.IntervalId);
+    EXPECT_EQ(Got.DivisionId, Want.DivisionId);
+    EXPECT_DOUBLE_EQ(Got.RequiredRatio, Want.RequiredRatio);
+    EXPECT_EQ(Got.JudgeValue, Want.JudgeValue);
+}
+
+// The millimetres a post or a beam end is moved by, and the directions.
+const double kOffsets[] = {0.1, 1.0, -1.0, 5.0};
+const TPoint2D kDirections[] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
+
+// The corner post a millimetre off the outline's corner, outward or in:
+// both beams still end at it on the outline's edge, at the corner ("D",
+// 0.7 as 「その他」, division 0), as the unmoved house's.
+TEST_F(FloorDiaphragm, PerimeterBeamsAtACornerPostAMillimetreOff) {
+    TBeamHouse square(1.2);
+    square.RunAll();
+    const TKeisanOutBeamEdge& sw = *square.Root.OutBeamEdges.GetItem(0);
+    const TKeisanOutBeamEdge& west = *square.Root.OutBeamEdges.GetItem(3);
+    for (const TKeisanOutBeamEdgePlusMnus* e : {sw.MinusEnd.get(), west.MinusEnd.get()}) {
+        EXPECT_EQ(e->EndGrainJoint, 255);
+        EXPECT_EQ(e->DiaphragmPerimeter, 255);
+        EXPECT_EQ(e->PartName, "D");
+        EXPECT_EQ(e->DivisionId, 0);
+        EXPECT_DOUBLE_EQ(e->RequiredRatio, 0.7);
+    }
+    for (const TPoint2D dir : kDirections)
+        for (const double off : kOffsets) {
+            SCOPED_TRACE(std::to_string(dir.X * off) + ", " + std::to_string(dir.Y * off));
+            TBeamHouse h(1.2, 0, {dir.X * off, dir.Y * off});
+            h.RunAll();
+            ASSERT_EQ(h.Root.OutBeamEdges.Count(), 5);
+            ExpectSameEnd(*h.Root.OutBeamEdges.GetItem(0)->MinusEnd, *sw.MinusEnd);
+            ExpectSameEnd(*h.Root.OutBeamEdges.GetItem(3)->MinusEnd, *west.MinusEnd);
+        }
+}
+
+// The lower storey's floor runs out east of an upper storey 4,095 mm wide:
+// the south-east half's end at the post under the upper wall is the root
+// of a lower roof, "A", required the division's 1.2. The post a millimetre
+// off the upper wall's line keeps it so.
+TEST_F(FloorDiaphragm, LowerRoofRootAtAPostAMillimetreOff) {
+    const TList_Point3D above = Rect(0, 0, 4095, 5460);
+    for (const TPoint2D dir : kDirections)
+        for (const double off : kOffsets) {
+            SCOPED_TRACE(std::to_string(dir.X * off) + ", " + std::to_string(dir.Y * off));
+            TBeamHouse h(1.2);
+            h.Column(4095 + dir.X * off, dir.Y * off, 1, 3, 0);
+            h.RunAll(above);
+            const TKeisanOutBeamEdgePlusMnus& root = *h.Root.OutBeamEdges.GetItem(1)->MinusEnd;
+            EXPECT_EQ(h.Root.OutBeamEdges.GetItem(1)->BeamIndex, h.SouthEast);
+            EXPECT_EQ(root.EndGrainJoint, 255);
+            EXPECT_EQ(root.DiaphragmPerimeter, 255);
+            EXPECT_EQ(root.PartName, "A");
+            EXPECT_EQ(root.AreaId, 0);
+            EXPECT_EQ(root.IntervalId, 0);
+            EXPECT_EQ(root.DivisionId, 0);
+            EXPECT_DOUBLE_EQ(root.RequiredRatio, 1.2);
+        }
+}
+
+// An L-shaped floor, 8,190 mm square less its north-east quarter, with a
+// beam along the re-entrant edge from the corner post at (4,095, 4,095):
+// the corner lies 4.095 m inside both outermost lines (over 1.5 m), so the
+// end there is "B", required the division's 1.2; the post a millimetre off
+// the corner keeps it so.
+TEST_F(FloorDiaphragm, ReEntrantCornerPostAMillimetreOff) {
+    for (const TPoint2D dir : kDirections)
+        for (const double off : kOffsets) {
+            SCOPED_TRACE(std::to_string(dir.X * off) + ", " + std::to_string(dir.Y * off));
+            TExtractHouse h;
+            h.Work.Kouzou.SeismicGrade = 1;
+            h.Column(4095 + dir.X * off, 4095 + dir.Y * off, 1, 3, 0);
+            const int32_t b = h.Beam(4095, 4095, 8190, 4095, 2, 240);
+            TKeisanFlplPowerData& d = *h.Root.FlplPower.GetStoreyData(1);
+            TBeamHouse::Results(d.DirY, 8.19, 8.19, 1.2);
+            TBeamHouse::Results(d.DirX, 8.19, 8.19, 1.2);
+            const TList_Point3D ell =
+                Ring({{0, 0}, {8190, 0}, {8190, 4095}, {4095, 4095}, {4095, 8190}, {0, 8190}});
+            TList_Point3D none;
+            CalcPerimeterBeamJoint(Model(), b, ell, none, h.Work, h.Warnings, h.Root, h.Env);
+            ASSERT_EQ(h.Root.OutBeamEdges.Count(), 1);
+            const TKeisanOutBeamEdgePlusMnus& corner = *h.Root.OutBeamEdges.GetItem(0)->MinusEnd;
+            EXPECT_EQ(corner.EndGrainJoint, 255);
+            EXPECT_EQ(corner.DiaphragmPerimeter, 255);
+            EXPECT_EQ(corner.PartName, "B");
+            EXPECT_EQ(corner.DivisionId, 0);
+            EXPECT_DOUBLE_EQ(corner.RequiredRatio, 1.2);
+        }
+}
+
+// No post at the south-west corner: the south beam runs out to the west
+// beam's outer face and the west beam ends on its face, so the joint is at
+// the crossing of their lines, the outline's corner (on its edge, line X =
+// 0, division 0, "D"; not end-jointed, so nothing required). The south
+// beam's end drawn a millimetre long or short of that face keeps it so.
+TEST_F(FloorDiaphragm, BeamEndAMillimetreOffTheCrossBeamsFace) {
+    for (const double off : kOffsets) {
+        SCOPED_TRACE(off);
+        TExtractHouse h;
+        h.Work.Kouzou.SeismicGrade = 1;
+        const int32_t south = h.Beam(-52.5 + off, 0, 4095, 0, 2, 240);
+        h.Beam(0, 52.5, 0, 5460, 2, 240);
+        TKeisanFlplPowerData& d = *h.Root.FlplPower.GetStoreyData(1);
+        TBeamHouse::Results(d.DirY, 8.19, 5.46, 1.2);
+        TBeamHouse::Results(d.DirX, 5.46, 8.19, 1.2);
+        TList_Point3D none;
+        CalcPerimeterBeamJoint(Model(), south, Rect(0, 0, 8190, 5460), none, h.Work, h.Warnings, h.Root, h.Env);
+        ASSERT_EQ(h.Root.OutBeamEdges.Count(), 1);
+        const TKeisanOutBeamEdgePlusMnus& end = *h.Root.OutBeamEdges.GetItem(0)->MinusEnd;
+        EXPECT_EQ(end.EndGrainJoint, 0);
+        EXPECT_EQ(end.DiaphragmPerimeter, 255);
+        EXPECT_EQ(end.PartName, "D");
+        EXPECT_EQ(end.AreaId, 0);
+        EXPECT_EQ(end.IntervalId, 0);
+        EXPECT_EQ(end.DivisionId, 0);
+        EXPECT_EQ(end.RequiredRatio, 0);
+    }
+}
+
+// Lines at X = 0, 4.095 and 8.19 m (two 4.095 m intervals): the south
+// halves meet end to end on the middle line, so the joint is no interval's
+// middle: "D", 0.7. Their ends drawn a millimetre off the line keep it so.
+TEST_F(FloorDiaphragm, EndJointAMillimetreOffAWallLine) {
+    for (const double off : kOffsets) {
+        SCOPED_TRACE(off);
+        TExtractHouse h;
+        h.Work.Kouzou.SeismicGrade = 1;
+        const int32_t west = h.Beam(0, 0, 4095 + off, 0, 2, 240);
+        const int32_t east = h.Beam(4095 + off, 0, 8190, 0, 2, 240);
+        auto made = std::make_unique<TKeisanFlplPowerXYArea>();
+        TKeisanFlplPowerXYArea& area = *made;
+        h.Root.FlplPower.GetStoreyData(1)->DirY.Areas.Add(std::move(made));
+        for (double p : {0.0, 4.095, 8.19}) {
+            auto l = std::make_unique<TKeisanFlplPowerWallLine>();
+            l->SetPos(p);
+            l->SetLineClass(2);
+            area.WallLines.Add(std::move(l));
+        }
+        for (int k = 0; k < 2; ++k) {
+            auto in = std::make_unique<TKeisanFlplPowerWallInter>();
+            in->SetDistance(4.095);
+            auto div = std::make_unique<TKeisanFlplPowerDivi>();
+            div->SetPosMinus(0);
+            div->SetPosPlus(5.46);
+            div->SetPerimeterRatio(1.2);
+            in->Divisions.Add(std::move(div));
+            area.Intervals.Add(std::move(in));
+        }
+        TList_Point3D none;
+        for (int32_t b : {west, east})
+            CalcPerimeterBeamJoint(Model(), b, Rect(0, 0, 8190, 5460), none, h.Work, h.Warnings, h.Root, h.Env);
+        ASSERT_EQ(h.Root.OutBeamEdges.Count(), 2);
+        struct TCase {
+            const TKeisanOutBeamEdgePlusMnus* End;
+            int32_t Interval;
+        };
+        for (const TCase c : {TCase{h.Root.OutBeamEdges.GetItem(0)->PlusEnd.get(), 0},
+                              TCase{h.Root.OutBeamEdges.GetItem(1)->MinusEnd.get(), 1}}) {
+            EXPECT_EQ(c.End->EndGrainJoint, 255);
+            EXPECT_EQ(c.End->DiaphragmPerimeter, 255);
+            EXPECT_EQ(c.End->PartName, "D");
+            EXPECT_EQ(c.End->IntervalId, c.Interval);
+            EXPECT_EQ(c.End->DivisionId, 0);
+            EXPECT_DOUBLE_EQ(c.End->RequiredRatio, 0.7);
         }
     }
 }

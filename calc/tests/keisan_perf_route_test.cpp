@@ -14,6 +14,7 @@
 #include "calc/performance/keisan_perf_checks.h"
 #include "calc/performance/keisan_perf_route.h"
 #include "calc/common/keisan_storey_regions.h"
+#include "calc/common/search_wall_lines.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/masters/master_catalogue.h"
 #include "model/tables/element_bases.h"
@@ -159,6 +160,64 @@ TEST_F(PerfRoute, OneStoreyHouseWallQuantityAndLines) {
     for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(h.Root.NValues.GetItem(i)->ColumnIndex, i + 1);
 }
 
+// The level-2 south beam drawn a millimetre long or short at its west end,
+// past the corner or short of it: through the whole route its perimeter
+// joints keep the unmoved house's figures, the west end on the diaphragm's
+// edge in division 0 ("D", nothing required, as it meets nothing end on).
+TEST_F(PerfRoute, PerimeterBeamAMillimetreLongOrShortKeepsItsJoints) {
+    struct TEnd {
+        uint8_t Butt, OnEdge;
+        std::string Part;
+        int32_t Zone, Interval, Division;
+        double Required;
+    };
+    auto ends = [](const TKeisanMain& Root) {
+        std::vector<TEnd> out;
+        for (int32_t i = 0; i < Root.OutBeamEdges.Count(); ++i)
+            for (const TKeisanOutBeamEdgePlusMnus* e :
+                 {Root.OutBeamEdges.GetItem(i)->PlusEnd.get(), Root.OutBeamEdges.GetItem(i)->MinusEnd.get()})
+                out.push_back({e->EndGrainJoint, e->DiaphragmPerimeter, e->PartName, e->AreaId, e->IntervalId,
+                               e->DivisionId, e->RequiredRatio});
+        return out;
+    };
+    std::vector<TEnd> want;
+    {
+        TOneStoreyHouse h;
+        WriteSettings();
+        ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+        want = ends(h.Root);
+        ASSERT_EQ(want.size(), 8u);
+        const TEnd& west = want[1];  // beam 5's － end
+        EXPECT_EQ(west.Butt, 0);
+        EXPECT_EQ(west.OnEdge, 255);
+        EXPECT_EQ(west.Part, "D");
+        EXPECT_EQ(west.Division, 0);
+        EXPECT_EQ(west.Required, 0);
+    }
+    for (const double longer : {0.1, 1.0, -1.0, 5.0, -5.0}) {
+        SCOPED_TRACE(longer);
+        TOneStoreyHouse h;
+        TBeamRec b = h.M->Beams[5];
+        b.Line.P1.X = mm(-longer);
+        b.Line2 = b.Line;
+        h.M->Beams[5] = b;
+        WriteSettings();
+        ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+        const std::vector<TEnd> got = ends(h.Root);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(got[i].Butt, want[i].Butt);
+            EXPECT_EQ(got[i].OnEdge, want[i].OnEdge);
+            EXPECT_EQ(got[i].Part, want[i].Part);
+            EXPECT_EQ(got[i].Zone, want[i].Zone);
+            EXPECT_EQ(got[i].Interval, want[i].Interval);
+            EXPECT_EQ(got[i].Division, want[i].Division);
+            EXPECT_DOUBLE_EQ(got[i].Required, want[i].Required);
+        }
+    }
+}
+
 std::unique_ptr<TKeisanWallLineData> Line(double Pos, double Qty, uint8_t Class, int32_t Tie = -1) {
     auto l = std::make_unique<TKeisanWallLineData>();
     l->SetPos(Pos);
@@ -235,6 +294,44 @@ TEST(WallLines, FloorLengthSpansTheOutlineAlongTheLine) {
     EXPECT_NEAR(FloorLengthAlongLine(0, o, mm(4000)), mm(4000), 1e-6);
     EXPECT_NEAR(FloorLengthAlongLine(1, o, mm(3000)), mm(3000), 1e-6);
     EXPECT_EQ(FloorLengthAlongLine(0, o, mm(7000)), 0);
+}
+
+// Search lines at X = 0 and 8,190 mm and Y = 0 and 5,460 mm, no walls, the
+// outline drawn a millimetre outside or inside them: they stay the two
+// outer lines of each direction (class 1, no line added beside them), each
+// measuring the floor along the outline's edge: 5,460 (or 8,190) + 2 × the
+// offset mm.
+TEST(WallLines, OutlineAMillimetreOffTheOuterLines) {
+    for (const double off : {0.1, 1.0, -1.0, 5.0}) {
+        SCOPED_TRACE(off);
+        TExtractHouse h;
+        h.Env.WallLineDist = 150;
+        TList_SearchWallLine x, y;
+        x.AddLine(-1, -1, 0, 0, 0, mm(5460));
+        x.AddLine(-1, -1, mm(8190), 0, mm(8190), mm(5460));
+        y.AddLine(-1, -1, 0, 0, mm(8190), 0);
+        y.AddLine(-1, -1, 0, mm(5460), mm(8190), mm(5460));
+        TList_Point3D o;
+        for (auto [px, py] : std::vector<std::pair<double, double>>{
+                 {-off, -off}, {8190 + off, -off}, {8190 + off, 5460 + off}, {-off, 5460 + off}, {-off, -off}})
+            o.AddPoint(mm(px), mm(py), 0, 0);
+        BuildWallLines(Model(), 1, o, x, y, h.Root, h.Env, false);
+        struct TCase {
+            const TList_KeisanWallLineData* Lines;
+            double First, Last, Length;
+        };
+        for (const TCase c : {TCase{h.Root.WallLine.GetListY(1), 0, 8.19, 5.46 + 2 * off / 1000},
+                              TCase{h.Root.WallLine.GetListX(1), 0, 5.46, 8.19 + 2 * off / 1000}}) {
+            ASSERT_EQ(c.Lines->Count(), 2);
+            EXPECT_NEAR(c.Lines->GetItem(0)->Pos, c.First, 1e-9);
+            EXPECT_NEAR(c.Lines->GetItem(1)->Pos, c.Last, 1e-9);
+            for (int32_t i = 0; i < 2; ++i) {
+                // Stored to three decimals.
+                EXPECT_NEAR(c.Lines->GetItem(i)->FloorLength, c.Length, 5e-4);
+                EXPECT_EQ(c.Lines->GetItem(i)->LineClass, 1);
+            }
+        }
+    }
 }
 
 // Lever rule and weights: by hand 910 / 2,730 gives 0.75 and 0.25, and two
