@@ -1373,6 +1373,70 @@ TEST_F(MasterCodes, AnEndBoltCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt)
     }
 }
 
+
+// The machine maker the installation serves, named in the master folder's
+// NCMaker.ini as another program or a hand edit leaves it: by a number
+// (−1, 21 one past the maker table's 20 rows, 999, the largest integer) or
+// in half-width kana. No row of the maker table carries it, so every reader
+// would take kind 0, no machine: each command that reads the machine
+// settings refuses, naming the file, the key and the name, and leaves every
+// project file as it was; NC出力 stays greyed and says why. The shipped
+// maker runs them, and no name at all is no machine (NC出力 greyed as ever).
+TEST_F(MasterCodes, AMachineMakerTheMakerTableLacksRefusesEveryCommandThatReadsTheMachineSettings) {
+    const std::vector<TCodeCommand> commands = {
+        {"自動配置", "仕口[全自動]"}, {"自動配置", "仕口[自動]"},   {"出力", "加工エラー一覧"},
+        {"出力", "集計"},             {"出力", "集計(軸組)"},     {"出力", "集計(羽柄)"},
+        {"出力", "集計(合板)"},       {"図面・計算", "エラーチェック"},
+    };
+    const std::string ini = LoadFileBytes(gMastDir + "/NCMaker.ini");
+    const std::string said = "」は加工機メーカーの表のどの名前でもないため";
+    for (const char* name : {"城南製作所", "", "-1", "21", "999", "2147483647", "ｼﾞｮｳﾅﾝｾｲｻｸｼｮ"}) {
+        SCOPED_TRACE(name);
+        SaveFileBytes(gMastDir + "/NCMaker.ini", ini);
+        ServeNcMaker(name);
+        const bool known = std::string(name) == "城南製作所", none = std::string(name).empty();
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            QAction* nc = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+            ASSERT_TRUE(nc);
+            EXPECT_EQ(nc->isEnabled(), known);
+            if (!known && !none) {
+                const std::string why = FromQString(nc->statusTip());
+                EXPECT_NE(why.find(std::string("NCMaker.ini の [機械メーカー] 会社名「") + name + said + "使えません"),
+                          std::string::npos)
+                    << why;
+                EXPECT_NE(why.find("宮川工機(新)"), std::string::npos) << why;
+            }
+            for (const TCodeCommand& c : commands) {
+                SCOPED_TRACE(c.Entry);
+                QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                ASSERT_TRUE(a && a->isEnabled());
+                user.Play([a] { a->trigger(); });
+                if (known || none) {
+                    EXPECT_FALSE(user.Said(said)) << user.All();
+                    continue;
+                }
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                const std::string& m = user.Messages.front();
+                EXPECT_NE(m.find(gMastDir + "/NCMaker.ini）の [機械メーカー] 会社名「" + name + said + c.Entry +
+                                 "を実行できません"),
+                          std::string::npos)
+                    << m;
+                EXPECT_NE(m.find("NCMaker.ini の会社名を次のどれかに"), std::string::npos) << m;
+                EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+    }
+    SaveFileBytes(gMastDir + "/NCMaker.ini", ini);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

@@ -493,6 +493,7 @@ TAvailabilityContext TEditorProject::AvailabilityContext() const {
     settings.Read(gDataDir);
     c.SectionDXFNamed = !settings.FilePath_Dan.empty();
     c.NCMachineKind = NcKindOfMasterFolder(gMastDir);
+    c.NCMakerName = NcMakerNameOfMasterFolder(gMastDir);
     c.AutoUnfoldSearch = gEnvSettings.SectionSearchColumns || gEnvSettings.SectionSearchBeams ||
                          gEnvSettings.SectionSearchWalls;
     return c;
