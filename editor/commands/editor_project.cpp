@@ -250,6 +250,8 @@ void TEditorProject::LoadProjectIntoEditor() {
     }
 
     ReloadJointCodeNames();
+    // The opening page lists the names of this project's opening maker.
+    if (Services.OpeningMastersChanged) Services.OpeningMastersChanged();
 
     std::vector<std::string> levels;
     for (int32_t i = 1; i <= m.Grids.Count(); ++i) levels.push_back(m.Grids[i].Name.str());
