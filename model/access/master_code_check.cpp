@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "core/masters/joint_code_names.h"
-#include "core/paths/program_paths.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_code_refusal.h"
 #include "model/access/element_address.h"
@@ -207,8 +206,7 @@ public:
     // The openings' names, rows of the project's opening maker's master;
     // −1 is an opening of no name chosen.
     std::string Openings() const {
-        const std::string master = gOpenMaker.empty() ? std::string("開口マスター（開口メーカーが選ばれていません）")
-                                                      : "開口マスター（Open/" + gOpenMaker + ".CSV）";
+        const std::string master = OpeningMasterText();
         for (int32_t i = 1; i <= fB.Openings.Count(); ++i) {
             const TOpeningRec o = fB.Openings[i];
             if ((o.Flags & kFlagMarked) != 0 || o.NameCode == -1) continue;
