@@ -190,6 +190,15 @@ void MakeProjectJointSettings(bool IsNew, const std::string& Folder, const std::
     ReloadJointMetalMasters();
 }
 
+std::string OpeningMakerMissingText(const std::string& Name) {
+    if (Name.empty() || gMastDir.empty()) return "";
+    if (IsPlainFileName(Name) && FileExists(gMastDir + "/Open/" + Name + ".CSV")) return "";
+    return "物件の設定（DataWork.ini）の [開口] メーカー「" + Name + "」の開口マスター（" + gMastDir + "/Open/" + Name +
+           ".CSV）がないため、開口の名前と枠のクリアを読めません。\n"
+           "開口の名前を書くNC出力は実行できません。\n"
+           "設定 → 開口メーカー変更 で選び直してください（既存の開口は削除されます）。";
+}
+
 void ReloadOpeningMaster() {
     if (!gMastOpen) return;
     gMastOpen->SetFileName(gOpenMaker + ".CSV");

@@ -55,6 +55,11 @@ void MakeProjectJointSettings(bool IsNew, const std::string& Folder, const std::
 // The opening master of gOpenMaker from the master folder's Open folder
 // (empty without a maker).
 void ReloadOpeningMaster();
+// Why the project's opening maker Name (DataWork.ini [開口] メーカー) gives
+// no master: not one file name, or no such file in the Open folder; "" for
+// the empty name (no maker chosen) and for a master that is there. The
+// openings' names are rows of that master and would read as empty.
+std::string OpeningMakerMissingText(const std::string& Name);
 
 // The newest of BUILD.DAT, PlanData.prs, KanaData.prs, RoofData.prs and
 // 環境.ini; now when the folder is empty or holds none of them.

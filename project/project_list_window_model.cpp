@@ -194,7 +194,12 @@ bool TProjectListModel::OpenCommand(const std::function<bool(const std::string&)
         gMetalMaker->Clear();
         if (!gMetalPath.empty()) gMetalMaker->Load(gMetalPath + "/MetalMaker.ini");
     }
-    if (!settings.OpenMaker.empty()) gOpenMaker = settings.OpenMaker;
+    // The openings' names are rows of this project's maker's master: no
+    // other project's stands in for it, and one that is gone is said.
+    gOpenMaker = settings.OpenMaker;
+    ReloadOpeningMaster();
+    if (const std::string why = OpeningMakerMissingText(settings.OpenMaker); !why.empty())
+        MessageDlg(why, mtWarning, {mbOK});
     lblDataDir = name;
     return true;
 }

@@ -31,6 +31,7 @@
 
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project.h"
+#include "core/masters/master_catalogue.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "editor/ui/plan_editor_window.h"
@@ -42,6 +43,7 @@
 #include "platform/files.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
+#include "project/plan_data_file.h"
 #include "project/ui/project_list_window.h"
 #include "tests/support/calculation_kind_choice.h"
 #include "tests/support/declining_user.h"
@@ -1498,6 +1500,181 @@ TEST_F(MasterCodes, AJointSettingsCodeNoMasterRowCarriesIsSaidAndNothingStoredOv
     for (const TMenuCommand& c : commands) refusing.push_back({c, std::string(c.Caption) + "を実行できません（"});
     ExpectEachEditRefused(window, user, refusing, path, shipped, codeEdits, {"仕口設定"}, Folder());
     OpenProjectFolder("");
+}
+
+// The machine maker the installation serves, named in the master folder's
+// NCMaker.ini as another program or a hand edit leaves it: by a number
+// (−1, 21 one past the maker table's 20 rows, 999, the largest integer) or
+// in half-width kana. No row of the maker table carries it, so every reader
+// would take kind 0, no machine: each command that reads the machine
+// settings refuses, naming the file, the key and the name, and leaves every
+// project file as it was; NC出力 stays greyed and says why. The shipped
+// maker runs them, and no name at all is no machine (NC出力 greyed as ever).
+TEST_F(MasterCodes, AMachineMakerTheMakerTableLacksRefusesEveryCommandThatReadsTheMachineSettings) {
+    const std::vector<TCodeCommand> commands = {
+        {"自動配置", "仕口[全自動]"}, {"自動配置", "仕口[自動]"},   {"出力", "加工エラー一覧"},
+        {"出力", "集計"},             {"出力", "集計(軸組)"},     {"出力", "集計(羽柄)"},
+        {"出力", "集計(合板)"},       {"図面・計算", "エラーチェック"},
+    };
+    const std::string ini = LoadFileBytes(gMastDir + "/NCMaker.ini");
+    const std::string said = "」は加工機メーカーの表のどの名前でもないため";
+    for (const char* name : {"城南製作所", "", "-1", "21", "999", "2147483647", "ｼﾞｮｳﾅﾝｾｲｻｸｼｮ"}) {
+        SCOPED_TRACE(name);
+        SaveFileBytes(gMastDir + "/NCMaker.ini", ini);
+        ServeNcMaker(name);
+        const bool known = std::string(name) == "城南製作所", none = std::string(name).empty();
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            QAction* nc = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+            ASSERT_TRUE(nc);
+            EXPECT_EQ(nc->isEnabled(), known);
+            if (!known && !none) {
+                const std::string why = FromQString(nc->statusTip());
+                EXPECT_NE(why.find(std::string("NCMaker.ini の [機械メーカー] 会社名「") + name + said + "使えません"),
+                          std::string::npos)
+                    << why;
+                EXPECT_NE(why.find("宮川工機(新)"), std::string::npos) << why;
+            }
+            for (const TCodeCommand& c : commands) {
+                SCOPED_TRACE(c.Entry);
+                QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                ASSERT_TRUE(a && a->isEnabled());
+                user.Play([a] { a->trigger(); });
+                if (known || none) {
+                    EXPECT_FALSE(user.Said(said)) << user.All();
+                    continue;
+                }
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                const std::string& m = user.Messages.front();
+                EXPECT_NE(m.find(gMastDir + "/NCMaker.ini）の [機械メーカー] 会社名「" + name + said + c.Entry +
+                                 "を実行できません"),
+                          std::string::npos)
+                    << m;
+                EXPECT_NE(m.find("NCMaker.ini の会社名を次のどれかに"), std::string::npos) << m;
+                EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+    }
+    SaveFileBytes(gMastDir + "/NCMaker.ini", ini);
+}
+
+
+// The project's opening maker, DataWork.ini's [開口] メーカー, as another
+// program or a hand edit leaves it: a name the Open folder holds no master
+// of (−1, 22 one past the shipped master's 22 rows as a name, 999, the
+// largest integer). The open says which file it lacks and no other
+// project's master stands in; the sample's openings have no name chosen
+// (−1), so NC出力 runs. Then an opening's name code in PlanData.prs as
+// another program leaves it: the master's last row (21) runs; one past
+// it, 999 and the largest integer, and any code under a maker without its
+// master, refuse NC出力 of the kind whose summary names every opening
+// (トステム), naming the file, the opening and the code, and leave every
+// project file as it was; a kind that never reads the names runs.
+TEST_F(MasterCodes, AnOpeningMakerWithoutItsMasterIsSaidAtTheOpenAndAnOpeningNameNoRowCarriesRefusesNcOutput) {
+    ServeNcMaker("トステム");
+    const std::string work = Folder() + "/DataWork.ini", plan = Folder() + "/" + cPlanDataFileName;
+    const std::string shippedWork = LoadFileBytes(work), shippedPlan = LoadFileBytes(plan);
+    const std::string done = "部材のNCデータを出力しました";
+    std::string record;  // the first opening's leading bytes, as the plan file stores them
+    for (const char* maker : {"標準開口", "-1", "22", "999", "2147483647"}) {
+        SCOPED_TRACE(maker);
+        const bool known = std::string(maker) == "標準開口";
+        std::string text = shippedWork;
+        SetValue(text, "開口", "メーカー", maker);
+        SaveFileBytes(work, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            const std::string said = std::string("物件の設定（DataWork.ini）の [開口] メーカー「") + maker +
+                                     "」の開口マスター（" + gMastDir + "/Open/" + maker + ".CSV）がないため";
+            EXPECT_EQ(user.Said(said), !known) << user.All();
+            EXPECT_EQ(gMastOpen->Count(), known ? 22 : 0);
+            const BuildingModel& m = Model();
+            ASSERT_EQ(m.Openings.Count(), 2);
+            for (int32_t i = 1; i <= 2; ++i) EXPECT_EQ(+m.Openings[i].NameCode, -1);
+            const TOpeningRec o = m.Openings[1];
+            record.assign(reinterpret_cast<const char*>(&o), 20);
+            QAction* nc = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+            ASSERT_TRUE(nc && nc->isEnabled());
+            user.Play([nc] { nc->trigger(); });
+            EXPECT_TRUE(user.Said(done)) << user.All();
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+    }
+    // The opening's record in the plan file: its id and wall id, then its
+    // flags (the load sets some of them), then the name code at +12, level,
+    // shape and height switches as the model holds them.
+    size_t at = std::string::npos;
+    for (size_t p = shippedPlan.find(record.substr(0, 8)); p != std::string::npos;
+         p = shippedPlan.find(record.substr(0, 8), p + 1))
+        if (shippedPlan.compare(p + 12, 8, record, 12, 8) == 0) {
+            ASSERT_EQ(at, std::string::npos) << "two records match";
+            at = p;
+        }
+    ASSERT_NE(at, std::string::npos);
+    struct TCase {
+        const char* Maker;
+        const char* Served;
+        int32_t Code;
+        bool Refused;
+    };
+    const TCase cases[] = {
+        {"標準開口", "トステム", 21, false},         {"標準開口", "トステム", 22, true},
+        {"標準開口", "トステム", 999, true},         {"標準開口", "トステム", 2147483647, true},
+        {"999", "トステム", 0, true},                {"標準開口", "城南製作所", 999, false},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::string(k.Maker) + " " + k.Served + " " + std::to_string(k.Code));
+        ServeNcMaker(k.Served);
+        std::string text = shippedWork;
+        SetValue(text, "開口", "メーカー", k.Maker);
+        SaveFileBytes(work, text);
+        std::string planText = shippedPlan;
+        std::memcpy(planText.data() + at + 12, &k.Code, 4);
+        SaveFileBytes(plan, planText);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(+Model().Openings[1].NameCode, k.Code);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            QAction* nc = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+            ASSERT_TRUE(nc && nc->isEnabled());
+            user.Play([nc] { nc->trigger(); });
+            if (!k.Refused) {
+                EXPECT_TRUE(user.Said(done)) << user.All();
+                EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+            } else {
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                const std::string& said = user.Messages.front();
+                EXPECT_NE(said.find("平面データ（PlanData.prs）の開口[1]の名前（番号" + std::to_string(k.Code) +
+                                    "）は開口マスター（Open/" + k.Maker + ".CSV）のどの行にもないためNC出力を実行できません"),
+                          std::string::npos)
+                    << said;
+                EXPECT_NE(said.find("開口[詳細変更]で選び直してください。"), std::string::npos) << said;
+                EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        if (k.Refused) {
+            EXPECT_EQ(LoadFileBytes(plan), planText);
+        }
+    }
+    SaveFileBytes(work, shippedWork);
+    SaveFileBytes(plan, shippedPlan);
 }
 
 }  // namespace

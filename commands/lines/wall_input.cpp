@@ -16,6 +16,7 @@
 #include "core/masters/general_masters.h"
 #include "core/operations/input_state.h"
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_code_refusal.h"
 #include "core/text/numeric_helpers.h"
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
@@ -194,14 +195,16 @@ bool OpeningOnWall(BuildingModel& Building, const TOpeningRec& O, const TWallRec
 
 // The clearances of the lintel, sill and mullion from the opening's frame,
 // kept in tenths of a millimetre on its name's master row.
-void OpeningFrameSizes(Integer NameCode, TOpeningFramingSpec& Framing) {
+// False when the name has no row (the sizes stay 0).
+bool OpeningFrameSizes(Integer NameCode, TOpeningFramingSpec& Framing) {
     Framing.LintelClearance = Framing.SillClearance = Framing.MullionClearance = 0;
     const int row = gMastOpen ? gMastOpen->IndexOfCode(NameCode) : -1;
-    if (row < 0) return;
+    if (row < 0) return false;
     const TMastGeneral& e = *gMastOpen->Get(row);
     Framing.LintelClearance = static_cast<Double>(e.GetInt(TOpeningColumns::LintelClearance)) * 10;
     Framing.SillClearance = static_cast<Double>(e.GetInt(TOpeningColumns::SillClearance)) * 10;
     Framing.MullionClearance = static_cast<Double>(e.GetInt(TOpeningColumns::MullionClearance)) * 10;
+    return true;
 }
 
 // The framing a waiting opening gets: what the opening page offers a new
@@ -218,6 +221,7 @@ TOpeningFramingSpec WaitingOpeningFraming(TPF301Reader* Panel) {
 void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double EnteredAngle, TPF301Reader* Panel) {
     BuildingModel& m = Building;
     std::optional<TOpeningFramingSpec> defaults;
+    std::string unnamed;  // the first opening whose name no master row carries
     for (Integer w = FirstNew; w <= m.Walls.Count(); ++w) {
         const TWallRec wall = m.Walls[w];
         bool attached = false;
@@ -231,12 +235,17 @@ void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double Ent
             m.Openings[i] = o;
             if (!defaults) defaults = WaitingOpeningFraming(Panel);
             TOpeningFramingSpec framing = *defaults;
-            OpeningFrameSizes(o.NameCode, framing);
+            if (!OpeningFrameSizes(o.NameCode, framing) && o.NameCode != -1 && unnamed.empty())
+                unnamed = NoMasterRowText({"開口[" + std::to_string(i) + "]", "", "名前", std::to_string(o.NameCode),
+                                           OpeningMasterText(), "枠のクリアを読めません",
+                                           "まぐさ・窓台・方立てはクリア0で入りました", "開口[詳細変更]"});
             if (PlaceOpeningFraming(Building, 1, o.P1, o.P2, w, o.ID, o, framing)) attached = true;
         }
         // The studs were placed before the openings: they are split around them now.
         if (attached) RebuildWallStuds(m, w);
     }
+    // A name -1 is none chosen: its clearances are 0 by right.
+    if (!unnamed.empty()) MessageDlg(unnamed, mtWarning, {mbOK});
 }
 
 }  // namespace

@@ -1022,6 +1022,7 @@ TEST_F(WallColumnCommands, WaitingOpeningTakesItsFrameClearancesFromTheMaster) {
         double Lintel = 0, Sill = 0, MullionA = 0, MullionB = 0;
     };
     auto enter = [&](Integer NameCode) {
+        H.ClearRecords();
         TScopedModel fresh;
         fresh->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
         TOpeningRec o{};
@@ -1053,7 +1054,35 @@ TEST_F(WallColumnCommands, WaitingOpeningTakesItsFrameClearancesFromTheMaster) {
         if (mullions.size() == 2) f.MullionA = mullions[0], f.MullionB = mullions[1];
         return f;
     };
-    const TFrame none = enter(-1), sized = enter(code);
+    // The words of the latest wall input that name a master row missing.
+    auto unnamed = [&] {
+        std::vector<std::string> out;
+        for (const std::string& m : H.Messages())
+            if (m.find("のどの行にもないため") != std::string::npos) out.push_back(m);
+        return out;
+    };
+    const TFrame none = enter(-1);
+    // Neither a name of none nor one with its row is a word.
+    EXPECT_TRUE(unnamed().empty()) << ::testing::PrintToString(H.Messages());
+    const TFrame sized = enter(code);
+    EXPECT_TRUE(unnamed().empty()) << ::testing::PrintToString(H.Messages());
+    // A name no row carries (one past the master's row, 999, the largest
+    // integer) frames as none, and says so, naming the opening and the code.
+    for (const Integer missing : {code + 1, Integer{999}, Integer{2147483647}}) {
+        SCOPED_TRACE(missing);
+        const TFrame f = enter(missing);
+        EXPECT_EQ(f.Lintel, none.Lintel);
+        EXPECT_EQ(f.Sill, none.Sill);
+        EXPECT_EQ(f.MullionA, none.MullionA);
+        EXPECT_EQ(f.MullionB, none.MullionB);
+        const std::vector<std::string> said = unnamed();
+        ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(H.Messages());
+        EXPECT_NE(said[0].find("開口[1]の名前（番号" + std::to_string(missing) + "）は開口マスター（"), std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find("のどの行にもないため枠のクリアを読めません（まぐさ・窓台・方立てはクリア0で入りました）"),
+                  std::string::npos)
+            << said[0];
+    }
     EXPECT_NEAR(sized.Lintel - none.Lintel, 1000, 1e-6);
     EXPECT_NEAR(sized.Sill - none.Sill, -500, 1e-6);
     EXPECT_NEAR(sized.MullionA - none.MullionA, -200, 1e-6);

@@ -18,3 +18,6 @@ struct TNoMasterRow {
     std::string Setter;  // "壁[詳細変更]"
 };
 std::string NoMasterRowText(const TNoMasterRow& R);
+
+// The opening master of the project's opening maker as the refusals name it.
+std::string OpeningMasterText();

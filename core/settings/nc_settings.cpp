@@ -114,6 +114,19 @@ std::string MakerNameOf(const TMemIniFile& Ini) { return Ini.ReadString("機械�
 
 uint8_t NcKindOfMasterFolder(const std::string& MasterDir) { return NcKindOfMaker(MakerNameOf(MakerIni(MasterDir))); }
 
+std::string NcMakerNameOfMasterFolder(const std::string& MasterDir) { return MakerNameOf(MakerIni(MasterDir)); }
+
+std::string UnknownNcMakerText(const std::string& Name, const std::string& File, const std::string& Cannot) {
+    if (Name.empty() || NcKindOfMaker(Name) != 0) return "";
+    std::string names;
+    for (size_t row = 1; row < cNcMakers.size(); ++row) names += std::string(row > 1 ? "、" : "") + cNcMakers[row].Name;
+    return "NCMaker.ini" + (File.empty() ? std::string(" ") : "（" + File + "）") + "の [機械メーカー] 会社名「" + Name +
+           "」は加工機メーカーの表のどの名前でもないため" + Cannot +
+           "（加工機のない設定として仕口と加工が作られます）。\n"
+           "NCMaker.ini の会社名を次のどれかに、文字どおりに直してください。\n  " +
+           names;
+}
+
 TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPath, const std::string& MachineEnvPath) {
     // Each file read once, however many sets share it; parsed again only
     // when its bytes changed since the last machine settings.
@@ -198,6 +211,9 @@ std::string TNCSet::MachineEnvRefusal(const std::string& Caption) const {
                "読み込めなかった値の代わりの既定値から作ると、正しくない結果になります。\n\n  " +
                file + "\n  " + why + "\n\nファイルを元に戻してから、もう一度実行してください。";
     }
+    // A maker the table does not know reads as no machine at all.
+    if (std::string why = UnknownNcMakerText(MakerName, MakerFile, Caption + "を実行できません"); !why.empty())
+        return why;
     if (MachineEnvUnfit.empty() && MakerUnfit.empty()) return "";
     std::string text = Caption +
                        "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。\n"

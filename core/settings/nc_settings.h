@@ -29,6 +29,14 @@ uint8_t NcKindOfMaker(const std::string& Name);
 // The NC kind of the maker that the master folder's "NCMaker.ini" names;
 // 0 without the file or with an unknown maker.
 uint8_t NcKindOfMasterFolder(const std::string& MasterDir);
+// The maker name the master folder's "NCMaker.ini" gives ([機械メーカー]
+// 会社名), "" without the file.
+std::string NcMakerNameOfMasterFolder(const std::string& MasterDir);
+// Why Cannot ("NC出力を実行できません") may not be done when the installation
+// names the maker Name and no row of the maker table carries it: every
+// reader would take kind 0, no machine, without a word. "" for a known name
+// and for the empty one (no machine served). File is the NCMaker.ini path.
+std::string UnknownNcMakerText(const std::string& Name, const std::string& File, const std::string& Cannot);
 
 // The lengths of the machine environment file its page edits as text and
 // the machining reads loosely (StrToInner100): the cutter radii, the print

@@ -250,6 +250,8 @@ void TEditorProject::LoadProjectIntoEditor() {
     }
 
     ReloadJointCodeNames();
+    // The opening page lists the names of this project's opening maker.
+    if (Services.OpeningMastersChanged) Services.OpeningMastersChanged();
 
     std::vector<std::string> levels;
     for (int32_t i = 1; i <= m.Grids.Count(); ++i) levels.push_back(m.Grids[i].Name.str());
@@ -493,6 +495,7 @@ TAvailabilityContext TEditorProject::AvailabilityContext() const {
     settings.Read(gDataDir);
     c.SectionDXFNamed = !settings.FilePath_Dan.empty();
     c.NCMachineKind = NcKindOfMasterFolder(gMastDir);
+    c.NCMakerName = NcMakerNameOfMasterFolder(gMastDir);
     c.AutoUnfoldSearch = gEnvSettings.SectionSearchColumns || gEnvSettings.SectionSearchBeams ||
                          gEnvSettings.SectionSearchWalls;
     return c;

@@ -186,7 +186,10 @@ bool ReadsMasterCodes(TOpeType Op) { return OperationDescriptor(Op).Reads.Master
 
 std::string MasterCodeRefusalOf(TOpeType Op, const BuildingModel& Building) {
     if (gDataDir.empty() || !ReadsMasterCodes(Op)) return "";
-    return ModelMasterCodeProblem(Building, std::string(RefusalCaption(Op)) + "を実行できません");
+    // The NC kind whose building summary names every opening reads their names too.
+    const unsigned parts =
+        Op == cOpNCOut && NcKindOfMasterFolder(gMastDir) == kNcTostem ? cCodeAll | cCodeOpenings : cCodeAll;
+    return ModelMasterCodeProblem(Building, std::string(RefusalCaption(Op)) + "を実行できません", parts);
 }
 
 bool MayRunOnProjectAsLoaded(TOpeType Op, const BuildingModel& Building) {

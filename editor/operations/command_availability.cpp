@@ -21,6 +21,7 @@
 #include "model/tables/strip_plates.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/settings/nc_kinds.h"
+#include "core/settings/nc_settings.h"
 
 std::array<int32_t, 160> gLevelCounts{};
 
@@ -647,8 +648,12 @@ std::string UnavailableReason(TOpeType Op, const TAvailabilityContext& C) {
     if (!C.ProjectOpen && !d.Has(ofWithoutProject)) return "物件が開かれていません。物件を開くと使えます。";
     if (d.Available == avail::HasMetalMakerSettings && !C.MetalMakerIniExists)
         return "金物メーカーの設定（MetalMaker.ini）が読めないため使えません。建物情報で金物メーカーを選び直してください。";
-    if (d.Available == avail::NamesNcMachine && C.NCMachineKind == kNcNone)
+    if (d.Available == avail::NamesNcMachine && C.NCMachineKind == kNcNone) {
+        // A name the maker table lacks is not "no machine": say which.
+        if (std::string why = UnknownNcMakerText(C.NCMakerName, "", "使えません"); !why.empty())
+            return why;
         return "加工機が設定されていないため使えません。";
+    }
     // The calculation's entries say what to run or choose first.
     const TAvailabilityRule rule = d.Available;
     const bool needsResults = rule == avail::HasResults || rule == avail::HasResultsOfKindNotTwo ||

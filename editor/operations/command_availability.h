@@ -31,6 +31,7 @@ struct TAvailabilityContext {
     bool MachineEnvSwitch = false;   // the metal maker's machine-environment switch
     bool ZairaiListExists = false;   // gMastDir/Zairai/_List.dat
     int32_t NCMachineKind = 0;
+    std::string NCMakerName;         // NCMaker.ini's 会社名, as written
     bool PlanDXFLoaded = false;
     bool SectionDXFNamed = false;
     bool AutoUnfoldSearch = false;   // 自動展開検索_縦材/_横材/_壁

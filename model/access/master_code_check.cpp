@@ -13,6 +13,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
+#include "model/tables/record_types.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/strip_plates.h"
@@ -219,6 +220,22 @@ public:
         return {};
     }
 
+    // The openings' names, rows of the project's opening maker's master;
+    // −1 is an opening of no name chosen.
+    std::string Openings() const {
+        const std::string master = OpeningMasterText();
+        for (int32_t i = 1; i <= fB.Openings.Count(); ++i) {
+            const TOpeningRec o = fB.Openings[i];
+            if ((o.Flags & kFlagMarked) != 0 || o.NameCode == -1) continue;
+            // No master read is no row either: the name would be empty.
+            if (gMastOpen && gMastOpen->IndexOfCode(o.NameCode) >= 0) continue;
+            return NoMasterRowText({std::string(kCodeCheckPlanFile) + "の" + CodeCheckNumbered("開口", i), "", "名前",
+                                    std::to_string(o.NameCode), master, fCannot, "開口の名前が空になります",
+                                    "開口[詳細変更]"});
+        }
+        return {};
+    }
+
 private:
     // A member by its address, as the user sees it: "梁[3]".
     std::string Member(Integer OfsID) const {
@@ -308,5 +325,7 @@ std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::str
         if (std::string p = c.HoldDowns(); !p.empty()) return p;
     if (Parts & cCodeAnchors)
         if (std::string p = c.Anchors(); !p.empty()) return p;
+    if (Parts & cCodeOpenings)
+        if (std::string p = c.Openings(); !p.empty()) return p;
     return {};
 }

@@ -23,6 +23,9 @@ enum : unsigned {
     cCodeHoldDowns = 8,
     cCodeAnchors = 16,
     cCodeAll = 31,
+    // The openings' names: read only by the NC kind whose building summary
+    // names each opening, so not among cCodeAll.
+    cCodeOpenings = 32,
 };
 std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot, unsigned Parts = cCodeAll);
 

@@ -9,12 +9,14 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "model/access/joint_store.h"
 #include "model/access/master_code_check.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/strip_plates.h"
@@ -598,6 +600,42 @@ TEST_F(MasterCodeCheck, EachCodeNoRowCarriesIsRefusedNamingTheElementAndTheLastR
 TEST_F(MasterCodeCheck, AHardwareCodeThatIsNoNumberIsRefused) {
     Joint(Model(), true, 1, std::numeric_limits<double>::quiet_NaN());
     EXPECT_NE(ModelMasterCodeProblem(Model(), "集計を実行できません").find("柱[1]の柱頭の金物（番号nan）"), std::string::npos);
+}
+
+// An opening's name is read by one NC kind only: the other commands' check
+// leaves it; asked for, −1 (no name chosen) and the master's last row pass,
+// and one past it, 999 and the largest integer are refused naming the
+// opening and the maker's master, also with no maker chosen.
+TEST_F(MasterCodeCheck, AnOpeningNameNoRowCarriesIsRefusedOnlyWhereAsked) {
+    TScopedGlobal<TList> open{gMastOpen, Rows(3)};
+    TScopedGlobal<std::string> maker{gOpenMaker, "甲社"};
+    TOpeningRec o{};
+    o.WallID = -1;
+    Model().Openings.Append(o);
+    for (const Integer v : {Integer{-1}, Integer{2}, Integer{3}, Integer{999}, Integer{2147483647}}) {
+        SCOPED_TRACE(v);
+        TOpeningRec r = Model().Openings[1];
+        r.NameCode = v;
+        Model().Openings[1] = r;
+        EXPECT_EQ(ModelMasterCodeProblem(Model(), "NC出力を実行できません"), "");
+        const std::string p = ModelMasterCodeProblem(Model(), "NC出力を実行できません", cCodeAll | cCodeOpenings);
+        if (v == -1 || v == 2) {
+            EXPECT_EQ(p, "");
+            continue;
+        }
+        EXPECT_NE(p.find("平面データ（PlanData.prs）の開口[1]の名前（番号" + std::to_string(v) +
+                         "）は開口マスター（Open/甲社.CSV）のどの行にもないためNC出力を実行できません"),
+                  std::string::npos)
+            << p;
+    }
+    gOpenMaker.clear();
+    gMastOpen->Clear();
+    TOpeningRec r = Model().Openings[1];
+    r.NameCode = 0;
+    Model().Openings[1] = r;
+    EXPECT_NE(ModelMasterCodeProblem(Model(), "NC出力を実行できません", cCodeOpenings)
+                  .find("開口[1]の名前（番号0）は開口マスター（開口メーカーが選ばれていません）のどの行にもないため"),
+              std::string::npos);
 }
 
 // A joint code past the 65 joint kinds, and a bolt kind no master answers.
