@@ -84,6 +84,11 @@ struct TSpanBuild {
     TKeisanMain& Root;
     const TKeisanEnv& Env;
 
+    // The lines' coordinates and the distance within which an adjustment
+    // entered beside a line is the line's, as in the line phase.
+    mutable std::vector<double> At{};
+    mutable double Reach = 0;
+
     int Axis() const { return Dir == 0 ? 1 : 0; }
     double Inside(const TCutRing& Ring, double Lo, double Hi) const {
         return CutRingArea(ClipToBand(Ring, Axis(), Lo, Hi)) * kToM2;
@@ -301,7 +306,9 @@ struct TSpanBuild {
         for (int32_t i = 0; i < lists.AdjstPos.Count(); ++i) {
             const TAdjstPos& a = lists.AdjstPos.GetItem(i);
             if (MemberFloor(Building, a.Element) != Storey + 1) continue;
-            // On a span edge the adjustment belongs to the wall line there.
+            // On a span edge, or entered beside it, the adjustment belongs to
+            // the wall line there.
+            if (AdjustmentLine(At, a.Pos, Axis(), Reach) >= 0) continue;
             if (!GreaterEps(coord(a.Pos), Lo, kEps) || !LessEps(coord(a.Pos), Hi, kEps)) continue;
             adjust += a.Value;
             S.PointAdjusts.Add(i);
@@ -311,9 +318,7 @@ struct TSpanBuild {
             const int32_t at = Root.LineLoadAdjs.IndexOfId(i);
             if (at < 0 || MemberFloor(Building, a.Element) != Storey + 1) continue;
             const TPoint2D p1 = a.Seg.P1, p2 = a.Seg.P2;
-            if (EqualEps(coord(p1), coord(p2), kEps) &&
-                (!GreaterEps(coord(p1), Lo, kEps) || !LessEps(coord(p1), Hi, kEps)))
-                continue;
+            if (AdjustmentLine(At, p1, p2, Axis(), Reach) >= 0) continue;
             const double len = SegmentLengthInBand(p1, p2, Axis(), Lo, Hi) * kToM;
             if (!(len > 0)) continue;
             adjust += len * Root.LineLoadAdjs.GetItem(at)->UnitLoad;
@@ -445,6 +450,9 @@ struct TSpanBuild {
         FillWallBands(bands);
         TLoadBands loads;
         FillLoadBands(loads);
+        At.clear();
+        for (int32_t j = 0; j < Lines.Count(); ++j) At.push_back(Dir == 0 ? Lines.GetItem(j)->Y1 : Lines.GetItem(j)->X1);
+        Reach = Env.WallLineDist * 100;
         for (int32_t j = 0; j + 1 < Lines.Count(); ++j) {
             const double c0 = Dir == 0 ? Lines.GetItem(j)->Y1 : Lines.GetItem(j)->X1;
             const double c1 = Dir == 0 ? Lines.GetItem(j + 1)->Y1 : Lines.GetItem(j + 1)->X1;
