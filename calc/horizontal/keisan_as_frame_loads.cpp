@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/common/keisan_extract_context.h"
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/results/main/keisan_main.h"
@@ -128,7 +129,16 @@ bool RunsAlong(const BuildingModel& Building, const TBuzaiInfoRec& B, int32_t Wa
     TBuzaiInfoRec w{};
     FillMemberInfo(Building, Wall, w);
     const TPoint2D a{B.P1.X, B.P1.Y}, b{B.P2.X, B.P2.Y}, c{w.P1.X, w.P1.Y}, d{w.P2.X, w.P2.Y};
-    return Seg_Relation(a, b, c, d, B.W / 2, 0, 4);
+    // Both of the wall's ends within half the beam's width of its line, a
+    // millimetre off parallel or not, and the two overlapping along it.
+    const double dc = Pt_SignedLineDist(a.X, a.Y, b.X, b.Y, c.X, c.Y);
+    const double dd = Pt_SignedLineDist(a.X, a.Y, b.X, b.Y, d.X, d.Y);
+    if (!LessEqEps(std::fabs(dc), B.W / 2, kEps) || !LessEqEps(std::fabs(dd), B.W / 2, kEps)) return false;
+    const TPoint2D pc = Pt_ProjectOnLine(a, b, c), pd = Pt_ProjectOnLine(a, b, d);
+    const double g = Pt_Dist(pc.X, pc.Y, pd.X, pd.Y);
+    if (!(std::fabs(dd - dc) < g)) return false;
+    const TPoint2D mc = Pt_Mid(pc, pd), mab = Pt_Mid(a, b);
+    return Pt_Dist(mc.X, mc.Y, mab.X, mab.Y) < (Pt_Dist(a.X, a.Y, b.X, b.Y) + g) / 2;
 }
 
 struct TCounterContext {
@@ -465,8 +475,11 @@ void CalcCounterWeight(TCalcRun& Run, const TDSantei& Member) {
     const Byte kind = info.Kind;
     if (kind != kKindBeam) return;
     TBeamAxis axis{Run.Building};
-    if (Eq(info.P1.Y, info.P2.Y)) axis.AlongX = true;
-    else if (Eq(info.P1.X, info.P2.X)) axis.AlongX = false;
+    // A beam drawn a millimetre off square, its ends within half its width
+    // across, still runs along its axis.
+    const TPoint2D p1{info.P1.X, info.P1.Y}, p2{info.P2.X, info.P2.Y};
+    if (RunsAlongAxis(p1, p2, true, info.W / 2)) axis.AlongX = true;
+    else if (RunsAlongAxis(p1, p2, false, info.W / 2)) axis.AlongX = false;
     else return;
     TKeisanMain& root = Run.Root;
     auto made = std::make_unique<TCounterWeight>(root.RoundingMode);

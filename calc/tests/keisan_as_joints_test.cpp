@@ -321,66 +321,76 @@ TEST_F(AllowableJoints, RafterUplift) {
 // A beam along X on its two columns (G + P 1,000 N at x 0 and 3,000 N at
 // x 8.19 m): W 4,000 N, centre 3,000 × 8.19 ÷ 4,000 = 6.1425 m; for ＋ the
 // arms from x 0: α = β = 8.19 m, γ = 0, LwL 6.1425, LwR 2.0475; the wall
-// line 100 mm off the beam is taken, one 160 mm off is not.
+// line 100 mm off the beam is taken, one 160 mm off is not. The beam's end
+// drawn 0.1, 1 or 5 mm off square (within half its width) gives the same.
 TEST_F(AllowableJoints, CounterweightOfABeamOnTwoColumns) {
-    for (double line : {0.1, 0.16}) {
-        TOneStoreyHouse h;
-        SectionModel(h);
-        const double loads[2] = {1000, 3000};
-        for (int32_t c = 0; c < 2; ++c) {
-            TDSantei& col = *h.Root.SectionChecks.GetItem(c == 0 ? 0 : 2);
-            auto sec = std::make_unique<TDSanteiSection>(h.Root.RoundingMode);
-            auto z = std::make_unique<TDSanteiZakutu>(h.Root.RoundingMode);
-            z->SetDeadLoad(loads[c] * 0.8);
-            z->SetSeismicLiveLoad(loads[c] * 0.2);
-            sec->Bucklings.Add(std::move(z));
-            col.Sections.Add(std::move(sec));
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0}) {
+        for (double line : {0.1, 0.16}) {
+            SCOPED_TRACE(testing::Message() << off << " mm off square, line at " << line);
+            TOneStoreyHouse h;
+            SectionModel(h);
+            TBeamRec beam = h.M->Beams[5];
+            const double y1 = beam.Line.P1.Y, y2 = beam.Line.P2.Y;
+            ASSERT_EQ(y1, 0);
+            ASSERT_EQ(y2, 0);
+            beam.Line.P2.Y = beam.Line2.P2.Y = mm(off);
+            h.M->Beams[5] = beam;
+            const double loads[2] = {1000, 3000};
+            for (int32_t c = 0; c < 2; ++c) {
+                TDSantei& col = *h.Root.SectionChecks.GetItem(c == 0 ? 0 : 2);
+                auto sec = std::make_unique<TDSanteiSection>(h.Root.RoundingMode);
+                auto z = std::make_unique<TDSanteiZakutu>(h.Root.RoundingMode);
+                z->SetDeadLoad(loads[c] * 0.8);
+                z->SetSeismicLiveLoad(loads[c] * 0.2);
+                sec->Bucklings.Add(std::move(z));
+                col.Sections.Add(std::move(sec));
+            }
+            // Columns 1 (0, 0) and 3 (8190, 0) under beam 5 (level 2, y 0).
+            const TColmRec third = h.M->Columns[3];
+            const double thirdX = third.Pos.X;
+            ASSERT_EQ(thirdX, mm(8190));
+            TDSantei b(h.Root.RoundingMode);
+            b.SetOfsIndex(OfsAddress(kBaseBeam, 5));
+            b.SetLength(8190);
+            for (auto [col, pos] : {std::pair{1, 0.0}, std::pair{3, 8190.0}}) {
+                auto c = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+                c->SetTargetOfsIndex(OfsAddress(kBaseColumn, col));
+                c->SetOwnFace(2);
+                c->SetConnectPosMinus(pos);
+                c->SetConnectPosPlus(pos);
+                b.Connects.Add(std::move(c));
+            }
+            // Wall 1 stands under the beam: its Pa of its own direction by sense.
+            auto under = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+            under->SetTargetOfsIndex(OfsAddress(kBaseWall, 1));
+            under->SetOwnFace(2);
+            b.Connects.Add(std::move(under));
+            h.Root.Walls.GetItem(0)->SetAllowCapPlus(0, 4000);
+            h.Root.Walls.GetItem(0)->SetAllowCapMinus(0, 3000);
+            auto l = std::make_unique<TKeisanStreetData>(h.Root.RoundingMode);
+            l->SetPosition(line);
+            h.Root.StreetCalc.GetLinesX(1)->Add(std::move(l));
+            CalcCounterWeight(h.Run, b);
+            ASSERT_EQ(h.Root.CounterWeights.Count(), 1);
+            const TCounterWeight& cw = *h.Root.CounterWeights.GetItem(0);
+            ASSERT_EQ(cw.LowerColumns.Count(), 2);
+            EXPECT_EQ(cw.LowerColumns.GetItem(0), OfsAddress(kBaseColumn, 1));
+            EXPECT_EQ(cw.BeamZones.Count(), 2);
+            EXPECT_DOUBLE_EQ(cw.BeamZones.GetItem(0)->Distribution, 1);
+            EXPECT_DOUBLE_EQ(cw.CounterWeightW, 4000);
+            EXPECT_DOUBLE_EQ(cw.CounterWeightCentre, 6.1425);
+            const TCounterWeightData& d = *cw.Plus;
+            EXPECT_DOUBLE_EQ(d.Alpha, 8.19);
+            EXPECT_DOUBLE_EQ(d.Beta, 8.19);
+            EXPECT_DOUBLE_EQ(d.Gamma, 0);
+            EXPECT_DOUBLE_EQ(d.LwL, 6.1425);
+            EXPECT_DOUBLE_EQ(d.LwR, 2.0475);
+            EXPECT_DOUBLE_EQ(cw.Minus->LwL, 2.0475);
+            EXPECT_EQ(d.StreetIndex, line < 0.15 ? 0 : -1);
+            ASSERT_EQ(cw.LowerWalls.Count(), 1);
+            EXPECT_DOUBLE_EQ(d.SumQa, 4000);
+            EXPECT_DOUBLE_EQ(cw.Minus->SumQa, 3000);
         }
-        // Columns 1 (0, 0) and 3 (8190, 0) under beam 5 (level 2, y 0).
-        const TColmRec third = h.M->Columns[3];
-        const double thirdX = third.Pos.X;
-        ASSERT_EQ(thirdX, mm(8190));
-        TDSantei b(h.Root.RoundingMode);
-        b.SetOfsIndex(OfsAddress(kBaseBeam, 5));
-        b.SetLength(8190);
-        for (auto [col, pos] : {std::pair{1, 0.0}, std::pair{3, 8190.0}}) {
-            auto c = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
-            c->SetTargetOfsIndex(OfsAddress(kBaseColumn, col));
-            c->SetOwnFace(2);
-            c->SetConnectPosMinus(pos);
-            c->SetConnectPosPlus(pos);
-            b.Connects.Add(std::move(c));
-        }
-        // Wall 1 stands under the beam: its Pa of its own direction by sense.
-        auto under = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
-        under->SetTargetOfsIndex(OfsAddress(kBaseWall, 1));
-        under->SetOwnFace(2);
-        b.Connects.Add(std::move(under));
-        h.Root.Walls.GetItem(0)->SetAllowCapPlus(0, 4000);
-        h.Root.Walls.GetItem(0)->SetAllowCapMinus(0, 3000);
-        auto l = std::make_unique<TKeisanStreetData>(h.Root.RoundingMode);
-        l->SetPosition(line);
-        h.Root.StreetCalc.GetLinesX(1)->Add(std::move(l));
-        CalcCounterWeight(h.Run, b);
-        ASSERT_EQ(h.Root.CounterWeights.Count(), 1);
-        const TCounterWeight& cw = *h.Root.CounterWeights.GetItem(0);
-        ASSERT_EQ(cw.LowerColumns.Count(), 2);
-        EXPECT_EQ(cw.LowerColumns.GetItem(0), OfsAddress(kBaseColumn, 1));
-        EXPECT_EQ(cw.BeamZones.Count(), 2);
-        EXPECT_DOUBLE_EQ(cw.BeamZones.GetItem(0)->Distribution, 1);
-        EXPECT_DOUBLE_EQ(cw.CounterWeightW, 4000);
-        EXPECT_DOUBLE_EQ(cw.CounterWeightCentre, 6.1425);
-        const TCounterWeightData& d = *cw.Plus;
-        EXPECT_DOUBLE_EQ(d.Alpha, 8.19);
-        EXPECT_DOUBLE_EQ(d.Beta, 8.19);
-        EXPECT_DOUBLE_EQ(d.Gamma, 0);
-        EXPECT_DOUBLE_EQ(d.LwL, 6.1425);
-        EXPECT_DOUBLE_EQ(d.LwR, 2.0475);
-        EXPECT_DOUBLE_EQ(cw.Minus->LwL, 2.0475);
-        EXPECT_EQ(d.StreetIndex, line < 0.15 ? 0 : -1);
-        ASSERT_EQ(cw.LowerWalls.Count(), 1);
-        EXPECT_DOUBLE_EQ(d.SumQa, 4000);
-        EXPECT_DOUBLE_EQ(cw.Minus->SumQa, 3000);
     }
 }
 
@@ -425,35 +435,42 @@ TEST_F(AllowableJoints, BoundaryBeamShearOfTheOutline) {
 // 旧詳細計算法 on a counterweight whose terms overflow: the tension is
 // stored as 9,999,999, never as an infinity.
 TEST_F(AllowableJoints, CounterweightMethodMarksAnOverflow) {
-    TOneStoreyHouse h;
-    h.Root.Build.SetColmJointMethod(4);
-    SectionModel(h);
-    auto cw = std::make_unique<TCounterWeight>(h.Root.RoundingMode);
-    cw->SetOfsIndex(OfsAddress(kBaseBeam, 5));
-    cw->LowerColumns.Add(OfsAddress(kBaseColumn, 1));
-    cw->SetCounterWeightW(1e300);
-    cw->Plus->SetAlpha(1);
-    cw->Plus->SetBeta(1e10);
-    cw->Plus->SetLwL(1e10);
-    cw->Plus->AddLiR(0);
-    cw->Plus->SetStreetIndex(-1);
-    h.Root.CounterWeights.Add(std::move(cw));
-    auto j = std::make_unique<TColmJoint>(h.Root.RoundingMode);
-    TColmJoint& joint = *j;
-    j->SetOfsIndex(OfsAddress(kBaseColumn, 1));
-    j->SetStorey(1);
-    h.Root.ColmJoints.Add(std::move(j));
-    CalcColumnJoints2(h.Run, 1, TList_Point3D(), *h.Root.SectionChecks.GetItem(0));
-    const TColmJointNeedTSyouWayXY& xy = *joint.NeedTSyou->DirX;
-    ASSERT_EQ(xy.CounterWeights.Count(), 1);
-    ASSERT_EQ(xy.Plus->TdList.Count(), 1);
-    EXPECT_DOUBLE_EQ(xy.Plus->TdList.GetItem(0), 9999999);
-    EXPECT_DOUBLE_EQ(xy.Plus->RequiredTD, 9999999);
-    EXPECT_DOUBLE_EQ(joint.DataX->Plus->GetRequiredT(0), 9999999);
-    EXPECT_FALSE(joint.DataX->Plus->GetTensionOk(0));
-    // The Y direction has no counterweight: nothing to carry.
-    EXPECT_EQ(joint.NeedTSyou->DirY->CounterWeights.Count(), 0);
-    EXPECT_DOUBLE_EQ(joint.DataY->Plus->GetRequiredT(0), 0);
+    // The beam drawn a little off square is still the counterweight along X.
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0}) {
+        SCOPED_TRACE(off);
+        TOneStoreyHouse h;
+        h.Root.Build.SetColmJointMethod(4);
+        SectionModel(h);
+        TBeamRec beam = h.M->Beams[5];
+        beam.Line.P2.Y = beam.Line2.P2.Y = mm(off);
+        h.M->Beams[5] = beam;
+        auto cw = std::make_unique<TCounterWeight>(h.Root.RoundingMode);
+        cw->SetOfsIndex(OfsAddress(kBaseBeam, 5));
+        cw->LowerColumns.Add(OfsAddress(kBaseColumn, 1));
+        cw->SetCounterWeightW(1e300);
+        cw->Plus->SetAlpha(1);
+        cw->Plus->SetBeta(1e10);
+        cw->Plus->SetLwL(1e10);
+        cw->Plus->AddLiR(0);
+        cw->Plus->SetStreetIndex(-1);
+        h.Root.CounterWeights.Add(std::move(cw));
+        auto j = std::make_unique<TColmJoint>(h.Root.RoundingMode);
+        TColmJoint& joint = *j;
+        j->SetOfsIndex(OfsAddress(kBaseColumn, 1));
+        j->SetStorey(1);
+        h.Root.ColmJoints.Add(std::move(j));
+        CalcColumnJoints2(h.Run, 1, TList_Point3D(), *h.Root.SectionChecks.GetItem(0));
+        const TColmJointNeedTSyouWayXY& xy = *joint.NeedTSyou->DirX;
+        ASSERT_EQ(xy.CounterWeights.Count(), 1);
+        ASSERT_EQ(xy.Plus->TdList.Count(), 1);
+        EXPECT_DOUBLE_EQ(xy.Plus->TdList.GetItem(0), 9999999);
+        EXPECT_DOUBLE_EQ(xy.Plus->RequiredTD, 9999999);
+        EXPECT_DOUBLE_EQ(joint.DataX->Plus->GetRequiredT(0), 9999999);
+        EXPECT_FALSE(joint.DataX->Plus->GetTensionOk(0));
+        // The Y direction has no counterweight: nothing to carry.
+        EXPECT_EQ(joint.NeedTSyou->DirY->CounterWeights.Count(), 0);
+        EXPECT_DOUBLE_EQ(joint.DataY->Plus->GetRequiredT(0), 0);
+    }
 }
 
 // Method 0: a storey-2 column with T 5,000 N passing all of it to the
