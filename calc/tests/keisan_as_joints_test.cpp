@@ -399,37 +399,51 @@ TEST_F(AllowableJoints, CounterweightOfABeamOnTwoColumns) {
 // below: ΣMG = 8.19 m × 1,000 N/m × H × 0.5 on both sides, and the top
 // storey's QG = ΣMG[上] ÷ ΣＬ (8.19 m).
 TEST_F(AllowableJoints, BoundaryBeamShearOfTheOutline) {
-    TOneStoreyHouse h;
-    SectionModel(h);
-    for (int32_t i = 0; i < h.Root.SectionChecks.Count(); ++i) {
-        TDSantei& c = *h.Root.SectionChecks.GetItem(i);
-        for (auto [face, beam] : {std::pair{uint8_t(1), 5}, std::pair{uint8_t(2), 1}}) {
-            auto k = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
-            k->SetTargetOfsIndex(OfsAddress(kBaseBeam, beam));
-            k->SetOwnFace(face);
-            c.Connects.Add(std::move(k));
+    // The post at (8190, 0) and the south wall's east end set 0.1 to 5 mm
+    // off the frame's line: the same frames and figures.
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0}) {
+        SCOPED_TRACE(off);
+        TOneStoreyHouse h;
+        TColmRec post = h.M->Columns[3];
+        const double px = post.Pos.X, py = post.Pos.Y;
+        ASSERT_EQ(px, mm(8190));
+        ASSERT_EQ(py, 0);
+        post.Pos.Y = mm(off);
+        h.M->Columns[3] = post;
+        TWallRec south = h.M->Walls[1];
+        south.P2.Y = mm(off);
+        h.M->Walls[1] = south;
+        SectionModel(h);
+        for (int32_t i = 0; i < h.Root.SectionChecks.Count(); ++i) {
+            TDSantei& c = *h.Root.SectionChecks.GetItem(i);
+            for (auto [face, beam] : {std::pair{uint8_t(1), 5}, std::pair{uint8_t(2), 1}}) {
+                auto k = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+                k->SetTargetOfsIndex(OfsAddress(kBaseBeam, beam));
+                k->SetOwnFace(face);
+                c.Connects.Add(std::move(k));
+            }
         }
+        for (int32_t w = 0; w < h.Root.Walls.Count(); ++w) {
+            h.Root.Walls.GetItem(w)->SetAllowShearDQaPlus(2, 1000);
+            h.Root.Walls.GetItem(w)->SetAllowShearDQaPlus(1, 1000);
+        }
+        CalcBorderBeamShear(h.Run);
+        ASSERT_EQ(h.Root.BorderBeamQ.DirX.Frames.Count(), 2);
+        ASSERT_EQ(h.Root.BorderBeamQ.DirY.Frames.Count(), 2);
+        const TBorderBeamQJiku& axis = *h.Root.BorderBeamQ.DirX.Frames.GetItem(0);
+        EXPECT_DOUBLE_EQ(axis.Position, 0);
+        const TBorderBeamQJikuData& d = *axis.GetStoreyData(1);
+        EXPECT_EQ(d.Columns.Count(), 2);
+        EXPECT_DOUBLE_EQ(d.SumL, 8.19);
+        ASSERT_EQ(d.Walls.Count(), 1);
+        const double h1 = CalcStoreyHeight(Model(), 1) / 100 * 0.001;
+        EXPECT_DOUBLE_EQ(d.Walls.GetItem(0)->GetHeightH(0), h1);
+        const double mg = 8.19 * 1000 * h1 * 0.5;
+        EXPECT_NEAR(d.Plus->GetSumMG(0), mg, 1e-3);
+        EXPECT_NEAR(d.Plus->GetSumMG(1), mg, 1e-3);
+        EXPECT_NEAR(d.Plus->QG, mg / 8.19, 1e-3);
+        EXPECT_DOUBLE_EQ(d.Minus->QG, 0);
     }
-    for (int32_t w = 0; w < h.Root.Walls.Count(); ++w) {
-        h.Root.Walls.GetItem(w)->SetAllowShearDQaPlus(2, 1000);
-        h.Root.Walls.GetItem(w)->SetAllowShearDQaPlus(1, 1000);
-    }
-    CalcBorderBeamShear(h.Run);
-    ASSERT_EQ(h.Root.BorderBeamQ.DirX.Frames.Count(), 2);
-    ASSERT_EQ(h.Root.BorderBeamQ.DirY.Frames.Count(), 2);
-    const TBorderBeamQJiku& axis = *h.Root.BorderBeamQ.DirX.Frames.GetItem(0);
-    EXPECT_DOUBLE_EQ(axis.Position, 0);
-    const TBorderBeamQJikuData& d = *axis.GetStoreyData(1);
-    EXPECT_EQ(d.Columns.Count(), 2);
-    EXPECT_DOUBLE_EQ(d.SumL, 8.19);
-    ASSERT_EQ(d.Walls.Count(), 1);
-    const double h1 = CalcStoreyHeight(Model(), 1) / 100 * 0.001;
-    EXPECT_DOUBLE_EQ(d.Walls.GetItem(0)->GetHeightH(0), h1);
-    const double mg = 8.19 * 1000 * h1 * 0.5;
-    EXPECT_NEAR(d.Plus->GetSumMG(0), mg, 1e-3);
-    EXPECT_NEAR(d.Plus->GetSumMG(1), mg, 1e-3);
-    EXPECT_NEAR(d.Plus->QG, mg / 8.19, 1e-3);
-    EXPECT_DOUBLE_EQ(d.Minus->QG, 0);
 }
 
 // 旧詳細計算法 on a counterweight whose terms overflow: the tension is
