@@ -223,6 +223,40 @@ TEST_F(AllowableJoints, RecalcGivesTheFreshRunsLists) {
     }
 }
 
+// The south beam of level 2 (105 wide) on the diaphragm outline of the
+// house: its west end drawn a little past the corner, short of it or off
+// the outline's line is still a perimeter beam end; 60 mm inside both
+// edges (beyond half its width) it is not.
+TEST_F(AllowableJoints, BeamEndALittleOffTheOutlineIsStillOnIt) {
+    struct TCase {
+        double Dx, Dy;
+        bool On;
+    } cases[] = {{0, 0, true},   {-0.1, 0, true}, {-1, 0, true}, {1, 0, true}, {-5, 0, true},
+                 {0, 0.1, true}, {0, 1, true},    {0, -1, true}, {0, 5, true}, {60, 60, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Dx << ", " << c.Dy);
+        TOneStoreyHouse h;
+        TBeamRec b = h.M->Beams[5];
+        b.Line.P1 = b.Line2.P1 = TPoint2D{mm(c.Dx), mm(c.Dy)};
+        h.M->Beams[5] = b;
+        TDSantei m(h.Root.RoundingMode);
+        m.SetOfsIndex(OfsAddress(kBaseBeam, 5));
+        auto con = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+        con->SetTargetOfsIndex(OfsAddress(kBaseColumn, 1));
+        con->SetOwnFace(5);
+        con->SetSupportIndex(0);
+        m.Connects.Add(std::move(con));
+        m.Supports.Add(std::make_unique<TDSanteiSPos>(h.Root.RoundingMode));
+        TCalcStoreyRegions regions;
+        for (TList_Point3D& o : regions.SectionDiaphragms)
+            for (auto [x, y] : {std::pair{0.0, 0.0}, {8190.0, 0.0}, {8190.0, 5460.0}, {0.0, 5460.0}, {0.0, 0.0}})
+                o.AddPoint(mm(x), mm(y), 0, 0);
+        CalcBeamEndJoints(h.Run, regions, m);
+        ASSERT_EQ(h.Root.BeamJoints.Count(), 1);
+        EXPECT_EQ(h.Root.BeamJoints.GetItem(0)->EndMinus->PerimeterBeam, c.On ? 255 : 0);
+    }
+}
+
 // A beam end on a hardware joint: Ta 10,000, Qa 8,000, n 2, TN 3,000
 // (TN1 alone), QN1 4,000: 0.3² + 0.5² = 0.34, a pass; Ta 0 gives 9999.
 TEST_F(AllowableJoints, BeamEndCombinedCheck) {
