@@ -31,6 +31,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // A section line on a strip edge is measured just inside the strip, so the
 // region on the span's side of the edge counts and the one beyond does not.
 constexpr double kInside = 1.0;  // internal units (0.01 mm)
+constexpr double kSquareReach = 5250;  // 52.5 mm, half a 105 mm member
 constexpr double kShearPerMultiplier = 1960;  // N per m of diaphragm of multiplier 1
 
 bool KindIn(int Kind, std::initializer_list<int> Kinds) {
@@ -62,7 +63,12 @@ void RegionDepth(const TCutRing& Ring, int Axis, double& Max, double& Min) {
         const TPoint2D& a = Ring[i];
         const TPoint2D& b = Ring[(i + 1) % n];
         const double across = Axis == 1 ? b.X - a.X : b.Y - a.Y, along = Axis == 1 ? b.Y - a.Y : b.X - a.X;
+        // An edge of a member drawn a millimetre off square, within half the
+        // 105 mm member the outlines are made of, still runs across: at its
+        // mean place.
         if (std::fabs(across) < kEps && std::fabs(along) >= kEps) edges.push_back({Axis == 1 ? a.X : a.Y, along});
+        else if (std::fabs(across) <= kSquareReach && std::fabs(along) > std::fabs(across))
+            edges.push_back({Axis == 1 ? (a.X + b.X) / 2 : (a.Y + b.Y) / 2, along});
     }
     double hi = -2147483647.0, lo = 2147483647.0;
     for (size_t i = 0; i < edges.size(); ++i)

@@ -422,6 +422,38 @@ TEST_F(AllowableBuild, LoadAdjustmentsALittleOffTheirLine) {
     EXPECT_DOUBLE_EQ(Root.SectionCalc.GetSpansX(1)->GetItem(1)->AdjustWeight, 500);
 }
 
+// The floor's west side drawn a little off square, its south corner moved
+// by Off along X: each span is as deep as the strip at the mean place of
+// its piece of that side (a skewed end stays an end of the strip):
+//   span 0, y 0-1,500:     the side from x Off to 0.625 Off, 3,000 - 0.8125 Off
+//   span 1, y 1,500-4,000: from 0.625 Off to 0,           3,000 - 0.3125 Off
+// 200 mm off, its piece in each span runs more than half a 105 mm member
+// across: a slanted end, and the spans keep no depth, as for any.
+TEST_F(AllowableBuild, SpanDepthWithAnEndALittleOffSquare) {
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0, 200.0}) {
+        SCOPED_TRACE(off);
+        Root.Clear();
+        M->Rooms.Clear();
+        AddRoom({{off, 0}, {3000, 0}, {3000, 4000}, {0, 4000}}, 2, 2.0);
+        TList_SearchWallLine x, y;
+        Line(x, 0, 0, 3000, 0, {});
+        Line(x, 0, 1500, 3000, 1500, {});
+        Line(x, 0, 4000, 3000, 4000, {});
+        TList_Point3D outline;
+        for (auto [px, py] : {std::pair{off, 0.0}, {3000.0, 0.0}, {3000.0, 4000.0}, {0.0, 4000.0}, {off, 0.0}})
+            outline.AddPoint(mm(px), mm(py), 0, 0);
+        CalcZoneCheck1(Model(), 1, y, x, TList_Face3D(), outline, fNoFaces, Work, Warnings, Root, Env);
+        const TList_KeisanSectionData& spans = *Root.SectionCalc.GetSpansX(1);
+        ASSERT_EQ(spans.Count(), 2);
+        const bool square = off < 100;
+        const double want[2] = {(3000 - 0.8125 * off) * 0.001, (3000 - 0.3125 * off) * 0.001};
+        for (int32_t i = 0; i < 2; ++i) {
+            EXPECT_NEAR(spans.GetItem(i)->Depth, square ? want[i] : 0, 5e-6) << i;  // kept to 0.01 mm
+            EXPECT_NEAR(spans.GetItem(i)->MinDepth, square ? want[i] : 0, 5e-6) << i;
+        }
+    }
+}
+
 TEST(AllowablePlanCuts, AreasAndLengthsOfCuts) {
     const TCutRing square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     EXPECT_DOUBLE_EQ(CutRingArea(ClipToBand(square, 1, 2, 5)), 30);
