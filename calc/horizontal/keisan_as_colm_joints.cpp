@@ -428,7 +428,8 @@ void CalcTensionCounterweight(TCalcRun& Run, int32_t Storey, int32_t Column, TCo
             const TCounterWeight& cw = *root.CounterWeights.GetItem(i);
             TBuzaiInfoRec b{};
             FillMemberInfo(m, cw.OfsIndex, b);
-            const bool along = d == 0 ? Eq(b.P1.Y, b.P2.Y) : Eq(b.P1.X, b.P2.X);
+            // As the counterweight took the beam's direction.
+            const bool along = RunsAlongAxis({b.P1.X, b.P1.Y}, {b.P2.X, b.P2.Y}, d == 0, b.W / 2);
             if (along && cw.LowerColumns.IndexOf(ofs) >= 0) xy.CounterWeights.Add(i);
         }
         int32_t sides[2] = {-1, -1};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/common/keisan_extract_context.h"
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/results/main/keisan_main.h"
@@ -128,7 +129,16 @@ bool RunsAlong(const BuildingModel& Building, const TBuzaiInfoRec& B, int32_t Wa
     TBuzaiInfoRec w{};
     FillMemberInfo(Building, Wall, w);
     const TPoint2D a{B.P1.X, B.P1.Y}, b{B.P2.X, B.P2.Y}, c{w.P1.X, w.P1.Y}, d{w.P2.X, w.P2.Y};
-    return Seg_Relation(a, b, c, d, B.W / 2, 0, 4);
+    // Both of the wall's ends within half the beam's width of its line, a
+    // millimetre off parallel or not, and the two overlapping along it.
+    const double dc = Pt_SignedLineDist(a.X, a.Y, b.X, b.Y, c.X, c.Y);
+    const double dd = Pt_SignedLineDist(a.X, a.Y, b.X, b.Y, d.X, d.Y);
+    if (!LessEqEps(std::fabs(dc), B.W / 2, kEps) || !LessEqEps(std::fabs(dd), B.W / 2, kEps)) return false;
+    const TPoint2D pc = Pt_ProjectOnLine(a, b, c), pd = Pt_ProjectOnLine(a, b, d);
+    const double g = Pt_Dist(pc.X, pc.Y, pd.X, pd.Y);
+    if (!(std::fabs(dd - dc) < g)) return false;
+    const TPoint2D mc = Pt_Mid(pc, pd), mab = Pt_Mid(a, b);
+    return Pt_Dist(mc.X, mc.Y, mab.X, mab.Y) < (Pt_Dist(a.X, a.Y, b.X, b.Y) + g) / 2;
 }
 
 struct TCounterContext {
@@ -384,7 +394,9 @@ double CollectAxisColumns(const BuildingModel& Building, bool PartX, int32_t Sto
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec r = m.Columns[i];
         if (!(r.FloorLo <= Storey && Storey < r.FloorHi)) continue;
-        if (Eq(PartX ? r.Pos.Y : r.Pos.X, C)) v.push_back(i);
+        // A post set a millimetre off the frame's line, within half its
+        // width, stands on it.
+        if (LessEqEps(std::fabs((PartX ? r.Pos.Y : r.Pos.X) - C), std::fabs(r.Width) / 2, kEps)) v.push_back(i);
     }
     auto along = [&](int32_t i) {
         const TColmRec r = m.Columns[i];
@@ -404,7 +416,13 @@ void CollectAxisWalls(const BuildingModel& Building, const TKeisanMain& Root, bo
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         const TWallRec r = m.Walls[i];
         if (r.FloorLo != Storey) continue;
-        const bool on = PartX ? Eq(r.P1.Y, C) && Eq(r.P2.Y, C) : Eq(r.P1.X, C) && Eq(r.P2.X, C);
+        // Both ends within half its thickness of the line, a millimetre off
+        // square or not.
+        const double reach = std::fabs(r.Thickness) / 2;
+        const TPoint2D p1{r.P1.X, r.P1.Y}, p2{r.P2.X, r.P2.Y};
+        const bool on = RunsAlongAxis(p1, p2, PartX, reach) &&
+                        LessEqEps(std::fabs((PartX ? p1.Y : p1.X) - C), reach, kEps) &&
+                        LessEqEps(std::fabs((PartX ? p2.Y : p2.X) - C), reach, kEps);
         const int32_t at = Root.Walls.IndexOfId(i);
         if (!on || at < 0) continue;
         const TKeisanWall& cw = *Root.Walls.GetItem(at);
@@ -465,8 +483,11 @@ void CalcCounterWeight(TCalcRun& Run, const TDSantei& Member) {
     const Byte kind = info.Kind;
     if (kind != kKindBeam) return;
     TBeamAxis axis{Run.Building};
-    if (Eq(info.P1.Y, info.P2.Y)) axis.AlongX = true;
-    else if (Eq(info.P1.X, info.P2.X)) axis.AlongX = false;
+    // A beam drawn a millimetre off square, its ends within half its width
+    // across, still runs along its axis.
+    const TPoint2D p1{info.P1.X, info.P1.Y}, p2{info.P2.X, info.P2.Y};
+    if (RunsAlongAxis(p1, p2, true, info.W / 2)) axis.AlongX = true;
+    else if (RunsAlongAxis(p1, p2, false, info.W / 2)) axis.AlongX = false;
     else return;
     TKeisanMain& root = Run.Root;
     auto made = std::make_unique<TCounterWeight>(root.RoundingMode);
@@ -506,13 +527,14 @@ void CalcBorderBeamShear(TCalcRun& Run) {
     TKeisanMain& root = Run.Root;
     const BuildingModel& m = Run.Building;
     std::vector<TPoint2D> points;
+    std::vector<double> halves;  // half each post's width
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         if (!IsColumnRestrainedBothEnds(m, root, i)) continue;
         const TColmRec c = m.Columns[i];
         const TPoint2D p{c.Pos.X, c.Pos.Y};
         const bool known = std::any_of(points.begin(), points.end(),
                                        [&](const TPoint2D& q) { return Eq(q.X, p.X) && Eq(q.Y, p.Y); });
-        if (!known) points.push_back(p);
+        if (!known) points.push_back(p), halves.push_back(std::fabs(c.Width) / 2);
     }
     const int32_t top = std::min<int32_t>(Run.StoreyCount(), TBorderBeamQJiku::cStoreys);
     for (int part = 0; part < 2; ++part) {
@@ -520,9 +542,13 @@ void CalcBorderBeamShear(TCalcRun& Run) {
         TList_BorderBeamQJiku& frames = partX ? root.BorderBeamQ.DirX.Frames : root.BorderBeamQ.DirY.Frames;
         frames.Clear();
         std::vector<double> coords;
-        for (const TPoint2D& p : points) {
-            const double c = partX ? p.Y : p.X;
-            if (std::none_of(coords.begin(), coords.end(), [&](double v) { return Eq(v, c); })) coords.push_back(c);
+        // A post a millimetre off a frame's line, within half its width,
+        // is on that frame: no frame of its own.
+        for (size_t k = 0; k < points.size(); ++k) {
+            const double c = partX ? points[k].Y : points[k].X;
+            if (std::none_of(coords.begin(), coords.end(),
+                             [&](double v) { return LessEqEps(std::fabs(v - c), halves[k], kEps); }))
+                coords.push_back(c);
         }
         for (double c : coords) {
             auto axis = std::make_unique<TBorderBeamQJiku>(root.RoundingMode);

@@ -125,22 +125,27 @@ struct TLineBuild {
     mutable std::optional<std::unordered_map<int32_t, std::vector<int32_t>>> Positions{};
     mutable std::optional<std::vector<int32_t>> Oblique{};
 
-    void AdjustsOnLine(const TSearchWallLine& S, TKeisanStreetData& L) const {
+    // The lines' coordinates across them, in order, and the distance within
+    // which an adjustment entered beside a line is the line's, as walls
+    // gather onto it.
+    std::vector<double> At{};
+    double Reach = 0;
+    int Across() const { return Dir == 0 ? 1 : 0; }
+
+    void AdjustsOnLine(int32_t Line, TKeisanStreetData& L) const {
         const auto& lists = Building.Lists;
-        const double at = Dir == 0 ? S.Y1 : S.X1;
         double sum = 0;
         for (int32_t k = 0; k < lists.AdjstPos.Count(); ++k) {
             const TAdjstPos& a = lists.AdjstPos.GetItem(k);
             if (MemberFloor(Building, a.Element) != Storey + 1) continue;
-            if (!EqualEps(Dir == 0 ? a.Pos.Y : a.Pos.X, at, kEps)) continue;
+            if (AdjustmentLine(At, a.Pos, Across(), Reach) != Line) continue;
             sum += a.Value;
             L.PointAdjusts.Add(k);
         }
         for (int32_t k = 0; k < lists.AdjstLine.Count(); ++k) {
             const TAdjstLine& a = lists.AdjstLine.GetItem(k);
             if (MemberFloor(Building, a.Element) != Storey + 1) continue;
-            const double c1 = Dir == 0 ? a.Seg.P1.Y : a.Seg.P1.X, c2 = Dir == 0 ? a.Seg.P2.Y : a.Seg.P2.X;
-            if (!EqualEps(c1, c2, kEps) || !EqualEps(c1, at, kEps)) continue;
+            if (AdjustmentLine(At, a.Seg.P1, a.Seg.P2, Across(), Reach) != Line) continue;
             sum += a.Value;
             L.LineAdjusts.Add(k);
         }
@@ -250,21 +255,19 @@ struct TLineBuild {
         for (int32_t i = 0; i < lists.AdjstPos.Count(); ++i) {
             const TAdjstPos& a = lists.AdjstPos.GetItem(i);
             if (MemberFloor(Building, a.Element) != Storey + 1 || LineSide(A, B, a.Pos) != Side) continue;
+            if (AdjustmentLine(At, a.Pos, Across(), Reach) >= 0) continue;  // the line's own
             adjust += a.Value;
             L.PointAdjustProj.Add(i);
         }
         for (int32_t i = 0; i < lists.AdjstLine.Count(); ++i) {
             const TAdjstLine& a = lists.AdjstLine.GetItem(i);
-            const TPoint2D p1 = a.Seg.P1, p2 = a.Seg.P2;
-            if (!EqualEps(Dir == 0 ? p1.X : p1.Y, Dir == 0 ? p2.X : p2.Y, kEps)) continue;
             if (MemberFloor(Building, a.Element) != Storey + 1) continue;
             const int32_t at = Root.LineLoadAdjs.IndexOfId(i);
-            if (at < 0) continue;
-            const bool on1 = LineSide(A, B, p1) == Side, on2 = LineSide(A, B, p2) == Side;
-            double len = 0;
-            if (on1 && on2) len = std::fabs(LineDistance(A, B, p1) - LineDistance(A, B, p2));
-            else if (on1 || on2) len = LineDistance(A, B, on1 ? p1 : p2);
-            else continue;
+            if (at < 0 || AdjustmentLine(At, a.Seg.P1, a.Seg.P2, Across(), Reach) >= 0) continue;
+            // Its part beyond the line, whichever way it runs: square across,
+            // a millimetre off or along a balcony beam.
+            double len = SegmentLengthOnSide(A, B, a.Seg.P1, a.Seg.P2, Side);
+            if (!(len > 0)) continue;
             len *= kToM;
             adjust += len * Root.LineLoadAdjs.GetItem(at)->UnitLoad;
             L.LineAdjustProj.Add(i);
@@ -378,6 +381,9 @@ void BuildDirection(TLineBuild& B, const TList_Point3D& Diaphragm, TList_SearchW
         B.Dir == 0 ? *B.Root.StreetCalc.GetLinesX(B.Storey) : *B.Root.StreetCalc.GetLinesY(B.Storey);
     const int32_t first = out.Count();
     const int32_t n = lines.Count();
+    B.At.clear();
+    for (int32_t i = 0; i < n; ++i) B.At.push_back(B.Dir == 0 ? lines.GetItem(i)->Y1 : lines.GetItem(i)->X1);
+    B.Reach = B.Env.WallLineDist * 100;
     for (int32_t i = 0; i < n; ++i) {
         const TSearchWallLine& s = *lines.GetItem(i);
         auto own = std::make_unique<TKeisanStreetData>(B.Root.RoundingMode);
@@ -386,7 +392,7 @@ void BuildDirection(TLineBuild& B, const TList_Point3D& Diaphragm, TList_SearchW
         l.SetPosition((B.Dir == 0 ? s.Y1 : s.X1) * kToM);
         B.WallsOnLine(s, l);
         B.ObliqueWalls(l);
-        B.AdjustsOnLine(s, l);
+        B.AdjustsOnLine(i, l);
         // -1 the first line, +1 the last; the cross-product sign of "beyond"
         // runs the other way for the Y lines.
         int side = i == 0 ? -1 : (i == n - 1 ? 1 : 0);

@@ -91,9 +91,15 @@ void CalcWallLineShear(const BuildingModel& Building, int32_t Storey, TKeisanMai
         const TList_KeisanStreetData* above = Storey < n ? &Lines(Root, d, Storey + 1) : nullptr;
         for (int32_t i = 0; i < lines.Count(); ++i) {
             TKeisanStreetData& l = *lines.GetItem(i);
+            // The line above on the same place: its walls drawn a millimetre
+            // off this line's, a lone line keeps their place, so the nearest
+            // within the distance walls gather onto one line, m.
             const TKeisanStreetData* up = nullptr;
-            for (int32_t j = 0; above && j < above->Count() && !up; ++j)
-                if (EqualEps(above->GetItem(j)->Position, l.Position, kEps)) up = above->GetItem(j);
+            double nearest = Env.WallLineDist * 0.001 + kEps;
+            for (int32_t j = 0; above && j < above->Count(); ++j) {
+                const double dist = std::fabs(above->GetItem(j)->Position - l.Position);
+                if (dist < nearest || (!up && dist <= nearest)) up = above->GetItem(j), nearest = dist;
+            }
             for (int k = 0; k < 2; ++k) {
                 const double qUp = up ? up->GetLineShearQ(k) : 0, qwUp = up ? up->GetWindShearQ(k) : 0;
                 const double K = e.GetStiffness(k), Kt = e.GetTorsionalStiffness(k);

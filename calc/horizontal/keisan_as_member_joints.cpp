@@ -88,12 +88,18 @@ void AddAux(TList_Longint& Codes, TStringList& Names, const TList_MastGeneral* M
     Names.Add(Master ? Master->GetNameOfCode(Code) : std::string());
 }
 
-bool OnOutlineEdge(const TList_Point3D& Outline, const TPoint2D& P) {
+// An end within Reach (half the beam's width) of an edge, across it or past
+// its ends: a beam drawn a millimetre off the outline is still on it.
+bool OnOutlineEdge(const TList_Point3D& Outline, const TPoint2D& P, double Reach) {
+    const double reach = std::isfinite(Reach) ? std::fabs(Reach) : 0;
     for (int32_t i = 0; i + 1 < Outline.Count(); ++i) {
         const TPoint3D a = Outline.Items()[i], b = Outline.Items()[i + 1];
         double side = 0, before = 0, after = 0;
         if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, P.X, P.Y, side, before, after)) continue;
         if (Eq(side, 0) && LessEqEps(before, 0, kEps) && LessEqEps(after, 0, kEps)) return true;
+        // Strictly within: a beam cut at the face of an equally wide one stays off.
+        if (LessEps(std::fabs(side), reach, kEps) && LessEps(before, reach, kEps) && LessEps(after, reach, kEps))
+            return true;
     }
     return false;
 }
@@ -222,7 +228,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
     if (kind == kKindBeam) {
         const TList_Point3D& section = Regions.SectionDiaphragms[std::min<size_t>(storey, 5)];
         const TList_Point3D& outline = section.Count() > 0 ? section : Regions.WallDiaphragm(storey);
-        R.SetPerimeterBeam(OnOutlineEdge(outline, p) ? 255 : 0);
+        R.SetPerimeterBeam(OnOutlineEdge(outline, p, O.Info.W / 2) ? 255 : 0);
     }
     const TKanaRec rec = JointRecord(m, O.Joint[E]);
     const int32_t code = rec.Code;

@@ -98,3 +98,36 @@ double SegmentLengthInBand(const TPoint2D& A, const TPoint2D& B, int Axis, doubl
     t0 = std::max(t0, 0.0), t1 = std::min(t1, 1.0);
     return t1 > t0 ? (t1 - t0) * full : 0;
 }
+
+int32_t AdjustmentLine(const std::vector<double>& Lines, const TPoint2D& P, int Axis, double Reach) {
+    const double c = Coord(P, Axis);
+    // 1e-4 as the other comparisons of the phases: a reach of 0 keeps "on it".
+    double best = std::max(Reach, 0.0) + 1e-4;
+    int32_t at = -1;
+    for (size_t i = 0; i < Lines.size(); ++i) {
+        const double d = std::fabs(c - Lines[i]);
+        if (d <= best && (at < 0 || d < best)) at = static_cast<int32_t>(i), best = d;
+    }
+    return at;
+}
+
+int32_t AdjustmentLine(const std::vector<double>& Lines, const TPoint2D& P1, const TPoint2D& P2, int Axis,
+                       double Reach) {
+    const int32_t a = AdjustmentLine(Lines, P1, Axis, Reach);
+    if (a < 0 || AdjustmentLine(Lines, P2, Axis, Reach) != a) return -1;
+    const double across = std::fabs(Coord(P2, Axis) - Coord(P1, Axis));
+    const double along = std::fabs(Coord(P2, 1 - Axis) - Coord(P1, 1 - Axis));
+    return along > across || across <= 1e-4 ? a : -1;
+}
+
+double SegmentLengthOnSide(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P1, const TPoint2D& P2, int Side) {
+    const double len = std::hypot(B.X - A.X, B.Y - A.Y);
+    if (!(len > 0) || Side == 0) return 0;
+    const auto toward = [&](const TPoint2D& P) {
+        return Side * ((B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X)) / len;
+    };
+    const double d1 = toward(P1), d2 = toward(P2), full = std::hypot(P2.X - P1.X, P2.Y - P1.Y);
+    if (d1 <= 0 && d2 <= 0) return 0;
+    if (d1 > 0 && d2 > 0) return full;
+    return full * std::max(d1, d2) / (std::fabs(d1) + std::fabs(d2));
+}

@@ -32,3 +32,17 @@ double CutRingArea(const TCutRing& Ring);
 double LineLengthInRing(const TCutRing& Ring, int Axis, double At);
 // Length of the segment A-B whose coordinate Axis lies in [Lo, Hi].
 double SegmentLengthInBand(const TPoint2D& A, const TPoint2D& B, int Axis, double Lo, double Hi);
+
+// The line a load adjustment entered beside it belongs to: of the lines at
+// coordinates Lines (across them, Axis 0 X / 1 Y), the nearest within Reach
+// of the point; -1 when none is. Reach is the distance within which walls
+// gather onto one wall line.
+int32_t AdjustmentLine(const std::vector<double>& Lines, const TPoint2D& P, int Axis, double Reach);
+// The same for a segment that runs along its line, a millimetre off square
+// or not: both ends belong to one line and it runs further along than
+// across; -1 otherwise.
+int32_t AdjustmentLine(const std::vector<double>& Lines, const TPoint2D& P1, const TPoint2D& P2, int Axis,
+                       double Reach);
+// Length of the part of segment P1-P2 on side Side (+1 or -1) of the
+// infinite line A-B, by LineSide's sign.
+double SegmentLengthOnSide(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P1, const TPoint2D& P2, int Side);

@@ -31,6 +31,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // A section line on a strip edge is measured just inside the strip, so the
 // region on the span's side of the edge counts and the one beyond does not.
 constexpr double kInside = 1.0;  // internal units (0.01 mm)
+constexpr double kSquareReach = 5250;  // 52.5 mm, half a 105 mm member
 constexpr double kShearPerMultiplier = 1960;  // N per m of diaphragm of multiplier 1
 
 bool KindIn(int Kind, std::initializer_list<int> Kinds) {
@@ -62,7 +63,12 @@ void RegionDepth(const TCutRing& Ring, int Axis, double& Max, double& Min) {
         const TPoint2D& a = Ring[i];
         const TPoint2D& b = Ring[(i + 1) % n];
         const double across = Axis == 1 ? b.X - a.X : b.Y - a.Y, along = Axis == 1 ? b.Y - a.Y : b.X - a.X;
+        // An edge of a member drawn a millimetre off square, within half the
+        // 105 mm member the outlines are made of, still runs across: at its
+        // mean place.
         if (std::fabs(across) < kEps && std::fabs(along) >= kEps) edges.push_back({Axis == 1 ? a.X : a.Y, along});
+        else if (std::fabs(across) <= kSquareReach && std::fabs(along) > std::fabs(across))
+            edges.push_back({Axis == 1 ? (a.X + b.X) / 2 : (a.Y + b.Y) / 2, along});
     }
     double hi = -2147483647.0, lo = 2147483647.0;
     for (size_t i = 0; i < edges.size(); ++i)
@@ -83,6 +89,11 @@ struct TSpanBuild {
     const TDataWorkFile& Work;
     TKeisanMain& Root;
     const TKeisanEnv& Env;
+
+    // The lines' coordinates and the distance within which an adjustment
+    // entered beside a line is the line's, as in the line phase.
+    mutable std::vector<double> At{};
+    mutable double Reach = 0;
 
     int Axis() const { return Dir == 0 ? 1 : 0; }
     double Inside(const TCutRing& Ring, double Lo, double Hi) const {
@@ -301,7 +312,9 @@ struct TSpanBuild {
         for (int32_t i = 0; i < lists.AdjstPos.Count(); ++i) {
             const TAdjstPos& a = lists.AdjstPos.GetItem(i);
             if (MemberFloor(Building, a.Element) != Storey + 1) continue;
-            // On a span edge the adjustment belongs to the wall line there.
+            // On a span edge, or entered beside it, the adjustment belongs to
+            // the wall line there.
+            if (AdjustmentLine(At, a.Pos, Axis(), Reach) >= 0) continue;
             if (!GreaterEps(coord(a.Pos), Lo, kEps) || !LessEps(coord(a.Pos), Hi, kEps)) continue;
             adjust += a.Value;
             S.PointAdjusts.Add(i);
@@ -311,9 +324,7 @@ struct TSpanBuild {
             const int32_t at = Root.LineLoadAdjs.IndexOfId(i);
             if (at < 0 || MemberFloor(Building, a.Element) != Storey + 1) continue;
             const TPoint2D p1 = a.Seg.P1, p2 = a.Seg.P2;
-            if (EqualEps(coord(p1), coord(p2), kEps) &&
-                (!GreaterEps(coord(p1), Lo, kEps) || !LessEps(coord(p1), Hi, kEps)))
-                continue;
+            if (AdjustmentLine(At, p1, p2, Axis(), Reach) >= 0) continue;
             const double len = SegmentLengthInBand(p1, p2, Axis(), Lo, Hi) * kToM;
             if (!(len > 0)) continue;
             adjust += len * Root.LineLoadAdjs.GetItem(at)->UnitLoad;
@@ -445,6 +456,9 @@ struct TSpanBuild {
         FillWallBands(bands);
         TLoadBands loads;
         FillLoadBands(loads);
+        At.clear();
+        for (int32_t j = 0; j < Lines.Count(); ++j) At.push_back(Dir == 0 ? Lines.GetItem(j)->Y1 : Lines.GetItem(j)->X1);
+        Reach = Env.WallLineDist * 100;
         for (int32_t j = 0; j + 1 < Lines.Count(); ++j) {
             const double c0 = Dir == 0 ? Lines.GetItem(j)->Y1 : Lines.GetItem(j)->X1;
             const double c1 = Dir == 0 ? Lines.GetItem(j + 1)->Y1 : Lines.GetItem(j + 1)->X1;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "calc/horizontal/keisan_as_lines.h"
 #include "calc/horizontal/keisan_as_plan_cuts.h"
 #include "calc/horizontal/keisan_as_spans.h"
 #include "calc/results/records/keisan_member_joints.h"
 #include "calc/common/search_wall_lines.h"
+#include "calc/extraction/keisan_extract_loads.h"
 #include "tests/support/houses/extract_house.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
@@ -338,6 +340,118 @@ TEST_F(AllowableBuild, PointAdjustmentOnASpanBoundary) {
     EXPECT_DOUBLE_EQ(middle.LineWeight, 500);
     // Beyond the edge line at y = 0 lies neither.
     EXPECT_EQ(Root.StreetCalc.GetLinesX(1)->GetItem(0)->PointAdjustProj.Count(), 0);
+}
+
+// Load adjustments entered a little off their wall line, or a little off
+// square, count as the unmoved ones do: lines at y = 0, 2,000 and 4,000 mm,
+// the adjustments moved by Off across the lines.
+//   point 500 N at (1,500, 2,000 + Off)                 -> the middle line
+//   line 900 N (0, 2,000)-(3,000, 2,000 + Off)           -> the middle line
+//   line 600 N (0, 4,000 + Off)-(3,000, 4,000 + Off)     -> the top line
+//   point 300 N at (1,500, 1,000)                        -> the lower span
+//   line 400 N (1,000, -1,000)-(1,000 + Off, 1,000), across the bottom
+//     line: half its length beyond it (200 N), half in the lower span.
+TEST_F(AllowableBuild, LoadAdjustmentsALittleOffTheirLine) {
+    ASSERT_DOUBLE_EQ(Env.WallLineDist, 150);  // the gathering distance, mm
+    const int32_t beam = Beam(0, 2000, 3000, 2000, 2, 240);
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0, -5.0}) {
+        SCOPED_TRACE(off);
+        Root.Clear();
+        M->Lists.AdjstPos.Clear();
+        M->Lists.AdjstLine.Clear();
+        const Integer element = OfsAddress(kBaseBeam, beam);
+        for (auto [x, y, load] : {std::tuple{1500.0, 2000 + off, 500.0}, {1500.0, 1000.0, 300.0}}) {
+            TAdjstPos a;
+            a.Element = element, a.Pos = {mm(x), mm(y)}, a.Value = load;
+            M->Lists.AdjstPos.Add(a);
+        }
+        for (auto [x1, y1, x2, y2, load] : {std::tuple{0.0, 2000.0, 3000.0, 2000 + off, 900.0},
+                                            {0.0, 4000 + off, 3000.0, 4000 + off, 600.0},
+                                            {1000.0, -1000.0, 1000 + off, 1000.0, 400.0}}) {
+            TAdjstLine a;
+            a.Element = element, a.Seg = {{mm(x1), mm(y1)}, {mm(x2), mm(y2)}}, a.Value = load;
+            M->Lists.AdjstLine.Add(a);
+        }
+        for (int32_t k = 0; k < M->Lists.AdjstLine.Count(); ++k) ExtractLineLoadAdj(k, TExtractHouse::Run);
+        TList_SearchWallLine x, y;
+        Line(x, 0, 0, 3000, 0, {});
+        Line(x, 0, 2000, 3000, 2000, {});
+        Line(x, 0, 4000, 3000, 4000, {});
+        const TList_Point3D outline = Rectangle(0, 0, 3000, 4000);
+        CalcAxisCheck1(Model(), 1, outline, y, x, fNoFaces, Work, Warnings, Root, Env);
+        CalcZoneCheck1(Model(), 1, y, x, TList_Face3D(), outline, fNoFaces, Work, Warnings, Root, Env);
+        const TList_KeisanStreetData& lines = *Root.StreetCalc.GetLinesX(1);
+        const TList_KeisanSectionData& spans = *Root.SectionCalc.GetSpansX(1);
+        ASSERT_EQ(lines.Count(), 3);
+        ASSERT_EQ(spans.Count(), 2);
+        const TKeisanStreetData &bottom = *lines.GetItem(0), &middle = *lines.GetItem(1), &top = *lines.GetItem(2);
+        EXPECT_DOUBLE_EQ(bottom.WeightAdjust, 0);
+        EXPECT_NEAR(bottom.AdjustWeight, 200, 1e-6);
+        ASSERT_EQ(bottom.LineAdjustProj.Count(), 1);
+        EXPECT_EQ(bottom.LineAdjustProj.GetItem(0), 2);
+        EXPECT_EQ(bottom.PointAdjustProj.Count(), 0);
+        EXPECT_DOUBLE_EQ(middle.WeightAdjust, 500 + 900);
+        ASSERT_EQ(middle.PointAdjusts.Count(), 1);
+        EXPECT_EQ(middle.PointAdjusts.GetItem(0), 0);
+        ASSERT_EQ(middle.LineAdjusts.Count(), 1);
+        EXPECT_EQ(middle.LineAdjusts.GetItem(0), 0);
+        EXPECT_DOUBLE_EQ(top.WeightAdjust, 600);
+        ASSERT_EQ(top.LineAdjusts.Count(), 1);
+        EXPECT_EQ(top.LineAdjusts.GetItem(0), 1);
+        EXPECT_DOUBLE_EQ(top.AdjustWeight, 0);
+        EXPECT_NEAR(spans.GetItem(0)->AdjustWeight, 300 + 200, 1e-6);
+        EXPECT_EQ(spans.GetItem(0)->PointAdjusts.Count(), 1);
+        EXPECT_DOUBLE_EQ(spans.GetItem(1)->AdjustWeight, 0);
+        EXPECT_EQ(spans.GetItem(1)->LineAdjusts.Count(), 0);
+    }
+    // Beyond the gathering distance the point is the span's again.
+    Root.Clear();
+    M->Lists.AdjstLine.Clear();
+    M->Lists.AdjstPos.Clear();
+    TAdjstPos a;
+    a.Element = OfsAddress(kBaseBeam, beam), a.Pos = {mm(1500), mm(2200)}, a.Value = 500;
+    M->Lists.AdjstPos.Add(a);
+    TList_SearchWallLine x, y;
+    Line(x, 0, 0, 3000, 0, {});
+    Line(x, 0, 2000, 3000, 2000, {});
+    Line(x, 0, 4000, 3000, 4000, {});
+    const TList_Point3D outline = Rectangle(0, 0, 3000, 4000);
+    CalcAxisCheck1(Model(), 1, outline, y, x, fNoFaces, Work, Warnings, Root, Env);
+    CalcZoneCheck1(Model(), 1, y, x, TList_Face3D(), outline, fNoFaces, Work, Warnings, Root, Env);
+    EXPECT_DOUBLE_EQ(Root.StreetCalc.GetLinesX(1)->GetItem(1)->WeightAdjust, 0);
+    EXPECT_DOUBLE_EQ(Root.SectionCalc.GetSpansX(1)->GetItem(1)->AdjustWeight, 500);
+}
+
+// The floor's west side drawn a little off square, its south corner moved
+// by Off along X: each span is as deep as the strip at the mean place of
+// its piece of that side (a skewed end stays an end of the strip):
+//   span 0, y 0-1,500:     the side from x Off to 0.625 Off, 3,000 - 0.8125 Off
+//   span 1, y 1,500-4,000: from 0.625 Off to 0,           3,000 - 0.3125 Off
+// 200 mm off, its piece in each span runs more than half a 105 mm member
+// across: a slanted end, and the spans keep no depth, as for any.
+TEST_F(AllowableBuild, SpanDepthWithAnEndALittleOffSquare) {
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0, 200.0}) {
+        SCOPED_TRACE(off);
+        Root.Clear();
+        M->Rooms.Clear();
+        AddRoom({{off, 0}, {3000, 0}, {3000, 4000}, {0, 4000}}, 2, 2.0);
+        TList_SearchWallLine x, y;
+        Line(x, 0, 0, 3000, 0, {});
+        Line(x, 0, 1500, 3000, 1500, {});
+        Line(x, 0, 4000, 3000, 4000, {});
+        TList_Point3D outline;
+        for (auto [px, py] : {std::pair{off, 0.0}, {3000.0, 0.0}, {3000.0, 4000.0}, {0.0, 4000.0}, {off, 0.0}})
+            outline.AddPoint(mm(px), mm(py), 0, 0);
+        CalcZoneCheck1(Model(), 1, y, x, TList_Face3D(), outline, fNoFaces, Work, Warnings, Root, Env);
+        const TList_KeisanSectionData& spans = *Root.SectionCalc.GetSpansX(1);
+        ASSERT_EQ(spans.Count(), 2);
+        const bool square = off < 100;
+        const double want[2] = {(3000 - 0.8125 * off) * 0.001, (3000 - 0.3125 * off) * 0.001};
+        for (int32_t i = 0; i < 2; ++i) {
+            EXPECT_NEAR(spans.GetItem(i)->Depth, square ? want[i] : 0, 5e-6) << i;  // kept to 0.01 mm
+            EXPECT_NEAR(spans.GetItem(i)->MinDepth, square ? want[i] : 0, 5e-6) << i;
+        }
+    }
 }
 
 TEST(AllowablePlanCuts, AreasAndLengthsOfCuts) {

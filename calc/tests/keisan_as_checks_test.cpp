@@ -284,6 +284,30 @@ TEST_F(AllowableChecks, LineWithoutStrengthFailsWithItsAxis) {
     EXPECT_EQ(w.ElementId, -1);
 }
 
+// The shear of a line of storey 2 comes down to the line of storey 1 on
+// its place when its walls were drawn a little off the lower ones (a lone
+// line keeps its walls' place); 200 mm off, beyond the 150 mm within which
+// walls gather onto one line, it is no line of that place.
+TEST_F(AllowableChecks, UpperLineALittleOffPassesItsShearDown) {
+    ASSERT_DOUBLE_EQ(Env.WallLineDist, 150);
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0, -5.0, 200.0}) {
+        SCOPED_TRACE(off);
+        Root.Clear();
+        TKeisanStreetData* lower[3] = {&AddLine(0, 1, 0, 1000, 1e6), &AddLine(0, 1, 2.0, 1000, 1e6),
+                                       &AddLine(0, 1, 4.0, 1000, 1e6)};
+        TKeisanStreetData& upper = AddLine(0, 2, 2.0 + off * 0.001, 1000, 1e6);
+        for (int k = 0; k < 2; ++k) upper.SetLineShearQ(k, 7000 + k), upper.SetWindShearQ(k, 3000 + k);
+        CalcWallLineShear(Model(), 1, Root, Warnings, Env);
+        const bool on = off < 150;
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_DOUBLE_EQ(lower[1]->GetLineP(k), on ? 7000 + k : 0) << k;
+            EXPECT_DOUBLE_EQ(lower[1]->GetWindLineP(k), on ? 3000 + k : 0) << k;
+            EXPECT_DOUBLE_EQ(lower[0]->GetLineP(k), 0) << k;
+            EXPECT_DOUBLE_EQ(lower[2]->GetLineP(k), 0) << k;
+        }
+    }
+}
+
 // Shears along the spans: the first span starts with the net shear of line
 // 0, W of the span comes off at its (+) end; one warning per failing span.
 TEST_F(AllowableChecks, SpanShearsChecksAndCorrectedMoments) {

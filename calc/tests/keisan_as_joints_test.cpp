@@ -223,6 +223,40 @@ TEST_F(AllowableJoints, RecalcGivesTheFreshRunsLists) {
     }
 }
 
+// The south beam of level 2 (105 wide) on the diaphragm outline of the
+// house: its west end drawn a little past the corner, short of it or off
+// the outline's line is still a perimeter beam end; 60 mm inside both
+// edges (beyond half its width) it is not.
+TEST_F(AllowableJoints, BeamEndALittleOffTheOutlineIsStillOnIt) {
+    struct TCase {
+        double Dx, Dy;
+        bool On;
+    } cases[] = {{0, 0, true},   {-0.1, 0, true}, {-1, 0, true}, {1, 0, true}, {-5, 0, true},
+                 {0, 0.1, true}, {0, 1, true},    {0, -1, true}, {0, 5, true}, {60, 60, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Dx << ", " << c.Dy);
+        TOneStoreyHouse h;
+        TBeamRec b = h.M->Beams[5];
+        b.Line.P1 = b.Line2.P1 = TPoint2D{mm(c.Dx), mm(c.Dy)};
+        h.M->Beams[5] = b;
+        TDSantei m(h.Root.RoundingMode);
+        m.SetOfsIndex(OfsAddress(kBaseBeam, 5));
+        auto con = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+        con->SetTargetOfsIndex(OfsAddress(kBaseColumn, 1));
+        con->SetOwnFace(5);
+        con->SetSupportIndex(0);
+        m.Connects.Add(std::move(con));
+        m.Supports.Add(std::make_unique<TDSanteiSPos>(h.Root.RoundingMode));
+        TCalcStoreyRegions regions;
+        for (TList_Point3D& o : regions.SectionDiaphragms)
+            for (auto [x, y] : {std::pair{0.0, 0.0}, {8190.0, 0.0}, {8190.0, 5460.0}, {0.0, 5460.0}, {0.0, 0.0}})
+                o.AddPoint(mm(x), mm(y), 0, 0);
+        CalcBeamEndJoints(h.Run, regions, m);
+        ASSERT_EQ(h.Root.BeamJoints.Count(), 1);
+        EXPECT_EQ(h.Root.BeamJoints.GetItem(0)->EndMinus->PerimeterBeam, c.On ? 255 : 0);
+    }
+}
+
 // A beam end on a hardware joint: Ta 10,000, Qa 8,000, n 2, TN 3,000
 // (TN1 alone), QN1 4,000: 0.3² + 0.5² = 0.34, a pass; Ta 0 gives 9999.
 TEST_F(AllowableJoints, BeamEndCombinedCheck) {
@@ -321,66 +355,76 @@ TEST_F(AllowableJoints, RafterUplift) {
 // A beam along X on its two columns (G + P 1,000 N at x 0 and 3,000 N at
 // x 8.19 m): W 4,000 N, centre 3,000 × 8.19 ÷ 4,000 = 6.1425 m; for ＋ the
 // arms from x 0: α = β = 8.19 m, γ = 0, LwL 6.1425, LwR 2.0475; the wall
-// line 100 mm off the beam is taken, one 160 mm off is not.
+// line 100 mm off the beam is taken, one 160 mm off is not. The beam's end
+// drawn 0.1, 1 or 5 mm off square (within half its width) gives the same.
 TEST_F(AllowableJoints, CounterweightOfABeamOnTwoColumns) {
-    for (double line : {0.1, 0.16}) {
-        TOneStoreyHouse h;
-        SectionModel(h);
-        const double loads[2] = {1000, 3000};
-        for (int32_t c = 0; c < 2; ++c) {
-            TDSantei& col = *h.Root.SectionChecks.GetItem(c == 0 ? 0 : 2);
-            auto sec = std::make_unique<TDSanteiSection>(h.Root.RoundingMode);
-            auto z = std::make_unique<TDSanteiZakutu>(h.Root.RoundingMode);
-            z->SetDeadLoad(loads[c] * 0.8);
-            z->SetSeismicLiveLoad(loads[c] * 0.2);
-            sec->Bucklings.Add(std::move(z));
-            col.Sections.Add(std::move(sec));
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0}) {
+        for (double line : {0.1, 0.16}) {
+            SCOPED_TRACE(testing::Message() << off << " mm off square, line at " << line);
+            TOneStoreyHouse h;
+            SectionModel(h);
+            TBeamRec beam = h.M->Beams[5];
+            const double y1 = beam.Line.P1.Y, y2 = beam.Line.P2.Y;
+            ASSERT_EQ(y1, 0);
+            ASSERT_EQ(y2, 0);
+            beam.Line.P2.Y = beam.Line2.P2.Y = mm(off);
+            h.M->Beams[5] = beam;
+            const double loads[2] = {1000, 3000};
+            for (int32_t c = 0; c < 2; ++c) {
+                TDSantei& col = *h.Root.SectionChecks.GetItem(c == 0 ? 0 : 2);
+                auto sec = std::make_unique<TDSanteiSection>(h.Root.RoundingMode);
+                auto z = std::make_unique<TDSanteiZakutu>(h.Root.RoundingMode);
+                z->SetDeadLoad(loads[c] * 0.8);
+                z->SetSeismicLiveLoad(loads[c] * 0.2);
+                sec->Bucklings.Add(std::move(z));
+                col.Sections.Add(std::move(sec));
+            }
+            // Columns 1 (0, 0) and 3 (8190, 0) under beam 5 (level 2, y 0).
+            const TColmRec third = h.M->Columns[3];
+            const double thirdX = third.Pos.X;
+            ASSERT_EQ(thirdX, mm(8190));
+            TDSantei b(h.Root.RoundingMode);
+            b.SetOfsIndex(OfsAddress(kBaseBeam, 5));
+            b.SetLength(8190);
+            for (auto [col, pos] : {std::pair{1, 0.0}, std::pair{3, 8190.0}}) {
+                auto c = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+                c->SetTargetOfsIndex(OfsAddress(kBaseColumn, col));
+                c->SetOwnFace(2);
+                c->SetConnectPosMinus(pos);
+                c->SetConnectPosPlus(pos);
+                b.Connects.Add(std::move(c));
+            }
+            // Wall 1 stands under the beam: its Pa of its own direction by sense.
+            auto under = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+            under->SetTargetOfsIndex(OfsAddress(kBaseWall, 1));
+            under->SetOwnFace(2);
+            b.Connects.Add(std::move(under));
+            h.Root.Walls.GetItem(0)->SetAllowCapPlus(0, 4000);
+            h.Root.Walls.GetItem(0)->SetAllowCapMinus(0, 3000);
+            auto l = std::make_unique<TKeisanStreetData>(h.Root.RoundingMode);
+            l->SetPosition(line);
+            h.Root.StreetCalc.GetLinesX(1)->Add(std::move(l));
+            CalcCounterWeight(h.Run, b);
+            ASSERT_EQ(h.Root.CounterWeights.Count(), 1);
+            const TCounterWeight& cw = *h.Root.CounterWeights.GetItem(0);
+            ASSERT_EQ(cw.LowerColumns.Count(), 2);
+            EXPECT_EQ(cw.LowerColumns.GetItem(0), OfsAddress(kBaseColumn, 1));
+            EXPECT_EQ(cw.BeamZones.Count(), 2);
+            EXPECT_DOUBLE_EQ(cw.BeamZones.GetItem(0)->Distribution, 1);
+            EXPECT_DOUBLE_EQ(cw.CounterWeightW, 4000);
+            EXPECT_DOUBLE_EQ(cw.CounterWeightCentre, 6.1425);
+            const TCounterWeightData& d = *cw.Plus;
+            EXPECT_DOUBLE_EQ(d.Alpha, 8.19);
+            EXPECT_DOUBLE_EQ(d.Beta, 8.19);
+            EXPECT_DOUBLE_EQ(d.Gamma, 0);
+            EXPECT_DOUBLE_EQ(d.LwL, 6.1425);
+            EXPECT_DOUBLE_EQ(d.LwR, 2.0475);
+            EXPECT_DOUBLE_EQ(cw.Minus->LwL, 2.0475);
+            EXPECT_EQ(d.StreetIndex, line < 0.15 ? 0 : -1);
+            ASSERT_EQ(cw.LowerWalls.Count(), 1);
+            EXPECT_DOUBLE_EQ(d.SumQa, 4000);
+            EXPECT_DOUBLE_EQ(cw.Minus->SumQa, 3000);
         }
-        // Columns 1 (0, 0) and 3 (8190, 0) under beam 5 (level 2, y 0).
-        const TColmRec third = h.M->Columns[3];
-        const double thirdX = third.Pos.X;
-        ASSERT_EQ(thirdX, mm(8190));
-        TDSantei b(h.Root.RoundingMode);
-        b.SetOfsIndex(OfsAddress(kBaseBeam, 5));
-        b.SetLength(8190);
-        for (auto [col, pos] : {std::pair{1, 0.0}, std::pair{3, 8190.0}}) {
-            auto c = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
-            c->SetTargetOfsIndex(OfsAddress(kBaseColumn, col));
-            c->SetOwnFace(2);
-            c->SetConnectPosMinus(pos);
-            c->SetConnectPosPlus(pos);
-            b.Connects.Add(std::move(c));
-        }
-        // Wall 1 stands under the beam: its Pa of its own direction by sense.
-        auto under = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
-        under->SetTargetOfsIndex(OfsAddress(kBaseWall, 1));
-        under->SetOwnFace(2);
-        b.Connects.Add(std::move(under));
-        h.Root.Walls.GetItem(0)->SetAllowCapPlus(0, 4000);
-        h.Root.Walls.GetItem(0)->SetAllowCapMinus(0, 3000);
-        auto l = std::make_unique<TKeisanStreetData>(h.Root.RoundingMode);
-        l->SetPosition(line);
-        h.Root.StreetCalc.GetLinesX(1)->Add(std::move(l));
-        CalcCounterWeight(h.Run, b);
-        ASSERT_EQ(h.Root.CounterWeights.Count(), 1);
-        const TCounterWeight& cw = *h.Root.CounterWeights.GetItem(0);
-        ASSERT_EQ(cw.LowerColumns.Count(), 2);
-        EXPECT_EQ(cw.LowerColumns.GetItem(0), OfsAddress(kBaseColumn, 1));
-        EXPECT_EQ(cw.BeamZones.Count(), 2);
-        EXPECT_DOUBLE_EQ(cw.BeamZones.GetItem(0)->Distribution, 1);
-        EXPECT_DOUBLE_EQ(cw.CounterWeightW, 4000);
-        EXPECT_DOUBLE_EQ(cw.CounterWeightCentre, 6.1425);
-        const TCounterWeightData& d = *cw.Plus;
-        EXPECT_DOUBLE_EQ(d.Alpha, 8.19);
-        EXPECT_DOUBLE_EQ(d.Beta, 8.19);
-        EXPECT_DOUBLE_EQ(d.Gamma, 0);
-        EXPECT_DOUBLE_EQ(d.LwL, 6.1425);
-        EXPECT_DOUBLE_EQ(d.LwR, 2.0475);
-        EXPECT_DOUBLE_EQ(cw.Minus->LwL, 2.0475);
-        EXPECT_EQ(d.StreetIndex, line < 0.15 ? 0 : -1);
-        ASSERT_EQ(cw.LowerWalls.Count(), 1);
-        EXPECT_DOUBLE_EQ(d.SumQa, 4000);
-        EXPECT_DOUBLE_EQ(cw.Minus->SumQa, 3000);
     }
 }
 
@@ -389,71 +433,92 @@ TEST_F(AllowableJoints, CounterweightOfABeamOnTwoColumns) {
 // below: ΣMG = 8.19 m × 1,000 N/m × H × 0.5 on both sides, and the top
 // storey's QG = ΣMG[上] ÷ ΣＬ (8.19 m).
 TEST_F(AllowableJoints, BoundaryBeamShearOfTheOutline) {
-    TOneStoreyHouse h;
-    SectionModel(h);
-    for (int32_t i = 0; i < h.Root.SectionChecks.Count(); ++i) {
-        TDSantei& c = *h.Root.SectionChecks.GetItem(i);
-        for (auto [face, beam] : {std::pair{uint8_t(1), 5}, std::pair{uint8_t(2), 1}}) {
-            auto k = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
-            k->SetTargetOfsIndex(OfsAddress(kBaseBeam, beam));
-            k->SetOwnFace(face);
-            c.Connects.Add(std::move(k));
+    // The post at (8190, 0) and the south wall's east end set 0.1 to 5 mm
+    // off the frame's line: the same frames and figures.
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0}) {
+        SCOPED_TRACE(off);
+        TOneStoreyHouse h;
+        TColmRec post = h.M->Columns[3];
+        const double px = post.Pos.X, py = post.Pos.Y;
+        ASSERT_EQ(px, mm(8190));
+        ASSERT_EQ(py, 0);
+        post.Pos.Y = mm(off);
+        h.M->Columns[3] = post;
+        TWallRec south = h.M->Walls[1];
+        south.P2.Y = mm(off);
+        h.M->Walls[1] = south;
+        SectionModel(h);
+        for (int32_t i = 0; i < h.Root.SectionChecks.Count(); ++i) {
+            TDSantei& c = *h.Root.SectionChecks.GetItem(i);
+            for (auto [face, beam] : {std::pair{uint8_t(1), 5}, std::pair{uint8_t(2), 1}}) {
+                auto k = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+                k->SetTargetOfsIndex(OfsAddress(kBaseBeam, beam));
+                k->SetOwnFace(face);
+                c.Connects.Add(std::move(k));
+            }
         }
+        for (int32_t w = 0; w < h.Root.Walls.Count(); ++w) {
+            h.Root.Walls.GetItem(w)->SetAllowShearDQaPlus(2, 1000);
+            h.Root.Walls.GetItem(w)->SetAllowShearDQaPlus(1, 1000);
+        }
+        CalcBorderBeamShear(h.Run);
+        ASSERT_EQ(h.Root.BorderBeamQ.DirX.Frames.Count(), 2);
+        ASSERT_EQ(h.Root.BorderBeamQ.DirY.Frames.Count(), 2);
+        const TBorderBeamQJiku& axis = *h.Root.BorderBeamQ.DirX.Frames.GetItem(0);
+        EXPECT_DOUBLE_EQ(axis.Position, 0);
+        const TBorderBeamQJikuData& d = *axis.GetStoreyData(1);
+        EXPECT_EQ(d.Columns.Count(), 2);
+        EXPECT_DOUBLE_EQ(d.SumL, 8.19);
+        ASSERT_EQ(d.Walls.Count(), 1);
+        const double h1 = CalcStoreyHeight(Model(), 1) / 100 * 0.001;
+        EXPECT_DOUBLE_EQ(d.Walls.GetItem(0)->GetHeightH(0), h1);
+        const double mg = 8.19 * 1000 * h1 * 0.5;
+        EXPECT_NEAR(d.Plus->GetSumMG(0), mg, 1e-3);
+        EXPECT_NEAR(d.Plus->GetSumMG(1), mg, 1e-3);
+        EXPECT_NEAR(d.Plus->QG, mg / 8.19, 1e-3);
+        EXPECT_DOUBLE_EQ(d.Minus->QG, 0);
     }
-    for (int32_t w = 0; w < h.Root.Walls.Count(); ++w) {
-        h.Root.Walls.GetItem(w)->SetAllowShearDQaPlus(2, 1000);
-        h.Root.Walls.GetItem(w)->SetAllowShearDQaPlus(1, 1000);
-    }
-    CalcBorderBeamShear(h.Run);
-    ASSERT_EQ(h.Root.BorderBeamQ.DirX.Frames.Count(), 2);
-    ASSERT_EQ(h.Root.BorderBeamQ.DirY.Frames.Count(), 2);
-    const TBorderBeamQJiku& axis = *h.Root.BorderBeamQ.DirX.Frames.GetItem(0);
-    EXPECT_DOUBLE_EQ(axis.Position, 0);
-    const TBorderBeamQJikuData& d = *axis.GetStoreyData(1);
-    EXPECT_EQ(d.Columns.Count(), 2);
-    EXPECT_DOUBLE_EQ(d.SumL, 8.19);
-    ASSERT_EQ(d.Walls.Count(), 1);
-    const double h1 = CalcStoreyHeight(Model(), 1) / 100 * 0.001;
-    EXPECT_DOUBLE_EQ(d.Walls.GetItem(0)->GetHeightH(0), h1);
-    const double mg = 8.19 * 1000 * h1 * 0.5;
-    EXPECT_NEAR(d.Plus->GetSumMG(0), mg, 1e-3);
-    EXPECT_NEAR(d.Plus->GetSumMG(1), mg, 1e-3);
-    EXPECT_NEAR(d.Plus->QG, mg / 8.19, 1e-3);
-    EXPECT_DOUBLE_EQ(d.Minus->QG, 0);
 }
 
 // 旧詳細計算法 on a counterweight whose terms overflow: the tension is
 // stored as 9,999,999, never as an infinity.
 TEST_F(AllowableJoints, CounterweightMethodMarksAnOverflow) {
-    TOneStoreyHouse h;
-    h.Root.Build.SetColmJointMethod(4);
-    SectionModel(h);
-    auto cw = std::make_unique<TCounterWeight>(h.Root.RoundingMode);
-    cw->SetOfsIndex(OfsAddress(kBaseBeam, 5));
-    cw->LowerColumns.Add(OfsAddress(kBaseColumn, 1));
-    cw->SetCounterWeightW(1e300);
-    cw->Plus->SetAlpha(1);
-    cw->Plus->SetBeta(1e10);
-    cw->Plus->SetLwL(1e10);
-    cw->Plus->AddLiR(0);
-    cw->Plus->SetStreetIndex(-1);
-    h.Root.CounterWeights.Add(std::move(cw));
-    auto j = std::make_unique<TColmJoint>(h.Root.RoundingMode);
-    TColmJoint& joint = *j;
-    j->SetOfsIndex(OfsAddress(kBaseColumn, 1));
-    j->SetStorey(1);
-    h.Root.ColmJoints.Add(std::move(j));
-    CalcColumnJoints2(h.Run, 1, TList_Point3D(), *h.Root.SectionChecks.GetItem(0));
-    const TColmJointNeedTSyouWayXY& xy = *joint.NeedTSyou->DirX;
-    ASSERT_EQ(xy.CounterWeights.Count(), 1);
-    ASSERT_EQ(xy.Plus->TdList.Count(), 1);
-    EXPECT_DOUBLE_EQ(xy.Plus->TdList.GetItem(0), 9999999);
-    EXPECT_DOUBLE_EQ(xy.Plus->RequiredTD, 9999999);
-    EXPECT_DOUBLE_EQ(joint.DataX->Plus->GetRequiredT(0), 9999999);
-    EXPECT_FALSE(joint.DataX->Plus->GetTensionOk(0));
-    // The Y direction has no counterweight: nothing to carry.
-    EXPECT_EQ(joint.NeedTSyou->DirY->CounterWeights.Count(), 0);
-    EXPECT_DOUBLE_EQ(joint.DataY->Plus->GetRequiredT(0), 0);
+    // The beam drawn a little off square is still the counterweight along X.
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0}) {
+        SCOPED_TRACE(off);
+        TOneStoreyHouse h;
+        h.Root.Build.SetColmJointMethod(4);
+        SectionModel(h);
+        TBeamRec beam = h.M->Beams[5];
+        beam.Line.P2.Y = beam.Line2.P2.Y = mm(off);
+        h.M->Beams[5] = beam;
+        auto cw = std::make_unique<TCounterWeight>(h.Root.RoundingMode);
+        cw->SetOfsIndex(OfsAddress(kBaseBeam, 5));
+        cw->LowerColumns.Add(OfsAddress(kBaseColumn, 1));
+        cw->SetCounterWeightW(1e300);
+        cw->Plus->SetAlpha(1);
+        cw->Plus->SetBeta(1e10);
+        cw->Plus->SetLwL(1e10);
+        cw->Plus->AddLiR(0);
+        cw->Plus->SetStreetIndex(-1);
+        h.Root.CounterWeights.Add(std::move(cw));
+        auto j = std::make_unique<TColmJoint>(h.Root.RoundingMode);
+        TColmJoint& joint = *j;
+        j->SetOfsIndex(OfsAddress(kBaseColumn, 1));
+        j->SetStorey(1);
+        h.Root.ColmJoints.Add(std::move(j));
+        CalcColumnJoints2(h.Run, 1, TList_Point3D(), *h.Root.SectionChecks.GetItem(0));
+        const TColmJointNeedTSyouWayXY& xy = *joint.NeedTSyou->DirX;
+        ASSERT_EQ(xy.CounterWeights.Count(), 1);
+        ASSERT_EQ(xy.Plus->TdList.Count(), 1);
+        EXPECT_DOUBLE_EQ(xy.Plus->TdList.GetItem(0), 9999999);
+        EXPECT_DOUBLE_EQ(xy.Plus->RequiredTD, 9999999);
+        EXPECT_DOUBLE_EQ(joint.DataX->Plus->GetRequiredT(0), 9999999);
+        EXPECT_FALSE(joint.DataX->Plus->GetTensionOk(0));
+        // The Y direction has no counterweight: nothing to carry.
+        EXPECT_EQ(joint.NeedTSyou->DirY->CounterWeights.Count(), 0);
+        EXPECT_DOUBLE_EQ(joint.DataY->Plus->GetRequiredT(0), 0);
+    }
 }
 
 // Method 0: a storey-2 column with T 5,000 N passing all of it to the

@@ -68,12 +68,18 @@ TPoint2D BeamEndAtColumn(const BuildingModel& Building, int32_t Beam, const TPoi
         // A beam takes part only with an end at the end point or a crossing
         // within its half width of it; the crossing lies within 0.01 of the
         // beam's box. Farther than that plus 10 mm, it is passed by.
-        const double reach = std::fabs(o.Width) / 2 + 1000;
+        const double half = std::fabs(b.Width) / 2;
+        const double reach = std::max(std::fabs(o.Width) / 2, half) + 1000;
         const TSegment2D l = o.Line;
         if (EndPoint.X < std::min(l.P1.X, l.P2.X) - reach || EndPoint.X > std::max(l.P1.X, l.P2.X) + reach ||
             EndPoint.Y < std::min(l.P1.Y, l.P2.Y) - reach || EndPoint.Y > std::max(l.P1.Y, l.P2.Y) + reach)
             continue;
-        if (SamePlace(o.Line.P1, EndPoint) || SamePlace(o.Line.P2, EndPoint)) {
+        // Ends meet within half the beam's width: one drawn a millimetre
+        // short of or past the other still meets it.
+        const auto meets = [&](const TPoint2D& q) {
+            return SamePlace(q, EndPoint) || LessEqEps(Pt_Dist(q.X, q.Y, EndPoint.X, EndPoint.Y), half, kEps);
+        };
+        if (meets(o.Line.P1) || meets(o.Line.P2)) {
             joint = true;
             break;
         }

@@ -647,13 +647,14 @@ public:
         fColumns.Build();
     }
 
-    // In order, the beams other than Beam that may have an end at S or E;
-    // false when every beam is to be asked.
-    bool BeamsMeeting(int32_t Beam, const TPoint2D& S, const TPoint2D& E, std::vector<int32_t>& Out) const {
+    // In order, the beams other than Beam that may have an end within Reach
+    // of S or E; false when every beam is to be asked.
+    bool BeamsMeeting(int32_t Beam, const TPoint2D& S, const TPoint2D& E, double Reach,
+                      std::vector<int32_t>& Out) const {
         Out.clear();
-        if (!Regular(S) || !Regular(E)) return false;
+        if (!Regular(S) || !Regular(E) || !std::isfinite(Reach) || std::fabs(Reach) > 1e15) return false;
         for (const TPoint2D& p : {S, E}) {
-            fEnds.QueryNear(p, 1, fNear);
+            fEnds.QueryNear(p, std::fabs(Reach) + 1, fNear);
             for (const int32_t k : fNear) Out.push_back(k / 2 + 1);
         }
         std::sort(Out.begin(), Out.end());
@@ -846,8 +847,14 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
     End = b.Line.P2;
     const Double z = m.LevelHeight(b.Floor) + b.Z;
     bool startOk = false, endOk = false;
+    // Two beams meet end to end with the ends within half the beam's width:
+    // one drawn a millimetre short of or past its partner still meets it.
+    const double reach = std::fabs(b.Width) / 2;
+    const auto meets = [&](const TPoint2D& p, const TPoint2D& q) {
+        return SamePlace(p, q) || LessEqEps(Pt_Dist(p.X, p.Y, q.X, q.Y), reach, kEps);
+    };
     std::vector<int32_t> near;
-    const bool beamsNear = Index && Index->BeamsMeeting(Beam, Start, End, near);
+    const bool beamsNear = Index && Index->BeamsMeeting(Beam, Start, End, reach, near);
     const int32_t beams = beamsNear ? static_cast<int32_t>(near.size()) : m.Beams.Count();
     for (int32_t n = beamsNear ? 0 : 1; n <= beams - (beamsNear ? 1 : 0) && !(startOk && endOk); ++n) {
         const int32_t i = beamsNear ? near[static_cast<size_t>(n)] : n;
@@ -856,8 +863,8 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
         // read. A level out of range still raises its error, as it did.
         const TBeamRec& o = m.Beams[i];
         const TSegment2D l = o.Line;
-        const bool atStart = SamePlace(l.P1, Start) || SamePlace(l.P2, Start);
-        const bool atEnd = SamePlace(l.P1, End) || SamePlace(l.P2, End);
+        const bool atStart = meets(l.P1, Start) || meets(l.P2, Start);
+        const bool atEnd = meets(l.P1, End) || meets(l.P2, End);
         if (!atStart && !atEnd && o.Floor <= 6) continue;
         if (!EqualEps(m.LevelHeight(o.Floor) + o.Z, z, kEps)) continue;
         if (atStart) startOk = true;

@@ -146,6 +146,30 @@ TEST(SearchWallLines, AWallALittleOffSquareStaysOnItsLine) {
     }
 }
 
+// A storey-2 wall drawn a millimetre off the storey-1 wall below it, by an
+// axis at X 0: storey 1 gathers both onto the axis, but storey 2's lone
+// line keeps its wall's place, so lines of two storeys on one place need
+// not share a position.
+TEST(SearchWallLines, ALoneUpperLineKeepsItsWallsPlace) {
+    for (const double off : {0.1, 1.0, -1.0, 5.0}) {
+        SCOPED_TRACE(off);
+        TCalcHouse h;
+        TAxisPosRec a{};
+        h.M->AxisPosX.Append(a);  // X 0
+        h.Wall(0, 0, 0, 2730, 1);
+        h.Wall(off, 0, off, 2730, 2);
+        TWallLineList x1, y1, x2, y2;
+        SearchWallLines(Model(), 0, 1, &x1, &y1, mm(150));
+        SearchWallLines(Model(), 0, 2, &x2, &y2, mm(150));
+        ASSERT_EQ(x1.size(), 1u);
+        ASSERT_EQ(x2.size(), 1u);
+        EXPECT_DOUBLE_EQ(x1[0].X1, 0);
+        EXPECT_EQ(x1[0].OwnWalls, std::vector<int32_t>{1});
+        EXPECT_EQ(x1[0].UpperWalls, std::vector<int32_t>{2});
+        EXPECT_DOUBLE_EQ(x2[0].X1, mm(off));
+    }
+}
+
 TEST(MergeWallLines, ExtentCoversBothAndWallsAppendInOrder) {
     TCalcHouse h;
     TWallLineList l(2);

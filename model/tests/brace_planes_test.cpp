@@ -91,6 +91,29 @@ TEST_F(BraceFrame, JointOfTwoEndsIsDrawnToTheNearColumn) {
     // Without a column within a third of the length the framing end stays.
     const TPoint2D f = BeamEndAtColumn(Model(), 1, r.Line.P2, r.Line2.P2, {{mm(1820), 0}});
     EXPECT_DOUBLE_EQ(f.X, mm(3440));
+    // Beam 2 drawn to start a little short of, past or beside beam 1's end
+    // (beam 6, which starts there too, moved away): the two still meet and
+    // the column takes the end.
+    TBeamRec sixth = h.M->Beams[6];
+    sixth.Line = sixth.Line2 = TSegment2D{{mm(5460), 0}, {mm(5460), mm(3640)}};
+    h.M->Beams[6] = sixth;
+    EXPECT_DOUBLE_EQ(BeamEndAtColumn(Model(), 1, r.Line.P2, r.Line2.P2, nodes).X, mm(3640));
+    const TBeamRec second = h.M->Beams[2];
+    const double sx = second.Line.P1.X, sy = second.Line.P1.Y;
+    ASSERT_EQ(sx, mm(3640));
+    ASSERT_EQ(sy, 0);
+    for (auto [dx, dy] : {std::pair{0.1, 0.0}, {1.0, 0.0}, {-1.0, 0.0}, {5.0, 0.0}, {0.0, 1.0}, {0.0, -5.0}}) {
+        SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+        TBeamRec moved = second;
+        moved.Line.P1 = moved.Line2.P1 = TPoint2D{mm(3640 + dx), mm(dy)};
+        h.M->Beams[2] = moved;
+        EXPECT_DOUBLE_EQ(BeamEndAtColumn(Model(), 1, r.Line.P2, r.Line2.P2, nodes).X, mm(3640));
+    }
+    // 60 mm short, beyond half the width, they do not meet.
+    TBeamRec far = second;
+    far.Line.P1 = far.Line2.P1 = TPoint2D{mm(3700), 0};
+    h.M->Beams[2] = far;
+    EXPECT_DOUBLE_EQ(BeamEndAtColumn(Model(), 1, r.Line.P2, r.Line2.P2, nodes).X, mm(3440));
 }
 
 TEST(LineAtPoint, OpenSpanAndNearestLine) {

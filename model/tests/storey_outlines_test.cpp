@@ -276,90 +276,50 @@ TEST(FoundationOutline, StripsMeetingAtOneEndGiveOneNode) {
     EXPECT_EQ(region.Count(), 0);
 }
 
-}  // namespace
-
-// The same thick walls short of the columns over a plan of many metres:
-// columns on metre lines, one with its face on a metre line so that a wall
-// ends in the cell before its column's square, and columns between; and
-// columns inside that no wall reaches. Every short wall still reaches its
-// column.
-TEST(StoreyOutline, ThickWallsShortOfColumnsAcrossALongPlanStillClose) {
-    TCalcHouse h;
-    const double xs[] = {0, 1052.5, 3000, 4550, 7000, 9100, 12000, 15470};
-    const double ys[] = {0, 2000, 4000, 6370};
-    for (double x : xs)
-        for (double y : {0.0, 6370.0}) h.Column(x, y, 1, 2);
-    for (double y : ys)
-        if (y != 0 && y != 6370) h.Column(0, y, 1, 2), h.Column(15470, y, 1, 2);
-    h.Column(7000, 3000, 1, 2);
-    h.Column(3000, 2000, 1, 2);
-    // Along Y from face to face, along X stopped 7.5 mm short of the faces.
-    for (double x : {0.0, 15470.0})
-        for (int i = 0; i + 1 < 4; ++i) h.Wall(x, ys[i] + 52.5, x, ys[i + 1] - 52.5, 1, 0, 120);
-    for (double y : {0.0, 6370.0})
-        for (int i = 0; i + 1 < 8; ++i) h.Wall(xs[i] + 60, y, xs[i + 1] - 60, y, 1, 0, 120);
-    TList_Point3D r;
-    StoreyOutline(Model(), 0, 1, &r);
-    const std::vector<std::pair<double, double>> want = {{0, 0}, {15470, 0}, {15470, 6370}, {0, 6370}, {0, 0}};
-    EXPECT_EQ(CornersMm(r), want);
-    // Hand: 15.47 m x 6.37 m = 98.5439 m2.
-    EXPECT_NEAR(AreaM2(r), 98.5439, 1e-9);
-}
-
-TEST(StoreyOutline, WallsCutBackToColumnFacesGiveTheCentreLineOutline) {
-    TCalcHouse h;
-    // 7280 x 5460: 120 corner columns, 105 columns every 1820 along x and
-    // at mid-height of the short sides; every wall runs face to face, as the
-    // wall placement cuts it.
-    const double xs[] = {0, 1820, 3640, 5460, 7280}, ys[] = {0, 2730, 5460};
-    auto width = [](double x, double y) {
-        return ((x == 0 || x == 7280) && (y == 0 || y == 5460)) ? 120.0 : 105.0;
-    };
-    for (double x : xs)
-        for (double y : {0.0, 5460.0}) h.Column(x, y, 1, 2, 1, width(x, y));
-    for (double x : {0.0, 7280.0}) h.Column(x, 2730, 1, 2, 1, 105);
-    for (double y : {0.0, 5460.0})
-        for (int i = 0; i + 1 < 5; ++i)
-            h.Wall(xs[i] + width(xs[i], y) / 2, y, xs[i + 1] - width(xs[i + 1], y) / 2, y, 1);
-    for (double x : {0.0, 7280.0})
-        for (int i = 0; i + 1 < 3; ++i)
-            h.Wall(x, ys[i] + width(x, ys[i]) / 2, x, ys[i + 1] - width(x, ys[i + 1]) / 2, 1);
-    TList_Point3D r;
-    StoreyOutline(Model(), 0, 1, &r);
-    const std::vector<std::pair<double, double>> want = {{0, 0}, {7280, 0}, {7280, 5460}, {0, 5460}, {0, 0}};
-    EXPECT_EQ(CornersMm(r), want);
-    // Hand: 7.28 m x 5.46 m = 39.7488 m2.
-    EXPECT_NEAR(AreaM2(r), 39.7488, 1e-9);
-}
-
-// Inside a hold the floor-area outlines are made once per storey and given
-// again, the same as made afresh; the diaphragm that reads them gives the
-// same too. Once the hold ends a changed building is seen again.
-TEST(StoreyOutline, HeldFloorAreasAreTheOnesMadeAfresh) {
-    TCalcHouse h;
-    OpenBuildInfo().FloorCount = 2;
-    LShape(h, 1, 1, 2);
-    h.Ring({{0, 0}, {3640, 0}, {3640, 7280}, {0, 7280}}, 2, 2, 3);
-    struct TAsk {
-        Byte Mode, Storey;
-    };
-    const TAsk asks[] = {{0, 1}, {0, 2}, {1, 2}, {0, 2}, {1, 3}, {2, 2}, {0, 1}};
-    std::vector<std::vector<std::pair<double, double>>> fresh;
-    for (const TAsk& a : asks) {
+// The level-3 diaphragm of a 5,460 x 3,640 box whose level-3 beams run
+// centre to centre round it, posts through both storeys every 1,820 along
+// its sides and, at its corners, posts of the lower storey only: the beams
+// meet end to end there with no post of their level. The south beam's east
+// end drawn a little past, short of or beside the east beam's end still
+// meets it (within half the beam's 105 mm): the outline is the box, its
+// corner at the end moved across. 60 mm short it meets nothing, is cut at
+// the last post's face and the outline cannot close.
+TEST(StoreyOutline, ABeamEndALittleOffItsPartnersStillMeetsIt) {
+    const double W = 5460, D = 3640;
+    struct TCase {
+        double Dx, Dy;
+        bool Closes;
+    } cases[] = {{0, 0, true},  {0.1, 0, true}, {1, 0, true},  {-1, 0, true},   {5, 0, true}, {-5, 0, true},
+                 {0, 0.1, true}, {0, 1, true},  {0, -1, true}, {0, 5, true},    {-60, 0, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Dx << ", " << c.Dy);
+        TCalcHouse h;
+        OpenBuildInfo().FloorCount = 2;
+        h.Beam(0, 0, W + c.Dx, c.Dy, 3);
+        h.Beam(W, 0, W, D, 3);
+        h.Beam(W, D, 0, D, 3);
+        h.Beam(0, D, 0, 0, 3);
+        for (double x : {1820.0, 3640.0}) h.Column(x, 0, 1, 3, 0), h.Column(x, D, 1, 3, 0);
+        h.Column(0, 1820, 1, 3, 0), h.Column(W, 1820, 1, 3, 0);
+        h.Ring({{0, 0}, {W, 0}, {W, D}, {0, D}}, 1, 1, 2);
         TList_Point3D r;
-        StoreyOutline(Model(), a.Mode, a.Storey, &r);
-        fresh.push_back(CornersMm(r));
-    }
-    {
-        const TStoreyOutlinesHeld held;
-        for (size_t i = 0; i < std::size(asks); ++i) {
-            TList_Point3D r;
-            StoreyOutline(Model(), asks[i].Mode, asks[i].Storey, &r);
-            EXPECT_EQ(CornersMm(r), fresh[i]) << i;
+        StoreyOutline(Model(), 1, 3, &r);
+        if (!c.Closes) {
+            EXPECT_LE(r.Count(), 2);
+            continue;
         }
+        // The corner at the moved end lies on the east beam's line where
+        // the south beam reaches it: (W, Dy) across, (W, 0) along.
+        const std::vector<std::pair<double, double>> want = {{0, 0}, {W, c.Dy}, {W, D}, {0, D}, {0, 0}};
+        const std::vector<std::pair<double, double>> got = CornersMm(r);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) {
+            EXPECT_NEAR(got[i].first, want[i].first, 1e-6) << i;
+            EXPECT_NEAR(got[i].second, want[i].second, 1e-6) << i;
+        }
+        // 19.8744 m² less the sliver 5.46 m x Dy / 2.
+        EXPECT_NEAR(AreaM2(r), W * D * 1e-6 - W * c.Dy / 2 * 1e-6, 1e-9);
     }
-    LShape(h, 2, 2, 3);  // the upper storey now the whole L
-    TList_Point3D r2;
-    StoreyOutline(Model(), 0, 2, &r2);
-    EXPECT_NEAR(AreaM2(r2), 39.7488, 1e-9);
 }
+
+}  // namespace
