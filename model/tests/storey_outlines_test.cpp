@@ -323,3 +323,89 @@ TEST(StoreyOutline, ABeamEndALittleOffItsPartnersStillMeetsIt) {
 }
 
 }  // namespace
+
+// The same thick walls short of the columns over a plan of many metres:
+// columns on metre lines, one with its face on a metre line so that a wall
+// ends in the cell before its column's square, and columns between; and
+// columns inside that no wall reaches. Every short wall still reaches its
+// column.
+TEST(StoreyOutline, ThickWallsShortOfColumnsAcrossALongPlanStillClose) {
+    TCalcHouse h;
+    const double xs[] = {0, 1052.5, 3000, 4550, 7000, 9100, 12000, 15470};
+    const double ys[] = {0, 2000, 4000, 6370};
+    for (double x : xs)
+        for (double y : {0.0, 6370.0}) h.Column(x, y, 1, 2);
+    for (double y : ys)
+        if (y != 0 && y != 6370) h.Column(0, y, 1, 2), h.Column(15470, y, 1, 2);
+    h.Column(7000, 3000, 1, 2);
+    h.Column(3000, 2000, 1, 2);
+    // Along Y from face to face, along X stopped 7.5 mm short of the faces.
+    for (double x : {0.0, 15470.0})
+        for (int i = 0; i + 1 < 4; ++i) h.Wall(x, ys[i] + 52.5, x, ys[i + 1] - 52.5, 1, 0, 120);
+    for (double y : {0.0, 6370.0})
+        for (int i = 0; i + 1 < 8; ++i) h.Wall(xs[i] + 60, y, xs[i + 1] - 60, y, 1, 0, 120);
+    TList_Point3D r;
+    StoreyOutline(Model(), 0, 1, &r);
+    const std::vector<std::pair<double, double>> want = {{0, 0}, {15470, 0}, {15470, 6370}, {0, 6370}, {0, 0}};
+    EXPECT_EQ(CornersMm(r), want);
+    // Hand: 15.47 m x 6.37 m = 98.5439 m2.
+    EXPECT_NEAR(AreaM2(r), 98.5439, 1e-9);
+}
+
+TEST(StoreyOutline, WallsCutBackToColumnFacesGiveTheCentreLineOutline) {
+    TCalcHouse h;
+    // 7280 x 5460: 120 corner columns, 105 columns every 1820 along x and
+    // at mid-height of the short sides; every wall runs face to face, as the
+    // wall placement cuts it.
+    const double xs[] = {0, 1820, 3640, 5460, 7280}, ys[] = {0, 2730, 5460};
+    auto width = [](double x, double y) {
+        return ((x == 0 || x == 7280) && (y == 0 || y == 5460)) ? 120.0 : 105.0;
+    };
+    for (double x : xs)
+        for (double y : {0.0, 5460.0}) h.Column(x, y, 1, 2, 1, width(x, y));
+    for (double x : {0.0, 7280.0}) h.Column(x, 2730, 1, 2, 1, 105);
+    for (double y : {0.0, 5460.0})
+        for (int i = 0; i + 1 < 5; ++i)
+            h.Wall(xs[i] + width(xs[i], y) / 2, y, xs[i + 1] - width(xs[i + 1], y) / 2, y, 1);
+    for (double x : {0.0, 7280.0})
+        for (int i = 0; i + 1 < 3; ++i)
+            h.Wall(x, ys[i] + width(x, ys[i]) / 2, x, ys[i + 1] - width(x, ys[i + 1]) / 2, 1);
+    TList_Point3D r;
+    StoreyOutline(Model(), 0, 1, &r);
+    const std::vector<std::pair<double, double>> want = {{0, 0}, {7280, 0}, {7280, 5460}, {0, 5460}, {0, 0}};
+    EXPECT_EQ(CornersMm(r), want);
+    // Hand: 7.28 m x 5.46 m = 39.7488 m2.
+    EXPECT_NEAR(AreaM2(r), 39.7488, 1e-9);
+}
+
+// Inside a hold the floor-area outlines are made once per storey and given
+// again, the same as made afresh; the diaphragm that reads them gives the
+// same too. Once the hold ends a changed building is seen again.
+TEST(StoreyOutline, HeldFloorAreasAreTheOnesMadeAfresh) {
+    TCalcHouse h;
+    OpenBuildInfo().FloorCount = 2;
+    LShape(h, 1, 1, 2);
+    h.Ring({{0, 0}, {3640, 0}, {3640, 7280}, {0, 7280}}, 2, 2, 3);
+    struct TAsk {
+        Byte Mode, Storey;
+    };
+    const TAsk asks[] = {{0, 1}, {0, 2}, {1, 2}, {0, 2}, {1, 3}, {2, 2}, {0, 1}};
+    std::vector<std::vector<std::pair<double, double>>> fresh;
+    for (const TAsk& a : asks) {
+        TList_Point3D r;
+        StoreyOutline(Model(), a.Mode, a.Storey, &r);
+        fresh.push_back(CornersMm(r));
+    }
+    {
+        const TStoreyOutlinesHeld held;
+        for (size_t i = 0; i < std::size(asks); ++i) {
+            TList_Point3D r;
+            StoreyOutline(Model(), asks[i].Mode, asks[i].Storey, &r);
+            EXPECT_EQ(CornersMm(r), fresh[i]) << i;
+        }
+    }
+    LShape(h, 2, 2, 3);  // the upper storey now the whole L
+    TList_Point3D r2;
+    StoreyOutline(Model(), 0, 2, &r2);
+    EXPECT_NEAR(AreaM2(r2), 39.7488, 1e-9);
+}
