@@ -231,6 +231,12 @@ struct TPlanFigures {
     double Floor1 = 0, Floor2 = 0;
     // 1F quarters: X walls' south and north, Y walls' west and east.
     double Quarters[4] = {};
+    // Each route's run, wall route then route 1: calculated, the closing
+    // message and the warning list's rows (member, then message).
+    bool Calculated[2] = {};
+    double Floors[2][2] = {};  // route, storey
+    std::string Said[2];
+    std::vector<std::string> Warned[2];
 };
 
 // One post of the sample and its section and angle; the others keep theirs.
@@ -927,7 +933,10 @@ protected:
     // The sample after Change, as the designer finishes it: 仕口[全自動] and
     // 構造計算[計算] from the window's menu (the N-value hardware answered
     // はい), then 構造計算[計算] on 計算ルート 1.
-    TPlanFigures MovedFigures(const std::function<void(BuildingModel&)>& Change, const std::string& Folder);
+    // From: the data folder opened, the shipped one when empty.
+    // MayStop: a run may stop (said in Said and Warned), as beyond a post's footprint.
+    TPlanFigures MovedFigures(const std::function<void(BuildingModel&)>& Change, const std::string& Folder,
+                              const std::string& From = {}, bool MayStop = false);
     // The posts of a house turned off square as well as by quarters, every
     // post or one alone, against the house with its posts unturned: the
     // calculation runs at every angle, and the N values, the column
@@ -2869,10 +2878,10 @@ TPostResults DesignersDaySample::TurnedSample(const TPostTurn& Turn, const std::
 }
 
 TPlanFigures DesignersDaySample::MovedFigures(const std::function<void(BuildingModel&)>& Change,
-                                              const std::string& Folder) {
+                                              const std::string& Folder, const std::string& From, bool MayStop) {
     TPlanFigures out;
     TOpenSample open;
-    OpenTheShippedSample(open, Folder);
+    OpenTheShippedSample(open, Folder, From);
     if (::testing::Test::HasFatalFailure()) return out;
     Change(Model());
     for (const TOpeType op : {cOpKako_AutoAll, cOpKeisanGo}) {
@@ -2882,13 +2891,24 @@ TPlanFigures DesignersDaySample::MovedFigures(const std::function<void(BuildingM
         ScriptedDialogs().SetDefaultAnswer(mrNone);
     }
     TKeisanMain& results = open.Window->Core().Results();
-    const auto warnings = [&] {
+    const auto warnings = [&](int Route) {
         std::string all;
-        for (const TWarningRow& r : WarningListRows(Model(), open.Window->Core().Warnings()))
+        out.Warned[Route].clear();
+        for (const TWarningRow& r : WarningListRows(Model(), open.Window->Core().Warnings())) {
             all += "\n" + PathToUtf8(r.Columns[3]);
+            out.Warned[Route].push_back(r.Columns[3]);
+        }
+        out.Calculated[Route] = results.Calculated != 0;
+        for (int f = 0; f < 2; ++f) out.Floors[Route][f] = results.Build.GetFloorArea(f + 1);
+        out.Said[Route] = ScriptedDialogs().LastText();
         return all;
     };
-    EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText() << warnings();
+    {
+        const std::string said = warnings(0);
+        if (!MayStop) {
+            EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText() << said;
+        }
+    }
     out.NValues = NValueRows(results);
     for (const auto& n : results.NValues)
         for (const auto& d : n->Storeys)
@@ -2910,7 +2930,12 @@ TPlanFigures DesignersDaySample::MovedFigures(const std::function<void(BuildingM
     ScriptedDialogs().SetDefaultAnswer(mrNo);
     open.Window->SubMenu().Click(cOpKeisanGo);
     ScriptedDialogs().SetDefaultAnswer(mrNone);
-    EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText() << warnings();
+    {
+        const std::string said = warnings(1);
+        if (!MayStop) {
+            EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText() << said;
+        }
+    }
     out.Tensions = TensionRows(results);
     for (const auto& j : results.ColmJoints)
         for (const TColmJointData* d : {j->DataX.get(), j->DataY.get()})
@@ -2931,105 +2956,192 @@ TEST_F(DesignersDaySample, TurnedPostsKeepTheirNValuesTensionsAndHardware) {
     EveryAngleAsUnturned({}, 10500);
 }
 
-// A post a little off its walls is the same house: the shipped sample's 1F
-// corner post on X0/Y0 (120 mm) and its post 4, on the outline, moved 0.1,
-// 1, 5 and 20 mm in eight directions, inside its square, as
-// 柱[斜め仮芯入力] or typed coordinates leave it. The walls stay as drawn
+// A post a little off its walls is the same house. Each house's posts on
+// the 1F outline, a corner post and a post along a side (and on the L its
+// inner corner), moved 0.1, 1, 5 and 20 mm inside their squares, as
+// 柱[斜め仮芯入力] or typed coordinates leave them: the walls stay as drawn
 // and their centre lines set the outline, so the floor areas and quarters
-// are the unmoved house's by hand as in the first test. A post under the
-// 2F's outline is pressed by it (L) wherever in its square the outline's
-// corner lies, so the N values are the unmoved run's but for the lever of
-// the beam the 2F post above stands on (below); the route-1 tensions move
-// only as the walls' lengths from post to post do.
-TEST_F(DesignersDaySample, APostALittleOffItsWallsKeepsTheHousesFigures) {
-    RoofingProduct();
-    Integer corner = 0, side = 0;
-    // For each moved post, the 2F post standing over its place and the 1F
-    // post next east along its Y line, with its distance, mm.
-    std::map<Integer, std::pair<Integer, Integer>> aboveAndNext;
-    std::map<Integer, double> nextAt;
-    const auto find = [&](BuildingModel& m) {
-        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-            const TColmRec c = m.Columns[i];
-            if (c.FloorLo != 1) continue;
-            if (EqualEps(c.Pos.X, m.AxisPosX[1].Coord, 1) && EqualEps(c.Pos.Y, m.AxisPosY[1].Coord, 1) && corner == 0)
-                corner = i;
-            if (i == 4) side = i;
+// are the unmoved house's by hand as in each house's first test. A post
+// under the 2F's outline is pressed by it (L) wherever in its square the
+// outline's corner lies, so the N values are the unmoved run's but for the
+// lever of the beam the 2F post above stands on (below); the route-1
+// tensions move only as the walls' lengths from post to post do. Moved
+// beyond its square (1.5 times its half width off its walls), the outline
+// still follows the walls and a warning names the post, or the run stops
+// naming it.
+struct TMovedPost {
+    const char* Name;
+    // Its place on the 1F from the first axes, mm; or its record.
+    double X = 0, Y = 0;
+    Integer Record = 0;
+    // The steps it is moved by, mm, each in the eight directions or (false)
+    // the four diagonals only, which move it off both axes at once.
+    std::vector<std::pair<double, bool>> Steps;
+    // Beyond its square: moved 1.5 half widths this way on each axis, off
+    // the walls that meet at it.
+    double OutX = -1, OutY = -1;
+    // A fault outside these figures' code found there, left to be mended
+    // where it lies: why no warning names the post. Empty: one must.
+    const char* BeyondKnown = "";
+    // The same for the outline: why its floor areas are not the walls'.
+    const char* OutlineKnown = "";
+};
+
+// A move route 1 does not run yet, for a fault outside these figures' code
+// (Why says where): its wall route is still compared; route 1, when it
+// stops, is not.
+struct TKnownStop {
+    size_t Post;      // in the house's posts
+    double Wx, Wy;    // the direction of the move
+    const char* Why;
+};
+
+enum class TMovedHouseKind { Sample, Box, LShaped };
+
+struct TMovedHouse {
+    const char* Name;
+    TMovedHouseKind Kind;
+    double Floor1, Floor2;
+    double Quarters[4];  // 1F: X walls' south and north, Y walls' west and east, m2
+    std::vector<TMovedPost> Posts;
+    std::vector<TKnownStop> KnownStops = {};
+};
+
+// gtest names a case by its house, not its bytes.
+void PrintTo(const TMovedHouse& House, std::ostream* Out) { *Out << House.Name; }
+
+class PostsOffTheirWalls : public DesignersDaySample, public ::testing::WithParamInterface<TMovedHouse> {
+protected:
+    // The house as its designer enters it, saved on the wall route: the
+    // data folder each run opens a copy of (empty: the shipped sample).
+    std::string SavedHouse() {
+        switch (GetParam().Kind) {
+            case TMovedHouseKind::Sample:
+                return {};
+            case TMovedHouseKind::Box:
+                LoadMakerMasters();
+                EnterTheHouse();
+                // Route 1 takes the roof level's diaphragm from its beams.
+                RoofLevelBeams();
+                GridAxes();
+                break;
+            case TMovedHouseKind::LShaped:
+                LoadMakerMasters();
+                EnterTheSecondHouse();
+                RoofOverTheWing();
+                RoofLevelBeams();
+                SecondHouseGridAxes();
+                break;
         }
-        for (const Integer post : {corner, side}) {
-            const TColmRec p = m.Columns[post];
+        CalculationPage(cCalcKindWall);
+        SaveTheProject();
+        return gDataPath;
+    }
+};
+
+TEST_P(PostsOffTheirWalls, APostALittleOffItsWallsKeepsTheHousesFigures) {
+    const TMovedHouse& house = GetParam();
+    RoofingProduct();
+    const std::string from = SavedHouse();
+    ASSERT_FALSE(HasFatalFailure());
+    struct TFound {
+        Integer Post = 0, Above = 0, Next = 0;
+        double NextAt = 0;  // mm to the next post east
+        double Half = 0;    // half the post's width, mm
+    };
+    std::vector<TFound> found(house.Posts.size());
+    const auto find = [&](BuildingModel& m) {
+        const double x0 = m.AxisPosX[1].Coord, y0 = m.AxisPosY[1].Coord;
+        for (size_t k = 0; k < house.Posts.size(); ++k) {
+            const TMovedPost& want = house.Posts[k];
+            TFound& f = found[k];
+            for (Integer i = 1; i <= m.Columns.Count() && f.Post == 0; ++i) {
+                const TColmRec c = m.Columns[i];
+                if (c.FloorLo != 1) continue;
+                if (want.Record ? i == want.Record
+                                : EqualEps(c.Pos.X, x0 + want.X * 100, 1) && EqualEps(c.Pos.Y, y0 + want.Y * 100, 1))
+                    f.Post = i;
+            }
+            if (f.Post == 0) continue;
+            const TColmRec p = m.Columns[f.Post];
+            f.Half = p.Width / 200;
             for (Integer i = 1; i <= m.Columns.Count(); ++i) {
                 const TColmRec c = m.Columns[i];
-                if (c.FloorLo == 2 && EqualEps(c.Pos.X, p.Pos.X, 1) && EqualEps(c.Pos.Y, p.Pos.Y, 1))
-                    aboveAndNext[post].first = i;
-                const Integer n = aboveAndNext[post].second;
-                if (c.FloorLo == 1 && i != post && EqualEps(c.Pos.Y, p.Pos.Y, 1) && c.Pos.X > p.Pos.X + 1 &&
-                    (n == 0 || c.Pos.X < m.Columns[n].Pos.X))
-                    aboveAndNext[post].second = i;
+                if (c.FloorLo == 2 && EqualEps(c.Pos.X, p.Pos.X, 1) && EqualEps(c.Pos.Y, p.Pos.Y, 1)) f.Above = i;
+                if (c.FloorLo == 1 && i != f.Post && EqualEps(c.Pos.Y, p.Pos.Y, 1) && c.Pos.X > p.Pos.X + 1 &&
+                    (f.Next == 0 || c.Pos.X < m.Columns[f.Next].Pos.X))
+                    f.Next = i;
             }
-            if (aboveAndNext[post].second > 0) nextAt[post] = (m.Columns[aboveAndNext[post].second].Pos.X - p.Pos.X) / 100;
+            if (f.Next > 0) f.NextAt = (m.Columns[f.Next].Pos.X - p.Pos.X) / 100;
         }
     };
-    const TPlanFigures plain = MovedFigures([&](BuildingModel& m) { find(m); }, "Plain");
+    const TPlanFigures plain = MovedFigures([&](BuildingModel& m) { find(m); }, "Plain", from);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_GT(corner, 0);
-    ASSERT_GT(side, 0);
-    for (const Integer post : {corner, side}) {
-        ASSERT_GT(aboveAndNext[post].first, 0) << "no 2F post over post " << post;
-        ASSERT_GT(aboveAndNext[post].second, 0) << "no 1F post east of post " << post;
-    }
+    for (size_t k = 0; k < found.size(); ++k) ASSERT_GT(found[k].Post, 0) << house.Posts[k].Name;
     ASSERT_FALSE(plain.NValues.empty());
     ASSERT_FALSE(plain.Tensions.empty());
-    // The unmoved house by hand (see the first test).
-    EXPECT_NEAR(plain.Floor1, 39.7488, 1e-6);
-    EXPECT_NEAR(plain.Floor2, 29.8116, 1e-6);
-    for (int k = 0; k < 4; ++k) EXPECT_NEAR(plain.Quarters[k], 9.9372, 1e-6) << k;
+    // The unmoved house by hand (see the house's first test).
+    const auto handFigures = [&](const TPlanFigures& f) {
+        EXPECT_NEAR(f.Floor1, house.Floor1, 1e-6);
+        EXPECT_NEAR(f.Floor2, house.Floor2, 1e-6);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(f.Quarters[k], house.Quarters[k], 1e-6) << k;
+    };
+    handFigures(plain);
 
-    const double steps[] = {0.1, 1, 5, 20};
     const std::pair<double, double> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    const auto moveBy = [](Integer Post, double Dx, double Dy) {
+        return [=](BuildingModel& m) {
+            TColmRec c = m.Columns[Post];
+            c.Pos = {c.Pos.X + Dx * 100, c.Pos.Y + Dy * 100};
+            m.Columns[Post] = c;
+        };
+    };
     int run = 0;
-    for (const bool atCorner : {true, false})
-        for (const double step : steps)
+    for (size_t k = 0; k < house.Posts.size(); ++k)
+        for (const auto& [step, everyWay] : house.Posts[k].Steps)
             for (const auto& [wx, wy] : ways) {
-                // The side post at 1 and 20 mm.
-                if (!atCorner && step != 1 && step != 20) continue;
+                if (!everyWay && (wx == 0 || wy == 0)) continue;
+                const TFound& f = found[k];
                 const double dx = wx * step / std::hypot(wx, wy), dy = wy * step / std::hypot(wx, wy);
-                SCOPED_TRACE(testing::Message() << (atCorner ? "corner post" : "post 4") << " moved " << dx << ","
-                                                << dy << " mm");
-                const Integer post = atCorner ? corner : side;
-                const TPlanFigures moved = MovedFigures(
-                    [&](BuildingModel& m) {
-                        TColmRec c = m.Columns[post];
-                        c.Pos = {c.Pos.X + dx * 100, c.Pos.Y + dy * 100};
-                        m.Columns[post] = c;
-                    },
-                    "Moved" + std::to_string(++run));
+                SCOPED_TRACE(testing::Message() << house.Posts[k].Name << " (post " << f.Post << ") moved " << dx
+                                                << "," << dy << " mm");
+                const TPlanFigures moved =
+                    MovedFigures(moveBy(f.Post, dx, dy), "Moved" + std::to_string(++run), from, true);
                 ASSERT_FALSE(HasFatalFailure());
-                // The 2F post over the moved one stands on the beam along Y:
-                // moved west, the post is its support on that side, d away
-                // (d between the along-beam dx and the straight step), and
-                // the next post along the beam, e east, the other; by the
-                // lever rule that one takes d / (d + e) of the 2F post's
+                EXPECT_TRUE(moved.Calculated[0]) << PathToUtf8(moved.Said[0]);
+                const TKnownStop* known = nullptr;
+                for (const TKnownStop& s : house.KnownStops)
+                    if (s.Post == k && s.Wx == wx && s.Wy == wy) known = &s;
+                if (!moved.Calculated[1]) {
+                    std::string rows;
+                    for (const std::string& r : moved.Warned[1]) rows += "\n" + PathToUtf8(r);
+                    EXPECT_TRUE(known) << "route 1 stopped: " << PathToUtf8(moved.Said[1]) << rows;
+                }
+                // The 2F post over the moved one stands on the beam along X
+                // to the next post east: moved west, the post is its support
+                // on that side, d away (d between the along-beam dx and the
+                // straight step), and the next post, e east, the other; by
+                // the lever rule that one takes d / (d + e) of the 2F post's
                 // B x A in each direction, which the moved post gives up.
-                // Moved east, the moved post is the
-                // nearer support on the one side and takes it all.
-                const auto [above, next] = aboveAndNext[post];
+                // Moved east, the moved post is the nearer support on the
+                // one side and takes it all. A post through both storeys
+                // has no post over it.
                 ASSERT_EQ(moved.NRows.size(), plain.NRows.size());
                 for (const auto& [col, storeys] : plain.NRows)
                     for (const auto& [storey, v] : storeys) {
                         ASSERT_TRUE(moved.NRows.count(col) && moved.NRows.at(col).count(storey)) << col << "/" << storey;
                         const auto& w = moved.NRows.at(col).at(storey);
-                        for (int k = 0; k < 2; ++k) {
-                            double lo = v[k], hi = v[k];
-                            if ((col == next || col == post) && storey == 1 && wx < 0) {
-                                const auto& up = plain.NRows.at(above).at(2);
-                                const double along = std::fabs(dx), sense = col == next ? 1 : -1;
-                                lo += sense * along / (along + nextAt[post]) * up[2 + k];
-                                hi += sense * step / (step + nextAt[post]) * up[2 + k];
+                        for (int d = 0; d < 2; ++d) {
+                            double lo = v[d], hi = v[d];
+                            if (f.Above > 0 && f.Next > 0 && (col == f.Next || col == f.Post) && storey == 1 && wx < 0) {
+                                const auto& up = plain.NRows.at(f.Above).at(2);
+                                const double along = std::fabs(dx), sense = col == f.Next ? 1 : -1;
+                                lo += sense * along / (along + f.NextAt) * up[2 + d];
+                                hi += sense * step / (step + f.NextAt) * up[2 + d];
                             }
                             // Each stored N value is rounded to 3 places.
-                            EXPECT_GE(w[k], std::min(lo, hi) - 0.0011) << col << "/" << storey << (k ? " Y" : " X");
-                            EXPECT_LE(w[k], std::max(lo, hi) + 0.0011) << col << "/" << storey << (k ? " Y" : " X");
+                            EXPECT_GE(w[d], std::min(lo, hi) - 0.0011) << col << "/" << storey << (d ? " Y" : " X");
+                            EXPECT_LE(w[d], std::max(lo, hi) + 0.0011) << col << "/" << storey << (d ? " Y" : " X");
                         }
                     }
                 // A post's tensions are its walls' shear times the height over
@@ -3037,19 +3149,117 @@ TEST_F(DesignersDaySample, APostALittleOffItsWallsKeepsTheHousesFigures) {
                 // step lengthens or shortens a wall by at most the step, the
                 // shortest wall the 910 module, so each of a post's tensions
                 // moves by at most its largest |T| x step / 910.
-                ASSERT_EQ(moved.TensionValues.size(), plain.TensionValues.size());
-                for (size_t i = 0; i < plain.TensionValues.size(); ++i) {
+                if (moved.Calculated[1]) {
+                    ASSERT_EQ(moved.TensionValues.size(), plain.TensionValues.size());
+                }
+                for (size_t i = 0; moved.Calculated[1] && i < plain.TensionValues.size(); ++i) {
                     double largest = 0;
-                    for (size_t k = i / 8 * 8; k < i / 8 * 8 + 8 && k < plain.TensionValues.size(); ++k)
-                        largest = std::max(largest, std::fabs(plain.TensionValues[k]));
+                    for (size_t t = i / 8 * 8; t < i / 8 * 8 + 8 && t < plain.TensionValues.size(); ++t)
+                        largest = std::max(largest, std::fabs(plain.TensionValues[t]));
                     EXPECT_NEAR(moved.TensionValues[i], plain.TensionValues[i], largest * step / 910 + 0.01)
                         << plain.Tensions[i / 8];
                 }
-                EXPECT_NEAR(moved.Floor1, 39.7488, 1e-6);
-                EXPECT_NEAR(moved.Floor2, 29.8116, 1e-6);
-                for (int k = 0; k < 4; ++k) EXPECT_NEAR(moved.Quarters[k], 9.9372, 1e-6) << k;
+                handFigures(moved);
             }
+
+    for (size_t k = 0; k < house.Posts.size(); ++k) {
+        const TFound& f = found[k];
+        const double ox = house.Posts[k].OutX, oy = house.Posts[k].OutY;
+        SCOPED_TRACE(testing::Message() << house.Posts[k].Name << " (post " << f.Post << ") moved " << ox * 1.5 * f.Half
+                                        << "," << oy * 1.5 * f.Half << " mm, beyond its square");
+        const TPlanFigures off = MovedFigures(moveBy(f.Post, ox * 1.5 * f.Half, oy * 1.5 * f.Half),
+                                              "Beyond" + std::to_string(k), from, true);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string named = "柱[" + std::to_string(f.Post) + "]";
+        for (int route = 0; route < 2; ++route) {
+            std::string rows;
+            bool names = false;
+            for (const std::string& r : off.Warned[route]) {
+                names = names || r.find(named) != std::string::npos;
+                rows += "\n" + PathToUtf8(r);
+            }
+            SCOPED_TRACE(route == 0 ? "wall route" : "route 1");
+            if (!*house.Posts[k].BeyondKnown || !off.Calculated[route]) {
+                EXPECT_TRUE(names) << (off.Calculated[route] ? "ran" : "stopped") << " without naming "
+                               << PathToUtf8(named) << ": " << PathToUtf8(off.Said[route]) << rows;
+            }
+            if (off.Calculated[route] && !*house.Posts[k].OutlineKnown) {
+                EXPECT_NEAR(off.Floors[route][0], house.Floor1, 1e-6);
+                EXPECT_NEAR(off.Floors[route][1], house.Floor2, 1e-6);
+            }
+        }
+    }
 }
+
+// Known: a post along a side moved off its wall line leaves the walls
+// meeting where no post stands; the outline is the walls' and nothing
+// names the post (no message says "this wall end has no post").
+constexpr const char* kNoWordForAPostOffItsWall = "no warning names a side post off its walls";
+
+// The shipped sample (the first house as shipped): its 1F corner post on
+// X0/Y0 (120 mm) at every step in eight directions, its post 4 at 1 and 20
+// mm. 1F 7.28 x 5.46 = 39.7488 m2, 2F 5.46 x 5.46 = 29.8116 m2; every 1F
+// quarter 7.28 x 1.365 = 1.82 x 5.46 = 9.9372 m2.
+INSTANTIATE_TEST_SUITE_P(
+    DesignersDaySample, PostsOffTheirWalls,
+    ::testing::Values(TMovedHouse{"Sample",
+                                  TMovedHouseKind::Sample,
+                                  39.7488,
+                                  29.8116,
+                                  {9.9372, 9.9372, 9.9372, 9.9372},
+                                  {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, true}, {5, true}, {20, true}}},
+                                   TMovedPost{"post 4 (north-west)", 0, 0, 4, {{1, true}, {20, true}}, -1, 1}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+// The first house entered through the window, the sample's shape: its 120
+// corner post on X0/Y0 and the 105 post midway up its west side; the
+// figures as the sample's. Eight directions at 0.1 and 20 mm, the four
+// diagonals at 1 and 5 mm.
+INSTANTIATE_TEST_SUITE_P(
+    DesignersDayBox, PostsOffTheirWalls,
+    ::testing::Values(TMovedHouse{"Box",
+                                  TMovedHouseKind::Box,
+                                  39.7488,
+                                  29.8116,
+                                  {9.9372, 9.9372, 9.9372, 9.9372},
+                                  {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}},
+                                   TMovedPost{"west side post", 0, 2730, 0,
+                                              {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, 0,
+                                              kNoWordForAPostOffItsWall}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+// The L-shaped second house: its 120 通し柱 on the south-west corner and
+// the 105 post midway along its south side; and, as a suite of its own so
+// that the two run side by side, the 105 post in the L's inner corner.
+// 1F 5.46 x 5.46 + 3.64 x 3.64 = 43.0612 m2, 2F 29.8116 m2; the 1F
+// quarters south 9.10 x 1.365 = 12.4215, north 5.46 x 1.365 = 7.4529,
+// west 2.275 x 5.46 = 12.4215 and east 2.275 x 3.64 = 8.281 m2 (see its
+// first test). Eight directions at 0.1 and 20 mm, the four diagonals at 1
+// and 5 mm.
+TMovedHouse LShapedHouse(std::vector<TMovedPost> Posts, std::vector<TKnownStop> Known = {}) {
+    return {"LShaped", TMovedHouseKind::LShaped, 43.0612, 29.8116, {12.4215, 7.4529, 12.4215, 8.281},
+            std::move(Posts), std::move(Known)};
+}
+INSTANTIATE_TEST_SUITE_P(
+    DesignersDayLShaped, PostsOffTheirWalls,
+    ::testing::Values(LShapedHouse(
+        {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}},
+         TMovedPost{"south side post", 2730, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, 0, -1,
+                    kNoWordForAPostOffItsWall}},
+        // Known: moved south-west, off both its walls and the 2F floor beams
+        // that end at its faces, the corner post leaves the level-2
+        // diaphragm outline of the beams empty (model/outlines/), so route 1
+        // stops with 「水平構面が取得できない」 at 梁[1] and
+        // 「床ばり荷重が取得できない」.
+        {TKnownStop{0, -1, -1, "level-2 diaphragm outline of the beams"}})),
+    [](const auto& info) { return std::string(info.param.Name); });
+// Known: moved 78.75 mm north-east, out of the house beyond its square, the
+// 1F outline runs through the post, not along the walls (model/outlines/):
+// both routes calculate with 43.276188 m2 for 43.0612 and no word.
+INSTANTIATE_TEST_SUITE_P(DesignersDayLShapedInnerCorner, PostsOffTheirWalls,
+                         ::testing::Values(LShapedHouse({TMovedPost{
+                             "inner corner post", 5460, 3640, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, 1,
+                             1, "the outline follows the moved post without a word",
+                             "1F outline through the post beyond its square"}})),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A wall drawn a millimetre off square stands on its wall line: the
 // shipped sample's 1F wall on the east line X 7280, its north end moved

@@ -275,16 +275,27 @@ bool OnEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Reac
 // Centre: 0 the start, 1 the end, -1 neither. An end on the side's line
 // within Reach beyond its corners meets it; a line running through the
 // side, both feet within those bounds, meets it with the end that reaches
-// into the footprint.
+// into the footprint. So does an end short of the side, the line leaving
+// the post, while the gap is less than the side's distance from the
+// centre: the member was cut at the face of a post that stood where its
+// line still ends inside the footprint, and the post since moved by less
+// than that (a designer's millimetre off the axis is the same frame).
 int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const TPoint2D& S, const TPoint2D& E,
             double Reach) {
     if (OnEdge(A, B, S, Reach)) return 0;
     if (OnEdge(A, B, E, Reach)) return 1;
     auto within = [&](const TPoint2D& P) { return WithinEdge(A, B, P, Reach); };
     const double ss = SideOfLine(A, B, S), se = SideOfLine(A, B, E);
-    if (!within(S) || !within(E) || !((ss < 0 && se > 0) || (ss > 0 && se < 0))) return -1;
     const double sc = SideOfLine(A, B, Centre);
-    return (ss < 0) == (sc < 0) ? 0 : 1;
+    if (within(S) && within(E) && ((ss < 0 && se > 0) || (ss > 0 && se < 0))) return (ss < 0) == (sc < 0) ? 0 : 1;
+    // Outside the side by Gap, the other end further out on the same side.
+    auto shortOf = [&](const TPoint2D& P, double Gap, double Other) {
+        return within(P) && (Gap < 0) != (sc < 0) && std::fabs(Gap) < std::fabs(sc) - kEps &&
+               (Other < 0) == (Gap < 0) && std::fabs(Other) > std::fabs(Gap) + kEps;
+    };
+    if (shortOf(S, ss, se)) return 0;
+    if (shortOf(E, se, ss)) return 1;
+    return -1;
 }
 
 // SideHit of the line S-E against the sides of a post, the side by the
@@ -1028,10 +1039,15 @@ void BuildMemberConnections(TSectionRunContext& Run, TDSantei& Member) {
     AdjustmentConnections(Run.Building, Member, own);
     if (own.Info.Kind == kKindSill || own.Info.Kind == kKindSleeper)
         FoundationConnections(Run.Building, Member, own, LineMemberRing(own.S, own.E, own.Info.W));
-    // Members resting on nothing stand on a virtual support.
+    // Members resting on nothing stand on a virtual support. A wall met at
+    // the foot loads the member there and holds nothing up: a post moved a
+    // millimetre onto the end of a wall that butted its face still stands
+    // where it stood.
     bool below = false;
-    for (int32_t i = 0; i < Member.Connects.Count(); ++i)
-        if (Member.Connects.GetItem(i)->OwnFace == fBottom) below = true;
+    for (int32_t i = 0; i < Member.Connects.Count(); ++i) {
+        const TDSanteiConnect& c = *Member.Connects.GetItem(i);
+        if (c.OwnFace == fBottom && c.LoadDirection == dOut) below = true;
+    }
     const uint8_t kind = own.Info.Kind;
     if (!below && (kind == kKindColumn || kind == kKindKisoTuka) && LessEqEps(own.Foot(), Run.Building.LevelHeight(1), kEps))
         AddPoint(Member, cVirtualConnection, fTop, fBottom, dOut, 0);

@@ -954,3 +954,44 @@ TEST_P(SectionModelRoomJoists, JoistsUnderOneRoomTakeItsFloorAndTheOtherRoomsBea
 
 INSTANTIATE_TEST_SUITE_P(RoomJoists, SectionModelRoomJoists, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& I) { return I.param ? "PageJoists" : "ModelJoists"; });
+
+// A designer's millimetre off the axis is the same frame: a post through
+// two storeys (105, 52.5 from its centre to a face) moved along X, with a
+// beam of the second level and a 1F wall both cut at its east face as it
+// stood on X 0. While the post stands over the beam line's end (a move of
+// less than 52.5 either way), the beam's start rests on the post's side,
+// and the post, which a wall end inside its foot loads but does not hold
+// up, keeps its virtual support; moved 80 west the beam ends 80 - 52.5 =
+// 27.5 short of the post's centre, outside it, and meets nothing.
+class SectionModelPostOffTheAxis : public SectionModel, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SectionModelPostOffTheAxis, StillCarriesTheBeamCutAtItsFace) {
+    const double dx = GetParam();
+    {
+        const int32_t col = Column(dx, 0, 1, 3);
+        TColmRec c = M->Columns[col];
+        c.MatCode1 = cTimber, c.JointNo1 = c.JointNo2 = -1;
+        M->Columns[col] = c;
+        List.push_back(OfsAddress(kBaseColumn, col));
+        AddBeam(52.5, 0, 1820, 0);
+        List.push_back(OfsAddress(kBaseWall, Wall(52.5, 0, 1820, 0, 1)));
+        ASSERT_TRUE(ExtractAll());
+        const TDSantei& post = Member(0);
+        const TDSantei& beam = Member(1);
+        const int32_t b = beam.Connects.IndexOfId(List[0]);
+        if (dx == -80.0) {
+            EXPECT_LT(b, 0);
+        } else {
+            ASSERT_GE(b, 0);
+            const TDSanteiConnect& onBeam = *beam.Connects.GetItem(b);
+            EXPECT_EQ(onBeam.OwnFace, 5);
+            EXPECT_EQ(onBeam.TargetFace, 8);  // the post's east side
+            EXPECT_EQ(onBeam.LoadDirection, 2);
+        }
+        const int32_t v = post.Connects.IndexOfId(cVirtualConnection);
+        ASSERT_GE(v, 0);
+        EXPECT_EQ(post.Connects.GetItem(v)->OwnFace, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SectionModelPostOffTheAxis, ::testing::Values(0.0, 0.1, -0.1, 1.0, -1.0, 20.0, -20.0, -80.0));
