@@ -445,32 +445,41 @@ void FindLoadSupports(const BuildingModel& Building, const TBuzaiInfoRec& Member
     // The plan index leaves out only members that are apart as well.
     const TPoint2D lo{centre.X - footReach, centre.Y - footReach}, hi{centre.X + footReach, centre.Y + footReach};
     std::vector<int32_t> near;
-    model.PlanIndex().Near(TPlanTable::Columns, lo, hi, near);
-    for (int32_t c : near) {
-        const Integer ofs = OfsAddress(kBaseColumn, c);
-        if (ofs == Member.OfsID) continue;
-        const TColmRec cr = model.Columns[c];
-        const double cx = cr.Pos.X, cy = cr.Pos.Y, cw = cr.Width, cd = cr.Depth;
-        if (apart(cx, cy, cx, cy, std::fabs(cw) + std::fabs(cd))) continue;
-        const TMeetMember m = ReadMember(Building, ofs);
-        if (!Eq(m.Top, Member.ZTopS)) continue;
-        if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
-            AddSupportShare(c, 1.0, Ids, Shares);
-            return;
+    // A foot a millimetre above or below a head is carried as one on it is,
+    // when no head meets it exactly: within a quarter of the narrower width.
+    const double own = std::min(std::fabs(Member.W), std::fabs(Member.H));
+    const auto meets = [&](double Top, double Width, bool Loose) {
+        return Loose ? LessEps(std::fabs(Top - Member.ZTopS), std::min(own, std::fabs(Width)) / 4, kEps)
+                     : Eq(Top, Member.ZTopS);
+    };
+    for (const bool loose : {false, true}) {
+        model.PlanIndex().Near(TPlanTable::Columns, lo, hi, near);
+        for (int32_t c : near) {
+            const Integer ofs = OfsAddress(kBaseColumn, c);
+            if (ofs == Member.OfsID) continue;
+            const TColmRec cr = model.Columns[c];
+            const double cx = cr.Pos.X, cy = cr.Pos.Y, cw = cr.Width, cd = cr.Depth;
+            if (apart(cx, cy, cx, cy, std::fabs(cw) + std::fabs(cd))) continue;
+            const TMeetMember m = ReadMember(Building, ofs);
+            if (!meets(m.Top, std::min(std::fabs(cw), std::fabs(cd)), loose)) continue;
+            if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
+                AddSupportShare(c, 1.0, Ids, Shares);
+                return;
+            }
         }
-    }
-    model.PlanIndex().Near(TPlanTable::Beams, lo, hi, near);
-    for (int32_t b : near) {
-        const Integer ofs = OfsAddress(kBaseBeam, b);
-        const TBeamRec br = model.Beams[b];
-        const TPoint2D b1 = br.Line.P1, b2 = br.Line.P2;
-        const double bw = br.Width;
-        if (apart(b1.X, b1.Y, b2.X, b2.Y, std::fabs(bw))) continue;
-        const TMeetMember m = ReadMember(Building, ofs);
-        if (!Eq(m.Top, Member.ZTopS)) continue;
-        if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
-            DistributeOverBeam(Building, centre, ofs, Ids, Shares);
-            return;
+        model.PlanIndex().Near(TPlanTable::Beams, lo, hi, near);
+        for (int32_t b : near) {
+            const Integer ofs = OfsAddress(kBaseBeam, b);
+            const TBeamRec br = model.Beams[b];
+            const TPoint2D b1 = br.Line.P1, b2 = br.Line.P2;
+            const double bw = br.Width;
+            if (apart(b1.X, b1.Y, b2.X, b2.Y, std::fabs(bw))) continue;
+            const TMeetMember m = ReadMember(Building, ofs);
+            if (!meets(m.Top, bw, loose)) continue;
+            if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
+                DistributeOverBeam(Building, centre, ofs, Ids, Shares);
+                return;
+            }
         }
     }
 }

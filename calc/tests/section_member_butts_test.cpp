@@ -392,4 +392,44 @@ INSTANTIATE_TEST_SUITE_P(
                                   2, 1}),
     [](const ::testing::TestParamInfo<TFarMeeting>& I) { return std::string(I.param.Name); });
 
+
+// A storey-2 post standing at the middle of a 3,640 beam whose ends rest on
+// two flush posts, its foot Off mm above the beam top (below when
+// negative): within a quarter of the 105 width it is carried as when it
+// stands on the top, half to each post by the lever rule (1,820 / 3,640);
+// 30 mm above, nothing carries it.
+class PostFootAHairOffABeam : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
+
+TEST_P(PostFootAHairOffABeam, IsCarriedAsWhenOnIt) {
+    const double off = GetParam();
+    const int32_t west = AddColumn(0, 0), east = AddColumn(3640, 0);
+    Beam(0, 0, 3640, 0);
+    const int32_t upper = Column(1820, 0, 2, 3);
+    TColmRec c = M->Columns[upper];
+    c.Z1 = mm(off);
+    M->Columns[upper] = c;
+    TBuzaiInfoRec info{};
+    FillMemberInfo(Model(), OfsAddress(kBaseColumn, upper), info);
+    TList_Longint ids;
+    TList_Double shares;
+    FindLoadSupports(Model(), info, false, ids, shares);
+    if (std::fabs(off) > 26.25) {
+        EXPECT_EQ(ids.Count(), 0) << off;
+        return;
+    }
+    ASSERT_EQ(ids.Count(), 2) << off;
+    ASSERT_EQ(shares.Count(), 2);
+    EXPECT_EQ(ids.Items()[0], west);
+    EXPECT_EQ(ids.Items()[1], east);
+    EXPECT_NEAR(shares.Items()[0], 0.5, 1e-9);
+    EXPECT_NEAR(shares.Items()[1], 0.5, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, PostFootAHairOffABeam, ::testing::Values(0.0, 0.1, 1.0, -1.0, 5.0, -5.0, 30.0),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             const long tenths = std::lround(std::fabs(I.param) * 10);
+                             return std::string(I.param < 0 ? "Below" : "Above") + std::to_string(tenths / 10) + "p" +
+                                    std::to_string(tenths % 10) + "mm";
+                         });
+
 }  // namespace
