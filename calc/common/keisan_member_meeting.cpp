@@ -267,7 +267,10 @@ void SupportSearchAtEnds(const BuildingModel& Building, const TPoint2D& Q, Integ
         }
     }
     const TMeetMember k = ReadMember(Building, Beam);
-    const bool alongX = Eq(k.P1.Y, k.P2.Y);
+    // A beam drawn a millimetre off square along X still runs along X (its
+    // Y changes by less than a quarter of its width): by Y a column beside
+    // its line could fall on the wrong side of the point.
+    const bool alongX = Eq(k.P1.Y, k.P2.Y) || LessEps(std::fabs(k.P2.Y - k.P1.Y), std::fabs(k.W) / 4, kEps);
     auto coord = [alongX](const TPoint2D& P) { return alongX ? P.X : P.Y; };
     auto onSide = [&](int s, const TPoint2D& P) {
         return s == 0 ? LessEqEps(coord(P), coord(Q), kEps) : LessEqEps(coord(Q), coord(P), kEps);

@@ -432,4 +432,38 @@ INSTANTIATE_TEST_SUITE_P(Offsets, PostFootAHairOffABeam, ::testing::Values(0.0, 
                                     std::to_string(tenths % 10) + "mm";
                          });
 
+
+// A point load at the middle of a 3,640 beam along X resting on posts at
+// x = 0, 2,730 and 3,640, the beam drawn Rise mm off square (its east end
+// Rise mm north, the east post with it, the middle post on the square
+// line). The nearest post on each side carries it by the lever rule: the
+// west post 910 / 2,730 = 1/3, the middle one 1,820 / 2,730 = 2/3; read by
+// Y, the middle post would fall on the west side too.
+class BeamAHairOffSquare : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BeamAHairOffSquare, SharesALoadAsSquare) {
+    const double rise = GetParam();
+    const int32_t west = AddColumn(0, 0), middle = AddColumn(2730, 0);
+    AddColumn(3640, rise);
+    const int32_t beam = Beam(0, 0, 3640, rise);
+    TList_Longint ids;
+    TList_Double shares;
+    DistributeOverBeam(Model(), TPoint2D{mm(1820), mm(rise / 2)}, beam, ids, shares);
+    ASSERT_EQ(ids.Count(), 2) << rise;
+    ASSERT_EQ(shares.Count(), 2);
+    EXPECT_EQ(ids.Items()[0], west) << rise;
+    EXPECT_EQ(ids.Items()[1], middle) << rise;
+    // Off square the levers are the slant distances to the post centres:
+    // 5 mm off moves them by under 0.004 mm, the shares by under 1e-5.
+    EXPECT_NEAR(shares.Items()[0], 1.0 / 3, 1e-5) << rise;
+    EXPECT_NEAR(shares.Items()[1], 2.0 / 3, 1e-5) << rise;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rises, BeamAHairOffSquare, ::testing::Values(0.0, 0.1, 1.0, -1.0, 5.0, -5.0),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             const long tenths = std::lround(std::fabs(I.param) * 10);
+                             return std::string(I.param < 0 ? "South" : "North") + std::to_string(tenths / 10) + "p" +
+                                    std::to_string(tenths % 10) + "mm";
+                         });
+
 }  // namespace
