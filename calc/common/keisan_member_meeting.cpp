@@ -72,6 +72,34 @@ bool OnEdge(const TPoint2D& S, const TPoint2D& E, const TPoint2D& P, double Half
     return LessEps(before, Half, kEps) && LessEps(after, Half, kEps);
 }
 
+// The nearest face within Reach of an end, for members drawn a hair short
+// of a face or past it: kept only when no face is met exactly.
+struct TNearFace {
+    double Off = kNone;
+    uint8_t CodeA = 0, CodeB = 0;
+    void Offer(double D, double Reach, uint8_t A, uint8_t B) {
+        const double off = std::fabs(D);
+        if (LessEps(off, Reach, kEps) && LessEps(off, Off, kEps)) Off = off, CodeA = A, CodeB = B;
+    }
+};
+
+// A gap or an overlap of heights below Reach (but not exact) reads as
+// resting, as the exact heights do.
+bool NearHeight(double A, double B, double Reach) { return LessEps(std::fabs(A - B), Reach, kEps); }
+
+// A's outline overlaps B's footprint by more than a sliver at A's ends:
+// still so with A pulled back by a hair less than Reach at both ends.
+bool OverlapBeyondEnds(const TMeetMember& A, const TMeetMember& B, double Reach) {
+    const double len = std::hypot(A.P2.X - A.P1.X, A.P2.Y - A.P1.Y), back = Reach - 1;
+    if (back <= 0 || len <= 2 * back) return true;
+    const double ux = (A.P2.X - A.P1.X) / len * back, uy = (A.P2.Y - A.P1.Y) / len * back;
+    std::array<TPoint2D, 5> ring{};
+    MemberOutline(TPoint2D{A.P1.X + ux, A.P1.Y + uy}, TPoint2D{A.P2.X - ux, A.P2.Y - uy}, A.W,
+                  std::span<TPoint2D>(ring), 0, 0);
+    ring[4] = ring[0];
+    return RectOrPolygonOverlap(ring.data(), 4, B.Outline.data(), 4);
+}
+
 // Side m of a line member's outline as its joint code.
 uint8_t LineSideCode(int M) {
     static constexpr uint8_t kCodes[4] = {3, 6, 4, 5};
@@ -87,17 +115,33 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
     const TMeetMember a = ReadMember(Building, A);
     const TMeetMember b = ReadMember(Building, B);
     const double halfA = a.W / 2;
+    // An end or a level a designer placed a millimetre off still meets: the
+    // reach is a quarter of the narrower width, so that only an end nearer
+    // the face than the centre line counts, and an end drawn on or a hair
+    // off the other member's centre line stays as it is.
+    TNearFace near;
     if (b.Point) {
+        const double reach = std::min(std::fabs(halfA), std::min(std::fabs(b.Info.W), std::fabs(b.Info.H)) / 2) / 2;
         uint8_t ca = 0, cb = 0;
         if (Eq(b.Top, a.Bottom)) cb = 1, ca = 2;
         else if (Eq(b.Bottom, a.Top)) cb = 2, ca = 1;
         else if (LessEps(a.Bottom, b.Top, kEps) && LessEqEps(b.Top, a.Top, kEps)) cb = 1, ca = 2;
         else if (LessEqEps(a.Bottom, b.Bottom, kEps) && LessEps(b.Bottom, a.Top, kEps)) cb = 2, ca = 1;
-        if (ca != 0 && !FacesOnly && Overlap(a, b)) {
+        const bool overlap = Overlap(a, b);
+        // An end a hair inside the footprint meets the face it passed, as
+        // the end drawn on it does, not the post's top or foot.
+        const bool level = Eq(b.Top, a.Bottom) || Eq(b.Bottom, a.Top);
+        if (ca != 0 && !FacesOnly && overlap && (level || OverlapBeyondEnds(a, b, reach))) {
             CodeA = ca, CodeB = cb;
             return;
         }
-        if (!Val_Range(8, a.Top, a.Bottom, b.Top, b.Bottom, 0)) return;
+        auto nearHeight = [&] {
+            if (FacesOnly || !overlap) return false;
+            if (NearHeight(b.Top, a.Bottom, reach)) CodeB = 1, CodeA = 2;
+            else if (NearHeight(b.Bottom, a.Top, reach)) CodeB = 2, CodeA = 1;
+            return CodeA != 0;
+        };
+        if (!Val_Range(8, a.Top, a.Bottom, b.Top, b.Bottom, 0)) return void(nearHeight());
         // The side by the plan's compass (code 7 south, 8 east, 9 north, 10
         // west): the post as it lies square to the plan is asked first, as
         // at 0 degrees, then its own turned edges, so that a member meets a
@@ -130,11 +174,16 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
                     if (d1 * inside > kEps && d2 * inside < -kEps) return void((CodeB = code, CodeA = 5));
                     if (d1 * inside < -kEps && d2 * inside > kEps) return void((CodeB = code, CodeA = 6));
                 }
+                if (on1) near.Offer(d1, reach, 5, code);
+                if (on2) near.Offer(d2, reach, 6, code);
             }
         }
+        if (nearHeight()) return;
+        CodeA = near.CodeA, CodeB = near.CodeB;
         return;
     }
     const double halfB = b.W / 2;
+    const double reach = std::min(std::fabs(halfA), std::fabs(halfB)) / 2;
     if (Eq(b.Top, a.Bottom) || Eq(b.Bottom, a.Top)) {
         if (Overlap(a, b)) {
             if (Eq(b.Top, a.Bottom)) CodeB = 1, CodeA = 2;
@@ -142,24 +191,45 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
         }
         return;
     }
-    if (!Val_Range(8, a.Top, a.Bottom, b.Top, b.Bottom, 0)) return;
+    auto nearHeight = [&] {
+        if (!Overlap(a, b)) return false;
+        if (NearHeight(b.Top, a.Bottom, reach)) CodeB = 1, CodeA = 2;
+        else if (NearHeight(b.Bottom, a.Top, reach)) CodeB = 2, CodeA = 1;
+        return CodeA != 0;
+    };
+    if (!Val_Range(8, a.Top, a.Bottom, b.Top, b.Bottom, 0)) return void(nearHeight());
     TPoint2D x;
     const bool parallel = Seg_Cross(a.P1, a.P2, b.P1, b.P2, x) == -1;
     for (int m : parallel ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 2}) {
         const TPoint2D& s = a.Outline[static_cast<size_t>(m)];
         const TPoint2D& e = a.Outline[static_cast<size_t>(m + 1)];
         double d = 0;
-        if (OnEdge(s, e, b.P1, halfB, d) && Eq(d, 0)) return void((CodeB = 5, CodeA = LineSideCode(m)));
-        if (OnEdge(s, e, b.P2, halfB, d) && Eq(d, 0)) return void((CodeB = 6, CodeA = LineSideCode(m)));
+        if (OnEdge(s, e, b.P1, halfB, d)) {
+            if (Eq(d, 0)) return void((CodeB = 5, CodeA = LineSideCode(m)));
+            near.Offer(d, reach, LineSideCode(m), 5);
+        }
+        if (OnEdge(s, e, b.P2, halfB, d)) {
+            if (Eq(d, 0)) return void((CodeB = 6, CodeA = LineSideCode(m)));
+            near.Offer(d, reach, LineSideCode(m), 6);
+        }
     }
-    if (parallel) return;
-    for (int m : {0, 2}) {
-        const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
-        const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
-        double d = 0;
-        if (OnEdge(s, e, a.P1, halfA, d) && Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 5));
-        if (OnEdge(s, e, a.P2, halfA, d) && Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 6));
+    if (!parallel) {
+        for (int m : {0, 2}) {
+            const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
+            const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
+            double d = 0;
+            if (OnEdge(s, e, a.P1, halfA, d)) {
+                if (Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 5));
+                near.Offer(d, reach, 5, LineSideCode(m));
+            }
+            if (OnEdge(s, e, a.P2, halfA, d)) {
+                if (Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 6));
+                near.Offer(d, reach, 6, LineSideCode(m));
+            }
+        }
     }
+    if (nearHeight()) return;
+    CodeA = near.CodeA, CodeB = near.CodeB;
 }
 
 void LeverShares(double D0, double D1, double X, double& Share0, double& Share1) {
@@ -197,7 +267,10 @@ void SupportSearchAtEnds(const BuildingModel& Building, const TPoint2D& Q, Integ
         }
     }
     const TMeetMember k = ReadMember(Building, Beam);
-    const bool alongX = Eq(k.P1.Y, k.P2.Y);
+    // A beam drawn a millimetre off square along X still runs along X (its
+    // Y changes by less than a quarter of its width): by Y a column beside
+    // its line could fall on the wrong side of the point.
+    const bool alongX = Eq(k.P1.Y, k.P2.Y) || LessEps(std::fabs(k.P2.Y - k.P1.Y), std::fabs(k.W) / 4, kEps);
     auto coord = [alongX](const TPoint2D& P) { return alongX ? P.X : P.Y; };
     auto onSide = [&](int s, const TPoint2D& P) {
         return s == 0 ? LessEqEps(coord(P), coord(Q), kEps) : LessEqEps(coord(Q), coord(P), kEps);
@@ -375,32 +448,41 @@ void FindLoadSupports(const BuildingModel& Building, const TBuzaiInfoRec& Member
     // The plan index leaves out only members that are apart as well.
     const TPoint2D lo{centre.X - footReach, centre.Y - footReach}, hi{centre.X + footReach, centre.Y + footReach};
     std::vector<int32_t> near;
-    model.PlanIndex().Near(TPlanTable::Columns, lo, hi, near);
-    for (int32_t c : near) {
-        const Integer ofs = OfsAddress(kBaseColumn, c);
-        if (ofs == Member.OfsID) continue;
-        const TColmRec cr = model.Columns[c];
-        const double cx = cr.Pos.X, cy = cr.Pos.Y, cw = cr.Width, cd = cr.Depth;
-        if (apart(cx, cy, cx, cy, std::fabs(cw) + std::fabs(cd))) continue;
-        const TMeetMember m = ReadMember(Building, ofs);
-        if (!Eq(m.Top, Member.ZTopS)) continue;
-        if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
-            AddSupportShare(c, 1.0, Ids, Shares);
-            return;
+    // A foot a millimetre above or below a head is carried as one on it is,
+    // when no head meets it exactly: within a quarter of the narrower width.
+    const double own = std::min(std::fabs(Member.W), std::fabs(Member.H));
+    const auto meets = [&](double Top, double Width, bool Loose) {
+        return Loose ? LessEps(std::fabs(Top - Member.ZTopS), std::min(own, std::fabs(Width)) / 4, kEps)
+                     : Eq(Top, Member.ZTopS);
+    };
+    for (const bool loose : {false, true}) {
+        model.PlanIndex().Near(TPlanTable::Columns, lo, hi, near);
+        for (int32_t c : near) {
+            const Integer ofs = OfsAddress(kBaseColumn, c);
+            if (ofs == Member.OfsID) continue;
+            const TColmRec cr = model.Columns[c];
+            const double cx = cr.Pos.X, cy = cr.Pos.Y, cw = cr.Width, cd = cr.Depth;
+            if (apart(cx, cy, cx, cy, std::fabs(cw) + std::fabs(cd))) continue;
+            const TMeetMember m = ReadMember(Building, ofs);
+            if (!meets(m.Top, std::min(std::fabs(cw), std::fabs(cd)), loose)) continue;
+            if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
+                AddSupportShare(c, 1.0, Ids, Shares);
+                return;
+            }
         }
-    }
-    model.PlanIndex().Near(TPlanTable::Beams, lo, hi, near);
-    for (int32_t b : near) {
-        const Integer ofs = OfsAddress(kBaseBeam, b);
-        const TBeamRec br = model.Beams[b];
-        const TPoint2D b1 = br.Line.P1, b2 = br.Line.P2;
-        const double bw = br.Width;
-        if (apart(b1.X, b1.Y, b2.X, b2.Y, std::fabs(bw))) continue;
-        const TMeetMember m = ReadMember(Building, ofs);
-        if (!Eq(m.Top, Member.ZTopS)) continue;
-        if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
-            DistributeOverBeam(Building, centre, ofs, Ids, Shares);
-            return;
+        model.PlanIndex().Near(TPlanTable::Beams, lo, hi, near);
+        for (int32_t b : near) {
+            const Integer ofs = OfsAddress(kBaseBeam, b);
+            const TBeamRec br = model.Beams[b];
+            const TPoint2D b1 = br.Line.P1, b2 = br.Line.P2;
+            const double bw = br.Width;
+            if (apart(b1.X, b1.Y, b2.X, b2.Y, std::fabs(bw))) continue;
+            const TMeetMember m = ReadMember(Building, ofs);
+            if (!meets(m.Top, bw, loose)) continue;
+            if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
+                DistributeOverBeam(Building, centre, ofs, Ids, Shares);
+                return;
+            }
         }
     }
 }

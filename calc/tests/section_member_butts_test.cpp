@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "calc/common/keisan_member_meeting.h"
@@ -39,6 +41,14 @@ public:
     }
     int32_t Beam(double X1, double Y1, double X2, double Y2, double Width = 105) {
         return OfsAddress(kBaseBeam, AddBeam(X1, Y1, X2, Y2, Width));
+    }
+    // A beam whose top is Rise mm above the beam tops.
+    int32_t RaisedBeam(double X1, double Y1, double X2, double Y2, double Rise) {
+        const int32_t i = AddBeam(X1, Y1, X2, Y2);
+        TBeamRec b = M->Beams[i];
+        b.Z = mm(Rise);
+        M->Beams[i] = b;
+        return OfsAddress(kBaseBeam, i);
     }
     // A 45 × 105 joist of storey 2 along Y at X from Y1 to Y2, its top Rise
     // mm above the beam tops.
@@ -232,6 +242,228 @@ TEST_P(ButtingAtAPostsCorner, TheContactsAndTheJointRelationsAgree) {
 INSTANTIATE_TEST_SUITE_P(Offsets, ButtingAtAPostsCorner, ::testing::Values(0.0, 104.0, 105.0, 106.0),
                          [](const ::testing::TestParamInfo<double>& I) {
                              return "Off" + std::to_string(static_cast<int>(I.param));
+                         });
+
+
+// Members drawn a hair short of where they meet, or a hair past it (Off mm,
+// short positive): each meets as it does when drawn exactly. 105 × 105
+// posts, 105 × 240 beams; the exact frame is built beside the offset one,
+// 10 m east, so both read the same model.
+struct TNearMeeting {
+    const char* Name;
+    // Builds the frame at X0 with the gap Off; returns the two members
+    // asked, the line member first.
+    std::function<std::pair<int32_t, int32_t>(SectionMemberButts&, double X0, double Off)> Build;
+    uint8_t FirstCode;  // by hand: the line member's end, top or bottom
+};
+
+class MembersAHairApart : public SectionMemberButts,
+                          public ::testing::WithParamInterface<std::tuple<TNearMeeting, double>> {};
+
+TEST_P(MembersAHairApart, MeetAsWhenDrawnExactly) {
+    const auto& [frame, off] = GetParam();
+    const auto [a0, b0] = frame.Build(*this, 0, 0);
+    const auto [a, b] = frame.Build(*this, 10000, off);
+    uint8_t exactA = 0, exactB = 0, codeA = 0, codeB = 0;
+    MemberJointRelation(Model(), a0, b0, exactA, exactB);
+    MemberJointRelation(Model(), a, b, codeA, codeB);
+    EXPECT_EQ(exactA, frame.FirstCode);
+    EXPECT_NE(exactB, 0);
+    EXPECT_EQ(codeA, exactA) << off;
+    EXPECT_EQ(codeB, exactB) << off;
+}
+
+const TNearMeeting kNearMeetings[] = {
+    // A beam along Y starting at the post's north face (y = 52.5): its
+    // start (5) against the post's north face.
+    {"BeamEndAtAPostsFace",
+     [](SectionMemberButts& F, double X0, double Off) {
+         const int32_t post = F.Post(X0, 0, 0);
+         return std::pair{F.Beam(X0, 52.5 + Off, X0, 1820), post};
+     },
+     5},
+    // A beam along Y starting at the north face (y = 52.5) of a beam along
+    // X: its start (5) against the other's long face.
+    {"BeamEndAtABeamsFace",
+     [](SectionMemberButts& F, double X0, double Off) {
+         const int32_t girder = F.Beam(X0 - 1820, 0, X0 + 1820, 0);
+         return std::pair{F.Beam(X0, 52.5 + Off, X0, 1820), girder};
+     },
+     5},
+    // Two beams end to end along X: the first's end (6) against the
+    // second's start.
+    {"BeamsEndToEnd",
+     [](SectionMemberButts& F, double X0, double Off) {
+         const int32_t first = F.Beam(X0, 0, X0 + 1820, 0);
+         const int32_t second = F.Beam(X0 + 1820 + Off, 0, X0 + 3640, 0);
+         return std::pair{first, second};
+     },
+     6},
+    // A post whose head is Off below a beam's soffit (240 under the beam
+    // tops): the beam's bottom (2) rests on the post's top.
+    {"PostHeadUnderABeam",
+     [](SectionMemberButts& F, double X0, double Off) {
+         const int32_t post = F.Post(X0, 0, -240 - Off);
+         return std::pair{F.Beam(X0 - 910, 0, X0 + 910, 0), post};
+     },
+     2},
+    // A beam along Y crossing over a beam along X, its soffit Off above
+    // the lower one's top: the upper beam's bottom (2).
+    {"BeamOnABeam",
+     [](SectionMemberButts& F, double X0, double Off) {
+         const int32_t lower = F.Beam(X0 - 910, 0, X0 + 910, 0);
+         return std::pair{F.RaisedBeam(X0, -910, X0, 910, 240 + Off), lower};
+     },
+     2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Frames, MembersAHairApart,
+                         ::testing::Combine(::testing::ValuesIn(kNearMeetings),
+                                            ::testing::Values(0.1, 1.0, -1.0, 5.0, -5.0)),
+                         [](const ::testing::TestParamInfo<std::tuple<TNearMeeting, double>>& I) {
+                             const double off = std::get<1>(I.param);
+                             const long tenths = std::lround(std::fabs(off) * 10);
+                             return std::string(std::get<0>(I.param).Name) + (off < 0 ? "Past" : "Short") +
+                                    std::to_string(tenths / 10) + "p" + std::to_string(tenths % 10) + "mm";
+                         });
+
+
+// What lies beyond the reach, or is no end at a face, keeps its reading:
+// an end 30 mm short of a face (nearer the other member's centre line
+// than its face, a quarter of 105 being 26.25) meets nothing, as does an
+// end on a crossing beam's centre line, exactly or 1 mm off it (52.5 and
+// 51.5 mm from either face); a beam drawn to the centre of a post flush
+// with its top rests on the post (the post's head lies within the beam's
+// depth).
+struct TFarMeeting {
+    const char* Name;
+    std::function<std::pair<int32_t, int32_t>(SectionMemberButts&)> Build;
+    uint8_t CodeA, CodeB;
+};
+
+class MembersFarerApart : public SectionMemberButts, public ::testing::WithParamInterface<TFarMeeting> {};
+
+TEST_P(MembersFarerApart, KeepTheirReading) {
+    const TFarMeeting& f = GetParam();
+    const auto [a, b] = f.Build(*this);
+    uint8_t codeA = 9, codeB = 9;
+    MemberJointRelation(Model(), a, b, codeA, codeB);
+    EXPECT_EQ(codeA, f.CodeA);
+    EXPECT_EQ(codeB, f.CodeB);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, MembersFarerApart,
+    ::testing::Values(TFarMeeting{"BeamEnd30mmShortOfAPost",
+                                  [](SectionMemberButts& F) {
+                                      const int32_t post = F.Post(0, 0, 0);
+                                      return std::pair{F.Beam(0, 82.5, 0, 1820), post};
+                                  },
+                                  0, 0},
+                      TFarMeeting{"BeamEnd30mmShortOfABeam",
+                                  [](SectionMemberButts& F) {
+                                      const int32_t girder = F.Beam(-1820, 0, 1820, 0);
+                                      return std::pair{F.Beam(0, 82.5, 0, 1820), girder};
+                                  },
+                                  0, 0},
+                      TFarMeeting{"BeamsEndToEnd30mmApart",
+                                  [](SectionMemberButts& F) {
+                                      const int32_t first = F.Beam(0, 0, 1820, 0);
+                                      return std::pair{first, F.Beam(1850, 0, 3640, 0)};
+                                  },
+                                  0, 0},
+                      TFarMeeting{"BeamEndOnACrossingBeamsCentreLine",
+                                  [](SectionMemberButts& F) {
+                                      const int32_t girder = F.Beam(-1820, 0, 1820, 0);
+                                      return std::pair{F.Beam(0, 0, 0, 1820), girder};
+                                  },
+                                  0, 0},
+                      TFarMeeting{"BeamEnd1mmOffACrossingBeamsCentreLine",
+                                  [](SectionMemberButts& F) {
+                                      const int32_t girder = F.Beam(-1820, 0, 1820, 0);
+                                      return std::pair{F.Beam(0, 1, 0, 1820), girder};
+                                  },
+                                  0, 0},
+                      TFarMeeting{"BeamToAFlushPostsCentre",
+                                  [](SectionMemberButts& F) {
+                                      const int32_t post = F.Post(0, 0, 0);
+                                      return std::pair{F.Beam(0, 0, 0, 1820), post};
+                                  },
+                                  2, 1}),
+    [](const ::testing::TestParamInfo<TFarMeeting>& I) { return std::string(I.param.Name); });
+
+
+// A storey-2 post standing at the middle of a 3,640 beam whose ends rest on
+// two flush posts, its foot Off mm above the beam top (below when
+// negative): within a quarter of the 105 width it is carried as when it
+// stands on the top, half to each post by the lever rule (1,820 / 3,640);
+// 30 mm above, nothing carries it.
+class PostFootAHairOffABeam : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
+
+TEST_P(PostFootAHairOffABeam, IsCarriedAsWhenOnIt) {
+    const double off = GetParam();
+    const int32_t west = AddColumn(0, 0), east = AddColumn(3640, 0);
+    Beam(0, 0, 3640, 0);
+    const int32_t upper = Column(1820, 0, 2, 3);
+    TColmRec c = M->Columns[upper];
+    c.Z1 = mm(off);
+    M->Columns[upper] = c;
+    TBuzaiInfoRec info{};
+    FillMemberInfo(Model(), OfsAddress(kBaseColumn, upper), info);
+    TList_Longint ids;
+    TList_Double shares;
+    FindLoadSupports(Model(), info, false, ids, shares);
+    if (std::fabs(off) > 26.25) {
+        EXPECT_EQ(ids.Count(), 0) << off;
+        return;
+    }
+    ASSERT_EQ(ids.Count(), 2) << off;
+    ASSERT_EQ(shares.Count(), 2);
+    EXPECT_EQ(ids.Items()[0], west);
+    EXPECT_EQ(ids.Items()[1], east);
+    EXPECT_NEAR(shares.Items()[0], 0.5, 1e-9);
+    EXPECT_NEAR(shares.Items()[1], 0.5, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, PostFootAHairOffABeam, ::testing::Values(0.0, 0.1, 1.0, -1.0, 5.0, -5.0, 30.0),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             const long tenths = std::lround(std::fabs(I.param) * 10);
+                             return std::string(I.param < 0 ? "Below" : "Above") + std::to_string(tenths / 10) + "p" +
+                                    std::to_string(tenths % 10) + "mm";
+                         });
+
+
+// A point load at the middle of a 3,640 beam along X resting on posts at
+// x = 0, 2,730 and 3,640, the beam drawn Rise mm off square (its east end
+// Rise mm north, the east post with it, the middle post on the square
+// line). The nearest post on each side carries it by the lever rule: the
+// west post 910 / 2,730 = 1/3, the middle one 1,820 / 2,730 = 2/3; read by
+// Y, the middle post would fall on the west side too.
+class BeamAHairOffSquare : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BeamAHairOffSquare, SharesALoadAsSquare) {
+    const double rise = GetParam();
+    const int32_t west = AddColumn(0, 0), middle = AddColumn(2730, 0);
+    AddColumn(3640, rise);
+    const int32_t beam = Beam(0, 0, 3640, rise);
+    TList_Longint ids;
+    TList_Double shares;
+    DistributeOverBeam(Model(), TPoint2D{mm(1820), mm(rise / 2)}, beam, ids, shares);
+    ASSERT_EQ(ids.Count(), 2) << rise;
+    ASSERT_EQ(shares.Count(), 2);
+    EXPECT_EQ(ids.Items()[0], west) << rise;
+    EXPECT_EQ(ids.Items()[1], middle) << rise;
+    // Off square the levers are the slant distances to the post centres:
+    // 5 mm off moves them by under 0.004 mm, the shares by under 1e-5.
+    EXPECT_NEAR(shares.Items()[0], 1.0 / 3, 1e-5) << rise;
+    EXPECT_NEAR(shares.Items()[1], 2.0 / 3, 1e-5) << rise;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rises, BeamAHairOffSquare, ::testing::Values(0.0, 0.1, 1.0, -1.0, 5.0, -5.0),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             const long tenths = std::lround(std::fabs(I.param) * 10);
+                             return std::string(I.param < 0 ? "South" : "North") + std::to_string(tenths / 10) + "p" +
+                                    std::to_string(tenths % 10) + "mm";
                          });
 
 }  // namespace
