@@ -3251,14 +3251,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 「床ばり荷重が取得できない」.
         {TKnownStop{0, -1, -1, "level-2 diaphragm outline of the beams"}})),
     [](const auto& info) { return std::string(info.param.Name); });
-// Known: moved 78.75 mm north-east, out of the house beyond its square, the
-// 1F outline runs through the post, not along the walls (model/outlines/):
-// both routes calculate with 43.276188 m2 for 43.0612 and no word.
+// Moved 78.75 mm north-east, out of the house beyond its square, the post
+// stands off the walls' inner corner: the run stops naming it.
 INSTANTIATE_TEST_SUITE_P(DesignersDayLShapedInnerCorner, PostsOffTheirWalls,
                          ::testing::Values(LShapedHouse({TMovedPost{
                              "inner corner post", 5460, 3640, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, 1,
-                             1, "the outline follows the moved post without a word",
-                             "1F outline through the post beyond its square"}})),
+                             1}})),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A wall drawn a millimetre off square stands on its wall line: the

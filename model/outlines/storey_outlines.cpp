@@ -201,8 +201,9 @@ struct TFaceCorner {
 // a post a little off its walls keeps its corner. The ring is checked
 // against the face it comes from: a corner held by no node must lie on the
 // ring within a member's width, and a node whose square holds the shrunk
-// corner but not the meeting point stands off it. Either leaves no outline,
-// and with Breaker names the node (-1 for none).
+// corner but not the meeting point stands off it, as does a ring node no
+// line of Lines comes into. Either leaves no outline, and with Breaker
+// names the node (-1 for none).
 void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Double minWidth, TList_Point3D& out,
                       int32_t* Breaker = nullptr, const std::vector<std::array<TPoint2D, 2>>* Lines = nullptr) {
     if (Breaker) *Breaker = -1;
@@ -385,6 +386,24 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
             }
             // A member cut at the post's face may stop a little short of it.
             lineBoxes.Query({lo.X - minWidth, lo.Y - minWidth}, {hi.X + minWidth, hi.Y + minWidth}, touching);
+            // Whether line k, drawn on by a member's width, passes through the square.
+            const auto comesIn = [&](int32_t k) {
+                const auto& l = (*Lines)[static_cast<size_t>(k)];
+                const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
+                if (!(vl > 0)) return false;
+                const TPoint2D e0{l[0].X - vx / vl * minWidth, l[0].Y - vy / vl * minWidth};
+                const TPoint2D e1{l[1].X + vx / vl * minWidth, l[1].Y + vy / vl * minWidth};
+                return SegmentMeetsSquare(e0, e1, n.Square.data());
+            };
+            // No member's centre line comes into the square: the post stands
+            // off the corner its members make (moved beyond its square into
+            // an inner corner, its square pokes out of the walls there and
+            // keeps a corner), and the ring through it is not theirs.
+            if (std::none_of(touching.begin(), touching.end(), comesIn)) {
+                out.Clear();
+                if (Breaker) *Breaker = ring[j];
+                return;
+            }
             // The line most nearly along each side that passes through the square.
             const auto along = [&](const TPoint2D& a, const TPoint2D& b) {
                 int32_t best = -1;
@@ -392,12 +411,9 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
                 const double ux = b.X - a.X, uy = b.Y - a.Y, ul = std::hypot(ux, uy);
                 if (!(ul > 0)) return best;
                 for (const int32_t k : touching) {
+                    if (!comesIn(k)) continue;
                     const auto& l = (*Lines)[static_cast<size_t>(k)];
                     const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
-                    if (!(vl > 0)) continue;
-                    const TPoint2D e0{l[0].X - vx / vl * minWidth, l[0].Y - vy / vl * minWidth};
-                    const TPoint2D e1{l[1].X + vx / vl * minWidth, l[1].Y + vy / vl * minWidth};
-                    if (!SegmentMeetsSquare(e0, e1, n.Square.data())) continue;
                     const double sine = std::fabs(ux * vy - uy * vx) / (ul * vl);
                     if (best < 0 || sine < least) best = k, least = sine;
                 }

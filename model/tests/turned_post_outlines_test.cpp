@@ -138,6 +138,33 @@ TEST(TurnedPostOutlines, TheMemberAnOutlineBreaksAtIsNamed) {
     }
 }
 
+// The L's inner-corner post (3640, 3640) moved diagonally out of the house
+// beyond its square: 1.5 half widths (78.75 mm) or 80 mm each way off both
+// walls, its square x and y from 3666.25 to 3771.25 (or 3667.5 to 3772.5)
+// misses the walls' centre lines x = 3640 and y = 3640, yet pokes out of
+// their faces at 3692.5 into the notch. The outline through it would take
+// in a sliver beyond the walls; each floor area refuses instead and names
+// the post, column 7.
+TEST(TurnedPostOutlines, AnInnerCornerPostBeyondItsSquareIsNamed) {
+    for (const double off : {78.75, 80.0}) {
+        SCOPED_TRACE(off);
+        TCalcHouse h;
+        LHouse(h);
+        TColmRec c = Model().Columns[7];
+        ASSERT_NEAR(c.Pos.X / kMm, 3640, 1e-9);
+        ASSERT_NEAR(c.Pos.Y / kMm, 3640, 1e-9);
+        c.Pos = {mm(3640 + off), mm(3640 + off)};
+        Model().Columns[7] = c;
+        for (const Byte storey : {Byte{1}, Byte{2}}) {
+            SCOPED_TRACE(static_cast<int>(storey));
+            TList_Point3D r;
+            StoreyOutline(Model(), 0, storey, &r);
+            EXPECT_LE(r.Count(), 2) << r.Count();
+            EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, storey), OfsBaseValue(kBaseColumn) + 7);
+        }
+    }
+}
+
 // A ring's corners from the one nearest From on, the closing point left out.
 std::vector<std::pair<double, double>> FromNearest(std::vector<std::pair<double, double>> v,
                                                    std::pair<double, double> From) {
