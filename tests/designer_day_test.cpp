@@ -3243,13 +3243,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LShapedHouse(
         {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}},
          TMovedPost{"south side post", 2730, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, 0, -1,
-                    kNoWordForAPostOffItsWall}},
-        // Known: moved south-west, off both its walls and the 2F floor beams
-        // that end at its faces, the corner post leaves the level-2
-        // diaphragm outline of the beams empty (model/outlines/), so route 1
-        // stops with 「水平構面が取得できない」 at 梁[1] and
-        // 「床ばり荷重が取得できない」.
-        {TKnownStop{0, -1, -1, "level-2 diaphragm outline of the beams"}})),
+                    kNoWordForAPostOffItsWall}})),
     [](const auto& info) { return std::string(info.param.Name); });
 // Moved 78.75 mm north-east, out of the house beyond its square, the post
 // stands off the walls' inner corner: the run stops naming it.

@@ -560,11 +560,15 @@ private:
 // than the beams, and the ring stays open. The column such a beam ends on
 // is a node too, its square bridging the gap.
 void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
-    std::vector<std::array<TPoint2D, 2>> ends;
+    struct TEnds {
+        std::array<TPoint2D, 2> P;
+        Double Reach;  // half the beam's width
+    };
+    std::vector<TEnds> ends;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         TBuzaiInfoRec d;
         FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
-        if (d.FloorS == storey) ends.push_back({d.P1, d.P2});
+        if (d.FloorS == storey) ends.push_back({{d.P1, d.P2}, std::fabs(d.W) / 2});
     }
     std::vector<TNode> columns;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
@@ -583,12 +587,20 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
     {
         const TNodeBoxes boxes(columns);
         std::vector<size_t> near;
+        // A beam cut at a post's face still meets the post moved a hair
+        // away from its end, as ReachColumnFaces draws it on.
         for (const auto& e : ends)
-            for (const TPoint2D& p : e) {
-                if (!boxes.Near(p, 0, near))
+            for (int at = 0; at < 2; ++at) {
+                const TPoint2D& p = e.P[static_cast<size_t>(at)];
+                const TPoint2D& from = e.P[static_cast<size_t>(1 - at)];
+                if (!boxes.Near(p, e.Reach, near))
                     for (size_t k = 0; k < columns.size(); ++k) near.push_back(k);
-                for (const size_t k : near)
-                    if (!met[k] && Poly_PointInside(p, columns[k].Square.data(), 4) != 0) met[k] = 1;
+                for (const size_t k : near) {
+                    Double gap = 0;
+                    if (!met[k] && (Poly_PointInside(p, columns[k].Square.data(), 4) != 0 ||
+                                    RingWithinReachBeyondEnd(from, p, columns[k].Square, e.Reach, gap)))
+                        met[k] = 1;
+                }
             }
     }
     TPlaceSet places;

@@ -243,6 +243,41 @@ TEST(TurnedPostOutlines, APostALittleOffItsWallsKeepsEveryOutline) {
     }
 }
 
+// The level-3 diaphragm of beams 105 wide cut at the faces of 120 通し柱
+// at the corners of the 9,100 x 5,460 box, as the beam command cuts them:
+// each beam stops 60 mm from a corner's centre, past the 52.5 mm square
+// its crossing with the other beam stands for, so the post's square closes
+// the corner. Moved 0.1 to 20 mm in any of eight directions (at 20 mm on
+// a diagonal a beam end stands 60 - 14.14 = 45.86 mm off the post's face,
+// within half the beam's width), the post still closes it and the outline
+// stays on the beams' centre lines. Moved south-west by 0.1 mm both ends
+// stood 0.07 mm off its faces and the outline broke.
+TEST(TurnedPostOutlines, BeamsCutAtAThickerPostsFacesKeepItMovedALittle) {
+    const double steps[] = {0.1, 1, 5, 20};
+    const std::pair<double, double> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (const double step : steps)
+        for (const auto& [wx, wy] : ways) {
+            const double dx = wx * step / std::hypot(wx, wy), dy = wy * step / std::hypot(wx, wy);
+            SCOPED_TRACE(testing::Message() << "south-west post moved " << dx << "," << dy);
+            TCalcHouse h;
+            OpenBuildInfo().FloorCount = 2;
+            const std::vector<std::pair<double, double>> box = {{0, 0}, {9100, 0}, {9100, 5460}, {0, 5460}};
+            for (size_t i = 0; i < box.size(); ++i) {
+                const auto a = box[i], b = box[(i + 1) % box.size()];
+                const double ux = (b.first > a.first) - (b.first < a.first);
+                const double uy = (b.second > a.second) - (b.second < a.second);
+                h.Wall(a.first, a.second, b.first, b.second, 1);
+                h.Wall(a.first, a.second, b.first, b.second, 2);
+                h.Beam(a.first + 60 * ux, a.second + 60 * uy, b.first - 60 * ux, b.second - 60 * uy, 3);
+                h.Column(a.first + (i == 0 ? dx : 0), a.second + (i == 0 ? dy : 0), 1, 3, 0, 120);
+            }
+            TList_Point3D r;
+            StoreyOutline(Model(), 2, 3, &r);
+            ExpectRing(CornersMm(r), kBox, {-1000, -1000});
+            EXPECT_EQ(StoreyOutlineBreaker(Model(), 2, 3), -1);
+        }
+}
+
 // The walls drawn on to the moved post, as the wall command leaves them
 // from a typed post: the corner goes with the walls to the post's centre.
 TEST(TurnedPostOutlines, WallsDrawnToAMovedPostTakeTheCornerThere) {
