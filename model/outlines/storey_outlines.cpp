@@ -728,6 +728,60 @@ thread_local TKeptOutlines gKept;
 void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out,
                        int32_t* Breaker = nullptr);
 
+// The node nearest a member end that lies in no node's square and on no
+// other member, within a member's width beyond the node's square; -1 for
+// none. Such an end leaves the ring open, and the post that should have
+// closed it is the one to name, not a corner the walk meets later.
+int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::array<TPoint2D, 2>>& lines,
+                        const std::vector<std::array<TPoint2D, 5>>& rings, Double minWidth) {
+    const TNodeBoxes squares(nodes);
+    TBoxGrid members;
+    members.Reserve(static_cast<int32_t>(rings.size()));
+    for (const auto& r : rings) {
+        TPoint2D lo = r[0], hi = lo;
+        bool regular = true;
+        for (const TPoint2D& q : r) {
+            lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
+            hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
+            regular = regular && std::isfinite(q.X) && std::isfinite(q.Y);
+        }
+        regular ? members.Add(lo, hi) : members.Add({1, 1}, {0, 0});
+    }
+    members.Build();
+    Double far = 0;  // the farthest a node's reach goes
+    for (const TNode& n : nodes)
+        for (const TPoint2D& q : n.Square) far = std::max<Double>(far, Pt_Dist(q.X, q.Y, n.P.X, n.P.Y) + minWidth);
+    int32_t best = -1;
+    double bestDist = 0;
+    std::vector<size_t> near;
+    std::vector<int32_t> onMembers;
+    for (size_t k = 0; k < lines.size(); ++k)
+        for (const TPoint2D& e : lines[k]) {
+            if (!squares.Near(e, 0, near))
+                for (size_t j = 0; j < nodes.size(); ++j) near.push_back(j);
+            if (std::any_of(near.begin(), near.end(), [&](size_t j) {
+                    return Poly_PointInside(e, nodes[j].Square.data(), 4) != 0;
+                }))
+                continue;
+            members.QueryNear(e, 0, onMembers);
+            if (std::any_of(onMembers.begin(), onMembers.end(), [&](int32_t j) {
+                    return static_cast<size_t>(j) != k &&
+                           Poly_PointInside(e, rings[static_cast<size_t>(j)].data(), 4) != 0;
+                }))
+                continue;
+            if (!squares.Near(e, far, near))
+                for (size_t j = 0; j < nodes.size(); ++j) near.push_back(j);
+            for (const size_t j : near) {
+                const TNode& n = nodes[j];
+                Double reach = 0;
+                for (const TPoint2D& q : n.Square) reach = std::max<Double>(reach, Pt_Dist(q.X, q.Y, n.P.X, n.P.Y));
+                const double d = Pt_Dist(e.X, e.Y, n.P.X, n.P.Y);
+                if (d <= reach + minWidth && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
+            }
+        }
+    return best;
+}
+
 void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out) {
     if (mode != 0 || gKept.Depth == 0) {
         StoreyOutlineMade(m, mode, storey, out);
@@ -773,10 +827,12 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 
     Double w = 105 * kMm;
     std::vector<std::array<TPoint2D, 2>> lines;
+    std::vector<std::array<TPoint2D, 5>> rings;  // each line's member outline
     auto addMember = [&](const TPoint2D& p1, const TPoint2D& p2, Double width, Integer ofsId) {
         lines.push_back({p1, p2});
         std::array<TPoint2D, 5> r;
         MemberOutline(p1, p2, width, r, 0, 0);
+        rings.push_back(r);
         AddRingFace(faces, r.data(), ofsId);
         if (LessEps(width, w, kEps)) w = width;
     };
@@ -819,6 +875,12 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     int32_t breaking = -1;
     OutlineFromFaces(faces, nodes, w, out, Breaker ? &breaking : nullptr, &lines);
     if (breaking >= 0) *Breaker = nodes[static_cast<size_t>(breaking)].Member;
+    // Posts and walls (or beams) only: a post moved off the corner its
+    // members meet at leaves their ends apart, and the ring opens there.
+    if (Breaker && out.Count() <= 2 && mode != 2) {
+        const int32_t post = PostAtAnOpenEnd(nodes, lines, rings, w);
+        if (post >= 0) *Breaker = nodes[static_cast<size_t>(post)].Member;
+    }
 
     if (mode == 1) {
         if (out.Count() <= 2) StoreyOutlineWork(m, 0, static_cast<Byte>(storey - 1), out);

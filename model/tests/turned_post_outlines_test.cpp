@@ -165,6 +165,44 @@ TEST(TurnedPostOutlines, AnInnerCornerPostBeyondItsSquareIsNamed) {
     }
 }
 
+// The shipped sample's 1F: 7,280 x 5,460, 120 posts at the corners, 105
+// posts along the sides and at the middle of the inner wall on X 3,640,
+// the walls cut at the posts' faces as the wall command leaves them. Its
+// north-west corner post (column 4) moved 90 mm (1.5 half widths) west and
+// north or south, beyond its square: either way the two walls that met at
+// it stop 60 mm short of its place and no longer meet, and the floor area
+// refuses naming column 4, not the inner post (column 13) the walk of the
+// opened ring comes to.
+TEST(TurnedPostOutlines, ACornerPostBeyondItsSquareIsNamedWhereTheWallsOpen) {
+    for (const double dy : {-90.0, 90.0}) {
+        SCOPED_TRACE(dy);
+        TCalcHouse h;
+        for (auto [x, y] : {std::pair<double, double>{0, 0}, {7280, 0}, {7280, 5460}, {0, 5460}})
+            h.Column(x, y, 1, 2, 1, 120);
+        for (auto [x, y] : {std::pair<double, double>{1820, 0}, {3640, 0}, {5460, 0}, {1820, 5460}, {3640, 5460},
+                            {5460, 5460}, {0, 2730}, {7280, 2730}, {3640, 2730}})
+            h.Column(x, y, 1, 2);
+        for (auto [x1, y1, x2, y2] :
+             {std::array<double, 4>{60, 0, 1767.5, 0}, {1872.5, 0, 3587.5, 0}, {3692.5, 0, 5407.5, 0},
+              {5512.5, 0, 7220, 0}, {7280, 60, 7280, 2677.5}, {7280, 2782.5, 7280, 5400}, {7220, 5460, 5512.5, 5460},
+              {5407.5, 5460, 3692.5, 5460}, {3587.5, 5460, 1872.5, 5460}, {1767.5, 5460, 60, 5460},
+              {0, 5400, 0, 2782.5}, {0, 2677.5, 0, 60}})
+            h.Wall(x1, y1, x2, y2, 1);
+        h.Wall(3640, 52.5, 3640, 2677.5, 1, 1);
+        h.Wall(3640, 2782.5, 3640, 5407.5, 1, 1);
+        TList_Point3D r;
+        StoreyOutline(Model(), 0, 1, &r);
+        ASSERT_GT(r.Count(), 2);
+        EXPECT_NEAR(std::fabs(PolygonArea(r.Count(), r.Items())) / (kMm * kMm), 7280.0 * 5460.0, 1e-3);
+        TColmRec c = Model().Columns[4];
+        c.Pos = {mm(-90), mm(5460 + dy)};
+        Model().Columns[4] = c;
+        StoreyOutline(Model(), 0, 1, &r);
+        EXPECT_LE(r.Count(), 2);
+        EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), OfsBaseValue(kBaseColumn) + 4);
+    }
+}
+
 // A ring's corners from the one nearest From on, the closing point left out.
 std::vector<std::pair<double, double>> FromNearest(std::vector<std::pair<double, double>> v,
                                                    std::pair<double, double> From) {
