@@ -3198,8 +3198,9 @@ constexpr const char* kNoWordForAPostOffItsWall = "no warning names a side post 
 
 // The shipped sample (the first house as shipped): its 1F corner post on
 // X0/Y0 (120 mm) at every step in eight directions, its post 4 at 1 and 20
-// mm. 1F 7.28 x 5.46 = 39.7488 m2, 2F 5.46 x 5.46 = 29.8116 m2; every 1F
-// quarter 7.28 x 1.365 = 1.82 x 5.46 = 9.9372 m2.
+// mm and beyond its square north-west and south-west. 1F 7.28 x 5.46 =
+// 39.7488 m2, 2F 5.46 x 5.46 = 29.8116 m2; every 1F quarter 7.28 x 1.365 =
+// 1.82 x 5.46 = 9.9372 m2.
 INSTANTIATE_TEST_SUITE_P(
     DesignersDaySample, PostsOffTheirWalls,
     ::testing::Values(TMovedHouse{"Sample",
@@ -3208,7 +3209,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   29.8116,
                                   {9.9372, 9.9372, 9.9372, 9.9372},
                                   {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, true}, {5, true}, {20, true}}},
-                                   TMovedPost{"post 4 (north-west)", 0, 0, 4, {{1, true}, {20, true}}, -1, 1}}}),
+                                   TMovedPost{"post 4 (north-west)", 0, 0, 4, {{1, true}, {20, true}}, -1, 1},
+                                   // Beyond its square the other way: the walls
+                                   // that met at it open, and it is the one named.
+                                   TMovedPost{"post 4 south-west", 0, 0, 4, {}, -1, -1}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // The first house entered through the window, the sample's shape: its 120
 // corner post on X0/Y0 and the 105 post midway up its west side; the
@@ -3243,22 +3247,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LShapedHouse(
         {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}},
          TMovedPost{"south side post", 2730, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, 0, -1,
-                    kNoWordForAPostOffItsWall}},
-        // Known: moved south-west, off both its walls and the 2F floor beams
-        // that end at its faces, the corner post leaves the level-2
-        // diaphragm outline of the beams empty (model/outlines/), so route 1
-        // stops with 「水平構面が取得できない」 at 梁[1] and
-        // 「床ばり荷重が取得できない」.
-        {TKnownStop{0, -1, -1, "level-2 diaphragm outline of the beams"}})),
+                    kNoWordForAPostOffItsWall}})),
     [](const auto& info) { return std::string(info.param.Name); });
-// Known: moved 78.75 mm north-east, out of the house beyond its square, the
-// 1F outline runs through the post, not along the walls (model/outlines/):
-// both routes calculate with 43.276188 m2 for 43.0612 and no word.
+// Moved 78.75 mm north-east, out of the house beyond its square, the post
+// stands off the walls' inner corner: the run stops naming it.
 INSTANTIATE_TEST_SUITE_P(DesignersDayLShapedInnerCorner, PostsOffTheirWalls,
                          ::testing::Values(LShapedHouse({TMovedPost{
                              "inner corner post", 5460, 3640, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, 1,
-                             1, "the outline follows the moved post without a word",
-                             "1F outline through the post beyond its square"}})),
+                             1}})),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A wall drawn a millimetre off square stands on its wall line: the

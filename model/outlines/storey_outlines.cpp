@@ -201,8 +201,9 @@ struct TFaceCorner {
 // a post a little off its walls keeps its corner. The ring is checked
 // against the face it comes from: a corner held by no node must lie on the
 // ring within a member's width, and a node whose square holds the shrunk
-// corner but not the meeting point stands off it. Either leaves no outline,
-// and with Breaker names the node (-1 for none).
+// corner but not the meeting point stands off it, as does a ring node no
+// line of Lines comes into. Either leaves no outline, and with Breaker
+// names the node (-1 for none).
 void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Double minWidth, TList_Point3D& out,
                       int32_t* Breaker = nullptr, const std::vector<std::array<TPoint2D, 2>>* Lines = nullptr) {
     if (Breaker) *Breaker = -1;
@@ -385,6 +386,24 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
             }
             // A member cut at the post's face may stop a little short of it.
             lineBoxes.Query({lo.X - minWidth, lo.Y - minWidth}, {hi.X + minWidth, hi.Y + minWidth}, touching);
+            // Whether line k, drawn on by a member's width, passes through the square.
+            const auto comesIn = [&](int32_t k) {
+                const auto& l = (*Lines)[static_cast<size_t>(k)];
+                const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
+                if (!(vl > 0)) return false;
+                const TPoint2D e0{l[0].X - vx / vl * minWidth, l[0].Y - vy / vl * minWidth};
+                const TPoint2D e1{l[1].X + vx / vl * minWidth, l[1].Y + vy / vl * minWidth};
+                return SegmentMeetsSquare(e0, e1, n.Square.data());
+            };
+            // No member's centre line comes into the square: the post stands
+            // off the corner its members make (moved beyond its square into
+            // an inner corner, its square pokes out of the walls there and
+            // keeps a corner), and the ring through it is not theirs.
+            if (std::none_of(touching.begin(), touching.end(), comesIn)) {
+                out.Clear();
+                if (Breaker) *Breaker = ring[j];
+                return;
+            }
             // The line most nearly along each side that passes through the square.
             const auto along = [&](const TPoint2D& a, const TPoint2D& b) {
                 int32_t best = -1;
@@ -392,12 +411,9 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
                 const double ux = b.X - a.X, uy = b.Y - a.Y, ul = std::hypot(ux, uy);
                 if (!(ul > 0)) return best;
                 for (const int32_t k : touching) {
+                    if (!comesIn(k)) continue;
                     const auto& l = (*Lines)[static_cast<size_t>(k)];
                     const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
-                    if (!(vl > 0)) continue;
-                    const TPoint2D e0{l[0].X - vx / vl * minWidth, l[0].Y - vy / vl * minWidth};
-                    const TPoint2D e1{l[1].X + vx / vl * minWidth, l[1].Y + vy / vl * minWidth};
-                    if (!SegmentMeetsSquare(e0, e1, n.Square.data())) continue;
                     const double sine = std::fabs(ux * vy - uy * vx) / (ul * vl);
                     if (best < 0 || sine < least) best = k, least = sine;
                 }
@@ -544,11 +560,15 @@ private:
 // than the beams, and the ring stays open. The column such a beam ends on
 // is a node too, its square bridging the gap.
 void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
-    std::vector<std::array<TPoint2D, 2>> ends;
+    struct TEnds {
+        std::array<TPoint2D, 2> P;
+        Double Reach;  // half the beam's width
+    };
+    std::vector<TEnds> ends;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         TBuzaiInfoRec d;
         FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
-        if (d.FloorS == storey) ends.push_back({d.P1, d.P2});
+        if (d.FloorS == storey) ends.push_back({{d.P1, d.P2}, std::fabs(d.W) / 2});
     }
     std::vector<TNode> columns;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
@@ -567,12 +587,20 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
     {
         const TNodeBoxes boxes(columns);
         std::vector<size_t> near;
+        // A beam cut at a post's face still meets the post moved a hair
+        // away from its end, as ReachColumnFaces draws it on.
         for (const auto& e : ends)
-            for (const TPoint2D& p : e) {
-                if (!boxes.Near(p, 0, near))
+            for (int at = 0; at < 2; ++at) {
+                const TPoint2D& p = e.P[static_cast<size_t>(at)];
+                const TPoint2D& from = e.P[static_cast<size_t>(1 - at)];
+                if (!boxes.Near(p, e.Reach, near))
                     for (size_t k = 0; k < columns.size(); ++k) near.push_back(k);
-                for (const size_t k : near)
-                    if (!met[k] && Poly_PointInside(p, columns[k].Square.data(), 4) != 0) met[k] = 1;
+                for (const size_t k : near) {
+                    Double gap = 0;
+                    if (!met[k] && (Poly_PointInside(p, columns[k].Square.data(), 4) != 0 ||
+                                    RingWithinReachBeyondEnd(from, p, columns[k].Square, e.Reach, gap)))
+                        met[k] = 1;
+                }
             }
     }
     TPlaceSet places;
@@ -700,6 +728,60 @@ thread_local TKeptOutlines gKept;
 void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out,
                        int32_t* Breaker = nullptr);
 
+// The node nearest a member end that lies in no node's square and on no
+// other member, within a member's width beyond the node's square; -1 for
+// none. Such an end leaves the ring open, and the post that should have
+// closed it is the one to name, not a corner the walk meets later.
+int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::array<TPoint2D, 2>>& lines,
+                        const std::vector<std::array<TPoint2D, 5>>& rings, Double minWidth) {
+    const TNodeBoxes squares(nodes);
+    TBoxGrid members;
+    members.Reserve(static_cast<int32_t>(rings.size()));
+    for (const auto& r : rings) {
+        TPoint2D lo = r[0], hi = lo;
+        bool regular = true;
+        for (const TPoint2D& q : r) {
+            lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
+            hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
+            regular = regular && std::isfinite(q.X) && std::isfinite(q.Y);
+        }
+        regular ? members.Add(lo, hi) : members.Add({1, 1}, {0, 0});
+    }
+    members.Build();
+    Double far = 0;  // the farthest a node's reach goes
+    for (const TNode& n : nodes)
+        for (const TPoint2D& q : n.Square) far = std::max<Double>(far, Pt_Dist(q.X, q.Y, n.P.X, n.P.Y) + minWidth);
+    int32_t best = -1;
+    double bestDist = 0;
+    std::vector<size_t> near;
+    std::vector<int32_t> onMembers;
+    for (size_t k = 0; k < lines.size(); ++k)
+        for (const TPoint2D& e : lines[k]) {
+            if (!squares.Near(e, 0, near))
+                for (size_t j = 0; j < nodes.size(); ++j) near.push_back(j);
+            if (std::any_of(near.begin(), near.end(), [&](size_t j) {
+                    return Poly_PointInside(e, nodes[j].Square.data(), 4) != 0;
+                }))
+                continue;
+            members.QueryNear(e, 0, onMembers);
+            if (std::any_of(onMembers.begin(), onMembers.end(), [&](int32_t j) {
+                    return static_cast<size_t>(j) != k &&
+                           Poly_PointInside(e, rings[static_cast<size_t>(j)].data(), 4) != 0;
+                }))
+                continue;
+            if (!squares.Near(e, far, near))
+                for (size_t j = 0; j < nodes.size(); ++j) near.push_back(j);
+            for (const size_t j : near) {
+                const TNode& n = nodes[j];
+                Double reach = 0;
+                for (const TPoint2D& q : n.Square) reach = std::max<Double>(reach, Pt_Dist(q.X, q.Y, n.P.X, n.P.Y));
+                const double d = Pt_Dist(e.X, e.Y, n.P.X, n.P.Y);
+                if (d <= reach + minWidth && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
+            }
+        }
+    return best;
+}
+
 void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out) {
     if (mode != 0 || gKept.Depth == 0) {
         StoreyOutlineMade(m, mode, storey, out);
@@ -745,10 +827,12 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 
     Double w = 105 * kMm;
     std::vector<std::array<TPoint2D, 2>> lines;
+    std::vector<std::array<TPoint2D, 5>> rings;  // each line's member outline
     auto addMember = [&](const TPoint2D& p1, const TPoint2D& p2, Double width, Integer ofsId) {
         lines.push_back({p1, p2});
         std::array<TPoint2D, 5> r;
         MemberOutline(p1, p2, width, r, 0, 0);
+        rings.push_back(r);
         AddRingFace(faces, r.data(), ofsId);
         if (LessEps(width, w, kEps)) w = width;
     };
@@ -791,6 +875,12 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     int32_t breaking = -1;
     OutlineFromFaces(faces, nodes, w, out, Breaker ? &breaking : nullptr, &lines);
     if (breaking >= 0) *Breaker = nodes[static_cast<size_t>(breaking)].Member;
+    // Posts and walls (or beams) only: a post moved off the corner its
+    // members meet at leaves their ends apart, and the ring opens there.
+    if (Breaker && out.Count() <= 2 && mode != 2) {
+        const int32_t post = PostAtAnOpenEnd(nodes, lines, rings, w);
+        if (post >= 0) *Breaker = nodes[static_cast<size_t>(post)].Member;
+    }
 
     if (mode == 1) {
         if (out.Count() <= 2) StoreyOutlineWork(m, 0, static_cast<Byte>(storey - 1), out);

@@ -138,6 +138,71 @@ TEST(TurnedPostOutlines, TheMemberAnOutlineBreaksAtIsNamed) {
     }
 }
 
+// The L's inner-corner post (3640, 3640) moved diagonally out of the house
+// beyond its square: 1.5 half widths (78.75 mm) or 80 mm each way off both
+// walls, its square x and y from 3666.25 to 3771.25 (or 3667.5 to 3772.5)
+// misses the walls' centre lines x = 3640 and y = 3640, yet pokes out of
+// their faces at 3692.5 into the notch. The outline through it would take
+// in a sliver beyond the walls; each floor area refuses instead and names
+// the post, column 7.
+TEST(TurnedPostOutlines, AnInnerCornerPostBeyondItsSquareIsNamed) {
+    for (const double off : {78.75, 80.0}) {
+        SCOPED_TRACE(off);
+        TCalcHouse h;
+        LHouse(h);
+        TColmRec c = Model().Columns[7];
+        ASSERT_NEAR(c.Pos.X / kMm, 3640, 1e-9);
+        ASSERT_NEAR(c.Pos.Y / kMm, 3640, 1e-9);
+        c.Pos = {mm(3640 + off), mm(3640 + off)};
+        Model().Columns[7] = c;
+        for (const Byte storey : {Byte{1}, Byte{2}}) {
+            SCOPED_TRACE(static_cast<int>(storey));
+            TList_Point3D r;
+            StoreyOutline(Model(), 0, storey, &r);
+            EXPECT_LE(r.Count(), 2) << r.Count();
+            EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, storey), OfsBaseValue(kBaseColumn) + 7);
+        }
+    }
+}
+
+// The shipped sample's 1F: 7,280 x 5,460, 120 posts at the corners, 105
+// posts along the sides and at the middle of the inner wall on X 3,640,
+// the walls cut at the posts' faces as the wall command leaves them. Its
+// north-west corner post (column 4) moved 90 mm (1.5 half widths) west and
+// north or south, beyond its square: either way the two walls that met at
+// it stop 60 mm short of its place and no longer meet, and the floor area
+// refuses naming column 4, not the inner post (column 13) the walk of the
+// opened ring comes to.
+TEST(TurnedPostOutlines, ACornerPostBeyondItsSquareIsNamedWhereTheWallsOpen) {
+    for (const double dy : {-90.0, 90.0}) {
+        SCOPED_TRACE(dy);
+        TCalcHouse h;
+        for (auto [x, y] : {std::pair<double, double>{0, 0}, {7280, 0}, {7280, 5460}, {0, 5460}})
+            h.Column(x, y, 1, 2, 1, 120);
+        for (auto [x, y] : {std::pair<double, double>{1820, 0}, {3640, 0}, {5460, 0}, {1820, 5460}, {3640, 5460},
+                            {5460, 5460}, {0, 2730}, {7280, 2730}, {3640, 2730}})
+            h.Column(x, y, 1, 2);
+        for (auto [x1, y1, x2, y2] :
+             {std::array<double, 4>{60, 0, 1767.5, 0}, {1872.5, 0, 3587.5, 0}, {3692.5, 0, 5407.5, 0},
+              {5512.5, 0, 7220, 0}, {7280, 60, 7280, 2677.5}, {7280, 2782.5, 7280, 5400}, {7220, 5460, 5512.5, 5460},
+              {5407.5, 5460, 3692.5, 5460}, {3587.5, 5460, 1872.5, 5460}, {1767.5, 5460, 60, 5460},
+              {0, 5400, 0, 2782.5}, {0, 2677.5, 0, 60}})
+            h.Wall(x1, y1, x2, y2, 1);
+        h.Wall(3640, 52.5, 3640, 2677.5, 1, 1);
+        h.Wall(3640, 2782.5, 3640, 5407.5, 1, 1);
+        TList_Point3D r;
+        StoreyOutline(Model(), 0, 1, &r);
+        ASSERT_GT(r.Count(), 2);
+        EXPECT_NEAR(std::fabs(PolygonArea(r.Count(), r.Items())) / (kMm * kMm), 7280.0 * 5460.0, 1e-3);
+        TColmRec c = Model().Columns[4];
+        c.Pos = {mm(-90), mm(5460 + dy)};
+        Model().Columns[4] = c;
+        StoreyOutline(Model(), 0, 1, &r);
+        EXPECT_LE(r.Count(), 2);
+        EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), OfsBaseValue(kBaseColumn) + 4);
+    }
+}
+
 // A ring's corners from the one nearest From on, the closing point left out.
 std::vector<std::pair<double, double>> FromNearest(std::vector<std::pair<double, double>> v,
                                                    std::pair<double, double> From) {
@@ -214,6 +279,41 @@ TEST(TurnedPostOutlines, APostALittleOffItsWallsKeepsEveryOutline) {
                         EXPECT_EQ(StoreyOutlineBreaker(Model(), mode, storey), -1);
                 }
     }
+}
+
+// The level-3 diaphragm of beams 105 wide cut at the faces of 120 通し柱
+// at the corners of the 9,100 x 5,460 box, as the beam command cuts them:
+// each beam stops 60 mm from a corner's centre, past the 52.5 mm square
+// its crossing with the other beam stands for, so the post's square closes
+// the corner. Moved 0.1 to 20 mm in any of eight directions (at 20 mm on
+// a diagonal a beam end stands 60 - 14.14 = 45.86 mm off the post's face,
+// within half the beam's width), the post still closes it and the outline
+// stays on the beams' centre lines. Moved south-west by 0.1 mm both ends
+// stood 0.07 mm off its faces and the outline broke.
+TEST(TurnedPostOutlines, BeamsCutAtAThickerPostsFacesKeepItMovedALittle) {
+    const double steps[] = {0.1, 1, 5, 20};
+    const std::pair<double, double> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (const double step : steps)
+        for (const auto& [wx, wy] : ways) {
+            const double dx = wx * step / std::hypot(wx, wy), dy = wy * step / std::hypot(wx, wy);
+            SCOPED_TRACE(testing::Message() << "south-west post moved " << dx << "," << dy);
+            TCalcHouse h;
+            OpenBuildInfo().FloorCount = 2;
+            const std::vector<std::pair<double, double>> box = {{0, 0}, {9100, 0}, {9100, 5460}, {0, 5460}};
+            for (size_t i = 0; i < box.size(); ++i) {
+                const auto a = box[i], b = box[(i + 1) % box.size()];
+                const double ux = (b.first > a.first) - (b.first < a.first);
+                const double uy = (b.second > a.second) - (b.second < a.second);
+                h.Wall(a.first, a.second, b.first, b.second, 1);
+                h.Wall(a.first, a.second, b.first, b.second, 2);
+                h.Beam(a.first + 60 * ux, a.second + 60 * uy, b.first - 60 * ux, b.second - 60 * uy, 3);
+                h.Column(a.first + (i == 0 ? dx : 0), a.second + (i == 0 ? dy : 0), 1, 3, 0, 120);
+            }
+            TList_Point3D r;
+            StoreyOutline(Model(), 2, 3, &r);
+            ExpectRing(CornersMm(r), kBox, {-1000, -1000});
+            EXPECT_EQ(StoreyOutlineBreaker(Model(), 2, 3), -1);
+        }
 }
 
 // The walls drawn on to the moved post, as the wall command leaves them
