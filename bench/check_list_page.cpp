@@ -35,7 +35,7 @@ void BM_CheckListSectionPage(benchmark::State& State) {
     TDataWorkFile work;
     work.Kouzou.KeisanRoute = 1;
     TKeisanEnv env;
-    TSectionRunContext run{*model, root, warnings, work, env, members, 1, nullptr, nullptr, nullptr};
+    TSectionRunContext run{*model, root, warnings, work, env, members, 1, nullptr, nullptr, nullptr, nullptr};
     for (int32_t ofs : members) ExtractSectionMembers(nc, ofs, run);
     UpdateSectionLoadDirections(run);
     TList_DSantei& list = root.SectionChecks;

@@ -32,7 +32,7 @@ void BM_SectionModelPhases(benchmark::State& State) {
         TList_KeisanWarning warnings;
         TDataWorkFile work;
         TKeisanEnv env;
-        TSectionRunContext run{*model, root, warnings, work, env, members, 1, nullptr, nullptr, nullptr};
+        TSectionRunContext run{*model, root, warnings, work, env, members, 1, nullptr, nullptr, nullptr, nullptr};
         State.ResumeTiming();
         for (int32_t ofs : members)
             if (OfsBaseOf(ofs) != kBaseWall) ExtractSectionMembers(nc, ofs, run);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,8 +95,45 @@ private:
     double UpperN6(int Dir, int Sense) const;
 };
 
+}  // namespace
+
+// Each post and strut of the run under its place rounded to a unit, in the
+// run's order, so a post finds those standing on it without reading every
+// member.
+struct TPostsByPlace {
+    std::map<std::pair<int64_t, int64_t>, std::vector<size_t>> At;
+};
+
+namespace {
+
+// The run's posts and struts within a unit of P, in the run's order.
+std::vector<int32_t> PostsNear(TSectionRunContext& Run, const TPoint2D& P) {
+    if (!Run.PostsAt) {
+        auto made = std::make_shared<TPostsByPlace>();
+        for (size_t i = 0; i < Run.Members.size(); ++i) {
+            const int32_t ofs = Run.Members[i];
+            if (OfsBaseOf(ofs) != kBaseColumn && OfsBaseOf(ofs) != kBaseTuka) continue;
+            TBuzaiInfoRec o{};
+            FillMemberInfo(Run.Building, ofs, o);
+            made->At[{std::llround(o.P1.X), std::llround(o.P1.Y)}].push_back(i);
+        }
+        Run.PostsAt = std::move(made);
+    }
+    std::vector<size_t> at;
+    const int64_t x = std::llround(P.X), y = std::llround(P.Y);
+    for (int64_t dx = -1; dx <= 1; ++dx)
+        for (int64_t dy = -1; dy <= 1; ++dy) {
+            const auto it = Run.PostsAt->At.find({x + dx, y + dy});
+            if (it != Run.PostsAt->At.end()) at.insert(at.end(), it->second.begin(), it->second.end());
+        }
+    std::sort(at.begin(), at.end());
+    std::vector<int32_t> posts;
+    for (const size_t i : at) posts.push_back(Run.Members[i]);
+    return posts;
+}
+
 double TBucklingRun::UpperN6(int Dir, int Sense) const {
-    for (int32_t ofs : fRun.Members) {
+    for (int32_t ofs : PostsNear(fRun, {fInfo.P1.X, fInfo.P1.Y})) {
         TBuzaiInfoRec o{};
         FillMemberInfo(fRun.Building, ofs, o);
         if ((o.Kind != kKindColumn && o.Kind != kKindTuka) || o.FloorS != fInfo.FloorE) continue;
@@ -123,6 +162,13 @@ void TBucklingRun::FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads
     std::array<TPoint2D, 5> square{};
     PostCompassOutline(fInfo.P1, fInfo.W, fInfo.H, fInfo.Angle, square);
     square[4] = square[0];
+    TPoint2D lo = square[0], hi = square[0];
+    for (const TPoint2D& p : square) {
+        lo.X = std::min(lo.X, p.X), lo.Y = std::min(lo.Y, p.Y);
+        hi.X = std::max(hi.X, p.X), hi.Y = std::max(hi.Y, p.Y);
+    }
+    // A millimetre's margin against the edge tests' own tolerance.
+    lo.X -= 100, lo.Y -= 100, hi.X += 100, hi.Y += 100;
     const TPostFace minus = Dir == 0 ? TPostFace::South : TPostFace::West;
     const TPostFace plus = Dir == 0 ? TPostFace::North : TPostFace::East;
     D.SetWallMinus(-1), D.SetWallPlus(-1);
@@ -133,13 +179,18 @@ void TBucklingRun::FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads
         if (OfsBaseOf(ofs) != kBaseWall) continue;
         const TKeisanWall* w = WallRecord(fRun.Root, ofs);
         if (!w) continue;
+        // The calculation wall's ends run in the wall's positive sense, as
+        // its capacities (+) and (－) do.
+        const TPoint2D s{w->StartX * 100, w->StartY * 100}, e{w->EndX * 100, w->EndY * 100};
+        // A wall at a post's side crosses its square: one apart from it is
+        // passed over before the member is read.
+        if (std::max(s.X, e.X) < lo.X || std::min(s.X, e.X) > hi.X || std::max(s.Y, e.Y) < lo.Y ||
+            std::min(s.Y, e.Y) > hi.Y)
+            continue;
         const TOrientedMember wm = OrientMember(fRun.Building, ofs);
         const double lo = std::min(wm.Info.ZTopS, wm.Info.ZTopE), hi = std::max(wm.Info.ZTopS, wm.Info.ZTopE);
         if (!(std::min(hi, head) - std::max(lo, foot) > 0)) continue;
         const double paP = w->GetAllowCapPlus(0), paM = w->GetAllowCapMinus(0);
-        // The calculation wall's ends run in the wall's positive sense, as
-        // its capacities (+) and (－) do.
-        const TPoint2D s{w->StartX * 100, w->StartY * 100}, e{w->EndX * 100, w->EndY * 100};
         if (D.WallMinus == -1) {
             const TWallAtPost at = WallAtPostSide(square, fInfo.P1, minus, s, e, fRun.Env.WallSlant);
             if (at == TWallAtPost::Start) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paM), D.SetWallMinusQaMinus(paP);

@@ -25,7 +25,7 @@ struct TSectionPhaseRun {
     explicit TSectionPhaseRun(TCalcPhaseContext& C)
         : Members(C.Run.Members.begin(), C.Run.Members.end()),
           Context{C.Run.Building, C.Run.Root, C.Run.Warnings, C.Run.Work, C.Run.Env, Members, C.Run.Route(),
-                  C.Progress, nullptr, nullptr} {}
+                  C.Progress, nullptr, nullptr, nullptr} {}
 };
 
 std::string Counted(const std::string& Head, int32_t I, int32_t N, const std::string& Tail) {

@@ -53,7 +53,7 @@ protected:
     TScopedGlobal<std::unique_ptr<TMastSet>> fMasters{gMastSet, std::make_unique<TMastSet>()};
     TNCSet NC{"", "", ""};
     std::vector<int32_t> List;
-    TSectionRunContext Ctx{*M, Root, Warnings, Work, Env, List, 1, nullptr, nullptr, nullptr};
+    TSectionRunContext Ctx{*M, Root, Warnings, Work, Env, List, 1, nullptr, nullptr, nullptr, nullptr};
 
     SectionModel() { AddTimber(*gMastSet); }
 
