@@ -1003,7 +1003,8 @@ namespace {
 // X 1,820, its start drawn Off mm beyond that side (a gap for Off > 0, an
 // overlap below 0). While the gap is less than a quarter of the narrower
 // width (105 / 4 = 26.25), both members read the contact as the beam drawn
-// on the side: at 1,820 along the girder and at 0 along the beam.
+// on the side: at 1,820 along the girder and at 0 along the beam; 30 mm
+// short it meets nothing.
 class SectionModelBeamOffTheSide : public SectionModel, public ::testing::WithParamInterface<double> {};
 
 TEST_P(SectionModelBeamOffTheSide, StillFramesIntoTheGirder) {
@@ -1015,6 +1016,11 @@ TEST_P(SectionModelBeamOffTheSide, StillFramesIntoTheGirder) {
     const TDSantei& beam = Member(1);
     const int32_t g = girder.Connects.IndexOfId(List[1]);
     const int32_t b = beam.Connects.IndexOfId(List[0]);
+    if (off > 26.25) {
+        EXPECT_LT(g, 0);
+        EXPECT_LT(b, 0);
+        return;
+    }
     ASSERT_GE(g, 0);
     ASSERT_GE(b, 0);
     const TDSanteiConnect& onGirder = *girder.Connects.GetItem(g);
@@ -1028,6 +1034,6 @@ TEST_P(SectionModelBeamOffTheSide, StillFramesIntoTheGirder) {
     EXPECT_EQ(onBeam.LoadDirection, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, SectionModelBeamOffTheSide, ::testing::Values(0.0, 0.1, 1.0, -1.0, 5.0));
+INSTANTIATE_TEST_SUITE_P(Offsets, SectionModelBeamOffTheSide, ::testing::Values(0.0, 0.1, 1.0, -1.0, 5.0, 30.0));
 
 }  // namespace
