@@ -97,10 +97,14 @@ void MemberSupportExtent(const BuildingModel& B, const TKeisanMain& Root, const 
     if (!std::isfinite(Hi)) Hi = M.Length;
 }
 
-bool HasBeamOnFaceAt(const BuildingModel& B, const TDSantei& M, uint8_t Face, double Pos) {
+// A beam on M's Face within Reach of Pos along M (a designer's millimetre
+// off is the same frame).
+bool HasBeamOnFaceAt(const BuildingModel& B, const TDSantei& M, uint8_t Face, double Pos, double Reach) {
     for (int32_t i = 0; i < M.Connects.Count(); ++i) {
         const TDSanteiConnect& c = *M.Connects.GetItem(i);
-        if (c.OwnFace == Face && Eq(c.PosMinus, Pos) && !c.IsVirtual() && IsBeamOfs(B, c.TargetOfsIndex)) return true;
+        if (c.OwnFace == Face && LessEqEps(std::fabs(c.PosMinus - Pos), Reach, kEps) && !c.IsVirtual() &&
+            IsBeamOfs(B, c.TargetOfsIndex))
+            return true;
     }
     return false;
 }
@@ -181,15 +185,23 @@ void CollectLowerColumnsAndWalls(TCounterContext& X) {
         if (!p) continue;
         const uint8_t pf = ends[e]->TargetFace;
         if (pf == 3 || pf == 4) {
+            // The post under the partner where this beam frames in: the
+            // nearest within half this beam's width.
             const double x = PartnerPosOf(*p, b.OfsIndex);
+            double nearest = std::fabs(b.Width) / 2;
+            int32_t column = -1;
             for (int32_t i = 0; i < p->Connects.Count(); ++i) {
                 const TDSanteiConnect& c = *p->Connects.GetItem(i);
-                if (c.OwnFace != 2 || c.PosMinus != x || c.IsVirtual()) continue;
+                if (c.OwnFace != 2 || c.IsVirtual()) continue;
                 if (!IsColumnOfs(X.Run.Building, c.TargetOfsIndex)) continue;
-                AddUnique(cw.LowerColumns, c.TargetOfsIndex);
-                X.EndColumn[e] = c.TargetOfsIndex;
+                const double d = std::fabs(c.PosMinus - x);
+                if (LessEqEps(d, nearest, kEps) && (column < 0 || LessEps(d, nearest, kEps)))
+                    nearest = d, column = c.TargetOfsIndex;
+            }
+            if (column >= 0) {
+                AddUnique(cw.LowerColumns, column);
+                X.EndColumn[e] = column;
                 X.EndBeam[e] = b.OfsIndex;
-                break;
             }
         } else if (pf == 5 || pf == 6) {
             double db = 0, dp = 0;
@@ -278,7 +290,7 @@ void BuildBeamZones(TCounterContext& X) {
             else ZoneColumnsUnder(X, *p, mid, hi, 1, false);
         } else if ((c.OwnFace == 5 || c.OwnFace == 6) && (c.TargetFace == 3 || c.TargetFace == 4)) {
             const double x = PartnerPosOf(*p, b.OfsIndex);
-            const bool across = HasBeamOnFaceAt(X.Run.Building, *p, OppositeSide(c.TargetFace), x);
+            const bool across = HasBeamOnFaceAt(X.Run.Building, *p, OppositeSide(c.TargetFace), x, std::fabs(b.Width) / 2);
             MemberSupportExtent(X.Run.Building, root, *p, lo, hi);
             ZoneColumnsUnder(X, *p, (x + lo) / 2, (x + hi) / 2, across ? 2 : 1, true);
         }
@@ -297,7 +309,8 @@ void BuildBeamZones(TCounterContext& X) {
                 continue;
             }
             const TDSantei* p = Checked(root, c.TargetOfsIndex);
-            if (p && HasBeamOnFaceAt(X.Run.Building, *p, OppositeSide(c.TargetFace), PartnerPosOf(*p, b.OfsIndex))) {
+            if (p && HasBeamOnFaceAt(X.Run.Building, *p, OppositeSide(c.TargetFace), PartnerPosOf(*p, b.OfsIndex),
+                                     std::fabs(b.Width) / 2)) {
                 n = 2;
                 break;
             }
@@ -308,7 +321,9 @@ void BuildBeamZones(TCounterContext& X) {
         const double x = PartnerPosOf(*end, col);
         for (int32_t i = 0; i < end->Connects.Count(); ++i) {
             const TDSanteiConnect& c = *end->Connects.GetItem(i);
-            if ((c.OwnFace != 3 && c.OwnFace != 4) || !Eq(c.PosMinus, x) || c.IsVirtual()) continue;
+            if ((c.OwnFace != 3 && c.OwnFace != 4) || !LessEqEps(std::fabs(c.PosMinus - x), std::fabs(b.Width) / 2, kEps) ||
+                c.IsVirtual())
+                continue;
             const TDSantei* s = Checked(root, c.TargetOfsIndex);
             if (!s) continue;
             double lo = 0, hi = 0;

@@ -853,6 +853,24 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             if (EndWithinOutline(Own, *theirEnds[e], true)) theirEndMeets(e, SideFacing(Own, *theirEnds[1 - e]));
         for (int e = 0; e < 2 && !found && framing == 2; ++e)
             if (EndWithinOutline(p.M, *ends[e], true)) ownEndMeets(e, SideFacing(p.M, *ends[1 - e]));
+        // An end a designer drew a hair short of the side still meets it, as
+        // the joint relations read it: within a quarter of the narrower
+        // width, and only when nothing met exactly.
+        const double reach = std::min(std::fabs(o.W), std::fabs(q.W)) / 4;
+        auto near = [&](const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Half) {
+            return std::fabs(SideOfLine(A, B, P)) < reach - kEps && WithinEdge(A, B, P, Half);
+        };
+        for (int k = 0; k < 2 && !found; ++k) {
+            const TPoint2D &a = O[static_cast<size_t>(edges[k])], &b = O[static_cast<size_t>((edges[k] + 1) % 4)];
+            for (int e = 0; e < 2 && !found; ++e)
+                if (near(a, b, *theirEnds[e], q.W / 2)) theirEndMeets(e, faces[k]);
+        }
+        for (int e = 0; e < 2 && !found && cross; ++e)
+            for (int k = 0; k < 2 && !found; ++k) {
+                const int edge = k == 0 ? 0 : 2;
+                const TPoint2D &a = p.Outline[static_cast<size_t>(edge)], &b = p.Outline[static_cast<size_t>(edge + 1)];
+                if (near(a, b, *ends[e], o.W / 2)) ownEndMeets(e, k == 0 ? fRight : fLeft);
+            }
     });
     LedgerConnections(Run, D, Own);
 

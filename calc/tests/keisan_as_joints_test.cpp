@@ -428,6 +428,56 @@ TEST_F(AllowableJoints, CounterweightOfABeamOnTwoColumns) {
     }
 }
 
+// A beam framing into a girder's side a designer's millimetre off the post
+// under the girder still finds that post as its end column, as it does
+// exactly over it: beam 5 (105 wide) starts on the north side of girder 1
+// at 2,000 along it, and column 2 stands under the girder at 2,000 + Off,
+// well within half the beam's width (52.5).
+TEST_F(AllowableJoints, BeamIntoAGirderAMillimetreOffThePostKeepsItsEndColumn) {
+    std::vector<double> exactZones;
+    for (const double off : {0.0, 0.1, 1.0, -1.0, 5.0}) {
+        SCOPED_TRACE(testing::Message() << off << " mm off the post");
+        TOneStoreyHouse h;
+        SectionModel(h);
+        const int32_t girderOfs = OfsAddress(kBaseBeam, 1), beamOfs = OfsAddress(kBaseBeam, 5);
+        auto girder = std::make_unique<TDSantei>(h.Root.RoundingMode);
+        girder->SetOfsIndex(girderOfs);
+        girder->SetLength(3640);
+        girder->SetWidth(105);
+        TDSantei& g = *girder;
+        h.Root.SectionChecks.Add(std::move(girder));
+        auto connect = [&](TDSantei& M, int32_t Target, uint8_t Own, uint8_t Face, double Pos) {
+            auto c = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+            c->SetTargetOfsIndex(Target);
+            c->SetOwnFace(Own);
+            c->SetTargetFace(Face);
+            c->SetConnectPosMinus(Pos);
+            c->SetConnectPosPlus(Pos);
+            M.Connects.Add(std::move(c));
+        };
+        connect(g, OfsAddress(kBaseColumn, 2), 2, 1, 2000 + off);
+        connect(g, beamOfs, 4, 5, 2000);
+        TDSantei b(h.Root.RoundingMode);
+        b.SetOfsIndex(beamOfs);
+        b.SetLength(8190);
+        b.SetWidth(105);
+        connect(b, girderOfs, 5, 4, 0);
+        connect(b, OfsAddress(kBaseColumn, 3), 2, 1, 8190);
+        CalcCounterWeight(h.Run, b);
+        ASSERT_EQ(h.Root.CounterWeights.Count(), 1);
+        const TCounterWeight& cw = *h.Root.CounterWeights.GetItem(0);
+        std::vector<int32_t> columns;
+        for (int32_t i = 0; i < cw.LowerColumns.Count(); ++i) columns.push_back(cw.LowerColumns.GetItem(i));
+        std::sort(columns.begin(), columns.end());
+        EXPECT_EQ(columns, (std::vector<int32_t>{OfsAddress(kBaseColumn, 2), OfsAddress(kBaseColumn, 3)}));
+        // The zones as the exact frame gives them.
+        std::vector<double> zones;
+        for (int32_t i = 0; i < cw.BeamZones.Count(); ++i) zones.push_back(cw.BeamZones.GetItem(i)->Distribution);
+        if (off == 0) exactZones = zones;
+        else EXPECT_EQ(zones, exactZones);
+    }
+}
+
 // Posts restrained at head and foot on the outline: two axes each way. A
 // wall without 上側Ｈ and 下側Ｈ takes half its storey height above and
 // below: ΣMG = 8.19 m × 1,000 N/m × H × 0.5 on both sides, and the top

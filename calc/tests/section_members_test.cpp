@@ -995,3 +995,45 @@ TEST_P(SectionModelPostOffTheAxis, StillCarriesTheBeamCutAtItsFace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, SectionModelPostOffTheAxis, ::testing::Values(0.0, 0.1, -0.1, 1.0, -1.0, 20.0, -20.0, -80.0));
+
+namespace {
+
+// A designer's millimetre off a girder's side is the same frame: a beam
+// along Y framing into the north side (Y 52.5) of a 105 girder along X at
+// X 1,820, its start drawn Off mm beyond that side (a gap for Off > 0, an
+// overlap below 0). While the gap is less than a quarter of the narrower
+// width (105 / 4 = 26.25), both members read the contact as the beam drawn
+// on the side: at 1,820 along the girder and at 0 along the beam; 30 mm
+// short it meets nothing.
+class SectionModelBeamOffTheSide : public SectionModel, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SectionModelBeamOffTheSide, StillFramesIntoTheGirder) {
+    const double off = GetParam();
+    AddBeam(0, 0, 3640, 0);
+    AddBeam(1820, 52.5 + off, 1820, 2730);
+    ASSERT_TRUE(ExtractAll());
+    const TDSantei& girder = Member(0);
+    const TDSantei& beam = Member(1);
+    const int32_t g = girder.Connects.IndexOfId(List[1]);
+    const int32_t b = beam.Connects.IndexOfId(List[0]);
+    if (off > 26.25) {
+        EXPECT_LT(g, 0);
+        EXPECT_LT(b, 0);
+        return;
+    }
+    ASSERT_GE(g, 0);
+    ASSERT_GE(b, 0);
+    const TDSanteiConnect& onGirder = *girder.Connects.GetItem(g);
+    const TDSanteiConnect& onBeam = *beam.Connects.GetItem(b);
+    EXPECT_EQ(onGirder.TargetFace, 5);  // the beam's start
+    EXPECT_EQ(onGirder.OwnFace, 4);     // the girder's left (north) side
+    EXPECT_NEAR(onGirder.PosMinus, 1820, 1e-6);
+    EXPECT_EQ(onBeam.OwnFace, 5);
+    EXPECT_EQ(onBeam.TargetFace, 4);
+    EXPECT_NEAR(onBeam.PosMinus, 0, 1e-6);
+    EXPECT_EQ(onBeam.LoadDirection, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, SectionModelBeamOffTheSide, ::testing::Values(0.0, 0.1, 1.0, -1.0, 5.0, 30.0));
+
+}  // namespace
