@@ -97,39 +97,74 @@ private:
 
 }  // namespace
 
-// Each post and strut of the run under its place rounded to a unit, in the
-// run's order, so a post finds those standing on it without reading every
-// member.
-struct TPostsByPlace {
-    std::map<std::pair<int64_t, int64_t>, std::vector<size_t>> At;
+// Each post and strut of the run under its place rounded to a unit, and
+// each wall under the metre cells its box covers, in the run's order, so a
+// post finds those standing on it and the walls at its sides without
+// reading every member.
+struct TMembersByPlace {
+    std::map<std::pair<int64_t, int64_t>, std::vector<size_t>> Posts, Walls;
 };
 
 namespace {
 
-// The run's posts and struts within a unit of P, in the run's order.
-std::vector<int32_t> PostsNear(TSectionRunContext& Run, const TPoint2D& P) {
-    if (!Run.PostsAt) {
-        auto made = std::make_shared<TPostsByPlace>();
+constexpr double kWallCell = 100000;  // 1 m in plan units
+
+int64_t WallCell(double V) { return static_cast<int64_t>(std::floor(V / kWallCell)); }
+
+const TMembersByPlace& ByPlace(TSectionRunContext& Run) {
+    if (!Run.ByPlace) {
+        auto made = std::make_shared<TMembersByPlace>();
         for (size_t i = 0; i < Run.Members.size(); ++i) {
             const int32_t ofs = Run.Members[i];
-            if (OfsBaseOf(ofs) != kBaseColumn && OfsBaseOf(ofs) != kBaseTuka) continue;
-            TBuzaiInfoRec o{};
-            FillMemberInfo(Run.Building, ofs, o);
-            made->At[{std::llround(o.P1.X), std::llround(o.P1.Y)}].push_back(i);
+            if (OfsBaseOf(ofs) == kBaseColumn || OfsBaseOf(ofs) == kBaseTuka) {
+                TBuzaiInfoRec o{};
+                FillMemberInfo(Run.Building, ofs, o);
+                made->Posts[{std::llround(o.P1.X), std::llround(o.P1.Y)}].push_back(i);
+            } else if (OfsBaseOf(ofs) == kBaseWall) {
+                const TKeisanWall* w = WallRecord(Run.Root, ofs);
+                if (!w) continue;
+                const double x1 = w->StartX * 100, y1 = w->StartY * 100, x2 = w->EndX * 100, y2 = w->EndY * 100;
+                for (int64_t cx = WallCell(std::min(x1, x2)); cx <= WallCell(std::max(x1, x2)); ++cx)
+                    for (int64_t cy = WallCell(std::min(y1, y2)); cy <= WallCell(std::max(y1, y2)); ++cy)
+                        made->Walls[{cx, cy}].push_back(i);
+            }
         }
-        Run.PostsAt = std::move(made);
+        Run.ByPlace = std::move(made);
     }
+    return *Run.ByPlace;
+}
+
+std::vector<int32_t> InRunOrder(const TSectionRunContext& Run, std::vector<size_t> At) {
+    std::sort(At.begin(), At.end());
+    At.erase(std::unique(At.begin(), At.end()), At.end());
+    std::vector<int32_t> members;
+    for (const size_t i : At) members.push_back(Run.Members[i]);
+    return members;
+}
+
+// The run's posts and struts within a unit of P, in the run's order.
+std::vector<int32_t> PostsNear(TSectionRunContext& Run, const TPoint2D& P) {
+    const TMembersByPlace& by = ByPlace(Run);
     std::vector<size_t> at;
     const int64_t x = std::llround(P.X), y = std::llround(P.Y);
     for (int64_t dx = -1; dx <= 1; ++dx)
         for (int64_t dy = -1; dy <= 1; ++dy) {
-            const auto it = Run.PostsAt->At.find({x + dx, y + dy});
-            if (it != Run.PostsAt->At.end()) at.insert(at.end(), it->second.begin(), it->second.end());
+            const auto it = by.Posts.find({x + dx, y + dy});
+            if (it != by.Posts.end()) at.insert(at.end(), it->second.begin(), it->second.end());
         }
-    std::sort(at.begin(), at.end());
-    std::vector<int32_t> posts;
-    for (const size_t i : at) posts.push_back(Run.Members[i]);
-    return posts;
+    return InRunOrder(Run, std::move(at));
+}
+
+// The run's walls in the cells the box Lo-Hi touches, in the run's order.
+std::vector<int32_t> WallsNear(TSectionRunContext& Run, const TPoint2D& Lo, const TPoint2D& Hi) {
+    const TMembersByPlace& by = ByPlace(Run);
+    std::vector<size_t> at;
+    for (int64_t cx = WallCell(Lo.X); cx <= WallCell(Hi.X); ++cx)
+        for (int64_t cy = WallCell(Lo.Y); cy <= WallCell(Hi.Y); ++cy) {
+            const auto it = by.Walls.find({cx, cy});
+            if (it != by.Walls.end()) at.insert(at.end(), it->second.begin(), it->second.end());
+        }
+    return InRunOrder(Run, std::move(at));
 }
 
 double TBucklingRun::UpperN6(int Dir, int Sense) const {
@@ -174,9 +209,8 @@ void TBucklingRun::FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads
     D.SetWallMinus(-1), D.SetWallPlus(-1);
     D.SetWallMinusQaPlus(0), D.SetWallMinusQaMinus(0), D.SetWallPlusQaPlus(0), D.SetWallPlusQaMinus(0);
     const double foot = std::min(fInfo.ZTopS, fInfo.ZTopE), head = std::max(fInfo.ZTopS, fInfo.ZTopE);
-    for (int32_t ofs : fRun.Members) {
+    for (int32_t ofs : WallsNear(fRun, lo, hi)) {
         if (D.WallMinus != -1 && D.WallPlus != -1) break;
-        if (OfsBaseOf(ofs) != kBaseWall) continue;
         const TKeisanWall* w = WallRecord(fRun.Root, ofs);
         if (!w) continue;
         // The calculation wall's ends run in the wall's positive sense, as

@@ -49,8 +49,8 @@ TOrientedMember OrientMember(const BuildingModel& Building, int32_t OfsIndex);
 struct TSectionPartnerCache;
 // The stress sums of the members checked so far.
 struct TStressValueCache;
-// The posts and struts of the run by their plan place.
-struct TPostsByPlace;
+// The posts, struts and walls of the run by their plan place.
+struct TMembersByPlace;
 
 // The building, settings and globals every entry point reads.
 struct TSectionRunContext {
@@ -65,7 +65,7 @@ struct TSectionRunContext {
     TProgressWindow* Progress = nullptr;
     std::shared_ptr<TSectionPartnerCache> Partners;  // built on first use
     std::shared_ptr<TStressValueCache> StressValues;  // built on first use
-    std::shared_ptr<TPostsByPlace> PostsAt;           // built on first use
+    std::shared_ptr<TMembersByPlace> ByPlace;         // built on first use
 };
 
 // Appends and fills the record of one member, then its connections. False
