@@ -37,6 +37,13 @@ struct alignas(8) TNode {
     // The member the node stands for (a column, or the first beam of a
     // crossing); -1 for none.
     int32_t Member = -1;
+
+    // The farthest corner of its square from its place.
+    Double Reach() const {
+        Double reach = 0;
+        for (const TPoint2D& q : Square) reach = std::max<Double>(reach, Pt_Dist(q.X, q.Y, P.X, P.Y));
+        return reach;
+    }
 };
 
 bool SamePlace(const TPoint2D& a, const TPoint2D& b) {
@@ -258,10 +265,8 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
         double bestDist = 0;
         for (size_t k = 0; k < nodes.size(); ++k) {
             const TNode& n = nodes[k];
-            Double reach = 0;
-            for (const TPoint2D& q : n.Square) reach = std::max<Double>(reach, Pt_Dist(q.X, q.Y, n.P.X, n.P.Y));
             const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
-            if (d <= reach + minWidth && (best < 0 || d < bestDist)) best = static_cast<int32_t>(k), bestDist = d;
+            if (d <= n.Reach() + minWidth && (best < 0 || d < bestDist)) best = static_cast<int32_t>(k), bestDist = d;
         }
         return best;
     };
@@ -773,10 +778,8 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
                 for (size_t j = 0; j < nodes.size(); ++j) near.push_back(j);
             for (const size_t j : near) {
                 const TNode& n = nodes[j];
-                Double reach = 0;
-                for (const TPoint2D& q : n.Square) reach = std::max<Double>(reach, Pt_Dist(q.X, q.Y, n.P.X, n.P.Y));
                 const double d = Pt_Dist(e.X, e.Y, n.P.X, n.P.Y);
-                if (d <= reach + minWidth && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
+                if (d <= n.Reach() + minWidth && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
             }
         }
     return best;
