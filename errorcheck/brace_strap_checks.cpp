@@ -134,7 +134,7 @@ void CheckStrapBoltInterference(const TErrorCheckArgs& A) {
             const Byte kind = E.BoltKind.get(j);
             if (E.InUse.get(j) == 0 || !(kind == kEndBoltHagoita || kind == kEndBoltHagoitaThrough)) continue;
             std::array<Double, 6> S{};
-            GetMastSectionData(kind, E.BoltCode.get(j), S);
+            GetMastSectionData(kind, EndBoltMasterCode(E, j), S);
             Double pw = 0, pd = 0;
             GetMemberSection(m, E.Partner.get(j), pw, pd);
             const double d = std::max(S[0], S[1]) - pw;

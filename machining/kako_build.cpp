@@ -257,7 +257,7 @@ void TKakoBuild::LoadEndJointPartners() {
                                               : kind == kEndBoltMegane ? gMastMeganeBolt.get()
                                                                        : gMastRyouBolt.get();
             Integer v = 0;
-            if (!master || !master->GetValueOfCode(TStraightBoltColumns::Length, v, r.BoltCode.get(k))) continue;
+            if (!master || !master->GetValueOfCode(TStraightBoltColumns::Length, v, EndBoltMasterCode(r, k))) continue;
             const double l = Mul100(v / 10.0);
             const double w = partner.W;
             double depth = 0;

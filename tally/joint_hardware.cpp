@@ -242,7 +242,7 @@ void TJointHardwareTakeOff::TakeOffThroughBolts(Integer MemberId, int WasherType
             else if (kind == kEndBoltMegane)
                 master = gMastMeganeBolt.get(), type = 35;
             if (!master) continue;
-            const Integer boltCode = rec.NameCode.get(s);
+            const Integer boltCode = EndBoltMasterCode(rec, s);
             const std::string name = master->GetNameOfCode(boltCode);
             if (name.empty()) continue;
             AddNamed(type, name, "本", master->GetPriceOfCode(boltCode), 0, 1, false);

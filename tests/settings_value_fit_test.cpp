@@ -1279,11 +1279,12 @@ TEST_F(MasterCodes, ACodeNoMasterRowCarriesRefusesEveryCommandThatReadsItNamingT
 }
 
 // The bolts of the member-end bolt records that 羽子板ﾎﾞﾙﾄ[自動] placed on
-// the sample and 上書保存 stored, with a slot's bolt code edited in
-// KanaData.prs as another program leaves it: −1 is "none" to the record
-// and runs; one past the master's last row, 999 and the largest integer
-// refuse every command that reads it, naming the file, the member's end
-// and face, the code, the master and 羽子板ﾎﾞﾙﾄ[配置].
+// the sample and 上書保存 stored, with a slot's bolt master code (the name
+// code, where the placement keeps it) edited in KanaData.prs as another
+// program leaves it: −1 is "none" to the record and runs, and so do the
+// code as placed (0) and the master's last row (1); one past the master's last row, 999 and the largest
+// integer refuse every command that reads it, naming the file, the member's
+// end and face, the code, the master and 羽子板ﾎﾞﾙﾄ[配置].
 TEST_F(MasterCodes, AnEndBoltCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
     ServeNcMaker("城南製作所");
     const std::string path = Folder() + "/" + cKanaDataFileName;
@@ -1312,7 +1313,7 @@ TEST_F(MasterCodes, AnEndBoltCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt)
     const std::string placed = LoadFileBytes(path);
     // The member-end bolt section: past the header and the anchor, brace
     // and joint sections; each record 246 bytes, the in-use bytes of slots
-    // 0..5 at +30 and their kinds at +36, the eight bolt codes at +178.
+    // 0..5 at +30 and their kinds at +36, their name master codes at +102.
     auto i32 = [](const std::string& B, size_t At) {
         int32_t v = 0;
         std::memcpy(&v, B.data() + At, 4);
@@ -1325,24 +1326,28 @@ TEST_F(MasterCodes, AnEndBoltCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt)
     p += 8;
     size_t slotAt = std::string::npos;
     int slot = -1, kind = -1;
-    // Slots 6 and 7 keep theirs in blocks of 20 at +138 and +158 (in use at +4, kind at +5).
+    // Slots 6 and 7 keep theirs in blocks of 20 at +138 and +158 (in use at
+    // +4, kind at +5, name master code at +16).
     auto inUseAt = [](int K) { return K < 6 ? size_t(30 + K) : size_t(138 + 20 * (K - 6) + 4); };
     auto kindAt = [](int K) { return K < 6 ? size_t(36 + K) : size_t(138 + 20 * (K - 6) + 5); };
+    auto codeAt = [](int K) { return K < 6 ? size_t(102 + 4 * K) : size_t(138 + 20 * (K - 6) + 16); };
     for (int32_t r = 0; r < count && slotAt == std::string::npos; ++r)
         for (int k = 0; k < 8 && slotAt == std::string::npos; ++k)
             if (placed[p + size_t(r) * 246 + inUseAt(k)] != 0) {
-                slotAt = p + size_t(r) * 246 + 178 + size_t(k) * 4;
+                slotAt = p + size_t(r) * 246 + codeAt(k);
                 slot = k;
                 kind = static_cast<uint8_t>(placed[p + size_t(r) * 246 + kindAt(k)]);
             }
     ASSERT_NE(slotAt, std::string::npos) << "no bolt placed among " << count << " records";
-    // The sample's hanger bolts: the shipped 羽子板ﾎﾞﾙﾄ master has 2 rows, codes 0 and 1.
+    // The sample's hanger bolts: the shipped 羽子板ﾎﾞﾙﾄ master has 2 rows,
+    // codes 0 and 1; the placement takes the first (DataWork.ini names none).
     ASSERT_TRUE(kind == 0 || kind == 3) << kind;
+    ASSERT_EQ(i32(placed, slotAt), 0);
     static const char* const kFaces[8] = {"上面", "下面", "左面上", "左面下", "右面上", "右面下", "左面中", "右面中"};
     const std::string master = "）は羽子板ﾎﾞﾙﾄマスター（MastHagoBolt.CSV）のどの行にもないため";
     const std::vector<TCodeCommand> commands = {
         {"出力", "NC出力"}, {"出力", "集計"}, {"出力", "加工エラー一覧"}, {"自動配置", "仕口[自動]"}, {"図面・計算", "エラーチェック"}};
-    for (const int32_t v : {-1, 2, 999, 2147483647}) {
+    for (const int32_t v : {0, 1, -1, 2, 999, 2147483647}) {
         SCOPED_TRACE(v);
         std::string text = placed;
         std::memcpy(text.data() + slotAt, &v, 4);
@@ -1358,7 +1363,7 @@ TEST_F(MasterCodes, AnEndBoltCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt)
                 QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
                 ASSERT_TRUE(a && a->isEnabled());
                 user.Play([a] { a->trigger(); });
-                if (v == -1) {
+                if (v == -1 || v == 0 || v == 1) {
                     EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
                     continue;
                 }
@@ -1376,7 +1381,7 @@ TEST_F(MasterCodes, AnEndBoltCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt)
             window.Core().SetModified(false);
         }
         OpenProjectFolder("");
-        if (v != -1) {
+        if (v != -1 && v != 0 && v != 1) {
             EXPECT_EQ(LoadFileBytes(path), text);
         }
     }

@@ -243,7 +243,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
         if (member != memberId || end != modelEnd) continue;
         for (size_t s = 0; s < 8; ++s) {
             if (r.InUse.get(s) == 0) continue;
-            const Integer hw = r.NameCode.get(s);
+            const Integer hw = EndBoltMasterCode(r, s);
             switch (r.BoltKind.get(s)) {
                 case kEndBoltHagoita:
                 case kEndBoltHagoitaThrough:

@@ -69,7 +69,7 @@ void CollectEndHardware(const BuildingModel& Building, Integer Member, Byte End,
         if (r.Member != Member || r.End != End) continue;
         for (size_t s = 0; s < 8; ++s) {
             if (r.InUse.get(s) == 0) continue;
-            const Integer code = r.NameCode.get(s);
+            const Integer code = EndBoltMasterCode(r, s);
             switch (r.BoltKind.get(s)) {
                 case kEndBoltHagoita:
                 case kEndBoltHagoitaThrough:

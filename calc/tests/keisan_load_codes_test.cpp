@@ -418,7 +418,7 @@ TEST_F(LoadCodes, AnEndBoltNoRowCarriesIsRefusedOnTheRouteThatAddsItUp) {
         for (size_t s = 0; s < 8; ++s) r.BoltCode.set(s, -1);
         r.InUse.set(2, 1);
         r.BoltKind.set(2, kEndBoltKatabiki);
-        r.BoltCode.set(2, v);
+        r.NameCode.set(2, v);  // where the placement keeps the master code
         m.ShikuEnds.Append(r);
         for (const TRoute& route : cRoutes) {
             const std::string name = std::to_string(v) + " on " + route.Name;

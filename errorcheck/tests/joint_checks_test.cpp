@@ -800,13 +800,16 @@ TEST_F(JointChecks, StrapBoltRunsIntoAJoist) {
     const Integer code = hago->Get(0)->Code;
     const Integer a = Beam(1, {0, 0}, {300000, 0});
     const Integer p = Beam(2, {305250, -100000}, {305250, 100000});
+    // As the placement writes it: the master code in the name field, the
+    // bolt code -1.
     TShikuEndRec end{};
     end.Member = a;
     end.End = 1;
+    for (size_t slot = 0; slot < 8; ++slot) end.BoltCode.set(slot, -1);
     for (size_t slot : {0, 2, 3}) {
         end.InUse.set(slot, 1);
         end.Partner.set(slot, p);
-        end.BoltCode.set(slot, code);
+        end.NameCode.set(slot, code);
         end.Height.set(slot, 12000);
     }
     end.BoltKind.set(3, 1);  // a kind of slot the check skips

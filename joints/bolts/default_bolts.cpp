@@ -267,7 +267,7 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
     std::array<double, 6> dims{};
     {
         std::array<Double, 6> d{};
-        GetBoltMasterDims(0, Tmpl.NameCode.get(2), d);
+        GetBoltMasterDims(0, EndBoltMasterCode(Tmpl, 2), d);
         std::copy(d.begin(), d.end(), dims.begin());
     }
     const TPoint2D mid = Pt_Mid(m.P1, m.P2);

@@ -133,7 +133,7 @@ void TKakoBuild::AddEndPartnerHoles() {
             Double w = 0, d = 0;
             GetMemberSection(Building, r.Partner.get(s), w, d);
             std::array<Double, 6> sd{};
-            GetMastSectionData(kind, r.BoltCode.get(s), sd);
+            GetMastSectionData(kind, EndBoltMasterCode(r, s), sd);
             for (int b = 0; b < 2; ++b) {
                 const double a = b == 0 ? sd[0] : sd[1];
                 if (!GreaterEps(a, 0, 1e-4) || IsZeroEps(b == 0 ? sd[3] : sd[4])) continue;
@@ -175,7 +175,7 @@ void TKakoBuild::AddPartnerEndHoles(Integer PartnerId, Byte Mode, Byte PartnerEn
         if (r.InUse.get(s) == 0 || r.Partner.get(s) != Kako.MemberId) continue;
         std::array<Double, 6> sd{};
         const Byte k = r.BoltKind.get(s);
-        GetMastSectionData(k, r.BoltCode.get(s), sd);
+        GetMastSectionData(k, EndBoltMasterCode(r, s), sd);
         THoleRec h{};
         h.X = Pos;
         h.Z = r.Height.get(s) - Top;

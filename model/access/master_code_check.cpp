@@ -142,7 +142,7 @@ public:
             const std::string member = Member(r.Member);
             for (size_t s = 0; s < 8; ++s) {
                 if (r.InUse.get(s) == 0) continue;
-                const Integer code = r.BoltCode.get(s);
+                const Integer code = EndBoltMasterCode(r, s);
                 if (code == -1) continue;  // none
                 const TBoltMaster* m = nullptr;
                 switch (r.BoltKind.get(s)) {

@@ -112,7 +112,7 @@ void ResolveShikuEndPartners(BuildingModel& Building, Integer member, Byte end, 
             if (GreaterEps(a, back, kTol)) a = back;
             if (!faceSlot) {
                 std::array<Double, 6> dims;
-                GetBoltMasterDims(rec.BoltKind.get(s), rec.NameCode.get(s), dims);
+                GetBoltMasterDims(rec.BoltKind.get(s), EndBoltMasterCode(rec, s), dims);
                 double r = DivTol(m.W, 2, 1e-11L) + dims[2] + DivTol(dims[5], 2, 1e-11L);
                 double dir = (s == 2 || s == 3) ? a - static_cast<double>(cPi) / 2 : a + static_cast<double>(cPi) / 2;
                 q = Pt_Polar(start, dir, r);

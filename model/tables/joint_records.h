@@ -171,9 +171,9 @@ struct TShikuEndRec {
     TRecArray<Byte, 8> OwnCounterbore;
     TRecArray<Byte, 8> PartnerCounterbore;
     TRecArray<Double, 8> Height;
-    TRecArray<Integer, 8> NameCode;
+    TRecArray<Integer, 8> NameCode;  // the bolt's master code (-1 none); read it through EndBoltMasterCode
     Double CoreOffset;
-    TRecArray<Integer, 8> BoltCode;
+    TRecArray<Integer, 8> BoltCode;  // kept as stored; the placements leave it -1, it is no master code
 };
 static_assert(sizeof(TShikuEndRec) == 210);
 NPK_AT(TShikuEndRec, End, 1); NPK_AT(TShikuEndRec, Flags, 2); NPK_AT(TShikuEndRec, Member, 6);
@@ -181,6 +181,10 @@ NPK_AT(TShikuEndRec, Partner, 10); NPK_AT(TShikuEndRec, InUse, 42); NPK_AT(TShik
 NPK_AT(TShikuEndRec, OwnCounterbore, 58); NPK_AT(TShikuEndRec, PartnerCounterbore, 66);
 NPK_AT(TShikuEndRec, Height, 74); NPK_AT(TShikuEndRec, NameCode, 138); NPK_AT(TShikuEndRec, CoreOffset, 170);
 NPK_AT(TShikuEndRec, BoltCode, 178);
+
+// The master code of a slot's bolt, a row of its kind's bolt master: the
+// field the bolt pages and the automatic placement write.
+inline Integer EndBoltMasterCode(const TShikuEndRec& R, size_t Slot) { return R.NameCode.get(Slot); }
 
 // Anchor bolts of sills (kind 103).
 struct TAnkBoltRec {

@@ -517,7 +517,7 @@ protected:
         for (size_t s = 0; s < 8; ++s) r.BoltCode.set(s, -1);
         r.InUse.set(1, 1);
         r.BoltKind.set(1, Kind);
-        r.BoltCode.set(1, static_cast<Integer>(Code));
+        r.NameCode.set(1, static_cast<Integer>(Code));  // where the placement keeps the master code
         AddShikuEnd(M, r);
     }
 };
