@@ -376,11 +376,11 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpZhori_Del, "Cmd_CounterboreDelete", {false, "座彫り[削除]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "削除する座彫を指示"}}},
     {cOpKako_AutoAll, nullptr, {false, "仕口[全自動]"}, 0, avail::Always, cOpNone, kKindGrid, {{-1, "仕口を指示します"}}, {nullptr, nullptr, "自動配置", 120}, {}, {"x  x  x  x  .  x  x  x  x  .  x  x  m  c"}},
     {cOpKako_Auto, nullptr, {false, "仕口[自動]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "仕口を指示します"}}},
-    {cOpKako_ChgT, "Cmd_VerticalJointChange", {false, "仕口[縦材変更]"}, 0, nullptr, cOpNone, kKindShikuchi, {{-1, "縦材仕口を変更します"}}},
+    {cOpKako_ChgT, "Cmd_VerticalJointChange", {false, "仕口[縦材変更]"}, 0, nullptr, cOpNone, kKindShikuchi, {{-1, "縦材仕口を変更します"}}, {}, {}, {"x  .  x  x  .  x  x  .  .  .  x  x"}},
     // 310
     {cOpKako_ChgY, "Cmd_HorizontalJointChange", {false, "仕口[横材変更]"}, 0, nullptr, cOpNone, kKindShikuchi, {{-1, "横材仕口を変更します"}}},
     {cOpKako_Swap, "Cmd_HorizontalJointChange", {false, "仕口[継手♂♀入替]"}, 0, nullptr, cOpNone, kKindShikuchi, {{-1, "継手を入替る仕口を指示"}}},
-    {cOpKako_ChgTs, "Cmd_VerticalHardwareChange", {false, "仕口[縦材複数変更]"}, 0, nullptr, cOpNone, kKindShikuchi, {{-1, "変更する縦材を指示して、[入力確定]"}}},
+    {cOpKako_ChgTs, "Cmd_VerticalHardwareChange", {false, "仕口[縦材複数変更]"}, 0, nullptr, cOpNone, kKindShikuchi, {{-1, "変更する縦材を指示して、[入力確定]"}}, {}, {}, {"x  .  x  x  .  x  x  .  .  .  x  x", "金物[縦材]"}},
     {cOpZumen_SingleT, "Cmd_SingleMemberSelect", {false, "加工図面[縦材単品]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "確認する縦部材を指示"}}},
     {cOpZumen_SingleY, "Cmd_SingleMemberSelect", {false, "加工図面[横材単品]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "確認する横部材を指示"}}},
     {cOpZumen_SingleH, "Cmd_SingleMemberSelect", {false, "加工図面[羽柄材単品]"}, 0, nullptr, cOpNone, kKindGrid, {{-1, "確認する羽柄材を指示"}}},
