@@ -35,6 +35,7 @@
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
 #include "model/access/joint_store.h"
 #include "model/files/joint_data_file.h"
 #include "model/tables/building_model.h"
@@ -856,6 +857,44 @@ TEST_F(SettingsValueFitCommands, TheJointSettingsEditedSinceTheOpenAreCheckedAtE
                            {"choice 2", Typed("仕口環境", "ホゾ芯位置", "2"), "[仕口環境] ホゾ芯位置=2"},
                            {"choice -2", Typed("金物配置", "柱勝ち負け", "-2"), "[金物配置] 柱勝ち負け=-2"}},
                           {"仕口設定"}, Folder());
+    OpenProjectFolder("");
+}
+
+// 金物[縦材] (仕口 → 縦材複数変更) reads [金物配置] 柱勝ち負け at its run, and
+// 仕口[縦材変更] the tenon lengths: 仕口設定.ini edited since the open is
+// checked again at each one's start, as at the automatic joint commands.
+// The shipped file lets each start.
+TEST_F(SettingsValueFitCommands, TheVerticalMemberJointCommandsCheckTheJointSettingsAgainAtTheirStart) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = Folder() + "/仕口設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    const std::string said = "設定ファイルの値が扱える範囲を超えているため、";
+    const TMenuCommand hardware{"仕口", {"縦材複数変更"}, "金物[縦材]"};
+    const TMenuCommand joints{"仕口", {"縦材変更"}, "仕口[縦材変更]"};
+    ExpectEachEditRefused(window, user,
+                          {{hardware, said + "金物[縦材]を実行できません。"},
+                           {joints, said + "仕口[縦材変更]を実行できません。"}},
+                          path, shipped,
+                          // Two choices, 0 and 1 (-1 none): the next one, one below none, an exponent form.
+                          {{"priority 2", Typed("金物配置", "柱勝ち負け", "2"), "[金物配置] 柱勝ち負け=2"},
+                           {"priority -2", Typed("金物配置", "柱勝ち負け", "-2"), "[金物配置] 柱勝ち負け=-2"},
+                           {"priority 1e0", Typed("金物配置", "柱勝ち負け", "1e0"), "[金物配置] 柱勝ち負け=1e0"},
+                           {"tenon 1e400", Typed("仕口環境", "管柱ホゾ柱頭", "1e400"), "[仕口環境] 管柱ホゾ柱頭=1e400"}},
+                          {}, Folder());
+    ASSERT_EQ(LoadFileBytes(path), shipped);
+    for (const TMenuCommand& c : {hardware, joints}) {
+        SCOPED_TRACE(c.Caption);
+        QAction* a = ActionOf(window, c);
+        ASSERT_TRUE(a && a->isEnabled());
+        user.Play([a] { a->trigger(); });
+        EXPECT_TRUE(user.Messages.empty()) << user.All();
+        EXPECT_NE(window.Core().CurrentOperation(), cOpNone);
+        PressEscapeOver(window.pntBrd);
+        PressEscapeOver(window.pntBrd);
+    }
     OpenProjectFolder("");
 }
 

@@ -40,6 +40,7 @@
 #include "model/picking/element_marks.h"
 #include "model/picking/element_pick.h"
 #include "model/picking/table_pickers.h"
+#include "model/services/bolt_auto_settings.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -159,6 +160,13 @@ uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
     v.What = S.Depth ? 1 : 0;
     v.Value = -1;
     const std::string caption = std::string(S.Prefix) + (S.Depth ? "材成変更" : "材種変更");
+    // A new depth places the default bolts at the members' ends from the
+    // stored bolt choices, without their dialog.
+    if (S.Depth)
+        if (const std::string why = BoltAutoCodeRefusal(caption + "を実行できません"); !why.empty()) {
+            MessageDlg(why, mtError, {mbOK});
+            return crNothing;
+        }
     if (!panel->ReadZaisyuChg(PanelCallAtCursor(Form, caption, false), v)) return crNothing;
     // A depth change rebuilds end joints (and a beam's posts and roof shape):
     // without those services nothing is changed.

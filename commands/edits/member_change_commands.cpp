@@ -45,6 +45,7 @@
 #include "model/picking/input_snap.h"
 #include "model/picking/roof_face_at_point.h"
 #include "model/picking/selection_marks.h"
+#include "model/services/bolt_auto_settings.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -1313,6 +1314,19 @@ void ApplyDetailValues(BuildingModel& Building, Integer Id, const TBuzaiInfoRec&
     if (Page.Member.Width != Old.W || Page.Member.Height != oldDepth) ApplyEndJointList(m, splices);
 }
 
+// A new depth places the default bolts at the member's ends from the
+// stored bolt choices, without their dialog: a choice no master row
+// carries is said and nothing is changed.
+bool BoltChoicesRefuse(double OldDepth, double NewDepth, const std::string& Caption) {
+    if (EqualEps(OldDepth, NewDepth, 1e-4)) return false;
+    const std::string why = BoltAutoCodeRefusal(Caption + "を実行できません");
+    if (why.empty()) return false;
+    MessageDlg(why, mtError, {mbOK});
+    return true;
+}
+
+double StoredDepthOf(const TBuzaiInfoRec& Info) { return IsRidgeOrPurlin(Info.Kind) ? Info.H : Info.HV; }
+
 uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInpVar& V, uint8_t& Shown) {
     const Integer id = PickIdx(V);
     if (V.Step == 1) EraseSideLine(Form, Box, V, Shown);
@@ -1346,6 +1360,11 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInp
             DrawSideLine(Form, Box, V, Shown);
             return crNothing;
         }
+    }
+    if (BoltChoicesRefuse(StoredDepthOf(old), page.Member.Height, DetailCaption(Form.Building(), old))) {
+        MarkAndDraw(Form, Box, id, 0);
+        V.Step = 0;
+        return crNothing;
     }
     ApplyDetailValues(Form.Building(), id, old, ends, page, centre ? &*centre : nullptr);
     if (CallMode(V) == 0) {
@@ -1422,7 +1441,16 @@ uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
     }
     TPanelCall call = PanelCallAtCursor(Form, cBulkMemberCaption, false);
     call.Mode = cPanelModeModal;
-    const bool ok = CommandPanel(Form).ReadYokoChg(call, v);
+    bool ok = CommandPanel(Form).ReadYokoChg(call, v);
+    if (ok && v.Height.Enabled && v.Height.Known)
+        for (Integer id : chosen) {
+            TBuzaiInfoRec info{};
+            GetMemberInfo(m, id, info);
+            if (BoltChoicesRefuse(StoredDepthOf(info), v.Height.Value, cBulkMemberCaption)) {
+                ok = false;
+                break;
+            }
+        }
     if (ok) {
         for (Integer id : chosen) {
             MarkElementNoRedraw(Form.Building(), id, 0);

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "commands/edits/member_change_commands.h"
@@ -17,6 +18,7 @@
 #include "core/shapes/polygon_measures.h"
 #include "core/operations/step_fields.h"
 #include "drawing/params/draw_params.h"
+#include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
@@ -34,6 +36,7 @@
 #include "model/picking/element_marks.h"
 #include "model/picking/element_pick.h"
 #include "model/picking/table_pickers.h"
+#include "model/services/bolt_auto_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
@@ -1012,6 +1015,22 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Flo
     } else if (kind == kKindTuka) {
         for (Integer id : list) ReplaceStrut(Form.Building(), id, page);
     } else {
+        // A new depth places the default bolts at the members' ends from the
+        // stored bolt choices, without their dialog.
+        for (Integer id : list) {
+            TBuzaiInfoRec info{};
+            GetMemberInfo(Form.Building(), id, info);
+            if (!Given(page.Height) || IsRoofSlopeMember(info.Kind) ||
+                EqualEps(StoredDepth(info), page.Height.Value, 1e-4))
+                continue;
+            if (const std::string why = BoltAutoCodeRefusal(std::string(kCodes[i].Title) + "を実行できません");
+                !why.empty()) {
+                MessageDlg(why, mtError, {mbOK});
+                UnmarkAll(Form, Box, list);
+                return crNothing;
+            }
+            break;
+        }
         for (Integer id : list) ApplyHorizontal(Form.Building(), id, page, level);
     }
     return crModelChanged;

@@ -34,6 +34,9 @@
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "platform/scripted_dialogs.h"
+#include "core/paths/open_project_testing.h"
+#include "core/masters/general_masters.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scripted_roof_panel.h"
@@ -408,6 +411,112 @@ TEST_F(SizeChange, ABeamDepthWithoutTheRoofPlacementChangesNothing) {
     EXPECT_FALSE(H.Messages().empty());
     EXPECT_DOUBLE_EQ(+H.Model->Beams[k].Depth, 24000);
     EXPECT_EQ(+H.Model->Beams[k].Mark, 1);
+}
+
+// A new depth places the default bolts at the members' ends from the
+// choices 羽子板ﾎﾞﾙﾄ[自動] stored in DataWork.ini, without showing its
+// dialog. A choice no row of its master carries (each master here has three
+// rows, codes 0 to 2), a value that is no code, or the section cut refuses
+// the depth before its page, naming the file, the key and the dialog; the
+// sills and the file stay as they were. No section (a project whose bolt
+// dialog never ran), and codes the masters carry, run.
+class BoltChoices : public SizeChange {
+protected:
+    static std::unique_ptr<TList_MastGeneral> Rows(int N) {
+        auto l = std::make_unique<TList_MastGeneral>();
+        for (int i = 0; i < N; ++i) {
+            TMastGeneral r;
+            r.Name = "bolt" + std::to_string(i);
+            l->Append(r);
+        }
+        return l;
+    }
+    // The section as the dialog stores it, the three codes given.
+    static std::string Section(const std::string& Kata, const std::string& Ryou, const std::string& Hago) {
+        return "[仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ]\r\n片引き相手座堀=0\r\n片引き高さ=5000\r\n片引きﾏｽﾀｰID=" + Kata +
+               "\r\n両引き高さ=7500\r\n両引きﾏｽﾀｰID=" + Ryou +
+               "\r\n羽子板自材座堀=0\r\n羽子板相手座堀=0\r\n羽子板ﾏｽﾀｰID=" + Hago +
+               "\r\n羽子板土台配置=0\r\n羽子板大引配置=0\r\n羽子板合わせ梁配置=0\r\n羽子板材成以上=0\r\n"
+               "羽子板材長以上=0\r\n羽子板自動配置=1\r\n引き自動配置=1\r\n片・両引き材成以上=0\r\n"
+               "片・両引き材長以上=0\r\n\r\n";
+    }
+    static constexpr const char* kBefore = "[表示環境]\r\n縮尺サイズ=50\r\n\r\n";
+
+    TScratchFolder fFolder;
+    TScopedOpenProjectDir fDir{fFolder.Dir()};
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> fKata{gMastKataBolt, Rows(3)};
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> fRyou{gMastRyouBolt, Rows(3)};
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> fHago{gMastHagoBolt, Rows(3)};
+};
+
+TEST_F(BoltChoices, ACodeNoMasterRowCarriesRefusesTheNewDepthNamingTheKey) {
+    const int32_t a = Sill(0, 10500, D105), b = Sill(91000, 10500, D105);
+    const std::string whole = Section("0", "0", "0");
+    const std::string cut = whole.substr(0, whole.find("羽子板ﾏｽﾀｰID") + std::strlen("羽子板ﾏｽﾀ"));
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::string Named;  // the key and its value, or the key a cut lost
+    } cases[] = {
+        {"hanger -1", Section("0", "0", "-1"), "羽子板ﾏｽﾀｰID（番号-1）"},
+        {"hanger one past", Section("0", "0", "3"), "羽子板ﾏｽﾀｰID（番号3）"},
+        {"hanger 999", Section("0", "0", "999"), "羽子板ﾏｽﾀｰID（番号999）"},
+        {"hanger int max", Section("0", "0", "2147483647"), "羽子板ﾏｽﾀｰID（番号2147483647）"},
+        {"hanger 1e3", Section("0", "0", "1e3"), "羽子板ﾏｽﾀｰID=1e3"},
+        {"one-sided 999", Section("999", "0", "0"), "片引きﾏｽﾀｰID（番号999）"},
+        {"one-sided one past", Section("3", "0", "0"), "片引きﾏｽﾀｰID（番号3）"},
+        {"two-sided 2147483647", Section("0", "2147483647", "0"), "両引きﾏｽﾀｰID（番号2147483647）"},
+        {"two-sided 1.5", Section("0", "1.5", "0"), "両引きﾏｽﾀｰID=1.5"},
+        {"cut in the section", cut, "羽子板ﾏｽﾀｰID がないか途中まで"},
+    };
+    H.Start(cOpBase_ChgH, kKindSill);
+    H.SetContinuous(false);
+    H.Drag({-10000, -10000}, {200000, 100000});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fFolder.Write("DataWork.ini", kBefore + c.Text);
+        const std::string before = fFolder.Read("DataWork.ini");
+        H.ClearRecords();
+        H.Panel.Calls.clear();
+        H.Confirm();
+        EXPECT_EQ(LastResult(0), crNothing);
+        // Refused before the page: no depth was asked for.
+        EXPECT_TRUE(H.Panel.Calls.empty());
+        const std::vector<std::string> said = H.Messages();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("土台の材成変更を実行できません"), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find(fFolder.File("DataWork.ini")), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find("[仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ]"), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find(c.Named), std::string::npos) << c.Named << "\n" << said[0];
+        EXPECT_NE(said[0].find("羽子板ﾎﾞﾙﾄ[自動]のダイアログ"), std::string::npos) << said[0];
+        for (int32_t k : {a, b}) {
+            EXPECT_DOUBLE_EQ(+H.Model->Sills[k].Depth, 10500) << k;
+            EXPECT_EQ(+H.Model->Sills[k].Mark, 1) << k;
+        }
+        EXPECT_EQ(fFolder.Read("DataWork.ini"), before);
+    }
+    // No section, then the last row of each master: the depth goes in.
+    for (const std::string& text : {std::string(kBefore), kBefore + Section("2", "2", "2")}) {
+        SCOPED_TRACE(text);
+        fFolder.Write("DataWork.ini", text);
+        H.ClearRecords();
+        TZaisyuChgValues page;
+        page.Value = D120;
+        H.Panel.Queue(page);
+        H.Confirm();
+        EXPECT_EQ(LastResult(0), crModelChanged);
+        EXPECT_TRUE(H.Messages().empty());
+        for (int32_t k : {a, b}) EXPECT_DOUBLE_EQ(+H.Model->Sills[k].Depth, 12000) << k;
+        EXPECT_EQ(fFolder.Read("DataWork.ini"), text);
+        // Back to the first depth and marked again for the next round.
+        for (int32_t k : {a, b}) {
+            TSillRec r = H.Model->Sills[k];
+            r.Depth = 10500;
+            r.MatCode3 = D105;
+            r.Mark = 1;
+            H.Model->Sills[k] = r;
+        }
+    }
 }
 
 TEST_F(SizeChange, GableWallNumbersAreStoredAsText) {

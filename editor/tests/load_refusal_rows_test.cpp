@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/operations/operation_codes.h"
+#include "core/paths/open_project_testing.h"
 #include "editor/commands/load_refusals.h"
 #include "editor/operations/operation_table.h"
+#include "tests/support/scratch_folder.h"
 
 namespace load_refusal_rows_test {
 
@@ -41,6 +45,36 @@ TEST(LoadRefusalRows, EveryCommandsMarksHoldThePlanAndItsStoreys) {
             EXPECT_TRUE(reads.Has(static_cast<int>(part))) << GetOpeTypeName(op) << " part " << static_cast<int>(part);
     }
     EXPECT_GT(declared, 20);
+}
+
+// A depth change decides the joints at the members' ends again from
+// 仕口設定.ini and places their default bolts from DataWork.ini: edited
+// since the open, the joint settings are checked again at its start, naming
+// the command and the value; the same file without the edit lets it start.
+TEST(LoadRefusalRows, EveryDepthChangeChecksTheJointSettingsAgainAtItsStart) {
+    // The file under a plain name: the scratch folder writes names as bytes.
+    TScratchFolder folder;
+    TScopedOpenProjectDir dir(folder.Dir());
+    TScopedOpenProjectIniSFile joints(folder.File("joints.ini"));
+    const struct {
+        TOpeType Op;
+        const char* Title;
+    } ops[] = {{cOpBase_ChgH, "土台[材成変更]"}, {cOpPull_ChgH, "大引き[材成変更]"}, {cOpBeam_ChgH, "梁[材成変更]"},
+               {cOpMune_ChgH, "棟木[材成変更]"}, {cOpMoya_ChgH, "母屋[材成変更]"}, {cOpSumi_ChgH, "隅木[材成変更]"},
+               {cOpTani_ChgH, "谷木[材成変更]"}, {cOpClim_ChgH, "登り梁[材成変更]"}, {cOpKoro_ChgH, "転止[材成変更]"},
+               {cOpKeep_ChgH, "垂木繋ぎ[材成変更]"}};
+    for (const auto& o : ops) {
+        SCOPED_TRACE(o.Title);
+        const TProjectReads& reads = OperationDescriptor(o.Op).Reads;
+        EXPECT_TRUE(reads.Has(static_cast<int>(TProjectPart::JointSettings)));
+        EXPECT_TRUE(reads.Has(static_cast<int>(TProjectPart::Settings)));
+        folder.Write("joints.ini", "[仕口環境]\r\n管柱ホゾ柱頭=1e400\r\n\r\n");
+        const std::string why = MachineSettingsRefusalOf(o.Op);
+        EXPECT_NE(why.find(std::string(o.Title) + "を実行できません"), std::string::npos) << why;
+        EXPECT_NE(why.find("[仕口環境] 管柱ホゾ柱頭=1e400"), std::string::npos) << why;
+        folder.Write("joints.ini", "[仕口環境]\r\n管柱ホゾ柱頭=60\r\n\r\n");
+        EXPECT_EQ(MachineSettingsRefusalOf(o.Op), "");
+    }
 }
 
 }  // namespace

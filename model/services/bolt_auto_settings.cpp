@@ -2,16 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/paths/open_project.h"
 #include "core/text/ini_fields.h"
 #include "core/masters/master_catalogue.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
+#include "core/masters/master_code_refusal.h"
 #include "core/settings/project_settings.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/streams.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -73,6 +76,24 @@ void DataWorkKeys(V& v, S& s, T& t, const TBoltDefaults& d) {
     v.Key(cSection, "片・両引き材長以上", s.PullLengthCondition, false);
 }
 
+// The names of the dialog's keys, in the order the writer stores them.
+class TBoltKeyNames {
+public:
+    std::vector<std::string> Keys;
+    template <class A>
+    void Counterbore(std::string_view, std::string_view k, A&, size_t) {
+        Keys.emplace_back(k);
+    }
+    template <class A, class D>
+    void Element(std::string_view, std::string_view k, A&, size_t, const D&) {
+        Keys.emplace_back(k);
+    }
+    template <class F, class D>
+    void Key(std::string_view, std::string_view k, F&, const D&) {
+        Keys.emplace_back(k);
+    }
+};
+
 }  // namespace
 
 void ReadBoltAutoSettings(TBoltAutoSettings& Settings, TShikuEndRec& Template) {
@@ -119,4 +140,59 @@ void WriteBoltAutoSettings(const TBoltAutoSettings& Settings, const TShikuEndRec
     TBoltKeyWriter writer(work);
     DataWorkKeys(writer, s, Template, TBoltDefaults{});
     work.UpdateFile();
+}
+
+std::string BoltAutoCodeRefusal(const std::string& Cannot) {
+    if (gDataDir.empty()) return "";
+    const std::string path = TDataWorkFile::FileNameIn(gDataDir);
+    if (!FileExists(path)) return "";
+    const std::string where = "物件の設定（" + path + "）の[" + cSection + "] ";
+    const std::string setter = "自動配置 → 羽子板ﾎﾞﾙﾄ[自動]のダイアログ";
+    const TMemIniFile work(path);
+    if (work.SectionExists(cSection)) {
+        // The dialog stores every key: one missing, or a last line without
+        // its line break, is a file cut in the section.
+        TBoltAutoSettings s;
+        TShikuEndRec t{};
+        TBoltKeyNames names;
+        DataWorkKeys(names, s, t, TBoltDefaults{});
+        TStringList sections;
+        work.ReadSections(sections);
+        const bool last = sections.Count() > 0 && sections[sections.Count() - 1] == cSection;
+        std::string lacked;
+        for (const std::string& k : names.Keys)
+            if (!work.ValueExists(cSection, k)) {
+                lacked = k;
+                break;
+            }
+        if (lacked.empty() && last && !IniTextEndsWhole(LoadFileBytes(path))) lacked = names.Keys.back();
+        if (!lacked.empty())
+            return where + "は途中で切れているため（" + lacked + " がないか途中まで）、" + Cannot +
+                   "（なくなった値は既定値として読まれます）。\n" + setter + "で選び直して保存し直してください。";
+    }
+    struct TCodeKey {
+        const char* Key;
+        const std::unique_ptr<TList_MastGeneral>* List;
+        const char* Name;
+        const char* Master;
+    };
+    static const TCodeKey keys[] = {
+        {"片引きﾏｽﾀｰID", &gMastKataBolt, "片引きﾎﾞﾙﾄ", "片引きﾎﾞﾙﾄマスター（MastKataBolt.CSV）"},
+        {"両引きﾏｽﾀｰID", &gMastRyouBolt, "両引きﾎﾞﾙﾄ", "両引きﾎﾞﾙﾄマスター（MastRyouBolt.CSV）"},
+        {"羽子板ﾏｽﾀｰID", &gMastHagoBolt, "羽子板ﾎﾞﾙﾄ", "羽子板ﾎﾞﾙﾄマスター（MastHagoBolt.CSV）"},
+    };
+    for (const TCodeKey& k : keys) {
+        // Missing: the master's first row, as the dialog shows it.
+        if (!work.ValueExists(cSection, k.Key)) continue;
+        const std::string value = work.ReadString(cSection, k.Key, "");
+        Integer code = 0;
+        if (!TryStrToInt(Trim(value), code))
+            return where + k.Key + "=" + value + " は" + k.Name + "の番号（整数）ではないため、" + Cannot +
+                   "。\n" + setter + "で選び直してください。";
+        if (!*k.List || (*k.List)->IndexOfCode(code) >= 0) continue;
+        return NoMasterRowText({"物件の設定（" + path + "）", "", "[" + std::string(cSection) + "] " + k.Key, value,
+                                k.Master, Cannot, "部材端部の" + std::string(k.Name) + "が寸法のないﾎﾞﾙﾄとして置かれます",
+                                setter});
+    }
+    return "";
 }

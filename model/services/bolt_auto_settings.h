@@ -3,6 +3,8 @@
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 
+#include <string>
+
 // The settings of the automatic hanger and pull bolts.
 struct TBoltAutoSettings {
     bool HangerOnSills = false;         // "羽子板土台配置"
@@ -28,3 +30,13 @@ struct TBoltAutoSettings {
 void ReadBoltAutoSettings(TBoltAutoSettings& Settings, TShikuEndRec& Template);
 // Writes the DataWork.ini keys back.
 void WriteBoltAutoSettings(const TBoltAutoSettings& Settings, const TShikuEndRec& Template);
+
+// Why Cannot ("梁の材成変更を実行できません") may not place the default
+// bolts from the dialog's stored choices without the dialog: a bolt code
+// of [仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ] that no row of its master carries (−1 too: the
+// bolt would be placed with no row), a value that is no code (1e3), or the
+// section cut, each said with DataWork.ini, the key, the value, the master
+// and the dialog that stores it; "" when the bolts may be placed. A missing
+// key is the master's first row, as the dialog itself shows it; a master
+// the program has not read is not checked.
+std::string BoltAutoCodeRefusal(const std::string& Cannot);

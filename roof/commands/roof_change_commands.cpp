@@ -22,12 +22,14 @@
 #include "model/edits/marked_deletes.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/picking/element_pick.h"
+#include "model/services/bolt_auto_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
+#include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "roof/commands/roof_input_commands.h"
@@ -194,6 +196,13 @@ uint8_t ConfirmMaterial(TEditorServices& F, TOpeType Op, TInpVar& Step) {
     page.Usage = mk->List;
     page.Value = PresetCode(F.Building(), t, Step.Pick1, height);
     const std::string title = std::string(mk->Prefix) + (height ? "材成変更" : "材種変更");
+    // A framing member's new depth places the default bolts at its ends
+    // from the stored bolt choices, without their dialog.
+    if (height && t == TTable::Rosu)
+        if (const std::string why = BoltAutoCodeRefusal(title + "を実行できません"); !why.empty()) {
+            MessageDlg(why, mtError, {mbOK});
+            return crNothing;
+        }
     if (!RoofParameterPanel(F).ReadZaisyuChg(RoofPanelCallAt(F, title, false), page)) return crNothing;
     BuildingModel& m = F.Building();
     int32_t changed = 0;

@@ -24,6 +24,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/picking/element_pick.h"
+#include "model/services/bolt_auto_settings.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -242,6 +243,18 @@ uint8_t ConfirmRosuChange(TEditorServices& F, TQPaintBox* Box, Byte CommandKind)
             }
         return crNothing;
     }
+    // A ridge's or purlin's new depth places the default bolts at its ends
+    // from the stored bolt choices, without their dialog.
+    if (tmpl.Kind == kKindRidge || tmpl.Kind == kKindPurlin)
+        for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+            if (m.Rosu[i].Mark != 1 || EqualEps(m.Rosu[i].Depth, page.Section.Height, 1e-4)) continue;
+            if (const std::string why = BoltAutoCodeRefusal(ElementKindName(tmpl.Kind) + "の変更を実行できません");
+                !why.empty()) {
+                MessageDlg(why, mtError, {mbOK});
+                return crNothing;
+            }
+            break;
+        }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
         if (m.Rosu[i].Mark == 1) ApplyRosuPage(F.Building(), i, page, tmpl.Kind);
     if (CommandKind != kKindRidge && CommandKind != kKindPurlin) RefitRoofFramingMembers(F.Building(), -1);
