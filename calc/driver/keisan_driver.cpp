@@ -815,6 +815,13 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
     if (Kind == cCalcKindNone || Kind == cCalcKindAllowable)
         if (std::string p = ModelMasterCodeProblem(Building, "計算できません", cCodeEndBolts); !p.empty()) return p;
     if (Kind == cCalcKindWall) return {};
+    // Every other route reads the members' strengths and the braces'
+    // weights by their grades; one no row carries would read as 0 (−1 is
+    // "no grade", which the run warns of itself).
+    if (std::string p = ModelMasterCodeProblem(Building, "計算できません",
+                                               cCodeGrades | cCodeGradeNoneSaid | cCodeStructuralGrades);
+        !p.empty())
+        return p;
     // Every other route weighs the rooms, walls, roofs, soffits, floor-beam
     // loads and openings: each by its own code, else the project's on the
     // 構造計算 page. With neither, it would weigh nothing.
