@@ -1678,6 +1678,20 @@ TEST_F(MasterCodes, AnOpeningMakerWithoutItsMasterIsSaidAtTheOpenAndAnOpeningNam
     SaveFileBytes(plan, shippedPlan);
 }
 
+// The place of a beam's grade code in the plan file's bytes, the beam
+// given by the leading bytes of its record as the model holds it. The
+// file's version lays the record out as: the id, 23 bytes on the three
+// codes (grade, width, depth), one byte, the width and the depth.
+size_t BeamGradeAt(const std::string& Plan, const std::string& Record) {
+    size_t at = std::string::npos;
+    for (size_t p = Plan.find(Record.substr(31, 12)); p != std::string::npos; p = Plan.find(Record.substr(31, 12), p + 1))
+        if (p >= 27 && Plan.compare(p - 27, 4, Record, 0, 4) == 0 && Plan.compare(p + 13, 16, Record, 53, 16) == 0) {
+            EXPECT_EQ(at, std::string::npos) << "two records match";
+            at = p;
+        }
+    return at;
+}
+
 // A member's material codes in PlanData.prs as another program leaves
 // them: the first beam's grade (材種, MastSet0: 25 rows, codes 0 to 24) at
 // −1, one past the last row, 999 and the largest integer, and its width
@@ -1708,15 +1722,7 @@ TEST_F(MasterCodes, AMemberMaterialCodeNoMasterRowCarriesRefusesTheCommandsThatR
         window.Core().SetModified(false);
     }
     OpenProjectFolder("");
-    // The record in the plan file, as its version lays it out: the id, then
-    // 23 bytes on the three codes (grade, width, depth), one byte and the
-    // width and depth. `at` is the grade's place.
-    size_t at = std::string::npos;
-    for (size_t p = shipped.find(record.substr(31, 12)); p != std::string::npos; p = shipped.find(record.substr(31, 12), p + 1))
-        if (p >= 27 && shipped.compare(p - 27, 4, record, 0, 4) == 0 && shipped.compare(p + 13, 16, record, 53, 16) == 0) {
-            ASSERT_EQ(at, std::string::npos) << "two records match";
-            at = p;
-        }
+    const size_t at = BeamGradeAt(shipped, record);
     ASSERT_NE(at, std::string::npos);
 
     // What reads which code, by the command's entry.
@@ -1776,6 +1782,92 @@ TEST_F(MasterCodes, AMemberMaterialCodeNoMasterRowCarriesRefusesTheCommandsThatR
         EXPECT_EQ(LoadFileBytes(plan), text) << "the member file is not rewritten";
     }
     SaveFileBytes(plan, shipped);
+}
+
+// The first beam's grade in PlanData.prs as another program leaves it,
+// on the allowable-stress route (1) chosen in 建物情報, which reads every
+// member's strengths by its grade: one past the master's last row (25
+// rows), 999 and the largest integer refuse 構造計算[計算] from the menu,
+// naming the file, the beam, the code and 梁[材種変更], and keep the last
+// results and every file; the last row runs, and so does −1, the grade
+// the run itself warns of as none. The wall-quantity route reads no
+// grade and runs on 999.
+TEST_F(MasterCodes, AMemberGradeNoMasterRowCarriesRefusesTheCalculationOfTheRoutesThatReadIt) {
+    {
+        TStringList roofing;  // one roofing product, which route 1 asks for
+        roofing.Add("10003");
+        roofing.Add("1");
+        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+    }
+    const std::string plan = Folder() + "/" + cPlanDataFileName, work = Folder() + "/DataWork.ini";
+    const std::string shipped = LoadFileBytes(plan), shippedWork = LoadFileBytes(work);
+    std::string record, allowable;  // the first beam's leading bytes; DataWork.ini on route 1
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        const TBeamRec b = Model().Beams[1];
+        record.assign(reinterpret_cast<const char*>(&b), 69);
+        QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+        ASSERT_TRUE(info && info->isEnabled());
+        user.Fill = [](QWidget* w) {
+            if (auto* d = dynamic_cast<TPF105*>(w)) ChooseRoute(*d, QStringLiteral("許容応力度計算"), Qt::MatchExactly);
+        };
+        user.Play([info] { info->trigger(); });
+        user.Fill = nullptr;
+        TDataWorkFile chosen;
+        chosen.Read(gDataDir);
+        ASSERT_EQ(chosen.Kouzou.KeisanRoute, 1) << user.All();
+        allowable = LoadFileBytes(work);
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    const size_t at = BeamGradeAt(shipped, record);
+    ASSERT_NE(at, std::string::npos);
+    struct TCase {
+        bool Allowable;  // route 1, else the sample's wall-quantity route
+        int32_t Code;
+        bool Refused;
+    };
+    const TCase cases[] = {{true, 24, false}, {true, -1, false},        {true, 25, true},
+                           {true, 999, true}, {true, 2147483647, true}, {false, 999, false}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::string(k.Allowable ? "route 1 " : "route 2 ") + std::to_string(k.Code));
+        std::string text = shipped;
+        std::memcpy(text.data() + at, &k.Code, 4);
+        SaveFileBytes(plan, text);
+        SaveFileBytes(work, k.Allowable ? allowable : shippedWork);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(+Model().Beams[1].MatCode1, k.Code);
+            QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+            ASSERT_TRUE(calc && calc->isEnabled());
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            window.Core().Results().SetCalculated(7);
+            user.Play([calc] { calc->trigger(); });
+            if (!k.Refused) {
+                EXPECT_FALSE(user.Said("計算できません")) << user.All();
+                EXPECT_NE(window.Core().Results().Calculated, 7) << user.All();
+            } else {
+                EXPECT_TRUE(user.Said("平面データ（PlanData.prs）の梁[1]の材種（番号" + std::to_string(k.Code) +
+                                      "）は材種マスター（MastSet0.CSV）のどの行にもないため計算できません"))
+                    << user.All();
+                EXPECT_TRUE(user.Said("梁[材種変更]で選び直してください。")) << user.All();
+                EXPECT_EQ(window.Core().Results().Calculated, 7);
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(plan), text);
+    }
+    SaveFileBytes(plan, shipped);
+    SaveFileBytes(work, shippedWork);
 }
 
 }  // namespace
