@@ -303,6 +303,19 @@ public:
                  each(fB.Taru, rf, "垂木", [](const TTaruRec& r) {
                      return TM{{r.MaterialCode, r.WidthCode, r.DepthCode, 0}, 3, "", "垂木[材種変更]", "垂木[詳細変更]"};
                  }),
+                 each(fB.RoofBoards, rf, "屋根板材", [structural](const TRoofBoardRec& r) {
+                     const char* kind = r.Kind == kKindHafuShita ? "破風下地板" : "鼻隠し";
+                     return TM{{r.MaterialCode, r.WidthCode, r.DepthCode, 0}, structural ? 0 : 3,
+                               r.Kind == kKindHafuShita || r.Kind == kKindHanakakushi ? kind : "",
+                               std::string(kind) + "[詳細変更]", std::string(kind) + "[詳細変更]"};
+                 }),
+                 // Only the roof sheathing's codes are rows of the set (the
+                 // load refreshes no other roof panel).
+                 each(fB.Ropl, rf, "屋根パネル", [structural](const TRoplRec& r) {
+                     const bool sheathing = r.Kind == kKindNojiGohan && !structural;
+                     return TM{{r.MaterialCode, r.WidthCode, r.DepthCode, r.ThickCode}, sheathing ? 4 : 0, "野地合板",
+                               "野地合板[基準入力]", "野地合板[基準入力]"};
+                 }),
              })
             if (!p.empty()) return p;
         // A wall of braces names their timber by its own grade, which the

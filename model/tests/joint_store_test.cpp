@@ -21,6 +21,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
 #include "model/access/member_type_codes.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/strip_plates.h"
 #include "tests/support/scoped_global.h"
@@ -747,6 +748,24 @@ TEST_F(MaterialCodeCheck, EachCodeOfEachMemberTableNoRowCarriesIsRefusedNamingTh
          roofFile + "小屋組部材[1]（母屋）", "母屋[材種変更]", "母屋[詳細変更]"},
         {"rafter", [&](BuildingModel& M, int S, Integer C) { TTaruRec r{}; roof(r, S, C); M.Taru.Append(r); },
          roofFile + "垂木[1]", "垂木[材種変更]", "垂木[詳細変更]"},
+        {"barge board",
+         [&](BuildingModel& M, int S, Integer C) {
+             TRoofBoardRec r{};
+             r.Kind = kKindHafuShita;
+             roof(r, S, C);
+             M.RoofBoards.Append(r);
+         },
+         roofFile + "屋根板材[1]（破風下地板）", "破風下地板[詳細変更]", "破風下地板[詳細変更]"},
+        {"roof sheathing",
+         [&](BuildingModel& M, int S, Integer C) {
+             TRoplRec r{};
+             r.Kind = kKindNojiGohan;
+             Integer c[4] = {0, 0, 0, 0};
+             c[S] = C;
+             r.MaterialCode = c[0], r.WidthCode = c[1], r.DepthCode = c[2], r.ThickCode = c[3];
+             M.Ropl.Append(r);
+         },
+         roofFile + "屋根パネル[1]（野地合板）", "野地合板[基準入力]", "野地合板[基準入力]", 4},
     };
     const int rows[4] = {3, 4, 5, 2};
     const char* const what[4] = {"材種", "幅", "せい", "厚み"};
@@ -777,6 +796,10 @@ TEST_F(MaterialCodeCheck, EachCodeOfEachMemberTableNoRowCarriesIsRefusedNamingTh
 TEST_F(MaterialCodeCheck, TheCalculationsFormLetsNoGradeThroughAndReadsOnlyTheBracesOfTheWallFraming) {
     const unsigned calc = cCodeGrades | cCodeGradeNoneSaid | cCodeStructuralGrades;
     BuildingModel& m = Model();
+    TRoplRec sheathing{};
+    sheathing.Kind = kKindNojiGohan;
+    sheathing.MaterialCode = 999;  // read by the tally and the NC data only
+    m.Ropl.Append(sheathing);
     TBeamRec b{};
     b.MatCode1 = -1;
     m.Beams.Append(b);
@@ -799,6 +822,27 @@ TEST_F(MaterialCodeCheck, TheCalculationsFormLetsNoGradeThroughAndReadsOnlyTheBr
     EXPECT_EQ(ModelMasterCodeProblem(m, "計算できません", calc), "");
     // The gate's form refuses all of them, the beam's −1 first.
     EXPECT_NE(ModelMasterCodeProblem(m, "集計を実行できません", cCodeGrades).find("梁[1]の材種（番号-1）"), std::string::npos);
+    // Another roof panel's codes are no rows of the set.
+    TRoplRec other{};
+    other.Kind = kKindNojiGohan + 1;
+    other.MaterialCode = 999;
+    TRoplRec first = m.Ropl[1];
+    first.Kind = other.Kind;
+    m.Ropl[1] = first;
+    TBeamRec graded = m.Beams[1];
+    graded.MatCode1 = 0;
+    m.Beams[1] = graded;
+    THagaraRec plainStud = m.Hagara[1];
+    plainStud.MatCode1 = 0;
+    m.Hagara[1] = plainStud;
+    TFlplRec plainPanel = m.Floors[1];
+    plainPanel.PanelCode = 0;
+    m.Floors[1] = plainPanel;
+    EXPECT_EQ(ModelMasterCodeProblem(m, "集計を実行できません", cCodeGrades | cCodeSizes), "");
+    // The calculation's form from here on.
+    TBeamRec none = m.Beams[1];
+    none.MatCode1 = -1;
+    m.Beams[1] = none;
 
     TWallRec w = m.Walls[2];
     w.MatCode1 = 3;  // one past the last grade
