@@ -36,9 +36,9 @@ enum : unsigned {
     // With cCodeGrades: a grade of −1 is let through, for a reader that
     // says "no grade" itself (the calculation's warning).
     cCodeGradeNoneSaid = 256,
-    // With cCodeGrades: of the wall framing and the floor panels only the
-    // braces, whose timber the calculation weighs (the members whose
-    // strength it reads, the rest of the tables, are all checked).
+    // With cCodeGrades, the grades the calculation reads: of the wall
+    // framing only the braces (and the grade of each wall of braces, which
+    // weighs them); no floor panel, roof board or roof sheathing.
     cCodeStructuralGrades = 512,
 };
 std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot, unsigned Parts = cCodeAll);
