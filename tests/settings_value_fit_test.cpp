@@ -37,6 +37,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/access/joint_store.h"
+#include "model/access/master_code_check.h"
 #include "model/files/joint_data_file.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
@@ -1719,6 +1720,198 @@ TEST_F(MasterCodes, AnOpeningMakerWithoutItsMasterIsSaidAtTheOpenAndAnOpeningNam
     }
     SaveFileBytes(work, shippedWork);
     SaveFileBytes(plan, shippedPlan);
+}
+
+// The place of a beam's grade code in the plan file's bytes, the beam
+// given by the leading bytes of its record as the model holds it. The
+// file's version lays the record out as: the id, 23 bytes on the three
+// codes (grade, width, depth), one byte, the width and the depth.
+size_t BeamGradeAt(const std::string& Plan, const std::string& Record) {
+    size_t at = std::string::npos;
+    for (size_t p = Plan.find(Record.substr(31, 12)); p != std::string::npos; p = Plan.find(Record.substr(31, 12), p + 1))
+        if (p >= 27 && Plan.compare(p - 27, 4, Record, 0, 4) == 0 && Plan.compare(p + 13, 16, Record, 53, 16) == 0) {
+            EXPECT_EQ(at, std::string::npos) << "two records match";
+            at = p;
+        }
+    return at;
+}
+
+// A member's material codes in PlanData.prs as another program leaves
+// them: the first beam's grade (材種, MastSet0: 25 rows, codes 0 to 24) at
+// −1, one past the last row, 999 and the largest integer, and its width
+// code (MastSet1: 11 rows) one past the last and at the largest integer.
+// Opened from the project list, each command that reads the code refuses
+// it from the menu, naming the file, the member, the code, the master and
+// the command that sets it, and leaves every project file as it was: the
+// tally reads all three codes, the NC data and the report the grade. The
+// other commands of the table run. The shipped codes and the grade's last
+// row run.
+TEST_F(MasterCodes, AMemberMaterialCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
+    ServeNcMaker("城南製作所");
+    const std::string plan = Folder() + "/" + cPlanDataFileName;
+    const std::string shipped = LoadFileBytes(plan);
+    std::string record;  // the first beam's leading bytes, as the model holds them
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        const BuildingModel& m = Model();
+        ASSERT_GE(m.Beams.Count(), 1);
+        // The shipped sample and masters: every member's codes have their rows.
+        EXPECT_EQ(ModelMasterCodeProblem(m, "", cCodeGrades | cCodeSizes), "");
+        EXPECT_EQ(ModelMasterCodeProblem(m, "", cCodeGrades | cCodeStructuralGrades), "");
+        const TBeamRec b = m.Beams[1];
+        record.assign(reinterpret_cast<const char*>(&b), 69);
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    const size_t at = BeamGradeAt(shipped, record);
+    ASSERT_NE(at, std::string::npos);
+
+    // What reads which code, by the command's entry.
+    const std::set<std::string> tally = {"集計", "集計(軸組)", "集計(羽柄)", "集計(合板)"};
+    const std::set<std::string> grade = {"集計", "集計(軸組)", "集計(羽柄)", "集計(合板)", "NC出力", "壁量計算書出力"};
+    struct TCase {
+        size_t Offset;  // 0 the grade, 4 the width code
+        int32_t Code;
+        bool Refused;
+    };
+    const TCase cases[] = {
+        {0, 24, false}, {0, -1, true}, {0, 25, true}, {0, 999, true}, {0, 2147483647, true},
+        {4, 11, true},  {4, 2147483647, true},
+    };
+    for (const TCase& k : cases) {
+        const bool isGrade = k.Offset == 0;
+        SCOPED_TRACE(std::string(isGrade ? "grade " : "width ") + std::to_string(k.Code));
+        std::string text = shipped;
+        std::memcpy(text.data() + at + k.Offset, &k.Code, 4);
+        SaveFileBytes(plan, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(isGrade ? +Model().Beams[1].MatCode1 : +Model().Beams[1].MatCode2, k.Code);
+            const std::string named = std::string("平面データ（PlanData.prs）の梁[1]の") + (isGrade ? "材種" : "幅") + "（番号" +
+                                      std::to_string(k.Code) + "）は" +
+                                      (isGrade ? "材種マスター（MastSet0.CSV）" : "幅マスター（MastSet1.CSV）") +
+                                      "のどの行にもないため";
+            const std::string setter = isGrade ? "梁[材種変更]で選び直してください。" : "梁[詳細変更]で選び直してください。";
+            // The readers first, on the project as opened; then the others run.
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            for (int readers = 1; readers >= 0; --readers)
+                for (const TCodeCommand& c : kCodeCommands) {
+                    const bool reads = (isGrade ? grade : tally).count(c.Entry) > 0;
+                    if (reads != (readers == 1)) continue;
+                    SCOPED_TRACE(c.Entry);
+                    QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                    ASSERT_TRUE(a && a->isEnabled());
+                    user.Play([a] { a->trigger(); });
+                    if (!k.Refused || !reads) {
+                        EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                        continue;
+                    }
+                    ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                    const std::string& said = user.Messages.front();
+                    EXPECT_NE(said.find(named + c.Entry + "を実行できません"), std::string::npos) << named << "\n" << said;
+                    EXPECT_NE(said.find(setter), std::string::npos) << said;
+                    EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+                    EXPECT_FALSE(window.Project().Modified());
+                }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(plan), text) << "the member file is not rewritten";
+    }
+    SaveFileBytes(plan, shipped);
+}
+
+// The first beam's grade in PlanData.prs as another program leaves it,
+// on the allowable-stress route (1) chosen in 建物情報, which reads every
+// member's strengths by its grade: one past the master's last row (25
+// rows), 999 and the largest integer refuse 構造計算[計算] from the menu,
+// naming the file, the beam, the code and 梁[材種変更], and keep the last
+// results and every file; the last row runs, and so does −1, the grade
+// the run itself warns of as none. The wall-quantity route reads no
+// grade and runs on 999.
+TEST_F(MasterCodes, AMemberGradeNoMasterRowCarriesRefusesTheCalculationOfTheRoutesThatReadIt) {
+    {
+        TStringList roofing;  // one roofing product, which route 1 asks for
+        roofing.Add("10003");
+        roofing.Add("1");
+        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+    }
+    const std::string plan = Folder() + "/" + cPlanDataFileName, work = Folder() + "/DataWork.ini";
+    const std::string shipped = LoadFileBytes(plan), shippedWork = LoadFileBytes(work);
+    std::string record, allowable;  // the first beam's leading bytes; DataWork.ini on route 1
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        const TBeamRec b = Model().Beams[1];
+        record.assign(reinterpret_cast<const char*>(&b), 69);
+        QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+        ASSERT_TRUE(info && info->isEnabled());
+        user.Fill = [](QWidget* w) {
+            if (auto* d = dynamic_cast<TPF105*>(w)) ChooseRoute(*d, QStringLiteral("許容応力度計算"), Qt::MatchExactly);
+        };
+        user.Play([info] { info->trigger(); });
+        user.Fill = nullptr;
+        TDataWorkFile chosen;
+        chosen.Read(gDataDir);
+        ASSERT_EQ(chosen.Kouzou.KeisanRoute, 1) << user.All();
+        allowable = LoadFileBytes(work);
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    const size_t at = BeamGradeAt(shipped, record);
+    ASSERT_NE(at, std::string::npos);
+    struct TCase {
+        bool Allowable;  // route 1, else the sample's wall-quantity route
+        int32_t Code;
+        bool Refused;
+    };
+    const TCase cases[] = {{true, 24, false}, {true, -1, false},        {true, 25, true},
+                           {true, 999, true}, {true, 2147483647, true}, {false, 999, false}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::string(k.Allowable ? "route 1 " : "route 2 ") + std::to_string(k.Code));
+        std::string text = shipped;
+        std::memcpy(text.data() + at, &k.Code, 4);
+        SaveFileBytes(plan, text);
+        SaveFileBytes(work, k.Allowable ? allowable : shippedWork);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(+Model().Beams[1].MatCode1, k.Code);
+            QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+            ASSERT_TRUE(calc && calc->isEnabled());
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            window.Core().Results().SetCalculated(7);
+            user.Play([calc] { calc->trigger(); });
+            if (!k.Refused) {
+                EXPECT_FALSE(user.Said("計算できません")) << user.All();
+                EXPECT_NE(window.Core().Results().Calculated, 7) << user.All();
+            } else {
+                EXPECT_TRUE(user.Said("平面データ（PlanData.prs）の梁[1]の材種（番号" + std::to_string(k.Code) +
+                                      "）は材種マスター（MastSet0.CSV）のどの行にもないため計算できません"))
+                    << user.All();
+                EXPECT_TRUE(user.Said("梁[材種変更]で選び直してください。")) << user.All();
+                EXPECT_EQ(window.Core().Results().Calculated, 7);
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(plan), text);
+    }
+    SaveFileBytes(plan, shipped);
+    SaveFileBytes(work, shippedWork);
 }
 
 }  // namespace

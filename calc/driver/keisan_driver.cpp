@@ -32,6 +32,8 @@
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_code_refusal.h"
+#include "core/masters/master_columns.h"
+#include "core/masters/material_masters.h"
 #include "core/paths/open_project.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
@@ -730,6 +732,39 @@ private:
     const TDataWorkKouzou& fK;
 };
 
+// The grade of the joists a room names, or the rafters a roof face names,
+// for the bending checks that read them: a code no row of the material set
+// carries would check a timber of no strength. −1 (none chosen) the check
+// warns of itself.
+std::string CheckedJoistAndRafterGrades(const BuildingModel& Building, const TDataWorkKouzou& K) {
+    const TMastSheet* grades = gMastSet ? &gMastSet->GetSheet(0) : nullptr;
+    if (!grades || grades->Rows.Count() == 0) return {};
+    auto refused = [&](const std::string& Where, const char* What, Integer Code, const char* Setter) {
+        return NoMasterRowText({Where, "", What, std::to_string(Code), "材種マスター（MastSet0.CSV）", "計算できません",
+                                "その強度が0になります", Setter});
+    };
+    for (int32_t i = 1; i <= Building.Rooms.Count(); ++i) {
+        const TRoomRec r = Building.Rooms[i];
+        if (!RoomJoistCheckOn(r) || r.RoomKind == kRoomVoid ||
+            LookupMastGeneralValue(RoomDiaphragmCode(r), K.FloorDiaphragm, TDiaphragmColumns::JoistEnd) == 0)
+            continue;
+        const Integer code = RoomJoistMaterial(r);
+        if (code == -1 || grades->IndexOfCode(code) >= 0) continue;
+        return refused("平面データ（PlanData.prs）の部屋[" + std::to_string(i) + "]", "根太の材種", code, "部屋[変更]");
+    }
+    for (int32_t i = 1; i <= Building.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = Building.RoofFaces[i];
+        if (f.Layer != 1 || f.UseRafterInfo == 0 ||
+            LookupMastGeneralValue(f.DiaphragmCode, K.RoofDiaphragm, TDiaphragmColumns::JoistEnd) == 0)
+            continue;
+        const Integer code = f.RafterMaterialCode;
+        if (code == -1 || grades->IndexOfCode(code) >= 0) continue;
+        return refused("屋根データ（RoofData.prs）の屋根面[" + std::to_string(i) + "]", "垂木の材種", code,
+                       "屋根[変更構造計算値]");
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const TDataWorkFile& Work) {
@@ -815,6 +850,16 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
     if (Kind == cCalcKindNone || Kind == cCalcKindAllowable)
         if (std::string p = ModelMasterCodeProblem(Building, "計算できません", cCodeEndBolts); !p.empty()) return p;
     if (Kind == cCalcKindWall) return {};
+    // Every other route reads the members' strengths and the braces'
+    // weights by their grades; one no row carries would read as 0 (−1 is
+    // "no grade", which the run warns of itself).
+    if (std::string p = ModelMasterCodeProblem(Building, "計算できません",
+                                               cCodeGrades | cCodeGradeNoneSaid | cCodeStructuralGrades);
+        !p.empty())
+        return p;
+    // The joists a room and the rafters a roof face give for their own
+    // bending check, where the diaphragm has them checked: the same grades.
+    if (std::string p = CheckedJoistAndRafterGrades(Building, k); !p.empty()) return p;
     // Every other route weighs the rooms, walls, roofs, soffits, floor-beam
     // loads and openings: each by its own code, else the project's on the
     // 構造計算 page. With neither, it would weigh nothing.

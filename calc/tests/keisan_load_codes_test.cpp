@@ -12,14 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "calc/common/keisan_run_helpers.h"
 #include "calc/driver/keisan_driver.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/masters/material_masters.h"
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
@@ -434,6 +438,85 @@ TEST_F(LoadCodes, AnEndBoltNoRowCarriesIsRefusedOnTheRouteThatAddsItUp) {
                 << name;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The grades of the shipped material set (MastSet0.CSV, 25 rows, codes 0
+// to 24) the routes read for strengths: a beam's, the joists a room names
+// and the rafters a roof face names where its diaphragm has them checked.
+// One past the last row, 999 and the largest integer are refused on every
+// route but the wall-quantity one, naming the file, the element, the code
+// and its page; −1 ("no grade", which the run warns of) and the last row
+// run.
+TEST_F(LoadCodes, AGradeNoRowOfTheMaterialSetCarriesIsRefusedOnTheRoutesThatReadStrengths) {
+    ASSERT_EQ(gMastSet->GetSheet(0).Rows.Count(), 25);
+    // A diaphragm whose joist and rafter ends are checked.
+    Integer checked = -1;
+    for (int i = 0; i < gMastBaiFlplKoumen->Count() && checked < 0; ++i) {
+        const Integer code = gMastBaiFlplKoumen->Get(i)->Code;
+        if (LookupMastGeneralValue(code, -1, TDiaphragmColumns::JoistEnd) != 0) checked = code;
+    }
+    ASSERT_GE(checked, 0);
+    struct TElement {
+        const char* Name;
+        std::function<void(BuildingModel&, Integer)> Set;
+        std::string Where;
+    };
+    const std::vector<TElement> elements = {
+        {"beam",
+         [](BuildingModel& M, Integer V) {
+             TBeamRec b{};
+             b.ID = 1;
+             b.MatCode1 = V;
+             b.Line = {{0, 0}, {364000, 0}};
+             M.Beams.Append(b);
+         },
+         "平面データ（PlanData.prs）の梁[1]の材種（番号"},
+        {"room joists",
+         [checked](BuildingModel& M, Integer V) {
+             AddRoom(M);
+             TRoomRec r = M.Rooms[1];
+             r.FloorSpec = checked;
+             r.JoistDirMark = 255;
+             r.MatCode = V;
+             M.Rooms[1] = r;
+         },
+         "平面データ（PlanData.prs）の部屋[1]の根太の材種（番号"},
+        {"rafters",
+         [checked](BuildingModel& M, Integer V) {
+             AddRoofFace(M);
+             TRoofFaceRec f = M.RoofFaces[1];
+             f.DiaphragmCode = checked;
+             f.UseRafterInfo = 1;
+             f.RafterMaterialCode = V;
+             M.RoofFaces[1] = f;
+         },
+         "屋根データ（RoofData.prs）の屋根面[1]の垂木の材種（番号"},
+    };
+    const std::string setters[3] = {"梁[材種変更]", "部屋[変更]", "屋根[変更構造計算値]"};
+    for (size_t e = 0; e < elements.size(); ++e)
+        for (const Integer v : {Integer(-1), Integer(24), Integer(25), Integer(999), Integer(2147483647)}) {
+            BuildingModel& m = *fHouse.M;
+            ClearElements(m);
+            m.Beams.Clear();
+            elements[e].Set(m, v);
+            for (const TRoute& r : cRoutes) {
+                const std::string name = std::string(elements[e].Name) + " " + std::to_string(v) + " on " + r.Name;
+                const std::string p = CalcModelProblem(m, r.Kind, Settings(r.Kind, nullptr));
+                if (v == -1 || v == 24 || r.Kind == cCalcKindWall) {
+                    EXPECT_EQ(p, "") << name;
+                    continue;
+                }
+                EXPECT_EQ(p, elements[e].Where + std::to_string(v) + "）は材種マスター（MastSet0.CSV）のどの行にもないため計算できません（" +
+                                 (e == 0 ? "材種の名前と強度が空になります" : "その強度が0になります") + "）。\n" + setters[e] +
+                                 "で選び直してください。")
+                    << name;
+            }
+        }
+    fHouse.M->Beams.Clear();
 }
 
 }  // namespace

@@ -184,11 +184,28 @@ std::string MachineSettingsRefusalOf(TOpeType Op) {
 
 bool ReadsMasterCodes(TOpeType Op) { return OperationDescriptor(Op).Reads.MasterCodes; }
 
+unsigned MaterialCodesReadBy(TOpeType Op) {
+    switch (Op) {
+        // The tally keys its stock by all three and names them.
+        case cOpSyukei:
+        case cOpSyukei_Jiku:
+        case cOpSyukei_Hagara:
+        case cOpSyukei_Gohan: return cCodeGrades | cCodeSizes;
+        // The NC data names each member's material; the report its grades
+        // (the braces' table, the timber summary and its strengths).
+        case cOpNCOut:
+        case cOpNCCheckOne:
+        case cOpHekryo_StaOut: return cCodeGrades;
+        default: return 0;
+    }
+}
+
 std::string MasterCodeRefusalOf(TOpeType Op, const BuildingModel& Building) {
     if (gDataDir.empty() || !ReadsMasterCodes(Op)) return "";
     // The NC kind whose building summary names every opening reads their names too.
-    const unsigned parts =
+    unsigned parts =
         Op == cOpNCOut && NcKindOfMasterFolder(gMastDir) == kNcTostem ? cCodeAll | cCodeOpenings : cCodeAll;
+    parts |= MaterialCodesReadBy(Op);
     return ModelMasterCodeProblem(Building, std::string(RefusalCaption(Op)) + "を実行できません", parts);
 }
 

@@ -37,6 +37,9 @@ std::string MachineSettingsRefusalOf(TOpeType Op);
 // the member and the command that sets it; "" when it may.
 bool ReadsMasterCodes(TOpeType Op);
 std::string MasterCodeRefusalOf(TOpeType Op, const BuildingModel& Building);
+// The timber members' material codes Op reads besides (cCodeGrades,
+// cCodeSizes of ModelMasterCodeProblem), 0 for none.
+unsigned MaterialCodesReadBy(TOpeType Op);
 
 // Says the refusal of Op (the load's, then the machine settings', then the
 // model's codes), if any; false when Op must not start.

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "core/masters/joint_code_names.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_code_refusal.h"
+#include "core/masters/material_masters.h"
 #include "model/access/crossing_records.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/record_types.h"
 #include "model/tables/joint_records.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr const char* kCodeCheckJointFile = "金物データ（KanaData.prs）";
 constexpr const char* kCodeCheckPlanFile = "平面データ（PlanData.prs）";
+constexpr const char* kCodeCheckRoofFile = "屋根データ（RoofData.prs）";
 
 // The code as the file holds it: a whole number as digits, else as read.
 std::string CheckedCodeText(double Code) {
@@ -236,7 +241,157 @@ public:
         return {};
     }
 
+
+    // The material codes of the timber members, table by table in the
+    // order of the load's refresh: grade, width, depth and, for a floor
+    // panel, its thickness, each a row of its sheet of the material set.
+    std::string Materials(unsigned Parts) const {
+        if (!gMastSet) return {};
+        const auto each = [&](const auto& Table, const char* File, const char* Kind, auto&& Of) -> std::string {
+            for (int32_t i = 1; i <= Table.Count(); ++i) {
+                const TMaterialOf m = Of(Table[i]);
+                if (m.Count == 0) continue;
+                if (std::string p = Material(File, Kind, i, m, Parts); !p.empty()) return p;
+            }
+            return {};
+        };
+        using TM = TMaterialOf;
+        const bool structural = (Parts & cCodeStructuralGrades) != 0;
+        const char* pf = kCodeCheckPlanFile;
+        const char* rf = kCodeCheckRoofFile;
+        for (auto p : {
+                 each(fB.Columns, pf, "柱", [](const TColmRec& r) {
+                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "柱[材種変更]", "柱[詳細変更]"};
+                 }),
+                 each(fB.Beams, pf, "梁", [](const TBeamRec& r) {
+                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "梁[材種変更]", "梁[詳細変更]"};
+                 }),
+                 each(fB.Sills, pf, "土台", [](const TSillRec& r) {
+                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "土台[材種変更]", "土台[詳細変更]"};
+                 }),
+                 each(fB.Sleepers, pf, "大引き", [](const TSillRec& r) {
+                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "大引き[材種変更]", "大引き[詳細変更]"};
+                 }),
+                 each(fB.Joists, pf, "根太", [](const TJoistRec& r) {
+                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "根太[詳細変更]", "根太[詳細変更]"};
+                 }),
+                 each(fB.JoistLedgers, pf, "根太掛", [](const TJoistLedgerRec& r) {
+                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "根太掛[詳細変更]", "根太掛[詳細変更]"};
+                 }),
+                 each(fB.Floors, pf, "床合板", [structural](const TFlplRec& r) {
+                     return TM{{r.PanelCode, r.MatCode2, r.MatCode3, r.MatCode4}, structural ? 0 : 4, "", "床合板[入力]",
+                               "床合板[入力]"};
+                 }),
+                 each(fB.Hagara, pf, "羽柄材", [structural](const THagaraRec& r) {
+                     // A brace is its wall's; a stud has its own page.
+                     const Byte k = r.FrameKind;
+                     if (structural && k != kFrameSujikai) return TM{{0, 0, 0, 0}, 0, "", "", ""};
+                     const char* sizes = k == kFrameSujikai ? "壁[詳細変更]"
+                                         : k == kFrameMabashira || k == kFrameKirizumaMabashira ? "間柱[詳細変更]"
+                                                                                                 : "壁[詳細変更]";
+                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, FrameKindName(k),
+                               k == kFrameSujikai ? "壁[詳細変更]" : "羽柄材種[一括変更]", sizes};
+                 }),
+                 each(fB.Tuka, rf, "小屋束", [](const TTukaRec& r) {
+                     return TM{{r.MaterialCode, r.WidthCode, r.DepthCode, 0}, 3, "", "小屋束[材種変更]", "柱材[詳細変更]"};
+                 }),
+                 each(fB.Rosu, rf, "小屋組部材", [](const TRosuRec& r) {
+                     const char* kind = RoofFramingKindName(r.Kind);
+                     return TM{{r.MaterialCode, r.WidthCode, r.DepthCode, 0}, 3, kind, std::string(kind) + "[材種変更]",
+                               std::string(kind) + "[詳細変更]"};
+                 }),
+                 each(fB.Taru, rf, "垂木", [](const TTaruRec& r) {
+                     return TM{{r.MaterialCode, r.WidthCode, r.DepthCode, 0}, 3, "", "垂木[材種変更]", "垂木[詳細変更]"};
+                 }),
+                 each(fB.RoofBoards, rf, "屋根板材", [structural](const TRoofBoardRec& r) {
+                     const char* kind = r.Kind == kKindHafuShita ? "破風下地板" : "鼻隠し";
+                     return TM{{r.MaterialCode, r.WidthCode, r.DepthCode, 0}, structural ? 0 : 3,
+                               r.Kind == kKindHafuShita || r.Kind == kKindHanakakushi ? kind : "",
+                               std::string(kind) + "[詳細変更]", std::string(kind) + "[詳細変更]"};
+                 }),
+                 // Only the roof sheathing's codes are rows of the set (the
+                 // load refreshes no other roof panel).
+                 each(fB.Ropl, rf, "屋根パネル", [structural](const TRoplRec& r) {
+                     const bool sheathing = r.Kind == kKindNojiGohan && !structural;
+                     return TM{{r.MaterialCode, r.WidthCode, r.DepthCode, r.ThickCode}, sheathing ? 4 : 0, "野地合板",
+                               "野地合板[基準入力]", "野地合板[基準入力]"};
+                 }),
+             })
+            if (!p.empty()) return p;
+        // A wall of braces names their timber by its own grade, which the
+        // calculation weighs them by.
+        if (structural) {
+            std::set<Integer> braced;
+            for (int32_t i = 1; i <= fB.Hagara.Count(); ++i)
+                if (fB.Hagara[i].FrameKind == kFrameSujikai) braced.insert(Integer{fB.Hagara[i].WallID});
+            for (int32_t i = 1; i <= fB.Walls.Count(); ++i) {
+                const TWallRec& w = fB.Walls[i];
+                if (!braced.count(Integer{w.ID})) continue;
+                if (std::string p = Material(pf, "壁", i, TM{{w.MatCode1, 0, 0, 0}, 1, "", "壁[詳細変更]", ""}, Parts);
+                    !p.empty())
+                    return p;
+            }
+        }
+        return {};
+    }
+
 private:
+    struct TMaterialOf {
+        Integer Codes[4];  // grade, width, depth, thickness
+        int Count;         // 3, or 4 with a thickness
+        std::string Name;  // the member's kind where its table holds several ("間柱")
+        std::string GradeSetter, SizeSetter;
+    };
+
+    static const char* FrameKindName(Byte Kind) {
+        switch (Kind) {
+            case kFrameMabashira: return "間柱";
+            case kFrameMadoMagusa: return "窓まぐさ";
+            case kFrameMadodai: return "窓台";
+            case kFrameHodate: return "方立て";
+            case kFrameMabashiraUke:
+            case kFrameMabashiraUke2: return "間柱受材";
+            case kFrameKirizumaMabashira: return "切妻間柱";
+            case kFrameAtamaTsunagi: return "頭つなぎ";
+            case kFrameSujikai: return "筋違い";
+            default: return "";
+        }
+    }
+    // The roof framing kinds with their own pages (棟木[材種変更] ...).
+    static const char* RoofFramingKindName(Byte Kind) {
+        switch (Kind) {
+            case kKindMunagi: return "棟木";
+            case kKindMoya: return "母屋";
+            case kKindSumigi: return "隅木";
+            case kKindTanigi: return "谷木";
+            case kKindNoboriBari: return "登り梁";
+            case kKindKorobidome: return "転止";
+            case kKindTaruTsunagi: return "垂木繋ぎ";
+            default: return "母屋";
+        }
+    }
+
+    // One member's codes against their sheets. A sheet with no rows is one
+    // the program has not read (a test of parts): not checked.
+    std::string Material(const char* File, const char* Kind, int32_t Index, const TMaterialOf& M, unsigned Parts) const {
+        static const char* const kWhat[4] = {"材種", "幅", "せい", "厚み"};
+        static const char* const kMaster[4] = {"材種マスター（MastSet0.CSV）", "幅マスター（MastSet1.CSV）",
+                                               "せいマスター（MastSet2.CSV）", "定尺・厚みマスター（MastSet3.CSV）"};
+        static const char* const kLoss[4] = {"材種の名前と強度が空になります", "幅の名前と定尺が空になります",
+                                             "せいの名前と定尺が空になります", "厚みの名前と定尺が空になります"};
+        for (int s = 0; s < M.Count; ++s) {
+            if (!(Parts & (s == 0 ? cCodeGrades : cCodeSizes))) continue;
+            const Integer code = M.Codes[s];
+            if (s == 0 && code == -1 && (Parts & cCodeGradeNoneSaid)) continue;
+            const TMastSheet& sheet = gMastSet->GetSheet(s);
+            if (sheet.Rows.Count() == 0 || sheet.IndexOfCode(code) >= 0) continue;
+            return NoMasterRowText({std::string(File) + "の" + CodeCheckNumbered(Kind, Index), M.Name, kWhat[s],
+                                    std::to_string(code), kMaster[s], fCannot, kLoss[s],
+                                    s == 0 ? M.GradeSetter : M.SizeSetter});
+        }
+        return {};
+    }
+
     // A member by its address, as the user sees it: "梁[3]".
     std::string Member(Integer OfsID) const {
         const int base = OfsID / kOfsBaseStep;
@@ -327,5 +482,7 @@ std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::str
         if (std::string p = c.Anchors(); !p.empty()) return p;
     if (Parts & cCodeOpenings)
         if (std::string p = c.Openings(); !p.empty()) return p;
+    if (Parts & (cCodeGrades | cCodeSizes))
+        if (std::string p = c.Materials(Parts); !p.empty()) return p;
     return {};
 }

@@ -26,6 +26,20 @@ enum : unsigned {
     // The openings' names: read only by the NC kind whose building summary
     // names each opening, so not among cCodeAll.
     cCodeOpenings = 32,
+    // The timber members' material codes (model tables of the plan and the
+    // roof): the grade (材種, MastSet0) that names each member's material,
+    // and the width and depth codes (MastSet1, MastSet2; a floor panel's
+    // thickness, MastSet3) that the tally keys its stock by. Not among
+    // cCodeAll: each command asks for those it reads.
+    cCodeGrades = 64,
+    cCodeSizes = 128,
+    // With cCodeGrades: a grade of −1 is let through, for a reader that
+    // says "no grade" itself (the calculation's warning).
+    cCodeGradeNoneSaid = 256,
+    // With cCodeGrades, the grades the calculation reads: of the wall
+    // framing only the braces (and the grade of each wall of braces, which
+    // weighs them); no floor panel, roof board or roof sheathing.
+    cCodeStructuralGrades = 512,
 };
 std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot, unsigned Parts = cCodeAll);
 

@@ -9,6 +9,7 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
 #include "core/paths/program_paths.h"
 #include "model/access/joint_store.h"
 #include "model/access/master_code_check.h"
@@ -18,6 +19,9 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/roof_records.h"
+#include "model/access/member_type_codes.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/strip_plates.h"
 #include "tests/support/scoped_global.h"
@@ -649,6 +653,207 @@ TEST_F(MasterCodeCheck, AJointCodeOrABoltKindOutsideItsTableIsRefused) {
     EndBolt(Model(), 7, 0);
     EXPECT_NE(ModelMasterCodeProblem(Model(), "集計を実行できません").find("梁[1]の始端 下面のﾎﾞﾙﾄの種類（番号7）"),
               std::string::npos);
+}
+
+// The timber members' material codes: a material set of 3 grades, 4
+// widths, 5 depths and 2 thicknesses (codes 0 to n − 1). Each member
+// table's grade, width and depth (and a floor panel's thickness) at −1,
+// one past the last row, 999 and the largest integer is refused naming
+// the file, the member, the code, its sheet and the page that sets it; the
+// last row is accepted. Grades only where asked for grades, sizes only
+// where asked for sizes; the calculation's form lets −1 ("no grade",
+// which it warns of) through and reads of the wall framing only braces,
+// with the grade of their wall.
+class MaterialCodeCheck : public ::testing::Test {
+protected:
+    TScopedModel fModel;
+    TScopedGlobal<std::unique_ptr<TMastSet>> fSet{gMastSet, Set()};
+    static std::unique_ptr<TMastSet> Set() {
+        auto s = std::make_unique<TMastSet>();
+        const int rows[4] = {3, 4, 5, 2};
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i < rows[k]; ++i) s->GetSheet(k).AddRow(std::to_string(10 * (i + 1)));
+        return s;
+    }
+};
+
+TEST_F(MaterialCodeCheck, EachCodeOfEachMemberTableNoRowCarriesIsRefusedNamingTheMemberAndItsPage) {
+    struct TTable {
+        const char* Name;
+        std::function<void(BuildingModel&, int Sheet, Integer Code)> Add;
+        std::string Where;  // file and member
+        const char* GradeSetter;
+        const char* SizeSetter;
+        int Sheets = 3;
+    };
+    auto codes = [](auto& r, int Sheet, Integer Code) {
+        Integer c[3] = {0, 0, 0};
+        if (Sheet < 3) c[Sheet] = Code;
+        r.MatCode1 = c[0], r.MatCode2 = c[1], r.MatCode3 = c[2];
+    };
+    auto roof = [](auto& r, int Sheet, Integer Code) {
+        Integer c[3] = {0, 0, 0};
+        c[Sheet] = Code;
+        r.MaterialCode = c[0], r.WidthCode = c[1], r.DepthCode = c[2];
+    };
+    const std::string plan = "平面データ（PlanData.prs）の", roofFile = "屋根データ（RoofData.prs）の";
+    const std::vector<TTable> tables = {
+        {"column", [&](BuildingModel& M, int S, Integer C) { TColmRec r{}; codes(r, S, C); M.Columns.Append(r); },
+         plan + "柱[1]", "柱[材種変更]", "柱[詳細変更]"},
+        {"beam", [&](BuildingModel& M, int S, Integer C) { TBeamRec r{}; codes(r, S, C); M.Beams.Append(r); },
+         plan + "梁[1]", "梁[材種変更]", "梁[詳細変更]"},
+        {"sill", [&](BuildingModel& M, int S, Integer C) { TSillRec r{}; codes(r, S, C); M.Sills.Append(r); },
+         plan + "土台[1]", "土台[材種変更]", "土台[詳細変更]"},
+        {"sleeper", [&](BuildingModel& M, int S, Integer C) { TSillRec r{}; codes(r, S, C); M.Sleepers.Append(r); },
+         plan + "大引き[1]", "大引き[材種変更]", "大引き[詳細変更]"},
+        {"joist", [&](BuildingModel& M, int S, Integer C) { TJoistRec r{}; codes(r, S, C); M.Joists.Append(r); },
+         plan + "根太[1]", "根太[詳細変更]", "根太[詳細変更]"},
+        {"joist ledger",
+         [&](BuildingModel& M, int S, Integer C) { TJoistLedgerRec r{}; codes(r, S, C); M.JoistLedgers.Append(r); },
+         plan + "根太掛[1]", "根太掛[詳細変更]", "根太掛[詳細変更]"},
+        {"stud",
+         [&](BuildingModel& M, int S, Integer C) {
+             THagaraRec r{};
+             r.FrameKind = kFrameMabashira;
+             codes(r, S, C);
+             M.Hagara.Append(r);
+         },
+         plan + "羽柄材[1]（間柱）", "羽柄材種[一括変更]", "間柱[詳細変更]"},
+        {"brace",
+         [&](BuildingModel& M, int S, Integer C) {
+             THagaraRec r{};
+             r.FrameKind = kFrameSujikai;
+             codes(r, S, C);
+             M.Hagara.Append(r);
+         },
+         plan + "羽柄材[1]（筋違い）", "壁[詳細変更]", "壁[詳細変更]"},
+        {"floor panel",
+         [&](BuildingModel& M, int S, Integer C) {
+             TFlplRec r{};
+             Integer c[4] = {0, 0, 0, 0};
+             c[S] = C;
+             r.PanelCode = c[0], r.MatCode2 = c[1], r.MatCode3 = c[2], r.MatCode4 = c[3];
+             M.Floors.Append(r);
+         },
+         plan + "床合板[1]", "床合板[入力]", "床合板[入力]", 4},
+        {"strut", [&](BuildingModel& M, int S, Integer C) { TTukaRec r{}; roof(r, S, C); M.Tuka.Append(r); },
+         roofFile + "小屋束[1]", "小屋束[材種変更]", "柱材[詳細変更]"},
+        {"purlin",
+         [&](BuildingModel& M, int S, Integer C) {
+             TRosuRec r{};
+             r.Kind = 18;
+             roof(r, S, C);
+             M.Rosu.Append(r);
+         },
+         roofFile + "小屋組部材[1]（母屋）", "母屋[材種変更]", "母屋[詳細変更]"},
+        {"rafter", [&](BuildingModel& M, int S, Integer C) { TTaruRec r{}; roof(r, S, C); M.Taru.Append(r); },
+         roofFile + "垂木[1]", "垂木[材種変更]", "垂木[詳細変更]"},
+        {"barge board",
+         [&](BuildingModel& M, int S, Integer C) {
+             TRoofBoardRec r{};
+             r.Kind = kKindHafuShita;
+             roof(r, S, C);
+             M.RoofBoards.Append(r);
+         },
+         roofFile + "屋根板材[1]（破風下地板）", "破風下地板[詳細変更]", "破風下地板[詳細変更]"},
+        {"roof sheathing",
+         [&](BuildingModel& M, int S, Integer C) {
+             TRoplRec r{};
+             r.Kind = kKindNojiGohan;
+             Integer c[4] = {0, 0, 0, 0};
+             c[S] = C;
+             r.MaterialCode = c[0], r.WidthCode = c[1], r.DepthCode = c[2], r.ThickCode = c[3];
+             M.Ropl.Append(r);
+         },
+         roofFile + "屋根パネル[1]（野地合板）", "野地合板[基準入力]", "野地合板[基準入力]", 4},
+    };
+    const int rows[4] = {3, 4, 5, 2};
+    const char* const what[4] = {"材種", "幅", "せい", "厚み"};
+    const char* const master[4] = {"材種マスター（MastSet0.CSV）", "幅マスター（MastSet1.CSV）",
+                                   "せいマスター（MastSet2.CSV）", "定尺・厚みマスター（MastSet3.CSV）"};
+    for (const TTable& t : tables)
+        for (int sheet = 0; sheet < t.Sheets; ++sheet)
+            for (const Integer v : {Integer(-1), Integer(rows[sheet]), Integer(999), Integer(2147483647),
+                                    Integer(rows[sheet] - 1)}) {
+                SCOPED_TRACE(std::string(t.Name) + " sheet " + std::to_string(sheet) + " code " + std::to_string(v));
+                TScopedModel m;
+                t.Add(Model(), sheet, v);
+                const std::string both = ModelMasterCodeProblem(Model(), "集計を実行できません", cCodeGrades | cCodeSizes);
+                const std::string other = ModelMasterCodeProblem(
+                    Model(), "集計を実行できません", sheet == 0 ? cCodeSizes | cCodeAll : cCodeGrades | cCodeAll);
+                EXPECT_EQ(other, "") << "not asked for";
+                if (v == rows[sheet] - 1) {
+                    EXPECT_EQ(both, "");
+                    continue;
+                }
+                EXPECT_EQ(both, t.Where + "の" + what[sheet] + "（番号" + std::to_string(v) + "）は" + master[sheet] +
+                                    "のどの行にもないため集計を実行できません（" + what[sheet] +
+                                    (sheet == 0 ? "の名前と強度が空になります" : "の名前と定尺が空になります") + "）。\n" +
+                                    (sheet == 0 ? t.GradeSetter : t.SizeSetter) + "で選び直してください。");
+            }
+}
+
+TEST_F(MaterialCodeCheck, TheCalculationsFormLetsNoGradeThroughAndReadsOnlyTheBracesOfTheWallFraming) {
+    const unsigned calc = cCodeGrades | cCodeGradeNoneSaid | cCodeStructuralGrades;
+    BuildingModel& m = Model();
+    TRoplRec sheathing{};
+    sheathing.Kind = kKindNojiGohan;
+    sheathing.MaterialCode = 999;  // read by the tally and the NC data only
+    m.Ropl.Append(sheathing);
+    TBeamRec b{};
+    b.MatCode1 = -1;
+    m.Beams.Append(b);
+    THagaraRec stud{};
+    stud.FrameKind = kFrameMabashira;
+    stud.MatCode1 = 999;
+    m.Hagara.Append(stud);
+    TFlplRec panel{};
+    panel.PanelCode = 999;
+    m.Floors.Append(panel);
+    TWallRec plain{}, braced{};
+    plain.ID = 4, plain.MatCode1 = 999;  // no brace: its code is read by nothing
+    braced.ID = 5, braced.MatCode1 = 2;
+    m.Walls.Append(plain);
+    m.Walls.Append(braced);
+    THagaraRec brace{};
+    brace.FrameKind = kFrameSujikai;
+    brace.WallID = 5;
+    m.Hagara.Append(brace);
+    EXPECT_EQ(ModelMasterCodeProblem(m, "計算できません", calc), "");
+    // The gate's form refuses all of them, the beam's −1 first.
+    EXPECT_NE(ModelMasterCodeProblem(m, "集計を実行できません", cCodeGrades).find("梁[1]の材種（番号-1）"), std::string::npos);
+    // Another roof panel's codes are no rows of the set.
+    TRoplRec other{};
+    other.Kind = kKindNojiGohan + 1;
+    other.MaterialCode = 999;
+    TRoplRec first = m.Ropl[1];
+    first.Kind = other.Kind;
+    m.Ropl[1] = first;
+    TBeamRec graded = m.Beams[1];
+    graded.MatCode1 = 0;
+    m.Beams[1] = graded;
+    THagaraRec plainStud = m.Hagara[1];
+    plainStud.MatCode1 = 0;
+    m.Hagara[1] = plainStud;
+    TFlplRec plainPanel = m.Floors[1];
+    plainPanel.PanelCode = 0;
+    m.Floors[1] = plainPanel;
+    EXPECT_EQ(ModelMasterCodeProblem(m, "集計を実行できません", cCodeGrades | cCodeSizes), "");
+    // The calculation's form from here on.
+    TBeamRec none = m.Beams[1];
+    none.MatCode1 = -1;
+    m.Beams[1] = none;
+
+    TWallRec w = m.Walls[2];
+    w.MatCode1 = 3;  // one past the last grade
+    m.Walls[2] = w;
+    EXPECT_EQ(ModelMasterCodeProblem(m, "計算できません", calc),
+              "平面データ（PlanData.prs）の壁[2]の材種（番号3）は材種マスター（MastSet0.CSV）のどの行にもないため計算できません"
+              "（材種の名前と強度が空になります）。\n壁[詳細変更]で選び直してください。");
+    THagaraRec h = m.Hagara[2];
+    h.MatCode1 = 999;
+    m.Hagara[2] = h;
+    EXPECT_NE(ModelMasterCodeProblem(m, "計算できません", calc).find("羽柄材[2]（筋違い）の材種（番号999）"), std::string::npos);
 }
 
 }  // namespace
