@@ -1020,6 +1020,69 @@ TEST_F(SettingsValueFitCommands, NcOutputRefusesItsWritersSettingsNoFieldHolds) 
     OpenProjectFolder("");
 }
 
+// DataWork.ini's splice base, 継手基準, one of four radio buttons (0 左下 to
+// 3 右上), hand-edited to a number none of them is: the joint runs would
+// splice by 左下 and 建物情報 would show 左下 and store 0 over it. Before
+// the open it is said and every writer leaves the file byte for byte;
+// edited since the open, 仕口[全自動] and 仕口[自動] refuse naming it.
+TEST_F(SettingsValueFit, ASpliceBaseNoneOfItsChoicesIsSaidAndRefusesTheJointRuns) {
+    const std::string path = Folder() + "/DataWork.ini";
+    const std::string shipped = LoadFileBytes(path);
+    for (const char* value : {"4", "255", "-1", "1e3"}) {
+        SCOPED_TRACE(value);
+        std::string text = shipped;
+        SetValue(text, "建物仕様", "継手基準", value);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Said(std::string("[建物仕様] 継手基準=") + value)) << user.All();
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_NE(save, nullptr);
+            if (save->isEnabled()) user.Play([save] { save->trigger(); });
+            EXPECT_EQ(LoadFileBytes(path), text) << "上書保存";
+            for (const char* d : kDialogs) {
+                SCOPED_TRACE(d);
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (!a || !a->isEnabled()) continue;
+                user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), text) << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        SaveFileBytes(path, shipped);
+    }
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string said = "は継手自動基準の4つの選択（0 左下、1 右下、2 左上、3 右上）のどれでもないため、";
+    ExpectEachEditRefused(window, user,
+                          {{{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"}, said + "仕口[全自動]を実行できません"},
+                           {{"自動配置", {"仕口[自動]"}, "仕口[自動]"}, said + "仕口[自動]を実行できません"}},
+                          path, shipped,
+                          {{"4", Typed("建物仕様", "継手基準", "4"), "[建物仕様] 継手基準=4"},
+                           {"-1", Typed("建物仕様", "継手基準", "-1"), "[建物仕様] 継手基準=-1"},
+                           {"1e3", Typed("建物仕様", "継手基準", "1e3"), "[建物仕様] 継手基準=1e3"}},
+                          {}, Folder());
+    // The last choice runs.
+    SaveFileBytes(path, [&] {
+        std::string t = shipped;
+        SetValue(t, "建物仕様", "継手基準", "3");
+        return t;
+    }());
+    QAction* joints = MenuAction(window, {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")});
+    ASSERT_TRUE(joints && joints->isEnabled());
+    user.Play([joints] { joints->trigger(); });
+    EXPECT_FALSE(user.Said("継手基準")) << user.All();
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+    SaveFileBytes(path, shipped);
+}
+
 // A machine settings file cut short before the open: the open says so and
 // leaves it byte for byte (the sets it lost are not stored from their
 // built-in rows); 機械設定 says it too and stores nothing over it.
