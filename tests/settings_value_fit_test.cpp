@@ -1016,6 +1016,32 @@ TEST_F(SettingsValueFitCommands, NcOutputRefusesItsWritersSettingsNoFieldHolds) 
         user.Fill = nullptr;
         DeleteFile(path);
     }
+    {
+        // The maker's own rows in NCMaker.ini: the machining reads an APS
+        // height, 城南製作所's NC data a hardware offset, by their digits.
+        SCOPED_TRACE("NCMaker.ini");
+        ServeNcMaker("城南製作所");
+        const std::string path = gMastDir + "/NCMaker.ini";
+        const std::string served = LoadFileBytes(path);
+        const auto rows = [](const char* Section, const char* Row) {
+            return [=](const std::string& S) { return S + "[" + Section + "]\r\n数=1\r\n1=" + Row + "\r\n\r\n"; };
+        };
+        const std::string unfit = "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。";
+        ExpectEachEditRefused(
+            window, user,
+            {{nc, "NC出力" + unfit},
+             {{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"}, "仕口[全自動]" + unfit},
+             {{"出力", {"集計"}, "集計"}, "集計" + unfit}},
+            path, served,
+            {{"APS height 1e3", rows("城南製作所_APS蟻高さ", "105,1e3"), "[城南製作所_APS蟻高さ] 1=105,1e3"},
+             {"offset 1.5e1", rows("城南製作所_加工", "ホゾ,A1,A2,3,P,1.5e1"), "[城南製作所_加工] 1=ホゾ,A1,A2,3,P,1.5e1"}},
+            {}, Folder());
+        // The same rows in plain numbers run.
+        SaveFileBytes(path, rows("城南製作所_APS蟻高さ", "105,85")(served));
+        user.Play([out] { out->trigger(); });
+        EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+        SaveFileBytes(path, served);
+    }
     window.Core().SetModified(false);
     OpenProjectFolder("");
 }
