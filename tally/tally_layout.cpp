@@ -177,10 +177,12 @@ public:
     double Len(const char* Key, double, const char* Def) const { return ReadInnerLength(fIni, fSec, K(Key), Def); }
     Integer Int(const char* Key, Integer, Integer Def) const { return fIni.ReadInteger(fSec, K(Key), Def); }
     // A stored value outside 0..Max reads as the default: the editor never
-    // writes one, so it can only come from a damaged file.
+    // writes one, so it can only come from a damaged file, and is noted.
     Byte Small(const char* Key, Byte, Byte Def, int Max) const {
         const Integer v = fIni.ReadInteger(fSec, K(Key), Def);
-        return (v < 0 || v > Max) ? Def : static_cast<Byte>(v);
+        if (v >= 0 && v <= Max) return static_cast<Byte>(v);
+        if (fIni.ValueExists(fSec, K(Key))) fIni.NoteUnfit(fSec, K(Key));
+        return Def;
     }
     bool Bool(const char* Key, bool) const { return fIni.ReadBool(fSec, K(Key), false); }
     std::string Text(const char* Key, const std::string&, const std::string& Def, size_t Max) const {
@@ -362,6 +364,15 @@ std::string TallyLayoutRefusal(const TallyLayout& Layout, const std::string& Pat
     for (const std::string& l : Layout.Unfit) text += "\n" + l;
     return text + "\n画面には既定値を表示しています。このファイルは書き換えません。"
                   "ファイルの値を直してから、もう一度開いてください。";
+}
+
+std::string TallyLayoutPreviewRefusal(const TallyLayout& Layout, const std::string& Path) {
+    if (Layout.Unfit.empty()) return "";
+    std::string text = "集計帳票の設定ファイルに扱える範囲を超えた値があるため、印刷ﾌﾟﾚﾋﾞｭｰを表示できません。\n"
+                       "読み込めなかった値の代わりの既定値で帳票を作ると、正しくない帳票になります。\n" +
+                       Path;
+    for (const std::string& l : Layout.Unfit) text += "\n" + l;
+    return text + "\nファイルの値を直してから、もう一度実行してください。";
 }
 
 void SaveTallyLayout(int ReportKind, TallyLayout& Layout) { SaveTallyLayout(ReportKind, Layout, TallyLayoutPath()); }

@@ -181,6 +181,9 @@ TallyLayout LoadTallyLayout(int ReportKind, const std::string& Path);
 // Why Layout may not be saved over the file it was loaded from (Path), empty
 // when it may: the values it could not hold, with the way out.
 std::string TallyLayoutRefusal(const TallyLayout& Layout, const std::string& Path);
+// The same values refuse the print preview: its pages would be laid out by
+// the defaults in their place.
+std::string TallyLayoutPreviewRefusal(const TallyLayout& Layout, const std::string& Path);
 // Drops texts of no area (from Layout too), rewrites the report kind's
 // section at the end of the file and replaces the file safely. Raises
 // EInOutError with the refusal above.

@@ -984,6 +984,171 @@ TEST_F(SettingsValueFitCommands, TheMachineSettingsNaburiRowsAndACutFileRefuseTh
     OpenProjectFolder("");
 }
 
+// The NC writers' own settings, read again at NC出力's run: 環境.ini's saw
+// kerf (丸仲鐵工所) and KakoSet.ini of the master folder (丸仲Kuretec, the
+// defaults its NC出力設定 dialog stores with 初期値に設定). Edited by hand
+// since the open, a length read by its digits would go into the NC data as
+// another number ("1e3" as 13 mm, "1.5e1" as 1.51 mm). NC出力 refuses
+// before its dialog shows, naming the file and the value, writes nothing,
+// and leaves the file byte for byte; put back, it writes the members.
+TEST_F(SettingsValueFitCommands, NcOutputRefusesItsWritersSettingsNoFieldHolds) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* out = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+    const TMenuCommand nc{"出力", {"NC出力"}, "NC出力"};
+    {
+        SCOPED_TRACE("丸仲鐵工所");
+        ServeNcMaker("丸仲鐵工所");
+        const std::string path = Folder() + "/環境.ini";
+        const std::string shipped = LoadFileBytes(path);
+        ExpectEachEditRefused(
+            window, user,
+            {{nc, "環境設定のファイルに扱える範囲を超えた値があるため、NCデータを出力できません。"}}, path, shipped,
+            {{"1e3", Typed("加工", "鋸アサリ巾", "1e3"), "[加工] 鋸アサリ巾=1e3"},
+             {"1.5e1", Typed("加工", "鋸アサリ巾", "1.5e1"), "[加工] 鋸アサリ巾=1.5e1"},
+             {"past its hundredths", Typed("加工", "鋸アサリ巾", "21474837"), "[加工] 鋸アサリ巾=21474837"}},
+            {}, Folder());
+        ASSERT_TRUE(out && out->isEnabled());
+        user.Play([out] { out->trigger(); });
+        EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+        EXPECT_EQ(LoadFileBytes(path), shipped);
+    }
+    {
+        SCOPED_TRACE("丸仲Kuretec");
+        ServeNcMaker("丸仲Kuretec");
+        const std::string path = gMastDir + "/KakoSet.ini";
+        ASSERT_FALSE(FileExists(path));
+        // The sample's 邸コード names no job: the designer types one, and
+        // on the first run stores the dialog's defaults with 初期値に設定.
+        bool store = true;
+        user.Fill = [&store](QWidget* W) {
+            if (W->objectName() != QStringLiteral("OF014_Dlg")) return;
+            if (auto* job = W->findChild<QLineEdit*>(QStringLiteral("KojiBangoE"))) job->setText(QStringLiteral("12"));
+            if (auto* b = W->findChild<QPushButton*>(QStringLiteral("btnSetDefult")); b && store) b->click();
+            store = false;
+        };
+        ASSERT_TRUE(out && out->isEnabled());
+        user.Play([out] { out->trigger(); });
+        EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+        ASSERT_TRUE(FileExists(path));
+        const std::string stored = LoadFileBytes(path);
+        const size_t last = stored.find("\r\n根太欠き欠き幅=");
+        ASSERT_NE(last, std::string::npos);
+        const std::string unfit = "NC出力設定のファイルに扱える範囲を超えた値があるため、NCデータを出力できません。";
+        ExpectEachEditRefused(
+            window, user, {{nc, unfit}}, path, stored,
+            {{"depth 1e3", Typed("出力設定", "間柱欠き深さ", "1e3"), "[出力設定] 間柱欠き深さ=1e3"},
+             {"clearance 1.5e1", Typed("出力設定", "ホゾパイプクリア", "1.5e1"), "[出力設定] ホゾパイプクリア=1.5e1"},
+             {"past its hundredths", Typed("出力設定", "座堀深さ", "21474837"), "[出力設定] 座堀深さ=21474837"},
+             {"switch 1e3", Typed("出力設定", "垂木欠きON,OFF", "1e3"), "[出力設定] 垂木欠きON,OFF=1e3"}},
+            {}, Folder());
+        ExpectEachEditRefused(
+            window, user, {{nc, "NC出力設定のファイルが読み込めないため、NCデータを出力できません。"}}, path, stored,
+            {{"inside a line", [](const std::string& S) { return S.substr(0, S.size() - 6); }, "ファイルが途中で切れています"},
+             {"at a line's end", [last](const std::string& S) { return S.substr(0, last + 2); },
+              "[出力設定] に 根太欠き欠き幅 がありません"}},
+            {}, Folder());
+        user.Play([out] { out->trigger(); });
+        EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+        EXPECT_EQ(LoadFileBytes(path), stored);
+        user.Fill = nullptr;
+        DeleteFile(path);
+    }
+    {
+        // The maker's own rows in NCMaker.ini: the machining reads an APS
+        // height, 城南製作所's NC data a hardware offset, by their digits.
+        SCOPED_TRACE("NCMaker.ini");
+        ServeNcMaker("城南製作所");
+        const std::string path = gMastDir + "/NCMaker.ini";
+        const std::string served = LoadFileBytes(path);
+        const auto rows = [](const char* Section, const char* Row) {
+            return [=](const std::string& S) { return S + "[" + Section + "]\r\n数=1\r\n1=" + Row + "\r\n\r\n"; };
+        };
+        const std::string unfit = "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。";
+        ExpectEachEditRefused(
+            window, user,
+            {{nc, "NC出力" + unfit},
+             {{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"}, "仕口[全自動]" + unfit},
+             {{"出力", {"集計"}, "集計"}, "集計" + unfit}},
+            path, served,
+            {{"APS height 1e3", rows("城南製作所_APS蟻高さ", "105,1e3"), "[城南製作所_APS蟻高さ] 1=105,1e3"},
+             {"offset 1.5e1", rows("城南製作所_加工", "ホゾ,A1,A2,3,P,1.5e1"), "[城南製作所_加工] 1=ホゾ,A1,A2,3,P,1.5e1"}},
+            {}, Folder());
+        // The same rows in plain numbers run.
+        SaveFileBytes(path, rows("城南製作所_APS蟻高さ", "105,85")(served));
+        user.Play([out] { out->trigger(); });
+        EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+        SaveFileBytes(path, served);
+    }
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// DataWork.ini's splice base, 継手基準, one of four radio buttons (0 左下 to
+// 3 右上), hand-edited to a number none of them is: the joint runs would
+// splice by 左下 and 建物情報 would show 左下 and store 0 over it. Before
+// the open it is said and every writer leaves the file byte for byte;
+// edited since the open, 仕口[全自動] and 仕口[自動] refuse naming it.
+TEST_F(SettingsValueFit, ASpliceBaseNoneOfItsChoicesIsSaidAndRefusesTheJointRuns) {
+    const std::string path = Folder() + "/DataWork.ini";
+    const std::string shipped = LoadFileBytes(path);
+    for (const char* value : {"4", "255", "-1", "1e3"}) {
+        SCOPED_TRACE(value);
+        std::string text = shipped;
+        SetValue(text, "建物仕様", "継手基準", value);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Said(std::string("[建物仕様] 継手基準=") + value)) << user.All();
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_NE(save, nullptr);
+            if (save->isEnabled()) user.Play([save] { save->trigger(); });
+            EXPECT_EQ(LoadFileBytes(path), text) << "上書保存";
+            for (const char* d : kDialogs) {
+                SCOPED_TRACE(d);
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (!a || !a->isEnabled()) continue;
+                user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), text) << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        SaveFileBytes(path, shipped);
+    }
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string said = "は継手自動基準の4つの選択（0 左下、1 右下、2 左上、3 右上）のどれでもないため、";
+    ExpectEachEditRefused(window, user,
+                          {{{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"}, said + "仕口[全自動]を実行できません"},
+                           {{"自動配置", {"仕口[自動]"}, "仕口[自動]"}, said + "仕口[自動]を実行できません"}},
+                          path, shipped,
+                          {{"4", Typed("建物仕様", "継手基準", "4"), "[建物仕様] 継手基準=4"},
+                           {"-1", Typed("建物仕様", "継手基準", "-1"), "[建物仕様] 継手基準=-1"},
+                           {"1e3", Typed("建物仕様", "継手基準", "1e3"), "[建物仕様] 継手基準=1e3"}},
+                          {}, Folder());
+    // The last choice runs.
+    SaveFileBytes(path, [&] {
+        std::string t = shipped;
+        SetValue(t, "建物仕様", "継手基準", "3");
+        return t;
+    }());
+    QAction* joints = MenuAction(window, {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")});
+    ASSERT_TRUE(joints && joints->isEnabled());
+    user.Play([joints] { joints->trigger(); });
+    EXPECT_FALSE(user.Said("継手基準")) << user.All();
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+    SaveFileBytes(path, shipped);
+}
+
 // A machine settings file cut short before the open: the open says so and
 // leaves it byte for byte (the sets it lost are not stored from their
 // built-in rows); 機械設定 says it too and stores nothing over it.

@@ -1,6 +1,7 @@
 #include "core/settings/nc_machine_settings.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/settings/nc_settings_text.h"
 #include "core/text/numeric_helpers.h"
@@ -23,7 +24,27 @@ double Length(const TMemIniFile& ini, const std::string& sec, const char* key, c
 }
 
 uint8_t Small(const TMemIniFile& ini, const std::string& sec, const char* key, int def) {
-    return static_cast<uint8_t>(static_cast<uint32_t>(ini.ReadInteger(sec, key, def)) & 0xFFu);
+    const Integer v = ini.ReadInteger(sec, key, def);
+    // Kept in a byte: 256 would read as 0.
+    if (v < 0 || v > 255) ini.NoteUnfit(sec, key);
+    return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu);
+}
+
+// The numbered rows of Section whose fields the NC readers take as lengths
+// by their digits ("1e3" as 13 mm): a row with such a field in another
+// form is noted. Lengths gives the indexes of a row's length fields.
+template <class F>
+void NoteRowLengths(const TMemIniFile& ini, const std::string& sec, F&& Lengths) {
+    for (Integer i : HeldNumbersUpTo(NumberedKeys(ini, sec), ini.ReadInteger(sec, "数", 0))) {
+        const std::string key = std::to_string(i);
+        TStringList f;
+        f.SetCommaText(ini.ReadString(sec, key, ""));
+        for (int n : Lengths(f))
+            if (n < f.Count() && !InnerLengthTextFits(f[n])) {
+                ini.NoteUnfit(sec, key);
+                break;
+            }
+    }
 }
 
 void NumberedList(const TMemIniFile& ini, const std::string& sec, TStringList& list) {
@@ -132,6 +153,23 @@ void TMachineIni::Load(const std::string& MasterDir, const std::string& MakerNam
     NumberedList(ini, MakerName + "_APS兜高さ", ApsKabutoHeights);
     NumberedList(ini, MakerName + "_APS茶臼高さ", ApsChausuHeights);
     NumberedList(ini, MakerName + "_APS蟻継高さ", ApsAriTugiHeights);
+
+    // Rows "size,height": the machining finds the size as text and reads
+    // the height by its digits.
+    for (const char* aps : {"_APS蟻高さ", "_APS兜高さ", "_APS茶臼高さ", "_APS蟻継高さ"})
+        NoteRowLengths(ini, MakerName + aps, [](const TStringList&) { return std::vector<int>{0, 1}; });
+    // 城南製作所's processing rows hold the hardware offset in their sixth
+    // field, its holding rows a count and then (name, length, flag) each.
+    if (MakerName == "城南製作所") {
+        NoteRowLengths(ini, MakerName + "_加工", [](const TStringList&) { return std::vector<int>{5}; });
+        NoteRowLengths(ini, MakerName + "_持たせ", [](const TStringList& f) {
+            std::vector<int> at;
+            Integer n = 0;
+            if (f.Count() > 1 && TryStrToInt(Trim(f[1]), n))
+                for (Integer k = 0; k < n && 3 + 3 * k < f.Count(); ++k) at.push_back(static_cast<int>(3 + 3 * k));
+            return at;
+        });
+    }
 }
 
 bool TMachineIni::MatchColumnBearing(double A, double B) const {

@@ -47,6 +47,11 @@ public:
         v = Ini().ReadInteger(s, k, def);
         if (Ini().ValueExists(s, k) && (v < 0 || v >= Count)) Ini().NoteUnfit(s, k);
     }
+    void Choice(std::string_view s, std::string_view k, Byte& v, Integer def, Integer Count) {
+        Integer n = def;
+        Choice(s, k, n, def, Count);
+        v = static_cast<Byte>(n < 0 || n > 255 ? def : n);
+    }
     double OldSpanOf(std::string_view key) const { return OldSpan(Ini(), key); }
     template <class F>
     void ReadOnly(F&& keys) {
@@ -143,7 +148,8 @@ void DataWorkKeys(V& v, F& f) {
 
     v.Key(cBuilding, "断熱仕様", f.InsulationSpec, false);
     v.Key(cBuilding, "サイディング縦割り", f.SidingVerticalDivision, false);
-    v.Key(cBuilding, "継手基準", f.JointReference, 0);
+    // Its four radio buttons, 左下 to 右上.
+    v.Choice(cBuilding, "継手基準", f.JointReference, 0, 4);
     v.Key(cBuilding, "化粧仕様", f.FinishSpec, false);
 
     v.Key("パネル", "パネル工法", f.PanelMethod, "");

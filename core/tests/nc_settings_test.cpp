@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,48 @@ TEST(MachineIni, JoiningLengthRuleAndLowByte) {
         EXPECT_DOUBLE_EQ(m.HorzJoinLength, c.expected) << c.join;
         EXPECT_EQ(m.ColmX, 1);
         EXPECT_DOUBLE_EQ(m.EndCutReference, 25.5);
+    }
+}
+
+// The maker's rows whose fields the NC readers take as lengths by their
+// digits, and its byte-sized settings, hand-edited: an exponent form
+// ("1e3" would read as 13 mm), one past a length in hundredths, a setting
+// past a byte (257 would read as 1). The commands that read the machine
+// settings refuse, naming the file and each row; the same rows in plain
+// numbers, and a row of another maker, pass.
+TEST(MachineIni, RowsReadByTheirDigitsAndBytesPastTheirRangeRefuseTheCommands) {
+    const std::vector<std::string> good = {"[機械メーカー]", "会社名=城南製作所", "",
+                                           "[城南製作所_APS蟻高さ]", "数=2", "1=105,85", "2=120,90.5", "",
+                                           "[城南製作所_加工]", "数=1", "1=ホゾ,A1,A2,3,P,12.5", "",
+                                           "[城南製作所_持たせ]", "数=1", "1=柱,2,上,10,0,下,-5,1", "",
+                                           "[城南製作所_設定]", "柱X=255", "",
+                                           "[シンクス_加工]", "数=1", "1=x,y,z,0,p,1e3", ""};
+    {
+        TScratchFolder dir;
+        dir.Write("NCMaker.ini", Crlf(good));
+        EXPECT_EQ(TNCSet(dir.Dir(), "", "").MachineEnvRefusal("NC出力"), "");
+    }
+    struct Case {
+        const char* Row;    // the line typed over
+        const char* Typed;  // the line typed
+    } cases[] = {{"1=105,85", "1=105,1e3"},
+                 {"2=120,90.5", "2=1.2e2,90.5"},
+                 {"1=ホゾ,A1,A2,3,P,12.5", "1=ホゾ,A1,A2,3,P,1.5e1"},
+                 {"1=ホゾ,A1,A2,3,P,12.5", "1=ホゾ,A1,A2,3,P,21474837"},
+                 {"1=柱,2,上,10,0,下,-5,1", "1=柱,2,上,10,0,下,1e400,1"},
+                 {"柱X=255", "柱X=256"},
+                 {"柱X=255", "柱X=-1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        std::vector<std::string> lines = good;
+        std::replace(lines.begin(), lines.end(), std::string(c.Row), std::string(c.Typed));
+        ASSERT_NE(lines, good);
+        TScratchFolder dir;
+        dir.Write("NCMaker.ini", Crlf(lines));
+        const std::string why = TNCSet(dir.Dir(), "", "").MachineEnvRefusal("NC出力");
+        EXPECT_EQ(why.rfind("NC出力は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。", 0), 0u) << why;
+        EXPECT_NE(why.find(dir.Dir()), std::string::npos) << why;
+        EXPECT_NE(why.find(std::string("] ") + c.Typed), std::string::npos) << why;
     }
 }
 

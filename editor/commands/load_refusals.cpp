@@ -13,6 +13,7 @@
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "editor/operations/operation_table.h"
+#include "joints/decisions/joint_environment.h"
 #include "joints/settings/joint_settings_file.h"
 #include "model/access/master_code_check.h"
 #include "model/files/joint_data_file.h"
@@ -179,6 +180,10 @@ std::string MachineSettingsRefusalOf(TOpeType Op) {
             return why;
     // Edited since the open, it is read at the run by its digits.
     if (!joints) return "";
+    // The joint runs read the splice base of the project settings too.
+    if (Op == cOpKako_AutoAll || Op == cOpKako_AutoN || Op == cOpKako_Auto)
+        if (std::string why = JointReferenceRefusal(std::string(RefusalCaption(Op)) + "を実行できません"); !why.empty())
+            return why;
     return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : std::string(RefusalCaption(Op)) + "を実行");
 }
 

@@ -107,6 +107,20 @@ int ReadJointReference() {
     return static_cast<Byte>(CachedIniFile(TDataWorkFile::FileNameIn(gDataDir))->ReadInteger("建物仕様", "継手基準", 0));
 }
 
+std::string JointReferenceRefusal(const std::string& Cannot) {
+    if (gDataDir.empty()) return "";
+    const std::string path = TDataWorkFile::FileNameIn(gDataDir);
+    if (!FileExists(path)) return "";
+    const TMemIniFile ini(path);
+    if (!ini.ValueExists("建物仕様", "継手基準")) return "";
+    const std::string text = ini.ReadString("建物仕様", "継手基準", "");
+    Integer v = 0;
+    if (TryStrToInt(Trim(text), v) && v >= 0 && v <= 3) return "";
+    return "物件の設定（" + path + "）の [建物仕様] 継手基準=" + text +
+           " は継手自動基準の4つの選択（0 左下、1 右下、2 左上、3 右上）のどれでもないため、" + Cannot +
+           "（継手の向きが左下の基準で決まります）。\n建物情報 の「継手自動基準」で選び直してください。";
+}
+
 Byte ReadJointRule(const TMetalMaker& Maker, int A, int B, int S) {
     const std::string key = "仕口配置" + std::to_string(A) + "_" + std::to_string(B) + "_" + std::to_string(S);
     Integer v = CachedIniFile(gIniSFile)->ReadInteger(cSection, key, -1);

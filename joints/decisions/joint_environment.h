@@ -26,6 +26,11 @@ std::shared_ptr<const TMetalMaker> CachedMetalMaker();
 std::shared_ptr<const TArikamaSet> CachedArikamaSet(int N);
 // 継手基準 of the project settings.
 int ReadJointReference();
+// Why a joint run cannot read 継手基準 as the file holds it, empty when it
+// can: a value none of its four choices is (edited since the open) would
+// splice as 左下 without a word. Cannot ends the sentence
+// ("仕口[全自動]を実行できません").
+std::string JointReferenceRefusal(const std::string& Cannot);
 
 // A length of section [仕口環境], written in millimetres, as an internal
 // length; an integer of the same section.

@@ -168,14 +168,28 @@ void TOU010Writer::LookupSpeciesGrade(int MaterialCode, int& Species, int& Grade
     const std::string file = IncludeTrailingPathDelimiter(gMastDir) + "NaigaiNC.ini";
     if (gMastDir.empty() || !FileExists(file)) return;
     TMemIniFile ini(file);
+    // A value that is no whole number, or a code past the two digits its
+    // field is written in, stops the run naming the key.
+    const auto refuse = [&file](const char* Section, const std::string& Key, const std::string& What) {
+        throw EConvertError("NaigaiNC.ini（" + file + "）の [" + Section + "] " + Key + " の" + What +
+                            "ため、NCデータを出力できません。\nNaigaiNC.ini の値を直してから、もう一度実行してください。");
+    };
     auto lookup = [&](const char* Section, const std::string& Name) {
+        Integer count = 0;
+        const std::string countText = ini.ReadString(Section, "Count", "0");
+        if (!TryStrToInt(Trim(countText), count)) refuse(Section, "Count=" + countText, "件数が整数ではない");
         // Up to the rows the section holds, whatever its count says.
-        const int n = HeldEntryCount(ini, Section, {""}, StrToInt(ini.ReadString(Section, "Count", "0")));
+        const int n = HeldEntryCount(ini, Section, {""}, count);
         for (int i = 1; i <= n; ++i) {
+            const std::string key = std::to_string(i), row = ini.ReadString(Section, key, "");
             TStringList f;
-            f.SetCommaText(ini.ReadString(Section, std::to_string(i), ""));
+            f.SetCommaText(row);
             if (f.Count() < 2) continue;
-            if (f[0] == Name) return StrToInt(f[1]);
+            if (f[0] != Name) continue;
+            Integer code = 0;
+            if (!TryStrToInt(Trim(f[1]), code) || code < 0 || code > 99)
+                refuse(Section, key + "=" + row, "番号「" + f[1] + "」が2桁の番号（0～99）ではない");
+            return static_cast<int>(code);
         }
         return 0;
     };

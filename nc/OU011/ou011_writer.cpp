@@ -101,7 +101,13 @@ void TOU011Writer::PrepareNcOutput(TNCSet&) {
     fSawKerf = 1500;
     if (!gIniFile.empty() && FileExists(gIniFile)) {
         TMemIniFile ini(gIniFile);
-        fSawKerf = static_cast<double>(StrToInner100(ini.ReadString("加工", "鋸アサリ巾", "15")));
+        // Read again at each run, so an edit since the open is read here:
+        // "1e3" read by its digits would go out as 13 mm.
+        fSawKerf = ReadInnerLength(ini, "加工", "鋸アサリ巾", "15");
+        if (!ini.UnfitValues().empty())
+            throw EInOutError("環境設定のファイルに扱える範囲を超えた値があるため、NCデータを出力できません。\n" + gIniFile + "\n" +
+                              ini.UnfitValues().front() +
+                              "\n設定 → 環境設定 の鋸アサリ巾を直すか、ファイルの値を直してから、もう一度実行してください。");
     }
     std::fill(fKindCounters.begin(), fKindCounters.end(), 0);
     fRecords.Clear();

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "core/text/numeric_helpers.h"
+#include "core/text/settings_file_damage.h"
 #include "model/services/edit_services.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -56,8 +59,10 @@ std::string FileOf(const std::string& Folder) { return IncludeTrailingPathDelimi
 void TKakoSet::LoadFromFile(const std::string& Folder) {
     *this = TKakoSet();
     TMemIniFile ini(FileOf(Folder));
+    // Read by its digits "1e3" would be 13 mm: such a value reads as the
+    // default and is noted (KakoSetFileRefusal says it).
     auto length = [&](const char* Key, const std::string& Default) {
-        return static_cast<double>(StrToInner100(ini.ReadString(cKakoSetSection, Key, Default)));
+        return ReadInnerLength(ini, cKakoSetSection, Key, Default);
     };
     for (const TKey& k : cKeys) {
         if (k.Flag) {
@@ -81,6 +86,35 @@ void TKakoSet::SaveToFile(const std::string& Folder) const {
             ini.WriteString(cKakoSetSection, k.Key, Inner100ToStr(this->*k.Length));
     }
     ini.UpdateFile();
+}
+
+std::string KakoSetFileRefusal(const std::string& Folder) {
+    const std::string path = FileOf(Folder);
+    if (Folder.empty() || !FileExists(path)) return "";
+    TMemIniFile written("");
+    for (const TKey& k : cKeys) written.WriteString(cKakoSetSection, k.Key, "");
+    // The widths for 45 mm and more came later; a file without them reads
+    // them as the width.
+    const auto mayLack = [](const TMemIniFile&, std::string_view, std::string_view Key) {
+        return Key == "間柱欠き加工幅45以上" || Key == "根太欠き欠き幅45以上";
+    };
+    std::vector<std::string> unfit;
+    const auto read = [&unfit](const TMemIniFile& File) {
+        for (const TKey& k : cKeys) {
+            if (k.Flag) (void)File.ReadBool(cKakoSetSection, k.Key, true);
+            else (void)ReadInnerLength(File, cKakoSetSection, k.Key, "0");
+        }
+        unfit = File.UnfitValues();
+    };
+    const std::string why = IniSettingsDamage(path, written, false, mayLack, read);
+    if (why.empty()) return "";
+    const std::string head = unfit.empty() ? "NC出力設定のファイルが読み込めないため、NCデータを出力できません。\n"
+                                           : "NC出力設定のファイルに扱える範囲を超えた値があるため、NCデータを出力できません。\n";
+    std::string text = head + path;
+    if (unfit.empty()) text += "\n" + why;
+    for (const std::string& l : unfit) text += "\n" + l;
+    return text +
+           "\nこのファイルは NC出力設定 の「初期値に設定」が書きます。ファイルを元に戻すか値を直してから、もう一度実行してください。";
 }
 
 int32_t JobNumberOfHouseCode(const std::string& HouseCode) {

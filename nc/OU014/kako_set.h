@@ -54,6 +54,12 @@ public:
     void Assign(const TKakoSet& Source) { *this = Source; }
 };
 
+// Why the run cannot take the file in Folder as its defaults, empty when
+// it can or there is none: cut, or a value its key cannot hold (a length
+// in an exponent form or past its hundredths, a switch that is no integer),
+// which the dialog would show and the run machine as another value.
+std::string KakoSetFileRefusal(const std::string& Folder);
+
 // The job number the dialog proposes for a 邸コード: the whole part of its
 // number (digits, the first point and a leading minus); 0 without digits.
 int32_t JobNumberOfHouseCode(const std::string& HouseCode);

@@ -157,6 +157,9 @@ void TOU014Writer::PrepareNcOutput(TNCSet&) {
     fPrepared = false;
     fPlacement = gMetalMaker ? gMetalMaker->Kind : -1;
 
+    // Before the dialog shows its values: a cut file or a value its key
+    // cannot hold would be shown and machined as the default.
+    if (const std::string why = KakoSetFileRefusal(gMastDir); !why.empty()) throw EInOutError(why);
     fSettings.LoadFromFile(gMastDir);
     std::string houseCode;
     if (!gDataDir.empty()) {

@@ -89,6 +89,51 @@ TEST_F(OU010Writer, AFarCountLooksUpTheRowsTheTableHolds) {
     EXPECT_EQ(grade, 4);
 }
 
+// A hand-edited code that is no whole number, or past the two digits the
+// section line writes it in (100 would push the line a column on, -1 writes
+// "-1"), stops the look-up naming the file, the key and the row; a count
+// that is no whole number too. 99 and 0, the ends of the field, are taken.
+TEST_F(OU010Writer, ACodeNoTwoDigitsHoldStopsTheRunNamingItsKey) {
+    const std::string path = folder.Path() + "Master/NaigaiNC.ini";
+    struct Case {
+        const char* Row;
+        const char* Named;  // nullptr: taken
+        int Species;
+    } cases[] = {{"2=スギ,1e1", "[樹種] 2=スギ,1e1", 0},   {"2=スギ,100", "[樹種] 2=スギ,100", 0},
+                 {"2=スギ,-1", "[樹種] 2=スギ,-1", 0},     {"2=スギ,1.5", "[樹種] 2=スギ,1.5", 0},
+                 {"2=スギ,99", nullptr, 99},               {"2=スギ,0", nullptr, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Row);
+        TStringList ini;
+        for (const char* l : {"[樹種]", "Count=2", "1=ヒノキ,3", c.Row, "[等級]", "Count=1", "1=特一,4"}) ini.Add(l);
+        ini.SaveToFile(path);
+        int species = -1, grade = -1;
+        if (!c.Named) {
+            TOU010Writer::LookupSpeciesGrade(7, species, grade);
+            EXPECT_EQ(species, c.Species);
+            EXPECT_EQ(grade, 4);
+            continue;
+        }
+        try {
+            TOU010Writer::LookupSpeciesGrade(7, species, grade);
+            ADD_FAILURE() << "taken as " << species;
+        } catch (const EConvertError& e) {
+            EXPECT_NE(e.Message().find(path), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find(c.Named), std::string::npos) << e.Message();
+        }
+    }
+    TStringList ini;
+    for (const char* l : {"[樹種]", "Count=1e1", "1=スギ,12"}) ini.Add(l);
+    ini.SaveToFile(path);
+    int species = -1, grade = -1;
+    try {
+        TOU010Writer::LookupSpeciesGrade(7, species, grade);
+        ADD_FAILURE() << "taken";
+    } catch (const EConvertError& e) {
+        EXPECT_NE(e.Message().find("[樹種] Count=1e1"), std::string::npos) << e.Message();
+    }
+}
+
 TEST_F(OU010Writer, NumberFormats) {
     EXPECT_EQ(nc_ou010::FormatScaled(3, ' ', 0, 4550), " 46");
     EXPECT_EQ(nc_ou010::FormatScaled(5, '0', 0, 273040), "02730");

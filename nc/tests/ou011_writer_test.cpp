@@ -130,6 +130,38 @@ TEST_F(OU011Writer, KerfComesFromTheProjectSettings) {
     EXPECT_EQ(DataFile(), "*B705,見本邸,見本,1000,4.5\r\n");
 }
 
+// 環境.ini edited since the open: the kerf read by its digits would go into
+// the header as another number ("1e3" as 13, "1.5e1" as 1.51). The run
+// stops at its prepare step naming the file, the key and the value, and
+// the page that sets it; a plain value runs.
+TEST_F(OU011Writer, AKerfNoLengthFieldHoldsStopsTheRun) {
+    const std::string path = folder.Path() + "環境.ini";
+    TScopedOpenProjectIniFile env2{path};
+    for (const char* value : {"1e3", "1.5e1", "21474837", "1e400", "NAN"}) {
+        SCOPED_TRACE(value);
+        TStringList ini;
+        ini.Add("[加工]");
+        ini.Add(std::string("鋸アサリ巾=") + value);
+        ini.SaveToFile(path);
+        TOU011Writer w{Model()};
+        try {
+            w.PrepareNcOutput(*set);
+            ADD_FAILURE() << "ran";
+        } catch (const EInOutError& e) {
+            EXPECT_NE(e.Message().find(path), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find(std::string("[加工] 鋸アサリ巾=") + value), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find("環境設定"), std::string::npos) << e.Message();
+        }
+    }
+    TStringList ini;
+    ini.Add("[加工]");
+    ini.Add("鋸アサリ巾=21474836");
+    ini.SaveToFile(path);
+    TOU011Writer w{Model()};
+    Run(w, {});
+    EXPECT_EQ(DataFile(), "*B705,見本邸,見本,1000,21474836\r\n");
+}
+
 TEST_F(OU011Writer, WithoutOpenProjectNoKidFileAndANote) {
     TScopedOpenProjectDir none{std::string()};
     TOU011Writer w{Model()};

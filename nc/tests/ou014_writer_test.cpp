@@ -817,6 +817,66 @@ TEST(OU014KakoSet, NewFileListsTheKeysInOrder) {
     EXPECT_EQ(ini.ReadString("出力設定", "垂木欠きON,OFF", ""), "1");
 }
 
+// KakoSet.ini edited by hand: a length in an exponent form (read by its
+// digits "1e3" would be 13 mm, "1.5e1" 1.51 mm), one past what a length in
+// hundredths in an Integer keeps (21474837 mm), a switch that is no
+// integer, and a file cut inside a line. The run stops before its dialog
+// shows a value, naming the file, the key and the value; the file stays.
+// A file the dialog's 初期値に設定 wrote runs.
+TEST_F(OU014Writer, AKakoSetValueNoKeyHoldsOrACutFileStopsTheRunBeforeItsDialog) {
+    const std::string path = Master() + "KakoSet.ini";
+    TKakoSet stored;
+    stored.SaveToFile(Master());
+    const std::string whole = LoadFileBytes(path);
+    struct Case {
+        std::string Key, Value;
+    } cases[] = {{"間柱欠き深さ", "1e3"},      {"ホゾパイプクリア", "1.5e1"}, {"座堀深さ", "21474837"},
+                 {"垂木欠き加工幅", "1e400"},  {"根太欠き欠き幅", "NAN"},      {"垂木欠きON,OFF", "1e3"},
+                 {"火打ち欠き量クリアランスor固定", "yes"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key);
+        TMemIniFile ini(path);
+        ini.WriteString("出力設定", c.Key, c.Value);
+        ini.UpdateFile();
+        const std::string typed = LoadFileBytes(path);
+        const std::string why = nc_ou014::KakoSetFileRefusal(Master());
+        EXPECT_NE(why.find(path), std::string::npos) << why;
+        EXPECT_NE(why.find("[出力設定] " + c.Key + "=" + c.Value), std::string::npos) << why;
+        EXPECT_NE(why.find("NC出力設定"), std::string::npos) << why;
+        dialog.Shown = 0;
+        TOU014Writer w(Model());
+        EXPECT_THROW(w.PrepareNcOutput(*set), EInOutError);
+        EXPECT_EQ(dialog.Shown, 0);
+        EXPECT_FALSE(DirectoryExists(Work()));
+        EXPECT_EQ(LoadFileBytes(path), typed);
+        SaveFileBytes(path, whole);
+    }
+    // Read by itself the value is not taken by its digits either.
+    {
+        TMemIniFile ini(path);
+        ini.WriteString("出力設定", "間柱欠き深さ", "1e3");
+        ini.UpdateFile();
+        TKakoSet s;
+        s.LoadFromFile(Master());
+        EXPECT_EQ(s.MColmFuka, 3000);
+        SaveFileBytes(path, whole);
+    }
+    // Cut inside its last line, and cut after a whole line.
+    for (const size_t keep : {whole.size() - 5, whole.find("垂木欠きON,OFF")}) {
+        SaveFileBytes(path, whole.substr(0, keep));
+        const std::string why = nc_ou014::KakoSetFileRefusal(Master());
+        EXPECT_NE(why.find("ファイルが途中で切れています"), std::string::npos) << keep << "\n" << why;
+        TOU014Writer w(Model());
+        EXPECT_THROW(w.PrepareNcOutput(*set), EInOutError);
+    }
+    SaveFileBytes(path, whole);
+    EXPECT_EQ(nc_ou014::KakoSetFileRefusal(Master()), "");
+    dialog.Shown = 0;
+    TOU014Writer w(Model());
+    w.PrepareNcOutput(*set);
+    EXPECT_EQ(dialog.Shown, 1);
+}
+
 }  // namespace
 
 // ------------------------------------------------- the one-member check

@@ -38,7 +38,7 @@ const std::string& Field(const TemplateRunState& Run, size_t N) {
     return Run.Fields[N];
 }
 
-double Number(const TemplateRunState& Run, size_t N) { return StrToFloatLoose(Field(Run, N)); }
+double Number(const TemplateRunState& Run, size_t N) { return TemplateNumber(Field(Run, N)); }
 
 void Line(TemplateRunState& Run, int32_t W, TPoint2D A, TPoint2D B) { AddFigureLine(Run, W, A.X, A.Y, B.X, B.Y); }
 

@@ -38,7 +38,7 @@ class TLastNumber {
 public:
     double Of(std::string_view Text) {
         if (!fKnown || Text != fText) {
-            fValue = static_cast<double>(StrToFloatLoose(Text));
+            fValue = TemplateNumber(Text);
             fText.assign(Text);
             fKnown = true;
         }
@@ -651,7 +651,7 @@ void BoundTableSizes(TemplateRunState& Run, TStatement_Work_Diagram& D, const st
     const auto bound = [&](TStringList& Sizes, const std::string& What) {
         bool noted = false;
         for (int i = 0; i < Sizes.Count(); ++i) {
-            const double v = StrToFloatLoose(Sizes[i]);
+            const double v = TemplateNumber(Sizes[i]);
             const double cut = PageLength(Run, v, Sizes[i], What, !noted);
             if (cut == v) continue;
             noted = true;
@@ -819,7 +819,7 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
 void RenderTableRecord(TemplateRunState& Run) {
     const std::string name = Run.Fields.size() > 1 ? Run.Fields[1] : throw ETemplateRecordError("表定義がありません");
     const std::string offsetText = Run.Fields.size() > 2 ? Run.Fields[2] : throw ETemplateRecordError("x");
-    const double offset = PageLength(Run, StrToFloatLoose(offsetText), offsetText, "表の位置");
+    const double offset = PageLength(Run, TemplateNumber(offsetText), offsetText, "表の位置");
     int32_t sel[4] = {-1, -1, -1, -1};
     for (size_t i = 0; i < 4; ++i)
         if (Run.Fields.size() > 3 + i && !TryStrToInt(Run.Fields[3 + i], sel[i]))

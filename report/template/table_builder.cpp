@@ -78,6 +78,14 @@ bool IsNumber(std::string_view S) {
     return TryStrToFloat(Trim(S), v);
 }
 
+// A size as its later readers take it (by its digits): one in an exponent
+// form ("1.2e1") is written out, so it is not read as 1.21.
+std::string SizeText(const std::string& S) {
+    Extended v = 0;
+    if (S.find_first_of("eE") == std::string::npos || !TryStrToFloat(Trim(S), v)) return S;
+    return FloatToStrTrim(v);
+}
+
 int32_t IntOr(std::string_view S, int32_t Default) {
     Integer v = 0;
     return TryStrToInt(Trim(S), v) ? v : Default;
@@ -735,12 +743,12 @@ bool BuildReportTable(TStatement_Work& Work, const TReportTableRequest& Request)
 
     SplitItems(def.ReadString(cCells, "ColWidth", ""), items);
     for (int c = 0; c < b.Cols; ++c)
-        d.ColWidths.Add(c < items.Count() && IsNumber(items[c]) ? items[c] : std::string(cDefaultSize));
+        d.ColWidths.Add(c < items.Count() && IsNumber(items[c]) ? SizeText(items[c]) : std::string(cDefaultSize));
 
     SplitItems(def.ReadString(cCells, "RowHeight", ""), items);
     std::vector<std::string> heights;
     for (int r = 0; r < b.T; ++r)
-        heights.push_back(r < items.Count() && IsNumber(items[r]) ? items[r] : std::string(cDefaultSize));
+        heights.push_back(r < items.Count() && IsNumber(items[r]) ? SizeText(items[r]) : std::string(cDefaultSize));
     // A definition without template data rows (FixedRows = RowCount) has no
     // height to repeat.
     for (int i = b.T; i < b.G; ++i)

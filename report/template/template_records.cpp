@@ -37,7 +37,7 @@ const std::string& Field(const TemplateRunState& Run, size_t N) {
     return Run.Fields[N];
 }
 
-double Number(const TemplateRunState& Run, size_t N) { return StrToFloatLoose(Field(Run, N)); }
+double Number(const TemplateRunState& Run, size_t N) { return TemplateNumber(Field(Run, N)); }
 
 // Field N as a length on the page (PageLength).
 double Length(TemplateRunState& Run, size_t N, std::string_view What) {
@@ -192,6 +192,12 @@ void NoteTemplateBound(TemplateRunState& Run, const std::string& What) {
     Run.TemplateNotes.push_back(where + ": " + What);
 }
 
+double TemplateNumber(std::string_view Text) {
+    Extended v = 0;
+    if (Text.find_first_of("eE") != std::string_view::npos && TryStrToFloat(Trim(Text), v)) return static_cast<double>(v);
+    return static_cast<double>(StrToFloatLoose(Text));
+}
+
 double PageLength(TemplateRunState& Run, double Value, const std::string& Text, std::string_view What, bool Note) {
     const TStatement_Kijun_Paper& p = Run.Window.Kijun.Paper;
     const double side = std::max(p.SheetWidth(), p.SheetHeight());
@@ -231,7 +237,7 @@ void RenderTextRecord(TemplateRunState& Run, int Mode) {
         EnsureSpace(Run, LineHeight(Run, font) + 25);
 
     const bool named = position == "左" || position == "中" || position == "右";
-    const double offset = named ? 0 : PageLength(Run, StrToFloatLoose(position), position, "文字の位置");
+    const double offset = named ? 0 : PageLength(Run, TemplateNumber(position), position, "文字の位置");
     TStringList lines;
     ExpandRecordText(Run, text, lines, argument);
     for (int i = 0; i < lines.Count(); ++i) {

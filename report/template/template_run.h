@@ -140,6 +140,10 @@ void NoteTemplateBound(TemplateRunState& Run, const std::string& What);
 // drive bitmaps, loops of repeated marks or coordinates no page shows.
 double PageLength(TemplateRunState& Run, double Value, const std::string& Text, std::string_view What,
                   bool Note = true);
+// A number a template gives, read loosely (its digits, a point and a
+// leading minus); one in an exponent form is taken at its value ("1e2" is
+// 100, not 12).
+double TemplateNumber(std::string_view Text);
 
 // The drawer of plan figures: pattern position, storey text, picture
 // folder, second file name, file name, width and height in mm, second

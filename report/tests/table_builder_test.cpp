@@ -285,6 +285,18 @@ TEST_F(TBuildFixture, HeightsScaleExceptForTheKindsDrawnAtFullSize) {
     }
 }
 
+// Sizes typed in an exponent form are taken at their value, not by their
+// digits: "1.2e1" is 12, not 1.21; "2e1" 20, not 21.
+TEST_F(TBuildFixture, SizesInAnExponentFormAreTakenAtTheirValue) {
+    TTestHandler h(1, 137, AddDiagramMember);
+    const auto def = Definition({"[基本設定]", "種類=137", "ColCount=2", "RowCount=2", "FixedRows=1", "[Cell設定]",
+                                 "1_T='a','b'", "ColWidth=2e1,15", "RowHeight=1.2e1,12"});
+    TReportTableRequest q = Request(*def, 1);
+    ASSERT_TRUE(BuildReportTable(Work, q));
+    EXPECT_EQ(Lines(Work.Diagram.RowHeights), "12 12");
+    EXPECT_EQ(Lines(Work.Diagram.ColWidths), "20 15");
+}
+
 // Kind 114: a record of max(Int2, 2) rows per head, a line across the
 // table above every record but the first, the key column written once.
 TEST_F(TBuildFixture, GroupedKindDrawsRecordLinesAndEmptiesContinuationKeys) {

@@ -81,6 +81,23 @@ TEST_F(TRunFixture, SeventyLinesFillTwoPagesOfFortyFourAndTwentySix) {
     EXPECT_DOUBLE_EQ(first.Texts.GetItem(0)->Pos.X, 15);
 }
 
+// A place or a line feed typed in an exponent form is taken at its value:
+// "1e2" places as 100 does, not as 12; "5e0" feeds as 5 does.
+TEST_F(TRunFixture, NumbersInAnExponentFormAreTakenAtTheirValue) {
+    const auto placed = [this](const std::vector<std::string>& Lines) {
+        Window.Page.Texts.Clear();
+        Chapter(Lines);
+        RunReportTemplate(Model(), TestResults(), Window, 1);
+        std::vector<double> at;
+        for (int i = 0; i < Window.Page.Texts.Count(); ++i) at.push_back(Window.Page.Texts.GetItem(i)->Pos.Y);
+        return at;
+    };
+    const std::vector<double> plain = placed({"M,100", "T,左,1,a", "S,5", "T,左,1,b"});
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(placed({"M,1e2", "T,左,1,a", "S,5e0", "T,左,1,b"}), plain);
+    EXPECT_NE(placed({"M,12", "T,左,1,a", "S,5", "T,左,1,b"}), plain);
+}
+
 // The chapter window steps once per chapter, a line window per chapter
 // once per line.
 TEST_F(TRunFixture, ProgressStepsThroughChaptersAndLines) {

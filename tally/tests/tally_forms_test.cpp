@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "geometry/ui/paint_box_widget.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
+#include "platform/scripted_dialogs.h"
 #include "tally/tally_item_texts.h"
 #include "tally/tally_layout.h"
 #include "tally/tally_services.h"
@@ -148,6 +153,52 @@ TEST_F(TallyFormsTest, LauncherAndViewer) {
     v.resize(800, 300);
     SaveShot(v, QStringLiteral("tsf001.png"));
     SaveShot(l, QStringLiteral("tsf005.png"));
+}
+
+// The report's layout file with a choice past its items typed in by hand
+// (文字基点 0 to 9): 印刷ﾌﾟﾚﾋﾞｭｰ would lay the text out by the default in
+// its place. It refuses, naming the file and the key, opens no preview and
+// leaves the file byte for byte; the shipped file previews.
+TEST_F(TallyFormsTest, APreviewRefusesALayoutChoicePastItsItems) {
+    gTallyReportKind = 1;
+    const std::string path = TallyLayoutPath();
+    const std::string shipped = LoadFileBytes(path);
+    const size_t sec = shipped.find("[" + TallyReportKindName(1) + "]");
+    ASSERT_NE(sec, std::string::npos);
+    const size_t key = shipped.find("\n文字基点1=", sec);
+    ASSERT_NE(key, std::string::npos);
+    const size_t from = key + std::string("\n文字基点1=").size(), to = shipped.find("\r\n", from);
+    std::string typed = shipped;
+    typed.replace(from, to - from, "10");
+    SaveFileBytes(path, typed);
+    TSF001 v;
+    QAction* preview = nullptr;
+    for (QAction* a : v.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ")) preview = a;
+    ASSERT_NE(preview, nullptr);
+    int opened = 0;
+    // A preview that opens all the same is closed, and counted.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++opened;
+            d->reject();
+        }
+    });
+    closer.start(20);
+    ScriptedDialogs().Reset();
+    preview->trigger();
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    EXPECT_NE(ScriptedDialogs().LastText().find(path), std::string::npos) << ScriptedDialogs().LastText();
+    EXPECT_NE(ScriptedDialogs().LastText().find("[" + TallyReportKindName(1) + "] 文字基点1=10"), std::string::npos)
+        << ScriptedDialogs().LastText();
+    EXPECT_EQ(LoadFileBytes(path), typed);
+    SaveFileBytes(path, shipped);
+    ScriptedDialogs().Reset();
+    preview->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
 }
 
 TEST_F(TallyFormsTest, FormsAreInstalledBehindTheSeam) {

@@ -41,6 +41,36 @@ TEST(TallyLayoutUnfit, ValuesTheFieldsCannotHoldRefuseTheSave) {
         TallyLayout l = LoadTallyLayout(0, path);
         const std::string why = TallyLayoutRefusal(l, path);
         EXPECT_NE(why.find(c), std::string::npos) << why;
+        EXPECT_NE(TallyLayoutPreviewRefusal(l, path).find(c), std::string::npos);
+        EXPECT_THROW(SaveTallyLayout(0, l, path), EInOutError);
+        EXPECT_EQ(LoadFileBytes(path), bytes);
+    }
+}
+
+// A choice by its index past its last item or below the first, in an
+// area, a text and a detail row of the list: noted, so neither the preview
+// nor a save takes the default in its place; the last item is taken.
+TEST(TallyLayoutUnfit, AChoicePastItsItemsRefusesThePreviewAndTheSave) {
+    struct Case {
+        const char* Line;  // typed into the section
+        bool Taken;
+    } cases[] = {{"エリア種類1=12", false}, {"エリア種類1=11", true}, {"文字基点1=10", false},
+                 {"文字基点1=9", true},     {"文字線種1=-1", false},  {"詳細NewTyp1=3", false},
+                 {"詳細NewTyp1=2", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        TScratchFolder folder;
+        const std::string path = folder.Path() + "SyukeiPre.ini";
+        const std::string bytes = std::string("[集計リスト]\r\nエリア数=1\r\n文字数=1\r\n列数=1\r\n") + c.Line + "\r\n\r\n";
+        SaveFileBytes(path, bytes);
+        TallyLayout l = LoadTallyLayout(0, path);
+        const std::string named = std::string("[集計リスト] ") + c.Line;
+        if (c.Taken) {
+            EXPECT_EQ(TallyLayoutPreviewRefusal(l, path), "");
+            continue;
+        }
+        EXPECT_NE(TallyLayoutPreviewRefusal(l, path).find(named), std::string::npos) << TallyLayoutPreviewRefusal(l, path);
+        EXPECT_NE(TallyLayoutRefusal(l, path).find(named), std::string::npos);
         EXPECT_THROW(SaveTallyLayout(0, l, path), EInOutError);
         EXPECT_EQ(LoadFileBytes(path), bytes);
     }
@@ -52,6 +82,7 @@ TEST(TallyLayoutUnfit, AFileOfValuesItsFieldsHoldIsSaved) {
     SaveFileBytes(path, "[集計リスト]\r\nエリア数=0\r\n列数=1\r\n列位置1=12.5\r\n\r\n");
     TallyLayout l = LoadTallyLayout(0, path);
     EXPECT_EQ(TallyLayoutRefusal(l, path), "");
+    EXPECT_EQ(TallyLayoutPreviewRefusal(l, path), "");
     EXPECT_NO_THROW(SaveTallyLayout(0, l, path));
 }
 

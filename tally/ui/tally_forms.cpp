@@ -311,6 +311,11 @@ TSF001::TSF001(QWidget* Parent, bool WithCsv) : QDialog(Parent) {
     csv->setVisible(WithCsv);
     v->setMenuBar(menu);
     connect(preview, &QAction::triggered, this, [this] {
+        if (const std::string why = TallyLayoutPreviewRefusal(LoadTallyLayout(gTallyReportKind), TallyLayoutPath());
+            !why.empty()) {
+            MessageDlg(why, mtError, {mbOK});
+            return;
+        }
         TSF002 f(this);
         f.exec();
     });
