@@ -14,6 +14,8 @@ bool TPF301::RunReader(const TPanelCall& Call, uint8_t PageIndex, bool ToolWindo
     ShowPage(PageIndex, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, mode);
     const bool onScreen = fView && fView->OnScreen();
     if (mode == cPanelModeReadBack) return onScreen;
+    // A stored code kept blank belongs to the showing that filled it.
+    std::erase_if(fUnlistedCodes, [PageIndex](const auto& Kept) { return Kept.first.first == PageIndex; });
     if (Call.Silent) return true;
     if (!ToolWindow || !onScreen) PlacePanel(Call.X, Call.Y, ToolWindow ? Call.Anchor : 0);
     SetCaption(Call.Caption);
