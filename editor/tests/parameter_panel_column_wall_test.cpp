@@ -432,9 +432,12 @@ TEST_F(ColumnWallPages, FaceCodesNoLineCarriesComeBackAsStored) {
         TWallInputValues wall;
         wall.Purpose = 1;
         faces(wall, code);
-        Confirm();
+        std::string said;
+        Confirm([&said](TPF301& P) { said = P.Page(37)["cmbWallInp_FrMen"].NotSelectedText; });
         ASSERT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), wall));
         expectFaces(wall, code, code);
+        // Said in the blank combo, not the project default's name.
+        EXPECT_EQ(said, "番号" + std::to_string(code) + "（一覧にない番号です）");
 
         TPartialWallValues partial;
         partial.Change = true;
@@ -475,9 +478,37 @@ TEST_F(ColumnWallPages, FaceCodesNoLineCarriesComeBackAsStored) {
         // A new wall reads the page as shown: none of the stored codes.
         TWallInputValues fresh;
         faces(fresh, code);
-        Confirm();
+        Confirm([&said](TPF301& P) { said = P.Page(37)["cmbWallInp_FrMen"].NotSelectedText; });
         ASSERT_TRUE(fPanel->ReadWallInp(Call("壁の入力"), fresh));
         EXPECT_NE(fresh.FrontBoard, code);
+        EXPECT_EQ(said.find("番号"), std::string::npos) << said;
+    }
+}
+
+// The dummy member's name (shown fixed in a change) and the reinforcement
+// column's bolt, stored as codes no row carries (one past the masters'
+// last rows, 999, the largest integer): 確定 gives each back as stored.
+TEST_F(ColumnWallPages, NameAndBoltCodesNoRowCarriesComeBackAsStored) {
+    const struct {
+        int32_t Name, Bolt;
+    } cases[] = {{2, 4}, {999, 999}, {2147483647, 2147483647}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDummyValues dummy;
+        dummy.Layer = 2;
+        dummy.NameCode = c.Name;
+        Confirm();
+        ASSERT_TRUE(fPanel->ReadDamyInp(Call("ダミー部材の変更"), dummy));
+        EXPECT_EQ(dummy.NameCode, c.Name);
+
+        TReinforcementColumnValues column;
+        column.New = false;
+        column.Layer = 1;
+        column.HeadLayer = 2;
+        column.BoltCode = c.Bolt;
+        Confirm();
+        ASSERT_TRUE(fPanel->ReadHokyoColm(Call("補強柱の変更"), column));
+        EXPECT_EQ(column.BoltCode, c.Bolt);
     }
 }
 
