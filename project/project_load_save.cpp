@@ -97,10 +97,21 @@ std::set<std::string> gDamagedOwnSettings;
 // A settings file that 保存 does not write, found damaged: said at the open,
 // and no writer stores defaults over it until it is put back or set aside
 // through its own settings command (Command, as the menu names it).
-void RefuseSettingsFile(const char* What, const char* FileName, const char* Command, const std::string& Why) {
+void RefuseSettingsFile(TProjectPart Part, const char* What, const char* FileName, const char* Command,
+                        const std::string& Why) {
     const std::string wayOut = std::string("設定 → ") + Command + " で、このファイルを別の名前で残し、標準の設定から作り直せます。";
-    ErrorBox(std::string(What) + "のファイルが読み込めません\n" + gDataDir + "/" + FileName + "\n" + Why +
-             "\n読み込めなかった設定は既定値を使います。このファイルは書き換えません。\n" + wayOut);
+    // The commands that read the file refuse it, each in its own words:
+    // none of them runs on defaults in place of what the file lost.
+    std::string refused;
+    if (gServices.CommandsRefusedFor) {
+        const std::vector<std::string> commands = gServices.CommandsRefusedFor(Part);
+        for (size_t i = 0; i < commands.size(); ++i) refused += (i % 6 == 0 ? "\n  " : "、") + commands[i];
+        if (!refused.empty())
+            refused = "\nこの設定を読む次のコマンドは、ファイルを元に戻して物件を開き直すか、作り直すまで実行できません。" +
+                      refused;
+    }
+    ErrorBox(std::string(What) + "のファイルが読み込めません\n" + gDataDir + "/" + FileName + "\n" + Why + refused +
+             "\nこのファイルは書き換えません。\n" + wayOut);
     RefuseOpenProjectWrites(FileName, [What = std::string(What), Why, wayOut](const std::string& Path) {
         return What + "のファイルが読み込めなかったため、書き換えると正しい設定が既定値で上書きされます。\n" + Path +
                "\n" + Why + "\nファイルを元に戻してから物件を開き直してください。または、" + wayOut;
@@ -439,7 +450,7 @@ void LoadProjectData(TStringList& RenumberedList) {
     }
     if (!gDataDir.empty()) {
         if (const std::string why = TKeisanEnv::DamageIn(gDataDir); !why.empty())
-            RefuseSettingsFile("構造計算用設定", cKeisanIniFileName, "計算環境", why);
+            RefuseSettingsFile(TProjectPart::CalcSettings, "構造計算用設定", cKeisanIniFileName, "計算環境", why);
         // The environment dialog stores every section of the settings.
         TEnvironmentSettings defaults;
         TMemIniFile written("");
@@ -458,11 +469,11 @@ void LoadProjectData(TStringList& RenumberedList) {
             ReadOpeningFrameDefaults(File, frames);
         };
         if (const std::string why = IniSettingsDamage(ProjectEnvironmentFile(), written, false, {}, read); !why.empty())
-            RefuseSettingsFile("環境設定", "環境.ini", "環境設定", why);
+            RefuseSettingsFile(TProjectPart::Environment, "環境設定", "環境.ini", "環境設定", why);
         const std::string joints = ProjectJointSettingsFile();
         const std::string why = gServices.JointSettingsDamage ? gServices.JointSettingsDamage(joints)
                                                               : IniSettingsDamage(joints);
-        if (!why.empty()) RefuseSettingsFile("仕口設定", "仕口設定.ini", "仕口設定", why);
+        if (!why.empty()) RefuseSettingsFile(TProjectPart::JointSettings, "仕口設定", "仕口設定.ini", "仕口設定", why);
         // The machine settings the project names: a cut file reads the rows
         // it lost as built in, so the commands that read it refuse.
         const std::string maker = gMastDir.empty() ? std::string() : gMastDir + "/NCMaker.ini";

@@ -42,6 +42,9 @@ struct TProjectLoadServices {
     // Why the joint settings file cannot be read whole (its keys belong to
     // joints/), empty when it can or is missing.
     std::function<std::string(const std::string& Path)> JointSettingsDamage;
+    // The commands that refuse to run while the file of Part is damaged
+    // (the menu's refusals are the editor's), as their refusals name them.
+    std::function<std::vector<std::string>(TProjectPart Part)> CommandsRefusedFor;
 };
 void InstallProjectLoadServices(const TProjectLoadServices& Services);
 

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -53,6 +54,7 @@
 #include "tests/support/folder_tree.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/nc_maker_settings.h"
+#include "tests/support/plan_click.h"
 #include "tests/support/project_list_choice.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
@@ -2077,6 +2079,218 @@ TEST_F(MasterCodes, AMemberGradeNoMasterRowCarriesRefusesTheCalculationOfTheRout
     }
     SaveFileBytes(plan, shipped);
     SaveFileBytes(work, shippedWork);
+}
+
+// 開口[詳細変更] from the menu on an opening whose name code PlanData.prs
+// holds as another program leaves it: one past the shipped master's last
+// row (22 of rows 0 to 21), 999 and the largest integer. The page says the
+// code has no row, naming the master and the command that chooses the
+// maker; its OK without a change and 上書保存 store the plan file as they
+// store it for the master's last row (21), with the code as it was. A name
+// chosen on the page, and a width typed with the name left alone, are
+// stored.
+TEST_F(MasterCodes, AnOpeningNameNoRowCarriesIsSaidOnItsPageAndItsOkKeepsIt) {
+    const std::string work = Folder() + "/DataWork.ini", plan = Folder() + "/" + cPlanDataFileName;
+    const std::string shippedWork = LoadFileBytes(work), shippedPlan = LoadFileBytes(plan);
+    std::string text = shippedWork;
+    SetValue(text, "開口", "メーカー", "標準開口");
+    SaveFileBytes(work, text);
+    // The first opening: its record's leading bytes, its storey and middle.
+    std::string record;
+    QString storey;
+    TPoint2D middle{};
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        ASSERT_GE(m.Openings.Count(), 1);
+        const TOpeningRec o = m.Openings[1];
+        record.assign(reinterpret_cast<const char*>(&o), 20);
+        middle = {(o.P1.X + o.P2.X) / 2, (o.P1.Y + o.P2.Y) / 2};
+        for (int32_t i = 1; i <= m.Walls.Count(); ++i)
+            if (m.Walls[i].ID == o.WallID) storey = m.Walls[i].FloorLo == 2 ? QStringLiteral("２階") : QStringLiteral("１階");
+        ASSERT_FALSE(storey.isEmpty());
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    // The name code at +12 of the record, after its id, wall id and flags.
+    size_t at = std::string::npos;
+    for (size_t p = shippedPlan.find(record.substr(0, 8)); p != std::string::npos;
+         p = shippedPlan.find(record.substr(0, 8), p + 1))
+        if (shippedPlan.compare(p + 12, 8, record, 12, 8) == 0) at = p;
+    ASSERT_NE(at, std::string::npos);
+    auto withCode = [&](std::string Bytes, int32_t Code) {
+        std::memcpy(Bytes.data() + at + 12, &Code, 4);
+        return Bytes;
+    };
+
+    enum TEdit { kNone, kName, kWidth };
+    struct TCase {
+        int32_t Code;
+        TEdit Edit;
+        int32_t Stored;  // the name code the OK stores
+    };
+    // Row 0 of the shipped master is 引違い窓 W780×H370 of group 1 (窓),
+    // the group the page lists first.
+    const TCase cases[] = {{21, kNone, 21},          {22, kNone, 22},    {999, kNone, 999},
+                           {2147483647, kNone, 2147483647}, {999, kName, 0}, {999, kWidth, 999}};
+    std::string savedForARow;  // the plan file as the OK and 上書保存 leave it for code 21
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::to_string(k.Code) + " edit " + std::to_string(k.Edit));
+        const std::string planText = withCode(shippedPlan, k.Code);
+        SaveFileBytes(plan, planText);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(+Model().Openings[1].NameCode, k.Code);
+            const double width = Model().Openings[1].Width;
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(storey));
+            QApplication::processEvents();
+            QAction* change = MenuAction(window, {QStringLiteral("壁・開口"), QStringLiteral("開口"), QStringLiteral("詳細変更")});
+            ASSERT_TRUE(change && change->isEnabled());
+            user.Play([change] { change->trigger(); });
+            user.Fill = [&k](QWidget* W) {
+                if (k.Edit == kName) {
+                    auto* names = W->findChild<QComboBox*>(QStringLiteral("cmbOpenInp_Name"));
+                    ASSERT_TRUE(names && names->count() > 0);
+                    names->setCurrentIndex(0);
+                } else if (k.Edit == kWidth) {
+                    auto* edit = W->findChild<QLineEdit*>(QStringLiteral("edtOpenInp_W"));
+                    ASSERT_TRUE(edit);
+                    // 10 mm narrower than the opening.
+                    edit->setText(edit->text() == QStringLiteral("1690") ? QStringLiteral("1680") : QStringLiteral("700"));
+                    Q_EMIT edit->textEdited(edit->text());
+                    Q_EMIT edit->editingFinished();
+                }
+            };
+            user.Play([&window, middle] { ClickPlanAt(window, middle.X, middle.Y); });
+            user.Fill = nullptr;
+            ASSERT_EQ(user.Forms.size(), 1u) << user.All();
+            const std::string said = "この開口の名前（番号" + std::to_string(k.Code) +
+                                     "）は開口マスター（Open/標準開口.CSV）のどの行にもないため";
+            EXPECT_EQ(user.Said(said), k.Code != 21) << user.All();
+            if (k.Code != 21) {
+                EXPECT_TRUE(user.Said("名前を選ばずにOKすると番号" + std::to_string(k.Code) + "のまま残します")) << user.All();
+                EXPECT_TRUE(user.Said("設定 → 開口メーカー変更")) << user.All();
+            }
+            EXPECT_FALSE(user.Said("配置できませんでした")) << user.All();
+            const TOpeningRec o = Model().Openings[1];
+            EXPECT_EQ(+o.NameCode, k.Stored);
+            const double changed = o.Width;
+            if (k.Edit == kName) {
+                EXPECT_EQ(changed, 78000);
+            } else if (k.Edit == kWidth) {
+                EXPECT_EQ(changed, width == 169000 ? 168000 : 70000);
+            }
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_TRUE(save && save->isEnabled());
+            user.OkTo = "データを保存しますか";
+            user.Play([save] { save->trigger(); });
+            user.OkTo.clear();
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        const std::string saved = LoadFileBytes(plan);
+        ASSERT_GT(saved.size(), at + 16);
+        int32_t code = 0;
+        std::memcpy(&code, saved.data() + at + 12, 4);
+        EXPECT_EQ(code, k.Stored);
+        if (k.Code == 21) {
+            savedForARow = saved;
+        } else if (k.Edit == kNone) {
+            EXPECT_TRUE(saved == withCode(savedForARow, k.Code)) << "the plan file differs";
+        }
+    }
+    SaveFileBytes(work, shippedWork);
+    SaveFileBytes(plan, shippedPlan);
+}
+
+// The settings files 保存 does not write, cut as a text editor or a full
+// disk leaves them: the open lists the commands that will not run on them,
+// and says nothing of running on defaults; each listed command the menus
+// hold refuses, naming the file, and leaves every project file as it was.
+TEST_F(SettingsValueFit, TheOpensWordsOnADamagedSettingsFileAreWhatTheCommandsDo) {
+    ServeNcMaker("城南製作所");
+    struct TCase {
+        const char* File;
+        const char* Cut;  // the file ends before this section
+        const char* Listed;
+    } const cases[] = {
+        {"構造計算用設定.ini", "[構造計算書の梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定]", "構造計算[計算]"},
+        {"環境.ini", "[色種]", "集計"},
+        {"仕口設定.ini", "[ｸﾘｱﾗﾝｽ]", "仕口[全自動]"},
+    };
+    const std::string lead = "この設定を読む次のコマンドは、ファイルを元に戻して物件を開き直すか、作り直すまで実行できません。";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const std::string path = Folder() + "/" + c.File, shipped = LoadFileBytes(path);
+        const size_t cut = shipped.find(c.Cut);
+        ASSERT_NE(cut, std::string::npos);
+        SaveFileBytes(path, shipped.substr(0, cut));
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            std::string said;
+            for (const std::string& m : user.Messages)
+                if (m.find(std::string("のファイルが読み込めません\n") + path) != std::string::npos) said = m;
+            ASSERT_FALSE(said.empty()) << user.All();
+            EXPECT_EQ(said.find("既定値を使います"), std::string::npos) << said;
+            EXPECT_NE(said.find("このファイルは書き換えません。"), std::string::npos) << said;
+            const size_t from = said.find(lead);
+            ASSERT_NE(from, std::string::npos) << said;
+            // The listed commands: indented lines after the lead, "、" between them.
+            std::vector<std::string> listed;
+            for (size_t p = said.find('\n', from); p != std::string::npos && said.compare(p, 3, "\n  ") == 0;) {
+                const size_t end = said.find('\n', p + 1);
+                const std::string line = said.substr(p + 3, end == std::string::npos ? std::string::npos : end - p - 3);
+                for (size_t q = 0; q <= line.size();) {
+                    const size_t comma = line.find("、", q);
+                    listed.push_back(line.substr(q, comma == std::string::npos ? std::string::npos : comma - q));
+                    q = comma == std::string::npos ? line.size() + 1 : comma + std::string("、").size();
+                }
+                p = end;
+            }
+            EXPECT_NE(std::find(listed.begin(), listed.end(), c.Listed), listed.end()) << said;
+            // Every entry of the menus by its caption.
+            std::map<std::string, QAction*> entries;
+            std::vector<QList<QAction*>> menus{window.menuBar()->actions()};
+            while (!menus.empty()) {
+                const QList<QAction*> actions = menus.back();
+                menus.pop_back();
+                for (QAction* a : actions) {
+                    if (a->menu()) menus.push_back(a->menu()->actions());
+                    else if (!a->text().isEmpty()) entries.emplace(FromQString(a->text()), a);
+                }
+            }
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            int run = 0;
+            for (const std::string& command : listed) {
+                SCOPED_TRACE(command);
+                const auto e = entries.find(command);
+                if (e == entries.end() || !e->second->isEnabled()) continue;
+                ++run;
+                QAction* a = e->second;
+                user.Play([a] { a->trigger(); });
+                ASSERT_FALSE(user.Messages.empty()) << "ran";
+                EXPECT_NE(user.Messages.front().find(command + "は、この物件を開いたときに読み込めなかった次のデータを使うため、実行できません。"),
+                          std::string::npos)
+                    << user.All();
+                EXPECT_NE(user.Messages.front().find(path), std::string::npos) << user.All();
+                EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+            }
+            EXPECT_GE(run * 2, static_cast<int>(listed.size())) << said;
+            EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(path), shipped.substr(0, cut));
+        SaveFileBytes(path, shipped);
+    }
 }
 
 }  // namespace

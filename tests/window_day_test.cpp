@@ -86,6 +86,7 @@
 #include "tally/ui/tally_forms.h"
 #include "tests/support/calculation_kind_choice.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/plan_click.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
 #include "tests/support/settled.h"
@@ -805,8 +806,6 @@ TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
     }
 }
 
-void ClickPlan(TPF900& Window, const QPoint& At);
-
 // The shipped sample as it ships: NC出力 for トステムＴＳ (kind 5) lists in
 // its hardware list (".HGD") the fitting of every column end whose joint
 // record carries one, once per joint: a head meeting the post above (its
@@ -1415,18 +1414,6 @@ TEST_F(WindowDayProject, TheFirstAutomaticJointsOfANewProjectAskForTheJointMaste
     day.Run("仕口[全自動] again", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")},
             {Box(QStringLiteral("配置された仕口・金物はありません"), QStringLiteral("OK"), &said)});
     EXPECT_FALSE(said.contains(QStringLiteral("仕口マスタ"))) << Utf8(said);
-}
-
-// A left click on the plan at a point of the plan widget.
-void ClickPlan(TPF900& Window, const QPoint& At) {
-    QWidget* plan = Window.pntBrd;
-    const QPointF at(At), global = plan->mapToGlobal(at);
-    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(plan, &move);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(plan, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(plan, &release);
 }
 
 // An input page opened by a click near the plan's bottom edge lies on the

@@ -163,6 +163,20 @@ std::string LoadRefusalOf(TOpeType Op) {
     return text;
 }
 
+std::vector<std::string> CommandsRefusedFor(TProjectPart Part) {
+    std::vector<std::string> captions;
+    for (int i = cOpNewData; i < cOpeTypeCount; ++i) {
+        const TOpeType op = static_cast<TOpeType>(i);
+        const TProjectReads* found = ReadsOf(op);
+        if (!found && !BuildsPlacesOrWrites(op)) continue;
+        if (!(found ? *found : cReadsEverything).Has(Column(Part))) continue;
+        const std::string caption = RefusalCaption(op);
+        if (!caption.empty() && std::find(captions.begin(), captions.end(), caption) == captions.end())
+            captions.push_back(caption);
+    }
+    return captions;
+}
+
 // Marked by the NC data and its one-member check, the tally (its machining
 // lengths), the error searches and the automatic joint runs (their tables,
 // the housing conflicts after them, the column joints re-checked). The

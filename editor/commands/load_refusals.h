@@ -8,6 +8,7 @@
 // menu frame asks here before the command starts.
 
 #include <string>
+#include <vector>
 
 #include "core/operations/operation_codes.h"
 #include "core/paths/open_project.h"
@@ -25,6 +26,10 @@ bool HasLoadRefusalRow(TOpeType Op);
 // a command that neither has a row nor builds, places or writes, or nothing
 // it reads was lost).
 std::string LoadRefusalOf(TOpeType Op);
+
+// The commands LoadRefusalOf refuses while Part is lost, as their refusals
+// name them, in the table's order: what the open tells of a damaged file.
+std::vector<std::string> CommandsRefusedFor(TProjectPart Part);
 
 // Whether Op's run reads the machine settings, and why it may not run on
 // them as they are now: a value no field of theirs holds, naming each

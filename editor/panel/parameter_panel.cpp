@@ -12,6 +12,7 @@
 #include "core/settings/project_settings.h"
 #include "core/text/text_helpers.h"
 #include "core/masters/timber_stock.h"
+#include "editor/panel/parameter_panel_page_helpers.h"
 #include "editor/plan/plan_editor_core.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
@@ -1123,7 +1124,28 @@ void TPF301::EditExited(uint8_t Page, std::string_view Name) {
     ControlChanged(Page, Name, false);
 }
 
+void TPF301::ShowStoredCode(uint8_t Page, std::string_view Combo, int32_t Code) {
+    TComboState& c = fPages[Page][Combo].Combo;
+    panel_pages::SelectObject(c, Code, false);
+    if (c.ItemIndex < 0) fUnlistedCodes.insert_or_assign({Page, std::string(Combo)}, Code);
+    else ForgetStoredCode(Page, Combo);
+}
+
+int32_t TPF301::StoredCodeOf(uint8_t Page, std::string_view Combo) const {
+    const TComboState& c = fPages[Page][Combo].Combo;
+    if (c.ItemIndex >= 0) return panel_pages::ObjectOf(c);
+    const auto kept = fUnlistedCodes.find(std::pair{Page, std::string(Combo)});
+    return kept != fUnlistedCodes.end() ? kept->second : -1;
+}
+
+void TPF301::ForgetStoredCode(uint8_t Page, std::string_view Combo) {
+    const auto kept = fUnlistedCodes.find(std::pair{Page, std::string(Combo)});
+    if (kept != fUnlistedCodes.end()) fUnlistedCodes.erase(kept);
+}
+
 void TPF301::ComboChanged(uint8_t Page, std::string_view Name) {
+    // A line chosen in the window: the stored code gives way.
+    ForgetStoredCode(Page, Name);
     if (Name.size() > 3 && Name.substr(Name.size() - 3) == "Zai") cmbZaiChange(Page, Name);
     cmbWidthChange(Name);
     if (Name == "cmbClmInpTyp" || Name == "cmbBemOfsTyp") cmbClmInpTypChange();

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/keisan/keisan_labels.h"
@@ -95,7 +97,10 @@ public:
     bool EditTakesKey(uint8_t Page, std::string_view Name, char Key, bool CtrlOrAlt) override;
     void EditExited(uint8_t Page, std::string_view Name) override;
     void ComboChanged(uint8_t Page, std::string_view Name) override;
-    void ComboDeleteKey(uint8_t Page, std::string_view Name) override { cmbKeisanKeyUp(Page, Name); }
+    void ComboDeleteKey(uint8_t Page, std::string_view Name) override {
+        ForgetStoredCode(Page, Name);
+        cmbKeisanKeyUp(Page, Name);
+    }
     void RadioPressed(uint8_t Page, std::string_view Name) override;
     void RadioClicked(uint8_t Page, std::string_view Name, bool ShiftHeld) override;
     void SpeedButtonClicked(uint8_t Page, std::string_view Name, bool Down) override {
@@ -183,6 +188,9 @@ public:
     void ApplyOpeningMaster();
     // A group was chosen: the name combo lists that group's openings.
     void cmbOpenInp_GroupChange();
+    // A stored opening name into the page, its group listed; a code no
+    // row carries shows blank, is said and is read back unchanged.
+    void ShowStoredOpeningName(int32_t Code);
 
     // The 確定 button: false keeps the window open.
     bool btnOkClick() override;
@@ -444,8 +452,19 @@ public:
     // 57 asking a name); every other edit is numeric.
     bool EditTakesText(uint8_t Page, std::string_view Name) const;
 
+    // A stored code into a combo filled from its master. A code no line
+    // carries shows blank and is kept: read back with StoredCodeOf it comes
+    // back unchanged until a line is chosen or the combo cleared, instead
+    // of -1 over the stored code. StoredCodeOf is the chosen line's object,
+    // -1 with none, for a combo the showing did not fill this way.
+    void ShowStoredCode(uint8_t Page, std::string_view Combo, int32_t Code);
+    int32_t StoredCodeOf(uint8_t Page, std::string_view Combo) const;
+
 private:
     bool RunReader(const TPanelCall& Call, uint8_t Page, bool ToolWindow, const std::function<void()>& Fill);
+    // The combos showing a stored code no line carries, by page and name.
+    std::map<std::pair<uint8_t, std::string>, int32_t, std::less<>> fUnlistedCodes;
+    void ForgetStoredCode(uint8_t Page, std::string_view Combo);
     void SetCaption(const std::string& Caption);
     void MaterialCombos(TPanelPage& P, int Position, std::string_view Zai, std::string_view Tou,
                         std::string_view W, std::string_view H, std::string_view T = {});

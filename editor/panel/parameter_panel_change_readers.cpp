@@ -108,7 +108,7 @@ bool TPF301::ReadHdwnChgNew(const TPanelCall& Call, THdwnChgNewValues& V) {
         fHdwnCalcAllowed = V.CalcAllowed;
         TComboState& name = p["cmbHdwnChgNew_N"].Combo;
         if (name.Items.Count() == 0 && gMastHoleDown) gMastHoleDown->FillStrings(name.Items);
-        SelectObject(name, V.Code, false);
+        ShowStoredCode(kHoldDownChangePage, "cmbHdwnChgNew_N", V.Code);
         p["edtHdwnChgNew_P"].Text = Stored(V.P);
         p["edtHdwnChgNew_Z"].Text = Stored(V.Offset);
         p["chkHdwnChgNew_Z1"].Checked = (V.Counterbore & cCounterboreOwn) != 0;
@@ -120,7 +120,7 @@ bool TPF301::ReadHdwnChgNew(const TPanelCall& Call, THdwnChgNewValues& V) {
         p["chkHdwnChgNew_Fuck"].Checked = V.Hook;
     };
     if (!RunReader(Call, kHoldDownChangePage, false, fill)) return false;
-    V.Code = QCombo_GetCode(p["cmbHdwnChgNew_N"].Combo, nullptr);
+    V.Code = StoredCodeOf(kHoldDownChangePage, "cmbHdwnChgNew_N");
     V.P = Hundredths(p["edtHdwnChgNew_P"]);
     V.Offset = Hundredths(p["edtHdwnChgNew_Z"]);
     V.Counterbore = CounterboreSet(p["chkHdwnChgNew_Z1"].Checked, p["chkHdwnChgNew_Z2"].Checked);

@@ -328,7 +328,7 @@ bool TPF301::ReadDamyInp(const TPanelCall& Call, TDummyValues& V) {
             p["edtDamyInp_LR"].Text = Inner100ToStr(V.SideGroove);
             p["edtDamyInp_Nobi"].Text = Inner100ToStr(V.StartExtension);
             p["edtDamyInp_Z"].Text = Inner100ToStr(V.Z);
-            SelectObject(name.Combo, V.NameCode, false);
+            ShowStoredCode(59, "cmbDamyInp_Name", V.NameCode);
             name.Enabled = false;
             p.CheckRadio("rdoDamyInp_Z1");
         }
@@ -336,7 +336,8 @@ bool TPF301::ReadDamyInp(const TPanelCall& Call, TDummyValues& V) {
     };
     if (!RunReader(Call, 59, false, fill)) return false;
     V.Move = Hundredths(p["edtDamyInp_Mov"]);
-    V.NameCode = ObjectOf(p["cmbDamyInp_Name"].Combo);
+    // The name of a change is shown fixed: one no line carries stays.
+    V.NameCode = StoredCodeOf(59, "cmbDamyInp_Name");
     V.Width = Hundredths(p["edtDamyInp_W"]);
     V.Height = Hundredths(p["edtDamyInp_H"]);
     V.TopGroove = Hundredths(p["edtDamyInp_Up"]);
@@ -492,7 +493,7 @@ bool TPF301::ReadHokyoColm(const TPanelCall& Call, TReinforcementColumnValues& V
             p["lblHokyoColmSFlr"].Caption = LevelName(V.Layer);
             p["edtHokyoColmTop"].Text = HeightText(V.HeadHeight);
             p["edtHokyoColmBtm"].Text = HeightText(V.FootHeight);
-            SelectObject(bolts, V.BoltCode, false);
+            ShowStoredCode(97, "cmbHokyoColm_BS", V.BoltCode);
             p["edtHokyoColm_BSt"].Text = Inner100ToStr(V.BoltStart);
             p["edtHokyoColm_BPi"].Text = Inner100ToStr(V.BoltPitch);
             p["edtHokyoColm_BHon"].Text = IntToStr(V.BoltCount);
@@ -508,7 +509,7 @@ bool TPF301::ReadHokyoColm(const TPanelCall& Call, TReinforcementColumnValues& V
     V.HeadLevel = LevelByteOf(head);
     V.FootWins = p["chkHokyoColmS"].Checked;
     V.HeadWins = p["chkHokyoColmE"].Checked;
-    V.BoltCode = ObjectOf(p["cmbHokyoColm_BS"].Combo);
+    V.BoltCode = StoredCodeOf(97, "cmbHokyoColm_BS");
     V.BoltStart = Hundredths(p["edtHokyoColm_BSt"]);
     V.BoltPitch = Hundredths(p["edtHokyoColm_BPi"]);
     V.BoltCount = static_cast<int32_t>(StrToFloatLoose(p["edtHokyoColm_BHon"].Text));

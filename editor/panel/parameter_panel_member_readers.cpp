@@ -220,7 +220,7 @@ bool TPF301::ReadRomInp(const TPanelCall& Call, TRegionValues& V) {
             }
         } else {
             const int32_t codes[] = {V.Use, V.CeilingFinish, V.FloorFinish, V.FloorDiaphragm};
-            for (int i = 0; i < 4; ++i) SelectObject(p[calc[i]].Combo, codes[i], false);
+            for (int i = 0; i < 4; ++i) ShowStoredCode(1, calc[i], codes[i]);
             p.CheckRadio(V.UseThisJoist ? "rdoRoomInp_JTrue" : "rdoRoomInp_JFalse");
             SelectMember(p, "cmbRoomInp_J", 4, {V.JoistMaterial, V.JoistWidthCode, V.JoistHeightCode, 0, 0}, false);
             SelectObject(p["cmbRoomInp_JMuki"].Combo, V.JoistDirection, false);
@@ -238,10 +238,10 @@ bool TPF301::ReadRomInp(const TPanelCall& Call, TRegionValues& V) {
     V.CeilingHeight = Hundredths(p["edtRomInpCeil"]);
     V.FLHeight = Hundredths(p["edtRomInpFLz"]);
     V.Kind = static_cast<uint8_t>(QCombo_GetCode(p["cmbRoomInp_dtype"].Combo, nullptr));
-    V.Use = QCombo_GetCode(p["cmbRoomInp_Youto"].Combo, nullptr);
-    V.CeilingFinish = QCombo_GetCode(p["cmbRoomInp_CeilSiage"].Combo, nullptr);
-    V.FloorFinish = QCombo_GetCode(p["cmbRoomInp_FlplSiage"].Combo, nullptr);
-    V.FloorDiaphragm = QCombo_GetCode(p["cmbRoomInp_FlplKouM"].Combo, nullptr);
+    V.Use = StoredCodeOf(1, "cmbRoomInp_Youto");
+    V.CeilingFinish = StoredCodeOf(1, "cmbRoomInp_CeilSiage");
+    V.FloorFinish = StoredCodeOf(1, "cmbRoomInp_FlplSiage");
+    V.FloorDiaphragm = StoredCodeOf(1, "cmbRoomInp_FlplKouM");
     V.UseThisJoist = p["rdoRoomInp_JTrue"].Checked;
     const TPanelMember j = ReadMemberCombos(p, "cmbRoomInp_J");
     V.JoistMaterial = j.Material;

@@ -3,6 +3,8 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_code_refusal.h"
+#include "core/masters/master_columns.h"
 #include "core/masters/material_combos.h"
 #include "core/text/numeric_helpers.h"
 #include "editor/panel/parameter_panel.h"
@@ -79,7 +81,7 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
             const char* base = V.Base == 1 ? "rdoOpenInp_Kijun2" : V.Base == 2 ? "rdoOpenInp_Kijun3" : "rdoOpenInp_Kijun1";
             p.CheckRadio(base);
             rdoOpenInp_Kijun1Click(p[base].Tag);
-            SelectObject(p["cmbOpenInp_Name"].Combo, V.NameCode, false);
+            ShowStoredOpeningName(V.NameCode);
             const char* shape = V.Shape == 1 ? "rdoOpenInp_S2" : V.Shape == 2 ? "rdoOpenInp_S3" : "rdoOpenInp_S1";
             p.CheckRadio(shape);
             rdoOpenInp_S1Click(p[shape].Tag);
@@ -115,7 +117,7 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
                     V.PullIn == t;
             p["chkOpenInp_Kazyu"].Checked = V.LoadOn != 0;
             chkOpenInp_KazyuClick();
-            SelectObject(p["cmbOpenInp_Kazyu"].Combo, V.LoadCode, false);
+            ShowStoredCode(40, "cmbOpenInp_Kazyu", V.LoadCode);
             const int32_t s = V.Shutter;
             p.CheckRadio(AnyOf(s, {1, 11, 21, 31}) ? "rdoOpenInp_Shutter1" : "rdoOpenInp_Shutter0");
             p.CheckRadio(AnyOf(s, {10, 11, 30, 31}) ? "rdoOpenInp_Curtain1" : "rdoOpenInp_Curtain0");
@@ -145,7 +147,8 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
     if (!RunReader(Call, 40, false, fill)) return false;
     V.Base = static_cast<uint8_t>(CheckedTag(p, "Kijun", 0));
     V.BaseDistance = Hundredths(p["edtOpenInp_Kijun"]);
-    V.NameCode = ObjectOf(p["cmbOpenInp_Name"].Combo);
+    // A detail change keeps a stored name no line shows until one is chosen.
+    V.NameCode = StoredCodeOf(40, "cmbOpenInp_Name");
     V.Shape = static_cast<uint8_t>(CheckedTag(p, "S", 0));
     V.W = Hundredths(p["edtOpenInp_W"]);
     V.H = Hundredths(p["edtOpenInp_H"]);
@@ -173,13 +176,36 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
     V.MullionAtStud = 0;
     V.PullIn = 0;
     V.LoadOn = p["chkOpenInp_Kazyu"].Checked;
-    V.LoadCode = ObjectOf(p["cmbOpenInp_Kazyu"].Combo);
+    V.LoadCode = StoredCodeOf(40, "cmbOpenInp_Kazyu");
     V.Shutter = 0;
     V.ShutterPosition = 0;
     V.OpeningKind = 0;
     V.Pocket = V.PocketInside = V.PocketRight = 0;
     V.PocketWidth = V.PocketThickness = 0;
     return true;
+}
+
+void TPF301::ShowStoredOpeningName(int32_t Code) {
+    TPanelPage& p = fPages[40];
+    const int row = gMastOpen ? gMastOpen->IndexOfCode(static_cast<Integer>(Code)) : -1;
+    if (row >= 0) {
+        // The names list holds one group: the stored name's group first.
+        TComboState& groups = p["cmbOpenInp_Group"].Combo;
+        const int line = groups.Items.IndexOfObject(gMastOpen->Get(row)->GetInt(TOpeningColumns::Group));
+        if (line >= 0 && line != groups.ItemIndex) {
+            groups.Select(line);
+            cmbOpenInp_GroupChange();
+        }
+    }
+    ShowStoredCode(40, "cmbOpenInp_Name", Code);
+    if (row >= 0 || Code == -1) return;
+    // -1 is "no name"; any other code no row carries is kept, and said.
+    const std::string code = std::to_string(Code);
+    MessageDlg(NoMasterRowText({"この開口", "", "名前", code, OpeningMasterText(), "名前を空で表示します",
+                                "名前を選ばずにOKすると番号" + code + "のまま残します", "名前の一覧"}) +
+                   "\n開口マスターは 設定 → 開口メーカー変更 で選んだ開口メーカーのものです"
+                   "（開口メーカーを変更すると既存の開口は削除されます）。",
+               mtWarning, {mbOK});
 }
 
 void TPF301::rdoOpenInp_Kijun1Click(int32_t Tag) {

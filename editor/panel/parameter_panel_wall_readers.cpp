@@ -76,10 +76,6 @@ int32_t StrictInt(const std::string& Text, int32_t Keep) {
     return TryStrToInt(Text, v) ? v : Keep;
 }
 
-void ShowCode(TComboState& C, int32_t Code) { SelectObject(C, Code, false); }
-
-// Board height codes count only while their combo is usable.
-int32_t UsableCode(const TPanelControl& C) { return C.Enabled ? ObjectOf(C.Combo) : -1; }
 
 const char* const kKinds[5] = {"RdoWallInp1_Tare", "RdoWallInp1_Kosi", "RdoWallInp1_Vera", "RdoWallInp1_Para",
                                "RdoWallInp1_Mazi"};
@@ -254,13 +250,13 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
             p["chkWallInp_EdgeS"].Checked = V.StudAtStart;
             p["chkWallInp_EdgeE"].Checked = V.StudAtEnd;
             ShowWallFaces(37, "WallInp", V);
-            ShowCode(p["cmbWallInp_FrMen"].Combo, V.FrontBoard);
-            ShowCode(p["cmbWallInp_FrZ"].Combo, V.FrontBoardHeight);
-            ShowCode(p["cmbWallInp_FrSiage"].Combo, V.FrontFinish);
-            ShowCode(p["cmbWallInp_BkMen"].Combo, V.BackBoard);
-            ShowCode(p["cmbWallInp_BkZ"].Combo, V.BackBoardHeight);
-            ShowCode(p["cmbWallInp_BkSiage"].Combo, V.BackFinish);
-            ShowCode(p["cmbWallInp_ZikuGumi"].Combo, V.FramingLoad);
+            ShowStoredCode(37, "cmbWallInp_FrMen", V.FrontBoard);
+            ShowStoredCode(37, "cmbWallInp_FrZ", V.FrontBoardHeight);
+            ShowStoredCode(37, "cmbWallInp_FrSiage", V.FrontFinish);
+            ShowStoredCode(37, "cmbWallInp_BkMen", V.BackBoard);
+            ShowStoredCode(37, "cmbWallInp_BkZ", V.BackBoardHeight);
+            ShowStoredCode(37, "cmbWallInp_BkSiage", V.BackFinish);
+            ShowStoredCode(37, "cmbWallInp_ZikuGumi", V.FramingLoad);
             p["chkWallInp_BeamTei"].Checked = V.BeamReduction;
             p["edtWallInp_BeamSTei"].Text = FloatToStrTrim(V.ReductionMinus);
             p["edtWallInp_BeamETei"].Text = FloatToStrTrim(V.ReductionPlus);
@@ -312,13 +308,13 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
     V.StudAtEnd = p["chkWallInp_EdgeE"].Checked;
     ReadWallFaces(37, V);
     V.Further1 = V.Further2 = false;
-    V.FrontBoard = ObjectOf(p["cmbWallInp_FrMen"].Combo);
-    V.FrontBoardHeight = ObjectOf(p["cmbWallInp_FrZ"].Combo);
-    V.FrontFinish = ObjectOf(p["cmbWallInp_FrSiage"].Combo);
-    V.BackBoard = ObjectOf(p["cmbWallInp_BkMen"].Combo);
-    V.BackBoardHeight = ObjectOf(p["cmbWallInp_BkZ"].Combo);
-    V.BackFinish = ObjectOf(p["cmbWallInp_BkSiage"].Combo);
-    V.FramingLoad = ObjectOf(p["cmbWallInp_ZikuGumi"].Combo);
+    V.FrontBoard = StoredCodeOf(37, "cmbWallInp_FrMen");
+    V.FrontBoardHeight = StoredCodeOf(37, "cmbWallInp_FrZ");
+    V.FrontFinish = StoredCodeOf(37, "cmbWallInp_FrSiage");
+    V.BackBoard = StoredCodeOf(37, "cmbWallInp_BkMen");
+    V.BackBoardHeight = StoredCodeOf(37, "cmbWallInp_BkZ");
+    V.BackFinish = StoredCodeOf(37, "cmbWallInp_BkSiage");
+    V.FramingLoad = StoredCodeOf(37, "cmbWallInp_ZikuGumi");
     V.BeamReduction = p["chkWallInp_BeamTei"].Checked;
     V.ReductionMinus = static_cast<double>(StrToFloatLoose(p["edtWallInp_BeamSTei"].Text));
     V.ReductionPlus = static_cast<double>(StrToFloatLoose(p["edtWallInp_BeamETei"].Text));
@@ -473,13 +469,13 @@ bool TPF301::ReadWallInp1(const TPanelCall& Call, TPartialWallValues& V) {
             p["chkWallInp1_MaguColm"].Checked = V.LintelIntoColumn;
             p["chkWallInp1_MDaiColm"].Checked = V.SillIntoColumn;
             ShowWallFaces(38, "WallInp1", V);
-            ShowCode(p["cmbWallInp1_FrMen"].Combo, V.FrontBoard);
-            ShowCode(p["cmbWallInp1_FrZ"].Combo, V.FrontBoardHeight);
-            ShowCode(p["cmbWallInp1_FrSiage"].Combo, V.FrontFinish);
-            ShowCode(p["cmbWallInp1_BkMen"].Combo, V.BackBoard);
-            ShowCode(p["cmbWallInp1_BkZ"].Combo, V.BackBoardHeight);
-            ShowCode(p["cmbWallInp1_BkSiage"].Combo, V.BackFinish);
-            ShowCode(p["cmbWallInp1_ZikuGumi"].Combo, V.FramingLoad);
+            ShowStoredCode(38, "cmbWallInp1_FrMen", V.FrontBoard);
+            ShowStoredCode(38, "cmbWallInp1_FrZ", V.FrontBoardHeight);
+            ShowStoredCode(38, "cmbWallInp1_FrSiage", V.FrontFinish);
+            ShowStoredCode(38, "cmbWallInp1_BkMen", V.BackBoard);
+            ShowStoredCode(38, "cmbWallInp1_BkZ", V.BackBoardHeight);
+            ShowStoredCode(38, "cmbWallInp1_BkSiage", V.BackFinish);
+            ShowStoredCode(38, "cmbWallInp1_ZikuGumi", V.FramingLoad);
             p["chkWallInp1_BeamTei"].Checked = V.BeamReduction;
             p["edtWallInp1_BeamSTei"].Text = FloatToStrTrim(V.ReductionMinus);
             p["edtWallInp1_BeamETei"].Text = FloatToStrTrim(V.ReductionPlus);
@@ -528,13 +524,13 @@ bool TPF301::ReadWallInp1(const TPanelCall& Call, TPartialWallValues& V) {
     V.CeilingSpace = false;
     ReadWallFaces(38, V);
     V.Further1 = V.Further2 = false;
-    V.FrontBoard = ObjectOf(p["cmbWallInp1_FrMen"].Combo);
-    V.FrontBoardHeight = UsableCode(p["cmbWallInp1_FrZ"]);
-    V.FrontFinish = ObjectOf(p["cmbWallInp1_FrSiage"].Combo);
-    V.BackBoard = ObjectOf(p["cmbWallInp1_BkMen"].Combo);
-    V.BackBoardHeight = UsableCode(p["cmbWallInp1_BkZ"]);
-    V.BackFinish = ObjectOf(p["cmbWallInp1_BkSiage"].Combo);
-    V.FramingLoad = ObjectOf(p["cmbWallInp1_ZikuGumi"].Combo);
+    V.FrontBoard = StoredCodeOf(38, "cmbWallInp1_FrMen");
+    V.FrontBoardHeight = (p["cmbWallInp1_FrZ"].Enabled ? StoredCodeOf(38, "cmbWallInp1_FrZ") : -1);
+    V.FrontFinish = StoredCodeOf(38, "cmbWallInp1_FrSiage");
+    V.BackBoard = StoredCodeOf(38, "cmbWallInp1_BkMen");
+    V.BackBoardHeight = (p["cmbWallInp1_BkZ"].Enabled ? StoredCodeOf(38, "cmbWallInp1_BkZ") : -1);
+    V.BackFinish = StoredCodeOf(38, "cmbWallInp1_BkSiage");
+    V.FramingLoad = StoredCodeOf(38, "cmbWallInp1_ZikuGumi");
     V.BeamReduction = p["chkWallInp1_BeamTei"].Checked;
     V.ReductionMinus = static_cast<double>(StrToFloatLoose(p["edtWallInp1_BeamSTei"].Text));
     V.ReductionPlus = static_cast<double>(StrToFloatLoose(p["edtWallInp1_BeamETei"].Text));
@@ -558,9 +554,9 @@ bool TPF301::ReadWallInp2(const TPanelCall& Call, TGableWallValues& V) {
                        "cmbWallInp2_ATou", "cmbWallInp2_AW", "cmbWallInp2_AH", false);
             p["chkWallInp2_Atm"].Checked = V.HeadTie;
             ShowWallFaces(51, "WallInp2", V);
-            ShowCode(p["cmbWallInp2_FrSiage"].Combo, V.FrontFinish);
-            ShowCode(p["cmbWallInp2_BkSiage"].Combo, V.BackFinish);
-            ShowCode(p["cmbWallInp2_ZikuGumi"].Combo, V.FramingLoad);
+            ShowStoredCode(51, "cmbWallInp2_FrSiage", V.FrontFinish);
+            ShowStoredCode(51, "cmbWallInp2_BkSiage", V.BackFinish);
+            ShowStoredCode(51, "cmbWallInp2_ZikuGumi", V.FramingLoad);
         } else {
             p["lblWallInp2_MGridSnap"].Tag = 0;
             p.CheckRadio(V.StudOnGrid ? "rdoWallInp2_MGridSnap2" : "rdoWallInp2_MGridSnap1");
@@ -583,9 +579,9 @@ bool TPF301::ReadWallInp2(const TPanelCall& Call, TGableWallValues& V) {
     ReadWallFaces(51, V);
     V.Further1 = V.Further2 = false;
     for (TGablePanelSetting& s : V.PanelSettings) s = TGablePanelSetting{};
-    V.FrontFinish = ObjectOf(p["cmbWallInp2_FrSiage"].Combo);
-    V.BackFinish = ObjectOf(p["cmbWallInp2_BkSiage"].Combo);
-    V.FramingLoad = ObjectOf(p["cmbWallInp2_ZikuGumi"].Combo);
+    V.FrontFinish = StoredCodeOf(51, "cmbWallInp2_FrSiage");
+    V.BackFinish = StoredCodeOf(51, "cmbWallInp2_BkSiage");
+    V.FramingLoad = StoredCodeOf(51, "cmbWallInp2_ZikuGumi");
     return true;
 }
 

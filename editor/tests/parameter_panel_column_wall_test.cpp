@@ -410,6 +410,108 @@ TEST_F(ColumnWallPages, EveryFilledReaderGivesItsValuesBack) {
     }
 }
 
+// A detail change of a wall, a partial wall and a gable wall whose stored
+// face codes no line of their lists carries, as another program leaves
+// them: one past the last row of the masters here (4), 999 and the largest
+// integer. 確定 with the page left as shown gives each back as stored, not
+// -1; a face cleared with the Delete key gives -1 and a line chosen its code.
+TEST_F(ColumnWallPages, FaceCodesNoLineCarriesComeBackAsStored) {
+    auto faces = [](auto& V, int32_t Code) {
+        V.FrontBoard = V.FrontBoardHeight = V.FrontFinish = Code;
+        V.BackBoard = V.BackBoardHeight = V.BackFinish = Code;
+        V.FramingLoad = Code;
+    };
+    auto expectFaces = [](const auto& V, int32_t Front, int32_t Rest) {
+        EXPECT_EQ(V.FrontBoard, Front);
+        for (int32_t c : {V.FrontBoardHeight, V.FrontFinish, V.BackBoard, V.BackBoardHeight, V.BackFinish,
+                          V.FramingLoad})
+            EXPECT_EQ(c, Rest);
+    };
+    for (const int32_t code : {4, 999, 2147483647}) {
+        SCOPED_TRACE(code);
+        TWallInputValues wall;
+        wall.Purpose = 1;
+        faces(wall, code);
+        std::string said;
+        Confirm([&said](TPF301& P) { said = P.Page(37)["cmbWallInp_FrMen"].NotSelectedText; });
+        ASSERT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), wall));
+        expectFaces(wall, code, code);
+        // Said in the blank combo, not the project default's name.
+        EXPECT_EQ(said, "番号" + std::to_string(code) + "（一覧にない番号です）");
+
+        TPartialWallValues partial;
+        partial.Change = true;
+        partial.Layer = 3;
+        partial.Lintel = true;  // the board heights count under a lintel
+        faces(partial, code);
+        Confirm();
+        ASSERT_TRUE(fPanel->ReadWallInp1(Call("雑壁の詳細変更"), partial));
+        expectFaces(partial, code, code);
+
+        TGableWallValues gable;
+        gable.Change = true;
+        gable.FrontFinish = gable.BackFinish = gable.FramingLoad = code;
+        Confirm();
+        ASSERT_TRUE(fPanel->ReadWallInp2(Call("妻壁の詳細変更"), gable));
+        EXPECT_EQ(gable.FrontFinish, code);
+        EXPECT_EQ(gable.BackFinish, code);
+        EXPECT_EQ(gable.FramingLoad, code);
+
+        // The user's own choices on the page win over the stored codes.
+        TWallInputValues cleared;
+        cleared.Purpose = 1;
+        faces(cleared, code);
+        Confirm([](TPF301& P) { P.ComboDeleteKey(37, "cmbWallInp_FrMen"); });
+        ASSERT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), cleared));
+        expectFaces(cleared, -1, code);
+        TWallInputValues chosen;
+        chosen.Purpose = 1;
+        faces(chosen, code);
+        Confirm([](TPF301& P) {
+            TComboState& c = P.Page(37)["cmbWallInp_FrMen"].Combo;
+            c.Select(c.Items.IndexOfObject(2));
+            P.ComboChanged(37, "cmbWallInp_FrMen");
+        });
+        ASSERT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), chosen));
+        expectFaces(chosen, 2, code);
+
+        // A new wall reads the page as shown: none of the stored codes.
+        TWallInputValues fresh;
+        faces(fresh, code);
+        Confirm([&said](TPF301& P) { said = P.Page(37)["cmbWallInp_FrMen"].NotSelectedText; });
+        ASSERT_TRUE(fPanel->ReadWallInp(Call("壁の入力"), fresh));
+        EXPECT_NE(fresh.FrontBoard, code);
+        EXPECT_EQ(said.find("番号"), std::string::npos) << said;
+    }
+}
+
+// The dummy member's name (shown fixed in a change) and the reinforcement
+// column's bolt, stored as codes no row carries (one past the masters'
+// last rows, 999, the largest integer): 確定 gives each back as stored.
+TEST_F(ColumnWallPages, NameAndBoltCodesNoRowCarriesComeBackAsStored) {
+    const struct {
+        int32_t Name, Bolt;
+    } cases[] = {{2, 4}, {999, 999}, {2147483647, 2147483647}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDummyValues dummy;
+        dummy.Layer = 2;
+        dummy.NameCode = c.Name;
+        Confirm();
+        ASSERT_TRUE(fPanel->ReadDamyInp(Call("ダミー部材の変更"), dummy));
+        EXPECT_EQ(dummy.NameCode, c.Name);
+
+        TReinforcementColumnValues column;
+        column.New = false;
+        column.Layer = 1;
+        column.HeadLayer = 2;
+        column.BoltCode = c.Bolt;
+        Confirm();
+        ASSERT_TRUE(fPanel->ReadHokyoColm(Call("補強柱の変更"), column));
+        EXPECT_EQ(column.BoltCode, c.Bolt);
+    }
+}
+
 TEST_F(ColumnWallPages, BulkWallValuesComeBackForEveryGroup) {
     TChgValueRec known;
     known.Enabled = known.Known = true;

@@ -418,6 +418,23 @@ TEST_F(HardwarePages, VentLayerPagesCheckTheKindAndReadItBack) {
     EXPECT_DOUBLE_EQ(distance, 45500);
 }
 
+// A hold-down whose stored name code no row of the hold-down master
+// carries (one past its last row, 999, the largest integer): 確定 with the
+// name left alone gives it back as stored, not -1.
+TEST_F(HardwarePages, HoldDownChangeKeepsANameCodeNoRowCarries) {
+    for (const int32_t code : {3, 999, 2147483647}) {
+        SCOPED_TRACE(code);
+        THdwnChgNewValues v;
+        v.Side = 1;
+        v.Code = code;
+        std::string shown = "?";
+        Confirm([&](TPF301& p) { shown = p.Page(69)["cmbHdwnChgNew_N"].Combo.Text; });
+        ASSERT_TRUE(fPanel->ReadHdwnChgNew(Call("ﾎｰﾙﾀﾞｳﾝの変更"), v));
+        EXPECT_EQ(shown, "");
+        EXPECT_EQ(v.Code, code);
+    }
+}
+
 TEST_F(HardwarePages, HoldDownChangeShowsTheRecordAndReadsItBack) {
     fPanel->SetCalcKind(1);
     THdwnChgNewValues v;

@@ -319,6 +319,27 @@ TEST_F(MemberPages, RegionWithoutDiaphragmChoiceTakesTheProjectDefault) {
     }
 }
 
+// A region whose stored use, finish and floor diaphragm codes no row of
+// their masters carries, as another program leaves them: 属性変更 confirmed
+// with the page as shown gives each back as stored, not -1 (the project's
+// default); a new region reads the page as shown.
+TEST_F(MemberPages, RegionCodesNoRowCarriesComeBackAsStored) {
+    for (const int32_t code : {100000, 999, 2147483647}) {
+        SCOPED_TRACE(code);
+        TRegionValues v;
+        v.Use = v.CeilingFinish = v.FloorFinish = v.FloorDiaphragm = code;
+        Confirm();
+        ASSERT_TRUE(fPanel->ReadRomInp(Call("属性変更"), v));
+        for (int32_t c : {v.Use, v.CeilingFinish, v.FloorFinish, v.FloorDiaphragm}) EXPECT_EQ(c, code);
+        TRegionValues fresh;
+        fresh.NewInput = true;
+        fresh.Use = fresh.CeilingFinish = fresh.FloorFinish = fresh.FloorDiaphragm = code;
+        Confirm();
+        ASSERT_TRUE(fPanel->ReadRomInp(Call("領域入力"), fresh));
+        for (int32_t c : {fresh.Use, fresh.CeilingFinish, fresh.FloorFinish, fresh.FloorDiaphragm}) EXPECT_EQ(c, -1);
+    }
+}
+
 TEST_F(MemberPages, RegionFloorHeightStartsFromTheStoreyOnlyForNewInput) {
     TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
     TScopedGlobal<std::array<Double, 7>> fl(OpenFloorLevels());

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scripted_panel_view.h"
 
 namespace parameter_panel_opening_test {
 
@@ -39,6 +40,12 @@ std::unique_ptr<TList_MastGroup> Groups() {
     g->Add(2, "引違い");
     g->Add(5, "片開き");
     return g;
+}
+
+TPanelCall Call(const char* Caption) {
+    TPanelCall c;
+    c.Caption = Caption;
+    return c;
 }
 
 std::vector<std::string> Lines(const TComboState& C) {
@@ -154,6 +161,86 @@ TEST_F(OpeningPage, ReloadFollowsANewMaker) {
     EXPECT_EQ(Lines(o["cmbOpenInp_Group"].Combo), std::vector<std::string>{"未設定"});
     EXPECT_EQ(o["cmbOpenInp_Name"].Combo.Items.Count(), 0);
     EXPECT_EQ(o["edtOpenInp_W"].Text, "600");
+}
+
+// 開口詳細変更 of a stored opening. Codes 100 to 104 are the master's rows;
+// the page lists the first group (未設定) at the start. A stored name of
+// another group is shown in its group; a code no row carries (one past the
+// last row, 999, the largest integer) shows no name and is said with the
+// master and where the maker is chosen; 確定 with the page left as shown
+// keeps each stored code, the load code too, and a name chosen on the page
+// is stored.
+TEST_F(OpeningPage, ADetailChangeKeepsAStoredNameAndSaysOneNoRowCarries) {
+    fPanel->LoadProjectDefaults();
+    TScriptedPanelView<TPF301> view(*fPanel);
+    fPanel->SetView(&view);
+    struct TCase {
+        int32_t Code;
+        const char* Shown;    // the name shown; "" none
+        const char* Group;    // the group shown; nullptr: as the page had it
+        const char* Choose;   // a name chosen on the page; nullptr none
+        int32_t Stored;
+    } const cases[] = {
+        {101, "D1", "未設定", nullptr, 101},  {103, "W3", "引違い", nullptr, 103},
+        {102, "W2", "片開き", nullptr, 102},  {-1, "", nullptr, nullptr, -1},
+        {105, "", nullptr, nullptr, 105},     {999, "", nullptr, nullptr, 999},
+        {2147483647, "", nullptr, nullptr, 2147483647}, {101, "D1", "未設定", nullptr, 101},
+        {999, "", nullptr, "D1", 101},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.Code);
+        fDialogs.Reset();
+        TOpeningValues v;
+        v.Fill = true;
+        v.NameCode = k.Code;
+        v.LoadCode = 77;  // the load master is empty
+        v.W = 50000;
+        std::string shown, group;
+        view.Then([&](TPF301& P) {
+            TPanelPage& p = P.Page(40);
+            const TComboState& n = p["cmbOpenInp_Name"].Combo;
+            const TComboState& g = p["cmbOpenInp_Group"].Combo;
+            shown = n.ItemIndex >= 0 ? n.Items[n.ItemIndex] : "";
+            group = g.ItemIndex >= 0 ? g.Items[g.ItemIndex] : "";
+            if (k.Choose) {
+                p["cmbOpenInp_Name"].Combo.Select(n.Items.IndexOf(k.Choose));
+                P.ApplyOpeningMaster();
+            }
+        });
+        ASSERT_TRUE(fPanel->ReadOpenInp(Call("開口詳細変更"), v));
+        EXPECT_EQ(shown, k.Shown);
+        if (k.Group) {
+            EXPECT_EQ(group, k.Group);
+        }
+        EXPECT_EQ(v.NameCode, k.Stored);
+        EXPECT_EQ(v.LoadCode, 77);
+        const bool unknown = k.Code >= 105;
+        const std::string said = fDialogs.Texts().empty() ? "" : fDialogs.Texts().front();
+        EXPECT_EQ(fDialogs.Texts().size(), unknown ? 1u : 0u) << said;
+        if (unknown) {
+            EXPECT_NE(said.find("この開口の名前（番号" + std::to_string(k.Code) + "）は開口マスター"), std::string::npos) << said;
+            EXPECT_NE(said.find("名前を選ばずにOKすると番号" + std::to_string(k.Code) + "のまま残します"), std::string::npos);
+            EXPECT_NE(said.find("設定 → 開口メーカー変更"), std::string::npos) << said;
+        }
+        // The page's width as the opening holds it; a chosen name brings its own.
+        EXPECT_EQ(v.W, k.Choose ? 80000 : 50000);
+    }
+    // The load code cleared with the Delete key, as its combo allows: none.
+    TOpeningValues cleared;
+    cleared.Fill = true;
+    cleared.NameCode = 999;
+    cleared.LoadCode = 77;
+    view.Then([](TPF301& P) { P.ComboDeleteKey(40, "cmbOpenInp_Kazyu"); });
+    ASSERT_TRUE(fPanel->ReadOpenInp(Call("開口詳細変更"), cleared));
+    EXPECT_EQ(cleared.LoadCode, -1);
+    EXPECT_EQ(cleared.NameCode, 999);
+    // A new opening takes the name shown: none, 999 left blank.
+    TOpeningValues fresh;
+    fresh.NameCode = 999;
+    view.Then(nullptr);
+    ASSERT_TRUE(fPanel->ReadOpenInp(Call("開口の入力"), fresh));
+    EXPECT_EQ(fresh.NameCode, -1);
+    fPanel->SetView(nullptr);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@
 #include "editor/commands/save_numbering.h"
 #include "editor/commands/startup_folders.h"
 #include "editor/commands/sub_menu_click.h"
+#include "editor/commands/load_refusals.h"
 #include "editor/plan/tally_editor_services.h"
 #include "editor/ui/nc_checker_host.h"
 #include "editor/ui/output_commands_window.h"
@@ -225,6 +226,7 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
         ReadOpeningFrameDefaults(IniFile, gOpeningFrameDefaults);
     };
     load.JointSettingsDamage = JointSettingsFileDamage;
+    load.CommandsRefusedFor = CommandsRefusedFor;
     InstallProjectLoadServices(load);
 
     // The framing heights are derived again after every change; no rule

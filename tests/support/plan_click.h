@@ -1,0 +1,28 @@
+#pragma once
+
+// A left click on the plan of the program's window, as the user gives it.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPoint>
+#include <QPointF>
+
+#include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
+
+// At a point of the plan widget.
+inline void ClickPlan(TPF900& Window, const QPoint& At) {
+    QWidget* plan = Window.pntBrd;
+    const QPointF at(At), global = plan->mapToGlobal(at);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &release);
+}
+
+// At a point of the plan in the model's units.
+inline void ClickPlanAt(TPF900& Window, double X, double Y) {
+    ClickPlan(Window, QPoint(Window.pntBrd->WorldToPixelX(X), Window.pntBrd->WorldToPixelY(Y)));
+}
