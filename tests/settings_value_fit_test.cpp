@@ -1903,16 +1903,32 @@ size_t BeamGradeAt(const std::string& Plan, const std::string& Record) {
     return at;
 }
 
+// The beam's grade after the open, by the rule of the load's refresh: a
+// row of the master not usable for beams becomes the first usable one; a
+// usable row and a code no row carries stay as stored.
+int32_t BeamGradeAfterOpen(int32_t Stored) {
+    const TMastSheet& grades = gMastSet->GetSheet(0);
+    TStringList usable;
+    grades.FillStrings(1, usable, 0);
+    if (grades.IndexOfCode(Stored) < 0 || usable.Count() == 0) return Stored;
+    for (int i = 0; i < usable.Count(); ++i)
+        if (usable.Objects(i) == Stored) return Stored;
+    return static_cast<int32_t>(usable.Objects(0));
+}
+
 // A member's material codes in PlanData.prs as another program leaves
 // them: the first beam's grade (材種, MastSet0: 25 rows, codes 0 to 24) at
 // −1, one past the last row, 999 and the largest integer, and its width
 // code (MastSet1: 11 rows) one past the last and at the largest integer.
-// Opened from the project list, each command that reads the code refuses
+// Opened from the project list, each command that reads the grade refuses
 // it from the menu, naming the file, the member, the code, the master and
 // the command that sets it, and leaves every project file as it was: the
 // tally reads all three codes, the NC data and the report the grade. The
 // other commands of the table run. The shipped codes and the grade's last
-// row run.
+// row run (the open makes a row not usable for beams the first beam grade).
+// A width code the master lacks is taken again at the open from
+// the beam's width, as the shipped file stores it, and every command runs;
+// the file is not rewritten by the open.
 TEST_F(MasterCodes, AMemberMaterialCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
     ServeNcMaker("城南製作所");
     const std::string plan = Folder() + "/" + cPlanDataFileName;
@@ -1946,8 +1962,10 @@ TEST_F(MasterCodes, AMemberMaterialCodeNoMasterRowCarriesRefusesTheCommandsThatR
     };
     const TCase cases[] = {
         {0, 24, false}, {0, -1, true}, {0, 25, true}, {0, 999, true}, {0, 2147483647, true},
-        {4, 11, true},  {4, 2147483647, true},
+        {4, 11, false}, {4, 2147483647, false},
     };
+    int32_t shippedWidthCode = 0;
+    std::memcpy(&shippedWidthCode, shipped.data() + at + 4, 4);
     for (const TCase& k : cases) {
         const bool isGrade = k.Offset == 0;
         SCOPED_TRACE(std::string(isGrade ? "grade " : "width ") + std::to_string(k.Code));
@@ -1959,7 +1977,8 @@ TEST_F(MasterCodes, AMemberMaterialCodeNoMasterRowCarriesRefusesTheCommandsThatR
             TPF900& window = started.Window;
             TUser user;
             Open(window, user);
-            ASSERT_EQ(isGrade ? +Model().Beams[1].MatCode1 : +Model().Beams[1].MatCode2, k.Code);
+            if (isGrade) ASSERT_EQ(+Model().Beams[1].MatCode1, BeamGradeAfterOpen(k.Code));
+            else ASSERT_EQ(+Model().Beams[1].MatCode2, shippedWidthCode) << "the width's own row";
             const std::string named = std::string("平面データ（PlanData.prs）の梁[1]の") + (isGrade ? "材種" : "幅") + "（番号" +
                                       std::to_string(k.Code) + "）は" +
                                       (isGrade ? "材種マスター（MastSet0.CSV）" : "幅マスター（MastSet1.CSV）") +
@@ -2055,7 +2074,7 @@ TEST_F(MasterCodes, AMemberGradeNoMasterRowCarriesRefusesTheCalculationOfTheRout
             TPF900& window = started.Window;
             TUser user;
             Open(window, user);
-            ASSERT_EQ(+Model().Beams[1].MatCode1, k.Code);
+            ASSERT_EQ(+Model().Beams[1].MatCode1, BeamGradeAfterOpen(k.Code));
             QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
             ASSERT_TRUE(calc && calc->isEnabled());
             const std::map<std::string, std::string> before = FolderTree(Folder());

@@ -23,6 +23,7 @@
 #include "editor/plan/joint_code_name_service.h"
 #include "editor/plan/member_line_list.h"
 #include "editor/commands/sub_menu_click.h"
+#include "model/edits/master_codes_after_load.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
@@ -248,6 +249,10 @@ void TEditorProject::LoadProjectIntoEditor() {
             m.ShikuEnds[k] = r;
         }
     }
+
+    // The timber master set may have changed since the members were stored:
+    // their grade and size codes are taken again from their sizes.
+    if (ProjectOpen()) RefreshAllMemberMasterCodes(m);
 
     ReloadJointCodeNames();
     // The opening page lists the names of this project's opening maker.

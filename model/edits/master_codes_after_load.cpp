@@ -103,12 +103,17 @@ void ResolveMemberMasterCodes(Integer Category, Integer& Grade, Integer& WidthCo
     // Category -1 (an unknown member) has no usage column: nothing is usable.
     if (Category < 0 || Category >= TMastRec::cUsages) return;
 
+    // A grade the master no longer allows for this kind of member takes the
+    // first one it allows. A code no row carries at all is kept: the commands
+    // that read it name the member, where the first row would be taken without
+    // a word.
     TStringList grades;
     set.GetSheet(0).FillStrings(Category, grades, 0);
     bool usable = false;
     for (int i = 0; i < grades.Count(); ++i)
         if (grades.Objects(i) == Grade) usable = true;
-    if (!usable && grades.Count() > 0) Grade = static_cast<Integer>(grades.Objects(0));
+    const bool known = set.GetSheet(0).IndexOfCode(Grade) >= 0;
+    if (!usable && known && grades.Count() > 0) Grade = static_cast<Integer>(grades.Objects(0));
 
     ResolveCode(set.GetSheet(1), Category, WidthCode, Width);
     ResolveCode(set.GetSheet(2), Category, DepthCode, Depth);

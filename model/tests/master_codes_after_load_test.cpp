@@ -75,19 +75,20 @@ TEST_F(MasterCodes, OneMemberWithoutUsableRowsKeepsItsCodes) {
 TEST_F(MasterCodes, FramingKindsRoofPanelsAndWallsOfBraces) {
     Integer grade18 = Row(0, "杉", {18});
     Integer grade21 = Row(0, "桧", {21});
+    Integer gradeSills = Row(0, "栗", {2});  // usable for neither kind
     Integer w45 = Row(1, "45", {18, 21, 17});
     Integer t12 = Row(3, "12", {17});
 
     // Framing kind 19 is resolved with category 18.
     int32_t f = m->Hagara.Append();
     m->Hagara[f].FrameKind = 19;
-    m->Hagara[f].MatCode1 = -1;
+    m->Hagara[f].MatCode1 = gradeSills;
     m->Hagara[f].Width = 4500;
     // A brace (kind 7) of wall 8: its wall takes its codes.
     int32_t br = m->Hagara.Append();
     m->Hagara[br].FrameKind = 7;
     m->Hagara[br].WallID = 8;
-    m->Hagara[br].MatCode1 = -1;
+    m->Hagara[br].MatCode1 = gradeSills;
     m->Hagara[br].MatCode3 = 66;
     m->Hagara[br].Width = 4500;
     int32_t w1 = m->Walls.Append();
@@ -128,4 +129,25 @@ TEST_F(MasterCodes, FramingKindsRoofPanelsAndWallsOfBraces) {
     EXPECT_EQ(code(p, 34), t12);
     EXPECT_EQ(code(q, 42), -5) << "other roof panels are skipped";
     EXPECT_EQ(code(q, 34), -5);
+}
+
+// A grade no row of the master carries at all (a master edited to fewer
+// rows, another program's file) is not replaced by the first usable row:
+// the commands that read it name the member instead. A size code the
+// master lacks is still taken again from the size.
+TEST_F(MasterCodes, AGradeNoRowCarriesIsKeptForItsReadersToName) {
+    Integer pine = Row(0, "杉", {1});
+    Row(0, "桧", {1});
+    Integer w105 = Row(1, "105", {1});
+    for (Integer grade : {Integer(-1), Integer(2), Integer(999), Integer(2147483647)}) {
+        SCOPED_TRACE(grade);
+        Integer g = grade, w = 999, d = -1, t = 0;
+        ResolveMemberMasterCodes(1, g, w, d, t, 10500, 24000, -1);
+        EXPECT_EQ(+g, grade);
+        EXPECT_EQ(+w, w105);
+        EXPECT_EQ(+d, -1) << "no depth row: the code stays";
+    }
+    Integer g = pine, w = w105, d = 0, t = 0;
+    ResolveMemberMasterCodes(1, g, w, d, t, 10500, 24000, -1);
+    EXPECT_EQ(+g, pine) << "a usable grade stays";
 }
