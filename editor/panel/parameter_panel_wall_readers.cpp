@@ -189,7 +189,22 @@ void TPF301::ShowWallFaces(int PageIndex, const std::string& Pre, const V& Value
     CheckTag(p, "Dir", Values.SurfaceDirection == 1 ? 1 : 0);
     CheckTag(p, "Gai", Values.Cladding == 1 ? 1 : 0);
     CheckTag(p, "Dan", Values.Insulation == 1 ? 1 : 0);
-    (void)Pre;
+    // The stored codes, kept when no line carries them.
+    const auto page = static_cast<uint8_t>(PageIndex);
+    const auto show = [&](const char* Name, int32_t Code) { ShowStoredCode(page, "cmb" + Pre + "_" + Name, Code); };
+    // The gable page has no face boards, only the finishes.
+    constexpr bool boards = requires { Values.FrontBoard; };
+    if constexpr (boards) {
+        show("FrMen", Values.FrontBoard);
+        show("FrZ", Values.FrontBoardHeight);
+    }
+    show("FrSiage", Values.FrontFinish);
+    if constexpr (boards) {
+        show("BkMen", Values.BackBoard);
+        show("BkZ", Values.BackBoardHeight);
+    }
+    show("BkSiage", Values.BackFinish);
+    show("ZikuGumi", Values.FramingLoad);
 }
 
 template <class V>
@@ -250,13 +265,6 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
             p["chkWallInp_EdgeS"].Checked = V.StudAtStart;
             p["chkWallInp_EdgeE"].Checked = V.StudAtEnd;
             ShowWallFaces(37, "WallInp", V);
-            ShowStoredCode(37, "cmbWallInp_FrMen", V.FrontBoard);
-            ShowStoredCode(37, "cmbWallInp_FrZ", V.FrontBoardHeight);
-            ShowStoredCode(37, "cmbWallInp_FrSiage", V.FrontFinish);
-            ShowStoredCode(37, "cmbWallInp_BkMen", V.BackBoard);
-            ShowStoredCode(37, "cmbWallInp_BkZ", V.BackBoardHeight);
-            ShowStoredCode(37, "cmbWallInp_BkSiage", V.BackFinish);
-            ShowStoredCode(37, "cmbWallInp_ZikuGumi", V.FramingLoad);
             p["chkWallInp_BeamTei"].Checked = V.BeamReduction;
             p["edtWallInp_BeamSTei"].Text = FloatToStrTrim(V.ReductionMinus);
             p["edtWallInp_BeamETei"].Text = FloatToStrTrim(V.ReductionPlus);
@@ -469,13 +477,6 @@ bool TPF301::ReadWallInp1(const TPanelCall& Call, TPartialWallValues& V) {
             p["chkWallInp1_MaguColm"].Checked = V.LintelIntoColumn;
             p["chkWallInp1_MDaiColm"].Checked = V.SillIntoColumn;
             ShowWallFaces(38, "WallInp1", V);
-            ShowStoredCode(38, "cmbWallInp1_FrMen", V.FrontBoard);
-            ShowStoredCode(38, "cmbWallInp1_FrZ", V.FrontBoardHeight);
-            ShowStoredCode(38, "cmbWallInp1_FrSiage", V.FrontFinish);
-            ShowStoredCode(38, "cmbWallInp1_BkMen", V.BackBoard);
-            ShowStoredCode(38, "cmbWallInp1_BkZ", V.BackBoardHeight);
-            ShowStoredCode(38, "cmbWallInp1_BkSiage", V.BackFinish);
-            ShowStoredCode(38, "cmbWallInp1_ZikuGumi", V.FramingLoad);
             p["chkWallInp1_BeamTei"].Checked = V.BeamReduction;
             p["edtWallInp1_BeamSTei"].Text = FloatToStrTrim(V.ReductionMinus);
             p["edtWallInp1_BeamETei"].Text = FloatToStrTrim(V.ReductionPlus);
@@ -554,9 +555,6 @@ bool TPF301::ReadWallInp2(const TPanelCall& Call, TGableWallValues& V) {
                        "cmbWallInp2_ATou", "cmbWallInp2_AW", "cmbWallInp2_AH", false);
             p["chkWallInp2_Atm"].Checked = V.HeadTie;
             ShowWallFaces(51, "WallInp2", V);
-            ShowStoredCode(51, "cmbWallInp2_FrSiage", V.FrontFinish);
-            ShowStoredCode(51, "cmbWallInp2_BkSiage", V.BackFinish);
-            ShowStoredCode(51, "cmbWallInp2_ZikuGumi", V.FramingLoad);
         } else {
             p["lblWallInp2_MGridSnap"].Tag = 0;
             p.CheckRadio(V.StudOnGrid ? "rdoWallInp2_MGridSnap2" : "rdoWallInp2_MGridSnap1");

@@ -259,25 +259,21 @@ public:
         const bool structural = (Parts & cCodeStructuralGrades) != 0;
         const char* pf = kCodeCheckPlanFile;
         const char* rf = kCodeCheckRoofFile;
+        // A timber member whose grade has its own page, else its detail page.
+        const auto timber = [&](const auto& Table, const char* Kind, bool GradePage) {
+            const std::string sizes = std::string(Kind) + "[詳細変更]";
+            const std::string grade = GradePage ? std::string(Kind) + "[材種変更]" : sizes;
+            return each(Table, pf, Kind, [&](const auto& r) {
+                return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", grade, sizes};
+            });
+        };
         for (auto p : {
-                 each(fB.Columns, pf, "柱", [](const TColmRec& r) {
-                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "柱[材種変更]", "柱[詳細変更]"};
-                 }),
-                 each(fB.Beams, pf, "梁", [](const TBeamRec& r) {
-                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "梁[材種変更]", "梁[詳細変更]"};
-                 }),
-                 each(fB.Sills, pf, "土台", [](const TSillRec& r) {
-                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "土台[材種変更]", "土台[詳細変更]"};
-                 }),
-                 each(fB.Sleepers, pf, "大引き", [](const TSillRec& r) {
-                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "大引き[材種変更]", "大引き[詳細変更]"};
-                 }),
-                 each(fB.Joists, pf, "根太", [](const TJoistRec& r) {
-                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "根太[詳細変更]", "根太[詳細変更]"};
-                 }),
-                 each(fB.JoistLedgers, pf, "根太掛", [](const TJoistLedgerRec& r) {
-                     return TM{{r.MatCode1, r.MatCode2, r.MatCode3, 0}, 3, "", "根太掛[詳細変更]", "根太掛[詳細変更]"};
-                 }),
+                 timber(fB.Columns, "柱", true),
+                 timber(fB.Beams, "梁", true),
+                 timber(fB.Sills, "土台", true),
+                 timber(fB.Sleepers, "大引き", true),
+                 timber(fB.Joists, "根太", false),
+                 timber(fB.JoistLedgers, "根太掛", false),
                  each(fB.Floors, pf, "床合板", [structural](const TFlplRec& r) {
                      return TM{{r.PanelCode, r.MatCode2, r.MatCode3, r.MatCode4}, structural ? 0 : 4, "", "床合板[入力]",
                                "床合板[入力]"};
