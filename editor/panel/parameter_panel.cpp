@@ -1127,7 +1127,9 @@ void TPF301::EditExited(uint8_t Page, std::string_view Name) {
 void TPF301::ShowStoredCode(uint8_t Page, std::string_view Combo, int32_t Code) {
     TComboState& c = fPages[Page][Combo].Combo;
     panel_pages::SelectObject(c, Code, false);
-    if (c.ItemIndex < 0) fUnlistedCodes.insert_or_assign({Page, std::string(Combo)}, Code);
+    // -1 is "none": a blank combo reads it back as it is, and it is no
+    // number a list lacks.
+    if (c.ItemIndex < 0 && Code != -1) fUnlistedCodes.insert_or_assign({Page, std::string(Combo)}, Code);
     else ForgetStoredCode(Page, Combo);
 }
 

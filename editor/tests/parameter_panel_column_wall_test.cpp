@@ -483,6 +483,16 @@ TEST_F(ColumnWallPages, FaceCodesNoLineCarriesComeBackAsStored) {
         EXPECT_NE(fresh.FrontBoard, code);
         EXPECT_EQ(said.find("番号"), std::string::npos) << said;
     }
+    // -1, a bare face as the shipped sample stores its walls' backs: no
+    // number a list lacks is said, and 確定 gives -1 back.
+    TWallInputValues bare;
+    bare.Purpose = 1;
+    faces(bare, -1);
+    std::string said;
+    Confirm([&said](TPF301& P) { said = P.Page(37)["cmbWallInp_BkMen"].NotSelectedText; });
+    ASSERT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), bare));
+    expectFaces(bare, -1, -1);
+    EXPECT_EQ(said.find("一覧にない番号"), std::string::npos) << said;
 }
 
 // The dummy member's name (shown fixed in a change) and the reinforcement
