@@ -1,8 +1,13 @@
 #include "tally/stock_selection.h"
 
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_code_refusal.h"
+#include "core/masters/sheet_sizes.h"
+#include "core/masters/material_masters.h"
 #include "core/text/numeric_helpers.h"
 #include "core/masters/timber_stock.h"
 #include "model/access/element_address.h"
@@ -24,8 +29,14 @@ std::string SheetName(int Sheet, Integer Code) {
     return gMastSet->GetSheet(Sheet).GetNameOfCode(Code);
 }
 
-double WidthOfCode(Integer Code) { return static_cast<double>(StrToFloatLoose(SheetName(1, Code))); }
-double HeightOfCode(Integer Code) { return static_cast<double>(StrToFloatLoose(SheetName(2, Code))); }
+// A size row's name as millimetres; the commands that run the tally have
+// refused a name that is no size (StockSizeProblem), so 0 is not reached.
+double SizeOfCode(int Sheet, Integer Code) {
+    double mm = 0;
+    return SheetSizeOfName(SheetName(Sheet, Code), mm) ? mm : 0;
+}
+double WidthOfCode(Integer Code) { return SizeOfCode(1, Code); }
+double HeightOfCode(Integer Code) { return SizeOfCode(2, Code); }
 
 bool HardwareType(int Type) { return Type >= 20 && Type <= 23; }
 
@@ -49,7 +60,7 @@ int AddStockMasterRow(int TallyType, Integer MaterialCode, Integer KeyWidth, Int
             if (m.Position != kind || m.Material != MaterialCode || m.Width != KeyWidth || m.Height != KeyHeight)
                 continue;
             TTeiDat t;
-            t.Length = static_cast<double>(StrToFloatLoose(SheetName(3, m.Length)));
+            t.Length = SizeOfCode(3, m.Length);
             t.Usable = true;
             t.Preferred = static_cast<Byte>(m.Standard);
             entries.Add(t.ToText());
@@ -58,12 +69,15 @@ int AddStockMasterRow(int TallyType, Integer MaterialCode, Integer KeyWidth, Int
     return gMasterDataList->AddMaster(static_cast<Byte>(TallyType), MaterialCode, KeyWidth, KeyHeight, -1, entries);
 }
 
-void CollectStockMasters(const BuildingModel& Building) {
-    const BuildingModel& model = Building;
+namespace {
+
+// Each timber member's tally type and stock key, in the dialog's order.
+template <class F>
+void ForEachStockKey(const BuildingModel& Building, F&& Each) {
     for (int base : {kBaseColumn, kBaseBeam, kBaseSill, kBaseSleeper, kBaseJoist, kBaseJoistLedger, kBaseTuka,
                      kBaseRosu, kBaseTaru, kBaseHagara, kBaseFloor, kBaseRoofBoard}) {
         std::vector<Integer> ids;
-        VisitElementTable(model, base, [&](auto& table) {
+        VisitElementTable(Building, base, [&](auto& table) {
             if constexpr (requires { table[1].ID; })
                 for (int32_t i = 1; i <= table.Count(); ++i) ids.push_back(Integer{table[i].ID});
         });
@@ -73,10 +87,49 @@ void CollectStockMasters(const BuildingModel& Building) {
             if (map.TallyType < 0 || HardwareType(map.TallyType)) continue;
             TBuzaiInfoRec info{};
             GetMemberInfo(Building, ofs, info);
-            const TStockKey key = StockKeyOf(info);
-            AddStockMasterRow(map.TallyType, key.Material, key.Width, key.Height);
+            if (!Each(map.TallyType, StockKeyOf(info))) return;
         }
     }
+}
+
+}  // namespace
+
+void CollectStockMasters(const BuildingModel& Building) {
+    ForEachStockKey(Building, [](int TallyType, const TStockKey& Key) {
+        AddStockMasterRow(TallyType, Key.Material, Key.Width, Key.Height);
+        return true;
+    });
+}
+
+std::string StockLengthProblem(const BuildingModel& Building, const std::string& Cannot) {
+    if (!gMastSet || !gMastData) return {};
+    const TMastSheet& lengths = gMastSet->GetSheet(3);
+    // A sheet with no rows is one the program has not read (a test of parts).
+    if (lengths.Rows.Count() == 0) return {};
+    std::set<std::tuple<int, Integer, Integer, Integer>> seen;
+    std::string problem;
+    ForEachStockKey(Building, [&](int TallyType, const TStockKey& Key) {
+        const int kind = TallyTypeToPriceKind(TallyType);
+        if (kind < 0 || !seen.insert({kind, Key.Material, Key.Width, Key.Height}).second) return true;
+        for (int i = 0; i < gMastData->Count() && problem.empty(); ++i) {
+            const TMastData& m = *gMastData->Get(i);
+            if (m.Position != kind || m.Material != Key.Material || m.Width != Key.Width || m.Height != Key.Height)
+                continue;
+            const std::string at = "部材マスター（MastData.CSV）の番号" + std::to_string(m.Code) + "の行";
+            const std::string name = lengths.GetNameOfCode(m.Length);
+            double mm = 0;
+            if (lengths.IndexOfCode(m.Length) < 0)
+                problem = NoMasterRowText({at, "", "定尺",
+                                           std::to_string(m.Length), "定尺・厚みマスター（MastSet3.CSV）", Cannot,
+                                           "その定尺の長さが0になり、木取りに使われます",
+                                           "マスター → 部材マスター の部材リスト"});
+            else if (!SheetSizeOfName(name, mm))
+                problem = UnfitSizeNameText({"定尺・厚みマスター（MastSet3.CSV）", std::to_string(m.Length), name, false,
+                                             at + "の定尺", Cannot, "定尺・厚み"});
+        }
+        return problem.empty();
+    });
+    return problem;
 }
 
 void SortStockMasters() {

@@ -26,6 +26,12 @@ int AddStockMasterRow(int TallyType, Integer MaterialCode, Integer KeyWidth, Int
 // Steps 5 and 6 of the dialog's creation: a master row for every section
 // of Building, then the rows and stock lengths sorted.
 void CollectStockMasters(const BuildingModel& Building);
+// Why the stock lengths of Building's sections cannot be read: a row of
+// the member list (MastData.CSV) for a member's key whose stock-length
+// code no row of MastSet3 carries, or whose row's name is no length, with
+// what cannot be done (Cannot: "集計を実行できません"); "" when each is a
+// length (the tally would cut from 0 or other digits without a word).
+std::string StockLengthProblem(const BuildingModel& Building, const std::string& Cannot);
 void SortStockMasters();
 
 struct TStockRow {

@@ -61,6 +61,7 @@
 #include "tests/support/started_window.h"
 #include "tests/support/window_changes.h"
 #include "tests/support/window_menu.h"
+#include "tally/stock_selection.h"
 
 namespace settings_value_fit_test {
 
@@ -2310,6 +2311,241 @@ TEST_F(SettingsValueFit, TheOpensWordsOnADamagedSettingsFileAreWhatTheCommandsDo
         EXPECT_EQ(LoadFileBytes(path), shipped.substr(0, cut));
         SaveFileBytes(path, shipped);
     }
+}
+
+// ---- Sizes read from the material set's row names as millimetres.
+
+// Field Field (counted from 0) of the row of Code in a master CSV's text
+// (two header lines, CR LF), replaced by Value.
+std::string WithCsvField(const std::string& Text, Integer Code, int Field, const std::string& Value) {
+    const std::string lead = "\n" + std::to_string(Code) + ",";
+    size_t at = Text.find("\n", Text.find("\n") + 1);  // after the second header line
+    at = Text.find(lead, at);
+    EXPECT_NE(at, std::string::npos) << Code;
+    if (at == std::string::npos) return Text;
+    size_t from = at + 1;
+    for (int f = 0; f < Field; ++f) from = Text.find(',', from) + 1;
+    const size_t to = Text.find_first_of(",\r\n", from);
+    return Text.substr(0, from) + Value + Text.substr(to);
+}
+std::string CsvField(const std::string& Text, size_t LineStart, int Field) {
+    size_t from = LineStart;
+    for (int f = 0; f < Field; ++f) from = Text.find(',', from) + 1;
+    return Text.substr(from, Text.find_first_of(",\r\n", from) - from);
+}
+
+// The material set's width, depth and stock-length rows are sizes in
+// millimetres that the tally sorts and cuts by: a row name a hand edit
+// leaves no size (a unit, an exponent form, empty, negative, zero, a form
+// no lookup finds) or a member-list row whose stock length no row of
+// MastSet3 carries refuses every 集計 command from the menu, naming the
+// master file, its row and the name as it stands, with no window and every
+// project file byte for byte; the next plain size runs. トステムＴＳ's
+// NC出力, which tallies and writes the roof boards' nominal sizes, refuses
+// too; a kind that reads no size (城南製作所) runs.
+TEST_F(MasterCodes, ASizeRowNameThatIsNoSizeRefusesTheCommandsThatReadItAsMillimetres) {
+    ServeNcMaker("城南製作所");
+    const std::string zai = gAppPath + "Master/QMT/";
+    const std::string widths = zai + "MastSet1.CSV", lengths = zai + "MastSet3.CSV", list = zai + "MastData.CSV";
+    const std::string shippedWidths = LoadFileBytes(widths), shippedLengths = LoadFileBytes(lengths),
+                      shippedList = LoadFileBytes(list);
+    Integer material = 0, width = 0, depth = 0;
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        const BuildingModel& m = Model();
+        ASSERT_GE(m.Beams.Count(), 1);
+        // The shipped masters: every size the tally reads is one.
+        EXPECT_EQ(ModelMasterCodeProblem(m, "", cCodeGrades | cCodeSizes), "");
+        EXPECT_EQ(StockLengthProblem(m, ""), "");
+        material = m.Beams[1].MatCode1, width = m.Beams[1].MatCode2, depth = m.Beams[1].MatCode3;
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    // The beam's first member-list row (kind 1 梁: code, kind, 木取り,
+    // material, W, H, L, ...) and its stock length's code.
+    std::string listCode, lengthCode;
+    for (size_t at = shippedList.find("\n", shippedList.find("\n") + 1); at != std::string::npos && listCode.empty();
+         at = shippedList.find("\n", at + 1)) {
+        if (at + 1 >= shippedList.size()) break;
+        if (CsvField(shippedList, at + 1, 1) == "1" && CsvField(shippedList, at + 1, 3) == std::to_string(material) &&
+            CsvField(shippedList, at + 1, 4) == std::to_string(width) &&
+            CsvField(shippedList, at + 1, 5) == std::to_string(depth))
+            listCode = CsvField(shippedList, at + 1, 0), lengthCode = CsvField(shippedList, at + 1, 6);
+    }
+    ASSERT_FALSE(listCode.empty()) << "the beam's section is in the member list";
+    // The sheet's next code (its second line), one past its last row.
+    const int lengthRows = std::stoi(shippedLengths.substr(shippedLengths.find("\n") + 1));
+
+    const std::vector<TMenuCommand> tally = {{"出力", {"集計"}, "集計"},
+                                             {"出力", {"集計(軸組)"}, "集計(軸組)"},
+                                             {"出力", {"集計(羽柄)"}, "集計(羽柄)"},
+                                             {"出力", {"集計(合板)"}, "集計(合板)"}};
+    struct TCase {
+        const char* Trace;
+        std::string File;  // the master edited
+        std::string Text;  // as the hand edit leaves it
+        std::string Named;  // "" for a size that runs
+    };
+    const auto name = [](const std::string& Master, const std::string& Code, const std::string& Value) {
+        return Master + "の番号" + Code + "の行の名前「" + Value + "」はmmの寸法の数値ではないため";
+    };
+    std::vector<TCase> cases;
+    for (const char* v : {"10.5cm", "abc", "1e3", "", "-105", "0", "105.0", "0105"})
+        cases.push_back({v, widths, WithCsvField(shippedWidths, width, 1, v),
+                         name("幅マスター（MastSet1.CSV）", std::to_string(width), v)});
+    cases.push_back({"105.5", widths, WithCsvField(shippedWidths, width, 1, "105.5"), ""});
+    for (const char* v : {"4e3", "4000mm", "", "-4000", "4000.0"})
+        cases.push_back({v, lengths, WithCsvField(shippedLengths, std::stoi(lengthCode), 1, v),
+                         name("定尺・厚みマスター（MastSet3.CSV）", lengthCode, v)});
+    cases.push_back({"4001", lengths, WithCsvField(shippedLengths, std::stoi(lengthCode), 1, "4001"), ""});
+    // The member list's stock length past the sheet's last row.
+    for (const std::string& code : {std::to_string(lengthRows), std::string("999"), std::string("2147483647")})
+        cases.push_back({"L code", list, WithCsvField(shippedList, std::stoi(listCode), 6, code),
+                         "部材マスター（MastData.CSV）の番号" + listCode + "の行の定尺（番号" + code +
+                             "）は定尺・厚みマスター（MastSet3.CSV）のどの行にもないため"});
+    cases.push_back({"L code, last row", list,
+                     WithCsvField(shippedList, std::stoi(listCode), 6, std::to_string(lengthRows - 1)), ""});
+
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::string(k.Trace) + " in " + k.File);
+        SaveFileBytes(k.File, k.Text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            if (k.Named.empty()) {
+                QAction* a = ActionOf(window, tally.front());
+                ASSERT_TRUE(a && a->isEnabled());
+                user.Play([a] { a->trigger(); });
+                EXPECT_FALSE(user.Said("mmの寸法の数値ではない") || user.Said("のどの行にもない")) << user.All();
+                EXPECT_FALSE(user.Forms.empty()) << "the stock-length dialog";
+            } else {
+                for (const TMenuCommand& c : tally) {
+                    SCOPED_TRACE(c.Caption);
+                    QAction* a = ActionOf(window, c);
+                    ASSERT_TRUE(a && a->isEnabled());
+                    user.Play([a] { a->trigger(); });
+                    ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                    const std::string& said = user.Messages.front();
+                    EXPECT_NE(said.find(k.Named + c.Caption + "を実行できません"), std::string::npos) << k.Named << "\n" << said;
+                    EXPECT_NE(said.find("マスター → 部材マスター"), std::string::npos) << said;
+                    EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+                    EXPECT_FALSE(window.Project().Modified());
+                }
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(k.File), k.Text) << "the master is not rewritten";
+        SaveFileBytes(k.File, k.File == widths ? shippedWidths : k.File == lengths ? shippedLengths : shippedList);
+    }
+
+    // The NC kinds: one that tallies, one that reads no size. (The sample
+    // has no roof sheathing, whose nominal sizes the first reads too.)
+    struct TNcCase {
+        const char* Maker;
+        std::string Text;  // MastSet1.CSV
+        std::string Named;
+    };
+    const TNcCase ncCases[] = {
+        {"トステムＴＳ", WithCsvField(shippedWidths, width, 1, "1e3"),
+         name("幅マスター（MastSet1.CSV）", std::to_string(width), "1e3")},
+        {"城南製作所", WithCsvField(shippedWidths, width, 1, "1e3"), ""},
+        {"トステムＴＳ", shippedWidths, ""},
+    };
+    for (const TNcCase& k : ncCases) {
+        SCOPED_TRACE(std::string(k.Maker) + " " + k.Named);
+        ServeNcMaker(k.Maker);
+        SaveFileBytes(widths, k.Text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            QAction* out = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+            ASSERT_TRUE(out && out->isEnabled());
+            user.Play([out] { out->trigger(); });
+            if (k.Named.empty()) {
+                EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+            } else {
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                EXPECT_NE(user.Messages.front().find(k.Named + "NC出力を実行できません"), std::string::npos)
+                    << user.Messages.front();
+                EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(PathToUtf8(Folder() + "/" + cNcOutputFolderName), ec);
+    }
+    SaveFileBytes(widths, shippedWidths);
+    ServeNcMaker("城南製作所");
+}
+
+// NaigaiNC.ini, the species and grade codes of 内外羽柄's NC data: a
+// section that lists names but not the member's is refused by NC出力 from
+// the menu, naming the file, the section, its rows and the name, with no
+// NC file written; the file absent (or the section) is the format's "00"
+// and runs, and so does a list that holds the name.
+TEST_F(MasterCodes, AnInnerOuterNcNameItsCodeFileLacksRefusesNcOutput) {
+    ServeNcMaker("内外羽柄");
+    const std::string path = gMastDir + "/NaigaiNC.ini";
+    ASSERT_FALSE(FileExists(path));
+    // The sample's timber is スギ?無等級 (row 0 of MastSet0.CSV).
+    struct TCase {
+        const char* Trace;
+        std::string Text;  // "" for no file
+        std::string Named;
+    };
+    const auto file = [](const std::string& Species, const std::string& Grades) {
+        return "[樹種]\r\nCount=" + std::to_string(std::count(Species.begin(), Species.end(), '\n')) + "\r\n" + Species +
+               "[等級]\r\nCount=" + std::to_string(std::count(Grades.begin(), Grades.end(), '\n')) + "\r\n" + Grades;
+    };
+    const TCase cases[] = {
+        {"species lacking", file("1=ヒノキ,01\r\n2=ベイマツ,02\r\n", "1=無等級,01\r\n"), "[樹種] 1～2 のどの行にも「スギ」がない"},
+        {"grade lacking", file("1=スギ,03\r\n", "1=E70,05\r\n"), "[等級] 1～1 のどの行にも「無等級」がない"},
+        {"both held", file("1=ヒノキ,01\r\n2=スギ,03\r\n", "1=無等級,01\r\n"), ""},
+        {"no grade section", "[樹種]\r\nCount=1\r\n1=スギ,03\r\n", ""},
+        {"no file", "", ""},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.Trace);
+        if (k.Text.empty()) DeleteFile(path);
+        else SaveFileBytes(path, k.Text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            QAction* out = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+            ASSERT_TRUE(out && out->isEnabled());
+            user.Play([out] { out->trigger(); });
+            if (k.Named.empty()) {
+                EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+            } else {
+                EXPECT_TRUE(user.Said("NaigaiNC.ini（" + path + "）の " + k.Named + "ため、NCデータを出力できません。"))
+                    << user.All();
+                EXPECT_FALSE(user.Said("部材のNCデータを出力しました")) << user.All();
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "") << "no NC file";
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(PathToUtf8(Folder() + "/" + cNcOutputFolderName), ec);
+    }
+    DeleteFile(path);
+    ServeNcMaker("城南製作所");
 }
 
 }  // namespace

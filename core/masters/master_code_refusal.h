@@ -19,5 +19,19 @@ struct TNoMasterRow {
 };
 std::string NoMasterRowText(const TNoMasterRow& R);
 
+// The refusal of a row of a size sheet (MastSet1 to MastSet3) that a
+// reader takes as a size in millimetres, when its name is no size (the
+// lenient reader would take other digits or 0) or the row is missing.
+struct TUnfitSizeName {
+    std::string Master;  // "幅マスター（MastSet1.CSV）"
+    std::string Code;    // the row's code
+    std::string Name;    // the name as the file holds it
+    bool Missing = false;  // no row of that code
+    std::string ReadBy;  // "平面データ（PlanData.prs）の梁[1]の幅"
+    std::string Cannot;  // "集計を実行できません"
+    std::string Tab;     // the master editor's tab: "W", "H", "定尺・厚み"
+};
+std::string UnfitSizeNameText(const TUnfitSizeName& R);
+
 // The opening master of the project's opening maker as the refusals name it.
 std::string OpeningMasterText();

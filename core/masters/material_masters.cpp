@@ -1,4 +1,5 @@
 #include "core/masters/material_masters.h"
+#include "core/masters/sheet_sizes.h"
 
 #include "core/text/numeric_helpers.h"
 #include "core/text/text_helpers.h"
@@ -333,4 +334,15 @@ std::string MaterialDisplayName(const TMastSet& Set, Integer Code) {
 
 Integer FindMaterialCode(const TMastSet& Set, std::string_view Species, std::string_view Grade) {
     return Set.GetSheet(0).IndexOfName(std::string(Species) + "?" + std::string(Grade));
+}
+
+bool SheetSizeOfName(std::string_view Name, double& Mm) {
+    const std::string t(Name);
+    if (t.empty() || t.size() > 15 || t.find_first_not_of("0123456789.") != std::string::npos) return false;
+    const double v = static_cast<double>(StrToFloatLoose(t));
+    // The form the program's own lookups find a row by (the open's sizes,
+    // the tally's stock prices): "105", never "105.0", "0105" or " 105".
+    if (!(v > 0) || v * 100 > 2147483647.0 || FloatToStr(v) != t) return false;
+    Mm = v;
+    return true;
 }

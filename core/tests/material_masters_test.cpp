@@ -1,4 +1,5 @@
 #include "core/masters/material_masters.h"
+#include "core/masters/sheet_sizes.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,30 @@ TEST(MaterialSheet, UseListsAndUsedTypes) {
     ASSERT_EQ(lines.Count(), 2);
     EXPECT_EQ(lines.Objects(1), 3);
     EXPECT_EQ(types.IdOfName(" 火打ち"), 20);
+}
+
+// A size row's name as a hand edit leaves it: only a number above 0 in
+// its shortest decimal form is a size; the lenient reader would take
+// "10.5cm" as 10.5, "1e3" as 13, "abc" and "" as 0.
+TEST(MaterialSheet, OnlyAPlainSizeNameIsASize) {
+    struct Case {
+        const char* Name;
+        bool Size;
+        double Mm;
+    } const cases[] = {
+        {"105", true, 105},   {"10.5", true, 10.5},  {"0.01", true, 0.01}, {"21474836", true, 21474836},
+        {"10.5cm", false, 0}, {"1e3", false, 0},     {"1E3", false, 0},    {"abc", false, 0},
+        {"", false, 0},       {"-105", false, 0},    {"0", false, 0},      {"0.0", false, 0},
+        {"105.0", false, 0},  {"0105", false, 0},    {" 105", false, 0},   {"105 ", false, 0},
+        {".5", false, 0},     {"5.", false, 0},      {"1,050", false, 0},  {"１０５", false, 0},
+        {"21474837", false, 0}, {"105?", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        double mm = -1;
+        EXPECT_EQ(SheetSizeOfName(c.Name, mm), c.Size);
+        EXPECT_DOUBLE_EQ(mm, c.Size ? c.Mm : -1);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"
+#include "core/masters/sheet_sizes.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/section_view_settings.h"
@@ -880,6 +881,20 @@ TEST(ShippedImages, SnapGlyphsLoad) {
         ASSERT_NO_THROW(bmp.LoadFromFile(kProgram + "Image/" + name));
         EXPECT_EQ(bmp.Width(), 16);
         EXPECT_EQ(bmp.Height(), 16);
+    }
+}
+
+// The widths, depths, stock lengths and thicknesses the tally and the NC
+// data read as millimetres are sizes, in the form the program looks a
+// size's row up by.
+TEST_F(ShippedMasters, EverySizeRowNameIsASize) {
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+        const TMastSheet& s = gMastSet->GetSheet(sheet);
+        ASSERT_GT(s.Rows.Count(), 0) << sheet;
+        for (int i = 0; i < s.Rows.Count(); ++i) {
+            double mm = 0;
+            EXPECT_TRUE(SheetSizeOfName(s.Rows.Get(i)->Name, mm)) << sheet << ": " << s.Rows.Get(i)->Name;
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "joints/settings/joint_settings_file.h"
 #include "model/access/master_code_check.h"
 #include "model/files/joint_data_file.h"
+#include "nc/OU005/ou005_writer.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -27,6 +28,7 @@
 #include "project/plan_data_file.h"
 #include "project/project_load_save.h"
 #include "project/roof_data_file.h"
+#include "tally/stock_selection.h"
 
 namespace {
 
@@ -225,7 +227,19 @@ std::string MasterCodeRefusalOf(TOpeType Op, const BuildingModel& Building) {
     unsigned parts =
         Op == cOpNCOut && NcKindOfMasterFolder(gMastDir) == kNcTostem ? cCodeAll | cCodeOpenings : cCodeAll;
     parts |= MaterialCodesReadBy(Op);
-    return ModelMasterCodeProblem(Building, std::string(RefusalCaption(Op)) + "を実行できません", parts);
+    // The NC kind that runs the tally keys its stock by the sizes too.
+    const bool tallyNc = Op == cOpNCOut && NcKindOfMasterFolder(gMastDir) == kNcTostemTS;
+    if (tallyNc) parts |= cCodeSizes;
+    const std::string cannot = std::string(RefusalCaption(Op)) + "を実行できません";
+    if (std::string p = ModelMasterCodeProblem(Building, cannot, parts); !p.empty()) return p;
+    // The size rows read as millimetres beside the members' own: the
+    // tally's stock lengths and that NC kind's roof boards.
+    const bool tally = Op == cOpSyukei || Op == cOpSyukei_Jiku || Op == cOpSyukei_Hagara || Op == cOpSyukei_Gohan;
+    if (tally || tallyNc)
+        if (std::string p = StockLengthProblem(Building, cannot); !p.empty()) return p;
+    if ((Op == cOpNCOut || Op == cOpNCCheckOne) && NcKindOfMasterFolder(gMastDir) == kNcTostemTS)
+        return nc_ou005::BoardNominalSizeProblem(Building, cannot);
+    return "";
 }
 
 bool MayRunOnProjectAsLoaded(TOpeType Op, const BuildingModel& Building) {

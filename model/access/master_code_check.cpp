@@ -8,6 +8,7 @@
 #include "core/masters/joint_code_names.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_code_refusal.h"
+#include "core/masters/sheet_sizes.h"
 #include "core/masters/material_masters.h"
 #include "model/access/crossing_records.h"
 #include "model/access/element_address.h"
@@ -380,10 +381,18 @@ private:
             const Integer code = M.Codes[s];
             if (s == 0 && code == -1 && (Parts & cCodeGradeNoneSaid)) continue;
             const TMastSheet& sheet = gMastSet->GetSheet(s);
-            if (sheet.Rows.Count() == 0 || sheet.IndexOfCode(code) >= 0) continue;
-            return NoMasterRowText({std::string(File) + "の" + CodeCheckNumbered(Kind, Index), M.Name, kWhat[s],
-                                    std::to_string(code), kMaster[s], fCannot, kLoss[s],
-                                    s == 0 ? M.GradeSetter : M.SizeSetter});
+            if (sheet.Rows.Count() == 0) continue;
+            const std::string member = std::string(File) + "の" + CodeCheckNumbered(Kind, Index);
+            if (sheet.IndexOfCode(code) < 0)
+                return NoMasterRowText({member, M.Name, kWhat[s], std::to_string(code), kMaster[s], fCannot, kLoss[s],
+                                        s == 0 ? M.GradeSetter : M.SizeSetter});
+            // A size row's name is read as millimetres by the tally.
+            static const char* const kTab[4] = {"", "W", "H", "定尺・厚み"};
+            double mm = 0;
+            if (s > 0 && !SheetSizeOfName(sheet.GetNameOfCode(code), mm))
+                return UnfitSizeNameText({kMaster[s], std::to_string(code), sheet.GetNameOfCode(code), false,
+                                          member + (M.Name.empty() ? "" : "（" + M.Name + "）") + "の" + kWhat[s],
+                                          fCannot, kTab[s]});
         }
         return {};
     }

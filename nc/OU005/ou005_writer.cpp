@@ -9,7 +9,10 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_code_refusal.h"
+#include "core/masters/sheet_sizes.h"
 #include "core/masters/master_columns.h"
+#include "core/masters/material_masters.h"
 #include "core/settings/nc_joint_env.h"
 #include "core/settings/nc_machine_settings.h"
 #include "core/settings/nc_settings.h"
@@ -20,7 +23,10 @@
 #include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
 #include "nc/common/nc_numbers.h"
@@ -124,14 +130,44 @@ std::vector<TPoint2D> OutlineOf(const TKakoData& K) {
     return pts;
 }
 
+// The size sheets' rows the board record reads, as the refusals name them.
+constexpr const char* cSizeMasters[4] = {"", "幅マスター（MastSet1.CSV）", "せいマスター（MastSet2.CSV）",
+                                         "定尺・厚みマスター（MastSet3.CSV）"};
+constexpr const char* cSizeWhat[4] = {"", "幅", "せい", "厚み"};
+constexpr const char* cSizeTab[4] = {"", "W", "H", "定尺・厚み"};
+
+// The first part of the name before "?", in millimetres; the commands that
+// write the board record have refused a name that is no size.
 double NominalSize(int Sheet, int Code) {
     if (!gMastSet) return 0;
     TStringList parts;
     SplitText(gMastSet->GetSheet(Sheet).GetNameOfCode(Code), "?", parts);
-    return parts.Count() > 0 ? static_cast<double>(StrToFloatLoose(parts[0])) * 100 : 0;
+    double mm = 0;
+    return parts.Count() > 0 && SheetSizeOfName(parts[0], mm) ? mm * 100 : 0;
 }
 
 }  // namespace
+
+std::string BoardNominalSizeProblem(const BuildingModel& Building, const std::string& Cannot) {
+    if (!gMastSet) return {};
+    bool boards = false;
+    for (int32_t i = 1; i <= Building.Ropl.Count() && !boards; ++i) boards = Building.Ropl[i].Kind == kKindNojiGohan;
+    if (!boards) return {};
+    for (int s = 1; s <= 3; ++s) {
+        const TMastSheet& sheet = gMastSet->GetSheet(s);
+        // A sheet with no rows is one the program has not read (a test of parts).
+        if (sheet.Rows.Count() == 0) continue;
+        const int code = nc_default::cBoardSizeCode;
+        TStringList parts;
+        SplitText(sheet.GetNameOfCode(code), "?", parts);
+        double mm = 0;
+        const bool missing = sheet.IndexOfCode(code) < 0;
+        if (!missing && parts.Count() > 0 && SheetSizeOfName(parts[0], mm)) continue;
+        return UnfitSizeNameText({cSizeMasters[s], std::to_string(code), sheet.GetNameOfCode(code), missing,
+                                  std::string("野地合板のNCデータ（.NGD）の呼び") + cSizeWhat[s], Cannot, cSizeTab[s]});
+    }
+    return {};
+}
 
 // ----------------------------------------------------------- shared bits
 

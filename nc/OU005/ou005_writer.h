@@ -55,6 +55,12 @@ struct THardwareEntry {
 void AddHardwareEntry(std::vector<THardwareEntry>& Entries, const THardwareEntry& Entry);
 std::string HardwareEntryLine(const std::string& ProjectCode, const THardwareEntry& E);
 
+// Why the roof boards' nominal width, height and thickness (the rows of
+// MastSet1 to MastSet3 that the board record reads as millimetres) cannot
+// be read: a missing row or a name that is no size, with what cannot be
+// done (Cannot); "" when they can, or Building has no roof sheathing.
+std::string BoardNominalSizeProblem(const BuildingModel& Building, const std::string& Cannot);
+
 // A roof board is standard ("NB"): four corners, the edges from the second
 // corner on square, and its extents within 0.10 mm of the nominal height
 // (X) and width (Y). Sizes in hundredths of a millimetre.

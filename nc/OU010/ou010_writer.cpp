@@ -191,6 +191,10 @@ void TOU010Writer::LookupSpeciesGrade(int MaterialCode, int& Species, int& Grade
                 refuse(Section, key + "=" + row, "番号「" + f[1] + "」が2桁の番号（0～99）ではない");
             return static_cast<int>(code);
         }
+        // No file, no section or no name to look up is the "00" of none; a
+        // name the section's list lacks would be written as that none.
+        if (n > 0 && !Name.empty())
+            refuse(Section, "1～" + std::to_string(n), std::string("どの行にも「") + Name + "」がない");
         return 0;
     };
     Species = lookup("樹種", species);

@@ -25,7 +25,9 @@
 #include "model/tables/element_bases.h"
 #include "machining/kako_build.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
 #include "nc/tests/kako_builder.h"
 #include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
@@ -629,6 +631,49 @@ TEST_F(OU005Writer, BoardsOfAtMostEightCornersArePanelsHaveGfRecords) {
               "ABC12345,YG,1,0004,0,0000,,,910.00,910.00,28.00,0,0,1,2,,,,\r\n"
               "ABC12345,YG,1,0004,1,0001,GF31,0.00,0.00,120.00,120.00,,,,,,,\r\n"
               "ABC12345,YG,1,0004,1,0002,GF41,0.00,0.00,910.00,0.00,0.00,910.00,,,,,3\r\n");
+}
+
+// The board record's nominal width, height and thickness are the names of
+// row 0 of MastSet1 to MastSet3 read as millimetres: a name that is no
+// size, or no row 0, refuses the NC output naming the master and the row,
+// once the model holds roof sheathing; plain sizes, or no sheathing, pass.
+TEST_F(OU005Writer, TheBoardsNominalSizesMustBeSizesOnceTheModelHasSheathing) {
+    EXPECT_EQ(BoardNominalSizeProblem(Model(), "NC出力を実行できません"), "") << "no masters read";
+    for (int s = 1; s <= 3; ++s) AddMasterRow(gMastSet->GetSheet(s), 0, s == 3 ? "12" : "910");
+    // Rows past 0 are no board's: a name that is no size there passes.
+    AddMasterRow(gMastSet->GetSheet(1), 1, "1e3");
+    AddMasterRow(gMastSet->GetSheet(2), 1, "105");
+    TRoplRec board{};
+    board.Kind = kKindNojiGohan;
+    struct Case {
+        int Sheet;
+        const char* Name;  // nullptr: no row 0
+        const char* Named;  // nullptr: passes
+    } const cases[] = {
+        {1, "910", nullptr},
+        {1, "1.5e1", "幅マスター（MastSet1.CSV）の番号0の行の名前「1.5e1」はmmの寸法の数値ではないためNC出力を実行できません"},
+        {2, "1820mm", "せいマスター（MastSet2.CSV）の番号0の行の名前「1820mm」はmmの寸法の数値ではないため"},
+        {3, "", "定尺・厚みマスター（MastSet3.CSV）の番号0の行の名前「」はmmの寸法の数値ではないため"},
+        {3, "-12", "定尺・厚みマスター（MastSet3.CSV）の番号0の行の名前「-12」"},
+        {3, "12.5", nullptr},
+        {2, nullptr, "せいマスター（MastSet2.CSV）に番号0の行がないためNC出力を実行できません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Sheet) + (c.Name ? c.Name : " none"));
+        TMastSheet& sheet = gMastSet->GetSheet(c.Sheet);
+        TMastSheet kept;
+        kept.Assign(sheet);
+        if (c.Name) sheet.Rows.Get(sheet.IndexOfCode(0))->Name = c.Name;
+        else sheet.DeleteRow(sheet.IndexOfCode(0));
+        Model().Ropl.SetCount(0);
+        EXPECT_EQ(BoardNominalSizeProblem(Model(), "NC出力を実行できません"), "") << "no sheathing";
+        Model().Ropl.Append(board);
+        const std::string said = BoardNominalSizeProblem(Model(), "NC出力を実行できません");
+        if (c.Named) EXPECT_NE(said.find(c.Named), std::string::npos) << said;
+        else EXPECT_EQ(said, "");
+        sheet.Assign(kept);
+        Model().Ropl.SetCount(0);
+    }
 }
 
 TEST_F(OU005Writer, HardwareListCountsItemsPerNameAndFloor) {

@@ -77,15 +77,24 @@ TEST_F(OU010Writer, OneShortRafterFillsTheRafterFileOnly) {
 }
 
 // Tables whose counts say billions over the rows they hold: the look-up
-// reads those rows, at once, and a name they lack is not found.
+// reads those rows, at once; a name they lack is refused naming the rows
+// held, not the count.
 TEST_F(OU010Writer, AFarCountLooksUpTheRowsTheTableHolds) {
     TStringList ini;
     for (const char* l : {"[樹種]", "Count=999999999", "1=ヒノキ,3", "[等級]", "Count=2147483647", "2=特一,4"})
         ini.Add(l);
     ini.SaveToFile(folder.Path() + "Master/NaigaiNC.ini");
     int species = -1, grade = -1;
+    try {
+        TOU010Writer::LookupSpeciesGrade(7, species, grade);
+        ADD_FAILURE() << "taken as " << species;
+    } catch (const EConvertError& e) {
+        EXPECT_NE(e.Message().find("[樹種] 1～1 のどの行にも「スギ」がない"), std::string::npos) << e.Message();
+    }
+    ini.Put(2, "1=スギ,3");
+    ini.SaveToFile(folder.Path() + "Master/NaigaiNC.ini");
     TOU010Writer::LookupSpeciesGrade(7, species, grade);
-    EXPECT_EQ(species, 0);
+    EXPECT_EQ(species, 3);
     EXPECT_EQ(grade, 4);
 }
 
@@ -229,6 +238,54 @@ TEST(OU010Work, RafterAndFasciaEnds) {
     nc_ou010::TNCWorkParam eq;
     nc_ou010::FasciaWork(0, 0, k, d, eq);
     EXPECT_EQ(eq.Code, "070");
+}
+
+// A species or grade name a section that lists names lacks would be
+// written as "00", the format's none: it stops the run naming the file,
+// the section, its rows and the name. No file, no section, an empty
+// section or a material with no grade part is that none, as the format has it.
+TEST_F(OU010Writer, ANameItsSectionLacksStopsTheRunNamingItsSection) {
+    const std::string path = folder.Path() + "Master/NaigaiNC.ini";
+    AddMasterRow(gMastSet->GetSheet(0), 8, "スギ?");
+    struct Case {
+        std::vector<const char*> Lines;  // empty: no file
+        Integer Material;
+        const char* Named;  // nullptr: taken
+        int Species, Grade;
+    } cases[] = {
+        {{"[樹種]", "Count=2", "1=ヒノキ,3", "2=スギ,12", "[等級]", "Count=2", "1=特二,5", "2=１等,6"}, 7,
+         "[等級] 1～2 のどの行にも「特一」がない", 0, 0},
+        {{"[樹種]", "Count=1", "1=杉,12", "[等級]", "Count=1", "1=特一,4"}, 7, "[樹種] 1～1 のどの行にも「スギ」がない", 0, 0},
+        {{"[樹種]", "Count=1", "1=スギ,12"}, 7, nullptr, 12, 0},
+        {{"[樹種]", "Count=0", "[等級]", "Count=0"}, 7, nullptr, 0, 0},
+        {{"[樹種]", "Count=1", "1=スギ,12", "[等級]", "Count=1", "1=特一,4"}, 8, nullptr, 12, 0},
+        {{"[樹種]", "Count=1", "1=スギ,12", "[等級]", "Count=1", "1=特一,4"}, -1, nullptr, 0, 0},
+        {{}, 7, nullptr, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Named ? c.Named : "taken");
+        DeleteFile(path);
+        if (!c.Lines.empty()) {
+            TStringList ini;
+            for (const char* l : c.Lines) ini.Add(l);
+            ini.SaveToFile(path);
+        }
+        int species = -1, grade = -1;
+        if (!c.Named) {
+            TOU010Writer::LookupSpeciesGrade(c.Material, species, grade);
+            EXPECT_EQ(species, c.Species);
+            EXPECT_EQ(grade, c.Grade);
+            continue;
+        }
+        try {
+            TOU010Writer::LookupSpeciesGrade(c.Material, species, grade);
+            ADD_FAILURE() << "taken as " << species << " " << grade;
+        } catch (const EConvertError& e) {
+            EXPECT_NE(e.Message().find("NaigaiNC.ini（" + path + "）の " + c.Named + "ため、NCデータを出力できません。"),
+                      std::string::npos)
+                << e.Message();
+        }
+    }
 }
 
 }  // namespace
