@@ -2346,9 +2346,12 @@ std::string CsvField(const std::string& Text, size_t LineStart, int Field) {
 TEST_F(MasterCodes, ASizeRowNameThatIsNoSizeRefusesTheCommandsThatReadItAsMillimetres) {
     ServeNcMaker("城南製作所");
     const std::string zai = gAppPath + "Master/QMT/";
-    const std::string widths = zai + "MastSet1.CSV", lengths = zai + "MastSet3.CSV", list = zai + "MastData.CSV";
-    const std::string shippedWidths = LoadFileBytes(widths), shippedLengths = LoadFileBytes(lengths),
-                      shippedList = LoadFileBytes(list);
+    const std::string widths = zai + "MastSet1.CSV", depths = zai + "MastSet2.CSV", lengths = zai + "MastSet3.CSV",
+                      list = zai + "MastData.CSV";
+    std::map<std::string, std::string> shipped;
+    for (const std::string& f : {widths, depths, lengths, list}) shipped[f] = LoadFileBytes(f);
+    const std::string &shippedWidths = shipped[widths], &shippedDepths = shipped[depths],
+                      &shippedLengths = shipped[lengths], &shippedList = shipped[list];
     Integer material = 0, width = 0, depth = 0;
     {
         TStartedWindow started;
@@ -2397,6 +2400,8 @@ TEST_F(MasterCodes, ASizeRowNameThatIsNoSizeRefusesTheCommandsThatReadItAsMillim
         cases.push_back({v, widths, WithCsvField(shippedWidths, width, 1, v),
                          name("幅マスター（MastSet1.CSV）", std::to_string(width), v)});
     cases.push_back({"105.5", widths, WithCsvField(shippedWidths, width, 1, "105.5"), ""});
+    cases.push_back({"depth 2.4e2", depths, WithCsvField(shippedDepths, depth, 1, "2.4e2"),
+                     name("せいマスター（MastSet2.CSV）", std::to_string(depth), "2.4e2")});
     for (const char* v : {"4e3", "4000mm", "", "-4000", "4000.0"})
         cases.push_back({v, lengths, WithCsvField(shippedLengths, std::stoi(lengthCode), 1, v),
                          name("定尺・厚みマスター（MastSet3.CSV）", lengthCode, v)});
@@ -2443,26 +2448,29 @@ TEST_F(MasterCodes, ASizeRowNameThatIsNoSizeRefusesTheCommandsThatReadItAsMillim
         }
         OpenProjectFolder("");
         EXPECT_EQ(LoadFileBytes(k.File), k.Text) << "the master is not rewritten";
-        SaveFileBytes(k.File, k.File == widths ? shippedWidths : k.File == lengths ? shippedLengths : shippedList);
+        SaveFileBytes(k.File, shipped[k.File]);
     }
 
     // The NC kinds: one that tallies, one that reads no size. (The sample
     // has no roof sheathing, whose nominal sizes the first reads too.)
     struct TNcCase {
         const char* Maker;
-        std::string Text;  // MastSet1.CSV
+        std::string File, Text;
         std::string Named;
     };
     const TNcCase ncCases[] = {
-        {"トステムＴＳ", WithCsvField(shippedWidths, width, 1, "1e3"),
+        {"トステムＴＳ", widths, WithCsvField(shippedWidths, width, 1, "1e3"),
          name("幅マスター（MastSet1.CSV）", std::to_string(width), "1e3")},
-        {"城南製作所", WithCsvField(shippedWidths, width, 1, "1e3"), ""},
-        {"トステムＴＳ", shippedWidths, ""},
+        {"トステムＴＳ", lengths, WithCsvField(shippedLengths, std::stoi(lengthCode), 1, "4e3"),
+         name("定尺・厚みマスター（MastSet3.CSV）", lengthCode, "4e3")},
+        {"城南製作所", widths, WithCsvField(shippedWidths, width, 1, "1e3"), ""},
+        {"城南製作所", lengths, WithCsvField(shippedLengths, std::stoi(lengthCode), 1, "4e3"), ""},
+        {"トステムＴＳ", widths, shippedWidths, ""},
     };
     for (const TNcCase& k : ncCases) {
         SCOPED_TRACE(std::string(k.Maker) + " " + k.Named);
         ServeNcMaker(k.Maker);
-        SaveFileBytes(widths, k.Text);
+        SaveFileBytes(k.File, k.Text);
         {
             TStartedWindow started;
             TPF900& window = started.Window;
@@ -2486,8 +2494,8 @@ TEST_F(MasterCodes, ASizeRowNameThatIsNoSizeRefusesTheCommandsThatReadItAsMillim
         OpenProjectFolder("");
         std::error_code ec;
         std::filesystem::remove_all(PathToUtf8(Folder() + "/" + cNcOutputFolderName), ec);
+        SaveFileBytes(k.File, shipped[k.File]);
     }
-    SaveFileBytes(widths, shippedWidths);
     ServeNcMaker("城南製作所");
 }
 
