@@ -2605,9 +2605,11 @@ TEST_F(SettingsValueFitCommands, AReportTemplateRecordThatCannotBeReadIsSaidNami
     const std::string shipped = LoadFileBytes(file);
     ASSERT_TRUE(shipped.starts_with("T,")) << file;
     // Line 2 a font that is no number; line 4 (after an empty line 3, which
-    // the run skips) a text record cut after its place.
+    // the run skips) a text record cut after its place; line 5 a table whose
+    // definition the set lacks; line 6 a record of no kind.
     const size_t first = shipped.find("\r\n") + 2;
-    SaveFileBytes(file, shipped.substr(0, first) + "T,左,abc,文字\r\n\r\nT,左\r\n" + shipped.substr(first));
+    SaveFileBytes(file, shipped.substr(0, first) + "T,左,abc,文字\r\n\r\nT,左\r\nD,無い表.ini,0\r\nQ,1\r\n" +
+                            shipped.substr(first));
     // Calculated afresh, the report composes its pages anew.
     user.Play([calc] { calc->trigger(); });
     ASSERT_NE(window.Core().Results().Calculated, 0) << user.All();
@@ -2615,6 +2617,10 @@ TEST_F(SettingsValueFitCommands, AReportTemplateRecordThatCannotBeReadIsSaidNami
     EXPECT_TRUE(user.Said(lead)) << user.All();
     EXPECT_TRUE(user.Said(file + " の 2 行目「T,左,abc,文字」: テンプレートの項目が整数ではありません")) << user.All();
     EXPECT_TRUE(user.Said(file + " の 4 行目「T,左」: テンプレートの項目が足りません")) << user.All();
+    EXPECT_TRUE(user.Said(file + " の 5 行目「D,無い表.ini,0」: 表定義のファイル " + gHekryoStatementDir +
+                          "/壁量計算書（基準）/diagram/無い表.ini がありません"))
+        << user.All();
+    EXPECT_TRUE(user.Said(file + " の 6 行目「Q,1」: 記録の種類「Q」がありません")) << user.All();
     // The shipped templates compose without it.
     SaveFileBytes(file, shipped);
     user.Play([calc] { calc->trigger(); });

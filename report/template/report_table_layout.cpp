@@ -826,7 +826,8 @@ void RenderTableRecord(TemplateRunState& Run) {
             throw ETemplateRecordError("表の選択が整数ではありません");
     if (sel[0] == 0) sel[0] = Run.Building.Info.FloorCount + 1;
     const std::string file = IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "diagram/" + name;
-    if (!IsSafeReportFileName(name) || !FileExists(file)) return;
+    if (!IsSafeReportFileName(name)) throw ETemplateRecordError("表定義のファイル名「" + name + "」は使えません");
+    if (!FileExists(file)) throw ETemplateRecordError("表定義のファイル " + file + " がありません");
     std::unique_ptr<TMemIniFile>& held = Run.TableDefs[file];
     if (!held) held = std::make_unique<TMemIniFile>(file);
     const TMemIniFile& def = *held;

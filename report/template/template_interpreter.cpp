@@ -434,6 +434,9 @@ void LayoutTemplateLine(TemplateRunState& Run, const std::string& Line) {
         else if (w == "P") RenderPictureRecord(Run);
         else if (w == "Z") RenderDrawingRecord(Run);
         else if (w == "V") RenderFigureRecord(Run);
+        // The blocks are resolved before; another word is no record.
+        else if (w != "IF" && w != "ELSE" && w != "ENDIF" && w != "FOR" && w != "ENDFOR")
+            throw ETemplateRecordError("記録の種類「" + w + "」がありません");
     } catch (const ETemplateRecordError& e) {
         // A malformed record is left out and said after the run; the rest
         // of the chapter goes on.
