@@ -572,6 +572,35 @@ TEST(MachineIni, RowsTheWritersConvertStrictlyRefuseTheCommandsNamingTheRow) {
     }
 }
 
+// The ABC table's rows "font,back,C,D" of the machine settings: the
+// colours whole numbers (the table's page showed none else), C and D
+// lengths the joints read by their digits ("1e3" as 13 mm). A row that is
+// neither refuses the commands that read the machine settings, naming it;
+// plain rows, and a row of colours alone, pass.
+TEST(ArikamaSet, AbcRowsNoFieldHoldsRefuseTheCommandsNamingTheRow) {
+    struct Case {
+        const char* Row;
+        bool Refused;
+    } const cases[] = {
+        {"255,65280,1.5,2", false}, {"0,16777215", false},    {"0,16777215,,", false},
+        {"red,0,1,2", true},        {"1e0,0,1,2", true},      {"0,16777215,1e3,2", true},
+        {"0,16777215,1,NAN", true}, {"0,16777215,21474837,0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Row);
+        TScratchFolder dir;
+        dir.Write("env.ini", Crlf({"[0_File]", "Version=1", "", "[0_ABCテーブル]", "Count=1", std::string("1=") + c.Row, ""}));
+        const TNCSet set("", "", dir.Path() + "env.ini");
+        const std::string why = set.MachineEnvRefusal("NC出力");
+        if (!c.Refused) {
+            EXPECT_EQ(why, "");
+            continue;
+        }
+        EXPECT_EQ(why.rfind("NC出力は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。", 0), 0u) << why;
+        EXPECT_NE(why.find(std::string("[0_ABCテーブル] 1=") + c.Row), std::string::npos) << why;
+    }
+}
+
 }  // namespace
 
 // --- damaged counts --------------------------------------------------------
