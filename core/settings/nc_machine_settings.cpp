@@ -30,9 +30,6 @@ uint8_t Small(const TMemIniFile& ini, const std::string& sec, const char* key, i
     return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu);
 }
 
-// The numbered rows of Section whose fields the NC readers take as lengths
-// by their digits ("1e3" as 13 mm): a row with such a field in another
-// form is noted. Lengths gives the indexes of a row's length fields.
 // The numbered rows of Section that Fits refuses are noted by their key.
 template <class F>
 void NoteRows(const TMemIniFile& ini, const std::string& sec, F&& Fits) {
@@ -44,6 +41,9 @@ void NoteRows(const TMemIniFile& ini, const std::string& sec, F&& Fits) {
     }
 }
 
+// The numbered rows of Section whose fields the NC readers take as lengths
+// by their digits ("1e3" as 13 mm): a row with such a field in another
+// form is noted. Lengths gives the indexes of a row's length fields.
 template <class F>
 void NoteRowLengths(const TMemIniFile& ini, const std::string& sec, F&& Lengths) {
     NoteRows(ini, sec, [&Lengths](const TStringList& f) {
