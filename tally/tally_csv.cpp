@@ -139,10 +139,29 @@ bool BuildTallyCsvLines(std::string_view Title, const TList_PreData& Records, TS
     return true;
 }
 
+std::string TallyCsvCountRefusal() {
+    if (gMastDir.empty() || gTallyReportKind < 0 || gTallyReportKind >= cTallyReportKinds) return "";
+    const std::string path = IncludeTrailingPathDelimiter(gMastDir) + cCsvIni;
+    const TMemIniFile ini(path);
+    const std::string section = TallyReportKindName(gTallyReportKind);
+    if (!ini.ValueExists(section, "count")) return "";
+    if (ini.ReadInteger(section, "count", 0) < 0) ini.NoteUnfit(section, "count");
+    if (ini.UnfitValues().empty()) return "";
+    return "CSV出力は、CSV設定のファイルの行数が0以上の整数ではないため、実行できません。\n"
+           "読み込めなかった値の代わりに0行として出力すると、帳票の行がないCSVになります。\n\n  " +
+           path + "\n  " + ini.UnfitValues().front() + "\n\nファイルの値を直してから、もう一度実行してください。";
+}
+
 int ExportTallyCsv(std::string_view Title, const TList_PreData& Records, TProgressWindow& Progress) {
     if (gMastDir.empty() || !FileExists(IncludeTrailingPathDelimiter(gMastDir) + cCsvIni)) {
         MessageDlg("CSV設定ファイルが見つかりません", mtError, {mbOK});
         return -1;
+    }
+    // A count that is no whole number reads as no line: nothing would be
+    // written, and the user not told which value to put right.
+    if (const std::string why = TallyCsvCountRefusal(); !why.empty()) {
+        MessageDlg(why, mtError, {mbOK});
+        return -4;
     }
     const std::string fileName = CsvFileName(Title);
     if (fileName.empty()) {

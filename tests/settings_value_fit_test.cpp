@@ -48,6 +48,7 @@
 #include "platform/ui/qt_text.h"
 #include "project/plan_data_file.h"
 #include "project/ui/project_list_window.h"
+#include "tally/ui/tally_forms.h"
 #include "tests/support/calculation_kind_choice.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/file_size_limit.h"
@@ -2554,6 +2555,324 @@ TEST_F(MasterCodes, AnInnerOuterNcNameItsCodeFileLacksRefusesNcOutput) {
     }
     DeleteFile(path);
     ServeNcMaker("城南製作所");
+}
+
+// ---- Settings values read by a strict conversion or taken loosely ----
+
+// DataWork.ini's switches are stored as 1 or 0. A hand edit to 2 or -1
+// read as on, and 上書保存 or 建物情報 stored 1 over it; 1e0 or a word read
+// as the default. Each is said at the open naming the key, and the file
+// stays byte for byte after 上書保存 and every settings dialog's OK; the
+// switch at 1 opens without a word about the file.
+TEST_F(SettingsValueFit, ADataWorkSwitchNeitherOneNorZeroIsSaidAndNothingStoredOverIt) {
+    const std::string path = Folder() + "/DataWork.ini";
+    const std::string shipped = LoadFileBytes(path);
+    const TValue cases[] = {
+        {"建物仕様", "断熱仕様", "2"},
+        {"構造計算", "多雪地域", "-1"},
+        {"壁パネル工法", "縦サイディング", "1e0"},
+        {"構造計算", "せん断_一律", "abc"},
+    };
+    for (const TValue& v : cases) {
+        const std::string named = std::string("[") + v.Section + "] " + v.Key + "=" + v.Value;
+        SCOPED_TRACE(named);
+        std::string text = shipped;
+        SetValue(text, v.Section, v.Key, v.Value);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Said(path)) << user.All();
+            EXPECT_TRUE(user.Said(named)) << user.All();
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_NE(save, nullptr);
+            if (save->isEnabled()) user.Play([save] { save->trigger(); });
+            EXPECT_EQ(LoadFileBytes(path), text) << "上書保存";
+            for (const char* d : kDialogs) {
+                SCOPED_TRACE(d);
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (!a || !a->isEnabled()) continue;
+                user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), text) << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        SaveFileBytes(path, shipped);
+    }
+    // Every one of them on: said nowhere.
+    std::string on = shipped;
+    for (const TValue& v : cases) SetValue(on, v.Section, v.Key, "1");
+    SaveFileBytes(path, on);
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        EXPECT_FALSE(user.Said("DataWork.ini")) << user.All();
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    SaveFileBytes(path, shipped);
+}
+
+// NCMaker.ini's rows that the NC writers convert strictly: the column
+// bearing rows "limit,minimum" (mm) of 城南製作所 and 丸仲Kuretec's hardware
+// rows, whose fourth and fifth fields are the record codes of the fittings
+// (a signed byte). Text that is no number stopped NC出力 half way with a
+// conversion error naming no key, or went unread. Every command reading the
+// machine settings refuses it at the menu, naming the file and the row,
+// and writes nothing; the rows in range run.
+TEST_F(SettingsValueFitCommands, TheMakerRowsTheWritersConvertStrictlyRefuseTheCommandsNamingTheRow) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* out = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+    ASSERT_TRUE(out && out->isEnabled());
+    const std::string path = gMastDir + "/NCMaker.ini";
+    const auto rows = [](const char* Section, const char* Row) {
+        return [=](const std::string& S) { return S + "[" + Section + "]\r\n数=1\r\n1=" + Row + "\r\n\r\n"; };
+    };
+    const std::string unfit = "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。";
+    const std::vector<std::pair<TMenuCommand, std::string>> commands = {
+        {{"出力", {"NC出力"}, "NC出力"}, "NC出力" + unfit},
+        {{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"}, "仕口[全自動]" + unfit},
+    };
+    {
+        SCOPED_TRACE("城南製作所_柱もたせ");
+        ServeNcMaker("城南製作所");
+        const std::string served = LoadFileBytes(path);
+        const char* const bad[] = {"abc,10", ",10", "120,1O", "120,NAN"};
+        std::vector<TEdit> edits;
+        for (const char* row : bad)
+            edits.push_back({row, rows("城南製作所_柱もたせ", row), std::string("[城南製作所_柱もたせ] 1=") + row});
+        ExpectEachEditRefused(window, user, commands, path, served, edits, {}, Folder());
+        // A limit alone (its minimum 0), in plain numbers or an exponent
+        // the reader takes at its value, runs.
+        for (const char* row : {"120", "120,10", "1.2e2,10"}) {
+            SCOPED_TRACE(row);
+            SaveFileBytes(path, rows("城南製作所_柱もたせ", row)(served));
+            user.Play([out] { out->trigger(); });
+            EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+        }
+        SaveFileBytes(path, served);
+    }
+    {
+        SCOPED_TRACE("丸仲Kuretec_金物");
+        ServeNcMaker("丸仲Kuretec");
+        const std::string served = LoadFileBytes(path);
+        const char* const bad[] = {"ホールダウン,HD,HD,1e0,5", "ホールダウン,HD,HD,128,5", "ホールダウン,HD,HD,5,-129",
+                                   "ホールダウン,HD,HD,5,abc"};
+        std::vector<TEdit> edits;
+        for (const char* row : bad)
+            edits.push_back({row, rows("丸仲Kuretec_金物", row), std::string("[丸仲Kuretec_金物] 1=") + row});
+        ExpectEachEditRefused(window, user, commands, path, served, edits, {}, Folder());
+        // The byte's ends run; the job number typed in the writer's dialog.
+        user.Fill = [](QWidget* W) {
+            if (W->objectName() != QStringLiteral("OF014_Dlg")) return;
+            if (auto* job = W->findChild<QLineEdit*>(QStringLiteral("KojiBangoE"))) job->setText(QStringLiteral("12"));
+        };
+        SaveFileBytes(path, rows("丸仲Kuretec_金物", "ホールダウン,HD,HD,127,-128")(served));
+        user.Play([out] { out->trigger(); });
+        EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+        user.Fill = nullptr;
+        SaveFileBytes(path, served);
+        DeleteFile(gMastDir + "/KakoSet.ini");
+    }
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// KakoSet.ini's switches are stored as 1 or 0 by NC出力設定's 初期値に設定;
+// 2 or -1 read as on. NC出力 refuses before its dialog, naming the key.
+TEST_F(SettingsValueFitCommands, AKakoSetSwitchNeitherOneNorZeroRefusesNcOutput) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    ServeNcMaker("丸仲Kuretec");
+    QAction* out = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+    ASSERT_TRUE(out && out->isEnabled());
+    const std::string path = gMastDir + "/KakoSet.ini";
+    bool store = true;
+    user.Fill = [&store](QWidget* W) {
+        if (W->objectName() != QStringLiteral("OF014_Dlg")) return;
+        if (auto* job = W->findChild<QLineEdit*>(QStringLiteral("KojiBangoE"))) job->setText(QStringLiteral("12"));
+        if (auto* b = W->findChild<QPushButton*>(QStringLiteral("btnSetDefult")); b && store) b->click();
+        store = false;
+    };
+    user.Play([out] { out->trigger(); });
+    ASSERT_TRUE(FileExists(path)) << user.All();
+    const std::string stored = LoadFileBytes(path);
+    const TMenuCommand nc{"出力", {"NC出力"}, "NC出力"};
+    ExpectEachEditRefused(
+        window, user, {{nc, "NC出力設定のファイルに扱える範囲を超えた値があるため、NCデータを出力できません。"}}, path,
+        stored,
+        {{"2", Typed("出力設定", "垂木欠きON,OFF", "2"), "[出力設定] 垂木欠きON,OFF=2"},
+         {"-1", Typed("出力設定", "間柱欠きクリアランスor幅固定", "-1"), "[出力設定] 間柱欠きクリアランスor幅固定=-1"}},
+        {}, Folder());
+    // 0 runs.
+    SaveFileBytes(path, Typed("出力設定", "間柱欠きクリアランスor幅固定", "0")(stored));
+    user.Play([out] { out->trigger(); });
+    EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+    user.Fill = nullptr;
+    DeleteFile(path);
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// The machine settings' ABC table rows "font,back,C,D": the colours whole
+// numbers, C and D lengths the joints read by their digits. A colour that
+// is no number stopped 定数設定 with a conversion error naming no key, and
+// 1e3 in C was taken as 13 mm. The commands reading the machine settings
+// refuse naming the row; 機械設定 says it and its OK leaves the file byte
+// for byte; its 定数設定 refuses before its table opens (its 確定 stores
+// the set); a row in plain numbers runs.
+TEST_F(SettingsValueFitCommands, AnAbcRowNoFieldHoldsRefusesTheCommandsAndTheTableButton) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = gIniMFile;
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    const std::string head = "[0_ABCテーブル]\r\nCount=0\r\n";
+    ASSERT_NE(shipped.find(head), std::string::npos);
+    const auto row = [head](const std::string& Row) {
+        return [head, Row](const std::string& S) {
+            std::string t = S;
+            t.replace(t.find(head), head.size(), "[0_ABCテーブル]\r\nCount=1\r\n1=" + Row + "\r\n");
+            return t;
+        };
+    };
+    const std::string unfit = "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。";
+    std::vector<TEdit> edits;
+    for (const char* r : {"red,0,1,2", "1e0,0,1,2", "0,16777215,1e3,2", "0,16777215,1,21474837"})
+        edits.push_back({r, row(r), std::string("[0_ABCテーブル] 1=") + r});
+    ExpectEachEditRefused(window, user,
+                          {{{"出力", {"NC出力"}, "NC出力"}, "NC出力" + unfit},
+                           {{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"}, "仕口[全自動]" + unfit}},
+                          path, shipped, edits, {"機械設定"}, Folder());
+    // 定数設定 of the first set, pressed in 機械設定 before its OK.
+    const std::string bad = row("red,0,1,2")(shipped);
+    SaveFileBytes(path, bad);
+    user.Fill = [](QWidget* W) {
+        if (W->objectName() != QStringLiteral("KF003")) return;
+        if (auto* b = W->findChild<QPushButton*>(QStringLiteral("btnSet_0"))) b->click();
+    };
+    QAction* settings = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("機械設定")});
+    ASSERT_TRUE(settings && settings->isEnabled());
+    user.Play([settings] { settings->trigger(); });
+    EXPECT_TRUE(user.Said("[0_ABCテーブル] 1=red,0,1,2")) << user.All();
+    EXPECT_EQ(std::count(user.Forms.begin(), user.Forms.end(), QStringLiteral("KF004")), 0) << user.All();
+    EXPECT_EQ(LoadFileBytes(path), bad);
+    user.Fill = nullptr;
+    // A row in plain numbers runs.
+    SaveFileBytes(path, row("255,65280,1.5,2")(shipped));
+    QAction* joints = MenuAction(window, {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")});
+    ASSERT_TRUE(joints && joints->isEnabled());
+    user.Play([joints] { joints->trigger(); });
+    EXPECT_FALSE(user.Said("機械設定のファイル")) << user.All();
+    SaveFileBytes(path, shipped);
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// SYUKEI_CSV.ini, the tally CSV's templates: a count that is no whole
+// number of 0 or more read as no line, and CSV出力 wrote nothing without a
+// word. Through 集計 from the menu, its stock dialog's 集計処理, the list's
+// button and its CSV出力: refused naming the file, the section, the key and
+// the value, and no CSV written; the count 5 writes the list.
+TEST_F(SettingsValueFitCommands, ATallyCsvCountThatIsNoWholeNumberRefusesCsvOutput) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = gMastDir + "/SYUKEI_CSV.ini";
+    const std::string shipped = LoadFileBytes(path);
+    QAction* tally = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("集計")});
+    ASSERT_TRUE(tally && tally->isEnabled());
+    user.Fill = [](QWidget* W) {
+        if (W->objectName() == QStringLiteral("SF000") || qobject_cast<TSF000*>(W)) {
+            // Its 集計処理 is the dialog's OK.
+            for (QPushButton* b : W->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("集計処理")) b->setObjectName(QStringLiteral("btnok"));
+        } else if (qobject_cast<TSF005*>(W)) {
+            if (auto* b = W->findChild<QPushButton*>(QStringLiteral("btnSyu0"))) b->click();
+        } else if (qobject_cast<TSF001*>(W)) {
+            for (QAction* a : W->findChildren<QAction*>())
+                if (a->text() == QStringLiteral("CSV出力")) a->trigger();
+        }
+    };
+    const auto csvs = [this] { return ListFolder(Folder(), std::string(kSample) + "_集計リスト.csv", faAnyFile).size(); };
+    for (const char* count : {"5e0", "-1", "abc"}) {
+        SCOPED_TRACE(count);
+        std::string text = shipped;
+        SetValue(text, "集計リスト", "count", count);
+        SaveFileBytes(path, text);
+        for (const TSearchRec& f : ListFolder(Folder(), std::string(kSample) + "_*.csv", faAnyFile))
+            DeleteFile(Folder() + "/" + f.Name);
+        user.Play([tally] { tally->trigger(); });
+        EXPECT_TRUE(user.Said("CSV出力は、CSV設定のファイルの行数が0以上の整数ではないため、実行できません。")) << user.All();
+        EXPECT_TRUE(user.Said(path)) << user.All();
+        EXPECT_TRUE(user.Said(std::string("[集計リスト] count=") + count)) << user.All();
+        EXPECT_EQ(csvs(), 0u);
+        EXPECT_EQ(LoadFileBytes(path), text);
+    }
+    SaveFileBytes(path, shipped);
+    user.Play([tally] { tally->trigger(); });
+    EXPECT_FALSE(user.Said("CSV設定のファイル")) << user.All();
+    EXPECT_EQ(csvs(), 1u) << user.All();
+    user.Fill = nullptr;
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// A record of a report template that cannot be read (a font that is no
+// whole number, a text record cut after its place) was left out of the
+// pages without a word. 壁量計算書出力 says each, naming the template file,
+// the line in the file and the record, after composing; the shipped
+// templates compose without it.
+TEST_F(SettingsValueFitCommands, AReportTemplateRecordThatCannotBeReadIsSaidNamingItsFileAndLine) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    QAction* report = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+    ASSERT_TRUE(calc && calc->isEnabled() && report && report->isEnabled());
+    const std::string lead = "テンプレートの次の行は記録として読めないため、省きました。";
+    const std::string file = gHekryoStatementDir + "/壁量計算書（基準）/template/一般事項.txt";
+    const std::string shipped = LoadFileBytes(file);
+    ASSERT_TRUE(shipped.starts_with("T,")) << file;
+    // Line 2 a font that is no number; line 4 (after an empty line 3, which
+    // the run skips) a text record cut after its place; line 5 a table whose
+    // definition the set lacks; line 6 a record of no kind.
+    const size_t first = shipped.find("\r\n") + 2;
+    SaveFileBytes(file, shipped.substr(0, first) + "T,左,abc,文字\r\n\r\nT,左\r\nD,無い表.ini,0\r\nQ,1\r\n" +
+                            shipped.substr(first));
+    // Calculated afresh, the report composes its pages anew.
+    user.Play([calc] { calc->trigger(); });
+    ASSERT_NE(window.Core().Results().Calculated, 0) << user.All();
+    user.Play([report] { report->trigger(); });
+    EXPECT_TRUE(user.Said(lead)) << user.All();
+    EXPECT_TRUE(user.Said(file + " の 2 行目「T,左,abc,文字」: テンプレートの項目が整数ではありません")) << user.All();
+    EXPECT_TRUE(user.Said(file + " の 4 行目「T,左」: テンプレートの項目が足りません")) << user.All();
+    EXPECT_TRUE(user.Said(file + " の 5 行目「D,無い表.ini,0」: 表定義のファイル " + gHekryoStatementDir +
+                          "/壁量計算書（基準）/diagram/無い表.ini がありません"))
+        << user.All();
+    EXPECT_TRUE(user.Said(file + " の 6 行目「Q,1」: 記録の種類「Q」がありません")) << user.All();
+    // The shipped templates compose without it.
+    SaveFileBytes(file, shipped);
+    user.Play([calc] { calc->trigger(); });
+    user.Play([report] { report->trigger(); });
+    EXPECT_FALSE(user.Said(lead)) << user.All();
+    EXPECT_TRUE(user.Forms.size() >= 1 && user.Forms.back() == QStringLiteral("FKOZ10")) << user.All();
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
 }
 
 }  // namespace

@@ -258,7 +258,19 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
     AbcTable.Clear();
     const std::string abc = Sec(fNumber, "ABCテーブル");
     int32_t count = ReadHeldRowCount(ini, abc, "Count", "", 0, Problems);
-    for (int i = 1; i <= count; ++i) AbcTable.Add(ini.ReadString(abc, std::to_string(i), "0,16777215"));
+    for (int i = 1; i <= count; ++i) {
+        const std::string key = std::to_string(i);
+        AbcTable.Add(ini.ReadString(abc, key, "0,16777215"));
+        // Rows "font,back,C,D": the colours whole numbers, C and D lengths
+        // the joints read by their digits.
+        TStringList items;
+        items.SetCommaText(AbcTable[AbcTable.Count() - 1]);
+        Integer colour = 0;
+        bool fits = true;
+        for (int n = 0; n < items.Count() && n < 4; ++n)
+            fits = fits && (n < 2 ? TryStrToInt(Trim(items[n]), colour) : InnerLengthTextFits(items[n]));
+        if (!fits) ini.NoteUnfit(abc, key);
+    }
     if (Mode == 0 && version == 0 && !ini.UnfitValues().empty()) {
         // Values read as defaults in place of what the file holds: the
         // upgrade would store them over it.

@@ -30,21 +30,38 @@ uint8_t Small(const TMemIniFile& ini, const std::string& sec, const char* key, i
     return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu);
 }
 
+// The numbered rows of Section that Fits refuses are noted by their key.
+template <class F>
+void NoteRows(const TMemIniFile& ini, const std::string& sec, F&& Fits) {
+    for (Integer i : HeldNumbersUpTo(NumberedKeys(ini, sec), ini.ReadInteger(sec, "数", 0))) {
+        const std::string key = std::to_string(i);
+        TStringList f;
+        f.SetCommaText(ini.ReadString(sec, key, ""));
+        if (!Fits(f)) ini.NoteUnfit(sec, key);
+    }
+}
+
 // The numbered rows of Section whose fields the NC readers take as lengths
 // by their digits ("1e3" as 13 mm): a row with such a field in another
 // form is noted. Lengths gives the indexes of a row's length fields.
 template <class F>
 void NoteRowLengths(const TMemIniFile& ini, const std::string& sec, F&& Lengths) {
-    for (Integer i : HeldNumbersUpTo(NumberedKeys(ini, sec), ini.ReadInteger(sec, "数", 0))) {
-        const std::string key = std::to_string(i);
-        TStringList f;
-        f.SetCommaText(ini.ReadString(sec, key, ""));
+    NoteRows(ini, sec, [&Lengths](const TStringList& f) {
         for (int n : Lengths(f))
-            if (n < f.Count() && !InnerLengthTextFits(f[n])) {
-                ini.NoteUnfit(sec, key);
-                break;
-            }
-    }
+            if (n < f.Count() && !InnerLengthTextFits(f[n])) return false;
+        return true;
+    });
+}
+
+// A field its reader converts strictly: text that is no number (or no
+// whole number in Low..High) would stop the run with no key named.
+bool NumberField(const std::string& Text) {
+    Extended v = 0;
+    return TryStrToFloat(Trim(Text), v);
+}
+bool WholeField(const std::string& Text, Integer Low, Integer High) {
+    Integer v = 0;
+    return TryStrToInt(Trim(Text), v) && v >= Low && v <= High;
 }
 
 void NumberedList(const TMemIniFile& ini, const std::string& sec, TStringList& list) {
@@ -158,6 +175,18 @@ void TMachineIni::Load(const std::string& MasterDir, const std::string& MakerNam
     // the height by its digits.
     for (const char* aps : {"_APS蟻高さ", "_APS兜高さ", "_APS茶臼高さ", "_APS蟻継高さ"})
         NoteRowLengths(ini, MakerName + aps, [](const TStringList&) { return std::vector<int>{0, 1}; });
+    // Rows "limit,minimum" (mm), the minimum 0 when missing.
+    NoteRows(ini, MakerName + "_柱もたせ", [](const TStringList& f) {
+        return f.Count() > 0 && NumberField(f[0]) && (f.Count() < 2 || NumberField(f[1]));
+    });
+    // 丸仲Kuretec's hardware rows hold the record codes of the fittings
+    // below and above in their fourth and fifth fields: a signed byte each.
+    if (MakerName == "丸仲Kuretec")
+        NoteRows(ini, MakerName + "_金物", [](const TStringList& f) {
+            for (int n : {3, 4})
+                if (n < f.Count() && !Trim(f[n]).empty() && !WholeField(f[n], -128, 127)) return false;
+            return true;
+        });
     // 城南製作所's processing rows hold the hardware offset in their sixth
     // field, its holding rows a count and then (name, length, flag) each.
     if (MakerName == "城南製作所") {
@@ -176,9 +205,11 @@ bool TMachineIni::MatchColumnBearing(double A, double B) const {
     TStringList items;
     for (const auto& entry : ColmMotaseList) {
         items.SetCommaText(entry.text);
-        double p = items.Count() > 0 ? static_cast<double>(StrToFloat(items[0])) : 0.0;
-        double q = items.Count() > 1 ? static_cast<double>(StrToFloat(items[1])) : 0.0;
-        if (LessEqEps(A, p, 1e-4) && LessEqEps(q, B, 1e-4)) return true;
+        // A row that is no number is noted at the load; the commands refuse it.
+        Extended p = 0, q = 0;
+        if (items.Count() == 0 || !TryStrToFloat(Trim(items[0]), p)) continue;
+        if (items.Count() > 1 && !TryStrToFloat(Trim(items[1]), q)) continue;
+        if (LessEqEps(A, static_cast<double>(p), 1e-4) && LessEqEps(static_cast<double>(q), B, 1e-4)) return true;
     }
     return false;
 }

@@ -27,6 +27,14 @@ double OldSpan(const TMemIniFile& ini, std::string_view key) {
 class TDataWorkReader : public TIniFieldReader {
 public:
     TDataWorkReader(const TMemIniFile& ini, Integer buildAge) : TIniFieldReader(ini), fBuildAge(buildAge) {}
+    using TIniFieldReader::Key;
+    // A switch is stored as 1 or 0: another number (2, -1) is noted as the
+    // choice keys are, so that no writer stores 1 over it.
+    void Key(std::string_view s, std::string_view k, bool& v, bool def) {
+        const Integer n = Ini().ReadInteger(s, k, def ? 1 : 0);
+        if (n != 0 && n != 1) Ini().NoteUnfit(s, k);
+        v = n != 0;
+    }
     // A file without a creation date takes BUILD.DAT's age.
     void CreationDate(std::string_view s, std::string_view k, Integer& v) {
         v = Ini().ReadInteger(s, k, fBuildAge);

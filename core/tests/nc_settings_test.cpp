@@ -524,6 +524,83 @@ TEST(JointCodeNames, ProjectNamesOverTheBuiltInOnes) {
     EXPECT_EQ(JointCodeNames[5], "鎌継手オス");
 }
 
+// The rows the NC writers convert strictly, hand-edited: the column
+// bearing rows "limit,minimum" (mm, the minimum 0 when missing) of every
+// maker, and 丸仲Kuretec's hardware rows, whose fourth and fifth fields are
+// record codes of a signed byte (-128 to 127). Text that is no number there
+// refuses the commands naming the row; the numbers in range pass, and a
+// hardware row of another maker is not read as codes.
+TEST(MachineIni, RowsTheWritersConvertStrictlyRefuseTheCommandsNamingTheRow) {
+    struct Case {
+        const char* Maker;
+        const char* Section;
+        const char* Row;
+        bool Refused;
+    } const cases[] = {
+        {"城南製作所", "城南製作所_柱もたせ", "105,120", false},
+        {"城南製作所", "城南製作所_柱もたせ", "120", false},
+        {"城南製作所", "城南製作所_柱もたせ", "1.2e2,10", false},
+        {"城南製作所", "城南製作所_柱もたせ", "abc,120", true},
+        {"城南製作所", "城南製作所_柱もたせ", ",120", true},
+        {"城南製作所", "城南製作所_柱もたせ", "105,12O", true},
+        {"城南製作所", "城南製作所_柱もたせ", "105,1e400", true},
+        {"丸仲Kuretec", "丸仲Kuretec_金物", "ホールダウン,HD,HD,127,-128", false},
+        {"丸仲Kuretec", "丸仲Kuretec_金物", "ホールダウン,HD,HD,,5", false},
+        {"丸仲Kuretec", "丸仲Kuretec_金物", "羽子板ボルト,H", false},
+        {"丸仲Kuretec", "丸仲Kuretec_金物", "ホールダウン,HD,HD,128,5", true},
+        {"丸仲Kuretec", "丸仲Kuretec_金物", "ホールダウン,HD,HD,5,-129", true},
+        {"丸仲Kuretec", "丸仲Kuretec_金物", "ホールダウン,HD,HD,1e0,5", true},
+        {"丸仲Kuretec", "丸仲Kuretec_金物", "ホールダウン,HD,HD,5,x", true},
+        {"城南製作所", "城南製作所_金物", "ホールダウン,HD,HD,x,y", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Section) + " " + c.Row);
+        TScratchFolder dir;
+        dir.Write("NCMaker.ini", Crlf({"[機械メーカー]", std::string("会社名=") + c.Maker, "", std::string("[") + c.Section + "]",
+                                       "数=1", std::string("1=") + c.Row, ""}));
+        const TNCSet set(dir.Dir(), "", "");
+        const std::string why = set.MachineEnvRefusal("NC出力");
+        if (!c.Refused) {
+            EXPECT_EQ(why, "");
+            continue;
+        }
+        EXPECT_EQ(why.rfind("NC出力は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。", 0), 0u) << why;
+        EXPECT_NE(why.find(dir.Dir()), std::string::npos) << why;
+        EXPECT_NE(why.find(std::string("[") + c.Section + "] 1=" + c.Row), std::string::npos) << why;
+        // Read all the same, the row is passed over rather than stopping the run.
+        EXPECT_NO_THROW((void)set.MachineIni->MatchColumnBearing(100, 100));
+    }
+}
+
+// The ABC table's rows "font,back,C,D" of the machine settings: the
+// colours whole numbers (the table's page showed none else), C and D
+// lengths the joints read by their digits ("1e3" as 13 mm). A row that is
+// neither refuses the commands that read the machine settings, naming it;
+// plain rows, and a row of colours alone, pass.
+TEST(ArikamaSet, AbcRowsNoFieldHoldsRefuseTheCommandsNamingTheRow) {
+    struct Case {
+        const char* Row;
+        bool Refused;
+    } const cases[] = {
+        {"255,65280,1.5,2", false}, {"0,16777215", false},    {"0,16777215,,", false},
+        {"red,0,1,2", true},        {"1e0,0,1,2", true},      {"0,16777215,1e3,2", true},
+        {"0,16777215,1,NAN", true}, {"0,16777215,21474837,0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Row);
+        TScratchFolder dir;
+        dir.Write("env.ini", Crlf({"[0_File]", "Version=1", "", "[0_ABCテーブル]", "Count=1", std::string("1=") + c.Row, ""}));
+        const TNCSet set("", "", dir.Path() + "env.ini");
+        const std::string why = set.MachineEnvRefusal("NC出力");
+        if (!c.Refused) {
+            EXPECT_EQ(why, "");
+            continue;
+        }
+        EXPECT_EQ(why.rfind("NC出力は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。", 0), 0u) << why;
+        EXPECT_NE(why.find(std::string("[0_ABCテーブル] 1=") + c.Row), std::string::npos) << why;
+    }
+}
+
 }  // namespace
 
 // --- damaged counts --------------------------------------------------------

@@ -236,8 +236,12 @@ std::string TMachineSettingsValues::LoadRefusal() const {
                   "ファイルの値を直してから、もう一度開いてください。";
 }
 
+std::string TMachineSettingsValues::WriteRefusal(const std::string& Path) const {
+    return Path == fLoadedPath ? LoadRefusal() : std::string();
+}
+
 void TMachineSettingsValues::Save(const std::string& Path) const {
-    if (Path == fLoadedPath && !fUnfit.empty()) throw EInOutError(LoadRefusal());
+    if (const std::string why = WriteRefusal(Path); !why.empty()) throw EInOutError(why);
     TMemIniFile ini(Path);
     for (const auto& set : Sets) set->SaveToIni(ini);
     Hozo.SaveToIni(ini);

@@ -120,6 +120,9 @@ public:
     // once and safely; raises on a failed write (the file stays as it was)
     // and, with the refusal above, before writing over the file loaded.
     void Save(const std::string& Path) const;
+    // The refusal above when Path is the file loaded, else "": for any
+    // write of the pages' values over it (the ABC table's 確定 too).
+    std::string WriteRefusal(const std::string& Path) const;
     // 登録: the current pages under a new or listed name, then the list.
     // "" on success, else the message of a refused name.
     std::string RegisterEnv(const std::string& Folder, std::string_view Name);

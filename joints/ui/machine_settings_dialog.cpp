@@ -746,6 +746,13 @@ void TKF003::cmbEnvMstrClick(int Index) {
 void TKF003::btnSetClick(int Number) {
     const std::string file = ChosenFile();
     TArikamaSet& set = *fValues.Sets[static_cast<size_t>(Number)];
+    // Its 確定 stores the set again: the defaults shown for what the file
+    // could not hold would go over it, and a colour that is no number
+    // would not even show.
+    if (const std::string why = fValues.WriteRefusal(file); !why.empty()) {
+        MessageDlg(why, mtError, {mbOK});
+        return;
+    }
     TKF004 dlg(this);
     if (!dlg.Execute(set.AbcTable)) return;
     try {

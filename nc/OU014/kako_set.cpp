@@ -101,8 +101,11 @@ std::string KakoSetFileRefusal(const std::string& Folder) {
     std::vector<std::string> unfit;
     const auto read = [&unfit](const TMemIniFile& File) {
         for (const TKey& k : cKeys) {
-            if (k.Flag) (void)File.ReadBool(cKakoSetSection, k.Key, true);
-            else (void)ReadInnerLength(File, cKakoSetSection, k.Key, "0");
+            if (k.Flag) {
+                // A switch is stored as 1 or 0; 2 or -1 would read as on.
+                const Integer n = File.ReadInteger(cKakoSetSection, k.Key, 1);
+                if (n != 0 && n != 1) File.NoteUnfit(cKakoSetSection, k.Key);
+            } else (void)ReadInnerLength(File, cKakoSetSection, k.Key, "0");
         }
         unfit = File.UnfitValues();
     };

@@ -818,7 +818,7 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
 
 void RenderTableRecord(TemplateRunState& Run) {
     const std::string name = Run.Fields.size() > 1 ? Run.Fields[1] : throw ETemplateRecordError("表定義がありません");
-    const std::string offsetText = Run.Fields.size() > 2 ? Run.Fields[2] : throw ETemplateRecordError("x");
+    const std::string offsetText = Run.Fields.size() > 2 ? Run.Fields[2] : throw ETemplateRecordError("表の位置がありません");
     const double offset = PageLength(Run, TemplateNumber(offsetText), offsetText, "表の位置");
     int32_t sel[4] = {-1, -1, -1, -1};
     for (size_t i = 0; i < 4; ++i)
@@ -826,7 +826,8 @@ void RenderTableRecord(TemplateRunState& Run) {
             throw ETemplateRecordError("表の選択が整数ではありません");
     if (sel[0] == 0) sel[0] = Run.Building.Info.FloorCount + 1;
     const std::string file = IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "diagram/" + name;
-    if (!IsSafeReportFileName(name) || !FileExists(file)) return;
+    if (!IsSafeReportFileName(name)) throw ETemplateRecordError("表定義のファイル名「" + name + "」は使えません");
+    if (!FileExists(file)) throw ETemplateRecordError("表定義のファイル " + file + " がありません");
     std::unique_ptr<TMemIniFile>& held = Run.TableDefs[file];
     if (!held) held = std::make_unique<TMemIniFile>(file);
     const TMemIniFile& def = *held;

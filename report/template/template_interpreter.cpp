@@ -434,8 +434,13 @@ void LayoutTemplateLine(TemplateRunState& Run, const std::string& Line) {
         else if (w == "P") RenderPictureRecord(Run);
         else if (w == "Z") RenderDrawingRecord(Run);
         else if (w == "V") RenderFigureRecord(Run);
-    } catch (const ETemplateRecordError&) {
-        // A malformed record is left out; the rest of the chapter goes on.
+        // The blocks are resolved before; another word is no record.
+        else if (w != "IF" && w != "ELSE" && w != "ENDIF" && w != "FOR" && w != "ENDFOR")
+            throw ETemplateRecordError("記録の種類「" + w + "」がありません");
+    } catch (const ETemplateRecordError& e) {
+        // A malformed record is left out and said after the run; the rest
+        // of the chapter goes on.
+        NoteTemplateRecordLeftOut(Run, e.Message());
     }
 }
 
@@ -558,7 +563,7 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
     }
     run.LineNo = 0;
     run.LineText.clear();
-    if (!run.TemplateNotes.empty() || !run.LoopNotes.empty()) {
+    if (!run.TemplateNotes.empty() || !run.LoopNotes.empty() || !run.RecordNotes.empty()) {
         // Said once, after the progress windows of the run have gone; what
         // was left out of a chapter first.
         std::string text;
@@ -572,6 +577,8 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
         };
         list("テンプレートの繰り返しが壊れているため、次の章から記録を省きました。この報告書にはその分がありません。",
              run.LoopNotes);
+        list("テンプレートの次の行は記録として読めないため、省きました。この報告書にはその分がありません。",
+             run.RecordNotes);
         list("テンプレートの指定がページに入らないため、次の行を切り詰めました。", run.TemplateNotes);
         MessageDlg(text, mtWarning, {mbOK});
     }

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/mbcs.h"
 #include "platform/streams.h"
+#include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "report/composition/report_tags.h"
 #include "report/composition/tag_expansion.h"
@@ -190,6 +191,26 @@ void NoteTemplateBound(TemplateRunState& Run, const std::string& What) {
     if (Run.LineNo > 0) where += " の " + std::to_string(Run.LineNo) + " 行目";
     if (!Run.LineText.empty()) where += "「" + Run.LineText + "」";
     Run.TemplateNotes.push_back(where + ": " + What);
+}
+
+void NoteTemplateRecordLeftOut(TemplateRunState& Run, const std::string& Why) {
+    // The run reads the file without its empty lines and with its blocks
+    // resolved: the line is found again in the file as it stands.
+    const std::string path = IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "template/" +
+                             Run.TemplateFile;
+    std::string where = "テンプレート " + path;
+    TStringList lines;
+    try {
+        if (FileExists(path)) lines.LoadFromFile(path);
+    } catch (const Exception&) {
+        lines.Clear();
+    }
+    for (int i = 0; i < lines.Count(); ++i)
+        if (lines[i] == Run.LineText) {
+            where += " の " + std::to_string(i + 1) + " 行目";
+            break;
+        }
+    Run.RecordNotes.push_back(where + "「" + Run.LineText + "」: " + Why);
 }
 
 double TemplateNumber(std::string_view Text) {

@@ -62,6 +62,8 @@ struct TemplateRunState {
     size_t LineNo = 0;
     std::string LineText;
     std::vector<std::string> TemplateNotes;
+    // The records left out because they could not be read, one line each.
+    std::vector<std::string> RecordNotes;
 
     // The chapter being read, the loops of the run left out of it (one line
     // each, naming the chapter and the records) and the lines the chapter's
@@ -133,6 +135,9 @@ void SetReportTextExpander(uint8_t ReportKind, TReportTextExpander Expander);
 void ExpandRecordText(TemplateRunState& Run, std::string& Text, TStringList& Out, int32_t Argument);
 // Notes what a template line asked beyond a page's bounds, naming the line.
 void NoteTemplateBound(TemplateRunState& Run, const std::string& What);
+// Notes the record being laid out as left out for Why, naming the file and
+// its line in the file.
+void NoteTemplateRecordLeftOut(TemplateRunState& Run, const std::string& Why);
 // A length or place in mm a template gives, bounded by the longer side of
 // the sheet (a value past it, infinite or not a number cannot be on the
 // page): beyond it the value is cut to the side and the line noted under

@@ -250,4 +250,33 @@ TEST_F(TallyTextsTest, ShippedTemplatesCoverTheFirstFourReportKinds) {
     }
 }
 
+// The template's count, hand-edited to what is no whole number of 0 or
+// more, read as no line: CSV出力 wrote nothing and said nothing. It is
+// refused naming the file, the section, the key and the value, and writes
+// no file; 0 lines and the count the file holds are as before.
+TEST_F(TallyTextsTest, ACountThatIsNoWholeNumberRefusesTheCsvNamingIt) {
+    TList_PreData list;
+    gTallyReportKind = 0;
+    for (const char* count : {"1e0", "1.0", "-1", "abc", "2147483648"}) {
+        SCOPED_TRACE(count);
+        WriteTemplates(std::string("[集計リスト]\r\ncount=") + count + "\r\n1=x\r\n");
+        ScriptedDialogs().Reset();
+        EXPECT_EQ(ExportTallyCsv("集計リスト", list), -4);
+        ASSERT_EQ(ScriptedDialogs().Count(), 1);
+        const std::string said = ScriptedDialogs().LastText();
+        EXPECT_EQ(said.rfind("CSV出力は、CSV設定のファイルの行数が0以上の整数ではないため、実行できません。", 0), 0u) << said;
+        EXPECT_NE(said.find(gMastDir + "/SYUKEI_CSV.ini"), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string("[集計リスト] count=") + count), std::string::npos) << said;
+        EXPECT_FALSE(FileExists(gDataDir + "/物件A_集計リスト.csv"));
+    }
+    // Another kind's section is not this list's business.
+    WriteTemplates("[集計リスト]\r\ncount=1\r\n1=x\r\n\r\n[木取り表]\r\ncount=1e0\r\n");
+    ScriptedDialogs().Reset();
+    EXPECT_EQ(ExportTallyCsv("集計リスト", list), 0);
+    EXPECT_EQ(LoadFileBytes(gDataDir + "/物件A_集計リスト.csv"), "x\r\n");
+    WriteTemplates("[集計リスト]\r\ncount=0\r\n1=x\r\n");
+    ScriptedDialogs().Reset();
+    EXPECT_EQ(ExportTallyCsv("集計リスト", list), -2);
+}
+
 }  // namespace
