@@ -2312,6 +2312,94 @@ TEST_F(SettingsValueFit, TheOpensWordsOnADamagedSettingsFileAreWhatTheCommandsDo
     }
 }
 
+// ---- the edits and inputs that read 仕口設定.ini at their run ----
+
+// The edits whose follow-up decides the joints at the members' ends again or
+// revises them (詳細変更, 一括詳細変更, 一括高さ変更, 一括変更, 仕口[横材変更],
+// the roof faces that ridges and purlins follow) read 仕口設定.ini and the
+// splice base 継手基準 at their run, and the inputs 羽子板ﾎﾞﾙﾄ[配置],
+// 火打ち[入力] and 間柱[単独入力] take its lengths into what they place.
+// Edited since the open, each checks the file again at its start, before
+// anything changes; the shipped files let each start.
+TEST_F(SettingsValueFitCommands, TheEditsAndInputsThatReadTheJointSettingsCheckThemAgainAtTheirStart) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::vector<TMenuCommand> edits = {
+        {"軸組", {"横材", "詳細変更"}, "横材[詳細変更]"},
+        {"軸組", {"横材", "一括詳細変更"}, "横材[一括詳細変更]"},
+        {"軸組", {"横材", "一括高さ変更"}, "横材[一括高さ変更]"},
+        {"軸組", {"梁", "詳細変更"}, "梁[詳細変更]"},
+        {"一括変更", {"梁一括変更"}, "梁一括変更"},
+        {"一括変更", {"仕口(横材)一括変更"}, "仕口(横材)一括変更"},
+        {"仕口", {"横材変更"}, "仕口[横材変更]"},
+        {"屋根・小屋", {"屋根面", "勾配変更"}, "屋根面[勾配変更]"},
+        {"屋根・小屋", {"屋根面", "高さ(部材追従)"}, "屋根面[高さ(部材追従)]"},
+    };
+    const std::vector<TMenuCommand> inputs = {
+        {"仕口", {"羽子板ﾎﾞﾙﾄ", "配置"}, "羽子板ﾎﾞﾙﾄ[配置]"},
+        {"軸組", {"火打ち", "入力"}, "火打ち[入力]"},
+        {"軸組", {"間柱", "単独入力"}, "間柱[単独入力]"},
+    };
+    const auto refusals = [](const std::vector<TMenuCommand>& Commands, const std::string& Lead,
+                             const std::string& End) {
+        std::vector<std::pair<TMenuCommand, std::string>> out;
+        for (const TMenuCommand& c : Commands) out.push_back({c, Lead + c.Caption + End});
+        return out;
+    };
+    std::vector<TMenuCommand> all = edits;
+    all.insert(all.end(), inputs.begin(), inputs.end());
+    const std::string path = Folder() + "/仕口設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    const std::string unfit = "設定ファイルの値が扱える範囲を超えているため、";
+    // Two choices, 0 and 1 (-1 none): the next one, one below none, an exponent form.
+    ExpectEachEditRefused(window, user, refusals(all, unfit, "を実行できません。"), path, shipped,
+                          {{"priority 2", Typed("金物配置", "柱勝ち負け", "2"), "[金物配置] 柱勝ち負け=2"},
+                           {"priority -2", Typed("金物配置", "柱勝ち負け", "-2"), "[金物配置] 柱勝ち負け=-2"},
+                           {"priority 1e0", Typed("金物配置", "柱勝ち負け", "1e0"), "[金物配置] 柱勝ち負け=1e0"},
+                           {"tenon 1e400", Typed("仕口環境", "管柱ホゾ柱頭", "1e400"), "[仕口環境] 管柱ホゾ柱頭=1e400"}},
+                          {}, Folder());
+    // Cut inside the tenon's line (its value read as its first digit) and
+    // at the end of the line before it, without the file's closing empty line.
+    const std::string tenon = "管柱ホゾ柱頭=";
+    const size_t at = shipped.find(tenon);
+    ASSERT_NE(at, std::string::npos);
+    const size_t lineStart = shipped.rfind('\n', at);
+    ASSERT_NE(lineStart, std::string::npos);
+    const std::string cut = "仕口設定のファイルが読み込めないため、";
+    ExpectEachEditRefused(window, user, refusals(all, cut, "を実行できません。"), path, shipped,
+                          {{"cut in a value", [&](const std::string& S) { return S.substr(0, at + tenon.size() + 1); },
+                            "ファイルが途中で切れています"},
+                           {"cut at a line end", [&](const std::string& S) { return S.substr(0, lineStart + 1); },
+                            "ファイルが途中で切れています"}},
+                          {}, Folder());
+    ASSERT_EQ(LoadFileBytes(path), shipped);
+    // The splice base the joint decision reads with the file, edited in
+    // DataWork.ini: four radio buttons, 0 to 3.
+    const std::string work = Folder() + "/DataWork.ini";
+    const std::string workShipped = LoadFileBytes(work);
+    ExpectEachEditRefused(window, user, refusals(edits, "", "を実行できません（継手の向きが左下の基準で決まります）。"),
+                          work, workShipped,
+                          {{"base 4", Typed("建物仕様", "継手基準", "4"), "[建物仕様] 継手基準=4"},
+                           {"base -1", Typed("建物仕様", "継手基準", "-1"), "[建物仕様] 継手基準=-1"},
+                           {"base 1e0", Typed("建物仕様", "継手基準", "1e0"), "[建物仕様] 継手基準=1e0"}},
+                          {}, Folder());
+    ASSERT_EQ(LoadFileBytes(work), workShipped);
+    for (const TMenuCommand& c : all) {
+        SCOPED_TRACE(c.Caption);
+        QAction* a = ActionOf(window, c);
+        ASSERT_TRUE(a && a->isEnabled());
+        user.Play([a] { a->trigger(); });
+        EXPECT_TRUE(user.Messages.empty()) << user.All();
+        EXPECT_NE(window.Core().CurrentOperation(), cOpNone);
+        PressEscapeOver(window.pntBrd);
+        PressEscapeOver(window.pntBrd);
+    }
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

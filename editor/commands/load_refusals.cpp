@@ -96,6 +96,9 @@ constexpr TProjectReads cReadsEverything("x  x  x  x  x  x  x  x  x  x  x  x");
 const char* RefusalCaption(TOpeType Op) {
     const TOperationDescriptor& d = OperationDescriptor(Op);
     if (const char* c = d.Reads.Caption) return c;
+    // An entry under its object's menu that shows another caption there
+    // ("入力(パネル表示)") is named by its title.
+    if (d.Title.Text && !d.Title.KindFirst && !d.Menu.Top) return d.Title.Text;
     return d.Menu.Caption ? d.Menu.Caption : d.Title.Text ? d.Title.Text : "";
 }
 
@@ -183,11 +186,50 @@ std::vector<std::string> CommandsRefusedFor(TProjectPart Part) {
 // calculation asks for itself: only its allowable-stress route reads them.
 bool ReadsMachineSettings(TOpeType Op) { return OperationDescriptor(Op).Reads.MachineSettings; }
 
+namespace {
+
+// The edits whose follow-up decides the joints at the members' ends again
+// (a new depth) or revises them (a new height: the dovetails' candidates and
+// the 兜蟻/茶臼 conditions), reading 仕口設定.ini and the splice base
+// 継手基準 at their run. The depth changes have their rows; the others
+// are edits with none.
+bool RedecidesEndJoints(TOpeType Op) {
+    switch (Op) {
+        case cOpBase_ChgH: case cOpPull_ChgH: case cOpBeam_ChgH: case cOpMune_ChgH: case cOpMoya_ChgH:
+        case cOpSumi_ChgH: case cOpTani_ChgH: case cOpClim_ChgH: case cOpKoro_ChgH: case cOpKeep_ChgH:
+        // 詳細変更 and 一括詳細変更 of the horizontal members, their level change
+        case cOpBeam_Dtl: case cOpBase_Dtl: case cOpPull_Dtl: case cOpBeam_DtlA: case cOpBeam_DtlB:
+        case cOpBeam_ChgZ:
+        // a ridge's or purlin's page (its top and depth)
+        case cOpMune_Chg: case cOpMoya_Chg:
+        // 一括変更 of the members that keep their ends' joints
+        case cOpBase_ChgA: case cOpPull_ChgA: case cOpBeam_ChgA: case cOpMoya_ChgA: case cOpMune_ChgA:
+        // a horizontal member's end joint chosen again, one or in bulk
+        case cOpKako_ChgY: case cOpSikuB_ChgA:
+        // the roof faces' height and slope that ridges and purlins follow
+        case cOpRosu_HighBz: case cOpRosu_Koubai: return true;
+        default: return false;
+    }
+}
+
+// Commands without a row that read 仕口設定.ini at their run: the edits
+// above, and the inputs that take its lengths into what they place
+// (羽子板ﾎﾞﾙﾄ's heights, 火打ち's notch depth and steel height, a stud's
+// head and foot notches).
+bool ReadsJointSettingsAtItsRun(TOpeType Op) {
+    switch (Op) {
+        case cOpHago_Inp: case cOpHiuchi_Inp: case cOpHiuchi_Inp2: case cOpMaba_InpG: return true;
+        default: return RedecidesEndJoints(Op);
+    }
+}
+
+}  // namespace
+
 std::string MachineSettingsRefusalOf(TOpeType Op) {
     if (gDataDir.empty()) return "";
     const TProjectReads* reads = ReadsOf(Op);
     // The machine settings read the joint settings file too.
-    const bool joints = ReadsMachineSettings(Op) ||
+    const bool joints = ReadsMachineSettings(Op) || ReadsJointSettingsAtItsRun(Op) ||
                         (reads ? reads->Has(Column(TProjectPart::JointSettings)) : BuildsPlacesOrWrites(Op));
     if (ReadsMachineSettings(Op))
         if (std::string why = TNCSet(gMastDir, gIniSFile, gIniMFile).MachineEnvRefusal(RefusalCaption(Op)); !why.empty())
@@ -195,7 +237,7 @@ std::string MachineSettingsRefusalOf(TOpeType Op) {
     // Edited since the open, it is read at the run by its digits.
     if (!joints) return "";
     // The joint runs read the splice base of the project settings too.
-    if (Op == cOpKako_AutoAll || Op == cOpKako_AutoN || Op == cOpKako_Auto)
+    if (Op == cOpKako_AutoAll || Op == cOpKako_AutoN || Op == cOpKako_Auto || RedecidesEndJoints(Op))
         if (std::string why = JointReferenceRefusal(std::string(RefusalCaption(Op)) + "を実行できません"); !why.empty())
             return why;
     return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : std::string(RefusalCaption(Op)) + "を実行");
