@@ -2342,6 +2342,8 @@ TEST_F(SettingsValueFitCommands, TheEditsAndInputsThatReadTheJointSettingsCheckT
         {"軸組", {"火打ち", "入力"}, "火打ち[入力]"},
         {"軸組", {"間柱", "単独入力"}, "間柱[単独入力]"},
     };
+    // It pulls the members back by the splice lengths, after its question.
+    const TMenuCommand clearing{"削除・消去", {"仕口情報クリア"}, "仕口情報クリア"};
     const auto refusals = [](const std::vector<TMenuCommand>& Commands, const std::string& Lead,
                              const std::string& End) {
         std::vector<std::pair<TMenuCommand, std::string>> out;
@@ -2350,6 +2352,7 @@ TEST_F(SettingsValueFitCommands, TheEditsAndInputsThatReadTheJointSettingsCheckT
     };
     std::vector<TMenuCommand> all = edits;
     all.insert(all.end(), inputs.begin(), inputs.end());
+    all.push_back(clearing);
     const std::string path = Folder() + "/仕口設定.ini";
     const std::string shipped = LoadFileBytes(path);
     const std::string unfit = "設定ファイルの値が扱える範囲を超えているため、";
@@ -2391,6 +2394,12 @@ TEST_F(SettingsValueFitCommands, TheEditsAndInputsThatReadTheJointSettingsCheckT
         QAction* a = ActionOf(window, c);
         ASSERT_TRUE(a && a->isEnabled());
         user.Play([a] { a->trigger(); });
+        if (&c == &all.back()) {
+            // Its question, answered with no: nothing cleared.
+            ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+            EXPECT_NE(user.Messages.front().find("仕口情報を消去します"), std::string::npos) << user.All();
+            continue;
+        }
         EXPECT_TRUE(user.Messages.empty()) << user.All();
         EXPECT_NE(window.Core().CurrentOperation(), cOpNone);
         PressEscapeOver(window.pntBrd);

@@ -215,12 +215,23 @@ bool RedecidesEndJoints(TOpeType Op) {
 // Commands without a row that read 仕口設定.ini at their run: the edits
 // above, and the inputs that take its lengths into what they place
 // (羽子板ﾎﾞﾙﾄ's heights, 火打ち's notch depth and steel height, a stud's
-// head and foot notches).
+// head and foot notches), and the joints' clearing.
 bool ReadsJointSettingsAtItsRun(TOpeType Op) {
     switch (Op) {
-        case cOpHago_Inp: case cOpHiuchi_Inp: case cOpHiuchi_Inp2: case cOpMaba_InpG: return true;
+        case cOpHago_Inp: case cOpHiuchi_Inp: case cOpHiuchi_Inp2: case cOpHiuchi_Dtl: case cOpMaba_InpG:
+        // 仕口情報クリア pulls the members back by the splice lengths
+        case cOpShikuAllDel: return true;
         default: return RedecidesEndJoints(Op);
     }
+}
+
+// The command as these refusals name it: a title that leads with the
+// element kind takes its menu's object ("火打ち[詳細変更]").
+std::string RunCaption(TOpeType Op) {
+    const TOperationDescriptor& d = OperationDescriptor(Op);
+    if (!d.Reads.Caption && d.Title.KindFirst && d.Title.Text && d.Menu.Object)
+        return std::string(d.Menu.Object) + d.Title.Text;
+    return RefusalCaption(Op);
 }
 
 }  // namespace
@@ -236,11 +247,12 @@ std::string MachineSettingsRefusalOf(TOpeType Op) {
             return why;
     // Edited since the open, it is read at the run by its digits.
     if (!joints) return "";
-    // The joint runs read the splice base of the project settings too.
+    // The joint runs, and the edits that decide the joints at the members'
+    // ends, read the splice base of the project settings too.
     if (Op == cOpKako_AutoAll || Op == cOpKako_AutoN || Op == cOpKako_Auto || RedecidesEndJoints(Op))
-        if (std::string why = JointReferenceRefusal(std::string(RefusalCaption(Op)) + "を実行できません"); !why.empty())
+        if (std::string why = JointReferenceRefusal(RunCaption(Op) + "を実行できません"); !why.empty())
             return why;
-    return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : std::string(RefusalCaption(Op)) + "を実行");
+    return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : RunCaption(Op) + "を実行");
 }
 
 bool ReadsMasterCodes(TOpeType Op) { return OperationDescriptor(Op).Reads.MasterCodes; }
