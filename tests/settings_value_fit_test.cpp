@@ -2320,7 +2320,8 @@ TEST_F(SettingsValueFit, TheOpensWordsOnADamagedSettingsFileAreWhatTheCommandsDo
 // splice base 継手基準 at their run, and the inputs 羽子板ﾎﾞﾙﾄ[配置],
 // 火打ち[入力] and 間柱[単独入力] take its lengths into what they place.
 // Edited since the open, each checks the file again at its start, before
-// anything changes; the shipped files let each start.
+// anything changes, and the edits the splice base and the machine settings'
+// tables as well; the shipped files let each start.
 TEST_F(SettingsValueFitCommands, TheEditsAndInputsThatReadTheJointSettingsCheckThemAgainAtTheirStart) {
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -2389,6 +2390,28 @@ TEST_F(SettingsValueFitCommands, TheEditsAndInputsThatReadTheJointSettingsCheckT
                            {"base 1e0", Typed("建物仕様", "継手基準", "1e0"), "[建物仕様] 継手基準=1e0"}},
                           {}, Folder());
     ASSERT_EQ(LoadFileBytes(work), workShipped);
+    // The machine settings' size tables and なぶり rows the decision reads
+    // with them, edited in 標準.ini: a length in exponent form, a table cut
+    // before its last row (its count names 15).
+    const std::string machine = gIniMFile;
+    ASSERT_TRUE(FileExists(machine)) << machine;
+    const std::string machineShipped = LoadFileBytes(machine);
+    const size_t table = machineShipped.find("[0_0テーブル]");
+    ASSERT_NE(table, std::string::npos);
+    const size_t row15 = machineShipped.find("\r\n15=", table);
+    ASSERT_NE(row15, std::string::npos);
+    ExpectEachEditRefused(
+        window, user, refusals(edits, "", "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。"),
+        machine, machineShipped,
+        {{"naburi 1.5e1", [](const std::string& S) { return "[なぶり]\r\n柱=1,1.5e1,0.0\r\n\r\n" + S; },
+          "[なぶり] 柱=1,1.5e1,0.0"}},
+        {}, Folder());
+    ExpectEachEditRefused(window, user, refusals(edits, "", "は、機械設定のファイルが読み込めないため、実行できません。"),
+                          machine, machineShipped,
+                          {{"before row 15", [row15](const std::string& S) { return S.substr(0, row15 + 2); },
+                            "[0_0テーブル] に 15 がありません"}},
+                          {}, Folder());
+    ASSERT_EQ(LoadFileBytes(machine), machineShipped);
     for (const TMenuCommand& c : all) {
         SCOPED_TRACE(c.Caption);
         QAction* a = ActionOf(window, c);

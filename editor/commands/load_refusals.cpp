@@ -218,7 +218,8 @@ bool RedecidesEndJoints(TOpeType Op) {
 // head and foot notches), and the joints' clearing.
 bool ReadsJointSettingsAtItsRun(TOpeType Op) {
     switch (Op) {
-        case cOpHago_Inp: case cOpHiuchi_Inp: case cOpHiuchi_Inp2: case cOpHiuchi_Dtl: case cOpMaba_InpG:
+        case cOpHago_Inp: case cOpHiuchi_Inp: case cOpHiuchi_Inp2: case cOpHiuchi_Dtl: case cOpHiuchi_ChgA:
+        case cOpMaba_InpG:
         // 仕口情報クリア pulls the members back by the splice lengths
         case cOpShikuAllDel: return true;
         default: return RedecidesEndJoints(Op);
@@ -245,6 +246,15 @@ std::string MachineSettingsRefusalOf(TOpeType Op) {
     if (ReadsMachineSettings(Op))
         if (std::string why = TNCSet(gMastDir, gIniSFile, gIniMFile).MachineEnvRefusal(RefusalCaption(Op)); !why.empty())
             return why;
+    // The joint decision at the members' ends reads the machine settings'
+    // size tables and なぶり rows (標準.ini) too; its maker's file not.
+    if (!ReadsMachineSettings(Op) && RedecidesEndJoints(Op) && !gIniMFile.empty()) {
+        TNCSet set(std::string(), gIniSFile, gIniMFile);
+        set.MakerName.clear();
+        set.MakerFile.clear();
+        set.MakerUnfit.clear();
+        if (std::string why = set.MachineEnvRefusal(RunCaption(Op)); !why.empty()) return why;
+    }
     // Edited since the open, it is read at the run by its digits.
     if (!joints) return "";
     // The joint runs, and the edits that decide the joints at the members'

@@ -102,7 +102,8 @@ TEST(LoadRefusalRows, TheEditsAndInputsWithoutARowCheckTheJointSettingsAtTheirSt
                {cOpRosu_Koubai, "屋根面[勾配変更]", true},    {cOpBeam_ChgH, "梁[材成変更]", true},
                {cOpHago_Inp, "羽子板ﾎﾞﾙﾄ[配置]", false},      {cOpHiuchi_Inp, "火打ち[入力]", false},
                {cOpHiuchi_Inp2, "火打ち[入力]", false},       {cOpMaba_InpG, "間柱[単独入力]", false},
-               {cOpHiuchi_Dtl, "火打ち[詳細変更]", false},    {cOpShikuAllDel, "仕口情報クリア", false}};
+               {cOpHiuchi_Dtl, "火打ち[詳細変更]", false},    {cOpHiuchi_ChgA, "火打ち一括変更", false},
+               {cOpShikuAllDel, "仕口情報クリア", false}};
     const std::string whole = "[仕口環境]\r\n管柱ホゾ柱頭=60\r\n\r\n";
     for (const auto& o : ops) {
         SCOPED_TRACE(o.Title);
