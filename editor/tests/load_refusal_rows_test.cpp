@@ -81,8 +81,9 @@ TEST(LoadRefusalRows, EveryDepthChangeChecksTheJointSettingsAgainAtItsStart) {
 // The edits that decide or revise the joints at the members' ends and the
 // inputs that take 仕口設定.ini's lengths have no row: they check the file
 // at their start all the same, and the edits the splice base in
-// DataWork.ini too; a whole file of fit values lets each start, and an
-// input that reads no splice base starts on a base of no choice.
+// DataWork.ini too (as a depth change with its row does); a whole file of
+// fit values lets each start, and an input that reads no splice base
+// starts on a base of no choice.
 TEST(LoadRefusalRows, TheEditsAndInputsWithoutARowCheckTheJointSettingsAtTheirStart) {
     TScratchFolder folder;
     TScopedOpenProjectDir dir(folder.Dir());
