@@ -2314,6 +2314,34 @@ TEST_F(SettingsValueFit, TheOpensWordsOnADamagedSettingsFileAreWhatTheCommandsDo
 
 // ---- the edits and inputs that read 仕口設定.ini at their run ----
 
+// The edits that decide or revise the joints at the members' ends, from
+// the menu.
+std::vector<TMenuCommand> EndJointEdits() {
+    return {
+        {"軸組", {"横材", "詳細変更"}, "横材[詳細変更]"},
+        {"軸組", {"横材", "一括詳細変更"}, "横材[一括詳細変更]"},
+        {"軸組", {"横材", "一括高さ変更"}, "横材[一括高さ変更]"},
+        {"軸組", {"梁", "詳細変更"}, "梁[詳細変更]"},
+        {"一括変更", {"梁一括変更"}, "梁一括変更"},
+        {"一括変更", {"仕口(横材)一括変更"}, "仕口(横材)一括変更"},
+        {"仕口", {"横材変更"}, "仕口[横材変更]"},
+        {"屋根・小屋", {"屋根面", "勾配変更"}, "屋根面[勾配変更]"},
+        {"屋根・小屋", {"屋根面", "高さ(部材追従)"}, "屋根面[高さ(部材追従)]"},
+    };
+}
+
+// Those edits, the inputs that take the joint settings' lengths into what
+// they place, and last 仕口情報クリア, which pulls the members back by the
+// splice lengths after its question.
+std::vector<TMenuCommand> JointSettingsReadersAtTheirRun() {
+    std::vector<TMenuCommand> all = EndJointEdits();
+    all.push_back({"仕口", {"羽子板ﾎﾞﾙﾄ", "配置"}, "羽子板ﾎﾞﾙﾄ[配置]"});
+    all.push_back({"軸組", {"火打ち", "入力"}, "火打ち[入力]"});
+    all.push_back({"軸組", {"間柱", "単独入力"}, "間柱[単独入力]"});
+    all.push_back({"削除・消去", {"仕口情報クリア"}, "仕口情報クリア"});
+    return all;
+}
+
 // The edits whose follow-up decides the joints at the members' ends again or
 // revises them (詳細変更, 一括詳細変更, 一括高さ変更, 一括変更, 仕口[横材変更],
 // the roof faces that ridges and purlins follow) read 仕口設定.ini and the
@@ -2327,33 +2355,14 @@ TEST_F(SettingsValueFitCommands, TheEditsAndInputsThatReadTheJointSettingsCheckT
     TPF900& window = started.Window;
     TUser user;
     Open(window, user);
-    const std::vector<TMenuCommand> edits = {
-        {"軸組", {"横材", "詳細変更"}, "横材[詳細変更]"},
-        {"軸組", {"横材", "一括詳細変更"}, "横材[一括詳細変更]"},
-        {"軸組", {"横材", "一括高さ変更"}, "横材[一括高さ変更]"},
-        {"軸組", {"梁", "詳細変更"}, "梁[詳細変更]"},
-        {"一括変更", {"梁一括変更"}, "梁一括変更"},
-        {"一括変更", {"仕口(横材)一括変更"}, "仕口(横材)一括変更"},
-        {"仕口", {"横材変更"}, "仕口[横材変更]"},
-        {"屋根・小屋", {"屋根面", "勾配変更"}, "屋根面[勾配変更]"},
-        {"屋根・小屋", {"屋根面", "高さ(部材追従)"}, "屋根面[高さ(部材追従)]"},
-    };
-    const std::vector<TMenuCommand> inputs = {
-        {"仕口", {"羽子板ﾎﾞﾙﾄ", "配置"}, "羽子板ﾎﾞﾙﾄ[配置]"},
-        {"軸組", {"火打ち", "入力"}, "火打ち[入力]"},
-        {"軸組", {"間柱", "単独入力"}, "間柱[単独入力]"},
-    };
-    // It pulls the members back by the splice lengths, after its question.
-    const TMenuCommand clearing{"削除・消去", {"仕口情報クリア"}, "仕口情報クリア"};
+    const std::vector<TMenuCommand> edits = EndJointEdits();
+    const std::vector<TMenuCommand> all = JointSettingsReadersAtTheirRun();
     const auto refusals = [](const std::vector<TMenuCommand>& Commands, const std::string& Lead,
                              const std::string& End) {
         std::vector<std::pair<TMenuCommand, std::string>> out;
         for (const TMenuCommand& c : Commands) out.push_back({c, Lead + c.Caption + End});
         return out;
     };
-    std::vector<TMenuCommand> all = edits;
-    all.insert(all.end(), inputs.begin(), inputs.end());
-    all.push_back(clearing);
     const std::string path = Folder() + "/仕口設定.ini";
     const std::string shipped = LoadFileBytes(path);
     const std::string unfit = "設定ファイルの値が扱える範囲を超えているため、";
@@ -2430,6 +2439,46 @@ TEST_F(SettingsValueFitCommands, TheEditsAndInputsThatReadTheJointSettingsCheckT
     }
     window.Core().SetModified(false);
     OpenProjectFolder("");
+}
+
+// 仕口設定.ini cut at the empty line before a section, as the open found
+// it: the open says so, and each edit and input that reads the file at its
+// run refuses it, naming the file, before anything changes.
+TEST_F(SettingsValueFit, TheEditsAndInputsThatReadTheJointSettingsRefuseAFileTheOpenFoundCut) {
+    const std::string path = Folder() + "/仕口設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    const size_t cut = shipped.find("[ｸﾘｱﾗﾝｽ]");
+    ASSERT_NE(cut, std::string::npos);
+    SaveFileBytes(path, shipped.substr(0, cut));
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        EXPECT_TRUE(user.Said(std::string("のファイルが読み込めません\n") + path)) << user.All();
+        const std::map<std::string, std::string> before = FolderTree(Folder());
+        for (const TMenuCommand& c : JointSettingsReadersAtTheirRun()) {
+            SCOPED_TRACE(c.Caption);
+            QAction* a = ActionOf(window, c);
+            ASSERT_TRUE(a && a->isEnabled());
+            user.Play([a] { a->trigger(); });
+            ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+            const std::string& m = user.Messages.front();
+            EXPECT_NE(m.find(std::string(c.Caption) +
+                             "は、この物件を開いたときに読み込めなかった次のデータを使うため、実行できません。"),
+                      std::string::npos)
+                << m;
+            EXPECT_NE(m.find(path), std::string::npos) << m;
+            EXPECT_NE(m.find("設定 → 仕口設定"), std::string::npos) << m;
+            EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+            EXPECT_EQ(window.Core().CurrentOperation(), cOpNone);
+        }
+        EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    EXPECT_EQ(LoadFileBytes(path), shipped.substr(0, cut));
+    SaveFileBytes(path, shipped);
 }
 
 }  // namespace

@@ -102,6 +102,57 @@ const char* RefusalCaption(TOpeType Op) {
     return d.Menu.Caption ? d.Menu.Caption : d.Title.Text ? d.Title.Text : "";
 }
 
+// The edits whose follow-up decides the joints at the members' ends again
+// (a new depth) or revises them (a new height: the dovetails' candidates and
+// the 兜蟻/茶臼 conditions), reading 仕口設定.ini and the splice base
+// 継手基準 at their run. The depth changes have their rows; the others
+// are edits with none.
+bool RedecidesEndJoints(TOpeType Op) {
+    switch (Op) {
+        case cOpBase_ChgH: case cOpPull_ChgH: case cOpBeam_ChgH: case cOpMune_ChgH: case cOpMoya_ChgH:
+        case cOpSumi_ChgH: case cOpTani_ChgH: case cOpClim_ChgH: case cOpKoro_ChgH: case cOpKeep_ChgH:
+        // 詳細変更 and 一括詳細変更 of the horizontal members, their level change
+        case cOpBeam_Dtl: case cOpBase_Dtl: case cOpPull_Dtl: case cOpBeam_DtlA: case cOpBeam_DtlB:
+        case cOpBeam_ChgZ:
+        // a ridge's or purlin's page (its top and depth)
+        case cOpMune_Chg: case cOpMoya_Chg:
+        // 一括変更 of the members that keep their ends' joints
+        case cOpBase_ChgA: case cOpPull_ChgA: case cOpBeam_ChgA: case cOpMoya_ChgA: case cOpMune_ChgA:
+        // a horizontal member's end joint chosen again, one or in bulk
+        case cOpKako_ChgY: case cOpSikuB_ChgA:
+        // the roof faces' height and slope that ridges and purlins follow
+        case cOpRosu_HighBz: case cOpRosu_Koubai: return true;
+        default: return false;
+    }
+}
+
+// Commands without a row that read 仕口設定.ini at their run: the edits
+// above, and the inputs that take its lengths into what they place
+// (羽子板ﾎﾞﾙﾄ's heights, 火打ち's notch depth and steel height, a stud's
+// head and foot notches), and the joints' clearing.
+bool ReadsJointSettingsAtItsRun(TOpeType Op) {
+    switch (Op) {
+        case cOpHago_Inp: case cOpHiuchi_Inp: case cOpHiuchi_Inp2: case cOpHiuchi_Dtl: case cOpHiuchi_ChgA:
+        case cOpMaba_InpG:
+        // 仕口情報クリア pulls the members back by the splice lengths
+        case cOpShikuAllDel: return true;
+        default: return RedecidesEndJoints(Op);
+    }
+}
+
+// The command as these refusals name it: a title that leads with the
+// element kind takes its menu's object ("火打ち[詳細変更]").
+std::string RunCaption(TOpeType Op) {
+    const TOperationDescriptor& d = OperationDescriptor(Op);
+    if (!d.Reads.Caption && d.Title.KindFirst && d.Title.Text && d.Menu.Object)
+        return std::string(d.Menu.Object) + d.Title.Text;
+    return RefusalCaption(Op);
+}
+
+// A command without a row that reads 仕口設定.ini at its run reads that of
+// what the load lost.
+constexpr TProjectReads cReadsJointSettings(".  .  .  .  .  .  .  .  .  .  x  .");
+
 constexpr const char* cSoffitRebuild = "軒裏天井[再生成]";
 
 // True when the soffits are all that Op reads of what the load lost.
@@ -130,9 +181,10 @@ bool HasLoadRefusalRow(TOpeType Op) { return ReadsOf(Op) != nullptr; }
 
 std::string LoadRefusalOf(TOpeType Op) {
     const TProjectReads* found = ReadsOf(Op);
-    if (!found && !BuildsPlacesOrWrites(Op)) return "";
-    const TProjectReads& reads = found ? *found : cReadsEverything;
-    const char* caption = RefusalCaption(Op);
+    const bool joints = !found && ReadsJointSettingsAtItsRun(Op);
+    if (!found && !joints && !BuildsPlacesOrWrites(Op)) return "";
+    const TProjectReads& reads = found ? *found : joints ? cReadsJointSettings : cReadsEverything;
+    const std::string caption = RunCaption(Op);
     const auto lost = LostParts();
     std::vector<std::string> lines, setAside;
     bool settings = false, others = false, soffits = false;
@@ -185,57 +237,6 @@ std::vector<std::string> CommandsRefusedFor(TProjectPart Part) {
 // the housing conflicts after them, the column joints re-checked). The
 // calculation asks for itself: only its allowable-stress route reads them.
 bool ReadsMachineSettings(TOpeType Op) { return OperationDescriptor(Op).Reads.MachineSettings; }
-
-namespace {
-
-// The edits whose follow-up decides the joints at the members' ends again
-// (a new depth) or revises them (a new height: the dovetails' candidates and
-// the 兜蟻/茶臼 conditions), reading 仕口設定.ini and the splice base
-// 継手基準 at their run. The depth changes have their rows; the others
-// are edits with none.
-bool RedecidesEndJoints(TOpeType Op) {
-    switch (Op) {
-        case cOpBase_ChgH: case cOpPull_ChgH: case cOpBeam_ChgH: case cOpMune_ChgH: case cOpMoya_ChgH:
-        case cOpSumi_ChgH: case cOpTani_ChgH: case cOpClim_ChgH: case cOpKoro_ChgH: case cOpKeep_ChgH:
-        // 詳細変更 and 一括詳細変更 of the horizontal members, their level change
-        case cOpBeam_Dtl: case cOpBase_Dtl: case cOpPull_Dtl: case cOpBeam_DtlA: case cOpBeam_DtlB:
-        case cOpBeam_ChgZ:
-        // a ridge's or purlin's page (its top and depth)
-        case cOpMune_Chg: case cOpMoya_Chg:
-        // 一括変更 of the members that keep their ends' joints
-        case cOpBase_ChgA: case cOpPull_ChgA: case cOpBeam_ChgA: case cOpMoya_ChgA: case cOpMune_ChgA:
-        // a horizontal member's end joint chosen again, one or in bulk
-        case cOpKako_ChgY: case cOpSikuB_ChgA:
-        // the roof faces' height and slope that ridges and purlins follow
-        case cOpRosu_HighBz: case cOpRosu_Koubai: return true;
-        default: return false;
-    }
-}
-
-// Commands without a row that read 仕口設定.ini at their run: the edits
-// above, and the inputs that take its lengths into what they place
-// (羽子板ﾎﾞﾙﾄ's heights, 火打ち's notch depth and steel height, a stud's
-// head and foot notches), and the joints' clearing.
-bool ReadsJointSettingsAtItsRun(TOpeType Op) {
-    switch (Op) {
-        case cOpHago_Inp: case cOpHiuchi_Inp: case cOpHiuchi_Inp2: case cOpHiuchi_Dtl: case cOpHiuchi_ChgA:
-        case cOpMaba_InpG:
-        // 仕口情報クリア pulls the members back by the splice lengths
-        case cOpShikuAllDel: return true;
-        default: return RedecidesEndJoints(Op);
-    }
-}
-
-// The command as these refusals name it: a title that leads with the
-// element kind takes its menu's object ("火打ち[詳細変更]").
-std::string RunCaption(TOpeType Op) {
-    const TOperationDescriptor& d = OperationDescriptor(Op);
-    if (!d.Reads.Caption && d.Title.KindFirst && d.Title.Text && d.Menu.Object)
-        return std::string(d.Menu.Object) + d.Title.Text;
-    return RefusalCaption(Op);
-}
-
-}  // namespace
 
 std::string MachineSettingsRefusalOf(TOpeType Op) {
     if (gDataDir.empty()) return "";
