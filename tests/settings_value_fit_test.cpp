@@ -2875,6 +2875,175 @@ TEST_F(SettingsValueFitCommands, AReportTemplateRecordThatCannotBeReadIsSaidNami
     OpenProjectFolder("");
 }
 
+// ---- the edits and inputs that read 仕口設定.ini at their run ----
+
+// The edits that decide or revise the joints at the members' ends, from
+// the menu.
+std::vector<TMenuCommand> EndJointEdits() {
+    return {
+        {"軸組", {"横材", "詳細変更"}, "横材[詳細変更]"},
+        {"軸組", {"横材", "一括詳細変更"}, "横材[一括詳細変更]"},
+        {"軸組", {"横材", "一括高さ変更"}, "横材[一括高さ変更]"},
+        {"軸組", {"梁", "詳細変更"}, "梁[詳細変更]"},
+        {"一括変更", {"梁一括変更"}, "梁一括変更"},
+        {"一括変更", {"仕口(横材)一括変更"}, "仕口(横材)一括変更"},
+        {"仕口", {"横材変更"}, "仕口[横材変更]"},
+        {"屋根・小屋", {"屋根面", "勾配変更"}, "屋根面[勾配変更]"},
+        {"屋根・小屋", {"屋根面", "高さ(部材追従)"}, "屋根面[高さ(部材追従)]"},
+    };
+}
+
+// Those edits, the inputs that take the joint settings' lengths into what
+// they place, and last 仕口情報クリア, which pulls the members back by the
+// splice lengths after its question.
+std::vector<TMenuCommand> JointSettingsReadersAtTheirRun() {
+    std::vector<TMenuCommand> all = EndJointEdits();
+    all.push_back({"仕口", {"羽子板ﾎﾞﾙﾄ", "配置"}, "羽子板ﾎﾞﾙﾄ[配置]"});
+    all.push_back({"軸組", {"火打ち", "入力"}, "火打ち[入力]"});
+    all.push_back({"軸組", {"間柱", "単独入力"}, "間柱[単独入力]"});
+    all.push_back({"削除・消去", {"仕口情報クリア"}, "仕口情報クリア"});
+    return all;
+}
+
+// The edits whose follow-up decides the joints at the members' ends again or
+// revises them (詳細変更, 一括詳細変更, 一括高さ変更, 一括変更, 仕口[横材変更],
+// the roof faces that ridges and purlins follow) read 仕口設定.ini and the
+// splice base 継手基準 at their run, and the inputs 羽子板ﾎﾞﾙﾄ[配置],
+// 火打ち[入力] and 間柱[単独入力] take its lengths into what they place.
+// Edited since the open, each checks the file again at its start, before
+// anything changes, and the edits the splice base and the machine settings'
+// tables as well; the shipped files let each start.
+TEST_F(SettingsValueFitCommands, TheEditsAndInputsThatReadTheJointSettingsCheckThemAgainAtTheirStart) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::vector<TMenuCommand> edits = EndJointEdits();
+    const std::vector<TMenuCommand> all = JointSettingsReadersAtTheirRun();
+    const auto refusals = [](const std::vector<TMenuCommand>& Commands, const std::string& Lead,
+                             const std::string& End) {
+        std::vector<std::pair<TMenuCommand, std::string>> out;
+        for (const TMenuCommand& c : Commands) out.push_back({c, Lead + c.Caption + End});
+        return out;
+    };
+    const std::string path = Folder() + "/仕口設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    const std::string unfit = "設定ファイルの値が扱える範囲を超えているため、";
+    // Two choices, 0 and 1 (-1 none): the next one, one below none, an exponent form.
+    ExpectEachEditRefused(window, user, refusals(all, unfit, "を実行できません。"), path, shipped,
+                          {{"priority 2", Typed("金物配置", "柱勝ち負け", "2"), "[金物配置] 柱勝ち負け=2"},
+                           {"priority -2", Typed("金物配置", "柱勝ち負け", "-2"), "[金物配置] 柱勝ち負け=-2"},
+                           {"priority 1e0", Typed("金物配置", "柱勝ち負け", "1e0"), "[金物配置] 柱勝ち負け=1e0"},
+                           {"tenon 1e400", Typed("仕口環境", "管柱ホゾ柱頭", "1e400"), "[仕口環境] 管柱ホゾ柱頭=1e400"}},
+                          {}, Folder());
+    // Cut inside the tenon's line (its value read as its first digit) and
+    // at the end of the line before it, without the file's closing empty line.
+    const std::string tenon = "管柱ホゾ柱頭=";
+    const size_t at = shipped.find(tenon);
+    ASSERT_NE(at, std::string::npos);
+    const size_t lineStart = shipped.rfind('\n', at);
+    ASSERT_NE(lineStart, std::string::npos);
+    const std::string cut = "仕口設定のファイルが読み込めないため、";
+    ExpectEachEditRefused(window, user, refusals(all, cut, "を実行できません。"), path, shipped,
+                          {{"cut in a value", [&](const std::string& S) { return S.substr(0, at + tenon.size() + 1); },
+                            "ファイルが途中で切れています"},
+                           {"cut at a line end", [&](const std::string& S) { return S.substr(0, lineStart + 1); },
+                            "ファイルが途中で切れています"}},
+                          {}, Folder());
+    ASSERT_EQ(LoadFileBytes(path), shipped);
+    // The splice base the joint decision reads with the file, edited in
+    // DataWork.ini: four radio buttons, 0 to 3.
+    const std::string work = Folder() + "/DataWork.ini";
+    const std::string workShipped = LoadFileBytes(work);
+    ExpectEachEditRefused(window, user, refusals(edits, "", "を実行できません（継手の向きが左下の基準で決まります）。"),
+                          work, workShipped,
+                          {{"base 4", Typed("建物仕様", "継手基準", "4"), "[建物仕様] 継手基準=4"},
+                           {"base -1", Typed("建物仕様", "継手基準", "-1"), "[建物仕様] 継手基準=-1"},
+                           {"base 1e0", Typed("建物仕様", "継手基準", "1e0"), "[建物仕様] 継手基準=1e0"}},
+                          {}, Folder());
+    ASSERT_EQ(LoadFileBytes(work), workShipped);
+    // The machine settings' size tables and なぶり rows the decision reads
+    // with them, edited in 標準.ini: a length in exponent form, a table cut
+    // before its last row (its count names 15).
+    const std::string machine = gIniMFile;
+    ASSERT_TRUE(FileExists(machine)) << machine;
+    const std::string machineShipped = LoadFileBytes(machine);
+    const size_t table = machineShipped.find("[0_0テーブル]");
+    ASSERT_NE(table, std::string::npos);
+    const size_t row15 = machineShipped.find("\r\n15=", table);
+    ASSERT_NE(row15, std::string::npos);
+    ExpectEachEditRefused(
+        window, user, refusals(edits, "", "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。"),
+        machine, machineShipped,
+        {{"naburi 1.5e1", [](const std::string& S) { return "[なぶり]\r\n柱=1,1.5e1,0.0\r\n\r\n" + S; },
+          "[なぶり] 柱=1,1.5e1,0.0"}},
+        {}, Folder());
+    ExpectEachEditRefused(window, user, refusals(edits, "", "は、機械設定のファイルが読み込めないため、実行できません。"),
+                          machine, machineShipped,
+                          {{"before row 15", [row15](const std::string& S) { return S.substr(0, row15 + 2); },
+                            "[0_0テーブル] に 15 がありません"}},
+                          {}, Folder());
+    ASSERT_EQ(LoadFileBytes(machine), machineShipped);
+    for (const TMenuCommand& c : all) {
+        SCOPED_TRACE(c.Caption);
+        QAction* a = ActionOf(window, c);
+        ASSERT_TRUE(a && a->isEnabled());
+        user.Play([a] { a->trigger(); });
+        if (&c == &all.back()) {
+            // Its question, answered with no: nothing cleared.
+            ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+            EXPECT_NE(user.Messages.front().find("仕口情報を消去します"), std::string::npos) << user.All();
+            continue;
+        }
+        EXPECT_TRUE(user.Messages.empty()) << user.All();
+        EXPECT_NE(window.Core().CurrentOperation(), cOpNone);
+        PressEscapeOver(window.pntBrd);
+        PressEscapeOver(window.pntBrd);
+    }
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// 仕口設定.ini cut at the empty line before a section, as the open found
+// it: the open says so, and each edit and input that reads the file at its
+// run refuses it, naming the file, before anything changes.
+TEST_F(SettingsValueFit, TheEditsAndInputsThatReadTheJointSettingsRefuseAFileTheOpenFoundCut) {
+    const std::string path = Folder() + "/仕口設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    const size_t cut = shipped.find("[ｸﾘｱﾗﾝｽ]");
+    ASSERT_NE(cut, std::string::npos);
+    SaveFileBytes(path, shipped.substr(0, cut));
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        EXPECT_TRUE(user.Said(std::string("のファイルが読み込めません\n") + path)) << user.All();
+        const std::map<std::string, std::string> before = FolderTree(Folder());
+        for (const TMenuCommand& c : JointSettingsReadersAtTheirRun()) {
+            SCOPED_TRACE(c.Caption);
+            QAction* a = ActionOf(window, c);
+            ASSERT_TRUE(a && a->isEnabled());
+            user.Play([a] { a->trigger(); });
+            ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+            const std::string& m = user.Messages.front();
+            EXPECT_NE(m.find(std::string(c.Caption) +
+                             "は、この物件を開いたときに読み込めなかった次のデータを使うため、実行できません。"),
+                      std::string::npos)
+                << m;
+            EXPECT_NE(m.find(path), std::string::npos) << m;
+            EXPECT_NE(m.find("設定 → 仕口設定"), std::string::npos) << m;
+            EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+            EXPECT_EQ(window.Core().CurrentOperation(), cOpNone);
+        }
+        EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    EXPECT_EQ(LoadFileBytes(path), shipped.substr(0, cut));
+    SaveFileBytes(path, shipped);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

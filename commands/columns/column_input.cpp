@@ -15,6 +15,7 @@
 #include "core/panels/panel_readers.h"
 #include "core/paths/program_paths.h"
 #include "core/operations/step_fields.h"
+#include "core/text/numeric_helpers.h"
 #include "drawing/params/rubber_bands.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
@@ -225,7 +226,10 @@ private:
         const double w = MasterSize(1, v.WidthCode), d = MasterSize(2, v.HeightCode);
         // The joint settings' head and foot notch depths: a stud is notched where one is set.
         TMemIniFile joint(gIniSFile);
-        auto set = [&](const char* Key) -> Byte { return joint.ReadString("ｸﾘｱﾗﾝｽ", Key, "0") != "0" ? 255 : 0; };
+        // A depth by its value: "0.0" sets none (the command's start checked the file).
+        auto set = [&](const char* Key) -> Byte {
+            return StrToInner100(joint.ReadString("ｸﾘｱﾗﾝｽ", Key, "0")) != 0 ? 255 : 0;
+        };
         PlaceStudRun(m, wi, kind, p, p, 0, v.Material, v.WidthCode, v.HeightCode, w, d, v.TopNotch ? 255 : 0,
                      v.BottomNotch ? 255 : 0, set("間柱ｸﾘｱ9"), set("間柱ｸﾘｱ2"), true);
         F.SetContinuousEnabled(true);

@@ -451,7 +451,9 @@ TEST_F(WallColumnCommands, SingleStudTakesTheJointSettingsNotchFlags) {
         double Move;
         bool All, FootFlag;
     } cases[] = {{"0", "0", 10000, false, false}, {"6", "0", 20000, true, false}, {"0", "4", 30000, false, true},
-                 {"6", "4", 40000, true, true}};
+                 {"6", "4", 40000, true, true},
+                 // by their values: a zero written with decimals sets none, a half millimetre one
+                 {"0.0", "0.00", 50000, false, false}, {"0.5", "0.5", 60000, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Move);
         {

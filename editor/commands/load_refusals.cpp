@@ -98,8 +98,62 @@ constexpr TProjectReads cReadsEverything("x  x  x  x  x  x  x  x  x  x  x  x");
 const char* RefusalCaption(TOpeType Op) {
     const TOperationDescriptor& d = OperationDescriptor(Op);
     if (const char* c = d.Reads.Caption) return c;
+    // An entry under its object's menu that shows another caption there
+    // ("入力(パネル表示)") is named by its title.
+    if (d.Title.Text && !d.Title.KindFirst && !d.Menu.Top) return d.Title.Text;
     return d.Menu.Caption ? d.Menu.Caption : d.Title.Text ? d.Title.Text : "";
 }
+
+// The edits whose follow-up decides the joints at the members' ends again
+// (a new depth) or revises them (a new height: the dovetails' candidates and
+// the 兜蟻/茶臼 conditions), reading 仕口設定.ini and the splice base
+// 継手基準 at their run. The depth changes have their rows; the others
+// are edits with none.
+bool RedecidesEndJoints(TOpeType Op) {
+    switch (Op) {
+        case cOpBase_ChgH: case cOpPull_ChgH: case cOpBeam_ChgH: case cOpMune_ChgH: case cOpMoya_ChgH:
+        case cOpSumi_ChgH: case cOpTani_ChgH: case cOpClim_ChgH: case cOpKoro_ChgH: case cOpKeep_ChgH:
+        // 詳細変更 and 一括詳細変更 of the horizontal members, their level change
+        case cOpBeam_Dtl: case cOpBase_Dtl: case cOpPull_Dtl: case cOpBeam_DtlA: case cOpBeam_DtlB:
+        case cOpBeam_ChgZ:
+        // a ridge's or purlin's page (its top and depth)
+        case cOpMune_Chg: case cOpMoya_Chg:
+        // 一括変更 of the members that keep their ends' joints
+        case cOpBase_ChgA: case cOpPull_ChgA: case cOpBeam_ChgA: case cOpMoya_ChgA: case cOpMune_ChgA:
+        // a horizontal member's end joint chosen again, one or in bulk
+        case cOpKako_ChgY: case cOpSikuB_ChgA:
+        // the roof faces' height and slope that ridges and purlins follow
+        case cOpRosu_HighBz: case cOpRosu_Koubai: return true;
+        default: return false;
+    }
+}
+
+// Commands without a row that read 仕口設定.ini at their run: the edits
+// above, and the inputs that take its lengths into what they place
+// (羽子板ﾎﾞﾙﾄ's heights, 火打ち's notch depth and steel height, a stud's
+// head and foot notches), and the joints' clearing.
+bool ReadsJointSettingsAtItsRun(TOpeType Op) {
+    switch (Op) {
+        case cOpHago_Inp: case cOpHiuchi_Inp: case cOpHiuchi_Inp2: case cOpHiuchi_Dtl: case cOpHiuchi_ChgA:
+        case cOpMaba_InpG:
+        // 仕口情報クリア pulls the members back by the splice lengths
+        case cOpShikuAllDel: return true;
+        default: return RedecidesEndJoints(Op);
+    }
+}
+
+// The command as these refusals name it: a title that leads with the
+// element kind takes its menu's object ("火打ち[詳細変更]").
+std::string RunCaption(TOpeType Op) {
+    const TOperationDescriptor& d = OperationDescriptor(Op);
+    if (!d.Reads.Caption && d.Title.KindFirst && d.Title.Text && d.Menu.Object)
+        return std::string(d.Menu.Object) + d.Title.Text;
+    return RefusalCaption(Op);
+}
+
+// A command without a row that reads 仕口設定.ini at its run reads that of
+// what the load lost.
+constexpr TProjectReads cReadsJointSettings(".  .  .  .  .  .  .  .  .  .  x  .");
 
 constexpr const char* cSoffitRebuild = "軒裏天井[再生成]";
 
@@ -129,9 +183,10 @@ bool HasLoadRefusalRow(TOpeType Op) { return ReadsOf(Op) != nullptr; }
 
 std::string LoadRefusalOf(TOpeType Op) {
     const TProjectReads* found = ReadsOf(Op);
-    if (!found && !BuildsPlacesOrWrites(Op)) return "";
-    const TProjectReads& reads = found ? *found : cReadsEverything;
-    const char* caption = RefusalCaption(Op);
+    const bool joints = !found && ReadsJointSettingsAtItsRun(Op);
+    if (!found && !joints && !BuildsPlacesOrWrites(Op)) return "";
+    const TProjectReads& reads = found ? *found : joints ? cReadsJointSettings : cReadsEverything;
+    const std::string caption = RunCaption(Op);
     const auto lost = LostParts();
     std::vector<std::string> lines, setAside;
     bool settings = false, others = false, soffits = false;
@@ -189,18 +244,28 @@ std::string MachineSettingsRefusalOf(TOpeType Op) {
     if (gDataDir.empty()) return "";
     const TProjectReads* reads = ReadsOf(Op);
     // The machine settings read the joint settings file too.
-    const bool joints = ReadsMachineSettings(Op) ||
+    const bool joints = ReadsMachineSettings(Op) || ReadsJointSettingsAtItsRun(Op) ||
                         (reads ? reads->Has(Column(TProjectPart::JointSettings)) : BuildsPlacesOrWrites(Op));
     if (ReadsMachineSettings(Op))
         if (std::string why = TNCSet(gMastDir, gIniSFile, gIniMFile).MachineEnvRefusal(RefusalCaption(Op)); !why.empty())
             return why;
+    // The joint decision at the members' ends reads the machine settings'
+    // size tables and なぶり rows (標準.ini) too; its maker's file not.
+    if (!ReadsMachineSettings(Op) && RedecidesEndJoints(Op) && !gIniMFile.empty()) {
+        TNCSet set(std::string(), gIniSFile, gIniMFile);
+        set.MakerName.clear();
+        set.MakerFile.clear();
+        set.MakerUnfit.clear();
+        if (std::string why = set.MachineEnvRefusal(RunCaption(Op)); !why.empty()) return why;
+    }
     // Edited since the open, it is read at the run by its digits.
     if (!joints) return "";
-    // The joint runs read the splice base of the project settings too.
-    if (Op == cOpKako_AutoAll || Op == cOpKako_AutoN || Op == cOpKako_Auto)
-        if (std::string why = JointReferenceRefusal(std::string(RefusalCaption(Op)) + "を実行できません"); !why.empty())
+    // The joint runs, and the edits that decide the joints at the members'
+    // ends, read the splice base of the project settings too.
+    if (Op == cOpKako_AutoAll || Op == cOpKako_AutoN || Op == cOpKako_Auto || RedecidesEndJoints(Op))
+        if (std::string why = JointReferenceRefusal(RunCaption(Op) + "を実行できません"); !why.empty())
             return why;
-    return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : std::string(RefusalCaption(Op)) + "を実行");
+    return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : RunCaption(Op) + "を実行");
 }
 
 bool ReadsMasterCodes(TOpeType Op) { return OperationDescriptor(Op).Reads.MasterCodes; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "core/operations/operation_codes.h"
@@ -75,6 +76,66 @@ TEST(LoadRefusalRows, EveryDepthChangeChecksTheJointSettingsAgainAtItsStart) {
         folder.Write("joints.ini", "[仕口環境]\r\n管柱ホゾ柱頭=60\r\n\r\n");
         EXPECT_EQ(MachineSettingsRefusalOf(o.Op), "");
     }
+}
+
+// The edits that decide or revise the joints at the members' ends and the
+// inputs that take 仕口設定.ini's lengths have no row: they check the file
+// at their start all the same, and the edits the splice base in
+// DataWork.ini too (as a depth change with its row does); a whole file of
+// fit values lets each start, and an input that reads no splice base
+// starts on a base of no choice.
+TEST(LoadRefusalRows, TheEditsAndInputsWithoutARowCheckTheJointSettingsAtTheirStart) {
+    TScratchFolder folder;
+    TScopedOpenProjectDir dir(folder.Dir());
+    TScopedOpenProjectIniSFile joints(folder.File("joints.ini"));
+    const struct {
+        TOpeType Op;
+        const char* Title;
+        bool SpliceBase;
+    } ops[] = {{cOpBeam_Dtl, "梁[詳細変更]", true},           {cOpBase_Dtl, "土台[詳細変更]", true},
+               {cOpPull_Dtl, "大引き[詳細変更]", true},       {cOpBeam_DtlA, "横材[詳細変更]", true},
+               {cOpBeam_DtlB, "横材[一括詳細変更]", true},    {cOpBeam_ChgZ, "横材[一括高さ変更]", true},
+               {cOpMune_Chg, "棟木[詳細変更]", true},         {cOpMoya_Chg, "母屋[詳細変更]", true},
+               {cOpBase_ChgA, "土台一括変更", true},          {cOpPull_ChgA, "大引き一括変更", true},
+               {cOpBeam_ChgA, "梁一括変更", true},            {cOpMoya_ChgA, "母屋一括変更", true},
+               {cOpMune_ChgA, "棟木一括変更", true},          {cOpKako_ChgY, "仕口[横材変更]", true},
+               {cOpSikuB_ChgA, "仕口(横材)一括変更", true},   {cOpRosu_HighBz, "屋根面[高さ(部材追従)]", true},
+               {cOpRosu_Koubai, "屋根面[勾配変更]", true},    {cOpBeam_ChgH, "梁[材成変更]", true},
+               {cOpHago_Inp, "羽子板ﾎﾞﾙﾄ[配置]", false},      {cOpHiuchi_Inp, "火打ち[入力]", false},
+               {cOpHiuchi_Inp2, "火打ち[入力]", false},       {cOpMaba_InpG, "間柱[単独入力]", false},
+               {cOpHiuchi_Dtl, "火打ち[詳細変更]", false},    {cOpHiuchi_ChgA, "火打ち一括変更", false},
+               {cOpShikuAllDel, "仕口情報クリア", false}};
+    const std::string whole = "[仕口環境]\r\n管柱ホゾ柱頭=60\r\n\r\n";
+    for (const auto& o : ops) {
+        SCOPED_TRACE(o.Title);
+        folder.Write("joints.ini", "[仕口環境]\r\n管柱ホゾ柱頭=1e400\r\n\r\n");
+        std::string why = MachineSettingsRefusalOf(o.Op);
+        EXPECT_NE(why.find(std::string(o.Title) + "を実行できません"), std::string::npos) << why;
+        EXPECT_NE(why.find("[仕口環境] 管柱ホゾ柱頭=1e400"), std::string::npos) << why;
+        // Cut inside the value: 60 read as 6.
+        folder.Write("joints.ini", "[仕口環境]\r\n管柱ホゾ柱頭=6");
+        why = MachineSettingsRefusalOf(o.Op);
+        EXPECT_NE(why.find("仕口設定のファイルが読み込めないため、" + std::string(o.Title) + "を実行できません"),
+                  std::string::npos)
+            << why;
+        EXPECT_NE(why.find("ファイルが途中で切れています"), std::string::npos) << why;
+        folder.Write("joints.ini", whole);
+        EXPECT_EQ(MachineSettingsRefusalOf(o.Op), "");
+        folder.Write("DataWork.ini", "[建物仕様]\r\n継手基準=4\r\n\r\n");
+        why = MachineSettingsRefusalOf(o.Op);
+        if (o.SpliceBase) {
+            EXPECT_NE(why.find("[建物仕様] 継手基準=4"), std::string::npos) << why;
+            EXPECT_NE(why.find(std::string(o.Title) + "を実行できません"), std::string::npos) << why;
+        } else {
+            EXPECT_EQ(why, "");
+        }
+        folder.Write("DataWork.ini", "[建物仕様]\r\n継手基準=3\r\n\r\n");
+        EXPECT_EQ(MachineSettingsRefusalOf(o.Op), "");
+        std::remove(folder.File("DataWork.ini").c_str());
+    }
+    // A command that reads neither file is not asked about them.
+    folder.Write("joints.ini", "[仕口環境]\r\n管柱ホゾ柱頭=1e400\r\n\r\n");
+    EXPECT_EQ(MachineSettingsRefusalOf(cOpOpen_Dtl), "");
 }
 
 }  // namespace

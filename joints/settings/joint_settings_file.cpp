@@ -882,17 +882,33 @@ std::string JointSettingsRefusal(const std::string& What) {
     } catch (const Exception& e) {
         return e.Message();
     }
+    // Cut since the open: a value cut inside its line is read as far as it
+    // goes, and the keys after the cut as their defaults. A file that ends
+    // with its closing empty line was not cut.
+    std::string text;
+    try {
+        text = LoadFileBytes(gIniSFile);
+    } catch (const Exception&) {
+    }
+    if (!IniTextEndsWhole(text))
+        if (const std::string why = JointSettingsCut(gIniSFile); !why.empty())
+            return "仕口設定のファイルが読み込めないため、" + What +
+                   "できません。\n読み込めなかった値の代わりの既定値から作ると、正しくない結果になります。\n\n  " +
+                   gIniSFile + "\n  " + why + "\n\nファイルを元に戻してから、もう一度実行してください。";
     // Edited since the open: a code no row carries would be placed or
     // tallied as it stands.
     return JoinedLines(JointSettingsCodeProblems(ini, JointSettingsMastersFromGlobals(), What + "できません"), "\n\n");
 }
 
-std::string JointSettingsFileDamage(const std::string& Path) {
-    TMemIniFile written("");
-    written.WriteString(TJointSettingsValues::cNameSection, "名称", "");
+namespace {
+
+// What a save of the joint settings always writes: the name, the keys every
+// file holds and the names of the codes the makers show.
+void WriteJointSettingsAsWritten(TMemIniFile& Written) {
+    Written.WriteString(TJointSettingsValues::cNameSection, "名称", "");
     const std::vector<TJointKeyDef> keys = BuildJointSettingsKeys(TJointSettingsContext{});
     for (const TJointKeyDef& d : keys)
-        if (d.Gate == TJointKeyGate::Always && d.Place == TJointKeyPlace::Key) written.WriteString(d.Section, d.Key, d.Default);
+        if (d.Gate == TJointKeyGate::Always && d.Place == TJointKeyPlace::Key) Written.WriteString(d.Section, d.Key, d.Default);
     // The names of the codes that every maker shows, and those the open
     // project's maker shows: its saves store them all, so a file that ends
     // in [仕口名称] without one of them was cut there.
@@ -901,9 +917,21 @@ std::string JointSettingsFileDamage(const std::string& Path) {
     const TMetalMaker anyMaker{};
     for (int code = 0; code < cJointCodeCount; ++code)
         if (JointNameRow(code, anyMaker) >= 0 || JointNameRow(code, maker) >= 0)
-            written.WriteString(cNames, JointCodeDefaultNames[static_cast<size_t>(code)], "");
+            Written.WriteString(cNames, JointCodeDefaultNames[static_cast<size_t>(code)], "");
+}
+
+}  // namespace
+
+std::string JointSettingsCut(const std::string& Path) {
+    const std::vector<TJointKeyDef> keys = BuildJointSettingsKeys(TJointSettingsContext{});
     const auto read = [&keys](const TMemIniFile& File) { NoteUnfitJointSettings(File, keys); };
-    if (std::string why = IniSettingsDamage(Path, written, false, {}, read); !why.empty()) return why;
+    TMemIniFile written("");
+    WriteJointSettingsAsWritten(written);
+    return IniSettingsDamage(Path, written, false, {}, read);
+}
+
+std::string JointSettingsFileDamage(const std::string& Path) {
+    if (std::string why = JointSettingsCut(Path); !why.empty()) return why;
     if (!FileExists(Path)) return "";
     return JoinedLines(JointSettingsCodeProblems(TMemIniFile(Path), JointSettingsMastersFromGlobals(),
                                                  "仕口の自動配置と集計に使えません"),

@@ -111,6 +111,10 @@ TJointSettingsContext JointSettingsMastersFromGlobals();
 // value say it; "" when it may.
 std::string JointSettingsRefusal(const std::string& What);
 
+// Why the joint settings file at Path reads as cut (or holds a value no
+// reader of it holds), as the open says it; "" when whole.
+std::string JointSettingsCut(const std::string& Path);
+
 // Why a joint environment name cannot be registered; "" when it can. The
 // name is also the file name "<name>.ini" in the environment folder.
 std::string JointEnvNameProblem(std::string_view Name);
