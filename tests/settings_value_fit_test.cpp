@@ -47,6 +47,7 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/plan_data_file.h"
+#include "project/roof_data_file.h"
 #include "project/ui/project_list_window.h"
 #include "tests/support/calculation_kind_choice.h"
 #include "tests/support/declining_user.h"
@@ -2310,6 +2311,112 @@ TEST_F(SettingsValueFit, TheOpensWordsOnADamagedSettingsFileAreWhatTheCommandsDo
         EXPECT_EQ(LoadFileBytes(path), shipped.substr(0, cut));
         SaveFileBytes(path, shipped);
     }
+}
+
+// ---- The roof faces' rafter grade and the brace master's material column
+
+// The roof face records of RoofData.prs: past the 64-byte header, the eave
+// lines and the roof bodies (each a count, a record size and the records).
+struct TFaceRecords {
+    size_t First = std::string::npos;
+    int32_t Count = 0, Size = 0;
+};
+TFaceRecords RoofFaceRecords(const std::string& Bytes) {
+    auto i32 = [&Bytes](size_t At) {
+        int32_t v = 0;
+        std::memcpy(&v, Bytes.data() + At, 4);
+        return v;
+    };
+    size_t p = 64;
+    for (int table = 0; table < 2; ++table) p += 8 + size_t(i32(p)) * size_t(i32(p + 4));
+    TFaceRecords f{p + 8, i32(p), i32(p + 4)};
+    EXPECT_EQ(f.Size, 953);
+    return f;
+}
+
+// The rafter section every face of the sample's roof gives for the
+// calculation ("この情報を使用" of 屋根[変更構造計算値]), as another program
+// stores it in RoofData.prs: 45 × 90 (width code 4, depth code 6 of the
+// shipped sizes) and a grade. The report's member tables and its timber
+// summary, and the plan's rafter text in the PDF, name that grade: one no
+// row of the material set carries (−1 with the section in use, 25 one past
+// the 25 rows, 999, the largest integer) refuses 壁量計算書出力 and PDF出力,
+// naming the file, the face, the code, the master and the page, with no
+// window and every project file byte for byte. The other commands read no
+// roof face and run; so do the last row (24) and the shipped file, whose
+// faces use the placed rafters and hold −1.
+TEST_F(MasterCodes, ARoofFacesRafterGradeNoMasterRowCarriesRefusesTheReportAndThePdf) {
+    ServeNcMaker("城南製作所");
+    const std::string roof = Folder() + "/" + cRoofDataFileName;
+    const std::string shipped = LoadFileBytes(roof);
+    const TFaceRecords faces = RoofFaceRecords(shipped);
+    ASSERT_GE(faces.Count, 1);
+    // The fields by their place in the file's record: the switch, the three
+    // codes, then the width and depth in hundredths of a millimetre.
+    constexpr size_t kUse = 904, kGrade = 905, kWidthCode = 909, kDepthCode = 913, kWidth = 917, kDepth = 925;
+    const std::set<std::string> readers = {"壁量計算書出力", "PDF出力"};
+    struct TCase {
+        bool Section;  // the face's own rafter section in use
+        int32_t Grade;
+        bool Refused;
+    };
+    const TCase cases[] = {{false, -1, false}, {true, 24, false}, {true, -1, true},
+                           {true, 25, true},   {true, 999, true}, {true, 2147483647, true}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::string(k.Section ? "section, grade " : "shipped, grade ") + std::to_string(k.Grade));
+        std::string text = shipped;
+        if (k.Section)
+            for (int32_t i = 0; i < faces.Count; ++i) {
+                char* r = text.data() + faces.First + size_t(i) * size_t(faces.Size);
+                const int32_t widthCode = 4, depthCode = 6;
+                const double width = 4500, depth = 9000;
+                r[kUse] = static_cast<char>(255);
+                std::memcpy(r + kGrade, &k.Grade, 4);
+                std::memcpy(r + kWidthCode, &widthCode, 4);
+                std::memcpy(r + kDepthCode, &depthCode, 4);
+                std::memcpy(r + kWidth, &width, 8);
+                std::memcpy(r + kDepth, &depth, 8);
+            }
+        SaveFileBytes(roof, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(Model().RoofFaces.Count(), faces.Count);
+            ASSERT_EQ(+Model().RoofFaces[1].UseRafterInfo, k.Section ? 255 : 0) << user.All();
+            ASSERT_EQ(+Model().RoofFaces[1].RafterMaterialCode, k.Grade);
+            EXPECT_EQ(double(Model().RoofFaces[1].RafterWidth), k.Section ? 4500.0 : 0.0);
+            const std::string named = "屋根データ（RoofData.prs）の屋根面[1]の垂木の材種（番号" + std::to_string(k.Grade) +
+                                      "）は材種マスター（MastSet0.CSV）のどの行にもないため";
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            // The readers first, on the project as opened; then the others run.
+            for (int reading = 1; reading >= 0; --reading)
+                for (const TCodeCommand& c : kCodeCommands) {
+                    const bool reads = readers.count(c.Entry) > 0;
+                    if (reads != (reading == 1)) continue;
+                    SCOPED_TRACE(c.Entry);
+                    QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                    ASSERT_TRUE(a && a->isEnabled());
+                    user.Play([a] { a->trigger(); });
+                    if (!k.Refused || !reads) {
+                        EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                        continue;
+                    }
+                    ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                    const std::string& said = user.Messages.front();
+                    EXPECT_NE(said.find(named + c.Entry + "を実行できません"), std::string::npos) << named << "\n" << said;
+                    EXPECT_NE(said.find("屋根[変更構造計算値]で選び直してください。"), std::string::npos) << said;
+                    EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+                    EXPECT_FALSE(window.Project().Modified());
+                }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(roof), text) << "the roof file is not rewritten";
+    }
+    SaveFileBytes(roof, shipped);
 }
 
 }  // namespace

@@ -843,6 +843,10 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
                 !p.empty())
                 return p;
         }
+        // A wooden brace weighs by the grade its master row names.
+        if (std::string p = ModelMasterCodeProblem(Building, "計算できません", cCodeBraceMaterials | cCodeStructuralGrades);
+            !p.empty())
+            return p;
     }
     // The joints' own capacities on the allowable-stress route: the
     // hanger and pull bolts and strip plates its member-end joints add up

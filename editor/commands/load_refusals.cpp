@@ -209,12 +209,15 @@ unsigned MaterialCodesReadBy(TOpeType Op) {
         case cOpSyukei:
         case cOpSyukei_Jiku:
         case cOpSyukei_Hagara:
-        case cOpSyukei_Gohan: return cCodeGrades | cCodeSizes;
+        case cOpSyukei_Gohan: return cCodeGrades | cCodeSizes | cCodeBraceMaterials;
         // The NC data names each member's material; the report its grades
         // (the braces' table, the timber summary and its strengths).
         case cOpNCOut:
-        case cOpNCCheckOne:
-        case cOpHekryo_StaOut: return cCodeGrades;
+        case cOpNCCheckOne: return cCodeGrades | cCodeBraceMaterials;
+        // The report's member tables and timber summary name the rafters a
+        // roof face gives, and so does the plan's rafter text in the PDF.
+        case cOpHekryo_StaOut: return cCodeGrades | cCodeRafterGrades;
+        case cOpPDFOut: return cCodeRafterGrades;
         default: return 0;
     }
 }
