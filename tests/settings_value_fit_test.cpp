@@ -2419,6 +2419,158 @@ TEST_F(MasterCodes, ARoofFacesRafterGradeNoMasterRowCarriesRefusesTheReportAndTh
     SaveFileBytes(roof, shipped);
 }
 
+// The brace master (MastHiuchi.CSV, edited by hand in the master folder)
+// with the material column (材種・等級, a row of MastSet0) of the row a
+// brace uses at a code no row carries: −1, 25 (one past the 25 rows), 999
+// and the largest integer. A brace placed from the menu in a corner of the
+// sample's second-storey beams (軸組 → 火打ち → 入力(パネル表示), the panel's first row) and
+// stored by 上書保存: the tally (which keys the brace's stock by it and
+// left the brace out), NC出力 (which names it) and, for a wooden brace,
+// 構造計算[計算] (which weighs it by the grade) refuse, naming the master,
+// its row, the brace, the column, the code and the master editor's page;
+// no window opens and every project file and the master stay byte for
+// byte. A steel brace is weighed by nothing: the calculation runs on it.
+// The shipped row (0) and the last row (24) run everywhere.
+TEST_F(MasterCodes, ABraceMastersMaterialNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
+    ServeNcMaker("城南製作所");
+    const std::string master = gMastDir + "/QMT/MastHiuchi.CSV";
+    const std::string shippedMaster = LoadFileBytes(master);
+    const std::string kana = Folder() + "/" + cKanaDataFileName;
+    const std::string shippedKana = LoadFileBytes(kana);
+    Integer braceCode = -1;
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        ASSERT_EQ(Model().Hiuchi.Count(), 0);
+        // The corner of least X and least Y of the second storey's beams,
+        // and a point inside it.
+        const BuildingModel& m = Model();
+        double x = 1e300, y = 1e300;
+        int beams = 0;
+        for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+            const TBeamRec r = m.Beams[i];
+            if (r.Floor != 2) continue;
+            ++beams;
+            const TSegment2D l = r.Line;
+            x = std::min({x, double(l.P1.X), double(l.P2.X)});
+            y = std::min({y, double(l.P1.Y), double(l.P2.Y)});
+        }
+        ASSERT_GE(beams, 2);
+        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
+        QApplication::processEvents();
+        QAction* place = MenuAction(window, {QStringLiteral("軸組"), QStringLiteral("火打ち"), QStringLiteral("入力(パネル表示)")});
+        ASSERT_TRUE(place && place->isEnabled());
+        user.Play([place] { place->trigger(); });
+        // 450 mm inside the corner each way.
+        user.Play([&window, x, y] { ClickPlanAt(window, x + 45000, y + 45000); });
+        ASSERT_EQ(Model().Hiuchi.Count(), 1) << user.All();
+        braceCode = Model().Hiuchi[1].MasterCode;
+        QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+        ASSERT_TRUE(save && save->isEnabled());
+        user.OkTo = "データを保存しますか";
+        user.Play([save] { save->trigger(); });
+        user.OkTo.clear();
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    const std::string placed = LoadFileBytes(kana);
+    ASSERT_NE(placed, shippedKana) << "the brace is stored";
+    // The row of the brace's code, as a text editor leaves it: code, name,
+    // price, then 材種・等級, Ｗ, Ｈ and 種類 (0 wooden, 1 steel).
+    const std::string lead = "\n" + std::to_string(braceCode) + ",";
+    const size_t rowAt = shippedMaster.find(lead);
+    ASSERT_NE(rowAt, std::string::npos);
+    const size_t rowEnd = shippedMaster.find_first_of("\r\n", rowAt + 1);
+    std::vector<std::string> fields;
+    for (size_t p = rowAt + 1; p <= rowEnd;) {
+        const size_t comma = std::min(shippedMaster.find(',', p), rowEnd);
+        fields.push_back(shippedMaster.substr(p, comma - p));
+        p = comma + 1;
+    }
+    ASSERT_GE(fields.size(), 7u);
+    ASSERT_EQ(fields[6], "0") << "a wooden brace";
+    const std::string rowName = fields[1];
+    auto withRow = [&](int32_t Material, bool Steel) {
+        std::vector<std::string> f = fields;
+        f[3] = std::to_string(Material);
+        if (Steel) f[6] = "1";
+        std::string row;
+        for (size_t i = 0; i < f.size(); ++i) row += (i ? "," : "") + f[i];
+        return shippedMaster.substr(0, rowAt + 1) + row + shippedMaster.substr(rowEnd);
+    };
+    const std::set<std::string> readers = {"集計", "集計(軸組)", "集計(羽柄)", "集計(合板)", "NC出力"};
+    struct TCase {
+        int32_t Material;  // -2: the shipped master
+        bool Steel;
+        bool Refused;
+    };
+    const TCase cases[] = {{-2, false, false}, {24, false, false}, {-1, false, true},        {25, false, true},
+                           {999, false, true}, {2147483647, false, true}, {999, true, true}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::to_string(k.Material) + (k.Steel ? " steel" : ""));
+        const std::string text = k.Material == -2 ? shippedMaster : withRow(k.Material, k.Steel);
+        SaveFileBytes(master, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(Model().Hiuchi.Count(), 1);
+            const std::string named = "火打ちマスター（MastHiuchi.CSV）の番号" + std::to_string(braceCode) + "の行「" + rowName +
+                                      "」（火打ち[1]の種類）の材種・等級（番号" + std::to_string(k.Material) +
+                                      "）は材種マスター（MastSet0.CSV）のどの行にもないため";
+            const std::string setter = "マスター → 部材マスターの「火打ち」で選び直してください。";
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            for (int reading = 1; reading >= 0; --reading)
+                for (const TCodeCommand& c : kCodeCommands) {
+                    const bool reads = readers.count(c.Entry) > 0;
+                    if (reads != (reading == 1)) continue;
+                    // The placed brace left no current results to report.
+                    if (std::string(c.Entry) == "壁量計算書出力") continue;
+                    SCOPED_TRACE(c.Entry);
+                    QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                    ASSERT_TRUE(a && a->isEnabled());
+                    user.Play([a] { a->trigger(); });
+                    if (!k.Refused || !reads) {
+                        EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                        continue;
+                    }
+                    ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                    const std::string& said = user.Messages.front();
+                    EXPECT_NE(said.find(named + c.Entry + "を実行できません"), std::string::npos) << named << "\n" << said;
+                    EXPECT_NE(said.find(setter), std::string::npos) << said;
+                    EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+                    EXPECT_FALSE(window.Project().Modified());
+                }
+            // The calculation on the sample's route, which weighs a wooden
+            // brace by its grade.
+            QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+            ASSERT_TRUE(calc && calc->isEnabled());
+            const std::map<std::string, std::string> beforeCalc = FolderTree(Folder());
+            window.Core().Results().SetCalculated(7);
+            user.Play([calc] { calc->trigger(); });
+            if (k.Refused && !k.Steel) {
+                EXPECT_TRUE(user.Said(named + "計算できません")) << user.All();
+                EXPECT_TRUE(user.Said(setter)) << user.All();
+                EXPECT_EQ(window.Core().Results().Calculated, 7);
+                EXPECT_EQ(Changed(beforeCalc, FolderTree(Folder())), "");
+            } else {
+                EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                EXPECT_NE(window.Core().Results().Calculated, 7) << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(master), text) << "the master is not rewritten";
+        EXPECT_EQ(LoadFileBytes(kana), placed);
+    }
+    SaveFileBytes(master, shippedMaster);
+    SaveFileBytes(kana, shippedKana);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test
