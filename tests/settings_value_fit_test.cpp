@@ -2571,6 +2571,204 @@ TEST_F(MasterCodes, ABraceMastersMaterialNoMasterRowCarriesRefusesTheCommandsTha
     SaveFileBytes(kana, shippedKana);
 }
 
+// The first foundation post's grade in PlanData.prs as another program
+// leaves it. The calculation checks the posts' sections by their grade and
+// the report names it (no tally or NC data reads a foundation post): one
+// past the master's last row (25 rows), 999 and the largest integer refuse
+// 壁量計算書出力 and, on the allowable-stress route (1) chosen in 建物情報,
+// 構造計算[計算], naming the file, the post, the code and 基礎束[詳細変更],
+// with every file kept and the last results kept; −1 refuses the report,
+// which would print no grade, while the calculation warns of it itself and
+// runs. The last row (24) and the shipped file run everywhere.
+TEST_F(MasterCodes, AFoundationPostsGradeNoMasterRowCarriesRefusesTheReportAndTheCalculation) {
+    ServeNcMaker("城南製作所");
+    {
+        TStringList roofing;  // one roofing product, which route 1 asks for
+        roofing.Add("10003");
+        roofing.Add("1");
+        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+    }
+    const std::string plan = Folder() + "/" + cPlanDataFileName, work = Folder() + "/DataWork.ini";
+    const std::string shippedPlan = LoadFileBytes(plan), shippedWork = LoadFileBytes(work);
+    std::string allowable;  // DataWork.ini on route 1
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+        ASSERT_TRUE(info && info->isEnabled());
+        user.Fill = [](QWidget* w) {
+            if (auto* d = dynamic_cast<TPF105*>(w)) ChooseRoute(*d, QStringLiteral("許容応力度計算"), Qt::MatchExactly);
+        };
+        user.Play([info] { info->trigger(); });
+        user.Fill = nullptr;
+        TDataWorkFile chosen;
+        chosen.Read(gDataDir);
+        ASSERT_EQ(chosen.Kouzou.KeisanRoute, 1) << user.All();
+        allowable = LoadFileBytes(work);
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    SaveFileBytes(work, shippedWork);
+    // The sample has no foundation post: a mat foundation at the corner of
+    // least X and Y of the second storey's beams, 1820 mm square, and a
+    // post on the grid inside it, each from the menu with its page's
+    // defaults; then the calculation on the sample's route and 上書保存.
+    std::string record;  // the post as the model holds it
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        ASSERT_EQ(Model().KisoTuka.Count(), 0);
+        double x = 1e300, y = 1e300;
+        for (int32_t i = 1; i <= Model().Beams.Count(); ++i) {
+            const TBeamRec r = Model().Beams[i];
+            if (r.Floor != 2) continue;
+            const TSegment2D l = r.Line;
+            x = std::min({x, double(l.P1.X), double(l.P2.X)});
+            y = std::min({y, double(l.P1.Y), double(l.P2.Y)});
+        }
+        ASSERT_LT(x, 1e300);
+        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("１階")));
+        QApplication::processEvents();
+        QAction* mat = MenuAction(window, {QStringLiteral("基礎"), QStringLiteral("ベタ基礎"), QStringLiteral("矩形")});
+        ASSERT_TRUE(mat && mat->isEnabled());
+        user.Play([mat] { mat->trigger(); });
+        // The page as a designer fills it: 100 mm below the ground, 150 mm
+        // thick, covers of 40 and 60 mm, bars at 200 mm, each bar's first row.
+        user.Fill = [](QWidget* W) {
+            const std::pair<const char*, const char*> values[] = {
+                {"edtFnbInp_GLD", "-100"}, {"edtFnbInp_H", "150"},   {"edtFnbInp_TopKabH", "40"},
+                {"edtFnbInp_BtmKabH", "60"}, {"edtFnbInp_XEB", "200"}, {"edtFnbInp_XCT", "200"},
+                {"edtFnbInp_YEB", "200"},    {"edtFnbInp_YCT", "200"}};
+            for (const auto& [name, value] : values)
+                if (auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+                    e->setText(QString::fromLatin1(value));
+                    Q_EMIT e->textEdited(e->text());
+                    Q_EMIT e->editingFinished();
+                }
+            for (QComboBox* c : W->findChildren<QComboBox*>())
+                if (c->objectName().startsWith(QStringLiteral("cmbFnbInp_")) && c->currentIndex() < 0 && c->count() > 0)
+                    c->setCurrentIndex(0);
+        };
+        user.Play([&window, x, y] { ClickPlanAt(window, x, y); });
+        user.Play([&window, x, y] { ClickPlanAt(window, x + 182000, y + 182000); });
+        user.Fill = nullptr;
+        ASSERT_EQ(Model().BetaKiso.Count(), 1) << user.All();
+        QAction* post = MenuAction(window, {QStringLiteral("基礎"), QStringLiteral("基礎束"), QStringLiteral("グリッド・通り芯")});
+        ASSERT_TRUE(post && post->isEnabled());
+        // The panel is one window: a user of its own answers its next page.
+        TUser poster;
+        poster.Play([post] { post->trigger(); });
+        // On the grid, 910 mm inside the mat's first corner each way.
+        const TPoint2D corner = Model().BetaKiso[1].P1;
+        poster.Play([&window, corner] { ClickPlanAt(window, corner.X + 91000, corner.Y + 91000); });
+        ASSERT_EQ(Model().KisoTuka.Count(), 1) << poster.All();
+        const TKisoTukaRec r = Model().KisoTuka[1];
+        record.assign(reinterpret_cast<const char*>(&r), sizeof r);
+        EXPECT_EQ(ModelMasterCodeProblem(Model(), "", cCodeGrades | cCodeFoundationPostGrades), "");
+        QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+        ASSERT_TRUE(calc && calc->isEnabled());
+        user.Play([calc] { calc->trigger(); });
+        QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+        ASSERT_TRUE(save && save->isEnabled());
+        user.OkTo = "データを保存しますか";
+        user.Play([save] { save->trigger(); });
+        user.OkTo.clear();
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    const std::string shipped = LoadFileBytes(plan);  // with the post
+    // The record as the file holds it: the identifier and mark, the kind,
+    // the heights and the place, the flags, then the grade, the size codes
+    // and the sizes.
+    const std::string lead = record.substr(0, 5) + record.substr(9, 1) + record.substr(38, 32) + record.substr(5, 4);
+    size_t at = std::string::npos;
+    for (size_t p = shipped.find(lead); p != std::string::npos; p = shipped.find(lead, p + 1))
+        if (shipped.compare(p + lead.size() + 4, 24, record, 14, 24) == 0) {
+            EXPECT_EQ(at, std::string::npos) << "two records match";
+            at = p + lead.size();
+        }
+    ASSERT_NE(at, std::string::npos);
+    struct TCase {
+        int32_t Code;
+        bool Report, Calculation;  // refused by each
+    };
+    const TCase cases[] = {{24, false, false}, {-1, true, false}, {25, true, true}, {999, true, true},
+                           {2147483647, true, true}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.Code);
+        std::string text = shipped;
+        std::memcpy(text.data() + at, &k.Code, 4);
+        SaveFileBytes(plan, text);
+        SaveFileBytes(work, shippedWork);
+        const std::string named = "平面データ（PlanData.prs）の基礎束[1]の材種（番号" + std::to_string(k.Code) +
+                                  "）は材種マスター（MastSet0.CSV）のどの行にもないため";
+        const std::string setter = "基礎束[詳細変更]で選び直してください。";
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(+Model().KisoTuka[1].MatCode1, k.Code);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            for (int reading = 1; reading >= 0; --reading)
+                for (const TCodeCommand& c : kCodeCommands) {
+                    const bool reads = std::string(c.Entry) == "壁量計算書出力";
+                    if (reads != (reading == 1)) continue;
+                    SCOPED_TRACE(c.Entry);
+                    QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                    ASSERT_TRUE(a && a->isEnabled());
+                    user.Play([a] { a->trigger(); });
+                    if (!k.Report || !reads) {
+                        EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                        continue;
+                    }
+                    ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                    const std::string& said = user.Messages.front();
+                    EXPECT_NE(said.find(named + c.Entry + "を実行できません"), std::string::npos) << named << "\n" << said;
+                    EXPECT_NE(said.find(setter), std::string::npos) << said;
+                    EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+                    EXPECT_FALSE(window.Project().Modified());
+                }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(plan), text) << "the member file is not rewritten";
+        // The calculation on route 1.
+        SaveFileBytes(work, allowable);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+            ASSERT_TRUE(calc && calc->isEnabled());
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            window.Core().Results().SetCalculated(7);
+            user.Play([calc] { calc->trigger(); });
+            if (!k.Calculation) {
+                EXPECT_FALSE(user.Said("計算できません")) << user.All();
+                EXPECT_NE(window.Core().Results().Calculated, 7) << user.All();
+            } else {
+                EXPECT_TRUE(user.Said(named + "計算できません")) << user.All();
+                EXPECT_TRUE(user.Said(setter)) << user.All();
+                EXPECT_EQ(window.Core().Results().Calculated, 7);
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(plan), text);
+    }
+    SaveFileBytes(plan, shippedPlan);
+    SaveFileBytes(work, shippedWork);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

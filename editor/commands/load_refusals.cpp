@@ -215,8 +215,9 @@ unsigned MaterialCodesReadBy(TOpeType Op) {
         case cOpNCOut:
         case cOpNCCheckOne: return cCodeGrades | cCodeBraceMaterials;
         // The report's member tables and timber summary name the rafters a
-        // roof face gives, and so does the plan's rafter text in the PDF.
-        case cOpHekryo_StaOut: return cCodeGrades | cCodeRafterGrades;
+        // roof face gives and the foundation posts' grade; the plan's rafter
+        // text in the PDF names the rafters too.
+        case cOpHekryo_StaOut: return cCodeGrades | cCodeRafterGrades | cCodeFoundationPostGrades;
         case cOpPDFOut: return cCodeRafterGrades;
         default: return 0;
     }

@@ -258,6 +258,7 @@ public:
         };
         using TM = TMaterialOf;
         const bool structural = (Parts & cCodeStructuralGrades) != 0;
+        const bool posts = (Parts & cCodeFoundationPostGrades) != 0;
         const char* pf = kCodeCheckPlanFile;
         const char* rf = kCodeCheckRoofFile;
         // A timber member whose grade has its own page, else its detail page.
@@ -275,6 +276,9 @@ public:
                  timber(fB.Sleepers, "大引き", true),
                  timber(fB.Joists, "根太", false),
                  timber(fB.JoistLedgers, "根太掛", false),
+                 each(fB.KisoTuka, pf, "基礎束", [posts](const TKisoTukaRec& r) {
+                     return TM{{r.MatCode1, 0, 0, 0}, posts ? 1 : 0, "", "基礎束[詳細変更]", ""};
+                 }),
                  each(fB.Floors, pf, "床合板", [structural](const TFlplRec& r) {
                      return TM{{r.PanelCode, r.MatCode2, r.MatCode3, r.MatCode4}, structural ? 0 : 4, "", "床合板[入力]",
                                "床合板[入力]"};

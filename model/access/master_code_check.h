@@ -50,6 +50,10 @@ enum : unsigned {
     // the NC data names it. With cCodeStructuralGrades only the wooden
     // braces, which the calculation weighs by it.
     cCodeBraceMaterials = 2048,
+    // With cCodeGrades, the foundation posts' grade: the calculation checks
+    // their sections by it and the report names it; no tally or NC data
+    // reads a foundation post.
+    cCodeFoundationPostGrades = 4096,
 };
 std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot, unsigned Parts = cCodeAll);
 
