@@ -858,10 +858,11 @@ TEST_F(MaterialCodeCheck, TheCalculationsFormLetsNoGradeThroughAndReadsOnlyTheBr
 }
 
 // A roof face's rafter grade is read only while the face gives its own
-// rafter section; a brace's material is a column of its row of the brace
+// rafter section; a foundation post's grade only by the calculation and
+// its report; a brace's material is a column of its row of the brace
 // master, and the calculation's form reads it only for a wooden brace.
 // Each is asked for by its own flag, not by the members' grades.
-TEST_F(MaterialCodeCheck, ARoofFacesRafterGradeAndABraceRowsMaterialAreAskedForOnTheirOwn) {
+TEST_F(MaterialCodeCheck, ARoofFacesRafterGradeAPostsGradeAndABraceRowsMaterialAreAskedForOnTheirOwn) {
     auto brace = [](Integer Material, Integer Kind) {
         TMastGeneral r;
         r.Name = Kind == 1 ? "steel" : "wood";
@@ -891,6 +892,24 @@ TEST_F(MaterialCodeCheck, ARoofFacesRafterGradeAndABraceRowsMaterialAreAskedForO
                                     "）は材種マスター（MastSet0.CSV）のどの行にもないためPDF出力を実行できません"
                                     "（垂木の材種の名前と強度が空になります）。\n屋根[変更構造計算値]で選び直してください。"
                               : "");
+        }
+        {
+            TScopedModel scoped;
+            BuildingModel& m = Model();
+            TKisoTukaRec post{};
+            post.MatCode1 = v;
+            post.MatCode2 = post.MatCode3 = 999;  // read by nothing
+            m.KisoTuka.Append(post);
+            EXPECT_EQ(ModelMasterCodeProblem(m, "集計を実行できません", members), "") << "no tally reads a post";
+            const unsigned report = cCodeGrades | cCodeFoundationPostGrades;
+            EXPECT_EQ(ModelMasterCodeProblem(m, "壁量計算書出力を実行できません", report),
+                      refused ? "平面データ（PlanData.prs）の基礎束[1]の材種（番号" + std::to_string(v) +
+                                    "）は材種マスター（MastSet0.CSV）のどの行にもないため壁量計算書出力を実行できません"
+                                    "（材種の名前と強度が空になります）。\n基礎束[詳細変更]で選び直してください。"
+                              : "");
+            // The calculation warns of no grade itself.
+            EXPECT_EQ(ModelMasterCodeProblem(m, "計算できません", report | cCodeGradeNoneSaid | cCodeStructuralGrades).empty(),
+                      !refused || v == -1);
         }
         for (const Integer kind : {Integer(0), Integer(1)}) {
             SCOPED_TRACE(kind == 1 ? "steel" : "wooden");
