@@ -47,6 +47,7 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/plan_data_file.h"
+#include "project/roof_data_file.h"
 #include "project/ui/project_list_window.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/calculation_kind_choice.h"
@@ -3042,6 +3043,462 @@ TEST_F(SettingsValueFit, TheEditsAndInputsThatReadTheJointSettingsRefuseAFileThe
     OpenProjectFolder("");
     EXPECT_EQ(LoadFileBytes(path), shipped.substr(0, cut));
     SaveFileBytes(path, shipped);
+}
+
+// ---- The roof faces' rafter grade and the brace master's material column
+
+// The roof face records of RoofData.prs: past the 64-byte header, the eave
+// lines and the roof bodies (each a count, a record size and the records).
+struct TFaceRecords {
+    size_t First = std::string::npos;
+    int32_t Count = 0, Size = 0;
+};
+TFaceRecords RoofFaceRecords(const std::string& Bytes) {
+    auto i32 = [&Bytes](size_t At) {
+        int32_t v = 0;
+        std::memcpy(&v, Bytes.data() + At, 4);
+        return v;
+    };
+    size_t p = 64;
+    for (int table = 0; table < 2; ++table) p += 8 + size_t(i32(p)) * size_t(i32(p + 4));
+    TFaceRecords f{p + 8, i32(p), i32(p + 4)};
+    EXPECT_EQ(f.Size, 953);
+    return f;
+}
+
+// The rafter section every face of the sample's roof gives for the
+// calculation ("この情報を使用" of 屋根[変更構造計算値]), as another program
+// stores it in RoofData.prs: 45 × 90 (width code 4, depth code 6 of the
+// shipped sizes) and a grade. The report's member tables and its timber
+// summary, and the plan's rafter text in the PDF, name that grade: one no
+// row of the material set carries (−1 with the section in use, 25 one past
+// the 25 rows, 999, the largest integer) refuses 壁量計算書出力 and PDF出力,
+// naming the file, the face, the code, the master and the page, with no
+// window and every project file byte for byte. The other commands read no
+// roof face and run; so do the last row (24) and the shipped file, whose
+// faces use the placed rafters and hold −1.
+TEST_F(MasterCodes, ARoofFacesRafterGradeNoMasterRowCarriesRefusesTheReportAndThePdf) {
+    ServeNcMaker("城南製作所");
+    const std::string roof = Folder() + "/" + cRoofDataFileName;
+    const std::string shipped = LoadFileBytes(roof);
+    const TFaceRecords faces = RoofFaceRecords(shipped);
+    ASSERT_GE(faces.Count, 1);
+    // The fields by their place in the file's record: the switch, the three
+    // codes, then the width and depth in hundredths of a millimetre.
+    constexpr size_t kUse = 904, kGrade = 905, kWidthCode = 909, kDepthCode = 913, kWidth = 917, kDepth = 925;
+    const std::set<std::string> readers = {"壁量計算書出力", "PDF出力"};
+    struct TCase {
+        bool Section;  // the face's own rafter section in use
+        int32_t Grade;
+        bool Refused;
+    };
+    const TCase cases[] = {{false, -1, false}, {true, 24, false}, {true, -1, true},
+                           {true, 25, true},   {true, 999, true}, {true, 2147483647, true}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::string(k.Section ? "section, grade " : "shipped, grade ") + std::to_string(k.Grade));
+        std::string text = shipped;
+        if (k.Section)
+            for (int32_t i = 0; i < faces.Count; ++i) {
+                char* r = text.data() + faces.First + size_t(i) * size_t(faces.Size);
+                const int32_t widthCode = 4, depthCode = 6;
+                const double width = 4500, depth = 9000;
+                r[kUse] = static_cast<char>(255);
+                std::memcpy(r + kGrade, &k.Grade, 4);
+                std::memcpy(r + kWidthCode, &widthCode, 4);
+                std::memcpy(r + kDepthCode, &depthCode, 4);
+                std::memcpy(r + kWidth, &width, 8);
+                std::memcpy(r + kDepth, &depth, 8);
+            }
+        SaveFileBytes(roof, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(Model().RoofFaces.Count(), faces.Count);
+            ASSERT_EQ(+Model().RoofFaces[1].UseRafterInfo, k.Section ? 255 : 0) << user.All();
+            ASSERT_EQ(+Model().RoofFaces[1].RafterMaterialCode, k.Grade);
+            EXPECT_EQ(double(Model().RoofFaces[1].RafterWidth), k.Section ? 4500.0 : 0.0);
+            const std::string named = "屋根データ（RoofData.prs）の屋根面[1]の垂木の材種（番号" + std::to_string(k.Grade) +
+                                      "）は材種マスター（MastSet0.CSV）のどの行にもないため";
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            // The readers first, on the project as opened; then the others run.
+            for (int reading = 1; reading >= 0; --reading)
+                for (const TCodeCommand& c : kCodeCommands) {
+                    const bool reads = readers.count(c.Entry) > 0;
+                    if (reads != (reading == 1)) continue;
+                    SCOPED_TRACE(c.Entry);
+                    QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                    ASSERT_TRUE(a && a->isEnabled());
+                    user.Play([a] { a->trigger(); });
+                    if (!k.Refused || !reads) {
+                        EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                        continue;
+                    }
+                    ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                    const std::string& said = user.Messages.front();
+                    EXPECT_NE(said.find(named + c.Entry + "を実行できません"), std::string::npos) << named << "\n" << said;
+                    EXPECT_NE(said.find("屋根[変更構造計算値]で選び直してください。"), std::string::npos) << said;
+                    EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+                    EXPECT_FALSE(window.Project().Modified());
+                }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(roof), text) << "the roof file is not rewritten";
+    }
+    SaveFileBytes(roof, shipped);
+}
+
+// The brace master (MastHiuchi.CSV, edited by hand in the master folder)
+// with the material column (材種・等級, a row of MastSet0) of the row a
+// brace uses at a code no row carries: −1, 25 (one past the 25 rows), 999
+// and the largest integer. A brace placed from the menu in a corner of the
+// sample's second-storey beams (軸組 → 火打ち → 入力(パネル表示), the panel's first row) and
+// stored by 上書保存: the tally (which keys the brace's stock by it and
+// left the brace out), NC出力 (which names it) and, for a wooden brace,
+// 構造計算[計算] (which weighs it by the grade) refuse, naming the master,
+// its row, the brace, the column, the code and the master editor's page;
+// no window opens and every project file and the master stay byte for
+// byte. A steel brace is weighed by nothing: the calculation runs on it.
+// The shipped row (0) and the last row (24) run everywhere.
+TEST_F(MasterCodes, ABraceMastersMaterialNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
+    ServeNcMaker("城南製作所");
+    const std::string master = gMastDir + "/QMT/MastHiuchi.CSV";
+    const std::string shippedMaster = LoadFileBytes(master);
+    const std::string kana = Folder() + "/" + cKanaDataFileName;
+    const std::string shippedKana = LoadFileBytes(kana);
+    Integer braceCode = -1;
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        ASSERT_EQ(Model().Hiuchi.Count(), 0);
+        // The corner of least X and least Y of the second storey's beams,
+        // and a point inside it.
+        const BuildingModel& m = Model();
+        double x = 1e300, y = 1e300;
+        int beams = 0;
+        for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+            const TBeamRec r = m.Beams[i];
+            if (r.Floor != 2) continue;
+            ++beams;
+            const TSegment2D l = r.Line;
+            x = std::min({x, double(l.P1.X), double(l.P2.X)});
+            y = std::min({y, double(l.P1.Y), double(l.P2.Y)});
+        }
+        ASSERT_GE(beams, 2);
+        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
+        QApplication::processEvents();
+        QAction* place = MenuAction(window, {QStringLiteral("軸組"), QStringLiteral("火打ち"), QStringLiteral("入力(パネル表示)")});
+        ASSERT_TRUE(place && place->isEnabled());
+        user.Play([place] { place->trigger(); });
+        // 450 mm inside the corner each way.
+        user.Play([&window, x, y] { ClickPlanAt(window, x + 45000, y + 45000); });
+        ASSERT_EQ(Model().Hiuchi.Count(), 1) << user.All();
+        braceCode = Model().Hiuchi[1].MasterCode;
+        QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+        ASSERT_TRUE(save && save->isEnabled());
+        user.OkTo = "データを保存しますか";
+        user.Play([save] { save->trigger(); });
+        user.OkTo.clear();
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    const std::string placed = LoadFileBytes(kana);
+    ASSERT_NE(placed, shippedKana) << "the brace is stored";
+    // The row of the brace's code, as a text editor leaves it: code, name,
+    // price, then 材種・等級, Ｗ, Ｈ and 種類 (0 wooden, 1 steel).
+    const std::string lead = "\n" + std::to_string(braceCode) + ",";
+    const size_t rowAt = shippedMaster.find(lead);
+    ASSERT_NE(rowAt, std::string::npos);
+    const size_t rowEnd = shippedMaster.find_first_of("\r\n", rowAt + 1);
+    std::vector<std::string> fields;
+    for (size_t p = rowAt + 1; p <= rowEnd;) {
+        const size_t comma = std::min(shippedMaster.find(',', p), rowEnd);
+        fields.push_back(shippedMaster.substr(p, comma - p));
+        p = comma + 1;
+    }
+    ASSERT_GE(fields.size(), 7u);
+    ASSERT_EQ(fields[6], "0") << "a wooden brace";
+    const std::string rowName = fields[1];
+    auto withRow = [&](int32_t Material, bool Steel) {
+        std::vector<std::string> f = fields;
+        f[3] = std::to_string(Material);
+        if (Steel) f[6] = "1";
+        std::string row;
+        for (size_t i = 0; i < f.size(); ++i) row += (i ? "," : "") + f[i];
+        return shippedMaster.substr(0, rowAt + 1) + row + shippedMaster.substr(rowEnd);
+    };
+    const std::set<std::string> readers = {"集計", "集計(軸組)", "集計(羽柄)", "集計(合板)", "NC出力"};
+    struct TCase {
+        int32_t Material;  // -2: the shipped master
+        bool Steel;
+        bool Refused;
+    };
+    const TCase cases[] = {{-2, false, false}, {24, false, false}, {-1, false, true},        {25, false, true},
+                           {999, false, true}, {2147483647, false, true}, {999, true, true}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::to_string(k.Material) + (k.Steel ? " steel" : ""));
+        const std::string text = k.Material == -2 ? shippedMaster : withRow(k.Material, k.Steel);
+        SaveFileBytes(master, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(Model().Hiuchi.Count(), 1);
+            const std::string named = "火打ちマスター（MastHiuchi.CSV）の番号" + std::to_string(braceCode) + "の行「" + rowName +
+                                      "」（火打ち[1]の種類）の材種・等級（番号" + std::to_string(k.Material) +
+                                      "）は材種マスター（MastSet0.CSV）のどの行にもないため";
+            const std::string setter = "マスター → 部材マスターの「火打ち」で選び直してください。";
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            for (int reading = 1; reading >= 0; --reading)
+                for (const TCodeCommand& c : kCodeCommands) {
+                    const bool reads = readers.count(c.Entry) > 0;
+                    if (reads != (reading == 1)) continue;
+                    // The placed brace left no current results to report.
+                    if (std::string(c.Entry) == "壁量計算書出力") continue;
+                    SCOPED_TRACE(c.Entry);
+                    QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                    ASSERT_TRUE(a && a->isEnabled());
+                    user.Play([a] { a->trigger(); });
+                    if (!k.Refused || !reads) {
+                        EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                        continue;
+                    }
+                    ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                    const std::string& said = user.Messages.front();
+                    EXPECT_NE(said.find(named + c.Entry + "を実行できません"), std::string::npos) << named << "\n" << said;
+                    EXPECT_NE(said.find(setter), std::string::npos) << said;
+                    EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+                    EXPECT_FALSE(window.Project().Modified());
+                }
+            // The calculation on the sample's route, which weighs a wooden
+            // brace by its grade.
+            QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+            ASSERT_TRUE(calc && calc->isEnabled());
+            const std::map<std::string, std::string> beforeCalc = FolderTree(Folder());
+            window.Core().Results().SetCalculated(7);
+            user.Play([calc] { calc->trigger(); });
+            if (k.Refused && !k.Steel) {
+                EXPECT_TRUE(user.Said(named + "計算できません")) << user.All();
+                EXPECT_TRUE(user.Said(setter)) << user.All();
+                EXPECT_EQ(window.Core().Results().Calculated, 7);
+                EXPECT_EQ(Changed(beforeCalc, FolderTree(Folder())), "");
+            } else {
+                EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                EXPECT_NE(window.Core().Results().Calculated, 7) << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(master), text) << "the master is not rewritten";
+        EXPECT_EQ(LoadFileBytes(kana), placed);
+    }
+    SaveFileBytes(master, shippedMaster);
+    SaveFileBytes(kana, shippedKana);
+}
+
+// The first foundation post's grade in PlanData.prs as another program
+// leaves it. The calculation checks the posts' sections by their grade and
+// the report names it (no tally or NC data reads a foundation post): one
+// past the master's last row (25 rows), 999 and the largest integer refuse
+// 壁量計算書出力 and, on the allowable-stress route (1) chosen in 建物情報,
+// 構造計算[計算], naming the file, the post, the code and 基礎束[詳細変更],
+// with every file kept and the last results kept; −1 refuses the report,
+// which would print no grade, while the calculation warns of it itself and
+// runs. The last row (24) and the shipped file run everywhere.
+TEST_F(MasterCodes, AFoundationPostsGradeNoMasterRowCarriesRefusesTheReportAndTheCalculation) {
+    ServeNcMaker("城南製作所");
+    {
+        TStringList roofing;  // one roofing product, which route 1 asks for
+        roofing.Add("10003");
+        roofing.Add("1");
+        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+    }
+    const std::string plan = Folder() + "/" + cPlanDataFileName, work = Folder() + "/DataWork.ini";
+    const std::string shippedPlan = LoadFileBytes(plan), shippedWork = LoadFileBytes(work);
+    std::string allowable;  // DataWork.ini on route 1
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+        ASSERT_TRUE(info && info->isEnabled());
+        user.Fill = [](QWidget* w) {
+            if (auto* d = dynamic_cast<TPF105*>(w)) ChooseRoute(*d, QStringLiteral("許容応力度計算"), Qt::MatchExactly);
+        };
+        user.Play([info] { info->trigger(); });
+        user.Fill = nullptr;
+        TDataWorkFile chosen;
+        chosen.Read(gDataDir);
+        ASSERT_EQ(chosen.Kouzou.KeisanRoute, 1) << user.All();
+        allowable = LoadFileBytes(work);
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    SaveFileBytes(work, shippedWork);
+    // The sample has no foundation post: a mat foundation at the corner of
+    // least X and Y of the second storey's beams, 1820 mm square, and a
+    // post on the grid inside it, each from the menu with its page's
+    // defaults; then the calculation on the sample's route and 上書保存.
+    std::string record;  // the post as the model holds it
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        ASSERT_EQ(Model().KisoTuka.Count(), 0);
+        double x = 1e300, y = 1e300;
+        for (int32_t i = 1; i <= Model().Beams.Count(); ++i) {
+            const TBeamRec r = Model().Beams[i];
+            if (r.Floor != 2) continue;
+            const TSegment2D l = r.Line;
+            x = std::min({x, double(l.P1.X), double(l.P2.X)});
+            y = std::min({y, double(l.P1.Y), double(l.P2.Y)});
+        }
+        ASSERT_LT(x, 1e300);
+        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("１階")));
+        QApplication::processEvents();
+        QAction* mat = MenuAction(window, {QStringLiteral("基礎"), QStringLiteral("ベタ基礎"), QStringLiteral("矩形")});
+        ASSERT_TRUE(mat && mat->isEnabled());
+        user.Play([mat] { mat->trigger(); });
+        // The page as a designer fills it: 100 mm below the ground, 150 mm
+        // thick, covers of 40 and 60 mm, bars at 200 mm, each bar's first row.
+        user.Fill = [](QWidget* W) {
+            const std::pair<const char*, const char*> values[] = {
+                {"edtFnbInp_GLD", "-100"}, {"edtFnbInp_H", "150"},   {"edtFnbInp_TopKabH", "40"},
+                {"edtFnbInp_BtmKabH", "60"}, {"edtFnbInp_XEB", "200"}, {"edtFnbInp_XCT", "200"},
+                {"edtFnbInp_YEB", "200"},    {"edtFnbInp_YCT", "200"}};
+            for (const auto& [name, value] : values)
+                if (auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+                    e->setText(QString::fromLatin1(value));
+                    Q_EMIT e->textEdited(e->text());
+                    Q_EMIT e->editingFinished();
+                }
+            for (QComboBox* c : W->findChildren<QComboBox*>())
+                if (c->objectName().startsWith(QStringLiteral("cmbFnbInp_")) && c->currentIndex() < 0 && c->count() > 0)
+                    c->setCurrentIndex(0);
+        };
+        user.Play([&window, x, y] { ClickPlanAt(window, x, y); });
+        user.Play([&window, x, y] { ClickPlanAt(window, x + 182000, y + 182000); });
+        user.Fill = nullptr;
+        ASSERT_EQ(Model().BetaKiso.Count(), 1) << user.All();
+        QAction* post = MenuAction(window, {QStringLiteral("基礎"), QStringLiteral("基礎束"), QStringLiteral("グリッド・通り芯")});
+        ASSERT_TRUE(post && post->isEnabled());
+        // The panel is one window: a user of its own answers its next page.
+        TUser poster;
+        poster.Play([post] { post->trigger(); });
+        // On the grid, 910 mm inside the mat's first corner each way.
+        const TPoint2D corner = Model().BetaKiso[1].P1;
+        poster.Play([&window, corner] { ClickPlanAt(window, corner.X + 91000, corner.Y + 91000); });
+        ASSERT_EQ(Model().KisoTuka.Count(), 1) << poster.All();
+        const TKisoTukaRec r = Model().KisoTuka[1];
+        record.assign(reinterpret_cast<const char*>(&r), sizeof r);
+        EXPECT_EQ(ModelMasterCodeProblem(Model(), "", cCodeGrades | cCodeFoundationPostGrades), "");
+        QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+        ASSERT_TRUE(calc && calc->isEnabled());
+        user.Play([calc] { calc->trigger(); });
+        QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+        ASSERT_TRUE(save && save->isEnabled());
+        user.OkTo = "データを保存しますか";
+        user.Play([save] { save->trigger(); });
+        user.OkTo.clear();
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    const std::string shipped = LoadFileBytes(plan);  // with the post
+    // The record as the file holds it: the identifier and mark, the kind,
+    // the heights and the place, the flags, then the grade, the size codes
+    // and the sizes.
+    const std::string lead = record.substr(0, 5) + record.substr(9, 1) + record.substr(38, 32) + record.substr(5, 4);
+    size_t at = std::string::npos;
+    for (size_t p = shipped.find(lead); p != std::string::npos; p = shipped.find(lead, p + 1))
+        if (shipped.compare(p + lead.size() + 4, 24, record, 14, 24) == 0) {
+            EXPECT_EQ(at, std::string::npos) << "two records match";
+            at = p + lead.size();
+        }
+    ASSERT_NE(at, std::string::npos);
+    struct TCase {
+        int32_t Code;
+        bool Report, Calculation;  // refused by each
+    };
+    const TCase cases[] = {{24, false, false}, {-1, true, false}, {25, true, true}, {999, true, true},
+                           {2147483647, true, true}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.Code);
+        std::string text = shipped;
+        std::memcpy(text.data() + at, &k.Code, 4);
+        SaveFileBytes(plan, text);
+        SaveFileBytes(work, shippedWork);
+        const std::string named = "平面データ（PlanData.prs）の基礎束[1]の材種（番号" + std::to_string(k.Code) +
+                                  "）は材種マスター（MastSet0.CSV）のどの行にもないため";
+        const std::string setter = "基礎束[詳細変更]で選び直してください。";
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(+Model().KisoTuka[1].MatCode1, k.Code);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            for (int reading = 1; reading >= 0; --reading)
+                for (const TCodeCommand& c : kCodeCommands) {
+                    const bool reads = std::string(c.Entry) == "壁量計算書出力";
+                    if (reads != (reading == 1)) continue;
+                    SCOPED_TRACE(c.Entry);
+                    QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                    ASSERT_TRUE(a && a->isEnabled());
+                    user.Play([a] { a->trigger(); });
+                    if (!k.Report || !reads) {
+                        EXPECT_FALSE(user.Said("のどの行にもないため")) << user.All();
+                        continue;
+                    }
+                    ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                    const std::string& said = user.Messages.front();
+                    EXPECT_NE(said.find(named + c.Entry + "を実行できません"), std::string::npos) << named << "\n" << said;
+                    EXPECT_NE(said.find(setter), std::string::npos) << said;
+                    EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                    EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+                    EXPECT_FALSE(window.Project().Modified());
+                }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(plan), text) << "the member file is not rewritten";
+        // The calculation on route 1.
+        SaveFileBytes(work, allowable);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+            ASSERT_TRUE(calc && calc->isEnabled());
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            window.Core().Results().SetCalculated(7);
+            user.Play([calc] { calc->trigger(); });
+            if (!k.Calculation) {
+                EXPECT_FALSE(user.Said("計算できません")) << user.All();
+                EXPECT_NE(window.Core().Results().Calculated, 7) << user.All();
+            } else {
+                EXPECT_TRUE(user.Said(named + "計算できません")) << user.All();
+                EXPECT_TRUE(user.Said(setter)) << user.All();
+                EXPECT_EQ(window.Core().Results().Calculated, 7);
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(plan), text);
+    }
+    SaveFileBytes(plan, shippedPlan);
+    SaveFileBytes(work, shippedWork);
 }
 
 }  // namespace

@@ -843,6 +843,10 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
                 !p.empty())
                 return p;
         }
+        // A wooden brace weighs by the grade its master row names.
+        if (std::string p = ModelMasterCodeProblem(Building, "計算できません", cCodeBraceMaterials | cCodeStructuralGrades);
+            !p.empty())
+            return p;
     }
     // The joints' own capacities on the allowable-stress route: the
     // hanger and pull bolts and strip plates its member-end joints add up
@@ -854,7 +858,8 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
     // weights by their grades; one no row carries would read as 0 (−1 is
     // "no grade", which the run warns of itself).
     if (std::string p = ModelMasterCodeProblem(Building, "計算できません",
-                                               cCodeGrades | cCodeGradeNoneSaid | cCodeStructuralGrades);
+                                               cCodeGrades | cCodeGradeNoneSaid | cCodeStructuralGrades |
+                                                   cCodeFoundationPostGrades);
         !p.empty())
         return p;
     // The joists a room and the rafters a roof face give for their own

@@ -276,12 +276,16 @@ unsigned MaterialCodesReadBy(TOpeType Op) {
         case cOpSyukei:
         case cOpSyukei_Jiku:
         case cOpSyukei_Hagara:
-        case cOpSyukei_Gohan: return cCodeGrades | cCodeSizes;
-        // The NC data names each member's material; the report its grades
-        // (the braces' table, the timber summary and its strengths).
+        case cOpSyukei_Gohan: return cCodeGrades | cCodeSizes | cCodeBraceMaterials;
+        // The NC data names each member's material, a brace's from its
+        // master row.
         case cOpNCOut:
-        case cOpNCCheckOne:
-        case cOpHekryo_StaOut: return cCodeGrades;
+        case cOpNCCheckOne: return cCodeGrades | cCodeBraceMaterials;
+        // The report its grades (the braces' table, the timber summary and
+        // its strengths), with the rafters a roof face gives and the
+        // foundation posts; the plan's rafter text in the PDF the rafters'.
+        case cOpHekryo_StaOut: return cCodeGrades | cCodeRafterGrades | cCodeFoundationPostGrades;
+        case cOpPDFOut: return cCodeRafterGrades;
         default: return 0;
     }
 }

@@ -8,6 +8,7 @@
 #include "core/masters/joint_code_names.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_code_refusal.h"
+#include "core/masters/master_columns.h"
 #include "core/masters/sheet_sizes.h"
 #include "core/masters/material_masters.h"
 #include "model/access/crossing_records.h"
@@ -258,6 +259,7 @@ public:
         };
         using TM = TMaterialOf;
         const bool structural = (Parts & cCodeStructuralGrades) != 0;
+        const bool posts = (Parts & cCodeFoundationPostGrades) != 0;
         const char* pf = kCodeCheckPlanFile;
         const char* rf = kCodeCheckRoofFile;
         // A timber member whose grade has its own page, else its detail page.
@@ -275,6 +277,9 @@ public:
                  timber(fB.Sleepers, "大引き", true),
                  timber(fB.Joists, "根太", false),
                  timber(fB.JoistLedgers, "根太掛", false),
+                 each(fB.KisoTuka, pf, "基礎束", [posts](const TKisoTukaRec& r) {
+                     return TM{{r.MatCode1, 0, 0, 0}, posts ? 1 : 0, "", "基礎束[詳細変更]", ""};
+                 }),
                  each(fB.Floors, pf, "床合板", [structural](const TFlplRec& r) {
                      return TM{{r.PanelCode, r.MatCode2, r.MatCode3, r.MatCode4}, structural ? 0 : 4, "", "床合板[入力]",
                                "床合板[入力]"};
@@ -328,6 +333,43 @@ public:
                     !p.empty())
                     return p;
             }
+        }
+        return {};
+    }
+
+    // The rafter grade of each roof face whose own rafter section is used;
+    // "実データを使用" (0) reads the placed rafters, and a new face holds −1
+    // there.
+    std::string RafterGrades() const {
+        if (!gMastSet || gMastSet->GetSheet(0).Rows.Count() == 0) return {};
+        for (int32_t i = 1; i <= fB.RoofFaces.Count(); ++i) {
+            const TRoofFaceRec f = fB.RoofFaces[i];
+            if (f.UseRafterInfo == 0 || gMastSet->GetSheet(0).IndexOfCode(f.RafterMaterialCode) >= 0) continue;
+            return NoMasterRowText({std::string(kCodeCheckRoofFile) + "の" + CodeCheckNumbered("屋根面", i), "", "垂木の材種",
+                                    std::to_string(f.RafterMaterialCode), "材種マスター（MastSet0.CSV）", fCannot,
+                                    "垂木の材種の名前と強度が空になります", "屋根[変更構造計算値]"});
+        }
+        return {};
+    }
+
+    // The material column of each brace's row of the brace master, a hand
+    // edited master: named by its row, with the brace that uses it. A brace
+    // whose own code has no row is the kind check's.
+    std::string BraceMaterials(bool WoodenOnly) const {
+        if (!gMastSet || !gMastHiuchi || gMastSet->GetSheet(0).Rows.Count() == 0) return {};
+        for (int32_t i = 1; i <= fB.Hiuchi.Count(); ++i) {
+            const THiuchiRec h = fB.Hiuchi[i];
+            const int row = h.Mark == 1 ? -1 : gMastHiuchi->IndexOfCode(h.MasterCode);
+            if (row < 0) continue;
+            const TMastGeneral& g = *gMastHiuchi->Get(row);
+            if (WoodenOnly && g.GetInt(THiuchiColumns::Kind) == 1) continue;
+            const Integer code = g.GetInt(THiuchiColumns::Material);
+            if (gMastSet->GetSheet(0).IndexOfCode(code) >= 0) continue;
+            return NoMasterRowText({"火打ちマスター（MastHiuchi.CSV）の番号" + std::to_string(g.Code) + "の行「" + g.Name + "」",
+                                    CodeCheckNumbered("火打ち", i) + "の種類", "材種・等級", std::to_string(code),
+                                    "材種マスター（MastSet0.CSV）", fCannot,
+                                    "火打ちの材種の名前と比重が空になり、集計では火打ちが抜けます",
+                                    "マスター → 部材マスターの「火打ち」"});
         }
         return {};
     }
@@ -489,5 +531,9 @@ std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::str
         if (std::string p = c.Openings(); !p.empty()) return p;
     if (Parts & (cCodeGrades | cCodeSizes))
         if (std::string p = c.Materials(Parts); !p.empty()) return p;
+    if (Parts & cCodeRafterGrades)
+        if (std::string p = c.RafterGrades(); !p.empty()) return p;
+    if (Parts & cCodeBraceMaterials)
+        if (std::string p = c.BraceMaterials((Parts & cCodeStructuralGrades) != 0); !p.empty()) return p;
     return {};
 }

@@ -40,6 +40,20 @@ enum : unsigned {
     // framing only the braces (and the grade of each wall of braces, which
     // weighs them); no floor panel, roof board or roof sheathing.
     cCodeStructuralGrades = 512,
+    // The rafter grade of each roof face that gives its own rafter section
+    // ("この情報を使用"): the report's member tables and the plan's rafter
+    // text name it. Not among cCodeGrades: the tally and the NC data read
+    // no roof face.
+    cCodeRafterGrades = 1024,
+    // The material column (材種・等級, a MastSet0 code) of each brace's
+    // row of the brace master: the tally keys the brace's stock by it and
+    // the NC data names it. With cCodeStructuralGrades only the wooden
+    // braces, which the calculation weighs by it.
+    cCodeBraceMaterials = 2048,
+    // With cCodeGrades, the foundation posts' grade: the calculation checks
+    // their sections by it and the report names it; no tally or NC data
+    // reads a foundation post.
+    cCodeFoundationPostGrades = 4096,
 };
 std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::string& Cannot, unsigned Parts = cCodeAll);
 

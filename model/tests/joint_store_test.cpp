@@ -9,6 +9,7 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
 #include "core/masters/material_masters.h"
 #include "core/paths/program_paths.h"
 #include "model/access/joint_store.h"
@@ -854,6 +855,88 @@ TEST_F(MaterialCodeCheck, TheCalculationsFormLetsNoGradeThroughAndReadsOnlyTheBr
     h.MatCode1 = 999;
     m.Hagara[2] = h;
     EXPECT_NE(ModelMasterCodeProblem(m, "計算できません", calc).find("羽柄材[2]（筋違い）の材種（番号999）"), std::string::npos);
+}
+
+// A roof face's rafter grade is read only while the face gives its own
+// rafter section; a foundation post's grade only by the calculation and
+// its report; a brace's material is a column of its row of the brace
+// master, and the calculation's form reads it only for a wooden brace.
+// Each is asked for by its own flag, not by the members' grades.
+TEST_F(MaterialCodeCheck, ARoofFacesRafterGradeAPostsGradeAndABraceRowsMaterialAreAskedForOnTheirOwn) {
+    auto brace = [](Integer Material, Integer Kind) {
+        TMastGeneral r;
+        r.Name = Kind == 1 ? "steel" : "wood";
+        r.SetInt(THiuchiColumns::Material, Material);
+        r.SetInt(THiuchiColumns::Kind, Kind);
+        return r;
+    };
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> braces{gMastHiuchi, std::make_unique<TList_MastGeneral>()};
+    gMastHiuchi->Append(brace(2, 0));  // code 0, the set's last grade
+    gMastHiuchi->Append(brace(2, 1));  // code 1
+    const unsigned members = cCodeGrades | cCodeSizes | cCodeAll;
+    for (const Integer v : {Integer(-1), Integer(3), Integer(999), Integer(2147483647), Integer(2)}) {
+        SCOPED_TRACE(v);
+        const bool refused = v != 2;
+        {
+            TScopedModel scoped;
+            BuildingModel& m = Model();
+            TRoofFaceRec placed{}, own{};
+            placed.RafterMaterialCode = v;  // the placed rafters are read: no grade of the face's
+            own.UseRafterInfo = 255;
+            own.RafterMaterialCode = v;
+            m.RoofFaces.Append(placed);
+            m.RoofFaces.Append(own);
+            EXPECT_EQ(ModelMasterCodeProblem(m, "PDF出力を実行できません", members), "");
+            EXPECT_EQ(ModelMasterCodeProblem(m, "PDF出力を実行できません", cCodeRafterGrades),
+                      refused ? "屋根データ（RoofData.prs）の屋根面[2]の垂木の材種（番号" + std::to_string(v) +
+                                    "）は材種マスター（MastSet0.CSV）のどの行にもないためPDF出力を実行できません"
+                                    "（垂木の材種の名前と強度が空になります）。\n屋根[変更構造計算値]で選び直してください。"
+                              : "");
+        }
+        {
+            TScopedModel scoped;
+            BuildingModel& m = Model();
+            TKisoTukaRec post{};
+            post.MatCode1 = v;
+            post.MatCode2 = post.MatCode3 = 999;  // read by nothing
+            m.KisoTuka.Append(post);
+            EXPECT_EQ(ModelMasterCodeProblem(m, "集計を実行できません", members), "") << "no tally reads a post";
+            const unsigned report = cCodeGrades | cCodeFoundationPostGrades;
+            EXPECT_EQ(ModelMasterCodeProblem(m, "壁量計算書出力を実行できません", report),
+                      refused ? "平面データ（PlanData.prs）の基礎束[1]の材種（番号" + std::to_string(v) +
+                                    "）は材種マスター（MastSet0.CSV）のどの行にもないため壁量計算書出力を実行できません"
+                                    "（材種の名前と強度が空になります）。\n基礎束[詳細変更]で選び直してください。"
+                              : "");
+            // The calculation warns of no grade itself.
+            EXPECT_EQ(ModelMasterCodeProblem(m, "計算できません", report | cCodeGradeNoneSaid | cCodeStructuralGrades).empty(),
+                      !refused || v == -1);
+        }
+        for (const Integer kind : {Integer(0), Integer(1)}) {
+            SCOPED_TRACE(kind == 1 ? "steel" : "wooden");
+            TScopedModel scoped;
+            BuildingModel& m = Model();
+            TMastGeneral* row = gMastHiuchi->Get(static_cast<int>(kind));
+            row->SetInt(THiuchiColumns::Material, v);
+            THiuchiRec lost{}, used{};
+            lost.MasterCode = 7;  // no row: the kind check's
+            used.MasterCode = kind;
+            m.Hiuchi.Append(lost);
+            m.Hiuchi.Append(used);
+            EXPECT_EQ(ModelMasterCodeProblem(m, "集計を実行できません", cCodeGrades | cCodeSizes), "");
+            const std::string text =
+                "火打ちマスター（MastHiuchi.CSV）の番号" + std::to_string(kind) + "の行「" + row->Name +
+                "」（火打ち[2]の種類）の材種・等級（番号" + std::to_string(v) +
+                "）は材種マスター（MastSet0.CSV）のどの行にもないため集計を実行できません"
+                "（火打ちの材種の名前と比重が空になり、集計では火打ちが抜けます）。\n"
+                "マスター → 部材マスターの「火打ち」で選び直してください。";
+            EXPECT_EQ(ModelMasterCodeProblem(m, "集計を実行できません", cCodeBraceMaterials), refused ? text : "");
+            // The calculation weighs a wooden brace only.
+            const std::string calc =
+                ModelMasterCodeProblem(m, "集計を実行できません", cCodeBraceMaterials | cCodeStructuralGrades);
+            EXPECT_EQ(calc, refused && kind == 0 ? text : "");
+            row->SetInt(THiuchiColumns::Material, 2);
+        }
+    }
 }
 
 }  // namespace
