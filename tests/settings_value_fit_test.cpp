@@ -3501,6 +3501,201 @@ TEST_F(MasterCodes, AFoundationPostsGradeNoMasterRowCarriesRefusesTheReportAndTh
     SaveFileBytes(work, shippedWork);
 }
 
+// ---------------------------------------------------------------- stored codes on the change pages
+
+// A span of a record: where the file holds it, where the model does, its length.
+struct TSpan {
+    size_t File, Model, Length;
+};
+
+// Where a record of the model starts in a file's bytes: the spans of it
+// match there, and nowhere else.
+size_t RecordIn(const std::string& Bytes, const std::string& Record, const std::vector<TSpan>& Spans) {
+    size_t at = std::string::npos;
+    int found = 0;
+    const TSpan& first = Spans.front();
+    const std::string key = Record.substr(first.Model, first.Length);
+    for (size_t p = Bytes.find(key); p != std::string::npos; p = Bytes.find(key, p + 1)) {
+        if (p < first.File) continue;
+        const size_t start = p - first.File;
+        bool all = true;
+        for (const TSpan& s : Spans)
+            all = all && start + s.File + s.Length <= Bytes.size() &&
+                  Bytes.compare(start + s.File, s.Length, Record, s.Model, s.Length) == 0;
+        if (all) at = start, ++found;
+    }
+    EXPECT_EQ(found, 1) << "the record is not once in the file";
+    return found == 1 ? at : std::string::npos;
+}
+
+// The parameter panel's window, shown beside the plan or over it.
+QWidget* PanelWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("PF301") && w->isVisible()) return w;
+    return nullptr;
+}
+
+// A change page run from the menu on a record whose code the project file
+// holds as another program or a master edited to fewer rows leaves it:
+// 壁[詳細変更] on a wall's master code (MastWall.CSV rows 0 to 3; line 0
+// 手入力 shares object 0 with row 0) and 柱[詳細変更] on a post's kind (the
+// page's twelve kinds 0 to 11). A code no line carries shows blank with
+// 「番号N（一覧にない番号です）」, and the page's OK and 上書保存 store the
+// project file as they store it for the reference code, with the code as it
+// was. A line chosen in the window is stored.
+TEST_F(MasterCodes, AStoredCodeNoLineOfItsChangePageCarriesIsKeptByItsOk) {
+    struct TPick {
+        std::string Record;  // the record's bytes in the model
+        QString Storey;
+        TPoint2D At{};
+    };
+    struct TFamily {
+        const char* Name;
+        const char* File;
+        std::vector<QString> Menu;
+        bool Modal;         // the page shown over the plan, else beside it until 入力確定
+        bool Enter;         // 入力確定 after the pick
+        const char* Combo;
+        std::vector<TSpan> Spans;  // what finds the record in the file, as the file orders its fields
+        size_t CodeAt;             // in the file's record
+        size_t Width;              // 4, or 1 for a byte
+        int32_t Reference;  // a listed code: the others save as it saves
+        std::vector<int32_t> Kept;  // each shown as none of the page's lines, or a listed one below
+        std::vector<int32_t> Listed;
+        int ChooseLine;     // chosen in the window
+        int32_t Chosen;     // and the code it stores
+        std::function<bool(const BuildingModel&, TPick&)> Pick;
+    };
+    auto storey = [](int Floor) { return Floor == 2 ? QStringLiteral("２階") : QStringLiteral("１階"); };
+    const TFamily families[] = {
+        {"wall code", cPlanDataFileName,
+         {QStringLiteral("壁・開口"), QStringLiteral("壁"), QStringLiteral("詳細変更")},
+         // The id, and P1 and P2 after the file's first three runs (11 + 32 + 12
+         // bytes); then the master code.
+         true, true, "cmbWallInp_Code", {{0, 0, 4}, {55, 332, 32}}, 87, 4, 3, {4, 999, 2147483647, 0}, {0}, 1, 0,
+         [&](const BuildingModel& M, TPick& P) {
+             for (int32_t i = 1; i <= M.Walls.Count(); ++i) {
+                 const TWallRec w = M.Walls[i];
+                 if (w.WallType > 1 || w.FloorLo != 1) continue;
+                 P.Record.assign(reinterpret_cast<const char*>(&w), sizeof w);
+                 P.Storey = storey(1);
+                 P.At = {(w.P1.X + w.P2.X) / 2, (w.P1.Y + w.P2.Y) / 2};
+                 return true;
+             }
+             return false;
+         }},
+        {"post kind", cPlanDataFileName,
+         {QStringLiteral("軸組"), QStringLiteral("柱"), QStringLiteral("詳細変更")},
+         // The id; the width, depth and angle after runs of 6 and 34 bytes; the
+         // foot, head and storeys after one more of 32. The kind ends the
+         // second run.
+         // 12 is the reinforcement column's, with a command of its own.
+         false, true, "cmbClmChgTyp", {{0, 0, 4}, {40, 52, 24}, {72, 100, 19}}, 39, 1, 11, {13, 255}, {}, 1, 1,
+         [&](const BuildingModel& M, TPick& P) {
+             for (int32_t i = 1; i <= M.Columns.Count(); ++i) {
+                 const TColmRec c = M.Columns[i];
+                 if (c.ColmType != 1 || c.FloorLo != 1) continue;
+                 P.Record.assign(reinterpret_cast<const char*>(&c), sizeof c);
+                 P.Storey = storey(1);
+                 P.At = c.Pos;
+                 return true;
+             }
+             return false;
+         }},
+    };
+    for (const TFamily& f : families) {
+        SCOPED_TRACE(f.Name);
+        const std::string path = Folder() + "/" + f.File;
+        const std::string shipped = LoadFileBytes(path);
+        TPick pick;
+        {
+            TStartedWindow started;
+            TUser user;
+            Open(started.Window, user);
+            ASSERT_TRUE(f.Pick(Model(), pick)) << "the sample has no such record";
+            started.Window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        const size_t at = RecordIn(shipped, pick.Record, f.Spans);
+        ASSERT_NE(at, std::string::npos);
+        auto codeIn = [&f](const std::string& Bytes, size_t At) {
+            int32_t c = 0;
+            std::memcpy(&c, Bytes.data() + At + f.CodeAt, f.Width);
+            return f.Width == 1 ? static_cast<int32_t>(static_cast<uint8_t>(c)) : c;
+        };
+        auto withCode = [&f](std::string Bytes, size_t At, int32_t Code) {
+            std::memcpy(Bytes.data() + At + f.CodeAt, &Code, f.Width);
+            return Bytes;
+        };
+        struct TCase {
+            int32_t Code;
+            bool Choose;
+        };
+        std::vector<TCase> cases = {{f.Reference, false}};
+        for (int32_t k : f.Kept) cases.push_back({k, false});
+        cases.push_back({f.Kept.front(), true});
+        std::string reference;
+        for (const TCase& k : cases) {
+            SCOPED_TRACE(std::to_string(k.Code) + (k.Choose ? " chosen" : ""));
+            SaveFileBytes(path, withCode(shipped, at, k.Code));
+            const bool listed = k.Code == f.Reference || std::count(f.Listed.begin(), f.Listed.end(), k.Code) > 0;
+            {
+                TStartedWindow started;
+                TPF900& window = started.Window;
+                TUser user;
+                Open(window, user);
+                window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(pick.Storey));
+                QApplication::processEvents();
+                QAction* change = MenuAction(window, f.Menu);
+                ASSERT_TRUE(change && change->isEnabled());
+                user.Play([change] { change->trigger(); });
+                int shownLine = -2;
+                QString placeholder = QStringLiteral("?");
+                auto onPage = [&](QWidget* W) {
+                    auto* combo = W ? W->findChild<QComboBox*>(QString::fromLatin1(f.Combo)) : nullptr;
+                    ASSERT_TRUE(combo);
+                    shownLine = combo->currentIndex();
+                    placeholder = combo->placeholderText();
+                    if (k.Choose) combo->setCurrentIndex(f.ChooseLine);
+                };
+                if (f.Modal) user.Fill = onPage;
+                user.Play([&window, &pick] { ClickPlanAt(window, pick.At.X, pick.At.Y); });
+                if (!f.Modal) onPage(PanelWindow());
+                if (f.Enter) user.Play([&window] { window.btnEnter->click(); });
+                user.Fill = nullptr;
+                EXPECT_EQ(user.Forms.size(), f.Modal ? 1u : 0u) << user.All();
+                EXPECT_TRUE(user.Messages.empty()) << user.All();
+                if (listed) {
+                    EXPECT_GE(shownLine, 0);
+                    EXPECT_FALSE(placeholder.contains(QStringLiteral("一覧にない"))) << placeholder.toStdString();
+                } else {
+                    EXPECT_EQ(shownLine, -1);
+                    EXPECT_EQ(FromQString(placeholder), "番号" + std::to_string(k.Code) + "（一覧にない番号です）");
+                }
+                QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+                ASSERT_TRUE(save && save->isEnabled());
+                user.OkTo = "データを保存しますか";
+                user.Play([save] { save->trigger(); });
+                user.OkTo.clear();
+                window.Core().SetModified(false);
+            }
+            OpenProjectFolder("");
+            const std::string saved = LoadFileBytes(path);
+            const size_t now = RecordIn(saved, pick.Record, f.Spans);
+            ASSERT_NE(now, std::string::npos);
+            EXPECT_EQ(codeIn(saved, now), k.Choose ? f.Chosen : k.Code);
+            if (k.Code == f.Reference && !k.Choose) {
+                reference = saved;
+            } else if (!k.Choose) {
+                const size_t there = RecordIn(reference, pick.Record, f.Spans);
+                ASSERT_NE(there, std::string::npos);
+                EXPECT_TRUE(saved == withCode(reference, there, k.Code)) << "the saved file differs";
+            }
+        }
+        SaveFileBytes(path, shipped);
+    }
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

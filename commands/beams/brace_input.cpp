@@ -519,8 +519,12 @@ uint8_t ChangeBraceDetail(TEditorServices& Form, Integer Brace, uint8_t Floor) {
 
     double d = v.Distance;
     if (!IsSteelBrace(v.MetalCode)) d = WoodenBraceDistance(d, NotchDepth(), v.W);
-    TPoint2D p0, p1;
-    BraceEnds(corner, UnitTowards(corner, projA), UnitTowards(corner, projB), d, a.Info.W, bm.Info.W, p0, p1);
+    TPoint2D p0 = old.Line.P1, p1 = old.Line.P2;
+    // A code no master row carries (kept by the page) gives no distance:
+    // the brace keeps its ends.
+    const bool listed = gMastHiuchi && gMastHiuchi->IndexOfCode(v.MetalCode) >= 0;
+    if (listed || v.MetalCode != old.MasterCode)
+        BraceEnds(corner, UnitTowards(corner, projA), UnitTowards(corner, projB), d, a.Info.W, bm.Info.W, p0, p1);
     const double level = StoreyLevel(Form.Building(), Floor);
     const bool both = a.Found() && bm.Found();
     const double top = both ? std::min(+a.Info.ZTopS, +bm.Info.ZTopS) : level;

@@ -1124,9 +1124,13 @@ void TPF301::EditExited(uint8_t Page, std::string_view Name) {
     ControlChanged(Page, Name, false);
 }
 
-void TPF301::ShowStoredCode(uint8_t Page, std::string_view Combo, int32_t Code) {
+void TPF301::ShowStoredCode(uint8_t Page, std::string_view Combo, int32_t Code, int FirstLine) {
     TComboState& c = fPages[Page][Combo].Combo;
-    panel_pages::SelectObject(c, Code, false);
+    int line = -1;
+    for (int i = std::max(0, FirstLine); i < c.Items.Count() && line < 0; ++i)
+        if (c.Items.Objects(i) == Code) line = i;
+    c.Select(line);
+    if (line < 0) c.Text.clear();
     // -1 is "none": a blank combo reads it back as it is, and it is no
     // number a list lacks.
     if (c.ItemIndex < 0 && Code != -1) fUnlistedCodes.insert_or_assign({Page, std::string(Combo)}, Code);
@@ -1142,7 +1146,12 @@ int32_t TPF301::StoredCodeOf(uint8_t Page, std::string_view Combo) const {
 
 void TPF301::ForgetStoredCode(uint8_t Page, std::string_view Combo) {
     const auto kept = fUnlistedCodes.find(std::pair{Page, std::string(Combo)});
-    if (kept != fUnlistedCodes.end()) fUnlistedCodes.erase(kept);
+    if (kept == fUnlistedCodes.end()) return;
+    // Its words go with it: a later showing of a blank "none" says nothing.
+    TPanelControl& c = fPages[Page][Combo];
+    c.NotSelectedText.clear();
+    c.Hint.clear();
+    fUnlistedCodes.erase(kept);
 }
 
 void TPF301::ComboChanged(uint8_t Page, std::string_view Name) {

@@ -457,7 +457,8 @@ public:
     // back unchanged until a line is chosen or the combo cleared, instead
     // of -1 over the stored code. StoredCodeOf is the chosen line's object,
     // -1 with none, for a combo the showing did not fill this way.
-    void ShowStoredCode(uint8_t Page, std::string_view Combo, int32_t Code);
+    // Lines before FirstLine (a "手入力" line 0 whose object is 0) carry no code.
+    void ShowStoredCode(uint8_t Page, std::string_view Combo, int32_t Code, int FirstLine = 0);
     int32_t StoredCodeOf(uint8_t Page, std::string_view Combo) const;
 
 private:

@@ -187,7 +187,7 @@ bool TPF301::ReadClmOfs(const TPanelCall& Call, TColumnOffsetValues& V) {
 bool TPF301::ReadClmChg(const TPanelCall& Call, TColumnChangeValues& V) {
     TPanelPage& p = fPages[7];
     auto fill = [&] {
-        SelectObject(p["cmbClmChgTyp"].Combo, V.Kind, false);
+        ShowStoredCode(7, "cmbClmChgTyp", V.Kind);
         FillLevelCombo(7, Model().Grids.Count());
         cmbClmChgTypChange();
         ShowMemberRow(p, 0, V.Member.Material, V.Member.WidthCode, V.Member.HeightCode, "cmbClmChgZai", "cmbClmChgTou",
@@ -207,7 +207,7 @@ bool TPF301::ReadClmChg(const TPanelCall& Call, TColumnChangeValues& V) {
         fHeadWinsText = "0";
     };
     if (!RunReader(Call, 7, true, fill)) return false;
-    V.Kind = static_cast<uint8_t>(std::max<int32_t>(0, ObjectOf(p["cmbClmChgTyp"].Combo)));
+    V.Kind = static_cast<uint8_t>(std::max<int32_t>(0, StoredCodeOf(7, "cmbClmChgTyp")));
     V.Member = ReadMemberRow(p, "cmbClmChgZai", "cmbClmChgTou", "cmbClmChgW", "cmbClmChgH");
     V.MoveX = Hundredths(p["edtClmChgX"]);
     V.MoveY = Hundredths(p["edtClmChgY"]);

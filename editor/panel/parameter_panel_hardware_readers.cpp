@@ -115,9 +115,19 @@ bool TPF301::ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& V) {
             for (int i = 0; i < gMastHiuchi->Count(); ++i)
                 metal.Items.AddObject(gMastHiuchi->Get(i)->Name, gMastHiuchi->Get(i)->Code);
         const bool detail = Contains(Call.Caption, "詳細変更");
-        if (detail) SelectObject(metal, V.MetalCode, false);
-        if (metal.ItemIndex < 0 && metal.Items.Count() > 0) metal.Select(0);
-        if (metal.Items.Count() > 0) KanaCmbBox2Change();
+        if (detail) ShowStoredCode(kHiuchiPage, "KanaCmbBox2", V.MetalCode);
+        // A stored code no line carries stays blank with the brace's own
+        // sizes; it has no master distance.
+        const bool kept = detail && metal.ItemIndex < 0 && V.MetalCode != -1;
+        if (metal.ItemIndex < 0 && metal.Items.Count() > 0 && !kept) metal.Select(0);
+        if (kept) {
+            p["WEdit"].Text = Inner100ToStr(V.W);
+            p["HEdit"].Text = Inner100ToStr(V.H);
+            p["SpcEdit"].Text.clear();
+            p["pnlHiuchiInp_cf"].Visible = false;
+        } else if (metal.Items.Count() > 0) {
+            KanaCmbBox2Change();
+        }
         if (detail) {
             p["edtHiuchiZ"].Text = Inner100ToStr(V.Height);
             if (!checkTop()) rdoHiuchiZ1Click(1);
@@ -129,9 +139,9 @@ bool TPF301::ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& V) {
     };
     if (!RunReader(Call, kHiuchiPage, true, fill)) return false;
     const TComboState& metal = p["KanaCmbBox2"].Combo;
-    if (metal.ItemIndex < 0) return false;
-    V.MetalName = metal.Text.empty() ? metal.Items[metal.ItemIndex] : metal.Text;
-    V.MetalCode = ObjectOf(metal);
+    V.MetalCode = StoredCodeOf(kHiuchiPage, "KanaCmbBox2");
+    if (V.MetalCode == -1 && metal.ItemIndex < 0) return false;
+    if (metal.ItemIndex >= 0) V.MetalName = metal.Text.empty() ? metal.Items[metal.ItemIndex] : metal.Text;
     V.W = Hundredths(p["WEdit"]);
     V.H = Hundredths(p["HEdit"]);
     V.Distance = Hundredths(p["SpcEdit"]);

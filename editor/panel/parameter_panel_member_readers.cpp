@@ -209,8 +209,14 @@ bool TPF301::ReadRomInp(const TPanelCall& Call, TRegionValues& V) {
             p["edtRomInpCeil"].Text = "0";
             p["edtRomInpFLz"].Text = "0";
         }
-        QCombo_SelectCode(p["cmbRomInp"].Combo, V.NewInput, nullptr, V.NameCode);
-        QCombo_SelectCode(p["cmbRoomInp_dtype"].Combo, V.NewInput, nullptr, V.Kind);
+        if (V.NewInput) {
+            QCombo_SelectCode(p["cmbRomInp"].Combo, true, nullptr, V.NameCode);
+            QCombo_SelectCode(p["cmbRoomInp_dtype"].Combo, true, nullptr, V.Kind);
+        } else {
+            // A stored name or kind no line carries is kept.
+            ShowStoredCode(1, "cmbRomInp", V.NameCode);
+            ShowStoredCode(1, "cmbRoomInp_dtype", V.Kind);
+        }
         const char* calc[] = {"cmbRoomInp_Youto", "cmbRoomInp_CeilSiage", "cmbRoomInp_FlplSiage",
                               "cmbRoomInp_FlplKouM"};
         if (V.NewInput) {
@@ -234,10 +240,10 @@ bool TPF301::ReadRomInp(const TPanelCall& Call, TRegionValues& V) {
         ShowProjectDefaultHints(1);
     };
     if (!RunReader(Call, 1, true, fill)) return false;
-    V.NameCode = ObjectOf(p["cmbRomInp"].Combo);
+    V.NameCode = StoredCodeOf(1, "cmbRomInp");
     V.CeilingHeight = Hundredths(p["edtRomInpCeil"]);
     V.FLHeight = Hundredths(p["edtRomInpFLz"]);
-    V.Kind = static_cast<uint8_t>(QCombo_GetCode(p["cmbRoomInp_dtype"].Combo, nullptr));
+    V.Kind = static_cast<uint8_t>(StoredCodeOf(1, "cmbRoomInp_dtype"));
     V.Use = StoredCodeOf(1, "cmbRoomInp_Youto");
     V.CeilingFinish = StoredCodeOf(1, "cmbRoomInp_CeilSiage");
     V.FloorFinish = StoredCodeOf(1, "cmbRoomInp_FlplSiage");
@@ -361,10 +367,10 @@ bool TPF301::ReadLoadSetChg(const TPanelCall& Call, TLoadChangeValues& V) {
     TPanelPage& p = fPages[74];
     auto fill = [&] {
         FillChoices(p["cmbLoadSetChg"].Combo, V.Choices);
-        SelectObject(p["cmbLoadSetChg"].Combo, V.LoadCode, false);
+        ShowStoredCode(74, "cmbLoadSetChg", V.LoadCode);
     };
     if (!RunReader(Call, 74, false, fill)) return false;
-    V.LoadCode = ObjectOf(p["cmbLoadSetChg"].Combo);
+    V.LoadCode = StoredCodeOf(74, "cmbLoadSetChg");
     return true;
 }
 
@@ -373,12 +379,18 @@ bool TPF301::ReadLoadSetChgR(const TPanelCall& Call, TLoadChangeRegionValues& V)
     auto fill = [&] {
         FillChoices(p["cmbLoadSetChgR_T"].Combo, V.CeilingChoices);
         FillChoices(p["cmbLoadSetChgR_Y"].Combo, V.FloorChoices);
-        SelectObject(p["cmbLoadSetChgR_T"].Combo, V.CeilingCode, true);
-        SelectObject(p["cmbLoadSetChgR_Y"].Combo, V.FloorCode, true);
+        // -1 (none) shows the first line as before; a code no line
+        // carries is kept.
+        const auto show = [&](const char* Name, int32_t Code) {
+            if (Code == -1) SelectObject(p[Name].Combo, Code, true);
+            else ShowStoredCode(75, Name, Code);
+        };
+        show("cmbLoadSetChgR_T", V.CeilingCode);
+        show("cmbLoadSetChgR_Y", V.FloorCode);
     };
     if (!RunReader(Call, 75, false, fill)) return false;
-    V.CeilingCode = ObjectOf(p["cmbLoadSetChgR_T"].Combo);
-    V.FloorCode = ObjectOf(p["cmbLoadSetChgR_Y"].Combo);
+    V.CeilingCode = StoredCodeOf(75, "cmbLoadSetChgR_T");
+    V.FloorCode = StoredCodeOf(75, "cmbLoadSetChgR_Y");
     return true;
 }
 
@@ -389,13 +401,15 @@ bool TPF301::ReadFlplBeamInp(const TPanelCall& Call, TFloorBeamLoadValues& V) {
         if (V.Several) {
             c.Select(-1);
             c.Text.clear();
+        } else if (Contains(Call.Caption, "変更")) {
+            ShowStoredCode(87, "cmbFlplBeam_LoadID", V.LoadCode);
         } else {
             SelectObject(c, V.LoadCode, false);
         }
         ShowProjectDefaultHints(87);
     };
     if (!RunReader(Call, 87, false, fill)) return false;
-    V.LoadCode = QCombo_GetCode(p["cmbFlplBeam_LoadID"].Combo, nullptr);
+    V.LoadCode = StoredCodeOf(87, "cmbFlplBeam_LoadID");
     return true;
 }
 
@@ -538,37 +552,44 @@ bool TPF301::ReadFnbInp(const TPanelCall& Call, TMatFoundationValues& V) {
             return;
         }
         p["edtFnbInp_Fugo"].Text = V.Fugo;
-        SelectObject(p["cmbFnbInp_Conk"].Combo, V.Concrete, true);
+        // A change shows the stored codes, keeping one no line carries; an
+        // input starts from the first lines.
+        const bool change = Contains(Call.Caption, "変更");
+        const auto show = [&](const char* Name, int32_t Code, bool FallBack) {
+            if (change) ShowStoredCode(23, Name, Code);
+            else SelectObject(p[Name].Combo, Code, FallBack);
+        };
+        show("cmbFnbInp_Conk", V.Concrete, true);
         const int32_t bars[4] = {V.XEdgeBar, V.XCentreBar, V.YEdgeBar, V.YCentreBar};
         const double pitches[4] = {V.XEdgePitch, V.XCentrePitch, V.YEdgePitch, V.YCentrePitch};
         for (int i = 0; i < 4; ++i) {
-            SelectObject(p[kFnbBars[i].Combo].Combo, bars[i], true);
+            show(kFnbBars[i].Combo, bars[i], true);
             p[kFnbBars[i].Edit].Text = Inner100ToStr(pitches[i]);
         }
         const double lengths[4] = {V.Depth, V.Thickness, V.TopCover, V.BottomCover};
         for (int i = 0; i < 4; ++i) p[kFnbLengths[i].Edit].Text = Inner100ToStr(lengths[i]);
         p["chkFnbInp_Load"].Checked = V.LiveLoad;
         chkFnbInp_LoadClick();
-        SelectObject(p["cmbFnbInp_Load"].Combo, V.Use, false);
+        show("cmbFnbInp_Load", V.Use, false);
         edtFnbInp_Exit();
     };
     if (!RunReader(Call, 23, false, fill)) return false;
     V.Fugo = p["edtFnbInp_Fugo"].Text;
-    V.Concrete = QCombo_GetCode(p["cmbFnbInp_Conk"].Combo, nullptr);
+    V.Concrete = StoredCodeOf(23, "cmbFnbInp_Conk");
     V.Depth = Hundredths(p["edtFnbInp_GLD"]);
     V.Thickness = Hundredths(p["edtFnbInp_H"]);
     V.TopCover = Hundredths(p["edtFnbInp_TopKabH"]);
     V.BottomCover = Hundredths(p["edtFnbInp_BtmKabH"]);
-    V.XEdgeBar = QCombo_GetCode(p["cmbFnbInp_XEB"].Combo, nullptr);
+    V.XEdgeBar = StoredCodeOf(23, "cmbFnbInp_XEB");
     V.XEdgePitch = Hundredths(p["edtFnbInp_XEB"]);
-    V.XCentreBar = QCombo_GetCode(p["cmbFnbInp_XCT"].Combo, nullptr);
+    V.XCentreBar = StoredCodeOf(23, "cmbFnbInp_XCT");
     V.XCentrePitch = Hundredths(p["edtFnbInp_XCT"]);
-    V.YEdgeBar = QCombo_GetCode(p["cmbFnbInp_YEB"].Combo, nullptr);
+    V.YEdgeBar = StoredCodeOf(23, "cmbFnbInp_YEB");
     V.YEdgePitch = Hundredths(p["edtFnbInp_YEB"]);
-    V.YCentreBar = QCombo_GetCode(p["cmbFnbInp_YCT"].Combo, nullptr);
+    V.YCentreBar = StoredCodeOf(23, "cmbFnbInp_YCT");
     V.YCentrePitch = Hundredths(p["edtFnbInp_YCT"]);
     V.LiveLoad = p["chkFnbInp_Load"].Checked;
-    V.Use = ObjectOf(p["cmbFnbInp_Load"].Combo);
+    V.Use = StoredCodeOf(23, "cmbFnbInp_Load");
     return true;
 }
 
@@ -718,7 +739,13 @@ bool TPF301::ReadKisoInp(const TPanelCall& Call, TStripSpecValues& V) {
     auto fill = [&] {
         if (V.Several) return;
         p["edtKisoInp_Fugo"].Text = V.Fugo;
-        SelectObject(p["cmbKisoInp_Conk"].Combo, V.Concrete, false);
+        // A change keeps a stored code no line carries.
+        const bool change = Contains(Call.Caption, "変更");
+        const auto show = [&](const char* Name, int32_t Code) {
+            if (change) ShowStoredCode(82, Name, Code);
+            else SelectObject(p[Name].Combo, Code, false);
+        };
+        show("cmbKisoInp_Conk", V.Concrete);
         p["edtKisoInp_StandW"].Text = Inner100ToStr(V.WidthB);
         p["edtKisoInp_FuchiW"].Text = Inner100ToStr(V.FootingWidth);
         edtKisoInp_FuchiWExit();
@@ -730,8 +757,8 @@ bool TPF301::ReadKisoInp(const TPanelCall& Call, TStripSpecValues& V) {
         p["edtKisoInp_TopKabH"].Text = Inner100ToStr(V.TopCover);
         p["edtKisoInp_BtmKabH"].Text = Inner100ToStr(V.BottomCover);
         p["chkKisoInp_Aba"].Checked = V.StirrupHook;
-        SelectObject(p["cmbKisoInp_Aba"].Combo, V.StirrupBar, false);
-        SelectObject(p["cmbKisoInp_Fuchi"].Combo, V.FootingBar, false);
+        show("cmbKisoInp_Aba", V.StirrupBar);
+        show("cmbKisoInp_Fuchi", V.FootingBar);
         p["edtKisoInp_AbaPichi"].Text = Inner100ToStr(V.StirrupPitch);
         p["edtKisoInp_FuchiPichi"].Text = Inner100ToStr(V.FootingPitch);
         const std::vector<int32_t>* lists[4] = {&V.EdgeTop, &V.EdgeBottom, &V.CentreTop, &V.CentreBottom};
@@ -740,7 +767,7 @@ bool TPF301::ReadKisoInp(const TPanelCall& Call, TStripSpecValues& V) {
     };
     if (!RunReader(Call, 82, true, fill)) return false;
     V.Fugo = p["edtKisoInp_Fugo"].Text;
-    V.Concrete = QCombo_GetCode(p["cmbKisoInp_Conk"].Combo, nullptr);
+    V.Concrete = StoredCodeOf(82, "cmbKisoInp_Conk");
     V.WidthB = Hundredths(p["edtKisoInp_StandW"]);
     V.FootingWidth = Hundredths(p["edtKisoInp_FuchiW"]);
     V.CoreShift = PressedShift(p);
@@ -750,9 +777,9 @@ bool TPF301::ReadKisoInp(const TPanelCall& Call, TStripSpecValues& V) {
     V.TopCover = Hundredths(p["edtKisoInp_TopKabH"]);
     V.BottomCover = Hundredths(p["edtKisoInp_BtmKabH"]);
     V.StirrupHook = p["chkKisoInp_Aba"].Checked;
-    V.StirrupBar = QCombo_GetCode(p["cmbKisoInp_Aba"].Combo, nullptr);
+    V.StirrupBar = StoredCodeOf(82, "cmbKisoInp_Aba");
     V.StirrupPitch = Hundredths(p["edtKisoInp_AbaPichi"]);
-    V.FootingBar = QCombo_GetCode(p["cmbKisoInp_Fuchi"].Combo, nullptr);
+    V.FootingBar = StoredCodeOf(82, "cmbKisoInp_Fuchi");
     V.FootingPitch = Hundredths(p["edtKisoInp_FuchiPichi"]);
     std::vector<int32_t>* lists[4] = {&V.EdgeTop, &V.EdgeBottom, &V.CentreTop, &V.CentreBottom};
     for (int i = 0; i < 4; ++i) ReadBarGrid(kBarEdits[i], *lists[i]);

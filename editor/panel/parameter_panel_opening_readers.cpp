@@ -368,8 +368,9 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
             FillSizeCodes(p, 0, V.ColumnMaterial, V.ColumnWidthCode, V.ColumnHeightCode, "cmbOpnFmClmInp", false);
             FillSizeCodes(p, 1, V.BeamMaterial, V.BeamWidthCode, V.BeamHeightCode, "cmbOpnFmBemInp", V.FallBack);
             FillSizeCodes(p, 2, V.SillMaterial, V.SillWidthCode, V.SillHeightCode, "cmbOpnFmBasInp", V.FallBack);
-            SelectObject(p["cmbOpnFmCBolt"].Combo, V.ColumnBolt, V.FallBack);
-            SelectObject(p["cmbOpnFmBBolt"].Combo, V.BeamBolt, V.FallBack);
+            // Line 0 is "no bolt"; a stored bolt no line carries is kept.
+            ShowStoredCode(116, "cmbOpnFmCBolt", V.ColumnBolt);
+            ShowStoredCode(116, "cmbOpnFmBBolt", V.BeamBolt);
             p["edtOpnFmCBoltS"].Text = Inner100ToStr(V.ColumnBoltStart);
             p["edtOpnFmCBoltE"].Text = Inner100ToStr(V.ColumnBoltEnd);
             p["edtOpnFmCBoltP"].Text = Inner100ToStr(V.ColumnBoltPitch);
@@ -399,11 +400,11 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
     member("cmbOpnFmClmInp", r.ColumnMaterial, r.ColumnWidthCode, r.ColumnHeightCode, r.ColumnW, r.ColumnH);
     member("cmbOpnFmBemInp", r.BeamMaterial, r.BeamWidthCode, r.BeamHeightCode, r.BeamW, r.BeamH);
     member("cmbOpnFmBasInp", r.SillMaterial, r.SillWidthCode, r.SillHeightCode, r.SillW, r.SillH);
-    r.ColumnBolt = ObjectOf(p["cmbOpnFmCBolt"].Combo);
+    r.ColumnBolt = StoredCodeOf(116, "cmbOpnFmCBolt");
     r.ColumnBoltStart = Hundredths(p["edtOpnFmCBoltS"]);
     r.ColumnBoltEnd = Hundredths(p["edtOpnFmCBoltE"]);
     r.ColumnBoltPitch = Hundredths(p["edtOpnFmCBoltP"]);
-    r.BeamBolt = ObjectOf(p["cmbOpnFmBBolt"].Combo);
+    r.BeamBolt = StoredCodeOf(116, "cmbOpnFmBBolt");
     r.BeamBoltStart = Hundredths(p["edtOpnFmBBoltS"]);
     r.BeamBoltEnd = Hundredths(p["edtOpnFmBBoltE"]);
     r.BeamBoltPitch = Hundredths(p["edtOpnFmBBoltP"]);

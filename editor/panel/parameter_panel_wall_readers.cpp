@@ -243,7 +243,10 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
     auto fill = [&] {
         p["rdoWallInp_M4"].Enabled = V.Purpose == 1;
         if (V.Purpose == 1) {
-            SelectObject(p["cmbWallInp_Code"].Combo, V.WallCode, true);
+            // -1 is 手入力 (line 0, object 0, as the master's code 0 of
+            // line 1); a stored code no line carries is kept.
+            if (V.WallCode == -1) p["cmbWallInp_Code"].Combo.Select(0);
+            else ShowStoredCode(37, "cmbWallInp_Code", V.WallCode, 1);
             p.CheckRadio(V.WallClass == 1 ? "rdoWallInp_S2" : "rdoWallInp_S1");
             p["chkWallInp_Bai"].Checked = V.FactorValid;
             p["edtWallInp_Bai"].Text = FloatToStrTrim(V.Factor);
@@ -292,8 +295,7 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
     }
     if (V.Purpose == 2) RestoreWallPageVisibility();
     if (!ok) return false;
-    const TComboState& code = p["cmbWallInp_Code"].Combo;
-    V.WallCode = code.ItemIndex > 0 ? ObjectOf(code) : -1;
+    V.WallCode = p["cmbWallInp_Code"].Combo.ItemIndex == 0 ? -1 : StoredCodeOf(37, "cmbWallInp_Code");
     V.WallClass = p["rdoWallInp_S2"].Checked ? 1 : 0;
     V.FactorValid = p["chkWallInp_Bai"].Checked;
     V.Factor = StrictFloat(p["edtWallInp_Bai"].Text, V.Factor);

@@ -773,16 +773,19 @@ TEST_F(ColumnWallPages, WallCodeBracesAndFlags) {
     v.Purpose = 1;
     v.WallCode = 99;  // no longer in the master
     v.Flags = 0x1800 | 0x40000;
-    std::string code;
+    std::string code, said;
     bool unchanged = false;
     Confirm([&](TPF301& P) {
         code = P.Page(37)["cmbWallInp_Code"].Combo.Text;
+        said = P.Page(37)["cmbWallInp_Code"].NotSelectedText;
         unchanged = P.Page(37)["rdoWallInp_M4"].Checked;
     });
     ASSERT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), v));
-    EXPECT_EQ(code, "手入力");
+    // Shown blank and said, as 手入力 leaves the studs; kept, not -1.
+    EXPECT_EQ(code, "");
+    EXPECT_EQ(said, "番号99（一覧にない番号です）");
     EXPECT_TRUE(unchanged);
-    EXPECT_EQ(v.WallCode, -1);
+    EXPECT_EQ(v.WallCode, 99);
     EXPECT_EQ(v.Flags, 0x800u | 0x40000u);
 
     TPanelPage& p = Page(37);
@@ -1044,6 +1047,100 @@ TEST_F(ColumnWallPages, AShownDetailPagePostsItsApplyAndDropEvents) {
     fPanel->ApplyShownPage();
     fPanel->DropShownPage();
     EXPECT_EQ(posted, (std::vector<uint8_t>{9, 10}));
+}
+
+// The change pages that show a stored code from a master or a fixed list:
+// the wall's master code (rows 1 and 2, line 0 手入力 for -1), the
+// column's kind (0 to 11) and the opening frame's two bolts (rows 5 and 6,
+// line 0 "no bolt" for 2147483647). A stored code no line carries, as
+// another program or a shortened master leaves it, shows blank and said;
+// 確定 gives it back as stored, and a line chosen is stored instead.
+TEST_F(ColumnWallPages, ChangePagesKeepAStoredCodeNoLineCarries) {
+    Levels();
+    using TEdit = std::function<void(TPF301&)>;
+    struct TPage {
+        const char* Name;
+        uint8_t Page;
+        const char* Combo;
+        std::function<int32_t(int32_t, TEdit)> Run;  // stored code in, the page's code out
+        std::vector<int32_t> Unlisted;               // one past the last line, 999, ...
+        int32_t Chosen;                              // a line's object the user picks
+        std::vector<std::pair<int32_t, std::string>> Listed;  // a listed code and its line's text
+    };
+    auto wall = [this](int32_t Code, TEdit Edit) {
+        TWallInputValues v;
+        v.Purpose = 1;
+        v.WallCode = Code;
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), v));
+        return v.WallCode;
+    };
+    auto column = [this](int32_t Code, TEdit Edit) {
+        TColumnChangeValues v;
+        v.Layer = 1;
+        v.HeadLayer = 2;
+        v.Kind = static_cast<uint8_t>(Code);
+        v.Member = Member(10, 2, 2, 12000, 12000);
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadClmChg(Call("柱の詳細変更"), v));
+        return static_cast<int32_t>(v.Kind);
+    };
+    auto frame = [this](bool Beam) {
+        return [this, Beam](int32_t Code, TEdit Edit) {
+            TOpeningFrameValues v;
+            v.Type = 0;
+            v.ColumnMaterial = 10, v.ColumnWidthCode = 1, v.ColumnHeightCode = 1;
+            v.BeamMaterial = 10, v.BeamWidthCode = 1, v.BeamHeightCode = 1;
+            v.FallBack = true;  // as the command calls the page
+            (Beam ? v.BeamBolt : v.ColumnBolt) = Code;
+            (Beam ? v.ColumnBolt : v.BeamBolt) = 5;
+            Confirm(std::move(Edit));
+            EXPECT_TRUE(fPanel->ReadPage116(Call("開口フレーム変更"), v));
+            EXPECT_EQ(Beam ? v.ColumnBolt : v.BeamBolt, 5);
+            return Beam ? v.BeamBolt : v.ColumnBolt;
+        };
+    };
+    const TPage pages[] = {
+        {"wall code", 37, "cmbWallInp_Code", wall, {3, 999, 2147483647}, 1, {{2, "石膏ボード"}, {-1, "手入力"}}},
+        // 12 is the reinforcement column's, which has a page of its own.
+        {"column kind", 7, "cmbClmChgTyp", column, {13, 99, 255}, 0, {{11, "階段柱"}}},
+        {"frame column bolt", 116, "cmbOpnFmCBolt", frame(false), {7, 999, 0}, 6, {{6, "B16"}, {2147483647, ""}, {-1, ""}}},
+        {"frame beam bolt", 116, "cmbOpnFmBBolt", frame(true), {7, 999, 4}, 5, {{6, "B16"}, {2147483647, ""}}},
+    };
+    for (const TPage& g : pages) {
+        SCOPED_TRACE(g.Name);
+        auto look = [&g](std::string& Shown, std::string& Said) {
+            return [&g, &Shown, &Said](TPF301& P) {
+                Shown = P.Page(g.Page)[g.Combo].Combo.Text;
+                Said = P.Page(g.Page)[g.Combo].NotSelectedText;
+            };
+        };
+        for (const int32_t code : g.Unlisted) {
+            SCOPED_TRACE(code);
+            std::string shown = "?", said;
+            EXPECT_EQ(g.Run(code, look(shown, said)), code);
+            EXPECT_EQ(shown, "");
+            EXPECT_EQ(said, "番号" + std::to_string(code) + "（一覧にない番号です）");
+            // Twice: the second showing keeps it as well.
+            EXPECT_EQ(g.Run(code, {}), code);
+            // A line chosen in the window is stored.
+            const int32_t got = g.Run(code, [&g](TPF301& P) {
+                TComboState& c = P.Page(g.Page)[g.Combo].Combo;
+                c.Select(c.Items.IndexOfObject(g.Chosen));
+                P.ComboChanged(g.Page, g.Combo);
+            });
+            EXPECT_EQ(got, g.Chosen);
+        }
+        // Listed codes (and the list's own "none") show their line, say
+        // nothing and come back.
+        for (const auto& [code, text] : g.Listed) {
+            SCOPED_TRACE(code);
+            std::string shown = "?", said;
+            EXPECT_EQ(g.Run(code, look(shown, said)), code);
+            EXPECT_EQ(shown, text);
+            EXPECT_EQ(said, "");
+        }
+    }
 }
 
 }  // namespace

@@ -161,6 +161,53 @@ TEST_F(HardwarePages, HiuchiWithNoMetalChosenIsNotConfirmed) {
     EXPECT_FALSE(fPanel->ReadHiuchiInp(Call("火打ち[配置]"), v));
 }
 
+// A hiuchi whose stored metal code no row of the master carries (one past
+// its two rows, 999, the largest integer): 火打ち[詳細変更] shows the metal
+// blank and said, with the brace's own width and depth, not the first row's,
+// and 確定 gives the code and sizes back. A row chosen gives its code and
+// sizes.
+TEST_F(HardwarePages, HiuchiDetailChangeKeepsAMetalCodeNoRowCarries) {
+    for (const int32_t code : {3, 999, 2147483647}) {
+        SCOPED_TRACE(code);
+        THiuchiValues v;
+        v.Storey = 1;
+        v.MetalCode = code;
+        v.W = 6000;
+        v.H = 12000;
+        v.Height = 17250;
+        std::string shown = "?", said, width, depth;
+        Confirm([&](TPF301& p) {
+            TPanelPage& g = p.Page(77);
+            shown = g["KanaCmbBox2"].Combo.Text;
+            said = g["KanaCmbBox2"].NotSelectedText;
+            width = g["WEdit"].Text;
+            depth = g["HEdit"].Text;
+        });
+        ASSERT_TRUE(fPanel->ReadHiuchiInp(Call("火打ち[詳細変更]"), v));
+        EXPECT_EQ(shown, "");
+        EXPECT_EQ(said, "番号" + std::to_string(code) + "（一覧にない番号です）");
+        EXPECT_EQ(width, "60");
+        EXPECT_EQ(depth, "120");
+        EXPECT_EQ(v.MetalCode, code);
+        EXPECT_DOUBLE_EQ(v.W, 6000);
+        EXPECT_DOUBLE_EQ(v.H, 12000);
+        EXPECT_DOUBLE_EQ(v.Height, 17250);  // shown 112.5 at the top, 120 deep
+
+        // 木火打: width code 1 (45), height code 2 (40), distance 450.
+        Confirm([](TPF301& p) {
+            TComboState& c = p.Page(77)["KanaCmbBox2"].Combo;
+            c.Select(c.Items.IndexOfObject(2));
+            p.ComboChanged(77, "KanaCmbBox2");
+        });
+        ASSERT_TRUE(fPanel->ReadHiuchiInp(Call("火打ち[詳細変更]"), v));
+        EXPECT_EQ(v.MetalCode, 2);
+        EXPECT_EQ(v.MetalName, "木火打");
+        EXPECT_DOUBLE_EQ(v.W, 4500);
+        EXPECT_DOUBLE_EQ(v.H, 4000);
+        EXPECT_DOUBLE_EQ(v.Distance, 45000);
+    }
+}
+
 TEST_F(HardwarePages, HoldDownCounterboreBitsFromTheTwoBoxes) {
     struct TCase {
         bool own, partner;

@@ -856,6 +856,156 @@ TEST_F(MemberPages, TaruChgEdgShowsTheGivenChoicesAndReturnsTheChosenOne) {
     EXPECT_EQ(v.Index, 0);
 }
 
+// The change pages of loads, foundations and regions that show stored
+// codes from a master: a code no line carries (one past the last row, 999,
+// the largest integer), as another program or a shortened master leaves
+// it, shows blank and said, 確定 gives it back, and a line chosen is
+// stored. -1 comes back as -1 where it is "none". The masters: concrete
+// rows 1 and 2, bars 7 and 8, uses 1 and 2, room names 1 and 2, the floor
+// beam loads 1 and 2, the load choices 3 and 4; the region kinds 0 to 4.
+TEST_F(MemberPages, ChangePagesKeepAStoredCodeNoLineCarries) {
+    TScopedGlobal<TMasterList> concrete(gMastConku, Master(1, {"Fc21", "Fc24"}));
+    TScopedGlobal<TMasterList> uses(gMastYoutoKajyu, Master(1, {"住宅", "倉庫"}));
+    TScopedGlobal<TMasterList> rooms(gMastRoom, Master(1, {"居間", "寝室"}));
+    auto beamLoads = Master(1, {"床ばり軽", "床ばり重"});
+    for (int i = 0; i < beamLoads->Count(); ++i) beamLoads->Get(i)->Ints = {600, 7};
+    TScopedGlobal<TMasterList> etc(gMastEtcKajyu, std::move(beamLoads));
+    using TEdit = std::function<void(TPF301&)>;
+    // Shows the page with every code of the family at Code, reads it back.
+    struct TFamily {
+        const char* Name;
+        uint8_t Page;
+        std::vector<const char*> Combos;
+        std::function<std::vector<int32_t>(int32_t, TEdit)> Run;
+        std::vector<int32_t> Unlisted;
+        int32_t Chosen;                // a line's object the user picks in the first combo
+        std::vector<int32_t> Listed;   // codes a line carries, or the "none" of the page
+    };
+    const TPanelChoices loads = {{"瓦", 3}, {"スレート", 4}};
+    auto loadChange = [&](int32_t Code, TEdit Edit) {
+        TLoadChangeValues v;
+        v.Choices = loads;
+        v.LoadCode = Code;
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadLoadSetChg(Call("外壁固定荷重変更"), v));
+        return std::vector<int32_t>{v.LoadCode};
+    };
+    auto regionLoads = [&](int32_t Code, TEdit Edit) {
+        TLoadChangeRegionValues v;
+        v.CeilingChoices = v.FloorChoices = loads;
+        v.CeilingCode = v.FloorCode = Code;
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadLoadSetChgR(Call("固定荷重変更"), v));
+        return std::vector<int32_t>{v.CeilingCode, v.FloorCode};
+    };
+    auto floorBeam = [&](int32_t Code, TEdit Edit) {
+        TFloorBeamLoadValues v;
+        v.LoadCode = Code;
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadFlplBeamInp(Call("床ばり荷重詳細変更"), v));
+        return std::vector<int32_t>{v.LoadCode};
+    };
+    auto mat = [&](int32_t Concrete, int32_t Bar, int32_t Use, TEdit Edit) {
+        TMatFoundationValues v;
+        v.Fugo = "S1";
+        v.Thickness = 20000;
+        v.TopCover = v.BottomCover = 7000;
+        v.XEdgePitch = v.XCentrePitch = v.YEdgePitch = v.YCentrePitch = 20000;
+        v.Concrete = Concrete;
+        v.XEdgeBar = v.XCentreBar = v.YEdgeBar = v.YCentreBar = Bar;
+        v.LiveLoad = true;
+        v.Use = Use;
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadFnbInp(Call("ベタ基礎の変更"), v));
+        return std::vector<int32_t>{v.Concrete, v.XEdgeBar, v.XCentreBar, v.YEdgeBar, v.YCentreBar, v.Use};
+    };
+    auto strip = [&](int32_t Concrete, int32_t Bar, TEdit Edit) {
+        TStripSpecValues v;
+        v.Fugo = "F1";
+        v.Concrete = Concrete;
+        v.StirrupBar = v.FootingBar = Bar;
+        // F150 of the strip master test: a page its OK takes.
+        v.WidthB = 15000, v.FootingWidth = 60000, v.Dg = 40000, v.Df = -30000, v.FootingThickness = 15000;
+        v.TopCover = v.BottomCover = 7000;
+        v.StirrupPitch = v.FootingPitch = 20000;
+        v.EdgeTop = v.EdgeBottom = v.CentreTop = v.CentreBottom = {8};
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadKisoInp(Call("基礎の変更"), v));
+        return std::vector<int32_t>{v.Concrete, v.StirrupBar, v.FootingBar};
+    };
+    auto region = [&](int32_t Name, int32_t Kind, TEdit Edit) {
+        TRegionValues v;
+        v.NameCode = Name;
+        v.Kind = static_cast<uint8_t>(Kind);
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadRomInp(Call("属性変更"), v));
+        return std::vector<int32_t>{v.NameCode, v.Kind};
+    };
+    const TFamily families[] = {
+        {"load change", 74, {"cmbLoadSetChg"}, loadChange, {5, 999, 2147483647}, 3, {3, 4, -1}},
+        {"region load change", 75, {"cmbLoadSetChgR_T", "cmbLoadSetChgR_Y"}, regionLoads, {5, 999, 2147483647}, 4,
+         {3, 4}},
+        {"floor beam load", 87, {"cmbFlplBeam_LoadID"}, floorBeam, {3, 999, 2147483647}, 2, {1, 2, -1}},
+        // The mat's concrete, its bars and its use, each at the family's code.
+        {"mat concrete", 23, {"cmbFnbInp_Conk"}, [&](int32_t C, TEdit E) { return std::vector<int32_t>{mat(C, 7, 1, std::move(E))[0]}; },
+         {3, 999, 2147483647}, 2, {1, 2, -1}},
+        {"mat bars", 23, {"cmbFnbInp_XEB", "cmbFnbInp_XCT", "cmbFnbInp_YEB", "cmbFnbInp_YCT"},
+         [&](int32_t C, TEdit E) {
+             std::vector<int32_t> r = mat(1, C, 1, std::move(E));
+             return std::vector<int32_t>(r.begin() + 1, r.begin() + 5);
+         },
+         {9, 999, 2147483647}, 8, {7, 8, -1}},
+        {"mat use", 23, {"cmbFnbInp_Load"}, [&](int32_t C, TEdit E) { return std::vector<int32_t>{mat(1, 7, C, std::move(E))[5]}; },
+         {3, 999, 2147483647}, 2, {1, 2, -1}},
+        {"strip concrete", 82, {"cmbKisoInp_Conk"}, [&](int32_t C, TEdit E) { return std::vector<int32_t>{strip(C, 7, std::move(E))[0]}; },
+         {3, 999, 2147483647}, 1, {1, 2, -1}},
+        {"strip bars", 82, {"cmbKisoInp_Aba", "cmbKisoInp_Fuchi"},
+         [&](int32_t C, TEdit E) {
+             std::vector<int32_t> r = strip(1, C, std::move(E));
+             return std::vector<int32_t>(r.begin() + 1, r.end());
+         },
+         {9, 999, 2147483647}, 7, {7, 8, -1}},
+        {"region name", 1, {"cmbRomInp"}, [&](int32_t C, TEdit E) { return std::vector<int32_t>{region(C, 0, std::move(E))[0]}; },
+         {3, 999, 2147483647}, 2, {1, 2, -1}},
+        {"region kind", 1, {"cmbRoomInp_dtype"}, [&](int32_t C, TEdit E) { return std::vector<int32_t>{region(1, C, std::move(E))[1]}; },
+         {5, 99, 255}, 4, {0, 4}},
+    };
+    for (const TFamily& f : families) {
+        SCOPED_TRACE(f.Name);
+        for (const int32_t code : f.Unlisted) {
+            SCOPED_TRACE(code);
+            std::vector<std::string> shown, said;
+            const std::vector<int32_t> back = f.Run(code, [&](TPF301& P) {
+                for (const char* c : f.Combos) {
+                    shown.push_back(P.Page(f.Page)[c].Combo.Text);
+                    said.push_back(P.Page(f.Page)[c].NotSelectedText);
+                }
+            });
+            EXPECT_EQ(back, std::vector<int32_t>(f.Combos.size(), code));
+            EXPECT_EQ(shown, std::vector<std::string>(f.Combos.size(), ""));
+            EXPECT_EQ(said, std::vector<std::string>(f.Combos.size(), "番号" + std::to_string(code) + "（一覧にない番号です）"));
+            // A line chosen in the first combo is stored; the others stay.
+            const std::vector<int32_t> chosen = f.Run(code, [&f](TPF301& P) {
+                TComboState& c = P.Page(f.Page)[f.Combos[0]].Combo;
+                c.Select(c.Items.IndexOfObject(f.Chosen));
+                P.ComboChanged(f.Page, f.Combos[0]);
+            });
+            std::vector<int32_t> expected(f.Combos.size(), code);
+            expected[0] = f.Chosen;
+            EXPECT_EQ(chosen, expected);
+        }
+        for (const int32_t code : f.Listed) {
+            SCOPED_TRACE(code);
+            std::vector<std::string> said;
+            const std::vector<int32_t> back = f.Run(code, [&](TPF301& P) {
+                for (const char* c : f.Combos) said.push_back(P.Page(f.Page)[c].NotSelectedText);
+            });
+            EXPECT_EQ(back, std::vector<int32_t>(f.Combos.size(), code));
+            EXPECT_EQ(said, std::vector<std::string>(f.Combos.size(), ""));
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace parameter_panel_member_test
