@@ -31,6 +31,7 @@
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "model/access/member_type_codes.h"
+#include "model/access/master_code_check.h"
 
 namespace {
 
@@ -233,8 +234,7 @@ private:
     }
 
     static double MasterSize(int Sheet, int32_t Code) {
-        if (!gMastSet || Code < 0) return 0;
-        return std::atof(gMastSet->GetSheet(Sheet).GetNameOfCode(Code).c_str()) * 100;
+        return Code < 0 ? 0 : SizeRowInner100(Sheet, Code);
     }
 
     TEditorServices& F;

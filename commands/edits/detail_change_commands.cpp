@@ -56,6 +56,7 @@
 #include "platform/types.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/load_flows.h"
+#include "model/access/master_code_check.h"
 
 namespace {
 
@@ -63,10 +64,7 @@ constexpr double kEps = 1e-4;
 constexpr Cardinal kFlagSelected = 2;
 
 // The length a size code of a master sheet names (sheet 1 widths, 2 depths).
-double LengthOfCode(int Sheet, Integer Code) {
-    if (!gMastSet) return 0;
-    return static_cast<double>(StrToInner100(gMastSet->GetSheet(Sheet).GetNameOfCode(Code)));
-}
+double LengthOfCode(int Sheet, Integer Code) { return SizeRowInner100(Sheet, Code); }
 
 uint8_t PickKinds(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds, int32_t& Target) {
     TStringList list;
