@@ -220,6 +220,12 @@ private:
         const bool ok = panel && panel->ReadWakuDtl(CommandPanelCall(F, "間柱単独入力"), v);
         m.Walls[wi].Flags = m.Walls[wi].Flags & ~2u;
         if (!ok) return crRedraw;
+        // A size row whose name is no size would stand a stud of 0 mm.
+        if (const std::string p = SectionSizeProblem(v.WidthCode, v.HeightCode, "間柱", "間柱単独入力を実行できません");
+            !p.empty()) {
+            MessageDlg(p, mtError, {mbOK});
+            return crRedraw;
+        }
         const TPoint2D at = S.InputPoint.Point;
         const TPoint2D p = horizontal ? TPoint2D{at.X + v.Move, at.Y} : TPoint2D{at.X, at.Y + v.Move};
         S.InputPoint.Hide();

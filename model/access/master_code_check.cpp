@@ -499,7 +499,8 @@ std::string SizeRowProblem(int Sheet, Integer Code, const std::string& ReadBy, c
     static const char* const kTab[4] = {"", "W", "H", "定尺・厚み"};
     double mm = 0;
     if (Mm) *Mm = 0;
-    if (!gMastSet || Sheet < 1 || Sheet > 3) return {};
+    // A negative code is "none chosen": no size, nothing to say.
+    if (!gMastSet || Sheet < 1 || Sheet > 3 || Code < 0) return {};
     const TMastSheet& sheet = gMastSet->GetSheet(Sheet);
     if (sheet.Rows.Count() == 0) return {};
     const std::string name = sheet.GetNameOfCode(Code);
@@ -514,4 +515,10 @@ std::string SizeRowProblem(int Sheet, Integer Code, const std::string& ReadBy, c
 double SizeRowInner100(int Sheet, Integer Code) {
     double mm = 0;
     return SizeRowProblem(Sheet, Code, "", "", &mm).empty() ? Mul100(mm) : 0;
+}
+
+std::string SectionSizeProblem(Integer WidthCode, Integer DepthCode, const std::string& Whose,
+                               const std::string& Cannot) {
+    if (std::string p = SizeRowProblem(1, WidthCode, Whose + "の幅", Cannot); !p.empty()) return p;
+    return SizeRowProblem(2, DepthCode, Whose + "のせい", Cannot);
 }
