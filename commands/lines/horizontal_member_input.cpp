@@ -318,6 +318,10 @@ uint8_t TCompletion::Nuki(TPF301Reader& P) {
     const TSegment2D line = Offset(S.SideLine(0), side * v.Shift);
     TStringList rows;
     for (const std::string& r : v.Rows) rows.Add(r);
+    if (const std::string p = NukiRowsSizeProblem(rows, "貫", "貫の入力を実行できません"); !p.empty()) {
+        MessageDlg(p, mtError, {mbOK});
+        return crNothing;
+    }
     PlaceNukiInfo(F.Building(), line.P1, line.P2, v.Level, 0, v.BaseHeight, v.StartExtension, v.EndExtension, v.Name,
                   rows);
     return crModelChanged;
@@ -327,6 +331,15 @@ uint8_t TCompletion::Strip(TPF301Reader& P) {
     TMemberSetValues v = MemberSet();
     const bool board = Op == cOpBord_Inp;
     if (!(board ? P.ReadBordInp(Call("ボード受材の入力"), v) : P.ReadDouB(Call("胴縁の入力"), v))) return crNothing;
+    {
+        TStringList rows;
+        for (const std::string& r : v.Rows) rows.Add(r);
+        const std::string what = board ? "ボード受材" : "胴縁";
+        if (const std::string p = NukiRowsSizeProblem(rows, what, what + "の入力を実行できません"); !p.empty()) {
+            MessageDlg(p, mtError, {mbOK});
+            return crNothing;
+        }
+    }
     // The wall the strips are fixed to gives the band the columns are looked for in.
     const Integer w = FindNearest_Walls(F.Building(), Pt_Mid(S.Pt1, S.Pt2), Floor, {}, kWallSearch, nullptr, {}, {}, 1);
     const double wall = w > 0 ? static_cast<double>(F.Building().Walls[w].Thickness) : 0.0;

@@ -266,6 +266,15 @@ void MasterSectionSizes(Integer WCode, Integer HCode, Double& W, Double& H) {
     H = static_cast<Double>(SizeRowInner100(2, HCode));
 }
 
+std::string AreaJoistSizeProblem(const TAreaJoistSettings& S, const std::string& Cannot) {
+    if (std::string p = SectionSizeProblem(S.Joist.WCode, S.Joist.HCode, "根太", Cannot); !p.empty()) return p;
+    if (S.SideJoists)
+        if (std::string p = SectionSizeProblem(S.SideJoist.WCode, S.SideJoist.HCode, "際根太", Cannot); !p.empty())
+            return p;
+    if (S.Ledgers) return SectionSizeProblem(S.Ledger.WCode, S.Ledger.HCode, "根太掛", Cannot);
+    return {};
+}
+
 TAreaJoistSettings AreaJoistSettingsOf(const TKerabaAreaRec& R) {
     TAreaJoistSettings s;
     const TKerabaCodeTriple j = R.JoistCodes.get(0);
