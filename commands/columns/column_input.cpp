@@ -127,6 +127,7 @@ private:
         }
         TColumnInputValues v = ColumnPage();
         if (!panel->ReadClmInp(c, v)) return crNothing;
+        if (SectionSizesRefused(v.Member.WidthCode, v.Member.HeightCode, "柱", "柱の入力")) return crNothing;
         const TPoint2D p{I.X + v.MoveX, I.Y + v.MoveY};
         const TPoint2D ref = ColumnReference(v, I, p);
         if (PlaceColumnFromPanel(F.Building(), v, CurrentPageLevel(F, Floor).Level, p, ref) == 0) return crNothing;

@@ -57,6 +57,7 @@
 #include "model/access/member_type_codes.h"
 #include "model/outlines/load_flows.h"
 #include "model/access/master_code_check.h"
+#include "commands/support/wall_column_support.h"
 
 namespace {
 
@@ -66,12 +67,8 @@ constexpr Cardinal kFlagSelected = 2;
 // The length a size code of a master sheet names (sheet 1 widths, 2 depths).
 double LengthOfCode(int Sheet, Integer Code) { return SizeRowInner100(Sheet, Code); }
 
-// False, after the refusal, when the page's width or depth row is no size:
-// the member would take 0 mm for it.
 bool SectionSizesRead(Integer WidthCode, Integer DepthCode, const std::string& Whose, const std::string& Caption) {
-    const std::string p = SectionSizeProblem(WidthCode, DepthCode, Whose, Caption + "を実行できません");
-    if (!p.empty()) MessageDlg(p, mtError, {mbOK});
-    return p.empty();
+    return !SectionSizesRefused(WidthCode, DepthCode, Whose, Caption);
 }
 
 uint8_t PickKinds(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds, int32_t& Target) {

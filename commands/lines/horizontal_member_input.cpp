@@ -27,6 +27,7 @@
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "commands/support/wall_column_support.h"
 
 const char* const cNotPlacedMessage = "配置できませんでした";
 
@@ -138,6 +139,7 @@ uint8_t TCompletion::Beam(TPF301Reader& P) {
         v.RoofHeight = [roof](double) { return roof; };
     }
     if (!P.ReadBeamInput(Call("梁の入力"), v)) return crNothing;
+    if (SectionSizesRefused(v.WidthCode, v.HeightCode, "梁", "梁の入力")) return crNothing;
     const TPoint2D a{S.Pt1.X + v.StartMoveX, S.Pt1.Y + v.StartMoveY};
     const TPoint2D b{S.Pt2.X + v.EndMoveX, S.Pt2.Y + v.EndMoveY};
     const Integer n =
@@ -152,6 +154,9 @@ uint8_t TCompletion::Sill(TPF301Reader& P) {
     v.MemberLevelRecord = LevelRecordOf(F.Building(), 1);
     const bool ok = sleeper ? P.ReadPulInp(Call("大引きの入力"), v) : P.ReadBasInp(Call("土台の入力"), v);
     if (!ok) return crNothing;
+    if (SectionSizesRefused(v.Member.WidthCode, v.Member.HeightCode, sleeper ? "大引き" : "土台",
+                            sleeper ? "大引きの入力" : "土台の入力"))
+        return crNothing;
     const TPoint2D a{S.Pt1.X + v.StartMoveX, S.Pt1.Y + v.StartMoveY};
     const TPoint2D b{S.Pt2.X + v.EndMoveX, S.Pt2.Y + v.EndMoveY};
     // Sills and sleepers always lie on the first storey.

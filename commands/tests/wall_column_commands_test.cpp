@@ -440,9 +440,9 @@ TEST_F(WallColumnCommands, SingleStudAtThePointMovedAlongTheWall) {
     EXPECT_EQ(Count("壁がありません"), 1);
 }
 
-// A stud's size row whose name a hand edit of the master left no size
-// (the lenient reader took 10.5, 1 or 0 mm from it) is refused by 壁入力,
-// 間柱入力 and 間柱単独入力 when their page is confirmed, naming the master,
+// A stud's or column's size row whose name a hand edit of the master left
+// no size (the lenient reader took 10.5, 1 or 0 mm from it) is refused by
+// 壁入力, 間柱入力, 間柱単独入力 and 柱の入力 when their page is confirmed, naming the master,
 // the row and the name as it stands, before anything changes; the next
 // plain size (30.5) stands its stud.
 TEST_F(WallColumnCommands, AStudSizeRowNameThatIsNoSizeIsRefusedWhenItsPageIsConfirmed) {
@@ -507,6 +507,17 @@ TEST_F(WallColumnCommands, AStudSizeRowNameThatIsNoSizeIsRefusedWhenItsPageIsCon
         H.Click(kBox[2]);
         H.Click({364000, 136500});
         EXPECT_TRUE(said("壁を入力できません")) << ::testing::PrintToString(H.Messages());
+        EXPECT_EQ(tables(), before);
+
+        const Integer columns = H.Model->Columns.Count();
+        Begin(cOpColm_Inp, 1);
+        TColumnInputValues column = Column105();
+        column.Member.WidthCode = bad;
+        H.Panel.Queue(column);
+        H.ClearRecords();
+        H.Click({182000, 273000});
+        EXPECT_TRUE(said("柱の入力を実行できません")) << ::testing::PrintToString(H.Messages());
+        EXPECT_EQ(H.Model->Columns.Count(), columns);
         EXPECT_EQ(tables(), before);
     }
     const Integer plain = Row(1, "30.5");
