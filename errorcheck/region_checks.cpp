@@ -24,6 +24,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/access/member_type_codes.h"
+#include "model/access/master_code_check.h"
 
 namespace {
 
@@ -267,10 +268,7 @@ namespace {
 
 // The thickness an insulation master code names (sheet 3); 0 without masters
 // or row, so the piece is then taken as its top alone.
-double InsulationThickness(Integer Code) {
-    if (!gMastSet) return 0;
-    return static_cast<double>(StrToInner100(gMastSet->GetSheet(3).GetNameOfCode(Code)));
-}
+double InsulationThickness(Integer Code) { return SizeRowInner100(3, Code); }
 
 }  // namespace
 

@@ -37,6 +37,7 @@
 #include "core/settings/project_settings.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "commands/edits/detail_change_commands.h"
 #include "model/access/joint_store.h"
 #include "model/access/master_code_check.h"
 #include "model/files/joint_data_file.h"
@@ -3694,6 +3695,88 @@ TEST_F(MasterCodes, AStoredCodeNoLineOfItsChangePageCarriesIsKeptByItsOk) {
         }
         SaveFileBytes(path, shipped);
     }
+}
+
+// ---- Frame sizes read from the material set's row names when a page is
+// confirmed.
+
+// 開口[詳細変更] from the menu on the sample's first opening with a framing
+// member, the width row of that member's section edited in MastSet1.CSV as
+// a hand edit leaves it: the page's OK is refused, naming the master, the
+// row and the name as it stands, before anything changes (the lenient
+// reader framed it at 10.5, 1 or 0 mm); every project file stays byte for
+// byte. The shipped master, and the next plain size, change the opening.
+TEST_F(MasterCodes, AFrameSizeRowNameThatIsNoSizeRefusesTheOpeningDetailChange) {
+    const std::string widths = gAppPath + "Master/QMT/MastSet1.CSV";
+    const std::string shippedWidths = LoadFileBytes(widths);
+    // The first opening that has a lintel, sill or mullion: its middle, its
+    // storey and that member's width code.
+    QString storey;
+    TPoint2D middle{};
+    Integer width = -1;
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.Openings.Count() && width < 0; ++i) {
+            const TOpeningRec o = m.Openings[i];
+            for (Byte kind : {Byte{1}, Byte{2}, Byte{3}}) {
+                const int32_t h = FindOpeningMember(m, o.ID, kind);
+                if (h < 1 || width >= 0) continue;
+                width = m.Hagara[h].MatCode2;
+                middle = {(o.P1.X + o.P2.X) / 2, (o.P1.Y + o.P2.Y) / 2};
+                for (int32_t w = 1; w <= m.Walls.Count(); ++w)
+                    if (m.Walls[w].ID == o.WallID)
+                        storey = m.Walls[w].FloorLo == 2 ? QStringLiteral("２階") : QStringLiteral("１階");
+            }
+        }
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    ASSERT_GE(width, 0) << "the sample frames an opening";
+    ASSERT_FALSE(storey.isEmpty());
+    struct TCase {
+        const char* Name;  // nullptr: the shipped row
+        bool Refused;
+    };
+    const TCase cases[] = {{"10.5cm", true}, {"1e3", true}, {"abc", true}, {"", true},    {"-105", true},
+                           {"0", true},      {"105.0", true}, {nullptr, false}, {"105.5", false}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.Name ? std::string("[") + k.Name + "]" : std::string("shipped"));
+        const std::string text = k.Name ? WithCsvField(shippedWidths, width, 1, k.Name) : shippedWidths;
+        SaveFileBytes(widths, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(storey));
+            QApplication::processEvents();
+            QAction* change = MenuAction(window, {QStringLiteral("壁・開口"), QStringLiteral("開口"), QStringLiteral("詳細変更")});
+            ASSERT_TRUE(change && change->isEnabled());
+            user.Play([change] { change->trigger(); });
+            user.Play([&window, middle] { ClickPlanAt(window, middle.X, middle.Y); });
+            ASSERT_EQ(user.Forms.size(), 1u) << user.All();
+            const std::string said = std::string("幅マスター（MastSet1.CSV）の番号") + std::to_string(width) +
+                                     "の行の名前「" + (k.Name ? k.Name : "") + "」はmmの寸法の数値ではないため";
+            if (k.Refused) {
+                EXPECT_TRUE(user.Said(said)) << user.All();
+                EXPECT_TRUE(user.Said("開口[詳細変更]を実行できません")) << user.All();
+                EXPECT_TRUE(user.Said("マスター → 部材マスター の「W」")) << user.All();
+                EXPECT_FALSE(window.Project().Modified());
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            } else {
+                EXPECT_FALSE(user.Said("mmの寸法の数値ではない")) << user.All();
+                EXPECT_TRUE(window.Project().Modified()) << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        EXPECT_EQ(LoadFileBytes(widths), text) << "the master is not rewritten";
+    }
+    SaveFileBytes(widths, shippedWidths);
 }
 
 }  // namespace

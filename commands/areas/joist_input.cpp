@@ -29,6 +29,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
+#include "platform/dialogs.h"
 #include "platform/string_list.h"
 
 namespace {
@@ -206,6 +207,10 @@ uint8_t TJoistArea::Confirm() {
     s.Ledger = AreaMemberOf(v.Hanger, v.HangerClearance);
     s.LedgerUnderJoist = v.HangerHeightMode == 1;
     s.LedgerOffset = v.HangerHeightOffset;
+    if (const std::string p = AreaJoistSizeProblem(s, "根太、根太掛の入力を実行できません"); !p.empty()) {
+        MessageDlg(p, mtError, {mbOK});
+        return crNothing;
+    }
     if (Op == cOpJist_Rect) {
         const std::vector<TSegment2D> rects = InputRectangles(V);
         GenerateJoistsInArea(F.Building(), Floor, rects, s);
@@ -426,6 +431,11 @@ uint8_t Cmd_JoistSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
     if (area == 0) return crNothing;
     BuildingModel& m = Form.Building();
     TKerabaAreaRec a = m.KerabaAreas[area];
+    if (const std::string p = AreaJoistSizeProblem(AreaJoistSettingsOf(a), "根太の方向変更を実行できません");
+        !p.empty()) {
+        MessageDlg(p, mtError, {mbOK});
+        return crNothing;
+    }
     a.JoistInts.set(0, a.JoistInts.get(0) != 0 ? 0 : 1);
     m.KerabaAreas[area] = a;
     JoistsInArea(m, area, true);

@@ -21,6 +21,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/dialogs.h"
+#include "commands/support/wall_column_support.h"
 
 namespace {
 
@@ -183,6 +184,12 @@ uint8_t Cmd_BeamCentreToCentre(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     call.X = at.X;
     call.Y = at.Y;
     if (!panel->ReadBeamInput(call, v)) return crNothing;
+    if (SectionSizesRefused(v.WidthCode, v.HeightCode, "梁", "梁の入力")) {
+        erase();
+        MarkColumn(Form.Building(), s.Pick1, false);
+        MarkColumn(Form.Building(), s.Pick2, false);
+        return crRedraw;
+    }
     erase();
     const Integer n = PlaceBeamBetweenColumns(Form.Building(), s.Pick1, s.Pick2, s.Side, v, Floor);
     MarkColumn(Form.Building(), s.Pick1, false);

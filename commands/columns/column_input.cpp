@@ -32,6 +32,7 @@
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "model/access/member_type_codes.h"
+#include "model/access/master_code_check.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ private:
         }
         TColumnInputValues v = ColumnPage();
         if (!panel->ReadClmInp(c, v)) return crNothing;
+        if (SectionSizesRefused(v.Member.WidthCode, v.Member.HeightCode, "柱", "柱の入力")) return crNothing;
         const TPoint2D p{I.X + v.MoveX, I.Y + v.MoveY};
         const TPoint2D ref = ColumnReference(v, I, p);
         if (PlaceColumnFromPanel(F.Building(), v, CurrentPageLevel(F, Floor).Level, p, ref) == 0) return crNothing;
@@ -220,6 +222,12 @@ private:
         const bool ok = panel && panel->ReadWakuDtl(CommandPanelCall(F, "間柱単独入力"), v);
         m.Walls[wi].Flags = m.Walls[wi].Flags & ~2u;
         if (!ok) return crRedraw;
+        // A size row whose name is no size would stand a stud of 0 mm.
+        if (const std::string p = SectionSizeProblem(v.WidthCode, v.HeightCode, "間柱", "間柱単独入力を実行できません");
+            !p.empty()) {
+            MessageDlg(p, mtError, {mbOK});
+            return crRedraw;
+        }
         const TPoint2D at = S.InputPoint.Point;
         const TPoint2D p = horizontal ? TPoint2D{at.X + v.Move, at.Y} : TPoint2D{at.X, at.Y + v.Move};
         S.InputPoint.Hide();
@@ -237,8 +245,7 @@ private:
     }
 
     static double MasterSize(int Sheet, int32_t Code) {
-        if (!gMastSet || Code < 0) return 0;
-        return std::atof(gMastSet->GetSheet(Sheet).GetNameOfCode(Code).c_str()) * 100;
+        return Code < 0 ? 0 : SizeRowInner100(Sheet, Code);
     }
 
     TEditorServices& F;

@@ -65,7 +65,8 @@ uint8_t PitchPlacement(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
     ofsCall.Silent = false;
     TPanelCall inpCall = CommandPanelCall(Form, "柱の入力");
     inpCall.Silent = false;
-    if (!panel || !panel->ReadClmOfs(ofsCall, pitch) || !panel->ReadClmInp(inpCall, v)) {
+    if (!panel || !panel->ReadClmOfs(ofsCall, pitch) || !panel->ReadClmInp(inpCall, v) ||
+        SectionSizesRefused(v.Member.WidthCode, v.Member.HeightCode, "柱", "柱の入力")) {
         Select(Form.Building(), S.Pick2, 0);
         return crRedraw;
     }

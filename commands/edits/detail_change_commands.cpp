@@ -56,6 +56,8 @@
 #include "platform/types.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/load_flows.h"
+#include "model/access/master_code_check.h"
+#include "commands/support/wall_column_support.h"
 
 namespace {
 
@@ -63,9 +65,10 @@ constexpr double kEps = 1e-4;
 constexpr Cardinal kFlagSelected = 2;
 
 // The length a size code of a master sheet names (sheet 1 widths, 2 depths).
-double LengthOfCode(int Sheet, Integer Code) {
-    if (!gMastSet) return 0;
-    return static_cast<double>(StrToInner100(gMastSet->GetSheet(Sheet).GetNameOfCode(Code)));
+double LengthOfCode(int Sheet, Integer Code) { return SizeRowInner100(Sheet, Code); }
+
+bool SectionSizesRead(Integer WidthCode, Integer DepthCode, const std::string& Whose, const std::string& Caption) {
+    return !SectionSizesRefused(WidthCode, DepthCode, Whose, Caption);
 }
 
 uint8_t PickKinds(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds, int32_t& Target) {
@@ -168,6 +171,7 @@ uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
             return crNothing;
         }
     if (!panel->ReadZaisyuChg(PanelCallAtCursor(Form, caption, false), v)) return crNothing;
+    if (S.Depth && !SectionSizesRead(-1, v.Value, S.Prefix, caption)) return crNothing;
     // A depth change rebuilds end joints (and a beam's posts and roof shape):
     // without those services nothing is changed.
     if (S.Depth) {
@@ -427,7 +431,8 @@ uint8_t CopingDetail(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, int32_t
     v.Height = r.Z1;
     TPanelCall call = PanelCallAtCursor(Form, "笠木の詳細変更", false);
     call.Mode = DialogModeOf(V);
-    const bool ok = panel->ReadPage103(call, v);
+    const bool ok = panel->ReadPage103(call, v) &&
+                    SectionSizesRead(v.Member.WidthCode, v.Member.HeightCode, "笠木", "笠木の詳細変更");
     r = m.Hagara[K];
     if (ok) {
         r.MatCode1 = v.Member.Material;
@@ -494,7 +499,8 @@ uint8_t JoistDetail(TEditorServices& Form, TInpVar& V, TOpeType Op, int32_t K) {
         ledger ? std::string("根太掛詳細変更") : std::string(JoistKindName(j.JoistType)) + "詳細変更";
     const Integer id = OfsBaseValue(base) + (ledger ? l.ID : j.ID);
     const TPanelCall call = CallWithLengths(Form, caption, DialogModeOf(V), id);
-    const bool ok = ledger ? panel->ReadHngInp(call, v) : panel->ReadJstInp(call, v);
+    const bool ok = (ledger ? panel->ReadHngInp(call, v) : panel->ReadJstInp(call, v)) &&
+                    SectionSizesRead(v.Member.WidthCode, v.Member.HeightCode, ledger ? "根太掛" : "根太", caption);
     if (ledger) {
         l = m.JoistLedgers[K];
         l.Mark = 0;
@@ -1281,7 +1287,8 @@ uint8_t StudDetail(TEditorServices& Form, TInpVar& V, int32_t K) {
     v.FootHeight = r.Z1;
     v.HeadHeight = r.Z2;
     const TPanelCall call = CallWithLengths(Form, "間柱詳細変更", DialogModeOf(V), 12000000 + r.ID);
-    const bool ok = panel->ReadWakuDtl(call, v);
+    const bool ok =
+        panel->ReadWakuDtl(call, v) && SectionSizesRead(v.WidthCode, v.HeightCode, "間柱", "間柱詳細変更");
     r = m.Hagara[K];
     if (ok) {
         r.MatCode1 = v.Material, r.MatCode2 = v.WidthCode, r.MatCode3 = v.HeightCode;
@@ -1320,7 +1327,8 @@ uint8_t ReceiverDetail(TEditorServices& Form, TInpVar& V, int32_t K) {
     v.Height = h;
     TPanelCall call = PanelCallAtCursor(Form, "間柱受材の詳細変更", false);
     call.Mode = DialogModeOf(V);
-    const bool ok = panel->ReadMabaUk(call, v);
+    const bool ok = panel->ReadMabaUk(call, v) &&
+                    SectionSizesRead(v.Member.WidthCode, v.Member.HeightCode, "間柱受材", "間柱受材の詳細変更");
     r = m.Hagara[K];
     if (ok) {
         r.MatCode1 = v.Member.Material, r.MatCode2 = v.Member.WidthCode, r.MatCode3 = v.Member.HeightCode;

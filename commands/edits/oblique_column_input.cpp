@@ -57,6 +57,7 @@ uint8_t PlaceColumn(TEditorServices& Form, uint8_t Floor, TInpVar& V, int32_t An
     TColumnInputValues v;
     v.Layer = CurrentPageLevel(Form, Floor).Record;
     if (!CommandPanel(Form).ReadClmInp(CommandPanelCall(Form, "柱の入力"), v)) return crNothing;
+    if (SectionSizesRefused(v.Member.WidthCode, v.Member.HeightCode, "柱", "柱の入力")) return crNothing;
     v.Angle = Angle;
     const TPoint2D i = V.InputPoint->Point;
     const TPoint2D p{i.X + v.MoveX, i.Y + v.MoveY};

@@ -19,6 +19,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "platform/dialogs.h"
+#include "commands/support/wall_column_support.h"
 
 namespace {
 
@@ -184,6 +185,13 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     TPanelCall call = PanelCallAtCursor(Form, "開口詳細変更", false);
     call.Mode = Mode;
     if (!panel->ReadOpenInp(call, v)) {
+        unmark();
+        return crRedraw;
+    }
+    // A frame size row whose name is no size would frame it at 0 mm.
+    if (const std::string p = OpeningFramingSizeProblem(OpeningFramingFromPanel(v), "開口[詳細変更]を実行できません");
+        !p.empty()) {
+        MessageDlg(p, mtError, {mbOK});
         unmark();
         return crRedraw;
     }

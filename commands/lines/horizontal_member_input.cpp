@@ -27,6 +27,7 @@
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "commands/support/wall_column_support.h"
 
 const char* const cNotPlacedMessage = "配置できませんでした";
 
@@ -138,6 +139,7 @@ uint8_t TCompletion::Beam(TPF301Reader& P) {
         v.RoofHeight = [roof](double) { return roof; };
     }
     if (!P.ReadBeamInput(Call("梁の入力"), v)) return crNothing;
+    if (SectionSizesRefused(v.WidthCode, v.HeightCode, "梁", "梁の入力")) return crNothing;
     const TPoint2D a{S.Pt1.X + v.StartMoveX, S.Pt1.Y + v.StartMoveY};
     const TPoint2D b{S.Pt2.X + v.EndMoveX, S.Pt2.Y + v.EndMoveY};
     const Integer n =
@@ -152,6 +154,9 @@ uint8_t TCompletion::Sill(TPF301Reader& P) {
     v.MemberLevelRecord = LevelRecordOf(F.Building(), 1);
     const bool ok = sleeper ? P.ReadPulInp(Call("大引きの入力"), v) : P.ReadBasInp(Call("土台の入力"), v);
     if (!ok) return crNothing;
+    if (SectionSizesRefused(v.Member.WidthCode, v.Member.HeightCode, sleeper ? "大引き" : "土台",
+                            sleeper ? "大引きの入力" : "土台の入力"))
+        return crNothing;
     const TPoint2D a{S.Pt1.X + v.StartMoveX, S.Pt1.Y + v.StartMoveY};
     const TPoint2D b{S.Pt2.X + v.EndMoveX, S.Pt2.Y + v.EndMoveY};
     // Sills and sleepers always lie on the first storey.
@@ -318,6 +323,10 @@ uint8_t TCompletion::Nuki(TPF301Reader& P) {
     const TSegment2D line = Offset(S.SideLine(0), side * v.Shift);
     TStringList rows;
     for (const std::string& r : v.Rows) rows.Add(r);
+    if (const std::string p = NukiRowsSizeProblem(rows, "貫", "貫の入力を実行できません"); !p.empty()) {
+        MessageDlg(p, mtError, {mbOK});
+        return crNothing;
+    }
     PlaceNukiInfo(F.Building(), line.P1, line.P2, v.Level, 0, v.BaseHeight, v.StartExtension, v.EndExtension, v.Name,
                   rows);
     return crModelChanged;
@@ -327,6 +336,15 @@ uint8_t TCompletion::Strip(TPF301Reader& P) {
     TMemberSetValues v = MemberSet();
     const bool board = Op == cOpBord_Inp;
     if (!(board ? P.ReadBordInp(Call("ボード受材の入力"), v) : P.ReadDouB(Call("胴縁の入力"), v))) return crNothing;
+    {
+        TStringList rows;
+        for (const std::string& r : v.Rows) rows.Add(r);
+        const std::string what = board ? "ボード受材" : "胴縁";
+        if (const std::string p = NukiRowsSizeProblem(rows, what, what + "の入力を実行できません"); !p.empty()) {
+            MessageDlg(p, mtError, {mbOK});
+            return crNothing;
+        }
+    }
     // The wall the strips are fixed to gives the band the columns are looked for in.
     const Integer w = FindNearest_Walls(F.Building(), Pt_Mid(S.Pt1, S.Pt2), Floor, {}, kWallSearch, nullptr, {}, {}, 1);
     const double wall = w > 0 ? static_cast<double>(F.Building().Walls[w].Thickness) : 0.0;

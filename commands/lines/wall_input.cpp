@@ -41,6 +41,7 @@
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "core/masters/master_columns.h"
+#include "model/access/master_code_check.h"
 
 namespace {
 
@@ -361,12 +362,20 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
             spec.BottomOffset = level.Offset;
             break;
     }
+    const bool atEnds = family != TWallFamily::Gable && (spec.StudAtStart || spec.StudAtEnd);
     if (family != TWallFamily::Panel &&
-        StudsWithoutSize(spec.SpacingMode, family != TWallFamily::Gable && (spec.StudAtStart || spec.StudAtEnd),
-                         spec.StudWidthCode, spec.StudDepthCode)) {
+        StudsWithoutSize(spec.SpacingMode, atEnds, spec.StudWidthCode, spec.StudDepthCode)) {
         MessageDlg(kNoStudSize, mtError, {mbOK});
         return crNothing;
     }
+    // The wall's studs are framed by their rows' sizes (wall_framing).
+    const bool studs = spec.SpacingMode == 1 || spec.SpacingMode == 2 || atEnds;
+    if (family != TWallFamily::Panel && studs)
+        if (const std::string p = SectionSizeProblem(spec.StudWidthCode, spec.StudDepthCode, "間柱", "壁を入力できません");
+            !p.empty()) {
+            MessageDlg(p, mtError, {mbOK});
+            return crNothing;
+        }
     TSegment2D line;
     if (family == TWallFamily::Panel)
         line = OffsetLine(S.SideLine(0), (S.Side < 0 ? -1 : 1) * nv.Shift);
@@ -459,6 +468,12 @@ uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
     if (!panel || !panel->ReadMabaInp(CommandPanelCall(Form, "間柱入力"), v)) return crNothing;
     if (StudsWithoutSize(1, false, v.StudWidthCode, v.StudHeightCode)) {
         MessageDlg(kNoStudSize, mtError, {mbOK});
+        return crNothing;
+    }
+    // A size row whose name is no size would stand studs of 0 mm.
+    if (const std::string p = SectionSizeProblem(v.StudWidthCode, v.StudHeightCode, "間柱", "間柱入力を実行できません");
+        !p.empty()) {
+        MessageDlg(p, mtError, {mbOK});
         return crNothing;
     }
     for (Integer wi : marked) {

@@ -8,6 +8,8 @@
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "platform/ini_file.h"
+#include "model/access/master_code_check.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -147,4 +149,10 @@ Integer PlaceColumnFromPanel(BuildingModel& Building, const TColumnInputValues& 
                               V.Member.HeightCode, V.Member.Width, V.Member.Height, V.Angle, V.Kind, lo, hi, V.FootWins,
                               V.HeadWins, V.FootHeight, V.HeadHeight, V.Finish, V.Split, V.Lamina,
                               static_cast<Integer>(V.Faces), static_cast<Byte>(V.ToRoof), V.Zero, V.Zero != 0);
+}
+
+bool SectionSizesRefused(Integer WidthCode, Integer DepthCode, const std::string& Whose, const std::string& Caption) {
+    const std::string p = SectionSizeProblem(WidthCode, DepthCode, Whose, Caption + "を実行できません");
+    if (!p.empty()) MessageDlg(p, mtError, {mbOK});
+    return !p.empty();
 }

@@ -53,3 +53,8 @@ Integer PlaceColumnFromPanel(BuildingModel& Building, const TColumnInputValues& 
 // stays I while Position lies strictly inside the footprint around I, else
 // the column is its own reference.
 TPoint2D ColumnReference(const TColumnInputValues& V, const TPoint2D& I, const TPoint2D& Position);
+
+// True, after the refusal naming the master, the row and its name, when the
+// page's width or depth row for Whose is no size in millimetres: Caption's
+// command would place the member at 0 mm for it.
+bool SectionSizesRefused(Integer WidthCode, Integer DepthCode, const std::string& Whose, const std::string& Caption);

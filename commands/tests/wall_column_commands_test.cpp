@@ -440,6 +440,101 @@ TEST_F(WallColumnCommands, SingleStudAtThePointMovedAlongTheWall) {
     EXPECT_EQ(Count("壁がありません"), 1);
 }
 
+// A stud's or column's size row whose name a hand edit of the master left
+// no size (the lenient reader took 10.5, 1 or 0 mm from it) is refused by
+// 壁入力, 間柱入力, 間柱単独入力 and 柱の入力 when their page is confirmed, naming the master,
+// the row and the name as it stands, before anything changes; the next
+// plain size (30.5) stands its stud.
+TEST_F(WallColumnCommands, AStudSizeRowNameThatIsNoSizeIsRefusedWhenItsPageIsConfirmed) {
+    SouthWall();
+    const auto tables = [&] {
+        std::vector<std::string> t;
+        for (Integer i = 1; i <= H.Model->Walls.Count(); ++i) {
+            const TWallRec w = H.Model->Walls[i];
+            t.push_back(std::string(reinterpret_cast<const char*>(&w), sizeof w));
+        }
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i) {
+            const THagaraRec h = H.Model->Hagara[i];
+            t.push_back(std::string(reinterpret_cast<const char*>(&h), sizeof h));
+        }
+        return t;
+    };
+    for (const char* name : {"10.5cm", "1e3", "abc", "", "-105", "0", "105.0"}) {
+        SCOPED_TRACE(std::string("[") + name + "]");
+        const Integer bad = Row(1, name);
+        const std::string named = "幅マスター（MastSet1.CSV）の番号" + std::to_string(bad) + "の行の名前「" + name +
+                                  "」はmmの寸法の数値ではないため";
+        const auto said = [&](const std::string& Cannot) {
+            const std::vector<std::string> m = H.Messages();
+            return m.size() == 1 && m.front().find(named + Cannot) != std::string::npos &&
+                   m.front().find("マスター → 部材マスター の「W」") != std::string::npos;
+        };
+        const std::vector<std::string> before = tables();
+
+        Begin(cOpMaba_InpG);
+        TStudDetailValues one;
+        one.WidthCode = bad;
+        one.HeightCode = D105;
+        one.Move = 10000;
+        H.Panel.Queue(one);
+        H.ClearRecords();
+        H.Click({100000, 0});
+        EXPECT_TRUE(said("間柱単独入力を実行できません")) << ::testing::PrintToString(H.Messages());
+        EXPECT_EQ(tables(), before);
+
+        Begin(cOpMaba_Inp);
+        H.Click({0, -45500});
+        H.Click({364000, -45500});
+        H.Click({182000, 0});
+        TStudValues run;
+        run.Pitch = 30000;
+        run.StudWidthCode = bad;
+        run.StudHeightCode = D105;
+        H.Panel.Queue(run);
+        H.ClearRecords();
+        H.Confirm();
+        EXPECT_TRUE(said("間柱入力を実行できません")) << ::testing::PrintToString(H.Messages());
+        for (Integer i = 1; i <= H.Model->Walls.Count(); ++i)
+            H.Model->Walls[i].Flags = H.Model->Walls[i].Flags & ~2u;  // the choice the refusal leaves
+        EXPECT_EQ(tables(), before);
+
+        Begin(cOpWall_Inp);
+        TWallInputValues wall = PlainWall();
+        wall.StudWidthCode = bad;
+        H.Panel.Queue(wall);
+        H.ClearRecords();
+        H.Click(kBox[1]);
+        H.Click(kBox[2]);
+        H.Click({364000, 136500});
+        EXPECT_TRUE(said("壁を入力できません")) << ::testing::PrintToString(H.Messages());
+        EXPECT_EQ(tables(), before);
+
+        const Integer columns = H.Model->Columns.Count();
+        Begin(cOpColm_Inp, 1);
+        TColumnInputValues column = Column105();
+        column.Member.WidthCode = bad;
+        H.Panel.Queue(column);
+        H.ClearRecords();
+        H.Click({182000, 273000});
+        EXPECT_TRUE(said("柱の入力を実行できません")) << ::testing::PrintToString(H.Messages());
+        EXPECT_EQ(H.Model->Columns.Count(), columns);
+        EXPECT_EQ(tables(), before);
+    }
+    const Integer plain = Row(1, "30.5");
+    Begin(cOpMaba_InpG);
+    TStudDetailValues one;
+    one.WidthCode = plain;
+    one.HeightCode = D105;
+    one.Move = 10000;
+    H.Panel.Queue(one);
+    H.ClearRecords();
+    H.Click({100000, 0});
+    EXPECT_TRUE(H.Messages().empty()) << ::testing::PrintToString(H.Messages());
+    const Integer i = StudAt(101000);
+    ASSERT_NE(i, 0);
+    EXPECT_EQ(+H.Model->Hagara[i].Width, 3050);
+}
+
 // The joint settings' stud notch depths give the single stud its two flags:
 // 間柱ｸﾘｱ9 the flag of every segment (0x2000), 間柱ｸﾘｱ2 the foot's (0x4000).
 TEST_F(WallColumnCommands, SingleStudTakesTheJointSettingsNotchFlags) {

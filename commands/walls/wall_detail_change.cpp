@@ -30,6 +30,7 @@
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "model/access/member_type_codes.h"
+#include "model/access/master_code_check.h"
 
 double WallHalfThickness(double Thickness) { return DivTol(Thickness, 2, 1e-11); }
 
@@ -408,6 +409,15 @@ void RebuildNotchedStuds(BuildingModel& Building, TWallDetailState& S, int32_t W
     RebuildStuds(Building, WallIndex, 0, c, Line, a, b);
 }
 
+// The refusal of a stud, brace or head-tie size row the change would frame
+// by whose name is no size; "" when none.
+template <class Values>
+std::string StudSizeProblem(const Values& V, const std::string& Cannot) {
+    const TStudChoice c = StudChoiceOf(V);
+    if (c.Method == 0 || c.Method == 3) return {};
+    return SectionSizeProblem(c.WidthCode, c.DepthCode, "間柱", Cannot);
+}
+
 uint8_t Cancelled(BuildingModel& Building, int32_t WallIndex) {
     SetWallSelected(Building, WallIndex, false);
     return crStepReset;
@@ -431,6 +441,13 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     if (brace > 0) ReadMaterialCodes(Form.Building(), brace, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
     WallCalcFieldsFromRecord(w, v);
     if (!Panel.ReadWallInp(PanelCallAtCursor(Form, "壁の詳細変更", false), v)) return Cancelled(Form.Building(), Wi);
+    std::string unfit = StudSizeProblem(v, "壁の詳細変更を実行できません");
+    if (unfit.empty() && (v.Flags & kBraceBits))
+        unfit = SectionSizeProblem(v.BraceWidthCode, v.BraceHeightCode, "筋かい", "壁の詳細変更を実行できません");
+    if (!unfit.empty()) {
+        MessageDlg(unfit, mtError, {mbOK});
+        return Cancelled(Form.Building(), Wi);
+    }
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
     DeleteWallFramingWhere(Form.Building(), w.ID, [](Byte K, Integer) { return K == 255; });
@@ -510,6 +527,13 @@ uint8_t ConfirmGable(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     if (tie > 0) ReadMaterialCodes(Form.Building(), tie, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
     GableCalcFieldsFromRecord(w, v);
     if (!Panel.ReadWallInp2(PanelCallAtCursor(Form, "妻壁の詳細変更", false), v)) return Cancelled(Form.Building(), Wi);
+    std::string unfit = StudSizeProblem(v, "妻壁の詳細変更を実行できません");
+    if (unfit.empty() && v.HeadTie)
+        unfit = SectionSizeProblem(v.HeadTieWidthCode, v.HeadTieHeightCode, "頭つなぎ", "妻壁の詳細変更を実行できません");
+    if (!unfit.empty()) {
+        MessageDlg(unfit, mtError, {mbOK});
+        return Cancelled(Form.Building(), Wi);
+    }
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
     WriteLine(Form.Building(), Wi, line, thickness);

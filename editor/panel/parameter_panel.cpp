@@ -955,7 +955,7 @@ void TPF301::FlplInpTongueMatch() {
 void TPF301::cmbWidthChange(std::string_view ComboName) {
     if (ComboName != "cmbBemInpW" || fReaderFlag != 0) return;
     TPanelPage& p = fPages[8];
-    const double width = static_cast<double>(StrToInner100(p["cmbBemInpW"].Combo.Text));
+    const double width = panel_pages::LengthOfCode(1, panel_pages::CodeOf(p["cmbBemInpW"].Combo, 1));
     const double top = fRoofHeight ? fRoofHeight(width) : 0;
     p["edtBemInpZ"].Text = FloatToStrTrim(RoundToPow10(top / 100.0L, -4));
 }

@@ -15,6 +15,7 @@
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 #include "core/masters/master_columns.h"
+#include "core/masters/sheet_sizes.h"
 
 using namespace panel_pages;
 
@@ -51,7 +52,8 @@ THiuchiSizes HiuchiMasterSizes(const TMastGeneral& Row) {
     auto size = [&](int Sheet, int Field) -> Extended {
         if (!gMastSet) return 0;
         const std::string name = gMastSet->GetSheet(Sheet).GetNameOfCode(Row.GetInt(Field));
-        return name.empty() ? 0 : static_cast<Extended>(RoundHalfUp(StrToFloatLoose(name)));
+        double mm = 0;
+        return SheetSizeOfName(name, mm) ? static_cast<Extended>(RoundHalfUp(mm)) : 0;
     };
     s.W = size(1, THiuchiColumns::Width);
     s.H = size(2, THiuchiColumns::Height);

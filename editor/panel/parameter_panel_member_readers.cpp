@@ -1065,7 +1065,7 @@ bool TPF301::ReadBeamInput(const TPanelCall& Call, TBeamInputValues& V) {
             PanelSelectCode(p["cmbBemInpH"].Combo, V.KeepSelection, 2, V.HeightCode);
             SelectMaterialPair(1, V.Material, p["cmbBemInpZai"].Combo, false, p["cmbBemInpTou"].Combo);
         }
-        const double width = static_cast<double>(StrToInner100(p["cmbBemInpW"].Combo.Text));
+        const double width = LengthOfCode(1, CodeOf(p["cmbBemInpW"].Combo, 1));
         double top = V.RoofHeight ? V.RoofHeight(width) : 0;
         if (V.Kind == kBeamLintel) top += levelA + offsetA - levelB - LengthOfCode(2, V.HeightCode);
         if (V.Kind == kBeamWindowSill) top += levelA + offsetA - levelB;

@@ -11,6 +11,7 @@
 #include "core/masters/material_combos.h"
 #include "core/text/numeric_helpers.h"
 #include "editor/panel/parameter_panel_controls.h"
+#include "model/access/master_code_check.h"
 #include "model/tables/building_model.h"
 
 namespace panel_pages {
@@ -19,11 +20,9 @@ inline const TMastSheet* Sheet(int N) { return gMastSet ? &gMastSet->GetSheet(N)
 
 inline int32_t CodeOf(const TComboState& C, int SheetIndex) { return QCombo_GetCode(C, Sheet(SheetIndex)); }
 
-// The length a size code names (0 for an absent code).
-inline double LengthOfCode(int SheetIndex, int32_t Code) {
-    const TMastSheet* s = Sheet(SheetIndex);
-    return s ? static_cast<double>(StrToInner100(s->GetNameOfCode(Code))) : 0;
-}
+// The length a size code names (0 for an absent code or a name that is no
+// size: the commands refuse that row when the page is confirmed).
+inline double LengthOfCode(int SheetIndex, int32_t Code) { return SizeRowInner100(SheetIndex, Code); }
 
 inline bool Contains(std::string_view Text, std::string_view Part) { return Text.find(Part) != std::string_view::npos; }
 

@@ -10,6 +10,7 @@
 #include "core/masters/master_code_refusal.h"
 #include "core/masters/master_columns.h"
 #include "core/masters/sheet_sizes.h"
+#include "core/text/numeric_helpers.h"
 #include "core/masters/material_masters.h"
 #include "model/access/crossing_records.h"
 #include "model/access/element_address.h"
@@ -536,4 +537,34 @@ std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::str
     if (Parts & cCodeBraceMaterials)
         if (std::string p = c.BraceMaterials((Parts & cCodeStructuralGrades) != 0); !p.empty()) return p;
     return {};
+}
+
+std::string SizeRowProblem(int Sheet, Integer Code, const std::string& ReadBy, const std::string& Cannot, double* Mm) {
+    static const char* const kMaster[4] = {"", "幅マスター（MastSet1.CSV）", "せいマスター（MastSet2.CSV）",
+                                           "定尺・厚みマスター（MastSet3.CSV）"};
+    static const char* const kTab[4] = {"", "W", "H", "定尺・厚み"};
+    double mm = 0;
+    if (Mm) *Mm = 0;
+    // A negative code is "none chosen": no size, nothing to say.
+    if (!gMastSet || Sheet < 1 || Sheet > 3 || Code < 0) return {};
+    const TMastSheet& sheet = gMastSet->GetSheet(Sheet);
+    if (sheet.Rows.Count() == 0) return {};
+    const std::string name = sheet.GetNameOfCode(Code);
+    const bool missing = sheet.IndexOfCode(Code) < 0;
+    if (!missing && SheetSizeOfName(name, mm)) {
+        if (Mm) *Mm = mm;
+        return {};
+    }
+    return UnfitSizeNameText({kMaster[Sheet], std::to_string(Code), name, missing, ReadBy, Cannot, kTab[Sheet]});
+}
+
+double SizeRowInner100(int Sheet, Integer Code) {
+    double mm = 0;
+    return SizeRowProblem(Sheet, Code, "", "", &mm).empty() ? Mul100(mm) : 0;
+}
+
+std::string SectionSizeProblem(Integer WidthCode, Integer DepthCode, const std::string& Whose,
+                               const std::string& Cannot) {
+    if (std::string p = SizeRowProblem(1, WidthCode, Whose + "の幅", Cannot); !p.empty()) return p;
+    return SizeRowProblem(2, DepthCode, Whose + "のせい", Cannot);
 }

@@ -65,3 +65,19 @@ std::string JointHardwareCodeRefusal(const BuildingModel& Building, int32_t Inde
 // The same for the fitting code of bolt record Index that holds a
 // crossing's hardware fitting.
 std::string CrossingFittingCodeRefusal(const BuildingModel& Building, int32_t Index);
+
+// A row of a size sheet (1 width, 2 depth, 3 stock length or thickness)
+// read as millimetres: "" with Mm set when its name is a size; else the
+// refusal naming the master, the row and its name (or the missing row),
+// ReadBy saying whose size it is ("部材マスター（MastData.CSV）の番号5の行の幅").
+// A negative code (none chosen) and a sheet with no rows (one the program
+// has not read) give "" and 0.
+std::string SizeRowProblem(int Sheet, Integer Code, const std::string& ReadBy, const std::string& Cannot,
+                           double* Mm = nullptr);
+// That row's size in hundredths of a millimetre, 0 when its name is no size
+// (the commands that read it refuse that first, through SizeRowProblem).
+double SizeRowInner100(int Sheet, Integer Code);
+// The width (sheet 1) and depth (sheet 2) rows of a section chosen for
+// Whose ("間柱"), each by SizeRowProblem; "" when both are sizes or none.
+std::string SectionSizeProblem(Integer WidthCode, Integer DepthCode, const std::string& Whose,
+                               const std::string& Cannot);

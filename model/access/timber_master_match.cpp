@@ -9,6 +9,7 @@
 #include "core/text/numeric_helpers.h"
 #include "core/masters/timber_stock.h"
 #include "model/access/joint_store.h"
+#include "model/access/master_code_check.h"
 #include "model/tables/element_kinds.h"
 
 namespace {
@@ -25,10 +26,12 @@ bool BeamClassAccepts(Integer h, Integer value) {
     }
 }
 
-// Number of a sheet row's name in hundredths; a missing sheet or row reads 0.
+// A sheet row's size in hundredths; -1, which no member's size equals, for
+// a name that is no size ("1e3" is not 13 nor 1000 mm).
 Extended SheetNumber(int sheet, Integer code) {
-    if (!gMastSet) return 0;
-    return StrToInner100(gMastSet->GetSheet(sheet).GetNameOfCode(code));
+    double mm = 0;
+    if (!SizeRowProblem(sheet, code, "", "", &mm).empty() || !(mm > 0)) return -1;
+    return static_cast<Extended>(Mul100(mm));
 }
 
 }  // namespace
@@ -58,11 +61,10 @@ Integer FindMastDataForMember(const BuildingModel& building, const TBuzaiInfoRec
                               const std::vector<const TMastData*>& Candidates) {
     const TBuzaiInfoRec m = Member;
     for (const TMastData* c : Candidates) {
-        if (c == nullptr) continue;
+        if (c == nullptr || c->Material != m.MatCode1) continue;
         const Extended w = SheetNumber(1, c->Width);
         const Extended d = SheetNumber(2, c->Height);
         const Extended l = SheetNumber(3, c->Length);
-        if (c->Material != m.MatCode1) continue;
         if (static_cast<Extended>(m.W) != w || static_cast<Extended>(m.H) != d) continue;
         if (static_cast<Extended>(Mul100(m.Length)) != l) continue;
         const bool straight = MatchEndHardware(building, m.Kind, c->LimitA, m.JointNoS) &&

@@ -19,6 +19,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
 #include "platform/dialogs.h"
+#include "model/access/master_code_check.h"
 
 const char* const cBoardJoinFailed = "合成できませんでした";
 
@@ -68,10 +69,7 @@ TBox3D BoxOf(const TList_Point3D& l) {
     return b;
 }
 
-Extended SheetValue(int sheet, Integer code) {
-    if (!gMastSet) return 0;
-    return StrToInner100(gMastSet->GetSheet(sheet).GetNameOfCode(code));
-}
+Extended SheetValue(int sheet, Integer code) { return SizeRowInner100(sheet, code); }
 
 struct TFit {
     bool Found = false;

@@ -18,6 +18,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "platform/sysutils.h"
+#include "model/access/master_code_check.h"
 
 namespace {
 
@@ -261,10 +262,17 @@ void GenerateJoistsInArea(BuildingModel& Building, Byte Floor, std::span<const T
 }
 
 void MasterSectionSizes(Integer WCode, Integer HCode, Double& W, Double& H) {
-    W = H = 0;
-    if (!gMastSet) return;
-    W = static_cast<Double>(StrToFloatDef(gMastSet->GetSheet(1).GetNameOfCode(WCode), 0)) * 100;
-    H = static_cast<Double>(StrToFloatDef(gMastSet->GetSheet(2).GetNameOfCode(HCode), 0)) * 100;
+    W = static_cast<Double>(SizeRowInner100(1, WCode));
+    H = static_cast<Double>(SizeRowInner100(2, HCode));
+}
+
+std::string AreaJoistSizeProblem(const TAreaJoistSettings& S, const std::string& Cannot) {
+    if (std::string p = SectionSizeProblem(S.Joist.WCode, S.Joist.HCode, "根太", Cannot); !p.empty()) return p;
+    if (S.SideJoists)
+        if (std::string p = SectionSizeProblem(S.SideJoist.WCode, S.SideJoist.HCode, "際根太", Cannot); !p.empty())
+            return p;
+    if (S.Ledgers) return SectionSizeProblem(S.Ledger.WCode, S.Ledger.HCode, "根太掛", Cannot);
+    return {};
 }
 
 TAreaJoistSettings AreaJoistSettingsOf(const TKerabaAreaRec& R) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <span>
 
 #include "geometry/vector_math.h"
@@ -59,6 +61,9 @@ void MasterSectionSizes(Integer WCode, Integer HCode, Double& W, Double& H);
 //   JoistInts[4], [5]   side joists on, ledgers on; [6] ledger rule (1: under the joists)
 //   JoistValues[5], [6] side-joist and ledger clearance; [7] ledger offset
 TAreaJoistSettings AreaJoistSettingsOf(const TKerabaAreaRec& R);
+// The refusal of the first joist, side joist or ledger the settings lay
+// whose width or depth row is no size in millimetres; "" when none.
+std::string AreaJoistSizeProblem(const TAreaJoistSettings& S, const std::string& Cannot);
 void StoreAreaJoistSettings(TKerabaAreaRec& R, const TAreaJoistSettings& S, Byte HeightChoice, Double SecondH);
 
 // Lays the joists of processing region Region (1-based) again from its

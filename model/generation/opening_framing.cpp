@@ -10,6 +10,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 #include "platform/ini_file.h"
+#include "model/access/master_code_check.h"
 
 namespace {
 
@@ -80,6 +81,16 @@ bool CheckOpeningPlacement(BuildingModel& Building, const TPoint2D& P1, const TP
 std::string OpeningPlacementProblem(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
                                     const TOpeningRec& Values, Integer ExcludeIndex) {
     return Misfit(Building, P1, P2, WallIndex, Values, ExcludeIndex);
+}
+
+std::string OpeningFramingSizeProblem(const TOpeningFramingSpec& F, const std::string& Cannot) {
+    if (F.LintelOn)
+        if (std::string p = SectionSizeProblem(F.LintelWidthCode, F.LintelDepthCode, "まぐさ", Cannot); !p.empty())
+            return p;
+    if (F.SillOn)
+        if (std::string p = SectionSizeProblem(F.SillWidthCode, F.SillDepthCode, "窓台", Cannot); !p.empty()) return p;
+    if (F.MullionOn) return SectionSizeProblem(F.MullionWidthCode, F.MullionDepthCode, "方立て", Cannot);
+    return {};
 }
 
 bool PlaceOpeningFraming(BuildingModel& Building, Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,

@@ -10,6 +10,7 @@
 #include "model/generation/wall_framing.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
+#include "model/access/master_code_check.h"
 
 namespace {
 
@@ -125,4 +126,10 @@ void GenerateNuki(BuildingModel& Building, bool UseColumns, const TPoint2D& Star
         AddLine(Building, Pt_Polar(Start, a, spans[i].E), Pt_Polar(Start, a, spans[i + 1].S), Level, Kind, BaseHeight,
                 StartExt, EndExt, Name, rows);
     }
+}
+
+std::string NukiRowsSizeProblem(const TStringList& Rows, const std::string& Whose, const std::string& Cannot) {
+    for (const TNukiRow& r : RowsBottomUp(Rows))
+        if (std::string p = SectionSizeProblem(r.WidthCode, r.DepthCode, Whose, Cannot); !p.empty()) return p;
+    return {};
 }

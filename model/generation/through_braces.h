@@ -23,3 +23,7 @@ void PlaceNukiInfo(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& 
 void GenerateNuki(BuildingModel& Building, bool UseColumns, const TPoint2D& Start, const TPoint2D& End, Byte Level,
                   Byte Kind, Double BaseHeight, Double StartExt, Double EndExt, const std::string& Name,
                   const TStringList& List, Double BandWidth);
+
+// The refusal of the first of Rows (as PlaceNukiInfo takes them) whose width
+// or depth row is no size in millimetres, the member named Whose; "" when none.
+std::string NukiRowsSizeProblem(const TStringList& Rows, const std::string& Whose, const std::string& Cannot);

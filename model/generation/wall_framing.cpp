@@ -21,6 +21,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
+#include "model/access/master_code_check.h"
 
 namespace {
 
@@ -185,10 +186,7 @@ void DeleteFraming(BuildingModel& Building, Integer wallID, Integer ownerID, Byt
 
 }  // namespace
 
-Double MastSectionValue(int Sheet, Integer Code) {
-    if (!gMastSet) return 0;
-    return static_cast<Double>(StrToInner100(gMastSet->GetSheet(Sheet).GetNameOfCode(static_cast<double>(Code))));
-}
+Double MastSectionValue(int Sheet, Integer Code) { return static_cast<Double>(SizeRowInner100(Sheet, Code)); }
 
 int32_t ListOpeningFrameGroup(const BuildingModel& Building, Integer Index, std::vector<Integer>& List) {
     List.clear();

@@ -6,6 +6,7 @@
 #include "core/masters/master_catalogue.h"
 #include "core/masters/material_masters.h"
 #include "core/masters/timber_stock.h"
+#include "model/access/master_code_check.h"
 #include "model/access/timber_master_match.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
@@ -132,6 +133,70 @@ TEST_F(TimberMasterMatch, FirstMatchingCandidateInOrder) {
     TBuzaiInfoRec longer = Beam(1, 1);
     longer.Length = 4000.5;  // lengths compare exactly
     EXPECT_EQ(FindMastDataForMember(Model(), longer, list), -1);
+}
+
+// A width row a hand edit leaves in another form than the program's own
+// (the lenient reader took 105 from each) fits no member of 105 mm: the
+// row is no size, neither 105 nor the digits around it.
+TEST_F(TimberMasterMatch, AWidthRowNameThatIsNoSizeFitsNoMember) {
+    const TMastData any = Row(15, 999999, 999999);
+    const std::vector<const TMastData*> list{&any};
+    const struct {
+        const char* Name;
+        Integer Found;
+    } cases[] = {{"105", 15}, {"105.0", -1}, {"0105", -1}, {"105mm", -1}, {"1.05e2", -1}, {" 105", -1}, {"", -1}};
+    for (const auto& c : cases) {
+        gMastSet = std::make_unique<TMastSet>();
+        gMastSet->GetSheet(1).AddRow(c.Name);
+        for (const char* n : {"105", "240"}) gMastSet->GetSheet(2).AddRow(n);
+        for (const char* n : {"3000", "4000"}) gMastSet->GetSheet(3).AddRow(n);
+        EXPECT_EQ(FindMastDataForMember(Model(), Beam(-1, -1), list), c.Found) << "[" << c.Name << "]";
+    }
+}
+
+// The readers of a size row as millimetres (the wall framing, the joists,
+// the boards, the studs' input, the roof panels, the insulation check) take
+// its size, or 0 and the refusal that names the master, the row and the
+// name as it stands; a missing row is named as missing.
+TEST_F(TimberMasterMatch, ASizeRowIsItsMillimetresOrARefusalNamingTheRow) {
+    gMastSet = std::make_unique<TMastSet>();
+    for (const char* n : {"105", "10.5cm", "1e3", "", "-105", "0", "105.0", "10.5"}) gMastSet->GetSheet(1).AddRow(n);
+    gMastSet->GetSheet(2).AddRow("abc");
+    const struct {
+        int Sheet;
+        Integer Code;
+        double Inner100;
+        const char* Said;  // "" for a size
+    } cases[] = {
+        {1, 0, 10500, ""},
+        {1, 7, 1050, ""},
+        {1, 1, 0, "幅マスター（MastSet1.CSV）の番号1の行の名前「10.5cm」はmmの寸法の数値ではないため"},
+        {1, 2, 0, "幅マスター（MastSet1.CSV）の番号2の行の名前「1e3」はmmの寸法の数値ではないため"},
+        {1, 3, 0, "幅マスター（MastSet1.CSV）の番号3の行の名前「」はmmの寸法の数値ではないため"},
+        {1, 4, 0, "の番号4の行の名前「-105」は"},
+        {1, 5, 0, "の番号5の行の名前「0」は"},
+        {1, 6, 0, "の番号6の行の名前「105.0」は"},
+        {2, 0, 0, "せいマスター（MastSet2.CSV）の番号0の行の名前「abc」はmmの寸法の数値ではないため"},
+        {1, 8, 0, "幅マスター（MastSet1.CSV）に番号8の行がないため"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Sheet) + "/" + std::to_string(c.Code));
+        double mm = -1;
+        const std::string said = SizeRowProblem(c.Sheet, c.Code, "間柱の幅", "間柱[入力]を実行できません", &mm);
+        EXPECT_EQ(SizeRowInner100(c.Sheet, c.Code), c.Inner100);
+        if (*c.Said == 0) {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(mm * 100, c.Inner100);
+        } else {
+            EXPECT_NE(said.find(c.Said), std::string::npos) << said;
+            EXPECT_NE(said.find("間柱[入力]を実行できません"), std::string::npos) << said;
+            EXPECT_NE(said.find("マスター → 部材マスター"), std::string::npos) << said;
+            EXPECT_EQ(mm, 0);
+        }
+    }
+    // A sheet the program has not read: no size and no word.
+    EXPECT_EQ(SizeRowProblem(3, 0, "", ""), "");
+    EXPECT_EQ(SizeRowInner100(3, 0), 0);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include "roof/geometry/roof_orphan_marks.h"
 #include "roof/geometry/roof_panel_edits.h"
 #include "roof/geometry/roof_sheathing.h"
+#include "model/access/master_code_check.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -456,6 +458,20 @@ uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         return crNothing;
     EraseMoveArrow(g, Step, module, GuideShown);
     Step.Len1 = std::fabs(page.Amount);
+    // The move steps by the board's size rows: a name that is no size gives
+    // no length, and the move would end without a word.
+    if (Step.Pick1 >= 1 && Step.Pick1 <= m.Ropl.Count() && m.Ropl[Step.Pick1].Kind == cKindSheathing) {
+        const TRoplRec r = m.Ropl[Step.Pick1];
+        if (const std::string p = SectionSizeProblem(r.WidthCode, r.DepthCode, "野地合板", "野地合板の移動を実行できません");
+            !p.empty()) {
+            MessageDlg(p, mtError, {mbOK});
+            for (int32_t i = 1; i <= m.Ropl.Count(); ++i)
+                if (m.Ropl[i].Mark == 1) SetPanelMark(Form, Box, i, 0);
+            Step.Step = 0;
+            Step.Flag9 = Step.Flag10 = 0;
+            return crNothing;
+        }
+    }
     if (MoveRoofPanels(Form.Building(), Step.IntA, Step.Pick1, page.Amount) != 0) {
         if (PurgeMarkedRopl(m)) PurgeRecordsWithoutPanel(Form.Building());
         // No mark stays behind: other panel commands read mark 2 as "to drop".

@@ -21,6 +21,7 @@
 #include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_panel_extent.h"
 #include "roof/geometry/roof_sheathing.h"
+#include "model/access/master_code_check.h"
 
 namespace {
 
@@ -556,10 +557,7 @@ void PurgeFramesOf(BuildingModel& Building, Word Frame) {
     if (MarkLiftingFixturesOfPanel(Building, Frame) > 0) PurgeMarkedLiftingFixtures(Building);
 }
 
-double NameLength(int Sheet, Integer Code) {
-    if (!gMastSet) return 0;
-    return static_cast<double>(StrToInner100(gMastSet->GetSheet(Sheet).GetNameOfCode(Code)));
-}
+double NameLength(int Sheet, Integer Code) { return SizeRowInner100(Sheet, Code); }
 
 // The board length of a panel along a move, in plan.
 double BoardLength(const TRoplRec& r, bool AlongEave, double SlopePlan) {

@@ -18,6 +18,7 @@
 #include "platform/exceptions.h"
 #include "platform/mbcs.h"
 #include "roof/panel/roof_option_panel.h"
+#include "model/access/master_code_check.h"
 
 namespace {
 
@@ -90,10 +91,8 @@ TRoofSection TTF301::ReadSection(const TPanelPage& P, const TRoofSectionDef& S) 
     if (gMastSet) r.Material = *S.Tou ? FindMaterialIndex(*gMastSet, zai, P[S.Tou].Combo) : ObjectOf(zai);
     r.WidthCode = QCombo_GetCode(P[S.W].Combo, Sheet(1));
     r.HeightCode = QCombo_GetCode(P[S.H].Combo, Sheet(2));
-    auto value = [](int SheetNo, int32_t Code) {
-        const TMastSheet* s = Sheet(SheetNo);
-        return static_cast<double>(StrToInner100(s && Code >= 0 ? s->GetNameOfCode(Code) : std::string()));
-    };
+    // 0 for a name that is no size, not the digits in it.
+    auto value = [](int SheetNo, int32_t Code) { return SizeRowInner100(SheetNo, Code); };
     r.Width = value(1, r.WidthCode);
     r.Height = value(2, r.HeightCode);
     if (*S.T) {

@@ -324,4 +324,33 @@ TEST_F(RoofPanelMove, ARefusedMoveAnswersNothingAndClearsThePick) {
     for (int32_t i = 1; i <= Model().Ropl.Count(); ++i) EXPECT_EQ(Model().Ropl[i].Mark, 0) << i;
 }
 
+// The board's length row a hand edit left no size (the lenient reader took
+// 1.82 or 1820 mm from these): the move is refused when its page is
+// confirmed, naming the master, the row and the name, and nothing moves.
+TEST_F(RoofPanelMove, ABoardSizeRowNameThatIsNoSizeRefusesTheMove) {
+    for (const char* name : {"1.82e3", "1820mm", "1820.0", ""}) {
+        SCOPED_TRACE(std::string("[") + name + "]");
+        const Integer l = gMastSet->GetSheet(2).AddRow(name);
+        for (int32_t i = 1; i <= Model().Ropl.Count(); ++i) Model().Ropl[i].DepthCode = l;
+        h.ClearRecords();
+        h.Start(cOpRopl_Move, cKindSheathing);
+        h.Click({45500, 40000});
+        TMoveAmountValues page;
+        page.Amount = 50000;
+        h.Panel.Queue(page);
+        h.Click({45500, 150000});
+        EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crNothing);
+        const std::vector<std::string> said = h.Messages();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said.front().find("せいマスター（MastSet2.CSV）の番号" + std::to_string(l) + "の行の名前「" + name +
+                                    "」はmmの寸法の数値ではないため野地合板の移動を実行できません"),
+                  std::string::npos)
+            << said.front();
+        EXPECT_EQ(h.Step().Step, 0);
+        EXPECT_EQ(Model().Ropl.Count(), 3);
+        EXPECT_NEAR(MinY(low), 0, 1e-6);
+        for (int32_t i = 1; i <= Model().Ropl.Count(); ++i) EXPECT_EQ(Model().Ropl[i].Mark, 0) << i;
+    }
+}
+
 }  // namespace
