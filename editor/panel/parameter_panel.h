@@ -360,6 +360,7 @@ public:
     void RdoHiuchiChgA_Z1Click(int32_t Tag);
     void ShowZaisyuChgGrade(bool Visible);
     void cmbZaisyuChgChange();
+    bool RefuseZaisyuChgUnchosen();
     void ChangeControlChanged(uint8_t Page, std::string_view Name);
     // The usage position the species handler uses on pages 36 and 105.
     int32_t SpeciesUsage(uint8_t Page) const { return Page == 36 ? fZaisyuChgUsage : fBulkUsage; }
