@@ -3834,39 +3834,27 @@ TEST_F(MasterCodes, TheMaterialChangePagesOkWithNothingChosenAsksAndStoresNothin
 
 // ---- the roof face's change page keeps a stored code its list lacks
 
-// The action of the menu whose text is Entry, at any depth under Top.
-QAction* MenuEntryUnder(QMainWindow& Window, const QString& Top, const QString& Entry) {
-    QAction* top = MenuAction(Window, {Top});
-    if (!top || !top->menu()) return nullptr;
-    std::function<QAction*(QMenu*)> find = [&](QMenu* M) -> QAction* {
-        for (QAction* a : M->actions()) {
-            if (a->text() == Entry) return a;
-            if (a->menu())
-                if (QAction* f = find(a->menu())) return f;
-        }
-        return nullptr;
-    };
-    return find(top->menu());
-}
-
-// 屋根[変更構造計算値] from the menu on the sample's first roof face, with
-// the diaphragm code (屋根の構面, the page's one shown combo) and the roof
-// finish's load code (kept by the page without a widget) of every face in
-// RoofData.prs as another program or a master edited to fewer rows leaves
-// them: a listed code, one past the master's last row, 999 and the
-// largest integer. A code no line carries shows blank, the diaphragm's said
-// as 「番号N（一覧にない番号です）」; the page's OK and 上書保存 store the
-// roof file as they store it for the listed code, with the code as it
-// was (before, -1 went over it). -1 ("none") is stored as -1. A diaphragm
-// line chosen in the window is stored.
+// 屋根・小屋 → 屋根 → 変更構造計算値 from the menu and a click on the
+// sample's first roof face, with the diaphragm code (屋根の構面, the page's
+// one shown combo) and the roof finish's load code (kept by the page
+// without a widget) of every face in RoofData.prs as another program or a
+// master edited to fewer rows leaves them: a listed code, one past the
+// master's last row, 999 (twice) and the largest integer. A code no line
+// carries shows blank, the diaphragm's said as 「番号N（一覧にない番号で
+// す）」; the page's OK and 上書保存 store the roof file as they store it
+// for the listed code, with the code as it was (before, -1 went over it).
+// -1 ("none") is stored as -1. A diaphragm line chosen in the window is
+// stored.
 TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredCodeNoLineCarries) {
     const std::string roof = Folder() + "/" + cRoofDataFileName;
     const std::string shipped = LoadFileBytes(roof);
     const TFaceRecords faces = RoofFaceRecords(shipped);
     ASSERT_GE(faces.Count, 1);
-    // The codes by their place in the file's record (the outline's 816
-    // bytes come before them).
-    constexpr size_t kFinish = 68 + 816, kDiaphragm = 80 + 816;
+    // The codes by their place in the file's record: after the planes
+    // (to 68), the point count, the outline's 816 bytes, the flags and the
+    // load code, then the finish's load code, the purlin's, a spare and the
+    // diaphragm (the switch of the face's own rafter follows, at 904).
+    constexpr size_t kFinish = 888, kDiaphragm = 900;
     QString layer;
     TPoint2D inside{};
     Integer lastDiaphragm = -1, lastLoad = -1;
@@ -3950,10 +3938,10 @@ TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredCodeNoLineCarries) {
                 ASSERT_EQ(f.Code(Model().RoofFaces[1]), k.Code) << "the code's place in the file";
                 window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(layer));
                 QApplication::processEvents();
-                QAction* change = MenuEntryUnder(window, QStringLiteral("屋根"), QStringLiteral("変更構造計算値"));
+                QAction* change = MenuAction(
+                    window, {QStringLiteral("屋根・小屋"), QStringLiteral("屋根"), QStringLiteral("変更構造計算値")});
                 ASSERT_TRUE(change && change->isEnabled());
                 user.Play([change] { change->trigger(); });
-                user.Play([&window, inside] { ClickPlanAt(window, inside.X, inside.Y); });
                 int shownLine = -2;
                 QString placeholder = QStringLiteral("?");
                 user.Fill = [&](QWidget* W) {
@@ -3963,7 +3951,8 @@ TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredCodeNoLineCarries) {
                     placeholder = combo->placeholderText();
                     if (k.Choose) combo->setCurrentIndex(1);
                 };
-                user.Play([&window] { window.btnEnter->click(); });
+                // The click on a face shows the page.
+                user.Play([&window, inside] { ClickPlanAt(window, inside.X, inside.Y); });
                 user.Fill = nullptr;
                 EXPECT_EQ(user.Forms.size(), 1u) << user.All();
                 EXPECT_TRUE(user.Messages.empty()) << user.All();
@@ -3971,8 +3960,13 @@ TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredCodeNoLineCarries) {
                     EXPECT_GE(shownLine, 0);
                 } else if (f.Shown) {
                     EXPECT_EQ(shownLine, -1);
-                    const std::string said = k.Code == -1 ? "" : "番号" + std::to_string(k.Code) + "（一覧にない番号です）";
-                    EXPECT_EQ(FromQString(placeholder), said);
+                    // "None" shows the page's own hint of the default, and no number.
+                    const std::string shown = FromQString(placeholder);
+                    if (k.Code == -1) {
+                        EXPECT_EQ(shown.find("一覧にない"), std::string::npos) << shown;
+                    } else {
+                        EXPECT_EQ(shown, "番号" + std::to_string(k.Code) + "（一覧にない番号です）");
+                    }
                 }
                 QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
                 ASSERT_TRUE(save && save->isEnabled());
