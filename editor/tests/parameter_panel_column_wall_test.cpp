@@ -1145,4 +1145,80 @@ TEST_F(ColumnWallPages, ChangePagesKeepAStoredCodeNoLineCarries) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- the opening frame's stored sizes
+
+namespace {
+
+// 開口フレーム変更 as the command calls it (first line for an absent
+// size): a frame member's width or depth code no line carries (one past
+// the three rows, 999, the largest integer), as another program or a
+// shortened master leaves it, shows blank and said, and 確定 gives the
+// code back with the length stored with it, twice over, instead of the
+// first line's 105 mm. A line chosen is stored with its own length.
+TEST_F(ColumnWallPages, OpeningFrameChangeKeepsAStoredSizeNoLineCarries) {
+    struct TSize {
+        const char* Combo;
+        int32_t TOpeningFrameValues::*Code;
+        double TOpeningFrameValues::*Length;
+    };
+    const TSize sizes[] = {
+        {"cmbOpnFmClmInpW", &TOpeningFrameValues::ColumnWidthCode, &TOpeningFrameValues::ColumnW},
+        {"cmbOpnFmClmInpH", &TOpeningFrameValues::ColumnHeightCode, &TOpeningFrameValues::ColumnH},
+        {"cmbOpnFmBemInpW", &TOpeningFrameValues::BeamWidthCode, &TOpeningFrameValues::BeamW},
+        {"cmbOpnFmBemInpH", &TOpeningFrameValues::BeamHeightCode, &TOpeningFrameValues::BeamH},
+        {"cmbOpnFmBasInpW", &TOpeningFrameValues::SillWidthCode, &TOpeningFrameValues::SillW},
+        {"cmbOpnFmBasInpH", &TOpeningFrameValues::SillHeightCode, &TOpeningFrameValues::SillH},
+    };
+    // A box frame of 120 x 120 members (code 2 of both sheets).
+    auto frame = [] {
+        TOpeningFrameValues v;
+        v.Type = 2;
+        v.ColumnMaterial = v.BeamMaterial = v.SillMaterial = 10;
+        v.ColumnWidthCode = v.ColumnHeightCode = v.BeamWidthCode = v.BeamHeightCode = 2;
+        v.SillWidthCode = v.SillHeightCode = 2;
+        v.ColumnW = v.ColumnH = v.BeamW = v.BeamH = v.SillW = v.SillH = 12000;
+        v.FallBack = true;
+        return v;
+    };
+    for (const TSize& z : sizes) {
+        SCOPED_TRACE(z.Combo);
+        for (const int32_t code : {int32_t{4}, int32_t{999}, int32_t{2147483647}}) {
+            SCOPED_TRACE(code);
+            for (int shown = 0; shown < 2; ++shown) {
+                TOpeningFrameValues v = frame();
+                v.*z.Code = code;
+                v.*z.Length = 10700;  // 107 mm, no row's
+                std::string text = "?", said;
+                Confirm([&](TPF301& P) {
+                    text = P.Page(116)[z.Combo].Combo.Text;
+                    said = P.Page(116)[z.Combo].NotSelectedText;
+                });
+                ASSERT_TRUE(fPanel->ReadPage116(Call("開口フレーム変更"), v));
+                EXPECT_EQ(text, "");
+                EXPECT_EQ(said, "番号" + std::to_string(code) + "（一覧にない番号です）");
+                EXPECT_EQ(v.*z.Code, code);
+                EXPECT_DOUBLE_EQ(v.*z.Length, 10700);
+                for (const TSize& o : sizes) {
+                    if (&o == &z) continue;
+                    EXPECT_EQ(v.*o.Code, 2) << o.Combo;
+                    EXPECT_DOUBLE_EQ(v.*o.Length, 12000) << o.Combo;
+                }
+            }
+            // A line chosen: line 0 is 105 of both sheets, code 1.
+            TOpeningFrameValues v = frame();
+            v.*z.Code = code;
+            v.*z.Length = 10700;
+            Confirm([&z](TPF301& P) {
+                P.Page(116)[z.Combo].Combo.Select(0);
+                P.ComboChanged(116, z.Combo);
+            });
+            ASSERT_TRUE(fPanel->ReadPage116(Call("開口フレーム変更"), v));
+            EXPECT_EQ(v.*z.Code, 1);
+            EXPECT_DOUBLE_EQ(v.*z.Length, 10500);
+        }
+    }
+}
+
+}  // namespace
+
 }  // namespace parameter_panel_column_wall_test
