@@ -1149,6 +1149,94 @@ TEST_F(ColumnWallPages, ChangePagesKeepAStoredCodeNoLineCarries) {
 
 namespace {
 
+// The detail changes of a wall, a partial wall and a gable wall whose stud
+// notch kind (0 大壁間柱欠き, 1 真壁間柱欠き, 2 角ホゾ) is one the page lacks,
+// as another program leaves the byte: one past the last line (3), 99 and
+// 255. The combo shows blank and said, and 確定 gives the kind back as
+// stored, twice over, instead of 0; a listed kind shows its line, and a
+// line chosen is stored.
+TEST_F(ColumnWallPages, NotchKindsNoLineCarriesComeBackAsStored) {
+    Levels();
+    using TEdit = std::function<void(TPF301&)>;
+    struct TNotch {
+        const char* Name;
+        uint8_t Page;
+        const char* Combo;
+        std::function<int32_t(uint8_t, TEdit)> Run;  // the stored kind in, the page's out
+    };
+    auto wall = [this](bool Upper) {
+        return [this, Upper](uint8_t Kind, TEdit Edit) {
+            TWallInputValues v;
+            v.Purpose = 1;
+            v.UpperNotch = v.LowerNotch = true;
+            (Upper ? v.UpperNotchKind : v.LowerNotchKind) = Kind;
+            Confirm(std::move(Edit));
+            EXPECT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), v));
+            EXPECT_EQ(Upper ? v.LowerNotchKind : v.UpperNotchKind, 0);
+            return int32_t{Upper ? v.UpperNotchKind : v.LowerNotchKind};
+        };
+    };
+    auto partial = [this](bool Upper) {
+        return [this, Upper](uint8_t Kind, TEdit Edit) {
+            TPartialWallValues v;
+            v.Change = true;
+            v.Layer = 3;
+            v.UpperNotch = v.LowerNotch = true;
+            (Upper ? v.UpperNotchKind : v.LowerNotchKind) = Kind;
+            Confirm(std::move(Edit));
+            EXPECT_TRUE(fPanel->ReadWallInp1(Call("雑壁の詳細変更"), v));
+            return int32_t{Upper ? v.UpperNotchKind : v.LowerNotchKind};
+        };
+    };
+    auto gable = [this](uint8_t Kind, TEdit Edit) {
+        TGableWallValues v;
+        v.Change = true;
+        v.LowerNotch = true;
+        v.LowerNotchKind = Kind;
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadWallInp2(Call("妻壁の詳細変更"), v));
+        return int32_t{v.LowerNotchKind};
+    };
+    const TNotch notches[] = {
+        {"wall upper", 37, "cmbWallInp_MT1", wall(true)},      {"wall lower", 37, "cmbWallInp_MT2", wall(false)},
+        {"partial upper", 38, "cmbWallInp1_MT1", partial(true)}, {"partial lower", 38, "cmbWallInp1_MT2", partial(false)},
+        {"gable lower", 51, "cmbWallInp2_MT2", gable},
+    };
+    for (const TNotch& n : notches) {
+        SCOPED_TRACE(n.Name);
+        for (const uint8_t kind : {uint8_t{3}, uint8_t{99}, uint8_t{255}}) {
+            SCOPED_TRACE(int(kind));
+            for (int shown = 0; shown < 2; ++shown) {
+                std::string text = "?", said;
+                EXPECT_EQ(n.Run(kind,
+                                [&](TPF301& P) {
+                                    text = P.Page(n.Page)[n.Combo].Combo.Text;
+                                    said = P.Page(n.Page)[n.Combo].NotSelectedText;
+                                }),
+                          kind);
+                EXPECT_EQ(text, "");
+                EXPECT_EQ(said, "番号" + std::to_string(kind) + "（一覧にない番号です）");
+            }
+            EXPECT_EQ(n.Run(kind,
+                            [&n](TPF301& P) {
+                                P.Page(n.Page)[n.Combo].Combo.Select(1);
+                                P.ComboChanged(n.Page, n.Combo);
+                            }),
+                      1);
+        }
+        std::string text, said = "?";
+        EXPECT_EQ(n.Run(2,
+                        [&](TPF301& P) {
+                            text = P.Page(n.Page)[n.Combo].Combo.Text;
+                            said = P.Page(n.Page)[n.Combo].NotSelectedText;
+                        }),
+                  2);
+        EXPECT_EQ(text, "角ホゾ");
+        EXPECT_EQ(said, "");
+    }
+}
+
+
 // 開口フレーム変更 as the command calls it (first line for an absent
 // size): a frame member's width or depth code no line carries (one past
 // the three rows, 999, the largest integer), as another program or a
