@@ -1073,4 +1073,55 @@ TEST_F(MemberPages, ZaisyuChgOkWithNothingChosenAsksForAChoice) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- the region's joist direction
+
+namespace {
+
+// 属性変更 of a region whose joist direction byte (0 X方向, 1 Y方向) is
+// one the page lacks, as another program leaves it: one past the last line
+// (2), 99 and 255. The combo shows blank and said, and 確定 gives the byte
+// back as stored, twice over, instead of 0 (X方向); a line chosen is
+// stored, and a listed direction shows its line.
+TEST_F(MemberPages, RegionJoistDirectionNoLineCarriesComesBackAsStored) {
+    auto run = [this](uint8_t Direction, std::function<void(TPF301&)> Edit) {
+        TRegionValues v;
+        v.UseThisJoist = 1;
+        v.JoistDirection = Direction;
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadRomInp(Call("属性変更"), v));
+        return int{v.JoistDirection};
+    };
+    for (const uint8_t way : {uint8_t{2}, uint8_t{99}, uint8_t{255}}) {
+        SCOPED_TRACE(int(way));
+        for (int shown = 0; shown < 2; ++shown) {
+            std::string text = "?", said;
+            EXPECT_EQ(run(way,
+                          [&](TPF301& P) {
+                              text = P.Page(1)["cmbRoomInp_JMuki"].Combo.Text;
+                              said = P.Page(1)["cmbRoomInp_JMuki"].NotSelectedText;
+                          }),
+                      way);
+            EXPECT_EQ(text, "");
+            EXPECT_EQ(said, "番号" + std::to_string(way) + "（一覧にない番号です）");
+        }
+        EXPECT_EQ(run(way,
+                      [](TPF301& P) {
+                          P.Page(1)["cmbRoomInp_JMuki"].Combo.Select(1);
+                          P.ComboChanged(1, "cmbRoomInp_JMuki");
+                      }),
+                  1);
+    }
+    std::string text, said = "?";
+    EXPECT_EQ(run(1,
+                  [&](TPF301& P) {
+                      text = P.Page(1)["cmbRoomInp_JMuki"].Combo.Text;
+                      said = P.Page(1)["cmbRoomInp_JMuki"].NotSelectedText;
+                  }),
+              1);
+    EXPECT_EQ(text, "Y方向");
+    EXPECT_EQ(said, "");
+}
+
+}  // namespace
+
 }  // namespace parameter_panel_member_test
