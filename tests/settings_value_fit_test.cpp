@@ -33,6 +33,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project.h"
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "editor/ui/plan_editor_window.h"
@@ -3777,6 +3778,296 @@ TEST_F(MasterCodes, AFrameSizeRowNameThatIsNoSizeRefusesTheOpeningDetailChange) 
         EXPECT_EQ(LoadFileBytes(widths), text) << "the master is not rewritten";
     }
     SaveFileBytes(widths, shippedWidths);
+}
+
+
+// ---- the material change page's OK with nothing chosen
+
+// 梁[材種変更] and 梁[材成変更] from the menu, on the sample's first beam
+// marked by a click, with its grade in PlanData.prs as another program or a
+// master edited to fewer rows leaves it (MastSet0: 25 rows, codes 0 to 24):
+// the shipped code, one past the last row, 999 and the largest integer. The
+// page starts blank; its OK with nothing chosen asks for a choice and keeps
+// the page, and 中止 then leaves the beam as it was: the project file ends
+// as it ends for the shipped code, with the grade as it was and the depth
+// untouched (before, -1 went over the grade, and over the
+// depth code with a depth of 0). Choosing the lines of the shipped grade's
+// row stores that code through 上書保存.
+TEST_F(MasterCodes, TheMaterialChangePagesOkWithNothingChosenAsksAndStoresNothing) {
+    const std::string plan = Folder() + "/" + cPlanDataFileName;
+    const std::string shipped = LoadFileBytes(plan);
+    std::string record;
+    QString storeyText;
+    TPoint2D middle{};
+    std::string gradeName;  // the shipped grade's row, 材種?等級
+    double shippedDepth = 0;
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        ASSERT_GE(m.Beams.Count(), 1);
+        const TBeamRec b = m.Beams[1];
+        record.assign(reinterpret_cast<const char*>(&b), 69);
+        storeyText = b.Floor == 2 ? QStringLiteral("２階") : QStringLiteral("１階");
+        middle = {(b.Line.P1.X + b.Line.P2.X) / 2, (b.Line.P1.Y + b.Line.P2.Y) / 2};
+        gradeName = gMastSet->GetSheet(0).GetNameOfCode(b.MatCode1);
+        shippedDepth = b.Depth;
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    const size_t at = BeamGradeAt(shipped, record);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(gradeName.find('?'), std::string::npos) << gradeName;
+    int32_t shippedGrade = 0, shippedDepthCode = 0;
+    std::memcpy(&shippedGrade, shipped.data() + at, 4);
+    std::memcpy(&shippedDepthCode, shipped.data() + at + 8, 4);
+    auto i32At = [](const std::string& Bytes, size_t At) {
+        int32_t v = 0;
+        std::memcpy(&v, Bytes.data() + At, 4);
+        return v;
+    };
+    auto withGrade = [](std::string Bytes, size_t At, int32_t Code) {
+        std::memcpy(Bytes.data() + At, &Code, 4);
+        return Bytes;
+    };
+    struct TCase {
+        const char* Entry;
+        int32_t Grade;
+        bool Choose;  // the shipped grade's lines chosen
+    };
+    const TCase cases[] = {
+        {"材種変更", shippedGrade, false}, {"材種変更", 25, false},         {"材種変更", 999, false},
+        {"材種変更", 2147483647, false},   {"材種変更", 999, false},        {"材種変更", 999, true},
+        {"材成変更", shippedGrade, false}, {"材成変更", 2147483647, false},
+    };
+    const std::string asks[2] = {"変更後の材種と等級を[材]の一覧から選んでください",
+                                 "変更後の材成を[Ｈ]の一覧から選んでください"};
+    std::string reference[2];
+    for (const TCase& k : cases) {
+        const bool depth = std::string(k.Entry) == "材成変更";
+        SCOPED_TRACE(std::string(k.Entry) + " " + std::to_string(k.Grade) + (k.Choose ? " chosen" : ""));
+        SaveFileBytes(plan, withGrade(shipped, at, k.Grade));
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(+Model().Beams[1].MatCode1, k.Grade) << "kept at the open";
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(storeyText));
+            QApplication::processEvents();
+            QAction* change = MenuAction(window, {QStringLiteral("軸組"), QStringLiteral("梁"), Q(k.Entry)});
+            ASSERT_TRUE(change && change->isEnabled());
+            user.Play([change] { change->trigger(); });
+            user.Play([&window, middle] { ClickPlanAt(window, middle.X, middle.Y); });
+            ASSERT_EQ(+Model().Beams[1].Mark, 1) << "the click marks the beam";
+            int shownLine = -2;
+            user.Fill = [&](QWidget* W) {
+                auto* main = W ? W->findChild<QComboBox*>(QStringLiteral("cmbZaisyuChg")) : nullptr;
+                ASSERT_TRUE(main);
+                shownLine = main->currentIndex();
+                if (!k.Choose) return;
+                const QString species = Q(gradeName.substr(0, gradeName.find('?')).c_str());
+                const QString grade = Q(gradeName.substr(gradeName.find('?') + 1).c_str());
+                main->setCurrentIndex(main->findText(species));
+                QApplication::processEvents();
+                auto* grades = W->findChild<QComboBox*>(QStringLiteral("cmbZaisyuChgT"));
+                ASSERT_TRUE(grades);
+                grades->setCurrentIndex(grades->findText(grade));
+            };
+            user.Play([&window] { window.btnEnter->click(); });
+            user.Fill = nullptr;
+            EXPECT_EQ(shownLine, -1) << "the page starts blank";
+            if (k.Choose) {
+                EXPECT_TRUE(user.Messages.empty()) << user.All();
+                EXPECT_EQ(+Model().Beams[1].MatCode1, shippedGrade);
+            } else {
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                EXPECT_TRUE(user.Said(asks[depth ? 1 : 0])) << user.All();
+                EXPECT_EQ(+Model().Beams[1].MatCode1, k.Grade);
+                EXPECT_EQ(+Model().Beams[1].MatCode3, shippedDepthCode);
+                EXPECT_EQ(+Model().Beams[1].Depth, shippedDepth);
+            }
+            // Offered once the project changed: nothing changed is nothing to save.
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_TRUE(save);
+            if (k.Choose) {
+                EXPECT_TRUE(save->isEnabled());
+            }
+            if (save->isEnabled()) {
+                user.OkTo = "データを保存しますか";
+                user.Play([save] { save->trigger(); });
+                user.OkTo.clear();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        const std::string saved = LoadFileBytes(plan);
+        ASSERT_EQ(saved.size(), shipped.size());
+        EXPECT_EQ(i32At(saved, at), k.Choose ? shippedGrade : k.Grade);
+        EXPECT_EQ(i32At(saved, at + 8), shippedDepthCode);
+        std::string& ref = reference[depth ? 1 : 0];
+        if (k.Choose) continue;
+        if (k.Grade == shippedGrade) ref = saved;
+        else EXPECT_TRUE(saved == withGrade(ref, at, k.Grade)) << "the saved file differs";
+    }
+    SaveFileBytes(plan, shipped);
+}
+
+
+// ---- the roof face's change page keeps a stored code its list lacks
+
+// 屋根・小屋 → 屋根 → 変更構造計算値 from the menu and a click on the
+// sample's first roof face, with the diaphragm code (屋根の構面, the page's
+// one shown combo) and the roof finish's load code (kept by the page
+// without a widget) of every face in RoofData.prs as another program or a
+// master edited to fewer rows leaves them: a listed code, one past the
+// master's last row, 999 (twice) and the largest integer. A code no line
+// carries shows blank, the diaphragm's said as 「番号N（一覧にない番号で
+// す）」; the page's OK and 上書保存 store the roof file as they store it
+// for the listed code, with the code as it was (before, -1 went over it).
+// -1 ("none") is stored as -1. A diaphragm line chosen in the window is
+// stored.
+TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredCodeNoLineCarries) {
+    const std::string roof = Folder() + "/" + cRoofDataFileName;
+    const std::string shipped = LoadFileBytes(roof);
+    const TFaceRecords faces = RoofFaceRecords(shipped);
+    ASSERT_GE(faces.Count, 1);
+    // The codes by their place in the file's record: after the planes
+    // (to 68), the point count, the outline's 816 bytes, the flags and the
+    // load code, then the finish's load code, the purlin's, a spare and the
+    // diaphragm (the switch of the face's own rafter follows, at 904).
+    constexpr size_t kFinish = 888, kDiaphragm = 900;
+    QString layer;
+    TPoint2D inside{};
+    Integer lastDiaphragm = -1, lastLoad = -1;
+    std::vector<Integer> roofDiaphragms, roofFinishes;
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        ASSERT_EQ(m.RoofFaces.Count(), faces.Count);
+        const TRoofFaceRec f = m.RoofFaces[1];
+        layer = f.Floor == 1 ? QStringLiteral("１階") : f.Floor == 2 ? QStringLiteral("２階") : QStringLiteral("Ｒ階");
+        double x = 0, y = 0;
+        const int32_t points = f.PointCount;
+        ASSERT_GE(points, 3);
+        for (int32_t i = 0; i < points; ++i) {
+            const TPoint2D p = f.Outline[size_t(i)];
+            x += p.X, y += p.Y;
+        }
+        inside = {x / points, y / points};
+        // The lines the page offers: the roof rows of each master.
+        for (int i = 0; i < gMastBaiFlplKoumen->Count(); ++i) {
+            const TMastGeneral* r = gMastBaiFlplKoumen->Get(i);
+            lastDiaphragm = std::max(lastDiaphragm, r->Code);
+            if (r->GetInt(TDiaphragmColumns::Part) == 1) roofDiaphragms.push_back(r->Code);
+        }
+        for (int i = 0; i < gMastEtcKajyu->Count(); ++i) {
+            const TMastGeneral* r = gMastEtcKajyu->Get(i);
+            lastLoad = std::max(lastLoad, r->Code);
+            if (r->GetInt(TDeadLoadColumns::Part) == 0) roofFinishes.push_back(r->Code);
+        }
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    ASSERT_GE(roofDiaphragms.size(), 2u);
+    ASSERT_GE(roofFinishes.size(), 1u);
+    auto withCode = [&faces](std::string Bytes, size_t Field, int32_t Code) {
+        for (int32_t i = 0; i < faces.Count; ++i)
+            std::memcpy(Bytes.data() + faces.First + size_t(i) * size_t(faces.Size) + Field, &Code, 4);
+        return Bytes;
+    };
+    auto codeOf = [&faces](const std::string& Bytes, int32_t Face, size_t Field) {
+        int32_t v = 0;
+        std::memcpy(&v, Bytes.data() + faces.First + size_t(Face) * size_t(faces.Size) + Field, 4);
+        return v;
+    };
+    struct TField {
+        const char* Name;
+        size_t At;
+        std::function<int32_t(const TRoofFaceRec&)> Code;
+        int32_t Reference;
+        std::vector<int32_t> Kept;
+        bool Shown;  // a combo of the window
+    };
+    const TField fields[] = {
+        {"diaphragm", kDiaphragm, [](const TRoofFaceRec& R) -> int32_t { return R.DiaphragmCode; }, roofDiaphragms.front(),
+         {lastDiaphragm + 1, 999, 2147483647, -1}, true},
+        {"roof finish", kFinish, [](const TRoofFaceRec& R) -> int32_t { return R.FinishLoadCode; }, roofFinishes.front(),
+         {lastLoad + 1, 999, 2147483647, -1}, false},
+    };
+    for (const TField& f : fields) {
+        SCOPED_TRACE(f.Name);
+        struct TCase {
+            int32_t Code;
+            bool Choose;
+        };
+        std::vector<TCase> cases = {{f.Reference, false}};
+        for (int32_t k : f.Kept) cases.push_back({k, false});
+        cases.push_back({f.Kept[1], false});  // twice
+        if (f.Shown) cases.push_back({f.Kept[1], true});
+        std::string reference;
+        for (const TCase& k : cases) {
+            SCOPED_TRACE(std::to_string(k.Code) + (k.Choose ? " chosen" : ""));
+            SaveFileBytes(roof, withCode(shipped, f.At, k.Code));
+            const bool listed = k.Code == f.Reference;
+            {
+                TStartedWindow started;
+                TPF900& window = started.Window;
+                TUser user;
+                Open(window, user);
+                ASSERT_EQ(f.Code(Model().RoofFaces[1]), k.Code) << "the code's place in the file";
+                window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(layer));
+                QApplication::processEvents();
+                QAction* change = MenuAction(
+                    window, {QStringLiteral("屋根・小屋"), QStringLiteral("屋根"), QStringLiteral("変更構造計算値")});
+                ASSERT_TRUE(change && change->isEnabled());
+                user.Play([change] { change->trigger(); });
+                int shownLine = -2;
+                QString placeholder = QStringLiteral("?");
+                user.Fill = [&](QWidget* W) {
+                    auto* combo = W ? W->findChild<QComboBox*>(QStringLiteral("cmbRosuInp1_RosuKouM")) : nullptr;
+                    ASSERT_TRUE(combo);
+                    shownLine = combo->currentIndex();
+                    placeholder = combo->placeholderText();
+                    if (k.Choose) combo->setCurrentIndex(1);
+                };
+                // The click on a face shows the page.
+                user.Play([&window, inside] { ClickPlanAt(window, inside.X, inside.Y); });
+                user.Fill = nullptr;
+                EXPECT_EQ(user.Forms.size(), 1u) << user.All();
+                EXPECT_TRUE(user.Messages.empty()) << user.All();
+                if (f.Shown && listed) {
+                    EXPECT_GE(shownLine, 0);
+                } else if (f.Shown) {
+                    EXPECT_EQ(shownLine, -1);
+                    // "None" shows the page's own hint of the default, and no number.
+                    const std::string shown = FromQString(placeholder);
+                    if (k.Code == -1) {
+                        EXPECT_EQ(shown.find("一覧にない"), std::string::npos) << shown;
+                    } else {
+                        EXPECT_EQ(shown, "番号" + std::to_string(k.Code) + "（一覧にない番号です）");
+                    }
+                }
+                QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+                ASSERT_TRUE(save && save->isEnabled());
+                user.OkTo = "データを保存しますか";
+                user.Play([save] { save->trigger(); });
+                user.OkTo.clear();
+                window.Core().SetModified(false);
+            }
+            OpenProjectFolder("");
+            const std::string saved = LoadFileBytes(roof);
+            ASSERT_EQ(saved.size(), shipped.size());
+            EXPECT_EQ(codeOf(saved, 0, f.At), k.Choose ? roofDiaphragms[1] : k.Code);
+            if (k.Choose) continue;
+            if (listed) reference = saved;
+            else EXPECT_TRUE(saved == withCode(reference, f.At, k.Code)) << "the saved file differs";
+        }
+    }
+    SaveFileBytes(roof, shipped);
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
             return crNothing;
         }
     if (!panel->ReadZaisyuChg(PanelCallAtCursor(Form, caption, false), v)) return crNothing;
+    // No choice is no new value: -1 is never stored over the members.
+    if (v.Value < 0) return crNothing;
     if (S.Depth && !SectionSizesRead(-1, v.Value, S.Prefix, caption)) return crNothing;
     // A depth change rebuilds end joints (and a beam's posts and roof shape):
     // without those services nothing is changed.

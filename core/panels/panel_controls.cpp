@@ -1,5 +1,7 @@
 #include "core/panels/panel_controls.h"
 
+#include <algorithm>
+
 #include "platform/exceptions.h"
 
 TPanelControl& TPanelPage::Add(TPanelControlKind Kind, std::string_view Name, std::string_view Caption) {
@@ -43,4 +45,51 @@ bool TPanelPage::Inside(const TPanelControl& C, std::string_view Container) cons
         c = &fControls[it->second];
     }
     return false;
+}
+
+void TStoredCodes::Show(TPanelPage& P, uint8_t Page, std::string_view Combo, int32_t Code, int FirstLine) {
+    TComboState& c = P[Combo].Combo;
+    int line = -1;
+    for (int i = std::max(0, FirstLine); i < c.Items.Count() && line < 0; ++i)
+        if (c.Items.Objects(i) == Code) line = i;
+    c.Select(line);
+    if (line < 0) c.Text.clear();
+    // -1 is "none": a blank combo reads it back as it is.
+    if (c.ItemIndex < 0 && Code != -1) fKept.insert_or_assign({Page, std::string(Combo)}, Code);
+    else Forget(P, Page, Combo);
+}
+
+int32_t TStoredCodes::Of(const TPanelPage& P, uint8_t Page, std::string_view Combo) const {
+    const TComboState& c = P[Combo].Combo;
+    if (c.ItemIndex >= 0 && c.ItemIndex < c.Items.Count()) return static_cast<int32_t>(c.Items.Objects(c.ItemIndex));
+    const auto kept = fKept.find(std::pair{Page, std::string(Combo)});
+    return kept != fKept.end() ? kept->second : -1;
+}
+
+void TStoredCodes::Forget(TPanelPage& P, uint8_t Page, std::string_view Combo) {
+    const auto kept = fKept.find(std::pair{Page, std::string(Combo)});
+    if (kept == fKept.end()) return;
+    // Its words go with it: a later showing of a blank "none" says nothing.
+    TPanelControl& c = P[Combo];
+    c.NotSelectedText.clear();
+    c.Hint.clear();
+    fKept.erase(kept);
+}
+
+void TStoredCodes::ForgetPage(TPanelPage& P, uint8_t Page) {
+    std::erase_if(fKept, [&P, Page](const auto& Kept) {
+        if (Kept.first.first != Page) return false;
+        TPanelControl& c = P[Kept.first.second];
+        c.NotSelectedText.clear();
+        c.Hint.clear();
+        return true;
+    });
+}
+
+void TStoredCodes::SayPage(TPanelPage& P, uint8_t Page) {
+    for (const auto& [key, code] : fKept)
+        if (key.first == Page) {
+            TPanelControl& c = P[key.second];
+            c.NotSelectedText = c.Hint = "番号" + std::to_string(code) + "（一覧にない番号です）";
+        }
 }

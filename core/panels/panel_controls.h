@@ -97,3 +97,25 @@ private:
     std::vector<TPanelControl> fControls;
     std::map<std::string, size_t, std::less<>> fIndex;
 };
+
+// The stored codes a panel's change pages show in combos filled from a
+// master. A code no line carries shows blank, said in the combo as
+// 「番号N（一覧にない番号です）」, and is kept: read back it comes back
+// unchanged until a line is chosen or the combo cleared, instead of -1
+// over the stored code. -1 is "none" and no number a list lacks.
+class TStoredCodes {
+public:
+    // Lines before FirstLine (a "手入力" line 0 whose object is 0) carry no code.
+    void Show(TPanelPage& P, uint8_t Page, std::string_view Combo, int32_t Code, int FirstLine = 0);
+    // The chosen line's object; with none the kept code, else -1.
+    int32_t Of(const TPanelPage& P, uint8_t Page, std::string_view Combo) const;
+    // A line chosen or the combo cleared: the kept code and its words go.
+    void Forget(TPanelPage& P, uint8_t Page, std::string_view Combo);
+    // A showing's start: what the page's last showing kept goes.
+    void ForgetPage(TPanelPage& P, uint8_t Page);
+    // After the page's fill: each kept code said in its blank combo.
+    void SayPage(TPanelPage& P, uint8_t Page);
+
+private:
+    std::map<std::pair<uint8_t, std::string>, int32_t, std::less<>> fKept;
+};

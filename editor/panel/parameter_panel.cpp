@@ -395,6 +395,7 @@ void TPF301::HidePanel() {
 bool TPF301::ValidatePage(uint8_t Index) {
     if (ValidateWholeNumbers(Index)) return true;
     if (ValidateStrictNumbers(Index)) return true;
+    if (Index == 36 && RefuseZaisyuChgUnchosen()) return true;
     std::string text = cValidationHeading;
     TPanelPage& p = Page(Index);
     for (const TLimitCheck& c : kLimits) {
@@ -1125,34 +1126,14 @@ void TPF301::EditExited(uint8_t Page, std::string_view Name) {
 }
 
 void TPF301::ShowStoredCode(uint8_t Page, std::string_view Combo, int32_t Code, int FirstLine) {
-    TComboState& c = fPages[Page][Combo].Combo;
-    int line = -1;
-    for (int i = std::max(0, FirstLine); i < c.Items.Count() && line < 0; ++i)
-        if (c.Items.Objects(i) == Code) line = i;
-    c.Select(line);
-    if (line < 0) c.Text.clear();
-    // -1 is "none": a blank combo reads it back as it is, and it is no
-    // number a list lacks.
-    if (c.ItemIndex < 0 && Code != -1) fUnlistedCodes.insert_or_assign({Page, std::string(Combo)}, Code);
-    else ForgetStoredCode(Page, Combo);
+    fStoredCodes.Show(fPages[Page], Page, Combo, Code, FirstLine);
 }
 
 int32_t TPF301::StoredCodeOf(uint8_t Page, std::string_view Combo) const {
-    const TComboState& c = fPages[Page][Combo].Combo;
-    if (c.ItemIndex >= 0) return panel_pages::ObjectOf(c);
-    const auto kept = fUnlistedCodes.find(std::pair{Page, std::string(Combo)});
-    return kept != fUnlistedCodes.end() ? kept->second : -1;
+    return fStoredCodes.Of(fPages[Page], Page, Combo);
 }
 
-void TPF301::ForgetStoredCode(uint8_t Page, std::string_view Combo) {
-    const auto kept = fUnlistedCodes.find(std::pair{Page, std::string(Combo)});
-    if (kept == fUnlistedCodes.end()) return;
-    // Its words go with it: a later showing of a blank "none" says nothing.
-    TPanelControl& c = fPages[Page][Combo];
-    c.NotSelectedText.clear();
-    c.Hint.clear();
-    fUnlistedCodes.erase(kept);
-}
+void TPF301::ForgetStoredCode(uint8_t Page, std::string_view Combo) { fStoredCodes.Forget(fPages[Page], Page, Combo); }
 
 void TPF301::ComboChanged(uint8_t Page, std::string_view Name) {
     // A line chosen in the window: the stored code gives way.

@@ -360,6 +360,7 @@ public:
     void RdoHiuchiChgA_Z1Click(int32_t Tag);
     void ShowZaisyuChgGrade(bool Visible);
     void cmbZaisyuChgChange();
+    bool RefuseZaisyuChgUnchosen();
     void ChangeControlChanged(uint8_t Page, std::string_view Name);
     // The usage position the species handler uses on pages 36 and 105.
     int32_t SpeciesUsage(uint8_t Page) const { return Page == 36 ? fZaisyuChgUsage : fBulkUsage; }
@@ -464,7 +465,7 @@ public:
 private:
     bool RunReader(const TPanelCall& Call, uint8_t Page, bool ToolWindow, const std::function<void()>& Fill);
     // The combos showing a stored code no line carries, by page and name.
-    std::map<std::pair<uint8_t, std::string>, int32_t, std::less<>> fUnlistedCodes;
+    TStoredCodes fStoredCodes;
     void ForgetStoredCode(uint8_t Page, std::string_view Combo);
     void SetCaption(const std::string& Caption);
     void MaterialCombos(TPanelPage& P, int Position, std::string_view Zai, std::string_view Tou,

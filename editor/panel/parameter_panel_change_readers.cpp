@@ -12,6 +12,7 @@
 #include "core/paths/program_paths.h"
 #include "editor/panel/parameter_panel.h"
 #include "editor/panel/parameter_panel_page_helpers.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
@@ -234,6 +235,22 @@ void TPF301::cmbZaisyuChgChange() {
     TPanelPage& p = fPages[kMaterialPage];
     if (fZaisyuChgUsage < 0 || !gMastSet) return;
     FillMaterialCombo(gMastSet->GetSheet(0), fZaisyuChgUsage, -1, &p["cmbZaisyuChg"].Combo, &p["cmbZaisyuChgT"].Combo);
+}
+
+// Nothing chosen would store -1 over every marked member's material or
+// depth: OK asks for a choice instead, and 中止 changes nothing.
+bool TPF301::RefuseZaisyuChgUnchosen() {
+    const TPanelPage& p = fPages[kMaterialPage];
+    const TComboState& main = p["cmbZaisyuChg"].Combo;
+    const bool height = fZaisyuChgUsage < 0;
+    const bool chosen = height ? QCombo_GetCode(main, nullptr) >= 0
+                               : gMastSet && FindMaterialIndex(*gMastSet, main, p["cmbZaisyuChgT"].Combo) >= 0;
+    if (chosen) return false;
+    MessageDlg(std::string(cValidationHeading) + "\r\n" +
+                   (height ? "変更後の材成を[Ｈ]の一覧から選んでください（中止すると何も変更しません）。"
+                           : "変更後の材種と等級を[材]の一覧から選んでください（中止すると何も変更しません）。"),
+               mtError, {mbOK});
+    return true;
 }
 
 bool TPF301::ReadZaisyuChg(const TPanelCall& Call, TZaisyuChgValues& V) {

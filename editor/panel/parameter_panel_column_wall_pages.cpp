@@ -12,8 +12,11 @@ using K = TPanelControlKind;
 
 const char* const kStudMethods[5] = {"無し", "ピッチ割", "均等割", "変更ﾅｼ", "通り芯"};
 
+// Each line's object is its kind, so that a change page keeps a stored kind
+// no line carries.
 void NotchKinds(TPanelControl& c) {
-    for (const char* s : {"大壁間柱欠き", "真壁間柱欠き", "角ホゾ"}) c.Combo.Items.Add(s);
+    int kind = 0;
+    for (const char* s : {"大壁間柱欠き", "真壁間柱欠き", "角ホゾ"}) c.Combo.Items.AddObject(s, kind++);
     c.Combo.Select(0);
 }
 

@@ -229,7 +229,7 @@ bool TPF301::ReadRomInp(const TPanelCall& Call, TRegionValues& V) {
             for (int i = 0; i < 4; ++i) ShowStoredCode(1, calc[i], codes[i]);
             p.CheckRadio(V.UseThisJoist ? "rdoRoomInp_JTrue" : "rdoRoomInp_JFalse");
             SelectMember(p, "cmbRoomInp_J", 4, {V.JoistMaterial, V.JoistWidthCode, V.JoistHeightCode, 0, 0}, false);
-            SelectObject(p["cmbRoomInp_JMuki"].Combo, V.JoistDirection, false);
+            ShowStoredCode(1, "cmbRoomInp_JMuki", V.JoistDirection);
             p["edtRomInpDrawName"].Text = V.DisplayName;
             p["edtRomInpFLz"].Text = Inner100ToStr(V.FLHeight);
             p["chkRomInpFlplWin"].Checked = V.FloorWins;
@@ -255,7 +255,7 @@ bool TPF301::ReadRomInp(const TPanelCall& Call, TRegionValues& V) {
     V.JoistHeightCode = j.HeightCode;
     V.JoistWidth = j.Width;
     V.JoistHeight = j.Height;
-    V.JoistDirection = static_cast<uint8_t>(std::max(0, ObjectOf(p["cmbRoomInp_JMuki"].Combo)));
+    V.JoistDirection = static_cast<uint8_t>(std::max(0, StoredCodeOf(1, "cmbRoomInp_JMuki")));
     V.DisplayName = p["edtRomInpDrawName"].Text;
     V.FloorWins = p["chkRomInpFlplWin"].Checked;
     return true;

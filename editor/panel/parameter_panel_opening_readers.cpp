@@ -368,6 +368,14 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
             FillSizeCodes(p, 0, V.ColumnMaterial, V.ColumnWidthCode, V.ColumnHeightCode, "cmbOpnFmClmInp", false);
             FillSizeCodes(p, 1, V.BeamMaterial, V.BeamWidthCode, V.BeamHeightCode, "cmbOpnFmBemInp", V.FallBack);
             FillSizeCodes(p, 2, V.SillMaterial, V.SillWidthCode, V.SillHeightCode, "cmbOpnFmBasInp", V.FallBack);
+            // A stored size no line carries is kept with its length, not
+            // taken for the first line's.
+            const std::pair<const char*, int32_t> sizes[6] = {
+                {"cmbOpnFmClmInpW", V.ColumnWidthCode}, {"cmbOpnFmClmInpH", V.ColumnHeightCode},
+                {"cmbOpnFmBemInpW", V.BeamWidthCode},   {"cmbOpnFmBemInpH", V.BeamHeightCode},
+                {"cmbOpnFmBasInpW", V.SillWidthCode},   {"cmbOpnFmBasInpH", V.SillHeightCode}};
+            for (const auto& [name, code] : sizes)
+                if (code >= 0 && p[name].Combo.Items.IndexOfObject(code) < 0) ShowStoredCode(116, name, code);
             // Line 0 is "no bolt"; a stored bolt no line carries is kept.
             ShowStoredCode(116, "cmbOpnFmCBolt", V.ColumnBolt);
             ShowStoredCode(116, "cmbOpnFmBBolt", V.BeamBolt);
@@ -400,6 +408,20 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
     member("cmbOpnFmClmInp", r.ColumnMaterial, r.ColumnWidthCode, r.ColumnHeightCode, r.ColumnW, r.ColumnH);
     member("cmbOpnFmBemInp", r.BeamMaterial, r.BeamWidthCode, r.BeamHeightCode, r.BeamW, r.BeamH);
     member("cmbOpnFmBasInp", r.SillMaterial, r.SillWidthCode, r.SillHeightCode, r.SillW, r.SillH);
+    // A kept size comes back with the length stored with it.
+    auto kept = [&](const char* Combo, int32_t& Code, double& Length, double Stored) {
+        if (p[Combo].Combo.ItemIndex >= 0) return;
+        const int32_t code = StoredCodeOf(116, Combo);
+        if (code < 0) return;
+        Code = code;
+        Length = Stored;
+    };
+    kept("cmbOpnFmClmInpW", r.ColumnWidthCode, r.ColumnW, V.ColumnW);
+    kept("cmbOpnFmClmInpH", r.ColumnHeightCode, r.ColumnH, V.ColumnH);
+    kept("cmbOpnFmBemInpW", r.BeamWidthCode, r.BeamW, V.BeamW);
+    kept("cmbOpnFmBemInpH", r.BeamHeightCode, r.BeamH, V.BeamH);
+    kept("cmbOpnFmBasInpW", r.SillWidthCode, r.SillW, V.SillW);
+    kept("cmbOpnFmBasInpH", r.SillHeightCode, r.SillH, V.SillH);
     r.ColumnBolt = StoredCodeOf(116, "cmbOpnFmCBolt");
     r.ColumnBoltStart = Hundredths(p["edtOpnFmCBoltS"]);
     r.ColumnBoltEnd = Hundredths(p["edtOpnFmCBoltE"]);

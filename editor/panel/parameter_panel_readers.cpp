@@ -15,23 +15,13 @@ bool TPF301::RunReader(const TPanelCall& Call, uint8_t PageIndex, bool ToolWindo
     const bool onScreen = fView && fView->OnScreen();
     if (mode == cPanelModeReadBack) return onScreen;
     // A stored code kept blank belongs to the showing that filled it.
-    std::erase_if(fUnlistedCodes, [this, PageIndex](const auto& Kept) {
-        if (Kept.first.first != PageIndex) return false;
-        TPanelControl& c = fPages[PageIndex][Kept.first.second];
-        c.NotSelectedText.clear();
-        c.Hint.clear();
-        return true;
-    });
+    fStoredCodes.ForgetPage(fPages[PageIndex], PageIndex);
     if (Call.Silent) return true;
     if (!ToolWindow || !onScreen) PlacePanel(Call.X, Call.Y, ToolWindow ? Call.Anchor : 0);
     SetCaption(Call.Caption);
     Fill();
     // A stored code no line carries is said in its blank combo.
-    for (const auto& [key, code] : fUnlistedCodes)
-        if (key.first == PageIndex) {
-            TPanelControl& c = fPages[PageIndex][key.second];
-            c.NotSelectedText = c.Hint = "番号" + IntToStr(code) + "（一覧にない番号です）";
-        }
+    fStoredCodes.SayPage(fPages[PageIndex], PageIndex);
     if (!fView) return false;
     EnableCalcInputs();
     fView->PageChanged();

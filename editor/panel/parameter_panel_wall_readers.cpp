@@ -255,8 +255,8 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
             if (p["cmbWallInp_Code"].Combo.ItemIndex <= 0) p.CheckRadio("rdoWallInp_M4");
             p["chkWallInp_MC1"].Checked = V.UpperNotch;
             p["chkWallInp_MC2"].Checked = V.LowerNotch;
-            p["cmbWallInp_MT1"].Combo.Select(V.UpperNotchKind <= 2 ? V.UpperNotchKind : 0);
-            p["cmbWallInp_MT2"].Combo.Select(V.LowerNotchKind <= 2 ? V.LowerNotchKind : 0);
+            ShowStoredCode(37, "cmbWallInp_MT1", V.UpperNotchKind);
+            ShowStoredCode(37, "cmbWallInp_MT2", V.LowerNotchKind);
             p.CheckRadio(V.Flags & cBraceFirstSlash  ? "rdoWallInp_FS"
                          : V.Flags & cBraceFirstBack ? "rdoWallInp_FE"
                                                      : "rdoWallInp_FN");
@@ -303,8 +303,8 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
     ReadStudRows(37, V);
     V.UpperNotch = p["chkWallInp_MC1"].Checked;
     V.LowerNotch = p["chkWallInp_MC2"].Checked;
-    V.UpperNotchKind = static_cast<uint8_t>(std::max(0, p["cmbWallInp_MT1"].Combo.ItemIndex));
-    V.LowerNotchKind = static_cast<uint8_t>(std::max(0, p["cmbWallInp_MT2"].Combo.ItemIndex));
+    V.UpperNotchKind = static_cast<uint8_t>(std::max(0, StoredCodeOf(37, "cmbWallInp_MT1")));
+    V.LowerNotchKind = static_cast<uint8_t>(std::max(0, StoredCodeOf(37, "cmbWallInp_MT2")));
     V.Flags &= ~(cBraceFirstSlash | cBraceFirstBack | cBraceSecondSlash | cBraceSecondBack);
     if (p["rdoWallInp_FS"].Checked) V.Flags |= cBraceFirstSlash;
     if (p["rdoWallInp_FE"].Checked) V.Flags |= cBraceFirstBack;
@@ -472,8 +472,8 @@ bool TPF301::ReadWallInp1(const TPanelCall& Call, TPartialWallValues& V) {
             p["chkWallInp1_MabaC2"].Checked = V.LowerNotch;
             p["chkWallInp1_MabaEdgeS"].Checked = V.StudAtStart;
             p["chkWallInp1_MabaEdgeE"].Checked = V.StudAtEnd;
-            p["cmbWallInp1_MT1"].Combo.Select(V.UpperNotchKind <= 2 ? V.UpperNotchKind : 0);
-            p["cmbWallInp1_MT2"].Combo.Select(V.LowerNotchKind <= 2 ? V.LowerNotchKind : 0);
+            ShowStoredCode(38, "cmbWallInp1_MT1", V.UpperNotchKind);
+            ShowStoredCode(38, "cmbWallInp1_MT2", V.LowerNotchKind);
             p["chkWallInp1_Rafu"].Checked = V.Rough;
             p["chkWallInp1_Tenjyo"].Checked = V.CeilingSpace;
             p["chkWallInp1_MaguColm"].Checked = V.LintelIntoColumn;
@@ -520,8 +520,8 @@ bool TPF301::ReadWallInp1(const TPanelCall& Call, TPartialWallValues& V) {
     V.LowerNotch = usable("chkWallInp1_MabaC2");
     V.StudAtStart = p["chkWallInp1_MabaEdgeS"].Checked;
     V.StudAtEnd = p["chkWallInp1_MabaEdgeE"].Checked;
-    V.UpperNotchKind = static_cast<uint8_t>(std::max(0, p["cmbWallInp1_MT1"].Combo.ItemIndex));
-    V.LowerNotchKind = static_cast<uint8_t>(std::max(0, p["cmbWallInp1_MT2"].Combo.ItemIndex));
+    V.UpperNotchKind = static_cast<uint8_t>(std::max(0, StoredCodeOf(38, "cmbWallInp1_MT1")));
+    V.LowerNotchKind = static_cast<uint8_t>(std::max(0, StoredCodeOf(38, "cmbWallInp1_MT2")));
     V.Rough = false;
     V.LintelIntoColumn = V.SillIntoColumn = true;
     V.CeilingSpace = false;
@@ -552,7 +552,7 @@ bool TPF301::ReadWallInp2(const TPanelCall& Call, TGableWallValues& V) {
             p["edtWallInp2_Atu"].Text = Inner100ToStr(V.Thickness);
             ShowStudRows(51, V);
             p["chkWallInp2_MC2"].Checked = V.LowerNotch;
-            p["cmbWallInp2_MT2"].Combo.Select(V.LowerNotchKind <= 2 ? V.LowerNotchKind : 0);
+            ShowStoredCode(51, "cmbWallInp2_MT2", V.LowerNotchKind);
             ShowMemberRow(p, 30, V.HeadTieMaterial, V.HeadTieWidthCode, V.HeadTieHeightCode, "cmbWallInp2_AZai",
                        "cmbWallInp2_ATou", "cmbWallInp2_AW", "cmbWallInp2_AH", false);
             p["chkWallInp2_Atm"].Checked = V.HeadTie;
@@ -570,7 +570,7 @@ bool TPF301::ReadWallInp2(const TPanelCall& Call, TGableWallValues& V) {
     V.Thickness = Hundredths(p["edtWallInp2_Atu"]);
     ReadStudRows(51, V);
     V.LowerNotch = p["chkWallInp2_MC2"].Checked;
-    V.LowerNotchKind = static_cast<uint8_t>(std::max(0, p["cmbWallInp2_MT2"].Combo.ItemIndex));
+    V.LowerNotchKind = static_cast<uint8_t>(std::max(0, StoredCodeOf(51, "cmbWallInp2_MT2")));
     const TPanelMember t = ReadMemberRow(p, "cmbWallInp2_AZai", "cmbWallInp2_ATou", "cmbWallInp2_AW", "cmbWallInp2_AH");
     V.HeadTieMaterial = t.Material;
     V.HeadTieWidthCode = t.WidthCode;

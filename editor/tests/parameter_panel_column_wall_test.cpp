@@ -1145,4 +1145,168 @@ TEST_F(ColumnWallPages, ChangePagesKeepAStoredCodeNoLineCarries) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- the opening frame's stored sizes
+
+namespace {
+
+// The detail changes of a wall, a partial wall and a gable wall whose stud
+// notch kind (0 大壁間柱欠き, 1 真壁間柱欠き, 2 角ホゾ) is one the page lacks,
+// as another program leaves the byte: one past the last line (3), 99 and
+// 255. The combo shows blank and said, and 確定 gives the kind back as
+// stored, twice over, instead of 0; a listed kind shows its line, and a
+// line chosen is stored.
+TEST_F(ColumnWallPages, NotchKindsNoLineCarriesComeBackAsStored) {
+    Levels();
+    using TEdit = std::function<void(TPF301&)>;
+    struct TNotch {
+        const char* Name;
+        uint8_t Page;
+        const char* Combo;
+        std::function<int32_t(uint8_t, TEdit)> Run;  // the stored kind in, the page's out
+    };
+    auto wall = [this](bool Upper) {
+        return [this, Upper](uint8_t Kind, TEdit Edit) {
+            TWallInputValues v;
+            v.Purpose = 1;
+            v.UpperNotch = v.LowerNotch = true;
+            (Upper ? v.UpperNotchKind : v.LowerNotchKind) = Kind;
+            Confirm(std::move(Edit));
+            EXPECT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), v));
+            EXPECT_EQ(Upper ? v.LowerNotchKind : v.UpperNotchKind, 0);
+            return int32_t{Upper ? v.UpperNotchKind : v.LowerNotchKind};
+        };
+    };
+    auto partial = [this](bool Upper) {
+        return [this, Upper](uint8_t Kind, TEdit Edit) {
+            TPartialWallValues v;
+            v.Change = true;
+            v.Layer = 3;
+            v.UpperNotch = v.LowerNotch = true;
+            (Upper ? v.UpperNotchKind : v.LowerNotchKind) = Kind;
+            Confirm(std::move(Edit));
+            EXPECT_TRUE(fPanel->ReadWallInp1(Call("雑壁の詳細変更"), v));
+            return int32_t{Upper ? v.UpperNotchKind : v.LowerNotchKind};
+        };
+    };
+    auto gable = [this](uint8_t Kind, TEdit Edit) {
+        TGableWallValues v;
+        v.Change = true;
+        v.LowerNotch = true;
+        v.LowerNotchKind = Kind;
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadWallInp2(Call("妻壁の詳細変更"), v));
+        return int32_t{v.LowerNotchKind};
+    };
+    const TNotch notches[] = {
+        {"wall upper", 37, "cmbWallInp_MT1", wall(true)},      {"wall lower", 37, "cmbWallInp_MT2", wall(false)},
+        {"partial upper", 38, "cmbWallInp1_MT1", partial(true)}, {"partial lower", 38, "cmbWallInp1_MT2", partial(false)},
+        {"gable lower", 51, "cmbWallInp2_MT2", gable},
+    };
+    for (const TNotch& n : notches) {
+        SCOPED_TRACE(n.Name);
+        for (const uint8_t kind : {uint8_t{3}, uint8_t{99}, uint8_t{255}}) {
+            SCOPED_TRACE(int(kind));
+            for (int shown = 0; shown < 2; ++shown) {
+                std::string text = "?", said;
+                EXPECT_EQ(n.Run(kind,
+                                [&](TPF301& P) {
+                                    text = P.Page(n.Page)[n.Combo].Combo.Text;
+                                    said = P.Page(n.Page)[n.Combo].NotSelectedText;
+                                }),
+                          kind);
+                EXPECT_EQ(text, "");
+                EXPECT_EQ(said, "番号" + std::to_string(kind) + "（一覧にない番号です）");
+            }
+            EXPECT_EQ(n.Run(kind,
+                            [&n](TPF301& P) {
+                                P.Page(n.Page)[n.Combo].Combo.Select(1);
+                                P.ComboChanged(n.Page, n.Combo);
+                            }),
+                      1);
+        }
+        std::string text, said = "?";
+        EXPECT_EQ(n.Run(2,
+                        [&](TPF301& P) {
+                            text = P.Page(n.Page)[n.Combo].Combo.Text;
+                            said = P.Page(n.Page)[n.Combo].NotSelectedText;
+                        }),
+                  2);
+        EXPECT_EQ(text, "角ホゾ");
+        EXPECT_EQ(said, "");
+    }
+}
+
+
+// 開口フレーム変更 as the command calls it (first line for an absent
+// size): a frame member's width or depth code no line carries (one past
+// the three rows, 999, the largest integer), as another program or a
+// shortened master leaves it, shows blank and said, and 確定 gives the
+// code back with the length stored with it, twice over, instead of the
+// first line's 105 mm. A line chosen is stored with its own length.
+TEST_F(ColumnWallPages, OpeningFrameChangeKeepsAStoredSizeNoLineCarries) {
+    struct TSize {
+        const char* Combo;
+        int32_t TOpeningFrameValues::*Code;
+        double TOpeningFrameValues::*Length;
+    };
+    const TSize sizes[] = {
+        {"cmbOpnFmClmInpW", &TOpeningFrameValues::ColumnWidthCode, &TOpeningFrameValues::ColumnW},
+        {"cmbOpnFmClmInpH", &TOpeningFrameValues::ColumnHeightCode, &TOpeningFrameValues::ColumnH},
+        {"cmbOpnFmBemInpW", &TOpeningFrameValues::BeamWidthCode, &TOpeningFrameValues::BeamW},
+        {"cmbOpnFmBemInpH", &TOpeningFrameValues::BeamHeightCode, &TOpeningFrameValues::BeamH},
+        {"cmbOpnFmBasInpW", &TOpeningFrameValues::SillWidthCode, &TOpeningFrameValues::SillW},
+        {"cmbOpnFmBasInpH", &TOpeningFrameValues::SillHeightCode, &TOpeningFrameValues::SillH},
+    };
+    // A box frame of 120 x 120 members (code 2 of both sheets).
+    auto frame = [] {
+        TOpeningFrameValues v;
+        v.Type = 2;
+        v.ColumnMaterial = v.BeamMaterial = v.SillMaterial = 10;
+        v.ColumnWidthCode = v.ColumnHeightCode = v.BeamWidthCode = v.BeamHeightCode = 2;
+        v.SillWidthCode = v.SillHeightCode = 2;
+        v.ColumnW = v.ColumnH = v.BeamW = v.BeamH = v.SillW = v.SillH = 12000;
+        v.FallBack = true;
+        return v;
+    };
+    for (const TSize& z : sizes) {
+        SCOPED_TRACE(z.Combo);
+        for (const int32_t code : {int32_t{4}, int32_t{999}, int32_t{2147483647}}) {
+            SCOPED_TRACE(code);
+            for (int shown = 0; shown < 2; ++shown) {
+                TOpeningFrameValues v = frame();
+                v.*z.Code = code;
+                v.*z.Length = 10700;  // 107 mm, no row's
+                std::string text = "?", said;
+                Confirm([&](TPF301& P) {
+                    text = P.Page(116)[z.Combo].Combo.Text;
+                    said = P.Page(116)[z.Combo].NotSelectedText;
+                });
+                ASSERT_TRUE(fPanel->ReadPage116(Call("開口フレーム変更"), v));
+                EXPECT_EQ(text, "");
+                EXPECT_EQ(said, "番号" + std::to_string(code) + "（一覧にない番号です）");
+                EXPECT_EQ(v.*z.Code, code);
+                EXPECT_DOUBLE_EQ(v.*z.Length, 10700);
+                for (const TSize& o : sizes) {
+                    if (&o == &z) continue;
+                    EXPECT_EQ(v.*o.Code, 2) << o.Combo;
+                    EXPECT_DOUBLE_EQ(v.*o.Length, 12000) << o.Combo;
+                }
+            }
+            // A line chosen: line 0 is 105 of both sheets, code 1.
+            TOpeningFrameValues v = frame();
+            v.*z.Code = code;
+            v.*z.Length = 10700;
+            Confirm([&z](TPF301& P) {
+                P.Page(116)[z.Combo].Combo.Select(0);
+                P.ComboChanged(116, z.Combo);
+            });
+            ASSERT_TRUE(fPanel->ReadPage116(Call("開口フレーム変更"), v));
+            EXPECT_EQ(v.*z.Code, 1);
+            EXPECT_DOUBLE_EQ(v.*z.Length, 10500);
+        }
+    }
+}
+
+}  // namespace
+
 }  // namespace parameter_panel_column_wall_test

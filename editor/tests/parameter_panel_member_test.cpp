@@ -1008,4 +1008,120 @@ TEST_F(MemberPages, ChangePagesKeepAStoredCodeNoLineCarries) {
 
 }  // namespace
 
+
+// ---------------------------------------------------------------- the material change's OK with nothing chosen
+
+namespace {
+
+// 材種変更 / 材成変更 store the page's choice over every marked member: OK
+// with nothing chosen (the plan's page starts blank, the roof's shows the
+// picked member's code, blank when no line carries it) asks for a choice
+// and keeps the page; 中止 then returns false and nothing is stored.
+TEST_F(MemberPages, ZaisyuChgOkWithNothingChosenAsksForAChoice) {
+    struct TCase {
+        int32_t What;    // 1 height, 0 material
+        int32_t Preset;  // shown blank: none, one past the last line, 999, the largest
+        int ChooseLine;  // chosen after
+        int32_t Chosen;  // its code: heights 1 "240", 2 "300"; materials 10 杉?E70, 20 米松?E110
+        const char* Asks;
+    };
+    const TCase cases[] = {
+        {1, -1, 1, 2, "変更後の材成を[Ｈ]の一覧から選んでください"},
+        {1, 4, 0, 1, "変更後の材成を[Ｈ]の一覧から選んでください"},
+        {1, 999, 1, 2, "変更後の材成を[Ｈ]の一覧から選んでください"},
+        {1, 2147483647, 1, 2, "変更後の材成を[Ｈ]の一覧から選んでください"},
+        {0, -1, 1, 20, "変更後の材種と等級を[材]の一覧から選んでください"},
+        {0, 21, 0, 10, "変更後の材種と等級を[材]の一覧から選んでください"},
+        {0, 999, 1, 20, "変更後の材種と等級を[材]の一覧から選んでください"},
+        {0, 2147483647, 0, 10, "変更後の材種と等級を[材]の一覧から選んでください"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.What) + " " + std::to_string(c.Preset));
+        for (int shown = 0; shown < 2; ++shown) {
+            fDialogs.Reset();
+            const int refused = fView->Refused;
+            TZaisyuChgValues v;
+            v.What = c.What;
+            v.Usage = 1;
+            v.Value = c.Preset;
+            Confirm([](TPF301& P) { EXPECT_EQ(P.Page(36)["cmbZaisyuChg"].Combo.ItemIndex, -1); });
+            Cancel();
+            EXPECT_FALSE(fPanel->ReadZaisyuChg(Call("梁の材種変更"), v));
+            EXPECT_EQ(v.Value, c.Preset);
+            EXPECT_EQ(fView->Refused, refused + 1);
+            ASSERT_EQ(fDialogs.Count(), 1);
+            EXPECT_NE(fDialogs.LastText().find(c.Asks), std::string::npos) << fDialogs.LastText();
+            EXPECT_EQ(fDialogs.LastText().rfind("入力制限エラー", 0), 0u);
+        }
+        fDialogs.Reset();
+        TZaisyuChgValues v;
+        v.What = c.What;
+        v.Usage = 1;
+        v.Value = c.Preset;
+        Confirm();  // refused, the page stays
+        Confirm([&c](TPF301& P) {
+            TPanelPage& p = P.Page(36);
+            p["cmbZaisyuChg"].Combo.Select(c.ChooseLine);
+            P.ComboChanged(36, "cmbZaisyuChg");
+            if (c.What == 0) p["cmbZaisyuChgT"].Combo.Select(0);
+        });
+        ASSERT_TRUE(fPanel->ReadZaisyuChg(Call("梁の材種変更"), v));
+        EXPECT_EQ(v.Value, c.Chosen);
+        EXPECT_EQ(fDialogs.Count(), 1);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the region's joist direction
+
+namespace {
+
+// 属性変更 of a region whose joist direction byte (0 X方向, 1 Y方向) is
+// one the page lacks, as another program leaves it: one past the last line
+// (2), 99 and 255. The combo shows blank and said, and 確定 gives the byte
+// back as stored, twice over, instead of 0 (X方向); a line chosen is
+// stored, and a listed direction shows its line.
+TEST_F(MemberPages, RegionJoistDirectionNoLineCarriesComesBackAsStored) {
+    auto run = [this](uint8_t Direction, std::function<void(TPF301&)> Edit) {
+        TRegionValues v;
+        v.UseThisJoist = 1;
+        v.JoistDirection = Direction;
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadRomInp(Call("属性変更"), v));
+        return int{v.JoistDirection};
+    };
+    for (const uint8_t way : {uint8_t{2}, uint8_t{99}, uint8_t{255}}) {
+        SCOPED_TRACE(int(way));
+        for (int shown = 0; shown < 2; ++shown) {
+            std::string text = "?", said;
+            EXPECT_EQ(run(way,
+                          [&](TPF301& P) {
+                              text = P.Page(1)["cmbRoomInp_JMuki"].Combo.Text;
+                              said = P.Page(1)["cmbRoomInp_JMuki"].NotSelectedText;
+                          }),
+                      way);
+            EXPECT_EQ(text, "");
+            EXPECT_EQ(said, "番号" + std::to_string(way) + "（一覧にない番号です）");
+        }
+        EXPECT_EQ(run(way,
+                      [](TPF301& P) {
+                          P.Page(1)["cmbRoomInp_JMuki"].Combo.Select(1);
+                          P.ComboChanged(1, "cmbRoomInp_JMuki");
+                      }),
+                  1);
+    }
+    std::string text, said = "?";
+    EXPECT_EQ(run(1,
+                  [&](TPF301& P) {
+                      text = P.Page(1)["cmbRoomInp_JMuki"].Combo.Text;
+                      said = P.Page(1)["cmbRoomInp_JMuki"].NotSelectedText;
+                  }),
+              1);
+    EXPECT_EQ(text, "Y方向");
+    EXPECT_EQ(said, "");
+}
+
+}  // namespace
+
 }  // namespace parameter_panel_member_test

@@ -204,6 +204,8 @@ uint8_t ConfirmMaterial(TEditorServices& F, TOpeType Op, TInpVar& Step) {
             return crNothing;
         }
     if (!RoofParameterPanel(F).ReadZaisyuChg(RoofPanelCallAt(F, title, false), page)) return crNothing;
+    // No choice is no new value: -1 is never stored over the members.
+    if (page.Value < 0) return crNothing;
     BuildingModel& m = F.Building();
     int32_t changed = 0;
     switch (t) {

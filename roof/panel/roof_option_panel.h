@@ -75,8 +75,15 @@ public:
     TPanelPage* ControlsOfPage(int Index) override { return PanelOfPage(Index); }
     std::pair<std::string, std::string> PropertyCells(const std::string& Row) const override;
     bool EditTakesKey(uint8_t Page, std::string_view Name, char Key, bool CtrlOrAlt) override;
-    void ComboChanged(uint8_t Page, std::string_view Name) override { ControlChanged(Page, Name, false); }
-    void ComboDeleteKey(uint8_t Page, std::string_view Name) override { cmbKeisanKeyUp(Page, Name); }
+    void ComboChanged(uint8_t Page, std::string_view Name) override {
+        // A line chosen in the window: the stored code gives way.
+        fStoredCodes.Forget(fPages[Page], Page, Name);
+        ControlChanged(Page, Name, false);
+    }
+    void ComboDeleteKey(uint8_t Page, std::string_view Name) override {
+        fStoredCodes.Forget(fPages[Page], Page, Name);
+        cmbKeisanKeyUp(Page, Name);
+    }
     void SpeedButtonClicked(uint8_t Page, std::string_view Name, bool Down) override;
     void SetModalGate(TPanelModalGate* Gate) { fGate = Gate; }
     // The grid module of the open project (x100).
@@ -232,6 +239,8 @@ private:
     TPanelView* fView = nullptr;
     TPanelModalGate* fGate = nullptr;
     std::array<TPanelPage, cPageCount> fPages;
+    // The combos showing a stored code no line carries, by page and name.
+    TStoredCodes fStoredCodes;
     int fCurrent = 0;
     bool fPinned = false;
     int32_t fLeft = 0, fTop = 0;

@@ -50,11 +50,15 @@ uint8_t FinishOf(const TPanelPage& P, const std::string& Prefix) {
 
 bool TTF301::RunPage(const TPanelCall& Call, uint8_t Index, const std::function<void()>& Fill, bool Rereadable) {
     if (!gTF301Exists) throw Exception(cNoInstanceMessage);
+    // A stored code kept blank belongs to the showing that filled it.
+    fStoredCodes.ForgetPage(fPages[Index], Index);
     if (Rereadable && Call.Silent) return true;
     ShowPage(Index, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, cPanelModeModal);
     PlacePanel(Call.X, Call.Y, 0);
     SetCaption(Call.Caption);
     Fill();
+    // A stored code no line carries is said in its blank combo.
+    fStoredCodes.SayPage(fPages[Index], Index);
     if (!fView) return false;
     FormShow();
     fView->PageChanged();
@@ -220,14 +224,17 @@ bool TTF301::ReadKetaMov(const TPanelCall& Call, TKetaMovValues& V) {
 
 void TTF301::ReadCalc(const TPanelPage& P, bool Riku, TRoofCalcValues& V) const {
     const std::string pre = Riku ? "RikuInp_" : "RosuInp1_";
-    V.RoofFinish = ObjectOf(P["cmb" + pre + "RosuSiage"].Combo);
-    V.PurlinLoad = ObjectOf(P["cmb" + pre + "Moya"].Combo);
-    V.Diaphragm = ObjectOf(P["cmb" + pre + "RosuKouM"].Combo);
-    V.RoofingMaterial = ObjectOf(P["cmb" + pre + "RosuFuki"].Combo);
+    // The chosen line's code, or the stored one the change page kept.
+    const uint8_t page = Riku ? 40 : 4;
+    auto code = [&](const char* Name) { return fStoredCodes.Of(P, page, "cmb" + pre + Name); };
+    V.RoofFinish = code("RosuSiage");
+    V.PurlinLoad = code("Moya");
+    V.Diaphragm = code("RosuKouM");
+    V.RoofingMaterial = code("RosuFuki");
     V.UseThisRafter = P["rdo" + pre + "TTrue"].Checked ? cRoofYes : 0;
-    V.Rafter = ReadSection(P, OnlySection(Riku ? 40 : 4));
-    V.EaveJoint = ObjectOf(P["cmb" + pre + "NokiSetu"].Combo);
-    V.PurlinJoint = ObjectOf(P["cmb" + pre + "MoyaSetu"].Combo);
+    V.Rafter = ReadSection(P, OnlySection(page));
+    V.EaveJoint = code("NokiSetu");
+    V.PurlinJoint = code("MoyaSetu");
     V.PurlinSpacing = static_cast<double>(StrToInner100(P["edt" + pre + "MoyaPichi"].Text));
 }
 
@@ -251,13 +258,13 @@ bool TTF301::ReadRosuInp1(const TPanelCall& Call, TRosuInp1Values& V) {
             for (TPanelControl& c : p.Controls())
                 c.Enabled = c.Name == "grpRosuInp1_Keisan" || p.Inside(c, "grpRosuInp1_Keisan");
             const int32_t codes[4] = {V.Calc.RoofFinish, V.Calc.PurlinLoad, V.Calc.Diaphragm, V.Calc.RoofingMaterial};
-            for (int i = 0; i < 4; ++i) QCombo_SelectCode(p[combos[i]].Combo, false, nullptr, codes[i]);
+            for (int i = 0; i < 4; ++i) fStoredCodes.Show(p, 4, combos[i], codes[i]);
             p.CheckRadio(V.Calc.UseThisRafter ? "rdoRosuInp1_TTrue" : "rdoRosuInp1_TFalse");
             p.CheckRadio(V.SoffitShape ? "rdoRosuInp1Ustyle2" : "rdoRosuInp1Ustyle1");
             p.CheckRadio(V.EaveEndShape ? "rdoRosuInp1Sstyle2" : "rdoRosuInp1Sstyle1");
             ShowSection(p, OnlySection(4), V.Calc.Rafter, false, false);
-            QCombo_SelectCode(p["cmbRosuInp1_NokiSetu"].Combo, false, nullptr, V.Calc.EaveJoint);
-            QCombo_SelectCode(p["cmbRosuInp1_MoyaSetu"].Combo, false, nullptr, V.Calc.PurlinJoint);
+            fStoredCodes.Show(p, 4, "cmbRosuInp1_NokiSetu", V.Calc.EaveJoint);
+            fStoredCodes.Show(p, 4, "cmbRosuInp1_MoyaSetu", V.Calc.PurlinJoint);
             p["edtRosuInp1_MoyaPichi"].Text = Inner100ToStr(V.Calc.PurlinSpacing);
         }
         RosuKouMChange(false);

@@ -910,4 +910,104 @@ TEST_F(TTF301Test, HipChangeShowsItsPropertyLines) {
     EXPECT_EQ(v.StartX, 0);
 }
 
+
+// ---------------------------------------------------------------- the roof face's stored calculation codes
+
+// The roof face's change page (屋根面の変更構造計算値) shows the face's
+// calculation codes; a code no line carries (one past the last row of a
+// master edited to fewer rows, 999, the largest integer) shows blank, said
+// as 「番号N（一覧にない番号です）」, and its OK gives it back unchanged,
+// twice over, instead of -1 over it. -1 is "none": blank, nothing said.
+// The diaphragm, the one combo the page shows, stores a line chosen after.
+TEST_F(TTF301Test, RoofFaceChangeKeepsAStoredCodeNoLineCarries) {
+    using TList = std::unique_ptr<TList_MastGeneral>;
+    auto general = [](Integer First, std::initializer_list<std::pair<const char*, Integer>> Rows, int Field) {
+        auto list = std::make_unique<TList_MastGeneral>();
+        list->NextCode = First;
+        for (const auto& [n, v] : Rows) {
+            TMastGeneral r;
+            r.Name = n;
+            r.Ints[static_cast<size_t>(Field)] = v;
+            list->Append(r);
+        }
+        return list;
+    };
+    // Dead loads 10 瓦 and 11 スレート (roof, part 0), 12 もや荷重 (part 8);
+    // diaphragms 30 (floor, part 0) and 31 (roof, part 1); roofing 0 and 1;
+    // eave and purlin joints 0 and 1.
+    TScopedGlobal<TList> loads(gMastEtcKajyu, general(10, {{"瓦", 0}, {"スレート", 0}, {"もや荷重", 8}}, 1));
+    TScopedGlobal<TList> diaphragms(gMastBaiFlplKoumen, general(30, {{"床合板", 0}, {"屋根合板", 1}}, 2));
+    TScopedGlobal<TList> roofing(gMastRosuFuki, general(0, {{"瓦", 0}, {"金属板", 0}}, 0));
+    TScopedGlobal<TList> joints(gMastTaruKetaSetu, general(0, {{"ひねり金物", 0}, {"くら金物", 0}}, 0));
+    TTF301& t = Make();
+    struct TField {
+        const char* Combo;
+        int32_t TRoofCalcValues::*Code;
+        int32_t Listed;
+        int32_t Past;  // one past the master's last row
+    };
+    const TField fields[] = {
+        {"cmbRosuInp1_RosuSiage", &TRoofCalcValues::RoofFinish, 11, 13},
+        {"cmbRosuInp1_Moya", &TRoofCalcValues::PurlinLoad, 12, 13},
+        {"cmbRosuInp1_RosuKouM", &TRoofCalcValues::Diaphragm, 31, 32},
+        {"cmbRosuInp1_RosuFuki", &TRoofCalcValues::RoofingMaterial, 1, 2},
+        {"cmbRosuInp1_NokiSetu", &TRoofCalcValues::EaveJoint, 1, 2},
+        {"cmbRosuInp1_MoyaSetu", &TRoofCalcValues::PurlinJoint, 0, 2},
+    };
+    auto listedFace = [&fields] {
+        TRosuInp1Values v;
+        v.NewBody = false;
+        for (const TField& f : fields) v.Calc.*f.Code = f.Listed;
+        return v;
+    };
+    for (const TField& f : fields) {
+        for (const int32_t code : {f.Listed, f.Past, int32_t{999}, int32_t{2147483647}, int32_t{-1}}) {
+            SCOPED_TRACE(std::string(f.Combo) + " " + std::to_string(code));
+            TRosuInp1Values v = listedFace();
+            v.Calc.*f.Code = code;
+            const bool listed = code == f.Listed;
+            for (int shown = 0; shown < 2; ++shown) {
+                fView->Script.push_back({[&](TTF301& F) {
+                                             const TPanelControl& c = F.Page(4)[f.Combo];
+                                             EXPECT_EQ(c.Combo.ItemIndex >= 0, listed);
+                                             const std::string said =
+                                                 listed || code == -1 ? ""
+                                                                      : "番号" + std::to_string(code) + "（一覧にない番号です）";
+                                             EXPECT_EQ(c.NotSelectedText, said);
+                                         },
+                                         true});
+                ASSERT_TRUE(t.ReadRosuInp1(At("屋根面の変更構造計算値"), v));
+                EXPECT_EQ(v.Calc.*f.Code, code);
+                for (const TField& g : fields) {
+                    if (&g != &f) {
+                        EXPECT_EQ(v.Calc.*g.Code, g.Listed) << g.Combo;
+                    }
+                }
+            }
+        }
+    }
+    // A line chosen in the window stores its code, and its words go.
+    TRosuInp1Values v = listedFace();
+    v.Calc.Diaphragm = 999;
+    fView->Script.push_back({[](TTF301& F) {
+                                 TComboState& c = F.Page(4)["cmbRosuInp1_RosuKouM"].Combo;
+                                 ASSERT_EQ(c.Items.Count(), 1);
+                                 c.Select(0);
+                                 F.ComboChanged(4, "cmbRosuInp1_RosuKouM");
+                                 EXPECT_EQ(F.Page(4)["cmbRosuInp1_RosuKouM"].NotSelectedText, "");
+                             },
+                             true});
+    ASSERT_TRUE(t.ReadRosuInp1(At("屋根面の変更構造計算値"), v));
+    EXPECT_EQ(v.Calc.Diaphragm, 31);
+    // A new face after a change: nothing kept from that showing.
+    v = listedFace();
+    v.Calc.Diaphragm = 999;
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadRosuInp1(At("屋根面の変更構造計算値"), v));
+    v.NewBody = true;
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadRosuInp1(At("屋根面の入力"), v));
+    EXPECT_EQ(v.Calc.Diaphragm, -1);
+}
+
 }  // namespace
