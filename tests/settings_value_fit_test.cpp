@@ -3654,6 +3654,146 @@ TEST_F(SettingsValueFitCommands, TheMachineSettingsSwitchesRefuseANumberNotZeroO
     OpenProjectFolder("");
 }
 
+
+// A floor panel's number erased from the menu (削除・消去 → 床合板[割付番号消去])
+// goes into the Tostem panel record's four-digit number: NC出力 refuses it
+// naming the panel and the command that numbers it, before any file is
+// written; opened again unsaved, the numbers are back and it runs.
+TEST_F(MasterCodes, AFloorPanelWithoutItsNumberRefusesTheTostemNcOutput) {
+    ServeNcMaker("トステム");
+    int32_t panel = 0;
+    std::string number;
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.Floors.Count() && panel == 0; ++i)
+            if (m.Floors[i].Floor == window.Core().CurrentFloor()) panel = i;
+        ASSERT_GT(panel, 0) << "the sample has floor panels on the shown storey";
+        number = m.Floors[panel].Name.str();
+        ASSERT_FALSE(number.empty());
+        QAction* erase = MenuAction(window, {QStringLiteral("削除・消去"), QStringLiteral("床合板[割付番号消去]")});
+        ASSERT_TRUE(erase && erase->isEnabled());
+        user.OkTo = "床合板割付番号を全消去します";
+        user.Play([erase] { erase->trigger(); });
+        user.OkTo.clear();
+        ASSERT_EQ(m.Floors[panel].Name.str(), "") << user.All();
+        QAction* nc = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+        ASSERT_TRUE(nc && nc->isEnabled());
+        const std::map<std::string, std::string> before = FolderTree(Folder());
+        user.Play([nc] { nc->trigger(); });
+        ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+        const std::string& said = user.Messages.front();
+        EXPECT_NE(said.find("床合板[" + std::to_string(panel) +
+                            "]の割付番号「」は0～9999の番号ではないため、NC出力を実行できません"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("床合板[割付番号]で番号を付けてください"), std::string::npos) << said;
+        EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+        EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    // Opened again without saving, the numbers are back and it runs.
+    TStartedWindow started;
+    TUser user;
+    Open(started.Window, user);
+    ASSERT_EQ(Model().Floors[panel].Name.str(), number);
+    QAction* nc = MenuAction(started.Window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
+    ASSERT_TRUE(nc && nc->isEnabled());
+    user.Play([nc] { nc->trigger(); });
+    EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
+    started.Window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+
+// The master folder's roof setting (TClear.ini) as a hand edit leaves it:
+// a 押え or 条件 item or 屋根仕様 that is no integer 0..255 (a word stopped
+// the open with a conversion error naming nothing; 300 wrapped to 44, -1
+// to 255). The open says the file, the section and the key; the commands
+// that read the roof refuse it; no dialog's OK nor 上書保存 writes the
+// file; the largest byte runs.
+TEST_F(SettingsValueFitCommands, ARoofSettingValueNoByteHoldsIsSaidAtTheOpenAndRefusedByTheRoofReaders) {
+    const std::string path = gMastDir + "/TClear.ini";
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    const struct {
+        const char *Key, *Value;
+    } cases[] = {{"押え", "0,0,300,0,0,0,0,0,0,0,0,0"}, {"押え", "0,0,0,0,0,-1,0,0,0,0,0,0"},
+                 {"押え", "0,1e0,0,0,0,0,0,0,0,0,0,0"}, {"押え", "0,0,0,0,0,0,0,0,0,0,0,a"},
+                 {"条件", "0,0,256"},                    {"条件", "1.5,0,0"},
+                 {"屋根仕様", "1e0"},                    {"屋根仕様", "256"}};
+    const std::vector<TMenuCommand> commands = {
+        {"出力", {"NC出力"}, "NC出力"},
+        {"出力", {"集計"}, "集計"},
+        {"図面・計算", {"エラーチェック"}, "エラーチェック"},
+    };
+    for (const auto& c : cases) {
+        const std::string named = std::string("[0] ") + c.Key + "=" + c.Value;
+        SCOPED_TRACE(named);
+        std::string text = shipped;
+        SetValue(text, "0", c.Key, c.Value);
+        ASSERT_NE(text, shipped);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Said("屋根設定のファイルに扱える範囲を超えた値があります。\n  " + path + "\n  " + named))
+                << user.All();
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            for (const TMenuCommand& m : commands) {
+                SCOPED_TRACE(m.Caption);
+                QAction* a = ActionOf(window, m);
+                ASSERT_TRUE(a && a->isEnabled());
+                user.Play([a] { a->trigger(); });
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                EXPECT_TRUE(user.Messages.front().starts_with(
+                    std::string(m.Caption) + "は、屋根設定のファイルに扱える範囲を超えた値があるため、実行できません。"))
+                    << user.Messages.front();
+                EXPECT_NE(user.Messages.front().find(named), std::string::npos) << user.Messages.front();
+                EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_NE(save, nullptr);
+            if (save->isEnabled()) user.Play([save] { save->trigger(); });
+            EXPECT_EQ(LoadFileBytes(path), text) << "上書保存";
+            for (const char* d : kDialogs) {
+                SCOPED_TRACE(d);
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (!a || !a->isEnabled()) continue;
+                user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), text) << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+    }
+    // The largest byte of each key opens without a word and runs.
+    std::string text = shipped;
+    SetValue(text, "0", "押え", "255,0,0,0,0,0,0,0,0,0,0,255");
+    SetValue(text, "0", "条件", "0,0,255");
+    SaveFileBytes(path, text);
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        EXPECT_FALSE(user.Said("屋根設定のファイル")) << user.All();
+        QAction* check = MenuAction(started.Window, {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")});
+        ASSERT_TRUE(check && check->isEnabled());
+        user.Play([check] { check->trigger(); });
+        EXPECT_FALSE(user.Said("屋根設定のファイル")) << user.All();
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    SaveFileBytes(path, shipped);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

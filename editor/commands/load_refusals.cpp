@@ -11,6 +11,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/paths/open_project.h"
 #include "core/settings/nc_settings.h"
+#include "core/settings/roof_settings.h"
 #include "core/paths/program_paths.h"
 #include "editor/operations/operation_table.h"
 #include "joints/decisions/joint_environment.h"
@@ -338,6 +339,14 @@ bool MayRunOnProjectAsLoaded(TOpeType Op, const BuildingModel& Building) {
             MessageDlg(m, mtError, {mbOK});
             return false;
         }
+        // The roof setting the open took, a value of it read as 0: what
+        // reads the roof reads it (the NC data its roof cuts).
+        const TProjectReads* reads = ReadsOf(Op);
+        if (reads ? reads->Has(Column(TProjectPart::Roof)) || ReadsMachineSettings(Op) : BuildsPlacesOrWrites(Op))
+            if (const std::string m = RoofClearanceRefusal(RunCaption(Op)); !m.empty()) {
+                MessageDlg(m, mtError, {mbOK});
+                return false;
+            }
         // A code no master row carries would be read as none.
         if (const std::string m = MasterCodeRefusalOf(Op, Building); !m.empty()) {
             MessageDlg(m, mtError, {mbOK});
