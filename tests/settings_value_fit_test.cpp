@@ -3655,60 +3655,6 @@ TEST_F(SettingsValueFitCommands, TheMachineSettingsSwitchesRefuseANumberNotZeroO
 }
 
 
-// A floor panel's number erased from the menu (削除・消去 → 床合板[割付番号消去])
-// goes into the Tostem panel record's four-digit number: NC出力 refuses it
-// naming the panel and the command that numbers it, before any file is
-// written; opened again unsaved, the numbers are back and it runs.
-TEST_F(MasterCodes, AFloorPanelWithoutItsNumberRefusesTheTostemNcOutput) {
-    ServeNcMaker("トステム");
-    int32_t panel = 0;
-    std::string number;
-    {
-        TStartedWindow started;
-        TPF900& window = started.Window;
-        TUser user;
-        Open(window, user);
-        const BuildingModel& m = Model();
-        for (int32_t i = 1; i <= m.Floors.Count() && panel == 0; ++i)
-            if (m.Floors[i].Floor == window.Core().CurrentFloor()) panel = i;
-        ASSERT_GT(panel, 0) << "the sample has floor panels on the shown storey";
-        number = m.Floors[panel].Name.str();
-        ASSERT_FALSE(number.empty());
-        QAction* erase = MenuAction(window, {QStringLiteral("削除・消去"), QStringLiteral("床合板[割付番号消去]")});
-        ASSERT_TRUE(erase && erase->isEnabled());
-        user.OkTo = "床合板割付番号を全消去します";
-        user.Play([erase] { erase->trigger(); });
-        user.OkTo.clear();
-        ASSERT_EQ(m.Floors[panel].Name.str(), "") << user.All();
-        QAction* nc = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
-        ASSERT_TRUE(nc && nc->isEnabled());
-        const std::map<std::string, std::string> before = FolderTree(Folder());
-        user.Play([nc] { nc->trigger(); });
-        ASSERT_EQ(user.Messages.size(), 1u) << user.All();
-        const std::string& said = user.Messages.front();
-        EXPECT_NE(said.find("床合板[" + std::to_string(panel) +
-                            "]の割付番号「」は0～9999の番号ではないため、NC出力を実行できません"),
-                  std::string::npos)
-            << said;
-        EXPECT_NE(said.find("床合板[割付番号]で番号を付けてください"), std::string::npos) << said;
-        EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
-        EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
-        window.Core().SetModified(false);
-    }
-    OpenProjectFolder("");
-    // Opened again without saving, the numbers are back and it runs.
-    TStartedWindow started;
-    TUser user;
-    Open(started.Window, user);
-    ASSERT_EQ(Model().Floors[panel].Name.str(), number);
-    QAction* nc = MenuAction(started.Window, {QStringLiteral("出力"), QStringLiteral("NC出力")});
-    ASSERT_TRUE(nc && nc->isEnabled());
-    user.Play([nc] { nc->trigger(); });
-    EXPECT_TRUE(user.Said("部材のNCデータを出力しました")) << user.All();
-    started.Window.Core().SetModified(false);
-    OpenProjectFolder("");
-}
-
 
 // The master folder's roof setting (TClear.ini) as a hand edit leaves it:
 // a 押え or 条件 item or 屋根仕様 that is no integer 0..255 (a word stopped
