@@ -301,6 +301,10 @@ void TClear::Load(const TMemIniFile* Ini, int Position) {
     // The count is bounded by the keys the section holds.
     const Integer n = std::min(Ini->ReadInteger(table, "Count", 0), static_cast<Integer>(keys.Count()));
     for (Integer i = 1; i <= n; ++i) KetaOffSet.Add(Ini->ReadString(table, IntToStr(i), "0,0,0,0"));
+    // A count in another form (1e0) reads as none: the built-in table.
+    for (const std::string& l : Ini->UnfitValues())
+        if (l.starts_with("[" + table + "] Count=") && std::find(Unfit.begin(), Unfit.end(), l) == Unfit.end())
+            Unfit.push_back(l);
     if (n <= 0)
         for (int step = 0; step < 18; ++step) KetaOffSet.Add(FloatToStr(4 + step * 0.5) + ",0,0,0");
     const std::string spec = Trim(Ini->ReadString(s, "屋根仕様", ""));
@@ -353,6 +357,11 @@ void TList_TClear::Load(std::string_view Path) {
         fItems.push_back(std::move(c));
         LastID = 1;
     }
+    // A Count or LastID in another form decides which settings are read.
+    for (const std::string& l : ini.UnfitValues())
+        if (l.starts_with("[設定] "))
+            for (auto& c : fItems)
+                if (std::find(c->Unfit.begin(), c->Unfit.end(), l) == c->Unfit.end()) c->Unfit.push_back(l);
 }
 
 bool LoadProjectRoofSetting(std::string_view MastDir, Integer ID, TClear& Dest, bool Report) {

@@ -270,6 +270,20 @@ TEST(RoofSettings, AValueNoByteHoldsIsNotedByItsKey) {
         copy.Assign(t);
         EXPECT_EQ(copy.Unfit, t.Unfit);
     }
+    // The list's count, and an offset table's, in another form.
+    for (const auto& [text, noted] :
+         {std::pair{"[設定]\r\nCount=1e0\r\n[0]\r\nID=1\r\n", "[設定] Count=1e0"},
+          std::pair{"[設定]\r\nCount=1\r\nLastID=1.5\r\n[0]\r\nID=1\r\n", "[設定] LastID=1.5"},
+          std::pair{"[設定]\r\nCount=1\r\n[0]\r\nID=1\r\n[ID1_オフセット]\r\nCount=1e0\r\n1=4,1,1,0\r\n",
+                    "[ID1_オフセット] Count=1e0"}}) {
+        SCOPED_TRACE(noted);
+        TScratchFolder d;
+        d.Write("TClear.ini", text);
+        TList_TClear l;
+        l.Load(d.Path() + "TClear.ini");
+        ASSERT_EQ(l.Count(), 1);
+        EXPECT_EQ(l.GetItem(0)->Unfit, std::vector<std::string>{noted});
+    }
     // The fit items keep their values beside a noted one.
     TScratchFolder dir;
     dir.Write("TClear.ini", "[設定]\r\nCount=1\r\n[0]\r\nID=1\r\n押え=7,300,255\r\n");
