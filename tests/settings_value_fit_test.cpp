@@ -2282,13 +2282,18 @@ TEST_F(SettingsValueFit, TheOpensWordsOnADamagedSettingsFileAreWhatTheCommandsDo
             EXPECT_NE(std::find(listed.begin(), listed.end(), c.Listed), listed.end()) << said;
             // Every entry of the menus by its caption.
             std::map<std::string, QAction*> entries;
-            std::vector<QList<QAction*>> menus{window.menuBar()->actions()};
+            // An element's entry is named by its menu too ("梁" + "[詳細変更]").
+            std::vector<std::pair<std::string, QList<QAction*>>> menus{{"", window.menuBar()->actions()}};
             while (!menus.empty()) {
-                const QList<QAction*> actions = menus.back();
+                const auto [title, actions] = menus.back();
                 menus.pop_back();
                 for (QAction* a : actions) {
-                    if (a->menu()) menus.push_back(a->menu()->actions());
-                    else if (!a->text().isEmpty()) entries.emplace(FromQString(a->text()), a);
+                    const std::string text = FromQString(a->text());
+                    if (a->menu()) menus.push_back({text, a->menu()->actions()});
+                    else if (!text.empty()) {
+                        entries.emplace(text, a);
+                        entries.emplace(title + (text.starts_with("[") ? text : "[" + text + "]"), a);
+                    }
                 }
             }
             const std::map<std::string, std::string> before = FolderTree(Folder());
@@ -4068,6 +4073,240 @@ TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredCodeNoLineCarries) {
         }
     }
     SaveFileBytes(roof, shipped);
+}
+
+
+// ---------------------------------------------------------------- leftovers
+
+// 継手基準 edited since the open: NC出力, NCCheck, the tally and the error
+// lists decide the beams' ends by it as the joint runs do, and refuse it
+// naming the key before they write or show anything; the file stays byte
+// for byte. The last choice lets them run.
+TEST_F(SettingsValueFitCommands, TheSpliceBaseEditedSinceTheOpenRefusesEveryCommandThatDecidesBeamEnds) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = Folder() + "/DataWork.ini";
+    const std::string shipped = LoadFileBytes(path);
+    const std::string said = "は継手自動基準の4つの選択（0 左下、1 右下、2 左上、3 右上）のどれでもないため、";
+    std::vector<std::pair<TMenuCommand, std::string>> commands;
+    for (const TMenuCommand& c : std::vector<TMenuCommand>{
+             {"出力", {"NC出力"}, "NC出力"},
+             {"図面・計算", {"NCCheck", "１部材"}, "NCCheck １部材"},
+             {"出力", {"集計"}, "集計"},
+             {"出力", {"集計(軸組)"}, "集計(軸組)"},
+             {"出力", {"集計(羽柄)"}, "集計(羽柄)"},
+             {"出力", {"加工エラー一覧"}, "加工エラー一覧"},
+             {"図面・計算", {"エラーチェック"}, "エラーチェック"},
+         })
+        commands.push_back({c, said + c.Caption + "を実行できません"});
+    ExpectEachEditRefused(window, user, commands, path, shipped,
+                          {{"4", Typed("建物仕様", "継手基準", "4"), "[建物仕様] 継手基準=4"},
+                           {"-1", Typed("建物仕様", "継手基準", "-1"), "[建物仕様] 継手基準=-1"},
+                           {"1e0", Typed("建物仕様", "継手基準", "1e0"), "[建物仕様] 継手基準=1e0"}},
+                          {}, Folder());
+    SaveFileBytes(path, [&] {
+        std::string t = shipped;
+        SetValue(t, "建物仕様", "継手基準", "3");
+        return t;
+    }());
+    QAction* check = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")});
+    ASSERT_TRUE(check && check->isEnabled());
+    user.Play([check] { check->trigger(); });
+    EXPECT_FALSE(user.Said("継手基準")) << user.All();
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+    SaveFileBytes(path, shipped);
+}
+
+// A damaged 仕口設定.ini at the open: its list of the commands it refuses
+// names the edits and inputs without a menu row of their own that read it
+// at their run, and those reached from the menu refuse as listed.
+TEST_F(SettingsValueFit, TheOpensListOfCommandsADamagedJointSettingsFileRefusesNamesTheEditsThatReadIt) {
+    const std::string path = Folder() + "/仕口設定.ini", shipped = LoadFileBytes(path);
+    const size_t cut = shipped.find("[ｸﾘｱﾗﾝｽ]");
+    ASSERT_NE(cut, std::string::npos);
+    SaveFileBytes(path, shipped.substr(0, cut));
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        std::string said;
+        for (const std::string& m : user.Messages)
+            if (m.find("のファイルが読み込めません\n" + path) != std::string::npos) said = m;
+        ASSERT_FALSE(said.empty()) << user.All();
+        const size_t from = said.find("この設定を読む次のコマンドは");
+        ASSERT_NE(from, std::string::npos) << said;
+        const std::string list = said.substr(from);
+        // An item of the list: after its indent or "、", before "、" or the line's end.
+        const auto Listed = [&](const std::string& c) {
+            for (const char* lead : {"\n  ", "、"})
+                for (const char* tail : {"、", "\n"})
+                    if (list.find(lead + c + tail) != std::string::npos) return true;
+            return false;
+        };
+        for (const char* c : {"梁[詳細変更]", "火打ち[詳細変更]", "羽子板ﾎﾞﾙﾄ[配置]", "屋根面[勾配変更]", "梁一括変更",
+                              "仕口情報クリア", "仕口[全自動]"})
+            EXPECT_TRUE(Listed(c)) << c << "\n" << said;
+        const std::map<std::string, std::string> before = FolderTree(Folder());
+        for (const TMenuCommand& c : std::vector<TMenuCommand>{{"削除・消去", {"仕口情報クリア"}, "仕口情報クリア"},
+                                                               {"一括変更", {"梁一括変更"}, "梁一括変更"}}) {
+            SCOPED_TRACE(c.Caption);
+            EXPECT_TRUE(Listed(c.Caption)) << said;
+            QAction* a = ActionOf(window, c);
+            ASSERT_TRUE(a && a->isEnabled());
+            user.Play([a] { a->trigger(); });
+            ASSERT_FALSE(user.Messages.empty()) << "ran";
+            EXPECT_NE(user.Messages.front().find(std::string(c.Caption) +
+                                                 "は、この物件を開いたときに読み込めなかった次のデータを使うため、実行できません。"),
+                      std::string::npos)
+                << user.All();
+            EXPECT_NE(user.Messages.front().find(path), std::string::npos) << user.All();
+            EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+        }
+        EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    EXPECT_EQ(LoadFileBytes(path), shipped.substr(0, cut));
+    SaveFileBytes(path, shipped);
+}
+
+// The machine settings' two-button switches (腰掛 of the dovetail and
+// gooseneck splices, 延び返り of the post bearing) hold 0 or 1: another
+// number is refused by the commands that read them, naming the key, and
+// 機械設定 stores nothing over it; the other choice runs.
+TEST_F(SettingsValueFitCommands, TheMachineSettingsSwitchesRefuseANumberNotZeroOrOne) {
+    const std::vector<TMenuCommand> commands = {
+        {"出力", {"NC出力"}, "NC出力"},
+        {"図面・計算", {"NCCheck", "１部材"}, "NCCheck １部材"},
+        {"出力", {"集計"}, "集計"},
+        {"自動配置", {"仕口[全自動]"}, "仕口[全自動]"},
+    };
+    const std::vector<TValue> values = {
+        {"0_蟻鎌継", "腰掛", "2"},
+        {"0_蟻鎌継", "腰掛", "-1"},
+        {"15_蟻鎌継", "腰掛", "2"},
+        {"5_柱もたせ", "延び返り", "2"},
+        {"5_柱もたせ", "延び返り", "-1"},
+    };
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = gIniMFile;
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    ExpectEachValueRefused(window, user, commands, "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。",
+                           path, shipped, values, Folder());
+    // 機械設定 says the value and leaves the file.
+    std::string text = shipped;
+    SetValue(text, "0_蟻鎌継", "腰掛", "2");
+    SaveFileBytes(path, text);
+    QAction* dialog = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("機械設定")});
+    ASSERT_TRUE(dialog && dialog->isEnabled());
+    user.Play([dialog] { dialog->trigger(); });
+    EXPECT_TRUE(user.Said("[0_蟻鎌継] 腰掛=2")) << user.All();
+    EXPECT_EQ(LoadFileBytes(path), text);
+    // The other choice of the switch runs.
+    text = shipped;
+    SetValue(text, "0_蟻鎌継", "腰掛", "0");
+    SaveFileBytes(path, text);
+    QAction* check = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")});
+    ASSERT_TRUE(check && check->isEnabled());
+    user.Play([check] { check->trigger(); });
+    EXPECT_FALSE(user.Said("扱える範囲を超えた値")) << user.All();
+    SaveFileBytes(path, shipped);
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+
+
+// The master folder's roof setting (TClear.ini) as a hand edit leaves it:
+// a 押え or 条件 item or 屋根仕様 that is no integer 0..255 (a word stopped
+// the open with a conversion error naming nothing; 300 wrapped to 44, -1
+// to 255). The open says the file, the section and the key; the commands
+// that read the roof refuse it; no dialog's OK nor 上書保存 writes the
+// file; the largest byte runs.
+TEST_F(SettingsValueFitCommands, ARoofSettingValueNoByteHoldsIsSaidAtTheOpenAndRefusedByTheRoofReaders) {
+    const std::string path = gMastDir + "/TClear.ini";
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    const struct {
+        const char *Key, *Value;
+    } cases[] = {{"押え", "0,0,300,0,0,0,0,0,0,0,0,0"}, {"押え", "0,0,0,0,0,-1,0,0,0,0,0,0"},
+                 {"押え", "0,1e0,0,0,0,0,0,0,0,0,0,0"}, {"押え", "0,0,0,0,0,0,0,0,0,0,0,a"},
+                 {"条件", "0,0,256"},                    {"条件", "1.5,0,0"},
+                 {"屋根仕様", "1e0"},                    {"屋根仕様", "256"}};
+    const std::vector<TMenuCommand> commands = {
+        {"出力", {"NC出力"}, "NC出力"},
+        {"出力", {"集計"}, "集計"},
+        {"図面・計算", {"エラーチェック"}, "エラーチェック"},
+    };
+    for (const auto& c : cases) {
+        const std::string named = std::string("[0] ") + c.Key + "=" + c.Value;
+        SCOPED_TRACE(named);
+        std::string text = shipped;
+        SetValue(text, "0", c.Key, c.Value);
+        ASSERT_NE(text, shipped);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Said("屋根設定のファイルに扱える範囲を超えた値があります。\n  " + path + "\n  " + named))
+                << user.All();
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            for (const TMenuCommand& m : commands) {
+                SCOPED_TRACE(m.Caption);
+                QAction* a = ActionOf(window, m);
+                ASSERT_TRUE(a && a->isEnabled());
+                user.Play([a] { a->trigger(); });
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                EXPECT_TRUE(user.Messages.front().starts_with(
+                    std::string(m.Caption) + "は、屋根設定のファイルに扱える範囲を超えた値があるため、実行できません。"))
+                    << user.Messages.front();
+                EXPECT_NE(user.Messages.front().find(named), std::string::npos) << user.Messages.front();
+                EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_NE(save, nullptr);
+            if (save->isEnabled()) user.Play([save] { save->trigger(); });
+            EXPECT_EQ(LoadFileBytes(path), text) << "上書保存";
+            for (const char* d : kDialogs) {
+                SCOPED_TRACE(d);
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (!a || !a->isEnabled()) continue;
+                user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), text) << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+    }
+    // The largest byte of each key opens without a word and runs.
+    std::string text = shipped;
+    SetValue(text, "0", "押え", "255,0,0,0,0,0,0,0,0,0,0,255");
+    SetValue(text, "0", "条件", "0,0,255");
+    SaveFileBytes(path, text);
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        EXPECT_FALSE(user.Said("屋根設定のファイル")) << user.All();
+        QAction* check = MenuAction(started.Window, {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")});
+        ASSERT_TRUE(check && check->isEnabled());
+        user.Play([check] { check->trigger(); });
+        EXPECT_FALSE(user.Said("屋根設定のファイル")) << user.All();
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    SaveFileBytes(path, shipped);
 }
 
 }  // namespace

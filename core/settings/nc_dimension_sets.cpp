@@ -252,8 +252,16 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
         }
         for (int i = 1; i <= count; ++i)
             fOthers[static_cast<size_t>(i - 1)] = RoundInner(ReadInnerLength(ini, other, std::to_string(i), "0"));
-        NobiGaeri = ini.ReadBool(Sec(fNumber, "柱もたせ"), "延び返り", false);
-        Koshikake = ini.ReadBool(Sec(fNumber, "蟻鎌継"), "腰掛", true);
+        // The dialog's two-button switches store 1 or 0: another number
+        // (2, -1) is noted, not taken as on.
+        const auto Switch = [&](const char* Table, const char* Key, bool Default) {
+            const std::string sec = Sec(fNumber, Table);
+            const Integer n = ini.ReadInteger(sec, Key, Default ? 1 : 0);
+            if (n != 0 && n != 1) ini.NoteUnfit(sec, Key);
+            return n != 0;
+        };
+        NobiGaeri = Switch("柱もたせ", "延び返り", false);
+        Koshikake = Switch("蟻鎌継", "腰掛", true);
     }
     AbcTable.Clear();
     const std::string abc = Sec(fNumber, "ABCテーブル");

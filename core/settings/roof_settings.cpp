@@ -85,3 +85,13 @@ void LoadRoofClearance() {
         gRoofClearance.ID = -1;
     }
 }
+
+std::string RoofClearanceRefusal(const std::string& Caption) {
+    if (gRoofClearance.Unfit.empty()) return "";
+    std::string text = Caption +
+                       "は、屋根設定のファイルに扱える範囲を超えた値があるため、実行できません。\n"
+                       "読み込めなかった値の代わりの 0 から作ると、正しくない結果になります。\n\n  " +
+                       IncludeTrailingPathDelimiter(gMastDir) + "TClear.ini";
+    for (const std::string& l : gRoofClearance.Unfit) text += "\n  " + l;
+    return text + "\n\nファイルの値を直してから、物件を開き直してください。";
+}

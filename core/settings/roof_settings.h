@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The roof settings that the roof commands and the roof geometry read while
 // they work: the roof keys of the project's 環境.ini and the project's roof
 // clearance setting (TClear.ini of the master folder). Every key has a
@@ -54,3 +56,6 @@ void ReadRoofSettingsIni();
 // The project's roof clearance setting from gMastDir/TClear.ini; a missing
 // file or setting is reported only while a project is open.
 void LoadRoofClearance();
+// Why Caption may not run on the roof setting the open took: values of its
+// TClear.ini section no field holds, each read as 0; "" when none.
+std::string RoofClearanceRefusal(const std::string& Caption);

@@ -244,6 +244,7 @@ void TClear::Clear() {
     Jouken.fill(0);
     KetaOffSet.Clear();
     RoofSpec = 0;
+    Unfit.clear();
 }
 
 void TClear::Assign(const TClear& Other) {
@@ -253,6 +254,7 @@ void TClear::Assign(const TClear& Other) {
     Jouken = Other.Jouken;
     KetaOffSet.Assign(Other.KetaOffSet);
     RoofSpec = Other.RoofSpec;
+    Unfit = Other.Unfit;
 }
 
 Byte TClear::GetFlag(int Index) const {
@@ -271,11 +273,26 @@ void TClear::Load(const TMemIniFile* Ini, int Position) {
     const std::string s = IntToStr(Position);
     ID = Ini->ReadInteger(s, "ID", -1);
     Name = Ini->ReadString(s, "名称", "");
-    TStringList values;
-    SplitCommaText(Ini->ReadString(s, "押え", ""), values, false);
-    for (int i = 0; i < 12 && i < values.Count(); ++i) Osae[static_cast<size_t>(i)] = static_cast<Byte>(StrToInt(values[i]));
-    SplitCommaText(Ini->ReadString(s, "条件", ""), values, false);
-    for (int i = 0; i < 3 && i < values.Count(); ++i) Jouken[static_cast<size_t>(i)] = static_cast<Byte>(StrToInt(values[i]));
+    // Each item a byte: 300 would wrap to 44, and a word would stop the
+    // open with a conversion error that names nothing.
+    const auto note = [&](const char* Key) {
+        const std::string line = "[" + s + "] " + Key + "=" + Ini->ReadString(s, Key, "");
+        if (std::find(Unfit.begin(), Unfit.end(), line) == Unfit.end()) Unfit.push_back(line);
+    };
+    const auto bytes = [&](const char* Key, auto& Field) {
+        TStringList values;
+        SplitCommaText(Ini->ReadString(s, Key, ""), values, false);
+        for (int i = 0; i < static_cast<int>(Field.size()) && i < values.Count(); ++i) {
+            Integer v = 0;
+            if (!TryStrToInt(Trim(values[i]), v) || v < 0 || v > 255) {
+                note(Key);
+                v = 0;
+            }
+            Field[static_cast<size_t>(i)] = static_cast<Byte>(v);
+        }
+    };
+    bytes("押え", Osae);
+    bytes("条件", Jouken);
 
     std::string table = "ID" + IntToStr(ID) + "_オフセット";
     if (!Ini->SectionExists(table)) table = "オフセット";
@@ -284,9 +301,19 @@ void TClear::Load(const TMemIniFile* Ini, int Position) {
     // The count is bounded by the keys the section holds.
     const Integer n = std::min(Ini->ReadInteger(table, "Count", 0), static_cast<Integer>(keys.Count()));
     for (Integer i = 1; i <= n; ++i) KetaOffSet.Add(Ini->ReadString(table, IntToStr(i), "0,0,0,0"));
+    // A count in another form (1e0) reads as none: the built-in table.
+    for (const std::string& l : Ini->UnfitValues())
+        if (l.starts_with("[" + table + "] Count=") && std::find(Unfit.begin(), Unfit.end(), l) == Unfit.end())
+            Unfit.push_back(l);
     if (n <= 0)
         for (int step = 0; step < 18; ++step) KetaOffSet.Add(FloatToStr(4 + step * 0.5) + ",0,0,0");
-    RoofSpec = static_cast<Byte>(Ini->ReadInteger(s, "屋根仕様", 0));
+    const std::string spec = Trim(Ini->ReadString(s, "屋根仕様", ""));
+    Integer v = 0;
+    if (!spec.empty() && (!TryStrToInt(spec, v) || v < 0 || v > 255)) {
+        note("屋根仕様");
+        v = 0;
+    }
+    RoofSpec = static_cast<Byte>(v);
 }
 
 // -------------------------------------------------------------- TList_TClear
@@ -330,6 +357,11 @@ void TList_TClear::Load(std::string_view Path) {
         fItems.push_back(std::move(c));
         LastID = 1;
     }
+    // A Count or LastID in another form decides which settings are read.
+    for (const std::string& l : ini.UnfitValues())
+        if (l.starts_with("[設定] "))
+            for (auto& c : fItems)
+                if (std::find(c->Unfit.begin(), c->Unfit.end(), l) == c->Unfit.end()) c->Unfit.push_back(l);
 }
 
 bool LoadProjectRoofSetting(std::string_view MastDir, Integer ID, TClear& Dest, bool Report) {
@@ -347,6 +379,13 @@ bool LoadProjectRoofSetting(std::string_view MastDir, Integer ID, TClear& Dest, 
         return false;
     }
     Dest.Assign(*list.GetItem(i));
+    if (Report && !Dest.Unfit.empty()) {
+        std::string text = "屋根設定のファイルに扱える範囲を超えた値があります。\n  " + path;
+        for (const std::string& l : Dest.Unfit) text += "\n  " + l;
+        MessageDlg(text + "\n\nこの屋根設定（" + Dest.Name +
+                       "）を読むコマンドは、ファイルの値を直して物件を開き直すまで実行できません。",
+                   mtError, {mbOK});
+    }
     return true;
 }
 

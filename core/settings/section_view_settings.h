@@ -135,14 +135,17 @@ public:
     std::array<Byte, 3> Jouken{};
     TKetaOffSet KetaOffSet;
     Byte RoofSpec = 0;
+    // The values of its section no field above holds ("[n] 押え=1,300"),
+    // each read as 0: the setting is not to be built from.
+    std::vector<std::string> Unfit;
 
     void Clear();
     void Assign(const TClear& Other);
     Byte GetFlag(int Index) const;     // 押え 0..11
     Byte GetExtFlag(int Index) const;  // 条件 0..2
     void SetName(std::string_view Value) { Name = Value; }
-    // From section "n" (Position); a 押え or 条件 value that is not an
-    // integer raises EConvertError.
+    // From section "n" (Position); a 押え or 条件 item, or 屋根仕様, that
+    // is no integer 0..255 is noted in Unfit.
     void Load(const TMemIniFile* Ini, int Position);
 };
 
@@ -166,7 +169,8 @@ private:
 };
 
 // The project's roof setting from MastDir's "TClear.ini" into Dest (cleared
-// first); reports a missing file or setting with an error box when asked.
+// first); reports a missing file or setting, or values of the setting no
+// field holds (Dest.Unfit), with an error box when asked.
 bool LoadProjectRoofSetting(std::string_view MastDir, Integer ID, TClear& Dest, bool Report);
 
 class TBanzukeFile {

@@ -241,11 +241,57 @@ TEST(RoofSettings, LoadsSettingsOffsetsAndTheDefaultTable) {
     EXPECT_DOUBLE_EQ(KetaOffsetAt(def.KetaOffSet, 105, false, 4.2), 7);
 }
 
-TEST(RoofSettings, BadFlagIsAConversionError) {
+// A value no byte holds is noted with its section and key, read as 0: a
+// word no longer stops the load with a conversion error naming nothing,
+// and 300 no longer wraps to 44 (-1 to 255).
+TEST(RoofSettings, AValueNoByteHoldsIsNotedByItsKey) {
+    const struct {
+        const char *Line, *Noted;
+    } cases[] = {{"押え=1,x", "[0] 押え=1,x"},           {"押え=1,300", "[0] 押え=1,300"},
+                 {"押え=-1", "[0] 押え=-1"},             {"押え=1e0,2", "[0] 押え=1e0,2"},
+                 {"条件=0,0,256", "[0] 条件=0,0,256"},   {"条件=1.5", "[0] 条件=1.5"},
+                 {"屋根仕様=1e0", "[0] 屋根仕様=1e0"},  {"屋根仕様=-1", "[0] 屋根仕様=-1"},
+                 {"押え=255, 1", nullptr},               {"条件=0,0,5", nullptr},
+                 {"屋根仕様=2", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        TScratchFolder dir;
+        dir.Write("TClear.ini", std::string("[設定]\r\nCount=1\r\n[0]\r\nID=1\r\n") + c.Line + "\r\n");
+        TList_TClear list;
+        list.Load(dir.Path() + "TClear.ini");
+        ASSERT_EQ(list.Count(), 1);
+        const TClear& t = *list.GetItem(0);
+        if (!c.Noted) {
+            EXPECT_TRUE(t.Unfit.empty());
+            continue;
+        }
+        EXPECT_EQ(t.Unfit, std::vector<std::string>{c.Noted});
+        TClear copy;
+        copy.Assign(t);
+        EXPECT_EQ(copy.Unfit, t.Unfit);
+    }
+    // The list's count, and an offset table's, in another form.
+    for (const auto& [text, noted] :
+         {std::pair{"[設定]\r\nCount=1e0\r\n[0]\r\nID=1\r\n", "[設定] Count=1e0"},
+          std::pair{"[設定]\r\nCount=1\r\nLastID=1.5\r\n[0]\r\nID=1\r\n", "[設定] LastID=1.5"},
+          std::pair{"[設定]\r\nCount=1\r\n[0]\r\nID=1\r\n[ID1_オフセット]\r\nCount=1e0\r\n1=4,1,1,0\r\n",
+                    "[ID1_オフセット] Count=1e0"}}) {
+        SCOPED_TRACE(noted);
+        TScratchFolder d;
+        d.Write("TClear.ini", text);
+        TList_TClear l;
+        l.Load(d.Path() + "TClear.ini");
+        ASSERT_EQ(l.Count(), 1);
+        EXPECT_EQ(l.GetItem(0)->Unfit, std::vector<std::string>{noted});
+    }
+    // The fit items keep their values beside a noted one.
     TScratchFolder dir;
-    dir.Write("TClear.ini", "[設定]\r\nCount=1\r\n[0]\r\nID=1\r\n押え=1,x\r\n");
+    dir.Write("TClear.ini", "[設定]\r\nCount=1\r\n[0]\r\nID=1\r\n押え=7,300,255\r\n");
     TList_TClear list;
-    EXPECT_THROW(list.Load(dir.Path() + "TClear.ini"), EConvertError);
+    list.Load(dir.Path() + "TClear.ini");
+    EXPECT_EQ(list.GetItem(0)->GetFlag(0), 7);
+    EXPECT_EQ(list.GetItem(0)->GetFlag(1), 0);
+    EXPECT_EQ(list.GetItem(0)->GetFlag(2), 255);
 }
 
 TEST(RoofSettings, ProjectSettingMessages) {

@@ -11,6 +11,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/paths/open_project.h"
 #include "core/settings/nc_settings.h"
+#include "core/settings/roof_settings.h"
 #include "core/paths/program_paths.h"
 #include "editor/operations/operation_table.h"
 #include "joints/decisions/joint_environment.h"
@@ -18,6 +19,7 @@
 #include "model/access/master_code_check.h"
 #include "model/files/joint_data_file.h"
 #include "nc/OU005/ou005_writer.h"
+#include "nc/common/tostem_records.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -142,6 +144,17 @@ bool ReadsJointSettingsAtItsRun(TOpeType Op) {
     }
 }
 
+// The inputs that take only the joint settings' lengths into what they
+// place, and the joints' clearing: they decide no member's end, and so
+// read no splice base.
+bool ReadsOnlyJointLengths(TOpeType Op) {
+    switch (Op) {
+        case cOpHago_Inp: case cOpHiuchi_Inp: case cOpHiuchi_Inp2: case cOpHiuchi_Dtl: case cOpHiuchi_ChgA:
+        case cOpMaba_InpG: case cOpShikuAllDel: return true;
+        default: return false;
+    }
+}
+
 // The command as these refusals name it: a title that leads with the
 // element kind takes its menu's object ("火打ち[詳細変更]").
 std::string RunCaption(TOpeType Op) {
@@ -225,9 +238,11 @@ std::vector<std::string> CommandsRefusedFor(TProjectPart Part) {
     for (int i = cOpNewData; i < cOpeTypeCount; ++i) {
         const TOpeType op = static_cast<TOpeType>(i);
         const TProjectReads* found = ReadsOf(op);
-        if (!found && !BuildsPlacesOrWrites(op)) continue;
-        if (!(found ? *found : cReadsEverything).Has(Column(Part))) continue;
-        const std::string caption = RefusalCaption(op);
+        // As LoadRefusalOf reads them, row-less joint readers with it.
+        const bool joints = !found && ReadsJointSettingsAtItsRun(op);
+        if (!found && !joints && !BuildsPlacesOrWrites(op)) continue;
+        if (!(found ? *found : joints ? cReadsJointSettings : cReadsEverything).Has(Column(Part))) continue;
+        const std::string caption = RunCaption(op);
         if (!caption.empty() && std::find(captions.begin(), captions.end(), caption) == captions.end())
             captions.push_back(caption);
     }
@@ -260,9 +275,10 @@ std::string MachineSettingsRefusalOf(TOpeType Op) {
     }
     // Edited since the open, it is read at the run by its digits.
     if (!joints) return "";
-    // The joint runs, and the edits that decide the joints at the members'
-    // ends, read the splice base of the project settings too.
-    if (Op == cOpKako_AutoAll || Op == cOpKako_AutoN || Op == cOpKako_Auto || RedecidesEndJoints(Op))
+    // Every reader of the joint settings but the inputs of their lengths
+    // decides or machines the members' ends by the splice base too: the
+    // joint runs and edits, NC出力, NCCheck and the tally among them.
+    if (!ReadsOnlyJointLengths(Op))
         if (std::string why = JointReferenceRefusal(RunCaption(Op) + "を実行できません"); !why.empty())
             return why;
     return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : RunCaption(Op) + "を実行");
@@ -306,6 +322,9 @@ std::string MasterCodeRefusalOf(TOpeType Op, const BuildingModel& Building) {
     const bool tally = Op == cOpSyukei || Op == cOpSyukei_Jiku || Op == cOpSyukei_Hagara || Op == cOpSyukei_Gohan;
     if (tally || tallyNc)
         if (std::string p = StockLengthProblem(Building, cannot); !p.empty()) return p;
+    // The two kinds whose panel records carry the floor panels' numbers.
+    if (Op == cOpNCOut && (NcKindOfMasterFolder(gMastDir) == kNcTostem || NcKindOfMasterFolder(gMastDir) == kNcTostemTS))
+        if (std::string p = nc_tostem::FloorPanelNumberProblem(Building, cannot); !p.empty()) return p;
     if ((Op == cOpNCOut || Op == cOpNCCheckOne) && NcKindOfMasterFolder(gMastDir) == kNcTostemTS)
         return nc_ou005::BoardNominalSizeProblem(Building, cannot);
     return "";
@@ -320,6 +339,14 @@ bool MayRunOnProjectAsLoaded(TOpeType Op, const BuildingModel& Building) {
             MessageDlg(m, mtError, {mbOK});
             return false;
         }
+        // The roof setting the open took, a value of it read as 0: what
+        // reads the roof reads it (the NC data its roof cuts).
+        const TProjectReads* reads = ReadsOf(Op);
+        if (reads ? reads->Has(Column(TProjectPart::Roof)) || ReadsMachineSettings(Op) : BuildsPlacesOrWrites(Op))
+            if (const std::string m = RoofClearanceRefusal(RunCaption(Op)); !m.empty()) {
+                MessageDlg(m, mtError, {mbOK});
+                return false;
+            }
         // A code no master row carries would be read as none.
         if (const std::string m = MasterCodeRefusalOf(Op, Building); !m.empty()) {
             MessageDlg(m, mtError, {mbOK});

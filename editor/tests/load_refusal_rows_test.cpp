@@ -12,6 +12,9 @@
 #include "core/paths/open_project_testing.h"
 #include "editor/commands/load_refusals.h"
 #include "editor/operations/operation_table.h"
+#include "model/tables/building_model.h"
+#include "core/paths/program_paths.h"
+#include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
 namespace load_refusal_rows_test {
@@ -136,6 +139,36 @@ TEST(LoadRefusalRows, TheEditsAndInputsWithoutARowCheckTheJointSettingsAtTheirSt
     // A command that reads neither file is not asked about them.
     folder.Write("joints.ini", "[仕口環境]\r\n管柱ホゾ柱頭=1e400\r\n\r\n");
     EXPECT_EQ(MachineSettingsRefusalOf(cOpOpen_Dtl), "");
+}
+
+
+// The Tostem kinds' panel records carry each floor panel's number in four
+// digits: NC出力 on those kinds refuses a machined panel whose number was
+// erased or is no number 0..9999, naming the panel; another kind, which
+// writes no such record, is not asked about it.
+TEST(LoadRefusalRows, TheTostemKindsRefuseAFloorPanelNumberTheirRecordsCannotCarry) {
+    TScratchFolder folder;
+    TScopedOpenProjectDir dir(folder.Dir());
+    TScopedGlobal<std::string> mast{gMastDir, folder.Dir()};
+    BuildingModel m;
+    TFlplRec fit{};
+    fit.Name.set("1");
+    m.Floors.Append(fit);
+    TFlplRec erased{};
+    m.Floors.Append(erased);
+    for (const auto& [maker, refused] : {std::pair{"トステム", true}, std::pair{"トステムＴＳ", true},
+                                         std::pair{"城南製作所", false}}) {
+        SCOPED_TRACE(maker);
+        folder.Write("NCMaker.ini", std::string("[機械メーカー]\r\n会社名=") + maker + "\r\n\r\n");
+        const std::string why = MasterCodeRefusalOf(cOpNCOut, m);
+        if (refused) {
+            EXPECT_NE(why.find("床合板[2]の割付番号「」は0～9999の番号ではないため、NC出力を実行できません"),
+                      std::string::npos)
+                << why;
+        } else {
+            EXPECT_EQ(why.find("床合板"), std::string::npos) << why;
+        }
+    }
 }
 
 }  // namespace

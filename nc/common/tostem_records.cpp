@@ -84,6 +84,22 @@ std::string Mm2(double Inner) { return NcDecimal(Div100(Inner), 2); }
 
 std::string Serial(int N) { return Format("%.4d", N); }
 
+std::string FloorPanelNumberProblem(const BuildingModel& Building, const std::string& Cannot) {
+    for (int32_t i = 1; i <= Building.Floors.Count(); ++i) {
+        const TFlplRec r = Building.Floors[i];
+        // Bit 21: a panel left out of the machining.
+        if (r.Flags & (1u << 21)) continue;
+        const std::string name = r.Name.str();
+        Integer n = -1;
+        // An erased number (床合板[割付番号消去]) or one another program left.
+        if (TryStrToInt(Trim(name), n) && n >= 0 && n <= 9999) continue;
+        return "平面データ（PlanData.prs）の床合板[" + std::to_string(i) + "]の割付番号「" + name +
+               "」は0～9999の番号ではないため、" + Cannot +
+               "（床合板のNCデータの4桁の番号になります）。\n床合板[割付番号]で番号を付けてください。";
+    }
+    return {};
+}
+
 std::string GridAddress(const TGridNameRec& G) {
     const TGridNameRec g = G;
     return StrLeftMB(g.XName.str() + g.YName.str(), 20);

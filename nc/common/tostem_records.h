@@ -64,6 +64,11 @@ struct TNCParam {
 std::string Mm2(double Inner);
 // A record's serial or member number, at least four digits.
 std::string Serial(int N);
+// The floor panels' numbers, which the panel records carry in their
+// four-digit field: why the NC data of those records cannot be written
+// (the first machined panel whose name is no number 0..9999, naming it and
+// 床合板[割付番号]), "" when every one is.
+std::string FloorPanelNumberProblem(const BuildingModel& Building, const std::string& Cannot);
 // The grid address of a member end: X-axis name and Y-axis name.
 std::string GridAddress(const TGridNameRec& G);
 // The floor field: the storey number, "R" for the roof above the top storey.

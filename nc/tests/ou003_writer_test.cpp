@@ -19,6 +19,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/common/member_type_code.h"
+#include "nc/common/tostem_records.h"
 #include "nc/tests/kako_builder.h"
 #include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
@@ -608,3 +609,36 @@ TEST_F(OU003Summary, WallsOfTypeFourAndManyNamesOnOneFloor) {
 }  // namespace
 
 }  // namespace ou003_writer_test
+
+// The floor panels' numbers go into a four-digit field: a name that is no
+// number 0..9999 (erased by 床合板[割付番号消去], or left by another program)
+// is named before any record is written; a panel left out of the
+// machining is not asked about.
+TEST(TostemPanelNumbers, ANameThatIsNoFourDigitNumberIsNamed) {
+    const struct {
+        const char* Name;
+        bool Fits;
+    } cases[] = {{"1", true},    {"0", true},      {"9999", true}, {" 12", true}, {"", false},
+                 {"10000", false}, {"-1", false}, {"A1", false},   {"1e0", false}, {"1.5", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BuildingModel m;
+        TFlplRec fit{};
+        fit.Name.set("3");
+        m.Floors.Append(fit);
+        TFlplRec r{};
+        r.Name.set(c.Name);
+        m.Floors.Append(r);
+        const std::string why = nc_tostem::FloorPanelNumberProblem(m, "NC出力を実行できません");
+        if (c.Fits) {
+            EXPECT_EQ(why, "");
+            continue;
+        }
+        EXPECT_NE(why.find(std::string("床合板[2]の割付番号「") + c.Name + "」"), std::string::npos) << why;
+        EXPECT_NE(why.find("NC出力を実行できません"), std::string::npos) << why;
+        EXPECT_NE(why.find("床合板[割付番号]"), std::string::npos) << why;
+        r.Flags = 1u << 21;  // left out of the machining
+        m.Floors[2] = r;
+        EXPECT_EQ(nc_tostem::FloorPanelNumberProblem(m, "NC出力を実行できません"), "");
+    }
+}
