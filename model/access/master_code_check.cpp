@@ -539,12 +539,12 @@ std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::str
     return {};
 }
 
-std::string SizeRowProblem(int Sheet, Integer Code, const std::string& ReadBy, const std::string& Cannot, double* Mm) {
+std::string SizeRowProblem(int Sheet, Integer Code, const std::string& ReadBy, const std::string& Cannot, double* SizeMm) {
     static const char* const kMaster[4] = {"", "幅マスター（MastSet1.CSV）", "せいマスター（MastSet2.CSV）",
                                            "定尺・厚みマスター（MastSet3.CSV）"};
     static const char* const kTab[4] = {"", "W", "H", "定尺・厚み"};
     double mm = 0;
-    if (Mm) *Mm = 0;
+    if (SizeMm) *SizeMm = 0;
     // A negative code is "none chosen": no size, nothing to say.
     if (!gMastSet || Sheet < 1 || Sheet > 3 || Code < 0) return {};
     const TMastSheet& sheet = gMastSet->GetSheet(Sheet);
@@ -552,7 +552,7 @@ std::string SizeRowProblem(int Sheet, Integer Code, const std::string& ReadBy, c
     const std::string name = sheet.GetNameOfCode(Code);
     const bool missing = sheet.IndexOfCode(Code) < 0;
     if (!missing && SheetSizeOfName(name, mm)) {
-        if (Mm) *Mm = mm;
+        if (SizeMm) *SizeMm = mm;
         return {};
     }
     return UnfitSizeNameText({kMaster[Sheet], std::to_string(Code), name, missing, ReadBy, Cannot, kTab[Sheet]});

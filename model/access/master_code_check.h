@@ -67,13 +67,13 @@ std::string JointHardwareCodeRefusal(const BuildingModel& Building, int32_t Inde
 std::string CrossingFittingCodeRefusal(const BuildingModel& Building, int32_t Index);
 
 // A row of a size sheet (1 width, 2 depth, 3 stock length or thickness)
-// read as millimetres: "" with Mm set when its name is a size; else the
+// read as millimetres: "" with SizeMm set when its name is a size; else the
 // refusal naming the master, the row and its name (or the missing row),
 // ReadBy saying whose size it is ("部材マスター（MastData.CSV）の番号5の行の幅").
 // A negative code (none chosen) and a sheet with no rows (one the program
 // has not read) give "" and 0.
 std::string SizeRowProblem(int Sheet, Integer Code, const std::string& ReadBy, const std::string& Cannot,
-                           double* Mm = nullptr);
+                           double* SizeMm = nullptr);
 // That row's size in hundredths of a millimetre, 0 when its name is no size
 // (the commands that read it refuse that first, through SizeRowProblem).
 double SizeRowInner100(int Sheet, Integer Code);
