@@ -39,7 +39,7 @@ struct TOpeningFramingSpec {
 bool PlaceOpeningFraming(BuildingModel& Building, Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
                          Integer OpeningID, const TOpeningRec& Values, const TOpeningFramingSpec& Framing);
 
-// The refusal of the first lintel, sill or mullion the spec frames whose
+// The refusal of the first lintel, sill or mullion Framing places whose
 // width or depth row is no size in millimetres; "" when none.
 std::string OpeningFramingSizeProblem(const TOpeningFramingSpec& Framing, const std::string& Cannot);
 
