@@ -119,13 +119,11 @@ std::string StockLengthProblem(const BuildingModel& Building, const std::string&
             const std::string name = lengths.GetNameOfCode(m.Length);
             double mm = 0;
             if (lengths.IndexOfCode(m.Length) < 0)
-                problem = NoMasterRowText({at, "", "定尺",
-                                           std::to_string(m.Length), "定尺・厚みマスター（MastSet3.CSV）", Cannot,
+                problem = NoMasterRowText({at, "", "定尺", std::to_string(m.Length), MaterialSheetMasterText(3), Cannot,
                                            "その定尺の長さが0になり、木取りに使われます",
                                            "マスター → 部材マスター の部材リスト"});
             else if (!SheetSizeOfName(name, mm))
-                problem = UnfitSizeNameText({"定尺・厚みマスター（MastSet3.CSV）", std::to_string(m.Length), name, false,
-                                             at + "の定尺", Cannot, "定尺・厚み"});
+                problem = UnfitSizeNameText({3, std::to_string(m.Length), name, false, at + "の定尺", Cannot});
         }
         return problem.empty();
     });

@@ -740,7 +740,7 @@ std::string CheckedJoistAndRafterGrades(const BuildingModel& Building, const TDa
     const TMastSheet* grades = gMastSet ? &gMastSet->GetSheet(0) : nullptr;
     if (!grades || grades->Rows.Count() == 0) return {};
     auto refused = [&](const std::string& Where, const char* What, Integer Code, const char* Setter) {
-        return NoMasterRowText({Where, "", What, std::to_string(Code), "材種マスター（MastSet0.CSV）", "計算できません",
+        return NoMasterRowText({Where, "", What, std::to_string(Code), MaterialSheetMasterText(0), "計算できません",
                                 "その強度が0になります", Setter});
     };
     for (int32_t i = 1; i <= Building.Rooms.Count(); ++i) {

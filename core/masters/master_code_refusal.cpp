@@ -8,12 +8,22 @@ std::string NoMasterRowText(const TNoMasterRow& R) {
            "（" + R.Loss + "）。\n" + R.Setter + "で選び直してください。";
 }
 
+const char* MaterialSheetMasterText(int Sheet) {
+    static const char* const kMaster[4] = {"材種マスター（MastSet0.CSV）", "幅マスター（MastSet1.CSV）",
+                                           "せいマスター（MastSet2.CSV）", "定尺・厚みマスター（MastSet3.CSV）"};
+    return kMaster[Sheet >= 0 && Sheet < 4 ? Sheet : 0];
+}
+
 std::string UnfitSizeNameText(const TUnfitSizeName& R) {
-    const std::string tab = "マスター → 部材マスター の「" + R.Tab + "」";
+    // The master editor's tab of each size sheet.
+    static const char* const kTab[4] = {"", "W", "H", "定尺・厚み"};
+    const int sheet = R.Sheet >= 1 && R.Sheet <= 3 ? R.Sheet : 1;
+    const std::string master = MaterialSheetMasterText(sheet);
+    const std::string tab = std::string("マスター → 部材マスター の「") + kTab[sheet] + "」";
     if (R.Missing)
-        return R.Master + "に番号" + R.Code + "の行がないため" + R.Cannot + "（" + R.ReadBy + "が0になります）。\n" + tab +
+        return master + "に番号" + R.Code + "の行がないため" + R.Cannot + "（" + R.ReadBy + "が0になります）。\n" + tab +
                "に番号" + R.Code + "の行を戻してください。";
-    return R.Master + "の番号" + R.Code + "の行の名前「" + R.Name + "」はmmの寸法の数値ではないため" + R.Cannot + "（" +
+    return master + "の番号" + R.Code + "の行の名前「" + R.Name + "」はmmの寸法の数値ではないため" + R.Cannot + "（" +
            R.ReadBy + "が名前の数字だけを拾った別の値か0になります）。\n" + tab +
            "で、この行の名前を単位も指数も余分な0や空白も付けないmmの値（例: 105、10.5）に直してください。";
 }

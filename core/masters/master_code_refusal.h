@@ -23,15 +23,18 @@ std::string NoMasterRowText(const TNoMasterRow& R);
 // reader takes as a size in millimetres, when its name is no size (the
 // lenient reader would take other digits or 0) or the row is missing.
 struct TUnfitSizeName {
-    std::string Master;  // "幅マスター（MastSet1.CSV）"
+    int Sheet = 1;       // 1 to 3: names the master and its editor tab
     std::string Code;    // the row's code
     std::string Name;    // the name as the file holds it
     bool Missing = false;  // no row of that code
     std::string ReadBy;  // "平面データ（PlanData.prs）の梁[1]の幅"
     std::string Cannot;  // "集計を実行できません"
-    std::string Tab;     // the master editor's tab: "W", "H", "定尺・厚み"
 };
 std::string UnfitSizeNameText(const TUnfitSizeName& R);
+
+// A sheet (0 to 3) of the material set as the refusals name it:
+// "幅マスター（MastSet1.CSV）".
+const char* MaterialSheetMasterText(int Sheet);
 
 // The opening master of the project's opening maker as the refusals name it.
 std::string OpeningMasterText();

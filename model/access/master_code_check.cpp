@@ -347,7 +347,7 @@ public:
             const TRoofFaceRec f = fB.RoofFaces[i];
             if (f.UseRafterInfo == 0 || gMastSet->GetSheet(0).IndexOfCode(f.RafterMaterialCode) >= 0) continue;
             return NoMasterRowText({std::string(kCodeCheckRoofFile) + "の" + CodeCheckNumbered("屋根面", i), "", "垂木の材種",
-                                    std::to_string(f.RafterMaterialCode), "材種マスター（MastSet0.CSV）", fCannot,
+                                    std::to_string(f.RafterMaterialCode), MaterialSheetMasterText(0), fCannot,
                                     "垂木の材種の名前と強度が空になります", "屋根[変更構造計算値]"});
         }
         return {};
@@ -368,7 +368,7 @@ public:
             if (gMastSet->GetSheet(0).IndexOfCode(code) >= 0) continue;
             return NoMasterRowText({"火打ちマスター（MastHiuchi.CSV）の番号" + std::to_string(g.Code) + "の行「" + g.Name + "」",
                                     CodeCheckNumbered("火打ち", i) + "の種類", "材種・等級", std::to_string(code),
-                                    "材種マスター（MastSet0.CSV）", fCannot,
+                                    MaterialSheetMasterText(0), fCannot,
                                     "火打ちの材種の名前と比重が空になり、集計では火打ちが抜けます",
                                     "マスター → 部材マスターの「火打ち」"});
         }
@@ -415,8 +415,6 @@ private:
     // the program has not read (a test of parts): not checked.
     std::string Material(const char* File, const char* Kind, int32_t Index, const TMaterialOf& M, unsigned Parts) const {
         static const char* const kWhat[4] = {"材種", "幅", "せい", "厚み"};
-        static const char* const kMaster[4] = {"材種マスター（MastSet0.CSV）", "幅マスター（MastSet1.CSV）",
-                                               "せいマスター（MastSet2.CSV）", "定尺・厚みマスター（MastSet3.CSV）"};
         static const char* const kLoss[4] = {"材種の名前と強度が空になります", "幅の名前と定尺が空になります",
                                              "せいの名前と定尺が空になります", "厚みの名前と定尺が空になります"};
         for (int s = 0; s < M.Count; ++s) {
@@ -427,15 +425,15 @@ private:
             if (sheet.Rows.Count() == 0) continue;
             const std::string member = std::string(File) + "の" + CodeCheckNumbered(Kind, Index);
             if (sheet.IndexOfCode(code) < 0)
-                return NoMasterRowText({member, M.Name, kWhat[s], std::to_string(code), kMaster[s], fCannot, kLoss[s],
+                return NoMasterRowText({member, M.Name, kWhat[s], std::to_string(code), MaterialSheetMasterText(s),
+                                        fCannot, kLoss[s],
                                         s == 0 ? M.GradeSetter : M.SizeSetter});
             // A size row's name is read as millimetres by the tally.
-            static const char* const kTab[4] = {"", "W", "H", "定尺・厚み"};
             double mm = 0;
             if (s > 0 && !SheetSizeOfName(sheet.GetNameOfCode(code), mm))
-                return UnfitSizeNameText({kMaster[s], std::to_string(code), sheet.GetNameOfCode(code), false,
+                return UnfitSizeNameText({s, std::to_string(code), sheet.GetNameOfCode(code), false,
                                           member + (M.Name.empty() ? "" : "（" + M.Name + "）") + "の" + kWhat[s],
-                                          fCannot, kTab[s]});
+                                          fCannot});
         }
         return {};
     }
@@ -540,9 +538,6 @@ std::string ModelMasterCodeProblem(const BuildingModel& Building, const std::str
 }
 
 std::string SizeRowProblem(int Sheet, Integer Code, const std::string& ReadBy, const std::string& Cannot, double* SizeMm) {
-    static const char* const kMaster[4] = {"", "幅マスター（MastSet1.CSV）", "せいマスター（MastSet2.CSV）",
-                                           "定尺・厚みマスター（MastSet3.CSV）"};
-    static const char* const kTab[4] = {"", "W", "H", "定尺・厚み"};
     double mm = 0;
     if (SizeMm) *SizeMm = 0;
     // A negative code is "none chosen": no size, nothing to say.
@@ -555,7 +550,7 @@ std::string SizeRowProblem(int Sheet, Integer Code, const std::string& ReadBy, c
         if (SizeMm) *SizeMm = mm;
         return {};
     }
-    return UnfitSizeNameText({kMaster[Sheet], std::to_string(Code), name, missing, ReadBy, Cannot, kTab[Sheet]});
+    return UnfitSizeNameText({Sheet, std::to_string(Code), name, missing, ReadBy, Cannot});
 }
 
 double SizeRowInner100(int Sheet, Integer Code) {

@@ -130,11 +130,8 @@ std::vector<TPoint2D> OutlineOf(const TKakoData& K) {
     return pts;
 }
 
-// The size sheets' rows the board record reads, as the refusals name them.
-constexpr const char* cSizeMasters[4] = {"", "幅マスター（MastSet1.CSV）", "せいマスター（MastSet2.CSV）",
-                                         "定尺・厚みマスター（MastSet3.CSV）"};
+// The size each sheet's row gives the board record, as the refusals name it.
 constexpr const char* cSizeWhat[4] = {"", "幅", "せい", "厚み"};
-constexpr const char* cSizeTab[4] = {"", "W", "H", "定尺・厚み"};
 
 // The first part of the name before "?", in millimetres; the commands that
 // write the board record have refused a name that is no size.
@@ -163,8 +160,8 @@ std::string BoardNominalSizeProblem(const BuildingModel& Building, const std::st
         double mm = 0;
         const bool missing = sheet.IndexOfCode(code) < 0;
         if (!missing && parts.Count() > 0 && SheetSizeOfName(parts[0], mm)) continue;
-        return UnfitSizeNameText({cSizeMasters[s], std::to_string(code), sheet.GetNameOfCode(code), missing,
-                                  std::string("野地合板のNCデータ（.NGD）の呼び") + cSizeWhat[s], Cannot, cSizeTab[s]});
+        return UnfitSizeNameText({s, std::to_string(code), sheet.GetNameOfCode(code), missing,
+                                  std::string("野地合板のNCデータ（.NGD）の呼び") + cSizeWhat[s], Cannot});
     }
     return {};
 }
