@@ -188,7 +188,12 @@ public:
         std::string name = items.size() == 1 ? items[0] : JoinKeisanList(items);
         const TPatternNames& names = Hekiryo ? fHekiryo : fKyoyou;
         const TStringList& list = PlanPattern ? names.Plan : names.Section;
-        Field = list.IndexOf(name) >= 0 ? name : cNotSet;
+        // A name the file holds stays though the drawing environment lacks
+        // its pattern (renamed or deleted there): the report says which
+        // figure it leaves out, and a save keeps the choice.
+        std::string held;
+        const bool stored = Present(Sec, Key, held) && items.size() == 1;
+        Field = list.IndexOf(name) >= 0 || stored ? name : cNotSet;
     }
 
     // These two take the file for writing but only read it.

@@ -201,7 +201,9 @@ TEST_F(SettingsFileTest, FixtureLoadsShortListsQuotedNamesAndGoesOnPastABadItem)
     EXPECT_EQ(env.KyoSta_Zumen[3], "梁伏図 A");   // quoted because of its blank
     EXPECT_EQ(env.KyoSta_Zumen[1], "未設定");     // the key itself names no pattern
     EXPECT_EQ(env.KyoSta_Zumen[18], "基礎反力図");
-    EXPECT_EQ(env.KyoSta_Zumen[19], "未設定");    // a plan pattern where a section one is due
+    // A plan pattern where a section one is due: kept as the file holds it,
+    // the report leaves the figure out and says so.
+    EXPECT_EQ(env.KyoSta_Zumen[19], "梁伏図①");
     EXPECT_EQ(env.KyoSta_Zumen[20], "軸組図①");
     EXPECT_EQ(env.KyoSta_Zumen[21], "未設定");
     EXPECT_EQ(env.GaiSta_Zumen[2], "基礎反力図");
@@ -257,7 +259,7 @@ TEST_F(SettingsFileTest, RoundTripThroughTheProjectCopyKeepsForeignSections) {
         "5=9999,0.12345679",
         "3行目=読まれない行",  // beyond 行数: kept, not read
         "梁伏図=\"梁伏図 A\"",
-        "立面図=未設定",
+        "立面図=梁伏図①",  // a choice no section pattern carries: kept
         "建物概要_モジュール=3,0",
         "建設予定地概要_Tc=16,2",
         "[地震地域係数Z]",
@@ -363,7 +365,9 @@ TEST_F(SettingsFileTest, LoadingAgainSeesEveryEditBetweenLoads) {
 
     Replace(patterns + "/作図環境_許容.ini", "名称1=梁伏図①", "名称1=梁伏図②");
     Load(again);
-    EXPECT_EQ(again.KyoSta_Zumen[0], "未設定") << "the pattern it named is gone";
+    // The pattern it named is gone: the choice stays for the report to say
+    // and for a save to keep.
+    EXPECT_EQ(again.KyoSta_Zumen[0], "梁伏図①");
 
     // The master copy once the project copy goes.
     ASSERT_TRUE(CopyFile(kFixtures + "short_lists.ini", MasterFile(), false));

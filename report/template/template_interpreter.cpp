@@ -563,7 +563,7 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
     }
     run.LineNo = 0;
     run.LineText.clear();
-    if (!run.TemplateNotes.empty() || !run.LoopNotes.empty() || !run.RecordNotes.empty()) {
+    if (!run.TemplateNotes.empty() || !run.LoopNotes.empty() || !run.RecordNotes.empty() || !run.FigureNotes.empty()) {
         // Said once, after the progress windows of the run have gone; what
         // was left out of a chapter first.
         std::string text;
@@ -579,6 +579,8 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
              run.LoopNotes);
         list("テンプレートの次の行は記録として読めないため、省きました。この報告書にはその分がありません。",
              run.RecordNotes);
+        list("テンプレートの次の図と画像は、描くものが見つからないため省きました。この報告書にはその分がありません。",
+             run.FigureNotes);
         list("テンプレートの指定がページに入らないため、次の行を切り詰めました。", run.TemplateNotes);
         MessageDlg(text, mtWarning, {mbOK});
     }

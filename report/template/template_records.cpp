@@ -89,12 +89,16 @@ struct TFigureChoice {
     bool Found = false;
     bool Elevation = false;
     std::string Pattern;
+    const char* Section = "";
+    std::string Figure;
 };
 
 TFigureChoice FindFigure(const TemplateRunState& Run, const std::string& Name) {
     TFigureChoice c;
+    c.Figure = Name;
     const TKeisanEnv& env = ReportEnv(Run.Window);
-    auto look = [&](const auto& Names, const auto& Chosen, size_t PlanCount) {
+    auto look = [&](const auto& Names, const auto& Chosen, size_t PlanCount, const char* Section) {
+        c.Section = Section;
         for (size_t i = 0; i < std::size(Names); ++i)
             if (Name == Names[i]) {
                 c.Found = true;
@@ -103,13 +107,28 @@ TFigureChoice FindFigure(const TemplateRunState& Run, const std::string& Name) {
             }
     };
     switch (Run.ReportKind()) {
-        case kReportWallQuantity: look(HekStaFigureNames, env.HekSta_Zumen, 14); break;
-        case kReportAllowableStress: look(KyoStaFigureNames, env.KyoSta_Zumen, 19); break;
-        case kReportSummary: look(GaiStaFigureNames, env.GaiSta_Zumen, 3); break;
+        case kReportWallQuantity: look(HekStaFigureNames, env.HekSta_Zumen, 14, "壁量計算書の図面選択"); break;
+        case kReportAllowableStress: look(KyoStaFigureNames, env.KyoSta_Zumen, 19, "構造計算書の図面選択"); break;
+        case kReportSummary: look(GaiStaFigureNames, env.GaiSta_Zumen, 3, "構造計算概要書の図面選択"); break;
         default: break;
     }
     if (c.Pattern == "未設定") c.Pattern.clear();
     return c;
+}
+
+// The chosen pattern's place in the report window's lists, or -1 said as
+// the figure left out: the settings keep a choice whose pattern the drawing
+// environment no longer has.
+int ChosenPatternIndex(TemplateRunState& Run, const TFigureChoice& F) {
+    const TStringList& names = F.Elevation ? Run.Window.SectionPatternNames : Run.Window.PatternNames;
+    const int index = names.IndexOf(F.Pattern);
+    if (index >= 0) return index;
+    const char* file = Run.ReportKind() == kReportWallQuantity ? "作図環境_壁量.ini" : "作図環境_許容.ini";
+    NoteTemplateFigureLeftOut(Run, std::string("構造計算用設定（") + cKeisanIniFileName + "）の [" + F.Section + "] " +
+                                       F.Figure + " に選ばれた図面パターン「" + F.Pattern + "」は " + file + " の" +
+                                       (F.Elevation ? "断面" : "平面") +
+                                       "の図面パターンにないため、この図を省きました。設定 → 計算環境の「図面選択」で選び直してください。");
+    return -1;
 }
 
 std::string ExpandFileName(TemplateRunState& Run, std::string Name) {
@@ -118,6 +137,13 @@ std::string ExpandFileName(TemplateRunState& Run, std::string Name) {
     if (!capped.empty()) NoteTemplateBound(Run, capped);
     ReplaceCommonTags(Run.Window, Name);
     return Name;
+}
+
+// Names come from project texts (the project name, the storey): one that
+// would leave the picture folder is not used.
+void NoteUnsafePictureName(TemplateRunState& Run, const std::string& Name) {
+    NoteTemplateFigureLeftOut(Run, "画像のファイル名「" + Name +
+                                       "」はフォルダーの区切りや使えない文字を含むため、この画像を省きました");
 }
 
 std::string PictureFolder(const TemplateRunState& Run) {
@@ -185,32 +211,46 @@ void ExpandRecordText(TemplateRunState& Run, std::string& Text, TStringList& Out
     if (Out.Count() == 0) Out.Add(Text);
 }
 
-void NoteTemplateBound(TemplateRunState& Run, const std::string& What) {
+namespace {
+
+// The template line being laid out as the file names it. The run reads the
+// file without its empty lines and with its blocks resolved, so the line is
+// found again in the file as it stands.
+std::string TemplateLineWhere(TemplateRunState& Run) {
     std::string where = "テンプレート";
-    if (!Run.TemplateFile.empty()) where += " " + Run.TemplateFile;
-    if (Run.LineNo > 0) where += " の " + std::to_string(Run.LineNo) + " 行目";
+    if (Run.TemplateFile.empty()) return where + (Run.LineText.empty() ? "" : "「" + Run.LineText + "」");
+    const std::string path = IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "template/" +
+                             Run.TemplateFile;
+    if (Run.NotedFile != path) {
+        Run.NotedFile = path;
+        Run.NotedFileLines.clear();
+        TStringList lines;
+        try {
+            if (FileExists(path)) lines.LoadFromFile(path);
+        } catch (const Exception&) {
+            lines.Clear();
+        }
+        for (int i = 0; i < lines.Count(); ++i) Run.NotedFileLines.push_back(lines[i]);
+    }
+    where += " " + path;
+    const auto at = std::find(Run.NotedFileLines.begin(), Run.NotedFileLines.end(), Run.LineText);
+    if (at != Run.NotedFileLines.end()) where += " の " + std::to_string(at - Run.NotedFileLines.begin() + 1) + " 行目";
     if (!Run.LineText.empty()) where += "「" + Run.LineText + "」";
-    Run.TemplateNotes.push_back(where + ": " + What);
+    return where;
+}
+
+}  // namespace
+
+void NoteTemplateBound(TemplateRunState& Run, const std::string& What) {
+    Run.TemplateNotes.push_back(TemplateLineWhere(Run) + ": " + What);
 }
 
 void NoteTemplateRecordLeftOut(TemplateRunState& Run, const std::string& Why) {
-    // The run reads the file without its empty lines and with its blocks
-    // resolved: the line is found again in the file as it stands.
-    const std::string path = IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "template/" +
-                             Run.TemplateFile;
-    std::string where = "テンプレート " + path;
-    TStringList lines;
-    try {
-        if (FileExists(path)) lines.LoadFromFile(path);
-    } catch (const Exception&) {
-        lines.Clear();
-    }
-    for (int i = 0; i < lines.Count(); ++i)
-        if (lines[i] == Run.LineText) {
-            where += " の " + std::to_string(i + 1) + " 行目";
-            break;
-        }
-    Run.RecordNotes.push_back(where + "「" + Run.LineText + "」: " + Why);
+    Run.RecordNotes.push_back(TemplateLineWhere(Run) + ": " + Why);
+}
+
+void NoteTemplateFigureLeftOut(TemplateRunState& Run, const std::string& Why) {
+    Run.FigureNotes.push_back(TemplateLineWhere(Run) + ": " + Why);
 }
 
 double TemplateNumber(std::string_view Text) {
@@ -320,8 +360,7 @@ void RenderFigureImageRecord(TemplateRunState& Run) {
     const double w = Length(Run, 4, "図の幅"), h = Length(Run, 5, "図の高さ"), w2 = Length(Run, 7, "図の幅"),
                  h2 = Length(Run, 8, "図の高さ");
     if (!f.Found || f.Pattern.empty()) return;
-    const TStringList& names = f.Elevation ? Run.Window.SectionPatternNames : Run.Window.PatternNames;
-    const int index = names.IndexOf(f.Pattern);
+    const int index = ChosenPatternIndex(Run, f);
     if (index < 0) return;
     TPlanBitmapRequest q;
     q.PatternIndex = index;
@@ -330,11 +369,11 @@ void RenderFigureImageRecord(TemplateRunState& Run) {
     // Names come from project texts: each must stay one file inside the picture folder.
     if (!name2.empty()) {
         q.FileName2 = ExpandFileName(Run, name2) + ".bmp";
-        if (!IsSafeReportFileName(q.FileName2)) return;
+        if (!IsSafeReportFileName(q.FileName2)) return NoteUnsafePictureName(Run, q.FileName2);
     }
     if (!name.empty()) {
         q.FileName = ExpandFileName(Run, name) + ".bmp";
-        if (!IsSafeReportFileName(q.FileName)) return;
+        if (!IsSafeReportFileName(q.FileName)) return NoteUnsafePictureName(Run, q.FileName);
     }
     q.Width = w, q.Height = h, q.Width2 = w2, q.Height2 = h2;
     if (f.Elevation || q.FileName.empty()) return;
@@ -345,10 +384,10 @@ void RenderPictureRecord(TemplateRunState& Run) {
     const std::string name = ExpandFileName(Run, Field(Run, 1)) + ".bmp";
     const double x1 = Length(Run, 2, "画像の位置"), y1 = Length(Run, 3, "画像の位置"), x2 = Length(Run, 4, "画像の位置"),
                  y2 = Length(Run, 5, "画像の位置");
-    if (!IsSafeReportFileName(name)) return;
+    if (!IsSafeReportFileName(name)) return NoteUnsafePictureName(Run, name);
     const std::string source =
         IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "picture/" + name;
-    if (!FileExists(source)) return;
+    if (!FileExists(source)) return NoteTemplateFigureLeftOut(Run, "画像 " + source + " がないため、省きました");
     const std::string folder = PictureFolder(Run);
     // A picture the report folder cannot take would leave a blank on the page.
     const std::string target = IncludeTrailingPathDelimiter(folder) + name;
@@ -376,7 +415,7 @@ void RenderDrawingRecord(TemplateRunState& Run) {
         if (!TryStrToInt(param, n)) throw ETemplateRecordError("応力図の番号が整数ではありません");
     } else {
         const TFigureChoice f = FindFigure(Run, figure);
-        if (!f.Found || f.Pattern.empty()) return;
+        if (!f.Found || f.Pattern.empty() || ChosenPatternIndex(Run, f) < 0) return;
         name = f.Pattern;
         kind = f.Elevation ? 1 : 0;
     }

@@ -64,6 +64,12 @@ struct TemplateRunState {
     std::vector<std::string> TemplateNotes;
     // The records left out because they could not be read, one line each.
     std::vector<std::string> RecordNotes;
+    // The figures and pictures left out because what they draw was not
+    // found, one line each.
+    std::vector<std::string> FigureNotes;
+    // The lines of the template file the notes name, read once per file.
+    std::string NotedFile;
+    std::vector<std::string> NotedFileLines;
 
     // The chapter being read, the loops of the run left out of it (one line
     // each, naming the chapter and the records) and the lines the chapter's
@@ -138,6 +144,9 @@ void NoteTemplateBound(TemplateRunState& Run, const std::string& What);
 // Notes the record being laid out as left out for Why, naming the file and
 // its line in the file.
 void NoteTemplateRecordLeftOut(TemplateRunState& Run, const std::string& Why);
+// Notes the figure or picture of the record being laid out as left out for
+// Why, naming the file and its line in the file.
+void NoteTemplateFigureLeftOut(TemplateRunState& Run, const std::string& Why);
 // A length or place in mm a template gives, bounded by the longer side of
 // the sheet (a value past it, infinite or not a number cannot be on the
 // page): beyond it the value is cut to the side and the line noted under

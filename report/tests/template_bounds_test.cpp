@@ -274,4 +274,51 @@ TEST(TemplateBounds, ARunSaysWhichChapterLostItsRecords) {
     marks.Clear();
 }
 
+// A figure whose chosen pattern the drawing environment no longer has, a
+// picture the template folder lacks and a picture name that would leave the
+// picture folder are left out as before, but said once after the run, each
+// with the line of the file as it stands (its empty lines counted); a figure
+// left 未設定 says nothing.
+TEST(TemplateBounds, FiguresAndPicturesNotFoundAreSaidNamingTheirFileLine) {
+    TDamagedRun run;
+    TReportWindowState& window = run.window;
+    window.Settings->HekSta_Zumen[0] = "消えた伏図";  // 柱壁伏図
+    window.Settings->HekSta_Zumen[3] = "梁伏図A";      // 梁伏図
+    window.Settings->HekSta_Zumen[1] = "未設定";       // 基礎伏図
+    window.Settings->HekSta_Zumen[15] = "梁伏図A";     // 見付図: a plan pattern for an elevation
+    window.PatternNames.AddObject("梁伏図A", 0);
+    const std::string file = window.Kijun.Paper.TemplateFolder + "/template/c.txt";
+    TStringList lines;
+    for (const char* l : {"T,左,1,見出し", "", "B,柱壁伏図,1,,100,80,柱壁,0,0", "Z,柱壁伏図,1,図面,0,0,100,80",
+                          "Z,梁伏図,1,図面,0,0,100,80", "", "Z,基礎伏図,1,図面,0,0,100,80",
+                          "Z,見付図,X,図面,0,0,100,80", "P,無い画像,0,0,10,10", "P,../外,0,0,10,10",
+                          "T,左,1,目次$・999999999$1"})
+        lines.Add(l);
+    lines.SaveToFile(file);
+
+    RunReportTemplate(Model(), TestResults(), window, 1);
+    int figures = 0;
+    for (int i = 0; i < window.Page.Zumens.Count(); ++i) figures += window.Page.Zumens.GetItem(i)->Name == "梁伏図A";
+    EXPECT_EQ(figures, 1) << "the figure whose pattern is there is placed";
+    EXPECT_EQ(window.Page.Bmps.Count(), 0);
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    const std::string text = ScriptedDialogs().LastText();
+    const std::string gone = "構造計算用設定（構造計算用設定.ini）の [壁量計算書の図面選択] 柱壁伏図 に選ばれた図面パターン"
+                             "「消えた伏図」は 作図環境_壁量.ini の平面の図面パターンにないため、この図を省きました。"
+                             "設定 → 計算環境の「図面選択」で選び直してください。";
+    const std::string said[] = {
+        "テンプレートの次の図と画像は、描くものが見つからないため省きました。この報告書にはその分がありません。",
+        file + " の 3 行目「B,柱壁伏図,1,,100,80,柱壁,0,0」: " + gone,
+        file + " の 4 行目「Z,柱壁伏図,1,図面,0,0,100,80」: " + gone,
+        file + " の 8 行目「Z,見付図,X,図面,0,0,100,80」: 構造計算用設定（構造計算用設定.ini）の [壁量計算書の図面選択] "
+               "見付図 に選ばれた図面パターン「梁伏図A」は 作図環境_壁量.ini の断面の図面パターンにないため",
+        file + " の 9 行目「P,無い画像,0,0,10,10」: 画像 " + window.Kijun.Paper.TemplateFolder +
+            "/picture/無い画像.bmp がないため、省きました",
+        file + " の 10 行目「P,../外,0,0,10,10」: 画像のファイル名「../外.bmp」はフォルダーの区切りや使えない文字を含むため",
+        file + " の 11 行目「T,左,1,目次$・999999999$1」: ",
+    };
+    for (const std::string& s : said) EXPECT_NE(text.find(s), std::string::npos) << s << "\n---\n" << text;
+    for (const char* quiet : {"「Z,梁伏図,", "「Z,基礎伏図,"}) EXPECT_EQ(text.find(quiet), std::string::npos) << quiet;
+}
+
 }  // namespace
