@@ -13,6 +13,7 @@
 #include "errorcheck/joint_checks.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
+#include "model/access/joint_store.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
 #include "model/generation/braces_anchor_bolts.h"
@@ -134,7 +135,7 @@ void CheckStrapBoltInterference(const TErrorCheckArgs& A) {
             const Byte kind = E.BoltKind.get(j);
             if (E.InUse.get(j) == 0 || !(kind == kEndBoltHagoita || kind == kEndBoltHagoitaThrough)) continue;
             std::array<Double, 6> S{};
-            GetMastSectionData(kind, EndBoltMasterCode(E, j), S);
+            GetBoltMasterDims(kind, EndBoltMasterCode(E, j), S);
             Double pw = 0, pd = 0;
             GetMemberSection(m, E.Partner.get(j), pw, pd);
             const double d = std::max(S[0], S[1]) - pw;

@@ -132,7 +132,7 @@ void CheckJointBoltPosition(const TErrorCheckArgs& A) {
         for (size_t j = 2; j <= 7; ++j) {
             if (S.InUse.get(j) == 0) continue;
             std::array<Double, 6> b{};
-            GetMastSectionData(S.BoltKind.get(j), EndBoltMasterCode(S, j), b);
+            GetBoltMasterDims(S.BoltKind.get(j), EndBoltMasterCode(S, j), b);
             if (!ReadMember(A.Building, S.Partner.get(j), P)) continue;
             const double reach = (LessEps(b[0], b[1], cCheckEps) ? b[1] : b[0]) - P.W;
             const TPoint2D far = Pt_Polar(base, theta, reach + 3000);

@@ -133,7 +133,7 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
                     const Byte kind = r.BoltKind.get(slot);
                     if (r.InUse.get(slot) == 0 || (kind != kEndBoltHagoita && kind != kEndBoltHagoitaThrough)) continue;
                     std::array<Double, 6> sec{};
-                    GetMastSectionData(kind, EndBoltMasterCode(r, slot), sec);
+                    GetBoltMasterDims(kind, EndBoltMasterCode(r, slot), sec);
                     const double g = S.Angle == 900 || S.Angle == 2700 ? -1 : 1;
                     const double s = slot <= 3 ? -1 : 1;
                     const double x = it->Pos + s * g * (HalfWidthOf(M.W) + sec[2] + DivTol(sec[5], 2, 1e-11));

@@ -232,9 +232,6 @@ double BraceEndCutFigures(double A, double B, double D, double CY, double CX, st
 
 // The grid address block of a plan point.
 void MakeGridName(const BuildingModel& Building, const TPoint2D& P, TGridNameRec& G);
-// Six section values of a bolt master row for a bolt kind (1 片引き, 2 and
-// 102 両引き, 4 メガネ, others the general bolt master); zeros when missing.
-void GetMastSectionData(Byte Kind, Integer Code, std::array<Double, 6>& S);
 
 // The grid point nearest to P on the project's grid (its axes and module
 // at every division of the grid box, never the window's division) or, when

@@ -45,36 +45,6 @@ Integer MasterInt(const TList_MastGeneral* List, int Field, Integer Code, bool& 
 
 }  // namespace
 
-void GetMastSectionData(Byte Kind, Integer Code, std::array<Double, 6>& S) {
-    S.fill(0);
-    auto field = [&](const TList_MastGeneral* List, int N) {
-        Integer v = 0;
-        return List && List->GetValueOfCode(N, v, Code) ? static_cast<double>(v) : 0.0;
-    };
-    switch (Kind) {
-        case kEndBoltKatabiki:
-            S[5] = Mm(field(gMastKataBolt.get(), 1));
-            break;
-        case kEndBoltRyobiki:
-        case kEndBoltRyobikiOther:
-            S[5] = Mm(field(gMastRyouBolt.get(), 1));
-            break;
-        case kEndBoltMegane:
-            S[5] = Mm(field(gMastMeganeBolt.get(), 1));
-            break;
-        default: {
-            const TList_MastGeneral* m = gMastHagoBolt.get();
-            S[0] = Mm(field(m, 0) / 10);
-            S[1] = Mm(field(m, 1) / 10);
-            S[2] = Mm(field(m, 4) / 10);
-            S[3] = Mm(field(m, 2));
-            S[4] = Mm(field(m, 3));
-            S[5] = Mm(field(m, 5));
-            break;
-        }
-    }
-}
-
 void TKakoBuild::AddStripPlateHoles() {
     for (int j = 0; j < 2; ++j) {
         const Byte e = static_cast<Byte>(Kako.Reversed != 0 ? 1 - j : j);
@@ -133,7 +103,7 @@ void TKakoBuild::AddEndPartnerHoles() {
             Double w = 0, d = 0;
             GetMemberSection(Building, r.Partner.get(s), w, d);
             std::array<Double, 6> sd{};
-            GetMastSectionData(kind, EndBoltMasterCode(r, s), sd);
+            GetBoltMasterDims(kind, EndBoltMasterCode(r, s), sd);
             for (int b = 0; b < 2; ++b) {
                 const double a = b == 0 ? sd[0] : sd[1];
                 if (!GreaterEps(a, 0, 1e-4) || IsZeroEps(b == 0 ? sd[3] : sd[4])) continue;
@@ -175,7 +145,7 @@ void TKakoBuild::AddPartnerEndHoles(Integer PartnerId, Byte Mode, Byte PartnerEn
         if (r.InUse.get(s) == 0 || r.Partner.get(s) != Kako.MemberId) continue;
         std::array<Double, 6> sd{};
         const Byte k = r.BoltKind.get(s);
-        GetMastSectionData(k, EndBoltMasterCode(r, s), sd);
+        GetBoltMasterDims(k, EndBoltMasterCode(r, s), sd);
         THoleRec h{};
         h.X = Pos;
         h.Z = r.Height.get(s) - Top;

@@ -84,5 +84,8 @@ void ClearAnkBoltMarks(BuildingModel& building);
 bool PurgeMarkedHiuchi(BuildingModel& building);
 void ClearHiuchiMarks(BuildingModel& building);
 
+// Six section values of a bolt master row for a bolt kind (1 片引き, 2 and
+// 102 両引き, 4 メガネ, others the general bolt master), in hundredths of a
+// mm; zeros when missing.
 void GetBoltMasterDims(Byte kind, Integer code, std::array<Double, 6>& dims);
 Byte GetJoistVariant(const BuildingModel& building, Integer member);
