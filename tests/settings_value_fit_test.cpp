@@ -4309,6 +4309,52 @@ TEST_F(SettingsValueFitCommands, ARoofSettingValueNoByteHoldsIsSaidAtTheOpenAndR
     SaveFileBytes(path, shipped);
 }
 
+// ---- report figures whose chosen pattern the drawing environment lacks ----
+
+// A figure choice naming a pattern the master's drawing environment no
+// longer has (renamed there, or a project from a machine whose master has
+// it) became 未設定 at every load without a word: the report lost the figure
+// and the calculation's save wrote 未設定 over the choice. The choice is
+// kept byte for byte and 壁量計算書出力 says which figure it left out.
+TEST_F(SettingsValueFitCommands, AFigureWhosePatternIsGoneIsSaidByTheReportAndItsChoiceKept) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    QAction* report = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+    ASSERT_TRUE(calc && calc->isEnabled() && report && report->isEnabled());
+    const std::string settings = Folder() + "/構造計算用設定.ini";
+    const std::string choices = LoadFileBytes(settings);
+    ASSERT_NE(choices.find("柱壁伏図=柱壁伏図"), std::string::npos);
+    const std::string patterns = gMastDir + "/作図環境_壁量.ini";
+    const std::string shipped = LoadFileBytes(patterns);
+    const std::string said = "[壁量計算書の図面選択] 柱壁伏図 に選ばれた図面パターン「柱壁伏図」は 作図環境_壁量.ini "
+                             "の平面の図面パターンにないため、この図を省きました。";
+    for (const char* renamed : {"名称5=柱壁伏図２", "名称5="}) {
+        SCOPED_TRACE(renamed);
+        std::string text = shipped;
+        const size_t at = text.find("名称5=柱壁伏図\r\n");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string("名称5=柱壁伏図").size(), renamed);
+        SaveFileBytes(patterns, text);
+        user.Play([calc] { calc->trigger(); });
+        ASSERT_NE(window.Core().Results().Calculated, 0) << user.All();
+        user.Play([report] { report->trigger(); });
+        EXPECT_TRUE(user.Said("テンプレートの次の図と画像は、描くものが見つからないため省きました。")) << user.All();
+        EXPECT_TRUE(user.Said(said)) << user.All();
+        EXPECT_TRUE(user.Said("構造図.txt の 9 行目「Z,柱壁伏図,2,図面,0,0,180,125」")) << user.All();
+        EXPECT_EQ(LoadFileBytes(settings), choices) << "the calculation's save keeps the choice";
+    }
+    SaveFileBytes(patterns, shipped);
+    user.Play([calc] { calc->trigger(); });
+    user.Play([report] { report->trigger(); });
+    EXPECT_FALSE(user.Said("描くものが見つからない")) << user.All();
+    EXPECT_EQ(LoadFileBytes(settings), choices);
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test
