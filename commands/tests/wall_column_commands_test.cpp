@@ -26,6 +26,7 @@
 #include "model/tables/element_bases.h"
 #include "model/access/member_labels.h"
 #include "model/outlines/wall_heights.h"
+#include "model/edits/wall_contents.h"
 #include "model/generation/column_placement.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/element_kinds.h"
@@ -1284,6 +1285,35 @@ TEST_F(WallColumnCommands, AWaitingOpeningsFramingSizeRowThatIsNoSizeRefusesTheW
     ASSERT_EQ(lintels.size(), 1u);
     EXPECT_EQ(+lintels.front().Width, 10550);
     EXPECT_EQ(+lintels.front().Depth, 10500);
+}
+
+// The stud copy (間柱[複写]) and the wall's stud rebuild carry each stud's
+// own width and depth, as the record holds them: a width row renamed by a
+// hand edit to a name that is no size after the studs stood is read by
+// neither, so neither refuses and the studs keep their 30 mm.
+TEST_F(WallColumnCommands, TheStudCopyAndTheStudRebuildReadNoSizeRow) {
+    SouthWall();
+    ASSERT_NE(StudAt(91000), 0);
+    const double y = H.Model->Hagara[StudAt(91000)].P1.Y;
+    TMastSheet& widths = gMastSet->GetSheet(1);
+    widths.Rows.Get(widths.IndexOfCode(W30))->Name = "abc";
+    Begin(cOpMaba_Ofs, kKindMabashira);
+    H.ClearRecords();
+    H.Click({91000, y});
+    H.Move(Polar({91000, y}, 180, 30000));
+    TMoveAmountValues d;
+    d.Amount = 20000;
+    H.Panel.Queue(d);
+    H.Click(Polar({91000, y}, 180, 30000));
+    EXPECT_TRUE(H.Messages().empty()) << ::testing::PrintToString(H.Messages());
+    const Integer copy = StudAt(71000);
+    ASSERT_NE(copy, 0);
+    EXPECT_EQ(+H.Model->Hagara[copy].Width, 3000);
+    EXPECT_EQ(+H.Model->Hagara[copy].MatCode2, W30);
+    const size_t studs = Framing(0).size();
+    RebuildWallStuds(*H.Model, 1);
+    EXPECT_EQ(Framing(0).size(), studs);
+    for (const THagaraRec& s : Framing(0)) EXPECT_EQ(+s.Width, 3000) << s.P1.X;
 }
 
 }  // namespace
