@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <functional>
 #include <iostream>
 #include <iterator>
@@ -4103,3 +4104,83 @@ TEST_P(DesignersDayFloorLoads, JoistsInOneRoomTakeItsFloorAndTheOtherRoomsBeamsK
 INSTANTIATE_TEST_SUITE_P(RoomJoists, DesignersDayFloorLoads, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& I) { return I.param ? "PageJoists" : "ModelJoists"; });
 
+// ---- a waiting opening's framing row whose name is no size
+
+// The opening the project's plan file holds before any wall, as in
+// AnOpeningWaitingForItsWallIsFramedAtTheOpeningPagesSections: the wall
+// over it frames it at the section the opening page offers, the shipped
+// master's first (30 x 105). With that width row of MastSet1.CSV edited by
+// hand to a name that is no size (the framing then stood at 0 mm or the
+// name's digits), the wall page's confirmation is refused naming the
+// master, the row, the name and the lintel, with no wall placed and the
+// opening still waiting; the plain 30.5 frames it at 30.5 mm.
+TEST_F(DesignersDay, AWaitingOpeningsFramingRowThatIsNoSizeRefusesTheWallOverIt) {
+    Storey(1);
+    Columns("105", {At(0, 0), At(1820, 0)});
+    TOpeningRec o{};
+    o.ID = 900001;
+    o.WallID = -1;
+    o.NameCode = -1;
+    o.Level = 1;
+    o.Width = 169000;
+    o.Height = 117000;
+    o.Z = 200000;
+    o.P1 = At(65, 0);
+    o.P2 = At(1755, 0);
+    o.BasePoint = At(910, 0);
+    H.Model->Openings.Append(o);
+    const TOpeningRec waiting = H.Model->Openings[1];
+    const auto lintel = [&]() -> std::optional<THagaraRec> {
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i)
+            if (H.Model->Hagara[i].FrameKind == 1) return H.Model->Hagara[i];
+        return std::nullopt;
+    };
+    Walls(0, kPlywood, {{At(0, 0), At(1820, 0)}});
+    ASSERT_EQ(H.Model->Walls.Count(), 1);
+    ASSERT_TRUE(lintel());
+    const Integer code = lintel()->MatCode2;
+    ASSERT_DOUBLE_EQ(lintel()->Width, 3000);
+    // Back to the wall-less plan file.
+    const auto unframe = [&] {
+        H.Model->Walls.Clear();
+        H.Model->Hagara.Clear();
+        H.Model->Openings[1] = waiting;
+    };
+    unframe();
+    const std::string widths = gMastDir + "/QMT/MastSet1.CSV";
+    const std::string shipped = LoadFileBytes(widths);
+    const auto named = [&](const std::string& Name) {
+        const std::string lead = "\n" + std::to_string(code) + ",";
+        const size_t at = shipped.find(lead, shipped.find("\n", shipped.find("\n") + 1));
+        EXPECT_NE(at, std::string::npos);
+        const size_t from = shipped.find(',', at + 1) + 1, to = shipped.find_first_of(",\r\n", from);
+        SaveFileBytes(widths, shipped.substr(0, from) + Name + shipped.substr(to));
+        LoadMakerMasters();
+    };
+    for (const char* name : {"10.5cm", "1e3", "abc", "", "0", "105.0", "-30"}) {
+        SCOPED_TRACE(std::string("[") + name + "]");
+        named(name);
+        ScriptedDialogs().Reset();
+        Walls(0, kPlywood, {{At(0, 0), At(1820, 0)}});
+        const std::string said = ScriptedDialogs().LastText();
+        EXPECT_NE(said.find("幅マスター（MastSet1.CSV）の番号" + std::to_string(code) + "の行の名前「" + name +
+                            "」はmmの寸法の数値ではないため壁を入力できません（まぐさの幅"),
+                  std::string::npos)
+            << PathToUtf8(said);
+        EXPECT_EQ(H.Model->Walls.Count(), 0);
+        EXPECT_EQ(H.Model->Hagara.Count(), 0);
+        const TOpeningRec now = H.Model->Openings[1];
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&now), sizeof now),
+                  std::string(reinterpret_cast<const char*>(&waiting), sizeof waiting));
+        unframe();
+    }
+    named("30.5");
+    ScriptedDialogs().Reset();
+    Walls(0, kPlywood, {{At(0, 0), At(1820, 0)}});
+    ASSERT_EQ(H.Model->Walls.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
+    ASSERT_TRUE(lintel());
+    EXPECT_DOUBLE_EQ(lintel()->Width, 3050);
+    EXPECT_EQ(+H.Model->Openings[1].WallID, +H.Model->Walls[1].ID);
+    SaveFileBytes(widths, shipped);
+    LoadMakerMasters();
+}

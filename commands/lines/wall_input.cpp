@@ -219,9 +219,29 @@ TOpeningFramingSpec WaitingOpeningFraming(TPF301Reader* Panel) {
     return f;
 }
 
-void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double EnteredAngle, TPF301Reader* Panel) {
+// Whether an opening waiting for its wall lies on the walls an entry along
+// Line will place (the line taken as one wall of the entry's thickness and
+// levels): the entry then frames it with the opening page's sections.
+bool WaitingOpeningOnLine(BuildingModel& Building, const TSegment2D& Line, const TWallPlacementSpec& Spec,
+                          Byte LowerLevel, Byte UpperLevel) {
+    TWallRec w{};
+    w.P1 = Line.P1;
+    w.P2 = Line.P2;
+    w.Thickness = Spec.Thickness;
+    w.FloorLo = LowerLevel;
+    w.FloorHi = UpperLevel;
+    w.Z1 = Spec.BottomOffset;
+    w.Z2 = Spec.TopOffset;
+    for (Integer i = 1; i <= Building.Openings.Count(); ++i) {
+        const TOpeningRec o = Building.Openings[i];
+        if (o.WallID == -1 && OpeningOnWall(Building, o, w)) return true;
+    }
+    return false;
+}
+
+void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double EnteredAngle, TPF301Reader* Panel,
+                           std::optional<TOpeningFramingSpec> defaults) {
     BuildingModel& m = Building;
-    std::optional<TOpeningFramingSpec> defaults;
     std::string unnamed;  // the first opening whose name no master row carries
     for (Integer w = FirstNew; w <= m.Walls.Count(); ++w) {
         const TWallRec wall = m.Walls[w];
@@ -387,6 +407,18 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
         line = S.SideLine(0);
     if (family == TWallFamily::Panel)
         spec.EaveOffsetWidth = PanelWallTopValue(Form.Building(), line.P1, line.P2, level.Level, upper);
+    // The openings waiting on the line are framed by the opening page's
+    // sections (wall_framing): a row whose name is no size would stand them
+    // at 0 mm, so the entry is refused before any wall is placed.
+    const bool attaches = family == TWallFamily::Plain && spec.Kind <= 1;
+    std::optional<TOpeningFramingSpec> waiting;
+    if (attaches && WaitingOpeningOnLine(Form.Building(), line, spec, level.Level, upper)) {
+        waiting = WaitingOpeningFraming(panel);
+        if (const std::string p = OpeningFramingSizeProblem(*waiting, "壁を入力できません"); !p.empty()) {
+            MessageDlg(p, mtError, {mbOK});
+            return crNothing;
+        }
+    }
     const double entered = std::atan2(S.Pt2.Y - S.Pt1.Y, S.Pt2.X - S.Pt1.X);
     const Integer before = Form.Building().Walls.Count();
     Integer overlapped = 0;
@@ -395,7 +427,7 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
         MessageDlg(overlapped > 0 ? NotFittingMessage(kOverlapsWall) : std::string(kNotPlaced), mtError, {mbOK});
         return crStepReset;
     }
-    if (family == TWallFamily::Plain && spec.Kind <= 1) AttachWaitingOpenings(Form.Building(), before + 1, entered, panel);
+    if (attaches) AttachWaitingOpenings(Form.Building(), before + 1, entered, panel, waiting);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

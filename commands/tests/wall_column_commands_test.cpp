@@ -26,6 +26,7 @@
 #include "model/tables/element_bases.h"
 #include "model/access/member_labels.h"
 #include "model/outlines/wall_heights.h"
+#include "model/edits/wall_contents.h"
 #include "model/generation/column_placement.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/element_kinds.h"
@@ -1184,6 +1185,135 @@ TEST_F(WallColumnCommands, WaitingOpeningTakesItsFrameClearancesFromTheMaster) {
     EXPECT_NEAR(sized.Sill - none.Sill, -500, 1e-6);
     EXPECT_NEAR(sized.MullionA - none.MullionA, -200, 1e-6);
     EXPECT_NEAR(sized.MullionB - none.MullionB, 200, 1e-6);
+}
+
+
+// An opening waiting for its wall is framed, when 壁入力 places the wall
+// across it, with the opening page's sections (環境.ini's 窓まぐさ, 窓台 and
+// 方立て rows). A size row whose name a hand edit left no size stood those
+// members at 0 mm or the name's digits without a word: the entry is now
+// refused before any wall is placed, naming the master, the row and the
+// name; a wall entered where no opening waits still goes in, and the next
+// plain size (105.5) frames the opening.
+TEST_F(WallColumnCommands, AWaitingOpeningsFramingSizeRowThatIsNoSizeRefusesTheWallAcrossIt) {
+    TScratchFolder folder;
+    TScopedOpenProjectIniFile ini(folder.File("env.ini"));
+    const auto setFraming = [&](Integer LintelWidth, Integer SillDepth) {
+        TMemIniFile f(gIniFile);
+        f.WriteString("平面環境", "窓まぐさ_横幅", std::to_string(LintelWidth));
+        f.WriteString("平面環境", "窓まぐさ_高幅", std::to_string(D105));
+        f.WriteString("平面環境", "窓台_横幅", std::to_string(W45));
+        f.WriteString("平面環境", "窓台_高幅", std::to_string(SillDepth));
+        f.WriteString("平面環境", "方立て_横幅", std::to_string(W45));
+        f.WriteString("平面環境", "方立て_高幅", std::to_string(D105));
+        f.UpdateFile();
+    };
+    TOpeningRec o{};
+    o.WallID = -1;
+    o.NameCode = -1;
+    o.Level = 1;
+    o.HeightRef = 0;  // Z is the top
+    o.Z = 200000;
+    o.Height = 110000;
+    o.Width = 169000;
+    o.P1 = {97500, 0};
+    o.P2 = {266500, 0};
+    H.Model->Openings.Append(o);
+    const auto tables = [&] {
+        std::vector<std::string> t;
+        for (Integer i = 1; i <= H.Model->Openings.Count(); ++i) {
+            const TOpeningRec r = H.Model->Openings[i];
+            t.push_back(std::string(reinterpret_cast<const char*>(&r), sizeof r));
+        }
+        t.push_back("walls " + std::to_string(H.Model->Walls.Count()));
+        t.push_back("framing " + std::to_string(H.Model->Hagara.Count()));
+        return t;
+    };
+    const auto enterSouth = [&] {
+        Begin(cOpWall_Inp);
+        H.Panel.Queue(PlainWall());
+        H.ClearRecords();
+        H.Click(kBox[0]);
+        H.Click(kBox[1]);
+        H.Click({182000, 0});
+    };
+    struct TCase {
+        int Sheet;
+        const char* Name;
+    };
+    const TCase cases[] = {{1, "10.5cm"}, {1, "1e3"}, {1, "abc"}, {1, ""},      {1, "-105"},
+                           {1, "0"},      {1, "105.0"}, {2, "2.4e2"}, {2, "105mm"}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::string("sheet ") + std::to_string(k.Sheet) + " [" + k.Name + "]");
+        const Integer bad = Row(k.Sheet, k.Name);
+        setFraming(k.Sheet == 1 ? bad : W45, k.Sheet == 2 ? bad : D105);
+        const std::vector<std::string> before = tables();
+        enterSouth();
+        const std::vector<std::string> said = H.Messages();
+        ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+        const std::string master = k.Sheet == 1 ? "幅マスター（MastSet1.CSV）" : "せいマスター（MastSet2.CSV）";
+        EXPECT_NE(said.front().find(master + "の番号" + std::to_string(bad) + "の行の名前「" + k.Name +
+                                    "」はmmの寸法の数値ではないため壁を入力できません"),
+                  std::string::npos)
+            << said.front();
+        EXPECT_NE(said.front().find(k.Sheet == 1 ? "まぐさの幅" : "窓台のせい"), std::string::npos) << said.front();
+        EXPECT_EQ(tables(), before);
+        // Twice: the same words, nothing placed.
+        enterSouth();
+        EXPECT_EQ(H.Messages(), said);
+        EXPECT_EQ(tables(), before);
+        // A wall where no opening waits reads none of those rows.
+        Begin(cOpWall_Inp);
+        H.Panel.Queue(PlainWall());
+        H.ClearRecords();
+        H.Click(kBox[1]);
+        H.Click(kBox[2]);
+        H.Click({364000, 136500});
+        EXPECT_TRUE(H.Messages().empty()) << ::testing::PrintToString(H.Messages());
+        ASSERT_EQ(H.Model->Walls.Count(), 1);
+        H.Model->Walls.Clear();
+        H.Model->Hagara.Clear();
+        EXPECT_EQ(tables(), before);
+    }
+    const Integer plain = Row(1, "105.5");
+    setFraming(plain, D105);
+    enterSouth();
+    EXPECT_TRUE(H.Messages().empty()) << ::testing::PrintToString(H.Messages());
+    ASSERT_EQ(H.Model->Walls.Count(), 1);
+    EXPECT_EQ(+H.Model->Openings[1].WallID, +H.Model->Walls[1].ID);
+    const std::vector<THagaraRec> lintels = Framing(1);
+    ASSERT_EQ(lintels.size(), 1u);
+    EXPECT_EQ(+lintels.front().Width, 10550);
+    EXPECT_EQ(+lintels.front().Depth, 10500);
+}
+
+// The stud copy (間柱[複写]) and the wall's stud rebuild carry each stud's
+// own width and depth, as the record holds them: a width row renamed by a
+// hand edit to a name that is no size after the studs stood is read by
+// neither, so neither refuses and the studs keep their 30 mm.
+TEST_F(WallColumnCommands, TheStudCopyAndTheStudRebuildReadNoSizeRow) {
+    SouthWall();
+    ASSERT_NE(StudAt(91000), 0);
+    const double y = H.Model->Hagara[StudAt(91000)].P1.Y;
+    TMastSheet& widths = gMastSet->GetSheet(1);
+    widths.Rows.Get(widths.IndexOfCode(W30))->Name = "abc";
+    Begin(cOpMaba_Ofs, kKindMabashira);
+    H.ClearRecords();
+    H.Click({91000, y});
+    H.Move(Polar({91000, y}, 180, 30000));
+    TMoveAmountValues d;
+    d.Amount = 20000;
+    H.Panel.Queue(d);
+    H.Click(Polar({91000, y}, 180, 30000));
+    EXPECT_TRUE(H.Messages().empty()) << ::testing::PrintToString(H.Messages());
+    const Integer copy = StudAt(71000);
+    ASSERT_NE(copy, 0);
+    EXPECT_EQ(+H.Model->Hagara[copy].Width, 3000);
+    EXPECT_EQ(+H.Model->Hagara[copy].MatCode2, W30);
+    const size_t studs = Framing(0).size();
+    RebuildWallStuds(*H.Model, 1);
+    EXPECT_EQ(Framing(0).size(), studs);
+    for (const THagaraRec& s : Framing(0)) EXPECT_EQ(+s.Width, 3000) << s.P1.X;
 }
 
 }  // namespace

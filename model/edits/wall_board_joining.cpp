@@ -238,6 +238,27 @@ Integer MatchBoardMaster(Integer MasterKind, Integer WidthCode, Integer Material
     return result;
 }
 
+std::string BoardMasterSizeProblem(Integer MasterKind, Integer Material, Integer LastSelector, const std::string& Cannot) {
+    if (!gMastData) return {};
+    for (int i = 0; i < gMastData->Count(); ++i) {
+        const TMastData& row = *gMastData->Get(i);
+        // The rows MatchBoardMaster weighs.
+        if (row.Position != MasterKind || (row.Standard != 1 && row.Standard != 3)) continue;
+        if (row.Material != Material || row.Choice != LastSelector) continue;
+        const std::string of = "部材マスター（MastData.CSV）の番号" + std::to_string(row.Code) + "の行の";
+        if (std::string p = SizeRowProblem(1, row.Width, of + "幅", Cannot); !p.empty()) return p;
+        if (std::string p = SizeRowProblem(2, row.Height, of + "せい", Cannot); !p.empty()) return p;
+    }
+    return {};
+}
+
+std::string WallBoardJoinSizeProblem(const BuildingModel& Building, Integer BoardIndex, const std::string& Cannot) {
+    const auto& boards = Building.Lists.Gohan;
+    if (BoardIndex < 0 || BoardIndex >= boards.Count()) return {};
+    const TGohan& board = boards.GetItem(BoardIndex);
+    return BoardMasterSizeProblem(cBoardMasterKind, board.MatValues[0], board.MatValues[3], Cannot);
+}
+
 Integer ComposeWallBoards(BuildingModel& Building, Integer BoardIndex, bool ShowMessageFlag, const TPoint2D& A,
                           const TPoint2D& B, const TPoint3D& Clicked) {
     auto& boards = Building.Lists.Gohan;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "geometry/face_list.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
@@ -39,6 +41,14 @@ Double Remainder(Double V, Double M);
 // 0 upright fit, 1 turned fit, -1 none; the codes are written for a fit.
 Integer MatchBoardMaster(Integer MasterKind, Integer WidthCode, Integer Material, Integer LastSelector,
                          Double BoardWidth, Double BoardHeight, Integer& OutWidthCode, Integer& OutLengthCode);
+
+// The refusal naming the first master row MatchBoardMaster would weigh
+// whose width (sheet 1) or depth (sheet 2) row is missing or has a name that
+// is no size (SizeRowProblem); "" when every such row is a size.
+std::string BoardMasterSizeProblem(Integer MasterKind, Integer Material, Integer LastSelector, const std::string& Cannot);
+// That refusal for joining board BoardIndex (0-based), before anything of
+// the join changes: the joined board's sizes are chosen from those rows.
+std::string WallBoardJoinSizeProblem(const BuildingModel& Building, Integer BoardIndex, const std::string& Cannot);
 
 // The board's index after the partner's removal, or -1 with the model as it
 // was. ShowMessage: tell the user the board's kind.

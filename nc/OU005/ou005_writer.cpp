@@ -24,6 +24,7 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
@@ -147,21 +148,26 @@ double NominalSize(int Sheet, int Code) {
 
 std::string BoardNominalSizeProblem(const BuildingModel& Building, const std::string& Cannot) {
     if (!gMastSet) return {};
-    bool boards = false;
-    for (int32_t i = 1; i <= Building.Ropl.Count() && !boards; ++i) boards = Building.Ropl[i].Kind == kKindNojiGohan;
-    if (!boards) return {};
-    for (int s = 1; s <= 3; ++s) {
-        const TMastSheet& sheet = gMastSet->GetSheet(s);
-        // A sheet with no rows is one the program has not read (a test of parts).
-        if (sheet.Rows.Count() == 0) continue;
-        const int code = nc_default::cBoardSizeCode;
-        TStringList parts;
-        SplitText(sheet.GetNameOfCode(code), "?", parts);
-        double mm = 0;
-        const bool missing = sheet.IndexOfCode(code) < 0;
-        if (!missing && parts.Count() > 0 && SheetSizeOfName(parts[0], mm)) continue;
-        return UnfitSizeNameText({s, std::to_string(code), sheet.GetNameOfCode(code), missing,
-                                  std::string("野地合板のNCデータ（.NGD）の呼び") + cSizeWhat[s], Cannot});
+    for (int32_t i = 1; i <= Building.Ropl.Count(); ++i) {
+        const TRoplRec r = Building.Ropl[i];
+        if (r.Kind != kKindNojiGohan) continue;
+        const Integer codes[4] = {0, r.WidthCode, r.DepthCode, r.ThickCode};
+        for (int s = 1; s <= 3; ++s) {
+            const TMastSheet& sheet = gMastSet->GetSheet(s);
+            // A sheet with no rows is one the program has not read (a test of
+            // parts); a negative code is none chosen, the Part's nominal 0.
+            const Integer code = codes[s];
+            if (sheet.Rows.Count() == 0 || code < 0) continue;
+            TStringList parts;
+            SplitText(sheet.GetNameOfCode(code), "?", parts);
+            double mm = 0;
+            const bool missing = sheet.IndexOfCode(code) < 0;
+            if (!missing && parts.Count() > 0 && SheetSizeOfName(parts[0], mm)) continue;
+            return UnfitSizeNameText({s, std::to_string(code), sheet.GetNameOfCode(code), missing,
+                                      "屋根データ（RoofData.prs）の野地合板[" + std::to_string(i) +
+                                          "]（野地合板の入力で選んだ材）のNCデータ（.NGD）の呼び" + cSizeWhat[s],
+                                      Cannot});
+        }
     }
     return {};
 }
@@ -328,8 +334,15 @@ void TOU005Writer::CollectBoard(const TKakoData& K, int Number) {
     if (outline.size() > 8) return;
     std::string species, grade;
     SpeciesAndGrade(K.MasterCode, species, grade);
-    const double w = NominalSize(1, nc_default::cBoardSizeCode), h = NominalSize(2, nc_default::cBoardSizeCode),
-                 t = NominalSize(3, nc_default::cBoardSizeCode);
+    // The board's own width, height and thickness codes (its roof record).
+    TRoplRec board{};
+    board.WidthCode = board.DepthCode = board.ThickCode = -1;
+    if (OfsBaseOf(K.MemberId) == kBaseRopl) {
+        const Integer at = ResolveMemberId(fBuilding, K.MemberId) - OfsAddress(kBaseRopl, 0);
+        if (at >= 1 && at <= fBuilding.Ropl.Count()) board = fBuilding.Ropl[at];
+    }
+    const double w = NominalSize(1, board.WidthCode), h = NominalSize(2, board.DepthCode),
+                 t = NominalSize(3, board.ThickCode);
     const size_t dash = K.Name.find('-');
     std::vector<std::string> f = {fProjectCode,
                                   IsStandardBoard(outline, w, h) ? "NB" : "NG",

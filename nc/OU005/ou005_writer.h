@@ -55,10 +55,11 @@ struct THardwareEntry {
 void AddHardwareEntry(std::vector<THardwareEntry>& Entries, const THardwareEntry& Entry);
 std::string HardwareEntryLine(const std::string& ProjectCode, const THardwareEntry& E);
 
-// Why the roof boards' nominal width, height and thickness (the rows of
-// MastSet1 to MastSet3 that the board record reads as millimetres) cannot
-// be read: a missing row or a name that is no size, with what cannot be
-// done (Cannot); "" when they can, or Building has no roof sheathing.
+// Why a roof sheathing board's nominal width, height and thickness (the
+// rows of MastSet1 to MastSet3 its own codes name, which the board record
+// reads as millimetres) cannot be read: a missing row or a name that is no
+// size, naming the board, with what cannot be done (Cannot); "" when they
+// can (a negative code, none chosen, is written as 0).
 std::string BoardNominalSizeProblem(const BuildingModel& Building, const std::string& Cannot);
 
 // A roof board is standard ("NB"): four corners, the edges from the second

@@ -61,9 +61,6 @@ constexpr int cSideDirection = 0;
 // added into Length when the record is built, so positions already hold them.
 constexpr double cEndExtent = 0;
 constexpr double cEndExtent2 = 0;
-// Nominal width, height and thickness codes of a roof board (kind 5). No
-// source: the record holds the board's sizes, not its master codes.
-constexpr int cBoardSizeCode = 0;
 // Offset of a roof member's foot for its cut lines (kind 5). No source: the
 // member's coordinates start at its low end already.
 constexpr double cFootOffset = 0;

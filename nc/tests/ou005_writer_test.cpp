@@ -634,9 +634,10 @@ TEST_F(OU005Writer, BoardsOfAtMostEightCornersArePanelsHaveGfRecords) {
 }
 
 // The board record's nominal width, height and thickness are the names of
-// row 0 of MastSet1 to MastSet3 read as millimetres: a name that is no
-// size, or no row 0, refuses the NC output naming the master and the row,
-// once the model holds roof sheathing; plain sizes, or no sheathing, pass.
+// the rows of MastSet1 to MastSet3 its codes name (here row 0) read as
+// millimetres: a name that is no size, or no row 0, refuses the NC output
+// naming the master and the row, once the model holds roof sheathing;
+// plain sizes, or no sheathing, pass.
 TEST_F(OU005Writer, TheBoardsNominalSizesMustBeSizesOnceTheModelHasSheathing) {
     EXPECT_EQ(BoardNominalSizeProblem(Model(), "NC出力を実行できません"), "") << "no masters read";
     for (int s = 1; s <= 3; ++s) AddMasterRow(gMastSet->GetSheet(s), 0, s == 3 ? "12" : "910");
@@ -1042,6 +1043,80 @@ TEST(OU005Entries, EqualEntriesAddUp) {
     AddHardwareEntry(e, a);
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(HardwareEntryLine("X", e[0]), "X,TS,,,0.00,0.00,0.00,1,金物,4");
+}
+
+// The board record's nominal width, height and thickness are the names of
+// the rows the board's own width, height and thickness codes name (its
+// roof record), not row 0 of each sheet: a 1820 x 910 x 12 board on rows
+// 4, 5 and 6 is standard and says those sizes while row 0 of each sheet is
+// no size. A code of the board that no row carries, or whose row's name is
+// no size, refuses the output naming the board; a code of none (-1) is the
+// nominal 0 the format gives a size the masters do not know.
+TEST_F(OU005Writer, TheBoardRecordReadsTheBoardsOwnSizeRows) {
+    for (int s = 1; s <= 3; ++s) AddMasterRow(gMastSet->GetSheet(s), 0, "1e3");  // no board's row
+    AddMasterRow(gMastSet->GetSheet(1), 4, "1820");
+    AddMasterRow(gMastSet->GetSheet(2), 5, "910");
+    AddMasterRow(gMastSet->GetSheet(3), 6, "12");
+    TRoplRec r{};
+    r.ID = 7;
+    r.Kind = kKindNojiGohan;
+    r.WidthCode = 4;
+    r.DepthCode = 5;
+    r.ThickCode = 6;
+    Model().Ropl.Append(r);
+    EXPECT_EQ(BoardNominalSizeProblem(Model(), "NC出力を実行できません"), "");
+    const auto record = [&] {
+        TKakoBuilder board;
+        board.MemberKind(14).Name("R-7").Level(3);
+        TKakoData& b = board.Get();
+        b.MemberId = OfsAddress(kBaseRopl, 7);
+        const TPoint2D corners[] = {{0, 0}, {90995, 0}, {90995, 182005}, {0, 182005}};
+        b.OutlineHigh = 4;
+        for (int i = 0; i < 4; ++i) b.OutlinePts[i] = corners[i];
+        Run({&b});
+        return Bytes("ABC12345.NGD");
+    };
+    // X 909.95 within 0.10 mm of the height 910, Y 1820.05 of the width 1820.
+    EXPECT_EQ(record(), "ABC12345,NB,R,0000,R,7,,,1820.00,910.00,12.00,4,0.00,0.00,909.95,0.00,909.95,1820.05,0.00,"
+                        "1820.05,,,,,,,,\r\n");
+
+    AddMasterRow(gMastSet->GetSheet(1), 8, "1.82e3");
+    AddMasterRow(gMastSet->GetSheet(2), 8, "910mm");
+    AddMasterRow(gMastSet->GetSheet(3), 8, "");
+    AddMasterRow(gMastSet->GetSheet(3), 9, "0");
+    AddMasterRow(gMastSet->GetSheet(1), 9, "1820.0");
+    struct Case {
+        int Sheet;
+        Integer Code;
+        const char* Named;  // nullptr: passes
+    } const cases[] = {
+        {1, 8, "幅マスター（MastSet1.CSV）の番号8の行の名前「1.82e3」はmmの寸法の数値ではないためNC出力を実行できません"},
+        {1, 9, "幅マスター（MastSet1.CSV）の番号9の行の名前「1820.0」"},
+        {2, 8, "せいマスター（MastSet2.CSV）の番号8の行の名前「910mm」"},
+        {3, 8, "定尺・厚みマスター（MastSet3.CSV）の番号8の行の名前「」"},
+        {3, 9, "定尺・厚みマスター（MastSet3.CSV）の番号9の行の名前「0」"},
+        {2, 10, "せいマスター（MastSet2.CSV）に番号10の行がないためNC出力を実行できません"},
+        {1, 999, "幅マスター（MastSet1.CSV）に番号999の行がないため"},
+        {3, 2147483647, "定尺・厚みマスター（MastSet3.CSV）に番号2147483647の行がないため"},
+        {2, -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Sheet) + " code " + std::to_string(c.Code));
+        TRoplRec b = r;
+        (c.Sheet == 1 ? b.WidthCode : c.Sheet == 2 ? b.DepthCode : b.ThickCode) = c.Code;
+        Model().Ropl[1] = b;
+        const std::string said = BoardNominalSizeProblem(Model(), "NC出力を実行できません");
+        if (!c.Named) {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(record(), "ABC12345,NG,R,0000,R,7,,,1820.00,0.00,12.00,4,0.00,0.00,909.95,0.00,909.95,1820.05,"
+                                "0.00,1820.05,,,,,,,,\r\n");
+            continue;
+        }
+        EXPECT_NE(said.find(c.Named), std::string::npos) << said;
+        EXPECT_NE(said.find("屋根データ（RoofData.prs）の野地合板[1]"), std::string::npos) << said;
+        EXPECT_NE(said.find("野地合板の入力"), std::string::npos) << said;
+    }
+    Model().Ropl.SetCount(0);
 }
 
 }  // namespace

@@ -458,11 +458,12 @@ uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         return crNothing;
     EraseMoveArrow(g, Step, module, GuideShown);
     Step.Len1 = std::fabs(page.Amount);
-    // The move steps by the board's size rows: a name that is no size gives
-    // no length, and the move would end without a word.
+    // The move steps by the boards' size rows, the picked one's and those of
+    // its strip: a name that is no size gives no length, and the move would
+    // end without a word or leave that board behind.
     if (Step.Pick1 >= 1 && Step.Pick1 <= m.Ropl.Count() && m.Ropl[Step.Pick1].Kind == cKindSheathing) {
-        const TRoplRec r = m.Ropl[Step.Pick1];
-        if (const std::string p = SectionSizeProblem(r.WidthCode, r.DepthCode, "野地合板", "野地合板の移動を実行できません");
+        if (const std::string p =
+                MovedRoofBoardsSizeProblem(Form.Building(), Step.IntA, Step.Pick1, "野地合板の移動を実行できません");
             !p.empty()) {
             MessageDlg(p, mtError, {mbOK});
             for (int32_t i = 1; i <= m.Ropl.Count(); ++i)

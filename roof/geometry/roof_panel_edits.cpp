@@ -571,7 +571,65 @@ struct TBox {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
 
+// The board's joint edges across a move along X (else Y): the nearest and
+// the farthest one, where found.
+struct TStripJointEdges {
+    bool NearFound = false, FarFound = false;
+    double Near = 0, Far = 0;
+};
+TStripJointEdges StripJointEdges(const TRoplRec& r, bool AlongX) {
+    const int32_t across1 = AlongX ? 2700 : 0, across2 = AlongX ? 900 : 1800;
+    TStripJointEdges j;
+    const size_t cnt = std::min<size_t>(r.PointCount, kPanelCorners);
+    for (size_t e = 0; e < cnt; ++e) {
+        if (r.EdgeKinds.get(e) != cRoplJointEdge) continue;
+        const TPoint2D a = r.Outline.get(e), b = r.Outline.get(e + 1);
+        const int32_t dir = ((RadToDeg10(Pt_Angle(a.X, a.Y, b.X, b.Y)) % 3600) + 3600) % 3600;
+        const double c = AlongX ? a.X : a.Y;
+        if (dir == across1 && (!j.NearFound || c < j.Near)) j.NearFound = true, j.Near = c;
+        if (dir == across2 && (!j.FarFound || c > j.Far)) j.FarFound = true, j.Far = c;
+    }
+    return j;
+}
+
 }  // namespace
+
+std::string MovedRoofBoardsSizeProblem(BuildingModel& building, int Direction, Integer Panel,
+                                       const std::string& Cannot) {
+    BuildingModel& m = building;
+    if (Panel < 1 || Panel > m.Ropl.Count()) return {};
+    const TRoplRec ref = m.Ropl[Panel];
+    Integer face = 0, eave = 0;
+    PanelFaceAndEave(building, ref, face, eave);
+    if (face == 0 || eave == 0) return {};
+    // The picked board's length steps the fill.
+    if (ref.Kind == cKindSheathing)
+        if (std::string p = SectionSizeProblem(ref.WidthCode, ref.DepthCode, "野地合板", Cannot); !p.empty()) return p;
+    const bool alongX = Direction == -1 || Direction == 2;
+    // The strip's boards as the move marks them; every mark back as it was.
+    std::vector<Byte> marks;
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) marks.push_back(m.Ropl[i].Mark);
+    m.Ropl[Panel].Mark = 1;
+    std::vector<TPoint2D> part;
+    TSegment2D sideA{}, sideB{};
+    const bool strip = FindRoplStrip(building, alongX ? 0 : -1, Panel, true, part, sideA, sideB);
+    std::vector<Integer> moved;
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        if (m.Ropl[i].Mark == 1) moved.push_back(i);
+        m.Ropl[i].Mark = marks[size_t(i - 1)];
+    }
+    if (!strip) return {};
+    for (const Integer i : moved) {
+        const TRoplRec r = m.Ropl[i];
+        // A sheathing board steps by its size rows (BoardLength).
+        if (i == Panel || r.Kind != cKindSheathing) continue;
+        const TStripJointEdges j = StripJointEdges(r, alongX);
+        if (!j.NearFound && !j.FarFound) continue;
+        const std::string whose = "野地合板[" + std::to_string(i) + "]";
+        if (std::string p = SectionSizeProblem(r.WidthCode, r.DepthCode, whose, Cannot); !p.empty()) return p;
+    }
+    return {};
+}
 
 Byte MoveRoofPanels(BuildingModel& building, int Direction, Integer Panel, double Distance) {
     BuildingModel& m = building;
@@ -611,7 +669,6 @@ Byte MoveRoofPanels(BuildingModel& building, int Direction, Integer Panel, doubl
     }
 
     // Phase 1: each picked board restored to a full board and moved.
-    const int32_t across1 = alongX ? 2700 : 0, across2 = alongX ? 900 : 1800;
     bool any = false;
     TBox group{};
     Integer holder[4] = {0, 0, 0, 0};  // x1, y1, x2, y2
@@ -619,17 +676,9 @@ Byte MoveRoofPanels(BuildingModel& building, int Direction, Integer Panel, doubl
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         TRoplRec r = m.Ropl[i];
         if (r.Mark != 1) continue;
-        bool nearFound = false, farFound = false;
-        double nearC = 0, farC = 0;
-        const size_t cnt = std::min<size_t>(r.PointCount, kPanelCorners);
-        for (size_t e = 0; e < cnt; ++e) {
-            if (r.EdgeKinds.get(e) != cRoplJointEdge) continue;
-            const TPoint2D a = r.Outline.get(e), b = r.Outline.get(e + 1);
-            const int32_t dir = ((RadToDeg10(Pt_Angle(a.X, a.Y, b.X, b.Y)) % 3600) + 3600) % 3600;
-            const double c = alongX ? a.X : a.Y;
-            if (dir == across1 && (!nearFound || c < nearC)) nearFound = true, nearC = c;
-            if (dir == across2 && (!farFound || c > farC)) farFound = true, farC = c;
-        }
+        const TStripJointEdges joints = StripJointEdges(r, alongX);
+        const bool nearFound = joints.NearFound, farFound = joints.FarFound;
+        double nearC = joints.Near, farC = joints.Far;
         if (!nearFound && !farFound) {
             m.Ropl[i].Mark = 0;
             continue;

@@ -4,6 +4,7 @@
 // join and edge refresh of panels whose outline an edit changed.
 
 #include "geometry/vector_math.h"
+#include <string>
 #include <vector>
 
 #include "platform/types.h"
@@ -69,6 +70,11 @@ Byte DivideMarkedRoofPanels(BuildingModel& building, const TPoint2D& P);
 // 0. 0, marks left as they are, when the face, eave line, strip or a board
 // length is missing.
 Byte MoveRoofPanels(BuildingModel& building, int Direction, Integer Panel, double Distance);
+// The refusal of such a move before anything changes when a sheathing board
+// it steps by (the picked one, named 野地合板, or another board of its
+// strip, 野地合板[i]) has a size row whose name is no size; "" otherwise.
+std::string MovedRoofBoardsSizeProblem(BuildingModel& building, int Direction, Integer Panel,
+                                       const std::string& Cannot);
 
 // Moves edge Edge of panel Panel (1-based) parallel to itself by Distance:
 // toward the edge direction turned Turns x 90 degrees counter-clockwise,

@@ -353,4 +353,67 @@ TEST_F(RoofPanelMove, ABoardSizeRowNameThatIsNoSizeRefusesTheMove) {
     }
 }
 
+// The move steps every board of the picked one's strip by its own size
+// rows, not the picked board's alone: a row of another board that a hand
+// edit left no size had that board left behind without a word. The move is
+// refused when its page is confirmed, naming that board, the master, the
+// row and the name, with every board as it was; the plain size moves both.
+TEST_F(RoofPanelMove, AnotherBoardOfTheStripWhoseSizeRowIsNoSizeRefusesTheMove) {
+    const auto boards = [&] {
+        std::vector<std::string> t;
+        for (int32_t i = 1; i <= Model().Ropl.Count(); ++i) {
+            const TRoplRec r = Model().Ropl[i];
+            t.push_back(std::string(reinterpret_cast<const char*>(&r), sizeof r));
+        }
+        return t;
+    };
+    const auto move = [&] {
+        h.ClearRecords();
+        h.Start(cOpRopl_Move, cKindSheathing);
+        h.Click({45500, 40000});
+        TMoveAmountValues page;
+        page.Amount = 50000;
+        h.Panel.Queue(page);
+        h.Click({45500, 150000});
+        return h.CallsOf(ceRelease).back().Result;
+    };
+    const Integer upper = 2;  // above the picked board, in its column
+    const Integer width = Model().Ropl[upper].WidthCode, depth = Model().Ropl[upper].DepthCode;
+    struct TCase {
+        int Sheet;
+        const char* Name;
+    };
+    const TCase cases[] = {{2, "1.82e3"}, {2, "1820mm"}, {2, "1820.0"}, {2, ""},   {2, "0"},
+                           {2, "-1820"},  {2, "abc"},    {1, "9.1e2"},  {1, "910cm"}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::string("sheet ") + std::to_string(k.Sheet) + " [" + k.Name + "]");
+        const Integer bad = gMastSet->GetSheet(k.Sheet).AddRow(k.Name);
+        Model().Ropl[upper].WidthCode = k.Sheet == 1 ? bad : width;
+        Model().Ropl[upper].DepthCode = k.Sheet == 2 ? bad : depth;
+        const std::vector<std::string> before = boards();
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(move(), crNothing);
+            const std::vector<std::string> said = h.Messages();
+            ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+            const std::string master = k.Sheet == 1 ? "幅マスター（MastSet1.CSV）" : "せいマスター（MastSet2.CSV）";
+            EXPECT_NE(said.front().find(master + "の番号" + std::to_string(bad) + "の行の名前「" + k.Name +
+                                        "」はmmの寸法の数値ではないため野地合板の移動を実行できません"),
+                      std::string::npos)
+                << said.front();
+            EXPECT_NE(said.front().find(k.Sheet == 1 ? "野地合板[2]の幅" : "野地合板[2]のせい"), std::string::npos)
+                << said.front();
+            EXPECT_EQ(h.Step().Step, 0);
+            EXPECT_EQ(boards(), before);
+        }
+    }
+    const Integer plain = gMastSet->GetSheet(2).AddRow("1820");
+    Model().Ropl[upper].WidthCode = width;
+    Model().Ropl[upper].DepthCode = plain;
+    EXPECT_EQ(move(), crModelChanged);
+    EXPECT_TRUE(h.Messages().empty()) << ::testing::PrintToString(h.Messages());
+    // As with every row plain: a new board fills the strip at the eave.
+    EXPECT_EQ(Model().Ropl.Count(), 4);
+    EXPECT_NEAR(MinY(low), 50000 * 10 / std::sqrt(116.0), 1e-3);
+}
+
 }  // namespace

@@ -502,6 +502,14 @@ uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, ui
     Panels(Building).GetItem(i).Flags |= kMarked;
     Form.DrawNow();
     PickIndex(Inp) = i;
+    // The joined board takes its sizes from the master's rows: a row whose
+    // name is no size would be passed over without a word.
+    if (const std::string p = WallBoardJoinSizeProblem(Building, i, "壁面材合成を実行できません"); !p.empty()) {
+        MessageDlg(p, mtError, {mbOK});
+        ClearSelect_Gohan(Building);
+        Form.DrawNow();
+        return crNothing;
+    }
     const Integer r = ComposeWallBoards(Building, i, true, a, b, {x, y, z});
     if (r < 0) {
         MessageDlg(cBoardJoinFailed, mtError, {mbOK});

@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/masters/timber_stock.h"
 
 #include "editor/plan/section_window_services.h"
 #include "geometry/paint_box.h"
@@ -14,6 +21,7 @@
 #include "platform/string_list.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/scoped_global.h"
 #include "views/elevation/elevation_dimension_input.h"
 #include "views/elevation/elevation_wall_panels.h"
 #include "views/elevation/elevation_wall_underlays.h"
@@ -352,6 +360,98 @@ TEST_F(ElevationWallUnderlayTest, SharedEdgesOfAGroupMoveTogether) {
     // direction (upwards: towards -E).
     EXPECT_NEAR(aRight, 81000, 1e-6);
     EXPECT_NEAR(bLeft, 81000, 1e-6);
+}
+
+// The joined board takes its sizes anew from the board master's rows (kind
+// 37, its material): a row whose width or length row a hand edit left no
+// size was passed over without a word, so the board got another row's
+// sizes. 合成 now refuses at the click, naming the master, the row, the
+// member-list row that reads it and the name, with both boards as they were;
+// the plain size joins them onto that row.
+TEST_F(ElevationWallUnderlayTest, ComposeRefusesABoardMasterRowWhoseSizeNameIsNoSize) {
+    TScopedGlobal<std::unique_ptr<TMastSet>> set{gMastSet, std::make_unique<TMastSet>()};
+    TScopedGlobal<std::unique_ptr<TList_MastData>> data{gMastData, std::make_unique<TList_MastData>()};
+    const auto row = [](int Sheet, const char* Name) {
+        TMastSheet& s = gMastSet->GetSheet(Sheet);
+        return s.Rows.Get(s.AddRow(Name))->Code;
+    };
+    const Integer w910 = row(1, "910"), l2730 = row(2, "2730");
+    // The list numbers its rows itself: the row's code as the list gives it.
+    const auto listRow = [](Integer Width, Integer Length) {
+        TMastData r;
+        r.Position = 37;  // wall boards
+        r.Standard = 1;
+        r.Material = 5;
+        r.Width = Width;
+        r.Height = Length;
+        gMastData->Append(r);
+        return gMastData->Get(gMastData->Count() - 1)->Code;
+    };
+    listRow(w910, l2730);
+    const auto boards = [&] {
+        std::vector<std::string> t;
+        for (int32_t i = 0; i < Model().Lists.Gohan.Count(); ++i) {
+            const TGohan& g = Model().Lists.Gohan.GetItem(i);
+            std::string b = std::to_string(g.Flags) + " " + std::to_string(g.MatValues[0]) + " " +
+                            std::to_string(g.MatValues[1]) + " " + std::to_string(g.MatValues[2]) + " " +
+                            std::to_string(g.MatValues[3]) + ":";
+            for (const TPoint3D& q : g.Outline)
+                b += std::to_string(q.X) + "," + std::to_string(q.Y) + "," + std::to_string(q.Z) + ";";
+            t.push_back(b + " studs " + std::to_string(g.JointLines.size()));
+        }
+        return t;
+    };
+    const int32_t a = AddBoard(0, 91000), b = AddBoard(91500, 182000);
+    for (int32_t i : {a, b}) Model().Lists.Gohan.GetItem(i).MatValues = {5, w910, l2730, 0};
+    // The command started and drawn (the drawing flags the boards shown).
+    const auto start = [&] {
+        Start("\t\"合成\",cOpWallGohan_Plus,No,Yes,MenuClick,");
+        W.DrawNow();
+        H.Tasks.clear();
+        H.ClearRecords();
+    };
+    const auto click = [&] { Click({90900, 100000}); };  // in the left board, by its edge facing the other
+    struct TCase {
+        int Sheet;
+        const char* Name;
+    };
+    const TCase cases[] = {{1, "10.5cm"}, {1, "1e3"}, {1, "abc"}, {1, ""}, {1, "0"},
+                           {1, "105.0"},  {1, "-1820"}, {2, "2.73e3"}, {2, "2730mm"}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::string("sheet ") + std::to_string(k.Sheet) + " [" + k.Name + "]");
+        const Integer bad = row(k.Sheet, k.Name);
+        gMastData->Clear();
+        listRow(w910, l2730);
+        const Integer code = listRow(k.Sheet == 1 ? bad : w910, k.Sheet == 2 ? bad : l2730);
+        start();
+        const std::vector<std::string> before = boards();
+        click();
+        const std::vector<std::string> said = H.Messages();
+        ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+        const std::string master = k.Sheet == 1 ? "幅マスター（MastSet1.CSV）" : "せいマスター（MastSet2.CSV）";
+        EXPECT_NE(said.front().find(master + "の番号" + std::to_string(bad) + "の行の名前「" + k.Name +
+                                    "」はmmの寸法の数値ではないため壁面材合成を実行できません"),
+                  std::string::npos)
+            << said.front();
+        EXPECT_NE(said.front().find("部材マスター（MastData.CSV）の番号" + std::to_string(code) + "の行の" +
+                                    (k.Sheet == 1 ? "幅" : "せい")),
+                  std::string::npos)
+            << said.front();
+        EXPECT_EQ(boards(), before);
+        EXPECT_EQ(Undos(), 0);
+    }
+    // The plain 1820 x 2730 row: one board of 0 .. 1820 mm on that row.
+    const Integer w1820 = row(1, "1820");
+    gMastData->Clear();
+    listRow(w910, l2730);
+    listRow(w1820, l2730);
+    start();
+    click();
+    ASSERT_EQ(H.Messages().size(), 1u) << ::testing::PrintToString(H.Messages());
+    EXPECT_EQ(H.Messages().front(), "外壁面材属性になりました");
+    ASSERT_EQ(Model().Lists.Gohan.Count(), 1);
+    EXPECT_EQ(Model().Lists.Gohan.GetItem(0).MatValues[1], w1820);
+    EXPECT_EQ(Undos(), 1);
 }
 
 }  // namespace
