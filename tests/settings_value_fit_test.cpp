@@ -4355,6 +4355,217 @@ TEST_F(SettingsValueFitCommands, AFigureWhosePatternIsGoneIsSaidByTheReportAndIt
     OpenProjectFolder("");
 }
 
+
+// ---------------------------------------------------------------- settingsre
+
+// The commands that read the roof setting at their run: 桁[入力] shows the
+// eave offsets of its pitch, the roof-face edits find and refit their
+// members on the layers 押え gives, NC出力 and エラーチェック have rows.
+std::vector<TMenuCommand> RoofSettingReaders() {
+    return {
+        {"屋根・小屋", {"桁", "入力"}, "桁[入力]"},
+        {"屋根・小屋", {"屋根面", "勾配変更"}, "屋根面[勾配変更]"},
+        {"屋根・小屋", {"屋根面", "高さ(部材追従)"}, "屋根面[高さ(部材追従)]"},
+        {"出力", {"NC出力"}, "NC出力"},
+        {"図面・計算", {"エラーチェック"}, "エラーチェック"},
+    };
+}
+
+// The master folder's TClear.ini as a hand edit leaves it: an offset row
+// that is no three or four plain numbers (a lenient read took 1e0 as 1 and
+// a word or an empty item as 0), and the file cut inside a line (押え=12
+// cut to 押え=1, the keys after it gone) or after a whole offset row its
+// count names. The open says it; 桁[入力], the roof-face edits and the
+// commands with rows refuse naming the file and the row, before any page
+// opens; 上書保存 and every settings dialog leave the file byte for byte.
+// A plain row opens without a word and lets 桁[入力] start.
+TEST_F(SettingsValueFitCommands, ARoofSettingOffsetRowOrCutIsSaidAtTheOpenAndRefusedByTheRoofCommands) {
+    const std::string path = gMastDir + "/TClear.ini";
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    ASSERT_TRUE(shipped.ends_with("\r\n"));
+    const auto withOffsets = [&](const std::string& Rows) { return shipped + "[オフセット]\r\n" + Rows; };
+    std::string cutOsae = shipped;
+    SetValue(cutOsae, "0", "押え", "12,0,0,0,0,0,0,0,0,0,0,0");
+    cutOsae = cutOsae.substr(0, cutOsae.find("押え=12") + std::string("押え=1").size());
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::string Open, Refused, Named;
+    } cases[] = {
+        {"exponent", withOffsets("Count=1\r\n1=4,1e0,0,0\r\n"), "屋根設定のファイルに扱える範囲を超えた値があります。",
+         "は、屋根設定のファイルに扱える範囲を超えた値があるため、実行できません。", "[オフセット] 1=4,1e0,0,0"},
+        {"word", withOffsets("Count=1\r\n1=4,abc,0,0\r\n"), "屋根設定のファイルに扱える範囲を超えた値があります。",
+         "は、屋根設定のファイルに扱える範囲を超えた値があるため、実行できません。", "[オフセット] 1=4,abc,0,0"},
+        {"empty item", withOffsets("Count=1\r\n1=4,,12,0\r\n"), "屋根設定のファイルに扱える範囲を超えた値があります。",
+         "は、屋根設定のファイルに扱える範囲を超えた値があるため、実行できません。", "[オフセット] 1=4,,12,0"},
+        {"empty row", withOffsets("Count=1\r\n1=\r\n"), "屋根設定のファイルに扱える範囲を超えた値があります。",
+         "は、屋根設定のファイルに扱える範囲を超えた値があるため、実行できません。", "[オフセット] 1="},
+        {"cut in 押え", cutOsae, "屋根設定のファイルが読み込めません。",
+         "は、屋根設定のファイルが読み込めないため、実行できません。", "ファイルが途中で切れています"},
+        {"cut after a row", withOffsets("Count=2\r\n1=4,10,12,0\r\n"), "屋根設定のファイルが読み込めません。",
+         "は、屋根設定のファイルが読み込めないため、実行できません。", "ファイルが途中で切れています"},
+    };
+    const std::vector<TMenuCommand> commands = RoofSettingReaders();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SaveFileBytes(path, c.Text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Said(c.Open + "\n  " + path + "\n  " + c.Named)) << user.All();
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            for (const TMenuCommand& m : commands) {
+                SCOPED_TRACE(m.Caption);
+                QAction* a = ActionOf(window, m);
+                ASSERT_TRUE(a && a->isEnabled());
+                user.Play([a] { a->trigger(); });
+                ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+                EXPECT_TRUE(user.Messages.front().starts_with(std::string(m.Caption) + c.Refused)) << user.Messages.front();
+                EXPECT_NE(user.Messages.front().find(path), std::string::npos) << user.Messages.front();
+                EXPECT_NE(user.Messages.front().find(c.Named), std::string::npos) << user.Messages.front();
+                EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+                EXPECT_FALSE(window.Project().Modified());
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_NE(save, nullptr);
+            if (save->isEnabled()) user.Play([save] { save->trigger(); });
+            EXPECT_EQ(LoadFileBytes(path), c.Text) << "上書保存";
+            for (const char* d : kDialogs) {
+                SCOPED_TRACE(d);
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (!a || !a->isEnabled()) continue;
+                user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), c.Text) << user.All();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+    }
+    // Plain rows, one with a fraction and a negative deduction, the last
+    // line whole: no word, and the roof commands start.
+    const std::string plain = withOffsets("Count=2\r\n1=4,10.5,12,0\r\n2=12.5,20,24,-1.5\r\n");
+    SaveFileBytes(path, plain);
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        EXPECT_FALSE(user.Said("屋根設定")) << user.All();
+        for (const TMenuCommand& m : commands) {
+            SCOPED_TRACE(m.Caption);
+            QAction* a = ActionOf(started.Window, m);
+            ASSERT_TRUE(a && a->isEnabled());
+            user.Play([a] { a->trigger(); });
+            EXPECT_FALSE(user.Said("屋根設定のファイル")) << user.All();
+            started.Window.Core().SetModified(false);
+        }
+    }
+    OpenProjectFolder("");
+    SaveFileBytes(path, shipped);
+}
+
+// 継手基準 edited since the open is read by the joint decision at the
+// members' ends: 羽子板ﾎﾞﾙﾄ[自動], アンカー[自動] and 火打ち[座彫り自動] decide
+// no end (the straps go onto the joints as they stand), so they no longer
+// refuse it; 構造計算[計算] does decide them, through the column hardware it
+// offers after its run, and still refuses. None writes over the value.
+TEST_F(SettingsValueFitCommands, TheSpliceBaseIsRefusedOnlyByTheCommandsThatDecideMembersEnds) {
+    const std::string path = Folder() + "/DataWork.ini";
+    const std::string shipped = LoadFileBytes(path);
+    const std::vector<TMenuCommand> free = {
+        {"自動配置", {"羽子板ﾎﾞﾙﾄ[自動]"}, "羽子板ﾎﾞﾙﾄ[自動]"},
+        {"自動配置", {"アンカー[自動]"}, "アンカー[自動]"},
+        {"自動配置", {"火打ち[座彫り自動]"}, "火打ち[座彫り自動]"},
+    };
+    for (const char* value : {"4", "-1", "1e0"}) {
+        SCOPED_TRACE(value);
+        std::string text = shipped;
+        SetValue(text, "建物仕様", "継手基準", value);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            SaveFileBytes(path, text);
+            for (const TMenuCommand& m : free) {
+                SCOPED_TRACE(m.Caption);
+                QAction* a = ActionOf(window, m);
+                ASSERT_TRUE(a && a->isEnabled());
+                user.Play([a] { a->trigger(); });
+                EXPECT_FALSE(user.Said("継手基準")) << user.All();
+                EXPECT_NE(LoadFileBytes(path).find(std::string("継手基準=") + value + "\r\n"), std::string::npos);
+            }
+            QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+            ASSERT_TRUE(calc && calc->isEnabled());
+            user.Play([calc] { calc->trigger(); });
+            ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+            EXPECT_NE(user.Messages.front().find(std::string("[建物仕様] 継手基準=") + value), std::string::npos)
+                << user.Messages.front();
+            EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        SaveFileBytes(path, shipped);
+    }
+}
+
+// DataWork.ini's [構造計算] switches are read from the file at the
+// calculation's run (雪止め the roofs' snow, １階ＲＣ混構造 the storey
+// forces, the margins' 一律 the section losses), not as the open took them.
+// Edited since the open to neither 1 nor 0, or in another form, 構造計算[計算]
+// refuses naming the file and the key before it computes anything, and
+// the file stays byte for byte; 0 and 1 let it run.
+TEST_F(SettingsValueFitCommands, TheCalculationsSwitchesEditedSinceTheOpenRefuseItNamingTheKey) {
+    const std::string path = Folder() + "/DataWork.ini";
+    const std::string shipped = LoadFileBytes(path);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    const TValue cases[] = {
+        {"構造計算", "雪止め", "2"},
+        {"構造計算", "雪止め", "-1"},
+        {"構造計算", "１階ＲＣ混構造", "1e0"},
+        {"構造計算", "曲げ_一律", "2"},
+        {"構造計算", "多雪地域", "abc"},
+    };
+    for (const TValue& v : cases) {
+        const std::string named = std::string("[") + v.Section + "] " + v.Key + "=" + v.Value;
+        SCOPED_TRACE(named);
+        std::string text = shipped;
+        SetValue(text, v.Section, v.Key, v.Value);
+        SaveFileBytes(path, text);
+        const std::map<std::string, std::string> before = FolderTree(Folder());
+        user.Play([calc] { calc->trigger(); });
+        ASSERT_EQ(user.Messages.size(), 1u) << user.All();
+        EXPECT_TRUE(user.Messages.front().starts_with("構造計算[計算]は、物件の設定（" + path +
+                                                      "）に扱える範囲を超えた値があるため、実行できません。"))
+            << user.Messages.front();
+        EXPECT_NE(user.Messages.front().find(named), std::string::npos) << user.Messages.front();
+        EXPECT_TRUE(user.Forms.empty()) << user.Forms.front().toStdString();
+        EXPECT_FALSE(window.Project().Modified());
+        EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+    }
+    // Both choices of the switch run.
+    for (const char* value : {"0", "1"}) {
+        SCOPED_TRACE(value);
+        std::string text = shipped;
+        SetValue(text, "構造計算", "雪止め", value);
+        SaveFileBytes(path, text);
+        user.Play([calc] { calc->trigger(); });
+        EXPECT_FALSE(user.Said("扱える範囲を超えた値")) << user.All();
+        EXPECT_EQ(LoadFileBytes(path), text);
+    }
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+    SaveFileBytes(path, shipped);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

@@ -1,5 +1,6 @@
 #include "core/settings/project_settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/settings_file_damage.h"
@@ -237,6 +238,30 @@ std::vector<std::string> TDataWorkFile::LostIn(std::string_view ProjectFolder) {
     TMemIniFile written("");
     WrittenKeys(written);
     return IniSettingsLost(FileNameIn(ProjectFolder), written, OlderFileMayLack, ReadEveryKey);
+}
+
+std::string TDataWorkFile::UnfitRefusalIn(std::string_view ProjectFolder, const std::string& Caption,
+                                          const std::vector<std::string>& Keys) {
+    if (ProjectFolder.empty() || Keys.empty()) return "";
+    const std::string path = FileNameIn(ProjectFolder);
+    if (!FileExists(path)) return "";
+    // Read afresh, not through the cache the open filled.
+    const TMemIniFile file(path);
+    ReadEveryKey(file);
+    std::vector<std::string> unfit;
+    for (const std::string& l : file.UnfitValues())
+        for (const std::string& k : Keys)
+            if (l.starts_with(k) && std::find(unfit.begin(), unfit.end(), l) == unfit.end()) {
+                unfit.push_back(l);
+                break;
+            }
+    if (unfit.empty()) return "";
+    std::string lines;
+    for (const std::string& l : unfit) lines += "\n  " + l;
+    return Caption + "は、物件の設定（" + path +
+           "）に扱える範囲を超えた値があるため、実行できません。\n"
+           "読み込めなかった値の代わりの既定値から作ると、正しくない結果になります。\n" +
+           lines + "\n\nファイルの値を直してから、もう一度実行してください。";
 }
 
 std::string TDataWorkFile::WriteRefusalIn(std::string_view ProjectFolder) {

@@ -243,6 +243,13 @@ public:
     static std::string DamageIn(std::string_view ProjectFolder);
     // What a damaged file lost, one line per section ("[構造計算] 計算ルート, ...").
     static std::vector<std::string> LostIn(std::string_view ProjectFolder);
+    // Why Caption cannot run on the folder's file as it stands now (edited
+    // since the open or not): the values no field holds, a switch neither
+    // 1 nor 0 and a choice key outside its choices among them, of the keys
+    // Keys begin ("[構造計算] " a section, "[建物仕様] 化粧仕様=" a key),
+    // each "[section] key=value"; empty when none or no file.
+    static std::string UnfitRefusalIn(std::string_view ProjectFolder, const std::string& Caption,
+                                      const std::vector<std::string>& Keys);
     // Why the folder's file may not be written now (the open found it
     // damaged), empty when it may.
     static std::string WriteRefusalIn(std::string_view ProjectFolder);

@@ -81,12 +81,21 @@ void LoadRoofClearance() {
     settings.Read(gDataDir);
     bool open = !gDataDir.empty();
     if (!LoadProjectRoofSetting(gMastDir, settings.RoofSettingID, gRoofClearance, open)) {
+        // A cut that took the setting away still refuses its readers.
+        const std::string damage = gRoofClearance.Damage;
         gRoofClearance.Clear();
         gRoofClearance.ID = -1;
+        gRoofClearance.Damage = damage;
     }
 }
 
 std::string RoofClearanceRefusal(const std::string& Caption) {
+    if (!gRoofClearance.Damage.empty())
+        return Caption +
+               "は、屋根設定のファイルが読み込めないため、実行できません。\n"
+               "読み込めなかった値の代わりの 0 から作ると、正しくない結果になります。\n\n  " +
+               IncludeTrailingPathDelimiter(gMastDir) + "TClear.ini\n  " + gRoofClearance.Damage +
+               "\n\nファイルを元に戻してから、物件を開き直してください。";
     if (gRoofClearance.Unfit.empty()) return "";
     std::string text = Caption +
                        "は、屋根設定のファイルに扱える範囲を超えた値があるため、実行できません。\n"

@@ -57,5 +57,6 @@ void ReadRoofSettingsIni();
 // file or setting is reported only while a project is open.
 void LoadRoofClearance();
 // Why Caption may not run on the roof setting the open took: values of its
-// TClear.ini section no field holds, each read as 0; "" when none.
+// TClear.ini section no field holds, each read as 0, or a file cut short;
+// "" when none.
 std::string RoofClearanceRefusal(const std::string& Caption);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/masters/master_base.h"
+#include "core/text/settings_file_damage.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -18,6 +19,42 @@ namespace {
 [[noreturn]] void RangeError() { throw ERangeError("Range check error"); }
 
 constexpr Integer cRecordSizeBeforeSide = 114;
+
+// An offset row's item as the roof pages show it: plain decimal digits
+// whose hundredths fit an Integer. "1e3" read as 1, "abc" and "" as 0.
+bool PlainOffsetNumber(std::string_view Text) {
+    size_t i = Text.starts_with('-') ? 1 : 0;
+    const size_t digits = i;
+    while (i < Text.size() && Text[i] >= '0' && Text[i] <= '9') ++i;
+    if (i == digits) return false;
+    if (i < Text.size() && Text[i] == '.') {
+        const size_t fraction = ++i;
+        while (i < Text.size() && Text[i] >= '0' && Text[i] <= '9') ++i;
+        if (i == fraction) return false;
+    }
+    if (i != Text.size()) return false;
+    Extended v = 0;
+    return TryStrToFloat(Text, v) && std::fabs(v) * 100 <= std::numeric_limits<Integer>::max();
+}
+
+// Why TClear.ini cannot be read whole, "" when it can, is missing or empty:
+// its lines end in a line break, so a cut inside a line shows; the
+// settings its [設定] Count names and the rows each offset table's Count
+// names are missing after a cut between lines.
+std::string RoofSettingsFileDamage(std::string_view Path, const TMemIniFile& File) {
+    if (Path.empty() || !FileExists(Path) || FileSizeOf(Path) == 0) return "";
+    TMemIniFile written("");
+    const Integer n = std::min<Integer>(File.ReadInteger("設定", "Count", 0), 1000);
+    for (Integer i = 0; i < n; ++i) written.WriteString(IntToStr(i), "ID", "");
+    TStringList sections;
+    File.ReadSections(sections);
+    for (int s = 0; s < sections.Count(); ++s) {
+        if (sections[s] != "オフセット" && !sections[s].ends_with("_オフセット")) continue;
+        const Integer rows = std::min<Integer>(File.ReadInteger(sections[s], "Count", 0), 1000);
+        for (Integer r = 1; r <= rows; ++r) written.WriteString(sections[s], IntToStr(r), "");
+    }
+    return IniSettingsDamage(Path, written, true);
+}
 
 }  // namespace
 
@@ -245,6 +282,7 @@ void TClear::Clear() {
     KetaOffSet.Clear();
     RoofSpec = 0;
     Unfit.clear();
+    Damage.clear();
 }
 
 void TClear::Assign(const TClear& Other) {
@@ -255,6 +293,7 @@ void TClear::Assign(const TClear& Other) {
     KetaOffSet.Assign(Other.KetaOffSet);
     RoofSpec = Other.RoofSpec;
     Unfit = Other.Unfit;
+    Damage = Other.Damage;
 }
 
 Byte TClear::GetFlag(int Index) const {
@@ -300,7 +339,18 @@ void TClear::Load(const TMemIniFile* Ini, int Position) {
     Ini->ReadSection(table, keys);
     // The count is bounded by the keys the section holds.
     const Integer n = std::min(Ini->ReadInteger(table, "Count", 0), static_cast<Integer>(keys.Count()));
-    for (Integer i = 1; i <= n; ++i) KetaOffSet.Add(Ini->ReadString(table, IntToStr(i), "0,0,0,0"));
+    for (Integer i = 1; i <= n; ++i) {
+        const std::string row = Ini->ReadString(table, IntToStr(i), "0,0,0,0");
+        // The pitch and both widths' offsets, and the deduction or not, as
+        // plain numbers: a lenient read took "1e3" as 1 and a word as 0.
+        TStringList values;
+        SplitCommaText(row, values, false);
+        bool fits = values.Count() == 3 || values.Count() == 4;
+        for (int v = 0; fits && v < values.Count(); ++v) fits = PlainOffsetNumber(Trim(values[v]));
+        const std::string line = "[" + table + "] " + IntToStr(i) + "=" + row;
+        if (!fits && std::find(Unfit.begin(), Unfit.end(), line) == Unfit.end()) Unfit.push_back(line);
+        KetaOffSet.Add(row);
+    }
     // A count in another form (1e0) reads as none: the built-in table.
     for (const std::string& l : Ini->UnfitValues())
         if (l.starts_with("[" + table + "] Count=") && std::find(Unfit.begin(), Unfit.end(), l) == Unfit.end())
@@ -362,6 +412,9 @@ void TList_TClear::Load(std::string_view Path) {
         if (l.starts_with("[設定] "))
             for (auto& c : fItems)
                 if (std::find(c->Unfit.begin(), c->Unfit.end(), l) == c->Unfit.end()) c->Unfit.push_back(l);
+    // Nothing writes the file; a cut reads its lost keys as 0 or as none.
+    const std::string damage = RoofSettingsFileDamage(Path, ini);
+    for (auto& c : fItems) c->Damage = damage;
 }
 
 bool LoadProjectRoofSetting(std::string_view MastDir, Integer ID, TClear& Dest, bool Report) {
@@ -374,11 +427,22 @@ bool LoadProjectRoofSetting(std::string_view MastDir, Integer ID, TClear& Dest, 
     TList_TClear list;
     list.Load(path);
     int i = list.IndexOfID(ID);
+    const std::string damage = list.Count() > 0 ? list.GetItem(0)->Damage : std::string();
     if (i < 0) {
-        if (Report) MessageDlg("データ入力時の屋根設定がありません。", mtError, {mbOK});
+        // A cut may have taken the setting away.
+        Dest.Damage = damage;
+        if (Report)
+            MessageDlg(damage.empty() ? std::string("データ入力時の屋根設定がありません。")
+                                      : "データ入力時の屋根設定がありません。屋根設定のファイルが読み込めません。\n  " +
+                                            path + "\n  " + damage,
+                       mtError, {mbOK});
         return false;
     }
     Dest.Assign(*list.GetItem(i));
+    if (Report && !Dest.Damage.empty())
+        MessageDlg("屋根設定のファイルが読み込めません。\n  " + path + "\n  " + Dest.Damage + "\n\nこの屋根設定（" +
+                       Dest.Name + "）を読むコマンドは、ファイルを元に戻して物件を開き直すまで実行できません。",
+                   mtError, {mbOK});
     if (Report && !Dest.Unfit.empty()) {
         std::string text = "屋根設定のファイルに扱える範囲を超えた値があります。\n  " + path;
         for (const std::string& l : Dest.Unfit) text += "\n  " + l;

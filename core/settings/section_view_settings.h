@@ -138,6 +138,9 @@ public:
     // The values of its section no field above holds ("[n] 押え=1,300"),
     // each read as 0: the setting is not to be built from.
     std::vector<std::string> Unfit;
+    // Why the file it came from cannot be read whole (cut inside a line, a
+    // setting or an offset row its count names missing); "" when whole.
+    std::string Damage;
 
     void Clear();
     void Assign(const TClear& Other);
@@ -145,7 +148,8 @@ public:
     Byte GetExtFlag(int Index) const;  // 条件 0..2
     void SetName(std::string_view Value) { Name = Value; }
     // From section "n" (Position); a 押え or 条件 item, or 屋根仕様, that
-    // is no integer 0..255 is noted in Unfit.
+    // is no integer 0..255, and an offset row that is not four plain
+    // numbers, are noted in Unfit.
     void Load(const TMemIniFile* Ini, int Position);
 };
 
@@ -157,7 +161,8 @@ public:
     TClear* GetItem(int Index) const;
     int IndexOfID(Integer ID) const;
     void Insert(int Index, std::unique_ptr<TClear> Setting);  // also LastID + 1
-    // A missing file or no setting gives the one setting "標準".
+    // A missing file or no setting gives the one setting "標準"; a file
+    // that cannot be read whole gives each setting its Damage.
     void Load(std::string_view Path);
     void Clear() {
         fItems.clear();
@@ -170,7 +175,8 @@ private:
 
 // The project's roof setting from MastDir's "TClear.ini" into Dest (cleared
 // first); reports a missing file or setting, or values of the setting no
-// field holds (Dest.Unfit), with an error box when asked.
+// field holds (Dest.Unfit) or a file cut short (Dest.Damage, kept when the
+// setting is not found), with an error box when asked.
 bool LoadProjectRoofSetting(std::string_view MastDir, Integer ID, TClear& Dest, bool Report);
 
 class TBanzukeFile {

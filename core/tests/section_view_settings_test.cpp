@@ -294,6 +294,83 @@ TEST(RoofSettings, AValueNoByteHoldsIsNotedByItsKey) {
     EXPECT_EQ(list.GetItem(0)->GetFlag(2), 255);
 }
 
+// An offset row is the pitch and the two widths' offsets, with or without
+// the deduction, each plain decimal digits: a lenient read took "1e3" as 1
+// and a word or an empty item as 0. Noted by table and row, kept as read.
+TEST(RoofSettings, AnOffsetRowThatIsNotThreeOrFourPlainNumbersIsNotedByItsRow) {
+    const struct {
+        const char* Row;
+        bool Fits;
+    } cases[] = {{"4,10,12,1.5", true},  {"6,20,24", true},     {"-4,-10.25,0,0", true}, {"4,1e3,12,0", false},
+                 {"4,abc,12,0", false},  {"4,,12,0", false},    {"", false},             {"4,10", false},
+                 {"4,10,12,0,0", false}, {"4,10.,12,0", false}, {"4,.5,12,0", false},    {"4,21474837,0,0", false},
+                 {"4,21474836,0,0", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Row);
+        TScratchFolder dir;
+        dir.Write("TClear.ini", std::string("[設定]\r\nCount=1\r\n[0]\r\nID=1\r\n[ID1_オフセット]\r\nCount=2\r\n"
+                                            "1=3,1,2,0\r\n2=") + c.Row + "\r\n");
+        TList_TClear list;
+        list.Load(dir.Path() + "TClear.ini");
+        ASSERT_EQ(list.Count(), 1);
+        const TClear& t = *list.GetItem(0);
+        EXPECT_EQ(t.Unfit, c.Fits ? std::vector<std::string>{}
+                                  : std::vector<std::string>{std::string("[ID1_オフセット] 2=") + c.Row});
+        EXPECT_EQ(t.KetaOffSet.Count(), 2);
+        EXPECT_TRUE(t.Damage.empty()) << t.Damage;
+    }
+}
+
+// Every line of the file ends in a line break: one cut inside a line, or a
+// setting or an offset row its count names that is missing, is damage
+// every setting of the file carries; the whole file and an empty one not.
+TEST(RoofSettings, AFileCutShortIsDamageOfEverySetting) {
+    const std::string whole = "[設定]\r\nCount=2\r\nLastID=2\r\n\r\n[0]\r\nID=0\r\n押え=0,0,0\r\n[1]\r\nID=1\r\n"
+                              "押え=12,0\r\n[オフセット]\r\nCount=2\r\n1=4,1,2,0\r\n2=5,3,4,0\r\n";
+    const std::string row2 = "2=5,3,4,0\r\n";
+    const std::string set1 = "[1]\r\n";
+    const struct {
+        const char* Name;
+        std::string Text;
+        bool Damaged;
+    } cases[] = {
+        {"whole", whole, false},
+        {"no closing line break", whole.substr(0, whole.size() - 2), true},
+        {"cut inside the last row", whole.substr(0, whole.size() - 4), true},
+        {"cut after a whole row", whole.substr(0, whole.size() - row2.size()), true},
+        {"cut inside 押え", whole.substr(0, whole.find("押え=12") + std::string("押え=1").size()), true},
+        {"cut before a setting", whole.substr(0, whole.find(set1)), true},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScratchFolder dir;
+        dir.Write("TClear.ini", c.Text);
+        TList_TClear list;
+        list.Load(dir.Path() + "TClear.ini");
+        ASSERT_GE(list.Count(), 1);
+        for (int i = 0; i < list.Count(); ++i) {
+            EXPECT_EQ(!list.GetItem(i)->Damage.empty(), c.Damaged) << list.GetItem(i)->Damage;
+            if (c.Damaged) {
+                EXPECT_NE(list.GetItem(i)->Damage.find("ファイルが途中で切れています"), std::string::npos);
+            }
+        }
+        TClear copy;
+        copy.Assign(*list.GetItem(0));
+        EXPECT_EQ(copy.Damage, list.GetItem(0)->Damage);
+    }
+    // The project's setting a cut took away is still said to be cut.
+    TScriptedDialogs dialogs;
+    SetDialogService(&dialogs);
+    TScratchFolder dir;
+    dir.Write("TClear.ini", whole.substr(0, whole.find(set1)));
+    TClear dest;
+    EXPECT_FALSE(LoadProjectRoofSetting(dir.Dir(), 1, dest, true));
+    EXPECT_NE(dialogs.LastText().find("ファイルが途中で切れています"), std::string::npos) << dialogs.LastText();
+    EXPECT_FALSE(dest.Damage.empty());
+    SetDialogService(nullptr);
+}
+
 TEST(RoofSettings, ProjectSettingMessages) {
     TScriptedDialogs dialogs;
     SetDialogService(&dialogs);

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/open_project.h"
+#include "core/settings/nc_kinds.h"
 #include "core/settings/nc_settings.h"
+#include "core/settings/project_settings.h"
 #include "core/settings/roof_settings.h"
 #include "core/paths/program_paths.h"
 #include "editor/operations/operation_table.h"
@@ -155,6 +158,44 @@ bool ReadsOnlyJointLengths(TOpeType Op) {
     }
 }
 
+// Commands without a row that read the roof setting (TClear.ini) at their
+// run: the roof unit's commands find, place and refit their members on
+// the roof face layer its 押え gives each kind, and cut and seat them by
+// its 条件 and 屋根仕様; 屋根[割付番号] numbers the faces of those layers.
+bool ReadsRoofSettingAtItsRun(TOpeType Op) {
+    if (Op == cOpRosu_Num) return true;
+    const char* family = OperationDescriptor(Op).Family;
+    return family && std::string_view(family).starts_with("RoofCmd");
+}
+
+// The automatic placements with a joint-settings row that decide no
+// member's end: 羽子板ﾎﾞﾙﾄ[自動] takes the strap lengths and its default
+// side onto the joints as they stand, アンカー[自動] and 火打ち[座彫り自動]
+// place by the sills, the perimeter and the braces. None reads the splice
+// base (構造計算[計算] does, through the column hardware it offers after).
+bool ReadsNoSpliceBase(TOpeType Op) {
+    switch (Op) {
+        case cOpHago_Auto: case cOpHago_AutoN: case cOpBolt_Auto: case cOpHiuchi_ZAuto: return true;
+        default: return false;
+    }
+}
+
+// The keys of the project settings (DataWork.ini) whose switches and
+// choices a command reads from the file at its run, not as the open took
+// them: the calculation the [構造計算] switches (雪止め, １階ＲＣ混構造, the
+// margins' 一律), the report the same (多雪地域, 雪止め, １階ＲＣ混構造,
+// 構造計算書No.手入力), and the NC data of the kind whose code records mark
+// exposed members 化粧仕様.
+std::vector<std::string> DataWorkKeysReadAtItsRun(TOpeType Op) {
+    switch (Op) {
+        case cOpKeisanGo: case cOpHekryo_StaOut: return {"[構造計算] "};
+        case cOpNCOut: case cOpNCCheckOne:
+            if (NcKindOfMasterFolder(gMastDir) == kNcHidaka) return {"[建物仕様] 化粧仕様="};
+            return {};
+        default: return {};
+    }
+}
+
 // The command as these refusals name it: a title that leads with the
 // element kind takes its menu's object ("火打ち[詳細変更]").
 std::string RunCaption(TOpeType Op) {
@@ -276,9 +317,10 @@ std::string MachineSettingsRefusalOf(TOpeType Op) {
     // Edited since the open, it is read at the run by its digits.
     if (!joints) return "";
     // Every reader of the joint settings but the inputs of their lengths
-    // decides or machines the members' ends by the splice base too: the
-    // joint runs and edits, NC出力, NCCheck and the tally among them.
-    if (!ReadsOnlyJointLengths(Op))
+    // and the placements above decides or machines the members' ends by
+    // the splice base too: the joint runs and edits, NC出力, NCCheck and
+    // the tally among them.
+    if (!ReadsOnlyJointLengths(Op) && !ReadsNoSpliceBase(Op))
         if (std::string why = JointReferenceRefusal(RunCaption(Op) + "を実行できません"); !why.empty())
             return why;
     return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : RunCaption(Op) + "を実行");
@@ -339,10 +381,19 @@ bool MayRunOnProjectAsLoaded(TOpeType Op, const BuildingModel& Building) {
             MessageDlg(m, mtError, {mbOK});
             return false;
         }
+        // Edited since the open, the project settings a command reads at
+        // its run would go into it as their defaults.
+        if (const std::string m =
+                TDataWorkFile::UnfitRefusalIn(gDataDir, RunCaption(Op), DataWorkKeysReadAtItsRun(Op));
+            !m.empty()) {
+            MessageDlg(m, mtError, {mbOK});
+            return false;
+        }
         // The roof setting the open took, a value of it read as 0: what
         // reads the roof reads it (the NC data its roof cuts).
         const TProjectReads* reads = ReadsOf(Op);
-        if (reads ? reads->Has(Column(TProjectPart::Roof)) || ReadsMachineSettings(Op) : BuildsPlacesOrWrites(Op))
+        if (reads ? reads->Has(Column(TProjectPart::Roof)) || ReadsMachineSettings(Op)
+                  : BuildsPlacesOrWrites(Op) || ReadsRoofSettingAtItsRun(Op))
             if (const std::string m = RoofClearanceRefusal(RunCaption(Op)); !m.empty()) {
                 MessageDlg(m, mtError, {mbOK});
                 return false;

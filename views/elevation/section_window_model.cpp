@@ -841,6 +841,16 @@ void TSectionWindowModel::RenameMark() {
 }
 
 void TSectionWindowModel::GenerateVentLayers() {
+    // Read from the file at the run: a switch edited since the open to
+    // neither 1 nor 0 would lay the battens one way without a word.
+    if (const std::string why =
+            TDataWorkFile::UnfitRefusalIn(gDataDir, "通気層[自動生成]", {"[壁パネル工法] 縦サイディング="});
+        !why.empty()) {
+        ++ModalDepth;
+        MessageDlg(why, mtError, {mbOK});
+        --ModalDepth;
+        return;
+    }
     bool yes = true;
     if (Building().Lists.TsuukiSo.Count() > 0) {
         ++ModalDepth;

@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "tests/support/harness/command_harness.h"
@@ -700,6 +701,50 @@ TEST_F(ElevationTest, RegeneratingVentLayersKeepsAnUndoStepEvenWhenNoneComeOut) 
     EXPECT_EQ(w.ActiveItem(), w.MainMenu1.Items.Items(0)->Items(0));
     SetDialogService(before);
     SetSectionWindowHost(nullptr);
+}
+
+// 縦サイディング is read from DataWork.ini when the layers are generated:
+// edited since the open to a number neither 1 nor 0 (or 1e0), 自動生成 says
+// the file and the key and keeps the layers; 0 and 1 go on to its question.
+TEST_F(ElevationTest, RegeneratingVentLayersRefusesASidingSwitchNeitherOneNorZero) {
+    TScratchFolder scratch;
+    const std::string dir = scratch.Dir();
+    ASSERT_FALSE(dir.empty());
+    TCommandHarness h;
+    SetOpenProjectDirForTest(dir + "/");
+    TSectionWindowModel w{h.Core.Building(), &h.Core.Results(), Box, Canvas};
+    TEditorSectionHost host(h.Core, h);
+    SetSectionWindowHost(&host);
+    TScriptedDialogs dialogs;
+    TDialogService* before = &DialogService();
+    SetDialogService(&dialogs);
+    w.BuildSectionMenu(MenuLines({"\"通気層\",cOpNone,No,No,,", "\t\"オフセット\",cOpTsuukiSo_Ofs,Yes,Yes,MenuClick,",
+                                  "\t\"自動生成\",cOpTsuukiSo_Auto,No,No,MenuClick,"}));
+    TMenuItem* automatic = w.MainMenu1.Items.Items(0)->Items(1);
+    Model().Lists.TsuukiSo.Add(1, TLine3D{{0, 0, 0}, {91000, 0, 0}});
+    const std::string path = TDataWorkFile::FileNameIn(gDataDir);
+    for (const char* value : {"2", "-1", "1e0", "0", "1"}) {
+        SCOPED_TRACE(value);
+        const std::string text = std::string("[壁パネル工法]\r\n縦サイディング=") + value + "\r\n\r\n";
+        SaveFileBytes(path, text);
+        const bool fits = std::string(value) == "0" || std::string(value) == "1";
+        if (fits) dialogs.QueueAnswer(mrNo);
+        const size_t said = dialogs.Texts().size();
+        w.SubMenuClick(automatic);
+        ASSERT_EQ(dialogs.Texts().size(), said + 1);
+        const std::string m = dialogs.Texts().back();
+        if (fits) {
+            EXPECT_EQ(m, "現在の通気層が破棄されます、再生成しますか？");
+        } else {
+            EXPECT_TRUE(m.starts_with("通気層[自動生成]は、物件の設定（" + path + "）に扱える範囲を超えた値があるため")) << m;
+            EXPECT_NE(m.find(std::string("[壁パネル工法] 縦サイディング=") + value), std::string::npos) << m;
+        }
+        EXPECT_EQ(Model().Lists.TsuukiSo.Count(), 1);
+        EXPECT_EQ(LoadFileBytes(path), text);
+    }
+    SetDialogService(before);
+    SetSectionWindowHost(nullptr);
+    SetOpenProjectDirForTest("");
 }
 
 TEST_F(ElevationTest, TheFrameFileIsReadOnlyAsADxf) {
