@@ -357,6 +357,8 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
                              &p["cmbOpnFmBemInpH"].Combo, &p["cmbOpnFmBemInpW"].Combo, &p["cmbOpnFmBemInpTou"].Combo);
             FillSizeDefaults(24, &p["cmbOpnFmBasInpZai"].Combo, nullptr, &p["cmbOpnFmBasInpH"].Combo,
                              &p["cmbOpnFmBasInpW"].Combo, &p["cmbOpnFmBasInpTou"].Combo);
+            // A new frame after a kept type: the first type again.
+            if (CheckedTag(p, "Fm", -1) < 0) ShowStoredTag(p, "Fm", 0);
             rbOpnFm0Click(CheckedTag(p, "Fm", 0));
         } else {
             p["edtOpnFmTop"].Text = Inner100ToStr(V.TopClearance);
@@ -364,7 +366,8 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
             p["edtOpnFmLeft"].Text = Inner100ToStr(V.LeftClearance);
             p["edtOpnFmRight"].Text = Inner100ToStr(V.RightClearance);
             p["edtOpnFmNobi"].Text = Inner100ToStr(V.Extension);
-            CheckTag(p, "Fm", V.Type <= 2 ? V.Type : 0);
+            // A stored type no button carries checks none and is kept.
+            ShowStoredTag(p, "Fm", V.Type);
             FillSizeCodes(p, 0, V.ColumnMaterial, V.ColumnWidthCode, V.ColumnHeightCode, "cmbOpnFmClmInp", false);
             FillSizeCodes(p, 1, V.BeamMaterial, V.BeamWidthCode, V.BeamHeightCode, "cmbOpnFmBemInp", V.FallBack);
             FillSizeCodes(p, 2, V.SillMaterial, V.SillWidthCode, V.SillHeightCode, "cmbOpnFmBasInp", V.FallBack);
@@ -394,7 +397,7 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
     r.BottomClearance = Hundredths(p["edtOpnFmBtm"]);
     r.LeftClearance = Hundredths(p["edtOpnFmLeft"]);
     r.RightClearance = Hundredths(p["edtOpnFmRight"]);
-    r.Type = static_cast<uint8_t>(CheckedTag(p, "Fm", 0));
+    r.Type = static_cast<uint8_t>(CheckedTag(p, "Fm", V.Type));
     r.Extension = Hundredths(p["edtOpnFmNobi"]);
     auto member = [&](const char* pre, int32_t& m, int32_t& w, int32_t& h, double& wv, double& hv) {
         const std::string s(pre);
