@@ -379,6 +379,22 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
                 {"cmbOpnFmBasInpW", V.SillWidthCode},   {"cmbOpnFmBasInpH", V.SillHeightCode}};
             for (const auto& [name, code] : sizes)
                 if (code >= 0 && p[name].Combo.Items.IndexOfObject(code) < 0) ShowStoredCode(116, name, code);
+            // Likewise a material and grade pair no species and grade lines
+            // carry: both show blank, the code kept by the species combo
+            // (searching none of its lines, whose objects are no codes).
+            const std::pair<const char*, int32_t> materials[3] = {{"cmbOpnFmClmInp", V.ColumnMaterial},
+                                                                  {"cmbOpnFmBemInp", V.BeamMaterial},
+                                                                  {"cmbOpnFmBasInp", V.SillMaterial}};
+            const TMastSet* set = gMastSet.get();
+            for (const auto& [row, code] : materials) {
+                const std::string s(row);
+                TComboState& species = p[s + "Zai"].Combo;
+                TComboState& grade = p[s + "Tou"].Combo;
+                if (code < 0 || !set || FindMaterialIndex(*set, species, grade) == code) continue;
+                ShowStoredCode(116, s + "Zai", code, species.Items.Count());
+                grade.Select(-1);
+                grade.Text.clear();
+            }
             // Line 0 is "no bolt"; a stored bolt no line carries is kept.
             ShowStoredCode(116, "cmbOpnFmCBolt", V.ColumnBolt);
             ShowStoredCode(116, "cmbOpnFmBBolt", V.BeamBolt);
@@ -402,7 +418,9 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
     auto member = [&](const char* pre, int32_t& m, int32_t& w, int32_t& h, double& wv, double& hv) {
         const std::string s(pre);
         const TPanelMember x = ReadMemberRow(p, s + "Zai", s + "Tou", s + "W", s + "H");
-        m = x.Material;
+        // No species chosen over a kept pair: the stored code.
+        const int32_t kept = p[s + "Zai"].Combo.ItemIndex < 0 ? StoredCodeOf(116, s + "Zai") : -1;
+        m = kept >= 0 ? kept : x.Material;
         w = x.WidthCode;
         h = x.HeightCode;
         wv = x.Width;

@@ -1411,6 +1411,79 @@ TEST_F(ColumnWallPages, ChangePagesKeepAStoredRadioValueNoButtonCarries) {
     }
 }
 
+// 開口フレーム変更 shows each frame member's material and grade pair: a code
+// no row of the material sheet carries (21 past the last, 999, the largest
+// integer) or a row the frame's members are not offered (30, a reinforcement
+// column's only) shows both combos blank, the species said, and comes back
+// as stored, shown twice; a listed pair shows its lines. A species chosen
+// stores the pair chosen. Before, −1 went over the stored code.
+TEST_F(ColumnWallPages, OpeningFrameChangeKeepsAStoredMaterialPairNoLineCarries) {
+    AddMasterRow(gMastSet->GetSheet(0), 30, "松?特級", {45});
+    struct TRow {
+        const char* Prefix;
+        int32_t TOpeningFrameValues::*Material;
+    };
+    const TRow rows[] = {{"cmbOpnFmClmInp", &TOpeningFrameValues::ColumnMaterial},
+                         {"cmbOpnFmBemInp", &TOpeningFrameValues::BeamMaterial},
+                         {"cmbOpnFmBasInp", &TOpeningFrameValues::SillMaterial}};
+    // A box frame of 杉 E70 (10) 120 x 120 members.
+    auto frame = [] {
+        TOpeningFrameValues v;
+        v.Type = 2;
+        v.ColumnMaterial = v.BeamMaterial = v.SillMaterial = 10;
+        v.ColumnWidthCode = v.ColumnHeightCode = v.BeamWidthCode = v.BeamHeightCode = 2;
+        v.SillWidthCode = v.SillHeightCode = 2;
+        v.ColumnW = v.ColumnH = v.BeamW = v.BeamH = v.SillW = v.SillH = 12000;
+        v.FallBack = true;
+        return v;
+    };
+    for (const TRow& r : rows) {
+        const std::string zai = std::string(r.Prefix) + "Zai", tou = std::string(r.Prefix) + "Tou";
+        for (const int32_t code : {int32_t{20}, int32_t{21}, int32_t{30}, int32_t{999}, int32_t{2147483647}}) {
+            const bool listed = code == 20;
+            for (int shown = 0; shown < 2; ++shown) {
+                SCOPED_TRACE(zai + " " + std::to_string(code) + " showing " + std::to_string(shown));
+                TOpeningFrameValues v = frame();
+                v.*r.Material = code;
+                std::string species = "?", grade = "?", said = "?";
+                Confirm([&](TPF301& P) {
+                    const TComboState& z = P.Page(116)[zai].Combo;
+                    const TComboState& t = P.Page(116)[tou].Combo;
+                    species = z.ItemIndex >= 0 ? z.Items[z.ItemIndex] : z.Text;
+                    grade = t.ItemIndex >= 0 ? t.Items[t.ItemIndex] : t.Text;
+                    said = P.Page(116)[zai].NotSelectedText;
+                });
+                ASSERT_TRUE(fPanel->ReadPage116(Call("開口フレーム変更"), v));
+                EXPECT_EQ(species, listed ? "桧" : "");
+                EXPECT_EQ(grade, listed ? "無等級" : "");
+                EXPECT_EQ(said, listed ? "" : "番号" + std::to_string(code) + "（一覧にない番号です）");
+                EXPECT_EQ(v.*r.Material, code);
+                for (const TRow& o : rows) {
+                    if (&o != &r) {
+                        EXPECT_EQ(v.*o.Material, 10) << o.Prefix;
+                    }
+                }
+            }
+        }
+        // A species chosen: 杉, whose one grade E70 follows, is code 10.
+        TOpeningFrameValues v = frame();
+        v.*r.Material = 999;
+        std::string said = "?";
+        Confirm([&](TPF301& P) {
+            TComboState& z = P.Page(116)[zai].Combo;
+            z.Select(z.Items.IndexOf("杉"));
+            P.ComboChanged(116, zai);
+            TComboState& t = P.Page(116)[tou].Combo;
+            t.Select(t.Items.IndexOf("E70"));
+            P.ComboChanged(116, tou);
+            said = P.Page(116)[zai].NotSelectedText;
+        });
+        ASSERT_TRUE(fPanel->ReadPage116(Call("開口フレーム変更"), v));
+        EXPECT_EQ(v.*r.Material, 10) << zai;
+        EXPECT_EQ(said, "") << zai;
+    }
+}
+
 }  // namespace
 
 }  // namespace parameter_panel_column_wall_test
