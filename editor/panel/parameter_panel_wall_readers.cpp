@@ -273,8 +273,7 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
             p["edtWallInp_BeamETei"].Text = FloatToStrTrim(V.ReductionPlus);
             chkWallInp_BeamTeiClick(0);
             p["chkWallInp_Shihou"].Checked = V.FourSided;
-            // A stored kind no button carries checks none and is kept.
-            ShowStoredTag(p, "Yuka", V.BraceAndFloor);
+            CheckTag(p, "Yuka", V.BraceAndFloor <= 2 ? V.BraceAndFloor : 0);
         } else {
             p["lblWallInp_MGridSnap"].Tag = 0;
             p.CheckRadio(V.StudOnGrid ? "rdoWallInp_MGridSnap2" : "rdoWallInp_MGridSnap1");
@@ -330,7 +329,7 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
     V.ReductionMinus = static_cast<double>(StrToFloatLoose(p["edtWallInp_BeamSTei"].Text));
     V.ReductionPlus = static_cast<double>(StrToFloatLoose(p["edtWallInp_BeamETei"].Text));
     V.FourSided = false;
-    V.BraceAndFloor = static_cast<uint8_t>(CheckedTag(p, "Yuka", V.Purpose == 1 ? V.BraceAndFloor : 0));
+    V.BraceAndFloor = static_cast<uint8_t>(CheckedTag(p, "Yuka", 0));
     return true;
 }
 

@@ -1310,7 +1310,7 @@ TEST_F(ColumnWallPages, OpeningFrameChangeKeepsAStoredSizeNoLineCarries) {
 // A file another program wrote can hold any byte where a change page offers
 // radios: a post's finish (3 buttons), split (5) and lamina (3), an opening
 // frame's type (3), a doubled-beam bolt's counterbore (3, as 抱かせ梁変更
-// passes it), a wall's 筋違い⇔床 (3, a group the page keeps hidden). A value no button carries checks none, is said on the group's
+// passes it). A value no button carries checks none, is said on the group's
 // buttons and comes back as it was, shown twice; a button chosen stores its
 // value and its words go. Before, the first button was checked and stored.
 TEST_F(ColumnWallPages, ChangePagesKeepAStoredRadioValueNoButtonCarries) {
@@ -1365,14 +1365,6 @@ TEST_F(ColumnWallPages, ChangePagesKeepAStoredRadioValueNoButtonCarries) {
             return int{v.Counterbore};
         };
     };
-    const TRun wall = [this](int Value) {
-        TWallInputValues v;
-        v.Purpose = 1;
-        v.WallCode = 1;
-        v.BraceAndFloor = static_cast<uint8_t>(Value);
-        EXPECT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), v));
-        return int{v.BraceAndFloor};
-    };
     const std::string bored = "記録の座彫りはどの選択にもないため、選ばなければそのまま残します";
     const TGroup groups[] = {
         {"finish", 7, "Kesyo", 3, "rdoClmChgKesyo3", column(&TColumnChangeValues::Finish), ""},
@@ -1381,7 +1373,6 @@ TEST_F(ColumnWallPages, ChangePagesKeepAStoredRadioValueNoButtonCarries) {
         {"frame type", 116, "Fm", 3, "rbOpnFm2", frame, ""},
         {"doubled bolt", 42, "BBoltInpZ", 3, "rdoBBoltInp_Z2", bolt(true), bored},
         {"single bolt", 112, "BBoltInpUDZ", 3, "rdoBBoltInpUD_Z2", bolt(false), bored},
-        {"brace and floor", 37, "Yuka", 3, "rdoWallInp_Yuka2", wall, ""},
     };
     auto checked = [](const TPanelPage& P, const char* Group, std::string& Hint) {
         int tag = -1;
