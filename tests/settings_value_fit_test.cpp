@@ -4566,6 +4566,116 @@ TEST_F(SettingsValueFitCommands, TheCalculationsSwitchesEditedSinceTheOpenRefuse
     SaveFileBytes(path, shipped);
 }
 
+
+
+// ---------------------------------------------------------------- fixed choices
+
+// 屋根・小屋 → 屋根面 → 線種変更 from the menu and a click on the sample's
+// first roof line, with that line's kind byte in RoofData.prs as another
+// program leaves it: its shipped kind (listed), 14 (one past the fourteen
+// kinds), 99 (twice) and 255. A kind no line carries shows blank and said
+// as 「番号N（一覧にない番号です）」; the page's OK and 上書保存 store the
+// roof file as they store it for the listed kind, with the kind as it was
+// (before, kind 0 「軒」 went over it). A line chosen in the window is stored.
+TEST_F(MasterCodes, TheRoofLineKindChangeKeepsAStoredKindNoLineCarries) {
+    const std::string roof = Folder() + "/" + cRoofDataFileName;
+    const std::string shipped = LoadFileBytes(roof);
+    // The roof lines' table: after the eave lines, the roof bodies, the
+    // faces and the faces' shown bytes (a size, then one record a face).
+    auto i32At = [](const std::string& Bytes, size_t At) {
+        int32_t v = 0;
+        std::memcpy(&v, Bytes.data() + At, 4);
+        return v;
+    };
+    const TFaceRecords faces = RoofFaceRecords(shipped);
+    ASSERT_GE(faces.Count, 1);
+    const size_t shownAt = faces.First + size_t(faces.Count) * size_t(faces.Size);
+    const size_t linesAt = shownAt + 4 + size_t(i32At(shipped, shownAt)) * size_t(faces.Count);
+    ASSERT_GE(i32At(shipped, linesAt), 1);
+    ASSERT_EQ(i32At(shipped, linesAt + 4), 59);
+    // The record's fields in file order: the mark, the storey, the kind.
+    const size_t kindAt = linesAt + 8 + 2;
+    const int shippedKind = static_cast<unsigned char>(shipped[kindAt]);
+    ASSERT_LE(shippedKind, 13);
+    auto withKind = [kindAt](std::string Bytes, int Kind) {
+        Bytes[kindAt] = static_cast<char>(Kind);
+        return Bytes;
+    };
+    QString layer;
+    TPoint2D middle{};
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        ASSERT_GE(m.RoofLines.Count(), 1);
+        const TRoofLineRec l = m.RoofLines[1];
+        ASSERT_EQ(int{l.LineKind}, shippedKind) << "the kind's place in the file";
+        layer = l.Floor == 1 ? QStringLiteral("１階") : l.Floor == 2 ? QStringLiteral("２階") : QStringLiteral("Ｒ階");
+        middle = {(l.P1.X + l.P2.X) / 2, (l.P1.Y + l.P2.Y) / 2};
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    struct TCase {
+        int Kind;
+        bool Choose;  // the line after the shipped kind's chosen in the window
+    };
+    const int chosen = shippedKind == 13 ? 12 : shippedKind + 1;
+    const TCase cases[] = {{shippedKind, false}, {14, false}, {99, false}, {99, false}, {255, false}, {99, true}};
+    std::string reference;
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::to_string(k.Kind) + (k.Choose ? " chosen" : ""));
+        SaveFileBytes(roof, withKind(shipped, k.Kind));
+        const bool listed = k.Kind <= 13;
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Messages.empty()) << user.All();
+            ASSERT_EQ(int{Model().RoofLines[1].LineKind}, k.Kind);
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(layer));
+            QApplication::processEvents();
+            QAction* change =
+                MenuAction(window, {QStringLiteral("屋根・小屋"), QStringLiteral("屋根面"), QStringLiteral("線種変更")});
+            ASSERT_TRUE(change && change->isEnabled());
+            user.Play([change] { change->trigger(); });
+            int shownLine = -2;
+            QString placeholder = QStringLiteral("?");
+            user.Fill = [&](QWidget* W) {
+                auto* combo = W ? W->findChild<QComboBox*>(QStringLiteral("cmbRoliChg_Typ")) : nullptr;
+                ASSERT_TRUE(combo);
+                shownLine = combo->currentIndex();
+                placeholder = combo->placeholderText();
+                if (k.Choose) combo->setCurrentIndex(chosen);
+            };
+            // The click on the line shows the page.
+            user.Play([&window, middle] { ClickPlanAt(window, middle.X, middle.Y); });
+            user.Fill = nullptr;
+            EXPECT_EQ(user.Forms.size(), 1u) << user.All();
+            EXPECT_TRUE(user.Messages.empty()) << user.All();
+            EXPECT_EQ(shownLine, listed ? k.Kind : -1);
+            EXPECT_EQ(FromQString(placeholder),
+                      listed ? std::string() : "番号" + std::to_string(k.Kind) + "（一覧にない番号です）");
+            EXPECT_EQ(int{Model().RoofLines[1].LineKind}, k.Choose ? chosen : k.Kind);
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_TRUE(save && save->isEnabled());
+            user.OkTo = "データを保存しますか";
+            user.Play([save] { save->trigger(); });
+            user.OkTo.clear();
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        const std::string saved = LoadFileBytes(roof);
+        ASSERT_EQ(saved.size(), shipped.size());
+        EXPECT_EQ(static_cast<unsigned char>(saved[kindAt]), k.Choose ? chosen : k.Kind);
+        if (k.Choose) continue;
+        if (listed) reference = saved;
+        else EXPECT_TRUE(saved == withKind(reference, k.Kind)) << "the saved file differs";
+    }
+    SaveFileBytes(roof, shipped);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

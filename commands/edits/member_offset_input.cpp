@@ -36,6 +36,8 @@
 namespace {
 
 constexpr double kEps = 1e-4;
+// A counterbore the doubled-beam bolt page has no button for.
+constexpr uint8_t kKeptCounterbore = 255;
 
 uint8_t& Count(TInpVar& V) { return V.Step; }
 uint8_t& PickKind(TInpVar& V) { return V.Flag4; }
@@ -373,7 +375,10 @@ uint8_t ConfirmBolt(TEditorServices& Form, TInpVar& V) {
     page.Direction = ((d360 >= 46 && d360 <= 134) || (d360 >= 226 && d360 <= 314)) ? 1 : 0;
     page.Fill = 1;
     const bool bored = b.Params[2] == 1.0;
-    page.Counterbore = bored ? ((b.Side % 2 == 0) ? 1 : 2) : 0;
+    // A side or flag the page offers no button for (another program's file)
+    // goes as a counterbore no button carries, kept unless one is chosen.
+    const bool offered = b.Side <= 3 && (bored || b.Params[2] == 0.0);
+    page.Counterbore = !offered ? kKeptCounterbore : bored ? ((b.Side % 2 == 0) ? 1 : 2) : 0;
     page.HeightA = b.Params[0];
     page.HeightB = b.Params[1];
     page.BoltCode = static_cast<int32_t>(b.Params[3]);
@@ -395,13 +400,15 @@ uint8_t ConfirmBolt(TEditorServices& Form, TInpVar& V) {
     }
     // The other changes of the page hold whether the bolt moved or not.
     const bool side = page.Counterbore == 1 || page.Counterbore == 2;
-    if (single) b.Side = side ? static_cast<Byte>(page.Counterbore - 1) : 0;
-    else b.Side = side ? static_cast<Byte>(page.Counterbore + 1) : 2;
+    if (page.Counterbore <= 2) {
+        if (single) b.Side = side ? static_cast<Byte>(page.Counterbore - 1) : 0;
+        else b.Side = side ? static_cast<Byte>(page.Counterbore + 1) : 2;
+        b.Params.set(2, side ? 1.0 : 0.0);
+    }
     if (!single) {
         b.Params.set(0, page.HeightA);
         b.Params.set(1, page.HeightB);
     }
-    b.Params.set(2, side ? 1.0 : 0.0);
     b.Params.set(3, page.BoltCode);
     t[V.Pick1] = b;
     Form.SetContinuousEnabled(true);

@@ -721,6 +721,63 @@ TEST_F(MemberOffset, ABoltChangeMovesItAcrossItsHostAndSetsTheCounterbore) {
     EXPECT_EQ(H.Messages()[0], "横架材内に指示した点がないので移動できません。");
 }
 
+// A joint file another program wrote can hold a doubled-beam bolt's side
+// byte above 3 or a counterbore flag neither 0 nor 1. 抱かせ梁変更 passes
+// such a bolt to its page as a counterbore no button carries (255), and OK
+// without a button chosen keeps the side and the flag as stored; a button
+// chosen sets them as it does for any bolt. Before, the flag became 0 and
+// the side the page's reading of it.
+TEST_F(MemberOffset, ABoltChangeKeepsAStoredCounterboreNoButtonCarries) {
+    const int32_t k = AddShownBeam(Beam({0, 0}, {364000, 0}, 10500, 2));
+    const Integer host = OfsBaseValue(kBaseBeam) + H.Model->Beams[k].ID;
+    const std::array<Double, 6> v{0, 0, 0, -1, 0, 0};
+    AddBolt(Model(), 1, host, 0, 31, v, {100000, 0});
+    struct TCase {
+        Byte Side;
+        double Flag;
+        int Shown;  // the counterbore the page is given
+        int Chosen;  // -1: none chosen
+        Byte SideAfter;
+        double FlagAfter;
+    };
+    const TCase cases[] = {
+        // Listed: single-beam side 1 bored is the page's third button.
+        {1, 1.0, 2, -1, 1, 1.0},
+        {0, 0.5, 255, -1, 0, 0.5},
+        {1, 2.0, 255, -1, 1, 2.0},
+        {4, 1.0, 255, -1, 4, 1.0},
+        {4, 1.0, 255, -1, 4, 1.0},  // twice
+        {255, 0.0, 255, -1, 255, 0.0},
+        // A button chosen: single side 0 bored; doubled なし is side 2.
+        {0, 0.5, 255, 1, 0, 1.0},
+        {4, 1.0, 255, 0, 2, 0.0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(int{c.Side}) + " " + std::to_string(c.Flag) + " chosen " + std::to_string(c.Chosen));
+        TBoltRec b = H.Model->Bolts[1];
+        b.Side = c.Side;
+        b.Params.set(2, c.Flag);
+        b.X = 100000, b.Y = 0;
+        H.Model->Bolts[1] = b;
+        Show(H.Model->Bolts[1]);
+        H.ClearRecords();
+        H.Start(cOpBBolt_Chg);
+        H.Click({100000, 100});
+        int shown = -2;
+        H.Panel.QueueEdit<TBBoltInpValues>([&](TBBoltInpValues& p) {
+            shown = p.Counterbore;
+            if (c.Chosen >= 0) p.Counterbore = static_cast<uint8_t>(c.Chosen);
+        });
+        H.Click({100000, 4000});
+        ASSERT_TRUE(Changed());
+        EXPECT_EQ(shown, c.Shown);
+        const TBoltRec a = H.Model->Bolts[1];
+        const double flag = a.Params[2];
+        EXPECT_EQ(int{a.Side}, int{c.SideAfter});
+        EXPECT_EQ(flag, c.FlagAfter);
+    }
+}
+
 }  // namespace
 
 namespace {

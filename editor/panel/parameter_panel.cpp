@@ -1150,6 +1150,7 @@ void TPF301::RadioPressed(uint8_t Page, std::string_view Name) {
 }
 
 void TPF301::RadioClicked(uint8_t Page, std::string_view Name, bool ShiftHeld) {
+    panel_pages::ForgetStoredTag(fPages[Page], Name);
     if (Page == cBulkWallPage) RdoChgAMouseUp(Page, Name);
     ControlChanged(Page, Name, ShiftHeld);
 }

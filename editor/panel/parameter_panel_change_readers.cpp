@@ -54,22 +54,32 @@ TPanelCall Shown(const TPanelCall& Call) {
 
 // ---------------------------------------------------------------- doubled-beam bolts
 
+namespace {
+// 抱かせ梁変更 passes a counterbore no button carries for a bolt record whose
+// side or counterbore flag is none the page offers.
+constexpr const char* kKeptCounterboreSaid = "記録の座彫りはどの選択にもないため、選ばなければそのまま残します";
+}  // namespace
+
 bool TPF301::ReadBBoltInp(const TPanelCall& Call, TBBoltInpValues& V) {
     TPanelPage& p = fPages[kDoubledBeamPage];
     auto fill = [&] {
         p["rdoBBoltInp_Z1"].Caption = V.Direction == 1 ? "東" : "南";
         p["rdoBBoltInp_Z2"].Caption = V.Direction == 1 ? "西" : "北";
-        if (V.Fill == 0) return;
+        if (V.Fill == 0) {
+            // A new bolt after a kept counterbore: なし again.
+            if (CheckedTag(p, "BBoltInpZ", -1) < 0) ShowStoredTag(p, "BBoltInpZ", 0);
+            return;
+        }
         p["edtBBoltInp_Taka1"].Text = Inner100ToStr(V.HeightA);
         p["edtBBoltInp_Taka2"].Text = Inner100ToStr(V.HeightB);
-        CheckTag(p, "BBoltInpZ", V.Counterbore <= 2 ? V.Counterbore : 0);
+        ShowStoredTag(p, "BBoltInpZ", V.Counterbore, kKeptCounterboreSaid);
         SelectObject(p["cmbBBoltInp_Bolt"].Combo, V.BoltCode, false);
     };
     if (!RunReader(Shown(Call), kDoubledBeamPage, false, fill)) return false;
     V.Move = Hundredths(p["edtBBoltInp_Mov"]);
     V.HeightA = Hundredths(p["edtBBoltInp_Taka1"]);
     V.HeightB = Hundredths(p["edtBBoltInp_Taka2"]);
-    V.Counterbore = static_cast<uint8_t>(CheckedTag(p, "BBoltInpZ", 0));
+    V.Counterbore = static_cast<uint8_t>(CheckedTag(p, "BBoltInpZ", V.Fill == 0 ? 0 : V.Counterbore));
     V.BoltCode = -1;
     return true;
 }
@@ -77,13 +87,16 @@ bool TPF301::ReadBBoltInp(const TPanelCall& Call, TBBoltInpValues& V) {
 bool TPF301::ReadPage112(const TPanelCall& Call, TBBoltInpValues& V) {
     TPanelPage& p = fPages[kDoubledBeamUDPage];
     auto fill = [&] {
-        if (V.Fill == 0) return;
-        CheckTag(p, "BBoltInpUDZ", V.Counterbore <= 2 ? V.Counterbore : 0);
+        if (V.Fill == 0) {
+            if (CheckedTag(p, "BBoltInpUDZ", -1) < 0) ShowStoredTag(p, "BBoltInpUDZ", 0);
+            return;
+        }
+        ShowStoredTag(p, "BBoltInpUDZ", V.Counterbore, kKeptCounterboreSaid);
         SelectObject(p["cmbBBoltInpUD_Bolt"].Combo, V.BoltCode, false);
     };
     if (!RunReader(Shown(Call), kDoubledBeamUDPage, false, fill)) return false;
     V.Move = Hundredths(p["edtBBoltInpUD_Mov"]);
-    V.Counterbore = static_cast<uint8_t>(CheckedTag(p, "BBoltInpUDZ", 0));
+    V.Counterbore = static_cast<uint8_t>(CheckedTag(p, "BBoltInpUDZ", V.Fill == 0 ? 0 : V.Counterbore));
     V.BoltCode = -1;
     return true;
 }

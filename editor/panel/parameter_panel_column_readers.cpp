@@ -49,18 +49,20 @@ void ShowFaces(TPanelPage& P, const std::string& Pre, uint32_t Faces) {
     }
 }
 
-// Finish, split and lamina radios: other codes show the first button.
-void ShowAttributes(TPanelPage& P, const std::string& Pre, uint8_t Finish, uint8_t Split, uint8_t Lamina) {
-    P.CheckRadio("rdo" + Pre + "Kesyo" + std::to_string(Finish <= 2 ? Finish + 1 : 1));
-    P.CheckRadio("rdo" + Pre + "Sewari" + std::to_string(Split <= 4 ? Split : 0));
-    P.CheckRadio("rdo" + Pre + "Lamina" + std::to_string(Lamina <= 2 ? Lamina : 0));
+// Finish, split and lamina radios of the change page: a stored code no
+// button carries checks none and is kept.
+void ShowAttributes(TPanelPage& P, uint8_t Finish, uint8_t Split, uint8_t Lamina) {
+    ShowStoredTag(P, "Kesyo", Finish);
+    ShowStoredTag(P, "Sewari", Split);
+    ShowStoredTag(P, "Lamina", Lamina);
 }
 
+// With no button checked (a kept code) the value stays as it came in.
 template <class V>
 void ReadAttributes(const TPanelPage& P, const std::string& Pre, V& Values) {
-    Values.Finish = static_cast<uint8_t>(CheckedTag(P, "Kesyo", 0));
-    Values.Split = static_cast<uint8_t>(CheckedTag(P, "Sewari", 0));
-    Values.Lamina = static_cast<uint8_t>(CheckedTag(P, "Lamina", 0));
+    Values.Finish = static_cast<uint8_t>(CheckedTag(P, "Kesyo", Values.Finish));
+    Values.Split = static_cast<uint8_t>(CheckedTag(P, "Sewari", Values.Split));
+    Values.Lamina = static_cast<uint8_t>(CheckedTag(P, "Lamina", Values.Lamina));
     Values.Faces = ReadFaces(P, Pre);
 }
 
@@ -202,7 +204,7 @@ bool TPF301::ReadClmChg(const TPanelCall& Call, TColumnChangeValues& V) {
         p["edtClmChgTop"].Text = HeightText(V.HeadHeight);
         p["edtClmChgBtm"].Text = HeightText(V.FootHeight);
         ShowFaces(p, "ClmChg", V.Faces);
-        ShowAttributes(p, "ClmChg", V.Finish, V.Split, V.Lamina);
+        ShowAttributes(p, V.Finish, V.Split, V.Lamina);
         p["cmbClmChgAng"].Combo.Select(std::fabs(V.Angle - 900) < 1e-4 ? 1 : 0);
         fHeadWinsText = "0";
     };

@@ -1070,7 +1070,9 @@ bool TPF301::ReadBeamInput(const TPanelCall& Call, TBeamInputValues& V) {
         if (V.Kind == kBeamLintel) top += levelA + offsetA - levelB - LengthOfCode(2, V.HeightCode);
         if (V.Kind == kBeamWindowSill) top += levelA + offsetA - levelB;
         p["edtBemInpZ"].Text = HeightText(top);
-        p.CheckRadio(V.Finish == 1 ? "rdocf12" : V.Finish == 3 ? "rdocf14" : "rdocf11");
+        // A change's stored finish no button carries checks none and is kept.
+        if (input) p.CheckRadio(V.Finish == 1 ? "rdocf12" : V.Finish == 3 ? "rdocf14" : "rdocf11");
+        else ShowStoredTag(p, "cf", V.Finish);
         p["chkBemInpDan"].Checked = V.SectionMinimum;
         p["chkBemInpRZ"].Visible = V.WithRoofHeight;
         p["edtBemInpZ"].Width = V.WithRoofHeight ? 70 : 128;
@@ -1107,7 +1109,7 @@ bool TPF301::ReadBeamInput(const TPanelCall& Call, TBeamInputValues& V) {
         V.EndMoveX = Hundredths(p["edtBemInpX_E"]);
         V.EndMoveY = Hundredths(p["edtBemInpY_E"]);
     }
-    V.Finish = p["rdocf12"].Checked ? 1 : p["rdocf14"].Checked ? 3 : 0;
+    V.Finish = static_cast<uint8_t>(CheckedTag(p, "cf", V.Finish));
     V.SectionMinimum = false;
     V.StartClearance = 0;
     V.EndClearance = 0;

@@ -357,6 +357,8 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
                              &p["cmbOpnFmBemInpH"].Combo, &p["cmbOpnFmBemInpW"].Combo, &p["cmbOpnFmBemInpTou"].Combo);
             FillSizeDefaults(24, &p["cmbOpnFmBasInpZai"].Combo, nullptr, &p["cmbOpnFmBasInpH"].Combo,
                              &p["cmbOpnFmBasInpW"].Combo, &p["cmbOpnFmBasInpTou"].Combo);
+            // A new frame after a kept type: the first type again.
+            if (CheckedTag(p, "Fm", -1) < 0) ShowStoredTag(p, "Fm", 0);
             rbOpnFm0Click(CheckedTag(p, "Fm", 0));
         } else {
             p["edtOpnFmTop"].Text = Inner100ToStr(V.TopClearance);
@@ -364,7 +366,8 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
             p["edtOpnFmLeft"].Text = Inner100ToStr(V.LeftClearance);
             p["edtOpnFmRight"].Text = Inner100ToStr(V.RightClearance);
             p["edtOpnFmNobi"].Text = Inner100ToStr(V.Extension);
-            CheckTag(p, "Fm", V.Type <= 2 ? V.Type : 0);
+            // A stored type no button carries checks none and is kept.
+            ShowStoredTag(p, "Fm", V.Type);
             FillSizeCodes(p, 0, V.ColumnMaterial, V.ColumnWidthCode, V.ColumnHeightCode, "cmbOpnFmClmInp", false);
             FillSizeCodes(p, 1, V.BeamMaterial, V.BeamWidthCode, V.BeamHeightCode, "cmbOpnFmBemInp", V.FallBack);
             FillSizeCodes(p, 2, V.SillMaterial, V.SillWidthCode, V.SillHeightCode, "cmbOpnFmBasInp", V.FallBack);
@@ -376,6 +379,22 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
                 {"cmbOpnFmBasInpW", V.SillWidthCode},   {"cmbOpnFmBasInpH", V.SillHeightCode}};
             for (const auto& [name, code] : sizes)
                 if (code >= 0 && p[name].Combo.Items.IndexOfObject(code) < 0) ShowStoredCode(116, name, code);
+            // Likewise a material and grade pair no species and grade lines
+            // carry: both show blank, the code kept by the species combo
+            // (searching none of its lines, whose objects are no codes).
+            const std::pair<const char*, int32_t> materials[3] = {{"cmbOpnFmClmInp", V.ColumnMaterial},
+                                                                  {"cmbOpnFmBemInp", V.BeamMaterial},
+                                                                  {"cmbOpnFmBasInp", V.SillMaterial}};
+            const TMastSet* set = gMastSet.get();
+            for (const auto& [row, code] : materials) {
+                const std::string s(row);
+                TComboState& species = p[s + "Zai"].Combo;
+                TComboState& grade = p[s + "Tou"].Combo;
+                if (code < 0 || !set || FindMaterialIndex(*set, species, grade) == code) continue;
+                ShowStoredCode(116, s + "Zai", code, species.Items.Count());
+                grade.Select(-1);
+                grade.Text.clear();
+            }
             // Line 0 is "no bolt"; a stored bolt no line carries is kept.
             ShowStoredCode(116, "cmbOpnFmCBolt", V.ColumnBolt);
             ShowStoredCode(116, "cmbOpnFmBBolt", V.BeamBolt);
@@ -394,12 +413,14 @@ bool TPF301::ReadPage116(const TPanelCall& Call, TOpeningFrameValues& V) {
     r.BottomClearance = Hundredths(p["edtOpnFmBtm"]);
     r.LeftClearance = Hundredths(p["edtOpnFmLeft"]);
     r.RightClearance = Hundredths(p["edtOpnFmRight"]);
-    r.Type = static_cast<uint8_t>(CheckedTag(p, "Fm", 0));
+    r.Type = static_cast<uint8_t>(CheckedTag(p, "Fm", V.Type));
     r.Extension = Hundredths(p["edtOpnFmNobi"]);
     auto member = [&](const char* pre, int32_t& m, int32_t& w, int32_t& h, double& wv, double& hv) {
         const std::string s(pre);
         const TPanelMember x = ReadMemberRow(p, s + "Zai", s + "Tou", s + "W", s + "H");
-        m = x.Material;
+        // No species chosen over a kept pair: the stored code.
+        const int32_t kept = p[s + "Zai"].Combo.ItemIndex < 0 ? StoredCodeOf(116, s + "Zai") : -1;
+        m = kept >= 0 ? kept : x.Material;
         w = x.WidthCode;
         h = x.HeightCode;
         wv = x.Width;

@@ -51,6 +51,30 @@ inline void CheckTag(TPanelPage& P, std::string_view Group, int32_t Tag) {
         if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) c.Checked = c.Tag == Tag;
 }
 
+// A change page's stored value in its radio group: a value no radio carries
+// checks none and is said on the group's radios, so that
+// CheckedTag(P, Group, stored value) reads it back until a radio is chosen.
+// Said, when given, words what is kept instead of its number.
+inline void ShowStoredTag(TPanelPage& P, std::string_view Group, int32_t Tag, std::string_view Said = {}) {
+    CheckTag(P, Group, Tag);
+    const bool carried = CheckedTag(P, Group, -1) == Tag;
+    const std::string said = carried      ? std::string()
+                             : Said.empty() ? "番号" + std::to_string(Tag) + "（一覧にない番号です）"
+                                            : std::string(Said);
+    for (TPanelControl& c : P.Controls())
+        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) {
+            c.Hint = said;
+            c.ShowHint = true;
+        }
+}
+
+// A radio chosen: the words said for the group's stored value go.
+inline void ForgetStoredTag(TPanelPage& P, std::string_view Radio) {
+    const std::string group = P[Radio].RadioGroup;
+    for (TPanelControl& c : P.Controls())
+        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == group) c.Hint.clear();
+}
+
 inline bool HasGrid(int32_t Record) { return Record >= 1 && Record <= Model().Grids.Count(); }
 
 // Height of a level record's level, and the record's own offset.

@@ -1307,6 +1307,183 @@ TEST_F(ColumnWallPages, OpeningFrameChangeKeepsAStoredSizeNoLineCarries) {
     }
 }
 
+// A file another program wrote can hold any byte where a change page offers
+// radios: a post's finish (3 buttons), split (5) and lamina (3), an opening
+// frame's type (3), a doubled-beam bolt's counterbore (3, as 抱かせ梁変更
+// passes it). A value no button carries checks none, is said on the group's
+// buttons and comes back as it was, shown twice; a button chosen stores its
+// value and its words go. Before, the first button was checked and stored.
+TEST_F(ColumnWallPages, ChangePagesKeepAStoredRadioValueNoButtonCarries) {
+    using TRun = std::function<int(int Value)>;  // the value read back
+    struct TGroup {
+        const char* Name;
+        uint8_t Page;
+        const char* Group;
+        int Buttons;
+        const char* Choose;  // the last button
+        TRun Run;
+        std::string Said;  // "" for the number's words
+    };
+    auto column = [this](uint8_t TColumnChangeValues::*Field) {
+        return [this, Field](int Value) {
+            TColumnChangeValues v;
+            v.Layer = 1;
+            v.HeadLayer = 2;
+            v.Kind = 1;
+            v.Member = Member(10, 2, 2, 12000, 12000);
+            v.Finish = 1, v.Split = 2, v.Lamina = 1;
+            v.*Field = static_cast<uint8_t>(Value);
+            EXPECT_TRUE(fPanel->ReadClmChg(Call("柱の詳細変更"), v));
+            // The other groups come back as they were.
+            for (uint8_t TColumnChangeValues::*f :
+                 {&TColumnChangeValues::Finish, &TColumnChangeValues::Split, &TColumnChangeValues::Lamina}) {
+                if (f != Field) {
+                    EXPECT_EQ(int{v.*f}, f == &TColumnChangeValues::Split ? 2 : 1);
+                }
+            }
+            return int{v.*Field};
+        };
+    };
+    const TRun frame = [this](int Value) {
+        TOpeningFrameValues v;
+        v.Type = static_cast<uint8_t>(Value);
+        v.ColumnMaterial = v.BeamMaterial = v.SillMaterial = 10;
+        v.ColumnWidthCode = v.ColumnHeightCode = v.BeamWidthCode = v.BeamHeightCode = 2;
+        v.SillWidthCode = v.SillHeightCode = 2;
+        v.ColumnW = v.ColumnH = v.BeamW = v.BeamH = v.SillW = v.SillH = 12000;
+        v.FallBack = true;
+        EXPECT_TRUE(fPanel->ReadPage116(Call("開口フレーム変更"), v));
+        return int{v.Type};
+    };
+    auto bolt = [this](bool Doubled) {
+        return [this, Doubled](int Value) {
+            TBBoltInpValues v;
+            v.Fill = 1;
+            v.Counterbore = static_cast<uint8_t>(Value);
+            EXPECT_TRUE(Doubled ? fPanel->ReadBBoltInp(Call("抱かせ梁変更"), v)
+                                : fPanel->ReadPage112(Call("抱かせ梁変更"), v));
+            return int{v.Counterbore};
+        };
+    };
+    const std::string bored = "記録の座彫りはどの選択にもないため、選ばなければそのまま残します";
+    const TGroup groups[] = {
+        {"finish", 7, "Kesyo", 3, "rdoClmChgKesyo3", column(&TColumnChangeValues::Finish), ""},
+        {"split", 7, "Sewari", 5, "rdoClmChgSewari4", column(&TColumnChangeValues::Split), ""},
+        {"lamina", 7, "Lamina", 3, "rdoClmChgLamina2", column(&TColumnChangeValues::Lamina), ""},
+        {"frame type", 116, "Fm", 3, "rbOpnFm2", frame, ""},
+        {"doubled bolt", 42, "BBoltInpZ", 3, "rdoBBoltInp_Z2", bolt(true), bored},
+        {"single bolt", 112, "BBoltInpUDZ", 3, "rdoBBoltInpUD_Z2", bolt(false), bored},
+    };
+    auto checked = [](const TPanelPage& P, const char* Group, std::string& Hint) {
+        int tag = -1;
+        for (const TPanelControl& c : P.Controls())
+            if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) {
+                if (c.Checked) tag = c.Tag;
+                Hint = c.Hint;
+            }
+        return tag;
+    };
+    for (const TGroup& g : groups) {
+        // The last button's value, the next, a middling byte and the largest.
+        for (const int value : {g.Buttons - 1, g.Buttons, 99, 255}) {
+            const bool carried = value < g.Buttons;
+            const std::string said =
+                carried ? "" : g.Said.empty() ? "番号" + std::to_string(value) + "（一覧にない番号です）" : g.Said;
+            for (int shown = 0; shown < 2; ++shown) {
+                SCOPED_TRACE(std::string(g.Name) + " " + std::to_string(value) + " showing " + std::to_string(shown));
+                int tag = -2;
+                std::string hint = "?";
+                Confirm([&](TPF301& P) { tag = checked(P.Page(g.Page), g.Group, hint); });
+                EXPECT_EQ(g.Run(value), value);
+                EXPECT_EQ(tag, carried ? value : -1);
+                EXPECT_EQ(hint, said);
+            }
+        }
+        SCOPED_TRACE(std::string(g.Name) + " chosen");
+        std::string hint = "?";
+        Confirm([&](TPF301& P) {
+            P.Page(g.Page).CheckRadio(g.Choose);
+            P.RadioClicked(g.Page, g.Choose, false);
+            checked(P.Page(g.Page), g.Group, hint);
+        });
+        EXPECT_EQ(g.Run(200), g.Buttons - 1);
+        EXPECT_EQ(hint, "");
+    }
+}
+
+// 開口フレーム変更 shows each frame member's material and grade pair: a code
+// no row of the material sheet carries (21 past the last, 999, the largest
+// integer) or a row the frame's members are not offered (30, a reinforcement
+// column's only) shows both combos blank, the species said, and comes back
+// as stored, shown twice; a listed pair shows its lines. A species chosen
+// stores the pair chosen. Before, −1 went over the stored code.
+TEST_F(ColumnWallPages, OpeningFrameChangeKeepsAStoredMaterialPairNoLineCarries) {
+    AddMasterRow(gMastSet->GetSheet(0), 30, "松?特級", {45});
+    struct TRow {
+        const char* Prefix;
+        int32_t TOpeningFrameValues::*Material;
+    };
+    const TRow rows[] = {{"cmbOpnFmClmInp", &TOpeningFrameValues::ColumnMaterial},
+                         {"cmbOpnFmBemInp", &TOpeningFrameValues::BeamMaterial},
+                         {"cmbOpnFmBasInp", &TOpeningFrameValues::SillMaterial}};
+    // A box frame of 杉 E70 (10) 120 x 120 members.
+    auto frame = [] {
+        TOpeningFrameValues v;
+        v.Type = 2;
+        v.ColumnMaterial = v.BeamMaterial = v.SillMaterial = 10;
+        v.ColumnWidthCode = v.ColumnHeightCode = v.BeamWidthCode = v.BeamHeightCode = 2;
+        v.SillWidthCode = v.SillHeightCode = 2;
+        v.ColumnW = v.ColumnH = v.BeamW = v.BeamH = v.SillW = v.SillH = 12000;
+        v.FallBack = true;
+        return v;
+    };
+    for (const TRow& r : rows) {
+        const std::string zai = std::string(r.Prefix) + "Zai", tou = std::string(r.Prefix) + "Tou";
+        for (const int32_t code : {int32_t{20}, int32_t{21}, int32_t{30}, int32_t{999}, int32_t{2147483647}}) {
+            const bool listed = code == 20;
+            for (int shown = 0; shown < 2; ++shown) {
+                SCOPED_TRACE(zai + " " + std::to_string(code) + " showing " + std::to_string(shown));
+                TOpeningFrameValues v = frame();
+                v.*r.Material = code;
+                std::string species = "?", grade = "?", said = "?";
+                Confirm([&](TPF301& P) {
+                    const TComboState& z = P.Page(116)[zai].Combo;
+                    const TComboState& t = P.Page(116)[tou].Combo;
+                    species = z.ItemIndex >= 0 ? z.Items[z.ItemIndex] : z.Text;
+                    grade = t.ItemIndex >= 0 ? t.Items[t.ItemIndex] : t.Text;
+                    said = P.Page(116)[zai].NotSelectedText;
+                });
+                ASSERT_TRUE(fPanel->ReadPage116(Call("開口フレーム変更"), v));
+                EXPECT_EQ(species, listed ? "桧" : "");
+                EXPECT_EQ(grade, listed ? "無等級" : "");
+                EXPECT_EQ(said, listed ? "" : "番号" + std::to_string(code) + "（一覧にない番号です）");
+                EXPECT_EQ(v.*r.Material, code);
+                for (const TRow& o : rows) {
+                    if (&o != &r) {
+                        EXPECT_EQ(v.*o.Material, 10) << o.Prefix;
+                    }
+                }
+            }
+        }
+        // A species chosen: 杉, whose one grade E70 follows, is code 10.
+        TOpeningFrameValues v = frame();
+        v.*r.Material = 999;
+        std::string said = "?";
+        Confirm([&](TPF301& P) {
+            TComboState& z = P.Page(116)[zai].Combo;
+            z.Select(z.Items.IndexOf("杉"));
+            P.ComboChanged(116, zai);
+            TComboState& t = P.Page(116)[tou].Combo;
+            t.Select(t.Items.IndexOf("E70"));
+            P.ComboChanged(116, tou);
+            said = P.Page(116)[zai].NotSelectedText;
+        });
+        ASSERT_TRUE(fPanel->ReadPage116(Call("開口フレーム変更"), v));
+        EXPECT_EQ(v.*r.Material, 10) << zai;
+        EXPECT_EQ(said, "") << zai;
+    }
+}
+
 }  // namespace
 
 }  // namespace parameter_panel_column_wall_test

@@ -1122,6 +1122,63 @@ TEST_F(MemberPages, RegionJoistDirectionNoLineCarriesComesBackAsStored) {
     EXPECT_EQ(said, "");
 }
 
+// 梁の詳細変更's finish buttons carry 0 化粧無し, 1 あらわし and 3 サンダー; a
+// beam record another program wrote can hold any byte. A finish no button
+// carries (2, 4, 99, 255) checks none, is said on the buttons and comes back
+// as it was, shown twice; a button chosen stores its value. Before, 化粧無し
+// was checked and 0 stored.
+TEST_F(MemberPages, BeamChangeKeepsAStoredFinishNoButtonCarries) {
+    TwoLevels();
+    auto run = [this](int Finish, std::function<void(TPF301&)> Edit) {
+        TBeamInputValues v;
+        v.MemberLevelRecord = 2;
+        v.Level = 1;
+        v.Material = 10;
+        v.WidthCode = 1;
+        v.HeightCode = 1;
+        v.Finish = static_cast<uint8_t>(Finish);
+        Confirm(std::move(Edit));
+        EXPECT_TRUE(fPanel->ReadBeamInput(Call("梁変更(1 ～ 2)"), v));
+        return int{v.Finish};
+    };
+    for (const int finish : {1, 2, 4, 99, 255}) {
+        const bool carried = finish == 1;
+        for (int shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(std::to_string(finish) + " showing " + std::to_string(shown));
+            bool none = false, bare = true;
+            std::string said = "?";
+            EXPECT_EQ(run(finish,
+                          [&](TPF301& P) {
+                              const TPanelPage& p = P.Page(8);
+                              none = !p["rdocf11"].Checked && !p["rdocf12"].Checked && !p["rdocf14"].Checked;
+                              bare = p["rdocf11"].Checked;
+                              said = p["rdocf12"].Hint;
+                          }),
+                      finish);
+            EXPECT_EQ(none, !carried);
+            EXPECT_FALSE(bare);
+            EXPECT_EQ(said, carried ? "" : "番号" + std::to_string(finish) + "（一覧にない番号です）");
+        }
+    }
+    // あらわし chosen over a kept 99.
+    std::string said = "?";
+    EXPECT_EQ(run(99,
+                  [&](TPF301& P) {
+                      P.Page(8).CheckRadio("rdocf12");
+                      P.RadioClicked(8, "rdocf12", false);
+                      said = P.Page(8)["rdocf12"].Hint;
+                  }),
+              1);
+    EXPECT_EQ(said, "");
+    // A new beam after it starts from its own finish again.
+    TBeamInputValues v;
+    v.Level = 1;
+    Confirm([&](TPF301& P) { said = P.Page(8)["rdocf11"].Checked ? "bare" : "?"; });
+    EXPECT_TRUE(fPanel->ReadBeamInput(Call("梁の入力"), v));
+    EXPECT_EQ(said, "bare");
+    EXPECT_EQ(v.Finish, 0);
+}
+
 }  // namespace
 
 }  // namespace parameter_panel_member_test

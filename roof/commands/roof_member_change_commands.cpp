@@ -477,7 +477,9 @@ uint8_t RoofLineKindClick(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TIn
     const double dz = l.Z2 - l.Z1;
     page.Length = static_cast<double>(RoundHalfUp(std::sqrt(std::pow(l.P2.X - l.P1.X, 2) + std::pow(l.P2.Y - l.P1.Y, 2) + dz * dz)));
     uint8_t result = crNothing;
-    if (RoofCommandPanel(F).ReadRoliChg(RoofPanelCallAt(F, "屋根線種の変更", false), page) && page.Kind <= 13) {
+    // OK on a stored kind no line carries keeps it, as OK on a listed one does.
+    if (RoofCommandPanel(F).ReadRoliChg(RoofPanelCallAt(F, "屋根線種の変更", false), page) &&
+        (page.Kind <= 13 || page.Kind == l.LineKind)) {
         l = m.RoofLines[best];
         l.LineKind = page.Kind;
         m.RoofLines[best] = l;

@@ -1,6 +1,7 @@
 // The page readers of the roof option panel: the protocol every page
 // shares and what each page shows and hands back (x100 values).
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/masters/master_catalogue.h"
@@ -167,7 +168,8 @@ bool TTF301::ReadKetaInp1(const TPanelCall& Call, TKetaInp1Values& V) {
     TPanelPage& p = fPages[3];
     auto fill = [&] {
         if (V.Change) {
-            p["cmbKetaInp1Nam"].Combo.Select(V.NameIndex < 7 ? V.NameIndex : -1);
+            // A kind no line carries is kept, with its stored name.
+            fStoredCodes.Show(p, 3, "cmbKetaInp1Nam", V.NameIndex);
             p["edtKetaInp1Bunsi"].Text = Inner100ToStr(V.SlopeNum);
             p["edtKetaInp1Bunbo"].Text = Inner100ToStr(V.SlopeDen);
             const int type = V.PositionType <= 3 ? V.PositionType : 0;
@@ -187,8 +189,14 @@ bool TTF301::ReadKetaInp1(const TPanelCall& Call, TKetaInp1Values& V) {
     };
     if (!RunPage(Call, 3, fill)) return false;
     const TComboState& c = p["cmbKetaInp1Nam"].Combo;
-    V.Name = Cp932Cut(c.ItemIndex >= 0 ? c.Items[c.ItemIndex] : c.Text, V.MaxNameLength);
-    V.NameIndex = IndexOf(c);
+    const int32_t kept = fStoredCodes.Of(p, 3, "cmbKetaInp1Nam");
+    if (c.ItemIndex < 0 && kept >= 0) {
+        V.Name = Cp932Cut(V.Name, V.MaxNameLength);
+        V.NameIndex = static_cast<uint8_t>(kept);
+    } else {
+        V.Name = Cp932Cut(c.ItemIndex >= 0 ? c.Items[c.ItemIndex] : c.Text, V.MaxNameLength);
+        V.NameIndex = IndexOf(c);
+    }
     ReadPosition(p, false, V.PositionType, V.OffsetX, V.OffsetY);
     V.Height = X100(p, "edtKetaInp1Z");
     V.Width = X100(p, "edtKetaInp1Haba");
@@ -290,10 +298,11 @@ bool TTF301::ReadRoliChg(const TPanelCall& Call, TRoliChgValues& V) {
     TPanelPage& p = fPages[6];
     auto fill = [&] {
         p["edtRoliChg_Long"].Text = Inner100ToStr(V.Length);
-        p["cmbRoliChg_Typ"].Combo.Select(V.Kind < 14 ? V.Kind : -1);
+        // A kind no line carries is kept until a line is chosen.
+        fStoredCodes.Show(p, 6, "cmbRoliChg_Typ", V.Kind);
     };
     if (!RunPage(Call, 6, fill, false)) return false;
-    V.Kind = IndexOf(p["cmbRoliChg_Typ"].Combo);
+    V.Kind = static_cast<uint8_t>(std::max(0, fStoredCodes.Of(p, 6, "cmbRoliChg_Typ")));
     return true;
 }
 

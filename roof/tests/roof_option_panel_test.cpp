@@ -1010,4 +1010,74 @@ TEST_F(TTF301Test, RoofFaceChangeKeepsAStoredCodeNoLineCarries) {
     EXPECT_EQ(v.Calc.Diaphragm, -1);
 }
 
+// A roof file another program wrote can hold any byte for an eave line's
+// kind (seven names, 0..6) and a roof line's kind (fourteen, 0..13). On
+// 桁の変更 and 屋根線種の変更 such a kind shows blank and said, and OK keeps
+// it (with the eave line's stored name) until a line is chosen; before, the
+// eave page read back kind 0 with an empty name and the roof-line page 0.
+TEST_F(TTF301Test, EaveAndRoofLineKindsNoLineCarriesComeBackAsStored) {
+    TTF301& t = Make();
+    struct TPage {
+        uint8_t Page;
+        const char* Combo;
+        int Lines;
+        std::function<int(uint8_t Kind)> Run;  // the kind read back
+    };
+    std::string name;
+    const TPage pages[] = {
+        {3, "cmbKetaInp1Nam", 7,
+         [&](uint8_t Kind) {
+             TKetaInp1Values v;
+             v.Change = true;
+             v.Name = "桁線Ａ";
+             v.NameIndex = Kind;
+             EXPECT_TRUE(t.ReadKetaInp1(At("桁の変更"), v));
+             name = v.Name;
+             return int{v.NameIndex};
+         }},
+        {6, "cmbRoliChg_Typ", 14,
+         [&](uint8_t Kind) {
+             TRoliChgValues v;
+             v.Kind = Kind;
+             EXPECT_TRUE(t.ReadRoliChg(At("屋根線種の変更"), v));
+             return int{v.Kind};
+         }},
+    };
+    for (const TPage& g : pages) {
+        // The last line, the next kind, a middling byte and the largest.
+        for (const int kind : {g.Lines - 1, g.Lines, 99, 255}) {
+            const bool listed = kind < g.Lines;
+            for (int shown = 0; shown < 2; ++shown) {
+                SCOPED_TRACE(std::string(g.Combo) + " " + std::to_string(kind) + " showing " + std::to_string(shown));
+                fView->Script.push_back({[&](TTF301& F) {
+                                             const TPanelControl& c = F.Page(g.Page)[g.Combo];
+                                             EXPECT_EQ(c.Combo.ItemIndex, listed ? kind : -1);
+                                             EXPECT_EQ(c.NotSelectedText,
+                                                       listed ? "" : "番号" + std::to_string(kind) + "（一覧にない番号です）");
+                                         },
+                                         true});
+                EXPECT_EQ(g.Run(static_cast<uint8_t>(kind)), kind);
+                if (g.Page == 3) {
+                    // A listed kind names the line by its kind; a kept one keeps its name.
+                    EXPECT_EQ(name, listed ? cEaveLineNames[kind] : "桁線Ａ");
+                }
+            }
+        }
+        // A line chosen in the window stores its kind, and the words go.
+        fView->Script.push_back({[&](TTF301& F) {
+                                     F.Page(g.Page)[g.Combo].Combo.Select(2);
+                                     F.ComboChanged(g.Page, g.Combo);
+                                     EXPECT_EQ(F.Page(g.Page)[g.Combo].NotSelectedText, "");
+                                 },
+                                 true});
+        EXPECT_EQ(g.Run(200), 2);
+        if (g.Page == 3) {
+            EXPECT_EQ(name, "入母屋桁線");
+        }
+        // The next showing of a listed kind keeps nothing from that one.
+        fView->Script.push_back({nullptr, true});
+        EXPECT_EQ(g.Run(1), 1);
+    }
+}
+
 }  // namespace
