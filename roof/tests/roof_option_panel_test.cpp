@@ -1197,3 +1197,64 @@ TEST_F(TTF301Test, RoofMemberChangePagesKeepAStoredSizeNoMasterRowCarries) {
 }
 
 }  // namespace
+
+namespace {
+
+// A size row chosen on a roof member's page whose name is no size in mm
+// would store 0 mm (or the digits of the name): the page's OK refuses it,
+// naming the master, the row and its name, before anything changes, on the
+// change page and on the input; a plain size runs.
+TEST_F(TTF301Test, ASizeRowNameThatIsNoSizeIsRefusedAtThePagesOk) {
+    StoreyModel();
+    for (const char* name : {"10.5cm", "1e3", "abc", "", "-105", "0", "105.0", "0105", "105.5"}) {
+        SCOPED_TRACE(name);
+        const bool size = std::string(name) == "105.5";
+        auto set = SmallMasterSet();
+        TMastSheet& widths = set->GetSheet(1);
+        // Row 2 renamed, as a hand edit of MastSet1.CSV leaves it.
+        widths.Rows.Get(widths.IndexOfCode(2))->Name = name;
+        TScopedGlobal<std::unique_ptr<TMastSet>> masters(gMastSet, std::move(set));
+        TTF301& t = Make();
+        for (const char* caption : {"小屋束の変更", "小屋束の入力"}) {
+            SCOPED_TRACE(caption);
+            TStrutInputValues v;
+            v.Change = std::string(caption) == "小屋束の変更";
+            v.InputGridRec = v.TopGridRec = 1;
+            v.Section.Material = 10;
+            v.Section.WidthCode = v.Change ? 2 : 1;
+            v.Section.HeightCode = 1;
+            v.Section.Width = 4500;
+            v.Section.Height = 9000;
+            const TRoofSection before = v.Section;
+            const size_t said = fDialogs.Records().size();
+            fView->Script.push_back({[](TTF301& F) {
+                                         TComboState& w = F.Page(7)["cmbTukaInpW"].Combo;
+                                         const int line = w.Items.IndexOfObject(2);
+                                         ASSERT_GE(line, 0);
+                                         w.Select(line);
+                                         F.ComboChanged(7, "cmbTukaInpW");
+                                     },
+                                     true});
+            const bool ok = t.ShowRoofPanelPage(Model(), At(caption), v);
+            if (size) {
+                ASSERT_TRUE(ok);
+                EXPECT_EQ(v.Section.WidthCode, 2);
+                EXPECT_EQ(v.Section.Width, 10550);
+                EXPECT_EQ(fDialogs.Records().size(), said);
+                continue;
+            }
+            EXPECT_FALSE(ok);
+            ASSERT_EQ(fDialogs.Records().size(), said + 1);
+            const std::string text = fDialogs.LastText();
+            EXPECT_NE(text.find("幅マスター（MastSet1.CSV）の番号2の行の名前「" + std::string(name) + "」"),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find(std::string(caption) + "を実行できません（小屋束の幅"), std::string::npos) << text;
+            EXPECT_EQ(v.Section.WidthCode, before.WidthCode);
+            EXPECT_EQ(v.Section.Width, before.Width);
+        }
+    }
+    ClearBuildingModel();
+}
+
+}  // namespace
