@@ -281,7 +281,6 @@ bool TTF301::RegisterTypedSizes() {
     // A size row chosen whose name is no size would store 0 mm: refused
     // before anything is added or changed, the page staying open.
     static const char* const kSizeWord[3] = {"の幅", "のせい", "の厚み"};
-    const std::string whose = fCaption.substr(0, std::min(fCaption.find("の"), fCaption.size()));
     for (const TRoofSectionDef& s : RoofPageSections(page)) {
         const char* combos[3] = {s.W, s.H, s.T};
         for (int k = 0; k < 3; ++k) {
@@ -295,7 +294,7 @@ bool TTF301::RegisterTypedSizes() {
             if (c.Items.IndexOf(c.Text) >= 0 && control.Enabled && control.Visible) {
                 const Integer code = QCombo_GetCode(c, &gMastSet->GetSheet(k + 1));
                 if (const std::string why =
-                        SizeRowProblem(k + 1, code, whose + kSizeWord[k], fCaption + "を実行できません");
+                        SizeRowProblem(k + 1, code, s.Label + std::string(kSizeWord[k]), fCaption + "を実行できません");
                     !why.empty()) {
                     MessageDlg(why, mtError, {mbOK});
                     return false;

@@ -41,6 +41,7 @@ struct TRoofSectionDef {
     const char* H;
     const char* T;
     int Kind;
+    const char* Label = "";  // the member it is of: "垂木"
 };
 const std::vector<TRoofSectionDef>& RoofPageSections(int Page);
 
