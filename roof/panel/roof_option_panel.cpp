@@ -21,6 +21,7 @@
 #include "platform/sysutils.h"
 #include "core/masters/master_columns.h"
 #include "model/access/master_code_check.h"
+#include "core/masters/sheet_sizes.h"
 
 TTF301* TF301 = nullptr;
 bool gTF301Exists = false;
@@ -64,6 +65,10 @@ const char* BadSizeName(const std::string& Text) {
     if (t.empty()) return "寸法が入力されていません。";
     for (char c : t)
         if (c == ',' || c == '"' || c == '\r' || c == '\n') return "寸法にカンマ、引用符、改行は使えません。";
+    // The new row's name is read as millimetres wherever the size is used.
+    double mm = 0;
+    if (!SheetSizeOfName(t, mm))
+        return "寸法はmmの数値で、単位も指数も余分な0も付けずに入力してください（例: 105、10.5）。";
     return nullptr;
 }
 

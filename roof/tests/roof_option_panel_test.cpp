@@ -1254,6 +1254,22 @@ TEST_F(TTF301Test, ASizeRowNameThatIsNoSizeIsRefusedAtThePagesOk) {
             EXPECT_EQ(v.Section.Width, before.Width);
         }
     }
+    // A size typed on the page becomes a row of that name: one that is no
+    // size is refused before the row is added; a plain one is added.
+    for (const char* typed : {"10.5cm", "1e3", "abc", "-105", "0", "105.0", "0105", "120.5"}) {
+        SCOPED_TRACE(typed);
+        const bool size = std::string(typed) == "120.5";
+        TTF301& t = Make();
+        t.ShowPage(7, nullptr, 1);
+        TComboState& w = P(7)["cmbTukaInpW"].Combo;
+        w.Select(-1);
+        w.Text = typed;
+        EXPECT_EQ(t.btnOkClick(), size);
+        EXPECT_EQ(gMastSet->GetSheet(1).IndexOfName(typed) >= 0, size);
+        if (!size) {
+            EXPECT_EQ(fDialogs.LastText(), "寸法はmmの数値で、単位も指数も余分な0も付けずに入力してください（例: 105、10.5）。");
+        }
+    }
     ClearBuildingModel();
 }
 
