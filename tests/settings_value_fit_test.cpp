@@ -4676,6 +4676,114 @@ TEST_F(MasterCodes, TheRoofLineKindChangeKeepsAStoredKindNoLineCarries) {
     SaveFileBytes(roof, shipped);
 }
 
+// ---------------------------------------------------------------- roof sections
+
+// 屋根・小屋 → 屋根 → 変更構造計算値 from the menu and a click on the
+// sample's first roof face, every face using its own rafter section
+// (「この情報を使用」, 45 × 90: width code 4, depth code 6, 4500 and 9000
+// hundredths) with the width code as a master edited to fewer rows or
+// another program leaves it: one past the width master's last row, 999
+// (twice) and the largest integer. The page keeps the rafter's section
+// without a widget; its OK and 上書保存 store RoofData.prs as they store it
+// for the listed code 4, with the code as it was and the width's 45 mm
+// beside it (before, -1 and 0 went over every face's rafter unseen).
+TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredRafterWidthNoMasterRowCarries) {
+    const std::string roof = Folder() + "/" + cRoofDataFileName;
+    const std::string shipped = LoadFileBytes(roof);
+    const TFaceRecords faces = RoofFaceRecords(shipped);
+    ASSERT_GE(faces.Count, 1);
+    // As the rafter-grade case places them: the switch, the grade, the two
+    // size codes, then the width and depth in hundredths of a millimetre.
+    constexpr size_t kUse = 904, kGrade = 905, kWidthCode = 909, kDepthCode = 913, kWidth = 917, kDepth = 925;
+    auto withSection = [&faces](std::string Bytes, int32_t WidthCode) {
+        for (int32_t i = 0; i < faces.Count; ++i) {
+            char* r = Bytes.data() + faces.First + size_t(i) * size_t(faces.Size);
+            const int32_t grade = 24, depthCode = 6;
+            const double width = 4500, depth = 9000;
+            r[kUse] = static_cast<char>(255);
+            std::memcpy(r + kGrade, &grade, 4);
+            std::memcpy(r + kWidthCode, &WidthCode, 4);
+            std::memcpy(r + kDepthCode, &depthCode, 4);
+            std::memcpy(r + kWidth, &width, 8);
+            std::memcpy(r + kDepth, &depth, 8);
+        }
+        return Bytes;
+    };
+    auto fieldOf = [&faces](const std::string& Bytes, size_t Field, size_t Size) {
+        double d = 0;
+        int32_t v = 0;
+        std::memcpy(Size == 8 ? static_cast<void*>(&d) : static_cast<void*>(&v),
+                    Bytes.data() + faces.First + Field, Size);
+        return Size == 8 ? d : double(v);
+    };
+    auto withCode = [&faces](std::string Bytes, int32_t Code) {
+        for (int32_t i = 0; i < faces.Count; ++i)
+            std::memcpy(Bytes.data() + faces.First + size_t(i) * size_t(faces.Size) + kWidthCode, &Code, 4);
+        return Bytes;
+    };
+    QString layer;
+    TPoint2D inside{};
+    Integer lastWidth = -1;
+    {
+        SaveFileBytes(roof, withSection(shipped, 4));
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const TRoofFaceRec f = Model().RoofFaces[1];
+        layer = f.Floor == 1 ? QStringLiteral("１階") : f.Floor == 2 ? QStringLiteral("２階") : QStringLiteral("Ｒ階");
+        double x = 0, y = 0;
+        const int32_t points = f.PointCount;
+        ASSERT_GE(points, 3);
+        for (int32_t i = 0; i < points; ++i) {
+            const TPoint2D p = f.Outline[size_t(i)];
+            x += p.X, y += p.Y;
+        }
+        inside = {x / points, y / points};
+        const TMastSheet& widths = gMastSet->GetSheet(1);
+        for (int i = 0; i < widths.Rows.Count(); ++i) lastWidth = std::max(lastWidth, widths.Rows.Get(i)->Code);
+        ASSERT_EQ(widths.GetNameOfCode(4), "45");
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    std::string reference;
+    for (const int32_t code : {int32_t{4}, lastWidth + 1, int32_t{999}, int32_t{999}, int32_t{2147483647}}) {
+        SCOPED_TRACE(code);
+        SaveFileBytes(roof, withSection(shipped, code));
+        const bool listed = code == 4;
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            ASSERT_EQ(+Model().RoofFaces[1].RafterWidthCode, code) << "the code's place in the file";
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(layer));
+            QApplication::processEvents();
+            QAction* change = MenuAction(
+                window, {QStringLiteral("屋根・小屋"), QStringLiteral("屋根"), QStringLiteral("変更構造計算値")});
+            ASSERT_TRUE(change && change->isEnabled());
+            user.Play([change] { change->trigger(); });
+            user.Play([&window, inside] { ClickPlanAt(window, inside.X, inside.Y); });
+            EXPECT_EQ(user.Forms.size(), 1u) << user.All();
+            EXPECT_TRUE(user.Messages.empty()) << user.All();
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_TRUE(save && save->isEnabled());
+            user.OkTo = "データを保存しますか";
+            user.Play([save] { save->trigger(); });
+            user.OkTo.clear();
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        const std::string saved = LoadFileBytes(roof);
+        ASSERT_EQ(saved.size(), shipped.size());
+        EXPECT_EQ(fieldOf(saved, kWidthCode, 4), double(code));
+        EXPECT_EQ(fieldOf(saved, kWidth, 8), 4500.0);
+        EXPECT_EQ(fieldOf(saved, kDepthCode, 4), 6.0);
+        if (listed) reference = saved;
+        else EXPECT_TRUE(saved == withCode(reference, code)) << "the saved file differs";
+    }
+    SaveFileBytes(roof, shipped);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

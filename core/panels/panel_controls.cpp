@@ -55,8 +55,11 @@ void TStoredCodes::Show(TPanelPage& P, uint8_t Page, std::string_view Combo, int
     c.Select(line);
     if (line < 0) c.Text.clear();
     // -1 is "none": a blank combo reads it back as it is.
-    if (c.ItemIndex < 0 && Code != -1) fKept.insert_or_assign({Page, std::string(Combo)}, Code);
-    else Forget(P, Page, Combo);
+    if (c.ItemIndex < 0 && Code != -1) {
+        fKept.insert_or_assign({Page, std::string(Combo)}, Code);
+        fKeptLengths.erase(std::pair{Page, std::string(Combo)});
+    } else
+        Forget(P, Page, Combo);
 }
 
 int32_t TStoredCodes::Of(const TPanelPage& P, uint8_t Page, std::string_view Combo) const {
@@ -73,6 +76,7 @@ void TStoredCodes::Forget(TPanelPage& P, uint8_t Page, std::string_view Combo) {
     TPanelControl& c = P[Combo];
     c.NotSelectedText.clear();
     c.Hint.clear();
+    fKeptLengths.erase(kept->first);
     fKept.erase(kept);
 }
 
@@ -84,6 +88,7 @@ void TStoredCodes::ForgetPage(TPanelPage& P, uint8_t Page) {
         c.Hint.clear();
         return true;
     });
+    std::erase_if(fKeptLengths, [Page](const auto& Kept) { return Kept.first.first == Page; });
 }
 
 void TStoredCodes::SayPage(TPanelPage& P, uint8_t Page) {
@@ -92,4 +97,24 @@ void TStoredCodes::SayPage(TPanelPage& P, uint8_t Page) {
             TPanelControl& c = P[key.second];
             c.NotSelectedText = c.Hint = "番号" + std::to_string(code) + "（一覧にない番号です）";
         }
+}
+
+void TStoredCodes::Keep(TPanelPage& P, uint8_t Page, std::string_view Combo, int32_t Code, double Length) {
+    TComboState& c = P[Combo].Combo;
+    c.Select(-1);
+    c.Text.clear();
+    fKept.insert_or_assign({Page, std::string(Combo)}, Code);
+    fKeptLengths.insert_or_assign({Page, std::string(Combo)}, Length);
+}
+
+bool TStoredCodes::Kept(const TPanelPage& P, uint8_t Page, std::string_view Combo, int32_t& Code,
+                        double& Length) const {
+    if (P[Combo].Combo.ItemIndex >= 0) return false;
+    const std::pair<uint8_t, std::string> key{Page, std::string(Combo)};
+    const auto kept = fKept.find(key);
+    if (kept == fKept.end()) return false;
+    Code = kept->second;
+    const auto length = fKeptLengths.find(key);
+    Length = length != fKeptLengths.end() ? length->second : 0;
+    return true;
 }

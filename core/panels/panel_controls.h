@@ -115,7 +115,14 @@ public:
     void ForgetPage(TPanelPage& P, uint8_t Page);
     // After the page's fill: each kept code said in its blank combo.
     void SayPage(TPanelPage& P, uint8_t Page);
+    // A stored size (or a material) the page cannot show: the combo goes
+    // blank and keeps Code with the Length stored beside it.
+    void Keep(TPanelPage& P, uint8_t Page, std::string_view Combo, int32_t Code, double Length = 0);
+    // With no line chosen and a code kept: true, with that code and length.
+    bool Kept(const TPanelPage& P, uint8_t Page, std::string_view Combo, int32_t& Code, double& Length) const;
 
 private:
     std::map<std::pair<uint8_t, std::string>, int32_t, std::less<>> fKept;
+    // The stored lengths of the kept sizes, by the same key.
+    std::map<std::pair<uint8_t, std::string>, double, std::less<>> fKeptLengths;
 };

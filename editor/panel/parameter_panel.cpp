@@ -396,6 +396,7 @@ bool TPF301::ValidatePage(uint8_t Index) {
     if (ValidateWholeNumbers(Index)) return true;
     if (ValidateStrictNumbers(Index)) return true;
     if (Index == 36 && RefuseZaisyuChgUnchosen()) return true;
+    if (RefuseHiuchiSizeRows(Index)) return true;
     std::string text = cValidationHeading;
     TPanelPage& p = Page(Index);
     for (const TLimitCheck& c : kLimits) {

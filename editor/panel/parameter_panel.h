@@ -361,6 +361,8 @@ public:
     void ShowZaisyuChgGrade(bool Visible);
     void cmbZaisyuChgChange();
     bool RefuseZaisyuChgUnchosen();
+    // 火打ち's pages: a chosen brace row whose width or depth row is no size.
+    bool RefuseHiuchiSizeRows(uint8_t Index);
     void ChangeControlChanged(uint8_t Page, std::string_view Name);
     // The usage position the species handler uses on pages 36 and 105.
     int32_t SpeciesUsage(uint8_t Page) const { return Page == 36 ? fZaisyuChgUsage : fBulkUsage; }

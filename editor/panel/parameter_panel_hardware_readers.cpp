@@ -16,6 +16,7 @@
 #include "platform/sysutils.h"
 #include "core/masters/master_columns.h"
 #include "core/masters/sheet_sizes.h"
+#include "model/access/master_code_check.h"
 
 using namespace panel_pages;
 
@@ -98,6 +99,29 @@ void TPF301::rdoHiuchiZ1Click(int32_t Tag) {
     p["edtHiuchiZ"].Text = Mm(top ? z - half : z + half);
     const std::string picture = gAppPath + "Image/" + (top ? "火打ち高さ1.bmp" : "火打ち高さ.bmp");
     if (FileExists(picture)) p["imgHiuchi"].Picture = picture;
+}
+
+// The brace row's width and depth come from the size sheets' names; a name
+// that is no size would give a 0 mm brace: OK refuses it, the page staying
+// open and nothing changed.
+bool TPF301::RefuseHiuchiSizeRows(uint8_t Index) {
+    constexpr uint8_t kBulkPage = 106;
+    if ((Index != kHiuchiPage && Index != kBulkPage) || !gMastHiuchi) return false;
+    const TComboState& metal = fPages[Index][Index == kHiuchiPage ? "KanaCmbBox2" : "cmbHiuchiChgA"].Combo;
+    if (metal.ItemIndex < 0 || metal.ItemIndex >= metal.Items.Count()) return false;
+    const TMastGeneral* row = nullptr;
+    const auto code = static_cast<Integer>(metal.Items.Objects(metal.ItemIndex));
+    for (int i = 0; i < gMastHiuchi->Count() && !row; ++i)
+        if (gMastHiuchi->Get(i)->Code == code) row = gMastHiuchi->Get(i);
+    if (!row) return false;
+    const std::string whose =
+        "火打ちマスター（MastHiuchi.CSV）の番号" + std::to_string(row->Code) + "の行「" + row->Name + "」";
+    const std::string cannot = fCaption + "を実行できません";
+    std::string why = SizeRowProblem(1, row->GetInt(THiuchiColumns::Width), whose + "の幅", cannot);
+    if (why.empty()) why = SizeRowProblem(2, row->GetInt(THiuchiColumns::Height), whose + "のせい", cannot);
+    if (why.empty()) return false;
+    MessageDlg(why, mtError, {mbOK});
+    return true;
 }
 
 bool TPF301::ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& V) {

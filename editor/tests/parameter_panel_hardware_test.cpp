@@ -740,4 +740,65 @@ TEST_F(HardwarePages, BulkPageSpeciesListsTheGradesOfItsMemberKind) {
 
 }  // namespace
 
+namespace {
+
+// A brace row whose width row (MastSet1.CSV) is named as no size in mm
+// would give a brace of 0 mm or the name's digits: 火打ち's pages refuse
+// it at 確定, naming the master, the row and the brace row, and the page
+// stays open; nothing is read back. A plain size runs: 105.5 mm, which
+// the page shows to the whole millimetre, half up: 106.
+TEST_F(HardwarePages, AHiuchiRowsSizeRowNameThatIsNoSizeIsRefusedAtItsPagesOk) {
+    for (const char* name : {"10.5cm", "1e3", "abc", "", "-105", "0", "105.0", "105.5"}) {
+        SCOPED_TRACE(name);
+        const bool size = std::string(name) == "105.5";
+        TMastSheet& widths = gMastSet->GetSheet(1);
+        // HB-1's width row, code 2, as a hand edit of the master leaves it.
+        widths.Rows.Get(widths.IndexOfCode(2))->Name = name;
+        for (const char* caption : {"火打ち[配置]", "火打ち[詳細変更]", "火打ち一括変更"}) {
+            SCOPED_TRACE(caption);
+            const bool bulk = std::string(caption) == "火打ち一括変更";
+            ScriptedDialogs().Reset();
+            Confirm([bulk](TPF301& p) {
+                const uint8_t page = bulk ? 106 : 77;
+                const char* combo = bulk ? "cmbHiuchiChgA" : "KanaCmbBox2";
+                TComboState& metal = p.Page(page)[combo].Combo;
+                metal.Select(metal.Items.IndexOfObject(1));
+                p.ControlChanged(page, combo, false);
+            });
+            bool ok = false;
+            double width = 0;
+            if (bulk) {
+                TPage106Values v;
+                v.Storey = 1;
+                ok = fPanel->ReadPage106(Call(caption), v);
+                width = v.W.Value;
+            } else {
+                THiuchiValues v;
+                v.Storey = 1;
+                v.MetalCode = 2;
+                v.W = 4500;
+                ok = fPanel->ReadHiuchiInp(Call(caption), v);
+                width = v.W;
+            }
+            if (size) {
+                EXPECT_TRUE(ok);
+                EXPECT_DOUBLE_EQ(width, 10600);
+                EXPECT_TRUE(ScriptedDialogs().Records().empty());
+                continue;
+            }
+            EXPECT_FALSE(ok);
+            ASSERT_EQ(ScriptedDialogs().Records().size(), 1U);
+            const std::string text = ScriptedDialogs().LastText();
+            EXPECT_NE(text.find("幅マスター（MastSet1.CSV）の番号2の行の名前「" + std::string(name) + "」"),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find(std::string(caption) + "を実行できません（火打ちマスター（MastHiuchi.CSV）の番号1の行「HB-1」の幅"),
+                      std::string::npos)
+                << text;
+        }
+    }
+}
+
+}  // namespace
+
 }  // namespace parameter_panel_hardware_test

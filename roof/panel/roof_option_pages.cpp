@@ -186,7 +186,7 @@ const std::vector<TRoofSectionDef>& RoofPageSections(int Page) {
             for (const TSectionSpec& s : list) {
                 const std::string p = s.Prefix;
                 defs[page].push_back({Keep(p + "Zai"), s.Grade ? Keep(p + "Tou") : "", Keep(p + "W"), Keep(p + "H"),
-                                      s.Thick ? Keep(p + "T") : "", s.Kind});
+                                      s.Thick ? Keep(p + "T") : "", s.Kind, s.Label});
             }
     auto it = defs.find(Page);
     return it == defs.end() ? none : it->second;

@@ -20,6 +20,8 @@
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 #include "core/masters/master_columns.h"
+#include "model/access/master_code_check.h"
+#include "core/masters/sheet_sizes.h"
 
 TTF301* TF301 = nullptr;
 bool gTF301Exists = false;
@@ -63,6 +65,10 @@ const char* BadSizeName(const std::string& Text) {
     if (t.empty()) return "寸法が入力されていません。";
     for (char c : t)
         if (c == ',' || c == '"' || c == '\r' || c == '\n') return "寸法にカンマ、引用符、改行は使えません。";
+    // The new row's name is read as millimetres wherever the size is used.
+    double mm = 0;
+    if (!SheetSizeOfName(t, mm))
+        return "寸法はmmの数値で、単位も指数も余分な0も付けずに入力してください（例: 105、10.5）。";
     return nullptr;
 }
 
@@ -269,7 +275,7 @@ bool TTF301::RegisterTypedSizes() {
     const int page = fCurrent;
     const bool registers = page == 7 || (page >= 10 && page <= 26) || page == 29 || page == 30 ||
                            (page >= 35 && page <= 37) || page == 49;
-    if (!registers || !gMastSet) return true;
+    if (!gMastSet) return true;
     TPanelPage& p = fPages[static_cast<size_t>(page)];
     struct TTyped {
         TComboState* Combo;
@@ -277,12 +283,29 @@ bool TTF301::RegisterTypedSizes() {
         int Kind;
     };
     std::vector<TTyped> typed;
+    // A size row chosen whose name is no size would store 0 mm: refused
+    // before anything is added or changed, the page staying open.
+    static const char* const kSizeWord[3] = {"の幅", "のせい", "の厚み"};
     for (const TRoofSectionDef& s : RoofPageSections(page)) {
         const char* combos[3] = {s.W, s.H, s.T};
         for (int k = 0; k < 3; ++k) {
             if (!*combos[k]) continue;
             TComboState& c = p[combos[k]].Combo;
-            if (c.Items.IndexOf(c.Text) >= 0) continue;
+            int32_t kept = -1;
+            double length = 0;
+            // A stored size the page keeps blank goes back as it was.
+            if (c.ItemIndex < 0 && fStoredCodes.Kept(p, static_cast<uint8_t>(page), combos[k], kept, length)) continue;
+            const TPanelControl& control = p[combos[k]];
+            if (c.Items.IndexOf(c.Text) >= 0 && control.Enabled && control.Visible) {
+                const Integer code = QCombo_GetCode(c, &gMastSet->GetSheet(k + 1));
+                if (const std::string why =
+                        SizeRowProblem(k + 1, code, s.Label + std::string(kSizeWord[k]), fCaption + "を実行できません");
+                    !why.empty()) {
+                    MessageDlg(why, mtError, {mbOK});
+                    return false;
+                }
+            }
+            if (c.Items.IndexOf(c.Text) >= 0 || !registers) continue;
             // A kind with no sizes in the masters has nothing to choose from.
             if (c.Items.Count() == 0 && Trim(c.Text).empty()) continue;
             typed.push_back({&c, k + 1, s.Kind});

@@ -41,6 +41,7 @@ struct TRoofSectionDef {
     const char* H;
     const char* T;
     int Kind;
+    const char* Label = "";  // the member it is of: "垂木"
 };
 const std::vector<TRoofSectionDef>& RoofPageSections(int Page);
 
@@ -219,6 +220,10 @@ private:
     void FillPropertyList(const std::vector<std::string>* Lines);
     void SelectSectionCode(TComboState& Combo, bool FallBack, int Sheet, int32_t Code);
     TRoofSection ReadSection(const TPanelPage& P, const TRoofSectionDef& S) const;
+    // Which of fPages P is.
+    uint8_t PageIndexOf(const TPanelPage& P) const;
+    // The width (x100) a height shown on the page is taken for.
+    Double ShownWidth(const TPanelPage& P, const TRoofSectionDef& S) const;
     void ShowSection(TPanelPage& P, const TRoofSectionDef& S, const TRoofSection& Codes, bool FallBack, bool Keep);
     void RecallSection(uint8_t Slot, TPanelPage& P, const TRoofSectionDef& S);
     void RememberSection(uint8_t Slot, const TRoofSection& S);

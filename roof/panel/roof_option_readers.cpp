@@ -71,12 +71,15 @@ bool TTF301::RunMemberPage(const TPanelCall& Call, uint8_t Index, const std::fun
     if (!gTF301Exists) throw Exception(cNoInstanceMessage);
     const bool onScreen = fView && fView->OnScreen();
     if (Call.Mode == cPanelModeReadBack) return onScreen && fCurrent == Index;
+    // A stored code kept blank belongs to the showing that filled it.
+    fStoredCodes.ForgetPage(fPages[Index], Index);
     if (Call.Silent) return true;
     const uint8_t mode = Call.Mode == cPanelModeShow ? cPanelModeShow : cPanelModeModal;
     ShowPage(Index, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, mode);
     if (!onScreen) PlacePanel(Call.X, Call.Y, Call.Anchor);
     SetCaption(Call.Caption);
     Fill();
+    fStoredCodes.SayPage(fPages[Index], Index);
     if (!fView) return false;
     FormShow();
     fView->PageChanged();
@@ -92,6 +95,7 @@ bool TTF301::RunMemberPage(const TPanelCall& Call, uint8_t Index, const std::fun
 
 TRoofSection TTF301::ReadSection(const TPanelPage& P, const TRoofSectionDef& S) const {
     TRoofSection r;
+    const uint8_t page = PageIndexOf(P);
     const TComboState& zai = P[S.Zai].Combo;
     if (gMastSet) r.Material = *S.Tou ? FindMaterialIndex(*gMastSet, zai, P[S.Tou].Combo) : ObjectOf(zai);
     r.WidthCode = QCombo_GetCode(P[S.W].Combo, Sheet(1));
@@ -104,6 +108,12 @@ TRoofSection TTF301::ReadSection(const TPanelPage& P, const TRoofSectionDef& S) 
         r.ThickCode = QCombo_GetCode(P[S.T].Combo, Sheet(3));
         r.Thick = value(3, r.ThickCode);
     }
+    // What a change page kept blank comes back as stored, its length with it.
+    double unused = 0;
+    fStoredCodes.Kept(P, page, S.Zai, r.Material, unused);
+    fStoredCodes.Kept(P, page, S.W, r.WidthCode, r.Width);
+    fStoredCodes.Kept(P, page, S.H, r.HeightCode, r.Height);
+    if (*S.T) fStoredCodes.Kept(P, page, S.T, r.ThickCode, r.Thick);
     return r;
 }
 
@@ -116,6 +126,33 @@ void TTF301::ShowSection(TPanelPage& P, const TRoofSectionDef& S, const TRoofSec
         SelectMaterialAndGrade(S.Kind, Codes.Material, P[S.Zai].Combo, &P[S.Tou].Combo, Keep);
     else
         QCombo_SelectCode(P[S.Zai].Combo, FallBack, nullptr, Codes.Material);
+    if (FallBack) return;
+    // A change page: a stored code the page would not read back (no master
+    // row carries it) is kept blank with its stored length, not -1 and 0.
+    const uint8_t page = PageIndexOf(P);
+    auto keep = [&](const char* Combo, int SheetNo, int32_t Code, double Length) {
+        if (Code >= 0 && QCombo_GetCode(P[Combo].Combo, Sheet(SheetNo)) != Code)
+            fStoredCodes.Keep(P, page, Combo, Code, Length);
+    };
+    keep(S.W, 1, Codes.WidthCode, Codes.Width);
+    keep(S.H, 2, Codes.HeightCode, Codes.Height);
+    if (*S.T) keep(S.T, 3, Codes.ThickCode, Codes.Thick);
+    const int32_t material = !gMastSet ? Codes.Material
+                             : *S.Tou ? FindMaterialIndex(*gMastSet, P[S.Zai].Combo, P[S.Tou].Combo)
+                                      : ObjectOf(P[S.Zai].Combo);
+    if (Codes.Material >= 0 && material != Codes.Material) fStoredCodes.Keep(P, page, S.Zai, Codes.Material);
+}
+
+uint8_t TTF301::PageIndexOf(const TPanelPage& P) const {
+    return static_cast<uint8_t>(&P - fPages.data());
+}
+
+Double TTF301::ShownWidth(const TPanelPage& P, const TRoofSectionDef& S) const {
+    // A width kept blank is the member's stored one.
+    int32_t code = -1;
+    double kept = 0;
+    if (fStoredCodes.Kept(P, PageIndexOf(P), S.W, code, kept)) return static_cast<Double>(kept);
+    return static_cast<Double>(StrToInner100(P[S.W].Combo.Text));
 }
 
 void TTF301::RecallSection(uint8_t SlotNo, TPanelPage& P, const TRoofSectionDef& S) {
@@ -792,7 +829,7 @@ bool TTF301::ReadRidgePage(const BuildingModel& Building, const TPanelCall& Call
             if (!input) V.Extra = 0;
             p["edtMoyaInpPlus"].Text = input ? "0" : Inner100ToStr(V.Extra);
         }
-        const Double width = static_cast<Double>(StrToInner100(p[section.W].Combo.Text));
+        const Double width = ShownWidth(p, section);
         p["edt" + n + "Z"].Text = FloatToStrTrim(RoundToPow10(static_cast<Extended>(RoofAdjustedHeight(m, V.ShownProbe, width)) / 100, -4));
         p["chk" + n + "RZ"].Visible = V.RoofHeightSwitch;
         p["edt" + n + "Z"].Width = V.RoofHeightSwitch ? 70 : 128;
@@ -934,6 +971,7 @@ bool TTF301::ShowRoofPanelPage(const BuildingModel& Building, const TPanelCall& 
         readBack();
         return true;
     }
+    fStoredCodes.ForgetPage(p, 7);
     if (Call.Silent) {
         fProbe = V.Probe;
         fProbeBuilding = &Building;
@@ -980,7 +1018,8 @@ bool TTF301::ShowRoofPanelPage(const BuildingModel& Building, const TPanelCall& 
         p["edtTukaInpY"].Text = Inner100ToStr(V.StartY);
     }
     // What the user sees is the roof height at the point for the width chosen.
-    const Double width = static_cast<Double>(StrToInner100(p[section.W].Combo.Text));
+    const Double width = ShownWidth(p, section);
+    fStoredCodes.SayPage(p, 7);
     p["edtTukaInpTop"].Text = rounded(static_cast<double>(RoofAdjustedHeight(m, fProbe, width)));
     if (!fView) return false;
     FormShow();

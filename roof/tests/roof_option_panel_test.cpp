@@ -1081,3 +1081,266 @@ TEST_F(TTF301Test, EaveAndRoofLineKindsNoLineCarriesComeBackAsStored) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every change page of a roof member shows its stored section; a width,
+// depth or material code no master row carries (one past the last row of
+// a master edited to fewer rows, 999, the largest integer) shows blank,
+// said as 「番号N（一覧にない番号です）」, and OK gives the code back with
+// the length stored beside it, twice over, instead of -1 and 0 mm. -1 is
+// "none": blank, nothing said, -1 and 0. A line chosen after stores it.
+TEST_F(TTF301Test, RoofMemberChangePagesKeepAStoredSizeNoMasterRowCarries) {
+    RoofModel();
+    TTF301& t = Make();
+    using TRun = std::function<bool(TTF301&, TRoofSection&)>;
+    struct TPageCase {
+        const char* Caption;
+        uint8_t Page;
+        TRun Run;
+    };
+    auto member = [](bool Hip) -> TRun {
+        return [Hip](TTF301& T, TRoofSection& S) {
+            TRoofMemberInputValues v;
+            v.Section = S;
+            const bool ok = Hip ? T.ReadSumiChg(At("隅木の変更"), v) : T.ReadTaniChg(At("谷木の変更"), v);
+            S = v.Section;
+            return ok;
+        };
+    };
+    auto ridge = [](bool Purlin) -> TRun {
+        return [Purlin](TTF301& T, TRoofSection& S) {
+            TRidgeInputValues v;
+            v.InputGridRec = 1;
+            v.Section = S;
+            const bool ok = Purlin ? T.ReadMoyaInp(Model(), At("母屋の変更"), v) : T.ReadMuneInp(Model(), At("棟木の変更"), v);
+            S = v.Section;
+            return ok;
+        };
+    };
+    auto board = [](bool Fascia) -> TRun {
+        return [Fascia](TTF301& T, TRoofSection& S) {
+            TRoofBoardInputValues v;
+            v.Section = S;
+            const bool ok = Fascia ? T.ReadNoseInp(At("鼻隠し詳細変更"), v) : T.ReadGablInp(At("破風詳細変更"), v);
+            S = v.Section;
+            return ok;
+        };
+    };
+    const TPageCase pages[] = {
+        {"隅木の変更", 14, member(true)},
+        {"谷木の変更", 16, member(false)},
+        {"棟木の変更", 11, ridge(false)},
+        {"母屋の変更", 12, ridge(true)},
+        {"登り梁の変更", 18,
+         [](TTF301& T, TRoofSection& S) {
+             TClimInputValues v;
+             v.Section = S;
+             const bool ok = T.ReadClimChg(Model(), At("登り梁の変更"), v);
+             S = v.Section;
+             return ok;
+         }},
+        {"転止の変更", 20,
+         [](TTF301& T, TRoofSection& S) {
+             TKoroInpValues v;
+             v.Section = S;
+             const bool ok = T.ReadKoroChg(At("転止の変更"), v);
+             S = v.Section;
+             return ok;
+         }},
+        {"垂木繋ぎの変更", 22,
+         [](TTF301& T, TRoofSection& S) {
+             TKeepInpValues v;
+             v.Section = S;
+             const bool ok = T.ReadKeepChg(At("垂木繋ぎの変更"), v);
+             S = v.Section;
+             return ok;
+         }},
+        {"垂木の変更", 25,
+         [](TTF301& T, TRoofSection& S) {
+             TTaruInpValues v;
+             v.Rafter = S;
+             const bool ok = T.ReadTaruChg(At("垂木の変更"), v);
+             S = v.Rafter;
+             return ok;
+         }},
+        {"鼻隠し詳細変更", 35, board(true)},
+        {"破風詳細変更", 36, board(false)},
+        {"小屋束の変更", 7,
+         [](TTF301& T, TRoofSection& S) {
+             TStrutInputValues v;
+             v.Change = true;
+             v.InputGridRec = v.TopGridRec = 1;
+             v.Section = S;
+             const bool ok = T.ShowRoofPanelPage(Model(), At("小屋束の変更"), v);
+             S = v.Section;
+             return ok;
+         }},
+        {"屋根面の変更構造計算値", 4,
+         [](TTF301& T, TRoofSection& S) {
+             TRosuInp1Values v;
+             v.NewBody = false;
+             v.Calc.UseThisRafter = cRoofYes;
+             v.Calc.Rafter = S;
+             const bool ok = T.ReadRosuInp1(At("屋根面の変更構造計算値"), v);
+             S = v.Calc.Rafter;
+             return ok;
+         }},
+    };
+    // The listed section: 杉 E70 (code 10), width "45" (1), depth "90" (1).
+    TRoofSection listed;
+    listed.Material = 10;
+    listed.WidthCode = 1;
+    listed.HeightCode = 1;
+    listed.Width = 4500;
+    listed.Height = 9000;
+    struct TField {
+        const char* Word;
+        int32_t TRoofSection::*Code;
+        double TRoofSection::*Length;  // none for the material
+        int32_t Past;                  // one past the master's last row
+    };
+    const TField fields[] = {
+        {"幅", &TRoofSection::WidthCode, &TRoofSection::Width, 3},
+        {"せい", &TRoofSection::HeightCode, &TRoofSection::Height, 3},
+        {"材種", &TRoofSection::Material, nullptr, 12},
+    };
+    for (const TPageCase& c : pages) {
+        const TRoofSectionDef& def = RoofPageSections(c.Page).at(0);
+        for (const TField& f : fields) {
+            const char* combo = f.Length == &TRoofSection::Width    ? def.W
+                                : f.Length == &TRoofSection::Height ? def.H
+                                                                    : def.Zai;
+            for (const int32_t code : {f.Past, int32_t{999}, int32_t{2147483647}, int32_t{-1}}) {
+                SCOPED_TRACE(std::string(c.Caption) + " " + f.Word + " " + std::to_string(code));
+                TRoofSection s = listed;
+                s.*f.Code = code;
+                // A stored length no master row gives: 123.45 mm.
+                if (f.Length) s.*f.Length = code == -1 ? 0 : 12345;
+                const TRoofSection stored = s;
+                for (int shown = 0; shown < 2; ++shown) {
+                    // A member's size is never none: a stored -1 takes what the
+                    // page did before (asked for, or a line), unasserted here.
+                    const bool none = code == -1 && f.Length && c.Page != 4;
+                    fView->Script.push_back({[&](TTF301& F) {
+                                                 const TPanelControl& k = F.Page(c.Page)[combo];
+                                                 if (!none) {
+                                                     EXPECT_LT(k.Combo.ItemIndex, 0);
+                                                 }
+                                                 EXPECT_EQ(k.NotSelectedText,
+                                                           code == -1 ? std::string()
+                                                                      : "番号" + std::to_string(code) + "（一覧にない番号です）");
+                                             },
+                                             true});
+                    const bool ok = c.Run(t, s);
+                    if (none) continue;
+                    ASSERT_TRUE(ok);
+                    EXPECT_EQ(s.Material, stored.Material);
+                    EXPECT_EQ(s.WidthCode, stored.WidthCode);
+                    EXPECT_EQ(s.HeightCode, stored.HeightCode);
+                    EXPECT_EQ(s.Width, stored.Width);
+                    EXPECT_EQ(s.Height, stored.Height);
+                }
+            }
+        }
+        // A width line chosen after stores that line: "105", code 2, 105 mm
+        // where the kind lists it, else the first line.
+        SCOPED_TRACE(c.Caption);
+        TRoofSection s = listed;
+        s.WidthCode = 999;
+        s.Width = 12345;
+        int32_t chosenCode = -1;
+        fView->Script.push_back({[&](TTF301& F) {
+                                     TComboState& w = F.Page(c.Page)[def.W].Combo;
+                                     ASSERT_GT(w.Items.Count(), 0);
+                                     w.Select(0);
+                                     chosenCode = static_cast<int32_t>(w.Items.Objects(0));
+                                     F.ComboChanged(c.Page, def.W);
+                                     EXPECT_EQ(F.Page(c.Page)[def.W].NotSelectedText, "");
+                                 },
+                                 true});
+        ASSERT_TRUE(c.Run(t, s));
+        EXPECT_EQ(s.WidthCode, chosenCode);
+        EXPECT_EQ(s.Width, chosenCode == 1 ? 4500 : 10500);
+    }
+    ClearBuildingModel();
+}
+
+}  // namespace
+
+namespace {
+
+// A size row chosen on a roof member's page whose name is no size in mm
+// would store 0 mm (or the digits of the name): the page's OK refuses it,
+// naming the master, the row and its name, before anything changes, on the
+// change page and on the input; a plain size runs.
+TEST_F(TTF301Test, ASizeRowNameThatIsNoSizeIsRefusedAtThePagesOk) {
+    StoreyModel();
+    for (const char* name : {"10.5cm", "1e3", "abc", "", "-105", "0", "105.0", "0105", "105.5"}) {
+        SCOPED_TRACE(name);
+        const bool size = std::string(name) == "105.5";
+        auto set = SmallMasterSet();
+        TMastSheet& widths = set->GetSheet(1);
+        // Row 2 renamed, as a hand edit of MastSet1.CSV leaves it.
+        widths.Rows.Get(widths.IndexOfCode(2))->Name = name;
+        TScopedGlobal<std::unique_ptr<TMastSet>> masters(gMastSet, std::move(set));
+        TTF301& t = Make();
+        for (const char* caption : {"小屋束の変更", "小屋束の入力"}) {
+            SCOPED_TRACE(caption);
+            TStrutInputValues v;
+            v.Change = std::string(caption) == "小屋束の変更";
+            v.InputGridRec = v.TopGridRec = 1;
+            v.Section.Material = 10;
+            v.Section.WidthCode = v.Change ? 2 : 1;
+            v.Section.HeightCode = 1;
+            v.Section.Width = 4500;
+            v.Section.Height = 9000;
+            const TRoofSection before = v.Section;
+            const size_t said = fDialogs.Records().size();
+            fView->Script.push_back({[](TTF301& F) {
+                                         TComboState& w = F.Page(7)["cmbTukaInpW"].Combo;
+                                         const int line = w.Items.IndexOfObject(2);
+                                         ASSERT_GE(line, 0);
+                                         w.Select(line);
+                                         F.ComboChanged(7, "cmbTukaInpW");
+                                     },
+                                     true});
+            const bool ok = t.ShowRoofPanelPage(Model(), At(caption), v);
+            if (size) {
+                ASSERT_TRUE(ok);
+                EXPECT_EQ(v.Section.WidthCode, 2);
+                EXPECT_EQ(v.Section.Width, 10550);
+                EXPECT_EQ(fDialogs.Records().size(), said);
+                continue;
+            }
+            EXPECT_FALSE(ok);
+            ASSERT_EQ(fDialogs.Records().size(), said + 1);
+            const std::string text = fDialogs.LastText();
+            EXPECT_NE(text.find("幅マスター（MastSet1.CSV）の番号2の行の名前「" + std::string(name) + "」"),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find(std::string(caption) + "を実行できません（小屋束の幅"), std::string::npos) << text;
+            EXPECT_EQ(v.Section.WidthCode, before.WidthCode);
+            EXPECT_EQ(v.Section.Width, before.Width);
+        }
+    }
+    // A size typed on the page becomes a row of that name: one that is no
+    // size is refused before the row is added; a plain one is added.
+    for (const char* typed : {"10.5cm", "1e3", "abc", "-105", "0", "105.0", "0105", "120.5"}) {
+        SCOPED_TRACE(typed);
+        const bool size = std::string(typed) == "120.5";
+        TTF301& t = Make();
+        t.ShowPage(7, nullptr, 1);
+        TComboState& w = P(7)["cmbTukaInpW"].Combo;
+        w.Select(-1);
+        w.Text = typed;
+        EXPECT_EQ(t.btnOkClick(), size);
+        EXPECT_EQ(gMastSet->GetSheet(1).IndexOfName(typed) >= 0, size);
+        if (!size) {
+            EXPECT_EQ(fDialogs.LastText(), "寸法はmmの数値で、単位も指数も余分な0も付けずに入力してください（例: 105、10.5）。");
+        }
+    }
+    ClearBuildingModel();
+}
+
+}  // namespace
