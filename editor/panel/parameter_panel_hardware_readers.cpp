@@ -11,6 +11,7 @@
 #include "core/paths/program_paths.h"
 #include "editor/panel/parameter_panel.h"
 #include "editor/panel/parameter_panel_page_helpers.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
