@@ -1264,10 +1264,14 @@ bool TPF301::ReadMojiInp(const TPanelCall& Call, TTextValues& V) {
             p["edtMojiInp_Size"].Text = IntToStr(V.Size);
             p["cmbMojiInp_Ang"].Combo.Text = IntToStr(static_cast<Integer>(std::floor(V.Angle / 10)));
             p["cmbMojiInp_Ang"].Combo.ItemIndex = p["cmbMojiInp_Ang"].Combo.Items.IndexOf(p["cmbMojiInp_Ang"].Combo.Text);
-            if (V.Alignment <= 2) CheckTag(p, "Lay", V.Alignment);
+            // An alignment no button carries checks none and is kept.
+            ShowStoredTag(p, "Lay", V.Alignment);
             p["ckMojiInp_deco1"].Checked = (V.Flags & 2) != 0;
             p["ckMojiInp_Deco2"].Checked = (V.Flags & 4) != 0;
         }
+        // New text keeps the alignment last chosen (左 when a change page
+        // left none checked).
+        if (!V.Change) ShowStoredTag(p, "Lay", CheckedTag(p, "Lay", 2));
         if (V.BasePoint <= 8) CheckTag(p, "Base", V.BasePoint);
         p["edtMojiInp_MovX"].Text = "0";
         p["edtMojiInp_MovY"].Text = "0";
@@ -1276,7 +1280,7 @@ bool TPF301::ReadMojiInp(const TPanelCall& Call, TTextValues& V) {
     V.Text = p["mmMojiInp_Moji"].Text;
     V.Size = static_cast<int32_t>(std::trunc(StrToFloatLoose(p["edtMojiInp_Size"].Text)));
     V.Angle = std::trunc(10 * static_cast<double>(StrToFloatLoose(p["cmbMojiInp_Ang"].Combo.Text)));
-    V.Alignment = p["rbMojiInp_Lay2"].Checked ? 0 : p["rbMojiInp_Lay1"].Checked ? 1 : p["rbMojiInp_Lay0"].Checked ? 2 : 0;
+    V.Alignment = static_cast<uint8_t>(CheckedTag(p, "Lay", V.Change ? V.Alignment : 0));
     V.BasePoint = static_cast<uint8_t>(CheckedTag(p, "Base", 2));
     V.Flags = static_cast<uint8_t>((V.Flags & 1) | (p["ckMojiInp_deco1"].Checked ? 2 : 0) |
                                    (p["ckMojiInp_Deco2"].Checked ? 4 : 0));

@@ -621,6 +621,67 @@ TEST_F(MemberPages, SmallJoistAndFloorPages) {
     EXPECT_EQ(panel.Pattern, 4);
 }
 
+// 記入文字変更 of a text whose stored alignment byte no button carries (the
+// next past 右・中・左, 99, the largest byte): no button is checked, the
+// number is said and OK keeps it, shown twice after a listed text; a button
+// chosen stores its alignment; a listed one shows its button again. Before,
+// the previous text's button stayed checked and its alignment was stored.
+TEST_F(MemberPages, TextChangeKeepsAStoredAlignmentNoButtonCarries) {
+    auto run = [this](int Alignment, bool Change = true) {
+        TTextValues v;
+        v.Change = Change;
+        v.Text = "文字";
+        v.Size = 3;
+        v.Alignment = static_cast<uint8_t>(Alignment);
+        EXPECT_TRUE(fPanel->ReadMojiInp(Call(Change ? "記入文字変更" : "記入文字入力"), v));
+        return int{v.Alignment};
+    };
+    auto seen = [this](int& Tag, std::string& Hint) {
+        Confirm([&Tag, &Hint](TPF301& P) {
+            Tag = -1;
+            for (const TPanelControl& c : P.Page(43).Controls())
+                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == "Lay") {
+                    if (c.Checked) Tag = c.Tag;
+                    Hint = c.Hint;
+                }
+        });
+    };
+    for (const int value : {3, 99, 255}) {
+        // 中 first, which an unlisted value left checked.
+        Confirm();
+        EXPECT_EQ(run(1), 1);
+        for (int shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(std::to_string(value) + " showing " + std::to_string(shown));
+            int tag = -2;
+            std::string hint = "?";
+            seen(tag, hint);
+            EXPECT_EQ(run(value), value);
+            EXPECT_EQ(tag, -1);
+            EXPECT_EQ(hint, "番号" + std::to_string(value) + "（一覧にない番号です）");
+        }
+    }
+    std::string hint = "?";
+    Confirm([&](TPF301& P) {
+        P.Page(43).CheckRadio("rbMojiInp_Lay2");
+        P.RadioClicked(43, "rbMojiInp_Lay2", false);
+        hint = P.Page(43)["rbMojiInp_Lay0"].Hint;
+    });
+    EXPECT_EQ(run(200), 0);  // 右
+    EXPECT_EQ(hint, "");
+    int tag = -2;
+    seen(tag, hint);
+    EXPECT_EQ(run(1), 1);
+    EXPECT_EQ(tag, 1);
+    EXPECT_EQ(hint, "");
+    // New text after a kept value starts from 左, unsaid.
+    Confirm();
+    EXPECT_EQ(run(99), 99);
+    seen(tag, hint);
+    EXPECT_EQ(run(0, false), 2);
+    EXPECT_EQ(tag, 2);
+    EXPECT_EQ(hint, "");
+}
+
 // ---------------------------------------------------------------- whole numbers
 
 TEST_F(MemberPages, NumberThatIsNoWholeNumberKeepsThePageOpen) {
