@@ -991,9 +991,9 @@ bool TPF301::ReadJstHOfs(const TPanelCall& Call, TJoistOffsetValues& V) {
 
 bool TPF301::ReadGohanSEWN(const TPanelCall& Call, TFaceDirectionValues& V) {
     TPanelPage& p = fPages[70];
-    auto fill = [&] { CheckTag(p, "D", V.Direction >= 1 && V.Direction <= 3 ? V.Direction : 0); };
+    auto fill = [&] { ShowStoredTag(p, "D", V.Direction); };
     if (!RunReader(Call, 70, false, fill)) return false;
-    V.Direction = static_cast<uint8_t>(std::max(0, CheckedTag(p, "D", 0)));
+    V.Direction = CheckedTag(p, "D", V.Direction);
     return true;
 }
 

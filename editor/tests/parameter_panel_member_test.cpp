@@ -613,7 +613,7 @@ TEST_F(MemberPages, SmallJoistAndFloorPages) {
     face.Direction = 7;
     Confirm();
     ASSERT_TRUE(fPanel->ReadGohanSEWN(Call("面方位"), face));
-    EXPECT_EQ(face.Direction, 0);
+    EXPECT_EQ(face.Direction, 7);  // no button carries it: kept, not 南
 
     TFloorPanelValues panel;
     Confirm([](TPF301& P) { P.imgFlplInpPtn1Click(4); });
@@ -679,6 +679,56 @@ TEST_F(MemberPages, TextChangeKeepsAStoredAlignmentNoButtonCarries) {
     seen(tag, hint);
     EXPECT_EQ(run(0, false), 2);
     EXPECT_EQ(tag, 2);
+    EXPECT_EQ(hint, "");
+}
+
+// 面材方位指示 of a piece whose stored direction no button carries (the next
+// past 南・東・北・西, 99, 255, a number past a byte, below zero): no button
+// is checked, the number is said and OK keeps it, shown twice after a listed
+// direction; a button chosen stores it; a listed one shows its button.
+// Before, 南 was checked and 0 stored.
+TEST_F(MemberPages, FaceDirectionKeepsAStoredDirectionNoButtonCarries) {
+    auto run = [this](int32_t Direction) {
+        TFaceDirectionValues v;
+        v.Direction = Direction;
+        EXPECT_TRUE(fPanel->ReadGohanSEWN(Call("面材方位指示"), v));
+        return v.Direction;
+    };
+    auto seen = [this](int& Tag, std::string& Hint) {
+        Confirm([&Tag, &Hint](TPF301& P) {
+            Tag = -1;
+            for (const TPanelControl& c : P.Page(70).Controls())
+                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == "D") {
+                    if (c.Checked) Tag = c.Tag;
+                    Hint = c.Hint;
+                }
+        });
+    };
+    for (const int32_t value : {4, 99, 255, 70000, -1}) {
+        Confirm();
+        EXPECT_EQ(run(2), 2);
+        for (int shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(std::to_string(value) + " showing " + std::to_string(shown));
+            int tag = -2;
+            std::string hint = "?";
+            seen(tag, hint);
+            EXPECT_EQ(run(value), value);
+            EXPECT_EQ(tag, -1);
+            EXPECT_EQ(hint, "番号" + std::to_string(value) + "（一覧にない番号です）");
+        }
+    }
+    std::string hint = "?";
+    Confirm([&](TPF301& P) {
+        P.Page(70).CheckRadio("rdoGohanSEWN3");
+        P.RadioClicked(70, "rdoGohanSEWN3", false);
+        hint = P.Page(70)["rdoGohanSEWN0"].Hint;
+    });
+    EXPECT_EQ(run(200), 3);  // 西
+    EXPECT_EQ(hint, "");
+    int tag = -2;
+    seen(tag, hint);
+    EXPECT_EQ(run(1), 1);
+    EXPECT_EQ(tag, 1);
     EXPECT_EQ(hint, "");
 }
 
