@@ -749,7 +749,10 @@ bool TPF301::ReadKisoInp(const TPanelCall& Call, TStripSpecValues& V) {
         p["edtKisoInp_StandW"].Text = Inner100ToStr(V.WidthB);
         p["edtKisoInp_FuchiW"].Text = Inner100ToStr(V.FootingWidth);
         edtKisoInp_FuchiWExit();
-        PressShift(p, V.CoreShift);
+        // A change keeps a stored shift no button carries; new input
+        // shows it as 0.
+        if (change) ShowStoredTag(p, "Zure", V.CoreShift);
+        else ShowStoredTag(p, "Zure", V.CoreShift == -1 || V.CoreShift == 1 ? V.CoreShift : 0);
         p["edtKisoInp_Dg"].Text = Inner100ToStr(V.Dg);
         p["edtKisoInp_Df"].Text = Inner100ToStr(V.Df);
         p["edtKisoInp_FuchiH"].Text = Inner100ToStr(V.FootingThickness);
@@ -770,7 +773,7 @@ bool TPF301::ReadKisoInp(const TPanelCall& Call, TStripSpecValues& V) {
     V.Concrete = StoredCodeOf(82, "cmbKisoInp_Conk");
     V.WidthB = Hundredths(p["edtKisoInp_StandW"]);
     V.FootingWidth = Hundredths(p["edtKisoInp_FuchiW"]);
-    V.CoreShift = PressedShift(p);
+    V.CoreShift = CheckedTag(p, "Zure", V.CoreShift);
     V.Dg = Hundredths(p["edtKisoInp_Dg"]);
     V.Df = Hundredths(p["edtKisoInp_Df"]);
     V.FootingThickness = Hundredths(p["edtKisoInp_FuchiH"]);

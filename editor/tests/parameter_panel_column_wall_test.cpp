@@ -1491,6 +1491,77 @@ TEST_F(ColumnWallPages, WallDetailKeepsBothBracesOfAFace) {
     EXPECT_EQ(Page(37)["rdoWallInp_FN"].Hint, "");
 }
 
+// 開口詳細変更 of an opening whose stored height base (土台天・梁天, ＦＬ,
+// 表示層) or height type (開口上部, 開口下部) no button carries (the next
+// value, 99, 255): that group checks none, says the number, and OK keeps it,
+// shown twice after a listed opening; a button chosen stores its value; a
+// new opening after it starts from the first button. Before, the first
+// button was checked and 0 stored.
+TEST_F(ColumnWallPages, OpeningDetailKeepsAStoredHeightBaseAndTypeNoButtonCarries) {
+    struct TGroup {
+        const char* Name;
+        const char* Group;
+        int Buttons;
+        uint8_t TOpeningValues::*Field;
+        const char* Choose;
+        int Chosen;
+    };
+    const TGroup groups[] = {
+        {"height base", "Zroot", 3, &TOpeningValues::HeightBase, "rdoOpenInp_Zroot2", 1},
+        {"height type", "Z", 2, &TOpeningValues::HeightType, "rdoOpenInp_ZTyp2", 1},
+    };
+    auto run = [this](uint8_t TOpeningValues::*Field, int Value, bool Fill = true) {
+        TOpeningValues v;
+        v.Fill = Fill;
+        v.Layer = 1;
+        v.Z = 10000;
+        v.*Field = static_cast<uint8_t>(Value);
+        EXPECT_TRUE(fPanel->ReadOpenInp(Call(Fill ? "開口詳細変更" : "開口の入力"), v));
+        return int{v.*Field};
+    };
+    auto seen = [this](const char* Group, int& Tag, std::string& Hint) {
+        Confirm([Group, &Tag, &Hint](TPF301& P) {
+            Tag = -1;
+            for (const TPanelControl& c : P.Page(40).Controls())
+                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) {
+                    if (c.Checked) Tag = c.Tag;
+                    Hint = c.Hint;
+                }
+        });
+    };
+    for (const TGroup& g : groups) {
+        for (const int value : {g.Buttons, 99, 255}) {
+            Confirm();
+            EXPECT_EQ(run(g.Field, 1), 1);
+            for (int shown = 0; shown < 2; ++shown) {
+                SCOPED_TRACE(std::string(g.Name) + " " + std::to_string(value) + " showing " + std::to_string(shown));
+                int tag = -2;
+                std::string hint = "?";
+                seen(g.Group, tag, hint);
+                EXPECT_EQ(run(g.Field, value), value);
+                EXPECT_EQ(tag, -1);
+                EXPECT_EQ(hint, "番号" + std::to_string(value) + "（一覧にない番号です）");
+            }
+        }
+        SCOPED_TRACE(std::string(g.Name) + " chosen, then new");
+        std::string hint = "?";
+        Confirm([&](TPF301& P) {
+            P.Page(40).CheckRadio(g.Choose);
+            P.RadioClicked(40, g.Choose, false);
+            hint = P.Page(40)[g.Choose].Hint;
+        });
+        EXPECT_EQ(run(g.Field, 200), g.Chosen);
+        EXPECT_EQ(hint, "");
+        Confirm();
+        EXPECT_EQ(run(g.Field, 200), 200);
+        int tag = -2;
+        seen(g.Group, tag, hint);
+        EXPECT_EQ(run(g.Field, 200, false), 0);
+        EXPECT_EQ(tag, 0);
+        EXPECT_EQ(hint, "");
+    }
+}
+
 // 開口フレーム変更 shows each frame member's material and grade pair: a code
 // no row of the material sheet carries (21 past the last, 999, the largest
 // integer) or a row the frame's members are not offered (30, a reinforcement

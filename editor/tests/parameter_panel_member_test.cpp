@@ -732,6 +732,65 @@ TEST_F(MemberPages, FaceDirectionKeepsAStoredDirectionNoButtonCarries) {
     EXPECT_EQ(hint, "");
 }
 
+// 基礎の変更 of a strip whose stored core shift no button carries (the next
+// past －・0・＋ either way, 99, the largest integer): no button is checked,
+// the number is said and OK keeps it, shown twice after a listed shift; a
+// button chosen stores it; new input after it shows 0. Before, 0 was
+// checked and stored.
+TEST_F(MemberPages, StripChangeKeepsAStoredCoreShiftNoButtonCarries) {
+    auto run = [this](int32_t Shift, bool Change = true) {
+        TStripSpecValues v;
+        v.Fugo = "F1";
+        v.Concrete = 1;
+        v.StirrupBar = v.FootingBar = 7;
+        v.WidthB = 15000, v.FootingWidth = 60000, v.Dg = 40000, v.Df = -30000, v.FootingThickness = 15000;
+        v.TopCover = v.BottomCover = 7000;
+        v.StirrupPitch = v.FootingPitch = 20000;
+        v.EdgeTop = v.EdgeBottom = v.CentreTop = v.CentreBottom = {8};
+        v.CoreShift = Shift;
+        EXPECT_TRUE(fPanel->ReadKisoInp(Call(Change ? "基礎の変更" : "基礎の入力"), v));
+        return v.CoreShift;
+    };
+    auto seen = [this](int& Tag, std::string& Hint) {
+        Confirm([&Tag, &Hint](TPF301& P) {
+            Tag = -9;
+            for (const TPanelControl& c : P.Page(82).Controls())
+                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == "Zure") {
+                    if (c.Checked) Tag = c.Tag;
+                    Hint = c.Hint;
+                }
+        });
+    };
+    for (const int32_t value : {2, -2, 99, 2147483647}) {
+        Confirm();
+        EXPECT_EQ(run(1), 1);
+        for (int shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(std::to_string(value) + " showing " + std::to_string(shown));
+            int tag = 0;
+            std::string hint = "?";
+            seen(tag, hint);
+            EXPECT_EQ(run(value), value);
+            EXPECT_EQ(tag, -9);
+            EXPECT_EQ(hint, "番号" + std::to_string(value) + "（一覧にない番号です）");
+        }
+    }
+    std::string hint = "?";
+    Confirm([&](TPF301& P) {
+        P.Page(82).CheckRadio("btnKisoInp_ZureM");
+        P.RadioClicked(82, "btnKisoInp_ZureM", false);
+        hint = P.Page(82)["btnKisoInp_ZureN"].Hint;
+    });
+    EXPECT_EQ(run(200), -1);
+    EXPECT_EQ(hint, "");
+    Confirm();
+    EXPECT_EQ(run(200), 200);
+    int tag = 0;
+    seen(tag, hint);
+    EXPECT_EQ(run(200, false), 0);
+    EXPECT_EQ(tag, 0);
+    EXPECT_EQ(hint, "");
+}
+
 // ---------------------------------------------------------------- whole numbers
 
 TEST_F(MemberPages, NumberThatIsNoWholeNumberKeepsThePageOpen) {
