@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QThread>
 #include <QTimer>
 
@@ -4782,6 +4783,132 @@ TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredRafterWidthNoMasterRowCarr
         else EXPECT_TRUE(saved == withCode(reference, code)) << "the saved file differs";
     }
     SaveFileBytes(roof, shipped);
+}
+
+// ---------------------------------------------------------------- radios
+
+// 壁・開口 → 壁 → 詳細変更 from the menu, a click on the sample's first
+// storey wall, OK and 上書保存, with the wall's brace bits in PlanData.prs as
+// another program leaves them: first-row ／ alone (listed), both first-row
+// braces ／＼ (a cross on that face; twice), both second-row ones, and the
+// cross with first-row ＼ clicked in the window. A cross checks no button of
+// its row; the saved wall keeps both bits, every other bit as the listed
+// case's save has it, and the wall two braces on that face. Before, ／ was
+// checked and the ＼ brace dropped.
+TEST_F(MasterCodes, TheWallDetailChangeKeepsBothBracesOfAFace) {
+    const std::string path = Folder() + "/" + cPlanDataFileName;
+    const std::string shipped = LoadFileBytes(path);
+    constexpr uint32_t kBraces = 0x7800;
+    std::string record;
+    QString storey;
+    TPoint2D at{};
+    Integer wallId = 0;
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.Walls.Count() && record.empty(); ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.WallType > 1 || w.FloorLo != 1) continue;
+            record.assign(reinterpret_cast<const char*>(&w), sizeof w);
+            storey = QStringLiteral("１階");
+            at = {(w.P1.X + w.P2.X) / 2, (w.P1.Y + w.P2.Y) / 2};
+            wallId = w.ID;
+        }
+        ASSERT_FALSE(record.empty()) << "the sample has no such wall";
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    // The id, and P1 and P2 after the file's first three runs; the flags
+    // follow the id.
+    const std::vector<TSpan> spans = {{0, 0, 4}, {55, 332, 32}};
+    const size_t place = RecordIn(shipped, record, spans);
+    ASSERT_NE(place, std::string::npos);
+    auto flagsIn = [](const std::string& Bytes, size_t At) {
+        uint32_t f = 0;
+        std::memcpy(&f, Bytes.data() + At + 4, 4);
+        return f;
+    };
+    auto withBraces = [&flagsIn](std::string Bytes, size_t At, uint32_t Bits) {
+        const uint32_t f = (flagsIn(Bytes, At) & ~kBraces) | Bits;
+        std::memcpy(Bytes.data() + At + 4, &f, 4);
+        return Bytes;
+    };
+    struct TCase {
+        uint32_t Bits;
+        const char* Click;  // a button clicked in the window, or none
+        uint32_t Saved;
+        int Braces;  // the wall's braces after
+    };
+    const TCase cases[] = {
+        {0x800, nullptr, 0x800, 1},          {0x1800, nullptr, 0x1800, 2}, {0x1800, nullptr, 0x1800, 2},
+        {0x6000, nullptr, 0x6000, 2},        {0x1800, "rdoWallInp_FE", 0x1000, 1},
+    };
+    std::string reference;
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::to_string(k.Bits) + (k.Click ? " clicked" : ""));
+        SaveFileBytes(path, withBraces(shipped, place, k.Bits));
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(storey));
+            QApplication::processEvents();
+            QAction* change =
+                MenuAction(window, {QStringLiteral("壁・開口"), QStringLiteral("壁"), QStringLiteral("詳細変更")});
+            ASSERT_TRUE(change && change->isEnabled());
+            user.Play([change] { change->trigger(); });
+            int checked = -1;
+            user.Fill = [&](QWidget* W) {
+                ASSERT_TRUE(W);
+                checked = 0;
+                for (const char* n : {"rdoWallInp_FN", "rdoWallInp_FS", "rdoWallInp_FE"}) {
+                    auto* r = W->findChild<QRadioButton*>(QString::fromLatin1(n));
+                    ASSERT_TRUE(r) << n;
+                    if (r->isChecked()) ++checked;
+                }
+                if (k.Click) W->findChild<QRadioButton*>(QString::fromLatin1(k.Click))->click();
+            };
+            user.Play([&window, at] { ClickPlanAt(window, at.X, at.Y); });
+            user.Play([&window] { window.btnEnter->click(); });
+            user.Fill = nullptr;
+            EXPECT_EQ(user.Forms.size(), 1u) << user.All();
+            EXPECT_TRUE(user.Messages.empty()) << user.All();
+            EXPECT_EQ(checked, k.Bits == 0x1800 ? 0 : 1);
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_TRUE(save && save->isEnabled());
+            user.OkTo = "データを保存しますか";
+            user.Play([save] { save->trigger(); });
+            user.OkTo.clear();
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        const std::string saved = LoadFileBytes(path);
+        const size_t now = RecordIn(saved, record, spans);
+        ASSERT_NE(now, std::string::npos);
+        EXPECT_EQ(flagsIn(saved, now) & kBraces, k.Saved);
+        if (k.Bits == 0x800) reference = saved;
+        else {
+            const size_t there = RecordIn(reference, record, spans);
+            ASSERT_NE(there, std::string::npos);
+            EXPECT_EQ(flagsIn(saved, now), flagsIn(withBraces(reference, there, k.Saved), there));
+        }
+        {
+            TStartedWindow started;
+            TUser user;
+            Open(started.Window, user);
+            int braces = 0;
+            const BuildingModel& m = Model();
+            for (int32_t i = 1; i <= m.Hagara.Count(); ++i)
+                if (m.Hagara[i].WallID == wallId && m.Hagara[i].FrameKind == 7) ++braces;
+            EXPECT_EQ(braces, k.Braces);
+            started.Window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+    }
+    SaveFileBytes(path, shipped);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     v.H = o.Height;
     v.H1 = o.Height1;
     v.HeightBase = o.HeightBase;
-    v.HeightType = o.HeightRef == 1 ? 1 : 0;
+    v.HeightType = o.HeightRef;  // one no button carries is kept
     v.Z = o.Z;
     v.Lintel = lintel.Index > 0;
     v.Sill = sill.Index > 0;
@@ -217,7 +217,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     n.Height = v.H;
     n.Height1 = v.H1;
     n.HeightBase = v.HeightBase;
-    n.HeightRef = v.HeightType == 1 ? 1 : 0;
+    n.HeightRef = v.HeightType;
     n.Z = v.Z;
     if (!CheckOpeningPlacement(m, e1, e2, wallIndex, n, K)) {
         MessageDlg(NotFittingMessage(OpeningPlacementProblem(m, e1, e2, wallIndex, n, K)), mtError, {mbOK});

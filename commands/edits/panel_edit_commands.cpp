@@ -84,12 +84,15 @@ uint8_t DirectionCommand(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             if (Selected(Items.GetItem(i).Flags)) first = i;
         if (first < 0) return crNothing;
         TFaceDirectionValues v;
-        v.Direction = static_cast<uint8_t>(std::clamp<Integer>(Items.GetItem(first).Orientation, 0, 3));
+        v.Direction = Items.GetItem(first).Orientation;
         const bool ok = CommandPanel(Form).ReadGohanSEWN(PanelCallAtCursor(Form, "面材方位指示"), v);
+        // A direction no button carries comes back only when none was
+        // chosen: then every piece keeps its own.
+        const bool chosen = v.Direction >= 0 && v.Direction <= 3;
         for (int32_t i = 0; i < Items.Count(); ++i) {
             auto& item = Items.GetItem(i);
             if (!Selected(item.Flags)) continue;
-            if (ok) item.Orientation = v.Direction;
+            if (ok && chosen) item.Orientation = v.Direction;
             item.Flags &= ~static_cast<Integer>(kFlagMarked);
         }
         return ok ? crModelChanged : crRedraw;

@@ -1136,6 +1136,26 @@ TEST_F(OpeningDetail, TheBasePointAtTheStartReopensWithItsDistanceAndAMisfitIsRe
     EXPECT_GT(FindOpeningMember(Model(), 1, 1), 0);
 }
 
+// An opening whose stored height reference no button carries (7, as
+// another program may leave it) reaches the page as it is and OK with it
+// unchanged keeps it; a chosen one is stored. Before, 0 was shown and stored.
+TEST_F(OpeningDetail, AStoredHeightReferenceNoButtonCarriesIsKept) {
+    TOpeningRec o = H.Model->Openings[1];
+    o.HeightRef = 7;
+    H.Model->Openings[1] = o;
+    TInpVar step(nullptr, nullptr);
+    TStepFields(step).DialogMode = 1;
+    step.Pick1 = 1;
+    TOpeningValues shown;
+    H.Panel.QueueEdit<TOpeningValues>([&shown](TOpeningValues& v) { shown = v; });
+    EXPECT_EQ(H.CallDirect("Cmd_DetailChange", cOpOpen_Dtl, ceConfirm, step), crModelChanged);
+    EXPECT_EQ(shown.HeightType, 7);
+    EXPECT_EQ(H.Model->Openings[1].HeightRef, 7);
+    H.Panel.QueueEdit<TOpeningValues>([](TOpeningValues& v) { v.HeightType = 0; });  // 開口上部
+    EXPECT_EQ(H.CallDirect("Cmd_DetailChange", cOpOpen_Dtl, ceConfirm, step), crModelChanged);
+    EXPECT_EQ(H.Model->Openings[1].HeightRef, 0);
+}
+
 TEST(OpeningTop, TheZOfAGivenTopFollowsItsReference) {
     TScopedModel model;
     model->LevelHeights = {0, 0, 273000, 546000, 546000, 546000, 546000};

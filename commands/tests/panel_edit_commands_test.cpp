@@ -161,6 +161,32 @@ TEST(PanelDirectionTest, ClickTakesEveryPieceOfTheWallLineAndTheChoiceGoesToAll)
     EXPECT_EQ(boards.GetItem(3).Orientation, 1);
 }
 
+// The first picked piece's direction no button carries (7, as another
+// program may leave it) goes to the page as it is; OK with no button chosen
+// keeps every piece's own direction; a choice still goes to all. Before, 7
+// was shown as 3 (西) and 3 written over every picked piece.
+TEST(PanelDirectionTest, AStoredDirectionNoButtonCarriesIsKeptWhenNoneIsChosen) {
+    TCommandHarness h;
+    auto& boards = h.Model->Lists.Gohan;
+    boards.Add(WallBoard(0, 91000, 7));
+    boards.Add(WallBoard(91000, 182000, 1));
+    h.Start(cOpGohanSEWN);
+    h.Click({100000, 500});
+    TFaceDirectionValues seen;
+    h.Panel.QueueEdit<TFaceDirectionValues>([&](TFaceDirectionValues& v) { seen = v; });
+    h.Confirm();
+    EXPECT_EQ(seen.Direction, 7);
+    EXPECT_EQ(boards.GetItem(0).Orientation, 7);
+    EXPECT_EQ(boards.GetItem(1).Orientation, 1);
+
+    h.Start(cOpGohanSEWN);
+    h.Click({100000, 500});
+    h.Panel.QueueEdit<TFaceDirectionValues>([](TFaceDirectionValues& v) { v.Direction = 2; });
+    h.Confirm();
+    EXPECT_EQ(boards.GetItem(0).Orientation, 2);
+    EXPECT_EQ(boards.GetItem(1).Orientation, 2);
+}
+
 TEST(PanelDirectionTest, DragSelectsWallInsulationAndNeverDeselects) {
     TCommandHarness h;
     auto& nets = h.Model->Lists.DanNet;

@@ -260,9 +260,10 @@ struct TFloorOpeningValues {
     uint8_t Corner = 0;
 };
 
-// Page 70: 0 南, 1 東, 2 北, 3 西.
+// Page 70: 0 南, 1 東, 2 北, 3 西; a piece's stored direction no button
+// carries comes back as it was unless a button is chosen.
 struct TFaceDirectionValues {
-    uint8_t Direction = 0;
+    int32_t Direction = 0;
 };
 struct TGenericValue {
     std::string Label;  // in

@@ -749,7 +749,10 @@ bool TPF301::ReadKisoInp(const TPanelCall& Call, TStripSpecValues& V) {
         p["edtKisoInp_StandW"].Text = Inner100ToStr(V.WidthB);
         p["edtKisoInp_FuchiW"].Text = Inner100ToStr(V.FootingWidth);
         edtKisoInp_FuchiWExit();
-        PressShift(p, V.CoreShift);
+        // A change keeps a stored shift no button carries; new input
+        // shows it as 0.
+        if (change) ShowStoredTag(p, "Zure", V.CoreShift);
+        else ShowStoredTag(p, "Zure", V.CoreShift == -1 || V.CoreShift == 1 ? V.CoreShift : 0);
         p["edtKisoInp_Dg"].Text = Inner100ToStr(V.Dg);
         p["edtKisoInp_Df"].Text = Inner100ToStr(V.Df);
         p["edtKisoInp_FuchiH"].Text = Inner100ToStr(V.FootingThickness);
@@ -770,7 +773,7 @@ bool TPF301::ReadKisoInp(const TPanelCall& Call, TStripSpecValues& V) {
     V.Concrete = StoredCodeOf(82, "cmbKisoInp_Conk");
     V.WidthB = Hundredths(p["edtKisoInp_StandW"]);
     V.FootingWidth = Hundredths(p["edtKisoInp_FuchiW"]);
-    V.CoreShift = PressedShift(p);
+    V.CoreShift = CheckedTag(p, "Zure", V.CoreShift);
     V.Dg = Hundredths(p["edtKisoInp_Dg"]);
     V.Df = Hundredths(p["edtKisoInp_Df"]);
     V.FootingThickness = Hundredths(p["edtKisoInp_FuchiH"]);
@@ -991,9 +994,9 @@ bool TPF301::ReadJstHOfs(const TPanelCall& Call, TJoistOffsetValues& V) {
 
 bool TPF301::ReadGohanSEWN(const TPanelCall& Call, TFaceDirectionValues& V) {
     TPanelPage& p = fPages[70];
-    auto fill = [&] { CheckTag(p, "D", V.Direction >= 1 && V.Direction <= 3 ? V.Direction : 0); };
+    auto fill = [&] { ShowStoredTag(p, "D", V.Direction); };
     if (!RunReader(Call, 70, false, fill)) return false;
-    V.Direction = static_cast<uint8_t>(std::max(0, CheckedTag(p, "D", 0)));
+    V.Direction = CheckedTag(p, "D", V.Direction);
     return true;
 }
 
@@ -1264,10 +1267,14 @@ bool TPF301::ReadMojiInp(const TPanelCall& Call, TTextValues& V) {
             p["edtMojiInp_Size"].Text = IntToStr(V.Size);
             p["cmbMojiInp_Ang"].Combo.Text = IntToStr(static_cast<Integer>(std::floor(V.Angle / 10)));
             p["cmbMojiInp_Ang"].Combo.ItemIndex = p["cmbMojiInp_Ang"].Combo.Items.IndexOf(p["cmbMojiInp_Ang"].Combo.Text);
-            if (V.Alignment <= 2) CheckTag(p, "Lay", V.Alignment);
+            // An alignment no button carries checks none and is kept.
+            ShowStoredTag(p, "Lay", V.Alignment);
             p["ckMojiInp_deco1"].Checked = (V.Flags & 2) != 0;
             p["ckMojiInp_Deco2"].Checked = (V.Flags & 4) != 0;
         }
+        // New text keeps the alignment last chosen (左 when a change page
+        // left none checked).
+        if (!V.Change) ShowStoredTag(p, "Lay", CheckedTag(p, "Lay", 2));
         if (V.BasePoint <= 8) CheckTag(p, "Base", V.BasePoint);
         p["edtMojiInp_MovX"].Text = "0";
         p["edtMojiInp_MovY"].Text = "0";
@@ -1276,7 +1283,7 @@ bool TPF301::ReadMojiInp(const TPanelCall& Call, TTextValues& V) {
     V.Text = p["mmMojiInp_Moji"].Text;
     V.Size = static_cast<int32_t>(std::trunc(StrToFloatLoose(p["edtMojiInp_Size"].Text)));
     V.Angle = std::trunc(10 * static_cast<double>(StrToFloatLoose(p["cmbMojiInp_Ang"].Combo.Text)));
-    V.Alignment = p["rbMojiInp_Lay2"].Checked ? 0 : p["rbMojiInp_Lay1"].Checked ? 1 : p["rbMojiInp_Lay0"].Checked ? 2 : 0;
+    V.Alignment = static_cast<uint8_t>(CheckedTag(p, "Lay", V.Change ? V.Alignment : 0));
     V.BasePoint = static_cast<uint8_t>(CheckedTag(p, "Base", 2));
     V.Flags = static_cast<uint8_t>((V.Flags & 1) | (p["ckMojiInp_deco1"].Checked ? 2 : 0) |
                                    (p["ckMojiInp_Deco2"].Checked ? 4 : 0));

@@ -88,9 +88,10 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
             p["edtOpenInp_W"].Text = Inner100ToStr(V.W);
             p["edtOpenInp_H"].Text = Inner100ToStr(V.H);
             p["edtOpenInp_H1"].Text = Inner100ToStr(V.H1);
-            p.CheckRadio(V.HeightBase == 1 ? "rdoOpenInp_Zroot2" : V.HeightBase == 2 ? "rdoOpenInp_Zroot3"
-                                                                                      : "rdoOpenInp_Zroot1");
-            p.CheckRadio(V.HeightType == 1 ? "rdoOpenInp_ZTyp2" : "rdoOpenInp_ZTyp1");
+            // A stored height base or type no button carries checks none
+            // and is kept.
+            ShowStoredTag(p, "Zroot", V.HeightBase);
+            ShowStoredTag(p, "Z", V.HeightType);
             p["edtOpenInp_Z"].Text = Inner100ToStr(V.Z);
             p["chkOpenInp_Magu"].Checked = V.Lintel != 0;
             p["chkOpenInp_MDai"].Checked = V.Sill != 0;
@@ -140,6 +141,10 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
         } else {
             LoadOpeningFramingDefaults(V.BeamMaterials);
             p["cbOpenInp_Box"].Checked = false;
+            // A new opening keeps the choices last made (the first button
+            // where a change page left none checked).
+            ShowStoredTag(p, "Zroot", CheckedTag(p, "Zroot", 0));
+            ShowStoredTag(p, "Z", CheckedTag(p, "Z", 0));
         }
         cbOpenInp_BoxClick();
         ShowProjectDefaultHints(40);
@@ -153,8 +158,8 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
     V.W = Hundredths(p["edtOpenInp_W"]);
     V.H = Hundredths(p["edtOpenInp_H"]);
     V.H1 = Hundredths(p["edtOpenInp_H1"]);
-    const int32_t zbase = CheckedTag(p, "Zroot", 0);
-    V.HeightType = static_cast<uint8_t>(CheckedTag(p, "Z", 0));
+    const int32_t zbase = CheckedTag(p, "Zroot", V.Fill ? V.HeightBase : 0);
+    V.HeightType = static_cast<uint8_t>(CheckedTag(p, "Z", V.Fill ? V.HeightType : 0));
     V.Z = Hundredths(p["edtOpenInp_Z"]);
     if (zbase == 2) {
         V.HeightBase = 0;

@@ -57,7 +57,9 @@ inline void CheckTag(TPanelPage& P, std::string_view Group, int32_t Tag) {
 // Said, when given, words what is kept instead of its number.
 inline void ShowStoredTag(TPanelPage& P, std::string_view Group, int32_t Tag, std::string_view Said = {}) {
     CheckTag(P, Group, Tag);
-    const bool carried = CheckedTag(P, Group, -1) == Tag;
+    bool carried = false;  // not CheckedTag's answer: -1 may be stored too
+    for (const TPanelControl& c : P.Controls())
+        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group && c.Checked) carried = true;
     const std::string said = carried      ? std::string()
                              : Said.empty() ? "番号" + std::to_string(Tag) + "（一覧にない番号です）"
                                             : std::string(Said);

@@ -91,6 +91,26 @@ int KindButton(uint8_t Kind) {
 }
 constexpr uint8_t kKindCodes[5] = {kWallHanging, kWallWaist, kWallBalcony, kWallParapet, kWallPartition};
 
+// A brace row's button: 0 無し, 1 ／, 2 ＼; both bits (two braces crossing
+// on that face, which the brace generator places) are 3, which no button
+// carries.
+constexpr int32_t kBraceCross = 3;
+constexpr const char* kCrossSaid = "記録の筋違いは／と＼の２本（たすき掛け）のため、選ばなければそのまま残します";
+
+int32_t BraceRowTag(uint32_t Flags, uint32_t Slash, uint32_t Back) {
+    const bool s = (Flags & Slash) != 0, b = (Flags & Back) != 0;
+    return s && b ? kBraceCross : s ? 1 : b ? 2 : 0;
+}
+
+// With no button checked the row's stored bits stay as they came in.
+void ReadBraceRow(const TPanelPage& P, std::string_view Group, uint32_t Slash, uint32_t Back, uint32_t& Flags) {
+    const int32_t tag = CheckedTag(P, Group, -1);
+    if (tag < 0) return;
+    Flags &= ~(Slash | Back);
+    if (tag == 1) Flags |= Slash;
+    if (tag == 2) Flags |= Back;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- shared stud rows
@@ -257,12 +277,9 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
             p["chkWallInp_MC2"].Checked = V.LowerNotch;
             ShowStoredCode(37, "cmbWallInp_MT1", V.UpperNotchKind);
             ShowStoredCode(37, "cmbWallInp_MT2", V.LowerNotchKind);
-            p.CheckRadio(V.Flags & cBraceFirstSlash  ? "rdoWallInp_FS"
-                         : V.Flags & cBraceFirstBack ? "rdoWallInp_FE"
-                                                     : "rdoWallInp_FN");
-            p.CheckRadio(V.Flags & cBraceSecondSlash  ? "rdoWallInp_RS"
-                         : V.Flags & cBraceSecondBack ? "rdoWallInp_RE"
-                                                      : "rdoWallInp_RN");
+            // Both braces of a face (a cross) check no button and are kept.
+            ShowStoredTag(p, "F", BraceRowTag(V.Flags, cBraceFirstSlash, cBraceFirstBack), kCrossSaid);
+            ShowStoredTag(p, "R", BraceRowTag(V.Flags, cBraceSecondSlash, cBraceSecondBack), kCrossSaid);
             ShowMemberRow(p, 21, V.BraceMaterial, V.BraceWidthCode, V.BraceHeightCode, "cmbWallInp_SZai",
                        "cmbWallInp_STou", "cmbWallInp_SW", "cmbWallInp_SH", false);
             p["chkWallInp_EdgeS"].Checked = V.StudAtStart;
@@ -282,6 +299,10 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
             // the master keeps the master's on every showing.
             ShowMasterStudMethod();
             CheckTag(p, "Yuka", 0);
+            // A new wall keeps the braces last chosen; a row a change page
+            // left with none checked shows 無し.
+            ShowStoredTag(p, "F", CheckedTag(p, "F", 0));
+            ShowStoredTag(p, "R", CheckedTag(p, "R", 0));
         }
         ShowProjectDefaultHints(37);
     };
@@ -305,11 +326,8 @@ bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {
     V.LowerNotch = p["chkWallInp_MC2"].Checked;
     V.UpperNotchKind = static_cast<uint8_t>(std::max(0, StoredCodeOf(37, "cmbWallInp_MT1")));
     V.LowerNotchKind = static_cast<uint8_t>(std::max(0, StoredCodeOf(37, "cmbWallInp_MT2")));
-    V.Flags &= ~(cBraceFirstSlash | cBraceFirstBack | cBraceSecondSlash | cBraceSecondBack);
-    if (p["rdoWallInp_FS"].Checked) V.Flags |= cBraceFirstSlash;
-    if (p["rdoWallInp_FE"].Checked) V.Flags |= cBraceFirstBack;
-    if (p["rdoWallInp_RS"].Checked) V.Flags |= cBraceSecondSlash;
-    if (p["rdoWallInp_RE"].Checked) V.Flags |= cBraceSecondBack;
+    ReadBraceRow(p, "F", cBraceFirstSlash, cBraceFirstBack, V.Flags);
+    ReadBraceRow(p, "R", cBraceSecondSlash, cBraceSecondBack, V.Flags);
     const TPanelMember b = ReadMemberRow(p, "cmbWallInp_SZai", "cmbWallInp_STou", "cmbWallInp_SW", "cmbWallInp_SH");
     V.BraceMaterial = b.Material;
     V.BraceWidthCode = b.WidthCode;

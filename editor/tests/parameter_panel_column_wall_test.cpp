@@ -786,7 +786,8 @@ TEST_F(ColumnWallPages, WallCodeBracesAndFlags) {
     EXPECT_EQ(said, "番号99（一覧にない番号です）");
     EXPECT_TRUE(unchanged);
     EXPECT_EQ(v.WallCode, 99);
-    EXPECT_EQ(v.Flags, 0x800u | 0x40000u);
+    // Both first-row braces (a cross on that face) are kept, not cut to ／.
+    EXPECT_EQ(v.Flags, 0x1800u | 0x40000u);
 
     TPanelPage& p = Page(37);
     p.CheckRadio("rdoWallInp_FS");
@@ -1407,6 +1408,156 @@ TEST_F(ColumnWallPages, ChangePagesKeepAStoredRadioValueNoButtonCarries) {
             checked(P.Page(g.Page), g.Group, hint);
         });
         EXPECT_EQ(g.Run(200), g.Buttons - 1);
+        EXPECT_EQ(hint, "");
+    }
+}
+
+// 壁の詳細変更 of a wall whose face carries both braces, ／ and ＼ (a cross:
+// the brace generator places one brace per bit): that row checks no button,
+// says it, and OK keeps both bits and every other bit, shown twice; a button
+// chosen stores that row as chosen; a listed row shows its button. Before,
+// ／ was checked and OK dropped the ＼ bit (a brace lost).
+TEST_F(ColumnWallPages, WallDetailKeepsBothBracesOfAFace) {
+    struct TRow {
+        const char* Name;
+        const char* Group;
+        uint32_t Slash, Back;
+        const char* Choose;
+        uint32_t Chosen;  // the row's bits once Choose is clicked
+    };
+    const TRow rows[] = {
+        {"first", "F", 0x800, 0x1000, "rdoWallInp_FE", 0x1000},
+        {"second", "R", 0x2000, 0x4000, "rdoWallInp_RN", 0},
+    };
+    const std::string said = "記録の筋違いは／と＼の２本（たすき掛け）のため、選ばなければそのまま残します";
+    const uint32_t other = 0x40000 | 0x5;  // bits outside the braces
+    auto run = [this](uint32_t Flags) {
+        TWallInputValues v;
+        v.Purpose = 1;
+        v.WallCode = -1;
+        v.Flags = Flags;
+        EXPECT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), v));
+        return v.Flags;
+    };
+    auto seen = [this](const char* Group, int& Tag, std::string& Hint) {
+        Confirm([Group, &Tag, &Hint](TPF301& P) {
+            Tag = -1;
+            for (const TPanelControl& c : P.Page(37).Controls())
+                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) {
+                    if (c.Checked) Tag = c.Tag;
+                    Hint = c.Hint;
+                }
+        });
+    };
+    for (const TRow& r : rows) {
+        const uint32_t stored = r.Slash | r.Back | other;
+        for (int shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(std::string(r.Name) + " cross, showing " + std::to_string(shown));
+            int tag = -2;
+            std::string hint = "?";
+            seen(r.Group, tag, hint);
+            EXPECT_EQ(run(stored), stored);
+            EXPECT_EQ(tag, -1);
+            EXPECT_EQ(hint, said);
+        }
+        {
+            SCOPED_TRACE(std::string(r.Name) + " chosen");
+            std::string hint = "?";
+            Confirm([&](TPF301& P) {
+                P.Page(37).CheckRadio(r.Choose);
+                P.RadioClicked(37, r.Choose, false);
+                for (const TPanelControl& c : P.Page(37).Controls())
+                    if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == r.Group) hint = c.Hint;
+            });
+            EXPECT_EQ(run(stored), r.Chosen | other);
+            EXPECT_EQ(hint, "");
+        }
+        SCOPED_TRACE(std::string(r.Name) + " listed");
+        int tag = -2;
+        std::string hint = "?";
+        seen(r.Group, tag, hint);
+        EXPECT_EQ(run(r.Slash | other), r.Slash | other);
+        EXPECT_EQ(tag, 1);
+        EXPECT_EQ(hint, "");
+    }
+    // Both faces crossed, and a new wall after it shows 無し on both rows.
+    Confirm();
+    EXPECT_EQ(run(0x7800), 0x7800u);
+    TWallInputValues fresh;
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadWallInp(Call("壁の入力"), fresh));
+    EXPECT_EQ(fresh.Flags & 0x7800u, 0u);
+    EXPECT_TRUE(Page(37)["rdoWallInp_FN"].Checked);
+    EXPECT_EQ(Page(37)["rdoWallInp_FN"].Hint, "");
+}
+
+// 開口詳細変更 of an opening whose stored height base (土台天・梁天, ＦＬ,
+// 表示層) or height type (開口上部, 開口下部) no button carries (the next
+// value, 99, 255): that group checks none, says the number, and OK keeps it,
+// shown twice after a listed opening; a button chosen stores its value; a
+// new opening after it starts from the first button. Before, the first
+// button was checked and 0 stored.
+TEST_F(ColumnWallPages, OpeningDetailKeepsAStoredHeightBaseAndTypeNoButtonCarries) {
+    struct TGroup {
+        const char* Name;
+        const char* Group;
+        int Buttons;
+        uint8_t TOpeningValues::*Field;
+        const char* Choose;
+        int Chosen;
+    };
+    const TGroup groups[] = {
+        {"height base", "Zroot", 3, &TOpeningValues::HeightBase, "rdoOpenInp_Zroot2", 1},
+        {"height type", "Z", 2, &TOpeningValues::HeightType, "rdoOpenInp_ZTyp2", 1},
+    };
+    auto run = [this](uint8_t TOpeningValues::*Field, int Value, bool Fill = true) {
+        TOpeningValues v;
+        v.Fill = Fill;
+        v.Layer = 1;
+        v.Z = 10000;
+        v.*Field = static_cast<uint8_t>(Value);
+        EXPECT_TRUE(fPanel->ReadOpenInp(Call(Fill ? "開口詳細変更" : "開口の入力"), v));
+        return int{v.*Field};
+    };
+    auto seen = [this](const char* Group, int& Tag, std::string& Hint) {
+        Confirm([Group, &Tag, &Hint](TPF301& P) {
+            Tag = -1;
+            for (const TPanelControl& c : P.Page(40).Controls())
+                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) {
+                    if (c.Checked) Tag = c.Tag;
+                    Hint = c.Hint;
+                }
+        });
+    };
+    for (const TGroup& g : groups) {
+        for (const int value : {g.Buttons, 99, 255}) {
+            Confirm();
+            EXPECT_EQ(run(g.Field, 1), 1);
+            for (int shown = 0; shown < 2; ++shown) {
+                SCOPED_TRACE(std::string(g.Name) + " " + std::to_string(value) + " showing " + std::to_string(shown));
+                int tag = -2;
+                std::string hint = "?";
+                seen(g.Group, tag, hint);
+                EXPECT_EQ(run(g.Field, value), value);
+                EXPECT_EQ(tag, -1);
+                EXPECT_EQ(hint, "番号" + std::to_string(value) + "（一覧にない番号です）");
+            }
+        }
+        SCOPED_TRACE(std::string(g.Name) + " chosen, then new");
+        std::string hint = "?";
+        Confirm([&](TPF301& P) {
+            P.Page(40).CheckRadio(g.Choose);
+            P.RadioClicked(40, g.Choose, false);
+            hint = P.Page(40)[g.Choose].Hint;
+        });
+        EXPECT_EQ(run(g.Field, 200), g.Chosen);
+        EXPECT_EQ(hint, "");
+        Confirm();
+        EXPECT_EQ(run(g.Field, 200), 200);
+        int tag = -2;
+        seen(g.Group, tag, hint);
+        EXPECT_EQ(run(g.Field, 200, false), 0);
+        EXPECT_EQ(tag, 0);
         EXPECT_EQ(hint, "");
     }
 }

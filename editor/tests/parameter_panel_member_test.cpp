@@ -613,12 +613,182 @@ TEST_F(MemberPages, SmallJoistAndFloorPages) {
     face.Direction = 7;
     Confirm();
     ASSERT_TRUE(fPanel->ReadGohanSEWN(Call("面方位"), face));
-    EXPECT_EQ(face.Direction, 0);
+    EXPECT_EQ(face.Direction, 7);  // no button carries it: kept, not 南
 
     TFloorPanelValues panel;
     Confirm([](TPF301& P) { P.imgFlplInpPtn1Click(4); });
     ASSERT_TRUE(fPanel->ReadFlplRect3(Call("床合板"), panel));
     EXPECT_EQ(panel.Pattern, 4);
+}
+
+// 記入文字変更 of a text whose stored alignment byte no button carries (the
+// next past 右・中・左, 99, the largest byte): no button is checked, the
+// number is said and OK keeps it, shown twice after a listed text; a button
+// chosen stores its alignment; a listed one shows its button again. Before,
+// the previous text's button stayed checked and its alignment was stored.
+TEST_F(MemberPages, TextChangeKeepsAStoredAlignmentNoButtonCarries) {
+    auto run = [this](int Alignment, bool Change = true) {
+        TTextValues v;
+        v.Change = Change;
+        v.Text = "文字";
+        v.Size = 3;
+        v.Alignment = static_cast<uint8_t>(Alignment);
+        EXPECT_TRUE(fPanel->ReadMojiInp(Call(Change ? "記入文字変更" : "記入文字入力"), v));
+        return int{v.Alignment};
+    };
+    auto seen = [this](int& Tag, std::string& Hint) {
+        Confirm([&Tag, &Hint](TPF301& P) {
+            Tag = -1;
+            for (const TPanelControl& c : P.Page(43).Controls())
+                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == "Lay") {
+                    if (c.Checked) Tag = c.Tag;
+                    Hint = c.Hint;
+                }
+        });
+    };
+    for (const int value : {3, 99, 255}) {
+        // 中 first, which an unlisted value left checked.
+        Confirm();
+        EXPECT_EQ(run(1), 1);
+        for (int shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(std::to_string(value) + " showing " + std::to_string(shown));
+            int tag = -2;
+            std::string hint = "?";
+            seen(tag, hint);
+            EXPECT_EQ(run(value), value);
+            EXPECT_EQ(tag, -1);
+            EXPECT_EQ(hint, "番号" + std::to_string(value) + "（一覧にない番号です）");
+        }
+    }
+    std::string hint = "?";
+    Confirm([&](TPF301& P) {
+        P.Page(43).CheckRadio("rbMojiInp_Lay2");
+        P.RadioClicked(43, "rbMojiInp_Lay2", false);
+        hint = P.Page(43)["rbMojiInp_Lay0"].Hint;
+    });
+    EXPECT_EQ(run(200), 0);  // 右
+    EXPECT_EQ(hint, "");
+    int tag = -2;
+    seen(tag, hint);
+    EXPECT_EQ(run(1), 1);
+    EXPECT_EQ(tag, 1);
+    EXPECT_EQ(hint, "");
+    // New text after a kept value starts from 左, unsaid.
+    Confirm();
+    EXPECT_EQ(run(99), 99);
+    seen(tag, hint);
+    EXPECT_EQ(run(0, false), 2);
+    EXPECT_EQ(tag, 2);
+    EXPECT_EQ(hint, "");
+}
+
+// 面材方位指示 of a piece whose stored direction no button carries (the next
+// past 南・東・北・西, 99, 255, a number past a byte, below zero): no button
+// is checked, the number is said and OK keeps it, shown twice after a listed
+// direction; a button chosen stores it; a listed one shows its button.
+// Before, 南 was checked and 0 stored.
+TEST_F(MemberPages, FaceDirectionKeepsAStoredDirectionNoButtonCarries) {
+    auto run = [this](int32_t Direction) {
+        TFaceDirectionValues v;
+        v.Direction = Direction;
+        EXPECT_TRUE(fPanel->ReadGohanSEWN(Call("面材方位指示"), v));
+        return v.Direction;
+    };
+    auto seen = [this](int& Tag, std::string& Hint) {
+        Confirm([&Tag, &Hint](TPF301& P) {
+            Tag = -1;
+            for (const TPanelControl& c : P.Page(70).Controls())
+                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == "D") {
+                    if (c.Checked) Tag = c.Tag;
+                    Hint = c.Hint;
+                }
+        });
+    };
+    for (const int32_t value : {4, 99, 255, 70000, -1}) {
+        Confirm();
+        EXPECT_EQ(run(2), 2);
+        for (int shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(std::to_string(value) + " showing " + std::to_string(shown));
+            int tag = -2;
+            std::string hint = "?";
+            seen(tag, hint);
+            EXPECT_EQ(run(value), value);
+            EXPECT_EQ(tag, -1);
+            EXPECT_EQ(hint, "番号" + std::to_string(value) + "（一覧にない番号です）");
+        }
+    }
+    std::string hint = "?";
+    Confirm([&](TPF301& P) {
+        P.Page(70).CheckRadio("rdoGohanSEWN3");
+        P.RadioClicked(70, "rdoGohanSEWN3", false);
+        hint = P.Page(70)["rdoGohanSEWN0"].Hint;
+    });
+    EXPECT_EQ(run(200), 3);  // 西
+    EXPECT_EQ(hint, "");
+    int tag = -2;
+    seen(tag, hint);
+    EXPECT_EQ(run(1), 1);
+    EXPECT_EQ(tag, 1);
+    EXPECT_EQ(hint, "");
+}
+
+// 基礎の変更 of a strip whose stored core shift no button carries (the next
+// past －・0・＋ either way, 99, the largest integer): no button is checked,
+// the number is said and OK keeps it, shown twice after a listed shift; a
+// button chosen stores it; new input after it shows 0. Before, 0 was
+// checked and stored.
+TEST_F(MemberPages, StripChangeKeepsAStoredCoreShiftNoButtonCarries) {
+    auto run = [this](int32_t Shift, bool Change = true) {
+        TStripSpecValues v;
+        v.Fugo = "F1";
+        v.Concrete = 1;
+        v.StirrupBar = v.FootingBar = 7;
+        v.WidthB = 15000, v.FootingWidth = 60000, v.Dg = 40000, v.Df = -30000, v.FootingThickness = 15000;
+        v.TopCover = v.BottomCover = 7000;
+        v.StirrupPitch = v.FootingPitch = 20000;
+        v.EdgeTop = v.EdgeBottom = v.CentreTop = v.CentreBottom = {8};
+        v.CoreShift = Shift;
+        EXPECT_TRUE(fPanel->ReadKisoInp(Call(Change ? "基礎の変更" : "基礎の入力"), v));
+        return v.CoreShift;
+    };
+    auto seen = [this](int& Tag, std::string& Hint) {
+        Confirm([&Tag, &Hint](TPF301& P) {
+            Tag = -9;
+            for (const TPanelControl& c : P.Page(82).Controls())
+                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == "Zure") {
+                    if (c.Checked) Tag = c.Tag;
+                    Hint = c.Hint;
+                }
+        });
+    };
+    for (const int32_t value : {2, -2, 99, 2147483647}) {
+        Confirm();
+        EXPECT_EQ(run(1), 1);
+        for (int shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(std::to_string(value) + " showing " + std::to_string(shown));
+            int tag = 0;
+            std::string hint = "?";
+            seen(tag, hint);
+            EXPECT_EQ(run(value), value);
+            EXPECT_EQ(tag, -9);
+            EXPECT_EQ(hint, "番号" + std::to_string(value) + "（一覧にない番号です）");
+        }
+    }
+    std::string hint = "?";
+    Confirm([&](TPF301& P) {
+        P.Page(82).CheckRadio("btnKisoInp_ZureM");
+        P.RadioClicked(82, "btnKisoInp_ZureM", false);
+        hint = P.Page(82)["btnKisoInp_ZureN"].Hint;
+    });
+    EXPECT_EQ(run(200), -1);
+    EXPECT_EQ(hint, "");
+    Confirm();
+    EXPECT_EQ(run(200), 200);
+    int tag = 0;
+    seen(tag, hint);
+    EXPECT_EQ(run(200, false), 0);
+    EXPECT_EQ(tag, 0);
+    EXPECT_EQ(hint, "");
 }
 
 // ---------------------------------------------------------------- whole numbers
