@@ -130,7 +130,6 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
             p["cbOpenInp_Vera"].Checked = (k >= 90 && k <= 99) || k > 189;
             int reduced = k % 100;
             if (reduced > 89) reduced %= 90;
-            V.OpeningKind = static_cast<uint8_t>(reduced);
             p.CheckRadio(reduced >= 1 && reduced <= 3 ? "rdoOpenInp_Kind" + std::to_string(reduced)
                                                       : std::string("rdoOpenInp_Kind0"));
             p["cbOpenInp_Box"].Checked = V.Pocket == 1;
@@ -176,17 +175,22 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
     V.Bottom = Hundredths(p["edtOpenInp_BtmB"]);
     V.SillStudNotch = p["chkMDaiCut"].Checked;
     V.LintelStudNotch = p["chkMaguCut"].Checked;
-    V.Rough = 0;
-    V.LintelColumnNotch = V.SillColumnNotch = 255;
-    V.MullionAtStud = 0;
-    V.PullIn = 0;
     V.LoadOn = p["chkOpenInp_Kazyu"].Checked;
     V.LoadCode = StoredCodeOf(40, "cmbOpenInp_Kazyu");
-    V.Shutter = 0;
-    V.ShutterPosition = 0;
-    V.OpeningKind = 0;
-    V.Pocket = V.PocketInside = V.PocketRight = 0;
-    V.PocketWidth = V.PocketThickness = 0;
+    // The page offers no control for the rough opening, the pull-in, the
+    // shutter, the kind or the door pocket: a new opening takes none, and a
+    // detail change keeps what the opening holds.
+    if (!V.Fill) {
+        V.Rough = 0;
+        V.LintelColumnNotch = V.SillColumnNotch = 255;
+        V.MullionAtStud = 0;
+        V.PullIn = 0;
+        V.Shutter = 0;
+        V.ShutterPosition = 0;
+        V.OpeningKind = 0;
+        V.Pocket = V.PocketInside = V.PocketRight = 0;
+        V.PocketWidth = V.PocketThickness = 0;
+    }
     return true;
 }
 

@@ -372,13 +372,9 @@ TEST_F(ColumnWallPages, EveryFilledReaderGivesItsValuesBack) {
         {"ReadSyakuInp", same(&TPF301::ReadSyakuInp, groove, none)},
         {"ReadColmDeFlg", same(&TPF301::ReadColmDeFlg, corner, none)},
         {"ReadHokyoColm", same(&TPF301::ReadHokyoColm, reinforcement, none)},
-        {"ReadOpenInp", same(&TPF301::ReadOpenInp, opening, [](TOpeningValues& w) {
-             // The lintel, sill and mullion boxes come back as shown.
-             w.LintelColumnNotch = w.SillColumnNotch = 255;
-             w.Rough = w.MullionAtStud = w.PullIn = 0;
-             w.Shutter = 0, w.ShutterPosition = 0, w.OpeningKind = 0;
-             w.Pocket = w.PocketInside = w.PocketRight = 0, w.PocketWidth = w.PocketThickness = 0;
-         })},
+        // The choices the page offers no control for (the rough opening, the
+        // pull-in, the shutter, the kind, the pocket) come back as held.
+        {"ReadOpenInp", same(&TPF301::ReadOpenInp, opening, none)},
         {"ReadWakuDtl", same(&TPF301::ReadWakuDtl, stud, [](TStudDetailValues& w) {
              w.Module = false;
              w.StopLeft = w.StopRight = false;
@@ -1560,6 +1556,55 @@ TEST_F(ColumnWallPages, OpeningDetailKeepsAStoredHeightBaseAndTypeNoButtonCarrie
         EXPECT_EQ(tag, 0);
         EXPECT_EQ(hint, "");
     }
+}
+
+// 開口詳細変更 offers no control for the rough opening, the pull-in, the
+// mullions at studs, the shutter, the opening kind and the door pocket: the
+// page read them back as 0 and the change wrote 0 over what the opening
+// held. A detail change keeps them, shown twice; a new opening takes none.
+TEST_F(ColumnWallPages, OpeningDetailKeepsTheChoicesThePageDoesNotShow) {
+    auto held = [] {
+        TOpeningValues v;
+        v.Fill = true;
+        v.Layer = 1;
+        v.Z = 10000;
+        v.Rough = 1;
+        v.MullionAtStud = 1;
+        v.PullIn = 3;
+        v.Shutter = 31;
+        v.ShutterPosition = 4550;
+        v.OpeningKind = 192;  // a door on a veranda, kind 2
+        v.Pocket = 1, v.PocketInside = 1, v.PocketRight = 1;
+        v.PocketWidth = 91000, v.PocketThickness = 3000;
+        return v;
+    };
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown);
+        Confirm();
+        TOpeningValues v = held();
+        ASSERT_TRUE(fPanel->ReadOpenInp(Call("開口詳細変更"), v));
+        EXPECT_EQ(v.Rough, 1);
+        EXPECT_EQ(v.MullionAtStud, 1);
+        EXPECT_EQ(v.PullIn, 3);
+        EXPECT_EQ(v.Shutter, 31);
+        EXPECT_DOUBLE_EQ(v.ShutterPosition, 4550);
+        EXPECT_EQ(v.OpeningKind, 192);
+        EXPECT_EQ(v.Pocket, 1);
+        EXPECT_EQ(v.PocketInside, 1);
+        EXPECT_EQ(v.PocketRight, 1);
+        EXPECT_DOUBLE_EQ(v.PocketWidth, 91000);
+        EXPECT_DOUBLE_EQ(v.PocketThickness, 3000);
+    }
+    Confirm();
+    TOpeningValues fresh = held();
+    fresh.Fill = false;
+    ASSERT_TRUE(fPanel->ReadOpenInp(Call("開口の入力"), fresh));
+    EXPECT_EQ(fresh.Rough, 0);
+    EXPECT_EQ(fresh.PullIn, 0);
+    EXPECT_EQ(fresh.Shutter, 0);
+    EXPECT_EQ(fresh.OpeningKind, 0);
+    EXPECT_EQ(fresh.Pocket, 0);
+    EXPECT_DOUBLE_EQ(fresh.PocketWidth, 0);
 }
 
 // 開口フレーム変更 shows each frame member's material and grade pair: a code
