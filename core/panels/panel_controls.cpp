@@ -55,18 +55,15 @@ void TStoredCodes::Show(TPanelPage& P, uint8_t Page, std::string_view Combo, int
     c.Select(line);
     if (line < 0) c.Text.clear();
     // -1 is "none": a blank combo reads it back as it is.
-    if (c.ItemIndex < 0 && Code != -1) {
-        fKept.insert_or_assign({Page, std::string(Combo)}, Code);
-        fKeptLengths.erase(std::pair{Page, std::string(Combo)});
-    } else
-        Forget(P, Page, Combo);
+    if (c.ItemIndex < 0 && Code != -1) fKept.insert_or_assign({Page, std::string(Combo)}, TKept{Code, 0});
+    else Forget(P, Page, Combo);
 }
 
 int32_t TStoredCodes::Of(const TPanelPage& P, uint8_t Page, std::string_view Combo) const {
     const TComboState& c = P[Combo].Combo;
     if (c.ItemIndex >= 0 && c.ItemIndex < c.Items.Count()) return static_cast<int32_t>(c.Items.Objects(c.ItemIndex));
     const auto kept = fKept.find(std::pair{Page, std::string(Combo)});
-    return kept != fKept.end() ? kept->second : -1;
+    return kept != fKept.end() ? kept->second.Code : -1;
 }
 
 void TStoredCodes::Forget(TPanelPage& P, uint8_t Page, std::string_view Combo) {
@@ -76,7 +73,6 @@ void TStoredCodes::Forget(TPanelPage& P, uint8_t Page, std::string_view Combo) {
     TPanelControl& c = P[Combo];
     c.NotSelectedText.clear();
     c.Hint.clear();
-    fKeptLengths.erase(kept->first);
     fKept.erase(kept);
 }
 
@@ -88,14 +84,13 @@ void TStoredCodes::ForgetPage(TPanelPage& P, uint8_t Page) {
         c.Hint.clear();
         return true;
     });
-    std::erase_if(fKeptLengths, [Page](const auto& Kept) { return Kept.first.first == Page; });
 }
 
 void TStoredCodes::SayPage(TPanelPage& P, uint8_t Page) {
-    for (const auto& [key, code] : fKept)
+    for (const auto& [key, kept] : fKept)
         if (key.first == Page) {
             TPanelControl& c = P[key.second];
-            c.NotSelectedText = c.Hint = "番号" + std::to_string(code) + "（一覧にない番号です）";
+            c.NotSelectedText = c.Hint = "番号" + std::to_string(kept.Code) + "（一覧にない番号です）";
         }
 }
 
@@ -103,18 +98,15 @@ void TStoredCodes::Keep(TPanelPage& P, uint8_t Page, std::string_view Combo, int
     TComboState& c = P[Combo].Combo;
     c.Select(-1);
     c.Text.clear();
-    fKept.insert_or_assign({Page, std::string(Combo)}, Code);
-    fKeptLengths.insert_or_assign({Page, std::string(Combo)}, Length);
+    fKept.insert_or_assign({Page, std::string(Combo)}, TKept{Code, Length});
 }
 
 bool TStoredCodes::Kept(const TPanelPage& P, uint8_t Page, std::string_view Combo, int32_t& Code,
                         double& Length) const {
     if (P[Combo].Combo.ItemIndex >= 0) return false;
-    const std::pair<uint8_t, std::string> key{Page, std::string(Combo)};
-    const auto kept = fKept.find(key);
+    const auto kept = fKept.find(std::pair{Page, std::string(Combo)});
     if (kept == fKept.end()) return false;
-    Code = kept->second;
-    const auto length = fKeptLengths.find(key);
-    Length = length != fKeptLengths.end() ? length->second : 0;
+    Code = kept->second.Code;
+    Length = kept->second.Length;
     return true;
 }

@@ -122,7 +122,10 @@ public:
     bool Kept(const TPanelPage& P, uint8_t Page, std::string_view Combo, int32_t& Code, double& Length) const;
 
 private:
-    std::map<std::pair<uint8_t, std::string>, int32_t, std::less<>> fKept;
-    // The stored lengths of the kept sizes, by the same key.
-    std::map<std::pair<uint8_t, std::string>, double, std::less<>> fKeptLengths;
+    // A kept code, and for a size the length stored beside it (else 0).
+    struct TKept {
+        int32_t Code = -1;
+        double Length = 0;
+    };
+    std::map<std::pair<uint8_t, std::string>, TKept, std::less<>> fKept;
 };

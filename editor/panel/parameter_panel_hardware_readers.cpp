@@ -110,11 +110,9 @@ bool TPF301::RefuseHiuchiSizeRows(uint8_t Index) {
     if ((Index != kHiuchiPage && Index != kBulkPage) || !gMastHiuchi) return false;
     const TComboState& metal = fPages[Index][Index == kHiuchiPage ? "KanaCmbBox2" : "cmbHiuchiChgA"].Combo;
     if (metal.ItemIndex < 0 || metal.ItemIndex >= metal.Items.Count()) return false;
-    const TMastGeneral* row = nullptr;
-    const auto code = static_cast<Integer>(metal.Items.Objects(metal.ItemIndex));
-    for (int i = 0; i < gMastHiuchi->Count() && !row; ++i)
-        if (gMastHiuchi->Get(i)->Code == code) row = gMastHiuchi->Get(i);
-    if (!row) return false;
+    const int at = gMastHiuchi->IndexOfCode(static_cast<Integer>(metal.Items.Objects(metal.ItemIndex)));
+    if (at < 0) return false;
+    const TMastGeneral* row = gMastHiuchi->Get(at);
     const std::string whose =
         "火打ちマスター（MastHiuchi.CSV）の番号" + std::to_string(row->Code) + "の行「" + row->Name + "」";
     const std::string cannot = fCaption + "を実行できません";
