@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "core/masters/master_base.h"
 #include "core/text/settings_file_damage.h"
@@ -339,6 +340,10 @@ void TClear::Load(const TMemIniFile* Ini, int Position) {
     Ini->ReadSection(table, keys);
     // The count is bounded by the keys the section holds.
     const Integer n = std::min(Ini->ReadInteger(table, "Count", 0), static_cast<Integer>(keys.Count()));
+    // The lookup takes the first row at or above a pitch: a row out of
+    // ascending order would give another pitch's offset.
+    std::optional<Extended> previous;
+    std::string previousText;
     for (Integer i = 1; i <= n; ++i) {
         const std::string row = Ini->ReadString(table, IntToStr(i), "0,0,0,0");
         // The pitch and both widths' offsets, and the deduction or not, as
@@ -347,7 +352,18 @@ void TClear::Load(const TMemIniFile* Ini, int Position) {
         SplitCommaText(row, values, false);
         bool fits = values.Count() == 3 || values.Count() == 4;
         for (int v = 0; fits && v < values.Count(); ++v) fits = PlainOffsetNumber(Trim(values[v]));
-        const std::string line = "[" + table + "] " + IntToStr(i) + "=" + row;
+        std::string line = "[" + table + "] " + IntToStr(i) + "=" + row;
+        if (fits) {
+            const std::string pitchText = Trim(values[0]);
+            const Extended pitch = StrToFloat(pitchText);
+            if (previous && pitch <= *previous) {
+                fits = false;
+                line += "（勾配 " + pitchText + " が前の行の " + previousText + " 以下です。行は勾配の小さい順に並べてください）";
+            } else {
+                previous = pitch;
+                previousText = pitchText;
+            }
+        }
         if (!fits && std::find(Unfit.begin(), Unfit.end(), line) == Unfit.end()) Unfit.push_back(line);
         KetaOffSet.Add(row);
     }

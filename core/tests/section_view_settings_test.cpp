@@ -309,7 +309,7 @@ TEST(RoofSettings, AnOffsetRowThatIsNotThreeOrFourPlainNumbersIsNotedByItsRow) {
         SCOPED_TRACE(c.Row);
         TScratchFolder dir;
         dir.Write("TClear.ini", std::string("[設定]\r\nCount=1\r\n[0]\r\nID=1\r\n[ID1_オフセット]\r\nCount=2\r\n"
-                                            "1=3,1,2,0\r\n2=") + c.Row + "\r\n");
+                                            "1=-9,1,2,0\r\n2=") + c.Row + "\r\n");
         TList_TClear list;
         list.Load(dir.Path() + "TClear.ini");
         ASSERT_EQ(list.Count(), 1);
@@ -318,6 +318,41 @@ TEST(RoofSettings, AnOffsetRowThatIsNotThreeOrFourPlainNumbersIsNotedByItsRow) {
                                   : std::vector<std::string>{std::string("[ID1_オフセット] 2=") + c.Row});
         EXPECT_EQ(t.KetaOffSet.Count(), 2);
         EXPECT_TRUE(t.Damage.empty()) << t.Damage;
+    }
+}
+
+// The lookup takes the first row at or above the pitch asked for, so the
+// rows must rise: a row at or below the one before it would hand another
+// pitch's offset to every pitch between them.
+TEST(RoofSettings, AnOffsetRowNotAboveThePitchBeforeItIsNotedByItsRow) {
+    const struct {
+        const char* Rows[3];
+        int Unfit;  // 1-based row noted, 0 none
+        const char* Why;
+    } cases[] = {
+        {{"4,1,2,0", "4.5,3,4,0", "5,5,6,0"}, 0, ""},
+        {{"4,1,2,0", "5,3,4,0", "4.5,5,6,0"}, 3, "（勾配 4.5 が前の行の 5 以下です。行は勾配の小さい順に並べてください）"},
+        {{"4,1,2,0", "4,3,4,0", "5,5,6,0"}, 2, "（勾配 4 が前の行の 4 以下です。行は勾配の小さい順に並べてください）"},
+        {{"4,1,2,0", "4.49,3,4,0", "4.5,5,6,0"}, 0, ""},
+        // An unfit row does not count as the one before.
+        {{"4,1,2,0", "9,1e3,4,0", "5,5,6,0"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Rows[0]) + " " + c.Rows[1] + " " + c.Rows[2]);
+        TScratchFolder dir;
+        std::string text = "[設定]\r\nCount=1\r\n[0]\r\nID=1\r\n[ID1_オフセット]\r\nCount=3\r\n";
+        for (int i = 0; i < 3; ++i) text += std::to_string(i + 1) + "=" + c.Rows[i] + "\r\n";
+        dir.Write("TClear.ini", text);
+        TList_TClear list;
+        list.Load(dir.Path() + "TClear.ini");
+        ASSERT_EQ(list.Count(), 1);
+        const TClear& t = *list.GetItem(0);
+        if (c.Unfit == 0) {
+            EXPECT_TRUE(t.Unfit.empty()) << t.Unfit.front();
+            continue;
+        }
+        ASSERT_EQ(t.Unfit.size(), 1u);
+        EXPECT_EQ(t.Unfit[0], "[ID1_オフセット] " + std::to_string(c.Unfit) + "=" + c.Rows[c.Unfit - 1] + c.Why);
     }
 }
 
