@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/masters/material_combos.h"
@@ -97,6 +98,44 @@ private:
     std::vector<TPanelControl> fControls;
     std::map<std::string, size_t, std::less<>> fIndex;
 };
+
+// Tag of the first checked radio of a group; Default when none.
+inline int32_t CheckedTag(const TPanelPage& P, std::string_view Group, int32_t Default) {
+    for (const TPanelControl& c : P.Controls())
+        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group && c.Checked) return c.Tag;
+    return Default;
+}
+
+inline void CheckTag(TPanelPage& P, std::string_view Group, int32_t Tag) {
+    for (TPanelControl& c : P.Controls())
+        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) c.Checked = c.Tag == Tag;
+}
+
+// A change page's stored value in its radio group: a value no radio carries
+// checks none and is said on the group's radios, so that
+// CheckedTag(P, Group, stored value) reads it back until a radio is chosen.
+// Said, when given, words what is kept instead of its number.
+inline void ShowStoredTag(TPanelPage& P, std::string_view Group, int32_t Tag, std::string_view Said = {}) {
+    CheckTag(P, Group, Tag);
+    bool carried = false;  // not CheckedTag's answer: -1 may be stored too
+    for (const TPanelControl& c : P.Controls())
+        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group && c.Checked) carried = true;
+    const std::string said = carried      ? std::string()
+                             : Said.empty() ? "番号" + std::to_string(Tag) + "（一覧にない番号です）"
+                                            : std::string(Said);
+    for (TPanelControl& c : P.Controls())
+        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) {
+            c.Hint = said;
+            c.ShowHint = true;
+        }
+}
+
+// A radio chosen: the words said for the group's stored value go.
+inline void ForgetStoredTag(TPanelPage& P, std::string_view Radio) {
+    const std::string group = P[Radio].RadioGroup;
+    for (TPanelControl& c : P.Controls())
+        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == group) c.Hint.clear();
+}
 
 // The stored codes a panel's change pages show in combos filled from a
 // master. A code no line carries shows blank, said in the combo as

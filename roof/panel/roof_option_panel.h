@@ -85,6 +85,11 @@ public:
         fStoredCodes.Forget(fPages[Page], Page, Name);
         cmbKeisanKeyUp(Page, Name);
     }
+    void RadioClicked(uint8_t Page, std::string_view Name, bool ShiftHeld) override {
+        // A radio chosen: the stored value it replaces is no longer said.
+        ForgetStoredTag(fPages[Page], Name);
+        ControlChanged(Page, Name, ShiftHeld);
+    }
     void SpeedButtonClicked(uint8_t Page, std::string_view Name, bool Down) override;
     void SetModalGate(TPanelModalGate* Gate) { fGate = Gate; }
     // The grid module of the open project (x100).

@@ -37,14 +37,13 @@ bool Contains(const std::string& S, const char* Word) { return S.find(Word) != s
 
 const TRoofSectionDef& OnlySection(int Page, size_t N = 0) { return RoofPageSections(Page).at(N); }
 
-void SetFinish(TPanelPage& P, const std::string& Prefix, uint8_t Finish) {
-    P.CheckRadio(Prefix + (Finish == 1 ? "2" : Finish == 3 ? "3" : "1"));
-}
+// The finish radios carry 0, 1 and 3. A change page's stored finish no
+// radio carries checks none and is said on them: read back with it as the
+// default, it stays until a radio is chosen, instead of 0 over it.
+void SetFinish(TPanelPage& P, const std::string& Prefix, uint8_t Finish) { ShowStoredTag(P, Prefix, Finish); }
 
-uint8_t FinishOf(const TPanelPage& P, const std::string& Prefix) {
-    if (P[Prefix + "2"].Checked) return 1;
-    if (P[Prefix + "3"].Checked) return 3;
-    return 0;
+uint8_t FinishOf(const TPanelPage& P, const std::string& Prefix, uint8_t Stored = 0) {
+    return static_cast<uint8_t>(CheckedTag(P, Prefix, Stored));
 }
 
 }  // namespace
@@ -610,7 +609,7 @@ bool TTF301::ReadMemberChange(const TPanelCall& Call, uint8_t Index, TRoofMember
         V.StartX = X100(p, ("edt" + n + "X").c_str());
         V.StartY = X100(p, ("edt" + n + "Y").c_str());
     }
-    V.Finish = FinishOf(p, "rdo" + n + "Kesyo");
+    V.Finish = FinishOf(p, "rdo" + n + "Kesyo", V.Finish);
     return true;
 }
 
@@ -853,7 +852,7 @@ bool TTF301::ReadRidgePage(const BuildingModel& Building, const TPanelCall& Call
         V.ExtraCopy = V.Extra;
         V.Top += V.Extra;
     }
-    V.Finish = FinishOf(p, "rdo" + n + "Kesyo");
+    V.Finish = FinishOf(p, "rdo" + n + "Kesyo", input ? 0 : V.Finish);
     V.MinDepthFlag = 0;
     V.Perpendicular = 0;
     V.Text.clear();
@@ -907,7 +906,7 @@ bool TTF301::ReadClimPage(const BuildingModel& Building, const TPanelCall& Call,
         V.EndX = X100(p, "edtClimInpX_E");
         V.EndY = X100(p, "edtClimInpY_E");
     }
-    V.Finish = FinishOf(p, "rdoClimInpKesyo");
+    V.Finish = FinishOf(p, "rdoClimInpKesyo", Change ? V.Finish : 0);
     V.StartTop = X100(p, "edtClimInp_SZ");
     V.EndTop = X100(p, "edtClimInp_EZ");
     V.Text.clear();

@@ -1344,3 +1344,124 @@ TEST_F(TTF301Test, ASizeRowNameThatIsNoSizeIsRefusedAtThePagesOk) {
 }
 
 }  // namespace
+
+namespace {
+
+// The finish radios of a roof member's change page carry 0 (化粧無し), 1
+// (あらわし) and 3 (サンダー). A stored finish none carries (2, the next
+// byte 4, 99, 255: another program's or an older file's) checks no radio,
+// is said on them, and comes back unchanged, twice over, instead of 0. A
+// radio chosen stores its finish and the words go; a listed finish after
+// and the input page keep nothing from it.
+TEST_F(TTF301Test, RoofMemberChangePagesKeepAStoredFinishNoRadioCarries) {
+    RoofModel();
+    TTF301& t = Make();
+    using TRun = std::function<bool(TTF301&, uint8_t&)>;
+    struct TPageCase {
+        const char* Caption;
+        uint8_t Page;
+        const char* Group;
+        TRun Run;
+    };
+    auto member = [](bool Hip) -> TRun {
+        return [Hip](TTF301& T, uint8_t& Finish) {
+            TRoofMemberInputValues v;
+            v.Finish = Finish;
+            const bool ok = Hip ? T.ReadSumiChg(At("隅木の変更"), v) : T.ReadTaniChg(At("谷木の変更"), v);
+            Finish = v.Finish;
+            return ok;
+        };
+    };
+    auto ridge = [](bool Purlin) -> TRun {
+        return [Purlin](TTF301& T, uint8_t& Finish) {
+            TRidgeInputValues v;
+            v.InputGridRec = 1;
+            v.Finish = Finish;
+            const bool ok = Purlin ? T.ReadMoyaInp(Model(), At("母屋の変更"), v) : T.ReadMuneInp(Model(), At("棟木の変更"), v);
+            Finish = v.Finish;
+            return ok;
+        };
+    };
+    const TPageCase pages[] = {
+        {"隅木の変更", 14, "rdoSumiInpKesyo", member(true)},
+        {"谷木の変更", 16, "rdoTaniInpKesyo", member(false)},
+        {"棟木の変更", 11, "rdoMuneInpKesyo", ridge(false)},
+        {"母屋の変更", 12, "rdoMoyaInpKesyo", ridge(true)},
+        {"登り梁の変更", 18, "rdoClimInpKesyo",
+         [](TTF301& T, uint8_t& Finish) {
+             TClimInputValues v;
+             v.Finish = Finish;
+             const bool ok = T.ReadClimChg(Model(), At("登り梁の変更"), v);
+             Finish = v.Finish;
+             return ok;
+         }},
+    };
+    const auto checked = [](const TPanelPage& P, const std::string& Group) {
+        std::string names;
+        for (const TPanelControl& c : P.Controls())
+            if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group && c.Checked) names += c.Name;
+        return names;
+    };
+    const auto said = [](const TPanelPage& P, const std::string& Group) {
+        std::string hint;
+        for (const TPanelControl& c : P.Controls())
+            if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) hint = c.Hint;
+        return hint;
+    };
+    for (const TPageCase& c : pages) {
+        const std::string g = c.Group;
+        const struct {
+            int Finish;
+            const char* Radio;  // the radio shown checked; "" none
+        } finishes[] = {{0, "1"}, {1, "2"}, {3, "3"}, {2, ""}, {4, ""}, {99, ""}, {255, ""}};
+        for (const auto& f : finishes) {
+            for (int shown = 0; shown < 2; ++shown) {
+                SCOPED_TRACE(std::string(c.Caption) + " " + std::to_string(f.Finish) + " showing " +
+                             std::to_string(shown));
+                const bool listed = *f.Radio != '\0';
+                fView->Script.push_back({[&](TTF301& F) {
+                                             EXPECT_EQ(checked(F.Page(c.Page), g), listed ? g + f.Radio : "");
+                                             EXPECT_EQ(said(F.Page(c.Page), g),
+                                                       listed ? "" : "番号" + std::to_string(f.Finish) + "（一覧にない番号です）");
+                                         },
+                                         true});
+                uint8_t finish = static_cast<uint8_t>(f.Finish);
+                ASSERT_TRUE(c.Run(t, finish));
+                EXPECT_EQ(finish, f.Finish);
+            }
+        }
+        // サンダー chosen over a kept 2: 3 is stored and the words go.
+        fView->Script.push_back({[&](TTF301& F) {
+                                     F.Page(c.Page)[g + "3"].Checked = true;
+                                     F.RadioClicked(c.Page, g + "3", false);
+                                     EXPECT_EQ(said(F.Page(c.Page), g), "");
+                                 },
+                                 true});
+        uint8_t finish = 2;
+        ASSERT_TRUE(c.Run(t, finish));
+        EXPECT_EQ(finish, 3);
+        // The next showing of あらわし keeps nothing of that one.
+        fView->Script.push_back({[&](TTF301& F) {
+                                     EXPECT_EQ(checked(F.Page(c.Page), g), g + "2");
+                                     EXPECT_EQ(said(F.Page(c.Page), g), "");
+                                 },
+                                 true});
+        finish = 1;
+        ASSERT_TRUE(c.Run(t, finish));
+        EXPECT_EQ(finish, 1);
+    }
+    // The hip input page after a kept finish on its change page: 化粧無し, unsaid.
+    uint8_t kept = 2;
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(pages[0].Run(t, kept));
+    fView->Script.push_back({[&](TTF301& F) {
+                                 EXPECT_EQ(checked(F.Page(14), "rdoSumiInpKesyo"), "rdoSumiInpKesyo1");
+                                 EXPECT_EQ(said(F.Page(14), "rdoSumiInpKesyo"), "");
+                             },
+                             true});
+    TRoofMemberInputValues input;
+    ASSERT_TRUE(t.ReadSumiInp(At("隅木の入力"), input));
+    EXPECT_EQ(input.Finish, 0);
+}
+
+}  // namespace
