@@ -4767,7 +4767,11 @@ TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredRafterWidthNoMasterRowCarr
                 window, {QStringLiteral("屋根・小屋"), QStringLiteral("屋根"), QStringLiteral("変更構造計算値")});
             ASSERT_TRUE(change && change->isEnabled());
             user.Play([change] { change->trigger(); });
-            user.Play([&window, inside] { ClickPlanAt(window, inside.X, inside.Y); });
+            // The pick's event is posted: the page shows when it is taken.
+            user.Play([&window, inside] {
+                ClickPlanAt(window, inside.X, inside.Y);
+                QApplication::processEvents();
+            });
             EXPECT_EQ(user.Forms.size(), 1u) << user.All();
             EXPECT_TRUE(user.Messages.empty()) << user.All();
             QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
@@ -4913,6 +4917,122 @@ TEST_F(MasterCodes, TheWallDetailChangeKeepsBothBracesOfAFace) {
         OpenProjectFolder("");
     }
     SaveFileBytes(path, shipped);
+}
+
+// ---------------------------------------------------------------- brace finish
+
+// A brace placed from the menu in a corner of the sample's second-storey
+// beams (軸組 → 火打ち → 入力(パネル表示)) and stored, then its finish byte
+// set in KanaData.prs as another program or an older file leaves it: 0,
+// 1 あらわし, 3 サンダー, 2 (no radio's), 99 (twice) and 255. 軸組 →
+// 火打ち → 詳細変更, a click on the brace, OK on its page (whose finish row
+// every metal hides) and 上書保存 store the file as they store it for 0,
+// with the finish as it was (before, 0 went over it).
+TEST_F(MasterCodes, TheBraceDetailChangeKeepsTheFinishItsPageHides) {
+    const std::string kana = Folder() + "/" + cKanaDataFileName;
+    const std::string shippedKana = LoadFileBytes(kana);
+    TPoint2D inside{};
+    int32_t braceId = 0;
+    double braceLength = 0;
+    {
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        ASSERT_EQ(Model().Hiuchi.Count(), 0);
+        const BuildingModel& m = Model();
+        double x = 1e300, y = 1e300;
+        for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+            const TBeamRec r = m.Beams[i];
+            if (r.Floor != 2) continue;
+            const TSegment2D l = r.Line;
+            x = std::min({x, double(l.P1.X), double(l.P2.X)});
+            y = std::min({y, double(l.P1.Y), double(l.P2.Y)});
+        }
+        ASSERT_LT(x, 1e300);
+        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
+        QApplication::processEvents();
+        QAction* place = MenuAction(window, {QStringLiteral("軸組"), QStringLiteral("火打ち"), QStringLiteral("入力(パネル表示)")});
+        ASSERT_TRUE(place && place->isEnabled());
+        user.Play([place] { place->trigger(); });
+        user.Play([&window, x, y] { ClickPlanAt(window, x + 45000, y + 45000); });
+        ASSERT_EQ(Model().Hiuchi.Count(), 1) << user.All();
+        const THiuchiRec b = Model().Hiuchi[1];
+        braceId = b.ID;
+        braceLength = b.Length;
+        inside = {(b.Line.P1.X + b.Line.P2.X) / 2, (b.Line.P1.Y + b.Line.P2.Y) / 2};
+        ASSERT_EQ(int{b.Finish}, 0);
+        // Drawn on the layer it was placed on, so that a click can pick it.
+        EXPECT_NE(b.Flags & kFlagDisplayed, 0u) << "the brace is drawn";
+        QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+        ASSERT_TRUE(save && save->isEnabled());
+        user.OkTo = "データを保存しますか";
+        user.Play([save] { save->trigger(); });
+        user.OkTo.clear();
+        window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    const std::string placed = LoadFileBytes(kana);
+    // The stored brace: its identifier and length, then its finish byte.
+    std::string key(12, '\0');
+    std::memcpy(key.data(), &braceId, 4);
+    std::memcpy(key.data() + 4, &braceLength, 8);
+    const auto finishAt = [&key](const std::string& Bytes) {
+        const size_t at = Bytes.find(key);
+        EXPECT_NE(at, std::string::npos);
+        EXPECT_EQ(Bytes.find(key, at + 1), std::string::npos) << "the brace is once in the file";
+        return at == std::string::npos ? at : at + key.size();
+    };
+    const size_t at = finishAt(placed);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(placed[at], '\0');
+    auto withFinish = [](std::string Bytes, size_t At, int Finish) {
+        Bytes[At] = static_cast<char>(Finish);
+        return Bytes;
+    };
+    std::string reference;
+    for (const int finish : {0, 1, 3, 2, 99, 99, 255}) {
+        SCOPED_TRACE(finish);
+        SaveFileBytes(kana, withFinish(placed, at, finish));
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Messages.empty()) << user.All();
+            ASSERT_EQ(Model().Hiuchi.Count(), 1);
+            ASSERT_EQ(int{Model().Hiuchi[1].Finish}, finish);
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
+            QApplication::processEvents();
+            QAction* change = MenuAction(window, {QStringLiteral("軸組"), QStringLiteral("火打ち"), QStringLiteral("詳細変更")});
+            ASSERT_TRUE(change && change->isEnabled());
+            user.Play([change] { change->trigger(); });
+            // The pick's event is posted: the page shows when it is taken.
+            user.Play([&window, inside] {
+                ClickPlanAt(window, inside.X, inside.Y);
+                QApplication::processEvents();
+            });
+            EXPECT_EQ(user.Forms.size(), 1u) << user.All();
+            EXPECT_TRUE(user.Messages.empty()) << user.All();
+            EXPECT_EQ(int{Model().Hiuchi[1].Finish}, finish);
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_TRUE(save);
+            if (save->isEnabled()) {
+                user.OkTo = "データを保存しますか";
+                user.Play([save] { save->trigger(); });
+                user.OkTo.clear();
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        const std::string saved = LoadFileBytes(kana);
+        const size_t now = finishAt(saved);
+        ASSERT_NE(now, std::string::npos);
+        EXPECT_EQ(static_cast<unsigned char>(saved[now]), finish);
+        if (finish == 0) reference = saved;
+        else EXPECT_TRUE(saved == withFinish(reference, now, finish)) << "the saved file differs";
+    }
+    SaveFileBytes(kana, shippedKana);
 }
 
 }  // namespace

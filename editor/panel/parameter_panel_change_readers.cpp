@@ -208,10 +208,7 @@ bool TPF301::ReadPage106(const TPanelCall& Call, TPage106Values& V) {
             checkTop();
             p["edtHiuchiChgA_Z"].Text.clear();
         }
-        for (const char* r : {"RdoHiuchiChgA_cf0", "RdoHiuchiChgA_cf1", "RdoHiuchiChgA_cf3"}) p[r].Checked = false;
-        if (V.Finish.Known)
-            p[V.Finish.Code == 1 ? "RdoHiuchiChgA_cf1" : V.Finish.Code == 3 ? "RdoHiuchiChgA_cf3" : "RdoHiuchiChgA_cf0"]
-                .Checked = true;
+        ShowSharedFinish(p, "HiuchiChgACf", V.Finish);
     };
     if (!RunReader(Call, kBulkHiuchiPage, true, fill)) return false;
     const TComboState& metal = p["cmbHiuchiChgA"].Combo;

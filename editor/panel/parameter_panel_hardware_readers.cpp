@@ -159,9 +159,11 @@ bool TPF301::ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& V) {
         } else {
             checkTop();
         }
-        const char* finish = V.Finish == 1 ? "rdoHiuchiCf1" : V.Finish == 3 ? "rdoHiuchiCf3" : "rdoHiuchiCf0";
-        for (const char* r : {"rdoHiuchiCf0", "rdoHiuchiCf1", "rdoHiuchiCf3"}) p[r].Checked = std::string(r) == finish;
+        // A brace's stored finish no radio carries is kept by its change.
+        if (detail) ShowStoredTag(p, "HiuchiCf", V.Finish);
+        else ShowStoredTag(p, "HiuchiCf", V.Finish == 1 || V.Finish == 3 ? V.Finish : 0);
     };
+    const uint8_t storedFinish = V.Finish;
     if (!RunReader(Call, kHiuchiPage, true, fill)) return false;
     const TComboState& metal = p["KanaCmbBox2"].Combo;
     V.MetalCode = StoredCodeOf(kHiuchiPage, "KanaCmbBox2");
@@ -171,8 +173,11 @@ bool TPF301::ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& V) {
     V.H = Hundredths(p["HEdit"]);
     V.Distance = Hundredths(p["SpcEdit"]);
     V.Height = Hundredths(p["edtHiuchiZ"]) + (p["rdoHiuchiZ2"].Checked ? V.H / 2 : 0);
-    V.Finish = 0;
-    if (p["pnlHiuchiInp_cf"].Visible) V.Finish = p["rdoHiuchiCf1"].Checked ? 1 : p["rdoHiuchiCf3"].Checked ? 3 : 0;
+    // The finish row is hidden by every metal choice: a change keeps the
+    // brace's own finish, which 0 would write over without a word.
+    const uint8_t unshown = Contains(Call.Caption, "詳細変更") ? storedFinish : 0;
+    V.Finish = unshown;
+    if (p["pnlHiuchiInp_cf"].Visible) V.Finish = static_cast<uint8_t>(CheckedTag(p, "HiuchiCf", unshown));
     return true;
 }
 
@@ -456,10 +461,7 @@ bool TPF301::ReadPage105(const TPanelCall& Call, TPage105Values& V) {
         }
         p["lblYokoChgA_Z"].Caption = LevelName(V.LevelRecord) + "(上端)";
         p["EdtYokoChgA_Z"].Text = V.TopHeight.Known ? FloatToStrTrim(std::round(V.TopHeight.Value / 100 * 1e4) / 1e4) : "";
-        const int32_t f = V.Finish.Code;
-        p["RdoYokoChgA_cf1"].Checked = V.Finish.Known && f != 1 && f != 3;
-        p["RdoYokoChgA_cf2"].Checked = V.Finish.Known && f == 1;
-        p["RdoYokoChgA_cf4"].Checked = V.Finish.Known && f == 3;
+        ShowSharedFinish(p, "YokoChgACf", V.Finish);
         showCheck("chkYokoChgA_Top", V.ColumnTopWins);
         showCheck("chkYokoChgA_Roof", V.ExtendToRoof);
         showCheck("chkYokoChgA_Btm", V.ColumnBottomWins);
@@ -489,9 +491,9 @@ bool TPF301::ReadPage105(const TPanelCall& Call, TPage105Values& V) {
         if (V.TopHeight.Known) V.TopHeight.Value = static_cast<double>(StrToInner100(t));
     }
     if (V.Finish.Enabled) {
-        const bool c1 = p["RdoYokoChgA_cf1"].Checked, c2 = p["RdoYokoChgA_cf2"].Checked, c4 = p["RdoYokoChgA_cf4"].Checked;
-        V.Finish.Known = c1 || c2 || c4;
-        if (V.Finish.Known) V.Finish.Code = c2 ? 1 : c4 ? 3 : 0;
+        const int32_t f = CheckedTag(p, "YokoChgACf", -1);
+        V.Finish.Known = f >= 0;
+        if (V.Finish.Known) V.Finish.Code = f;
     }
     auto check = [&](const char* Name, TChgValueRec& R) {
         const TPanelControl& c = p[Name];
@@ -573,10 +575,10 @@ bool TPF301::ReadYokoChg(const TPanelCall& Call, TYokoChgValues& V) {
         const bool finish = V.Finish.Enabled && V.Finish.Known;
         for (const char* n : {"RdoYokoChgcf00", "RdoYokoChgcf11", "RdoYokoChgcf12", "RdoYokoChgcf14"})
             p[n].Enabled = V.Finish.Enabled;
-        p["RdoYokoChgcf00"].Checked = !finish;
-        p["RdoYokoChgcf12"].Checked = finish && V.Finish.Code == 1;
-        p["RdoYokoChgcf14"].Checked = finish && V.Finish.Code == 3;
-        p["RdoYokoChgcf11"].Checked = finish && V.Finish.Code != 1 && V.Finish.Code != 3;
+        // 変更しない (-1) when the marked members differ; a shared finish no
+        // radio carries checks none and, read back as unknown, stays.
+        if (finish) ShowStoredTag(p, "YokoChgCf", V.Finish.Code);
+        else ShowStoredTag(p, "YokoChgCf", -1);
         for (auto [name, r] : {std::pair<const char*, const TChgValueRec*>{"chkYokoChgDan", &V.SectionMinimum},
                                {"chkYokoChgVerti", &V.Perpendicular}}) {
             TPanelControl& c = p[name];
@@ -621,8 +623,9 @@ bool TPF301::ReadYokoChg(const TPanelCall& Call, TYokoChgValues& V) {
     edit("edtYokoChgX_E", V.EndMoveX);
     edit("edtYokoChgY_E", V.EndMoveY);
     if (V.Finish.Enabled) {
-        V.Finish.Known = !p["RdoYokoChgcf00"].Checked;
-        if (V.Finish.Known) V.Finish.Code = p["RdoYokoChgcf12"].Checked ? 1 : p["RdoYokoChgcf14"].Checked ? 3 : 0;
+        const int32_t f = CheckedTag(p, "YokoChgCf", -1);
+        V.Finish.Known = f >= 0;
+        if (V.Finish.Known) V.Finish.Code = f;
     }
     auto check = [&](const char* Name, TChgValueRec& R) {
         if (!R.Enabled) return;

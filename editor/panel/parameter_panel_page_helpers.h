@@ -45,6 +45,16 @@ using ::CheckTag;
 using ::ForgetStoredTag;
 using ::ShowStoredTag;
 
+// A bulk change page's finish radios: the finish every marked member shares
+// checked, none when they differ. A shared finish no radio carries checks
+// none and is said; read back unknown, each member keeps its own.
+inline void ShowSharedFinish(TPanelPage& P, std::string_view Group, const TChgValueRec& Finish) {
+    ShowStoredTag(P, Group, Finish.Known ? Finish.Code : -1);
+    if (Finish.Known) return;
+    for (TPanelControl& c : P.Controls())
+        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) c.Hint.clear();
+}
+
 inline bool HasGrid(int32_t Record) { return Record >= 1 && Record <= Model().Grids.Count(); }
 
 // Height of a level record's level, and the record's own offset.

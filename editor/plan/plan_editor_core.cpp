@@ -691,6 +691,9 @@ bool TPlanEditorCore::IsZoomUnchanged() const { return fPaintBox && fPaintBox->S
 
 void TPlanEditorCore::GetDrawParams(TDrawParam& Params) const {
     Params.Floor = fFloor;
+    // The layer chosen in the window: the braces and the heights over the
+    // layer are drawn against its level record.
+    Params.Layer = gCurLevelIndex;
     Params.Building = &Building();
     Params.PaintBox = fPaintBox;
     if (fPaintBox) {

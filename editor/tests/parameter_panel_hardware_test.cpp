@@ -148,7 +148,7 @@ TEST_F(HardwarePages, HiuchiDetailChangeShowsTheGivenHeightAtTheTop) {
     EXPECT_EQ(v.MetalName, "木火打");
     EXPECT_EQ(shown, "152.5");  // 172.5 to the centre, 40 deep
     EXPECT_DOUBLE_EQ(v.Height, 17250);
-    EXPECT_EQ(+v.Finish, 0);  // the finish row is hidden by the metal choice
+    EXPECT_EQ(+v.Finish, 1);  // the finish row is hidden by the metal choice: kept
 }
 
 TEST_F(HardwarePages, HiuchiWithNoMetalChosenIsNotConfirmed) {
@@ -796,6 +796,130 @@ TEST_F(HardwarePages, AHiuchiRowsSizeRowNameThatIsNoSizeIsRefusedAtItsPagesOk) {
                       std::string::npos)
                 << text;
         }
+    }
+}
+
+namespace {
+
+std::string CheckedRadios(const TPanelPage& P, std::string_view Group) {
+    std::string names;
+    for (const TPanelControl& c : P.Controls())
+        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group && c.Checked) names += c.Name;
+    return names;
+}
+
+std::string SaidOnRadios(const TPanelPage& P, std::string_view Group) {
+    std::string hint;
+    for (const TPanelControl& c : P.Controls())
+        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) hint = c.Hint;
+    return hint;
+}
+
+}  // namespace
+
+// 火打ち[詳細変更] hides the finish row for every metal; the brace keeps its
+// own finish, listed or not, each showing, instead of 0 over it. A new brace
+// (火打ち[配置]) takes 0.
+TEST_F(HardwarePages, HiuchiDetailChangeKeepsTheBracesFinishItsPageHides) {
+    for (const int finish : {0, 1, 3, 2, 4, 99, 255}) {
+        for (int shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(std::to_string(finish) + " showing " + std::to_string(shown));
+            THiuchiValues v;
+            v.Storey = 1;
+            v.MetalCode = 2;
+            v.Height = 17250;
+            v.Finish = static_cast<uint8_t>(finish);
+            bool hidden = false;
+            Confirm([&](TPF301& p) { hidden = !p.Page(77)["pnlHiuchiInp_cf"].Visible; });
+            ASSERT_TRUE(fPanel->ReadHiuchiInp(Call("火打ち[詳細変更]"), v));
+            EXPECT_TRUE(hidden);
+            EXPECT_EQ(+v.Finish, finish);
+        }
+    }
+    THiuchiValues v;
+    v.Storey = 1;
+    v.Finish = 3;
+    Confirm([](TPF301&) {});
+    ASSERT_TRUE(fPanel->ReadHiuchiInp(Call("火打ち[配置]"), v));
+    EXPECT_EQ(+v.Finish, 0);
+}
+
+// 一括変更 and 横材変更: a finish every marked member shares that no radio
+// carries checks none (横材変更: not even 変更しない) and is said; read back
+// it is unknown, so each member keeps its own, twice over. A shared listed
+// finish checks its radio and comes back; members that differ check none
+// (横材変更: 変更しない) and say nothing. A radio chosen after a kept finish
+// gives its own and the words go.
+TEST_F(HardwarePages, BulkPagesKeepASharedFinishNoRadioCarries) {
+    struct TPageCase {
+        const char* Name;
+        uint8_t Page;
+        const char* Group;
+        const char* Unchanged;  // the radio members that differ show; "" none
+        const char* Arawashi;   // the あらわし radio
+        const char* Sander;     // the サンダー radio
+        std::function<bool(TChgValueRec&)> Run;
+    };
+    const TPageCase pages[] = {
+        {"一括変更", 105, "YokoChgACf", "", "RdoYokoChgA_cf2", "RdoYokoChgA_cf4",
+         [this](TChgValueRec& Finish) {
+             TPage105Values v;
+             v.Usage = 48;
+             v.Finish = Finish;
+             const bool ok = fPanel->ReadPage105(Call("一括変更"), v);
+             Finish = v.Finish;
+             return ok;
+         }},
+        {"横材変更", 96, "YokoChgCf", "RdoYokoChgcf00", "RdoYokoChgcf12", "RdoYokoChgcf14",
+         [this](TChgValueRec& Finish) {
+             TYokoChgValues v;
+             v.Finish = Finish;
+             const bool ok = fPanel->ReadYokoChg(Call("横材変更"), v);
+             Finish = v.Finish;
+             return ok;
+         }},
+    };
+    for (const TPageCase& c : pages) {
+        const struct {
+            bool Known;
+            int Code;
+        } shares[] = {{true, 1}, {true, 3}, {false, 0}, {true, 2}, {true, 4}, {true, 99}, {true, 255}};
+        for (const auto& f : shares) {
+            for (int shown = 0; shown < 2; ++shown) {
+                SCOPED_TRACE(std::string(c.Name) + (f.Known ? " shared " + std::to_string(f.Code) : " differing") +
+                             " showing " + std::to_string(shown));
+                const bool listed = f.Known && (f.Code == 1 || f.Code == 3);
+                std::string checked = "?", said = "?";
+                Confirm([&](TPF301& p) {
+                    checked = CheckedRadios(p.Page(c.Page), c.Group);
+                    said = SaidOnRadios(p.Page(c.Page), c.Group);
+                });
+                TChgValueRec finish{true, f.Known, f.Code, 0, false};
+                ASSERT_TRUE(c.Run(finish));
+                if (listed) {
+                    EXPECT_EQ(checked, f.Code == 3 ? c.Sander : c.Arawashi);
+                } else {
+                    EXPECT_EQ(checked, f.Known ? "" : c.Unchanged);
+                }
+                EXPECT_EQ(said, f.Known && !listed ? "番号" + std::to_string(f.Code) + "（一覧にない番号です）" : "");
+                EXPECT_EQ(finish.Known, listed);
+                if (listed) {
+                    EXPECT_EQ(+finish.Code, f.Code);
+                }
+            }
+        }
+        // サンダー chosen over a kept 99: 3, and the words go.
+        std::string said = "?";
+        Confirm([&](TPF301& p) {
+            p.Page(c.Page).CheckRadio(c.Sander);
+            p.RadioClicked(c.Page, c.Sander, false);
+            said = SaidOnRadios(p.Page(c.Page), c.Group);
+        });
+        TChgValueRec finish{true, true, 99, 0, false};
+        ASSERT_TRUE(c.Run(finish));
+        EXPECT_EQ(said, "");
+        EXPECT_TRUE(finish.Known);
+        EXPECT_EQ(+finish.Code, 3);
     }
 }
 

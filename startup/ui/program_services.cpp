@@ -90,6 +90,7 @@
 #include "model/generation/derived_refresh.h"
 #include "model/generation/plan_settings.h"
 #include "model/generation/wall_generation_services.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/nc_writers.h"
@@ -541,7 +542,11 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         Params.Scale = gScale;
         window.Patterns.Working.GetPattern(Pattern, Params.PtnData);
         ReadDrawPassSettings(Params.Pass);
-        if (Storey >= 1 && Storey <= OpenBuildInfo().FloorCount + 1) Params.Floor = Storey;
+        if (Storey >= 1 && Storey <= OpenBuildInfo().FloorCount + 1) {
+            // The figure's storey and its own layer, not the window's.
+            Params.Floor = Storey;
+            Params.Layer = FindGridRecOfLevel(DrawnBuilding(Params), Storey);
+        }
     };
     planHost.PlanExtent = [](uint8_t, TRect2D& Extent) { return ComputePlanExtent(Model(), Extent); };
     planHost.StoreyCount = [] { return static_cast<uint8_t>(OpenBuildInfo().FloorCount); };
