@@ -5035,6 +5035,227 @@ TEST_F(MasterCodes, TheBraceDetailChangeKeepsTheFinishItsPageHides) {
     SaveFileBytes(kana, shippedKana);
 }
 
+
+// ---------------------------------------------------------------- the opening's shape
+
+// 壁・開口 → 開口 → 詳細変更 from the menu, a click on the sample's first
+// opening, OK and 上書保存, with the opening's shape in PlanData.prs as a
+// hand edit or another program leaves it (a byte; 形状１..３ are 0..2):
+// 形状２ (listed), 3 and 255 (255 twice), and 3 with 形状１ clicked in the
+// window. A shape no button carries checks none and says its number on the
+// buttons; the saved file equals the listed case's save but for that byte,
+// which keeps the shape. Before, 形状１ was checked and 0 saved, and the
+// opening took a lintel a shape other than 0 does not have.
+TEST_F(MasterCodes, TheOpeningDetailChangeKeepsAStoredShapeNoButtonCarries) {
+    const std::string path = Folder() + "/" + cPlanDataFileName;
+    const std::string shipped = LoadFileBytes(path);
+    std::string record;
+    QString storey;
+    TPoint2D middle{};
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        ASSERT_GE(m.Openings.Count(), 1) << "the sample has no opening";
+        const TOpeningRec o = m.Openings[1];
+        record.assign(reinterpret_cast<const char*>(&o), sizeof o);
+        middle = {(o.P1.X + o.P2.X) / 2, (o.P1.Y + o.P2.Y) / 2};
+        for (int32_t w = 1; w <= m.Walls.Count(); ++w)
+            if (m.Walls[w].ID == o.WallID)
+                storey = m.Walls[w].FloorLo == 2 ? QStringLiteral("２階") : QStringLiteral("１階");
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    ASSERT_FALSE(storey.isEmpty());
+    // The id and the wall's, and the name and the level, as the file's
+    // first run holds them (the change moves the ends and clears flags);
+    // the shape follows the level.
+    const std::vector<TSpan> spans = {{0, 0, 8}, {12, 12, 5}};
+    constexpr size_t kShape = 17;
+    const size_t place = RecordIn(shipped, record, spans);
+    ASSERT_NE(place, std::string::npos);
+    auto withShape = [](std::string Bytes, size_t At, int Shape) {
+        Bytes[At + kShape] = static_cast<char>(Shape);
+        return Bytes;
+    };
+    struct TCase {
+        int Shape;
+        const char* Click;  // a button clicked in the window, or none
+        int Saved;
+    };
+    const TCase cases[] = {{1, nullptr, 1}, {3, nullptr, 3}, {255, nullptr, 255}, {255, nullptr, 255},
+                           {3, "rdoOpenInp_S1", 0}};
+    std::string reference;
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::to_string(k.Shape) + (k.Click ? " clicked" : ""));
+        SaveFileBytes(path, withShape(shipped, place, k.Shape));
+        const bool listed = k.Shape <= 2;
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(storey));
+            QApplication::processEvents();
+            QAction* change =
+                MenuAction(window, {QStringLiteral("壁・開口"), QStringLiteral("開口"), QStringLiteral("詳細変更")});
+            ASSERT_TRUE(change && change->isEnabled());
+            user.Play([change] { change->trigger(); });
+            int checked = -1;
+            QString tip = QStringLiteral("?");
+            user.Fill = [&](QWidget* W) {
+                ASSERT_TRUE(W);
+                checked = 0;
+                for (const char* n : {"rdoOpenInp_S1", "rdoOpenInp_S2", "rdoOpenInp_S3"}) {
+                    auto* r = W->findChild<QRadioButton*>(QString::fromLatin1(n));
+                    ASSERT_TRUE(r) << n;
+                    if (r->isChecked()) ++checked;
+                    tip = r->toolTip();
+                }
+                if (k.Click) W->findChild<QRadioButton*>(QString::fromLatin1(k.Click))->click();
+            };
+            user.Play([&window, middle] { ClickPlanAt(window, middle.X, middle.Y); });
+            user.Fill = nullptr;
+            EXPECT_EQ(user.Forms.size(), 1u) << user.All();
+            EXPECT_TRUE(user.Messages.empty()) << user.All();
+            EXPECT_EQ(checked, listed ? 1 : 0);
+            EXPECT_EQ(FromQString(tip), listed ? std::string() : "番号" + std::to_string(k.Shape) + "（一覧にない番号です）");
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_TRUE(save && save->isEnabled());
+            user.OkTo = "データを保存しますか";
+            user.Play([save] { save->trigger(); });
+            user.OkTo.clear();
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        const std::string saved = LoadFileBytes(path);
+        const size_t now = RecordIn(saved, record, spans);
+        ASSERT_NE(now, std::string::npos);
+        EXPECT_EQ(static_cast<uint8_t>(saved[now + kShape]), k.Saved);
+        if (listed) {
+            reference = saved;
+        } else if (!k.Click) {
+            const size_t there = RecordIn(reference, record, spans);
+            ASSERT_NE(there, std::string::npos);
+            EXPECT_TRUE(saved == withShape(reference, there, k.Shape)) << "the saved file differs";
+        }
+    }
+    SaveFileBytes(path, shipped);
+}
+
+// 一括変更 → 雑壁一括変更 from the menu on the sample's first storey wall
+// whose kind PlanData.prs holds as 7 (a kind the command picks but offers
+// no button for), a click, 入力確定, OK and 上書保存: no kind button is
+// checked and the buttons say the number; the saved file equals the file
+// saved as opened, the kind kept. With 腰壁 clicked the wall becomes 3.
+// Before, 垂れ壁 was checked and 2 saved.
+TEST_F(MasterCodes, ThePartialWallBulkChangeKeepsAStoredKindNoButtonCarries) {
+    const std::string path = Folder() + "/" + cPlanDataFileName;
+    const std::string shipped = LoadFileBytes(path);
+    std::string record;
+    TPoint2D at{};
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.Walls.Count() && record.empty(); ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.WallType > 1 || w.FloorLo != 1) continue;
+            record.assign(reinterpret_cast<const char*>(&w), sizeof w);
+            at = {(w.P1.X + w.P2.X) / 2, (w.P1.Y + w.P2.Y) / 2};
+        }
+        ASSERT_FALSE(record.empty()) << "the sample has no such wall";
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    // The id, and P1 and P2 after the file's first three runs; the kind is
+    // the record's ninth byte.
+    const std::vector<TSpan> spans = {{0, 0, 4}, {55, 332, 32}};
+    constexpr size_t kKind = 8;
+    const size_t place = RecordIn(shipped, record, spans);
+    ASSERT_NE(place, std::string::npos);
+    std::string edited = shipped;
+    edited[place + kKind] = 7;
+    auto save = [](TPF900& Window, TUser& User) {
+        QAction* a = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+        ASSERT_TRUE(a && a->isEnabled());
+        User.OkTo = "データを保存しますか";
+        User.Play([a] { a->trigger(); });
+        User.OkTo.clear();
+        Window.Core().SetModified(false);
+    };
+    // The file as the program saves it, opened and saved with no change.
+    std::string asSaved;
+    {
+        SaveFileBytes(path, edited);
+        {
+            TStartedWindow started;
+            TUser user;
+            Open(started.Window, user);
+            // 上書保存 is offered for a change.
+            started.Window.Core().SetModified(true);
+            started.Window.Project().RefreshCommandStates();
+            save(started.Window, user);
+        }
+        OpenProjectFolder("");
+        asSaved = LoadFileBytes(path);
+        const size_t now = RecordIn(asSaved, record, spans);
+        ASSERT_NE(now, std::string::npos);
+        ASSERT_EQ(asSaved[now + kKind], 7) << "the open keeps the kind";
+    }
+    struct TCase {
+        const char* Click;  // a button clicked in the window, or none
+        int Saved;
+    };
+    for (const TCase& k : {TCase{nullptr, 7}, TCase{nullptr, 7}, TCase{"RdoWallChgA2_Kosi", 3}}) {
+        SCOPED_TRACE(k.Click ? k.Click : "none clicked");
+        SaveFileBytes(path, edited);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("１階")));
+            QApplication::processEvents();
+            QAction* change = MenuAction(window, {QStringLiteral("一括変更"), QStringLiteral("雑壁一括変更")});
+            ASSERT_TRUE(change && change->isEnabled());
+            user.Play([change] { change->trigger(); });
+            int checked = -1;
+            QString tip = QStringLiteral("?");
+            user.Fill = [&](QWidget* W) {
+                ASSERT_TRUE(W);
+                checked = 0;
+                for (const char* n : {"RdoWallChgA2_Tare", "RdoWallChgA2_Kosi", "RdoWallChgA2_Vera"}) {
+                    auto* r = W->findChild<QRadioButton*>(QString::fromLatin1(n));
+                    ASSERT_TRUE(r) << n;
+                    if (r->isChecked()) ++checked;
+                    tip = r->toolTip();
+                }
+                if (k.Click) W->findChild<QRadioButton*>(QString::fromLatin1(k.Click))->click();
+            };
+            user.Play([&window, at] { ClickPlanAt(window, at.X, at.Y); });
+            user.Play([&window] { window.btnEnter->click(); });
+            user.Fill = nullptr;
+            EXPECT_EQ(user.Forms.size(), 1u) << user.All();
+            EXPECT_TRUE(user.Messages.empty()) << user.All();
+            EXPECT_EQ(checked, 0);
+            EXPECT_EQ(FromQString(tip), "番号7（一覧にない番号です）");
+            save(window, user);
+        }
+        OpenProjectFolder("");
+        const std::string saved = LoadFileBytes(path);
+        const size_t now = RecordIn(saved, record, spans);
+        ASSERT_NE(now, std::string::npos);
+        EXPECT_EQ(saved[now + kKind], k.Saved);
+        if (!k.Click) {
+            EXPECT_TRUE(saved == asSaved) << "the saved file differs";
+        }
+    }
+    SaveFileBytes(path, shipped);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

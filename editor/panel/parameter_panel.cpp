@@ -495,6 +495,9 @@ void TPF301::ApplyOpeningMaster() {
     o["edtOpenInp_MaguClr"].Text = mm(OP::LintelClearance);
     o["edtOpenInp_MDaiClr"].Text = mm(OP::SillClearance);
     o["edtOpenInp_HTateClr"].Text = mm(OP::MullionClearance);
+    // The name chosen gives the shape and height type: a kept value's words go.
+    panel_pages::ForgetStoredTag(o, "rdoOpenInp_S1");
+    panel_pages::ForgetStoredTag(o, "rdoOpenInp_ZTyp1");
 }
 
 void TPF301::cmbOpenInp_GroupChange() {

@@ -1015,19 +1015,30 @@ void TPF301::rdbFlplSane1_OsuClick(int32_t Tag) { fPages[101]["chbFlplSane1_Cut"
 
 bool TPF301::ReadPage101(const TPanelCall& Call, TTongueValues& V) {
     TPanelPage& p = fPages[101];
-    p["pnlFlplSane1_1"].Visible = V.WithChoice == 1;
-    p.Height = 27 + (V.WithChoice == 1 ? 27 : 0) + 2;
+    // A stored state the page cannot show (メス where the choice is not
+    // offered, or a number no choice carries) checks neither radio and is
+    // kept; the radios are shown so that one can still be chosen.
+    const bool shown =
+        V.Kind == kTongueMale || V.Kind == kTongueMaleCut || (V.Kind == kTongueFemale && V.WithChoice == 1);
+    const bool row = V.WithChoice == 1 || !shown;
+    p["pnlFlplSane1_1"].Visible = row;
+    p.Height = 27 + (row ? 27 : 0) + 2;
     auto fill = [&] {
-        p.CheckRadio("rdbFlplSane1_Osu");
         p["chbFlplSane1_Cut"].Checked = V.Kind == kTongueMaleCut;
-        if (V.Kind == kTongueFemale) p.CheckRadio("rdbFlplSane1_Mesu");
-        if (V.WithChoice != 1) p.CheckRadio("rdbFlplSane1_Osu");
-        rdbFlplSane1_OsuClick(p["rdbFlplSane1_Mesu"].Checked ? 1 : 0);
+        if (shown) {
+            ShowStoredTag(p, "S", V.Kind == kTongueFemale ? 1 : 0);
+        } else {
+            const std::string said = V.Kind == kTongueFemale
+                                         ? "記録のサネはメスのため、選ばなければそのまま残します"
+                                         : "番号" + std::to_string(V.Kind) + "（一覧にない番号です）";
+            ShowStoredTag(p, "S", -1, said);
+        }
+        rdbFlplSane1_OsuClick(p["rdbFlplSane1_Osu"].Checked ? 0 : 1);
     };
     if (!RunReader(Call, 101, false, fill)) return false;
-    V.Kind = p["rdbFlplSane1_Mesu"].Checked  ? kTongueFemale
-             : p["chbFlplSane1_Cut"].Checked ? kTongueMaleCut
-                                             : kTongueMale;
+    const int32_t tag = CheckedTag(p, "S", -1);
+    if (tag < 0) return true;  // the stored state, kept
+    V.Kind = tag == 1 ? kTongueFemale : p["chbFlplSane1_Cut"].Checked ? kTongueMaleCut : kTongueMale;
     return true;
 }
 

@@ -82,9 +82,10 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
             p.CheckRadio(base);
             rdoOpenInp_Kijun1Click(p[base].Tag);
             ShowStoredOpeningName(V.NameCode);
-            const char* shape = V.Shape == 1 ? "rdoOpenInp_S2" : V.Shape == 2 ? "rdoOpenInp_S3" : "rdoOpenInp_S1";
-            p.CheckRadio(shape);
-            rdoOpenInp_S1Click(p[shape].Tag);
+            // A stored shape no button carries checks none and is kept; its
+            // height H1 stays open as for the other shapes but the first.
+            ShowStoredTag(p, "S", V.Shape);
+            rdoOpenInp_S1Click(V.Shape);
             p["edtOpenInp_W"].Text = Inner100ToStr(V.W);
             p["edtOpenInp_H"].Text = Inner100ToStr(V.H);
             p["edtOpenInp_H1"].Text = Inner100ToStr(V.H1);
@@ -144,6 +145,9 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
             // where a change page left none checked).
             ShowStoredTag(p, "Zroot", CheckedTag(p, "Zroot", 0));
             ShowStoredTag(p, "Z", CheckedTag(p, "Z", 0));
+            const int32_t shape = CheckedTag(p, "S", 0);
+            ShowStoredTag(p, "S", shape);
+            rdoOpenInp_S1Click(shape);
         }
         cbOpenInp_BoxClick();
         ShowProjectDefaultHints(40);
@@ -153,7 +157,7 @@ bool TPF301::ReadOpenInp(const TPanelCall& Call, TOpeningValues& V) {
     V.BaseDistance = Hundredths(p["edtOpenInp_Kijun"]);
     // A detail change keeps a stored name no line shows until one is chosen.
     V.NameCode = StoredCodeOf(40, "cmbOpenInp_Name");
-    V.Shape = static_cast<uint8_t>(CheckedTag(p, "S", 0));
+    V.Shape = static_cast<uint8_t>(CheckedTag(p, "S", V.Fill ? V.Shape : 0));
     V.W = Hundredths(p["edtOpenInp_W"]);
     V.H = Hundredths(p["edtOpenInp_H"]);
     V.H1 = Hundredths(p["edtOpenInp_H1"]);

@@ -742,7 +742,10 @@ bool TPF301::ReadPage107(const TPanelCall& Call, TBulkWallValues& V) {
         p["lblWallChgA2_Kijun"].Caption = LevelName(V.Layer);
         fHeightLayer = V.Layer;
         for (const char* n : kBulkKinds) p[n].Checked = false;
-        if (V.ClassOrKind.Known) p[kBulkKinds[KindButton(static_cast<uint8_t>(V.ClassOrKind.Code))]].Checked = true;
+        // The walls' common kind; one no button carries (a kind this group
+        // picks but offers no button for) checks none and each wall keeps it.
+        if (V.ClassOrKind.Known) ShowStoredTag(p, "Syu", V.ClassOrKind.Code);
+        else ForgetStoredTag(p, kBulkKinds[0]);
         RdoWallChgA2_SyuClick();
         text("edtWallChgA2_Atu", V.Thickness, true);
         const double offset = OffsetOf(V.Layer);

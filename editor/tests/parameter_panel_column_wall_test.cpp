@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "core/masters/general_masters.h"
 #include "core/keisan/keisan_labels.h"
@@ -1605,6 +1606,110 @@ TEST_F(ColumnWallPages, OpeningDetailKeepsTheChoicesThePageDoesNotShow) {
     EXPECT_EQ(fresh.OpeningKind, 0);
     EXPECT_EQ(fresh.Pocket, 0);
     EXPECT_DOUBLE_EQ(fresh.PocketWidth, 0);
+}
+
+// 開口詳細変更 of an opening whose stored shape no button carries (形状１..３
+// are 0..2: the next, 99, 255), and 雑壁[属性一括変更] of walls whose common
+// kind no button carries (垂れ壁 2, 腰壁 3, ﾍﾞﾗﾝﾀﾞ壁 4, ﾊﾟﾗﾍﾟｯﾄ壁 8, 間仕切壁 9;
+// the group also picks kind 7; the next, 99, 255): the group checks none,
+// says the number and OK keeps it, shown twice after a listed value; a
+// button chosen stores its value and its words go; a listed value after it
+// shows its button. Before, 形状１ and 垂れ壁 were checked and stored.
+TEST_F(ColumnWallPages, ChangePagesKeepAStoredShapeAndWallKindNoButtonCarries) {
+    struct TGroup {
+        const char* Name;
+        uint8_t Page;
+        const char* Group;
+        std::vector<int> Kept;  // values no button carries
+        int Listed;             // shown before and after
+        const char* Choose;
+        int Chosen;
+        std::function<int(int)> Run;  // what OK stores for a stored value
+    };
+    const auto shape = [this](int Value) {
+        TOpeningValues v;
+        v.Fill = true;
+        v.Layer = 1;
+        v.Z = 10000;
+        v.Shape = static_cast<uint8_t>(Value);
+        EXPECT_TRUE(fPanel->ReadOpenInp(Call("開口詳細変更"), v));
+        return int{v.Shape};
+    };
+    // The walls keep their kind when the page gives none.
+    const auto kind = [this](int Value) {
+        TBulkWallValues v;
+        v.Layer = 3;
+        v.Group = 1;
+        v.ClassOrKind.Enabled = v.ClassOrKind.Known = true;
+        v.ClassOrKind.Code = Value;
+        EXPECT_TRUE(fPanel->ReadPage107(Call("雑壁[属性一括変更]"), v));
+        return v.ClassOrKind.Known ? int{v.ClassOrKind.Code} : Value;
+    };
+    const TGroup groups[] = {
+        {"shape", 40, "S", {3, 99, 255}, 1, "rdoOpenInp_S3", 2, shape},
+        {"partial wall kind", 107, "Syu", {7, 10, 99, 255}, 4, "RdoWallChgA2_Kosi", 3, kind},
+    };
+    auto seen = [this](uint8_t Page, const char* Group, int& Tag, std::string& Hint, bool& H1) {
+        Confirm([=, &Tag, &Hint, &H1](TPF301& P) {
+            Tag = -1;
+            for (const TPanelControl& c : P.Page(Page).Controls())
+                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) {
+                    if (c.Checked) Tag = c.Tag;
+                    Hint = c.Hint;
+                }
+            H1 = P.Page(40)["edtOpenInp_H1"].Enabled;
+        });
+    };
+    for (const TGroup& g : groups) {
+        for (const int value : g.Kept) {
+            Confirm();
+            EXPECT_EQ(g.Run(g.Listed), g.Listed);
+            for (int shown = 0; shown < 2; ++shown) {
+                SCOPED_TRACE(std::string(g.Name) + " " + std::to_string(value) + " showing " + std::to_string(shown));
+                int tag = -2;
+                std::string hint = "?";
+                bool h1 = false;
+                seen(g.Page, g.Group, tag, hint, h1);
+                EXPECT_EQ(g.Run(value), value);
+                EXPECT_EQ(tag, -1);
+                EXPECT_EQ(hint, "番号" + std::to_string(value) + "（一覧にない番号です）");
+                // Every shape but the first has the second height.
+                if (g.Page == 40) {
+                    EXPECT_TRUE(h1);
+                }
+            }
+        }
+        SCOPED_TRACE(std::string(g.Name) + " chosen, then listed");
+        std::string hint = "?";
+        Confirm([&](TPF301& P) {
+            P.Page(g.Page).CheckRadio(g.Choose);
+            P.RadioClicked(g.Page, g.Choose, false);
+            hint = P.Page(g.Page)[g.Choose].Hint;
+        });
+        EXPECT_EQ(g.Run(200), g.Chosen);
+        EXPECT_EQ(hint, "");
+        int tag = -2;
+        bool h1 = false;
+        seen(g.Page, g.Group, tag, hint, h1);
+        EXPECT_EQ(g.Run(g.Listed), g.Listed);
+        EXPECT_EQ(tag, g.Listed);
+        EXPECT_EQ(hint, "");
+    }
+    // A new opening after a kept shape starts from 形状１, without H1.
+    Confirm();
+    EXPECT_EQ(shape(200), 200);
+    int tag = -2;
+    std::string hint = "?";
+    bool h1 = true;
+    seen(40, "S", tag, hint, h1);
+    TOpeningValues fresh;
+    fresh.Layer = 1;
+    fresh.Shape = 2;
+    ASSERT_TRUE(fPanel->ReadOpenInp(Call("開口の入力"), fresh));
+    EXPECT_EQ(fresh.Shape, 0);
+    EXPECT_EQ(tag, 0);
+    EXPECT_EQ(hint, "");
+    EXPECT_FALSE(h1);
 }
 
 // 開口フレーム変更 shows each frame member's material and grade pair: a code

@@ -607,7 +607,7 @@ TEST_F(MemberPages, SmallJoistAndFloorPages) {
     tongue.Kind = 2;
     Confirm();
     ASSERT_TRUE(fPanel->ReadPage101(Call("サネ"), tongue));
-    EXPECT_EQ(tongue.Kind, 0);
+    EXPECT_EQ(tongue.Kind, 2);  // メス where the choice is not offered: kept, not オス
 
     TFaceDirectionValues face;
     face.Direction = 7;
@@ -730,6 +730,108 @@ TEST_F(MemberPages, FaceDirectionKeepsAStoredDirectionNoButtonCarries) {
     EXPECT_EQ(run(1), 1);
     EXPECT_EQ(tag, 1);
     EXPECT_EQ(hint, "");
+}
+
+// 床合板サネ変更 of a panel whose stored tongue state the page cannot show:
+// メス (2) where the material offers no オス・メス choice, the next past the
+// three states, 99, the largest integer and -1. Neither radio is checked
+// (the オス・メス row shows so that one can be chosen), the state is said
+// and OK keeps it, shown twice after a listed state; オス, オス with the
+// サネカット box, and メス chosen store 0, 1 and 2; a listed state after it
+// shows as before. Before, オス was forced and 0 stored.
+TEST_F(MemberPages, TongueChangeKeepsAStoredStateThePageCannotShow) {
+    auto run = [this](int32_t Kind, uint8_t WithChoice) {
+        TTongueValues v;
+        v.WithChoice = WithChoice;
+        v.Kind = Kind;
+        EXPECT_TRUE(fPanel->ReadPage101(Call("床合板サネ変更"), v));
+        return v.Kind;
+    };
+    struct TSeen {
+        int Tag = -2;  // the checked radio's, -1 none
+        bool Row = false, Cut = false, CutEnabled = false;
+        std::string Hint = "?";
+    };
+    auto seen = [this](TSeen& S) {
+        Confirm([&S](TPF301& P) {
+            TPanelPage& p = P.Page(101);
+            S.Tag = -1;
+            for (const TPanelControl& c : p.Controls())
+                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == "S") {
+                    if (c.Checked) S.Tag = c.Tag;
+                    S.Hint = c.Hint;
+                }
+            S.Row = p["pnlFlplSane1_1"].Visible;
+            S.Cut = p["chbFlplSane1_Cut"].Checked;
+            S.CutEnabled = p["chbFlplSane1_Cut"].Enabled;
+        });
+    };
+    struct TKept {
+        int32_t Kind;
+        uint8_t WithChoice;
+        std::string Said;
+    };
+    const std::string female = "記録のサネはメスのため、選ばなければそのまま残します";
+    const TKept kept[] = {
+        {2, 0, female},
+        {3, 1, "番号3（一覧にない番号です）"},
+        {99, 0, "番号99（一覧にない番号です）"},
+        {2147483647, 1, "番号2147483647（一覧にない番号です）"},
+        {-1, 0, "番号-1（一覧にない番号です）"},
+    };
+    for (const TKept& k : kept) {
+        Confirm();
+        EXPECT_EQ(run(kTongueMaleCut, k.WithChoice), kTongueMaleCut);
+        for (int shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(std::to_string(k.Kind) + " showing " + std::to_string(shown));
+            TSeen s;
+            seen(s);
+            EXPECT_EQ(run(k.Kind, k.WithChoice), k.Kind);
+            EXPECT_EQ(s.Tag, -1);
+            EXPECT_TRUE(s.Row);
+            EXPECT_FALSE(s.Cut);
+            EXPECT_FALSE(s.CutEnabled);  // the cut is an オス's
+            EXPECT_EQ(s.Hint, k.Said);
+        }
+    }
+    struct TChoice {
+        const char* Radio;
+        bool Cut;
+        int32_t Stored;
+    };
+    for (const TChoice& c : {TChoice{"rdbFlplSane1_Osu", false, kTongueMale},
+                             TChoice{"rdbFlplSane1_Osu", true, kTongueMaleCut},
+                             TChoice{"rdbFlplSane1_Mesu", false, kTongueFemale}}) {
+        SCOPED_TRACE(std::string(c.Radio) + (c.Cut ? " cut" : ""));
+        std::string hint = "?";
+        bool cutEnabled = false;
+        Confirm([&](TPF301& P) {
+            P.Page(101).CheckRadio(c.Radio);
+            P.RadioClicked(101, c.Radio, false);
+            cutEnabled = P.Page(101)["chbFlplSane1_Cut"].Enabled;
+            if (c.Cut) P.Page(101)["chbFlplSane1_Cut"].Checked = true;
+            hint = P.Page(101)[c.Radio].Hint;
+        });
+        EXPECT_EQ(run(2, 0), c.Stored);
+        EXPECT_EQ(cutEnabled, c.Stored != kTongueFemale);
+        EXPECT_EQ(hint, "");
+    }
+    // Listed states after it: オス with the cut, without the choice row; メス
+    // with the choice.
+    TSeen s;
+    seen(s);
+    EXPECT_EQ(run(kTongueMaleCut, 0), kTongueMaleCut);
+    EXPECT_EQ(s.Tag, 0);
+    EXPECT_FALSE(s.Row);
+    EXPECT_TRUE(s.Cut);
+    EXPECT_TRUE(s.CutEnabled);
+    EXPECT_EQ(s.Hint, "");
+    seen(s);
+    EXPECT_EQ(run(kTongueFemale, 1), kTongueFemale);
+    EXPECT_EQ(s.Tag, 1);
+    EXPECT_TRUE(s.Row);
+    EXPECT_FALSE(s.CutEnabled);
+    EXPECT_EQ(s.Hint, "");
 }
 
 // 基礎の変更 of a strip whose stored core shift no button carries (the next

@@ -9,6 +9,7 @@
 
 #include "core/masters/master_catalogue.h"
 #include "editor/panel/parameter_panel.h"
+#include "editor/panel/parameter_panel_page_helpers.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scoped_global.h"
@@ -125,6 +126,25 @@ TEST_F(OpeningPage, MasterRowIntoThePage) {
     o["edtOpenInp_W"].Text = "1";
     fPanel->ApplyOpeningMaster();
     EXPECT_EQ(o["edtOpenInp_W"].Text, "1");
+}
+
+// A detail change's kept shape and height type (checking no button, said
+// on the buttons) give way to the name chosen: its row checks its buttons
+// and the words of the kept values go.
+TEST_F(OpeningPage, ANameChosenOverAKeptShapeChecksItsOwnAndDropsTheWords) {
+    TPanelPage& o = fPanel->Page(40);
+    TComboState& names = o["cmbOpenInp_Name"].Combo;
+    names.Clear();
+    gMastOpen->FillStrings(names.Items);
+    panel_pages::ShowStoredTag(o, "S", 3);
+    panel_pages::ShowStoredTag(o, "Z", 200);
+    ASSERT_EQ(o["rdoOpenInp_S1"].Hint, "番号3（一覧にない番号です）");
+    names.Select(names.Items.IndexOf("D1"));
+    fPanel->ApplyOpeningMaster();
+    EXPECT_TRUE(o["rdoOpenInp_S2"].Checked);
+    EXPECT_TRUE(o["rdoOpenInp_ZTyp2"].Checked);
+    for (const char* r : {"rdoOpenInp_S1", "rdoOpenInp_S2", "rdoOpenInp_S3", "rdoOpenInp_ZTyp1", "rdoOpenInp_ZTyp2"})
+        EXPECT_EQ(o[r].Hint, "") << r;
 }
 
 TEST_F(OpeningPage, GroupChoiceListsItsOpenings) {
