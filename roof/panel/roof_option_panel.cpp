@@ -311,6 +311,28 @@ bool TTF301::SizeRowsRefused(uint8_t Page, const std::string& Caption) {
     return false;
 }
 
+bool TTF301::EmptiedMaterialRefused(uint8_t Page, const std::string& Caption) {
+    if (!gMastSet || Page >= cPageCount) return false;
+    const TPanelPage& p = fPages[Page];
+    const std::vector<TRoofSectionDef>& sections = RoofPageSections(Page);
+    for (size_t n = 0; n < sections.size(); ++n) {
+        if (!SectionRead(Page, n)) continue;
+        const TRoofSectionDef& s = sections[n];
+        const TPanelControl& zai = p[s.Zai];
+        if (!zai.Enabled || !zai.Visible || zai.Combo.Items.Count() > 0) continue;
+        TStringList materials;
+        gMastSet->GetSheet(0).FillStrings(s.Kind, materials, 0);
+        if (materials.Count() == 0) continue;
+        // Read so, the member would get no material.
+        MessageDlg(Caption + "を実行できません（ページの" + s.Label +
+                       "の材種が選ばれていません。部材マスターの変更の後は、ページで選び直してください）。\n"
+                       "「連続」を外して、もう一度指示してください。",
+                   mtError, {mbOK});
+        return true;
+    }
+    return false;
+}
+
 bool TTF301::RegisterTypedSizes() {
     const int page = fCurrent;
     const bool registers = page == 7 || (page >= 10 && page <= 26) || page == 29 || page == 30 ||

@@ -118,6 +118,9 @@ public:
     // section the page's reader reads, whose name is no size or whose row
     // is gone: said, naming Caption's command, and true.
     bool SizeRowsRefused(uint8_t Page, const std::string& Caption);
+    // A re-read after a master change emptied a read section's species list
+    // (its kind has materials): said, naming Caption's command, and true.
+    bool EmptiedMaterialRefused(uint8_t Page, const std::string& Caption);
     // Whether the page's reader reads section N of Page (page 24's fascia
     // and barge board only when ticked, page 37's by the command).
     bool SectionRead(uint8_t Page, size_t N) const;
@@ -225,6 +228,11 @@ private:
     bool ReadMemberChange(const TPanelCall& Call, uint8_t Index, TRoofMemberInputValues& V);
     bool ReadKoroPage(const TPanelCall& Call, TKoroInpValues& V, bool Change);
     bool ReadKeepPage(const TPanelCall& Call, TKeepInpValues& V, bool Change);
+    // A page read again without showing: what its OK checks, and a species
+    // list a master change emptied.
+    bool RereadRefused(uint8_t Page, const std::string& Caption) {
+        return SizeRowsRefused(Page, Caption) || EmptiedMaterialRefused(Page, Caption);
+    }
     // A showing's start: the stored codes and shown names of the last go.
     void ForgetShowing(uint8_t Index);
     void ForgetShownName(uint8_t Page, std::string_view Name);

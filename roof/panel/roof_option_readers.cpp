@@ -60,7 +60,7 @@ bool TTF301::RunPage(const TPanelCall& Call, uint8_t Index, const std::function<
     ForgetShowing(Index);
     // Read again without showing: the masters may have changed since the
     // page's OK, which is checked again.
-    if (Rereadable && Call.Silent) return !SizeRowsRefused(Index, RereadCaption(Call, fCaption));
+    if (Rereadable && Call.Silent) return !RereadRefused(Index, RereadCaption(Call, fCaption));
     ShowPage(Index, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, cPanelModeModal);
     PlacePanel(Call.X, Call.Y, 0);
     SetCaption(Call.Caption);
@@ -80,10 +80,10 @@ bool TTF301::RunMemberPage(const TPanelCall& Call, uint8_t Index, const std::fun
     // Read again without showing (the open page, or continuous input): the
     // OK's check runs, as the masters may have changed since.
     if (Call.Mode == cPanelModeReadBack)
-        return onScreen && fCurrent == Index && !SizeRowsRefused(Index, RereadCaption(Call, fCaption));
+        return onScreen && fCurrent == Index && !RereadRefused(Index, RereadCaption(Call, fCaption));
     // A stored code kept blank belongs to the showing that filled it.
     ForgetShowing(Index);
-    if (Call.Silent) return !SizeRowsRefused(Index, RereadCaption(Call, fCaption));
+    if (Call.Silent) return !RereadRefused(Index, RereadCaption(Call, fCaption));
     const uint8_t mode = Call.Mode == cPanelModeShow ? cPanelModeShow : cPanelModeModal;
     ShowPage(Index, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, mode);
     if (!onScreen) PlacePanel(Call.X, Call.Y, Call.Anchor);
@@ -983,13 +983,13 @@ bool TTF301::ShowRoofPanelPage(const BuildingModel& Building, const TPanelCall& 
     const bool onScreen = fView && fView->OnScreen();
     if (Call.Mode == cPanelModeReadBack) {
         if (!onScreen || fCurrent != 7) return false;
-        if (SizeRowsRefused(7, RereadCaption(Call, fCaption))) return false;
+        if (RereadRefused(7, RereadCaption(Call, fCaption))) return false;
         readBack();
         return true;
     }
     ForgetShowing(7);
     if (Call.Silent) {
-        if (SizeRowsRefused(7, RereadCaption(Call, fCaption))) return false;
+        if (RereadRefused(7, RereadCaption(Call, fCaption))) return false;
         fProbe = V.Probe;
         fProbeBuilding = &Building;
         readBack();

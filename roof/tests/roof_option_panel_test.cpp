@@ -1444,7 +1444,8 @@ TEST_F(TTF301Test, AStoredRowsNameAChangePageShowsIsNoTypedSizeAndLeavesTheMaste
 // Continuous input reads a page again without showing it. A master edited
 // since the page's OK (the chosen width row renamed to no size, or deleted)
 // is refused as the OK refuses it, naming the master's row and the command;
-// before, the next member took 0 mm without a word.
+// a species list the master change emptied is said too. Before, the next
+// member took 0 mm and no material without a word.
 TEST_F(TTF301Test, AContinuousInputsReReadRefusesASizeRowTheMasterEditLeftNoSize) {
     StoreyModel();
     struct TCase {
@@ -1530,11 +1531,26 @@ TEST_F(TTF301Test, AContinuousInputsReReadRefusesASizeRowTheMasterEditLeftNoSize
             EXPECT_NE(text.find(std::string(c.Caption) + "を実行できません（" + c.Label + "の幅"), std::string::npos)
                 << text;
         }
-        // The row put back: the next member reads again.
+        // The row put back, the species lists still emptied by the master
+        // change: the member would get no material, which is said.
         gMastSet = SmallMasterSet();
+        const size_t said = fDialogs.Records().size();
+        EXPECT_FALSE(read(t, c, true, width));
+        ASSERT_EQ(fDialogs.Records().size(), said + 1);
+        EXPECT_EQ(fDialogs.LastText(), std::string(c.Caption) + "を実行できません（ページの" + c.Label +
+                                           "の材種が選ばれていません。部材マスターの変更の後は、ページで選び直して"
+                                           "ください）。\n「連続」を外して、もう一度指示してください。");
+        EXPECT_EQ(fView->Modals, modals) << "a re-read shows no page";
+        // Shown again and confirmed, the next member reads again.
+        fView->Script.push_back({[&](TTF301& F) {
+                                     TComboState& w = F.Page(c.Page)[combo].Combo;
+                                     w.Select(w.Items.IndexOfObject(c.Code));
+                                     F.ComboChanged(c.Page, combo);
+                                 },
+                                 true});
+        ASSERT_TRUE(read(t, c, false, width));
         EXPECT_TRUE(read(t, c, true, width));
         EXPECT_EQ(width, c.Width);
-        EXPECT_EQ(fView->Modals, modals) << "a re-read shows no page";
     }
     ClearBuildingModel();
 }
