@@ -1552,6 +1552,28 @@ TEST_F(TTF301Test, AContinuousInputsReReadRefusesASizeRowTheMasterEditLeftNoSize
         EXPECT_TRUE(read(t, c, true, width));
         EXPECT_EQ(width, c.Width);
     }
+    // A page left open beside the plan is read back at each confirm: the
+    // same check.
+    gMastSet = SmallMasterSet();
+    TTF301& t = Make();
+    TPanelCall show = At("隅木の入力");
+    show.Mode = cPanelModeShow;
+    TRoofMemberInputValues v;
+    EXPECT_FALSE(t.ReadSumiInp(show, v));
+    TComboState& w = P(14)["cmbSumiInpW"].Combo;
+    w.Select(w.Items.IndexOfObject(2));
+    t.ComboChanged(14, "cmbSumiInpW");
+    TPanelCall back = At("隅木の入力");
+    back.Mode = cPanelModeReadBack;
+    ASSERT_TRUE(t.ReadSumiInp(back, v));
+    EXPECT_EQ(v.Section.Width, 10500);
+    TMastSheet& widths = gMastSet->GetSheet(1);
+    widths.Rows.Get(widths.IndexOfCode(2))->Name = "abc";
+    const size_t said = fDialogs.Records().size();
+    EXPECT_FALSE(t.ReadSumiInp(back, v));
+    ASSERT_EQ(fDialogs.Records().size(), said + 1);
+    EXPECT_NE(fDialogs.LastText().find("幅マスター（MastSet1.CSV）の番号2の行の名前「abc」"), std::string::npos);
+    EXPECT_NE(fDialogs.LastText().find("隅木の入力を実行できません（隅木の幅"), std::string::npos);
     ClearBuildingModel();
 }
 
