@@ -175,6 +175,27 @@ TColumnPage ColumnPageOf(BuildingModel& Building, const TColmRec& C) {
     return p;
 }
 
+// The strut page of a strut record, as its change shows it (the modal page
+// and the preview alike).
+TStrutInputValues StrutPageOf(BuildingModel& Building, const TTukaRec& T) {
+    BuildingModel& m = Building;
+    const Integer footRec = FindGridRecOfLevel(m, T.Floor1);
+    double above = 0;
+    const Integer headRec = NearestGridRecByHeight(m, T.Floor2, above, 1, T.Z2);
+    TStrutInputValues v;
+    v.Change = true;
+    v.InputGridRec = footRec;
+    v.TopGridRec = headRec;
+    v.Section = {T.MaterialCode, T.WidthCode, T.DepthCode, -1, T.Width, T.Depth, 0};
+    v.Top = headRec > 0 ? above : T.Z2;
+    v.TopStorey = headRec > 0 ? m.Grids[headRec].Floor : T.Floor2;
+    v.Bottom = T.Z1 - GridOffset(Building, footRec);
+    v.ColumnHead = T.HeadWins;
+    v.ColumnFoot = T.FootWins;
+    v.Text = m.Lists.BuzaiMemo.GetMemo(OfsBaseValue(kBaseTuka) + T.ID);
+    return v;
+}
+
 struct TReinforcementPage {
     TReinforcementColumnValues V;
     Integer Bolt = 0, Partner = 0;
@@ -240,7 +261,9 @@ void ShowMemberInDetailPage(TEditorServices& Form, uint8_t Kind, int32_t Index) 
         TTF301Reader* roof = Form.RoofPanel();
         if (!roof || Index < 1 || Index > m.Tuka.Count()) return;
         const TTukaRec t = m.Tuka[Index];
-        TStrutInputValues v;
+        // The strut's own values, as the modal change page shows them: the
+        // preview is read back at the confirm.
+        TStrutInputValues v = StrutPageOf(m, t);
         roof->ShowRoofPanelPage(m, PageCall(Form, cPanelModeShow, TitleWithPoint(m, "小屋束の変更", t.Pos2)), v);
         return;
     }
@@ -545,21 +568,8 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     const TTukaRec old = m.Tuka[I];
     TTukaRec c = old;
     const Integer ofsId = OfsBaseValue(kBaseTuka) + c.ID;
-    const Integer footRec = FindGridRecOfLevel(m, c.Floor1);
-    double above = 0;
-    const Integer headRec = NearestGridRecByHeight(m, c.Floor2, above, 1, c.Z2);
     const std::string memo = m.Lists.BuzaiMemo.GetMemo(ofsId);
-    TStrutInputValues v;
-    v.Change = true;
-    v.InputGridRec = footRec;
-    v.TopGridRec = headRec;
-    v.Section = {c.MaterialCode, c.WidthCode, c.DepthCode, -1, c.Width, c.Depth, 0};
-    v.Top = headRec > 0 ? above : c.Z2;
-    v.TopStorey = headRec > 0 ? m.Grids[headRec].Floor : c.Floor2;
-    v.Bottom = c.Z1 - GridOffset(Form.Building(), footRec);
-    v.ColumnHead = c.HeadWins;
-    v.ColumnFoot = c.FootWins;
-    v.Text = memo;
+    TStrutInputValues v = StrutPageOf(m, c);
     const bool headWins = c.HeadWins != 0;
     const uint8_t mode = ExchangeMode(V);
     if (!roof->ShowRoofPanelPage(m, PageCall(Form, mode, TitleWithPoint(m, "小屋束の変更", c.Pos2)), v)) {

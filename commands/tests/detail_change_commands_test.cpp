@@ -283,6 +283,62 @@ TEST_F(ColumnDetail, ARoofStrutIsPlacedAgainKeepingItsIdentityAndMemo) {
     RemoveRoofPlacementEngine();
 }
 
+// 小屋束[変更] from the menu: the strut clicked is previewed on the roof
+// panel's strut page, shown without waiting, and the confirm reads that page
+// back. The preview shows the strut's own values as the modal change page
+// does (before, a page of -1 codes, no sizes and the input page's heights,
+// which the confirm then read back into the strut).
+TEST_F(ColumnDetail, TheStrutPreviewShowsTheStrutsStoredValuesAsItsChangePageDoes) {
+    InstallRoofPlacementEngine();
+    TScriptedRoofPanel roof;
+    H.Core.SetRoofPanel(&roof);
+    TTukaRec t{};
+    t.ID = 1;
+    t.MaterialCode = 7;
+    t.WidthCode = W105;
+    t.DepthCode = D120;
+    t.Width = 10500;
+    t.Depth = 12000;
+    t.Z1 = 1500;
+    t.Z2 = 100000;
+    t.Floor1 = t.Floor2 = 3;
+    t.HeadWins = 1;
+    t.FootWins = 0;
+    t.JointNo1 = t.JointNo2 = -1;
+    t.Pos = t.Pos2 = {300000, 300000};
+    t.Flags = kFlagDisplayed;
+    H.Model->Tuka.Append(t);
+    const Integer id = OfsBaseValue(kBaseTuka) + 1;
+    H.Model->Lists.BuzaiMemo.Add(TBuzaiMemo{id, "束メモ"});
+    for (const TOpeType op : {cOpTuka_Chg, cOpColm_DtlA}) {
+        SCOPED_TRACE(op);
+        roof.Calls.clear();
+        TInpVar step(nullptr, nullptr);
+        step.Pick1 = id;
+        H.CallDirect("Cmd_ColumnDetail", op, ceIndexPicked, step);
+        ASSERT_FALSE(roof.Calls.empty());
+        const TScriptedRoofPanel::TCall& shown = roof.Calls.back();
+        EXPECT_EQ(shown.Reader, "ShowRoofPanelPage");
+        EXPECT_EQ(shown.Call.Mode, cPanelModeShow);
+        const TStrutInputValues& v = std::any_cast<const TStrutInputValues&>(shown.Values);
+        // No level records: the heights are the record's own, above level 3.
+        EXPECT_TRUE(v.Change);
+        EXPECT_EQ(v.Section.Material, 7);
+        EXPECT_EQ(v.Section.WidthCode, W105);
+        EXPECT_EQ(v.Section.HeightCode, D120);
+        EXPECT_EQ(v.Section.Width, 10500);
+        EXPECT_EQ(v.Section.Height, 12000);
+        EXPECT_EQ(v.Top, 100000);
+        EXPECT_EQ(v.Bottom, 1500);
+        EXPECT_EQ(+v.TopStorey, 3);
+        EXPECT_EQ(+v.ColumnHead, 1);
+        EXPECT_EQ(+v.ColumnFoot, 0);
+        EXPECT_EQ(v.Text, "束メモ");
+    }
+    H.Core.SetRoofPanel(nullptr);
+    RemoveRoofPlacementEngine();
+}
+
 TEST(ReinforcementSeat, EachDirectionSeatsItsFaceAndTheBoundsStartTheirRange) {
     // A 105 mm partner at the origin: corners (-5250,-5250) .. (5250,5250).
     const TPoint2D corners[4] = {{-5250, -5250}, {5250, -5250}, {5250, 5250}, {-5250, 5250}};

@@ -289,6 +289,9 @@ struct TKeepInpValues {
 
 // BuzaiAuto (no re-read): five sections.
 struct TBuzaiAutoValues {
+    // in: the blocks the command places (strut, ridge, purlin, hip, valley);
+    // the page's OK checks only these.
+    bool Places[5] = {true, true, true, true, true};
     TRoofSection Strut, Ridge, Purlin, Hip, Valley;
 };
 

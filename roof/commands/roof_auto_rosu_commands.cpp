@@ -180,6 +180,15 @@ uint8_t Confirm(TEditorServices& F, TQPaintBox* Box, TInpVar& V, uint8_t Floor, 
     call.X = at.X;
     call.Y = at.Y;
     TBuzaiAutoValues page;
+    // The page checks only the sections of what is placed: struts at the
+    // points, and each kind of line among the candidates.
+    page.Places[0] = Points(V).Count() > 0;
+    for (int i = 1; i < 5; ++i) page.Places[i] = false;
+    const TList_Line3D& lines = Lines(V);
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        const int32_t code = lines.Tag(i) % 10;
+        page.Places[code == cAutoRidgeLine ? 1 : code == cAutoPurlinLine ? 2 : code == cAutoHipLine ? 3 : 4] = true;
+    }
     if (!RoofCommandPanel(F).ReadBuzaiAuto(call, page)) return crNothing;
     if (GuideShown) {
         DrawBand(*Guide(F, Box), V, Box ? Box->Scale() : 1);

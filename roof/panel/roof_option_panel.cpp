@@ -271,11 +271,74 @@ void TTF301::ClearRoofMaterialLists() {
 
 bool TTF301::btnOkClick() { return RegisterTypedSizes(); }
 
+bool TTF301::SectionRead(uint8_t Page, size_t N) const {
+    if (Page == 24 && N == 2) return fPages[24]["chkTaruAutN"].Checked;
+    if (Page == 24 && N == 3) return fPages[24]["chkTaruAutG"].Checked;
+    if (Page == 37 && N < fBuzaiPlaces.size()) return fBuzaiPlaces[N];
+    return true;
+}
+
+bool TTF301::SizeRowsRefused(uint8_t Page, const std::string& Caption) {
+    if (!gMastSet || Page >= cPageCount) return false;
+    TPanelPage& p = fPages[Page];
+    // A size row chosen whose name is no size would store 0 mm: refused
+    // before anything is added or changed, the page staying open.
+    static const char* const kSizeWord[3] = {"の幅", "のせい", "の厚み"};
+    const std::vector<TRoofSectionDef>& sections = RoofPageSections(Page);
+    for (size_t n = 0; n < sections.size(); ++n) {
+        if (!SectionRead(Page, n)) continue;
+        const TRoofSectionDef& s = sections[n];
+        const char* combos[3] = {s.W, s.H, s.T};
+        for (int k = 0; k < 3; ++k) {
+            if (!*combos[k]) continue;
+            const TPanelControl& control = p[combos[k]];
+            const TComboState& c = control.Combo;
+            int32_t kept = -1;
+            double length = 0;
+            // A stored size the page keeps blank goes back as it was.
+            if (c.ItemIndex < 0 && fStoredCodes.Kept(p, Page, combos[k], kept, length)) continue;
+            if (!control.Enabled || !control.Visible) continue;
+            if (c.Items.IndexOf(c.Text) < 0 && !ShowsStoredName(Page, combos[k])) continue;
+            const Integer code = QCombo_GetCode(c, &gMastSet->GetSheet(k + 1));
+            if (const std::string why =
+                    SizeRowProblem(k + 1, code, s.Label + std::string(kSizeWord[k]), Caption + "を実行できません");
+                !why.empty()) {
+                MessageDlg(why, mtError, {mbOK});
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TTF301::EmptiedMaterialRefused(uint8_t Page, const std::string& Caption) {
+    if (!gMastSet || Page >= cPageCount) return false;
+    const TPanelPage& p = fPages[Page];
+    const std::vector<TRoofSectionDef>& sections = RoofPageSections(Page);
+    for (size_t n = 0; n < sections.size(); ++n) {
+        if (!SectionRead(Page, n)) continue;
+        const TRoofSectionDef& s = sections[n];
+        const TPanelControl& zai = p[s.Zai];
+        if (!zai.Enabled || !zai.Visible || zai.Combo.Items.Count() > 0) continue;
+        TStringList materials;
+        gMastSet->GetSheet(0).FillStrings(s.Kind, materials, 0);
+        if (materials.Count() == 0) continue;
+        // Read so, the member would get no material.
+        MessageDlg(Caption + "を実行できません（ページの" + s.Label +
+                       "の材種が選ばれていません。部材マスターの変更の後は、ページで選び直してください）。\n"
+                       "「連続」を外して、もう一度指示してください。",
+                   mtError, {mbOK});
+        return true;
+    }
+    return false;
+}
+
 bool TTF301::RegisterTypedSizes() {
     const int page = fCurrent;
     const bool registers = page == 7 || (page >= 10 && page <= 26) || page == 29 || page == 30 ||
                            (page >= 35 && page <= 37) || page == 49;
     if (!gMastSet) return true;
+    if (SizeRowsRefused(static_cast<uint8_t>(page), fCaption)) return false;
     TPanelPage& p = fPages[static_cast<size_t>(page)];
     struct TTyped {
         TComboState* Combo;
@@ -283,31 +346,26 @@ bool TTF301::RegisterTypedSizes() {
         int Kind;
     };
     std::vector<TTyped> typed;
-    // A size row chosen whose name is no size would store 0 mm: refused
-    // before anything is added or changed, the page staying open.
-    static const char* const kSizeWord[3] = {"の幅", "のせい", "の厚み"};
-    for (const TRoofSectionDef& s : RoofPageSections(page)) {
+    const std::vector<TRoofSectionDef>& sections = RoofPageSections(page);
+    for (size_t n = 0; n < sections.size() && registers; ++n) {
+        const TRoofSectionDef& s = sections[n];
+        const bool read = SectionRead(static_cast<uint8_t>(page), n);
         const char* combos[3] = {s.W, s.H, s.T};
         for (int k = 0; k < 3; ++k) {
             if (!*combos[k]) continue;
             TComboState& c = p[combos[k]].Combo;
             int32_t kept = -1;
             double length = 0;
-            // A stored size the page keeps blank goes back as it was.
             if (c.ItemIndex < 0 && fStoredCodes.Kept(p, static_cast<uint8_t>(page), combos[k], kept, length)) continue;
-            const TPanelControl& control = p[combos[k]];
-            if (c.Items.IndexOf(c.Text) >= 0 && control.Enabled && control.Visible) {
-                const Integer code = QCombo_GetCode(c, &gMastSet->GetSheet(k + 1));
-                if (const std::string why =
-                        SizeRowProblem(k + 1, code, s.Label + std::string(kSizeWord[k]), fCaption + "を実行できません");
-                    !why.empty()) {
-                    MessageDlg(why, mtError, {mbOK});
-                    return false;
-                }
-            }
-            if (c.Items.IndexOf(c.Text) >= 0 || !registers) continue;
+            if (c.Items.IndexOf(c.Text) >= 0) continue;
+            // A stored row's name a change page shows is what the member
+            // holds, not a size the user typed: its master row stays as it is.
+            if (ShowsStoredName(static_cast<uint8_t>(page), combos[k])) continue;
             // A kind with no sizes in the masters has nothing to choose from.
             if (c.Items.Count() == 0 && Trim(c.Text).empty()) continue;
+            // A section the reader leaves unread refuses nothing: a name that
+            // cannot become a row is left unregistered.
+            if (!read && BadSizeName(c.Text)) continue;
             typed.push_back({&c, k + 1, s.Kind});
         }
     }
@@ -330,6 +388,23 @@ bool TTF301::RegisterTypedSizes() {
         t.Combo->ItemIndex = -1;
     }
     return true;
+}
+
+void TTF301::ForgetShowing(uint8_t Index) {
+    fStoredCodes.ForgetPage(fPages[Index], Index);
+    std::erase_if(fShownNames, [Index](const auto& Shown) { return Shown.first.first == Index; });
+}
+
+void TTF301::ForgetShownName(uint8_t Page, std::string_view Name) {
+    if (const auto shown = fShownNames.find(std::pair{Page, std::string(Name)}); shown != fShownNames.end())
+        fShownNames.erase(shown);
+}
+
+bool TTF301::ShowsStoredName(uint8_t Page, std::string_view Name) const {
+    const auto shown = fShownNames.find(std::pair{Page, std::string(Name)});
+    if (shown == fShownNames.end()) return false;
+    const TComboState& c = fPages[Page][Name].Combo;
+    return c.ItemIndex < 0 && c.Text == shown->second;
 }
 
 // ---------------------------------------------------------------- remembered values

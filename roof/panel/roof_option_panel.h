@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,10 +80,12 @@ public:
     void ComboChanged(uint8_t Page, std::string_view Name) override {
         // A line chosen in the window: the stored code gives way.
         fStoredCodes.Forget(fPages[Page], Page, Name);
+        ForgetShownName(Page, Name);
         ControlChanged(Page, Name, false);
     }
     void ComboDeleteKey(uint8_t Page, std::string_view Name) override {
         fStoredCodes.Forget(fPages[Page], Page, Name);
+        ForgetShownName(Page, Name);
         cmbKeisanKeyUp(Page, Name);
     }
     void RadioClicked(uint8_t Page, std::string_view Name, bool ShiftHeld) override {
@@ -116,6 +119,16 @@ public:
     // Registers typed sizes of the current page; false (told) when a typed
     // name cannot become a master row.
     bool RegisterTypedSizes();
+    // A width, height or thickness row chosen (or shown for a change) on a
+    // section the page's reader reads, whose name is no size or whose row
+    // is gone: said, naming Caption's command, and true.
+    bool SizeRowsRefused(uint8_t Page, const std::string& Caption);
+    // A re-read after a master change emptied a read section's species list
+    // (its kind has materials): said, naming Caption's command, and true.
+    bool EmptiedMaterialRefused(uint8_t Page, const std::string& Caption);
+    // Whether the page's reader reads section N of Page (page 24's fascia
+    // and barge board only when ticked, page 37's by the command).
+    bool SectionRead(uint8_t Page, size_t N) const;
     // 確定: false keeps the panel open.
     bool btnOkClick() override;
     void StoreRosuInp2Height(std::initializer_list<int> Kinds, uint8_t Slot);
@@ -220,6 +233,17 @@ private:
     bool ReadMemberChange(const TPanelCall& Call, uint8_t Index, TRoofMemberInputValues& V);
     bool ReadKoroPage(const TPanelCall& Call, TKoroInpValues& V, bool Change);
     bool ReadKeepPage(const TPanelCall& Call, TKeepInpValues& V, bool Change);
+    // A page read again without showing: what its OK checks, and a species
+    // list a master change emptied.
+    bool RereadRefused(uint8_t Page, const std::string& Caption) {
+        return SizeRowsRefused(Page, Caption) || EmptiedMaterialRefused(Page, Caption);
+    }
+    // A showing's start: the stored codes and shown names of the last go.
+    void ForgetShowing(uint8_t Index);
+    void ForgetShownName(uint8_t Page, std::string_view Name);
+    // A change page shows this stored row's name (its kind lists no such
+    // line): the text is not typed.
+    bool ShowsStoredName(uint8_t Page, std::string_view Name) const;
     void EnableMoves(TPanelPage& P, const std::string& Name, bool On);
     void SetCaption(const std::string& Caption);
     void FillPropertyList(const std::vector<std::string>* Lines);
@@ -251,6 +275,11 @@ private:
     std::array<TPanelPage, cPageCount> fPages;
     // The combos showing a stored code no line carries, by page and name.
     TStoredCodes fStoredCodes;
+    // The size combos of a change page showing a stored row's name, by page
+    // and combo: the name shown.
+    std::map<std::pair<uint8_t, std::string>, std::string, std::less<>> fShownNames;
+    // The sections of page 37 the running command places.
+    std::array<bool, 5> fBuzaiPlaces{true, true, true, true, true};
     int fCurrent = 0;
     bool fPinned = false;
     int32_t fLeft = 0, fTop = 0;

@@ -31,6 +31,11 @@ int32_t ObjectOf(const TComboState& C) {
     return C.ItemIndex >= 0 ? static_cast<int32_t>(C.Items.Objects(C.ItemIndex)) : -1;
 }
 
+// The command a re-read refusal names: the call's, else the last showing's.
+const std::string& RereadCaption(const TPanelCall& Call, const std::string& Shown) {
+    return Call.Caption.empty() ? Shown : Call.Caption;
+}
+
 uint8_t IndexOf(const TComboState& C) { return C.ItemIndex >= 0 ? static_cast<uint8_t>(C.ItemIndex) : 0; }
 
 bool Contains(const std::string& S, const char* Word) { return S.find(Word) != std::string::npos; }
@@ -51,8 +56,10 @@ uint8_t FinishOf(const TPanelPage& P, const std::string& Prefix, uint8_t Stored 
 bool TTF301::RunPage(const TPanelCall& Call, uint8_t Index, const std::function<void()>& Fill, bool Rereadable) {
     if (!gTF301Exists) throw Exception(cNoInstanceMessage);
     // A stored code kept blank belongs to the showing that filled it.
-    fStoredCodes.ForgetPage(fPages[Index], Index);
-    if (Rereadable && Call.Silent) return true;
+    ForgetShowing(Index);
+    // Read again without showing: the masters may have changed since the
+    // page's OK, which is checked again.
+    if (Rereadable && Call.Silent) return !RereadRefused(Index, RereadCaption(Call, fCaption));
     ShowPage(Index, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, cPanelModeModal);
     PlacePanel(Call.X, Call.Y, 0);
     SetCaption(Call.Caption);
@@ -69,10 +76,13 @@ bool TTF301::RunPage(const TPanelCall& Call, uint8_t Index, const std::function<
 bool TTF301::RunMemberPage(const TPanelCall& Call, uint8_t Index, const std::function<void()>& Fill) {
     if (!gTF301Exists) throw Exception(cNoInstanceMessage);
     const bool onScreen = fView && fView->OnScreen();
-    if (Call.Mode == cPanelModeReadBack) return onScreen && fCurrent == Index;
+    // Read again without showing (the open page, or continuous input): the
+    // OK's check runs, as the masters may have changed since.
+    if (Call.Mode == cPanelModeReadBack)
+        return onScreen && fCurrent == Index && !RereadRefused(Index, RereadCaption(Call, fCaption));
     // A stored code kept blank belongs to the showing that filled it.
-    fStoredCodes.ForgetPage(fPages[Index], Index);
-    if (Call.Silent) return true;
+    ForgetShowing(Index);
+    if (Call.Silent) return !RereadRefused(Index, RereadCaption(Call, fCaption));
     const uint8_t mode = Call.Mode == cPanelModeShow ? cPanelModeShow : cPanelModeModal;
     ShowPage(Index, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, mode);
     if (!onScreen) PlacePanel(Call.X, Call.Y, Call.Anchor);
@@ -130,8 +140,12 @@ void TTF301::ShowSection(TPanelPage& P, const TRoofSectionDef& S, const TRoofSec
     // row carries it) is kept blank with its stored length, not -1 and 0.
     const uint8_t page = PageIndexOf(P);
     auto keep = [&](const char* Combo, int SheetNo, int32_t Code, double Length) {
-        if (Code >= 0 && QCombo_GetCode(P[Combo].Combo, Sheet(SheetNo)) != Code)
+        const TComboState& c = P[Combo].Combo;
+        if (Code >= 0 && QCombo_GetCode(c, Sheet(SheetNo)) != Code)
             fStoredCodes.Keep(P, page, Combo, Code, Length);
+        else if (Code >= 0 && c.ItemIndex < 0 && !c.Text.empty())
+            // The row's name where its kind lists no such line: shown, not typed.
+            fShownNames.insert_or_assign({page, std::string(Combo)}, c.Text);
     };
     keep(S.W, 1, Codes.WidthCode, Codes.Width);
     keep(S.H, 2, Codes.HeightCode, Codes.Height);
@@ -742,6 +756,7 @@ bool TTF301::ReadBuzaiAuto(const TPanelCall& Call, TBuzaiAutoValues& V) {
     auto fill = [&] {
         for (size_t i = 0; i < 5; ++i) RecallSection(static_cast<uint8_t>(23 + i), p, OnlySection(37, i));
     };
+    std::copy(std::begin(V.Places), std::end(V.Places), fBuzaiPlaces.begin());
     if (!RunPage(Call, 37, fill, false)) return false;
     TRoofSection* blocks[5] = {&V.Strut, &V.Ridge, &V.Purlin, &V.Hip, &V.Valley};
     for (size_t i = 0; i < 5; ++i) {
@@ -967,11 +982,13 @@ bool TTF301::ShowRoofPanelPage(const BuildingModel& Building, const TPanelCall& 
     const bool onScreen = fView && fView->OnScreen();
     if (Call.Mode == cPanelModeReadBack) {
         if (!onScreen || fCurrent != 7) return false;
+        if (RereadRefused(7, RereadCaption(Call, fCaption))) return false;
         readBack();
         return true;
     }
-    fStoredCodes.ForgetPage(p, 7);
+    ForgetShowing(7);
     if (Call.Silent) {
+        if (RereadRefused(7, RereadCaption(Call, fCaption))) return false;
         fProbe = V.Probe;
         fProbeBuilding = &Building;
         readBack();

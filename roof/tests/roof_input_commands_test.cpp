@@ -1260,6 +1260,12 @@ TEST_F(RoofInput, AutoFramingShowsCandidatesAndPlacesARidgeAndAHipOnEachHipLine)
     h.Confirm();
     EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
     EXPECT_EQ(h.Core.CurrentOperation(), cOpNone);
+    // The page is told what is placed: struts, the ridge, purlins and hips;
+    // a hip roof has no valley, whose section the page then leaves unchecked.
+    ASSERT_FALSE(CallsOf("ReadBuzaiAuto").empty());
+    const TBuzaiAutoValues asked = std::any_cast<TBuzaiAutoValues>(CallsOf("ReadBuzaiAuto").back().Values);
+    EXPECT_TRUE(asked.Places[0] && asked.Places[1] && asked.Places[2] && asked.Places[3]);
+    EXPECT_FALSE(asked.Places[4]);
     std::vector<bool> hipDone(hips.size(), false);
     int32_t ridgePieces = 0;
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {

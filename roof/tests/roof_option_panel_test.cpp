@@ -1092,6 +1092,12 @@ namespace {
 // "none": blank, nothing said, -1 and 0. A line chosen after stores it.
 TEST_F(TTF301Test, RoofMemberChangePagesKeepAStoredSizeNoMasterRowCarries) {
     RoofModel();
+    // The listed section below is listed for the kind of every page here.
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        TMastSheet& rows = gMastSet->GetSheet(sheet);
+        TMastRec& row = *rows.Rows.Get(rows.IndexOfCode(sheet == 0 ? 10 : 1));
+        for (int kind : {11, 12, 14, 15, 16, 27}) row.Usage[static_cast<size_t>(kind)] = 1;
+    }
     TTF301& t = Make();
     using TRun = std::function<bool(TTF301&, TRoofSection&)>;
     struct TPageCase {
@@ -1462,6 +1468,294 @@ TEST_F(TTF301Test, RoofMemberChangePagesKeepAStoredFinishNoRadioCarries) {
     TRoofMemberInputValues input;
     ASSERT_TRUE(t.ReadSumiInp(At("隅木の入力"), input));
     EXPECT_EQ(input.Finish, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string SheetBytes(int Sheet) {
+    TMemoryStream s;
+    gMastSet->GetSheet(Sheet).SaveToStream(s, TMastSheet::cVersion);
+    return s.Bytes();
+}
+
+// A change page whose member holds a size row its kind does not list shows
+// the row's name in the combo, as a typed size would be. OK leaves the size
+// masters byte for byte as they were (before, it took the shown name for a
+// typed one and rewrote the row's usage for the kind), and gives back the
+// stored code; a size the user does type there is still made a row.
+TEST_F(TTF301Test, AStoredRowsNameAChangePageShowsIsNoTypedSizeAndLeavesTheMasterAsItWas) {
+    RoofModel();
+    struct TCase {
+        const char* Caption;
+        uint8_t Page;
+        int Kind;
+        int32_t WidthCode;  // a width row the kind does not list
+        const char* Name;
+        double Width;
+    };
+    // Width "105" (code 2) is listed for struts to hips, not for rafters;
+    // "45" (code 1) for struts and rafters, not for hips.
+    const TCase cases[] = {
+        {"垂木の変更", 25, 13, 2, "105", 10500},
+        {"隅木の変更", 14, 10, 1, "45", 4500},
+    };
+    auto run = [](TTF301& T, const TCase& C, TRoofSection& S) {
+        if (C.Page == 25) {
+            TTaruInpValues v;
+            v.Rafter = S;
+            const bool ok = T.ReadTaruChg(At(C.Caption), v);
+            S = v.Rafter;
+            return ok;
+        }
+        TRoofMemberInputValues v;
+        v.Section = S;
+        const bool ok = T.ReadSumiChg(At(C.Caption), v);
+        S = v.Section;
+        return ok;
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        TTF301& t = Make();
+        const char* combo = RoofPageSections(c.Page).at(0).W;
+        TRoofSection stored;
+        stored.Material = 10;
+        stored.WidthCode = c.WidthCode;
+        stored.HeightCode = 1;
+        stored.Width = c.Width;
+        stored.Height = 9000;
+        const std::string widths = SheetBytes(1), depths = SheetBytes(2);
+        // Shown twice, each time OK with nothing touched.
+        for (int shown = 0; shown < 2; ++shown) {
+            fView->Script.push_back({[&](TTF301& F) {
+                                         const TComboState& w = F.Page(c.Page)[combo].Combo;
+                                         EXPECT_EQ(w.ItemIndex, -1);
+                                         EXPECT_EQ(w.Text, c.Name);
+                                         EXPECT_LT(w.Items.IndexOf(c.Name), 0);
+                                     },
+                                     true});
+            TRoofSection s = stored;
+            ASSERT_TRUE(run(t, c, s));
+            EXPECT_EQ(s.WidthCode, c.WidthCode);
+            EXPECT_EQ(s.Width, c.Width);
+            EXPECT_EQ(s.HeightCode, 1);
+            EXPECT_TRUE(SheetBytes(1) == widths) << "the width master changed";
+            EXPECT_TRUE(SheetBytes(2) == depths) << "the depth master changed";
+            const TMastSheet& w = gMastSet->GetSheet(1);
+            EXPECT_EQ(w.Rows.Get(w.IndexOfCode(c.WidthCode))->Usage[static_cast<size_t>(c.Kind)], 0);
+        }
+        // Typed over it: 150 becomes a width row usable for the kind.
+        fView->Script.push_back({[&](TTF301& F) { F.Page(c.Page)[combo].Combo.Text = "150"; }, true});
+        TRoofSection s = stored;
+        ASSERT_TRUE(run(t, c, s));
+        const TMastSheet& w = gMastSet->GetSheet(1);
+        const Integer typed = w.IndexOfName("150");
+        ASSERT_GE(typed, 0);
+        EXPECT_EQ(w.Rows.Get(w.IndexOfCode(typed))->Usage[static_cast<size_t>(c.Kind)], 2);
+        EXPECT_EQ(s.WidthCode, typed);
+        EXPECT_EQ(s.Width, 15000);
+        // The shown row itself still untouched.
+        EXPECT_EQ(w.Rows.Get(w.IndexOfCode(c.WidthCode))->Usage[static_cast<size_t>(c.Kind)], 0);
+        gMastSet = SmallMasterSet();
+    }
+    ClearBuildingModel();
+}
+
+// Continuous input reads a page again without showing it. A master edited
+// since the page's OK (the chosen width row renamed to no size, or deleted)
+// is refused as the OK refuses it, naming the master's row and the command;
+// a species list the master change emptied is said too. Before, the next
+// member took 0 mm and no material without a word.
+TEST_F(TTF301Test, AContinuousInputsReReadRefusesASizeRowTheMasterEditLeftNoSize) {
+    StoreyModel();
+    struct TCase {
+        const char* Caption;
+        uint8_t Page;
+        int32_t Code;   // the width row chosen on the page
+        double Width;   // its size
+        const char* Label;
+    };
+    const TCase cases[] = {
+        {"小屋束の入力", 7, 2, 10500, "小屋束"},
+        {"隅木の入力", 14, 2, 10500, "隅木"},
+        {"垂木の入力", 25, 1, 4500, "垂木"},
+    };
+    // The page's reader as the command calls it; the width it gave.
+    auto read = [](TTF301& T, const TCase& C, bool Silent, double& Width) {
+        TPanelCall call = At(C.Caption);
+        call.Silent = Silent;
+        bool ok = false;
+        if (C.Page == 7) {
+            TStrutInputValues v;
+            v.InputGridRec = v.TopGridRec = 1;
+            ok = T.ShowRoofPanelPage(Model(), call, v);
+            Width = v.Section.Width;
+        } else if (C.Page == 14) {
+            TRoofMemberInputValues v;
+            ok = T.ReadSumiInp(call, v);
+            Width = v.Section.Width;
+        } else {
+            TTaruInpValues v;
+            ok = T.ReadTaruInp(call, v);
+            Width = v.Rafter.Width;
+        }
+        return ok;
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        gMastSet = SmallMasterSet();
+        TTF301& t = Make();
+        const char* combo = RoofPageSections(c.Page).at(0).W;
+        fView->Script.push_back({[&](TTF301& F) {
+                                     TComboState& w = F.Page(c.Page)[combo].Combo;
+                                     const int line = w.Items.IndexOfObject(c.Code);
+                                     ASSERT_GE(line, 0);
+                                     w.Select(line);
+                                     F.ComboChanged(c.Page, combo);
+                                 },
+                                 true});
+        double width = 0;
+        ASSERT_TRUE(read(t, c, false, width));
+        EXPECT_EQ(width, c.Width);
+        const int modals = fView->Modals;
+        // The next member, twice, the masters as they were.
+        for (int i = 0; i < 2; ++i) {
+            width = 0;
+            EXPECT_TRUE(read(t, c, true, width));
+            EXPECT_EQ(width, c.Width);
+        }
+        const std::string code = std::to_string(c.Code);
+        struct TEdit {
+            const char* Name;  // the row renamed; none: deleted
+            std::string Said;
+        };
+        const TEdit edits[] = {
+            {"10.5cm", "幅マスター（MastSet1.CSV）の番号" + code + "の行の名前「10.5cm」"},
+            {"1e3", "幅マスター（MastSet1.CSV）の番号" + code + "の行の名前「1e3」"},
+            {nullptr, "幅マスター（MastSet1.CSV）に番号" + code + "の行がないため"},
+        };
+        for (const TEdit& e : edits) {
+            SCOPED_TRACE(e.Name ? e.Name : "deleted");
+            gMastSet = SmallMasterSet();
+            TMastSheet& w = gMastSet->GetSheet(1);
+            const int row = w.IndexOfCode(c.Code);
+            if (e.Name) w.Rows.Get(row)->Name = e.Name;
+            else w.Rows.Delete(row);
+            // As the main window does after the master editor closes.
+            t.ClearRoofMaterialLists();
+            const size_t said = fDialogs.Records().size();
+            EXPECT_FALSE(read(t, c, true, width));
+            ASSERT_EQ(fDialogs.Records().size(), said + 1);
+            const std::string text = fDialogs.LastText();
+            EXPECT_NE(text.find(e.Said), std::string::npos) << text;
+            EXPECT_NE(text.find(std::string(c.Caption) + "を実行できません（" + c.Label + "の幅"), std::string::npos)
+                << text;
+        }
+        // The row put back, the species lists still emptied by the master
+        // change: the member would get no material, which is said.
+        gMastSet = SmallMasterSet();
+        const size_t said = fDialogs.Records().size();
+        EXPECT_FALSE(read(t, c, true, width));
+        ASSERT_EQ(fDialogs.Records().size(), said + 1);
+        EXPECT_EQ(fDialogs.LastText(), std::string(c.Caption) + "を実行できません（ページの" + c.Label +
+                                           "の材種が選ばれていません。部材マスターの変更の後は、ページで選び直して"
+                                           "ください）。\n「連続」を外して、もう一度指示してください。");
+        EXPECT_EQ(fView->Modals, modals) << "a re-read shows no page";
+        // Shown again and confirmed, the next member reads again.
+        fView->Script.push_back({[&](TTF301& F) {
+                                     TComboState& w = F.Page(c.Page)[combo].Combo;
+                                     w.Select(w.Items.IndexOfObject(c.Code));
+                                     F.ComboChanged(c.Page, combo);
+                                 },
+                                 true});
+        ASSERT_TRUE(read(t, c, false, width));
+        EXPECT_TRUE(read(t, c, true, width));
+        EXPECT_EQ(width, c.Width);
+    }
+    // A page left open beside the plan is read back at each confirm: the
+    // same check.
+    gMastSet = SmallMasterSet();
+    TTF301& t = Make();
+    TPanelCall show = At("隅木の入力");
+    show.Mode = cPanelModeShow;
+    TRoofMemberInputValues v;
+    EXPECT_FALSE(t.ReadSumiInp(show, v));
+    TComboState& w = P(14)["cmbSumiInpW"].Combo;
+    w.Select(w.Items.IndexOfObject(2));
+    t.ComboChanged(14, "cmbSumiInpW");
+    TPanelCall back = At("隅木の入力");
+    back.Mode = cPanelModeReadBack;
+    ASSERT_TRUE(t.ReadSumiInp(back, v));
+    EXPECT_EQ(v.Section.Width, 10500);
+    TMastSheet& widths = gMastSet->GetSheet(1);
+    widths.Rows.Get(widths.IndexOfCode(2))->Name = "abc";
+    const size_t said = fDialogs.Records().size();
+    EXPECT_FALSE(t.ReadSumiInp(back, v));
+    ASSERT_EQ(fDialogs.Records().size(), said + 1);
+    EXPECT_NE(fDialogs.LastText().find("幅マスター（MastSet1.CSV）の番号2の行の名前「abc」"), std::string::npos);
+    EXPECT_NE(fDialogs.LastText().find("隅木の入力を実行できません（隅木の幅"), std::string::npos);
+    ClearBuildingModel();
+}
+
+// Page 24 reads its fascia and barge board only when ticked, page 37 only
+// the sections of what the command places: a size row that is no size in
+// a section left unread does not refuse the OK; ticked (or placed), it does.
+TEST_F(TTF301Test, AnOptionalSectionLeftUnreadIsNotCheckedAtTheOk) {
+    auto set = SmallMasterSet();
+    // Width row 3 "abc" for fascias, barge boards and valleys.
+    AddMasterRow(set->GetSheet(1), 3, "abc", {11, 14, 27});
+    TScopedGlobal<std::unique_ptr<TMastSet>> masters(gMastSet, std::move(set));
+    TTF301& t = Make();
+    auto choose = [](TTF301& F, uint8_t Page, const char* Combo) {
+        TComboState& w = F.Page(Page)[Combo].Combo;
+        const int line = w.Items.IndexOfObject(3);
+        ASSERT_GE(line, 0);
+        w.Select(line);
+        F.ComboChanged(Page, Combo);
+    };
+    for (const char* tick : {"", "chkTaruAutN", "chkTaruAutG"}) {
+        SCOPED_TRACE(tick);
+        const size_t said = fDialogs.Records().size();
+        fView->Script.push_back({[&](TTF301& F) {
+                                     choose(F, 24, "cmbTaruAutNW");
+                                     choose(F, 24, "cmbTaruAutGW");
+                                     F.Page(24)["chkTaruAutN"].Checked = std::string(tick) == "chkTaruAutN";
+                                     F.Page(24)["chkTaruAutG"].Checked = std::string(tick) == "chkTaruAutG";
+                                 },
+                                 true});
+        TTaruAutValues v;
+        const bool ok = t.ReadTaruAut(At("垂木の入力"), v);
+        if (!*tick) {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(fDialogs.Records().size(), said);
+            EXPECT_EQ(v.WithFascia, 0);
+            EXPECT_EQ(v.WithBargeBoard, 0);
+            fView->Script.clear();
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(fDialogs.Records().size(), said + 1);
+        const std::string member = std::string(tick) == "chkTaruAutN" ? "鼻隠し" : "破風下地板";
+        EXPECT_NE(fDialogs.LastText().find("垂木の入力を実行できません（" + member + "の幅"), std::string::npos)
+            << fDialogs.LastText();
+    }
+    // Page 37: the valley's width row is no size; a hip roof places none.
+    for (const bool valleys : {false, true}) {
+        SCOPED_TRACE(valleys);
+        const size_t said = fDialogs.Records().size();
+        fView->Script.push_back({[&](TTF301& F) { choose(F, 37, "cmbAuto_TaniW"); }, true});
+        TBuzaiAutoValues v;
+        v.Places[4] = valleys;
+        const bool ok = t.ReadBuzaiAuto(At("小屋部材自動配置"), v);
+        EXPECT_EQ(ok, !valleys);
+        EXPECT_EQ(fDialogs.Records().size(), said + (valleys ? 1 : 0));
+        if (valleys) {
+            EXPECT_NE(fDialogs.LastText().find("小屋部材自動配置を実行できません（谷木の幅"), std::string::npos)
+                << fDialogs.LastText();
+        }
+        fView->Script.clear();
+    }
 }
 
 }  // namespace
