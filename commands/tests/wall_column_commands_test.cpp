@@ -495,9 +495,7 @@ TEST_F(WallColumnCommands, AStudSizeRowNameThatIsNoSizeIsRefusedWhenItsPageIsCon
         H.ClearRecords();
         H.Confirm();
         EXPECT_TRUE(said("間柱入力を実行できません")) << ::testing::PrintToString(H.Messages());
-        for (Integer i = 1; i <= H.Model->Walls.Count(); ++i)
-            H.Model->Walls[i].Flags = H.Model->Walls[i].Flags & ~2u;  // the choice the refusal leaves
-        EXPECT_EQ(tables(), before);
+        EXPECT_EQ(tables(), before);  // the refusal lets the chosen wall go
 
         Begin(cOpWall_Inp);
         TWallInputValues wall = PlainWall();
@@ -1314,6 +1312,83 @@ TEST_F(WallColumnCommands, TheStudCopyAndTheStudRebuildReadNoSizeRow) {
     RebuildWallStuds(*H.Model, 1);
     EXPECT_EQ(Framing(0).size(), studs);
     for (const THagaraRec& s : Framing(0)) EXPECT_EQ(+s.Width, 3000) << s.P1.X;
+}
+
+// 間柱入力 refused at its confirmation lets the chosen walls go, and leaves
+// the model as it was; once the master is mended the same choice places.
+TEST_F(WallColumnCommands, StudInputRefusedLetsItsWallsGoAndPlacesOnceTheMasterIsMended) {
+    SouthWall();
+    const auto tables = [&] {
+        std::vector<std::string> t;
+        for (Integer i = 1; i <= H.Model->Walls.Count(); ++i) {
+            const TWallRec w = H.Model->Walls[i];
+            t.push_back(std::string(reinterpret_cast<const char*>(&w), sizeof w));
+        }
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i) {
+            const THagaraRec h = H.Model->Hagara[i];
+            t.push_back(std::string(reinterpret_cast<const char*>(&h), sizeof h));
+        }
+        return t;
+    };
+    const auto marked = [&] {
+        int n = 0;
+        for (Integer i = 1; i <= H.Model->Walls.Count(); ++i) n += (H.Model->Walls[i].Flags & 2u) != 0;
+        return n;
+    };
+    TMastSheet& widths = gMastSet->GetSheet(1);
+    const Integer bad = Row(1, "10.5cm");
+    const struct {
+        const char* What;
+        Integer Width;
+        const char* Said;
+    } cases[] = {
+        {"a row whose name is no size", bad, "の行の名前「10.5cm」はmmの寸法の数値ではないため間柱入力を実行できません"},
+        {"a code no row carries", 999, "間柱入力を実行できません"},
+        {"no width chosen", -1, "間柱の幅・高さが選ばれていません。"},
+    };
+    const std::vector<std::string> before = tables();
+    Begin(cOpMaba_Inp);
+    H.Click({0, -45500});
+    H.Click({364000, -45500});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (int twice = 0; twice < 2; ++twice) {
+            H.Click({182000, 0});
+            ASSERT_EQ(marked(), 1);
+            TStudValues run;
+            run.Pitch = 30000;
+            run.StudWidthCode = c.Width;
+            run.StudHeightCode = D105;
+            H.Panel.Queue(run);
+            H.ClearRecords();
+            H.Confirm();
+            const std::vector<std::string> m = H.Messages();
+            ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+            EXPECT_NE(m.front().find(c.Said), std::string::npos) << m.front();
+            EXPECT_EQ(marked(), 0);
+            EXPECT_EQ(tables(), before);
+            EXPECT_EQ(Undos(), 0);
+        }
+    }
+    // The row renamed to a plain size: the same choice now stands 30.5 mm studs.
+    widths.Rows.Get(widths.IndexOfCode(bad))->Name = "30.5";
+    H.Click({182000, 0});
+    TStudValues run;
+    run.Pitch = 30000;
+    run.StudWidthCode = bad;
+    run.StudHeightCode = D105;
+    run.StudW = 3050;  // the page reads the sizes from the rows' names
+    run.StudH = 10500;
+    H.Panel.Queue(run);
+    H.ClearRecords();
+    H.Confirm();
+    EXPECT_TRUE(H.Messages().empty()) << ::testing::PrintToString(H.Messages());
+    EXPECT_EQ(marked(), 0);
+    EXPECT_NE(tables(), before);
+    int thin = 0;
+    for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i)
+        thin += H.Model->Hagara[i].FrameKind == 0 && H.Model->Hagara[i].Width == 3050;
+    EXPECT_GT(thin, 0);
 }
 
 }  // namespace
