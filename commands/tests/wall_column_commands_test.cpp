@@ -1391,6 +1391,63 @@ TEST_F(WallColumnCommands, StudInputRefusedLetsItsWallsGoAndPlacesOnceTheMasterI
     EXPECT_GT(thin, 0);
 }
 
+// 開口の入力 reads the size rows only of the framing it stands. The window
+// 1,690 wide at the wall's centre (975 mm from either axis, so 922.5 mm from
+// the wall's ends at the 105 mm columns' faces) runs from 900 to 2,000 under
+// the wall's top at 2,730: the lintel goes in while 730 mm is more than
+// 窓まぐさ_配置限界値, the sill while 900 mm is more than 窓台_配置限界値, the
+// mullions while 922.5 mm is more than 方立て_配置限界値.
+TEST_F(WallColumnCommands, OpeningInputReadsTheSizeRowsOnlyOfTheFramingItStands) {
+    SouthWall();
+    TScratchFolder folder;
+    TScopedOpenProjectIniFile ini(folder.File("env.ini"));
+    const Integer bad = Row(1, "10.5cm");
+    const struct {
+        const char* Key;
+        const char* Limit;
+        int Member;  // 1 lintel, 2 sill, 3 mullion: its width row is unfit
+        bool Placed;
+    } cases[] = {
+        {"窓まぐさ_配置限界値", "730", 1, false}, {"窓まぐさ_配置限界値", "729", 1, true},
+        {"窓台_配置限界値", "900", 2, false},     {"窓台_配置限界値", "899", 2, true},
+        {"方立て_配置限界値", "922.5", 3, false}, {"方立て_配置限界値", "922", 3, true},
+    };
+    const Integer framing = H.Model->Hagara.Count();
+    const auto bare = H.Model->Hagara;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + "=" + c.Limit);
+        {
+            TMemIniFile f(gIniFile);
+            for (const char* key : {"窓まぐさ_配置限界値", "窓台_配置限界値", "方立て_配置限界値"})
+                f.WriteString("平面環境", key, key == std::string(c.Key) ? c.Limit : "150");
+            f.UpdateFile();
+        }
+        Begin(cOpOpen_Inp, 9);
+        TOpeningValues v = Window(169000);
+        (c.Member == 1 ? v.LintelWidthCode : c.Member == 2 ? v.SillWidthCode : v.MullionWidthCode) = bad;
+        H.Panel.Queue(v);
+        H.ClearRecords();
+        H.Click({100000, 0});
+        if (c.Placed) {
+            ASSERT_EQ(H.Messages().size(), 1u);
+            EXPECT_NE(H.Messages().front().find("「10.5cm」はmmの寸法の数値ではないため開口を入力できません"),
+                      std::string::npos)
+                << H.Messages().front();
+            EXPECT_EQ(H.Model->Openings.Count(), 0);
+            EXPECT_EQ(H.Model->Hagara.Count(), framing);
+            continue;
+        }
+        EXPECT_TRUE(H.Messages().empty()) << ::testing::PrintToString(H.Messages());
+        ASSERT_EQ(H.Model->Openings.Count(), 1);
+        EXPECT_EQ(Framing(1).size(), c.Member == 1 ? 0u : 1u);
+        EXPECT_EQ(Framing(2).size(), c.Member == 2 ? 0u : 1u);
+        EXPECT_EQ(Framing(3).size(), c.Member == 3 ? 0u : 2u);
+        // Back to the bare wall for the next case.
+        H.Model->Openings.SetCount(0);
+        H.Model->Hagara = bare;
+    }
+}
+
 }  // namespace
 
 }  // namespace wall_column_commands_test
