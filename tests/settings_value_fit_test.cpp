@@ -4911,6 +4911,60 @@ TEST_F(MasterCodes, TheWallDetailChangeKeepsBothBracesOfAFace) {
     SaveFileBytes(path, shipped);
 }
 
+// The machine settings' code tables (標準.ini [n_0テーブル]) edited by hand:
+// each cell is one letter "A" to "Z" or "0" for no code; the joints rank a
+// pair of members by the letter's place from "A". A row with a lower-case
+// letter, two letters, a digit or an empty cell refuses the commands that
+// read the machine settings, naming the row, and 機械設定 says it at its
+// open and stores nothing over it; the shipped tables run.
+TEST_F(SettingsValueFitCommands, ACodeTableCellThatIsNoLetterIsSaidAndRefusedByTheCommands) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = gIniMFile;
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    const std::string unfit = "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。";
+    const std::vector<std::pair<TMenuCommand, std::string>> commands = {
+        {{"出力", {"NC出力"}, "NC出力"}, "NC出力" + unfit},
+        {{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"}, "仕口[全自動]" + unfit},
+        {{"出力", {"集計"}, "集計"}, "集計" + unfit},
+    };
+    const struct {
+        const char *Name, *Section, *Key, *Row;
+    } rows[] = {
+        {"a lower-case letter", "0_0テーブル", "2", "I,a,A,A,A,A,A,A,A,A,A,A,A,A,A"},
+        {"two letters", "0_0テーブル", "2", "I,AB,A,A,A,A,A,A,A,A,A,A,A,A,A"},
+        {"a digit", "0_0テーブル", "2", "I,1,A,A,A,A,A,A,A,A,A,A,A,A,A"},
+        {"an empty cell", "0_0テーブル", "2", "I,,A,A,A,A,A,A,A,A,A,A,A,A,A"},
+        {"a full-width letter", "13_0テーブル", "6", "0,0,0,0,0,Ｃ,C,C,C,C,C,C,C"},
+    };
+    std::vector<TEdit> edits;
+    for (const auto& r : rows)
+        edits.push_back({r.Name, Typed(r.Section, r.Key, r.Row), std::string("[") + r.Section + "] " + r.Key + "=" + r.Row});
+    ExpectEachEditRefused(window, user, commands, path, shipped, edits, {"機械設定"}, Folder());
+    // 機械設定 names the row when it opens.
+    SaveFileBytes(path, edits.front().Apply(shipped));
+    QAction* dialog = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("機械設定")});
+    ASSERT_TRUE(dialog && dialog->isEnabled());
+    user.Play([dialog] { dialog->trigger(); });
+    EXPECT_TRUE(user.Said("機械設定のファイルに、扱える範囲を超えた値があります。")) << user.All();
+    EXPECT_TRUE(user.Said(edits.front().Named)) << user.All();
+    EXPECT_EQ(LoadFileBytes(path), edits.front().Apply(shipped));
+    // The shipped letters, and "Z" where a letter stood, run.
+    SaveFileBytes(path, Typed("0_0テーブル", "2", "I,Z,A,A,A,A,A,A,A,A,A,A,A,A,A")(shipped));
+    QAction* joints = MenuAction(window, {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")});
+    ASSERT_TRUE(joints && joints->isEnabled());
+    user.Play([joints] { joints->trigger(); });
+    EXPECT_FALSE(user.Said("機械設定のファイル")) << user.All();
+    SaveFileBytes(path, shipped);
+    user.Play([joints] { joints->trigger(); });
+    EXPECT_FALSE(user.Said("機械設定のファイル")) << user.All();
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test
