@@ -4965,6 +4965,84 @@ TEST_F(SettingsValueFitCommands, ACodeTableCellThatIsNoLetterIsSaidAndRefusedByT
     OpenProjectFolder("");
 }
 
+// 開口[詳細変更] from the menu on the sample's first framed opening, the
+// width row of its framing's section edited to "10.5cm": with the project's
+// 環境.ini placement limits (窓まぐさ_, 窓台_, 方立て_配置限界値) raised past
+// any wall, the change stands no lintel, sill or mullion, reads none of
+// their rows and runs; at the shipped limits the same row refuses it.
+TEST_F(MasterCodes, TheOpeningDetailChangeReadsNoSizeRowOfFramingItDoesNotStand) {
+    const std::string widths = gAppPath + "Master/QMT/MastSet1.CSV";
+    const std::string shippedWidths = LoadFileBytes(widths);
+    const std::string env = Folder() + "/環境.ini";
+    const std::string shippedEnv = LoadFileBytes(env);
+    QString storey;
+    TPoint2D middle{};
+    Integer width = -1, opening = 0;
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.Openings.Count() && width < 0; ++i) {
+            const TOpeningRec o = m.Openings[i];
+            for (Byte kind : {Byte{1}, Byte{2}, Byte{3}}) {
+                const int32_t h = FindOpeningMember(m, o.ID, kind);
+                if (h < 1 || width >= 0) continue;
+                width = m.Hagara[h].MatCode2;
+                opening = o.ID;
+                middle = {(o.P1.X + o.P2.X) / 2, (o.P1.Y + o.P2.Y) / 2};
+                for (int32_t w = 1; w <= m.Walls.Count(); ++w)
+                    if (m.Walls[w].ID == o.WallID)
+                        storey = m.Walls[w].FloorLo == 2 ? QStringLiteral("２階") : QStringLiteral("１階");
+            }
+        }
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    ASSERT_GE(width, 0) << "the sample frames an opening";
+    SaveFileBytes(widths, WithCsvField(shippedWidths, width, 1, "10.5cm"));
+    for (const bool raised : {true, false}) {
+        SCOPED_TRACE(raised ? "limits raised" : "shipped limits");
+        std::string text = shippedEnv;
+        if (raised)
+            for (const char* key : {"窓まぐさ_配置限界値", "窓台_配置限界値", "方立て_配置限界値"})
+                SetValue(text, "平面環境", key, "99999");
+        SaveFileBytes(env, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(storey));
+            QApplication::processEvents();
+            QAction* change = MenuAction(window, {QStringLiteral("壁・開口"), QStringLiteral("開口"), QStringLiteral("詳細変更")});
+            ASSERT_TRUE(change && change->isEnabled());
+            user.Play([change] { change->trigger(); });
+            user.Play([&window, middle] { ClickPlanAt(window, middle.X, middle.Y); });
+            ASSERT_EQ(user.Forms.size(), 1u) << user.All();
+            if (raised) {
+                EXPECT_FALSE(user.Said("mmの寸法の数値ではない")) << user.All();
+                EXPECT_TRUE(window.Project().Modified()) << user.All();
+                int framing = 0;
+                const BuildingModel& m = Model();
+                for (int32_t i = 1; i <= m.Hagara.Count(); ++i)
+                    framing += m.Hagara[i].OpeningID == opening && m.Hagara[i].FrameKind >= 1 && m.Hagara[i].FrameKind <= 3;
+                EXPECT_EQ(framing, 0) << "the opening keeps a lintel, sill or mullion";
+            } else {
+                EXPECT_TRUE(user.Said("の行の名前「10.5cm」はmmの寸法の数値ではないため開口[詳細変更]を実行できません"))
+                    << user.All();
+                EXPECT_FALSE(window.Project().Modified());
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+    }
+    SaveFileBytes(env, shippedEnv);
+    SaveFileBytes(widths, shippedWidths);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test
