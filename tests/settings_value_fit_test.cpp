@@ -5043,6 +5043,98 @@ TEST_F(MasterCodes, TheOpeningDetailChangeReadsNoSizeRowOfFramingItDoesNotStand)
     SaveFileBytes(widths, shippedWidths);
 }
 
+// 軸組 → 間柱 → 入力 from the menu on the sample's first storey: the two
+// ends of a wall along X, a click on that wall, 入力確定, the page's OK with
+// the project's stud section. The width row of that section (the one the
+// first run's studs take) edited in MastSet1.CSV to "10.5cm" refuses the
+// input, and the wall the user chose is let go: no wall stays marked, and
+// the project and its folder are as they were. With the master put back the
+// same steps place the studs again.
+TEST_F(MasterCodes, StudInputRefusedLetsTheChosenWallGoAndPlacesOnceTheMasterIsMended) {
+    const std::string widths = gAppPath + "Master/QMT/MastSet1.CSV";
+    const std::string shippedWidths = LoadFileBytes(widths);
+    TPoint2D a{}, b{};
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        // The longest wall along X on the first storey, with no other wall
+        // of the storey near its middle (the pick there would offer a choice).
+        const auto alone = [&m](int32_t Self) {
+            const TWallRec w = m.Walls[Self];
+            const TPoint2D mid{(w.P1.X + w.P2.X) / 2, (w.P1.Y + w.P2.Y) / 2};
+            for (int32_t k = 1; k <= m.Walls.Count(); ++k) {
+                const TWallRec o = m.Walls[k];
+                if (k == Self || o.FloorLo != w.FloorLo) continue;
+                const double dx = o.P2.X - o.P1.X, dy = o.P2.Y - o.P1.Y, len2 = dx * dx + dy * dy;
+                const double t = len2 > 0 ? std::clamp(((mid.X - o.P1.X) * dx + (mid.Y - o.P1.Y) * dy) / len2, 0.0, 1.0) : 0;
+                if (std::hypot(o.P1.X + t * dx - mid.X, o.P1.Y + t * dy - mid.Y) < 50000) return false;
+            }
+            return true;
+        };
+        for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.WallType > 1 || w.FloorLo != 1 || std::fabs(w.P1.Y - w.P2.Y) > 1e-3 ||
+                std::fabs(w.P1.X - w.P2.X) <= std::fabs(b.X - a.X) || !alone(i))
+                continue;
+            a = w.P1.X < w.P2.X ? w.P1 : w.P2;
+            b = w.P1.X < w.P2.X ? w.P2 : w.P1;
+        }
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    ASSERT_GE(b.X - a.X, 91000) << "the sample has a wall along X on the first storey";
+    const TPoint2D middle{(a.X + b.X) / 2, a.Y};
+    const auto marked = [] {
+        int n = 0;
+        for (int32_t i = 1; i <= Model().Walls.Count(); ++i) n += (Model().Walls[i].Flags & 2u) != 0;
+        return n;
+    };
+    const auto input = [&](TPF900& Window, TUser& User) {
+        Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(QStringLiteral("１階")));
+        QApplication::processEvents();
+        QAction* studs = MenuAction(Window, {QStringLiteral("軸組"), QStringLiteral("間柱"), QStringLiteral("入力")});
+        ASSERT_TRUE(studs && studs->isEnabled());
+        User.Play([studs] { studs->trigger(); });
+        User.Play([&Window, a] { ClickPlanAt(Window, a.X, a.Y); });
+        User.Play([&Window, b] { ClickPlanAt(Window, b.X, b.Y); });
+        User.Play([&Window, middle] { ClickPlanAt(Window, middle.X, middle.Y); });
+        ASSERT_EQ(marked(), 1) << User.All();
+        User.Play([&Window] { Window.btnEnter->click(); });
+    };
+    Integer width = -1;
+    for (const int run : {0, 1, 2}) {
+        SCOPED_TRACE(run == 1 ? "the width row 10.5cm" : "the shipped master");
+        SaveFileBytes(widths, run == 1 ? WithCsvField(shippedWidths, width, 1, "10.5cm") : shippedWidths);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        const std::map<std::string, std::string> before = FolderTree(Folder());
+        const int32_t framing = Model().Hagara.Count();
+        input(window, user);
+        EXPECT_EQ(marked(), 0) << "a wall stays chosen";
+        if (run == 1) {
+            EXPECT_TRUE(user.Said("の行の名前「10.5cm」はmmの寸法の数値ではないため間柱入力を実行できません")) << user.All();
+            EXPECT_FALSE(window.Project().Modified());
+            EXPECT_EQ(Model().Hagara.Count(), framing);
+            EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+        } else {
+            EXPECT_FALSE(user.Said("mmの寸法の数値ではない")) << user.All();
+            EXPECT_TRUE(window.Project().Modified()) << user.All();
+            ASSERT_GT(Model().Hagara.Count(), framing) << user.All();
+            const Integer placed = Model().Hagara[Model().Hagara.Count()].MatCode2;
+            if (run == 0) width = placed;
+            EXPECT_EQ(placed, width);
+            ASSERT_GE(width, 0);
+        }
+        window.Core().SetModified(false);
+        OpenProjectFolder("");
+    }
+    SaveFileBytes(widths, shippedWidths);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test
