@@ -5256,6 +5256,230 @@ TEST_F(MasterCodes, ThePartialWallBulkChangeKeepsAStoredKindNoButtonCarries) {
     SaveFileBytes(path, shipped);
 }
 
+// The machine settings' code tables (標準.ini [n_0テーブル]) edited by hand:
+// each cell is one letter "A" to "Z" or "0" for no code; the joints rank a
+// pair of members by the letter's place from "A". A row with a lower-case
+// letter, two letters, a digit or an empty cell refuses the commands that
+// read the machine settings, naming the row, and 機械設定 says it at its
+// open and stores nothing over it; the shipped tables run.
+TEST_F(SettingsValueFitCommands, ACodeTableCellThatIsNoLetterIsSaidAndRefusedByTheCommands) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = gIniMFile;
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    const std::string unfit = "は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。";
+    const std::vector<std::pair<TMenuCommand, std::string>> commands = {
+        {{"出力", {"NC出力"}, "NC出力"}, "NC出力" + unfit},
+        {{"自動配置", {"仕口[全自動]"}, "仕口[全自動]"}, "仕口[全自動]" + unfit},
+        {{"出力", {"集計"}, "集計"}, "集計" + unfit},
+    };
+    const struct {
+        const char *Name, *Section, *Key, *Row;
+    } rows[] = {
+        {"a lower-case letter", "0_0テーブル", "2", "I,a,A,A,A,A,A,A,A,A,A,A,A,A,A"},
+        {"two letters", "0_0テーブル", "2", "I,AB,A,A,A,A,A,A,A,A,A,A,A,A,A"},
+        {"a digit", "0_0テーブル", "2", "I,1,A,A,A,A,A,A,A,A,A,A,A,A,A"},
+        {"an empty cell", "0_0テーブル", "2", "I,,A,A,A,A,A,A,A,A,A,A,A,A,A"},
+        {"a full-width letter", "13_0テーブル", "6", "0,0,0,0,0,Ｃ,C,C,C,C,C,C,C"},
+    };
+    std::vector<TEdit> edits;
+    for (const auto& r : rows)
+        edits.push_back({r.Name, Typed(r.Section, r.Key, r.Row), std::string("[") + r.Section + "] " + r.Key + "=" + r.Row});
+    ExpectEachEditRefused(window, user, commands, path, shipped, edits, {"機械設定"}, Folder());
+    // 機械設定 names the row when it opens.
+    SaveFileBytes(path, edits.front().Apply(shipped));
+    QAction* dialog = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("機械設定")});
+    ASSERT_TRUE(dialog && dialog->isEnabled());
+    user.Play([dialog] { dialog->trigger(); });
+    EXPECT_TRUE(user.Said("機械設定のファイルに、扱える範囲を超えた値があります。")) << user.All();
+    EXPECT_TRUE(user.Said(edits.front().Named)) << user.All();
+    EXPECT_EQ(LoadFileBytes(path), edits.front().Apply(shipped));
+    // The shipped letters, and "Z" where a letter stood, run.
+    SaveFileBytes(path, Typed("0_0テーブル", "2", "I,Z,A,A,A,A,A,A,A,A,A,A,A,A,A")(shipped));
+    QAction* joints = MenuAction(window, {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")});
+    ASSERT_TRUE(joints && joints->isEnabled());
+    user.Play([joints] { joints->trigger(); });
+    EXPECT_FALSE(user.Said("機械設定のファイル")) << user.All();
+    SaveFileBytes(path, shipped);
+    user.Play([joints] { joints->trigger(); });
+    EXPECT_FALSE(user.Said("機械設定のファイル")) << user.All();
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// 開口[詳細変更] from the menu on the sample's first framed opening, the
+// width row of its framing's section edited to "10.5cm": with the project's
+// 環境.ini placement limits (窓まぐさ_, 窓台_, 方立て_配置限界値) raised past
+// any wall, the change stands no lintel, sill or mullion, reads none of
+// their rows and runs; at the shipped limits the same row refuses it.
+TEST_F(MasterCodes, TheOpeningDetailChangeReadsNoSizeRowOfFramingItDoesNotStand) {
+    const std::string widths = gAppPath + "Master/QMT/MastSet1.CSV";
+    const std::string shippedWidths = LoadFileBytes(widths);
+    const std::string env = Folder() + "/環境.ini";
+    const std::string shippedEnv = LoadFileBytes(env);
+    QString storey;
+    TPoint2D middle{};
+    Integer width = -1, opening = 0;
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.Openings.Count() && width < 0; ++i) {
+            const TOpeningRec o = m.Openings[i];
+            for (Byte kind : {Byte{1}, Byte{2}, Byte{3}}) {
+                const int32_t h = FindOpeningMember(m, o.ID, kind);
+                if (h < 1 || width >= 0) continue;
+                width = m.Hagara[h].MatCode2;
+                opening = o.ID;
+                middle = {(o.P1.X + o.P2.X) / 2, (o.P1.Y + o.P2.Y) / 2};
+                for (int32_t w = 1; w <= m.Walls.Count(); ++w)
+                    if (m.Walls[w].ID == o.WallID)
+                        storey = m.Walls[w].FloorLo == 2 ? QStringLiteral("２階") : QStringLiteral("１階");
+            }
+        }
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    ASSERT_GE(width, 0) << "the sample frames an opening";
+    SaveFileBytes(widths, WithCsvField(shippedWidths, width, 1, "10.5cm"));
+    for (const bool raised : {true, false}) {
+        SCOPED_TRACE(raised ? "limits raised" : "shipped limits");
+        std::string text = shippedEnv;
+        if (raised)
+            for (const char* key : {"窓まぐさ_配置限界値", "窓台_配置限界値", "方立て_配置限界値"})
+                SetValue(text, "平面環境", key, "99999");
+        SaveFileBytes(env, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            const std::map<std::string, std::string> before = FolderTree(Folder());
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(storey));
+            QApplication::processEvents();
+            QAction* change = MenuAction(window, {QStringLiteral("壁・開口"), QStringLiteral("開口"), QStringLiteral("詳細変更")});
+            ASSERT_TRUE(change && change->isEnabled());
+            user.Play([change] { change->trigger(); });
+            user.Play([&window, middle] { ClickPlanAt(window, middle.X, middle.Y); });
+            ASSERT_EQ(user.Forms.size(), 1u) << user.All();
+            if (raised) {
+                EXPECT_FALSE(user.Said("mmの寸法の数値ではない")) << user.All();
+                EXPECT_TRUE(window.Project().Modified()) << user.All();
+                int framing = 0;
+                const BuildingModel& m = Model();
+                for (int32_t i = 1; i <= m.Hagara.Count(); ++i)
+                    framing += m.Hagara[i].OpeningID == opening && m.Hagara[i].FrameKind >= 1 && m.Hagara[i].FrameKind <= 3;
+                EXPECT_EQ(framing, 0) << "the opening keeps a lintel, sill or mullion";
+            } else {
+                EXPECT_TRUE(user.Said("の行の名前「10.5cm」はmmの寸法の数値ではないため開口[詳細変更]を実行できません"))
+                    << user.All();
+                EXPECT_FALSE(window.Project().Modified());
+                EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+    }
+    SaveFileBytes(env, shippedEnv);
+    SaveFileBytes(widths, shippedWidths);
+}
+
+// 軸組 → 間柱 → 入力 from the menu on the sample's first storey: the two
+// ends of a wall along X, a click on that wall, 入力確定, the page's OK with
+// the project's stud section. The width row of that section (the one the
+// first run's studs take) edited in MastSet1.CSV to "10.5cm" refuses the
+// input, and the wall the user chose is let go: no wall stays marked, and
+// the project and its folder are as they were. With the master put back the
+// same steps place the studs again.
+TEST_F(MasterCodes, StudInputRefusedLetsTheChosenWallGoAndPlacesOnceTheMasterIsMended) {
+    const std::string widths = gAppPath + "Master/QMT/MastSet1.CSV";
+    const std::string shippedWidths = LoadFileBytes(widths);
+    TPoint2D a{}, b{};
+    {
+        TStartedWindow started;
+        TUser user;
+        Open(started.Window, user);
+        const BuildingModel& m = Model();
+        // The longest wall along X on the first storey, with no other wall
+        // of the storey near its middle (the pick there would offer a choice).
+        const auto alone = [&m](int32_t Self) {
+            const TWallRec w = m.Walls[Self];
+            const TPoint2D mid{(w.P1.X + w.P2.X) / 2, (w.P1.Y + w.P2.Y) / 2};
+            for (int32_t k = 1; k <= m.Walls.Count(); ++k) {
+                const TWallRec o = m.Walls[k];
+                if (k == Self || o.FloorLo != w.FloorLo) continue;
+                const double dx = o.P2.X - o.P1.X, dy = o.P2.Y - o.P1.Y, len2 = dx * dx + dy * dy;
+                const double t = len2 > 0 ? std::clamp(((mid.X - o.P1.X) * dx + (mid.Y - o.P1.Y) * dy) / len2, 0.0, 1.0) : 0;
+                if (std::hypot(o.P1.X + t * dx - mid.X, o.P1.Y + t * dy - mid.Y) < 50000) return false;
+            }
+            return true;
+        };
+        for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.WallType > 1 || w.FloorLo != 1 || std::fabs(w.P1.Y - w.P2.Y) > 1e-3 ||
+                std::fabs(w.P1.X - w.P2.X) <= std::fabs(b.X - a.X) || !alone(i))
+                continue;
+            a = w.P1.X < w.P2.X ? w.P1 : w.P2;
+            b = w.P1.X < w.P2.X ? w.P2 : w.P1;
+        }
+        started.Window.Core().SetModified(false);
+    }
+    OpenProjectFolder("");
+    ASSERT_GE(b.X - a.X, 91000) << "the sample has a wall along X on the first storey";
+    const TPoint2D middle{(a.X + b.X) / 2, a.Y};
+    const auto marked = [] {
+        int n = 0;
+        for (int32_t i = 1; i <= Model().Walls.Count(); ++i) n += (Model().Walls[i].Flags & 2u) != 0;
+        return n;
+    };
+    const auto input = [&](TPF900& Window, TUser& User) {
+        Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(QStringLiteral("１階")));
+        QApplication::processEvents();
+        QAction* studs = MenuAction(Window, {QStringLiteral("軸組"), QStringLiteral("間柱"), QStringLiteral("入力")});
+        ASSERT_TRUE(studs && studs->isEnabled());
+        User.Play([studs] { studs->trigger(); });
+        User.Play([&Window, a] { ClickPlanAt(Window, a.X, a.Y); });
+        User.Play([&Window, b] { ClickPlanAt(Window, b.X, b.Y); });
+        User.Play([&Window, middle] { ClickPlanAt(Window, middle.X, middle.Y); });
+        ASSERT_EQ(marked(), 1) << User.All();
+        User.Play([&Window] { Window.btnEnter->click(); });
+    };
+    Integer width = -1;
+    for (const int run : {0, 1, 2}) {
+        SCOPED_TRACE(run == 1 ? "the width row 10.5cm" : "the shipped master");
+        SaveFileBytes(widths, run == 1 ? WithCsvField(shippedWidths, width, 1, "10.5cm") : shippedWidths);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        Open(window, user);
+        const std::map<std::string, std::string> before = FolderTree(Folder());
+        const int32_t framing = Model().Hagara.Count();
+        input(window, user);
+        EXPECT_EQ(marked(), 0) << "a wall stays chosen";
+        if (run == 1) {
+            EXPECT_TRUE(user.Said("の行の名前「10.5cm」はmmの寸法の数値ではないため間柱入力を実行できません")) << user.All();
+            EXPECT_FALSE(window.Project().Modified());
+            EXPECT_EQ(Model().Hagara.Count(), framing);
+            EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+        } else {
+            EXPECT_FALSE(user.Said("mmの寸法の数値ではない")) << user.All();
+            EXPECT_TRUE(window.Project().Modified()) << user.All();
+            ASSERT_GT(Model().Hagara.Count(), framing) << user.All();
+            const Integer placed = Model().Hagara[Model().Hagara.Count()].MatCode2;
+            if (run == 0) width = placed;
+            EXPECT_EQ(placed, width);
+            ASSERT_GE(width, 0);
+        }
+        window.Core().SetModified(false);
+        OpenProjectFolder("");
+    }
+    SaveFileBytes(widths, shippedWidths);
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

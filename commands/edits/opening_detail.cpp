@@ -188,13 +188,6 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
         unmark();
         return crRedraw;
     }
-    // A frame size row whose name is no size would frame it at 0 mm.
-    if (const std::string p = OpeningFramingSizeProblem(OpeningFramingFromPanel(v), "開口[詳細変更]を実行できません");
-        !p.empty()) {
-        MessageDlg(p, mtError, {mbOK});
-        unmark();
-        return crRedraw;
-    }
     o = m.Openings[K];
     o.Flags = o.Flags & ~Cardinal{2 | 0x8000};
     m.Openings[K] = o;
@@ -225,6 +218,30 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     }
     n.P1 = e1;
     n.P2 = e2;
+    const TFramingLimits limits = ReadOpeningFramingLimits();
+    const double wallBottom = m.LevelHeight(w.FloorLo) + w.Z1, wallTop = m.LevelHeight(w.FloorHi) + w.Z2;
+    Double nb = 0, nt = 0;
+    OpeningHeightRange(m, n, nb, nt);
+    const bool lintelOn = v.Lintel != 0 && GreaterEps(wallTop - nt, limits.Lintel, kEps) && v.Shape == 0;
+    const bool sillOn = v.Sill != 0 && GreaterEps(nb - wallBottom, limits.Sill, kEps);
+    {
+        // A frame size row whose name is no size would frame it at 0 mm; a
+        // member the change does not stand reads none.
+        TOpeningFramingSpec placed = OpeningFramingFromPanel(v);
+        placed.LintelOn = lintelOn;
+        placed.SillOn = sillOn;
+        bool mullion = false;
+        for (Integer k : group) {
+            const TOpeningRec g = k == K ? n : m.Openings[k];
+            mullion = mullion || MullionBesideOpening(w, g.P1, g.P2, limits);
+        }
+        placed.MullionOn = v.Mullion != 0 && v.Shape == 0 && mullion;
+        if (const std::string p = OpeningFramingSizeProblem(placed, "開口[詳細変更]を実行できません"); !p.empty()) {
+            MessageDlg(p, mtError, {mbOK});
+            unmark();
+            return crRedraw;
+        }
+    }
     n.Flags = n.Flags & ~(kOpeningRough | kOpeningMullionsAtStuds);
     for (Cardinal bit : kOpeningDoorChoiceBits) n.Flags = n.Flags & ~bit;
     n.Flags = n.Flags | OpeningChoiceFlags(v.Rough != 0, v.MullionAtStud != 0, v.PullIn);
@@ -241,8 +258,6 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     n.DoorBoxThickness = v.PocketThickness;
     m.Openings[K] = n;
 
-    Double nb = 0, nt = 0;
-    OpeningHeightRange(m, n, nb, nt);
     for (Integer k : group) {
         if (k == K) continue;
         TOpeningRec g = m.Openings[k];
@@ -252,11 +267,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
         m.Openings[k] = g;
     }
 
-    const TFramingLimits limits = ReadOpeningFramingLimits();
-    const double wallBottom = m.LevelHeight(w.FloorLo) + w.Z1, wallTop = m.LevelHeight(w.FloorHi) + w.Z2;
     const double lowBase = m.LevelHeight(w.FloorLo);
-    const bool lintelOn = v.Lintel != 0 && GreaterEps(wallTop - nt, limits.Lintel, kEps) && v.Shape == 0;
-    const bool sillOn = v.Sill != 0 && GreaterEps(nb - wallBottom, limits.Sill, kEps);
     if (lintelOn) {
         PlaceOpeningMember(m, 1, 0, wallIndex, lintel.Owner, w.P1, w.P2, w.FloorLo, w.FloorLo,
                            nt + v.LintelClearance - lowBase, 0, 0, v.LintelMaterial, v.LintelWidthCode,

@@ -498,16 +498,18 @@ uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
     TStudValues v;
     v.UpperNotchOffered = !gable;
     if (!panel || !panel->ReadMabaInp(CommandPanelCall(Form, "間柱入力"), v)) return crNothing;
-    if (StudsWithoutSize(1, false, v.StudWidthCode, v.StudHeightCode)) {
-        MessageDlg(kNoStudSize, mtError, {mbOK});
-        return crNothing;
-    }
+    // A refusal lets the walls go, as the other refused edits do: the choice
+    // is made again once the size is mended.
+    const auto refuse = [&](const std::string& Text) {
+        MessageDlg(Text, mtError, {mbOK});
+        UnmarkAllWalls(m);
+        return uint8_t{crRedraw};
+    };
+    if (StudsWithoutSize(1, false, v.StudWidthCode, v.StudHeightCode)) return refuse(kNoStudSize);
     // A size row whose name is no size would stand studs of 0 mm.
     if (const std::string p = SectionSizeProblem(v.StudWidthCode, v.StudHeightCode, "間柱", "間柱入力を実行できません");
-        !p.empty()) {
-        MessageDlg(p, mtError, {mbOK});
-        return crNothing;
-    }
+        !p.empty())
+        return refuse(p);
     for (Integer wi : marked) {
         const Byte kind = m.Walls[wi].WallType == kWallGable ? 5 : 0;
         PlaceStudRun(m, wi, kind, S.Pt1, S.Pt2, v.Pitch, v.StudMaterial, v.StudWidthCode, v.StudHeightCode, v.StudW,

@@ -33,6 +33,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
+#include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "core/paths/open_project_testing.h"
 #include "core/masters/general_masters.h"
@@ -1210,6 +1211,87 @@ TEST_F(OpeningDetail, AStoredHeightReferenceNoButtonCarriesIsKept) {
     H.Panel.QueueEdit<TOpeningValues>([](TOpeningValues& v) { v.HeightType = 0; });  // 開口上部
     EXPECT_EQ(H.CallDirect("Cmd_DetailChange", cOpOpen_Dtl, ceConfirm, step), crModelChanged);
     EXPECT_EQ(H.Model->Openings[1].HeightRef, 0);
+}
+
+// 開口[詳細変更] reads the size rows only of the lintel, sill and mullions it
+// stands. The opening runs 455 to 1365 mm along a 3640 mm wall, from 1000 to
+// 2000 mm under a wall top of 2730 mm: the lintel goes in while the 730 mm
+// above it is more than 環境.ini's 窓まぐさ_配置限界値, the sill while the
+// 1000 mm below it is more than 窓台_配置限界値, the mullions while 455 mm
+// or 2275 mm (the ends' distances from the wall's) is more than
+// 方立て_配置限界値. A member left out runs with a row whose name is no size;
+// a millimetre less and it is placed, and the row refuses the change.
+TEST_F(OpeningDetail, OnlyTheFramingItStandsHasItsSizeRowsRead) {
+    TScratchFolder folder;
+    TScopedOpenProjectIniFile ini(folder.File("env.ini"));
+    const Integer bad = Row(1, "10.5cm");
+    const struct {
+        const char* Key;
+        const char* Limit;
+        int Member;  // 0 lintel, 1 sill, 2 mullion: its width row is unfit
+        bool Placed;
+    } cases[] = {
+        {"窓まぐさ_配置限界値", "730", 0, false}, {"窓まぐさ_配置限界値", "729", 0, true},
+        {"窓まぐさ_配置限界値", "800", 0, false}, {"窓台_配置限界値", "1000", 1, false},
+        {"窓台_配置限界値", "999", 1, true},       {"方立て_配置限界値", "2275", 2, false},
+        {"方立て_配置限界値", "2274", 2, true},    {"方立て_配置限界値", "150", 2, true},
+    };
+    const auto records = [&] {
+        std::vector<std::string> t;
+        for (Integer i = 1; i <= H.Model->Openings.Count(); ++i) {
+            const TOpeningRec o = H.Model->Openings[i];
+            t.push_back(std::string(reinterpret_cast<const char*>(&o), sizeof o));
+        }
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i) {
+            const THagaraRec h = H.Model->Hagara[i];
+            t.push_back(std::string(reinterpret_cast<const char*>(&h), sizeof h));
+        }
+        return t;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + "=" + c.Limit);
+        {
+            TMemIniFile f(gIniFile);
+            for (const char* key : {"窓まぐさ_配置限界値", "窓台_配置限界値", "方立て_配置限界値"})
+                f.WriteString("平面環境", key, key == std::string(c.Key) ? c.Limit : "150");
+            f.UpdateFile();
+        }
+        TInpVar step(nullptr, nullptr);
+        TStepFields(step).DialogMode = 1;
+        step.Pick1 = 1;
+        H.Panel.QueueEdit<TOpeningValues>([&](TOpeningValues& v) {
+            v.Lintel = v.Sill = v.Mullion = 1;
+            v.LintelWidthCode = v.SillWidthCode = v.MullionWidthCode = W105;
+            v.LintelHeightCode = v.SillHeightCode = v.MullionHeightCode = D105;
+            (c.Member == 0 ? v.LintelWidthCode : c.Member == 1 ? v.SillWidthCode : v.MullionWidthCode) = bad;
+        });
+        const std::vector<std::string> before = records();
+        H.ClearRecords();
+        const uint8_t r = H.CallDirect("Cmd_DetailChange", cOpOpen_Dtl, ceConfirm, step);
+        EXPECT_EQ(H.Model->Openings[1].Flags & 2u, 0u);
+        if (c.Placed) {
+            EXPECT_EQ(r, crRedraw);
+            ASSERT_EQ(H.Messages().size(), 1u);
+            EXPECT_NE(H.Messages().front().find("「10.5cm」はmmの寸法の数値ではないため開口[詳細変更]を実行できません"),
+                      std::string::npos)
+                << H.Messages().front();
+            EXPECT_EQ(records(), before);
+        } else {
+            EXPECT_EQ(r, crModelChanged);
+            EXPECT_TRUE(H.Messages().empty()) << ::testing::PrintToString(H.Messages());
+            int kind[4] = {0, 0, 0, 0};
+            for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i) {
+                const THagaraRec h = H.Model->Hagara[i];
+                if (h.OpeningID == 1 && h.FrameKind >= 1 && h.FrameKind <= 3) {
+                    ++kind[h.FrameKind];
+                    EXPECT_DOUBLE_EQ(+h.Width, 10500);  // every member stood is 105 mm
+                }
+            }
+            EXPECT_EQ(kind[1], c.Member == 0 ? 0 : 1);
+            EXPECT_EQ(kind[2], c.Member == 1 ? 0 : 1);
+            EXPECT_EQ(kind[3], c.Member == 2 ? 0 : 2);
+        }
+    }
 }
 
 TEST(OpeningTop, TheZOfAGivenTopFollowsItsReference) {

@@ -495,9 +495,7 @@ TEST_F(WallColumnCommands, AStudSizeRowNameThatIsNoSizeIsRefusedWhenItsPageIsCon
         H.ClearRecords();
         H.Confirm();
         EXPECT_TRUE(said("間柱入力を実行できません")) << ::testing::PrintToString(H.Messages());
-        for (Integer i = 1; i <= H.Model->Walls.Count(); ++i)
-            H.Model->Walls[i].Flags = H.Model->Walls[i].Flags & ~2u;  // the choice the refusal leaves
-        EXPECT_EQ(tables(), before);
+        EXPECT_EQ(tables(), before);  // the refusal lets the chosen wall go
 
         Begin(cOpWall_Inp);
         TWallInputValues wall = PlainWall();
@@ -1314,6 +1312,140 @@ TEST_F(WallColumnCommands, TheStudCopyAndTheStudRebuildReadNoSizeRow) {
     RebuildWallStuds(*H.Model, 1);
     EXPECT_EQ(Framing(0).size(), studs);
     for (const THagaraRec& s : Framing(0)) EXPECT_EQ(+s.Width, 3000) << s.P1.X;
+}
+
+// 間柱入力 refused at its confirmation lets the chosen walls go, and leaves
+// the model as it was; once the master is mended the same choice places.
+TEST_F(WallColumnCommands, StudInputRefusedLetsItsWallsGoAndPlacesOnceTheMasterIsMended) {
+    SouthWall();
+    const auto tables = [&] {
+        std::vector<std::string> t;
+        for (Integer i = 1; i <= H.Model->Walls.Count(); ++i) {
+            const TWallRec w = H.Model->Walls[i];
+            t.push_back(std::string(reinterpret_cast<const char*>(&w), sizeof w));
+        }
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i) {
+            const THagaraRec h = H.Model->Hagara[i];
+            t.push_back(std::string(reinterpret_cast<const char*>(&h), sizeof h));
+        }
+        return t;
+    };
+    const auto marked = [&] {
+        int n = 0;
+        for (Integer i = 1; i <= H.Model->Walls.Count(); ++i) n += (H.Model->Walls[i].Flags & 2u) != 0;
+        return n;
+    };
+    TMastSheet& widths = gMastSet->GetSheet(1);
+    const Integer bad = Row(1, "10.5cm");
+    const struct {
+        const char* What;
+        Integer Width;
+        const char* Said;
+    } cases[] = {
+        {"a row whose name is no size", bad, "の行の名前「10.5cm」はmmの寸法の数値ではないため間柱入力を実行できません"},
+        {"a code no row carries", 999, "間柱入力を実行できません"},
+        {"no width chosen", -1, "間柱の幅・高さが選ばれていません。"},
+    };
+    const std::vector<std::string> before = tables();
+    Begin(cOpMaba_Inp);
+    H.Click({0, -45500});
+    H.Click({364000, -45500});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (int twice = 0; twice < 2; ++twice) {
+            H.Click({182000, 0});
+            ASSERT_EQ(marked(), 1);
+            TStudValues run;
+            run.Pitch = 30000;
+            run.StudWidthCode = c.Width;
+            run.StudHeightCode = D105;
+            H.Panel.Queue(run);
+            H.ClearRecords();
+            H.Confirm();
+            const std::vector<std::string> m = H.Messages();
+            ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+            EXPECT_NE(m.front().find(c.Said), std::string::npos) << m.front();
+            EXPECT_EQ(marked(), 0);
+            EXPECT_EQ(tables(), before);
+            EXPECT_EQ(Undos(), 0);
+        }
+    }
+    // The row renamed to a plain size: the same choice now stands 30.5 mm studs.
+    widths.Rows.Get(widths.IndexOfCode(bad))->Name = "30.5";
+    H.Click({182000, 0});
+    TStudValues run;
+    run.Pitch = 30000;
+    run.StudWidthCode = bad;
+    run.StudHeightCode = D105;
+    run.StudW = 3050;  // the page reads the sizes from the rows' names
+    run.StudH = 10500;
+    H.Panel.Queue(run);
+    H.ClearRecords();
+    H.Confirm();
+    EXPECT_TRUE(H.Messages().empty()) << ::testing::PrintToString(H.Messages());
+    EXPECT_EQ(marked(), 0);
+    EXPECT_NE(tables(), before);
+    int thin = 0;
+    for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i)
+        thin += H.Model->Hagara[i].FrameKind == 0 && H.Model->Hagara[i].Width == 3050;
+    EXPECT_GT(thin, 0);
+}
+
+// 開口の入力 reads the size rows only of the framing it stands. The window
+// 1,690 wide at the wall's centre (975 mm from either axis, so 922.5 mm from
+// the wall's ends at the 105 mm columns' faces) runs from 900 to 2,000 under
+// the wall's top at 2,730: the lintel goes in while 730 mm is more than
+// 窓まぐさ_配置限界値, the sill while 900 mm is more than 窓台_配置限界値, the
+// mullions while 922.5 mm is more than 方立て_配置限界値.
+TEST_F(WallColumnCommands, OpeningInputReadsTheSizeRowsOnlyOfTheFramingItStands) {
+    SouthWall();
+    TScratchFolder folder;
+    TScopedOpenProjectIniFile ini(folder.File("env.ini"));
+    const Integer bad = Row(1, "10.5cm");
+    const struct {
+        const char* Key;
+        const char* Limit;
+        int Member;  // 1 lintel, 2 sill, 3 mullion: its width row is unfit
+        bool Placed;
+    } cases[] = {
+        {"窓まぐさ_配置限界値", "730", 1, false}, {"窓まぐさ_配置限界値", "729", 1, true},
+        {"窓台_配置限界値", "900", 2, false},     {"窓台_配置限界値", "899", 2, true},
+        {"方立て_配置限界値", "922.5", 3, false}, {"方立て_配置限界値", "922", 3, true},
+    };
+    const Integer framing = H.Model->Hagara.Count();
+    const auto bare = H.Model->Hagara;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + "=" + c.Limit);
+        {
+            TMemIniFile f(gIniFile);
+            for (const char* key : {"窓まぐさ_配置限界値", "窓台_配置限界値", "方立て_配置限界値"})
+                f.WriteString("平面環境", key, key == std::string(c.Key) ? c.Limit : "150");
+            f.UpdateFile();
+        }
+        Begin(cOpOpen_Inp, 9);
+        TOpeningValues v = Window(169000);
+        (c.Member == 1 ? v.LintelWidthCode : c.Member == 2 ? v.SillWidthCode : v.MullionWidthCode) = bad;
+        H.Panel.Queue(v);
+        H.ClearRecords();
+        H.Click({100000, 0});
+        if (c.Placed) {
+            ASSERT_EQ(H.Messages().size(), 1u);
+            EXPECT_NE(H.Messages().front().find("「10.5cm」はmmの寸法の数値ではないため開口を入力できません"),
+                      std::string::npos)
+                << H.Messages().front();
+            EXPECT_EQ(H.Model->Openings.Count(), 0);
+            EXPECT_EQ(H.Model->Hagara.Count(), framing);
+            continue;
+        }
+        EXPECT_TRUE(H.Messages().empty()) << ::testing::PrintToString(H.Messages());
+        ASSERT_EQ(H.Model->Openings.Count(), 1);
+        EXPECT_EQ(Framing(1).size(), c.Member == 1 ? 0u : 1u);
+        EXPECT_EQ(Framing(2).size(), c.Member == 2 ? 0u : 1u);
+        EXPECT_EQ(Framing(3).size(), c.Member == 3 ? 0u : 2u);
+        // Back to the bare wall for the next case.
+        H.Model->Openings.SetCount(0);
+        H.Model->Hagara = bare;
+    }
 }
 
 }  // namespace

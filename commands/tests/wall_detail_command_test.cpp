@@ -6,18 +6,23 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "commands/walls/wall_detail_change.h"
+#include "core/masters/material_masters.h"
 #include "core/operations/editor_services.h"
 #include "core/panels/panel_column_wall_values.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -264,6 +269,126 @@ TEST_F(WallDetailCommand, BetweenTwoColumnsTheColumnFacesAreTheSides) {
     Change({91000, 60000}, 15000, 3);
     EXPECT_DOUBLE_EQ(WallNow().P1.Y, 5250 - 7500);
     EXPECT_DOUBLE_EQ(WallNow().P2.Y, 5250 - 7500);
+}
+
+}  // namespace
+
+namespace {
+
+// The detail changes read the size rows only of the members they stand. As
+// the wall detail Part has it: studs by pitch or by count, or an end stud
+// (any other method stands the end studs alone, and a gable wall has none);
+// braces for the brace bits; a hanging wall's lintel, a waist wall's sill;
+// a gable wall's head tie only under a roof or a sloped beam (here none).
+class WallDetailSizeRows : public WallDetailCommand {
+protected:
+    WallDetailSizeRows() {
+        gMastSet = std::make_unique<TMastSet>();
+        W30 = Row(1, "30");
+        D105 = Row(2, "105");
+        Bad = Row(1, "10.5cm");
+    }
+    Integer Row(int Sheet, const char* Name) {
+        TMastSheet& s = gMastSet->GetSheet(Sheet);
+        return s.Rows.Get(s.AddRow(Name))->Code;
+    }
+    void SetType(Byte Type) {
+        TWallRec w = H.Model->Walls[Wall];
+        w.WallType = Type;
+        H.Model->Walls[Wall] = w;
+    }
+    std::vector<std::string> Records() {
+        std::vector<std::string> t;
+        const TWallRec w = H.Model->Walls[Wall];
+        t.push_back(std::string(reinterpret_cast<const char*>(&w), sizeof w));
+        for (int32_t i = 1; i <= H.Model->Hagara.Count(); ++i) {
+            const THagaraRec h = H.Model->Hagara[i];
+            t.push_back(std::string(reinterpret_cast<const char*>(&h), sizeof h));
+        }
+        return t;
+    }
+    TScopedGlobal<std::unique_ptr<TMastSet>> fMasters{gMastSet, nullptr};
+    Integer W30 = 0, D105 = 0, Bad = 0;
+};
+
+TEST_F(WallDetailSizeRows, OnlyTheMembersTheChangeStandsHaveTheirSizeRowsRead) {
+    const Integer bad = Bad, w30 = W30, d105 = D105;
+    using TEdit = std::function<void()>;
+    const auto plain = [&](uint8_t Method, double Pitch, bool AtStart, Cardinal Braces, Integer StudW, Integer BraceW) {
+        H.Panel.QueueEdit<TWallInputValues>([=](TWallInputValues& v) {
+            v.StudMethod = Method;
+            v.StudPitch = Pitch;
+            v.StudAtStart = AtStart;
+            v.StudAtEnd = false;
+            v.StudWidthCode = StudW, v.StudHeightCode = d105;
+            v.Flags = Braces;
+            v.BraceWidthCode = BraceW, v.BraceHeightCode = d105;
+        });
+    };
+    const auto partial = [&](uint8_t Kind, bool Lintel, bool Sill, Integer LintelW, Integer SillW) {
+        H.Panel.QueueEdit<TPartialWallValues>([=](TPartialWallValues& v) {
+            v.Kind = Kind;
+            v.StudMethod = 3;
+            v.Lintel = Lintel, v.Sill = Sill;
+            v.LintelWidthCode = LintelW, v.LintelHeightCode = d105;
+            v.SillWidthCode = SillW, v.SillHeightCode = d105;
+        });
+    };
+    const auto gable = [&](uint8_t Method, Integer StudW, Integer TieW) {
+        H.Panel.QueueEdit<TGableWallValues>([=](TGableWallValues& v) {
+            v.StudMethod = Method;
+            v.StudPitch = 45500;
+            v.StudWidthCode = StudW, v.StudHeightCode = d105;
+            v.HeadTie = true;
+            v.HeadTieWidthCode = TieW, v.HeadTieHeightCode = d105;
+        });
+    };
+    const struct {
+        const char* What;
+        Byte Type;
+        TEdit Page;
+        const char* Refusal;  // nullptr: it runs
+    } cases[] = {
+        {"通り芯 without end studs stands none", kWallOuter, [&] { plain(4, 45500, false, 0, bad, w30); }, nullptr},
+        {"通り芯 with the start stud", kWallOuter, [&] { plain(4, 45500, true, 0, bad, w30); }, "壁の詳細変更"},
+        {"ピッチ割 at 455", kWallOuter, [&] { plain(1, 45500, false, 0, bad, w30); }, "壁の詳細変更"},
+        {"ピッチ割 without a pitch stands none", kWallOuter, [&] { plain(1, 0, false, 0, bad, w30); }, nullptr},
+        {"no brace bit", kWallOuter, [&] { plain(3, 0, false, 0, w30, bad); }, nullptr},
+        {"a brace", kWallOuter, [&] { plain(3, 0, false, 0x800, w30, bad); }, "壁の詳細変更"},
+        {"a hanging wall's lintel", kWallHanging, [&] { partial(kWallHanging, true, true, bad, w30); }, "雑壁の詳細変更"},
+        {"a hanging wall's sill", kWallHanging, [&] { partial(kWallHanging, true, true, w30, bad); }, nullptr},
+        {"a waist wall's sill", kWallWaist, [&] { partial(kWallWaist, true, true, w30, bad); }, "雑壁の詳細変更"},
+        {"a waist wall's lintel", kWallWaist, [&] { partial(kWallWaist, true, true, bad, w30); }, nullptr},
+        {"a gable wall's head tie with no roof over it", kWallGable, [&] { gable(3, w30, bad); }, nullptr},
+        {"a gable wall's studs by pitch", kWallGable, [&] { gable(1, bad, w30); }, "妻壁の詳細変更"},
+        {"a gable wall's 通り芯 stands none", kWallGable, [&] { gable(4, bad, w30); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetType(c.Type);
+        const std::vector<std::string> before = Records();
+        H.ClearRecords();
+        H.Start(cOpWall_Dtl);
+        H.Click({91000, 500});
+        ASSERT_EQ(H.Step().Step, 1);
+        H.Move({91000, 500});
+        c.Page();
+        H.Click({91000, 500});
+        EXPECT_EQ(H.Panel.Pending(), 0);
+        EXPECT_EQ(WallNow().Flags & Cardinal(kFlagMarked), 0u);
+        const std::vector<std::string> m = H.Messages();
+        if (c.Refusal) {
+            ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+            EXPECT_NE(m.front().find(std::string("「10.5cm」はmmの寸法の数値ではないため") + c.Refusal + "を実行できません"),
+                      std::string::npos)
+                << m.front();
+            EXPECT_EQ(Records(), before);
+        } else {
+            EXPECT_TRUE(m.empty()) << ::testing::PrintToString(m);
+            for (int32_t i = 1; i <= H.Model->Hagara.Count(); ++i)
+                EXPECT_NE(+H.Model->Hagara[i].MatCode2, bad) << "a member stood on the unfit row";
+        }
+    }
 }
 
 }  // namespace

@@ -80,8 +80,11 @@ bool PlaceFromPage(TEditorServices& Form, uint8_t Floor, Integer WallIndex, cons
                    const TPoint2D& E1, const TPoint2D& E2, const TPoint2D& Base) {
     TOpeningRec o = OpeningFromPanel(V, CurrentPageLevel(Form, Floor).Level);
     o.BasePoint = Base;
-    // A frame size row whose name is no size would frame it at 0 mm.
-    if (const std::string p = OpeningFramingSizeProblem(OpeningFramingFromPanel(V), "開口を入力できません"); !p.empty()) {
+    // A frame size row whose name is no size would frame it at 0 mm; a
+    // member the placement leaves out reads none.
+    if (const std::string p = OpeningFramingSizeProblem(
+            PlacedOpeningFraming(Form.Building(), E1, E2, WallIndex, o, OpeningFramingFromPanel(V)), "開口を入力できません");
+        !p.empty()) {
         MessageDlg(p, mtError, {mbOK});
         return false;
     }

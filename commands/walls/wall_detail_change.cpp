@@ -345,24 +345,35 @@ void RebuildStuds(BuildingModel& Building, int32_t WallIndex, Byte Kind, const T
     }
 }
 
+// The top member a wall of record W takes from the heights around its line:
+// 0 none, 255 a top line (its width only), 6 a head tie (width and depth).
+struct TTopMember {
+    Byte Mode = 0, Code = 0;
+    Double FaceAtEnd = 0, FaceAtStart = 0, RoofAtEnd = 0, RoofAtStart = 0;
+};
+TTopMember TopMemberOf(const BuildingModel& Building, int32_t WallIndex, const TWallRec& W, bool Gable) {
+    TTopMember t;
+    Byte up = W.FloorHi, low = W.FloorLo;
+    Double top = 0, bottom = 0;
+    WallHeightRange(Building, WallIndex, W.WallType, W.P1, W.P2, t.Code, t.FaceAtEnd, t.FaceAtStart, t.RoofAtEnd,
+                    t.RoofAtStart, top, bottom, up, low, 0, 0, 0, 0, W.Z2, W.Z1, W.Thickness);
+    if (Gable) t.Mode = (t.Code == 2 || t.Code == 4) ? 255 : (t.Code == 3 || t.Code == 5) ? 6 : 0;
+    else t.Mode = (t.Code == 2 || t.Code == 3) ? 255 : 0;
+    return t;
+}
+
 // The wall's top member after the heights of its new line.
 void RebuildTopMember(BuildingModel& Building, int32_t WallIndex, bool Gable, Integer Material, Integer WidthCode,
                       Integer DepthCode) {
     BuildingModel& m = Building;
     const TWallRec w = m.Walls[WallIndex];
-    Byte code = 0, up = w.FloorHi, low = w.FloorLo;
-    Double fe = 0, fs = 0, re = 0, rs = 0, top = 0, bottom = 0;
-    const TPoint2D p1 = w.P1, p2 = w.P2;
-    WallHeightRange(Building, WallIndex, w.WallType, p1, p2, code, fe, fs, re, rs, top, bottom, up, low, 0, 0, 0, 0,
-                    w.Z2, w.Z1, w.Thickness);
-    Byte mode = 0;
-    if (Gable) mode = (code == 2 || code == 4) ? 255 : (code == 3 || code == 5) ? 6 : 0;
-    else mode = (code == 2 || code == 3) ? 255 : 0;
-    if (mode == 0) return;
+    const TTopMember t = TopMemberOf(Building, WallIndex, w, Gable);
+    if (t.Mode == 0) return;
     const Double base = m.LevelHeight(w.FloorLo);
-    const bool alternate = Gable && code == 4;
-    WallFramingHelper(Building, mode, WallIndex, p1, p2, w.FloorLo, (alternate ? fs : rs) - base,
-                      (alternate ? fe : re) - base, Material, WidthCode, DepthCode);
+    const bool alternate = Gable && t.Code == 4;
+    WallFramingHelper(Building, t.Mode, WallIndex, w.P1, w.P2, w.FloorLo,
+                      (alternate ? t.FaceAtStart : t.RoofAtStart) - base, (alternate ? t.FaceAtEnd : t.RoofAtEnd) - base,
+                      Material, WidthCode, DepthCode);
 }
 
 void WriteLine(BuildingModel& Building, int32_t WallIndex, const TSegment2D& Line, double Thickness) {
@@ -409,12 +420,15 @@ void RebuildNotchedStuds(BuildingModel& Building, TWallDetailState& S, int32_t W
     RebuildStuds(Building, WallIndex, 0, c, Line, a, b);
 }
 
-// The refusal of a stud, brace or head-tie size row the change would frame
-// by whose name is no size; "" when none.
+// The refusal of a stud size row the change would frame by whose name is no
+// size; "" when none. Only studs that are placed read it: a run by pitch or
+// by count, or an end stud (any other method places the end studs alone).
 template <class Values>
-std::string StudSizeProblem(const Values& V, const std::string& Cannot) {
+std::string StudSizeProblem(const Values& V, bool EndStuds, const std::string& Cannot) {
     const TStudChoice c = StudChoiceOf(V);
     if (c.Method == 0 || c.Method == 3) return {};
+    const bool run = (c.Method == 1 && c.Pitch > 0) || (c.Method == 2 && c.Count > 0);
+    if (!run && !EndStuds) return {};
     return SectionSizeProblem(c.WidthCode, c.DepthCode, "間柱", Cannot);
 }
 
@@ -441,7 +455,7 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     if (brace > 0) ReadMaterialCodes(Form.Building(), brace, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
     WallCalcFieldsFromRecord(w, v);
     if (!Panel.ReadWallInp(PanelCallAtCursor(Form, "壁の詳細変更", false), v)) return Cancelled(Form.Building(), Wi);
-    std::string unfit = StudSizeProblem(v, "壁の詳細変更を実行できません");
+    std::string unfit = StudSizeProblem(v, v.StudAtStart || v.StudAtEnd, "壁の詳細変更を実行できません");
     if (unfit.empty() && (v.Flags & kBraceBits))
         unfit = SectionSizeProblem(v.BraceWidthCode, v.BraceHeightCode, "筋かい", "壁の詳細変更を実行できません");
     if (!unfit.empty()) {
@@ -488,6 +502,18 @@ uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader&
     if (sill > 0) ReadMaterialCodes(Form.Building(), sill, v.SillMaterial, v.SillWidthCode, v.SillHeightCode);
     WallCalcFieldsFromRecord(w, v);
     if (!Panel.ReadWallInp1(PanelCallAtCursor(Form, "雑壁の詳細変更", false), v)) return Cancelled(Form.Building(), Wi);
+    {
+        const char* const cannot = "雑壁の詳細変更を実行できません";
+        std::string unfit = StudSizeProblem(v, v.StudAtStart || v.StudAtEnd, cannot);
+        if (unfit.empty() && v.Kind == kWallHanging && v.Lintel)
+            unfit = SectionSizeProblem(v.LintelWidthCode, v.LintelHeightCode, "まぐさ", cannot);
+        if (unfit.empty() && (v.Kind == kWallWaist || v.Kind == kWallBalcony) && v.Sill)
+            unfit = SectionSizeProblem(v.SillWidthCode, v.SillHeightCode, "窓台", cannot);
+        if (!unfit.empty()) {
+            MessageDlg(unfit, mtError, {mbOK});
+            return Cancelled(Form.Building(), Wi);
+        }
+    }
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
     DeleteWallFramingWhere(Form.Building(), w.ID, [](Byte K, Integer) { return K == 255; });
@@ -527,15 +553,26 @@ uint8_t ConfirmGable(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     if (tie > 0) ReadMaterialCodes(Form.Building(), tie, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
     GableCalcFieldsFromRecord(w, v);
     if (!Panel.ReadWallInp2(PanelCallAtCursor(Form, "妻壁の詳細変更", false), v)) return Cancelled(Form.Building(), Wi);
-    std::string unfit = StudSizeProblem(v, "妻壁の詳細変更を実行できません");
-    if (unfit.empty() && v.HeadTie)
-        unfit = SectionSizeProblem(v.HeadTieWidthCode, v.HeadTieHeightCode, "頭つなぎ", "妻壁の詳細変更を実行できません");
-    if (!unfit.empty()) {
-        MessageDlg(unfit, mtError, {mbOK});
-        return Cancelled(Form.Building(), Wi);
-    }
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
+    {
+        // The head tie goes on only where the roof or a sloped beam stands
+        // over the new line, and a top line reads its width alone.
+        const char* const cannot = "妻壁の詳細変更を実行できません";
+        std::string unfit = StudSizeProblem(v, false, cannot);
+        TWallRec moved = w;
+        moved.P1 = line.P1;
+        moved.P2 = line.P2;
+        moved.Thickness = thickness;
+        const Byte tie = TopMemberOf(Form.Building(), Wi, moved, true).Mode;
+        if (unfit.empty() && tie == 6)
+            unfit = SectionSizeProblem(v.HeadTieWidthCode, v.HeadTieHeightCode, "頭つなぎ", cannot);
+        if (unfit.empty() && tie == 255) unfit = SizeRowProblem(1, v.HeadTieWidthCode, "頭つなぎの幅", cannot);
+        if (!unfit.empty()) {
+            MessageDlg(unfit, mtError, {mbOK});
+            return Cancelled(Form.Building(), Wi);
+        }
+    }
     WriteLine(Form.Building(), Wi, line, thickness);
     TWallRec r = Form.Building().Walls[Wi];
     r.Multiplier = v.FactorValid ? v.Factor : 0;

@@ -98,6 +98,20 @@ bool FirstRow(const TStringList& table, double size, TStringList& items) {
     return false;
 }
 
+// A code table cell: one letter "A" to "Z", or "0" for no code. Another
+// character would rank past "Z" or below "A" and take no ABC row.
+bool CodeCellFits(std::string_view Cell) {
+    return Cell.size() == 1 && (Cell[0] == '0' || (Cell[0] >= 'A' && Cell[0] <= 'Z'));
+}
+
+bool CodeRowFits(const std::string& Row) {
+    TStringList cells;
+    cells.SetCommaText(Row);
+    for (int c = 0; c < cells.Count(); ++c)
+        if (!CodeCellFits(cells[c])) return false;
+    return true;
+}
+
 void CheckIndex(int index, int count) {
     if (index < 0 || index >= count) throw ERangeError("範囲外の値です: " + std::to_string(index));
 }
@@ -198,6 +212,7 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
                     std::string row = ini.ReadString(sec, std::to_string(i), "");
                     old.Add(row);
                     items.SetCommaText(row);
+                    if (!CodeCellFits(RowItem(items, 2))) ini.NoteUnfit(sec, std::to_string(i));
                     std::string f = RowItem(items, 0), m = RowItem(items, 1);
                     if (GirlSize.IndexOf(f) < 0) GirlSize.Add(f);
                     if (ManSize.IndexOf(m) < 0) ManSize.Add(m);
@@ -226,8 +241,10 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
                 if (count == 0) {
                     ArikamaDefaultRows(fNumber, table);
                 } else {
-                    for (int i = 1; i <= count; ++i)
+                    for (int i = 1; i <= count; ++i) {
                         table.Add(ini.ReadString(sec, std::to_string(i), i <= 15 ? DefaultRowSlot(fNumber, i - 1) : ""));
+                        if (!CodeRowFits(table[table.Count() - 1])) ini.NoteUnfit(sec, std::to_string(i));
+                    }
                 }
                 TStringList female, male;
                 ArikamaDefaultBounds(fNumber, female, male);

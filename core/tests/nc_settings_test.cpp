@@ -601,6 +601,44 @@ TEST(ArikamaSet, AbcRowsNoFieldHoldsRefuseTheCommandsNamingTheRow) {
     }
 }
 
+// The code table (table 0) of a dimension set: one cell per female bound,
+// each one letter "A" to "Z" or "0" for no code. The joints rank a pair by
+// the letter's place from "A" and look its ABC row up by it, so "a" ranked
+// past "Z", "AB" read as "A" and "1" as no code, without a word. A row
+// holding any other cell refuses the commands that read the machine
+// settings, naming the row; the shipped letters, "Z" and "0" pass, in the
+// present layout and in the old one of (female, male, code) rows.
+TEST(ArikamaSet, ACodeTableCellThatIsNoLetterRefusesTheCommandsNamingTheRow) {
+    struct Case {
+        const char* Cell;
+        bool Refused;
+    } const cases[] = {
+        {"A", false}, {"Z", false}, {"0", false}, {"I", false}, {"a", true}, {"AB", true}, {"1", true},
+        {"", true},   {"@", true},  {"[", true},  {"Ａ", true}, {"0A", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.Cell + "]");
+        for (const bool old : {false, true}) {
+            SCOPED_TRACE(old ? "old layout" : "code rows");
+            TScratchFolder dir;
+            const std::string row = old ? std::string("2=105,105,") + c.Cell : std::string("2=A,") + c.Cell + ",B";
+            dir.Write("env.ini", Crlf({"[13_File]", std::string("Version=") + (old ? "0" : "1"), "", "[13_0テーブル]",
+                                       "Count=2", old ? "1=90,90,A" : "1=0,0,0", row, ""}));
+            const TNCSet set("", "", dir.Path() + "env.ini");
+            const std::string why = set.MachineEnvRefusal("仕口[全自動]");
+            if (!c.Refused) {
+                EXPECT_EQ(why, "");
+                continue;
+            }
+            EXPECT_EQ(why.rfind("仕口[全自動]は、機械設定のファイルに扱える範囲を超えた値があるため、実行できません。", 0), 0u)
+                << why;
+            EXPECT_NE(why.find("[13_0テーブル] " + row), std::string::npos) << why;
+            // The old layout is not written over with what it could not read.
+            EXPECT_EQ(TMemIniFile(dir.Path() + "env.ini").ReadInteger("13_File", "Version", -1), old ? 0 : 1);
+        }
+    }
+}
+
 }  // namespace
 
 // --- damaged counts --------------------------------------------------------

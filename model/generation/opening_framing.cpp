@@ -93,6 +93,26 @@ std::string OpeningFramingSizeProblem(const TOpeningFramingSpec& F, const std::s
     return {};
 }
 
+bool MullionBesideOpening(const TWallRec& Wall, const TPoint2D& P1, const TPoint2D& P2, const TFramingLimits& Limits) {
+    return GreaterEps(Pt_Dist(Wall.P1.X, Wall.P1.Y, P1.X, P1.Y), Limits.Mullion, kEps) ||
+           GreaterEps(Pt_Dist(Wall.P2.X, Wall.P2.Y, P2.X, P2.Y), Limits.Mullion, kEps);
+}
+
+TOpeningFramingSpec PlacedOpeningFraming(const BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2,
+                                         Integer WallIndex, const TOpeningRec& Values,
+                                         const TOpeningFramingSpec& Framing) {
+    const TFramingLimits limits = ReadOpeningFramingLimits();
+    const TWallRec w = Building.Walls[WallIndex];
+    Double bottom = 0, top = 0;
+    OpeningHeightRange(Building, Values, bottom, top);
+    const Double wallBottom = Building.LevelHeight(w.FloorLo) + w.Z1, wallTop = Building.LevelHeight(w.FloorHi) + w.Z2;
+    TOpeningFramingSpec f = Framing;
+    f.LintelOn = f.LintelOn && GreaterEps(wallTop - top, limits.Lintel, kEps) && Values.Shape == 0;
+    f.SillOn = f.SillOn && GreaterEps(bottom - wallBottom, limits.Sill, kEps);
+    f.MullionOn = f.MullionOn && Values.Shape == 0 && MullionBesideOpening(w, P1, P2, limits);
+    return f;
+}
+
 bool PlaceOpeningFraming(BuildingModel& Building, Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
                          Integer OpeningID, const TOpeningRec& Values, const TOpeningFramingSpec& F) {
     const TFramingLimits limits = ReadOpeningFramingLimits();
@@ -103,6 +123,7 @@ bool PlaceOpeningFraming(BuildingModel& Building, Byte Mode, const TPoint2D& P1,
     if (!Misfit(Building, P1, P2, WallIndex, Values, exclude).empty()) return false;
 
     const TWallRec w = Building.Walls[WallIndex];
+    const TOpeningFramingSpec placed = PlacedOpeningFraming(Building, P1, P2, WallIndex, Values, F);
     Integer owner = OpeningID;
     if (Mode == 0) {
         TOpeningRec r = Values;
@@ -119,23 +140,23 @@ bool PlaceOpeningFraming(BuildingModel& Building, Byte Mode, const TPoint2D& P1,
     }
     Double bottom = 0, top = 0;
     OpeningHeightRange(Building, Values, bottom, top);
-    const Double wallBottom = Building.LevelHeight(w.FloorLo) + w.Z1, wallTop = Building.LevelHeight(w.FloorHi) + w.Z2;
+    const Double wallBottom = Building.LevelHeight(w.FloorLo) + w.Z1;
     const Double lowBase = Building.LevelHeight(w.FloorLo);
 
     bool lintel = false, sill = false;
-    if (GreaterEps(wallTop - top, limits.Lintel, kEps) && Values.Shape == 0 && F.LintelOn) {
+    if (placed.LintelOn) {
         PlaceOpeningMember(Building, 1, 0, WallIndex, owner, w.P1, w.P2, w.FloorLo, w.FloorLo,
                            top + F.LintelClearance - lowBase, 0, 0, F.LintelMaterial, F.LintelWidthCode,
                            F.LintelDepthCode, F.LintelStudNotch, F.RoughOpening, F.LintelColumnNotch);
         lintel = true;
     }
-    if (GreaterEps(bottom - wallBottom, limits.Sill, kEps) && F.SillOn) {
+    if (placed.SillOn) {
         PlaceOpeningMember(Building, 2, 0, WallIndex, owner, w.P1, w.P2, w.FloorLo, w.FloorLo,
                            bottom - F.SillClearance - lowBase, 0, 0, F.SillMaterial, F.SillWidthCode, F.SillDepthCode,
                            F.SillStudNotch, F.RoughOpening, F.SillColumnNotch);
         sill = true;
     }
-    if (Values.Shape == 0 && F.MullionOn) {
+    if (placed.MullionOn) {
         const Double wm = MastSectionValue(1, F.MullionWidthCode);
         const Extended a = Pt_Angle(P1.X, P1.Y, P2.X, P2.Y);
         const Extended r = wm / 2 + F.MullionClearance;

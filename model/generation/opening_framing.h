@@ -50,6 +50,17 @@ struct TFramingLimits {
 };
 TFramingLimits ReadOpeningFramingLimits();
 
+// Whether PlaceOpeningFraming stands a mullion beside the opening of ends P1
+// and P2: on either side its end lies farther than the limit from the wall's.
+bool MullionBesideOpening(const TWallRec& Wall, const TPoint2D& P1, const TPoint2D& P2, const TFramingLimits& Limits);
+// Framing with each member switched off that PlaceOpeningFraming would not
+// stand for the opening Values between P1 and P2 on the wall at WallIndex:
+// the limits, the shape and the wall's height leave it out. Its size rows
+// are then read by nothing.
+TOpeningFramingSpec PlacedOpeningFraming(const BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2,
+                                         Integer WallIndex, const TOpeningRec& Values,
+                                         const TOpeningFramingSpec& Framing);
+
 // The fitting tests of PlaceOpeningFraming alone; the opening record at
 // ExcludeIndex (the one being changed) takes no part.
 bool CheckOpeningPlacement(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
