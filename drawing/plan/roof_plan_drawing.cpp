@@ -1,6 +1,7 @@
 #include "drawing/plan/roof_plan_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -11,12 +12,14 @@
 #include "drawing/pass/element_drawing_common.h"
 #include "drawing/texts/member_texts.h"
 #include "drawing/pass/plan_draw_pass.h"
+#include "drawing/plan/plan_sub_passes.h"
 #include "drawing/elements/roof_drawing.h"
 #include "drawing/params/styled_lines.h"
 #include "geometry/key_guard.h"
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
+#include "model/generation/braces_anchor_bolts.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
@@ -243,19 +246,28 @@ void DrawPlan_Hiuchi(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
         DrawStyledLine(Canvas, r.Line.P1, r.Line.P2, nullptr, it.Values[0], it.Values[1]);
         return;
     }
-    TPoint2D q[5];
-    for (size_t k = 0; k < 5; ++k) {
-        q[k] = r.Outline[k];
-        if (!PlanPointSane(q[k])) return;
-    }
-    DrawRing(Canvas, q, it.Values[0], it.Values[1]);
+    // The outline is built from the members the brace meets, as every
+    // other reader of a brace builds it: the record's own outline holds the
+    // two member faces it was entered against, not the brace.
+    if (r.Floor > 6 || !PlanPointSane(r.Line.P1) || !PlanPointSane(r.Line.P2)) return;
+    Integer count = 0;
+    std::array<TPoint2D, 10> ring{};
+    std::array<TPoint2D, 2> line{};
+    THiuchiEndData ends;
+    BuildHiuchiShape(DrawnBuilding(P), Index, 1, 0, count, ring, line, ends);
+    for (Integer k = 0; k <= count; ++k)
+        if (!PlanPointSane(ring[static_cast<size_t>(k)])) return;
+    DrawRing(Canvas, std::span<const TPoint2D>(ring.data(), static_cast<size_t>(count) + 1), it.Values[0], it.Values[1]);
+    for (size_t e = 0; e < 2; ++e)
+        if (ends.HousingCounts[e] > 1)
+            DrawRing(Canvas, std::span<const TPoint2D>(ends.HousingOutlines[e].data(), ends.HousingCounts[e]),
+                     it.Values[0], it.Values[1]);
 }
 
 void DrawHiuchiPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (TBrush* b = Canvas.GetBrush()) b->SetStyle(bsClear);
     BuildingModel& m = DrawnBuilding(P);
-    if (P.Layer < 1 || P.Layer > m.Grids.Count()) return;
-    const TGridRec g = m.Grids[P.Layer];
+    const TGridRec g = LayerGridRec(P);
     if (g.Floor > 6) return;
     for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
         const THiuchiRec r = m.Hiuchi[i];

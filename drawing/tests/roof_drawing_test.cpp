@@ -586,4 +586,73 @@ TEST(TRoofPicture, GableAndHipRoofsOffscreen) {
     EXPECT_GT(count({kGX1 / 2 + 20000, kYM}, 6, gEnvColors[145]), 0);
 }
 
+// A timber brace 90 wide across the corner of two beams 100 wide (faces at
+// x = 50 and y = 50 mm), its centre line from (350, 50) to (50, 350) mm, as
+// 火打ち[入力] enters it: the record's outline holds the two member faces it
+// was entered against. "一線描画" on: the brace's own ring, each corner
+// 45 mm square to the centre line at its ends (45 / √2 = 31.8198 mm each
+// way), on the storey drawn whether or not the layer is given; "一線描画"
+// off: the centre line; another storey: nothing.
+TEST_F(TRoofFixture, CornerBraceIsDrawnAsItsOwnOutlineOnItsStorey) {
+    for (const auto& [a, b] : {std::pair{TPoint2D{0, 0}, TPoint2D{200000, 0}}, {TPoint2D{0, 0}, TPoint2D{0, 200000}}}) {
+        const int32_t i = M->Beams.Append();
+        M->Beams[i].ID = i;
+        M->Beams[i].Floor = 2;
+        M->Beams[i].Width = 10000;
+        M->Beams[i].Depth = 24000;
+        M->Beams[i].Line = TSegment2D{a, b};
+    }
+    M->LevelHeights[2] = 300000;
+    const int32_t h = M->Hiuchi.Append();
+    M->Hiuchi[h].Floor = 2;
+    M->Hiuchi[h].Drop = 1500;
+    M->Hiuchi[h].Width = 9000;
+    M->Hiuchi[h].Depth2 = 9000;
+    M->Hiuchi[h].JointNo1 = M->Hiuchi[h].JointNo2 = -1;
+    M->Hiuchi[h].Line = TSegment2D{{35000, 5000}, {5000, 35000}};
+    const TPoint2D faces[5] = {{0, 5000}, {200000, 5000}, {5000, 0}, {5000, 200000}, {0, 0}};
+    for (size_t k = 0; k < 5; ++k) M->Hiuchi[h].Outline.set(k, faces[k]);
+    const double q = 4500 / std::sqrt(2.0);
+    const TPoint2D c0{35000 + q, 5000 + q}, c1{5000 + q, 35000 + q}, c2{5000 - q, 35000 - q}, c3{35000 - q, 5000 - q};
+    // The layers: storey 1, then storey 2.
+    for (const Byte floor : {1, 2}) {
+        TGridRec g{};
+        g.Kind = kLevelKindStorey;
+        g.Floor = floor;
+        M->Grids.Append(g);
+    }
+    P.PtnData.Params[126].Values[2] = 1;
+    // No layer given (the storey's), then the window's layer of storey 2.
+    for (const Integer layer : {0, 2}) {
+        SCOPED_TRACE(layer);
+        P.Layer = layer;
+        C.Clear();
+        M->Hiuchi[h].Flags = 0;
+        DrawHiuchiPass(C, P);
+        EXPECT_TRUE(M->Hiuchi[h].Flags & cFlagDrawn);
+        EXPECT_EQ(C.Count("Line"), 4);
+        EXPECT_TRUE(HasLine(c0, c1, nullptr, 1e-2));
+        EXPECT_TRUE(HasLine(c1, c2, nullptr, 1e-2));
+        EXPECT_TRUE(HasLine(c2, c3, nullptr, 1e-2));
+        EXPECT_TRUE(HasLine(c3, c0, nullptr, 1e-2));
+        for (const auto& l : C.CallsOf("Line"))
+            EXPECT_EQ(l.PenColor, gEnvColors[175]);
+    }
+    P.PtnData.Params[126].Values[2] = 0;
+    C.Clear();
+    DrawHiuchiPass(C, P);
+    EXPECT_EQ(C.Count("Line"), 1);
+    EXPECT_TRUE(HasLine({35000, 5000}, {5000, 35000}));
+    // Storey 1's layer, given or not.
+    P.Floor = 1;
+    for (const Integer layer : {0, 1}) {
+        P.Layer = layer;
+        C.Clear();
+        M->Hiuchi[h].Flags = 0;
+        DrawHiuchiPass(C, P);
+        EXPECT_EQ(C.Count("Line"), 0);
+    }
+    EXPECT_FALSE(M->Hiuchi[h].Flags & cFlagDrawn);
+}
+
 }  // namespace
