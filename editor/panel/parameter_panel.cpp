@@ -431,6 +431,9 @@ void TPF301::RegisterTypedSizes() {
             if (!p.Has(g.Combos[k])) continue;
             TComboState& c = p[g.Combos[k]].Combo;
             if (c.Text.empty() || c.Items.IndexOf(c.Text) >= 0) continue;
+            // A stored row's name a change page shows is what the member
+            // holds, not typed: its master row stays as it is.
+            if (ShowsStoredName(static_cast<uint8_t>(fCurrent), g.Combos[k])) continue;
             TMastSheet& sheet = gMastSet->GetSheet(static_cast<int>(k) + 1);
             Integer code = sheet.IndexOfName(c.Text);
             if (code < 0) {
@@ -903,6 +906,27 @@ void TPF301::SelectMaterialPair(int Position, int32_t Code, TComboState& Species
 void TPF301::PanelSelectCode(TComboState& Combo, bool FallBack, int Sheet, double Code) {
     const TMastSet* set = MastSetOrNull();
     QCombo_SelectCode(Combo, FallBack, set && Sheet > 0 ? &set->GetSheet(Sheet) : nullptr, Code);
+    if (Sheet > 0 && Code >= 0 && Combo.ItemIndex < 0 && !Combo.Text.empty()) NoteShownName(Combo);
+}
+
+void TPF301::NoteShownName(const TComboState& Combo) {
+    for (size_t i = 0; i < fPages.size(); ++i)
+        for (const TPanelControl& c : fPages[i].Controls())
+            if (&c.Combo == &Combo) {
+                fShownNames.insert_or_assign({static_cast<uint8_t>(i), c.Name}, Combo.Text);
+                return;
+            }
+}
+
+void TPF301::ForgetShownNames(uint8_t Page) {
+    std::erase_if(fShownNames, [Page](const auto& Shown) { return Shown.first.first == Page; });
+}
+
+bool TPF301::ShowsStoredName(uint8_t Page, std::string_view Combo) const {
+    const auto shown = fShownNames.find(std::pair{Page, std::string(Combo)});
+    if (shown == fShownNames.end()) return false;
+    const TComboState& c = fPages[Page][Combo].Combo;
+    return c.ItemIndex < 0 && c.Text == shown->second;
 }
 
 void TPF301::FillSizeDefaults(uint8_t Slot, TComboState* Material, TComboState* Thickness, TComboState* Height,

@@ -469,6 +469,12 @@ private:
     // The combos showing a stored code no line carries, by page and name.
     TStoredCodes fStoredCodes;
     void ForgetStoredCode(uint8_t Page, std::string_view Combo);
+    // The size combos showing a stored row's name their kind lists no line
+    // for, by page and combo: the name shown, which OK does not count as typed.
+    std::map<std::pair<uint8_t, std::string>, std::string, std::less<>> fShownNames;
+    void NoteShownName(const TComboState& Combo);
+    void ForgetShownNames(uint8_t Page);
+    bool ShowsStoredName(uint8_t Page, std::string_view Combo) const;
     void SetCaption(const std::string& Caption);
     void MaterialCombos(TPanelPage& P, int Position, std::string_view Zai, std::string_view Tou,
                         std::string_view W, std::string_view H, std::string_view T = {});

@@ -11,12 +11,20 @@
 bool TPF301::RunReader(const TPanelCall& Call, uint8_t PageIndex, bool ToolWindow, const std::function<void()>& Fill) {
     if (!gPF301Exists) throw Exception(cNoInstanceMessage);
     const uint8_t mode = ToolWindow ? Call.Mode : cPanelModeModal;
+    // Read back or again without showing: the masters may have changed
+    // since the page's OK, whose check runs again before anything is
+    // registered.
+    if (mode == cPanelModeReadBack && fView && fView->OnScreen() && ValidatePage(PageIndex)) return false;
     ShowPage(PageIndex, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, mode);
     const bool onScreen = fView && fView->OnScreen();
     if (mode == cPanelModeReadBack) return onScreen;
     // A stored code kept blank belongs to the showing that filled it.
     fStoredCodes.ForgetPage(fPages[PageIndex], PageIndex);
-    if (Call.Silent) return true;
+    ForgetShownNames(PageIndex);
+    if (Call.Silent) {
+        if (!Call.Caption.empty()) fCaption = Call.Caption;
+        return !ValidatePage(PageIndex);
+    }
     if (!ToolWindow || !onScreen) PlacePanel(Call.X, Call.Y, ToolWindow ? Call.Anchor : 0);
     SetCaption(Call.Caption);
     Fill();

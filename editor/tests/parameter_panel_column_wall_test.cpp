@@ -18,6 +18,7 @@
 #include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
@@ -1786,5 +1787,62 @@ TEST_F(ColumnWallPages, OpeningFrameChangeKeepsAStoredMaterialPairNoLineCarries)
 }
 
 }  // namespace
+
+namespace {
+
+std::string SizeSheetBytes(int Sheet) {
+    TMemoryStream s;
+    gMastSet->GetSheet(Sheet).SaveToStream(s, TMastSheet::cVersion);
+    return s.Bytes();
+}
+
+}  // namespace
+
+// 柱の詳細変更 of a column whose 150 x 150 rows (code 4 of both size sheets)
+// are listed for beams only: the combos show the rows' names, which the
+// column kind lists no line for. OK, twice, leaves both size sheets byte for
+// byte (before, the shown names counted as typed and OK marked the rows as
+// column sizes). A size the user types there is still registered.
+TEST_F(ColumnWallPages, ColumnChangeShowingAStoredRowsNameChangesNoMasterRow) {
+    AddMasterRow(gMastSet->GetSheet(1), 4, "150", {1});
+    AddMasterRow(gMastSet->GetSheet(2), 4, "150", {1});
+    const std::string widths = SizeSheetBytes(1), heights = SizeSheetBytes(2);
+    auto column = [] {
+        TColumnChangeValues c;
+        c.Member = Member(10, 4, 4, 15000, 15000);
+        return c;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TColumnChangeValues c = column();
+        std::string shownW, shownH;
+        Confirm([&](TPF301& P) {
+            shownW = P.Page(7)["cmbClmChgW"].Combo.Text;
+            shownH = P.Page(7)["cmbClmChgH"].Combo.Text;
+        });
+        ASSERT_TRUE(fPanel->ReadClmChg(Call("柱の詳細変更"), c));
+        EXPECT_EQ(shownW, "150");
+        EXPECT_EQ(shownH, "150");
+        EXPECT_EQ(c.Member.WidthCode, 4);
+        EXPECT_EQ(c.Member.HeightCode, 4);
+        EXPECT_DOUBLE_EQ(c.Member.Width, 15000);
+        EXPECT_EQ(SizeSheetBytes(1), widths);
+        EXPECT_EQ(SizeSheetBytes(2), heights);
+    }
+    // Typed over the shown name: 135 becomes a column width (usage 2, a
+    // typed size's mark); the height shown stays as it was.
+    TColumnChangeValues c = column();
+    Confirm([](TPF301& P) { P.Page(7)["cmbClmChgW"].Combo.Text = "135"; });
+    ASSERT_TRUE(fPanel->ReadClmChg(Call("柱の詳細変更"), c));
+    const TMastSheet& w = gMastSet->GetSheet(1);
+    const Integer typed = w.IndexOfName("135");
+    ASSERT_GE(typed, 0);
+    EXPECT_EQ(w.Rows.Get(w.IndexOfCode(typed))->Usage[0], 2);
+    EXPECT_EQ(c.Member.WidthCode, typed);
+    EXPECT_DOUBLE_EQ(c.Member.Width, 13500);
+    EXPECT_EQ(w.Rows.Get(w.IndexOfCode(4))->Usage[0], 0);
+    EXPECT_EQ(SizeSheetBytes(2), heights);
+    EXPECT_EQ(c.Member.HeightCode, 4);
+}
 
 }  // namespace parameter_panel_column_wall_test
