@@ -417,6 +417,31 @@ bool TPF301::ValidatePage(uint8_t Index) {
     return true;
 }
 
+bool TPF301::RereadRefused(uint8_t Index, bool Continuous) {
+    if (ValidatePage(Index)) return true;
+    if (!gMastSet || !fListsReloaded[Index]) return false;
+    // A master change since the page's OK empties its lists; read so, the
+    // member would get no material.
+    const TPanelPage& p = fPages[Index];
+    for (const TSizeGroup& g : SizeGroups(Index)) {
+        std::string zai(g.Combos[0]);
+        if (zai.back() == 'W') zai.pop_back();
+        zai += "Zai";
+        if (!p.Has(zai)) continue;
+        const TPanelControl& c = p[zai];
+        if (!c.Enabled || !c.Visible || c.Combo.Items.Count() > 0) continue;
+        TStringList materials;
+        gMastSet->GetSheet(0).FillStrings(g.Position, materials, 0);
+        if (materials.Count() == 0) continue;
+        MessageDlg(fCaption +
+                       "を実行できません（ページの材種が選ばれていません。部材マスターの変更の後は、ページで選び直してください）。" +
+                       (Continuous ? "\n「連続」を外して、もう一度指示してください。" : ""),
+                   mtError, {mbOK});
+        return true;
+    }
+    return false;
+}
+
 bool TPF301::btnOkClick() {
     if (ValidatePage(static_cast<uint8_t>(fCurrent))) return false;
     RegisterTypedSizes();
@@ -449,9 +474,12 @@ void TPF301::RegisterTypedSizes() {
 
 void TPF301::ReloadMasters() {
     if (!gPF301Exists) return;
-    for (TPanelPage& p : fPages)
-        for (TPanelControl& c : p.Controls())
-            if (c.MasterList) c.Combo.Clear();
+    for (size_t i = 0; i < fPages.size(); ++i)
+        for (TPanelControl& c : fPages[i].Controls())
+            if (c.MasterList) {
+                if (c.Combo.Items.Count() > 0) fListsReloaded[i] = true;
+                c.Combo.Clear();
+            }
     FillOpeningLists(true);
     for (const char* g :
          {"advKisoInp_EdgeTopKin", "advKisoInp_EdgeBtmKin", "AdvKisoInp_CentTopKin", "advKisoInp_CentBtmKin"})

@@ -146,6 +146,9 @@ public:
     void FillPropertyList(const std::vector<std::string>* Lines);
     // True when something is wrong (the user has been told).
     bool ValidatePage(uint8_t Index);
+    // A page read again without showing (Continuous) or read back: what its
+    // OK checks, and a species list a master change emptied; said and true.
+    bool RereadRefused(uint8_t Index, bool Continuous);
     void RegisterTypedSizes();
     void ReloadMasters();
     void SetupPage(uint8_t Index);
@@ -548,6 +551,10 @@ private:
     TPanelView* fView = nullptr;
     TPanelModalGate* fGate = nullptr;
     std::array<TPanelPage, cPageCount> fPages;
+    // Pages whose filled lists a master reload emptied since their showing.
+    std::array<bool, cPageCount> fListsReloaded{};
+    // Pages a reader has shown: a silent read of one is a re-read.
+    std::array<bool, cPageCount> fPageShown{};
     int fCurrent = 0;
     bool fPinned = false;
     int32_t fLeft = 0, fTop = 0;

@@ -1845,4 +1845,56 @@ TEST_F(ColumnWallPages, ColumnChangeShowingAStoredRowsNameChangesNoMasterRow) {
     EXPECT_EQ(c.Member.HeightCode, 4);
 }
 
+// 柱の入力 read again without showing (continuous input) or read back from
+// the page left open, after the master editor reloaded the lists: the page's
+// species list is empty, and the column would get the first species (杉,
+// continuous input) or no material (-1, read back) instead of the 桧 chosen,
+// without a word. Refused, naming the command; the page shown again reads
+// its choice.
+TEST_F(ColumnWallPages, AColumnReReadAfterAMasterChangeRefusesTheEmptiedSpeciesList) {
+    for (const bool readBack : {false, true}) {
+        SCOPED_TRACE(readBack ? "read back" : "silent");
+        fDialogs.Reset();
+        TColumnInputValues v;
+        v.Layer = 1;
+        TPanelCall first = Call("柱の入力");
+        if (readBack) {
+            first.Mode = cPanelModeShow;
+            fView->Shown = false;
+            fPanel->ReadClmInp(first, v);
+            ASSERT_TRUE(fView->Shown);
+        } else {
+            Confirm();
+            ASSERT_TRUE(fPanel->ReadClmInp(first, v));
+        }
+        auto hinoki = [](TPF301& P) {
+            TComboState& species = P.Page(5)["cmbClmInpZai"].Combo;
+            species.Select(species.Items.IndexOf("桧"));
+            P.ComboChanged(5, "cmbClmInpZai");
+            TComboState& grade = P.Page(5)["cmbClmInpTou"].Combo;
+            grade.Select(grade.Items.IndexOf("無等級"));
+        };
+        hinoki(*fPanel);
+        TPanelCall again = Call("柱の入力", !readBack);
+        if (readBack) again.Mode = cPanelModeReadBack;
+        ASSERT_TRUE(fPanel->ReadClmInp(again, v));
+        EXPECT_EQ(v.Member.Material, 20);
+        EXPECT_TRUE(fDialogs.Records().empty());
+        fPanel->ReloadMasters();
+        v.Member.Material = 99;
+        EXPECT_FALSE(fPanel->ReadClmInp(again, v));
+        ASSERT_EQ(fDialogs.Records().size(), 1U);
+        const std::string text = fDialogs.LastText();
+        EXPECT_NE(text.find("柱の入力を実行できません（ページの材種が選ばれていません"), std::string::npos) << text;
+        EXPECT_EQ(text.find("「連続」を外して") != std::string::npos, !readBack) << text;
+        // Shown again, the page fills its lists.
+        fView->Shown = false;
+        fDialogs.Reset();
+        Confirm(hinoki);
+        ASSERT_TRUE(fPanel->ReadClmInp(Call("柱の入力"), v));
+        EXPECT_EQ(v.Member.Material, 20);
+        EXPECT_TRUE(fDialogs.Records().empty());
+    }
+}
+
 }  // namespace parameter_panel_column_wall_test
