@@ -417,6 +417,31 @@ bool TPF301::ValidatePage(uint8_t Index) {
     return true;
 }
 
+bool TPF301::RereadRefused(uint8_t Index, bool Continuous) {
+    if (ValidatePage(Index)) return true;
+    if (!gMastSet || !fListsReloaded[Index]) return false;
+    // A master change since the page's OK empties its lists; read so, the
+    // member would get no material.
+    const TPanelPage& p = fPages[Index];
+    for (const TSizeGroup& g : SizeGroups(Index)) {
+        std::string zai(g.Combos[0]);
+        if (zai.back() == 'W') zai.pop_back();
+        zai += "Zai";
+        if (!p.Has(zai)) continue;
+        const TPanelControl& c = p[zai];
+        if (!c.Enabled || !c.Visible || c.Combo.Items.Count() > 0) continue;
+        TStringList materials;
+        gMastSet->GetSheet(0).FillStrings(g.Position, materials, 0);
+        if (materials.Count() == 0) continue;
+        MessageDlg(fCaption +
+                       "を実行できません（ページの材種が選ばれていません。部材マスターの変更の後は、ページで選び直してください）。" +
+                       (Continuous ? "\n「連続」を外して、もう一度指示してください。" : ""),
+                   mtError, {mbOK});
+        return true;
+    }
+    return false;
+}
+
 bool TPF301::btnOkClick() {
     if (ValidatePage(static_cast<uint8_t>(fCurrent))) return false;
     RegisterTypedSizes();
@@ -431,6 +456,9 @@ void TPF301::RegisterTypedSizes() {
             if (!p.Has(g.Combos[k])) continue;
             TComboState& c = p[g.Combos[k]].Combo;
             if (c.Text.empty() || c.Items.IndexOf(c.Text) >= 0) continue;
+            // A stored row's name a change page shows is what the member
+            // holds, not typed: its master row stays as it is.
+            if (ShowsStoredName(static_cast<uint8_t>(fCurrent), g.Combos[k])) continue;
             TMastSheet& sheet = gMastSet->GetSheet(static_cast<int>(k) + 1);
             Integer code = sheet.IndexOfName(c.Text);
             if (code < 0) {
@@ -446,9 +474,12 @@ void TPF301::RegisterTypedSizes() {
 
 void TPF301::ReloadMasters() {
     if (!gPF301Exists) return;
-    for (TPanelPage& p : fPages)
-        for (TPanelControl& c : p.Controls())
-            if (c.MasterList) c.Combo.Clear();
+    for (size_t i = 0; i < fPages.size(); ++i)
+        for (TPanelControl& c : fPages[i].Controls())
+            if (c.MasterList) {
+                if (c.Combo.Items.Count() > 0) fListsReloaded[i] = true;
+                c.Combo.Clear();
+            }
     FillOpeningLists(true);
     for (const char* g :
          {"advKisoInp_EdgeTopKin", "advKisoInp_EdgeBtmKin", "AdvKisoInp_CentTopKin", "advKisoInp_CentBtmKin"})
@@ -903,6 +934,27 @@ void TPF301::SelectMaterialPair(int Position, int32_t Code, TComboState& Species
 void TPF301::PanelSelectCode(TComboState& Combo, bool FallBack, int Sheet, double Code) {
     const TMastSet* set = MastSetOrNull();
     QCombo_SelectCode(Combo, FallBack, set && Sheet > 0 ? &set->GetSheet(Sheet) : nullptr, Code);
+    if (Sheet > 0 && Code >= 0 && Combo.ItemIndex < 0 && !Combo.Text.empty()) NoteShownName(Combo);
+}
+
+void TPF301::NoteShownName(const TComboState& Combo) {
+    for (size_t i = 0; i < fPages.size(); ++i)
+        for (const TPanelControl& c : fPages[i].Controls())
+            if (&c.Combo == &Combo) {
+                fShownNames.insert_or_assign({static_cast<uint8_t>(i), c.Name}, Combo.Text);
+                return;
+            }
+}
+
+void TPF301::ForgetShownNames(uint8_t Page) {
+    std::erase_if(fShownNames, [Page](const auto& Shown) { return Shown.first.first == Page; });
+}
+
+bool TPF301::ShowsStoredName(uint8_t Page, std::string_view Combo) const {
+    const auto shown = fShownNames.find(std::pair{Page, std::string(Combo)});
+    if (shown == fShownNames.end()) return false;
+    const TComboState& c = fPages[Page][Combo].Combo;
+    return c.ItemIndex < 0 && c.Text == shown->second;
 }
 
 void TPF301::FillSizeDefaults(uint8_t Slot, TComboState* Material, TComboState* Thickness, TComboState* Height,

@@ -146,6 +146,9 @@ public:
     void FillPropertyList(const std::vector<std::string>* Lines);
     // True when something is wrong (the user has been told).
     bool ValidatePage(uint8_t Index);
+    // A page read again without showing (Continuous) or read back: what its
+    // OK checks, and a species list a master change emptied; said and true.
+    bool RereadRefused(uint8_t Index, bool Continuous);
     void RegisterTypedSizes();
     void ReloadMasters();
     void SetupPage(uint8_t Index);
@@ -469,6 +472,12 @@ private:
     // The combos showing a stored code no line carries, by page and name.
     TStoredCodes fStoredCodes;
     void ForgetStoredCode(uint8_t Page, std::string_view Combo);
+    // The size combos showing a stored row's name their kind lists no line
+    // for, by page and combo: the name shown, which OK does not count as typed.
+    std::map<std::pair<uint8_t, std::string>, std::string, std::less<>> fShownNames;
+    void NoteShownName(const TComboState& Combo);
+    void ForgetShownNames(uint8_t Page);
+    bool ShowsStoredName(uint8_t Page, std::string_view Combo) const;
     void SetCaption(const std::string& Caption);
     void MaterialCombos(TPanelPage& P, int Position, std::string_view Zai, std::string_view Tou,
                         std::string_view W, std::string_view H, std::string_view T = {});
@@ -542,6 +551,10 @@ private:
     TPanelView* fView = nullptr;
     TPanelModalGate* fGate = nullptr;
     std::array<TPanelPage, cPageCount> fPages;
+    // Pages whose filled lists a master reload emptied since their showing.
+    std::array<bool, cPageCount> fListsReloaded{};
+    // Pages a reader has shown: a silent read of one is a re-read.
+    std::array<bool, cPageCount> fPageShown{};
     int fCurrent = 0;
     bool fPinned = false;
     int32_t fLeft = 0, fTop = 0;

@@ -11,12 +11,22 @@
 bool TPF301::RunReader(const TPanelCall& Call, uint8_t PageIndex, bool ToolWindow, const std::function<void()>& Fill) {
     if (!gPF301Exists) throw Exception(cNoInstanceMessage);
     const uint8_t mode = ToolWindow ? Call.Mode : cPanelModeModal;
+    // Read back or again without showing: the masters may have changed
+    // since the page's OK, whose check runs again before anything is
+    // registered or a list refilled.
+    // A page never shown is read silently as it stands.
+    const bool again = mode == cPanelModeReadBack ? fView && fView->OnScreen() : Call.Silent && fPageShown[PageIndex];
+    if (again && RereadRefused(PageIndex, mode != cPanelModeReadBack)) return false;
     ShowPage(PageIndex, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, mode);
     const bool onScreen = fView && fView->OnScreen();
     if (mode == cPanelModeReadBack) return onScreen;
     // A stored code kept blank belongs to the showing that filled it.
     fStoredCodes.ForgetPage(fPages[PageIndex], PageIndex);
+    ForgetShownNames(PageIndex);
     if (Call.Silent) return true;
+    // Shown, the page's lists are filled again.
+    fListsReloaded[PageIndex] = false;
+    fPageShown[PageIndex] = true;
     if (!ToolWindow || !onScreen) PlacePanel(Call.X, Call.Y, ToolWindow ? Call.Anchor : 0);
     SetCaption(Call.Caption);
     Fill();

@@ -18,6 +18,7 @@
 #include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
@@ -1786,5 +1787,114 @@ TEST_F(ColumnWallPages, OpeningFrameChangeKeepsAStoredMaterialPairNoLineCarries)
 }
 
 }  // namespace
+
+namespace {
+
+std::string SizeSheetBytes(int Sheet) {
+    TMemoryStream s;
+    gMastSet->GetSheet(Sheet).SaveToStream(s, TMastSheet::cVersion);
+    return s.Bytes();
+}
+
+}  // namespace
+
+// 柱の詳細変更 of a column whose 150 x 150 rows (code 4 of both size sheets)
+// are listed for beams only: the combos show the rows' names, which the
+// column kind lists no line for. OK, twice, leaves both size sheets byte for
+// byte (before, the shown names counted as typed and OK marked the rows as
+// column sizes). A size the user types there is still registered.
+TEST_F(ColumnWallPages, ColumnChangeShowingAStoredRowsNameChangesNoMasterRow) {
+    AddMasterRow(gMastSet->GetSheet(1), 4, "150", {1});
+    AddMasterRow(gMastSet->GetSheet(2), 4, "150", {1});
+    const std::string widths = SizeSheetBytes(1), heights = SizeSheetBytes(2);
+    auto column = [] {
+        TColumnChangeValues c;
+        c.Member = Member(10, 4, 4, 15000, 15000);
+        return c;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TColumnChangeValues c = column();
+        std::string shownW, shownH;
+        Confirm([&](TPF301& P) {
+            shownW = P.Page(7)["cmbClmChgW"].Combo.Text;
+            shownH = P.Page(7)["cmbClmChgH"].Combo.Text;
+        });
+        ASSERT_TRUE(fPanel->ReadClmChg(Call("柱の詳細変更"), c));
+        EXPECT_EQ(shownW, "150");
+        EXPECT_EQ(shownH, "150");
+        EXPECT_EQ(c.Member.WidthCode, 4);
+        EXPECT_EQ(c.Member.HeightCode, 4);
+        EXPECT_DOUBLE_EQ(c.Member.Width, 15000);
+        EXPECT_EQ(SizeSheetBytes(1), widths);
+        EXPECT_EQ(SizeSheetBytes(2), heights);
+    }
+    // Typed over the shown name: 135 becomes a column width (usage 2, a
+    // typed size's mark); the height shown stays as it was.
+    TColumnChangeValues c = column();
+    Confirm([](TPF301& P) { P.Page(7)["cmbClmChgW"].Combo.Text = "135"; });
+    ASSERT_TRUE(fPanel->ReadClmChg(Call("柱の詳細変更"), c));
+    const TMastSheet& w = gMastSet->GetSheet(1);
+    const Integer typed = w.IndexOfName("135");
+    ASSERT_GE(typed, 0);
+    EXPECT_EQ(w.Rows.Get(w.IndexOfCode(typed))->Usage[0], 2);
+    EXPECT_EQ(c.Member.WidthCode, typed);
+    EXPECT_DOUBLE_EQ(c.Member.Width, 13500);
+    EXPECT_EQ(w.Rows.Get(w.IndexOfCode(4))->Usage[0], 0);
+    EXPECT_EQ(SizeSheetBytes(2), heights);
+    EXPECT_EQ(c.Member.HeightCode, 4);
+}
+
+// 柱の入力 read again without showing (continuous input) or read back from
+// the page left open, after the master editor reloaded the lists: the page's
+// species list is empty, and the column would get the first species (杉,
+// continuous input) or no material (-1, read back) instead of the 桧 chosen,
+// without a word. Refused, naming the command; the page shown again reads
+// its choice.
+TEST_F(ColumnWallPages, AColumnReReadAfterAMasterChangeRefusesTheEmptiedSpeciesList) {
+    for (const bool readBack : {false, true}) {
+        SCOPED_TRACE(readBack ? "read back" : "silent");
+        fDialogs.Reset();
+        TColumnInputValues v;
+        v.Layer = 1;
+        TPanelCall first = Call("柱の入力");
+        if (readBack) {
+            first.Mode = cPanelModeShow;
+            fView->Shown = false;
+            fPanel->ReadClmInp(first, v);
+            ASSERT_TRUE(fView->Shown);
+        } else {
+            Confirm();
+            ASSERT_TRUE(fPanel->ReadClmInp(first, v));
+        }
+        auto hinoki = [](TPF301& P) {
+            TComboState& species = P.Page(5)["cmbClmInpZai"].Combo;
+            species.Select(species.Items.IndexOf("桧"));
+            P.ComboChanged(5, "cmbClmInpZai");
+            TComboState& grade = P.Page(5)["cmbClmInpTou"].Combo;
+            grade.Select(grade.Items.IndexOf("無等級"));
+        };
+        hinoki(*fPanel);
+        TPanelCall again = Call("柱の入力", !readBack);
+        if (readBack) again.Mode = cPanelModeReadBack;
+        ASSERT_TRUE(fPanel->ReadClmInp(again, v));
+        EXPECT_EQ(v.Member.Material, 20);
+        EXPECT_TRUE(fDialogs.Records().empty());
+        fPanel->ReloadMasters();
+        v.Member.Material = 99;
+        EXPECT_FALSE(fPanel->ReadClmInp(again, v));
+        ASSERT_EQ(fDialogs.Records().size(), 1U);
+        const std::string text = fDialogs.LastText();
+        EXPECT_NE(text.find("柱の入力を実行できません（ページの材種が選ばれていません"), std::string::npos) << text;
+        EXPECT_EQ(text.find("「連続」を外して") != std::string::npos, !readBack) << text;
+        // Shown again, the page fills its lists.
+        fView->Shown = false;
+        fDialogs.Reset();
+        Confirm(hinoki);
+        ASSERT_TRUE(fPanel->ReadClmInp(Call("柱の入力"), v));
+        EXPECT_EQ(v.Member.Material, 20);
+        EXPECT_TRUE(fDialogs.Records().empty());
+    }
+}
 
 }  // namespace parameter_panel_column_wall_test

@@ -925,4 +925,64 @@ TEST_F(HardwarePages, BulkPagesKeepASharedFinishNoRadioCarries) {
 
 }  // namespace
 
+// 火打ち[配置] read again without showing (continuous input) or read back
+// from the page left open: a master edit since the page's OK that leaves
+// HB-1's width row no size (renamed, deleted) or its depth row renamed is
+// refused with the OK's own message, naming the row; before, the re-read
+// took the brace as it stood. Each edit undone, the re-read goes through.
+TEST_F(HardwarePages, AHiuchiReReadRefusesAMasterEditSinceItsOk) {
+    struct TEdit {
+        const char* Name;
+        int Sheet;
+        const char* Said;
+        std::function<void(TMastSheet&)> Apply;
+    };
+    const TEdit edits[] = {
+        {"width renamed", 1, "幅マスター（MastSet1.CSV）の番号2の行の名前「abc」",
+         [](TMastSheet& S) { S.Rows.Get(S.IndexOfCode(2))->Name = "abc"; }},
+        {"width deleted", 1, "幅マスター（MastSet1.CSV）",
+         [](TMastSheet& S) { S.DeleteRow(S.IndexOfCode(2)); }},
+        {"depth renamed", 2, "せいマスター（MastSet2.CSV）の番号1の行の名前「10.5cm」",
+         [](TMastSheet& S) { S.Rows.Get(S.IndexOfCode(1))->Name = "10.5cm"; }},
+    };
+    for (const bool readBack : {false, true}) {
+        SCOPED_TRACE(readBack ? "read back" : "silent");
+        for (const TEdit& e : edits) {
+            SCOPED_TRACE(e.Name);
+            gMastSet = Masters();
+            ScriptedDialogs().Reset();
+            THiuchiValues v;
+            v.Storey = 1;
+            TPanelCall first = Call("火打ち[配置]");
+            if (readBack) {
+                first.Mode = cPanelModeShow;
+                fView->Shown = false;
+                fPanel->ReadHiuchiInp(first, v);
+                ASSERT_TRUE(fView->Shown);
+            } else {
+                Confirm();
+                ASSERT_TRUE(fPanel->ReadHiuchiInp(first, v));
+            }
+            ASSERT_EQ(fPanel->Page(77)["KanaCmbBox2"].Combo.Text, "HB-1");
+            TPanelCall again = Call(readBack ? "" : "火打ち[配置]");
+            if (readBack) again.Mode = cPanelModeReadBack;
+            else again.Silent = true;
+            ASSERT_TRUE(fPanel->ReadHiuchiInp(again, v));
+            EXPECT_TRUE(ScriptedDialogs().Records().empty());
+            e.Apply(gMastSet->GetSheet(e.Sheet));
+            EXPECT_FALSE(fPanel->ReadHiuchiInp(again, v));
+            ASSERT_EQ(ScriptedDialogs().Records().size(), 1U);
+            const std::string text = ScriptedDialogs().LastText();
+            EXPECT_NE(text.find(e.Said), std::string::npos) << text;
+            EXPECT_NE(text.find("火打ち[配置]を実行できません（火打ちマスター（MastHiuchi.CSV）の番号1の行「HB-1」"),
+                      std::string::npos)
+                << text;
+            gMastSet = Masters();
+            ScriptedDialogs().Reset();
+            EXPECT_TRUE(fPanel->ReadHiuchiInp(again, v));
+            EXPECT_TRUE(ScriptedDialogs().Records().empty());
+        }
+    }
+}
+
 }  // namespace parameter_panel_hardware_test
