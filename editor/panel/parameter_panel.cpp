@@ -947,7 +947,7 @@ void TPF301::NoteShownName(const TComboState& Combo) {
 }
 
 void TPF301::ForgetShownNames(uint8_t Page) {
-    std::erase_if(fShownNames, [Page](const auto& Shown) { return Shown.first.first == Page; });
+    std::erase_if(fShownNames, [Page](const auto& Entry) { return Entry.first.first == Page; });
 }
 
 bool TPF301::ShowsStoredName(uint8_t Page, std::string_view Combo) const {
