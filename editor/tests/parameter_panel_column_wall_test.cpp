@@ -7,20 +7,21 @@
 #include <functional>
 #include <vector>
 
-#include "core/masters/general_masters.h"
 #include "core/keisan/keisan_labels.h"
+#include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/panel/parameter_panel.h"
-#include "tests/support/scripted_panel_view.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "tests/support/master_rows.h"
+#include "tests/support/radio_group.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scripted_panel_view.h"
 
 namespace parameter_panel_column_wall_test {
 
@@ -1374,13 +1375,8 @@ TEST_F(ColumnWallPages, ChangePagesKeepAStoredRadioValueNoButtonCarries) {
         {"single bolt", 112, "BBoltInpUDZ", 3, "rdoBBoltInpUD_Z2", bolt(false), bored},
     };
     auto checked = [](const TPanelPage& P, const char* Group, std::string& Hint) {
-        int tag = -1;
-        for (const TPanelControl& c : P.Controls())
-            if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) {
-                if (c.Checked) tag = c.Tag;
-                Hint = c.Hint;
-            }
-        return tag;
+        Hint = SaidOnRadioGroup(P, Group);
+        return CheckedRadioTag(P, Group);
     };
     for (const TGroup& g : groups) {
         // The last button's value, the next, a middling byte and the largest.
@@ -1439,12 +1435,8 @@ TEST_F(ColumnWallPages, WallDetailKeepsBothBracesOfAFace) {
     };
     auto seen = [this](const char* Group, int& Tag, std::string& Hint) {
         Confirm([Group, &Tag, &Hint](TPF301& P) {
-            Tag = -1;
-            for (const TPanelControl& c : P.Page(37).Controls())
-                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) {
-                    if (c.Checked) Tag = c.Tag;
-                    Hint = c.Hint;
-                }
+            Tag = CheckedRadioTag(P.Page(37), Group);
+            Hint = SaidOnRadioGroup(P.Page(37), Group);
         });
     };
     for (const TRow& r : rows) {
@@ -1464,8 +1456,7 @@ TEST_F(ColumnWallPages, WallDetailKeepsBothBracesOfAFace) {
             Confirm([&](TPF301& P) {
                 P.Page(37).CheckRadio(r.Choose);
                 P.RadioClicked(37, r.Choose, false);
-                for (const TPanelControl& c : P.Page(37).Controls())
-                    if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == r.Group) hint = c.Hint;
+                hint = SaidOnRadioGroup(P.Page(37), r.Group);
             });
             EXPECT_EQ(run(stored), r.Chosen | other);
             EXPECT_EQ(hint, "");
@@ -1519,12 +1510,8 @@ TEST_F(ColumnWallPages, OpeningDetailKeepsAStoredHeightBaseAndTypeNoButtonCarrie
     };
     auto seen = [this](const char* Group, int& Tag, std::string& Hint) {
         Confirm([Group, &Tag, &Hint](TPF301& P) {
-            Tag = -1;
-            for (const TPanelControl& c : P.Page(40).Controls())
-                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) {
-                    if (c.Checked) Tag = c.Tag;
-                    Hint = c.Hint;
-                }
+            Tag = CheckedRadioTag(P.Page(40), Group);
+            Hint = SaidOnRadioGroup(P.Page(40), Group);
         });
     };
     for (const TGroup& g : groups) {
@@ -1652,12 +1639,8 @@ TEST_F(ColumnWallPages, ChangePagesKeepAStoredShapeAndWallKindNoButtonCarries) {
     };
     auto seen = [this](uint8_t Page, const char* Group, int& Tag, std::string& Hint, bool& H1) {
         Confirm([=, &Tag, &Hint, &H1](TPF301& P) {
-            Tag = -1;
-            for (const TPanelControl& c : P.Page(Page).Controls())
-                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) {
-                    if (c.Checked) Tag = c.Tag;
-                    Hint = c.Hint;
-                }
+            Tag = CheckedRadioTag(P.Page(Page), Group);
+            Hint = SaidOnRadioGroup(P.Page(Page), Group);
             H1 = P.Page(40)["edtOpenInp_H1"].Enabled;
         });
     };

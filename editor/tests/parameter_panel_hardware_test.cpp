@@ -10,20 +10,21 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/masters/general_masters.h"
 #include "core/keisan/keisan_labels.h"
+#include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/panel/parameter_panel.h"
-#include "tests/support/scripted_panel_view.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/master_rows.h"
+#include "tests/support/radio_group.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_panel_view.h"
 
 namespace parameter_panel_hardware_test {
 
@@ -799,24 +800,6 @@ TEST_F(HardwarePages, AHiuchiRowsSizeRowNameThatIsNoSizeIsRefusedAtItsPagesOk) {
     }
 }
 
-namespace {
-
-std::string CheckedRadios(const TPanelPage& P, std::string_view Group) {
-    std::string names;
-    for (const TPanelControl& c : P.Controls())
-        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group && c.Checked) names += c.Name;
-    return names;
-}
-
-std::string SaidOnRadios(const TPanelPage& P, std::string_view Group) {
-    std::string hint;
-    for (const TPanelControl& c : P.Controls())
-        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) hint = c.Hint;
-    return hint;
-}
-
-}  // namespace
-
 // 火打ち[詳細変更] hides the finish row for every metal; the brace keeps its
 // own finish, listed or not, each showing, instead of 0 over it. A new brace
 // (火打ち[配置]) takes 0.
@@ -891,8 +874,8 @@ TEST_F(HardwarePages, BulkPagesKeepASharedFinishNoRadioCarries) {
                 const bool listed = f.Known && (f.Code == 1 || f.Code == 3);
                 std::string checked = "?", said = "?";
                 Confirm([&](TPF301& p) {
-                    checked = CheckedRadios(p.Page(c.Page), c.Group);
-                    said = SaidOnRadios(p.Page(c.Page), c.Group);
+                    checked = CheckedRadioNames(p.Page(c.Page), c.Group);
+                    said = SaidOnRadioGroup(p.Page(c.Page), c.Group);
                 });
                 TChgValueRec finish{true, f.Known, f.Code, 0, false};
                 ASSERT_TRUE(c.Run(finish));
@@ -913,7 +896,7 @@ TEST_F(HardwarePages, BulkPagesKeepASharedFinishNoRadioCarries) {
         Confirm([&](TPF301& p) {
             p.Page(c.Page).CheckRadio(c.Sander);
             p.RadioClicked(c.Page, c.Sander, false);
-            said = SaidOnRadios(p.Page(c.Page), c.Group);
+            said = SaidOnRadioGroup(p.Page(c.Page), c.Group);
         });
         TChgValueRec finish{true, true, 99, 0, false};
         ASSERT_TRUE(c.Run(finish));

@@ -18,7 +18,6 @@
 #include "core/settings/project_settings.h"
 #include "core/settings/section_view_settings.h"
 #include "editor/panel/parameter_panel.h"
-#include "tests/support/scripted_panel_view.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
@@ -26,8 +25,10 @@
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/master_rows.h"
+#include "tests/support/radio_group.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_panel_view.h"
 
 namespace parameter_panel_member_test {
 
@@ -638,12 +639,8 @@ TEST_F(MemberPages, TextChangeKeepsAStoredAlignmentNoButtonCarries) {
     };
     auto seen = [this](int& Tag, std::string& Hint) {
         Confirm([&Tag, &Hint](TPF301& P) {
-            Tag = -1;
-            for (const TPanelControl& c : P.Page(43).Controls())
-                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == "Lay") {
-                    if (c.Checked) Tag = c.Tag;
-                    Hint = c.Hint;
-                }
+            Tag = CheckedRadioTag(P.Page(43), "Lay");
+            Hint = SaidOnRadioGroup(P.Page(43), "Lay");
         });
     };
     for (const int value : {3, 99, 255}) {
@@ -696,12 +693,8 @@ TEST_F(MemberPages, FaceDirectionKeepsAStoredDirectionNoButtonCarries) {
     };
     auto seen = [this](int& Tag, std::string& Hint) {
         Confirm([&Tag, &Hint](TPF301& P) {
-            Tag = -1;
-            for (const TPanelControl& c : P.Page(70).Controls())
-                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == "D") {
-                    if (c.Checked) Tag = c.Tag;
-                    Hint = c.Hint;
-                }
+            Tag = CheckedRadioTag(P.Page(70), "D");
+            Hint = SaidOnRadioGroup(P.Page(70), "D");
         });
     };
     for (const int32_t value : {4, 99, 255, 70000, -1}) {
@@ -755,12 +748,8 @@ TEST_F(MemberPages, TongueChangeKeepsAStoredStateThePageCannotShow) {
     auto seen = [this](TSeen& S) {
         Confirm([&S](TPF301& P) {
             TPanelPage& p = P.Page(101);
-            S.Tag = -1;
-            for (const TPanelControl& c : p.Controls())
-                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == "S") {
-                    if (c.Checked) S.Tag = c.Tag;
-                    S.Hint = c.Hint;
-                }
+            S.Tag = CheckedRadioTag(p, "S");
+            S.Hint = SaidOnRadioGroup(p, "S");
             S.Row = p["pnlFlplSane1_1"].Visible;
             S.Cut = p["chbFlplSane1_Cut"].Checked;
             S.CutEnabled = p["chbFlplSane1_Cut"].Enabled;
@@ -855,12 +844,9 @@ TEST_F(MemberPages, StripChangeKeepsAStoredCoreShiftNoButtonCarries) {
     };
     auto seen = [this](int& Tag, std::string& Hint) {
         Confirm([&Tag, &Hint](TPF301& P) {
-            Tag = -9;
-            for (const TPanelControl& c : P.Page(82).Controls())
-                if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == "Zure") {
-                    if (c.Checked) Tag = c.Tag;
-                    Hint = c.Hint;
-                }
+            // -1 is a button's tag here: none checked reads -9.
+            Tag = CheckedTag(P.Page(82), "Zure", -9);
+            Hint = SaidOnRadioGroup(P.Page(82), "Zure");
         });
     };
     for (const int32_t value : {2, -2, 99, 2147483647}) {

@@ -11,10 +11,10 @@
 #include <fstream>
 
 #include "core/masters/master_catalogue.h"
-#include "core/text/numeric_helpers.h"
+#include "core/masters/roof_sheathing_patterns.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/roof_settings.h"
-#include "core/masters/roof_sheathing_patterns.h"
+#include "core/text/numeric_helpers.h"
 #include "model/access/roof_height_probe.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
@@ -22,6 +22,7 @@
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/master_rows.h"
+#include "tests/support/radio_group.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scripted_roof_panel.h"
 
@@ -1402,18 +1403,6 @@ TEST_F(TTF301Test, RoofMemberChangePagesKeepAStoredFinishNoRadioCarries) {
              return ok;
          }},
     };
-    const auto checked = [](const TPanelPage& P, const std::string& Group) {
-        std::string names;
-        for (const TPanelControl& c : P.Controls())
-            if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group && c.Checked) names += c.Name;
-        return names;
-    };
-    const auto said = [](const TPanelPage& P, const std::string& Group) {
-        std::string hint;
-        for (const TPanelControl& c : P.Controls())
-            if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) hint = c.Hint;
-        return hint;
-    };
     for (const TPageCase& c : pages) {
         const std::string g = c.Group;
         const struct {
@@ -1426,8 +1415,8 @@ TEST_F(TTF301Test, RoofMemberChangePagesKeepAStoredFinishNoRadioCarries) {
                              std::to_string(shown));
                 const bool listed = *f.Radio != '\0';
                 fView->Script.push_back({[&](TTF301& F) {
-                                             EXPECT_EQ(checked(F.Page(c.Page), g), listed ? g + f.Radio : "");
-                                             EXPECT_EQ(said(F.Page(c.Page), g),
+                                             EXPECT_EQ(CheckedRadioNames(F.Page(c.Page), g), listed ? g + f.Radio : "");
+                                             EXPECT_EQ(SaidOnRadioGroup(F.Page(c.Page), g),
                                                        listed ? "" : "番号" + std::to_string(f.Finish) + "（一覧にない番号です）");
                                          },
                                          true});
@@ -1440,7 +1429,7 @@ TEST_F(TTF301Test, RoofMemberChangePagesKeepAStoredFinishNoRadioCarries) {
         fView->Script.push_back({[&](TTF301& F) {
                                      F.Page(c.Page)[g + "3"].Checked = true;
                                      F.RadioClicked(c.Page, g + "3", false);
-                                     EXPECT_EQ(said(F.Page(c.Page), g), "");
+                                     EXPECT_EQ(SaidOnRadioGroup(F.Page(c.Page), g), "");
                                  },
                                  true});
         uint8_t finish = 2;
@@ -1448,8 +1437,8 @@ TEST_F(TTF301Test, RoofMemberChangePagesKeepAStoredFinishNoRadioCarries) {
         EXPECT_EQ(finish, 3);
         // The next showing of あらわし keeps nothing of that one.
         fView->Script.push_back({[&](TTF301& F) {
-                                     EXPECT_EQ(checked(F.Page(c.Page), g), g + "2");
-                                     EXPECT_EQ(said(F.Page(c.Page), g), "");
+                                     EXPECT_EQ(CheckedRadioNames(F.Page(c.Page), g), g + "2");
+                                     EXPECT_EQ(SaidOnRadioGroup(F.Page(c.Page), g), "");
                                  },
                                  true});
         finish = 1;
@@ -1461,8 +1450,8 @@ TEST_F(TTF301Test, RoofMemberChangePagesKeepAStoredFinishNoRadioCarries) {
     fView->Script.push_back({nullptr, true});
     ASSERT_TRUE(pages[0].Run(t, kept));
     fView->Script.push_back({[&](TTF301& F) {
-                                 EXPECT_EQ(checked(F.Page(14), "rdoSumiInpKesyo"), "rdoSumiInpKesyo1");
-                                 EXPECT_EQ(said(F.Page(14), "rdoSumiInpKesyo"), "");
+                                 EXPECT_EQ(CheckedRadioNames(F.Page(14), "rdoSumiInpKesyo"), "rdoSumiInpKesyo1");
+                                 EXPECT_EQ(SaidOnRadioGroup(F.Page(14), "rdoSumiInpKesyo"), "");
                              },
                              true});
     TRoofMemberInputValues input;
