@@ -32,3 +32,9 @@ std::string OpeningMasterText() {
     return gOpenMaker.empty() ? std::string("開口マスター（開口メーカーが選ばれていません）")
                               : "開口マスター（Open/" + gOpenMaker + ".CSV）";
 }
+
+std::string EmptiedSpeciesListText(const std::string& Caption, const std::string& Member, bool Continuous) {
+    return Caption + "を実行できません（ページの" + (Member.empty() ? std::string() : Member + "の") +
+           "材種が選ばれていません。部材マスターの変更の後は、ページで選び直してください）。" +
+           (Continuous ? "\n「連続」を外して、もう一度指示してください。" : "");
+}

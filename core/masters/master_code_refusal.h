@@ -38,3 +38,8 @@ const char* MaterialSheetMasterText(int Sheet);
 
 // The opening master of the project's opening maker as the refusals name it.
 std::string OpeningMasterText();
+
+// A page re-read without being shown whose species list a master change
+// emptied: the member would get no material. Member names the section
+// ("隅木"), empty for the page's one.
+std::string EmptiedSpeciesListText(const std::string& Caption, const std::string& Member, bool Continuous);

@@ -76,6 +76,23 @@ void TStoredCodes::Forget(TPanelPage& P, uint8_t Page, std::string_view Combo) {
     fKept.erase(kept);
 }
 
+void TShownNames::Note(uint8_t Page, std::string_view Combo, std::string_view Text) {
+    fNames.insert_or_assign({Page, std::string(Combo)}, std::string(Text));
+}
+
+void TShownNames::Forget(uint8_t Page, std::string_view Combo) { fNames.erase(std::pair{Page, std::string(Combo)}); }
+
+void TShownNames::ForgetPage(uint8_t Page) {
+    std::erase_if(fNames, [Page](const auto& Entry) { return Entry.first.first == Page; });
+}
+
+bool TShownNames::Shows(const TPanelPage& P, uint8_t Page, std::string_view Combo) const {
+    const auto shown = fNames.find(std::pair{Page, std::string(Combo)});
+    if (shown == fNames.end()) return false;
+    const TComboState& c = P[Combo].Combo;
+    return c.ItemIndex < 0 && c.Text == shown->second;
+}
+
 void TStoredCodes::ForgetPage(TPanelPage& P, uint8_t Page) {
     std::erase_if(fKept, [&P, Page](const auto& Kept) {
         if (Kept.first.first != Page) return false;

@@ -137,6 +137,21 @@ inline void ForgetStoredTag(TPanelPage& P, std::string_view Radio) {
         if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == group) c.Hint.clear();
 }
 
+// The names of stored size rows that a panel's change pages show in a combo
+// with no line chosen, where the member's kind lists no such line: what the
+// member holds, not a size the user typed, so OK registers no master row for
+// them while the combo still shows them.
+class TShownNames {
+public:
+    void Note(uint8_t Page, std::string_view Combo, std::string_view Text);
+    void Forget(uint8_t Page, std::string_view Combo);
+    void ForgetPage(uint8_t Page);
+    bool Shows(const TPanelPage& P, uint8_t Page, std::string_view Combo) const;
+
+private:
+    std::map<std::pair<uint8_t, std::string>, std::string, std::less<>> fNames;
+};
+
 // The stored codes a panel's change pages show in combos filled from a
 // master. A code no line carries shows blank, said in the combo as
 // 「番号N（一覧にない番号です）」, and is kept: read back it comes back

@@ -6,6 +6,7 @@
 
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_code_refusal.h"
 #include "core/masters/material_combos.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
@@ -433,10 +434,7 @@ bool TPF301::RereadRefused(uint8_t Index, bool Continuous) {
         TStringList materials;
         gMastSet->GetSheet(0).FillStrings(g.Position, materials, 0);
         if (materials.Count() == 0) continue;
-        MessageDlg(fCaption +
-                       "を実行できません（ページの材種が選ばれていません。部材マスターの変更の後は、ページで選び直してください）。" +
-                       (Continuous ? "\n「連続」を外して、もう一度指示してください。" : ""),
-                   mtError, {mbOK});
+        MessageDlg(EmptiedSpeciesListText(fCaption, "", Continuous), mtError, {mbOK});
         return true;
     }
     return false;
@@ -941,20 +939,13 @@ void TPF301::NoteShownName(const TComboState& Combo) {
     for (size_t i = 0; i < fPages.size(); ++i)
         for (const TPanelControl& c : fPages[i].Controls())
             if (&c.Combo == &Combo) {
-                fShownNames.insert_or_assign({static_cast<uint8_t>(i), c.Name}, Combo.Text);
+                fShownNames.Note(static_cast<uint8_t>(i), c.Name, Combo.Text);
                 return;
             }
 }
 
-void TPF301::ForgetShownNames(uint8_t Page) {
-    std::erase_if(fShownNames, [Page](const auto& Entry) { return Entry.first.first == Page; });
-}
-
 bool TPF301::ShowsStoredName(uint8_t Page, std::string_view Combo) const {
-    const auto shown = fShownNames.find(std::pair{Page, std::string(Combo)});
-    if (shown == fShownNames.end()) return false;
-    const TComboState& c = fPages[Page][Combo].Combo;
-    return c.ItemIndex < 0 && c.Text == shown->second;
+    return fShownNames.Shows(fPages[Page], Page, Combo);
 }
 
 void TPF301::FillSizeDefaults(uint8_t Slot, TComboState* Material, TComboState* Thickness, TComboState* Height,

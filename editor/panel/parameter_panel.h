@@ -474,9 +474,8 @@ private:
     void ForgetStoredCode(uint8_t Page, std::string_view Combo);
     // The size combos showing a stored row's name their kind lists no line
     // for, by page and combo: the name shown, which OK does not count as typed.
-    std::map<std::pair<uint8_t, std::string>, std::string, std::less<>> fShownNames;
+    TShownNames fShownNames;
     void NoteShownName(const TComboState& Combo);
-    void ForgetShownNames(uint8_t Page);
     bool ShowsStoredName(uint8_t Page, std::string_view Combo) const;
     void SetCaption(const std::string& Caption);
     void MaterialCombos(TPanelPage& P, int Position, std::string_view Zai, std::string_view Tou,

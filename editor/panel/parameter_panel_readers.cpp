@@ -22,7 +22,7 @@ bool TPF301::RunReader(const TPanelCall& Call, uint8_t PageIndex, bool ToolWindo
     if (mode == cPanelModeReadBack) return onScreen;
     // A stored code kept blank belongs to the showing that filled it.
     fStoredCodes.ForgetPage(fPages[PageIndex], PageIndex);
-    ForgetShownNames(PageIndex);
+    fShownNames.ForgetPage(PageIndex);
     if (Call.Silent) return true;
     // Shown, the page's lists are filled again.
     fListsReloaded[PageIndex] = false;

@@ -5,6 +5,7 @@
 
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
+#include "core/masters/master_code_refusal.h"
 #include "core/masters/material_combos.h"
 #include "core/paths/open_project.h"
 #include "core/text/numeric_helpers.h"
@@ -324,10 +325,7 @@ bool TTF301::EmptiedMaterialRefused(uint8_t Page, const std::string& Caption) {
         gMastSet->GetSheet(0).FillStrings(s.Kind, materials, 0);
         if (materials.Count() == 0) continue;
         // Read so, the member would get no material.
-        MessageDlg(Caption + "を実行できません（ページの" + s.Label +
-                       "の材種が選ばれていません。部材マスターの変更の後は、ページで選び直してください）。\n"
-                       "「連続」を外して、もう一度指示してください。",
-                   mtError, {mbOK});
+        MessageDlg(EmptiedSpeciesListText(Caption, s.Label, true), mtError, {mbOK});
         return true;
     }
     return false;
@@ -392,19 +390,11 @@ bool TTF301::RegisterTypedSizes() {
 
 void TTF301::ForgetShowing(uint8_t Index) {
     fStoredCodes.ForgetPage(fPages[Index], Index);
-    std::erase_if(fShownNames, [Index](const auto& Shown) { return Shown.first.first == Index; });
-}
-
-void TTF301::ForgetShownName(uint8_t Page, std::string_view Name) {
-    if (const auto shown = fShownNames.find(std::pair{Page, std::string(Name)}); shown != fShownNames.end())
-        fShownNames.erase(shown);
+    fShownNames.ForgetPage(Index);
 }
 
 bool TTF301::ShowsStoredName(uint8_t Page, std::string_view Name) const {
-    const auto shown = fShownNames.find(std::pair{Page, std::string(Name)});
-    if (shown == fShownNames.end()) return false;
-    const TComboState& c = fPages[Page][Name].Combo;
-    return c.ItemIndex < 0 && c.Text == shown->second;
+    return fShownNames.Shows(fPages[Page], Page, Name);
 }
 
 // ---------------------------------------------------------------- remembered values

@@ -80,12 +80,12 @@ public:
     void ComboChanged(uint8_t Page, std::string_view Name) override {
         // A line chosen in the window: the stored code gives way.
         fStoredCodes.Forget(fPages[Page], Page, Name);
-        ForgetShownName(Page, Name);
+        fShownNames.Forget(Page, Name);
         ControlChanged(Page, Name, false);
     }
     void ComboDeleteKey(uint8_t Page, std::string_view Name) override {
         fStoredCodes.Forget(fPages[Page], Page, Name);
-        ForgetShownName(Page, Name);
+        fShownNames.Forget(Page, Name);
         cmbKeisanKeyUp(Page, Name);
     }
     void RadioClicked(uint8_t Page, std::string_view Name, bool ShiftHeld) override {
@@ -240,7 +240,6 @@ private:
     }
     // A showing's start: the stored codes and shown names of the last go.
     void ForgetShowing(uint8_t Index);
-    void ForgetShownName(uint8_t Page, std::string_view Name);
     // A change page shows this stored row's name (its kind lists no such
     // line): the text is not typed.
     bool ShowsStoredName(uint8_t Page, std::string_view Name) const;
@@ -277,7 +276,7 @@ private:
     TStoredCodes fStoredCodes;
     // The size combos of a change page showing a stored row's name, by page
     // and combo: the name shown.
-    std::map<std::pair<uint8_t, std::string>, std::string, std::less<>> fShownNames;
+    TShownNames fShownNames;
     // The sections of page 37 the running command places.
     std::array<bool, 5> fBuzaiPlaces{true, true, true, true, true};
     int fCurrent = 0;

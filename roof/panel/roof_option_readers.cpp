@@ -145,7 +145,7 @@ void TTF301::ShowSection(TPanelPage& P, const TRoofSectionDef& S, const TRoofSec
             fStoredCodes.Keep(P, page, Combo, Code, Length);
         else if (Code >= 0 && c.ItemIndex < 0 && !c.Text.empty())
             // The row's name where its kind lists no such line: shown, not typed.
-            fShownNames.insert_or_assign({page, std::string(Combo)}, c.Text);
+            fShownNames.Note(page, Combo, c.Text);
     };
     keep(S.W, 1, Codes.WidthCode, Codes.Width);
     keep(S.H, 2, Codes.HeightCode, Codes.Height);
