@@ -37,7 +37,7 @@ double PeakRssMb() {
 }
 
 void BooleanOf2000(benchmark::State& state, uint8_t op) {
-    ZeroEps = 1e-4L;
+    UseEditingZeroEps();
     const auto a = Star(2000, 0, 0, 100000, 0.2), b = Star(2000, 40000, 15000, 90000, 1.3);
     int32_t rings = 0;
     for (auto _ : state) {
@@ -57,7 +57,7 @@ void BM_Common2000(benchmark::State& state) { BooleanOf2000(state, 1); }
 // difference), the general path of two rings that are not both
 // counter-clockwise.
 void FaceCombineOf2000(benchmark::State& state, uint8_t op) {
-    ZeroEps = 1e-4L;
+    UseEditingZeroEps();
     const auto a = Star(2000, 0, 0, 100000, 0.2), b = Star(2000, 40000, 15000, 90000, 1.3);
     int32_t faces = 0;
     for (auto _ : state) {
@@ -103,7 +103,7 @@ void BM_ClipperCommon2000(benchmark::State& state) { ClipperOf2000(state, Clippe
 
 // Ten overlapping 500-edge faces: 5,000 edges merged into one outline.
 void BM_Merge5000Edges(benchmark::State& state) {
-    ZeroEps = 1e-4L;
+    UseEditingZeroEps();
     std::vector<std::vector<TPoint2D>> rings;
     for (int k = 0; k < 10; ++k) rings.push_back(Star(500, 60000.0 * k, 0, 40000, 0.7 * k));
     int32_t faces = 0;

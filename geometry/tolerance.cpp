@@ -10,6 +10,8 @@ Extended ZeroEps = 1e-7L;
 Extended GeomEps = 1e-7L;
 Extended AngleEps = 1e-7L;
 
+void UseEditingZeroEps() { ZeroEps = cEditingZeroEps; }
+
 namespace {
 
 // Truncation toward zero to 64 bits, as the run time's Trunc: a value that

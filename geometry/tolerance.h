@@ -6,11 +6,17 @@
 
 #include "platform/types.h"
 
-// Process-wide tolerances. ZeroEps is raised to 1e-4 once by the main window;
-// GeomEps and AngleEps never change.
+// Process-wide tolerances. ZeroEps is 1e-7 while the program starts and is
+// raised to cEditingZeroEps once by the main window, before any project is
+// loaded, for the whole of editing, calculation and output; GeomEps and
+// AngleEps never change.
 extern Extended ZeroEps;
 extern Extended GeomEps;
 extern Extended AngleEps;
+
+constexpr Extended cEditingZeroEps = 1e-4L;
+// The main window's raise of ZeroEps; nothing ever lowers it again.
+void UseEditingZeroEps();
 
 // Extended constants the angle routines add and subtract exactly.
 constexpr Extended cPi = 3.1415926535897932385L;

@@ -34,6 +34,7 @@
 #include "editor/commands/editor_project.h"
 #include "editor/commands/sub_menu_click.h"
 #include "editor/ui/plan_editor_window.h"
+#include "geometry/tolerance.h"
 #include "geometry/ui/small_controls.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/building_model.h"
@@ -148,6 +149,9 @@ TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
     ASSERT_FALSE(gTmpPath.empty());
     EXPECT_TRUE(DirectoryExists(gTmpPath));
     TPF900 window(services.Handlers());
+    // Made, the window has raised the compare tolerance for the whole run.
+    EXPECT_EQ(ZeroEps, cEditingZeroEps);
+    EXPECT_EQ(ZeroEps, 1e-4L);
     services.InstallWindowServices(window);
     window.resize(1200, 800);
     window.show();

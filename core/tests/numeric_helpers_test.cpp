@@ -57,7 +57,7 @@ TEST(NumericHelpers, SignOfFollowsZeroEps) {
     ZeroEpsGuard g;
     ZeroEps = 1e-7L;
     EXPECT_EQ(SignOf(0.00005), 1);
-    ZeroEps = 1e-4L;
+    UseEditingZeroEps();
     EXPECT_EQ(SignOf(0.00005), 0);
     EXPECT_EQ(SignOf(-0.1), -1);
     EXPECT_TRUE(Val_Within10(0, 10));

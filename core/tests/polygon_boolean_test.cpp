@@ -40,7 +40,7 @@ struct Store {
 class PolygonBooleanTest : public testing::Test {
 protected:
     Extended saved = ZeroEps;
-    void SetUp() override { ZeroEps = 1e-4L; }
+    void SetUp() override { UseEditingZeroEps(); }
     void TearDown() override { ZeroEps = saved; }
     Store store;
 };

@@ -14,7 +14,7 @@ namespace {
 class PolygonMeasuresTest : public testing::Test {
 protected:
     Extended saved = ZeroEps;
-    void SetUp() override { ZeroEps = 1e-4L; }
+    void SetUp() override { UseEditingZeroEps(); }
     void TearDown() override { ZeroEps = saved; }
 };
 

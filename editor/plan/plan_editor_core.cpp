@@ -21,6 +21,7 @@
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
+#include "geometry/tolerance.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -95,6 +96,9 @@ TPlanEditorCore::TPlanEditorCore(TCanvas* Canvas, TQPaintBox* PaintBox, TCommand
       fCurStep(std::make_unique<TInpVar>(Canvas, PaintBox)),
       fSusStep(std::make_unique<TInpVar>(Canvas, PaintBox)),
       fModelServices(std::make_unique<TCoreModelServices>(*this)) {
+    // The main window is made before any project is loaded: from here on
+    // every compare to zero takes the editing tolerance.
+    UseEditingZeroEps();
     fOwnResults = std::make_unique<TKeisanMain>();
     fOwnWarnings = std::make_unique<TList_KeisanWarning>();
     fPrevModelServices = SetModelEditorServices(fModelServices.get());

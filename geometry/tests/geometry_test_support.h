@@ -86,6 +86,6 @@ inline TestRing StarRing(int n, double cx, double cy, double r0, double wobble, 
 
 struct RuntimeZeroEps {
     Extended saved = ZeroEps;
-    RuntimeZeroEps() { ZeroEps = 1e-4L; }  // as the main window sets it
+    RuntimeZeroEps() { UseEditingZeroEps(); }  // the main window's raise
     ~RuntimeZeroEps() { ZeroEps = saved; }
 };

@@ -57,11 +57,13 @@ TEST(Tolerance, ComparesWorkInExtendedPrecision) {
 }
 
 TEST(Tolerance, IsZeroUsesTheCurrentZeroEps) {
+    // No window is made in this process: the tolerance is still the one
+    // the program starts with.
+    EXPECT_EQ(ZeroEps, 1e-7L);
     ZeroEpsGuard guard;
-    ZeroEps = 1e-7L;
     EXPECT_FALSE(IsZeroEps(0.00005));
     EXPECT_TRUE(IsZeroEps(-5e-8));
-    ZeroEps = 1e-4L;  // as the main window sets it
+    UseEditingZeroEps();
     EXPECT_TRUE(IsZeroEps(0.00005));
     EXPECT_FALSE(IsZeroEps(0.0001));  // strict
     EXPECT_FALSE(IsZeroEps(-0.0001));

@@ -34,7 +34,7 @@ public:
         SetOpenProjectIniFileForTest(fDir + "/環境.ini");
         OpenBuildInfo() = TBuildInfoRec{};
         OpenBuildInfo().FloorCount = 2;
-        ZeroEps = 1e-4L;
+        UseEditingZeroEps();
         // Every roof kind on the roof top surface.
         gRoofClearance.Osae.fill(1);
     }
