@@ -70,6 +70,13 @@ TSegLoads SumSegmentLoads(const TDSanteiSection& S, double Lower, double Upper) 
     return t;
 }
 
+// The connections through which the member passes its load on.
+int32_t SupportCount(const TDSantei& M) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < M.Connects.Count(); ++i) n += M.Connects.GetItem(i)->LoadDirection == 2;
+    return n;
+}
+
 const TKeisanWall* WallRecord(const TKeisanMain& Root, int32_t OfsIndex) {
     if (OfsIndex < 0) return nullptr;
     const int32_t k = Root.Walls.IndexOfId(OfsIndex - OfsBaseValue(kBaseWall));
@@ -325,9 +332,12 @@ void TBucklingRun::Run() {
         std::array<double, 6> slotDist{};
         for (int32_t i = 0; i < fM.Connects.Count(); ++i) {
             const TDSanteiConnect& c = *fM.Connects.GetItem(i);
-            if (c.OwnFace < 7 || c.OwnFace > 10 || c.LoadDirection != 2 || c.IsVirtual()) continue;
+            // A member braces the post where it stands on more than one
+            // support of its own, whichever way the load passes between the
+            // two: a floor's beams framed into a through post hold it there.
+            if (c.OwnFace < 7 || c.OwnFace > 10 || c.IsVirtual()) continue;
             const int32_t k = fRun.Root.SectionChecks.IndexOfId(c.TargetOfsIndex);
-            if (k < 0 || fRun.Root.SectionChecks.GetItem(k)->Connects.Count() <= 1) continue;
+            if (k < 0 || SupportCount(*fRun.Root.SectionChecks.GetItem(k)) <= 1) continue;
             TBuzaiInfoRec p{};
             FillMemberInfo(fRun.Building, c.TargetOfsIndex, p);
             const int n = p.FloorS;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 
 #include "calc/tests/section_model_fixture.h"
@@ -554,6 +555,69 @@ TEST_F(MemberChecks, ColumnWithNothingAtItsSidesBucklesOverItsWholeLength) {
     EXPECT_FALSE(HasWarning(90));
     EXPECT_FALSE(HasWarning(120));
 }
+
+// Four through posts of 105 from the sill top (450) to the roof beams
+// (6,250), the second floor's beams framed into their sides between them.
+// Held by those beams, each post buckles over two lengths that add up to
+// its 5,800: from its foot to the floor beams, and from there to its head,
+// never over the whole; λ of a length is the length / (105 / √12), 2,900 /
+// 30.31 = 95.7 (the whole 5,800 would give 191.3).
+namespace {
+class ThroughPosts : public MemberChecks, public ::testing::WithParamInterface<bool> {};
+}  // namespace
+
+TEST_P(ThroughPosts, HeldByTheFloorBeamsBuckleOverEachStorey) {
+    const bool FloorBeams = GetParam();
+    {
+        const double xs[2] = {0, 3640}, ys[2] = {0, 2730};
+        std::vector<int32_t> posts;
+        for (double x : xs)
+            for (double y : ys) {
+                const int32_t i = Column(x, y, 1, 3);
+                TColmRec c = M->Columns[i];
+                c.MatCode1 = cTimber, c.JointNo1 = c.JointNo2 = -1;
+                M->Columns[i] = c;
+                List.push_back(OfsAddress(kBaseColumn, i));
+                posts.push_back(static_cast<int32_t>(List.size()) - 1);
+            }
+        AddSill(0, 0, 3640, 0), AddSill(3640, 0, 3640, 2730), AddSill(3640, 2730, 0, 2730), AddSill(0, 2730, 0, 0);
+        const std::pair<TPoint2D, TPoint2D> sides[4] = {
+            {{0, 0}, {3640, 0}}, {{3640, 0}, {3640, 2730}}, {{3640, 2730}, {0, 2730}}, {{0, 2730}, {0, 0}}};
+        for (const auto& [a, b] : sides) {
+            if (FloorBeams) AddBeam(a.X, a.Y, b.X, b.Y);
+            const int32_t r = Beam(a.X, a.Y, b.X, b.Y, 3, 240);
+            TBeamRec rb = M->Beams[r];
+            rb.MatCode1 = cTimber, rb.JointNo1 = rb.JointNo2 = -1;
+            M->Beams[r] = rb;
+            List.push_back(OfsAddress(kBaseBeam, r));
+        }
+        Root.Build.SetColmRatioTop(33), Root.Build.SetColmRatioOther(30);
+        BuildModel();
+        Buckling();
+        for (int32_t p : posts) {
+            const TDSantei& c = Member(p);
+            ASSERT_EQ(c.Sections.Count(), 1);
+            const TDSanteiSection& s = *c.Sections.GetItem(0);
+            EXPECT_NEAR(s.SectionLength, 5800, 1e-6);
+            if (!FloorBeams) {
+                ASSERT_EQ(s.Bucklings.Count(), 1);
+                EXPECT_NEAR(s.Bucklings.GetItem(0)->BucklingLength, 5800, 1e-6);
+                continue;
+            }
+            ASSERT_EQ(s.Bucklings.Count(), 2);
+            const double lower = s.Bucklings.GetItem(0)->BucklingLength, upper = s.Bucklings.GetItem(1)->BucklingLength;
+            // The floor beams meet the post at their level, 3,350 − 450 =
+            // 2,900 above its foot: each storey's 2,900 is a length.
+            EXPECT_NEAR(lower, 2900, 1e-6);
+            EXPECT_NEAR(upper, 2900, 1e-6);
+            EXPECT_NEAR(s.Bucklings.GetItem(0)->LambdaX, 95.67, 1e-2);
+            EXPECT_NEAR(s.Bucklings.GetItem(1)->LambdaX, 95.67, 1e-2);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FloorBeams, ThroughPosts, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& I) { return I.param ? "Framed" : "NoneFramed"; });
 
 TEST_F(MemberChecks, SlenderPostWarnsAboveOneHundredFifty) {
     const int32_t i = Column(5000, 5000, 1, 2);
