@@ -4488,7 +4488,9 @@ void WriteMakerHardwareLists() {
             if (name.empty()) continue;
             ++k;
             const std::string n = std::to_string(k % 100 + 1);
-            ini.WriteString(maker + "_金物", std::to_string(k), name + ",K" + std::to_string(k) + "," + name + "," + n + "," + n);
+            // Quoted: a name holds spaces, which the list's fields part at.
+            const std::string quoted = "\"" + name + "\"";
+            ini.WriteString(maker + "_金物", std::to_string(k), quoted + ",K" + std::to_string(k) + "," + quoted + "," + n + "," + n);
         }
         ini.WriteString(maker + "_金物", "数", std::to_string(k));
     }
@@ -4743,9 +4745,19 @@ class PinnedOutputsLHouse : public PinnedOutputs {};
 class PinnedOutputsLeanToVoid : public PinnedOutputs {};
 class PinnedOutputsBay : public PinnedOutputs {};
 
+// The sample is the first house with its roof-level beams, rooms and 2F
+// joists (TheShippedSampleIsThisHouseCalculated): its floor areas and walls
+// as worked by hand in AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand.
 TEST_F(PinnedOutputs, TheShippedSampleGivesItsKeptOutputs) {
     ASSERT_NO_FATAL_FAILURE(ShippedSample());
-    const TPinnedOutputs made = Chain(kSampleName);
+    const TPinnedOutputs made = Chain(kSampleName, [](const TKeisanMain& r) {
+        EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
+        EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(1), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(1), 55.692, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(2), 37.128, 1e-6);
+    });
     ASSERT_FALSE(HasFatalFailure());
     ExpectKept(made, "sample");
 }
@@ -4774,8 +4786,11 @@ TEST_F(PinnedOutputsLHouse, TheLShapedHouseGivesItsKeptOutputs) {
 }
 
 // The first house (the 2F set back over the west 5,460 x 5,460), a lean-to
-// over the 1F's east part and a void in the 2F floor; its walls and floor
-// areas as worked by hand in AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand.
+// over the 1F's east part and a void of 1,820 x 1,820 in the 2F floor; its
+// walls and 1F floor area as worked by hand in
+// AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand, the 2F floor
+// without the void (床面積に吹抜け面積を加算する off): 29.8116 - 1.82 x 1.82
+// = 26.4992 m2.
 TEST_F(PinnedOutputsLeanToVoid, TheHouseWithALeanToAndAVoidGivesItsKeptOutputs) {
     const std::string name = "下屋と吹抜の家";
     ASSERT_NO_FATAL_FAILURE(NewProject(name));
@@ -4789,6 +4804,7 @@ TEST_F(PinnedOutputsLeanToVoid, TheHouseWithALeanToAndAVoidGivesItsKeptOutputs) 
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const TPinnedOutputs made = Chain(name, [](const TKeisanMain& r) {
         EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
+        EXPECT_NEAR(r.Build.GetFloorArea(2), 26.4992, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallX(1), 37.128, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallY(1), 55.692, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
@@ -4813,6 +4829,9 @@ TEST_F(PinnedOutputsBay, TheBayHouseGivesItsKeptOutputs) {
         EXPECT_NEAR(r.Build.GetFloorArea(2), kBayFloor2, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallX(1), 34.034, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallY(1), 24.752, 1e-6);
+        // 2F X: 3 x 1.82 + 2 x 2.73 = 10.92 m, 37.128 m; Y 24.752 m.
+        EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(2), 24.752, 1e-6);
     });
     ASSERT_FALSE(HasFatalFailure());
     ExpectKept(made, "bay");
