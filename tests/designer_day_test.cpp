@@ -4655,14 +4655,15 @@ protected:
         LoadMakerMasters();
         WriteMakerHardwareLists();
         std::string said;
-        const auto run = [&](const char* Menu, const char* Entry) {
+        const auto run = [&](const char* Menu, const char* Entry, TModalResult Answer = mrYes) {
             ScriptedDialogs().Reset();
-            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            ScriptedDialogs().SetDefaultAnswer(Answer);
             ChooseMenuEntry(window, Menu, Entry);
             said += PathToUtf8(std::string(Entry) + ": ") + PathToUtf8(ScriptedDialogs().LastText()) + "\n";
         };
         run("自動配置", "柱段[自動]");
-        run("自動配置", "羽子板ﾎﾞﾙﾄ[自動]");
+        // Its question offers OK and キャンセル.
+        run("自動配置", "羽子板ﾎﾞﾙﾄ[自動]", mrOk);
         run("自動配置", "仕口[全自動]");
         run("図面・計算", "構造計算[計算]");
         const TKeisanMain& results = window.Core().Results();
