@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QProgressDialog>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <functional>
 #include <iostream>
@@ -132,6 +134,16 @@
 #include "tally/tally_result_view.h"
 #include "tally/ui/tally_forms.h"
 #include "model/outlines/load_flows.h"
+#include "project/ui/project_list_window.h"
+#include "tests/support/folder_tree.h"
+#include "tests/support/house_figures.h"
+#include "tests/support/menu_command.h"
+#include "tests/support/nc_maker_settings.h"
+#include "tests/support/pinned_outputs.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/started_window.h"
+#include "tests/support/window_changes.h"
+#include "tests/support/window_menu.h"
 
 namespace {
 
@@ -587,6 +599,97 @@ protected:
         HipRoofOverThe2F();
     }
 
+    // The bay house: 5,460 x 3,640 on both storeys, 120 posts at the
+    // corners and 105 at the wall ends, faced walls of 105 on the centre
+    // lines; on the 1F's south face a 出窓 between the posts on X 1,820 and
+    // 3,640 (its root posts): its front wall on Y -455 runs 910 mm between
+    // two posts turned 45° on the temporary lines of its side walls
+    // (仮芯[グリッド間], then 柱[斜め仮芯入力]), and the side walls run at
+    // 45° from the root posts to the bay posts, cut by 壁[入力] at the
+    // posts' faces. The room runs into the bay: no wall between the root
+    // posts. The 2F floor beams on the box; a hip roof of 4/10 over the 2F.
+    void EnterTheBayHouse() {
+        Storey(1);
+        Columns("120", {At(0, 0), At(5460, 0), At(5460, 3640), At(0, 3640)});
+        Columns("105", {At(1820, 0), At(3640, 0), At(2730, 3640), At(0, 1820), At(5460, 1820)});
+        for (const auto& [root, bay] : {std::pair{At(1820, 0), At(2275, -455)}, std::pair{At(3640, 0), At(3185, -455)}}) {
+            Begin(cOpTmpl_GtoG);
+            fView->Then([](TPF301&) {});  // on the 1F, as the page offers
+            H.Click(root);
+            H.Click(bay);
+        }
+        for (const auto& [root, bay] : {std::pair{At(1820, 0), At(2275, -455)}, std::pair{At(3640, 0), At(3185, -455)}}) {
+            Begin(cOpColm_InpS, kKindColumn);
+            fView->Then([](TPF301& P) {
+                TPanelPage& p = P.Page(5);
+                FirstMaterial(P, 5, "cmbClmInpZai", "cmbClmInpTou");
+                Pick(p["cmbClmInpW"].Combo, "105");
+                Pick(p["cmbClmInpH"].Combo, "105");
+            });
+            H.Click({(root.X + bay.X) / 2, (root.Y + bay.Y) / 2});  // picks the line
+            H.Click(bay);
+        }
+        Drawn();
+        Walls(0, kPlywood,
+              {{At(0, 0), At(1820, 0)}, {At(1820, 0), At(2275, -455)}, {At(2275, -455), At(3185, -455)},
+               {At(3185, -455), At(3640, 0)}, {At(3640, 0), At(5460, 0)}, {At(5460, 0), At(5460, 3640)},
+               {At(5460, 3640), At(0, 3640)}, {At(0, 3640), At(0, 0)}});
+
+        Storey(2);
+        Columns("120", {At(0, 0), At(5460, 0), At(5460, 3640), At(0, 3640)});
+        Columns("105", {At(1820, 0), At(3640, 0), At(2730, 3640), At(0, 1820), At(5460, 1820)});
+        Walls(0, kPlywood, {{At(0, 0), At(5460, 0)}, {At(5460, 0), At(5460, 3640)}, {At(5460, 3640), At(0, 3640)},
+                            {At(0, 3640), At(0, 0)}});
+        Beams({{At(0, 0), At(5460, 0)}, {At(5460, 0), At(5460, 3640)}, {At(5460, 3640), At(0, 3640)},
+               {At(0, 3640), At(0, 0)}});
+        HipRoofOverThe2F(At(5460, 3640));
+    }
+
+    // A lean-to over the first house's 1F east part, entered on the 2F plan
+    // as the second house's wing roof is: the eave outline 455 mm outside
+    // the east part's south, east and north walls and on the 2F's east wall
+    // line, that line made 壁際桁線, then 屋根面[自動生成] at 4/10.
+    void LeanToOverTheEast() {
+        Storey(2);
+        TKetaInp1Values eave;
+        eave.Name = "軒桁線";
+        eave.SlopeNum = 400;
+        eave.SlopeDen = 1000;
+        fRoof.Queue(eave);
+        Begin(cOpKeta_Inp, kKindKeta);
+        H.Click(At(5460, -455));
+        H.Click(At(7735, 5915));
+        Drawn();
+        fRoof.QueueEdit<TKetaInp1Values>([](TKetaInp1Values& v) {
+            v.Name = "壁際桁線";
+            v.NameIndex = kWallSideEaveLine;
+        });
+        Begin(cOpKeta_Deta1, kKindKeta);
+        H.Click(At(5460, 2730));
+        H.Confirm();
+        Drawn();
+        TRosuInp1Values faces;
+        faces.SlopeNum = 400;
+        faces.SlopeDen = 1000;
+        fRoof.Queue(faces);
+        Begin(cOpRosu_Auto, kKindRoofFace);
+        H.Click(At(7735, 2730));
+        H.Confirm();
+        Drawn();
+    }
+
+    // A void (吹抜け) drawn from corner to corner through the room page on
+    // the storey shown.
+    void Void(TPoint2D A, TPoint2D B) {
+        Begin(cOpRoom_Poly, kKindRoom);
+        TPanelPage& p = fReal->Panel->Page(1);
+        PickCode(p["cmbRoomInp_dtype"].Combo, kRoomVoid);
+        fReal->Panel->cmbRoomInp_dtypeChange();
+        p["edtRomInpDrawName"].Text = "吹抜";
+        H.Click(A);
+        H.Click(B);
+    }
+
     // The grid axes entered in the 通り芯 dialog from the menu, confirmed
     // with OK: the menu's command then sorts the axes, which sets the grid
     // extent the section marks span.
@@ -738,11 +841,10 @@ protected:
 
     // The 2F top beams on the 2F outline, at the roof level: the allowable
     // route takes that level's horizontal diaphragm and floor-beam load
-    // area from them.
-    void RoofLevelBeams() {
+    // area from them. Far: the 2F's north-east corner.
+    void RoofLevelBeams(TPoint2D Far = At(5460, 5460)) {
         Storey(3);
-        Beams({{At(0, 0), At(5460, 0)}, {At(5460, 0), At(5460, 5460)}, {At(5460, 5460), At(0, 5460)},
-               {At(0, 5460), At(0, 0)}});
+        Beams({{At(0, 0), {Far.X, 0}}, {{Far.X, 0}, Far}, {Far, {0, Far.Y}}, {{0, Far.Y}, At(0, 0)}});
     }
 
     // Rooms as rectangles from corner to corner through the room page: the
@@ -4183,4 +4285,555 @@ TEST_F(DesignersDay, AWaitingOpeningsFramingRowThatIsNoSizeRefusesTheWallOverIt)
     EXPECT_EQ(+H.Model->Openings[1].WallID, +H.Model->Walls[1].ID);
     SaveFileBytes(widths, shipped);
     LoadMakerMasters();
+}
+
+class DesignersDayBayHouse : public DesignersDay {
+protected:
+    // A run of the wall route (or route 1 and 3 on Route) over the house as
+    // it stands: calculated, the floor areas, the existing walls of the 1F
+    // and the rows the warning list shows for 「床面積が取得できない」.
+    struct TBayRun {
+        bool Calculated = false;
+        double Floor[2] = {};
+        double ExistX1 = 0, ExistY1 = 0;
+        std::vector<std::string> NoFloorArea;
+        std::string Said;
+    };
+    TBayRun BayRun(uint8_t Route = cCalcKindWall) {
+        TBayRun r;
+        ClearCalcPhases();
+        InstallSectionModelPhases();
+        InstallPerformanceRoute();
+        if (Route != cCalcKindWall) {
+            InstallAllowableStressRoute();
+            InstallJointPhases();
+            InstallFoundationPhases();
+        }
+        H.Core.Building().CalcKind = Route;
+        TList_KeisanWarning warnings;
+        TestResults().Clear();
+        ScriptedDialogs().Reset();
+        r.Calculated = RunStructuralCalculation(Model(), &TestResults(), &warnings);
+        r.Said = ScriptedDialogs().LastText();
+        for (int s = 0; s < 2; ++s) r.Floor[s] = TestResults().Build.GetFloorArea(s + 1);
+        r.ExistX1 = TestResults().WallComp.GetExistWallX(1);
+        r.ExistY1 = TestResults().WallComp.GetExistWallY(1);
+        for (const TWarningRow& row : WarningListRows(Model(), warnings))
+            if (row.Columns[3].find("床面積が取得できない") != std::string::npos) r.NoFloorArea.push_back(row.Columns[3]);
+        ClearCalcPhases();
+        TestResults().Clear();
+        return r;
+    }
+    // The record of the post standing at P (mm) on the 1F.
+    Integer PostAt(TPoint2D P) {
+        for (Integer i = 1; i <= H.Model->Columns.Count(); ++i) {
+            const TColmRec c = H.Model->Columns[i];
+            if (c.FloorLo == 1 && std::hypot(c.Pos.X - P.X, c.Pos.Y - P.Y) < 1) return i;
+        }
+        return 0;
+    }
+    void MovePost(Integer Post, double Dx, double Dy) {
+        TColmRec c = H.Model->Columns[Post];
+        c.Pos = {c.Pos.X + Dx * kMm, c.Pos.Y + Dy * kMm};
+        H.Model->Columns[Post] = c;
+    }
+};
+
+// The floor areas on the posts' centres: the 2F box 5.46 x 3.64 =
+// 19.8744 m2; the 1F that box and the bay's trapezoid between its root
+// posts (1.82 m) and its front (0.91 m), 0.455 m deep: (1.82 + 0.91) / 2 x
+// 0.455 = 0.621075 m2, 20.495475 m2 in all.
+constexpr double kBayFloor1 = 20.495475, kBayFloor2 = 19.8744;
+
+// A bay whose 45° side walls end at the faces of its turned posts, as
+// 壁[入力] cuts them, closes the 1F floor outline round the bay: the wall
+// route and routes 1 and 3 calculate it, with the floor areas and the walls
+// worked by hand.
+TEST_F(DesignersDayBayHouse, ABayAtTurnedPostsCalculatesAsWorkedByHand) {
+    RoofingProduct();
+    LoadMakerMasters();
+    EnterTheBayHouse();
+    const BuildingModel& m = *H.Model;
+    // 1F: 9 upright posts and the two bay posts; 2F: 9.
+    ASSERT_EQ(m.Columns.Count(), 20) << ::testing::PrintToString(H.Messages());
+    const Integer bayWest = PostAt(At(2275, -455)), bayEast = PostAt(At(3185, -455));
+    ASSERT_GT(bayWest, 0);
+    ASSERT_GT(bayEast, 0);
+    // Turned to their lines, at 315° and 225°: a quarter either way of 45°.
+    for (const Integer post : {bayWest, bayEast})
+        EXPECT_NEAR(std::fabs(std::remainder(m.Columns[post].Angle, 900.0)), 450, 1e-6) << post;
+    // Each side wall ends on the bay post's face, 52.5 mm from its centre
+    // along the wall.
+    int sideWalls = 0;
+    for (Integer i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallRec w = m.Walls[i];
+        if (EqualEps(w.P1.X, w.P2.X, 1) || EqualEps(w.P1.Y, w.P2.Y, 1)) continue;
+        ++sideWalls;
+        const TPoint2D low = w.P1.Y < w.P2.Y ? w.P1 : w.P2;
+        const TPoint2D post = low.X < At(2730, 0).X ? At(2275, -455) : At(3185, -455);
+        EXPECT_NEAR(std::hypot(low.X - post.X, low.Y - post.Y), 52.5 * kMm, 1) << i;
+    }
+    EXPECT_EQ(sideWalls, 2);
+    ASSERT_NO_FATAL_FAILURE(CalculationPage());
+    const TBayRun wall = BayRun();
+    ASSERT_TRUE(wall.Calculated) << wall.Said << ::testing::PrintToString(wall.NoFloorArea);
+    EXPECT_NEAR(wall.Floor[0], kBayFloor1, 1e-6);
+    EXPECT_NEAR(wall.Floor[1], kBayFloor2, 1e-6);
+    // Every full-height faced wall 2.5 + 0.9 = 3.4 a metre on the post
+    // centres; the side walls, slanted, count nothing (斜め壁の耐力 off).
+    // 1F X: 1.82 + 1.82 (south), 0.91 (the bay's front), 2 x 2.73 (north),
+    // 10.01 x 3.4 = 34.034 m; 1F Y: 4 x 1.82, 24.752 m.
+    EXPECT_NEAR(wall.ExistX1, 34.034, 1e-6);
+    EXPECT_NEAR(wall.ExistY1, 24.752, 1e-6);
+
+    RoofLevelBeams(At(5460, 3640));
+    for (const uint8_t route : {cCalcKindAllowable, cCalcKindWallSection}) {
+        SCOPED_TRACE(+route);
+        ASSERT_NO_FATAL_FAILURE(CalculationPage(route));
+        const TBayRun run = BayRun(route);
+        EXPECT_EQ(run.NoFloorArea, std::vector<std::string>{});
+        EXPECT_NEAR(run.Floor[0], kBayFloor1, 1e-6) << run.Said;
+        EXPECT_NEAR(run.Floor[1], kBayFloor2, 1e-6) << run.Said;
+    }
+}
+
+// A bay post moved 5 mm along either diagonal, or a root post moved 20 mm
+// north or south, its walls left as drawn: the post's square still holds
+// its walls' ends, so the house keeps its outline on the walls' centre
+// lines (the floor areas as worked by hand above) and its walls, which are
+// measured between the posts' centres: a bay post moved 5 mm east makes the
+// bay's front 5 mm shorter, 0.005 x 3.4 = 0.017 m less 1F X wall. A root
+// post moved north leaves the south wall's outer corner, cut at its face as
+// drawn, 20 mm below its square: the walls' union steps there, no corner of
+// it falls in the post's square, and the run is refused in that post's
+// name, never the bay post's beside it.
+TEST_F(DesignersDayBayHouse, ABayPostOrRootPostALittleOffKeepsTheHouse) {
+    EnterTheBayHouse();
+    ASSERT_NO_FATAL_FAILURE(CalculationPage());
+    struct TCase {
+        const char* Name;
+        TPoint2D Post;   // mm
+        double Dx, Dy;   // mm
+        double Front;    // the bay front's change of length, mm
+        bool Refused = false;  // refused, naming the post moved
+    };
+    const TCase cases[] = {
+        {"bay post 5 mm south-west", At(2275, -455), -5, -5, 5},
+        {"bay post 5 mm north-east", At(2275, -455), 5, 5, -5},
+        {"bay post 5 mm south-east", At(2275, -455), 5, -5, -5},
+        {"bay post 5 mm north-west", At(2275, -455), -5, 5, 5},
+        {"east bay post 5 mm south-east", At(3185, -455), 5, -5, 5},
+        {"east bay post 5 mm north-west", At(3185, -455), -5, 5, -5},
+        {"root post 20 mm north", At(1820, 0), 0, 20, 0, true},
+        {"root post 20 mm south", At(1820, 0), 0, -20, 0},
+        {"east root post 20 mm north", At(3640, 0), 0, 20, 0, true},
+        {"east root post 20 mm south", At(3640, 0), 0, -20, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Integer post = PostAt(c.Post);
+        ASSERT_GT(post, 0);
+        MovePost(post, c.Dx, c.Dy);
+        const TBayRun run = BayRun();
+        MovePost(post, -c.Dx, -c.Dy);
+        if (c.Refused) {
+            EXPECT_FALSE(run.Calculated);
+            EXPECT_EQ(run.NoFloorArea, std::vector<std::string>{"柱[" + std::to_string(post) + "]  床面積が取得できない"});
+            continue;
+        }
+        ASSERT_TRUE(run.Calculated) << PathToUtf8(::testing::PrintToString(run.NoFloorArea));
+        EXPECT_NEAR(run.Floor[0], kBayFloor1, 1e-6);
+        EXPECT_NEAR(run.Floor[1], kBayFloor2, 1e-6);
+        EXPECT_NEAR(run.ExistX1, 34.034 + 3.4 * c.Front / 1000, 1e-6);
+        EXPECT_NEAR(run.ExistY1, 24.752, 1e-6);
+    }
+    // Put back, the house runs as before.
+    const TBayRun again = BayRun();
+    EXPECT_TRUE(again.Calculated);
+    EXPECT_NEAR(again.Floor[0], kBayFloor1, 1e-6);
+    EXPECT_NEAR(again.ExistX1, 34.034, 1e-6);
+}
+
+// ---------------------------------------------------------------- every output pinned
+
+namespace {
+
+// The machine makers of the installed NCMaker.ini, in its list's order.
+std::vector<std::string> InstalledMakers() {
+    std::vector<std::string> makers;
+    TMemIniFile ini(gMastDir + "/NCMaker.ini");
+    const int n = ini.ReadInteger("機械メーカー", "リスト数", 0);
+    TStringList items;
+    for (int i = 1; i <= n; ++i) {
+        items.SetCommaText(ini.ReadString("機械メーカー", "リスト" + std::to_string(i), ""));
+        if (items.Count() >= 2) makers.push_back(items[0]);
+    }
+    return makers;
+}
+
+// The hardware lists a factory fills in for each maker: every hardware name
+// of the project's masters (column, beam and fitting hardware, anchor
+// bolts), with its label, its name and the fittings' codes below and above
+// (one small number each).
+void WriteMakerHardwareLists() {
+    std::vector<std::string> names;
+    for (const TList_MetalData* l : {gMastColmMetal.get(), gMastBeamMetal.get(), gMastApplMetal.get()})
+        for (int i = 0; l && i < l->Count(); ++i) names.push_back(l->Get(i)->Name);
+    for (int i = 0; gMastAnkBoltHiki && i < gMastAnkBoltHiki->Count(); ++i)
+        names.push_back(gMastAnkBoltHiki->Get(i)->Name);
+    TMemIniFile ini(gMastDir + "/NCMaker.ini");
+    for (const std::string& maker : InstalledMakers()) {
+        int k = 0;
+        for (const std::string& name : names) {
+            if (name.empty()) continue;
+            ++k;
+            const std::string n = std::to_string(k % 100 + 1);
+            // Quoted: a name holds spaces, which the list's fields part at.
+            const std::string quoted = "\"" + name + "\"";
+            ini.WriteString(maker + "_金物", std::to_string(k), quoted + ",K" + std::to_string(k) + "," + quoted + "," + n + "," + n);
+        }
+        ini.WriteString(maker + "_金物", "数", std::to_string(k));
+    }
+    ini.UpdateFile();
+}
+
+// The windows the commands open, answered as a user does: the project list
+// with the house chosen, the settings of 羽子板ﾎﾞﾙﾄ[自動] and the parameter
+// panel with their OK, kind 13's settings as they stand, the NC kinds'
+// stock dialogs with 確定; any other closed and named.
+class TPinnedAnswers {
+public:
+    explicit TPinnedAnswers(std::string Project)
+        : fProject(std::move(Project)), fChanges([this] {
+              if (fAnswering.OnTop([this] { Answer(); })) fChanges.Post();
+          }) {
+        fChanges.Start();
+    }
+    std::vector<std::string> Unexpected;
+    bool Chosen = false;
+
+private:
+    void Answer() {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
+        if (auto* list = dynamic_cast<TPF100*>(top)) {
+            const int row = list->Model.FindRow(fProject);
+            if (row < 0) {
+                Unexpected.push_back("the list lacks " + fProject);
+                return list->reject();
+            }
+            Chosen = true;
+            list->grdData2->setCurrentCell(row, 0);
+            list->btnOk->click();
+            return;
+        }
+        if (top->objectName() == QStringLiteral("PF399") || top->objectName() == QStringLiteral("PF301")) {
+            if (auto* ok = top->findChild<QPushButton*>(QStringLiteral("btnOk"))) return ok->click();
+        }
+        if (top->objectName() == QStringLiteral("OF014_Dlg")) {
+            for (QPushButton* b : top->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK")) return b->click();
+        }
+        if (auto* stocks = dynamic_cast<TSF000*>(top)) {
+            for (QPushButton* b : stocks->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("確定") && b->isVisible()) return b->click();
+        }
+        Unexpected.push_back(FromQString(top->objectName() + QStringLiteral(" ") + top->windowTitle()));
+        if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
+    }
+    std::string fProject;
+    TAnswering fAnswering;
+    TWindowChanges fChanges;
+};
+
+// A report's text as pdftotext lays it out, its lines' words joined by one
+// space, without the line stamping each page with the time of writing.
+std::string PinnedReport(TPF900& Window, uint8_t Mode, const std::string& Pdf) {
+    auto report = std::make_unique<TFKOZ10>(nullptr, Model(), Window.Core().Results(), Mode);
+    report->show();
+    QApplication::processEvents();
+    if (!report->WritePdf(Pdf)) return "not written: " + PathToUtf8(ScriptedDialogs().LastText()) + "\n";
+    return house_figures::ReportText(Pdf);
+}
+
+std::string JoinedLines(const std::vector<std::string>& Rows) {
+    std::string out;
+    for (const std::string& r : Rows) out += r + "\n";
+    return out;
+}
+
+}  // namespace
+
+// Every output of a house's whole chain from the main window's menu kept in
+// tests/fixtures/pinned/<house>/ and compared file by file: the house
+// opened from the project list and saved once (which numbers its members),
+// 柱段[自動], 羽子板ﾎﾞﾙﾄ[自動] (its settings answered OK), 仕口[全自動],
+// 構造計算[計算] on the project's route with the column hardware answered
+// はい, the 壁量計算書, 集計 to its CSV, NC出力 for every maker of the
+// installed NCMaker.ini (with the processing and hardware lists a factory
+// fills in), then 構造計算[計算] on 計算ルート 1 and its 構造計算書. Kept:
+// the figures of both routes (figures/), both reports' text, the tally's
+// CSV, every NC file (CP932 text as UTF-8, a binary file as hex lines) and
+// what each command said (said.txt). scripts/pin-outputs makes them again.
+class PinnedOutputs : public DesignersDay {
+protected:
+    // A new project folder Name for a house entered through the commands,
+    // with the maker and machine environment SetUp gave the first.
+    void NewProject(const std::string& Name) {
+        SetOpenProjectDirForTest(gDataPath + Name);
+        ASSERT_TRUE(ForceDirectories(gDataDir));
+        TDataWorkFile work;
+        work.Read(gDataDir);
+        work.MetalMakerName = kMaker;
+        work.MachineEnvName = kMachineEnv;
+        work.Write(gDataDir);
+        SetOpenProjectIniSFileForTest(gDataDir + "/仕口設定.ini");
+    }
+    // The shipped sample copied into the program's data folder.
+    void ShippedSample() {
+        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data/" + kSampleName,
+                                   gDataPath + kSampleName));
+    }
+    // The route chosen on the project's calculation page as a user fills it:
+    // every code the page leaves unchosen at its first entry, Z 1.0, Vo 34.
+    static void RouteOnThePage(uint8_t Route) {
+        TKeisanEnv env;
+        env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
+        TDataWorkFile work;
+        work.Read(gDataDir);
+        TCalcPageModel p;
+        p.FillFixedLists(TCalcMasters::ProgramWide());
+        p.LoadFromProject(env, work, gMetalDir + kMaker, 2, false);
+        ASSERT_TRUE(p.KeisanRute.SelectObject(Route));
+        p.UpdateCalcControls(2, false);
+        for (TComboValues& v : p.CodeCombos)
+            if (!v.Selected() && !v.Items.empty() && v.Visible) v.ItemIndex = 0;
+        ASSERT_TRUE(p.ZishinZ.SelectText("1"));
+        ASSERT_TRUE(p.FuuVo.SelectText("34"));
+        ScriptedDialogs().Reset();
+        ASSERT_TRUE(p.CheckOk(2)) << ScriptedDialogs().LastText();
+        p.SaveTo(work.Kouzou, 2);
+        work.Write(gDataDir);
+    }
+
+    // The chain over the project House in the data folder; Check looks at
+    // the results of the wall route before they are pinned.
+    TPinnedOutputs Chain(const std::string& House, const std::function<void(const TKeisanMain&)>& Check = {}) {
+        TPinnedOutputs out;
+        RoofingProduct();
+        WriteMakerProcessingLists();
+        // Kind 13 takes a house code of at most five digits.
+        {
+            TBuilder owner;
+            owner.Load(gDataPath + House);
+            owner.SetItem(9, "12345");
+            owner.Save(gDataPath + House);
+        }
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        out.Folders = {gTmpPath, gDataPath, gAppPath};
+        TPinnedAnswers answers(House);
+        const auto open = [&] {
+            answers.Chosen = false;
+            QAction* entry = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
+            if (!entry || !entry->isEnabled()) return false;
+            entry->trigger();
+            TakePostedCommands();
+            return answers.Chosen && gDataDir == gDataPath + House;
+        };
+        if (!open()) {
+            ADD_FAILURE() << "the project list did not open " << House << ": " << ScriptedDialogs().LastText();
+            return out;
+        }
+        // The first 上書保存 numbers the members (NC names, member codes).
+        window.Core().SetModified(true);
+        window.Project().RefreshCommandStates();
+        ChooseMenuEntry(window, "ファイル", "上書保存");
+        EXPECT_TRUE(open());
+        LoadMakerMasters();
+        WriteMakerHardwareLists();
+        std::string said;
+        const auto run = [&](const char* Menu, const char* Entry, TModalResult Answer = mrYes) {
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(Answer);
+            ChooseMenuEntry(window, Menu, Entry);
+            said += PathToUtf8(std::string(Entry) + ": ") + PathToUtf8(ScriptedDialogs().LastText()) + "\n";
+        };
+        run("自動配置", "柱段[自動]");
+        // Its question offers OK and キャンセル.
+        run("自動配置", "羽子板ﾎﾞﾙﾄ[自動]", mrOk);
+        run("自動配置", "仕口[全自動]");
+        run("図面・計算", "構造計算[計算]");
+        const TKeisanMain& results = window.Core().Results();
+        if (Check) Check(results);
+        const house_figures::TFrame frame;
+        {
+            house_figures::THouseFigures f;
+            house_figures::CollectJoints(Model(), frame, f);
+            house_figures::CollectNValues(results, Model(), frame, f);
+            house_figures::CollectWallFigures(results, Model(), frame, f);
+            house_figures::CollectWarnings(window.Core().Warnings(), "wall", f);
+            out.Add("figures/joints.txt", JoinedLines(f.Joints));
+            out.Add("figures/wall_route.txt", JoinedLines(f.NValues) + JoinedLines(f.WallFigures) + JoinedLines(f.Warnings));
+        }
+        out.Add(PathToUtf8("壁量計算書.txt"), PinnedReport(window, 2, gTmpPath + "wall.pdf"));
+        {
+            TOutputCommandWindows w;
+            w.TallyStockDialog = PressTallyStockDialog;
+            w.ShowTallyResults = [&] {
+                said += PathToUtf8("集計リスト: ") + std::to_string(ExportReportKindCsv(0, "集計リスト")) + "\n";
+                for (const TSearchRec& f : ListFolder(gDataDir, "*_集計リスト.csv", faAnyFile))
+                    out.Add(PathToUtf8("集計/" + f.Name), PinnedReadable(TScratchFolder::ReadBytes(PathToUtf8(gDataDir + "/" + f.Name))));
+            };
+            SetOutputCommandWindows(w);
+            run("出力", "集計");
+            SetOutputCommandWindows({});
+        }
+        for (const std::string& maker : InstalledMakers()) {
+            ServeNcMaker(maker);
+            window.Project().RefreshCommandStates();
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            ChooseMenuEntry(window, "出力", "NC出力");
+            said += PathToUtf8("NC出力 " + maker) + ": " + PathToUtf8(ScriptedDialogs().LastText()) + "\n";
+            for (const auto& [path, bytes] : FolderTree(gDataDir + "/NC"))
+                if (bytes != "/") out.Add("NC/" + PathToUtf8(maker) + PathToUtf8(path), PinnedReadable(bytes));
+            std::error_code ec;
+            std::filesystem::remove_all(PathToUtf8(gDataDir + "/NC"), ec);
+        }
+        RouteOnThePage(cCalcKindAllowable);
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrNo);
+        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
+        said += PathToUtf8("構造計算[計算] 計算ルート1: ") + PathToUtf8(ScriptedDialogs().LastText()) + "\n";
+        {
+            house_figures::THouseFigures f;
+            house_figures::CollectTensions(results, f);
+            house_figures::CollectAllowableFigures(results, Model(), frame, f);
+            house_figures::CollectWarnings(window.Core().Warnings(), "allowable", f);
+            out.Add("figures/route1.txt", JoinedLines(f.Tensions) + JoinedLines(f.AllowableFigures) + JoinedLines(f.Warnings));
+        }
+        out.Add(PathToUtf8("構造計算書.txt"), PinnedReport(window, 1, gTmpPath + "allowable.pdf"));
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        out.Add("said.txt", said);
+        EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+        window.Core().SetModified(false);
+        return out;
+    }
+
+    // The outputs against the kept files (or the kept files made again).
+    static void ExpectKept(const TPinnedOutputs& Made, const std::string& House) {
+        const std::string kept = std::string(NUPERAKU_FIXTURES) + "/pinned/" + House;
+        if (WritingPinnedOutputs()) {
+            ASSERT_TRUE(WritePinnedOutputs(Made, kept)) << kept;
+            return;
+        }
+        const std::string d = PinnedDifferences(Made, kept);
+        EXPECT_TRUE(d.empty()) << d << "(scripts/pin-outputs makes the kept files again and shows the change)";
+    }
+
+    void TearDown() override {
+        SetOutputCommandWindows({});
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        DesignersDay::TearDown();
+    }
+};
+
+// Each house a suite of its own, so that ctest runs them side by side.
+class PinnedOutputsLHouse : public PinnedOutputs {};
+class PinnedOutputsLeanToVoid : public PinnedOutputs {};
+class PinnedOutputsBay : public PinnedOutputs {};
+
+// The sample is the first house with its roof-level beams, rooms and 2F
+// joists (TheShippedSampleIsThisHouseCalculated): its floor areas and walls
+// as worked by hand in AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand.
+TEST_F(PinnedOutputs, TheShippedSampleGivesItsKeptOutputs) {
+    ASSERT_NO_FATAL_FAILURE(ShippedSample());
+    const TPinnedOutputs made = Chain(kSampleName, [](const TKeisanMain& r) {
+        EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
+        EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(1), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(1), 55.692, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(2), 37.128, 1e-6);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectKept(made, "sample");
+}
+
+// The L-shaped house with the lean-to over its wing, worked by hand in
+// AnLShapedHouseWithThickWallsCalculatesAsWorkedByHand.
+TEST_F(PinnedOutputsLHouse, TheLShapedHouseGivesItsKeptOutputs) {
+    const std::string name = "L字の家";
+    ASSERT_NO_FATAL_FAILURE(NewProject(name));
+    EnterTheSecondHouse();
+    RoofOverTheWing();
+    RoofLevelBeams();
+    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+    ASSERT_NO_FATAL_FAILURE(CalculationPage());
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const TPinnedOutputs made = Chain(name, [](const TKeisanMain& r) {
+        EXPECT_NEAR(r.Build.GetFloorArea(1), 43.0612, 1e-6);
+        EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(1), 80.444, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(1), 49.504, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(2), 37.128, 1e-6);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectKept(made, "l-house");
+}
+
+// The first house (the 2F set back over the west 5,460 x 5,460), a lean-to
+// over the 1F's east part and a void of 1,820 x 1,820 in the 2F floor; its
+// walls and 1F floor area as worked by hand in
+// AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand, the 2F floor
+// without the void (床面積に吹抜け面積を加算する off): 29.8116 - 1.82 x 1.82
+// = 26.4992 m2.
+TEST_F(PinnedOutputsLeanToVoid, TheHouseWithALeanToAndAVoidGivesItsKeptOutputs) {
+    const std::string name = "下屋と吹抜の家";
+    ASSERT_NO_FATAL_FAILURE(NewProject(name));
+    EnterTheHouse();
+    LeanToOverTheEast();
+    Storey(2);
+    Void(At(910, 910), At(2730, 2730));
+    RoofLevelBeams();
+    ASSERT_NO_FATAL_FAILURE(GridAxes());
+    ASSERT_NO_FATAL_FAILURE(CalculationPage());
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const TPinnedOutputs made = Chain(name, [](const TKeisanMain& r) {
+        EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
+        EXPECT_NEAR(r.Build.GetFloorArea(2), 26.4992, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(1), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(1), 55.692, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(2), 37.128, 1e-6);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectKept(made, "lean-to-void");
+}
+
+// The bay house, worked by hand in ABayAtTurnedPostsCalculatesAsWorkedByHand.
+TEST_F(PinnedOutputsBay, TheBayHouseGivesItsKeptOutputs) {
+    const std::string name = "出窓の家";
+    ASSERT_NO_FATAL_FAILURE(NewProject(name));
+    EnterTheBayHouse();
+    RoofLevelBeams(At(5460, 3640));
+    ASSERT_NO_FATAL_FAILURE(
+        GridAxesFromTheMenu({"", "1820", "1820", "1820"}, {"X0", "X2", "X4", "X6"}, {"", "1820", "1820"}, {"Y0", "Y2", "Y4"}));
+    ASSERT_NO_FATAL_FAILURE(CalculationPage());
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const TPinnedOutputs made = Chain(name, [](const TKeisanMain& r) {
+        EXPECT_NEAR(r.Build.GetFloorArea(1), kBayFloor1, 1e-6);
+        EXPECT_NEAR(r.Build.GetFloorArea(2), kBayFloor2, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(1), 34.034, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(1), 24.752, 1e-6);
+        // 2F X: 3 x 1.82 + 2 x 2.73 = 10.92 m, 37.128 m; Y 24.752 m.
+        EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(2), 24.752, 1e-6);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectKept(made, "bay");
 }

@@ -74,6 +74,7 @@
 #include "tests/support/houses/grid_house.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/house_beside_sample.h"
+#include "tests/support/house_figures.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_command.h"
 #include "tests/support/nc_maker_settings.h"
@@ -88,6 +89,8 @@
 namespace same_house_test {
 
 namespace {
+
+using namespace house_figures;
 
 constexpr const char* kSample = "サンプル住宅";
 constexpr const char* kBox = "二軒目";
@@ -106,34 +109,15 @@ constexpr double kMoveX = 12345670, kMoveY = -9876540;
 
 enum class TChange { None, SavedAgain, Reversed, Moved };
 
-std::string Fixed(double V) {
-    std::ostringstream o;
-    o.setf(std::ios::fixed);
-    o.precision(2);
-    o << (std::fabs(V) < 0.005 ? 0.0 : V);
-    return o.str();
-}
-
 // What the menu commands leave, each list in an order of its own that no
 // record order or place changes.
-struct TOutputs {
-    std::vector<std::string> Joints, NValues, Tensions, Tally, WallFigures, AllowableFigures, Warnings;
+struct TOutputs : house_figures::THouseFigures {
+    std::vector<std::string> Tally;
     std::map<int, std::vector<std::string>> Nc;
     std::string WallReport, AllowableReport;
     std::vector<std::string> Unexpected;
     std::string NotMoved;  // the tables the move here cannot carry
 };
-
-// Where a member stands, relative to the house's own origin.
-struct TFrame {
-    double Dx = 0, Dy = 0;
-    std::string At(TPoint2D P) const { return "(" + Fixed((P.X - Dx) / 100) + "," + Fixed((P.Y - Dy) / 100) + ")"; }
-};
-
-std::vector<std::string> Sorted(std::vector<std::string> Rows) {
-    std::sort(Rows.begin(), Rows.end());
-    return Rows;
-}
 
 // The rows of one side the other lacks (as multisets), a few of each, in
 // UTF-8; empty when both hold the same rows.
@@ -198,216 +182,6 @@ struct TDivergence {
     }
 };
 
-std::string JointText(const BuildingModel& M, Integer No) {
-    const Integer at = No < 0 ? 0 : FindKanaRec(M, No);
-    if (at <= 0) return " -";
-    const TKanaRec k = M.Kana[at];
-    return " " + std::to_string(k.Code) + ":" + Fixed(k.Values.get(0)) + "/" + Fixed(k.Values.get(1)) + "/" +
-           Fixed(k.Values.get(2));
-}
-
-std::string ColumnAt(const BuildingModel& M, Integer Index, const TFrame& F) {
-    if (Index < 1 || Index > M.Columns.Count()) return "column ?" + std::to_string(Index);
-    const TColmRec c = M.Columns[Index];
-    return "column " + F.At(c.Pos) + " " + std::to_string(+c.FloorLo) + "-" + std::to_string(+c.FloorHi);
-}
-
-std::string ColumnById(const BuildingModel& M, Integer Id, const TFrame& F) {
-    for (Integer i = 1; i <= M.Columns.Count(); ++i)
-        if (M.Columns[i].ID == Id) return ColumnAt(M, i, F);
-    return Id == 0 ? "none" : "column #?";
-}
-
-void CollectJoints(const BuildingModel& M, const TFrame& F, TOutputs& R) {
-    for (Integer i = 1; i <= M.Columns.Count(); ++i) {
-        const TColmRec c = M.Columns[i];
-        R.Joints.push_back(ColumnAt(M, i, F) + JointText(M, c.JointNo1) + JointText(M, c.JointNo2));
-    }
-    for (Integer i = 1; i <= M.Beams.Count(); ++i) {
-        const TBeamRec b = M.Beams[i];
-        R.Joints.push_back("beam " + F.At(b.Line.P1) + F.At(b.Line.P2) + " " + std::to_string(+b.Floor) +
-                           JointText(M, b.JointNo1) + JointText(M, b.JointNo2));
-    }
-    for (Integer i = 1; i <= M.HoldDowns.Count(); ++i) {
-        const THoldDownRec h = M.HoldDowns[i];
-        R.Joints.push_back("hold-down " + ColumnById(M, h.LowerColumnID, F) + " / " +
-                           ColumnById(M, h.UpperColumnID, F) + " " + std::to_string(h.HardwareCode));
-    }
-    R.Joints = Sorted(R.Joints);
-}
-
-std::string Fixed3(double V) {
-    const double r = std::round(V * 1000) / 1000;
-    std::ostringstream o;
-    o.setf(std::ios::fixed);
-    o.precision(3);
-    o << (r == 0 ? 0.0 : r);
-    return o.str();
-}
-
-void CollectNValues(const TKeisanMain& K, const BuildingModel& M, const TFrame& F, TOutputs& R) {
-    for (const auto& n : K.NValues)
-        for (const auto& d : n->Storeys) {
-            std::string row = ColumnAt(M, n->ColumnIndex, F) + " storey " + std::to_string(+d->Storey) + " X " +
-                              Fixed3(d->DirX->NValue) + " Y " + Fixed3(d->DirY->NValue);
-            for (int end = 0; end < 2; ++end) {
-                const TKeisanNValueShiku& j = *d->GetShiku(end);
-                row += " | " + std::to_string(j.JointKind) + " " + PathToUtf8(j.HardwareName) + " " +
-                       Fixed3(j.JointRatio);
-            }
-            R.NValues.push_back(row);
-        }
-    R.NValues = Sorted(R.NValues);
-}
-
-void CollectTensions(const TKeisanMain& K, TOutputs& R) {
-    for (const auto& j : K.ColmJoints) {
-        std::string row = "storey " + std::to_string(+j->Storey);
-        for (const TColmJointData* d : {j->DataX.get(), j->DataY.get()})
-            for (const TColmJointDataPM* pm : {d->Plus.get(), d->Minus.get()})
-                row += " " + Fixed3(pm->GetRequiredT(0)) + "," + Fixed3(pm->GetRequiredT(1));
-        R.Tensions.push_back(row);
-    }
-    R.Tensions = Sorted(R.Tensions);
-}
-
-std::string Fixed6(double V) {
-    const double r = std::round(V * 1e6) / 1e6;
-    std::ostringstream o;
-    o.setf(std::ios::fixed);
-    o.precision(6);
-    o << (r == 0 ? 0.0 : r);
-    return o.str();
-}
-
-// The wall-quantity route's figures of every storey: the 令46条 quantities,
-// ratios and verdicts, the wall lines, the centres and the eccentricity, and
-// the quarter strips. Places (m) are taken from the house's own origin;
-// every other figure as stored.
-void CollectWallFigures(const TKeisanMain& K, const BuildingModel& M, const TFrame& F, TOutputs& R) {
-    const double ox = F.Dx / 100000, oy = F.Dy / 100000;
-    const TKeisanWallComp& c = K.WallComp;
-    for (int s = 1; s <= M.Info.FloorCount; ++s) {
-        const std::string at = "storey " + std::to_string(s) + " ";
-        std::string row = at + "wall";
-        for (const double v :
-             {c.GetSeismicUnitReqWall(s), c.GetSeismicReqWall(s), c.GetWindReqWallY(s), c.GetWindReqWallX(s),
-              c.GetExistWallY(s), c.GetExistWallX(s), c.GetSeismicRatioY(s), c.GetSeismicRatioX(s),
-              c.GetWindRatioY(s), c.GetWindRatioX(s),
-              c.GetStiff2ndMomentY(s), c.GetStiff2ndMomentX(s), c.GetTorsionStiffY(s), c.GetElasticRadiusY(s),
-              c.GetElasticRadiusX(s), c.GetEccentDistY(s), c.GetEccentDistX(s), c.GetEccentRatioY(s),
-              c.GetEccentRatioX(s), K.Build.GetFloorArea(s), K.Build.GetElevAreaX(s), K.Build.GetElevAreaY(s),
-              K.Build.GetCumCentroidX(s) - ox, K.Build.GetCumCentroidY(s) - oy})
-            row += " " + Fixed6(v);
-        // Kept to the millimetre, the centres of rigidity.
-        row += " " + Fixed3(c.GetStiffCentreY(s) - ox) + " " + Fixed3(c.GetStiffCentreX(s) - oy);
-        for (const uint8_t f : {c.GetSeismicOkY(s), c.GetSeismicOkX(s), c.GetWindOkY(s), c.GetWindOkX(s)})
-            row += " " + std::to_string(f != 0);
-        R.WallFigures.push_back(row);
-        for (const bool y : {true, false}) {
-            const TList_KeisanWallCompTori& lines = y ? *c.GetWallLinesY(s) : *c.GetWallLinesX(s);
-            for (const auto& l : lines)
-                R.WallFigures.push_back(at + (y ? "Y line " : "X line ") + Fixed6(l->Position - (y ? ox : oy)) + " " +
-                                        Fixed6(l->ExistWall) + " walls " + std::to_string(l->WallIndices.Count()));
-        }
-        for (const bool x : {true, false}) {
-            const TKeisanBalanceXY& b = x ? *K.Balance.GetBalanceX(s) : *K.Balance.GetBalanceY(s);
-            std::string strip = at + (x ? "X" : "Y") + " quarters " + Fixed6(b.WallRateRatio46) + " " +
-                                std::to_string(b.BothSidesOk46 != 0) + std::to_string(b.WallRateOk46 != 0);
-            for (const TKeisanBalancePlusMnus* z : {b.PlusSide.get(), b.MinusSide.get()})
-                for (const double v : {z->Position - (x ? oy : ox), z->Area, z->FloorAreaForWalls, z->ReqWall,
-                                       z->ExistWall46, z->SufficiencyRatio46})
-                    strip += " " + Fixed6(v);
-            R.WallFigures.push_back(strip);
-        }
-    }
-    R.WallFigures = Sorted(R.WallFigures);
-}
-
-// The allowable-stress route's storey figures (Eccent) of both directions
-// and senses: every figure but the first moments, which are about the
-// plan's origin by their nature; the centres from the house's origin.
-void CollectAllowableFigures(const TKeisanMain& K, const BuildingModel& M, const TFrame& F, TOutputs& R) {
-    const double ox = F.Dx / 100000, oy = F.Dy / 100000;
-    for (int s = 1; s <= M.Info.FloorCount; ++s)
-        for (const bool y : {true, false}) {
-            const TKeisanEccentData& e = y ? *K.Eccent.GetDataY(s) : *K.Eccent.GetDataX(s);
-            const double o = y ? ox : oy;
-            if (e.CumSeismicWeight == 0) {
-                R.AllowableFigures.push_back("storey " + std::to_string(s) + (y ? " Y" : " X") + " none");
-                continue;
-            }
-            std::string row = "storey " + std::to_string(s) + (y ? " Y " : " X ") + Fixed6(e.SeismicWeight) + " " +
-                              Fixed6(e.CumSeismicWeight) + " " + Fixed6(e.SeismicWeightCentroid - o);
-            for (int sense = 0; sense < 2; ++sense) {
-                const auto add = [&](const char* Name, double V) { row += std::string(" ") + Name + "=" + Fixed6(V); };
-#define SAME_HOUSE_FIELD(Field, Setter, Digit) add(#Field, e.Get##Field(sense));
-                KEISAN_ECCENT_SENSE_A(SAME_HOUSE_FIELD)
-                KEISAN_ECCENT_SENSE_B(SAME_HOUSE_FIELD)
-                KEISAN_ECCENT_SENSE_C(SAME_HOUSE_FIELD)
-#undef SAME_HOUSE_FIELD
-                row += " ok " + std::to_string(e.GetSeismicJudgeOk(sense)) + std::to_string(e.GetWindJudgeOk(sense));
-            }
-            R.AllowableFigures.push_back(row);
-        }
-    // The moments about the origin and the centres as places are left out
-    // above; the centres come again from the house's origin.
-    for (std::string& row : R.AllowableFigures) {
-        std::string kept;
-        std::istringstream words(row);
-        for (std::string w; words >> w;) {
-            const bool moment = w.find("1stMoment=") != std::string::npos;
-            const bool place = w.rfind("WindCentroid=", 0) == 0 || w.rfind("StiffnessCentre=", 0) == 0;
-            if (moment) continue;
-            if (place) {
-                const size_t eq = w.find('=');
-                const double v = std::stod(w.substr(eq + 1));
-                const double o = row.find(" Y ") != std::string::npos ? ox : oy;
-                w = w.substr(0, eq + 1) + Fixed6(v - o);
-            }
-            kept += (kept.empty() ? "" : " ") + w;
-        }
-        row = kept;
-    }
-    R.AllowableFigures = Sorted(R.AllowableFigures);
-}
-
-// The warnings a route leaves, by code, storey and texts (not by the
-// element's record number).
-void CollectWarnings(const TList_KeisanWarning& W, const char* Route, TOutputs& R) {
-    for (int32_t i = 0; i < W.Count(); ++i) {
-        const TKeisanWarning& w = *W.GetItem(i);
-        R.Warnings.push_back(std::string(Route) + " " + std::to_string(w.Code) + " storey " +
-                             std::to_string(+w.Storey) + " " + PathToUtf8(w.Prefix) + " " + PathToUtf8(w.Detail));
-    }
-}
-
-// The lines of every file of a tree, each named by its file, sorted: the
-// files hold the members in the order of the records.
-std::vector<std::string> TreeLines(const std::map<std::string, std::string>& Tree) {
-    return Sorted(FileTreeLines(Tree));
-}
-
-// A written report's text without the line stamping each page with the
-// time of writing (yyyymmdd-hhmmss).
-std::string ReportText(const std::string& Pdf) {
-    std::istringstream lines(ShellOutput("pdftotext -layout '" + Pdf + "' - 2>/dev/null"));
-    std::string line, out;
-    while (std::getline(lines, line)) {
-        const size_t a = line.find_first_not_of(" \f");
-        const std::string t = a == std::string::npos ? std::string() : line.substr(a);
-        const bool stamp = t.size() == 15 && t[8] == '-' &&
-                           std::all_of(t.begin(), t.end(), [](char C) { return C == '-' || (C >= '0' && C <= '9'); });
-        if (stamp) continue;
-        // The words of the line: pdftotext lays the columns out by the
-        // glyphs' places, which a figure beside them may shift by a space.
-        std::istringstream words(line);
-        std::string w, joined;
-        while (words >> w) joined += (joined.empty() ? "" : " ") + w;
-        if (!joined.empty()) out += joined + "\n";
-    }
-    return out;
-}
 
 // ---------------------------------------------------------------- the changes of the file
 

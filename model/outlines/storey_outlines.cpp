@@ -207,7 +207,8 @@ struct TFaceCorner {
 // node's square is that node's, wherever in the square the node stands, so
 // a post a little off its walls keeps its corner. The ring is checked
 // against the face it comes from: a corner held by no node must lie on the
-// ring within a member's width, and a node whose square holds the shrunk
+// ring, or beyond the square of a node either side of it, within a
+// member's width, and a node whose square holds the shrunk
 // corner but not the meeting point stands off it, as does a ring node no
 // line of Lines comes into. Either leaves no outline, and with Breaker
 // names the node (-1 for none).
@@ -328,10 +329,21 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
             size_t after = 0;
             while (after < heldAt.size() && heldAt[after] < i) ++after;
             const size_t before = (after + heldAt.size() - 1) % heldAt.size();
-            const TPoint2D a = nodes[static_cast<size_t>(nodesOf[before])].P;
-            const TPoint2D b = nodes[static_cast<size_t>(nodesOf[after % heldAt.size()])].P;
+            const TNode& na = nodes[static_cast<size_t>(nodesOf[before])];
+            const TNode& nb = nodes[static_cast<size_t>(nodesOf[after % heldAt.size()])];
             double fx = 0, fy = 0;
-            if (Pt_SegDistFoot(a.X, a.Y, b.X, b.Y, c.Meet.X, c.Meet.Y, fx, fy) <= minWidth) continue;
+            // Within a width, the width's own distance included.
+            if (LessEqEps(Pt_SegDistFoot(na.P.X, na.P.Y, nb.P.X, nb.P.Y, c.Meet.X, c.Meet.Y, fx, fy), minWidth, kEps))
+                continue;
+            // A member's end poking out of the square of the node it ends
+            // at (a wall cut at a turned post's face pokes out of the post's
+            // compass square) makes a corner of that node's, whichever way
+            // the line to the next node runs: within a member's width beyond
+            // its square, as far as a corner is blamed on a node.
+            const auto ownCorner = [&](const TNode& n) {
+                return LessEqEps(Pt_Dist(c.Meet.X, c.Meet.Y, n.P.X, n.P.Y), n.Reach() + minWidth, kEps);
+            };
+            if (ownCorner(na) || ownCorner(nb)) continue;
             refused = true;
             blame = nearest(c.Meet);
             if (blame < 0) blame = nodesOf[before];

@@ -332,6 +332,56 @@ TEST(TurnedPostOutlines, WallsDrawnToAMovedPostTakeTheCornerThere) {
     }
 }
 
+// A 1F box of 5,460 x 3,640 with a bay on its south face between the posts
+// on x 1,820 and 3,640 (its root posts): the front 455 mm out runs 910 mm
+// between two posts turned 45°, and the side walls run at 45° from the root
+// posts' centres to the bay posts' faces, the other walls cut 52.5 mm from
+// the centres they run between, as 壁[入力] cuts them; the whole moved by
+// (Dx, Dy) mm. The
+// cut ends of the side walls poke out of the posts' compass squares, and
+// the shrunk walls' union makes a corner exactly one wall width (105 mm)
+// from the line between the posts there.
+void BayHouse(TCalcHouse& h, double Dx, double Dy) {
+    OpenBuildInfo().FloorCount = 1;
+    const std::vector<std::pair<double, double>> ring = {{0, 0},       {1820, 0},    {2275, -455}, {3185, -455},
+                                                         {3640, 0},    {5460, 0},    {5460, 1820}, {5460, 3640},
+                                                         {2730, 3640}, {0, 3640},    {0, 1820}};
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const auto a = ring[i], b = ring[(i + 1) % ring.size()];
+        const double len = std::hypot(b.first - a.first, b.second - a.second);
+        const double ux = (b.first - a.first) / len, uy = (b.second - a.second) / len;
+        // The side walls start at the root posts' centres.
+        const double from = i == 1 ? 0 : 52.5, to = i == 3 ? 0 : 52.5;
+        h.Wall(a.first + from * ux + Dx, a.second + from * uy + Dy, b.first - to * ux + Dx, b.second - to * uy + Dy, 1);
+        const int32_t c = h.Column(a.first + Dx, a.second + Dy, 1, 2);
+        if (i == 2 || i == 3) {
+            TColmRec col = Model().Columns[c];
+            col.Angle = 450;
+            Model().Columns[c] = col;
+        }
+    }
+}
+
+// The box and the bay's trapezoid, (1.82 + 0.91) / 2 x 0.455 = 0.621075,
+// 19.8744 + 0.621075 = 20.495475 m2, wherever the house stands.
+TEST(TurnedPostOutlines, ABayWhoseSideWallsEndAtItsTurnedPostsFacesKeepsItsFloor) {
+    const std::pair<double, double> places[] = {{0, 0},       {1000, 0},    {910, 455},      {-3640, 2730},
+                                                 {0.5, 0.25}, {123456.7, -98765.4}, {-50000, 70000}};
+    for (const auto& [dx, dy] : places) {
+        SCOPED_TRACE(testing::Message() << "moved " << dx << ", " << dy);
+        TCalcHouse h;
+        BayHouse(h, dx, dy);
+        TList_Point3D r;
+        StoreyOutline(Model(), 0, 1, &r);
+        std::vector<TPoint2D> pts;
+        for (int32_t i = 0; i < r.Count(); ++i) pts.push_back({r.Item(i).X, r.Item(i).Y});
+        ASSERT_GT(pts.size(), 3u) << "breaks at " << StoreyOutlineBreaker(Model(), 0, 1);
+        EXPECT_NEAR(std::fabs(PolygonArea(static_cast<int>(pts.size()), pts.data())) / 1e10, 20.495475, 1e-6);
+        EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), -1);
+    }
+}
+
+
 // The whole house moved far from the plan's origin, as a site drawing's
 // coordinates place it: every outline is the same ring moved.
 TEST(TurnedPostOutlines, AHouseMovedWholeKeepsItsOutlines) {
