@@ -280,6 +280,18 @@ protected:
                 size_t written = 0;
                 for (const auto& [path, bytes] : files) written += bytes != "/";
                 EXPECT_GT(written, 0u);
+                // Kind 3's listing counts the mortises the post tenons need
+                // in the beams: the sample's 13 post ends no force pulls keep
+                // their flat tenons into the floor beams (the shipped results'
+                // N values of 0 or below), each a mortise.
+                if (House == kSample && std::string(maker) == "シンクス") {
+                    std::string mortises;
+                    for (const std::string& l : FileTreeLines(files))
+                        if (l.find("横架材 柱ホゾ穴(♀)") != std::string::npos) mortises = l;
+                    std::string count = mortises.substr(mortises.rfind('=') + 1);
+                    count.erase(0, count.find_first_not_of(' '));
+                    EXPECT_EQ(count, "13") << mortises;
+                }
             }
             EXPECT_EQ(answerer.Unexpected, std::vector<std::string>{});
         }
