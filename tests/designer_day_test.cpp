@@ -2333,12 +2333,13 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
 }
 
 // 仕口[全自動] from the window's menu on the shipped sample, its results
-// calculated as shipped. Some ends of its 2F posts on the floor beams have
-// an N value of 0 or below: nothing pulls them, yet they meet their beam,
-// so they take the first fitting (the column master's item of class 1),
-// as an end whose force that fitting carries does. エラーチェック 全検索 then
-// finds every end that meets a member with its joint: no end-joint error.
-TEST_F(DesignersDaySample, AutomaticJointsGiveThePostEndsNoForcePullsTheFirstFitting) {
+// calculated as shipped. Thirteen ends of its 2F posts on the floor beams
+// have an N value of 0 or below: nothing pulls them, so the class their N
+// value asks for is （い） 短ほぞ差し・かすがい打ち, no fitting, and they keep
+// the flat tenon of their rules (平ホゾ and its shifted forms, 20 to 25)
+// into the beam they meet. エラーチェック 全検索 then finds every end that
+// meets a member with its joint: no end-joint error.
+TEST_F(DesignersDaySample, AutomaticJointsLeaveThePostEndsNoForcePullsTheirTenons) {
     TOpenSample open;
     ASSERT_NO_FATAL_FAILURE(OpenTheShippedSample(open));
     const TKeisanMain& results = open.Window->Core().Results();
@@ -2346,9 +2347,6 @@ TEST_F(DesignersDaySample, AutomaticJointsGiveThePostEndsNoForcePullsTheFirstFit
     ScriptedDialogs().Reset();
     open.Window->SubMenu().Click(cOpKako_AutoAll);
     const BuildingModel& m = *H.Model;
-    ASSERT_TRUE(gMastColmMetal);
-    const Integer first = gMastColmMetal->CodeOfKind(TColumnHardwareColumns::Kind, 1);
-    ASSERT_GE(first, 0);
     int unpulled = 0;
     for (Integer c = 1; c <= m.Columns.Count(); ++c) {
         const TColmRec col = m.Columns[c];
@@ -2360,11 +2358,10 @@ TEST_F(DesignersDaySample, AutomaticJointsGiveThePostEndsNoForcePullsTheFirstFit
             const TKanaRec k = m.Kana[at];
             if (k.Partner == 0 || ColumnEndNValue(m, results, id, head) > 1e-4) continue;
             ++unpulled;
-            EXPECT_EQ(int(k.Code), 1) << "column " << c << (head ? " head" : " foot");
-            EXPECT_EQ(k.Values.get(0), first) << "column " << c << (head ? " head" : " foot");
+            EXPECT_TRUE(k.Code >= 20 && k.Code <= 25) << "column " << c << (head ? " head " : " foot ") << +k.Code;
         }
     }
-    EXPECT_GT(unpulled, 0);
+    EXPECT_EQ(unpulled, 13);
     EXPECT_EQ(EndJointErrors(), std::vector<std::string>{});
     TestResults().Clear();
 }
@@ -2576,8 +2573,8 @@ TEST_F(DesignersDay, AutomaticJointsWithoutAJointMasterSayWhereItIsChosen) {
 // meets a member or stands on the foundation (a 1F foot); an end that meets
 // nothing, a 2F head (no roof beam), the inner 1F column's head or the foot
 // of the 2F column off the beams, takes none and the closing message names
-// it. An end of N value 0 or below that meets a member takes the first
-// fitting; the others take none, and the recalculated N-value check holds at
+// it. An end of N value 0 or below asks for （い） 短ほぞ差し・かすがい打ち
+// and keeps its rules' tenon; the others take none, and the recalculated N-value check holds at
 // every end with hardware.
 TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     EnterTheHouse();
@@ -2609,15 +2606,6 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
             ASSERT_GT(at, 0) << "column " << c;
             const TKanaRec k = m.Kana[at];
             const double n = ColumnEndNValue(m, r, OfsAddress(kBaseColumn, col.ID), head);
-            if (n <= 0 && k.Partner != 0) {
-                // No force pulls it, yet it meets its member: the first
-                // fitting (the master's item of class 1), as for a force
-                // that fitting carries.
-                EXPECT_EQ(+k.Code, 1) << "column " << c << " head " << head;
-                EXPECT_EQ(k.Values.get(0), gMastColmMetal->CodeOfKind(TColumnHardwareColumns::Kind, 1))
-                    << "column " << c << " head " << head;
-                continue;
-            }
             if (n <= 0 || meetsNothing(col, head)) {
                 // No hardware: the joint of the rules, a flat tenon (平ホゾ
                 // and its shifted forms, 20 to 25) into the member the end

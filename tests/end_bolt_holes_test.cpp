@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -101,17 +102,21 @@ protected:
 // its member the strap's two holes and its partner the bolt's hole, worked
 // by hand from the placed record, the shipped master row and the sections.
 // The placement takes the master's first row, code 0 「羽子板ボルト M12」
-// (500, 1400, 13, 13, 32, 12: the holes 50.0 and 140.0 mm from the partner's
-// far face, both 13 mm, the plate 3.2 mm, the bolt M12).
-//   - The strap's holes on the member, at the end's face of the record:
-//     along the member d + A - W from the end, d the distance from the
-//     end's point to the partner's near face, A = 50 and 140 mm, W the
-//     partner's width; on the slot's side (face 0 for 左面, 1 for 右面), at
-//     the slot's height below the top, radius 6 mm.
+// (500, 1400, 13, 13, 32, 12: the holes 50.0 and 140.0 mm along the strap,
+// both 13 mm, the plate 3.2 mm, the bolt M12).
+//   - The strap lies on the member's side from the partner's near face on
+//     (its rod runs through the partner): its holes lie d + A from the end,
+//     d the distance from the end's point to the partner's near face, A =
+//     50 and 140 mm (the placement's counterbore test looks at the point a
+//     inside the member from its end: the same point when d = 0); on the
+//     slot's side (face 0 for 左面, 1 for 右面), at the slot's height below
+//     the top, radius 6 mm.
 //   - The bolt's hole in the partner where the member's centre line meets
 //     it, W'/2 + 3.2 + 6 mm to the slot's side (W' the member's width).
 // The sample's beams are 105 wide and drawn face to face, so d = 0 and the
-// holes lie -55 and 35 mm from the end, and 61.7 mm to the side.
+// holes lie 50 and 140 mm from each end, and 61.7 mm to the side: beam
+// 000025, 7,280 - 105 = 7,175 mm long, at 50, 140, 7,035 and 7,125 mm.
+// Every hole lies within its member (0 to its length).
 TEST_F(EndBoltHoles, HangerBoltsPlacedFromTheMenuAreDrilledInTheMemberAndItsPartner) {
     constexpr double kHole1 = 5000, kHole2 = 14000, kPlate = 320, kBoltRadius = 600;
     QTemporaryDir dir;
@@ -170,7 +175,7 @@ TEST_F(EndBoltHoles, HangerBoltsPlacedFromTheMenuAreDrilledInTheMemberAndItsPart
                 ASSERT_TRUE(BuildCheckKakoData(m, KakoMode({0}), *set, r.Member, *kako));
                 const bool fromStart = std::hypot(kako->StartPt.X - at.X, kako->StartPt.Y - at.Y) < 1;
                 for (const double a : {kHole1, kHole2}) {
-                    const double along = d + a - p.W + counterbore;
+                    const double along = d + a + counterbore;
                     expected[member].push_back({1, fromStart ? along : length - along, 0, r.Height.get(s)});
                 }
                 // The partner's hole where the member's centre line meets it,
@@ -185,14 +190,25 @@ TEST_F(EndBoltHoles, HangerBoltsPlacedFromTheMenuAreDrilledInTheMemberAndItsPart
         }
         // The sample: the eight 2F beams' sixteen ends, each with its hanger.
         EXPECT_GE(hangers, 8);
+        int named = 0;
         for (const auto& [member, holes] : expected) {
             SCOPED_TRACE("member " + std::to_string(member));
             ASSERT_TRUE(BuildCheckKakoData(m, KakoMode({0}), *set, member, *kako));
             int strap = 0, bolt = 0;
+            std::vector<double> straps;
             for (int h = 1; h <= kako->HoleCount; ++h) {
                 const THoleRec& o = kako->Holes[h];
                 strap += o.Mark == 1;
                 bolt += o.Mark == 3;
+                if (o.Mark == 1) straps.push_back(double{o.X});
+                EXPECT_TRUE(o.X >= 0 && o.X <= kako->Length) << "hole " << h << " at " << o.X << " of " << kako->Length;
+            }
+            // Beam 000025 (and any of its length with both straps) by hand:
+            // 50 and 140 mm from each end of 7,175 mm.
+            if (std::fabs(kako->Length - 717500) < 1e-3 && straps.size() == 4) {
+                ++named;
+                std::sort(straps.begin(), straps.end());
+                EXPECT_EQ(straps, (std::vector<double>{5000, 14000, 703500, 712500}));
             }
             int wantStrap = 0, wantBolt = 0;
             for (const THole& e : holes) (e.Mark == 1 ? wantStrap : wantBolt) += 1;
@@ -208,15 +224,22 @@ TEST_F(EndBoltHoles, HangerBoltsPlacedFromTheMenuAreDrilledInTheMemberAndItsPart
                 EXPECT_TRUE(found) << "mark " << +e.Mark << " at " << e.X << ", " << e.AbsY << ", " << e.Z;
             }
         }
-        // The files take the holes: NC出力 from the menu writes every member.
-        ServeNcMaker("城南製作所");
-        window.Project().RefreshCommandStates();
-        ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(mrYes);
-        ChooseMenuEntry(window, "出力", "NC出力");
-        const std::string said = ScriptedDialogs().LastText();
-        EXPECT_NE(said.find("部材のNCデータを出力しました。"), std::string::npos) << said;
-        EXPECT_EQ(said.find("NCデータの欄"), std::string::npos) << said;
+        EXPECT_GE(named, 1);
+        // The files take the holes: NC出力 from the menu writes every member,
+        // also for the makers whose fields have no sign for a hole before
+        // the member's start (田辺鉄工所, 日高機械).
+        for (const char* maker : {"城南製作所", "田辺鉄工所", "日高機械", "シンクス", "フンデガー"}) {
+            SCOPED_TRACE(maker);
+            ServeNcMaker(maker);
+            window.Project().RefreshCommandStates();
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            ChooseMenuEntry(window, "出力", "NC出力");
+            const std::string said = ScriptedDialogs().LastText();
+            EXPECT_NE(said.find("部材のNCデータを出力しました。"), std::string::npos) << said;
+            EXPECT_EQ(said.find("NCデータの欄"), std::string::npos) << said;
+            EXPECT_EQ(said.find("羽子板ボルトの穴"), std::string::npos) << said;
+        }
         EXPECT_EQ(answerer.Unexpected, std::vector<std::string>{});
     }
     ScriptedDialogs().SetDefaultAnswer(mrNone);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
@@ -27,6 +28,8 @@
 #include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
+#include "model/tables/joint_records.h"
+#include "core/settings/feature_switches.h"
 #include "editor/commands/editor_project.h"
 #include "editor/commands/output_commands.h"
 #include "editor/ui/plan_editor_window.h"
@@ -254,7 +257,12 @@ protected:
             }
             ChooseMenuEntry(window, "自動配置", "柱段[自動]");
             ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+            // Houses with no perimeter: the command asks, and is told to go
+            // on, so its holes are in every file compared.
+            ScriptedDialogs().SetDefaultAnswer(mrOk);
             ChooseMenuEntry(window, "自動配置", "羽子板ﾎﾞﾙﾄ[自動]");
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            EXPECT_GT(Model().ShikuEnds.Count(), 0);
             TOutputs first;
             for (const TView& v : cViews) {
                 SCOPED_TRACE(std::string("grid box ") + v.Grid + ", " + std::to_string(v.Notches) + " notches");

@@ -752,9 +752,8 @@ std::map<std::string, int> ProcessingCodes(const std::string& Folder, const std:
 // The shipped sample as it ships, its masters read from the shipped files:
 // NC出力 for トステム (kind 4) and トステムＴＳ (kind 5), each with a
 // processing list written for the factory, holds one end record for each
-// of the 41 column ends that carry a fitting (the 28 whose N values ask for
-// one and the 13 that no force pulls, which take the first fitting where
-// they meet their member). A fitting's kind is its row's
+// of the 28 column ends that carry a fitting (those whose N values ask for
+// one; the 13 that no force pulls keep their tenons). A fitting's kind is its row's
 // code (the load marks the kind field with code + 1000); the codes by kind
 // are the Parts' tables: kind 4 1, 2 → 120, 3, 7 → 130, 4 → 140, 5 → 080,
 // 6 → 070, 8 → 122; kind 5 (no placement value) 1 to 3 → 310, 4 to 6 →
@@ -783,7 +782,7 @@ TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
             ++fitted;
         }
     }
-    EXPECT_EQ(fitted, 28 + 13);
+    EXPECT_EQ(fitted, 28);
     const std::string folder = IncludeTrailingPathDelimiter(gDataDir) + cNcOutputFolderName;
     const struct {
         const char* Maker;
@@ -872,7 +871,7 @@ TEST_F(WindowDay, TheSamplesKind5HardwareListHoldsItsColumnFittings) {
             ++want[{floor == m.Info.FloorCount + 1 ? std::string("R") : std::to_string(floor), names.at(code)}];
         }
     }
-    EXPECT_EQ(fitted, 28 + 13);
+    EXPECT_EQ(fitted, 28);
     ASSERT_FALSE(want.empty());
     auto label = [&](int Floor) {
         return Floor == m.Info.FloorCount + 1 ? std::string("R") : std::to_string(Floor);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/masters/master_base.h"
 #include "core/settings/nc_settings_text.h"
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/paper_layout.h"
@@ -30,13 +31,22 @@ uint8_t Small(const TMemIniFile& ini, const std::string& sec, const char* key, i
     return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu);
 }
 
-// The numbered rows of Section that Fits refuses are noted by their key.
+// How a row's reader splits it: as comma text (blanks separate too,
+// quotes group) or at each comma alone.
+enum class TRowSplit { CommaText, Commas };
+
+// The numbered rows of Section that Fits refuses are noted by their key,
+// each split as its reader splits it.
 template <class F>
-void NoteRows(const TMemIniFile& ini, const std::string& sec, F&& Fits) {
+void NoteRows(const TMemIniFile& ini, const std::string& sec, TRowSplit Split, F&& Fits) {
     for (Integer i : HeldNumbersUpTo(NumberedKeys(ini, sec), ini.ReadInteger(sec, "数", 0))) {
         const std::string key = std::to_string(i);
+        const std::string row = ini.ReadString(sec, key, "");
         TStringList f;
-        f.SetCommaText(ini.ReadString(sec, key, ""));
+        if (Split == TRowSplit::Commas)
+            SplitCommaText(row, f, true);
+        else
+            f.SetCommaText(row);
         if (!Fits(f)) ini.NoteUnfit(sec, key);
     }
 }
@@ -45,8 +55,8 @@ void NoteRows(const TMemIniFile& ini, const std::string& sec, F&& Fits) {
 // by their digits ("1e3" as 13 mm): a row with such a field in another
 // form is noted. Lengths gives the indexes of a row's length fields.
 template <class F>
-void NoteRowLengths(const TMemIniFile& ini, const std::string& sec, F&& Lengths) {
-    NoteRows(ini, sec, [&Lengths](const TStringList& f) {
+void NoteRowLengths(const TMemIniFile& ini, const std::string& sec, TRowSplit Split, F&& Lengths) {
+    NoteRows(ini, sec, Split, [&Lengths](const TStringList& f) {
         for (int n : Lengths(f))
             if (n < f.Count() && !InnerLengthTextFits(f[n])) return false;
         return true;
@@ -172,26 +182,32 @@ void TMachineIni::Load(const std::string& MasterDir, const std::string& MakerNam
     NumberedList(ini, MakerName + "_APS蟻継高さ", ApsAriTugiHeights);
 
     // Rows "size,height": the machining finds the size as text and reads
-    // the height by its digits.
+    // the height by its digits, the row cut at its commas alone.
     for (const char* aps : {"_APS蟻高さ", "_APS兜高さ", "_APS茶臼高さ", "_APS蟻継高さ"})
-        NoteRowLengths(ini, MakerName + aps, [](const TStringList&) { return std::vector<int>{0, 1}; });
-    // Rows "limit,minimum" (mm), the minimum 0 when missing.
-    NoteRows(ini, MakerName + "_柱もたせ", [](const TStringList& f) {
+        NoteRowLengths(ini, MakerName + aps, TRowSplit::Commas,
+                       [](const TStringList&) { return std::vector<int>{0, 1}; });
+    // Rows "limit,minimum" (mm), the minimum 0 when missing; the bearing
+    // match reads them as comma text.
+    NoteRows(ini, MakerName + "_柱もたせ", TRowSplit::CommaText, [](const TStringList& f) {
         return f.Count() > 0 && NumberField(f[0]) && (f.Count() < 2 || NumberField(f[1]));
     });
     // 丸仲Kuretec's hardware rows hold the record codes of the fittings
     // below and above in their fourth and fifth fields: a signed byte each.
+    // Its writer cuts a row at its commas alone (the master names hold
+    // blanks) and takes a field that is not empty as a whole number.
     if (MakerName == "丸仲Kuretec")
-        NoteRows(ini, MakerName + "_金物", [](const TStringList& f) {
+        NoteRows(ini, MakerName + "_金物", TRowSplit::Commas, [](const TStringList& f) {
             for (int n : {3, 4})
-                if (n < f.Count() && !Trim(f[n]).empty() && !WholeField(f[n], -128, 127)) return false;
+                if (n < f.Count() && !f[n].empty() && !WholeField(f[n], -128, 127)) return false;
             return true;
         });
     // 城南製作所's processing rows hold the hardware offset in their sixth
     // field, its holding rows a count and then (name, length, flag) each.
     if (MakerName == "城南製作所") {
-        NoteRowLengths(ini, MakerName + "_加工", [](const TStringList&) { return std::vector<int>{5}; });
-        NoteRowLengths(ini, MakerName + "_持たせ", [](const TStringList& f) {
+        // Both read as comma text by its writer.
+        NoteRowLengths(ini, MakerName + "_加工", TRowSplit::CommaText,
+                       [](const TStringList&) { return std::vector<int>{5}; });
+        NoteRowLengths(ini, MakerName + "_持たせ", TRowSplit::CommaText, [](const TStringList& f) {
             std::vector<int> at;
             Integer n = 0;
             if (f.Count() > 1 && TryStrToInt(Trim(f[1]), n))

@@ -5,6 +5,7 @@
 #include "core/settings/nc_settings_text.h"
 #include "core/text/settings_file_damage.h"
 #include "core/text/numeric_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_counts.h"
@@ -50,8 +51,9 @@ const std::array<TMachineEnvLengthKey, 20> cMachineEnvLengthKeys = {{
 void NoteUnfitNaburi(const TMemIniFile& Ini) {
     for (const char* key : {"柱", "梁", "土台", "大引き", "小屋束", "棟木", "母屋"}) {
         if (!Ini.ValueExists("なぶり", key)) continue;
+        // Cut at its commas alone, as the joint decision reads it.
         TStringList items;
-        items.SetCommaText(Ini.ReadString("なぶり", key, ""));
+        SplitText(Ini.ReadString("なぶり", key, ""), ",", items);
         // Its page writes three fields; fewer read as the default row.
         const bool fits = items.Count() == 3 && (items[0] == "0" || items[0] == "1") && InnerLengthTextFits(items[1]) &&
                           InnerLengthTextFits(items[2]);

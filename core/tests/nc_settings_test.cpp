@@ -551,6 +551,16 @@ TEST(MachineIni, RowsTheWritersConvertStrictlyRefuseTheCommandsNamingTheRow) {
         {"丸仲Kuretec", "丸仲Kuretec_金物", "ホールダウン,HD,HD,5,-129", true},
         {"丸仲Kuretec", "丸仲Kuretec_金物", "ホールダウン,HD,HD,1e0,5", true},
         {"丸仲Kuretec", "丸仲Kuretec_金物", "ホールダウン,HD,HD,5,x", true},
+        // The writer cuts a row at its commas alone: a shipped master name
+        // holds a blank, and a blank inside a code is no whole number.
+        {"丸仲Kuretec", "丸仲Kuretec_金物", "アンカーボルト M12（SS400）,A12,A12,31", false},
+        {"丸仲Kuretec", "丸仲Kuretec_金物", "アンカーボルト M16（SS400）,A16,A16,32,-1", false},
+        {"丸仲Kuretec", "丸仲Kuretec_金物", "ホールダウン,HD,HD,3 1,5", true},
+        {"丸仲Kuretec", "丸仲Kuretec_金物", "ホールダウン,HD,HD, ,5", true},
+        // The APS heights are cut at their commas alone too: a blank inside
+        // the size is text the size is never found as, not a third field.
+        {"城南製作所", "城南製作所_APS蟻高さ", "105 1e3,85", false},
+        {"城南製作所", "城南製作所_APS蟻高さ", "105,1e3", true},
         {"城南製作所", "城南製作所_金物", "ホールダウン,HD,HD,x,y", false},
     };
     for (const Case& c : cases) {
@@ -569,6 +579,26 @@ TEST(MachineIni, RowsTheWritersConvertStrictlyRefuseTheCommandsNamingTheRow) {
         EXPECT_NE(why.find(std::string("[") + c.Section + "] 1=" + c.Row), std::string::npos) << why;
         // Read all the same, the row is passed over rather than stopping the run.
         EXPECT_NO_THROW((void)set.MachineIni->MatchColumnBearing(100, 100));
+    }
+}
+
+// The なぶり rows (flag, width, depth) are cut at their commas alone, as the
+// joint decision reads them: a flag with a blank in it is no "1" there and
+// is noted; a blank inside a length is no fourth field.
+TEST(NaburiRows, CheckedAsTheJointDecisionCutsThem) {
+    const struct {
+        const char* Row;
+        bool Noted;
+    } cases[] = {{"1,10.5,20.0", false}, {"0,0.0,0.0", false},    {"1 ,10.5,20.0", true},
+                 {"1,10.5,2 0", false},  {"0 1,10.5,20.0", true}, {"1,10.5", true},
+                 {"1,10.5,20.0,5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Row);
+        TScratchFolder dir;
+        dir.Write("m.ini", Crlf({"[なぶり]", std::string("梁=") + c.Row, ""}));
+        TMemIniFile ini(dir.Dir() + "/m.ini");
+        NoteUnfitNaburi(ini);
+        EXPECT_EQ(!ini.UnfitValues().empty(), c.Noted);
     }
 }
 

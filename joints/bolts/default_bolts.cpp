@@ -301,11 +301,17 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
             if (position == 1 || position == 2) {
                 const double halfW = DivTol(e.Width, 2, 1e-11);
                 for (Integer hid : Horizontals) {
-                    if (hid == E.Id) continue;
+                    // The bolt runs through the partner: neither it nor a
+                    // member in its line (its midpoint on the line) stands on
+                    // the far side. At a corner the partner's own end meets
+                    // the line there and would take the bolt through itself.
+                    if (hid == E.Id || hid == e.Id) continue;
                     TBuzaiInfoRec h;
                     GetMemberInfo(*E.Building, hid, h);
                     const TPoint2D hm = Pt_Mid(h.P1, h.P2);
                     const double hc = (e.End.X - e.Start.X) * (hm.Y - e.Start.Y) - (e.End.Y - e.Start.Y) * (hm.X - e.Start.X);
+                    const double span = Pt_Dist(e.Start.X, e.Start.Y, e.End.X, e.End.Y);
+                    if (!(span > 0) || std::fabs(hc) / span < 1) continue;
                     if ((hc > 0 ? 1 : 0) == side) continue;
                     auto meets = [&](const TPoint2D& q) {
                         double qd, qt, ql;

@@ -91,8 +91,11 @@ Integer DefaultBeamHardware() {
 }
 
 // Scheme 8 at a column end: the hardware class that carries the force.
-// Meets: whether the end meets a member the hardware can fasten to.
-Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end, bool Meets) {
+// Meets: whether the end meets a member the hardware can fasten to;
+// RulesHardware: whether the end's rules give it hardware rather than a
+// tenon.
+Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end, bool Meets,
+                              bool RulesHardware) {
     // Before a calculation no force asks for hardware: the default value 1
     // names no row of a loaded master (their kinds are their codes
     // marked), so the end keeps the joint of its rules.
@@ -101,9 +104,10 @@ Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m,
     const double force = tension ? ColumnEndTension(run.Building, *run.Results, member, end == 1)
                                  : ColumnEndNValue(run.Building, *run.Results, member, end == 1);
     // An end that no force pulls (an N value of 0 or below, under a post
-    // above) still joins the member it meets: the first fitting, which
-    // carries it. One that meets none keeps the joint of its rules.
-    if (force <= kEps) return Meets ? 1 : -1;
+    // above) asks for （い） 短ほぞ差し・かすがい打ち, no fitting: it keeps
+    // the tenon its rules give. Only an end whose rules give hardware, and
+    // that meets a member, takes the first fitting rather than no joint.
+    if (force <= kEps) return Meets && RulesHardware ? 1 : -1;
     const Integer code1 = ColumnCodeOfClass(1);
     const bool lacks = tension ? TensionHardwareInsufficient(code1, force) : NValueHardwareInsufficient(code1, force);
     if (!lacks) return 1;
@@ -158,7 +162,8 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     }
     FillTenonRecord(run, member, w, rewrite, k);
     if (forceMetal && k.Code == 1) {
-        const Integer cls = ColumnClassFromForces(run, member, m, end, ResolveMemberId(md, w.MemberID) != 0);
+        const Integer cls =
+            ColumnClassFromForces(run, member, m, end, ResolveMemberId(md, w.MemberID) != 0, w.JointCode == 1);
         // 0: nothing carries the force (a row whose kind is 0 is never it).
         Integer code = cls <= 0 ? -1 : ColumnCodeOfClass(cls);
         // Hardware fastens to a member: an end that meets none takes none,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/numeric_helpers.h"
+#include "core/text/text_helpers.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/nc_settings.h"
 #include "core/settings/project_settings.h"
@@ -211,8 +212,10 @@ void TMachineSettingsValues::Load(const std::string& Path) {
         }
     }
     for (size_t i = 0; i < Naburi.size(); ++i) {
+        // Cut at its commas alone, as the joint decision reads it: the page
+        // shows what the machining takes.
         TStringList items;
-        items.SetCommaText(ini.ReadString("なぶり", cNaburiNames[i], "0,0.0,0.0"));
+        SplitText(ini.ReadString("なぶり", cNaburiNames[i], "0,0.0,0.0"), ",", items);
         Naburi[i].On = items.Count() > 0 && items[0] == "1";
         Naburi[i].Width = items.Count() > 1 ? items[1] : "0.0";
         Naburi[i].Depth = items.Count() > 2 ? items[2] : "0.0";

@@ -100,8 +100,6 @@ void TKakoBuild::AddEndPartnerHoles() {
             if (r.InUse.get(s) == 0 ||
                 !(kind == kEndBoltHagoita || kind == kEndBoltHagoitaThrough || kind == kEndBoltHagoitaThroughOther))
                 continue;
-            Double w = 0, d = 0;
-            GetMemberSection(Building, r.Partner.get(s), w, d);
             std::array<Double, 6> sd{};
             GetBoltMasterDims(kind, EndBoltMasterCode(r, s), sd);
             for (int b = 0; b < 2; ++b) {
@@ -110,14 +108,21 @@ void TKakoBuild::AddEndPartnerHoles() {
                 THoleRec h{};
                 h.Face = s == 2 || s == 3 ? 0 : 1;
                 const bool counterbored = r.PartnerCounterbore.get(s) != 0;
+                // The strap lies on this member from the partner's near face
+                // on: its holes are that far into the member (a hole measured
+                // from the partner's far face would lie in the partner).
                 if (end == 0) {
-                    h.X = std::nearbyint(MemberLengthAt(Building, line.P1, mid, r.Partner.get(s))) + a - w;
+                    h.X = std::nearbyint(MemberLengthAt(Building, line.P1, mid, r.Partner.get(s))) + a;
                     if (counterbored) h.X += hagoita;
                 } else {
-                    h.X = Kako.Length -
-                          (std::nearbyint(MemberLengthAt(Building, line.P2, mid, r.Partner.get(s))) + a - w);
+                    h.X = Kako.Length - (std::nearbyint(MemberLengthAt(Building, line.P2, mid, r.Partner.get(s))) + a);
                     if (counterbored) h.X -= hagoita;
                 }
+                // A strap longer than its member: no NC field may carry a
+                // hole beyond the member's ends.
+                if (LessEps(h.X, 0, 1e-4) || GreaterEps(h.X, Kako.Length, 1e-4))
+                    throw EKakoBuildError("羽子板ボルトの穴の位置 " + Inner100ToStr(h.X) + " mm が部材の長さ（" +
+                                          Inner100ToStr(Kako.Length) + " mm）の外にあります。");
                 h.Y = 0;
                 const bool own = r.OwnCounterbore.get(s) != 0;
                 h.Counterbore = own ? hagoita : 0;
