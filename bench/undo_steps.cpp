@@ -80,7 +80,7 @@ struct TUndoHouse : TGridHouseProject {
             files[f.path().filename().string()] = f.file_size();
         return files;
     }
-    double ModelImageBytes() const {
+    double ModelImageBytes() {
         return double(UndoMainImage(*House.M, {}).size() + UndoStreamImage(*House.M).size() +
                       UndoSoffitImage(*House.M).size());
     }
