@@ -155,7 +155,9 @@ public:
         for (const Run& r : Runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
                 TRun& t = fRuns[r.run_name.function_name + "/" + r.run_name.args];
-                t.Ms = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+                const double unit = r.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6;
+                t.Ms = r.GetAdjustedRealTime() * unit;
+                t.CpuMs = r.GetAdjustedCPUTime() * unit;
                 for (const auto& [k, c] : r.counters) t.Counters[k] = c.value;
             }
         fShown->ReportRuns(Runs);
@@ -163,7 +165,7 @@ public:
     void Finalize() override { fShown->Finalize(); }
 
     struct TRun {
-        double Ms = 0;
+        double Ms = 0, CpuMs = 0;
         std::map<std::string, double> Counters;
     };
     const TRun* Find(const std::string& Key) const {
@@ -191,10 +193,11 @@ void ReportTargets(const TStepsReporter& R) {
         if (!with || !model) continue;
         const double bytes = with->Counters.at("bytes/step"), image = with->Counters.at("model image");
         std::fprintf(stderr,
-                     "  %6.0f members: step %7.1f ms (model only %6.1f ms, %.1fx), %9.0f bytes (model image %9.0f, "
-                     "%.2fx); 元に戻す %.1f ms, やり直し %.1f ms\n",
-                     with->Counters.at("members"), with->Ms, model->Ms, with->Ms / std::max(model->Ms, 1e-9), bytes,
-                     image, bytes / std::max(image, 1.0), undo ? undo->Ms : -1, redo ? redo->Ms : -1);
+                     "  %6.0f members: step %7.1f ms, CPU %6.1f ms (model only %6.1f ms, CPU %6.1f ms); %9.0f bytes "
+                     "(model image %9.0f, %.2fx); undo %.1f ms (CPU %.1f), redo %.1f ms (CPU %.1f)\n",
+                     with->Counters.at("members"), with->Ms, with->CpuMs, model->Ms, model->CpuMs, bytes, image,
+                     bytes / std::max(image, 1.0), undo ? undo->Ms : -1, undo ? undo->CpuMs : -1, redo ? redo->Ms : -1,
+                     redo ? redo->CpuMs : -1);
         if (s == cLargest) {
             const auto met = [](bool M) { return M ? "met" : "MISSED"; };
             std::fprintf(stderr, "  target at 40,276: step under %.0f ms %s; bytes within %.0fx the model image %s\n",
