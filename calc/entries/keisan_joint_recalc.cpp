@@ -10,6 +10,7 @@
 #include "calc/foundations/keisan_as_foundations.h"
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/horizontal/keisan_nvalue_check.h"
+#include "calc/results/main/keisan_generation.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_env.h"
@@ -60,6 +61,7 @@ void Finish(TKeisanMain& Root) {
 
 void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
+    MarkResultsChanged(Root);
     LoadProjectSettings();
     TDataWorkFile work;
     work.Read(gDataDir);
@@ -86,6 +88,7 @@ void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_Keisan
 
 void RecalcColumnJoints(BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
+    MarkResultsChanged(Root);
     LoadProjectSettings();
     TDataWorkFile work;
     work.Read(gDataDir);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/results/main/keisan_generation.h"
 #include "calc/results/main/keisan_main.h"
 #include "commands/support/command_support.h"
 #include "core/settings/environment_globals.h"
@@ -264,6 +265,8 @@ uint8_t Cmd_WallLineSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                     for (int32_t k = 0; k < lines.Count(); ++k)
                         if (lines.GetItem(k)->SourceId == g) lines.GetItem(k)->SetSourceId(-1);
                     Shown = 0;
+                    // The wall lines are the results': their undo step keeps them.
+                    MarkResultsChanged(Form.Results());
                     return crModelChanged;
                 }
                 if (lines.GetItem(i)->CorrectedClass != 0) {
@@ -319,6 +322,7 @@ uint8_t Cmd_WallLineSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                     if (j >= 0 && j < lines->Count()) lines->GetItem(j)->SetSourceId(base);
                 }
                 Picked(V).Clear();
+                MarkResultsChanged(Form.Results());
                 return crModelChanged;
             }
             if (Event == ceStart) Redraw(Form, Box, Floor, V, Shown);

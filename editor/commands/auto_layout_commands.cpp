@@ -276,7 +276,8 @@ void AutoJoints(TSubMenuClick& M, TOpeType Op) {
         placed = ModelJointRules().ResetJointsCommand(core.Building(), Op == cOpKako_AutoN, 0,
                                                       TPoint2D{double(at.X), double(at.Y)}, nullptr, 0,
                                                       core.Results(), core.Warnings());
-        if (placed) M.ModelChangedTail();
+        // The run checked the joints of current results again itself.
+        if (placed) M.ModelChangedTailKeepingResults();
     } catch (const EServiceNotAvailable& E) {
         MessageDlg(E.Message(), mtInformation, {mbOK});
     }
@@ -324,7 +325,8 @@ void AutoLayoutNumbers(TSubMenuClick& M, TOpeType) {
     const TSaveNumbering kinds = SaveNumbering();
     NumberPlanMembers(building, kinds.PlanKinds, modes);
     NumberRoofMembers(building, kinds.RoofKinds, modes);
-    M.ModelChangedTail();
+    // Names only: the calculation does not read them.
+    M.ModelChangedTailKeepingResults();
     core.OperationEnd();
     M.ToNone();
 }
@@ -347,7 +349,8 @@ void AutoSections(TSubMenuClick& M, TOpeType Op) {
         DeleteMarked_TDanmen(building);
     }
     if (AutoSectionMarks(building, kind)) {
-        M.ModelChangedTail();
+        // Section marks, as an edit of them on the plan, leave the results.
+        M.ModelChangedTailKeepingResults();
         M.Core().SetOperation(follow, ElementKindOfOperation(follow));
         M.View().ShowOnButtonPanel(follow);
         M.Core().Results().SetAuxFlag(0);

@@ -36,7 +36,7 @@ void OfferColumnHardware(TSubMenuClick& M) {
         if (!rules->ResetJointsCommand(core.Building(), false, 0, TPoint2D{double(at.X), double(at.Y)}, nullptr, 1,
                                        core.Results(), core.Warnings()))
             return;
-        M.ModelChangedTail();
+        M.ModelChangedTailKeepingResults();
     } catch (const EServiceNotAvailable& E) {
         MessageDlg(E.Message(), mtInformation, {mbOK});
         return;

@@ -233,7 +233,8 @@ void DeleteFloorNumbers(TSubMenuClick& M, TOpeType Op) {
             core.SetModified(true);
             core.RunTask(TEditorTask::MarkModifiedAndPushUndo);
         } else {
-            M.ModelChangedTail();
+            // Names only.
+            M.ModelChangedTailKeepingResults();
         }
     }
     core.OperationEnd();

@@ -22,6 +22,7 @@
 #include "editor/commands/immediate_commands.h"
 #include "editor/plan/joint_code_name_service.h"
 #include "editor/plan/member_line_list.h"
+#include "editor/plan/undo_result_parts.h"
 #include "editor/commands/sub_menu_click.h"
 #include "model/edits/master_codes_after_load.h"
 #include "model/tables/building_model.h"
@@ -91,15 +92,7 @@ TEditorProject::TEditorProject(TPlanEditorCore& Core, TEditorProjectView& View, 
     fUndo.OnChange = [this](bool CanUndo, bool CanRedo) { fView.SetUndoButtons(CanUndo, CanRedo); };
     // The results go back with the model they were worked out on: the
     // joint, post-step, elevation and soffit commands work them over.
-    fUndo.Parts.push_back({"_Keisan.TMP",
-                           [this] {
-                               TQuietKeisanProgress quiet;
-                               return fCore.Results().SaveToBytes();
-                           },
-                           [this](const std::string& Bytes) {
-                               TQuietKeisanProgress quiet;
-                               fCore.Results().LoadFromBytes(Bytes);
-                           }});
+    AddResultsUndoParts(fUndo, [this]() -> TKeisanMain& { return fCore.Results(); });
     // The settings a command stores in the project with its change, each
     // section a part of its own (one changed by a dialog of its own does
     // not hold the others back).
@@ -111,7 +104,8 @@ TEditorProject::TEditorProject(TPlanEditorCore& Core, TEditorProjectView& View, 
                                    return gDataDir.empty() ? std::string()
                                                            : TDataWorkFile::SectionsImage(gDataDir, section);
                                },
-                               [this, section](const std::string& Image) { RestoreCommandSettings(section, Image); }});
+                               [this, section](const std::string& Image) { RestoreCommandSettings(section, Image); },
+                               nullptr, "物件設定（DataWork.ini）の" + sections[k] + "の設定"});
     }
     fView.SetUndoButtons(false, false);
 }

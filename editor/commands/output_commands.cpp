@@ -76,7 +76,7 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
     if (gEnvSettings.RenumberAllDrawings) {
         NumberMembersWithoutNumber(Menu.Core().Building());
         if (Menu.Project && Menu.Project->Services.BuildMachiningLabels) Menu.Project->Services.BuildMachiningLabels();
-        Menu.ModelChangedTail();
+        Menu.ModelChangedTailKeepingResults();
     }
     TTallyRunScope scope(Selector);
     // The stock lengths are chosen before the progress window appears.

@@ -298,7 +298,8 @@ void MasterBackup(TSubMenuClick& M, TOpeType Op) {
 
 void GridArea(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.GridArea) return DialogMissing(M, true);
-    if (M.Dialogs.GridArea()) M.ModelChangedTail();
+    // The drawing's area, not the building's.
+    if (M.Dialogs.GridArea()) M.ModelChangedTailKeepingResults();
     M.ToNone();
 }
 
@@ -393,7 +394,7 @@ void LoadDrawingFrame(TSubMenuClick& M, TOpeType Op) {
         return;
     if (plan) {
         if (M.Project) M.Project->FrameFileName = file;
-        M.ModelChangedTail();
+        M.ModelChangedTailKeepingResults();
     } else {
         TDataWorkFile settings;
         settings.Read(gDataDir);
@@ -409,7 +410,7 @@ void LoadDrawingFrame(TSubMenuClick& M, TOpeType Op) {
 void DeletePlanFrame(TSubMenuClick& M, TOpeType) {
     if (MessageDlg("図面枠を削除しますか？", mtConfirmation, {mbOK, mbCancel}) != mrOk) return;
     if (M.Project) M.Project->FrameFileName.clear();
-    M.ModelChangedTail();
+    M.ModelChangedTailKeepingResults();
 }
 
 void DeleteSectionFrame(TSubMenuClick& M, TOpeType) {
@@ -419,7 +420,7 @@ void DeleteSectionFrame(TSubMenuClick& M, TOpeType) {
     settings.Read(gDataDir);
     settings.FilePath_Dan.clear();
     settings.Write(gDataDir);
-    M.ModelChangedTail();
+    M.ModelChangedTailKeepingResults();
 }
 
 }  // namespace

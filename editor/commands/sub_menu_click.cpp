@@ -193,8 +193,16 @@ void TSubMenuClick::HiddenRenumbering() {
 }
 
 void TSubMenuClick::ModelChangedTail(uint8_t RoofMode, uint8_t WallFramingMode, uint8_t OpeningMode) {
+    ChangedTail(RoofMode, WallFramingMode, OpeningMode, true);
+}
+
+void TSubMenuClick::ModelChangedTailKeepingResults() { ChangedTail(0, 0, 0, false); }
+
+void TSubMenuClick::ChangedTail(uint8_t RoofMode, uint8_t WallFramingMode, uint8_t OpeningMode, bool Stale) {
     const std::string missing =
         RefreshDerivedMembers(fCore.CurrentElementKind(), RoofMode, WallFramingMode, OpeningMode);
+    // Before the step, which keeps the mark with the change.
+    if (Stale) fCore.RunTask(TEditorTask::MarkCalcResultsStale);
     fCore.SetModified(true);
     fCore.RunTask(TEditorTask::MarkModifiedAndPushUndo);
     fCore.RunTask(TEditorTask::RefreshCommandStates);

@@ -109,8 +109,14 @@ public:
     // The menu's click with the chosen entry's operation code.
     void Click(int32_t Tag);
 
-    // The model-changed tail with the derived-member modes.
+    // The model-changed tail with the derived-member modes: the results
+    // are marked as needing the calculation again, as after an edit on the
+    // plan.
     void ModelChangedTail(uint8_t RoofMode = 0, uint8_t WallFramingMode = 0, uint8_t OpeningMode = 0);
+    // The tail of a change the results do not depend on (names, drawing
+    // frames, section marks) or that worked them over itself (the joint
+    // re-set runs the joint checks again): the results stay as they are.
+    void ModelChangedTailKeepingResults();
     // Ends the operation, takes the follow-up input and shows it.
     void SwitchToFollowUp(TOpeType Chosen, TOpeType FollowUp);
 
@@ -133,6 +139,7 @@ public:
     void ShowResultWindows(int32_t CheckListKey);
 
 private:
+    void ChangedTail(uint8_t RoofMode, uint8_t WallFramingMode, uint8_t OpeningMode, bool Stale);
     void HiddenRenumbering();
 
     TPlanEditorCore& fCore;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -18,6 +19,8 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "project/nktn_data_file.h"
+#include "project/plan_data_values.h"
+#include "project/roof_data_values.h"
 
 namespace {
 
@@ -67,7 +70,28 @@ struct TTableTraits<TRecordTable<T, P>> {
 template <class Tab>
 using TTraitsOf = TTableTraits<std::remove_cvref_t<Tab>>;
 
-void Damaged() { throw EReadError("元に戻すデータが壊れています。"); }
+void Damaged() { throw EReadError("元に戻すデータの図面が壊れています。"); }
+
+// A part's file: a mark, the image's size and its sum, then the image. A
+// cut or changed file does not give back its sum.
+constexpr int32_t cPartMagic = 0x504E504E;  // "NPNP"
+constexpr size_t cPartHeader = sizeof(int32_t) + 2 * sizeof(uint64_t);
+
+uint64_t ImageSum(const std::string& B) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ B.size();
+    size_t i = 0;
+    const size_t n = B.size();
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, B.data() + i, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    uint64_t w = 0;
+    if (i < n) std::memcpy(&w, B.data() + i, n - i);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 29);
+}
 
 // The main image's reader, which may run past the end of the bytes.
 void ReadMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorState& State);
@@ -98,6 +122,38 @@ std::string PendingName(const std::string& Final) { return Final + ".new"; }
 void WritePending(const std::string& Final, const std::string& Bytes) {
     TMemoryStream s(Bytes);
     s.SaveToFile(PendingName(Final));
+}
+
+// Written from the image itself: a large one is not copied first.
+void WritePendingPart(const std::string& Final, const std::string& Bytes) {
+    TFileStream f(PendingName(Final), fmCreate);
+    const uint64_t size = Bytes.size(), sum = ImageSum(Bytes);
+    f.WriteBuffer(&cPartMagic, sizeof cPartMagic);
+    f.WriteBuffer(&size, sizeof size);
+    f.WriteBuffer(&sum, sizeof sum);
+    if (!Bytes.empty()) f.WriteBuffer(Bytes.data(), static_cast<Int64>(Bytes.size()));
+}
+
+// The image of a part's file; raises when the file is not whole.
+std::string ReadPart(const std::string& File, const std::string& Name) {
+    std::string bytes = LoadFileBytes(File);
+    int32_t magic = 0;
+    uint64_t size = 0, sum = 0;
+    bool whole = bytes.size() >= cPartHeader;
+    if (whole) {
+        std::memcpy(&magic, bytes.data(), sizeof magic);
+        std::memcpy(&size, bytes.data() + sizeof magic, sizeof size);
+        std::memcpy(&sum, bytes.data() + sizeof magic + sizeof size, sizeof sum);
+        whole = magic == cPartMagic && size == bytes.size() - cPartHeader;
+    }
+    if (whole) {
+        bytes.erase(0, cPartHeader);
+        whole = ImageSum(bytes) == sum;
+    }
+    if (!whole)
+        throw EReadError("元に戻すデータの" + (Name.empty() ? std::string("物件の設定") : Name) +
+                         "が壊れています（" + ExtractFileName(File) + "）。");
+    return bytes;
 }
 
 std::string ReadWhole(const std::string& File) {
@@ -278,6 +334,40 @@ void ReadUndoSoffitImage(const std::string& Bytes, BuildingModel& M) {
 // The open document the snapshots are of.
 static BuildingModel& SnapshotModel() { return Model(); }
 
+namespace {
+
+std::string PartFileOf(const std::string& Folder, int32_t Slot, const TUndoPartFile& P) {
+    return P.FileName.empty() ? UndoSnapshotFile(Folder, Slot, P.Suffix.c_str()) : P.FileName;
+}
+
+// The tables of From in place of those of To, the counters and the grid
+// with them; the address caches of To start again.
+void TakeOverTables(BuildingModel& To, BuildingModel& From) {
+    std::vector<void*> from;
+    ForEachTable(From, [&](auto& t) { from.push_back(&t); });
+    size_t k = 0;
+    ForEachTable(To, [&](auto& t) {
+        using std::swap;
+        swap(t, *static_cast<std::remove_cvref_t<decltype(t)>*>(from[k++]));
+    });
+    std::vector<Integer*> counters;
+    ForEachCounterBlock(From, [&](Integer* p, size_t) { counters.push_back(p); });
+    k = 0;
+    ForEachCounterBlock(To, [&](Integer* p, size_t n) { std::memcpy(p, counters[k++], n * sizeof(Integer)); });
+    To.PlanGrid = From.PlanGrid;
+    for (auto& c : To.IdCaches) c = BuildingModel::TIdCache{};
+}
+
+// What of a slot's model a drawing cannot hold, as the open of a project
+// refuses it; empty when every value fits.
+std::string SlotValueRefusal(const BuildingModel& M) {
+    std::string why = PlanDataValueRefusal(M, M.CoreLists);
+    if (why.empty()) why = RoofDataValueRefusal(M.RoofTables(), M.Lists.InclineCeilling);
+    return why;
+}
+
+}  // namespace
+
 void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEditorState& State,
                        const std::vector<TUndoPartFile>& Parts) {
     BuildingModel& m = SnapshotModel();
@@ -285,7 +375,7 @@ void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEdito
                                       UndoSnapshotFile(Folder, Slot, cStreamSuffix),
                                       UndoSnapshotFile(Folder, Slot, cSoffitSuffix),
                                       UndoSnapshotFile(Folder, Slot, cCounterSuffix)};
-    for (const TUndoPartFile& p : Parts) files.push_back(UndoSnapshotFile(Folder, Slot, p.Suffix.c_str()));
+    for (const TUndoPartFile& p : Parts) files.push_back(PartFileOf(Folder, Slot, p));
     for (const std::string& f : files) DropPending(f);
     try {
         WritePending(files[0], UndoMainImage(m, State));
@@ -294,7 +384,7 @@ void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEdito
         std::string counterName = ExtractFileName(PendingName(files[3]));
         m.FixID.SaveToIni(Folder, counterName);
         if (!FileExists(PendingName(files[3]))) throw EInOutError(FileWriteFailureText(PendingName(files[3]), errno));
-        for (size_t i = 0; i < Parts.size(); ++i) WritePending(files[4 + i], Parts[i].Bytes);
+        for (size_t i = 0; i < Parts.size(); ++i) WritePendingPart(files[4 + i], Parts[i].Bytes);
     } catch (const Exception& E) {
         for (const std::string& f : files) DropPending(f);
         throw EInOutError("元に戻すデータを書き込めません。\n" + E.Message());
@@ -315,20 +405,39 @@ bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState&
     std::string streamBytes = haveStream ? ReadWhole(streamFile) : std::string();
     bool haveSoffit = FileExists(soffitFile);
     std::string soffitBytes = haveSoffit ? ReadWhole(soffitFile) : std::string();
+    // Everything is read and checked before the model changes: the parts
+    // by their sums, the model by its images and by the values a drawing
+    // holds, read into a model of its own.
     if (Parts)
         for (TUndoPartFile& p : *Parts) {
-            const std::string file = UndoSnapshotFile(Folder, Slot, p.Suffix.c_str());
+            const std::string file = PartFileOf(Folder, Slot, p);
             p.Present = FileExists(file);
-            p.Bytes = p.Present ? ReadWhole(file) : std::string();
+            p.Bytes = p.Present ? ReadPart(file, p.Name) : std::string();
         }
-    // Everything is read and checked before the model changes.
-    TStreamParts parts;
-    if (haveStream) ParseStreamImage(streamBytes, parts);
-    BuildingModel soffit;
-    if (haveSoffit) ReadUndoSoffitImage(soffitBytes, soffit);
-    if (haveMain) ReadUndoMainImage(mainBytes, m, State);
-    if (haveStream) ApplyStreamParts(parts, m);
-    if (haveSoffit) m.Lists.Nktn = std::move(soffit.Lists.Nktn);
+    auto read = std::make_unique<BuildingModel>();
+    TUndoEditorState state = State;
+    if (haveMain) ReadUndoMainImage(mainBytes, *read, state);
+    if (haveStream) {
+        TStreamParts parts;
+        ParseStreamImage(streamBytes, parts);
+        ApplyStreamParts(parts, *read);
+    }
+    if (haveSoffit) ReadUndoSoffitImage(soffitBytes, *read);
+    if (haveMain || haveStream || haveSoffit)
+        if (const std::string why = SlotValueRefusal(*read); !why.empty())
+            throw EReadError("元に戻すデータの図面が壊れています（" + why + "）。");
+
+    if (haveMain) {
+        TakeOverTables(m, *read);
+        State = state;
+    }
+    if (haveStream) {
+        const TSerialisedLists live{m.Lists, m.CoreLists, m.Tanzaku};
+        const TSerialisedLists taken{read->Lists, read->CoreLists, read->Tanzaku};
+        for (const TListPassInfo& p : SerialisedListPasses())
+            if (p.InUndo) TakeOverListOfPass(p.Pass, live, taken);
+    }
+    if (haveSoffit) m.Lists.Nktn = std::move(read->Lists.Nktn);
     if (FileExists(counterFile)) m.FixID.LoadFromIni(Folder, ExtractFileName(counterFile), 0);
     return haveMain;
 }
@@ -340,6 +449,8 @@ TUndoSnapshots::TUndoSnapshots(std::string Folder) : fFolder(std::move(Folder)) 
         if (OnChange) OnChange(CanUndo(), CanRedo());
     };
 }
+
+TUndoSnapshots::~TUndoSnapshots() { ForgetImages(); }
 
 const std::string& TUndoSnapshots::Folder() const {
     fResolved = fFolder.empty() ? gTmpPath : fFolder;
@@ -371,40 +482,118 @@ void TUndoSnapshots::Restart() {
     fRing.Reset();
     fShown.clear();
     fShownParts.clear();
+    fShownGenerations.clear();
+    fShownImages.clear();
+    ForgetImages();
     Push();
 }
 
+// ---------------------------------------------------------------- shared images
+
+std::string TUndoSnapshots::ImageFile(size_t Part, uint64_t Image) const {
+    return Folder() + cSnapshotBase + "G" + std::to_string(Image) + Parts[Part].Suffix;
+}
+
+const std::vector<uint64_t>* TUndoSnapshots::SlotImages(int32_t Slot) const {
+    const size_t s = static_cast<size_t>(Slot);
+    return Slot >= 0 && s < fSlotImages.size() && !fSlotImages[s].empty() ? &fSlotImages[s] : nullptr;
+}
+
+// Slot refers to Images from now on; the images it referred to before and
+// no other slot does are deleted.
+void TUndoSnapshots::ReferImages(int32_t Slot, std::vector<uint64_t> Images) {
+    const size_t s = static_cast<size_t>(Slot);
+    if (fSlotImages.size() <= s) fSlotImages.resize(s + 1);
+    std::vector<uint64_t> old = std::move(fSlotImages[s]);
+    fSlotImages[s] = std::move(Images);
+    for (size_t i = 0; i < old.size(); ++i) {
+        if (old[i] == 0) continue;
+        bool used = false;
+        for (const std::vector<uint64_t>& v : fSlotImages) used = used || (i < v.size() && v[i] == old[i]);
+        if (!used && i < Parts.size()) DeleteFile(ImageFile(i, old[i]));
+    }
+}
+
+void TUndoSnapshots::ForgetImages() {
+    std::vector<std::vector<uint64_t>> slots = std::move(fSlotImages);
+    fSlotImages.clear();
+    for (const std::vector<uint64_t>& v : slots)
+        for (size_t i = 0; i < v.size() && i < Parts.size(); ++i) {
+            const std::string file = v[i] ? ImageFile(i, v[i]) : std::string();
+            if (!file.empty() && FileExists(file)) DeleteFile(file);
+        }
+}
+
+// ---------------------------------------------------------------- steps
+
 // The model as a snapshot holds it, without the editor state (its update
-// time moves with every change), and the parts' images.
+// time moves with every change), and the images of the parts kept by image.
 std::string TUndoSnapshots::ModelImage(const std::vector<TUndoPartFile>& Parts) const {
     const BuildingModel& m = SnapshotModel();
     std::string image = UndoMainImage(m, {}) + UndoStreamImage(m) + UndoSoffitImage(m);
-    for (const TUndoPartFile& p : Parts) {
-        const uint64_t n = p.Bytes.size();
+    for (size_t i = 0; i < Parts.size(); ++i) {
+        if (GenerationPart(i)) continue;
+        const uint64_t n = Parts[i].Bytes.size();
         image.append(reinterpret_cast<const char*>(&n), sizeof n);
-        image += p.Bytes;
+        image += Parts[i].Bytes;
     }
     return image;
 }
 
+// The images of the parts kept by image; those of the others are taken
+// only when written.
 std::vector<TUndoPartFile> TUndoSnapshots::PartImages() const {
     std::vector<TUndoPartFile> images;
-    for (const TUndoProjectPart& p : Parts) images.push_back({p.Suffix, p.Image ? p.Image() : std::string(), true});
+    for (size_t i = 0; i < Parts.size(); ++i) {
+        const TUndoProjectPart& p = Parts[i];
+        TUndoPartFile f{p.Suffix, {}, true, {}, p.Name};
+        if (!GenerationPart(i) && p.Image) f.Bytes = p.Image();
+        images.push_back(std::move(f));
+    }
     return images;
 }
 
 void TUndoSnapshots::Push() {
-    // A command that changed nothing leaves nothing to undo.
-    const std::vector<TUndoPartFile> parts = PartImages();
+    std::vector<TUndoPartFile> parts = PartImages();
+    // A part kept by generation is imaged again only when it changed since
+    // the current slot; otherwise the new slot refers to the same image.
+    std::vector<uint64_t> generations(Parts.size(), 0), images(Parts.size(), 0);
+    bool partChanged = false;
+    for (size_t i = 0; i < Parts.size(); ++i) {
+        if (!GenerationPart(i)) continue;
+        generations[i] = Parts[i].Generation();
+        const bool same = i < fShownGenerations.size() && fShownGenerations[i] == generations[i] &&
+                          i < fShownImages.size() && fShownImages[i] != 0;
+        images[i] = same ? fShownImages[i] : fNextImage++;
+        partChanged = partChanged || !same;
+    }
     std::string image = ModelImage(parts);
-    if (!fShown.empty() && image == fShown) return;
-    // The slot is complete on disk before the ring moves on.
-    WriteUndoSnapshot(Folder(), NextSlot(), CurrentState(), parts);
+    // A command that changed nothing leaves nothing to undo.
+    if (!fShown.empty() && image == fShown && !partChanged) return;
+    // The slot is complete on disk before the ring moves on: its own files
+    // and the images it is the first to refer to.
+    std::vector<TUndoPartFile> files;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!GenerationPart(i)) {
+            files.push_back(parts[i]);
+            continue;
+        }
+        if (i < fShownImages.size() && images[i] == fShownImages[i]) continue;
+        TUndoPartFile f = parts[i];
+        f.FileName = ImageFile(i, images[i]);
+        if (Parts[i].Image) f.Bytes = Parts[i].Image();
+        files.push_back(std::move(f));
+    }
+    const int32_t slot = NextSlot();
+    WriteUndoSnapshot(Folder(), slot, CurrentState(), files);
+    ReferImages(slot, images);
     fRing.OnSave = nullptr;
     fRing.Push();
     fShown = std::move(image);
     fShownParts.clear();
     for (const TUndoPartFile& p : parts) fShownParts.push_back(p.Bytes);
+    fShownGenerations = std::move(generations);
+    fShownImages = std::move(images);
 }
 
 void TUndoSnapshots::ShowCurrent() {
@@ -412,34 +601,80 @@ void TUndoSnapshots::ShowCurrent() {
     fShown = ModelImage(parts);
     fShownParts.clear();
     for (const TUndoPartFile& p : parts) fShownParts.push_back(p.Bytes);
+    fShownGenerations.assign(Parts.size(), 0);
+    for (size_t i = 0; i < Parts.size(); ++i)
+        if (GenerationPart(i)) fShownGenerations[i] = Parts[i].Generation();
+    const std::vector<uint64_t>* images = SlotImages(fRing.Position());
+    fShownImages = images ? *images : std::vector<uint64_t>(Parts.size(), 0);
+    fShownImages.resize(Parts.size(), 0);
 }
 
 // The slot read back, then each part whose image there differs from its
 // current one. A part changed since the current slot was written was
 // changed outside the steps (a settings dialog of its own): it stays, as
-// does a part the slot has no file of.
+// does a part the slot has no file of. Whether a part goes back is decided
+// for all of them before any is given back (one may change another: the
+// results' members bring their flags).
 bool TUndoSnapshots::ReadSlot(int32_t Slot, TUndoEditorState& State) {
+    const std::vector<uint64_t>* slotImages = SlotImages(Slot);
+    // The parts to read (by their index in Parts) and those that go back.
     std::vector<TUndoPartFile> parts;
-    for (const TUndoProjectPart& p : Parts) parts.push_back({p.Suffix, {}, false});
-    const bool read = ReadUndoSnapshot(Folder(), Slot, State, &parts);
-    for (size_t i = 0; i < parts.size(); ++i) {
+    std::vector<size_t> of;
+    std::vector<bool> restore(Parts.size(), false);
+    fKept.assign(Parts.size(), false);
+    for (size_t i = 0; i < Parts.size(); ++i) {
         const TUndoProjectPart& p = Parts[i];
-        if (!parts[i].Present || !p.Restore) continue;
-        const std::string now = p.Image ? p.Image() : std::string();
-        if (now == parts[i].Bytes) continue;
-        if (i < fShownParts.size() && now != fShownParts[i]) continue;
-        p.Restore(parts[i].Bytes);
+        TUndoPartFile f{p.Suffix, {}, false, {}, p.Name};
+        if (GenerationPart(i)) {
+            const uint64_t image = slotImages && i < slotImages->size() ? (*slotImages)[i] : 0;
+            const uint64_t shown = i < fShownImages.size() ? fShownImages[i] : 0;
+            const bool changedOutside = i >= fShownGenerations.size() || fShownGenerations[i] != p.Generation();
+            // The same image as now: nothing to read.
+            fKept[i] = changedOutside || (image != shown && (image == 0 || !p.Restore));
+            restore[i] = image != shown && !fKept[i];
+            if (!restore[i]) continue;
+            f.FileName = ImageFile(i, image);
+        }
+        parts.push_back(std::move(f));
+        of.push_back(i);
     }
+    const bool read = ReadUndoSnapshot(Folder(), Slot, State, &parts);
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const size_t i = of[k];
+        const TUndoProjectPart& p = Parts[i];
+        if (!parts[k].Present || !p.Restore) {
+            if (restore[i]) fKept[i] = true;
+            restore[i] = false;
+            continue;
+        }
+        if (GenerationPart(i)) continue;
+        const std::string now = p.Image ? p.Image() : std::string();
+        restore[i] = now != parts[k].Bytes && !(i < fShownParts.size() && now != fShownParts[i]);
+    }
+    for (size_t k = 0; k < parts.size(); ++k)
+        if (restore[of[k]]) Parts[of[k]].Restore(parts[k].Bytes);
     return read;
+}
+
+// After a step back or forth: a part kept as it was is not what the slot
+// refers to, the next step images it again.
+void TUndoSnapshots::ShowCurrentAfterRead() {
+    ShowCurrent();
+    for (size_t i = 0; i < fKept.size() && i < fShownImages.size(); ++i)
+        if (fKept[i]) fShownImages[i] = 0;
 }
 
 bool TUndoSnapshots::Undo() {
     if (!CanUndo()) return false;
     TUndoEditorState state = CurrentState();
-    ReadSlot(PrevSlot(), state);
+    try {
+        ReadSlot(PrevSlot(), state);
+    } catch (const EReadError& E) {
+        throw EReadError(E.Message() + "\n元に戻せません。図面と計算結果は今のままです。");
+    }
     fRing.OnLoad = nullptr;
     fRing.Undo();
-    ShowCurrent();
+    ShowCurrentAfterRead();
     if (SetState) SetState(state);
     return true;
 }
@@ -447,10 +682,14 @@ bool TUndoSnapshots::Undo() {
 bool TUndoSnapshots::Redo() {
     if (!CanRedo()) return false;
     TUndoEditorState state = CurrentState();
-    ReadSlot(NextSlot(), state);
+    try {
+        ReadSlot(NextSlot(), state);
+    } catch (const EReadError& E) {
+        throw EReadError(E.Message() + "\nやり直せません。図面と計算結果は今のままです。");
+    }
     fRing.OnLoad = nullptr;
     fRing.Redo();
-    ShowCurrent();
+    ShowCurrentAfterRead();
     if (SetState) SetState(state);
     return true;
 }

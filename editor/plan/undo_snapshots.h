@@ -8,7 +8,9 @@
 //
 // A slot is written completely before the ring moves: a failed write raises
 // and leaves the ring and the slot's old files as they were. A slot is read
-// completely before anything of the model is replaced.
+// and checked whole (its images, the values a drawing can hold, the parts'
+// sizes and sums) before anything of the model is replaced: a damaged one
+// raises EReadError naming what is damaged, with the model as it was.
 
 #include <cstdint>
 #include <functional>
@@ -49,6 +51,10 @@ struct TUndoPartFile {
     std::string Suffix;
     std::string Bytes;
     bool Present = false;  // read back: the slot has the file
+    // The file, when not the slot's own (an image slots share).
+    std::string FileName;
+    // What the part is, in the message of a damaged file ("計算結果").
+    std::string Name;
 };
 
 // Writes and reads the four files of a slot in Folder for the program-wide
@@ -67,16 +73,27 @@ bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState&
 // Restore where it differs from the part's current one, unless the part
 // was changed since the current slot was written (outside the steps: it is
 // kept). Restore reports its own failures: it does not raise.
+//
+// A part with a Generation (a number that changes whenever the part does)
+// is imaged only when it changed since the current slot: a step that left
+// it as it was shares the image the current slot refers to, so a step costs
+// what it changed.
 struct TUndoProjectPart {
     std::string Suffix;
     std::function<std::string()> Image;
     std::function<void(const std::string&)> Restore;
+    std::function<uint64_t()> Generation;
+    std::string Name;  // in the message of a damaged file
 };
 
 class TUndoSnapshots {
 public:
     // Folder: the temporary root (gTmpPath when empty).
     explicit TUndoSnapshots(std::string Folder = "");
+    // The shared images go with the history.
+    ~TUndoSnapshots();
+    TUndoSnapshots(const TUndoSnapshots&) = delete;
+    TUndoSnapshots& operator=(const TUndoSnapshots&) = delete;
 
     // The editor state written with each snapshot and given back on undo.
     std::function<TUndoEditorState()> GetState;
@@ -116,8 +133,24 @@ private:
     TQUndo fRing;
     std::string fFolder;
     mutable std::string fResolved;
-    // The model and part images of the current slot ("" before the first).
+    // The model and part images of the current slot ("" before the first);
+    // of a part with a generation, the generation and the shared image the
+    // current slot refers to.
     std::string fShown;
     std::vector<std::string> fShownParts;
+    std::vector<uint64_t> fShownGenerations;
+    std::vector<uint64_t> fShownImages;
     void ShowCurrent();
+    void ShowCurrentAfterRead();
+    std::vector<bool> fKept;  // of the last read: the parts kept as they were
+
+    // The shared images: each slot's image number per part (0: none), and
+    // the next number. An image no slot refers to is deleted.
+    std::vector<std::vector<uint64_t>> fSlotImages;
+    uint64_t fNextImage = 1;
+    std::string ImageFile(size_t Part, uint64_t Image) const;
+    const std::vector<uint64_t>* SlotImages(int32_t Slot) const;
+    void ReferImages(int32_t Slot, std::vector<uint64_t> Images);
+    void ForgetImages();
+    bool GenerationPart(size_t Part) const { return Part < Parts.size() && Parts[Part].Generation != nullptr; }
 };

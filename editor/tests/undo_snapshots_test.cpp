@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,13 +73,31 @@ TTables Snapshot(BuildingModel& M) {
     return t;
 }
 
-// Every byte of a record set to something that is not zero.
+// Every byte of a record set to something that is not zero. The bytes lie
+// in 1..64: any eight of them read as a number well within what a drawing
+// holds (an exponent byte of at most 0x40 is below 2^17), so a slot of
+// such records is not refused for its values.
 template <class Rec>
 Rec Filled(uint8_t Seed) {
     Rec r;
     auto* p = reinterpret_cast<unsigned char*>(&r);
-    for (size_t i = 0; i < sizeof(Rec); ++i) p[i] = static_cast<unsigned char>(Seed + i * 7);
+    for (size_t i = 0; i < sizeof(Rec); ++i) p[i] = static_cast<unsigned char>(1 + (Seed + i * 7) % 64);
     return r;
+}
+
+// The files of the shared images in Folder.
+int SharedImages(const std::string& Folder) {
+    int n = 0;
+    for (const auto& f : std::filesystem::directory_iterator(Folder))
+        n += f.path().filename().string().rfind("~QMTHOUSE_PLANG", 0) == 0;
+    return n;
+}
+std::vector<std::string> SharedImageFiles(const std::string& Folder) {
+    std::vector<std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(Folder))
+        if (f.path().filename().string().rfind("~QMTHOUSE_PLANG", 0) == 0) files.push_back(f.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 // Edit k: one more beam, and every third edit a wall and a floor panel.
@@ -198,7 +220,12 @@ TEST_F(UndoSnapshotsTest, DamagedOrMissingSlotLeavesTheModel) {
     std::string main = folder.Path() + "~QMTHOUSE_PLAN0.TMP";
     std::filesystem::resize_file(main, std::filesystem::file_size(main) - 5);
     TUndoEditorState s;
-    EXPECT_THROW(ReadUndoSnapshot(folder.Path(), 0, s), EReadError);
+    try {
+        ReadUndoSnapshot(folder.Path(), 0, s);
+        ADD_FAILURE() << "a cut main file was read";
+    } catch (const EReadError& E) {
+        EXPECT_EQ(E.Message(), "元に戻すデータの図面が壊れています。");
+    }
     EXPECT_EQ(Snapshot(m), now);
     // No files at all: not an error, the tables stay.
     EXPECT_FALSE(ReadUndoSnapshot(folder.Path(), 3, s));
@@ -296,10 +323,12 @@ TEST_F(UndoSnapshotsTest, FailedWriteLeavesTheHistoryAsItWas) {
 TEST_F(UndoSnapshotsTest, APartBesideTheModelGoesBackAndForthWithIt) {
     std::string results = "R0";
     std::vector<std::string> restored;
-    undo.Parts.push_back({"_Part.TMP", [&] { return results; }, [&](const std::string& B) {
+    undo.Parts.push_back({"_Part.TMP", [&] { return results; },
+                          [&](const std::string& B) {
                               restored.push_back(B);
                               results = B;
-                          }});
+                          },
+                          nullptr, "計算結果"});
     undo.Start(5);
     Edit(*model, 1);
     results = "R1";
@@ -351,4 +380,224 @@ TEST_F(UndoSnapshotsTest, APartBesideTheModelGoesBackAndForthWithIt) {
     EXPECT_FALSE(undo.CanRedo());
 }
 
+
+// A part with a generation (the results) is imaged only by the steps in
+// which it changed: the others refer to the image of the step before. Undo
+// gives it back where the slot's image is another one, a part changed
+// outside the steps stays and is imaged by the next step, and the images
+// no slot refers to any more are deleted.
+TEST_F(UndoSnapshotsTest, APartWithAGenerationIsImagedOnlyWhenItChanged) {
+    BuildingModel& m = *model;
+    std::string results = "R0";
+    uint64_t generation = 1;
+    int images = 0;
+    std::vector<std::string> restored;
+    undo.Parts.push_back({"_Res.TMP",
+                          [&] {
+                              ++images;
+                              return results;
+                          },
+                          [&](const std::string& B) {
+                              restored.push_back(B);
+                              results = B;
+                              ++generation;
+                          },
+                          [&] { return generation; }, "計算結果"});
+    undo.Start(3);  // four slots
+    EXPECT_EQ(images, 1);
+    // Two model edits: the results are neither imaged nor written again.
+    Edit(m, 1);
+    undo.Push();
+    Edit(m, 2);
+    undo.Push();
+    EXPECT_EQ(images, 1);
+    EXPECT_EQ(SharedImages(folder.Path()), 1);
+    EXPECT_FALSE(FileExists(folder.Path() + "~QMTHOUSE_PLAN2_Res.TMP"));
+    // An edit that changed the results too.
+    Edit(m, 3);
+    results = "R3", ++generation;
+    undo.Push();
+    EXPECT_EQ(images, 2);
+    EXPECT_EQ(SharedImages(folder.Path()), 2);
+
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(results, "R0");
+    EXPECT_EQ(m.Beams.Count(), 2);
+    ASSERT_TRUE(undo.Undo());  // the same image: nothing read
+    EXPECT_EQ(restored, std::vector<std::string>{"R0"});
+    EXPECT_EQ(m.Beams.Count(), 1);
+    ASSERT_TRUE(undo.Redo());
+    ASSERT_TRUE(undo.Redo());
+    EXPECT_EQ(results, "R3");
+    EXPECT_EQ(restored, (std::vector<std::string>{"R0", "R3"}));
+    EXPECT_EQ(images, 2);
+
+    // Nothing changed: no step. The results alone changed: a step.
+    int32_t at = undo.Position();
+    undo.Push();
+    EXPECT_EQ(undo.Position(), at);
+    results = "R4", ++generation;
+    undo.Push();
+    EXPECT_NE(undo.Position(), at);
+    EXPECT_EQ(m.Beams.Count(), 3);
+
+    // Changed outside the steps: undo keeps it, the next step images it,
+    // and undo of that step gives back the image of the slot before.
+    results = "mine", ++generation;
+    restored.clear();
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(results, "mine");
+    EXPECT_EQ(restored, std::vector<std::string>{});
+    Edit(m, 5);
+    const int before = images;
+    undo.Push();
+    EXPECT_EQ(images, before + 1);
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(results, "R3");
+
+    // Round the ring and more: every slot's image is there, no other.
+    for (int k = 6; k <= 12; ++k) {
+        Edit(m, k);
+        if (k % 2 == 0) results = "R" + std::to_string(k), ++generation;
+        undo.Push();
+    }
+    EXPECT_LE(SharedImages(folder.Path()), 4);
+    std::vector<std::string> seen{results};
+    while (undo.CanUndo()) {
+        ASSERT_TRUE(undo.Undo());
+        seen.push_back(results);
+    }
+    // Slots of edits 12, 11, 10, 9: the results of 12, 10, 10, 8.
+    EXPECT_EQ(seen, (std::vector<std::string>{"R12", "R10", "R10", "R8"}));
+}
+
+// A slot whose results image is cut or changed, or whose settings part is
+// cut, is refused before anything is replaced: the model, the results and
+// the history as they were, and the message names the damaged part.
+TEST_F(UndoSnapshotsTest, ADamagedPartIsRefusedBeforeAnythingIsReplaced) {
+    BuildingModel& m = *model;
+    std::string results = "R0 with some bytes to cut", settings = "S0";
+    uint64_t generation = 1;
+    int restores = 0;
+    undo.Parts.push_back({"_Res.TMP", [&] { return results; },
+                          [&](const std::string& B) {
+                              ++restores;
+                              results = B, ++generation;
+                          },
+                          [&] { return generation; }, "計算結果"});
+    undo.Parts.push_back({"_Set.TMP", [&] { return settings; },
+                          [&](const std::string& B) {
+                              ++restores;
+                              settings = B;
+                          },
+                          nullptr, "物件設定"});
+    undo.Start(5);
+    Edit(m, 1);
+    results = "R1", ++generation, settings = "S1";
+    undo.Push();
+    const TTables now = Snapshot(m);
+    const int32_t at = undo.Position();
+    const std::string image = SharedImageFiles(folder.Path()).front();  // of R0
+    const std::string bytes = LoadFileBytes(image);
+    const std::string setBytes = LoadFileBytes(folder.Path() + "~QMTHOUSE_PLAN0_Set.TMP");
+
+    struct TCase {
+        const char* What;
+        std::function<void()> Damage;
+        const char* Named;
+    };
+    const TCase cases[] = {
+        {"results cut", [&] { std::filesystem::resize_file(image, bytes.size() - 3); }, "計算結果"},
+        {"results changed", [&] { SaveFileBytes(image, bytes.substr(0, bytes.size() - 1) + "x"); }, "計算結果"},
+        {"header only", [&] { SaveFileBytes(image, bytes.substr(0, 20)); }, "計算結果"},
+        {"settings cut",
+         [&] {
+             const std::string f = folder.Path() + "~QMTHOUSE_PLAN0_Set.TMP";
+             std::filesystem::resize_file(f, std::filesystem::file_size(f) - 1);
+         },
+         "物件設定"},
+    };
+    for (const TCase& c : cases) {
+        SaveFileBytes(image, bytes);
+        SaveFileBytes(folder.Path() + "~QMTHOUSE_PLAN0_Set.TMP", setBytes);
+        c.Damage();
+        try {
+            undo.Undo();
+            ADD_FAILURE() << c.What << ": undone";
+        } catch (const EReadError& E) {
+            EXPECT_NE(E.Message().find(c.Named), std::string::npos) << c.What << ": " << E.Message();
+            EXPECT_EQ(E.Message().find("Keisan.dat"), std::string::npos) << c.What;
+            EXPECT_NE(E.Message().find("元に戻せません"), std::string::npos) << c.What;
+        }
+        EXPECT_EQ(Snapshot(m), now) << c.What;
+        EXPECT_EQ(results, "R1") << c.What;
+        EXPECT_EQ(settings, "S1") << c.What;
+        EXPECT_EQ(restores, 0) << c.What;
+        EXPECT_EQ(undo.Position(), at) << c.What;
+        EXPECT_TRUE(undo.CanUndo()) << c.What;
+    }
+    // Mended, the slot is undone whole.
+    SaveFileBytes(image, bytes);
+    const std::string set = folder.Path() + "~QMTHOUSE_PLAN0_Set.TMP";
+    SaveFileBytes(set, setBytes);
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(results, "R0 with some bytes to cut");
+    EXPECT_EQ(settings, "S0");
+    EXPECT_EQ(m.Beams.Count(), 0);
+}
+
+// A slot whose model holds a value no drawing holds (NaN, infinity, a
+// position beyond 10 km) is refused as the open refuses such a plan file:
+// the message names the element, the model stays as it was.
+TEST_F(UndoSnapshotsTest, ASlotWithAValueNoDrawingHoldsIsRefused) {
+    BuildingModel& m = *model;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct TCase {
+        const char* What;
+        std::function<void(BuildingModel&)> Spoil;
+        const char* Named;
+    };
+    const TCase cases[] = {
+        {"column width NaN", [&](BuildingModel& M) { M.Columns[1].Width = nan; }, "柱の1件目"},
+        {"column position NaN", [&](BuildingModel& M) { M.Columns[1].Pos.Y = nan; }, "柱の1件目"},
+        {"beam end NaN", [&](BuildingModel& M) { M.Beams[2].Line.P2.X = nan; }, "梁の2件目"},
+        {"beam width infinite",
+         [&](BuildingModel& M) { M.Beams[1].Width = std::numeric_limits<double>::infinity(); }, "梁の1件目"},
+        {"wall beyond 10 km", [&](BuildingModel& M) { M.Walls[1].P1.X = 1.5e9; }, "壁の1件目"},
+    };
+    for (const TCase& c : cases) {
+        ClearBuildingModel();
+        TColmRec col{};
+        col.Width = col.Depth = 10500;
+        col.Pos = {100000, 200000};
+        m.Columns.Append(col);
+        TBeamRec beam{};
+        beam.Width = 10500;
+        beam.Line = {{0, 0}, {91000, 0}};
+        m.Beams.Append(beam);
+        m.Beams.Append(beam);
+        TWallRec wall{};
+        wall.P1 = {0, 0}, wall.P2 = {0, 91000};
+        m.Walls.Append(wall);
+        c.Spoil(m);
+        WriteUndoSnapshot(folder.Path(), 1, state);
+        // The model now: one beam more, the spoilt value mended.
+        ClearBuildingModel();
+        m.Columns.Append(col);
+        m.Beams.Append(beam);
+        m.Beams.Append(beam);
+        m.Beams.Append(beam);
+        m.Walls.Append(wall);
+        const TTables now = Snapshot(m);
+        TUndoEditorState s;
+        try {
+            ReadUndoSnapshot(folder.Path(), 1, s);
+            ADD_FAILURE() << c.What << ": read";
+        } catch (const EReadError& E) {
+            EXPECT_NE(E.Message().find(c.Named), std::string::npos) << c.What << ": " << E.Message();
+            EXPECT_NE(E.Message().find("図面にない値"), std::string::npos) << c.What << ": " << E.Message();
+        }
+        EXPECT_EQ(Snapshot(m), now) << c.What;
+    }
+}
 }  // namespace

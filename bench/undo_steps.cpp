@@ -1,0 +1,222 @@
+// Undo steps of the plan editor after the allowable-stress route on the grid
+// house at 28 x 20, 56 x 40 and 80 x 55 bays (5,281, 20,641 and 40,276
+// members): one column moved 1 mm, one step pushed with the results as the
+// program keeps them beside the model, then 元に戻す and やり直し. The
+// yardstick is the step of the model alone (no results beside it). Each
+// benchmark reports the bytes it wrote per step and the size of the model
+// image.
+//
+// Targets, checked at the end of the run (real time, on stderr): the step
+// at 40,276 members under 0.3 s, and its bytes within twice the model image.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "bench/bench_app.h"
+#include "bench/bench_settings.h"
+#include "bench/bench_smoke.h"
+#include "calc/driver/keisan_driver.h"
+#include "core/paths/open_project_testing.h"
+#include "core/paths/program_paths.h"
+#include "editor/plan/undo_result_parts.h"
+#include "editor/plan/undo_snapshots.h"
+#include "tests/support/houses/grid_house_runs.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+struct TBays {
+    int X, Y;
+};
+constexpr TBays cSizes[] = {{7, 5}, {28, 20}, {56, 40}, {80, 55}};
+constexpr int cLargest = 3;
+
+// The house after the allowable-stress route, with its undo history in a
+// folder of its own started as a project load starts it.
+struct TUndoHouse : TGridHouseProject {
+    TUndoHouse(TBays B, bool WithResults) : TGridHouseProject(B.X, B.Y), fSFile(gIniSFile) {
+        CopySampleProjectSettings(Folder.Path());
+        SetOpenProjectIniSFileForTest(Folder.Path() + "/仕口設定.ini");
+        WriteRouteSettings(Folder.Path(), cCalcKindAllowable);
+        Calculated = RunStructuralCalculation(Model(), &House.Root, &House.Warnings);
+        if (WithResults) AddResultsUndoParts(Undo, [this]() -> TKeisanMain& { return House.Root; });
+        Undo.Start(5);
+    }
+    ~TUndoHouse() { SetOpenProjectIniSFileForTest(fSFile); }
+    TUndoHouse(const TUndoHouse&) = delete;
+    TUndoHouse& operator=(const TUndoHouse&) = delete;
+
+    // One column 1 mm over (back again every other time), the results
+    // marked stale as an edit on the plan marks them.
+    void MoveColumn() {
+        TColmRec c = House.M->Columns[1];
+        c.Pos.X += (fMoves++ % 2 == 0) ? 1 : -1;
+        House.M->Columns[1] = c;
+        if (House.Root.Calculated) House.Root.SetNeedsRecalc(1);
+    }
+    // The bytes of the files a step wrote: the slot's own and the images
+    // new since Before.
+    uint64_t WrittenSince(const std::map<std::string, uint64_t>& Before) const {
+        const std::string slot = "~QMTHOUSE_PLAN" + std::to_string(Undo.Position());
+        uint64_t n = 0;
+        for (const auto& [name, size] : Files()) {
+            const bool own = name.rfind(slot, 0) == 0 && name.size() > slot.size() &&
+                             (name[slot.size()] == '.' || name[slot.size()] == '_');
+            if (own || (name.rfind("~QMTHOUSE_PLANG", 0) == 0 && !Before.count(name))) n += size;
+        }
+        return n;
+    }
+    std::map<std::string, uint64_t> Files() const {
+        std::map<std::string, uint64_t> files;
+        for (const auto& f : std::filesystem::directory_iterator(UndoFolder.Path()))
+            files[f.path().filename().string()] = f.file_size();
+        return files;
+    }
+    double ModelImageBytes() {
+        return double(UndoMainImage(*House.M, {}).size() + UndoStreamImage(*House.M).size() +
+                      UndoSoffitImage(*House.M).size());
+    }
+
+    TScratchFolder UndoFolder;
+    TUndoSnapshots Undo{UndoFolder.Path()};
+    bool Calculated = false;
+
+private:
+    std::string fSFile;
+    int fMoves = 0;
+};
+
+TBays SizeOf(const benchmark::State& State) { return cSizes[State.range(0)]; }
+
+void StepBenchmark(benchmark::State& State, bool WithResults) {
+    TUndoHouse h(SizeOf(State), WithResults);
+    if (!h.Calculated) State.SkipWithError("the calculation stopped");
+    uint64_t written = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        h.MoveColumn();
+        const auto before = h.Files();
+        State.ResumeTiming();
+        h.Undo.Push();
+        State.PauseTiming();
+        written += h.WrittenSince(before);
+        State.ResumeTiming();
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["bytes/step"] = double(written) / double(std::max<benchmark::IterationCount>(State.iterations(), 1));
+    State.counters["model image"] = h.ModelImageBytes();
+}
+
+void BM_StepWithResults(benchmark::State& State) { StepBenchmark(State, true); }
+BENCHMARK(BM_StepWithResults)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(10));
+void BM_StepModelOnly(benchmark::State& State) { StepBenchmark(State, false); }
+BENCHMARK(BM_StepModelOnly)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(10));
+
+// 元に戻す of the step above and やり直し of it, each timed alone (the other
+// brings the history back between iterations).
+void UndoRedoBenchmark(benchmark::State& State, bool TimeUndo) {
+    TUndoHouse h(SizeOf(State), true);
+    if (!h.Calculated) State.SkipWithError("the calculation stopped");
+    h.MoveColumn();
+    h.Undo.Push();
+    if (!TimeUndo) h.Undo.Undo();
+    for (auto _ : State) {
+        const bool done = TimeUndo ? h.Undo.Undo() : h.Undo.Redo();
+        State.PauseTiming();
+        if (!done) State.SkipWithError("nothing to undo or redo");
+        if (TimeUndo) h.Undo.Redo();
+        else h.Undo.Undo();
+        State.ResumeTiming();
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+}
+void BM_Undo(benchmark::State& State) { UndoRedoBenchmark(State, true); }
+BENCHMARK(BM_Undo)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(5));
+void BM_Redo(benchmark::State& State) { UndoRedoBenchmark(State, false); }
+BENCHMARK(BM_Redo)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(5));
+
+// Keeps each run's real time and counters for the targets.
+class TStepsReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& C) override { return fShown->ReportContext(C); }
+    void ReportRuns(const std::vector<Run>& Runs) override {
+        for (const Run& r : Runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
+                TRun& t = fRuns[r.run_name.function_name + "/" + r.run_name.args];
+                const double unit = r.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6;
+                t.Ms = r.GetAdjustedRealTime() * unit;
+                t.CpuMs = r.GetAdjustedCPUTime() * unit;
+                for (const auto& [k, c] : r.counters) t.Counters[k] = c.value;
+            }
+        fShown->ReportRuns(Runs);
+    }
+    void Finalize() override { fShown->Finalize(); }
+
+    struct TRun {
+        double Ms = 0, CpuMs = 0;
+        std::map<std::string, double> Counters;
+    };
+    const TRun* Find(const std::string& Key) const {
+        const auto it = fRuns.find(Key);
+        return it == fRuns.end() ? nullptr : &it->second;
+    }
+
+private:
+    benchmark::BenchmarkReporter* fShown = benchmark::CreateDefaultDisplayReporter();
+    std::map<std::string, TRun> fRuns;
+};
+
+constexpr double cMaxStepMs = 300;
+constexpr double cMaxBytesOverModel = 2;
+
+void ReportTargets(const TStepsReporter& R) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "\nSteps (real time per step; bytes written per step against the model image):\n");
+    for (int s = 1; s <= cLargest; ++s) {
+        const std::string arg = "/" + std::to_string(s);
+        const auto* with = R.Find("BM_StepWithResults" + arg);
+        const auto* model = R.Find("BM_StepModelOnly" + arg);
+        const auto* undo = R.Find("BM_Undo" + arg);
+        const auto* redo = R.Find("BM_Redo" + arg);
+        if (!with || !model) continue;
+        const double bytes = with->Counters.at("bytes/step"), image = with->Counters.at("model image");
+        std::fprintf(stderr,
+                     "  %6.0f members: step %7.1f ms, CPU %6.1f ms (model only %6.1f ms, CPU %6.1f ms); %9.0f bytes "
+                     "(model image %9.0f, %.2fx); undo %.1f ms (CPU %.1f), redo %.1f ms (CPU %.1f)\n",
+                     with->Counters.at("members"), with->Ms, with->CpuMs, model->Ms, model->CpuMs, bytes, image,
+                     bytes / std::max(image, 1.0), undo ? undo->Ms : -1, undo ? undo->CpuMs : -1, redo ? redo->Ms : -1,
+                     redo ? redo->CpuMs : -1);
+        if (s == cLargest) {
+            const auto met = [](bool M) { return M ? "met" : "MISSED"; };
+            std::fprintf(stderr, "  target at 40,276: step under %.0f ms %s; bytes within %.0fx the model image %s\n",
+                         cMaxStepMs, met(with->Ms < cMaxStepMs), cMaxBytesOverModel,
+                         met(bytes <= cMaxBytesOverModel * image));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DrawOffscreenWithoutDisplay();
+    QApplication app(argc, argv);
+    TGridHouseProgram program;
+    benchmark::Initialize(&argc, argv);
+    TStepsReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    ReportTargets(reporter);
+    benchmark::Shutdown();
+    return 0;
+}
