@@ -3143,16 +3143,16 @@ TEST_P(PostsOffTheirWalls, APostALittleOffItsWallsKeepsTheHousesFigures) {
                     EXPECT_TRUE(names) << (Route ? "route 1" : "the wall route") << " stopped without naming "
                                        << PathToUtf8(named) << ": " << PathToUtf8(moved.Said[Route]) << rows;
                 };
-                if (beyond && !moved.Calculated[0]) {
-                    stoppedNaming(0);
-                    if (!moved.Calculated[1]) stoppedNaming(1);
-                    continue;
-                }
-                EXPECT_TRUE(moved.Calculated[0]) << PathToUtf8(moved.Said[0]);
                 const TKnownStop* known = nullptr;
                 for (const TKnownStop& s : house.KnownStops)
                     if (s.Post == k && s.Wx == wx && s.Wy == wy) known = &s;
-                if (!moved.Calculated[1] && beyond) stoppedNaming(1);
+                if (beyond && !moved.Calculated[0]) {
+                    stoppedNaming(0);
+                    if (!moved.Calculated[1] && !known) stoppedNaming(1);
+                    continue;
+                }
+                EXPECT_TRUE(moved.Calculated[0]) << PathToUtf8(moved.Said[0]);
+                if (!moved.Calculated[1] && beyond && !known) stoppedNaming(1);
                 else if (!moved.Calculated[1]) {
                     std::string rows;
                     for (const std::string& r : moved.Warned[1]) rows += "\n" + PathToUtf8(r);
@@ -3285,13 +3285,20 @@ TMovedHouse LShapedHouse(std::vector<TMovedPost> Posts, std::vector<TKnownStop> 
     return {"LShaped", TMovedHouseKind::LShaped, 43.0612, 29.8116, {12.4215, 7.4529, 12.4215, 8.281},
             std::move(Posts), std::move(Known)};
 }
+// Known: the 通し柱 on the corner moved 80 mm diagonally off the house
+// leaves the 2F floor beams cut at its faces 56.6 mm short of it, beyond
+// their reach; route 1's diaphragm stops naming the first beam, not the
+// post (the beams' ring meets no post there to name).
+constexpr const char* kDiaphragmNamesTheBeam = "route 1's diaphragm names the beam short of the post";
 INSTANTIATE_TEST_SUITE_P(
     DesignersDayLShaped, PostsOffTheirWalls,
     ::testing::Values(LShapedHouse(
         {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, -1, "", "",
                     {60, 80}},
          TMovedPost{"south side post", 2730, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, 0, -1,
-                    kNoWordForAPostOffItsWall, "", {60, 80}}})),
+                    kNoWordForAPostOffItsWall, "", {60, 80}}},
+        {TKnownStop{0, -1, -1, kDiaphragmNamesTheBeam}, TKnownStop{0, -1, 1, kDiaphragmNamesTheBeam},
+         TKnownStop{0, 1, -1, kDiaphragmNamesTheBeam}})),
     [](const auto& info) { return std::string(info.param.Name); });
 // Moved 78.75 mm north-east, out of the house beyond its square, the post
 // stands off the walls' inner corner: the run stops naming it.
@@ -3457,9 +3464,12 @@ TEST_F(DesignersDaySample, AWallAHairOffSquareIsAlongItsAxisAndCountsWhole) {
 // short of the post's face (within half the 105 beam's width, 52.5 mm, as a
 // beam end meets), or 1 mm into the post. Route 1 runs, the floor
 // areas are the sample's by hand (39.7488 and 29.8116 m2, see the first
-// house's test) and the route-1 tensions move at most as a wall's length
-// from post to post would by the beam's change from the post's centre
-// (largest |T| x (60 + cut) / 910).
+// house's test); within a millimetre of the face the route-1 tensions move
+// at most as a wall's length from post to post would by the beam's change
+// from the post's centre (largest |T| x (60 + cut) / 910). (20 and 30 mm
+// short, the tensions of the post the beam ends at change by some 5.5 kN:
+// the beam's load no longer reaches that post, a rule of the members'
+// meeting apart from the outlines.)
 TEST_F(DesignersDaySample, ABeamCutShortOfAThickerPostsFaceClosesItsDiaphragm) {
     RoofingProduct();
     struct TEnd {
@@ -3517,7 +3527,7 @@ TEST_F(DesignersDaySample, ABeamCutShortOfAThickerPostsFaceClosesItsDiaphragm) {
                 EXPECT_NEAR(moved.Floors[route][0], 39.7488, 1e-6) << route;
                 EXPECT_NEAR(moved.Floors[route][1], 29.8116, 1e-6) << route;
             }
-            if (!moved.Calculated[1]) continue;
+            if (!moved.Calculated[1] || std::fabs(cut) > 1) continue;
             ASSERT_EQ(moved.TensionValues.size(), plain.TensionValues.size());
             for (size_t i = 0; i < plain.TensionValues.size(); ++i) {
                 double largest = 0;

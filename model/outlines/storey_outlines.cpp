@@ -807,8 +807,8 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 // other member, within a member's width beyond the node's square; -1 for
 // none. Such an end leaves the ring open, and the post that should have
 // closed it is the one to name, not a corner the walk meets later. With
-// Widths, an end within half its member's width of another member meets
-// it, as a wall drawn a hair short of another's face does.
+// Widths, an end within half its member's width of another member's side,
+// facing it, meets it, as a wall drawn a hair short of another's face does.
 int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::array<TPoint2D, 2>>& lines,
                         const std::vector<std::array<TPoint2D, 5>>& rings, Double minWidth,
                         const std::vector<Double>* Widths = nullptr) {
@@ -847,11 +847,13 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
                     if (static_cast<size_t>(j) == k) return false;
                     const auto& r = rings[static_cast<size_t>(j)];
                     if (Poly_PointInside(e, r.data(), 4) != 0) return true;
+                    // Facing one of its sides: the foot inside the side, not
+                    // at a corner past which the end only lies.
                     for (int q = 0; q < 4 && reach > 0; ++q) {
                         double fx = 0, fy = 0;
-                        if (LessEqEps(Pt_SegDistFoot(r[q].X, r[q].Y, r[q + 1].X, r[q + 1].Y, e.X, e.Y, fx, fy), reach,
-                                      kEps))
-                            return true;
+                        const double d = Pt_SegDistFoot(r[q].X, r[q].Y, r[q + 1].X, r[q + 1].Y, e.X, e.Y, fx, fy);
+                        const bool inside = !SamePlace({fx, fy}, r[q]) && !SamePlace({fx, fy}, r[q + 1]);
+                        if (inside && LessEqEps(d, reach, kEps)) return true;
                     }
                     return false;
                 }))
