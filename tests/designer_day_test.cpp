@@ -244,6 +244,10 @@ struct TPlanFigures {
     double Floor1 = 0, Floor2 = 0;
     // 1F quarters: X walls' south and north, Y walls' west and east.
     double Quarters[4] = {};
+    // The wall route's existing walls (令第46条), m: storey, X then Y; and
+    // those of the 1F quarters above.
+    double Existing[2][2] = {};
+    double QuarterWalls[4] = {};
     // Each route's run, wall route then route 1: calculated, the closing
     // message and the warning list's rows (member, then message).
     bool Calculated[2] = {};
@@ -3015,6 +3019,14 @@ TPlanFigures DesignersDaySample::MovedFigures(const std::function<void(BuildingM
         out.Quarters[1] = bx->PlusSide->Area;
         out.Quarters[2] = by->MinusSide->Area;
         out.Quarters[3] = by->PlusSide->Area;
+        out.QuarterWalls[0] = bx->MinusSide->ExistWall46;
+        out.QuarterWalls[1] = bx->PlusSide->ExistWall46;
+        out.QuarterWalls[2] = by->MinusSide->ExistWall46;
+        out.QuarterWalls[3] = by->PlusSide->ExistWall46;
+    }
+    for (int f = 0; f < 2; ++f) {
+        out.Existing[f][0] = results.WallComp.GetExistWallX(f + 1);
+        out.Existing[f][1] = results.WallComp.GetExistWallY(f + 1);
     }
     CalculationPage(cCalcKindAllowable);
     ScriptedDialogs().Reset();
@@ -3076,6 +3088,10 @@ struct TMovedPost {
     const char* BeyondKnown = "";
     // The same for the outline: why its floor areas are not the walls'.
     const char* OutlineKnown = "";
+    // Steps beyond its square, mm, each in the eight directions: the run
+    // keeps the hand figures as within its square, or it stops naming the
+    // post; a route that stops names it.
+    std::vector<double> Beyond = {};
 };
 
 // A move route 1 does not run yet, for a fault outside these figures' code
@@ -3188,22 +3204,46 @@ TEST_P(PostsOffTheirWalls, APostALittleOffItsWallsKeepsTheHousesFigures) {
         };
     };
     int run = 0;
-    for (size_t k = 0; k < house.Posts.size(); ++k)
-        for (const auto& [step, everyWay] : house.Posts[k].Steps)
+    for (size_t k = 0; k < house.Posts.size(); ++k) {
+        struct TStep {
+            double Step;
+            bool EveryWay, Beyond;
+        };
+        std::vector<TStep> steps;
+        for (const auto& [step, everyWay] : house.Posts[k].Steps) steps.push_back({step, everyWay, false});
+        for (const double step : house.Posts[k].Beyond) steps.push_back({step, true, true});
+        for (const auto& [step, everyWay, beyond] : steps)
             for (const auto& [wx, wy] : ways) {
                 if (!everyWay && (wx == 0 || wy == 0)) continue;
                 const TFound& f = found[k];
                 const double dx = wx * step / std::hypot(wx, wy), dy = wy * step / std::hypot(wx, wy);
                 SCOPED_TRACE(testing::Message() << house.Posts[k].Name << " (post " << f.Post << ") moved " << dx
-                                                << "," << dy << " mm");
+                                                << "," << dy << " mm" << (beyond ? ", beyond its square" : ""));
                 const TPlanFigures moved =
                     MovedFigures(moveBy(f.Post, dx, dy), "Moved" + std::to_string(++run), from, true);
                 ASSERT_FALSE(HasFatalFailure());
-                EXPECT_TRUE(moved.Calculated[0]) << PathToUtf8(moved.Said[0]);
+                const std::string named = "柱[" + std::to_string(f.Post) + "]";
+                const auto stoppedNaming = [&](int Route) {
+                    std::string rows;
+                    bool names = false;
+                    for (const std::string& r : moved.Warned[Route]) {
+                        names = names || r.find(named) != std::string::npos;
+                        rows += "\n" + PathToUtf8(r);
+                    }
+                    EXPECT_TRUE(names) << (Route ? "route 1" : "the wall route") << " stopped without naming "
+                                       << PathToUtf8(named) << ": " << PathToUtf8(moved.Said[Route]) << rows;
+                };
                 const TKnownStop* known = nullptr;
                 for (const TKnownStop& s : house.KnownStops)
                     if (s.Post == k && s.Wx == wx && s.Wy == wy) known = &s;
-                if (!moved.Calculated[1]) {
+                if (beyond && !moved.Calculated[0]) {
+                    stoppedNaming(0);
+                    if (!moved.Calculated[1] && !known) stoppedNaming(1);
+                    continue;
+                }
+                EXPECT_TRUE(moved.Calculated[0]) << PathToUtf8(moved.Said[0]);
+                if (!moved.Calculated[1] && beyond && !known) stoppedNaming(1);
+                else if (!moved.Calculated[1]) {
                     std::string rows;
                     for (const std::string& r : moved.Warned[1]) rows += "\n" + PathToUtf8(r);
                     EXPECT_TRUE(known) << "route 1 stopped: " << PathToUtf8(moved.Said[1]) << rows;
@@ -3252,6 +3292,7 @@ TEST_P(PostsOffTheirWalls, APostALittleOffItsWallsKeepsTheHousesFigures) {
                 }
                 handFigures(moved);
             }
+    }
 
     for (size_t k = 0; k < house.Posts.size(); ++k) {
         const TFound& f = found[k];
@@ -3316,10 +3357,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   39.7488,
                                   29.8116,
                                   {9.9372, 9.9372, 9.9372, 9.9372},
-                                  {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}},
+                                  {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}},
+                                              -1, -1, "", "", {60, 80}},
                                    TMovedPost{"west side post", 0, 2730, 0,
                                               {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, 0,
-                                              kNoWordForAPostOffItsWall}}}),
+                                              kNoWordForAPostOffItsWall, "", {60, 80}}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // The L-shaped second house: its 120 通し柱 on the south-west corner and
 // the 105 post midway along its south side; and, as a suite of its own so
@@ -3333,12 +3375,20 @@ TMovedHouse LShapedHouse(std::vector<TMovedPost> Posts, std::vector<TKnownStop> 
     return {"LShaped", TMovedHouseKind::LShaped, 43.0612, 29.8116, {12.4215, 7.4529, 12.4215, 8.281},
             std::move(Posts), std::move(Known)};
 }
+// Known: the 通し柱 on the corner moved 80 mm diagonally off the house
+// leaves the 2F floor beams cut at its faces 56.6 mm short of it, beyond
+// their reach; route 1's diaphragm stops naming the first beam, not the
+// post (the beams' ring meets no post there to name).
+constexpr const char* kDiaphragmNamesTheBeam = "route 1's diaphragm names the beam short of the post";
 INSTANTIATE_TEST_SUITE_P(
     DesignersDayLShaped, PostsOffTheirWalls,
     ::testing::Values(LShapedHouse(
-        {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}},
+        {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, -1, "", "",
+                    {60, 80}},
          TMovedPost{"south side post", 2730, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, 0, -1,
-                    kNoWordForAPostOffItsWall}})),
+                    kNoWordForAPostOffItsWall, "", {60, 80}}},
+        {TKnownStop{0, -1, -1, kDiaphragmNamesTheBeam}, TKnownStop{0, -1, 1, kDiaphragmNamesTheBeam},
+         TKnownStop{0, 1, -1, kDiaphragmNamesTheBeam}})),
     [](const auto& info) { return std::string(info.param.Name); });
 // Moved 78.75 mm north-east, out of the house beyond its square, the post
 // stands off the walls' inner corner: the run stops naming it.
@@ -3414,6 +3464,220 @@ TEST_F(DesignersDaySample, AWallALittleOffSquareKeepsTheEccentricities) {
                 << "storey " << i / 20 + 1 << (i / 10 % 2 ? " Y" : " X") << " sense " << i / 5 % 2 << " figure "
                 << i % 5;
     }
+}
+
+// A wall drawn a hair off square is the wall along its axis, counted whole
+// with 「斜め壁の耐力を考慮する」 off (the default): the shipped sample's 1F
+// walls that start at the corner post on X0/Y0, the one along X and the one
+// along Y, their far end moved 0.5 mm (0.01 degree over 1.7 m) or 1 mm
+// across either way, or the end at the corner post. By hand (see the first
+// house's test) the 1F holds 37.128 m along X and 55.692 m along Y, 2F
+// 37.128 m each way, every 1F quarter 18.564 m; a wall 1,707.5 mm long grows
+// by sqrt(1707.5^2 + 1^2) - 1707.5 = 0.0003 mm, so the figures hold to
+// 1e-6 m. The corner post's and every other post's N values are the square
+// house's (to the 3 places they are stored with), and route 1 runs.
+TEST_F(DesignersDaySample, AWallAHairOffSquareIsAlongItsAxisAndCountsWhole) {
+    RoofingProduct();
+    struct TCase {
+        bool AlongX;
+        bool AtCorner;  // the end at the corner post moved, not the far one
+        double Off;     // mm across
+    };
+    const TCase cases[] = {{true, false, 0.5}, {true, false, -0.5}, {true, true, 1},
+                           {false, false, 0.5}, {false, false, -1}, {false, true, -0.5}};
+    const auto cornerWall = [](BuildingModel& m, bool AlongX) {
+        const TPoint2D corner{m.AxisPosX[1].Coord, m.AxisPosY[1].Coord};
+        for (Integer i = 1; i <= m.Walls.Count(); ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.FloorLo != 1 || w.WallType != 0) continue;
+            const bool along = AlongX ? EqualEps(w.P1.Y, corner.Y, 1) && EqualEps(w.P2.Y, corner.Y, 1)
+                                      : EqualEps(w.P1.X, corner.X, 1) && EqualEps(w.P2.X, corner.X, 1);
+            const double near = std::min(std::hypot(w.P1.X - corner.X, w.P1.Y - corner.Y),
+                                         std::hypot(w.P2.X - corner.X, w.P2.Y - corner.Y));
+            if (along && near < 6100) return i;
+        }
+        return Integer(0);
+    };
+    const auto hand = [](const TPlanFigures& f) {
+        EXPECT_NEAR(f.Existing[0][0], 37.128, 1e-6);
+        EXPECT_NEAR(f.Existing[0][1], 55.692, 1e-6);
+        EXPECT_NEAR(f.Existing[1][0], 37.128, 1e-6);
+        EXPECT_NEAR(f.Existing[1][1], 37.128, 1e-6);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(f.QuarterWalls[k], 18.564, 1e-6) << "quarter " << k;
+        EXPECT_NEAR(f.Floor1, 39.7488, 1e-6);
+        EXPECT_NEAR(f.Floor2, 29.8116, 1e-6);
+    };
+    Integer walls[2] = {};
+    const TPlanFigures plain = MovedFigures(
+        [&](BuildingModel& m) {
+            walls[0] = cornerWall(m, true);
+            walls[1] = cornerWall(m, false);
+        },
+        "Plain");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(walls[0], 0);
+    ASSERT_GT(walls[1], 0);
+    ASSERT_FALSE(plain.NRows.empty());
+    hand(plain);
+    int run = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "wall " << walls[c.AlongX ? 0 : 1] << (c.AtCorner ? " corner" : " far")
+                                        << " end moved " << c.Off << " mm across");
+        const TPlanFigures moved = MovedFigures(
+            [&](BuildingModel& m) {
+                const TPoint2D corner{m.AxisPosX[1].Coord, m.AxisPosY[1].Coord};
+                TWallRec w = m.Walls[walls[c.AlongX ? 0 : 1]];
+                const bool p1Near = std::hypot(w.P1.X - corner.X, w.P1.Y - corner.Y) <
+                                    std::hypot(w.P2.X - corner.X, w.P2.Y - corner.Y);
+                TPoint2D& end = p1Near == c.AtCorner ? w.P1 : w.P2;
+                (c.AlongX ? end.Y : end.X) += c.Off * 100;
+                m.Walls[walls[c.AlongX ? 0 : 1]] = w;
+            },
+            "Off" + std::to_string(++run));
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(moved.Calculated[1]) << PathToUtf8(moved.Said[1]);
+        hand(moved);
+        ASSERT_EQ(moved.NRows.size(), plain.NRows.size());
+        for (const auto& [col, storeys] : plain.NRows)
+            for (const auto& [storey, v] : storeys) {
+                ASSERT_TRUE(moved.NRows.count(col) && moved.NRows.at(col).count(storey)) << col << "/" << storey;
+                for (int d = 0; d < 2; ++d)
+                    EXPECT_NEAR(moved.NRows.at(col).at(storey)[d], v[d], 0.0011)
+                        << "post " << col << " " << storey << "F" << (d ? " Y" : " X");
+            }
+    }
+}
+
+// A perimeter beam cut a little short of a thicker post's face still closes
+// its level's diaphragm: the shipped sample's first beam of the roof level
+// and of the 2F floor that ends at a 120 post, its end set 1, 20 and 30 mm
+// short of the post's face (within half the 105 beam's width, 52.5 mm, as a
+// beam end meets), or 1 mm into the post. Route 1 runs, the floor
+// areas are the sample's by hand (39.7488 and 29.8116 m2, see the first
+// house's test); within a millimetre of the face the route-1 tensions move
+// at most as a wall's length from post to post would by the beam's change
+// from the post's centre (largest |T| x (60 + cut) / 910). (20 and 30 mm
+// short, the tensions of the post the beam ends at change by some 5.5 kN:
+// the beam's load no longer reaches that post, a rule of the members'
+// meeting apart from the outlines.)
+TEST_F(DesignersDaySample, ABeamCutShortOfAThickerPostsFaceClosesItsDiaphragm) {
+    RoofingProduct();
+    struct TEnd {
+        Integer Beam = 0;
+        bool First = true;  // Line.P1
+        TPoint2D Post{};
+    };
+    std::map<int, TEnd> ends;  // by the beam's floor
+    const auto find = [&](BuildingModel& m) {
+        for (Integer i = 1; i <= m.Beams.Count(); ++i) {
+            const TBeamRec b = m.Beams[i];
+            if (ends.count(b.Floor)) continue;
+            for (Integer c = 1; c <= m.Columns.Count(); ++c) {
+                const TColmRec col = m.Columns[c];
+                if (!EqualEps(col.Width, 12000, 1)) continue;
+                for (const bool first : {true, false}) {
+                    const TPoint2D e = first ? b.Line.P1 : b.Line.P2;
+                    const double dx = std::fabs(e.X - col.Pos.X), dy = std::fabs(e.Y - col.Pos.Y);
+                    // On or in the post, the beam along an axis.
+                    const bool square = EqualEps(b.Line.P1.X, b.Line.P2.X, 1) || EqualEps(b.Line.P1.Y, b.Line.P2.Y, 1);
+                    if (dx <= 6000 && dy <= 6000 && square && !ends.count(b.Floor))
+                        ends[b.Floor] = {i, first, {col.Pos.X, col.Pos.Y}};
+                }
+            }
+        }
+    };
+    const TPlanFigures plain = MovedFigures(find, "Plain");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(ends.size(), 2u) << "no beam at a 120 post at the 2F floor and the roof level";
+    ASSERT_TRUE(plain.Calculated[1]) << PathToUtf8(plain.Said[1]);
+    int run = 0;
+    for (const auto& [floor, end] : ends)
+        for (const double cut : {0.0, 1.0, 20.0, 30.0, -1.0}) {
+            SCOPED_TRACE(testing::Message() << "beam " << end.Beam << " on floor " << floor << " cut " << cut
+                                            << " mm short of the post's face");
+            const TPlanFigures moved = MovedFigures(
+                [&, e = end, cut = cut](BuildingModel& m) {
+                    TBeamRec b = m.Beams[e.Beam];
+                    TPoint2D& p = e.First ? b.Line.P1 : b.Line.P2;
+                    const TPoint2D o = e.First ? b.Line.P2 : b.Line.P1;
+                    // From the post's centre along the beam: its face 60 mm
+                    // away, then the cut.
+                    const double len = std::hypot(o.X - e.Post.X, o.Y - e.Post.Y);
+                    const double at = 6000 + cut * 100;
+                    p = {e.Post.X + (o.X - e.Post.X) / len * at, e.Post.Y + (o.Y - e.Post.Y) / len * at};
+                    m.Beams[e.Beam] = b;
+                },
+                "Cut" + std::to_string(++run), {}, true);
+            ASSERT_FALSE(HasFatalFailure());
+            std::string rows;
+            for (const std::string& r : moved.Warned[1]) rows += "\n" + PathToUtf8(r);
+            EXPECT_TRUE(moved.Calculated[0]) << PathToUtf8(moved.Said[0]);
+            EXPECT_TRUE(moved.Calculated[1]) << PathToUtf8(moved.Said[1]) << rows;
+            for (int route = 0; route < 2; ++route) {
+                EXPECT_NEAR(moved.Floors[route][0], 39.7488, 1e-6) << route;
+                EXPECT_NEAR(moved.Floors[route][1], 29.8116, 1e-6) << route;
+            }
+            if (!moved.Calculated[1] || std::fabs(cut) > 1) continue;
+            ASSERT_EQ(moved.TensionValues.size(), plain.TensionValues.size());
+            for (size_t i = 0; i < plain.TensionValues.size(); ++i) {
+                double largest = 0;
+                for (size_t t = i / 8 * 8; t < i / 8 * 8 + 8 && t < plain.TensionValues.size(); ++t)
+                    largest = std::max(largest, std::fabs(plain.TensionValues[t]));
+                EXPECT_NEAR(moved.TensionValues[i], plain.TensionValues[i],
+                            largest * (60 + std::fabs(cut)) / 910 + 0.01)
+                    << plain.Tensions[i / 8];
+            }
+        }
+}
+
+// Outer walls drawn flush with the outer faces of their 120 corner posts
+// (105 walls, their centre lines (120 - 105) / 2 = 7.5 mm outside the axes)
+// were only aligned with the thicker posts: the floor area still runs
+// between the posts' centres, as a hand works it. The shipped sample's 1F
+// and 2F outer walls so moved out: 1F 7.28 x 5.46 = 39.7488 m2, 2F 5.46 x
+// 5.46 = 29.8116 m2 on both routes (on the walls' centre lines it would be
+// 7.295 x 5.475 = 39.9401 and 5.475^2 = 29.9756), every 1F quarter 7.28 x
+// 1.365 = 1.82 x 5.46 = 9.9372 m2; the walls keep their lengths, so the
+// existing walls are the sample's (see the first house's test).
+TEST_F(DesignersDaySample, OuterWallsFlushWithThickerPostsKeepTheFloorAreaOnThePosts) {
+    RoofingProduct();
+    int shifted = 0;
+    const TPlanFigures flush = MovedFigures(
+        [&](BuildingModel& m) {
+            const double x0 = m.AxisPosX[1].Coord, y0 = m.AxisPosY[1].Coord;
+            for (Integer i = 1; i <= m.Walls.Count(); ++i) {
+                TWallRec w = m.Walls[i];
+                if (w.WallType != 0 || (w.FloorLo != 1 && w.FloorLo != 2)) continue;
+                const double east = x0 + (w.FloorLo == 1 ? 728000 : 546000), north = y0 + 546000;
+                const auto on = [&](double a, double b, double line) {
+                    return EqualEps(a, line, 1) && EqualEps(b, line, 1);
+                };
+                double dx = 0, dy = 0;
+                if (on(w.P1.Y, w.P2.Y, y0)) dy = -750;
+                else if (on(w.P1.Y, w.P2.Y, north)) dy = 750;
+                else if (on(w.P1.X, w.P2.X, x0)) dx = -750;
+                else if (on(w.P1.X, w.P2.X, east)) dx = 750;
+                else continue;
+                w.P1 = {w.P1.X + dx, w.P1.Y + dy};
+                w.P2 = {w.P2.X + dx, w.P2.Y + dy};
+                m.Walls[i] = w;
+                ++shifted;
+            }
+        },
+        "Flush");
+    ASSERT_FALSE(HasFatalFailure());
+    // 1F: 8 outer pieces along X, 4 along Y; 2F: 6 and 4.
+    EXPECT_EQ(shifted, 22);
+    EXPECT_TRUE(flush.Calculated[1]) << PathToUtf8(flush.Said[1]);
+    for (int route = 0; route < 2; ++route) {
+        EXPECT_NEAR(flush.Floors[route][0], 39.7488, 1e-6) << route;
+        EXPECT_NEAR(flush.Floors[route][1], 29.8116, 1e-6) << route;
+    }
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(flush.Quarters[k], 9.9372, 1e-6) << k;
+    EXPECT_NEAR(flush.Existing[0][0], 37.128, 1e-6);
+    EXPECT_NEAR(flush.Existing[0][1], 55.692, 1e-6);
+    EXPECT_NEAR(flush.Existing[1][0], 37.128, 1e-6);
+    EXPECT_NEAR(flush.Existing[1][1], 37.128, 1e-6);
 }
 
 // The second house turned as the sample is, as a suite of its own.

@@ -3,6 +3,7 @@
 #include <numbers>
 #include <span>
 
+#include "calc/common/keisan_plan_geometry.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
@@ -30,9 +31,9 @@ bool SlantedWallLooksAt(const TPoint2D& Centre, const TPoint2D& Mid, TPostFace F
 }
 
 TWallAtPost WallAtPostSide(const std::array<TPoint2D, 5>& Outline, const TPoint2D& Centre, TPostFace Face,
-                           const TPoint2D& Start, const TPoint2D& End, bool Slanted) {
+                           const TPoint2D& Start, const TPoint2D& End, bool Slanted, double Reach) {
     constexpr double cEps = 1e-4;
-    const bool axis = EqualEps(Start.X, End.X, cEps) || EqualEps(Start.Y, End.Y, cEps);
+    const bool axis = RunsAlongAxis(Start, End, true, Reach) || RunsAlongAxis(Start, End, false, Reach);
     if (axis) {
         const size_t k = static_cast<size_t>(Face);
         const TPoint2D& a = Outline[k];

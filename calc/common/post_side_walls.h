@@ -30,10 +30,11 @@ bool SlantedWallLooksAt(const TPoint2D& Centre, const TPoint2D& Mid, TPostFace F
 // (or on the side's line, where the wall commands stop a wall) with the
 // other end outside; a slanted wall, only when slanted walls count, when it
 // looks at the side and an end lies inside or on the outline. Start and End
-// run in the wall's positive sense; Outline is PostSideOutline's.
+// run in the wall's positive sense; Outline is PostSideOutline's. A wall
+// whose ends lie within Reach (half its thickness) across is along its axis.
 enum class TWallAtPost : uint8_t { None, Start, End };
 TWallAtPost WallAtPostSide(const std::array<TPoint2D, 5>& Outline, const TPoint2D& Centre, TPostFace Face,
-                           const TPoint2D& Start, const TPoint2D& End, bool Slanted);
+                           const TPoint2D& Start, const TPoint2D& End, bool Slanted, double Reach);
 
 // Whether a post stands under a floor outline: its position inside or on
 // it, or the outline passing through its footprint. An outline's corners

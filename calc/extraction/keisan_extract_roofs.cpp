@@ -139,7 +139,9 @@ double CalcRafterSpan(int32_t I, const TCalcRun& Run) {
         FillMemberInfo(Run.Building, id, info);
         if (info.Kind != kKindBeam && info.Kind != kKindMunagi && info.Kind != kKindMoya) continue;
         if (info.FloorS != f.Floor) continue;
-        const bool crosses = dir == 0 ? !EqualEps(info.P1.Y, info.P2.Y, 1e-4) : !EqualEps(info.P1.X, info.P2.X, 1e-4);
+        // A member a hair off square, within half its width across, runs
+        // along its axis and crosses nothing there.
+        const bool crosses = !RunsAlongAxis(info.P1, info.P2, dir == 0, info.W / 2);
         if (!crosses) continue;
         // A support carries the face where the face lies within the member's
         // depth and the eave thicknesses above the member's top.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_extract_context.h"
 #include "calc/common/keisan_member_bending.h"
 #include "calc/common/keisan_run_helpers.h"
@@ -131,7 +132,9 @@ double CalcJoistSpan(int32_t I, const TCalcRun& Run) {
         TBuzaiInfoRec info;
         FillMemberInfo(Run.Building, m, info);
         if (info.Kind != kKindBeam && info.Kind != kKindSill && info.Kind != kKindSleeper) continue;
-        if (info.FloorS != r.Floor || !crosses(info.P1, info.P2)) continue;
+        // A member a hair off square, within half its width, runs along its axis.
+        if (info.FloorS != r.Floor || !crosses(info.P1, info.P2) || RunsAlongAxis(info.P1, info.P2, dir == 0, info.W / 2))
+            continue;
         TPoint2D box[5];
         MemberOutline(info.P1, info.P2, info.W / 2, box, 0, 0);
         box[4] = box[0];

@@ -649,8 +649,14 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     k.SetWallMult46(0), k.SetWallMultN(0), k.SetWallMultPerf(0);
     for (int x = 1; x <= 2; ++x) k.SetBraceEqMultPlus(x, 0), k.SetBraceEqMultMinus(x, 0);
     k.SetApportionRatio(0, 1);
-    const bool axis = EqualEps(S.X, E.X, cTol) || EqualEps(S.Y, E.Y, cTol);
-    if (Run.Env.WallSlant || axis) {
+    // A wall drawn a hair off square, within half its thickness across, is
+    // the wall along that axis: it counts there whole, as drawn.
+    const bool alongX = RunsAlongAxis(S, E, true, w.Thickness / 2);
+    const bool alongY = !alongX && RunsAlongAxis(S, E, false, w.Thickness / 2);
+    if (alongX || alongY) {
+        k.SetApportionRatio(1, alongY ? 1 : 0);
+        k.SetApportionRatio(2, alongX ? 1 : 0);
+    } else if (Run.Env.WallSlant) {
         const double th = Pt_Angle(S.X, S.Y, E.X, E.Y);
         const double s = SinSnap(th), c = CosSnap(th);
         k.SetApportionRatio(1, s * s);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_extract_context.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/section_loads.h"
@@ -525,7 +526,8 @@ void CalcFoundations2(TCalcRun& Run, int32_t Strip) {
         uv += sec.UpperVolume, lv += sec.LowerVolume, uw += sec.UpperWeight, lw += sec.LowerWeight;
     }
     info.SetUpperVolume(uv), info.SetLowerVolume(lv), info.SetUpperWeight(uw), info.SetLowerWeight(lw);
-    const bool alongY = EqualEps(k.StartX, k.EndX, kTol);
+    // A strip a hair off square, within half its stem's width, runs along its axis.
+    const bool alongY = RunsAlongAxis({k.StartX, k.StartY}, {k.EndX, k.EndY}, false, k.StemWidth / 2);
     const bool heavySnow = Run.Work.Kouzou.HeavySnow;
     const double b = k.StemWidth / 100, j = info.GetBeamLeverJ(0);
     const double depth = (k.Dg - k.Df - k.TopCover) / 100 / 1000;

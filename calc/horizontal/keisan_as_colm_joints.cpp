@@ -166,7 +166,7 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
                              top = CalcLevelHeight(Run.Building, r.FloorHi) + r.Z2;
                 if (!Val_Range(8, top, bottom, range.Top, range.Bottom, 0)) continue;
                 const TPoint2D s{cw->StartX * 100, cw->StartY * 100}, e{cw->EndX * 100, cw->EndY * 100};
-                const TWallAtPost at = WallAtPostSide(o, centre, face, s, e, Run.Env.WallSlant);
+                const TWallAtPost at = WallAtPostSide(o, centre, face, s, e, Run.Env.WallSlant, r.Thickness / 2);
                 bool startFlag = at == TWallAtPost::Start, endFlag = at == TWallAtPost::End;
                 if (!startFlag && !endFlag) continue;
                 if (IsBackwardDirection(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y)) std::swap(startFlag, endFlag);

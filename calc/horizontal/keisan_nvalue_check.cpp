@@ -259,7 +259,7 @@ double SideWallMultiplier(const BuildingModel& Building, const TNValueStoreyInde
         const double bottom = CalcLevelHeight(Building, r.FloorLo) + r.Z1,
                      top = CalcLevelHeight(Building, r.FloorHi) + r.Z2;
         if (!Val_Range(8, top, bottom, Range.Top, Range.Bottom, 0)) continue;
-        const TWallAtPost meets = WallAtPostSide(o, {c.Pos.X, c.Pos.Y}, face, p1, p2, Env.WallSlant);
+        const TWallAtPost meets = WallAtPostSide(o, {c.Pos.X, c.Pos.Y}, face, p1, p2, Env.WallSlant, r.Thickness / 2);
         const bool touches = meets != TWallAtPost::None, startTouches = meets == TWallAtPost::Start;
         if (!touches) continue;
         // Braces by the wall's attribute bits: 11 or 13 at the record's

@@ -232,13 +232,16 @@ void TBucklingRun::FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads
         const double lo = std::min(wm.Info.ZTopS, wm.Info.ZTopE), hi = std::max(wm.Info.ZTopS, wm.Info.ZTopE);
         if (!(std::min(hi, head) - std::max(lo, foot) > 0)) continue;
         const double paP = w->GetAllowCapPlus(0), paM = w->GetAllowCapMinus(0);
+        const int32_t rec = w->WallIndex;
+        const double reach =
+            rec >= 1 && rec <= fRun.Building.Walls.Count() ? std::fabs(fRun.Building.Walls[rec].Thickness) / 2 : 0;
         if (D.WallMinus == -1) {
-            const TWallAtPost at = WallAtPostSide(square, fInfo.P1, minus, s, e, fRun.Env.WallSlant);
+            const TWallAtPost at = WallAtPostSide(square, fInfo.P1, minus, s, e, fRun.Env.WallSlant, reach);
             if (at == TWallAtPost::Start) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paM), D.SetWallMinusQaMinus(paP);
             if (at == TWallAtPost::End) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paP), D.SetWallMinusQaMinus(paM);
         }
         if (D.WallPlus == -1) {
-            const TWallAtPost at = WallAtPostSide(square, fInfo.P1, plus, s, e, fRun.Env.WallSlant);
+            const TWallAtPost at = WallAtPostSide(square, fInfo.P1, plus, s, e, fRun.Env.WallSlant, reach);
             if (at == TWallAtPost::Start) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paP), D.SetWallPlusQaMinus(paM);
             if (at == TWallAtPost::End) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paM), D.SetWallPlusQaMinus(paP);
         }

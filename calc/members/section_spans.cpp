@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/members/section_members.h"
 #include "calc/results/main/keisan_main.h"
@@ -45,7 +46,9 @@ struct TFaceFlags {
 // A room edge along the axis lies on the member line within half its width
 // and overlaps it.
 bool RoomEdgeAlongMember(const TPoint2D& A, const TPoint2D& B, const TOrientedMember& M) {
-    const bool axis = EqualEps(A.X, B.X, kEps) || EqualEps(A.Y, B.Y, kEps);
+    // An edge a hair off square, within half the member's width, is along its axis.
+    const double reach = std::fabs(M.Info.W) / 2;
+    const bool axis = RunsAlongAxis(A, B, true, reach) || RunsAlongAxis(A, B, false, reach);
     if (!axis || PlanDistance(A, B) <= kEps) return false;
     const double half = M.Info.W / 2 + kEps;
     if (std::fabs(SideOfLine(M.S, M.E, A)) > half || std::fabs(SideOfLine(M.S, M.E, B)) > half) return false;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/section_loads.h"
 #include "calc/common/section_roofs.h"
 #include "calc/members/section_members.h"
@@ -861,8 +862,9 @@ void BuildLoadFaceLines(const BuildingModel& Building, int32_t Element, int Dire
     for (int32_t id : Ids) {
         const TOrientedMember m = OrientMember(Building, id);
         const TBuzaiInfoRec& d = m.Info;
-        const bool accept = Direction == -1 || (Direction == 0 && !EqualEps(d.P1.Y, d.P2.Y, kEps)) ||
-                            (Direction == 1 && !EqualEps(d.P1.X, d.P2.X, kEps));
+        // A member a hair off square, within half its width, runs along its axis.
+        const bool accept = Direction == -1 || (Direction == 0 && !RunsAlongAxis(d.P1, d.P2, true, d.W / 2)) ||
+                            (Direction == 1 && !RunsAlongAxis(d.P1, d.P2, false, d.W / 2));
         if (!accept) continue;
         if (!face) {
             auto f = std::make_unique<TLoadFaceInfo>();

@@ -511,7 +511,7 @@ uint8_t DivisionJointLocation(const BuildingModel& Building, uint8_t D, const TL
     for (int32_t i = 0; i < segs.Count(); ++i) {
         const TLine3D& l = segs.Items()[i];
         const TPoint2D a{l.P1.X, l.P1.Y}, b{l.P2.X, l.P2.Y};
-        const uint8_t o = EqualEps(a.X, b.X, kEps) ? 0 : 1;
+        const uint8_t o = RunsAlongAxis(a, b, false, Reach) ? 0 : 1;
         c = std::min({c, JointLocationClass(Building, Outline1, Outline2, o, Zone, true, b, a, Storey, Reach),
                       JointLocationClass(Building, Outline1, Outline2, o, Zone, true, a, b, Storey, Reach)});
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/common/keisan_calc_regions.h"
+#include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/keisan_storey_regions.h"
 #include "calc/results/main/keisan_main.h"
@@ -130,12 +131,16 @@ double CollectZoneWalls(const BuildingModel& Building, int32_t Storey, uint8_t S
     for (const auto& cw : Root.Walls) {
         if (cw->WallIndex < 1 || cw->WallIndex > walls.Count() || walls[cw->WallIndex].FloorLo != Storey) continue;
         const double x1 = cw->StartX * 100, y1 = cw->StartY * 100, x2 = cw->EndX * 100, y2 = cw->EndY * 100;
-        const bool alongY = EqualEps(x1, x2, kEps), alongX = EqualEps(y1, y2, kEps);
+        // A wall a hair off square is along its axis, at its ends' mean.
+        const double reach = std::fabs(walls[cw->WallIndex].Thickness) / 2;
+        const bool alongY = RunsAlongAxis({x1, y1}, {x2, y2}, false, reach);
+        const bool alongX = RunsAlongAxis({x1, y1}, {x2, y2}, true, reach);
+        const double x = (x1 + x2) / 2, y = (y1 + y2) / 2;
         bool counted = false;
         if (Direction == 0 && alongY)
-            counted = Side == 1 ? LessEqEps(box.Min.X, x1, kEps) : LessEqEps(x1, box.Max.X, kEps);
+            counted = Side == 1 ? LessEqEps(box.Min.X, x, kEps) : LessEqEps(x, box.Max.X, kEps);
         else if (Direction == 1 && alongX)
-            counted = Side == 1 ? LessEqEps(box.Min.Y, y1, kEps) : LessEqEps(y1, box.Max.Y, kEps);
+            counted = Side == 1 ? LessEqEps(box.Min.Y, y, kEps) : LessEqEps(y, box.Max.Y, kEps);
         else if (!alongX && !alongY && !EqualEps(cw->GetApportionRatio(dir), 0, kEps)) {
             double inside = 0;
             for (int32_t i = 0; i < Zone.Count(); ++i) {

@@ -37,6 +37,8 @@ struct alignas(8) TNode {
     // The member the node stands for (a column, or the first beam of a
     // crossing); -1 for none.
     int32_t Member = -1;
+    // A crossing of beam lines where a column stands that a beam ends on.
+    bool AtColumn = false;
 
     // The farthest corner of its square from its place.
     Double Reach() const {
@@ -150,8 +152,9 @@ private:
 };
 
 // Drops the corners of a closed ring that stand less than Tol off the line
-// of their neighbours: a wall a millimetre off square crosses a post's edge
-// at a hair's angle and leaves a spike whose sides, offset, meet far away.
+// of their neighbours, or tip a spike or crack narrower than Tol: a wall a
+// millimetre off square crosses a post's edge at a hair's angle and leaves
+// a spike whose sides, offset, meet far away.
 void DropSlivers(TList_Point3D& f, double Tol) {
     for (bool dropped = true; dropped;) {
         dropped = false;
@@ -159,9 +162,13 @@ void DropSlivers(TList_Point3D& f, double Tol) {
             const int32_t n = f.Count() - 1;
             const TPoint3D a = f.Item((i + n - 1) % n), v = f.Item(i), b = f.Item((i + 1) % n);
             const double ux = b.X - a.X, uy = b.Y - a.Y, len = std::hypot(ux, uy);
-            const double h = len > 0 ? std::fabs(ux * (v.Y - a.Y) - uy * (v.X - a.X)) / len
-                                     : std::hypot(v.X - a.X, v.Y - a.Y);
-            if (!(h < Tol)) {
+            const double cross = std::fabs(ux * (v.Y - a.Y) - uy * (v.X - a.X));
+            const double h = len > 0 ? cross / len : std::hypot(v.X - a.X, v.Y - a.Y);
+            // A crack as thin: a wall end a hair off a post's face leaves a
+            // gap between them whose sides run back nearly onto each other.
+            const double side = std::max(std::hypot(v.X - a.X, v.Y - a.Y), std::hypot(v.X - b.X, v.Y - b.Y));
+            const double spike = side > 0 ? cross / side : 0;
+            if (!(h < Tol) && !(spike < Tol)) {
                 ++i;
                 continue;
             }
@@ -213,7 +220,8 @@ struct TFaceCorner {
 // line of Lines comes into. Either leaves no outline, and with Breaker
 // names the node (-1 for none).
 void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Double minWidth, TList_Point3D& out,
-                      int32_t* Breaker = nullptr, const std::vector<std::array<TPoint2D, 2>>* Lines = nullptr) {
+                      int32_t* Breaker = nullptr, const std::vector<std::array<TPoint2D, 2>>* Lines = nullptr,
+                      const std::vector<Double>* Widths = nullptr, bool PostsHold = false) {
     if (Breaker) *Breaker = -1;
     faces.Combine(false);
     DeleteHoles(faces);
@@ -421,31 +429,92 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
                 if (Breaker) *Breaker = ring[j];
                 return;
             }
-            // The line most nearly along each side that passes through the square.
+            // Line k as the corner reads it. A member drawn flush with a
+            // thicker post's face (its face on the post's, its centre line
+            // off the post's by half their widths' difference) was only
+            // aligned with that face: across it the corner stays on the
+            // post's centre, as the post stands on its axis.
+            const auto asRead = [&](int32_t k) {
+                std::array<TPoint2D, 2> l = (*Lines)[static_cast<size_t>(k)];
+                if (!Widths || static_cast<size_t>(k) >= Widths->size()) return l;
+                const double half = std::fabs((*Widths)[static_cast<size_t>(k)]) / 2;
+                // A member a hair off square, its ends within half its width
+                // across, runs along its axis: through the post's centre
+                // when that lies within its reach, else through its end
+                // nearer the post.
+                for (const bool alongX : {true, false}) {
+                    const double across = alongX ? l[1].Y - l[0].Y : l[1].X - l[0].X;
+                    const double run = alongX ? l[1].X - l[0].X : l[1].Y - l[0].Y;
+                    if (!(std::fabs(across) > kEps) || !(std::fabs(across) <= half) || !(std::fabs(run) > std::fabs(across)))
+                        continue;
+                    const double ux = run / std::hypot(run, across), uy = across / std::hypot(run, across);
+                    const double off = std::fabs(alongX ? (n.P.Y - l[0].Y) * ux - (n.P.X - l[0].X) * uy
+                                                        : (n.P.X - l[0].X) * ux - (n.P.Y - l[0].Y) * uy);
+                    const bool firstNearer = Pt_Dist(l[0].X, l[0].Y, n.P.X, n.P.Y) <= Pt_Dist(l[1].X, l[1].Y, n.P.X, n.P.Y);
+                    const double at = off <= half ? (alongX ? n.P.Y : n.P.X)
+                                                  : (alongX ? (firstNearer ? l[0] : l[1]).Y : (firstNearer ? l[0] : l[1]).X);
+                    for (TPoint2D& e : l) (alongX ? e.Y : e.X) = at;
+                    break;
+                }
+                const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
+                if (!(vl > 0)) return l;
+                const double nx = -vy / vl, ny = vx / vl;
+                const double d = (n.P.X - l[0].X) * nx + (n.P.Y - l[0].Y) * ny;
+                // The post's half width across the line: the thickest of the
+                // posts standing there (a post of the storey below may stand
+                // in the same place).
+                double h = 0;
+                for (const TNode& o : nodes) {
+                    if (!SamePlace(o.P, n.P)) continue;
+                    for (const TPoint2D& q : o.Square) h = std::max(h, std::fabs((q.X - n.P.X) * nx + (q.Y - n.P.Y) * ny));
+                }
+                // Flush within a hundredth of a millimetre: the wall and beam
+                // commands set the face there.
+                constexpr double cFlush = 1;
+                if (!(h > half + kEps) || !(std::fabs(d) > kEps) || !(std::fabs(std::fabs(d) + half - h) <= cFlush))
+                    return l;
+                for (TPoint2D& e : l) e = {e.X + d * nx, e.Y + d * ny};
+                return l;
+            };
+            // The line most nearly along each side that passes through the
+            // square; of lines equally along, the one nearest the post's
+            // centre, not whichever was drawn first.
             const auto along = [&](const TPoint2D& a, const TPoint2D& b) {
                 int32_t best = -1;
-                double least = 0;
+                double least = 0, nearest = 0;
                 const double ux = b.X - a.X, uy = b.Y - a.Y, ul = std::hypot(ux, uy);
                 if (!(ul > 0)) return best;
                 for (const int32_t k : touching) {
                     if (!comesIn(k)) continue;
-                    const auto& l = (*Lines)[static_cast<size_t>(k)];
+                    const auto l = asRead(k);
                     const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
                     const double sine = std::fabs(ux * vy - uy * vx) / (ul * vl);
-                    if (best < 0 || sine < least) best = k, least = sine;
+                    const double off = std::fabs((n.P.X - l[0].X) * vy - (n.P.Y - l[0].Y) * vx) / vl;
+                    if (best < 0 || sine < least - 1e-9 || (!(sine > least + 1e-9) && off < nearest - kEps))
+                        best = k, least = sine, nearest = off;
                 }
                 return best;
             };
             const int32_t a = along(prev, n.P), b = along(n.P, next);
             if (a < 0 || b < 0 || a == b) continue;
-            const auto& la = (*Lines)[static_cast<size_t>(a)];
-            const auto& lb = (*Lines)[static_cast<size_t>(b)];
+            const auto la = asRead(a);
+            const auto lb = asRead(b);
             const double ax = la[1].X - la[0].X, ay = la[1].Y - la[0].Y;
             const double bx = lb[1].X - lb[0].X, by = lb[1].Y - lb[0].Y;
             const double d = ax * by - ay * bx;
             if (d == 0) continue;
             const double t = ((lb[0].X - la[0].X) * by - (lb[0].Y - la[0].Y) * bx) / d;
             const TPoint2D x{la[0].X + t * ax, la[0].Y + t * ay};
+            // Members whose lines cross beside a post, outside its square or
+            // on its edge, meet at a corner the post was moved off beyond
+            // its square: the ring is not the members' and the post is
+            // named. (Lines nearly in line cross far off: a straight run.)
+            if (PostsHold && std::isfinite(x.X) && std::isfinite(x.Y) &&
+                Pt_Dist(x.X, x.Y, n.P.X, n.P.Y) <= n.Reach() + minWidth && Poly_PointInside(x, n.Square.data(), 4) != 3) {
+                out.Clear();
+                if (Breaker) *Breaker = ring[j];
+                return;
+            }
             if (!std::isfinite(x.X) || !std::isfinite(x.Y) || Poly_PointInside(x, n.Square.data(), 4) == 0) continue;
             if (!SamePlace(x, n.P)) at[j] = x;
         }
@@ -631,6 +700,7 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
         places.ForEachAt(n.P, [&](size_t at) {
             TNode& k = nodes[at];
             known = true;
+            k.AtColumn = true;
             if (Reach(n, false) > Reach(k, false) + kEps || Reach(n, true) > Reach(k, true) + kEps)
                 k.Square = n.Square;
         });
@@ -748,9 +818,12 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 // The node nearest a member end that lies in no node's square and on no
 // other member, within a member's width beyond the node's square; -1 for
 // none. Such an end leaves the ring open, and the post that should have
-// closed it is the one to name, not a corner the walk meets later.
+// closed it is the one to name, not a corner the walk meets later. With
+// Widths, an end within half its member's width of another member's side,
+// facing it, meets it, as a wall drawn a hair short of another's face does.
 int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::array<TPoint2D, 2>>& lines,
-                        const std::vector<std::array<TPoint2D, 5>>& rings, Double minWidth) {
+                        const std::vector<std::array<TPoint2D, 5>>& rings, Double minWidth,
+                        const std::vector<Double>* Widths = nullptr) {
     const TNodeBoxes squares(nodes);
     TBoxGrid members;
     members.Reserve(static_cast<int32_t>(rings.size()));
@@ -780,10 +853,21 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
                     return Poly_PointInside(e, nodes[j].Square.data(), 4) != 0;
                 }))
                 continue;
-            members.QueryNear(e, 0, onMembers);
+            const double reach = Widths && k < Widths->size() ? std::fabs((*Widths)[k]) / 2 : 0;
+            members.QueryNear(e, reach, onMembers);
             if (std::any_of(onMembers.begin(), onMembers.end(), [&](int32_t j) {
-                    return static_cast<size_t>(j) != k &&
-                           Poly_PointInside(e, rings[static_cast<size_t>(j)].data(), 4) != 0;
+                    if (static_cast<size_t>(j) == k) return false;
+                    const auto& r = rings[static_cast<size_t>(j)];
+                    if (Poly_PointInside(e, r.data(), 4) != 0) return true;
+                    // Facing one of its sides: the foot inside the side, not
+                    // at a corner past which the end only lies.
+                    for (int q = 0; q < 4 && reach > 0; ++q) {
+                        double fx = 0, fy = 0;
+                        const double d = Pt_SegDistFoot(r[q].X, r[q].Y, r[q + 1].X, r[q + 1].Y, e.X, e.Y, fx, fy);
+                        const bool inside = !SamePlace({fx, fy}, r[q]) && !SamePlace({fx, fy}, r[q + 1]);
+                        if (inside && LessEqEps(d, reach, kEps)) return true;
+                    }
+                    return false;
                 }))
                 continue;
             if (!squares.Near(e, far, near))
@@ -842,9 +926,11 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 
     Double w = 105 * kMm;
     std::vector<std::array<TPoint2D, 2>> lines;
+    std::vector<Double> widths;                  // each line's member width
     std::vector<std::array<TPoint2D, 5>> rings;  // each line's member outline
     auto addMember = [&](const TPoint2D& p1, const TPoint2D& p2, Double width, Integer ofsId) {
         lines.push_back({p1, p2});
+        widths.push_back(width);
         std::array<TPoint2D, 5> r;
         MemberOutline(p1, p2, width, r, 0, 0);
         rings.push_back(r);
@@ -864,10 +950,12 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     };
     auto addBeams = [&](int floor) {
         const TTrimIndex index(m);
-        // Only posts: beams that stop short of a crossing without one stay open.
+        // Only posts, and the crossings where one stands: beams that stop
+        // short of a crossing without one stay open.
         std::vector<TNode> posts;
         for (const TNode& n : nodes)
-            if (n.Member >= OfsBaseValue(kBaseColumn) && n.Member <= OfsBaseValue(kBaseColumn) + m.Columns.Count())
+            if (n.AtColumn ||
+                (n.Member >= OfsBaseValue(kBaseColumn) && n.Member <= OfsBaseValue(kBaseColumn) + m.Columns.Count()))
                 posts.push_back(n);
         const TNodeBoxes boxes(posts);
         for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
@@ -881,6 +969,7 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
             addMember(a, b, d.W, d.OfsID);
         }
     };
+    const bool walls = mode == 0 || (mode == 1 && m.Beams.Count() == 0);
     if (mode == 0) addWalls(storey);
     else if (mode == 1) {
         if (m.Beams.Count() > 0) addBeams(storey);
@@ -888,8 +977,18 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     } else addBeams(storey);
 
     int32_t breaking = -1;
-    OutlineFromFaces(faces, nodes, w, out, Breaker ? &breaking : nullptr, &lines);
-    if (breaking >= 0) *Breaker = nodes[static_cast<size_t>(breaking)].Member;
+    OutlineFromFaces(faces, nodes, w, out, &breaking, &lines, &widths, walls);
+    if (Breaker && breaking >= 0) *Breaker = nodes[static_cast<size_t>(breaking)].Member;
+    // A wall end that no post holds and no other member meets, with a post
+    // beside it: the post was moved beyond its square off its walls, and
+    // the walls' ring is not the house's posts'. The post is named.
+    if (walls && out.Count() > 2) {
+        const int32_t post = PostAtAnOpenEnd(nodes, lines, rings, w, &widths);
+        if (post >= 0) {
+            out.Clear();
+            if (Breaker) *Breaker = nodes[static_cast<size_t>(post)].Member;
+        }
+    }
     // Posts and walls (or beams) only: a post moved off the corner its
     // members meet at leaves their ends apart, and the ring opens there.
     if (Breaker && out.Count() <= 2 && mode != 2) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "geometry/geometry_routines.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "model/tests/calc_geometry_fixture.h"
 
@@ -200,6 +202,36 @@ TEST(StoreyOutline, DiaphragmClosesAtTheColumnsItsBeamsEndOn) {
     }
 }
 
+// A perimeter beam cut a little short of a thicker post's face, where the
+// beam lines cross at the post, still reaches it: the L above with its
+// first beam's west end cut 1, 20, 30 or 52 mm short of the 120 post's face
+// (within half the 105 beam's width, 52.5 mm), the diaphragm 43.0612 m2 on
+// the posts' centres as there; its east end likewise short of the 120 post
+// at (5460, 0).
+TEST(StoreyOutline, ABeamCutShortOfAThickerPostsFaceStillClosesTheDiaphragm) {
+    for (const bool west : {true, false})
+        for (const double cut : {0.0, 1.0, 20.0, 30.0, 52.0}) {
+            SCOPED_TRACE(testing::Message() << (west ? "west" : "east") << " end cut " << cut << " mm short");
+            TCalcHouse h;
+            for (const auto& [x, y] : {std::pair{0.0, 0.0}, {5460.0, 0.0}, {5460.0, 5460.0}, {0.0, 5460.0}})
+                h.Column(x, y, 1, 3, 0, 120);
+            for (const auto& [x, y] : {std::pair{9100.0, 0.0}, {9100.0, 3640.0}, {5460.0, 3640.0}})
+                h.Column(x, y, 1, 2);
+            h.Beam(60 + (west ? cut : 0), 0, 5400 - (west ? 0 : cut), 0, 2);
+            h.Beam(5520, 0, 9047.5, 0, 2);
+            h.Beam(9100, -52.5, 9100, 3587.5, 2);
+            h.Beam(9152.5, 3640, 5512.5, 3640, 2);
+            h.Beam(5460, 3587.5, 5460, 5400, 2);
+            h.Beam(5400, 5460, 60, 5460, 2);
+            h.Beam(0, 5400, 0, 60, 2);
+            for (const Byte mode : {Byte(1), Byte(2)}) {
+                TList_Point3D r;
+                StoreyOutline(Model(), mode, 2, &r);
+                EXPECT_NEAR(AreaM2(r), 43.0612, 1e-9) << +mode;
+            }
+        }
+}
+
 // The same L far out on a wide plan beside a grid of columns no beam ends
 // on: only the seven columns the beams stop at join the ring.
 TEST(StoreyOutline, DiaphragmFindsTheColumnsItsBeamsEndOnAmongMany) {
@@ -281,9 +313,11 @@ TEST(FoundationOutline, StripsMeetingAtOneEndGiveOneNode) {
 // its sides and, at its corners, posts of the lower storey only: the beams
 // meet end to end there with no post of their level. The south beam's east
 // end drawn a little past, short of or beside the east beam's end still
-// meets it (within half the beam's 105 mm): the outline is the box, its
-// corner at the end moved across. 60 mm short it meets nothing, is cut at
-// the last post's face and the outline cannot close.
+// meets it (within half the beam's 105 mm): the outline is the box. The end
+// moved across leaves the beam a hair off square, along its axis: the
+// corner stays on the post's centre, as the house is the box. 60 mm short
+// it meets nothing, is cut at the last post's face and the outline cannot
+// close.
 TEST(StoreyOutline, ABeamEndALittleOffItsPartnersStillMeetsIt) {
     const double W = 5460, D = 3640;
     struct TCase {
@@ -308,17 +342,15 @@ TEST(StoreyOutline, ABeamEndALittleOffItsPartnersStillMeetsIt) {
             EXPECT_LE(r.Count(), 2);
             continue;
         }
-        // The corner at the moved end lies on the east beam's line where
-        // the south beam reaches it: (W, Dy) across, (W, 0) along.
-        const std::vector<std::pair<double, double>> want = {{0, 0}, {W, c.Dy}, {W, D}, {0, D}, {0, 0}};
+        const std::vector<std::pair<double, double>> want = {{0, 0}, {W, 0}, {W, D}, {0, D}, {0, 0}};
         const std::vector<std::pair<double, double>> got = CornersMm(r);
         ASSERT_EQ(got.size(), want.size());
         for (size_t i = 0; i < want.size(); ++i) {
             EXPECT_NEAR(got[i].first, want[i].first, 1e-6) << i;
             EXPECT_NEAR(got[i].second, want[i].second, 1e-6) << i;
         }
-        // 19.8744 m² less the sliver 5.46 m x Dy / 2.
-        EXPECT_NEAR(AreaM2(r), W * D * 1e-6 - W * c.Dy / 2 * 1e-6, 1e-9);
+        // 5.46 x 3.64 = 19.8744 m².
+        EXPECT_NEAR(AreaM2(r), W * D * 1e-6, 1e-9);
     }
 }
 
@@ -376,6 +408,127 @@ TEST(StoreyOutline, WallsCutBackToColumnFacesGiveTheCentreLineOutline) {
     EXPECT_EQ(CornersMm(r), want);
     // Hand: 7.28 m x 5.46 m = 39.7488 m2.
     EXPECT_NEAR(AreaM2(r), 39.7488, 1e-9);
+}
+
+// The house of the test above, its outer walls moved across: Out mm outward
+// on every side (Side -1: only the south wall, by Out, the others as drawn).
+void FaceToFaceHouse(TCalcHouse& h, double Out, int Side = -1, bool AlsoOnAxis = false) {
+    const double xs[] = {0, 1820, 3640, 5460, 7280}, ys[] = {0, 2730, 5460};
+    auto width = [](double x, double y) {
+        return ((x == 0 || x == 7280) && (y == 0 || y == 5460)) ? 120.0 : 105.0;
+    };
+    for (double x : xs)
+        for (double y : {0.0, 5460.0}) h.Column(x, y, 1, 2, 1, width(x, y));
+    for (double x : {0.0, 7280.0}) h.Column(x, 2730, 1, 2, 1, 105);
+    const auto off = [&](int side) { return Side < 0 || Side == side ? Out : 0.0; };
+    for (double y : {0.0, 5460.0}) {
+        const double o = y == 0 ? -off(0) : off(2);
+        for (int i = 0; i + 1 < 5; ++i) {
+            h.Wall(xs[i] + width(xs[i], y) / 2, y + o, xs[i + 1] - width(xs[i + 1], y) / 2, y + o, 1);
+            if (AlsoOnAxis && y == 0) h.Wall(xs[i] + width(xs[i], y) / 2, y, xs[i + 1] - width(xs[i + 1], y) / 2, y, 1);
+        }
+    }
+    for (double x : {0.0, 7280.0}) {
+        const double o = x == 0 ? -off(3) : off(1);
+        for (int i = 0; i + 1 < 3; ++i)
+            h.Wall(x + o, ys[i] + width(x, ys[i]) / 2, x + o, ys[i + 1] - width(x, ys[i + 1]) / 2, 1);
+    }
+}
+
+// Walls drawn flush with a thicker post's face were only aligned with it:
+// the 105 walls of the house above set flush with the outer (or inner)
+// faces of its 120 corner posts, their centre lines (120 - 105) / 2 = 7.5
+// mm off the axes, still give the floor area on the posts' centres, 7.28 x
+// 5.46 = 39.7488 m2; so does a south side where a wall on the axis and one
+// flush 7.5 mm outside lie side by side (the one nearer the posts' centres
+// is taken, not whichever was drawn first). A wall only 3 mm off is no
+// flush wall: the corner is where the walls' centre lines cross, inside
+// the post: 7.286 x 5.466 = 39.825276 m2 outward on every side.
+TEST(StoreyOutline, WallsFlushWithThickerPostsKeepTheFloorAreaOnThePosts) {
+    struct TCase {
+        const char* Name;
+        double Out;
+        int Side;
+        bool AlsoOnAxis;
+        double Area;
+    } const cases[] = {
+        {"flush outside", 7.5, -1, false, 39.7488},
+        {"flush inside", -7.5, -1, false, 39.7488},
+        {"south flush outside", 7.5, 0, false, 39.7488},
+        {"south flush beside a wall on the axis", 7.5, 0, true, 39.7488},
+        {"south flush inside beside a wall on the axis", -7.5, 0, true, 39.7488},
+        {"3 mm off", 3, -1, false, 7.286 * 5.466},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCalcHouse h;
+        FaceToFaceHouse(h, c.Out, c.Side, c.AlsoOnAxis);
+        TList_Point3D r;
+        StoreyOutline(Model(), 0, 1, &r);
+        EXPECT_NEAR(AreaM2(r), c.Area, 1e-9);
+        EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), -1);
+    }
+}
+
+// A wall a hair off square is along its axis: the house above with its
+// first south wall's end moved 0.5 or 1 mm across, out or in, at the 105
+// post or at the 120 corner post, keeps 7.28 x 5.46 = 39.7488 m2 and its
+// corners on the posts. (Moved out, the gap its end leaves beside the
+// post's face split the floor area at that post.)
+TEST(StoreyOutline, AWallAHairOffSquareKeepsTheFloorArea) {
+    for (const bool far : {true, false})
+        for (const double off : {0.5, -0.5, 1.0, -1.0}) {
+            SCOPED_TRACE(testing::Message() << (far ? "far" : "corner") << " end moved " << off << " mm");
+            TCalcHouse h;
+            FaceToFaceHouse(h, 0);
+            TWallRec w = Model().Walls[1];
+            TPoint2D& end = far ? w.P2 : w.P1;
+            const double y = end.Y;
+            end.Y = y + mm(off);
+            Model().Walls[1] = w;
+            TList_Point3D r;
+            StoreyOutline(Model(), 0, 1, &r);
+            const std::vector<std::pair<double, double>> want = {{0, 0}, {7280, 0}, {7280, 5460}, {0, 5460}, {0, 0}};
+            EXPECT_EQ(CornersMm(r), want);
+            EXPECT_NEAR(AreaM2(r), 39.7488, 1e-9);
+        }
+}
+
+// A post moved beyond its square, its walls as drawn, is named: the house
+// above with its 120 corner post on (0, 0) or its 105 post at (0, 2730)
+// on the west side moved 60 and 80 mm in eight directions. Either the
+// outline is the walls' own (7.28 x 5.46 = 39.7488 m2: the walls still
+// meet inside the post's square, their ends within half a wall's width of
+// it) or there is none and the post is named; never another area.
+TEST(StoreyOutline, APostBeyondItsSquareGivesTheWallsOutlineOrIsNamed) {
+    const std::pair<double, double> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    int named = 0;
+    for (const bool corner : {true, false})
+        for (const double step : {60.0, 80.0})
+            for (const auto& [wx, wy] : ways) {
+                SCOPED_TRACE(testing::Message() << (corner ? "corner" : "side") << " post moved " << step << " mm "
+                                                << wx << "," << wy);
+                TCalcHouse h;
+                FaceToFaceHouse(h, 0);
+                const int32_t post = corner ? 1 : 11;
+                TColmRec c = Model().Columns[post];
+                const double x0 = c.Pos.X, y0 = c.Pos.Y;
+                ASSERT_EQ(x0, 0);
+                ASSERT_EQ(y0, corner ? 0 : mm(2730));
+                const double len = std::hypot(wx, wy);
+                c.Pos = {mm(wx * step / len), y0 + mm(wy * step / len)};
+                Model().Columns[post] = c;
+                TList_Point3D r;
+                StoreyOutline(Model(), 0, 1, &r);
+                if (r.Count() > 2) {
+                    EXPECT_NEAR(AreaM2(r), 39.7488, 1e-9);
+                    continue;
+                }
+                ++named;
+                EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), OfsBaseValue(kBaseColumn) + post);
+            }
+    // Moved 60 or 80 mm straight off a wall it holds, it is named every time.
+    EXPECT_GE(named, 16);
 }
 
 // Inside a hold the floor-area outlines are made once per storey and given
