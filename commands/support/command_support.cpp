@@ -10,6 +10,7 @@
 #include "model/picking/input_snap.h"
 #include "model/picking/object_snap.h"
 #include "model/services/editor_services.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"

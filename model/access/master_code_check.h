@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/types.h"
+
 class BuildingModel;
 
 // The first code of the model that no row of its master carries, among

@@ -3,6 +3,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Puts one column into the column table: refuses an overlap with a column or
 // roof strut, snaps foot and head to the members that carry it and cuts the
 // sills, sleepers, beams, ridge beams, purlins and walls it passes through.

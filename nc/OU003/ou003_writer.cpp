@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"
 #include "core/settings/nc_joint_env.h"
 #include "core/settings/nc_machine_settings.h"

@@ -18,6 +18,7 @@ class TList_BaseInfo;
 class TList_BeamJoint;
 class TList_ColmJoint;
 class TList_CounterWeight;
+class TDSantei;
 class TList_DSantei;
 class TList_FunbInfo;
 class TList_KeisanOutBeamEdge;
