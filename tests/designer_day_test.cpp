@@ -1872,6 +1872,37 @@ TEST_F(DesignersDay, TheTallyHoldsTheBracesLintelsAndStudsOverADoorWindowAsCount
     EXPECT_EQ(braces, 1);
 }
 
+// 梁[入力] on the 2F, continuous, refusing a beam says why and what to do:
+// the same 1,820 line a second time lies on the beam already there, and
+// the beams stay as they were; a new line is placed without a word.
+TEST_F(DesignersDay, ABeamTheInputCannotPlaceSaysWhy) {
+    Storey(2);
+    Beams({{At(0, 0), At(1820, 0)}});
+    ASSERT_EQ(H.Model->Beams.Count(), 1);
+    const struct {
+        TPoint2D A, B;
+        const char* Why;
+        int Beams;
+    } lines[] = {
+        {At(0, 0), At(1820, 0), "同じ高さの横架材（梁・土台・大引き）が既にあります", 1},
+        {At(0, 910), At(1820, 910), nullptr, 2},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.Why ? l.Why : "placed");
+        ScriptedDialogs().Reset();
+        H.Click(l.A);
+        H.Click(l.B);
+        EXPECT_EQ(H.Model->Beams.Count(), l.Beams);
+        const std::string said = ScriptedDialogs().LastText();
+        if (!l.Why) {
+            EXPECT_EQ(said.find("配置できませんでした"), std::string::npos) << PathToUtf8(said);
+            continue;
+        }
+        EXPECT_EQ(said.rfind("配置できませんでした。\n", 0), 0u) << PathToUtf8(said);
+        EXPECT_NE(said.find(l.Why), std::string::npos) << PathToUtf8(said);
+    }
+}
+
 // An opening the project's plan file holds before any wall (its wall
 // "none", as another program writes it): a 1,690 window, 1,170 high with
 // its top 2,000 above the 1F, across a 1,820 bay. The project's settings
@@ -3526,7 +3557,13 @@ TEST_F(DesignersDaySample, AFloorAreaThatCannotBeMadeNamesThePostItBreaksAt) {
     ScriptedDialogs().SetDefaultAnswer(mrYes);
     open.Window->SubMenu().Click(cOpKeisanGo);
     ScriptedDialogs().SetDefaultAnswer(mrNone);
-    EXPECT_EQ(ScriptedDialogs().LastText(), "計算を中止しました。");
+    // The stop says why: the row that stopped it, with its storey, and
+    // what to do.
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_EQ(said.rfind("計算を中止しました。", 0), 0u) << PathToUtf8(said);
+    EXPECT_NE(said.find("1階  柱[" + std::to_string(moved) + "]  床面積が取得できない"), std::string::npos)
+        << PathToUtf8(said);
+    EXPECT_NE(said.find("入力を直してから計算し直してください"), std::string::npos) << PathToUtf8(said);
     // The row as the list shows it: the member, then the message.
     const std::string want = "柱[" + std::to_string(moved) + "]  床面積が取得できない";
     std::vector<std::string> rows;

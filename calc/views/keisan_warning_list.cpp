@@ -1,5 +1,7 @@
 #include "calc/views/keisan_warning_list.h"
 
+#include <algorithm>
+
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_plan_jump.h"
 #include "core/settings/program_ini.h"
@@ -82,7 +84,9 @@ std::string StoppedCalculationText(const BuildingModel& Building, const TList_Ke
     text += "\n次の入力が足りないため、計算を続けられません。";
     for (size_t k = 0; k < why.size() && k < cShown; ++k) {
         const TWarningRow r = WarningListRow(Building, List, why[k]);
-        text += "\n  " + (r.Columns[1].empty() ? std::string() : r.Columns[1] + "階  ") + r.Columns[3];
+        const std::string& row = r.Columns[3];
+        text += "\n  " + (r.Columns[1].empty() ? std::string() : r.Columns[1] + "階  ") +
+                row.substr(std::min(row.find_first_not_of(' '), row.size()));
         if (!r.Columns[4].empty()) text += "（" + r.Columns[4] + "）";
     }
     if (why.size() > cShown) text += "\n  ほか" + IntToStr(static_cast<int>(why.size() - cShown)) + "件";

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "geometry/vector_math.h"
+#include "model/services/edit_services.h"
 #include "platform/types.h"
 
 class BuildingModel;

@@ -1,5 +1,6 @@
 #include "model/generation/beam_placement.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -259,7 +260,9 @@ Integer PlaceBeam(BuildingModel& Building, Byte KindCode, const TElementKindSet&
 
     if (pieces.empty() && Refusal) {
         const long width = std::lround(static_cast<double>(W) / 100);
-        if (onMember || (!shortPiece && GreaterEqEps(x0, x1, kEps)))
+        const bool memberGap =
+            std::any_of(gaps.begin(), gaps.end(), [](const TGap& g) { return g.Kind == kGapMember; });
+        if (onMember || (!shortPiece && (memberGap || GreaterEqEps(x0, x1, kEps))))
             *Refusal = "その線には同じ高さの横架材（梁・土台・大引き）が既にあります。高さか位置を変えて入力してください。";
         else if (shortPiece || LessEps(L, W, kEps))
             *Refusal = "柱や横架材で区切られた長さが、部材の幅 " + std::to_string(width) +
