@@ -1151,11 +1151,17 @@ TEST_F(DesignersDay, A2FVoidCountsInTheFloorAreaAsTheHelpSays) {
             fReal->Panel->cmbRoomInp_dtypeChange();
             if (p["cmbRoomInp_Youto"].Enabled) p["cmbRoomInp_Youto"].Combo.Select(0);
         }
+        // The 床開口 page shows the clicked size: confirmed as it stands.
+        if (w.Op == cOpFlop_Grid2) fView->Then([](TPF301&) {});
         ScriptedDialogs().Reset();
         H.Click(At(0, 0));
         H.Click(At(1820, 1820));
-        if (w.Op == cOpRoom_Poly) ASSERT_EQ(H.Model->Rooms.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
-        if (w.Op == cOpFlop_Grid2) ASSERT_EQ(H.Model->FloorOpenings.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
+        if (w.Op == cOpRoom_Poly) {
+            ASSERT_EQ(H.Model->Rooms.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
+        }
+        if (w.Op == cOpFlop_Grid2) {
+            ASSERT_EQ(H.Model->FloorOpenings.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
+        }
         if (w.Op == cOpHolOutl_Inp) {
             int voids = 0;
             for (Integer i = 1; i <= H.Model->Perimeters.Count(); ++i)
@@ -1841,6 +1847,8 @@ TEST_F(DesignersDay, TheTallyHoldsTheBracesLintelsAndStudsOverADoorWindowAsCount
     for (Integer i = 1; i <= H.Model->Beams.Count(); ++i)
         H.Model->Beams[i].Flags = H.Model->Beams[i].Flags | kFlagDisplayed;
     Begin(cOpHiuchi_Inp, kKindHiuchi);
+    // The page's first brace, confirmed as the page shows it.
+    fView->Then([](TPF301&) {});
     ScriptedDialogs().Reset();
     H.Move(At(3340, 1520));
     H.Move(At(3440, 1620));
@@ -1865,10 +1873,12 @@ TEST_F(DesignersDay, TheTallyHoldsTheBracesLintelsAndStudsOverADoorWindowAsCount
     EXPECT_EQ(counted[PathToUtf8("火打ち")], 1);
     EXPECT_EQ(lintels, (std::map<long, int>{{1715, 2}}));
     EXPECT_EQ(studs[774], 3);
+    // The member list's brace line (category 2, timber); its two washers
+    // are hardware lines of the same member type.
     constexpr uint8_t kBrace = 29;  // the member type of 火打ち
     int braces = 0;
     for (const TPreData& r : t.Records)
-        if (r.MemberType == kBrace) braces += r.Count;
+        if (r.MemberType == kBrace && r.Category == 2) braces += r.Count;
     EXPECT_EQ(braces, 1);
 }
 
@@ -2370,6 +2380,49 @@ std::vector<std::string> EndJointErrors() {
 // house, with the rules of the maker's standard joint environment; then the
 // full error search finds no end joint error: every end that meets a
 // member took the joint of the rules, and no joint waits for a partner.
+// 柱段[自動] from the menu on the house: every post (23) and horizontal
+// member still without a face side code gets one, which it says with the
+// command it leaves the editor in (断熱・ＳＴＯＰ面[断熱], to change a side by
+// hand). Run again, nothing is left to decide and it says so.
+TEST_F(DesignersDay, TheInsulationSidesSayWhatTheyDecided) {
+    EnterTheHouse();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    ChooseFromTheMenu(H, cOpDanS_AutoDan);
+    std::string said = ScriptedDialogs().LastText();
+    EXPECT_NE(said.find("柱・小屋束 23 本"), std::string::npos) << PathToUtf8(said);
+    EXPECT_NE(said.find("「断熱・ＳＴＯＰ面[断熱]」"), std::string::npos) << PathToUtf8(said);
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpDanS_Dan);
+    ChooseFromTheMenu(H, cOpDanS_AutoDan);
+    said = ScriptedDialogs().LastText();
+    EXPECT_NE(said.find("ありませんでした"), std::string::npos) << PathToUtf8(said);
+}
+
+// 柱[移動] (任意点) of the 1F post at X 1,820 on the south row into the
+// window's span (the window runs 1,690 between the posts' faces at 1,820
+// and 3,640): the post is moved, the window split around it, and the
+// command says that it stands in the opening and that the plywood wall
+// west of it (X 0 to 1,820, a bearing wall) has lost the post at its end.
+TEST_F(DesignersDay, APostMovedIntoAWindowSaysWhatItLeftAndEntered) {
+    EnterTheHouse();
+    Storey(1);
+    Drawn();
+    Begin(cOpColm_MoveM, kKindColumn);
+    ScriptedDialogs().Reset();
+    H.Click(At(1820, 0));
+    H.Click(At(2275, 0));
+    const BuildingModel& m = *H.Model;
+    bool moved = false;
+    for (Integer i = 1; i <= m.Columns.Count(); ++i)
+        moved = moved || (m.Columns[i].FloorLo == 1 && std::fabs(m.Columns[i].Pos.X - 227500) < 1 &&
+                          std::fabs(m.Columns[i].Pos.Y) < 1);
+    EXPECT_TRUE(moved);
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_EQ(said.rfind("柱を移動しました。", 0), 0u) << PathToUtf8(said);
+    EXPECT_NE(said.find("の幅の中に柱が入りました"), std::string::npos) << PathToUtf8(said);
+    EXPECT_NE(said.find("の端に柱がなくなりました"), std::string::npos) << PathToUtf8(said);
+}
+
 TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());

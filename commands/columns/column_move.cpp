@@ -314,30 +314,39 @@ bool PostAtWallEnd(const BuildingModel& Building, const TWallRec& W, const TPoin
     return false;
 }
 
+// A bearing wall: a multiplier, a bearing face chosen on it or a brace.
 bool BracedWall(const BuildingModel& Building, const TWallRec& W) {
-    if (GreaterEps(W.Multiplier, 0, kEps)) return true;
+    if (GreaterEps(W.Multiplier, 0, kEps) || W.FaceSpec1 >= 0 || W.FaceSpec2 >= 0) return true;
     for (Integer i = 1; i <= Building.Hagara.Count(); ++i)
         if (Building.Hagara[i].WallID == W.ID && Building.Hagara[i].FrameKind == kFrameSujikai) return true;
     return false;
 }
 
-// What a moved post left or entered that the designer should look at: an
-// opening whose span it now stands in, and a braced wall that lost the
-// post at its end (walls it stood at before the move, From).
-std::string MovedPostWarnings(const BuildingModel& Building, Integer Index, const std::vector<Integer>& WallsAtFrom) {
-    if (Index < 1 || Index > Building.Columns.Count()) return "";
-    const TColmRec c = Building.Columns[Index];
-    std::string text;
-    const double half = std::max<double>(c.Width, c.Depth) / 2;
+// The openings whose span a post moved to Target stands in (inside by more
+// than a millimetre, on the opening's line): taken before the move, which
+// splits such an opening around the post.
+std::vector<std::string> OpeningsAt(const BuildingModel& Building, const TColmRec& C, const TPoint2D& Target) {
+    std::vector<std::string> out;
+    const double width = C.Width, depth = C.Depth;  // packed fields: copied out
+    const double half = std::max(width, depth) / 2;
     for (Integer i = 1; i <= Building.Openings.Count(); ++i) {
         const TOpeningRec o = Building.Openings[i];
-        if (!(c.FloorLo <= o.Level && o.Level < std::max<Byte>(c.FloorHi, static_cast<Byte>(c.FloorLo + 1)))) continue;
+        if (!(C.FloorLo <= o.Level && o.Level < std::max<Byte>(C.FloorHi, static_cast<Byte>(C.FloorLo + 1)))) continue;
         double side = 0, before = 0, after = 0;
-        if (!Pt_LineRelPos(o.P1.X, o.P1.Y, o.P2.X, o.P2.Y, c.Pos.X, c.Pos.Y, side, before, after)) continue;
-        // Inside the span by more than a millimetre, on the opening's line.
+        if (!Pt_LineRelPos(o.P1.X, o.P1.Y, o.P2.X, o.P2.Y, Target.X, Target.Y, side, before, after)) continue;
         if (std::fabs(side) < std::max(half, 100.0) && before < -100 && after < -100)
-            text += "\n・開口（" + SpanName(Building, o.P1, o.P2) + "）の幅の中に柱が入りました。";
+            out.push_back(SpanName(Building, o.P1, o.P2));
     }
+    return out;
+}
+
+// What a moved post entered or left that the designer should look at: the
+// openings it now stands in (found before the move), and a bearing wall
+// that lost the post at its end (walls it stood at before the move).
+std::string MovedPostWarnings(const BuildingModel& Building, const std::vector<std::string>& Openings,
+                              const std::vector<Integer>& WallsAtFrom) {
+    std::string text;
+    for (const std::string& o : Openings) text += "\n・開口（" + o + "）の幅の中に柱が入りました。開口は柱で分かれます。";
     for (Integer id : WallsAtFrom) {
         Integer w = 0;
         for (Integer k = 1; k <= Building.Walls.Count() && w == 0; ++k)
@@ -389,6 +398,7 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
     if (U.Strut) return MoveStrut(Form, target, move, index);
     TColmRec c = m.Columns[index];
     const std::vector<Integer> wallsAtFrom = WallsEndingAt(m, c);
+    const std::vector<std::string> openingsAt = OpeningsAt(m, c, target);
     const TMovedBody body = BodyOf(Form.Building(), c);
     if (Poly_PointInside(target, body.Outline.data(), 4) != 0) {
         StretchMembers(m, body, move);
@@ -399,7 +409,7 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
         FloorCutoutsPass(m, 1, index);
         DeleteMarked_Floors(m, 0);
         Form.SetContinuousEnabled(true);
-        if (const std::string w = MovedPostWarnings(m, index, wallsAtFrom); !w.empty())
+        if (const std::string w = MovedPostWarnings(m, openingsAt, wallsAtFrom); !w.empty())
             MessageDlg(w, mtWarning, {mbOK});
         return crModelChanged;
     }
@@ -438,7 +448,9 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
         m.HoldDowns[i] = h;
     }
     Form.SetContinuousEnabled(true);
-    if (const std::string w = MovedPostWarnings(m, placed, wallsAtFrom); !w.empty()) MessageDlg(w, mtWarning, {mbOK});
+    if (placed > 0)
+        if (const std::string w = MovedPostWarnings(m, openingsAt, wallsAtFrom); !w.empty())
+            MessageDlg(w, mtWarning, {mbOK});
     return crModelChanged;
 }
 

@@ -313,7 +313,9 @@ TEST_F(MemberTakeOffTest, EveryBraceOfTheMasterHasItsStockRowAndABraceOnThePlanI
     for (int i = 0; i < gPreDataList->Count(); ++i) {
         if (Rec(i).MemberType != 29) continue;
         (Rec(i).MasterIndex == 1 ? tallied : unpriced) += Rec(i).Count;
-        if (Rec(i).MasterIndex != 1) EXPECT_EQ(Rec(i).MasterIndex, -1);
+        if (Rec(i).MasterIndex != 1) {
+            EXPECT_EQ(Rec(i).MasterIndex, -1);
+        }
     }
     EXPECT_EQ(tallied, 2);
     EXPECT_EQ(unpriced, 1);
