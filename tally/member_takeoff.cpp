@@ -35,6 +35,7 @@
 #include "tally/joint_hardware.h"
 #include "tally/stock_selection.h"
 #include "tally/tally_cutting.h"
+#include "tally/tally_item_texts.h"
 #include "tally/tally_records.h"
 #include "tally/tally_services.h"
 #include "tally/tally_settings.h"
@@ -214,7 +215,21 @@ void TakeOffBoltRecords(const BuildingModel& m, int ReportKind, TProgressWindow&
     }
 }
 
+std::vector<std::string> gUnpricedMembers;
+
 }  // namespace
+
+const std::vector<std::string>& TallyUnpricedMembers() { return gUnpricedMembers; }
+
+std::string TallyUnpricedMessage() {
+    if (gUnpricedMembers.empty()) return "";
+    constexpr size_t cShown = 12;
+    std::string text = "次の部材は定尺・単価の行が見つからないため、定尺と単価なしで集計リストに載せました（" +
+                       std::to_string(gUnpricedMembers.size()) + "本）。";
+    for (size_t i = 0; i < gUnpricedMembers.size() && i < cShown; ++i) text += "\n  " + gUnpricedMembers[i];
+    if (gUnpricedMembers.size() > cShown) text += "\n  ほか" + std::to_string(gUnpricedMembers.size() - cShown) + "本";
+    return text + "\n木取り・単価に入れるには、マスターにその部材の行を加えてから集計し直してください。";
+}
 
 TTallyKindMap TallyKindOf(int Kind) {
     switch (Kind) {
@@ -321,6 +336,15 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
     Progress.BeginPhase("部材情報作成中", (bolts ? model.Bolts.Count() : 0) + static_cast<int>(entries.size()) + 1);
     int position = 0;
     TPreData r;
+    gUnpricedMembers.clear();
+    // A member no stock row prices stays in the list, without a price or a
+    // stock length, and is named for the launcher to say.
+    const auto unpriced = [&](const TPreData& R, const std::string& Why) {
+        std::string line = TallyMemberTypeName(R.MemberType) + " " + std::to_string(R.Floor) + "階";
+        if (!R.LayoutName.str().empty()) line += " " + R.LayoutName.str();
+        if (!R.GridText.str().empty()) line += " " + R.GridText.str();
+        gUnpricedMembers.push_back(line + "：" + Why);
+    };
     for (const TEntry& e : entries) {
         Progress.SetPosition(++position);
         Progress.SetCaption("データ処理中");
@@ -422,10 +446,10 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             }
             r.GridText = TText<40>{};
             r.MasterIndex = FindMasterData(20, material, -1, -1, code);
+            if (r.MasterIndex < 0) unpriced(r, "火打ちマスターにコード" + std::to_string(code) + "の行がありません");
             if (asHardware == 1) {
                 // A steel brace is a hardware line whatever the hardware
                 // request says.
-                if (r.MasterIndex < 0) continue;
                 r.Category = 5;
                 r.Name = gMastHiuchi->GetNameOfCode(code);
                 r.Width = r.Height = 0;
@@ -437,7 +461,6 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             }
             r.Category = 2;
             r.Name = TText<20>{};
-            if (r.MasterIndex < 0) continue;
             if (WithHardware && washers == 1) hardware.AddWashers(29, 1, 2);
             r.Length = static_cast<double>(RoundToPow10(info.Length, -2));
             r.RoundedLength = RoundUpToStep(step, r.Length);
@@ -466,7 +489,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
         }
         const TStockKey key = StockKeyOf(info);
         r.MasterIndex = FindMasterData(map.TallyType, key.Material, key.Width, key.Height, -1);
-        if (r.MasterIndex < 0) continue;
+        if (r.MasterIndex < 0 && !dummy) unpriced(r, "定尺選択の一覧にこの材種・断面の行がありません");
         r.RoundedLength = RoundUpToStep(step, r.Length);
         if (!dummy) AddOrMergePreData(r);
         if (WithHardware && takeOff) takeOff();

@@ -4,6 +4,9 @@
 // line of the member list with its stock master, cutting length and grid
 // address.
 
+#include <string>
+#include <vector>
+
 #include "platform/progress.h"
 
 class BuildingModel;
@@ -22,3 +25,9 @@ TTallyKindMap TallyKindOf(int ElementKind);
 // bolt records and braces counted as hardware come whatever it says.
 void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHardware,
                      TProgressWindow& Progress = NullProgressWindow());
+
+// The members the last take-off found no stock row for, one line each
+// (kind, storey, name, place and why): they are listed without a price.
+const std::vector<std::string>& TallyUnpricedMembers();
+// What to tell the designer of them ("" when every member was priced).
+std::string TallyUnpricedMessage();

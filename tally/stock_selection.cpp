@@ -1,11 +1,15 @@
 #include "tally/stock_selection.h"
 
+#include <array>
 #include <cmath>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_code_refusal.h"
+#include "core/masters/master_columns.h"
+#include "core/masters/general_masters.h"
 #include "core/masters/sheet_sizes.h"
 #include "core/masters/material_masters.h"
 #include "core/text/numeric_helpers.h"
@@ -71,11 +75,16 @@ int AddStockMasterRow(int TallyType, Integer MaterialCode, Integer KeyWidth, Int
 
 namespace {
 
+// The member tables walked for stock keys, in the dialog's order: the
+// hardware masters' rows come between the two runs.
+constexpr std::array cFramingBases{kBaseColumn, kBaseBeam, kBaseSill,     kBaseSleeper, kBaseJoist,
+                                   kBaseJoistLedger, kBaseTuka, kBaseRosu, kBaseTaru};
+constexpr std::array cSecondaryBases{kBaseHagara, kBaseFloor, kBaseRoofBoard};
+
 // Each timber member's tally type and stock key, in the dialog's order.
 template <class F>
-void ForEachStockKey(const BuildingModel& Building, F&& Each) {
-    for (int base : {kBaseColumn, kBaseBeam, kBaseSill, kBaseSleeper, kBaseJoist, kBaseJoistLedger, kBaseTuka,
-                     kBaseRosu, kBaseTaru, kBaseHagara, kBaseFloor, kBaseRoofBoard}) {
+bool ForEachStockKeyOf(const BuildingModel& Building, std::span<const int> Bases, F&& Each) {
+    for (int base : Bases) {
         std::vector<Integer> ids;
         VisitElementTable(Building, base, [&](auto& table) {
             if constexpr (requires { table[1].ID; })
@@ -87,7 +96,33 @@ void ForEachStockKey(const BuildingModel& Building, F&& Each) {
             if (map.TallyType < 0 || HardwareType(map.TallyType)) continue;
             TBuzaiInfoRec info{};
             GetMemberInfo(Building, ofs, info);
-            if (!Each(map.TallyType, StockKeyOf(info))) return;
+            if (!Each(map.TallyType, StockKeyOf(info))) return false;
+        }
+    }
+    return true;
+}
+
+template <class F>
+void ForEachStockKey(const BuildingModel& Building, F&& Each) {
+    if (ForEachStockKeyOf(Building, cFramingBases, Each)) ForEachStockKeyOf(Building, cSecondaryBases, Each);
+}
+
+// The hardware types (火打ち, 羽子板ﾎﾞﾙﾄ, 片引きﾎﾞﾙﾄ, 両引きﾎﾞﾙﾄ) have one row
+// for every entry of their master, keyed by the entry's code; a brace's
+// row also carries the material of its entry, as the take-off looks it up.
+void AddHardwareStockRows() {
+    const struct {
+        int Type;
+        const TList_MastGeneral* Master;
+    } masters[] = {{20, gMastHiuchi.get()}, {21, gMastHagoBolt.get()}, {22, gMastKataBolt.get()},
+                   {23, gMastRyouBolt.get()}};
+    for (const auto& [type, master] : masters) {
+        if (!master) continue;
+        for (int i = 0; i < master->Count(); ++i) {
+            const TMastGeneral& entry = *master->Get(i);
+            const Integer material = type == 20 ? entry.GetInt(THiuchiColumns::Material) : -1;
+            if (FindMasterData(type, material, -1, -1, entry.Code) >= 0) continue;
+            gMasterDataList->AddMaster(static_cast<Byte>(type), material, -1, -1, entry.Code, TStringList{});
         }
     }
 }
@@ -95,10 +130,13 @@ void ForEachStockKey(const BuildingModel& Building, F&& Each) {
 }  // namespace
 
 void CollectStockMasters(const BuildingModel& Building) {
-    ForEachStockKey(Building, [](int TallyType, const TStockKey& Key) {
+    const auto add = [](int TallyType, const TStockKey& Key) {
         AddStockMasterRow(TallyType, Key.Material, Key.Width, Key.Height);
         return true;
-    });
+    };
+    ForEachStockKeyOf(Building, cFramingBases, add);
+    AddHardwareStockRows();
+    ForEachStockKeyOf(Building, cSecondaryBases, add);
 }
 
 std::string StockLengthProblem(const BuildingModel& Building, const std::string& Cannot) {

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
@@ -1217,6 +1218,81 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     TestResults().Clear();
 }
 
+// A 1,820 x 1,820 void in the south-west corner of the 2F (X 0 to 1,820,
+// Y 0 to 1,820), entered each of the three ways the menu offers, then the
+// wall route from the menu's calculation. The floor area subtracts only a
+// room of the kind 吹抜け (the help's «吹抜けの面積» says so): there the
+// void's part inside the 2F floor region, 1.82 x 1.82 = 3.3124 m2, is the
+// atrium area and the 2F floor 29.8116 - 3.3124 = 26.4992 m2. A 床開口
+// (床・天井 → 床開口 → 矩形入力) cuts the floor boards and a 吹き抜け領域
+// (部屋・領域・荷重 → 吹き抜け領域 → 入力) serves the joint placement: the
+// 2F keeps its 29.8116 m2 with either. The 1F is 7.28 x 5.46 = 39.7488 m2
+// each time.
+TEST_F(DesignersDay, A2FVoidCountsInTheFloorAreaAsTheHelpSays) {
+    const struct {
+        const char* Way;
+        TOpeType Op;
+        uint8_t Kind;
+        double Atrium, Floor2;
+    } ways[] = {
+        {"部屋 吹抜け", cOpRoom_Poly, kKindRoom, 3.3124, 26.4992},
+        {"床開口 矩形入力", cOpFlop_Grid2, kKindFloorOpening, 0, 29.8116},
+        {"吹き抜け領域 入力", cOpHolOutl_Inp, kKindOutline, 0, 29.8116},
+    };
+    EnterTheHouse();
+    CalculationPage();
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.Way);
+        // Each way on the house without the others.
+        H.Model->Rooms.Clear();
+        H.Model->FloorOpenings.Clear();
+        for (Integer i = H.Model->Perimeters.Count(); i >= 1; --i)
+            if (H.Model->Perimeters[i].RegionKind == kRegionVoid) H.Model->Perimeters.DeleteAt(i);
+        Storey(2);
+        Begin(w.Op, w.Kind);
+        if (w.Op == cOpRoom_Poly) {
+            TPanelPage& p = fReal->Panel->Page(1);
+            p["cmbRomInp"].Combo.Select(0);
+            PickCode(p["cmbRoomInp_dtype"].Combo, kRoomVoid);
+            fReal->Panel->cmbRoomInp_dtypeChange();
+            if (p["cmbRoomInp_Youto"].Enabled) p["cmbRoomInp_Youto"].Combo.Select(0);
+        }
+        // The 床開口 page shows the clicked size: confirmed as it stands.
+        if (w.Op == cOpFlop_Grid2) fView->Then([](TPF301&) {});
+        ScriptedDialogs().Reset();
+        H.Click(At(0, 0));
+        H.Click(At(1820, 1820));
+        if (w.Op == cOpRoom_Poly) {
+            ASSERT_EQ(H.Model->Rooms.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
+        }
+        if (w.Op == cOpFlop_Grid2) {
+            ASSERT_EQ(H.Model->FloorOpenings.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
+        }
+        if (w.Op == cOpHolOutl_Inp) {
+            int voids = 0;
+            for (Integer i = 1; i <= H.Model->Perimeters.Count(); ++i)
+                voids += H.Model->Perimeters[i].RegionKind == kRegionVoid && H.Model->Perimeters[i].Floor == 2;
+            ASSERT_EQ(voids, 1);
+        }
+        H.Escape();
+        ASSERT_NO_FATAL_FAILURE(Calculate());
+        const TKeisanMain& r = TestResults();
+        EXPECT_NEAR(r.Build.GetAtriumArea(2), w.Atrium, 1e-6);
+        EXPECT_NEAR(r.Build.GetFloorArea(2), w.Floor2, 1e-6);
+        EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
+        ClearCalcPhases();
+        TestResults().Clear();
+    }
+    // The help of the wall route names the input the floor area reads and
+    // the two it does not.
+    std::ifstream file(gAppPath + "Help/NUP_HelpH.html", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    for (const char* said : {"吹抜けの面積", "種類を「吹抜け」にした部屋", "「床・天井」→「床開口」",
+                             "「部屋・領域・荷重」→「吹き抜け領域」→「入力」", "床面積から引きません"})
+        EXPECT_NE(text.find(PathToUtf8(said)), std::string::npos) << PathToUtf8(said);
+}
+
 // The second house on the wall route: every 120 wall ends on the column at
 // its corner or junction, counts with its boards, and the L-shaped 1F
 // outline closes; the quantities against hand values.
@@ -1806,6 +1882,143 @@ TEST_F(DesignersDay, AHangingWallGetsItsLintelAndAWaistWallItsSill) {
     }
 }
 
+// A 1F of 3,640 x 1,820 between 105 columns, entered through the window as
+// a designer does on a new project, the stud rebuild installed as the
+// program installs it:
+// - south, X 0 to 1,820: a GW1 wall (studs by pitch, 455) holding a 掃出し窓
+//   1,690 wide and 2,030 high with its top 2,030 above the 1F, frame
+//   clearances 0; no beam over the wall (the 2F floor's beams lie on the
+//   north and east rows only). By hand, above the 1F's 450: the window 0 to
+//   2,030, its lintel 2,030 to 2,135, the wall 0 to 2,900. No stud stands
+//   in the window, none under it (it starts on the floor); over the lintel
+//   at 455, 910 and 1,365 one short stud each, 2,900 - 2,135 + 9 (let into
+//   the member above) = 774 mm.
+// - south, X 1,820 to 3,640: a 垂れ壁 through 雑壁 → 入力, foot 2,000, its
+//   窓まぐさ ticked as the page shows it: one lintel 1,820 - 105 = 1,715.
+// - 火打ち[入力] in the north-east corner of the 2F floor's beams, the
+//   page's first brace (HW90, wooden): one 火打ち.
+// 集計 from the menu: one 火打ち, two 窓まぐさ (the window's and the hanging
+// wall's, 1,715 each), three 774 mm studs, and nothing unpriced said.
+TEST_F(DesignersDay, TheTallyHoldsTheBracesLintelsAndStudsOverADoorWindowAsCountedByHand) {
+    fReal.reset();
+    gMastWall->LoadFromFolder(gMastDir + "/QMT");
+    fReal = std::make_unique<TRealPanel>(H, 2);
+    fView = &fReal->View;
+    struct TGeneration {
+        TGeneration() { InstallWallGeneration(); }
+        ~TGeneration() { RemoveWallGeneration(); }
+    } generation;
+    Storey(1);
+    Columns("105", {At(0, 0), At(1820, 0), At(3640, 0), At(0, 1820), At(3640, 1820)});
+    Begin(cOpWall_Inp);
+    fView->Then([](TPF301& P) {
+        Pick(P.Page(37)["cmbWallInp_Code"].Combo, "GW1");
+        P.ComboChanged(37, "cmbWallInp_Code");
+    });
+    H.Click(At(0, 0));
+    H.Click(At(1820, 0));
+    H.Click(At(910, 0));
+    Drawn();
+    ASSERT_EQ(H.Model->Walls.Count(), 1);
+    Begin(cOpOpen_Inp, 9);
+    fView->Then([](TPF301& P) {
+        TPanelPage& p = P.Page(40);
+        p.CheckRadio("rdoOpenInp_Zroot3");
+        p["edtOpenInp_W"].Text = "1690";
+        p["edtOpenInp_H"].Text = "2030";
+        p["edtOpenInp_Z"].Text = "2030";
+        for (const char* e : {"edtOpenInp_MaguClr", "edtOpenInp_MDaiClr", "edtOpenInp_HTateClr"}) p[e].Text = "0";
+    });
+    ScriptedDialogs().Reset();
+    H.Click(At(910, 0));
+    ASSERT_EQ(H.Model->Openings.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
+
+    Begin(cOpWall_Inp1);
+    fView->Then([](TPF301& P) {
+        TPanelPage& p = P.Page(38);
+        p.CheckRadio("RdoWallInp1_Tare");
+        P.rdoWallInp1_syuClick();
+        p["edtWallInp1_Atu"].Text = "105";
+        p["edtWallInp1_Z2"].Text = "2000";
+    });
+    ScriptedDialogs().Reset();
+    H.Click(At(1820, 0));
+    H.Click(At(3640, 0));
+    H.Click(At(2730, 0));
+    Drawn();
+    ASSERT_EQ(H.Model->Walls.Count(), 2) << PathToUtf8(ScriptedDialogs().LastText());
+
+    Storey(2);
+    Beams({{At(0, 1820), At(3640, 1820)}, {At(3640, 0), At(3640, 1820)}});
+    for (Integer i = 1; i <= H.Model->Beams.Count(); ++i)
+        H.Model->Beams[i].Flags = H.Model->Beams[i].Flags | kFlagDisplayed;
+    Begin(cOpHiuchi_Inp, kKindHiuchi);
+    // The page's first brace, confirmed as the page shows it.
+    fView->Then([](TPF301&) {});
+    ScriptedDialogs().Reset();
+    H.Move(At(3340, 1520));
+    H.Move(At(3440, 1620));
+    H.Click(At(3440, 1620));
+    ASSERT_EQ(H.Model->Hiuchi.Count(), 1) << PathToUtf8(ScriptedDialogs().LastText());
+    H.Escape();
+
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    ScriptedDialogs().Reset();
+    const TTally t = TallyFromTheMenu(H);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const std::string& said : ScriptedDialogs().Texts())
+        EXPECT_EQ(said.find("定尺・単価の行が見つからない"), std::string::npos) << PathToUtf8(said);
+    std::map<std::string, int> counted;
+    std::map<long, int> studs, lintels;
+    for (const TTalliedRow& r : t.Csv) {
+        counted[PathToUtf8(r.Kind)] += r.Count;
+        if (r.Kind == "間柱") studs[std::lround(static_cast<double>(r.L))] += r.Count;
+        if (r.Kind == "窓まぐさ") lintels[std::lround(static_cast<double>(r.L))] += r.Count;
+    }
+    EXPECT_EQ(counted[PathToUtf8("火打ち")], 1);
+    EXPECT_EQ(lintels, (std::map<long, int>{{1715, 2}}));
+    EXPECT_EQ(studs[774], 3);
+    // The member list's brace line (category 2, timber); its two washers
+    // are hardware lines of the same member type.
+    constexpr uint8_t kBrace = 29;  // the member type of 火打ち
+    int braces = 0;
+    for (const TPreData& r : t.Records)
+        if (r.MemberType == kBrace && r.Category == 2) braces += r.Count;
+    EXPECT_EQ(braces, 1);
+}
+
+// 梁[入力] on the 2F, continuous, refusing a beam says why and what to do:
+// the same 1,820 line a second time lies on the beam already there, and
+// the beams stay as they were; a new line is placed without a word.
+TEST_F(DesignersDay, ABeamTheInputCannotPlaceSaysWhy) {
+    Storey(2);
+    Beams({{At(0, 0), At(1820, 0)}});
+    ASSERT_EQ(H.Model->Beams.Count(), 1);
+    const struct {
+        TPoint2D A, B;
+        const char* Why;
+        int Beams;
+    } lines[] = {
+        {At(0, 0), At(1820, 0), "同じ高さの横架材（梁・土台・大引き）が既にあります", 1},
+        {At(0, 910), At(1820, 910), nullptr, 2},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.Why ? l.Why : "placed");
+        ScriptedDialogs().Reset();
+        H.Click(l.A);
+        H.Click(l.B);
+        EXPECT_EQ(H.Model->Beams.Count(), l.Beams);
+        const std::string said = ScriptedDialogs().LastText();
+        if (!l.Why) {
+            EXPECT_EQ(said.find("配置できませんでした"), std::string::npos) << PathToUtf8(said);
+            continue;
+        }
+        EXPECT_EQ(said.rfind("配置できませんでした。\n", 0), 0u) << PathToUtf8(said);
+        EXPECT_NE(said.find(l.Why), std::string::npos) << PathToUtf8(said);
+    }
+}
+
 // An opening the project's plan file holds before any wall (its wall
 // "none", as another program writes it): a 1,690 window, 1,170 high with
 // its top 2,000 above the 1F, across a 1,820 bay. The project's settings
@@ -2273,6 +2486,49 @@ std::vector<std::string> EndJointErrors() {
 // house, with the rules of the maker's standard joint environment; then the
 // full error search finds no end joint error: every end that meets a
 // member took the joint of the rules, and no joint waits for a partner.
+// 柱段[自動] from the menu on the house: every post (23) and horizontal
+// member still without a face side code gets one, which it says with the
+// command it leaves the editor in (断熱・ＳＴＯＰ面[断熱], to change a side by
+// hand). Run again, nothing is left to decide and it says so.
+TEST_F(DesignersDay, TheInsulationSidesSayWhatTheyDecided) {
+    EnterTheHouse();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    ChooseFromTheMenu(H, cOpDanS_AutoDan);
+    std::string said = ScriptedDialogs().LastText();
+    EXPECT_NE(said.find("柱・小屋束 23 本"), std::string::npos) << PathToUtf8(said);
+    EXPECT_NE(said.find("「断熱・ＳＴＯＰ面[断熱]」"), std::string::npos) << PathToUtf8(said);
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpDanS_Dan);
+    ChooseFromTheMenu(H, cOpDanS_AutoDan);
+    said = ScriptedDialogs().LastText();
+    EXPECT_NE(said.find("ありませんでした"), std::string::npos) << PathToUtf8(said);
+}
+
+// 柱[移動] (任意点) of the 1F post at X 1,820 on the south row into the
+// window's span (the window runs 1,690 between the posts' faces at 1,820
+// and 3,640): the post is moved, the window split around it, and the
+// command says that it stands in the opening and that the plywood wall
+// west of it (X 0 to 1,820, a bearing wall) has lost the post at its end.
+TEST_F(DesignersDay, APostMovedIntoAWindowSaysWhatItLeftAndEntered) {
+    EnterTheHouse();
+    Storey(1);
+    Drawn();
+    Begin(cOpColm_MoveM, kKindColumn);
+    ScriptedDialogs().Reset();
+    H.Click(At(1820, 0));
+    H.Click(At(2275, 0));
+    const BuildingModel& m = *H.Model;
+    bool moved = false;
+    for (Integer i = 1; i <= m.Columns.Count(); ++i)
+        moved = moved || (m.Columns[i].FloorLo == 1 && std::fabs(m.Columns[i].Pos.X - 227500) < 1 &&
+                          std::fabs(m.Columns[i].Pos.Y) < 1);
+    EXPECT_TRUE(moved);
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_EQ(said.rfind("柱を移動しました。", 0), 0u) << PathToUtf8(said);
+    EXPECT_NE(said.find("の幅の中に柱が入りました"), std::string::npos) << PathToUtf8(said);
+    EXPECT_NE(said.find("の端に柱がなくなりました"), std::string::npos) << PathToUtf8(said);
+}
+
 TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
@@ -3708,7 +3964,13 @@ TEST_F(DesignersDaySample, AFloorAreaThatCannotBeMadeNamesThePostItBreaksAt) {
     ScriptedDialogs().SetDefaultAnswer(mrYes);
     open.Window->SubMenu().Click(cOpKeisanGo);
     ScriptedDialogs().SetDefaultAnswer(mrNone);
-    EXPECT_EQ(ScriptedDialogs().LastText(), "計算を中止しました。");
+    // The stop says why: the row that stopped it, with its storey, and
+    // what to do.
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_EQ(said.rfind("計算を中止しました。", 0), 0u) << PathToUtf8(said);
+    EXPECT_NE(said.find("1階  柱[" + std::to_string(moved) + "]  床面積が取得できない"), std::string::npos)
+        << PathToUtf8(said);
+    EXPECT_NE(said.find("入力を直してから計算し直してください"), std::string::npos) << PathToUtf8(said);
     // The row as the list shows it: the member, then the message.
     const std::string want = "柱[" + std::to_string(moved) + "]  床面積が取得できない";
     std::vector<std::string> rows;

@@ -1162,6 +1162,52 @@ TEST_F(WindowDayProject, BuildingInfoFitsTheScreenAndItsOkIsTheLastSave) {
     EXPECT_EQ(settings.Kouzou.KeisanRoute, 2) << "壁量計算";
 }
 
+// A change left unsaved, then 設定 → 建物情報: いいえ to the save question
+// and はい to 「現在編集中のデータが破棄されます。」 throw the change away and
+// open 建物情報 on the project as it was last saved (the same folder, the
+// saved paper); the project stays open and unchanged after its 中止. The
+// same for 施主情報. Twice each: the second time nothing is left to ask.
+TEST_F(WindowDayProject, BuildingInfoAfterDiscardingOpensOnTheSavedProject) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    const std::string folder = gDataDir;
+    const int saved = window.cmbPaper->currentIndex();
+    const int32_t columns = window.Core().Building().Columns.Count();
+    const struct {
+        const char* Step;
+        const char* Menu;
+        const char* Form;
+    } commands[] = {{"建物情報", "建物情報", "PF105"}, {"施主情報", "施主情報", "PF102"}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.Step);
+        window.cmbPaper->setCurrentIndex(saved == 0 ? 1 : 0);
+        QApplication::processEvents();
+        ASSERT_TRUE(window.Core().Modified());
+        std::string openOn;
+        int shownPaper = -1;
+        day.Run(c.Step, {QStringLiteral("設定"), QString::fromStdString(PathToUtf8(c.Menu))},
+                {Box(QStringLiteral("保存しますか"), QStringLiteral("いいえ")),
+                 Box(QStringLiteral("現在編集中のデータが破棄されます"), QStringLiteral("はい")),
+                 Form(c.Form, [&](QWidget* w) {
+                     openOn = gDataDir;
+                     shownPaper = window.cmbPaper->currentIndex();
+                     qobject_cast<QDialog*>(w)->reject();
+                 })});
+        EXPECT_EQ(openOn, folder);
+        EXPECT_EQ(shownPaper, saved);
+        EXPECT_EQ(gDataDir, folder);
+        EXPECT_EQ(window.cmbPaper->currentIndex(), saved);
+        EXPECT_EQ(window.Core().Building().Columns.Count(), columns);
+        EXPECT_FALSE(window.Core().Modified());
+        // Unchanged: the dialog opens at once.
+        day.Run(c.Step, {QStringLiteral("設定"), QString::fromStdString(PathToUtf8(c.Menu))},
+                {Form(c.Form, [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); })});
+        EXPECT_EQ(gDataDir, folder);
+    }
+}
+
 // A project made just after the sample was open: its building information
 // starts at the roof the Parts name (重い屋根), and it takes over none of the
 // sample's section marks, so 通り芯 → 確定 asks about no elevation data.

@@ -1,5 +1,7 @@
 #include "calc/views/keisan_warning_list.h"
 
+#include <algorithm>
+
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_plan_jump.h"
 #include "core/settings/program_ini.h"
@@ -64,6 +66,33 @@ std::vector<TWarningRow> WarningListRows(const BuildingModel& Building, const TL
     rows.reserve(static_cast<size_t>(List.Count()));
     for (int32_t i = 0; i < List.Count(); ++i) rows.push_back(WarningListRow(Building, List, i));
     return rows;
+}
+
+std::string StoppedCalculationText(const BuildingModel& Building, const TList_KeisanWarning& List) {
+    std::string text = "計算を中止しました。";
+    // The missing inputs stop a run; without one the last row is the stop.
+    std::vector<int32_t> why;
+    for (int32_t i = 0; i < List.Count(); ++i) {
+        try {
+            if (KeisanWarningEntry(List.GetItem(i)->Code).Kind == kWarningMissingInput) why.push_back(i);
+        } catch (const Exception&) {
+        }
+    }
+    if (why.empty() && List.Count() > 0) why.push_back(List.Count() - 1);
+    if (why.empty()) return text;
+    constexpr size_t cShown = 8;
+    text += "\n次の入力が足りないため、計算を続けられません。";
+    for (size_t k = 0; k < why.size() && k < cShown; ++k) {
+        const TWarningRow r = WarningListRow(Building, List, why[k]);
+        const std::string& row = r.Columns[3];
+        text += "\n  " + (r.Columns[1].empty() ? std::string() : r.Columns[1] + "階  ") +
+                row.substr(std::min(row.find_first_not_of(' '), row.size()));
+        if (!r.Columns[4].empty()) text += "（" + r.Columns[4] + "）";
+    }
+    if (why.size() > cShown) text += "\n  ほか" + IntToStr(static_cast<int>(why.size() - cShown)) + "件";
+    return text +
+           "\n警告一覧の行をダブルクリックすると図面のその場所を示します。入力を直してから計算し直してください"
+           "（ヘルプ «計算が止まる警告»）。";
 }
 
 std::string WarningCountText(int Count) { return ToFullWidth(IntToStr(Count)) + "件"; }

@@ -27,6 +27,9 @@ struct TWarningRow {
 std::string WarningElementLabel(const BuildingModel& Building, const TKeisanWarning& Warning);
 TWarningRow WarningListRow(const BuildingModel& Building, const TList_KeisanWarning& List, int32_t Position);
 std::vector<TWarningRow> WarningListRows(const BuildingModel& Building, const TList_KeisanWarning& List);
+// What the stopped run says: "計算を中止しました。", then the rows that
+// stopped it (the missing inputs, else the last row) and what to do.
+std::string StoppedCalculationText(const BuildingModel& Building, const TList_KeisanWarning& List);
 // The row count in full-width digits and "件": "１２件".
 std::string WarningCountText(int Count);
 // Columns 1 to 4, each followed by a tab, CR LF after every row.

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "commands/columns/column_edit_commands.h"
 #include "commands/columns/column_input.h"
@@ -14,6 +16,8 @@
 #include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
+#include "model/access/grid_address_names.h"
+#include "model/access/member_type_codes.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
@@ -283,6 +287,98 @@ uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D&
     return crModelChanged;
 }
 
+// The span of a wall or opening on its grid, "X1～X2,Y0" style.
+std::string SpanName(const BuildingModel& Building, const TPoint2D& A, const TPoint2D& B) {
+    std::string grid;
+    GridAddressOfSegment(Building, A, B, "～", grid, 255);
+    return grid.empty() ? std::string("(通り芯外)") : grid;
+}
+
+bool ColumnSpansHeight(const BuildingModel& Building, const TColmRec& C, double Bottom, double Top) {
+    const double b = Building.LevelHeight(C.FloorLo) + C.Z1, t = Building.LevelHeight(C.FloorHi) + C.Z2;
+    return LessEps(b, Top, kEps) && LessEps(Bottom, t, kEps);
+}
+
+// A post stands at the end of a wall when the end lies in its footprint
+// grown by a millimetre (walls stop at the post's face).
+bool PostAtWallEnd(const BuildingModel& Building, const TWallRec& W, const TPoint2D& End) {
+    const double bottom = Building.LevelHeight(W.FloorLo) + W.Z1, top = Building.LevelHeight(W.FloorHi) + W.Z2;
+    for (Integer i = 1; i <= Building.Columns.Count(); ++i) {
+        const TColmRec c = Building.Columns[i];
+        if (!ColumnSpansHeight(Building, c, bottom, top)) continue;
+        TRing o{};
+        PointMemberOutline(c.Pos, o, c.Width + 200, c.Depth + 200, c.Angle);
+        o[4] = o[0];
+        if (Poly_PointInside(End, o.data(), 4) != 0) return true;
+    }
+    return false;
+}
+
+// A bearing wall: a multiplier, a bearing face chosen on it or a brace.
+bool BracedWall(const BuildingModel& Building, const TWallRec& W) {
+    if (GreaterEps(W.Multiplier, 0, kEps) || W.FaceSpec1 >= 0 || W.FaceSpec2 >= 0) return true;
+    for (Integer i = 1; i <= Building.Hagara.Count(); ++i)
+        if (Building.Hagara[i].WallID == W.ID && Building.Hagara[i].FrameKind == kFrameSujikai) return true;
+    return false;
+}
+
+// The openings whose span a post moved to Target stands in (inside by more
+// than a millimetre, on the opening's line): taken before the move, which
+// splits such an opening around the post.
+std::vector<std::string> OpeningsAt(const BuildingModel& Building, const TColmRec& C, const TPoint2D& Target) {
+    std::vector<std::string> out;
+    const double width = C.Width, depth = C.Depth;  // packed fields: copied out
+    const double half = std::max(width, depth) / 2;
+    for (Integer i = 1; i <= Building.Openings.Count(); ++i) {
+        const TOpeningRec o = Building.Openings[i];
+        if (!(C.FloorLo <= o.Level && o.Level < std::max<Byte>(C.FloorHi, static_cast<Byte>(C.FloorLo + 1)))) continue;
+        double side = 0, before = 0, after = 0;
+        if (!Pt_LineRelPos(o.P1.X, o.P1.Y, o.P2.X, o.P2.Y, Target.X, Target.Y, side, before, after)) continue;
+        if (std::fabs(side) < std::max(half, 100.0) && before < -100 && after < -100)
+            out.push_back(SpanName(Building, o.P1, o.P2));
+    }
+    return out;
+}
+
+// What a moved post entered or left that the designer should look at: the
+// openings it now stands in (found before the move), and a bearing wall
+// that lost the post at its end (walls it stood at before the move).
+std::string MovedPostWarnings(const BuildingModel& Building, const std::vector<std::string>& Openings,
+                              const std::vector<Integer>& WallsAtFrom) {
+    std::string text;
+    for (const std::string& o : Openings) text += "\n・開口（" + o + "）の幅の中に柱が入りました。開口は柱で分かれます。";
+    for (Integer id : WallsAtFrom) {
+        Integer w = 0;
+        for (Integer k = 1; k <= Building.Walls.Count() && w == 0; ++k)
+            if (Building.Walls[k].ID == id) w = k;
+        if (w == 0) continue;
+        const TWallRec wall = Building.Walls[w];
+        if (!BracedWall(Building, wall)) continue;
+        for (const TPoint2D& end : {wall.P1, wall.P2})
+            if (!PostAtWallEnd(Building, wall, end)) {
+                text += "\n・耐力壁（" + SpanName(Building, wall.P1, wall.P2) + "）の端に柱がなくなりました。";
+                break;
+            }
+    }
+    if (text.empty()) return "";
+    return "柱を移動しました。" + text + "\n柱の位置を確かめてください。元に戻すで移動前に戻せます。";
+}
+
+// The walls with an end at the post before it moves.
+std::vector<Integer> WallsEndingAt(const BuildingModel& Building, const TColmRec& C) {
+    std::vector<Integer> out;
+    TRing o{};
+    PointMemberOutline(C.Pos, o, C.Width + 200, C.Depth + 200, C.Angle);
+    o[4] = o[0];
+    for (Integer k = 1; k <= Building.Walls.Count(); ++k) {
+        const TWallRec w = Building.Walls[k];
+        const double bottom = Building.LevelHeight(w.FloorLo) + w.Z1, top = Building.LevelHeight(w.FloorHi) + w.Z2;
+        if (!ColumnSpansHeight(Building, C, bottom, top)) continue;
+        if (Poly_PointInside(w.P1, o.data(), 4) != 0 || Poly_PointInside(w.P2, o.data(), 4) != 0) out.push_back(w.ID);
+    }
+    return out;
+}
+
 uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) {
     BuildingModel& m = Form.Building();
     if (!U.Valid()) return crNothing;
@@ -301,6 +397,8 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
     const int32_t index = U.Column();
     if (U.Strut) return MoveStrut(Form, target, move, index);
     TColmRec c = m.Columns[index];
+    const std::vector<Integer> wallsAtFrom = WallsEndingAt(m, c);
+    const std::vector<std::string> openingsAt = OpeningsAt(m, c, target);
     const TMovedBody body = BodyOf(Form.Building(), c);
     if (Poly_PointInside(target, body.Outline.data(), 4) != 0) {
         StretchMembers(m, body, move);
@@ -311,6 +409,8 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
         FloorCutoutsPass(m, 1, index);
         DeleteMarked_Floors(m, 0);
         Form.SetContinuousEnabled(true);
+        if (const std::string w = MovedPostWarnings(m, openingsAt, wallsAtFrom); !w.empty())
+            MessageDlg(w, mtWarning, {mbOK});
         return crModelChanged;
     }
     if (TargetRefused(Form.Building(), body, c.Pos, target, index, 0)) {
@@ -348,6 +448,9 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
         m.HoldDowns[i] = h;
     }
     Form.SetContinuousEnabled(true);
+    if (placed > 0)
+        if (const std::string w = MovedPostWarnings(m, openingsAt, wallsAtFrom); !w.empty())
+            MessageDlg(w, mtWarning, {mbOK});
     return crModelChanged;
 }
 

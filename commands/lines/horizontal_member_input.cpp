@@ -1,6 +1,7 @@
 #include "commands/lines/horizontal_member_input.h"
 
 #include <cmath>
+#include <string>
 
 #include "commands/lines/linear_member_input.h"
 #include "core/operations/input_state.h"
@@ -93,9 +94,10 @@ private:
         }
         return c;
     }
-    uint8_t Placed(bool Any, bool Continuous = true) {
+    uint8_t Placed(bool Any, bool Continuous = true, const std::string& Why = {}) {
         if (!Any) {
-            MessageDlg(cNotPlacedMessage, mtInformation, {mbOK});
+            MessageDlg(Why.empty() ? std::string(cNotPlacedMessage) : std::string(cNotPlacedMessage) + "。\n" + Why,
+                       mtInformation, {mbOK});
             return crStepReset;
         }
         if (Continuous) F.SetContinuousEnabled(true);
@@ -142,10 +144,11 @@ uint8_t TCompletion::Beam(TPF301Reader& P) {
     if (SectionSizesRefused(v.WidthCode, v.HeightCode, "梁", "梁の入力")) return crNothing;
     const TPoint2D a{S.Pt1.X + v.StartMoveX, S.Pt1.Y + v.StartMoveY};
     const TPoint2D b{S.Pt2.X + v.EndMoveX, S.Pt2.Y + v.EndMoveY};
+    std::string why;
     const Integer n =
         PlaceBeam(F.Building(), kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, a, b, S.Pt1, S.Pt2, v.Material,
-                  v.WidthCode, v.HeightCode, v.Kind, Floor, v.Width, v.Height, v.TopHeight, 0, 0, 0);
-    return Placed(n > 0, !IsBesideOp(Op));
+                  v.WidthCode, v.HeightCode, v.Kind, Floor, v.Width, v.Height, v.TopHeight, 0, 0, 0, &why);
+    return Placed(n > 0, !IsBesideOp(Op), why);
 }
 
 uint8_t TCompletion::Sill(TPF301Reader& P) {
@@ -160,10 +163,11 @@ uint8_t TCompletion::Sill(TPF301Reader& P) {
     const TPoint2D a{S.Pt1.X + v.StartMoveX, S.Pt1.Y + v.StartMoveY};
     const TPoint2D b{S.Pt2.X + v.EndMoveX, S.Pt2.Y + v.EndMoveY};
     // Sills and sleepers always lie on the first storey.
+    std::string why;
     const Integer n = PlaceBeam(F.Building(), sleeper ? kKindSleeper : kKindSill, TElementKindSet{1, 2, 88, 89}, a, b,
                                 S.Pt1, S.Pt2, v.Member.Material, v.Member.WidthCode, v.Member.HeightCode, 0, 1,
-                                v.Member.Width, v.Member.Height, v.TopHeight, 0, 0, 0);
-    return Placed(n > 0, !IsBesideOp(Op));
+                                v.Member.Width, v.Member.Height, v.TopHeight, 0, 0, 0, &why);
+    return Placed(n > 0, !IsBesideOp(Op), why);
 }
 
 uint8_t TCompletion::StripFoundation(TPF301Reader& P) {

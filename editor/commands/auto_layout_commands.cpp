@@ -182,14 +182,24 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
         case cOpDanS_AutoDan: {
             core.SetOperation(Op, Row.Kind);
             core.OperationStart(true);
+            TSideCodeTally done;
             try {
-                ModelJointRules().SetColumnSideCodes(core.Building(), 1);
+                done = ModelJointRules().SetColumnSideCodes(core.Building(), 1);
             } catch (const EServiceNotAvailable& E) {
                 MessageDlg(E.Message(), mtInformation, {mbOK});
                 M.SwitchToFollowUp(Op, Row.FollowUp);
                 return;
             }
             M.ModelChangedTail();
+            // What was decided, and the command the designer is left in to
+            // change a member's side by hand.
+            std::string said = done.Posts + done.Members == 0
+                                   ? std::string("断熱面の向きが決まっていない部材はありませんでした（決まっている向きは変えません）。")
+                                   : "断熱面の向きを外周（断熱外周）から決めました：柱・小屋束 " + std::to_string(done.Posts) +
+                                         " 本、横架材 " + std::to_string(done.Members) +
+                                         " 本。既に決まっていた向きは変えていません。";
+            MessageDlg(said + "\n続けて「断熱・ＳＴＯＰ面[断熱]」で、部材を選んで断熱面を指示すると向きを直せます。",
+                       mtInformation, {mbOK});
             M.SwitchToFollowUp(Op, Row.FollowUp);
             return;
         }

@@ -52,7 +52,7 @@ void OfferColumnHardware(TSubMenuClick& M) {
 void Calculate(TSubMenuClick& M, TOpeType) {
     TPlanEditorCore& core = M.Core();
     const bool done = RunStructuralCalculation(core.Building(), &core.Results(), &core.Warnings());
-    if (!done) MessageDlg("計算を中止しました。", mtError, {mbOK});
+    if (!done) MessageDlg(StoppedCalculationText(core.Building(), core.Warnings()), mtError, {mbOK});
     else if (IsCheckListShowing()) {
         RefreshCheckList(core.Building(), 0, 1, -2);
         RefreshCheckListPages(core.Building());

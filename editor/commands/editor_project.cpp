@@ -320,7 +320,7 @@ void TEditorProject::RefreshAfterLevelChange() {
     DeriveAfterLoad(false);
 }
 
-int TEditorProject::AskSaveProject(int Mode) {
+int TEditorProject::AskSaveProject(int Mode, bool ReopenOnDiscard) {
     // With no project open there is nothing to save, whatever a command marked.
     if (!fCore.Modified() || !ProjectOpen()) {
         if (Services.DeleteReportWorkFolders) Services.DeleteReportWorkFolders();
@@ -347,7 +347,13 @@ int TEditorProject::AskSaveProject(int Mode) {
     }
     if (answer == cIdNo && Mode == 0) {
         if (!DiscardProjectChanges()) return cIdCancel;
-        CloseCurrentProject();
+        if (ReopenOnDiscard) {
+            // The command goes on with the project as it was last saved.
+            LoadProjectIntoEditor();
+            if (!fLoading) fCore.ReturnToNoOperation();
+        } else {
+            CloseCurrentProject();
+        }
     }
     return answer;
 }

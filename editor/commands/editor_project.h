@@ -96,7 +96,10 @@ public:
     class TDerivedMemberHooks* Derived = nullptr;
 
     void LoadProjectIntoEditor();
-    int AskSaveProject(int Mode);
+    // Mode 0 discards the changes on いいえ and closes the project, or, with
+    // ReopenOnDiscard (a command that works on this project next), loads
+    // it again as it was last saved.
+    int AskSaveProject(int Mode, bool ReopenOnDiscard = false);
     // 保存しないで閉じる: after the close question of a changed project the
     // folder is restored from its work copy and the editor is left without
     // a project; the window stays open. False when the user kept it.

@@ -26,6 +26,7 @@
 #include "platform/progress.h"
 #include "platform/sysutils.h"
 #include "project/work_copy.h"
+#include "tally/member_takeoff.h"
 #include "tally/tally_data_file.h"
 #include "tally/tally_records.h"
 #include "tally/tally_result_view.h"
@@ -94,6 +95,8 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
         return;
     }
     progress->Finish();
+    if (const std::string unpriced = TallyUnpricedMessage(); !unpriced.empty())
+        MessageDlg(unpriced, mtWarning, {mbOK});
     w.ShowTallyResults();
     bool kept = KeepOutputInWorkCopy(IncludeTrailingPathDelimiter(gDataDir) + TallyDataFileName(Selector));
     for (const TSearchRec& f : ListFolder(gDataDir, GetProjectName() + "_*.csv", faAnyFile))

@@ -67,7 +67,7 @@ void RefreshAfterSettings(TSubMenuClick& M, uint8_t RoofMode) {
 
 void OwnerInfo(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.OwnerInfo) return DialogMissing(M, false);
-    const int a = M.Project ? M.Project->AskSaveProject(0) : cIdYes;
+    const int a = M.Project ? M.Project->AskSaveProject(0, true) : cIdYes;
     if (a != cIdYes && a != cIdNo) return;
     M.Dialogs.OwnerInfo();
     if (M.Project) M.Project->CopyWait = true;
@@ -157,7 +157,7 @@ void BuildingInfo(TSubMenuClick& M, TOpeType) {
     TEditorProject* project = M.Project;
     const bool pending = wayOut && project && project->Modified();
     if (!pending) {
-        const int a = project ? project->AskSaveProject(0) : cIdYes;
+        const int a = project ? project->AskSaveProject(0, true) : cIdYes;
         if (a != cIdYes && a != cIdNo) return;
     }
     struct TMendedHook {

@@ -232,7 +232,11 @@ TEST_F(KeisanResultWindowsTest, AStoppedCalculationListsItsWarningsWithTheirStor
     ScriptedDialogs().Reset();
     w.Core().PostMenuCommand(&go);
     QApplication::processEvents();
-    EXPECT_EQ(ScriptedDialogs().LastText(), "計算を中止しました。");
+    // The stop message names the rows that stopped the run, with their storeys.
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_EQ(said.rfind("計算を中止しました。", 0), 0u) << said;
+    EXPECT_NE(said.find("1階  床面積が取得できない"), std::string::npos) << said;
+    EXPECT_NE(said.find("2階  床面積が取得できない"), std::string::npos) << said;
     ASSERT_TRUE(warnings->isVisible());
     std::vector<std::string> storeys;
     for (int i = 0; i < warnings->lstKeisanWar->topLevelItemCount(); ++i) {

@@ -174,19 +174,21 @@ TPostAxes PostAxes(const TBuzaiInfoRec& Info, bool Plan) {
     return a;
 }
 
-void SetPostCodes(BuildingModel& m, Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
+bool SetPostCodes(BuildingModel& m, Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
     const int base = OfsBaseOf(ResolveMemberId(m, Id));
-    if (base != kBaseColumn && base != kBaseTuka) return;
+    if (base != kBaseColumn && base != kBaseTuka) return false;
     const TPostAxes plan = PostAxes(Info, true), own = PostAxes(Info, false);
     const bool squareToPlan = PostFootAngle(Info.Angle) == 0;
     const double width = PostPlanSection(Info).Width;
     Byte codes[12];
     std::copy(std::begin(Info.SideData), std::end(Info.SideData), codes);
     const int levels = std::min(StoreyCount(m) + 1, 6);
+    bool written = false;
     for (int r = 1; r <= levels; ++r)
         for (int g = 0; g < 2; ++g) {
             Byte& c = codes[(r - 1) * 2 + g];
             if (c != 0) continue;
+            written = true;
             const size_t k = static_cast<size_t>(g);
             const Byte level = static_cast<Byte>(r);
             int32_t t = PerimeterSideOfMember(m, level, plan.Start[k], plan.End[k], width);
@@ -203,10 +205,11 @@ void SetPostCodes(BuildingModel& m, Integer Id, const TBuzaiInfoRec& Info, Byte 
         std::copy(std::begin(codes), std::end(codes), t.Reserved129);
         m.Tuka[i] = t;
     }
+    return written;
 }
 
-void SetLineCode(BuildingModel& m, Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
-    if (Info.AttrA != 0) return;
+bool SetLineCode(BuildingModel& m, Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
+    if (Info.AttrA != 0) return false;
     const int n = StoreyCount(m);
     int level = 0;
     for (int r = n + 1; r >= 1; --r)
@@ -222,18 +225,22 @@ void SetLineCode(BuildingModel& m, Integer Id, const TBuzaiInfoRec& Info, Byte B
     const int base = OfsBaseOf(pos);
     const Integer i = pos - OfsBaseValue(base);
     static constexpr int kSideCodeBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseRosu};
+    bool written = false;
     VisitElementTableIn(m, base, kSideCodeBases, [&](auto& t) {
         auto r = t[i];
         if constexpr (requires { r.AttrA; }) {
             r.AttrA = code;
             t[i] = r;
+            written = true;
         }
     });
+    return written;
 }
 
 }  // namespace
 
-void SetColumnSideCodes(BuildingModel& Building, Byte Base) {
+TSideCodeTally SetColumnSideCodes(BuildingModel& Building, Byte Base) {
+    TSideCodeTally tally;
     TStringList list;
     ListElementsOfKinds(Building,
                         TElementKindSet{kKindColumn, kKindBeam, kKindTuka, kKindMunagi, kKindMoya, kKindNoboriBari,
@@ -244,7 +251,8 @@ void SetColumnSideCodes(BuildingModel& Building, Byte Base) {
         TBuzaiInfoRec info;
         GetMemberInfo(Building, id, info);
         const Integer cat = GetMemberCategory(Building, id);
-        if (cat == 0 || cat == 7) SetPostCodes(Building, id, info, Base);
-        else SetLineCode(Building, id, info, Base);
+        if (cat == 0 || cat == 7) tally.Posts += SetPostCodes(Building, id, info, Base) ? 1 : 0;
+        else tally.Members += SetLineCode(Building, id, info, Base) ? 1 : 0;
     }
+    return tally;
 }

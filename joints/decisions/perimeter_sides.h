@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "geometry/vector_math.h"
+#include "model/services/edit_services.h"
 #include "platform/types.h"
 
 class BuildingModel;
@@ -31,5 +32,6 @@ int PerimeterCornerCode(const BuildingModel& Building, Integer Region, int Verte
 int32_t PerimeterSideOfMember(const BuildingModel& Building, Byte Level, const TPoint2D& A, const TPoint2D& B,
                               double Width);
 // Fills every face side code still 0 of columns, struts and horizontal
-// members with 10 * s + Base (s 1: outside to the right, 2: to the left).
-void SetColumnSideCodes(BuildingModel& Building, Byte Base);
+// members with 10 * s + Base (s 1: outside to the right, 2: to the left);
+// the members that got a code, counted.
+TSideCodeTally SetColumnSideCodes(BuildingModel& Building, Byte Base);

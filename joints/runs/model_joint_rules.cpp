@@ -29,7 +29,9 @@ void TModelJointRules::ReplaceHagoitaForKinds(BuildingModel& building, const TBo
     ::ReplaceHagoitaForKinds(building, settings, tmpl);
 }
 
-void TModelJointRules::SetColumnSideCodes(BuildingModel& building, Byte base) { ::SetColumnSideCodes(building, base); }
+TSideCodeTally TModelJointRules::SetColumnSideCodes(BuildingModel& building, Byte base) {
+    return ::SetColumnSideCodes(building, base);
+}
 
 bool TModelJointRules::PerimeterSideTest(const BuildingModel& building, const TPoint2D& point, Byte side,
                                          Double height, Double distance) {

@@ -16,7 +16,7 @@ public:
                               TShikuEndRec& rec, const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) override;
     void ReplaceHagoitaForKinds(BuildingModel& building, const TBoltAutoSettings& settings,
                                 const TShikuEndRec& tmpl) override;
-    void SetColumnSideCodes(BuildingModel& building, Byte base) override;
+    TSideCodeTally SetColumnSideCodes(BuildingModel& building, Byte base) override;
     bool PerimeterSideTest(const BuildingModel& building, const TPoint2D& point, Byte side, Double height,
                            Double distance) override;
     bool ResetJointsCommand(BuildingModel& building, bool KeepExisting, Integer Floor, const TPoint2D& Cursor,

@@ -403,6 +403,8 @@ void MemberLabelText(const BuildingModel& m, Integer OfsID, TMemberLabelTexts& t
             t.W = Mm(r.Width);
             t.H = Mm(r.Height);
             t.Floor = Dec(r.Level);
+            // The opening's name in the opening master of the project's maker.
+            if (gMastOpen) t.Designation = gMastOpen->GetNameOfCode(r.NameCode);
             t.Height = Mm(r.Z);
             Double top, bottom;
             OpeningHeightRange(m, r, bottom, top);

@@ -1,7 +1,9 @@
 #include "model/generation/beam_placement.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/shapes/point_helpers.h"
@@ -99,7 +101,8 @@ bool StoreyHasRoofMembers(const BuildingModel& Building, Byte level) {
 Integer PlaceBeam(BuildingModel& Building, Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& StartPt,
                   const TPoint2D& EndPt, const TPoint2D& RefStart, const TPoint2D& RefEnd, Integer MatCode1,
                   Integer MatCode2, Integer MatCode3, Byte BeamType, Byte Level, Double Width, Double Depth,
-                  Double Height, Byte Attribute, Integer StartEndCode, Integer EndEndCode) {
+                  Double Height, Byte Attribute, Integer StartEndCode, Integer EndEndCode, std::string* Refusal) {
+    if (Refusal) Refusal->clear();
     TElementKindSet colKinds, horKinds;
     for (int k : {1, 15})
         if (Kinds.Contains(k)) colKinds.Include(k);
@@ -239,13 +242,33 @@ Integer PlaceBeam(BuildingModel& Building, Byte KindCode, const TElementKindSet&
     };
     std::vector<TPiece> pieces;
     auto onRef = [&](Double x) { return Pt_ProjectOnLine(RefStart, RefEnd, FromLocalFrame({x, 0}, StartPt, theta)); };
+    bool shortPiece = false, onMember = false;
     for (size_t i = 0; i + 1 < gaps.size(); ++i) {
         const Double s = gaps[i].End, e = gaps[i + 1].Start;
-        if (!LessEqEps(W, e - s, kEps)) continue;
+        if (!LessEqEps(W, e - s, kEps)) {
+            shortPiece = shortPiece || LessEps(s, e, kEps);
+            continue;
+        }
         // A line lying on existing members has its ends moved past each other.
-        if (LessEps(s, x0, kEps) || LessEps(x1, e, kEps)) continue;
+        if (LessEps(s, x0, kEps) || LessEps(x1, e, kEps)) {
+            onMember = true;
+            continue;
+        }
         pieces.push_back({FromLocalFrame({s, 0}, StartPt, theta), FromLocalFrame({e, 0}, StartPt, theta),
                           onRef(gaps[i].RefAfter), onRef(gaps[i + 1].RefBefore)});
+    }
+
+    if (pieces.empty() && Refusal) {
+        const long width = std::lround(static_cast<double>(W) / 100);
+        const bool memberGap =
+            std::any_of(gaps.begin(), gaps.end(), [](const TGap& g) { return g.Kind == kGapMember; });
+        if (onMember || (!shortPiece && (memberGap || GreaterEqEps(x0, x1, kEps))))
+            *Refusal = "その線には同じ高さの横架材（梁・土台・大引き）が既にあります。高さか位置を変えて入力してください。";
+        else if (shortPiece || LessEps(L, W, kEps))
+            *Refusal = "柱や横架材で区切られた長さが、部材の幅 " + std::to_string(width) +
+                       " mm に足りません。柱の間を指示し直すか、幅を確かめてください。";
+        else
+            *Refusal = "その線の全長が既にある柱や横架材に掛かっています。位置を確かめて入力してください。";
     }
 
     // The roof members of the storey follow a new beam: refuse the whole beam

@@ -52,7 +52,7 @@ TColumnEndShortfall IModelJointRules::ColumnEndShortfall(const BuildingModel&, c
     throw EServiceNotAvailable("柱端の金物の判定が使えません（仕口の判定が組み込まれていません）。");
 }
 
-void IModelJointRules::SetColumnSideCodes(BuildingModel&, Byte) {
+TSideCodeTally IModelJointRules::SetColumnSideCodes(BuildingModel&, Byte) {
     throw EServiceNotAvailable("断熱面の判定が使えません（外周の判定が組み込まれていません）。");
 }
 

@@ -34,6 +34,12 @@ enum class TColumnEndShortfall : uint8_t { None, NoMember, NoneStrongEnough };
 
 // The rules are one service for the whole program; every call that reads or
 // changes members is handed the building it works on.
+// What the face side codes' fill did: posts (columns, struts) and
+// horizontal members that got a code.
+struct TSideCodeTally {
+    int Posts = 0, Members = 0;
+};
+
 class IModelJointRules {
 public:
     virtual ~IModelJointRules() = default;
@@ -53,7 +59,8 @@ public:
     // Rules that do not offer them answer "not available".
     virtual void ReplaceHagoitaForKinds(BuildingModel& building, const TBoltAutoSettings& settings,
                                         const TShikuEndRec& tmpl);
-    virtual void SetColumnSideCodes(BuildingModel& building, Byte base);
+    // Returns how many posts and horizontal members got a code.
+    virtual TSideCodeTally SetColumnSideCodes(BuildingModel& building, Byte base);
     virtual bool PerimeterSideTest(const BuildingModel& building, const TPoint2D& point, Byte side, Double height,
                                    Double distance);
     // The joint re-set over the whole building: only ends without a joint

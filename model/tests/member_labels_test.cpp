@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+
 #include "model/access/member_labels.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
@@ -155,6 +161,36 @@ TEST(MemberLabels, OpeningClearances) {
     EXPECT_EQ(c1, -5) << "codes unchanged";
     EXPECT_TRUE(FindFramingOfOpening(Model(), oid, 1, c1, c2, c3, idx));
     EXPECT_EQ(idx, li);
+}
+
+// %呼称% of an opening is its name in the opening master of the project's
+// maker; a code the master lacks (or none, -1) names nothing.
+TEST(MemberLabels, AnOpeningIsDesignatedByItsOpeningMastersName) {
+    TTwoBayModel f;
+    auto kept = std::exchange(gMastOpen, std::make_unique<TList_MastGeneral>("\\MastOpen.CSV"));
+    TMastGeneral row;
+    row.SetName("AW-1690");
+    gMastOpen->Append(row);  // code 0
+    row.SetName("DW-800");
+    gMastOpen->Append(row);  // code 1
+    const struct {
+        Integer Code;
+        const char* Designation;
+    } cases[] = {{1, "DW-800"}, {0, "AW-1690"}, {7, ""}, {-1, ""}};
+    for (const auto& c : cases) {
+        TOpeningRec o{};
+        o.P1 = {0, 0};
+        o.P2 = {80000, 0};
+        o.Level = 1;
+        o.Width = 80000;
+        o.Height = 200000;
+        o.NameCode = c.Code;
+        const int32_t oi = AddOpening(Model(), o);
+        TMemberLabelTexts t;
+        MemberLabelText(Model(), OfsBaseValue(kBaseOpening) + f.M->Openings[oi].ID, t);
+        EXPECT_EQ(t.Designation, c.Designation) << c.Code;
+    }
+    gMastOpen = std::move(kept);
 }
 
 TEST(MemberLabels, NoElementGivesOnlyTheMachiningNumber) {

@@ -306,7 +306,10 @@ uint8_t PlaceStrutAt(TEditorServices& F, TOpeType Op, uint8_t Floor, const TPoin
     PlaceTuka(F.Building(), before, at, P, sec.Material, sec.WidthCode, sec.HeightCode, sec.Width, sec.Height, page.Top,
               page.Bottom, 0, Floor, top, page.ColumnFoot != 0, page.ColumnHead != 0, page.ExtendToRoof,
               page.FinishKind, page.SplitSide, page.LaminaDirection, 0, 0, page.Text);
-    if (m.Tuka.Count() <= before) return crNothing;
+    if (m.Tuka.Count() <= before) {
+        if (!StrutHeightRefusal().empty()) MessageDlg(StrutHeightRefusal(), mtInformation, {mbOK});
+        return crNothing;
+    }
     if (!open) F.SetContinuousEnabled(true);
     return crModelChanged;
 }

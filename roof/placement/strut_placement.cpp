@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/shapes/point_helpers.h"
@@ -62,7 +63,11 @@ TRing LineRing(const TPoint2D& a, const TPoint2D& b, double w) {
     return r;
 }
 
+std::string gStrutHeightRefusal;
+
 }  // namespace
+
+const std::string& StrutHeightRefusal() { return gStrutHeightRefusal; }
 
 TPoint2D ClipToOutline(const TPoint2D& A, const TPoint2D& B, const TPoint2D* Polygon, int32_t EdgeCount) {
     TPoint2D best = A;
@@ -87,6 +92,7 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
                   bool HeadWins, Byte Attr1, Byte Attr2, Byte Attr3, Byte Attr4, Byte Attr5, Integer Attr6,
                   const std::string& Name) {
     BuildingModel& m = building;
+    gStrutHeightRefusal.clear();
     double F = m.LevelHeight(FootLevel) + FootOffset;
     double H = m.LevelHeight(HeadLevel) + HeadOffset;
     TRing foot{};
@@ -168,7 +174,16 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
             return 0;
         }
     }
-    if (!LessEps(F, H, kEps)) return 0;
+    if (!LessEps(F, H, kEps)) {
+        // Kept for an input command to say; the height pass and the
+        // automatic placements go on without a word.
+        const auto mm = [&](double Z) { return std::to_string(std::lround((Z - m.LevelHeight(FootLevel)) / 100)); };
+        gStrutHeightRefusal = "小屋束の下端が上端より下にならないため配置できません。\n下端 " + mm(F) + " mm、上端 " +
+                              mm(H) + " mm（いずれも" + std::to_string(FootLevel) +
+                              "階の床から。下端は下の横架材の上端に、上端は上の横架材の下端に合わせます）。\n"
+                              "束を立てる位置に下の梁と上の母屋・棟木などがあるか、ページの上端・下端の高さを確かめてください。";
+        return 0;
+    }
 
     const double diagonal = std::nearbyint(std::sqrt(Width * Width + Depth * Depth));
     // Whether a horizontal member with this range and line is cut, and how.

@@ -20,6 +20,11 @@ Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P,
                   bool HeadWins, Byte Attr1, Byte Attr2, Byte Attr3, Byte Attr4, Byte Attr5, Integer Attr6,
                   const std::string& Name);
 
+// Why the last PlaceTuka placed nothing without a word (its foot not below
+// its head): "" when it placed its strut or said why itself. An input
+// command shows it; the automatic placements and the height pass do not.
+const std::string& StrutHeightRefusal();
+
 struct TTukaRec;
 // The same with every attribute and the name taken from a strut record, at P
 // with Q (a strut placed again after a move or a change).

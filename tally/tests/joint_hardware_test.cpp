@@ -74,11 +74,13 @@ protected:
         List.AddCopy(d);
     }
 
-    // Lines of the list by name: count, member type.
+    // Hardware lines of the list by name: count, member type. The members
+    // themselves have no stock row here: they are listed without one.
     std::map<std::string, std::pair<Integer, int>> Lines() {
         std::map<std::string, std::pair<Integer, int>> out;
         for (int i = 0; i < gPreDataList->Count(); ++i) {
             const TPreData& r = Rec(i);
+            if (r.Category != 5 && r.MasterIndex < 0) continue;
             EXPECT_EQ(r.Category, 5);
             out[r.Name.str()] = {out[r.Name.str()].first + r.Count, r.MemberType};
         }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "core/paths/open_project_testing.h"
 #include "model/access/member_type_codes.h"
 #include "model/services/edit_services.h"
@@ -12,6 +15,8 @@
 #include "model/tables/model_appends.h"
 #include "platform/string_list.h"
 #include "tally/member_takeoff.h"
+#include "tally/stock_selection.h"
+#include "tally/tally_records.h"
 #include "tally/tally_cutting.h"
 #include "tally/tests/tally_fixture.h"
 
@@ -60,12 +65,14 @@ protected:
     TScopedModel model;
 };
 
-TEST_F(MemberTakeOffTest, MembersWithAMasterBecomeLinesInNameOrder) {
+// A member no stock row prices stays in the list without one and is named
+// for the launcher to say; the others take their row.
+TEST_F(MemberTakeOffTest, MembersBecomeLinesInNameOrderAndOneWithoutAMasterIsListedAndSaid) {
     gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
     gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
     AddColm(Model(), Column({91000, 0}), false);
     AddColm(Model(), Column({0, 0}), false);
-    AddColm(Model(), Column({0, 91000}, 99), false);  // no master: no line
+    AddColm(Model(), Column({0, 91000}, 99), false);  // no master: listed without one
     AddBeam(Model(), Beam({0, 0}, {91000, 0}), 0, 0);
     AddBeam(Model(), Beam({0, 91000}, {91000, 91000}), 0, 0);
     // A new member starts without name and flags.
@@ -76,16 +83,17 @@ TEST_F(MemberTakeOffTest, MembersWithAMasterBecomeLinesInNameOrder) {
     model->Beams[2].Flags = 0x200000;  // a dummy
     TRecordingProgressWindow progress;
     MakeMemberTally(Model(), 0, false, progress);
-    ASSERT_EQ(gPreDataList->Count(), 3);
-    EXPECT_EQ(Rec(0).LayoutName.str(), "1");
-    EXPECT_EQ(Rec(1).LayoutName.str(), "2");
-    EXPECT_EQ(Rec(2).LayoutName.str(), "B1");
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(gPreDataList->Count(), 4);
+    const char* laid[] = {"1", "2", "3", "B1"};
+    const int masters[] = {0, 0, -1, 1};
+    for (int i = 0; i < 4; ++i) {
         const TPreData& r = Rec(i);
+        SCOPED_TRACE(laid[i]);
+        EXPECT_EQ(r.LayoutName.str(), laid[i]);
         EXPECT_EQ(r.ReportKind, 0);
         EXPECT_EQ(r.UnitName.str(), "本");
         EXPECT_EQ(r.Count, 1);
-        EXPECT_EQ(r.MasterIndex, i < 2 ? 0 : 1);
+        EXPECT_EQ(r.MasterIndex, masters[i]);
         EXPECT_DOUBLE_EQ(r.Width, 105);
         EXPECT_GT(r.Length, 0);
         EXPECT_EQ(r.RoundedLength, RoundUpToStep(1000, r.Length));
@@ -94,14 +102,27 @@ TEST_F(MemberTakeOffTest, MembersWithAMasterBecomeLinesInNameOrder) {
     // Storey 1 to 2 is 500 to 3300 mm; the beam spans one 910 mm module.
     EXPECT_DOUBLE_EQ(Rec(0).Length, 2800);
     EXPECT_EQ(Rec(0).RoundedLength, 3000);
-    EXPECT_DOUBLE_EQ(Rec(2).Length, 910);
-    EXPECT_EQ(Rec(2).RoundedLength, 1000);
-    EXPECT_EQ(Rec(2).Count, 1);  // the dummy beam adds nothing
+    EXPECT_DOUBLE_EQ(Rec(3).Length, 910);
+    EXPECT_EQ(Rec(3).RoundedLength, 1000);
+    EXPECT_EQ(Rec(3).Count, 1);  // the dummy beam adds nothing
     EXPECT_EQ(Rec(0).MemberType, 0);
-    EXPECT_EQ(Rec(2).MemberType, 1);
-    EXPECT_DOUBLE_EQ(Rec(2).Height, 240);
+    EXPECT_EQ(Rec(3).MemberType, 1);
+    EXPECT_DOUBLE_EQ(Rec(3).Height, 240);
+    // The unpriced column is named once, with its storey and name.
+    ASSERT_EQ(TallyUnpricedMembers().size(), 1u);
+    EXPECT_EQ(TallyUnpricedMembers()[0].rfind("柱 1階 3", 0), 0u) << TallyUnpricedMembers()[0];
+    const std::string said = TallyUnpricedMessage();
+    EXPECT_NE(said.find("（1本）"), std::string::npos) << said;
+    EXPECT_NE(said.find(TallyUnpricedMembers()[0]), std::string::npos) << said;
     ASSERT_FALSE(progress.Phases().empty());
     EXPECT_EQ(progress.Phases()[0].caption, "部材情報作成中");
+    // With every member priced nothing is said.
+    gMasterDataList->AddMaster(0, 1, 2, 99, -1, TStringList());
+    gPreDataList->Clear();
+    MakeMemberTally(Model(), 0, false);
+    EXPECT_EQ(gPreDataList->Count(), 4);
+    EXPECT_TRUE(TallyUnpricedMembers().empty());
+    EXPECT_EQ(TallyUnpricedMessage(), "");
 }
 
 TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
@@ -246,6 +267,60 @@ TEST_F(MemberTakeOffTest, BracesAreTimberOrHardwareByTheirMaster) {
     EXPECT_DOUBLE_EQ(Rec(1).Length, 600);
     EXPECT_EQ(Rec(1).RoundedLength, 1000);
     EXPECT_EQ(Rec(1).MasterIndex, 1);
+}
+
+// The stock dialog's rows hold one row for every brace of the brace master,
+// with the material of its entry and its code as the key, before any
+// member table has one: braces on the plan find their row and are tallied
+// (two of the timber entry 1 merge into one line of 2); a brace of a code
+// the master lacks is listed without a row and said.
+TEST_F(MemberTakeOffTest, EveryBraceOfTheMasterHasItsStockRowAndABraceOnThePlanIsTallied) {
+    auto braces = std::exchange(gMastHiuchi, std::make_unique<TList_MastGeneral>("\\MastHiuchi.CSV"));
+    auto bolts = std::exchange(gMastHagoBolt, std::make_unique<TList_MastGeneral>("\\MastHagoBolt.CSV"));
+    TMastGeneral row;
+    row.SetName("HW90");
+    row.SetInt(0, 7);
+    gMastHiuchi->Append(row);  // code 0
+    row.SetName("HW105");
+    row.SetInt(0, 8);
+    gMastHiuchi->Append(row);  // code 1
+    row.SetName("M12");
+    gMastHagoBolt->Append(row);  // code 0
+    THiuchiRec h{};
+    h.Floor = 2;
+    h.Length = 600;
+    h.Width = h.Depth2 = 9000;
+    h.MasterCode = 1;
+    for (Integer id : {1, 2}) {
+        h.ID = id;
+        h.Line = {{0, id * 100000.0}, {42426, id * 100000.0 + 42426}};
+        model->Hiuchi.Append(h);
+    }
+    h.ID = 3;
+    h.MasterCode = 5;  // no row of the master
+    model->Hiuchi.Append(h);
+    CollectStockMasters(Model());
+    EXPECT_EQ(FindMasterData(20, 7, -1, -1, 0), 0);
+    EXPECT_EQ(FindMasterData(20, 8, -1, -1, 1), 1);
+    EXPECT_EQ(FindMasterData(21, -1, -1, -1, 0), 2);
+    EXPECT_EQ(gMasterDataList->Count(), 3);
+    CollectStockMasters(Model());  // collected again: no second row
+    EXPECT_EQ(gMasterDataList->Count(), 3);
+    MakeMemberTally(Model(), 0, false);
+    gMastHiuchi = std::move(braces);
+    gMastHagoBolt = std::move(bolts);
+    int tallied = 0, unpriced = 0;
+    for (int i = 0; i < gPreDataList->Count(); ++i) {
+        if (Rec(i).MemberType != 29) continue;
+        (Rec(i).MasterIndex == 1 ? tallied : unpriced) += Rec(i).Count;
+        if (Rec(i).MasterIndex != 1) {
+            EXPECT_EQ(Rec(i).MasterIndex, -1);
+        }
+    }
+    EXPECT_EQ(tallied, 2);
+    EXPECT_EQ(unpriced, 1);
+    ASSERT_EQ(TallyUnpricedMembers().size(), 1u);
+    EXPECT_NE(TallyUnpricedMembers()[0].find("コード5"), std::string::npos) << TallyUnpricedMembers()[0];
 }
 
 TEST_F(MemberTakeOffTest, FloorPanelsTakeTheirSizeFromTheirShape) {

@@ -31,6 +31,7 @@
 #include "platform/ui/progress_hold.h"
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
+#include "tally/member_takeoff.h"
 #include "tally/tally_item_texts.h"
 #include "tally/tally_records.h"
 #include "tally/tally_result_view.h"
@@ -380,6 +381,8 @@ TSF005::TSF005(const BuildingModel& Building, bool ForNc, QWidget* Parent)
                 hardware = d.WithHardware();
                 return ok;
             });
+            if (const std::string unpriced = TallyUnpricedMessage(); !unpriced.empty())
+                MessageDlg(unpriced, mtWarning, {mbOK});
         } catch (const Exception& e) {
             ShowError(e);
         }
